@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A private PostgreSQL cluster for the test suite: its own data folder and Unix
+# socket under one temporary folder, run as the postgres user, so that nothing
+# depends on a server that happens to be running on the machine.
+#   pg-private.sh start <dir>   prints the connection settings to source
+#   pg-private.sh stop <dir>
+set -euo pipefail
+cmd=${1:?start or stop}; dir=${2:?folder}
+bindir=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
+# As root the server runs as the postgres user; anyone else runs it as themselves.
+as_pg() { if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
+server_user=$( [ "$(id -u)" -eq 0 ] && echo postgres || id -un )
+
+case "$cmd" in
+start)
+  mkdir -p "$dir"
+  [ "$(id -u)" -ne 0 ] || chown postgres: "$dir"
+  chmod 0755 "$dir"
+  as_pg "$bindir/initdb" -D "$dir/data" -U "$server_user" --auth-local=peer --auth-host=reject \
+        --encoding=UTF8 --locale=C.UTF-8 >"$dir/initdb.log"
+  # Every client but the server's own account logs on with a password, as the program does.
+  cat >"$dir/data/pg_hba.conf" <<HBA
+local all $server_user peer
+local all all scram-sha-256
+HBA
+  as_pg "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w start \
+        -o "-k $dir -c listen_addresses='' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" >/dev/null
+  password=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
+  as_pg "$bindir/psql" -h "$dir" -U "$server_user" -d postgres -v ON_ERROR_STOP=1 -q \
+        -c "CREATE ROLE velto LOGIN CREATEDB PASSWORD '$password'"
+  echo "export VELTO_TEST_PG='postgresql://velto@/postgres?host=$dir'"
+  echo "export VELTO_TEST_PG_PASSWORD='$password'"
+  ;;
+stop)
+  [ -d "$dir/data" ] && as_pg "$bindir/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null || true
+  ;;
+*) echo "unknown command $cmd" >&2; exit 2 ;;
+esac

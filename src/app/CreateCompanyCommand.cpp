@@ -1,0 +1,88 @@
+#include "CreateCompanyCommand.h"
+
+#include "schema/CompanyDatabase.h"
+#include "shell/Credentials.h"
+#include "shell/DemoCompany.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+#include <cstdio>
+#include <termios.h>
+#include <unistd.h>
+
+namespace velto::app {
+
+namespace {
+
+QString readPassword(const QString& prompt) {
+    QTextStream err(stderr);
+    const bool terminal = ::isatty(STDIN_FILENO);
+    termios saved{};
+    if (terminal) {
+        err << prompt << Qt::flush;
+        ::tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    QTextStream in(stdin);
+    const QString password = in.readLine();
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        err << Qt::endl;
+    }
+    return password;
+}
+
+}  // namespace
+
+int runCreateCompany(const QStringList& arguments, const QString& applicationFolder) {
+    QTextStream err(stderr);
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("create-company"), QStringLiteral("Create a company database.")});
+    parser.addOption({QStringLiteral("app-dir"), QStringLiteral("Application folder."), QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("data-source"), QStringLiteral("sqlite:<folder> or postgresql://..."),
+                      QStringLiteral("source")});
+    parser.addOption({QStringLiteral("owner"), QStringLiteral("Schema owner."), QStringLiteral("owner")});
+    parser.addOption({QStringLiteral("company"), QStringLiteral("Company name."), QStringLiteral("name")});
+    parser.addOption({QStringLiteral("admin"), QStringLiteral("Administrator's user id."), QStringLiteral("id")});
+    parser.addOption({QStringLiteral("admin-name"), QStringLiteral("Administrator's name."), QStringLiteral("name")});
+    parser.addOption({QStringLiteral("list-name"), QStringLiteral("Name in the database list."),
+                      QStringLiteral("name")});
+    parser.process(arguments);
+    for (const char* required : {"data-source", "owner", "company", "admin"}) {
+        if (!parser.isSet(QString::fromLatin1(required))) {
+            err << "--" << required << " is required\n";
+            return 2;
+        }
+    }
+    try {
+        schema::CompanySetup setup;
+        setup.owner = parser.value(QStringLiteral("owner")).toUpper();
+        setup.companyName = parser.value(QStringLiteral("company"));
+        setup.adminUserId = parser.value(QStringLiteral("admin")).toUpper();
+        setup.adminName = parser.value(QStringLiteral("admin-name"));
+        setup.finYrFrom = shell::financialYearStart(QDate::currentDate());
+        setup.finYrTo = setup.finYrFrom.addYears(1).addDays(-1);
+        setup.adminPassword = readPassword(QStringLiteral("Password of %1: ").arg(setup.adminUserId));
+        const QString sourceText = parser.value(QStringLiteral("data-source"));
+        const auto source = db::DataSource::parse(sourceText, applicationFolder);
+        if (source.engine == db::Engine::Sqlite) {
+            schema::createSqliteCompany(source.folder, setup);
+        } else {
+            const auto account = shell::credentialSet(shell::Credentials::load(), 1);
+            auto connection = db::Connection::open(source, account.account, account.password);
+            schema::createCompany(*connection, setup);
+        }
+        const QString listName = parser.isSet(QStringLiteral("list-name")) ? parser.value(QStringLiteral("list-name"))
+                                                                           : setup.companyName;
+        shell::appendToDbList(applicationFolder, listName, sourceText, setup.owner);
+        err << "Company " << setup.companyName << " created.\n";
+        return 0;
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace velto::app

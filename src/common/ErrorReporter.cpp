@@ -1,0 +1,44 @@
+#include "ErrorReporter.h"
+
+#include "platform/db/DbError.h"
+#include "platform/dialogs/Dialogs.h"
+
+namespace velto {
+
+namespace {
+std::function<void()>& duplicateWindow() {
+    static std::function<void()> open;
+    return open;
+}
+}  // namespace
+
+ErrorMessage errorMessageFor(const QString& description) {
+    const QString upper = description.toUpper();
+    if (upper.contains(QLatin1String("CRYSTAL")) || upper.contains(QLatin1String("DATA NECESSARY")))
+        return {QStringLiteral("Error occured while collecting data!"), QStringLiteral("Error")};
+    if (description.startsWith(QLatin1String(db::ora::ServiceNotStarted)))
+        return {QStringLiteral("Database Service Not Started!"), QStringLiteral("Validate")};
+    if (description.startsWith(QLatin1String(db::ora::SubqueryManyRows)))
+        return {QStringLiteral("Duplicate Entry Exist in Data!"), QStringLiteral("Validate"), true};
+    return {description, QStringLiteral("Error")};
+}
+
+QString errorDescription(const std::exception& error) {
+    if (const auto* e = dynamic_cast<const db::DbError*>(&error))
+        return e->text();
+    return QString::fromStdString(error.what());
+}
+
+void ShowError(const std::exception& error) { ShowError(errorDescription(error)); }
+
+void ShowError(const QString& description) {
+    ui::dialogs().resetPointer();
+    const ErrorMessage message = errorMessageFor(description);
+    ui::inform(message.title, message.text);
+    if (message.duplicates && duplicateWindow())
+        duplicateWindow()();
+}
+
+void setDuplicateWindow(std::function<void()> open) { duplicateWindow() = std::move(open); }
+
+}  // namespace velto

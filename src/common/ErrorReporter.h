@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+namespace velto {
+
+// What the central error reporter shows for an error description.
+struct ErrorMessage {
+    QString text;
+    QString title;
+    bool duplicates = false;  // the duplicate-entry window follows the message
+};
+ErrorMessage errorMessageFor(const QString& description);
+
+// The description of an error as the user sees it: a database error's
+// "ORA-nnnnn: text", otherwise the exception's own text.
+QString errorDescription(const std::exception& error);
+
+// Reports an error the common way: normal pointer, then the message with the
+// information icon; after a duplicate-entry error, the duplicate-entry window.
+void ShowError(const std::exception& error);
+void ShowError(const QString& description);
+
+// The window ShowError opens after a duplicate-entry error.
+void setDuplicateWindow(std::function<void()> open);
+
+}  // namespace velto

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/db/Identifier.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace velto {
+
+// Program-wide variables, set at start-up and log-in and read by every screen.
+struct ProgramVars {
+    QString companyName;   // company name of the parameter table; customer variants match it
+    QString compPrefix;    // its first three characters
+    QString compAdd1, compAdd2, compAdd3, compAdd4;
+    QString accUser;       // owner of the ledger tables: "SYSADM" or the session's owner
+    QDate finYrFrom, finYrTo;
+    QString loginUserId;   // upper case
+    QString loginName;     // as typed
+    QString userLevel;     // "00" administrator
+    QString machineIp, machineName;
+    QString appVersion;
+    bool batchMode = false;
+    QString batchTime, localIpRir;
+    QString newBillSys = QStringLiteral("N");
+    QString defaultExchange, clearingHouse, stampBuyType;
+    // Charge accounts and switches of the current exchange (LoadTaxParams).
+    QString staxCd, staxPay, nseTaxCd, tax1Control, tax2Control, tax3Control;
+    QString staxTax1, staxTax2, staxTax3, staxStampControl, staxTurnControl, staxTurnActivate;
+    QString voucherFlag, fosttOnBillSet, reportSize;
+    QDate fosttOnBillDate;
+    double cgstRate = 0, sgstRate = 0, igstRate = 0, uttRate = 0;
+    bool menuLocked = false;
+    QString validDateText;
+    QDate lockDate;
+};
+
+// The session state the main window owns and every screen reads: the one
+// connection, the schema owner that prefixes every table, and the data
+// source and account the session logged on with.
+struct Session {
+    std::unique_ptr<db::Connection> con3;
+    QString user = QStringLiteral("SYSADM");  // schema owner, upper case
+    QString comdb;                             // data source as listed
+    QString dbuser;                            // database account of the session
+    QString dbpwd;                             // its password, in memory for the session only
+    bool log1 = false;
+    // Filters some report screens read; nothing sets them.
+    QString BRANCHNAME, SubBranchname, USERFLAG;
+    // The exchanges of the main window's exchange selector and its current one.
+    QStringList exchanges;
+    QString currentExchange;
+    ProgramVars vars;
+
+    bool connected() const { return con3 && con3->isOpen(); }
+    // The open connection; throws DbError (not connected) when there is none.
+    db::Connection& db() const;
+    // OWNER.TABLE of the session's schema owner, and of the ledger's owner.
+    QString table(const QString& name) const { return db::qualified(user, name); }
+    QString accTable(const QString& name) const { return db::qualified(vars.accUser, name); }
+};
+
+}  // namespace velto

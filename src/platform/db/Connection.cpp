@@ -1,0 +1,335 @@
+#include "Connection.h"
+
+#include "Dialect.h"
+#include "Identifier.h"
+#include "PostgresDialect.h"
+#include "SqliteDialect.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <atomic>
+
+namespace velto::db {
+
+namespace {
+
+std::atomic<int> connectionCounter{0};
+
+QSqlDatabase handle(const QString& name) { return QSqlDatabase::database(name, false); }
+
+// Statements after which prepared statements may no longer match the tables.
+bool changesSchema(const QString& sql) {
+    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP|RENAME|TRUNCATE|ATTACH|DETACH)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return ddl.match(sql).hasMatch();
+}
+
+void bind(QSqlQuery& q, const Params& params) {
+    for (const auto& [name, value] : params.items()) {
+        if (params.isNamed())
+            q.bindValue(name, toStoredValue(value));
+        else
+            q.addBindValue(toStoredValue(value));
+    }
+}
+
+constexpr int kStatementCacheSize = 64;
+
+}  // namespace
+
+// ---- Row and Query ---------------------------------------------------------
+
+namespace {
+[[noreturn]] void noSuchColumn(const QString& column) {
+    throw DbError(ora::NoSuchColumn, QStringLiteral("\"%1\": invalid identifier").arg(column.toUpper()));
+}
+}  // namespace
+
+QVariant Row::rawValue(int column) const {
+    if (column < 0 || column >= record_.count())
+        noSuchColumn(QString::number(column + 1));
+    return record_.value(column);
+}
+
+QVariant Row::rawValue(const QString& column) const {
+    const int i = record_.indexOf(column);
+    if (i < 0)
+        noSuchColumn(column);
+    return record_.value(i);
+}
+
+Query::Query(QSqlQuery query, const Dialect& dialect, QString sql)
+    : query_(std::move(query)), dialect_(&dialect), sql_(std::move(sql)) {}
+
+bool Query::next() {
+    if (query_.next())
+        return true;
+    if (query_.lastError().isValid())
+        throw dialect_->translate(query_.lastError(), sql_);
+    return false;
+}
+
+QVariant Query::rawValue(int column) const {
+    if (column < 0 || column >= query_.record().count())
+        noSuchColumn(QString::number(column + 1));
+    return query_.value(column);
+}
+
+QVariant Query::rawValue(const QString& column) const {
+    const int i = query_.record().indexOf(column);
+    if (i < 0)
+        noSuchColumn(column);
+    return query_.value(i);
+}
+
+// ---- Connection ------------------------------------------------------------
+
+Connection::Connection(DataSource source, QString name, std::unique_ptr<Dialect> dialect)
+    : source_(std::move(source)), name_(std::move(name)), dialect_(std::move(dialect)) {}
+
+std::unique_ptr<Connection> Connection::open(const DataSource& source, const QString& account,
+                                             const QString& password) {
+    const QString name = QStringLiteral("velto-%1").arg(++connectionCounter);
+    std::unique_ptr<Dialect> dialect;
+    {
+        QSqlDatabase db;
+        if (source.engine == Engine::Sqlite) {
+            dialect = std::make_unique<SqliteDialect>();
+            if (!QDir(source.folder).exists())
+                throw DbError(ora::UnknownDataSource,
+                              QStringLiteral("could not resolve the data source: no company folder %1")
+                                  .arg(source.folder));
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            // Owners are attached files; the main database holds nothing.
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+        } else {
+            dialect = std::make_unique<PostgresDialect>();
+            db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+            db.setHostName(source.host);
+            if (source.port > 0)
+                db.setPort(source.port);
+            db.setDatabaseName(source.database);
+            db.setUserName(account);
+            db.setPassword(password);
+            QStringList options{QStringLiteral("connect_timeout=10"),
+                                QStringLiteral("application_name=velto")};
+            if (!source.options.isEmpty())
+                options << source.options;
+            db.setConnectOptions(options.join(QLatin1Char(';')));
+        }
+        if (!db.open()) {
+            const DbError error = dialect->translateOpenError(db.lastError(), source);
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw error;
+        }
+    }
+    std::unique_ptr<Connection> c(new Connection(source, name, std::move(dialect)));
+    if (source.engine == Engine::Sqlite) {
+        // LIKE is case-sensitive on the other engines and on the original.
+        c->execute(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+        static_cast<const SqliteDialect&>(c->dialect()).attachOwners(*c);
+    } else {
+        c->execute(QStringLiteral("SET client_min_messages = warning"));
+    }
+    return c;
+}
+
+Connection::~Connection() { close(); }
+
+bool Connection::isOpen() const { return handle(name_).isOpen(); }
+
+void Connection::close() {
+    if (name_.isEmpty())
+        return;
+    statementCache_.clear();
+    {
+        QSqlDatabase db = handle(name_);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+    name_.clear();
+    depth_ = 0;
+}
+
+QSqlQuery Connection::newQuery() const {
+    QSqlDatabase db = handle(name_);
+    if (!db.isOpen())
+        throw DbError(ora::NotConnected, QStringLiteral("not connected to ORACLE"));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    return q;
+}
+
+QSqlQuery Connection::run(const QString& sql, const Params& params) {
+    if (changesSchema(sql))
+        statementCache_.clear();
+    QSqlQuery q = newQuery();
+    if (params.items().empty()) {
+        if (!q.exec(sql))
+            throw dialect_->translate(q.lastError(), sql);
+        return q;
+    }
+    if (!q.prepare(sql))
+        throw dialect_->translate(q.lastError(), sql);
+    bind(q, params);
+    if (!q.exec())
+        throw dialect_->translate(q.lastError(), sql);
+    return q;
+}
+
+int Connection::runCached(const QString& sql, const Params& params) {
+    // Statements repeated with new values (an import's inserts) are prepared once.
+    if (params.items().empty() || changesSchema(sql)) {
+        QSqlQuery q = run(sql, params);
+        return q.numRowsAffected();
+    }
+    auto it = statementCache_.find(sql);
+    if (it == statementCache_.end()) {
+        auto q = std::make_unique<QSqlQuery>(newQuery());
+        if (!q->prepare(sql))
+            throw dialect_->translate(q->lastError(), sql);
+        if (statementCache_.size() >= kStatementCacheSize)
+            statementCache_.clear();
+        it = statementCache_.emplace(sql, std::move(q)).first;
+    }
+    QSqlQuery& q = *it->second;
+    bind(q, params);
+    if (!q.exec())
+        throw dialect_->translate(q.lastError(), sql);
+    const int affected = q.numRowsAffected();
+    q.finish();
+    return affected;
+}
+
+template <typename Fn>
+auto Connection::atomically(Fn&& fn) -> decltype(fn()) {
+    // On PostgreSQL a failed statement spoils the whole transaction; the
+    // original server undid only the statement. A savepoint around each
+    // statement inside a transaction keeps the original's behaviour.
+    if (engine() != Engine::Postgres || depth_ == 0)
+        return fn();
+    run(QStringLiteral("SAVEPOINT velto_statement"));
+    try {
+        auto result = fn();
+        run(QStringLiteral("RELEASE SAVEPOINT velto_statement"));
+        return result;
+    } catch (...) {
+        run(QStringLiteral("ROLLBACK TO SAVEPOINT velto_statement"));
+        run(QStringLiteral("RELEASE SAVEPOINT velto_statement"));
+        throw;
+    }
+}
+
+int Connection::execute(const QString& sql, const Params& params) {
+    return atomically([&] { return runCached(sql, params); });
+}
+
+Query Connection::query(const QString& sql, const Params& params) {
+    return atomically([&] { return Query(run(sql, params), *dialect_, sql); });
+}
+
+std::optional<Row> Connection::queryRow(const QString& sql, const Params& params) {
+    Query q = query(sql, params);
+    if (!q.next())
+        return std::nullopt;
+    return q.row();
+}
+
+QVariant Connection::scalar(const QString& sql, const Params& params) {
+    Query q = query(sql, params);
+    if (!q.next() || q.columnCount() == 0)
+        return {};
+    return q.value(0);
+}
+
+bool Connection::exists(const QString& sql, const Params& params) {
+    Query q = query(sql, params);
+    return q.next();
+}
+
+void Connection::begin() {
+    if (depth_ == 0)
+        // IMMEDIATE: an SQLite writer takes the write lock at once, so two
+        // programs queue instead of failing when both try to upgrade a read.
+        run(engine() == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    else
+        run(QStringLiteral("SAVEPOINT velto_level_%1").arg(depth_));
+    ++depth_;
+}
+
+void Connection::commit() {
+    if (depth_ == 0)
+        throw DbError(ora::Other, QStringLiteral("commit without a transaction"));
+    --depth_;
+    if (depth_ > 0) {
+        run(QStringLiteral("RELEASE SAVEPOINT velto_level_%1").arg(depth_));
+        return;
+    }
+    try {
+        run(QStringLiteral("COMMIT"));
+    } catch (...) {
+        // A commit that fails leaves nothing half-done: undo the whole transaction.
+        try {
+            run(QStringLiteral("ROLLBACK"));
+        } catch (const DbError&) {
+        }
+        throw;
+    }
+}
+
+void Connection::rollback() {
+    if (depth_ == 0)
+        return;
+    --depth_;
+    if (depth_ > 0) {
+        run(QStringLiteral("ROLLBACK TO SAVEPOINT velto_level_%1").arg(depth_));
+        run(QStringLiteral("RELEASE SAVEPOINT velto_level_%1").arg(depth_));
+    } else {
+        run(QStringLiteral("ROLLBACK"));
+    }
+}
+
+qint64 Connection::nextVal(const QString& owner, const QString& sequence) {
+    const qint64 value = atomically([&] { return dialect_->nextVal(*this, owner, sequence); });
+    currentValues_.insert(qualified(owner, sequence), value);
+    return value;
+}
+
+qint64 Connection::currVal(const QString& owner, const QString& sequence) const {
+    const QString key = qualified(owner, sequence);
+    auto it = currentValues_.find(key);
+    if (it == currentValues_.end())
+        throw DbError(QStringLiteral("ORA-08002"),
+                      QStringLiteral("sequence %1.CURRVAL is not yet defined in this session").arg(key));
+    return *it;
+}
+
+QDateTime Connection::serverNow() { return dialect_->serverNow(*this); }
+
+// ---- Transaction -----------------------------------------------------------
+
+Transaction::Transaction(Connection& connection) : connection_(connection) { connection_.begin(); }
+
+Transaction::~Transaction() {
+    if (done_)
+        return;
+    try {
+        connection_.rollback();
+    } catch (const DbError&) {
+        // Nothing more can be done from a destructor; the server has already
+        // undone the work if the connection dropped.
+    }
+}
+
+void Transaction::commit() {
+    done_ = true;
+    connection_.commit();
+}
+
+}  // namespace velto::db

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "DataSource.h"
+#include "DbError.h"
+#include "Values.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace velto::db {
+
+class Dialect;
+
+// One row read from a query, kept after the query moves on.
+class Row : public RowAccessors<Row> {
+public:
+    explicit Row(QSqlRecord record) : record_(std::move(record)) {}
+    int columnCount() const { return record_.count(); }
+    // Column names in upper case, whatever case the engine reports.
+    QString columnName(int column) const { return record_.fieldName(column).toUpper(); }
+
+    QVariant rawValue(int column) const;
+    QVariant rawValue(const QString& column) const;
+
+private:
+    QSqlRecord record_;
+};
+
+// A result set read forward only. Columns are found by position (0-based) or
+// by name without regard to case.
+class Query : public RowAccessors<Query> {
+public:
+    Query(QSqlQuery query, const Dialect& dialect, QString sql);
+    Query(Query&&) noexcept = default;
+    Query& operator=(Query&&) noexcept = default;
+
+    bool next();
+    Row row() const { return Row(query_.record()); }
+    int columnCount() const { return query_.record().count(); }
+    QString columnName(int column) const { return query_.record().fieldName(column).toUpper(); }
+
+    QVariant rawValue(int column) const;
+    QVariant rawValue(const QString& column) const;
+
+private:
+    QSqlQuery query_;
+    const Dialect* dialect_;
+    QString sql_;
+};
+
+// The session's one database connection. Every statement goes through here,
+// with its values bound; every engine error comes out as a DbError carrying
+// the code callers test ("ORA-00942: ..."). Statements inside a transaction
+// are atomic each, as on the original server: a failing statement undoes only
+// itself and the transaction stays usable.
+class Connection {
+public:
+    // Opens the company database that `source` names. `account` and `password`
+    // log on to a server; an embedded database has no log-on and ignores them.
+    static std::unique_ptr<Connection> open(const DataSource& source, const QString& account,
+                                            const QString& password);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Engine engine() const { return source_.engine; }
+    const DataSource& dataSource() const { return source_; }
+    const Dialect& dialect() const { return *dialect_; }
+    bool isOpen() const;
+    void close();
+
+    // Runs one statement; returns the number of rows it changed.
+    int execute(const QString& sql, const Params& params = {});
+    // A result set, read forward only.
+    Query query(const QString& sql, const Params& params = {});
+    // The first row, or nothing when the query returns none.
+    std::optional<Row> queryRow(const QString& sql, const Params& params = {});
+    // The first column of the first row; Null when there is no row.
+    QVariant scalar(const QString& sql, const Params& params = {});
+    // Whether the query returns at least one row.
+    bool exists(const QString& sql, const Params& params = {});
+
+    // Transactions nest: an inner one is a savepoint. Prefer the Transaction guard.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return depth_ > 0; }
+
+    // Sequences of an owner (SYSDBSEQUENCE and the like): the next value is
+    // drawn atomically across programs; currVal is this session's last draw.
+    qint64 nextVal(const QString& owner, const QString& sequence);
+    qint64 currVal(const QString& owner, const QString& sequence) const;
+
+    // The database's own date and time (local time of the installation for
+    // an embedded database), to the second.
+    QDateTime serverNow();
+    QDate serverDate() { return serverNow().date(); }
+
+private:
+    Connection(DataSource source, QString name, std::unique_ptr<Dialect> dialect);
+    template <typename Fn>
+    auto atomically(Fn&& fn) -> decltype(fn());
+    QSqlQuery run(const QString& sql, const Params& params = {});
+    int runCached(const QString& sql, const Params& params);
+    QSqlQuery newQuery() const;
+
+    DataSource source_;
+    QString name_;
+    std::unique_ptr<Dialect> dialect_;
+    int depth_ = 0;
+    std::map<QString, std::unique_ptr<QSqlQuery>> statementCache_;
+    QHash<QString, qint64> currentValues_;
+};
+
+// Rolls back unless committed: every import, posting and multi-row change
+// runs inside one.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Connection& connection_;
+    bool done_ = false;
+};
+
+}  // namespace velto::db

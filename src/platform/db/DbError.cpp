@@ -1,0 +1,13 @@
+#include "DbError.h"
+
+namespace velto::db {
+
+DbError::DbError(QString code, QString message, QString statement)
+    : std::runtime_error((code + QStringLiteral(": ") + message).toStdString()),
+      code_(std::move(code)),
+      message_(std::move(message)),
+      statement_(std::move(statement)) {}
+
+IdentifierError::IdentifierError(const QString& what) : std::invalid_argument(what.toStdString()) {}
+
+}  // namespace velto::db

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace velto::db {
+
+// Error codes that callers test. The database layer reports every engine
+// error with one of these prefixes, the way the original server did, and
+// keeps the engine's own message after it.
+namespace ora {
+inline constexpr const char* LogonDenied = "ORA-01017";        // account or password refused
+inline constexpr const char* ServiceNotStarted = "ORA-12500";  // server not reachable
+inline constexpr const char* UnknownDataSource = "ORA-12154";  // data source cannot be resolved
+inline constexpr const char* SubqueryManyRows = "ORA-01427";   // single-row sub-query returned several rows
+inline constexpr const char* UniqueViolated = "ORA-00001";
+inline constexpr const char* NoSuchTable = "ORA-00942";
+inline constexpr const char* NoSuchColumn = "ORA-00904";
+inline constexpr const char* NameInUse = "ORA-00955";
+inline constexpr const char* DuplicateColumn = "ORA-01430";
+inline constexpr const char* NullNotAllowed = "ORA-01400";
+inline constexpr const char* ValueTooLarge = "ORA-12899";
+inline constexpr const char* ResourceBusy = "ORA-00054";
+inline constexpr const char* Deadlock = "ORA-00060";
+inline constexpr const char* DivisionByZero = "ORA-01476";
+inline constexpr const char* InvalidNumber = "ORA-01722";
+inline constexpr const char* NotConnected = "ORA-03114";
+inline constexpr const char* Other = "ORA-20000";
+}  // namespace ora
+
+// A database error: what() is "<code>: <engine message>".
+class DbError : public std::runtime_error {
+public:
+    DbError(QString code, QString message, QString statement = {});
+
+    const QString& code() const { return code_; }
+    const QString& message() const { return message_; }
+    // The statement that failed, for logs and developer messages; never shown
+    // with bound values, which stay out of error texts.
+    const QString& statement() const { return statement_; }
+    QString text() const { return code_ + QStringLiteral(": ") + message_; }
+    bool is(const char* code) const { return code_ == QLatin1String(code); }
+
+private:
+    QString code_;
+    QString message_;
+    QString statement_;
+};
+
+// An owner, table or link name that is not a plain identifier.
+class IdentifierError : public std::invalid_argument {
+public:
+    explicit IdentifierError(const QString& what);
+};
+
+}  // namespace velto::db

@@ -1,0 +1,68 @@
+#include "Dialect.h"
+
+#include "Connection.h"
+#include "Identifier.h"
+
+namespace velto::db {
+
+bool Dialect::columnExists(Connection& c, const QString& owner, const QString& table, const QString& column) const {
+    return columns(c, owner, table).contains(column.trimmed().toUpper());
+}
+
+QString Dialect::columnSql(const ColumnDef& column) const {
+    QString sql = sqlIdentifier(column.name, QStringLiteral("column name")) + QLatin1Char(' ') + typeSql(column.type);
+    if (!column.defaultValue.isEmpty())
+        sql += QStringLiteral(" DEFAULT ") + defaultSql(column.defaultValue);
+    if (column.notNull)
+        sql += QStringLiteral(" NOT NULL");
+    return sql;
+}
+
+QString Dialect::columnListSql(const QList<ColumnDef>& columns) const {
+    QStringList parts;
+    for (const auto& column : columns)
+        parts << columnSql(column);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString Dialect::namesSql(const QStringList& columns) {
+    QStringList names;
+    for (const auto& column : columns)
+        names << sqlIdentifier(column, QStringLiteral("column name"));
+    return names.join(QStringLiteral(", "));
+}
+
+void Dialect::createTable(Connection& c, const QString& owner, const QString& table, const QList<ColumnDef>& columns,
+                          bool withRowId) const {
+    QString list = columnListSql(columns);
+    if (withRowId)
+        list += QStringLiteral(", ") + rowIdSql();
+    c.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(qualified(owner, table), list));
+}
+
+void Dialect::createTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns) const {
+    c.execute(QStringLiteral("CREATE TEMP TABLE %1 (%2)")
+                  .arg(sqlIdentifier(table, QStringLiteral("table name")), columnListSql(columns)));
+}
+
+void Dialect::addColumn(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const {
+    c.execute(QStringLiteral("ALTER TABLE %1 ADD %2").arg(qualified(owner, table), columnSql(column)));
+}
+
+void Dialect::dropColumn(Connection& c, const QString& owner, const QString& table, const QString& column) const {
+    c.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                  .arg(qualified(owner, table), sqlIdentifier(column, QStringLiteral("column name"))));
+}
+
+void Dialect::renameColumn(Connection& c, const QString& owner, const QString& table, const QString& from,
+                           const QString& to) const {
+    c.execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3")
+                  .arg(qualified(owner, table), sqlIdentifier(from, QStringLiteral("column name")),
+                       sqlIdentifier(to, QStringLiteral("column name"))));
+}
+
+void Dialect::dropTable(Connection& c, const QString& owner, const QString& table) const {
+    c.execute(QStringLiteral("DROP TABLE %1").arg(qualified(owner, table)));
+}
+
+}  // namespace velto::db

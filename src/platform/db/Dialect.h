@@ -1,0 +1,89 @@
+#pragma once
+
+#include "ColumnDef.h"
+#include "DataSource.h"
+#include "DbError.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QStringList>
+
+namespace velto::db {
+
+class Connection;
+
+// The column that gives rows a stable identity on both engines, for screens
+// that edit rows by identity.
+inline constexpr const char* kRowIdColumn = "ROW_ID";
+
+// Everything that differs between the engines, and nothing else. Names of
+// owners, tables and columns are compared without regard to case and
+// reported in upper case.
+class Dialect {
+public:
+    virtual ~Dialect() = default;
+    virtual Engine engine() const = 0;
+
+    // Owners (schemas of one PostgreSQL database; files of one SQLite folder).
+    virtual bool ownerExists(Connection& c, const QString& owner) const = 0;
+    virtual void createOwner(Connection& c, const QString& owner) const = 0;
+    virtual QStringList owners(Connection& c) const = 0;
+
+    // Dictionary.
+    virtual bool tableExists(Connection& c, const QString& owner, const QString& table) const = 0;
+    virtual QStringList tables(Connection& c, const QString& owner) const = 0;
+    virtual QStringList columns(Connection& c, const QString& owner, const QString& table) const = 0;
+    bool columnExists(Connection& c, const QString& owner, const QString& table, const QString& column) const;
+    virtual bool indexExists(Connection& c, const QString& owner, const QString& index) const = 0;
+    // A trigger on a table of `tableOwner`, whoever owns the trigger itself.
+    virtual bool triggerExists(Connection& c, const QString& tableOwner, const QString& trigger) const = 0;
+    virtual bool procedureExists(Connection& c, const QString& owner, const QString& procedure) const = 0;
+    virtual bool sequenceExists(Connection& c, const QString& owner, const QString& sequence) const = 0;
+
+    // DDL. Column declarations are written as the original schema wrote them
+    // (see ColumnDef); each engine spells them its own way.
+    virtual QString typeSql(const ColumnType& type) const = 0;
+    QString columnSql(const ColumnDef& column) const;
+    void createTable(Connection& c, const QString& owner, const QString& table, const QList<ColumnDef>& columns,
+                     bool withRowId = false) const;
+    void createTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns) const;
+    void addColumn(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const;
+    // Makes a column hold at least `column.type`; an engine without typed
+    // columns needs nothing.
+    virtual void widenColumn(Connection& c, const QString& owner, const QString& table,
+                             const ColumnDef& column) const = 0;
+    void dropColumn(Connection& c, const QString& owner, const QString& table, const QString& column) const;
+    void renameColumn(Connection& c, const QString& owner, const QString& table, const QString& from,
+                      const QString& to) const;
+    virtual void renameTable(Connection& c, const QString& owner, const QString& from, const QString& to) const = 0;
+    void dropTable(Connection& c, const QString& owner, const QString& table) const;
+    // A new table with the columns of `source`, and its rows when asked.
+    virtual void copyTable(Connection& c, const QString& sourceOwner, const QString& source,
+                           const QString& targetOwner, const QString& target, bool withRows) const = 0;
+    virtual void createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
+                             const QStringList& columns, bool unique = false) const = 0;
+    virtual void dropIndex(Connection& c, const QString& owner, const QString& index) const = 0;
+    // Gives an existing table the row identity column, numbering its rows.
+    virtual void addRowId(Connection& c, const QString& owner, const QString& table) const = 0;
+
+    // Sequences.
+    virtual void createSequence(Connection& c, const QString& owner, const QString& sequence,
+                                qint64 start = 1) const = 0;
+    virtual qint64 nextVal(Connection& c, const QString& owner, const QString& sequence) const = 0;
+
+    virtual QDateTime serverNow(Connection& c) const = 0;
+
+    // Engine error -> DbError with the code callers test.
+    virtual DbError translate(const QSqlError& error, const QString& statement) const = 0;
+    virtual DbError translateOpenError(const QSqlError& error, const DataSource& source) const = 0;
+
+protected:
+    virtual QString rowIdSql() const = 0;
+    // A checked default literal ('text', a number, NULL or SYSDATE) in the engine's terms.
+    virtual QString defaultSql(const QString& literal) const = 0;
+    QString columnListSql(const QList<ColumnDef>& columns) const;
+    // "A, B, C" of checked column names.
+    static QString namesSql(const QStringList& columns);
+};
+
+}  // namespace velto::db

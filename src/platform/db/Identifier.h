@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace velto::db {
+
+// Owner, table, column and link names are spliced into SQL text; they come
+// from files and tables, so each is checked before use. A name is accepted
+// when, upper-cased and trimmed, it matches ^[A-Z][A-Z0-9_$#]*$; anything else
+// throws IdentifierError with a message naming what was refused.
+QString checkedIdentifier(const QString& name, const QString& what = QStringLiteral("name"));
+
+// The SQL spelling of a checked identifier. Plain names stay bare, so that both
+// engines fold them alike; names with "$" or "#" are quoted in lower case, the
+// form PostgreSQL folds bare names to and SQLite compares without case.
+QString sqlIdentifier(const QString& name, const QString& what = QStringLiteral("name"));
+
+// "OWNER.TABLE" with both parts checked: the one way table names reach SQL.
+QString qualified(const QString& owner, const QString& table);
+
+}  // namespace velto::db

@@ -1,0 +1,258 @@
+#include "PostgresDialect.h"
+
+#include "Connection.h"
+#include "Identifier.h"
+
+#include <QHash>
+
+namespace velto::db {
+
+namespace {
+
+QString ownerName(const QString& owner) { return checkedIdentifier(owner, QStringLiteral("owner")); }
+
+ColumnType storedType(const Row& row) {
+    // information_schema's description of a column, in the original's terms.
+    const QString dataType = row.text(0);
+    ColumnType t;
+    if (dataType == QLatin1String("character varying")) {
+        t.kind = ColumnType::Kind::Varchar;
+        t.length = int(row.integer(1));
+    } else if (dataType == QLatin1String("character")) {
+        t.kind = ColumnType::Kind::Char;
+        t.length = int(row.integer(1));
+    } else if (dataType == QLatin1String("numeric")) {
+        t.kind = ColumnType::Kind::Number;
+        t.precision = int(row.integer(2));
+        t.scale = int(row.integer(3));
+    } else if (dataType == QLatin1String("bigint") || dataType == QLatin1String("integer") ||
+               dataType == QLatin1String("smallint")) {
+        t.kind = ColumnType::Kind::Integer;
+    } else if (dataType.startsWith(QLatin1String("timestamp")) || dataType == QLatin1String("date")) {
+        t.kind = ColumnType::Kind::Date;
+    } else if (dataType == QLatin1String("double precision") || dataType == QLatin1String("real")) {
+        t.kind = ColumnType::Kind::Float;
+    } else if (dataType == QLatin1String("bytea")) {
+        t.kind = ColumnType::Kind::Blob;
+    } else {
+        t.kind = ColumnType::Kind::Clob;
+    }
+    return t;
+}
+
+}  // namespace
+
+bool PostgresDialect::ownerExists(Connection& c, const QString& owner) const {
+    return c.exists(QStringLiteral("SELECT 1 FROM pg_catalog.pg_namespace WHERE upper(nspname) = ?"),
+                    {ownerName(owner)});
+}
+
+void PostgresDialect::createOwner(Connection& c, const QString& owner) const {
+    c.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(sqlIdentifier(owner, QStringLiteral("owner"))));
+}
+
+QStringList PostgresDialect::owners(Connection& c) const {
+    QStringList list;
+    auto q = c.query(QStringLiteral("SELECT upper(nspname) FROM pg_catalog.pg_namespace WHERE nspname NOT LIKE 'pg\\_%' "
+                                    "AND nspname NOT IN ('information_schema', 'public') ORDER BY 1"));
+    while (q.next())
+        list << q.text(0);
+    return list;
+}
+
+bool PostgresDialect::relationExists(Connection& c, const QString& owner, const QString& name,
+                                     const QString& kinds) const {
+    return c.exists(QStringLiteral("SELECT 1 FROM pg_catalog.pg_class r JOIN pg_catalog.pg_namespace n "
+                                   "ON n.oid = r.relnamespace WHERE upper(n.nspname) = ? AND upper(r.relname) = ? "
+                                   "AND strpos(?, r.relkind::text) > 0"),
+                    {ownerName(owner), name.trimmed().toUpper(), kinds});
+}
+
+bool PostgresDialect::tableExists(Connection& c, const QString& owner, const QString& table) const {
+    return relationExists(c, owner, table, QStringLiteral("rp"));
+}
+
+QStringList PostgresDialect::tables(Connection& c, const QString& owner) const {
+    QStringList list;
+    auto q = c.query(QStringLiteral("SELECT upper(r.relname) FROM pg_catalog.pg_class r JOIN pg_catalog.pg_namespace n "
+                                    "ON n.oid = r.relnamespace WHERE upper(n.nspname) = ? AND r.relkind IN ('r', 'p') "
+                                    "ORDER BY 1"),
+                     {ownerName(owner)});
+    while (q.next())
+        list << q.text(0);
+    return list;
+}
+
+QStringList PostgresDialect::columns(Connection& c, const QString& owner, const QString& table) const {
+    QStringList list;
+    auto q = c.query(QStringLiteral("SELECT upper(a.attname) FROM pg_catalog.pg_attribute a "
+                                    "JOIN pg_catalog.pg_class r ON r.oid = a.attrelid "
+                                    "JOIN pg_catalog.pg_namespace n ON n.oid = r.relnamespace "
+                                    "WHERE upper(n.nspname) = ? AND upper(r.relname) = ? AND a.attnum > 0 "
+                                    "AND NOT a.attisdropped ORDER BY a.attnum"),
+                     {ownerName(owner), table.trimmed().toUpper()});
+    while (q.next())
+        list << q.text(0);
+    return list;
+}
+
+bool PostgresDialect::indexExists(Connection& c, const QString& owner, const QString& index) const {
+    return relationExists(c, owner, index, QStringLiteral("iI"));
+}
+
+bool PostgresDialect::triggerExists(Connection& c, const QString& tableOwner, const QString& trigger) const {
+    return c.exists(QStringLiteral("SELECT 1 FROM pg_catalog.pg_trigger t JOIN pg_catalog.pg_class r ON r.oid = t.tgrelid "
+                                   "JOIN pg_catalog.pg_namespace n ON n.oid = r.relnamespace "
+                                   "WHERE NOT t.tgisinternal AND upper(n.nspname) = ? AND upper(t.tgname) = ?"),
+                    {ownerName(tableOwner), trigger.trimmed().toUpper()});
+}
+
+bool PostgresDialect::procedureExists(Connection& c, const QString& owner, const QString& procedure) const {
+    return c.exists(QStringLiteral("SELECT 1 FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n "
+                                   "ON n.oid = p.pronamespace WHERE upper(n.nspname) = ? AND upper(p.proname) = ?"),
+                    {ownerName(owner), procedure.trimmed().toUpper()});
+}
+
+bool PostgresDialect::sequenceExists(Connection& c, const QString& owner, const QString& sequence) const {
+    return relationExists(c, owner, sequence, QStringLiteral("S"));
+}
+
+QString PostgresDialect::typeSql(const ColumnType& type) const {
+    using K = ColumnType::Kind;
+    switch (type.kind) {
+    case K::Varchar:
+        return QStringLiteral("varchar(%1)").arg(type.length);
+    case K::Char:
+        return QStringLiteral("char(%1)").arg(type.length);
+    case K::Number:
+        if (type.precision == 0)
+            return QStringLiteral("numeric");
+        return QStringLiteral("numeric(%1,%2)").arg(type.precision).arg(type.scale);
+    case K::Integer:
+        return QStringLiteral("bigint");
+    case K::Float:
+        return QStringLiteral("double precision");
+    case K::Date:
+        // The original's DATE carries a time of day.
+        return QStringLiteral("timestamp(0)");
+    case K::Clob:
+        return QStringLiteral("text");
+    case K::Blob:
+        return QStringLiteral("bytea");
+    }
+    return {};
+}
+
+QString PostgresDialect::defaultSql(const QString& literal) const {
+    if (literal == QLatin1String("SYSDATE"))
+        return QStringLiteral("LOCALTIMESTAMP(0)");
+    return literal;
+}
+
+QString PostgresDialect::rowIdSql() const {
+    return QString::fromLatin1(kRowIdColumn) + QStringLiteral(" bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY");
+}
+
+void PostgresDialect::widenColumn(Connection& c, const QString& owner, const QString& table,
+                                  const ColumnDef& column) const {
+    auto row = c.queryRow(QStringLiteral("SELECT data_type, character_maximum_length, numeric_precision, numeric_scale "
+                                         "FROM information_schema.columns WHERE upper(table_schema) = ? "
+                                         "AND upper(table_name) = ? AND upper(column_name) = ?"),
+                          {ownerName(owner), table.trimmed().toUpper(), column.name.toUpper()});
+    if (!row)
+        throw DbError(ora::NoSuchColumn, QStringLiteral("column %1 does not exist in %2")
+                                             .arg(column.name, qualified(owner, table)));
+    const ColumnType current = storedType(*row);
+    if (column.type.fitsIn(current) && current.kind == column.type.kind)
+        return;  // never narrow a column that is already wide enough
+    c.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3")
+                  .arg(qualified(owner, table), sqlIdentifier(column.name, QStringLiteral("column name")),
+                       typeSql(column.type)));
+}
+
+void PostgresDialect::renameTable(Connection& c, const QString& owner, const QString& from, const QString& to) const {
+    c.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                  .arg(qualified(owner, from), sqlIdentifier(to, QStringLiteral("table name"))));
+}
+
+void PostgresDialect::copyTable(Connection& c, const QString& sourceOwner, const QString& source,
+                                const QString& targetOwner, const QString& target, bool withRows) const {
+    c.execute(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2%3")
+                  .arg(qualified(targetOwner, target), qualified(sourceOwner, source),
+                       withRows ? QString() : QStringLiteral(" WITH NO DATA")));
+}
+
+void PostgresDialect::createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
+                                  const QStringList& columns, bool unique) const {
+    c.execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                  .arg(unique ? QStringLiteral("UNIQUE ") : QString(),
+                       sqlIdentifier(index, QStringLiteral("index name")), qualified(owner, table),
+                       namesSql(columns)));
+}
+
+void PostgresDialect::dropIndex(Connection& c, const QString& owner, const QString& index) const {
+    c.execute(QStringLiteral("DROP INDEX %1").arg(qualified(owner, index)));
+}
+
+void PostgresDialect::addRowId(Connection& c, const QString& owner, const QString& table) const {
+    c.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 bigint GENERATED BY DEFAULT AS IDENTITY UNIQUE")
+                  .arg(qualified(owner, table), QString::fromLatin1(kRowIdColumn)));
+}
+
+void PostgresDialect::createSequence(Connection& c, const QString& owner, const QString& sequence, qint64 start) const {
+    c.execute(QStringLiteral("CREATE SEQUENCE %1 START WITH %2").arg(qualified(owner, sequence)).arg(start));
+}
+
+qint64 PostgresDialect::nextVal(Connection& c, const QString& owner, const QString& sequence) const {
+    return c.scalar(QStringLiteral("SELECT nextval(?::regclass)"), {qualified(owner, sequence)}).toLongLong();
+}
+
+QDateTime PostgresDialect::serverNow(Connection& c) const {
+    return c.scalar(QStringLiteral("SELECT LOCALTIMESTAMP(0)")).toDateTime();
+}
+
+DbError PostgresDialect::translate(const QSqlError& error, const QString& statement) const {
+    static const QHash<QString, QString> bySqlState = {
+        {QStringLiteral("28P01"), QString::fromLatin1(ora::LogonDenied)},
+        {QStringLiteral("28000"), QString::fromLatin1(ora::LogonDenied)},
+        {QStringLiteral("21000"), QString::fromLatin1(ora::SubqueryManyRows)},
+        {QStringLiteral("23505"), QString::fromLatin1(ora::UniqueViolated)},
+        {QStringLiteral("42P01"), QString::fromLatin1(ora::NoSuchTable)},
+        {QStringLiteral("3F000"), QString::fromLatin1(ora::NoSuchTable)},
+        {QStringLiteral("42703"), QString::fromLatin1(ora::NoSuchColumn)},
+        {QStringLiteral("42P07"), QString::fromLatin1(ora::NameInUse)},
+        {QStringLiteral("42710"), QString::fromLatin1(ora::NameInUse)},
+        {QStringLiteral("42701"), QString::fromLatin1(ora::DuplicateColumn)},
+        {QStringLiteral("23502"), QString::fromLatin1(ora::NullNotAllowed)},
+        {QStringLiteral("22001"), QString::fromLatin1(ora::ValueTooLarge)},
+        {QStringLiteral("22003"), QString::fromLatin1(ora::ValueTooLarge)},
+        {QStringLiteral("55P03"), QString::fromLatin1(ora::ResourceBusy)},
+        {QStringLiteral("40P01"), QString::fromLatin1(ora::Deadlock)},
+        {QStringLiteral("22012"), QString::fromLatin1(ora::DivisionByZero)},
+        {QStringLiteral("22P02"), QString::fromLatin1(ora::InvalidNumber)},
+        {QStringLiteral("57P01"), QString::fromLatin1(ora::NotConnected)},
+        {QStringLiteral("08006"), QString::fromLatin1(ora::NotConnected)},
+        {QStringLiteral("08003"), QString::fromLatin1(ora::NotConnected)},
+    };
+    QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    message = message.trimmed();
+    if (message.startsWith(QLatin1String("ERROR:")))
+        message = message.mid(6).trimmed();
+    const QString code = bySqlState.value(error.nativeErrorCode(), QString::fromLatin1(ora::Other));
+    return DbError(code, message, statement);
+}
+
+DbError PostgresDialect::translateOpenError(const QSqlError& error, const DataSource& source) const {
+    const QString message = (error.databaseText().isEmpty() ? error.text() : error.databaseText()).trimmed();
+    auto has = [&](const char* text) { return message.contains(QLatin1String(text), Qt::CaseInsensitive); };
+    if (has("password authentication failed") || has("no password supplied") ||
+        (has("role") && has("does not exist")) || has("authentication failed"))
+        return DbError(ora::LogonDenied, QStringLiteral("invalid username/password; logon denied (%1)").arg(message));
+    if (has("database") && has("does not exist"))
+        return DbError(ora::UnknownDataSource,
+                       QStringLiteral("could not resolve the data source %1 (%2)").arg(source.text, message));
+    return DbError(ora::ServiceNotStarted,
+                   QStringLiteral("the database server of %1 is not reachable (%2)").arg(source.text, message));
+}
+
+}  // namespace velto::db

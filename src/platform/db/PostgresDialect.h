@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Dialect.h"
+
+namespace velto::db {
+
+// A PostgreSQL server: owners are schemas of one database.
+class PostgresDialect final : public Dialect {
+public:
+    Engine engine() const override { return Engine::Postgres; }
+
+    bool ownerExists(Connection& c, const QString& owner) const override;
+    void createOwner(Connection& c, const QString& owner) const override;
+    QStringList owners(Connection& c) const override;
+
+    bool tableExists(Connection& c, const QString& owner, const QString& table) const override;
+    QStringList tables(Connection& c, const QString& owner) const override;
+    QStringList columns(Connection& c, const QString& owner, const QString& table) const override;
+    bool indexExists(Connection& c, const QString& owner, const QString& index) const override;
+    bool triggerExists(Connection& c, const QString& tableOwner, const QString& trigger) const override;
+    bool procedureExists(Connection& c, const QString& owner, const QString& procedure) const override;
+    bool sequenceExists(Connection& c, const QString& owner, const QString& sequence) const override;
+
+    QString typeSql(const ColumnType& type) const override;
+    void widenColumn(Connection& c, const QString& owner, const QString& table,
+                     const ColumnDef& column) const override;
+    void renameTable(Connection& c, const QString& owner, const QString& from, const QString& to) const override;
+    void copyTable(Connection& c, const QString& sourceOwner, const QString& source, const QString& targetOwner,
+                   const QString& target, bool withRows) const override;
+    void createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
+                     const QStringList& columns, bool unique) const override;
+    void dropIndex(Connection& c, const QString& owner, const QString& index) const override;
+    void addRowId(Connection& c, const QString& owner, const QString& table) const override;
+
+    void createSequence(Connection& c, const QString& owner, const QString& sequence, qint64 start) const override;
+    qint64 nextVal(Connection& c, const QString& owner, const QString& sequence) const override;
+
+    QDateTime serverNow(Connection& c) const override;
+
+    DbError translate(const QSqlError& error, const QString& statement) const override;
+    DbError translateOpenError(const QSqlError& error, const DataSource& source) const override;
+
+protected:
+    QString rowIdSql() const override;
+    QString defaultSql(const QString& literal) const override;
+
+private:
+    bool relationExists(Connection& c, const QString& owner, const QString& name, const QString& kinds) const;
+};
+
+}  // namespace velto::db

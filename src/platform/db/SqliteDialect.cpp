@@ -1,0 +1,317 @@
+#include "SqliteDialect.h"
+
+#include "Connection.h"
+#include "Identifier.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace velto::db {
+
+namespace {
+
+// Sequences of an owner live in this table of the owner's file: one row per
+// sequence, advanced under the database's write lock.
+const QString kSequenceTable = QStringLiteral("VELTO_SEQUENCES");
+
+QString ownerFile(const QString& folder, const QString& owner) {
+    return QDir(folder).filePath(owner + QStringLiteral(".db"));
+}
+
+// "CREATE TABLE X (...)" with X replaced by `name`; the rest kept as declared.
+QString withTableName(const QString& createSql, const QString& name) {
+    const qsizetype open = createSql.indexOf(QLatin1Char('('));
+    if (open < 0)
+        throw DbError(ora::Other, QStringLiteral("cannot read the declaration of a table: %1").arg(createSql));
+    return QStringLiteral("CREATE TABLE ") + name + QLatin1Char(' ') + createSql.mid(open);
+}
+
+// "CREATE [UNIQUE] INDEX name ON ..." or "CREATE TRIGGER name ..." with the
+// object placed in `owner`, as SQLite wants for an attached file.
+QString inOwner(const QString& createSql, const QString& owner) {
+    static const QRegularExpression head(
+        QStringLiteral("^(CREATE\\s+(?:UNIQUE\\s+)?(?:INDEX|TRIGGER)\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = head.match(createSql);
+    if (!m.hasMatch())
+        throw DbError(ora::Other, QStringLiteral("cannot read the declaration: %1").arg(createSql));
+    return m.captured(1) + sqlIdentifier(owner, QStringLiteral("owner")) + QLatin1Char('.') +
+           createSql.mid(m.capturedLength(1));
+}
+
+}  // namespace
+
+bool SqliteDialect::ownerExists(Connection& c, const QString& owner) const {
+    return c.exists(QStringLiteral("SELECT 1 FROM pragma_database_list WHERE upper(name) = ?"),
+                    {checkedIdentifier(owner, QStringLiteral("owner"))});
+}
+
+void SqliteDialect::attach(Connection& c, const QString& owner, const QString& file) const {
+    const QString id = sqlIdentifier(owner, QStringLiteral("owner"));
+    c.execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(id), {file});
+    // Several programs may share one company on one machine: readers never
+    // wait for a writer, and writers queue behind the connection's busy timeout.
+    c.execute(QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(id));
+}
+
+void SqliteDialect::createOwner(Connection& c, const QString& owner) const {
+    const QString id = checkedIdentifier(owner, QStringLiteral("owner"));
+    if (!ownerExists(c, id))
+        attach(c, id, ownerFile(c.dataSource().folder, id));
+}
+
+void SqliteDialect::attachOwners(Connection& c) const {
+    const QDir folder(c.dataSource().folder);
+    static const QRegularExpression plain(QStringLiteral("^[A-Z][A-Z0-9_$#]*$"));
+    for (const QString& file : folder.entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name)) {
+        const QString owner = file.chopped(3).toUpper();
+        if (plain.match(owner).hasMatch() && !ownerExists(c, owner))
+            attach(c, owner, folder.filePath(file));
+    }
+}
+
+QStringList SqliteDialect::owners(Connection& c) const {
+    QStringList list;
+    auto q = c.query(QStringLiteral("SELECT upper(name) FROM pragma_database_list WHERE name NOT IN ('main', 'temp')"));
+    while (q.next())
+        list << q.text(0);
+    return list;
+}
+
+QString SqliteDialect::schemaSql(Connection& c, const QString& owner, const QString& type, const QString& name) const {
+    if (!ownerExists(c, owner))
+        return {};
+    return c.scalar(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = ? AND upper(name) = ?")
+                        .arg(sqlIdentifier(owner, QStringLiteral("owner"))),
+                    {type, name.trimmed().toUpper()})
+        .toString();
+}
+
+bool SqliteDialect::objectExists(Connection& c, const QString& owner, const QString& type,
+                                 const QString& name) const {
+    if (!ownerExists(c, owner))
+        return false;
+    return c.exists(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = ? AND upper(name) = ?")
+                        .arg(sqlIdentifier(owner, QStringLiteral("owner"))),
+                    {type, name.trimmed().toUpper()});
+}
+
+bool SqliteDialect::tableExists(Connection& c, const QString& owner, const QString& table) const {
+    return objectExists(c, owner, QStringLiteral("table"), table);
+}
+
+QStringList SqliteDialect::tables(Connection& c, const QString& owner) const {
+    QStringList list;
+    if (!ownerExists(c, owner))
+        return list;
+    auto q = c.query(QStringLiteral("SELECT upper(name) FROM %1.sqlite_master WHERE type = 'table' "
+                                    "AND name NOT LIKE 'sqlite_%' ORDER BY 1")
+                         .arg(sqlIdentifier(owner, QStringLiteral("owner"))));
+    while (q.next())
+        list << q.text(0);
+    list.removeAll(kSequenceTable);
+    return list;
+}
+
+QStringList SqliteDialect::columns(Connection& c, const QString& owner, const QString& table) const {
+    QStringList list;
+    if (!ownerExists(c, owner))
+        return list;
+    auto q = c.query(QStringLiteral("SELECT upper(name) FROM pragma_table_info(?, ?) ORDER BY cid"),
+                     {table.trimmed(), checkedIdentifier(owner, QStringLiteral("owner"))});
+    while (q.next())
+        list << q.text(0);
+    return list;
+}
+
+bool SqliteDialect::indexExists(Connection& c, const QString& owner, const QString& index) const {
+    return objectExists(c, owner, QStringLiteral("index"), index);
+}
+
+bool SqliteDialect::triggerExists(Connection& c, const QString& tableOwner, const QString& trigger) const {
+    // A trigger lives in the file of its table.
+    return objectExists(c, tableOwner, QStringLiteral("trigger"), trigger);
+}
+
+bool SqliteDialect::procedureExists(Connection&, const QString&, const QString&) const {
+    // SQLite keeps no stored procedures; their work is done by the program.
+    return false;
+}
+
+bool SqliteDialect::sequenceExists(Connection& c, const QString& owner, const QString& sequence) const {
+    if (!tableExists(c, owner, kSequenceTable))
+        return false;
+    return c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE SEQUENCE_NAME = ?").arg(qualified(owner, kSequenceTable)),
+                    {checkedIdentifier(sequence, QStringLiteral("sequence"))});
+}
+
+QString SqliteDialect::typeSql(const ColumnType& type) const {
+    // The original declarations are kept: SQLite takes its column affinity from
+    // them (VARCHAR2 -> text, NUMBER and DATE -> numeric, and dates stored as
+    // text stay text), and a schema dump still reads like the original.
+    using K = ColumnType::Kind;
+    switch (type.kind) {
+    case K::Varchar:
+        return QStringLiteral("VARCHAR2(%1)").arg(type.length);
+    case K::Char:
+        return QStringLiteral("CHAR(%1)").arg(type.length);
+    case K::Number:
+        if (type.precision == 0)
+            return QStringLiteral("NUMBER");
+        if (type.scale == 0)
+            return QStringLiteral("NUMBER(%1)").arg(type.precision);
+        return QStringLiteral("NUMBER(%1,%2)").arg(type.precision).arg(type.scale);
+    case K::Integer:
+        return QStringLiteral("INTEGER");
+    case K::Float:
+        return QStringLiteral("FLOAT");
+    case K::Date:
+        return QStringLiteral("DATE");
+    case K::Clob:
+        return QStringLiteral("CLOB");
+    case K::Blob:
+        return QStringLiteral("BLOB");
+    }
+    return {};
+}
+
+QString SqliteDialect::defaultSql(const QString& literal) const {
+    if (literal == QLatin1String("SYSDATE"))
+        return QStringLiteral("(datetime('now', 'localtime'))");
+    return literal;
+}
+
+QString SqliteDialect::rowIdSql() const {
+    // An INTEGER PRIMARY KEY names SQLite's row id, so it never changes; with
+    // AUTOINCREMENT the id of a deleted row is never given to another.
+    return QString::fromLatin1(kRowIdColumn) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
+}
+
+void SqliteDialect::widenColumn(Connection&, const QString&, const QString&, const ColumnDef&) const {
+    // SQLite does not enforce declared lengths or precisions: every column
+    // already holds any value, so there is nothing to widen.
+}
+
+void SqliteDialect::renameTable(Connection& c, const QString& owner, const QString& from, const QString& to) const {
+    c.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                  .arg(qualified(owner, from), sqlIdentifier(to, QStringLiteral("table name"))));
+}
+
+void SqliteDialect::copyTable(Connection& c, const QString& sourceOwner, const QString& source,
+                              const QString& targetOwner, const QString& target, bool withRows) const {
+    const QString declaration = schemaSql(c, sourceOwner, QStringLiteral("table"), source);
+    if (declaration.isEmpty())
+        throw DbError(ora::NoSuchTable, QStringLiteral("no such table: %1").arg(qualified(sourceOwner, source)));
+    c.execute(withTableName(declaration, qualified(targetOwner, target)));
+    if (withRows)
+        c.execute(QStringLiteral("INSERT INTO %1 SELECT * FROM %2")
+                      .arg(qualified(targetOwner, target), qualified(sourceOwner, source)));
+}
+
+void SqliteDialect::createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
+                                const QStringList& columns, bool unique) const {
+    c.execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                  .arg(unique ? QStringLiteral("UNIQUE ") : QString(), qualified(owner, index),
+                       sqlIdentifier(table, QStringLiteral("table name")), namesSql(columns)));
+}
+
+void SqliteDialect::dropIndex(Connection& c, const QString& owner, const QString& index) const {
+    c.execute(QStringLiteral("DROP INDEX %1").arg(qualified(owner, index)));
+}
+
+void SqliteDialect::addRowId(Connection& c, const QString& owner, const QString& table) const {
+    // SQLite cannot add a key column in place: the table is rebuilt with its
+    // rows in their present order, and its indexes and triggers put back.
+    const QString declaration = schemaSql(c, owner, QStringLiteral("table"), table);
+    if (declaration.isEmpty())
+        throw DbError(ora::NoSuchTable, QStringLiteral("no such table: %1").arg(qualified(owner, table)));
+    QStringList dependents;
+    {
+        auto q = c.query(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type IN ('index', 'trigger') "
+                                        "AND upper(tbl_name) = ? AND sql IS NOT NULL ORDER BY type")
+                             .arg(sqlIdentifier(owner, QStringLiteral("owner"))),
+                         {table.trimmed().toUpper()});
+        while (q.next())
+            dependents << q.text(0);
+    }
+    const QString columnList = columns(c, owner, table).join(QStringLiteral(", "));
+    const QString rebuilt = checkedIdentifier(table, QStringLiteral("table name")) + QStringLiteral("__ROWID");
+    const qsizetype close = declaration.lastIndexOf(QLatin1Char(')'));
+    c.execute(withTableName(declaration.left(close) + QStringLiteral(", ") + rowIdSql() + declaration.mid(close),
+                            qualified(owner, rebuilt)));
+    c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
+                  .arg(qualified(owner, rebuilt), columnList, qualified(owner, table)));
+    dropTable(c, owner, table);
+    renameTable(c, owner, rebuilt, table);
+    for (const QString& sql : dependents)
+        c.execute(inOwner(sql, owner));
+}
+
+void SqliteDialect::createSequence(Connection& c, const QString& owner, const QString& sequence, qint64 start) const {
+    if (!tableExists(c, owner, kSequenceTable))
+        c.execute(QStringLiteral("CREATE TABLE %1 (SEQUENCE_NAME VARCHAR2(128) PRIMARY KEY, LAST_VALUE INTEGER NOT NULL, "
+                                 "INCREMENT_BY INTEGER NOT NULL)")
+                      .arg(qualified(owner, kSequenceTable)));
+    try {
+        c.execute(QStringLiteral("INSERT INTO %1 (SEQUENCE_NAME, LAST_VALUE, INCREMENT_BY) VALUES (?, ?, 1)")
+                      .arg(qualified(owner, kSequenceTable)),
+                  {checkedIdentifier(sequence, QStringLiteral("sequence")), start - 1});
+    } catch (const DbError& e) {
+        if (e.is(ora::UniqueViolated))
+            throw DbError(ora::NameInUse, QStringLiteral("name is already used by an existing object: %1")
+                                              .arg(qualified(owner, sequence)));
+        throw;
+    }
+}
+
+qint64 SqliteDialect::nextVal(Connection& c, const QString& owner, const QString& sequence) const {
+    // One statement under SQLite's write lock: two programs never draw the same value.
+    const QVariant v = tableExists(c, owner, kSequenceTable)
+                           ? c.scalar(QStringLiteral("UPDATE %1 SET LAST_VALUE = LAST_VALUE + INCREMENT_BY "
+                                                     "WHERE SEQUENCE_NAME = ? RETURNING LAST_VALUE")
+                                          .arg(qualified(owner, kSequenceTable)),
+                                      {checkedIdentifier(sequence, QStringLiteral("sequence"))})
+                           : QVariant();
+    if (v.isNull())
+        throw DbError(QStringLiteral("ORA-02289"),
+                      QStringLiteral("sequence does not exist: %1").arg(qualified(owner, sequence)));
+    return v.toLongLong();
+}
+
+QDateTime SqliteDialect::serverNow(Connection&) const {
+    QDateTime now = QDateTime::currentDateTime();
+    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    return now;
+}
+
+DbError SqliteDialect::translate(const QSqlError& error, const QString& statement) const {
+    const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    const int code = error.nativeErrorCode().toInt();
+    const int primary = code & 0xff;
+    auto has = [&](const char* text) { return message.contains(QLatin1String(text), Qt::CaseInsensitive); };
+    const char* ora = ora::Other;
+    if (has("no such table"))
+        ora = ora::NoSuchTable;
+    else if (has("no such column") || has("has no column named"))
+        ora = ora::NoSuchColumn;
+    else if (has("UNIQUE constraint failed") || code == 2067 || code == 1555)
+        ora = ora::UniqueViolated;
+    else if (has("NOT NULL constraint failed") || code == 1299)
+        ora = ora::NullNotAllowed;
+    else if (has("duplicate column name"))
+        ora = ora::DuplicateColumn;
+    else if (has("already exists"))
+        ora = ora::NameInUse;
+    else if (primary == 5 || primary == 6)  // SQLITE_BUSY, SQLITE_LOCKED
+        ora = ora::ResourceBusy;
+    else if (primary == 14)  // SQLITE_CANTOPEN
+        ora = ora::UnknownDataSource;
+    return DbError(QString::fromLatin1(ora), message, statement);
+}
+
+DbError SqliteDialect::translateOpenError(const QSqlError& error, const DataSource& source) const {
+    return DbError(ora::UnknownDataSource,
+                   QStringLiteral("could not open the company folder %1: %2").arg(source.folder, error.text()));
+}
+
+}  // namespace velto::db

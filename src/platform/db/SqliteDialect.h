@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Dialect.h"
+
+namespace velto::db {
+
+// An embedded company database: a folder with one SQLite file per owner,
+// each attached under the owner's name so that OWNER.TABLE reads as on a server.
+class SqliteDialect final : public Dialect {
+public:
+    Engine engine() const override { return Engine::Sqlite; }
+
+    bool ownerExists(Connection& c, const QString& owner) const override;
+    void createOwner(Connection& c, const QString& owner) const override;
+    QStringList owners(Connection& c) const override;
+    // Attaches every owner file of the connection's folder.
+    void attachOwners(Connection& c) const;
+
+    bool tableExists(Connection& c, const QString& owner, const QString& table) const override;
+    QStringList tables(Connection& c, const QString& owner) const override;
+    QStringList columns(Connection& c, const QString& owner, const QString& table) const override;
+    bool indexExists(Connection& c, const QString& owner, const QString& index) const override;
+    bool triggerExists(Connection& c, const QString& tableOwner, const QString& trigger) const override;
+    bool procedureExists(Connection& c, const QString& owner, const QString& procedure) const override;
+    bool sequenceExists(Connection& c, const QString& owner, const QString& sequence) const override;
+
+    QString typeSql(const ColumnType& type) const override;
+    void widenColumn(Connection& c, const QString& owner, const QString& table,
+                     const ColumnDef& column) const override;
+    void renameTable(Connection& c, const QString& owner, const QString& from, const QString& to) const override;
+    void copyTable(Connection& c, const QString& sourceOwner, const QString& source, const QString& targetOwner,
+                   const QString& target, bool withRows) const override;
+    void createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
+                     const QStringList& columns, bool unique) const override;
+    void dropIndex(Connection& c, const QString& owner, const QString& index) const override;
+    void addRowId(Connection& c, const QString& owner, const QString& table) const override;
+
+    void createSequence(Connection& c, const QString& owner, const QString& sequence, qint64 start) const override;
+    qint64 nextVal(Connection& c, const QString& owner, const QString& sequence) const override;
+
+    QDateTime serverNow(Connection& c) const override;
+
+    DbError translate(const QSqlError& error, const QString& statement) const override;
+    DbError translateOpenError(const QSqlError& error, const DataSource& source) const override;
+
+protected:
+    QString rowIdSql() const override;
+    QString defaultSql(const QString& literal) const override;
+
+private:
+    bool objectExists(Connection& c, const QString& owner, const QString& type, const QString& name) const;
+    QString schemaSql(Connection& c, const QString& owner, const QString& type, const QString& name) const;
+    void attach(Connection& c, const QString& owner, const QString& file) const;
+};
+
+}  // namespace velto::db

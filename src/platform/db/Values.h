@@ -1,0 +1,85 @@
+#pragma once
+
+#include "DataSource.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace velto::db {
+
+// Values bound to a statement: positional for "?" placeholders, or named for
+// ":name" placeholders. Every value from a user, a file, the machine or
+// another table goes in here, never into the SQL text.
+class Params {
+public:
+    Params() = default;
+    Params(std::initializer_list<QVariant> values);
+    static Params named(std::initializer_list<std::pair<QString, QVariant>> values);
+
+    Params& add(const QVariant& value);
+    Params& set(const QString& name, const QVariant& value);
+
+    bool isNamed() const { return named_; }
+    const std::vector<std::pair<QString, QVariant>>& items() const { return items_; }
+
+private:
+    std::vector<std::pair<QString, QVariant>> items_;
+    bool named_ = false;
+};
+
+// The one place where a value takes its stored form: empty text is stored as
+// NULL, as the original database did; dates and times go in as
+// "yyyy-MM-dd hh:mm:ss" (midnight for a date) so that both engines compare them
+// alike and no session time zone shifts them.
+QVariant toStoredValue(const QVariant& value);
+
+// Date and time of a value read back: a QDate, QDateTime or stored text.
+// Invalid for NULL or text that is no date.
+QDateTime toDateTime(const QVariant& value);
+
+// Typed reading of the current row, shared by Row and Query. NULL stays
+// distinct from empty text and zero: isNull() tells; text() gives a null
+// QString, number() and integer() give 0, date() an invalid date.
+template <typename Derived>
+class RowAccessors {
+public:
+    bool isNull(int column) const { return raw(column).isNull(); }
+    bool isNull(const QString& column) const { return raw(column).isNull(); }
+    QVariant value(int column) const { return raw(column); }
+    QVariant value(const QString& column) const { return raw(column); }
+    QString text(int column) const { return asText(raw(column)); }
+    QString text(const QString& column) const { return asText(raw(column)); }
+    double number(int column) const { return raw(column).toDouble(); }
+    double number(const QString& column) const { return raw(column).toDouble(); }
+    qint64 integer(int column) const { return raw(column).toLongLong(); }
+    qint64 integer(const QString& column) const { return raw(column).toLongLong(); }
+    QDateTime dateTime(int column) const { return toDateTime(raw(column)); }
+    QDateTime dateTime(const QString& column) const { return toDateTime(raw(column)); }
+    QDate date(int column) const { return toDateTime(raw(column)).date(); }
+    QDate date(const QString& column) const { return toDateTime(raw(column)).date(); }
+
+private:
+    QVariant raw(int column) const { return static_cast<const Derived&>(*this).rawValue(column); }
+    QVariant raw(const QString& column) const { return static_cast<const Derived&>(*this).rawValue(column); }
+    static QString asText(const QVariant& v);
+};
+
+template <typename Derived>
+QString RowAccessors<Derived>::asText(const QVariant& v) {
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::Double) {
+        // Whole amounts print without ".0"; others with the shortest exact form.
+        return QString::number(v.toDouble(), 'g', 15);
+    }
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return v.toString();
+}
+
+}  // namespace velto::db

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QPointer>
+#include <QStatusBar>
+
+namespace velto::ui {
+
+// The program's dialogs: Qt's own message boxes, input boxes and file choosers.
+class QtDialogs final : public DialogProvider {
+public:
+    Answer message(const Message& message, QWidget* parent) override;
+    std::optional<QString> input(const QString& title, const QString& prompt, const QString& initial, bool secret,
+                                 QWidget* parent) override;
+    QString openFile(const QString& title, const QString& folder, const QString& filter, QWidget* parent) override;
+    QStringList openFiles(const QString& title, const QString& folder, const QString& filter,
+                          QWidget* parent) override;
+    QString saveFile(const QString& title, const QString& path, const QString& filter, QWidget* parent) override;
+    QString folder(const QString& title, const QString& start, QWidget* parent) override;
+    void setBusy(bool busy) override;
+    void resetPointer() override;
+    void progress(const QString& caption) override;
+
+    // Where progress captions appear (the main window's status bar).
+    void setProgressBar(QStatusBar* bar) { progressBar_ = bar; }
+
+private:
+    QPointer<QStatusBar> progressBar_;
+    int busyDepth_ = 0;
+};
+
+}  // namespace velto::ui

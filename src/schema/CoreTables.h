@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace velto::schema {
+
+// A table that a company database holds before the program first runs,
+// declared once, in the original's column types.
+struct TableDeclaration {
+    const char* name;
+    const char* columns;      // "(COL VARCHAR2(10), AMOUNT NUMBER(14,2), ...)"
+    bool rowIdentity = false; // screens edit its rows by identity
+};
+
+// The core tables of the company's own owner.
+const QList<TableDeclaration>& coreTables();
+
+}  // namespace velto::schema

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/Session.h"
+
+namespace velto::shell {
+
+// The software tag of the session log rows.
+inline const char* const kSoftwareTag = "VELTOSX";
+
+// Writes one SESSION_INFO row ("LOGIN" or "LOGOUT") for the session's user and machine.
+void writeSessionLog(Session& s, const QString& action);
+
+// The log-out of a session: the LOGOUT row, the user's machine mark cleared
+// (whatever case the stored id has), and the connection closed. The connection
+// is closed even when a write fails; the failure is then thrown.
+void logOut(Session& s);
+
+}  // namespace velto::shell

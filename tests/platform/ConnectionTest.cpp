@@ -1,0 +1,182 @@
+#include "TestDatabase.h"
+#include "platform/db/Dialect.h"
+
+#include <QSet>
+#include <thread>
+
+using namespace velto;
+using namespace velto::db;
+
+namespace {
+
+class ConnectionTest : public test::DatabaseTest {
+protected:
+    void SetUp() override {
+        db().dialect().createTable(db(), owner(), QStringLiteral("T"),
+                                   parseColumnList(QStringLiteral("(A VARCHAR2(10), N NUMBER(14,2), D DATE)")));
+    }
+    QString t() const { return qualified(owner(), QStringLiteral("T")); }
+    qint64 count(const QString& where = QStringLiteral("1 = 1"), const Params& p = {}) {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(t(), where), p).toLongLong();
+    }
+};
+
+TEST_F(ConnectionTest, NullEmptyTextAndZeroStayDistinct) {
+    const QString insert = QStringLiteral("INSERT INTO %1 (A, N) VALUES (?, ?)").arg(t());
+    db().execute(insert, {QString(""), 0});
+    db().execute(insert, {QVariant(), QVariant()});
+    db().execute(insert, {QStringLiteral("x"), 1.5});
+    // Empty text is stored as NULL, as the original database did; zero is a value.
+    EXPECT_EQ(count(QStringLiteral("A IS NULL")), 2);
+    EXPECT_EQ(count(QStringLiteral("N IS NULL")), 1);
+    EXPECT_EQ(count(QStringLiteral("N = ?"), {0}), 1);
+
+    auto q = db().query(QStringLiteral("SELECT A, N FROM %1 ORDER BY N NULLS FIRST").arg(t()));
+    ASSERT_TRUE(q.next());
+    EXPECT_TRUE(q.isNull(0));
+    EXPECT_TRUE(q.isNull(QStringLiteral("n")));
+    ASSERT_TRUE(q.next());
+    EXPECT_TRUE(q.isNull(QStringLiteral("A")));
+    EXPECT_FALSE(q.isNull(QStringLiteral("N")));
+    EXPECT_EQ(q.number(QStringLiteral("N")), 0.0);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text(0), QStringLiteral("x"));
+    EXPECT_EQ(q.number(1), 1.5);
+    EXPECT_FALSE(q.next());
+}
+
+TEST_F(ConnectionTest, DatesAreBoundAsDatesAndComeBackUnshifted) {
+    const QDate day(2024, 3, 31);
+    const QDateTime stamp(QDate(2024, 4, 1), QTime(23, 59, 58));
+    db().execute(QStringLiteral("INSERT INTO %1 (A, D) VALUES ('day', ?)").arg(t()), {day});
+    db().execute(QStringLiteral("INSERT INTO %1 (A, D) VALUES ('stamp', ?)").arg(t()), {stamp});
+    EXPECT_EQ(count(QStringLiteral("D = ?"), {day}), 1);
+    EXPECT_EQ(count(QStringLiteral("D = ?"), {day.startOfDay()}), 1);
+    EXPECT_EQ(count(QStringLiteral("D > ? AND D < ?"), {QDate(2024, 4, 1), QDate(2024, 4, 2)}), 1);
+    auto row = db().queryRow(QStringLiteral("SELECT D FROM %1 WHERE A = 'day'").arg(t()));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->date(0), day);
+    row = db().queryRow(QStringLiteral("SELECT D FROM %1 WHERE A = 'stamp'").arg(t()));
+    EXPECT_EQ(row->dateTime(QStringLiteral("D")), stamp);
+}
+
+TEST_F(ConnectionTest, NamedAndPositionalValuesAreBoundNotSpliced) {
+    const QString hostile = QStringLiteral("x'); DELETE FROM T; --");
+    db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES (:a, :n)").arg(t()),
+                 Params::named({{QStringLiteral("a"), hostile.left(10)}, {QStringLiteral("n"), 2}}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT A FROM %1 WHERE N = ?").arg(t()), {2}).toString(), hostile.left(10));
+    EXPECT_TRUE(db().exists(QStringLiteral("SELECT 1 FROM %1").arg(t())));
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT A FROM %1 WHERE N = 99").arg(t())).isNull());
+    EXPECT_FALSE(db().queryRow(QStringLiteral("SELECT A FROM %1 WHERE N = 99").arg(t())));
+}
+
+TEST_F(ConnectionTest, EngineErrorsCarryTheOriginalCodes) {
+    db().dialect().createIndex(db(), owner(), QStringLiteral("T_UK"), QStringLiteral("T"), {QStringLiteral("A")},
+                               true);
+    db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES ('k', 1)").arg(t()));
+    db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES ('m', 1)").arg(t()));
+    struct Case {
+        QString sql;
+        const char* code;
+    } cases[] = {
+        {QStringLiteral("SELECT * FROM %1").arg(qualified(owner(), QStringLiteral("NO_SUCH_TABLE"))), ora::NoSuchTable},
+        {QStringLiteral("SELECT NO_SUCH_COLUMN FROM %1").arg(t()), ora::NoSuchColumn},
+        {QStringLiteral("INSERT INTO %1 (A) VALUES ('k')").arg(t()), ora::UniqueViolated},
+    };
+    for (const auto& c : cases) {
+        try {
+            db().execute(c.sql);
+            ADD_FAILURE() << c.sql.toStdString();
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code(), QLatin1String(c.code)) << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QLatin1String(c.code) + QStringLiteral(": ")));
+            EXPECT_GT(e.message().size(), 5) << "the engine's own message is kept";
+        }
+    }
+    // A single-row sub-query that finds several rows: the server refuses it;
+    // SQLite takes the first row, so code that relies on the refusal checks itself.
+    const QString many = QStringLiteral("SELECT (SELECT A FROM %1 WHERE N = 1) FROM %1").arg(t());
+    if (db().engine() == Engine::Postgres) {
+        try {
+            db().scalar(many);
+            ADD_FAILURE();
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.is(ora::SubqueryManyRows)) << e.what();
+        }
+    } else {
+        EXPECT_NO_THROW(db().scalar(many));
+    }
+    try {
+        db().queryRow(QStringLiteral("SELECT A FROM %1").arg(t()))->text(QStringLiteral("NOPE"));
+        ADD_FAILURE();
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.is(ora::NoSuchColumn));
+    }
+}
+
+TEST_F(ConnectionTest, TransactionsAreAllOrNothing) {
+    {
+        Transaction work(db());
+        db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('lost')").arg(t()));
+    }  // not committed: rolled back
+    EXPECT_EQ(count(), 0);
+    {
+        Transaction work(db());
+        db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('kept')").arg(t()));
+        {
+            Transaction inner(db());
+            db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('inner')").arg(t()));
+        }  // the inner one alone is undone
+        // A failing statement undoes only itself; the transaction goes on.
+        EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('far too long text')").arg(t()) +
+                                  QStringLiteral(" RETURNING NO_SUCH_COLUMN")),
+                     DbError);
+        db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('after')").arg(t()));
+        work.commit();
+    }
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(count(QStringLiteral("A = 'inner'")), 0);
+    EXPECT_FALSE(db().inTransaction());
+}
+
+TEST_F(ConnectionTest, SequencesDrawUniqueValuesAcrossConnections) {
+    db().dialect().createSequence(db(), owner(), QStringLiteral("TESTSEQ"), 100);
+    EXPECT_THROW(db().currVal(owner(), QStringLiteral("TESTSEQ")), DbError);
+    EXPECT_EQ(db().nextVal(owner(), QStringLiteral("TESTSEQ")), 100);
+    EXPECT_EQ(db().nextVal(owner(), QStringLiteral("testseq")), 101);
+    EXPECT_EQ(db().currVal(owner(), QStringLiteral("TESTSEQ")), 101);
+    try {
+        db().nextVal(owner(), QStringLiteral("NO_SUCH_SEQ"));
+        ADD_FAILURE();
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.code().startsWith(QStringLiteral("ORA-"))) << e.what();
+    }
+
+    // Four programs drawing at once never share a value.
+    constexpr int kThreads = 4, kDraws = 100;
+    std::vector<std::vector<qint64>> drawn(kThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            auto c = database.connect();
+            for (int n = 0; n < kDraws; ++n)
+                drawn[i].push_back(c->nextVal(owner(), QStringLiteral("TESTSEQ")));
+        });
+    for (auto& th : threads)
+        th.join();
+    QSet<qint64> all;
+    for (const auto& values : drawn)
+        for (qint64 v : values)
+            all.insert(v);
+    EXPECT_EQ(all.size(), kThreads * kDraws);
+}
+
+TEST_F(ConnectionTest, ServerTimeIsTheInstallationsClock) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime server = db().serverNow();
+    EXPECT_LE(std::llabs(server.secsTo(now)), 5) << server.toString().toStdString();
+    EXPECT_EQ(server.time().msec(), 0);
+    EXPECT_EQ(db().serverDate(), server.date());
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "TestDatabase.h"
+#include "platform/db/Dialect.h"
+
+using namespace velto;
+using namespace velto::db;
+
+namespace {
+
+class DialectTest : public test::DatabaseTest {
+protected:
+    const Dialect& dialect() { return db().dialect(); }
+    void createT(const QString& ownerName = {}) {
+        dialect().createTable(db(), ownerName.isEmpty() ? owner() : ownerName, QStringLiteral("T"),
+                              parseColumnList(QStringLiteral("(CODE VARCHAR2(8), AMT NUMBER(14,2))")));
+    }
+    QString t() const { return qualified(owner(), QStringLiteral("T")); }
+};
+
+TEST_F(DialectTest, DictionaryAnswersPerOwnerWithoutRegardToCase) {
+    createT();
+    EXPECT_TRUE(dialect().tableExists(db(), owner(), QStringLiteral("T")));
+    EXPECT_TRUE(dialect().tableExists(db(), owner().toLower(), QStringLiteral("t")));
+    EXPECT_TRUE(dialect().tableExists(db(), owner(), QStringLiteral("CUPARA")));
+    EXPECT_EQ(dialect().columns(db(), owner(), QStringLiteral("t")), (QStringList{"CODE", "AMT"}));
+    EXPECT_TRUE(dialect().columnExists(db(), owner(), QStringLiteral("T"), QStringLiteral("amt")));
+    EXPECT_FALSE(dialect().columnExists(db(), owner(), QStringLiteral("T"), QStringLiteral("NOPE")));
+
+    // Another owner's table is its own.
+    EXPECT_FALSE(dialect().ownerExists(db(), QStringLiteral("SYSADM")));
+    EXPECT_FALSE(dialect().tableExists(db(), QStringLiteral("SYSADM"), QStringLiteral("T")));
+    dialect().createOwner(db(), QStringLiteral("SYSADM"));
+    EXPECT_TRUE(dialect().ownerExists(db(), QStringLiteral("sysadm")));
+    EXPECT_TRUE(dialect().owners(db()).contains(QStringLiteral("SYSADM")));
+    dialect().createTable(db(), QStringLiteral("SYSADM"), QStringLiteral("MASTER_LOG"),
+                          parseColumnList(QStringLiteral("(X NUMBER)")));
+    EXPECT_TRUE(dialect().tableExists(db(), QStringLiteral("SYSADM"), QStringLiteral("MASTER_LOG")));
+    EXPECT_FALSE(dialect().tableExists(db(), owner(), QStringLiteral("MASTER_LOG")));
+    EXPECT_FALSE(dialect().columnExists(db(), QStringLiteral("NOBODY"), QStringLiteral("T"), QStringLiteral("CODE")));
+
+    dialect().createIndex(db(), owner(), QStringLiteral("T_IDX1"), QStringLiteral("T"), {QStringLiteral("CODE")});
+    EXPECT_TRUE(dialect().indexExists(db(), owner(), QStringLiteral("t_idx1")));
+    EXPECT_FALSE(dialect().indexExists(db(), QStringLiteral("SYSADM"), QStringLiteral("T_IDX1")));
+    dialect().dropIndex(db(), owner(), QStringLiteral("T_IDX1"));
+    EXPECT_FALSE(dialect().indexExists(db(), owner(), QStringLiteral("T_IDX1")));
+
+    dialect().createSequence(db(), owner(), QStringLiteral("TSEQ"), 1);
+    EXPECT_TRUE(dialect().sequenceExists(db(), owner(), QStringLiteral("tseq")));
+    EXPECT_FALSE(dialect().sequenceExists(db(), QStringLiteral("SYSADM"), QStringLiteral("TSEQ")));
+    EXPECT_FALSE(dialect().tables(db(), owner()).contains(QStringLiteral("TSEQ")));
+}
+
+TEST_F(DialectTest, ColumnsAreAddedWidenedRenamedAndDropped) {
+    createT();
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE, AMT) VALUES ('A1', 10.25)").arg(t()));
+    dialect().addColumn(db(), owner(), QStringLiteral("T"), parseColumnDef(QStringLiteral("FLAG VARCHAR2(1) DEFAULT 'N'")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FLAG FROM %1").arg(t())).toString(), QStringLiteral("N"));
+
+    const QString longCode = QStringLiteral("CODE-LONGER-THAN-EIGHT");
+    dialect().widenColumn(db(), owner(), QStringLiteral("T"), parseColumnDef(QStringLiteral("CODE VARCHAR2(30)")));
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES (?)").arg(t()), {longCode});
+    // Asking for less than the column holds never narrows it.
+    dialect().widenColumn(db(), owner(), QStringLiteral("T"), parseColumnDef(QStringLiteral("CODE VARCHAR2(10)")));
+    EXPECT_TRUE(db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE CODE = ?").arg(t()), {longCode}));
+
+    dialect().renameColumn(db(), owner(), QStringLiteral("T"), QStringLiteral("FLAG"), QStringLiteral("ACTIVE"));
+    EXPECT_TRUE(dialect().columnExists(db(), owner(), QStringLiteral("T"), QStringLiteral("ACTIVE")));
+    dialect().dropColumn(db(), owner(), QStringLiteral("T"), QStringLiteral("ACTIVE"));
+    EXPECT_EQ(dialect().columns(db(), owner(), QStringLiteral("T")), (QStringList{"CODE", "AMT"}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT AMT FROM %1 WHERE CODE = 'A1'").arg(t())).toDouble(), 10.25);
+}
+
+TEST_F(DialectTest, TablesAreCopiedRenamedAndDropped) {
+    createT();
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE, AMT) VALUES ('A1', 1), ('A2', 2)").arg(t()));
+    dialect().copyTable(db(), owner(), QStringLiteral("T"), owner(), QStringLiteral("T_EMPTY"), false);
+    dialect().copyTable(db(), owner(), QStringLiteral("T"), owner(), QStringLiteral("T_FULL"), true);
+    EXPECT_EQ(dialect().columns(db(), owner(), QStringLiteral("T_EMPTY")), (QStringList{"CODE", "AMT"}));
+    EXPECT_FALSE(db().exists(QStringLiteral("SELECT 1 FROM %1").arg(qualified(owner(), QStringLiteral("T_EMPTY")))));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(AMT) FROM %1").arg(qualified(owner(), QStringLiteral("T_FULL"))))
+                  .toDouble(),
+              3.0);
+    dialect().renameTable(db(), owner(), QStringLiteral("T_FULL"), QStringLiteral("T_OLD"));
+    EXPECT_FALSE(dialect().tableExists(db(), owner(), QStringLiteral("T_FULL")));
+    EXPECT_TRUE(dialect().tableExists(db(), owner(), QStringLiteral("T_OLD")));
+    dialect().dropTable(db(), owner(), QStringLiteral("T_OLD"));
+    EXPECT_FALSE(dialect().tableExists(db(), owner(), QStringLiteral("T_OLD")));
+    try {
+        dialect().copyTable(db(), owner(), QStringLiteral("NO_SUCH"), owner(), QStringLiteral("X"), false);
+        ADD_FAILURE();
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.is(ora::NoSuchTable)) << e.what();
+    }
+}
+
+TEST_F(DialectTest, RowIdentityIsStableAndKeepsIndexes) {
+    createT();
+    dialect().createIndex(db(), owner(), QStringLiteral("T_CODE"), QStringLiteral("T"), {QStringLiteral("CODE")},
+                          true);
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE, AMT) VALUES ('A', 1), ('B', 2), ('C', 3)").arg(t()));
+    dialect().addRowId(db(), owner(), QStringLiteral("T"));
+    EXPECT_TRUE(dialect().indexExists(db(), owner(), QStringLiteral("T_CODE")));
+    EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES ('A')").arg(t())), DbError);
+    const qint64 idOfB =
+        db().scalar(QStringLiteral("SELECT ROW_ID FROM %1 WHERE CODE = 'B'").arg(t())).toLongLong();
+    db().execute(QStringLiteral("DELETE FROM %1 WHERE CODE = 'A'").arg(t()));
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES ('D')").arg(t()));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CODE FROM %1 WHERE ROW_ID = ?").arg(t()), {idOfB}).toString(),
+              QStringLiteral("B"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT ROW_ID) FROM %1").arg(t())).toInt(), 3);
+
+    dialect().createTable(db(), owner(), QStringLiteral("KEYED"), parseColumnList(QStringLiteral("(X NUMBER)")), true);
+    db().execute(QStringLiteral("INSERT INTO %1 (X) VALUES (1), (2)").arg(qualified(owner(), QStringLiteral("KEYED"))));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT ROW_ID) FROM %1")
+                              .arg(qualified(owner(), QStringLiteral("KEYED"))))
+                  .toInt(),
+              2);
+}
+
+TEST_F(DialectTest, WorkTablesArePrivateToTheirSession) {
+    dialect().createTempTable(db(), QStringLiteral("WORK_T"), parseColumnList(QStringLiteral("(X NUMBER)")));
+    db().execute(QStringLiteral("INSERT INTO WORK_T (X) VALUES (1)"));
+    auto other = database.connect();
+    EXPECT_THROW(other->execute(QStringLiteral("SELECT X FROM WORK_T")), DbError);
+    other->dialect().createTempTable(*other, QStringLiteral("WORK_T"), parseColumnList(QStringLiteral("(X NUMBER)")));
+    EXPECT_FALSE(other->exists(QStringLiteral("SELECT 1 FROM WORK_T")));
+    EXPECT_TRUE(db().exists(QStringLiteral("SELECT 1 FROM WORK_T")));
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "TestDatabase.h"
+#include "shell/DbList.h"
+#include "shell/DemoCompany.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using namespace velto;
+using namespace velto::shell;
+
+namespace {
+
+class DbListTest : public ::testing::Test {
+protected:
+    QTemporaryDir appFolder;
+    test::ScriptedDialogs dialogs;
+    Session session;
+
+    void writeList(const QByteArray& content) {
+        QFile f(appFolder.filePath(QStringLiteral("dblist.dbl")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    QString cell(DbList& list, int row, int column) {
+        auto* item = list.Grid1->item(row, column);
+        return item ? item->text() : QString();
+    }
+};
+
+TEST_F(DbListTest, ListsTheFileUnderItsHeadings) {
+    writeList("First|sqlite:one|OWNER1\r\nSecond|postgres:two\r\n");
+    DbList list(session, appFolder.path());
+    EXPECT_EQ(list.windowTitle(), QStringLiteral("Financial Year Selection"));
+    EXPECT_EQ(list.Command1->text(), QStringLiteral("&Exit"));
+    ASSERT_EQ(list.Grid1->rowCount(), 2);
+    EXPECT_EQ(list.Grid1->horizontalHeaderItem(2)->text(), QStringLiteral("Company Name"));
+    EXPECT_EQ(list.Grid1->horizontalHeaderItem(3)->text(), QStringLiteral("Database"));
+    EXPECT_EQ(list.Grid1->horizontalHeaderItem(4)->text(), QStringLiteral("DBUser"));
+    EXPECT_EQ(cell(list, 0, 2), QStringLiteral("First"));
+    EXPECT_EQ(cell(list, 1, 3), QStringLiteral("postgres:two"));
+    EXPECT_EQ(cell(list, 1, 4), QString());
+    EXPECT_EQ(list.attempt(), 1);
+}
+
+TEST_F(DbListTest, AnEmptyFileShowsOneEmptyRowAndAMissingOneSaysSo) {
+    writeList("");
+    {
+        DbList list(session, appFolder.path());
+        EXPECT_EQ(list.Grid1->rowCount(), 1);
+    }
+    QFile::remove(appFolder.filePath(QStringLiteral("dblist.dbl")));
+    DbList list(session, appFolder.path());
+    EXPECT_EQ(list.Grid1->rowCount(), 0);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("dblist.dbl was not found")));
+    EXPECT_TRUE(list.Command1->isEnabled()) << "the user can always leave";
+}
+
+TEST_F(DbListTest, ChoosingARowConnectsAndOnlyTheFirstColumnStartsIt) {
+    test::TestDatabase database;
+    Credentials credentials;
+    credentials.setUser(QStringLiteral("USER2"), database.account());
+    credentials.setPassword(QStringLiteral("PUSER21"), database.password());
+    const QString credentialsFile = appFolder.filePath(QStringLiteral("credentials.ini"));
+    credentials.save(credentialsFile);
+    qputenv("VELTO_CREDENTIALS", credentialsFile.toUtf8());
+    writeList(("Test|" + database.dataSourceText() + "|veltotest\r\n").toUtf8());
+    DbList list(session, appFolder.path());
+    int startUps = 0;
+    list.setStartUp([&](Session&) { ++startUps; });
+    list.Grid1->setCurrentCell(0, 3);
+    list.Grid1_Click();
+    EXPECT_FALSE(session.connected()) << "column 3 current: nothing happens";
+    list.Grid1->setCurrentCell(0, 1);
+    list.Grid1_KeyPress(13);
+    EXPECT_TRUE(session.connected());
+    EXPECT_EQ(startUps, 1);
+    EXPECT_EQ(list.result(), QDialog::Accepted);
+    EXPECT_EQ(dialogs.busyDepth, 0);
+    qunsetenv("VELTO_CREDENTIALS");
+}
+
+TEST_F(DbListTest, AFailedChoiceIsReportedAndTheListStaysOpen) {
+    writeList("Broken|sqlite:no-such-folder|X\r\n");
+    DbList list(session, appFolder.path());
+    list.Grid1->setCurrentCell(0, 1);
+    list.Grid1_Click();
+    EXPECT_FALSE(session.connected());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("ORA-12154"))) << dialogs.last().text.toStdString();
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Error"));
+    EXPECT_NE(list.result(), QDialog::Accepted);
+    EXPECT_EQ(dialogs.busyDepth, 0);
+}
+
+}  // namespace

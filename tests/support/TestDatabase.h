@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+#include "common/Session.h"
+#include "schema/CompanyDatabase.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace velto::test {
+
+// The engine the suite runs on: $VELTO_TEST_ENGINE, "sqlite" (default) or
+// "postgres". PostgreSQL tests reach the server of $VELTO_TEST_PG (a URI
+// naming a maintenance database) with the password $VELTO_TEST_PG_PASSWORD.
+db::Engine testEngine();
+const char* engineName();
+
+// Drops the template databases this test process made.
+void dropTemplates();
+
+// The company every fresh test database holds.
+schema::CompanySetup testCompany();
+
+// A fresh company database of its own for one test, on the suite's engine,
+// dropped afterwards.
+class TestDatabase {
+public:
+    TestDatabase();
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    // The data source text as "dblist.dbl" would name it, and the account
+    // that logs on to it.
+    const QString& dataSourceText() const { return dataSourceText_; }
+    db::DataSource dataSource() const;
+    const QString& account() const { return account_; }
+    const QString& password() const { return password_; }
+    // An independent connection to the same database.
+    std::unique_ptr<db::Connection> connect() const;
+
+private:
+    QString dataSourceText_;
+    QString account_, password_;
+    QString databaseName_;  // PostgreSQL
+    std::unique_ptr<QTemporaryDir> folder_;  // SQLite
+};
+
+// A test with its own fresh company: `session` is connected to it as the
+// start-up would leave it (owner, data source, account), and dialogs are scripted.
+class DatabaseTest : public ::testing::Test {
+protected:
+    DatabaseTest();
+    db::Connection& db() { return *session.con3; }
+    const QString& owner() const { return session.user; }
+
+    TestDatabase database;
+    Session session;
+    ScriptedDialogs dialogs;
+};
+
+}  // namespace velto::test
