@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/reports/Report.h"
 
 namespace velto {
 
@@ -14,7 +15,8 @@ std::function<void()>& duplicateWindow() {
 
 ErrorMessage errorMessageFor(const QString& description) {
     const QString upper = description.toUpper();
-    if (upper.contains(QLatin1String("CRYSTAL")) || upper.contains(QLatin1String("DATA NECESSARY")))
+    if (upper.contains(QLatin1String("CRYSTAL")) || upper.contains(QLatin1String("DATA NECESSARY")) ||
+        upper.contains(QLatin1String(report::kErrorMarker)))
         return {QStringLiteral("Error occured while collecting data!"), QStringLiteral("Error")};
     if (description.startsWith(QLatin1String(db::ora::ServiceNotStarted)))
         return {QStringLiteral("Database Service Not Started!"), QStringLiteral("Validate")};

@@ -4,17 +4,16 @@
 #include "SessionLog.h"
 #include "common/ErrorReporter.h"
 #include "platform/dialogs/QtDialogs.h"
+#include "platform/process/Process.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 
 namespace velto::shell {
 
@@ -66,7 +65,7 @@ void Main::MDIForm_Load() {
     Label1->setText(kTickerText + QString(80, QLatin1Char(' ')));
 }
 
-void Main::OpenAndExporeFile(const QString& filepath) { QDesktopServices::openUrl(QUrl::fromLocalFile(filepath)); }
+void Main::OpenAndExporeFile(const QString& filepath) { process::OpenAndExporeFile(filepath); }
 
 bool Main::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !session_.log1)

@@ -71,6 +71,12 @@ bool Query::next() {
     return false;
 }
 
+FieldKind Query::fieldKind(int column) const {
+    if (column < 0 || column >= query_.record().count())
+        noSuchColumn(QString::number(column + 1));
+    return dialect_->fieldKind(query_, column);
+}
+
 QVariant Query::rawValue(int column) const {
     if (column < 0 || column >= query_.record().count())
         noSuchColumn(QString::number(column + 1));

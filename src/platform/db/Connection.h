@@ -43,6 +43,7 @@ public:
     Row row() const { return Row(query_.record()); }
     int columnCount() const { return query_.record().count(); }
     QString columnName(int column) const { return query_.record().fieldName(column).toUpper(); }
+    FieldKind fieldKind(int column) const;
 
     QVariant rawValue(int column) const;
     QVariant rawValue(const QString& column) const;

@@ -3,9 +3,11 @@
 #include "ColumnDef.h"
 #include "DataSource.h"
 #include "DbError.h"
+#include "Values.h"
 
 #include <QDateTime>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
 
 namespace velto::db {
@@ -72,6 +74,10 @@ public:
     virtual qint64 nextVal(Connection& c, const QString& owner, const QString& sequence) const = 0;
 
     virtual QDateTime serverNow(Connection& c) const = 0;
+
+    // What column `column` of a result set holds, by its declaration where the
+    // engine keeps one, else by the value of the current row.
+    virtual FieldKind fieldKind(const QSqlQuery& query, int column) const = 0;
 
     // Engine error -> DbError with the code callers test.
     virtual DbError translate(const QSqlError& error, const QString& statement) const = 0;

@@ -4,6 +4,8 @@
 #include "Identifier.h"
 
 #include <QHash>
+#include <QSqlField>
+#include <QSqlRecord>
 
 namespace velto::db {
 
@@ -209,6 +211,22 @@ qint64 PostgresDialect::nextVal(Connection& c, const QString& owner, const QStri
 
 QDateTime PostgresDialect::serverNow(Connection& c) const {
     return c.scalar(QStringLiteral("SELECT LOCALTIMESTAMP(0)")).toDateTime();
+}
+
+FieldKind PostgresDialect::fieldKind(const QSqlQuery& query, int column) const {
+    switch (query.record().field(column).metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return FieldKind::Number;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return FieldKind::Date;
+    default:
+        return FieldKind::Text;
+    }
 }
 
 DbError PostgresDialect::translate(const QSqlError& error, const QString& statement) const {

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <sqlite3.h>
 
 namespace velto::db {
 
@@ -282,6 +285,35 @@ QDateTime SqliteDialect::serverNow(Connection&) const {
     QDateTime now = QDateTime::currentDateTime();
     now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
     return now;
+}
+
+FieldKind SqliteDialect::fieldKind(const QSqlQuery& query, int column) const {
+    const QVariant handle = query.result()->handle();
+    sqlite3_stmt* statement = qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0
+                                  ? *static_cast<sqlite3_stmt* const*>(handle.constData())
+                                  : nullptr;
+    const QString declared = statement ? QString::fromUtf8(sqlite3_column_decltype(statement, column)).toUpper()
+                                       : QString();
+    if (!declared.isEmpty()) {
+        if (declared.startsWith(QLatin1String("DATE")) || declared.startsWith(QLatin1String("TIMESTAMP")))
+            return FieldKind::Date;
+        static const QRegularExpression numeric(QStringLiteral("NUMBER|INT|FLOAT|REAL|DOUBLE|NUMERIC|DECIMAL"));
+        return declared.contains(numeric) ? FieldKind::Number : FieldKind::Text;
+    }
+    // An expression has no declaration: its value in the current row tells,
+    // dates being stored as text of one fixed form.
+    if (!query.isValid())
+        return FieldKind::Text;
+    const QVariant value = query.value(column);
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return FieldKind::Number;
+    default:
+        static const QRegularExpression stored(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+        return stored.match(value.toString()).hasMatch() ? FieldKind::Date : FieldKind::Text;
+    }
 }
 
 DbError SqliteDialect::translate(const QSqlError& error, const QString& statement) const {

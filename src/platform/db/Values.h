@@ -12,6 +12,10 @@
 
 namespace velto::db {
 
+// What a result column holds: grids and reports filled from any query
+// format their columns by it.
+enum class FieldKind { Text, Number, Date };
+
 // Values bound to a statement: positional for "?" placeholders, or named for
 // ":name" placeholders. Every value from a user, a file, the machine or
 // another table goes in here, never into the SQL text.

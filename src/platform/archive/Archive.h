@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+// Zip and gzip: packing the margin statements, unpacking the exchanges'
+// downloaded files. Every call writes its output complete or not at all.
+namespace velto::archive {
+
+class ArchiveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A new zip archive at `zipPath` (replacing one that is there) holding each
+// file under its own name. Throws ArchiveError, leaving any earlier archive
+// as it was.
+void zipFiles(const QString& zipPath, const QStringList& files);
+
+// Unpacks every file of a zip archive into `folder` and returns their paths.
+// A damaged archive, or an entry whose name would land outside the folder,
+// writes nothing and throws ArchiveError.
+QStringList unzip(const QString& zipPath, const QString& folder);
+
+// Decompresses the gzip file `source` into `target`, replacing it only once
+// the whole of `source` has been read. Throws ArchiveError.
+void gunzip(const QString& source, const QString& target);
+
+// Packs the day's margin statement of an account into a zip beside it:
+// <baseFolder>/<ddmmyyyy>/MGN_<account>_<ddmmyyyy>_FO.Pdf into
+// <baseFolder>/<ddmmyyyy>/MGN_<account>_<ddmmyyyy>_FO.zip, `date` given as
+// "dd-mm-yyyy". No statement: nothing is written or shown. A failed write
+// shows its reason (OK, no icon, the application's title). True when the
+// archive was written. `unused` is what the callers pass; it is not read.
+bool ZipMarginPdf(const QString& account, const QString& unused, const QString& date, const QString& baseFolder);
+
+}  // namespace velto::archive

@@ -1,0 +1,44 @@
+#include "Archive.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <zlib.h>
+
+namespace velto::archive {
+
+void gunzip(const QString& source, const QString& target) {
+    auto fail = [&](const QString& reason) {
+        throw ArchiveError(QStringLiteral("Cannot unpack %1: %2").arg(source, reason).toStdString());
+    };
+    gzFile in = gzopen(QFile::encodeName(source).constData(), "rb");
+    if (!in)
+        fail(QStringLiteral("the file cannot be read"));
+    struct Close {
+        gzFile file;
+        ~Close() { gzclose(file); }
+    } close{in};
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        fail(QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
+    char buffer[65536];
+    int read = 0;
+    bool first = true;
+    while ((read = gzread(in, buffer, sizeof buffer)) > 0) {
+        // zlib passes a file that is no gzip through unchanged: refuse it.
+        if (first && gzdirect(in))
+            fail(QStringLiteral("it is not a gzip file"));
+        first = false;
+        if (out.write(buffer, read) != read)
+            fail(QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
+    }
+    int code = Z_OK;
+    const char* message = gzerror(in, &code);
+    if (read < 0 || (code != Z_OK && code != Z_STREAM_END))
+        fail(QString::fromUtf8(message));
+    if (first && gzdirect(in))
+        fail(QStringLiteral("it is not a gzip file"));
+    if (!out.commit())
+        fail(QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
+}
+
+}  // namespace velto::archive

@@ -1,0 +1,29 @@
+#include "Archive.h"
+
+#include "platform/dialogs/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace velto::archive {
+
+bool ZipMarginPdf(const QString& account, const QString& unused, const QString& date, const QString& baseFolder) {
+    Q_UNUSED(unused);
+    const QString day = QString(date).remove(QLatin1Char('-'));
+    const QString stem = baseFolder + QLatin1Char('/') + day + QStringLiteral("/MGN_") + account + QLatin1Char('_') +
+                         day + QStringLiteral("_FO");
+    const QString pdf = stem + QStringLiteral(".Pdf");
+    if (!QFileInfo(pdf).isFile())
+        return false;
+    try {
+        zipFiles(stem + QStringLiteral(".zip"), {pdf});
+    } catch (const ArchiveError& error) {
+        ui::messageBox(QGuiApplication::applicationDisplayName(), QString::fromStdString(error.what()), ui::Icon::None,
+                       ui::Buttons::Ok);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace velto::archive

@@ -1,0 +1,73 @@
+#include "Format.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace velto::format {
+
+namespace {
+const QString kDateFormat = QStringLiteral("dd-MM-yyyy");
+
+QString fixed(double value, int decimals) {
+    QString text = QLocale::c().toString(value, 'f', decimals);
+    // A negative amount that rounds to nothing shows as nothing, not "-0.00".
+    static const QRegularExpression negativeZero(QStringLiteral("^-0(\\.0*)?$"));
+    if (negativeZero.match(text).hasMatch())
+        text.remove(0, 1);
+    return text;
+}
+
+bool isNumeric(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+bool isNumberFormat(const QString& format, int* decimals) {
+    static const QRegularExpression number(QStringLiteral("^0(\\.(0+))?$"));
+    const auto match = number.match(format);
+    if (match.hasMatch() && decimals)
+        *decimals = int(match.capturedLength(2));
+    return match.hasMatch();
+}
+
+QString formatValue(const QVariant& value, const QString& format, db::FieldKind kind) {
+    if (value.isNull())
+        return {};
+    int decimals = 0;
+    if (isNumberFormat(format, &decimals)) {
+        bool ok = false;
+        const double number = value.toString().trimmed().toDouble(&ok);
+        return ok ? fixed(number, decimals) : value.toString();
+    }
+    const bool dateValue = value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime;
+    if (!format.isEmpty() || dateValue || kind == db::FieldKind::Date) {
+        const QDateTime dateTime = db::toDateTime(value);
+        if (dateTime.isValid())
+            return dateTime.toString(format.isEmpty() ? kDateFormat : format);
+        return value.toString();
+    }
+    if (isNumeric(value) || kind == db::FieldKind::Number) {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (ok)
+            return QString::number(number, 'g', 15);
+    }
+    return value.toString();
+}
+
+double leadingNumber(const QString& text) {
+    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)"));
+    const auto match = leading.match(text);
+    return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
+}
+
+}  // namespace velto::format

@@ -1,0 +1,463 @@
+#include "Grid.h"
+
+#include "GridDelegate.h"
+#include "platform/format/Format.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace velto::grid {
+
+// Changes made by the program raise no cellChanged.
+class Grid::Quiet {
+public:
+    explicit Quiet(Grid& grid) : flag_(grid.filling_), previous_(grid.filling_) { flag_ = true; }
+    ~Quiet() { flag_ = previous_; }
+
+private:
+    bool& flag_;
+    bool previous_;
+};
+
+Grid::Grid(QWidget* parent) : QWidget(parent), view_(new QTableWidget(this)), delegate_(new GridDelegate(*this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    view_->setItemDelegate(delegate_);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->viewport()->setMouseTracking(true);
+    view_->viewport()->installEventFilter(this);
+    view_->installEventFilter(this);
+    columns_.resize(1);
+    connect(view_, &QTableWidget::currentCellChanged, this,
+            [this](int row, int col, int oldRow, int oldCol) { onCurrentChanged(row, col, oldRow, oldCol); });
+    connect(view_, &QTableWidget::itemChanged, this, &Grid::onItemChanged);
+    connect(view_, &QTableWidget::cellClicked, this, [this](int r, int c) { Q_EMIT cellClicked(r + 1, c + 1); });
+    connect(view_, &QTableWidget::cellDoubleClicked, this,
+            [this](int r, int c) { Q_EMIT cellDoubleClicked(r + 1, c + 1); });
+    connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int c) { Q_EMIT cellClicked(0, c + 1); });
+}
+
+Grid::~Grid() = default;
+
+QTableWidget* Grid::view() const { return view_; }
+
+// ---- Size ------------------------------------------------------------------
+
+int Grid::rows() const { return view_->rowCount() + 1; }
+
+void Grid::setRows(int rows) {
+    const Quiet quiet(*this);
+    const int before = this->rows();
+    view_->setRowCount(qMax(rows, 1) - 1);
+    for (int r = before; r < this->rows(); ++r)
+        styleFixedRow(r);
+}
+
+int Grid::cols() const { return view_->columnCount() + 1; }
+
+void Grid::setCols(int cols) {
+    view_->setColumnCount(qMax(cols, 1) - 1);
+    columns_.resize(this->cols());
+}
+
+void Grid::setFixedRows(int rows) {
+    const Quiet quiet(*this);
+    fixedRows_ = qMax(rows, 1);
+    for (int r = 1; r < this->rows(); ++r)
+        styleFixedRow(r);
+}
+
+// A new or heading row: check boxes where the column has them, and the
+// heading look with no editing in the fixed rows.
+void Grid::styleFixedRow(int row) {
+    for (int c = 1; c < cols(); ++c) {
+        if (column(c).kind == CellKind::CheckBox && !item(row, c))
+            cellItem(row, c)->setCheckState(Qt::Unchecked);
+        if (row < fixedRows_) {
+            QTableWidgetItem* cell = cellItem(row, c);
+            cell->setBackground(view_->palette().button());
+            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+        }
+    }
+}
+
+void Grid::addItem(const QString& tabSeparated, bool redraw) {
+    const int row = rows();
+    setRows(row + 1);
+    const QStringList texts = tabSeparated.split(QLatin1Char('\t'));
+    for (int i = 0; i < texts.size() && i + 1 < cols(); ++i)
+        setText(row, i + 1, texts[i]);
+    if (redraw)
+        view_->viewport()->update();
+}
+
+void Grid::insertRow(int row) {
+    const Quiet quiet(*this);
+    view_->insertRow(qBound(1, row, rows()) - 1);
+    styleFixedRow(row);
+}
+
+void Grid::removeRows(int row, int count) {
+    for (int i = 0; i < count && row >= 1 && row < rows(); ++i)
+        view_->removeRow(row - 1);
+}
+
+// ---- Cells -----------------------------------------------------------------
+
+QTableWidgetItem* Grid::item(int row, int col) const {
+    if (row < 0 || col < 0 || row >= rows() || col >= cols() || (row == 0 && col == 0))
+        return nullptr;
+    if (row == 0)
+        return view_->horizontalHeaderItem(col - 1);
+    if (col == 0)
+        return view_->verticalHeaderItem(row - 1);
+    return view_->item(row - 1, col - 1);
+}
+
+QTableWidgetItem* Grid::cellItem(int row, int col) {
+    if (row < 0 || col < 0 || row >= rows() || col >= cols() || (row == 0 && col == 0))
+        throw std::out_of_range(QStringLiteral("The grid has no cell at row %1, column %2 (%3 rows, %4 columns).")
+                                    .arg(row)
+                                    .arg(col)
+                                    .arg(rows())
+                                    .arg(cols())
+                                    .toStdString());
+    if (QTableWidgetItem* existing = item(row, col))
+        return existing;
+    auto* made = new QTableWidgetItem;
+    if (row == 0)
+        view_->setHorizontalHeaderItem(col - 1, made);
+    else if (col == 0)
+        view_->setVerticalHeaderItem(row - 1, made);
+    else
+        view_->setItem(row - 1, col - 1, made);
+    return made;
+}
+
+QString Grid::text(int row, int col) const {
+    const QTableWidgetItem* cell = item(row, col);
+    if (row > 0 && col > 0 && column(col).kind == CellKind::CheckBox)
+        return cell && cell->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
+    return cell ? cell->text() : QString();
+}
+
+void Grid::setText(int row, int col, const QString& text) {
+    const Quiet quiet(*this);
+    QTableWidgetItem* cell = cellItem(row, col);
+    if (row > 0 && col > 0 && column(col).kind == CellKind::CheckBox)
+        cell->setCheckState(text.trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked);
+    else
+        cell->setText(text);
+}
+
+double Grid::number(int row, int col) const { return format::leadingNumber(text(row, col)); }
+
+double Grid::total(int col, int first, int last) const {
+    if (last < 0)
+        last = rows() - 1;
+    double sum = 0;
+    for (int r = qMax(first, 1); r <= last; ++r)
+        sum += number(r, col);
+    return sum;
+}
+
+// ---- Current cell ----------------------------------------------------------
+
+int Grid::row() const { return view_->currentRow() + 1; }
+
+int Grid::col() const { return view_->currentColumn() + 1; }
+
+void Grid::setCurrent(int row, int col) { view_->setCurrentCell(row - 1, col - 1); }
+
+void Grid::onCurrentChanged(int row, int col, int oldRow, int oldCol) {
+    if (reverting_ || oldRow < 0 || oldCol < 0)
+        return;
+    bool cancel = false;
+    Q_EMIT leaveCell(oldRow + 1, oldCol + 1, row + 1, col + 1, cancel);
+    if (!cancel)
+        return;
+    reverting_ = true;
+    view_->setCurrentCell(oldRow, oldCol);
+    reverting_ = false;
+}
+
+void Grid::onItemChanged(QTableWidgetItem* changed) {
+    if (!filling_)
+        Q_EMIT cellChanged(changed->row() + 1, changed->column() + 1);
+}
+
+// ---- Columns and rows ------------------------------------------------------
+
+const Grid::Column& Grid::column(int col) const {
+    static const Column plain;
+    return col >= 0 && col < int(columns_.size()) ? columns_[col] : plain;
+}
+
+int Grid::colWidth(int col) const {
+    if (col == 0)
+        return view_->verticalHeader()->isHidden() ? 0 : view_->verticalHeader()->width();
+    return view_->isColumnHidden(col - 1) ? 0 : view_->columnWidth(col - 1);
+}
+
+void Grid::setColWidth(int col, int pixels) {
+    if (col == 0) {
+        view_->verticalHeader()->setVisible(pixels > 0);
+        if (pixels > 0)
+            view_->verticalHeader()->setFixedWidth(pixels);
+        return;
+    }
+    view_->setColumnHidden(col - 1, pixels <= 0);
+    if (pixels > 0)
+        view_->setColumnWidth(col - 1, pixels);
+}
+
+void Grid::setColHidden(int col, bool hidden) {
+    if (col == 0)
+        view_->verticalHeader()->setHidden(hidden);
+    else
+        view_->setColumnHidden(col - 1, hidden);
+}
+
+bool Grid::colHidden(int col) const { return colWidth(col) == 0; }
+
+void Grid::autoFit(int col) {
+    if (col > 0) {
+        view_->resizeColumnToContents(col - 1);
+        return;
+    }
+    for (int c = 1; c < cols(); ++c)
+        if (!view_->isColumnHidden(c - 1))
+            view_->resizeColumnToContents(c - 1);
+}
+
+void Grid::setColFormat(int col, const QString& format) {
+    if (col >= 0 && col < cols())
+        columns_[col].format = format;
+    view_->viewport()->update();
+}
+
+QString Grid::colFormat(int col) const { return column(col).format; }
+
+void Grid::setColKind(int col, CellKind kind, const QStringList& list, bool listOpen) {
+    if (col < 1 || col >= cols())
+        return;
+    const Quiet quiet(*this);
+    Column& c = columns_[col];
+    c.kind = kind;
+    c.list = list;
+    c.listOpen = listOpen;
+    for (int r = 1; r < rows(); ++r) {
+        if (kind == CellKind::CheckBox) {
+            QTableWidgetItem* cell = cellItem(r, col);
+            const bool ticked = cell->text().trimmed() == QLatin1String("1");
+            cell->setText(QString());
+            cell->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+        } else if (QTableWidgetItem* cell = item(r, col)) {
+            cell->setData(Qt::CheckStateRole, QVariant());
+        }
+    }
+}
+
+CellKind Grid::colKind(int col) const { return column(col).kind; }
+
+void Grid::setColAlignment(int col, Qt::Alignment alignment) {
+    if (col >= 0 && col < cols())
+        columns_[col].alignment = alignment;
+    view_->viewport()->update();
+}
+
+Qt::Alignment Grid::colAlignment(int col) const { return column(col).alignment; }
+
+void Grid::setColMaxLength(int col, int characters) {
+    if (col >= 0 && col < cols())
+        columns_[col].maxLength = characters;
+}
+
+void Grid::setRowHeight(int row, int pixels) {
+    if (row == 0) {
+        view_->horizontalHeader()->setVisible(pixels > 0);
+        if (pixels > 0)
+            view_->horizontalHeader()->setFixedHeight(pixels);
+        return;
+    }
+    view_->setRowHidden(row - 1, pixels <= 0);
+    if (pixels > 0)
+        view_->setRowHeight(row - 1, pixels);
+}
+
+// ---- Looks and locks -------------------------------------------------------
+
+template <typename Fn>
+void Grid::forEach(const Range& range, Fn fn) {
+    const Quiet quiet(*this);
+    const int r1 = range.row1 < 0 ? 1 : range.row1, r2 = range.row2 < 0 ? rows() - 1 : range.row2;
+    const int c1 = range.col1 < 0 ? 1 : range.col1, c2 = range.col2 < 0 ? cols() - 1 : range.col2;
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c)
+            if (r != 0 || c != 0)
+                fn(*cellItem(r, c));
+}
+
+void Grid::setBold(const Range& range, bool bold) {
+    forEach(range, [&](QTableWidgetItem& cell) {
+        QFont font = cell.font();
+        font.setBold(bold);
+        cell.setFont(font);
+    });
+}
+
+void Grid::setUnderline(const Range& range, bool underline) {
+    forEach(range, [&](QTableWidgetItem& cell) {
+        QFont font = cell.font();
+        font.setUnderline(underline);
+        cell.setFont(font);
+    });
+}
+
+void Grid::setFontSize(const Range& range, double points) {
+    forEach(range, [&](QTableWidgetItem& cell) {
+        QFont font = cell.font();
+        font.setPointSizeF(points);
+        cell.setFont(font);
+    });
+}
+
+void Grid::setForeColor(const Range& range, const QColor& color) {
+    forEach(range, [&](QTableWidgetItem& cell) { cell.setForeground(color); });
+}
+
+void Grid::setBackColor(const Range& range, const QColor& color) {
+    forEach(range, [&](QTableWidgetItem& cell) { cell.setBackground(color); });
+}
+
+void Grid::setAlignment(const Range& range, Qt::Alignment alignment) {
+    forEach(range, [&](QTableWidgetItem& cell) { cell.setTextAlignment(alignment); });
+}
+
+// Whole columns (and the whole grid) stay read-only for rows added later;
+// single cells and rows are locked as they are.
+void Grid::setReadOnly(const Range& range, bool readOnly) {
+    if (range.row1 < 0 && range.row2 < 0) {
+        const int c1 = range.col1 < 0 ? 1 : range.col1, c2 = range.col2 < 0 ? cols() - 1 : range.col2;
+        for (int c = qMax(c1, 1); c <= c2 && c < cols(); ++c)
+            columns_[c].readOnly = readOnly;
+        return;
+    }
+    forEach(range, [&](QTableWidgetItem& cell) {
+        cell.setFlags(readOnly ? cell.flags() & ~Qt::ItemIsEditable : cell.flags() | Qt::ItemIsEditable);
+    });
+}
+
+void Grid::merge(const Range& range) {
+    if (range.row1 < 1 || range.col1 < 1 || range.row2 < range.row1 || range.col2 < range.col1)
+        return;
+    view_->setSpan(range.row1 - 1, range.col1 - 1, range.row2 - range.row1 + 1, range.col2 - range.col1 + 1);
+}
+
+QFont Grid::cellFont(int row, int col) const {
+    const QTableWidgetItem* cell = item(row, col);
+    return cell ? cell->font() : view_->font();
+}
+
+QColor Grid::cellBackColor(int row, int col) const {
+    const QTableWidgetItem* cell = item(row, col);
+    return cell && cell->background().style() != Qt::NoBrush ? cell->background().color() : QColor();
+}
+
+bool Grid::cellReadOnly(int row, int col) const {
+    if (row < fixedRows_ || col == 0 || column(col).readOnly)
+        return true;
+    const QTableWidgetItem* cell = item(row, col);
+    return cell && !(cell->flags() & Qt::ItemIsEditable);
+}
+
+// ---- Pointer, tip, hit test ------------------------------------------------
+
+void Grid::setPointer(Qt::CursorShape shape) { view_->viewport()->setCursor(shape); }
+
+void Grid::setTip(const QString& text) { view_->viewport()->setToolTip(text); }
+
+Cell Grid::cellAt(const QPoint& point) const {
+    const QHeaderView* top = view_->horizontalHeader();
+    const QHeaderView* left = view_->verticalHeader();
+    const QPoint inTop = top->mapFrom(this, point);
+    const QPoint inLeft = left->mapFrom(this, point);
+    const QPoint inCells = view_->viewport()->mapFrom(this, point);
+    if (top->isVisible() && top->rect().contains(inTop)) {
+        const int c = top->logicalIndexAt(inTop.x());
+        return c < 0 ? Cell{} : Cell{0, c + 1};
+    }
+    if (left->isVisible() && left->rect().contains(inLeft)) {
+        const int r = left->logicalIndexAt(inLeft.y());
+        return r < 0 ? Cell{} : Cell{r + 1, 0};
+    }
+    if (!view_->viewport()->rect().contains(inCells))
+        return {};
+    const int r = view_->rowAt(inCells.y()), c = view_->columnAt(inCells.x());
+    return r < 0 || c < 0 ? Cell{} : Cell{r + 1, c + 1};
+}
+
+QPoint Grid::cellCenter(int row, int col) const {
+    const QRect rect = view_->visualRect(view_->model()->index(row - 1, col - 1));
+    return view_->viewport()->mapTo(this, rect.center());
+}
+
+void Grid::setRedraw(bool redraw) { view_->setUpdatesEnabled(redraw); }
+
+// ---- Events ----------------------------------------------------------------
+
+bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = static_cast<QWidget*>(watched)->mapTo(this, mouse->position().toPoint());
+        Q_EMIT mouseMoved(mouse->buttons(), mouse->modifiers(), at);
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        if (watched != view_->viewport())
+            break;
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QModelIndex index = view_->indexAt(at);
+        if (index.isValid() && column(index.column() + 1).kind == CellKind::Button &&
+            GridDelegate::buttonRect(view_->visualRect(index)).contains(at)) {
+            view_->setCurrentCell(index.row(), index.column());
+            Q_EMIT cellButtonClicked(index.row() + 1, index.column() + 1);
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        if (replacing_)
+            break;
+        auto* key = static_cast<QKeyEvent*>(event);
+        Q_EMIT keyDown(key->key(), key->modifiers());
+        if (key->text().isEmpty() || !key->text().at(0).isPrint())
+            break;
+        const QChar typed = key->text().at(0);
+        QChar character = typed;
+        Q_EMIT keyPress(character);
+        if (character.isNull())
+            return true;
+        if (character == typed)
+            break;
+        QKeyEvent replacement(QEvent::KeyPress, Qt::Key_unknown, key->modifiers(), QString(character));
+        replacing_ = true;
+        QCoreApplication::sendEvent(watched, &replacement);
+        replacing_ = false;
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace velto::grid

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <QColor>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class QTableWidget;
+class QTableWidgetItem;
+
+// The grid of the entry, lookup and report screens. Cells are addressed as
+// (row, column), both counted as the screens count them: row 0 is the
+// heading row, column 0 the row-heading column, data from (1, 1). Sizes
+// count those two as well: a grid of rows() == 1 holds only its headings.
+namespace velto::grid {
+
+// A block of cells. -1 as a row or a column means every data row (1..) or
+// every data column (1..).
+struct Range {
+    int row1, col1, row2, col2;
+    static Range cell(int row, int col) { return {row, col, row, col}; }
+    static Range row(int row) { return {row, -1, row, -1}; }
+    static Range column(int col) { return {-1, col, -1, col}; }
+    static Range all() { return {-1, -1, -1, -1}; }
+};
+
+struct Cell {
+    int row = -1;
+    int col = -1;
+    bool valid() const { return row >= 0 && col >= 0; }
+};
+
+enum class CellKind {
+    Text,
+    Number,    // right-aligned; shown by the column's format ("0.00")
+    CheckBox,  // text "1" ticked, "0" not
+    Button,    // text with a button at its right edge (cellButtonClicked)
+    List,      // a drop-down list of the column's entries
+};
+
+class GridDelegate;
+
+class Grid : public QWidget {
+    Q_OBJECT
+public:
+    explicit Grid(QWidget* parent = nullptr);
+    ~Grid() override;
+
+    // ---- Size
+    int rows() const;
+    void setRows(int rows);
+    int cols() const;
+    void setCols(int cols);
+    // Rows 1 to rows - 1 below the heading row that are headings as well:
+    // read-only and drawn as headings.
+    int fixedRows() const { return fixedRows_; }
+    void setFixedRows(int rows);
+    // Appends a row; the tab-separated texts fill columns 1, 2, ... in turn.
+    void addItem(const QString& tabSeparated, bool redraw = true);
+    void insertRow(int row);
+    void removeRows(int row, int count = 1);
+
+    // ---- Cells
+    QString text(int row, int col) const;
+    void setText(int row, int col, const QString& text);
+    // The leading number of the cell's text; text that does not begin with a
+    // number counts 0.
+    double number(int row, int col) const;
+    // The sum of number() over the data rows first..last (-1: the last row).
+    double total(int col, int first = 1, int last = -1) const;
+
+    // ---- Current cell
+    int row() const;
+    int col() const;
+    void setCurrent(int row, int col);
+
+    // ---- Columns and rows
+    int colWidth(int col) const;
+    void setColWidth(int col, int pixels);  // 0 hides the column
+    void setColHidden(int col, bool hidden);
+    bool colHidden(int col) const;
+    // Widens or narrows data columns to their content (-1: every data column).
+    void autoFit(int col = -1);
+    void setColFormat(int col, const QString& format);  // "0.00", "dd-MM-yyyy"
+    QString colFormat(int col) const;
+    // The kind of a column's cells; `list` gives a List column its entries,
+    // `listOpen` lets the user type other text too.
+    void setColKind(int col, CellKind kind, const QStringList& list = {}, bool listOpen = false);
+    CellKind colKind(int col) const;
+    void setColAlignment(int col, Qt::Alignment alignment);
+    Qt::Alignment colAlignment(int col) const;
+    void setColMaxLength(int col, int characters);
+    void setRowHeight(int row, int pixels);  // row 0: the heading row; 0 hides it
+
+    // ---- Looks and locks of a range
+    void setBold(const Range& range, bool bold);
+    void setUnderline(const Range& range, bool underline);
+    void setFontSize(const Range& range, double points);
+    void setForeColor(const Range& range, const QColor& color);
+    void setBackColor(const Range& range, const QColor& color);
+    void setAlignment(const Range& range, Qt::Alignment alignment);
+    void setReadOnly(const Range& range, bool readOnly);
+    void merge(const Range& range);
+    QFont cellFont(int row, int col) const;
+    QColor cellBackColor(int row, int col) const;
+    bool cellReadOnly(int row, int col) const;
+
+    // ---- Pointer, tip, hit test, painting
+    void setPointer(Qt::CursorShape shape);
+    void setTip(const QString& text);
+    // The cell under `point` (in the grid's coordinates); invalid outside the cells.
+    Cell cellAt(const QPoint& point) const;
+    // The point at the middle of a cell, in the grid's coordinates.
+    QPoint cellCenter(int row, int col) const;
+    void setRedraw(bool redraw);
+
+    // ---- Exports of the whole grid; each writes the file complete or not at all.
+    void exportXlsx(const QString& path, const QString& sheet = QStringLiteral("Sheet1"), bool headings = true,
+                    bool rowHeadings = false) const;
+    void exportCsv(const QString& path, bool headings = true, bool rowHeadings = false) const;
+
+    // The Qt view underneath, for what no operation above offers.
+    QTableWidget* view() const;
+
+Q_SIGNALS:
+    void cellClicked(int row, int col);
+    void cellDoubleClicked(int row, int col);
+    void cellButtonClicked(int row, int col);
+    // A cell the user changed (typing, ticking, picking from its list).
+    void cellChanged(int row, int col);
+    // Before the current cell moves; set `cancel` to keep it where it is.
+    void leaveCell(int row, int col, int newRow, int newCol, bool& cancel);
+    void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint& position);
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    // A typed character, while browsing or editing: change it, or make it
+    // null to swallow it.
+    void keyPress(QChar& character);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class GridDelegate;
+    class Quiet;
+    struct Column {
+        CellKind kind = CellKind::Text;
+        QString format;
+        QStringList list;
+        bool listOpen = false;
+        Qt::Alignment alignment;
+        int maxLength = 0;
+        bool readOnly = false;
+    };
+
+    QTableWidgetItem* item(int row, int col) const;     // null when the cell was never written
+    QTableWidgetItem* cellItem(int row, int col);       // made when missing
+    template <typename Fn>
+    void forEach(const Range& range, Fn fn);
+    const Column& column(int col) const;
+    void styleFixedRow(int row);
+    void onCurrentChanged(int row, int col, int oldRow, int oldCol);
+    void onItemChanged(QTableWidgetItem* changed);
+
+    QTableWidget* view_;
+    GridDelegate* delegate_;
+    std::vector<Column> columns_;  // by column, 0 the row headings
+    int fixedRows_ = 1;
+    bool reverting_ = false;   // moving the current cell back after a cancelled leaveCell
+    bool filling_ = false;     // the program, not the user, changes cells
+    bool replacing_ = false;   // a typed character is being replaced
+};
+
+}  // namespace velto::grid

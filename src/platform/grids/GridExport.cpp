@@ -1,0 +1,76 @@
+// The grid's own exports: what the user sees, heading rows first when asked,
+// hidden columns left out.
+#include "Grid.h"
+
+#include "platform/format/Format.h"
+#include "platform/spreadsheet/Spreadsheet.h"
+
+#include <QSaveFile>
+#include <QTableWidget>
+#include <stdexcept>
+
+namespace velto::grid {
+
+namespace {
+// Average character width of the grid's font, to turn pixels into Excel's
+// column widths.
+constexpr double kPixelsPerCharacter = 7.0;
+
+QString csvField(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+}  // namespace
+
+void Grid::exportXlsx(const QString& path, const QString& sheetName, bool headings, bool rowHeadings) const {
+    sheet::Workbook book;
+    sheet::Sheet& sheet = book.addSheet(sheetName);
+    int outRow = 0;
+    for (int r = headings ? 0 : fixedRows_; r < rows(); ++r, ++outRow) {
+        int outCol = 0;
+        for (int c = rowHeadings ? 0 : 1; c < cols(); ++c) {
+            if (colHidden(c) && c > 0)
+                continue;
+            const QString text = this->text(r, c);
+            sheet::CellStyle style{.bold = cellFont(r, c).bold()};
+            const bool data = r >= fixedRows_ && c > 0;
+            bool number = false;
+            const double value = text.trimmed().toDouble(&number);
+            int decimals = 0;
+            if (data && column(c).kind == CellKind::Number && number) {
+                if (format::isNumberFormat(colFormat(c), &decimals))
+                    style.numberFormat = colFormat(c);
+                sheet.setNumber(outRow, outCol, value, style);
+            } else if (data && !colFormat(c).isEmpty() && !format::isNumberFormat(colFormat(c)) &&
+                       db::toDateTime(text).isValid()) {
+                style.numberFormat = colFormat(c).toLower();
+                sheet.setDate(outRow, outCol, db::toDateTime(text).date(), style);
+            } else if (!text.isEmpty()) {
+                sheet.setText(outRow, outCol, text, style);
+            }
+            if (outRow == 0)
+                sheet.setColumnWidth(outCol, colWidth(c) / kPixelsPerCharacter);
+            ++outCol;
+        }
+    }
+    book.save(path);
+}
+
+void Grid::exportCsv(const QString& path, bool headings, bool rowHeadings) const {
+    QString out;
+    for (int r = headings ? 0 : fixedRows_; r < rows(); ++r) {
+        QStringList fields;
+        for (int c = rowHeadings ? 0 : 1; c < cols(); ++c)
+            if (c == 0 || !colHidden(c))
+                fields << csvField(r >= fixedRows_ && c > 0 ? format::formatValue(text(r, c), colFormat(c))
+                                                            : text(r, c));
+        out += fields.join(QLatin1Char(',')) + QLatin1String("\r\n");
+    }
+    const QByteArray bytes = out.toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
+}
+
+}  // namespace velto::grid

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velto::db {
+class Connection;
+}
+
+// Mail to clients: one message with its attachments, sent over SMTP to the
+// installation's mail server. The password goes to the server only; nothing
+// here logs or shows it.
+//
+//     const auto sent = mail::MailViaOutlook(mail::companyMailAccount(con, owner),
+//                                            client.email, QString(), pdfPath, subject);
+//     if (!sent) ui::inform("Validate", sent.error);
+namespace velto::mail {
+
+enum class Security {
+    StartTls,  // plain connection upgraded with STARTTLS, which must succeed (port 587)
+    Tls,       // TLS from the first byte (port 465)
+    None,      // no encryption: only where the site's settings ask for it (port 25)
+};
+
+struct SmtpAccount {
+    QString host;
+    int port = 0;  // 0: the usual port of the security
+    Security security = Security::StartTls;
+    QString user;      // log-in; none when empty
+    QString password;  // in clear, in memory only
+    QString sender;    // the From address; the user when empty
+    QString caFile;    // PEM certificates to trust for the server instead of the system's; empty: the system's
+};
+
+struct Message {
+    QStringList to;
+    QStringList cc;
+    QString subject;
+    QString body;
+    QStringList attachments;  // paths; each must exist
+};
+
+struct SendResult {
+    bool sent = false;
+    QString error;  // why nothing was sent
+    explicit operator bool() const { return sent; }
+};
+
+// Sends one message; nothing is sent when an address is not a mail address,
+// an attachment is missing, or the server refuses the log-in, the sender or a
+// recipient.
+SendResult sendMail(const SmtpAccount& account, const Message& message);
+
+// The addresses of a To field as the desktop mail client took it: separated
+// by semicolons or commas, blanks around them ignored. An address that is not
+// a plain mail address makes the result empty and says so in `error`.
+QStringList parseAddresses(const QString& field, QString* error = nullptr);
+
+// One mail with one attachment to the addresses of `recipient`.
+SendResult MailViaOutlook(const SmtpAccount& account, const QString& recipient, const QString& body,
+                          const QString& attachment, const QString& subject);
+
+// The company's mail server account of the parameter table: SMTPSERVER
+// ("host", "host:port", "smtp://host[:port]" for STARTTLS, "smtps://host[:port]"
+// for TLS), SMTPUSERID and the protected SMTPASSWORD of its first row. The
+// server must offer TLS: the password never travels in clear. Throws
+// secrets::SecretError when the stored password cannot be opened.
+SmtpAccount companyMailAccount(db::Connection& connection, const QString& owner);
+SmtpAccount parseServer(const QString& server);
+
+}  // namespace velto::mail

@@ -1,0 +1,46 @@
+#include "Mail.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Identifier.h"
+#include "platform/secrets/Secrets.h"
+
+#include <QUrl>
+
+namespace velto::mail {
+
+SmtpAccount parseServer(const QString& server) {
+    SmtpAccount account;
+    QString text = server.trimmed();
+    if (text.startsWith(QLatin1String("smtps://"), Qt::CaseInsensitive))
+        account.security = Security::Tls;
+    else if (!text.startsWith(QLatin1String("smtp://"), Qt::CaseInsensitive))
+        text.prepend(QLatin1String("smtp://"));
+    const QUrl url(text);
+    account.host = url.host();
+    account.port = url.port(0);
+    return account;
+}
+
+SmtpAccount companyMailAccount(db::Connection& connection, const QString& owner) {
+    const auto row = connection.queryRow(QStringLiteral("SELECT SMTPSERVER, SMTPUSERID, SMTPASSWORD FROM %1")
+                                             .arg(db::qualified(owner, QStringLiteral("CUPARA"))));
+    if (!row)
+        return {};
+    SmtpAccount account = parseServer(row->text(0));
+    account.user = row->text(1);
+    account.password = secrets::reveal(row->text(2));
+    return account;
+}
+
+SendResult MailViaOutlook(const SmtpAccount& account, const QString& recipient, const QString& body,
+                          const QString& attachment, const QString& subject) {
+    QString error;
+    const QStringList to = parseAddresses(recipient, &error);
+    if (to.isEmpty())
+        return {false, error};
+    if (attachment.isEmpty())
+        return {false, QStringLiteral("No file to attach was given: nothing was sent.")};
+    return sendMail(account, {to, {}, subject, body, {attachment}});
+}
+
+}  // namespace velto::mail

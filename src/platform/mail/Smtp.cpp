@@ -1,0 +1,160 @@
+#include "Mail.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <curl/curl.h>
+#include <memory>
+
+namespace velto::mail {
+
+namespace {
+
+const QRegularExpression kAddress(QStringLiteral("^[^\\s<>()\\[\\],;:\"@]+@[^\\s<>()\\[\\],;:\"@]+$"));
+
+// The library is set up once for the whole program.
+void setUpCurl() {
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    Q_UNUSED(ready);
+}
+
+struct CurlFree {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    void operator()(curl_mime* m) const { curl_mime_free(m); }
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+// A header value as RFC 2047 wants text that is not plain ASCII.
+QByteArray headerText(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    for (const char c : utf8)
+        if (static_cast<unsigned char>(c) > 126)
+            return "=?UTF-8?B?" + utf8.toBase64() + "?=";
+    return utf8;
+}
+
+int defaultPort(Security security) {
+    switch (security) {
+    case Security::StartTls:
+        return 587;
+    case Security::Tls:
+        return 465;
+    case Security::None:
+        return 25;
+    }
+    return 587;
+}
+
+QString curlError(CURLcode code, const char* detail, const SmtpAccount& account) {
+    if (code == CURLE_LOGIN_DENIED)
+        return QStringLiteral("The mail server %1 refused the log-in of %2.").arg(account.host, account.user);
+    const QString text = detail && *detail ? QString::fromUtf8(detail) : QString::fromUtf8(curl_easy_strerror(code));
+    return QStringLiteral("The mail was not sent through %1: %2").arg(account.host, text);
+}
+
+}  // namespace
+
+QStringList parseAddresses(const QString& field, QString* error) {
+    QStringList out;
+    static const QRegularExpression separators(QStringLiteral("[;,]"));
+    for (const QString& part : field.split(separators, Qt::SkipEmptyParts)) {
+        const QString address = part.trimmed();
+        if (address.isEmpty())
+            continue;
+        if (!kAddress.match(address).hasMatch()) {
+            if (error)
+                *error = QStringLiteral("\"%1\" is not a mail address: nothing was sent.").arg(address);
+            return {};
+        }
+        out << address;
+    }
+    if (out.isEmpty() && error)
+        *error = QStringLiteral("There is no mail address to send to: nothing was sent.");
+    return out;
+}
+
+SendResult sendMail(const SmtpAccount& account, const Message& message) {
+    if (account.host.isEmpty())
+        return {false, QStringLiteral("No mail server is set: nothing was sent.")};
+    const QString sender = account.sender.isEmpty() ? account.user : account.sender;
+    if (!kAddress.match(sender).hasMatch())
+        return {false, QStringLiteral("The sender \"%1\" is not a mail address: nothing was sent.").arg(sender)};
+    if (message.to.isEmpty())
+        return {false, QStringLiteral("There is no mail address to send to: nothing was sent.")};
+    for (const QString& address : message.to + message.cc)
+        if (!kAddress.match(address).hasMatch())
+            return {false, QStringLiteral("\"%1\" is not a mail address: nothing was sent.").arg(address)};
+    if (message.subject.contains(QLatin1Char('\r')) || message.subject.contains(QLatin1Char('\n')))
+        return {false, QStringLiteral("The subject runs over more than one line: nothing was sent.")};
+    for (const QString& path : message.attachments)
+        if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable())
+            return {false, QStringLiteral("The attachment %1 does not exist: nothing was sent.").arg(path)};
+
+    setUpCurl();
+    std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
+    if (!curl)
+        return {false, QStringLiteral("The mail could not be prepared.")};
+    CURL* c = curl.get();
+    const QByteArray url = QStringLiteral("%1://%2:%3")
+                               .arg(account.security == Security::Tls ? QLatin1String("smtps") : QLatin1String("smtp"),
+                                    account.host)
+                               .arg(account.port > 0 ? account.port : defaultPort(account.security))
+                               .toUtf8();
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_USE_SSL, account.security == Security::None ? CURLUSESSL_NONE : CURLUSESSL_ALL);
+    const QByteArray caFile = account.caFile.toUtf8();
+    if (!caFile.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
+    const QByteArray user = account.user.toUtf8(), password = account.password.toUtf8();
+    if (!user.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+    }
+    const QByteArray from = "<" + sender.toUtf8() + ">";
+    curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
+    curl_slist* rcpt = nullptr;
+    for (const QString& address : message.to + message.cc)
+        rcpt = curl_slist_append(rcpt, ("<" + address.toUtf8() + ">").constData());
+    std::unique_ptr<curl_slist, CurlFree> recipients(rcpt);
+    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt);
+
+    curl_slist* headerList = nullptr;
+    for (const QByteArray& header :
+         {"Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toUtf8(), "From: " + sender.toUtf8(),
+          "To: " + message.to.join(QLatin1String(", ")).toUtf8(),
+          message.cc.isEmpty() ? QByteArray() : "Cc: " + message.cc.join(QLatin1String(", ")).toUtf8(),
+          "Subject: " + headerText(message.subject)})
+        if (!header.isEmpty())
+            headerList = curl_slist_append(headerList, header.constData());
+    std::unique_ptr<curl_slist, CurlFree> headers(headerList);
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headerList);
+
+    std::unique_ptr<curl_mime, CurlFree> mime(curl_mime_init(c));
+    curl_mimepart* text = curl_mime_addpart(mime.get());
+    const QByteArray body = message.body.toUtf8();
+    curl_mime_data(text, body.constData(), size_t(body.size()));
+    curl_mime_type(text, "text/plain; charset=UTF-8");
+    curl_mime_encoder(text, "quoted-printable");
+    for (const QString& path : message.attachments) {
+        curl_mimepart* part = curl_mime_addpart(mime.get());
+        curl_mime_filedata(part, QFile::encodeName(path).constData());
+        curl_mime_filename(part, QFileInfo(path).fileName().toUtf8().constData());
+        curl_mime_type(part, "application/octet-stream");
+        curl_mime_encoder(part, "base64");
+    }
+    curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
+    // A server that stops answering gives up the send after a minute.
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
+    char detail[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
+    const CURLcode code = curl_easy_perform(c);
+    if (code != CURLE_OK)
+        return {false, curlError(code, detail, account)};
+    return {true, {}};
+}
+
+}  // namespace velto::mail

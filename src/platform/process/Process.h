@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+// Other programs: the bulk loader, the sites' print batch files, a text
+// editor, the desktop's opener. A program and its arguments go over as a
+// list, each argument exactly as given: no shell ever reads them.
+namespace velto::process {
+
+class ProcessError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The result of ShellAndWait once the program has ended (the original's
+// "wait object 0").
+inline constexpr quint32 kEnded = 0;
+
+// Starts `program` and waits until it ends. The program's windows keep
+// painting meanwhile, but take no input. Throws ProcessError when the program
+// cannot be started.
+quint32 ShellAndWait(const QString& program, const QStringList& arguments = {}, const QString& workingFolder = {});
+
+// Starts `program` without waiting for it. Throws ProcessError when it cannot
+// be started.
+void StartProgram(const QString& program, const QStringList& arguments = {}, const QString& workingFolder = {});
+
+// Opens a file or folder with the program the desktop uses for it; false
+// when the desktop has none.
+bool OpenAndExporeFile(const QString& path);
+
+}  // namespace velto::process

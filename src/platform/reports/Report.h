@@ -1,0 +1,175 @@
+#pragma once
+
+#include "platform/db/Values.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace velto::db {
+class Query;
+}
+
+// The report engine: a layout is fed named fields from the rows of a query
+// and texts by object name, then shown (report viewer), printed, or exported
+// to PDF or to paginated text for the sites' dot-matrix print batch files.
+//
+//     report::Report r(report::loadLayout(path));
+//     r.setText("title", "Financial Ledger");
+//     auto rows = con.query(sql, params);
+//     r.setDataSource(rows);
+//     r.exportText(folder + "/report.txt", {.linesPerPage = 60, .charactersPerInch = 12});
+namespace velto::report {
+
+// Every error of the engine (an unknown field or text object, an unwritable
+// file, a printer that is not installed) says so in its text, which the
+// central error reporter turns into "Error occured while collecting data!".
+inline constexpr const char* kErrorMarker = "REPORT ENGINE";
+class ReportError : public std::runtime_error {
+public:
+    explicit ReportError(const QString& detail);
+};
+
+// ---- Layout --------------------------------------------------------------
+// A layout is bands of lines; each line holds items placed in millimetres
+// from the left margin. One layout renders to the screen, PDF and paper, and
+// to text at a number of characters per inch.
+
+enum class Align { Left, Center, Right };
+
+struct Item {
+    enum class Kind {
+        Text,        // fixed text; with a name, a text object the program may set
+        Field,       // the field `name` of the current row
+        Sum,         // the sum of field `name` over the group (in a group band) or the report
+        Count,       // the number of rows of the group or the report
+        PageNumber,  // the page's number, from 1
+        Rule,        // a horizontal line across the item's width
+    };
+    Kind kind = Kind::Text;
+    QString name;
+    QString text;
+    double left = 0;
+    double width = 0;
+    Align align = Align::Left;
+    // "0.00" (numbers, decimals as many as zeros after the point) or a date
+    // pattern such as "dd-MM-yyyy". Dates show as "dd-MM-yyyy" when none is given.
+    QString format;
+    bool bold = false;
+    bool underline = false;
+};
+using Line = std::vector<Item>;
+
+struct Band {
+    QString name;  // the name by which the program suppresses it or breaks the page after it
+    std::vector<Line> lines;
+    bool suppressed = false;
+    bool newPageAfter = false;
+};
+
+// Rows are grouped by the value of `field`; groups are in ascending order.
+struct Group {
+    QString field;
+    Band header;
+    Band footer;
+};
+
+struct SortKey {
+    QString field;
+    bool descending = false;
+};
+
+struct PageSetup {
+    double widthMm = 210;
+    double heightMm = 297;
+    double marginMm = 10;
+    double fontPoints = 9;
+};
+
+struct Layout {
+    QString name;
+    PageSetup page;
+    Band reportHeader, pageHeader, detail, reportFooter, pageFooter;
+    std::vector<Group> groups;  // outermost first
+    std::vector<SortKey> sort;  // order of the rows inside the innermost group
+};
+
+// Reads a layout file (JSON; see docs in Layout.cpp). Throws ReportError.
+Layout loadLayout(const QString& path);
+
+// ---- Report --------------------------------------------------------------
+
+struct TextExport {
+    int linesPerPage = 60;       // 0: no page breaks
+    int charactersPerInch = 12;  // 10, 12, 14, 15...
+};
+
+// The rows a report shows, read out of a query when handed over.
+struct ReportData {
+    QStringList fields;  // upper case
+    std::vector<QVariantList> rows;
+    std::vector<db::FieldKind> kinds;
+};
+
+class Report {
+public:
+    explicit Report(Layout layout);
+
+    const Layout& layout() const { return layout_; }
+
+    // The text of every item of text object `object`; an unknown object throws.
+    void setText(const QString& object, const QString& text);
+    // Section switches by band name; an unknown band throws.
+    void setSuppressed(const QString& band, bool suppressed);
+    void setNewPageAfter(const QString& band, bool newPage);
+
+    // Reads every row of the query now; the fields that the layout names must
+    // be among its columns (by name, whatever the case).
+    void setDataSource(db::Query& query);
+    void setDataSource(ReportData data);
+
+    // The paper, in tenths of a millimetre: length (height) first, as the
+    // dot-matrix reports give it.
+    void setUserPaperSize(int length, int width);
+
+    // The printer that print() uses, by its exact device name; throws when no
+    // installed printer has that name. Without one, the program's current
+    // printer, else the system's default.
+    void selectPrinter(const QString& deviceName);
+    QString printer() const { return printer_; }
+
+    // Each writes the whole file before it returns, replacing an existing one;
+    // a failure leaves no file behind and throws.
+    void exportPdf(const QString& path) const;
+    void exportText(const QString& path, const TextExport& options = {}) const;
+    void print() const;
+
+    // Draws every page on `device` (a printer, the print preview, a PDF
+    // writer), starting a new page for each but the first.
+    void paint(QPagedPaintDevice& device) const;
+    int pageCount() const;
+
+    // The paginated text as it goes to a file (CRLF lines, pages separated by
+    // form feeds).
+    QString text(const TextExport& options) const;
+
+private:
+    Band& band(const QString& name);
+
+    Layout layout_;
+    ReportData data_;
+    QString printer_;
+};
+
+// The installed printers' device names, and the program's current printer
+// (empty: the system's default).
+QStringList installedPrinters();
+void setCurrentPrinter(const QString& deviceName);
+QString currentPrinter();
+
+}  // namespace velto::report

@@ -1,0 +1,120 @@
+#include "Secrets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <memory>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+
+namespace velto::secrets {
+
+namespace {
+
+const QString kMarker = QStringLiteral("ENC1:");
+constexpr int kKeyBytes = 32;
+constexpr int kNonceBytes = 12;
+constexpr int kTagBytes = 16;
+
+[[noreturn]] void fail(const QString& text) { throw SecretError(text.toStdString()); }
+
+QByteArray readKey(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        fail(QStringLiteral("The site key file %1 is missing: protected passwords cannot be read. "
+                            "Copy the site's key file there (mode 600).")
+                 .arg(path));
+    if (file.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                              QFileDevice::WriteOther))
+        fail(QStringLiteral("The site key file %1 can be read or changed by other users. "
+                            "Allow its owner only (chmod 600 %1).")
+                 .arg(path));
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("The site key file %1 cannot be read: %2").arg(path, file.errorString()));
+    const QByteArray key = QByteArray::fromBase64(file.readAll().trimmed());
+    if (key.size() != kKeyBytes)
+        fail(QStringLiteral("The site key file %1 holds no key.").arg(path));
+    return key;
+}
+
+QByteArray makeKey(const QString& path) {
+    QByteArray key(kKeyBytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), kKeyBytes) != 1)
+        fail(QStringLiteral("No random key could be made."));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Private from the moment the file exists, its temporary file included.
+    const mode_t previous = ::umask(077);
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(key.toBase64() + '\n') > 0 && file.commit();
+    ::umask(previous);
+    if (!written)
+        fail(QStringLiteral("The site key file %1 cannot be written: %2").arg(path, file.errorString()));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return key;
+}
+
+struct CipherFree {
+    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+using Cipher = std::unique_ptr<EVP_CIPHER_CTX, CipherFree>;
+
+const unsigned char* bytes(const QByteArray& b) { return reinterpret_cast<const unsigned char*>(b.constData()); }
+unsigned char* bytes(QByteArray& b) { return reinterpret_cast<unsigned char*>(b.data()); }
+
+}  // namespace
+
+QString siteKeyPath() {
+    const QString fromEnvironment = qEnvironmentVariable("VELTO_SITE_KEY");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("velto/site.key"));
+}
+
+bool isProtected(const QString& stored) { return stored.startsWith(kMarker); }
+
+QString protect(const QString& secret) {
+    if (secret.isEmpty())
+        return {};
+    const QString path = siteKeyPath();
+    const QByteArray key = QFile::exists(path) ? readKey(path) : makeKey(path);
+    const QByteArray plain = secret.toUtf8();
+    QByteArray nonce(kNonceBytes, '\0'), cipher(plain.size(), '\0'), tag(kTagBytes, '\0');
+    Cipher ctx(EVP_CIPHER_CTX_new());
+    int length = 0, final = 0;
+    if (RAND_bytes(bytes(nonce), kNonceBytes) != 1 || !ctx ||
+        EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce)) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), bytes(cipher), &length, bytes(plain), int(plain.size())) != 1 ||
+        EVP_EncryptFinal_ex(ctx.get(), bytes(cipher) + length, &final) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes, tag.data()) != 1)
+        fail(QStringLiteral("The password could not be protected."));
+    return kMarker + QString::fromLatin1((nonce + cipher + tag).toBase64());
+}
+
+QString reveal(const QString& stored) {
+    if (!isProtected(stored))
+        return stored;
+    const QByteArray key = readKey(siteKeyPath());
+    const QByteArray all = QByteArray::fromBase64(stored.mid(kMarker.size()).toLatin1());
+    if (all.size() < kNonceBytes + kTagBytes)
+        fail(QStringLiteral("A protected password is damaged."));
+    const QByteArray nonce = all.left(kNonceBytes);
+    const QByteArray cipher = all.mid(kNonceBytes, all.size() - kNonceBytes - kTagBytes);
+    QByteArray tag = all.right(kTagBytes);
+    QByteArray plain(cipher.size(), '\0');
+    Cipher ctx(EVP_CIPHER_CTX_new());
+    int length = 0, final = 0;
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce)) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), bytes(plain), &length, bytes(cipher), int(cipher.size())) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagBytes, tag.data()) != 1 ||
+        EVP_DecryptFinal_ex(ctx.get(), bytes(plain) + length, &final) != 1)
+        fail(QStringLiteral("A protected password does not open with the site key of %1: it was stored with "
+                            "another site's key, or is damaged.")
+                 .arg(siteKeyPath()));
+    return QString::fromUtf8(plain);
+}
+
+}  // namespace velto::secrets

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <map>
+#include <stdexcept>
+#include <variant>
+#include <vector>
+
+// Spreadsheet files that the report and grid screens write: real Excel
+// workbooks (xlsx), under whatever file name the screen gives.
+//
+//     sheet::Workbook book;
+//     sheet::Sheet& s = book.addSheet("Ledger");
+//     s.setText(0, 0, "Code", {.bold = true});
+//     s.setNumber(1, 2, 1234.5, {.numberFormat = "0.00"});
+//     book.save(folder + "/ledger.xls");
+namespace velto::sheet {
+
+class SpreadsheetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CellStyle {
+    bool bold = false;
+    QString numberFormat;  // Excel's: "0.00", "dd-mm-yyyy"
+    bool operator==(const CellStyle&) const = default;
+};
+
+// One worksheet; rows and columns count from 0.
+class Sheet {
+public:
+    explicit Sheet(QString name) : name_(std::move(name)) {}
+    const QString& name() const { return name_; }
+
+    void setText(int row, int col, const QString& text, const CellStyle& style = {});
+    void setNumber(int row, int col, double number, const CellStyle& style = {});
+    // Shown "dd-mm-yyyy" unless the style gives another format.
+    void setDate(int row, int col, const QDate& date, const CellStyle& style = {});
+    void setColumnWidth(int col, double characters);
+
+    using Value = std::variant<QString, double, QDate>;
+    struct Cell {
+        Value value;
+        CellStyle style;
+    };
+    const std::map<std::pair<int, int>, Cell>& cells() const { return cells_; }
+    const std::map<int, double>& columnWidths() const { return widths_; }
+
+private:
+    QString name_;
+    std::map<std::pair<int, int>, Cell> cells_;
+    std::map<int, double> widths_;
+};
+
+class Workbook {
+public:
+    Sheet& addSheet(const QString& name);
+    // Writes the workbook, replacing the file; on any failure nothing is
+    // left at `path` (an existing file stays as it was) and it throws.
+    void save(const QString& path) const;
+
+private:
+    std::vector<Sheet> sheets_;
+};
+
+}  // namespace velto::sheet

@@ -1,0 +1,238 @@
+#include "TestDatabase.h"
+#include "platform/mail/Mail.h"
+#include "platform/secrets/Secrets.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+const QString kUser = QStringLiteral("backoffice@broker.test");
+const QString kPassword = QStringLiteral("s3cret pass");
+
+// A real SMTP server (aiosmtpd) on a free loopback port that keeps every
+// message it accepts as JSON in a folder.
+class SmtpPeer {
+public:
+    enum class Mode { Plain, StartTls, Tls };
+
+    explicit SmtpPeer(Mode mode, bool auth = true) {
+        QStringList args{QStringLiteral(VELTO_TEST_SOURCE_DIR "/mail/smtp_server.py"), inbox_.path()};
+        if (mode != Mode::Plain) {
+            makeCertificate();
+            args << (mode == Mode::Tls ? QStringLiteral("--tls") : QStringLiteral("--starttls")) << cert() << key();
+        }
+        if (auth)
+            args << QStringLiteral("--auth") << kUser << kPassword;
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.start(QStringLiteral("/usr/bin/python3"), args);
+        if (!server_.waitForStarted() || !server_.waitForReadyRead(20000))
+            ADD_FAILURE() << "the SMTP server did not start";
+        port_ = server_.readLine().trimmed().toInt();
+    }
+    ~SmtpPeer() {
+        server_.kill();
+        server_.waitForFinished();
+    }
+
+    mail::SmtpAccount account(mail::Security security) const {
+        mail::SmtpAccount a;
+        a.host = QStringLiteral("127.0.0.1");
+        a.port = port_;
+        a.security = security;
+        a.user = kUser;
+        a.password = kPassword;
+        a.caFile = cert();
+        return a;
+    }
+
+    std::vector<QJsonObject> received() const {
+        std::vector<QJsonObject> out;
+        const QDir dir(inbox_.path());
+        for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            file.open(QIODevice::ReadOnly);
+            out.push_back(QJsonDocument::fromJson(file.readAll()).object());
+        }
+        return out;
+    }
+
+private:
+    QString cert() const { return certs_.filePath(QStringLiteral("cert.pem")); }
+    QString key() const { return certs_.filePath(QStringLiteral("key.pem")); }
+    void makeCertificate() const {
+        QProcess openssl;
+        openssl.setStandardOutputFile(QProcess::nullDevice());
+        openssl.setStandardErrorFile(QProcess::nullDevice());
+        openssl.start(
+            QStringLiteral("openssl"),
+            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+             QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+             QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+             QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost"), QStringLiteral("-keyout"), key(),
+             QStringLiteral("-out"), cert()});
+        ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0)
+            << "openssl could not make the test certificate";
+    }
+
+    QTemporaryDir inbox_, certs_;
+    QProcess server_;
+    int port_ = 0;
+};
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    QFile file(dir.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return file.fileName();
+}
+
+}  // namespace
+
+TEST(Mail, OneMailWithItsAttachmentReachesTheServerOverEachSecurity) {
+    struct Case {
+        SmtpPeer::Mode mode;
+        mail::Security security;
+    };
+    for (const Case& c : {Case{SmtpPeer::Mode::StartTls, mail::Security::StartTls},
+                          Case{SmtpPeer::Mode::Tls, mail::Security::Tls}}) {
+        SmtpPeer server(c.mode);
+        QTemporaryDir files;
+        QByteArray pdf("%PDF-1.4\n");
+        for (int i = 0; i < 256; ++i)
+            pdf.append(char(i));
+        const QString path = writeFile(files, QStringLiteral("MGN_C1_05042019_FO.Pdf"), pdf);
+        const auto sent = mail::MailViaOutlook(server.account(c.security), QStringLiteral("client@example.com"),
+                                               QStringLiteral("Statement attached"), path,
+                                               QStringLiteral("Margin statement for 05-04-2019"));
+        ASSERT_TRUE(sent) << sent.error.toStdString();
+        const auto inbox = server.received();
+        ASSERT_EQ(inbox.size(), 1u);
+        const QJsonObject m = inbox[0];
+        EXPECT_EQ(m[QStringLiteral("rcpt_tos")].toArray().at(0).toString(), QStringLiteral("client@example.com"));
+        EXPECT_EQ(m[QStringLiteral("mail_from")].toString(), kUser);
+        EXPECT_EQ(m[QStringLiteral("to")].toString(), QStringLiteral("client@example.com"));
+        EXPECT_EQ(m[QStringLiteral("subject")].toString(), QStringLiteral("Margin statement for 05-04-2019"));
+        EXPECT_EQ(m[QStringLiteral("body")].toString().trimmed(), QStringLiteral("Statement attached"));
+        const QJsonArray attachments = m[QStringLiteral("attachments")].toArray();
+        ASSERT_EQ(attachments.size(), 1);
+        EXPECT_EQ(attachments[0][QStringLiteral("name")].toString(), QStringLiteral("MGN_C1_05042019_FO.Pdf"));
+        EXPECT_EQ(QByteArray::fromBase64(attachments[0][QStringLiteral("bytes")].toString().toLatin1()), pdf);
+    }
+}
+
+TEST(Mail, SeveralRecipientsAndAnIndianSubjectArriveIntact) {
+    SmtpPeer server(SmtpPeer::Mode::StartTls);
+    QTemporaryDir files;
+    const QString path = writeFile(files, QStringLiteral("report.txt"), "line 1\r\nline 2\r\n");
+    const QString subject = QStringLiteral("Statement \u20B9 April");
+    const auto sent = mail::MailViaOutlook(server.account(mail::Security::StartTls),
+                                           QStringLiteral("a@example.com; b@example.com"), QString(), path, subject);
+    ASSERT_TRUE(sent) << sent.error.toStdString();
+    const auto inbox = server.received();
+    ASSERT_EQ(inbox.size(), 1u);
+    EXPECT_EQ(inbox[0][QStringLiteral("rcpt_tos")].toArray().size(), 2);
+    EXPECT_EQ(inbox[0][QStringLiteral("subject")].toString(), subject);
+}
+
+TEST(Mail, NothingIsSentWhenTheMailCannotGoAsAsked) {
+    SmtpPeer server(SmtpPeer::Mode::StartTls);
+    QTemporaryDir files;
+    const QString attachment = writeFile(files, QStringLiteral("bill.pdf"), "%PDF");
+    struct Case {
+        const char* what;
+        QString recipient;
+        QString attachment;
+        QString password;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"missing attachment", QStringLiteral("c@example.com"), files.filePath(QStringLiteral("none.pdf")), kPassword,
+         QStringLiteral("does not exist: nothing was sent")},
+        {"no address", QString(), attachment, kPassword, QStringLiteral("no mail address")},
+        {"not an address", QStringLiteral("client at example"), attachment, kPassword,
+         QStringLiteral("is not a mail address")},
+        {"header smuggled in", QStringLiteral("c@example.com\r\nBcc: x@evil.test"), attachment, kPassword,
+         QStringLiteral("is not a mail address")},
+        {"refused log-in", QStringLiteral("c@example.com"), attachment, QStringLiteral("wrong"),
+         QStringLiteral("refused the log-in of ") + kUser},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mail::SmtpAccount account = server.account(mail::Security::StartTls);
+        account.password = c.password;
+        const auto sent = mail::MailViaOutlook(account, c.recipient, QString(), c.attachment, QStringLiteral("Bill"));
+        EXPECT_FALSE(sent);
+        EXPECT_TRUE(sent.error.contains(c.expected)) << sent.error.toStdString();
+        EXPECT_FALSE(sent.error.contains(c.password)) << "the password shows in the error";
+    }
+    EXPECT_TRUE(server.received().empty());
+}
+
+TEST(Mail, APasswordNeverGoesToAServerThatOffersNoEncryption) {
+    SmtpPeer server(SmtpPeer::Mode::Plain, false);
+    QTemporaryDir files;
+    const QString attachment = writeFile(files, QStringLiteral("bill.pdf"), "%PDF");
+    const auto refused = mail::MailViaOutlook(server.account(mail::Security::StartTls),
+                                              QStringLiteral("c@example.com"), QString(), attachment,
+                                              QStringLiteral("Bill"));
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(server.received().empty());
+
+    // A site that asks for an unencrypted relay without a log-in gets one.
+    mail::SmtpAccount relay = server.account(mail::Security::None);
+    relay.user.clear();
+    relay.sender = kUser;
+    const auto sent =
+        mail::MailViaOutlook(relay, QStringLiteral("c@example.com"), QString(), attachment, QStringLiteral("Bill"));
+    EXPECT_TRUE(sent) << sent.error.toStdString();
+    EXPECT_EQ(server.received().size(), 1u);
+}
+
+TEST(Mail, TheServerTextGivesHostPortAndSecurity) {
+    struct Case {
+        QString text;
+        QString host;
+        int port;
+        mail::Security security;
+    };
+    const Case cases[] = {
+        {QStringLiteral("mail.broker.in"), QStringLiteral("mail.broker.in"), 0, mail::Security::StartTls},
+        {QStringLiteral(" mail.broker.in:2525 "), QStringLiteral("mail.broker.in"), 2525, mail::Security::StartTls},
+        {QStringLiteral("smtp://mail.broker.in:587"), QStringLiteral("mail.broker.in"), 587, mail::Security::StartTls},
+        {QStringLiteral("SMTPS://mail.broker.in"), QStringLiteral("mail.broker.in"), 0, mail::Security::Tls},
+    };
+    for (const Case& c : cases) {
+        const mail::SmtpAccount a = mail::parseServer(c.text);
+        EXPECT_EQ(a.host, c.host) << c.text.toStdString();
+        EXPECT_EQ(a.port, c.port) << c.text.toStdString();
+        EXPECT_EQ(a.security, c.security) << c.text.toStdString();
+    }
+}
+
+class CompanyMailAccount : public test::DatabaseTest {};
+
+TEST_F(CompanyMailAccount, ComesFromTheParameterTableWithThePasswordOpened) {
+    QTemporaryDir keys;
+    qputenv("VELTO_SITE_KEY", keys.filePath(QStringLiteral("site.key")).toLocal8Bit());
+    db().execute(QStringLiteral("UPDATE %1 SET SMTPSERVER = ?, SMTPUSERID = ?, SMTPASSWORD = ?")
+                     .arg(session.table(QStringLiteral("CUPARA"))),
+                 {QStringLiteral("smtps://mail.broker.in:465"), kUser, secrets::protect(kPassword)});
+    const QString stored =
+        db().scalar(QStringLiteral("SELECT SMTPASSWORD FROM %1").arg(session.table(QStringLiteral("CUPARA")))).toString();
+    EXPECT_FALSE(stored.contains(kPassword));
+    const mail::SmtpAccount account = mail::companyMailAccount(db(), owner());
+    EXPECT_EQ(account.host, QStringLiteral("mail.broker.in"));
+    EXPECT_EQ(account.port, 465);
+    EXPECT_EQ(account.security, mail::Security::Tls);
+    EXPECT_EQ(account.user, kUser);
+    EXPECT_EQ(account.password, kPassword);
+    qunsetenv("VELTO_SITE_KEY");
+}

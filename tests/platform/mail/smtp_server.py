@@ -1,0 +1,91 @@
+"""A mail server for the mail tests, on a free loopback port.
+
+Prints the port on its first line of output, then serves until killed.
+Each message received is written to OUTDIR as <n>.json: the envelope's
+sender and recipients, the To, Cc, From and Subject headers, the text body
+and every attachment (file name and base64 bytes).
+
+    smtp_server.py OUTDIR [--tls CERT KEY] [--starttls CERT KEY] [--auth USER PASSWORD]
+"""
+import asyncio
+import base64
+import email
+import email.policy
+import json
+import os
+import ssl
+import sys
+
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+
+
+class Keeper:
+    def __init__(self, folder):
+        self.folder = folder
+        self.count = 0
+
+    async def handle_DATA(self, server, session, envelope):
+        message = email.message_from_bytes(envelope.content, policy=email.policy.default)
+        body = ""
+        attachments = []
+        for part in message.walk():
+            if part.is_multipart():
+                continue
+            if part.get_filename():
+                attachments.append({"name": part.get_filename(),
+                                    "bytes": base64.b64encode(part.get_payload(decode=True) or b"").decode()})
+            elif part.get_content_type() == "text/plain":
+                body += part.get_content()
+        self.count += 1
+        record = {"mail_from": envelope.mail_from, "rcpt_tos": envelope.rcpt_tos,
+                  "to": str(message.get("To", "")), "cc": str(message.get("Cc", "")),
+                  "from": str(message.get("From", "")), "subject": str(message.get("Subject", "")),
+                  "body": body, "attachments": attachments}
+        path = os.path.join(self.folder, "%d.json" % self.count)
+        with open(path + ".part", "w") as out:
+            json.dump(record, out)
+        os.rename(path + ".part", path)
+        return "250 OK"
+
+
+def context(cert, key):
+    ctx = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    ctx.load_cert_chain(cert, key)
+    return ctx
+
+
+def main():
+    args = sys.argv[1:]
+    folder = args.pop(0)
+    options = {}
+    while args:
+        flag = args.pop(0)
+        if flag in ("--tls", "--starttls", "--auth"):
+            options[flag] = (args.pop(0), args.pop(0))
+    smtp_options = {}
+    server_ssl = None
+    if "--starttls" in options:
+        smtp_options.update(tls_context=context(*options["--starttls"]), require_starttls=True)
+    if "--tls" in options:
+        server_ssl = context(*options["--tls"])
+    if "--auth" in options:
+        user, password = options["--auth"]
+
+        def authenticator(server, session, envelope, mechanism, data):
+            ok = isinstance(data, LoginPassword) and data.login.decode() == user and data.password.decode() == password
+            return AuthResult(success=ok, handled=False)
+
+        smtp_options.update(authenticator=authenticator, auth_required=True,
+                            auth_require_tls=server_ssl is None and "--starttls" in options)
+
+    loop = asyncio.new_event_loop()
+    asyncio.set_event_loop(loop)
+    keeper = Keeper(folder)
+    server = loop.run_until_complete(loop.create_server(
+        lambda: SMTP(keeper, hostname="localhost", loop=loop, **smtp_options),
+        host="127.0.0.1", port=0, ssl=server_ssl))
+    print(server.sockets[0].getsockname()[1], flush=True)
+    loop.run_forever()
+
+
+main()
