@@ -44,7 +44,12 @@ Grid::Grid(QWidget* parent) : QWidget(parent), view_(new QTableWidget(this)), de
             [this](int c) { Q_EMIT cellClicked(0, c + 1); });
 }
 
-Grid::~Grid() = default;
+// The view goes first, while the grid its signals reach is still whole.
+Grid::~Grid() {
+    view_->disconnect(this);
+    view_->horizontalHeader()->disconnect(this);
+    delete view_;
+}
 
 QTableWidget* Grid::view() const { return view_; }
 
@@ -155,6 +160,10 @@ void Grid::setText(int row, int col, const QString& text) {
         cell->setCheckState(text.trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked);
     else
         cell->setText(text);
+}
+
+QString Grid::displayText(int row, int col) const {
+    return row >= fixedRows_ && col > 0 ? format::formatValue(text(row, col), colFormat(col)) : text(row, col);
 }
 
 double Grid::number(int row, int col) const { return format::leadingNumber(text(row, col)); }

@@ -63,6 +63,8 @@ public:
     // ---- Cells
     QString text(int row, int col) const;
     void setText(int row, int col, const QString& text);
+    // The text as the grid shows it, by its column's format.
+    QString displayText(int row, int col) const;
     // The leading number of the cell's text; text that does not begin with a
     // number counts 0.
     double number(int row, int col) const;

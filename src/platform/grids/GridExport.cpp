@@ -37,9 +37,8 @@ void Grid::exportXlsx(const QString& path, const QString& sheetName, bool headin
             const bool data = r >= fixedRows_ && c > 0;
             bool number = false;
             const double value = text.trimmed().toDouble(&number);
-            int decimals = 0;
             if (data && column(c).kind == CellKind::Number && number) {
-                if (format::isNumberFormat(colFormat(c), &decimals))
+                if (format::isNumberFormat(colFormat(c)))
                     style.numberFormat = colFormat(c);
                 sheet.setNumber(outRow, outCol, value, style);
             } else if (data && !colFormat(c).isEmpty() && !format::isNumberFormat(colFormat(c)) &&
@@ -63,8 +62,7 @@ void Grid::exportCsv(const QString& path, bool headings, bool rowHeadings) const
         QStringList fields;
         for (int c = rowHeadings ? 0 : 1; c < cols(); ++c)
             if (c == 0 || !colHidden(c))
-                fields << csvField(r >= fixedRows_ && c > 0 ? format::formatValue(text(r, c), colFormat(c))
-                                                            : text(r, c));
+                fields << csvField(displayText(r, c));
         out += fields.join(QLatin1Char(',')) + QLatin1String("\r\n");
     }
     const QByteArray bytes = out.toUtf8();

@@ -1,0 +1,249 @@
+#include "platform/grids/Grid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velto;
+using grid::Grid;
+using grid::Range;
+
+namespace {
+
+// A ledger grid as the ledger screens set one up: headings in row 0, a
+// hidden key column, a number column shown with two decimals.
+struct LedgerGrid : public ::testing::Test {
+    LedgerGrid() {
+        g.resize(600, 300);
+        g.setCols(5);
+        for (const auto& [col, heading] : {std::pair{1, "Bill No"}, {2, "Narration"}, {3, "Amount"}, {4, "Key"}})
+            g.setText(0, col, QLatin1String(heading));
+        g.setColKind(3, grid::CellKind::Number);
+        g.setColFormat(3, QStringLiteral("0.00"));
+        g.setColWidth(4, 0);
+        g.addItem(QStringLiteral("B1\tOpening\t1000\tK1"));
+        g.addItem(QStringLiteral("B2\tReceipt\t250.5abc\tK2"));
+        g.addItem(QStringLiteral("B3\tNote\tnil\tK3"));
+        g.show();
+        QApplication::processEvents();
+    }
+
+    static QString python(const QString& script, const QString& argument) {
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, argument});
+        p.waitForFinished(60000);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    Grid g;
+};
+
+}  // namespace
+
+TEST_F(LedgerGrid, CountsAndAddressesIncludeTheHeadingRowAndRowHeadings) {
+    EXPECT_EQ(g.rows(), 4);
+    EXPECT_EQ(g.cols(), 5);
+    EXPECT_EQ(g.text(0, 2), QStringLiteral("Narration"));
+    EXPECT_EQ(g.view()->horizontalHeaderItem(1)->text(), QStringLiteral("Narration"));
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("B2"));
+    EXPECT_EQ(g.view()->item(1, 0)->text(), QStringLiteral("B2"));
+    g.setText(2, 0, QStringLiteral("2"));
+    EXPECT_EQ(g.view()->verticalHeaderItem(1)->text(), QStringLiteral("2"));
+    EXPECT_THROW(g.setText(4, 1, QStringLiteral("x")), std::out_of_range);
+
+    g.removeRows(1);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("B2"));
+    g.setRows(1);
+    EXPECT_EQ(g.rows(), 1);
+    EXPECT_EQ(g.text(0, 1), QStringLiteral("Bill No"));  // the headings stay
+}
+
+TEST_F(LedgerGrid, TotalsCountTextThatDoesNotBeginWithANumberAsZero) {
+    EXPECT_DOUBLE_EQ(g.number(2, 3), 250.5);
+    EXPECT_DOUBLE_EQ(g.number(3, 3), 0);
+    EXPECT_DOUBLE_EQ(g.total(3), 1250.5);
+    EXPECT_DOUBLE_EQ(g.total(3, 2, 2), 250.5);
+    EXPECT_EQ(g.displayText(1, 3), QStringLiteral("1000.00"));
+    EXPECT_EQ(g.displayText(3, 3), QStringLiteral("nil"));
+}
+
+TEST_F(LedgerGrid, ColumnsHideAtWidthZeroAndLooksApplyToRanges) {
+    EXPECT_TRUE(g.colHidden(4));
+    EXPECT_EQ(g.colWidth(4), 0);
+    g.setColWidth(4, 80);
+    EXPECT_EQ(g.colWidth(4), 80);
+    g.setColWidth(0, 0);
+    EXPECT_TRUE(g.view()->verticalHeader()->isHidden());
+
+    g.setBold(Range::cell(2, 1), true);
+    g.setUnderline(Range::cell(2, 1), true);
+    g.setBackColor(Range::row(3), Qt::yellow);
+    EXPECT_TRUE(g.cellFont(2, 1).bold());
+    EXPECT_TRUE(g.cellFont(2, 1).underline());
+    EXPECT_FALSE(g.cellFont(1, 1).bold());
+    for (int col = 1; col < g.cols(); ++col)
+        EXPECT_EQ(g.cellBackColor(3, col), QColor(Qt::yellow));
+    EXPECT_FALSE(g.cellBackColor(2, 1).isValid());
+}
+
+TEST_F(LedgerGrid, HitTestFindsTheCellUnderAPointAndEventsCarryIt) {
+    const QPoint point = g.cellCenter(2, 2);
+    EXPECT_EQ(g.cellAt(point).row, 2);
+    EXPECT_EQ(g.cellAt(point).col, 2);
+    EXPECT_FALSE(g.cellAt(QPoint(-5, -5)).valid());
+    const QPoint heading = g.view()->horizontalHeader()->mapTo(&g, QPoint(g.view()->columnViewportPosition(1) + 5, 5));
+    EXPECT_EQ(g.cellAt(heading).row, 0);
+    EXPECT_EQ(g.cellAt(heading).col, 2);
+
+    grid::Cell doubleClicked;
+    QObject::connect(&g, &Grid::cellDoubleClicked, [&](int r, int c) { doubleClicked = {r, c}; });
+    const QPoint at = g.view()->viewport()->mapFrom(&g, point);
+    QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(g.view()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(doubleClicked.row, 2);
+    EXPECT_EQ(doubleClicked.col, 2);
+
+    QPoint moved;
+    Qt::MouseButtons buttons;
+    QObject::connect(&g, &Grid::mouseMoved, [&](Qt::MouseButtons b, Qt::KeyboardModifiers, const QPoint& p) {
+        buttons = b;
+        moved = p;
+    });
+    const QPoint inViewport = g.view()->viewport()->mapFrom(&g, point);
+    QMouseEvent move(QEvent::MouseMove, inViewport, g.view()->viewport()->mapToGlobal(inViewport), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(g.view()->viewport(), &move);
+    EXPECT_EQ(moved, point);
+    EXPECT_EQ(g.cellAt(moved).row, 2);
+
+    g.setTip(QStringLiteral("Double-click a bill to open it"));
+    g.setPointer(Qt::ArrowCursor);
+    EXPECT_EQ(g.view()->viewport()->toolTip(), QStringLiteral("Double-click a bill to open it"));
+    EXPECT_EQ(g.view()->viewport()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(LedgerGrid, LeavingACellCanBeRefused) {
+    g.setCurrent(1, 2);
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.col(), 2);
+    bool refuse = true;
+    std::vector<std::array<int, 4>> seen;
+    QObject::connect(&g, &Grid::leaveCell, [&](int r, int c, int nr, int nc, bool& cancel) {
+        seen.push_back({r, c, nr, nc});
+        cancel = refuse;
+    });
+    g.setCurrent(2, 3);
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.col(), 2);
+    refuse = false;
+    g.setCurrent(2, 3);
+    EXPECT_EQ(g.row(), 2);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (std::array<int, 4>{1, 2, 2, 3}));
+}
+
+TEST_F(LedgerGrid, TypedCharactersCanBeChangedOrSwallowedAndUserEditsAreReported) {
+    QObject::connect(&g, &Grid::keyPress, [](QChar& c) {
+        if (c == QLatin1Char('x'))
+            c = QChar();
+        else
+            c = c.toUpper();
+    });
+    std::vector<std::pair<int, int>> changed;
+    QObject::connect(&g, &Grid::cellChanged, [&](int r, int c) { changed.emplace_back(r, c); });
+    g.setText(1, 2, QStringLiteral("by the program"));
+    EXPECT_TRUE(changed.empty());
+
+    g.setCurrent(1, 2);
+    g.view()->setFocus();
+    QTest::keyClicks(g.view(), QStringLiteral("x"));
+    EXPECT_EQ(g.view()->findChild<QLineEdit*>(), nullptr);  // swallowed: no editing starts
+    QTest::keyClicks(g.view(), QStringLiteral("a"));
+    auto* editor = g.view()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("bxc"));
+    EXPECT_EQ(editor->text(), QStringLiteral("ABC"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the view commits the editor's text queued
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("ABC"));
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0], std::make_pair(1, 2));
+}
+
+TEST_F(LedgerGrid, CheckBoxCellsHoldOneOrZeroAndReadOnlyColumnsOpenNoEditor) {
+    g.setCols(6);
+    g.setColKind(5, grid::CellKind::CheckBox);
+    EXPECT_EQ(g.text(1, 5), QStringLiteral("0"));
+    g.setText(2, 5, QStringLiteral("1"));
+    EXPECT_EQ(g.text(2, 5), QStringLiteral("1"));
+    EXPECT_EQ(g.view()->item(1, 4)->checkState(), Qt::Checked);
+    g.addItem(QStringLiteral("B4\tLate\t5\tK4\t1"));
+    EXPECT_EQ(g.text(4, 5), QStringLiteral("1"));
+
+    g.setReadOnly(Range::column(2), true);
+    g.addItem(QStringLiteral("B5"));
+    EXPECT_TRUE(g.cellReadOnly(5, 2));
+    EXPECT_FALSE(g.cellReadOnly(5, 1));
+    g.setCurrent(5, 2);
+    g.view()->setFocus();
+    QTest::keyClicks(g.view(), QStringLiteral("z"));
+    EXPECT_EQ(g.view()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(g.text(5, 2), QString());
+}
+
+TEST_F(LedgerGrid, ButtonCellsReportTheirButton) {
+    g.setColKind(2, grid::CellKind::Button);
+    grid::Cell clicked;
+    QObject::connect(&g, &Grid::cellButtonClicked, [&](int r, int c) { clicked = {r, c}; });
+    const QRect cell = g.view()->visualRect(g.view()->model()->index(1, 1));
+    QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.center().y()));
+    EXPECT_EQ(clicked.row, 2);
+    EXPECT_EQ(clicked.col, 2);
+}
+
+TEST_F(LedgerGrid, ExportsHoldWhatTheUserSeesAndOpenInASpreadsheetReader) {
+    QTemporaryDir dir;
+    g.setBold(Range::row(0), true);
+    const QString xlsx = dir.filePath(QStringLiteral("ledger.xls"));
+    g.exportXlsx(xlsx, QStringLiteral("Ledger"));
+    const QString json = python(QStringLiteral(R"(
+import json, sys, openpyxl
+book = openpyxl.load_workbook(open(sys.argv[1], "rb"))  # the name ends .xls, the content is xlsx
+sheet = book["Ledger"]
+rows = [[c.value for c in row] for row in sheet.iter_rows()]
+print(json.dumps({"sheets": book.sheetnames, "rows": rows, "bold": sheet["A1"].font.b,
+                  "format": sheet["C2"].number_format}))
+)"),
+                               xlsx);
+    const QJsonObject book = QJsonDocument::fromJson(json.toUtf8()).object();
+    EXPECT_EQ(book[QStringLiteral("sheets")].toArray(), QJsonArray{QStringLiteral("Ledger")});
+    const QJsonArray rows = book[QStringLiteral("rows")].toArray();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0].toArray(), (QJsonArray{QStringLiteral("Bill No"), QStringLiteral("Narration"), QStringLiteral("Amount")}));
+    EXPECT_EQ(rows[1].toArray()[2].toDouble(), 1000.0);  // a number, not text
+    EXPECT_EQ(rows[2].toArray()[2].toString(), QStringLiteral("250.5abc"));
+    EXPECT_TRUE(book[QStringLiteral("bold")].toBool());
+    EXPECT_EQ(book[QStringLiteral("format")].toString(), QStringLiteral("0.00"));
+
+    const QString csv = dir.filePath(QStringLiteral("ledger.csv"));
+    g.setText(3, 2, QStringLiteral("Note, \"urgent\""));
+    g.exportCsv(csv);
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+              QStringLiteral("Bill No,Narration,Amount\r\nB1,Opening,1000.00\r\nB2,Receipt,250.5abc\r\n"
+                             "B3,\"Note, \"\"urgent\"\"\",nil\r\n"));
+
+    EXPECT_THROW(g.exportXlsx(QStringLiteral("/nonexistent-velto-folder/l.xls")), std::runtime_error);
+    EXPECT_THROW(g.exportCsv(QStringLiteral("/nonexistent-velto-folder/l.csv")), std::runtime_error);
+}

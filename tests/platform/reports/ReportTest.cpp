@@ -1,0 +1,265 @@
+#include "TestDatabase.h"
+#include "common/ErrorReporter.h"
+#include "platform/db/Dialect.h"
+#include "platform/reports/Report.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace velto;
+using report::Report;
+
+namespace {
+
+// A ledger layout laid out in characters at 12 per inch (1 character = 25.4/12 mm).
+const char* kLedgerLayout = R"({
+  "name": "LedgerRP",
+  "reportHeader": {"lines": [[{"object": "company", "text": "COMPANY", "left": 0, "width": 84.667, "align": "center"}]]},
+  "pageHeader": {"lines": [[
+      {"text": "Date", "left": 0, "width": 21.167},
+      {"text": "Narration", "left": 23.283, "width": 42.333},
+      {"text": "Amount", "left": 67.733, "width": 25.4, "align": "right"},
+      {"text": "Page", "left": 97.367, "width": 8.467},
+      {"pageNumber": true, "left": 107.95, "width": 6.35, "align": "right"}]]},
+  "groups": [{"field": "code",
+      "header": {"lines": [[{"field": "CODE", "left": 0, "width": 21.167}, {"field": "NAME", "left": 23.283, "width": 42.333}]]},
+      "footer": {"name": "GroupFooterSection4", "lines": [[
+          {"text": "Total", "left": 23.283, "width": 42.333},
+          {"sum": "AMOUNT", "left": 67.733, "width": 25.4, "align": "right", "format": "0.00"}]]}}],
+  "sort": [{"field": "WDATE"}],
+  "detail": {"lines": [[
+      {"field": "WDATE", "left": 0, "width": 21.167},
+      {"field": "NARR", "left": 23.283, "width": 42.333},
+      {"field": "AMOUNT", "left": 67.733, "width": 25.4, "align": "right", "format": "0.00"}]]},
+  "reportFooter": {"lines": [[{"text": "Entries", "left": 23.283, "width": 42.333},
+                              {"count": "", "left": 67.733, "width": 25.4, "align": "right"}]]},
+  "pageFooter": {"lines": [[{"text": "continued", "left": 0, "width": 19.05}]]}
+})";
+
+class Reports : public ::testing::Test {
+protected:
+    Report ledger() {
+        const QString path = dir.filePath(QStringLiteral("LedgerRP.json"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(kLedgerLayout);
+        file.close();
+        Report r(report::loadLayout(path));
+        r.setText(QStringLiteral("company"), QStringLiteral("ACME FX BROKING"));
+        return r;
+    }
+
+    // Rows in no order: the report groups by client and sorts by date.
+    static report::ReportData rows(int extraRows = 0) {
+        report::ReportData data;
+        data.fields = {QStringLiteral("code"), QStringLiteral("NAME"), QStringLiteral("WDATE"), QStringLiteral("NARR"),
+                       QStringLiteral("AMOUNT")};
+        data.rows = {
+            {QStringLiteral("C2"), QStringLiteral("Beta Traders"), QDate(2024, 4, 2), QStringLiteral("Bill"), -150.5},
+            {QStringLiteral("C1"), QStringLiteral("Alpha Fx"), QDate(2024, 4, 3), QStringLiteral("Receipt"), 250.25},
+            {QStringLiteral("C1"), QStringLiteral("Alpha Fx"), QDate(2024, 4, 1), QStringLiteral("Opening"), 1000},
+        };
+        for (int i = 0; i < extraRows; ++i)
+            data.rows.push_back({QStringLiteral("C3"), QStringLiteral("Gamma"), QDate(2024, 5, 1).addDays(i % 20),
+                                 QStringLiteral("Line %1").arg(i), 1.0});
+        return data;
+    }
+
+    static QStringList pages(const QString& text) { return text.split(QLatin1Char('\f')); }
+    static QStringList lines(const QString& page) {
+        QStringList out = page.split(QStringLiteral("\r\n"));
+        out.removeLast();  // every line ends with CRLF
+        return out;
+    }
+
+    QTemporaryDir dir;
+};
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+TEST_F(Reports, PaginatedTextPlacesEveryBandAtItsColumns) {
+    Report r = ledger();
+    r.setDataSource(rows());
+    const QString header = QStringLiteral("Date       Narration                  Amount  Page   1");
+    const QStringList expected = {
+        QStringLiteral("            ACME FX BROKING"),
+        header,
+        QStringLiteral("C1         Alpha Fx"),
+        QStringLiteral("01-04-2024 Opening                   1000.00"),
+        QStringLiteral("03-04-2024 Receipt                    250.25"),
+        QStringLiteral("           Total                     1250.25"),
+        QStringLiteral("C2         Beta Traders"),
+        QStringLiteral("02-04-2024 Bill                      -150.50"),
+        QStringLiteral("           Total                     -150.50"),
+        QStringLiteral("           Entries                         3"),
+        QStringLiteral("continued"),
+    };
+    const QString text = r.text({.linesPerPage = 0, .charactersPerInch = 12});
+    EXPECT_EQ(lines(text).join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+    EXPECT_FALSE(text.contains(QLatin1Char('\f')));
+}
+
+TEST_F(Reports, PagesHoldTheirLinesWithHeadingsAndFooterOnEachPage) {
+    Report r = ledger();
+    r.setDataSource(rows(150));
+    const QStringList all = pages(r.text({.linesPerPage = 60, .charactersPerInch = 12}));
+    ASSERT_EQ(all.size(), 3);
+    int details = 0;
+    for (int p = 0; p < all.size(); ++p) {
+        const QStringList page = lines(all[p]);
+        SCOPED_TRACE(p + 1);
+        EXPECT_LE(page.size(), 60);
+        EXPECT_EQ(page[p == 0 ? 1 : 0].right(1), QString::number(p + 1));  // the page header with its number
+        EXPECT_EQ(page.last(), QStringLiteral("continued"));
+        if (p + 1 < all.size())
+            EXPECT_EQ(page.size(), 60);  // the footer sits on the last line of a full page
+        for (const QString& line : page)
+            details += line.contains(QStringLiteral("-2024 "));
+    }
+    EXPECT_EQ(details, 153);
+}
+
+TEST_F(Reports, CharactersPerInchWidenTheSameLayout) {
+    Report r = ledger();
+    r.setDataSource(rows());
+    const QString at12 = lines(r.text({.linesPerPage = 0, .charactersPerInch = 12}))[3];
+    const QString at15 = lines(r.text({.linesPerPage = 0, .charactersPerInch = 15}))[3];
+    EXPECT_EQ(at12.indexOf(QStringLiteral("Opening")), 11);
+    EXPECT_EQ(at15.indexOf(QStringLiteral("Opening")), 14);
+    EXPECT_EQ(at15.size(), 55);  // the amount column ends 93.1 mm in: 55 characters at 15 per inch
+}
+
+TEST_F(Reports, NumbersTooWideShowHashesAndTextIsCut) {
+    Report r = ledger();
+    report::ReportData data = rows();
+    data.rows[0][3] = QStringLiteral("A narration much longer than its column");
+    data.rows[0][4] = 123456789012.5;
+    r.setDataSource(data);
+    const QStringList out = lines(r.text({.linesPerPage = 0}));
+    EXPECT_EQ(out[7].toStdString(), "02-04-2024 A narration much lon ############");
+}
+
+TEST_F(Reports, SectionsAreSuppressedOrBreakThePageByName) {
+    Report r = ledger();
+    r.setDataSource(rows());
+    r.setSuppressed(QStringLiteral("Detail"), true);
+    r.setNewPageAfter(QStringLiteral("groupfootersection4"), true);
+    const QStringList all = pages(r.text({.linesPerPage = 60}));
+    ASSERT_EQ(all.size(), 2);  // a break after the first group only; the report footer stays with the last
+    EXPECT_FALSE(all.join(QString()).contains(QStringLiteral("Opening")));
+    EXPECT_TRUE(lines(all[1]).contains(QStringLiteral("           Entries                         3")))
+        << all[1].toStdString();
+}
+
+TEST_F(Reports, MistakesOfTheProgramAreEngineErrorsShownAsCollectingData) {
+    auto expectEngineError = [](auto&& call) {
+        try {
+            call();
+            ADD_FAILURE() << "no error";
+        } catch (const report::ReportError& e) {
+            EXPECT_EQ(errorMessageFor(QString::fromStdString(e.what())).text,
+                      QStringLiteral("Error occured while collecting data!"));
+        }
+    };
+    Report r = ledger();
+    expectEngineError([&] { r.setText(QStringLiteral("title"), QStringLiteral("x")); });
+    expectEngineError([&] { r.setSuppressed(QStringLiteral("Section9"), true); });
+    report::ReportData missing = rows();
+    missing.fields[4] = QStringLiteral("AMT");
+    expectEngineError([&] { r.setDataSource(missing); });
+    expectEngineError([&] { r.text({.linesPerPage = 2}); });  // no room below the headings
+    expectEngineError([&] { r.selectPrinter(QStringLiteral("Epson LQ-2090 ESC/P 2 Ver 2.0 (not installed)")); });
+    expectEngineError([&] { report::setCurrentPrinter(QStringLiteral("No Such Printer")); });
+    if (report::installedPrinters().isEmpty())
+        expectEngineError([&] { r.print(); });
+}
+
+TEST_F(Reports, ExportsAreWholeOrNotWrittenAtAll) {
+    Report r = ledger();
+    r.setDataSource(rows());
+    EXPECT_THROW(r.exportText(QStringLiteral("/nonexistent-velto-folder/report.txt")), report::ReportError);
+    EXPECT_THROW(r.exportPdf(QStringLiteral("/nonexistent-velto-folder/report.pdf")), report::ReportError);
+
+    const QString path = dir.filePath(QStringLiteral("report.txt"));
+    r.exportText(path, {.linesPerPage = 60, .charactersPerInch = 12});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), r.text({.linesPerPage = 60, .charactersPerInch = 12}));
+    file.close();
+    Report broken = ledger();
+    EXPECT_THROW(broken.exportText(path), report::ReportError);  // no data source: its fields are missing
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // the layout and the report
+}
+
+TEST_F(Reports, PdfOpensInAReaderWithTheReportsTextAndPaper) {
+    Report r = ledger();
+    r.setDataSource(rows(150));
+    r.setUserPaperSize(2400, 3500);
+    const QString path = dir.filePath(QStringLiteral("ledger.pdf"));
+    r.exportPdf(path);
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(r.pageCount())))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+992(\\.\\d+)? x 680(\\.\\d+)? pts"))))
+        << info.toStdString();
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    for (const char* expected : {"ACME FX BROKING", "Alpha Fx", "1250.25", "-150.50", "03-04-2024", "continued"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
+}
+
+class ReportsFromTheDatabase : public test::DatabaseTest {};
+
+TEST_F(ReportsFromTheDatabase, TakeTheFieldsOfAQueryByNameWithTheirKinds) {
+    db().dialect().createTable(db(), owner(), QStringLiteral("LEDGERTEST"),
+                               db::parseColumnList(QStringLiteral(
+                                   "(CODE VARCHAR2(10), NAME VARCHAR2(40), WDATE DATE, NARR VARCHAR2(40), AMOUNT NUMBER(15,2))")));
+    const QString table = session.table(QStringLiteral("LEDGERTEST"));
+    db().execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(table),
+                 {QStringLiteral("C1"), QStringLiteral("Alpha Fx"), QDate(2024, 4, 1), QStringLiteral("Opening"), 1000});
+    db().execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(table),
+                 {QStringLiteral("C1"), QStringLiteral("Alpha Fx"), QDate(2024, 4, 3), QString(), 250.25});
+    auto query = db().query(QStringLiteral("SELECT code, name, wdate, narr, amount FROM %1").arg(table));
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("l.json")));
+    file.open(QIODevice::WriteOnly);
+    file.write(kLedgerLayout);
+    file.close();
+    Report r(report::loadLayout(file.fileName()));
+    r.setDataSource(query);
+    const QStringList out = r.text({.linesPerPage = 0}).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(out[3].toStdString(), "01-04-2024 Opening                   1000.00");
+    EXPECT_EQ(out[4].toStdString(), "03-04-2024                            250.25");
+    EXPECT_EQ(out[5].toStdString(), "           Total                     1250.25");
+}
+
+TEST(ReportLayouts, FilesThatDoNotDescribeALayoutAreRefusedWithTheirName) {
+    QTemporaryDir dir;
+    const std::pair<const char*, const char*> cases[] = {
+        {"broken.json", "{\"name\": "},
+        {"twokinds.json", R"({"detail": {"lines": [[{"field": "A", "sum": "A"}]]}})"},
+        {"nokind.json", R"({"detail": {"lines": [[{"left": 3}]]}})"},
+        {"align.json", R"({"detail": {"lines": [[{"text": "x", "align": "middle"}]]}})"},
+    };
+    for (const auto& [name, json] : cases) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(json);
+        file.close();
+        try {
+            report::loadLayout(file.fileName());
+            ADD_FAILURE() << name;
+        } catch (const report::ReportError& e) {
+            EXPECT_TRUE(QString::fromStdString(e.what()).contains(QLatin1String(name))) << e.what();
+        }
+    }
+    EXPECT_THROW(report::loadLayout(dir.filePath(QStringLiteral("missing.json"))), report::ReportError);
+}
