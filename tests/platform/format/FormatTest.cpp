@@ -1,0 +1,40 @@
+#include "platform/format/Format.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+TEST(Formats, TheLeadingNumberOfATextAndZeroWithoutOne) {
+    const std::pair<const char*, double> cases[] = {
+        {"12abc", 12},   {"  -3.5 Dr", -3.5}, {"abc", 0},   {"", 0},        {"1,234.00", 1},
+        {".5", 0.5},     {"+7", 7},           {"1e3x", 1000}, {"12.", 12},  {"- 4", 0},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_DOUBLE_EQ(format::leadingNumber(QString::fromLatin1(text)), expected) << text;
+}
+
+TEST(Formats, ValuesShowByTheirFormatOrKind) {
+    struct Case {
+        QVariant value;
+        QString format;
+        db::FieldKind kind;
+        QString expected;
+    };
+    const Case cases[] = {
+        {1234.5, QStringLiteral("0.00"), db::FieldKind::Number, QStringLiteral("1234.50")},
+        {QStringLiteral("1234.5"), QStringLiteral("0.00"), db::FieldKind::Text, QStringLiteral("1234.50")},
+        {-0.001, QStringLiteral("0.00"), db::FieldKind::Number, QStringLiteral("0.00")},
+        {2.5, QStringLiteral("0"), db::FieldKind::Number, QStringLiteral("3")},
+        {QStringLiteral("nil"), QStringLiteral("0.00"), db::FieldKind::Text, QStringLiteral("nil")},
+        {QStringLiteral("2024-04-05 00:00:00"), QString(), db::FieldKind::Date, QStringLiteral("05-04-2024")},
+        {QDate(2024, 4, 5), QStringLiteral("dd/MM/yyyy"), db::FieldKind::Text, QStringLiteral("05/04/2024")},
+        {QDate(2024, 4, 5), QString(), db::FieldKind::Text, QStringLiteral("05-04-2024")},
+        {0.1 + 0.2, QString(), db::FieldKind::Number, QStringLiteral("0.3")},
+        {QVariant(), QStringLiteral("0.00"), db::FieldKind::Number, QString()},
+        {QStringLiteral("C1"), QString(), db::FieldKind::Text, QStringLiteral("C1")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(format::formatValue(c.value, c.format, c.kind).toStdString(), c.expected.toStdString())
+            << c.value.toString().toStdString() << " " << c.format.toStdString();
+}

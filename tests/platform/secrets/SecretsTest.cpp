@@ -1,0 +1,64 @@
+#include "platform/secrets/Secrets.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+// Each test has its own site key file.
+class ProtectedSecrets : public ::testing::Test {
+protected:
+    ProtectedSecrets() { qputenv("VELTO_SITE_KEY", keyPath().toLocal8Bit()); }
+    ~ProtectedSecrets() override { qunsetenv("VELTO_SITE_KEY"); }
+    QString keyPath() const { return dir.filePath(QStringLiteral("keys/site.key")); }
+    QTemporaryDir dir;
+};
+}  // namespace
+
+TEST_F(ProtectedSecrets, ComeBackAsTheyWereAndAreNeverStoredInClear) {
+    const QString password = QStringLiteral("Mail#Pass 2024\u20B9");
+    const QString stored = secrets::protect(password);
+    EXPECT_TRUE(secrets::isProtected(stored));
+    EXPECT_FALSE(stored.contains(QStringLiteral("Mail")));
+    EXPECT_NE(stored, secrets::protect(password));  // a fresh nonce each time
+    EXPECT_EQ(secrets::reveal(stored), password);
+    EXPECT_EQ(secrets::protect(QString()), QString());
+    EXPECT_EQ(secrets::protect(QString(20, QLatin1Char('x'))).size(), 69);  // what the columns must hold
+}
+
+TEST_F(ProtectedSecrets, TheKeyFileIsMadePrivateOnFirstUse) {
+    EXPECT_FALSE(QFile::exists(keyPath()));
+    secrets::protect(QStringLiteral("x"));
+    const QFileDevice::Permissions permissions = QFile::permissions(keyPath());
+    EXPECT_TRUE(permissions.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                QFileDevice::WriteOther));
+}
+
+TEST_F(ProtectedSecrets, AValueStoredBeforeProtectionIsTakenAsItIs) {
+    EXPECT_EQ(secrets::reveal(QStringLiteral("plain-old")), QStringLiteral("plain-old"));
+    EXPECT_FALSE(QFile::exists(keyPath()));
+}
+
+TEST_F(ProtectedSecrets, WithoutTheSitesOwnPrivateKeyNothingOpens) {
+    const QString stored = secrets::protect(QStringLiteral("secret"));
+    QString damaged = stored;
+    damaged[10] = damaged[10] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    EXPECT_THROW(secrets::reveal(damaged), secrets::SecretError);
+
+    QFile::setPermissions(keyPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    EXPECT_THROW(secrets::reveal(stored), secrets::SecretError);
+    EXPECT_THROW(secrets::protect(QStringLiteral("again")), secrets::SecretError);
+
+    QFile::remove(keyPath());
+    EXPECT_THROW(secrets::reveal(stored), secrets::SecretError);
+    secrets::protect(QStringLiteral("makes another key"));
+    try {
+        secrets::reveal(stored);
+        ADD_FAILURE() << "opened with another site's key";
+    } catch (const secrets::SecretError& e) {
+        EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("secret")));
+    }
+}
