@@ -16,8 +16,15 @@ namespace {
 std::shared_ptr<report::Report> smallReport(int rows) {
     report::Layout layout;
     layout.name = QStringLiteral("TestRP");
-    layout.pageHeader.lines = {{report::Item{.kind = report::Item::Kind::Text, .text = QStringLiteral("Heading"), .width = 50}}};
-    layout.detail.lines = {{report::Item{.kind = report::Item::Kind::Field, .name = QStringLiteral("CODE"), .width = 30}}};
+    report::Item heading;
+    heading.text = QStringLiteral("Heading");
+    heading.width = 50;
+    report::Item code;
+    code.kind = report::Item::Kind::Field;
+    code.name = QStringLiteral("CODE");
+    code.width = 30;
+    layout.pageHeader.lines = {{heading}};
+    layout.detail.lines = {{code}};
     auto r = std::make_shared<report::Report>(layout);
     report::ReportData data;
     data.fields = {QStringLiteral("CODE")};

@@ -33,7 +33,8 @@ void Grid::exportXlsx(const QString& path, const QString& sheetName, bool headin
             if (colHidden(c) && c > 0)
                 continue;
             const QString text = this->text(r, c);
-            sheet::CellStyle style{.bold = cellFont(r, c).bold()};
+            sheet::CellStyle style;
+            style.bold = cellFont(r, c).bold();
             const bool data = r >= fixedRows_ && c > 0;
             bool number = false;
             const double value = text.trimmed().toDouble(&number);

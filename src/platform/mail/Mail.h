@@ -63,7 +63,9 @@ SendResult MailViaOutlook(const SmtpAccount& account, const QString& recipient, 
 // The company's mail server account of the parameter table: SMTPSERVER
 // ("host", "host:port", "smtp://host[:port]" for STARTTLS, "smtps://host[:port]"
 // for TLS), SMTPUSERID and the protected SMTPASSWORD of its first row. The
-// server must offer TLS: the password never travels in clear. Throws
+// server must offer TLS: the password never travels in clear. A server
+// whose certificate comes from the site's own authority is trusted through
+// the PEM file that $VELTO_SMTP_CA_FILE names. Throws
 // secrets::SecretError when the stored password cannot be opened.
 SmtpAccount companyMailAccount(db::Connection& connection, const QString& owner);
 SmtpAccount parseServer(const QString& server);

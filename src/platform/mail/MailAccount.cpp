@@ -29,6 +29,7 @@ SmtpAccount companyMailAccount(db::Connection& connection, const QString& owner)
     SmtpAccount account = parseServer(row->text(0));
     account.user = row->text(1);
     account.password = secrets::reveal(row->text(2));
+    account.caFile = qEnvironmentVariable("VELTO_SMTP_CA_FILE");
     return account;
 }
 

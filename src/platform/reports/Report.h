@@ -120,8 +120,6 @@ class Report {
 public:
     explicit Report(Layout layout);
 
-    const Layout& layout() const { return layout_; }
-
     // The text of every item of text object `object`; an unknown object throws.
     void setText(const QString& object, const QString& text);
     // Section switches by band name; an unknown band throws.

@@ -20,7 +20,6 @@ public:
 
     // The viewer keeps the report until it is given another or is destroyed.
     void setReportSource(std::shared_ptr<const Report> report);
-    const Report* reportSource() const { return report_.get(); }
 
     // Lays out and shows the report's pages; throws ReportError.
     void ViewReport();

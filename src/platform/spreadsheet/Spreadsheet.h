@@ -12,8 +12,8 @@
 //
 //     sheet::Workbook book;
 //     sheet::Sheet& s = book.addSheet("Ledger");
-//     s.setText(0, 0, "Code", {.bold = true});
-//     s.setNumber(1, 2, 1234.5, {.numberFormat = "0.00"});
+//     s.setText(0, 0, "Code", headingStyle);
+//     s.setNumber(1, 2, 1234.5, {.bold = false, .numberFormat = "0.00"});
 //     book.save(folder + "/ledger.xls");
 namespace velto::sheet {
 

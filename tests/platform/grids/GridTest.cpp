@@ -1,6 +1,7 @@
 #include "platform/grids/Grid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -246,4 +247,27 @@ print(json.dumps({"sheets": book.sheetnames, "rows": rows, "bold": sheet["A1"].f
 
     EXPECT_THROW(g.exportXlsx(QStringLiteral("/nonexistent-velto-folder/l.xls")), std::runtime_error);
     EXPECT_THROW(g.exportCsv(QStringLiteral("/nonexistent-velto-folder/l.csv")), std::runtime_error);
+}
+
+TEST_F(LedgerGrid, HeadingRowsStayHeadingsAndListCellsOfferTheirEntries) {
+    g.insertRow(1);
+    g.setFixedRows(2);
+    g.setText(1, 1, QStringLiteral("Opening balances"));
+    g.merge({1, 1, 1, 3});
+    EXPECT_EQ(g.view()->columnSpan(0, 0), 3);
+    EXPECT_TRUE(g.cellReadOnly(1, 2));
+    EXPECT_FALSE(g.cellReadOnly(2, 2));
+    EXPECT_DOUBLE_EQ(g.total(3, g.fixedRows()), 1250.5);
+
+    g.setColKind(2, grid::CellKind::List, {QStringLiteral("Debit"), QStringLiteral("Credit")});
+    g.setCurrent(2, 2);
+    g.view()->editItem(g.view()->item(1, 1));
+    auto* list = g.view()->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isEditable());
+    EXPECT_EQ(list->count(), 2);
+    list->setCurrentIndex(1);
+    g.view()->setCurrentCell(2, 1);  // leaving the cell commits the choice
+    QApplication::processEvents();
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("Credit"));
 }

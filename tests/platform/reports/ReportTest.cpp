@@ -121,8 +121,9 @@ TEST_F(Reports, PagesHoldTheirLinesWithHeadingsAndFooterOnEachPage) {
         EXPECT_LE(page.size(), 60);
         EXPECT_EQ(page[p == 0 ? 1 : 0].right(1), QString::number(p + 1));  // the page header with its number
         EXPECT_EQ(page.last(), QStringLiteral("continued"));
-        if (p + 1 < all.size())
+        if (p + 1 < all.size()) {
             EXPECT_EQ(page.size(), 60);  // the footer sits on the last line of a full page
+        }
         for (const QString& line : page)
             details += line.contains(QStringLiteral("-2024 "));
     }

@@ -37,7 +37,9 @@ TEST(Spreadsheets, AWorkbookOpensInASpreadsheetReaderWithItsValuesAndLooks) {
     QTemporaryDir dir;
     sheet::Workbook book;
     sheet::Sheet& ledger = book.addSheet(QStringLiteral("Ledger"));
-    ledger.setText(0, 0, QStringLiteral("Client"), {.bold = true});
+    sheet::CellStyle bold;
+    bold.bold = true;
+    ledger.setText(0, 0, QStringLiteral("Client"), bold);
     ledger.setText(1, 0, QStringLiteral("C1 \u20B9"));
     ledger.setNumber(1, 1, 1234.5, {.numberFormat = QStringLiteral("0.00")});
     ledger.setDate(1, 2, QDate(2024, 4, 5));
