@@ -3,26 +3,12 @@
 #include "GridDelegate.h"
 #include "platform/format/Format.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
 
 namespace velto::grid {
-
-// Changes made by the program raise no cellChanged.
-class Grid::Quiet {
-public:
-    explicit Quiet(Grid& grid) : flag_(grid.filling_), previous_(grid.filling_) { flag_ = true; }
-    ~Quiet() { flag_ = previous_; }
-
-private:
-    bool& flag_;
-    bool previous_;
-};
 
 Grid::Grid(QWidget* parent) : QWidget(parent), view_(new QTableWidget(this)), delegate_(new GridDelegate(*this)) {
     auto* layout = new QVBoxLayout(this);
@@ -185,23 +171,6 @@ int Grid::col() const { return view_->currentColumn() + 1; }
 
 void Grid::setCurrent(int row, int col) { view_->setCurrentCell(row - 1, col - 1); }
 
-void Grid::onCurrentChanged(int row, int col, int oldRow, int oldCol) {
-    if (reverting_ || oldRow < 0 || oldCol < 0)
-        return;
-    bool cancel = false;
-    Q_EMIT leaveCell(oldRow + 1, oldCol + 1, row + 1, col + 1, cancel);
-    if (!cancel)
-        return;
-    reverting_ = true;
-    view_->setCurrentCell(oldRow, oldCol);
-    reverting_ = false;
-}
-
-void Grid::onItemChanged(QTableWidgetItem* changed) {
-    if (!filling_)
-        Q_EMIT cellChanged(changed->row() + 1, changed->column() + 1);
-}
-
 // ---- Columns and rows ------------------------------------------------------
 
 const Grid::Column& Grid::column(int col) const {
@@ -299,174 +268,6 @@ void Grid::setRowHeight(int row, int pixels) {
     view_->setRowHidden(row - 1, pixels <= 0);
     if (pixels > 0)
         view_->setRowHeight(row - 1, pixels);
-}
-
-// ---- Looks and locks -------------------------------------------------------
-
-template <typename Fn>
-void Grid::forEach(const Range& range, Fn fn) {
-    const Quiet quiet(*this);
-    const int r1 = range.row1 < 0 ? 1 : range.row1, r2 = range.row2 < 0 ? rows() - 1 : range.row2;
-    const int c1 = range.col1 < 0 ? 1 : range.col1, c2 = range.col2 < 0 ? cols() - 1 : range.col2;
-    for (int r = r1; r <= r2; ++r)
-        for (int c = c1; c <= c2; ++c)
-            if (r != 0 || c != 0)
-                fn(*cellItem(r, c));
-}
-
-void Grid::setBold(const Range& range, bool bold) {
-    forEach(range, [&](QTableWidgetItem& cell) {
-        QFont font = cell.font();
-        font.setBold(bold);
-        cell.setFont(font);
-    });
-}
-
-void Grid::setUnderline(const Range& range, bool underline) {
-    forEach(range, [&](QTableWidgetItem& cell) {
-        QFont font = cell.font();
-        font.setUnderline(underline);
-        cell.setFont(font);
-    });
-}
-
-void Grid::setFontSize(const Range& range, double points) {
-    forEach(range, [&](QTableWidgetItem& cell) {
-        QFont font = cell.font();
-        font.setPointSizeF(points);
-        cell.setFont(font);
-    });
-}
-
-void Grid::setForeColor(const Range& range, const QColor& color) {
-    forEach(range, [&](QTableWidgetItem& cell) { cell.setForeground(color); });
-}
-
-void Grid::setBackColor(const Range& range, const QColor& color) {
-    forEach(range, [&](QTableWidgetItem& cell) { cell.setBackground(color); });
-}
-
-void Grid::setAlignment(const Range& range, Qt::Alignment alignment) {
-    forEach(range, [&](QTableWidgetItem& cell) { cell.setTextAlignment(alignment); });
-}
-
-// Whole columns (and the whole grid) stay read-only for rows added later;
-// single cells and rows are locked as they are.
-void Grid::setReadOnly(const Range& range, bool readOnly) {
-    if (range.row1 < 0 && range.row2 < 0) {
-        const int c1 = range.col1 < 0 ? 1 : range.col1, c2 = range.col2 < 0 ? cols() - 1 : range.col2;
-        for (int c = qMax(c1, 1); c <= c2 && c < cols(); ++c)
-            columns_[c].readOnly = readOnly;
-        return;
-    }
-    forEach(range, [&](QTableWidgetItem& cell) {
-        cell.setFlags(readOnly ? cell.flags() & ~Qt::ItemIsEditable : cell.flags() | Qt::ItemIsEditable);
-    });
-}
-
-void Grid::merge(const Range& range) {
-    if (range.row1 < 1 || range.col1 < 1 || range.row2 < range.row1 || range.col2 < range.col1)
-        return;
-    view_->setSpan(range.row1 - 1, range.col1 - 1, range.row2 - range.row1 + 1, range.col2 - range.col1 + 1);
-}
-
-QFont Grid::cellFont(int row, int col) const {
-    const QTableWidgetItem* cell = item(row, col);
-    return cell ? cell->font() : view_->font();
-}
-
-QColor Grid::cellBackColor(int row, int col) const {
-    const QTableWidgetItem* cell = item(row, col);
-    return cell && cell->background().style() != Qt::NoBrush ? cell->background().color() : QColor();
-}
-
-bool Grid::cellReadOnly(int row, int col) const {
-    if (row < fixedRows_ || col == 0 || column(col).readOnly)
-        return true;
-    const QTableWidgetItem* cell = item(row, col);
-    return cell && !(cell->flags() & Qt::ItemIsEditable);
-}
-
-// ---- Pointer, tip, hit test ------------------------------------------------
-
-void Grid::setPointer(Qt::CursorShape shape) { view_->viewport()->setCursor(shape); }
-
-void Grid::setTip(const QString& text) { view_->viewport()->setToolTip(text); }
-
-Cell Grid::cellAt(const QPoint& point) const {
-    const QHeaderView* top = view_->horizontalHeader();
-    const QHeaderView* left = view_->verticalHeader();
-    const QPoint inTop = top->mapFrom(this, point);
-    const QPoint inLeft = left->mapFrom(this, point);
-    const QPoint inCells = view_->viewport()->mapFrom(this, point);
-    if (top->isVisible() && top->rect().contains(inTop)) {
-        const int c = top->logicalIndexAt(inTop.x());
-        return c < 0 ? Cell{} : Cell{0, c + 1};
-    }
-    if (left->isVisible() && left->rect().contains(inLeft)) {
-        const int r = left->logicalIndexAt(inLeft.y());
-        return r < 0 ? Cell{} : Cell{r + 1, 0};
-    }
-    if (!view_->viewport()->rect().contains(inCells))
-        return {};
-    const int r = view_->rowAt(inCells.y()), c = view_->columnAt(inCells.x());
-    return r < 0 || c < 0 ? Cell{} : Cell{r + 1, c + 1};
-}
-
-QPoint Grid::cellCenter(int row, int col) const {
-    const QRect rect = view_->visualRect(view_->model()->index(row - 1, col - 1));
-    return view_->viewport()->mapTo(this, rect.center());
-}
-
-void Grid::setRedraw(bool redraw) { view_->setUpdatesEnabled(redraw); }
-
-// ---- Events ----------------------------------------------------------------
-
-bool Grid::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseMove: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = static_cast<QWidget*>(watched)->mapTo(this, mouse->position().toPoint());
-        Q_EMIT mouseMoved(mouse->buttons(), mouse->modifiers(), at);
-        break;
-    }
-    case QEvent::MouseButtonPress: {
-        if (watched != view_->viewport())
-            break;
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const QModelIndex index = view_->indexAt(at);
-        if (index.isValid() && column(index.column() + 1).kind == CellKind::Button &&
-            GridDelegate::buttonRect(view_->visualRect(index)).contains(at)) {
-            view_->setCurrentCell(index.row(), index.column());
-            Q_EMIT cellButtonClicked(index.row() + 1, index.column() + 1);
-            return true;
-        }
-        break;
-    }
-    case QEvent::KeyPress: {
-        if (replacing_)
-            break;
-        auto* key = static_cast<QKeyEvent*>(event);
-        Q_EMIT keyDown(key->key(), key->modifiers());
-        if (key->text().isEmpty() || !key->text().at(0).isPrint())
-            break;
-        const QChar typed = key->text().at(0);
-        QChar character = typed;
-        Q_EMIT keyPress(character);
-        if (character.isNull())
-            return true;
-        if (character == typed)
-            break;
-        QKeyEvent replacement(QEvent::KeyPress, Qt::Key_unknown, key->modifiers(), QString(character));
-        replacing_ = true;
-        QCoreApplication::sendEvent(watched, &replacement);
-        replacing_ = false;
-        return true;
-    }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace velto::grid

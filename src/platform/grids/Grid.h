@@ -143,7 +143,16 @@ protected:
 
 private:
     friend class GridDelegate;
-    class Quiet;
+    // Changes made by the program raise no cellChanged.
+    class Quiet {
+    public:
+        explicit Quiet(Grid& grid) : flag_(grid.filling_), previous_(grid.filling_) { flag_ = true; }
+        ~Quiet() { flag_ = previous_; }
+
+    private:
+        bool& flag_;
+        bool previous_;
+    };
     struct Column {
         CellKind kind = CellKind::Text;
         QString format;

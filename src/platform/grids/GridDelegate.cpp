@@ -45,7 +45,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
     const Grid::Column& col = column(index);
-    if (col.readOnly)
+    // A check box is ticked, not typed into.
+    if (col.readOnly || col.kind == CellKind::CheckBox)
         return nullptr;
     QWidget* editor = nullptr;
     if (col.kind == CellKind::List) {

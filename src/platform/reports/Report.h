@@ -111,9 +111,9 @@ struct TextExport {
 
 // The rows a report shows, read out of a query when handed over.
 struct ReportData {
-    QStringList fields;  // upper case
+    QStringList fields;  // matched without regard to case
     std::vector<QVariantList> rows;
-    std::vector<db::FieldKind> kinds;
+    std::vector<db::FieldKind> kinds;  // per field; left empty, the values tell
 };
 
 class Report {
@@ -139,7 +139,6 @@ public:
     // installed printer has that name. Without one, the program's current
     // printer, else the system's default.
     void selectPrinter(const QString& deviceName);
-    QString printer() const { return printer_; }
 
     // Each writes the whole file before it returns, replacing an existing one;
     // a failure leaves no file behind and throws.
