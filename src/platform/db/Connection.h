@@ -99,6 +99,11 @@ public:
     // The database's own date and time (local time of the installation for
     // an embedded database), to the second.
     QDateTime serverNow();
+
+    // Holds the lock `name` until the outermost transaction ends, so that
+    // programs taking the same name (a counter's key, say) queue one behind
+    // the other. Throws outside a transaction.
+    void lock(const QString& name);
     QDate serverDate() { return serverNow().date(); }
 
 private:
