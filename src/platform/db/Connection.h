@@ -99,12 +99,12 @@ public:
     // The database's own date and time (local time of the installation for
     // an embedded database), to the second.
     QDateTime serverNow();
+    QDate serverDate() { return serverNow().date(); }
 
     // Holds the lock `name` until the outermost transaction ends, so that
     // programs taking the same name (a counter's key, say) queue one behind
     // the other. Throws outside a transaction.
     void lock(const QString& name);
-    QDate serverDate() { return serverNow().date(); }
 
 private:
     Connection(DataSource source, QString name, std::unique_ptr<Dialect> dialect);
