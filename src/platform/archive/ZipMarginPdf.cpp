@@ -2,9 +2,7 @@
 
 #include "platform/dialogs/Dialogs.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 namespace velto::archive {
 
@@ -19,7 +17,7 @@ bool ZipMarginPdf(const QString& account, const QString& unused, const QString& 
     try {
         zipFiles(stem + QStringLiteral(".zip"), {pdf});
     } catch (const ArchiveError& error) {
-        ui::messageBox(QGuiApplication::applicationDisplayName(), QString::fromStdString(error.what()), ui::Icon::None,
+        ui::messageBox(ui::applicationTitle(), QString::fromStdString(error.what()), ui::Icon::None,
                        ui::Buttons::Ok);
         return false;
     }

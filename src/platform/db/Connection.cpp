@@ -318,6 +318,15 @@ qint64 Connection::currVal(const QString& owner, const QString& sequence) const 
 
 QDateTime Connection::serverNow() { return dialect_->serverNow(*this); }
 
+void Connection::lock(const QString& name) {
+    if (depth_ == 0)
+        throw DbError(ora::Other, QStringLiteral("a lock is held only inside a transaction"));
+    atomically([&] {
+        dialect_->lock(*this, name);
+        return 0;
+    });
+}
+
 // ---- Transaction -----------------------------------------------------------
 
 Transaction::Transaction(Connection& connection) : connection_(connection) { connection_.begin(); }

@@ -78,6 +78,8 @@ public:
     // What column `column` of a result set holds, by its declaration where the
     // engine keeps one, else by the value of the current row.
     virtual FieldKind fieldKind(const QSqlQuery& query, int column) const = 0;
+    // Takes the named lock for the rest of the open transaction.
+    virtual void lock(Connection& c, const QString& name) const = 0;
 
     // Engine error -> DbError with the code callers test.
     virtual DbError translate(const QSqlError& error, const QString& statement) const = 0;

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Identifier.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -227,6 +228,16 @@ FieldKind PostgresDialect::fieldKind(const QSqlQuery& query, int column) const {
     default:
         return FieldKind::Text;
     }
+}
+
+void PostgresDialect::lock(Connection& c, const QString& name) const {
+    // Advisory locks take a 64-bit key: the first eight bytes of the name's
+    // digest, the same in every program.
+    const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256);
+    qint64 key = 0;
+    for (int i = 0; i < 8; ++i)
+        key = (key << 8) | static_cast<unsigned char>(digest[i]);
+    c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {key});
 }
 
 DbError PostgresDialect::translate(const QSqlError& error, const QString& statement) const {

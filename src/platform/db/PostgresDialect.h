@@ -37,6 +37,7 @@ public:
 
     QDateTime serverNow(Connection& c) const override;
     FieldKind fieldKind(const QSqlQuery& query, int column) const override;
+    void lock(Connection& c, const QString& name) const override;
 
     DbError translate(const QSqlError& error, const QString& statement) const override;
     DbError translateOpenError(const QSqlError& error, const DataSource& source) const override;

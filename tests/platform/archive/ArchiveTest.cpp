@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -82,7 +81,7 @@ TEST(MarginPdfArchive, AFailedWriteShowsItsReasonUnderTheApplicationsTitle) {
     QDir().mkpath(day + QStringLiteral("/MGN_C1_05042019_FO.zip"));  // a folder where the archive should go
     EXPECT_FALSE(archive::ZipMarginPdf(QStringLiteral("C1"), QString(), QStringLiteral("05-04-2019"), base.path()));
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].title, QGuiApplication::applicationDisplayName());
+    EXPECT_EQ(dialogs.messages[0].title, ui::applicationTitle());
     EXPECT_EQ(dialogs.messages[0].icon, ui::Icon::None);
     EXPECT_EQ(dialogs.messages[0].buttons, ui::Buttons::Ok);
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("MGN_C1_05042019_FO.zip")));
