@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -99,7 +98,8 @@ struct Layout {
     std::vector<SortKey> sort;  // order of the rows inside the innermost group
 };
 
-// Reads a layout file (JSON; see docs in Layout.cpp). Throws ReportError.
+// Reads a layout file: JSON, its form described at the top of Layout.cpp.
+// Throws ReportError.
 Layout loadLayout(const QString& path);
 
 // ---- Report --------------------------------------------------------------
