@@ -35,6 +35,12 @@ void bind(QSqlQuery& q, const Params& params) {
     }
 }
 
+bool changesData(const QString& sql) {
+    static const QRegularExpression dml(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE|REPLACE|MERGE|WITH)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return dml.match(sql).hasMatch();
+}
+
 constexpr int kStatementCacheSize = 64;
 
 }  // namespace
@@ -167,8 +173,10 @@ QSqlQuery Connection::newQuery() const {
 }
 
 QSqlQuery Connection::run(const QString& sql, const Params& params) {
-    if (changesSchema(sql))
+    if (changesSchema(sql)) {
         statementCache_.clear();
+        contextOwners_.reset();
+    }
     QSqlQuery q = newQuery();
     if (params.items().empty()) {
         if (!q.exec(sql))
@@ -227,6 +235,14 @@ auto Connection::atomically(Fn&& fn) -> decltype(fn()) {
 }
 
 int Connection::execute(const QString& sql, const Params& params) {
+    if (depth_ == 0 && !sessionContext_.isEmpty() && changesData(sql) && !contextOwners().isEmpty()) {
+        // A change outside a transaction gets one of its own, so that the
+        // session context travels with it.
+        Transaction single(*this);
+        const int changed = runCached(sql, params);
+        single.commit();
+        return changed;
+    }
     return atomically([&] { return runCached(sql, params); });
 }
 
@@ -261,11 +277,27 @@ void Connection::begin() {
     else
         run(QStringLiteral("SAVEPOINT velto_level_%1").arg(depth_));
     ++depth_;
+    if (depth_ == 1 && !sessionContext_.isEmpty()) {
+        try {
+            writeContext(true);
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
 }
 
 void Connection::commit() {
     if (depth_ == 0)
         throw DbError(ora::Other, QStringLiteral("commit without a transaction"));
+    if (depth_ == 1 && !sessionContext_.isEmpty()) {
+        try {
+            writeContext(false);
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
     --depth_;
     if (depth_ > 0) {
         run(QStringLiteral("RELEASE SAVEPOINT velto_level_%1").arg(depth_));
@@ -311,6 +343,25 @@ qint64 Connection::currVal(const QString& owner, const QString& sequence) const 
 }
 
 QDateTime Connection::serverNow() { return dialect_->serverNow(*this); }
+
+void Connection::setSessionContext(const QString& name, const QString& value) {
+    const QString attribute = checkedIdentifier(name, QStringLiteral("context attribute"));
+    dialect_->setSessionContext(*this, attribute, value);
+    sessionContext_.insert(attribute, value);
+    if (depth_ > 0)
+        writeContext(true);
+}
+
+const QStringList& Connection::contextOwners() {
+    if (!contextOwners_)
+        contextOwners_ = dialect_->sessionContextOwners(*this);
+    return *contextOwners_;
+}
+
+void Connection::writeContext(bool present) {
+    for (const QString& owner : contextOwners())
+        dialect_->writeSessionContext(*this, owner, present ? sessionContext_ : QMap<QString, QString>());
+}
 
 // ---- Transaction -----------------------------------------------------------
 
