@@ -162,22 +162,22 @@ void Connection::close() {
     depth_ = 0;
 }
 
-QSqlQuery Connection::newQuery() const {
+QSqlQuery Connection::newQuery(bool buffered) const {
     QSqlDatabase db = handle(name_);
     if (!db.isOpen())
         throw DbError(ora::NotConnected, QStringLiteral("not connected to ORACLE"));
     QSqlQuery q(db);
-    q.setForwardOnly(true);
+    q.setForwardOnly(!buffered);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     return q;
 }
 
-QSqlQuery Connection::run(const QString& sql, const Params& params) {
+QSqlQuery Connection::run(const QString& sql, const Params& params, bool buffered) {
     if (changesSchema(sql)) {
         statementCache_.clear();
         contextOwners_.reset();
     }
-    QSqlQuery q = newQuery();
+    QSqlQuery q = newQuery(buffered);
     if (params.items().empty()) {
         if (!q.exec(sql))
             throw dialect_->translate(q.lastError(), sql);
@@ -247,7 +247,10 @@ int Connection::execute(const QString& sql, const Params& params) {
 }
 
 Query Connection::query(const QString& sql, const Params& params) {
-    return atomically([&] { return Query(run(sql, params), *dialect_, sql); });
+    // Inside a PostgreSQL transaction the statement's savepoint is released
+    // at once, which would cut off a result still being read row by row.
+    const bool buffered = engine() == Engine::Postgres && depth_ > 0;
+    return atomically([&] { return Query(run(sql, params, buffered), *dialect_, sql); });
 }
 
 std::optional<Row> Connection::queryRow(const QString& sql, const Params& params) {
