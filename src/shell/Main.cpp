@@ -181,23 +181,18 @@ void Main::showScreen(const QString& name, Show show, int widthTwips) {
         return;
     QWidget* screen = (*make)(session_);
     screen->setAttribute(Qt::WA_DeleteOnClose);
-    if (widthTwips > 0)
-        screen->resize(twips(widthTwips), screen->height());
     screens_.insert(name, screen);
-    switch (show) {
-    case Show::Child:
-        mdiArea_->addSubWindow(screen)->show();
-        return;
-    case Show::Modal:
+    QWidget* frame = screen;
+    if (show == Show::Child) {
+        frame = mdiArea_->addSubWindow(screen);
+    } else {
         screen->setParent(this, screen->windowFlags() | Qt::Window);
-        screen->setWindowModality(Qt::ApplicationModal);
-        screen->show();
-        return;
-    default:
-        screen->setParent(this, screen->windowFlags() | Qt::Window);
-        screen->show();
-        return;
+        if (show == Show::Modal)
+            screen->setWindowModality(Qt::ApplicationModal);
     }
+    if (widthTwips > 0)
+        frame->resize(twips(widthTwips), frame->height());
+    frame->show();
 }
 
 void Main::Timer1_Timer() {

@@ -39,7 +39,7 @@ void MainMenu::build() {
     const auto tree = menuTree();
     for (size_t i = 0; i < tree.size(); ++i) {
         const MenuEntry& entry = tree[i];
-        const bool opensSubMenu = i + 1 < tree.size() && tree[i + 1].level == 2;
+        const bool opensSubMenu = entry.level == 1 && i + 1 < tree.size() && tree[i + 1].level == 2;
         QAction* action = nullptr;
         if (entry.isTop() && entry.show == Show::Action) {
             action = bar->addAction(entry.captionText());
