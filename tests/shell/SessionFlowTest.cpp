@@ -1,5 +1,4 @@
 #include "ShellSession.h"
-#include "shell/Credentials.h"
 #include "shell/DbList.h"
 #include "shell/Main.h"
 #include "shell/PictureForm.h"
@@ -49,15 +48,18 @@ protected:
         ASSERT_TRUE(list.open(QIODevice::WriteOnly));
         list.write(QStringLiteral("Test company|%1|veltotest\n").arg(database.dataSourceText()).toUtf8());
         list.close();
-        Credentials credentials;
-        credentials.setUser(QStringLiteral("USER2"), database.account());
-        credentials.setPassword(QStringLiteral("PUSER21"), database.password());
-        const QString path = appFolder.filePath(QStringLiteral("credentials.ini"));
-        credentials.save(path);
-        qputenv("VELTO_CREDENTIALS", path.toLocal8Bit());
+        test::useCredentialsOf(database, appFolder.path());
     }
     void TearDown() override { qunsetenv("VELTO_CREDENTIALS"); }
 
+    // Picks the listed company once the selection shows.
+    static void chooseTheCompany() {
+        whenModal(QStringLiteral("DbList"), [](QWidget* w) {
+            auto* selection = static_cast<DbList*>(w);
+            selection->Grid1->setCurrentCell(0, 1);
+            selection->Grid1_Click();
+        });
+    }
     QString table(const char* name) const { return db::qualified(owner(), QString::fromLatin1(name)); }
     QVariant read(const QString& sql) const { return database.connect()->scalar(sql); }
 
@@ -66,11 +68,7 @@ protected:
 
 TEST_F(SessionFlowTest, FromTheDatabaseChoiceToTheMenuAndBack) {
     Main main(appFolder.path());
-    whenModal(QStringLiteral("DbList"), [](QWidget* w) {
-        auto* selection = static_cast<DbList*>(w);
-        selection->Grid1->setCurrentCell(0, 1);
-        selection->Grid1_Click();
-    });
+    chooseTheCompany();
     whenModal(QStringLiteral("login"), [](QWidget* w) {
         auto* window = static_cast<login*>(w);
         window->machine = {QStringLiteral("10.0.0.5"), QStringLiteral("pc5")};
@@ -117,11 +115,7 @@ TEST_F(SessionFlowTest, FromTheDatabaseChoiceToTheMenuAndBack) {
 
 TEST_F(SessionFlowTest, LeavingAtTheLogInEndsTheProgram) {
     Main main(appFolder.path());
-    whenModal(QStringLiteral("DbList"), [](QWidget* w) {
-        auto* selection = static_cast<DbList*>(w);
-        selection->Grid1->setCurrentCell(0, 1);
-        selection->Grid1_Click();
-    });
+    chooseTheCompany();
     whenModal(QStringLiteral("login"), [](QWidget* w) { static_cast<login*>(w)->Command1_Click(); });
     bool started = false;
     QObject::connect(&main, &Main::sessionStarted, [&] { started = true; });

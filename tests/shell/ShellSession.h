@@ -2,10 +2,22 @@
 
 #include "TestDatabase.h"
 #include "common/PasswordHash.h"
+#include "shell/Credentials.h"
 #include "shell/SchemaRepairs.h"
 #include "shell/StartUp.h"
 
 namespace velto::test {
+
+// The database selection logs on to `database` with the accounts of a
+// credentials file in `folder`.
+inline void useCredentialsOf(const TestDatabase& database, const QString& folder) {
+    shell::Credentials credentials;
+    credentials.setUser(QStringLiteral("USER2"), database.account());
+    credentials.setPassword(QStringLiteral("PUSER21"), database.password());
+    const QString path = folder + QStringLiteral("/credentials.ini");
+    credentials.save(path);
+    qputenv("VELTO_CREDENTIALS", path.toUtf8());
+}
 
 // A company as the start-up leaves it for the log-in, with users to log in.
 class ShellSession : public DatabaseTest {

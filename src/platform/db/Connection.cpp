@@ -280,27 +280,15 @@ void Connection::begin() {
     else
         run(QStringLiteral("SAVEPOINT velto_level_%1").arg(depth_));
     ++depth_;
-    if (depth_ == 1 && !sessionContext_.isEmpty()) {
-        try {
-            writeContext(true);
-        } catch (...) {
-            rollback();
-            throw;
-        }
-    }
+    if (depth_ == 1)
+        carryContext(true);
 }
 
 void Connection::commit() {
     if (depth_ == 0)
         throw DbError(ora::Other, QStringLiteral("commit without a transaction"));
-    if (depth_ == 1 && !sessionContext_.isEmpty()) {
-        try {
-            writeContext(false);
-        } catch (...) {
-            rollback();
-            throw;
-        }
-    }
+    if (depth_ == 1)
+        carryContext(false);
     --depth_;
     if (depth_ > 0) {
         run(QStringLiteral("RELEASE SAVEPOINT velto_level_%1").arg(depth_));
@@ -359,6 +347,17 @@ const QStringList& Connection::contextOwners() {
     if (!contextOwners_)
         contextOwners_ = dialect_->sessionContextOwners(*this);
     return *contextOwners_;
+}
+
+void Connection::carryContext(bool present) {
+    if (sessionContext_.isEmpty())
+        return;
+    try {
+        writeContext(present);
+    } catch (...) {
+        rollback();
+        throw;
+    }
 }
 
 void Connection::writeContext(bool present) {

@@ -118,6 +118,8 @@ private:
     QSqlQuery newQuery(bool buffered = false) const;
     const QStringList& contextOwners();
     void writeContext(bool present);
+    // At the start and the end of a transaction: a failure undoes it.
+    void carryContext(bool present);
 
     DataSource source_;
     QString name_;
