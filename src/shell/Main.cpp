@@ -12,9 +12,8 @@
 #include "frmAbout.h"
 #include "login.h"
 #include "menu/MainMenu.h"
-#include "platform/dialogs/QtDialogs.h"
+#include "platform/dialogs/Dialogs.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -131,6 +130,7 @@ void Main::startSession() {
     applyCompanyContext(runStartUp(session_));
     session_.log1 = true;
     login window(*this);
+    ui::dialogs().resetPointer();  // the hourglass of the selection ends where typing begins
     window.exec();
 }
 
@@ -153,6 +153,7 @@ void Main::applyCompanyContext(const CompanyContext& context) {
         Combo1->clear();
         Combo1->addItems(context.exchanges);
         Combo1->setCurrentText(context.defaultExchange);
+        session_.currentExchange = Combo1->currentText();
         menu_->setAccountsInSysadm(context.accountsInSysadm);
     }
     menu_->setOptionMtmPostingVisible(context.optionMtmPosting);

@@ -9,10 +9,8 @@
 
 namespace velto::shell {
 
-namespace {
-
-// The program's picture, drawn once: its name on a band of the window colour.
-QPixmap picture(const QSize& size) {
+// Its name on a band of the window colour.
+QPixmap programPicture(const QSize& size) {
     QPixmap pixmap(size);
     QPainter painter(&pixmap);
     QLinearGradient band(0, 0, size.width(), size.height());
@@ -28,13 +26,11 @@ QPixmap picture(const QSize& size) {
     return pixmap;
 }
 
-}  // namespace
-
 PictureForm::PictureForm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PictureForm"));
     const QSize size(twips(5400), twips(3420));
     Image1 = new QLabel(this);
-    Image1->setPixmap(picture(size));
+    Image1->setPixmap(programPicture(size));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Image1);

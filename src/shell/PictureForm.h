@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
 
 namespace velto::shell {
+
+// The program's picture, drawn at `size`.
+QPixmap programPicture(const QSize& size);
 
 // The picture window: a child window of the main window with one fixed
 // picture, open for the whole run beside the About box.

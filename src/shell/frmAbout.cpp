@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "PictureForm.h"
 #include "Twips.h"
 #include "common/CompanySwitch.h"
 
@@ -58,7 +59,7 @@ frmAbout::frmAbout(const Session& session, const QString& applicationFolder, QWi
     if (QFile::exists(logo))
         Image1->setPixmap(QPixmap(logo));
     Picture1 = new QLabel(this);
-    Picture1->setPixmap(windowIcon().pixmap(64, 64));
+    Picture1->setPixmap(programPicture(QSize(twips(2400), twips(1200))));
     Label7 = label(QString(), this);
     QFont name = Label7->font();
     name.setBold(true);
