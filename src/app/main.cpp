@@ -1,7 +1,9 @@
 #include "CreateCompanyCommand.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/QtDialogs.h"
+#include "common/ErrorReporter.h"
 #include "shell/DemoCompany.h"
+#include "shell/Dup_Check.h"
 #include "shell/FirstRunDialog.h"
 #include "shell/Main.h"
 
@@ -52,6 +54,11 @@ int main(int argc, char* argv[]) {
         return 1;
 
     velto::shell::Main main(folder);
+    // After a duplicate-entry error the user sees the duplicates.
+    velto::setDuplicateWindow([&main] {
+        velto::shell::Dup_Check window(main.session(), &main);
+        window.exec();
+    });
     dialogs.setProgressBar(main.StatusBar1);
     main.showMaximized();
     return app.exec();

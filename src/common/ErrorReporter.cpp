@@ -39,6 +39,15 @@ void ShowError(const QString& description) {
         duplicateWindow()();
 }
 
+void ShowErrNumber(long number, const QString& description) {
+    ui::messageBox(ui::applicationTitle(), QString::number(number) + description, ui::Icon::None);
+}
+
+void ShowErrNumber(const std::exception& error) {
+    const auto* e = dynamic_cast<const db::DbError*>(&error);
+    ShowErrNumber(e ? e->code().mid(4).toLong() : 0, errorDescription(error));
+}
+
 void setDuplicateWindow(std::function<void()> open) { duplicateWindow() = std::move(open); }
 
 }  // namespace velto

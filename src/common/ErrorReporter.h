@@ -23,6 +23,11 @@ QString errorDescription(const std::exception& error);
 void ShowError(const std::exception& error);
 void ShowError(const QString& description);
 
+// The plainer report: the error number followed at once by the description,
+// under the application's title. A database error's number is that of its code.
+void ShowErrNumber(long number, const QString& description);
+void ShowErrNumber(const std::exception& error);
+
 // The window ShowError opens after a duplicate-entry error.
 void setDuplicateWindow(std::function<void()> open);
 

@@ -212,6 +212,11 @@ const QList<TableDeclaration>& coreTables() {
          "(PARTY_CD VARCHAR2(10), PDATE DATE, CONTVALUE NUMBER(18,4), CONTNO VARCHAR2(25), CONTSLNO NUMBER(10), "
          "EXCHANGE VARCHAR2(10))",
          false},
+        // exchange user ids, terminal ids and client codes of the member, mapped to clients
+        {"CUBRANCHFILE",
+         "(EXCHANGE VARCHAR2(10), BRANCHCODE VARCHAR2(12), RECORDTYPE VARCHAR2(1), CLIENTID VARCHAR2(10), "
+         "PROCLIENT VARCHAR2(10), BROKERCODE VARCHAR2(10), STATION VARCHAR2(20))",
+         true},
         // daily margins per client from the exchanges' margin files
         {"CUMARGIN",
          "(WDATE DATE, EXCHANGE VARCHAR2(10), FILETYPE VARCHAR2(10), ACTUALCODE VARCHAR2(20), "

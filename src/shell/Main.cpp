@@ -93,7 +93,9 @@ void Main::MDIForm_Load() {
 void Main::OpenAndExporeFile(const QString& filepath) { QDesktopServices::openUrl(QUrl::fromLocalFile(filepath)); }
 
 bool Main::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && !session_.log1)
+    // The first showing counts as the first activation too: a desktop without
+    // a window manager never activates the window.
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) && !session_.log1)
         // After the window has painted: the selection is modal above it.
         QTimer::singleShot(0, this, &Main::MDIForm_Activate);
     return QMainWindow::event(event);

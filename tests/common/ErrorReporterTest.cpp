@@ -51,3 +51,15 @@ TEST(ErrorReporter, ShowsTheMessageThenTheDuplicateWindow) {
     EXPECT_EQ(dialogs.last().text, QStringLiteral("disk full"));
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Error"));
 }
+
+TEST(ErrorReporter, ShowErrNumberJoinsNumberAndDescription) {
+    test::ScriptedDialogs dialogs;
+    ShowErrNumber(3021, QStringLiteral("Either BOF or EOF is True"));
+    ShowErrNumber(db::DbError(db::ora::NoDataFound, QStringLiteral("no data found")));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("3021Either BOF or EOF is True"));
+    EXPECT_EQ(dialogs.messages[0].title, ui::applicationTitle());
+    EXPECT_EQ(dialogs.messages[0].icon, ui::Icon::None);
+    EXPECT_EQ(dialogs.messages[0].buttons, ui::Buttons::Ok);
+    EXPECT_EQ(dialogs.messages[1].text, QStringLiteral("1403ORA-01403: no data found"));
+}

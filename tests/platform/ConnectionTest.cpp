@@ -45,6 +45,21 @@ TEST_F(ConnectionTest, NullEmptyTextAndZeroStayDistinct) {
     EXPECT_FALSE(q.next());
 }
 
+TEST_F(ConnectionTest, ADateNotSetIsStoredAsNull) {
+    db().execute(QStringLiteral("INSERT INTO %1 (A, D) VALUES ('d', ?)").arg(t()), {QDate()});
+    db().execute(QStringLiteral("INSERT INTO %1 (A, D) VALUES ('t', ?)").arg(t()), {QDateTime()});
+    EXPECT_EQ(count(QStringLiteral("D IS NULL")), 2);
+    EXPECT_EQ(count(QStringLiteral("D = ?"), {QDate()}), 0);
+}
+
+TEST_F(ConnectionTest, LocksAreHeldOnlyInsideATransaction) {
+    EXPECT_THROW(db().lock(QStringLiteral("counter")), DbError);
+    Transaction work(db());
+    db().lock(QStringLiteral("counter"));
+    db().lock(QStringLiteral("counter"));  // taken again by its holder: no wait
+    work.commit();
+}
+
 TEST_F(ConnectionTest, DatesAreBoundAsDatesAndComeBackUnshifted) {
     const QDate day(2024, 3, 31);
     const QDateTime stamp(QDate(2024, 4, 1), QTime(23, 59, 58));

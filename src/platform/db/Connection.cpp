@@ -335,6 +335,15 @@ qint64 Connection::currVal(const QString& owner, const QString& sequence) const 
 
 QDateTime Connection::serverNow() { return dialect_->serverNow(*this); }
 
+void Connection::lock(const QString& name) {
+    if (depth_ == 0)
+        throw DbError(ora::Other, QStringLiteral("a lock is held only inside a transaction"));
+    atomically([&] {
+        dialect_->lock(*this, name);
+        return 0;
+    });
+}
+
 void Connection::setSessionContext(const QString& name, const QString& value) {
     const QString attribute = checkedIdentifier(name, QStringLiteral("context attribute"));
     dialect_->setSessionContext(*this, attribute, value);

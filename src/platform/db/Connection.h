@@ -107,6 +107,11 @@ public:
     QDateTime serverNow();
     QDate serverDate() { return serverNow().date(); }
 
+    // Holds the lock `name` until the outermost transaction ends, so that
+    // programs taking the same name (a counter's key, say) queue one behind
+    // the other. Throws outside a transaction.
+    void lock(const QString& name);
+
 private:
     Connection(DataSource source, QString name, std::unique_ptr<Dialect> dialect);
     template <typename Fn>

@@ -99,6 +99,9 @@ public:
 
     virtual QDateTime serverNow(Connection& c) const = 0;
 
+    // Takes the named lock for the rest of the open transaction.
+    virtual void lock(Connection& c, const QString& name) const = 0;
+
     // Engine error -> DbError with the code callers test.
     virtual DbError translate(const QSqlError& error, const QString& statement) const = 0;
     virtual DbError translateOpenError(const QSqlError& error, const DataSource& source) const = 0;

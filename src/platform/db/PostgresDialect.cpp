@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Identifier.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 
 namespace velto::db {
@@ -209,6 +210,16 @@ qint64 PostgresDialect::nextVal(Connection& c, const QString& owner, const QStri
 
 QDateTime PostgresDialect::serverNow(Connection& c) const {
     return c.scalar(QStringLiteral("SELECT LOCALTIMESTAMP(0)")).toDateTime();
+}
+
+void PostgresDialect::lock(Connection& c, const QString& name) const {
+    // Advisory locks take a 64-bit key: the first eight bytes of the name's
+    // digest, the same in every program.
+    const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256);
+    qint64 key = 0;
+    for (int i = 0; i < 8; ++i)
+        key = (key << 8) | static_cast<unsigned char>(digest[i]);
+    c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {key});
 }
 
 DbError PostgresDialect::translate(const QSqlError& error, const QString& statement) const {

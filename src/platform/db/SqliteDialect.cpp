@@ -284,6 +284,11 @@ QDateTime SqliteDialect::serverNow(Connection&) const {
     return now;
 }
 
+void SqliteDialect::lock(Connection&, const QString&) const {
+    // A transaction begins IMMEDIATE and so already holds the write lock of
+    // every owner's file: nobody else can take any lock until it ends.
+}
+
 DbError SqliteDialect::translate(const QSqlError& error, const QString& statement) const {
     const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     const int code = error.nativeErrorCode().toInt();

@@ -51,6 +51,7 @@ public:
     qint64 nextVal(Connection& c, const QString& owner, const QString& sequence) const override;
 
     QDateTime serverNow(Connection& c) const override;
+    void lock(Connection& c, const QString& name) const override;
 
     DbError translate(const QSqlError& error, const QString& statement) const override;
     DbError translateOpenError(const QSqlError& error, const DataSource& source) const override;

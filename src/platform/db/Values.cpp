@@ -38,8 +38,13 @@ QVariant toStoredValue(const QVariant& value) {
             return QVariant(QMetaType(QMetaType::QString));
         return value;
     case QMetaType::QDate:
+        // A date that is not set is NULL, as empty text is.
+        if (!value.toDate().isValid())
+            return QVariant(QMetaType(QMetaType::QString));
         return value.toDate().startOfDay().toString(kStoredDateTime);
     case QMetaType::QDateTime:
+        if (!value.toDateTime().isValid())
+            return QVariant(QMetaType(QMetaType::QString));
         return value.toDateTime().toString(kStoredDateTime);
     case QMetaType::Bool:
         return value.toBool() ? 1 : 0;

@@ -2,6 +2,8 @@
 
 #include "QtDialogs.h"
 
+#include <QCoreApplication>
+
 namespace velto::ui {
 
 namespace {
@@ -21,6 +23,8 @@ DialogProvider* setDialogProvider(DialogProvider* provider) {
     current = provider;
     return previous;
 }
+
+QString applicationTitle() { return QCoreApplication::applicationName(); }
 
 Answer messageBox(const QString& title, const QString& text, Icon icon, Buttons buttons, QWidget* parent) {
     return dialogs().message(Message{title, text, icon, buttons}, parent);

@@ -46,6 +46,9 @@ DialogProvider& dialogs();
 // Installs `provider` (not owned) and returns the one it replaces.
 DialogProvider* setDialogProvider(DialogProvider* provider);
 
+// The title of message boxes that the original gave no title of their own.
+QString applicationTitle();
+
 // A message box: title, text, icon and buttons exactly as given.
 Answer messageBox(const QString& title, const QString& text, Icon icon = Icon::Information,
                   Buttons buttons = Buttons::Ok, QWidget* parent = nullptr);

@@ -1,0 +1,81 @@
+#include "Counters.h"
+
+#include "DateText.h"
+#include "Parameters.h"
+
+namespace velto {
+
+namespace {
+
+const QString kGeneralSequence = QStringLiteral("SYSDBSEQUENCE");
+// Voucher series that do not start again every month count under this date.
+const QDate kLifelongCounter(2050, 3, 31);
+
+// Advances the counter of a date and key and returns its new number. The
+// lock makes reading and advancing one step across programs, also for the
+// first request of a key, which inserts the row.
+int drawCounter(const Session& s, const QDate& date, const QString& key) {
+    auto& c = s.db();
+    const QString table = s.accTable(QStringLiteral("BILLNOFILE"));
+    db::Transaction work(c);
+    c.lock(QStringLiteral("%1/%2/%3").arg(table, date.toString(Qt::ISODate), key));
+    int number = 1;
+    if (c.execute(QStringLiteral("UPDATE %1 SET LASTNO = COALESCE(LASTNO, 0) + 1 WHERE BILLDATE = ? AND BILLTYPE = ?")
+                      .arg(table),
+                  {date, key}) == 0)
+        c.execute(QStringLiteral("INSERT INTO %1 (BILLDATE, BILLTYPE, LASTNO) VALUES (?, ?, 1)").arg(table),
+                  {date, key});
+    else
+        number = static_cast<int>(
+            c.scalar(QStringLiteral("SELECT MAX(LASTNO) FROM %1 WHERE BILLDATE = ? AND BILLTYPE = ?").arg(table),
+                     {date, key})
+                .toLongLong());
+    work.commit();
+    return number;
+}
+
+QDate firstOfMonth(const QDate& day) { return QDate(day.year(), day.month(), 1); }
+
+// A LIKE pattern matching texts that begin with `prefix`, its wildcards taken literally.
+QString beginsWith(QString prefix) {
+    prefix.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return prefix + QLatin1Char('%');
+}
+
+}  // namespace
+
+double NextSysDbSeq(const Session& s) { return static_cast<double>(s.db().nextVal(s.user, kGeneralSequence)); }
+
+int NextBillNo(const Session& s, const QString& billType, const QString& dateText) {
+    return drawCounter(s, ToDbDate(dateText), billType);
+}
+
+QString NextVoucherNo(const Session& s, const QString& seriesKey, const QString& voucherDateText) {
+    const QDate month = firstOfMonth(ToDbDate(voucherDateText));
+    const QDate counterDate = GetSeriesMonthly(s, seriesKey) == QLatin1String("N") ? kLifelongCounter : month;
+    return QStringLiteral("%1").arg(drawCounter(s, counterDate, seriesKey), 7, 10, QLatin1Char('0'));
+}
+
+bool BillExists(const Session& s, const QString& dateText) {
+    return s.db().exists(
+        QStringLiteral("SELECT CLIENTID FROM %1 WHERE BDATE = ?").arg(s.table(QStringLiteral("CUBILL"))),
+        {ToDbDate(dateText)});
+}
+
+double NextGstBillNo(const Session& s, const QString& prefix, const QString& stateCode, const QString& dateText) {
+    auto& c = s.db();
+    const QDate month = firstOfMonth(ToDbDate(dateText));
+    const QString table = s.accTable(QStringLiteral("PARTYTRN"));
+    db::Transaction work(c);
+    c.lock(QStringLiteral("%1/GSTNO/%2/%3/%4").arg(table, month.toString(Qt::ISODate), stateCode, prefix));
+    const QVariant last = c.scalar(QStringLiteral("SELECT MAX(GSTNO) FROM %1 WHERE WDATE >= ? AND WDATE < ? "
+                                                  "AND DEALING_STATECD = ? AND GSTBILLNO LIKE ? ESCAPE '\\'")
+                                       .arg(table),
+                                   {month, month.addMonths(1), stateCode, beginsWith(prefix)});
+    work.commit();
+    return (last.isNull() ? 0.0 : last.toDouble()) + 1;
+}
+
+}  // namespace velto

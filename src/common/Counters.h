@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Session.h"
+
+namespace velto {
+
+// Numbers that no other row of the same kind carries. Dates are
+// "dd-mm-yyyy" text. A number drawn inside the caller's transaction is
+// taken back when the caller rolls back (but a sequence's, which is lost);
+// two programs drawing at once never get the same number.
+
+// The next value of the general sequence: control numbers of postings and
+// serials of new rows.
+double NextSysDbSeq(const Session& s);
+// The next running number of a bill or voucher type on a date.
+int NextBillNo(const Session& s, const QString& billType, const QString& dateText);
+// The next number of a voucher series (voucher type followed by the series
+// code), "0000001" and on; monthly unless the series says otherwise.
+QString NextVoucherNo(const Session& s, const QString& seriesKey, const QString& voucherDateText);
+// Whether bills exist for the date.
+bool BillExists(const Session& s, const QString& dateText);
+// The next GST invoice serial of a prefix and dealing state in the month of
+// the date, from the ledger rows already posted. The serial stays reserved
+// until the caller's transaction ends, so post the invoice in it.
+double NextGstBillNo(const Session& s, const QString& prefix, const QString& stateCode, const QString& dateText);
+
+}  // namespace velto

@@ -1,0 +1,193 @@
+#include "TestDatabase.h"
+#include "common/Counters.h"
+#include "platform/db/Dialect.h"
+
+#include <QSet>
+#include <thread>
+
+using namespace velto;
+
+namespace {
+
+class CountersTest : public test::DatabaseTest {
+protected:
+    void SetUp() override {
+        // What the schema upgrade adds to an older company.
+        auto& d = db().dialect();
+        d.createTable(db(), owner(), QStringLiteral("VOU_SERIES"),
+                      db::parseColumnList(QStringLiteral("(SERIES VARCHAR2(50), VOUTYPE VARCHAR2(10), "
+                                                         "MONTHLY VARCHAR2(1) DEFAULT 'Y')")));
+        for (const char* column : {"GSTNO NUMBER(14)", "GSTBILLNO VARCHAR2(50)", "DEALING_STATECD VARCHAR2(10)"})
+            d.addColumn(db(), owner(), QStringLiteral("PARTYTRN"), db::parseColumnDef(QString::fromLatin1(column)));
+    }
+
+    // A second program on the same company.
+    Session otherProgram() const {
+        Session s;
+        s.con3 = database.connect();
+        s.user = session.user;
+        s.vars.accUser = session.vars.accUser;
+        return s;
+    }
+
+    static void postInvoice(const Session& s, const char* billNo, const char* state, const QDate& day, double serial) {
+        s.db().execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, WDATE, GSTBILLNO, DEALING_STATECD, GSTNO) "
+                                      "VALUES ('C1', ?, ?, ?, ?)")
+                           .arg(s.accTable(QStringLiteral("PARTYTRN"))),
+                       {day, QString::fromLatin1(billNo), QString::fromLatin1(state), serial});
+    }
+
+    QString billNoFile() const { return session.accTable(QStringLiteral("BILLNOFILE")); }
+};
+
+TEST_F(CountersTest, BillNumbersRunPerTypeAndDay) {
+    const struct {
+        const char* type;
+        const char* date;
+        int number;
+    } draws[] = {
+        {"JV", "01-04-2024", 1}, {"JV", "01-04-2024", 2}, {"JV", "02-04-2024", 1},
+        {"BR", "01-04-2024", 1}, {"JV", "01-04-2024", 3}, {"jv", "01-04-2024", 1},
+    };
+    for (const auto& d : draws)
+        EXPECT_EQ(NextBillNo(session, QString::fromLatin1(d.type), QString::fromLatin1(d.date)), d.number)
+            << d.type << " " << d.date;
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(billNoFile())).toInt(), 4);
+
+    db().execute(QStringLiteral("INSERT INTO %1 (BILLDATE, BILLTYPE, LASTNO) VALUES (?, 'CR', NULL)").arg(billNoFile()),
+                 {QDate(2024, 4, 1)});
+    EXPECT_EQ(NextBillNo(session, QStringLiteral("CR"), QStringLiteral("01-04-2024")), 1) << "NULL counts as none";
+    EXPECT_EQ(NextBillNo(session, QStringLiteral("CR"), QStringLiteral("01-04-2024")), 2);
+    EXPECT_THROW(NextBillNo(session, QStringLiteral("CR"), QStringLiteral("31-04-2024")), std::exception);
+}
+
+TEST_F(CountersTest, VoucherSeriesRunPerMonthUnlessTheSeriesSaysNot) {
+    db().execute(QStringLiteral("INSERT INTO %1 (VOUTYPE, SERIES, MONTHLY) VALUES ('BP', 'HDFC', 'N'), "
+                                "('BR', 'HDFC', NULL), ('JV', 'A', 'Y')")
+                     .arg(session.accTable(QStringLiteral("VOU_SERIES"))));
+    const struct {
+        const char* key;
+        const char* date;
+        const char* number;
+    } draws[] = {
+        {"JVA", "15-04-2024", "0000001"},   {"JVA", "30-04-2024", "0000002"},  {"JVA", "01-05-2024", "0000001"},
+        {"BRHDFC", "30-04-2024", "0000001"}, {"BRHDFC", "01-05-2024", "0000001"},
+        {"BPHDFC", "30-04-2024", "0000001"}, {"BPHDFC", "01-05-2024", "0000002"},
+        {"BPHDFC", "01-04-2025", "0000003"}, {"XYZ", "30-04-2024", "0000001"},
+        {"XYZ", "01-05-2024", "0000001"},   // a key of no series counts per month
+    };
+    for (const auto& d : draws)
+        EXPECT_EQ(NextVoucherNo(session, QString::fromLatin1(d.key), QString::fromLatin1(d.date)),
+                  QString::fromLatin1(d.number))
+            << d.key << " " << d.date;
+
+    db().execute(QStringLiteral("UPDATE %1 SET LASTNO = 9999999 WHERE BILLTYPE = 'BPHDFC'").arg(billNoFile()));
+    EXPECT_EQ(NextVoucherNo(session, QStringLiteral("BPHDFC"), QStringLiteral("02-05-2024")), QStringLiteral("10000000"));
+}
+
+TEST_F(CountersTest, ARolledBackCallerGivesItsNumbersBack) {
+    const QString day = QStringLiteral("01-04-2024");
+    EXPECT_EQ(NextBillNo(session, QStringLiteral("JV"), day), 1);
+    {
+        db::Transaction posting(db());
+        EXPECT_EQ(NextBillNo(session, QStringLiteral("JV"), day), 2);
+        EXPECT_EQ(NextBillNo(session, QStringLiteral("NEW"), day), 1);
+        EXPECT_EQ(NextVoucherNo(session, QStringLiteral("JVA"), day), QStringLiteral("0000001"));
+    }
+    EXPECT_EQ(NextBillNo(session, QStringLiteral("JV"), day), 2);
+    EXPECT_EQ(NextBillNo(session, QStringLiteral("NEW"), day), 1);
+    EXPECT_EQ(NextVoucherNo(session, QStringLiteral("JVA"), day), QStringLiteral("0000001"));
+}
+
+TEST_F(CountersTest, TwoProgramsNeverDrawTheSameNumber) {
+    constexpr int kDraws = 25;
+    std::vector<int> drawn[2];
+    std::vector<std::thread> programs;
+    for (int p = 0; p < 2; ++p)
+        programs.emplace_back([&, p] {
+            const Session s = otherProgram();
+            for (int n = 0; n < kDraws; ++n) {
+                // Some draws inside a posting that commits, some on their own.
+                if (n % 2 == 0) {
+                    db::Transaction posting(s.db());
+                    drawn[p].push_back(NextBillNo(s, QStringLiteral("JV"), QStringLiteral("01-04-2024")));
+                    posting.commit();
+                } else {
+                    drawn[p].push_back(NextBillNo(s, QStringLiteral("JV"), QStringLiteral("01-04-2024")));
+                }
+            }
+        });
+    for (auto& program : programs)
+        program.join();
+    QSet<int> all;
+    for (const auto& numbers : drawn)
+        for (int number : numbers)
+            all.insert(number);
+    EXPECT_EQ(all.size(), 2 * kDraws);
+    EXPECT_EQ(*std::max_element(all.begin(), all.end()), 2 * kDraws) << "no gaps";
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(billNoFile())).toInt(), 1)
+        << "one counter row although both programs asked first";
+}
+
+TEST_F(CountersTest, GstSerialsRunPerPrefixStateAndMonth) {
+    const struct {
+        const char* billNo;
+        const char* state;
+        QDate day;
+        double serial;
+    } posted[] = {
+        {"PEN/27/1", "27", QDate(2024, 4, 2), 1},  {"PEN/27/7", "27", QDate(2024, 4, 30), 7},
+        {"PEN/24/9", "24", QDate(2024, 4, 10), 9},  {"PEN/27/12", "27", QDate(2024, 5, 1), 12},
+        {"INT/27/20", "27", QDate(2024, 4, 10), 20}, {"PENX/27/30", "27", QDate(2024, 4, 10), 30},
+    };
+    for (const auto& p : posted)
+        postInvoice(session, p.billNo, p.state, p.day, p.serial);
+    const struct {
+        const char* prefix;
+        const char* state;
+        const char* date;
+        double next;
+    } cases[] = {
+        {"PEN/", "27", "15-04-2024", 8},  {"PEN/", "24", "15-04-2024", 10}, {"PEN/", "27", "15-05-2024", 13},
+        {"PEN/", "27", "15-06-2024", 1},  {"PEN/", "07", "15-04-2024", 1},  {"INT/", "27", "01-04-2024", 21},
+        {"PEN", "27", "15-04-2024", 31},  {"PE_/", "27", "15-04-2024", 1},  {"%", "27", "15-04-2024", 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NextGstBillNo(session, QString::fromLatin1(c.prefix), QString::fromLatin1(c.state),
+                                QString::fromLatin1(c.date)),
+                  c.next)
+            << c.prefix << " " << c.state << " " << c.date;
+}
+
+TEST_F(CountersTest, TwoProgramsPostingInvoicesNeverShareASerial) {
+    constexpr int kInvoices = 15;
+    std::vector<std::thread> programs;
+    for (int p = 0; p < 2; ++p)
+        programs.emplace_back([&] {
+            const Session s = otherProgram();
+            for (int n = 0; n < kInvoices; ++n) {
+                db::Transaction posting(s.db());
+                const double serial = NextGstBillNo(s, QStringLiteral("PEN/"), QStringLiteral("27"),
+                                                    QStringLiteral("15-04-2024"));
+                postInvoice(s, "PEN/27", "27", QDate(2024, 4, 15), serial);
+                posting.commit();
+            }
+        });
+    for (auto& program : programs)
+        program.join();
+    auto q = db().query(QStringLiteral("SELECT COUNT(DISTINCT GSTNO), COUNT(*), MAX(GSTNO) FROM %1")
+                            .arg(session.accTable(QStringLiteral("PARTYTRN"))));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.integer(0), 2 * kInvoices);
+    EXPECT_EQ(q.integer(1), 2 * kInvoices);
+    EXPECT_EQ(q.integer(2), 2 * kInvoices);
+}
+
+TEST_F(CountersTest, BillExistsForADateWithBills) {
+    db().execute(QStringLiteral("INSERT INTO %1 (BDATE, CLIENTID) VALUES (?, 'C1')").arg(session.table(QStringLiteral("CUBILL"))),
+                 {QDate(2024, 4, 1)});
+    EXPECT_TRUE(BillExists(session, QStringLiteral("01-04-2024")));
+    EXPECT_FALSE(BillExists(session, QStringLiteral("02-04-2024")));
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "TestDatabase.h"
+#include "common/DuplicateChecks.h"
+
+#include <algorithm>
+
+using namespace velto;
+
+namespace {
+
+class DuplicateChecksTest : public test::DatabaseTest {
+protected:
+    void contract(const char* exchange, const char* name, const QDate& expiry) {
+        db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, CONTNAME, EXPIRYDATE) VALUES (?, ?, ?)")
+                         .arg(session.table(QStringLiteral("CUCONTRACTS"))),
+                     {QString::fromLatin1(exchange), QString::fromLatin1(name), expiry});
+    }
+    void price(const char* exchange, const QDate& day, const char* name, const QVariant& strike, const char* type,
+               const QDate& expiry = {}) {
+        db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, WDATE, CONTNAME, STRIKEPRICE, OPTIONTYPE, EXPIRYDATE) "
+                                    "VALUES (?, ?, ?, ?, ?, ?)")
+                         .arg(session.table(QStringLiteral("CUDAILYPRICE"))),
+                     {QString::fromLatin1(exchange), day, QString::fromLatin1(name), strike,
+                      QString::fromLatin1(type), expiry});
+    }
+    void shortCode(const char* exchange, const char* party, const char* code) {
+        db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, PARTY_CD, SHORTCODE) VALUES (?, ?, ?)")
+                         .arg(session.table(QStringLiteral("CUPARTYMST_FIXES"))),
+                     {QString::fromLatin1(exchange), QString::fromLatin1(party), QString::fromLatin1(code)});
+    }
+    void userId(const char* exchange, const char* code, const char* kind) {
+        db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, BRANCHCODE, RECORDTYPE) VALUES (?, ?, ?)")
+                         .arg(session.table(QStringLiteral("CUBRANCHFILE"))),
+                     {QString::fromLatin1(exchange), QString::fromLatin1(code), QString::fromLatin1(kind)});
+    }
+    QList<QStringList> list(DuplicateKind kind, const char* exchange, const char* date = "") {
+        return listDuplicates(session, kind, QString::fromLatin1(exchange), QString::fromLatin1(date)).rows;
+    }
+
+    const QDate june{2024, 6, 26};
+    const QDate july{2024, 7, 29};
+};
+
+TEST_F(DuplicateChecksTest, DuplicateContractsOfAnyExchangeFromTheDateOn) {
+    const QString from = QStringLiteral("26-06-2024");
+    contract("NSE", "USDINR24JUN", june);
+    contract("BSE", "USDINR24JUN", june);
+    EXPECT_FALSE(HasDuplicateContracts(session, from, QStringLiteral("NSE"))) << "one copy per exchange";
+    contract("BSE", "EURINR24MAY", QDate(2024, 5, 29));
+    contract("BSE", "EURINR24MAY", QDate(2024, 5, 29));
+    EXPECT_FALSE(HasDuplicateContracts(session, from, QStringLiteral("NSE"))) << "expired before the date";
+    contract("BSE", "USDINR24JUN", june);
+    EXPECT_TRUE(HasDuplicateContracts(session, from, QStringLiteral("NSE"))) << "every exchange is examined";
+    EXPECT_FALSE(HasDuplicateContracts(session, QStringLiteral("27-06-2024"), QStringLiteral("BSE")));
+    EXPECT_THROW(HasDuplicateContracts(session, QStringLiteral("31-06-2024"), QStringLiteral("BSE")), std::exception);
+}
+
+TEST_F(DuplicateChecksTest, DuplicatePricesByContractStrikeAndType) {
+    const QString day = QStringLiteral("26-06-2024");
+    const QString nse = QStringLiteral("NSE");
+    price("NSE", june, "USDINR24JUN", 83.5, "CE");
+    price("NSE", june, "USDINR24JUN", 84.0, "CE");
+    price("NSE", june, "USDINR24JUN", 83.5, "PE");
+    price("NSE", june, "USDINR24JUL", QVariant(), "");
+    price("BSE", june, "USDINR24JUL", QVariant(), "");
+    price("NSE", july, "USDINR24JUL", QVariant(), "");
+    EXPECT_FALSE(HasDuplicatePrices(session, day, nse));
+    // Rows that differ only outside contract, strike and type are duplicates.
+    price("NSE", june, "USDINR24JUL", QVariant(), "", july);
+    EXPECT_TRUE(HasDuplicatePrices(session, day, nse));
+    EXPECT_FALSE(HasDuplicatePrices(session, day, QStringLiteral("BSE")));
+    EXPECT_FALSE(HasDuplicatePrices(session, QStringLiteral("29-07-2024"), nse));
+}
+
+TEST_F(DuplicateChecksTest, ListsTheDuplicatesOfOneExchange) {
+    for (int i = 0; i < 3; ++i)
+        contract("NSE", "USDINR24JUN", june);
+    contract("NSE", "EURINR24JUN", june);
+    contract("BSE", "EURINR24JUN", june);
+    const auto contracts = list(DuplicateKind::Contract, "NSE");
+    EXPECT_EQ(contracts, (QList<QStringList>{{"USDINR24JUN", "26-06-2024"}, {"USDINR24JUN", "26-06-2024"}}))
+        << "every copy but the one stored last";
+    EXPECT_TRUE(list(DuplicateKind::Contract, "BSE").isEmpty());
+
+    shortCode("NSE", "C1", "S1");
+    shortCode("NSE", "C2", "S1");
+    shortCode("NSE", "C3", "S2");
+    shortCode("NSE", "C4", "");
+    shortCode("NSE", "C5", "");
+    shortCode("BSE", "C6", "S2");
+    auto holders = list(DuplicateKind::ShortCode, "NSE");
+    std::sort(holders.begin(), holders.end());
+    EXPECT_EQ(holders, (QList<QStringList>{{"C1", "S1"}, {"C2", "S1"}})) << "both holders, no empty codes";
+
+    price("NSE", june, "USDINR24JUN", 83.5, "CE");
+    price("NSE", june, "USDINR24JUN", 84.0, "CE");
+    price("NSE", july, "EURINR24JUL", QVariant(), "");
+    EXPECT_EQ(list(DuplicateKind::ClosingRate, "NSE", "26-06-2024"), (QList<QStringList>{{"USDINR24JUN"}}))
+        << "strike prices not considered";
+    EXPECT_TRUE(list(DuplicateKind::ClosingRate, "NSE").isEmpty()) << "no date, nothing listed";
+    EXPECT_FALSE(HasDuplicatePrices(session, QStringLiteral("26-06-2024"), QStringLiteral("NSE")));
+
+    userId("NSE", "1001", "A");
+    userId("NSE", "1001", "A");
+    userId("NSE", "1001", "V");
+    userId("NSE", "2002", "");
+    userId("NSE", "2002", "");
+    userId("BSE", "3003", "A");
+    userId("BSE", "3003", "V");
+    auto ids = list(DuplicateKind::UserId, "NSE");
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (QList<QStringList>{{"1001", "A"}, {"2002", ""}}));
+    EXPECT_TRUE(list(DuplicateKind::UserId, "BSE").isEmpty());
+}
+
+TEST_F(DuplicateChecksTest, ListingsNameTheirColumns) {
+    const struct {
+        DuplicateKind kind;
+        QStringList columns;
+    } cases[] = {
+        {DuplicateKind::Contract, {"CONTNAME", "EXPIRYDATE"}},
+        {DuplicateKind::ShortCode, {"PARTY_CD", "SHORTCODE"}},
+        {DuplicateKind::ClosingRate, {"CONTNAME"}},
+        {DuplicateKind::UserId, {"BRANCHCODE", "RECORDTYPE"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(listDuplicates(session, c.kind, QStringLiteral("NSE"), QStringLiteral("26-06-2024")).columns,
+                  c.columns);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "TestDatabase.h"
+#include "common/Ledger.h"
+#include "platform/db/Dialect.h"
+
+#include <QSet>
+#include <thread>
+
+using namespace velto;
+
+namespace {
+
+class LedgerTest : public test::DatabaseTest {
+protected:
+    void SetUp() override {
+        // The start-up repairs add the segment to an older ledger.
+        db().dialect().addColumn(db(), owner(), QStringLiteral("PARTYTRN"),
+                                 db::parseColumnDef(QStringLiteral("SEGMENT VARCHAR2(10)")));
+        session.vars.finYrFrom = QDate(2024, 4, 1);
+    }
+    QString ledger() const { return session.accTable(QStringLiteral("PARTYTRN")); }
+    void post(const char* account, const char* exchange, const QDate& day, double debit, double credit) {
+        db().execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, EXCHANGE, WDATE, DEBIT, CREDIT) VALUES (?, ?, ?, ?, ?)")
+                         .arg(ledger()),
+                     {QString::fromLatin1(account), QString::fromLatin1(exchange), day,
+                      debit == 0 ? QVariant() : QVariant(debit), credit == 0 ? QVariant() : QVariant(credit)});
+    }
+    double balance(const char* exchange, const char* from, const char* to) {
+        return GetLedgerBalance(session, QStringLiteral("C1"), QString::fromLatin1(exchange), QString::fromLatin1(from),
+                                QString::fromLatin1(to));
+    }
+};
+
+TEST_F(LedgerTest, OpeningBalanceRightsByUserAndGroup) {
+    db().execute(QStringLiteral("INSERT INTO %1 (USERID, GROUPDES) VALUES ('clerk', 'SUNDRY DEBTORS')")
+                     .arg(session.table(QStringLiteral("OPBALUSERFILE"))));
+    EXPECT_TRUE(HasOpBalRight(session, QStringLiteral("SUNDRY DEBTORS"), QStringLiteral("CLERK")));
+    EXPECT_TRUE(HasOpBalRight(session, QStringLiteral("SUNDRY DEBTORS"), QStringLiteral("Clerk")));
+    EXPECT_FALSE(HasOpBalRight(session, QStringLiteral("Sundry Debtors"), QStringLiteral("CLERK")));
+    EXPECT_FALSE(HasOpBalRight(session, QStringLiteral("SUNDRY DEBTORS"), QStringLiteral("ADMIN")));
+}
+
+TEST_F(LedgerTest, OpeningBalanceIsOneRowChangedInPlace) {
+    const struct {
+        const char* exchange;
+        double amount;
+        double debit, credit;
+    } posts[] = {
+        {"NSE", -250.50, 250.50, 0}, {"NSE", 250.50, 0, 250.50}, {"BSE", 0, 0, 0}, {"NSE", 1.005, 0, 1.01},
+    };
+    for (const auto& p : posts) {
+        PostOpeningBalance(session, QString::fromLatin1(p.exchange), QStringLiteral("C1"), p.amount);
+        auto row = db().queryRow(QStringLiteral("SELECT DEBIT, CREDIT, WDATE, VALUE_DATE, TRN_TYPE, BILLNO, SEGMENT, "
+                                                "CONTROLNO FROM %1 WHERE PARTY_CD = 'C1' AND EXCHANGE = ? "
+                                                "AND NARR = 'Op.Balance'")
+                                     .arg(ledger()),
+                                 {QString::fromLatin1(p.exchange)});
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->number(0), p.debit) << p.amount;
+        EXPECT_EQ(row->number(1), p.credit) << p.amount;
+        EXPECT_EQ(row->date(2), QDate(2024, 3, 31));
+        EXPECT_EQ(row->date(3), QDate(2024, 3, 31));
+        EXPECT_EQ(row->text(4), QStringLiteral("O"));
+        EXPECT_EQ(row->text(5), QStringLiteral("OPN"));
+        EXPECT_EQ(row->text(6), QString::fromLatin1(p.exchange) + QStringLiteral("-SX"));
+        EXPECT_FALSE(row->isNull(7));
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(ledger())).toInt(), 2);
+}
+
+TEST_F(LedgerTest, TwoProgramsPostingOneOpeningBalanceLeaveOneRow) {
+    std::vector<std::thread> programs;
+    for (int p = 0; p < 2; ++p)
+        programs.emplace_back([&, p] {
+            Session s;
+            s.con3 = database.connect();
+            s.user = session.user;
+            s.vars = session.vars;
+            for (int n = 0; n < 10; ++n)
+                PostOpeningBalance(s, QStringLiteral("NSE"), QString::fromLatin1("C%1").arg(n), 100.0 * (p + 1));
+        });
+    for (auto& program : programs)
+        program.join();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(ledger())).toInt(), 10);
+}
+
+TEST_F(LedgerTest, BalanceUpToTheToDateCreditsPositive) {
+    post("C1", "NSE", QDate(2024, 3, 31), 0, 1000);
+    post("C1", "NSE", QDate(2024, 4, 10), 300.10, 0);
+    post("C1", "BSE", QDate(2024, 4, 10), 0, 50.20);
+    post("C1", "NSE", QDate(2024, 4, 30), 0.10, 0.30);
+    post("C1", "NSE", QDate(2024, 5, 2), 999, 0);
+    post("C2", "NSE", QDate(2024, 4, 10), 0, 777);
+    const struct {
+        const char* exchange;
+        const char* from;
+        const char* to;
+        double balance;
+    } cases[] = {
+        {"All", "01-04-2024", "30-04-2024", 750.30}, {"NSE", "01-04-2024", "30-04-2024", 700.10},
+        {"BSE", "01-04-2024", "30-04-2024", 50.20},  {"NSE", "01-04-2024", "29-04-2024", 699.90},
+        {"All", "01-04-2024", "31-03-2024", 1000},    // to before from: the balance before from
+        {"All", "01-05-2024", "01-04-2024", 750.30},  {"all", "01-04-2024", "30-04-2024", 0},
+        {"NSE", "01-04-2023", "31-03-2023", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(balance(c.exchange, c.from, c.to), c.balance) << c.exchange << " " << c.from << " " << c.to;
+}
+
+}  // namespace
