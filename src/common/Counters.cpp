@@ -1,6 +1,7 @@
 #include "Counters.h"
 
 #include "DateText.h"
+#include "Parameters.h"
 
 namespace velto {
 
@@ -33,15 +34,6 @@ int drawCounter(const Session& s, const QDate& date, const QString& key) {
     return number;
 }
 
-// "N" when the series starts again never, else "Y" (also for a key of no series).
-QString seriesMonthly(const Session& s, const QString& seriesKey) {
-    const QVariant v = s.db().scalar(
-        QStringLiteral("SELECT COALESCE(MONTHLY, 'Y') FROM %1 WHERE COALESCE(VOUTYPE, '') || COALESCE(SERIES, '') = ?")
-            .arg(s.accTable(QStringLiteral("VOU_SERIES"))),
-        {seriesKey});
-    return v.isNull() ? QStringLiteral("Y") : v.toString();
-}
-
 QDate firstOfMonth(const QDate& day) { return QDate(day.year(), day.month(), 1); }
 
 // A LIKE pattern matching texts that begin with `prefix`, its wildcards taken literally.
@@ -62,7 +54,7 @@ int NextBillNo(const Session& s, const QString& billType, const QString& dateTex
 
 QString NextVoucherNo(const Session& s, const QString& seriesKey, const QString& voucherDateText) {
     const QDate month = firstOfMonth(ToDbDate(voucherDateText));
-    const QDate counterDate = seriesMonthly(s, seriesKey) == QLatin1String("N") ? kLifelongCounter : month;
+    const QDate counterDate = GetSeriesMonthly(s, seriesKey) == QLatin1String("N") ? kLifelongCounter : month;
     return QStringLiteral("%1").arg(drawCounter(s, counterDate, seriesKey), 7, 10, QLatin1Char('0'));
 }
 

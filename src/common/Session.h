@@ -29,8 +29,10 @@ struct ProgramVars {
     // Charge accounts and switches of the current exchange (LoadTaxParams).
     QString staxCd, staxPay, nseTaxCd, tax1Control, tax2Control, tax3Control;
     QString staxTax1, staxTax2, staxTax3, staxStampControl, staxTurnControl, staxTurnActivate;
-    QString voucherFlag, fosttOnBillSet, reportSize;
+    bool voucherFlag = false;
+    bool fosttOnBillSet = false;
     QDate fosttOnBillDate;
+    QString reportSize;
     double cgstRate = 0, sgstRate = 0, igstRate = 0, uttRate = 0;
     bool menuLocked = false;
     QString validDateText;

@@ -1,5 +1,6 @@
 #include "DbList.h"
 
+#include "Twips.h"
 #include "common/ErrorReporter.h"
 #include "platform/dialogs/Dialogs.h"
 
@@ -14,12 +15,12 @@
 namespace velto::shell {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 enum Column { Hidden = 0, Pick = 1, CompanyName = 2, Database = 3, DbUser = 4, ColumnCount = 5 };
 }  // namespace
 
 DbList::DbList(Session& session, const QString& applicationFolder, QWidget* parent)
     : QDialog(parent),
+      session_(session),
       applicationFolder_(applicationFolder),
       selection_(session, applicationFolder, [] {
           try {
@@ -45,10 +46,10 @@ DbList::DbList(Session& session, const QString& applicationFolder, QWidget* pare
                                       QStringLiteral("Database"), QStringLiteral("DBUser")});
     Grid1->verticalHeader()->hide();
     Grid1->setColumnHidden(Hidden, true);
-    Grid1->setColumnWidth(Pick, 400 / kTwipsPerPixel);
-    Grid1->setColumnWidth(CompanyName, 3700 / kTwipsPerPixel);
-    Grid1->setColumnWidth(Database, 1500 / kTwipsPerPixel);
-    Grid1->setColumnWidth(DbUser, 1200 / kTwipsPerPixel);
+    Grid1->setColumnWidth(Pick, twips(400));
+    Grid1->setColumnWidth(CompanyName, twips(3700));
+    Grid1->setColumnWidth(Database, twips(1500));
+    Grid1->setColumnWidth(DbUser, twips(1200));
     Grid1->horizontalHeader()->setStretchLastSection(true);
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A click anywhere on a row picks it, as if its first column were clicked.
@@ -109,7 +110,11 @@ void DbList::Grid1_Click() {
             reject();
             return;
         }
-        accept();
+        // Leaving at the log-in closes the connection and ends the program.
+        if (session_.connected())
+            accept();
+        else
+            reject();
     } catch (const std::exception& e) {
         busy.release();
         ShowError(e);

@@ -12,8 +12,8 @@ namespace velto::shell {
 
 // "Financial Year Selection": the company databases of "dblist.dbl"; a
 // click or Enter on a row connects to it and starts the session. Accepted:
-// a session is open. Rejected ("&Exit", the close box, or no credential set
-// accepted): the program ends.
+// a session is open. Rejected ("&Exit", the close box, no credential set
+// accepted, or the user left at the log-in): the program ends.
 class DbList : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +38,7 @@ private:
     void readList();
     DbListRow rowAt(int row) const;
 
+    Session& session_;
     QString applicationFolder_;
     DatabaseSelection selection_;
 };

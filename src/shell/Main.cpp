@@ -1,27 +1,41 @@
 #include "Main.h"
 
+#include "BatchClock.h"
 #include "DbList.h"
+#include "PictureForm.h"
 #include "SessionLog.h"
+#include "StatusLine.h"
+#include "Twips.h"
+#include "Version.h"
+#include "common/CompanySwitch.h"
 #include "common/ErrorReporter.h"
-#include "platform/dialogs/QtDialogs.h"
+#include "frmAbout.h"
+#include "login.h"
+#include "menu/MainMenu.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/process/Process.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
+Q_LOGGING_CATEGORY(lcBatch, "velto.batch")
+
 namespace velto::shell {
 
 namespace {
-QString programVersion() {
-    return QStringLiteral("%1.%2.%3").arg(VELTO_VERSION_MAJOR).arg(VELTO_VERSION_MINOR).arg(VELTO_VERSION_PATCH);
-}
 const QString kTickerText = QStringLiteral("Velto back office for exchange-traded currency derivatives");
+constexpr int kTickerMs = 180;
+constexpr int kSecondMs = 1000;
+constexpr int kStatusTicks = 10;
 }  // namespace
 
 Main::Main(QString applicationFolder, QWidget* parent)
@@ -37,6 +51,8 @@ Main::Main(QString applicationFolder, QWidget* parent)
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setMinimumContentsLength(8);
     Toolbar1->addWidget(Combo1);
+    connect(Combo1, &QComboBox::currentTextChanged, this,
+            [this](const QString& exchange) { session_.currentExchange = exchange; });
 
     auto* picture = new QToolBar(QStringLiteral("Picture1"), this);
     picture->setMovable(false);
@@ -53,8 +69,16 @@ Main::Main(QString applicationFolder, QWidget* parent)
     Timer1 = new QTimer(this);
     Timer2 = new QTimer(this);
     TradeTimer = new QTimer(this);
+    Timer1->setInterval(kTickerMs);
+    Timer2->setInterval(kSecondMs);
+    TradeTimer->setInterval(kSecondMs);
+    connect(Timer1, &QTimer::timeout, this, &Main::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &Main::Timer2_Timer);
+    connect(TradeTimer, &QTimer::timeout, this, &Main::TradeTimer_Timer);
 
+    menu_ = new MainMenu(*this, registry_);
     MDIForm_Load();
+    Timer1->start();
 }
 
 Main::~Main() = default;
@@ -80,13 +104,20 @@ void Main::MDIForm_Activate() {
     if (session_.log1 || ending_)
         return;
     session_.log1 = true;  // set first: activation events during the modal selection must not start it again
-    statusCountdown = 10;
-    if (!showDatabaseSelection())
-        return;
+    about_ = new frmAbout(session_, applicationFolder_);
+    mdiArea_->addSubWindow(about_)->show();
+    about_->Form_Resize();
+    statusCountdown = kStatusTicks;
+    picture_ = new PictureForm;
+    QMdiSubWindow* pictureWindow = mdiArea_->addSubWindow(picture_);
+    pictureWindow->move(twips(50), twips(50));
+    pictureWindow->show();
+    showDatabaseSelection();
 }
 
 bool Main::showDatabaseSelection() {
     DbList selection(session_, applicationFolder_, this);
+    selection.setStartUp([this](Session&) { startSession(); });
     if (selection.exec() != QDialog::Accepted) {
         ending_ = true;
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -96,8 +127,119 @@ bool Main::showDatabaseSelection() {
     return true;
 }
 
+void Main::startSession() {
+    applyCompanyContext(runStartUp(session_));
+    session_.log1 = true;
+    login window(*this);
+    ui::dialogs().resetPointer();  // the hourglass of the selection ends where typing begins
+    window.exec();
+}
+
+void Main::applyCompanyContext(const CompanyContext& context) {
+    TradeTimer->start();
+    if (context.companyRead) {
+        if (about_) {
+            about_->Label7->setText(context.aboutName);
+            about_->Label9->setText(context.aboutAddress);
+            about_->Label10->setText(context.status.about);
+            about_->setSupportBlockVisible(context.supportBlockVisible);
+        }
+        panels[1]->setText(context.yearPanel);
+        panels[2]->setText(context.databasePanel);
+        panels[3]->setText(context.status.panel);
+        panels[3]->setAlignment(Qt::AlignCenter);
+        mdiArea_->setBackground(context.background);
+        setWindowTitle(context.caption);
+        const QSignalBlocker quiet(Combo1);
+        Combo1->clear();
+        Combo1->addItems(context.exchanges);
+        Combo1->setCurrentText(context.defaultExchange);
+        session_.currentExchange = Combo1->currentText();
+        menu_->setAccountsInSysadm(context.accountsInSysadm);
+    }
+    menu_->setOptionMtmPostingVisible(context.optionMtmPosting);
+}
+
+void Main::logInAccepted(const LogInOutcome& outcome) {
+    panels[0]->setText(QStringLiteral("User ID : ") + session_.vars.loginUserId);
+    menu_->applyRights(outcome.rights);
+    if (outcome.armBatchTimer) {
+        if (about_)
+            about_->showBatchTimer(session_.vars.batchTime);
+        Timer2->start();
+    }
+}
+
+void Main::showScreen(const QString& name, Show show, int widthTwips) {
+    if (QWidget* open = screens_.value(name)) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget()))
+            mdiArea_->setActiveSubWindow(frame);
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    const MenuRegistry::Window* make = registry_.window(name);
+    if (!make)
+        return;
+    QWidget* screen = (*make)(session_);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screens_.insert(name, screen);
+    QWidget* frame = screen;
+    if (show == Show::Child) {
+        frame = mdiArea_->addSubWindow(screen);
+    } else {
+        screen->setParent(this, screen->windowFlags() | Qt::Window);
+        if (show == Show::Modal)
+            screen->setWindowModality(Qt::ApplicationModal);
+    }
+    if (widthTwips > 0)
+        frame->resize(twips(widthTwips), frame->height());
+    frame->show();
+}
+
+void Main::Timer1_Timer() {
+    if (matchesCompany(session_.vars, {QStringLiteral("YKUT*")})) {
+        Label1->setText(kTickerText);
+        return;
+    }
+    const QString text = Label1->text();
+    if (!text.isEmpty())
+        Label1->setText(text.mid(1) + text.left(1));
+}
+
+void Main::TradeTimer_Timer() {
+    if (statusCountdown-- != 1)
+        return;
+    statusCountdown = kStatusTicks;
+    const BillDeletionLine line = latestBillDeletion(session_);
+    panels[3]->setText(line.panel);
+    if (about_)
+        about_->Label10->setText(line.about);
+}
+
+void Main::Timer2_Timer() {
+    const QTime now = QTime::currentTime();
+    if (about_) {
+        about_->Text1->setText(now.toString(QStringLiteral("HH")));
+        about_->Text2->setText(now.toString(QStringLiteral("mm")));
+        about_->Text3->setText(now.toString(QStringLiteral("ss")));
+    }
+    if (!isBatchTime(session_.vars.batchTime, now))
+        return;
+    Timer2->stop();
+    if (dailyBatch_) {
+        dailyBatch_(session_);
+        return;
+    }
+    qCInfo(lcBatch) << "daily batch due at" << session_.vars.batchTime << "for" << session_.vars.companyName
+                    << "- no batch screen is installed";
+}
+
 void Main::shutDown() {
     TradeTimer->stop();
+    // A batch due after the log-out would find no connection; the next
+    // log-in on the batch machine arms it again.
+    Timer2->stop();
     if (session_.connected()) {
         try {
             logOut(session_);

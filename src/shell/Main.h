@@ -1,8 +1,15 @@
 #pragma once
 
+#include "LogIn.h"
+#include "StartUp.h"
 #include "common/Session.h"
+#include "menu/MenuRegistry.h"
+#include "menu/MenuTree.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -12,6 +19,10 @@ class QTimer;
 class QToolBar;
 
 namespace velto::shell {
+
+class MainMenu;
+class PictureForm;
+class frmAbout;
 
 // The main window: the frame of every screen and the owner of the session.
 class Main : public QMainWindow {
@@ -33,6 +44,31 @@ public:
     void MDIForm_Activate();
     // "&Exit" and "LOG OUT": log the session out and show the database selection again.
     void exit_Click();
+
+    // The windows and actions the menu and toolbar open; attach them here.
+    MenuRegistry& registry() { return registry_; }
+    MainMenu& menu() { return *menu_; }
+    frmAbout* about() const { return about_; }
+    PictureForm* picture() const { return picture_; }
+
+    // Runs inside the database selection once the connection is made: the
+    // start-up sequence, then the log-in window. Leaves the session
+    // disconnected when the user left at the log-in.
+    void startSession();
+    void applyCompanyContext(const CompanyContext& context);
+    // The log-in accepted a user: the user's rights and, on the batch machine, the batch timer.
+    void logInAccepted(const LogInOutcome& outcome);
+
+    // Shows the window `name` as `show` says, creating it when it is not
+    // open; an open one comes to the front. `widthTwips` sets its width first.
+    void showScreen(const QString& name, Show show, int widthTwips = 0);
+    QWidget* openScreen(const QString& name) const { return screens_.value(name); }
+
+    void Timer1_Timer();      // ticker
+    void TradeTimer_Timer();  // status line every tenth tick
+    void Timer2_Timer();      // daily batch at its time
+    // What starts the daily batch when the batch timer reaches its time.
+    void setDailyBatch(std::function<void(Session&)> start) { dailyBatch_ = std::move(start); }
 
     QToolBar* Toolbar1 = nullptr;
     QComboBox* Combo1 = nullptr;   // the current exchange
@@ -61,6 +97,12 @@ private:
     Session session_;
     QMdiArea* mdiArea_ = nullptr;
     bool ending_ = false;
+    MenuRegistry registry_;
+    MainMenu* menu_ = nullptr;
+    frmAbout* about_ = nullptr;
+    PictureForm* picture_ = nullptr;
+    QHash<QString, QPointer<QWidget>> screens_;
+    std::function<void(Session&)> dailyBatch_;
 };
 
 }  // namespace velto::shell

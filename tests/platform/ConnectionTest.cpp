@@ -154,6 +154,22 @@ TEST_F(ConnectionTest, TransactionsAreAllOrNothing) {
     EXPECT_FALSE(db().inTransaction());
 }
 
+TEST_F(ConnectionTest, ARowsetIsReadToItsEndWhileATransactionGoesOn) {
+    for (int i = 0; i < 50; ++i)
+        db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES ('row', ?)").arg(t()), {i});
+    Transaction work(db());
+    int rows = 0;
+    auto q = db().query(QStringLiteral("SELECT N FROM %1 ORDER BY N").arg(t()));
+    while (q.next()) {
+        EXPECT_EQ(q.integer(0), rows++);
+        if (rows % 10 == 0)
+            db().execute(QStringLiteral("UPDATE %1 SET A = 'seen' WHERE N = ?").arg(t()), {q.value(0)});
+    }
+    EXPECT_EQ(rows, 50);
+    work.commit();
+    EXPECT_EQ(count(QStringLiteral("A = 'seen'")), 5);
+}
+
 TEST_F(ConnectionTest, SequencesDrawUniqueValuesAcrossConnections) {
     db().dialect().createSequence(db(), owner(), QStringLiteral("TESTSEQ"), 100);
     EXPECT_THROW(db().currVal(owner(), QStringLiteral("TESTSEQ")), DbError);

@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "ShellSession.h"
 #include "shell/DbList.h"
 #include "shell/DemoCompany.h"
 
@@ -60,12 +60,7 @@ TEST_F(DbListTest, AnEmptyFileShowsOneEmptyRowAndAMissingOneSaysSo) {
 
 TEST_F(DbListTest, ChoosingARowConnectsAndOnlyTheFirstColumnStartsIt) {
     test::TestDatabase database;
-    Credentials credentials;
-    credentials.setUser(QStringLiteral("USER2"), database.account());
-    credentials.setPassword(QStringLiteral("PUSER21"), database.password());
-    const QString credentialsFile = appFolder.filePath(QStringLiteral("credentials.ini"));
-    credentials.save(credentialsFile);
-    qputenv("VELTO_CREDENTIALS", credentialsFile.toUtf8());
+    test::useCredentialsOf(database, appFolder.path());
     writeList(("Test|" + database.dataSourceText() + "|veltotest\r\n").toUtf8());
     DbList list(session, appFolder.path());
     int startUps = 0;

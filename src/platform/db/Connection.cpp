@@ -35,6 +35,12 @@ void bind(QSqlQuery& q, const Params& params) {
     }
 }
 
+bool changesData(const QString& sql) {
+    static const QRegularExpression dml(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE|REPLACE|MERGE|WITH)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return dml.match(sql).hasMatch();
+}
+
 constexpr int kStatementCacheSize = 64;
 
 }  // namespace
@@ -162,20 +168,22 @@ void Connection::close() {
     depth_ = 0;
 }
 
-QSqlQuery Connection::newQuery() const {
+QSqlQuery Connection::newQuery(bool buffered) const {
     QSqlDatabase db = handle(name_);
     if (!db.isOpen())
         throw DbError(ora::NotConnected, QStringLiteral("not connected to ORACLE"));
     QSqlQuery q(db);
-    q.setForwardOnly(true);
+    q.setForwardOnly(!buffered);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     return q;
 }
 
-QSqlQuery Connection::run(const QString& sql, const Params& params) {
-    if (changesSchema(sql))
+QSqlQuery Connection::run(const QString& sql, const Params& params, bool buffered) {
+    if (changesSchema(sql)) {
         statementCache_.clear();
-    QSqlQuery q = newQuery();
+        contextOwners_.reset();
+    }
+    QSqlQuery q = newQuery(buffered);
     if (params.items().empty()) {
         if (!q.exec(sql))
             throw dialect_->translate(q.lastError(), sql);
@@ -233,11 +241,22 @@ auto Connection::atomically(Fn&& fn) -> decltype(fn()) {
 }
 
 int Connection::execute(const QString& sql, const Params& params) {
+    if (depth_ == 0 && !sessionContext_.isEmpty() && changesData(sql) && !contextOwners().isEmpty()) {
+        // A change outside a transaction gets one of its own, so that the
+        // session context travels with it.
+        Transaction single(*this);
+        const int changed = runCached(sql, params);
+        single.commit();
+        return changed;
+    }
     return atomically([&] { return runCached(sql, params); });
 }
 
 Query Connection::query(const QString& sql, const Params& params) {
-    return atomically([&] { return Query(run(sql, params), *dialect_, sql); });
+    // Inside a PostgreSQL transaction the statement's savepoint is released
+    // at once, which would cut off a result still being read row by row.
+    const bool buffered = engine() == Engine::Postgres && depth_ > 0;
+    return atomically([&] { return Query(run(sql, params, buffered), *dialect_, sql); });
 }
 
 std::optional<Row> Connection::queryRow(const QString& sql, const Params& params) {
@@ -267,11 +286,15 @@ void Connection::begin() {
     else
         run(QStringLiteral("SAVEPOINT velto_level_%1").arg(depth_));
     ++depth_;
+    if (depth_ == 1)
+        carryContext(true);
 }
 
 void Connection::commit() {
     if (depth_ == 0)
         throw DbError(ora::Other, QStringLiteral("commit without a transaction"));
+    if (depth_ == 1)
+        carryContext(false);
     --depth_;
     if (depth_ > 0) {
         run(QStringLiteral("RELEASE SAVEPOINT velto_level_%1").arg(depth_));
@@ -325,6 +348,36 @@ void Connection::lock(const QString& name) {
         dialect_->lock(*this, name);
         return 0;
     });
+}
+
+void Connection::setSessionContext(const QString& name, const QString& value) {
+    const QString attribute = checkedIdentifier(name, QStringLiteral("context attribute"));
+    dialect_->setSessionContext(*this, attribute, value);
+    sessionContext_.insert(attribute, value);
+    if (depth_ > 0)
+        writeContext(true);
+}
+
+const QStringList& Connection::contextOwners() {
+    if (!contextOwners_)
+        contextOwners_ = dialect_->sessionContextOwners(*this);
+    return *contextOwners_;
+}
+
+void Connection::carryContext(bool present) {
+    if (sessionContext_.isEmpty())
+        return;
+    try {
+        writeContext(present);
+    } catch (...) {
+        rollback();
+        throw;
+    }
+}
+
+void Connection::writeContext(bool present) {
+    for (const QString& owner : contextOwners())
+        dialect_->writeSessionContext(*this, owner, present ? sessionContext_ : QMap<QString, QString>());
 }
 
 // ---- Transaction -----------------------------------------------------------

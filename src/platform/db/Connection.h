@@ -5,6 +5,7 @@
 #include "Values.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -92,6 +93,11 @@ public:
     void rollback();
     bool inTransaction() const { return depth_ > 0; }
 
+    // Sets an attribute of the session context (USER_NAME, MACHINE, PROGRAM)
+    // that the row journal reads; see Dialect. Holds until the connection closes.
+    void setSessionContext(const QString& name, const QString& value);
+    const QMap<QString, QString>& sessionContext() const { return sessionContext_; }
+
     // Sequences of an owner (SYSDBSEQUENCE and the like): the next value is
     // drawn atomically across programs; currVal is this session's last draw.
     qint64 nextVal(const QString& owner, const QString& sequence);
@@ -111,9 +117,15 @@ private:
     Connection(DataSource source, QString name, std::unique_ptr<Dialect> dialect);
     template <typename Fn>
     auto atomically(Fn&& fn) -> decltype(fn());
-    QSqlQuery run(const QString& sql, const Params& params = {});
+    // `buffered`: the whole result is read at once, so that other statements
+    // may run while it is read.
+    QSqlQuery run(const QString& sql, const Params& params = {}, bool buffered = false);
     int runCached(const QString& sql, const Params& params);
-    QSqlQuery newQuery() const;
+    QSqlQuery newQuery(bool buffered = false) const;
+    const QStringList& contextOwners();
+    void writeContext(bool present);
+    // At the start and the end of a transaction: a failure undoes it.
+    void carryContext(bool present);
 
     DataSource source_;
     QString name_;
@@ -121,6 +133,8 @@ private:
     int depth_ = 0;
     std::map<QString, std::unique_ptr<QSqlQuery>> statementCache_;
     QHash<QString, qint64> currentValues_;
+    QMap<QString, QString> sessionContext_;
+    std::optional<QStringList> contextOwners_;  // found again after every schema change
 };
 
 // Rolls back unless committed: every import, posting and multi-row change

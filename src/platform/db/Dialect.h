@@ -6,6 +6,7 @@
 #include "Values.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -67,6 +68,31 @@ public:
     virtual void dropIndex(Connection& c, const QString& owner, const QString& index) const = 0;
     // Gives an existing table the row identity column, numbering its rows.
     virtual void addRowId(Connection& c, const QString& owner, const QString& table) const = 0;
+
+    // Session context: attributes (USER_NAME, MACHINE, PROGRAM) that tell the
+    // row journal who works in a session; a change made without them is
+    // journalled as "SQL". A server keeps them in the session itself. An
+    // embedded database has no session: the connection writes them into the
+    // context table of every owner that has one at the start of each of its
+    // write transactions and takes them out again before the commit, so no
+    // other program ever sees them.
+    virtual void createSessionContext(Connection& c, const QString& owner) const = 0;
+    virtual void setSessionContext(Connection& c, const QString& name, const QString& value) const = 0;
+    // Owners whose context table the connection fills; none on a server.
+    virtual QStringList sessionContextOwners(Connection& c) const = 0;
+    // Replaces the rows of `owner`'s context table with `context` (none: empty).
+    virtual void writeSessionContext(Connection& c, const QString& owner,
+                                     const QMap<QString, QString>& context) const = 0;
+
+    // Row journal of OWNER.TABLE: every inserted, updated or deleted row
+    // writes one row to the owner's MASTER_LOG (id from the owner's sequence
+    // LOGSERIAL, user, machine, action I/U/D, time, table, program, the row's
+    // `keyColumn`) and, for an update, one MASTER_LOG_DETAIL row per changed
+    // column, for a delete one per column that held a value. Values are
+    // written as text, dates as "DD-MM-YYYY HH24:MI:SS". Replaces the table's
+    // earlier journal, so columns added since are journalled too.
+    virtual void createRowJournal(Connection& c, const QString& owner, const QString& table,
+                                  const QString& keyColumn) const = 0;
 
     // Sequences.
     virtual void createSequence(Connection& c, const QString& owner, const QString& sequence,

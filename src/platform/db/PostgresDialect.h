@@ -32,6 +32,14 @@ public:
     void dropIndex(Connection& c, const QString& owner, const QString& index) const override;
     void addRowId(Connection& c, const QString& owner, const QString& table) const override;
 
+    void createSessionContext(Connection& c, const QString& owner) const override;
+    void setSessionContext(Connection& c, const QString& name, const QString& value) const override;
+    QStringList sessionContextOwners(Connection& c) const override;
+    void writeSessionContext(Connection& c, const QString& owner,
+                             const QMap<QString, QString>& context) const override;
+    void createRowJournal(Connection& c, const QString& owner, const QString& table,
+                          const QString& keyColumn) const override;
+
     void createSequence(Connection& c, const QString& owner, const QString& sequence, qint64 start) const override;
     qint64 nextVal(Connection& c, const QString& owner, const QString& sequence) const override;
 

@@ -15,7 +15,7 @@ namespace {
 
 // Sequences of an owner live in this table of the owner's file: one row per
 // sequence, advanced under the database's write lock.
-const QString kSequenceTable = QStringLiteral("VELTO_SEQUENCES");
+const QString kSequenceTable = QString::fromLatin1(kSqliteSequenceTable);
 
 QString ownerFile(const QString& folder, const QString& owner) {
     return QDir(folder).filePath(owner + QStringLiteral(".db"));

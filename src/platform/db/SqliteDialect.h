@@ -4,6 +4,10 @@
 
 namespace velto::db {
 
+// The table of an owner's file that holds its sequences, one row each
+// (SEQUENCE_NAME, LAST_VALUE, INCREMENT_BY).
+inline constexpr const char* kSqliteSequenceTable = "VELTO_SEQUENCES";
+
 // An embedded company database: a folder with one SQLite file per owner,
 // each attached under the owner's name so that OWNER.TABLE reads as on a server.
 class SqliteDialect final : public Dialect {
@@ -34,6 +38,14 @@ public:
                      const QStringList& columns, bool unique) const override;
     void dropIndex(Connection& c, const QString& owner, const QString& index) const override;
     void addRowId(Connection& c, const QString& owner, const QString& table) const override;
+
+    void createSessionContext(Connection& c, const QString& owner) const override;
+    void setSessionContext(Connection& c, const QString& name, const QString& value) const override;
+    QStringList sessionContextOwners(Connection& c) const override;
+    void writeSessionContext(Connection& c, const QString& owner,
+                             const QMap<QString, QString>& context) const override;
+    void createRowJournal(Connection& c, const QString& owner, const QString& table,
+                          const QString& keyColumn) const override;
 
     void createSequence(Connection& c, const QString& owner, const QString& sequence, qint64 start) const override;
     qint64 nextVal(Connection& c, const QString& owner, const QString& sequence) const override;

@@ -1,0 +1,128 @@
+#include "StartUp.h"
+
+#include "DatabaseSelection.h"
+#include "SchemaRepairs.h"
+#include "Version.h"
+#include "common/AuditLog.h"
+#include "common/CompanySwitch.h"
+#include "common/Dictionary.h"
+#include "menu/MenuTree.h"
+#include "platform/db/Dialect.h"
+
+namespace velto::shell {
+
+namespace {
+
+const QString kSysadm = QStringLiteral("SYSADM");
+const QString kSystem = QStringLiteral("SYSTEM");
+const QString kDefaultColour = QStringLiteral("&HEFFDD0");
+
+// The new-billing-system flag of a separate NSE database registered in SYSTEM.DBMAST.
+QString newBillSystem(const Session& s) {
+    if (!TableExistsForOwner(s, QStringLiteral("DBMAST"), kSystem))
+        return QStringLiteral("N");
+    const auto row = s.db().queryRow(
+        QStringLiteral("SELECT LINKNAME, DBUSER FROM %1 WHERE EXCHANGE = 'NSE' AND SEP_DB = 'Y'")
+            .arg(db::qualified(kSystem, QStringLiteral("DBMAST"))));
+    if (!row || row->text(0).isEmpty())
+        return QStringLiteral("N");
+    const QString owner = row->isNull(1) ? kSysadm : row->text(1);
+    return GetNewBillSysFlag(s, row->text(0), owner);
+}
+
+// The menu rights follow a caption that was corrected.
+void renameMenuRights(const Session& s) {
+    ensureMenuRightsTable(s);
+    s.db().execute(QStringLiteral("UPDATE %1 SET MNUNAME = ? WHERE MNUNAME LIKE 'Quaterly%'")
+                       .arg(s.table(QStringLiteral("CUMNUFILE"))),
+                   {menuEntry(QStringLiteral("m_quaterly"))->captionText()});
+}
+
+QColor backgroundColour(const Session& s) {
+    const auto row = s.db().queryRow(
+        QStringLiteral("SELECT CLR FROM %1 WHERE FLAG = 'Y'").arg(s.table(QStringLiteral("COLOR"))));
+    return colourOf(row ? row->text(0) : kDefaultColour);
+}
+
+QStringList exchangesOf(const Session& s) {
+    QStringList list;
+    auto q = s.db().query(
+        QStringLiteral("SELECT EXCHANGE FROM %1 ORDER BY EXCHANGE").arg(s.table(QStringLiteral("CUPARA"))));
+    while (q.next())
+        list << q.text(0);
+    return list;
+}
+
+// A copy of the parameter table for the sibling products, made once, where
+// the installation has their common owner.
+void copyParameterTable(const Session& s) {
+    auto& c = s.db();
+    const auto& dialect = c.dialect();
+    if (!dialect.ownerExists(c, kSystem) || dialect.tableExists(c, kSystem, QStringLiteral("CURPARA")))
+        return;
+    dialect.copyTable(c, s.user, QStringLiteral("CUPARA"), kSystem, QStringLiteral("CURPARA"), true);
+}
+
+QString joinAddress(const ProgramVars& v) {
+    return v.compAdd1 + QStringLiteral("  ") + v.compAdd2 + QLatin1Char(' ') + v.compAdd3 + QStringLiteral("  ") +
+           v.compAdd4;
+}
+
+}  // namespace
+
+QColor colourOf(const QString& clr) {
+    bool ok = false;
+    const uint value = clr.startsWith(QLatin1String("&H"), Qt::CaseInsensitive) ? clr.mid(2).toUInt(&ok, 16) : 0;
+    if (!ok)
+        return colourOf(kDefaultColour);
+    return QColor(int(value & 0xff), int((value >> 8) & 0xff), int((value >> 16) & 0xff));
+}
+
+CompanyContext runStartUp(Session& s) {
+    repairForStartUp(s);
+    auto& v = s.vars;
+    v.newBillSys = newBillSystem(s);
+    renameMenuRights(s);
+
+    CompanyContext ctx;
+    const auto company = s.db().queryRow(
+        QStringLiteral("SELECT COMPANY, ADD1, ADD2, ADD3, ADD4, FINYRFROM, FINYRTO, COALESCE(DEFAULTEXCHANGE, 'NSE'), "
+                       "COALESCE(VOU_SYSADM, 'N') FROM %1 ORDER BY EXCHANGE")
+            .arg(s.table(QStringLiteral("CUPARA"))));
+    if (company) {
+        ctx.companyRead = true;
+        v.companyName = company->text(0);
+        v.compPrefix = v.companyName.left(3);
+        v.compAdd1 = company->text(1);
+        v.compAdd2 = company->text(2);
+        v.compAdd3 = company->text(3);
+        v.compAdd4 = company->text(4);
+        v.finYrFrom = company->date(5);
+        v.finYrTo = company->date(6);
+        ctx.aboutName = v.companyName;
+        ctx.aboutAddress = joinAddress(v);
+        ctx.yearPanel = QStringLiteral("F Year : ") + v.finYrFrom.toString(QStringLiteral("dd-MM-yyyy")) +
+                        QStringLiteral(" To ") + v.finYrTo.toString(QStringLiteral("dd-MM-yyyy"));
+        ctx.databasePanel = QStringLiteral("DB Name : ") + s.comdb;
+        if (!matchesCompany(v, {QStringLiteral("Q V JUB*")}))
+            CreateContextPackage(s);
+        ctx.status = latestBillDeletion(s);
+        ensureCompanyTables(s);
+        ctx.background = backgroundColour(s);
+        ctx.supportBlockVisible =
+            !matchesCompany(v, {QStringLiteral("WOZAL*"), QStringLiteral("KQ640*"), QStringLiteral("JEQ*")});
+        ctx.caption = QStringLiteral("CurrencY VeltO Compile Ver (") + programVersion() + QStringLiteral(")- S/W Ver (") +
+                      QString::number(DatabaseSelection::kSoftwareVersion) + QLatin1Char(')');
+        ctx.exchanges = exchangesOf(s);
+        ctx.defaultExchange = company->text(7);
+        s.exchanges = ctx.exchanges;
+        s.currentExchange = ctx.defaultExchange;
+        ctx.accountsInSysadm = company->text(8) == QLatin1String("Y");
+        v.accUser = ctx.accountsInSysadm ? kSysadm : s.user;
+    }
+    ctx.optionMtmPosting = matchesCompany(v, {QStringLiteral("YUX*"), QStringLiteral("JUV*"), QStringLiteral("COR*")});
+    copyParameterTable(s);
+    return ctx;
+}
+
+}  // namespace velto::shell

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "StatusLine.h"
+
+#include <QColor>
+
+namespace velto::shell {
+
+// What the start-up leaves for the main window to show.
+struct CompanyContext {
+    bool companyRead = false;  // the parameter table has a row; the rest below is set
+    QString aboutName;         // company name
+    QString aboutAddress;      // the four address lines
+    QString yearPanel;         // "F Year : 01-04-2024 To 31-03-2025"
+    QString databasePanel;     // "DB Name : <data source>"
+    BillDeletionLine status;
+    QColor background;
+    bool supportBlockVisible = true;
+    QString caption;
+    QStringList exchanges;
+    QString defaultExchange;
+    bool accountsInSysadm = false;  // ledger tables in "SYSADM": voucher and bank entries hidden
+    bool optionMtmPosting = false;  // the customers that see "Option MTM Posting"
+};
+
+// The start-up sequence of a company selection, on the open connection:
+// schema repairs, the separate NSE database, the menu-name repair, the
+// company row into the program-wide variables, the session context, the
+// client change log and colour tables, the copy of the parameter table.
+// A NULL company name reads as empty; a colour table without a row in use
+// gives the default colour.
+CompanyContext runStartUp(Session& s);
+
+// The main window's colour of a "&H..." text (blue, green, red from the high
+// byte down); the default colour for anything else.
+QColor colourOf(const QString& clr);
+
+}  // namespace velto::shell

@@ -1,0 +1,161 @@
+#include "MainMenu.h"
+
+#include "common/CompanySwitch.h"
+#include "common/ErrorReporter.h"
+#include "shell/Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace velto::shell {
+
+namespace {
+
+const QStyle::StandardPixmap kButtonPictures[] = {
+    QStyle::SP_FileDialogContentsView, QStyle::SP_ArrowDown,       QStyle::SP_FileDialogDetailedView,
+    QStyle::SP_FileIcon,               QStyle::SP_DialogSaveButton, QStyle::SP_FileDialogListView,
+    QStyle::SP_FileDialogInfoView,     QStyle::SP_DialogCloseButton,
+};
+
+// The entries of the accounts kept in the common "SYSADM" schema.
+const char* const kLedgerEntries[] = {"menu_voucher", "BNTR", "m_bankreconfrm", "fin_balconf", "m_balsheet", "balsh"};
+constexpr int kVoucherButton = 5;
+
+}  // namespace
+
+MainMenu::MainMenu(Main& main, MenuRegistry& registry) : QObject(&main), main_(main), registry_(registry) {
+    build();
+    refresh();
+}
+
+void MainMenu::build() {
+    QMenuBar* bar = main_.menuBar();
+    QMenu* topMenu = nullptr;
+    QMenu* subMenu = nullptr;
+    const auto tree = menuTree();
+    for (size_t i = 0; i < tree.size(); ++i) {
+        const MenuEntry& entry = tree[i];
+        const bool opensSubMenu = entry.level == 1 && i + 1 < tree.size() && tree[i + 1].level == 2;
+        QAction* action = nullptr;
+        if (entry.isTop() && entry.show == Show::Action) {
+            action = bar->addAction(entry.captionText());
+        } else if (entry.isTop()) {
+            topMenu = bar->addMenu(entry.captionText());
+            topMenu->setObjectName(QLatin1String(entry.name));
+            action = topMenu->menuAction();
+        } else if (opensSubMenu) {
+            subMenu = topMenu->addMenu(entry.captionText());
+            subMenu->setObjectName(QLatin1String(entry.name));
+            action = subMenu->menuAction();
+        } else {
+            action = (entry.level == 2 ? subMenu : topMenu)->addAction(entry.captionText());
+        }
+        if (!action->menu())
+            connect(action, &QAction::triggered, this, [this, &entry] { open(entry); });
+        action->setObjectName(QLatin1String(entry.name));
+        action->setVisible(!entry.hidden);
+        items_.insert(QLatin1String(entry.name), action);
+    }
+
+    QToolBar* toolbar = main_.Toolbar1;
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar->setIconSize(QSize(32, 32));
+    QAction* selector = toolbar->actions().value(0);  // the exchange selector stands after the buttons
+    int index = 0;
+    for (const ToolbarButton& b : toolbarButtons()) {
+        auto* action = new QAction(QApplication::style()->standardIcon(kButtonPictures[index]),
+                                   QString::fromLatin1(b.caption), toolbar);
+        action->setToolTip(QString::fromLatin1(b.toolTip));
+        toolbar->insertAction(selector, action);
+        connect(action, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index + 1); });
+        buttons_.append(action);
+        ++index;
+    }
+}
+
+QAction* MainMenu::button(int index) const { return buttons_.value(index - 1); }
+
+QString MainMenu::target(const MenuEntry& entry) const {
+    if (entry.variant && matchesCompany(main_.session().vars, entry.variantPatternList()))
+        return QLatin1String(entry.variant);
+    return QLatin1String(entry.opens);
+}
+
+bool MainMenu::available(const QString& opens, Show show) const {
+    switch (show) {
+    case Show::None:
+        return true;
+    case Show::Action:
+        return opens == QLatin1String(kLogOutAction) || registry_.action(opens);
+    default:
+        return registry_.window(opens) != nullptr;
+    }
+}
+
+void MainMenu::refresh() {
+    int index = 0;
+    for (const ToolbarButton& b : toolbarButtons())
+        buttons_[index++]->setEnabled(available(QLatin1String(b.opens), b.show));
+    for (const MenuEntry& entry : menuTree()) {
+        const QString caption = entry.captionText();
+        const bool locked = isLocked(rights_, caption);
+        // The log-out stays reachable whatever the rights say.
+        const bool logOut = entry.opens && qstrcmp(entry.opens, kLogOutAction) == 0;
+        items_.value(QLatin1String(entry.name))
+            ->setEnabled(logOut || (!entry.disabled && !locked && available(target(entry), entry.show)));
+        if (!locked)
+            continue;
+        for (QAction* b : buttons_)
+            if (b->text() == caption || b->toolTip() == caption) {
+                b->setEnabled(false);
+                break;
+            }
+    }
+}
+
+void MainMenu::applyRights(const MenuRights& rights) {
+    rights_ = rights;
+    refresh();
+}
+
+void MainMenu::setAccountsInSysadm(bool inSysadm) {
+    for (const char* name : kLedgerEntries)
+        items_.value(QLatin1String(name))->setVisible(!inSysadm);
+    button(kVoucherButton)->setVisible(!inSysadm);
+}
+
+void MainMenu::setOptionMtmPostingVisible(bool visible) {
+    items_.value(QStringLiteral("m_optmtmpost"))->setVisible(visible);
+}
+
+void MainMenu::open(const MenuEntry& entry) {
+    if (entry.show == Show::None)
+        return;
+    const QString name = target(entry);
+    try {
+        if (entry.show != Show::Action)
+            main_.showScreen(name, entry.show, entry.widthTwips);
+        else if (name == QLatin1String(kLogOutAction))
+            main_.exit_Click();
+        else if (const auto* run = registry_.action(name))
+            (*run)(main_.session());
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+}
+
+void MainMenu::Toolbar1_ButtonClick(int index) {
+    const auto buttons = toolbarButtons();
+    if (index < 1 || index > int(buttons.size()))
+        return;
+    MenuEntry entry;
+    entry.opens = buttons[index - 1].opens;
+    entry.show = buttons[index - 1].show;
+    open(entry);
+}
+
+}  // namespace velto::shell

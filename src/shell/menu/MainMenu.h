@@ -1,0 +1,57 @@
+#pragma once
+
+#include "MenuRegistry.h"
+#include "MenuTree.h"
+#include "shell/MenuRights.h"
+
+#include <QHash>
+#include <QObject>
+
+class QAction;
+
+namespace velto::shell {
+
+class Main;
+
+// The main window's menu bar and toolbar buttons, built from the menu tree.
+// An entry is enabled when its window (or action) is attached, it is not
+// greyed at design, and the user's rights do not lock its caption; a locked
+// caption also greys the first toolbar button whose caption or tool tip
+// equals it.
+class MainMenu : public QObject {
+    Q_OBJECT
+public:
+    MainMenu(Main& main, MenuRegistry& registry);
+
+    // The action of a menu entry by object name (a top menu's menu action); nullptr for none.
+    QAction* item(const QString& name) const { return items_.value(name); }
+    // Toolbar button 1 to 8.
+    QAction* button(int index) const;
+
+    // ApplyMenuRights: the user's rights on every entry and button.
+    void applyRights(const MenuRights& rights);
+    // Enabled states again, after windows were attached.
+    void refresh();
+    // The ledger tables live in "SYSADM": the voucher menu, its toolbar
+    // button and the bank and final-account entries are hidden.
+    void setAccountsInSysadm(bool inSysadm);
+    void setOptionMtmPostingVisible(bool visible);
+
+    // What a click on an entry or a button does.
+    void open(const MenuEntry& entry);
+    void Toolbar1_ButtonClick(int index);
+
+private:
+    // The window or action that `entry` opens for the session's company.
+    QString target(const MenuEntry& entry) const;
+    bool available(const QString& opens, Show show) const;
+    void build();
+
+    Main& main_;
+    MenuRegistry& registry_;
+    QHash<QString, QAction*> items_;
+    QList<QAction*> buttons_;
+    MenuRights rights_;
+};
+
+}  // namespace velto::shell

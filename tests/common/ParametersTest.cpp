@@ -1,0 +1,163 @@
+#include "TestDatabase.h"
+#include "common/Parameters.h"
+#include "platform/db/Dialect.h"
+
+using namespace velto;
+
+namespace {
+
+// Parameter columns that later versions of the schema carry.
+const char* const kLaterColumns[] = {
+    "TAX1CONTROL VARCHAR2(10)",  "TAX2CONTROL VARCHAR2(10)",   "TAX3CONTROL VARCHAR2(10)",
+    "TAX4CONTROL VARCHAR2(10)",  "STAX_TAX1 VARCHAR2(10)",     "STAX_TAX2 VARCHAR2(10)",
+    "STAX_TAX3 VARCHAR2(10)",    "STAXSTAMP_CONTROL VARCHAR2(10)", "BATCH_TIME_RIR VARCHAR2(50)",
+    "LOCAL_IP_RIR VARCHAR2(50)", "NOT_CR_CONTRA VARCHAR2(1)",  "CONT_VOUNO VARCHAR2(1)",
+    "KKCAPPDATE DATE",           "KKCCONTROLCODE VARCHAR2(10)", "SBCAPPDATE DATE",
+    "SBCCONTROLCODE VARCHAR2(10)", "CLEARING_STARTDATE DATE",  "CLEARING_HOUSE VARCHAR2(10)",
+    "STAMP_BUY_STARTDATE DATE",  "STAMP_BUY_TYPE VARCHAR2(1)",
+};
+
+class ParametersTest : public test::DatabaseTest {
+protected:
+    void SetUp() override {
+        auto& d = db().dialect();
+        for (const char* column : kLaterColumns)
+            d.addColumn(db(), owner(), QStringLiteral("CUPARA"), db::parseColumnDef(QString::fromLatin1(column)));
+        d.createTable(db(), owner(), QStringLiteral("SBCSTAXMST"),
+                      db::parseColumnList(QStringLiteral("(EXCHANGE VARCHAR2(10), SBCTAXTYPE VARCHAR2(10), DATEFROM DATE, "
+                                                         "DATETO DATE, SBCTAXPER NUMBER(14,2))")));
+        d.createTable(db(), owner(), QStringLiteral("VOU_SERIES"),
+                      db::parseColumnList(QStringLiteral("(VOUTYPE VARCHAR2(5), SERIES VARCHAR2(5), MONTHLY VARCHAR2(1))")));
+    }
+    void set(const QString& exchange, const QString& column, const QVariant& value) {
+        db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE EXCHANGE = ?")
+                         .arg(session.table(QStringLiteral("CUPARA")), column),
+                     {value, exchange});
+    }
+    static QString failure(const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const db::DbError& e) {
+            return e.code();
+        }
+        return QStringLiteral("no failure");
+    }
+};
+
+const QString NSE = QStringLiteral("NSE");
+const QString NONE = QStringLiteral("XYZ");
+
+TEST_F(ParametersTest, GettersWithoutARowOrValue) {
+    EXPECT_EQ(GetOwnCmId(session, NONE), QString());
+    EXPECT_EQ(GetImportFolder(session, NONE), QString());
+    EXPECT_EQ(GetTradingMemberId(session, NONE), QString());
+    EXPECT_EQ(GetMtmDays(session, NONE), 0);
+    EXPECT_EQ(GetMtmDays(session, NSE), 0) << "NULL";
+    EXPECT_EQ(GetContVouNoFlag(session, NONE), QStringLiteral("N"));
+    EXPECT_EQ(GetContVouNoFlag(session, NSE), QStringLiteral("N"));
+    EXPECT_EQ(GetNotCrContra(session), QStringLiteral("N"));
+    EXPECT_EQ(GetClearingBank(session, NSE), QString()) << "NULL reads as empty";
+    EXPECT_EQ(GetSmtpUserId(session), QString());
+    EXPECT_EQ(GetSeriesMonthly(session, QStringLiteral("JVA")), QStringLiteral("Y"));
+    for (const auto& call : std::vector<std::function<void()>>{
+             [&] { GetClearingBank(session, NONE); }, [&] { GetStampDutyControl(session, NONE); },
+             [&] { GetTax1Control(session, NONE); }, [&] { GetTax2Control(session, NONE); },
+             [&] { GetTax4Control(session, NONE); }, [&] { GetKkcRate(session, QDate(2024, 1, 1), NONE); },
+             [&] { LoadTaxParams(session, NONE); }})
+        EXPECT_EQ(failure(call), QLatin1String(db::ora::NoDataFound));
+    EXPECT_EQ(failure([&] { GetTradingMemberId(session, NSE); }), QLatin1String(db::ora::NullFetched));
+}
+
+TEST_F(ParametersTest, GettersReadTheirExchangesRow) {
+    set(NSE, QStringLiteral("MTMDAYS"), 3);
+    set(QStringLiteral("BSE"), QStringLiteral("NSETRDID"), QStringLiteral("TM42"));
+    set(QStringLiteral("BSE"), QStringLiteral("TAX2CONTROL"), QStringLiteral("TX2"));
+    set(NSE, QStringLiteral("NOT_CR_CONTRA"), QStringLiteral("Y"));
+    set(QStringLiteral("BSE"), QStringLiteral("CONT_VOUNO"), QStringLiteral("Y"));
+    EXPECT_EQ(GetMtmDays(session, NSE), 3);
+    EXPECT_EQ(GetTradingMemberId(session, QStringLiteral("BSE")), QStringLiteral("TM42"));
+    EXPECT_EQ(GetTax2Control(session, QStringLiteral("BSE")), QStringLiteral("TX2"));
+    EXPECT_EQ(GetTax2Control(session, NSE), QString());
+    EXPECT_EQ(GetNotCrContra(session), QStringLiteral("Y"));
+    EXPECT_EQ(GetContVouNoFlag(session, QStringLiteral("BSE")), QStringLiteral("Y"));
+    EXPECT_EQ(GetDefaultExchange(session), QStringLiteral("NSE"));
+
+    db().execute(QStringLiteral("INSERT INTO %1 (VOUTYPE, SERIES, MONTHLY) VALUES ('JV', 'A', 'N'), ('BV', 'B', NULL)")
+                     .arg(session.table(QStringLiteral("VOU_SERIES"))));
+    EXPECT_EQ(GetSeriesMonthly(session, QStringLiteral("JVA")), QStringLiteral("N"));
+    EXPECT_EQ(GetSeriesMonthly(session, QStringLiteral("BVB")), QStringLiteral("Y"));
+
+    db().execute(QStringLiteral("DELETE FROM %1").arg(session.table(QStringLiteral("CUPARA"))));
+    EXPECT_EQ(GetNotCrContra(session), QStringLiteral("N"));
+    EXPECT_EQ(failure([&] { GetDefaultExchange(session); }), QLatin1String(db::ora::NoDataFound));
+}
+
+TEST_F(ParametersTest, CessRatesFromTheirFirstDay) {
+    set(NSE, QStringLiteral("KKCCONTROLCODE"), QStringLiteral("KKC"));
+    db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, SBCTAXTYPE, DATEFROM, DATETO, SBCTAXPER) VALUES "
+                                "('BSE', 'KKC', ?, ?, 0.5), ('BSE', 'KKC', ?, ?, NULL)")
+                     .arg(session.table(QStringLiteral("SBCSTAXMST"))),
+                 {QDate(2016, 6, 1), QDate(2017, 6, 30), QDate(2018, 1, 1), QDate(2018, 12, 31)});
+    EXPECT_EQ(GetKkcRate(session, QDate(2016, 6, 1), NSE), 0) << "no first day";
+    set(NSE, QStringLiteral("KKCAPPDATE"), QDate(2016, 6, 1));
+    EXPECT_EQ(GetKkcRate(session, QDate(2016, 5, 31), NSE), 0);
+    EXPECT_DOUBLE_EQ(GetKkcRate(session, QDate(2016, 6, 1), NSE), 0.5) << "the rate of any exchange's row";
+    EXPECT_DOUBLE_EQ(GetKkcRate(session, QDate(2017, 6, 30), NSE), 0.5);
+    EXPECT_EQ(GetKkcRate(session, QDate(2017, 7, 1), NSE), 0) << "no row covers the day";
+    EXPECT_EQ(GetKkcRate(session, QDate(2018, 6, 1), NSE), 0) << "NULL rate";
+    EXPECT_EQ(GetSbcRate(session, QDate(2016, 6, 1), NSE), 0);
+}
+
+TEST_F(ParametersTest, StartDatesOfClearingAndStampDutyOnBuys) {
+    session.vars.clearingHouse = QStringLiteral("old");
+    EXPECT_FALSE(IsClearingStarted(session, QDate(2024, 1, 1)));
+    EXPECT_EQ(session.vars.clearingHouse, QStringLiteral("NSE"));
+    set(NSE, QStringLiteral("CLEARING_STARTDATE"), QDate(2024, 1, 1));
+    EXPECT_TRUE(IsClearingStarted(session, QDate(2024, 1, 1)));
+    EXPECT_EQ(session.vars.clearingHouse, QStringLiteral("NSE")) << "NULL house";
+    set(NSE, QStringLiteral("CLEARING_HOUSE"), QStringLiteral("ICCL"));
+    EXPECT_TRUE(IsClearingStarted(session, QDate(2024, 2, 1)));
+    EXPECT_EQ(session.vars.clearingHouse, QStringLiteral("ICCL"));
+    EXPECT_FALSE(IsClearingStarted(session, QDate(2023, 12, 31)));
+    EXPECT_EQ(session.vars.clearingHouse, QStringLiteral("NSE"));
+
+    set(NSE, QStringLiteral("STAMP_BUY_STARTDATE"), QDate(2020, 7, 1));
+    EXPECT_FALSE(IsStampBuyStarted(session, QDate(2020, 6, 30)));
+    EXPECT_EQ(session.vars.stampBuyType, QStringLiteral("C"));
+    EXPECT_TRUE(IsStampBuyStarted(session, QDate(2020, 7, 1)));
+    EXPECT_EQ(session.vars.stampBuyType, QStringLiteral("I"));
+}
+
+TEST_F(ParametersTest, TaxParametersOfAnExchange) {
+    auto& v = session.vars;
+    set(NSE, QStringLiteral("STAXCD"), QStringLiteral("ST01"));
+    set(NSE, QStringLiteral("FOSTTONBILLEFFECTDATE"), QDate(2015, 4, 2));
+    set(NSE, QStringLiteral("TAX1CONTROL"), QStringLiteral("T1"));
+    set(QStringLiteral("BSE"), QStringLiteral("VOUCHERFLAG"), QStringLiteral("Y"));
+    set(QStringLiteral("BSE"), QStringLiteral("STAXPAY"), QStringLiteral("PAY"));
+    set(QStringLiteral("BSE"), QStringLiteral("BATCH_TIME_RIR"), QStringLiteral("18:30:00"));
+    LoadTaxParams(session, NSE);
+    EXPECT_EQ(v.staxTurnActivate, QStringLiteral("N"));
+    EXPECT_EQ(v.batchTime, QStringLiteral("0"));
+    EXPECT_EQ(v.staxPay, QStringLiteral("ST01")) << "STAXPAY NULL: the service-tax account";
+    EXPECT_EQ(v.tax1Control, QStringLiteral("T1"));
+    EXPECT_FALSE(v.voucherFlag);
+    EXPECT_TRUE(v.fosttOnBillSet);
+    EXPECT_EQ(v.fosttOnBillDate, QDate(2015, 4, 2));
+
+    LoadTaxParams(session, QStringLiteral("BSE"));
+    EXPECT_TRUE(v.voucherFlag);
+    EXPECT_EQ(v.staxPay, QStringLiteral("PAY"));
+    EXPECT_EQ(v.staxCd, QString());
+    EXPECT_EQ(v.batchTime, QStringLiteral("18:30:00"));
+    EXPECT_TRUE(v.fosttOnBillSet) << "kept from the exchange loaded before";
+    EXPECT_EQ(v.fosttOnBillDate, QDate(2015, 4, 2));
+
+    db().execute(QStringLiteral("UPDATE %1 SET RPTSIZE = 'A4'").arg(session.table(QStringLiteral("CUPARA"))));
+    LoadTaxParams(session, QStringLiteral("All"));
+    EXPECT_EQ(v.reportSize, QStringLiteral("A4"));
+    EXPECT_EQ(v.staxPay, QStringLiteral("PAY")) << "\"All\" loads the report size only";
+    EXPECT_EQ(failure([&] { LoadTaxParams(session, QStringLiteral("all")); }), QLatin1String(db::ora::NoDataFound));
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "ShellSession.h"
+#include "shell/DbList.h"
+#include "shell/Main.h"
+#include "shell/PictureForm.h"
+#include "shell/frmAbout.h"
+#include "shell/login.h"
+#include "shell/menu/MainMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+using namespace velto;
+using namespace velto::shell;
+
+namespace {
+
+// Acts on the modal window `name` once it is the active one.
+void whenModal(const QString& name, std::function<void(QWidget*)> act, int tries = 1000) {
+    QTimer::singleShot(10, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == name)
+            act(modal);
+        else if (tries > 0)
+            whenModal(name, act, tries - 1);
+    });
+}
+
+// Lets a quit that an earlier program end left pending run out, so that
+// modal windows of this test get their own event loops.
+void settleEventLoop() {
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+}
+
+class SessionFlowTest : public test::DatabaseTest {
+protected:
+    void SetUp() override {
+        settleEventLoop();
+        QFile list(appFolder.filePath(QStringLiteral("dblist.dbl")));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write(QStringLiteral("Test company|%1|veltotest\n").arg(database.dataSourceText()).toUtf8());
+        list.close();
+        test::useCredentialsOf(database, appFolder.path());
+    }
+    void TearDown() override { qunsetenv("VELTO_CREDENTIALS"); }
+
+    // Picks the listed company once the selection shows.
+    static void chooseTheCompany() {
+        whenModal(QStringLiteral("DbList"), [](QWidget* w) {
+            auto* selection = static_cast<DbList*>(w);
+            selection->Grid1->setCurrentCell(0, 1);
+            selection->Grid1_Click();
+        });
+    }
+    QString table(const char* name) const { return db::qualified(owner(), QString::fromLatin1(name)); }
+    QVariant read(const QString& sql) const { return database.connect()->scalar(sql); }
+
+    QTemporaryDir appFolder;
+};
+
+TEST_F(SessionFlowTest, FromTheDatabaseChoiceToTheMenuAndBack) {
+    Main main(appFolder.path());
+    chooseTheCompany();
+    whenModal(QStringLiteral("login"), [](QWidget* w) {
+        auto* window = static_cast<login*>(w);
+        window->machine = {QStringLiteral("10.0.0.5"), QStringLiteral("pc5")};
+        window->Text1->setText(QStringLiteral("admin"));
+        window->Text2->setText(QStringLiteral("secret1"));
+        window->Command2_Click();
+    });
+    main.MDIForm_Activate();
+
+    ASSERT_TRUE(main.session().connected()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(main.about());
+    ASSERT_TRUE(main.picture());
+    EXPECT_EQ(main.about()->Label7->text(), QStringLiteral("TEST CURRENCY BROKING LTD"));
+    EXPECT_EQ(main.panels[0]->text(), QStringLiteral("User ID : ADMIN"));
+    EXPECT_EQ(main.panels[1]->text(), QStringLiteral("F Year : 01-04-2024 To 31-03-2025"));
+    EXPECT_EQ(main.panels[2]->text(), QStringLiteral("DB Name : ") + database.dataSourceText());
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("CurrencY VeltO Compile Ver (16.2.820)- S/W Ver (80)"));
+    EXPECT_EQ(main.Combo1->currentText(), QStringLiteral("NSE"));
+    EXPECT_EQ(main.Combo1->count(), 4);
+    EXPECT_TRUE(main.TradeTimer->isActive());
+    EXPECT_TRUE(main.menu().item(QStringLiteral("menu_masters"))->isEnabled());
+    EXPECT_EQ(read(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ACTION = 'LOGIN' AND USERID = 'ADMIN'")
+                       .arg(table("SESSION_INFO")))
+                  .toInt(),
+              1);
+    EXPECT_EQ(read(QStringLiteral("SELECT MACHINEIP FROM %1 WHERE USERID = 'ADMIN'").arg(table("USERFILE"))).toString(),
+              QStringLiteral("pc5(10.0.0.5)"));
+
+    bool shownAgain = false;
+    whenModal(QStringLiteral("DbList"), [&](QWidget* w) {
+        shownAgain = true;
+        static_cast<QDialog*>(w)->done(QDialog::Accepted);  // as a new choice would; the program goes on
+    });
+    main.menu().Toolbar1_ButtonClick(8);  // "LOG OUT"
+    EXPECT_TRUE(shownAgain);
+    EXPECT_FALSE(main.session().connected());
+    EXPECT_FALSE(main.TradeTimer->isActive());
+    EXPECT_EQ(read(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ACTION = 'LOGOUT' AND USERID = 'ADMIN'")
+                       .arg(table("SESSION_INFO")))
+                  .toInt(),
+              1);
+    EXPECT_TRUE(read(QStringLiteral("SELECT MACHINEIP FROM %1 WHERE USERID = 'ADMIN'").arg(table("USERFILE"))).isNull());
+}
+
+TEST_F(SessionFlowTest, LeavingAtTheLogInEndsTheProgram) {
+    Main main(appFolder.path());
+    chooseTheCompany();
+    whenModal(QStringLiteral("login"), [](QWidget* w) { static_cast<login*>(w)->Command1_Click(); });
+    bool started = false;
+    QObject::connect(&main, &Main::sessionStarted, [&] { started = true; });
+    main.MDIForm_Activate();
+    EXPECT_FALSE(started);
+    EXPECT_FALSE(main.session().connected());
+    EXPECT_EQ(read(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table("SESSION_INFO"))).toInt(), 0);
+    settleEventLoop();
+}
+
+}  // namespace

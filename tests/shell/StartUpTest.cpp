@@ -1,0 +1,166 @@
+#include "TestDatabase.h"
+#include "common/Dictionary.h"
+#include "platform/db/Dialect.h"
+#include "shell/StartUp.h"
+
+using namespace velto;
+using namespace velto::shell;
+
+namespace {
+
+class StartUpTest : public test::DatabaseTest {
+protected:
+    QString table(const char* name) const { return db::qualified(owner(), QString::fromLatin1(name)); }
+    void setCompany(const char* column, const QVariant& value) {
+        db().execute(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table("CUPARA"), QLatin1String(column)), {value});
+    }
+    QStringList columnsOf(const char* tableName) {
+        return db().dialect().columns(db(), owner(), QString::fromLatin1(tableName));
+    }
+    void createIn(const QString& otherOwner, const char* tableName, const char* columns) {
+        db().dialect().createOwner(db(), otherOwner);
+        db().dialect().createTable(db(), otherOwner, QString::fromLatin1(tableName),
+                                   db::parseColumnList(QString::fromLatin1(columns)));
+    }
+};
+
+TEST_F(StartUpTest, AFreshCompanyGetsEveryRepairOnce) {
+    runStartUp(session);
+    const std::pair<const char*, const char*> added[] = {
+        {"CUPARA", "STAX_TAX3"},          {"CUPARA", "BATCH_TIME_RIR"},     {"CUPARA", "NOT_CR_CONTRA"},
+        {"CLNTSEC", "PHNOS"},             {"CUPARA", "LOCAL_IP_RIR"},       {"CUPARA", "VOU_SYSADM"},
+        {"PARTYTRN", "SEGMENT"},          {"USERFILE", "USER_LOCK_FLAG"},   {"USERFILE", "USER_LASTLOGIN_DATE"},
+        {"CUPARA", "INTCONTROLCODE"},     {"USERFILE", "USER_DEF_IP"},      {"CUPARA", "STAMP_BUY_TYPE"},
+        {"SBCSTAXMST", "SBCTAXPER"},      {"SESSION_INFO", "MACHINENAME"},  {"CURRENT_STATUS", "EXCHANGE"},
+        {"CUPARTYMST_STATUS", "CODE"},    {"COLOR", "FLAG"},
+    };
+    for (const auto& [tableName, column] : added)
+        EXPECT_TRUE(ColumnExists(session, QString::fromLatin1(tableName), QString::fromLatin1(column)))
+            << tableName << "." << column;
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NOT_CR_CONTRA FROM %1 WHERE EXCHANGE = 'NSE'").arg(table("CUPARA")))
+                  .toString(),
+              QStringLiteral("N"))
+        << "added with its default";
+
+    const QStringList cupara = columnsOf("CUPARA"), users = columnsOf("USERFILE");
+    runStartUp(session);
+    EXPECT_EQ(columnsOf("CUPARA"), cupara);
+    EXPECT_EQ(columnsOf("USERFILE"), users);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table("COLOR"))).toInt(), 1)
+        << "the colour is seeded once";
+}
+
+TEST_F(StartUpTest, TheCompanyRowDressesTheSession) {
+    const CompanyContext ctx = runStartUp(session);
+    const auto& v = session.vars;
+    ASSERT_TRUE(ctx.companyRead);
+    EXPECT_EQ(v.companyName, QStringLiteral("TEST CURRENCY BROKING LTD"));
+    EXPECT_EQ(v.compPrefix, QStringLiteral("TES"));
+    EXPECT_EQ(v.finYrFrom, QDate(2024, 4, 1));
+    EXPECT_EQ(v.finYrTo, QDate(2025, 3, 31));
+    EXPECT_EQ(v.accUser, owner());
+    EXPECT_EQ(v.newBillSys, QStringLiteral("N")) << "no registry of separate databases";
+    EXPECT_EQ(ctx.aboutName, v.companyName);
+    EXPECT_EQ(ctx.aboutAddress, QStringLiteral("1 Test Street  Fort Mumbai  Maharashtra"));
+    EXPECT_EQ(ctx.yearPanel, QStringLiteral("F Year : 01-04-2024 To 31-03-2025"));
+    EXPECT_EQ(ctx.databasePanel, QStringLiteral("DB Name : ") + session.comdb);
+    EXPECT_EQ(ctx.caption, QStringLiteral("CurrencY VeltO Compile Ver (16.2.820)- S/W Ver (80)"));
+    EXPECT_EQ(ctx.background, QColor(0xD0, 0xFD, 0xEF));
+    EXPECT_EQ(ctx.exchanges, (QStringList{"BSE", "MCX", "NSE", "USE"}));
+    EXPECT_EQ(ctx.defaultExchange, QStringLiteral("NSE"));
+    EXPECT_EQ(session.currentExchange, QStringLiteral("NSE"));
+    EXPECT_FALSE(ctx.accountsInSysadm);
+    EXPECT_TRUE(ctx.supportBlockVisible);
+    EXPECT_FALSE(ctx.optionMtmPosting);
+}
+
+TEST_F(StartUpTest, NullsAndMissingTablesDoNotStopIt) {
+    setCompany("COMPANY", QVariant());
+    setCompany("ADD2", QVariant());
+    setCompany("DEFAULTEXCHANGE", QVariant());
+    db().dialect().dropTable(db(), owner(), QStringLiteral("CLNTSEC"));
+    db().dialect().dropTable(db(), owner(), QStringLiteral("CUMNUFILE"));
+    db().dialect().createTable(db(), owner(), QStringLiteral("COLOR"),
+                               db::parseColumnList(QStringLiteral("(CLR VARCHAR2(50), FLAG VARCHAR2(1))")));
+    db().execute(QStringLiteral("INSERT INTO %1 (CLR, FLAG) VALUES ('&H000000', 'N')").arg(table("COLOR")));
+
+    const CompanyContext ctx = runStartUp(session);
+    EXPECT_EQ(session.vars.companyName, QString());
+    EXPECT_EQ(session.vars.compPrefix, QString());
+    EXPECT_EQ(session.vars.compAdd2, QString());
+    EXPECT_EQ(ctx.aboutAddress, QStringLiteral("1 Test Street   Mumbai  Maharashtra"));
+    EXPECT_EQ(ctx.defaultExchange, QStringLiteral("NSE"));
+    EXPECT_EQ(ctx.background, QColor(0xD0, 0xFD, 0xEF)) << "no colour in use: the default";
+    EXPECT_TRUE(ColumnExists(session, QStringLiteral("CLNTSEC"), QStringLiteral("MOBILE")));
+    EXPECT_TRUE(ColumnExists(session, QStringLiteral("CLNTSEC"), QStringLiteral("ITAXNO")));
+    EXPECT_TRUE(TableExists(session, QStringLiteral("CUMNUFILE")));
+}
+
+TEST_F(StartUpTest, ColoursAsTheWindowReadsThem) {
+    EXPECT_EQ(colourOf(QStringLiteral("&HEFFDD0")), QColor(0xD0, 0xFD, 0xEF));
+    EXPECT_EQ(colourOf(QStringLiteral("&h0000FF")), QColor(0xFF, 0, 0)) << "red is the low byte";
+    EXPECT_EQ(colourOf(QStringLiteral("blue")), QColor(0xD0, 0xFD, 0xEF));
+    EXPECT_EQ(colourOf(QString()), QColor(0xD0, 0xFD, 0xEF));
+}
+
+TEST_F(StartUpTest, AccountsInTheCommonSchemaAndBack) {
+    runStartUp(session);  // the column comes with the first start
+    setCompany("VOU_SYSADM", QStringLiteral("Y"));
+    EXPECT_TRUE(runStartUp(session).accountsInSysadm);
+    EXPECT_EQ(session.vars.accUser, QStringLiteral("SYSADM"));
+    setCompany("VOU_SYSADM", QVariant());
+    EXPECT_FALSE(runStartUp(session).accountsInSysadm);
+    EXPECT_EQ(session.vars.accUser, owner());
+}
+
+TEST_F(StartUpTest, CustomerVariantsOfTheCompanyName) {
+    setCompany("COMPANY", QStringLiteral("CORAL FX"));
+    EXPECT_TRUE(runStartUp(session).optionMtmPosting);
+    setCompany("COMPANY", QStringLiteral("WOZAL BROKING"));
+    const CompanyContext wozal = runStartUp(session);
+    EXPECT_FALSE(wozal.optionMtmPosting);
+    EXPECT_FALSE(wozal.supportBlockVisible);
+    setCompany("COMPANY", QStringLiteral("coral fx"));
+    EXPECT_FALSE(runStartUp(session).optionMtmPosting) << "the match is case-sensitive";
+}
+
+TEST_F(StartUpTest, MenuRightsFollowTheCorrectedCaption) {
+    runStartUp(session);
+    db().execute(QStringLiteral("INSERT INTO %1 (MNUID, MNUNAME, USERID, SECTYPE, MNUTYPE) VALUES "
+                                "('E16', 'Quaterly Settle Client List', 'CLERK', '10000', '0')")
+                     .arg(table("CUMNUFILE")));
+    runStartUp(session);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT MNUNAME FROM %1 WHERE USERID = 'CLERK'").arg(table("CUMNUFILE")))
+                  .toString(),
+              QStringLiteral("Quarterly Settle Client List (90 Days)"));
+}
+
+TEST_F(StartUpTest, SeparateNseDatabaseAndTheCopyOfTheParameters) {
+    const QString system = QStringLiteral("SYSTEM");
+    createIn(system, "DBMAST", "(EXCHANGE VARCHAR2(10), SEP_DB VARCHAR2(1), LINKNAME VARCHAR2(30), DBUSER VARCHAR2(30))");
+    const QString registry = db::qualified(system, QStringLiteral("DBMAST"));
+    db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, SEP_DB, LINKNAME, DBUSER) VALUES ('NSE', 'Y', NULL, NULL)")
+                     .arg(registry));
+    runStartUp(session);
+    EXPECT_EQ(session.vars.newBillSys, QStringLiteral("N")) << "a registered database without a link";
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::qualified(system, QStringLiteral("CURPARA"))))
+                  .toInt(),
+              4)
+        << "the parameter rows copied once the common owner exists";
+
+    createIn(QStringLiteral("NSEDB"), "PARA", "(NEWBILLSYS VARCHAR2(1))");
+    db().execute(QStringLiteral("INSERT INTO %1 (NEWBILLSYS) VALUES ('Y')").arg(db::qualified(QStringLiteral("NSEDB"), QStringLiteral("PARA"))));
+    db().execute(QStringLiteral("UPDATE %1 SET LINKNAME = 'NSELINK', DBUSER = 'NSEDB'").arg(registry));
+    runStartUp(session);
+    EXPECT_EQ(session.vars.newBillSys, QStringLiteral("Y"));
+}
+
+TEST_F(StartUpTest, WithoutACompanyRowTheVariablesStay) {
+    runStartUp(session);
+    db().execute(QStringLiteral("DELETE FROM %1").arg(table("CUPARA")));
+    const CompanyContext ctx = runStartUp(session);
+    EXPECT_FALSE(ctx.companyRead);
+    EXPECT_EQ(session.vars.companyName, QStringLiteral("TEST CURRENCY BROKING LTD"));
+}
+
+}  // namespace
