@@ -117,7 +117,7 @@ void Main::MDIForm_Activate() {
 
 bool Main::showDatabaseSelection() {
     DbList selection(session_, applicationFolder_, this);
-    selection.setStartUp([this](Session&) { startSession(); });
+    selection.setStartUp([this, &selection](Session&) { startSession(selection); });
     if (selection.exec() != QDialog::Accepted) {
         ending_ = true;
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -127,9 +127,11 @@ bool Main::showDatabaseSelection() {
     return true;
 }
 
-void Main::startSession() {
+void Main::startSession(QDialog& selection) {
     applyCompanyContext(runStartUp(session_));
     session_.log1 = true;
+    // The selection is done with once the company is set up: only the log-in shows.
+    selection.hide();
     login window(*this);
     ui::dialogs().resetPointer();  // the hourglass of the selection ends where typing begins
     window.exec();

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QMdiArea;
 class QStatusBar;
@@ -54,7 +55,7 @@ public:
     // Runs inside the database selection once the connection is made: the
     // start-up sequence, then the log-in window. Leaves the session
     // disconnected when the user left at the log-in.
-    void startSession();
+    void startSession(QDialog& selection);
     void applyCompanyContext(const CompanyContext& context);
     // The log-in accepted a user: the user's rights and, on the batch machine, the batch timer.
     void logInAccepted(const LogInOutcome& outcome);
