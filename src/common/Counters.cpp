@@ -1,6 +1,7 @@
 #include "Counters.h"
 
 #include "DateText.h"
+#include "LikePattern.h"
 #include "Parameters.h"
 
 namespace velto {
@@ -35,14 +36,6 @@ int drawCounter(const Session& s, const QDate& date, const QString& key) {
 }
 
 QDate firstOfMonth(const QDate& day) { return QDate(day.year(), day.month(), 1); }
-
-// A LIKE pattern matching texts that begin with `prefix`, its wildcards taken literally.
-QString beginsWith(QString prefix) {
-    prefix.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return prefix + QLatin1Char('%');
-}
 
 }  // namespace
 

@@ -1,0 +1,117 @@
+#include "ClientFieldSecurity.h"
+
+#include "UserAccounts.h"
+#include "common/Dictionary.h"
+#include "platform/db/ColumnDef.h"
+#include "platform/db/Dialect.h"
+
+#include <QStringList>
+#include <stdexcept>
+
+namespace velto::shell {
+
+namespace {
+
+const QString kTable = QStringLiteral("CLNTSEC");
+
+QString flagColumns() {
+    QStringList columns;
+    for (const ClientField& field : kClientFields)
+        columns << QString::fromLatin1(field.column);
+    return columns.join(QStringLiteral(", "));
+}
+
+// The flags of the source rows, each row's ten in column order.
+QList<db::Params> sourceRows(const Session& s, const QString& userId) {
+    QList<db::Params> rows;
+    auto q = s.db().query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(USERID) = ?").arg(flagColumns(), s.table(kTable)), {userId});
+    while (q.next()) {
+        db::Params flags;
+        for (int i = 0; i < static_cast<int>(kClientFields.size()); ++i)
+            flags.add(q.value(i));
+        rows << flags;
+    }
+    return rows;
+}
+
+void insertRow(db::Connection& c, const Session& s, const QString& userId, const db::Params& flags) {
+    db::Params params{userId};
+    for (const auto& [name, value] : flags.items())
+        params.add(value);
+    c.execute(QStringLiteral("INSERT INTO %1 (USERID, %2) VALUES (?%3)")
+                  .arg(s.table(kTable), flagColumns(), QStringLiteral(", ?").repeated(kClientFields.size())),
+              params);
+}
+
+void deleteRows(db::Connection& c, const Session& s, const QString& userId) {
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE UPPER(USERID) = ?").arg(s.table(kTable)), {userId});
+}
+
+}  // namespace
+
+void addClientFieldTable(const Session& s) {
+    auto& c = s.db();
+    if (!TableExists(s, kTable))
+        c.dialect().createTable(c, s.user, kTable,
+                                db::parseColumnList(QStringLiteral("(USERID VARCHAR2(10), ITAXNO VARCHAR2(1), "
+                                                                   "BRANCHIND VARCHAR2(1), SUBBRANCHIND VARCHAR2(1), "
+                                                                   "STATECODE VARCHAR2(1))")),
+                                false);
+    for (const char* column : {"NSETAX", "STAMP", "OPENBAL", "MOBILE", "EMAIL", "PHNOS"})
+        if (!ColumnExists(s, kTable, QString::fromLatin1(column)))
+            c.dialect().addColumn(c, s.user, kTable,
+                                  db::parseColumnDef(QString::fromLatin1(column) + QStringLiteral(" VARCHAR2(1)")));
+}
+
+ClientFieldFlags clientFieldFlags(const Session& s, const QString& userId) {
+    ClientFieldFlags flags;
+    const auto row = s.db().queryRow(
+        QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(USERID) = ?").arg(flagColumns(), s.table(kTable)),
+        {normalisedUserId(userId)});
+    for (int i = 0; i < static_cast<int>(flags.size()); ++i)
+        flags[i] = row ? row->text(i) != QLatin1String("F") : s.vars.compPrefix != QLatin1String("Q V");
+    return flags;
+}
+
+void saveClientFieldFlags(const Session& s, const QString& userId, const ClientFieldFlags& flags) {
+    auto& c = s.db();
+    const QString id = normalisedUserId(userId);
+    db::Params row;
+    for (bool enabled : flags)
+        row.add(enabled ? QStringLiteral("T") : QStringLiteral("F"));
+    db::Transaction work(c);
+    deleteRows(c, s, id);
+    insertRow(c, s, id, row);
+    work.commit();
+}
+
+int copyClientFieldSecurity(const Session& s, const QString& fromUser, const QString& toUser) {
+    auto& c = s.db();
+    const QString from = normalisedUserId(fromUser);
+    const QString to = normalisedUserId(toUser);
+    if (from == to)
+        throw std::invalid_argument("A user's security cannot be copied onto the same user.");
+    db::Transaction work(c);
+    const QList<db::Params> rows = sourceRows(s, from);
+    if (rows.isEmpty())
+        return 0;
+    QStringList targets{to};
+    if (to == QLatin1String(kAllUsers)) {
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE UPPER(USERID) <> ?").arg(s.table(kTable)),
+                  {from});
+        targets.clear();
+        for (const QString& id : userIds(s))
+            if (normalisedUserId(id) != from && !targets.contains(normalisedUserId(id)))
+                targets << normalisedUserId(id);
+    } else {
+        deleteRows(c, s, to);
+    }
+    for (const QString& target : targets)
+        for (const db::Params& flags : rows)
+            insertRow(c, s, target, flags);
+    work.commit();
+    return static_cast<int>(targets.size() * rows.size());
+}
+
+}  // namespace velto::shell

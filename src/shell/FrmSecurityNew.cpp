@@ -1,0 +1,293 @@
+#include "FrmSecurityNew.h"
+
+#include "Clntsec.h"
+#include "FrmCreateUser.h"
+#include "SecurityWidgets.h"
+#include "UserAccounts.h"
+#include "common/ErrorReporter.h"
+#include "platform/dialogs/Dialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace velto::shell {
+
+namespace {
+
+const QColor kTopMenuShade(187, 210, 221);
+constexpr int kPixelsPerGridUnit = 8;  // the width of a character
+
+QPushButton* newButton(const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+FrmSecurityNew::FrmSecurityNew(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+    setObjectName(QStringLiteral("FrmSecurityNew"));
+    setWindowTitle(QStringLiteral("Security"));
+
+    auto* menuBar = new QMenuBar(this);
+    QMenu* options = menuBar->addMenu(QStringLiteral("&Options"));
+    mnuSave = options->addAction(QStringLiteral("Save"), this, &FrmSecurityNew::cmdSave_Click);
+    mnuSave->setShortcut(Qt::Key_F9);
+    mnuExit = options->addAction(QStringLiteral("Exit"), this, &FrmSecurityNew::cmdExit_Click);
+    mnuCreateUser = menuBar->addAction(QStringLiteral("&Create User"), this, &FrmSecurityNew::mnuCreateUser_Click);
+    m_clientmstsec =
+        menuBar->addAction(QStringLiteral("Client Master Sec."), this, &FrmSecurityNew::m_clientmstsec_Click);
+    popupMenu = new QMenu(this);
+    mnuLockAll = popupMenu->addAction(QStringLiteral("Lock this option for All Users"), this,
+                                      &FrmSecurityNew::mnuLockAll_Click);
+    mnuSaveAll = popupMenu->addAction(QStringLiteral("Save this Settings for All Users"), this,
+                                      &FrmSecurityNew::mnuSaveAll_Click);
+
+    cboUserId = new QComboBox(this);
+    cboMainMenu = new QComboBox(this);
+    cboFromUser = new QComboBox(this);
+    cboToUser = new QComboBox(this);
+    cmdProceed = newButton(QStringLiteral("Proceed"), this);
+    cmdSave = newButton(QStringLiteral("SAVE(F9)"), this);
+    cmdExit = newButton(QStringLiteral("EXIT(ESC)"), this);
+
+    Grid1 = new QTableWidget(1, ColumnCount, this);
+    Grid1->setHorizontalHeaderLabels({QStringLiteral("Menu ID"), QStringLiteral("Menu Name"),
+                                      QStringLiteral("Full Lock"), QStringLiteral("View"), QStringLiteral("ADD"),
+                                      QStringLiteral("Edit"), QStringLiteral("Delete"), QString()});
+    Grid1->setColumnWidth(NameColumn, 33 * kPixelsPerGridUnit);
+    for (int column = FirstFlagColumn; column < TypeColumn; ++column)
+        Grid1->setColumnWidth(column, (column == TypeColumn - 1 ? 6 : 5) * kPixelsPerGridUnit + 16);
+    Grid1->setColumnHidden(TypeColumn, true);
+    Grid1->horizontalHeader()->setMinimumHeight(25 * 4 / 3);
+    Grid1->setToolTip(QStringLiteral("Right Click for More Options"));
+    Grid1->installEventFilter(this);
+    Grid1->viewport()->installEventFilter(this);
+
+    connect(cboMainMenu, &QComboBox::activated, this, &FrmSecurityNew::cboMainMenu_Click);
+    connect(Grid1, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* cell) { Grid1_ButtonClicked(cell->row(), cell->column()); });
+    connect(cmdProceed, &QPushButton::clicked, this, &FrmSecurityNew::cmdProceed_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &FrmSecurityNew::cmdSave_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &FrmSecurityNew::cmdExit_Click);
+
+    auto* choice = new QFormLayout;
+    choice->addRow(QStringLiteral("User ID"), cboUserId);
+    choice->addRow(QStringLiteral("Main Menu"), cboMainMenu);
+    auto* copyFrame = new QGroupBox(QStringLiteral("Copy Security"), this);
+    auto* copy = new QFormLayout(copyFrame);
+    copy->addRow(QStringLiteral("From User"), cboFromUser);
+    copy->addRow(QStringLiteral("To User"), cboToUser);
+    copy->addRow(cmdProceed);
+    auto* top = new QHBoxLayout;
+    top->addLayout(choice);
+    top->addWidget(copyFrame);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdExit);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    layout->addLayout(top);
+    layout->addWidget(Grid1);
+    layout->addLayout(buttons);
+    resize(720, 560);
+
+    try {
+        const QStringList ids = userIds(session_);
+        for (QComboBox* box : {cboUserId, cboFromUser, cboToUser})
+            box->addItems(ids);
+        for (const TopMenu& menu : topMenus(session_))
+            cboMainMenu->addItem(menu.id + QLatin1Char('-') + withoutAccessKeys(menu.name), menu.id);
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+    for (QComboBox* box : {cboUserId, cboMainMenu, cboFromUser, cboToUser})
+        box->setCurrentIndex(-1);
+    connect(cboUserId, &QComboBox::currentIndexChanged, this, &FrmSecurityNew::cboUserId_Click);
+}
+
+void FrmSecurityNew::cboMainMenu_Click() {
+    loadedUser_.clear();
+    showRights({});
+    const QString userId = cboUserId->currentText();
+    if (userId.isEmpty()) {
+        ui::inform(QStringLiteral("Validate"), QStringLiteral("User ID is Mandatory !"), this);
+        cboUserId->setFocus();
+        return;
+    }
+    if (cboMainMenu->currentIndex() < 0)
+        return;
+    try {
+        showRights(menuRights(session_, userId, cboMainMenu->currentData().toString()));
+        loadedUser_ = userId;
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+}
+
+void FrmSecurityNew::cboUserId_Click() {
+    if (cboMainMenu->currentIndex() >= 0)
+        cboMainMenu_Click();
+}
+
+void FrmSecurityNew::showRights(const QList<MenuRight>& rows) {
+    filling_ = true;
+    Grid1->setRowCount(0);
+    Grid1->setRowCount(std::max(1, static_cast<int>(rows.size())));
+    for (int r = 0; r < Grid1->rowCount(); ++r) {
+        const MenuRight right = r < rows.size() ? rows[r] : MenuRight{};
+        Grid1->setItem(r, IdColumn, newReadOnlyCell(right.id));
+        Grid1->setItem(r, NameColumn, newReadOnlyCell(withoutAccessKeys(right.name)));
+        for (int f = 0; f < static_cast<int>(right.flags.size()); ++f)
+            Grid1->setItem(r, FirstFlagColumn + f, newCheckCell(right.flags[f]));
+        Grid1->setItem(r, TypeColumn, newReadOnlyCell(right.type));
+        if (right.type == QLatin1String("1"))
+            for (int c = 0; c < ColumnCount; ++c)
+                Grid1->item(r, c)->setBackground(kTopMenuShade);
+    }
+    filling_ = false;
+}
+
+MenuRight FrmSecurityNew::gridRow(int row) const {
+    MenuRight right;
+    right.id = Grid1->item(row, IdColumn)->text();
+    right.name = Grid1->item(row, NameColumn)->text();
+    right.type = Grid1->item(row, TypeColumn)->text();
+    for (int f = 0; f < static_cast<int>(right.flags.size()); ++f)
+        right.flags[f] = isTicked(Grid1, row, FirstFlagColumn + f);
+    return right;
+}
+
+void FrmSecurityNew::Grid1_ButtonClicked(int row, int column) {
+    if (filling_ || row != 0 || column < FirstFlagColumn || column >= TypeColumn)
+        return;
+    filling_ = true;
+    const bool ticked = isTicked(Grid1, 0, column);
+    for (int r = 1; r < Grid1->rowCount(); ++r)
+        setTicked(Grid1, r, column, ticked);
+    filling_ = false;
+}
+
+void FrmSecurityNew::cmdSave_Click() {
+    if (loadedUser_.isEmpty()) {
+        ui::inform(QStringLiteral("Validate"), QStringLiteral("User ID is Mandatory !"), this);
+        return;
+    }
+    QList<MenuRight> rows;
+    for (int r = 0; r < Grid1->rowCount(); ++r)
+        if (!Grid1->item(r, IdColumn)->text().isEmpty())
+            rows << gridRow(r);
+    try {
+        saveMenuRights(session_, loadedUser_, rows);
+        ui::inform(QStringLiteral("Message"), QStringLiteral("Security Settings Successfully Saved"), this);
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+}
+
+void FrmSecurityNew::cmdProceed_Click() {
+    if (!ui::askYesNo(ui::applicationTitle(), QStringLiteral("Are you sure to copy security"), this))
+        return;
+    if (cboFromUser->currentText().isEmpty() || cboToUser->currentText().isEmpty()) {
+        ui::inform(QStringLiteral("Validate"), QStringLiteral("Both userid's are Mandatory!"), this);
+        return;
+    }
+    try {
+        copyMenuRights(session_, cboFromUser->currentText(), cboToUser->currentText());
+        ui::messageBox(ui::applicationTitle(), QStringLiteral("Security copied successfully."), ui::Icon::None,
+                       ui::Buttons::Ok, this);
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+}
+
+void FrmSecurityNew::cmdExit_Click() { close(); }
+
+void FrmSecurityNew::mnuCreateUser_Click() {
+    FrmCreateUser window(session_, this);
+    window.exec();
+    // The list follows the users created or deleted there; a grid loaded for
+    // a user no longer listed is emptied.
+    const QSignalBlocker blocker(cboUserId);
+    const QString chosen = cboUserId->currentText();
+    cboUserId->clear();
+    try {
+        cboUserId->addItems(userIds(session_));
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+    cboUserId->setCurrentIndex(cboUserId->findText(chosen));
+    if (cboUserId->currentText() != loadedUser_) {
+        loadedUser_.clear();
+        showRights({});
+    }
+}
+
+void FrmSecurityNew::m_clientmstsec_Click() {
+    Clntsec window(session_, this);
+    window.exec();
+}
+
+void FrmSecurityNew::mnuLockAll_Click() {
+    const int row = Grid1->currentRow();
+    if (row < 0 || Grid1->item(row, IdColumn)->text().isEmpty())
+        return;
+    if (!ui::askYesNo(QStringLiteral("Confirm"), QStringLiteral("Are You Sure to Lock this option for All Users"),
+                      this))
+        return;
+    try {
+        lockForAllUsers(session_, gridRow(row));
+        ui::inform(QStringLiteral("Message"), QStringLiteral("Security Settings Successfully Saved"), this);
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+}
+
+void FrmSecurityNew::mnuSaveAll_Click() {
+    const int row = Grid1->currentRow();
+    if (row < 0 || Grid1->item(row, IdColumn)->text().isEmpty())
+        return;
+    if (!ui::askYesNo(QStringLiteral("Confirm"), QStringLiteral("Are You Sure to save current setting for All Users"),
+                      this))
+        return;
+    try {
+        saveForAllUsers(session_, gridRow(row));
+        ui::inform(QStringLiteral("Message"), QStringLiteral("Security Settings Successfully Saved"), this);
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+}
+
+bool FrmSecurityNew::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Grid1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10) {
+        const QRect cell = Grid1->visualItemRect(Grid1->currentItem());
+        popupMenu->exec(Grid1->viewport()->mapToGlobal(cell.center()));
+        return true;
+    }
+    if (watched == Grid1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = Grid1->indexAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::RightButton && index.isValid() && index.column() == NameColumn) {
+            Grid1->setCurrentCell(index.row(), index.column());
+            popupMenu->exec(mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace velto::shell

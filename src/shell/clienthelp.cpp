@@ -1,0 +1,179 @@
+#include "clienthelp.h"
+
+#include "common/ErrorReporter.h"
+#include "common/FormHelpers.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QValidator>
+#include <QVBoxLayout>
+
+namespace velto::shell {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+// Turns what is typed into capitals as it is typed, so that each keystroke
+// changes the text once.
+class UpperCase : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+bool isEnter(int key) {
+    constexpr int kCarriageReturn = 13;
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == kCarriageReturn;
+}
+
+}  // namespace
+
+clienthelp::clienthelp(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+    setObjectName(QStringLiteral("clienthelp"));
+    setWindowTitle(QStringLiteral("Client List"));
+    setModal(true);
+
+    txtSearch = new QLineEdit(this);
+    txtSearch->setValidator(new UpperCase(txtSearch));
+    cboSearchOn = new QComboBox(this);
+    cboSearchOn->addItems(clientSearchModes());
+    cboGroup = new QComboBox(this);
+    cboBranch = new QComboBox(this);
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setAutoDefault(false);
+
+    DataGrid1 = new QTableWidget(0, ColumnCount, this);
+    DataGrid1->setHorizontalHeaderLabels({QStringLiteral(" "), QStringLiteral("Account Description"),
+                                          QStringLiteral("A/c Code"), QStringLiteral("GROUPCLIENT"),
+                                          QStringLiteral("Account Group"), QStringLiteral("BANKACNO"),
+                                          QStringLiteral("BANKNAME"), QStringLiteral("PANNO")});
+    const int widths[ColumnCount] = {200, 3200, 1000, 800, 2700, 1700, 2700, 2700};
+    for (int column = 0; column < ColumnCount; ++column)
+        DataGrid1->setColumnWidth(column, widths[column] / kTwipsPerPixel);
+    DataGrid1->verticalHeader()->hide();
+    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DataGrid1->installEventFilter(this);
+
+    connect(txtSearch, &QLineEdit::textChanged, this, &clienthelp::txtSearch_Change);
+    for (QComboBox* box : {cboSearchOn, cboGroup, cboBranch})
+        connect(box, &QComboBox::currentIndexChanged, this, &clienthelp::DispData);
+    connect(DataGrid1, &QTableWidget::cellClicked, this, &clienthelp::DataGrid1_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &clienthelp::cmdClose_Click);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Search"), txtSearch);
+    fields->addRow(QStringLiteral("Search On"), cboSearchOn);
+    fields->addRow(QStringLiteral("Group"), cboGroup);
+    fields->addRow(QStringLiteral("Branch"), cboBranch);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(DataGrid1);
+    layout->addLayout(buttons);
+    resize(900, 480);
+}
+
+void clienthelp::showEvent(QShowEvent* event) {
+    Form_Load();
+    QDialog::showEvent(event);
+}
+
+void clienthelp::Form_Load() {
+    {
+        const QSignalBlocker searchBlocker(txtSearch), modeBlocker(cboSearchOn), groupBlocker(cboGroup),
+            branchBlocker(cboBranch);
+        txtSearch->clear();
+        cboSearchOn->setCurrentText(QStringLiteral("Name"));
+        // A blank first entry lets the user go back to every group and branch.
+        cboGroup->clear();
+        cboBranch->clear();
+        cboGroup->addItem(QString());
+        cboBranch->addItem(QString());
+        try {
+            cboGroup->addItems(accountGroups(session_));
+            FillBranchCombo(session_, cboBranch);
+        } catch (const std::exception& e) {
+            ShowError(e);
+        }
+    }
+    DispData();
+    txtSearch->setFocus();
+}
+
+void clienthelp::DispData() {
+    ClientSearch search;
+    search.mode = cboSearchOn->currentText();
+    search.text = txtSearch->text();
+    search.group = cboGroup->currentText();
+    search.branch = cboBranch->currentText();
+    QList<ClientRow> rows;
+    try {
+        rows = searchClients(session_, search);
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+    DataGrid1->setRowCount(0);
+    DataGrid1->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const ClientRow& row = rows[r];
+        const QString cells[ColumnCount] = {QString(),        row.name,        row.code,     row.groupClient,
+                                            row.group,        row.bankAccount, row.bankName, row.pan};
+        for (int column = 0; column < ColumnCount; ++column)
+            DataGrid1->setItem(r, column, new QTableWidgetItem(cells[column]));
+    }
+}
+
+void clienthelp::txtSearch_Change() { DispData(); }
+
+void clienthelp::DataGrid1_Click() {
+    if (DataGrid1->currentColumn() == PickColumn)
+        pick();
+}
+
+void clienthelp::DataGrid1_KeyPress(int key) {
+    if (isEnter(key) && DataGrid1->currentColumn() == PickColumn)
+        pick();
+}
+
+bool clienthelp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DataGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (isEnter(key)) {
+            DataGrid1_KeyPress(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void clienthelp::pick() {
+    const int row = DataGrid1->currentRow();
+    if (row < 0)
+        return;
+    v_clname = DataGrid1->item(row, NameColumn)->text();
+    v_client = DataGrid1->item(row, CodeColumn)->text();
+    accept();
+}
+
+void clienthelp::cmdClose_Click() { reject(); }
+
+void clienthelp::reject() {
+    v_client.clear();
+    QDialog::reject();
+}
+
+}  // namespace velto::shell
