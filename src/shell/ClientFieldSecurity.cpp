@@ -92,21 +92,21 @@ int copyClientFieldSecurity(const Session& s, const QString& fromUser, const QSt
     const QString to = normalisedUserId(toUser);
     if (from == to)
         throw std::invalid_argument("A user's security cannot be copied onto the same user.");
-    db::Transaction work(c);
+    // Read before the transaction: the PostgreSQL driver loses the rest of a
+    // result read inside one.
     const QList<db::Params> rows = sourceRows(s, from);
     if (rows.isEmpty())
         return 0;
-    QStringList targets{to};
-    if (to == QLatin1String(kAllUsers)) {
-        c.execute(QStringLiteral("DELETE FROM %1 WHERE UPPER(USERID) <> ?").arg(s.table(kTable)),
-                  {from});
-        targets.clear();
-        for (const QString& id : userIds(s))
-            if (normalisedUserId(id) != from && !targets.contains(normalisedUserId(id)))
-                targets << normalisedUserId(id);
-    } else {
+    const bool toAll = to == QLatin1String(kAllUsers);
+    QStringList targets;
+    for (const QString& id : toAll ? userIds(s) : QStringList{to})
+        if (normalisedUserId(id) != from && !targets.contains(normalisedUserId(id)))
+            targets << normalisedUserId(id);
+    db::Transaction work(c);
+    if (toAll)
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE UPPER(USERID) <> ?").arg(s.table(kTable)), {from});
+    else
         deleteRows(c, s, to);
-    }
     for (const QString& target : targets)
         for (const db::Params& flags : rows)
             insertRow(c, s, target, flags);
