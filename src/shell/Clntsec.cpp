@@ -105,21 +105,17 @@ void Clntsec::cmdSave_Click() {
         flags[row] = isTicked(Grid1, row, TickColumn);
     try {
         saveClientFieldFlags(session_, cboUserId->currentText(), flags);
-        ui::inform(QStringLiteral("Message"), QStringLiteral("Security Settings Successfully Saved"), this);
+        reportSecuritySaved(this);
     } catch (const std::exception& e) {
         ShowError(e);
     }
 }
 
 void Clntsec::cmdProceed_Click() {
-    if (!ui::askYesNo(ui::applicationTitle(), QStringLiteral("Are you sure to copy security?"), this))
-        return;
     const QString from = cboFromUser->currentText();
     const QString to = cboToUser->currentText();
-    if (from.isEmpty() || to.isEmpty()) {
-        ui::inform(QStringLiteral("Validate"), QStringLiteral("Both userid's are Mandatory!"), this);
+    if (!confirmSecurityCopy(QStringLiteral("Are you sure to copy security?"), from, to, this))
         return;
-    }
     if (normalisedUserId(from) == normalisedUserId(to)) {
         ui::inform(QStringLiteral("Validate"), QStringLiteral("From User and To User must differ!"), this);
         return;
@@ -130,8 +126,7 @@ void Clntsec::cmdProceed_Click() {
                        QStringLiteral("Nothing copied: %1 has no security settings.").arg(from), this);
             return;
         }
-        ui::messageBox(ui::applicationTitle(), QStringLiteral("Security copied successfully."), ui::Icon::None,
-                       ui::Buttons::Ok, this);
+        reportSecurityCopied(this);
     } catch (const std::exception& e) {
         ShowError(e);
     }

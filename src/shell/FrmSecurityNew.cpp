@@ -192,23 +192,19 @@ void FrmSecurityNew::cmdSave_Click() {
             rows << gridRow(r);
     try {
         saveMenuRights(session_, loadedUser_, rows);
-        ui::inform(QStringLiteral("Message"), QStringLiteral("Security Settings Successfully Saved"), this);
+        reportSecuritySaved(this);
     } catch (const std::exception& e) {
         ShowError(e);
     }
 }
 
 void FrmSecurityNew::cmdProceed_Click() {
-    if (!ui::askYesNo(ui::applicationTitle(), QStringLiteral("Are you sure to copy security"), this))
+    if (!confirmSecurityCopy(QStringLiteral("Are you sure to copy security"), cboFromUser->currentText(),
+                             cboToUser->currentText(), this))
         return;
-    if (cboFromUser->currentText().isEmpty() || cboToUser->currentText().isEmpty()) {
-        ui::inform(QStringLiteral("Validate"), QStringLiteral("Both userid's are Mandatory!"), this);
-        return;
-    }
     try {
         copyMenuRights(session_, cboFromUser->currentText(), cboToUser->currentText());
-        ui::messageBox(ui::applicationTitle(), QStringLiteral("Security copied successfully."), ui::Icon::None,
-                       ui::Buttons::Ok, this);
+        reportSecurityCopied(this);
     } catch (const std::exception& e) {
         ShowError(e);
     }
@@ -242,30 +238,22 @@ void FrmSecurityNew::m_clientmstsec_Click() {
 }
 
 void FrmSecurityNew::mnuLockAll_Click() {
-    const int row = Grid1->currentRow();
-    if (row < 0 || Grid1->item(row, IdColumn)->text().isEmpty())
-        return;
-    if (!ui::askYesNo(QStringLiteral("Confirm"), QStringLiteral("Are You Sure to Lock this option for All Users"),
-                      this))
-        return;
-    try {
-        lockForAllUsers(session_, gridRow(row));
-        ui::inform(QStringLiteral("Message"), QStringLiteral("Security Settings Successfully Saved"), this);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    applyToAllUsers(QStringLiteral("Are You Sure to Lock this option for All Users"), lockForAllUsers);
 }
 
 void FrmSecurityNew::mnuSaveAll_Click() {
+    applyToAllUsers(QStringLiteral("Are You Sure to save current setting for All Users"), saveForAllUsers);
+}
+
+void FrmSecurityNew::applyToAllUsers(const QString& question, void (*apply)(const Session&, const MenuRight&)) {
     const int row = Grid1->currentRow();
     if (row < 0 || Grid1->item(row, IdColumn)->text().isEmpty())
         return;
-    if (!ui::askYesNo(QStringLiteral("Confirm"), QStringLiteral("Are You Sure to save current setting for All Users"),
-                      this))
+    if (!ui::askYesNo(QStringLiteral("Confirm"), question, this))
         return;
     try {
-        saveForAllUsers(session_, gridRow(row));
-        ui::inform(QStringLiteral("Message"), QStringLiteral("Security Settings Successfully Saved"), this);
+        apply(session_, gridRow(row));
+        reportSecuritySaved(this);
     } catch (const std::exception& e) {
         ShowError(e);
     }

@@ -66,6 +66,8 @@ protected:
 private:
     void showRights(const QList<MenuRight>& rows);
     MenuRight gridRow(int row) const;
+    // The pop-up's actions on the entry of the active row, for every user.
+    void applyToAllUsers(const QString& question, void (*apply)(const Session&, const MenuRight&));
 
     Session& session_;
     QString loadedUser_;  // whose rights the grid holds

@@ -1,5 +1,7 @@
 #include "SecurityWidgets.h"
 
+#include "platform/dialogs/Dialogs.h"
+
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -43,6 +45,25 @@ QLineEdit* newPasswordBox(QWidget* parent) {
     box->setEchoMode(QLineEdit::Password);
     box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     return box;
+}
+
+bool confirmSecurityCopy(const QString& question, const QString& fromUser, const QString& toUser, QWidget* parent) {
+    if (!ui::askYesNo(ui::applicationTitle(), question, parent))
+        return false;
+    if (fromUser.isEmpty() || toUser.isEmpty()) {
+        ui::inform(QStringLiteral("Validate"), QStringLiteral("Both userid's are Mandatory!"), parent);
+        return false;
+    }
+    return true;
+}
+
+void reportSecurityCopied(QWidget* parent) {
+    ui::messageBox(ui::applicationTitle(), QStringLiteral("Security copied successfully."), ui::Icon::None,
+                   ui::Buttons::Ok, parent);
+}
+
+void reportSecuritySaved(QWidget* parent) {
+    ui::inform(QStringLiteral("Message"), QStringLiteral("Security Settings Successfully Saved"), parent);
 }
 
 }  // namespace velto::shell

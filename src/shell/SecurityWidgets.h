@@ -24,4 +24,10 @@ void tickRowsWithCode(QTableWidget* grid, int checkColumn, int codeColumn, bool 
 // A password box: every character shown as "*".
 QLineEdit* newPasswordBox(QWidget* parent);
 
+// The copy frames: asks `question`, then refuses unless both users are
+// chosen. True when the copy may go ahead.
+bool confirmSecurityCopy(const QString& question, const QString& fromUser, const QString& toUser, QWidget* parent);
+void reportSecurityCopied(QWidget* parent);
+void reportSecuritySaved(QWidget* parent);
+
 }  // namespace velto::shell

@@ -1,3 +1,4 @@
+#include "GridCells.h"
 #include "TestDatabase.h"
 #include "common/ErrorReporter.h"
 #include "platform/db/DbError.h"
@@ -28,12 +29,6 @@ protected:
         db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, CONTNAME, EXPIRYDATE) VALUES (?, ?, ?)")
                          .arg(session.table(QStringLiteral("CUCONTRACTS"))),
                      {QString::fromLatin1(exchange), QString::fromLatin1(name), QDate(2024, 6, 26)});
-    }
-    static QStringList column(const QTableWidget* grid, int c) {
-        QStringList cells;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            cells << grid->item(r, c)->text();
-        return cells;
     }
 };
 
@@ -80,8 +75,8 @@ TEST_F(Dup_CheckTest, ShowListsTheDuplicatesOfTheChosenExchange) {
     window.mnuShow->trigger();
     EXPECT_EQ(window.Grid1->horizontalHeaderItem(0)->text(), QStringLiteral("CONTNAME"));
     EXPECT_EQ(window.Grid1->horizontalHeaderItem(1)->text(), QStringLiteral("EXPIRYDATE"));
-    EXPECT_EQ(column(window.Grid1, 0), (QStringList{"USDINR24JUN", "USDINR24JUN"}));
-    EXPECT_EQ(column(window.Grid1, 1), (QStringList{"26-06-2024", "26-06-2024"}));
+    EXPECT_EQ(test::gridColumn(window.Grid1, 0), (QStringList{"USDINR24JUN", "USDINR24JUN"}));
+    EXPECT_EQ(test::gridColumn(window.Grid1, 1), (QStringList{"26-06-2024", "26-06-2024"}));
     EXPECT_EQ(window.Grid1->columnWidth(0), 100);
 
     window.optClosingRate->click();

@@ -1,3 +1,4 @@
+#include "GridCells.h"
 #include "TestDatabase.h"
 #include "platform/db/ColumnDef.h"
 #include "platform/db/Dialect.h"
@@ -50,11 +51,11 @@ protected:
                          .arg(session.table(QStringLiteral("BANKDETAILS"))),
                      {text(client), text(account), text(name)});
     }
-    static QStringList column(const QTableWidget* grid, int c) {
-        QStringList cells;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            cells << grid->item(r, c)->text();
-        return cells;
+    QList<ClientRow> find(const char* mode, const char* text) {
+        ClientSearch search;
+        search.mode = QString::fromLatin1(mode);
+        search.text = QString::fromLatin1(text);
+        return searchClients(session, search);
     }
 };
 
@@ -102,17 +103,12 @@ TEST_F(clienthelpTest, EachSearchKindIsAPrefixMatch) {
 }
 
 TEST_F(clienthelpTest, BankAccountRowsShowTheAccountsOfBankDetails) {
-    ClientSearch search;
-    search.mode = QStringLiteral("BankAcNo");
-    search.text = QStringLiteral("112");
-    const QList<ClientRow> rows = searchClients(session, search);
-    ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0].name, QStringLiteral("Abc Traders"));
-    EXPECT_EQ(rows[0].bankAccount, QStringLiteral("112"));
-    EXPECT_EQ(rows[0].bankName, QStringLiteral("Second Bank"));
-    search.mode = QStringLiteral("Code");
-    search.text = QStringLiteral("C001");
-    const QList<ClientRow> own = searchClients(session, search);
+    const QList<ClientRow> bank = find("BankAcNo", "112");
+    ASSERT_EQ(bank.size(), 1);
+    EXPECT_EQ(bank[0].name, QStringLiteral("Abc Traders"));
+    EXPECT_EQ(bank[0].bankAccount, QStringLiteral("112"));
+    EXPECT_EQ(bank[0].bankName, QStringLiteral("Second Bank"));
+    const QList<ClientRow> own = find("Code", "C001");
     ASSERT_EQ(own.size(), 1);
     EXPECT_EQ(own[0].bankAccount, QStringLiteral("B-1"));
     EXPECT_EQ(own[0].bankName, QStringLiteral("Own Bank"));
@@ -131,18 +127,18 @@ TEST_F(clienthelpTest, OpensOnEveryAccountAndSearchesAsTheUserTypes) {
     EXPECT_EQ(w.cboBranch->count(), 3);
     EXPECT_EQ(w.DataGrid1->horizontalHeaderItem(clienthelp::CodeColumn)->text(), QStringLiteral("A/c Code"));
     EXPECT_EQ(w.DataGrid1->columnWidth(clienthelp::NameColumn), 3200 / 15);
-    EXPECT_EQ(column(w.DataGrid1, clienthelp::CodeColumn).size(), 5);
+    EXPECT_EQ(test::gridColumn(w.DataGrid1, clienthelp::CodeColumn).size(), 5);
 
     int searches = 0;
     QObject::connect(w.txtSearch, &QLineEdit::textChanged, [&] { ++searches; });
     QTest::keyClicks(w.txtSearch, QStringLiteral("ab"));
     EXPECT_EQ(w.txtSearch->text(), QStringLiteral("AB"));
     EXPECT_EQ(searches, 2) << "one search per keystroke";
-    EXPECT_EQ(column(w.DataGrid1, clienthelp::CodeColumn), (QStringList{"C001", "C002", "C004"}));
+    EXPECT_EQ(test::gridColumn(w.DataGrid1, clienthelp::CodeColumn), (QStringList{"C001", "C002", "C004"}));
     w.cboBranch->setCurrentText(QStringLiteral("BR1"));
-    EXPECT_EQ(column(w.DataGrid1, clienthelp::CodeColumn), QStringList{"C002"});
+    EXPECT_EQ(test::gridColumn(w.DataGrid1, clienthelp::CodeColumn), QStringList{"C002"});
     w.cboSearchOn->setCurrentText(QStringLiteral("BankAcNo"));
-    EXPECT_TRUE(column(w.DataGrid1, clienthelp::CodeColumn).isEmpty());
+    EXPECT_TRUE(test::gridColumn(w.DataGrid1, clienthelp::CodeColumn).isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
