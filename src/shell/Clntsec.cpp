@@ -4,16 +4,15 @@
 #include "UserAccounts.h"
 #include "common/ErrorReporter.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/grids/Grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace velto::shell {
@@ -24,14 +23,16 @@ Clntsec::Clntsec(Session& session, QWidget* parent) : QDialog(parent), session_(
     setModal(true);
 
     cboUserId = new QComboBox(this);
-    Grid1 = new QTableWidget(static_cast<int>(kClientFields.size()), 2, this);
-    Grid1->setHorizontalHeaderLabels({QString(), QStringLiteral("Code")});
-    Grid1->horizontalHeader()->setStretchLastSection(true);
-    Grid1->setColumnWidth(TickColumn, 30);
-    for (int row = 0; row < static_cast<int>(kClientFields.size()); ++row) {
-        Grid1->setItem(row, TickColumn, newCheckCell(false));
-        Grid1->setItem(row, CodeColumn, newReadOnlyCell(QString::fromLatin1(kClientFields[row].code)));
-    }
+    Grid1 = new grid::Grid(this);
+    Grid1->setCols(ColumnCount);
+    Grid1->setRows(static_cast<int>(kClientFields.size()) + 1);
+    Grid1->setColKind(TickColumn, grid::CellKind::CheckBox);
+    Grid1->setText(0, CodeColumn, QStringLiteral("Code"));
+    Grid1->setReadOnly(grid::Range::column(CodeColumn), true);
+    Grid1->setColWidth(TickColumn, 30);
+    Grid1->setColWidth(CodeColumn, 160);
+    for (int row = 1; row < Grid1->rows(); ++row)
+        Grid1->setText(row, CodeColumn, QString::fromLatin1(kClientFields[row - 1].code));
     chkSelectAll = new QCheckBox(QStringLiteral("Select All"), this);
     cmdSave = new QPushButton(QStringLiteral("Save"), this);
     cmdExit = new QPushButton(QStringLiteral("Exit(Esc)"), this);
@@ -86,14 +87,14 @@ Clntsec::Clntsec(Session& session, QWidget* parent) : QDialog(parent), session_(
 void Clntsec::CLNTSEC_DETAIL() {
     try {
         const ClientFieldFlags flags = clientFieldFlags(session_, cboUserId->currentText());
-        for (int row = 0; row < static_cast<int>(flags.size()); ++row)
-            setTicked(Grid1, row, TickColumn, flags[row]);
+        for (int field = 0; field < static_cast<int>(flags.size()); ++field)
+            setTicked(*Grid1, field + 1, TickColumn, flags[field]);
     } catch (const std::exception& e) {
         ShowError(e);
     }
 }
 
-void Clntsec::chkSelectAll_Click() { tickRowsWithCode(Grid1, TickColumn, CodeColumn, chkSelectAll->isChecked()); }
+void Clntsec::chkSelectAll_Click() { tickRowsWithCode(*Grid1, TickColumn, CodeColumn, chkSelectAll->isChecked()); }
 
 void Clntsec::cmdSave_Click() {
     if (cboUserId->currentText().isEmpty()) {
@@ -101,8 +102,8 @@ void Clntsec::cmdSave_Click() {
         return;
     }
     ClientFieldFlags flags;
-    for (int row = 0; row < static_cast<int>(flags.size()); ++row)
-        flags[row] = isTicked(Grid1, row, TickColumn);
+    for (int field = 0; field < static_cast<int>(flags.size()); ++field)
+        flags[field] = isTicked(*Grid1, field + 1, TickColumn);
     try {
         saveClientFieldFlags(session_, cboUserId->currentText(), flags);
         reportSecuritySaved(this);

@@ -7,7 +7,10 @@
 class QCheckBox;
 class QComboBox;
 class QPushButton;
-class QTableWidget;
+
+namespace velto::grid {
+class Grid;
+}
 
 namespace velto::shell {
 
@@ -26,11 +29,12 @@ public:
     void cmdProceed_Click();
     void cmdExit_Click();
 
-    // Columns of the grid; the row header stands before them.
-    enum Column { TickColumn, CodeColumn };
+    // Columns of the grid, after its row headings; row 0 holds the headings,
+    // rows 1 to 10 the fields in the order of kClientFields.
+    enum Column { TickColumn = 1, CodeColumn, ColumnCount };
 
     QComboBox* cboUserId = nullptr;
-    QTableWidget* Grid1 = nullptr;  // a row per field, in the order of kClientFields
+    grid::Grid* Grid1 = nullptr;
     QCheckBox* chkSelectAll = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdExit = nullptr;

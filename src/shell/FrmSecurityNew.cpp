@@ -6,14 +6,13 @@
 #include "UserAccounts.h"
 #include "common/ErrorReporter.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/grids/Grid.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -63,22 +62,30 @@ FrmSecurityNew::FrmSecurityNew(Session& session, QWidget* parent) : QDialog(pare
     cmdSave = newButton(QStringLiteral("SAVE(F9)"), this);
     cmdExit = newButton(QStringLiteral("EXIT(ESC)"), this);
 
-    Grid1 = new QTableWidget(1, ColumnCount, this);
-    Grid1->setHorizontalHeaderLabels({QStringLiteral("Menu ID"), QStringLiteral("Menu Name"),
-                                      QStringLiteral("Full Lock"), QStringLiteral("View"), QStringLiteral("ADD"),
-                                      QStringLiteral("Edit"), QStringLiteral("Delete"), QString()});
-    Grid1->setColumnWidth(NameColumn, 33 * kPixelsPerGridUnit);
-    for (int column = FirstFlagColumn; column < TypeColumn; ++column)
-        Grid1->setColumnWidth(column, (column == TypeColumn - 1 ? 6 : 5) * kPixelsPerGridUnit + 16);
-    Grid1->setColumnHidden(TypeColumn, true);
-    Grid1->horizontalHeader()->setMinimumHeight(25 * 4 / 3);
-    Grid1->setToolTip(QStringLiteral("Right Click for More Options"));
-    Grid1->installEventFilter(this);
-    Grid1->viewport()->installEventFilter(this);
+    Grid1 = new grid::Grid(this);
+    Grid1->setCols(ColumnCount);
+    Grid1->setRows(2);
+    const char* const headings[] = {"Menu ID", "Menu Name", "Full Lock", "View", "ADD", "Edit", "Delete"};
+    for (int column = IdColumn; column < TypeColumn; ++column)
+        Grid1->setText(0, column, QString::fromLatin1(headings[column - IdColumn]));
+    Grid1->setReadOnly(grid::Range::column(IdColumn), true);
+    Grid1->setReadOnly(grid::Range::column(NameColumn), true);
+    Grid1->setColWidth(NameColumn, 33 * kPixelsPerGridUnit);
+    for (int column = FirstFlagColumn; column < TypeColumn; ++column) {
+        Grid1->setColKind(column, grid::CellKind::CheckBox);
+        Grid1->setColWidth(column, (column == TypeColumn - 1 ? 6 : 5) * kPixelsPerGridUnit + 16);
+    }
+    Grid1->setColHidden(TypeColumn, true);
+    Grid1->setRowHeight(0, 25 * 4 / 3);
+    Grid1->setTip(QStringLiteral("Right Click for More Options"));
+    Grid1->view()->viewport()->installEventFilter(this);
 
     connect(cboMainMenu, &QComboBox::activated, this, &FrmSecurityNew::cboMainMenu_Click);
-    connect(Grid1, &QTableWidget::itemChanged, this,
-            [this](QTableWidgetItem* cell) { Grid1_ButtonClicked(cell->row(), cell->column()); });
+    connect(Grid1, &grid::Grid::cellChanged, this, &FrmSecurityNew::Grid1_ButtonClicked);
+    connect(Grid1, &grid::Grid::keyDown, this, [this](int key) {
+        if (key == Qt::Key_F10)
+            popupMenu->exec(Grid1->mapToGlobal(Grid1->cellCenter(Grid1->row(), Grid1->col())));
+    });
     connect(cmdProceed, &QPushButton::clicked, this, &FrmSecurityNew::cmdProceed_Click);
     connect(cmdSave, &QPushButton::clicked, this, &FrmSecurityNew::cmdSave_Click);
     connect(cmdExit, &QPushButton::clicked, this, &FrmSecurityNew::cmdExit_Click);
@@ -144,41 +151,36 @@ void FrmSecurityNew::cboUserId_Click() {
 }
 
 void FrmSecurityNew::showRights(const QList<MenuRight>& rows) {
-    filling_ = true;
-    Grid1->setRowCount(0);
-    Grid1->setRowCount(std::max(1, static_cast<int>(rows.size())));
-    for (int r = 0; r < Grid1->rowCount(); ++r) {
-        const MenuRight right = r < rows.size() ? rows[r] : MenuRight{};
-        Grid1->setItem(r, IdColumn, newReadOnlyCell(right.id));
-        Grid1->setItem(r, NameColumn, newReadOnlyCell(withoutAccessKeys(right.name)));
+    Grid1->setRows(1);
+    Grid1->setRows(std::max(1, static_cast<int>(rows.size())) + 1);
+    for (int r = 1; r <= rows.size(); ++r) {
+        const MenuRight& right = rows[r - 1];
+        Grid1->setText(r, IdColumn, right.id);
+        Grid1->setText(r, NameColumn, withoutAccessKeys(right.name));
         for (int f = 0; f < static_cast<int>(right.flags.size()); ++f)
-            Grid1->setItem(r, FirstFlagColumn + f, newCheckCell(right.flags[f]));
-        Grid1->setItem(r, TypeColumn, newReadOnlyCell(right.type));
+            setTicked(*Grid1, r, FirstFlagColumn + f, right.flags[f]);
+        Grid1->setText(r, TypeColumn, right.type);
         if (right.type == QLatin1String("1"))
-            for (int c = 0; c < ColumnCount; ++c)
-                Grid1->item(r, c)->setBackground(kTopMenuShade);
+            Grid1->setBackColor(grid::Range::row(r), kTopMenuShade);
     }
-    filling_ = false;
 }
 
 MenuRight FrmSecurityNew::gridRow(int row) const {
     MenuRight right;
-    right.id = Grid1->item(row, IdColumn)->text();
-    right.name = Grid1->item(row, NameColumn)->text();
-    right.type = Grid1->item(row, TypeColumn)->text();
+    right.id = Grid1->text(row, IdColumn);
+    right.name = Grid1->text(row, NameColumn);
+    right.type = Grid1->text(row, TypeColumn);
     for (int f = 0; f < static_cast<int>(right.flags.size()); ++f)
-        right.flags[f] = isTicked(Grid1, row, FirstFlagColumn + f);
+        right.flags[f] = isTicked(*Grid1, row, FirstFlagColumn + f);
     return right;
 }
 
 void FrmSecurityNew::Grid1_ButtonClicked(int row, int column) {
-    if (filling_ || row != 0 || column < FirstFlagColumn || column >= TypeColumn)
+    if (row != 1 || column < FirstFlagColumn || column >= TypeColumn)
         return;
-    filling_ = true;
-    const bool ticked = isTicked(Grid1, 0, column);
-    for (int r = 1; r < Grid1->rowCount(); ++r)
-        setTicked(Grid1, r, column, ticked);
-    filling_ = false;
+    const bool ticked = isTicked(*Grid1, 1, column);
+    for (int r = 2; r < Grid1->rows(); ++r)
+        setTicked(*Grid1, r, column, ticked);
 }
 
 void FrmSecurityNew::cmdSave_Click() {
@@ -187,8 +189,8 @@ void FrmSecurityNew::cmdSave_Click() {
         return;
     }
     QList<MenuRight> rows;
-    for (int r = 0; r < Grid1->rowCount(); ++r)
-        if (!Grid1->item(r, IdColumn)->text().isEmpty())
+    for (int r = 1; r < Grid1->rows(); ++r)
+        if (!Grid1->text(r, IdColumn).isEmpty())
             rows << gridRow(r);
     try {
         saveMenuRights(session_, loadedUser_, rows);
@@ -246,8 +248,8 @@ void FrmSecurityNew::mnuSaveAll_Click() {
 }
 
 void FrmSecurityNew::applyToAllUsers(const QString& question, void (*apply)(const Session&, const MenuRight&)) {
-    const int row = Grid1->currentRow();
-    if (row < 0 || Grid1->item(row, IdColumn)->text().isEmpty())
+    const int row = Grid1->row();
+    if (row < 1 || Grid1->text(row, IdColumn).isEmpty())
         return;
     if (!ui::askYesNo(QStringLiteral("Confirm"), question, this))
         return;
@@ -260,17 +262,12 @@ void FrmSecurityNew::applyToAllUsers(const QString& question, void (*apply)(cons
 }
 
 bool FrmSecurityNew::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Grid1 && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10) {
-        const QRect cell = Grid1->visualItemRect(Grid1->currentItem());
-        popupMenu->exec(Grid1->viewport()->mapToGlobal(cell.center()));
-        return true;
-    }
-    if (watched == Grid1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == Grid1->view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QModelIndex index = Grid1->indexAt(mouse->position().toPoint());
-        if (mouse->button() == Qt::RightButton && index.isValid() && index.column() == NameColumn) {
-            Grid1->setCurrentCell(index.row(), index.column());
+        const grid::Cell cell =
+            Grid1->cellAt(Grid1->view()->viewport()->mapTo(Grid1, mouse->position().toPoint()));
+        if (mouse->button() == Qt::RightButton && cell.valid() && cell.row > 0 && cell.col == NameColumn) {
+            Grid1->setCurrent(cell.row, cell.col);
             popupMenu->exec(mouse->globalPosition().toPoint());
             return true;
         }

@@ -8,7 +8,10 @@ class QAction;
 class QComboBox;
 class QMenu;
 class QPushButton;
-class QTableWidget;
+
+namespace velto::grid {
+class Grid;
+}
 
 namespace velto::shell {
 
@@ -35,9 +38,9 @@ public:
     void mnuLockAll_Click();
     void mnuSaveAll_Click();
 
-    // Columns of the grid.
+    // Columns of the grid, after its row headings; row 0 holds the headings.
     enum Column {
-        IdColumn,
+        IdColumn = 1,
         NameColumn,
         FirstFlagColumn,  // "Full Lock", then "View", "ADD", "Edit", "Delete"
         TypeColumn = FirstFlagColumn + 5,  // hidden
@@ -46,7 +49,7 @@ public:
 
     QComboBox* cboUserId = nullptr;
     QComboBox* cboMainMenu = nullptr;
-    QTableWidget* Grid1 = nullptr;
+    grid::Grid* Grid1 = nullptr;
     QComboBox* cboFromUser = nullptr;
     QComboBox* cboToUser = nullptr;
     QPushButton* cmdProceed = nullptr;
@@ -71,7 +74,6 @@ private:
 
     Session& session_;
     QString loadedUser_;  // whose rights the grid holds
-    bool filling_ = false;
 };
 
 }  // namespace velto::shell

@@ -3,21 +3,20 @@
 #include "SecurityWidgets.h"
 #include "common/ErrorReporter.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/grids/Grid.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace velto::shell {
 
 namespace {
-constexpr int kFirstRows = 14;  // the grid grows beyond these as groups need
+constexpr int kFirstRows = 15;  // the headings and fourteen groups; more rows as groups need
 }
 
 GroupRightsWindow::GroupRightsWindow(Session& session, GroupRight right, UserIdSource userId, const QString& caption,
@@ -26,10 +25,17 @@ GroupRightsWindow::GroupRightsWindow(Session& session, GroupRight right, UserIdS
     setWindowTitle(caption);
     setModal(true);
 
-    Grid1 = new QTableWidget(kFirstRows, 3, this);
-    Grid1->setHorizontalHeaderLabels({QString(), QStringLiteral("Group Code"), QStringLiteral("Group Description")});
-    Grid1->horizontalHeader()->setStretchLastSection(true);
-    Grid1->setColumnWidth(TickColumn, 30);
+    Grid1 = new grid::Grid(this);
+    Grid1->setCols(ColumnCount);
+    Grid1->setRows(kFirstRows);
+    Grid1->setColKind(TickColumn, grid::CellKind::CheckBox);
+    Grid1->setText(0, CodeColumn, QStringLiteral("Group Code"));
+    Grid1->setText(0, DescriptionColumn, QStringLiteral("Group Description"));
+    Grid1->setReadOnly(grid::Range::column(CodeColumn), true);
+    Grid1->setReadOnly(grid::Range::column(DescriptionColumn), true);
+    Grid1->setColWidth(TickColumn, 30);
+    Grid1->setColWidth(CodeColumn, 90);
+    Grid1->setColWidth(DescriptionColumn, 300);
     chkSelectAll = new QCheckBox(QStringLiteral("Select All"), this);
     connect(chkSelectAll, &QCheckBox::toggled, this, &GroupRightsWindow::chkSelectAll_Click);
     cmdSave = new QPushButton(saveCaption, this);
@@ -55,13 +61,14 @@ void GroupRightsWindow::loadGroups() {
     try {
         const QList<AccountGroup> groups = topLevelGroups(session_);
         const QSet<QString> granted = grantedGroupCodes(session_, right_, userId_());
-        Grid1->setRowCount(std::max(kFirstRows, static_cast<int>(groups.size())));
-        for (int row = 0; row < Grid1->rowCount(); ++row) {
-            const bool hasGroup = row < groups.size();
-            const QString code = hasGroup ? groups[row].code : QString();
-            Grid1->setItem(row, TickColumn, newCheckCell(hasGroup && granted.contains(code)));
-            Grid1->setItem(row, CodeColumn, newReadOnlyCell(code));
-            Grid1->setItem(row, DescriptionColumn, newReadOnlyCell(hasGroup ? groups[row].description : QString()));
+        for (int row = 1; row <= groups.size(); ++row) {
+            // The last row never holds a group, so the grid always ends in a blank row.
+            if (row == Grid1->rows() - 1)
+                Grid1->setRows(Grid1->rows() + 1);
+            const AccountGroup& group = groups[row - 1];
+            Grid1->setText(row, CodeColumn, group.code);
+            Grid1->setText(row, DescriptionColumn, group.description);
+            setTicked(*Grid1, row, TickColumn, granted.contains(group.code));
         }
     } catch (const std::exception& e) {
         ShowError(e);
@@ -69,7 +76,7 @@ void GroupRightsWindow::loadGroups() {
 }
 
 void GroupRightsWindow::chkSelectAll_Click() {
-    tickRowsWithCode(Grid1, TickColumn, CodeColumn, chkSelectAll->isChecked());
+    tickRowsWithCode(*Grid1, TickColumn, CodeColumn, chkSelectAll->isChecked());
 }
 
 void GroupRightsWindow::cmdSave_Click() {
@@ -79,11 +86,9 @@ void GroupRightsWindow::cmdSave_Click() {
         return;
     }
     QList<AccountGroup> granted;
-    for (int row = 0; row < Grid1->rowCount(); ++row) {
-        const QTableWidgetItem* code = Grid1->item(row, CodeColumn);
-        if (code && !code->text().isEmpty() && isTicked(Grid1, row, TickColumn))
-            granted.append({code->text(), Grid1->item(row, DescriptionColumn)->text()});
-    }
+    for (int row = 1; row < Grid1->rows(); ++row)
+        if (!Grid1->text(row, CodeColumn).isEmpty() && isTicked(*Grid1, row, TickColumn))
+            granted.append({Grid1->text(row, CodeColumn), Grid1->text(row, DescriptionColumn)});
     try {
         saveGroupRights(session_, right_, userId, granted);
     } catch (const std::exception& e) {

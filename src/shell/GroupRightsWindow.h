@@ -8,8 +8,11 @@
 class QAction;
 class QCheckBox;
 class QPushButton;
-class QTableWidget;
 class QVBoxLayout;
+
+namespace velto::grid {
+class Grid;
+}
 
 namespace velto::shell {
 
@@ -25,10 +28,10 @@ public:
     void cmdSave_Click();
     void cmdExit_Click();
 
-    // Columns of the grid; the row header stands before them.
-    enum Column { TickColumn, CodeColumn, DescriptionColumn };
+    // Columns of the grid, after its row headings; row 0 holds the headings.
+    enum Column { TickColumn = 1, CodeColumn, DescriptionColumn, ColumnCount };
 
-    QTableWidget* Grid1 = nullptr;
+    grid::Grid* Grid1 = nullptr;
     QCheckBox* chkSelectAll = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdExit = nullptr;

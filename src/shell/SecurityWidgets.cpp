@@ -1,43 +1,22 @@
 #include "SecurityWidgets.h"
 
 #include "platform/dialogs/Dialogs.h"
+#include "platform/grids/Grid.h"
 
 #include <QLineEdit>
-#include <QTableWidget>
 
 namespace velto::shell {
 
-QTableWidgetItem* newCheckCell(bool ticked) {
-    auto* cell = new QTableWidgetItem;
-    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    cell->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    return cell;
+bool isTicked(const grid::Grid& grid, int row, int col) { return grid.text(row, col) == QLatin1String("1"); }
+
+void setTicked(grid::Grid& grid, int row, int col, bool ticked) {
+    grid.setText(row, col, ticked ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-QTableWidgetItem* newReadOnlyCell(const QString& text) {
-    auto* cell = new QTableWidgetItem(text);
-    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return cell;
-}
-
-bool isTicked(const QTableWidget* grid, int row, int column) {
-    const QTableWidgetItem* cell = grid->item(row, column);
-    return cell && cell->checkState() == Qt::Checked;
-}
-
-void setTicked(QTableWidget* grid, int row, int column, bool ticked) {
-    if (QTableWidgetItem* cell = grid->item(row, column))
-        cell->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    else
-        grid->setItem(row, column, newCheckCell(ticked));
-}
-
-void tickRowsWithCode(QTableWidget* grid, int checkColumn, int codeColumn, bool ticked) {
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        const QTableWidgetItem* code = grid->item(row, codeColumn);
-        if (code && !code->text().isEmpty())
-            setTicked(grid, row, checkColumn, ticked);
-    }
+void tickRowsWithCode(grid::Grid& grid, int checkCol, int codeCol, bool ticked) {
+    for (int row = 1; row < grid.rows(); ++row)
+        if (!grid.text(row, codeCol).isEmpty())
+            setTicked(grid, row, checkCol, ticked);
 }
 
 QLineEdit* newPasswordBox(QWidget* parent) {

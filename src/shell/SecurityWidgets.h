@@ -3,23 +3,22 @@
 #include <QString>
 
 class QLineEdit;
-class QTableWidget;
-class QTableWidgetItem;
 class QWidget;
+
+namespace velto::grid {
+class Grid;
+}
 
 namespace velto::shell {
 
 // Widgets the user and rights screens share.
 
-// Cells of the rights grids: check boxes the user ticks, text he only reads.
-QTableWidgetItem* newCheckCell(bool ticked);
-QTableWidgetItem* newReadOnlyCell(const QString& text);
-bool isTicked(const QTableWidget* grid, int row, int column);
-void setTicked(QTableWidget* grid, int row, int column, bool ticked);
-
-// "Select All": ticks or unticks the check box of every row whose code cell
-// holds a code; rows without one are left alone.
-void tickRowsWithCode(QTableWidget* grid, int checkColumn, int codeColumn, bool ticked);
+// A check-box cell of a rights grid.
+bool isTicked(const grid::Grid& grid, int row, int col);
+void setTicked(grid::Grid& grid, int row, int col, bool ticked);
+// "Select All": ticks or unticks the check box of every data row whose code
+// cell holds a code; rows without one are left alone.
+void tickRowsWithCode(grid::Grid& grid, int checkCol, int codeCol, bool ticked);
 
 // A password box: every character shown as "*".
 QLineEdit* newPasswordBox(QWidget* parent);

@@ -2,16 +2,14 @@
 
 #include "common/ErrorReporter.h"
 #include "common/FormHelpers.h"
+#include "platform/grids/Grid.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTableWidget>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -53,23 +51,23 @@ clienthelp::clienthelp(Session& session, QWidget* parent) : QDialog(parent), ses
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setAutoDefault(false);
 
-    DataGrid1 = new QTableWidget(0, ColumnCount, this);
-    DataGrid1->setHorizontalHeaderLabels({QStringLiteral(" "), QStringLiteral("Account Description"),
-                                          QStringLiteral("A/c Code"), QStringLiteral("GROUPCLIENT"),
-                                          QStringLiteral("Account Group"), QStringLiteral("BANKACNO"),
-                                          QStringLiteral("BANKNAME"), QStringLiteral("PANNO")});
-    const int widths[ColumnCount] = {200, 3200, 1000, 800, 2700, 1700, 2700, 2700};
-    for (int column = 0; column < ColumnCount; ++column)
-        DataGrid1->setColumnWidth(column, widths[column] / kTwipsPerPixel);
-    DataGrid1->verticalHeader()->hide();
-    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DataGrid1->installEventFilter(this);
+    DataGrid1 = new grid::Grid(this);
+    DataGrid1->setCols(ColumnCount);
+    const char* const headings[] = {" ", "Account Description", "A/c Code", "GROUPCLIENT", "Account Group",
+                                    "BANKACNO", "BANKNAME", "PANNO"};
+    const int widths[] = {200, 3200, 1000, 800, 2700, 1700, 2700, 2700};
+    DataGrid1->setColWidth(0, 0);
+    for (int column = PickColumn; column < ColumnCount; ++column) {
+        DataGrid1->setText(0, column, QString::fromLatin1(headings[column - PickColumn]));
+        DataGrid1->setColWidth(column, widths[column - PickColumn] / kTwipsPerPixel);
+    }
+    DataGrid1->setReadOnly(grid::Range::all(), true);
 
     connect(txtSearch, &QLineEdit::textChanged, this, &clienthelp::txtSearch_Change);
     for (QComboBox* box : {cboSearchOn, cboGroup, cboBranch})
         connect(box, &QComboBox::currentIndexChanged, this, &clienthelp::DispData);
-    connect(DataGrid1, &QTableWidget::cellClicked, this, &clienthelp::DataGrid1_Click);
+    connect(DataGrid1, &grid::Grid::cellClicked, this, &clienthelp::DataGrid1_Click);
+    connect(DataGrid1, &grid::Grid::keyDown, this, &clienthelp::DataGrid1_KeyPress);
     connect(cmdClose, &QPushButton::clicked, this, &clienthelp::cmdClose_Click);
 
     auto* fields = new QFormLayout;
@@ -126,46 +124,36 @@ void clienthelp::DispData() {
     } catch (const std::exception& e) {
         ShowError(e);
     }
-    DataGrid1->setRowCount(0);
-    DataGrid1->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        const ClientRow& row = rows[r];
-        const QString cells[ColumnCount] = {QString(),        row.name,        row.code,     row.groupClient,
-                                            row.group,        row.bankAccount, row.bankName, row.pan};
-        for (int column = 0; column < ColumnCount; ++column)
-            DataGrid1->setItem(r, column, new QTableWidgetItem(cells[column]));
+    DataGrid1->setRedraw(false);
+    DataGrid1->setRows(1);
+    DataGrid1->setRows(static_cast<int>(rows.size()) + 1);
+    for (int r = 1; r <= rows.size(); ++r) {
+        const ClientRow& row = rows[r - 1];
+        const QString cells[] = {row.name, row.code, row.groupClient, row.group, row.bankAccount, row.bankName, row.pan};
+        for (int column = NameColumn; column < ColumnCount; ++column)
+            DataGrid1->setText(r, column, cells[column - NameColumn]);
     }
+    DataGrid1->setRedraw(true);
 }
 
 void clienthelp::txtSearch_Change() { DispData(); }
 
 void clienthelp::DataGrid1_Click() {
-    if (DataGrid1->currentColumn() == PickColumn)
+    if (DataGrid1->col() == PickColumn)
         pick();
 }
 
 void clienthelp::DataGrid1_KeyPress(int key) {
-    if (isEnter(key) && DataGrid1->currentColumn() == PickColumn)
+    if (isEnter(key) && DataGrid1->col() == PickColumn)
         pick();
 }
 
-bool clienthelp::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == DataGrid1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (isEnter(key)) {
-            DataGrid1_KeyPress(key);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void clienthelp::pick() {
-    const int row = DataGrid1->currentRow();
-    if (row < 0)
+    const int row = DataGrid1->row();
+    if (row < 1)
         return;
-    v_clname = DataGrid1->item(row, NameColumn)->text();
-    v_client = DataGrid1->item(row, CodeColumn)->text();
+    v_clname = DataGrid1->text(row, NameColumn);
+    v_client = DataGrid1->text(row, CodeColumn);
     accept();
 }
 

@@ -7,7 +7,10 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+
+namespace velto::grid {
+class Grid;
+}
 
 namespace velto::shell {
 
@@ -32,9 +35,9 @@ public:
     void DataGrid1_KeyPress(int key);
     void cmdClose_Click();
 
-    // Columns of the list; the row header stands before them.
+    // Columns of the list after its hidden row headings; row 0 holds the headings.
     enum Column {
-        PickColumn,  // blank: a click or Enter here picks the row
+        PickColumn = 1,  // blank: a click or Enter here picks the row
         NameColumn,
         CodeColumn,
         GroupClientColumn,
@@ -49,7 +52,7 @@ public:
     QComboBox* cboSearchOn = nullptr;   // "Search On"
     QComboBox* cboGroup = nullptr;      // "Group"
     QComboBox* cboBranch = nullptr;     // "Branch"
-    QTableWidget* DataGrid1 = nullptr;
+    grid::Grid* DataGrid1 = nullptr;
     QPushButton* cmdClose = nullptr;
 
     // "Close", Esc and the frame's close box alike: nothing picked.
@@ -57,7 +60,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void pick();

@@ -1,3 +1,4 @@
+#include "GridCells.h"
 #include "UserFixture.h"
 #include "common/Dictionary.h"
 #include "platform/db/Dialect.h"
@@ -5,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTableWidget>
 
 using namespace velto;
 using namespace velto::shell;
@@ -36,11 +36,11 @@ protected:
         return rows(QStringLiteral("SELECT USERID, %1 FROM %2 ORDER BY USERID, 2")
                         .arg(QString::fromLatin1(kFlagColumns), table("CLNTSEC")));
     }
-    static QString ticks(const QTableWidget* grid) {
-        QString out;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            out += grid->item(r, Clntsec::TickColumn)->checkState() == Qt::Checked ? QLatin1Char('T') : QLatin1Char('F');
-        return out;
+    static QString ticks(const grid::Grid* grid) {
+        return test::gridColumn(grid, Clntsec::TickColumn)
+            .join(QString())
+            .replace(QLatin1Char('1'), QLatin1Char('T'))
+            .replace(QLatin1Char('0'), QLatin1Char('F'));
     }
     void copy(Clntsec& w, const char* from, const char* to, ui::Answer answer = ui::Answer::Yes) {
         w.cboFromUser->setCurrentText(QString::fromLatin1(from));
@@ -66,7 +66,8 @@ TEST_F(ClntsecTest, OpeningCreatesOrCompletesTheTable) {
     EXPECT_EQ(w.cboUserId->currentText(), QStringLiteral("ADMIN"));
     EXPECT_EQ(w.cboToUser->itemText(w.cboToUser->count() - 1), QStringLiteral("ALL"));
     EXPECT_EQ(w.cboFromUser->count(), 3);
-    EXPECT_EQ(w.Grid1->item(5, Clntsec::CodeColumn)->text(), QStringLiteral("STAMPDUTY"));
+    EXPECT_EQ(w.Grid1->text(6, Clntsec::CodeColumn), QStringLiteral("STAMPDUTY"));
+    EXPECT_TRUE(w.Grid1->cellReadOnly(6, Clntsec::CodeColumn));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -100,7 +101,7 @@ TEST_F(ClntsecTest, SaveLeavesExactlyOneRowOfTheUser) {
     Clntsec w(session);
     w.cboUserId->setCurrentText(QStringLiteral("CLERK"));
     w.chkSelectAll->setChecked(true);
-    w.Grid1->item(5, Clntsec::TickColumn)->setCheckState(Qt::Unchecked);  // stamp duty
+    test::userTicks(w.Grid1, 6, Clntsec::TickColumn, false);  // stamp duty
     w.cmdSave_Click();
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Security Settings Successfully Saved"));

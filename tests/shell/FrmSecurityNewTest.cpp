@@ -1,3 +1,4 @@
+#include "GridCells.h"
 #include "UserFixture.h"
 #include "shell/Clntsec.h"
 #include "shell/FrmCreateUser.h"
@@ -41,13 +42,13 @@ protected:
         return rows(QStringLiteral("SELECT MNUID, SECTYPE FROM %1 WHERE USERID = ? ORDER BY MNUID").arg(table("CUMNUFILE")),
                     {QString::fromLatin1(user)});
     }
-    static QStringList grid(const QTableWidget* g) {
+    static QStringList grid(const grid::Grid* g) {
         QStringList out;
-        for (int r = 0; r < g->rowCount(); ++r) {
-            QString line = g->item(r, FrmSecurityNew::IdColumn)->text() + QLatin1Char('|') +
-                           g->item(r, FrmSecurityNew::NameColumn)->text() + QLatin1Char('|');
+        for (int r = 1; r < g->rows(); ++r) {
+            QString line = g->text(r, FrmSecurityNew::IdColumn) + QLatin1Char('|') +
+                           g->text(r, FrmSecurityNew::NameColumn) + QLatin1Char('|');
             for (int c = FrmSecurityNew::FirstFlagColumn; c < FrmSecurityNew::TypeColumn; ++c)
-                line += g->item(r, c)->checkState() == Qt::Checked ? QLatin1Char('1') : QLatin1Char('0');
+                line += g->text(r, c);
             out << line;
         }
         return out;
@@ -67,8 +68,9 @@ TEST_F(FrmSecurityNewTest, ListsUsersAndTopMenusButExit) {
     ASSERT_EQ(w.cboMainMenu->count(), 2);
     EXPECT_EQ(w.cboMainMenu->itemText(0), QStringLiteral("A-Master"));
     EXPECT_EQ(w.cboMainMenu->itemText(1), QStringLiteral("B-Process"));
-    EXPECT_EQ(w.Grid1->toolTip(), QStringLiteral("Right Click for More Options"));
-    EXPECT_TRUE(w.Grid1->isColumnHidden(FrmSecurityNew::TypeColumn));
+    EXPECT_EQ(w.Grid1->view()->viewport()->toolTip(), QStringLiteral("Right Click for More Options"));
+    EXPECT_TRUE(w.Grid1->colHidden(FrmSecurityNew::TypeColumn));
+    EXPECT_EQ(w.Grid1->text(0, FrmSecurityNew::FirstFlagColumn), QStringLiteral("Full Lock"));
     EXPECT_EQ(w.mnuSave->shortcut(), QKeySequence(Qt::Key_F9));
 }
 
@@ -83,8 +85,8 @@ TEST_F(FrmSecurityNewTest, ShowsTheTopMenuFirstThenItsItemsByNumber) {
     choose(w, "CLERK", "A-Master");
     EXPECT_EQ(grid(w.Grid1), (QStringList{"A|Master|10000", "A01|Client Master|10000", "A02|Bank Master|10000",
                                           "A10|Branch  Region|10000"}));
-    EXPECT_EQ(w.Grid1->item(0, FrmSecurityNew::NameColumn)->background().color(), QColor(187, 210, 221));
-    EXPECT_NE(w.Grid1->item(1, FrmSecurityNew::NameColumn)->background().color(), QColor(187, 210, 221));
+    EXPECT_EQ(w.Grid1->cellBackColor(1, FrmSecurityNew::NameColumn), QColor(187, 210, 221));
+    EXPECT_NE(w.Grid1->cellBackColor(2, FrmSecurityNew::NameColumn), QColor(187, 210, 221));
 
     // A user without rows under the menu gets one blank row, which saves nothing.
     addUser(QStringLiteral("NEWBIE"));
@@ -100,9 +102,9 @@ TEST_F(FrmSecurityNewTest, SavesToTheUserTheGridWasLoadedFor) {
     FrmSecurityNew w(session);
     choose(w, "CLERK", "A-Master");
     // A tick in the first row sets the whole column.
-    w.Grid1->item(0, FrmSecurityNew::FirstFlagColumn)->setCheckState(Qt::Unchecked);
-    w.Grid1->item(0, FrmSecurityNew::FirstFlagColumn + 2)->setCheckState(Qt::Checked);
-    w.Grid1->item(2, FrmSecurityNew::FirstFlagColumn + 4)->setCheckState(Qt::Checked);
+    test::userTicks(w.Grid1, 1, FrmSecurityNew::FirstFlagColumn, false);
+    test::userTicks(w.Grid1, 1, FrmSecurityNew::FirstFlagColumn + 2, true);
+    test::userTicks(w.Grid1, 3, FrmSecurityNew::FirstFlagColumn + 4, true);
     EXPECT_EQ(grid(w.Grid1), (QStringList{"A|Master|00100", "A01|Client Master|00100", "A02|Bank Master|00101",
                                           "A10|Branch  Region|00100"}));
     w.cmdSave_Click();
@@ -111,7 +113,7 @@ TEST_F(FrmSecurityNewTest, SavesToTheUserTheGridWasLoadedFor) {
               (QStringList{"A|00100", "A01|00100", "A02|00101", "A10|00100", "B|10000", "B01|10000", "K|10000"}));
 
     // Choosing another user shows his rights; saving then writes his, never the previous grid.
-    w.Grid1->item(0, FrmSecurityNew::FirstFlagColumn)->setCheckState(Qt::Checked);
+    test::userTicks(w.Grid1, 1, FrmSecurityNew::FirstFlagColumn, true);
     w.cboUserId->setCurrentText(QStringLiteral("ADMIN"));
     EXPECT_EQ(grid(w.Grid1).value(0), QStringLiteral("A|Master|01111"));
     w.cmdSave_Click();
@@ -140,7 +142,7 @@ TEST_F(FrmSecurityNewTest, ThePopupSetsOneEntryForEveryUser) {
          "11111 01111 01111 11111", "10000 01111 10000 1"},
     };
     for (const auto& s : steps) {
-        w.Grid1->setCurrentCell(s.row, FrmSecurityNew::NameColumn);
+        w.Grid1->setCurrent(s.row + 1, FrmSecurityNew::NameColumn);
         dialogs.answers.push_back(s.answer);
         s.action->trigger();
         const auto question =

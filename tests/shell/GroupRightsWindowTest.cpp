@@ -1,3 +1,4 @@
+#include "GridCells.h"
 #include "UserFixture.h"
 #include "platform/db/Dialect.h"
 #include "shell/GroupRightsWindow.h"
@@ -5,7 +6,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
@@ -52,11 +52,11 @@ protected:
         return rows(QStringLiteral("SELECT USERID, GROUPCODE, GROUPDES FROM %1 ORDER BY USERID, GROUPDES")
                         .arg(table(twin.table)));
     }
-    static QStringList tickedCodes(const QTableWidget* grid) {
+    static QStringList tickedCodes(const grid::Grid* grid) {
         QStringList codes;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            if (grid->item(r, 0)->checkState() == Qt::Checked)
-                codes << grid->item(r, 1)->text();
+        for (int r = 1; r < grid->rows(); ++r)
+            if (grid->text(r, GroupRightsWindow::TickColumn) == QLatin1String("1"))
+                codes << grid->text(r, GroupRightsWindow::CodeColumn);
         return codes;
     }
 
@@ -73,10 +73,13 @@ TEST_F(GroupRightsWindowTest, ListsEveryTopLevelGroupTickedWhereTheUserHoldsTheR
         auto w = twin.open(session, userBox);
         EXPECT_EQ(w->windowTitle(), QString::fromLatin1(twin.caption));
         EXPECT_EQ(w->cmdSave->text(), QString::fromLatin1(twin.saveCaption));
-        EXPECT_EQ(w->Grid1->rowCount(), 16) << twin.table;
-        EXPECT_EQ(w->Grid1->item(15, 2)->text(), QStringLiteral("Group 16"));
+        EXPECT_EQ(w->Grid1->text(0, GroupRightsWindow::CodeColumn), QStringLiteral("Group Code"));
+        EXPECT_EQ(test::gridColumn(w->Grid1, GroupRightsWindow::DescriptionColumn).mid(14),
+                  (QStringList{"Group 15", "Group 16", ""}))
+            << "the grid grows, always a blank row last";
         EXPECT_EQ(tickedCodes(w->Grid1), (QStringList{"1", "3"})) << twin.table;
-        EXPECT_EQ(w->Grid1->item(0, 1)->flags() & Qt::ItemIsEditable, Qt::NoItemFlags);
+        EXPECT_TRUE(w->Grid1->cellReadOnly(1, GroupRightsWindow::CodeColumn));
+        EXPECT_TRUE(w->Grid1->cellReadOnly(1, GroupRightsWindow::DescriptionColumn));
     }
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -87,8 +90,8 @@ TEST_F(GroupRightsWindowTest, SavingReplacesEveryRowOfTheUserWhateverItsCase) {
         grant(twin, "Clerk", "101", "Sub of 1");
         grant(twin, "AUDIT", "5", "Group 05");
         auto w = twin.open(session, userBox);
-        w->Grid1->item(2, 0)->setCheckState(Qt::Unchecked);  // unticking revokes
-        w->Grid1->item(15, 0)->setCheckState(Qt::Checked);
+        test::userTicks(w->Grid1, 3, GroupRightsWindow::TickColumn, false);  // unticking revokes
+        test::userTicks(w->Grid1, 16, GroupRightsWindow::TickColumn, true);
         w->cmdSave->click();
         EXPECT_EQ(w->result(), QDialog::Accepted) << twin.table;
         EXPECT_EQ(stored(twin), (QStringList{"AUDIT|5|Group 05", "CLERK|16|Group 16"})) << twin.table;
@@ -108,7 +111,7 @@ TEST_F(GroupRightsWindowTest, SavingReplacesEveryRowOfTheUserWhateverItsCase) {
 TEST_F(GroupRightsWindowTest, SelectAllLeavesRowsWithoutAGroupAlone) {
     db().execute(QStringLiteral("DELETE FROM %1 WHERE GROUPCD > 2").arg(table("GROUPMAST")));
     auto w = kTwins[0].open(session, userBox);
-    ASSERT_EQ(w->Grid1->rowCount(), 14);
+    ASSERT_EQ(w->Grid1->rows(), 15);
     w->chkSelectAll->setChecked(true);
     EXPECT_EQ(tickedCodes(w->Grid1), (QStringList{"1", "2"}));
     w->cmdSave_Click();
@@ -132,10 +135,10 @@ TEST_F(GroupRightsWindowTest, ABlankUserIsRefusedAndAFailedSaveKeepsTheOldRights
                                    true);
         typedUser = QStringLiteral("CLERK");
         auto failing = twin.open(session, userBox);
-        failing->Grid1->item(1, 1)->setText(QStringLiteral("2"));
-        failing->Grid1->item(2, 1)->setText(QStringLiteral("2"));
-        failing->Grid1->item(1, 0)->setCheckState(Qt::Checked);
-        failing->Grid1->item(2, 0)->setCheckState(Qt::Checked);
+        for (int row : {2, 3}) {
+            failing->Grid1->setText(row, GroupRightsWindow::CodeColumn, QStringLiteral("2"));
+            test::userTicks(failing->Grid1, row, GroupRightsWindow::TickColumn, true);
+        }
         failing->cmdSave_Click();
         EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("ORA-00001"))) << dialogs.last().text.toStdString();
         EXPECT_EQ(stored(twin), QStringList{"CLERK|1|Group 01"}) << twin.table;

@@ -5,7 +5,6 @@
 #include "shell/clienthelp.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -125,8 +124,9 @@ TEST_F(clienthelpTest, OpensOnEveryAccountAndSearchesAsTheUserTypes) {
     EXPECT_EQ(w.cboGroup->currentText(), QString());
     EXPECT_EQ(w.cboGroup->count(), 3) << "a blank entry and two groups";
     EXPECT_EQ(w.cboBranch->count(), 3);
-    EXPECT_EQ(w.DataGrid1->horizontalHeaderItem(clienthelp::CodeColumn)->text(), QStringLiteral("A/c Code"));
-    EXPECT_EQ(w.DataGrid1->columnWidth(clienthelp::NameColumn), 3200 / 15);
+    EXPECT_EQ(w.DataGrid1->text(0, clienthelp::CodeColumn), QStringLiteral("A/c Code"));
+    EXPECT_EQ(w.DataGrid1->colWidth(clienthelp::NameColumn), 3200 / 15);
+    EXPECT_TRUE(w.DataGrid1->colHidden(0));
     EXPECT_EQ(test::gridColumn(w.DataGrid1, clienthelp::CodeColumn).size(), 5);
 
     int searches = 0;
@@ -145,14 +145,14 @@ TEST_F(clienthelpTest, OpensOnEveryAccountAndSearchesAsTheUserTypes) {
 TEST_F(clienthelpTest, OnlyTheBlankColumnPicks) {
     clienthelp w(session);
     w.show();
-    w.DataGrid1->setCurrentCell(1, clienthelp::NameColumn);
+    w.DataGrid1->setCurrent(2, clienthelp::NameColumn);
     w.DataGrid1_KeyPress(Qt::Key_Return);
     w.DataGrid1_Click();
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.v_client.isEmpty());
 
-    w.DataGrid1->setCurrentCell(1, clienthelp::PickColumn);
-    QTest::keyClick(w.DataGrid1, Qt::Key_Enter);
+    w.DataGrid1->setCurrent(2, clienthelp::PickColumn);
+    QTest::keyClick(w.DataGrid1->view(), Qt::Key_Enter);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(w.v_client, QStringLiteral("C002"));
@@ -161,8 +161,8 @@ TEST_F(clienthelpTest, OnlyTheBlankColumnPicks) {
     // Shown again, the window starts afresh; a click picks too.
     w.show();
     EXPECT_TRUE(w.txtSearch->text().isEmpty());
-    EXPECT_EQ(w.DataGrid1->rowCount(), 5);
-    w.DataGrid1->setCurrentCell(4, clienthelp::PickColumn);
+    EXPECT_EQ(w.DataGrid1->rows(), 6);
+    w.DataGrid1->setCurrent(5, clienthelp::PickColumn);
     w.DataGrid1_Click();
     EXPECT_EQ(w.v_client, QStringLiteral("L001"));
 }
@@ -179,7 +179,7 @@ TEST_F(clienthelpTest, LeavingWithoutAPickNeverHandsBackAnEarlierOne) {
     for (const auto& way : ways) {
         clienthelp w(session);
         w.show();
-        w.DataGrid1->setCurrentCell(0, clienthelp::PickColumn);
+        w.DataGrid1->setCurrent(1, clienthelp::PickColumn);
         w.DataGrid1_Click();
         ASSERT_EQ(w.v_client, QStringLiteral("C001"));
         w.show();
