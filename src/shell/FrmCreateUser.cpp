@@ -14,6 +14,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -241,6 +242,11 @@ void FrmCreateUser::cmdDelete_Click() {
 }
 
 void FrmCreateUser::cmdExit_Click() { reject(); }
+
+void FrmCreateUser::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape)
+        QDialog::keyPressEvent(event);
+}
 
 void FrmCreateUser::cmdChange_Click() {
     try {

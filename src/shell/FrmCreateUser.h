@@ -54,6 +54,10 @@ public:
     QAction* mnuDelete = nullptr;
     QAction* mnuExit = nullptr;
 
+protected:
+    // No key is bound to "Exit(Esc)": Esc never throws away what was typed.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     UserDetails shownUser() const;
     void showUser(const UserDetails& user);

@@ -107,9 +107,8 @@ GroupHelpNew::GroupHelpNew(Session& session, UserIdSource userId, QWidget* paren
 }
 
 void GroupHelpNew::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape)
-        return;
-    GroupRightsWindow::keyPressEvent(event);
+    if (event->key() != Qt::Key_Escape)
+        GroupRightsWindow::keyPressEvent(event);
 }
 
 GroupHelp_Opbal::GroupHelp_Opbal(Session& session, UserIdSource userId, QWidget* parent)

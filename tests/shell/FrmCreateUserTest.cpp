@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 using namespace velto;
@@ -73,6 +74,13 @@ TEST_F(FrmCreateUserTest, OpensOnTheCurrentExchangeAndAddsTheMissingColumns) {
     EXPECT_TRUE(w.txtDataLockDate->text().isEmpty()) << "NSE has no lock date";
     FrmCreateUser again(session);  // the columns exist now
     EXPECT_TRUE(dialogs.messages.empty());
+
+    // No key is bound to "Exit(Esc)".
+    w.show();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    w.cmdExit->click();
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(FrmCreateUserTest, CreatesAUserWithTheDayColumnOfTheExchange) {
