@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextEdit>
+#include <QValidator>
 
 namespace velto {
 
@@ -58,6 +59,16 @@ private:
     std::function<void()> handler_;
 };
 
+// Upper-cases the text in place, so that each keystroke changes the text once.
+class UpperCase : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
 // A line edit that belongs to a list or a spin box is part of that control.
 bool isTextBox(const QLineEdit* edit) {
     const QWidget* parent = edit->parentWidget();
@@ -99,6 +110,8 @@ void EnterToTab(QWidget* window, int key) {
 }
 
 void SelectAllText(QLineEdit* box) { box->selectAll(); }
+
+void UpperCaseBox(QLineEdit* box) { box->setValidator(new UpperCase(box)); }
 
 void ClearTextBoxes(QWidget* window) {
     for (QLineEdit* edit : window->findChildren<QLineEdit*>())

@@ -34,6 +34,8 @@ void onLostFocus(QWidget* field, std::function<void()> handler);
 void EnterToTab(QWidget* window, int key);
 // For focus handlers: the whole text selected.
 void SelectAllText(QLineEdit* box);
+// Every character typed into the box goes in upper case, as it is typed.
+void UpperCaseBox(QLineEdit* box);
 // Empties every text box of the window, inside frames too; lists, spin
 // boxes and other controls keep their text.
 void ClearTextBoxes(QWidget* window);

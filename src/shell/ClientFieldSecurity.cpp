@@ -1,9 +1,6 @@
 #include "ClientFieldSecurity.h"
 
 #include "UserAccounts.h"
-#include "common/Dictionary.h"
-#include "platform/db/ColumnDef.h"
-#include "platform/db/Dialect.h"
 
 #include <QStringList>
 #include <stdexcept>
@@ -49,20 +46,6 @@ void deleteRows(db::Connection& c, const Session& s, const QString& userId) {
 }
 
 }  // namespace
-
-void addClientFieldTable(const Session& s) {
-    auto& c = s.db();
-    if (!TableExists(s, kTable))
-        c.dialect().createTable(c, s.user, kTable,
-                                db::parseColumnList(QStringLiteral("(USERID VARCHAR2(10), ITAXNO VARCHAR2(1), "
-                                                                   "BRANCHIND VARCHAR2(1), SUBBRANCHIND VARCHAR2(1), "
-                                                                   "STATECODE VARCHAR2(1))")),
-                                false);
-    for (const char* column : {"NSETAX", "STAMP", "OPENBAL", "MOBILE", "EMAIL", "PHNOS"})
-        if (!ColumnExists(s, kTable, QString::fromLatin1(column)))
-            c.dialect().addColumn(c, s.user, kTable,
-                                  db::parseColumnDef(QString::fromLatin1(column) + QStringLiteral(" VARCHAR2(1)")));
-}
 
 ClientFieldFlags clientFieldFlags(const Session& s, const QString& userId) {
     ClientFieldFlags flags;

@@ -25,9 +25,6 @@ inline constexpr std::array<ClientField, 10> kClientFields{{{"ITAXNO", "ITAXNO"}
                                                             {"PHNOS", "PHNOS"}}};
 using ClientFieldFlags = std::array<bool, kClientFields.size()>;  // true: enabled
 
-// Creates the table, or adds the flags a company of an older version lacks.
-void addClientFieldTable(const Session& s);
-
 // The user's flags (the first row of several); without a row every field is
 // enabled, except for the "Q V" company, where every field is disabled.
 ClientFieldFlags clientFieldFlags(const Session& s, const QString& userId);

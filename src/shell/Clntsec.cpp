@@ -1,5 +1,6 @@
 #include "Clntsec.h"
 
+#include "SchemaRepairs.h"
 #include "SecurityWidgets.h"
 #include "UserAccounts.h"
 #include "common/ErrorReporter.h"
@@ -68,7 +69,7 @@ Clntsec::Clntsec(Session& session, QWidget* parent) : QDialog(parent), session_(
     resize(420, 560);
 
     try {
-        addClientFieldTable(session_);
+        repairForClientFieldRights(session_);
         const QStringList ids = userIds(session_);
         cboUserId->addItems(ids);
         cboFromUser->addItems(ids);

@@ -2,6 +2,7 @@
 
 #include "GroupRightsWindow.h"
 #include "PasswordPolicy.h"
+#include "SchemaRepairs.h"
 #include "SecurityWidgets.h"
 #include "common/DateText.h"
 #include "common/ErrorReporter.h"
@@ -129,7 +130,7 @@ FrmCreateUser::FrmCreateUser(Session& session, QWidget* parent) : QDialog(parent
     connect(cboExchange, &QComboBox::currentIndexChanged, this, &FrmCreateUser::cboExchange_Click);
     cboExchange_Click();
     try {
-        addUserColumns(session_);
+        repairForUserMaintenance(session_);
     } catch (const std::exception& e) {
         ShowError(e);
     }

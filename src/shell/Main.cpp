@@ -6,6 +6,7 @@
 #include "SessionLog.h"
 #include "StatusLine.h"
 #include "Twips.h"
+#include "UserScreens.h"
 #include "Version.h"
 #include "common/CompanySwitch.h"
 #include "common/ErrorReporter.h"
@@ -76,6 +77,7 @@ Main::Main(QString applicationFolder, QWidget* parent)
     connect(Timer2, &QTimer::timeout, this, &Main::Timer2_Timer);
     connect(TradeTimer, &QTimer::timeout, this, &Main::TradeTimer_Timer);
 
+    attachUserScreens(registry_);
     menu_ = new MainMenu(*this, registry_);
     MDIForm_Load();
     Timer1->start();

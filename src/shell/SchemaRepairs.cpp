@@ -56,6 +56,22 @@ const Repair kStartUpRepairs[] = {
     {"CUPARA", "STAMP_BUY_TYPE", "STAMP_BUY_TYPE VARCHAR2(1)"},
 };
 
+const Repair kUserMaintenanceRepairs[] = {
+    {"USERFILE", "USEUNLOCKDAYS", "USEUNLOCKDAYS NUMBER(3)"},
+    {"USERFILE", "BSEUNLOCKDAYS", "BSEUNLOCKDAYS NUMBER(3)"},
+    {"USERFILE", "USER_DEF_IP", "USER_DEF_IP VARCHAR2(15)"},
+};
+
+const Repair kClientFieldRightsRepairs[] = {
+    {"CLNTSEC", nullptr, nullptr},
+    {"CLNTSEC", "NSETAX", "NSETAX VARCHAR2(1)"},
+    {"CLNTSEC", "STAMP", "STAMP VARCHAR2(1)"},
+    {"CLNTSEC", "OPENBAL", "OPENBAL VARCHAR2(1)"},
+    {"CLNTSEC", "MOBILE", "MOBILE VARCHAR2(1)"},
+    {"CLNTSEC", "EMAIL", "EMAIL VARCHAR2(1)"},
+    {"CLNTSEC", "PHNOS", "PHNOS VARCHAR2(1)"},
+};
+
 const Repair kCompanyTables[] = {
     {"CUPARTYMST_STATUS", nullptr,
      "(CHNGDATE DATE, CHNGTIME VARCHAR2(15), USERID VARCHAR2(15), MACHINEIP VARCHAR2(20), REMARK VARCHAR2(25), "
@@ -144,6 +160,16 @@ void repairForLogIn(const Session& s) {
     widen(s, "USERFILE", "MACHINEIP VARCHAR2(100)");
     // A salted hash needs the room; an older, narrow column is widened.
     widen(s, "USERFILE", "PASSWRD1 VARCHAR2(200)");
+}
+
+void repairForUserMaintenance(const Session& s) {
+    for (const Repair& r : kUserMaintenanceRepairs)
+        apply(s, r);
+}
+
+void repairForClientFieldRights(const Session& s) {
+    for (const Repair& r : kClientFieldRightsRepairs)
+        apply(s, r);
 }
 
 void ensureCompanyTables(const Session& s) {

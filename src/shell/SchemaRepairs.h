@@ -16,6 +16,10 @@ void ensureMenuRightsTable(const Session& s);
 // When the log-in window loads; moves old clear-text passwords to salted
 // hashes the first time it adds the hash column.
 void repairForLogIn(const Session& s);
+// When user maintenance opens: the unlock days of USE and BSE, the log-in address.
+void repairForUserMaintenance(const Session& s);
+// When the client-field rights open: the table with every flag.
+void repairForClientFieldRights(const Session& s);
 // Tables the company step creates when missing: the client change log and
 // the colour table (seeded with the default colour).
 void ensureCompanyTables(const Session& s);

@@ -2,8 +2,6 @@
 
 #include "common/Dictionary.h"
 #include "common/PasswordHash.h"
-#include "platform/db/ColumnDef.h"
-#include "platform/db/Dialect.h"
 
 #include <QRegularExpression>
 #include <stdexcept>
@@ -39,15 +37,6 @@ const char* const kUserRightsTables[] = {"CUMNUFILE", "CLNTSEC", "VOUUSERFILE", 
 }  // namespace
 
 QString normalisedUserId(const QString& userId) { return userId.trimmed().toUpper(); }
-
-void addUserColumns(const Session& s) {
-    const char* const columns[] = {"USEUNLOCKDAYS NUMBER(3)", "BSEUNLOCKDAYS NUMBER(3)", "USER_DEF_IP VARCHAR2(15)"};
-    for (const char* column : columns) {
-        const db::ColumnDef def = db::parseColumnDef(QString::fromLatin1(column));
-        if (!ColumnExists(s, QStringLiteral("USERFILE"), def.name))
-            s.db().dialect().addColumn(s.db(), s.user, QStringLiteral("USERFILE"), def);
-    }
-}
 
 std::optional<UserDetails> readUser(const Session& s, const QString& userId, const QString& exchange,
                                     const UserDetails& shown) {

@@ -29,9 +29,6 @@ struct UserDetails {
     bool allGroups = false;
 };
 
-// Adds the columns a company created by an older version lacks.
-void addUserColumns(const Session& s);
-
 // The stored values of `userId` for the boxes; the exchange's unlock days
 // only for the exchanges that have a column of their own to read ("MCX",
 // "NSE"), else the text given in `shown`. Nothing when there is no such user.

@@ -1,5 +1,6 @@
 #include "clienthelp.h"
 
+#include "Twips.h"
 #include "common/ErrorReporter.h"
 #include "common/FormHelpers.h"
 #include "platform/grids/Grid.h"
@@ -10,25 +11,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace velto::shell {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
-
-// Turns what is typed into capitals as it is typed, so that each keystroke
-// changes the text once.
-class UpperCase : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
 
 bool isEnter(int key) {
     constexpr int kCarriageReturn = 13;
@@ -43,7 +30,7 @@ clienthelp::clienthelp(Session& session, QWidget* parent) : QDialog(parent), ses
     setModal(true);
 
     txtSearch = new QLineEdit(this);
-    txtSearch->setValidator(new UpperCase(txtSearch));
+    UpperCaseBox(txtSearch);
     cboSearchOn = new QComboBox(this);
     cboSearchOn->addItems(clientSearchModes());
     cboGroup = new QComboBox(this);
@@ -59,7 +46,7 @@ clienthelp::clienthelp(Session& session, QWidget* parent) : QDialog(parent), ses
     DataGrid1->setColWidth(0, 0);
     for (int column = PickColumn; column < ColumnCount; ++column) {
         DataGrid1->setText(0, column, QString::fromLatin1(headings[column - PickColumn]));
-        DataGrid1->setColWidth(column, widths[column - PickColumn] / kTwipsPerPixel);
+        DataGrid1->setColWidth(column, twips(widths[column - PickColumn]));
     }
     DataGrid1->setReadOnly(grid::Range::all(), true);
 

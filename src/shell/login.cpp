@@ -2,8 +2,10 @@
 
 #include "Main.h"
 #include "SchemaRepairs.h"
+#include "SecurityWidgets.h"
 #include "Version.h"
 #include "common/ErrorReporter.h"
+#include "common/FormHelpers.h"
 #include "platform/dialogs/Dialogs.h"
 
 #include <QComboBox>
@@ -16,27 +18,16 @@
 #include <QPushButton>
 #include <QTextStream>
 #include <QTimer>
-#include <QValidator>
 
 namespace velto::shell {
 
 namespace {
 
 // Every typed character goes in upper case.
-class UpperCase : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
-
 QLineEdit* secretBox(int maxLength, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
+    QLineEdit* box = newPasswordBox(parent);
     box->setMaxLength(maxLength);
-    box->setEchoMode(QLineEdit::Password);
-    box->setValidator(new UpperCase(box));
+    UpperCaseBox(box);
     return box;
 }
 

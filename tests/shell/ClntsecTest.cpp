@@ -3,6 +3,7 @@
 #include "common/Dictionary.h"
 #include "platform/db/Dialect.h"
 #include "shell/Clntsec.h"
+#include "shell/SchemaRepairs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         addUser(QStringLiteral("CLERK"));
         addUser(QStringLiteral("AUDIT"));
-        addClientFieldTable(session);
+        repairForClientFieldRights(session);
     }
     // A row of flags given as ten characters, "-" for NULL.
     void store(const char* user, const char* flags) {
