@@ -75,8 +75,7 @@ int copyClientFieldSecurity(const Session& s, const QString& fromUser, const QSt
     const QString to = normalisedUserId(toUser);
     if (from == to)
         throw std::invalid_argument("A user's security cannot be copied onto the same user.");
-    // Read before the transaction: the PostgreSQL driver loses the rest of a
-    // result read inside one.
+    db::Transaction work(c);
     const QList<db::Params> rows = sourceRows(s, from);
     if (rows.isEmpty())
         return 0;
@@ -85,7 +84,6 @@ int copyClientFieldSecurity(const Session& s, const QString& fromUser, const QSt
     for (const QString& id : toAll ? userIds(s) : QStringList{to})
         if (normalisedUserId(id) != from && !targets.contains(normalisedUserId(id)))
             targets << normalisedUserId(id);
-    db::Transaction work(c);
     if (toAll)
         c.execute(QStringLiteral("DELETE FROM %1 WHERE UPPER(USERID) <> ?").arg(s.table(kTable)), {from});
     else

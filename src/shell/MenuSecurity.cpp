@@ -85,14 +85,12 @@ void saveForAllUsers(const Session& s, const MenuRight& row) {
 
 void copyMenuRights(const Session& s, const QString& fromUser, const QString& toUser) {
     auto& c = s.db();
-    // Read before the transaction: the PostgreSQL driver loses the rest of a
-    // result read inside one.
+    db::Transaction work(c);
     auto q = c.query(QStringLiteral("SELECT MNUNAME, SECTYPE FROM %1 WHERE UPPER(USERID) = ?").arg(rightsTable(s)),
                      {normalisedUserId(fromUser)});
     QList<std::pair<QString, QVariant>> rights;
     while (q.next())
         rights.append({q.text(0), q.value(1)});
-    db::Transaction work(c);
     for (const auto& [caption, flags] : rights)
         c.execute(QStringLiteral("UPDATE %1 SET SECTYPE = ? WHERE MNUNAME = ? AND UPPER(USERID) = ?")
                       .arg(rightsTable(s)),
