@@ -139,6 +139,21 @@ TEST_F(ConnectionTest, TransactionsAreAllOrNothing) {
     EXPECT_FALSE(db().inTransaction());
 }
 
+TEST_F(ConnectionTest, ReadsInsideATransactionSeeTheirRowsWhileOtherStatementsRun) {
+    db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES ('x', 1), ('y', 2)").arg(t()));
+    Transaction work(db());
+    EXPECT_EQ(count(), 2);
+    auto q = db().query(QStringLiteral("SELECT A, N FROM %1 ORDER BY A").arg(t()));
+    QStringList seen;
+    while (q.next()) {
+        seen << q.text(0);
+        db().execute(QStringLiteral("UPDATE %1 SET N = N * 10 WHERE A = ?").arg(t()), {q.text(0)});
+    }
+    work.commit();
+    EXPECT_EQ(seen, (QStringList{"x", "y"}));
+    EXPECT_EQ(count(QStringLiteral("N >= 10")), 2);
+}
+
 TEST_F(ConnectionTest, SequencesDrawUniqueValuesAcrossConnections) {
     db().dialect().createSequence(db(), owner(), QStringLiteral("TESTSEQ"), 100);
     EXPECT_THROW(db().currVal(owner(), QStringLiteral("TESTSEQ")), DbError);

@@ -156,20 +156,20 @@ void Connection::close() {
     depth_ = 0;
 }
 
-QSqlQuery Connection::newQuery() const {
+QSqlQuery Connection::newQuery(bool buffered) const {
     QSqlDatabase db = handle(name_);
     if (!db.isOpen())
         throw DbError(ora::NotConnected, QStringLiteral("not connected to ORACLE"));
     QSqlQuery q(db);
-    q.setForwardOnly(true);
+    q.setForwardOnly(!buffered);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     return q;
 }
 
-QSqlQuery Connection::run(const QString& sql, const Params& params) {
+QSqlQuery Connection::run(const QString& sql, const Params& params, bool buffered) {
     if (changesSchema(sql))
         statementCache_.clear();
-    QSqlQuery q = newQuery();
+    QSqlQuery q = newQuery(buffered);
     if (params.items().empty()) {
         if (!q.exec(sql))
             throw dialect_->translate(q.lastError(), sql);
@@ -231,7 +231,10 @@ int Connection::execute(const QString& sql, const Params& params) {
 }
 
 Query Connection::query(const QString& sql, const Params& params) {
-    return atomically([&] { return Query(run(sql, params), *dialect_, sql); });
+    // Inside a PostgreSQL transaction the statement's savepoint is released
+    // while the result is still being read: the driver must have it all by then.
+    const bool buffered = engine() == Engine::Postgres && depth_ > 0;
+    return atomically([&] { return Query(run(sql, params, buffered), *dialect_, sql); });
 }
 
 std::optional<Row> Connection::queryRow(const QString& sql, const Params& params) {

@@ -105,9 +105,11 @@ private:
     Connection(DataSource source, QString name, std::unique_ptr<Dialect> dialect);
     template <typename Fn>
     auto atomically(Fn&& fn) -> decltype(fn());
-    QSqlQuery run(const QString& sql, const Params& params = {});
+    // `buffered`: the whole result is read at once, so that other statements
+    // may run while it is being read.
+    QSqlQuery run(const QString& sql, const Params& params = {}, bool buffered = false);
     int runCached(const QString& sql, const Params& params);
-    QSqlQuery newQuery() const;
+    QSqlQuery newQuery(bool buffered = false) const;
 
     DataSource source_;
     QString name_;

@@ -1,0 +1,27 @@
+#include "StartUpdation.h"
+
+#include "platform/dialogs/Dialogs.h"
+#include "upgrade/Routines.h"
+
+namespace velto::schema {
+
+void runStartUpdation(Session& session, const std::function<void(Session&)>& auditLogSetUp) {
+    ui::BusyPointer busy;
+    const upgrade::UpgradeReport report =
+        upgrade::upgradeCompany(session.db(), session.user, session.vars.accUser, [](const QString& text) {
+            ui::messageBox(QStringLiteral("Message"), text, ui::Icon::Information);
+        });
+    if (auditLogSetUp)
+        auditLogSetUp(session);
+    busy.release();
+    if (report.succeeded())
+        ui::inform(QStringLiteral("Validate"), QStringLiteral("Updations Completed Successfully"));
+    else
+        ui::messageBox(QStringLiteral("Validate"),
+                       QStringLiteral("Updations Completed With Errors. These steps failed and will be tried "
+                                      "again by the next Start Updation:\n\n%1")
+                           .arg(report.failureSummary()),
+                       ui::Icon::Warning);
+}
+
+}  // namespace velto::schema
