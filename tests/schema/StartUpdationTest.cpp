@@ -1,4 +1,5 @@
 #include "OldSchema.h"
+#include "common/PasswordHash.h"
 #include "platform/db/Dialect.h"
 #include "schema/CoreTables.h"
 #include "schema/StartUpdation.h"
@@ -93,7 +94,9 @@ TEST_F(StartUpdationTest, AnOldSchemaReachesTheFreshSchemaAndKeepsEveryRow) {
     EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("The client code CGST-27 is the code of a GST ledger account")))
         << dialogs.last().text.toStdString();
 
-    EXPECT_EQ(test::schemaOf(db(), kOld), test::schemaOf(db(), owner()));
+    const QStringList fresh = test::schemaOf(db(), owner());
+    EXPECT_TRUE(fresh.contains(QStringLiteral("PERSONAL_DETAIL AADHARNO VARCHAR2(25)")));
+    EXPECT_EQ(test::schemaOf(db(), kOld), fresh);
     EXPECT_TRUE(db().dialect().indexExists(db(), kOld, QStringLiteral("TAXMASTER_IDX")));
 
     // Every row is kept, the moved tables' ones under the new names.
@@ -151,6 +154,68 @@ TEST_F(StartUpdationTest, AnOldSchemaReachesTheFreshSchemaAndKeepsEveryRow) {
     EXPECT_EQ(count("CUCONTRACTS", "MKTLOT = 5000"), 1);
     EXPECT_EQ(count("CUPARA", "STAXPER = 12"), 1);
     EXPECT_EQ(count("CUPARTYMST", "PAR_CODE LIKE '%GST-%' OR PAR_CODE LIKE 'UTT-%'"), 8);
+}
+
+TEST_F(StartUpdationTest, OlderTablesAreCompletedAndTheirRowsKept) {
+    test::createOldSchema(
+        db(), kOld,
+        {{QStringLiteral("SBCSTAXMST"),
+          QStringLiteral("(EXCHANGE VARCHAR2(10), SBCTAXTYPE VARCHAR2(10), DATEFROM DATE, DATETO DATE, SBCTAXPER NUMBER(14,2))")},
+         {QStringLiteral("TAXMASTER"), QStringLiteral("(EXCHANGE VARCHAR2(6), TAXTYPE VARCHAR2(10), CLIENTCD VARCHAR2(10), "
+                                                      "DATEFROM DATE, DATETO DATE, TAXPER NUMBER(14,9))")},
+         {QStringLiteral("BRANCHMST_SUB"), QStringLiteral("(MAINCODE VARCHAR2(6), SUBCODE VARCHAR2(6), PASSWORD VARCHAR2(6))")},
+         {QStringLiteral("TRNX_SYMB"), QStringLiteral("(SYMBOL VARCHAR2(25))")},
+         {QStringLiteral("KRA"), QStringLiteral("(NAME VARCHAR2(105), FAX_STD VARCHAR2(5))")},
+         {QStringLiteral("KRA_BATCHNO"), QStringLiteral("(BATCHNO VARCHAR2(8))")},
+         {QStringLiteral("KRA_PARA"), QStringLiteral("(INTERMEDIARY_ID VARCHAR2(10), POSCODE VARCHAR2(37), APP_NO VARCHAR2(10))")}});
+    db().dialect().addColumn(db(), kOld, QStringLiteral("CUPARTYMST"), db::parseColumnDef(QStringLiteral("EXPFLAG VARCHAR2(1)")));
+    insert("CUPARTYMST", "PAR_CODE, PAR_NAME, EXPFLAG", {"C1", "FIRST CLIENT", "Y"});
+    insert("SBCSTAXMST", "EXCHANGE, SBCTAXTYPE, DATEFROM, DATETO", {"NSE", "SBC", QDate(2015, 11, 15), QDate(2018, 3, 31)});
+    insert("SBCSTAXMST", "EXCHANGE, SBCTAXTYPE, DATEFROM, DATETO", {"NSE", "KKC", QDate(2016, 6, 1), QDate(2017, 5, 31)});
+    insert("TAXMASTER", "EXCHANGE, TAXTYPE, TAXPER", {"NSE", "TRXNTAX", 0.0035});
+    insert("TAXMASTER", "EXCHANGE, TAXTYPE, TAXPER", {"NSE", "STAMP", 0.002});
+    insert("BRANCHMST_SUB", "MAINCODE, SUBCODE, PASSWORD", {"B1", "S1", "abc123"});
+    insert("BRANCHMST_SUB", "MAINCODE, SUBCODE", {"B1", "S2"});
+    for (const char* symbol : {"EURUSD", "EURUSD", "USDINR"})
+        insert("TRNX_SYMB", "SYMBOL", {symbol});
+    insert("KRA_BATCHNO", "BATCHNO", {"00000000"});
+    insert("KRA_PARA", "INTERMEDIARY_ID, POSCODE", {"5", "P"});
+    insert("KRA_PARA", "INTERMEDIARY_ID, POSCODE, APP_NO", {"6", "Q", "7"});
+    const QString template_ = db::qualified(QStringLiteral("SYSTEM"), QStringLiteral("DIGITAL_LOGFILE"));
+    db().dialect().createTable(db(), QStringLiteral("SYSTEM"), QStringLiteral("DIGITAL_LOGFILE"),
+                               db::parseColumnList(QStringLiteral("(CODE VARCHAR2(10), FILENAME VARCHAR2(100))")));
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE, FILENAME) VALUES ('C1', 'CN_C1.HTML')").arg(template_));
+
+    const auto report = schema::upgrade::upgradeCompany(db(), kOld, kOld);
+    EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
+
+    EXPECT_FALSE(db().dialect().columnExists(db(), kOld, QStringLiteral("CUPARTYMST"), QStringLiteral("EXPFLAG")));
+    EXPECT_EQ(count("CUPARTYMST", "PAR_CODE = 'C1'"), 1);
+    EXPECT_EQ(count("SBCSTAXMST", "DATETO = ?", {QDate(2017, 6, 30)}), 1);
+    EXPECT_EQ(count("SBCSTAXMST", "DATETO = ?", {QDate(2017, 5, 31)}), 1);
+    EXPECT_EQ(count("TAXMASTER", "PASSIVE_TAX = 0.0035 AND OPTPASSIVE_TAX = 0.0035"), 1);
+    EXPECT_EQ(count("TAXMASTER", "PASSIVE_TAX IS NULL AND TAXTYPE = 'STAMP'"), 1);
+    // Sub-branch passwords typed before are kept as hashes, which the screens check.
+    EXPECT_TRUE(verifyPassword(
+        QStringLiteral("ABC123"), value("SELECT PASSWORD FROM %1.BRANCHMST_SUB WHERE SUBCODE = 'S1'").toString()));
+    EXPECT_TRUE(value("SELECT PASSWORD FROM %1.BRANCHMST_SUB WHERE SUBCODE = 'S2'").isNull());
+    for (const char* symbol : {"EURUSD", "GBPUSD", "USDJPY", "USDINR"})
+        EXPECT_EQ(count("TRNX_SYMB", "SYMBOL = ?", {symbol}), 1) << symbol;
+    // A column of a group already there keeps none of the others out.
+    for (const char* column : {"FAX_ISD", "FAX_STD", "RES_STD", "NOOFDOCUM", "BATCHNO"})
+        EXPECT_TRUE(db().dialect().columnExists(db(), kOld, QStringLiteral("KRA"), QLatin1String(column))) << column;
+    EXPECT_EQ(count("KRA_BATCHNO", "BATCHNO = '00100000'"), 1);
+    EXPECT_EQ(count("KRA_COMPANY", "BRANCH = 'ABC'"), 1);
+    EXPECT_EQ(count("KRA_PARA"), 2);
+    EXPECT_EQ(count("KRA_PARA", "INTERMEDIARY_ID = '5' AND APP_NO = '1'"), 1);
+    EXPECT_EQ(count("KRA_PARA", "INTERMEDIARY_ID = '6' AND APP_NO = '7'"), 1);
+    EXPECT_EQ(count("DIGITAL_LOGFILE", "CODE = 'C1' AND SEGMENT IS NULL"), 1);
+
+    // The seeds count once they are there.
+    const auto again = schema::upgrade::upgradeCompany(db(), kOld, kOld);
+    EXPECT_TRUE(again.applied.isEmpty()) << again.applied.join('\n').toStdString();
+    EXPECT_EQ(count("KRA_BATCHNO"), 2);
+    EXPECT_EQ(count("KRA_COMPANY"), 1);
 }
 
 TEST_F(StartUpdationTest, EachFailureIsShownWithItsLineAndListedAtTheEnd) {
