@@ -22,21 +22,22 @@ Trade trade(const Contract& contract, const QDate& day, double qty, const char* 
             const char* client = "C1", std::optional<double> refPrice = std::nullopt) {
     static qint64 serial = 0;
     Trade t;
-    t.instrumentType = QStringLiteral("FUTCUR");
-    t.symbol = QString::fromLatin1(contract.name).section(QLatin1Char(' '), 1, 1);
-    t.expiryDate = contract.expiry;
-    t.securityName = QString::fromLatin1(contract.name);
-    t.optionType = QStringLiteral("XX");
-    t.strikePrice = 0;
-    t.tradeDate = day;
-    t.clientCode = QString::fromLatin1(client);
-    t.trnSlno = ++serial;
-    t.trnQty = qty;
-    t.tradePrice = 83.1;
+    RirLine& l = t.line;
+    l.instrumentType = QStringLiteral("FUTCUR");
+    l.symbol = QString::fromLatin1(contract.name).section(QLatin1Char(' '), 1, 1);
+    l.expiryDate = contract.expiry;
+    l.securityName = QString::fromLatin1(contract.name);
+    l.optionType = QStringLiteral("XX");
+    l.strikePrice = 0;
+    l.tradeDate = day;
+    l.clientCode = QString::fromLatin1(client);
+    l.trnSlno = ++serial;
+    l.trnQty = qty;
+    l.tradePrice = 83.1;
+    l.exchange = kNse;
+    l.multiplier = 1;
+    l.refPrice = refPrice;
     t.tradeStatus = QString::fromLatin1(status);
-    t.exchange = kNse;
-    t.multiplier = 1;
-    t.refPrice = refPrice;
     return t;
 }
 

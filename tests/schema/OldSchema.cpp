@@ -10,29 +10,6 @@ namespace velto::test {
 
 namespace {
 
-QString typeText(const db::ColumnType& t) {
-    using K = db::ColumnType::Kind;
-    switch (t.kind) {
-    case K::Varchar:
-        return QStringLiteral("VARCHAR2(%1)").arg(t.length);
-    case K::Char:
-        return QStringLiteral("CHAR(%1)").arg(t.length);
-    case K::Number:
-        return QStringLiteral("NUMBER(%1,%2)").arg(t.precision).arg(t.scale);
-    case K::Integer:
-        return QStringLiteral("INTEGER");
-    case K::Float:
-        return QStringLiteral("FLOAT");
-    case K::Date:
-        return QStringLiteral("DATE");
-    case K::Clob:
-        return QStringLiteral("CLOB");
-    case K::Blob:
-        return QStringLiteral("BLOB");
-    }
-    return {};
-}
-
 QString run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -74,7 +51,7 @@ QStringList schemaOf(db::Connection& c, const QString& owner) {
     const auto& dialect = c.dialect();
     for (const QString& table : dialect.tables(c, owner))
         for (const db::ColumnDef& column : dialect.columnTypes(c, owner, table))
-            lines << QStringLiteral("%1 %2 %3").arg(table, column.name, typeText(column.type));
+            lines << QStringLiteral("%1 %2 %3").arg(table, column.name, column.type.declaration());
     lines.sort();
     return lines;
 }

@@ -257,8 +257,9 @@ TEST_F(StartUpdationTest, LedgerColumnsGoToTheLedgerOwnerWhoseDictionaryDecides)
     for (const char* column : {"CHNGDATE", "BANK_USER", "UPD_TYPE", "BRCODE", "CLIENT_STATECD", "GSTNO", "P_CGST"})
         EXPECT_TRUE(db().dialect().columnExists(db(), common, QStringLiteral("PARTYTRN"), QLatin1String(column))) << column;
     EXPECT_TRUE(db().dialect().tableExists(db(), common, QStringLiteral("PARTYTRN_OPN")));
-    if (db().engine() == db::Engine::Postgres)
+    if (db().engine() == db::Engine::Postgres) {
         EXPECT_EQ(db().dialect().columnType(db(), common, QStringLiteral("PARTYTRN"), QStringLiteral("MARGINFLAG"))->length, 10);
+    }
 }
 
 }  // namespace

@@ -170,30 +170,7 @@ QString SqliteDialect::typeSql(const ColumnType& type) const {
     // The original declarations are kept: SQLite takes its column affinity from
     // them (VARCHAR2 -> text, NUMBER and DATE -> numeric, and dates stored as
     // text stay text), and a schema dump still reads like the original.
-    using K = ColumnType::Kind;
-    switch (type.kind) {
-    case K::Varchar:
-        return QStringLiteral("VARCHAR2(%1)").arg(type.length);
-    case K::Char:
-        return QStringLiteral("CHAR(%1)").arg(type.length);
-    case K::Number:
-        if (type.precision == 0)
-            return QStringLiteral("NUMBER");
-        if (type.scale == 0)
-            return QStringLiteral("NUMBER(%1)").arg(type.precision);
-        return QStringLiteral("NUMBER(%1,%2)").arg(type.precision).arg(type.scale);
-    case K::Integer:
-        return QStringLiteral("INTEGER");
-    case K::Float:
-        return QStringLiteral("FLOAT");
-    case K::Date:
-        return QStringLiteral("DATE");
-    case K::Clob:
-        return QStringLiteral("CLOB");
-    case K::Blob:
-        return QStringLiteral("BLOB");
-    }
-    return {};
+    return type.declaration();
 }
 
 QString SqliteDialect::defaultSql(const QString& literal) const {

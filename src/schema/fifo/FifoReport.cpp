@@ -56,66 +56,45 @@ private:
 
 bool chosen(const Trade& t, const QSet<QString>& clients, const FifoRequest& r) {
     // A trade without a status is left out as well: the database compares it with nothing.
-    if (t.clientCode.isEmpty() || !clients.contains(t.clientCode) || t.clientCode != r.code)
+    if (t.line.clientCode.isEmpty() || !clients.contains(t.line.clientCode) || t.line.clientCode != r.code)
         return false;
     if (t.tradeStatus.isEmpty() || t.tradeStatus == QLatin1String("BF") || t.tradeStatus == QLatin1String("CF"))
         return false;
-    if (!r.instrumentType.isEmpty() && !t.instrumentType.startsWith(r.instrumentType))
+    if (!r.instrumentType.isEmpty() && !t.line.instrumentType.startsWith(r.instrumentType))
         return false;
-    return !r.expiryDate.isValid() || t.expiryDate == r.expiryDate;
+    return !r.expiryDate.isValid() || t.line.expiryDate == r.expiryDate;
 }
 
 bool periodGiven(const FifoRequest& r) { return r.dateFrom.isValid() && r.dateTo.isValid(); }
-
-RirLine lineOf(const Trade& t) {
-    RirLine l;
-    l.instrumentType = t.instrumentType;
-    l.symbol = t.symbol;
-    l.expiryDate = t.expiryDate;
-    l.securityName = t.securityName;
-    l.optionType = t.optionType;
-    l.strikePrice = t.strikePrice;
-    l.clientCode = t.clientCode;
-    l.trnQty = t.trnQty;
-    l.exchange = t.exchange;
-    l.multiplier = t.multiplier;
-    l.refPrice = t.refPrice;
-    return l;
-}
 
 // The client's trades of the period, one line each.
 void addTrades(RirClientJdp& work, const std::vector<Trade>& tradeBook, const QSet<QString>& clients,
                const FifoRequest& r, bool refPriceGroups) {
     Groups groups;
     for (const Trade& t : tradeBook) {
+        const RirLine& x = t.line;
         if (!chosen(t, clients, r))
             continue;
-        if (periodGiven(r) && !(t.tradeDate.isValid() && t.tradeDate >= r.dateFrom && t.tradeDate <= r.dateTo))
+        if (periodGiven(r) && !(x.tradeDate.isValid() && x.tradeDate >= r.dateFrom && x.tradeDate <= r.dateTo))
             continue;
-        RirLine l = lineOf(t);
-        l.tradeDate = t.tradeDate;
-        l.trnSlno = t.trnSlno;
-        l.tradePrice = l.netPrice = t.tradePrice;
-        l.userId = t.userId;
-        l.orderNo = t.orderNo;
-        l.tradeNo = t.tradeNo;
-        l.tradeTime = t.tradeTime;
-        l.orgClientId = t.orgClientId;
-        QStringList key = {part(t.instrumentType), part(t.symbol), part(t.expiryDate), part(t.securityName),
-                           part(t.optionType), part(t.strikePrice), part(t.tradeDate), part(t.clientCode),
-                           part(t.trnSlno), part(std::optional<double>(t.tradePrice)), part(t.userId),
-                           part(t.orderNo), part(t.tradeNo), part(t.tradeTime), part(t.orgClientId),
-                           part(t.exchange), part(t.multiplier)};
+        RirLine l = x;
+        l.netPrice = l.tradePrice;
+        l.jdFlag1.clear();
+        QStringList key = {part(x.instrumentType), part(x.symbol),      part(x.expiryDate),  part(x.securityName),
+                           part(x.optionType),     part(x.strikePrice), part(x.tradeDate),   part(x.clientCode),
+                           part(x.trnSlno),        part(std::optional<double>(x.tradePrice)), part(x.userId),
+                           part(x.orderNo),        part(x.tradeNo),     part(x.tradeTime),   part(x.orgClientId),
+                           part(x.exchange),       part(x.multiplier)};
         if (refPriceGroups)
-            key << part(t.refPrice);
-        groups.add(keyOf(key), l, t.refPrice);
+            key << part(x.refPrice);
+        groups.add(keyOf(key), l, x.refPrice);
     }
     groups.appendTo(work, !refPriceGroups, [](const RirLine&) { return true; });
 }
 
 // The closing price of a trade's contract on the closing day; the trade
 // counts once for each price row that matches it, and once at 0 without one.
-std::vector<double> pricesOf(const Trade& t, const std::vector<ClosingPrice>& prices, const QDate& day) {
+std::vector<double> pricesOf(const RirLine& t, const std::vector<ClosingPrice>& prices, const QDate& day) {
     std::vector<double> found;
     for (const ClosingPrice& p : prices)
         if (day.isValid() && p.day == day && !t.securityName.isEmpty() && p.contract == t.securityName &&
@@ -134,22 +113,34 @@ void addPositionsBroughtIn(RirClientJdp& work, const std::vector<Trade>& tradeBo
                            const std::vector<ClosingPrice>& prices, const FifoRequest& r, bool refPriceGroups) {
     Groups groups;
     for (const Trade& t : tradeBook) {
+        const RirLine& x = t.line;
         if (!chosen(t, clients, r))
             continue;
-        if (periodGiven(r) && !(t.tradeDate.isValid() && t.tradeDate < r.dateFrom && t.expiryDate.isValid() &&
-                                t.expiryDate >= r.dateFrom))
+        if (periodGiven(r) && !(x.tradeDate.isValid() && x.tradeDate < r.dateFrom && x.expiryDate.isValid() &&
+                                x.expiryDate >= r.dateFrom))
             continue;
-        for (double price : pricesOf(t, prices, r.closingDay)) {
-            RirLine l = lineOf(t);
+        for (double price : pricesOf(x, prices, r.closingDay)) {
+            RirLine l;
+            l.instrumentType = x.instrumentType;
+            l.symbol = x.symbol;
+            l.expiryDate = x.expiryDate;
+            l.securityName = x.securityName;
+            l.optionType = x.optionType;
+            l.strikePrice = x.strikePrice;
             l.tradeDate = r.dateFrom;
+            l.clientCode = x.clientCode;
+            l.trnQty = x.trnQty;
             l.tradePrice = l.netPrice = price;
-            QStringList key = {part(t.instrumentType), part(t.symbol),       part(t.expiryDate),
-                               part(t.securityName),   part(t.optionType),   part(t.strikePrice),
-                               part(t.clientCode),     part(std::optional<double>(price)), part(t.exchange),
-                               part(t.multiplier)};
+            l.exchange = x.exchange;
+            l.multiplier = x.multiplier;
+            l.refPrice = x.refPrice;
+            QStringList key = {part(x.instrumentType), part(x.symbol),     part(x.expiryDate),
+                               part(x.securityName),   part(x.optionType), part(x.strikePrice),
+                               part(x.clientCode),     part(std::optional<double>(price)),
+                               part(x.exchange),       part(x.multiplier)};
             if (refPriceGroups)
-                key << part(t.refPrice);
-            groups.add(keyOf(key), l, t.refPrice);
+                key << part(x.refPrice);
+            groups.add(keyOf(key), l, x.refPrice);
         }
     }
     groups.appendTo(work, !refPriceGroups, [](const RirLine& l) { return l.trnQty != 0; });

@@ -6,19 +6,11 @@
 
 namespace velto::schema::fifo {
 
-// A trade of the trade book as the delivery-gain work reads it.
+// A trade of the trade book as the delivery-gain work reads it: its line
+// (class and net price unread) and its status.
 struct Trade {
-    QString instrumentType, symbol;
-    QDate expiryDate;
-    QString securityName, optionType;
-    std::optional<double> strikePrice;
-    QDate tradeDate;
-    QString clientCode;
-    std::optional<qint64> trnSlno;
-    double trnQty = 0;
-    double tradePrice = 0;
-    QString userId, orderNo, tradeNo, tradeTime, orgClientId, exchange, tradeStatus;
-    std::optional<double> multiplier, refPrice;
+    RirLine line;
+    QString tradeStatus;
 };
 
 // A closing price of a contract on a day.

@@ -85,10 +85,13 @@ void hashSubBranchPasswords(Context& ctx) {
     auto& c = ctx.db();
     const QString table = ctx.table(Owner::Schema, "BRANCHMST_SUB");
     QStringList clear;
-    auto q = c.query(QStringLiteral("SELECT DISTINCT PASSWORD FROM %1 WHERE PASSWORD IS NOT NULL AND LENGTH(PASSWORD) <= 6")
-                         .arg(table));
-    while (q.next())
-        clear << q.text(0);
+    {
+        auto q = c.query(
+            QStringLiteral("SELECT DISTINCT PASSWORD FROM %1 WHERE PASSWORD IS NOT NULL AND LENGTH(PASSWORD) <= 6")
+                .arg(table));
+        while (q.next())
+            clear << q.text(0);
+    }
     for (const QString& password : clear)
         c.execute(QStringLiteral("UPDATE %1 SET PASSWORD = ? WHERE PASSWORD = ?").arg(table),
                   {hashPassword(password), password});

@@ -16,13 +16,7 @@ void run(Context& ctx, const Routine& routine, UpgradeReport& report, const Fail
     for (const Step& step : routine.steps) {
         ++number;
         const int line = routine.numbersSteps ? number : step.line;
-        auto fail = [&](const std::exception& error) {
-            const QString description = errorDescription(error);
-            report.failures.push_back({routine.label, line, step.statement(ctx), description});
-            if (routine.showsFailures && show)
-                show(description + QStringLiteral(" At Line-> ") + QString::number(line));
-        };
-        bool changed = true;
+        bool changed = true;  // an error may leave the dictionary changed
         try {
             changed = step.needed(ctx);
             if (changed) {
@@ -36,7 +30,10 @@ void run(Context& ctx, const Routine& routine, UpgradeReport& report, const Fail
                 report.applied << step.statement(ctx);
             }
         } catch (const std::exception& error) {
-            fail(error);
+            const QString description = errorDescription(error);
+            report.failures.push_back({routine.label, line, step.statement(ctx), description});
+            if (routine.showsFailures && show)
+                show(description + QStringLiteral(" At Line-> ") + QString::number(line));
         }
         if (changed)
             ctx.forget();
