@@ -5,6 +5,11 @@
 
 namespace velto::schema {
 
+namespace {
+// As many failures as a message box shows whole on a screen.
+constexpr size_t kListedFailures = 25;
+}  // namespace
+
 void runStartUpdation(Session& session, const std::function<void(Session&)>& auditLogSetUp) {
     ui::BusyPointer busy;
     const upgrade::UpgradeReport report =
@@ -20,7 +25,7 @@ void runStartUpdation(Session& session, const std::function<void(Session&)>& aud
         ui::messageBox(QStringLiteral("Validate"),
                        QStringLiteral("Updations Completed With Errors. These steps failed and will be tried "
                                       "again by the next Start Updation:\n\n%1")
-                           .arg(report.failureSummary()),
+                           .arg(report.failureSummary(kListedFailures)),
                        ui::Icon::Warning);
 }
 

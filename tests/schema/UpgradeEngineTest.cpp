@@ -61,6 +61,7 @@ TEST_F(UpgradeEngineTest, AFailingStatementEndsOnlyItsStepAndEveryFailureIsListe
     EXPECT_EQ(report.failureSummary(),
               QStringLiteral("Test routine, Line 8: INSERT INTO %1(CODE) VALUES('')\n    %2")
                   .arg(db::qualified(owner(), QStringLiteral("T2")), report.failures[0].error));
+    EXPECT_EQ(report.failureSummary(0), QStringLiteral("... and 1 more."));
 }
 
 TEST_F(UpgradeEngineTest, RoutinesNumberTheirStepsOrListFailuresSilently) {

@@ -4,10 +4,14 @@
 
 namespace velto::schema::upgrade {
 
-QString UpgradeReport::failureSummary() const {
+QString UpgradeReport::failureSummary(size_t most) const {
     QStringList lines;
-    for (const StepFailure& f : failures)
+    for (size_t i = 0; i < failures.size() && i < most; ++i) {
+        const StepFailure& f = failures[i];
         lines << QStringLiteral("%1, Line %2: %3\n    %4").arg(f.routine).arg(f.line).arg(f.statement, f.error);
+    }
+    if (failures.size() > most)
+        lines << QStringLiteral("... and %1 more.").arg(failures.size() - most);
     return lines.join(QStringLiteral("\n"));
 }
 

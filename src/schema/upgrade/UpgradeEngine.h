@@ -2,6 +2,7 @@
 
 #include "Step.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -31,8 +32,9 @@ struct UpgradeReport {
     std::vector<StepFailure> failures;
 
     bool succeeded() const { return failures.empty(); }
-    // Every failure with its routine, line, statement and error, one after the other.
-    QString failureSummary() const;
+    // The failures with their routine, line, statement and error, one after
+    // the other: the first `most` of them, and how many more there were.
+    QString failureSummary(size_t most = SIZE_MAX) const;
 };
 
 // Shows one failure as it happens; none where there is nobody to show it to.
