@@ -42,6 +42,8 @@ TEST_F(StartUpdationTest, AFreshCompanyIsAlreadyUpToDate) {
     EXPECT_TRUE(report.applied.isEmpty()) << report.applied.join('\n').toStdString();
     EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
     EXPECT_EQ(test::schemaDump(database, owner()).toStdString(), before.toStdString());
+    // The common owner is the installation's to make, not the program's.
+    EXPECT_FALSE(db().dialect().ownerExists(db(), QStringLiteral("SYSTEM")));
 
     bool auditRan = false;
     schema::runStartUpdation(session, [&](Session& s) {
@@ -181,7 +183,10 @@ TEST_F(StartUpdationTest, OlderTablesAreCompletedAndTheirRowsKept) {
     insert("KRA_BATCHNO", "BATCHNO", {"00000000"});
     insert("KRA_PARA", "INTERMEDIARY_ID, POSCODE", {"5", "P"});
     insert("KRA_PARA", "INTERMEDIARY_ID, POSCODE, APP_NO", {"6", "Q", "7"});
-    const QString template_ = db::qualified(QStringLiteral("SYSTEM"), QStringLiteral("DIGITAL_LOGFILE"));
+    // The installation keeps a common owner with the template of the dispatch log.
+    const QString system = QStringLiteral("SYSTEM");
+    db().dialect().createOwner(db(), system);
+    const QString template_ = db::qualified(system, QStringLiteral("DIGITAL_LOGFILE"));
     db().dialect().createTable(db(), QStringLiteral("SYSTEM"), QStringLiteral("DIGITAL_LOGFILE"),
                                db::parseColumnList(QStringLiteral("(CODE VARCHAR2(10), FILENAME VARCHAR2(100))")));
     db().execute(QStringLiteral("INSERT INTO %1 (CODE, FILENAME) VALUES ('C1', 'CN_C1.HTML')").arg(template_));
@@ -210,6 +215,8 @@ TEST_F(StartUpdationTest, OlderTablesAreCompletedAndTheirRowsKept) {
     EXPECT_EQ(count("KRA_PARA", "INTERMEDIARY_ID = '5' AND APP_NO = '1'"), 1);
     EXPECT_EQ(count("KRA_PARA", "INTERMEDIARY_ID = '6' AND APP_NO = '7'"), 1);
     EXPECT_EQ(count("DIGITAL_LOGFILE", "CODE = 'C1' AND SEGMENT IS NULL"), 1);
+    EXPECT_TRUE(db().dialect().tableExists(db(), system, QStringLiteral("CUREPCAT$_PARAM_FILE")));
+    EXPECT_TRUE(db().dialect().tableExists(db(), system, QStringLiteral("CURPARA")));
 
     // The seeds count once they are there.
     const auto again = schema::upgrade::upgradeCompany(db(), kOld, kOld);

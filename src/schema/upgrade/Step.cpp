@@ -11,12 +11,6 @@ const QString kSystem = QStringLiteral("SYSTEM");
 const QString kSysadm = QStringLiteral("SYSADM");
 const QString kMigrations = QString::fromLatin1(kMigrationTable);
 
-void ensureOwner(Context& ctx, Owner o) {
-    auto& c = ctx.db();
-    if (!c.dialect().ownerExists(c, ctx.owner(o)))
-        c.dialect().createOwner(c, ctx.owner(o));
-}
-
 }  // namespace
 
 Context::Context(db::Connection& c, QString schemaOwner, QString ledgerOwner)
@@ -40,6 +34,8 @@ QString Context::owner(Owner o) const {
 }
 
 QString Context::table(Owner o, const QString& name) const { return db::qualified(owner(o), name); }
+
+bool Context::hasOwner(Owner o) { return c_.dialect().ownerExists(c_, owner(o)); }
 
 bool Context::hasTable(Owner o, const QString& table) {
     const QString who = owner(o);
@@ -121,11 +117,8 @@ Step createTable(int line, const QString& table, const QString& columns, Owner o
     s.statement = [=](const Context& ctx) {
         return QStringLiteral("CREATE TABLE %1 %2").arg(ctx.table(owner, table), columns);
     };
-    s.needed = [=](Context& ctx) { return !ctx.hasTable(owner, table); };
-    s.apply = [=](Context& ctx) {
-        ensureOwner(ctx, owner);
-        ctx.db().dialect().createTable(ctx.db(), ctx.owner(owner), table, defs);
-    };
+    s.needed = [=](Context& ctx) { return ctx.hasOwner(owner) && !ctx.hasTable(owner, table); };
+    s.apply = [=](Context& ctx) { ctx.db().dialect().createTable(ctx.db(), ctx.owner(owner), table, defs); };
     return s;
 }
 
@@ -137,9 +130,10 @@ Step copyTable(int line, const QString& table, const QString& source, Rows rows,
             .arg(ctx.table(owner, table), ctx.table(sourceOwner, source),
                  rows == Rows::All ? QString() : QStringLiteral(" (columns only)"));
     };
-    s.needed = [=](Context& ctx) { return !ctx.hasTable(owner, table) && ctx.hasTable(sourceOwner, source); };
+    s.needed = [=](Context& ctx) {
+        return ctx.hasOwner(owner) && !ctx.hasTable(owner, table) && ctx.hasTable(sourceOwner, source);
+    };
     s.apply = [=](Context& ctx) {
-        ensureOwner(ctx, owner);
         ctx.db().dialect().copyTable(ctx.db(), ctx.owner(sourceOwner), source, ctx.owner(owner), table,
                                      rows == Rows::All);
     };

@@ -31,6 +31,7 @@ public:
     // OWNER.TABLE, ready for SQL.
     QString table(Owner o, const QString& name) const;
 
+    bool hasOwner(Owner o);
     bool hasTable(Owner o, const QString& table);
     // A table's columns with their types, in table order; none without the table.
     QList<db::ColumnDef> columns(Owner o, const QString& table);
@@ -65,7 +66,9 @@ struct Step {
 // owner is given; columns are declared as the original declared them
 // ("DEMVAL NUMBER(14,2)", "FLAG VARCHAR2(1) DEFAULT 'N'"). A step on a table
 // that is not there has nothing to do: such a table is created by the screen
-// that uses it, and the next run brings it up to date.
+// that uses it, and the next run brings it up to date. Tables are created only
+// under owners that exist: the common owners SYSTEM and SYSADM are the
+// installation's, not the program's, to make.
 
 Step addColumn(int line, const QString& table, const QString& column, Owner owner = Owner::Schema);
 // Where the column is narrower than declared; never narrows it.
