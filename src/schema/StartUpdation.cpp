@@ -12,10 +12,9 @@ constexpr size_t kListedFailures = 25;
 
 void runStartUpdation(Session& session, const std::function<void(Session&)>& auditLogSetUp) {
     ui::BusyPointer busy;
-    const upgrade::UpgradeReport report =
-        upgrade::upgradeCompany(session.db(), session.user, session.vars.accUser, [](const QString& text) {
-            ui::messageBox(QStringLiteral("Message"), text, ui::Icon::Information);
-        });
+    const upgrade::UpgradeReport report = upgrade::upgradeCompany(
+        session.db(), session.user, session.vars.accUser,
+        [](const QString& text) { ui::messageBox(QStringLiteral("Message"), text, ui::Icon::Information); });
     if (auditLogSetUp)
         auditLogSetUp(session);
     busy.release();

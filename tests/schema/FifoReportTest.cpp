@@ -18,8 +18,8 @@ const Contract kMay{"FUTCUR USDINR 29MAY2024", QDate(2024, 5, 29)};
 const Contract kFirstJune{"FUTCUR EURINR 01JUN2024", QDate(2024, 6, 1)};
 const Contract kSquared{"FUTCUR GBPINR 26JUN2024", QDate(2024, 6, 26)};
 
-Trade trade(const Contract& contract, const QDate& day, double qty, const char* status = "N",
-            const char* client = "C1", std::optional<double> refPrice = std::nullopt) {
+Trade trade(const Contract& contract, const QDate& day, double qty, const char* status = "N", const char* client = "C1",
+            std::optional<double> refPrice = std::nullopt) {
     static qint64 serial = 0;
     Trade t;
     RirLine& l = t.line;
@@ -46,7 +46,8 @@ protected:
     NextSerial serials = [this] { return ++drawn; };
     qint64 drawn = 0;
     QSet<QString> clients{QStringLiteral("C1"), QStringLiteral("C2")};
-    std::vector<ClosingPrice> prices{{kClosingDay, QString::fromLatin1(kJune.name), QStringLiteral("XX"), kNse, 0.0, 83.5}};
+    std::vector<ClosingPrice> prices{
+        {kClosingDay, QString::fromLatin1(kJune.name), QStringLiteral("XX"), kNse, 0.0, 83.5}};
     FifoRequest request{QString(), kClosingDay, kFrom, kTo, QDate(), QStringLiteral("C1")};
 
     static std::vector<const RirLine*> linesOf(const RirClientJdp& work, const Contract& c) {
@@ -60,16 +61,16 @@ protected:
 
 TEST_F(FifoReportTest, TheClientsTradesAndThePositionsBroughtInAreClassified) {
     const std::vector<Trade> book = {
-        trade(kJune, QDate(2024, 5, 20), 3),          // brought in, valued at the closing price
+        trade(kJune, QDate(2024, 5, 20), 3),  // brought in, valued at the closing price
         trade(kJune, QDate(2024, 6, 5), -1),
-        trade(kJune, QDate(2024, 6, 6), 2, "CL"),     // a close-out counts
-        trade(kJune, QDate(2024, 6, 7), 9, "BF"),     // the postings' own lines do not
+        trade(kJune, QDate(2024, 6, 6), 2, "CL"),  // a close-out counts
+        trade(kJune, QDate(2024, 6, 7), 9, "BF"),  // the postings' own lines do not
         trade(kJune, QDate(2024, 6, 8), 9, "CF"),
         trade(kJune, QDate(2024, 6, 9), 4, "N", "C2"),  // another client
         trade(kJune, QDate(2024, 6, 9), 4, "N", "C9"),  // not in the client master
-        trade(kMay, QDate(2024, 5, 10), 1),           // expired before the period
-        trade(kFirstJune, QDate(2024, 5, 15), 4),     // expires on its first day, no price
-        trade(kSquared, QDate(2024, 5, 12), 2),       // squared off before the period
+        trade(kMay, QDate(2024, 5, 10), 1),             // expired before the period
+        trade(kFirstJune, QDate(2024, 5, 15), 4),       // expires on its first day, no price
+        trade(kSquared, QDate(2024, 5, 12), 2),         // squared off before the period
         trade(kSquared, QDate(2024, 5, 13), -2),
     };
     RirClientJdp work;
@@ -112,7 +113,9 @@ TEST_F(FifoReportTest, ThePeriodTheInstrumentAndTheExpiryNarrowTheWork) {
         size_t lines;
     } cases[] = {
         {"the period", {QString(), kClosingDay, kFrom, kTo, QDate(), "C1"}, 2},
-        {"no end of the period: every trade, and all of them brought in", {QString(), kClosingDay, kFrom, QDate(), QDate(), "C1"}, 4},
+        {"no end of the period: every trade, and all of them brought in",
+         {QString(), kClosingDay, kFrom, QDate(), QDate(), "C1"},
+         4},
         {"another instrument type", {"OPT", kClosingDay, kFrom, kTo, QDate(), "C1"}, 0},
         {"the beginning of an instrument type", {"FUT", kClosingDay, kFrom, kTo, QDate(), "C1"}, 2},
         {"one expiry", {QString(), kClosingDay, kFrom, QDate(), kMay.expiry, "C1"}, 2},

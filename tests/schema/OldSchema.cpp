@@ -33,8 +33,11 @@ void createOldSchema(db::Connection& c, const QString& owner, const QHash<QStrin
         else if (name == QLatin1String("CUPARTYCONT"))
             name = QStringLiteral("COPARTYCONT");
         else if (name == QLatin1String("CUPARTYMST"))
-            columns = columns.replace(QStringLiteral("PAR_CODE VARCHAR2(10) NOT NULL"), QStringLiteral("PAR_CODE VARCHAR2(10)"))
-                          .chopped(1) + QStringLiteral(", ACTIVEFLAG VARCHAR2(3))");
+            columns =
+                columns
+                    .replace(QStringLiteral("PAR_CODE VARCHAR2(10) NOT NULL"), QStringLiteral("PAR_CODE VARCHAR2(10)"))
+                    .chopped(1) +
+                QStringLiteral(", ACTIVEFLAG VARCHAR2(3))");
         else if (name == QLatin1String("CUBILL"))
             columns = columns.chopped(1) + QStringLiteral(", SBC_STAX NUMBER(14,2))");
         const QString replaced = declared.take(name);

@@ -63,7 +63,8 @@ TEST_F(StartUpdationTest, AnOldSchemaReachesTheFreshSchemaAndKeepsEveryRow) {
     test::createOldSchema(db(), kOld, {{QStringLiteral("GSTSTATEMST"), kGstStates}});
     const QDate d(2017, 3, 10);
     for (const auto& [exchange, yearEnd] : {std::pair{"NSE", QDate(2018, 3, 31)}, std::pair{"MCX", QDate(2019, 3, 31)}})
-        insert("CUPARA", "EXCHANGE, COMPANY, FINYRTO, STAXPER, STAXPER_OLD", {exchange, "OLD BROKING", yearEnd, 15, 14});
+        insert("CUPARA", "EXCHANGE, COMPANY, FINYRTO, STAXPER, STAXPER_OLD",
+               {exchange, "OLD BROKING", yearEnd, 15, 14});
     insert("CUPARTYMST", "PAR_CODE, PAR_NAME, ACTIVEFLAG, CONTRACT, CATG, PAR_ADD1",
            {"C1", "FIRST CLIENT", "101", "Y", "CLIENT", QString(60, QLatin1Char('A'))});
     insert("CUPARTYMST", "PAR_CODE, PAR_NAME, ACTIVEFLAG", {"C2", "SECOND CLIENT", "11"});
@@ -72,15 +73,20 @@ TEST_F(StartUpdationTest, AnOldSchemaReachesTheFreshSchemaAndKeepsEveryRow) {
     insert("CUPARTYMST", "PAR_CODE, PAR_NAME, CONTRACT, CATG", {"CGST-27", "CLIENT WITH A GST CODE", "Y", "CLIENT"});
     insert("GSTSTATEMST", "CODE, NAME, UT", {"27", "MAHARASHTRA", "N"});
     insert("GSTSTATEMST", "CODE, NAME, UT", {"07", "DELHI", "Y"});
-    insert("POSITION", "PDATE, CLIENTCD, CONTNAME, BFLONGQTY, SETTPRICE, EXCHANGE", {d, "C1", "FUTCUR USDINR", 5, 83.25, "NSE"});
-    insert("POSITION", "PDATE, CLIENTCD, CONTNAME, BFLONGQTY, SETTPRICE, EXCHANGE", {d, "C2", "FUTCUR EURINR", 3, 90.5, "NSE"});
+    insert("POSITION", "PDATE, CLIENTCD, CONTNAME, BFLONGQTY, SETTPRICE, EXCHANGE",
+           {d, "C1", "FUTCUR USDINR", 5, 83.25, "NSE"});
+    insert("POSITION", "PDATE, CLIENTCD, CONTNAME, BFLONGQTY, SETTPRICE, EXCHANGE",
+           {d, "C2", "FUTCUR EURINR", 3, 90.5, "NSE"});
     insert("COPARTYCONT", "PARTY_CD, PDATE, CONTNO, EXCHANGE", {"C1", d, "NSE/1", "NSE"});
     insert("COPARTYCONT", "PARTY_CD, PDATE, CONTNO, EXCHANGE", {"C2", d, "NSE/2", "NSE"});
     insert("CUBILL", "BDATE, CLIENTID, BILLNO, SBC_STAX", {d, "C1", "B1", 12.34});
     insert("CUBILL", "BDATE, CLIENTID, BILLNO, SBC_STAX", {d, "C2", "B2", 0.5});
-    insert("STAXMST", "EXCHANGE, TAXTYPE, DATEFROM, DATETO, TAXPER", {"NSE", "STAX", QDate(2016, 6, 1), QDate(2018, 3, 31), 15});
-    insert("STAXMST", "EXCHANGE, TAXTYPE, DATEFROM, DATETO, TAXPER", {"MCX", "STAX", QDate(2016, 6, 1), QDate(2017, 6, 30), 15});
-    insert("STAXMST", "EXCHANGE, TAXTYPE, DATEFROM, DATETO, TAXPER", {"NSE", "CGST", QDate(2017, 7, 1), QDate(2030, 3, 31), 9});
+    insert("STAXMST", "EXCHANGE, TAXTYPE, DATEFROM, DATETO, TAXPER",
+           {"NSE", "STAX", QDate(2016, 6, 1), QDate(2018, 3, 31), 15});
+    insert("STAXMST", "EXCHANGE, TAXTYPE, DATEFROM, DATETO, TAXPER",
+           {"MCX", "STAX", QDate(2016, 6, 1), QDate(2017, 6, 30), 15});
+    insert("STAXMST", "EXCHANGE, TAXTYPE, DATEFROM, DATETO, TAXPER",
+           {"NSE", "CGST", QDate(2017, 7, 1), QDate(2030, 3, 31), 9});
     insert("CUCONTRACTS", "EXCHANGE, INSTRUMENT_TYPE, SYMBOL, CONTNAME, COMULTIPLIER, MKTLOT",
            {"BSE", "FUTCUR", "JPYINR", "FUTCUR JPYINR", 1, 1000});
     insert("CUCONTRACTS", "EXCHANGE, INSTRUMENT_TYPE, SYMBOL, CONTNAME, COMULTIPLIER, MKTLOT",
@@ -93,7 +99,8 @@ TEST_F(StartUpdationTest, AnOldSchemaReachesTheFreshSchemaAndKeepsEveryRow) {
     ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.texts().join('\n').toStdString();
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
     EXPECT_EQ(dialogs.last().icon, ui::Icon::Warning);
-    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("The client code CGST-27 is the code of a GST ledger account")))
+    EXPECT_TRUE(
+        dialogs.last().text.contains(QStringLiteral("The client code CGST-27 is the code of a GST ledger account")))
         << dialogs.last().text.toStdString();
 
     const QStringList fresh = test::schemaOf(db(), owner());
@@ -109,19 +116,24 @@ TEST_F(StartUpdationTest, AnOldSchemaReachesTheFreshSchemaAndKeepsEveryRow) {
     EXPECT_EQ(count("CUPARTYCONT"), 2);
     EXPECT_EQ(count("CUBILL", "SBC_STAX = SBC1"), 2);
     EXPECT_EQ(value("SELECT SBC_STAX FROM %1.CUBILL WHERE BILLNO = 'B1'").toDouble(), 12.34);
-    EXPECT_EQ(value("SELECT PAR_ADD11 FROM %1.CUPARTYMST WHERE PAR_CODE = 'C1'").toString(), QString(35, QLatin1Char('A')));
+    EXPECT_EQ(value("SELECT PAR_ADD11 FROM %1.CUPARTYMST WHERE PAR_CODE = 'C1'").toString(),
+              QString(35, QLatin1Char('A')));
 
     EXPECT_EQ(flagOf("C1"), QStringLiteral("1010"));
     EXPECT_EQ(flagOf("C2"), QStringLiteral("1100"));
     EXPECT_EQ(flagOf("C3"), QStringLiteral("0000"));
 
     // Service tax ends where GST begins; GST rates are left alone and seeded where missing.
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATETO FROM %1 WHERE EXCHANGE = 'NSE' AND TAXTYPE = 'STAX'").arg(old("STAXMST")))
-                  .toDate(),
-              QDate(2017, 6, 30));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATETO FROM %1 WHERE EXCHANGE = 'NSE' AND TAXTYPE = 'CGST'").arg(old("STAXMST")))
-                  .toDate(),
-              QDate(2030, 3, 31));
+    EXPECT_EQ(
+        db().scalar(
+                QStringLiteral("SELECT DATETO FROM %1 WHERE EXCHANGE = 'NSE' AND TAXTYPE = 'STAX'").arg(old("STAXMST")))
+            .toDate(),
+        QDate(2017, 6, 30));
+    EXPECT_EQ(
+        db().scalar(
+                QStringLiteral("SELECT DATETO FROM %1 WHERE EXCHANGE = 'NSE' AND TAXTYPE = 'CGST'").arg(old("STAXMST")))
+            .toDate(),
+        QDate(2030, 3, 31));
     EXPECT_EQ(count("STAXMST", "TAXTYPE IN ('CGST', 'SGST', 'IGST', 'UTT')"), 12);
     EXPECT_EQ(count("STAXMST", "TAXTYPE = 'IGST' AND TAXPER = 18"), 3);
     EXPECT_EQ(count("CUPARA", "STAXPER = 0 AND STAXPER_OLD = 14 AND NEWSTAXDATE = ?", {QDate(2017, 7, 1)}), 1);
@@ -140,8 +152,9 @@ TEST_F(StartUpdationTest, AnOldSchemaReachesTheFreshSchemaAndKeepsEveryRow) {
     EXPECT_EQ(count("TRNX_SYMB"), 3);
 
     // What the user changes after the first run stays as the user left it.
-    db().execute(QStringLiteral("UPDATE %1 SET DATETO = ? WHERE TAXTYPE = 'STAX' AND EXCHANGE = 'NSE'").arg(old("STAXMST")),
-                 {QDate(2019, 3, 31)});
+    db().execute(
+        QStringLiteral("UPDATE %1 SET DATETO = ? WHERE TAXTYPE = 'STAX' AND EXCHANGE = 'NSE'").arg(old("STAXMST")),
+        {QDate(2019, 3, 31)});
     db().execute(QStringLiteral("UPDATE %1 SET ACTIVEFLAG = '11' WHERE PAR_CODE = 'C2'").arg(old("CUPARTYMST")));
     db().execute(QStringLiteral("UPDATE %1 SET MKTLOT = 5000 WHERE SYMBOL = 'JPYINR'").arg(old("CUCONTRACTS")));
     db().execute(QStringLiteral("UPDATE %1 SET STAXPER = 12 WHERE EXCHANGE = 'NSE'").arg(old("CUPARA")));
@@ -162,18 +175,25 @@ TEST_F(StartUpdationTest, OlderTablesAreCompletedAndTheirRowsKept) {
     test::createOldSchema(
         db(), kOld,
         {{QStringLiteral("SBCSTAXMST"),
-          QStringLiteral("(EXCHANGE VARCHAR2(10), SBCTAXTYPE VARCHAR2(10), DATEFROM DATE, DATETO DATE, SBCTAXPER NUMBER(14,2))")},
-         {QStringLiteral("TAXMASTER"), QStringLiteral("(EXCHANGE VARCHAR2(6), TAXTYPE VARCHAR2(10), CLIENTCD VARCHAR2(10), "
-                                                      "DATEFROM DATE, DATETO DATE, TAXPER NUMBER(14,9))")},
-         {QStringLiteral("BRANCHMST_SUB"), QStringLiteral("(MAINCODE VARCHAR2(6), SUBCODE VARCHAR2(6), PASSWORD VARCHAR2(6))")},
+          QStringLiteral(
+              "(EXCHANGE VARCHAR2(10), SBCTAXTYPE VARCHAR2(10), DATEFROM DATE, DATETO DATE, SBCTAXPER NUMBER(14,2))")},
+         {QStringLiteral("TAXMASTER"),
+          QStringLiteral("(EXCHANGE VARCHAR2(6), TAXTYPE VARCHAR2(10), CLIENTCD VARCHAR2(10), "
+                         "DATEFROM DATE, DATETO DATE, TAXPER NUMBER(14,9))")},
+         {QStringLiteral("BRANCHMST_SUB"),
+          QStringLiteral("(MAINCODE VARCHAR2(6), SUBCODE VARCHAR2(6), PASSWORD VARCHAR2(6))")},
          {QStringLiteral("TRNX_SYMB"), QStringLiteral("(SYMBOL VARCHAR2(25))")},
          {QStringLiteral("KRA"), QStringLiteral("(NAME VARCHAR2(105), FAX_STD VARCHAR2(5))")},
          {QStringLiteral("KRA_BATCHNO"), QStringLiteral("(BATCHNO VARCHAR2(8))")},
-         {QStringLiteral("KRA_PARA"), QStringLiteral("(INTERMEDIARY_ID VARCHAR2(10), POSCODE VARCHAR2(37), APP_NO VARCHAR2(10))")}});
-    db().dialect().addColumn(db(), kOld, QStringLiteral("CUPARTYMST"), db::parseColumnDef(QStringLiteral("EXPFLAG VARCHAR2(1)")));
+         {QStringLiteral("KRA_PARA"),
+          QStringLiteral("(INTERMEDIARY_ID VARCHAR2(10), POSCODE VARCHAR2(37), APP_NO VARCHAR2(10))")}});
+    db().dialect().addColumn(db(), kOld, QStringLiteral("CUPARTYMST"),
+                             db::parseColumnDef(QStringLiteral("EXPFLAG VARCHAR2(1)")));
     insert("CUPARTYMST", "PAR_CODE, PAR_NAME, EXPFLAG", {"C1", "FIRST CLIENT", "Y"});
-    insert("SBCSTAXMST", "EXCHANGE, SBCTAXTYPE, DATEFROM, DATETO", {"NSE", "SBC", QDate(2015, 11, 15), QDate(2018, 3, 31)});
-    insert("SBCSTAXMST", "EXCHANGE, SBCTAXTYPE, DATEFROM, DATETO", {"NSE", "KKC", QDate(2016, 6, 1), QDate(2017, 5, 31)});
+    insert("SBCSTAXMST", "EXCHANGE, SBCTAXTYPE, DATEFROM, DATETO",
+           {"NSE", "SBC", QDate(2015, 11, 15), QDate(2018, 3, 31)});
+    insert("SBCSTAXMST", "EXCHANGE, SBCTAXTYPE, DATEFROM, DATETO",
+           {"NSE", "KKC", QDate(2016, 6, 1), QDate(2017, 5, 31)});
     insert("TAXMASTER", "EXCHANGE, TAXTYPE, TAXPER", {"NSE", "TRXNTAX", 0.0035});
     insert("TAXMASTER", "EXCHANGE, TAXTYPE, TAXPER", {"NSE", "STAMP", 0.002});
     insert("BRANCHMST_SUB", "MAINCODE, SUBCODE, PASSWORD", {"B1", "S1", "abc123"});
@@ -201,8 +221,8 @@ TEST_F(StartUpdationTest, OlderTablesAreCompletedAndTheirRowsKept) {
     EXPECT_EQ(count("TAXMASTER", "PASSIVE_TAX = 0.0035 AND OPTPASSIVE_TAX = 0.0035"), 1);
     EXPECT_EQ(count("TAXMASTER", "PASSIVE_TAX IS NULL AND TAXTYPE = 'STAMP'"), 1);
     // Sub-branch passwords typed before are kept as hashes, which the screens check.
-    EXPECT_TRUE(verifyPassword(
-        QStringLiteral("ABC123"), value("SELECT PASSWORD FROM %1.BRANCHMST_SUB WHERE SUBCODE = 'S1'").toString()));
+    EXPECT_TRUE(verifyPassword(QStringLiteral("ABC123"),
+                               value("SELECT PASSWORD FROM %1.BRANCHMST_SUB WHERE SUBCODE = 'S1'").toString()));
     EXPECT_TRUE(value("SELECT PASSWORD FROM %1.BRANCHMST_SUB WHERE SUBCODE = 'S2'").isNull());
     for (const char* symbol : {"EURUSD", "GBPUSD", "USDJPY", "USDINR"})
         EXPECT_EQ(count("TRNX_SYMB", "SYMBOL = ?", {symbol}), 1) << symbol;
@@ -227,9 +247,10 @@ TEST_F(StartUpdationTest, OlderTablesAreCompletedAndTheirRowsKept) {
 
 TEST_F(StartUpdationTest, EachFailureIsShownWithItsLineAndListedAtTheEnd) {
     // An instrument table of a shape this version does not expect: every seed is refused.
-    test::createOldSchema(db(), kOld,
-                          {{QStringLiteral("CUINSTRUMENTS"),
-                            QStringLiteral("(EXCHANGE VARCHAR2(10), INSTRUMENT_TYPE VARCHAR2(10), SEQNO NUMBER(10) NOT NULL)")}});
+    test::createOldSchema(
+        db(), kOld,
+        {{QStringLiteral("CUINSTRUMENTS"),
+          QStringLiteral("(EXCHANGE VARCHAR2(10), INSTRUMENT_TYPE VARCHAR2(10), SEQNO NUMBER(10) NOT NULL)")}});
     useOldSchema();
     schema::runStartUpdation(session);
 
@@ -262,10 +283,13 @@ TEST_F(StartUpdationTest, LedgerColumnsGoToTheLedgerOwnerWhoseDictionaryDecides)
     const auto report = schema::upgrade::upgradeCompany(db(), owner(), common);
     EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
     for (const char* column : {"CHNGDATE", "BANK_USER", "UPD_TYPE", "BRCODE", "CLIENT_STATECD", "GSTNO", "P_CGST"})
-        EXPECT_TRUE(db().dialect().columnExists(db(), common, QStringLiteral("PARTYTRN"), QLatin1String(column))) << column;
+        EXPECT_TRUE(db().dialect().columnExists(db(), common, QStringLiteral("PARTYTRN"), QLatin1String(column)))
+            << column;
     EXPECT_TRUE(db().dialect().tableExists(db(), common, QStringLiteral("PARTYTRN_OPN")));
     if (db().engine() == db::Engine::Postgres) {
-        EXPECT_EQ(db().dialect().columnType(db(), common, QStringLiteral("PARTYTRN"), QStringLiteral("MARGINFLAG"))->length, 10);
+        EXPECT_EQ(
+            db().dialect().columnType(db(), common, QStringLiteral("PARTYTRN"), QStringLiteral("MARGINFLAG"))->length,
+            10);
     }
 }
 

@@ -33,7 +33,8 @@ protected:
 };
 
 TEST_F(UpgradeEngineTest, AStepWhoseTestFailsIsReportedAndNeverRun) {
-    const auto report = runSteps({unanswerable(dropColumn(3, "T", "OLDFLAG")), addColumn(4, "T", "NEWFLAG VARCHAR2(1)")});
+    const auto report =
+        runSteps({unanswerable(dropColumn(3, "T", "OLDFLAG")), addColumn(4, "T", "NEWFLAG VARCHAR2(1)")});
     EXPECT_TRUE(db().dialect().columnExists(db(), owner(), QStringLiteral("T"), QStringLiteral("OLDFLAG")));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT OLDFLAG FROM %1").arg(t())).toString(), QStringLiteral("Y"));
     EXPECT_TRUE(db().dialect().columnExists(db(), owner(), QStringLiteral("T"), QStringLiteral("NEWFLAG")));
@@ -46,16 +47,17 @@ TEST_F(UpgradeEngineTest, AStepWhoseTestFailsIsReportedAndNeverRun) {
 
 TEST_F(UpgradeEngineTest, AFailingStatementEndsOnlyItsStepAndEveryFailureIsListed) {
     const auto report = runSteps({
-        insertRow(7, "NO_SUCH_TABLE_EITHER", {{"CODE", "X"}}),   // nothing to do: the table is not there
+        insertRow(7, "NO_SUCH_TABLE_EITHER", {{"CODE", "X"}}),  // nothing to do: the table is not there
         createTable(8, "T2", "(CODE VARCHAR2(10) NOT NULL)"),
-        insertRow(8, "T2", {{"CODE", QString()}}),               // refused: NOT NULL
+        insertRow(8, "T2", {{"CODE", QString()}}),  // refused: NOT NULL
         insertRow(9, "T", {{"CODE", "B"}}),
     });
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t())).toInt(), 2);
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_EQ(report.failures[0].routine, QStringLiteral("Test routine"));
     EXPECT_EQ(report.failures[0].line, 8);
-    EXPECT_TRUE(report.failures[0].error.startsWith(QLatin1String("ORA-01400"))) << report.failures[0].error.toStdString();
+    EXPECT_TRUE(report.failures[0].error.startsWith(QLatin1String("ORA-01400")))
+        << report.failures[0].error.toStdString();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].endsWith(QLatin1String(" At Line-> 8")));
     EXPECT_EQ(report.failureSummary(),

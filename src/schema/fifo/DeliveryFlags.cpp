@@ -10,7 +10,9 @@ namespace velto::schema::fifo {
 namespace {
 
 // Quantities and their totals are carried with two decimals.
-double q2(double value) { return roundDecimal(value, 2, RoundingRule::HalfAwayFromZero); }
+double q2(double value) {
+    return roundDecimal(value, 2, RoundingRule::HalfAwayFromZero);
+}
 
 // The lines of one position (of one trade date, when given). NULL equals nothing.
 struct Position {
@@ -25,7 +27,9 @@ struct Position {
     }
 };
 
-bool unclassified(const RirLine& l) { return l.jdFlag1.isEmpty(); }
+bool unclassified(const RirLine& l) {
+    return l.jdFlag1.isEmpty();
+}
 
 void removeEmptyLines(RirClientJdp& work) {
     std::erase_if(work, [](const RirLine& l) { return l.trnQty == 0; });

@@ -8,11 +8,21 @@ namespace velto::schema::fifo {
 namespace {
 
 // Grouping treats two empty values as equal, as the database's GROUP BY does.
-QString part(const QString& v) { return v.isNull() ? QStringLiteral("\x01") : v; }
-QString part(const QDate& v) { return v.isValid() ? v.toString(Qt::ISODate) : QStringLiteral("\x01"); }
-QString part(const std::optional<double>& v) { return v ? QString::number(*v, 'g', 17) : QStringLiteral("\x01"); }
-QString part(const std::optional<qint64>& v) { return v ? QString::number(*v) : QStringLiteral("\x01"); }
-QString keyOf(const QStringList& parts) { return parts.join(QLatin1Char('\x1f')); }
+QString part(const QString& v) {
+    return v.isNull() ? QStringLiteral("\x01") : v;
+}
+QString part(const QDate& v) {
+    return v.isValid() ? v.toString(Qt::ISODate) : QStringLiteral("\x01");
+}
+QString part(const std::optional<double>& v) {
+    return v ? QString::number(*v, 'g', 17) : QStringLiteral("\x01");
+}
+QString part(const std::optional<qint64>& v) {
+    return v ? QString::number(*v) : QStringLiteral("\x01");
+}
+QString keyOf(const QStringList& parts) {
+    return parts.join(QLatin1Char('\x1f'));
+}
 
 // Lines summed by a key, in the order their groups first appear.
 class Groups {
@@ -65,7 +75,9 @@ bool chosen(const Trade& t, const QSet<QString>& clients, const FifoRequest& r) 
     return !r.expiryDate.isValid() || t.line.expiryDate == r.expiryDate;
 }
 
-bool periodGiven(const FifoRequest& r) { return r.dateFrom.isValid() && r.dateTo.isValid(); }
+bool periodGiven(const FifoRequest& r) {
+    return r.dateFrom.isValid() && r.dateTo.isValid();
+}
 
 // The client's trades of the period, one line each.
 void addTrades(RirClientJdp& work, const std::vector<Trade>& tradeBook, const QSet<QString>& clients,
@@ -80,11 +92,15 @@ void addTrades(RirClientJdp& work, const std::vector<Trade>& tradeBook, const QS
         RirLine l = x;
         l.netPrice = l.tradePrice;
         l.jdFlag1.clear();
-        QStringList key = {part(x.instrumentType), part(x.symbol),      part(x.expiryDate),  part(x.securityName),
-                           part(x.optionType),     part(x.strikePrice), part(x.tradeDate),   part(x.clientCode),
-                           part(x.trnSlno),        part(std::optional<double>(x.tradePrice)), part(x.userId),
-                           part(x.orderNo),        part(x.tradeNo),     part(x.tradeTime),   part(x.orgClientId),
-                           part(x.exchange),       part(x.multiplier)};
+        QStringList key = {part(x.instrumentType), part(x.symbol),
+                           part(x.expiryDate),     part(x.securityName),
+                           part(x.optionType),     part(x.strikePrice),
+                           part(x.tradeDate),      part(x.clientCode),
+                           part(x.trnSlno),        part(std::optional<double>(x.tradePrice)),
+                           part(x.userId),         part(x.orderNo),
+                           part(x.tradeNo),        part(x.tradeTime),
+                           part(x.orgClientId),    part(x.exchange),
+                           part(x.multiplier)};
         if (refPriceGroups)
             key << part(x.refPrice);
         groups.add(keyOf(key), l, x.refPrice);
@@ -134,10 +150,10 @@ void addPositionsBroughtIn(RirClientJdp& work, const std::vector<Trade>& tradeBo
             l.exchange = x.exchange;
             l.multiplier = x.multiplier;
             l.refPrice = x.refPrice;
-            QStringList key = {part(x.instrumentType), part(x.symbol),     part(x.expiryDate),
-                               part(x.securityName),   part(x.optionType), part(x.strikePrice),
-                               part(x.clientCode),     part(std::optional<double>(price)),
-                               part(x.exchange),       part(x.multiplier)};
+            QStringList key = {
+                part(x.instrumentType), part(x.symbol),      part(x.expiryDate), part(x.securityName),
+                part(x.optionType),     part(x.strikePrice), part(x.clientCode), part(std::optional<double>(price)),
+                part(x.exchange),       part(x.multiplier)};
             if (refPriceGroups)
                 key << part(x.refPrice);
             groups.add(keyOf(key), l, x.refPrice);
@@ -184,7 +200,8 @@ std::vector<RirLine> distinct(const RirClientJdp& work, Which which, Key key) {
 }  // namespace
 
 void FIFO_REPORT_RIR(RirClientJdp& work, const std::vector<Trade>& tradeBook, const QSet<QString>& clients,
-                     const std::vector<ClosingPrice>& prices, const FifoRequest& request, const NextSerial& nextSerial) {
+                     const std::vector<ClosingPrice>& prices, const FifoRequest& request,
+                     const NextSerial& nextSerial) {
     addTrades(work, tradeBook, clients, request, false);
     addPositionsBroughtIn(work, tradeBook, clients, prices, request, false);
     flagSquaredOffPositions(work);
@@ -198,7 +215,8 @@ void FIFO_REPORT_RIR(RirClientJdp& work, const std::vector<Trade>& tradeBook, co
 }
 
 void FIFO_REPORT_RIR2(RirClientJdp& work, const std::vector<Trade>& tradeBook, const QSet<QString>& clients,
-                      const std::vector<ClosingPrice>& prices, const FifoRequest& request, const NextSerial& nextSerial) {
+                      const std::vector<ClosingPrice>& prices, const FifoRequest& request,
+                      const NextSerial& nextSerial) {
     addTrades(work, tradeBook, clients, request, true);
     addPositionsBroughtIn(work, tradeBook, clients, prices, request, true);
     flagSquaredOffPositions(work);
@@ -207,7 +225,8 @@ void FIFO_REPORT_RIR2(RirClientJdp& work, const std::vector<Trade>& tradeBook, c
         [](const RirLine& l) { return positionKey(l) + part(l.tradeDate); });
     for (const RirLine& l : days)
         SETBF_FLAG_RIR2(work, l.clientCode, l.securityName, l.optionType, l.strikePrice, l.tradeDate, nextSerial);
-    const auto remainders = distinct(work, [](const RirLine& l) { return l.jdFlag1 == kDelivery; }, positionKey);
+    const auto remainders = distinct(
+        work, [](const RirLine& l) { return l.jdFlag1 == kDelivery; }, positionKey);
     for (const RirLine& l : remainders)
         SETBF_FLAG_RIR(work, l.clientCode, l.securityName, l.optionType, l.strikePrice, nextSerial);
 }

@@ -38,6 +38,7 @@ void FIFO_REPORT_RIR(RirClientJdp& work, const std::vector<Trade>& tradeBook, co
 // The same, matching first within each trade date and then what the days left
 // open across the dates; a position brought in is split by reference price.
 void FIFO_REPORT_RIR2(RirClientJdp& work, const std::vector<Trade>& tradeBook, const QSet<QString>& clients,
-                      const std::vector<ClosingPrice>& prices, const FifoRequest& request, const NextSerial& nextSerial);
+                      const std::vector<ClosingPrice>& prices, const FifoRequest& request,
+                      const NextSerial& nextSerial);
 
 }  // namespace velto::schema::fifo

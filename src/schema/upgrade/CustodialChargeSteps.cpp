@@ -10,15 +10,17 @@ const QStringList kCrossCurrencies = {QStringLiteral("EURUSD"), QStringLiteral("
 Step crossCurrencySymbols() {
     Step s;
     s.statement = [](const Context& ctx) {
-        return QStringLiteral("DELETE FROM %1 WHERE SYMBOL IN ('EURUSD','GBPUSD','USDJPY'); "
-                              "INSERT INTO %1 (SYMBOL) VALUES ('EURUSD'), ('GBPUSD'), ('USDJPY')")
+        return QStringLiteral(
+                   "DELETE FROM %1 WHERE SYMBOL IN ('EURUSD','GBPUSD','USDJPY'); "
+                   "INSERT INTO %1 (SYMBOL) VALUES ('EURUSD'), ('GBPUSD'), ('USDJPY')")
             .arg(ctx.table(Owner::Schema, QStringLiteral("TRNX_SYMB")));
     };
     s.needed = [](Context& ctx) {
         for (const QString& symbol : kCrossCurrencies)
-            if (ctx.db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SYMBOL = ?")
-                                    .arg(ctx.table(Owner::Schema, QStringLiteral("TRNX_SYMB"))),
-                                {symbol})
+            if (ctx.db()
+                    .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SYMBOL = ?")
+                                .arg(ctx.table(Owner::Schema, QStringLiteral("TRNX_SYMB"))),
+                            {symbol})
                     .toLongLong() != 1)
                 return true;
         return false;

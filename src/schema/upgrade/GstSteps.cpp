@@ -13,9 +13,10 @@ const QDate kLastServiceTaxDay(2017, 6, 30);
 // past that day end on its eve.
 void closeServiceTaxRates(Context& ctx) {
     auto& c = ctx.db();
-    c.execute(QStringLiteral("UPDATE %1 SET DATETO = ? WHERE DATETO >= ? AND TAXTYPE NOT IN ('CGST', 'SGST', 'IGST', 'UTT')")
-                  .arg(ctx.table(Owner::Schema, QStringLiteral("STAXMST"))),
-              {kLastServiceTaxDay, kGstStart});
+    c.execute(
+        QStringLiteral("UPDATE %1 SET DATETO = ? WHERE DATETO >= ? AND TAXTYPE NOT IN ('CGST', 'SGST', 'IGST', 'UTT')")
+            .arg(ctx.table(Owner::Schema, QStringLiteral("STAXMST"))),
+        {kLastServiceTaxDay, kGstStart});
     // The cess rates table is made at log-in.
     if (ctx.hasTable(Owner::Schema, QStringLiteral("SBCSTAXMST")))
         c.execute(QStringLiteral("UPDATE %1 SET DATETO = ? WHERE DATETO >= ?")
@@ -34,8 +35,9 @@ void setServiceTaxOf2017(Context& ctx) {
 Step gstRate(const QString& exchange, const QString& taxType, int rate) {
     Step s;
     s.statement = [=](const Context& ctx) {
-        return QStringLiteral("INSERT INTO %1(EXCHANGE,TAXTYPE,DATEFROM,DATETO,TAXPER) VALUES('%2','%3','01JUL2017',"
-                              "'31DEC2050',%4)")
+        return QStringLiteral(
+                   "INSERT INTO %1(EXCHANGE,TAXTYPE,DATEFROM,DATETO,TAXPER) VALUES('%2','%3','01JUL2017',"
+                   "'31DEC2050',%4)")
             .arg(ctx.table(Owner::Schema, QStringLiteral("STAXMST")), exchange, taxType)
             .arg(rate);
     };
@@ -45,9 +47,10 @@ Step gstRate(const QString& exchange, const QString& taxType, int rate) {
                                 {taxType, exchange});
     };
     s.apply = [=](Context& ctx) {
-        ctx.db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, TAXTYPE, DATEFROM, DATETO, TAXPER) VALUES (?, ?, ?, ?, ?)")
-                             .arg(ctx.table(Owner::Schema, QStringLiteral("STAXMST"))),
-                         {exchange, taxType, kGstStart, QDate(2050, 12, 31), rate});
+        ctx.db().execute(
+            QStringLiteral("INSERT INTO %1 (EXCHANGE, TAXTYPE, DATEFROM, DATETO, TAXPER) VALUES (?, ?, ?, ?, ?)")
+                .arg(ctx.table(Owner::Schema, QStringLiteral("STAXMST"))),
+            {exchange, taxType, kGstStart, QDate(2050, 12, 31), rate});
     };
     return s;
 }
@@ -92,7 +95,8 @@ QList<Step> gstSteps() {
         addColumn(0, "BRANCHMST", "BRGSTIN VARCHAR2(70)"),
         addColumn(0, "CUPARTYMST", "GSTSTATECODE VARCHAR2(10)"),
         addColumn(0, "CUPARTYMST_LOG", "GSTSTATECODE VARCHAR2(10)"),
-        createTable(0, "GSTSTATEMST", "(CODE VARCHAR2(10), NAME VARCHAR2(25), UT VARCHAR2(1), STATE_GSTIN VARCHAR2(50))"),
+        createTable(0, "GSTSTATEMST",
+                    "(CODE VARCHAR2(10), NAME VARCHAR2(25), UT VARCHAR2(1), STATE_GSTIN VARCHAR2(50))"),
         addColumn(0, "STATEMST", "STATE_GSTIN VARCHAR2(50)"),
         addColumn(0, "STATEMST", "STATEID VARCHAR2(5)"),
         addColumn(0, "TAX_DETAIL", "GST VARCHAR2(1)"),

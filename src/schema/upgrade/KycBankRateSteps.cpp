@@ -11,7 +11,8 @@ void fixContractLots(Context& ctx) {
     auto& c = ctx.db();
     const QString table = ctx.table(Owner::Schema, QStringLiteral("CUCONTRACTS"));
     const QString update =
-        QStringLiteral("UPDATE %1 SET COMULTIPLIER = ?, MKTLOT = ? WHERE EXCHANGE = ? AND INSTRUMENT_TYPE = ?").arg(table);
+        QStringLiteral("UPDATE %1 SET COMULTIPLIER = ?, MKTLOT = ? WHERE EXCHANGE = ? AND INSTRUMENT_TYPE = ?")
+            .arg(table);
     c.execute(update, {1, 2000, QStringLiteral("NSE"), QStringLiteral("FUTIRC")});
     c.execute(update, {1, 2000, QStringLiteral("BSE"), QStringLiteral("FUTIRD")});
     c.execute(update + QStringLiteral(" AND SYMBOL = ?"),

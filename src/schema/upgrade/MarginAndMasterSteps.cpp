@@ -51,8 +51,9 @@ Step shortAddressLines() {
     Step s;
     s.line = 354;
     s.statement = [](const Context& ctx) {
-        return QStringLiteral("ALTER TABLE %1 ADD PAR_ADD11..PAR_ADD41 VARCHAR2(35); UPDATE %1 SET "
-                              "PAR_ADD11=PAR_ADD1,PAR_ADD21=PAR_ADD2,PAR_ADD31=PAR_ADD3,PAR_ADD41=PAR_ADD4")
+        return QStringLiteral(
+                   "ALTER TABLE %1 ADD PAR_ADD11..PAR_ADD41 VARCHAR2(35); UPDATE %1 SET "
+                   "PAR_ADD11=PAR_ADD1,PAR_ADD21=PAR_ADD2,PAR_ADD31=PAR_ADD3,PAR_ADD41=PAR_ADD4")
             .arg(ctx.table(Owner::Schema, "CUPARTYMST"));
     };
     s.needed = [](Context& ctx) {
@@ -69,9 +70,10 @@ Step shortAddressLines() {
             c.dialect().addColumn(c, ctx.owner(Owner::Schema), "CUPARTYMST",
                                   db::parseColumnDef(QString::fromLatin1(column) + QStringLiteral(" VARCHAR2(35)")));
         // The long lines stay as they are; the short ones take what fits.
-        c.execute(QStringLiteral("UPDATE %1 SET PAR_ADD11 = SUBSTR(PAR_ADD1, 1, 35), PAR_ADD21 = SUBSTR(PAR_ADD2, 1, 35), "
-                                 "PAR_ADD31 = SUBSTR(PAR_ADD3, 1, 35), PAR_ADD41 = SUBSTR(PAR_ADD4, 1, 35)")
-                      .arg(ctx.table(Owner::Schema, "CUPARTYMST")));
+        c.execute(
+            QStringLiteral("UPDATE %1 SET PAR_ADD11 = SUBSTR(PAR_ADD1, 1, 35), PAR_ADD21 = SUBSTR(PAR_ADD2, 1, 35), "
+                           "PAR_ADD31 = SUBSTR(PAR_ADD3, 1, 35), PAR_ADD41 = SUBSTR(PAR_ADD4, 1, 35)")
+                .arg(ctx.table(Owner::Schema, "CUPARTYMST")));
     };
     s.atomic = true;
     return s;
@@ -140,9 +142,10 @@ QList<Step> marginAndMasterSteps() {
                     "TODAYTURN NUMBER(14,2), F VARCHAR2(5), DATEFROM DATE, DATETO DATE, TDATE DATE)"),
         createTable(37, "REPORTMSG", "(REPORTTYPE VARCHAR2(50), REPORTFOOTER VARCHAR2(1000))"),
         widenColumn(123, "CUSYMBOLCLOSPRICE", "CLOSPRICE NUMBER(15,4)"),
-        createTable(123, "FIXBROKMAST",
-                    "(BROKTYPE VARCHAR2(6), CLIENTCD VARCHAR2(10), DATEFR DATE, DATETO DATE, "
-                    "TURNOVERFROM NUMBER(14,2), TURNOVERTO NUMBER(14,2), UNLIMITFLAG VARCHAR2(1), FIXAMT NUMBER(14,6))"),
+        createTable(
+            123, "FIXBROKMAST",
+            "(BROKTYPE VARCHAR2(6), CLIENTCD VARCHAR2(10), DATEFR DATE, DATETO DATE, "
+            "TURNOVERFROM NUMBER(14,2), TURNOVERTO NUMBER(14,2), UNLIMITFLAG VARCHAR2(1), FIXAMT NUMBER(14,6))"),
         addColumn(123, "CUPARTYMST_FIXES", "INTAMT NUMBER(14,2)"),
         addColumn(123, "CUPARTYMST_FIXES", "INTAMTPER NUMBER(14,6)"),
         shortAddressLines(),

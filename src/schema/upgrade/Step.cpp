@@ -21,21 +21,25 @@ Context::Context(db::Connection& c, QString schemaOwner, QString ledgerOwner)
 
 QString Context::owner(Owner o) const {
     switch (o) {
-    case Owner::Schema:
-        return schemaOwner_;
-    case Owner::Ledger:
-        return ledgerOwner_;
-    case Owner::System:
-        return kSystem;
-    case Owner::Sysadm:
-        return kSysadm;
+        case Owner::Schema:
+            return schemaOwner_;
+        case Owner::Ledger:
+            return ledgerOwner_;
+        case Owner::System:
+            return kSystem;
+        case Owner::Sysadm:
+            return kSysadm;
     }
     return schemaOwner_;
 }
 
-QString Context::table(Owner o, const QString& name) const { return db::qualified(owner(o), name); }
+QString Context::table(Owner o, const QString& name) const {
+    return db::qualified(owner(o), name);
+}
 
-bool Context::hasOwner(Owner o) { return c_.dialect().ownerExists(c_, owner(o)); }
+bool Context::hasOwner(Owner o) {
+    return c_.dialect().ownerExists(c_, owner(o));
+}
 
 bool Context::hasTable(Owner o, const QString& table) {
     const QString who = owner(o);
@@ -104,9 +108,7 @@ Step dropColumn(int line, const QString& table, const QString& column) {
         return QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(ctx.table(Owner::Schema, table), column);
     };
     s.needed = [=](Context& ctx) { return ctx.hasColumn(Owner::Schema, table, column); };
-    s.apply = [=](Context& ctx) {
-        ctx.db().dialect().dropColumn(ctx.db(), ctx.owner(Owner::Schema), table, column);
-    };
+    s.apply = [=](Context& ctx) { ctx.db().dialect().dropColumn(ctx.db(), ctx.owner(Owner::Schema), table, column); };
     return s;
 }
 

@@ -38,14 +38,13 @@ public:
     bool hasColumn(Owner o, const QString& table, const QString& column);
     // Whether the column is there and narrower than `column` declares.
     bool narrower(Owner o, const QString& table, const db::ColumnDef& column);
-    // Called after every step: what the dictionary said may be out of date.
+    // Called after every step that ran: what the dictionary said may be out of date.
     void forget();
 
 private:
-
     db::Connection& c_;
     QString schemaOwner_, ledgerOwner_;
-    QHash<QString, QStringList> tables_;   // owner -> its tables
+    QHash<QString, QStringList> tables_;            // owner -> its tables
     QHash<QString, QList<db::ColumnDef>> columns_;  // OWNER.TABLE -> its columns
 };
 

@@ -30,8 +30,9 @@ Step convertCessColumn() {
     Step s = addColumn(0, "CUBILL", "SBC1 NUMBER(14,2)");
     const auto add = s.apply;
     s.statement = [](const Context& ctx) {
-        return QStringLiteral("ALTER TABLE %1 ADD SBC1 NUMBER(14,2); UPDATE %1 SET SBC1=SBC_STAX,SBC_STAX=NULL; "
-                              "ALTER TABLE %1 MODIFY SBC_STAX NUMBER(14,2); UPDATE %1 SET SBC_STAX=SBC1")
+        return QStringLiteral(
+                   "ALTER TABLE %1 ADD SBC1 NUMBER(14,2); UPDATE %1 SET SBC1=SBC_STAX,SBC_STAX=NULL; "
+                   "ALTER TABLE %1 MODIFY SBC_STAX NUMBER(14,2); UPDATE %1 SET SBC_STAX=SBC1")
             .arg(ctx.table(Owner::Schema, QStringLiteral("CUBILL")));
     };
     s.apply = [add](Context& ctx) {
