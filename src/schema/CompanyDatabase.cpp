@@ -2,6 +2,7 @@
 
 #include "CoreTables.h"
 #include "common/PasswordHash.h"
+#include "upgrade/Routines.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 
@@ -60,14 +61,18 @@ void createCoreSchema(db::Connection& c, const QString& owner) {
 void createCompany(db::Connection& c, const CompanySetup& setup) {
     requireSetup(setup);
     const QString owner = db::checkedIdentifier(setup.owner, QStringLiteral("owner"));
-    // The owner (a file to attach, a schema) is made before the transaction,
-    // which SQLite cannot attach inside.
-    c.dialect().createOwner(c, owner);
     if (c.dialect().tableExists(c, owner, QStringLiteral("CUPARA")))
         throw std::invalid_argument(
             QStringLiteral("The owner %1 already holds a company.").arg(owner).toStdString());
-    db::Transaction work(c);
+    // The schema first, outside any transaction: a new company is brought up to
+    // date by the same upgrade as an old one.
     createCoreSchema(c, owner);
+    const upgrade::UpgradeReport report = upgrade::upgradeCompany(c, owner, owner);
+    if (!report.succeeded())
+        throw std::runtime_error(QStringLiteral("The new company's schema could not be completed:\n%1")
+                                     .arg(report.failureSummary())
+                                     .toStdString());
+    db::Transaction work(c);
     insertParameterRows(c, setup);
     insertAdministrator(c, setup);
     work.commit();

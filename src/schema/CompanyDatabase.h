@@ -24,8 +24,9 @@ struct CompanySetup {
 // The owner's core tables and the general sequence, on an open connection.
 void createCoreSchema(db::Connection& c, const QString& owner);
 
-// A new company in an open connection, all or nothing: the owner, its core
-// tables, one parameter row per exchange and the first administrator.
+// A new company in an open connection: the owner, its core tables brought up to
+// date by "Start Updation", then, all or nothing, one parameter row per exchange
+// and the first administrator.
 // Throws std::invalid_argument for a setup that cannot make a usable company
 // (no owner, no company name, no administrator id or password).
 void createCompany(db::Connection& c, const CompanySetup& setup);

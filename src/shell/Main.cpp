@@ -15,6 +15,7 @@
 #include "menu/MainMenu.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/process/Process.h"
+#include "schema/StartUpdation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -78,6 +79,7 @@ Main::Main(QString applicationFolder, QWidget* parent)
     connect(TradeTimer, &QTimer::timeout, this, &Main::TradeTimer_Timer);
 
     attachUserScreens(registry_);
+    registry_.attachAction(QStringLiteral("StartUpdation"), &schema::runStartUpdation);
     menu_ = new MainMenu(*this, registry_);
     MDIForm_Load();
     Timer1->start();

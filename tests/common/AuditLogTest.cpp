@@ -83,8 +83,8 @@ TEST_F(AuditLogTest, ClientChangesAreJournalledWithTheSessionsUser) {
     EXPECT_EQ(rows[2].action, QStringLiteral("U"));
     EXPECT_TRUE(rows[2].details.isEmpty()) << "an update that changes nothing";
     EXPECT_EQ(rows[3].action, QStringLiteral("D"));
-    EXPECT_EQ(rows[3].details, (QStringList{"ADJUSTAMT:12.5>", "INTRODATE:05-03-2024 15:00:00>", "PAR_CODE:C001>",
-                                            "REMARKS:vip>"}))
+    EXPECT_EQ(rows[3].details, (QStringList{"ADJUSTAMT:12.5>", "CLTR_APPLY:N>", "INTRODATE:05-03-2024 15:00:00>",
+                                            "PAR_CODE:C001>", "REMARKS:vip>"}))
         << "every column that held a value";
 }
 

@@ -13,12 +13,10 @@ class CountersTest : public test::DatabaseTest {
 protected:
     void SetUp() override {
         // What the schema upgrade adds to an older company.
-        auto& d = db().dialect();
-        d.createTable(db(), owner(), QStringLiteral("VOU_SERIES"),
-                      db::parseColumnList(QStringLiteral("(SERIES VARCHAR2(50), VOUTYPE VARCHAR2(10), "
-                                                         "MONTHLY VARCHAR2(1) DEFAULT 'Y')")));
-        for (const char* column : {"GSTNO NUMBER(14)", "GSTBILLNO VARCHAR2(50)", "DEALING_STATECD VARCHAR2(10)"})
-            d.addColumn(db(), owner(), QStringLiteral("PARTYTRN"), db::parseColumnDef(QString::fromLatin1(column)));
+        test::ensureTable(db(), owner(), QStringLiteral("VOU_SERIES"),
+                          QStringLiteral("(SERIES VARCHAR2(50), VOUTYPE VARCHAR2(10), MONTHLY VARCHAR2(1) DEFAULT 'Y')"));
+        test::ensureColumns(db(), owner(), QStringLiteral("PARTYTRN"),
+                            QStringLiteral("GSTNO NUMBER(14), GSTBILLNO VARCHAR2(50), DEALING_STATECD VARCHAR2(10)"));
     }
 
     // A second program on the same company.

@@ -13,8 +13,7 @@ class LedgerTest : public test::DatabaseTest {
 protected:
     void SetUp() override {
         // The start-up repairs add the segment to an older ledger.
-        db().dialect().addColumn(db(), owner(), QStringLiteral("PARTYTRN"),
-                                 db::parseColumnDef(QStringLiteral("SEGMENT VARCHAR2(10)")));
+        test::ensureColumns(db(), owner(), QStringLiteral("PARTYTRN"), QStringLiteral("SEGMENT VARCHAR2(10)"));
         session.vars.finYrFrom = QDate(2024, 4, 1);
     }
     QString ledger() const { return session.accTable(QStringLiteral("PARTYTRN")); }

@@ -32,8 +32,7 @@ protected:
                          .arg(session.table(QStringLiteral("CUPARTYMST_FIXES"))));
     }
     void addColumn(const char* table, const char* column) {
-        db().dialect().addColumn(db(), owner(), QString::fromLatin1(table),
-                                 db::parseColumnDef(QString::fromLatin1(column)));
+        test::ensureColumns(db(), owner(), QString::fromLatin1(table), QString::fromLatin1(column));
     }
 };
 

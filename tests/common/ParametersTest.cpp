@@ -20,14 +20,13 @@ const char* const kLaterColumns[] = {
 class ParametersTest : public test::DatabaseTest {
 protected:
     void SetUp() override {
-        auto& d = db().dialect();
         for (const char* column : kLaterColumns)
-            d.addColumn(db(), owner(), QStringLiteral("CUPARA"), db::parseColumnDef(QString::fromLatin1(column)));
-        d.createTable(db(), owner(), QStringLiteral("SBCSTAXMST"),
-                      db::parseColumnList(QStringLiteral("(EXCHANGE VARCHAR2(10), SBCTAXTYPE VARCHAR2(10), DATEFROM DATE, "
-                                                         "DATETO DATE, SBCTAXPER NUMBER(14,2))")));
-        d.createTable(db(), owner(), QStringLiteral("VOU_SERIES"),
-                      db::parseColumnList(QStringLiteral("(VOUTYPE VARCHAR2(5), SERIES VARCHAR2(5), MONTHLY VARCHAR2(1))")));
+            test::ensureColumns(db(), owner(), QStringLiteral("CUPARA"), QString::fromLatin1(column));
+        test::ensureTable(db(), owner(), QStringLiteral("SBCSTAXMST"),
+                          QStringLiteral("(EXCHANGE VARCHAR2(10), SBCTAXTYPE VARCHAR2(10), DATEFROM DATE, "
+                                         "DATETO DATE, SBCTAXPER NUMBER(14,2))"));
+        test::ensureTable(db(), owner(), QStringLiteral("VOU_SERIES"),
+                          QStringLiteral("(VOUTYPE VARCHAR2(5), SERIES VARCHAR2(5), MONTHLY VARCHAR2(1))"));
     }
     void set(const QString& exchange, const QString& column, const QVariant& value) {
         db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE EXCHANGE = ?")

@@ -68,7 +68,7 @@ TEST_F(MainMenuTest, TheTreeAsTheWindowDefinesIt) {
 
 TEST_F(MainMenuTest, WindowsNotYetBuiltAreGreyedAndBuiltOnesOpenOnce) {
     EXPECT_FALSE(menu.item(QStringLiteral("m_contspec"))->isEnabled());
-    EXPECT_FALSE(menu.item(QStringLiteral("m_stupd"))->isEnabled());
+    EXPECT_TRUE(menu.item(QStringLiteral("m_stupd"))->isEnabled()) << "the schema upgrade is built";
     EXPECT_FALSE(menu.button(1)->isEnabled());
     EXPECT_TRUE(menu.item(QStringLiteral("m_query"))->isEnabled()) << "an item that does nothing is not greyed";
     EXPECT_FALSE(menu.item(QStringLiteral("m_blank"))->isEnabled());

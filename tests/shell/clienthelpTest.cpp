@@ -19,8 +19,7 @@ class clienthelpTest : public test::DatabaseTest {
 protected:
     void SetUp() override {
         // The schema upgrade adds the file number to the client master.
-        db().dialect().addColumn(db(), owner(), QStringLiteral("CUPARTYMST"),
-                                 db::parseColumnDef(QStringLiteral("RECORD_FILENO VARCHAR2(20)")));
+        test::ensureColumns(db(), owner(), QStringLiteral("CUPARTYMST"), QStringLiteral("RECORD_FILENO VARCHAR2(20)"));
         const char* const debtors = "Sundry Debtors/Creditors";
         party("C001", "Abc Traders", "GC1", debtors, "HO", "ABCPX1234F", "F-10", "abc@mail.com", "9820012345", "B-1");
         party("C002", "ABCD Impex", "GC1", debtors, "BR1", "ABCDE9999K", "F-11", "Info@abcd.in", "9821000000", nullptr);

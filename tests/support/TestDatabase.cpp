@@ -103,6 +103,17 @@ Templates& templates() {
 
 void dropTemplates() { templates().drop(); }
 
+void ensureColumns(db::Connection& c, const QString& owner, const QString& table, const QString& declarations) {
+    for (const db::ColumnDef& column : db::parseColumnList(declarations))
+        if (!c.dialect().columnExists(c, owner, table, column.name))
+            c.dialect().addColumn(c, owner, table, column);
+}
+
+void ensureTable(db::Connection& c, const QString& owner, const QString& table, const QString& declarations) {
+    if (!c.dialect().tableExists(c, owner, table))
+        c.dialect().createTable(c, owner, table, db::parseColumnList(declarations));
+}
+
 db::Engine testEngine() {
     return qEnvironmentVariable("VELTO_TEST_ENGINE") == QLatin1String("postgres") ? db::Engine::Postgres
                                                                                    : db::Engine::Sqlite;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "common/Session.h"
 #include "schema/CompanyDatabase.h"
@@ -14,6 +15,12 @@ namespace velto::test {
 // naming a maintenance database) with the password $VELTO_TEST_PG_PASSWORD.
 db::Engine testEngine();
 const char* engineName();
+
+// Adds to `table` those of `declarations` ("A VARCHAR2(1), B DATE") it lacks:
+// a fresh company already has what the schema upgrade adds.
+void ensureColumns(db::Connection& c, const QString& owner, const QString& table, const QString& declarations);
+// Creates `table` unless the company already has it.
+void ensureTable(db::Connection& c, const QString& owner, const QString& table, const QString& declarations);
 
 // Drops the template databases this test process made.
 void dropTemplates();

@@ -44,6 +44,32 @@ bool ColumnType::fitsIn(const ColumnType& wider) const {
     }
 }
 
+QString ColumnType::declaration() const {
+    switch (kind) {
+    case Kind::Varchar:
+        return QStringLiteral("VARCHAR2(%1)").arg(length);
+    case Kind::Char:
+        return QStringLiteral("CHAR(%1)").arg(length);
+    case Kind::Number:
+        if (precision == 0)
+            return QStringLiteral("NUMBER");
+        if (scale == 0)
+            return QStringLiteral("NUMBER(%1)").arg(precision);
+        return QStringLiteral("NUMBER(%1,%2)").arg(precision).arg(scale);
+    case Kind::Integer:
+        return QStringLiteral("INTEGER");
+    case Kind::Float:
+        return QStringLiteral("FLOAT");
+    case Kind::Date:
+        return QStringLiteral("DATE");
+    case Kind::Clob:
+        return QStringLiteral("CLOB");
+    case Kind::Blob:
+        return QStringLiteral("BLOB");
+    }
+    return {};
+}
+
 ColumnType parseColumnType(const QString& type) {
     static const QRegularExpression re(
         QStringLiteral("^([A-Z0-9]+)\\s*(?:\\(\\s*(\\d+)\\s*(?:BYTE|CHAR)?\\s*(?:,\\s*(-?\\d+)\\s*)?\\))?$"));

@@ -17,6 +17,8 @@ struct ColumnType {
     bool operator==(const ColumnType&) const = default;
     // True when `wider` holds every value of this type (same kind, no shorter).
     bool fitsIn(const ColumnType& wider) const;
+    // As the original declares it: VARCHAR2(10), NUMBER(14,2), NUMBER, DATE...
+    QString declaration() const;
 };
 
 struct ColumnDef {

@@ -9,6 +9,23 @@ bool Dialect::columnExists(Connection& c, const QString& owner, const QString& t
     return columns(c, owner, table).contains(column.trimmed().toUpper());
 }
 
+std::optional<ColumnType> Dialect::columnType(Connection& c, const QString& owner, const QString& table,
+                                              const QString& column) const {
+    const QString name = column.trimmed().toUpper();
+    for (const ColumnDef& def : columnTypes(c, owner, table))
+        if (def.name == name)
+            return def.type;
+    return std::nullopt;
+}
+
+bool Dialect::needsWidening(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const {
+    const auto current = columnType(c, owner, table, column.name);
+    if (!current)
+        throw DbError(ora::NoSuchColumn,
+                      QStringLiteral("column %1 does not exist in %2").arg(column.name, qualified(owner, table)));
+    return !holds(*current, column.type);
+}
+
 QString Dialect::columnSql(const ColumnDef& column) const {
     QString sql = sqlIdentifier(column.name, QStringLiteral("column name")) + QLatin1Char(' ') + typeSql(column.type);
     if (!column.defaultValue.isEmpty())

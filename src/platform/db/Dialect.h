@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <optional>
 
 namespace velto::db {
 
@@ -37,6 +38,11 @@ public:
     virtual QStringList tables(Connection& c, const QString& owner) const = 0;
     virtual QStringList columns(Connection& c, const QString& owner, const QString& table) const = 0;
     bool columnExists(Connection& c, const QString& owner, const QString& table, const QString& column) const;
+    // The columns of a table with the types they hold, in the original's terms,
+    // in table order (no defaults or constraints); none when there is no such table.
+    virtual QList<ColumnDef> columnTypes(Connection& c, const QString& owner, const QString& table) const = 0;
+    std::optional<ColumnType> columnType(Connection& c, const QString& owner, const QString& table,
+                                         const QString& column) const;
     virtual bool indexExists(Connection& c, const QString& owner, const QString& index) const = 0;
     // A trigger on a table of `tableOwner`, whoever owns the trigger itself.
     virtual bool triggerExists(Connection& c, const QString& tableOwner, const QString& trigger) const = 0;
@@ -51,6 +57,11 @@ public:
                      bool withRowId = false) const;
     void createTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns) const;
     void addColumn(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const;
+    // Whether a column of type `current` holds every value of `wanted`: always
+    // on an engine without typed columns.
+    virtual bool holds(const ColumnType& current, const ColumnType& wanted) const = 0;
+    // Whether widenColumn would change the column. Throws when there is no such column.
+    bool needsWidening(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const;
     // Makes a column hold at least `column.type`; an engine without typed
     // columns needs nothing.
     virtual void widenColumn(Connection& c, const QString& owner, const QString& table,
@@ -60,7 +71,8 @@ public:
                       const QString& to) const;
     virtual void renameTable(Connection& c, const QString& owner, const QString& from, const QString& to) const = 0;
     void dropTable(Connection& c, const QString& owner, const QString& table) const;
-    // A new table with the columns of `source`, and its rows when asked.
+    // A new table with the columns of `source` (as plain columns: no key, the
+    // source's row identity a plain number), and its rows when asked.
     virtual void copyTable(Connection& c, const QString& sourceOwner, const QString& source,
                            const QString& targetOwner, const QString& target, bool withRows) const = 0;
     virtual void createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,

@@ -11,8 +11,9 @@ namespace velto::db {
 QString checkedIdentifier(const QString& name, const QString& what = QStringLiteral("name"));
 
 // The SQL spelling of a checked identifier. Plain names stay bare, so that both
-// engines fold them alike; names with "$" or "#" are quoted in lower case, the
-// form PostgreSQL folds bare names to and SQLite compares without case.
+// engines fold them alike; names with "$" or "#" and reserved words are quoted
+// in lower case, the form PostgreSQL folds bare names to and SQLite compares
+// without case.
 QString sqlIdentifier(const QString& name, const QString& what = QStringLiteral("name"));
 
 // "OWNER.TABLE" with both parts checked: the one way table names reach SQL.

@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <sqlite3.h>
+#include <stdexcept>
 
 namespace velto::db {
 
@@ -127,6 +128,26 @@ QStringList SqliteDialect::columns(Connection& c, const QString& owner, const QS
     return list;
 }
 
+QList<ColumnDef> SqliteDialect::columnTypes(Connection& c, const QString& owner, const QString& table) const {
+    QList<ColumnDef> list;
+    if (!ownerExists(c, owner))
+        return list;
+    auto q = c.query(QStringLiteral("SELECT upper(name), type FROM pragma_table_info(?, ?) ORDER BY cid"),
+                     {table.trimmed(), checkedIdentifier(owner, QStringLiteral("owner"))});
+    while (q.next()) {
+        ColumnDef def;
+        def.name = q.text(0);
+        try {
+            def.type = parseColumnType(q.text(1));
+        } catch (const std::invalid_argument&) {
+            // A type name of the engine's own: SQLite stores such a column as text.
+            def.type.kind = ColumnType::Kind::Clob;
+        }
+        list << def;
+    }
+    return list;
+}
+
 bool SqliteDialect::indexExists(Connection& c, const QString& owner, const QString& index) const {
     return objectExists(c, owner, QStringLiteral("index"), index);
 }
@@ -152,30 +173,7 @@ QString SqliteDialect::typeSql(const ColumnType& type) const {
     // The original declarations are kept: SQLite takes its column affinity from
     // them (VARCHAR2 -> text, NUMBER and DATE -> numeric, and dates stored as
     // text stay text), and a schema dump still reads like the original.
-    using K = ColumnType::Kind;
-    switch (type.kind) {
-    case K::Varchar:
-        return QStringLiteral("VARCHAR2(%1)").arg(type.length);
-    case K::Char:
-        return QStringLiteral("CHAR(%1)").arg(type.length);
-    case K::Number:
-        if (type.precision == 0)
-            return QStringLiteral("NUMBER");
-        if (type.scale == 0)
-            return QStringLiteral("NUMBER(%1)").arg(type.precision);
-        return QStringLiteral("NUMBER(%1,%2)").arg(type.precision).arg(type.scale);
-    case K::Integer:
-        return QStringLiteral("INTEGER");
-    case K::Float:
-        return QStringLiteral("FLOAT");
-    case K::Date:
-        return QStringLiteral("DATE");
-    case K::Clob:
-        return QStringLiteral("CLOB");
-    case K::Blob:
-        return QStringLiteral("BLOB");
-    }
-    return {};
+    return type.declaration();
 }
 
 QString SqliteDialect::defaultSql(const QString& literal) const {
@@ -190,9 +188,12 @@ QString SqliteDialect::rowIdSql() const {
     return QString::fromLatin1(kRowIdColumn) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
 }
 
+// SQLite does not enforce declared lengths or precisions: every column
+// already holds any value.
+bool SqliteDialect::holds(const ColumnType&, const ColumnType&) const { return true; }
+
 void SqliteDialect::widenColumn(Connection&, const QString&, const QString&, const ColumnDef&) const {
-    // SQLite does not enforce declared lengths or precisions: every column
-    // already holds any value, so there is nothing to widen.
+    // Nothing to widen: see holds.
 }
 
 void SqliteDialect::renameTable(Connection& c, const QString& owner, const QString& from, const QString& to) const {
@@ -205,7 +206,11 @@ void SqliteDialect::copyTable(Connection& c, const QString& sourceOwner, const Q
     const QString declaration = schemaSql(c, sourceOwner, QStringLiteral("table"), source);
     if (declaration.isEmpty())
         throw DbError(ora::NoSuchTable, QStringLiteral("no such table: %1").arg(qualified(sourceOwner, source)));
-    c.execute(withTableName(declaration, qualified(targetOwner, target)));
+    // A copy is a plain table, as the server's CREATE TABLE ... AS SELECT makes
+    // it: the source's row identity becomes a plain number, not a key.
+    QString plain = declaration;
+    plain.replace(rowIdSql(), QString::fromLatin1(kRowIdColumn) + QStringLiteral(" INTEGER"));
+    c.execute(withTableName(plain, qualified(targetOwner, target)));
     if (withRows)
         c.execute(QStringLiteral("INSERT INTO %1 SELECT * FROM %2")
                       .arg(qualified(targetOwner, target), qualified(sourceOwner, source)));

@@ -28,7 +28,9 @@ public:
     bool procedureExists(Connection& c, const QString& owner, const QString& procedure) const override;
     bool sequenceExists(Connection& c, const QString& owner, const QString& sequence) const override;
 
+    QList<ColumnDef> columnTypes(Connection& c, const QString& owner, const QString& table) const override;
     QString typeSql(const ColumnType& type) const override;
+    bool holds(const ColumnType& current, const ColumnType& wanted) const override;
     void widenColumn(Connection& c, const QString& owner, const QString& table,
                      const ColumnDef& column) const override;
     void renameTable(Connection& c, const QString& owner, const QString& from, const QString& to) const override;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "UpgradeEngine.h"
+
+namespace velto::schema::upgrade {
+
+// The routines of "Start Updation", in the order they run.
+Routine UpgradeSchema();       // its steps at the lines they carry
+Routine UpgradeSchemaPart2();  // run as the last step of the first; numbers its steps itself
+Routine StartUpdation();       // the registration tables; lists its failures in the summary only
+
+// One use of "Start Updation" on the tables of `owner`, the ledger tables
+// being those of `ledgerOwner` (the schema owner when empty): the three
+// routines in order. Runs outside any transaction: its steps change the schema.
+UpgradeReport upgradeCompany(db::Connection& c, const QString& owner, const QString& ledgerOwner,
+                             const FailureMessage& show = {});
+
+}  // namespace velto::schema::upgrade

@@ -1,0 +1,47 @@
+#include "UpgradeEngine.h"
+
+#include "common/ErrorReporter.h"
+
+namespace velto::schema::upgrade {
+
+QString UpgradeReport::failureSummary(size_t most) const {
+    QStringList lines;
+    for (size_t i = 0; i < failures.size() && i < most; ++i) {
+        const StepFailure& f = failures[i];
+        lines << QStringLiteral("%1, Line %2: %3\n    %4").arg(f.routine).arg(f.line).arg(f.statement, f.error);
+    }
+    if (failures.size() > most)
+        lines << QStringLiteral("... and %1 more.").arg(failures.size() - most);
+    return lines.join(QStringLiteral("\n"));
+}
+
+void run(Context& ctx, const Routine& routine, UpgradeReport& report, const FailureMessage& show) {
+    int number = 0;
+    for (const Step& step : routine.steps) {
+        ++number;
+        const int line = routine.numbersSteps ? number : step.line;
+        bool changed = true;  // an error may leave the dictionary changed
+        try {
+            changed = step.needed(ctx);
+            if (changed) {
+                if (step.atomic) {
+                    db::Transaction work(ctx.db());
+                    step.apply(ctx);
+                    work.commit();
+                } else {
+                    step.apply(ctx);
+                }
+                report.applied << step.statement(ctx);
+            }
+        } catch (const std::exception& error) {
+            const QString description = errorDescription(error);
+            report.failures.push_back({routine.label, line, step.statement(ctx), description});
+            if (routine.showsFailures && show)
+                show(description + QStringLiteral(" At Line-> ") + QString::number(line));
+        }
+        if (changed)
+            ctx.forget();
+    }
+}
+
+}  // namespace velto::schema::upgrade

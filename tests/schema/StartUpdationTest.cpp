@@ -1,0 +1,292 @@
+#include "OldSchema.h"
+#include "common/PasswordHash.h"
+#include "platform/db/Dialect.h"
+#include "schema/CoreTables.h"
+#include "schema/StartUpdation.h"
+#include "schema/upgrade/Routines.h"
+
+using namespace velto;
+
+namespace {
+
+const QString kOld = QStringLiteral("OLDCO");
+const QString kGstStates =
+    QStringLiteral("(CODE VARCHAR2(10), NAME VARCHAR2(25), UT VARCHAR2(1), STATE_GSTIN VARCHAR2(50))");
+
+class StartUpdationTest : public test::DatabaseTest {
+protected:
+    QString old(const QString& table) const { return db::qualified(kOld, table); }
+    void useOldSchema() {
+        session.user = kOld;
+        session.vars.accUser = kOld;
+    }
+    void insert(const QString& table, const QString& columns, const db::Params& values) {
+        QStringList marks;
+        for (size_t i = 0; i < values.items().size(); ++i)
+            marks << QStringLiteral("?");
+        db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(old(table), columns, marks.join(',')),
+                     values);
+    }
+    QVariant value(const QString& sql, const db::Params& params = {}) { return db().scalar(sql.arg(kOld), params); }
+    qint64 count(const QString& table, const QString& where = QStringLiteral("1 = 1"), const db::Params& p = {}) {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(old(table), where), p).toLongLong();
+    }
+    QString flagOf(const QString& code) {
+        return value(QStringLiteral("SELECT ACTIVEFLAG FROM %1.CUPARTYMST WHERE PAR_CODE = ?"), {code}).toString();
+    }
+};
+
+TEST_F(StartUpdationTest, AFreshCompanyIsAlreadyUpToDate) {
+    const QString before = test::schemaDump(database, owner());
+    const auto report = schema::upgrade::upgradeCompany(db(), owner(), owner());
+    EXPECT_TRUE(report.applied.isEmpty()) << report.applied.join('\n').toStdString();
+    EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
+    EXPECT_EQ(test::schemaDump(database, owner()).toStdString(), before.toStdString());
+    // The common owner is the installation's to make, not the program's.
+    EXPECT_FALSE(db().dialect().ownerExists(db(), QStringLiteral("SYSTEM")));
+
+    EXPECT_FALSE(db().dialect().tableExists(db(), owner(), QStringLiteral("MASTER_LOG")));
+    schema::runStartUpdation(session);
+    EXPECT_TRUE(db().dialect().tableExists(db(), owner(), QStringLiteral("MASTER_LOG"))) << "the journal is set up";
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Updations Completed Successfully"));
+    EXPECT_EQ(dialogs.last().icon, ui::Icon::Information);
+    EXPECT_EQ(dialogs.busyDepth, 0);
+}
+
+TEST_F(StartUpdationTest, AnOldSchemaReachesTheFreshSchemaAndKeepsEveryRow) {
+    test::createOldSchema(db(), kOld, {{QStringLiteral("GSTSTATEMST"), kGstStates}});
+    const QDate d(2017, 3, 10);
+    for (const auto& [exchange, yearEnd] : {std::pair{"NSE", QDate(2018, 3, 31)}, std::pair{"MCX", QDate(2019, 3, 31)}})
+        insert("CUPARA", "EXCHANGE, COMPANY, FINYRTO, STAXPER, STAXPER_OLD",
+               {exchange, "OLD BROKING", yearEnd, 15, 14});
+    insert("CUPARTYMST", "PAR_CODE, PAR_NAME, ACTIVEFLAG, CONTRACT, CATG, PAR_ADD1",
+           {"C1", "FIRST CLIENT", "101", "Y", "CLIENT", QString(60, QLatin1Char('A'))});
+    insert("CUPARTYMST", "PAR_CODE, PAR_NAME, ACTIVEFLAG", {"C2", "SECOND CLIENT", "11"});
+    insert("CUPARTYMST", "PAR_CODE, PAR_NAME", {"C3", "THIRD CLIENT"});
+    insert("CUPARTYMST", "PAR_NAME", {"AN ACCOUNT WITHOUT A CODE"});
+    insert("CUPARTYMST", "PAR_CODE, PAR_NAME, CONTRACT, CATG", {"CGST-27", "CLIENT WITH A GST CODE", "Y", "CLIENT"});
+    insert("GSTSTATEMST", "CODE, NAME, UT", {"27", "MAHARASHTRA", "N"});
+    insert("GSTSTATEMST", "CODE, NAME, UT", {"07", "DELHI", "Y"});
+    insert("POSITION", "PDATE, CLIENTCD, CONTNAME, BFLONGQTY, SETTPRICE, EXCHANGE",
+           {d, "C1", "FUTCUR USDINR", 5, 83.25, "NSE"});
+    insert("POSITION", "PDATE, CLIENTCD, CONTNAME, BFLONGQTY, SETTPRICE, EXCHANGE",
+           {d, "C2", "FUTCUR EURINR", 3, 90.5, "NSE"});
+    insert("COPARTYCONT", "PARTY_CD, PDATE, CONTNO, EXCHANGE", {"C1", d, "NSE/1", "NSE"});
+    insert("COPARTYCONT", "PARTY_CD, PDATE, CONTNO, EXCHANGE", {"C2", d, "NSE/2", "NSE"});
+    insert("CUBILL", "BDATE, CLIENTID, BILLNO, SBC_STAX", {d, "C1", "B1", 12.34});
+    insert("CUBILL", "BDATE, CLIENTID, BILLNO, SBC_STAX", {d, "C2", "B2", 0.5});
+    insert("STAXMST", "EXCHANGE, TAXTYPE, DATEFROM, DATETO, TAXPER",
+           {"NSE", "STAX", QDate(2016, 6, 1), QDate(2018, 3, 31), 15});
+    insert("STAXMST", "EXCHANGE, TAXTYPE, DATEFROM, DATETO, TAXPER",
+           {"MCX", "STAX", QDate(2016, 6, 1), QDate(2017, 6, 30), 15});
+    insert("STAXMST", "EXCHANGE, TAXTYPE, DATEFROM, DATETO, TAXPER",
+           {"NSE", "CGST", QDate(2017, 7, 1), QDate(2030, 3, 31), 9});
+    insert("CUCONTRACTS", "EXCHANGE, INSTRUMENT_TYPE, SYMBOL, CONTNAME, COMULTIPLIER, MKTLOT",
+           {"BSE", "FUTCUR", "JPYINR", "FUTCUR JPYINR", 1, 1000});
+    insert("CUCONTRACTS", "EXCHANGE, INSTRUMENT_TYPE, SYMBOL, CONTNAME, COMULTIPLIER, MKTLOT",
+           {"NSE", "FUTCUR", "USDINR", "FUTCUR USDINR", 1, 1000});
+
+    useOldSchema();
+    schema::runStartUpdation(session);
+
+    // The one problem is reported, in the closing list only: the client's code keeps its state's account out.
+    ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    EXPECT_EQ(dialogs.last().icon, ui::Icon::Warning);
+    EXPECT_TRUE(
+        dialogs.last().text.contains(QStringLiteral("The client code CGST-27 is the code of a GST ledger account")))
+        << dialogs.last().text.toStdString();
+
+    const QStringList fresh = test::schemaOf(db(), owner());
+    EXPECT_TRUE(fresh.contains(QStringLiteral("PERSONAL_DETAIL AADHARNO VARCHAR2(25)")));
+    EXPECT_EQ(test::schemaOf(db(), kOld), fresh);
+    EXPECT_TRUE(db().dialect().indexExists(db(), kOld, QStringLiteral("TAXMASTER_IDX")));
+
+    // Every row is kept, the moved tables' ones under the new names.
+    EXPECT_FALSE(db().dialect().tableExists(db(), kOld, QStringLiteral("POSITION")));
+    EXPECT_EQ(count("CUPOSITION"), 2);
+    EXPECT_EQ(value("SELECT SETTPRICE FROM %1.CUPOSITION WHERE CLIENTCD = 'C2'").toDouble(), 90.5);
+    EXPECT_FALSE(db().dialect().tableExists(db(), kOld, QStringLiteral("COPARTYCONT")));
+    EXPECT_EQ(count("CUPARTYCONT"), 2);
+    EXPECT_EQ(count("CUBILL", "SBC_STAX = SBC1"), 2);
+    EXPECT_EQ(value("SELECT SBC_STAX FROM %1.CUBILL WHERE BILLNO = 'B1'").toDouble(), 12.34);
+    EXPECT_EQ(value("SELECT PAR_ADD11 FROM %1.CUPARTYMST WHERE PAR_CODE = 'C1'").toString(),
+              QString(35, QLatin1Char('A')));
+
+    EXPECT_EQ(flagOf("C1"), QStringLiteral("1010"));
+    EXPECT_EQ(flagOf("C2"), QStringLiteral("1100"));
+    EXPECT_EQ(flagOf("C3"), QStringLiteral("0000"));
+
+    // Service tax ends where GST begins; GST rates are left alone and seeded where missing.
+    EXPECT_EQ(
+        db().scalar(
+                QStringLiteral("SELECT DATETO FROM %1 WHERE EXCHANGE = 'NSE' AND TAXTYPE = 'STAX'").arg(old("STAXMST")))
+            .toDate(),
+        QDate(2017, 6, 30));
+    EXPECT_EQ(
+        db().scalar(
+                QStringLiteral("SELECT DATETO FROM %1 WHERE EXCHANGE = 'NSE' AND TAXTYPE = 'CGST'").arg(old("STAXMST")))
+            .toDate(),
+        QDate(2030, 3, 31));
+    EXPECT_EQ(count("STAXMST", "TAXTYPE IN ('CGST', 'SGST', 'IGST', 'UTT')"), 12);
+    EXPECT_EQ(count("STAXMST", "TAXTYPE = 'IGST' AND TAXPER = 18"), 3);
+    EXPECT_EQ(count("CUPARA", "STAXPER = 0 AND STAXPER_OLD = 14 AND NEWSTAXDATE = ?", {QDate(2017, 7, 1)}), 1);
+    EXPECT_EQ(count("CUPARA", "EXCHANGE = 'MCX' AND STAXPER = 15"), 1);
+    EXPECT_EQ(count("CUCONTRACTS", "SYMBOL = 'JPYINR' AND MKTLOT = 100000 AND COMULTIPLIER = 0.01"), 1);
+    EXPECT_EQ(count("CUCONTRACTS", "SYMBOL = 'USDINR' AND MKTLOT = 1000"), 1);
+    EXPECT_EQ(count("CUINSTRUMENTS"), 5);
+
+    // The account without a code keeps nobody's GST accounts out; the client's code keeps only its own out.
+    EXPECT_EQ(count("CUPARTYMST", "PAR_CODE LIKE '%GST-%' OR PAR_CODE LIKE 'UTT-%'"), 8);
+    EXPECT_EQ(count("CUPARTYMST", "PAR_CODE = 'CGST-27'"), 1);
+    EXPECT_EQ(count("CUPARTYMST", "PAR_CODE = 'UTT-07' AND PAR_NAME = 'UTT-DELHI' AND GROUPCODE = 'Expenditure'"), 1);
+    EXPECT_EQ(count("CUPARTYMST_FIXES", "OPBAL = 0"), 14);
+    EXPECT_EQ(count("CUPARTYMST_FIXES", "PARTY_CD = 'CGST-27'"), 0);
+    EXPECT_EQ(count("KRA_PARA", "INTERMEDIARY_ID = '1' AND POSCODE = '2' AND APP_NO = '1'"), 1);
+    EXPECT_EQ(count("TRNX_SYMB"), 3);
+
+    // What the user changes after the first run stays as the user left it.
+    db().execute(
+        QStringLiteral("UPDATE %1 SET DATETO = ? WHERE TAXTYPE = 'STAX' AND EXCHANGE = 'NSE'").arg(old("STAXMST")),
+        {QDate(2019, 3, 31)});
+    db().execute(QStringLiteral("UPDATE %1 SET ACTIVEFLAG = '11' WHERE PAR_CODE = 'C2'").arg(old("CUPARTYMST")));
+    db().execute(QStringLiteral("UPDATE %1 SET MKTLOT = 5000 WHERE SYMBOL = 'JPYINR'").arg(old("CUCONTRACTS")));
+    db().execute(QStringLiteral("UPDATE %1 SET STAXPER = 12 WHERE EXCHANGE = 'NSE'").arg(old("CUPARA")));
+    const QString before = test::schemaDump(database, kOld);
+    const auto again = schema::upgrade::upgradeCompany(db(), kOld, kOld);
+    EXPECT_TRUE(again.applied.isEmpty()) << again.applied.join('\n').toStdString();
+    ASSERT_EQ(again.failures.size(), 1u);
+    EXPECT_TRUE(again.failures[0].error.contains(QStringLiteral("CGST-27")));
+    EXPECT_EQ(test::schemaDump(database, kOld).toStdString(), before.toStdString());
+    EXPECT_EQ(count("STAXMST", "TAXTYPE = 'STAX' AND DATETO = ?", {QDate(2019, 3, 31)}), 1);
+    EXPECT_EQ(flagOf("C2"), QStringLiteral("11"));
+    EXPECT_EQ(count("CUCONTRACTS", "MKTLOT = 5000"), 1);
+    EXPECT_EQ(count("CUPARA", "STAXPER = 12"), 1);
+    EXPECT_EQ(count("CUPARTYMST", "PAR_CODE LIKE '%GST-%' OR PAR_CODE LIKE 'UTT-%'"), 8);
+}
+
+TEST_F(StartUpdationTest, OlderTablesAreCompletedAndTheirRowsKept) {
+    test::createOldSchema(
+        db(), kOld,
+        {{QStringLiteral("SBCSTAXMST"),
+          QStringLiteral(
+              "(EXCHANGE VARCHAR2(10), SBCTAXTYPE VARCHAR2(10), DATEFROM DATE, DATETO DATE, SBCTAXPER NUMBER(14,2))")},
+         {QStringLiteral("TAXMASTER"),
+          QStringLiteral("(EXCHANGE VARCHAR2(6), TAXTYPE VARCHAR2(10), CLIENTCD VARCHAR2(10), "
+                         "DATEFROM DATE, DATETO DATE, TAXPER NUMBER(14,9))")},
+         {QStringLiteral("BRANCHMST_SUB"),
+          QStringLiteral("(MAINCODE VARCHAR2(6), SUBCODE VARCHAR2(6), PASSWORD VARCHAR2(6))")},
+         {QStringLiteral("TRNX_SYMB"), QStringLiteral("(SYMBOL VARCHAR2(25))")},
+         {QStringLiteral("KRA"), QStringLiteral("(NAME VARCHAR2(105), FAX_STD VARCHAR2(5))")},
+         {QStringLiteral("KRA_BATCHNO"), QStringLiteral("(BATCHNO VARCHAR2(8))")},
+         {QStringLiteral("KRA_PARA"),
+          QStringLiteral("(INTERMEDIARY_ID VARCHAR2(10), POSCODE VARCHAR2(37), APP_NO VARCHAR2(10))")}});
+    db().dialect().addColumn(db(), kOld, QStringLiteral("CUPARTYMST"),
+                             db::parseColumnDef(QStringLiteral("EXPFLAG VARCHAR2(1)")));
+    insert("CUPARTYMST", "PAR_CODE, PAR_NAME, EXPFLAG", {"C1", "FIRST CLIENT", "Y"});
+    insert("SBCSTAXMST", "EXCHANGE, SBCTAXTYPE, DATEFROM, DATETO",
+           {"NSE", "SBC", QDate(2015, 11, 15), QDate(2018, 3, 31)});
+    insert("SBCSTAXMST", "EXCHANGE, SBCTAXTYPE, DATEFROM, DATETO",
+           {"NSE", "KKC", QDate(2016, 6, 1), QDate(2017, 5, 31)});
+    insert("TAXMASTER", "EXCHANGE, TAXTYPE, TAXPER", {"NSE", "TRXNTAX", 0.0035});
+    insert("TAXMASTER", "EXCHANGE, TAXTYPE, TAXPER", {"NSE", "STAMP", 0.002});
+    insert("BRANCHMST_SUB", "MAINCODE, SUBCODE, PASSWORD", {"B1", "S1", "abc123"});
+    insert("BRANCHMST_SUB", "MAINCODE, SUBCODE", {"B1", "S2"});
+    for (const char* symbol : {"EURUSD", "EURUSD", "USDINR"})
+        insert("TRNX_SYMB", "SYMBOL", {symbol});
+    insert("KRA_BATCHNO", "BATCHNO", {"00000000"});
+    insert("KRA_PARA", "INTERMEDIARY_ID, POSCODE", {"5", "P"});
+    insert("KRA_PARA", "INTERMEDIARY_ID, POSCODE, APP_NO", {"6", "Q", "7"});
+    // The installation keeps a common owner with the template of the dispatch log.
+    const QString system = QStringLiteral("SYSTEM");
+    db().dialect().createOwner(db(), system);
+    const QString template_ = db::qualified(system, QStringLiteral("DIGITAL_LOGFILE"));
+    db().dialect().createTable(db(), QStringLiteral("SYSTEM"), QStringLiteral("DIGITAL_LOGFILE"),
+                               db::parseColumnList(QStringLiteral("(CODE VARCHAR2(10), FILENAME VARCHAR2(100))")));
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE, FILENAME) VALUES ('C1', 'CN_C1.HTML')").arg(template_));
+
+    const auto report = schema::upgrade::upgradeCompany(db(), kOld, kOld);
+    EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
+
+    EXPECT_FALSE(db().dialect().columnExists(db(), kOld, QStringLiteral("CUPARTYMST"), QStringLiteral("EXPFLAG")));
+    EXPECT_EQ(count("CUPARTYMST", "PAR_CODE = 'C1'"), 1);
+    EXPECT_EQ(count("SBCSTAXMST", "DATETO = ?", {QDate(2017, 6, 30)}), 1);
+    EXPECT_EQ(count("SBCSTAXMST", "DATETO = ?", {QDate(2017, 5, 31)}), 1);
+    EXPECT_EQ(count("TAXMASTER", "PASSIVE_TAX = 0.0035 AND OPTPASSIVE_TAX = 0.0035"), 1);
+    EXPECT_EQ(count("TAXMASTER", "PASSIVE_TAX IS NULL AND TAXTYPE = 'STAMP'"), 1);
+    // Sub-branch passwords typed before are kept as hashes, which the screens check.
+    EXPECT_TRUE(verifyPassword(QStringLiteral("ABC123"),
+                               value("SELECT PASSWORD FROM %1.BRANCHMST_SUB WHERE SUBCODE = 'S1'").toString()));
+    EXPECT_TRUE(value("SELECT PASSWORD FROM %1.BRANCHMST_SUB WHERE SUBCODE = 'S2'").isNull());
+    for (const char* symbol : {"EURUSD", "GBPUSD", "USDJPY", "USDINR"})
+        EXPECT_EQ(count("TRNX_SYMB", "SYMBOL = ?", {symbol}), 1) << symbol;
+    // A column of a group already there keeps none of the others out.
+    for (const char* column : {"FAX_ISD", "FAX_STD", "RES_STD", "NOOFDOCUM", "BATCHNO"})
+        EXPECT_TRUE(db().dialect().columnExists(db(), kOld, QStringLiteral("KRA"), QLatin1String(column))) << column;
+    EXPECT_EQ(count("KRA_BATCHNO", "BATCHNO = '00100000'"), 1);
+    EXPECT_EQ(count("KRA_COMPANY", "BRANCH = 'ABC'"), 1);
+    EXPECT_EQ(count("KRA_PARA"), 2);
+    EXPECT_EQ(count("KRA_PARA", "INTERMEDIARY_ID = '5' AND APP_NO = '1'"), 1);
+    EXPECT_EQ(count("KRA_PARA", "INTERMEDIARY_ID = '6' AND APP_NO = '7'"), 1);
+    EXPECT_EQ(count("DIGITAL_LOGFILE", "CODE = 'C1' AND SEGMENT IS NULL"), 1);
+    EXPECT_TRUE(db().dialect().tableExists(db(), system, QStringLiteral("CUREPCAT$_PARAM_FILE")));
+    EXPECT_TRUE(db().dialect().tableExists(db(), system, QStringLiteral("CURPARA")));
+
+    // The seeds count once they are there.
+    const auto again = schema::upgrade::upgradeCompany(db(), kOld, kOld);
+    EXPECT_TRUE(again.applied.isEmpty()) << again.applied.join('\n').toStdString();
+    EXPECT_EQ(count("KRA_BATCHNO"), 2);
+    EXPECT_EQ(count("KRA_COMPANY"), 1);
+}
+
+TEST_F(StartUpdationTest, EachFailureIsShownWithItsLineAndListedAtTheEnd) {
+    // An instrument table of a shape this version does not expect: every seed is refused.
+    test::createOldSchema(
+        db(), kOld,
+        {{QStringLiteral("CUINSTRUMENTS"),
+          QStringLiteral("(EXCHANGE VARCHAR2(10), INSTRUMENT_TYPE VARCHAR2(10), SEQNO NUMBER(10) NOT NULL)")}});
+    useOldSchema();
+    schema::runStartUpdation(session);
+
+    QStringList shown;
+    for (const auto& m : dialogs.messages) {
+        if (m.title != QLatin1String("Message"))
+            continue;
+        EXPECT_EQ(m.icon, ui::Icon::Information);
+        EXPECT_TRUE(m.text.startsWith(QLatin1String("ORA-01400: "))) << m.text.toStdString();
+        shown << m.text.section(QStringLiteral(" At Line-> "), 1);
+    }
+    EXPECT_EQ(shown, (QStringList{"41", "64", "65", "143", "143"}));
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    EXPECT_EQ(dialogs.last().icon, ui::Icon::Warning);
+    EXPECT_TRUE(dialogs.last().text.contains(
+        QStringLiteral("Schema upgrade part 1, Line 41: INSERT INTO OLDCO.CUINSTRUMENTS(EXCHANGE,INSTRUMENT_TYPE) "
+                       "VALUES('NSE','FUTIRD')\n    ORA-01400")))
+        << dialogs.last().text.toStdString();
+    EXPECT_EQ(dialogs.busyDepth, 0);
+}
+
+TEST_F(StartUpdationTest, LedgerColumnsGoToTheLedgerOwnerWhoseDictionaryDecides) {
+    // The company keeps its accounts in the common schema, whose ledger is older than the company's own.
+    const QString common = QStringLiteral("SYSADM");
+    db().dialect().createOwner(db(), common);
+    for (const auto& table : schema::coreTables())
+        if (QLatin1String(table.name) == QLatin1String("PARTYTRN"))
+            db().dialect().createTable(db(), common, QStringLiteral("PARTYTRN"),
+                                       db::parseColumnList(QString::fromLatin1(table.columns)));
+    const auto report = schema::upgrade::upgradeCompany(db(), owner(), common);
+    EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
+    for (const char* column : {"CHNGDATE", "BANK_USER", "UPD_TYPE", "BRCODE", "CLIENT_STATECD", "GSTNO", "P_CGST"})
+        EXPECT_TRUE(db().dialect().columnExists(db(), common, QStringLiteral("PARTYTRN"), QLatin1String(column)))
+            << column;
+    EXPECT_TRUE(db().dialect().tableExists(db(), common, QStringLiteral("PARTYTRN_OPN")));
+    if (db().engine() == db::Engine::Postgres) {
+        EXPECT_EQ(
+            db().dialect().columnType(db(), common, QStringLiteral("PARTYTRN"), QStringLiteral("MARGINFLAG"))->length,
+            10);
+    }
+}
+
+}  // namespace

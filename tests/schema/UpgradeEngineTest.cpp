@@ -1,0 +1,98 @@
+#include "TestDatabase.h"
+#include "platform/db/Dialect.h"
+#include "schema/upgrade/UpgradeEngine.h"
+
+#include <stdexcept>
+
+using namespace velto;
+using namespace velto::schema::upgrade;
+
+namespace {
+
+class UpgradeEngineTest : public test::DatabaseTest {
+protected:
+    void SetUp() override {
+        db().dialect().createTable(db(), owner(), QStringLiteral("T"),
+                                   db::parseColumnList(QStringLiteral("(CODE VARCHAR2(10), OLDFLAG VARCHAR2(1))")));
+        db().execute(QStringLiteral("INSERT INTO %1 (CODE, OLDFLAG) VALUES ('A', 'Y')").arg(t()));
+    }
+    QString t() const { return db::qualified(owner(), QStringLiteral("T")); }
+    UpgradeReport runSteps(const QList<Step>& steps, bool numbersSteps = false, bool showsFailures = true) {
+        Routine routine{QStringLiteral("Test routine"), steps, numbersSteps, showsFailures};
+        Context ctx(db(), owner(), owner());
+        UpgradeReport report;
+        run(ctx, routine, report, [this](const QString& text) { shown << text; });
+        return report;
+    }
+    // A step whose test cannot be answered.
+    static Step unanswerable(Step step) {
+        step.needed = [](Context&) -> bool { throw std::runtime_error("ORA-00942: table or view does not exist"); };
+        return step;
+    }
+    QStringList shown;
+};
+
+TEST_F(UpgradeEngineTest, AStepWhoseTestFailsIsReportedAndNeverRun) {
+    const auto report =
+        runSteps({unanswerable(dropColumn(3, "T", "OLDFLAG")), addColumn(4, "T", "NEWFLAG VARCHAR2(1)")});
+    EXPECT_TRUE(db().dialect().columnExists(db(), owner(), QStringLiteral("T"), QStringLiteral("OLDFLAG")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT OLDFLAG FROM %1").arg(t())).toString(), QStringLiteral("Y"));
+    EXPECT_TRUE(db().dialect().columnExists(db(), owner(), QStringLiteral("T"), QStringLiteral("NEWFLAG")));
+    EXPECT_EQ(shown, QStringList{QStringLiteral("ORA-00942: table or view does not exist At Line-> 3")});
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_EQ(report.failures[0].line, 3);
+    EXPECT_EQ(report.failures[0].statement, QStringLiteral("ALTER TABLE %1 DROP COLUMN OLDFLAG").arg(t()));
+    EXPECT_EQ(report.applied, QStringList{QStringLiteral("ALTER TABLE %1 ADD NEWFLAG VARCHAR2(1)").arg(t())});
+}
+
+TEST_F(UpgradeEngineTest, AFailingStatementEndsOnlyItsStepAndEveryFailureIsListed) {
+    const auto report = runSteps({
+        insertRow(7, "NO_SUCH_TABLE_EITHER", {{"CODE", "X"}}),  // nothing to do: the table is not there
+        createTable(8, "T2", "(CODE VARCHAR2(10) NOT NULL)"),
+        insertRow(8, "T2", {{"CODE", QString()}}),  // refused: NOT NULL
+        insertRow(9, "T", {{"CODE", "B"}}),
+    });
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t())).toInt(), 2);
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_EQ(report.failures[0].routine, QStringLiteral("Test routine"));
+    EXPECT_EQ(report.failures[0].line, 8);
+    EXPECT_TRUE(report.failures[0].error.startsWith(QLatin1String("ORA-01400")))
+        << report.failures[0].error.toStdString();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].endsWith(QLatin1String(" At Line-> 8")));
+    EXPECT_EQ(report.failureSummary(),
+              QStringLiteral("Test routine, Line 8: INSERT INTO %1(CODE) VALUES('')\n    %2")
+                  .arg(db::qualified(owner(), QStringLiteral("T2")), report.failures[0].error));
+    EXPECT_EQ(report.failureSummary(0), QStringLiteral("... and 1 more."));
+}
+
+TEST_F(UpgradeEngineTest, RoutinesNumberTheirStepsOrListFailuresSilently) {
+    const QList<Step> steps = {addColumn(0, "T", "A1 VARCHAR2(1)"), unanswerable(addColumn(0, "T", "A2 VARCHAR2(1)")),
+                               addColumn(0, "T", "A3 VARCHAR2(1)")};
+    auto numbered = runSteps(steps, true);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("ORA-00942: table or view does not exist At Line-> 2")});
+    shown.clear();
+    auto silent = runSteps(steps, true, false);
+    EXPECT_TRUE(shown.isEmpty());
+    ASSERT_EQ(silent.failures.size(), 1u);
+    EXPECT_EQ(silent.failures[0].line, 2);
+    EXPECT_TRUE(silent.applied.isEmpty());  // the first run added what there was to add
+    EXPECT_EQ(numbered.applied.size(), 2);
+}
+
+TEST_F(UpgradeEngineTest, TheStatementsOfAnAtomicStepTakeEffectTogetherOrNotAtAll) {
+    Step step = addColumn(5, "T", "COPY VARCHAR2(10)");
+    const auto add = step.apply;
+    step.apply = [add, this](Context& ctx) {
+        add(ctx);
+        db().execute(QStringLiteral("UPDATE %1 SET COPY = CODE").arg(t()));
+        db().execute(QStringLiteral("UPDATE %1 SET NO_SUCH_COLUMN = 1").arg(t()));
+    };
+    step.atomic = true;
+    const auto report = runSteps({step});
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_FALSE(db().dialect().columnExists(db(), owner(), QStringLiteral("T"), QStringLiteral("COPY")));
+    EXPECT_FALSE(db().inTransaction());
+}
+
+}  // namespace
