@@ -77,6 +77,32 @@ TEST_F(DbListTest, ChoosingARowConnectsAndOnlyTheFirstColumnStartsIt) {
     qunsetenv("VELTO_CREDENTIALS");
 }
 
+TEST_F(DbListTest, ThreeRefusedAccountsEndInUnableToConnect) {
+    test::TestDatabase database;
+    if (test::testEngine() != db::Engine::Postgres)
+        GTEST_SKIP() << "an embedded company has no log-on to refuse";
+    Credentials wrong;
+    wrong.setUser(QStringLiteral("USER2"), database.account());
+    wrong.setUser(QStringLiteral("USER3"), database.account());
+    for (const char* alias : {"PUSER21", "PUSER2", "PUSER3"})
+        wrong.setPassword(QString::fromLatin1(alias), QStringLiteral("not-the-password"));
+    const QString path = appFolder.filePath(QStringLiteral("credentials.ini"));
+    wrong.save(path);
+    qputenv("VELTO_CREDENTIALS", path.toUtf8());
+    writeList(("Test|" + database.dataSourceText() + "|veltotest\r\n").toUtf8());
+    DbList list(session, appFolder.path());
+    list.Grid1->setCurrentCell(0, 1);
+    list.Grid1_Click();
+    qunsetenv("VELTO_CREDENTIALS");
+    EXPECT_FALSE(session.connected());
+    EXPECT_EQ(list.attempt(), 4);
+    ASSERT_EQ(dialogs.messages.size(), 1u) << "the refusals themselves say nothing";
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Unable to Connect!"));
+    EXPECT_EQ(dialogs.last().icon, ui::Icon::Information);
+    EXPECT_EQ(list.result(), QDialog::Rejected) << "the program ends";
+}
+
 TEST_F(DbListTest, AFailedChoiceIsReportedAndTheListStaysOpen) {
     writeList("Broken|sqlite:no-such-folder|X\r\n");
     DbList list(session, appFolder.path());
