@@ -54,13 +54,13 @@ double cessRate(const Session& s, const QDate& day, const QString& exchange, con
 // or after the start, and the setting that then applies.
 bool startedOn(const Session& s, const QDate& day, const char* startColumn, const char* settingColumn,
                const char* settingDefault, const char* before, QString& setting) {
-    const db::Row row = requiredRow(s,
-                                    QStringLiteral("%1, COALESCE(%2, '%3')")
-                                        .arg(QLatin1String(startColumn), QLatin1String(settingColumn),
-                                             QLatin1String(settingDefault)),
-                                    kNse);
+    const db::Row row = requiredRow(
+        s, QStringLiteral("%1, %2").arg(QLatin1String(startColumn), QLatin1String(settingColumn)), kNse);
     const bool started = !row.isNull(0) && day >= row.date(0);
-    setting = started ? row.text(1) : QString::fromLatin1(before);
+    if (!started)
+        setting = QString::fromLatin1(before);
+    else
+        setting = row.isNull(1) ? QString::fromLatin1(settingDefault) : row.text(1);
     return started;
 }
 

@@ -23,3 +23,11 @@ TEST(Identifier, RefusesAnythingThatCouldChangeTheStatement) {
         EXPECT_NE(std::string(e.what()).find("Invalid owner \"X Y\""), std::string::npos) << e.what();
     }
 }
+
+TEST(Identifier, NamesBecomeTextLiteralsOnlyWhenTheyAreNames) {
+    EXPECT_EQ(nameLiteral(QStringLiteral("PAR_CODE")), QStringLiteral("'PAR_CODE'"));
+    EXPECT_EQ(nameLiteral(qualified(QStringLiteral("velto"), QStringLiteral("a$b"))),
+              QStringLiteral("'VELTO.\"a$b\"'"));
+    for (const char* bad : {"", "A'B", "X'); DROP TABLE T; --", "A B", "A;B"})
+        EXPECT_THROW(nameLiteral(QString::fromLatin1(bad)), IdentifierError) << bad;
+}

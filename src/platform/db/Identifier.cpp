@@ -57,4 +57,11 @@ QString qualified(const QString& owner, const QString& table) {
            sqlIdentifier(table, QStringLiteral("table name"));
 }
 
+QString nameLiteral(const QString& name) {
+    static const QRegularExpression written(QStringLiteral("^[A-Za-z0-9_$#.\"]+$"));
+    if (!written.match(name).hasMatch())
+        throw IdentifierError(QStringLiteral("Invalid name \"%1\" for a statement's text.").arg(name));
+    return QLatin1Char('\'') + name + QLatin1Char('\'');
+}
+
 }  // namespace velto::db

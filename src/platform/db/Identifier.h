@@ -19,4 +19,10 @@ QString sqlIdentifier(const QString& name, const QString& what = QStringLiteral(
 // "OWNER.TABLE" with both parts checked: the one way table names reach SQL.
 QString qualified(const QString& owner, const QString& table);
 
+// A checked name (an identifier, or OWNER.NAME as qualified() writes it) as an
+// SQL text literal, for statement text that cannot take bound values: the
+// bodies of triggers and functions and the arguments of a trigger. Anything
+// but such a name throws IdentifierError.
+QString nameLiteral(const QString& name);
+
 }  // namespace velto::db

@@ -39,7 +39,7 @@ BEGIN
     IF TG_OP <> 'DELETE' THEN
         v_new := to_jsonb(NEW);
     END IF;
-    v_id := nextval('%2');
+    v_id := nextval(%2);
     INSERT INTO %3 (LOG_ID, LOG_USER, LOG_IP, LOG_ACTION, LOG_DATE, LOG_TABLE_NAME, LOG_APP, CLIENT_CODE)
     VALUES (v_id,
             COALESCE(NULLIF(current_setting('velto.user_name', true), ''), 'SQL'),
@@ -70,7 +70,7 @@ BEGIN
     RETURN NULL;
 END
 $journal$)")
-        .arg(qualified(owner, kJournalFunction), qualified(owner, QStringLiteral("LOGSERIAL")),
+        .arg(qualified(owner, kJournalFunction), nameLiteral(qualified(owner, QStringLiteral("LOGSERIAL"))),
              qualified(owner, QStringLiteral("MASTER_LOG")), qualified(owner, QStringLiteral("MASTER_LOG_DETAIL")));
 }
 
@@ -93,9 +93,9 @@ void PostgresDialect::createRowJournal(Connection& c, const QString& owner, cons
     const QString key = checkedIdentifier(keyColumn, QStringLiteral("key column"));
     c.execute(journalFunctionSql(owner));
     c.execute(QStringLiteral("CREATE OR REPLACE TRIGGER %1 AFTER INSERT OR UPDATE OR DELETE ON %2 FOR EACH ROW "
-                             "EXECUTE FUNCTION %3('%4')")
+                             "EXECUTE FUNCTION %3(%4)")
                   .arg(sqlIdentifier(checkedIdentifier(table, QStringLiteral("table name")) + QStringLiteral("_LOGWR")),
-                       qualified(owner, table), qualified(owner, kJournalFunction), key));
+                       qualified(owner, table), qualified(owner, kJournalFunction), nameLiteral(key)));
 }
 
 }  // namespace velto::db

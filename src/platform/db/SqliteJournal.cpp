@@ -14,13 +14,13 @@ const QString kContextTable = QStringLiteral("BOPARAM_CTX");
 const QString kLogSequence = QStringLiteral("LOGSERIAL");
 
 QString contextValue(const char* attribute) {
-    return QStringLiteral("(SELECT VALUE FROM %1 WHERE ATTRIBUTE = '%2' LIMIT 1)")
-        .arg(kContextTable, QLatin1String(attribute));
+    return QStringLiteral("(SELECT VALUE FROM %1 WHERE ATTRIBUTE = %2 LIMIT 1)")
+        .arg(kContextTable, nameLiteral(QLatin1String(attribute)));
 }
 
 QString currentLogId() {
-    return QStringLiteral("(SELECT LAST_VALUE FROM %1 WHERE SEQUENCE_NAME = '%2')")
-        .arg(QLatin1String(kSqliteSequenceTable), kLogSequence);
+    return QStringLiteral("(SELECT LAST_VALUE FROM %1 WHERE SEQUENCE_NAME = %2)")
+        .arg(QLatin1String(kSqliteSequenceTable), nameLiteral(kLogSequence));
 }
 
 // A column's value as the journal writes it: dates as "DD-MM-YYYY HH24:MI:SS",
@@ -32,7 +32,7 @@ QString journalText(const QString& reference, const QString& declaredType) {
 }
 
 struct JournalColumn {
-    QString name;  // SQL spelling
+    QString name;  // checked, upper case
     QString type;  // declared type, upper case
 };
 
@@ -41,7 +41,7 @@ QList<JournalColumn> journalColumns(Connection& c, const QString& owner, const Q
     auto q = c.query(QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?, ?) ORDER BY cid"),
                      {table, checkedIdentifier(owner, QStringLiteral("owner"))});
     while (q.next())
-        list.append({sqlIdentifier(q.text(0), QStringLiteral("column name")), q.text(1)});
+        list.append({checkedIdentifier(q.text(0), QStringLiteral("column name")), q.text(1)});
     return list;
 }
 
@@ -84,22 +84,24 @@ void SqliteDialect::createRowJournal(Connection& c, const QString& owner, const 
 
     auto masterRow = [&](const char* action, const char* row) {
         return QStringLiteral(
-                   "UPDATE %1 SET LAST_VALUE = LAST_VALUE + INCREMENT_BY WHERE SEQUENCE_NAME = '%2';\n"
+                   "UPDATE %1 SET LAST_VALUE = LAST_VALUE + INCREMENT_BY WHERE SEQUENCE_NAME = %2;\n"
                    "INSERT INTO MASTER_LOG (LOG_ID, LOG_USER, LOG_IP, LOG_ACTION, LOG_DATE, LOG_TABLE_NAME, LOG_APP, "
                    "CLIENT_CODE)\n"
-                   "SELECT LAST_VALUE, COALESCE(%3, 'SQL'), %4, '%5', datetime('now', 'localtime'), '%6', %7, "
-                   "substr(CAST(%8.%9 AS TEXT), 1, 20) FROM %1 WHERE SEQUENCE_NAME = '%2';\n")
-            .arg(QLatin1String(kSqliteSequenceTable), kLogSequence, contextValue("USER_NAME"),
-                 contextValue("MACHINE"), QLatin1String(action), tableName, contextValue("PROGRAM"),
-                 QLatin1String(row), key);
+                   "SELECT LAST_VALUE, COALESCE(%3, 'SQL'), %4, %5, datetime('now', 'localtime'), %6, %7, "
+                   "substr(CAST(%8.%9 AS TEXT), 1, 20) FROM %1 WHERE SEQUENCE_NAME = %2;\n")
+            .arg(QLatin1String(kSqliteSequenceTable), nameLiteral(kLogSequence), contextValue("USER_NAME"),
+                 contextValue("MACHINE"), nameLiteral(QLatin1String(action)), nameLiteral(tableName),
+                 contextValue("PROGRAM"), QLatin1String(row), key);
     };
     // One detail row per column whose journal text `keep` selects.
     auto detailRows = [&](const QString& keep) {
         QStringList values;
-        for (const JournalColumn& column : columns)
-            values << QStringLiteral("SELECT '%1' AS COL, %2 AS OLD_TEXT, %3 AS NEW_TEXT")
-                          .arg(column.name.toUpper(), journalText(QStringLiteral("old.") + column.name, column.type),
-                               journalText(QStringLiteral("new.") + column.name, column.type));
+        for (const JournalColumn& column : columns) {
+            const QString name = sqlIdentifier(column.name);
+            values << QStringLiteral("SELECT %1 AS COL, %2 AS OLD_TEXT, %3 AS NEW_TEXT")
+                          .arg(nameLiteral(column.name), journalText(QStringLiteral("old.") + name, column.type),
+                               journalText(QStringLiteral("new.") + name, column.type));
+        }
         return QStringLiteral("INSERT INTO MASTER_LOG_DETAIL (LOG_ID, COL_NAME, OLD_VALUE, NEW_VALUE)\n"
                               "SELECT %1, COL, substr(OLD_TEXT, 1, 500), substr(NEW_TEXT, 1, 500) FROM (\n%2) "
                               "WHERE %3;\n")
@@ -109,8 +111,9 @@ void SqliteDialect::createRowJournal(Connection& c, const QString& owner, const 
     auto deletedRows = [&] {
         QStringList values;
         for (const JournalColumn& column : columns)
-            values << QStringLiteral("SELECT '%1' AS COL, %2 AS OLD_TEXT")
-                          .arg(column.name.toUpper(), journalText(QStringLiteral("old.") + column.name, column.type));
+            values << QStringLiteral("SELECT %1 AS COL, %2 AS OLD_TEXT")
+                          .arg(nameLiteral(column.name),
+                               journalText(QStringLiteral("old.") + sqlIdentifier(column.name), column.type));
         return QStringLiteral("INSERT INTO MASTER_LOG_DETAIL (LOG_ID, COL_NAME, OLD_VALUE, NEW_VALUE)\n"
                               "SELECT %1, COL, substr(OLD_TEXT, 1, 500), NULL FROM (\n%2) WHERE OLD_TEXT IS NOT NULL;\n")
             .arg(currentLogId(), values.join(QStringLiteral("\nUNION ALL ")));

@@ -9,23 +9,28 @@ namespace {
 // A row of the client master that is a client, not a ledger head.
 const QString kIsClient = QStringLiteral("(COALESCE(P.CONTRACT, 'N') = 'Y' OR COALESCE(P.CATG, '-') = 'CLIENT')");
 
+// The tax's prefix of an account code, bound; typed so that both engines read
+// the concatenation as text.
+const QString kPrefix = QStringLiteral("CAST(? AS VARCHAR(10))");
+
 // The GST ledger account of every state for one tax ("CGST-" followed by the
 // state's code). A state whose account code a client holds gets no account,
 // and the client is reported until one of the two codes changes.
 Step gstAccounts(const QString& prefix) {
     Step s;
     s.statement = [=](const Context& ctx) {
-        return QStringLiteral("INSERT INTO %1(PAR_CODE,PAR_NAME,...) SELECT '%3'||CODE,'%3'||NAME,... FROM %2")
+        return QStringLiteral("INSERT INTO %1(PAR_CODE,PAR_NAME,...) SELECT %3||CODE,%3||NAME,... FROM %2")
             .arg(ctx.table(Owner::Schema, QStringLiteral("CUPARTYMST")),
-                 ctx.table(Owner::Schema, QStringLiteral("GSTSTATEMST")), prefix);
+                 ctx.table(Owner::Schema, QStringLiteral("GSTSTATEMST")), shownValue(prefix));
     };
     s.needed = [=](Context& ctx) {
         if (!ctx.hasTable(Owner::Schema, QStringLiteral("GSTSTATEMST")))
             return false;
         return ctx.db().exists(QStringLiteral("SELECT 1 FROM %1 G WHERE G.CODE IS NOT NULL AND NOT EXISTS ("
-                                              "SELECT 1 FROM %2 P WHERE P.PAR_CODE = '%3' || G.CODE AND NOT %4)")
+                                              "SELECT 1 FROM %2 P WHERE P.PAR_CODE = %3 || G.CODE AND NOT %4)")
                                    .arg(ctx.table(Owner::Schema, QStringLiteral("GSTSTATEMST")),
-                                        ctx.table(Owner::Schema, QStringLiteral("CUPARTYMST")), prefix, kIsClient));
+                                        ctx.table(Owner::Schema, QStringLiteral("CUPARTYMST")), kPrefix, kIsClient),
+                               {prefix});
     };
     s.apply = [=](Context& ctx) {
         auto& c = ctx.db();
@@ -33,14 +38,16 @@ Step gstAccounts(const QString& prefix) {
         const QString parties = ctx.table(Owner::Schema, QStringLiteral("CUPARTYMST"));
         c.execute(QStringLiteral("INSERT INTO %2 (PAR_CODE, PAR_NAME, GROUPLEVEL1, GROUPCODE, BRANCHIND, "
                                  "WEBEXPORTCLIENT, COMMONBANK, CONTRACT) "
-                                 "SELECT '%3' || G.CODE, '%3' || COALESCE(G.NAME, ''), 'Expenditure', 'Expenditure', "
+                                 "SELECT %3 || G.CODE, %3 || COALESCE(G.NAME, ''), 'Expenditure', 'Expenditure', "
                                  "'HO', 'N', 'N', 'N' FROM %1 G WHERE G.CODE IS NOT NULL AND NOT EXISTS ("
-                                 "SELECT 1 FROM %2 P WHERE P.PAR_CODE = '%3' || G.CODE)")
-                      .arg(states, parties, prefix));
+                                 "SELECT 1 FROM %2 P WHERE P.PAR_CODE = %3 || G.CODE)")
+                      .arg(states, parties, kPrefix),
+                  {prefix, prefix, prefix});
         QStringList clients;
-        auto q = c.query(QStringLiteral("SELECT P.PAR_CODE FROM %2 P JOIN %1 G ON P.PAR_CODE = '%3' || G.CODE "
+        auto q = c.query(QStringLiteral("SELECT P.PAR_CODE FROM %2 P JOIN %1 G ON P.PAR_CODE = %3 || G.CODE "
                                         "WHERE %4 ORDER BY P.PAR_CODE")
-                             .arg(states, parties, prefix, kIsClient));
+                             .arg(states, parties, kPrefix, kIsClient),
+                         {prefix});
         while (q.next())
             clients << q.text(0);
         if (!clients.isEmpty())
@@ -58,30 +65,31 @@ Step gstAccounts(const QString& prefix) {
 Step gstAccountExchanges(const QString& prefix) {
     const QString missing = QStringLiteral(
         "FROM %1 A, %2 B WHERE A.CODE IS NOT NULL AND B.EXCHANGE IS NOT NULL "
-        "AND NOT EXISTS (SELECT 1 FROM %3 F WHERE F.EXCHANGE = B.EXCHANGE AND F.PARTY_CD = '%5' || A.CODE) "
-        "AND NOT EXISTS (SELECT 1 FROM %4 P WHERE P.PAR_CODE = '%5' || A.CODE AND %6)");
+        "AND NOT EXISTS (SELECT 1 FROM %3 F WHERE F.EXCHANGE = B.EXCHANGE AND F.PARTY_CD = %5 || A.CODE) "
+        "AND NOT EXISTS (SELECT 1 FROM %4 P WHERE P.PAR_CODE = %5 || A.CODE AND %6)");
     auto pairs = [=](const Context& ctx) {
         return missing.arg(ctx.table(Owner::Schema, QStringLiteral("GSTSTATEMST")),
                            ctx.table(Owner::Schema, QStringLiteral("CUPARA")),
                            ctx.table(Owner::Schema, QStringLiteral("CUPARTYMST_FIXES")),
-                           ctx.table(Owner::Schema, QStringLiteral("CUPARTYMST")), prefix, kIsClient);
+                           ctx.table(Owner::Schema, QStringLiteral("CUPARTYMST")), kPrefix, kIsClient);
     };
     Step s;
     s.statement = [=](const Context& ctx) {
-        return QStringLiteral("INSERT INTO %1(EXCHANGE,PARTY_CD,OPBAL) SELECT EXCHANGE,'%2'||CODE,0 FROM %3, %4")
-            .arg(ctx.table(Owner::Schema, QStringLiteral("CUPARTYMST_FIXES")), prefix,
+        return QStringLiteral("INSERT INTO %1(EXCHANGE,PARTY_CD,OPBAL) SELECT EXCHANGE,%2||CODE,0 FROM %3, %4")
+            .arg(ctx.table(Owner::Schema, QStringLiteral("CUPARTYMST_FIXES")), shownValue(prefix),
                  ctx.table(Owner::Schema, QStringLiteral("GSTSTATEMST")),
                  ctx.table(Owner::Schema, QStringLiteral("CUPARA")));
     };
     s.needed = [=](Context& ctx) {
         return ctx.hasTable(Owner::Schema, QStringLiteral("GSTSTATEMST")) &&
-               ctx.db().exists(QStringLiteral("SELECT 1 ") + pairs(ctx));
+               ctx.db().exists(QStringLiteral("SELECT 1 ") + pairs(ctx), {prefix, prefix});
     };
     s.apply = [=](Context& ctx) {
         ctx.db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, PARTY_CD, OPBAL) "
-                                        "SELECT DISTINCT B.EXCHANGE, '%2' || A.CODE, 0 ")
-                             .arg(ctx.table(Owner::Schema, QStringLiteral("CUPARTYMST_FIXES")), prefix) +
-                         pairs(ctx));
+                                        "SELECT DISTINCT B.EXCHANGE, %2 || A.CODE, 0 ")
+                                 .arg(ctx.table(Owner::Schema, QStringLiteral("CUPARTYMST_FIXES")), kPrefix) +
+                             pairs(ctx),
+                         {prefix, prefix, prefix});
     };
     return s;
 }

@@ -36,9 +36,9 @@ Step gstRate(const QString& exchange, const QString& taxType, int rate) {
     Step s;
     s.statement = [=](const Context& ctx) {
         return QStringLiteral(
-                   "INSERT INTO %1(EXCHANGE,TAXTYPE,DATEFROM,DATETO,TAXPER) VALUES('%2','%3','01JUL2017',"
+                   "INSERT INTO %1(EXCHANGE,TAXTYPE,DATEFROM,DATETO,TAXPER) VALUES(%2,%3,'01JUL2017',"
                    "'31DEC2050',%4)")
-            .arg(ctx.table(Owner::Schema, QStringLiteral("STAXMST")), exchange, taxType)
+            .arg(ctx.table(Owner::Schema, QStringLiteral("STAXMST")), shownValue(exchange), shownValue(taxType))
             .arg(rate);
     };
     s.needed = [=](Context& ctx) {

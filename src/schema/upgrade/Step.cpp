@@ -210,4 +210,6 @@ Step once(int line, const QString& name, const QString& statement, std::function
     return s;
 }
 
+QString shownValue(const QString& value) { return QLatin1Char('\'') + value + QLatin1Char('\''); }
+
 }  // namespace velto::schema::upgrade

@@ -86,6 +86,10 @@ Step insertRow(int line, const QString& table, const QList<std::pair<QString, QV
 // `statement` names the owner's tables with %1.
 Step once(int line, const QString& name, const QString& statement, std::function<void(Context&)> rewrite);
 
+// A value as a failure report shows it inside a statement ('NSE'); the
+// statement that runs binds the value instead.
+QString shownValue(const QString& value);
+
 // The table that records the rewrites done once, with their time.
 inline constexpr const char* kMigrationTable = "SCHEMA_MIGRATIONS";
 
