@@ -1,6 +1,7 @@
 #include "DateText.h"
 
 #include "platform/db/DbError.h"
+#include "platform/files/Files.h"
 
 #include <QRegularExpression>
 #include <stdexcept>
@@ -17,13 +18,9 @@ QString normaliseDateText(const QString& text) {
 namespace {
 
 int monthOf(const QString& part) {
-    static const QStringList names{QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"),
-                                   QStringLiteral("APR"), QStringLiteral("MAY"), QStringLiteral("JUN"),
-                                   QStringLiteral("JUL"), QStringLiteral("AUG"), QStringLiteral("SEP"),
-                                   QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
     if (part.front().isDigit())
         return part.toInt();
-    return static_cast<int>(names.indexOf(part.toUpper())) + 1;
+    return files::monthNumber(part);
 }
 
 }  // namespace

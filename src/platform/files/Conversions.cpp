@@ -1,0 +1,75 @@
+#include "Files.h"
+
+#include "Blanks.h"
+
+#include "platform/format/Format.h"
+
+#include <charconv>
+
+namespace velto::files {
+
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+qsizetype digitsFrom(QStringView text, qsizetype at) {
+    qsizetype end = at;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    return end - at;
+}
+
+// Whether the whole of `text` is sign, digits with at most one point and an
+// optional exponent.
+bool isPlainNumber(QStringView text) {
+    qsizetype at = 0;
+    if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
+        ++at;
+    qsizetype digits = digitsFrom(text, at);
+    at += digits;
+    if (at < text.size() && text[at] == u'.') {
+        const qsizetype decimals = digitsFrom(text, at + 1);
+        at += 1 + decimals;
+        digits += decimals;
+    }
+    if (digits == 0)
+        return false;
+    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
+            ++at;
+        const qsizetype exponent = digitsFrom(text, at);
+        if (exponent == 0)
+            return false;
+        at += exponent;
+    }
+    return at == text.size();
+}
+
+}  // namespace
+
+QString trimmedText(QStringView text) { return withoutBlanks(text).toString(); }
+
+Parsed<QString> trimmedText(QStringView text, qsizetype maxLength) {
+    const QStringView value = withoutBlanks(text);
+    if (value.size() > maxLength)
+        return Failure{QStringLiteral("\"%1\" is longer than %2 characters").arg(value).arg(maxLength)};
+    return value.toString();
+}
+
+double leadingNumber(QStringView text) { return format::leadingNumber(text.toString()); }
+
+Parsed<double> strictNumber(QStringView text) {
+    const QStringView value = withoutBlanks(text);
+    if (!isPlainNumber(value))
+        return Failure{QStringLiteral("\"%1\" is no number").arg(value)};
+    // from_chars takes no plus sign; every character left is ASCII.
+    const QByteArray ascii = (value.startsWith(u'+') ? value.sliced(1) : value).toLatin1();
+    double number = 0;
+    const auto [end, error] = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), number);
+    if (error != std::errc())
+        return Failure{QStringLiteral("\"%1\" is out of range").arg(value)};
+    return number;
+}
+
+}  // namespace velto::files
