@@ -1,8 +1,8 @@
 #include "CreateCompanyCommand.h"
 
-#include "schema/CompanyDatabase.h"
+#include "DemoCompany.h"
+#include "schema/upgrade/CompanyDatabase.h"
 #include "shell/Credentials.h"
-#include "shell/DemoCompany.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -62,7 +62,7 @@ int runCreateCompany(const QStringList& arguments, const QString& applicationFol
         setup.companyName = parser.value(QStringLiteral("company"));
         setup.adminUserId = parser.value(QStringLiteral("admin")).toUpper();
         setup.adminName = parser.value(QStringLiteral("admin-name"));
-        setup.finYrFrom = shell::financialYearStart(QDate::currentDate());
+        setup.finYrFrom = financialYearStart(QDate::currentDate());
         setup.finYrTo = setup.finYrFrom.addYears(1).addDays(-1);
         setup.adminPassword = readPassword(QStringLiteral("Password of %1: ").arg(setup.adminUserId));
         const QString sourceText = parser.value(QStringLiteral("data-source"));
@@ -76,7 +76,7 @@ int runCreateCompany(const QStringList& arguments, const QString& applicationFol
         }
         const QString listName = parser.isSet(QStringLiteral("list-name")) ? parser.value(QStringLiteral("list-name"))
                                                                            : setup.companyName;
-        shell::appendToDbList(applicationFolder, listName, sourceText, setup.owner);
+        appendToDbList(applicationFolder, listName, sourceText, setup.owner);
         err << "Company " << setup.companyName << " created.\n";
         return 0;
     } catch (const std::exception& e) {

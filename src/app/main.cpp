@@ -1,17 +1,28 @@
+#include "AttachScreens.h"
 #include "CreateCompanyCommand.h"
+#include "DemoCompany.h"
+#include "FirstRunDialog.h"
+#include "common/ErrorReporter.h"
+#include "common/screens/Dup_Check.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/QtDialogs.h"
-#include "common/ErrorReporter.h"
-#include "shell/DemoCompany.h"
-#include "shell/Dup_Check.h"
-#include "shell/FirstRunDialog.h"
 #include "shell/Main.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QTextStream>
 
 namespace {
+
+const char* const kUsage =
+    "Usage: velto [--app-dir <folder>] [--demo]\n"
+    "       velto --create-company --data-source <source> --owner <OWNER> --company <name>\n"
+    "             --admin <USERID> [--admin-name <name>] [--list-name <name>] [--app-dir <folder>]\n"
+    "\n"
+    "Without a command, opens the main window on the companies of <folder>/dblist.dbl\n"
+    "(--demo: first creating the demo company there). --create-company needs no display;\n"
+    "it reads the administrator's password from standard input.\n";
 
 QString applicationFolder(const QStringList& arguments) {
     const qsizetype i = arguments.indexOf(QStringLiteral("--app-dir"));
@@ -20,16 +31,38 @@ QString applicationFolder(const QStringList& arguments) {
     return QCoreApplication::applicationDirPath();
 }
 
+bool asksForHelp(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
+}
+
+// The modes that need no window run on a machine without a display.
+bool runsWithoutWindow(const QStringList& arguments) {
+    return asksForHelp(arguments) || arguments.contains(QStringLiteral("--create-company"));
+}
+
+int runWithoutWindow(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Velto"));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (asksForHelp(arguments)) {
+        QTextStream(stdout) << kUsage;
+        return 0;
+    }
+    const QString folder = applicationFolder(arguments);
+    QDir().mkpath(folder);
+    return velto::app::runCreateCompany(arguments, folder);
+}
+
 // On first use the demo company is made, its administrator typed by the person installing.
 bool ensureDemoCompany(const QString& folder) {
     using namespace velto;
-    if (shell::demoCompanyExists(folder))
+    if (app::demoCompanyExists(folder))
         return true;
-    shell::FirstRunDialog dialog;
+    app::FirstRunDialog dialog;
     if (dialog.exec() != QDialog::Accepted)
         return false;
     try {
-        shell::createDemoCompany(folder, dialog.administrator(), QDate::currentDate());
+        app::createDemoCompany(folder, dialog.administrator(), QDate::currentDate());
     } catch (const std::exception& e) {
         ui::messageBox(QStringLiteral("Error"), QString::fromStdString(e.what()), ui::Icon::Critical);
         return false;
@@ -40,23 +73,26 @@ bool ensureDemoCompany(const QString& folder) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    QStringList raw;
+    for (int i = 0; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    if (runsWithoutWindow(raw))
+        return runWithoutWindow(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velto"));
-    const QStringList arguments = QApplication::arguments();
-    const QString folder = applicationFolder(arguments);
+    const QString folder = applicationFolder(QApplication::arguments());
     QDir().mkpath(folder);
-    if (arguments.contains(QStringLiteral("--create-company")))
-        return velto::app::runCreateCompany(arguments, folder);
 
     velto::ui::QtDialogs dialogs;
     velto::ui::setDialogProvider(&dialogs);
-    if (arguments.contains(QStringLiteral("--demo")) && !ensureDemoCompany(folder))
+    if (QApplication::arguments().contains(QStringLiteral("--demo")) && !ensureDemoCompany(folder))
         return 1;
 
-    velto::shell::Main main(folder);
+    velto::shell::Main main(folder, velto::app::attachedScreens());
     // After a duplicate-entry error the user sees the duplicates.
     velto::setDuplicateWindow([&main] {
-        velto::shell::Dup_Check window(main.session(), &main);
+        velto::Dup_Check window(main.session(), &main);
         window.exec();
     });
     dialogs.setProgressBar(main.StatusBar1);

@@ -25,12 +25,6 @@ ErrorMessage errorMessageFor(const QString& description) {
     return {description, QStringLiteral("Error")};
 }
 
-QString errorDescription(const std::exception& error) {
-    if (const auto* e = dynamic_cast<const db::DbError*>(&error))
-        return e->text();
-    return QString::fromStdString(error.what());
-}
-
 void ShowError(const std::exception& error) { ShowError(errorDescription(error)); }
 
 void ShowError(const QString& description) {

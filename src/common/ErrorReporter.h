@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/DbError.h"
+
 #include <QString>
 #include <exception>
 #include <functional>
@@ -14,9 +16,8 @@ struct ErrorMessage {
 };
 ErrorMessage errorMessageFor(const QString& description);
 
-// The description of an error as the user sees it: a database error's
-// "ORA-nnnnn: text", otherwise the exception's own text.
-QString errorDescription(const std::exception& error);
+// The description of an error as the user sees it (see DbError.h).
+using db::errorDescription;
 
 // Reports an error the common way: normal pointer, then the message with the
 // information icon; after a duplicate-entry error, the duplicate-entry window.

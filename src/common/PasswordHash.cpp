@@ -1,10 +1,8 @@
 #include "PasswordHash.h"
 
-#include <QByteArray>
+#include "platform/secrets/Secrets.h"
+
 #include <QStringList>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <stdexcept>
 
 namespace velto {
@@ -17,13 +15,7 @@ constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations) {
-    const QByteArray secret = password.toUpper().toUtf8();
-    QByteArray out(kHashBytes, '\0');
-    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
-                          int(salt.size()), iterations, EVP_sha256(), int(out.size()),
-                          reinterpret_cast<unsigned char*>(out.data())) != 1)
-        throw std::runtime_error("password hashing failed");
-    return out;
+    return secrets::deriveKey(password.toUpper().toUtf8(), salt, iterations, kHashBytes);
 }
 
 }  // namespace
@@ -31,9 +23,7 @@ QByteArray derive(const QString& password, const QByteArray& salt, int iteration
 QString hashPassword(const QString& password) {
     if (password.isEmpty())
         throw std::invalid_argument("empty password");
-    QByteArray salt(kSaltBytes, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), int(salt.size())) != 1)
-        throw std::runtime_error("no random bytes for a password salt");
+    const QByteArray salt = secrets::randomBytes(kSaltBytes);
     return QStringList{kScheme, QString::number(kIterations), QString::fromLatin1(salt.toBase64()),
                        QString::fromLatin1(derive(password, salt, kIterations).toBase64())}
         .join(QLatin1Char('$'));
@@ -53,8 +43,7 @@ bool verifyPassword(const QString& password, const QString& stored) {
     const QByteArray expected = QByteArray::fromBase64(parts[3].toLatin1());
     if (salt.isEmpty() || expected.size() != kHashBytes)
         return false;
-    const QByteArray actual = derive(password, salt, iterations);
-    return CRYPTO_memcmp(actual.constData(), expected.constData(), kHashBytes) == 0;
+    return secrets::sameBytes(derive(password, salt, iterations), expected);
 }
 
 }  // namespace velto

@@ -1,5 +1,7 @@
 #include "CoreTables.h"
 
+#include <stdexcept>
+
 namespace velto::schema {
 
 namespace {
@@ -272,6 +274,13 @@ const QList<TableDeclaration>& coreTables() {
          false},
     };
     return tables;
+}
+
+QString coreColumns(const QString& name) {
+    for (const TableDeclaration& table : coreTables())
+        if (name.compare(QLatin1String(table.name), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(table.columns);
+    throw std::logic_error("not a core table: " + name.toStdString());
 }
 
 }  // namespace velto::schema

@@ -15,5 +15,8 @@ struct TableDeclaration {
 
 // The core tables of the company's own owner.
 const QList<TableDeclaration>& coreTables();
+// The columns of core table `name` as declared; throws std::logic_error for a
+// table that is not a core table.
+QString coreColumns(const QString& name);
 
 }  // namespace velto::schema

@@ -1,8 +1,8 @@
 #include "DbList.h"
 
-#include "Twips.h"
 #include "common/ErrorReporter.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/Twips.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -46,10 +46,10 @@ DbList::DbList(Session& session, const QString& applicationFolder, QWidget* pare
                                       QStringLiteral("Database"), QStringLiteral("DBUser")});
     Grid1->verticalHeader()->hide();
     Grid1->setColumnHidden(Hidden, true);
-    Grid1->setColumnWidth(Pick, twips(400));
-    Grid1->setColumnWidth(CompanyName, twips(3700));
-    Grid1->setColumnWidth(Database, twips(1500));
-    Grid1->setColumnWidth(DbUser, twips(1200));
+    Grid1->setColumnWidth(Pick, ui::twips(400));
+    Grid1->setColumnWidth(CompanyName, ui::twips(3700));
+    Grid1->setColumnWidth(Database, ui::twips(1500));
+    Grid1->setColumnWidth(DbUser, ui::twips(1200));
     Grid1->horizontalHeader()->setStretchLastSection(true);
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A click anywhere on a row picks it, as if its first column were clicked.

@@ -5,17 +5,15 @@
 #include "PictureForm.h"
 #include "SessionLog.h"
 #include "StatusLine.h"
-#include "Twips.h"
-#include "UserScreens.h"
 #include "Version.h"
-#include "common/CompanySwitch.h"
-#include "common/ErrorReporter.h"
 #include "frmAbout.h"
 #include "login.h"
-#include "menu/MainMenu.h"
+#include "common/CompanySwitch.h"
+#include "common/ErrorReporter.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/Twips.h"
 #include "platform/process/Process.h"
-#include "schema/StartUpdation.h"
+#include "shell/menu/MainMenu.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,8 +38,8 @@ constexpr int kSecondMs = 1000;
 constexpr int kStatusTicks = 10;
 }  // namespace
 
-Main::Main(QString applicationFolder, QWidget* parent)
-    : QMainWindow(parent), applicationFolder_(std::move(applicationFolder)) {
+Main::Main(QString applicationFolder, ScreenRegistry screens, QWidget* parent)
+    : QMainWindow(parent), applicationFolder_(std::move(applicationFolder)), registry_(std::move(screens)) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Currency Velto"));
     mdiArea_ = new QMdiArea(this);
@@ -78,8 +76,7 @@ Main::Main(QString applicationFolder, QWidget* parent)
     connect(Timer2, &QTimer::timeout, this, &Main::Timer2_Timer);
     connect(TradeTimer, &QTimer::timeout, this, &Main::TradeTimer_Timer);
 
-    attachUserScreens(registry_);
-    registry_.attachAction(QStringLiteral("StartUpdation"), &schema::runStartUpdation);
+    registry_.bind(session_, this, mdiArea_);
     menu_ = new MainMenu(*this, registry_);
     MDIForm_Load();
     Timer1->start();
@@ -114,7 +111,7 @@ void Main::MDIForm_Activate() {
     statusCountdown = kStatusTicks;
     picture_ = new PictureForm;
     QMdiSubWindow* pictureWindow = mdiArea_->addSubWindow(picture_);
-    pictureWindow->move(twips(50), twips(50));
+    pictureWindow->move(ui::twips(50), ui::twips(50));
     pictureWindow->show();
     showDatabaseSelection();
 }
@@ -177,30 +174,10 @@ void Main::logInAccepted(const LogInOutcome& outcome) {
 }
 
 void Main::showScreen(const QString& name, Show show, int widthTwips) {
-    if (QWidget* open = screens_.value(name)) {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget()))
-            mdiArea_->setActiveSubWindow(frame);
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    const MenuRegistry::Window* make = registry_.window(name);
-    if (!make)
-        return;
-    QWidget* screen = (*make)(session_);
-    screen->setAttribute(Qt::WA_DeleteOnClose);
-    screens_.insert(name, screen);
-    QWidget* frame = screen;
-    if (show == Show::Child) {
-        frame = mdiArea_->addSubWindow(screen);
-    } else {
-        screen->setParent(this, screen->windowFlags() | Qt::Window);
-        if (show == Show::Modal)
-            screen->setWindowModality(Qt::ApplicationModal);
-    }
-    if (widthTwips > 0)
-        frame->resize(twips(widthTwips), frame->height());
-    frame->show();
+    const Modality modality = show == Show::Child   ? Modality::Child
+                              : show == Show::Modal ? Modality::Modal
+                                                    : Modality::Modeless;
+    registry_.show(name, {}, modality, widthTwips);
 }
 
 void Main::Timer1_Timer() {

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "LogIn.h"
 #include "StartUp.h"
+#include "UserLogIn.h"
 #include "common/Session.h"
-#include "menu/MenuRegistry.h"
-#include "menu/MenuTree.h"
+#include "common/screens/ScreenRegistry.h"
+#include "shell/menu/MenuTree.h"
 
-#include <QHash>
 #include <QMainWindow>
-#include <QPointer>
 #include <functional>
 
 class QComboBox;
@@ -29,8 +27,9 @@ class frmAbout;
 class Main : public QMainWindow {
     Q_OBJECT
 public:
-    // `applicationFolder` holds "dblist.dbl" and the files of the installation.
-    explicit Main(QString applicationFolder, QWidget* parent = nullptr);
+    // `applicationFolder` holds "dblist.dbl" and the files of the installation;
+    // `screens` are the windows and actions the program attached for the menu.
+    explicit Main(QString applicationFolder, ScreenRegistry screens = {}, QWidget* parent = nullptr);
     ~Main() override;
 
     Session& session() { return session_; }
@@ -46,8 +45,9 @@ public:
     // "&Exit" and "LOG OUT": log the session out and show the database selection again.
     void exit_Click();
 
-    // The windows and actions the menu and toolbar open; attach them here.
-    MenuRegistry& registry() { return registry_; }
+    // The windows and actions the menu and toolbar open (refresh the menu
+    // after attaching more).
+    ScreenRegistry& registry() { return registry_; }
     MainMenu& menu() { return *menu_; }
     frmAbout* about() const { return about_; }
     PictureForm* picture() const { return picture_; }
@@ -63,7 +63,7 @@ public:
     // Shows the window `name` as `show` says, creating it when it is not
     // open; an open one comes to the front. `widthTwips` sets its width first.
     void showScreen(const QString& name, Show show, int widthTwips = 0);
-    QWidget* openScreen(const QString& name) const { return screens_.value(name); }
+    QWidget* openScreen(const QString& name) const { return registry_.openWindow(name); }
 
     void Timer1_Timer();      // ticker
     void TradeTimer_Timer();  // status line every tenth tick
@@ -98,11 +98,10 @@ private:
     Session session_;
     QMdiArea* mdiArea_ = nullptr;
     bool ending_ = false;
-    MenuRegistry registry_;
+    ScreenRegistry registry_;
     MainMenu* menu_ = nullptr;
     frmAbout* about_ = nullptr;
     PictureForm* picture_ = nullptr;
-    QHash<QString, QPointer<QWidget>> screens_;
     std::function<void(Session&)> dailyBatch_;
 };
 

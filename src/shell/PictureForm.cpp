@@ -1,6 +1,6 @@
 #include "PictureForm.h"
 
-#include "Twips.h"
+#include "platform/dialogs/Twips.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -28,7 +28,7 @@ QPixmap programPicture(const QSize& size) {
 
 PictureForm::PictureForm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PictureForm"));
-    const QSize size(twips(5400), twips(3420));
+    const QSize size(ui::twips(5400), ui::twips(3420));
     Image1 = new QLabel(this);
     Image1->setPixmap(programPicture(size));
     auto* layout = new QVBoxLayout(this);

@@ -1,131 +1,32 @@
 #include "SchemaRepairs.h"
 
-#include "common/Dictionary.h"
 #include "common/PasswordHash.h"
-#include "platform/db/Dialect.h"
+#include "common/SchemaSteps.h"
 #include "schema/CoreTables.h"
-
-#include <stdexcept>
 
 namespace velto::shell {
 
 namespace {
 
-// A column to add, or (no column) a table to create with `declaration`
-// (none: as a new company's core tables declare it).
-struct Repair {
-    const char* table;
-    const char* column;
-    const char* declaration;
-};
+using schema::Context;
+using schema::Owner;
+using schema::Step;
 
-const Repair kStartUpRepairs[] = {
-    {"CUPARA", "STAX_TAX3", "STAX_TAX3 VARCHAR2(10)"},
-    {"CUPARA", "TAX2CONTROL", "TAX2CONTROL VARCHAR2(10)"},
-    {"CUPARA", "TAX3CONTROL", "TAX3CONTROL VARCHAR2(10)"},
-    {"CUPARA", "BATCH_TIME_RIR", "BATCH_TIME_RIR VARCHAR2(50)"},
-    {"CUPARA", "SBCCONTROLCODE", "SBCCONTROLCODE VARCHAR2(10)"},
-    {"CUPARA", "SBCAPPDATE", "SBCAPPDATE DATE"},
-    {"CUPARA", "NOT_CR_CONTRA", "NOT_CR_CONTRA VARCHAR2(1) DEFAULT 'N'"},
-    // The client-field rights get their three new flags; a schema without
-    // the table gets it first, as a new company has it.
-    {"CLNTSEC", nullptr, nullptr},
-    {"CLNTSEC", "MOBILE", "MOBILE VARCHAR2(1)"},
-    {"CLNTSEC", "EMAIL", "EMAIL VARCHAR2(1)"},
-    {"CLNTSEC", "PHNOS", "PHNOS VARCHAR2(1)"},
-    {"SBCSTAXMST", nullptr,
-     "(EXCHANGE VARCHAR2(10), SBCTAXTYPE VARCHAR2(10), DATEFROM DATE, DATETO DATE, SBCTAXPER NUMBER(14,2))"},
-    {"CUPARA", "LOCAL_IP_RIR", "LOCAL_IP_RIR VARCHAR2(50)"},
-    {"SESSION_INFO", nullptr,
-     "(USERID VARCHAR2(10), ACTION VARCHAR2(10), ACTION_TIME DATE, MACHINEIP VARCHAR2(35), SOFTWARE VARCHAR2(10), "
-     "MACHINENAME VARCHAR2(35))"},
-    {"CUPARA", "VOU_SYSADM", "VOU_SYSADM VARCHAR2(1) DEFAULT 'N'"},
-    {"CURRENT_STATUS", nullptr,
-     "(CHNGDATE DATE, CHNGTIME VARCHAR2(15), USERID VARCHAR2(15), MACHINEIP VARCHAR2(20), REMARK VARCHAR2(25), "
-     "TRADEDATE DATE, STATUS VARCHAR2(10), EXCHANGE VARCHAR2(10))"},
-    {"PARTYTRN", "SEGMENT", "SEGMENT VARCHAR2(10)"},
-    {"USERFILE", "USER_LOCK_FLAG", "USER_LOCK_FLAG VARCHAR2(1)"},
-    {"USERFILE", "USER_LOCK_DATE", "USER_LOCK_DATE DATE"},
-    {"USERFILE", "USER_LOCK_TIME", "USER_LOCK_TIME VARCHAR2(10)"},
-    {"USERFILE", "USER_CREATE_DATE", "USER_CREATE_DATE DATE"},
-    {"USERFILE", "USER_LASTPASS_CHNGDATE", "USER_LASTPASS_CHNGDATE DATE"},
-    {"USERFILE", "USER_LASTLOGIN_DATE", "USER_LASTLOGIN_DATE DATE"},
-    {"CUPARA", "INTCONTROLCODE", "INTCONTROLCODE VARCHAR2(10)"},
-    {"USERFILE", "USER_DEF_IP", "USER_DEF_IP VARCHAR2(15)"},
-    {"CUPARA", "STAMP_BUY_STARTDATE", "STAMP_BUY_STARTDATE DATE"},
-    {"CUPARA", "STAMP_BUY_TYPE", "STAMP_BUY_TYPE VARCHAR2(1)"},
-};
-
-const Repair kUserMaintenanceRepairs[] = {
-    {"USERFILE", "USEUNLOCKDAYS", "USEUNLOCKDAYS NUMBER(3)"},
-    {"USERFILE", "BSEUNLOCKDAYS", "BSEUNLOCKDAYS NUMBER(3)"},
-    {"USERFILE", "USER_DEF_IP", "USER_DEF_IP VARCHAR2(15)"},
-};
-
-const Repair kClientFieldRightsRepairs[] = {
-    {"CLNTSEC", nullptr, nullptr},
-    {"CLNTSEC", "NSETAX", "NSETAX VARCHAR2(1)"},
-    {"CLNTSEC", "STAMP", "STAMP VARCHAR2(1)"},
-    {"CLNTSEC", "OPENBAL", "OPENBAL VARCHAR2(1)"},
-    {"CLNTSEC", "MOBILE", "MOBILE VARCHAR2(1)"},
-    {"CLNTSEC", "EMAIL", "EMAIL VARCHAR2(1)"},
-    {"CLNTSEC", "PHNOS", "PHNOS VARCHAR2(1)"},
-};
-
-const Repair kCompanyTables[] = {
-    {"CUPARTYMST_STATUS", nullptr,
-     "(CHNGDATE DATE, CHNGTIME VARCHAR2(15), USERID VARCHAR2(15), MACHINEIP VARCHAR2(20), REMARK VARCHAR2(25), "
-     "CODE VARCHAR2(25), STATUS VARCHAR2(10), EXCHANGE VARCHAR2(10))"},
-};
-
-QString declarationOf(const Repair& r) {
-    if (r.declaration)
-        return QString::fromLatin1(r.declaration);
-    for (const schema::TableDeclaration& core : schema::coreTables())
-        if (qstrcmp(core.name, r.table) == 0)
-            return QString::fromLatin1(core.columns);
-    throw std::logic_error("a repair names no declaration");
+// A table as a new company's core tables declare it.
+Step coreTable(const char* table) {
+    return schema::createTable(0, QString::fromLatin1(table), schema::coreColumns(QString::fromLatin1(table)));
 }
 
-bool alreadyThere(const db::DbError& e) {
-    return e.is(db::ora::DuplicateColumn) || e.is(db::ora::NameInUse);
-}
-
-// True when it made the change.
-bool apply(const Session& s, const Repair& r) {
-    auto& c = s.db();
-    const QString table = QString::fromLatin1(r.table);
-    try {
-        if (!r.column) {
-            if (TableExists(s, table))
-                return false;
-            c.dialect().createTable(c, s.user, table, db::parseColumnList(declarationOf(r)));
-            return true;
-        }
-        if (ColumnExists(s, table, QString::fromLatin1(r.column)))
-            return false;
-        c.dialect().addColumn(c, s.user, table, db::parseColumnDef(declarationOf(r)));
-        return true;
-    } catch (const db::DbError& e) {
-        // Another workstation made it between the check and the change.
-        if (alreadyThere(e))
-            return false;
-        throw;
-    }
-}
-
-void widen(const Session& s, const char* table, const char* declaration) {
-    auto& c = s.db();
-    c.dialect().widenColumn(c, s.user, QString::fromLatin1(table),
-                            db::parseColumnDef(QString::fromLatin1(declaration)));
+Step column(const char* table, const char* declaration) {
+    return schema::addColumn(0, QString::fromLatin1(table), QString::fromLatin1(declaration));
 }
 
 // Old clear-text passwords become salted hashes, and the clear text goes.
 // A user without one keeps no password and cannot log in until an
 // administrator sets one.
-void migratePasswords(const Session& s) {
-    auto& c = s.db();
-    const QString users = s.table(QStringLiteral("USERFILE"));
+void migratePasswords(Context& ctx) {
+    auto& c = ctx.db();
+    const QString users = ctx.table(Owner::Schema, QStringLiteral("USERFILE"));
     QList<std::pair<QString, QString>> rows;
     {
         auto q = c.query(QStringLiteral("SELECT USERID, PASSWRD FROM %1 WHERE PASSWRD IS NOT NULL").arg(users));
@@ -141,43 +42,82 @@ void migratePasswords(const Session& s) {
 
 }  // namespace
 
-void repairForStartUp(const Session& s) {
-    for (const Repair& r : kStartUpRepairs)
-        apply(s, r);
+QList<Step> startUpSteps() {
+    return {
+        column("CUPARA", "STAX_TAX3 VARCHAR2(10)"),
+        column("CUPARA", "TAX2CONTROL VARCHAR2(10)"),
+        column("CUPARA", "TAX3CONTROL VARCHAR2(10)"),
+        column("CUPARA", "BATCH_TIME_RIR VARCHAR2(50)"),
+        column("CUPARA", "SBCCONTROLCODE VARCHAR2(10)"),
+        column("CUPARA", "SBCAPPDATE DATE"),
+        column("CUPARA", "NOT_CR_CONTRA VARCHAR2(1) DEFAULT 'N'"),
+        // The client-field rights get their three new flags; a schema without
+        // the table gets it first, as a new company has it.
+        coreTable("CLNTSEC"),
+        column("CLNTSEC", "MOBILE VARCHAR2(1)"),
+        column("CLNTSEC", "EMAIL VARCHAR2(1)"),
+        column("CLNTSEC", "PHNOS VARCHAR2(1)"),
+        schema::createTable(0, QStringLiteral("SBCSTAXMST"),
+                            QStringLiteral("(EXCHANGE VARCHAR2(10), SBCTAXTYPE VARCHAR2(10), DATEFROM DATE, "
+                                           "DATETO DATE, SBCTAXPER NUMBER(14,2))")),
+        column("CUPARA", "LOCAL_IP_RIR VARCHAR2(50)"),
+        schema::createTable(0, QStringLiteral("SESSION_INFO"),
+                            QStringLiteral("(USERID VARCHAR2(10), ACTION VARCHAR2(10), ACTION_TIME DATE, "
+                                           "MACHINEIP VARCHAR2(35), SOFTWARE VARCHAR2(10), MACHINENAME VARCHAR2(35))")),
+        column("CUPARA", "VOU_SYSADM VARCHAR2(1) DEFAULT 'N'"),
+        schema::createTable(0, QStringLiteral("CURRENT_STATUS"),
+                            QStringLiteral("(CHNGDATE DATE, CHNGTIME VARCHAR2(15), USERID VARCHAR2(15), "
+                                           "MACHINEIP VARCHAR2(20), REMARK VARCHAR2(25), TRADEDATE DATE, "
+                                           "STATUS VARCHAR2(10), EXCHANGE VARCHAR2(10))")),
+        column("PARTYTRN", "SEGMENT VARCHAR2(10)"),
+        column("USERFILE", "USER_LOCK_FLAG VARCHAR2(1)"),
+        column("USERFILE", "USER_LOCK_DATE DATE"),
+        column("USERFILE", "USER_LOCK_TIME VARCHAR2(10)"),
+        column("USERFILE", "USER_CREATE_DATE DATE"),
+        column("USERFILE", "USER_LASTPASS_CHNGDATE DATE"),
+        column("USERFILE", "USER_LASTLOGIN_DATE DATE"),
+        column("CUPARA", "INTCONTROLCODE VARCHAR2(10)"),
+        column("USERFILE", "USER_DEF_IP VARCHAR2(15)"),
+        column("CUPARA", "STAMP_BUY_STARTDATE DATE"),
+        column("CUPARA", "STAMP_BUY_TYPE VARCHAR2(1)"),
+    };
 }
 
-void ensureMenuRightsTable(const Session& s) { apply(s, {"CUMNUFILE", nullptr, nullptr}); }
+QList<Step> menuRightsTableSteps() { return {coreTable("CUMNUFILE")}; }
 
-void repairForLogIn(const Session& s) {
-    ensureMenuRightsTable(s);
-    apply(s, {"USERFILE", "MACHINEIP", "MACHINEIP VARCHAR2(20)"});
-    apply(s, {"USERFILE", "MULTILOGIN", "MULTILOGIN VARCHAR2(1)"});
-    apply(s, {"CUPARA", "STTCALIMP", "STTCALIMP VARCHAR2(1) DEFAULT 'I'"});
-    if (apply(s, {"USERFILE", "PASSWRD1", "PASSWRD1 VARCHAR2(200)"}))
-        migratePasswords(s);
-    if (apply(s, {"USERFILE", "RECORDID1", "RECORDID1 VARCHAR2(2)"}))
-        s.db().execute(QStringLiteral("UPDATE %1 SET RECORDID1 = RECORDID").arg(s.table(QStringLiteral("USERFILE"))));
-    widen(s, "USERFILE", "MACHINEIP VARCHAR2(100)");
-    // A salted hash needs the room; an older, narrow column is widened.
-    widen(s, "USERFILE", "PASSWRD1 VARCHAR2(200)");
+QList<Step> logInSteps() {
+    QList<Step> steps = menuRightsTableSteps();
+    steps << column("USERFILE", "MACHINEIP VARCHAR2(20)") << column("USERFILE", "MULTILOGIN VARCHAR2(1)")
+          << column("CUPARA", "STTCALIMP VARCHAR2(1) DEFAULT 'I'")
+          << schema::then(column("USERFILE", "PASSWRD1 VARCHAR2(200)"), migratePasswords)
+          << schema::then(column("USERFILE", "RECORDID1 VARCHAR2(2)"),
+                          [](Context& ctx) {
+                              ctx.db().execute(QStringLiteral("UPDATE %1 SET RECORDID1 = RECORDID")
+                                                   .arg(ctx.table(Owner::Schema, QStringLiteral("USERFILE"))));
+                          })
+          << schema::widenColumn(0, QStringLiteral("USERFILE"), QStringLiteral("MACHINEIP VARCHAR2(100)"))
+          // A salted hash needs the room; an older, narrow column is widened.
+          << schema::widenColumn(0, QStringLiteral("USERFILE"), QStringLiteral("PASSWRD1 VARCHAR2(200)"));
+    return steps;
 }
 
-void repairForUserMaintenance(const Session& s) {
-    for (const Repair& r : kUserMaintenanceRepairs)
-        apply(s, r);
+QList<Step> companyTableSteps() {
+    return {
+        schema::createTable(0, QStringLiteral("CUPARTYMST_STATUS"),
+                            QStringLiteral("(CHNGDATE DATE, CHNGTIME VARCHAR2(15), USERID VARCHAR2(15), "
+                                           "MACHINEIP VARCHAR2(20), REMARK VARCHAR2(25), CODE VARCHAR2(25), "
+                                           "STATUS VARCHAR2(10), EXCHANGE VARCHAR2(10))")),
+        schema::then(schema::createTable(0, QStringLiteral("COLOR"), QStringLiteral("(CLR VARCHAR2(50), FLAG VARCHAR2(1))")),
+                     [](Context& ctx) {
+                         ctx.db().execute(QStringLiteral("INSERT INTO %1 (CLR, FLAG) VALUES ('&HEFFDD0', 'Y')")
+                                              .arg(ctx.table(Owner::Schema, QStringLiteral("COLOR"))));
+                     }),
+    };
 }
 
-void repairForClientFieldRights(const Session& s) {
-    for (const Repair& r : kClientFieldRightsRepairs)
-        apply(s, r);
-}
-
-void ensureCompanyTables(const Session& s) {
-    for (const Repair& r : kCompanyTables)
-        apply(s, r);
-    if (apply(s, {"COLOR", nullptr, "(CLR VARCHAR2(50), FLAG VARCHAR2(1))"}))
-        s.db().execute(QStringLiteral("INSERT INTO %1 (CLR, FLAG) VALUES ('&HEFFDD0', 'Y')")
-                           .arg(s.table(QStringLiteral("COLOR"))));
-}
+void repairForStartUp(const Session& s) { ensure(s, startUpSteps()); }
+void ensureMenuRightsTable(const Session& s) { ensure(s, menuRightsTableSteps()); }
+void repairForLogIn(const Session& s) { ensure(s, logInSteps()); }
+void ensureCompanyTables(const Session& s) { ensure(s, companyTableSteps()); }
 
 }  // namespace velto::shell

@@ -6,8 +6,8 @@
 #include "common/AuditLog.h"
 #include "common/CompanySwitch.h"
 #include "common/Dictionary.h"
-#include "menu/MenuTree.h"
 #include "platform/db/Dialect.h"
+#include "shell/menu/MenuTree.h"
 
 namespace velto::shell {
 

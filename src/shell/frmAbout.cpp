@@ -1,8 +1,8 @@
 #include "frmAbout.h"
 
 #include "PictureForm.h"
-#include "Twips.h"
 #include "common/CompanySwitch.h"
+#include "platform/dialogs/Twips.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -29,7 +29,7 @@ QLabel* label(const QString& text, QWidget* parent, bool visible = true) {
 QLineEdit* clockBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setReadOnly(true);
-    box->setMaximumWidth(twips(900));
+    box->setMaximumWidth(ui::twips(900));
     box->setVisible(false);
     return box;
 }
@@ -47,7 +47,7 @@ frmAbout::frmAbout(const Session& session, const QString& applicationFolder, QWi
     : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QString());
-    resize(twips(14040), twips(4935));
+    resize(ui::twips(14040), ui::twips(4935));
     const QSettings ini(QDir(applicationFolder).filePath(QStringLiteral("velto.ini")), QSettings::IniFormat);
     auto setting = [&](const char* key, const char* fallback) {
         return ini.value(QStringLiteral("About/") + QLatin1String(key), QString::fromLatin1(fallback)).toString();
@@ -59,7 +59,7 @@ frmAbout::frmAbout(const Session& session, const QString& applicationFolder, QWi
     if (QFile::exists(logo))
         Image1->setPixmap(QPixmap(logo));
     Picture1 = new QLabel(this);
-    Picture1->setPixmap(programPicture(QSize(twips(2400), twips(1200))));
+    Picture1->setPixmap(programPicture(QSize(ui::twips(2400), ui::twips(1200))));
     Label7 = label(QString(), this);
     QFont name = Label7->font();
     name.setBold(true);
@@ -119,7 +119,7 @@ frmAbout::frmAbout(const Session& session, const QString& applicationFolder, QWi
 
 void frmAbout::Form_Resize() {
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-    frame->move(twips(kLeftTwips), twips(kTopTwips));
+    frame->move(ui::twips(kLeftTwips), ui::twips(kTopTwips));
 }
 
 void frmAbout::resizeEvent(QResizeEvent* event) {

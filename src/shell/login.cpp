@@ -2,10 +2,9 @@
 
 #include "Main.h"
 #include "SchemaRepairs.h"
-#include "SecurityWidgets.h"
 #include "Version.h"
 #include "common/ErrorReporter.h"
-#include "common/FormHelpers.h"
+#include "common/screens/FormHelpers.h"
 #include "platform/dialogs/Dialogs.h"
 
 #include <QComboBox>

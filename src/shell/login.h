@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LogIn.h"
+#include "UserLogIn.h"
 
 #include <QDialog>
 

@@ -2,8 +2,8 @@
 #include "common/PasswordHash.h"
 #include "platform/db/Dialect.h"
 #include "schema/CoreTables.h"
-#include "schema/StartUpdation.h"
 #include "schema/upgrade/Routines.h"
+#include "utilities/StartUpdation.h"
 
 using namespace velto;
 
@@ -46,7 +46,7 @@ TEST_F(StartUpdationTest, AFreshCompanyIsAlreadyUpToDate) {
     EXPECT_FALSE(db().dialect().ownerExists(db(), QStringLiteral("SYSTEM")));
 
     EXPECT_FALSE(db().dialect().tableExists(db(), owner(), QStringLiteral("MASTER_LOG")));
-    schema::runStartUpdation(session);
+    utilities::runStartUpdation(session, schema::upgrade::upgradeRoutines());
     EXPECT_TRUE(db().dialect().tableExists(db(), owner(), QStringLiteral("MASTER_LOG"))) << "the journal is set up";
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
@@ -89,7 +89,7 @@ TEST_F(StartUpdationTest, AnOldSchemaReachesTheFreshSchemaAndKeepsEveryRow) {
            {"NSE", "FUTCUR", "USDINR", "FUTCUR USDINR", 1, 1000});
 
     useOldSchema();
-    schema::runStartUpdation(session);
+    utilities::runStartUpdation(session, schema::upgrade::upgradeRoutines());
 
     // The one problem is reported, in the closing list only: the client's code keeps its state's account out.
     ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.texts().join('\n').toStdString();
@@ -248,7 +248,7 @@ TEST_F(StartUpdationTest, EachFailureIsShownWithItsLineAndListedAtTheEnd) {
         {{QStringLiteral("CUINSTRUMENTS"),
           QStringLiteral("(EXCHANGE VARCHAR2(10), INSTRUMENT_TYPE VARCHAR2(10), SEQNO NUMBER(10) NOT NULL)")}});
     useOldSchema();
-    schema::runStartUpdation(session);
+    utilities::runStartUpdation(session, schema::upgrade::upgradeRoutines());
 
     QStringList shown;
     for (const auto& m : dialogs.messages) {

@@ -1,11 +1,11 @@
 #include "TestDatabase.h"
 #include "platform/db/Dialect.h"
-#include "schema/upgrade/UpgradeEngine.h"
+#include "schema/StepEngine.h"
 
 #include <stdexcept>
 
 using namespace velto;
-using namespace velto::schema::upgrade;
+using namespace velto::schema;
 
 namespace {
 

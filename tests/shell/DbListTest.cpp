@@ -1,6 +1,6 @@
 #include "ShellSession.h"
+#include "app/DemoCompany.h"
 #include "shell/DbList.h"
-#include "shell/DemoCompany.h"
 
 #include <QFile>
 #include <QPushButton>

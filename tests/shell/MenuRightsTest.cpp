@@ -1,5 +1,5 @@
 #include "ShellSession.h"
-#include "shell/MenuRights.h"
+#include "shell/UserMenus.h"
 #include "shell/menu/MenuTree.h"
 
 #include <QSet>

@@ -3,7 +3,7 @@
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "common/Session.h"
-#include "schema/CompanyDatabase.h"
+#include "schema/upgrade/CompanyDatabase.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <stdexcept>
 
-// Zip and gzip: packing the margin statements, unpacking the exchanges'
+// Zip and gzip: packing files to send, unpacking the exchanges'
 // downloaded files. Every call writes its output complete or not at all.
 namespace velto::archive {
 
@@ -26,13 +26,5 @@ QStringList unzip(const QString& zipPath, const QString& folder);
 // Decompresses the gzip file `source` into `target`, replacing it only once
 // the whole of `source` has been read. Throws ArchiveError.
 void gunzip(const QString& source, const QString& target);
-
-// Packs the day's margin statement of an account into a zip beside it:
-// <baseFolder>/<ddmmyyyy>/MGN_<account>_<ddmmyyyy>_FO.Pdf into
-// <baseFolder>/<ddmmyyyy>/MGN_<account>_<ddmmyyyy>_FO.zip, `date` given as
-// "dd-mm-yyyy". No statement: nothing is written or shown. A failed write
-// shows its reason (OK, no icon, the application's title). True when the
-// archive was written. `unused` is what the callers pass; it is not read.
-bool ZipMarginPdf(const QString& account, const QString& unused, const QString& date, const QString& baseFolder);
 
 }  // namespace velto::archive

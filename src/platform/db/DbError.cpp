@@ -10,4 +10,10 @@ DbError::DbError(QString code, QString message, QString statement)
 
 IdentifierError::IdentifierError(const QString& what) : std::invalid_argument(what.toStdString()) {}
 
+QString errorDescription(const std::exception& error) {
+    if (const auto* e = dynamic_cast<const DbError*>(&error))
+        return e->text();
+    return QString::fromStdString(error.what());
+}
+
 }  // namespace velto::db

@@ -49,6 +49,10 @@ private:
     QString statement_;
 };
 
+// The description of an error as the user sees it: a database error's
+// "ORA-nnnnn: text", otherwise the exception's own text.
+QString errorDescription(const std::exception& error);
+
 // An owner, table or link name that is not a plain identifier.
 class IdentifierError : public std::invalid_argument {
 public:

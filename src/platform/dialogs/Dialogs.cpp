@@ -1,8 +1,7 @@
 #include "Dialogs.h"
 
-#include "QtDialogs.h"
-
 #include <QCoreApplication>
+#include <stdexcept>
 
 namespace velto::ui {
 
@@ -11,10 +10,10 @@ DialogProvider* current = nullptr;
 }
 
 DialogProvider& dialogs() {
-    if (!current) {
-        static QtDialogs qtDialogs;
-        current = &qtDialogs;
-    }
+    // The program sets the real dialogs, tests their script; a headless
+    // command that would ask a question has a fault to report.
+    if (!current)
+        throw std::logic_error("no dialog provider is set: nobody can answer");
     return *current;
 }
 

@@ -1,12 +1,10 @@
-// The report on paper, in PDF and in the viewer: the composed pages drawn
-// with Qt's painter, one text line every 1.25 times the font's height.
+// The report in PDF and on any paged device (the printer and the viewer
+// included): the composed pages drawn with Qt's painter, one text line every 1.25 times the font's height.
 #include "Composer.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 
 namespace velto::report {
@@ -30,14 +28,11 @@ QPageLayout pageLayout(const PageSetup& page) {
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-QString currentPrinterName;
 }  // namespace
 
 void Report::paint(QPagedPaintDevice& device) const {
     const PageSetup& page = layout_.page;
     const auto pages = detail::compose(layout_, data_, linesPerPage(layout_));
-    if (auto* printer = dynamic_cast<QPrinter*>(&device))
-        printer->setFullPage(true);
     device.setPageLayout(pageLayout(page));
     QPainter painter;
     if (!painter.begin(&device))
@@ -95,28 +90,5 @@ void Report::exportPdf(const QString& path) const {
     if (!file.commit())
         throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
 }
-
-void Report::print() const {
-    QString name = printer_.isEmpty() ? currentPrinter() : printer_;
-    if (name.isEmpty())
-        name = QPrinterInfo::defaultPrinterName();
-    if (name.isEmpty())
-        throw ReportError(QStringLiteral("no printer is installed to print report %1").arg(layout_.name));
-    if (!installedPrinters().contains(name))
-        throw ReportError(QStringLiteral("the printer \"%1\" is not installed").arg(name));
-    QPrinter printer(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
-    printer.setDocName(layout_.name);
-    paint(printer);
-}
-
-QStringList installedPrinters() { return QPrinterInfo::availablePrinterNames(); }
-
-void setCurrentPrinter(const QString& deviceName) {
-    if (!deviceName.isEmpty() && !installedPrinters().contains(deviceName))
-        throw ReportError(QStringLiteral("the printer \"%1\" is not installed").arg(deviceName));
-    currentPrinterName = deviceName;
-}
-
-QString currentPrinter() { return currentPrinterName; }
 
 }  // namespace velto::report

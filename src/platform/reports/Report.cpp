@@ -77,12 +77,6 @@ void Report::setUserPaperSize(int length, int width) {
     layout_.page.widthMm = width / 10.0;
 }
 
-void Report::selectPrinter(const QString& deviceName) {
-    if (!installedPrinters().contains(deviceName))
-        throw ReportError(QStringLiteral("the printer \"%1\" is not installed").arg(deviceName));
-    printer_ = deviceName;
-}
-
 void Report::exportText(const QString& path, const TextExport& options) const {
     const QByteArray bytes = text(options).toUtf8();
     QSaveFile file(path);

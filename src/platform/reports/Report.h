@@ -135,21 +135,17 @@ public:
     // dot-matrix reports give it.
     void setUserPaperSize(int length, int width);
 
-    // The printer that print() uses, by its exact device name; throws when no
-    // installed printer has that name. Without one, the program's current
-    // printer, else the system's default.
-    void selectPrinter(const QString& deviceName);
-
     // Each writes the whole file before it returns, replacing an existing one;
     // a failure leaves no file behind and throws.
     void exportPdf(const QString& path) const;
     void exportText(const QString& path, const TextExport& options = {}) const;
-    void print() const;
 
     // Draws every page on `device` (a printer, the print preview, a PDF
     // writer), starting a new page for each but the first.
     void paint(QPagedPaintDevice& device) const;
     int pageCount() const;
+    // The layout's name, as printers and PDF files name the document.
+    const QString& name() const { return layout_.name; }
 
     // The paginated text as it goes to a file (CRLF lines, pages separated by
     // form feeds).
@@ -160,13 +156,6 @@ private:
 
     Layout layout_;
     ReportData data_;
-    QString printer_;
 };
-
-// The installed printers' device names, and the program's current printer
-// (empty: the system's default).
-QStringList installedPrinters();
-void setCurrentPrinter(const QString& deviceName);
-QString currentPrinter();
 
 }  // namespace velto::report

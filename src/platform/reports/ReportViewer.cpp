@@ -1,5 +1,7 @@
 #include "ReportViewer.h"
 
+#include "Printing.h"
+
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QVBoxLayout>
@@ -30,12 +32,13 @@ void ReportViewer::ViewReport() {
 void ReportViewer::PrintReport() const {
     if (!report_)
         throw ReportError(QStringLiteral("the viewer has no report to print"));
-    report_->print();
+    print(*report_);
 }
 
 void ReportViewer::paintPages(QPrinter* printer) {
     if (!report_)
         return;
+    printer->setFullPage(true);
     try {
         report_->paint(*printer);
     } catch (const ReportError&) {

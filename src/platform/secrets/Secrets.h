@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <stdexcept>
 
@@ -34,5 +35,13 @@ QString protect(const QString& secret);
 QString reveal(const QString& stored);
 
 bool isProtected(const QString& stored);
+
+// What password hashing needs of the cryptographic library.
+// PBKDF2-HMAC-SHA256 of `secret` with `salt`: `bytes` bytes of key.
+QByteArray deriveKey(const QByteArray& secret, const QByteArray& salt, int iterations, int bytes);
+// `count` bytes from the system's secure random source.
+QByteArray randomBytes(int count);
+// Compares without revealing through its time where the two first differ.
+bool sameBytes(const QByteArray& a, const QByteArray& b);
 
 }  // namespace velto::secrets

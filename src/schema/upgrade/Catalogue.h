@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Step.h"
+#include "schema/Step.h"
 
 namespace velto::schema::upgrade {
 

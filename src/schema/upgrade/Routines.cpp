@@ -87,13 +87,12 @@ Routine StartUpdation() {
     return r;
 }
 
+QList<Routine> upgradeRoutines() { return {UpgradeSchema(), UpgradeSchemaPart2(), StartUpdation()}; }
+
 UpgradeReport upgradeCompany(db::Connection& c, const QString& owner, const QString& ledgerOwner,
                              const FailureMessage& show) {
     Context ctx(c, owner, ledgerOwner);
-    UpgradeReport report;
-    for (const Routine& routine : {UpgradeSchema(), UpgradeSchemaPart2(), StartUpdation()})
-        run(ctx, routine, report, show);
-    return report;
+    return run(ctx, upgradeRoutines(), show);
 }
 
 }  // namespace velto::schema::upgrade

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UpgradeEngine.h"
+#include "schema/StepEngine.h"
 
 namespace velto::schema::upgrade {
 
@@ -8,6 +8,9 @@ namespace velto::schema::upgrade {
 Routine UpgradeSchema();       // its steps at the lines they carry
 Routine UpgradeSchemaPart2();  // run as the last step of the first; numbers its steps itself
 Routine StartUpdation();       // the registration tables; lists its failures in the summary only
+
+// The three routines in the order they run.
+QList<Routine> upgradeRoutines();
 
 // One use of "Start Updation" on the tables of `owner`, the ledger tables
 // being those of `ledgerOwner` (the schema owner when empty): the three

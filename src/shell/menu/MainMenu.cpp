@@ -27,7 +27,7 @@ constexpr int kVoucherButton = 5;
 
 }  // namespace
 
-MainMenu::MainMenu(Main& main, MenuRegistry& registry) : QObject(&main), main_(main), registry_(registry) {
+MainMenu::MainMenu(Main& main, ScreenRegistry& registry) : QObject(&main), main_(main), registry_(registry) {
     build();
     refresh();
 }
@@ -90,9 +90,9 @@ bool MainMenu::available(const QString& opens, Show show) const {
     case Show::None:
         return true;
     case Show::Action:
-        return opens == QLatin1String(kLogOutAction) || registry_.action(opens);
+        return opens == QLatin1String(kLogOutAction) || registry_.hasAction(opens);
     default:
-        return registry_.window(opens) != nullptr;
+        return registry_.hasWindow(opens);
     }
 }
 
@@ -141,8 +141,8 @@ void MainMenu::open(const MenuEntry& entry) {
             main_.showScreen(name, entry.show, entry.widthTwips);
         else if (name == QLatin1String(kLogOutAction))
             main_.exit_Click();
-        else if (const auto* run = registry_.action(name))
-            (*run)(main_.session());
+        else
+            registry_.call(name);
     } catch (const std::exception& e) {
         ShowError(e);
     }

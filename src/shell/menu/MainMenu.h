@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MenuRegistry.h"
 #include "MenuTree.h"
-#include "shell/MenuRights.h"
+#include "common/MenuRights.h"
+#include "common/screens/ScreenRegistry.h"
 
 #include <QHash>
 #include <QObject>
@@ -21,7 +21,7 @@ class Main;
 class MainMenu : public QObject {
     Q_OBJECT
 public:
-    MainMenu(Main& main, MenuRegistry& registry);
+    MainMenu(Main& main, ScreenRegistry& registry);
 
     // The action of a menu entry by object name (a top menu's menu action); nullptr for none.
     QAction* item(const QString& name) const { return items_.value(name); }
@@ -48,7 +48,7 @@ private:
     void build();
 
     Main& main_;
-    MenuRegistry& registry_;
+    ScreenRegistry& registry_;
     QHash<QString, QAction*> items_;
     QList<QAction*> buttons_;
     MenuRights rights_;

@@ -1,7 +1,7 @@
 #include "TestDatabase.h"
 #include "common/ErrorReporter.h"
 #include "platform/db/Dialect.h"
-#include "platform/reports/Report.h"
+#include "platform/reports/Printing.h"
 
 #include <QDir>
 #include <QProcess>
@@ -179,10 +179,10 @@ TEST_F(Reports, MistakesOfTheProgramAreEngineErrorsShownAsCollectingData) {
     missing.fields[4] = QStringLiteral("AMT");
     expectEngineError([&] { r.setDataSource(missing); });
     expectEngineError([&] { r.text({.linesPerPage = 2}); });  // no room below the headings
-    expectEngineError([&] { r.selectPrinter(QStringLiteral("Epson LQ-2090 ESC/P 2 Ver 2.0 (not installed)")); });
+    expectEngineError([&] { report::print(r, QStringLiteral("Epson LQ-2090 ESC/P 2 Ver 2.0 (not installed)")); });
     expectEngineError([&] { report::setCurrentPrinter(QStringLiteral("No Such Printer")); });
     if (report::installedPrinters().isEmpty())
-        expectEngineError([&] { r.print(); });
+        expectEngineError([&] { report::print(r); });
 }
 
 TEST_F(Reports, ExportsAreWholeOrNotWrittenAtAll) {

@@ -1,0 +1,22 @@
+#include "AttachScreens.h"
+
+#include "schema/upgrade/Routines.h"
+#include "utilities/StartUpdation.h"
+#include "utilities/screens/AttachScreens.h"
+
+namespace velto::app {
+
+void attachAll(ScreenRegistry& registry) {
+    utilities::attachScreens(registry);
+    registry.attachAction(QStringLiteral("StartUpdation"), [](Session& s) {
+        utilities::runStartUpdation(s, schema::upgrade::upgradeRoutines());
+    });
+}
+
+ScreenRegistry attachedScreens() {
+    ScreenRegistry registry;
+    attachAll(registry);
+    return registry;
+}
+
+}  // namespace velto::app

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Session.h"
+#include "schema/StepEngine.h"
+
+namespace velto {
+
+// Runs `steps` on the session's owners (the schema owner and the ledger's)
+// before any transaction opens: see schema::ensure.
+QStringList ensure(const Session& s, const QList<schema::Step>& steps);
+
+}  // namespace velto

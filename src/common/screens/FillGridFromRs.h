@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/grids/Grid.h"
+
+namespace velto {
+
+// Shows any result set in a grid: the grid is reset to its heading row, one
+// column per field headed by the field's name; date fields show "dd-MM-yyyy",
+// number fields right-aligned with two decimals, text fields left-aligned;
+// then one row per record, NULL as an empty cell. `rs` is freshly opened and
+// is read to its end.
+void FillGridFromRs(db::Query& rs, grid::Grid& grid);
+
+}  // namespace velto

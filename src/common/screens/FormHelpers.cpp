@@ -1,0 +1,167 @@
+#include "FormHelpers.h"
+
+#include "common/DateText.h"
+#include "platform/dialogs/Dialogs.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <QValidator>
+
+namespace velto {
+
+namespace {
+
+// The rule shared by date boxes and date lists: normalise, refuse what is no
+// date, and bring the user back with the text selected to be typed over.
+void checkDateEdit(QLineEdit* edit, QWidget* focus) {
+    const QString text = normaliseDateText(edit->text());
+    if (text != edit->text())
+        edit->setText(text);
+    if (text.isEmpty() || readDateText(text).isValid())
+        return;
+    ui::messageBox(ui::applicationTitle(), QStringLiteral("Invalid Date"), ui::Icon::None, ui::Buttons::Ok, focus);
+    edit->selectAll();
+    focus->setFocus();
+}
+
+void appendRows(const Session& s, QComboBox* box, const QString& sql) {
+    auto q = s.db().query(sql);
+    while (q.next())
+        box->addItem(q.text(0));
+}
+
+class FocusHandler : public QObject {
+public:
+    FocusHandler(QWidget* field, QEvent::Type type, std::function<void()> handler)
+        : QObject(field), type_(type), handler_(std::move(handler)) {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                handler_();
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> handler_;
+};
+
+// Upper-cases the text in place, so that each keystroke changes the text once.
+class UpperCase : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+// A line edit that belongs to a list or a spin box is part of that control.
+bool isTextBox(const QLineEdit* edit) {
+    const QWidget* parent = edit->parentWidget();
+    return !qobject_cast<const QComboBox*>(parent) && !qobject_cast<const QAbstractSpinBox*>(parent);
+}
+
+}  // namespace
+
+void CheckDateBox(QLineEdit* box) { checkDateEdit(box, box); }
+
+void CheckDateCombo(QComboBox* box) {
+    if (box->lineEdit())
+        checkDateEdit(box->lineEdit(), box);
+}
+
+bool CheckNumericBox(QLineEdit* box) {
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+    if (box->text().isEmpty() || number.match(box->text()).hasMatch())
+        return true;
+    ui::inform(QStringLiteral("Validate"), QStringLiteral("Invalid value!"), box);
+    return false;
+}
+
+void onGotFocus(QWidget* field, std::function<void()> handler) {
+    new FocusHandler(field, QEvent::FocusIn, std::move(handler));
+}
+
+void onLostFocus(QWidget* field, std::function<void()> handler) {
+    new FocusHandler(field, QEvent::FocusOut, std::move(handler));
+}
+
+void EnterToTab(QWidget* window, int key) {
+    constexpr int kCarriageReturn = 13;  // the character code handlers may pass instead
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != kCarriageReturn)
+        return;
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(target, &tab);
+}
+
+void SelectAllText(QLineEdit* box) { box->selectAll(); }
+
+void UpperCaseBox(QLineEdit* box) { box->setValidator(new UpperCase(box)); }
+
+QLineEdit* newPasswordBox(QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    return box;
+}
+
+void ClearTextBoxes(QWidget* window) {
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        if (isTextBox(edit))
+            edit->clear();
+    for (QTextEdit* edit : window->findChildren<QTextEdit*>())
+        edit->clear();
+    for (QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>())
+        edit->clear();
+}
+
+void FillExchangeCombo(const Session& s, QComboBox* box) {
+    box->clear();
+    box->addItems(s.exchanges);
+}
+
+void FillBranchCombo(const Session& s, QComboBox* box) {
+    appendRows(s, box,
+               QStringLiteral("SELECT CODE FROM %1 WHERE CODE IS NOT NULL ORDER BY CODE")
+                   .arg(s.table(QStringLiteral("BRANCHMST"))));
+}
+
+void FillGroupClientCombo(const Session& s, QComboBox* box) {
+    appendRows(s, box,
+               QStringLiteral("SELECT DISTINCT GROUPCLIENT FROM %1 WHERE GROUPCLIENT IS NOT NULL ORDER BY GROUPCLIENT")
+                   .arg(s.table(QStringLiteral("CUPARTYMST"))));
+}
+
+void AutoCompleteCombo(QComboBox* box) {
+    QLineEdit* edit = box->lineEdit();
+    if (!edit || edit->text().isEmpty())
+        return;
+    const QString typed = edit->text();
+    for (int i = 0; i < box->count(); ++i) {
+        const QString item = box->itemText(i);
+        if (!item.startsWith(typed, Qt::CaseInsensitive))
+            continue;
+        const int caret = edit->cursorPosition();
+        edit->setText(item);
+        // Selected backwards so that the caret stays where the typing goes on.
+        edit->setSelection(static_cast<int>(item.size()), caret - static_cast<int>(item.size()));
+        return;
+    }
+}
+
+}  // namespace velto

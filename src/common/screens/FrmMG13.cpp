@@ -1,0 +1,64 @@
+#include "FrmMG13.h"
+
+#include "common/ErrorReporter.h"
+#include "platform/dialogs/Twips.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+
+namespace velto {
+
+namespace {
+// The designed placement of the viewer, in twips.
+constexpr int kViewerTop = 50;
+constexpr int kHeightAllowance = 420;
+constexpr int kWidthAllowance = 100;
+}  // namespace
+
+FrmMG13::FrmMG13(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmMG13"));
+    setWindowTitle(QStringLiteral("Daily Margin Debit/Credit List"));
+    menuBar_ = new QMenuBar(this);
+    mnu_option = menuBar_->addMenu(QStringLiteral("Options"));
+    Mnu_print = mnu_option->addAction(QStringLiteral("Print"));
+    connect(Mnu_print, &QAction::triggered, this, &FrmMG13::Mnu_print_Click);
+    CRV = new report::ReportViewer(this);
+    CRV->setObjectName(QStringLiteral("CRV"));
+    resize(800, 600);
+}
+
+void FrmMG13::showModal() { exec(); }
+
+void FrmMG13::showModeless() {
+    setAttribute(Qt::WA_DeleteOnClose);
+    show();
+}
+
+void FrmMG13::Mnu_print_Click() {
+    try {
+        CRV->PrintReport();
+    } catch (const std::exception& error) {
+        ShowError(error);
+    }
+}
+
+// The viewer follows the window: its top 50 twips below the menu, its height
+// the window's less 420 twips and its width the window's less 100, each only
+// while the window is larger than that allowance; the left edge stays.
+void FrmMG13::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int menuHeight = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, width(), menuHeight);
+    const double outerWidth = width() * double(ui::kTwipsPerPixel);
+    const double outerHeight = height() * double(ui::kTwipsPerPixel);
+    QRect viewer = CRV->geometry();
+    viewer.moveTop(menuHeight + qRound(ui::twips(double(kViewerTop))));
+    if (outerHeight > kHeightAllowance)
+        viewer.setHeight(qRound(ui::twips(outerHeight - kHeightAllowance)));
+    if (outerWidth > kWidthAllowance)
+        viewer.setWidth(qRound(ui::twips(outerWidth - kWidthAllowance)));
+    CRV->setGeometry(viewer);
+}
+
+}  // namespace velto

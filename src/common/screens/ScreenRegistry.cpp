@@ -1,0 +1,133 @@
+#include "ScreenRegistry.h"
+
+#include "platform/dialogs/Twips.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <stdexcept>
+
+namespace velto {
+
+namespace {
+
+// Ends a wait when the window closes.
+class CloseWatch : public QObject {
+public:
+    CloseWatch(QWidget* window, QEventLoop& loop) : QObject(window), loop_(loop) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close || event->type() == QEvent::Hide)
+            loop_.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+}  // namespace
+
+void ScreenRegistry::attach(const QString& name, std::function<QWidget*(Session&)> make) {
+    attach(name, Make([make = std::move(make)](Session& s, const QVariantMap&) { return make(s); }));
+}
+
+void ScreenRegistry::attachAction(const QString& window, const QString& action, WindowAction run) {
+    windowActions_[window].insert(action, std::move(run));
+}
+
+void ScreenRegistry::bind(Session& session, QWidget* mainWindow, QMdiArea* area) {
+    session_ = &session;
+    mainWindow_ = mainWindow;
+    area_ = area;
+}
+
+QWidget* ScreenRegistry::make(const QString& name, const QVariantMap& inputs) {
+    auto it = windows_.constFind(name);
+    if (it == windows_.cend())
+        return nullptr;
+    if (!session_)
+        throw std::logic_error("the screen registry is not bound to a session");
+    return (*it)(*session_, inputs);
+}
+
+QWidget* ScreenRegistry::place(QWidget* window, Modality modality, int widthTwips) {
+    QWidget* frame = window;
+    if (modality == Modality::Child && area_) {
+        frame = area_->addSubWindow(window);
+    } else {
+        if (mainWindow_)
+            window->setParent(mainWindow_, window->windowFlags() | Qt::Window);
+        if (modality == Modality::Modal)
+            window->setWindowModality(Qt::ApplicationModal);
+    }
+    if (widthTwips > 0)
+        frame->resize(ui::twips(widthTwips), frame->height());
+    frame->show();
+    return window;
+}
+
+QWidget* ScreenRegistry::show(const QString& name, const QVariantMap& inputs, Modality modality, int widthTwips) {
+    if (QWidget* open = open_.value(name)) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget()); frame && area_)
+            area_->setActiveSubWindow(frame);
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    QWidget* window = make(name, inputs);
+    if (!window)
+        return nullptr;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    open_.insert(name, window);
+    return place(window, modality, widthTwips);
+}
+
+ScreenAnswer ScreenRegistry::open(const QString& name, const QVariantMap& inputs, Modality modality) {
+    if (modality != Modality::Modal) {
+        show(name, inputs, modality);
+        return {};
+    }
+    QWidget* window = make(name, inputs);
+    if (!window)
+        return {};
+    QPointer<QWidget> guard(window);
+    open_.insert(name, window);
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        if (mainWindow_)
+            dialog->setParent(mainWindow_, dialog->windowFlags() | Qt::Dialog);
+        dialog->exec();
+    } else {
+        QEventLoop loop;
+        new CloseWatch(window, loop);
+        place(window, Modality::Modal, 0);
+        loop.exec();
+    }
+    ScreenAnswer answer;
+    if (const auto* answering = dynamic_cast<const AnsweringScreen*>(guard.data()))
+        answer = answering->answer();
+    if (guard)
+        guard->deleteLater();
+    return answer;
+}
+
+void ScreenRegistry::call(const QString& name, const QString& action) {
+    if (action.isEmpty()) {
+        auto it = actions_.constFind(name);
+        if (it == actions_.cend())
+            return;
+        if (!session_)
+            throw std::logic_error("the screen registry is not bound to a session");
+        (*it)(*session_);
+        return;
+    }
+    QWidget* window = open_.value(name);
+    const auto actions = windowActions_.value(name);
+    if (window && actions.contains(action))
+        actions.value(action)(window);
+}
+
+}  // namespace velto

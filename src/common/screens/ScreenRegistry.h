@@ -1,0 +1,88 @@
+#pragma once
+
+#include "common/Session.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+#include <QVariantMap>
+#include <functional>
+
+class QMdiArea;
+
+namespace velto {
+
+// How a window shows: inside the main window, beside it, or blocking it.
+enum class Modality { Child, Modeless, Modal };
+
+// What a window opened for an answer gives back: whether the user picked
+// something, and what (the keys are the window's, documented where it is
+// attached).
+struct ScreenAnswer {
+    bool picked = false;
+    QVariantMap results;
+};
+
+// A window that answers the one who opened it, a look-up say.
+class AnsweringScreen {
+public:
+    virtual ~AnsweringScreen() = default;
+    virtual ScreenAnswer answer() const = 0;
+};
+
+// The windows and in-place actions of the program by name ("PartymstNew",
+// "StartUpdation"), filled once by the program from every subsystem. The
+// main menu and the toolbar open them; a window of an earlier subsystem opens
+// a later subsystem's window through here, by name. A menu item whose name
+// has nothing attached stays visible and greyed.
+class ScreenRegistry {
+public:
+    // Makes the window, unparented; `inputs` are what the opener sets (the
+    // window's defaults otherwise).
+    using Make = std::function<QWidget*(Session&, const QVariantMap& inputs)>;
+    using Run = std::function<void(Session&)>;
+    using WindowAction = std::function<void(QWidget* window)>;
+
+    void attach(const QString& name, Make make) { windows_.insert(name, std::move(make)); }
+    void attach(const QString& name, std::function<QWidget*(Session&)> make);
+    // An in-place action of the menu ("StartUpdation").
+    void attachAction(const QString& name, Run run) { actions_.insert(name, std::move(run)); }
+    // An action of window `window` that others may call while it is open ("Get Data").
+    void attachAction(const QString& window, const QString& action, WindowAction run);
+
+    bool hasWindow(const QString& name) const { return windows_.contains(name); }
+    bool hasAction(const QString& name) const { return actions_.contains(name); }
+
+    // The session the windows work on, the main window that owns them and
+    // the area that holds child windows (none: they show on their own).
+    void bind(Session& session, QWidget* mainWindow, QMdiArea* area);
+
+    // Shows the window as `modality` says without waiting, creating it when it
+    // is not open; an open one comes to the front. `widthTwips` sets its width
+    // first. The window deletes itself when closed. Nothing attached: nullptr.
+    QWidget* show(const QString& name, const QVariantMap& inputs = {}, Modality modality = Modality::Child,
+                  int widthTwips = 0);
+    // Opens a new window of `name`. Modal: waits until it closes and gives its
+    // answer (a window that gives none picked nothing); otherwise as show().
+    ScreenAnswer open(const QString& name, const QVariantMap& inputs = {}, Modality modality = Modality::Modal);
+    // Runs `action` of the open window `name` (nothing when it is not open),
+    // or, without an action, the in-place action `name`.
+    void call(const QString& name, const QString& action = {});
+
+    // The open window of `name`, if any.
+    QWidget* openWindow(const QString& name) const { return open_.value(name); }
+
+private:
+    QWidget* make(const QString& name, const QVariantMap& inputs);
+    QWidget* place(QWidget* window, Modality modality, int widthTwips);
+
+    QHash<QString, Make> windows_;
+    QHash<QString, Run> actions_;
+    QHash<QString, QHash<QString, WindowAction>> windowActions_;
+    QHash<QString, QPointer<QWidget>> open_;
+    Session* session_ = nullptr;
+    QWidget* mainWindow_ = nullptr;
+    QMdiArea* area_ = nullptr;
+};
+
+}  // namespace velto

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Report.h"
+
+// Printing a report on paper: the windows' part of the report engine.
+namespace velto::report {
+
+// Prints every page on the printer of that exact device name; without one,
+// on the program's current printer, else the system's default. Throws
+// ReportError when the printer is not installed or there is none.
+void print(const Report& report, const QString& deviceName = {});
+
+// The installed printers' device names, and the program's current printer
+// (empty: the system's default).
+QStringList installedPrinters();
+void setCurrentPrinter(const QString& deviceName);
+QString currentPrinter();
+
+}  // namespace velto::report

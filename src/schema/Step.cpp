@@ -1,0 +1,224 @@
+#include "Step.h"
+
+#include "platform/db/Dialect.h"
+#include "platform/db/Identifier.h"
+
+namespace velto::schema {
+
+namespace {
+
+const QString kSystem = QStringLiteral("SYSTEM");
+const QString kSysadm = QStringLiteral("SYSADM");
+const QString kMigrations = QString::fromLatin1(kMigrationTable);
+
+}  // namespace
+
+Context::Context(db::Connection& c, QString schemaOwner, QString ledgerOwner)
+    : c_(c),
+      schemaOwner_(db::checkedIdentifier(schemaOwner, QStringLiteral("owner"))),
+      ledgerOwner_(ledgerOwner.trimmed().isEmpty() ? schemaOwner_
+                                                   : db::checkedIdentifier(ledgerOwner, QStringLiteral("owner"))) {}
+
+QString Context::owner(Owner o) const {
+    switch (o) {
+        case Owner::Schema:
+            return schemaOwner_;
+        case Owner::Ledger:
+            return ledgerOwner_;
+        case Owner::System:
+            return kSystem;
+        case Owner::Sysadm:
+            return kSysadm;
+    }
+    return schemaOwner_;
+}
+
+QString Context::table(Owner o, const QString& name) const {
+    return db::qualified(owner(o), name);
+}
+
+bool Context::hasOwner(Owner o) {
+    return c_.dialect().ownerExists(c_, owner(o));
+}
+
+bool Context::hasTable(Owner o, const QString& table) {
+    const QString who = owner(o);
+    auto it = tables_.find(who);
+    if (it == tables_.end())
+        it = tables_.insert(who, c_.dialect().tables(c_, who));
+    return it->contains(table.toUpper());
+}
+
+QList<db::ColumnDef> Context::columns(Owner o, const QString& table) {
+    const QString key = this->table(o, table);
+    auto it = columns_.find(key);
+    if (it == columns_.end())
+        it = columns_.insert(key, c_.dialect().columnTypes(c_, owner(o), table));
+    return *it;
+}
+
+bool Context::hasColumn(Owner o, const QString& table, const QString& column) {
+    const QString name = column.toUpper();
+    for (const db::ColumnDef& def : columns(o, table))
+        if (def.name == name)
+            return true;
+    return false;
+}
+
+bool Context::narrower(Owner o, const QString& table, const db::ColumnDef& column) {
+    for (const db::ColumnDef& def : columns(o, table))
+        if (def.name == column.name)
+            return !c_.dialect().holds(def.type, column.type);
+    return false;
+}
+
+void Context::forget() {
+    tables_.clear();
+    columns_.clear();
+}
+
+Step addColumn(int line, const QString& table, const QString& column, Owner owner) {
+    const db::ColumnDef def = db::parseColumnDef(column);
+    Step s;
+    s.line = line;
+    s.statement = [=](const Context& ctx) {
+        return QStringLiteral("ALTER TABLE %1 ADD %2").arg(ctx.table(owner, table), column);
+    };
+    s.needed = [=](Context& ctx) { return ctx.hasTable(owner, table) && !ctx.hasColumn(owner, table, def.name); };
+    s.apply = [=](Context& ctx) { ctx.db().dialect().addColumn(ctx.db(), ctx.owner(owner), table, def); };
+    return s;
+}
+
+Step widenColumn(int line, const QString& table, const QString& column, Owner owner) {
+    const db::ColumnDef def = db::parseColumnDef(column);
+    Step s;
+    s.line = line;
+    s.statement = [=](const Context& ctx) {
+        return QStringLiteral("ALTER TABLE %1 MODIFY %2").arg(ctx.table(owner, table), column);
+    };
+    s.needed = [=](Context& ctx) { return ctx.narrower(owner, table, def); };
+    s.apply = [=](Context& ctx) { ctx.db().dialect().widenColumn(ctx.db(), ctx.owner(owner), table, def); };
+    return s;
+}
+
+Step dropColumn(int line, const QString& table, const QString& column) {
+    Step s;
+    s.line = line;
+    s.statement = [=](const Context& ctx) {
+        return QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(ctx.table(Owner::Schema, table), column);
+    };
+    s.needed = [=](Context& ctx) { return ctx.hasColumn(Owner::Schema, table, column); };
+    s.apply = [=](Context& ctx) { ctx.db().dialect().dropColumn(ctx.db(), ctx.owner(Owner::Schema), table, column); };
+    return s;
+}
+
+Step createTable(int line, const QString& table, const QString& columns, Owner owner) {
+    const QList<db::ColumnDef> defs = db::parseColumnList(columns);
+    Step s;
+    s.line = line;
+    s.statement = [=](const Context& ctx) {
+        return QStringLiteral("CREATE TABLE %1 %2").arg(ctx.table(owner, table), columns);
+    };
+    s.needed = [=](Context& ctx) { return ctx.hasOwner(owner) && !ctx.hasTable(owner, table); };
+    s.apply = [=](Context& ctx) { ctx.db().dialect().createTable(ctx.db(), ctx.owner(owner), table, defs); };
+    return s;
+}
+
+Step copyTable(int line, const QString& table, const QString& source, Rows rows, Owner owner, Owner sourceOwner) {
+    Step s;
+    s.line = line;
+    s.statement = [=](const Context& ctx) {
+        return QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2%3")
+            .arg(ctx.table(owner, table), ctx.table(sourceOwner, source),
+                 rows == Rows::All ? QString() : QStringLiteral(" (columns only)"));
+    };
+    s.needed = [=](Context& ctx) {
+        return ctx.hasOwner(owner) && !ctx.hasTable(owner, table) && ctx.hasTable(sourceOwner, source);
+    };
+    s.apply = [=](Context& ctx) {
+        ctx.db().dialect().copyTable(ctx.db(), ctx.owner(sourceOwner), source, ctx.owner(owner), table,
+                                     rows == Rows::All);
+    };
+    return s;
+}
+
+Step createIndex(int line, const QString& index, const QString& table, const QString& column) {
+    Step s;
+    s.line = line;
+    s.statement = [=](const Context& ctx) {
+        return QStringLiteral("CREATE INDEX %1 ON %2(%3)")
+            .arg(ctx.table(Owner::Schema, index), ctx.table(Owner::Schema, table), column);
+    };
+    s.needed = [=](Context& ctx) {
+        return ctx.hasTable(Owner::Schema, table) &&
+               !ctx.db().dialect().indexExists(ctx.db(), ctx.owner(Owner::Schema), index);
+    };
+    s.apply = [=](Context& ctx) {
+        ctx.db().dialect().createIndex(ctx.db(), ctx.owner(Owner::Schema), index, table, {column});
+    };
+    return s;
+}
+
+Step insertRow(int line, const QString& table, const QList<std::pair<QString, QVariant>>& values) {
+    QStringList columns, placeholders, conditions, shown;
+    db::Params params;
+    for (const auto& [column, value] : values) {
+        const QString c = db::sqlIdentifier(column, QStringLiteral("column name"));
+        columns << c;
+        placeholders << QStringLiteral("?");
+        conditions << c + QStringLiteral(" = ?");
+        shown << QLatin1Char('\'') + value.toString() + QLatin1Char('\'');
+        params.add(value);
+    }
+    Step s;
+    s.line = line;
+    s.statement = [=](const Context& ctx) {
+        return QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
+            .arg(ctx.table(Owner::Schema, table), columns.join(QLatin1Char(',')), shown.join(QLatin1Char(',')));
+    };
+    s.needed = [=](Context& ctx) {
+        return ctx.hasTable(Owner::Schema, table) &&
+               !ctx.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2")
+                                    .arg(ctx.table(Owner::Schema, table), conditions.join(QStringLiteral(" AND "))),
+                                params);
+    };
+    s.apply = [=](Context& ctx) {
+        ctx.db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(ctx.table(Owner::Schema, table), columns.join(QStringLiteral(", ")),
+                                  placeholders.join(QStringLiteral(", "))),
+                         params);
+    };
+    return s;
+}
+
+Step once(int line, const QString& name, const QString& statement, std::function<void(Context&)> rewrite) {
+    Step s;
+    s.line = line;
+    s.statement = [=](const Context& ctx) { return statement.arg(ctx.owner(Owner::Schema)); };
+    // Without the record table the test fails, and the rewrite waits for a run that has it.
+    s.needed = [=](Context& ctx) {
+        return !ctx.db().exists(
+            QStringLiteral("SELECT 1 FROM %1 WHERE NAME = ?").arg(ctx.table(Owner::Schema, kMigrations)), {name});
+    };
+    s.apply = [=](Context& ctx) {
+        rewrite(ctx);
+        ctx.db().execute(
+            QStringLiteral("INSERT INTO %1 (NAME, APPLIED) VALUES (?, ?)").arg(ctx.table(Owner::Schema, kMigrations)),
+            {name, ctx.db().serverNow()});
+    };
+    s.atomic = true;
+    return s;
+}
+
+Step then(Step step, std::function<void(Context&)> after) {
+    step.apply = [apply = step.apply, after = std::move(after)](Context& ctx) {
+        apply(ctx);
+        ctx.forget();
+        after(ctx);
+    };
+    return step;
+}
+
+QString shownValue(const QString& value) { return QLatin1Char('\'') + value + QLatin1Char('\''); }
+
+}  // namespace velto::schema

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/db/ColumnDef.h"
+#include "platform/db/Connection.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <utility>
+
+namespace velto::schema {
+
+// Whose table a step works on.
+enum class Owner {
+    Schema,  // the company's schema owner
+    Ledger,  // the owner of the ledger tables: the schema owner, or SYSADM when the accounts are kept in common
+    System,  // the installation's SYSTEM owner
+    Sysadm,  // the common accounts owner
+};
+
+// What the steps of one run work on: the connection, the owners, and what the
+// dictionary said until the last step that may have changed the schema.
+class Context {
+public:
+    Context(db::Connection& c, QString schemaOwner, QString ledgerOwner);
+
+    db::Connection& db() const { return c_; }
+    QString owner(Owner o) const;
+    // OWNER.TABLE, ready for SQL.
+    QString table(Owner o, const QString& name) const;
+
+    bool hasOwner(Owner o);
+    bool hasTable(Owner o, const QString& table);
+    // A table's columns with their types, in table order; none without the table.
+    QList<db::ColumnDef> columns(Owner o, const QString& table);
+    bool hasColumn(Owner o, const QString& table, const QString& column);
+    // Whether the column is there and narrower than `column` declares.
+    bool narrower(Owner o, const QString& table, const db::ColumnDef& column);
+    // Called after every step that ran: what the dictionary said may be out of date.
+    void forget();
+
+private:
+    db::Connection& c_;
+    QString schemaOwner_, ledgerOwner_;
+    QHash<QString, QStringList> tables_;            // owner -> its tables
+    QHash<QString, QList<db::ColumnDef>> columns_;  // OWNER.TABLE -> its columns
+};
+
+// One guarded step of a routine.
+struct Step {
+    // The step counter its failures show; 0 in a routine that numbers its steps itself.
+    int line = 0;
+    // The statement as a failure report shows it, the owners filled in.
+    std::function<QString(const Context&)> statement;
+    // Whether the step has work to do. A step whose test fails is not run.
+    std::function<bool(Context&)> needed;
+    std::function<void(Context&)> apply;
+    // Its statements take effect together or not at all.
+    bool atomic = false;
+};
+
+// The building blocks of the catalogue. Tables are the schema owner's unless an
+// owner is given; columns are declared as the original declared them
+// ("DEMVAL NUMBER(14,2)", "FLAG VARCHAR2(1) DEFAULT 'N'"). A step on a table
+// that is not there has nothing to do: such a table is created by the screen
+// that uses it, and the next run brings it up to date. Tables are created only
+// under owners that exist: the common owners SYSTEM and SYSADM are the
+// installation's, not the program's, to make.
+
+Step addColumn(int line, const QString& table, const QString& column, Owner owner = Owner::Schema);
+// Where the column is narrower than declared; never narrows it.
+Step widenColumn(int line, const QString& table, const QString& column, Owner owner = Owner::Schema);
+Step dropColumn(int line, const QString& table, const QString& column);
+Step createTable(int line, const QString& table, const QString& columns, Owner owner = Owner::Schema);
+enum class Rows { None, All };
+// A copy of `source` under a new name, where the copy is missing and the source exists.
+Step copyTable(int line, const QString& table, const QString& source, Rows rows, Owner owner = Owner::Schema,
+               Owner sourceOwner = Owner::Schema);
+Step createIndex(int line, const QString& index, const QString& table, const QString& column);
+// Inserts the row where the table holds no row with all these values.
+Step insertRow(int line, const QString& table, const QList<std::pair<QString, QVariant>>& values);
+// A rewrite of stored data that runs once in the life of a schema and is
+// recorded, so that a later edit of the same data is never overwritten.
+// `statement` names the owner's tables with %1.
+Step once(int line, const QString& name, const QString& statement, std::function<void(Context&)> rewrite);
+
+// `step`, followed in the same run by `after` once it has changed something
+// (old passwords hashed once their new column is there, say).
+Step then(Step step, std::function<void(Context&)> after);
+
+// A value as a failure report shows it inside a statement ('NSE'); the
+// statement that runs binds the value instead.
+QString shownValue(const QString& value);
+
+// The table that records the rewrites done once, with their time.
+inline constexpr const char* kMigrationTable = "SCHEMA_MIGRATIONS";
+
+}  // namespace velto::schema

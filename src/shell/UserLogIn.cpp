@@ -1,0 +1,109 @@
+#include "UserLogIn.h"
+
+#include "SessionLog.h"
+#include "common/AuditLog.h"
+#include "common/CompanySwitch.h"
+#include "common/Parameters.h"
+#include "common/PasswordHash.h"
+
+#include <QHostInfo>
+#include <QNetworkInterface>
+
+namespace velto::shell {
+
+namespace {
+
+// Companies whose daily batch starts by itself on the machine the parameter table names.
+const QStringList kBatchCompanies = {QStringLiteral("WOZ*"), QStringLiteral("ZOW*"), QStringLiteral("YIB*"),
+                                     QStringLiteral("BUH*"), QStringLiteral("YKU*"), QStringLiteral("COR*"),
+                                     QStringLiteral("JOV*")};
+
+struct Candidate {
+    QString userId;  // as stored
+    QString hash;
+};
+
+// The user's row whose password matches, among the rows of the id in any case.
+std::optional<Candidate> matchingUser(const Session& s, const QString& userId, const QString& password) {
+    auto q = s.db().query(QStringLiteral("SELECT USERID, PASSWRD1 FROM %1 WHERE UPPER(USERID) = ?")
+                              .arg(s.table(QStringLiteral("USERFILE"))),
+                          {userId.toUpper()});
+    while (q.next())
+        if (verifyPassword(password, q.text(1)))
+            return Candidate{q.text(0), q.text(1)};
+    return std::nullopt;
+}
+
+LogInOutcome outcomeOf(LogInResult result) {
+    LogInOutcome outcome;
+    outcome.result = result;
+    return outcome;
+}
+
+bool singleLogIn(const db::Row& user) {
+    return user.isNull(QStringLiteral("MULTILOGIN")) || user.text(QStringLiteral("MULTILOGIN")) == QLatin1String("N");
+}
+
+}  // namespace
+
+Machine thisMachine() {
+    Machine m{QStringLiteral("127.0.0.1"), QHostInfo::localHostName()};
+    for (const QHostAddress& address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) {
+            m.ip = address.toString();
+            break;
+        }
+    return m;
+}
+
+LogInOutcome LogIn(Session& s, const QString& userId, const QString& password, const Machine& machine,
+                   const QString& exchange) {
+    const auto candidate = matchingUser(s, userId, password);
+    if (!candidate)
+        return {};
+    auto& c = s.db();
+    const QString users = s.table(QStringLiteral("USERFILE"));
+    const QString upperId = candidate->userId.toUpper();
+
+    db::Transaction work(c);
+    // Holds the user's rows until the mark is written: a second log-in of the
+    // same user waits here and then sees the mark.
+    c.execute(QStringLiteral("UPDATE %1 SET MACHINEIP = MACHINEIP WHERE UPPER(USERID) = ?").arg(users), {upperId});
+    const auto user = c.queryRow(
+        QStringLiteral("SELECT USERID, RECORDID1, MULTILOGIN, MACHINEIP, USER_DEF_IP FROM %1 WHERE USERID = ? "
+                       "AND PASSWRD1 = ?")
+            .arg(users),
+        {candidate->userId, candidate->hash});
+    if (!user)
+        return {};  // changed meanwhile
+    if (singleLogIn(*user) && !user->isNull(QStringLiteral("MACHINEIP")) &&
+        user->text(QStringLiteral("MACHINEIP")) != machine.mark())
+        return outcomeOf(LogInResult::MultipleLogin);
+    if (!user->isNull(QStringLiteral("USER_DEF_IP")) && user->text(QStringLiteral("USER_DEF_IP")) != machine.ip)
+        return outcomeOf(LogInResult::RestrictedMachine);
+
+    auto& v = s.vars;
+    v.loginUserId = upperId;
+    v.userLevel = user->isNull(QStringLiteral("RECORDID1")) ? QStringLiteral("01") : user->text(QStringLiteral("RECORDID1"));
+    CreateUserMenus(s);
+    v.loginName = userId;
+    SetSessionContext(s, QLatin1String(kContextUser), v.loginUserId);
+    SetSessionContext(s, QLatin1String(kContextMachine), machine.name);
+    SetSessionContext(s, QLatin1String(kContextProgram), QLatin1String(kProgramName));
+    c.execute(QStringLiteral("UPDATE %1 SET MACHINEIP = ? WHERE UPPER(USERID) = ? AND COALESCE(MULTILOGIN, 'N') = 'N'")
+                  .arg(users),
+              {machine.mark(), v.loginUserId});
+    v.machineIp = machine.ip;
+    v.machineName = machine.name;
+    LogInOutcome outcome = outcomeOf(LogInResult::Accepted);
+    if (matchesCompany(v, kBatchCompanies)) {
+        LoadTaxParams(s, exchange);
+        outcome.armBatchTimer = v.localIpRir == v.machineIp;
+    }
+    outcome.rights = readMenuRights(s);
+    writeSessionLog(s, QStringLiteral("LOGIN"));
+    work.commit();
+    return outcome;
+}
+
+}  // namespace velto::shell

@@ -1,0 +1,87 @@
+#include "MenuSecurity.h"
+
+#include "UserAccounts.h"
+#include "common/LikePattern.h"
+
+#include <algorithm>
+
+namespace velto::utilities {
+
+namespace {
+
+QString rightsTable(const Session& s) { return s.table(QStringLiteral("CUMNUFILE")); }
+
+// Top menu first, then items by their number ("A02" before "A10" before "A100").
+bool menuOrder(const MenuRight& a, const MenuRight& b) {
+    if (a.type != b.type)
+        return a.type == QLatin1String("1");
+    if (a.id.size() != b.id.size())
+        return a.id.size() < b.id.size();
+    return a.id < b.id;
+}
+
+}  // namespace
+
+QString withoutAccessKeys(QString caption) { return caption.remove(QLatin1Char('&')); }
+
+QList<TopMenu> topMenus(const Session& s) {
+    QList<TopMenu> menus;
+    auto q = s.db().query(QStringLiteral("SELECT DISTINCT MNUID, MNUNAME FROM %1 WHERE MNUTYPE = '1' AND "
+                                         "MNUID <> 'K' ORDER BY MNUID, MNUNAME")
+                              .arg(rightsTable(s)));
+    while (q.next())
+        menus.append({q.text(0), q.text(1)});
+    return menus;
+}
+
+QList<MenuRight> menuRights(const Session& s, const QString& userId, const QString& menuId) {
+    QList<MenuRight> rows;
+    auto q = s.db().query(QStringLiteral("SELECT MNUID, MNUNAME, MNUTYPE, SECTYPE FROM %1 WHERE UPPER(USERID) = ? "
+                                         "AND MNUID LIKE ? ESCAPE '\\'")
+                              .arg(rightsTable(s)),
+                          {normalisedUserId(userId), beginsWith(menuId)});
+    while (q.next())
+        rows.append({q.text(0), q.text(1), q.text(2), menuFlags(q.text(3))});
+    std::stable_sort(rows.begin(), rows.end(), menuOrder);
+    return rows;
+}
+
+void saveMenuRights(const Session& s, const QString& userId, const QList<MenuRight>& rows) {
+    auto& c = s.db();
+    const QString id = normalisedUserId(userId);
+    db::Transaction work(c);
+    for (const MenuRight& row : rows)
+        c.execute(QStringLiteral("UPDATE %1 SET SECTYPE = ? WHERE MNUID = ? AND MNUTYPE = ? AND UPPER(USERID) = ?")
+                      .arg(rightsTable(s)),
+                  {sectype(row.flags), row.id, row.type, id});
+    work.commit();
+}
+
+void lockForAllUsers(const Session& s, const MenuRight& row) {
+    s.db().execute(QStringLiteral("UPDATE %1 SET SECTYPE = '1' || COALESCE(SUBSTR(SECTYPE, 2), '') "
+                                  "WHERE MNUID = ? AND MNUTYPE = ?")
+                       .arg(rightsTable(s)),
+                   {row.id, row.type});
+}
+
+void saveForAllUsers(const Session& s, const MenuRight& row) {
+    s.db().execute(QStringLiteral("UPDATE %1 SET SECTYPE = ? WHERE MNUID = ? AND MNUTYPE = ?").arg(rightsTable(s)),
+                   {sectype(row.flags), row.id, row.type});
+}
+
+void copyMenuRights(const Session& s, const QString& fromUser, const QString& toUser) {
+    auto& c = s.db();
+    db::Transaction work(c);
+    auto q = c.query(QStringLiteral("SELECT MNUNAME, SECTYPE FROM %1 WHERE UPPER(USERID) = ?").arg(rightsTable(s)),
+                     {normalisedUserId(fromUser)});
+    QList<std::pair<QString, QVariant>> rights;
+    while (q.next())
+        rights.append({q.text(0), q.value(1)});
+    for (const auto& [caption, flags] : rights)
+        c.execute(QStringLiteral("UPDATE %1 SET SECTYPE = ? WHERE MNUNAME = ? AND UPPER(USERID) = ?")
+                      .arg(rightsTable(s)),
+                  {flags, caption, normalisedUserId(toUser)});
+    work.commit();
+}
+
+}  // namespace velto::utilities

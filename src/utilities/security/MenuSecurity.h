@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/MenuRights.h"
+
+#include <QList>
+
+namespace velto::utilities {
+
+// Menu rights as the security screen edits them: the user's CUMNUFILE rows,
+// one per menu caption (see common/MenuRights.h). The screen changes flags;
+// rows are made at log-in.
+
+// A caption as shown: the access-key marks "&" left out.
+QString withoutAccessKeys(QString caption);
+
+struct TopMenu {
+    QString id;    // its letter
+    QString name;  // caption as stored
+};
+// The top menus that hold rights, by letter; "&Exit" (K), always usable, left out.
+QList<TopMenu> topMenus(const Session& s);
+
+struct MenuRight {
+    QString id;
+    QString name;
+    QString type;  // "1" top menu, "0" item
+    MenuFlags flags{};
+};
+// The user's rows of a top menu: its own row first, then its items by number.
+QList<MenuRight> menuRights(const Session& s, const QString& userId, const QString& menuId);
+// Stores the flags of `rows` for the user, all or nothing.
+void saveMenuRights(const Session& s, const QString& userId, const QList<MenuRight>& rows);
+// The same menu entry for every user: the full lock alone, or all five flags.
+void lockForAllUsers(const Session& s, const MenuRight& row);
+void saveForAllUsers(const Session& s, const MenuRight& row);
+// Gives `toUser` the flags `fromUser` holds, caption by caption; captions
+// the target has no row for are skipped. All or nothing.
+void copyMenuRights(const Session& s, const QString& fromUser, const QString& toUser);
+
+}  // namespace velto::utilities

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/Session.h"
+#include "schema/Step.h"
+
+namespace velto::utilities {
+
+// The columns and tables the user and rights screens add to a company that
+// lacks them, when they open.
+
+// User maintenance: the unlock days of USE and BSE, the log-in address.
+QList<schema::Step> userMaintenanceSteps();
+// The client-field rights: the table with every flag.
+QList<schema::Step> clientFieldRightsSteps();
+
+void repairForUserMaintenance(const Session& s);
+void repairForClientFieldRights(const Session& s);
+
+}  // namespace velto::utilities

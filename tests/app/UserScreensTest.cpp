@@ -1,0 +1,93 @@
+#include "GridCells.h"
+#include "ShellSession.h"
+#include "app/AttachScreens.h"
+#include "common/MenuRights.h"
+#include "shell/Main.h"
+#include "shell/UserLogIn.h"
+#include "shell/menu/MainMenu.h"
+#include "utilities/screens/security/FrmPasswordChange.h"
+#include "utilities/screens/security/FrmSecurityNew.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace velto;
+using namespace velto::shell;
+using namespace velto::utilities;
+
+namespace {
+
+const Machine kHere{QStringLiteral("10.0.0.5"), QStringLiteral("pc5")};
+
+// The user screens as the main menu opens them, after a real log-in made the
+// user's rights from the menu tree.
+class UserScreensTest : public test::ShellSession {
+protected:
+    void SetUp() override {
+        ShellSession::SetUp();
+        Session& s = main.session();
+        s.con3 = std::move(session.con3);
+        s.user = session.user;
+        s.comdb = session.comdb;
+        const LogInOutcome outcome = LogIn(s, QStringLiteral("admin"), QStringLiteral("secret1"), kHere,
+                                           QStringLiteral("NSE"));
+        ASSERT_EQ(outcome.result, LogInResult::Accepted);
+        main.logInAccepted(outcome);
+    }
+    template <typename Screen>
+    Screen* open(const char* item, const char* window) {
+        QAction* action = main.menu().item(QLatin1String(item));
+        EXPECT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+        return qobject_cast<Screen*>(main.openScreen(QLatin1String(window)));
+    }
+
+    QTemporaryDir appFolder;
+    Main main{appFolder.path(), app::attachedScreens()};
+};
+
+TEST_F(UserScreensTest, MenuSecurityEditsTheRightsTheLogInMade) {
+    auto* security = open<FrmSecurityNew>("mnuSecutity", "FrmSecurityNew");
+    ASSERT_TRUE(security);
+    EXPECT_EQ(security->cboMainMenu->count(), 10) << "every top menu but \"&Exit\"";
+    security->cboUserId->setCurrentText(QStringLiteral("ADMIN"));
+    security->cboMainMenu->setCurrentText(QStringLiteral("J-Utilities"));
+    security->cboMainMenu_Click();
+    const QStringList names = test::gridColumn(security->Grid1, FrmSecurityNew::NameColumn);
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.first(), QStringLiteral("Utilities"));
+    const int row = static_cast<int>(names.indexOf(QStringLiteral("Change Password"))) + 1;
+    ASSERT_GT(row, 1);
+    const QStringList ids = test::gridColumn(security->Grid1, FrmSecurityNew::IdColumn);
+    EXPECT_EQ(ids.first(), QStringLiteral("J"));
+    for (int i = 2; i < ids.size(); ++i)
+        EXPECT_LT(ids[i - 1].mid(1).toInt(), ids[i].mid(1).toInt()) << "items by their number";
+
+    // Locked here, the item is greyed when the rights are next applied.
+    test::userTicks(security->Grid1, row, FrmSecurityNew::FirstFlagColumn, true);
+    security->cmdSave_Click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Security Settings Successfully Saved"));
+    main.menu().applyRights(readMenuRights(main.session()));
+    EXPECT_FALSE(main.menu().item(QStringLiteral("util_sm1"))->isEnabled());
+    EXPECT_TRUE(main.menu().item(QStringLiteral("mnuSecutity"))->isEnabled());
+}
+
+TEST_F(UserScreensTest, PasswordChangeServesTheNextLogIn) {
+    auto* change = open<FrmPasswordChange>("util_sm1", "FrmPasswordChange");
+    ASSERT_TRUE(change);
+    change->OldPass->setText(QStringLiteral("secret1"));
+    change->NewPass->setText(QStringLiteral("Fresh12"));
+    change->ConfPass->setText(QStringLiteral("Fresh12"));
+    change->Command1->click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Password Change Successfully."));
+    Session& s = main.session();
+    EXPECT_EQ(LogIn(s, QStringLiteral("ADMIN"), QStringLiteral("SECRET1"), kHere, QStringLiteral("NSE")).result,
+              LogInResult::InvalidUser);
+    EXPECT_EQ(LogIn(s, QStringLiteral("ADMIN"), QStringLiteral("FRESH12"), kHere, QStringLiteral("NSE")).result,
+              LogInResult::Accepted);
+}
+
+}  // namespace

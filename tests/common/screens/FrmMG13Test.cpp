@@ -1,0 +1,111 @@
+#include "TestDatabase.h"
+#include "common/screens/FrmMG13.h"
+#include "platform/reports/Printing.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPrintPreviewWidget>
+#include <QTimer>
+
+using namespace velto;
+
+namespace {
+
+std::shared_ptr<report::Report> smallReport(int rows) {
+    report::Layout layout;
+    layout.name = QStringLiteral("TestRP");
+    report::Item heading;
+    heading.text = QStringLiteral("Heading");
+    heading.width = 50;
+    report::Item code;
+    code.kind = report::Item::Kind::Field;
+    code.name = QStringLiteral("CODE");
+    code.width = 30;
+    layout.pageHeader.lines = {{heading}};
+    layout.detail.lines = {{code}};
+    auto r = std::make_shared<report::Report>(layout);
+    report::ReportData data;
+    data.fields = {QStringLiteral("CODE")};
+    for (int i = 0; i < rows; ++i)
+        data.rows.push_back({QStringLiteral("C%1").arg(i)});
+    r->setDataSource(data);
+    return r;
+}
+
+// Twips of the window's size, as the layout rule counts them.
+int pixels(const QWidget& w, int twips, bool vertical) {
+    return qRound(twips * (vertical ? w.logicalDpiY() : w.logicalDpiX()) / 1440.0);
+}
+
+}  // namespace
+
+TEST(ReportViewerWindow, OffersItsCaptionViewerAndPrintAsDesigned) {
+    FrmMG13 viewer;
+    EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Daily Margin Debit/Credit List"));
+    EXPECT_EQ(viewer.mnu_option->title(), QStringLiteral("Options"));
+    EXPECT_EQ(viewer.Mnu_print->text(), QStringLiteral("Print"));
+    EXPECT_EQ(viewer.CRV->objectName(), QStringLiteral("CRV"));
+}
+
+TEST(ReportViewerWindow, EachWindowLaysOutItsOwnViewerAndKeepsItWhenTooSmall) {
+    auto* first = new FrmMG13;
+    auto* second = new FrmMG13;
+    first->showModeless();
+    second->showModeless();
+    QApplication::processEvents();
+    const QRect secondBefore = second->CRV->geometry();
+
+    first->resize(900, 700);
+    QApplication::processEvents();
+    const QRect viewer = first->CRV->geometry();
+    const int menu = first->findChild<QMenuBar*>()->sizeHint().height();
+    EXPECT_EQ(viewer.top(), menu + pixels(*first, 50, true));
+    EXPECT_NEAR(viewer.height(), 700 - pixels(*first, 420, true), 1);
+    EXPECT_NEAR(viewer.width(), 900 - pixels(*first, 100, false), 1);
+    EXPECT_EQ(viewer.left(), 0);
+    EXPECT_EQ(second->CRV->geometry(), secondBefore);
+
+    // Under 420 twips high and 100 wide the viewer keeps its last size.
+    first->setMinimumSize(1, 1);
+    first->resize(pixels(*first, 90, false), pixels(*first, 400, true));
+    QApplication::processEvents();
+    EXPECT_EQ(first->CRV->geometry().size(), viewer.size());
+
+    QPointer<FrmMG13> closed(first);
+    first->close();
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());  // a modeless viewer goes when it is closed
+}
+
+TEST(ReportViewerWindow, ShowsTheReportsPagesAndKeepsTheReportUntilClosed) {
+    std::weak_ptr<report::Report> kept;
+    {
+        FrmMG13 viewer;
+        viewer.setWindowTitle(QStringLiteral("Financial Ledger "));
+        auto r = smallReport(200);
+        kept = r;
+        viewer.CRV->setReportSource(r);
+        r.reset();
+        viewer.CRV->ViewReport();
+        EXPECT_EQ(viewer.CRV->findChild<QPrintPreviewWidget*>()->pageCount(), kept.lock()->pageCount());
+        EXPECT_GT(kept.lock()->pageCount(), 1);
+        QTimer::singleShot(0, &viewer, &QDialog::accept);
+        viewer.showModal();  // returns once the user closes it
+        EXPECT_FALSE(kept.expired());
+    }
+    EXPECT_TRUE(kept.expired());
+}
+
+TEST(ReportViewerWindow, APrintThatCannotGoIsReportedAsCollectingData) {
+    if (!report::installedPrinters().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    test::ScriptedDialogs dialogs;
+    FrmMG13 viewer;
+    viewer.CRV->setReportSource(smallReport(3));
+    viewer.Mnu_print->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Error occured while collecting data!"));
+}

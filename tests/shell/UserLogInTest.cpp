@@ -1,0 +1,271 @@
+#include "ShellSession.h"
+#include "common/MenuRights.h"
+#include "platform/db/Dialect.h"
+#include "shell/Main.h"
+#include "shell/UserLogIn.h"
+#include "shell/login.h"
+#include "shell/menu/MainMenu.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <latch>
+#include <thread>
+
+using namespace velto;
+using namespace velto::shell;
+
+namespace {
+
+const Machine kHere{QStringLiteral("10.0.0.5"), QStringLiteral("pc5")};
+const QString kHereMark = QStringLiteral("pc5(10.0.0.5)");
+const QString kElsewhere = QStringLiteral("pc9(10.0.0.9)");
+
+class LogInTest : public test::ShellSession {
+protected:
+    // The main window takes the session over; the test reads through connections of its own.
+    Main& mainWindow() {
+        if (!main_) {
+            main_ = std::make_unique<Main>(appFolder.path());
+            Session& s = main_->session();
+            s.con3 = std::move(session.con3);
+            s.user = session.user;
+            s.comdb = session.comdb;
+            s.vars = session.vars;
+            main_->Combo1->addItems(session.exchanges);
+            main_->Combo1->setCurrentText(session.currentExchange);
+        }
+        return *main_;
+    }
+    // The log-in window with the user's typing, after "LOGIN".
+    std::unique_ptr<login> logIn(const QString& userId, const QString& password) {
+        auto window = std::make_unique<login>(mainWindow());
+        window->machine = kHere;
+        window->Text1->setText(userId);
+        window->Text2->setText(password);
+        window->Command2_Click();
+        return window;
+    }
+    QVariant machineMark(const QString& userId) {
+        return read(QStringLiteral("SELECT MACHINEIP FROM %1 WHERE USERID = ?").arg(table("USERFILE")), {userId});
+    }
+
+    QTemporaryDir appFolder;
+    std::unique_ptr<Main> main_;
+};
+
+TEST_F(LogInTest, AcceptedLogInOpensTheSession) {
+    auto window = logIn(QStringLiteral("admin"), QStringLiteral("secret1"));
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    const Session& s = mainWindow().session();
+    EXPECT_EQ(s.vars.loginUserId, QStringLiteral("ADMIN"));
+    EXPECT_EQ(s.vars.loginName, QStringLiteral("ADMIN")) << "typed characters go in upper case";
+    EXPECT_EQ(s.vars.userLevel, QStringLiteral("00"));
+    EXPECT_EQ(s.vars.machineIp, kHere.ip);
+    EXPECT_EQ(s.vars.machineName, kHere.name);
+    EXPECT_EQ(mainWindow().panels[0]->text(), QStringLiteral("User ID : ADMIN"));
+    EXPECT_EQ(machineMark(QStringLiteral("ADMIN")).toString(), kHereMark);
+
+    auto row = database.connect()->queryRow(
+        QStringLiteral("SELECT USERID, ACTION, SOFTWARE, MACHINEIP, MACHINENAME, ACTION_TIME FROM %1")
+            .arg(table("SESSION_INFO")));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text(0), QStringLiteral("ADMIN"));
+    EXPECT_EQ(row->text(1), QStringLiteral("LOGIN"));
+    EXPECT_EQ(row->text(2), QStringLiteral("VELTOSX"));
+    EXPECT_EQ(row->text(3), kHere.ip);
+    EXPECT_EQ(row->text(4), kHere.name);
+    EXPECT_LE(std::llabs(row->dateTime(5).secsTo(QDateTime::currentDateTime())), 60);
+    EXPECT_GT(count("CUMNUFILE", QStringLiteral("USERID = 'ADMIN' AND SECTYPE = '01111'")), 100);
+    EXPECT_EQ(count("CUMNUFILE", QStringLiteral("USERID = 'ADMIN' AND SECTYPE <> '01111'")), 0);
+}
+
+TEST_F(LogInTest, WrongCredentialsLeaveTheWindowForAnotherTry) {
+    addUser(QStringLiteral("NOPASS"), QStringLiteral("X"));
+    db().execute(QStringLiteral("UPDATE %1 SET PASSWRD1 = NULL WHERE USERID = 'NOPASS'").arg(table("USERFILE")));
+    const std::pair<const char*, const char*> attempts[] = {
+        {"ADMIN", "WRONG"}, {"ADMIN", ""}, {"", "SECRET1"}, {"NOBODY", "SECRET1"}, {"NOPASS", ""},
+    };
+    for (const auto& [user, password] : attempts) {
+        dialogs.messages.clear();
+        auto window = logIn(QString::fromLatin1(user), QString::fromLatin1(password));
+        ASSERT_EQ(dialogs.messages.size(), 1u) << user << "/" << password;
+        EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+        EXPECT_EQ(dialogs.last().text, QStringLiteral("Invalid User Id or Password!"));
+        EXPECT_EQ(dialogs.last().icon, ui::Icon::Information);
+        EXPECT_EQ(window->result(), 0) << "still open";
+        EXPECT_TRUE(mainWindow().session().connected());
+    }
+    EXPECT_EQ(count("SESSION_INFO"), 0);
+}
+
+struct RuleCase {
+    const char* name;
+    const char* multiLogin;  // nullptr: NULL
+    QString machineIp;       // null: NULL
+    const char* definedIp;
+    LogInResult result;
+    const char* message;     // nullptr: none
+};
+
+class MachineRules : public LogInTest, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(MachineRules, DecideBeforeAnythingIsWritten) {
+    const RuleCase& c = GetParam();
+    auto nullable = [](const char* v) { return v ? QVariant(QString::fromLatin1(v)) : QVariant(); };
+    addUser(QStringLiteral("CLERK"), QStringLiteral("pw1"), QStringLiteral("01"), nullable(c.multiLogin),
+            c.machineIp.isNull() ? QVariant() : QVariant(c.machineIp), nullable(c.definedIp));
+    auto window = logIn(QStringLiteral("CLERK"), QStringLiteral("PW1"));
+    if (!c.message) {
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(window->result(), QDialog::Accepted);
+        EXPECT_EQ(count("SESSION_INFO", QStringLiteral("ACTION = 'LOGIN'")), 1);
+        const bool single = !c.multiLogin || qstrcmp(c.multiLogin, "N") == 0;
+        EXPECT_EQ(machineMark(QStringLiteral("CLERK")).toString(), single ? kHereMark : c.machineIp)
+            << "a multi-log-in user's row is left alone";
+        return;
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
+    EXPECT_EQ(dialogs.last().text, QString::fromLatin1(c.message));
+    EXPECT_EQ(window->result(), QDialog::Rejected) << "the program ends";
+    EXPECT_FALSE(mainWindow().session().connected());
+    EXPECT_EQ(count("SESSION_INFO"), 0);
+    EXPECT_EQ(machineMark(QStringLiteral("CLERK")).toString(), c.machineIp) << "no mark written";
+}
+
+const char* const kMultiple = "Multiple Login Not Allowed for this user!";
+const char* const kRestricted = "This User is Restricted on your Machine! Please contact to Admin ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MachineRules,
+    ::testing::Values(
+        RuleCase{"SingleNotLoggedIn", "N", QString(), nullptr, LogInResult::Accepted, nullptr},
+        RuleCase{"SingleOpenElsewhere", "N", kElsewhere, nullptr, LogInResult::MultipleLogin, kMultiple},
+        RuleCase{"NullIsSingle", nullptr, kElsewhere, nullptr, LogInResult::MultipleLogin, kMultiple},
+        RuleCase{"SingleLeftOpenHere", nullptr, kHereMark, nullptr, LogInResult::Accepted, nullptr},
+        RuleCase{"MultiOpenElsewhere", "Y", kElsewhere, nullptr, LogInResult::Accepted, nullptr},
+        RuleCase{"BoundElsewhere", "Y", QString(), "10.0.0.9", LogInResult::RestrictedMachine, kRestricted},
+        RuleCase{"BoundHere", "Y", QString(), "10.0.0.5", LogInResult::Accepted, nullptr},
+        RuleCase{"BothRulesFailSingleFirst", "N", kElsewhere, "10.0.0.9", LogInResult::MultipleLogin, kMultiple}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LogInTest, AnOrdinaryUsersFirstLogInIsLocked) {
+    addUser(QStringLiteral("CLERK"), QStringLiteral("pw1"));  // RECORDID1 NULL
+    mainWindow().registry().attach(QStringLiteral("PartymstNew"), [](Session&) { return new QWidget; });
+    mainWindow().menu().refresh();
+    ASSERT_TRUE(mainWindow().menu().button(1)->isEnabled());
+    auto window = logIn(QStringLiteral("clerk"), QStringLiteral("pw1"));
+    ASSERT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(mainWindow().session().vars.userLevel, QStringLiteral("01"));
+    EXPECT_EQ(count("CUMNUFILE", QStringLiteral("USERID = 'CLERK' AND SECTYPE <> '10000'")), 0);
+    auto& menu = mainWindow().menu();
+    EXPECT_FALSE(menu.item(QStringLiteral("menu_masters"))->isEnabled());
+    EXPECT_FALSE(menu.item(QStringLiteral("master_sm4"))->isEnabled());
+    EXPECT_FALSE(menu.button(1)->isEnabled()) << "the client master's button follows its item";
+    EXPECT_TRUE(menu.item(QStringLiteral("exit"))->isEnabled()) << "the user can always leave";
+    EXPECT_TRUE(menu.button(8)->isEnabled());
+}
+
+TEST_F(LogInTest, TwoLogInsAtOnceCannotBothPass) {
+    addUser(QStringLiteral("CLERK"), QStringLiteral("pw1"), QStringLiteral("01"), QStringLiteral("N"));
+    std::latch ready(2);
+    LogInResult results[2] = {LogInResult::InvalidUser, LogInResult::InvalidUser};
+    auto attempt = [&](int i) {
+        Session s;
+        s.con3 = database.connect();
+        s.user = owner();
+        s.vars.accUser = owner();
+        ready.arrive_and_wait();
+        const Machine machine{QStringLiteral("10.0.0.%1").arg(i + 1), QStringLiteral("pc%1").arg(i + 1)};
+        try {
+            results[i] = LogIn(s, QStringLiteral("CLERK"), QStringLiteral("pw1"), machine, QStringLiteral("NSE")).result;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    };
+    std::thread first(attempt, 0), second(attempt, 1);
+    first.join();
+    second.join();
+    const int accepted = (results[0] == LogInResult::Accepted) + (results[1] == LogInResult::Accepted);
+    EXPECT_EQ(accepted, 1);
+    EXPECT_TRUE(results[0] == LogInResult::MultipleLogin || results[1] == LogInResult::MultipleLogin);
+    EXPECT_EQ(count("SESSION_INFO", QStringLiteral("ACTION = 'LOGIN'")), 1);
+}
+
+TEST_F(LogInTest, OldClearTextPasswordsBecomeHashes) {
+    db().dialect().dropColumn(db(), owner(), QStringLiteral("USERFILE"), QStringLiteral("PASSWRD1"));
+    db().execute(QStringLiteral("UPDATE %1 SET PASSWRD = 'secret9'").arg(table("USERFILE")));
+    db().execute(QStringLiteral("INSERT INTO %1 (USERID, PASSWRD, RECORDID) VALUES ('OLD', NULL, '01')")
+                     .arg(table("USERFILE")));
+    repairForLogIn(session);
+    EXPECT_EQ(count("USERFILE", QStringLiteral("PASSWRD IS NOT NULL")), 0) << "no password stays in clear";
+    const QString stored =
+        read(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'ADMIN'").arg(table("USERFILE"))).toString();
+    EXPECT_TRUE(verifyPassword(QStringLiteral("SECRET9"), stored));
+    EXPECT_EQ(logIn(QStringLiteral("ADMIN"), QStringLiteral("Secret9"))->result(), QDialog::Accepted);
+    EXPECT_TRUE(read(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'OLD'").arg(table("USERFILE"))).isNull());
+}
+
+TEST_F(LogInTest, TheUserIdComesFromDbIni) {
+    const QString ini = appFolder.filePath(QStringLiteral("db.ini"));
+    {
+        login window(mainWindow());
+        window.Form_Activate();
+        EXPECT_TRUE(QFile::exists(ini)) << "made empty when missing";
+        EXPECT_EQ(window.Text1->text(), QString());
+    }
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("CLERK\nsecond line\n");
+    file.close();
+    login window(mainWindow());
+    window.Form_Activate();
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("CLERK"));
+    EXPECT_EQ(window.Text2->text(), QString());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("CurrencY VeltO Ver 16.2.820"));
+}
+
+TEST_F(LogInTest, ExitClosesTheConnection) {
+    login window(mainWindow());
+    window.Command1_Click();
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+    EXPECT_FALSE(mainWindow().session().connected());
+    EXPECT_EQ(count("SESSION_INFO"), 0);
+}
+
+TEST_F(LogInTest, TheBatchTimerIsArmedOnTheBatchMachineOnly) {
+    db().execute(QStringLiteral("UPDATE %1 SET COMPANY = 'CORAL FX', BATCH_TIME_RIR = '18:30:00', LOCAL_IP_RIR = ?")
+                     .arg(table("CUPARA")),
+                 {kHere.ip});
+    for (const char* column : {"STAXTURN_CONTROL", "TAX1CONTROL", "STAX_TAX1", "STAX_TAX2", "STAXSTAMP_CONTROL"})
+        if (!db().dialect().columnExists(db(), owner(), QStringLiteral("CUPARA"), QLatin1String(column)))
+            db().dialect().addColumn(db(), owner(), QStringLiteral("CUPARA"),
+                                     db::parseColumnDef(QLatin1String(column) + QStringLiteral(" VARCHAR2(10)")));
+    session.vars.companyName = QStringLiteral("CORAL FX");
+    session.exchanges = {QStringLiteral("NSE")};
+    session.currentExchange = QStringLiteral("NSE");
+    ASSERT_EQ(logIn(QStringLiteral("ADMIN"), QStringLiteral("SECRET1"))->result(), QDialog::Accepted);
+    EXPECT_TRUE(mainWindow().Timer2->isActive());
+    EXPECT_EQ(mainWindow().session().vars.batchTime, QStringLiteral("18:30:00"));
+
+    auto& s = mainWindow().session();
+    s.vars.companyName = QStringLiteral("TEST CO");
+    mainWindow().Timer2->stop();
+    EXPECT_EQ(LogIn(s, QStringLiteral("ADMIN"), QStringLiteral("SECRET1"), kHere, QStringLiteral("NSE")).armBatchTimer,
+              false)
+        << "another company";
+    s.vars.companyName = QStringLiteral("CORAL FX");
+    EXPECT_EQ(LogIn(s, QStringLiteral("ADMIN"), QStringLiteral("SECRET1"), {QStringLiteral("10.0.0.6"), kHere.name},
+                    QStringLiteral("NSE"))
+                  .armBatchTimer,
+              false)
+        << "another machine";
+}
+
+}  // namespace
