@@ -17,6 +17,20 @@ QString UpgradeReport::failureSummary(size_t most) const {
     return lines.join(QStringLiteral("\n"));
 }
 
+namespace {
+
+void apply(Context& ctx, const Step& step) {
+    if (!step.atomic) {
+        step.apply(ctx);
+        return;
+    }
+    db::Transaction work(ctx.db());
+    step.apply(ctx);
+    work.commit();
+}
+
+}  // namespace
+
 void run(Context& ctx, const Routine& routine, UpgradeReport& report, const FailureMessage& show) {
     int number = 0;
     for (const Step& step : routine.steps) {
@@ -26,13 +40,7 @@ void run(Context& ctx, const Routine& routine, UpgradeReport& report, const Fail
         try {
             changed = step.needed(ctx);
             if (changed) {
-                if (step.atomic) {
-                    db::Transaction work(ctx.db());
-                    step.apply(ctx);
-                    work.commit();
-                } else {
-                    step.apply(ctx);
-                }
+                apply(ctx, step);
                 report.applied << step.statement(ctx);
             }
         } catch (const std::exception& error) {
@@ -61,13 +69,7 @@ QStringList ensure(Context& ctx, const QList<Step>& steps) {
         if (!step.needed(ctx))
             continue;
         try {
-            if (step.atomic) {
-                db::Transaction work(ctx.db());
-                step.apply(ctx);
-                work.commit();
-            } else {
-                step.apply(ctx);
-            }
+            apply(ctx, step);
             applied << step.statement(ctx);
         } catch (const db::DbError& e) {
             ctx.forget();

@@ -1,0 +1,49 @@
+#include "shell/DbListFile.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+// The program as a machine without a display starts it: no X or Wayland
+// display, no platform chosen for it.
+struct Outcome {
+    int exitCode = -1;
+    QString out, err;
+};
+Outcome velto(const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VELTO_PROGRAM), arguments);
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(CommandLine, HelpAndCompanyCreationNeedNoDisplay) {
+    const Outcome help = velto({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--create-company")));
+
+    QTemporaryDir app;
+    const Outcome created = velto({QStringLiteral("--create-company"), QStringLiteral("--app-dir"), app.path(),
+                               QStringLiteral("--data-source"), QStringLiteral("sqlite:acme"), QStringLiteral("--owner"),
+                               QStringLiteral("ACME"), QStringLiteral("--company"), QStringLiteral("Acme Forex"),
+                               QStringLiteral("--admin"), QStringLiteral("boss")},
+                              "Secret123\n");
+    EXPECT_EQ(created.exitCode, 0) << created.err.toStdString();
+    const auto rows = shell::readDbList(app.filePath(QStringLiteral("dblist.dbl")));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].database, QStringLiteral("sqlite:acme"));
+}
+
+}  // namespace

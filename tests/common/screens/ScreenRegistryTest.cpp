@@ -1,0 +1,89 @@
+#include "common/screens/ScreenRegistry.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+// A look-up as a later subsystem would attach it: starts from the inputs it
+// is given and answers whether the user picked a code.
+class CodeLookup : public QDialog, public AnsweringScreen {
+public:
+    explicit CodeLookup(const QVariantMap& inputs) {
+        code = new QLineEdit(inputs.value(QStringLiteral("code")).toString(), this);
+    }
+    ScreenAnswer answer() const override {
+        if (result() != QDialog::Accepted)
+            return {};
+        return {true, {{QStringLiteral("code"), code->text()}}};
+    }
+    QLineEdit* code;
+};
+
+class ScreenRegistryTest : public ::testing::Test {
+protected:
+    ScreenRegistryTest() {
+        registry.bind(session, nullptr, nullptr);
+        registry.attach(QStringLiteral("CodeLookup"), [](Session&, const QVariantMap& inputs) {
+            return new CodeLookup(inputs);
+        });
+    }
+    // Answers the look-up once it shows: types `typed` and picks, or closes it.
+    void answerWith(const QString& typed, bool pick) {
+        QTimer::singleShot(0, [typed, pick] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* lookup = dynamic_cast<CodeLookup*>(w); lookup && lookup->isVisible()) {
+                    lookup->code->setText(lookup->code->text() + typed);
+                    pick ? lookup->accept() : lookup->reject();
+                }
+        });
+    }
+
+    Session session;
+    ScreenRegistry registry;
+};
+
+TEST_F(ScreenRegistryTest, AModalLookUpAnswersWhatWasPickedOrNothing) {
+    answerWith(QStringLiteral("01"), true);
+    const ScreenAnswer picked = registry.open(QStringLiteral("CodeLookup"), {{QStringLiteral("code"), QStringLiteral("CL")}});
+    EXPECT_TRUE(picked.picked);
+    EXPECT_EQ(picked.results.value(QStringLiteral("code")).toString(), QStringLiteral("CL01")) << "started from its input";
+
+    answerWith(QStringLiteral("02"), false);
+    const ScreenAnswer closed = registry.open(QStringLiteral("CodeLookup"));
+    EXPECT_FALSE(closed.picked);
+    EXPECT_TRUE(closed.results.isEmpty());
+
+    const ScreenAnswer missing = registry.open(QStringLiteral("NotBuilt"));
+    EXPECT_FALSE(missing.picked);
+    EXPECT_FALSE(registry.hasWindow(QStringLiteral("NotBuilt")));
+}
+
+TEST_F(ScreenRegistryTest, ActionsRunInPlaceOrOnTheOpenWindow) {
+    int updates = 0;
+    registry.attachAction(QStringLiteral("StartUpdation"), [&](Session&) { ++updates; });
+    registry.call(QStringLiteral("StartUpdation"));
+    registry.call(QStringLiteral("NoSuchAction"));
+    EXPECT_EQ(updates, 1);
+
+    QStringList fetched;
+    registry.attachAction(QStringLiteral("CodeLookup"), QStringLiteral("Get Data"), [&](QWidget* window) {
+        fetched << static_cast<CodeLookup*>(window)->code->text();
+    });
+    registry.call(QStringLiteral("CodeLookup"), QStringLiteral("Get Data"));
+    EXPECT_TRUE(fetched.isEmpty()) << "nothing while the window is not open";
+    QWidget* window = registry.show(QStringLiteral("CodeLookup"), {{QStringLiteral("code"), QStringLiteral("X9")}},
+                                    Modality::Modeless);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(registry.show(QStringLiteral("CodeLookup"), {}, Modality::Modeless), window) << "an open one comes forward";
+    registry.call(QStringLiteral("CodeLookup"), QStringLiteral("Get Data"));
+    EXPECT_EQ(fetched, QStringList{QStringLiteral("X9")});
+    window->close();
+}
+
+}  // namespace
