@@ -1,5 +1,6 @@
 #include "DatabaseSelection.h"
 
+#include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 
 namespace velto::shell {
@@ -31,11 +32,13 @@ void DatabaseSelection::LoginCode(int counter, const DbListRow& row) {
     session_.dbpwd = set.password;
     // The owner prefixes every table name: refuse anything but an identifier
     // before it reaches SQL.
-    session_.user = db::checkedIdentifier(schemaOwnerOf(row), QStringLiteral("schema owner"));
+    session_.user = db::checkedOwner(schemaOwnerOf(row));
     session_.vars.accUser = session_.user;
     session_.comdb = row.database;
     session_.con3.reset();
     session_.con3 = connector_(db::DataSource::parse(row.database, applicationFolder_), set.account, set.password);
+    // An embedded company opens its owner's file now, before any transaction.
+    session_.con3->dialect().ownerExists(*session_.con3, session_.user);
     if (startUp_)
         startUp_(session_);
 }

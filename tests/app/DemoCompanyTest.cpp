@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "app/DemoCompany.h"
 #include "common/PasswordHash.h"
+#include "platform/db/Dialect.h"
 #include "shell/DbListFile.h"
 
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ TEST(DemoCompany, IsCreatedOnceListedAndHasItsAdministrator) {
 
     auto c = db::Connection::open(db::DataSource::parse(rows[0].database, app.path()), {}, {});
     const QString owner = schemaOwnerOf(rows[0]);
+    ASSERT_TRUE(c->dialect().ownerExists(*c, owner));
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::qualified(owner, "CUPARA"))).toInt(), 4);
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT MIN(FINYRFROM) FROM %1").arg(db::qualified(owner, "CUPARA"))).toString().left(10),
               QStringLiteral("2026-04-01"));

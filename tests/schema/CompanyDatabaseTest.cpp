@@ -48,6 +48,10 @@ TEST_F(CompanyDatabaseTest, ACompanyIsNeverCreatedTwiceOrHalfWay) {
         {[](schema::CompanySetup& s) { s.adminUserId = QStringLiteral("  "); }},
         {[](schema::CompanySetup& s) { s.companyName.clear(); }},
         {[](schema::CompanySetup& s) { s.owner = QStringLiteral("BAD OWNER"); }},
+        // Names the engines keep for themselves: the tables would land elsewhere.
+        {[](schema::CompanySetup& s) { s.owner = QStringLiteral("MAIN"); }},
+        {[](schema::CompanySetup& s) { s.owner = QStringLiteral("temp"); }},
+        {[](schema::CompanySetup& s) { s.owner = QStringLiteral("PG_COMPANY"); }},
         {[](schema::CompanySetup& s) { s.exchanges.clear(); }},
     };
     for (const auto& c : spoilers) {

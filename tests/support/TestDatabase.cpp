@@ -167,9 +167,16 @@ TestDatabase::~TestDatabase() {
 
 db::DataSource TestDatabase::dataSource() const { return db::DataSource::parse(dataSourceText_, QString()); }
 
-std::unique_ptr<db::Connection> TestDatabase::connect() const {
-    return db::Connection::open(dataSource(), account_, password_);
+std::unique_ptr<db::Connection> connectTo(const QString& dataSourceText) {
+    const auto source = db::DataSource::parse(dataSourceText, QString());
+    auto c = source.engine == db::Engine::Sqlite
+                 ? db::Connection::open(source, {}, {})
+                 : db::Connection::open(source, postgresServer().account, postgresServer().password);
+    c->dialect().ownerExists(*c, testCompany().owner);
+    return c;
 }
+
+std::unique_ptr<db::Connection> TestDatabase::connect() const { return connectTo(dataSourceText_); }
 
 DatabaseTest::DatabaseTest() {
     session.con3 = database.connect();

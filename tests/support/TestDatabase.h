@@ -28,6 +28,11 @@ void dropTemplates();
 // The company every fresh test database holds.
 schema::CompanySetup testCompany();
 
+// A connection to the test company database that `dataSourceText` names (as
+// TestDatabase::dataSourceText gives it), with the suite's account: for a
+// child program, which has only the text.
+std::unique_ptr<db::Connection> connectTo(const QString& dataSourceText);
+
 // A fresh company database of its own for one test, on the suite's engine,
 // dropped afterwards.
 class TestDatabase {

@@ -1,3 +1,4 @@
+#include "KillPoints.h"
 #include "TestDatabase.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (const int child = velto::test::runChildBody(); child >= 0)
+        return child;
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     velto::test::dropTemplates();

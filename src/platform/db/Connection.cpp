@@ -113,9 +113,12 @@ std::unique_ptr<Connection> Connection::open(const DataSource& source, const QSt
                 throw DbError(ora::UnknownDataSource,
                               QStringLiteral("could not resolve the data source: no company folder %1")
                                   .arg(source.folder));
+            // Owners are attached files; the main database holds nothing but
+            // must be a file of the folder for commits over several owners to
+            // be atomic (see SqliteDialect).
+            const QString mainFile = SqliteDialect::mainFile(source.folder);
             db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            // Owners are attached files; the main database holds nothing.
-            db.setDatabaseName(QStringLiteral(":memory:"));
+            db.setDatabaseName(mainFile);
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
         } else {
             dialect = std::make_unique<PostgresDialect>();
@@ -143,7 +146,7 @@ std::unique_ptr<Connection> Connection::open(const DataSource& source, const QSt
     if (source.engine == Engine::Sqlite) {
         // LIKE is case-sensitive on the other engines and on the original.
         c->execute(QStringLiteral("PRAGMA case_sensitive_like = ON"));
-        static_cast<const SqliteDialect&>(c->dialect()).attachOwners(*c);
+        static_cast<const SqliteDialect&>(c->dialect()).openCommonOwners(*c);
     } else {
         c->execute(QStringLiteral("SET client_min_messages = warning"));
     }

@@ -17,6 +17,15 @@ QString checkedIdentifier(const QString& name, const QString& what) {
     return upper;
 }
 
+QString checkedOwner(const QString& name) {
+    const QString owner = checkedIdentifier(name, QStringLiteral("owner"));
+    if (owner == QLatin1String("MAIN") || owner == QLatin1String("TEMP") ||
+        owner == QLatin1String("INFORMATION_SCHEMA") || owner.startsWith(QLatin1String("PG_")))
+        throw IdentifierError(
+            QStringLiteral("The owner \"%1\" is a name the database keeps for itself: choose another.").arg(name));
+    return owner;
+}
+
 namespace {
 
 // Words that one of the engines reserves, so that a column of the original

@@ -10,6 +10,12 @@ namespace velto::db {
 // throws IdentifierError with a message naming what was refused.
 QString checkedIdentifier(const QString& name, const QString& what = QStringLiteral("name"));
 
+// A checked identifier that may name a schema owner: besides what
+// checkedIdentifier refuses, the names the engines keep for themselves (MAIN
+// and TEMP of an embedded database, INFORMATION_SCHEMA and PG_... of a
+// server), under which a company's tables would land somewhere else or nowhere.
+QString checkedOwner(const QString& name);
+
 // The SQL spelling of a checked identifier. Plain names stay bare, so that both
 // engines fold them alike; names with "$" or "#" and reserved words are quoted
 // in lower case, the form PostgreSQL folds bare names to and SQLite compares

@@ -52,7 +52,8 @@ bool PostgresDialect::ownerExists(Connection& c, const QString& owner) const {
 }
 
 void PostgresDialect::createOwner(Connection& c, const QString& owner) const {
-    c.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(sqlIdentifier(owner, QStringLiteral("owner"))));
+    c.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1")
+                  .arg(sqlIdentifier(checkedOwner(owner), QStringLiteral("owner"))));
 }
 
 QStringList PostgresDialect::owners(Connection& c) const {

@@ -3,7 +3,6 @@
 #include "Connection.h"
 #include "Identifier.h"
 
-#include <QDir>
 #include <QRegularExpression>
 #include <QSqlRecord>
 #include <QSqlResult>
@@ -17,10 +16,6 @@ namespace {
 // Sequences of an owner live in this table of the owner's file: one row per
 // sequence, advanced under the database's write lock.
 const QString kSequenceTable = QString::fromLatin1(kSqliteSequenceTable);
-
-QString ownerFile(const QString& folder, const QString& owner) {
-    return QDir(folder).filePath(owner + QStringLiteral(".db"));
-}
 
 // "CREATE TABLE X (...)" with X replaced by `name`; the rest kept as declared.
 QString withTableName(const QString& createSql, const QString& name) {
@@ -44,43 +39,6 @@ QString inOwner(const QString& createSql, const QString& owner) {
 }
 
 }  // namespace
-
-bool SqliteDialect::ownerExists(Connection& c, const QString& owner) const {
-    return c.exists(QStringLiteral("SELECT 1 FROM pragma_database_list WHERE upper(name) = ?"),
-                    {checkedIdentifier(owner, QStringLiteral("owner"))});
-}
-
-void SqliteDialect::attach(Connection& c, const QString& owner, const QString& file) const {
-    const QString id = sqlIdentifier(owner, QStringLiteral("owner"));
-    c.execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(id), {file});
-    // Several programs may share one company on one machine: readers never
-    // wait for a writer, and writers queue behind the connection's busy timeout.
-    c.execute(QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(id));
-}
-
-void SqliteDialect::createOwner(Connection& c, const QString& owner) const {
-    const QString id = checkedIdentifier(owner, QStringLiteral("owner"));
-    if (!ownerExists(c, id))
-        attach(c, id, ownerFile(c.dataSource().folder, id));
-}
-
-void SqliteDialect::attachOwners(Connection& c) const {
-    const QDir folder(c.dataSource().folder);
-    static const QRegularExpression plain(QStringLiteral("^[A-Z][A-Z0-9_$#]*$"));
-    for (const QString& file : folder.entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name)) {
-        const QString owner = file.chopped(3).toUpper();
-        if (plain.match(owner).hasMatch() && !ownerExists(c, owner))
-            attach(c, owner, folder.filePath(file));
-    }
-}
-
-QStringList SqliteDialect::owners(Connection& c) const {
-    QStringList list;
-    auto q = c.query(QStringLiteral("SELECT upper(name) FROM pragma_database_list WHERE name NOT IN ('main', 'temp')"));
-    while (q.next())
-        list << q.text(0);
-    return list;
-}
 
 QString SqliteDialect::schemaSql(Connection& c, const QString& owner, const QString& type, const QString& name) const {
     if (!ownerExists(c, owner))

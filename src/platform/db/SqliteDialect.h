@@ -8,17 +8,34 @@ namespace velto::db {
 // (SEQUENCE_NAME, LAST_VALUE, INCREMENT_BY).
 inline constexpr const char* kSqliteSequenceTable = "VELTO_SEQUENCES";
 
-// An embedded company database: a folder with one SQLite file per owner,
-// each attached under the owner's name so that OWNER.TABLE reads as on a server.
+// The main database of a company folder; see SqliteDialect.
+inline constexpr const char* kSqliteMainFile = "velto.main";
+
+// An embedded company database: a folder with one SQLite file per owner
+// ("OWNER.db"), each attached under the owner's name so that OWNER.TABLE reads
+// as on a server. A session attaches only the owners it uses, each when first
+// asked for, and only files this program made.
+//
+// A transaction that writes the files of several owners commits all or
+// nothing: the owner files keep a rollback journal, and SQLite then writes a
+// super-journal naming every file's journal beside the main database, an
+// empty file of the folder (kSqliteMainFile) that holds no table. WAL files
+// would each commit on their own.
 class SqliteDialect final : public Dialect {
 public:
     Engine engine() const override { return Engine::Sqlite; }
 
+    // The main database of a company folder, made private when missing.
+    static QString mainFile(const QString& folder);
+
+    // Attaches the owner's file on first use (outside a transaction) when it
+    // exists and is one of ours; throws DbError naming a file that is not.
     bool ownerExists(Connection& c, const QString& owner) const override;
     void createOwner(Connection& c, const QString& owner) const override;
+    // The owners attached so far.
     QStringList owners(Connection& c) const override;
-    // Attaches every owner file of the connection's folder.
-    void attachOwners(Connection& c) const;
+    // Attaches the common owners SYSADM and SYSTEM where the folder has them.
+    void openCommonOwners(Connection& c) const;
 
     bool tableExists(Connection& c, const QString& owner, const QString& table) const override;
     QStringList tables(Connection& c, const QString& owner) const override;
@@ -66,7 +83,10 @@ protected:
 private:
     bool objectExists(Connection& c, const QString& owner, const QString& type, const QString& name) const;
     QString schemaSql(Connection& c, const QString& owner, const QString& type, const QString& name) const;
-    void attach(Connection& c, const QString& owner, const QString& file) const;
+    bool attached(Connection& c, const QString& owner) const;
+    // `olderVersion`: a file that an earlier version made, or another
+    // program's: taken only when it holds what every company owner has.
+    void attach(Connection& c, const QString& owner, const QString& file, bool olderVersion) const;
 };
 
 }  // namespace velto::db

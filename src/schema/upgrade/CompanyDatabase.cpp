@@ -18,7 +18,7 @@ const QString kGeneralSequence = QStringLiteral("SYSDBSEQUENCE");
 void requireSetup(const CompanySetup& s) {
     if (s.owner.trimmed().isEmpty())
         throw std::invalid_argument("A company needs a schema owner.");
-    db::checkedIdentifier(s.owner, QStringLiteral("owner"));
+    db::checkedOwner(s.owner);
     if (s.companyName.trimmed().isEmpty())
         throw std::invalid_argument("A company needs a name.");
     if (s.adminUserId.trimmed().isEmpty())
