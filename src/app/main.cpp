@@ -1,6 +1,7 @@
 #include "AttachScreens.h"
 #include "CreateCompanyCommand.h"
 #include "DemoCompany.h"
+#include "SetPasswordCommand.h"
 #include "FirstRunDialog.h"
 #include "common/ErrorReporter.h"
 #include "common/screens/Dup_Check.h"
@@ -19,10 +20,12 @@ const char* const kUsage =
     "Usage: velto [--app-dir <folder>] [--demo]\n"
     "       velto --create-company --data-source <source> --owner <OWNER> --company <name>\n"
     "             --admin <USERID> [--admin-name <name>] [--list-name <name>] [--app-dir <folder>]\n"
+    "       velto --set-password --list-name <name> --user <USERID> [--app-dir <folder>]\n"
     "\n"
     "Without a command, opens the main window on the companies of <folder>/dblist.dbl\n"
-    "(--demo: first creating the demo company there). --create-company needs no display;\n"
-    "it reads the administrator's password from standard input.\n";
+    "(--demo: first creating the demo company there). The commands need no display and\n"
+    "read passwords from standard input. --set-password is the way in when no\n"
+    "administrator can log in; a company without an administrator gets the user as one.\n";
 
 QString applicationFolder(const QStringList& arguments) {
     const qsizetype i = arguments.indexOf(QStringLiteral("--app-dir"));
@@ -37,7 +40,8 @@ bool asksForHelp(const QStringList& arguments) {
 
 // The modes that need no window run on a machine without a display.
 bool runsWithoutWindow(const QStringList& arguments) {
-    return asksForHelp(arguments) || arguments.contains(QStringLiteral("--create-company"));
+    return asksForHelp(arguments) || arguments.contains(QStringLiteral("--create-company")) ||
+           arguments.contains(QStringLiteral("--set-password"));
 }
 
 int runWithoutWindow(int argc, char* argv[]) {
@@ -50,6 +54,8 @@ int runWithoutWindow(int argc, char* argv[]) {
     }
     const QString folder = applicationFolder(arguments);
     QDir().mkpath(folder);
+    if (arguments.contains(QStringLiteral("--set-password")))
+        return velto::app::runSetPassword(arguments, folder);
     return velto::app::runCreateCompany(arguments, folder);
 }
 

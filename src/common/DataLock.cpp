@@ -5,12 +5,13 @@
 namespace velto {
 
 bool IsDateLocked(const Session& s, const QDate& date, const QString& userId, const QString& exchange) {
-    const char* unlockDays = exchange == QLatin1String("MCX")   ? "MCXUNLOCKDAYS"
-                             : exchange == QLatin1String("NSE") ? "NCDEXUNLOCKDAYS"
-                                                                : nullptr;
+    // USE reads its lock like NSE, with the user's NSE unlock days: USE trades
+    // and postings of a locked date are refused as any other exchange's.
+    const char* unlockDays = exchange == QLatin1String("MCX")                                       ? "MCXUNLOCKDAYS"
+                             : exchange == QLatin1String("NSE") || exchange == QLatin1String("USE") ? "NCDEXUNLOCKDAYS"
+                                                                                                    : nullptr;
     if (!unlockDays) {
-        static const QStringList neverLocked{QStringLiteral("BSE"), QStringLiteral("SGX"), QStringLiteral("NMCE"),
-                                             QStringLiteral("USE")};
+        static const QStringList neverLocked{QStringLiteral("BSE"), QStringLiteral("SGX"), QStringLiteral("NMCE")};
         if (neverLocked.contains(exchange))
             return false;
         throw db::DbError(db::ora::NoDataFound,

@@ -8,8 +8,9 @@ namespace velto {
 inline constexpr const char* kDataLockedMessage = "Data is Locked for this date! Contact ADMIN to Release Lock ";
 
 // Whether trades, prices and postings of the date are locked for the user:
-// for MCX and NSE, the date is on or before the exchange's lock date less
-// the user's unlock days of that exchange. Other exchanges are never locked.
+// for MCX, NSE and USE, the date is on or before the exchange's lock date
+// less the user's unlock days of that exchange (USE counts NSE's days).
+// BSE, SGX and NMCE are never locked.
 // Fails (ORA-01403) without the exchange's parameter row or the user's row,
 // or for an exchange code the company does not know.
 bool IsDateLocked(const Session& s, const QDate& date, const QString& userId, const QString& exchange);

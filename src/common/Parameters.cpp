@@ -1,5 +1,7 @@
 #include "Parameters.h"
 
+#include "platform/secrets/Secrets.h"
+
 namespace velto {
 
 namespace {
@@ -86,7 +88,9 @@ int GetMtmDays(const Session& s, const QString& exchange) {
 
 QString GetSmtpUserId(const Session& s) { return textOrEmpty(firstRow(s, QStringLiteral("SMTPUSERID"))); }
 
-QString GetSmtpPassword(const Session& s) { return textOrEmpty(firstRow(s, QStringLiteral("SMTPASSWORD"))); }
+QString GetSmtpPassword(const Session& s) {
+    return secrets::reveal(textOrEmpty(firstRow(s, QStringLiteral("SMTPASSWORD"))));
+}
 
 QString GetStampDutyControl(const Session& s, const QString& exchange) {
     return requiredText(s, "STAMPDUTYCONTROL", exchange);

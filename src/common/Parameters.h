@@ -15,7 +15,7 @@ QString GetClearingBank(const Session& s, const QString& exchange);     // NULL:
 QString GetOwnCmId(const Session& s, const QString& exchange);          // NULL or no row: ""
 int GetMtmDays(const Session& s, const QString& exchange);              // NULL or no row: 0
 QString GetSmtpUserId(const Session& s);                                // NULL or no row: ""
-QString GetSmtpPassword(const Session& s);                              // NULL or no row: ""
+QString GetSmtpPassword(const Session& s);                              // in clear; NULL or no row: ""
 QString GetStampDutyControl(const Session& s, const QString& exchange); // NULL: ""; no row: fails
 QString GetTax1Control(const Session& s, const QString& exchange);      // NULL: ""; no row: fails
 QString GetTax2Control(const Session& s, const QString& exchange);

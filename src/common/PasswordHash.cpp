@@ -3,6 +3,8 @@
 #include "platform/secrets/Secrets.h"
 
 #include <QStringList>
+#include <atomic>
+#include <optional>
 #include <stdexcept>
 
 namespace velto {
@@ -14,8 +16,32 @@ constexpr int kIterations = 310000;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 
+std::atomic<quint64> derivations{0};
+
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations) {
+    ++derivations;
     return secrets::deriveKey(password.toUpper().toUtf8(), salt, iterations, kHashBytes);
+}
+
+struct StoredHash {
+    int iterations = 0;
+    QByteArray salt, hash;
+};
+
+std::optional<StoredHash> parse(const QString& stored) {
+    const QStringList parts = stored.split(QLatin1Char('$'));
+    if (parts.size() != 4 || parts[0] != kScheme)
+        return std::nullopt;
+    StoredHash h;
+    bool ok = false;
+    h.iterations = parts[1].toInt(&ok);
+    if (!ok || h.iterations < 1000)
+        return std::nullopt;
+    h.salt = QByteArray::fromBase64(parts[2].toLatin1());
+    h.hash = QByteArray::fromBase64(parts[3].toLatin1());
+    if (h.salt.isEmpty() || h.hash.size() != kHashBytes)
+        return std::nullopt;
+    return h;
 }
 
 }  // namespace
@@ -32,18 +58,18 @@ QString hashPassword(const QString& password) {
 bool verifyPassword(const QString& password, const QString& stored) {
     if (password.isEmpty())
         return false;
-    const QStringList parts = stored.split(QLatin1Char('$'));
-    if (parts.size() != 4 || parts[0] != kScheme)
+    const auto h = parse(stored);
+    if (!h) {
+        // The same work as a real check, so that no user id is told apart
+        // from another by the time its refusal takes.
+        derive(password, QByteArray(kSaltBytes, '\0'), kIterations);
         return false;
-    bool ok = false;
-    const int iterations = parts[1].toInt(&ok);
-    if (!ok || iterations < 1000)
-        return false;
-    const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
-    const QByteArray expected = QByteArray::fromBase64(parts[3].toLatin1());
-    if (salt.isEmpty() || expected.size() != kHashBytes)
-        return false;
-    return secrets::sameBytes(derive(password, salt, iterations), expected);
+    }
+    return secrets::sameBytes(derive(password, h->salt, h->iterations), h->hash);
 }
+
+bool isPasswordHash(const QString& stored) { return parse(stored).has_value(); }
+
+quint64 passwordDerivations() { return derivations; }
 
 }  // namespace velto

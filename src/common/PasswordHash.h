@@ -13,7 +13,13 @@ namespace velto {
 // would let an empty typed password in.
 QString hashPassword(const QString& password);
 // False for an empty password and for anything that is not a hash of ours.
+// A non-empty password costs one key derivation whatever is stored, so that
+// a refusal takes as long for an unknown user as for a wrong password.
 bool verifyPassword(const QString& password, const QString& stored);
+// Whether `stored` is a hash that verifyPassword can check.
+bool isPasswordHash(const QString& stored);
+// How many keys this program has derived, for tests of the point above.
+quint64 passwordDerivations();
 
 // Column width that holds a stored hash.
 inline constexpr int kPasswordHashWidth = 200;

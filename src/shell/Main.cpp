@@ -231,6 +231,9 @@ void Main::shutDown() {
             ShowError(e);
         }
     }
+    // Nothing of the ended session stays on show: user, year, database, status.
+    for (QLabel* panel : panels)
+        panel->clear();
 }
 
 void Main::exit_Click() {

@@ -1,6 +1,7 @@
 #include "SchemaRepairs.h"
 
 #include "common/PasswordHash.h"
+#include "common/UserId.h"
 #include "common/SchemaSteps.h"
 #include "schema/CoreTables.h"
 
@@ -21,23 +22,81 @@ Step column(const char* table, const char* declaration) {
     return schema::addColumn(0, QString::fromLatin1(table), QString::fromLatin1(declaration));
 }
 
-// Old clear-text passwords become salted hashes, and the clear text goes.
-// A user without one keeps no password and cannot log in until an
-// administrator sets one.
-void migratePasswords(Context& ctx) {
+// Passwords of older versions become salted hashes, decided by what the
+// rows hold rather than by whether a column was just added, so that a run
+// cut short before the migration finishes it next time: a clear-text
+// password (the old PASSWRD) is hashed and removed; a value of the old
+// scrambled form, which no longer can be checked, is cleared, and its user
+// gets a new password from an administrator (or `velto --set-password`).
+// A clear text beside a scrambled value is older than it and is dropped.
+struct OlderPassword {
+    QString user, clear, password;  // USERID, PASSWRD, PASSWRD1 as read
+};
+
+QList<OlderPassword> olderPasswords(Context& ctx) {
+    QList<OlderPassword> rows;
+    auto q = ctx.db().query(QStringLiteral("SELECT USERID, PASSWRD, PASSWRD1 FROM %1 "
+                                           "WHERE PASSWRD IS NOT NULL OR PASSWRD1 IS NOT NULL")
+                                .arg(ctx.table(Owner::Schema, QStringLiteral("USERFILE"))));
+    while (q.next())
+        if (!q.isNull(1) || !isPasswordHash(q.text(2)))
+            rows.append({q.text(0), q.text(1), q.text(2)});
+    return rows;
+}
+
+void carryOverPasswords(Context& ctx) {
     auto& c = ctx.db();
     const QString users = ctx.table(Owner::Schema, QStringLiteral("USERFILE"));
-    QList<std::pair<QString, QString>> rows;
-    {
-        auto q = c.query(QStringLiteral("SELECT USERID, PASSWRD FROM %1 WHERE PASSWRD IS NOT NULL").arg(users));
-        while (q.next())
-            rows.append({q.text(0), q.text(1)});
+    for (const OlderPassword& row : olderPasswords(ctx)) {
+        QVariant password;  // NULL: no password until an administrator sets one
+        if (isPasswordHash(row.password))
+            password = row.password;
+        else if (row.password.isEmpty() && !row.clear.isEmpty())
+            password = hashPassword(row.clear.toUpper());
+        // Only as read: a value another program changed meanwhile is its to keep.
+        db::Params params{password, row.user};
+        const auto asRead = [&params](const char* column, const QString& value) {
+            if (value.isEmpty())
+                return QStringLiteral(" AND %1 IS NULL").arg(QLatin1String(column));
+            params.add(value);
+            return QStringLiteral(" AND %1 = ?").arg(QLatin1String(column));
+        };
+        const QString clearAsRead = asRead("PASSWRD", row.clear);
+        const QString passwordAsRead = asRead("PASSWRD1", row.password);
+        c.execute(QStringLiteral("UPDATE %1 SET PASSWRD1 = ?, PASSWRD = NULL WHERE USERID = ?%2%3")
+                      .arg(users, clearAsRead, passwordAsRead),
+                  params);
     }
-    db::Transaction work(c);
-    for (const auto& [user, password] : rows)
-        c.execute(QStringLiteral("UPDATE %1 SET PASSWRD1 = ?, PASSWRD = NULL WHERE USERID = ? AND PASSWRD = ?").arg(users),
-                  {hashPassword(password.toUpper()), user, password});
-    work.commit();
+}
+
+Step passwordsOfOlderVersions() {
+    Step s;
+    s.statement = [](const Context& ctx) {
+        return QStringLiteral("UPDATE %1 SET PASSWRD1 = salted hash of PASSWRD, or NULL for a scrambled PASSWRD1, "
+                              "PASSWRD = NULL")
+            .arg(ctx.table(Owner::Schema, QStringLiteral("USERFILE")));
+    };
+    s.needed = [](Context& ctx) { return !olderPasswords(ctx).isEmpty(); };
+    s.apply = carryOverPasswords;
+    s.atomic = true;
+    return s;
+}
+
+// Every level not yet carried over from the older column, whenever that
+// column was added: a user left without one would count as an ordinary user.
+Step levelsOfOlderVersions() {
+    const QString where = QStringLiteral("RECORDID1 IS NULL AND RECORDID IS NOT NULL");
+    Step s;
+    s.statement = [where](const Context& ctx) {
+        return QStringLiteral("UPDATE %1 SET RECORDID1 = RECORDID WHERE %2")
+            .arg(ctx.table(Owner::Schema, QStringLiteral("USERFILE")), where);
+    };
+    s.needed = [where](Context& ctx) {
+        return ctx.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2")
+                                   .arg(ctx.table(Owner::Schema, QStringLiteral("USERFILE")), where));
+    };
+    s.apply = [s](Context& ctx) { ctx.db().execute(s.statement(ctx)); };
+    return s;
 }
 
 }  // namespace
@@ -63,7 +122,11 @@ QList<Step> startUpSteps() {
         column("CUPARA", "LOCAL_IP_RIR VARCHAR2(50)"),
         schema::createTable(0, QStringLiteral("SESSION_INFO"),
                             QStringLiteral("(USERID VARCHAR2(10), ACTION VARCHAR2(10), ACTION_TIME DATE, "
-                                           "MACHINEIP VARCHAR2(35), SOFTWARE VARCHAR2(10), MACHINENAME VARCHAR2(35))")),
+                                           "MACHINEIP VARCHAR2(35), SOFTWARE VARCHAR2(10), MACHINENAME VARCHAR2(%1))")
+                                .arg(kMachineNameWidth)),
+        // Host names of cloud and fully qualified machines run to 253 characters.
+        schema::widenColumn(0, QStringLiteral("SESSION_INFO"),
+                            QStringLiteral("MACHINENAME VARCHAR2(%1)").arg(kMachineNameWidth)),
         column("CUPARA", "VOU_SYSADM VARCHAR2(1) DEFAULT 'N'"),
         schema::createTable(0, QStringLiteral("CURRENT_STATUS"),
                             QStringLiteral("(CHNGDATE DATE, CHNGTIME VARCHAR2(15), USERID VARCHAR2(15), "
@@ -89,15 +152,14 @@ QList<Step> logInSteps() {
     QList<Step> steps = menuRightsTableSteps();
     steps << column("USERFILE", "MACHINEIP VARCHAR2(20)") << column("USERFILE", "MULTILOGIN VARCHAR2(1)")
           << column("CUPARA", "STTCALIMP VARCHAR2(1) DEFAULT 'I'")
-          << schema::then(column("USERFILE", "PASSWRD1 VARCHAR2(200)"), migratePasswords)
-          << schema::then(column("USERFILE", "RECORDID1 VARCHAR2(2)"),
-                          [](Context& ctx) {
-                              ctx.db().execute(QStringLiteral("UPDATE %1 SET RECORDID1 = RECORDID")
-                                                   .arg(ctx.table(Owner::Schema, QStringLiteral("USERFILE"))));
-                          })
-          << schema::widenColumn(0, QStringLiteral("USERFILE"), QStringLiteral("MACHINEIP VARCHAR2(100)"))
+          << column("USERFILE", "PASSWRD1 VARCHAR2(200)") << column("USERFILE", "RECORDID1 VARCHAR2(2)")
+          // The machine mark of a host with a long (cloud or fully qualified) name.
+          << schema::widenColumn(0, QStringLiteral("USERFILE"),
+                                 QStringLiteral("MACHINEIP VARCHAR2(%1)").arg(kMachineMarkWidth))
           // A salted hash needs the room; an older, narrow column is widened.
-          << schema::widenColumn(0, QStringLiteral("USERFILE"), QStringLiteral("PASSWRD1 VARCHAR2(200)"));
+          << schema::widenColumn(0, QStringLiteral("USERFILE"),
+                                 QStringLiteral("PASSWRD1 VARCHAR2(%1)").arg(kPasswordHashWidth))
+          << passwordsOfOlderVersions() << levelsOfOlderVersions();
     return steps;
 }
 

@@ -14,8 +14,8 @@ namespace velto::shell {
 QList<schema::Step> startUpSteps();
 // The table the start-up's menu-name repair updates and the log-in fills.
 QList<schema::Step> menuRightsTableSteps();
-// When the log-in window loads; moves old clear-text passwords to salted
-// hashes the first time it adds the hash column.
+// When the log-in window loads; carries passwords and levels of older
+// versions over whenever a row still holds them.
 QList<schema::Step> logInSteps();
 // Tables the company step creates when missing: the client change log and
 // the colour table (seeded with the default colour).

@@ -28,9 +28,15 @@ std::optional<Candidate> matchingUser(const Session& s, const QString& userId, c
     auto q = s.db().query(QStringLiteral("SELECT USERID, PASSWRD1 FROM %1 WHERE UPPER(USERID) = ?")
                               .arg(s.table(QStringLiteral("USERFILE"))),
                           {userId.toUpper()});
-    while (q.next())
+    bool known = false;
+    while (q.next()) {
+        known = true;
         if (verifyPassword(password, q.text(1)))
             return Candidate{q.text(0), q.text(1)};
+    }
+    // An unknown id is refused after the same work as a wrong password.
+    if (!known)
+        verifyPassword(password, QString());
     return std::nullopt;
 }
 

@@ -71,14 +71,19 @@ TEST_F(MainMenuTest, WindowsNotYetBuiltAreGreyedAndBuiltOnesOpenOnce) {
     EXPECT_FALSE(menu.item(QStringLiteral("m_contspec"))->isEnabled());
     EXPECT_TRUE(menu.item(QStringLiteral("m_stupd"))->isEnabled()) << "the schema upgrade is built";
     EXPECT_FALSE(menu.button(1)->isEnabled());
-    EXPECT_TRUE(menu.item(QStringLiteral("m_query"))->isEnabled()) << "an item that does nothing is not greyed";
+    EXPECT_FALSE(menu.item(QStringLiteral("m_query"))->isEnabled()) << "the query builder is not attached";
+    EXPECT_FALSE(menu.button(7)->isEnabled()) << "nor is its button";
+    EXPECT_FALSE(menu.item(QStringLiteral("m_TrdRecon"))->isEnabled()) << "an item that opens nothing is greyed";
+    EXPECT_TRUE(menu.item(QStringLiteral("m_veltom_export"))->isEnabled()) << "a heading opens its menu";
     EXPECT_FALSE(menu.item(QStringLiteral("m_blank"))->isEnabled());
     EXPECT_FALSE(menu.item(QStringLiteral("m_inspection"))->isEnabled());
     EXPECT_TRUE(menu.item(QStringLiteral("exit"))->isEnabled());
     EXPECT_TRUE(menu.button(8)->isEnabled());
 
-    attach({"contspec", "clntgroup", "FrmFAndOTradeImport"});
+    attach({"contspec", "clntgroup", "FrmFAndOTradeImport", "querybld"});
     ASSERT_TRUE(menu.item(QStringLiteral("m_contspec"))->isEnabled());
+    EXPECT_TRUE(menu.item(QStringLiteral("m_query"))->isEnabled()) << "menu and button open the same window";
+    EXPECT_TRUE(menu.button(7)->isEnabled());
     trigger("m_contspec");
     trigger("m_contspec");
     EXPECT_EQ(opened, QStringList{"contspec"}) << "an open window comes to the front";

@@ -39,8 +39,10 @@ TEST_F(DataLockTest, TradesAreLockedOnAndBeforeTheUsersLockDate) {
         {QDate(2025, 3, 26), "SENIOR", "NSE", true},  {QDate(2025, 3, 27), "SENIOR", "NSE", false},
         {QDate(2025, 3, 29), "senior", "MCX", true},  {QDate(2025, 3, 30), "SENIOR", "MCX", false},
         {QDate(2020, 1, 1), "CLERK", "BSE", false},   {QDate(2020, 1, 1), "CLERK", "SGX", false},
-        {QDate(2020, 1, 1), "CLERK", "NMCE", false},  {QDate(2020, 1, 1), "CLERK", "USE", false},
-        {QDate(2020, 1, 1), "NOBODY", "BSE", false},
+        {QDate(2020, 1, 1), "CLERK", "NMCE", false},  {QDate(2020, 1, 1), "NOBODY", "BSE", false},
+        // USE is locked as NSE is, with the user's NSE unlock days.
+        {QDate(2025, 3, 31), "CLERK", "USE", true},   {QDate(2025, 4, 1), "CLERK", "USE", false},
+        {QDate(2025, 3, 26), "SENIOR", "USE", true},  {QDate(2025, 3, 27), "SENIOR", "USE", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(locked(c.day, c.user, c.exchange), c.locked) << c.day.toString().toStdString() << " " << c.user
@@ -48,6 +50,7 @@ TEST_F(DataLockTest, TradesAreLockedOnAndBeforeTheUsersLockDate) {
     setLockDate({});
     EXPECT_FALSE(locked(QDate(2020, 1, 1), "CLERK", "NSE"));
     EXPECT_FALSE(locked(QDate(2020, 1, 1), "CLERK", "MCX"));
+    EXPECT_FALSE(locked(QDate(2020, 1, 1), "CLERK", "USE"));
 }
 
 TEST_F(DataLockTest, TradeLockFailsWithoutItsRows) {

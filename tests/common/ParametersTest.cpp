@@ -1,6 +1,10 @@
 #include "TestDatabase.h"
 #include "common/Parameters.h"
 #include "platform/db/Dialect.h"
+#include "platform/mail/Mail.h"
+#include "platform/secrets/Secrets.h"
+
+#include <QTemporaryDir>
 
 using namespace velto;
 
@@ -157,6 +161,20 @@ TEST_F(ParametersTest, TaxParametersOfAnExchange) {
     EXPECT_EQ(v.reportSize, QStringLiteral("A4"));
     EXPECT_EQ(v.staxPay, QStringLiteral("PAY")) << "\"All\" loads the report size only";
     EXPECT_EQ(failure([&] { LoadTaxParams(session, QStringLiteral("all")); }), QLatin1String(db::ora::NoDataFound));
+}
+
+TEST_F(ParametersTest, TheMailPasswordComesBackInClearAsTheMailLayerReadsIt) {
+    QTemporaryDir keys;
+    qputenv("VELTO_SITE_KEY", keys.filePath(QStringLiteral("site.key")).toLocal8Bit());
+    // As the mail-server settings store it: protected with the site's key.
+    const QString password = QStringLiteral("Mail#Pass 24");
+    db().execute(QStringLiteral("UPDATE %1 SET SMTPSERVER = 'smtps://mail.broker.in', SMTPUSERID = 'bo@broker.in', "
+                                "SMTPASSWORD = ?")
+                     .arg(session.table(QStringLiteral("CUPARA"))),
+                 {secrets::protect(password)});
+    EXPECT_EQ(GetSmtpPassword(session), password);
+    EXPECT_EQ(GetSmtpPassword(session), mail::companyMailAccount(db(), owner()).password);
+    qunsetenv("VELTO_SITE_KEY");
 }
 
 }  // namespace

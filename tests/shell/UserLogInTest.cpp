@@ -2,6 +2,7 @@
 #include "common/MenuRights.h"
 #include "platform/db/Dialect.h"
 #include "shell/Main.h"
+#include "shell/SessionLog.h"
 #include "shell/UserLogIn.h"
 #include "shell/login.h"
 #include "shell/menu/MainMenu.h"
@@ -210,6 +211,90 @@ TEST_F(LogInTest, OldClearTextPasswordsBecomeHashes) {
     EXPECT_TRUE(verifyPassword(QStringLiteral("SECRET9"), stored));
     EXPECT_EQ(logIn(QStringLiteral("ADMIN"), QStringLiteral("Secret9"))->result(), QDialog::Accepted);
     EXPECT_TRUE(read(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'OLD'").arg(table("USERFILE"))).isNull());
+}
+
+TEST_F(LogInTest, PasswordsAndLevelsOfOlderVersionsAreCarriedOverByWhatTheRowsHold) {
+    // The columns are there already: an older version added them, or a run was
+    // cut short between adding them and moving the values.
+    const QString current = hashPassword(QStringLiteral("NEW9"));
+    const struct {
+        const char* user;
+        const char* clear;       // PASSWRD; nullptr: NULL
+        QString password;        // PASSWRD1; null: NULL
+        const char* level;       // RECORDID, with RECORDID1 NULL
+        const char* logsInWith;  // nullptr: nobody can log in as him until a password is set
+        const char* levelAfter;
+    } rows[] = {
+        {"CLEARTEXT", "old1pw", QString(), "01", "OLD1PW", "01"},
+        {"SCRAMBLED", nullptr, QStringLiteral("Q@1Z K#9"), "01", nullptr, "01"},
+        {"BOTH", "old2pw", QStringLiteral("K#9 Q@1Z"), "01", nullptr, "01"},
+        {"HASHED", "stale9", current, "01", "NEW9", "01"},
+        {"OLDADMIN", "boss12", QString(), "00", "BOSS12", "00"},
+    };
+    for (const auto& r : rows)
+        db().execute(QStringLiteral("INSERT INTO %1 (USERID, PASSWRD, PASSWRD1, RECORDID) VALUES (?, ?, ?, ?)")
+                         .arg(table("USERFILE")),
+                     {QString::fromLatin1(r.user), r.clear ? QVariant(QString::fromLatin1(r.clear)) : QVariant(),
+                      r.password.isNull() ? QVariant() : QVariant(r.password), QString::fromLatin1(r.level)});
+    repairForLogIn(session);
+    repairForLogIn(session);  // a second run finds nothing to do
+    EXPECT_EQ(count("USERFILE", QStringLiteral("PASSWRD IS NOT NULL")), 0) << "no password stays in clear";
+    for (const auto& r : rows) {
+        const QString user = QString::fromLatin1(r.user);
+        const QVariant stored =
+            read(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = ?").arg(table("USERFILE")), {user});
+        EXPECT_EQ(stored.isNull(), !r.logsInWith) << r.user;
+        if (r.logsInWith)
+            EXPECT_TRUE(verifyPassword(QString::fromLatin1(r.logsInWith), stored.toString())) << r.user;
+        EXPECT_EQ(read(QStringLiteral("SELECT RECORDID1 FROM %1 WHERE USERID = ?").arg(table("USERFILE")), {user})
+                      .toString(),
+                  QString::fromLatin1(r.levelAfter))
+            << r.user;
+    }
+    EXPECT_EQ(read(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'HASHED'").arg(table("USERFILE"))).toString(),
+              current)
+        << "a hash of ours stays as it is";
+    auto window = logIn(QStringLiteral("oldadmin"), QStringLiteral("boss12"));
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(mainWindow().session().vars.userLevel, QStringLiteral("00")) << "the administrator stays one";
+}
+
+TEST_F(LogInTest, AMachineWithALongHostNameLogsInAndOut) {
+    // An older company: the session log and the mark as narrow as they were.
+    db().dialect().dropTable(db(), owner(), QStringLiteral("SESSION_INFO"));
+    db().dialect().createTable(
+        db(), owner(), QStringLiteral("SESSION_INFO"),
+        db::parseColumnList(QStringLiteral("(USERID VARCHAR2(10), ACTION VARCHAR2(10), ACTION_TIME DATE, MACHINEIP "
+                                           "VARCHAR2(35), SOFTWARE VARCHAR2(10), MACHINENAME VARCHAR2(35))")));
+    db().dialect().dropColumn(db(), owner(), QStringLiteral("USERFILE"), QStringLiteral("MACHINEIP"));
+    db().dialect().addColumn(db(), owner(), QStringLiteral("USERFILE"),
+                             db::parseColumnDef(QStringLiteral("MACHINEIP VARCHAR2(100)")));
+    runStartUp(session);
+    repairForLogIn(session);
+    const Machine cloud{QStringLiteral("10.20.30.40"),
+                        QStringLiteral("ip-10-20-30-40.ap-south-1.compute.internal.backoffice.broker-name.example.co.in."
+                                       "workstations.mumbai.head-office.internal")};
+    ASSERT_GT(cloud.name.size(), 100);
+    auto& s = mainWindow().session();
+    EXPECT_EQ(LogIn(s, QStringLiteral("ADMIN"), QStringLiteral("SECRET1"), cloud, QStringLiteral("NSE")).result,
+              LogInResult::Accepted);
+    EXPECT_EQ(machineMark(QStringLiteral("ADMIN")).toString(), cloud.mark()) << "the whole mark is kept";
+    EXPECT_EQ(read(QStringLiteral("SELECT MACHINENAME FROM %1").arg(table("SESSION_INFO"))).toString(), cloud.name);
+    logOut(s);
+    EXPECT_EQ(count("SESSION_INFO", QStringLiteral("ACTION = 'LOGOUT' AND MACHINENAME = ?"), {cloud.name}), 1);
+}
+
+TEST_F(LogInTest, AnUnknownUserIsRefusedAfterTheSameWorkAsAWrongPassword) {
+    auto& s = mainWindow().session();
+    const struct {
+        const char* user;
+        const char* password;
+    } attempts[] = {{"ADMIN", "WRONG1"}, {"NOBODY", "WRONG1"}, {"ADMIN", "SECRET1"}};
+    for (const auto& a : attempts) {
+        const quint64 before = passwordDerivations();
+        LogIn(s, QString::fromLatin1(a.user), QString::fromLatin1(a.password), kHere, QStringLiteral("NSE"));
+        EXPECT_EQ(passwordDerivations() - before, 1u) << a.user << "/" << a.password;
+    }
 }
 
 TEST_F(LogInTest, TheUserIdComesFromDbIni) {

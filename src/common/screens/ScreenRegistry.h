@@ -34,7 +34,8 @@ public:
 // "StartUpdation"), filled once by the program from every subsystem. The
 // main menu and the toolbar open them; a window of an earlier subsystem opens
 // a later subsystem's window through here, by name. A menu item whose name
-// has nothing attached stays visible and greyed.
+// has nothing attached, or that opens nothing, stays visible and greyed
+// wherever it appears.
 class ScreenRegistry {
 public:
     // Makes the window, unparented; `inputs` are what the opener sets (the

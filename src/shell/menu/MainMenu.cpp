@@ -88,7 +88,7 @@ QString MainMenu::target(const MenuEntry& entry) const {
 bool MainMenu::available(const QString& opens, Show show) const {
     switch (show) {
     case Show::None:
-        return true;
+        return false;
     case Show::Action:
         return opens == QLatin1String(kLogOutAction) || registry_.hasAction(opens);
     default:
@@ -105,8 +105,10 @@ void MainMenu::refresh() {
         const bool locked = isLocked(rights_, caption);
         // The log-out stays reachable whatever the rights say.
         const bool logOut = entry.opens && qstrcmp(entry.opens, kLogOutAction) == 0;
-        items_.value(QLatin1String(entry.name))
-            ->setEnabled(logOut || (!entry.disabled && !locked && available(target(entry), entry.show)));
+        QAction* item = items_.value(QLatin1String(entry.name));
+        // A heading opens its menu; any other entry needs its window or action attached.
+        const bool opens = item->menu() || available(target(entry), entry.show);
+        item->setEnabled(logOut || (!entry.disabled && !locked && opens));
         if (!locked)
             continue;
         for (QAction* b : buttons_)

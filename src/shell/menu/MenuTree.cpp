@@ -191,7 +191,7 @@ const MenuEntry kMenu[] = {
     item("m_clntmerg", "Client Merging", "clntmerg", Modal),
     item("util_sm1", "Change Password", "FrmPasswordChange", Modeless),
     item("m_backup", "Backup Database", "backup", Modeless),
-    item("m_query", "Query Builder"),
+    item("m_query", "Query Builder", "querybld", Child),
     item("m_stupd", "Start Updation", "StartUpdation", Show::Action),
     item("mnuSecutity", "Security", "FrmSecurityNew", Modeless),
     item("m_oldbillupd", "Data Updation", "oldbillupd", Modal),

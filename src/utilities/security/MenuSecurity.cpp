@@ -3,6 +3,7 @@
 #include "UserAccounts.h"
 #include "common/LikePattern.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace velto::utilities {
@@ -69,19 +70,40 @@ void saveForAllUsers(const Session& s, const MenuRight& row) {
                    {sectype(row.flags), row.id, row.type});
 }
 
-void copyMenuRights(const Session& s, const QString& fromUser, const QString& toUser) {
+int copyMenuRights(const Session& s, const QString& fromUser, const QString& toUser) {
     auto& c = s.db();
+    const QString target = normalisedUserId(toUser);
+    struct Right {
+        QString id, caption, type;
+        QVariant flags;
+    };
+    QList<Right> rights;
+    QSet<QString> captions;
     db::Transaction work(c);
-    auto q = c.query(QStringLiteral("SELECT MNUNAME, SECTYPE FROM %1 WHERE UPPER(USERID) = ?").arg(rightsTable(s)),
-                     {normalisedUserId(fromUser)});
-    QList<std::pair<QString, QVariant>> rights;
-    while (q.next())
-        rights.append({q.text(0), q.value(1)});
-    for (const auto& [caption, flags] : rights)
-        c.execute(QStringLiteral("UPDATE %1 SET SECTYPE = ? WHERE MNUNAME = ? AND UPPER(USERID) = ?")
-                      .arg(rightsTable(s)),
-                  {flags, caption, normalisedUserId(toUser)});
+    {
+        auto q = c.query(QStringLiteral("SELECT MNUID, MNUNAME, MNUTYPE, SECTYPE FROM %1 WHERE UPPER(USERID) = ?")
+                             .arg(rightsTable(s)),
+                         {normalisedUserId(fromUser)});
+        while (q.next())
+            if (!captions.contains(q.text(1))) {  // the first row of a caption counts, as at log-in
+                captions.insert(q.text(1));
+                rights.append({q.text(0), q.text(1), q.text(2), q.value(3)});
+            }
+    }
+    int written = 0;
+    for (const Right& right : rights) {
+        const int updated = c.execute(
+            QStringLiteral("UPDATE %1 SET SECTYPE = ? WHERE MNUNAME = ? AND UPPER(USERID) = ?").arg(rightsTable(s)),
+            {right.flags, right.caption, target});
+        written += updated > 0
+                       ? updated
+                       : c.execute(QStringLiteral("INSERT INTO %1 (MNUID, MNUNAME, USERID, SECTYPE, MNUTYPE) "
+                                                  "VALUES (?, ?, ?, ?, ?)")
+                                       .arg(rightsTable(s)),
+                                   {right.id, right.caption, target, right.flags, right.type});
+    }
     work.commit();
+    return written;
 }
 
 }  // namespace velto::utilities

@@ -33,8 +33,9 @@ void saveMenuRights(const Session& s, const QString& userId, const QList<MenuRig
 // The same menu entry for every user: the full lock alone, or all five flags.
 void lockForAllUsers(const Session& s, const MenuRight& row);
 void saveForAllUsers(const Session& s, const MenuRight& row);
-// Gives `toUser` the flags `fromUser` holds, caption by caption; captions
-// the target has no row for are skipped. All or nothing.
-void copyMenuRights(const Session& s, const QString& fromUser, const QString& toUser);
+// Gives `toUser` the flags `fromUser` holds, caption by caption, creating
+// the rows the target lacks (a new user has none until his first log-in).
+// All or nothing; answers how many rows it wrote.
+int copyMenuRights(const Session& s, const QString& fromUser, const QString& toUser);
 
 }  // namespace velto::utilities

@@ -15,7 +15,9 @@ schema::Step column(const char* table, const char* declaration) {
 
 QList<schema::Step> userMaintenanceSteps() {
     return {column("USERFILE", "USEUNLOCKDAYS NUMBER(3)"), column("USERFILE", "BSEUNLOCKDAYS NUMBER(3)"),
-            column("USERFILE", "USER_DEF_IP VARCHAR2(15)")};
+            column("USERFILE", "USER_DEF_IP VARCHAR2(15)"),
+            // Written at a user's creation: of two rows of one id, the later is the one kept.
+            column("USERFILE", "USER_CREATE_DATE DATE")};
 }
 
 QList<schema::Step> clientFieldRightsSteps() {

@@ -8,7 +8,8 @@ namespace velto::utilities {
 // The columns and tables the user and rights screens add to a company that
 // lacks them, when they open.
 
-// User maintenance: the unlock days of USE and BSE, the log-in address.
+// User maintenance: the unlock days of USE and BSE, the log-in address,
+// the creation date.
 QList<schema::Step> userMaintenanceSteps();
 // The client-field rights: the table with every flag.
 QList<schema::Step> clientFieldRightsSteps();

@@ -1,5 +1,6 @@
 #include "UserAccounts.h"
 
+#include "PasswordPolicy.h"
 #include "common/Dictionary.h"
 #include "common/PasswordHash.h"
 
@@ -36,6 +37,12 @@ const char* const kUserRightsTables[] = {"CUMNUFILE", "CLNTSEC", "VOUUSERFILE", 
 
 }  // namespace
 
+QString userIdRefusal(const QString& userId) {
+    if (normalisedUserId(userId).size() > kUserIdWidth)
+        return QStringLiteral("Login Name can have at most %1 characters.").arg(kUserIdWidth);
+    return {};
+}
+
 std::optional<UserDetails> readUser(const Session& s, const QString& userId, const QString& exchange,
                                     const UserDetails& shown) {
     const QString daysColumn = unlockDaysColumn(exchange, false);
@@ -67,12 +74,22 @@ bool userExists(const Session& s, const QString& userId) {
                          {normalisedUserId(userId)});
 }
 
-SaveOutcome saveUser(const Session& s, const UserDetails& user, const QString& exchange) {
+SaveOutcome saveUser(const Session& s, const UserDetails& user, const QString& exchange, bool creating) {
     auto& c = s.db();
     const QString id = normalisedUserId(user.userId);
+    if (const QString refusal = userIdRefusal(id); !refusal.isEmpty())
+        throw std::invalid_argument(refusal.toStdString());
     const QString groups = user.allGroups ? QStringLiteral("ALL") : user.groupText;
     db::Transaction work(c);
-    if (!userExists(s, id)) {
+    // Saves of one id queue here, so that the test below sees what another
+    // administrator saved under it a moment ago.
+    c.lock(QStringLiteral("USERFILE:") + id);
+    const bool exists = userExists(s, id);
+    if (creating && exists)
+        return SaveOutcome::AlreadyExists;
+    if (!creating && !exists)
+        return SaveOutcome::NoSuchUser;
+    if (creating) {
         const QString daysColumn = unlockDaysColumn(exchange, true);
         db::Params params{id,
                           hashPassword(user.password),
@@ -81,17 +98,27 @@ SaveOutcome saveUser(const Session& s, const UserDetails& user, const QString& e
                           user.machineIp.toUpper(),
                           daysOrNull(user.voucherUnlockDays),
                           groups,
-                          user.defaultIp};
+                          user.defaultIp,
+                          c.serverNow()};
         QString columns, marks;
         if (!daysColumn.isEmpty()) {
             columns = QStringLiteral(", ") + daysColumn;
             marks = QStringLiteral(", ?");
             params.add(daysOrNull(user.exchangeUnlockDays));
         }
-        c.execute(QStringLiteral("INSERT INTO %1 (USERID, PASSWRD1, USERNAME, MULTILOGIN, MACHINEIP, UNLOCKVOU, "
-                                 "GRPCODE, USER_DEF_IP, RECORDID%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '01'%3)")
-                      .arg(users(s), columns, marks),
-                  params);
+        try {
+            c.execute(QStringLiteral("INSERT INTO %1 (USERID, PASSWRD1, USERNAME, MULTILOGIN, MACHINEIP, UNLOCKVOU, "
+                                     "GRPCODE, USER_DEF_IP, USER_CREATE_DATE, RECORDID%2) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '01'%3)")
+                          .arg(users(s), columns, marks),
+                      params);
+        } catch (const db::DbError& e) {
+            // The unique index of the ids refused it: another program, which
+            // takes no lock of ours, created the id first.
+            if (e.is(db::ora::UniqueViolated))
+                return SaveOutcome::AlreadyExists;
+            throw;
+        }
         work.commit();
         return SaveOutcome::Created;
     }
@@ -116,19 +143,34 @@ SaveOutcome saveUser(const Session& s, const UserDetails& user, const QString& e
     return SaveOutcome::Updated;
 }
 
-bool deleteUser(const Session& s, const QString& userId) {
+DeleteOutcome deleteUser(const Session& s, const QString& userId) {
     auto& c = s.db();
     const QString id = normalisedUserId(userId);
     db::Transaction work(c);
-    const bool deleted =
-        c.execute(QStringLiteral("DELETE FROM %1 WHERE UPPER(USERID) = ?").arg(users(s)), {id}) > 0;
+    // Deletions queue here: two administrators deleting each other at the
+    // same moment cannot both succeed.
+    c.lock(QStringLiteral("USERFILE:deletions"));
+    if (!userExists(s, id))
+        return DeleteOutcome::NoSuchUser;
+    const QString administrators =
+        QStringLiteral("SELECT 1 FROM %1 WHERE UPPER(USERID) %2 ? AND RECORDID1 = '00'").arg(users(s));
+    if (c.exists(administrators.arg(QStringLiteral("=")), {id}) &&
+        !c.exists(administrators.arg(QStringLiteral("<>")), {id}))
+        return DeleteOutcome::LastAdministrator;
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE UPPER(USERID) = ?").arg(users(s)), {id});
     for (const char* table : kUserRightsTables) {
         const QString name = QString::fromLatin1(table);
         if (TableExists(s, name))
             c.execute(QStringLiteral("DELETE FROM %1 WHERE UPPER(USERID) = ?").arg(s.table(name)), {id});
     }
     work.commit();
-    return deleted;
+    return DeleteOutcome::Deleted;
+}
+
+QString lastAdministratorMessage(const QString& userId) {
+    return QStringLiteral("%1 is the only administrator (level 00) and cannot be deleted: nobody could log in to "
+                          "manage the users then.")
+        .arg(normalisedUserId(userId));
 }
 
 QStringList userIds(const Session& s) {
@@ -149,6 +191,44 @@ bool passwordMatches(const Session& s, const QString& userId, const QString& typ
 void setPassword(const Session& s, const QString& userId, const QString& password) {
     s.db().execute(QStringLiteral("UPDATE %1 SET PASSWRD1 = ? WHERE UPPER(USERID) = ?").arg(users(s)),
                    {hashPassword(password), normalisedUserId(userId)});
+}
+
+PasswordReset resetPasswordForInstaller(const Session& s, const QString& userId, const QString& password) {
+    const QString id = normalisedUserId(userId);
+    if (id.isEmpty())
+        return {false, QStringLiteral("A user id is needed.")};
+    if (const QString refusal = userIdRefusal(id); !refusal.isEmpty())
+        return {false, refusal};
+    if (const QString refusal = passwordPolicyRefusal(password); !refusal.isEmpty())
+        return {false, refusal};
+    auto& c = s.db();
+    db::Transaction work(c);
+    c.lock(QStringLiteral("USERFILE:") + id);
+    const bool administered =
+        c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE RECORDID1 = '00'").arg(users(s)));
+    PasswordReset reset{true, QStringLiteral("The password of %1 is set.").arg(id)};
+    if (!userExists(s, id)) {
+        if (administered)
+            return {false, QStringLiteral("There is no user %1. Users are created by an administrator under "
+                                          "Utilities, Security.")
+                               .arg(id)};
+        c.execute(QStringLiteral("INSERT INTO %1 (USERID, USERNAME, PASSWRD1, RECORDID, RECORDID1, MULTILOGIN) "
+                                 "VALUES (?, ?, ?, '00', '00', 'N')")
+                      .arg(users(s)),
+                  {id, id, hashPassword(password)});
+        reset.message = QStringLiteral("%1 is created as the company's administrator, with this password.").arg(id);
+    } else {
+        setPassword(s, id, password);
+        if (!administered) {
+            c.execute(QStringLiteral("UPDATE %1 SET RECORDID = '00', RECORDID1 = '00' WHERE UPPER(USERID) = ?")
+                          .arg(users(s)),
+                      {id});
+            reset.message = QStringLiteral("The password of %1 is set, and %1 is the company's administrator again.")
+                                .arg(id);
+        }
+    }
+    work.commit();
+    return reset;
 }
 
 QDate dataLockDate(const Session& s, const QString& exchange) {

@@ -124,8 +124,7 @@ void Clntsec::cmdProceed_Click() {
     }
     try {
         if (copyClientFieldSecurity(session_, from, to) == 0) {
-            ui::inform(QStringLiteral("Validate"),
-                       QStringLiteral("Nothing copied: %1 has no security settings.").arg(from), this);
+            reportNothingCopied(from, this);
             return;
         }
         reportSecurityCopied(this);

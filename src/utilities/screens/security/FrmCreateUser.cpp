@@ -55,12 +55,12 @@ FrmCreateUser::FrmCreateUser(Session& session, QWidget* parent) : QDialog(parent
     mnuDelete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     mnuExit = options->addAction(QStringLiteral("Exit"), this, &FrmCreateUser::cmdExit_Click);
 
-    TxtLogonName = newBox(this);
+    TxtLogonName = newBox(this, kUserIdWidth);
     txtUserName = newBox(this);
     txtPassword = newPasswordBox(this);
     cboMultiLogin = new QComboBox(this);
     cboMultiLogin->addItems({QStringLiteral("Y"), QStringLiteral("N")});
-    txtMachineIp = newBox(this, 20);
+    txtMachineIp = newBox(this, kMachineMarkWidth);
     txtDefaultIp = newBox(this, 15);
     cboExchange = new QComboBox(this);
     txtDataLockDate = newBox(this, 10);
@@ -202,7 +202,8 @@ void FrmCreateUser::txtUnlockDays_LostFocus() { showUserLockDate(); }
 void FrmCreateUser::cmdSave_Click() {
     try {
         const UserDetails user = shownUser();
-        if (!user.password.isEmpty() || !userExists(session_, user.userId)) {
+        const bool exists = userExists(session_, user.userId);
+        if (!user.password.isEmpty() || !exists) {
             const QString refusal = passwordPolicyRefusal(user.password);
             if (!refusal.isEmpty()) {
                 ui::inform(QStringLiteral("Validate"), refusal, this);
@@ -216,11 +217,27 @@ void FrmCreateUser::cmdSave_Click() {
             clearUser();
             return;
         }
-        if (saveUser(session_, user, cboExchange->currentText()) == SaveOutcome::Created)
-            ui::messageBox(ui::applicationTitle(), QStringLiteral("User Created Successfully."), ui::Icon::None,
-                           ui::Buttons::Ok, this);
-        else
-            ui::inform(QStringLiteral("Message"), QStringLiteral("User Detail Updated Successfully"), this);
+        if (const QString refusal = userIdRefusal(user.userId); !refusal.isEmpty()) {
+            ui::inform(QStringLiteral("Validate"), refusal, this);
+            TxtLogonName->setFocus();
+            return;
+        }
+        switch (saveUser(session_, user, cboExchange->currentText(), !exists)) {
+            case SaveOutcome::Created:
+                ui::messageBox(ui::applicationTitle(), QStringLiteral("User Created Successfully."), ui::Icon::None,
+                               ui::Buttons::Ok, this);
+                break;
+            case SaveOutcome::Updated:
+                ui::inform(QStringLiteral("Message"), QStringLiteral("User Detail Updated Successfully"), this);
+                break;
+            case SaveOutcome::AlreadyExists:
+                // Somebody created the id meanwhile: the screen keeps what was typed.
+                ui::inform(QStringLiteral("Validate"), QStringLiteral("User already exists"), this);
+                return;
+            case SaveOutcome::NoSuchUser:
+                ui::inform(QStringLiteral("Validate"), QStringLiteral("User does not exist."), this);
+                return;
+        }
         clearUser();
     } catch (const std::exception& e) {
         ShowError(e);
@@ -231,9 +248,15 @@ void FrmCreateUser::cmdDelete_Click() {
     if (!ui::askYesNo(ui::applicationTitle(), QStringLiteral("Are you sure to delete this user?"), this))
         return;
     try {
-        if (!deleteUser(session_, TxtLogonName->text())) {
-            ui::inform(QStringLiteral("Validate"), QStringLiteral("User does not exist."), this);
-            return;
+        switch (deleteUser(session_, TxtLogonName->text())) {
+            case DeleteOutcome::NoSuchUser:
+                ui::inform(QStringLiteral("Validate"), QStringLiteral("User does not exist."), this);
+                return;
+            case DeleteOutcome::LastAdministrator:
+                ui::inform(QStringLiteral("Validate"), lastAdministratorMessage(TxtLogonName->text()), this);
+                return;
+            case DeleteOutcome::Deleted:
+                break;
         }
         ClearTextBoxes(this);
         ui::messageBox(ui::applicationTitle(), QStringLiteral("User deleted."), ui::Icon::None, ui::Buttons::Ok, this);

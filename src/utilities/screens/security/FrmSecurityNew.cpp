@@ -205,7 +205,10 @@ void FrmSecurityNew::cmdProceed_Click() {
                              cboToUser->currentText(), this))
         return;
     try {
-        copyMenuRights(session_, cboFromUser->currentText(), cboToUser->currentText());
+        if (copyMenuRights(session_, cboFromUser->currentText(), cboToUser->currentText()) == 0) {
+            reportNothingCopied(cboFromUser->currentText(), this);
+            return;
+        }
         reportSecurityCopied(this);
     } catch (const std::exception& e) {
         ShowError(e);

@@ -33,6 +33,11 @@ void reportSecurityCopied(QWidget* parent) {
                    ui::Buttons::Ok, parent);
 }
 
+void reportNothingCopied(const QString& fromUser, QWidget* parent) {
+    ui::inform(QStringLiteral("Validate"), QStringLiteral("Nothing copied: %1 has no security settings.").arg(fromUser),
+               parent);
+}
+
 void reportSecuritySaved(QWidget* parent) {
     ui::inform(QStringLiteral("Message"), QStringLiteral("Security Settings Successfully Saved"), parent);
 }

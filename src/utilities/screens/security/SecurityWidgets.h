@@ -23,6 +23,8 @@ void tickRowsWithCode(grid::Grid& grid, int checkCol, int codeCol, bool ticked);
 // chosen. True when the copy may go ahead.
 bool confirmSecurityCopy(const QString& question, const QString& fromUser, const QString& toUser, QWidget* parent);
 void reportSecurityCopied(QWidget* parent);
+// A copy from a user who has no settings of the kind: nothing was written.
+void reportNothingCopied(const QString& fromUser, QWidget* parent);
 void reportSecuritySaved(QWidget* parent);
 
 }  // namespace velto::utilities

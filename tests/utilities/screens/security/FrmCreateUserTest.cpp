@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <latch>
+#include <thread>
 
 using namespace velto;
 using namespace velto::utilities;
@@ -62,7 +64,8 @@ TEST_F(FrmCreateUserTest, OpensOnTheCurrentExchangeAndAddsTheMissingColumns) {
     EXPECT_EQ(w.cboExchange->count(), 4);
     EXPECT_EQ(w.cboExchange->currentText(), QStringLiteral("MCX"));
     EXPECT_EQ(w.txtDataLockDate->text(), QStringLiteral("10-01-2025"));
-    EXPECT_EQ(w.txtMachineIp->maxLength(), 20);
+    EXPECT_EQ(w.TxtLogonName->maxLength(), 10) << "USERFILE.USERID";
+    EXPECT_EQ(w.txtMachineIp->maxLength(), 300) << "a long host name's mark is shown and kept whole";
     EXPECT_EQ(w.txtDefaultIp->maxLength(), 15);
     EXPECT_EQ(w.txtPassword->echoMode(), QLineEdit::Password);
     EXPECT_EQ(w.mnuSave->shortcut(), QKeySequence(Qt::Key_F9));
@@ -283,6 +286,103 @@ TEST_F(FrmCreateUserTest, DeletingAUserTakesEveryRightOfHisIdWithHim) {
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("User does not exist."));
     EXPECT_EQ(w.TxtLogonName->text(), QStringLiteral("CLERK"));
+}
+
+TEST_F(FrmCreateUserTest, TheLoginNameHoldsWhatItsColumnHolds) {
+    UserDetails user;
+    user.userId = QStringLiteral("ABCDEFGHIJK");
+    user.userName = QStringLiteral("Too Long");
+    user.password = QStringLiteral("ABCD1");
+    EXPECT_EQ(userIdRefusal(user.userId), QStringLiteral("Login Name can have at most 10 characters."));
+    EXPECT_THROW(saveUser(session, user, QStringLiteral("NSE"), true), std::invalid_argument);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table("USERFILE"))), QStringList{"1"});
+    user.userId.chop(1);
+    EXPECT_EQ(saveUser(session, user, QStringLiteral("NSE"), true), SaveOutcome::Created);
+}
+
+TEST_F(FrmCreateUserTest, ACreationNeverOverwritesAUserSavedMeanwhile) {
+    // Another administrator creates CLERK after this screen found no such user.
+    UserDetails mine;
+    mine.userId = QStringLiteral("clerk");
+    mine.userName = QStringLiteral("Mine");
+    mine.password = QStringLiteral("MINE1");
+    UserDetails theirs = mine;
+    theirs.userName = QStringLiteral("Theirs");
+    theirs.password = QStringLiteral("THEIRS1");
+    Session other;
+    other.con3 = database.connect();
+    other.user = owner();
+    ASSERT_EQ(saveUser(other, theirs, QStringLiteral("NSE"), true), SaveOutcome::Created);
+    EXPECT_EQ(saveUser(session, mine, QStringLiteral("NSE"), true), SaveOutcome::AlreadyExists);
+    EXPECT_EQ(column("USERNAME"), QStringLiteral("Theirs"));
+    EXPECT_TRUE(verifyPassword(QStringLiteral("THEIRS1"), storedPassword()));
+
+    // An update of a user deleted meanwhile creates nobody.
+    ASSERT_EQ(deleteUser(other, QStringLiteral("CLERK")), DeleteOutcome::Deleted);
+    EXPECT_EQ(saveUser(session, mine, QStringLiteral("NSE"), false), SaveOutcome::NoSuchUser);
+    EXPECT_EQ(column("USERNAME"), QStringLiteral("<no row>"));
+}
+
+TEST_F(FrmCreateUserTest, TwoAdministratorsCreatingOneIdAtOnceMakeOneUser) {
+    std::latch ready(2);
+    SaveOutcome outcomes[2] = {SaveOutcome::NoSuchUser, SaveOutcome::NoSuchUser};
+    auto create = [&](int i) {
+        Session s;
+        s.con3 = database.connect();
+        s.user = owner();
+        UserDetails user;
+        user.userId = QStringLiteral("CLERK");
+        user.userName = QStringLiteral("Clerk %1").arg(i);
+        user.password = QStringLiteral("PASS%1x").arg(i);
+        ready.arrive_and_wait();
+        try {
+            outcomes[i] = saveUser(s, user, QStringLiteral("NSE"), true);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    };
+    std::thread first(create, 0), second(create, 1);
+    first.join();
+    second.join();
+    EXPECT_EQ((outcomes[0] == SaveOutcome::Created) + (outcomes[1] == SaveOutcome::Created), 1);
+    EXPECT_EQ((outcomes[0] == SaveOutcome::AlreadyExists) + (outcomes[1] == SaveOutcome::AlreadyExists), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UPPER(USERID) = 'CLERK'").arg(table("USERFILE"))),
+              QStringList{"1"});
+}
+
+TEST_F(FrmCreateUserTest, TheLastAdministratorStays) {
+    FrmCreateUser w(session);
+    w.TxtLogonName->setText(QStringLiteral("admin"));
+    dialogs.answers.push_back(ui::Answer::Yes);
+    w.cmdDelete_Click();
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("ADMIN is the only administrator (level 00) and cannot be deleted: "
+                                                  "nobody could log in to manage the users then."));
+    EXPECT_EQ(column("USERNAME", QStringLiteral("ADMIN")), QStringLiteral("Administrator"));
+    EXPECT_EQ(w.TxtLogonName->text(), QStringLiteral("admin")) << "the screen keeps what was typed";
+
+    // With a second administrator either may go, but not both at once.
+    addUser(QStringLiteral("BOSS"));
+    db().execute(QStringLiteral("UPDATE %1 SET RECORDID1 = '00' WHERE USERID = 'BOSS'").arg(table("USERFILE")));
+    std::latch ready(2);
+    DeleteOutcome outcomes[2] = {DeleteOutcome::NoSuchUser, DeleteOutcome::NoSuchUser};
+    auto remove = [&](int i) {
+        Session s;
+        s.con3 = database.connect();
+        s.user = owner();
+        ready.arrive_and_wait();
+        try {
+            outcomes[i] = deleteUser(s, i == 0 ? QStringLiteral("ADMIN") : QStringLiteral("BOSS"));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    };
+    std::thread first(remove, 0), second(remove, 1);
+    first.join();
+    second.join();
+    EXPECT_EQ((outcomes[0] == DeleteOutcome::Deleted) + (outcomes[1] == DeleteOutcome::Deleted), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE RECORDID1 = '00'").arg(table("USERFILE"))),
+              QStringList{"1"});
 }
 
 TEST_F(FrmCreateUserTest, ChangeSetsOrRemovesTheExchangeLockDate) {

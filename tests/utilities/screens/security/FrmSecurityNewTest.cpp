@@ -1,5 +1,6 @@
 #include "GridCells.h"
 #include "UserFixture.h"
+#include "common/MenuRights.h"
 #include "utilities/screens/security/Clntsec.h"
 #include "utilities/screens/security/FrmCreateUser.h"
 #include "utilities/screens/security/FrmSecurityNew.h"
@@ -163,23 +164,34 @@ TEST_F(FrmSecurityNewTest, ThePopupSetsOneEntryForEveryUser) {
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Security Settings Successfully Saved"));
 }
 
-TEST_F(FrmSecurityNewTest, CopiesRightsCaptionByCaption) {
-    // A third user has only some captions, one under another number.
+TEST_F(FrmSecurityNewTest, CopiesRightsCaptionByCaptionCreatingTheRowsTheTargetLacks) {
+    // A third user has only some captions, one under another number; a new
+    // user has none until his first log-in.
     addUser(QStringLiteral("AUDIT"));
+    addUser(QStringLiteral("NEWBIE"));
     right("AUDIT", "A05", "Client Master", "10000", "0");
     right("AUDIT", "B", "&Process", "10000", "1");
     FrmSecurityNew w(session);
+    const QStringList adminsRights = {"A|01111", "A01|01111", "A02|01111", "A10|01111", "B|01111", "B01|01111",
+                                      "K|01111"};
+    // The target's own rows keep their numbers.
+    const QStringList auditsRights = {"A|01111", "A02|01111", "A05|01111", "A10|01111", "B|01111", "B01|01111",
+                                      "K|01111"};
     const struct {
         const char* from;
         const char* to;
         ui::Answer answer;
         const char* text;
-        QStringList audit;
+        const char* target;
+        QStringList rights;
     } copies[] = {
-        {"ADMIN", "AUDIT", ui::Answer::No, "Are you sure to copy security", {"A05|10000", "B|10000"}},
-        {"ADMIN", "", ui::Answer::Yes, "Both userid's are Mandatory!", {"A05|10000", "B|10000"}},
-        {"ADMIN", "AUDIT", ui::Answer::Yes, "Security copied successfully.", {"A05|01111", "B|01111"}},
-        {"AUDIT", "AUDIT", ui::Answer::Yes, "Security copied successfully.", {"A05|01111", "B|01111"}},
+        {"ADMIN", "AUDIT", ui::Answer::No, "Are you sure to copy security", "AUDIT", {"A05|10000", "B|10000"}},
+        {"ADMIN", "", ui::Answer::Yes, "Both userid's are Mandatory!", "AUDIT", {"A05|10000", "B|10000"}},
+        {"NEWBIE", "AUDIT", ui::Answer::Yes, "Nothing copied: NEWBIE has no security settings.", "AUDIT",
+         {"A05|10000", "B|10000"}},
+        {"ADMIN", "AUDIT", ui::Answer::Yes, "Security copied successfully.", "AUDIT", auditsRights},
+        {"AUDIT", "AUDIT", ui::Answer::Yes, "Security copied successfully.", "AUDIT", auditsRights},
+        {"ADMIN", "NEWBIE", ui::Answer::Yes, "Security copied successfully.", "NEWBIE", adminsRights},
     };
     for (const auto& c : copies) {
         w.cboFromUser->setCurrentText(QString::fromLatin1(c.from));
@@ -187,9 +199,12 @@ TEST_F(FrmSecurityNewTest, CopiesRightsCaptionByCaption) {
         dialogs.answers.push_back(c.answer);
         w.cmdProceed_Click();
         EXPECT_EQ(dialogs.last().text, QString::fromLatin1(c.text)) << c.from << " to " << c.to;
-        EXPECT_EQ(rights("AUDIT"), c.audit) << c.from << " to " << c.to;
+        EXPECT_EQ(rights(c.target), c.rights) << c.from << " to " << c.to;
     }
     EXPECT_EQ(rights("CLERK").value(0), QStringLiteral("A|10000"));
+    // What the new user's log-in applies.
+    session.vars.loginUserId = QStringLiteral("NEWBIE");
+    EXPECT_EQ(readMenuRights(session).value(QStringLiteral("Client Master")), QStringLiteral("01111"));
 }
 
 TEST_F(FrmSecurityNewTest, OpensUserMaintenanceAndFollowsItsChanges) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestDatabase.h"
+#include "utilities/security/SecurityRepairs.h"
 
 #include <QStringList>
 
@@ -15,6 +16,8 @@ protected:
                                         QStringLiteral("USE")};
         session.currentExchange = QStringLiteral("MCX");
         session.vars.loginUserId = QStringLiteral("ADMIN");
+        // As user maintenance leaves USERFILE when it opens.
+        utilities::repairForUserMaintenance(session);
     }
 
     QString table(const char* name) const { return session.table(QString::fromLatin1(name)); }
