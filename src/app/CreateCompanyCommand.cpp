@@ -1,6 +1,6 @@
 #include "CreateCompanyCommand.h"
 
-#include "ConsoleInput.h"
+#include "CommandLine.h"
 #include "DemoCompany.h"
 #include "schema/upgrade/CompanyDatabase.h"
 #include "shell/Credentials.h"
@@ -13,23 +13,17 @@ namespace velto::app {
 int runCreateCompany(const QStringList& arguments, const QString& applicationFolder) {
     QTextStream err(stderr);
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("create-company"), QStringLiteral("Create a company database.")});
-    parser.addOption({QStringLiteral("app-dir"), QStringLiteral("Application folder."), QStringLiteral("folder")});
-    parser.addOption({QStringLiteral("data-source"), QStringLiteral("sqlite:<folder> or postgresql://..."),
-                      QStringLiteral("source")});
-    parser.addOption({QStringLiteral("owner"), QStringLiteral("Schema owner."), QStringLiteral("owner")});
-    parser.addOption({QStringLiteral("company"), QStringLiteral("Company name."), QStringLiteral("name")});
-    parser.addOption({QStringLiteral("admin"), QStringLiteral("Administrator's user id."), QStringLiteral("id")});
-    parser.addOption({QStringLiteral("admin-name"), QStringLiteral("Administrator's name."), QStringLiteral("name")});
-    parser.addOption({QStringLiteral("list-name"), QStringLiteral("Name in the database list."),
-                      QStringLiteral("name")});
-    parser.process(arguments);
-    for (const char* required : {"data-source", "owner", "company", "admin"}) {
-        if (!parser.isSet(QString::fromLatin1(required))) {
-            err << "--" << required << " is required\n";
-            return 2;
-        }
-    }
+    if (!readCommandLine(
+            parser, arguments, {QStringLiteral("create-company"), QStringLiteral("Create a company database.")},
+            {{QStringLiteral("data-source"), QStringLiteral("sqlite:<folder> or postgresql://..."),
+              QStringLiteral("source")},
+             {QStringLiteral("owner"), QStringLiteral("Schema owner."), QStringLiteral("owner")},
+             {QStringLiteral("company"), QStringLiteral("Company name."), QStringLiteral("name")},
+             {QStringLiteral("admin"), QStringLiteral("Administrator's user id."), QStringLiteral("id")},
+             {QStringLiteral("admin-name"), QStringLiteral("Administrator's name."), QStringLiteral("name")},
+             {QStringLiteral("list-name"), QStringLiteral("Name in the database list."), QStringLiteral("name")}},
+            {"data-source", "owner", "company", "admin"}))
+        return 2;
     try {
         schema::CompanySetup setup;
         setup.owner = parser.value(QStringLiteral("owner")).toUpper();

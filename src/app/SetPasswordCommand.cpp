@@ -1,6 +1,6 @@
 #include "SetPasswordCommand.h"
 
-#include "ConsoleInput.h"
+#include "CommandLine.h"
 #include "shell/ListedCompany.h"
 #include "shell/SchemaRepairs.h"
 #include "utilities/security/UserAccounts.h"
@@ -14,18 +14,12 @@ namespace velto::app {
 int runSetPassword(const QStringList& arguments, const QString& applicationFolder) {
     QTextStream err(stderr);
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("set-password"), QStringLiteral("Set a user's password.")});
-    parser.addOption({QStringLiteral("app-dir"), QStringLiteral("Application folder."), QStringLiteral("folder")});
-    parser.addOption({QStringLiteral("list-name"), QStringLiteral("The company's name in the database list."),
-                      QStringLiteral("name")});
-    parser.addOption({QStringLiteral("user"), QStringLiteral("The user's id."), QStringLiteral("id")});
-    parser.process(arguments);
-    for (const char* required : {"list-name", "user"}) {
-        if (!parser.isSet(QString::fromLatin1(required))) {
-            err << "--" << required << " is required\n";
-            return 2;
-        }
-    }
+    if (!readCommandLine(parser, arguments, {QStringLiteral("set-password"), QStringLiteral("Set a user's password.")},
+                         {{QStringLiteral("list-name"), QStringLiteral("The company's name in the database list."),
+                           QStringLiteral("name")},
+                          {QStringLiteral("user"), QStringLiteral("The user's id."), QStringLiteral("id")}},
+                         {"list-name", "user"}))
+        return 2;
     const QString userId = normalisedUserId(parser.value(QStringLiteral("user")));
     try {
         Session session;

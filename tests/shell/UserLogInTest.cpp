@@ -14,8 +14,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <latch>
-#include <thread>
 
 using namespace velto;
 using namespace velto::shell;
@@ -175,24 +173,11 @@ TEST_F(LogInTest, AnOrdinaryUsersFirstLogInIsLocked) {
 
 TEST_F(LogInTest, TwoLogInsAtOnceCannotBothPass) {
     addUser(QStringLiteral("CLERK"), QStringLiteral("pw1"), QStringLiteral("01"), QStringLiteral("N"));
-    std::latch ready(2);
     LogInResult results[2] = {LogInResult::InvalidUser, LogInResult::InvalidUser};
-    auto attempt = [&](int i) {
-        Session s;
-        s.con3 = database.connect();
-        s.user = owner();
-        s.vars.accUser = owner();
-        ready.arrive_and_wait();
+    test::atOnce(database, owner(), 2, [&](Session& s, int i) {
         const Machine machine{QStringLiteral("10.0.0.%1").arg(i + 1), QStringLiteral("pc%1").arg(i + 1)};
-        try {
-            results[i] = LogIn(s, QStringLiteral("CLERK"), QStringLiteral("pw1"), machine, QStringLiteral("NSE")).result;
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
-    };
-    std::thread first(attempt, 0), second(attempt, 1);
-    first.join();
-    second.join();
+        results[i] = LogIn(s, QStringLiteral("CLERK"), QStringLiteral("pw1"), machine, QStringLiteral("NSE")).result;
+    });
     const int accepted = (results[0] == LogInResult::Accepted) + (results[1] == LogInResult::Accepted);
     EXPECT_EQ(accepted, 1);
     EXPECT_TRUE(results[0] == LogInResult::MultipleLogin || results[1] == LogInResult::MultipleLogin);

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <atomic>
+#include <latch>
+#include <thread>
 #include <stdexcept>
 
 namespace velto::test {
@@ -177,6 +179,27 @@ std::unique_ptr<db::Connection> connectTo(const QString& dataSourceText) {
 }
 
 std::unique_ptr<db::Connection> TestDatabase::connect() const { return connectTo(dataSourceText_); }
+
+void atOnce(const TestDatabase& database, const QString& owner, int programs,
+            const std::function<void(Session&, int)>& work) {
+    std::latch ready(programs);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < programs; ++i)
+        threads.emplace_back([&, i] {
+            Session s;
+            s.con3 = database.connect();
+            s.user = owner;
+            s.vars.accUser = owner;
+            ready.arrive_and_wait();
+            try {
+                work(s, i);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+}
 
 DatabaseTest::DatabaseTest() {
     session.con3 = database.connect();

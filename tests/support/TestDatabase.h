@@ -6,6 +6,7 @@
 #include "schema/upgrade/CompanyDatabase.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace velto::test {
@@ -57,6 +58,12 @@ private:
     QString databaseName_;  // PostgreSQL
     std::unique_ptr<QTemporaryDir> folder_;  // SQLite
 };
+
+// Runs `work(session, i)` for i = 0 .. programs - 1 on threads of their own,
+// each on a session of its own connected to `database` under `owner`, all
+// released together from one barrier: programs racing for the same rows.
+void atOnce(const TestDatabase& database, const QString& owner, int programs,
+            const std::function<void(Session&, int)>& work);
 
 // A test with its own fresh company: `session` is connected to it as the
 // start-up would leave it (owner, data source, account), and dialogs are scripted.

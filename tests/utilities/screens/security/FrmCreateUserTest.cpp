@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <latch>
-#include <thread>
 
 using namespace velto;
 using namespace velto::utilities;
@@ -324,26 +322,14 @@ TEST_F(FrmCreateUserTest, ACreationNeverOverwritesAUserSavedMeanwhile) {
 }
 
 TEST_F(FrmCreateUserTest, TwoAdministratorsCreatingOneIdAtOnceMakeOneUser) {
-    std::latch ready(2);
     SaveOutcome outcomes[2] = {SaveOutcome::NoSuchUser, SaveOutcome::NoSuchUser};
-    auto create = [&](int i) {
-        Session s;
-        s.con3 = database.connect();
-        s.user = owner();
+    test::atOnce(database, owner(), 2, [&](Session& s, int i) {
         UserDetails user;
         user.userId = QStringLiteral("CLERK");
         user.userName = QStringLiteral("Clerk %1").arg(i);
         user.password = QStringLiteral("PASS%1x").arg(i);
-        ready.arrive_and_wait();
-        try {
-            outcomes[i] = saveUser(s, user, QStringLiteral("NSE"), true);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
-    };
-    std::thread first(create, 0), second(create, 1);
-    first.join();
-    second.join();
+        outcomes[i] = saveUser(s, user, QStringLiteral("NSE"), true);
+    });
     EXPECT_EQ((outcomes[0] == SaveOutcome::Created) + (outcomes[1] == SaveOutcome::Created), 1);
     EXPECT_EQ((outcomes[0] == SaveOutcome::AlreadyExists) + (outcomes[1] == SaveOutcome::AlreadyExists), 1);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UPPER(USERID) = 'CLERK'").arg(table("USERFILE"))),
@@ -364,22 +350,10 @@ TEST_F(FrmCreateUserTest, TheLastAdministratorStays) {
     // With a second administrator either may go, but not both at once.
     addUser(QStringLiteral("BOSS"));
     db().execute(QStringLiteral("UPDATE %1 SET RECORDID1 = '00' WHERE USERID = 'BOSS'").arg(table("USERFILE")));
-    std::latch ready(2);
     DeleteOutcome outcomes[2] = {DeleteOutcome::NoSuchUser, DeleteOutcome::NoSuchUser};
-    auto remove = [&](int i) {
-        Session s;
-        s.con3 = database.connect();
-        s.user = owner();
-        ready.arrive_and_wait();
-        try {
-            outcomes[i] = deleteUser(s, i == 0 ? QStringLiteral("ADMIN") : QStringLiteral("BOSS"));
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
-    };
-    std::thread first(remove, 0), second(remove, 1);
-    first.join();
-    second.join();
+    test::atOnce(database, owner(), 2, [&](Session& s, int i) {
+        outcomes[i] = deleteUser(s, i == 0 ? QStringLiteral("ADMIN") : QStringLiteral("BOSS"));
+    });
     EXPECT_EQ((outcomes[0] == DeleteOutcome::Deleted) + (outcomes[1] == DeleteOutcome::Deleted), 1);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE RECORDID1 = '00'").arg(table("USERFILE"))),
               QStringList{"1"});

@@ -1,4 +1,4 @@
-#include "ConsoleInput.h"
+#include "CommandLine.h"
 
 #include <QTextStream>
 #include <cstdio>
@@ -25,6 +25,21 @@ QString readPassword(const QString& prompt) {
         err << Qt::endl;
     }
     return password;
+}
+
+bool readCommandLine(QCommandLineParser& parser, const QStringList& arguments, const QCommandLineOption& command,
+                     const QList<QCommandLineOption>& options, std::initializer_list<const char*> required) {
+    parser.addOption(command);
+    parser.addOption({QStringLiteral("app-dir"), QStringLiteral("Application folder."), QStringLiteral("folder")});
+    parser.addOptions(options);
+    parser.process(arguments);
+    for (const char* option : required) {
+        if (!parser.isSet(QString::fromLatin1(option))) {
+            QTextStream(stderr) << "--" << option << " is required\n";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace velto::app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <initializer_list>
+
+namespace velto::app {
+
+// What the commands that run without a window share.
+
+// One line of standard input, the password of a command: not echoed when
+// standard input is a terminal (where `prompt` is shown first on standard
+// error), never taken from the command line.
+QString readPassword(const QString& prompt);
+
+// Reads the command line of the command `command` (its own option, the
+// options given and --app-dir). False, with the first missing one named on
+// standard error, unless every option of `required` is there.
+bool readCommandLine(QCommandLineParser& parser, const QStringList& arguments, const QCommandLineOption& command,
+                     const QList<QCommandLineOption>& options, std::initializer_list<const char*> required);
+
+}  // namespace velto::app
