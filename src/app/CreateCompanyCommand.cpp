@@ -1,6 +1,7 @@
 #include "CreateCompanyCommand.h"
 
 #include "CommandLine.h"
+#include "DeclaredSteps.h"
 #include "DemoCompany.h"
 #include "schema/upgrade/CompanyDatabase.h"
 #include "shell/Credentials.h"
@@ -36,11 +37,11 @@ int runCreateCompany(const QStringList& arguments, const QString& applicationFol
         const QString sourceText = parser.value(QStringLiteral("data-source"));
         const auto source = db::DataSource::parse(sourceText, applicationFolder);
         if (source.engine == db::Engine::Sqlite) {
-            schema::createSqliteCompany(source.folder, setup);
+            schema::createSqliteCompany(source.folder, setup, declaredSteps());
         } else {
             const auto account = shell::credentialSet(shell::Credentials::load(), 1);
             auto connection = db::Connection::open(source, account.account, account.password);
-            schema::createCompany(*connection, setup);
+            schema::createCompany(*connection, setup, declaredSteps());
         }
         const QString listName = parser.isSet(QStringLiteral("list-name")) ? parser.value(QStringLiteral("list-name"))
                                                                            : setup.companyName;

@@ -1,3 +1,4 @@
+#include "DeclaredSteps.h"
 #include "DemoCompany.h"
 
 #include "schema/upgrade/CompanyDatabase.h"
@@ -52,7 +53,7 @@ void createDemoCompany(const QString& applicationFolder, const DemoAdministrator
     setup.adminUserId = admin.userId;
     setup.adminName = admin.name;
     setup.adminPassword = admin.password;
-    schema::createSqliteCompany(QDir(applicationFolder).filePath(kDemoFolder), setup);
+    schema::createSqliteCompany(QDir(applicationFolder).filePath(kDemoFolder), setup, declaredSteps());
     appendToDbList(applicationFolder, kDemoListName, QStringLiteral("sqlite:") + kDemoFolder, kDemoOwner);
 }
 

@@ -1,5 +1,6 @@
 #include "AttachScreens.h"
 #include "CreateCompanyCommand.h"
+#include "DeclaredSteps.h"
 #include "DemoCompany.h"
 #include "SetPasswordCommand.h"
 #include "FirstRunDialog.h"
@@ -95,7 +96,7 @@ int main(int argc, char* argv[]) {
     if (QApplication::arguments().contains(QStringLiteral("--demo")) && !ensureDemoCompany(folder))
         return 1;
 
-    velto::shell::Main main(folder, velto::app::attachedScreens());
+    velto::shell::Main main(folder, velto::app::attachedScreens(), velto::app::declaredSteps());
     // After a duplicate-entry error the user sees the duplicates.
     velto::setDuplicateWindow([&main] {
         velto::Dup_Check window(main.session(), &main);

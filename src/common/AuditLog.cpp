@@ -71,7 +71,7 @@ void WriteActivityLog(const Session& s, const QString& topic, const QString& des
     const auto& context = c.sessionContext();
     c.execute(QStringLiteral("INSERT INTO %1 (LOG_ID, LOG_USER, LOG_IP, LOG_TOPIC, LOG_DATE, LOG_APP, LOG_DESC) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?)")
-                  .arg(s.table(QStringLiteral("USER_ACTIVITY_LOG"))),
+                  .arg(s.table(tables::USER_ACTIVITY_LOG)),
               {c.nextVal(s.user, kLogSequence), context.value(QLatin1String(kContextUser), QStringLiteral("SQL")),
                context.value(QLatin1String(kContextMachine)), topic.left(200), c.serverNow(),
                context.value(QLatin1String(kContextProgram), QLatin1String(kProgramName)), description.left(500)});

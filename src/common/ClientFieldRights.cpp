@@ -16,7 +16,7 @@ QString clientFieldColumns() {
 ClientFieldFlags clientFieldFlags(const Session& s, const QString& userId) {
     ClientFieldFlags flags;
     const auto row = s.db().queryRow(QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(USERID) = ?")
-                                         .arg(clientFieldColumns(), s.table(QStringLiteral("CLNTSEC"))),
+                                         .arg(clientFieldColumns(), s.table(tables::CLNTSEC)),
                                      {normalisedUserId(userId)});
     for (int i = 0; i < static_cast<int>(flags.size()); ++i)
         flags[i] = row ? row->text(i) != QLatin1String("F") : s.vars.compPrefix != QLatin1String("Q V");

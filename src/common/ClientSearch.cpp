@@ -39,10 +39,10 @@ QList<ClientRow> searchClients(const Session& s, const ClientSearch& search) {
     const bool bank = search.mode == kBankAccount;
     QString sql = bank ? QStringLiteral("SELECT p.PAR_NAME, b.CLIENTCODE, p.GROUPCLIENT, p.GROUPCODE, b.BANKACNO, "
                                         "b.BANKNAME, p.ITAXNO FROM %1 p JOIN %2 b ON p.PAR_CODE = b.CLIENTCODE")
-                             .arg(s.table(QStringLiteral("CUPARTYMST")), s.table(QStringLiteral("BANKDETAILS")))
+                             .arg(s.table(tables::CUPARTYMST), s.table(tables::BANKDETAILS))
                        : QStringLiteral("SELECT p.PAR_NAME, p.PAR_CODE, p.GROUPCLIENT, p.GROUPCODE, p.BANKACNO1, "
                                         "p.BANKNAME1, p.ITAXNO FROM %1 p")
-                             .arg(s.table(QStringLiteral("CUPARTYMST")));
+                             .arg(s.table(tables::CUPARTYMST));
     QStringList conditions;
     db::Params params;
     if (!bank)
@@ -73,7 +73,7 @@ QList<ClientRow> searchClients(const Session& s, const ClientSearch& search) {
 QStringList accountGroups(const Session& s) {
     QStringList groups;
     auto q = s.db().query(QStringLiteral("SELECT DISTINCT GROUPCODE FROM %1 WHERE GROUPCODE IS NOT NULL ORDER BY 1")
-                              .arg(s.table(QStringLiteral("CUPARTYMST"))));
+                              .arg(s.table(tables::CUPARTYMST)));
     while (q.next())
         groups << q.text(0);
     return groups;

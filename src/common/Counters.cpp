@@ -17,7 +17,7 @@ const QDate kLifelongCounter(2050, 3, 31);
 // first request of a key, which inserts the row.
 int drawCounter(const Session& s, const QDate& date, const QString& key) {
     auto& c = s.db();
-    const QString table = s.accTable(QStringLiteral("BILLNOFILE"));
+    const QString table = s.table(tables::BILLNOFILE);
     db::Transaction work(c);
     c.lock(QStringLiteral("%1/%2/%3").arg(table, date.toString(Qt::ISODate), key));
     int number = 1;
@@ -53,14 +53,14 @@ QString NextVoucherNo(const Session& s, const QString& seriesKey, const QString&
 
 bool BillExists(const Session& s, const QString& dateText) {
     return s.db().exists(
-        QStringLiteral("SELECT CLIENTID FROM %1 WHERE BDATE = ?").arg(s.table(QStringLiteral("CUBILL"))),
+        QStringLiteral("SELECT CLIENTID FROM %1 WHERE BDATE = ?").arg(s.table(tables::CUBILL)),
         {ToDbDate(dateText)});
 }
 
 double NextGstBillNo(const Session& s, const QString& prefix, const QString& stateCode, const QString& dateText) {
     auto& c = s.db();
     const QDate month = firstOfMonth(ToDbDate(dateText));
-    const QString table = s.accTable(QStringLiteral("PARTYTRN"));
+    const QString table = s.table(tables::PARTYTRN);
     db::Transaction work(c);
     c.lock(QStringLiteral("%1/GSTNO/%2/%3/%4").arg(table, month.toString(Qt::ISODate), stateCode, prefix));
     const QVariant last = c.scalar(QStringLiteral("SELECT MAX(GSTNO) FROM %1 WHERE WDATE >= ? AND WDATE < ? "

@@ -8,14 +8,14 @@ namespace velto {
 bool HasDuplicateContracts(const Session& s, const QString& dateText, const QString& exchange) {
     return s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXPIRYDATE >= ? GROUP BY EXCHANGE, CONTNAME "
                                         "HAVING COUNT(*) > 1")
-                             .arg(s.table(QStringLiteral("CUCONTRACTS"))),
+                             .arg(s.table(tables::CUCONTRACTS)),
                          {ToDbDate(dateText)});
 }
 
 bool HasDuplicatePrices(const Session& s, const QString& dateText, const QString& exchange) {
     return s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE WDATE = ? AND EXCHANGE = ? "
                                         "GROUP BY CONTNAME, STRIKEPRICE, OPTIONTYPE HAVING COUNT(*) > 1")
-                             .arg(s.table(QStringLiteral("CUDAILYPRICE"))),
+                             .arg(s.table(tables::CUDAILYPRICE)),
                          {ToDbDate(dateText), exchange});
 }
 
@@ -27,20 +27,20 @@ QString listingSql(const Session& s, DuplicateKind kind) {
         return QStringLiteral("SELECT a.CONTNAME, a.EXPIRYDATE FROM %1 a WHERE a.EXCHANGE = ? AND EXISTS "
                               "(SELECT 1 FROM %1 b WHERE b.EXCHANGE = a.EXCHANGE AND b.CONTNAME = a.CONTNAME "
                               "AND b.%2 > a.%2)")
-            .arg(s.table(QStringLiteral("CUCONTRACTS")), QLatin1String(db::kRowIdColumn));
+            .arg(s.table(tables::CUCONTRACTS), QLatin1String(db::kRowIdColumn));
     case DuplicateKind::ShortCode:
         return QStringLiteral("SELECT PARTY_CD, SHORTCODE FROM %1 WHERE EXCHANGE = ? AND SHORTCODE IN "
                               "(SELECT SHORTCODE FROM %1 WHERE EXCHANGE = ? AND SHORTCODE IS NOT NULL "
                               "GROUP BY SHORTCODE HAVING COUNT(*) > 1)")
-            .arg(s.table(QStringLiteral("CUPARTYMST_FIXES")));
+            .arg(s.table(tables::CUPARTYMST_FIXES));
     case DuplicateKind::ClosingRate:
         return QStringLiteral("SELECT CONTNAME FROM %1 WHERE EXCHANGE = ? AND WDATE = ? GROUP BY CONTNAME "
                               "HAVING COUNT(*) > 1")
-            .arg(s.table(QStringLiteral("CUDAILYPRICE")));
+            .arg(s.table(tables::CUDAILYPRICE));
     case DuplicateKind::UserId:
         return QStringLiteral("SELECT BRANCHCODE, RECORDTYPE FROM %1 WHERE EXCHANGE = ? "
                               "GROUP BY BRANCHCODE, RECORDTYPE HAVING COUNT(*) > 1")
-            .arg(s.table(QStringLiteral("CUBRANCHFILE")));
+            .arg(s.table(tables::CUBRANCHFILE));
     }
     return {};
 }

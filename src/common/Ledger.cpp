@@ -11,7 +11,7 @@ namespace velto {
 
 bool HasOpBalRight(const Session& s, const QString& groupDescription, const QString& userId) {
     return s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE UPPER(USERID) = UPPER(?) AND GROUPDES = ?")
-                             .arg(s.table(QStringLiteral("OPBALUSERFILE"))),
+                             .arg(s.table(tables::OPBALUSERFILE)),
                          {userId, groupDescription});
 }
 
@@ -19,7 +19,7 @@ void PostOpeningBalance(const Session& s, const QString& exchange, const QString
     if (!s.vars.finYrFrom.isValid())
         throw std::logic_error("The financial year of the company is not loaded.");
     auto& c = s.db();
-    const QString table = s.accTable(QStringLiteral("PARTYTRN"));
+    const QString table = s.table(tables::PARTYTRN);
     const double debit = amount < 0 ? roundDecimal(-amount, 2) : 0.0;
     const double credit = amount > 0 ? roundDecimal(amount, 2) : 0.0;
     db::Transaction work(c);
@@ -53,7 +53,7 @@ double GetLedgerBalance(const Session& s, const QString& accountCode, const QStr
         params.add(exchange);
     const QVariant sum = s.db().scalar(
         QStringLiteral("SELECT SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)) FROM %1 WHERE PARTY_CD = ? AND WDATE < ?%2")
-            .arg(s.accTable(QStringLiteral("PARTYTRN")),
+            .arg(s.table(tables::PARTYTRN),
                  allExchanges ? QString() : QStringLiteral(" AND EXCHANGE = ?")),
         params);
     return roundDecimal(sum.toDouble(), 2);

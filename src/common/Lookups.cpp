@@ -16,14 +16,14 @@ QString textOrEmpty(const Session& s, const QString& sql, const QString& code) {
 QString partyColumn(const Session& s, const char* column, const QString& partyCode) {
     return requireRow(s.db(),
                       QStringLiteral("SELECT %1 FROM %2 WHERE PAR_CODE = ?")
-                          .arg(QLatin1String(column), s.table(QStringLiteral("CUPARTYMST"))),
+                          .arg(QLatin1String(column), s.table(tables::CUPARTYMST)),
                       {partyCode})
         .text(0);
 }
 
-bool exists(const Session& s, const char* table, const QString& condition, const db::Params& params) {
+bool exists(const Session& s, const schema::Table& table, const QString& condition, const db::Params& params) {
     return s.db().exists(
-        QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(s.table(QLatin1String(table)), condition), params);
+        QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(s.table(table), condition), params);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ bool exists(const Session& s, const char* table, const QString& condition, const
 QString GetPartyName(const Session& s, const QString& partyCode) {
     return textOrEmpty(s,
                        QStringLiteral("SELECT PAR_NAME FROM %1 WHERE PAR_CODE = ?")
-                           .arg(s.table(QStringLiteral("CUPARTYMST"))),
+                           .arg(s.table(tables::CUPARTYMST)),
                        partyCode);
 }
 
@@ -45,7 +45,7 @@ QString GetPartyGstState(const Session& s, const QString& partyCode) {
     return textOrEmpty(s,
                        QStringLiteral("SELECT COALESCE(m.GSTSTATECODE, p.DEF_STCODE) FROM %1 m, %2 p "
                                       "WHERE m.PAR_CODE = ? AND m.STATECODE IS NOT NULL AND p.EXCHANGE = 'NSE'")
-                           .arg(s.table(QStringLiteral("CUPARTYMST")), s.table(QStringLiteral("CUPARA"))),
+                           .arg(s.table(tables::CUPARTYMST), s.table(tables::CUPARA)),
                        partyCode);
 }
 
@@ -53,24 +53,24 @@ QString GetBranchGstState(const Session& s, const QString& branchCode) {
     return textOrEmpty(s,
                        QStringLiteral("SELECT COALESCE(b.STCODE, p.DEF_STCODE) FROM %1 b, %2 p "
                                       "WHERE b.CODE = ? AND p.EXCHANGE = 'NSE'")
-                           .arg(s.table(QStringLiteral("BRANCHMST")), s.table(QStringLiteral("CUPARA"))),
+                           .arg(s.table(tables::BRANCHMST), s.table(tables::CUPARA)),
                        branchCode);
 }
 
 bool PartyExists(const Session& s, const QString& partyCode) {
-    return exists(s, "CUPARTYMST", QStringLiteral("PAR_CODE = ?"), {partyCode});
+    return exists(s, tables::CUPARTYMST, QStringLiteral("PAR_CODE = ?"), {partyCode});
 }
 
 bool PartyFixesExists(const Session& s, const QString& exchange, const QString& partyCode) {
-    return exists(s, "CUPARTYMST_FIXES", QStringLiteral("PARTY_CD = ? AND EXCHANGE = ?"), {partyCode, exchange});
+    return exists(s, tables::CUPARTYMST_FIXES, QStringLiteral("PARTY_CD = ? AND EXCHANGE = ?"), {partyCode, exchange});
 }
 
 bool BranchExists(const Session& s, const QString& branchCode) {
-    return exists(s, "BRANCHMST", QStringLiteral("CODE = ?"), {branchCode});
+    return exists(s, tables::BRANCHMST, QStringLiteral("CODE = ?"), {branchCode});
 }
 
 bool StateExists(const Session& s, const QString& stateCode) {
-    return exists(s, "STATEMST", QStringLiteral("CODE = ?"), {stateCode});
+    return exists(s, tables::STATEMST, QStringLiteral("CODE = ?"), {stateCode});
 }
 
 }  // namespace velto

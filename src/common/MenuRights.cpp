@@ -24,7 +24,7 @@ QString defaultRights(const QString& userLevel) {
 MenuRights readMenuRights(const Session& s) {
     MenuRights rights;
     auto q = s.db().query(
-        QStringLiteral("SELECT MNUNAME, SECTYPE FROM %1 WHERE USERID = ?").arg(s.table(QStringLiteral("CUMNUFILE"))),
+        QStringLiteral("SELECT MNUNAME, SECTYPE FROM %1 WHERE USERID = ?").arg(s.table(tables::CUMNUFILE)),
         {s.vars.loginUserId});
     while (q.next())
         if (!rights.contains(q.text(0)))
@@ -38,7 +38,7 @@ bool isLocked(const MenuRights& rights, const QString& caption) {
 
 bool GetMenuRights(Session& s, const QString& caption) {
     const auto row = s.db().queryRow(QStringLiteral("SELECT SECTYPE FROM %1 WHERE MNUNAME = ? AND USERID = ?")
-                                         .arg(s.table(QStringLiteral("CUMNUFILE"))),
+                                         .arg(s.table(tables::CUMNUFILE)),
                                      {caption, s.vars.loginUserId});
     if (row && !row->text(0).isEmpty())
         s.vars.menuLocked = menuFlags(row->text(0))[FullLock];

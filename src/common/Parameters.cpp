@@ -16,7 +16,7 @@ const QString kNse = QStringLiteral("NSE");
 // `columns` of the exchange's row (column names of this file only).
 std::optional<db::Row> exchangeRow(const Session& s, const QString& columns, const QString& exchange) {
     return s.db().queryRow(
-        QStringLiteral("SELECT %1 FROM %2 WHERE EXCHANGE = ?").arg(columns, s.table(QStringLiteral("CUPARA"))),
+        QStringLiteral("SELECT %1 FROM %2 WHERE EXCHANGE = ?").arg(columns, s.table(tables::CUPARA)),
         {exchange});
 }
 
@@ -30,7 +30,7 @@ db::Row requiredRow(const Session& s, const QString& columns, const QString& exc
 // The value of the first row; the company-wide columns hold the same in every row.
 std::optional<db::Row> firstRow(const Session& s, const QString& column) {
     return s.db().queryRow(
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY EXCHANGE").arg(column, s.table(QStringLiteral("CUPARA"))));
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY EXCHANGE").arg(column, s.table(tables::CUPARA)));
 }
 
 QString textOrEmpty(const std::optional<db::Row>& row) { return row ? row->text(0) : QString(); }
@@ -47,7 +47,7 @@ double cessRate(const Session& s, const QDate& day, const QString& exchange, con
         return 0;
     const QVariant rate = s.db().scalar(
         QStringLiteral("SELECT COALESCE(SBCTAXPER, 0) FROM %1 WHERE SBCTAXTYPE = ? AND DATEFROM <= ? AND DATETO >= ?")
-            .arg(s.table(QStringLiteral("SBCSTAXMST"))),
+            .arg(s.table(tables::SBCSTAXMST)),
         {row.text(1), day, day});
     return rate.isNull() ? 0 : rate.toDouble();
 }
@@ -128,7 +128,7 @@ QString GetContVouNoFlag(const Session& s, const QString& exchange) {
 QString GetSeriesMonthly(const Session& s, const QString& key) {
     const QVariant monthly = s.db().scalar(
         QStringLiteral("SELECT COALESCE(MONTHLY, 'Y') FROM %1 WHERE COALESCE(VOUTYPE, '') || COALESCE(SERIES, '') = ?")
-            .arg(s.accTable(QStringLiteral("VOU_SERIES"))),
+            .arg(s.table(tables::VOU_SERIES)),
         {key});
     return monthly.isNull() ? QStringLiteral("Y") : monthly.toString();
 }
@@ -139,6 +139,11 @@ double GetKkcRate(const Session& s, const QDate& day, const QString& exchange) {
 
 double GetSbcRate(const Session& s, const QDate& day, const QString& exchange) {
     return cessRate(s, day, exchange, "SBCAPPDATE", "SBCCONTROLCODE");
+}
+
+QList<schema::Step> parameterSteps() {
+    return {schema::addColumn(0, tables::CUPARA.text(), QStringLiteral("CLEARING_STARTDATE DATE")),
+            schema::addColumn(0, tables::CUPARA.text(), QStringLiteral("CLEARING_HOUSE VARCHAR2(10)"))};
 }
 
 bool IsClearingStarted(Session& s, const QDate& day) {
@@ -153,7 +158,7 @@ void LoadTaxParams(Session& s, const QString& exchange) {
     auto& v = s.vars;
     if (exchange == QLatin1String("All")) {
         const QVariant size =
-            s.db().scalar(QStringLiteral("SELECT DISTINCT RPTSIZE FROM %1").arg(s.table(QStringLiteral("CUPARA"))));
+            s.db().scalar(QStringLiteral("SELECT DISTINCT RPTSIZE FROM %1").arg(s.table(tables::CUPARA)));
         if (size.isNull())
             throw db::DbError(db::ora::NullFetched, QStringLiteral("fetched column value is NULL: RPTSIZE"));
         v.reportSize = size.toString();

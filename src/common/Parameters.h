@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Session.h"
+#include "schema/Step.h"
 
 namespace velto {
 
@@ -34,6 +35,10 @@ QString GetSeriesMonthly(const Session& s, const QString& key);
 // exchange's parameter row must exist.
 double GetKkcRate(const Session& s, const QDate& day, const QString& exchange);
 double GetSbcRate(const Session& s, const QDate& day, const QString& exchange);
+
+// The parameter columns these getters read that neither the core tables nor
+// "Start Updation" give a company: the clearing start and house.
+QList<schema::Step> parameterSteps();
 
 // Whether clearing charges (stamp duty on buys) apply on `day`, by the NSE
 // row's start date; leaves the clearing house ("NSE" before the start) or the

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Identifier.h"
+#include "schema/Tables.h"
 
 #include <QDate>
 #include <QString>
@@ -59,9 +60,9 @@ struct Session {
     bool connected() const { return con3 && con3->isOpen(); }
     // The open connection; throws DbError (not connected) when there is none.
     db::Connection& db() const;
-    // OWNER.TABLE of the session's schema owner, and of the ledger's owner.
-    QString table(const QString& name) const { return db::qualified(user, name); }
-    QString accTable(const QString& name) const { return db::qualified(vars.accUser, name); }
+    // OWNER.TABLE of a table of the catalogue, under the owner it belongs to:
+    // the session's schema owner, the ledger's owner, or the installation's.
+    QString table(const schema::Table& t) const;
 };
 
 }  // namespace velto

@@ -11,6 +11,10 @@ const QString kSystem = QStringLiteral("SYSTEM");
 const QString kSysadm = QStringLiteral("SYSADM");
 const QString kMigrations = QString::fromLatin1(kMigrationTable);
 
+// A table of the ledger's owner goes there whatever the step says: the
+// catalogue knows its owner.
+Owner placed(const QString& table, Owner given) { return given == Owner::Schema ? ownerOf(table) : given; }
+
 }  // namespace
 
 Context::Context(db::Connection& c, QString schemaOwner, QString ledgerOwner)
@@ -77,7 +81,8 @@ void Context::forget() {
     columns_.clear();
 }
 
-Step addColumn(int line, const QString& table, const QString& column, Owner owner) {
+Step addColumn(int line, const QString& table, const QString& column, Owner given) {
+    const Owner owner = placed(table, given);
     const db::ColumnDef def = db::parseColumnDef(column);
     Step s;
     s.line = line;
@@ -89,7 +94,8 @@ Step addColumn(int line, const QString& table, const QString& column, Owner owne
     return s;
 }
 
-Step widenColumn(int line, const QString& table, const QString& column, Owner owner) {
+Step widenColumn(int line, const QString& table, const QString& column, Owner given) {
+    const Owner owner = placed(table, given);
     const db::ColumnDef def = db::parseColumnDef(column);
     Step s;
     s.line = line;
@@ -102,17 +108,19 @@ Step widenColumn(int line, const QString& table, const QString& column, Owner ow
 }
 
 Step dropColumn(int line, const QString& table, const QString& column) {
+    const Owner owner = ownerOf(table);
     Step s;
     s.line = line;
     s.statement = [=](const Context& ctx) {
-        return QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(ctx.table(Owner::Schema, table), column);
+        return QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(ctx.table(owner, table), column);
     };
-    s.needed = [=](Context& ctx) { return ctx.hasColumn(Owner::Schema, table, column); };
-    s.apply = [=](Context& ctx) { ctx.db().dialect().dropColumn(ctx.db(), ctx.owner(Owner::Schema), table, column); };
+    s.needed = [=](Context& ctx) { return ctx.hasColumn(owner, table, column); };
+    s.apply = [=](Context& ctx) { ctx.db().dialect().dropColumn(ctx.db(), ctx.owner(owner), table, column); };
     return s;
 }
 
-Step createTable(int line, const QString& table, const QString& columns, Owner owner) {
+Step createTable(int line, const QString& table, const QString& columns, Owner given) {
+    const Owner owner = placed(table, given);
     const QList<db::ColumnDef> defs = db::parseColumnList(columns);
     Step s;
     s.line = line;
@@ -124,7 +132,9 @@ Step createTable(int line, const QString& table, const QString& columns, Owner o
     return s;
 }
 
-Step copyTable(int line, const QString& table, const QString& source, Rows rows, Owner owner, Owner sourceOwner) {
+Step copyTable(int line, const QString& table, const QString& source, Rows rows, Owner given, Owner givenSource) {
+    const Owner owner = placed(table, given);
+    const Owner sourceOwner = placed(source, givenSource);
     Step s;
     s.line = line;
     s.statement = [=](const Context& ctx) {
@@ -143,23 +153,25 @@ Step copyTable(int line, const QString& table, const QString& source, Rows rows,
 }
 
 Step createIndex(int line, const QString& index, const QString& table, const QString& column) {
+    const Owner owner = ownerOf(table);
     Step s;
     s.line = line;
     s.statement = [=](const Context& ctx) {
         return QStringLiteral("CREATE INDEX %1 ON %2(%3)")
-            .arg(ctx.table(Owner::Schema, index), ctx.table(Owner::Schema, table), column);
+            .arg(ctx.table(owner, index), ctx.table(owner, table), column);
     };
     s.needed = [=](Context& ctx) {
-        return ctx.hasTable(Owner::Schema, table) &&
-               !ctx.db().dialect().indexExists(ctx.db(), ctx.owner(Owner::Schema), index);
+        return ctx.hasTable(owner, table) &&
+               !ctx.db().dialect().indexExists(ctx.db(), ctx.owner(owner), index);
     };
     s.apply = [=](Context& ctx) {
-        ctx.db().dialect().createIndex(ctx.db(), ctx.owner(Owner::Schema), index, table, {column});
+        ctx.db().dialect().createIndex(ctx.db(), ctx.owner(owner), index, table, {column});
     };
     return s;
 }
 
 Step insertRow(int line, const QString& table, const QList<std::pair<QString, QVariant>>& values) {
+    const Owner owner = ownerOf(table);
     QStringList columns, placeholders, conditions, shown;
     db::Params params;
     for (const auto& [column, value] : values) {
@@ -174,17 +186,17 @@ Step insertRow(int line, const QString& table, const QList<std::pair<QString, QV
     s.line = line;
     s.statement = [=](const Context& ctx) {
         return QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
-            .arg(ctx.table(Owner::Schema, table), columns.join(QLatin1Char(',')), shown.join(QLatin1Char(',')));
+            .arg(ctx.table(owner, table), columns.join(QLatin1Char(',')), shown.join(QLatin1Char(',')));
     };
     s.needed = [=](Context& ctx) {
-        return ctx.hasTable(Owner::Schema, table) &&
+        return ctx.hasTable(owner, table) &&
                !ctx.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2")
-                                    .arg(ctx.table(Owner::Schema, table), conditions.join(QStringLiteral(" AND "))),
+                                    .arg(ctx.table(owner, table), conditions.join(QStringLiteral(" AND "))),
                                 params);
     };
     s.apply = [=](Context& ctx) {
         ctx.db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                             .arg(ctx.table(Owner::Schema, table), columns.join(QStringLiteral(", ")),
+                             .arg(ctx.table(owner, table), columns.join(QStringLiteral(", ")),
                                   placeholders.join(QStringLiteral(", "))),
                          params);
     };

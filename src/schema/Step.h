@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tables.h"
 #include "platform/db/ColumnDef.h"
 #include "platform/db/Connection.h"
 
@@ -12,14 +13,6 @@
 
 namespace velto::schema {
 
-// Whose table a step works on.
-enum class Owner {
-    Schema,  // the company's schema owner
-    Ledger,  // the owner of the ledger tables: the schema owner, or SYSADM when the accounts are kept in common
-    System,  // the installation's SYSTEM owner
-    Sysadm,  // the common accounts owner
-};
-
 // What the steps of one run work on: the connection, the owners, and what the
 // dictionary said until the last step that may have changed the schema.
 class Context {
@@ -30,6 +23,7 @@ public:
     QString owner(Owner o) const;
     // OWNER.TABLE, ready for SQL.
     QString table(Owner o, const QString& name) const;
+    QString table(const Table& t) const { return table(t.owner, t.text()); }
 
     bool hasOwner(Owner o);
     bool hasTable(Owner o, const QString& table);
@@ -61,8 +55,9 @@ struct Step {
     bool atomic = false;
 };
 
-// The building blocks of the catalogue. Tables are the schema owner's unless an
-// owner is given; columns are declared as the original declared them
+// The building blocks of the catalogue. Tables are under the owner the table
+// catalogue gives them (the schema owner's when it does not list them) unless
+// another owner is given; columns are declared as the original declared them
 // ("DEMVAL NUMBER(14,2)", "FLAG VARCHAR2(1) DEFAULT 'N'"). A step on a table
 // that is not there has nothing to do: such a table is created by the screen
 // that uses it, and the next run brings it up to date. Tables are created only

@@ -38,8 +38,11 @@ constexpr int kSecondMs = 1000;
 constexpr int kStatusTicks = 10;
 }  // namespace
 
-Main::Main(QString applicationFolder, ScreenRegistry screens, QWidget* parent)
-    : QMainWindow(parent), applicationFolder_(std::move(applicationFolder)), registry_(std::move(screens)) {
+Main::Main(QString applicationFolder, ScreenRegistry screens, QList<schema::Step> declaredSteps, QWidget* parent)
+    : QMainWindow(parent),
+      applicationFolder_(std::move(applicationFolder)),
+      registry_(std::move(screens)),
+      declaredSteps_(std::move(declaredSteps)) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Currency Velto"));
     mdiArea_ = new QMdiArea(this);
@@ -129,7 +132,7 @@ bool Main::showDatabaseSelection() {
 }
 
 void Main::startSession(QDialog& selection) {
-    applyCompanyContext(runStartUp(session_));
+    applyCompanyContext(runStartUp(session_, declaredSteps_));
     session_.log1 = true;
     // The selection is done with once the company is set up: only the log-in shows.
     selection.hide();

@@ -29,7 +29,10 @@ class Main : public QMainWindow {
 public:
     // `applicationFolder` holds "dblist.dbl" and the files of the installation;
     // `screens` are the windows and actions the program attached for the menu.
-    explicit Main(QString applicationFolder, ScreenRegistry screens = {}, QWidget* parent = nullptr);
+    // `declaredSteps` are the tables and columns the subsystems declare, run
+    // at every start-up.
+    explicit Main(QString applicationFolder, ScreenRegistry screens = {}, QList<schema::Step> declaredSteps = {},
+                  QWidget* parent = nullptr);
     ~Main() override;
 
     Session& session() { return session_; }
@@ -99,6 +102,7 @@ private:
     QMdiArea* mdiArea_ = nullptr;
     bool ending_ = false;
     ScreenRegistry registry_;
+    QList<schema::Step> declaredSteps_;
     MainMenu* menu_ = nullptr;
     frmAbout* about_ = nullptr;
     PictureForm* picture_ = nullptr;

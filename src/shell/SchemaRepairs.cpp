@@ -177,6 +177,8 @@ QList<Step> companyTableSteps() {
     };
 }
 
+QList<Step> declaredSteps() { return startUpSteps() + logInSteps() + companyTableSteps(); }
+
 void repairForStartUp(const Session& s) { ensure(s, startUpSteps()); }
 void ensureMenuRightsTable(const Session& s) { ensure(s, menuRightsTableSteps()); }
 void repairForLogIn(const Session& s) { ensure(s, logInSteps()); }

@@ -21,6 +21,10 @@ QList<schema::Step> logInSteps();
 // the colour table (seeded with the default colour).
 QList<schema::Step> companyTableSteps();
 
+// Everything above: what the shell declares for a new company and for the
+// start-up of an old one.
+QList<schema::Step> declaredSteps();
+
 void repairForStartUp(const Session& s);
 void ensureMenuRightsTable(const Session& s);
 void repairForLogIn(const Session& s);

@@ -6,7 +6,7 @@ void writeSessionLog(Session& s, const QString& action) {
     auto& c = s.db();
     c.execute(QStringLiteral("INSERT INTO %1 (USERID, ACTION, ACTION_TIME, MACHINEIP, SOFTWARE, MACHINENAME) "
                              "VALUES (?, ?, ?, ?, ?, ?)")
-                  .arg(s.table(QStringLiteral("SESSION_INFO"))),
+                  .arg(s.table(tables::SESSION_INFO)),
               {s.vars.loginUserId.toUpper(), action, c.serverNow(), s.vars.machineIp,
                QString::fromLatin1(kSoftwareTag), s.vars.machineName});
 }
@@ -18,7 +18,7 @@ void logOut(Session& s) {
     } closeAtEnd{s};
     writeSessionLog(s, QStringLiteral("LOGOUT"));
     s.db().execute(
-        QStringLiteral("UPDATE %1 SET MACHINEIP = NULL WHERE UPPER(USERID) = ?").arg(s.table(QStringLiteral("USERFILE"))),
+        QStringLiteral("UPDATE %1 SET MACHINEIP = NULL WHERE UPPER(USERID) = ?").arg(s.table(tables::USERFILE)),
         {s.vars.loginUserId.toUpper()});
 }
 

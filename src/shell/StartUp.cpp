@@ -6,6 +6,7 @@
 #include "common/AuditLog.h"
 #include "common/CompanySwitch.h"
 #include "common/Dictionary.h"
+#include "common/SchemaSteps.h"
 #include "platform/db/Dialect.h"
 #include "shell/menu/MenuTree.h"
 
@@ -23,7 +24,7 @@ QString newBillSystem(const Session& s) {
         return QStringLiteral("N");
     const auto row = s.db().queryRow(
         QStringLiteral("SELECT LINKNAME, DBUSER FROM %1 WHERE EXCHANGE = 'NSE' AND SEP_DB = 'Y'")
-            .arg(db::qualified(kSystem, QStringLiteral("DBMAST"))));
+            .arg(s.table(tables::DBMAST)));
     if (!row || row->text(0).isEmpty())
         return QStringLiteral("N");
     const QString owner = row->isNull(1) ? kSysadm : row->text(1);
@@ -34,20 +35,20 @@ QString newBillSystem(const Session& s) {
 void renameMenuRights(const Session& s) {
     ensureMenuRightsTable(s);
     s.db().execute(QStringLiteral("UPDATE %1 SET MNUNAME = ? WHERE MNUNAME LIKE 'Quaterly%'")
-                       .arg(s.table(QStringLiteral("CUMNUFILE"))),
+                       .arg(s.table(tables::CUMNUFILE)),
                    {menuEntry(QStringLiteral("m_quaterly"))->captionText()});
 }
 
 QColor backgroundColour(const Session& s) {
     const auto row = s.db().queryRow(
-        QStringLiteral("SELECT CLR FROM %1 WHERE FLAG = 'Y'").arg(s.table(QStringLiteral("COLOR"))));
+        QStringLiteral("SELECT CLR FROM %1 WHERE FLAG = 'Y'").arg(s.table(tables::COLOR)));
     return colourOf(row ? row->text(0) : kDefaultColour);
 }
 
 QStringList exchangesOf(const Session& s) {
     QStringList list;
     auto q = s.db().query(
-        QStringLiteral("SELECT EXCHANGE FROM %1 ORDER BY EXCHANGE").arg(s.table(QStringLiteral("CUPARA"))));
+        QStringLiteral("SELECT EXCHANGE FROM %1 ORDER BY EXCHANGE").arg(s.table(tables::CUPARA)));
     while (q.next())
         list << q.text(0);
     return list;
@@ -78,7 +79,7 @@ QColor colourOf(const QString& clr) {
     return QColor(int(value & 0xff), int((value >> 8) & 0xff), int((value >> 16) & 0xff));
 }
 
-CompanyContext runStartUp(Session& s) {
+CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared) {
     repairForStartUp(s);
     auto& v = s.vars;
     v.newBillSys = newBillSystem(s);
@@ -88,7 +89,7 @@ CompanyContext runStartUp(Session& s) {
     const auto company = s.db().queryRow(
         QStringLiteral("SELECT COMPANY, ADD1, ADD2, ADD3, ADD4, FINYRFROM, FINYRTO, COALESCE(DEFAULTEXCHANGE, 'NSE'), "
                        "COALESCE(VOU_SYSADM, 'N') FROM %1 ORDER BY EXCHANGE")
-            .arg(s.table(QStringLiteral("CUPARA"))));
+            .arg(s.table(tables::CUPARA)));
     if (company) {
         ctx.companyRead = true;
         v.companyName = company->text(0);
@@ -120,6 +121,8 @@ CompanyContext runStartUp(Session& s) {
         ctx.accountsInSysadm = company->text(8) == QLatin1String("Y");
         v.accUser = ctx.accountsInSysadm ? kSysadm : s.user;
     }
+    // What the program's subsystems declare, once the ledger's owner is known.
+    ensure(s, declared);
     ctx.optionMtmPosting = matchesCompany(v, {QStringLiteral("YUX*"), QStringLiteral("JUV*"), QStringLiteral("COR*")});
     copyParameterTable(s);
     return ctx;

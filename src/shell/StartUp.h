@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StatusLine.h"
+#include "schema/Step.h"
 
 #include <QColor>
 
@@ -29,7 +30,9 @@ struct CompanyContext {
 // client change log and colour tables, the copy of the parameter table.
 // A NULL company name reads as empty; a colour table without a row in use
 // gives the default colour.
-CompanyContext runStartUp(Session& s);
+// Then the steps the program's subsystems declare (`declared`), once the
+// ledger's owner is known.
+CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared = {});
 
 // The main window's colour of a "&H..." text (blue, green, red from the high
 // byte down); the default colour for anything else.

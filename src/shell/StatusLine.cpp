@@ -6,7 +6,7 @@ BillDeletionLine latestBillDeletion(const Session& s) {
     const auto row = s.db().queryRow(
         QStringLiteral("SELECT REMARK, TRADEDATE, USERID, CHNGDATE, CHNGTIME, EXCHANGE FROM %1 "
                        "WHERE REMARK LIKE '%BILL' ORDER BY CHNGDATE DESC NULLS LAST, CHNGTIME DESC NULLS LAST")
-            .arg(s.table(QStringLiteral("CURRENT_STATUS"))));
+            .arg(s.table(tables::CURRENT_STATUS)));
     if (!row)
         return {};
     auto day = [&](int column) { return row->date(column).toString(QStringLiteral("dd-MM-yyyy")); };

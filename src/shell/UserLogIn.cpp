@@ -26,7 +26,7 @@ struct Candidate {
 // The user's row whose password matches, among the rows of the id in any case.
 std::optional<Candidate> matchingUser(const Session& s, const QString& userId, const QString& password) {
     auto q = s.db().query(QStringLiteral("SELECT USERID, PASSWRD1 FROM %1 WHERE UPPER(USERID) = ?")
-                              .arg(s.table(QStringLiteral("USERFILE"))),
+                              .arg(s.table(tables::USERFILE)),
                           {userId.toUpper()});
     bool known = false;
     while (q.next()) {
@@ -68,7 +68,7 @@ LogInOutcome LogIn(Session& s, const QString& userId, const QString& password, c
     if (!candidate)
         return {};
     auto& c = s.db();
-    const QString users = s.table(QStringLiteral("USERFILE"));
+    const QString users = s.table(tables::USERFILE);
     const QString upperId = candidate->userId.toUpper();
 
     db::Transaction work(c);

@@ -17,7 +17,7 @@ QString menuId(char letter, int counter) {
 
 void CreateUserMenus(const Session& s) {
     auto& c = s.db();
-    const QString table = s.table(QStringLiteral("CUMNUFILE"));
+    const QString table = s.table(tables::CUMNUFILE);
     const QString& user = s.vars.loginUserId;
     QSet<QString> present;
     {

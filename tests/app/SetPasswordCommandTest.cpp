@@ -53,7 +53,7 @@ protected:
                             QStringLiteral("NSE"))
             .result;
     }
-    QString users() const { return session.table(QStringLiteral("USERFILE")); }
+    QString users() const { return session.table(tables::USERFILE); }
 
     QTemporaryDir appFolder;
 };

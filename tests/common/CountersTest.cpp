@@ -11,14 +11,6 @@ namespace {
 
 class CountersTest : public test::DatabaseTest {
 protected:
-    void SetUp() override {
-        // What the schema upgrade adds to an older company.
-        test::ensureTable(db(), owner(), QStringLiteral("VOU_SERIES"),
-                          QStringLiteral("(SERIES VARCHAR2(50), VOUTYPE VARCHAR2(10), MONTHLY VARCHAR2(1) DEFAULT 'Y')"));
-        test::ensureColumns(db(), owner(), QStringLiteral("PARTYTRN"),
-                            QStringLiteral("GSTNO NUMBER(14), GSTBILLNO VARCHAR2(50), DEALING_STATECD VARCHAR2(10)"));
-    }
-
     // A second program on the same company.
     Session otherProgram() const {
         Session s;
@@ -31,11 +23,11 @@ protected:
     static void postInvoice(const Session& s, const char* billNo, const char* state, const QDate& day, double serial) {
         s.db().execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, WDATE, GSTBILLNO, DEALING_STATECD, GSTNO) "
                                       "VALUES ('C1', ?, ?, ?, ?)")
-                           .arg(s.accTable(QStringLiteral("PARTYTRN"))),
+                           .arg(s.table(tables::PARTYTRN)),
                        {day, QString::fromLatin1(billNo), QString::fromLatin1(state), serial});
     }
 
-    QString billNoFile() const { return session.accTable(QStringLiteral("BILLNOFILE")); }
+    QString billNoFile() const { return session.table(tables::BILLNOFILE); }
 };
 
 TEST_F(CountersTest, BillNumbersRunPerTypeAndDay) {
@@ -62,7 +54,7 @@ TEST_F(CountersTest, BillNumbersRunPerTypeAndDay) {
 TEST_F(CountersTest, VoucherSeriesRunPerMonthUnlessTheSeriesSaysNot) {
     db().execute(QStringLiteral("INSERT INTO %1 (VOUTYPE, SERIES, MONTHLY) VALUES ('BP', 'HDFC', 'N'), "
                                 "('BR', 'HDFC', NULL), ('JV', 'A', 'Y')")
-                     .arg(session.accTable(QStringLiteral("VOU_SERIES"))));
+                     .arg(session.table(tables::VOU_SERIES)));
     const struct {
         const char* key;
         const char* date;
@@ -174,7 +166,7 @@ TEST_F(CountersTest, TwoProgramsPostingInvoicesNeverShareASerial) {
     for (auto& program : programs)
         program.join();
     auto q = db().query(QStringLiteral("SELECT COUNT(DISTINCT GSTNO), COUNT(*), MAX(GSTNO) FROM %1")
-                            .arg(session.accTable(QStringLiteral("PARTYTRN"))));
+                            .arg(session.table(tables::PARTYTRN)));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.integer(0), 2 * kInvoices);
     EXPECT_EQ(q.integer(1), 2 * kInvoices);
@@ -182,7 +174,7 @@ TEST_F(CountersTest, TwoProgramsPostingInvoicesNeverShareASerial) {
 }
 
 TEST_F(CountersTest, BillExistsForADateWithBills) {
-    db().execute(QStringLiteral("INSERT INTO %1 (BDATE, CLIENTID) VALUES (?, 'C1')").arg(session.table(QStringLiteral("CUBILL"))),
+    db().execute(QStringLiteral("INSERT INTO %1 (BDATE, CLIENTID) VALUES (?, 'C1')").arg(session.table(tables::CUBILL)),
                  {QDate(2024, 4, 1)});
     EXPECT_TRUE(BillExists(session, QStringLiteral("01-04-2024")));
     EXPECT_FALSE(BillExists(session, QStringLiteral("02-04-2024")));

@@ -10,11 +10,11 @@ protected:
     void SetUp() override {
         db().execute(QStringLiteral("INSERT INTO %1 (USERID, MCXUNLOCKDAYS, NCDEXUNLOCKDAYS, UNLOCKVOU) VALUES "
                                     "('CLERK', NULL, NULL, NULL), ('SENIOR', 2, 5, 10)")
-                         .arg(session.table(QStringLiteral("USERFILE"))));
+                         .arg(session.table(tables::USERFILE)));
         setLockDate(march31);
     }
     void setLockDate(const QDate& day) {
-        db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ?").arg(session.table(QStringLiteral("CUPARA"))),
+        db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ?").arg(session.table(tables::CUPARA)),
                      {day});
     }
     bool locked(const QDate& day, const char* user, const char* exchange) {
@@ -58,7 +58,7 @@ TEST_F(DataLockTest, TradeLockFailsWithoutItsRows) {
         const char* user;
         const char* exchange;
     } cases[] = {{"NOBODY", "NSE"}, {"CLERK", "nse"}, {"CLERK", "NCDEX"}};
-    db().execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = 'MCX'").arg(session.table(QStringLiteral("CUPARA"))));
+    db().execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = 'MCX'").arg(session.table(tables::CUPARA)));
     for (const auto& c : cases)
         EXPECT_THROW(locked(march31, c.user, c.exchange), db::DbError) << c.user << " " << c.exchange;
     EXPECT_THROW(locked(march31, "CLERK", "MCX"), db::DbError);
@@ -82,7 +82,7 @@ TEST_F(DataLockTest, VouchersAreLockedBeforeTheUsersLockDate) {
 
 TEST_F(DataLockTest, VoucherLockKeepsTheLastLockDate) {
     db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = NULL WHERE EXCHANGE = 'BSE'")
-                     .arg(session.table(QStringLiteral("CUPARA"))));
+                     .arg(session.table(tables::CUPARA)));
     EXPECT_TRUE(voucherLocked("NSE", QDate(2025, 1, 1), "CLERK"));
     EXPECT_FALSE(voucherLocked("BSE", QDate(2025, 1, 1), "CLERK")) << "no lock date";
     EXPECT_EQ(session.vars.lockDate, march31) << "left as it was";

@@ -11,25 +11,25 @@ class DuplicateChecksTest : public test::DatabaseTest {
 protected:
     void contract(const char* exchange, const char* name, const QDate& expiry) {
         db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, CONTNAME, EXPIRYDATE) VALUES (?, ?, ?)")
-                         .arg(session.table(QStringLiteral("CUCONTRACTS"))),
+                         .arg(session.table(tables::CUCONTRACTS)),
                      {QString::fromLatin1(exchange), QString::fromLatin1(name), expiry});
     }
     void price(const char* exchange, const QDate& day, const char* name, const QVariant& strike, const char* type,
                const QDate& expiry = {}) {
         db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, WDATE, CONTNAME, STRIKEPRICE, OPTIONTYPE, EXPIRYDATE) "
                                     "VALUES (?, ?, ?, ?, ?, ?)")
-                         .arg(session.table(QStringLiteral("CUDAILYPRICE"))),
+                         .arg(session.table(tables::CUDAILYPRICE)),
                      {QString::fromLatin1(exchange), day, QString::fromLatin1(name), strike,
                       QString::fromLatin1(type), expiry});
     }
     void shortCode(const char* exchange, const char* party, const char* code) {
         db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, PARTY_CD, SHORTCODE) VALUES (?, ?, ?)")
-                         .arg(session.table(QStringLiteral("CUPARTYMST_FIXES"))),
+                         .arg(session.table(tables::CUPARTYMST_FIXES)),
                      {QString::fromLatin1(exchange), QString::fromLatin1(party), QString::fromLatin1(code)});
     }
     void userId(const char* exchange, const char* code, const char* kind) {
         db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, BRANCHCODE, RECORDTYPE) VALUES (?, ?, ?)")
-                         .arg(session.table(QStringLiteral("CUBRANCHFILE"))),
+                         .arg(session.table(tables::CUBRANCHFILE)),
                      {QString::fromLatin1(exchange), QString::fromLatin1(code), QString::fromLatin1(kind)});
     }
     QList<QStringList> list(DuplicateKind kind, const char* exchange, const char* date = "") {

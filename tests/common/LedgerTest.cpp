@@ -12,11 +12,9 @@ namespace {
 class LedgerTest : public test::DatabaseTest {
 protected:
     void SetUp() override {
-        // The start-up repairs add the segment to an older ledger.
-        test::ensureColumns(db(), owner(), QStringLiteral("PARTYTRN"), QStringLiteral("SEGMENT VARCHAR2(10)"));
         session.vars.finYrFrom = QDate(2024, 4, 1);
     }
-    QString ledger() const { return session.accTable(QStringLiteral("PARTYTRN")); }
+    QString ledger() const { return session.table(tables::PARTYTRN); }
     void post(const char* account, const char* exchange, const QDate& day, double debit, double credit) {
         db().execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, EXCHANGE, WDATE, DEBIT, CREDIT) VALUES (?, ?, ?, ?, ?)")
                          .arg(ledger()),
@@ -31,7 +29,7 @@ protected:
 
 TEST_F(LedgerTest, OpeningBalanceRightsByUserAndGroup) {
     db().execute(QStringLiteral("INSERT INTO %1 (USERID, GROUPDES) VALUES ('clerk', 'SUNDRY DEBTORS')")
-                     .arg(session.table(QStringLiteral("OPBALUSERFILE"))));
+                     .arg(session.table(tables::OPBALUSERFILE)));
     EXPECT_TRUE(HasOpBalRight(session, QStringLiteral("SUNDRY DEBTORS"), QStringLiteral("CLERK")));
     EXPECT_TRUE(HasOpBalRight(session, QStringLiteral("SUNDRY DEBTORS"), QStringLiteral("Clerk")));
     EXPECT_FALSE(HasOpBalRight(session, QStringLiteral("Sundry Debtors"), QStringLiteral("CLERK")));

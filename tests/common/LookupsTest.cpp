@@ -9,30 +9,22 @@ namespace {
 class LookupsTest : public test::DatabaseTest {
 protected:
     void SetUp() override {
-        // Columns the schema upgrade adds to an older company.
-        addColumn("CUPARTYMST", "RMCODE VARCHAR2(10)");
-        addColumn("CUPARTYMST", "GSTSTATECODE VARCHAR2(10)");
-        addColumn("CUPARA", "DEF_STCODE VARCHAR2(10)");
-        addColumn("BRANCHMST", "STCODE VARCHAR2(10)");
         db().execute(QStringLiteral("UPDATE %1 SET DEF_STCODE = CASE EXCHANGE WHEN 'NSE' THEN '27' ELSE '07' END")
-                         .arg(session.table(QStringLiteral("CUPARA"))));
-        const QString clients = session.table(QStringLiteral("CUPARTYMST"));
+                         .arg(session.table(tables::CUPARA)));
+        const QString clients = session.table(tables::CUPARTYMST);
         const QString insert = QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME, BRANCHIND, RMCODE, GROUPCODE, "
                                               "STATECODE, GSTSTATECODE) VALUES (?, ?, ?, ?, ?, ?, ?)")
                                    .arg(clients);
         db().execute(insert, {"A001", "Asha Traders", "MUM", "RM1", "SUNDRY DEBTORS", "MH", "24"});
         db().execute(insert, {"A002", QVariant(), QVariant(), QVariant(), QVariant(), "MH", QVariant()});
         db().execute(insert, {"A003", "No State", "DEL", "RM2", "CLIENTS", QVariant(), "07"});
-        const QString branches = session.table(QStringLiteral("BRANCHMST"));
+        const QString branches = session.table(tables::BRANCHMST);
         db().execute(QStringLiteral("INSERT INTO %1 (CODE, STCODE) VALUES ('MUM', '27'), ('DEL', NULL), ('GOA', '30')")
                          .arg(branches));
         db().execute(QStringLiteral("INSERT INTO %1 (CODE, NAME) VALUES ('MH', 'Maharashtra')")
-                         .arg(session.table(QStringLiteral("STATEMST"))));
+                         .arg(session.table(tables::STATEMST)));
         db().execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, EXCHANGE) VALUES ('A001', 'NSE')")
-                         .arg(session.table(QStringLiteral("CUPARTYMST_FIXES"))));
-    }
-    void addColumn(const char* table, const char* column) {
-        test::ensureColumns(db(), owner(), QString::fromLatin1(table), QString::fromLatin1(column));
+                         .arg(session.table(tables::CUPARTYMST_FIXES)));
     }
 };
 
@@ -81,7 +73,7 @@ TEST_F(LookupsTest, LookUpsOfClientsAndBranches) {
 }
 
 TEST_F(LookupsTest, GstStatesWithoutADefault) {
-    const QString para = session.table(QStringLiteral("CUPARA"));
+    const QString para = session.table(tables::CUPARA);
     db().execute(QStringLiteral("UPDATE %1 SET DEF_STCODE = NULL WHERE EXCHANGE = 'NSE'").arg(para));
     EXPECT_EQ(outcome(GetPartyGstState, session, "A002"), QStringLiteral("!"));
     EXPECT_EQ(outcome(GetBranchGstState, session, "DEL"), QStringLiteral("!"));

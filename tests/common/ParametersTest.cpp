@@ -10,31 +10,11 @@ using namespace velto;
 
 namespace {
 
-// Parameter columns that later versions of the schema carry.
-const char* const kLaterColumns[] = {
-    "TAX1CONTROL VARCHAR2(10)",  "TAX2CONTROL VARCHAR2(10)",   "TAX3CONTROL VARCHAR2(10)",
-    "TAX4CONTROL VARCHAR2(10)",  "STAX_TAX1 VARCHAR2(10)",     "STAX_TAX2 VARCHAR2(10)",
-    "STAX_TAX3 VARCHAR2(10)",    "STAXSTAMP_CONTROL VARCHAR2(10)", "BATCH_TIME_RIR VARCHAR2(50)",
-    "LOCAL_IP_RIR VARCHAR2(50)", "NOT_CR_CONTRA VARCHAR2(1)",  "CONT_VOUNO VARCHAR2(1)",
-    "KKCAPPDATE DATE",           "KKCCONTROLCODE VARCHAR2(10)", "SBCAPPDATE DATE",
-    "SBCCONTROLCODE VARCHAR2(10)", "CLEARING_STARTDATE DATE",  "CLEARING_HOUSE VARCHAR2(10)",
-    "STAMP_BUY_STARTDATE DATE",  "STAMP_BUY_TYPE VARCHAR2(1)",
-};
-
 class ParametersTest : public test::DatabaseTest {
 protected:
-    void SetUp() override {
-        for (const char* column : kLaterColumns)
-            test::ensureColumns(db(), owner(), QStringLiteral("CUPARA"), QString::fromLatin1(column));
-        test::ensureTable(db(), owner(), QStringLiteral("SBCSTAXMST"),
-                          QStringLiteral("(EXCHANGE VARCHAR2(10), SBCTAXTYPE VARCHAR2(10), DATEFROM DATE, "
-                                         "DATETO DATE, SBCTAXPER NUMBER(14,2))"));
-        test::ensureTable(db(), owner(), QStringLiteral("VOU_SERIES"),
-                          QStringLiteral("(VOUTYPE VARCHAR2(5), SERIES VARCHAR2(5), MONTHLY VARCHAR2(1))"));
-    }
     void set(const QString& exchange, const QString& column, const QVariant& value) {
         db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE EXCHANGE = ?")
-                         .arg(session.table(QStringLiteral("CUPARA")), column),
+                         .arg(session.table(tables::CUPARA), column),
                      {value, exchange});
     }
     static QString failure(const std::function<void()>& call) {
@@ -86,11 +66,11 @@ TEST_F(ParametersTest, GettersReadTheirExchangesRow) {
     EXPECT_EQ(GetDefaultExchange(session), QStringLiteral("NSE"));
 
     db().execute(QStringLiteral("INSERT INTO %1 (VOUTYPE, SERIES, MONTHLY) VALUES ('JV', 'A', 'N'), ('BV', 'B', NULL)")
-                     .arg(session.table(QStringLiteral("VOU_SERIES"))));
+                     .arg(session.table(tables::VOU_SERIES)));
     EXPECT_EQ(GetSeriesMonthly(session, QStringLiteral("JVA")), QStringLiteral("N"));
     EXPECT_EQ(GetSeriesMonthly(session, QStringLiteral("BVB")), QStringLiteral("Y"));
 
-    db().execute(QStringLiteral("DELETE FROM %1").arg(session.table(QStringLiteral("CUPARA"))));
+    db().execute(QStringLiteral("DELETE FROM %1").arg(session.table(tables::CUPARA)));
     EXPECT_EQ(GetNotCrContra(session), QStringLiteral("N"));
     EXPECT_EQ(failure([&] { GetDefaultExchange(session); }), QLatin1String(db::ora::NoDataFound));
 }
@@ -99,7 +79,7 @@ TEST_F(ParametersTest, CessRatesFromTheirFirstDay) {
     set(NSE, QStringLiteral("KKCCONTROLCODE"), QStringLiteral("KKC"));
     db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, SBCTAXTYPE, DATEFROM, DATETO, SBCTAXPER) VALUES "
                                 "('BSE', 'KKC', ?, ?, 0.5), ('BSE', 'KKC', ?, ?, NULL)")
-                     .arg(session.table(QStringLiteral("SBCSTAXMST"))),
+                     .arg(session.table(tables::SBCSTAXMST)),
                  {QDate(2016, 6, 1), QDate(2017, 6, 30), QDate(2018, 1, 1), QDate(2018, 12, 31)});
     EXPECT_EQ(GetKkcRate(session, QDate(2016, 6, 1), NSE), 0) << "no first day";
     set(NSE, QStringLiteral("KKCAPPDATE"), QDate(2016, 6, 1));
@@ -156,7 +136,7 @@ TEST_F(ParametersTest, TaxParametersOfAnExchange) {
     EXPECT_TRUE(v.fosttOnBillSet) << "kept from the exchange loaded before";
     EXPECT_EQ(v.fosttOnBillDate, QDate(2015, 4, 2));
 
-    db().execute(QStringLiteral("UPDATE %1 SET RPTSIZE = 'A4'").arg(session.table(QStringLiteral("CUPARA"))));
+    db().execute(QStringLiteral("UPDATE %1 SET RPTSIZE = 'A4'").arg(session.table(tables::CUPARA)));
     LoadTaxParams(session, QStringLiteral("All"));
     EXPECT_EQ(v.reportSize, QStringLiteral("A4"));
     EXPECT_EQ(v.staxPay, QStringLiteral("PAY")) << "\"All\" loads the report size only";
@@ -170,7 +150,7 @@ TEST_F(ParametersTest, TheMailPasswordComesBackInClearAsTheMailLayerReadsIt) {
     const QString password = QStringLiteral("Mail#Pass 24");
     db().execute(QStringLiteral("UPDATE %1 SET SMTPSERVER = 'smtps://mail.broker.in', SMTPUSERID = 'bo@broker.in', "
                                 "SMTPASSWORD = ?")
-                     .arg(session.table(QStringLiteral("CUPARA"))),
+                     .arg(session.table(tables::CUPARA)),
                  {secrets::protect(password)});
     EXPECT_EQ(GetSmtpPassword(session), password);
     EXPECT_EQ(GetSmtpPassword(session), mail::companyMailAccount(db(), owner()).password);

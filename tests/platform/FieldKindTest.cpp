@@ -9,7 +9,7 @@ TEST_F(FieldKinds, ColumnsAndExpressionsReportWhatTheyHold) {
     db().dialect().createTable(db(), owner(), QStringLiteral("KINDS"),
                                db::parseColumnList(QStringLiteral(
                                    "(D DATE, N NUMBER(15,2), I NUMBER(10), T VARCHAR2(10), C CHAR(2))")));
-    const QString table = session.table(QStringLiteral("KINDS"));
+    const QString table = db::qualified(session.user, QStringLiteral("KINDS"));
     db().execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(table),
                  {QDate(2024, 4, 5), 1.5, 3, QStringLiteral("x"), QStringLiteral("ab")});
     auto q = db().query(

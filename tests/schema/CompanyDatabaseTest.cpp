@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "app/DeclaredSteps.h"
 #include "common/PasswordHash.h"
 #include "platform/db/Dialect.h"
 #include "schema/CoreTables.h"
@@ -16,7 +17,7 @@ TEST_F(CompanyDatabaseTest, AFreshCompanyHasItsCoreTablesParametersAndAdministra
     EXPECT_EQ(db().nextVal(owner(), QStringLiteral("SYSDBSEQUENCE")), 1);
 
     auto q = db().query(QStringLiteral("SELECT EXCHANGE, COMPANY, FINYRFROM, FINYRTO, DEFAULTEXCHANGE FROM %1 ORDER BY EXCHANGE")
-                            .arg(session.table(QStringLiteral("CUPARA"))));
+                            .arg(session.table(tables::CUPARA)));
     QStringList exchanges;
     while (q.next()) {
         exchanges << q.text(0);
@@ -28,7 +29,7 @@ TEST_F(CompanyDatabaseTest, AFreshCompanyHasItsCoreTablesParametersAndAdministra
     EXPECT_EQ(exchanges, (QStringList{"BSE", "MCX", "NSE", "USE"}));
 
     auto admin = db().queryRow(QStringLiteral("SELECT USERID, PASSWRD1, RECORDID1 FROM %1")
-                                   .arg(session.table(QStringLiteral("USERFILE"))));
+                                   .arg(session.table(tables::USERFILE)));
     ASSERT_TRUE(admin);
     EXPECT_EQ(admin->text(0), QStringLiteral("ADMIN"));
     EXPECT_EQ(admin->text(2), QStringLiteral("00"));
@@ -37,7 +38,7 @@ TEST_F(CompanyDatabaseTest, AFreshCompanyHasItsCoreTablesParametersAndAdministra
 
 TEST_F(CompanyDatabaseTest, ACompanyIsNeverCreatedTwiceOrHalfWay) {
     schema::CompanySetup again = test::testCompany();
-    EXPECT_THROW(schema::createCompany(db(), again), std::invalid_argument);
+    EXPECT_THROW(schema::createCompany(db(), again, app::declaredSteps()), std::invalid_argument);
 
     schema::CompanySetup other = test::testCompany();
     other.owner = QStringLiteral("SECOND");
@@ -57,10 +58,10 @@ TEST_F(CompanyDatabaseTest, ACompanyIsNeverCreatedTwiceOrHalfWay) {
     for (const auto& c : spoilers) {
         schema::CompanySetup s = other;
         c.spoil(s);
-        EXPECT_ANY_THROW(schema::createCompany(db(), s));
+        EXPECT_ANY_THROW(schema::createCompany(db(), s, app::declaredSteps()));
     }
     EXPECT_FALSE(db().dialect().tableExists(db(), QStringLiteral("SECOND"), QStringLiteral("CUPARA")));
-    schema::createCompany(db(), other);
+    schema::createCompany(db(), other, app::declaredSteps());
     EXPECT_TRUE(db().dialect().tableExists(db(), QStringLiteral("SECOND"), QStringLiteral("USERFILE")));
 }
 

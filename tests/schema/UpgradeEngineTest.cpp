@@ -95,4 +95,53 @@ TEST_F(UpgradeEngineTest, TheStatementsOfAnAtomicStepTakeEffectTogetherOrNotAtAl
     EXPECT_FALSE(db().inTransaction());
 }
 
+TEST_F(UpgradeEngineTest, EnsureAddsWhatIsMissingOnceAndCountsAnotherWorkstationsChange) {
+    Context ctx(db(), owner(), owner());
+    const QList<Step> steps = {addColumn(0, "T", "NEWFLAG VARCHAR2(1)"),
+                               then(createTable(0, "T2", "(CODE VARCHAR2(10))"), [this](Context& c) {
+                                   db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES ('SEED')")
+                                                    .arg(c.table(Owner::Schema, QStringLiteral("T2"))));
+                               })};
+    EXPECT_EQ(ensure(ctx, steps).size(), 2);
+    EXPECT_TRUE(ensure(ctx, steps).isEmpty()) << "a second run changes nothing";
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::qualified(owner(), QStringLiteral("T2"))))
+                  .toInt(),
+              1);
+
+    // Another workstation added the column between the test and the change.
+    Step raced = addColumn(0, "T", "RACED VARCHAR2(1)");
+    raced.needed = [](Context&) { return true; };
+    db().dialect().addColumn(db(), owner(), QStringLiteral("T"), db::parseColumnDef(QStringLiteral("RACED VARCHAR2(1)")));
+    EXPECT_NO_THROW(ensure(ctx, {raced}));
+
+    Step broken = addColumn(0, "NO_SUCH_TABLE", "X VARCHAR2(1)");
+    broken.needed = [](Context&) { return true; };
+    EXPECT_THROW(ensure(ctx, {broken}), db::DbError) << "any other error reaches the caller";
+}
+
+TEST_F(UpgradeEngineTest, EnsureRefusesToRunInsideATransaction) {
+    Context ctx(db(), owner(), owner());
+    db::Transaction work(db());
+    EXPECT_THROW(ensure(ctx, {addColumn(0, "T", "NEWFLAG VARCHAR2(1)")}), std::logic_error);
+    EXPECT_FALSE(db().dialect().columnExists(db(), owner(), QStringLiteral("T"), QStringLiteral("NEWFLAG")));
+}
+
+TEST_F(UpgradeEngineTest, LedgerTablesGoToTheLedgersOwnerAsTheCatalogueSays) {
+    const QString ledger = QStringLiteral("VELTOLEDGER");
+    db().dialect().createOwner(db(), ledger);
+    db().dialect().createTable(db(), ledger, QStringLiteral("VOUFILE"),
+                               db::parseColumnList(QStringLiteral("(VNO VARCHAR2(10))")));
+    Context ctx(db(), owner(), ledger);
+    EXPECT_EQ(ctx.table(tables::VOUFILE), db::qualified(ledger, QStringLiteral("VOUFILE")));
+    EXPECT_EQ(ctx.table(tables::VOU_SERIES), db::qualified(owner(), QStringLiteral("VOU_SERIES")));
+    ensure(ctx, {addColumn(0, "VOUFILE", "NARR2 VARCHAR2(10)")});
+    EXPECT_TRUE(db().dialect().columnExists(db(), ledger, QStringLiteral("VOUFILE"), QStringLiteral("NARR2")));
+    EXPECT_FALSE(db().dialect().columnExists(db(), owner(), QStringLiteral("VOUFILE"), QStringLiteral("NARR2")));
+
+    session.vars.accUser = ledger;
+    EXPECT_EQ(session.table(tables::PARTYTRN), db::qualified(ledger, QStringLiteral("PARTYTRN")));
+    EXPECT_EQ(session.table(tables::CUPARA), db::qualified(owner(), QStringLiteral("CUPARA")));
+    EXPECT_EQ(session.table(tables::DBMAST), db::qualified(QStringLiteral("SYSTEM"), QStringLiteral("DBMAST")));
+}
+
 }  // namespace

@@ -16,13 +16,9 @@ namespace {
 class MainTest : public test::DatabaseTest {
 protected:
     void SetUp() override {
-        db().dialect().createTable(
-            db(), owner(), QStringLiteral("SESSION_INFO"),
-            db::parseColumnList(QStringLiteral("(USERID VARCHAR2(10), ACTION VARCHAR2(10), ACTION_TIME DATE, "
-                                               "MACHINEIP VARCHAR2(35), SOFTWARE VARCHAR2(10), MACHINENAME VARCHAR2(35))")));
         // A user logged in with a lower-case id whose row is stored in lower case.
         db().execute(QStringLiteral("INSERT INTO %1 (USERID, MULTILOGIN, MACHINEIP) VALUES ('clerk', 'Y', 'pc1(10.0.0.1)')")
-                         .arg(session.table(QStringLiteral("USERFILE"))));
+                         .arg(session.table(tables::USERFILE)));
         session.vars.loginUserId = QStringLiteral("clerk");
         session.vars.machineIp = QStringLiteral("10.0.0.1");
         session.vars.machineName = QStringLiteral("pc1");

@@ -80,6 +80,7 @@ TEST_F(StartUpTest, NullsAndMissingTablesDoNotStopIt) {
     setCompany("DEFAULTEXCHANGE", QVariant());
     db().dialect().dropTable(db(), owner(), QStringLiteral("CLNTSEC"));
     db().dialect().dropTable(db(), owner(), QStringLiteral("CUMNUFILE"));
+    db().dialect().dropTable(db(), owner(), QStringLiteral("COLOR"));  // an older colour table, none in use
     db().dialect().createTable(db(), owner(), QStringLiteral("COLOR"),
                                db::parseColumnList(QStringLiteral("(CLR VARCHAR2(50), FLAG VARCHAR2(1))")));
     db().execute(QStringLiteral("INSERT INTO %1 (CLR, FLAG) VALUES ('&H000000', 'N')").arg(table("COLOR")));

@@ -313,10 +313,6 @@ TEST_F(LogInTest, TheBatchTimerIsArmedOnTheBatchMachineOnly) {
     db().execute(QStringLiteral("UPDATE %1 SET COMPANY = 'CORAL FX', BATCH_TIME_RIR = '18:30:00', LOCAL_IP_RIR = ?")
                      .arg(table("CUPARA")),
                  {kHere.ip});
-    for (const char* column : {"STAXTURN_CONTROL", "TAX1CONTROL", "STAX_TAX1", "STAX_TAX2", "STAXSTAMP_CONTROL"})
-        if (!db().dialect().columnExists(db(), owner(), QStringLiteral("CUPARA"), QLatin1String(column)))
-            db().dialect().addColumn(db(), owner(), QStringLiteral("CUPARA"),
-                                     db::parseColumnDef(QLatin1String(column) + QStringLiteral(" VARCHAR2(10)")));
     session.vars.companyName = QStringLiteral("CORAL FX");
     session.exchanges = {QStringLiteral("NSE")};
     session.currentExchange = QStringLiteral("NSE");

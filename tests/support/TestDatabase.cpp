@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 
+#include "app/DeclaredSteps.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 
@@ -68,7 +69,7 @@ public:
     const QString& sqliteFolder() {
         if (!sqliteFolder_) {
             sqliteFolder_ = std::make_unique<QTemporaryDir>();
-            schema::createSqliteCompany(sqliteFolder_->filePath(QStringLiteral("company")), testCompany());
+            schema::createSqliteCompany(sqliteFolder_->filePath(QStringLiteral("company")), testCompany(), app::declaredSteps());
         }
         return sqliteFolderPath_ = sqliteFolder_->filePath(QStringLiteral("company"));
     }
@@ -83,7 +84,7 @@ public:
                 const auto& server = postgresServer();
                 auto c = db::Connection::open(db::DataSource::parse(postgresUri(name), QString()), server.account,
                                               server.password);
-                schema::createCompany(*c, testCompany());
+                schema::createCompany(*c, testCompany(), app::declaredSteps());
             }
             postgresTemplate_ = name;
         }
@@ -104,17 +105,6 @@ Templates& templates() {
 }  // namespace
 
 void dropTemplates() { templates().drop(); }
-
-void ensureColumns(db::Connection& c, const QString& owner, const QString& table, const QString& declarations) {
-    for (const db::ColumnDef& column : db::parseColumnList(declarations))
-        if (!c.dialect().columnExists(c, owner, table, column.name))
-            c.dialect().addColumn(c, owner, table, column);
-}
-
-void ensureTable(db::Connection& c, const QString& owner, const QString& table, const QString& declarations) {
-    if (!c.dialect().tableExists(c, owner, table))
-        c.dialect().createTable(c, owner, table, db::parseColumnList(declarations));
-}
 
 db::Engine testEngine() {
     return qEnvironmentVariable("VELTO_TEST_ENGINE") == QLatin1String("postgres") ? db::Engine::Postgres

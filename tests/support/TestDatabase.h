@@ -17,12 +17,6 @@ namespace velto::test {
 db::Engine testEngine();
 const char* engineName();
 
-// Adds to `table` those of `declarations` ("A VARCHAR2(1), B DATE") it lacks:
-// a fresh company already has what the schema upgrade adds.
-void ensureColumns(db::Connection& c, const QString& owner, const QString& table, const QString& declarations);
-// Creates `table` unless the company already has it.
-void ensureTable(db::Connection& c, const QString& owner, const QString& table, const QString& declarations);
-
 // Drops the template databases this test process made.
 void dropTemplates();
 

@@ -138,13 +138,13 @@ void FillExchangeCombo(const Session& s, QComboBox* box) {
 void FillBranchCombo(const Session& s, QComboBox* box) {
     appendRows(s, box,
                QStringLiteral("SELECT CODE FROM %1 WHERE CODE IS NOT NULL ORDER BY CODE")
-                   .arg(s.table(QStringLiteral("BRANCHMST"))));
+                   .arg(s.table(tables::BRANCHMST)));
 }
 
 void FillGroupClientCombo(const Session& s, QComboBox* box) {
     appendRows(s, box,
                QStringLiteral("SELECT DISTINCT GROUPCLIENT FROM %1 WHERE GROUPCLIENT IS NOT NULL ORDER BY GROUPCLIENT")
-                   .arg(s.table(QStringLiteral("CUPARTYMST"))));
+                   .arg(s.table(tables::CUPARTYMST)));
 }
 
 void AutoCompleteCombo(QComboBox* box) {

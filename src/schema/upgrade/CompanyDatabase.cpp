@@ -58,7 +58,7 @@ void createCoreSchema(db::Connection& c, const QString& owner) {
     dialect.createSequence(c, owner, kGeneralSequence, 1);
 }
 
-void createCompany(db::Connection& c, const CompanySetup& setup) {
+void createCompany(db::Connection& c, const CompanySetup& setup, const QList<Step>& declared) {
     requireSetup(setup);
     const QString owner = db::checkedIdentifier(setup.owner, QStringLiteral("owner"));
     if (c.dialect().tableExists(c, owner, QStringLiteral("CUPARA")))
@@ -72,13 +72,15 @@ void createCompany(db::Connection& c, const CompanySetup& setup) {
         throw std::runtime_error(QStringLiteral("The new company's schema could not be completed:\n%1")
                                      .arg(report.failureSummary())
                                      .toStdString());
+    Context declaring(c, owner, owner);
+    ensure(declaring, declared);
     db::Transaction work(c);
     insertParameterRows(c, setup);
     insertAdministrator(c, setup);
     work.commit();
 }
 
-void createSqliteCompany(const QString& folder, const CompanySetup& setup) {
+void createSqliteCompany(const QString& folder, const CompanySetup& setup, const QList<Step>& declared) {
     requireSetup(setup);
     QDir dir(folder);
     if (dir.exists() && !dir.entryList({QStringLiteral("*.db")}, QDir::Files).isEmpty())
@@ -90,7 +92,7 @@ void createSqliteCompany(const QString& folder, const CompanySetup& setup) {
     source.folder = QDir(folder).absolutePath();
     source.text = QStringLiteral("sqlite:") + source.folder;
     auto c = db::Connection::open(source, {}, {});
-    createCompany(*c, setup);
+    createCompany(*c, setup, declared);
 }
 
 }  // namespace velto::schema

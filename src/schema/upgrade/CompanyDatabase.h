@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "schema/Step.h"
 
 #include <QDate>
 #include <QStringList>
@@ -25,13 +26,14 @@ struct CompanySetup {
 void createCoreSchema(db::Connection& c, const QString& owner);
 
 // A new company in an open connection: the owner, its core tables brought up to
-// date by "Start Updation", then, all or nothing, one parameter row per exchange
-// and the first administrator.
+// date by "Start Updation", the tables and columns the subsystems declare
+// (`declared`), then, all or nothing, one parameter row per exchange and the
+// first administrator.
 // Throws std::invalid_argument for a setup that cannot make a usable company
 // (no owner, no company name, no administrator id or password).
-void createCompany(db::Connection& c, const CompanySetup& setup);
+void createCompany(db::Connection& c, const CompanySetup& setup, const QList<Step>& declared);
 
 // A new embedded company in `folder` (created; it must not hold a company yet).
-void createSqliteCompany(const QString& folder, const CompanySetup& setup);
+void createSqliteCompany(const QString& folder, const CompanySetup& setup, const QList<Step>& declared);
 
 }  // namespace velto::schema

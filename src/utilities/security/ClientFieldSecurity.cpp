@@ -10,13 +10,11 @@ namespace velto::utilities {
 
 namespace {
 
-const QString kTable = QStringLiteral("CLNTSEC");
-
 // The flags of the source rows, each row's ten in column order.
 QList<db::Params> sourceRows(const Session& s, const QString& userId) {
     QList<db::Params> rows;
     auto q = s.db().query(
-        QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(USERID) = ?").arg(clientFieldColumns(), s.table(kTable)), {userId});
+        QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(USERID) = ?").arg(clientFieldColumns(), s.table(tables::CLNTSEC)), {userId});
     while (q.next()) {
         db::Params flags;
         for (int i = 0; i < static_cast<int>(kClientFields.size()); ++i)
@@ -31,12 +29,12 @@ void insertRow(db::Connection& c, const Session& s, const QString& userId, const
     for (const auto& [name, value] : flags.items())
         params.add(value);
     c.execute(QStringLiteral("INSERT INTO %1 (USERID, %2) VALUES (?%3)")
-                  .arg(s.table(kTable), clientFieldColumns(), QStringLiteral(", ?").repeated(kClientFields.size())),
+                  .arg(s.table(tables::CLNTSEC), clientFieldColumns(), QStringLiteral(", ?").repeated(kClientFields.size())),
               params);
 }
 
 void deleteRows(db::Connection& c, const Session& s, const QString& userId) {
-    c.execute(QStringLiteral("DELETE FROM %1 WHERE UPPER(USERID) = ?").arg(s.table(kTable)), {userId});
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE UPPER(USERID) = ?").arg(s.table(tables::CLNTSEC)), {userId});
 }
 
 }  // namespace
@@ -69,7 +67,7 @@ int copyClientFieldSecurity(const Session& s, const QString& fromUser, const QSt
         if (normalisedUserId(id) != from && !targets.contains(normalisedUserId(id)))
             targets << normalisedUserId(id);
     if (toAll)
-        c.execute(QStringLiteral("DELETE FROM %1 WHERE UPPER(USERID) <> ?").arg(s.table(kTable)), {from});
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE UPPER(USERID) <> ?").arg(s.table(tables::CLNTSEC)), {from});
     else
         deleteRows(c, s, to);
     for (const QString& target : targets)

@@ -7,7 +7,7 @@ namespace velto::utilities {
 namespace {
 
 QString rightsTable(const Session& s, GroupRight right) {
-    return s.table(right == GroupRight::Voucher ? QStringLiteral("VOUUSERFILE") : QStringLiteral("OPBALUSERFILE"));
+    return s.table(right == GroupRight::Voucher ? tables::VOUUSERFILE : tables::OPBALUSERFILE);
 }
 
 }  // namespace
@@ -15,7 +15,7 @@ QString rightsTable(const Session& s, GroupRight right) {
 QList<AccountGroup> topLevelGroups(const Session& s) {
     QList<AccountGroup> groups;
     auto q = s.db().query(QStringLiteral("SELECT GROUPCD, GROUPDES FROM %1 WHERE SUBGROUP IS NULL ORDER BY GROUPCD")
-                              .arg(s.table(QStringLiteral("GROUPMAST"))));
+                              .arg(s.table(tables::GROUPMAST)));
     while (q.next())
         groups.append({q.text(0), q.text(1)});
     return groups;

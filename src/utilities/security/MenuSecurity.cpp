@@ -10,7 +10,7 @@ namespace velto::utilities {
 
 namespace {
 
-QString rightsTable(const Session& s) { return s.table(QStringLiteral("CUMNUFILE")); }
+QString rightsTable(const Session& s) { return s.table(tables::CUMNUFILE); }
 
 // Top menu first, then items by their number ("A02" before "A10" before "A100").
 bool menuOrder(const MenuRight& a, const MenuRight& b) {

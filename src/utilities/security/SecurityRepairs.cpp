@@ -30,6 +30,8 @@ QList<schema::Step> clientFieldRightsSteps() {
             column("CLNTSEC", "PHNOS VARCHAR2(1)")};
 }
 
+QList<schema::Step> declaredSteps() { return userMaintenanceSteps() + clientFieldRightsSteps(); }
+
 void repairForUserMaintenance(const Session& s) { ensure(s, userMaintenanceSteps()); }
 void repairForClientFieldRights(const Session& s) { ensure(s, clientFieldRightsSteps()); }
 

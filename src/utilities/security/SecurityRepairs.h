@@ -14,6 +14,9 @@ QList<schema::Step> userMaintenanceSteps();
 // The client-field rights: the table with every flag.
 QList<schema::Step> clientFieldRightsSteps();
 
+// Both: what the utilities declare for a new company and the start-up.
+QList<schema::Step> declaredSteps();
+
 void repairForUserMaintenance(const Session& s);
 void repairForClientFieldRights(const Session& s);
 

@@ -11,7 +11,7 @@ namespace velto::utilities {
 
 namespace {
 
-QString users(const Session& s) { return s.table(QStringLiteral("USERFILE")); }
+QString users(const Session& s) { return s.table(tables::USERFILE); }
 
 // The exchange's own unlock-days column: MCX and NSE are read and changed,
 // USE and BSE only written when a user is created.
@@ -32,8 +32,8 @@ QVariant daysOrNull(const QString& text) { return text.isEmpty() ? QVariant() : 
 
 // Tables holding rows per user id that must go with the user. MNUFILE and
 // FOMNUFILE belong to older versions and may be missing.
-const char* const kUserRightsTables[] = {"CUMNUFILE", "CLNTSEC", "VOUUSERFILE", "OPBALUSERFILE", "MNUFILE",
-                                         "FOMNUFILE"};
+const schema::Table kUserRightsTables[] = {tables::CUMNUFILE,     tables::CLNTSEC, tables::VOUUSERFILE,
+                                           tables::OPBALUSERFILE, tables::MNUFILE, tables::FOMNUFILE};
 
 }  // namespace
 
@@ -158,10 +158,9 @@ DeleteOutcome deleteUser(const Session& s, const QString& userId) {
         !c.exists(administrators.arg(QStringLiteral("<>")), {id}))
         return DeleteOutcome::LastAdministrator;
     c.execute(QStringLiteral("DELETE FROM %1 WHERE UPPER(USERID) = ?").arg(users(s)), {id});
-    for (const char* table : kUserRightsTables) {
-        const QString name = QString::fromLatin1(table);
-        if (TableExists(s, name))
-            c.execute(QStringLiteral("DELETE FROM %1 WHERE UPPER(USERID) = ?").arg(s.table(name)), {id});
+    for (const schema::Table& table : kUserRightsTables) {
+        if (TableExists(s, table.text()))
+            c.execute(QStringLiteral("DELETE FROM %1 WHERE UPPER(USERID) = ?").arg(s.table(table)), {id});
     }
     work.commit();
     return DeleteOutcome::Deleted;
@@ -233,14 +232,14 @@ PasswordReset resetPasswordForInstaller(const Session& s, const QString& userId,
 
 QDate dataLockDate(const Session& s, const QString& exchange) {
     const auto row = s.db().queryRow(
-        QStringLiteral("SELECT DATABLOCKDATE FROM %1 WHERE EXCHANGE = ?").arg(s.table(QStringLiteral("CUPARA"))),
+        QStringLiteral("SELECT DATABLOCKDATE FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)),
         {exchange});
     return row ? row->date(0) : QDate();
 }
 
 void setDataLockDate(const Session& s, const QString& exchange, const QDate& day) {
     s.db().execute(
-        QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = ?").arg(s.table(QStringLiteral("CUPARA"))),
+        QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)),
         {day.isValid() ? QVariant(day) : QVariant(), exchange});
 }
 

@@ -26,7 +26,7 @@ protected:
     }
     void contract(const char* exchange, const char* name) {
         db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, CONTNAME, EXPIRYDATE) VALUES (?, ?, ?)")
-                         .arg(session.table(QStringLiteral("CUCONTRACTS"))),
+                         .arg(session.table(tables::CUCONTRACTS)),
                      {QString::fromLatin1(exchange), QString::fromLatin1(name), QDate(2024, 6, 26)});
     }
 };

@@ -12,7 +12,7 @@ protected:
         db().dialect().createTable(db(), owner(), QStringLiteral("BROKTEST"),
                                    db::parseColumnList(QStringLiteral(
                                        "(WDATE DATE, AMOUNT NUMBER(15,2), CLIENT VARCHAR2(10), NOTE VARCHAR2(20))")));
-        table = session.table(QStringLiteral("BROKTEST"));
+        table = db::qualified(session.user, QStringLiteral("BROKTEST"));
     }
     void insert(const QVariant& date, const QVariant& amount, const QString& client, const QString& note) {
         db().execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?)").arg(table), {date, amount, client, note});

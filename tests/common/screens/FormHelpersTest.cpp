@@ -203,7 +203,7 @@ TEST_F(FormListsTest, ExchangeListIsReplacedMasterListsAreAppended) {
     EXPECT_EQ(box.count(), 0);
 
     for (const char* code : {"MUM", "DEL", "AHM"})
-        db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES (?)").arg(session.table(QStringLiteral("BRANCHMST"))),
+        db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES (?)").arg(session.table(tables::BRANCHMST)),
                      {QString::fromLatin1(code)});
     FillBranchCombo(session, &box);
     FillBranchCombo(session, &box);
@@ -212,7 +212,7 @@ TEST_F(FormListsTest, ExchangeListIsReplacedMasterListsAreAppended) {
         items << box.itemText(i);
     EXPECT_EQ(items, (QStringList{"AHM", "DEL", "MUM", "AHM", "DEL", "MUM"}));
 
-    const QString clients = session.table(QStringLiteral("CUPARTYMST"));
+    const QString clients = session.table(tables::CUPARTYMST);
     for (const auto& [code, group] : {std::pair{"C1", "GRPB"}, {"C2", "GRPA"}, {"C3", "GRPB"}, {"C4", ""}})
         db().execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, GROUPCLIENT) VALUES (?, ?)").arg(clients),
                      {QString::fromLatin1(code), QString::fromLatin1(group)});

@@ -17,8 +17,6 @@ namespace {
 class clienthelpTest : public test::DatabaseTest {
 protected:
     void SetUp() override {
-        // The schema upgrade adds the file number to the client master.
-        test::ensureColumns(db(), owner(), QStringLiteral("CUPARTYMST"), QStringLiteral("RECORD_FILENO VARCHAR2(20)"));
         const char* const debtors = "Sundry Debtors/Creditors";
         party("C001", "Abc Traders", "GC1", debtors, "HO", "ABCPX1234F", "F-10", "abc@mail.com", "9820012345", "B-1");
         party("C002", "ABCD Impex", "GC1", debtors, "BR1", "ABCDE9999K", "F-11", "Info@abcd.in", "9821000000", nullptr);
@@ -30,7 +28,7 @@ protected:
         bank("C002", "221", "Third Bank");
         bank("C003", nullptr, "No Number Bank");
         for (const char* code : {"HO", "BR1"})
-            db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES (?)").arg(session.table(QStringLiteral("BRANCHMST"))),
+            db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES (?)").arg(session.table(tables::BRANCHMST)),
                          {QString::fromLatin1(code)});
     }
     static QVariant text(const char* value) { return value ? QVariant(QString::fromLatin1(value)) : QVariant(); }
@@ -39,13 +37,13 @@ protected:
         db().execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME, GROUPCLIENT, GROUPCODE, BRANCHIND, ITAXNO, "
                                     "RECORD_FILENO, EMAILNO, MOBILENOS, BANKACNO1, BANKNAME1) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                         .arg(session.table(QStringLiteral("CUPARTYMST"))),
+                         .arg(session.table(tables::CUPARTYMST)),
                      {text(code), text(name), text(groupClient), text(group), text(branch), text(pan), text(file),
                       text(email), text(mobile), text(bank1), bank1 ? QVariant(QStringLiteral("Own Bank")) : QVariant()});
     }
     void bank(const char* client, const char* account, const char* name) {
         db().execute(QStringLiteral("INSERT INTO %1 (CLIENTCODE, BANKACNO, BANKNAME) VALUES (?, ?, ?)")
-                         .arg(session.table(QStringLiteral("BANKDETAILS"))),
+                         .arg(session.table(tables::BANKDETAILS)),
                      {text(client), text(account), text(name)});
     }
     QList<ClientRow> find(const char* mode, const char* text) {

@@ -223,10 +223,10 @@ TEST_F(CompanyMailAccount, ComesFromTheParameterTableWithThePasswordOpened) {
     QTemporaryDir keys;
     qputenv("VELTO_SITE_KEY", keys.filePath(QStringLiteral("site.key")).toLocal8Bit());
     db().execute(QStringLiteral("UPDATE %1 SET SMTPSERVER = ?, SMTPUSERID = ?, SMTPASSWORD = ?")
-                     .arg(session.table(QStringLiteral("CUPARA"))),
+                     .arg(session.table(tables::CUPARA)),
                  {QStringLiteral("smtps://mail.broker.in:465"), kUser, secrets::protect(kPassword)});
     const QString stored =
-        db().scalar(QStringLiteral("SELECT SMTPASSWORD FROM %1").arg(session.table(QStringLiteral("CUPARA")))).toString();
+        db().scalar(QStringLiteral("SELECT SMTPASSWORD FROM %1").arg(session.table(tables::CUPARA))).toString();
     EXPECT_FALSE(stored.contains(kPassword));
     const mail::SmtpAccount account = mail::companyMailAccount(db(), owner());
     EXPECT_EQ(account.host, QStringLiteral("mail.broker.in"));

@@ -223,7 +223,7 @@ TEST_F(ReportsFromTheDatabase, TakeTheFieldsOfAQueryByNameWithTheirKinds) {
     db().dialect().createTable(db(), owner(), QStringLiteral("LEDGERTEST"),
                                db::parseColumnList(QStringLiteral(
                                    "(CODE VARCHAR2(10), NAME VARCHAR2(40), WDATE DATE, NARR VARCHAR2(40), AMOUNT NUMBER(15,2))")));
-    const QString table = session.table(QStringLiteral("LEDGERTEST"));
+    const QString table = db::qualified(session.user, QStringLiteral("LEDGERTEST"));
     db().execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(table),
                  {QStringLiteral("C1"), QStringLiteral("Alpha Fx"), QDate(2024, 4, 1), QStringLiteral("Opening"), 1000});
     db().execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(table),

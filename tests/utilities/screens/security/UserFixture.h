@@ -20,7 +20,7 @@ protected:
         utilities::repairForUserMaintenance(session);
     }
 
-    QString table(const char* name) const { return session.table(QString::fromLatin1(name)); }
+    QString table(const char* name) const { return db::qualified(session.user, QString::fromLatin1(name)); }
 
     void addUser(const QString& id) {
         db().execute(QStringLiteral("INSERT INTO %1 (USERID, USERNAME, RECORDID) VALUES (?, ?, '01')")

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+
+namespace velto::schema {
+
+// Whose table it is.
+enum class Owner {
+    Schema,  // the company's schema owner
+    Ledger,  // the owner of the ledger tables: the schema owner, or SYSADM when the accounts are kept in common
+    System,  // the installation's SYSTEM owner
+    Sysadm,  // the common accounts owner
+};
+
+// A table of the catalogue: its name and its owner. The session (or a step's
+// context) qualifies it with the owner's name, so a query cannot put a ledger
+// table under the company's owner by mistake.
+struct Table {
+    const char* name;
+    Owner owner = Owner::Schema;
+
+    QString text() const { return QString::fromLatin1(name); }
+};
+
+// The owner of the catalogued table `name` (any letter case); `otherwise`
+// for a table the catalogue does not hold.
+Owner ownerOf(const QString& name, Owner otherwise = Owner::Schema);
+
+}  // namespace velto::schema
+
+// The tables the program reads and writes, by owner.
+namespace velto::tables {
+
+using schema::Owner;
+using schema::Table;
+
+// Of the ledger's owner: the books, the voucher copies and the bill numbers.
+inline constexpr Table PARTYTRN{"PARTYTRN", Owner::Ledger};
+inline constexpr Table VOUFILE{"VOUFILE", Owner::Ledger};
+inline constexpr Table VOUFILE_LOG{"VOUFILE_LOG", Owner::Ledger};
+inline constexpr Table BILLNOFILE{"BILLNOFILE", Owner::Ledger};
+inline constexpr Table kLedgerTables[] = {PARTYTRN, VOUFILE, VOUFILE_LOG, BILLNOFILE};
+
+// Of the company's owner.
+inline constexpr Table BANKDETAILS{"BANKDETAILS"};
+inline constexpr Table BRANCHMST{"BRANCHMST"};
+inline constexpr Table CLNTSEC{"CLNTSEC"};
+inline constexpr Table COLOR{"COLOR"};
+inline constexpr Table CUBILL{"CUBILL"};
+inline constexpr Table CUBRANCHFILE{"CUBRANCHFILE"};
+inline constexpr Table CUCONTRACTS{"CUCONTRACTS"};
+inline constexpr Table CUDAILYPRICE{"CUDAILYPRICE"};
+inline constexpr Table CUMNUFILE{"CUMNUFILE"};
+inline constexpr Table CUPARA{"CUPARA"};
+inline constexpr Table CUPARTYMST{"CUPARTYMST"};
+inline constexpr Table CUPARTYMST_FIXES{"CUPARTYMST_FIXES"};
+inline constexpr Table CURRENT_STATUS{"CURRENT_STATUS"};
+inline constexpr Table CUSTOCKTRN{"CUSTOCKTRN"};
+inline constexpr Table FOMNUFILE{"FOMNUFILE"};
+inline constexpr Table GROUPMAST{"GROUPMAST"};
+inline constexpr Table MNUFILE{"MNUFILE"};
+inline constexpr Table OPBALUSERFILE{"OPBALUSERFILE"};
+inline constexpr Table SBCSTAXMST{"SBCSTAXMST"};
+inline constexpr Table SESSION_INFO{"SESSION_INFO"};
+inline constexpr Table STATEMST{"STATEMST"};
+inline constexpr Table USERFILE{"USERFILE"};
+inline constexpr Table USER_ACTIVITY_LOG{"USER_ACTIVITY_LOG"};
+inline constexpr Table VOU_SERIES{"VOU_SERIES"};
+inline constexpr Table VOUUSERFILE{"VOUUSERFILE"};
+
+// Of the installation.
+inline constexpr Table DBMAST{"DBMAST", Owner::System};
+
+}  // namespace velto::tables
