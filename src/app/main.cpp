@@ -9,6 +9,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/QtDialogs.h"
 #include "shell/Main.h"
+#include "shell/ProgramLooks.h"
 
 #include <QApplication>
 #include <QDate>
@@ -88,6 +89,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velto"));
+    QApplication::setWindowIcon(velto::shell::programIcon());
     const QString folder = applicationFolder(QApplication::arguments());
     QDir().mkpath(folder);
 

@@ -132,6 +132,14 @@ bool Main::showDatabaseSelection() {
 }
 
 void Main::startSession(QDialog& selection) {
+    if (lostSession_ && lostSession_->dataSource == session_.comdb && lostSession_->owner == session_.user) {
+        try {
+            closeLostSession(session_.db(), *lostSession_);
+            lostSession_.reset();
+        } catch (const std::exception& e) {
+            ShowError(e);
+        }
+    }
     applyCompanyContext(runStartUp(session_, declaredSteps_));
     session_.log1 = true;
     // The selection is done with once the company is set up: only the log-in shows.
@@ -197,10 +205,12 @@ void Main::TradeTimer_Timer() {
     if (statusCountdown-- != 1)
         return;
     statusCountdown = kStatusTicks;
-    const BillDeletionLine line = latestBillDeletion(session_);
-    panels[3]->setText(line.panel);
-    if (about_)
-        about_->Label10->setText(line.about);
+    runTimerWork([this] {
+        const BillDeletionLine line = latestBillDeletion(session_);
+        panels[3]->setText(line.panel);
+        if (about_)
+            about_->Label10->setText(line.about);
+    });
 }
 
 void Main::Timer2_Timer() {
@@ -214,11 +224,63 @@ void Main::Timer2_Timer() {
         return;
     Timer2->stop();
     if (dailyBatch_) {
-        dailyBatch_(session_);
+        runTimerWork([this] { dailyBatch_(session_); });
         return;
     }
     qCInfo(lcBatch) << "daily batch due at" << session_.vars.batchTime << "for" << session_.vars.companyName
                     << "- no batch screen is installed";
+}
+
+void Main::runTimerWork(const std::function<void()>& work) {
+    try {
+        work();
+        timerErrorShown_ = false;
+    } catch (const std::exception& e) {
+        // With a window open over the frame the session cannot be left here:
+        // the error is shown, and that window meets the loss on its own.
+        if (!connectionAlive() && !QApplication::activeModalWidget()) {
+            connectionLost(e);
+            return;
+        }
+        if (timerErrorShown_)
+            return;
+        timerErrorShown_ = true;
+        ShowError(e);
+    }
+}
+
+bool Main::connectionAlive() const {
+    if (!session_.connected())
+        return false;
+    try {
+        session_.db().scalar(QStringLiteral("SELECT 1"));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void Main::connectionLost(const std::exception& error) {
+    TradeTimer->stop();
+    Timer2->stop();
+    const LostSession lost = lostSessionOf(session_);
+    session_.con3.reset();
+    for (QLabel* panel : panels)
+        panel->clear();
+    ui::messageBox(ui::applicationTitle(),
+                   QStringLiteral("The connection to the database was lost:\n%1\n\nChoose the company again.")
+                       .arg(db::errorDescription(error)),
+                   ui::Icon::Critical, ui::Buttons::Ok, this);
+    // The log-out is recorded now when the database answers again at once,
+    // else when this company is next chosen.
+    try {
+        auto c = db::Connection::open(db::DataSource::parse(lost.dataSource, applicationFolder_), session_.dbuser,
+                                      session_.dbpwd);
+        closeLostSession(*c, lost);
+    } catch (const std::exception&) {
+        lostSession_ = lost;
+    }
+    showDatabaseSelection();
 }
 
 void Main::shutDown() {

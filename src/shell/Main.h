@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SessionLog.h"
 #include "StartUp.h"
 #include "UserLogIn.h"
 #include "common/Session.h"
@@ -8,6 +9,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QDialog;
@@ -96,6 +98,13 @@ private:
     // Shows the database selection; false when the user left the program there.
     bool showDatabaseSelection();
     void shutDown();
+    // A timer's work never throws out of its tick: a database error is shown
+    // once until the work succeeds again; a lost connection ends the session.
+    void runTimerWork(const std::function<void()>& work);
+    bool connectionAlive() const;
+    // Says so, closes what is left of the session and shows the selection
+    // again; the log-out is recorded as soon as the database can be reached.
+    void connectionLost(const std::exception& error);
 
     QString applicationFolder_;
     Session session_;
@@ -107,6 +116,8 @@ private:
     frmAbout* about_ = nullptr;
     PictureForm* picture_ = nullptr;
     std::function<void(Session&)> dailyBatch_;
+    bool timerErrorShown_ = false;
+    std::optional<LostSession> lostSession_;  // its log-out not yet recorded
 };
 
 }  // namespace velto::shell

@@ -15,4 +15,17 @@ void writeSessionLog(Session& s, const QString& action);
 // is closed even when a write fails; the failure is then thrown.
 void logOut(Session& s);
 
+// A session whose connection was lost before it could log out: what its
+// log-out still has to record once the database can be reached again.
+struct LostSession {
+    QString dataSource;  // as listed
+    QString owner;
+    QString userId;
+    QString machineIp, machineName;
+};
+LostSession lostSessionOf(const Session& s);
+// Writes the lost session's LOGOUT row through `c` and clears its machine
+// mark, unless the user has been marked by another machine since.
+void closeLostSession(db::Connection& c, const LostSession& lost);
+
 }  // namespace velto::shell

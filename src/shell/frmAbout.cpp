@@ -1,7 +1,8 @@
 #include "frmAbout.h"
 
-#include "PictureForm.h"
+#include "ProgramLooks.h"
 #include "common/CompanySwitch.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/Twips.h"
 
 #include <QDesktopServices>
@@ -46,7 +47,8 @@ QFrame* line(QWidget* parent) {
 frmAbout::frmAbout(const Session& session, const QString& applicationFolder, QWidget* parent)
     : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QString());
+    setWindowTitle(ui::applicationTitle());
+    setWindowIcon(programIcon());
     resize(ui::twips(14040), ui::twips(4935));
     const QSettings ini(QDir(applicationFolder).filePath(QStringLiteral("velto.ini")), QSettings::IniFormat);
     auto setting = [&](const char* key, const char* fallback) {
@@ -120,6 +122,15 @@ frmAbout::frmAbout(const Session& session, const QString& applicationFolder, QWi
 void frmAbout::Form_Resize() {
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     frame->move(ui::twips(kLeftTwips), ui::twips(kTopTwips));
+}
+
+bool frmAbout::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // A label that grew (the company's name and address, the latest bill
+    // deletion, the batch clock) is shown whole at once.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+        fitToContents(this);
+    return handled;
 }
 
 void frmAbout::resizeEvent(QResizeEvent* event) {

@@ -13,7 +13,9 @@ namespace velto::shell {
 
 // The About box: a child window of the main window for the whole run with
 // the company's name and address, the maker's contact block, the latest bill
-// deletion and, on the batch machine, the clock of the daily batch.
+// deletion and, on the batch machine, the clock of the daily batch. It
+// carries the program's title and icon and grows to show whatever its
+// labels hold.
 class frmAbout : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +55,7 @@ public:
     static constexpr int kTopTwips = 3500;
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -15,35 +15,16 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <functional>
 
 using namespace velto;
 using namespace velto::shell;
 
 namespace {
 
-// Acts on the modal window `name` once it is the active one.
-void whenModal(const QString& name, std::function<void(QWidget*)> act, int tries = 1000) {
-    QTimer::singleShot(10, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == name)
-            act(modal);
-        else if (tries > 0)
-            whenModal(name, act, tries - 1);
-    });
-}
-
-// Lets a quit that an earlier program end left pending run out, so that
-// modal windows of this test get their own event loops.
-void settleEventLoop() {
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    QApplication::exec();
-}
-
 class SessionFlowTest : public test::DatabaseTest {
 protected:
     void SetUp() override {
-        settleEventLoop();
+        test::settleEventLoop();
         QFile list(appFolder.filePath(QStringLiteral("dblist.dbl")));
         ASSERT_TRUE(list.open(QIODevice::WriteOnly));
         list.write(QStringLiteral("Test company|%1|veltotest\n").arg(database.dataSourceText()).toUtf8());
@@ -54,7 +35,7 @@ protected:
 
     // Picks the listed company once the selection shows.
     static void chooseTheCompany() {
-        whenModal(QStringLiteral("DbList"), [](QWidget* w) {
+        test::whenModal(QStringLiteral("DbList"), [](QWidget* w) {
             auto* selection = static_cast<DbList*>(w);
             selection->Grid1->setCurrentCell(0, 1);
             selection->Grid1_Click();
@@ -69,7 +50,7 @@ protected:
 TEST_F(SessionFlowTest, FromTheDatabaseChoiceToTheMenuAndBack) {
     Main main(appFolder.path());
     chooseTheCompany();
-    whenModal(QStringLiteral("login"), [](QWidget* w) {
+    test::whenModal(QStringLiteral("login"), [](QWidget* w) {
         auto* window = static_cast<login*>(w);
         window->machine = {QStringLiteral("10.0.0.5"), QStringLiteral("pc5")};
         window->Text1->setText(QStringLiteral("admin"));
@@ -98,7 +79,7 @@ TEST_F(SessionFlowTest, FromTheDatabaseChoiceToTheMenuAndBack) {
               QStringLiteral("pc5(10.0.0.5)"));
 
     bool shownAgain = false;
-    whenModal(QStringLiteral("DbList"), [&](QWidget* w) {
+    test::whenModal(QStringLiteral("DbList"), [&](QWidget* w) {
         shownAgain = true;
         static_cast<QDialog*>(w)->done(QDialog::Accepted);  // as a new choice would; the program goes on
     });
@@ -116,14 +97,14 @@ TEST_F(SessionFlowTest, FromTheDatabaseChoiceToTheMenuAndBack) {
 TEST_F(SessionFlowTest, LeavingAtTheLogInEndsTheProgram) {
     Main main(appFolder.path());
     chooseTheCompany();
-    whenModal(QStringLiteral("login"), [](QWidget* w) { static_cast<login*>(w)->Command1_Click(); });
+    test::whenModal(QStringLiteral("login"), [](QWidget* w) { static_cast<login*>(w)->Command1_Click(); });
     bool started = false;
     QObject::connect(&main, &Main::sessionStarted, [&] { started = true; });
     main.MDIForm_Activate();
     EXPECT_FALSE(started);
     EXPECT_FALSE(main.session().connected());
     EXPECT_EQ(read(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table("SESSION_INFO"))).toInt(), 0);
-    settleEventLoop();
+    test::settleEventLoop();
 }
 
 }  // namespace

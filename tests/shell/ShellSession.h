@@ -6,7 +6,30 @@
 #include "shell/SchemaRepairs.h"
 #include "shell/StartUp.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+
 namespace velto::test {
+
+// Acts on the modal window `name` once it is the active one.
+inline void whenModal(const QString& name, std::function<void(QWidget*)> act, int tries = 1000) {
+    QTimer::singleShot(10, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == name)
+            act(modal);
+        else if (tries > 0)
+            whenModal(name, act, tries - 1);
+    });
+}
+
+// Lets a quit that an earlier program end left pending run out, so that
+// modal windows of this test get their own event loops.
+inline void settleEventLoop() {
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+}
 
 // The database selection logs on to `database` with the accounts of a
 // credentials file in `folder`.

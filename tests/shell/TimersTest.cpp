@@ -1,10 +1,14 @@
 #include "ShellSession.h"
 #include "shell/BatchClock.h"
 #include "shell/Main.h"
+#include "platform/db/Dialect.h"
 #include "shell/StatusLine.h"
+#include "shell/UserLogIn.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace velto;
@@ -70,6 +74,84 @@ TEST_F(StatusLineTest, TheStatusTimerRefreshesOnEveryTenthTick) {
     main.TradeTimer_Timer();
     EXPECT_EQ(main.panels[3]->text(), QStringLiteral("MTM Bill Deleted of: 05-03-2024 by CLERK on 06-03-2024(11:00:00)"));
     EXPECT_EQ(main.statusCountdown, 10);
+}
+
+TEST_F(StatusLineTest, AFailingStatusQueryIsShownOnceAndTheProgramGoesOn) {
+    Main main(QDir::tempPath());
+    main.session().con3 = std::move(session.con3);
+    main.session().user = owner();
+    main.TradeTimer->start();
+    auto tick = [&] {
+        main.statusCountdown = 1;
+        main.TradeTimer_Timer();
+    };
+    auto other = database.connect();
+    const auto move = [&](const char* from, const char* to) {
+        other->dialect().renameTable(*other, owner(), QLatin1String(from), QLatin1String(to));
+    };
+    move("CURRENT_STATUS", "CURRENT_STATUS_AWAY");
+    tick();
+    tick();
+    ASSERT_EQ(dialogs.messages.size(), 1u) << "shown once, not every ten seconds";
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Error"));
+    EXPECT_TRUE(dialogs.last().text.startsWith(QLatin1String(db::ora::NoSuchTable))) << dialogs.last().text.toStdString();
+    EXPECT_TRUE(main.TradeTimer->isActive());
+    EXPECT_TRUE(main.session().connected());
+
+    move("CURRENT_STATUS_AWAY", "CURRENT_STATUS");
+    tick();
+    move("CURRENT_STATUS", "CURRENT_STATUS_AWAY");
+    tick();
+    EXPECT_EQ(dialogs.messages.size(), 2u) << "a failure after a success is shown again";
+}
+
+TEST_F(StatusLineTest, ALostConnectionEndsTheSessionAndItsLogOutIsRecorded) {
+    if (test::testEngine() != db::Engine::Postgres)
+        GTEST_SKIP() << "an embedded database has no connection to lose";
+    test::settleEventLoop();
+    QTemporaryDir app;
+    QFile list(app.filePath(QStringLiteral("dblist.dbl")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(QStringLiteral("Test company|%1|%2\n").arg(database.dataSourceText(), owner()).toUtf8());
+    list.close();
+    Main main(app.path());
+    Session& s = main.session();
+    s.con3 = std::move(session.con3);
+    s.user = owner();
+    s.vars.accUser = owner();
+    s.comdb = session.comdb;
+    s.dbuser = session.dbuser;
+    s.dbpwd = session.dbpwd;
+    const Machine here{QStringLiteral("10.0.0.5"), QStringLiteral("pc5")};
+    ASSERT_EQ(LogIn(s, QStringLiteral("ADMIN"), QStringLiteral("SECRET1"), here, QStringLiteral("NSE")).result,
+              LogInResult::Accepted);
+    main.TradeTimer->start();
+    auto other = database.connect();
+    other->execute(QStringLiteral("SELECT pg_terminate_backend(?)"), {s.db().scalar(QStringLiteral("SELECT pg_backend_pid()"))});
+
+    bool selectionShown = false;
+    test::whenModal(QStringLiteral("DbList"), [&](QWidget* w) {
+        selectionShown = true;
+        static_cast<QDialog*>(w)->done(QDialog::Accepted);  // as a new choice would; the program goes on
+    });
+    main.statusCountdown = 1;
+    main.TradeTimer_Timer();
+
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.messages.front().text.startsWith(QLatin1String("The connection to the database was lost")))
+        << dialogs.messages.front().text.toStdString();
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(selectionShown);
+    EXPECT_FALSE(main.TradeTimer->isActive());
+    EXPECT_EQ(main.panels[0]->text(), QString());
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ACTION = 'LOGOUT' AND USERID = 'ADMIN'")
+                                .arg(table("SESSION_INFO")))
+                  .toInt(),
+              1);
+    EXPECT_TRUE(other->scalar(QStringLiteral("SELECT MACHINEIP FROM %1 WHERE USERID = 'ADMIN'").arg(table("USERFILE")))
+                    .isNull())
+        << "the user can log in on another machine";
+    test::settleEventLoop();
 }
 
 TEST(MainTimers, TheTickerScrollsUnlessTheCompanyKeepsItStill) {

@@ -1,5 +1,8 @@
+#include "platform/dialogs/Dialogs.h"
+#include "shell/PictureForm.h"
 #include "shell/frmAbout.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +42,47 @@ TEST(SmallDialogs, TheAboutBoxStaysInItsPlaceAndBlinks) {
     about->showBatchTimer(QStringLiteral("18:30:00"));
     EXPECT_TRUE(about->Label16->isVisibleTo(about));
     EXPECT_EQ(about->Text4->text(), QStringLiteral("18:30:00"));
+}
+
+// Every label is shown whole inside its window, and the window's frame
+// around all of it.
+void expectShownWhole(QWidget* content) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(content->parentWidget());
+    ASSERT_TRUE(frame);
+    EXPECT_GE(frame->width(), frame->sizeHint().width()) << content->objectName().toStdString();
+    EXPECT_GE(frame->height(), frame->sizeHint().height()) << content->objectName().toStdString();
+    for (QLabel* label : content->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(content))
+            continue;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        EXPECT_TRUE(content->rect().contains(label->geometry())) << label->text().toStdString();
+    }
+    EXPECT_EQ(content->windowTitle(), ui::applicationTitle());
+    EXPECT_FALSE(content->windowIcon().isNull());
+}
+
+TEST(SmallDialogs, TheAboutBoxAndThePictureOpenShowingAllTheyHold) {
+    Session session;
+    QMdiArea area;
+    area.resize(1600, 1000);
+    area.show();
+    auto* picture = new PictureForm;
+    area.addSubWindow(picture)->show();
+    auto* about = new frmAbout(session, QDir::tempPath());
+    area.addSubWindow(about)->show();
+    QApplication::processEvents();
+    expectShownWhole(picture);
+    expectShownWhole(about);
+
+    // The company card as the start-up fills it, longer than the box was made for.
+    about->Label7->setText(QStringLiteral("SHREE LAKSHMI CURRENCY DERIVATIVES AND COMMODITY BROKING PRIVATE LIMITED"));
+    about->Label9->setText(QStringLiteral("Unit 1402, Fourteenth Floor, Peninsula Business Park, Senapati Bapat Marg, "
+                                          "Lower Parel West\nMumbai 400013, Maharashtra"));
+    about->Label10->setText(QStringLiteral("MTMBILL Bill Deleted of: 05-03-2024 by ADMIN on 06-03-2024(10:15:30)(NSE)"));
+    about->showBatchTimer(QStringLiteral("18:30:00"));
+    QApplication::processEvents();
+    expectShownWhole(about);
+    EXPECT_EQ(about->parentWidget()->pos(), QPoint(2250 / 15, 3500 / 15)) << "and it stays in its place";
 }
 
 }  // namespace
