@@ -4,6 +4,8 @@
 #include "LikePattern.h"
 #include "Parameters.h"
 
+#include <stdexcept>
+
 namespace velto {
 
 namespace {
@@ -59,6 +61,10 @@ bool BillExists(const Session& s, const QString& dateText) {
 
 double NextGstBillNo(const Session& s, const QString& prefix, const QString& stateCode, const QString& dateText) {
     auto& c = s.db();
+    // The serial is only reserved while the caller's transaction that posts
+    // the invoice holds the lock.
+    if (!c.inTransaction())
+        throw std::logic_error("a GST invoice serial is drawn inside the transaction that posts the invoice");
     const QDate month = firstOfMonth(ToDbDate(dateText));
     const QString table = s.table(tables::PARTYTRN);
     db::Transaction work(c);

@@ -21,7 +21,8 @@ QString NextVoucherNo(const Session& s, const QString& seriesKey, const QString&
 bool BillExists(const Session& s, const QString& dateText);
 // The next GST invoice serial of a prefix and dealing state in the month of
 // the date, from the ledger rows already posted. The serial stays reserved
-// until the caller's transaction ends, so post the invoice in it.
+// until the caller's transaction ends, so post the invoice in it: refused
+// (std::logic_error) when no transaction is open.
 double NextGstBillNo(const Session& s, const QString& prefix, const QString& stateCode, const QString& dateText);
 
 }  // namespace velto

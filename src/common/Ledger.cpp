@@ -1,7 +1,7 @@
 #include "Ledger.h"
 
-#include "Counters.h"
 #include "DateText.h"
+#include "LedgerPosting.h"
 #include "Rounding.h"
 
 #include <algorithm>
@@ -18,24 +18,22 @@ bool HasOpBalRight(const Session& s, const QString& groupDescription, const QStr
 void PostOpeningBalance(const Session& s, const QString& exchange, const QString& accountCode, double amount) {
     if (!s.vars.finYrFrom.isValid())
         throw std::logic_error("The financial year of the company is not loaded.");
-    auto& c = s.db();
-    const QString table = s.table(tables::PARTYTRN);
-    const double debit = amount < 0 ? roundDecimal(-amount, 2) : 0.0;
-    const double credit = amount > 0 ? roundDecimal(amount, 2) : 0.0;
-    db::Transaction work(c);
-    // Two programs posting the same balance at once leave one row.
-    c.lock(QStringLiteral("%1/Op.Balance/%2/%3").arg(table, accountCode, exchange));
-    if (c.execute(QStringLiteral("UPDATE %1 SET DEBIT = ?, CREDIT = ? WHERE PARTY_CD = ? AND NARR = 'Op.Balance' "
-                                 "AND EXCHANGE = ?")
-                      .arg(table),
-                  {debit, credit, accountCode, exchange}) == 0) {
-        const QDate day = s.vars.finYrFrom.addDays(-1);
-        c.execute(QStringLiteral("INSERT INTO %1 (WDATE, PARTY_CD, NARR, DEBIT, CREDIT, TRN_TYPE, VALUE_DATE, "
-                                 "CONTROLNO, EXCHANGE, BILLNO, SEGMENT) "
-                                 "VALUES (?, ?, 'Op.Balance', ?, ?, 'O', ?, ?, ?, 'OPN', ?)")
-                      .arg(table),
-                  {day, accountCode, debit, credit, day, NextSysDbSeq(s), exchange, exchange + QStringLiteral("-SX")});
-    }
+    LedgerLine line;
+    line.account = accountCode;
+    line.exchange = exchange;
+    line.segment = exchange + QStringLiteral("-SX");
+    line.narration = QStringLiteral("Op.Balance");
+    line.billNo = QStringLiteral("OPN");
+    line.tranType = QStringLiteral("O");
+    line.debit = amount < 0 ? -amount : 0.0;
+    line.credit = amount > 0 ? amount : 0.0;
+    LedgerEntry entry;
+    entry.key = QStringLiteral("Op.Balance/%1/%2").arg(accountCode, exchange);
+    entry.date = s.vars.finYrFrom.addDays(-1);
+    entry.kind = EntryKind::OpeningBalance;
+    entry.lines = {line};
+    db::Transaction work(s.db());
+    postLedgerEntry(s, work, entry);
     work.commit();
 }
 

@@ -142,6 +142,10 @@ TEST_F(CountersTest, GstSerialsRunPerPrefixStateAndMonth) {
         {"PEN/", "27", "15-06-2024", 1},  {"PEN/", "07", "15-04-2024", 1},  {"INT/", "27", "01-04-2024", 21},
         {"PEN", "27", "15-04-2024", 31},  {"PE_/", "27", "15-04-2024", 1},  {"%", "27", "15-04-2024", 1},
     };
+    EXPECT_THROW(NextGstBillNo(session, QStringLiteral("PEN/"), QStringLiteral("27"), QStringLiteral("15-04-2024")),
+                 std::logic_error)
+        << "outside the transaction that posts the invoice nothing would hold the serial";
+    db::Transaction posting(db());
     for (const auto& c : cases)
         EXPECT_EQ(NextGstBillNo(session, QString::fromLatin1(c.prefix), QString::fromLatin1(c.state),
                                 QString::fromLatin1(c.date)),

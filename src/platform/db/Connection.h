@@ -147,6 +147,10 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     void commit();
 
+    // Neither committed nor rolled back yet.
+    bool isOpen() const { return !done_; }
+    Connection& connection() const { return connection_; }
+
 private:
     Connection& connection_;
     bool done_ = false;

@@ -1,0 +1,276 @@
+#include "LedgerPosting.h"
+
+#include "Counters.h"
+#include "Rounding.h"
+#include "platform/db/Dialect.h"
+
+#include <cmath>
+
+namespace velto {
+
+namespace {
+
+// The session's staging table of set-based lines (a temporary table).
+const QString kStage = QStringLiteral("VELTO_LEDGER_STAGE");
+const QStringList kLedgerColumns = {QStringLiteral("WDATE"),     QStringLiteral("PARTY_CD"),
+                                    QStringLiteral("EXCHANGE"),  QStringLiteral("SEGMENT"),
+                                    QStringLiteral("NARR"),      QStringLiteral("BILLNO"),
+                                    QStringLiteral("VALUE_DATE"), QStringLiteral("DEBIT"),
+                                    QStringLiteral("CREDIT"),    QStringLiteral("TRN_TYPE"),
+                                    QStringLiteral("CONTROLNO")};
+const QStringList kStockColumns = {QStringLiteral("WDATE"),      QStringLiteral("CLIENTCODE"),
+                                   QStringLiteral("EXCHANGE"),   QStringLiteral("SYMBOL"),
+                                   QStringLiteral("EXPIRYDATE"), QStringLiteral("INSTRUMENT_TYPE"),
+                                   QStringLiteral("TRXTYPE"),    QStringLiteral("NARR"),
+                                   QStringLiteral("BILLNO"),     QStringLiteral("VALUE_DATE"),
+                                   QStringLiteral("DEBIT"),      QStringLiteral("CREDIT"),
+                                   QStringLiteral("CLOSRATE"),   QStringLiteral("MULTIPLIER"),
+                                   QStringLiteral("CONTROLNO")};
+const QStringList kVoucherColumns = {QStringLiteral("CONTROLNO"), QStringLiteral("VOUTYPE"),
+                                     QStringLiteral("VOUDATE"),   QStringLiteral("VOUNO"),
+                                     QStringLiteral("EXCHANGE"),  QStringLiteral("CLIENTCODE"),
+                                     QStringLiteral("NARR"),      QStringLiteral("DEBIT"),
+                                     QStringLiteral("CREDIT"),    QStringLiteral("ENTRYDATE"),
+                                     QStringLiteral("USERID")};
+// Bound values per statement, below what either engine accepts.
+constexpr int kValuesPerStatement = 30000;
+
+qint64 paise(double amount) { return std::llround(roundDecimal(amount, 2) * 100); }
+QVariant number(double controlNo) { return controlNo == 0 ? QVariant() : QVariant(controlNo); }
+QDate orDate(const QDate& day, const QDate& otherwise) { return day.isValid() ? day : otherwise; }
+
+// Writes `rows` (each as many values as `columns`) in as few statements as the
+// engines allow.
+void insertRows(db::Connection& c, const QString& table, const QStringList& columns, const QList<db::Params>& rows) {
+    const qsizetype perStatement = std::max<qsizetype>(1, kValuesPerStatement / columns.size());
+    const QString row = QLatin1Char('(') + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                        QLatin1Char(')');
+    for (qsizetype first = 0; first < rows.size(); first += perStatement) {
+        const qsizetype count = std::min(perStatement, rows.size() - first);
+        db::Params params;
+        for (qsizetype i = first; i < first + count; ++i)
+            for (const auto& [name, value] : rows[i].items())
+                params.add(value);
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                      .arg(table, columns.join(QStringLiteral(", ")), QStringList(count, row).join(QStringLiteral(", "))),
+                  params);
+    }
+}
+
+db::Params ledgerRow(const LedgerEntry& e, const LedgerLine& l) {
+    return {e.date,  l.account, l.exchange, l.segment, l.narration, l.billNo, orDate(l.valueDate, e.date),
+            l.debit, l.credit,  l.tranType, number(l.controlNo)};
+}
+
+db::Params stockRow(const LedgerEntry& e, const StockLine& l) {
+    return {e.date,  l.client,   l.exchange,      l.symbol,       l.expiry,       l.instrumentType,
+            l.trxType, l.narration, l.billNo,     orDate(l.valueDate, e.date), l.debit, l.credit,
+            l.closingRate, l.multiplier, number(l.controlNo)};
+}
+
+void checkSides(const LedgerEntry& e, double debit, double credit) {
+    if (!std::isfinite(debit) || !std::isfinite(credit))
+        throw std::invalid_argument(QStringLiteral("entry %1 has an amount that is not a number").arg(e.key).toStdString());
+    if (e.noNegativeSide && (debit < 0 || credit < 0))
+        throw std::invalid_argument(QStringLiteral("entry %1 has a negative amount").arg(e.key).toStdString());
+}
+
+QString describe(const QString& key, const QMap<QString, qint64>& differences) {
+    QStringList out;
+    for (auto it = differences.cbegin(); it != differences.cend(); ++it)
+        out << QStringLiteral("%1 debits exceed credits by %2").arg(it.key()).arg(double(it.value()) / 100, 0, 'f', 2);
+    return QStringLiteral("The posting %1 does not balance: %2.").arg(key, out.join(QStringLiteral("; ")));
+}
+
+// The lines a statement staged under `key`, for the refusal.
+QList<LedgerLine> stagedLines(db::Connection& c, const QString& key) {
+    QList<LedgerLine> lines;
+    auto q = c.query(QStringLiteral("SELECT PARTY_CD, EXCHANGE, SEGMENT, NARR, BILLNO, VALUE_DATE, DEBIT, CREDIT, "
+                                    "TRN_TYPE FROM %1 WHERE ENTRYKEY = ?")
+                         .arg(kStage),
+                     {key});
+    while (q.next())
+        lines.append({q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.date(5), q.number(6), q.number(7),
+                      q.text(8), QString(), 0});
+    return lines;
+}
+
+}  // namespace
+
+UnbalancedEntry::UnbalancedEntry(QString key, QList<LedgerLine> lines, QList<StockLine> stock,
+                                 QMap<QString, qint64> differences)
+    : std::runtime_error(describe(key, differences).toStdString()),
+      key_(std::move(key)),
+      lines_(std::move(lines)),
+      stock_(std::move(stock)),
+      differences_(std::move(differences)) {}
+
+LedgerJournal::LedgerJournal(const Session& s, db::Transaction& transaction) : s_(s), transaction_(transaction) {
+    if (!transaction.isOpen() || &transaction.connection() != &s.db() || !s.db().inTransaction())
+        throw std::logic_error("the ledger is posted inside the caller's open transaction");
+}
+
+void LedgerJournal::add(LedgerEntry entry) {
+    if (closed_)
+        throw std::logic_error("the journal is closed");
+    if (!entry.date.isValid())
+        throw std::invalid_argument(QStringLiteral("entry %1 has no date").arg(entry.key).toStdString());
+    for (LedgerLine& l : entry.lines) {
+        checkSides(entry, l.debit, l.credit);
+        l.debit = roundDecimal(l.debit, 2);
+        l.credit = roundDecimal(l.credit, 2);
+    }
+    for (StockLine& l : entry.stock) {
+        checkSides(entry, l.debit, l.credit);
+        l.debit = roundDecimal(l.debit, 4);
+        l.credit = roundDecimal(l.credit, 4);
+    }
+    const auto known = byKey_.constFind(entry.key);
+    if (known == byKey_.cend()) {
+        byKey_.insert(entry.key, entries_.size());
+        entries_.append(std::move(entry));
+        return;
+    }
+    LedgerEntry& staged = entries_[*known];
+    if (staged.date != entry.date || staged.kind != entry.kind || staged.numbering != entry.numbering ||
+        staged.controlNo != entry.controlNo || staged.voucher.has_value() != entry.voucher.has_value())
+        throw std::invalid_argument(
+            QStringLiteral("the lines of entry %1 disagree on its date, kind or numbering").arg(entry.key).toStdString());
+    staged.lines << entry.lines;
+    staged.stock << entry.stock;
+}
+
+void LedgerJournal::prepare(const Session& s) {
+    auto& c = s.db();
+    if (c.inTransaction())
+        throw std::logic_error("the staging table is made before the transaction opens");
+    try {
+        c.dialect().createTempTable(
+            c, kStage,
+            db::parseColumnList(QStringLiteral("(ENTRYKEY VARCHAR2(100), WDATE DATE, PARTY_CD VARCHAR2(10), "
+                                               "EXCHANGE VARCHAR2(10), SEGMENT VARCHAR2(10), NARR VARCHAR2(200), "
+                                               "BILLNO VARCHAR2(25), VALUE_DATE DATE, DEBIT NUMBER(14,2), "
+                                               "CREDIT NUMBER(14,2), TRN_TYPE VARCHAR2(1), CONTROLNO NUMBER(14))")));
+    } catch (const db::DbError& e) {
+        if (!e.is(db::ora::NameInUse))  // made by an earlier run of this session
+            throw;
+    }
+}
+
+int LedgerJournal::addSelected(const QString& select, const db::Params& params) {
+    if (closed_)
+        throw std::logic_error("the journal is closed");
+    selected_ = true;
+    return s_.db().execute(QStringLiteral("INSERT INTO %1 (ENTRYKEY, %2) %3")
+                               .arg(kStage, kLedgerColumns.join(QStringLiteral(", ")), select),
+                           params);
+}
+
+double LedgerJournal::drawControlNumber() { return NextSysDbSeq(s_); }
+
+QList<LedgerEntry> LedgerJournal::close() {
+    if (closed_)
+        throw std::logic_error("the journal is closed");
+    if (!transaction_.isOpen())
+        throw std::logic_error("the ledger is posted inside the caller's open transaction");
+    auto& c = s_.db();
+
+    // Debits less credits in paise, per entry and exchange.
+    QHash<QString, QMap<QString, qint64>> out;
+    for (const LedgerEntry& e : entries_) {
+        if (e.kind != EntryKind::Balanced)
+            continue;
+        auto& sums = out[e.key];
+        for (const LedgerLine& l : e.lines)
+            sums[l.exchange] += paise(l.debit) - paise(l.credit);
+        for (const StockLine& l : e.stock)
+            sums[l.exchange] += paise(l.debit) - paise(l.credit);
+    }
+    if (selected_) {
+        auto q = c.query(QStringLiteral("SELECT ENTRYKEY, EXCHANGE, SUM(ROUND(COALESCE(DEBIT, 0) * 100)) - "
+                                        "SUM(ROUND(COALESCE(CREDIT, 0) * 100)) FROM %1 GROUP BY ENTRYKEY, EXCHANGE")
+                             .arg(kStage));
+        while (q.next())
+            out[q.text(0)][q.text(1)] += std::llround(q.number(2));
+    }
+    for (auto it = out.cbegin(); it != out.cend(); ++it) {
+        QMap<QString, qint64> differences;
+        for (auto sum = it->cbegin(); sum != it->cend(); ++sum)
+            if (sum.value() != 0)
+                differences.insert(sum.key(), sum.value());
+        if (differences.isEmpty())
+            continue;
+        const auto known = byKey_.constFind(it.key());
+        QList<LedgerLine> lines = known == byKey_.cend() ? QList<LedgerLine>() : entries_[*known].lines;
+        if (selected_)
+            lines << stagedLines(c, it.key());
+        throw UnbalancedEntry(it.key(), lines,
+                              known == byKey_.cend() ? QList<StockLine>() : entries_[*known].stock, differences);
+    }
+
+    QList<db::Params> ledgerRows, stockRows, voucherRows;
+    const QString ledger = s_.table(tables::PARTYTRN);
+    QDate entered;  // of the voucher copies: today on the server
+    for (LedgerEntry& e : entries_) {
+        // Numbers are drawn for rows that are written, none for a line that
+        // changes an opening balance in place.
+        QHash<QString, double> drawn;
+        const auto numberOf = [&](const QString& group) {
+            switch (e.numbering) {
+                case ControlNumbers::None:
+                    return 0.0;
+                case ControlNumbers::Given:
+                    return e.controlNo;
+                case ControlNumbers::PerEntry:
+                case ControlNumbers::PerGroup:
+                    break;
+            }
+            const QString key = e.numbering == ControlNumbers::PerGroup ? group : QString();
+            if (!drawn.contains(key))
+                drawn.insert(key, NextSysDbSeq(s_));
+            return drawn.value(key);
+        };
+        for (LedgerLine& l : e.lines) {
+            if (e.kind == EntryKind::OpeningBalance) {
+                // One opening line per account and exchange; two programs
+                // posting it at once leave one row.
+                c.lock(QStringLiteral("%1/%2/%3/%4").arg(ledger, l.narration, l.account, l.exchange));
+                if (c.execute(QStringLiteral("UPDATE %1 SET DEBIT = ?, CREDIT = ? WHERE PARTY_CD = ? AND NARR = ? "
+                                             "AND EXCHANGE = ?")
+                                  .arg(ledger),
+                              {l.debit, l.credit, l.account, l.narration, l.exchange}) > 0)
+                    continue;
+            }
+            l.controlNo = numberOf(l.group);
+            ledgerRows << ledgerRow(e, l);
+            if (e.voucher && !entered.isValid())
+                entered = c.serverDate();
+            if (e.voucher)
+                voucherRows << db::Params{number(l.controlNo), e.voucher->type, e.date,  e.voucher->number,
+                                          l.exchange,          l.account,        l.narration, l.debit,
+                                          l.credit,            entered,          e.voucher->userId};
+        }
+        for (StockLine& l : e.stock) {
+            l.controlNo = numberOf(l.group);
+            stockRows << stockRow(e, l);
+        }
+    }
+    insertRows(c, ledger, kLedgerColumns, ledgerRows);
+    insertRows(c, s_.table(tables::CUSTOCKTRN), kStockColumns, stockRows);
+    insertRows(c, s_.table(tables::VOUFILE), kVoucherColumns, voucherRows);
+    if (selected_) {
+        const QString columns = kLedgerColumns.join(QStringLiteral(", "));
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(ledger, columns, kStage));
+        c.execute(QStringLiteral("DELETE FROM %1").arg(kStage));
+    }
+    closed_ = true;
+    return entries_;
+}
+
+LedgerEntry postLedgerEntry(const Session& s, db::Transaction& transaction, LedgerEntry entry) {
+    LedgerJournal journal(s, transaction);
+    journal.add(std::move(entry));
+    return journal.close().value(0);
+}
+
+}  // namespace velto

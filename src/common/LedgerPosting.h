@@ -1,0 +1,160 @@
+#pragma once
+
+#include "Session.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <optional>
+#include <stdexcept>
+
+// The one door into the books: every row of the ledger (PARTYTRN) and of the
+// stock ledger (CUSTOCKTRN) is written here, inside the caller's transaction.
+//
+//     db::Transaction work(s.db());
+//     LedgerJournal journal(s, work);
+//     journal.add(clientLines);   // the steps of a run add their lines
+//     journal.add(chargeLines);   // under one entry key
+//     journal.close();            // checked, numbered and written, or refused
+//     work.commit();
+//
+// Each entry is checked per exchange in paise over its ledger and stock lines
+// together (stock amounts keep their four decimals, compared rounded to
+// paise); an entry that does not balance refuses the whole journal and
+// nothing is written. A one-off posting is a journal of one entry
+// (postLedgerEntry).
+namespace velto {
+
+// How the lines of an entry are numbered (CONTROLNO).
+enum class ControlNumbers {
+    PerEntry,  // one new number for the whole entry
+    PerGroup,  // one new number for each group of lines (`group` of the line)
+    Given,     // the entry's `controlNo`: a voucher released under the number it got when saved
+    None,      // bill and charge lines, found by their bill number
+};
+
+// What kind of entry it is. Only the listed one-sided kinds go in without
+// contra lines.
+enum class EntryKind {
+    Balanced,        // debits equal credits per exchange
+    OpeningBalance,  // an account's balance brought forward; replaces its earlier one of the exchange
+    OwnStockMirror,  // the member's own-code mirror lines of the stock ledger
+};
+
+// One line of the ledger, its amounts as given (negative ones allowed where
+// a posting writes them, margin reversals say); the door rounds them to paise.
+struct LedgerLine {
+    QString account;  // PARTY_CD
+    QString exchange;
+    QString segment;
+    QString narration;
+    QString billNo;
+    QDate valueDate;  // the entry's date when not set
+    double debit = 0;
+    double credit = 0;
+    QString tranType;  // TRN_TYPE
+    QString group;     // the numbering group (ControlNumbers::PerGroup)
+    double controlNo = 0;  // as written; 0 for none
+};
+
+// One line of the stock ledger: amounts to four decimals.
+struct StockLine {
+    QString client;  // CLIENTCODE
+    QString exchange;
+    QString symbol;
+    QDate expiry;
+    QString instrumentType;
+    QString trxType;
+    QString narration;
+    QString billNo;
+    QDate valueDate;  // the entry's date when not set
+    double debit = 0;
+    double credit = 0;
+    double closingRate = 0;
+    double multiplier = 0;
+    QString group;
+    double controlNo = 0;  // as written; 0 for none
+};
+
+// The voucher file's copy of an entry (VOUFILE, under the ledger's owner):
+// one row per ledger line, the account as CLIENTCODE.
+struct VoucherCopy {
+    QString type;                            // VOUTYPE
+    QString number = QStringLiteral("UnPosted");  // VOUNO
+    QString userId;
+};
+
+struct LedgerEntry {
+    // Lines added under one key make one entry, whichever step added them.
+    QString key;
+    QDate date;  // WDATE
+    EntryKind kind = EntryKind::Balanced;
+    ControlNumbers numbering = ControlNumbers::PerEntry;
+    double controlNo = 0;  // ControlNumbers::Given
+    // Refuse a negative debit or credit.
+    bool noNegativeSide = false;
+    QList<LedgerLine> lines;
+    QList<StockLine> stock;
+    std::optional<VoucherCopy> voucher;
+};
+
+// An entry refused because its debits and credits differ: its lines and the
+// difference (debits less credits, in paise) of each exchange that is out.
+class UnbalancedEntry : public std::runtime_error {
+public:
+    UnbalancedEntry(QString key, QList<LedgerLine> lines, QList<StockLine> stock, QMap<QString, qint64> differences);
+    const QString& key() const { return key_; }
+    const QList<LedgerLine>& lines() const { return lines_; }
+    const QList<StockLine>& stock() const { return stock_; }
+    const QMap<QString, qint64>& differences() const { return differences_; }
+
+private:
+    QString key_;
+    QList<LedgerLine> lines_;
+    QList<StockLine> stock_;
+    QMap<QString, qint64> differences_;
+};
+
+// The journal of one run, inside the caller's open transaction.
+class LedgerJournal {
+public:
+    // Throws std::logic_error when the transaction is not open on the session's connection.
+    LedgerJournal(const Session& s, db::Transaction& transaction);
+
+    // Stages the entry; lines under a key already staged join that entry
+    // (whose date, kind and numbering must then agree). Throws
+    // std::invalid_argument for a line no posting may write.
+    void add(LedgerEntry entry);
+
+    // The session's table for the lines that statements stage (see
+    // addSelected); made before the transaction opens, as schema changes are.
+    static void prepare(const Session& s);
+    // Stages the rows of one set-based statement: `select` gives, in this
+    // order, ENTRYKEY, WDATE, PARTY_CD, EXCHANGE, SEGMENT, NARR, BILLNO,
+    // VALUE_DATE, DEBIT, CREDIT, TRN_TYPE, CONTROLNO, its amounts rounded as
+    // stored. Their entries are checked by one query when the journal closes.
+    // Answers the rows staged.
+    int addSelected(const QString& select, const db::Params& params = {});
+
+    // Checks every entry, draws the control numbers and writes the lines in a
+    // fixed number of statements. Throws UnbalancedEntry, writing nothing,
+    // when an entry does not balance. Answers the entries as written.
+    QList<LedgerEntry> close();
+
+    // A new control number for a voucher's save.
+    double drawControlNumber();
+
+private:
+    const Session& s_;
+    db::Transaction& transaction_;
+    QList<LedgerEntry> entries_;
+    QHash<QString, qsizetype> byKey_;
+    bool selected_ = false;
+    bool closed_ = false;
+};
+
+// A journal of one entry.
+LedgerEntry postLedgerEntry(const Session& s, db::Transaction& transaction, LedgerEntry entry);
+
+}  // namespace velto

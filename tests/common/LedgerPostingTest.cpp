@@ -1,0 +1,246 @@
+#include "TestDatabase.h"
+#include "common/LedgerPosting.h"
+
+using namespace velto;
+
+namespace {
+
+LedgerLine line(const char* account, const char* exchange, double debit, double credit, const char* group = "") {
+    LedgerLine l;
+    l.account = QString::fromLatin1(account);
+    l.exchange = QString::fromLatin1(exchange);
+    l.narration = QStringLiteral("Test posting");
+    l.debit = debit;
+    l.credit = credit;
+    l.group = QString::fromLatin1(group);
+    return l;
+}
+
+LedgerEntry entry(const char* key, QList<LedgerLine> lines) {
+    LedgerEntry e;
+    e.key = QString::fromLatin1(key);
+    e.date = QDate(2024, 6, 14);
+    e.lines = std::move(lines);
+    return e;
+}
+
+class LedgerPostingTest : public test::DatabaseTest {
+protected:
+    // PARTY_CD, EXCHANGE, DEBIT, CREDIT and CONTROLNO of every ledger row, by account.
+    QStringList rows() {
+        QStringList out;
+        auto q = db().query(QStringLiteral("SELECT PARTY_CD, EXCHANGE, DEBIT, CREDIT, CONTROLNO, WDATE, VALUE_DATE "
+                                           "FROM %1 ORDER BY PARTY_CD, EXCHANGE")
+                                .arg(session.table(tables::PARTYTRN)));
+        while (q.next())
+            out << QStringLiteral("%1 %2 %3 %4").arg(q.text(0), q.text(1)).arg(q.number(2), 0, 'f', 2).arg(q.number(3), 0, 'f', 2);
+        return out;
+    }
+    QList<QVariant> controlNumbers() {
+        QList<QVariant> out;
+        auto q = db().query(QStringLiteral("SELECT CONTROLNO FROM %1 ORDER BY PARTY_CD, EXCHANGE")
+                                .arg(session.table(tables::PARTYTRN)));
+        while (q.next())
+            out << q.value(0);
+        return out;
+    }
+    int count(const schema::Table& table) {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(session.table(table))).toInt();
+    }
+};
+
+TEST_F(LedgerPostingTest, ABalancedEntryIsWrittenRoundedUnderOneControlNumber) {
+    db::Transaction work(db());
+    const LedgerEntry posted = postLedgerEntry(
+        session, work, entry("V1", {line("C1", "NSE", 100.005, 0), line("BANK", "NSE", 0, 60.005), line("CASH", "NSE", 0, 40.0)}));
+    work.commit();
+    EXPECT_EQ(rows(), (QStringList{"BANK NSE 0.00 60.01", "C1 NSE 100.01 0.00", "CASH NSE 0.00 40.00"}))
+        << "each amount rounded half away from zero, the entry checked as rounded";
+    const auto numbers = controlNumbers();
+    ASSERT_EQ(numbers.size(), 3);
+    EXPECT_FALSE(numbers[0].isNull());
+    EXPECT_EQ(numbers[0], numbers[1]);
+    EXPECT_EQ(numbers[1], numbers[2]);
+    EXPECT_EQ(posted.lines[0].controlNo, numbers[0].toDouble());
+    const auto row = db().queryRow(QStringLiteral("SELECT WDATE, VALUE_DATE FROM %1").arg(session.table(tables::PARTYTRN)));
+    EXPECT_EQ(row->date(0), QDate(2024, 6, 14));
+    EXPECT_EQ(row->date(1), QDate(2024, 6, 14)) << "the value date is the entry's unless a line gives one";
+}
+
+TEST_F(LedgerPostingTest, AnUnbalancedEntryIsRefusedWithItsLinesAndNothingIsWritten) {
+    struct Case {
+        const char* name;
+        QList<LedgerLine> lines;
+        QMap<QString, qint64> differences;
+    };
+    const Case cases[] = {
+        {"a paisa short", {line("C1", "NSE", 100.00, 0), line("BANK", "NSE", 0, 99.99)}, {{"NSE", 1}}},
+        {"balanced only across exchanges",
+         {line("C1", "NSE", 50, 0), line("BANK", "BSE", 0, 50)},
+         {{"BSE", -5000}, {"NSE", 5000}}},
+        {"rounding leaves it out", {line("C1", "NSE", 0.005, 0), line("BANK", "NSE", 0, 0.004)}, {{"NSE", 1}}},
+    };
+    for (const Case& c : cases) {
+        db::Transaction work(db());
+        try {
+            postLedgerEntry(session, work, entry("V9", c.lines));
+            ADD_FAILURE() << c.name << ": posted";
+        } catch (const UnbalancedEntry& e) {
+            EXPECT_EQ(e.key(), QStringLiteral("V9")) << c.name;
+            EXPECT_EQ(e.lines().size(), c.lines.size()) << c.name;
+            EXPECT_EQ(e.differences(), c.differences) << c.name;
+            EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("does not balance"))) << c.name;
+        }
+        EXPECT_EQ(count(tables::PARTYTRN), 0) << c.name;
+    }
+}
+
+TEST_F(LedgerPostingTest, AJournalChecksTheEntriesOfARunWhenItCloses) {
+    {
+        db::Transaction work(db());
+        LedgerJournal journal(session, work);
+        // The client lines and the charge lines of one bill, from two steps.
+        journal.add(entry("BILL", {line("C1", "NSE", 118, 0), line("C2", "NSE", 0, 18)}));
+        journal.add(entry("BILL", {line("BROK", "NSE", 0, 100)}));
+        journal.add(entry("OUT", {line("C3", "MCX", 10, 0)}));
+        EXPECT_THROW(journal.close(), UnbalancedEntry);
+        EXPECT_EQ(count(tables::PARTYTRN), 0) << "one entry out refuses the whole run";
+    }
+    db::Transaction work(db());
+    LedgerJournal journal(session, work);
+    journal.add(entry("BILL", {line("C1", "NSE", 118, 0), line("C2", "NSE", 0, 18)}));
+    journal.add(entry("BILL", {line("BROK", "NSE", 0, 100)}));
+    EXPECT_THROW(journal.add([] {
+        LedgerEntry other = entry("BILL", {});
+        other.date = QDate(2024, 6, 15);
+        return other;
+    }()),
+                 std::invalid_argument);
+    EXPECT_EQ(journal.close().size(), 1);
+    work.commit();
+    EXPECT_EQ(count(tables::PARTYTRN), 3);
+}
+
+TEST_F(LedgerPostingTest, ControlNumbersPerEntryPerGroupGivenOrNone) {
+    db::Transaction work(db());
+    LedgerJournal journal(session, work);
+    LedgerEntry grouped = entry("G", {line("A1", "NSE", 10, 0, "x"), line("A2", "NSE", 0, 10, "x"),
+                                      line("A3", "NSE", 5, 0, "y"), line("A4", "NSE", 0, 5, "y")});
+    grouped.numbering = ControlNumbers::PerGroup;
+    LedgerEntry given = entry("R", {line("B1", "NSE", 7, 0), line("B2", "NSE", 0, 7)});
+    given.numbering = ControlNumbers::Given;
+    given.controlNo = 4242;
+    LedgerEntry none = entry("N", {line("D1", "NSE", 3, 0), line("D2", "NSE", 0, 3)});
+    none.numbering = ControlNumbers::None;
+    journal.add(grouped);
+    journal.add(given);
+    journal.add(none);
+    journal.close();
+    work.commit();
+    const auto n = controlNumbers();  // A1 A2 A3 A4 B1 B2 D1 D2
+    ASSERT_EQ(n.size(), 8);
+    EXPECT_EQ(n[0], n[1]);
+    EXPECT_EQ(n[2], n[3]);
+    EXPECT_NE(n[0], n[2]);
+    EXPECT_EQ(n[4].toDouble(), 4242);
+    EXPECT_EQ(n[5].toDouble(), 4242);
+    EXPECT_TRUE(n[6].isNull() && n[7].isNull()) << "bill lines keep no control number";
+}
+
+TEST_F(LedgerPostingTest, StockLinesKeepFourDecimalsAndCountRoundedToPaise) {
+    LedgerEntry e = entry("MTM", {line("C1", "NSE", 0, 250.0)});
+    StockLine stock;
+    stock.client = QStringLiteral("C1");
+    stock.exchange = QStringLiteral("NSE");
+    stock.symbol = QStringLiteral("USDINR");
+    stock.debit = 249.99996;
+    e.stock = {stock};
+    db::Transaction work(db());
+    postLedgerEntry(session, work, e);
+    work.commit();
+    EXPECT_NEAR(db().scalar(QStringLiteral("SELECT DEBIT FROM %1").arg(session.table(tables::CUSTOCKTRN))).toDouble(),
+                250.0000, 1e-9)
+        << "249.99996 kept to four decimals";
+    EXPECT_EQ(count(tables::PARTYTRN), 1);
+}
+
+TEST_F(LedgerPostingTest, NegativeAmountsAreWrittenAsGivenUnlessThePostingRefusesThem) {
+    LedgerEntry reversal = entry("REV", {line("C1", "NSE", -50, 0), line("MARGIN", "NSE", 0, -50)});
+    {
+        db::Transaction work(db());
+        postLedgerEntry(session, work, reversal);
+        work.commit();
+    }
+    EXPECT_EQ(rows(), (QStringList{"C1 NSE -50.00 0.00", "MARGIN NSE 0.00 -50.00"}));
+    reversal.noNegativeSide = true;
+    db::Transaction work(db());
+    EXPECT_THROW(postLedgerEntry(session, work, reversal), std::invalid_argument);
+}
+
+TEST_F(LedgerPostingTest, TheDoorDemandsTheCallersOpenTransaction) {
+    db::Transaction finished(db());
+    finished.commit();
+    EXPECT_THROW(LedgerJournal(session, finished), std::logic_error);
+    EXPECT_THROW(
+        {
+            auto other = database.connect();
+            db::Transaction elsewhere(*other);
+            LedgerJournal journal(session, elsewhere);
+        },
+        std::logic_error)
+        << "a transaction of another connection does not count";
+}
+
+TEST_F(LedgerPostingTest, AVoucherCopyGoesToTheVoucherFileUnderTheSameNumber) {
+    LedgerEntry voucher = entry("JV", {line("C1", "NSE", 20, 0), line("C2", "NSE", 0, 20)});
+    voucher.voucher = VoucherCopy{QStringLiteral("JV"), QStringLiteral("UnPosted"), QStringLiteral("ADMIN")};
+    db::Transaction work(db());
+    const LedgerEntry posted = postLedgerEntry(session, work, voucher);
+    work.commit();
+    auto q = db().query(QStringLiteral("SELECT CLIENTCODE, VOUTYPE, VOUNO, DEBIT, CREDIT, CONTROLNO FROM %1 "
+                                       "ORDER BY CLIENTCODE")
+                            .arg(session.table(tables::VOUFILE)));
+    QStringList copies;
+    while (q.next()) {
+        copies << QStringLiteral("%1 %2 %3 %4 %5").arg(q.text(0), q.text(1), q.text(2)).arg(q.number(3)).arg(q.number(4));
+        EXPECT_EQ(q.number(5), posted.lines[0].controlNo);
+    }
+    EXPECT_EQ(copies, (QStringList{"C1 JV UnPosted 20 0", "C2 JV UnPosted 0 20"}));
+}
+
+TEST_F(LedgerPostingTest, ASetBasedStepIsCheckedByOneQueryOverWhatItStaged) {
+    LedgerJournal::prepare(session);
+    // Each exchange's row gives a line: with both, one pair per exchange.
+    const QString perExchange = QStringLiteral(
+        "SELECT 'DAY', FINYRFROM, '%2', EXCHANGE, EXCHANGE, 'Day charges', 'DAY', FINYRFROM, %3, %4, 'C', "
+        "CAST(NULL AS NUMERIC) FROM %1");
+    const QString cupara = session.table(tables::CUPARA);
+    const auto stage = [&](LedgerJournal& journal, const char* debit, const char* credit) {
+        EXPECT_EQ(journal.addSelected(perExchange.arg(cupara, QStringLiteral("CHARGES"), QLatin1String(debit),
+                                                      QStringLiteral("0"))),
+                  4);
+        journal.addSelected(perExchange.arg(cupara, QStringLiteral("INCOME"), QStringLiteral("0"), QLatin1String(credit)));
+    };
+    {
+        db::Transaction work(db());
+        LedgerJournal journal(session, work);
+        stage(journal, "12.5", "12.49");
+        try {
+            journal.close();
+            ADD_FAILURE() << "posted";
+        } catch (const UnbalancedEntry& e) {
+            EXPECT_EQ(e.key(), QStringLiteral("DAY"));
+            EXPECT_EQ(e.lines().size(), 8) << "two lines of each of the four exchanges";
+            EXPECT_EQ(e.differences().value(QStringLiteral("NSE")), 1);
+        }
+    }
+    EXPECT_EQ(count(tables::PARTYTRN), 0);
+    db::Transaction work(db());
+    LedgerJournal journal(session, work);
+    stage(journal, "12.5", "12.5");
+    journal.close();
+    work.commit();
+    EXPECT_EQ(count(tables::PARTYTRN), 8);
+}
+
+}  // namespace
