@@ -157,6 +157,13 @@ Connection::~Connection() { close(); }
 
 bool Connection::isOpen() const { return handle(name_).isOpen(); }
 
+QVariant Connection::driverHandle() const {
+    QSqlDatabase db = handle(name_);
+    if (!db.isOpen())
+        throw DbError(ora::NotConnected, QStringLiteral("not connected to ORACLE"));
+    return db.driver()->handle();
+}
+
 void Connection::close() {
     if (name_.isEmpty())
         return;

@@ -13,6 +13,10 @@
 #include <memory>
 #include <optional>
 
+namespace velto::loader {
+class TableWriter;
+}
+
 namespace velto::db {
 
 class Dialect;
@@ -114,6 +118,11 @@ public:
     void lock(const QString& name);
 
 private:
+    // The bulk loader writes through the driver's own connection (a PGconn*
+    // or sqlite3*, see driverHandle), which nothing else may reach.
+    friend class loader::TableWriter;
+    QVariant driverHandle() const;
+
     Connection(DataSource source, QString name, std::unique_ptr<Dialect> dialect);
     template <typename Fn>
     auto atomically(Fn&& fn) -> decltype(fn());

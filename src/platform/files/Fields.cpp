@@ -6,8 +6,6 @@ namespace velto::files {
 
 namespace {
 
-constexpr QChar kQuote = u'"';
-
 // Blanks around an enclosed field, unless the delimiter is one itself.
 qsizetype skipBlanks(QStringView text, qsizetype at, QChar delimiter) {
     while (at < text.size() && isBlank(text[at]) && text[at] != delimiter)
@@ -15,16 +13,15 @@ qsizetype skipBlanks(QStringView text, qsizetype at, QChar delimiter) {
     return at;
 }
 
-// Fields are cut by plain loops over a list sized beforehand: the layouts
+// Fields are cut by plain loops into a list sized beforehand: the layouts
 // are wide and the files long, and a search call per field and the list's
 // growth showed in the benchmark.
-QStringList sizedList(QStringView text, QChar delimiter) {
+void prepare(QStringList& fields, QStringView text, QChar delimiter) {
     qsizetype count = 1;
     for (const QChar c : text)
         count += c == delimiter;
-    QStringList fields;
+    fields.clear();
     fields.reserve(count);
-    return fields;
 }
 
 qsizetype delimiterFrom(QStringView text, qsizetype at, QChar delimiter) {
@@ -33,48 +30,46 @@ qsizetype delimiterFrom(QStringView text, qsizetype at, QChar delimiter) {
     return at;
 }
 
-QStringList splitPlain(QStringView text, QChar delimiter) {
-    QStringList fields = sizedList(text, delimiter);
+void splitPlain(QStringList& fields, QStringView text, QChar delimiter) {
     for (qsizetype start = 0;;) {
         const qsizetype end = delimiterFrom(text, start, delimiter);
         fields.emplaceBack(text.data() + start, end - start);
         if (end == text.size())
-            return fields;
+            return;
         start = end + 1;
     }
 }
 
 // An enclosed field from its opening quote at `at`: its text into `field`,
 // and where the next field starts (past the end after the last field).
-Parsed<qsizetype> readEnclosed(QStringView text, qsizetype at, QChar delimiter, QString& field) {
+Parsed<qsizetype> readEnclosed(QStringView text, qsizetype at, QChar delimiter, QChar quote, QString& field) {
     qsizetype from = at + 1;
     for (;;) {
-        const qsizetype quote = text.indexOf(kQuote, from);
-        if (quote < 0)
+        const qsizetype closing = text.indexOf(quote, from);
+        if (closing < 0)
             return Failure{QStringLiteral("a quote is not closed")};
-        field.append(text.sliced(from, quote - from));
-        if (quote + 1 < text.size() && text[quote + 1] == kQuote) {
-            field.append(kQuote);
-            from = quote + 2;
+        field.append(text.sliced(from, closing - from));
+        if (closing + 1 < text.size() && text[closing + 1] == quote) {
+            field.append(quote);
+            from = closing + 2;
             continue;
         }
-        const qsizetype after = skipBlanks(text, quote + 1, delimiter);
+        const qsizetype after = skipBlanks(text, closing + 1, delimiter);
         if (after == text.size() || text[after] == delimiter)
             return after + 1;
         return Failure{QStringLiteral("text follows a closing quote")};
     }
 }
 
-Parsed<QStringList> splitEnclosed(QStringView text, QChar delimiter) {
-    QStringList fields = sizedList(text, delimiter);
+std::optional<SplitFailure> splitEnclosed(QStringList& fields, QStringView text, QChar delimiter, QChar quote) {
     qsizetype start = 0;
     while (start <= text.size()) {
         const qsizetype first = skipBlanks(text, start, delimiter);
-        if (first < text.size() && text[first] == kQuote) {
+        if (first < text.size() && text[first] == quote) {
             QString field;
-            const Parsed<qsizetype> next = readEnclosed(text, first, delimiter, field);
+            const Parsed<qsizetype> next = readEnclosed(text, first, delimiter, quote, field);
             if (!next)
-                return Failure{QStringLiteral("field %1: %2").arg(fields.size() + 1).arg(next.reason())};
+                return SplitFailure{fields.size() + 1, next.reason()};
             fields.append(field);
             start = *next;
             continue;
@@ -83,15 +78,25 @@ Parsed<QStringList> splitEnclosed(QStringView text, QChar delimiter) {
         fields.emplaceBack(text.data() + start, end - start);
         start = end + 1;
     }
-    return fields;
+    return std::nullopt;
 }
 
 }  // namespace
 
-Parsed<QStringList> splitFields(QStringView text, QChar delimiter, Quoting quoting) {
+std::optional<SplitFailure> splitFieldsInto(QStringList& fields, QStringView text, QChar delimiter, Quoting quoting,
+                                            QChar enclosure) {
+    prepare(fields, text, delimiter);
     if (quoting == Quoting::Double)
-        return splitEnclosed(text, delimiter);
-    return splitPlain(text, delimiter);
+        return splitEnclosed(fields, text, delimiter, enclosure);
+    splitPlain(fields, text, delimiter);
+    return std::nullopt;
+}
+
+Parsed<QStringList> splitFields(QStringView text, QChar delimiter, Quoting quoting, QChar enclosure) {
+    QStringList fields;
+    if (const auto failure = splitFieldsInto(fields, text, delimiter, quoting, enclosure))
+        return Failure{QStringLiteral("field %1: %2").arg(failure->field).arg(failure->reason)};
+    return fields;
 }
 
 const QString& Record::field(qsizetype index) const {

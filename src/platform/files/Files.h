@@ -74,6 +74,10 @@ private:
 
 enum class Encoding { Windows1252, Latin1, Utf8, Utf16LE, Utf16BE };
 
+// Text in `encoding`, so that a line read can be written back as it came
+// (the bulk loader's bad file). A character the code page lacks becomes "?".
+QByteArray encodeText(QStringView text, Encoding encoding);
+
 // Reads a text file line by line in fixed-size chunks, so memory stays the
 // same whatever the size of the file.
 //
@@ -132,7 +136,19 @@ enum class Quoting {
 
 // The fields of `text`, empty and trailing empty ones kept ("a,,b," is four
 // fields; an empty text is one empty field). Under Quoting::None it never fails.
-Parsed<QStringList> splitFields(QStringView text, QChar delimiter, Quoting quoting);
+// `enclosure` is the quote character of Quoting::Double.
+Parsed<QStringList> splitFields(QStringView text, QChar delimiter, Quoting quoting, QChar enclosure = u'"');
+
+// Why a line could not be split, and the field at fault (from 1).
+struct SplitFailure {
+    qsizetype field = 0;
+    QString reason;
+};
+
+// As splitFields, into `fields`, whose storage is reused from line to line;
+// the bulk loader reports the column of the field at fault.
+std::optional<SplitFailure> splitFieldsInto(QStringList& fields, QStringView text, QChar delimiter, Quoting quoting,
+                                            QChar enclosure = u'"');
 
 // One line cut into fields.
 class Record {

@@ -1,0 +1,273 @@
+#include "BulkLoader.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
+#include "platform/files/Blanks.h"
+
+#include <QBuffer>
+#include <QFile>
+
+#include <vector>
+
+namespace velto::loader {
+
+namespace {
+
+constexpr qint64 kProgressEvery = 10000;
+
+// An output file of the load (log or bad file), replaced when it exists;
+// none when no path is given.
+class Output {
+public:
+    explicit Output(const QString& path) {
+        if (path.isEmpty())
+            return;
+        file_ = std::make_unique<QFile>(path);
+        if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw files::FileError(path, 0, file_->errorString());
+    }
+
+    void write(const QByteArray& bytes) {
+        if (file_ && file_->write(bytes) != bytes.size())
+            throw files::FileError(file_->fileName(), 0, file_->errorString());
+    }
+    void line(const QString& text = {}) { write(text.toUtf8() + '\n'); }
+
+    void close() {
+        if (file_ && !file_->flush())
+            throw files::FileError(file_->fileName(), 0, file_->errorString());
+    }
+
+private:
+    std::unique_ptr<QFile> file_;
+};
+
+// Where each column's value comes from and what it must fit.
+struct Target {
+    int column;  // in the checker
+    qsizetype field;
+    bool trimmed;
+};
+
+QString controlLine(int line, const QString& why) {
+    return QStringLiteral("Line %1 of the control file: %2").arg(line).arg(why);
+}
+
+std::vector<Target> targets(const ControlFile& control, const ValueChecker& checker, const TableName& into) {
+    using Kind = db::ColumnType::Kind;
+    std::vector<Target> list;
+    for (const ControlColumn& column : control.columns) {
+        const int index = checker.indexOf(column.name);
+        if (index < 0)
+            throw Refused(controlLine(column.line, QStringLiteral("table %1 has no column %2")
+                                                       .arg(into.shown(), column.name)));
+        const db::ColumnType& type = checker.columns()[index].type;
+        if (type.kind != Kind::Varchar && type.kind != Kind::Char && type.kind != Kind::Number)
+            throw Refused(controlLine(column.line, QStringLiteral("column %1 of table %2 is %3, which the loader "
+                                                                  "does not fill")
+                                                       .arg(column.name, into.shown(), type.declaration())));
+        qsizetype field = 0;
+        while (control.columns[field].name != column.field)
+            ++field;
+        list.push_back({index, field, column.trimmed});
+    }
+    return list;
+}
+
+class Loading {
+public:
+    Loading(db::Connection& c, const ControlFile& control, const LoadOptions& options)
+        : c_(c), control_(control), options_(options), into_{control.owner, control.table},
+          checker_(into_, c.dialect().columnTypes(c, control.owner, control.table)) {
+        if (checker_.columns().isEmpty())
+            throw Refused(controlLine(control.tableLine, QStringLiteral("there is no table %1").arg(into_.shown())));
+        targets_ = targets(control, checker_, into_);
+        openData();
+        log_ = std::make_unique<Output>(options.logPath);
+        bad_ = std::make_unique<Output>(options.badPath);
+    }
+
+    LoadCounts run() {
+        const TableName target = options_.temporaryTable.isEmpty() ? into_ : TableName{{}, options_.temporaryTable};
+        logHeading(target);
+        try {
+            if (control_.method == ControlFile::Method::Truncate)
+                c_.execute(QStringLiteral("DELETE FROM %1").arg(target.sql()));
+            QStringList columns;
+            for (const ControlColumn& column : control_.columns)
+                columns << column.name;
+            TableWriter writer(c_, target, columns);
+            readAll(writer);
+            counts_.loaded = writer.finish();
+        } catch (const std::exception& e) {
+            log_->line(QStringLiteral("The load stopped: %1").arg(QString::fromUtf8(e.what())));
+            log_->close();
+            throw;
+        }
+        logTotals();
+        log_->close();
+        bad_->close();
+        return counts_;
+    }
+
+private:
+    void openData() {
+        if (options_.data) {
+            lines_ = std::make_unique<files::LineReader>(*options_.data, options_.dataName, options_.encoding);
+        } else if (!control_.dataInline) {
+            lines_ = std::make_unique<files::LineReader>(control_.infile, options_.encoding);
+        } else {
+            inline_ = std::make_unique<QBuffer>();
+            inline_->setData(control_.data.toUtf8());
+            lines_ = std::make_unique<files::LineReader>(*inline_, QStringLiteral("the control file"),
+                                                         files::Encoding::Utf8);
+        }
+    }
+
+    void readAll(TableWriter& writer) {
+        const files::Quoting quoting = control_.enclosure ? files::Quoting::Double : files::Quoting::None;
+        const QChar enclosure = control_.enclosure.value_or(u'"');
+        const qsizetype needed = qsizetype(control_.columns.size());
+        QStringList fields;
+        std::vector<QString> values(targets_.size());
+        files::Line line;
+        QString original;
+        while (lines_->next(line)) {
+            if (options_.progress && line.number % kProgressEvery == 0)
+                options_.progress(line.number);
+            if (counts_.skipped < control_.skip) {
+                ++counts_.skipped;
+                continue;
+            }
+            ++counts_.read;
+            if (options_.apostrophesAsBlanks && line.text.contains(u'\'')) {
+                original = line.text;
+                line.text.replace(u'\'', u' ');
+            } else {
+                original.clear();
+            }
+            const QString& asRead = original.isNull() ? line.text : original;
+            const auto failure = files::splitFieldsInto(fields, line.text, control_.terminator, quoting, enclosure);
+            if (failure && failure->field <= needed) {
+                reject(line.number, asRead, failure->field - 1, failure->reason);
+                continue;
+            }
+            if (fields.size() < needed && !control_.trailingNullCols) {
+                reject(line.number, asRead, fields.size(),
+                       QStringLiteral("Column not found before end of logical record (use TRAILING NULLCOLS)"));
+                continue;
+            }
+            if (!convert(fields, values, line.number, asRead))
+                continue;
+            if (std::all_of(values.begin(), values.end(), [](const QString& v) { return v.isNull(); })) {
+                ++counts_.discarded;
+                continue;
+            }
+            for (const QString& value : values)
+                writer.text(value);
+            writer.endRow();
+        }
+    }
+
+    // Each column's value checked against its type; false when one is refused.
+    bool convert(const QStringList& fields, std::vector<QString>& values, qint64 record, const QString& asRead) {
+        for (std::size_t i = 0; i < targets_.size(); ++i) {
+            const Target& t = targets_[i];
+            QStringView input = t.field < fields.size() ? QStringView(fields[t.field]) : QStringView();
+            if (t.trimmed)
+                input = files::withoutBlanks(input);
+            files::Parsed<QString> value = checker_.checkText(t.column, input);
+            if (!value) {
+                reject(record, asRead, qsizetype(i), value.reason());
+                return false;
+            }
+            values[i] = *std::move(value);
+        }
+        return true;
+    }
+
+    void reject(qint64 record, const QString& text, qsizetype column, const QString& reason) {
+        ++counts_.rejected;
+        log_->line(QStringLiteral("Record %1: Rejected - Error on table %2, column %3.")
+                       .arg(record)
+                       .arg(into_.shown(), control_.columns.at(column).name));
+        log_->line(reason);
+        log_->line();
+        if (counts_.rejected == 1)
+            bad_->write(byteOrderMark());
+        bad_->write(files::encodeText(text, badEncoding()) + files::encodeText(u"\r\n", badEncoding()));
+    }
+
+    // Records go back in the encoding they came in; those of a control file
+    // in the code page such files were written in.
+    files::Encoding badEncoding() const {
+        return inline_ ? files::Encoding::Windows1252 : lines_->encoding();
+    }
+
+    QByteArray byteOrderMark() const {
+        switch (badEncoding()) {
+        case files::Encoding::Utf8:
+            return "\xEF\xBB\xBF";
+        case files::Encoding::Utf16LE:
+            return "\xFF\xFE";
+        case files::Encoding::Utf16BE:
+            return "\xFE\xFF";
+        default:
+            return {};
+        }
+    }
+
+    void logHeading(const TableName& target) {
+        QString table = QStringLiteral("Table %1").arg(into_.shown());
+        if (target.owner.isEmpty())
+            table += QStringLiteral(", loaded into the session's temporary table %1").arg(target.shown());
+        table += control_.method == ControlFile::Method::Truncate ? QStringLiteral(", TRUNCATE")
+                                                                  : QStringLiteral(", APPEND");
+        log_->line(table);
+        log_->line(QStringLiteral("Data: %1").arg(lines_->fileName().isEmpty() ? QStringLiteral("a stream")
+                                                                               : lines_->fileName()));
+        if (!options_.badPath.isEmpty())
+            log_->line(QStringLiteral("Bad file: %1").arg(options_.badPath));
+        log_->line();
+    }
+
+    void logTotals() {
+        const auto rows = [](qint64 n, const char* what) {
+            return QStringLiteral("  %1 %2 %3").arg(n).arg(n == 1 ? QStringLiteral("Row") : QStringLiteral("Rows"),
+                                                       QLatin1String(what));
+        };
+        log_->line(QStringLiteral("Table %1:").arg(into_.shown()));
+        log_->line(rows(counts_.loaded, "successfully loaded."));
+        log_->line(rows(counts_.rejected, "not loaded due to data errors."));
+        log_->line(rows(counts_.discarded, "not loaded because all fields were null."));
+        log_->line();
+        const auto total = [](const char* what, qint64 n) {
+            return QStringLiteral("%1%2").arg(QLatin1String(what), -32).arg(n, 12);
+        };
+        log_->line(total("Total logical records skipped:", counts_.skipped));
+        log_->line(total("Total logical records read:", counts_.read));
+        log_->line(total("Total logical records rejected:", counts_.rejected));
+        log_->line(total("Total logical records discarded:", counts_.discarded));
+    }
+
+    db::Connection& c_;
+    const ControlFile& control_;
+    const LoadOptions& options_;
+    TableName into_;
+    ValueChecker checker_;
+    std::vector<Target> targets_;
+    std::unique_ptr<QBuffer> inline_;
+    std::unique_ptr<files::LineReader> lines_;
+    std::unique_ptr<Output> log_, bad_;
+    LoadCounts counts_;
+};
+
+}  // namespace
+
+LoadCounts load(db::Connection& c, const ControlFile& control, const LoadOptions& options) {
+    if (!c.inTransaction())
+        throw Refused(QStringLiteral("The bulk loader runs only inside an open transaction."));
+    return Loading(c, control, options).run();
+}
+
+}  // namespace velto::loader

@@ -1,0 +1,75 @@
+#include "RowSink.h"
+
+#include "platform/db/Dialect.h"
+
+#include <QSqlError>
+
+#include <sqlite3.h>
+
+namespace velto::loader {
+
+namespace {
+
+// One prepared insert, bound and stepped per row: SQLite's fastest way in,
+// inside the caller's transaction.
+class SqliteInserts final : public RowSink {
+public:
+    SqliteInserts(sqlite3* connection, const db::Dialect& dialect, QString insert)
+        : connection_(connection), dialect_(dialect), insert_(std::move(insert)) {
+        if (sqlite3_prepare_v2(connection_, insert_.toUtf8().constData(), -1, &statement_, nullptr) != SQLITE_OK)
+            throw error();
+    }
+
+    ~SqliteInserts() override { sqlite3_finalize(statement_); }
+
+    void null() override { check(sqlite3_bind_null(statement_, ++index_)); }
+
+    void text(QStringView value) override {
+        check(sqlite3_bind_text16(statement_, ++index_, value.utf16(), int(value.size() * sizeof(char16_t)),
+                                  SQLITE_TRANSIENT));
+    }
+
+    void number(double value) override { check(sqlite3_bind_double(statement_, ++index_, value)); }
+
+    void integer(qint64 value) override { check(sqlite3_bind_int64(statement_, ++index_, value)); }
+
+    void endRow() override {
+        index_ = 0;
+        if (sqlite3_step(statement_) != SQLITE_DONE) {
+            const db::DbError failure = error();
+            sqlite3_reset(statement_);
+            throw failure;
+        }
+        sqlite3_reset(statement_);
+    }
+
+    void finish() override {}
+
+    void abandon() noexcept override { sqlite3_reset(statement_); }
+
+private:
+    void check(int status) const {
+        if (status != SQLITE_OK)
+            throw error();
+    }
+
+    db::DbError error() const {
+        const QSqlError e(QString(), QString::fromUtf8(sqlite3_errmsg(connection_)), QSqlError::StatementError,
+                          QString::number(sqlite3_extended_errcode(connection_)));
+        return dialect_.translate(e, insert_);
+    }
+
+    sqlite3* connection_;
+    const db::Dialect& dialect_;
+    QString insert_;
+    sqlite3_stmt* statement_ = nullptr;
+    int index_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<RowSink> sqliteInserts(void* connection, const db::Dialect& dialect, const QString& insert) {
+    return std::make_unique<SqliteInserts>(static_cast<sqlite3*>(connection), dialect, insert);
+}
+
+}  // namespace velto::loader

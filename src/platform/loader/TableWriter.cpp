@@ -1,0 +1,137 @@
+#include "BulkLoader.h"
+
+#include "RowSink.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Identifier.h"
+
+namespace velto::loader {
+
+namespace {
+
+// The pointer a driver's handle holds, after checking what it is.
+void* pointerIn(const QVariant& handle, const char* type) {
+    if (qstrcmp(handle.typeName(), type) != 0)
+        throw db::DbError(db::ora::Other, QStringLiteral("the database driver gives no %1 but %2")
+                                              .arg(QLatin1String(type), QLatin1String(handle.typeName())));
+    return *static_cast<void* const*>(handle.constData());
+}
+
+}  // namespace
+
+TableWriter::TableWriter(db::Connection& c, const TableName& table, const QStringList& columns)
+    : columns_(int(columns.size())) {
+    if (!c.inTransaction())
+        throw Refused(QStringLiteral("The bulk loader writes only inside an open transaction."));
+    if (columns.isEmpty())
+        throw Refused(QStringLiteral("The bulk loader was given no column to write."));
+    QStringList names;
+    for (const QString& column : columns)
+        names << db::sqlIdentifier(column, QStringLiteral("column"));
+    const QString list = names.join(QStringLiteral(", "));
+    if (c.engine() == db::Engine::Postgres) {
+        sink_ = postgresCopy(pointerIn(c.driverHandle(), "pg_conn*"), c.dialect(),
+                             QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table.sql(), list));
+    } else {
+        QStringList marks(names.size(), QStringLiteral("?"));
+        sink_ = sqliteInserts(pointerIn(c.driverHandle(), "sqlite3*"), c.dialect(),
+                              QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(table.sql(), list, marks.join(QStringLiteral(", "))));
+    }
+}
+
+TableWriter::~TableWriter() {
+    if (sink_)
+        sink_->abandon();
+}
+
+void TableWriter::next() {
+    if (!sink_)
+        throw std::logic_error("the bulk write is finished");
+    if (column_ == columns_)
+        throw std::logic_error("more values than columns in a row of the bulk write");
+    ++column_;
+}
+
+void TableWriter::null() {
+    next();
+    sink_->null();
+}
+
+void TableWriter::text(QStringView value) {
+    next();
+    if (value.isEmpty())
+        sink_->null();
+    else
+        sink_->text(value);
+}
+
+void TableWriter::number(double value) {
+    next();
+    sink_->number(value);
+}
+
+void TableWriter::integer(qint64 value) {
+    next();
+    sink_->integer(value);
+}
+
+void TableWriter::date(const QDateTime& value) {
+    const QVariant stored = db::toStoredValue(value);
+    if (stored.isNull())
+        null();
+    else
+        text(stored.toString());
+}
+
+void TableWriter::value(const QVariant& value) {
+    if (value.isNull()) {
+        null();
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        text(value.toString());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        number(value.toDouble());
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Bool:
+        integer(value.toLongLong());
+        return;
+    case QMetaType::QDate:
+        date(value.toDate().startOfDay());
+        return;
+    case QMetaType::QDateTime:
+        date(value.toDateTime());
+        return;
+    default:
+        throw std::invalid_argument(std::string("the bulk loader cannot write a value of type ") + value.typeName());
+    }
+}
+
+void TableWriter::endRow() {
+    if (!sink_)
+        throw std::logic_error("the bulk write is finished");
+    if (column_ != columns_)
+        throw std::logic_error("fewer values than columns in a row of the bulk write");
+    sink_->endRow();
+    column_ = 0;
+    ++rows_;
+}
+
+qint64 TableWriter::finish() {
+    if (!sink_)
+        throw std::logic_error("the bulk write is finished");
+    if (column_ != 0)
+        throw std::logic_error("a row of the bulk write is not ended");
+    sink_->finish();
+    sink_.reset();
+    return rows_;
+}
+
+}  // namespace velto::loader

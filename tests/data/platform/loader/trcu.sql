@@ -1,0 +1,31 @@
+ options (rows=100,silent=feedback) 
+ Load Data
+ INFILE 'C:\Velto\Trades\CD_26032012.txt'
+INTO TABLE ACME.trCU TRUNCATE
+FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '"'
+TRAILING NULLCOLS
+ (TRADENO "trim(:TRADENO)",
+ TRSTATUS,
+ SYMBOL "trim(:SYMBOL)",
+ INSTRUMENT_TYPE "trim(:INSTRUMENT_TYPE)",
+ EXPIRYDATE "trim(:EXPIRYDATE)",
+ STRIKEPRICE "trim(:STRIKEPRICE)",
+ OPTIONTYPE "trim(:OPTIONTYPE)",
+ TEMP1 "trim(:TEMP1)",
+ TEMP2 "trim(:TEMP2)",
+ TEMP3 "trim(:TEMP3)",
+ USERID "trim(:USERID)",
+ TEMP4 "trim(:TEMP4)",
+ BUYSELLIND "trim(:BUYSELLIND)",
+ QTY,
+ TRADEPRICE,
+ TEMP5 "trim(:TEMP5)",
+ CLIENTCODE "trim(:CLIENTCODE)" ,
+ TMID "trim(:TMID)",
+ TEMP6 "trim(:TEMP6)",
+ TEMP7 "trim(:TEMP7)",
+ TRADEDATE,
+ ORDERNO,
+ TEMP8 "trim(:TEMP8)",
+ ORDERDATE,
+ ctclid " trim(:ctclid)")

@@ -1,0 +1,41 @@
+ options (rows=100,silent=feedback) 
+ Load Data
+ INFILE 'C:\Velto\Trades\CD_26032012.txt'
+INTO TABLE ACME.trMCX TRUNCATE
+FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '"'
+TRAILING NULLCOLS
+ (TRADENO "trim(:TRADENO)",
+ TRADESTATUS,
+ TEMP8 "trim(:TEMP8)",
+ INSTRUMENT_TYPE "trim(:INSTRUMENT_TYPE)",
+ SYMBOL "trim(:SYMBOL)",
+ EXPIRYDATE "trim(:EXPIRYDATE)",
+ TEMP1 "trim(:TEMP1)",
+ TEMP2 "trim(:TEMP2)",
+ TEMP3 "trim(:TEMP3)",
+ TEMP4 "trim(:TEMP4)",
+ TEMP5 "trim(:TEMP5)",
+ TEMP6 "trim(:TEMP6)",
+ TEMP7 "trim(:TEMP7)",
+ USERID "trim(:USERID)",
+ TEMP9 "trim(:TEMP9)",
+ BUYSELLIND "trim(:BUYSELLIND)",
+ TRN_QTY,
+ TRADEPRICE,
+ TEMP10 "trim(:TEMP10)",
+ ORGCLIENTID "trim(:ORGCLIENTID)" ,
+ TEMP13 "trim(:TEMP13)",
+ TEMP14 "trim(:TEMP14)",
+ TMID "trim(:TMID)",
+ TEMP15 "trim(:TEMP15)",
+ TRADEDATE,
+ TRADETIME,
+ ORDERNO,
+ TEMP16 "trim(:TEMP16)",
+ TEMP17 "trim(:TEMP17)",
+ ORDERDATE,
+ TEMP18 "trim(:TEMP18)",
+ TEMP19 "trim(:TEMP19)",
+ TEMP20 "trim(:TEMP20)",
+ TEMP21 "trim(:TEMP21)",
+ ctclid "trim(:ctclid)")

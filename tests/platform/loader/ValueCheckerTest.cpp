@@ -1,0 +1,93 @@
+#include "platform/db/DbError.h"
+#include "platform/loader/BulkLoader.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+using namespace velto;
+using namespace velto::loader;
+
+namespace {
+
+ValueChecker checker() {
+    return ValueChecker(TableName{QStringLiteral("ACME"), QStringLiteral("TRCU")},
+                        db::parseColumnList(QStringLiteral("(CODE VARCHAR2(3), QTY NUMBER(10), PRICE NUMBER(5,2), "
+                                                           "AMT NUMBER, RATE NUMBER(3,2), ID INTEGER, D DATE)")));
+}
+
+}  // namespace
+
+TEST(ValueChecker, NumbersRoundHalfAwayFromZeroAndKeepToTheirPrecision) {
+    const struct {
+        const char* column;
+        const char* text;
+        const char* stored;  // or the error's code
+    } cases[] = {
+        {"QTY", "2.5", "3"},
+        {"QTY", "-2.5", "-3"},
+        {"QTY", " +1e3 ", "1000"},
+        {"QTY", ".5", "1"},
+        {"QTY", "5.", "5"},
+        {"QTY", "9999999999.4", "9999999999"},
+        {"QTY", "9999999999.5", "ORA-01438"},
+        {"PRICE", "1.005", "1.01"},
+        {"PRICE", "-1.005", "-1.01"},
+        {"PRICE", "0012.30", "12.30"},
+        {"PRICE", "-0.001", "0.00"},
+        {"PRICE", "99.995", "100.00"},
+        {"PRICE", "999.99", "999.99"},
+        {"PRICE", "999.995", "ORA-01438"},
+        {"PRICE", "1E-2", "0.01"},
+        {"RATE", "9.994", "9.99"},
+        {"RATE", "10", "ORA-01438"},
+        {"AMT", "123.4500", "123.4500"},
+        {"AMT", "-5e2", "-500"},
+        {"AMT", "1e-200", "0"},
+        {"AMT", "1e130", "ORA-01426"},
+        {"ID", "12345678901234567890", "ORA-01438"},
+        {"QTY", "1,000", "ORA-01722"},
+        {"QTY", "1e", "ORA-01722"},
+        {"QTY", "--1", "ORA-01722"},
+        {"QTY", "1.2.3", "ORA-01722"},
+        {"QTY", "1 2", "ORA-01722"},
+        {"QTY", "inf", "ORA-01722"},
+        {"QTY", ".", "ORA-01722"},
+        {"D", "2024-01-01", "ORA-00932"},
+    };
+    const ValueChecker c = checker();
+    for (const auto& k : cases) {
+        const files::Parsed<QString> value = c.checkText(c.indexOf(QLatin1String(k.column)), QString::fromLatin1(k.text));
+        const QString got = value ? *value : value.reason().left(9);
+        EXPECT_EQ(got, QLatin1String(k.stored)) << k.column << " " << k.text << ": " << value.reason().toStdString();
+    }
+    EXPECT_TRUE(c.checkText(c.indexOf(QStringLiteral("qty")), u"   ")->isNull());
+    EXPECT_TRUE(c.checkText(c.indexOf(QStringLiteral("QTY")), u"")->isNull());
+}
+
+TEST(ValueChecker, TextKeepsToItsWidthInCharacters) {
+    const ValueChecker c = checker();
+    EXPECT_EQ(*c.checkText(0, u"\u20ac\u00e9x"), QStringLiteral("\u20ac\u00e9x"));
+    EXPECT_TRUE(c.checkText(0, u"")->isNull());
+    EXPECT_EQ(c.checkText(0, u"abcd").reason(),
+              QStringLiteral("ORA-12899: value too large for column \"ACME\".\"TRCU\".\"CODE\" (actual: 4, maximum: 3)"));
+    EXPECT_TRUE(c.checkText(0, QStringView(u"a\0b", 3)).reason().startsWith(QLatin1String(db::ora::Other)));
+    EXPECT_EQ(c.indexOf(QStringLiteral("nope")), -1);
+}
+
+TEST(ValueChecker, TypedValuesAreCheckedAsTheyWillBeStored) {
+    const ValueChecker c = checker();
+    const int qty = c.indexOf(QStringLiteral("QTY"));
+    const int price = c.indexOf(QStringLiteral("PRICE"));
+    // A double is taken at 15 significant digits before its rounding.
+    EXPECT_EQ(*c.check(price, 2.675), QVariant(QStringLiteral("2.68")));
+    EXPECT_EQ(*c.check(price, -2.675), QVariant(QStringLiteral("-2.68")));
+    EXPECT_EQ(*c.check(qty, qint64(1234567890)), QVariant(QStringLiteral("1234567890")));
+    EXPECT_TRUE(c.check(qty, qint64(12345678901)).reason().startsWith(QLatin1String(db::ora::PrecisionExceeded)));
+    EXPECT_EQ(*c.check(qty, true), QVariant(QStringLiteral("1")));
+    EXPECT_EQ(*c.check(qty, QStringLiteral(" 7 ")), QVariant(QStringLiteral("7")));
+    EXPECT_TRUE(c.check(qty, QVariant())->isNull());
+    EXPECT_TRUE(c.check(0, QString(""))->isNull());
+    EXPECT_EQ(*c.check(c.indexOf(QStringLiteral("D")), QDate(2024, 3, 31)), QVariant(QDate(2024, 3, 31)));
+    EXPECT_TRUE(c.check(0, QDate(2024, 3, 31)).reason().startsWith(QStringLiteral("ORA-00932")));
+    EXPECT_TRUE(c.check(qty, QDate(2024, 3, 31)).reason().startsWith(QStringLiteral("ORA-00932")));
+}
