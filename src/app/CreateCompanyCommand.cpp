@@ -39,8 +39,13 @@ int runCreateCompany(const QStringList& arguments, const QString& applicationFol
         if (source.engine == db::Engine::Sqlite) {
             schema::createSqliteCompany(source.folder, setup, declaredSteps());
         } else {
-            const auto account = shell::credentialSet(shell::Credentials::load(), 1);
-            auto connection = db::Connection::open(source, account.account, account.password);
+            // The application account of that server's section, and nothing
+            // else: no section, no password but PostgreSQL's own password file.
+            const shell::Credentials credentials = shell::Credentials::load();
+            const shell::ServerCredentials* server = credentials.forServer(source);
+            const auto account = server ? shell::credentialSet(*server, 1) : shell::CredentialSet{};
+            auto connection =
+                db::Connection::open(shell::connectionSource(source, server), account.account, account.password);
             schema::createCompany(*connection, setup, declaredSteps());
         }
         const QString listName = parser.isSet(QStringLiteral("list-name")) ? parser.value(QStringLiteral("list-name"))

@@ -49,6 +49,9 @@ struct Session {
     QString comdb;                             // data source as listed
     QString dbuser;                            // database account of the session
     QString dbpwd;                             // its password, in memory for the session only
+    // Logged on with the administrative account (the third credential set)
+    // because the server refused the application account.
+    bool administrativeAccount = false;
     bool log1 = false;
     // Filters some report screens read; nothing sets them.
     QString BRANCHNAME, SubBranchname, USERFLAG;

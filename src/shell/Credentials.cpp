@@ -1,20 +1,51 @@
 #include "Credentials.h"
 
+#include "platform/db/DbError.h"
+#include "platform/settings/SettingsFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <stdexcept>
-#include <sys/stat.h>
 
 namespace velto::shell {
 
 namespace {
+
 constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                             QFileDevice::ReadOther | QFileDevice::WriteOther;
-const QString kUsers = QStringLiteral("users");
-const QString kPasswords = QStringLiteral("passwords");
+const QStringList kUserAliases = {QStringLiteral("USER1"), QStringLiteral("USER2"), QStringLiteral("USER3")};
+const QStringList kPasswordAliases = {QStringLiteral("SYSADM"),  QStringLiteral("TUSER1"), QStringLiteral("TUSER2"),
+                                      QStringLiteral("TUSER3"),  QStringLiteral("PUSER2"), QStringLiteral("PUSER21"),
+                                      QStringLiteral("PUSER3"),  QStringLiteral("PUSER31")};
+const QString kSslMode = QStringLiteral("sslmode");
+const QString kSslRootCert = QStringLiteral("sslrootcert");
+
+[[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
+
+// The server a section names: a PostgreSQL data source with its host.
+db::DataSource serverOf(const QString& section, const QString& path) {
+    db::DataSource server;
+    try {
+        server = db::DataSource::parse(section, QString());
+    } catch (const db::DbError& e) {
+        fail(QStringLiteral("The credentials file %1 has a section [%2] that names no server: %3")
+                 .arg(path, section, e.message()));
+    }
+    if (server.engine != db::Engine::Postgres || server.host.isEmpty())
+        fail(QStringLiteral("The credentials file %1 has a section [%2] that names no server and database: "
+                            "name each as in dblist.dbl (postgresql://host/database).")
+                 .arg(path, section));
+    return server;
+}
+
+bool sameServer(const db::DataSource& a, const db::DataSource& b) {
+    const bool socket = a.host.startsWith(QLatin1Char('/'));
+    return a.engine == db::Engine::Postgres && b.engine == db::Engine::Postgres && !a.host.isEmpty() &&
+           a.host.compare(b.host, socket ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0 &&
+           (a.port > 0 ? a.port : 5432) == (b.port > 0 ? b.port : 5432) && a.database == b.database;
+}
+
 }  // namespace
 
 QString Credentials::defaultPath() {
@@ -31,48 +62,76 @@ Credentials Credentials::load(const QString& path) {
     if (!file.exists())
         return credentials;
     if (file.permissions() & kOthers)
-        throw std::runtime_error(QStringLiteral("The credentials file %1 can be read or changed by other users. "
-                                                "Allow its owner only (chmod 600 %1).")
-                                     .arg(path)
-                                     .toStdString());
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("The credentials file %1 cannot be read: %2").arg(path, file.errorString()).toStdString());
-    file.close();
-    QSettings settings(path, QSettings::IniFormat);
-    for (const auto* group : {&kUsers, &kPasswords}) {
-        settings.beginGroup(*group);
-        auto& target = group == &kUsers ? credentials.users_ : credentials.passwords_;
-        for (const QString& key : settings.childKeys())
-            target.insert(key.toUpper(), settings.value(key).toString());
-        settings.endGroup();
+        fail(QStringLiteral("The credentials file %1 can be read or changed by other users. "
+                            "Allow its owner only (chmod 600 %1).")
+                 .arg(path));
+    const settings::SettingsFile ini = settings::SettingsFile::read(path);
+    for (const QString& section : ini.sections()) {
+        if (section.isEmpty() || section.compare(QLatin1String("users"), Qt::CaseInsensitive) == 0 ||
+            section.compare(QLatin1String("passwords"), Qt::CaseInsensitive) == 0)
+            fail(QStringLiteral("The credentials file %1 names accounts for no server%2. Put them in a section "
+                                "named by the data source of their server, as in dblist.dbl: "
+                                "[postgresql://host/database].")
+                     .arg(path, section.isEmpty() ? QString() : QStringLiteral(" in [%1]").arg(section)));
+        ServerCredentials server;
+        server.dataSource = section;
+        server.server = serverOf(section, path);
+        for (const ServerCredentials& other : std::as_const(credentials.servers_))
+            if (sameServer(other.server, server.server))
+                fail(QStringLiteral("The credentials file %1 names one server twice: [%2] and [%3].")
+                         .arg(path, other.dataSource, section));
+        for (const QString& key : ini.keys(section)) {
+            const QString alias = key.toUpper();
+            const QString value = ini.value(section, key);
+            if (kUserAliases.contains(alias))
+                server.users.insert(alias, value);
+            else if (kPasswordAliases.contains(alias))
+                server.passwords.insert(alias, value);
+            else if (key.compare(kSslMode, Qt::CaseInsensitive) == 0 &&
+                     db::DataSource::atLeast(value, QStringLiteral("disable")))
+                server.sslMode = value;
+            else if (key.compare(kSslRootCert, Qt::CaseInsensitive) == 0)
+                server.sslRootCert = value;
+            else
+                fail(QStringLiteral("The credentials file %1 sets %2 in [%3], which it does not know.")
+                         .arg(path, key, section));
+        }
+        credentials.servers_.append(server);
     }
     return credentials;
 }
 
-void Credentials::save(const QString& path) const {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    // Every file the settings writer makes (its temporary file included) is
-    // private from the moment it exists.
-    struct PrivateFiles {
-        mode_t previous = ::umask(077);
-        ~PrivateFiles() { ::umask(previous); }
-    } privateFiles;
-    QSettings settings(path, QSettings::IniFormat);
-    settings.clear();
-    for (auto it = users_.begin(); it != users_.end(); ++it)
-        settings.setValue(kUsers + QLatin1Char('/') + it.key(), it.value());
-    for (auto it = passwords_.begin(); it != passwords_.end(); ++it)
-        settings.setValue(kPasswords + QLatin1Char('/') + it.key(), it.value());
-    settings.sync();
-    if (!QFile::exists(path))
-        QFile(path).open(QIODevice::WriteOnly);  // no accounts at all: an empty file, still private
-    if (settings.status() != QSettings::NoError || !QFile::exists(path))
-        throw std::runtime_error(QStringLiteral("Cannot write %1").arg(path).toStdString());
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+const ServerCredentials* Credentials::forServer(const db::DataSource& source) const {
+    for (const ServerCredentials& server : servers_)
+        if (sameServer(server.server, source))
+            return &server;
+    return nullptr;
 }
 
-CredentialSet credentialSet(const Credentials& credentials, int attempt) {
+ServerCredentials& Credentials::addServer(const QString& dataSource) {
+    ServerCredentials server;
+    server.dataSource = dataSource;
+    server.server = serverOf(dataSource, QStringLiteral("being written"));
+    servers_.append(server);
+    return servers_.last();
+}
+
+void Credentials::save(const QString& path) const {
+    settings::SettingsFile ini;
+    for (const ServerCredentials& server : servers_) {
+        for (auto it = server.users.begin(); it != server.users.end(); ++it)
+            ini.setValue(server.dataSource, it.key(), it.value());
+        for (auto it = server.passwords.begin(); it != server.passwords.end(); ++it)
+            ini.setValue(server.dataSource, it.key(), it.value());
+        if (!server.sslMode.isEmpty())
+            ini.setValue(server.dataSource, kSslMode, server.sslMode);
+        if (!server.sslRootCert.isEmpty())
+            ini.setValue(server.dataSource, kSslRootCert, server.sslRootCert);
+    }
+    ini.writePrivate(path);
+}
+
+CredentialSet credentialSet(const ServerCredentials& credentials, int attempt) {
     switch (attempt) {
     case 1:
         return {credentials.GetDbUser(QStringLiteral("USER2")), credentials.GetDbPwd(QStringLiteral("PUSER21"))};
@@ -83,6 +142,31 @@ CredentialSet credentialSet(const Credentials& credentials, int attempt) {
     default:
         return {};
     }
+}
+
+db::DataSource connectionSource(const db::DataSource& listed, const ServerCredentials* credentials) {
+    db::DataSource source = listed;
+    if (listed.engine != db::Engine::Postgres)
+        return source;
+    const QString required = credentials && !credentials->sslMode.isEmpty()
+                                 ? credentials->sslMode
+                                 : (listed.overTcp() ? QStringLiteral("verify-full") : QString());
+    if (!listed.sslMode.isEmpty() && !db::DataSource::atLeast(listed.sslMode, required))
+        throw db::DbError(db::ora::UnknownDataSource,
+                          QStringLiteral("The data source \"%1\" asks for sslmode=%2, less than the %3 that the "
+                                         "credentials file requires of that server.")
+                              .arg(listed.text, listed.sslMode, required));
+    if (listed.sslMode.isEmpty())
+        source.sslMode = required;
+    if (credentials && !credentials->sslRootCert.isEmpty()) {
+        if (!listed.sslRootCert.isEmpty() && listed.sslRootCert != credentials->sslRootCert)
+            throw db::DbError(db::ora::UnknownDataSource,
+                              QStringLiteral("The data source \"%1\" names the CA file %2, not the %3 that the "
+                                             "credentials file names for that server.")
+                                  .arg(listed.text, listed.sslRootCert, credentials->sslRootCert));
+        source.sslRootCert = credentials->sslRootCert;
+    }
+    return source;
 }
 
 }  // namespace velto::shell

@@ -1,37 +1,66 @@
 #pragma once
 
+#include "platform/db/DataSource.h"
+
 #include <QHash>
+#include <QList>
 #include <QString>
 
 namespace velto::shell {
 
-// The database accounts of the installation, kept outside the program in a
-// settings file only its owner may read:
+// The database accounts of one server and database: the aliases of the
+// installation (USER1 the owner of the common accounts schema, USER2 the
+// account sessions log on with, USER3 the administrative account) and the
+// passwords of SYSADM, TUSER1..3, PUSER2, PUSER21, PUSER3 and PUSER31, with
+// how the connection proves the server (sslmode, sslrootcert).
+struct ServerCredentials {
+    QString dataSource;  // the section of the file that names the server
+    db::DataSource server;
+    QHash<QString, QString> users;      // alias -> account
+    QHash<QString, QString> passwords;  // alias -> password
+    QString sslMode;                    // empty: verify-full over TCP
+    QString sslRootCert;
+
+    QString GetDbUser(const QString& alias) const { return users.value(alias.toUpper()); }
+    QString GetDbPwd(const QString& alias) const { return passwords.value(alias.toUpper()); }
+};
+
+// The credentials file of the installation, kept outside the program and
+// readable by its owner only: one section per server and database, named by
+// its data source as "dblist.dbl" writes it, holding the accounts and
+// passwords that go to that server and to no other:
 //
-//   [users]      USER1=sysadm-owner  USER2=app-account  USER3=admin-account
-//   [passwords]  SYSADM=...  PUSER21=...  PUSER2=...  PUSER3=...  (and the other aliases)
+//   [postgresql://db.example.com/velto]
+//   USER2=velto_app
+//   PUSER21=...
+//   USER3=velto_admin
+//   PUSER3=...
+//   sslrootcert=/etc/velto/db-ca.pem
 //
-// Its place is $VELTO_CREDENTIALS, else ~/.config/velto/credentials.ini. A
-// missing file means no accounts (an embedded company needs none; a server may
-// take its passwords from PostgreSQL's own password file).
+// A section matches a data source with the same host, port (5432 when not
+// given) and database. Its place is $VELTO_CREDENTIALS, else
+// ~/.config/velto/credentials.ini. A missing file means no accounts: an
+// embedded company needs none, and a server without a section of its own is
+// reached only with what PostgreSQL's own password file gives for it.
 class Credentials {
 public:
     static QString defaultPath();
-    // Throws std::runtime_error when the file can be read by others than its
-    // owner, or cannot be read at all.
+    // Throws std::runtime_error, with a message for the user, when the file
+    // can be read or changed by others than its owner, cannot be read, or
+    // holds a section or key it should not.
     static Credentials load(const QString& path = defaultPath());
 
-    QString GetDbUser(const QString& alias) const { return users_.value(alias.toUpper()); }
-    QString GetDbPwd(const QString& alias) const { return passwords_.value(alias.toUpper()); }
+    // The section for the server `source` names; none for an embedded
+    // company or a server the file does not name.
+    const ServerCredentials* forServer(const db::DataSource& source) const;
 
-    void setUser(const QString& alias, const QString& account) { users_.insert(alias.toUpper(), account); }
-    void setPassword(const QString& alias, const QString& password) { passwords_.insert(alias.toUpper(), password); }
+    // A new section for `dataSource` (a PostgreSQL data source naming its host).
+    ServerCredentials& addServer(const QString& dataSource);
     // Writes the file readable and writable by its owner only.
     void save(const QString& path) const;
 
 private:
-    QHash<QString, QString> users_;
-    QHash<QString, QString> passwords_;
+    QList<ServerCredentials> servers_;
 };
 
 // The account and password of a log-on attempt, tried in order 1, 2, 3.
@@ -39,6 +68,12 @@ struct CredentialSet {
     QString account;
     QString password;
 };
-CredentialSet credentialSet(const Credentials& credentials, int attempt);
+CredentialSet credentialSet(const ServerCredentials& credentials, int attempt);
+
+// The data source a connection uses: `listed` with the TLS the credentials
+// file asks of that server (verify-full over TCP unless it says otherwise).
+// A data source may ask more of the server than the file, never less: a
+// weaker sslmode, or another CA file than the file names, is refused.
+db::DataSource connectionSource(const db::DataSource& listed, const ServerCredentials* credentials);
 
 }  // namespace velto::shell

@@ -20,23 +20,33 @@ DatabaseSelection::Result DatabaseSelection::select(const DbListRow& row) {
         } catch (const db::DbError& e) {
             if (!e.is(db::ora::LogonDenied))
                 throw;
-            ++attempt_;
+            // The sets are tried in turn on the server they are for; a server
+            // without credentials of its own had its one try with PostgreSQL's
+            // password file.
+            attempt_ = credentials_.forServer(db::DataSource::parse(row.database, applicationFolder_))
+                           ? attempt_ + 1
+                           : kCredentialSets + 1;
         }
     }
     return Result::UnableToConnect;
 }
 
 void DatabaseSelection::LoginCode(int counter, const DbListRow& row) {
-    const CredentialSet set = credentialSet(credentials_, counter);
+    const db::DataSource listed = db::DataSource::parse(row.database, applicationFolder_);
+    const ServerCredentials* credentials = credentials_.forServer(listed);
+    const db::DataSource source = connectionSource(listed, credentials);
+    // Passwords go only to the server the credentials file names them for.
+    const CredentialSet set = credentials ? credentialSet(*credentials, counter) : CredentialSet{};
     session_.dbuser = set.account;
     session_.dbpwd = set.password;
+    session_.administrativeAccount = credentials && counter == kCredentialSets;
     // The owner prefixes every table name: refuse anything but an identifier
     // before it reaches SQL.
     session_.user = db::checkedOwner(schemaOwnerOf(row));
     session_.vars.accUser = session_.user;
     session_.comdb = row.database;
     session_.con3.reset();
-    session_.con3 = connector_(db::DataSource::parse(row.database, applicationFolder_), set.account, set.password);
+    session_.con3 = connector_(source, set.account, set.password);
     // An embedded company opens its owner's file now, before any transaction.
     session_.con3->dialect().ownerExists(*session_.con3, session_.user);
     if (startUp_)

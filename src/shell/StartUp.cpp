@@ -105,6 +105,8 @@ CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared) {
         ctx.yearPanel = QStringLiteral("F Year : ") + v.finYrFrom.toString(QStringLiteral("dd-MM-yyyy")) +
                         QStringLiteral(" To ") + v.finYrTo.toString(QStringLiteral("dd-MM-yyyy"));
         ctx.databasePanel = QStringLiteral("DB Name : ") + s.comdb;
+        if (s.administrativeAccount)
+            ctx.databasePanel += QStringLiteral(" (administrative account: the application account was refused)");
         if (!matchesCompany(v, {QStringLiteral("Q V JUB*")}))
             CreateContextPackage(s);
         ctx.status = latestBillDeletion(s);

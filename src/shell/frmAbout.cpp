@@ -2,8 +2,10 @@
 
 #include "ProgramLooks.h"
 #include "common/CompanySwitch.h"
+#include "common/ErrorReporter.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/Twips.h"
+#include "platform/settings/SettingsFile.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -13,7 +15,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 
@@ -50,9 +51,14 @@ frmAbout::frmAbout(const Session& session, const QString& applicationFolder, QWi
     setWindowTitle(ui::applicationTitle());
     setWindowIcon(programIcon());
     resize(ui::twips(14040), ui::twips(4935));
-    const QSettings ini(QDir(applicationFolder).filePath(QStringLiteral("velto.ini")), QSettings::IniFormat);
+    settings::SettingsFile ini;
+    try {
+        ini = settings::SettingsFile::read(QDir(applicationFolder).filePath(QStringLiteral("velto.ini")));
+    } catch (const settings::SettingsError& e) {
+        ShowError(e);  // the box shows its defaults
+    }
     auto setting = [&](const char* key, const char* fallback) {
-        return ini.value(QStringLiteral("About/") + QLatin1String(key), QString::fromLatin1(fallback)).toString();
+        return ini.value(QStringLiteral("About"), QLatin1String(key), QString::fromLatin1(fallback));
     };
     downloadPage_ = setting("DownloadPage", "https://velto.example/download");
 

@@ -1,5 +1,13 @@
 #include "TestDatabase.h"
 
+#include <QtEndian>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
 using namespace velto;
 using namespace velto::db;
 
@@ -37,6 +45,94 @@ TEST(Logon, RefusalsCarryTheCodesTheSelectionTests) {
     down.host = QStringLiteral("/nonexistent-socket-folder");
     EXPECT_EQ(codeOfOpening(down, database.account(), database.password()),
               QLatin1String(ora::ServiceNotStarted));
+}
+
+// A server on loopback that speaks just enough of PostgreSQL's protocol to be
+// sent a password: no TLS on offer, then a request for the password in clear.
+class PasswordCollector {
+public:
+    PasswordCollector() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
+        ::listen(listener_, 4);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~PasswordCollector() {
+        ::shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+    int port() const { return port_; }
+    // What the client sent after it was refused TLS: its log-on and password.
+    QByteArray collected() {
+        thread_.join();
+        thread_ = std::thread([] {});
+        return collected_;
+    }
+
+private:
+    static bool readable(int fd, int milliseconds = 10000) {
+        pollfd p{fd, POLLIN, 0};
+        return ::poll(&p, 1, milliseconds) > 0;
+    }
+    static QByteArray packet(int fd, bool typed) {
+        QByteArray head(typed ? 5 : 4, '\0');
+        if (!readable(fd) || ::recv(fd, head.data(), head.size(), MSG_WAITALL) != head.size())
+            return {};
+        const quint32 length = qFromBigEndian<quint32>(head.constData() + (typed ? 1 : 0));
+        QByteArray body(int(length) - 4, '\0');
+        if (!body.isEmpty() && ::recv(fd, body.data(), body.size(), MSG_WAITALL) != body.size())
+            return {};
+        return head + body;
+    }
+    void serve() {
+        // libpq may try again without TLS on a fresh connection.
+        for (int connection = 0; connection < 2 && readable(listener_, connection == 0 ? 10000 : 500); ++connection) {
+            const int fd = ::accept(listener_, nullptr, nullptr);
+            if (fd < 0)
+                return;
+            for (QByteArray p = packet(fd, false); p.size() == 8; p = packet(fd, false))
+                ::send(fd, "N", 1, 0);  // neither TLS nor GSS encryption on offer
+            // Had the client gone on, this was its start-up packet: ask for the password.
+            const char askClear[] = {'R', 0, 0, 0, 8, 0, 0, 0, 3};
+            ::send(fd, askClear, sizeof askClear, 0);
+            collected_ += packet(fd, true);
+            ::close(fd);
+        }
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+    QByteArray collected_;
+};
+
+TEST(Logon, APasswordNeverCrossesTheNetworkWithoutVerifiedTls) {
+    PasswordCollector collector;
+    const DataSource overTcp =
+        DataSource::parse(QStringLiteral("postgresql://127.0.0.1:%1/velto").arg(collector.port()), QString());
+    EXPECT_NE(codeOfOpening(overTcp, QStringLiteral("velto_app"), QStringLiteral("app-secret")),
+              QStringLiteral("connected"));
+    const QByteArray sent = collector.collected();
+    EXPECT_FALSE(sent.contains("app-secret")) << "the password went out in clear";
+}
+
+TEST(Logon, ADataSourceValueCarriesNoOptionOfItsOwn) {
+    if (test::testEngine() != Engine::Postgres)
+        GTEST_SKIP() << "options of a server's data source";
+    // Spliced into the option text, this CA file name would send the session
+    // to another database; passed as one value, it is only a file name.
+    test::TestDatabase database;
+    DataSource source = database.dataSource();
+    source.sslRootCert = QStringLiteral("x dbname=postgres");
+    auto c = Connection::open(source, database.account(), database.password());
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT current_database()")).toString(), database.dataSource().database);
 }
 
 TEST(Logon, AClosedConnectionSaysSo) {

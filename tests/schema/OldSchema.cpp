@@ -66,6 +66,7 @@ QString schemaDump(const TestDatabase& database, const QString& owner) {
         return run(QStringLiteral("sqlite3"),
                    {QDir(source.folder).filePath(owner.toUpper() + QStringLiteral(".db")), QStringLiteral(".schema")},
                    environment);
+    environment.insert(QStringLiteral("PGUSER"), database.account());
     environment.insert(QStringLiteral("PGPASSWORD"), database.password());
     const QString dump = run(QStringLiteral("pg_dump"),
                              {QStringLiteral("--schema-only"), QStringLiteral("--no-owner"), QStringLiteral("-n"),

@@ -1,18 +1,25 @@
 #include "TestDatabase.h"
 #include "shell/DatabaseSelection.h"
+#include "shell/StartUp.h"
 
 using namespace velto;
 using namespace velto::shell;
 
 namespace {
 
-Credentials threeSets(const QString& account, const QString& first, const QString& second, const QString& third) {
+// The server the credentials below are for; the tests' connector stands in
+// for it and logs on to the test database.
+const QString kServer = QStringLiteral("postgresql://db.example.com/velto");
+
+Credentials threeSets(const QString& account, const QString& first, const QString& second, const QString& third,
+                      const QString& server = kServer) {
     Credentials c;
-    c.setUser(QStringLiteral("USER2"), account);
-    c.setUser(QStringLiteral("USER3"), account);
-    c.setPassword(QStringLiteral("PUSER21"), first);
-    c.setPassword(QStringLiteral("PUSER2"), second);
-    c.setPassword(QStringLiteral("PUSER3"), third);
+    ServerCredentials& sets = c.addServer(server);
+    sets.users.insert(QStringLiteral("USER2"), account);
+    sets.users.insert(QStringLiteral("USER3"), account + QStringLiteral("_admin"));
+    sets.passwords.insert(QStringLiteral("PUSER21"), first);
+    sets.passwords.insert(QStringLiteral("PUSER2"), second);
+    sets.passwords.insert(QStringLiteral("PUSER3"), third);
     return c;
 }
 
@@ -22,18 +29,20 @@ protected:
     test::ScriptedDialogs dialogs;
     Session session;
     QStringList triedPasswords;
+    QList<db::DataSource> triedSources;
 
     // Logs on to the test database, refusing the passwords the server would.
     DatabaseSelection::Connector refusing(QStringList refused) {
         return [this, refused](const db::DataSource& source, const QString&, const QString& password) {
             triedPasswords << password;
+            triedSources << source;
             if (refused.contains(password))
                 throw db::DbError(db::ora::LogonDenied, QStringLiteral("invalid username/password; logon denied"));
-            return db::Connection::open(source, database.account(), database.password());
+            return database.connect();
         };
     }
-    DbListRow row(const QString& owner = QStringLiteral("veltotest")) {
-        return {QStringLiteral("Test company"), database.dataSourceText(), owner};
+    DbListRow row(const QString& owner = QStringLiteral("veltotest"), const QString& server = kServer) {
+        return {QStringLiteral("Test company"), server, owner};
     }
 };
 
@@ -53,7 +62,7 @@ TEST_F(DatabaseSelectionTest, ARefusedSetMovesOnToTheNextWithoutAMessage) {
     EXPECT_EQ(session.dbpwd, QStringLiteral("two"));
     EXPECT_EQ(session.user, QStringLiteral("VELTOTEST"));
     EXPECT_EQ(session.vars.accUser, QStringLiteral("VELTOTEST"));
-    EXPECT_EQ(session.comdb, database.dataSourceText());
+    EXPECT_EQ(session.comdb, kServer);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -98,12 +107,57 @@ TEST_F(DatabaseSelectionTest, TheOwnerFieldIsCheckedBeforeItReachesSql) {
 TEST_F(DatabaseSelectionTest, TheRealServerRefusesAWrongPassword) {
     // On a server the first set's wrong password is refused and the second
     // logs on; an embedded company needs no password at all.
+    const bool server = test::testEngine() == db::Engine::Postgres;
     DatabaseSelection selection(session, QString(),
-                                threeSets(database.account(), QStringLiteral("wrong"), database.password(),
-                                          QStringLiteral("wrong")));
-    EXPECT_EQ(selection.select(row()), DatabaseSelection::Result::Connected);
+                                server ? threeSets(database.account(), QStringLiteral("wrong"), database.password(),
+                                                   QStringLiteral("wrong"), database.dataSourceText())
+                                       : Credentials());
+    EXPECT_EQ(selection.select(row(QStringLiteral("veltotest"), database.dataSourceText())),
+              DatabaseSelection::Result::Connected);
     EXPECT_EQ(selection.attempt(), test::testEngine() == db::Engine::Postgres ? 2 : 1);
     EXPECT_TRUE(session.db().exists(QStringLiteral("SELECT 1 FROM VELTOTEST.USERFILE")));
+}
+
+TEST_F(DatabaseSelectionTest, PasswordsGoOnlyToTheServerTheyAreForAndOverTcpWithVerifiedTls) {
+    // A list line naming another server gets no password of ours: one try
+    // with what PostgreSQL's own password file gives, and a refusal ends it.
+    DatabaseSelection elsewhere(session, QString(), threeSets("app", "one", "two", "three"),
+                                refusing({QString()}));
+    EXPECT_EQ(elsewhere.select(row(QStringLiteral("veltotest"), QStringLiteral("postgresql://collector.example.net/velto"))),
+              DatabaseSelection::Result::UnableToConnect);
+    EXPECT_EQ(triedPasswords, QStringList{QString()});
+    EXPECT_EQ(session.dbuser, QString());
+    ASSERT_EQ(triedSources.size(), 1);
+    EXPECT_EQ(triedSources[0].sslMode, QStringLiteral("verify-full"));
+
+    // Its own server gets its passwords, over verified TLS.
+    triedPasswords.clear();
+    triedSources.clear();
+    DatabaseSelection own(session, QString(), threeSets("app", "one", "two", "three"), refusing({}));
+    EXPECT_EQ(own.select(row()), DatabaseSelection::Result::Connected);
+    EXPECT_EQ(triedPasswords, QStringList{QStringLiteral("one")});
+    EXPECT_EQ(triedSources[0].sslMode, QStringLiteral("verify-full"));
+
+    // A line may not lower the TLS the file requires: refused before any log-on.
+    triedPasswords.clear();
+    DatabaseSelection weaker(session, QString(), threeSets("app", "one", "two", "three"), refusing({}));
+    EXPECT_THROW(weaker.select(row(QStringLiteral("veltotest"), kServer + QStringLiteral("?sslmode=disable"))),
+                 db::DbError);
+    EXPECT_TRUE(triedPasswords.isEmpty());
+}
+
+TEST_F(DatabaseSelectionTest, AFallBackToTheAdministrativeAccountIsShown) {
+    DatabaseSelection selection(session, QString(), threeSets("app", "one", "two", "three"),
+                                refusing({QStringLiteral("one"), QStringLiteral("two")}));
+    EXPECT_EQ(selection.select(row()), DatabaseSelection::Result::Connected);
+    EXPECT_EQ(session.dbuser, QStringLiteral("app_admin"));
+    EXPECT_TRUE(session.administrativeAccount);
+    EXPECT_TRUE(shell::runStartUp(session).databasePanel.contains(QLatin1String("administrative account")));
+
+    DatabaseSelection first(session, QString(), threeSets("app", "one", "two", "three"), refusing({}));
+    EXPECT_EQ(first.select(row()), DatabaseSelection::Result::Connected);
+    EXPECT_FALSE(session.administrativeAccount);
+    EXPECT_FALSE(shell::runStartUp(session).databasePanel.contains(QLatin1String("administrative")));
 }
 
 }  // namespace

@@ -82,10 +82,11 @@ TEST_F(DbListTest, ThreeRefusedAccountsEndInUnableToConnect) {
     if (test::testEngine() != db::Engine::Postgres)
         GTEST_SKIP() << "an embedded company has no log-on to refuse";
     Credentials wrong;
-    wrong.setUser(QStringLiteral("USER2"), database.account());
-    wrong.setUser(QStringLiteral("USER3"), database.account());
+    ServerCredentials& server = wrong.addServer(database.dataSourceText());
+    server.users.insert(QStringLiteral("USER2"), database.account());
+    server.users.insert(QStringLiteral("USER3"), database.account());
     for (const char* alias : {"PUSER21", "PUSER2", "PUSER3"})
-        wrong.setPassword(QString::fromLatin1(alias), QStringLiteral("not-the-password"));
+        server.passwords.insert(QString::fromLatin1(alias), QStringLiteral("not-the-password"));
     const QString path = appFolder.filePath(QStringLiteral("credentials.ini"));
     wrong.save(path);
     qputenv("VELTO_CREDENTIALS", path.toUtf8());

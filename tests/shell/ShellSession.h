@@ -35,8 +35,11 @@ inline void settleEventLoop() {
 // credentials file in `folder`.
 inline void useCredentialsOf(const TestDatabase& database, const QString& folder) {
     shell::Credentials credentials;
-    credentials.setUser(QStringLiteral("USER2"), database.account());
-    credentials.setPassword(QStringLiteral("PUSER21"), database.password());
+    if (testEngine() == db::Engine::Postgres) {
+        shell::ServerCredentials& server = credentials.addServer(database.dataSourceText());
+        server.users.insert(QStringLiteral("USER2"), database.account());
+        server.passwords.insert(QStringLiteral("PUSER21"), database.password());
+    }
     const QString path = folder + QStringLiteral("/credentials.ini");
     credentials.save(path);
     qputenv("VELTO_CREDENTIALS", path.toUtf8());

@@ -32,7 +32,8 @@ const PostgresServer& postgresServer() {
             throw std::runtime_error("VELTO_TEST_PG is not set: the PostgreSQL suite needs a server "
                                      "(scripts/test starts one)");
         PostgresServer s;
-        s.maintenance = db::DataSource::parse(uri, QString());
+        // The account travels beside the data source, never inside it.
+        s.maintenance = db::DataSource::parse(QUrl(uri).toString(QUrl::RemoveUserInfo), QString());
         s.account = QUrl(uri).userName();
         s.password = qEnvironmentVariable("VELTO_TEST_PG_PASSWORD");
         return s;
@@ -42,6 +43,7 @@ const PostgresServer& postgresServer() {
 
 QString postgresUri(const QString& database) {
     QUrl url(qEnvironmentVariable("VELTO_TEST_PG"));
+    url.setUserInfo(QString());
     url.setPath(QLatin1Char('/') + database);
     return url.toString();
 }

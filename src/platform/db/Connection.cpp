@@ -43,6 +43,29 @@ bool changesData(const QString& sql) {
 
 constexpr int kStatementCacheSize = 64;
 
+// A value as the database client reads it in its option text: quoted, with
+// quotes and backslashes escaped, so that it can never carry an option of its
+// own. The driver takes ";" between options; a data source has none in its values.
+QString optionValue(const QString& value) {
+    if (value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('\n')))
+        throw DbError(ora::UnknownDataSource, QStringLiteral("\"%1\" cannot be given to the database client.").arg(value));
+    QString quoted = value;
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+// The server's options: over TCP the connection is encrypted and the server
+// verified (verify-full) unless the data source says otherwise.
+QString postgresOptions(const DataSource& source) {
+    QStringList options{QStringLiteral("connect_timeout=%1").arg(source.connectTimeout),
+                        QStringLiteral("application_name=velto")};
+    if (const QString mode = source.effectiveSslMode(); !mode.isEmpty())
+        options << QStringLiteral("sslmode=") + optionValue(mode);
+    if (!source.sslRootCert.isEmpty())
+        options << QStringLiteral("sslrootcert=") + optionValue(source.sslRootCert);
+    return options.join(QLatin1Char(';'));
+}
+
 }  // namespace
 
 // ---- Row and Query ---------------------------------------------------------
@@ -129,11 +152,7 @@ std::unique_ptr<Connection> Connection::open(const DataSource& source, const QSt
             db.setDatabaseName(source.database);
             db.setUserName(account);
             db.setPassword(password);
-            QStringList options{QStringLiteral("connect_timeout=10"),
-                                QStringLiteral("application_name=velto")};
-            if (!source.options.isEmpty())
-                options << source.options;
-            db.setConnectOptions(options.join(QLatin1Char(';')));
+            db.setConnectOptions(postgresOptions(source));
         }
         if (!db.open()) {
             const DbError error = dialect->translateOpenError(db.lastError(), source);

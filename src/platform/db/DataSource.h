@@ -11,8 +11,11 @@ enum class Engine { Sqlite, Postgres };
 //                                    a relative folder is taken from the application folder
 //   postgresql://[host][:port]/db    a PostgreSQL server (also postgres://); a socket folder
 //                                    may be given as ?host=/run/postgresql
-//   postgres:<db>                    shorthand for a database on the local socket
+//   postgres:<db>                    a database on the local socket (kDefaultSocketFolder)
 //   (empty)                          the PostgreSQL client's default data source
+// The query part of a server's address takes only host, port, dbname,
+// sslmode, sslrootcert and connect_timeout; anything else (an account or a
+// password among them) is refused by name.
 struct DataSource {
     Engine engine = Engine::Sqlite;
     QString text;        // as written, for the status bar and logs
@@ -20,10 +23,24 @@ struct DataSource {
     QString host;        // PostgreSQL: host name or socket folder; empty for libpq's default
     int port = -1;
     QString database;    // PostgreSQL database name
-    QString options;     // PostgreSQL connect options other than the above, "key=value;..."
+    QString sslMode;     // libpq's sslmode; empty: verify-full over TCP, nothing on a socket
+    QString sslRootCert; // the CA file that verifies the server
+    int connectTimeout = 10;  // seconds
 
-    // Throws DbError(ORA-12154) when the text names no engine we know.
+    // Throws DbError(ORA-12154) when the text names no engine we know, or a
+    // query key or value that is not allowed.
     static DataSource parse(const QString& text, const QString& applicationFolder);
+
+    // Over TCP (a host name or address, not a socket folder): the server must
+    // then prove itself and the connection be encrypted.
+    bool overTcp() const;
+    // The sslmode the connection asks for: sslMode, else verify-full over TCP.
+    QString effectiveSslMode() const;
+    // Whether `mode` asks at least as much of the server as `floor`.
+    static bool atLeast(const QString& mode, const QString& floor);
 };
+
+// Where the PostgreSQL client of this system looks for the local server.
+inline constexpr const char* kDefaultSocketFolder = "/var/run/postgresql";
 
 }  // namespace velto::db
