@@ -26,8 +26,11 @@ protected:
         list.write(QStringLiteral("ACME|%1|%2\n").arg(database.dataSourceText(), owner()).toUtf8());
         list.close();
         shell::Credentials credentials;
-        credentials.setUser(QStringLiteral("USER2"), database.account());
-        credentials.setPassword(QStringLiteral("PUSER21"), database.password());
+        if (test::testEngine() == db::Engine::Postgres) {
+            shell::ServerCredentials& server = credentials.addServer(database.dataSourceText());
+            server.users.insert(QStringLiteral("USER2"), database.account());
+            server.passwords.insert(QStringLiteral("PUSER21"), database.password());
+        }
         credentials.save(appFolder.filePath(QStringLiteral("credentials.ini")));
     }
 
