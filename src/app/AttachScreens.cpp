@@ -1,5 +1,6 @@
 #include "AttachScreens.h"
 
+#include "masters/screens/AttachScreens.h"
 #include "schema/upgrade/Routines.h"
 #include "utilities/StartUpdation.h"
 #include "utilities/screens/AttachScreens.h"
@@ -7,6 +8,7 @@
 namespace velto::app {
 
 void attachAll(ScreenRegistry& registry) {
+    masters::attachScreens(registry);
     utilities::attachScreens(registry);
     registry.attachAction(QStringLiteral("StartUpdation"), [](Session& s) {
         utilities::runStartUpdation(s, schema::upgrade::upgradeRoutines());

@@ -59,6 +59,22 @@ private:
     std::function<void()> handler_;
 };
 
+class EnterMovesFocus : public QObject {
+public:
+    explicit EnterMovesFocus(QWidget* field) : QObject(field) { field->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        EnterToTab(static_cast<QWidget*>(watched)->window(), key);
+        return true;
+    }
+};
+
 // Upper-cases the text in place, so that each keystroke changes the text once.
 class UpperCase : public QValidator {
 public:
@@ -108,6 +124,8 @@ void EnterToTab(QWidget* window, int key) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(target, &tab);
 }
+
+void EnterMovesOn(QWidget* field) { new EnterMovesFocus(field); }
 
 void SelectAllText(QLineEdit* box) { box->selectAll(); }
 

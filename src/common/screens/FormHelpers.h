@@ -32,6 +32,8 @@ void onLostFocus(QWidget* field, std::function<void()> handler);
 // From a key handler: Enter (either key, or its character code 13) moves the
 // focus on as Tab would.
 void EnterToTab(QWidget* window, int key);
+// Enter in the field moves the focus on as Tab would.
+void EnterMovesOn(QWidget* field);
 // For focus handlers: the whole text selected.
 void SelectAllText(QLineEdit* box);
 // Every character typed into the box goes in upper case, as it is typed.

@@ -1,0 +1,40 @@
+#include "ReferenceSteps.h"
+
+namespace velto::masters {
+
+using schema::addColumn;
+using schema::createTable;
+
+QList<schema::Step> tradingMemberSteps() {
+    return {
+        createTable(0, QStringLiteral("TM_CUST"),
+                    QStringLiteral("(TMID VARCHAR2(10), CLIENTID VARCHAR2(10), EXCHANGE VARCHAR2(4), UCC VARCHAR2(10), "
+                                   "CPCODE VARCHAR2(14))")),
+        createTable(0, QStringLiteral("CP_TMMST"),
+                    QStringLiteral("(EXCHANGE VARCHAR2(8), TMID VARCHAR2(5), UCC VARCHAR2(12), CP_CODE VARCHAR2(16), "
+                                   "CLIENTCD VARCHAR2(20), RECORDFLAG VARCHAR2(10))")),
+    };
+}
+
+QList<schema::Step> bankMasterSteps() {
+    return {addColumn(0, QStringLiteral("BANKMASTER"), QStringLiteral("IFSCCODE VARCHAR2(16)"))};
+}
+
+QList<schema::Step> stateMasterSteps() {
+    return {addColumn(0, QStringLiteral("STATEMST"), QStringLiteral("STATEID VARCHAR2(5)"))};
+}
+
+QList<schema::Step> cityStateSteps() {
+    return {createTable(0, QStringLiteral("CITYSTATE"),
+                        QStringLiteral("(CODE VARCHAR2(6), CITY VARCHAR2(150), STATE VARCHAR2(180))"))};
+}
+
+QList<schema::Step> holidaySteps() {
+    return {addColumn(0, QStringLiteral("HOLIDAY"), QStringLiteral("EXCHANGE VARCHAR2(6)"))};
+}
+
+QList<schema::Step> referenceMasterSteps() {
+    return tradingMemberSteps() + bankMasterSteps() + stateMasterSteps() + cityStateSteps() + holidaySteps();
+}
+
+}  // namespace velto::masters
