@@ -10,18 +10,22 @@ QList<BankRow> readBanks(const Session& s, const QString& condition, const db::P
     QList<BankRow> rows;
     auto q = s.db().query(QStringLiteral("SELECT BANKCODE, BANKNAME, MICR, ADD1, ADD2, ADD3, CITY, PINCODE, IFSCCODE "
                                          "FROM %1%2")
-                              .arg(s.table(QStringLiteral("BANKMASTER")), condition),
+                              .arg(s.table(tables::BANKMASTER), condition),
                           params);
     while (q.next())
-        rows.append({q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5), q.text(6), q.text(7), q.text(8)});
+        rows.append(
+            {q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5), q.text(6), q.text(7), q.text(8)});
     return rows;
 }
 
 QString searchedColumn(BankSearchBy by) {
     switch (by) {
-    case BankSearchBy::Name: return QStringLiteral("BANKNAME");
-    case BankSearchBy::Micr: return QStringLiteral("MICR");
-    case BankSearchBy::Ifsc: break;
+        case BankSearchBy::Name:
+            return QStringLiteral("BANKNAME");
+        case BankSearchBy::Micr:
+            return QStringLiteral("MICR");
+        case BankSearchBy::Ifsc:
+            break;
     }
     return QStringLiteral("IFSCCODE");
 }

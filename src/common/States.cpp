@@ -9,7 +9,7 @@ namespace {
 QList<StateRow> readStates(const Session& s, const QString& condition, const db::Params& params) {
     QList<StateRow> rows;
     auto q = s.db().query(QStringLiteral("SELECT CODE, NAME, UT, STATEID, STATE_GSTIN FROM %1%2 ORDER BY NAME")
-                              .arg(s.table(QStringLiteral("STATEMST")), condition),
+                              .arg(s.table(tables::STATEMST), condition),
                           params);
     while (q.next())
         rows.append({q.text(0), q.text(1), q.text(2), q.text(3), q.text(4)});
@@ -19,7 +19,7 @@ QList<StateRow> readStates(const Session& s, const QString& condition, const db:
 QList<GstStateRow> readGstStates(const Session& s, const QString& condition, const db::Params& params) {
     QList<GstStateRow> rows;
     auto q = s.db().query(QStringLiteral("SELECT CODE, NAME, UT, STATE_GSTIN FROM %1%2 ORDER BY CODE")
-                              .arg(s.table(QStringLiteral("GSTSTATEMST")), condition),
+                              .arg(s.table(tables::GSTSTATEMST), condition),
                           params);
     while (q.next())
         rows.append({q.text(0), q.text(1), q.text(2), q.text(3)});

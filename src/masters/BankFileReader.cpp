@@ -27,8 +27,9 @@ const QString& field(const files::Record& record, int position) { return record.
 QString BankFileReader::name() const { return QStringLiteral("Bank file (CD10)"); }
 
 QString BankFileReader::accepts() const {
-    return QStringLiteral("one bank branch a line, fields separated by \"~\", no heading; at least 12 fields: "
-                          "MICR (2), bank name (4), address lines (5 to 7), city (8), pin code (12)");
+    return QStringLiteral(
+        "one bank branch a line, fields separated by \"~\", no heading; at least 12 fields: "
+        "MICR (2), bank name (4), address lines (5 to 7), city (8), pin code (12)");
 }
 
 files::ReadOutcome BankFileReader::read(files::LineReader& lines, const Sink& sink, files::BadLines& bad) const {
@@ -51,13 +52,13 @@ files::ReadOutcome BankFileReader::read(files::LineReader& lines, const Sink& si
             bad.add(lines, line, QStringLiteral("no MICR code"));
             continue;
         }
-        const QString tooLong = firstTooLong(widths_, {{"MICR", bank.micr},
-                                                       {"BANKNAME", bank.bankName},
-                                                       {"ADD1", bank.add1},
-                                                       {"ADD2", bank.add2},
-                                                       {"ADD3", bank.add3},
-                                                       {"CITY", bank.city},
-                                                       {"PINCODE", bank.pinCode}});
+        const QString tooLong = firstMisfit(limits_, {{"MICR", bank.micr},
+                                                      {"BANKNAME", bank.bankName},
+                                                      {"ADD1", bank.add1},
+                                                      {"ADD2", bank.add2},
+                                                      {"ADD3", bank.add3},
+                                                      {"CITY", bank.city},
+                                                      {"PINCODE", bank.pinCode}});
         if (!tooLong.isEmpty()) {
             bad.add(lines, line, tooLong);
             continue;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "common/ColumnLimits.h"
 #include "platform/files/Files.h"
-
-#include <QHash>
 
 namespace velto::masters {
 
@@ -17,15 +16,15 @@ struct BankLine {
 // among them), no MICR, a value longer than its BANKMASTER column.
 class BankFileReader : public files::Reader<BankLine> {
 public:
-    // The widths of BANKMASTER's text columns, by name.
-    explicit BankFileReader(QHash<QString, int> widths) : widths_(std::move(widths)) {}
+    // What BANKMASTER's columns hold.
+    explicit BankFileReader(ColumnLimits limits) : limits_(std::move(limits)) {}
 
     QString name() const override;
     QString accepts() const override;
     files::ReadOutcome read(files::LineReader& lines, const Sink& sink, files::BadLines& bad) const override;
 
 private:
-    QHash<QString, int> widths_;
+    ColumnLimits limits_;
 };
 
 }  // namespace velto::masters

@@ -3,7 +3,7 @@
 #include "BankFileReader.h"
 #include "ReferenceSteps.h"
 #include "RowBatch.h"
-#include "common/ColumnWidths.h"
+#include "common/ColumnLimits.h"
 #include "common/SchemaSteps.h"
 
 #include <QFileInfo>
@@ -12,8 +12,8 @@ namespace velto::masters {
 
 namespace {
 
-const QStringList kImportedColumns{QStringLiteral("MICR"), QStringLiteral("BANKNAME"), QStringLiteral("ADD1"),
-                                   QStringLiteral("ADD2"),  QStringLiteral("ADD3"),    QStringLiteral("CITY"),
+const QStringList kImportedColumns{QStringLiteral("MICR"),    QStringLiteral("BANKNAME"), QStringLiteral("ADD1"),
+                                   QStringLiteral("ADD2"),    QStringLiteral("ADD3"),     QStringLiteral("CITY"),
                                    QStringLiteral("PINCODE"), QStringLiteral("BANKCODE"), QStringLiteral("IFSCCODE")};
 
 // Lines written a chunk at a time: the chunk's MICRs lose their rows and
@@ -21,7 +21,7 @@ const QStringList kImportedColumns{QStringLiteral("MICR"), QStringLiteral("BANKN
 class BankWriter {
 public:
     explicit BankWriter(const Session& s)
-        : s_(s), table_(s.table(QStringLiteral("BANKMASTER"))), batch_(s.db(), table_, kImportedColumns) {}
+        : s_(s), table_(s.table(tables::BANKMASTER)), batch_(s.db(), table_, kImportedColumns) {}
 
     void add(BankLine&& line) {
         chunk_.insert(line.micr, std::move(line));  // a later line of a MICR replaces the earlier
@@ -61,23 +61,25 @@ private:
     QHash<QString, BankLine> chunk_;
 };
 
-ImportResult result(Outcome outcome, const char* title, const QString& message) {
-    ImportResult r;
+RunResult result(Outcome outcome, const char* title, const QString& text) {
+    RunResult r;
     r.outcome = outcome;
-    r.title = QString::fromLatin1(title);
-    r.message = message;
+    r.message.title = QString::fromLatin1(title);
+    r.message.text = text;
+    // A failure shows the error as the database or the system gave it.
+    r.message.icon = outcome == Outcome::Failed ? ui::Icon::None : ui::Icon::Information;
     return r;
 }
 
 }  // namespace
 
 void saveBank(const Session& s, const BankRow& bank) {
-    const QString table = s.table(QStringLiteral("BANKMASTER"));
-    const int updated = s.db().execute(QStringLiteral("UPDATE %1 SET BANKNAME = ?, ADD1 = ?, ADD2 = ?, ADD3 = ?, "
-                                                      "CITY = ?, PINCODE = ?, IFSCCODE = ? WHERE MICR = ?")
-                                           .arg(table),
-                                       {bank.bankName, bank.add1, bank.add2, bank.add3, bank.city, bank.pinCode,
-                                        bank.ifsc, bank.micr});
+    const QString table = s.table(tables::BANKMASTER);
+    const int updated =
+        s.db().execute(QStringLiteral("UPDATE %1 SET BANKNAME = ?, ADD1 = ?, ADD2 = ?, ADD3 = ?, "
+                                      "CITY = ?, PINCODE = ?, IFSCCODE = ? WHERE MICR = ?")
+                           .arg(table),
+                       {bank.bankName, bank.add1, bank.add2, bank.add3, bank.city, bank.pinCode, bank.ifsc, bank.micr});
     if (updated == 0)
         s.db().execute(QStringLiteral("INSERT INTO %1 (MICR, BANKNAME, ADD1, ADD2, ADD3, CITY, PINCODE, IFSCCODE) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
@@ -85,13 +87,13 @@ void saveBank(const Session& s, const BankRow& bank) {
                        {bank.micr, bank.bankName, bank.add1, bank.add2, bank.add3, bank.city, bank.pinCode, bank.ifsc});
 }
 
-ImportResult importBankFile(const Session& s, const BankImportRequest& request) {
+RunResult importBankFile(const Session& s, const BankImportRequest& request) {
     if (request.path.isEmpty() || !QFileInfo(request.path).isFile())
         return result(Outcome::Refused, "Validate", QStringLiteral("Missing or Invalie File!"));
     ensure(s, bankMasterSteps());
     try {
         files::LineReader lines(request.path);
-        const BankFileReader reader(textColumnWidths(s, QStringLiteral("BANKMASTER")));
+        const BankFileReader reader(ColumnLimits(s, tables::BANKMASTER.text()));
         db::Transaction transaction(s.db());
         BankWriter writer(s);
         files::BadLines bad;
@@ -108,20 +110,19 @@ ImportResult importBankFile(const Session& s, const BankImportRequest& request) 
             },
             bad);
         if (!bad.isEmpty()) {
-            ImportResult refused =
-                result(Outcome::Refused, "Validate",
-                       QStringLiteral("%1 has %2 faulty line(s); no bank detail was imported.\n\n%3")
-                           .arg(request.path)
-                           .arg(bad.count())
-                           .arg(bad.summary()));
-            refused.bad = std::move(bad);
+            RunResult refused = result(Outcome::Refused, "Validate",
+                                       QStringLiteral("%1 has %2 faulty line(s); no bank detail was imported.\n\n%3")
+                                           .arg(request.path)
+                                           .arg(bad.count())
+                                           .arg(bad.summary()));
+            refused.badLines = std::move(bad);
             return refused;
         }
         if (read == 0)
             return result(Outcome::Refused, "Validate", QStringLiteral("%1 holds no bank detail.").arg(request.path));
         writer.flush();
         transaction.commit();
-        ImportResult done = result(Outcome::Done, "Message", QStringLiteral("Bank Detail Imported Successfully!"));
+        RunResult done = result(Outcome::Done, "Message", QStringLiteral("Bank Detail Imported Successfully!"));
         done.rows = read;
         return done;
     } catch (const files::FileError& e) {

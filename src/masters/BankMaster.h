@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Banks.h"
-#include "common/Outcome.h"
+#include "common/RunResult.h"
 
 #include <functional>
 
@@ -22,6 +22,6 @@ struct BankImportRequest {
 // line's MICR takes the line's values, keeping its BANKCODE and IFSC code
 // (of several lines of one MICR the last wins). A file with bad lines, or
 // with none at all, changes nothing.
-ImportResult importBankFile(const Session& s, const BankImportRequest& request);
+RunResult importBankFile(const Session& s, const BankImportRequest& request);
 
 }  // namespace velto::masters

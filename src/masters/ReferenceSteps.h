@@ -10,10 +10,10 @@ namespace velto::masters {
 
 // TM_CUST (older installations had it only once a trade import made it) and CP_TMMST.
 QList<schema::Step> tradingMemberSteps();
-QList<schema::Step> bankMasterSteps();      // BANKMASTER.IFSCCODE
-QList<schema::Step> stateMasterSteps();     // STATEMST.STATEID
-QList<schema::Step> cityStateSteps();       // CITYSTATE
-QList<schema::Step> holidaySteps();         // HOLIDAY.EXCHANGE
+QList<schema::Step> bankMasterSteps();   // BANKMASTER.IFSCCODE
+QList<schema::Step> stateMasterSteps();  // STATEMST.STATEID
+QList<schema::Step> cityStateSteps();    // CITYSTATE
+QList<schema::Step> holidaySteps();      // HOLIDAY.EXCHANGE
 
 QList<schema::Step> referenceMasterSteps();
 

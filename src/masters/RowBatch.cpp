@@ -14,8 +14,9 @@ void RowBatch::add(const QVariantList& row) {
 void RowBatch::flush() {
     if (pending_.isEmpty())
         return;
-    const QString placeholders =
-        QLatin1Char('(') + QStringList(columns_.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+    const QString placeholders = QLatin1Char('(') +
+                                 QStringList(columns_.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                                 QLatin1Char(')');
     QStringList values;
     db::Params params;
     for (const QVariantList& row : pending_) {

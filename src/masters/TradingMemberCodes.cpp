@@ -20,7 +20,7 @@ QString where(const QList<std::pair<QString, QString>>& columns, db::Params& par
     return conditions.join(QStringLiteral(" AND "));
 }
 
-QList<CodeRow> codeRows(const Session& s, const QString& codeColumn, const QString& table) {
+QList<CodeRow> codeRows(const Session& s, const QString& codeColumn, const schema::Table& table) {
     QList<CodeRow> rows;
     auto q = s.db().query(QStringLiteral("SELECT %1, CLIENTID, EXCHANGE FROM %2").arg(codeColumn, s.table(table)));
     while (q.next()) {
@@ -30,7 +30,7 @@ QList<CodeRow> codeRows(const Session& s, const QString& codeColumn, const QStri
     return rows;
 }
 
-QString firstClient(const Session& s, const QString& table, const QString& codeColumn, const QString& code,
+QString firstClient(const Session& s, const schema::Table& table, const QString& codeColumn, const QString& code,
                     const QString& exchange) {
     db::Params params;
     const QString condition = where({{codeColumn, code}, {QStringLiteral("EXCHANGE"), exchange}}, params);
@@ -41,9 +41,12 @@ QString firstClient(const Session& s, const QString& table, const QString& codeC
 // The two code columns of a mode, in the order of its fields.
 std::pair<QString, QString> pairColumns(PairMode mode) {
     switch (mode) {
-    case PairMode::TmUcc: return {QStringLiteral("TMID"), QStringLiteral("UCC")};
-    case PairMode::CpTm: return {QStringLiteral("CP_CODE"), QStringLiteral("TMID")};
-    case PairMode::CpUcc: break;
+        case PairMode::TmUcc:
+            return {QStringLiteral("TMID"), QStringLiteral("UCC")};
+        case PairMode::CpTm:
+            return {QStringLiteral("CP_CODE"), QStringLiteral("TMID")};
+        case PairMode::CpUcc:
+            break;
     }
     return {QStringLiteral("CP_CODE"), QStringLiteral("UCC")};
 }
@@ -52,23 +55,26 @@ std::pair<QString, QString> pairColumns(PairMode mode) {
 
 QString pairFlag(PairMode mode) {
     switch (mode) {
-    case PairMode::TmUcc: return QStringLiteral("TMUCC");
-    case PairMode::CpTm: return QStringLiteral("CPTM");
-    case PairMode::CpUcc: break;
+        case PairMode::TmUcc:
+            return QStringLiteral("TMUCC");
+        case PairMode::CpTm:
+            return QStringLiteral("CPTM");
+        case PairMode::CpUcc:
+            break;
     }
     return QStringLiteral("CPUCC");
 }
 
-QList<CodeRow> tmRows(const Session& s) { return codeRows(s, QStringLiteral("TMID"), QStringLiteral("TMMASTER")); }
+QList<CodeRow> tmRows(const Session& s) { return codeRows(s, QStringLiteral("TMID"), tables::TMMASTER); }
 
-QList<CodeRow> cpRows(const Session& s) { return codeRows(s, QStringLiteral("CPCODE"), QStringLiteral("TM_CUST")); }
+QList<CodeRow> cpRows(const Session& s) { return codeRows(s, QStringLiteral("CPCODE"), tables::TM_CUST); }
 
 QList<PairRow> pairRows(const Session& s, const QString& exchange) {
     QList<PairRow> rows;
     db::Params params;
     const QString condition = matches(QStringLiteral("EXCHANGE"), exchange, params);
     auto q = s.db().query(QStringLiteral("SELECT EXCHANGE, CP_CODE, TMID, UCC, CLIENTCD FROM %1 WHERE %2")
-                              .arg(s.table(QStringLiteral("CP_TMMST")), condition),
+                              .arg(s.table(tables::CP_TMMST), condition),
                           params);
     while (q.next())
         rows.append({q.text(0), q.text(1), q.text(2), q.text(3), q.text(4)});
@@ -76,15 +82,15 @@ QList<PairRow> pairRows(const Session& s, const QString& exchange) {
 }
 
 QString clientOfTm(const Session& s, const QString& tmId, const QString& exchange) {
-    return firstClient(s, QStringLiteral("TMMASTER"), QStringLiteral("TMID"), tmId, exchange);
+    return firstClient(s, tables::TMMASTER, QStringLiteral("TMID"), tmId, exchange);
 }
 
 QString clientOfCp(const Session& s, const QString& cpCode, const QString& exchange) {
-    return firstClient(s, QStringLiteral("TM_CUST"), QStringLiteral("CPCODE"), cpCode, exchange);
+    return firstClient(s, tables::TM_CUST, QStringLiteral("CPCODE"), cpCode, exchange);
 }
 
 void saveTm(const Session& s, const TmMapping& m) {
-    const QString table = s.table(QStringLiteral("TMMASTER"));
+    const QString table = s.table(tables::TMMASTER);
     db::Params params;
     const QString identity = where({{QStringLiteral("TMID"), m.tmId},
                                     {QStringLiteral("CLIENTID"), m.clientId},
@@ -99,15 +105,15 @@ void saveTm(const Session& s, const TmMapping& m) {
 
 int deleteTm(const Session& s, const QString& tmId, const QString& clientId, const QString& exchange) {
     db::Params params;
-    const QString identity = where(
-        {{QStringLiteral("TMID"), tmId}, {QStringLiteral("CLIENTID"), clientId}, {QStringLiteral("EXCHANGE"), exchange}},
-        params);
-    return s.db().execute(
-        QStringLiteral("DELETE FROM %1 WHERE %2").arg(s.table(QStringLiteral("TMMASTER")), identity), params);
+    const QString identity = where({{QStringLiteral("TMID"), tmId},
+                                    {QStringLiteral("CLIENTID"), clientId},
+                                    {QStringLiteral("EXCHANGE"), exchange}},
+                                   params);
+    return s.db().execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(s.table(tables::TMMASTER), identity), params);
 }
 
 void saveCp(const Session& s, const CpMapping& m) {
-    const QString table = s.table(QStringLiteral("TM_CUST"));
+    const QString table = s.table(tables::TM_CUST);
     db::Params params;
     const QString identity = where({{QStringLiteral("CPCODE"), m.cpCode},
                                     {QStringLiteral("CLIENTID"), m.clientId},
@@ -125,17 +131,15 @@ int deleteCp(const Session& s, const QString& cpCode, const QString& clientId, c
                                     {QStringLiteral("CLIENTID"), clientId},
                                     {QStringLiteral("EXCHANGE"), exchange}},
                                    params);
-    return s.db().execute(
-        QStringLiteral("DELETE FROM %1 WHERE %2").arg(s.table(QStringLiteral("TM_CUST")), identity), params);
+    return s.db().execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(s.table(tables::TM_CUST), identity), params);
 }
 
 void savePair(const Session& s, const PairMapping& pair) {
-    const QString table = s.table(QStringLiteral("CP_TMMST"));
+    const QString table = s.table(tables::CP_TMMST);
     const auto [firstColumn, secondColumn] = pairColumns(pair.mode);
     db::Params params{pair.first, pair.second, pair.exchange, pair.clientCode, pairFlag(pair.mode)};
-    const QString identity =
-        where({{firstColumn, pair.first}, {secondColumn, pair.second}, {QStringLiteral("EXCHANGE"), pair.exchange}},
-              params);
+    const QString identity = where(
+        {{firstColumn, pair.first}, {secondColumn, pair.second}, {QStringLiteral("EXCHANGE"), pair.exchange}}, params);
     const int moved = s.db().execute(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, EXCHANGE = ?, CLIENTCD = ?, "
                                                     "RECORDFLAG = ? WHERE %4")
                                          .arg(table, firstColumn, secondColumn, identity),
@@ -156,8 +160,7 @@ int deletePair(const Session& s, const PairMapping& pair) {
         columns.append({QStringLiteral("CLIENTCD"), pair.clientCode});
     db::Params params;
     const QString identity = where(columns, params);
-    return s.db().execute(
-        QStringLiteral("DELETE FROM %1 WHERE %2").arg(s.table(QStringLiteral("CP_TMMST")), identity), params);
+    return s.db().execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(s.table(tables::CP_TMMST), identity), params);
 }
 
 }  // namespace velto::masters

@@ -43,9 +43,12 @@ inline constexpr Table kLedgerTables[] = {PARTYTRN, VOUFILE, VOUFILE_LOG, BILLNO
 
 // Of the company's owner.
 inline constexpr Table BANKDETAILS{"BANKDETAILS"};
+inline constexpr Table BANKMASTER{"BANKMASTER"};
 inline constexpr Table BRANCHMST{"BRANCHMST"};
+inline constexpr Table CITYSTATE{"CITYSTATE"};
 inline constexpr Table CLNTSEC{"CLNTSEC"};
 inline constexpr Table COLOR{"COLOR"};
+inline constexpr Table CP_TMMST{"CP_TMMST"};
 inline constexpr Table CUBILL{"CUBILL"};
 inline constexpr Table CUBRANCHFILE{"CUBRANCHFILE"};
 inline constexpr Table CUCONTRACTS{"CUCONTRACTS"};
@@ -56,13 +59,22 @@ inline constexpr Table CUPARTYMST{"CUPARTYMST"};
 inline constexpr Table CUPARTYMST_FIXES{"CUPARTYMST_FIXES"};
 inline constexpr Table CURRENT_STATUS{"CURRENT_STATUS"};
 inline constexpr Table CUSTOCKTRN{"CUSTOCKTRN"};
+inline constexpr Table CUSYMBOLCLOSPRICE{"CUSYMBOLCLOSPRICE"};
 inline constexpr Table FOMNUFILE{"FOMNUFILE"};
 inline constexpr Table GROUPMAST{"GROUPMAST"};
+inline constexpr Table GSTSTATEMST{"GSTSTATEMST"};
+inline constexpr Table HOLIDAY{"HOLIDAY"};
 inline constexpr Table MNUFILE{"MNUFILE"};
 inline constexpr Table OPBALUSERFILE{"OPBALUSERFILE"};
 inline constexpr Table SBCSTAXMST{"SBCSTAXMST"};
+inline constexpr Table SCHEMEMST{"SCHEMEMST"};
+inline constexpr Table SCHEMEMST_LOG{"SCHEMEMST_LOG"};
 inline constexpr Table SESSION_INFO{"SESSION_INFO"};
 inline constexpr Table STATEMST{"STATEMST"};
+inline constexpr Table TAXMASTER{"TAXMASTER"};
+inline constexpr Table TAX_DETAIL{"TAX_DETAIL"};
+inline constexpr Table TMMASTER{"TMMASTER"};
+inline constexpr Table TM_CUST{"TM_CUST"};
 inline constexpr Table USERFILE{"USERFILE"};
 inline constexpr Table USER_ACTIVITY_LOG{"USER_ACTIVITY_LOG"};
 inline constexpr Table VOU_SERIES{"VOU_SERIES"};

@@ -27,23 +27,35 @@ protected:
                       QString::fromLatin1(ifsc), QString::fromLatin1(add1)});
     }
     QStringList banks() {
-        QStringList list = rows(QStringLiteral("SELECT MICR, BANKCODE, BANKNAME, ADD1, ADD2, ADD3, CITY, PINCODE, IFSCCODE "
-                                               "FROM %1")
-                                    .arg(table("BANKMASTER")));
+        QStringList list =
+            rows(QStringLiteral("SELECT MICR, BANKCODE, BANKNAME, ADD1, ADD2, ADD3, CITY, PINCODE, IFSCCODE "
+                                "FROM %1")
+                     .arg(table("BANKMASTER")));
         list.sort();
         return list;
     }
     // A bank file of `lines` ("~"-separated, CR LF ends) in the test's folder.
     QString file(const QStringList& lines, const char* name = "CD10.txt") {
         const QString path = folder.filePath(QString::fromLatin1(name));
-        test::write(path, lines.isEmpty() ? QByteArray() : (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        test::write(path, lines.isEmpty() ? QByteArray()
+                                          : (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
         return path;
     }
     // One line of the layout: serial, MICR, ?, name, three address lines, city, ?, ?, ?, pin code.
     static QString line(const QString& micr, const QString& name, const QString& add2 = QStringLiteral("ROAD"),
                         const QString& city = QStringLiteral("MUMBAI")) {
-        return QStringList{QStringLiteral("1"), micr, QStringLiteral("X"), name, QStringLiteral("  FORT BRANCH  "), add2,
-                           QStringLiteral("AREA"), city, QString(), QString(), QString(), QStringLiteral("4000011")}
+        return QStringList{QStringLiteral("1"),
+                           micr,
+                           QStringLiteral("X"),
+                           name,
+                           QStringLiteral("  FORT BRANCH  "),
+                           add2,
+                           QStringLiteral("AREA"),
+                           city,
+                           QString(),
+                           QString(),
+                           QString(),
+                           QStringLiteral("4000011")}
             .join(u'~');
     }
 
@@ -108,7 +120,7 @@ TEST_F(BankMasterTest, TheLookUpFindsByPrefixWithCaseAndGivesTheWholeRow) {
         {&BankMasterHelp::optName, "small", {}},  // letter case counts
         {&BankMasterHelp::optName, "Small", {"110002003"}},
         {&BankMasterHelp::optName, "PCT_", {"9%9"}},
-        {&BankMasterHelp::optName, "PCTX", {}},  // "_" is no wildcard
+        {&BankMasterHelp::optName, "PCTX", {}},                      // "_" is no wildcard
         {&BankMasterHelp::optIfsc, "", {"400002001", "110002003"}},  // an empty text: those with an IFSC
         {&BankMasterHelp::optIfsc, "SBIN", {"400002001"}},
     };
@@ -195,8 +207,8 @@ TEST_F(BankMasterTest, ImportAddsAndRefreshesBranchesKeepingTheirCodes) {
 
     masters::BankImportRequest request;
     request.path = file({line(QStringLiteral("700001005"), QStringLiteral("O'BRIEN BANK"))}, "apostrophe.txt");
-    const ImportResult apostrophe = masters::importBankFile(session, request);
-    EXPECT_EQ(apostrophe.outcome, Outcome::Done) << apostrophe.message.toStdString();
+    const RunResult apostrophe = masters::importBankFile(session, request);
+    EXPECT_EQ(apostrophe.outcome, Outcome::Done) << apostrophe.message.text.toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT BANKNAME FROM %1 WHERE MICR = '700001005'").arg(table("BANKMASTER"))),
               QStringList{"O BRIEN BANK"});
 }
@@ -206,28 +218,27 @@ TEST_F(BankMasterTest, AFileWithAFaultyLineImportsNothing) {
     const QString good = line(QStringLiteral("400002001"), QStringLiteral("NEW NAME"));
     const struct {
         QString faulty;
-        const char* reason;
+        QString reason;
     } cases[] = {
         {QStringLiteral("1~400002009~X~SHORT BANK~A~B~C~D"), "12 fields needed, 8 found"},
         {QString(), "empty line"},
         {line(QString(), QStringLiteral("NO MICR BANK")), "no MICR code"},
         {line(QStringLiteral("400002010"), QStringLiteral("LONG ROAD"), QString(151, u'R')),
-         "ADD2 takes at most 150 characters, the line gives 151"},
+         "ADD2: \"" + QString(151, u'R') + "\" is longer than 150 characters"},
         {line(QStringLiteral("400002011"), QStringLiteral("LONG CITY"), QStringLiteral("ROAD"), QString(51, u'C')),
-         "CITY takes at most 50 characters, the line gives 51"},
+         "CITY: \"" + QString(51, u'C') + "\" is longer than 50 characters"},
     };
     for (const auto& c : cases) {
         masters::BankImportRequest request;
         request.path = file({good, c.faulty, good});
-        const ImportResult result = masters::importBankFile(session, request);
-        EXPECT_EQ(result.outcome, Outcome::Refused) << c.reason;
-        EXPECT_EQ(result.title, QStringLiteral("Validate"));
-        EXPECT_TRUE(result.message.startsWith(request.path)) << result.message.toStdString();
-        EXPECT_TRUE(result.message.contains(QStringLiteral("Line 2: ") + QString::fromLatin1(c.reason)))
-            << result.message.toStdString();
+        const RunResult result = masters::importBankFile(session, request);
+        EXPECT_EQ(result.outcome, Outcome::Refused) << c.reason.toStdString();
+        EXPECT_EQ(result.message.title, QStringLiteral("Validate"));
+        EXPECT_TRUE(result.message.text.startsWith(request.path)) << result.message.text.toStdString();
+        EXPECT_TRUE(result.message.text.contains(QStringLiteral("Line 2: ") + c.reason))
+            << result.message.text.toStdString();
         EXPECT_EQ(result.rows, 0);
-        EXPECT_EQ(banks(), QStringList{"400002001|B1|OLD NAME||||||SBIN0000001"})
-            << c.reason;
+        EXPECT_EQ(banks(), QStringList{"400002001|B1|OLD NAME||||||SBIN0000001"}) << c.reason.toStdString();
     }
 
     const struct {
@@ -240,13 +251,13 @@ TEST_F(BankMasterTest, AFileWithAFaultyLineImportsNothing) {
     for (const auto& r : refused) {
         masters::BankImportRequest request;
         request.path = r.path;
-        EXPECT_EQ(masters::importBankFile(session, request).message, QString::fromLatin1(r.message));
+        EXPECT_EQ(masters::importBankFile(session, request).message.text, QString::fromLatin1(r.message));
     }
     masters::BankImportRequest request;
     request.path = file({}, "empty.txt");
-    const ImportResult empty = masters::importBankFile(session, request);
+    const RunResult empty = masters::importBankFile(session, request);
     EXPECT_EQ(empty.outcome, Outcome::Refused);
-    EXPECT_EQ(empty.message, request.path + QStringLiteral(" holds no bank detail."));
+    EXPECT_EQ(empty.message.text, request.path + QStringLiteral(" holds no bank detail."));
 }
 
 }  // namespace

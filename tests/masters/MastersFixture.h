@@ -12,13 +12,14 @@ namespace velto::test {
 class MastersTest : public DatabaseTest {
 protected:
     MastersTest() {
-        session.exchanges = {QStringLiteral("NSE"), QStringLiteral("BSE"), QStringLiteral("MCX"), QStringLiteral("USE")};
+        session.exchanges = {QStringLiteral("NSE"), QStringLiteral("BSE"), QStringLiteral("MCX"),
+                             QStringLiteral("USE")};
         session.currentExchange = QStringLiteral("NSE");
         session.vars.loginUserId = QStringLiteral("ADMIN");
         session.vars.machineIp = QStringLiteral("10.0.0.7");
     }
 
-    QString table(const char* name) const { return session.table(QString::fromLatin1(name)); }
+    QString table(const char* name) const { return session.table(schema::Table{name}); }
 
     void party(const char* code, const char* name) {
         db().execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME) VALUES (?, ?)").arg(table("CUPARTYMST")),

@@ -22,10 +22,15 @@ protected:
         party("C2", "Second Client");
     }
     // The rows of the three tables, sorted.
-    QStringList tm() { return sorted(QStringLiteral("SELECT TMID, CLIENTID, EXCHANGE, UCC FROM %1").arg(table("TMMASTER"))); }
-    QStringList cp() { return sorted(QStringLiteral("SELECT CPCODE, CLIENTID, EXCHANGE FROM %1").arg(table("TM_CUST"))); }
+    QStringList tm() {
+        return sorted(QStringLiteral("SELECT TMID, CLIENTID, EXCHANGE, UCC FROM %1").arg(table("TMMASTER")));
+    }
+    QStringList cp() {
+        return sorted(QStringLiteral("SELECT CPCODE, CLIENTID, EXCHANGE FROM %1").arg(table("TM_CUST")));
+    }
     QStringList pairs() {
-        return sorted(QStringLiteral("SELECT RECORDFLAG, EXCHANGE, TMID, UCC, CP_CODE, CLIENTCD FROM %1").arg(table("CP_TMMST")));
+        return sorted(
+            QStringLiteral("SELECT RECORDFLAG, EXCHANGE, TMID, UCC, CP_CODE, CLIENTCD FROM %1").arg(table("CP_TMMST")));
     }
     QStringList sorted(const QString& sql) {
         QStringList list = rows(sql);
@@ -87,10 +92,9 @@ TEST_F(tmmasterTest, LeftSaveChecksEachFieldInTurn) {
 TEST_F(tmmasterTest, LeftMappingsAreOneRowPerTmClientExchangeAndUcc) {
     tmmaster w(session);
     const char* saves[][4] = {
-        {"NSE", "T1", "U1", "C1"},
-        {"NSE", "T1", "U1", "C1"},  // the same again
-        {"NSE", "T1", "", "C1"},    // the member as a whole: a row of its own, U1 stays
-        {"NSE", "T1", "", "C2"},    // another client
+        {"NSE", "T1", "U1", "C1"}, {"NSE", "T1", "U1", "C1"},  // the same again
+        {"NSE", "T1", "", "C1"},                               // the member as a whole: a row of its own, U1 stays
+        {"NSE", "T1", "", "C2"},                               // another client
         {"BSE", "T1", "", "C1"},
     };
     for (const auto& s : saves) {
@@ -158,12 +162,9 @@ TEST_F(tmmasterTest, MiddlePanelMapsCpCodes) {
         const char* client;
         const char* message;
     } cases[] = {
-        {"NSE", "", "C1", "CP Code is Mandatory."},
-        {"NSE", "CP1", "", "Client Code is Mandatory."},
-        {"", "CP1", "C1", "Exchange is Mandatory."},
-        {"NSE", "CP1", "ZZ", "Invalid Party Code"},
-        {"NSE", "CP1", "C1", "Updated Successfully"},
-        {"NSE", "CP1", "C1", "Updated Successfully"},
+        {"NSE", "", "C1", "CP Code is Mandatory."},   {"NSE", "CP1", "", "Client Code is Mandatory."},
+        {"", "CP1", "C1", "Exchange is Mandatory."},  {"NSE", "CP1", "ZZ", "Invalid Party Code"},
+        {"NSE", "CP1", "C1", "Updated Successfully"}, {"NSE", "CP1", "C1", "Updated Successfully"},
         {"NSE", "CP1", "C2", "Updated Successfully"},
     };
     for (const auto& c : cases) {
@@ -257,7 +258,8 @@ TEST_F(tmmasterTest, PairsAreKeptByModeAndExchange) {
     const struct {
         QRadioButton* mode;
         const char* message;
-    } missing[] = {{w.Option1, "TM Id is Mandatory."}, {w.Option2, "CP Code is Mandatory."}, {w.Option3, "CP Code is Mandatory."}};
+    } missing[] = {
+        {w.Option1, "TM Id is Mandatory."}, {w.Option2, "CP Code is Mandatory."}, {w.Option3, "CP Code is Mandatory."}};
     for (const auto& m : missing) {
         m.mode->click();
         w.Text10->clear();

@@ -20,8 +20,9 @@ constexpr int kCharacter = 120;
 }  // namespace
 
 BankMasterHelp::BankMasterHelp(Session& session, QWidget* parent)
-    : PickList({QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("Micr No."), QStringLiteral("IFSC Code.")},
-               {10 * kCharacter, 20 * kCharacter, 17 * kCharacter, 17 * kCharacter}, parent),
+    : PickList(
+          {QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("Micr No."), QStringLiteral("IFSC Code.")},
+          {10 * kCharacter, 20 * kCharacter, 17 * kCharacter, 17 * kCharacter}, parent),
       session_(session) {
     setObjectName(QStringLiteral("BankMasterHelp"));
     setWindowTitle(QStringLiteral("Bank Master Help"));

@@ -26,7 +26,7 @@ public:
     // Grid columns.
     enum Column { CodeColumn = kPickColumn, NameColumn, MicrColumn, IfscColumn };
 
-    QLineEdit* txtSearch = nullptr;  // "Search"
+    QLineEdit* txtSearch = nullptr;   // "Search"
     QRadioButton* optName = nullptr;  // "Bank Name"
     QRadioButton* optMicr = nullptr;  // "Micr No"
     QRadioButton* optIfsc = nullptr;  // "IFSC"

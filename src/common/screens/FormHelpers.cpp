@@ -125,8 +125,6 @@ void EnterToTab(QWidget* window, int key) {
     QApplication::sendEvent(target, &tab);
 }
 
-void EnterMovesOn(QWidget* field) { new EnterMovesFocus(field); }
-
 void SelectAllText(QLineEdit* box) { box->selectAll(); }
 
 void UpperCaseBox(QLineEdit* box) { box->setValidator(new UpperCase(box)); }
@@ -181,5 +179,7 @@ void AutoCompleteCombo(QComboBox* box) {
         return;
     }
 }
+
+void EnterMovesOn(QWidget* field) { new EnterMovesFocus(field); }
 
 }  // namespace velto

@@ -32,8 +32,6 @@ void onLostFocus(QWidget* field, std::function<void()> handler);
 // From a key handler: Enter (either key, or its character code 13) moves the
 // focus on as Tab would.
 void EnterToTab(QWidget* window, int key);
-// Enter in the field moves the focus on as Tab would.
-void EnterMovesOn(QWidget* field);
 // For focus handlers: the whole text selected.
 void SelectAllText(QLineEdit* box);
 // Every character typed into the box goes in upper case, as it is typed.
@@ -56,5 +54,8 @@ void FillGroupClientCombo(const Session& s, QComboBox* box);
 // typed text with the first item that begins with it (letter case ignored)
 // and selects the completed part, so further typing replaces it.
 void AutoCompleteCombo(QComboBox* box);
+
+// Enter in the field moves the focus on as Tab would.
+void EnterMovesOn(QWidget* field);
 
 }  // namespace velto

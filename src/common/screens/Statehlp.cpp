@@ -13,9 +13,9 @@
 namespace velto {
 
 Statehlp::Statehlp(Session& session, QWidget* parent)
-    : PickList({QString(), QStringLiteral("CODE"), QStringLiteral("NAME"), QStringLiteral("UT"),
-                QStringLiteral("STATEID")},
-               {500, 1800, 2800, 0, 0}, parent),
+    : PickList(
+          {QString(), QStringLiteral("CODE"), QStringLiteral("NAME"), QStringLiteral("UT"), QStringLiteral("STATEID")},
+          {500, 1800, 2800, 0, 0}, parent),
       session_(session) {
     setObjectName(QStringLiteral("Statehlp"));
     setWindowTitle(QStringLiteral("State Help"));

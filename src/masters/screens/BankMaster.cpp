@@ -159,8 +159,15 @@ void BankMaster::cmdSave_Click() {
         return;
     }
     guarded([&] {
-        saveBank(session_, {{}, txtBankName->text(), txtMicr->text(), txtAdd1->text(), txtAdd2->text(),
-                            txtAdd3->text(), txtCity->text(), txtPinCode->text(), txtIfsc->text()});
+        saveBank(session_, {{},
+                            txtBankName->text(),
+                            txtMicr->text(),
+                            txtAdd1->text(),
+                            txtAdd2->text(),
+                            txtAdd3->text(),
+                            txtCity->text(),
+                            txtPinCode->text(),
+                            txtIfsc->text()});
         ui::inform(QStringLiteral("Message"), QStringLiteral("Bank Details Successfully Saved"), this);
         cmdRefresh_Click();
     });
@@ -185,7 +192,7 @@ void BankMaster::cmdBrowse_Click() {
 
 void BankMaster::cmdImport_Click() {
     cmdImport->setEnabled(false);
-    ImportResult result;
+    RunResult result;
     {
         ui::BusyPointer busy;
         txtRecords->setText(QStringLiteral("0"));
@@ -198,8 +205,7 @@ void BankMaster::cmdImport_Click() {
         result = importBankFile(session_, request);
     }
     txtRecords->setText(QString::number(result.rows));
-    ui::messageBox(result.title, result.message,
-                   result.outcome == Outcome::Failed ? ui::Icon::None : ui::Icon::Information, ui::Buttons::Ok, this);
+    ui::messageBox(result.message.title, result.message.text, result.message.icon, ui::Buttons::Ok, this);
     cmdImport->setEnabled(true);
 }
 

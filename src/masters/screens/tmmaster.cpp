@@ -2,7 +2,7 @@
 
 #include "Guarded.h"
 #include "ScreenParts.h"
-#include "common/ColumnWidths.h"
+#include "common/ColumnLimits.h"
 #include "common/Lookups.h"
 #include "common/SchemaSteps.h"
 #include "common/screens/FormHelpers.h"
@@ -25,8 +25,8 @@ namespace velto::masters {
 
 namespace {
 
-void limit(QLineEdit* box, const QHash<QString, int>& widths, const char* column) {
-    if (const int width = widths.value(QString::fromLatin1(column)); width > 0)
+void limit(QLineEdit* box, const ColumnLimits& limits, const char* column) {
+    if (const int width = limits.width(QString::fromLatin1(column)); width > 0)
         box->setMaxLength(width);
 }
 
@@ -40,9 +40,12 @@ struct PairFields {
 
 PairFields pairFields(PairMode mode) {
     switch (mode) {
-    case PairMode::TmUcc: return {"TMID", "UCC", "TMID", "UCC"};
-    case PairMode::CpTm: return {"CPCODE", "TMID", "CP_CODE", "TMID"};
-    case PairMode::CpUcc: break;
+        case PairMode::TmUcc:
+            return {"TMID", "UCC", "TMID", "UCC"};
+        case PairMode::CpTm:
+            return {"CPCODE", "TMID", "CP_CODE", "TMID"};
+        case PairMode::CpUcc:
+            break;
     }
     return {"CPCODE", "UCC", "CP_CODE", "UCC"};
 }
@@ -164,8 +167,8 @@ QWidget* tmmaster::rightPanel() {
     cmdSave3 = button(QStringLiteral("Save"), panel);
     cmdDelete3 = button(QStringLiteral("Delete"), panel);
     Grid3 = listGrid({QStringLiteral("Exchange"), QStringLiteral("CP Code"), QStringLiteral("TM Id"),
-                     QStringLiteral("UCC"), QStringLiteral("Client Code")},
-                    panel);
+                      QStringLiteral("UCC"), QStringLiteral("Client Code")},
+                     panel);
 
     connect(Option1, &QRadioButton::clicked, this, [this] { Option_Click(PairMode::TmUcc); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option_Click(PairMode::CpTm); });
@@ -198,17 +201,17 @@ QWidget* tmmaster::rightPanel() {
 
 void tmmaster::Form_Load() {
     ensure(session_, tradingMemberSteps());
-    const auto tm = textColumnWidths(session_, QStringLiteral("TMMASTER"));
+    const auto tm = ColumnLimits(session_, tables::TMMASTER.text());
     limit(Combo1->lineEdit(), tm, "EXCHANGE");
     limit(txtTMID, tm, "TMID");
     limit(Text1, tm, "UCC");
     limit(txtClientCode, tm, "CLIENTID");
-    const auto cp = textColumnWidths(session_, QStringLiteral("TM_CUST"));
+    const auto cp = ColumnLimits(session_, tables::TM_CUST.text());
     limit(Combo2->lineEdit(), cp, "EXCHANGE");
     limit(Text2, cp, "CPCODE");
     limit(Text4, cp, "CLIENTID");
-    pairWidths_ = textColumnWidths(session_, QStringLiteral("CP_TMMST"));
-    limit(Text9, pairWidths_, "CLIENTCD");
+    pairLimits_ = std::make_unique<ColumnLimits>(session_, tables::CP_TMMST.text());
+    limit(Text9, *pairLimits_, "CLIENTCD");
     Option_Click(PairMode::TmUcc);
 
     fillGrid1();
@@ -275,20 +278,37 @@ bool tmmaster::confirmDelete() {
 }
 
 void tmmaster::reportDeleted(int rows) {
-    showMessage(rows > 0 ? QStringLiteral("Record Deleted Successfully.") : QStringLiteral("No Record Found to Delete."));
+    showMessage(rows > 0 ? QStringLiteral("Record Deleted Successfully.")
+                         : QStringLiteral("No Record Found to Delete."));
 }
 
 // ---- Left and middle panels
 
 tmmaster::CodePanel tmmaster::leftCodes() {
-    return {Combo1, txtTMID, txtClientCode, TxtName, "TMID is Mandatory.", Grid1, tmRows,
-            [this] { saveTm(session_, {txtTMID->text(), txtClientCode->text(), Combo1->currentText(), Text1->text()}); },
+    return {Combo1,
+            txtTMID,
+            txtClientCode,
+            TxtName,
+            "TMID is Mandatory.",
+            Grid1,
+            tmRows,
+            [this] {
+                saveTm(session_, {txtTMID->text(), txtClientCode->text(), Combo1->currentText(), Text1->text()});
+            },
             [this] { return deleteTm(session_, txtTMID->text(), txtClientCode->text(), Combo1->currentText()); }};
 }
 
 tmmaster::CodePanel tmmaster::middleCodes() {
-    return {Combo2, Text2, Text4, Text3, "CP Code is Mandatory.", Grid2, cpRows,
-            [this] { saveCp(session_, {Text2->text(), Text4->text(), Combo2->currentText()}); },
+    return {Combo2,
+            Text2,
+            Text4,
+            Text3,
+            "CP Code is Mandatory.",
+            Grid2,
+            cpRows,
+            [this] {
+                saveCp(session_, {Text2->text(), Text4->text(), Combo2->currentText()});
+            },
             [this] { return deleteCp(session_, Text2->text(), Text4->text(), Combo2->currentText()); }};
 }
 
@@ -390,8 +410,10 @@ void tmmaster::Option_Click(PairMode mode) {
     Label17->setText(QString::fromLatin1(fields.second));
     Text10->setMaxLength(32767);
     Text11->setMaxLength(32767);
-    limit(Text10, pairWidths_, fields.firstColumn);
-    limit(Text11, pairWidths_, fields.secondColumn);
+    if (!pairLimits_)
+        return;
+    limit(Text10, *pairLimits_, fields.firstColumn);
+    limit(Text11, *pairLimits_, fields.secondColumn);
 }
 
 void tmmaster::cmdSave3_Click() {
@@ -459,18 +481,18 @@ void tmmaster::Grid3_Click(int row, int) {
     if (row < 1)
         return;
     switch (mode()) {
-    case PairMode::TmUcc:
-        Text10->setText(Grid3->text(row, 3));
-        Text11->setText(Grid3->text(row, 4));
-        break;
-    case PairMode::CpTm:
-        Text10->setText(Grid3->text(row, 2));
-        Text11->setText(Grid3->text(row, 3));
-        break;
-    case PairMode::CpUcc:
-        Text10->setText(Grid3->text(row, 2));
-        Text11->setText(Grid3->text(row, 4));
-        break;
+        case PairMode::TmUcc:
+            Text10->setText(Grid3->text(row, 3));
+            Text11->setText(Grid3->text(row, 4));
+            break;
+        case PairMode::CpTm:
+            Text10->setText(Grid3->text(row, 2));
+            Text11->setText(Grid3->text(row, 3));
+            break;
+        case PairMode::CpUcc:
+            Text10->setText(Grid3->text(row, 2));
+            Text11->setText(Grid3->text(row, 4));
+            break;
     }
     Text9->setText(Grid3->text(row, 5));
     Combo3->setCurrentText(Grid3->text(row, 1));

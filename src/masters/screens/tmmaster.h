@@ -1,11 +1,12 @@
 #pragma once
 
+#include "common/ColumnLimits.h"
 #include "common/Session.h"
 #include "masters/TradingMemberCodes.h"
 
 #include <QDialog>
-#include <QHash>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -48,36 +49,36 @@ public:
     void Grid3_Click(int row, int col);
     void Option_Click(PairMode mode);
 
-    QComboBox* Combo1 = nullptr;       // "Exchange"
-    QLineEdit* txtTMID = nullptr;      // "TM Id"
-    QLineEdit* Text1 = nullptr;        // "Ucc Code"
+    QComboBox* Combo1 = nullptr;   // "Exchange"
+    QLineEdit* txtTMID = nullptr;  // "TM Id"
+    QLineEdit* Text1 = nullptr;    // "Ucc Code"
     QLineEdit* txtClientCode = nullptr;
     QLineEdit* TxtName = nullptr;
-    QPushButton* cmdHelp1 = nullptr;   // "F3"
+    QPushButton* cmdHelp1 = nullptr;  // "F3"
     QPushButton* cmdSave1 = nullptr;
     QPushButton* cmdDelete1 = nullptr;
     QPushButton* cmdExit = nullptr;
     grid::Grid* Grid1 = nullptr;
 
     QComboBox* Combo2 = nullptr;
-    QLineEdit* Text2 = nullptr;        // "CP Code"
-    QLineEdit* Text4 = nullptr;        // "Client Code"
-    QLineEdit* Text3 = nullptr;        // "Client Name"
+    QLineEdit* Text2 = nullptr;  // "CP Code"
+    QLineEdit* Text4 = nullptr;  // "Client Code"
+    QLineEdit* Text3 = nullptr;  // "Client Name"
     QPushButton* cmdHelp2 = nullptr;
     QPushButton* cmdSave2 = nullptr;
     QPushButton* cmdDelete2 = nullptr;
     grid::Grid* Grid2 = nullptr;
 
-    QRadioButton* Option1 = nullptr;   // "TM+UCC"
-    QRadioButton* Option2 = nullptr;   // "CP+TM"
-    QRadioButton* Option3 = nullptr;   // "CP+UCC"
+    QRadioButton* Option1 = nullptr;  // "TM+UCC"
+    QRadioButton* Option2 = nullptr;  // "CP+TM"
+    QRadioButton* Option3 = nullptr;  // "CP+UCC"
     QComboBox* Combo3 = nullptr;
     QLabel* Label16 = nullptr;
     QLabel* Label17 = nullptr;
-    QLineEdit* Text10 = nullptr;       // the pair's first code
-    QLineEdit* Text11 = nullptr;       // its second code
-    QLineEdit* Text9 = nullptr;        // "Client Code"
-    QLineEdit* Text12 = nullptr;       // the client's name
+    QLineEdit* Text10 = nullptr;  // the pair's first code
+    QLineEdit* Text11 = nullptr;  // its second code
+    QLineEdit* Text9 = nullptr;   // "Client Code"
+    QLineEdit* Text12 = nullptr;  // the client's name
     QPushButton* cmdHelp3 = nullptr;
     QPushButton* cmdSave3 = nullptr;
     QPushButton* cmdDelete3 = nullptr;
@@ -124,7 +125,8 @@ private:
     void lookUpClient(QLineEdit* code, QLineEdit* name);
 
     Session& session_;
-    QHash<QString, int> pairWidths_;
+    // What the pairs' columns hold: the two code fields take their mode's widths.
+    std::unique_ptr<ColumnLimits> pairLimits_;
 };
 
 }  // namespace velto::masters
