@@ -19,14 +19,14 @@ namespace velto::mail {
 enum class Security {
     StartTls,  // plain connection upgraded with STARTTLS, which must succeed (port 587)
     Tls,       // TLS from the first byte (port 465)
-    None,      // no encryption: only where the site's settings ask for it (port 25)
+    None,      // no encryption, and so no log-in: a relay that needs none (port 25)
 };
 
 struct SmtpAccount {
     QString host;
     int port = 0;  // 0: the usual port of the security
     Security security = Security::StartTls;
-    QString user;      // log-in; none when empty
+    QString user;      // log-in; none when empty, or without encryption
     QString password;  // in clear, in memory only
     QString sender;    // the From address; the user when empty
     QString caFile;    // PEM certificates to trust for the server instead of the system's; empty: the system's
@@ -47,8 +47,8 @@ struct SendResult {
 };
 
 // Sends one message; nothing is sent when an address is not a mail address,
-// an attachment is missing, or the server refuses the log-in, the sender or a
-// recipient.
+// an attachment is missing, the account has a password but asks for no
+// encryption, or the server refuses the log-in, the sender or a recipient.
 SendResult sendMail(const SmtpAccount& account, const Message& message);
 
 // The addresses of a To field as the desktop mail client took it: separated

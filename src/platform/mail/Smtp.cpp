@@ -90,6 +90,10 @@ SendResult sendMail(const SmtpAccount& account, const Message& message) {
     for (const QString& path : message.attachments)
         if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable())
             return {false, QStringLiteral("The attachment %1 does not exist: nothing was sent.").arg(path)};
+    if (account.security == Security::None && !account.password.isEmpty())
+        return {false, QStringLiteral("The mail server %1 is to be reached without encryption, and its account has a "
+                                      "password that would then cross the network in clear: nothing was sent.")
+                           .arg(account.host)};
 
     setUpCurl();
     std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
@@ -107,7 +111,8 @@ SendResult sendMail(const SmtpAccount& account, const Message& message) {
     if (!caFile.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
     const QByteArray user = account.user.toUtf8(), password = account.password.toUtf8();
-    if (!user.isEmpty()) {
+    // Without encryption there is no log-in at all: the user only names the sender.
+    if (!user.isEmpty() && account.security != Security::None) {
         curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
     }

@@ -186,9 +186,19 @@ TEST(Mail, APasswordNeverGoesToAServerThatOffersNoEncryption) {
     EXPECT_FALSE(refused);
     EXPECT_TRUE(server.received().empty());
 
+    // Nor when the account asks for no encryption at all, to a server that
+    // would take the log-in in clear.
+    SmtpPeer clearLogIn(SmtpPeer::Mode::Plain, true);
+    const auto inClear = mail::MailViaOutlook(clearLogIn.account(mail::Security::None), QStringLiteral("c@example.com"),
+                                              QString(), attachment, QStringLiteral("Bill"));
+    EXPECT_FALSE(inClear);
+    EXPECT_FALSE(inClear.error.contains(kPassword));
+    EXPECT_TRUE(clearLogIn.received().empty()) << "the password was sent in clear";
+
     // A site that asks for an unencrypted relay without a log-in gets one.
     mail::SmtpAccount relay = server.account(mail::Security::None);
     relay.user.clear();
+    relay.password.clear();
     relay.sender = kUser;
     const auto sent =
         mail::MailViaOutlook(relay, QStringLiteral("c@example.com"), QString(), attachment, QStringLiteral("Bill"));
