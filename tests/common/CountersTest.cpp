@@ -3,7 +3,6 @@
 #include "platform/db/Dialect.h"
 
 #include <QSet>
-#include <thread>
 
 using namespace velto;
 
@@ -11,15 +10,6 @@ namespace {
 
 class CountersTest : public test::DatabaseTest {
 protected:
-    // A second program on the same company.
-    Session otherProgram() const {
-        Session s;
-        s.con3 = database.connect();
-        s.user = session.user;
-        s.vars.accUser = session.vars.accUser;
-        return s;
-    }
-
     static void postInvoice(const Session& s, const char* billNo, const char* state, const QDate& day, double serial) {
         s.db().execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, WDATE, GSTBILLNO, DEALING_STATECD, GSTNO) "
                                       "VALUES ('C1', ?, ?, ?, ?)")
@@ -92,23 +82,19 @@ TEST_F(CountersTest, ARolledBackCallerGivesItsNumbersBack) {
 TEST_F(CountersTest, TwoProgramsNeverDrawTheSameNumber) {
     constexpr int kDraws = 25;
     std::vector<int> drawn[2];
-    std::vector<std::thread> programs;
-    for (int p = 0; p < 2; ++p)
-        programs.emplace_back([&, p] {
-            const Session s = otherProgram();
-            for (int n = 0; n < kDraws; ++n) {
-                // Some draws inside a posting that commits, some on their own.
-                if (n % 2 == 0) {
-                    db::Transaction posting(s.db());
-                    drawn[p].push_back(NextBillNo(s, QStringLiteral("JV"), QStringLiteral("01-04-2024")));
-                    posting.commit();
-                } else {
-                    drawn[p].push_back(NextBillNo(s, QStringLiteral("JV"), QStringLiteral("01-04-2024")));
-                }
+    // Both start from one barrier, so both ask for the first number at once.
+    test::atOnce(database, owner(), 2, [&](Session& s, int p) {
+        for (int n = 0; n < kDraws; ++n) {
+            // Some draws inside a posting that commits, some on their own.
+            if (n % 2 == 0) {
+                db::Transaction posting(s.db());
+                drawn[p].push_back(NextBillNo(s, QStringLiteral("JV"), QStringLiteral("01-04-2024")));
+                posting.commit();
+            } else {
+                drawn[p].push_back(NextBillNo(s, QStringLiteral("JV"), QStringLiteral("01-04-2024")));
             }
-        });
-    for (auto& program : programs)
-        program.join();
+        }
+    });
     QSet<int> all;
     for (const auto& numbers : drawn)
         for (int number : numbers)
@@ -155,20 +141,15 @@ TEST_F(CountersTest, GstSerialsRunPerPrefixStateAndMonth) {
 
 TEST_F(CountersTest, TwoProgramsPostingInvoicesNeverShareASerial) {
     constexpr int kInvoices = 15;
-    std::vector<std::thread> programs;
-    for (int p = 0; p < 2; ++p)
-        programs.emplace_back([&] {
-            const Session s = otherProgram();
-            for (int n = 0; n < kInvoices; ++n) {
-                db::Transaction posting(s.db());
-                const double serial = NextGstBillNo(s, QStringLiteral("PEN/"), QStringLiteral("27"),
-                                                    QStringLiteral("15-04-2024"));
-                postInvoice(s, "PEN/27", "27", QDate(2024, 4, 15), serial);
-                posting.commit();
-            }
-        });
-    for (auto& program : programs)
-        program.join();
+    test::atOnce(database, owner(), 2, [&](Session& s, int) {
+        for (int n = 0; n < kInvoices; ++n) {
+            db::Transaction posting(s.db());
+            const double serial =
+                NextGstBillNo(s, QStringLiteral("PEN/"), QStringLiteral("27"), QStringLiteral("15-04-2024"));
+            postInvoice(s, "PEN/27", "27", QDate(2024, 4, 15), serial);
+            posting.commit();
+        }
+    });
     auto q = db().query(QStringLiteral("SELECT COUNT(DISTINCT GSTNO), COUNT(*), MAX(GSTNO) FROM %1")
                             .arg(session.table(tables::PARTYTRN)));
     ASSERT_TRUE(q.next());
