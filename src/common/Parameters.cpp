@@ -92,6 +92,14 @@ QString GetSmtpPassword(const Session& s) {
     return secrets::reveal(textOrEmpty(firstRow(s, QStringLiteral("SMTPASSWORD"))));
 }
 
+QString ProtectCompanySecret(const Session& s, const QString& secret) {
+    bool stored = false;
+    auto q = s.db().query(QStringLiteral("SELECT SMTPASSWORD FROM %1").arg(s.table(tables::CUPARA)));
+    while (q.next())
+        stored = stored || secrets::isProtected(q.text(0));
+    return secrets::protect(secret, stored ? secrets::NewKey::Refused : secrets::NewKey::Allowed);
+}
+
 QString GetStampDutyControl(const Session& s, const QString& exchange) {
     return requiredText(s, "STAMPDUTYCONTROL", exchange);
 }

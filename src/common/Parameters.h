@@ -17,6 +17,11 @@ QString GetOwnCmId(const Session& s, const QString& exchange);          // NULL 
 int GetMtmDays(const Session& s, const QString& exchange);              // NULL or no row: 0
 QString GetSmtpUserId(const Session& s);                                // NULL or no row: ""
 QString GetSmtpPassword(const Session& s);                              // in clear; NULL or no row: ""
+// The stored form of a password the company's settings keep (the mail
+// server's), protected with the site's key. On a workstation without the
+// key, a new key is made only while the company stores no protected value:
+// else secrets::SecretError says to copy the site's key file.
+QString ProtectCompanySecret(const Session& s, const QString& secret);
 QString GetStampDutyControl(const Session& s, const QString& exchange); // NULL: ""; no row: fails
 QString GetTax1Control(const Session& s, const QString& exchange);      // NULL: ""; no row: fails
 QString GetTax2Control(const Session& s, const QString& exchange);

@@ -4,6 +4,7 @@
 #include "platform/mail/Mail.h"
 #include "platform/secrets/Secrets.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace velto;
@@ -154,6 +155,27 @@ TEST_F(ParametersTest, TheMailPasswordComesBackInClearAsTheMailLayerReadsIt) {
                  {secrets::protect(password)});
     EXPECT_EQ(GetSmtpPassword(session), password);
     EXPECT_EQ(GetSmtpPassword(session), mail::companyMailAccount(db(), owner()).password);
+    qunsetenv("VELTO_SITE_KEY");
+}
+
+TEST_F(ParametersTest, AWorkstationWithoutTheSiteKeyMakesNoNewOneOnceCompanyPasswordsAreStored) {
+    QTemporaryDir keys;
+    const QString key = keys.filePath(QStringLiteral("site.key"));
+    qputenv("VELTO_SITE_KEY", key.toLocal8Bit());
+    // The first password of a company makes the site's key.
+    const QString stored = ProtectCompanySecret(session, QStringLiteral("first"));
+    EXPECT_TRUE(QFile::exists(key));
+    db().execute(QStringLiteral("UPDATE %1 SET SMTPASSWORD = ?").arg(session.table(tables::CUPARA)), {stored});
+
+    // Another workstation, without the key: no second key that could never open the first.
+    QFile::remove(key);
+    try {
+        ProtectCompanySecret(session, QStringLiteral("second"));
+        ADD_FAILURE() << "a new site key was made";
+    } catch (const secrets::SecretError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String("copy the site's key file"))) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(key));
     qunsetenv("VELTO_SITE_KEY");
 }
 

@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velto::secrets {
 
@@ -40,20 +42,31 @@ QByteArray readKey(const QString& path) {
     return key;
 }
 
+// Makes the key once for everyone: the key is written whole to a private
+// file of its own, then given its name by a hard link, which fails when the
+// name is taken. A program that loses the race to another reads the winner's key.
 QByteArray makeKey(const QString& path) {
     QByteArray key(kKeyBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), kKeyBytes) != 1)
         fail(QStringLiteral("No random key could be made."));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    // Private from the moment the file exists, its temporary file included.
-    const mode_t previous = ::umask(077);
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(key.toBase64() + '\n') > 0 && file.commit();
-    ::umask(previous);
-    if (!written)
-        fail(QStringLiteral("The site key file %1 cannot be written: %2").arg(path, file.errorString()));
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return key;
+    const QByteArray text = key.toBase64() + '\n';
+    QByteArray draft = QFile::encodeName(path) + ".XXXXXX";
+    const int fd = ::mkstemp(draft.data());  // mode 0600
+    if (fd < 0)
+        fail(QStringLiteral("The site key file %1 cannot be written: %2")
+                 .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    const int linked = written ? ::link(draft.constData(), QFile::encodeName(path).constData()) : -1;
+    const int linkError = errno;
+    ::unlink(draft.constData());
+    if (linked == 0)
+        return key;
+    if (written && linkError == EEXIST)
+        return readKey(path);
+    fail(QStringLiteral("The site key file %1 cannot be written: %2")
+             .arg(path, QString::fromLocal8Bit(std::strerror(linkError))));
 }
 
 struct CipherFree {
@@ -76,10 +89,15 @@ QString siteKeyPath() {
 
 bool isProtected(const QString& stored) { return stored.startsWith(kMarker); }
 
-QString protect(const QString& secret) {
+QString protect(const QString& secret, NewKey newKey) {
     if (secret.isEmpty())
         return {};
     const QString path = siteKeyPath();
+    if (!QFile::exists(path) && newKey == NewKey::Refused)
+        fail(QStringLiteral("This workstation has no copy of the site key %1, and passwords protected with the "
+                            "site's key are already stored: copy the site's key file there (mode 600) rather than "
+                            "make a new key, which could never open them.")
+                 .arg(path));
     const QByteArray key = QFile::exists(path) ? readKey(path) : makeKey(path);
     const QByteArray plain = secret.toUtf8();
     QByteArray nonce(kNonceBytes, '\0'), cipher(plain.size(), '\0'), tag(kTagBytes, '\0');

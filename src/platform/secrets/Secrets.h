@@ -13,7 +13,7 @@
 // takes 5 + 4 * ceil((n + 28) / 3) characters, 69 for 20 characters.
 //
 // The key file is $VELTO_SITE_KEY, else ~/.config/velto/site.key: 32 random
-// bytes in base64, made on first use with mode 0600. Every workstation of a
+// bytes in base64, made once on first use with mode 0600. Every workstation of a
 // site needs a copy of the same file (mode 0600) to read the passwords.
 namespace velto::secrets {
 
@@ -24,9 +24,15 @@ public:
 
 QString siteKeyPath();
 
+// Whether protect() may make the site's key on a workstation that has none.
+// Refused where values protected with the site's key are already stored: a
+// new key would never open them.
+enum class NewKey { Allowed, Refused };
+
 // The protected form of `secret` (empty stays empty). Makes the key file
-// when there is none. Throws SecretError.
-QString protect(const QString& secret);
+// when there is none and `newKey` allows it; several programs doing so at
+// once all end with the one key that was made first. Throws SecretError.
+QString protect(const QString& secret, NewKey newKey = NewKey::Allowed);
 
 // The secret back from its stored form. A value without the marker is taken
 // as the secret itself (stored before passwords were protected); the next

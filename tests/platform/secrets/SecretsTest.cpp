@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <latch>
+#include <thread>
 #include <gtest/gtest.h>
 
 using namespace velto;
@@ -61,4 +63,33 @@ TEST_F(ProtectedSecrets, WithoutTheSitesOwnPrivateKeyNothingOpens) {
     } catch (const secrets::SecretError& e) {
         EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("secret")));
     }
+}
+
+TEST_F(ProtectedSecrets, ProgramsProtectingAtOnceOnFirstUseShareOneKey) {
+    // Three programs protect a password at the same moment on a workstation
+    // that has no key yet; each must read back every value, its own and the others'.
+    for (int round = 0; round < 5; ++round) {
+        QFile::remove(keyPath());
+        constexpr int kPrograms = 3;
+        QString stored[kPrograms];
+        std::latch start(kPrograms);
+        std::vector<std::thread> programs;
+        for (int p = 0; p < kPrograms; ++p)
+            programs.emplace_back([&, p] {
+                start.arrive_and_wait();
+                stored[p] = secrets::protect(QStringLiteral("password %1").arg(p));
+            });
+        for (auto& program : programs)
+            program.join();
+        for (int p = 0; p < kPrograms; ++p)
+            EXPECT_EQ(secrets::reveal(stored[p]), QStringLiteral("password %1").arg(p)) << "round " << round;
+    }
+}
+
+TEST_F(ProtectedSecrets, ANewKeyIsMadeOnlyWhereTheCallerAllowsIt) {
+    EXPECT_THROW(secrets::protect(QStringLiteral("x"), secrets::NewKey::Refused), secrets::SecretError);
+    EXPECT_FALSE(QFile::exists(keyPath()));
+    const QString stored = secrets::protect(QStringLiteral("x"));
+    EXPECT_EQ(secrets::reveal(secrets::protect(QStringLiteral("y"), secrets::NewKey::Refused)), QStringLiteral("y"));
+    EXPECT_EQ(secrets::reveal(stored), QStringLiteral("x"));
 }
