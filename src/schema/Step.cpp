@@ -15,6 +15,29 @@ const QString kMigrations = QString::fromLatin1(kMigrationTable);
 // catalogue knows its owner.
 Owner placed(const QString& table, Owner given) { return given == Owner::Schema ? ownerOf(table) : given; }
 
+// The step's table, named when it is not there.
+std::function<QString(Context&)> missingTable(Owner owner, const QString& table) {
+    return [=](Context& ctx) {
+        return ctx.hasTable(owner, table) ? QString() : QStringLiteral("table ") + ctx.table(owner, table);
+    };
+}
+
+std::function<QString(Context&)> missingOwner(Owner owner) {
+    return [=](Context& ctx) { return ctx.hasOwner(owner) ? QString() : QStringLiteral("owner ") + ctx.owner(owner); };
+}
+
+// A step on `table` of `owner`: skipped while the table is missing.
+Step onTable(int line, Owner owner, const QString& table, std::function<QString(const Context&)> statement,
+             std::function<bool(Context&)> needed, std::function<void(Context&)> apply) {
+    Step s;
+    s.line = line;
+    s.statement = std::move(statement);
+    s.needed = std::move(needed);
+    s.apply = std::move(apply);
+    s.missing = missingTable(owner, table);
+    return s;
+}
+
 }  // namespace
 
 Context::Context(db::Connection& c, QString schemaOwner, QString ledgerOwner)
@@ -84,39 +107,45 @@ void Context::forget() {
 Step addColumn(int line, const QString& table, const QString& column, Owner given) {
     const Owner owner = placed(table, given);
     const db::ColumnDef def = db::parseColumnDef(column);
-    Step s;
-    s.line = line;
-    s.statement = [=](const Context& ctx) {
-        return QStringLiteral("ALTER TABLE %1 ADD %2").arg(ctx.table(owner, table), column);
-    };
-    s.needed = [=](Context& ctx) { return ctx.hasTable(owner, table) && !ctx.hasColumn(owner, table, def.name); };
-    s.apply = [=](Context& ctx) { ctx.db().dialect().addColumn(ctx.db(), ctx.owner(owner), table, def); };
-    return s;
+    return onTable(
+        line, owner, table,
+        [=](const Context& ctx) { return QStringLiteral("ALTER TABLE %1 ADD %2").arg(ctx.table(owner, table), column); },
+        [=](Context& ctx) { return ctx.hasTable(owner, table) && !ctx.hasColumn(owner, table, def.name); },
+        [=](Context& ctx) { ctx.db().dialect().addColumn(ctx.db(), ctx.owner(owner), table, def); });
 }
 
 Step widenColumn(int line, const QString& table, const QString& column, Owner given) {
     const Owner owner = placed(table, given);
     const db::ColumnDef def = db::parseColumnDef(column);
-    Step s;
-    s.line = line;
-    s.statement = [=](const Context& ctx) {
-        return QStringLiteral("ALTER TABLE %1 MODIFY %2").arg(ctx.table(owner, table), column);
-    };
-    s.needed = [=](Context& ctx) { return ctx.narrower(owner, table, def); };
-    s.apply = [=](Context& ctx) { ctx.db().dialect().widenColumn(ctx.db(), ctx.owner(owner), table, def); };
-    return s;
+    return onTable(
+        line, owner, table,
+        [=](const Context& ctx) {
+            return QStringLiteral("ALTER TABLE %1 MODIFY %2").arg(ctx.table(owner, table), column);
+        },
+        [=](Context& ctx) { return ctx.narrower(owner, table, def); },
+        [=](Context& ctx) { ctx.db().dialect().widenColumn(ctx.db(), ctx.owner(owner), table, def); });
 }
 
 Step dropColumn(int line, const QString& table, const QString& column) {
     const Owner owner = ownerOf(table);
-    Step s;
-    s.line = line;
-    s.statement = [=](const Context& ctx) {
-        return QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(ctx.table(owner, table), column);
-    };
-    s.needed = [=](Context& ctx) { return ctx.hasColumn(owner, table, column); };
-    s.apply = [=](Context& ctx) { ctx.db().dialect().dropColumn(ctx.db(), ctx.owner(owner), table, column); };
-    return s;
+    return onTable(
+        line, owner, table,
+        [=](const Context& ctx) {
+            return QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(ctx.table(owner, table), column);
+        },
+        [=](Context& ctx) { return ctx.hasColumn(owner, table, column); },
+        [=](Context& ctx) { ctx.db().dialect().dropColumn(ctx.db(), ctx.owner(owner), table, column); });
+}
+
+Step renameColumn(int line, const QString& table, const QString& from, const QString& to) {
+    const Owner owner = ownerOf(table);
+    return onTable(
+        line, owner, table,
+        [=](const Context& ctx) {
+            return QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(ctx.table(owner, table), from, to);
+        },
+        [=](Context& ctx) { return ctx.hasColumn(owner, table, from) && !ctx.hasColumn(owner, table, to); },
+        [=](Context& ctx) { ctx.db().dialect().renameColumn(ctx.db(), ctx.owner(owner), table, from, to); });
 }
 
 Step createTable(int line, const QString& table, const QString& columns, Owner given) {
@@ -129,6 +158,7 @@ Step createTable(int line, const QString& table, const QString& columns, Owner g
     };
     s.needed = [=](Context& ctx) { return ctx.hasOwner(owner) && !ctx.hasTable(owner, table); };
     s.apply = [=](Context& ctx) { ctx.db().dialect().createTable(ctx.db(), ctx.owner(owner), table, defs); };
+    s.missing = missingOwner(owner);
     return s;
 }
 
@@ -149,24 +179,43 @@ Step copyTable(int line, const QString& table, const QString& source, Rows rows,
         ctx.db().dialect().copyTable(ctx.db(), ctx.owner(sourceOwner), source, ctx.owner(owner), table,
                                      rows == Rows::All);
     };
+    s.missing = [=](Context& ctx) {
+        if (const QString owned = missingOwner(owner)(ctx); !owned.isEmpty())
+            return owned;
+        // A copy made already needs its source no more.
+        return ctx.hasTable(owner, table) ? QString() : missingTable(sourceOwner, source)(ctx);
+    };
     return s;
 }
 
 Step createIndex(int line, const QString& index, const QString& table, const QString& column) {
     const Owner owner = ownerOf(table);
-    Step s;
-    s.line = line;
-    s.statement = [=](const Context& ctx) {
-        return QStringLiteral("CREATE INDEX %1 ON %2(%3)")
-            .arg(ctx.table(owner, index), ctx.table(owner, table), column);
-    };
-    s.needed = [=](Context& ctx) {
-        return ctx.hasTable(owner, table) &&
-               !ctx.db().dialect().indexExists(ctx.db(), ctx.owner(owner), index);
-    };
-    s.apply = [=](Context& ctx) {
-        ctx.db().dialect().createIndex(ctx.db(), ctx.owner(owner), index, table, {column});
-    };
+    return onTable(
+        line, owner, table,
+        [=](const Context& ctx) {
+            return QStringLiteral("CREATE INDEX %1 ON %2(%3)")
+                .arg(ctx.table(owner, index), ctx.table(owner, table), column);
+        },
+        [=](Context& ctx) { return !ctx.db().dialect().indexExists(ctx.db(), ctx.owner(owner), index); },
+        [=](Context& ctx) { ctx.db().dialect().createIndex(ctx.db(), ctx.owner(owner), index, table, {column}); });
+}
+
+Step uniqueKey(int line, const QString& index, const QString& table, const QString& column, bool caseless,
+               std::function<void(Context&)> fold) {
+    const Owner owner = ownerOf(table);
+    Step s = onTable(
+        line, owner, table,
+        [=](const Context& ctx) {
+            return QStringLiteral("CREATE UNIQUE INDEX %1 ON %2(%3)")
+                .arg(ctx.table(owner, index), ctx.table(owner, table),
+                     caseless ? QStringLiteral("UPPER(%1)").arg(column) : column);
+        },
+        [=](Context& ctx) { return !ctx.db().dialect().indexExists(ctx.db(), ctx.owner(owner), index); },
+        [=](Context& ctx) {
+            fold(ctx);
+            ctx.db().dialect().createIndex(ctx.db(), ctx.owner(owner), index, table, {column}, true, caseless);
+        });
+    s.atomic = true;
     return s;
 }
 
@@ -200,6 +249,7 @@ Step insertRow(int line, const QString& table, const QList<std::pair<QString, QV
                                   placeholders.join(QStringLiteral(", "))),
                          params);
     };
+    s.missing = missingTable(owner, table);
     return s;
 }
 

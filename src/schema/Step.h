@@ -34,12 +34,17 @@ public:
     bool narrower(Owner o, const QString& table, const db::ColumnDef& column);
     // Called after every step that ran: what the dictionary said may be out of date.
     void forget();
+    // What a step did to stored data that somebody should know (rows it
+    // removed, say); the run's report lists it.
+    void note(const QString& text) { notes_ << text; }
+    QStringList takeNotes() { return std::exchange(notes_, {}); }
 
 private:
     db::Connection& c_;
     QString schemaOwner_, ledgerOwner_;
     QHash<QString, QStringList> tables_;            // owner -> its tables
     QHash<QString, QList<db::ColumnDef>> columns_;  // OWNER.TABLE -> its columns
+    QStringList notes_;
 };
 
 // One guarded step of a routine.
@@ -51,6 +56,11 @@ struct Step {
     // Whether the step has work to do. A step whose test fails is not run.
     std::function<bool(Context&)> needed;
     std::function<void(Context&)> apply;
+    // What the step works on that is not there, named ("table SYSADM.PARTYTRN",
+    // "owner SYSTEM"), or empty. Such a step is passed over and listed as
+    // skipped, never as applied: its table is the installation's, or that of
+    // a part of the program that declares it when it is built.
+    std::function<QString(Context&)> missing;
     // Its statements take effect together or not at all.
     bool atomic = false;
 };
@@ -59,21 +69,29 @@ struct Step {
 // catalogue gives them (the schema owner's when it does not list them) unless
 // another owner is given; columns are declared as the original declared them
 // ("DEMVAL NUMBER(14,2)", "FLAG VARCHAR2(1) DEFAULT 'N'"). A step on a table
-// that is not there has nothing to do: such a table is created by the screen
-// that uses it, and the next run brings it up to date. Tables are created only
-// under owners that exist: the common owners SYSTEM and SYSADM are the
-// installation's, not the program's, to make.
+// that is not there is skipped (see Step::missing): such a table is declared
+// by the part of the program that uses it, and the next run brings it up to
+// date. Tables are created only under owners that exist: the common owners
+// SYSTEM and SYSADM are the installation's, not the program's, to make.
 
 Step addColumn(int line, const QString& table, const QString& column, Owner owner = Owner::Schema);
 // Where the column is narrower than declared; never narrows it.
 Step widenColumn(int line, const QString& table, const QString& column, Owner owner = Owner::Schema);
 Step dropColumn(int line, const QString& table, const QString& column);
+// Where the table has `from` and not yet `to`: the column keeps its values.
+Step renameColumn(int line, const QString& table, const QString& from, const QString& to);
 Step createTable(int line, const QString& table, const QString& columns, Owner owner = Owner::Schema);
 enum class Rows { None, All };
 // A copy of `source` under a new name, where the copy is missing and the source exists.
 Step copyTable(int line, const QString& table, const QString& source, Rows rows, Owner owner = Owner::Schema,
                Owner sourceOwner = Owner::Schema);
 Step createIndex(int line, const QString& index, const QString& table, const QString& column);
+// A unique index on `column` of `table` (on its upper-cased values when
+// `caseless`), where it is missing. Rows that would break it are first
+// folded by `fold`, which keeps one row of each key and notes the others; the
+// fold and the index take effect together.
+Step uniqueKey(int line, const QString& index, const QString& table, const QString& column, bool caseless,
+               std::function<void(Context&)> fold);
 // Inserts the row where the table holds no row with all these values.
 Step insertRow(int line, const QString& table, const QList<std::pair<QString, QVariant>>& values);
 // A rewrite of stored data that runs once in the life of a schema and is

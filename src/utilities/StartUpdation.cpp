@@ -14,18 +14,32 @@ constexpr size_t kListedFailures = 25;
 void runStartUpdation(Session& session, const QList<schema::Routine>& routines) {
     ui::BusyPointer busy;
     schema::Context ctx(session.db(), session.user, session.vars.accUser);
-    const schema::UpgradeReport report = schema::run(ctx, routines, [](const QString& text) {
-        ui::messageBox(QStringLiteral("Message"), text, ui::Icon::Information);
-    });
+    schema::UpgradeReport report;
+    try {
+        report = schema::run(ctx, routines, [](const QString& text) {
+            ui::messageBox(QStringLiteral("Message"), text, ui::Icon::Information);
+        });
+    } catch (const schema::UpgradeRunning& running) {
+        busy.release();
+        ui::inform(QStringLiteral("Validate"), QString::fromUtf8(running.what()));
+        return;
+    }
     SetupAuditLog(session);
     busy.release();
+    // Steps held back by a table the company does not have are named, so
+    // that nobody takes them for applied; so are rows a step removed.
+    QString details = report.skipped.empty()
+                          ? QString()
+                          : QStringLiteral("\n\nNot applied, for want of their tables:\n") + report.skippedSummary();
+    if (!report.notes.isEmpty())
+        details += QStringLiteral("\n\n") + report.notes.join(QLatin1Char('\n'));
     if (report.succeeded())
-        ui::inform(QStringLiteral("Validate"), QStringLiteral("Updations Completed Successfully"));
+        ui::inform(QStringLiteral("Validate"), QStringLiteral("Updations Completed Successfully") + details);
     else
         ui::messageBox(QStringLiteral("Validate"),
                        QStringLiteral("Updations Completed With Errors. These steps failed and will be tried "
-                                      "again by the next Start Updation:\n\n%1")
-                           .arg(report.failureSummary(kListedFailures)),
+                                      "again by the next Start Updation:\n\n%1%2")
+                           .arg(report.failureSummary(kListedFailures), details),
                        ui::Icon::Warning);
 }
 

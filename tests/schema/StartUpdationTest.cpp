@@ -44,13 +44,31 @@ TEST_F(StartUpdationTest, AFreshCompanyIsAlreadyUpToDate) {
     EXPECT_EQ(test::schemaDump(database, owner()).toStdString(), before.toStdString());
     // The common owner is the installation's to make, not the program's.
     EXPECT_FALSE(db().dialect().ownerExists(db(), QStringLiteral("SYSTEM")));
+    // The dispatch log of mailed documents is made from its own declaration.
+    EXPECT_EQ(db().dialect().columns(db(), owner(), QStringLiteral("DIGITAL_LOGFILE")),
+              (QStringList{"CODE", "EMAILNO", "SENDID", "SENDDATE", "FILENAME", "CERTFILE", "SIGN_ID", "DOC_TYPE",
+                           "SIGN_FILE", "STATUS", "EXCHANGE", "FILE_DATE", "SEGMENT"}));
 
     EXPECT_FALSE(db().dialect().tableExists(db(), owner(), QStringLiteral("MASTER_LOG")));
     utilities::runStartUpdation(session, schema::upgrade::upgradeRoutines());
     EXPECT_TRUE(db().dialect().tableExists(db(), owner(), QStringLiteral("MASTER_LOG"))) << "the journal is set up";
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
-    EXPECT_EQ(dialogs.last().text, QStringLiteral("Updations Completed Successfully"));
+    // Steps on tables this company does not have are named, not taken for applied.
+    EXPECT_EQ(dialogs.last().text,
+              QStringLiteral("Updations Completed Successfully\n\nNot applied, for want of their tables:\n") +
+                  report.skippedSummary());
+    const QString owned = owner() + QLatin1Char('.');
+    EXPECT_EQ(report.skippedSummary(),
+              QStringList({"skipped: owner SYSTEM not present (2 steps)",
+                           "skipped: table " + owned + "MSGSETUP not present (4 steps)",
+                           "skipped: table " + owned + "CUBATCH_PATH not present (1 step)",
+                           "skipped: table SYSTEM.DBMAST not present (1 step)",
+                           "skipped: table SYSADM.PARTYTRN not present (2 steps)",
+                           "skipped: table SYSADM.VOUFILE not present (1 step)",
+                           "skipped: table SYSADM.VOUFILE_LOG not present (1 step)",
+                           "skipped: table " + owned + "TRBSE not present (3 steps)"})
+                  .join(QLatin1Char('\n')));
     EXPECT_EQ(dialogs.last().icon, ui::Icon::Information);
     EXPECT_EQ(dialogs.busyDepth, 0);
 }
@@ -287,6 +305,128 @@ TEST_F(StartUpdationTest, LedgerColumnsGoToTheLedgerOwnerWhoseDictionaryDecides)
             db().dialect().columnType(db(), common, QStringLiteral("PARTYTRN"), QStringLiteral("MARGINFLAG"))->length,
             10);
     }
+}
+
+TEST_F(StartUpdationTest, OneUpgradeAtATimePerCompany) {
+    // An instrument table of a shape this version does not expect: the first
+    // failure's message holds the run while a second program asks.
+    test::createOldSchema(
+        db(), kOld,
+        {{QStringLiteral("CUINSTRUMENTS"),
+          QStringLiteral("(EXCHANGE VARCHAR2(10), INSTRUMENT_TYPE VARCHAR2(10), SEQNO NUMBER(10) NOT NULL)")}});
+    QStringList meanwhile;
+    const auto report = schema::upgrade::upgradeCompany(db(), kOld, kOld, [&](const QString&) {
+        if (!meanwhile.isEmpty())
+            return;
+        Session second;
+        second.con3 = database.connect();
+        second.user = kOld;
+        second.vars.accUser = kOld;
+        try {
+            schema::upgrade::upgradeCompany(second.db(), kOld, kOld);
+            meanwhile << QStringLiteral("ran");
+        } catch (const schema::UpgradeRunning& e) {
+            meanwhile << QString::fromUtf8(e.what());
+        }
+        // The screen of that program says so.
+        utilities::runStartUpdation(second, schema::upgrade::upgradeRoutines());
+    });
+    EXPECT_EQ(meanwhile, QStringList{QStringLiteral("Start Updation is running for this company on another "
+                                                    "workstation. Try again when it has finished.")});
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    EXPECT_EQ(dialogs.last().text, meanwhile.value(0));
+    EXPECT_EQ(report.failures.size(), 5u) << "the first run went on to its end";
+    // Once it has ended, the next run may go.
+    EXPECT_NO_THROW(schema::upgrade::upgradeCompany(*database.connect(), kOld, kOld));
+}
+
+TEST_F(StartUpdationTest, TheSebiRegistrationNumberKeepsItsValueUnderTheNameTheReportsRead) {
+    test::createOldSchema(db(), kOld);
+    db().dialect().renameColumn(db(), kOld, QStringLiteral("CUPARA"), QStringLiteral("COSEBIREGNNO"),
+                                QStringLiteral("COSEBIREGNO"));
+    insert("CUPARA", "EXCHANGE, COSEBIREGNO", {"NSE", "INZ000123456"});
+    const auto report = schema::upgrade::upgradeCompany(db(), kOld, kOld);
+    EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
+    EXPECT_FALSE(db().dialect().columnExists(db(), kOld, QStringLiteral("CUPARA"), QStringLiteral("COSEBIREGNO")));
+    EXPECT_EQ(value("SELECT COSEBIREGNNO FROM %1.CUPARA WHERE EXCHANGE = 'NSE'").toString(),
+              QStringLiteral("INZ000123456"));
+    EXPECT_TRUE(db().dialect().columnExists(db(), owner(), QStringLiteral("CUPARA"), QStringLiteral("COSEBIREGNNO")))
+        << "a new company has it under that name";
+}
+
+TEST_F(StartUpdationTest, OneUserPerIdTheLatestKeptAndTheOthersNamed) {
+    test::createOldSchema(
+        db(), kOld,
+        {{QStringLiteral("USERFILE"),
+          QStringLiteral("(USERID VARCHAR2(10), USERNAME VARCHAR2(50), PASSWRD VARCHAR2(20), RECORDID VARCHAR2(2), "
+                         "PASSWRD1 VARCHAR2(200), RECORDID1 VARCHAR2(2), MULTILOGIN VARCHAR2(1), "
+                         "MACHINEIP VARCHAR2(100), USER_CREATE_DATE DATE)")},
+         {QStringLiteral("SCHEMA_MIGRATIONS"), QStringLiteral("(NAME VARCHAR2(60), APPLIED DATE)")}});
+    const struct {
+        const char* id;
+        const char* name;
+        QDate created;
+    } users[] = {
+        {"clerk", "Oldest", QDate()},
+        {"CLERK", "Earlier", QDate(2024, 1, 1)},
+        {"CLERK", "Latest", QDate(2024, 6, 1)},
+        {"AUDIT", "Only one", QDate(2023, 1, 1)},
+    };
+    for (const auto& u : users)
+        insert("USERFILE", "USERID, USERNAME, USER_CREATE_DATE",
+               {u.id, u.name, u.created.isValid() ? QVariant(u.created) : QVariant()});
+    for (const QDate& applied : {QDate(2024, 2, 1), QDate(2024, 1, 1)})
+        insert("SCHEMA_MIGRATIONS", "NAME, APPLIED", {"activity flags of four exchanges", applied});
+
+    useOldSchema();
+    utilities::runStartUpdation(session, schema::upgrade::upgradeRoutines());
+
+    EXPECT_EQ(count("USERFILE"), 2);
+    EXPECT_EQ(count("USERFILE", "USERNAME = 'Latest' AND USERID = 'CLERK'"), 1);
+    EXPECT_TRUE(dialogs.last().text.contains(
+        QStringLiteral("User id CLERK was stored 3 times: the latest is kept, removed CLERK (Earlier), clerk (Oldest).")))
+        << dialogs.last().text.toStdString();
+    EXPECT_EQ(count("SCHEMA_MIGRATIONS", "NAME = 'activity flags of four exchanges' AND APPLIED = ?",
+                    {QDate(2024, 1, 1)}),
+              1);
+    EXPECT_EQ(count("SCHEMA_MIGRATIONS", "NAME = 'activity flags of four exchanges'"), 1);
+    // The key refuses the same id again, whatever its letter case.
+    try {
+        insert("USERFILE", "USERID, USERNAME", {"Clerk", "Another"});
+        ADD_FAILURE() << "a second CLERK was stored";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.is(db::ora::UniqueViolated)) << e.what();
+    }
+    try {
+        insert("SCHEMA_MIGRATIONS", "NAME, APPLIED", {"activity flags of four exchanges", QDate(2025, 1, 1)});
+        ADD_FAILURE() << "a rewrite was recorded twice";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.is(db::ora::UniqueViolated)) << e.what();
+    }
+}
+
+TEST_F(StartUpdationTest, TwoProgramsUpgradingAtOnceDuplicateNothing) {
+    test::createOldSchema(db(), kOld, {{QStringLiteral("GSTSTATEMST"), kGstStates}});
+    insert("CUPARA", "EXCHANGE, COMPANY", {"NSE", "OLD BROKING"});
+    insert("GSTSTATEMST", "CODE, NAME, UT", {"27", "MAHARASHTRA", "N"});
+    int refused = 0;
+    test::atOnce(database, kOld, 2, [&](Session& s, int) {
+        try {
+            const auto report = schema::upgrade::upgradeCompany(s.db(), kOld, kOld);
+            EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
+        } catch (const schema::UpgradeRunning&) {
+            ++refused;
+        }
+    });
+    EXPECT_LE(refused, 1);
+    EXPECT_EQ(count("STAXMST", "TAXTYPE IN ('CGST', 'SGST', 'IGST', 'UTT')"), 12);
+    EXPECT_EQ(count("CUPARTYMST", "PAR_CODE LIKE '%GST-%' OR PAR_CODE LIKE 'UTT-%'"), 4);
+    EXPECT_EQ(count("CUINSTRUMENTS", "EXCHANGE = 'USE' AND INSTRUMENT_TYPE = 'FUTCUR'"), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT NAME) FROM %1")
+                              .arg(old(QStringLiteral("SCHEMA_MIGRATIONS"))))
+                  .toInt(),
+              0);
 }
 
 }  // namespace

@@ -116,7 +116,28 @@ TEST_F(UpgradeEngineTest, EnsureAddsWhatIsMissingOnceAndCountsAnotherWorkstation
 
     Step broken = addColumn(0, "NO_SUCH_TABLE", "X VARCHAR2(1)");
     broken.needed = [](Context&) { return true; };
+    broken.missing = nullptr;  // as a step that cannot tell its table is missing
     EXPECT_THROW(ensure(ctx, {broken}), db::DbError) << "any other error reaches the caller";
+}
+
+TEST_F(UpgradeEngineTest, StepsWhoseTableOrOwnerIsMissingAreListedAsSkipped) {
+    const auto report = runSteps({
+        addColumn(4, "MSGSETUP", "NEXTQUEUEDELAY NUMBER(3)"),
+        widenColumn(5, "MSGSETUP", "TIMEDOUT NUMBER(5)"),
+        createTable(6, "CUREPCAT$_PARAM_FILE", "(EXCHANGE VARCHAR2(6))", Owner::System),
+        addColumn(7, "T", "NEWFLAG VARCHAR2(1)"),
+    });
+    EXPECT_TRUE(report.succeeded()) << "nothing failed";
+    EXPECT_EQ(report.applied, QStringList{QStringLiteral("ALTER TABLE %1 ADD NEWFLAG VARCHAR2(1)").arg(t())});
+    ASSERT_EQ(report.skipped.size(), 3u);
+    EXPECT_EQ(report.skipped[0].line, 4);
+    EXPECT_EQ(report.skipped[0].statement,
+              QStringLiteral("ALTER TABLE %1 ADD NEXTQUEUEDELAY NUMBER(3)")
+                  .arg(db::qualified(owner(), QStringLiteral("MSGSETUP"))));
+    EXPECT_EQ(report.skippedSummary(),
+              QStringLiteral("skipped: table %1 not present (2 steps)\nskipped: owner SYSTEM not present (1 step)")
+                  .arg(db::qualified(owner(), QStringLiteral("MSGSETUP"))));
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST_F(UpgradeEngineTest, EnsureRefusesToRunInsideATransaction) {

@@ -142,7 +142,7 @@ std::unique_ptr<Connection> Connection::open(const DataSource& source, const QSt
             const QString mainFile = SqliteDialect::mainFile(source.folder);
             db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(mainFile);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
         } else {
             dialect = std::make_unique<PostgresDialect>();
             db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);

@@ -42,10 +42,12 @@ QString Dialect::columnListSql(const QList<ColumnDef>& columns) const {
     return parts.join(QStringLiteral(", "));
 }
 
-QString Dialect::namesSql(const QStringList& columns) {
+QString Dialect::namesSql(const QStringList& columns, bool caseless) {
     QStringList names;
-    for (const auto& column : columns)
-        names << sqlIdentifier(column, QStringLiteral("column name"));
+    for (const auto& column : columns) {
+        const QString name = sqlIdentifier(column, QStringLiteral("column name"));
+        names << (caseless ? QStringLiteral("UPPER(%1)").arg(name) : name);
+    }
     return names.join(QStringLiteral(", "));
 }
 

@@ -75,8 +75,10 @@ public:
     // source's row identity a plain number), and its rows when asked.
     virtual void copyTable(Connection& c, const QString& sourceOwner, const QString& source,
                            const QString& targetOwner, const QString& target, bool withRows) const = 0;
+    // `caseless`: the index is on the upper-cased columns, so that a unique
+    // one refuses two values that differ only by letter case.
     virtual void createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
-                             const QStringList& columns, bool unique = false) const = 0;
+                             const QStringList& columns, bool unique = false, bool caseless = false) const = 0;
     virtual void dropIndex(Connection& c, const QString& owner, const QString& index) const = 0;
     // Gives an existing table the row identity column, numbering its rows.
     virtual void addRowId(Connection& c, const QString& owner, const QString& table) const = 0;
@@ -118,6 +120,14 @@ public:
     virtual FieldKind fieldKind(const QSqlQuery& query, int column) const = 0;
     // Takes the named lock for the rest of the open transaction.
     virtual void lock(Connection& c, const QString& name) const = 0;
+    // Takes the named lock until releaseRunLock, for work that runs outside
+    // a transaction of its own (the schema upgrade); false at once, taking
+    // nothing, while another program holds it. An engine whose locks live in
+    // transactions only holds its write lock for that long: a transaction is
+    // open until the release, so the caller opens the owners the work needs
+    // (ownerExists) before it takes the lock.
+    virtual bool tryRunLock(Connection& c, const QString& name) const = 0;
+    virtual void releaseRunLock(Connection& c, const QString& name) const = 0;
 
     // Engine error -> DbError with the code callers test.
     virtual DbError translate(const QSqlError& error, const QString& statement) const = 0;
@@ -128,8 +138,8 @@ protected:
     // A checked default literal ('text', a number, NULL or SYSDATE) in the engine's terms.
     virtual QString defaultSql(const QString& literal) const = 0;
     QString columnListSql(const QList<ColumnDef>& columns) const;
-    // "A, B, C" of checked column names.
-    static QString namesSql(const QStringList& columns);
+    // "A, B, C" of checked column names; "UPPER(A), ..." when `caseless`.
+    static QString namesSql(const QStringList& columns, bool caseless = false);
 };
 
 }  // namespace velto::db

@@ -201,11 +201,11 @@ void PostgresDialect::copyTable(Connection& c, const QString& sourceOwner, const
 }
 
 void PostgresDialect::createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
-                                  const QStringList& columns, bool unique) const {
+                                  const QStringList& columns, bool unique, bool caseless) const {
     c.execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                   .arg(unique ? QStringLiteral("UNIQUE ") : QString(),
                        sqlIdentifier(index, QStringLiteral("index name")), qualified(owner, table),
-                       namesSql(columns)));
+                       namesSql(columns, caseless)));
 }
 
 void PostgresDialect::dropIndex(Connection& c, const QString& owner, const QString& index) const {
@@ -245,14 +245,30 @@ FieldKind PostgresDialect::fieldKind(const QSqlQuery& query, int column) const {
     }
 }
 
-void PostgresDialect::lock(Connection& c, const QString& name) const {
-    // Advisory locks take a 64-bit key: the first eight bytes of the name's
-    // digest, the same in every program.
+namespace {
+
+// Advisory locks take a 64-bit key: the first eight bytes of the name's
+// digest, the same in every program.
+qint64 advisoryKey(const QString& name) {
     const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256);
     qint64 key = 0;
     for (int i = 0; i < 8; ++i)
         key = (key << 8) | static_cast<unsigned char>(digest[i]);
-    c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {key});
+    return key;
+}
+
+}  // namespace
+
+void PostgresDialect::lock(Connection& c, const QString& name) const {
+    c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {advisoryKey(name)});
+}
+
+bool PostgresDialect::tryRunLock(Connection& c, const QString& name) const {
+    return c.scalar(QStringLiteral("SELECT pg_try_advisory_lock(?)"), {advisoryKey(name)}).toBool();
+}
+
+void PostgresDialect::releaseRunLock(Connection& c, const QString& name) const {
+    c.scalar(QStringLiteral("SELECT pg_advisory_unlock(?)"), {advisoryKey(name)});
 }
 
 DbError PostgresDialect::translate(const QSqlError& error, const QString& statement) const {

@@ -30,7 +30,7 @@ public:
     void copyTable(Connection& c, const QString& sourceOwner, const QString& source, const QString& targetOwner,
                    const QString& target, bool withRows) const override;
     void createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
-                     const QStringList& columns, bool unique) const override;
+                     const QStringList& columns, bool unique, bool caseless) const override;
     void dropIndex(Connection& c, const QString& owner, const QString& index) const override;
     void addRowId(Connection& c, const QString& owner, const QString& table) const override;
 
@@ -48,6 +48,8 @@ public:
     QDateTime serverNow(Connection& c) const override;
     FieldKind fieldKind(const QSqlQuery& query, int column) const override;
     void lock(Connection& c, const QString& name) const override;
+    bool tryRunLock(Connection& c, const QString& name) const override;
+    void releaseRunLock(Connection& c, const QString& name) const override;
 
     DbError translate(const QSqlError& error, const QString& statement) const override;
     DbError translateOpenError(const QSqlError& error, const DataSource& source) const override;

@@ -175,10 +175,10 @@ void SqliteDialect::copyTable(Connection& c, const QString& sourceOwner, const Q
 }
 
 void SqliteDialect::createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
-                                const QStringList& columns, bool unique) const {
+                                const QStringList& columns, bool unique, bool caseless) const {
     c.execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                   .arg(unique ? QStringLiteral("UNIQUE ") : QString(), qualified(owner, index),
-                       sqlIdentifier(table, QStringLiteral("table name")), namesSql(columns)));
+                       sqlIdentifier(table, QStringLiteral("table name")), namesSql(columns, caseless)));
 }
 
 void SqliteDialect::dropIndex(Connection& c, const QString& owner, const QString& index) const {
@@ -283,6 +283,25 @@ void SqliteDialect::lock(Connection&, const QString&) const {
     // A transaction begins IMMEDIATE and so already holds the write lock of
     // every owner's file: nobody else can take any lock until it ends.
 }
+
+bool SqliteDialect::tryRunLock(Connection& c, const QString&) const {
+    // The write lock, at once or not at all: no waiting behind a writer.
+    c.execute(QStringLiteral("PRAGMA busy_timeout = 0"));
+    bool taken = true;
+    try {
+        c.begin();
+    } catch (const DbError& e) {
+        if (!e.is(ora::ResourceBusy)) {
+            c.execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
+            throw;
+        }
+        taken = false;
+    }
+    c.execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
+    return taken;
+}
+
+void SqliteDialect::releaseRunLock(Connection& c, const QString&) const { c.commit(); }
 
 DbError SqliteDialect::translate(const QSqlError& error, const QString& statement) const {
     const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();

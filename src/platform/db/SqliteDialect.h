@@ -10,6 +10,8 @@ inline constexpr const char* kSqliteSequenceTable = "VELTO_SEQUENCES";
 
 // The main database of a company folder; see SqliteDialect.
 inline constexpr const char* kSqliteMainFile = "velto.main";
+// How long a statement waits for another program's write lock.
+inline constexpr int kBusyTimeoutMs = 30000;
 
 // An embedded company database: a folder with one SQLite file per owner
 // ("OWNER.db"), each attached under the owner's name so that OWNER.TABLE reads
@@ -54,7 +56,7 @@ public:
     void copyTable(Connection& c, const QString& sourceOwner, const QString& source, const QString& targetOwner,
                    const QString& target, bool withRows) const override;
     void createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
-                     const QStringList& columns, bool unique) const override;
+                     const QStringList& columns, bool unique, bool caseless) const override;
     void dropIndex(Connection& c, const QString& owner, const QString& index) const override;
     void addRowId(Connection& c, const QString& owner, const QString& table) const override;
 
@@ -72,6 +74,8 @@ public:
     QDateTime serverNow(Connection& c) const override;
     FieldKind fieldKind(const QSqlQuery& query, int column) const override;
     void lock(Connection& c, const QString& name) const override;
+    bool tryRunLock(Connection& c, const QString& name) const override;
+    void releaseRunLock(Connection& c, const QString& name) const override;
 
     DbError translate(const QSqlError& error, const QString& statement) const override;
     DbError translateOpenError(const QSqlError& error, const DataSource& source) const override;

@@ -2,6 +2,34 @@
 
 namespace velto::schema::upgrade {
 
+namespace {
+
+// The dispatch log of mailed documents, one row per document, as the mail
+// screen writes it; SEGMENT follows in a step of its own.
+const char* const kDispatchLog =
+    "(CODE VARCHAR2(10), EMAILNO VARCHAR2(60), SENDID VARCHAR2(10), SENDDATE DATE, FILENAME VARCHAR2(200), "
+    "CERTFILE VARCHAR2(200), SIGN_ID VARCHAR2(100), DOC_TYPE VARCHAR2(30), SIGN_FILE VARCHAR2(300), "
+    "STATUS VARCHAR2(100), EXCHANGE VARCHAR2(10), FILE_DATE DATE)";
+
+// Older installations keep a template of the log, with rows, under SYSTEM:
+// the company's log starts as its copy. Elsewhere the log is made from its
+// own declaration, so that every company has one.
+Step dispatchLog() {
+    const QString table = QStringLiteral("DIGITAL_LOGFILE");
+    Step copy = copyTable(54, table, table, Rows::All, Owner::Schema, Owner::System);
+    Step declared = createTable(54, table, QString::fromLatin1(kDispatchLog));
+    Step s = declared;
+    s.statement = [copy, declared](const Context& ctx) {
+        return copy.statement(ctx) + QStringLiteral(", or where SYSTEM keeps none, ") + declared.statement(ctx);
+    };
+    s.apply = [copy, declared, table](Context& ctx) {
+        (ctx.hasTable(Owner::System, table) ? copy : declared).apply(ctx);
+    };
+    return s;
+}
+
+}  // namespace
+
 QList<Step> clientMasterSteps() {
     return {
         addColumn(23, "CUPARTYMST", "SUBBRANCHIND VARCHAR2(6)"),
@@ -50,8 +78,10 @@ QList<Step> clientMasterSteps() {
         addColumn(51, "CUPARTYMST_FIXES_LOG", "CHNGDATE DATE"),
         addColumn(52, "CUPARTYMST_FIXES_LOG", "MACHINEIP VARCHAR2(100)"),
         addColumn(53, "CUPARA", "GREV_EMAIL VARCHAR2(50)"),
-        // The mail screen creates the log itself where the installation keeps no template.
-        copyTable(54, "DIGITAL_LOGFILE", "DIGITAL_LOGFILE", Rows::All, Owner::Schema, Owner::System),
+        dispatchLog(),
+        // A copy of an older template may lack the columns the mail run writes.
+        addColumn(54, "DIGITAL_LOGFILE", "EXCHANGE VARCHAR2(10)"),
+        addColumn(54, "DIGITAL_LOGFILE", "FILE_DATE DATE"),
         addColumn(54, "DIGITAL_LOGFILE", "SEGMENT VARCHAR2(15)"),
     };
 }

@@ -2,10 +2,28 @@
 
 #include "Catalogue.h"
 #include "platform/db/Dialect.h"
+#include "utilities/security/UserIdKey.h"
 
 namespace velto::schema::upgrade {
 
 namespace {
+
+// One record per rewrite: two programs upgrading at once could each record one.
+void foldMigrationRecords(Context& ctx) {
+    auto& c = ctx.db();
+    const QString records = ctx.table(Owner::Schema, QString::fromLatin1(kMigrationTable));
+    QList<std::pair<QString, QVariant>> first;
+    {
+        auto q = c.query(
+            QStringLiteral("SELECT NAME, MIN(APPLIED) FROM %1 GROUP BY NAME HAVING COUNT(*) > 1").arg(records));
+        while (q.next())
+            first.append({q.text(0), q.value(1)});
+    }
+    for (const auto& [name, applied] : first) {
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE NAME = ?").arg(records), {name});
+        c.execute(QStringLiteral("INSERT INTO %1 (NAME, APPLIED) VALUES (?, ?)").arg(records), {name, applied});
+    }
+}
 
 QList<Step> join(std::initializer_list<QList<Step>> lists) {
     QList<Step> steps;
@@ -54,7 +72,12 @@ Routine UpgradeSchema() {
     Routine r;
     r.label = QStringLiteral("Schema upgrade part 1");
     r.steps = join({
-        {createTable(0, QString::fromLatin1(kMigrationTable), "(NAME VARCHAR2(60), APPLIED DATE)")},
+        {createTable(0, QString::fromLatin1(kMigrationTable), "(NAME VARCHAR2(60), APPLIED DATE)"),
+         uniqueKey(0, "SCHEMA_MIGRATIONS_NAME", QString::fromLatin1(kMigrationTable), "NAME", false,
+                   foldMigrationRecords),
+         // Older versions declared the SEBI registration number under a name
+         // that contract notes and registers do not read.
+         renameColumn(0, "CUPARA", "COSEBIREGNO", "COSEBIREGNNO")},
         marginAndMasterSteps(),
         clientMasterSteps(),
         tradeFileSteps(),
@@ -80,7 +103,8 @@ Routine StartUpdation() {
         gstLedgerSteps(),
         personalDetailSteps(),
         {columnsOf("CUPARTYMST", "CUPARTYMST_LOG"), columnsOf("CUPARTYMST", "CUPARTYMST_PENDING"),
-         columnsOf("CUPARTYMST_FIXES", "CUPARTYMST_FIXES_LOG"), columnsOf("CUBROKSLAB", "CUBROKSLAB_LOG")},
+         columnsOf("CUPARTYMST_FIXES", "CUPARTYMST_FIXES_LOG"), columnsOf("CUBROKSLAB", "CUBROKSLAB_LOG"),
+         utilities::userIdKey()},
     });
     r.numbersSteps = true;
     r.showsFailures = false;
