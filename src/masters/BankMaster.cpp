@@ -1,6 +1,7 @@
 #include "BankMaster.h"
 
 #include "BankFileReader.h"
+#include "RecordImport.h"
 #include "ReferenceSteps.h"
 #include "RowBatch.h"
 #include "common/ColumnLimits.h"
@@ -61,16 +62,6 @@ private:
     QHash<QString, BankLine> chunk_;
 };
 
-RunResult result(Outcome outcome, const char* title, const QString& text) {
-    RunResult r;
-    r.outcome = outcome;
-    r.message.title = QString::fromLatin1(title);
-    r.message.text = text;
-    // A failure shows the error as the database or the system gave it.
-    r.message.icon = outcome == Outcome::Failed ? ui::Icon::None : ui::Icon::Information;
-    return r;
-}
-
 }  // namespace
 
 void saveBank(const Session& s, const BankRow& bank) {
@@ -89,47 +80,29 @@ void saveBank(const Session& s, const BankRow& bank) {
 
 RunResult importBankFile(const Session& s, const BankImportRequest& request) {
     if (request.path.isEmpty() || !QFileInfo(request.path).isFile())
-        return result(Outcome::Refused, "Validate", QStringLiteral("Missing or Invalie File!"));
-    ensure(s, bankMasterSteps());
-    try {
-        files::LineReader lines(request.path);
-        const BankFileReader reader(ColumnLimits(s, tables::BANKMASTER.text()));
-        db::Transaction transaction(s.db());
-        BankWriter writer(s);
-        files::BadLines bad;
-        qint64 read = 0;
-        reader.read(
-            lines,
-            [&](BankLine&& bank) {
-                // After a bad line nothing will be kept: the rest is only read for its faults.
-                if (bad.isEmpty())
-                    writer.add(std::move(bank));
-                ++read;
-                if (request.progress)
-                    request.progress(read);
-            },
-            bad);
-        if (!bad.isEmpty()) {
-            RunResult refused = result(Outcome::Refused, "Validate",
-                                       QStringLiteral("%1 has %2 faulty line(s); no bank detail was imported.\n\n%3")
-                                           .arg(request.path)
-                                           .arg(bad.count())
-                                           .arg(bad.summary()));
-            refused.badLines = std::move(bad);
-            return refused;
-        }
-        if (read == 0)
-            return result(Outcome::Refused, "Validate", QStringLiteral("%1 holds no bank detail.").arg(request.path));
-        writer.flush();
-        transaction.commit();
-        RunResult done = result(Outcome::Done, "Message", QStringLiteral("Bank Detail Imported Successfully!"));
-        done.rows = read;
-        return done;
-    } catch (const files::FileError& e) {
-        return result(Outcome::Failed, "Error", e.message());
-    } catch (const std::exception& e) {
-        return result(Outcome::Failed, "Error", db::errorDescription(e));
-    }
+        return runResult(Outcome::Refused, "Validate", QStringLiteral("Missing or Invalie File!"),
+                         ui::Icon::Information);
+    std::unique_ptr<BankWriter> writer;
+    RecordImport<BankLine> import;
+    import.path = request.path;
+    import.progress = request.progress;
+    import.prepare = [&]()->std::unique_ptr<files::Reader<BankLine>> { ensure(s, bankMasterSteps());
+    return std::make_unique<BankFileReader>(ColumnLimits(s, tables::BANKMASTER.text()));
+};
+import.start = [&] { writer = std::make_unique<BankWriter>(s);
+};  // namespace velto::masters
+import.write = [&](BankLine && bank) { writer->add(std::move(bank));
+}
+;
+import.finish = [&] { writer->flush();
+}
+;
+import.unchanged = QStringLiteral("no bank detail was imported");
+import.none = QStringLiteral("holds no bank detail");
+import.done = QStringLiteral("Bank Detail Imported Successfully!");
+// The system's error as it came, without an icon.
+import.failure = ui::Icon::None;
+return import.run(s);
 }
 
 }  // namespace velto::masters

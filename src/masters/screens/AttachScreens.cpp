@@ -1,12 +1,27 @@
 #include "AttachScreens.h"
 
 #include "BankMaster.h"
+#include "GSTSTATEMST.h"
+#include "Holiday.h"
+#include "Schememst.h"
+#include "Statemst.h"
+#include "Tax_Detail.h"
+#include "rateentryEXP.h"
 #include "tmmaster.h"
 
 namespace velto::masters {
 
 void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("BankMaster"), [](Session& s) { return new BankMaster(s); });
+    registry.attach(QStringLiteral("GSTSTATEMST"), [](Session& s) { return new GSTSTATEMST(s); });
+    registry.attach(QStringLiteral("Holiday"), [](Session& s) { return new Holiday(s); });
+    // The client master opens it on its client: the input "client".
+    registry.attach(QStringLiteral("Schememst"), ScreenRegistry::Make([](Session& s, const QVariantMap& inputs) {
+                        return new Schememst(s, inputs.value(QStringLiteral("client")).toString());
+                    }));
+    registry.attach(QStringLiteral("Statemst"), [](Session& s) { return new Statemst(s); });
+    registry.attach(QStringLiteral("Tax_Detail"), [](Session& s) { return new Tax_Detail(s); });
+    registry.attach(QStringLiteral("rateentryEXP"), [](Session& s) { return new rateentryEXP(s); });
     registry.attach(QStringLiteral("tmmaster"), [](Session& s) { return new tmmaster(s); });
 }
 

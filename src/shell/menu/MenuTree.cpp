@@ -41,7 +41,7 @@ const MenuEntry kMenu[] = {
     item("m_brpaint", "Branch Maintenance", "brmaint", Modeless),
     item("master_sm4", "Client Master", "PartymstNew", Modeless),
     item("mnustatemst", "State Master", "Statemst", Modeless),
-    item("gstst", "GST State Master").hiddenAtDesign().disabledAtDesign(),
+    item("gstst", "GST State Master", "GSTSTATEMST", Modeless).hiddenAtDesign().disabledAtDesign(),
     item("m_bankacdetail", "Bank A/c Details", "bankacdetail", Modal),
     item("m_clntgroup", "Client Group Master", "clntgroup", Child).withWidth(6500),
     item("m_acheadmst", "Account Head Master", "acheadmst", Modeless),
