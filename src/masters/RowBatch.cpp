@@ -2,32 +2,25 @@
 
 namespace velto::masters {
 
-RowBatch::RowBatch(db::Connection& c, QString table, QStringList columns, int rowsPerStatement)
-    : c_(c), table_(std::move(table)), columns_(std::move(columns)), rowsPerStatement_(rowsPerStatement) {}
+RowBatch::RowBatch(db::Connection& c, loader::TableName table, QStringList columns, int rowsPerChunk)
+    : c_(c), table_(std::move(table)), columns_(std::move(columns)), rowsPerChunk_(rowsPerChunk) {}
 
 void RowBatch::add(const QVariantList& row) {
     pending_.append(row);
-    if (pending_.size() >= rowsPerStatement_)
+    if (pending_.size() >= rowsPerChunk_)
         flush();
 }
 
 void RowBatch::flush() {
     if (pending_.isEmpty())
         return;
-    const QString placeholders = QLatin1Char('(') +
-                                 QStringList(columns_.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                                 QLatin1Char(')');
-    QStringList values;
-    db::Params params;
-    for (const QVariantList& row : pending_) {
-        values << placeholders;
+    loader::TableWriter writer(c_, table_, columns_);
+    for (const QVariantList& row : std::as_const(pending_)) {
         for (const QVariant& value : row)
-            params.add(value);
+            writer.value(value);
+        writer.endRow();
     }
-    c_.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                   .arg(table_, columns_.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
-               params);
-    written_ += pending_.size();
+    writer.finish();
     pending_.clear();
 }
 

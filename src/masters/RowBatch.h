@@ -1,31 +1,30 @@
 #pragma once
 
-#include "platform/db/Connection.h"
+#include "platform/loader/BulkLoader.h"
 
 #include <QStringList>
 #include <QVariantList>
 
 namespace velto::masters {
 
-// Inserts rows many to a statement, so that a file of thousands of lines
-// costs tens of round trips, not thousands. Rows go in when a statement is
-// full and at flush(); the caller's transaction holds them.
+// Rows of an import kept until a chunk is full, then handed to the bulk
+// loader's table writer in one go: the file is read a chunk at a time while
+// nothing is pending on the connection, and memory stays bounded. The
+// caller's transaction holds the rows.
 class RowBatch {
 public:
-    // `table` qualified; each row gives `columns` in order.
-    RowBatch(db::Connection& c, QString table, QStringList columns, int rowsPerStatement = 250);
+    // Each row gives `columns` in order.
+    RowBatch(db::Connection& c, loader::TableName table, QStringList columns, int rowsPerChunk = 500);
 
     void add(const QVariantList& row);
     void flush();
-    qint64 written() const { return written_; }
 
 private:
     db::Connection& c_;
-    QString table_;
+    loader::TableName table_;
     QStringList columns_;
-    int rowsPerStatement_;
+    int rowsPerChunk_;
     QList<QVariantList> pending_;
-    qint64 written_ = 0;
 };
 
 }  // namespace velto::masters
