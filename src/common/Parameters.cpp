@@ -1,5 +1,6 @@
 #include "Parameters.h"
 
+#include "ParameterRow.h"
 #include "platform/secrets/Secrets.h"
 
 namespace velto {
@@ -8,89 +9,75 @@ namespace {
 
 const QString kNse = QStringLiteral("NSE");
 
-[[noreturn]] void noRow(const QString& exchange) {
-    throw db::DbError(db::ora::NoDataFound,
-                      QStringLiteral("no data found: no parameter row of exchange %1").arg(exchange));
+QStringList columns(std::initializer_list<const char*> names) {
+    QStringList list;
+    for (const char* name : names)
+        list << QString::fromLatin1(name);
+    return list;
 }
 
-// `columns` of the exchange's row (column names of this file only).
-std::optional<db::Row> exchangeRow(const Session& s, const QString& columns, const QString& exchange) {
-    return s.db().queryRow(
-        QStringLiteral("SELECT %1 FROM %2 WHERE EXCHANGE = ?").arg(columns, s.table(tables::CUPARA)),
-        {exchange});
+// One column of the exchange's row with its default; `absent` when there is no row.
+QString textOf(const Session& s, const char* column, const QString& exchange, const QString& absent = {}) {
+    auto row = ParameterRow::of(s, exchange, columns({column}));
+    return row ? row->text(QString::fromLatin1(column)) : absent;
 }
-
-db::Row requiredRow(const Session& s, const QString& columns, const QString& exchange) {
-    auto row = exchangeRow(s, columns, exchange);
-    if (!row)
-        noRow(exchange);
-    return *row;
-}
-
-// The value of the first row; the company-wide columns hold the same in every row.
-std::optional<db::Row> firstRow(const Session& s, const QString& column) {
-    return s.db().queryRow(
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY EXCHANGE").arg(column, s.table(tables::CUPARA)));
-}
-
-QString textOrEmpty(const std::optional<db::Row>& row) { return row ? row->text(0) : QString(); }
 
 QString requiredText(const Session& s, const char* column, const QString& exchange) {
-    return requiredRow(s, QString::fromLatin1(column), exchange).text(0);
+    return ParameterRow::required(s, exchange, columns({column})).text(QString::fromLatin1(column));
+}
+
+QString firstText(const Session& s, const char* column) {
+    auto row = ParameterRow::first(s, columns({column}));
+    return row ? row->text(QString::fromLatin1(column)) : QString();
 }
 
 double cessRate(const Session& s, const QDate& day, const QString& exchange, const char* firstDay,
                 const char* typeCode) {
-    const db::Row row =
-        requiredRow(s, QStringLiteral("%1, %2").arg(QLatin1String(firstDay), QLatin1String(typeCode)), exchange);
-    if (row.isNull(0) || day < row.date(0))
+    const ParameterRow row = ParameterRow::required(s, exchange, columns({firstDay, typeCode}));
+    const QDate first = row.date(QString::fromLatin1(firstDay));
+    if (!first.isValid() || day < first)
         return 0;
     const QVariant rate = s.db().scalar(
         QStringLiteral("SELECT COALESCE(SBCTAXPER, 0) FROM %1 WHERE SBCTAXTYPE = ? AND DATEFROM <= ? AND DATETO >= ?")
             .arg(s.table(tables::SBCSTAXMST)),
-        {row.text(1), day, day});
+        {row.text(QString::fromLatin1(typeCode)), day, day});
     return rate.isNull() ? 0 : rate.toDouble();
 }
 
 // The NSE row's start date of a charge and its setting: whether `day` is on
 // or after the start, and the setting that then applies.
 bool startedOn(const Session& s, const QDate& day, const char* startColumn, const char* settingColumn,
-               const char* settingDefault, const char* before, QString& setting) {
-    const db::Row row = requiredRow(
-        s, QStringLiteral("%1, %2").arg(QLatin1String(startColumn), QLatin1String(settingColumn)), kNse);
-    const bool started = !row.isNull(0) && day >= row.date(0);
-    if (!started)
-        setting = QString::fromLatin1(before);
-    else
-        setting = row.isNull(1) ? QString::fromLatin1(settingDefault) : row.text(1);
+               const char* before, QString& setting) {
+    const ParameterRow row = ParameterRow::required(s, kNse, columns({startColumn, settingColumn}));
+    const QDate start = row.date(QString::fromLatin1(startColumn));
+    const bool started = start.isValid() && day >= start;
+    setting = started ? row.text(QString::fromLatin1(settingColumn)) : QString::fromLatin1(before);
     return started;
 }
 
 }  // namespace
 
+// The main window presets its exchange to the catalogue's "NSE"; this getter
+// has always given callers the empty text for a NULL.
 QString GetDefaultExchange(const Session& s) {
-    auto row = firstRow(s, QStringLiteral("DEFAULTEXCHANGE"));
+    auto row = ParameterRow::first(s, columns({"DEFAULTEXCHANGE"}));
     if (!row)
-        noRow(QStringLiteral("(any)"));
-    return row->text(0);
+        throw db::DbError(db::ora::NoDataFound, QStringLiteral("no data found: no parameter row"));
+    return row->stored(QStringLiteral("DEFAULTEXCHANGE")).toString();
 }
 
 QString GetClearingBank(const Session& s, const QString& exchange) { return requiredText(s, "COMCLGBANK", exchange); }
 
-QString GetOwnCmId(const Session& s, const QString& exchange) {
-    return textOrEmpty(exchangeRow(s, QStringLiteral("COMCMID"), exchange));
-}
+QString GetOwnCmId(const Session& s, const QString& exchange) { return textOf(s, "COMCMID", exchange); }
 
 int GetMtmDays(const Session& s, const QString& exchange) {
-    auto row = exchangeRow(s, QStringLiteral("MTMDAYS"), exchange);
-    return row ? int(row->integer(0)) : 0;
+    auto row = ParameterRow::of(s, exchange, columns({"MTMDAYS"}));
+    return row ? int(row->number(QStringLiteral("MTMDAYS"))) : 0;
 }
 
-QString GetSmtpUserId(const Session& s) { return textOrEmpty(firstRow(s, QStringLiteral("SMTPUSERID"))); }
+QString GetSmtpUserId(const Session& s) { return firstText(s, "SMTPUSERID"); }
 
-QString GetSmtpPassword(const Session& s) {
-    return secrets::reveal(textOrEmpty(firstRow(s, QStringLiteral("SMTPASSWORD"))));
-}
+QString GetSmtpPassword(const Session& s) { return secrets::reveal(firstText(s, "SMTPASSWORD")); }
 
 QString ProtectCompanySecret(const Session& s, const QString& secret) {
     bool stored = false;
@@ -109,28 +96,22 @@ QString GetTax2Control(const Session& s, const QString& exchange) { return requi
 QString GetTax3Control(const Session& s, const QString& exchange) { return requiredText(s, "TAX3CONTROL", exchange); }
 QString GetTax4Control(const Session& s, const QString& exchange) { return requiredText(s, "TAX4CONTROL", exchange); }
 
-QString GetImportFolder(const Session& s, const QString& exchange) {
-    return textOrEmpty(exchangeRow(s, QStringLiteral("FOLDERS"), exchange));
-}
+QString GetImportFolder(const Session& s, const QString& exchange) { return textOf(s, "FOLDERS", exchange); }
 
 QString GetTradingMemberId(const Session& s, const QString& exchange) {
-    auto row = exchangeRow(s, QStringLiteral("NSETRDID"), exchange);
+    auto row = ParameterRow::of(s, exchange, columns({"NSETRDID"}));
     if (!row)
         return {};
-    if (row->isNull(0))
+    if (row->isNull(QStringLiteral("NSETRDID")))
         throw db::DbError(db::ora::NullFetched,
                           QStringLiteral("fetched column value is NULL: NSETRDID of exchange %1").arg(exchange));
-    return row->text(0);
+    return row->text(QStringLiteral("NSETRDID"));
 }
 
-QString GetNotCrContra(const Session& s) {
-    auto row = exchangeRow(s, QStringLiteral("COALESCE(NOT_CR_CONTRA, 'N')"), kNse);
-    return row ? row->text(0) : QStringLiteral("N");
-}
+QString GetNotCrContra(const Session& s) { return textOf(s, "NOT_CR_CONTRA", kNse, QStringLiteral("N")); }
 
 QString GetContVouNoFlag(const Session& s, const QString& exchange) {
-    auto row = exchangeRow(s, QStringLiteral("COALESCE(CONT_VOUNO, 'N')"), exchange);
-    return row ? row->text(0) : QStringLiteral("N");
+    return textOf(s, "CONT_VOUNO", exchange, QStringLiteral("N"));
 }
 
 QString GetSeriesMonthly(const Session& s, const QString& key) {
@@ -149,17 +130,12 @@ double GetSbcRate(const Session& s, const QDate& day, const QString& exchange) {
     return cessRate(s, day, exchange, "SBCAPPDATE", "SBCCONTROLCODE");
 }
 
-QList<schema::Step> parameterSteps() {
-    return {schema::addColumn(0, tables::CUPARA.text(), QStringLiteral("CLEARING_STARTDATE DATE")),
-            schema::addColumn(0, tables::CUPARA.text(), QStringLiteral("CLEARING_HOUSE VARCHAR2(10)"))};
-}
-
 bool IsClearingStarted(Session& s, const QDate& day) {
-    return startedOn(s, day, "CLEARING_STARTDATE", "CLEARING_HOUSE", "NSE", "NSE", s.vars.clearingHouse);
+    return startedOn(s, day, "CLEARING_STARTDATE", "CLEARING_HOUSE", "NSE", s.vars.clearingHouse);
 }
 
 bool IsStampBuyStarted(Session& s, const QDate& day) {
-    return startedOn(s, day, "STAMP_BUY_STARTDATE", "STAMP_BUY_TYPE", "I", "C", s.vars.stampBuyType);
+    return startedOn(s, day, "STAMP_BUY_STARTDATE", "STAMP_BUY_TYPE", "C", s.vars.stampBuyType);
 }
 
 void LoadTaxParams(Session& s, const QString& exchange) {
@@ -172,31 +148,32 @@ void LoadTaxParams(Session& s, const QString& exchange) {
         v.reportSize = size.toString();
         return;
     }
-    const db::Row r = requiredRow(
-        s,
-        QStringLiteral("COALESCE(STAXTURN_ACTIVATE, 'N'), STAXCD, NSETAXCD, STAXTURN_CONTROL, COALESCE(VOUCHERFLAG, 'N'), "
-                       "FOSTTONBILLEFFECTDATE, STAXSTAMP_CONTROL, TAX1CONTROL, STAX_TAX1, TAX2CONTROL, STAX_TAX2, "
-                       "TAX3CONTROL, STAX_TAX3, COALESCE(STAXPAY, STAXCD), COALESCE(BATCH_TIME_RIR, '0'), LOCAL_IP_RIR"),
-        exchange);
-    v.staxTurnActivate = r.text(0);
-    v.staxCd = r.text(1);
-    v.nseTaxCd = r.text(2);
-    v.staxTurnControl = r.text(3);
-    v.voucherFlag = r.text(4) != QLatin1String("N");
-    if (!r.isNull(5)) {
-        v.fosttOnBillDate = r.date(5);
+    const ParameterRow r = ParameterRow::required(
+        s, exchange,
+        columns({"STAXTURN_ACTIVATE", "STAXCD", "NSETAXCD", "STAXTURN_CONTROL", "VOUCHERFLAG", "FOSTTONBILLEFFECTDATE",
+                 "STAXSTAMP_CONTROL", "TAX1CONTROL", "STAX_TAX1", "TAX2CONTROL", "STAX_TAX2", "TAX3CONTROL",
+                 "STAX_TAX3", "STAXPAY", "BATCH_TIME_RIR", "LOCAL_IP_RIR"}));
+    auto text = [&r](const char* column) { return r.text(QString::fromLatin1(column)); };
+    v.staxTurnActivate = text("STAXTURN_ACTIVATE");
+    v.staxCd = text("STAXCD");
+    v.nseTaxCd = text("NSETAXCD");
+    v.staxTurnControl = text("STAXTURN_CONTROL");
+    v.voucherFlag = text("VOUCHERFLAG") != QLatin1String("N");
+    const QDate sttOnBill = r.date(QStringLiteral("FOSTTONBILLEFFECTDATE"));
+    if (sttOnBill.isValid()) {
+        v.fosttOnBillDate = sttOnBill;
         v.fosttOnBillSet = true;
     }
-    v.staxStampControl = r.text(6);
-    v.tax1Control = r.text(7);
-    v.staxTax1 = r.text(8);
-    v.tax2Control = r.text(9);
-    v.staxTax2 = r.text(10);
-    v.tax3Control = r.text(11);
-    v.staxTax3 = r.text(12);
-    v.staxPay = r.text(13);
-    v.batchTime = r.text(14);
-    v.localIpRir = r.text(15);
+    v.staxStampControl = text("STAXSTAMP_CONTROL");
+    v.tax1Control = text("TAX1CONTROL");
+    v.staxTax1 = text("STAX_TAX1");
+    v.tax2Control = text("TAX2CONTROL");
+    v.staxTax2 = text("STAX_TAX2");
+    v.tax3Control = text("TAX3CONTROL");
+    v.staxTax3 = text("STAX_TAX3");
+    v.staxPay = text("STAXPAY");
+    v.batchTime = text("BATCH_TIME_RIR");
+    v.localIpRir = text("LOCAL_IP_RIR");
 }
 
 }  // namespace velto

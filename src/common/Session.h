@@ -53,6 +53,9 @@ struct Session {
     // because the server refused the application account.
     bool administrativeAccount = false;
     bool log1 = false;
+    // The program's folder: "dblist.dbl" and the files the program leaves
+    // there for the user ("GST.CSV").
+    QString applicationFolder;
     // Filters some report screens read; nothing sets them.
     QString BRANCHNAME, SubBranchname, USERFLAG;
     // The exchanges of the main window's exchange selector and its current one.

@@ -45,6 +45,7 @@ Main::Main(QString applicationFolder, ScreenRegistry screens, QList<schema::Step
       declaredSteps_(std::move(declaredSteps)) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Currency Velto"));
+    session_.applicationFolder = applicationFolder_;
     mdiArea_ = new QMdiArea(this);
     setCentralWidget(mdiArea_);
 

@@ -1,5 +1,6 @@
 #include "SchemaRepairs.h"
 
+#include "common/ParameterColumns.h"
 #include "common/PasswordHash.h"
 #include "common/UserId.h"
 #include "common/SchemaSteps.h"
@@ -17,6 +18,9 @@ using schema::Step;
 Step coreTable(const char* table) {
     return schema::createTable(0, QString::fromLatin1(table), schema::coreColumns(QString::fromLatin1(table)));
 }
+
+// A parameter column as the catalogue of CUPARA declares it.
+Step parameter(const char* column) { return parameterColumnStep(QString::fromLatin1(column)); }
 
 Step column(const char* table, const char* declaration) {
     return schema::addColumn(0, QString::fromLatin1(table), QString::fromLatin1(declaration));
@@ -103,13 +107,13 @@ Step levelsOfOlderVersions() {
 
 QList<Step> startUpSteps() {
     return {
-        column("CUPARA", "STAX_TAX3 VARCHAR2(10)"),
-        column("CUPARA", "TAX2CONTROL VARCHAR2(10)"),
-        column("CUPARA", "TAX3CONTROL VARCHAR2(10)"),
-        column("CUPARA", "BATCH_TIME_RIR VARCHAR2(50)"),
-        column("CUPARA", "SBCCONTROLCODE VARCHAR2(10)"),
-        column("CUPARA", "SBCAPPDATE DATE"),
-        column("CUPARA", "NOT_CR_CONTRA VARCHAR2(1) DEFAULT 'N'"),
+        parameter("STAX_TAX3"),
+        parameter("TAX2CONTROL"),
+        parameter("TAX3CONTROL"),
+        parameter("BATCH_TIME_RIR"),
+        parameter("SBCCONTROLCODE"),
+        parameter("SBCAPPDATE"),
+        parameter("NOT_CR_CONTRA"),
         // The client-field rights get their three new flags; a schema without
         // the table gets it first, as a new company has it.
         coreTable("CLNTSEC"),
@@ -119,7 +123,7 @@ QList<Step> startUpSteps() {
         schema::createTable(0, QStringLiteral("SBCSTAXMST"),
                             QStringLiteral("(EXCHANGE VARCHAR2(10), SBCTAXTYPE VARCHAR2(10), DATEFROM DATE, "
                                            "DATETO DATE, SBCTAXPER NUMBER(14,2))")),
-        column("CUPARA", "LOCAL_IP_RIR VARCHAR2(50)"),
+        parameter("LOCAL_IP_RIR"),
         schema::createTable(0, QStringLiteral("SESSION_INFO"),
                             QStringLiteral("(USERID VARCHAR2(10), ACTION VARCHAR2(10), ACTION_TIME DATE, "
                                            "MACHINEIP VARCHAR2(35), SOFTWARE VARCHAR2(10), MACHINENAME VARCHAR2(%1))")
@@ -127,7 +131,7 @@ QList<Step> startUpSteps() {
         // Host names of cloud and fully qualified machines run to 253 characters.
         schema::widenColumn(0, QStringLiteral("SESSION_INFO"),
                             QStringLiteral("MACHINENAME VARCHAR2(%1)").arg(kMachineNameWidth)),
-        column("CUPARA", "VOU_SYSADM VARCHAR2(1) DEFAULT 'N'"),
+        parameter("VOU_SYSADM"),
         schema::createTable(0, QStringLiteral("CURRENT_STATUS"),
                             QStringLiteral("(CHNGDATE DATE, CHNGTIME VARCHAR2(15), USERID VARCHAR2(15), "
                                            "MACHINEIP VARCHAR2(20), REMARK VARCHAR2(25), TRADEDATE DATE, "
@@ -139,10 +143,10 @@ QList<Step> startUpSteps() {
         column("USERFILE", "USER_CREATE_DATE DATE"),
         column("USERFILE", "USER_LASTPASS_CHNGDATE DATE"),
         column("USERFILE", "USER_LASTLOGIN_DATE DATE"),
-        column("CUPARA", "INTCONTROLCODE VARCHAR2(10)"),
+        parameter("INTCONTROLCODE"),
         column("USERFILE", "USER_DEF_IP VARCHAR2(15)"),
-        column("CUPARA", "STAMP_BUY_STARTDATE DATE"),
-        column("CUPARA", "STAMP_BUY_TYPE VARCHAR2(1)"),
+        parameter("STAMP_BUY_STARTDATE"),
+        parameter("STAMP_BUY_TYPE"),
     };
 }
 
@@ -151,7 +155,7 @@ QList<Step> menuRightsTableSteps() { return {coreTable("CUMNUFILE")}; }
 QList<Step> logInSteps() {
     QList<Step> steps = menuRightsTableSteps();
     steps << column("USERFILE", "MACHINEIP VARCHAR2(20)") << column("USERFILE", "MULTILOGIN VARCHAR2(1)")
-          << column("CUPARA", "STTCALIMP VARCHAR2(1) DEFAULT 'I'")
+          << parameter("STTCALIMP")
           << column("USERFILE", "PASSWRD1 VARCHAR2(200)") << column("USERFILE", "RECORDID1 VARCHAR2(2)")
           // The machine mark of a host with a long (cloud or fully qualified) name.
           << schema::widenColumn(0, QStringLiteral("USERFILE"),

@@ -6,6 +6,7 @@
 #include "Schememst.h"
 #include "Statemst.h"
 #include "Tax_Detail.h"
+#include "PARAM1.h"
 #include "rateentryEXP.h"
 #include "tmmaster.h"
 
@@ -22,6 +23,7 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("Statemst"), [](Session& s) { return new Statemst(s); });
     registry.attach(QStringLiteral("Tax_Detail"), [](Session& s) { return new Tax_Detail(s); });
     registry.attach(QStringLiteral("rateentryEXP"), [](Session& s) { return new rateentryEXP(s); });
+    registry.attach(QStringLiteral("PARAM1"), [](Session& s) { return new PARAM1(s); });
     registry.attach(QStringLiteral("tmmaster"), [](Session& s) { return new tmmaster(s); });
 }
 

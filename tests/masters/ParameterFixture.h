@@ -1,0 +1,75 @@
+#pragma once
+
+#include "TestDatabase.h"
+#include "common/ParameterColumns.h"
+#include "masters/screens/PARAM1.h"
+#include "platform/db/Dialect.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace velto::test {
+
+// A company with the four exchanges' parameter rows, the main window's
+// exchange list, and an account every account field may name.
+class ParameterFixture : public DatabaseTest {
+protected:
+    ParameterFixture() {
+        session.exchanges = {QStringLiteral("NSE"), QStringLiteral("BSE"), QStringLiteral("MCX"),
+                             QStringLiteral("USE")};
+        session.currentExchange = QStringLiteral("NSE");
+        addAccount(QStringLiteral("ACC1"));
+        // The batch schedule's columns, as every start-up leaves a company.
+        ensureParameterColumns(session, {QStringLiteral("BATCH_TIME_RIR"), QStringLiteral("LOCAL_IP_RIR")});
+        // TEMPORARY until the core declaration names the column as the Parts do.
+        if (db().dialect().columnExists(db(), owner(), QStringLiteral("CUPARA"), QStringLiteral("COSEBIREGNO")))
+            db().dialect().renameColumn(db(), owner(), QStringLiteral("CUPARA"), QStringLiteral("COSEBIREGNO"),
+                                        QStringLiteral("COSEBIREGNNO"));
+    }
+
+    QString cupara() const { return session.table(QStringLiteral("CUPARA")); }
+    void addAccount(const QString& code) {
+        db().execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME) VALUES (?, ?)")
+                         .arg(session.table(QStringLiteral("CUPARTYMST"))),
+                     {code, QStringLiteral("Account ") + code});
+    }
+    QVariant stored(const QString& exchange, const QString& column) {
+        return db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE EXCHANGE = ?").arg(column, cupara()), {exchange});
+    }
+    void set(const QString& exchange, const QString& column, const QVariant& value) {
+        db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE EXCHANGE = ?").arg(cupara(), column),
+                     {value, exchange});
+    }
+    // Every row and column of the table, to show that nothing changed.
+    QStringList snapshot() {
+        QStringList rows;
+        auto q = db().query(QStringLiteral("SELECT * FROM %1 ORDER BY EXCHANGE").arg(cupara()));
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.columnCount(); ++i)
+                values << q.columnName(i) + QLatin1Char('=') + q.text(i);
+            rows << values.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+
+    // Fills what the save checks so that it passes.
+    static void fillChecked(masters::PARAM1& w) {
+        w.textBox(QStringLiteral("Text36"))->setText(QStringLiteral("ACC1"));
+        w.textBox(QStringLiteral("Text34"))->setText(QStringLiteral("TAX1"));
+        w.textBox(QStringLiteral("Text47"))->setText(QStringLiteral("TAX2"));
+    }
+    static void type(masters::PARAM1& w, const QString& control, const QString& text) {
+        if (QComboBox* box = w.list(control))
+            box->setCurrentIndex(box->findText(text));
+        else
+            w.textBox(control)->setText(text);
+    }
+    static QString shown(masters::PARAM1& w, const QString& control) {
+        if (QComboBox* box = w.list(control))
+            return box->currentText();
+        return w.textBox(control)->text();
+    }
+};
+
+}  // namespace velto::test
