@@ -163,7 +163,7 @@ const QList<ParameterColumn> kColumns = {
     {"SALESTAXCONTROLACCOUNT_CST", X, nullptr, nullptr, nullptr},
 };
 
-const QString kTable = QStringLiteral("CUPARA");
+const QString kTable = tables::CUPARA.text();
 
 }  // namespace
 
@@ -204,7 +204,7 @@ int writeCompanyWide(const Session& s, const QList<std::pair<QString, QVariant>>
     if (assignments.isEmpty())
         return 0;
     return s.db().execute(
-        QStringLiteral("UPDATE %1 SET %2").arg(s.table(kTable), assignments.join(QStringLiteral(", "))), params);
+        QStringLiteral("UPDATE %1 SET %2").arg(s.table(tables::CUPARA), assignments.join(QStringLiteral(", "))), params);
 }
 
 }  // namespace velto

@@ -1,5 +1,6 @@
 #include "Parameters.h"
 
+#include "ParameterColumns.h"
 #include "ParameterRow.h"
 #include "platform/secrets/Secrets.h"
 
@@ -128,6 +129,10 @@ double GetKkcRate(const Session& s, const QDate& day, const QString& exchange) {
 
 double GetSbcRate(const Session& s, const QDate& day, const QString& exchange) {
     return cessRate(s, day, exchange, "SBCAPPDATE", "SBCCONTROLCODE");
+}
+
+QList<schema::Step> parameterSteps() {
+    return parameterColumnSteps({QStringLiteral("CLEARING_STARTDATE"), QStringLiteral("CLEARING_HOUSE")});
 }
 
 bool IsClearingStarted(Session& s, const QDate& day) {

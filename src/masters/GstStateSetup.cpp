@@ -10,8 +10,6 @@ namespace velto::masters {
 
 namespace {
 
-const QString kPinCodes = QStringLiteral("KRA_PINCODE");
-const QString kGstStates = QStringLiteral("GSTSTATEMST");
 
 struct GstState {
     const char* code;
@@ -43,17 +41,17 @@ const GstState kStates[] = {
 };
 
 QString refusalBeforeChanges(const Session& s) {
-    if (!TableExists(s, kPinCodes))
+    if (!TableExists(s, tables::KRA_PINCODE.text()))
         return QStringLiteral("PIN Code master not found Please Contact Corvex Support.");
-    if (!s.db().exists(QStringLiteral("SELECT 1 FROM %1").arg(s.table(kPinCodes))))
+    if (!s.db().exists(QStringLiteral("SELECT 1 FROM %1").arg(s.table(tables::KRA_PINCODE))))
         return QStringLiteral("Entry Not Found in PIN Code Please Contact Corvex Support.");
-    if (!TableExists(s, kGstStates))
+    if (!TableExists(s, tables::GSTSTATEMST.text()))
         return QStringLiteral("GST State Master not found Please Contact Corvex Support.");
     return {};
 }
 
 void fillEmptyStateMaster(const Session& s) {
-    const QString states = s.table(kGstStates);
+    const QString states = s.table(tables::GSTSTATEMST);
     if (s.db().exists(QStringLiteral("SELECT 1 FROM %1").arg(states)))
         return;
     for (const GstState& state : kStates)
@@ -72,7 +70,7 @@ int codeClients(const Session& s) {
                        "WHERE G.NAME = K.STATE AND TRIM(CAST(K.PINCODE AS VARCHAR(20))) = TRIM(%1.PINCODE)) "
                        "WHERE GSTSTATECODE IS NULL AND PINCODE IS NOT NULL AND EXISTS (SELECT 1 FROM %2 G, %3 K "
                        "WHERE G.NAME = K.STATE AND TRIM(CAST(K.PINCODE AS VARCHAR(20))) = TRIM(%1.PINCODE))")
-            .arg(s.table(QStringLiteral("CUPARTYMST")), s.table(kGstStates), s.table(kPinCodes)));
+            .arg(s.table(tables::CUPARTYMST), s.table(tables::GSTSTATEMST), s.table(tables::KRA_PINCODE)));
 }
 
 // A field of the list; one holding the separator or a quote is quoted, so
@@ -91,7 +89,7 @@ QString writeClientsWithoutCode(const Session& s, const QString& folder) {
     QByteArray text = "Code,Name,Pin Code,GROUPCODE\r\n";
     auto q = s.db().query(QStringLiteral("SELECT PAR_CODE, PAR_NAME, PINCODE, GROUPCODE FROM %1 "
                                          "WHERE GSTSTATECODE IS NULL ORDER BY PAR_CODE")
-                              .arg(s.table(QStringLiteral("CUPARTYMST"))));
+                              .arg(s.table(tables::CUPARTYMST)));
     while (q.next()) {
         QStringList fields;
         for (int i = 0; i < 4; ++i)
@@ -113,7 +111,7 @@ GstStateSetup setupGstStates(const Session& s, const QString& folder) {
     db::Transaction work(s.db());
     fillEmptyStateMaster(s);
     s.db().execute(QStringLiteral("UPDATE %1 SET STATE = 'TELANGANA' WHERE SUBSTR(STATE, 1, 4) = 'TELA'")
-                       .arg(s.table(kPinCodes)));
+                       .arg(s.table(tables::KRA_PINCODE)));
     result.clientsCoded = codeClients(s);
     work.commit();
     result.file = writeClientsWithoutCode(s, folder);

@@ -15,7 +15,7 @@ namespace velto::masters {
 
 namespace {
 
-const QString kTable = QStringLiteral("CUPARA");
+const QString kTable = tables::CUPARA.text();
 const QString kValidate = QStringLiteral("Validate");
 // The title some of these checks have always shown.
 const QString kValiadate = QStringLiteral("Valiadate");
@@ -174,7 +174,7 @@ std::optional<ParameterRefusal> write(const Session& s, const QString& exchange,
 
     db::Transaction work(s.db());
     const int rows = s.db().execute(QStringLiteral("UPDATE %1 SET %2 WHERE EXCHANGE = ?")
-                                        .arg(s.table(kTable), assignments.join(QStringLiteral(", "))),
+                                        .arg(s.table(tables::CUPARA), assignments.join(QStringLiteral(", "))),
                                     exchangeRow);
     // An older version went on to change every row's company-wide values
     // and reported success for an exchange it had no row of.
@@ -190,7 +190,7 @@ std::optional<ParameterRefusal> write(const Session& s, const QString& exchange,
 }  // namespace
 
 std::optional<FieldTexts> loadParameters(const Session& s, const QString& exchange) {
-    auto row = s.db().queryRow(QStringLiteral("SELECT * FROM %1 WHERE EXCHANGE = ?").arg(s.table(kTable)), {exchange});
+    auto row = s.db().queryRow(QStringLiteral("SELECT * FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)), {exchange});
     if (!row)
         return std::nullopt;
     QHash<QString, QVariant> values;

@@ -3,7 +3,7 @@
 namespace velto::masters {
 
 namespace {
-QString table(const Session& s) { return s.table(QStringLiteral("REPORTMSG")); }
+QString table(const Session& s) { return s.table(tables::REPORTMSG); }
 }  // namespace
 
 const QStringList& reportTypes() {

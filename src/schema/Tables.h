@@ -64,8 +64,10 @@ inline constexpr Table FOMNUFILE{"FOMNUFILE"};
 inline constexpr Table GROUPMAST{"GROUPMAST"};
 inline constexpr Table GSTSTATEMST{"GSTSTATEMST"};
 inline constexpr Table HOLIDAY{"HOLIDAY"};
+inline constexpr Table KRA_PINCODE{"KRA_PINCODE"};  // the installation's PIN code master
 inline constexpr Table MNUFILE{"MNUFILE"};
 inline constexpr Table OPBALUSERFILE{"OPBALUSERFILE"};
+inline constexpr Table REPORTMSG{"REPORTMSG"};
 inline constexpr Table SBCSTAXMST{"SBCSTAXMST"};
 inline constexpr Table SCHEMEMST{"SCHEMEMST"};
 inline constexpr Table SCHEMEMST_LOG{"SCHEMEMST_LOG"};

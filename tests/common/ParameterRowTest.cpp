@@ -12,13 +12,13 @@ class ParameterRowTest : public test::DatabaseTest {
 protected:
     void set(const char* exchange, const char* column, const QVariant& value) {
         db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE EXCHANGE = ?")
-                         .arg(session.table(QStringLiteral("CUPARA")), QString::fromLatin1(column)),
+                         .arg(session.table(tables::CUPARA), QString::fromLatin1(column)),
                      {value, QString::fromLatin1(exchange)});
     }
     QStringList values(const char* column) {
         QStringList all;
         auto q = db().query(QStringLiteral("SELECT %1 FROM %2 ORDER BY EXCHANGE")
-                                .arg(QString::fromLatin1(column), session.table(QStringLiteral("CUPARA"))));
+                                .arg(QString::fromLatin1(column), session.table(tables::CUPARA)));
         while (q.next())
             all << q.text(0);
         return all;

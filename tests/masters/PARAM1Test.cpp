@@ -29,9 +29,9 @@ const QString NSE = QStringLiteral("NSE");
 const QString BSE = QStringLiteral("BSE");
 
 TEST_F(PARAM1Test, OpeningAddsTheColumnsAnOlderCompanyLacks) {
-    for (const char* column : {"ACTIVE_FLAG", "TAX1ONCL", "CINNO"})
+    // A company of an older version, which has none of these yet.
+    for (const char* column : {"ACTIVE_FLAG", "TAX1ONCL", "CINNO", "GSTIN", "CLEARING_HOUSE"})
         db().dialect().dropColumn(db(), owner(), QStringLiteral("CUPARA"), QString::fromLatin1(column));
-    ASSERT_FALSE(hasColumn("GSTIN")) << "the upgrade does not add it: the screen does";
     session.currentExchange = BSE;
 
     PARAM1 w(session);

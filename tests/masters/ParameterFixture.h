@@ -19,18 +19,16 @@ protected:
                              QStringLiteral("USE")};
         session.currentExchange = QStringLiteral("NSE");
         addAccount(QStringLiteral("ACC1"));
-        // The batch schedule's columns, as every start-up leaves a company.
-        ensureParameterColumns(session, {QStringLiteral("BATCH_TIME_RIR"), QStringLiteral("LOCAL_IP_RIR")});
         // TEMPORARY until the core declaration names the column as the Parts do.
         if (db().dialect().columnExists(db(), owner(), QStringLiteral("CUPARA"), QStringLiteral("COSEBIREGNO")))
             db().dialect().renameColumn(db(), owner(), QStringLiteral("CUPARA"), QStringLiteral("COSEBIREGNO"),
                                         QStringLiteral("COSEBIREGNNO"));
     }
 
-    QString cupara() const { return session.table(QStringLiteral("CUPARA")); }
+    QString cupara() const { return session.table(tables::CUPARA); }
     void addAccount(const QString& code) {
         db().execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME) VALUES (?, ?)")
-                         .arg(session.table(QStringLiteral("CUPARTYMST"))),
+                         .arg(session.table(tables::CUPARTYMST)),
                      {code, QStringLiteral("Account ") + code});
     }
     QVariant stored(const QString& exchange, const QString& column) {

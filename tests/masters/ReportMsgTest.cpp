@@ -16,7 +16,7 @@ protected:
     QStringList rows() {
         QStringList all;
         auto q = db().query(QStringLiteral("SELECT REPORTTYPE, REPORTFOOTER FROM %1 ORDER BY REPORTTYPE")
-                                .arg(session.table(QStringLiteral("REPORTMSG"))));
+                                .arg(session.table(tables::REPORTMSG)));
         while (q.next())
             all << q.text(0) + QLatin1Char('=') + q.text(1);
         return all;
