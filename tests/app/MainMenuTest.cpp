@@ -70,6 +70,7 @@ TEST_F(MainMenuTest, TheTreeAsTheWindowDefinesIt) {
 TEST_F(MainMenuTest, WindowsNotYetBuiltAreGreyedAndBuiltOnesOpenOnce) {
     EXPECT_FALSE(menu.item(QStringLiteral("m_contspec"))->isEnabled());
     EXPECT_TRUE(menu.item(QStringLiteral("m_stupd"))->isEnabled()) << "the schema upgrade is built";
+    EXPECT_TRUE(menu.item(QStringLiteral("m_para"))->isEnabled()) << "the parameters are built";
     EXPECT_FALSE(menu.button(1)->isEnabled());
     EXPECT_FALSE(menu.item(QStringLiteral("m_query"))->isEnabled()) << "the query builder is not attached";
     EXPECT_FALSE(menu.button(7)->isEnabled()) << "nor is its button";
