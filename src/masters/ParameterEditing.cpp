@@ -3,13 +3,11 @@
 #include "ParameterFields.h"
 #include "common/DateText.h"
 #include "common/Lookups.h"
-#include "common/NumberFormat.h"
+#include "common/ColumnLimits.h"
 #include "common/ParameterColumns.h"
-#include "platform/db/Dialect.h"
 #include "platform/format/Format.h"
 
 #include <QRegularExpression>
-#include <cmath>
 
 namespace velto::masters {
 
@@ -19,13 +17,6 @@ const QString kTable = tables::CUPARA.text();
 const QString kValidate = QStringLiteral("Validate");
 // The title some of these checks have always shown.
 const QString kValiadate = QStringLiteral("Valiadate");
-
-QHash<QString, db::ColumnType> columnTypes(const Session& s) {
-    QHash<QString, db::ColumnType> types;
-    for (const db::ColumnDef& column : s.db().dialect().columnTypes(s.db(), s.user, kTable))
-        types.insert(column.name, column.type);
-    return types;
-}
 
 QString shown(const ParameterField& field, const QVariant& value) {
     if (field.kind == FieldKind::Date)
@@ -47,23 +38,18 @@ std::optional<double> plainNumber(const QString& text) {
     return text.trimmed().toDouble();
 }
 
-// A number as its column keeps it: rounded to the column's decimals, and
-// refused when its whole part has more digits than the column holds, so
-// that an embedded database stores what a server would.
-std::optional<double> columnNumber(const QString& text, const std::optional<db::ColumnType>& type) {
+// A number as its column keeps it, rounded to the column's decimals;
+// nothing when it is no number or too large for the column.
+std::optional<QVariant> columnNumber(const QString& text, const ColumnLimits& limits, const QString& column) {
     auto value = plainNumber(text);
-    if (!value || !type || type->kind != db::ColumnType::Kind::Number || type->precision == 0)
-        return value;
-    const double rounded = DbRound(*value, type->scale);
-    if (std::fabs(rounded) >= std::pow(10.0, type->precision - type->scale))
+    if (!value || !limits.misfit(column, *value).isEmpty())
         return std::nullopt;
-    return rounded;
+    return limits.stored(column, *value);
 }
 
 // Every date a day and every number a number that fits its column, before
 // any other check: an older version stored 0 for letters in a number field.
-std::optional<ParameterRefusal> checkForms(const Session& s, FieldTexts& texts) {
-    const auto types = columnTypes(s);
+std::optional<ParameterRefusal> checkForms(const ColumnLimits& limits, FieldTexts& texts) {
     for (const ParameterField& field : parameterFields()) {
         QString& text = texts[field.name()];
         if (!field.column || text.isEmpty())
@@ -73,7 +59,7 @@ std::optional<ParameterRefusal> checkForms(const Session& s, FieldTexts& texts) 
             if (!readDateText(text).isValid())
                 return ParameterRefusal{field.name(), ui::applicationTitle(), QStringLiteral("Invalid Date"),
                                         ui::Icon::None};
-        } else if (field.isNumber() && !columnNumber(text, types.value(field.columnName()))) {
+        } else if (field.isNumber() && !columnNumber(text, limits, field.columnName())) {
             return ParameterRefusal{field.name(), kValidate, QStringLiteral("Invalid value!")};
         }
     }
@@ -127,8 +113,7 @@ std::optional<ParameterRefusal> checkAccounts(const Session& s, FieldTexts& text
 
 // The value the save binds for a field; nothing when the field leaves its
 // column alone.
-std::optional<QVariant> valueOf(const ParameterField& field, const QString& text,
-                                const QHash<QString, db::ColumnType>& types) {
+std::optional<QVariant> valueOf(const ParameterField& field, const QString& text, const ColumnLimits& limits) {
     const ParameterColumn& column = parameterColumn(field.columnName());
     const QString orDefault = text.isEmpty() ? QString::fromLatin1(column.nullValue) : text;
     switch (field.write) {
@@ -139,11 +124,11 @@ std::optional<QVariant> valueOf(const ParameterField& field, const QString& text
     case WriteForm::NumberUnlessEmpty:
         if (text.isEmpty())
             return std::nullopt;
-        return QVariant(*columnNumber(text, types.value(field.columnName())));
+        return columnNumber(text, limits, field.columnName());
     case WriteForm::TextOrDefault:
         return QVariant(orDefault);
     case WriteForm::NumberOrDefault:
-        return QVariant(*columnNumber(orDefault, types.value(field.columnName())));
+        return columnNumber(orDefault, limits, field.columnName());
     case WriteForm::Date:
         return QVariant(readDateText(text));
     case WriteForm::NotSaved:
@@ -152,15 +137,15 @@ std::optional<QVariant> valueOf(const ParameterField& field, const QString& text
     return std::nullopt;
 }
 
-std::optional<ParameterRefusal> write(const Session& s, const QString& exchange, const FieldTexts& texts) {
-    const auto types = columnTypes(s);
+std::optional<ParameterRefusal> write(const Session& s, const ColumnLimits& limits, const QString& exchange,
+                                      const FieldTexts& texts) {
     QStringList assignments;
     db::Params exchangeRow;
     QList<std::pair<QString, QVariant>> company[3];
     for (const ParameterField& field : parameterFields()) {
         if (field.update == Update::None)
             continue;
-        const auto value = valueOf(field, texts.value(field.name()), types);
+        const auto value = valueOf(field, texts.value(field.name()), limits);
         if (!value)
             continue;
         if (field.update == Update::ExchangeRow) {
@@ -209,15 +194,14 @@ std::optional<FieldTexts> loadParameters(const Session& s, const QString& exchan
 }
 
 QHash<QString, int> parameterFieldLengths(const Session& s) {
-    const auto types = columnTypes(s);
+    const ColumnLimits limits(s, kTable);
     QHash<QString, int> lengths;
     for (const ParameterField& field : parameterFields()) {
         int length = field.maxLength;
         if (field.column && field.kind == FieldKind::Text) {
-            const db::ColumnType type = types.value(field.columnName());
-            if ((type.kind == db::ColumnType::Kind::Varchar || type.kind == db::ColumnType::Kind::Char) &&
-                type.length > 0 && (length == 0 || type.length < length))
-                length = type.length;
+            const int width = limits.width(field.columnName());
+            if (width > 0 && (length == 0 || width < length))
+                length = width;
         }
         if (length > 0)
             lengths.insert(field.name(), length);
@@ -226,13 +210,14 @@ QHash<QString, int> parameterFieldLengths(const Session& s) {
 }
 
 std::optional<ParameterRefusal> saveParameters(const Session& s, const QString& exchange, FieldTexts& texts) {
-    if (auto refusal = checkForms(s, texts))
+    const ColumnLimits limits(s, kTable);
+    if (auto refusal = checkForms(limits, texts))
         return refusal;
     if (auto refusal = checkLockDate(texts))
         return refusal;
     if (auto refusal = checkAccounts(s, texts))
         return refusal;
-    return write(s, exchange, texts);
+    return write(s, limits, exchange, texts);
 }
 
 }  // namespace velto::masters

@@ -1,6 +1,7 @@
 #include "ParameterFixture.h"
 #include "common/ParameterColumns.h"
 #include "masters/ParameterFields.h"
+#include "masters/screens/ReportMsg.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -342,6 +343,13 @@ TEST_F(PARAM1Test, KeysAndMenu) {
     EXPECT_EQ(plain->text(), QStringLiteral("ph 22"));
     QTest::keyClick(plain, Qt::Key_Return);
     EXPECT_TRUE(dialogs.messages.empty()) << "Enter does not save";
+    bool shownFirst = false;
+    test::onNextModal<masters::ReportMsg>([&](masters::ReportMsg& texts) {
+        shownFirst = texts.Combo1->currentText() == QLatin1String("Financial Ledger");
+        texts.close();
+    });
+    w.rptmsg->trigger();
+    EXPECT_TRUE(shownFirst);
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(dialogs.messages.empty()) << "closed without saving or asking";

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "TestDatabase.h"
-#include "common/ParameterColumns.h"
+#include "MastersFixture.h"
 #include "masters/screens/PARAM1.h"
 #include "platform/db/Dialect.h"
 
@@ -10,15 +9,11 @@
 
 namespace velto::test {
 
-// A company with the four exchanges' parameter rows, the main window's
-// exchange list, and an account every account field may name.
-class ParameterFixture : public DatabaseTest {
+// The masters' company with an account every account field may name.
+class ParameterFixture : public MastersTest {
 protected:
     ParameterFixture() {
-        session.exchanges = {QStringLiteral("NSE"), QStringLiteral("BSE"), QStringLiteral("MCX"),
-                             QStringLiteral("USE")};
-        session.currentExchange = QStringLiteral("NSE");
-        addAccount(QStringLiteral("ACC1"));
+        party("ACC1", "Account ACC1");
         // TEMPORARY until the core declaration names the column as the Parts do.
         if (db().dialect().columnExists(db(), owner(), QStringLiteral("CUPARA"), QStringLiteral("COSEBIREGNO")))
             db().dialect().renameColumn(db(), owner(), QStringLiteral("CUPARA"), QStringLiteral("COSEBIREGNO"),
@@ -26,11 +21,6 @@ protected:
     }
 
     QString cupara() const { return session.table(tables::CUPARA); }
-    void addAccount(const QString& code) {
-        db().execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME) VALUES (?, ?)")
-                         .arg(session.table(tables::CUPARTYMST)),
-                     {code, QStringLiteral("Account ") + code});
-    }
     QVariant stored(const QString& exchange, const QString& column) {
         return db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE EXCHANGE = ?").arg(column, cupara()), {exchange});
     }
@@ -39,17 +29,7 @@ protected:
                      {value, exchange});
     }
     // Every row and column of the table, to show that nothing changed.
-    QStringList snapshot() {
-        QStringList rows;
-        auto q = db().query(QStringLiteral("SELECT * FROM %1 ORDER BY EXCHANGE").arg(cupara()));
-        while (q.next()) {
-            QStringList values;
-            for (int i = 0; i < q.columnCount(); ++i)
-                values << q.columnName(i) + QLatin1Char('=') + q.text(i);
-            rows << values.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
+    QStringList snapshot() { return rows(QStringLiteral("SELECT * FROM %1 ORDER BY EXCHANGE").arg(cupara())); }
 
     // Fills what the save checks so that it passes.
     static void fillChecked(masters::PARAM1& w) {

@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "MastersFixture.h"
 #include "masters/screens/ReportMsg.h"
 
 #include <QComboBox>
@@ -11,15 +11,10 @@ using masters::ReportMsg;
 
 namespace {
 
-class ReportMsgTest : public test::DatabaseTest {
+class ReportMsgTest : public test::MastersTest {
 protected:
-    QStringList rows() {
-        QStringList all;
-        auto q = db().query(QStringLiteral("SELECT REPORTTYPE, REPORTFOOTER FROM %1 ORDER BY REPORTTYPE")
-                                .arg(session.table(tables::REPORTMSG)));
-        while (q.next())
-            all << q.text(0) + QLatin1Char('=') + q.text(1);
-        return all;
+    QStringList texts() {
+        return rows(QStringLiteral("SELECT REPORTTYPE, REPORTFOOTER FROM %1 ORDER BY REPORTTYPE").arg(table("REPORTMSG")));
     }
 };
 
@@ -34,7 +29,7 @@ TEST_F(ReportMsgTest, OneTextPerReportType) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Report Message is Missing"));
-    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(texts().isEmpty());
 
     w.Text1->setPlainText(QStringLiteral("Kindly check your ledger.\nErrors to the branch."));
     w.Command1->click();
@@ -42,7 +37,7 @@ TEST_F(ReportMsgTest, OneTextPerReportType) {
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Report Message Successfully Saved"));
     w.Text1->setPlainText(QStringLiteral("Dear client,\nplease find attached."));
     w.Command1->click();
-    EXPECT_EQ(rows(), QStringList{QStringLiteral("Financial Ledger=Dear client,\nplease find attached.")})
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Financial Ledger|Dear client,\nplease find attached.")})
         << "the type's one row, changed";
 
     w.Combo1->setCurrentText(QStringLiteral("Email-Margin"));
@@ -50,7 +45,7 @@ TEST_F(ReportMsgTest, OneTextPerReportType) {
     w.Text1->setPlainText(QStringLiteral("unsaved"));
     w.Combo1->setCurrentText(QStringLiteral("Financial Ledger"));
     EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral("Dear client,\nplease find attached."));
-    EXPECT_EQ(rows().size(), 1);
+    EXPECT_EQ(texts().size(), 1);
 
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));

@@ -27,27 +27,25 @@ class SetupGstStatesTest : public test::ParameterFixture {
 protected:
     SetupGstStatesTest() { session.applicationFolder = folder.path(); }
 
-    QString table(const schema::Table& t) const { return session.table(t); }
     // The PIN code master is the installation's: PIN codes as numbers, as some hold them.
     void createPinCodes() {
         db().dialect().createTable(db(), owner(), QStringLiteral("KRA_PINCODE"),
                                    db::parseColumnList(QStringLiteral("(PINCODE NUMBER(6), STATE VARCHAR2(50))")));
     }
     void pinCode(int pin, const char* state) {
-        db().execute(QStringLiteral("INSERT INTO %1 (PINCODE, STATE) VALUES (?, ?)").arg(table(tables::KRA_PINCODE)),
+        db().execute(QStringLiteral("INSERT INTO %1 (PINCODE, STATE) VALUES (?, ?)").arg(table("KRA_PINCODE")),
                      {pin, QString::fromLatin1(state)});
     }
     void client(const char* code, const char* name, const QVariant& pin, const QVariant& gstCode = {}) {
         db().execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME, PINCODE, GSTSTATECODE) VALUES (?, ?, ?, ?)")
-                         .arg(table(tables::CUPARTYMST)),
+                         .arg(table("CUPARTYMST")),
                      {QString::fromLatin1(code), QString::fromLatin1(name), pin, gstCode});
     }
     QString gstCode(const char* client) {
-        return db().scalar(QStringLiteral("SELECT GSTSTATECODE FROM %1 WHERE PAR_CODE = ?").arg(table(tables::CUPARTYMST)),
+        return db().scalar(QStringLiteral("SELECT GSTSTATECODE FROM %1 WHERE PAR_CODE = ?").arg(table("CUPARTYMST")),
                            {QString::fromLatin1(client)})
             .toString();
     }
-    int states() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table(tables::GSTSTATEMST))).toInt(); }
 
     QTemporaryDir folder;
     OpenedFiles opened;
@@ -98,8 +96,8 @@ TEST_F(SetupGstStatesTest, FillsTheStatesCodesClientsByPinCodeAndListsTheRest) {
     w.Command3->click();
     EXPECT_TRUE(dialogs.messages.empty()) << "no message of its own";
 
-    EXPECT_EQ(states(), 36);
-    auto q = db().query(QStringLiteral("SELECT CODE, NAME, UT FROM %1 ORDER BY CODE").arg(table(tables::GSTSTATEMST)));
+    EXPECT_EQ(count("GSTSTATEMST"), 36);
+    auto q = db().query(QStringLiteral("SELECT CODE, NAME, UT FROM %1 ORDER BY CODE").arg(table("GSTSTATEMST")));
     QStringList codes, unionTerritories;
     while (q.next()) {
         codes << q.text(0);
@@ -129,10 +127,10 @@ TEST_F(SetupGstStatesTest, FillsTheStatesCodesClientsByPinCodeAndListsTheRest) {
                                            "C4,No Pin,,\r\n"));
 
     // Run again on a state master the firm keeps: its rows stay as they are.
-    db().execute(QStringLiteral("DELETE FROM %1 WHERE CODE <> '27'").arg(table(tables::GSTSTATEMST)));
+    db().execute(QStringLiteral("DELETE FROM %1 WHERE CODE <> '27'").arg(table("GSTSTATEMST")));
     const masters::GstStateSetup again = masters::setupGstStates(session, folder.path());
     EXPECT_TRUE(again.refusal.isEmpty());
-    EXPECT_EQ(states(), 1);
+    EXPECT_EQ(count("GSTSTATEMST"), 1);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "PARAM1.h"
 
+#include "Guarded.h"
 #include "ReportMsg.h"
+#include "ScreenParts.h"
 #include "SetupGstStates.h"
-#include "common/ErrorReporter.h"
 #include "common/ParameterColumns.h"
 #include "common/screens/FormHelpers.h"
 #include "masters/ParameterFields.h"
@@ -53,12 +54,10 @@ PARAM1::PARAM1(Session& session, QWidget* parent) : QDialog(parent), session_(se
     rptmsg = options->addAction(QStringLiteral("Report Message"), this, &PARAM1::rptmsg_Click);
 
     Combo4 = new QComboBox(this);
-    Command1 = new QPushButton(QStringLiteral("Save(F9)"), this);
-    Command2 = new QPushButton(QStringLiteral("Exit(Esc)"), this);
-    Command3 = new QPushButton(QStringLiteral("Update GSTStateCode"), this);
     // Enter does not save here: no button is the default.
-    for (QPushButton* button : {Command1, Command2, Command3})
-        button->setAutoDefault(false);
+    Command1 = button(QStringLiteral("Save(F9)"), this);
+    Command2 = button(QStringLiteral("Exit(Esc)"), this);
+    Command3 = button(QStringLiteral("Update GSTStateCode"), this);
     SSTab1 = new QTabWidget(this);
     buildFields();
 
@@ -124,14 +123,12 @@ void PARAM1::buildFields() {
 
 void PARAM1::Form_Load() {
     SSTab1->setCurrentIndex(0);
-    try {
+    guarded([this] {
         ensureParameterColumns(session_, parameterScreenColumns());
         for (auto [control, length] : parameterFieldLengths(session_).asKeyValueRange())
             if (QLineEdit* box = textBox(control))
                 box->setMaxLength(length);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
     {
         const QSignalBlocker quiet(Combo4);
         FillExchangeCombo(session_, Combo4);
@@ -143,12 +140,10 @@ void PARAM1::Form_Load() {
 }
 
 void PARAM1::Combo4_Click() {
-    try {
+    guarded([this] {
         if (auto texts = loadParameters(session_, Combo4->currentText()))
             showTexts(*texts);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void PARAM1::showTexts(const FieldTexts& texts) {
@@ -172,8 +167,8 @@ FieldTexts PARAM1::texts() const {
 }
 
 void PARAM1::Command1_Click() {
-    FieldTexts typed = texts();
-    try {
+    guarded([this] {
+        FieldTexts typed = texts();
         const auto refusal = saveParameters(session_, Combo4->currentText(), typed);
         for (auto [control, text] : typed.asKeyValueRange())
             if (QLineEdit* box = textBox(control); box && box->text() != text)
@@ -185,9 +180,7 @@ void PARAM1::Command1_Click() {
             return;
         }
         ui::inform(QStringLiteral("Information"), QStringLiteral("Parameters successfully updated"), this);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void PARAM1::focus(QWidget* field) {
@@ -200,11 +193,7 @@ void PARAM1::focus(QWidget* field) {
 void PARAM1::Command2_Click() { close(); }
 
 void PARAM1::Command3_Click() {
-    try {
-        SetupGstStates(session_, this);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    guarded([this] { SetupGstStates(session_, this); });
 }
 
 void PARAM1::rptmsg_Click() {

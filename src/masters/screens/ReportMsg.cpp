@@ -1,6 +1,7 @@
 #include "ReportMsg.h"
 
-#include "common/ErrorReporter.h"
+#include "Guarded.h"
+#include "ScreenParts.h"
 #include "masters/ReportTexts.h"
 #include "platform/dialogs/Dialogs.h"
 
@@ -20,10 +21,8 @@ ReportMsg::ReportMsg(const Session& session, QWidget* parent) : QDialog(parent),
     Combo1 = new QComboBox(this);
     Combo1->addItems(reportTypes());
     Text1 = new QPlainTextEdit(this);
-    Command1 = new QPushButton(QStringLiteral("Save"), this);
-    Command2 = new QPushButton(QStringLiteral("Exit(Esc)"), this);
-    for (QPushButton* button : {Command1, Command2})
-        button->setAutoDefault(false);
+    Command1 = button(QStringLiteral("Save"), this);
+    Command2 = button(QStringLiteral("Exit(Esc)"), this);
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Report Type"), Combo1);
@@ -46,11 +45,7 @@ ReportMsg::ReportMsg(const Session& session, QWidget* parent) : QDialog(parent),
 }
 
 void ReportMsg::Combo1_Click() {
-    try {
-        Text1->setPlainText(reportText(session_, Combo1->currentText()).value_or(QString()));
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    guarded([this] { Text1->setPlainText(reportText(session_, Combo1->currentText()).value_or(QString())); });
 }
 
 void ReportMsg::Command1_Click() {
@@ -59,12 +54,10 @@ void ReportMsg::Command1_Click() {
         Text1->setFocus();
         return;
     }
-    try {
+    guarded([this] {
         saveReportText(session_, Combo1->currentText(), Text1->toPlainText());
         ui::inform(QStringLiteral("Message"), QStringLiteral("Report Message Successfully Saved"), this);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void ReportMsg::Command2_Click() { close(); }
