@@ -3,6 +3,7 @@
 #include "common/ParameterRow.h"
 #include "common/Parameters.h"
 #include "platform/db/Dialect.h"
+#include "schema/CoreTables.h"
 
 using namespace velto;
 
@@ -24,6 +25,24 @@ protected:
         return all;
     }
 };
+
+TEST(ParameterColumns, EveryColumnOnceEitherInTheCoreTableOrAddedWithItsDeclaration) {
+    QStringList core;
+    for (const db::ColumnDef& column : db::parseColumnList(schema::coreColumns(QStringLiteral("CUPARA"))))
+        core << column.name;
+    QStringList catalogued;
+    for (const ParameterColumn& column : parameterColumns()) {
+        catalogued << QString::fromLatin1(column.name);
+        if (column.addedAs)
+            EXPECT_NO_THROW(parameterColumnStep(QString::fromLatin1(column.name))) << column.name;
+        else
+            EXPECT_TRUE(core.contains(QLatin1String(column.name))) << column.name;
+    }
+    catalogued.removeDuplicates();
+    EXPECT_EQ(catalogued.size(), parameterColumns().size());
+    for (const QString& column : core)
+        EXPECT_TRUE(catalogued.contains(column)) << column.toStdString();
+}
 
 TEST_F(ParameterRowTest, MissingColumnsAreAddedOnceWithTheirDefaults) {
     auto& d = db().dialect();

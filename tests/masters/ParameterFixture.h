@@ -14,10 +14,6 @@ class ParameterFixture : public MastersTest {
 protected:
     ParameterFixture() {
         party("ACC1", "Account ACC1");
-        // TEMPORARY until the core declaration names the column as the Parts do.
-        if (db().dialect().columnExists(db(), owner(), QStringLiteral("CUPARA"), QStringLiteral("COSEBIREGNO")))
-            db().dialect().renameColumn(db(), owner(), QStringLiteral("CUPARA"), QStringLiteral("COSEBIREGNO"),
-                                        QStringLiteral("COSEBIREGNNO"));
     }
 
     QString cupara() const { return session.table(tables::CUPARA); }
