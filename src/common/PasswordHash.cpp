@@ -12,7 +12,6 @@ namespace velto {
 namespace {
 
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
-constexpr int kIterations = 310000;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 
@@ -35,7 +34,7 @@ std::optional<StoredHash> parse(const QString& stored) {
     StoredHash h;
     bool ok = false;
     h.iterations = parts[1].toInt(&ok);
-    if (!ok || h.iterations < 1000)
+    if (!ok || h.iterations < kLeastPasswordHashIterations)
         return std::nullopt;
     h.salt = QByteArray::fromBase64(parts[2].toLatin1());
     h.hash = QByteArray::fromBase64(parts[3].toLatin1());
@@ -44,14 +43,28 @@ std::optional<StoredHash> parse(const QString& stored) {
     return h;
 }
 
+int& iterationsOfNewHashes() {
+    static int iterations = kPasswordHashIterations;
+    return iterations;
+}
+
 }  // namespace
+
+void setPasswordHashIterations(int iterations) {
+    if (iterations < kLeastPasswordHashIterations)
+        throw std::invalid_argument("too few password hash iterations");
+    iterationsOfNewHashes() = iterations;
+}
+
+int passwordHashIterations() { return iterationsOfNewHashes(); }
 
 QString hashPassword(const QString& password) {
     if (password.isEmpty())
         throw std::invalid_argument("empty password");
     const QByteArray salt = secrets::randomBytes(kSaltBytes);
-    return QStringList{kScheme, QString::number(kIterations), QString::fromLatin1(salt.toBase64()),
-                       QString::fromLatin1(derive(password, salt, kIterations).toBase64())}
+    const int iterations = passwordHashIterations();
+    return QStringList{kScheme, QString::number(iterations), QString::fromLatin1(salt.toBase64()),
+                       QString::fromLatin1(derive(password, salt, iterations).toBase64())}
         .join(QLatin1Char('$'));
 }
 
@@ -62,7 +75,7 @@ bool verifyPassword(const QString& password, const QString& stored) {
     if (!h) {
         // The same work as a real check, so that no user id is told apart
         // from another by the time its refusal takes.
-        derive(password, QByteArray(kSaltBytes, '\0'), kIterations);
+        derive(password, QByteArray(kSaltBytes, '\0'), passwordHashIterations());
         return false;
     }
     return secrets::sameBytes(derive(password, h->salt, h->iterations), h->hash);

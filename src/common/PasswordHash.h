@@ -21,6 +21,15 @@ bool isPasswordHash(const QString& stored);
 // How many keys this program has derived, for tests of the point above.
 quint64 passwordDerivations();
 
+// The iterations of new hashes: kPasswordHashIterations unless changed. A
+// stored hash carries its own count, so older and newer hashes verify alike.
+// Only the test suite lowers it (to kLeastPasswordHashIterations, the least
+// verifyPassword accepts), so that its many users cost nothing to make.
+inline constexpr int kPasswordHashIterations = 310000;
+inline constexpr int kLeastPasswordHashIterations = 1000;
+void setPasswordHashIterations(int iterations);
+int passwordHashIterations();
+
 // Column width that holds a stored hash.
 inline constexpr int kPasswordHashWidth = 200;
 

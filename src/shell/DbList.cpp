@@ -1,8 +1,7 @@
 #include "DbList.h"
 
-#include "common/ErrorReporter.h"
+#include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
-#include "platform/dialogs/Twips.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -23,12 +22,9 @@ DbList::DbList(Session& session, const QString& applicationFolder, QWidget* pare
       session_(session),
       applicationFolder_(applicationFolder),
       selection_(session, applicationFolder, [] {
-          try {
-              return Credentials::load();
-          } catch (const std::exception& e) {
-              ShowError(e);
-              return Credentials();
-          }
+          Credentials credentials;
+          ui::guard([&] { credentials = Credentials::load(); });
+          return credentials;
       }()) {
     setObjectName(QStringLiteral("DbList"));
     setWindowTitle(QStringLiteral("Financial Year Selection"));
@@ -102,10 +98,8 @@ DbListRow DbList::rowAt(int row) const {
 void DbList::Grid1_Click() {
     if (Grid1->currentColumn() != Pick || Grid1->currentRow() < 0)
         return;
-    ui::BusyPointer busy;
-    try {
+    ui::guard([&] {
         if (selection_.select(rowAt(Grid1->currentRow())) == DatabaseSelection::Result::UnableToConnect) {
-            busy.release();
             ui::inform(QStringLiteral("Validate"), QStringLiteral("Unable to Connect!"), this);
             reject();
             return;
@@ -115,10 +109,7 @@ void DbList::Grid1_Click() {
             accept();
         else
             reject();
-    } catch (const std::exception& e) {
-        busy.release();
-        ShowError(e);
-    }
+    });
 }
 
 void DbList::Grid1_KeyPress(int keyAscii) {

@@ -10,8 +10,8 @@
 #include "login.h"
 #include "common/CompanySwitch.h"
 #include "common/ErrorReporter.h"
+#include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
-#include "platform/dialogs/Twips.h"
 #include "platform/process/Process.h"
 #include "shell/menu/MainMenu.h"
 
@@ -123,7 +123,7 @@ void Main::MDIForm_Activate() {
 bool Main::showDatabaseSelection() {
     DbList selection(session_, applicationFolder_, this);
     selection.setStartUp([this, &selection](Session&) { startSession(selection); });
-    if (selection.exec() != QDialog::Accepted) {
+    if (ui::runModal(selection) != QDialog::Accepted) {
         ending_ = true;
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return false;
@@ -134,12 +134,10 @@ bool Main::showDatabaseSelection() {
 
 void Main::startSession(QDialog& selection) {
     if (lostSession_ && lostSession_->dataSource == session_.comdb && lostSession_->owner == session_.user) {
-        try {
+        ui::guard([&] {
             closeLostSession(session_.db(), *lostSession_);
             lostSession_.reset();
-        } catch (const std::exception& e) {
-            ShowError(e);
-        }
+        });
     }
     applyCompanyContext(runStartUp(session_, declaredSteps_));
     session_.log1 = true;
@@ -147,7 +145,7 @@ void Main::startSession(QDialog& selection) {
     selection.hide();
     login window(*this);
     ui::dialogs().resetPointer();  // the hourglass of the selection ends where typing begins
-    window.exec();
+    ui::runModal(window);
 }
 
 void Main::applyCompanyContext(const CompanyContext& context) {
@@ -289,14 +287,9 @@ void Main::shutDown() {
     // A batch due after the log-out would find no connection; the next
     // log-in on the batch machine arms it again.
     Timer2->stop();
-    if (session_.connected()) {
-        try {
-            logOut(session_);
-        } catch (const std::exception& e) {
-            // The session ends all the same; the user learns what was not recorded.
-            ShowError(e);
-        }
-    }
+    // The session ends all the same; the user learns what was not recorded.
+    if (session_.connected())
+        ui::guard([&] { logOut(session_); });
     // Nothing of the ended session stays on show: user, year, database, status.
     for (QLabel* panel : panels)
         panel->clear();

@@ -2,9 +2,8 @@
 
 #include "ProgramLooks.h"
 #include "common/CompanySwitch.h"
-#include "common/ErrorReporter.h"
+#include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
-#include "platform/dialogs/Twips.h"
 #include "platform/settings/SettingsFile.h"
 
 #include <QDesktopServices>
@@ -52,11 +51,9 @@ frmAbout::frmAbout(const Session& session, const QString& applicationFolder, QWi
     setWindowIcon(programIcon());
     resize(ui::twips(14040), ui::twips(4935));
     settings::SettingsFile ini;
-    try {
-        ini = settings::SettingsFile::read(QDir(applicationFolder).filePath(QStringLiteral("velto.ini")));
-    } catch (const settings::SettingsError& e) {
-        ShowError(e);  // the box shows its defaults
-    }
+    // A file that cannot be read is reported; the box shows its defaults.
+    ui::guard(
+        [&] { ini = settings::SettingsFile::read(QDir(applicationFolder).filePath(QStringLiteral("velto.ini"))); });
     auto setting = [&](const char* key, const char* fallback) {
         return ini.value(QStringLiteral("About"), QLatin1String(key), QString::fromLatin1(fallback));
     };

@@ -3,8 +3,8 @@
 #include "Main.h"
 #include "SchemaRepairs.h"
 #include "Version.h"
-#include "common/ErrorReporter.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
 
 #include <QComboBox>
@@ -45,10 +45,8 @@ login::login(Main& main) : QDialog(&main), main_(main) {
     heading->setAlignment(Qt::AlignCenter);
     Text1 = secretBox(10, this);
     Text2 = secretBox(20, this);
-    Command2 = new QPushButton(QStringLiteral("LOGIN"), this);
-    Command1 = new QPushButton(QStringLiteral("EXIT"), this);
-    Command2->setAutoDefault(false);
-    Command1->setAutoDefault(false);
+    Command2 = ui::button(QStringLiteral("LOGIN"), this);
+    Command1 = ui::button(QStringLiteral("EXIT"), this);
     connect(Command2, &QPushButton::clicked, this, &login::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &login::Command1_Click);
     for (QWidget* w : QWidgetList{Text1, Text2, Command2, Command1})
@@ -91,13 +89,11 @@ void login::Form_Activate() {
 
 void login::Command2_Click() {
     LogInOutcome outcome;
-    try {
-        outcome = LogIn(main_.session(), Text1->text(), Text2->text(), machine, main_.Combo1->currentText());
-    } catch (const std::exception& e) {
-        // Nothing was kept of the failed attempt; the user may try again.
-        ShowError(e);
+    // Nothing is kept of a failed attempt; the user may try again.
+    if (!ui::guard([&] {
+            outcome = LogIn(main_.session(), Text1->text(), Text2->text(), machine, main_.Combo1->currentText());
+        }))
         return;
-    }
     switch (outcome.result) {
     case LogInResult::InvalidUser:
         ui::messageBox(QStringLiteral("Validate"), QStringLiteral("Invalid User Id or Password!"),

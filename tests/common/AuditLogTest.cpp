@@ -16,8 +16,6 @@ class AuditLogTest : public test::DatabaseTest {
 protected:
     void SetUp() override { SetupAuditLog(session); }
 
-    QString table(const char* name) const { return db::qualified(owner(), QString::fromLatin1(name)); }
-
     void logIn(const QString& user) {
         SetSessionContext(session, QLatin1String(kContextUser), user);
         SetSessionContext(session, QLatin1String(kContextMachine), QStringLiteral("pc1"));
@@ -72,7 +70,7 @@ TEST_F(AuditLogTest, ClientChangesAreJournalledWithTheSessionsUser) {
         EXPECT_EQ(r.table, QStringLiteral("CUPARTYMST"));
         EXPECT_EQ(r.clientCode, QStringLiteral("C001"));
         EXPECT_EQ(r.program, QStringLiteral("velto"));
-        EXPECT_LE(std::llabs(r.when.secsTo(QDateTime::currentDateTime())), 60);
+        EXPECT_TRUE(test::isNearNow(r.when));
     }
     EXPECT_EQ(rows[0].action, QStringLiteral("I"));
     EXPECT_TRUE(rows[0].details.isEmpty()) << "an insert has no detail rows";
@@ -173,7 +171,7 @@ TEST_F(AuditLogTest, ActivityLinesShareTheNumberingAndNeverCommitTheCaller) {
     EXPECT_EQ(row->text(3), QStringLiteral("CLIENT_MASTER_VIEW"));
     EXPECT_EQ(row->text(4), QStringLiteral("velto"));
     EXPECT_EQ(row->text(5), QStringLiteral("CLIENT CODE C001"));
-    EXPECT_LE(std::llabs(row->dateTime(6).secsTo(QDateTime::currentDateTime())), 60);
+    EXPECT_TRUE(test::isNearNow(row->dateTime(6)));
 }
 
 TEST_F(AuditLogTest, ActivityBeforeTheLogInIsTheSqlUsers) {

@@ -42,9 +42,9 @@ TEST_F(CountersTest, BillNumbersRunPerTypeAndDay) {
 }
 
 TEST_F(CountersTest, VoucherSeriesRunPerMonthUnlessTheSeriesSaysNot) {
-    db().execute(QStringLiteral("INSERT INTO %1 (VOUTYPE, SERIES, MONTHLY) VALUES ('BP', 'HDFC', 'N'), "
-                                "('BR', 'HDFC', NULL), ('JV', 'A', 'Y')")
-                     .arg(session.table(tables::VOU_SERIES)));
+    insert(tables::VOU_SERIES, {{"VOUTYPE", "BP"}, {"SERIES", "HDFC"}, {"MONTHLY", "N"}});
+    insert(tables::VOU_SERIES, {{"VOUTYPE", "BR"}, {"SERIES", "HDFC"}, {"MONTHLY", QVariant()}});
+    insert(tables::VOU_SERIES, {{"VOUTYPE", "JV"}, {"SERIES", "A"}, {"MONTHLY", "Y"}});
     const struct {
         const char* key;
         const char* date;
@@ -159,8 +159,7 @@ TEST_F(CountersTest, TwoProgramsPostingInvoicesNeverShareASerial) {
 }
 
 TEST_F(CountersTest, BillExistsForADateWithBills) {
-    db().execute(QStringLiteral("INSERT INTO %1 (BDATE, CLIENTID) VALUES (?, 'C1')").arg(session.table(tables::CUBILL)),
-                 {QDate(2024, 4, 1)});
+    insert(tables::CUBILL, {{"BDATE", QDate(2024, 4, 1)}, {"CLIENTID", "C1"}});
     EXPECT_TRUE(BillExists(session, QStringLiteral("01-04-2024")));
     EXPECT_FALSE(BillExists(session, QStringLiteral("02-04-2024")));
 }

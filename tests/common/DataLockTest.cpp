@@ -8,9 +8,12 @@ namespace {
 class DataLockTest : public test::DatabaseTest {
 protected:
     void SetUp() override {
-        db().execute(QStringLiteral("INSERT INTO %1 (USERID, MCXUNLOCKDAYS, NCDEXUNLOCKDAYS, UNLOCKVOU) VALUES "
-                                    "('CLERK', NULL, NULL, NULL), ('SENIOR', 2, 5, 10)")
-                         .arg(session.table(tables::USERFILE)));
+        insert(tables::USERFILE, {{"USERID", "CLERK"},
+                                  {"MCXUNLOCKDAYS", QVariant()},
+                                  {"NCDEXUNLOCKDAYS", QVariant()},
+                                  {"UNLOCKVOU", QVariant()}});
+        insert(tables::USERFILE,
+               {{"USERID", "SENIOR"}, {"MCXUNLOCKDAYS", 2}, {"NCDEXUNLOCKDAYS", 5}, {"UNLOCKVOU", 10}});
         setLockDate(march31);
     }
     void setLockDate(const QDate& day) {

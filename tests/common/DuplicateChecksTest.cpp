@@ -10,27 +10,28 @@ namespace {
 class DuplicateChecksTest : public test::DatabaseTest {
 protected:
     void contract(const char* exchange, const char* name, const QDate& expiry) {
-        db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, CONTNAME, EXPIRYDATE) VALUES (?, ?, ?)")
-                         .arg(session.table(tables::CUCONTRACTS)),
-                     {QString::fromLatin1(exchange), QString::fromLatin1(name), expiry});
+        insert(tables::CUCONTRACTS, {{"EXCHANGE", QString::fromLatin1(exchange)},
+                                     {"CONTNAME", QString::fromLatin1(name)},
+                                     {"EXPIRYDATE", expiry}});
     }
     void price(const char* exchange, const QDate& day, const char* name, const QVariant& strike, const char* type,
                const QDate& expiry = {}) {
-        db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, WDATE, CONTNAME, STRIKEPRICE, OPTIONTYPE, EXPIRYDATE) "
-                                    "VALUES (?, ?, ?, ?, ?, ?)")
-                         .arg(session.table(tables::CUDAILYPRICE)),
-                     {QString::fromLatin1(exchange), day, QString::fromLatin1(name), strike,
-                      QString::fromLatin1(type), expiry});
+        insert(tables::CUDAILYPRICE, {{"EXCHANGE", QString::fromLatin1(exchange)},
+                                      {"WDATE", day},
+                                      {"CONTNAME", QString::fromLatin1(name)},
+                                      {"STRIKEPRICE", strike},
+                                      {"OPTIONTYPE", QString::fromLatin1(type)},
+                                      {"EXPIRYDATE", expiry}});
     }
     void shortCode(const char* exchange, const char* party, const char* code) {
-        db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, PARTY_CD, SHORTCODE) VALUES (?, ?, ?)")
-                         .arg(session.table(tables::CUPARTYMST_FIXES)),
-                     {QString::fromLatin1(exchange), QString::fromLatin1(party), QString::fromLatin1(code)});
+        insert(tables::CUPARTYMST_FIXES, {{"EXCHANGE", QString::fromLatin1(exchange)},
+                                          {"PARTY_CD", QString::fromLatin1(party)},
+                                          {"SHORTCODE", QString::fromLatin1(code)}});
     }
     void userId(const char* exchange, const char* code, const char* kind) {
-        db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, BRANCHCODE, RECORDTYPE) VALUES (?, ?, ?)")
-                         .arg(session.table(tables::CUBRANCHFILE)),
-                     {QString::fromLatin1(exchange), QString::fromLatin1(code), QString::fromLatin1(kind)});
+        insert(tables::CUBRANCHFILE, {{"EXCHANGE", QString::fromLatin1(exchange)},
+                                      {"BRANCHCODE", QString::fromLatin1(code)},
+                                      {"RECORDTYPE", QString::fromLatin1(kind)}});
     }
     QList<QStringList> list(DuplicateKind kind, const char* exchange, const char* date = "") {
         return listDuplicates(session, kind, QString::fromLatin1(exchange), QString::fromLatin1(date)).rows;

@@ -27,7 +27,7 @@ LedgerEntry entry(const char* key, QList<LedgerLine> lines) {
 class LedgerPostingTest : public test::DatabaseTest {
 protected:
     // PARTY_CD, EXCHANGE, DEBIT, CREDIT and CONTROLNO of every ledger row, by account.
-    QStringList rows() {
+    QStringList ledgerRows() {
         QStringList out;
         auto q = db().query(QStringLiteral("SELECT PARTY_CD, EXCHANGE, DEBIT, CREDIT, CONTROLNO, WDATE, VALUE_DATE "
                                            "FROM %1 ORDER BY PARTY_CD, EXCHANGE")
@@ -44,9 +44,6 @@ protected:
             out << q.value(0);
         return out;
     }
-    int count(const schema::Table& table) {
-        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(session.table(table))).toInt();
-    }
 };
 
 TEST_F(LedgerPostingTest, ABalancedEntryIsWrittenRoundedUnderOneControlNumber) {
@@ -54,7 +51,7 @@ TEST_F(LedgerPostingTest, ABalancedEntryIsWrittenRoundedUnderOneControlNumber) {
     const LedgerEntry posted = postLedgerEntry(
         session, work, entry("V1", {line("C1", "NSE", 100.005, 0), line("BANK", "NSE", 0, 60.005), line("CASH", "NSE", 0, 40.0)}));
     work.commit();
-    EXPECT_EQ(rows(), (QStringList{"BANK NSE 0.00 60.01", "C1 NSE 100.01 0.00", "CASH NSE 0.00 40.00"}))
+    EXPECT_EQ(ledgerRows(), (QStringList{"BANK NSE 0.00 60.01", "C1 NSE 100.01 0.00", "CASH NSE 0.00 40.00"}))
         << "each amount rounded half away from zero, the entry checked as rounded";
     const auto numbers = controlNumbers();
     ASSERT_EQ(numbers.size(), 3);
@@ -171,7 +168,7 @@ TEST_F(LedgerPostingTest, NegativeAmountsAreWrittenAsGivenUnlessThePostingRefuse
         postLedgerEntry(session, work, reversal);
         work.commit();
     }
-    EXPECT_EQ(rows(), (QStringList{"C1 NSE -50.00 0.00", "MARGIN NSE 0.00 -50.00"}));
+    EXPECT_EQ(ledgerRows(), (QStringList{"C1 NSE -50.00 0.00", "MARGIN NSE 0.00 -50.00"}));
     reversal.noNegativeSide = true;
     db::Transaction work(db());
     EXPECT_THROW(postLedgerEntry(session, work, reversal), std::invalid_argument);

@@ -28,8 +28,7 @@ protected:
 };
 
 TEST_F(LedgerTest, OpeningBalanceRightsByUserAndGroup) {
-    db().execute(QStringLiteral("INSERT INTO %1 (USERID, GROUPDES) VALUES ('clerk', 'SUNDRY DEBTORS')")
-                     .arg(session.table(tables::OPBALUSERFILE)));
+    insert(tables::OPBALUSERFILE, {{"USERID", "clerk"}, {"GROUPDES", "SUNDRY DEBTORS"}});
     EXPECT_TRUE(HasOpBalRight(session, QStringLiteral("SUNDRY DEBTORS"), QStringLiteral("CLERK")));
     EXPECT_TRUE(HasOpBalRight(session, QStringLiteral("SUNDRY DEBTORS"), QStringLiteral("Clerk")));
     EXPECT_FALSE(HasOpBalRight(session, QStringLiteral("Sundry Debtors"), QStringLiteral("CLERK")));

@@ -11,20 +11,24 @@ protected:
     void SetUp() override {
         db().execute(QStringLiteral("UPDATE %1 SET DEF_STCODE = CASE EXCHANGE WHEN 'NSE' THEN '27' ELSE '07' END")
                          .arg(session.table(tables::CUPARA)));
-        const QString clients = session.table(tables::CUPARTYMST);
-        const QString insert = QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME, BRANCHIND, RMCODE, GROUPCODE, "
-                                              "STATECODE, GSTSTATECODE) VALUES (?, ?, ?, ?, ?, ?, ?)")
-                                   .arg(clients);
-        db().execute(insert, {"A001", "Asha Traders", "MUM", "RM1", "SUNDRY DEBTORS", "MH", "24"});
-        db().execute(insert, {"A002", QVariant(), QVariant(), QVariant(), QVariant(), "MH", QVariant()});
-        db().execute(insert, {"A003", "No State", "DEL", "RM2", "CLIENTS", QVariant(), "07"});
-        const QString branches = session.table(tables::BRANCHMST);
-        db().execute(QStringLiteral("INSERT INTO %1 (CODE, STCODE) VALUES ('MUM', '27'), ('DEL', NULL), ('GOA', '30')")
-                         .arg(branches));
-        db().execute(QStringLiteral("INSERT INTO %1 (CODE, NAME) VALUES ('MH', 'Maharashtra')")
-                         .arg(session.table(tables::STATEMST)));
-        db().execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, EXCHANGE) VALUES ('A001', 'NSE')")
-                         .arg(session.table(tables::CUPARTYMST_FIXES)));
+        insert(tables::CUPARTYMST, {{"PAR_CODE", "A001"},
+                                    {"PAR_NAME", "Asha Traders"},
+                                    {"BRANCHIND", "MUM"},
+                                    {"RMCODE", "RM1"},
+                                    {"GROUPCODE", "SUNDRY DEBTORS"},
+                                    {"STATECODE", "MH"},
+                                    {"GSTSTATECODE", "24"}});
+        insert(tables::CUPARTYMST, {{"PAR_CODE", "A002"}, {"STATECODE", "MH"}});
+        insert(tables::CUPARTYMST, {{"PAR_CODE", "A003"},
+                                    {"PAR_NAME", "No State"},
+                                    {"BRANCHIND", "DEL"},
+                                    {"RMCODE", "RM2"},
+                                    {"GROUPCODE", "CLIENTS"},
+                                    {"GSTSTATECODE", "07"}});
+        for (const auto& [code, state] : {std::pair{"MUM", "27"}, {"DEL", ""}, {"GOA", "30"}})
+            insert(tables::BRANCHMST, {{"CODE", code}, {"STCODE", state}});
+        insert(tables::STATEMST, {{"CODE", "MH"}, {"NAME", "Maharashtra"}});
+        insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "A001"}, {"EXCHANGE", "NSE"}});
     }
 };
 

@@ -66,8 +66,8 @@ TEST_F(ParametersTest, GettersReadTheirExchangesRow) {
     EXPECT_EQ(GetContVouNoFlag(session, QStringLiteral("BSE")), QStringLiteral("Y"));
     EXPECT_EQ(GetDefaultExchange(session), QStringLiteral("NSE"));
 
-    db().execute(QStringLiteral("INSERT INTO %1 (VOUTYPE, SERIES, MONTHLY) VALUES ('JV', 'A', 'N'), ('BV', 'B', NULL)")
-                     .arg(session.table(tables::VOU_SERIES)));
+    insert(tables::VOU_SERIES, {{"VOUTYPE", "JV"}, {"SERIES", "A"}, {"MONTHLY", "N"}});
+    insert(tables::VOU_SERIES, {{"VOUTYPE", "BV"}, {"SERIES", "B"}, {"MONTHLY", QVariant()}});
     EXPECT_EQ(GetSeriesMonthly(session, QStringLiteral("JVA")), QStringLiteral("N"));
     EXPECT_EQ(GetSeriesMonthly(session, QStringLiteral("BVB")), QStringLiteral("Y"));
 
@@ -78,10 +78,16 @@ TEST_F(ParametersTest, GettersReadTheirExchangesRow) {
 
 TEST_F(ParametersTest, CessRatesFromTheirFirstDay) {
     set(NSE, QStringLiteral("KKCCONTROLCODE"), QStringLiteral("KKC"));
-    db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, SBCTAXTYPE, DATEFROM, DATETO, SBCTAXPER) VALUES "
-                                "('BSE', 'KKC', ?, ?, 0.5), ('BSE', 'KKC', ?, ?, NULL)")
-                     .arg(session.table(tables::SBCSTAXMST)),
-                 {QDate(2016, 6, 1), QDate(2017, 6, 30), QDate(2018, 1, 1), QDate(2018, 12, 31)});
+    insert(tables::SBCSTAXMST, {{"EXCHANGE", "BSE"},
+                                {"SBCTAXTYPE", "KKC"},
+                                {"DATEFROM", QDate(2016, 6, 1)},
+                                {"DATETO", QDate(2017, 6, 30)},
+                                {"SBCTAXPER", 0.5}});
+    insert(tables::SBCSTAXMST, {{"EXCHANGE", "BSE"},
+                                {"SBCTAXTYPE", "KKC"},
+                                {"DATEFROM", QDate(2018, 1, 1)},
+                                {"DATETO", QDate(2018, 12, 31)},
+                                {"SBCTAXPER", QVariant()}});
     EXPECT_EQ(GetKkcRate(session, QDate(2016, 6, 1), NSE), 0) << "no first day";
     set(NSE, QStringLiteral("KKCAPPDATE"), QDate(2016, 6, 1));
     EXPECT_EQ(GetKkcRate(session, QDate(2016, 5, 31), NSE), 0);

@@ -23,3 +23,15 @@ TEST(PasswordHash, EmptyPasswordsAndForeignValuesNeverMatch) {
         EXPECT_FALSE(verifyPassword(QStringLiteral("SECRET12"), QString::fromLatin1(stored))) << stored;
     EXPECT_FALSE(verifyPassword(QString(), hashPassword(QStringLiteral("A1234"))));
 }
+
+TEST(PasswordHash, TheProgramsStrengthAndTheSuitesVerifyAlike) {
+    const int suite = passwordHashIterations();
+    EXPECT_EQ(suite, kLeastPasswordHashIterations) << "the suite hashes cheaply";
+    setPasswordHashIterations(kPasswordHashIterations);
+    const QString strong = hashPassword(QStringLiteral("Secret12"));
+    setPasswordHashIterations(suite);
+    EXPECT_TRUE(strong.startsWith(QStringLiteral("pbkdf2-sha256$310000$")));
+    EXPECT_TRUE(verifyPassword(QStringLiteral("secret12"), strong));
+    EXPECT_TRUE(verifyPassword(QStringLiteral("secret12"), hashPassword(QStringLiteral("Secret12"))));
+    EXPECT_THROW(setPasswordHashIterations(kLeastPasswordHashIterations - 1), std::invalid_argument);
+}

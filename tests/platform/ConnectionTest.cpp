@@ -15,23 +15,19 @@ protected:
         db().dialect().createTable(db(), owner(), QStringLiteral("T"),
                                    parseColumnList(QStringLiteral("(A VARCHAR2(10), N NUMBER(14,2), D DATE)")));
     }
-    QString t() const { return qualified(owner(), QStringLiteral("T")); }
-    qint64 count(const QString& where = QStringLiteral("1 = 1"), const Params& p = {}) {
-        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(t(), where), p).toLongLong();
-    }
 };
 
 TEST_F(ConnectionTest, NullEmptyTextAndZeroStayDistinct) {
-    const QString insert = QStringLiteral("INSERT INTO %1 (A, N) VALUES (?, ?)").arg(t());
+    const QString insert = QStringLiteral("INSERT INTO %1 (A, N) VALUES (?, ?)").arg(table("T"));
     db().execute(insert, {QString(""), 0});
     db().execute(insert, {QVariant(), QVariant()});
     db().execute(insert, {QStringLiteral("x"), 1.5});
     // Empty text is stored as NULL, as the original database did; zero is a value.
-    EXPECT_EQ(count(QStringLiteral("A IS NULL")), 2);
-    EXPECT_EQ(count(QStringLiteral("N IS NULL")), 1);
-    EXPECT_EQ(count(QStringLiteral("N = ?"), {0}), 1);
+    EXPECT_EQ(count("T", QStringLiteral("A IS NULL")), 2);
+    EXPECT_EQ(count("T", QStringLiteral("N IS NULL")), 1);
+    EXPECT_EQ(count("T", QStringLiteral("N = ?"), {0}), 1);
 
-    auto q = db().query(QStringLiteral("SELECT A, N FROM %1 ORDER BY N NULLS FIRST").arg(t()));
+    auto q = db().query(QStringLiteral("SELECT A, N FROM %1 ORDER BY N NULLS FIRST").arg(table("T")));
     ASSERT_TRUE(q.next());
     EXPECT_TRUE(q.isNull(0));
     EXPECT_TRUE(q.isNull(QStringLiteral("n")));
@@ -46,10 +42,10 @@ TEST_F(ConnectionTest, NullEmptyTextAndZeroStayDistinct) {
 }
 
 TEST_F(ConnectionTest, ADateNotSetIsStoredAsNull) {
-    db().execute(QStringLiteral("INSERT INTO %1 (A, D) VALUES ('d', ?)").arg(t()), {QDate()});
-    db().execute(QStringLiteral("INSERT INTO %1 (A, D) VALUES ('t', ?)").arg(t()), {QDateTime()});
-    EXPECT_EQ(count(QStringLiteral("D IS NULL")), 2);
-    EXPECT_EQ(count(QStringLiteral("D = ?"), {QDate()}), 0);
+    db().execute(QStringLiteral("INSERT INTO %1 (A, D) VALUES ('d', ?)").arg(table("T")), {QDate()});
+    db().execute(QStringLiteral("INSERT INTO %1 (A, D) VALUES ('t', ?)").arg(table("T")), {QDateTime()});
+    EXPECT_EQ(count("T", QStringLiteral("D IS NULL")), 2);
+    EXPECT_EQ(count("T", QStringLiteral("D = ?"), {QDate()}), 0);
 }
 
 TEST_F(ConnectionTest, LocksAreHeldOnlyInsideATransaction) {
@@ -63,40 +59,41 @@ TEST_F(ConnectionTest, LocksAreHeldOnlyInsideATransaction) {
 TEST_F(ConnectionTest, DatesAreBoundAsDatesAndComeBackUnshifted) {
     const QDate day(2024, 3, 31);
     const QDateTime stamp(QDate(2024, 4, 1), QTime(23, 59, 58));
-    db().execute(QStringLiteral("INSERT INTO %1 (A, D) VALUES ('day', ?)").arg(t()), {day});
-    db().execute(QStringLiteral("INSERT INTO %1 (A, D) VALUES ('stamp', ?)").arg(t()), {stamp});
-    EXPECT_EQ(count(QStringLiteral("D = ?"), {day}), 1);
-    EXPECT_EQ(count(QStringLiteral("D = ?"), {day.startOfDay()}), 1);
-    EXPECT_EQ(count(QStringLiteral("D > ? AND D < ?"), {QDate(2024, 4, 1), QDate(2024, 4, 2)}), 1);
-    auto row = db().queryRow(QStringLiteral("SELECT D FROM %1 WHERE A = 'day'").arg(t()));
+    db().execute(QStringLiteral("INSERT INTO %1 (A, D) VALUES ('day', ?)").arg(table("T")), {day});
+    db().execute(QStringLiteral("INSERT INTO %1 (A, D) VALUES ('stamp', ?)").arg(table("T")), {stamp});
+    EXPECT_EQ(count("T", QStringLiteral("D = ?"), {day}), 1);
+    EXPECT_EQ(count("T", QStringLiteral("D = ?"), {day.startOfDay()}), 1);
+    EXPECT_EQ(count("T", QStringLiteral("D > ? AND D < ?"), {QDate(2024, 4, 1), QDate(2024, 4, 2)}), 1);
+    auto row = db().queryRow(QStringLiteral("SELECT D FROM %1 WHERE A = 'day'").arg(table("T")));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->date(0), day);
-    row = db().queryRow(QStringLiteral("SELECT D FROM %1 WHERE A = 'stamp'").arg(t()));
+    row = db().queryRow(QStringLiteral("SELECT D FROM %1 WHERE A = 'stamp'").arg(table("T")));
     EXPECT_EQ(row->dateTime(QStringLiteral("D")), stamp);
 }
 
 TEST_F(ConnectionTest, NamedAndPositionalValuesAreBoundNotSpliced) {
     const QString hostile = QStringLiteral("x'); DELETE FROM T; --");
-    db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES (:a, :n)").arg(t()),
+    db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES (:a, :n)").arg(table("T")),
                  Params::named({{QStringLiteral("a"), hostile.left(10)}, {QStringLiteral("n"), 2}}));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT A FROM %1 WHERE N = ?").arg(t()), {2}).toString(), hostile.left(10));
-    EXPECT_TRUE(db().exists(QStringLiteral("SELECT 1 FROM %1").arg(t())));
-    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT A FROM %1 WHERE N = 99").arg(t())).isNull());
-    EXPECT_FALSE(db().queryRow(QStringLiteral("SELECT A FROM %1 WHERE N = 99").arg(t())));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT A FROM %1 WHERE N = ?").arg(table("T")), {2}).toString(),
+              hostile.left(10));
+    EXPECT_TRUE(db().exists(QStringLiteral("SELECT 1 FROM %1").arg(table("T"))));
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT A FROM %1 WHERE N = 99").arg(table("T"))).isNull());
+    EXPECT_FALSE(db().queryRow(QStringLiteral("SELECT A FROM %1 WHERE N = 99").arg(table("T"))));
 }
 
 TEST_F(ConnectionTest, EngineErrorsCarryTheOriginalCodes) {
     db().dialect().createIndex(db(), owner(), QStringLiteral("T_UK"), QStringLiteral("T"), {QStringLiteral("A")},
                                true);
-    db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES ('k', 1)").arg(t()));
-    db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES ('m', 1)").arg(t()));
+    db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES ('k', 1)").arg(table("T")));
+    db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES ('m', 1)").arg(table("T")));
     struct Case {
         QString sql;
         const char* code;
     } cases[] = {
-        {QStringLiteral("SELECT * FROM %1").arg(qualified(owner(), QStringLiteral("NO_SUCH_TABLE"))), ora::NoSuchTable},
-        {QStringLiteral("SELECT NO_SUCH_COLUMN FROM %1").arg(t()), ora::NoSuchColumn},
-        {QStringLiteral("INSERT INTO %1 (A) VALUES ('k')").arg(t()), ora::UniqueViolated},
+        {QStringLiteral("SELECT * FROM %1").arg(table("NO_SUCH_TABLE")), ora::NoSuchTable},
+        {QStringLiteral("SELECT NO_SUCH_COLUMN FROM %1").arg(table("T")), ora::NoSuchColumn},
+        {QStringLiteral("INSERT INTO %1 (A) VALUES ('k')").arg(table("T")), ora::UniqueViolated},
     };
     for (const auto& c : cases) {
         try {
@@ -110,7 +107,7 @@ TEST_F(ConnectionTest, EngineErrorsCarryTheOriginalCodes) {
     }
     // A single-row sub-query that finds several rows: the server refuses it;
     // SQLite takes the first row, so code that relies on the refusal checks itself.
-    const QString many = QStringLiteral("SELECT (SELECT A FROM %1 WHERE N = 1) FROM %1").arg(t());
+    const QString many = QStringLiteral("SELECT (SELECT A FROM %1 WHERE N = 1) FROM %1").arg(table("T"));
     if (db().engine() == Engine::Postgres) {
         try {
             db().scalar(many);
@@ -122,7 +119,7 @@ TEST_F(ConnectionTest, EngineErrorsCarryTheOriginalCodes) {
         EXPECT_NO_THROW(db().scalar(many));
     }
     try {
-        db().queryRow(QStringLiteral("SELECT A FROM %1").arg(t()))->text(QStringLiteral("NOPE"));
+        db().queryRow(QStringLiteral("SELECT A FROM %1").arg(table("T")))->text(QStringLiteral("NOPE"));
         ADD_FAILURE();
     } catch (const DbError& e) {
         EXPECT_TRUE(e.is(ora::NoSuchColumn));
@@ -132,42 +129,42 @@ TEST_F(ConnectionTest, EngineErrorsCarryTheOriginalCodes) {
 TEST_F(ConnectionTest, TransactionsAreAllOrNothing) {
     {
         Transaction work(db());
-        db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('lost')").arg(t()));
+        db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('lost')").arg(table("T")));
     }  // not committed: rolled back
-    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(count("T"), 0);
     {
         Transaction work(db());
-        db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('kept')").arg(t()));
+        db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('kept')").arg(table("T")));
         {
             Transaction inner(db());
-            db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('inner')").arg(t()));
+            db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('inner')").arg(table("T")));
         }  // the inner one alone is undone
         // A failing statement undoes only itself; the transaction goes on.
-        EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('far too long text')").arg(t()) +
+        EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('far too long text')").arg(table("T")) +
                                   QStringLiteral(" RETURNING NO_SUCH_COLUMN")),
                      DbError);
-        db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('after')").arg(t()));
+        db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('after')").arg(table("T")));
         work.commit();
     }
-    EXPECT_EQ(count(), 2);
-    EXPECT_EQ(count(QStringLiteral("A = 'inner'")), 0);
+    EXPECT_EQ(count("T"), 2);
+    EXPECT_EQ(count("T", QStringLiteral("A = 'inner'")), 0);
     EXPECT_FALSE(db().inTransaction());
 }
 
 TEST_F(ConnectionTest, ARowsetIsReadToItsEndWhileATransactionGoesOn) {
     for (int i = 0; i < 50; ++i)
-        db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES ('row', ?)").arg(t()), {i});
+        db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES ('row', ?)").arg(table("T")), {i});
     Transaction work(db());
     int rows = 0;
-    auto q = db().query(QStringLiteral("SELECT N FROM %1 ORDER BY N").arg(t()));
+    auto q = db().query(QStringLiteral("SELECT N FROM %1 ORDER BY N").arg(table("T")));
     while (q.next()) {
         EXPECT_EQ(q.integer(0), rows++);
         if (rows % 10 == 0)
-            db().execute(QStringLiteral("UPDATE %1 SET A = 'seen' WHERE N = ?").arg(t()), {q.value(0)});
+            db().execute(QStringLiteral("UPDATE %1 SET A = 'seen' WHERE N = ?").arg(table("T")), {q.value(0)});
     }
     EXPECT_EQ(rows, 50);
     work.commit();
-    EXPECT_EQ(count(QStringLiteral("A = 'seen'")), 5);
+    EXPECT_EQ(count("T", QStringLiteral("A = 'seen'")), 5);
 }
 
 TEST_F(ConnectionTest, SequencesDrawUniqueValuesAcrossConnections) {
@@ -203,9 +200,8 @@ TEST_F(ConnectionTest, SequencesDrawUniqueValuesAcrossConnections) {
 }
 
 TEST_F(ConnectionTest, ServerTimeIsTheInstallationsClock) {
-    const QDateTime now = QDateTime::currentDateTime();
     const QDateTime server = db().serverNow();
-    EXPECT_LE(std::llabs(server.secsTo(now)), 5) << server.toString().toStdString();
+    EXPECT_TRUE(test::isNearNow(server)) << server.toString().toStdString();
     EXPECT_EQ(server.time().msec(), 0);
     EXPECT_EQ(db().serverDate(), server.date());
 }

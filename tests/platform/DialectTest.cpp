@@ -13,7 +13,6 @@ protected:
         dialect().createTable(db(), ownerName.isEmpty() ? owner() : ownerName, QStringLiteral("T"),
                               parseColumnList(QStringLiteral("(CODE VARCHAR2(8), AMT NUMBER(14,2))")));
     }
-    QString t() const { return qualified(owner(), QStringLiteral("T")); }
 };
 
 TEST_F(DialectTest, DictionaryAnswersPerOwnerWithoutRegardToCase) {
@@ -51,34 +50,32 @@ TEST_F(DialectTest, DictionaryAnswersPerOwnerWithoutRegardToCase) {
 
 TEST_F(DialectTest, ColumnsAreAddedWidenedRenamedAndDropped) {
     createT();
-    db().execute(QStringLiteral("INSERT INTO %1 (CODE, AMT) VALUES ('A1', 10.25)").arg(t()));
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE, AMT) VALUES ('A1', 10.25)").arg(table("T")));
     dialect().addColumn(db(), owner(), QStringLiteral("T"), parseColumnDef(QStringLiteral("FLAG VARCHAR2(1) DEFAULT 'N'")));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FLAG FROM %1").arg(t())).toString(), QStringLiteral("N"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FLAG FROM %1").arg(table("T"))).toString(), QStringLiteral("N"));
 
     const QString longCode = QStringLiteral("CODE-LONGER-THAN-EIGHT");
     dialect().widenColumn(db(), owner(), QStringLiteral("T"), parseColumnDef(QStringLiteral("CODE VARCHAR2(30)")));
-    db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES (?)").arg(t()), {longCode});
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES (?)").arg(table("T")), {longCode});
     // Asking for less than the column holds never narrows it.
     dialect().widenColumn(db(), owner(), QStringLiteral("T"), parseColumnDef(QStringLiteral("CODE VARCHAR2(10)")));
-    EXPECT_TRUE(db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE CODE = ?").arg(t()), {longCode}));
+    EXPECT_TRUE(db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE CODE = ?").arg(table("T")), {longCode}));
 
     dialect().renameColumn(db(), owner(), QStringLiteral("T"), QStringLiteral("FLAG"), QStringLiteral("ACTIVE"));
     EXPECT_TRUE(dialect().columnExists(db(), owner(), QStringLiteral("T"), QStringLiteral("ACTIVE")));
     dialect().dropColumn(db(), owner(), QStringLiteral("T"), QStringLiteral("ACTIVE"));
     EXPECT_EQ(dialect().columns(db(), owner(), QStringLiteral("T")), (QStringList{"CODE", "AMT"}));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT AMT FROM %1 WHERE CODE = 'A1'").arg(t())).toDouble(), 10.25);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT AMT FROM %1 WHERE CODE = 'A1'").arg(table("T"))).toDouble(), 10.25);
 }
 
 TEST_F(DialectTest, TablesAreCopiedRenamedAndDropped) {
     createT();
-    db().execute(QStringLiteral("INSERT INTO %1 (CODE, AMT) VALUES ('A1', 1), ('A2', 2)").arg(t()));
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE, AMT) VALUES ('A1', 1), ('A2', 2)").arg(table("T")));
     dialect().copyTable(db(), owner(), QStringLiteral("T"), owner(), QStringLiteral("T_EMPTY"), false);
     dialect().copyTable(db(), owner(), QStringLiteral("T"), owner(), QStringLiteral("T_FULL"), true);
     EXPECT_EQ(dialect().columns(db(), owner(), QStringLiteral("T_EMPTY")), (QStringList{"CODE", "AMT"}));
-    EXPECT_FALSE(db().exists(QStringLiteral("SELECT 1 FROM %1").arg(qualified(owner(), QStringLiteral("T_EMPTY")))));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(AMT) FROM %1").arg(qualified(owner(), QStringLiteral("T_FULL"))))
-                  .toDouble(),
-              3.0);
+    EXPECT_FALSE(db().exists(QStringLiteral("SELECT 1 FROM %1").arg(table("T_EMPTY"))));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(AMT) FROM %1").arg(table("T_FULL"))).toDouble(), 3.0);
     dialect().renameTable(db(), owner(), QStringLiteral("T_FULL"), QStringLiteral("T_OLD"));
     EXPECT_FALSE(dialect().tableExists(db(), owner(), QStringLiteral("T_FULL")));
     EXPECT_TRUE(dialect().tableExists(db(), owner(), QStringLiteral("T_OLD")));
@@ -96,24 +93,21 @@ TEST_F(DialectTest, RowIdentityIsStableAndKeepsIndexes) {
     createT();
     dialect().createIndex(db(), owner(), QStringLiteral("T_CODE"), QStringLiteral("T"), {QStringLiteral("CODE")},
                           true);
-    db().execute(QStringLiteral("INSERT INTO %1 (CODE, AMT) VALUES ('A', 1), ('B', 2), ('C', 3)").arg(t()));
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE, AMT) VALUES ('A', 1), ('B', 2), ('C', 3)").arg(table("T")));
     dialect().addRowId(db(), owner(), QStringLiteral("T"));
     EXPECT_TRUE(dialect().indexExists(db(), owner(), QStringLiteral("T_CODE")));
-    EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES ('A')").arg(t())), DbError);
+    EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES ('A')").arg(table("T"))), DbError);
     const qint64 idOfB =
-        db().scalar(QStringLiteral("SELECT ROW_ID FROM %1 WHERE CODE = 'B'").arg(t())).toLongLong();
-    db().execute(QStringLiteral("DELETE FROM %1 WHERE CODE = 'A'").arg(t()));
-    db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES ('D')").arg(t()));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CODE FROM %1 WHERE ROW_ID = ?").arg(t()), {idOfB}).toString(),
+        db().scalar(QStringLiteral("SELECT ROW_ID FROM %1 WHERE CODE = 'B'").arg(table("T"))).toLongLong();
+    db().execute(QStringLiteral("DELETE FROM %1 WHERE CODE = 'A'").arg(table("T")));
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES ('D')").arg(table("T")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CODE FROM %1 WHERE ROW_ID = ?").arg(table("T")), {idOfB}).toString(),
               QStringLiteral("B"));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT ROW_ID) FROM %1").arg(t())).toInt(), 3);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT ROW_ID) FROM %1").arg(table("T"))).toInt(), 3);
 
     dialect().createTable(db(), owner(), QStringLiteral("KEYED"), parseColumnList(QStringLiteral("(X NUMBER)")), true);
-    db().execute(QStringLiteral("INSERT INTO %1 (X) VALUES (1), (2)").arg(qualified(owner(), QStringLiteral("KEYED"))));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT ROW_ID) FROM %1")
-                              .arg(qualified(owner(), QStringLiteral("KEYED"))))
-                  .toInt(),
-              2);
+    db().execute(QStringLiteral("INSERT INTO %1 (X) VALUES (1), (2)").arg(table("KEYED")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT ROW_ID) FROM %1").arg(table("KEYED"))).toInt(), 2);
 }
 
 TEST_F(DialectTest, WorkTablesArePrivateToTheirSession) {

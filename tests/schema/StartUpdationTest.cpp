@@ -15,24 +15,14 @@ const QString kGstStates =
 
 class StartUpdationTest : public test::DatabaseTest {
 protected:
-    QString old(const QString& table) const { return db::qualified(kOld, table); }
+    // The tables the test reads and writes are the old schema's from here on.
     void useOldSchema() {
         session.user = kOld;
         session.vars.accUser = kOld;
     }
-    void insert(const QString& table, const QString& columns, const db::Params& values) {
-        QStringList marks;
-        for (size_t i = 0; i < values.items().size(); ++i)
-            marks << QStringLiteral("?");
-        db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(old(table), columns, marks.join(',')),
-                     values);
-    }
-    QVariant value(const QString& sql, const db::Params& params = {}) { return db().scalar(sql.arg(kOld), params); }
-    qint64 count(const QString& table, const QString& where = QStringLiteral("1 = 1"), const db::Params& p = {}) {
-        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(old(table), where), p).toLongLong();
-    }
     QString flagOf(const QString& code) {
-        return value(QStringLiteral("SELECT ACTIVEFLAG FROM %1.CUPARTYMST WHERE PAR_CODE = ?"), {code}).toString();
+        return value(QStringLiteral("SELECT ACTIVEFLAG FROM %1 WHERE PAR_CODE = ?").arg(table("CUPARTYMST")), {code})
+            .toString();
     }
 };
 
@@ -75,38 +65,71 @@ TEST_F(StartUpdationTest, AFreshCompanyIsAlreadyUpToDate) {
 
 TEST_F(StartUpdationTest, AnOldSchemaReachesTheFreshSchemaAndKeepsEveryRow) {
     test::createOldSchema(db(), kOld, {{QStringLiteral("GSTSTATEMST"), kGstStates}});
+    useOldSchema();
     const QDate d(2017, 3, 10);
     for (const auto& [exchange, yearEnd] : {std::pair{"NSE", QDate(2018, 3, 31)}, std::pair{"MCX", QDate(2019, 3, 31)}})
-        insert("CUPARA", "EXCHANGE, COMPANY, FINYRTO, STAXPER, STAXPER_OLD",
-               {exchange, "OLD BROKING", yearEnd, 15, 14});
-    insert("CUPARTYMST", "PAR_CODE, PAR_NAME, ACTIVEFLAG, CONTRACT, CATG, PAR_ADD1",
-           {"C1", "FIRST CLIENT", "101", "Y", "CLIENT", QString(60, QLatin1Char('A'))});
-    insert("CUPARTYMST", "PAR_CODE, PAR_NAME, ACTIVEFLAG", {"C2", "SECOND CLIENT", "11"});
-    insert("CUPARTYMST", "PAR_CODE, PAR_NAME", {"C3", "THIRD CLIENT"});
-    insert("CUPARTYMST", "PAR_NAME", {"AN ACCOUNT WITHOUT A CODE"});
-    insert("CUPARTYMST", "PAR_CODE, PAR_NAME, CONTRACT, CATG", {"CGST-27", "CLIENT WITH A GST CODE", "Y", "CLIENT"});
-    insert("GSTSTATEMST", "CODE, NAME, UT", {"27", "MAHARASHTRA", "N"});
-    insert("GSTSTATEMST", "CODE, NAME, UT", {"07", "DELHI", "Y"});
-    insert("POSITION", "PDATE, CLIENTCD, CONTNAME, BFLONGQTY, SETTPRICE, EXCHANGE",
-           {d, "C1", "FUTCUR USDINR", 5, 83.25, "NSE"});
-    insert("POSITION", "PDATE, CLIENTCD, CONTNAME, BFLONGQTY, SETTPRICE, EXCHANGE",
-           {d, "C2", "FUTCUR EURINR", 3, 90.5, "NSE"});
-    insert("COPARTYCONT", "PARTY_CD, PDATE, CONTNO, EXCHANGE", {"C1", d, "NSE/1", "NSE"});
-    insert("COPARTYCONT", "PARTY_CD, PDATE, CONTNO, EXCHANGE", {"C2", d, "NSE/2", "NSE"});
-    insert("CUBILL", "BDATE, CLIENTID, BILLNO, SBC_STAX", {d, "C1", "B1", 12.34});
-    insert("CUBILL", "BDATE, CLIENTID, BILLNO, SBC_STAX", {d, "C2", "B2", 0.5});
-    insert("STAXMST", "EXCHANGE, TAXTYPE, DATEFROM, DATETO, TAXPER",
-           {"NSE", "STAX", QDate(2016, 6, 1), QDate(2018, 3, 31), 15});
-    insert("STAXMST", "EXCHANGE, TAXTYPE, DATEFROM, DATETO, TAXPER",
-           {"MCX", "STAX", QDate(2016, 6, 1), QDate(2017, 6, 30), 15});
-    insert("STAXMST", "EXCHANGE, TAXTYPE, DATEFROM, DATETO, TAXPER",
-           {"NSE", "CGST", QDate(2017, 7, 1), QDate(2030, 3, 31), 9});
-    insert("CUCONTRACTS", "EXCHANGE, INSTRUMENT_TYPE, SYMBOL, CONTNAME, COMULTIPLIER, MKTLOT",
-           {"BSE", "FUTCUR", "JPYINR", "FUTCUR JPYINR", 1, 1000});
-    insert("CUCONTRACTS", "EXCHANGE, INSTRUMENT_TYPE, SYMBOL, CONTNAME, COMULTIPLIER, MKTLOT",
-           {"NSE", "FUTCUR", "USDINR", "FUTCUR USDINR", 1, 1000});
+        insert("CUPARA", {{"EXCHANGE", exchange},
+                          {"COMPANY", "OLD BROKING"},
+                          {"FINYRTO", yearEnd},
+                          {"STAXPER", 15},
+                          {"STAXPER_OLD", 14}});
+    insert("CUPARTYMST", {{"PAR_CODE", "C1"},
+                          {"PAR_NAME", "FIRST CLIENT"},
+                          {"ACTIVEFLAG", "101"},
+                          {"CONTRACT", "Y"},
+                          {"CATG", "CLIENT"},
+                          {"PAR_ADD1", QString(60, QLatin1Char('A'))}});
+    insert("CUPARTYMST", {{"PAR_CODE", "C2"}, {"PAR_NAME", "SECOND CLIENT"}, {"ACTIVEFLAG", "11"}});
+    insert("CUPARTYMST", {{"PAR_CODE", "C3"}, {"PAR_NAME", "THIRD CLIENT"}});
+    insert("CUPARTYMST", {{"PAR_NAME", "AN ACCOUNT WITHOUT A CODE"}});
+    insert("CUPARTYMST",
+           {{"PAR_CODE", "CGST-27"}, {"PAR_NAME", "CLIENT WITH A GST CODE"}, {"CONTRACT", "Y"}, {"CATG", "CLIENT"}});
+    insert("GSTSTATEMST", {{"CODE", "27"}, {"NAME", "MAHARASHTRA"}, {"UT", "N"}});
+    insert("GSTSTATEMST", {{"CODE", "07"}, {"NAME", "DELHI"}, {"UT", "Y"}});
+    insert("POSITION", {{"PDATE", d},
+                        {"CLIENTCD", "C1"},
+                        {"CONTNAME", "FUTCUR USDINR"},
+                        {"BFLONGQTY", 5},
+                        {"SETTPRICE", 83.25},
+                        {"EXCHANGE", "NSE"}});
+    insert("POSITION", {{"PDATE", d},
+                        {"CLIENTCD", "C2"},
+                        {"CONTNAME", "FUTCUR EURINR"},
+                        {"BFLONGQTY", 3},
+                        {"SETTPRICE", 90.5},
+                        {"EXCHANGE", "NSE"}});
+    insert("COPARTYCONT", {{"PARTY_CD", "C1"}, {"PDATE", d}, {"CONTNO", "NSE/1"}, {"EXCHANGE", "NSE"}});
+    insert("COPARTYCONT", {{"PARTY_CD", "C2"}, {"PDATE", d}, {"CONTNO", "NSE/2"}, {"EXCHANGE", "NSE"}});
+    insert("CUBILL", {{"BDATE", d}, {"CLIENTID", "C1"}, {"BILLNO", "B1"}, {"SBC_STAX", 12.34}});
+    insert("CUBILL", {{"BDATE", d}, {"CLIENTID", "C2"}, {"BILLNO", "B2"}, {"SBC_STAX", 0.5}});
+    insert("STAXMST", {{"EXCHANGE", "NSE"},
+                       {"TAXTYPE", "STAX"},
+                       {"DATEFROM", QDate(2016, 6, 1)},
+                       {"DATETO", QDate(2018, 3, 31)},
+                       {"TAXPER", 15}});
+    insert("STAXMST", {{"EXCHANGE", "MCX"},
+                       {"TAXTYPE", "STAX"},
+                       {"DATEFROM", QDate(2016, 6, 1)},
+                       {"DATETO", QDate(2017, 6, 30)},
+                       {"TAXPER", 15}});
+    insert("STAXMST", {{"EXCHANGE", "NSE"},
+                       {"TAXTYPE", "CGST"},
+                       {"DATEFROM", QDate(2017, 7, 1)},
+                       {"DATETO", QDate(2030, 3, 31)},
+                       {"TAXPER", 9}});
+    insert("CUCONTRACTS", {{"EXCHANGE", "BSE"},
+                           {"INSTRUMENT_TYPE", "FUTCUR"},
+                           {"SYMBOL", "JPYINR"},
+                           {"CONTNAME", "FUTCUR JPYINR"},
+                           {"COMULTIPLIER", 1},
+                           {"MKTLOT", 1000}});
+    insert("CUCONTRACTS", {{"EXCHANGE", "NSE"},
+                           {"INSTRUMENT_TYPE", "FUTCUR"},
+                           {"SYMBOL", "USDINR"},
+                           {"CONTNAME", "FUTCUR USDINR"},
+                           {"COMULTIPLIER", 1},
+                           {"MKTLOT", 1000}});
 
-    useOldSchema();
     utilities::runStartUpdation(session, schema::upgrade::upgradeRoutines());
 
     // The one problem is reported, in the closing list only: the client's code keeps its state's account out.
@@ -125,29 +148,31 @@ TEST_F(StartUpdationTest, AnOldSchemaReachesTheFreshSchemaAndKeepsEveryRow) {
     // Every row is kept, the moved tables' ones under the new names.
     EXPECT_FALSE(db().dialect().tableExists(db(), kOld, QStringLiteral("POSITION")));
     EXPECT_EQ(count("CUPOSITION"), 2);
-    EXPECT_EQ(value("SELECT SETTPRICE FROM %1.CUPOSITION WHERE CLIENTCD = 'C2'").toDouble(), 90.5);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT SETTPRICE FROM %1 WHERE CLIENTCD = 'C2'").arg(table("CUPOSITION"))).toDouble(),
+        90.5);
     EXPECT_FALSE(db().dialect().tableExists(db(), kOld, QStringLiteral("COPARTYCONT")));
     EXPECT_EQ(count("CUPARTYCONT"), 2);
     EXPECT_EQ(count("CUBILL", "SBC_STAX = SBC1"), 2);
-    EXPECT_EQ(value("SELECT SBC_STAX FROM %1.CUBILL WHERE BILLNO = 'B1'").toDouble(), 12.34);
-    EXPECT_EQ(value("SELECT PAR_ADD11 FROM %1.CUPARTYMST WHERE PAR_CODE = 'C1'").toString(),
-              QString(35, QLatin1Char('A')));
+    EXPECT_EQ(value(QStringLiteral("SELECT SBC_STAX FROM %1 WHERE BILLNO = 'B1'").arg(table("CUBILL"))).toDouble(),
+              12.34);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT PAR_ADD11 FROM %1 WHERE PAR_CODE = 'C1'").arg(table("CUPARTYMST"))).toString(),
+        QString(35, QLatin1Char('A')));
 
     EXPECT_EQ(flagOf("C1"), QStringLiteral("1010"));
     EXPECT_EQ(flagOf("C2"), QStringLiteral("1100"));
     EXPECT_EQ(flagOf("C3"), QStringLiteral("0000"));
 
     // Service tax ends where GST begins; GST rates are left alone and seeded where missing.
-    EXPECT_EQ(
-        db().scalar(
-                QStringLiteral("SELECT DATETO FROM %1 WHERE EXCHANGE = 'NSE' AND TAXTYPE = 'STAX'").arg(old("STAXMST")))
-            .toDate(),
-        QDate(2017, 6, 30));
-    EXPECT_EQ(
-        db().scalar(
-                QStringLiteral("SELECT DATETO FROM %1 WHERE EXCHANGE = 'NSE' AND TAXTYPE = 'CGST'").arg(old("STAXMST")))
-            .toDate(),
-        QDate(2030, 3, 31));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATETO FROM %1 WHERE EXCHANGE = 'NSE' AND TAXTYPE = 'STAX'")
+                              .arg(table("STAXMST")))
+                  .toDate(),
+              QDate(2017, 6, 30));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATETO FROM %1 WHERE EXCHANGE = 'NSE' AND TAXTYPE = 'CGST'")
+                              .arg(table("STAXMST")))
+                  .toDate(),
+              QDate(2030, 3, 31));
     EXPECT_EQ(count("STAXMST", "TAXTYPE IN ('CGST', 'SGST', 'IGST', 'UTT')"), 12);
     EXPECT_EQ(count("STAXMST", "TAXTYPE = 'IGST' AND TAXPER = 18"), 3);
     EXPECT_EQ(count("CUPARA", "STAXPER = 0 AND STAXPER_OLD = 14 AND NEWSTAXDATE = ?", {QDate(2017, 7, 1)}), 1);
@@ -167,11 +192,11 @@ TEST_F(StartUpdationTest, AnOldSchemaReachesTheFreshSchemaAndKeepsEveryRow) {
 
     // What the user changes after the first run stays as the user left it.
     db().execute(
-        QStringLiteral("UPDATE %1 SET DATETO = ? WHERE TAXTYPE = 'STAX' AND EXCHANGE = 'NSE'").arg(old("STAXMST")),
+        QStringLiteral("UPDATE %1 SET DATETO = ? WHERE TAXTYPE = 'STAX' AND EXCHANGE = 'NSE'").arg(table("STAXMST")),
         {QDate(2019, 3, 31)});
-    db().execute(QStringLiteral("UPDATE %1 SET ACTIVEFLAG = '11' WHERE PAR_CODE = 'C2'").arg(old("CUPARTYMST")));
-    db().execute(QStringLiteral("UPDATE %1 SET MKTLOT = 5000 WHERE SYMBOL = 'JPYINR'").arg(old("CUCONTRACTS")));
-    db().execute(QStringLiteral("UPDATE %1 SET STAXPER = 12 WHERE EXCHANGE = 'NSE'").arg(old("CUPARA")));
+    db().execute(QStringLiteral("UPDATE %1 SET ACTIVEFLAG = '11' WHERE PAR_CODE = 'C2'").arg(table("CUPARTYMST")));
+    db().execute(QStringLiteral("UPDATE %1 SET MKTLOT = 5000 WHERE SYMBOL = 'JPYINR'").arg(table("CUCONTRACTS")));
+    db().execute(QStringLiteral("UPDATE %1 SET STAXPER = 12 WHERE EXCHANGE = 'NSE'").arg(table("CUPARA")));
     const QString before = test::schemaDump(database, kOld);
     const auto again = schema::upgrade::upgradeCompany(db(), kOld, kOld);
     EXPECT_TRUE(again.applied.isEmpty()) << again.applied.join('\n').toStdString();
@@ -201,22 +226,26 @@ TEST_F(StartUpdationTest, OlderTablesAreCompletedAndTheirRowsKept) {
          {QStringLiteral("KRA_BATCHNO"), QStringLiteral("(BATCHNO VARCHAR2(8))")},
          {QStringLiteral("KRA_PARA"),
           QStringLiteral("(INTERMEDIARY_ID VARCHAR2(10), POSCODE VARCHAR2(37), APP_NO VARCHAR2(10))")}});
+    useOldSchema();
     db().dialect().addColumn(db(), kOld, QStringLiteral("CUPARTYMST"),
                              db::parseColumnDef(QStringLiteral("EXPFLAG VARCHAR2(1)")));
-    insert("CUPARTYMST", "PAR_CODE, PAR_NAME, EXPFLAG", {"C1", "FIRST CLIENT", "Y"});
-    insert("SBCSTAXMST", "EXCHANGE, SBCTAXTYPE, DATEFROM, DATETO",
-           {"NSE", "SBC", QDate(2015, 11, 15), QDate(2018, 3, 31)});
-    insert("SBCSTAXMST", "EXCHANGE, SBCTAXTYPE, DATEFROM, DATETO",
-           {"NSE", "KKC", QDate(2016, 6, 1), QDate(2017, 5, 31)});
-    insert("TAXMASTER", "EXCHANGE, TAXTYPE, TAXPER", {"NSE", "TRXNTAX", 0.0035});
-    insert("TAXMASTER", "EXCHANGE, TAXTYPE, TAXPER", {"NSE", "STAMP", 0.002});
-    insert("BRANCHMST_SUB", "MAINCODE, SUBCODE, PASSWORD", {"B1", "S1", "abc123"});
-    insert("BRANCHMST_SUB", "MAINCODE, SUBCODE", {"B1", "S2"});
+    insert("CUPARTYMST", {{"PAR_CODE", "C1"}, {"PAR_NAME", "FIRST CLIENT"}, {"EXPFLAG", "Y"}});
+    insert("SBCSTAXMST", {{"EXCHANGE", "NSE"},
+                          {"SBCTAXTYPE", "SBC"},
+                          {"DATEFROM", QDate(2015, 11, 15)},
+                          {"DATETO", QDate(2018, 3, 31)}});
+    insert(
+        "SBCSTAXMST",
+        {{"EXCHANGE", "NSE"}, {"SBCTAXTYPE", "KKC"}, {"DATEFROM", QDate(2016, 6, 1)}, {"DATETO", QDate(2017, 5, 31)}});
+    insert("TAXMASTER", {{"EXCHANGE", "NSE"}, {"TAXTYPE", "TRXNTAX"}, {"TAXPER", 0.0035}});
+    insert("TAXMASTER", {{"EXCHANGE", "NSE"}, {"TAXTYPE", "STAMP"}, {"TAXPER", 0.002}});
+    insert("BRANCHMST_SUB", {{"MAINCODE", "B1"}, {"SUBCODE", "S1"}, {"PASSWORD", "abc123"}});
+    insert("BRANCHMST_SUB", {{"MAINCODE", "B1"}, {"SUBCODE", "S2"}});
     for (const char* symbol : {"EURUSD", "EURUSD", "USDINR"})
-        insert("TRNX_SYMB", "SYMBOL", {symbol});
-    insert("KRA_BATCHNO", "BATCHNO", {"00000000"});
-    insert("KRA_PARA", "INTERMEDIARY_ID, POSCODE", {"5", "P"});
-    insert("KRA_PARA", "INTERMEDIARY_ID, POSCODE, APP_NO", {"6", "Q", "7"});
+        insert("TRNX_SYMB", {{"SYMBOL", symbol}});
+    insert("KRA_BATCHNO", {{"BATCHNO", "00000000"}});
+    insert("KRA_PARA", {{"INTERMEDIARY_ID", "5"}, {"POSCODE", "P"}});
+    insert("KRA_PARA", {{"INTERMEDIARY_ID", "6"}, {"POSCODE", "Q"}, {"APP_NO", "7"}});
     // The installation keeps a common owner with the template of the dispatch log.
     const QString system = QStringLiteral("SYSTEM");
     db().dialect().createOwner(db(), system);
@@ -235,9 +264,11 @@ TEST_F(StartUpdationTest, OlderTablesAreCompletedAndTheirRowsKept) {
     EXPECT_EQ(count("TAXMASTER", "PASSIVE_TAX = 0.0035 AND OPTPASSIVE_TAX = 0.0035"), 1);
     EXPECT_EQ(count("TAXMASTER", "PASSIVE_TAX IS NULL AND TAXTYPE = 'STAMP'"), 1);
     // Sub-branch passwords typed before are kept as hashes, which the screens check.
-    EXPECT_TRUE(verifyPassword(QStringLiteral("ABC123"),
-                               value("SELECT PASSWORD FROM %1.BRANCHMST_SUB WHERE SUBCODE = 'S1'").toString()));
-    EXPECT_TRUE(value("SELECT PASSWORD FROM %1.BRANCHMST_SUB WHERE SUBCODE = 'S2'").isNull());
+    EXPECT_TRUE(verifyPassword(
+        QStringLiteral("ABC123"),
+        value(QStringLiteral("SELECT PASSWORD FROM %1 WHERE SUBCODE = 'S1'").arg(table("BRANCHMST_SUB"))).toString()));
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT PASSWORD FROM %1 WHERE SUBCODE = 'S2'").arg(table("BRANCHMST_SUB"))).isNull());
     for (const char* symbol : {"EURUSD", "GBPUSD", "USDJPY", "USDINR"})
         EXPECT_EQ(count("TRNX_SYMB", "SYMBOL = ?", {symbol}), 1) << symbol;
     // A column of a group already there keeps none of the others out.

@@ -14,9 +14,8 @@ protected:
     void SetUp() override {
         db().dialect().createTable(db(), owner(), QStringLiteral("T"),
                                    db::parseColumnList(QStringLiteral("(CODE VARCHAR2(10), OLDFLAG VARCHAR2(1))")));
-        db().execute(QStringLiteral("INSERT INTO %1 (CODE, OLDFLAG) VALUES ('A', 'Y')").arg(t()));
+        insert("T", {{"CODE", "A"}, {"OLDFLAG", "Y"}});
     }
-    QString t() const { return db::qualified(owner(), QStringLiteral("T")); }
     UpgradeReport runSteps(const QList<Step>& steps, bool numbersSteps = false, bool showsFailures = true) {
         Routine routine{QStringLiteral("Test routine"), steps, numbersSteps, showsFailures};
         Context ctx(db(), owner(), owner());
@@ -36,13 +35,13 @@ TEST_F(UpgradeEngineTest, AStepWhoseTestFailsIsReportedAndNeverRun) {
     const auto report =
         runSteps({unanswerable(dropColumn(3, "T", "OLDFLAG")), addColumn(4, "T", "NEWFLAG VARCHAR2(1)")});
     EXPECT_TRUE(db().dialect().columnExists(db(), owner(), QStringLiteral("T"), QStringLiteral("OLDFLAG")));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT OLDFLAG FROM %1").arg(t())).toString(), QStringLiteral("Y"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT OLDFLAG FROM %1").arg(table("T"))).toString(), QStringLiteral("Y"));
     EXPECT_TRUE(db().dialect().columnExists(db(), owner(), QStringLiteral("T"), QStringLiteral("NEWFLAG")));
     EXPECT_EQ(shown, QStringList{QStringLiteral("ORA-00942: table or view does not exist At Line-> 3")});
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_EQ(report.failures[0].line, 3);
-    EXPECT_EQ(report.failures[0].statement, QStringLiteral("ALTER TABLE %1 DROP COLUMN OLDFLAG").arg(t()));
-    EXPECT_EQ(report.applied, QStringList{QStringLiteral("ALTER TABLE %1 ADD NEWFLAG VARCHAR2(1)").arg(t())});
+    EXPECT_EQ(report.failures[0].statement, QStringLiteral("ALTER TABLE %1 DROP COLUMN OLDFLAG").arg(table("T")));
+    EXPECT_EQ(report.applied, QStringList{QStringLiteral("ALTER TABLE %1 ADD NEWFLAG VARCHAR2(1)").arg(table("T"))});
 }
 
 TEST_F(UpgradeEngineTest, AFailingStatementEndsOnlyItsStepAndEveryFailureIsListed) {
@@ -52,7 +51,7 @@ TEST_F(UpgradeEngineTest, AFailingStatementEndsOnlyItsStepAndEveryFailureIsListe
         insertRow(8, "T2", {{"CODE", QString()}}),  // refused: NOT NULL
         insertRow(9, "T", {{"CODE", "B"}}),
     });
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t())).toInt(), 2);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table("T"))).toInt(), 2);
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_EQ(report.failures[0].routine, QStringLiteral("Test routine"));
     EXPECT_EQ(report.failures[0].line, 8);
@@ -60,9 +59,8 @@ TEST_F(UpgradeEngineTest, AFailingStatementEndsOnlyItsStepAndEveryFailureIsListe
         << report.failures[0].error.toStdString();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].endsWith(QLatin1String(" At Line-> 8")));
-    EXPECT_EQ(report.failureSummary(),
-              QStringLiteral("Test routine, Line 8: INSERT INTO %1(CODE) VALUES('')\n    %2")
-                  .arg(db::qualified(owner(), QStringLiteral("T2")), report.failures[0].error));
+    EXPECT_EQ(report.failureSummary(), QStringLiteral("Test routine, Line 8: INSERT INTO %1(CODE) VALUES('')\n    %2")
+                                           .arg(table("T2"), report.failures[0].error));
     EXPECT_EQ(report.failureSummary(0), QStringLiteral("... and 1 more."));
 }
 
@@ -85,8 +83,8 @@ TEST_F(UpgradeEngineTest, TheStatementsOfAnAtomicStepTakeEffectTogetherOrNotAtAl
     const auto add = step.apply;
     step.apply = [add, this](Context& ctx) {
         add(ctx);
-        db().execute(QStringLiteral("UPDATE %1 SET COPY = CODE").arg(t()));
-        db().execute(QStringLiteral("UPDATE %1 SET NO_SUCH_COLUMN = 1").arg(t()));
+        db().execute(QStringLiteral("UPDATE %1 SET COPY = CODE").arg(table("T")));
+        db().execute(QStringLiteral("UPDATE %1 SET NO_SUCH_COLUMN = 1").arg(table("T")));
     };
     step.atomic = true;
     const auto report = runSteps({step});
@@ -104,9 +102,7 @@ TEST_F(UpgradeEngineTest, EnsureAddsWhatIsMissingOnceAndCountsAnotherWorkstation
                                })};
     EXPECT_EQ(ensure(ctx, steps).size(), 2);
     EXPECT_TRUE(ensure(ctx, steps).isEmpty()) << "a second run changes nothing";
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::qualified(owner(), QStringLiteral("T2"))))
-                  .toInt(),
-              1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table("T2"))).toInt(), 1);
 
     // Another workstation added the column between the test and the change.
     Step raced = addColumn(0, "T", "RACED VARCHAR2(1)");
@@ -154,14 +150,14 @@ TEST_F(UpgradeEngineTest, LedgerTablesGoToTheLedgersOwnerAsTheCatalogueSays) {
                                db::parseColumnList(QStringLiteral("(VNO VARCHAR2(10))")));
     Context ctx(db(), owner(), ledger);
     EXPECT_EQ(ctx.table(tables::VOUFILE), db::qualified(ledger, QStringLiteral("VOUFILE")));
-    EXPECT_EQ(ctx.table(tables::VOU_SERIES), db::qualified(owner(), QStringLiteral("VOU_SERIES")));
+    EXPECT_EQ(ctx.table(tables::VOU_SERIES), table("VOU_SERIES"));
     ensure(ctx, {addColumn(0, "VOUFILE", "NARR2 VARCHAR2(10)")});
     EXPECT_TRUE(db().dialect().columnExists(db(), ledger, QStringLiteral("VOUFILE"), QStringLiteral("NARR2")));
     EXPECT_FALSE(db().dialect().columnExists(db(), owner(), QStringLiteral("VOUFILE"), QStringLiteral("NARR2")));
 
     session.vars.accUser = ledger;
     EXPECT_EQ(session.table(tables::PARTYTRN), db::qualified(ledger, QStringLiteral("PARTYTRN")));
-    EXPECT_EQ(session.table(tables::CUPARA), db::qualified(owner(), QStringLiteral("CUPARA")));
+    EXPECT_EQ(session.table(tables::CUPARA), table("CUPARA"));
     EXPECT_EQ(session.table(tables::DBMAST), db::qualified(QStringLiteral("SYSTEM"), QStringLiteral("DBMAST")));
 }
 

@@ -57,9 +57,9 @@ TEST_F(MenuRightsTest, RowsAreNumberedByTheirPlaceAndStoredByCaption) {
 
 TEST_F(MenuRightsTest, AnOrdinaryUserStartsLockedAndKeepsWhatWasSet) {
     logInAs(QStringLiteral("CLERK"), QStringLiteral("01"));
-    db().execute(QStringLiteral("INSERT INTO %1 (MNUID, MNUNAME, USERID, SECTYPE, MNUTYPE) VALUES "
-                                "('C09', 'Trial Balance', 'CLERK', '01100', '0')")
-                     .arg(table("CUMNUFILE")));
+    insert(
+        "CUMNUFILE",
+        {{"MNUID", "C09"}, {"MNUNAME", "Trial Balance"}, {"USERID", "CLERK"}, {"SECTYPE", "01100"}, {"MNUTYPE", "0"}});
     CreateUserMenus(session);
     CreateUserMenus(session);
     EXPECT_EQ(rowOf(QStringLiteral("CLERK"), QStringLiteral("Trial Balance")), QStringList{"C09 01100 0"});
@@ -74,9 +74,9 @@ TEST_F(MenuRightsTest, AnOrdinaryUserStartsLockedAndKeepsWhatWasSet) {
 
 TEST_F(MenuRightsTest, AScreenAsksForTheRightsOfOneCaption) {
     logInAs(QStringLiteral("CLERK"), QStringLiteral("01"));
-    db().execute(QStringLiteral("INSERT INTO %1 (MNUNAME, USERID, SECTYPE) VALUES ('Voucher Entry', 'CLERK', '10000'), "
-                                "('Voucher Release', 'CLERK', '01111'), ('Bank Book', 'CLERK', NULL)")
-                     .arg(table("CUMNUFILE")));
+    insert("CUMNUFILE", {{"MNUNAME", "Voucher Entry"}, {"USERID", "CLERK"}, {"SECTYPE", "10000"}});
+    insert("CUMNUFILE", {{"MNUNAME", "Voucher Release"}, {"USERID", "CLERK"}, {"SECTYPE", "01111"}});
+    insert("CUMNUFILE", {{"MNUNAME", "Bank Book"}, {"USERID", "CLERK"}, {"SECTYPE", QVariant()}});
     EXPECT_TRUE(GetMenuRights(session, QStringLiteral("Voucher Entry")));
     EXPECT_TRUE(GetMenuRights(session, QStringLiteral("No Such Caption"))) << "kept without a row";
     EXPECT_TRUE(GetMenuRights(session, QStringLiteral("Bank Book"))) << "kept for a NULL SECTYPE";

@@ -34,28 +34,24 @@ protected:
     void TearDown() override { qunsetenv("VELTO_CREDENTIALS"); }
 
     // Picks the listed company once the selection shows.
-    static void chooseTheCompany() {
-        test::whenModal(QStringLiteral("DbList"), [](QWidget* w) {
-            auto* selection = static_cast<DbList*>(w);
-            selection->Grid1->setCurrentCell(0, 1);
-            selection->Grid1_Click();
+    [[nodiscard]] static test::ModalWatch chooseTheCompany() {
+        return test::onModal<DbList>([](DbList& selection) {
+            selection.Grid1->setCurrentCell(0, 1);
+            selection.Grid1_Click();
         });
     }
-    QString table(const char* name) const { return db::qualified(owner(), QString::fromLatin1(name)); }
-    QVariant read(const QString& sql) const { return database.connect()->scalar(sql); }
 
     QTemporaryDir appFolder;
 };
 
 TEST_F(SessionFlowTest, FromTheDatabaseChoiceToTheMenuAndBack) {
     Main main(appFolder.path());
-    chooseTheCompany();
-    test::whenModal(QStringLiteral("login"), [](QWidget* w) {
-        auto* window = static_cast<login*>(w);
-        window->machine = {QStringLiteral("10.0.0.5"), QStringLiteral("pc5")};
-        window->Text1->setText(QStringLiteral("admin"));
-        window->Text2->setText(QStringLiteral("secret1"));
-        window->Command2_Click();
+    auto selection = chooseTheCompany();
+    auto logIn = test::onModal<login>([](login& window) {
+        window.machine = {QStringLiteral("10.0.0.5"), QStringLiteral("pc5")};
+        window.Text1->setText(QStringLiteral("admin"));
+        window.Text2->setText(QStringLiteral("secret1"));
+        window.Command2_Click();
     });
     main.MDIForm_Activate();
 
@@ -71,39 +67,40 @@ TEST_F(SessionFlowTest, FromTheDatabaseChoiceToTheMenuAndBack) {
     EXPECT_EQ(main.Combo1->count(), 4);
     EXPECT_TRUE(main.TradeTimer->isActive());
     EXPECT_TRUE(main.menu().item(QStringLiteral("menu_masters"))->isEnabled());
-    EXPECT_EQ(read(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ACTION = 'LOGIN' AND USERID = 'ADMIN'")
-                       .arg(table("SESSION_INFO")))
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ACTION = 'LOGIN' AND USERID = 'ADMIN'")
+                        .arg(table("SESSION_INFO")))
                   .toInt(),
               1);
-    EXPECT_EQ(read(QStringLiteral("SELECT MACHINEIP FROM %1 WHERE USERID = 'ADMIN'").arg(table("USERFILE"))).toString(),
-              QStringLiteral("pc5(10.0.0.5)"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT MACHINEIP FROM %1 WHERE USERID = 'ADMIN'").arg(table("USERFILE"))).toString(),
+        QStringLiteral("pc5(10.0.0.5)"));
 
-    bool shownAgain = false;
-    test::whenModal(QStringLiteral("DbList"), [&](QWidget* w) {
-        shownAgain = true;
-        static_cast<QDialog*>(w)->done(QDialog::Accepted);  // as a new choice would; the program goes on
-    });
-    main.menu().Toolbar1_ButtonClick(8);  // "LOG OUT"
-    EXPECT_TRUE(shownAgain);
+    {
+        auto shownAgain = test::onModal<DbList>([](DbList& again) {
+            again.done(QDialog::Accepted);  // as a new choice would; the program goes on
+        });
+        main.menu().Toolbar1_ButtonClick(8);  // "LOG OUT"
+    }
     EXPECT_FALSE(main.session().connected());
     EXPECT_FALSE(main.TradeTimer->isActive());
-    EXPECT_EQ(read(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ACTION = 'LOGOUT' AND USERID = 'ADMIN'")
-                       .arg(table("SESSION_INFO")))
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ACTION = 'LOGOUT' AND USERID = 'ADMIN'")
+                        .arg(table("SESSION_INFO")))
                   .toInt(),
               1);
-    EXPECT_TRUE(read(QStringLiteral("SELECT MACHINEIP FROM %1 WHERE USERID = 'ADMIN'").arg(table("USERFILE"))).isNull());
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT MACHINEIP FROM %1 WHERE USERID = 'ADMIN'").arg(table("USERFILE"))).isNull());
 }
 
 TEST_F(SessionFlowTest, LeavingAtTheLogInEndsTheProgram) {
     Main main(appFolder.path());
-    chooseTheCompany();
-    test::whenModal(QStringLiteral("login"), [](QWidget* w) { static_cast<login*>(w)->Command1_Click(); });
+    auto selection = chooseTheCompany();
+    auto leave = test::onModal<login>([](login& window) { window.Command1_Click(); });
     bool started = false;
     QObject::connect(&main, &Main::sessionStarted, [&] { started = true; });
     main.MDIForm_Activate();
     EXPECT_FALSE(started);
     EXPECT_FALSE(main.session().connected());
-    EXPECT_EQ(read(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table("SESSION_INFO"))).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table("SESSION_INFO"))).toInt(), 0);
     test::settleEventLoop();
 }
 

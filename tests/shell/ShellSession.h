@@ -1,35 +1,13 @@
 #pragma once
 
+#include "Modal.h"
 #include "TestDatabase.h"
 #include "common/PasswordHash.h"
 #include "shell/Credentials.h"
 #include "shell/SchemaRepairs.h"
 #include "shell/StartUp.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QTimer>
-#include <functional>
-
 namespace velto::test {
-
-// Acts on the modal window `name` once it is the active one.
-inline void whenModal(const QString& name, std::function<void(QWidget*)> act, int tries = 1000) {
-    QTimer::singleShot(10, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == name)
-            act(modal);
-        else if (tries > 0)
-            whenModal(name, act, tries - 1);
-    });
-}
-
-// Lets a quit that an earlier program end left pending run out, so that
-// modal windows of this test get their own event loops.
-inline void settleEventLoop() {
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    QApplication::exec();
-}
 
 // The database selection logs on to `database` with the accounts of a
 // credentials file in `folder`.
@@ -57,20 +35,12 @@ protected:
     // the values are invalid QVariants.
     void addUser(const QString& id, const QString& password, const QVariant& level = {},
                  const QVariant& multiLogin = {}, const QVariant& machineIp = {}, const QVariant& definedIp = {}) {
-        db().execute(QStringLiteral("INSERT INTO %1 (USERID, PASSWRD1, RECORDID1, MULTILOGIN, MACHINEIP, USER_DEF_IP) "
-                                    "VALUES (?, ?, ?, ?, ?, ?)")
-                         .arg(table("USERFILE")),
-                     {id, hashPassword(password), level, multiLogin, machineIp, definedIp});
-    }
-
-    QString table(const char* name) const { return db::qualified(owner(), QString::fromLatin1(name)); }
-
-    // The first column of the first row, read on a connection of its own.
-    QVariant read(const QString& sql, const db::Params& params = {}) const {
-        return database.connect()->scalar(sql, params);
-    }
-    int count(const char* tableName, const QString& where = QStringLiteral("1 = 1"), const db::Params& params = {}) const {
-        return read(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table(tableName), where), params).toInt();
+        insert("USERFILE", {{"USERID", id},
+                            {"PASSWRD1", hashPassword(password)},
+                            {"RECORDID1", level},
+                            {"MULTILOGIN", multiLogin},
+                            {"MACHINEIP", machineIp},
+                            {"USER_DEF_IP", definedIp}});
     }
 };
 

@@ -10,7 +10,6 @@ namespace {
 
 class StartUpTest : public test::DatabaseTest {
 protected:
-    QString table(const char* name) const { return db::qualified(owner(), QString::fromLatin1(name)); }
     void setCompany(const char* column, const QVariant& value) {
         db().execute(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table("CUPARA"), QLatin1String(column)), {value});
     }
@@ -83,7 +82,7 @@ TEST_F(StartUpTest, NullsAndMissingTablesDoNotStopIt) {
     db().dialect().dropTable(db(), owner(), QStringLiteral("COLOR"));  // an older colour table, none in use
     db().dialect().createTable(db(), owner(), QStringLiteral("COLOR"),
                                db::parseColumnList(QStringLiteral("(CLR VARCHAR2(50), FLAG VARCHAR2(1))")));
-    db().execute(QStringLiteral("INSERT INTO %1 (CLR, FLAG) VALUES ('&H000000', 'N')").arg(table("COLOR")));
+    insert("COLOR", {{"CLR", "&H000000"}, {"FLAG", "N"}});
 
     const CompanyContext ctx = runStartUp(session);
     EXPECT_EQ(session.vars.companyName, QString());
@@ -127,9 +126,11 @@ TEST_F(StartUpTest, CustomerVariantsOfTheCompanyName) {
 
 TEST_F(StartUpTest, MenuRightsFollowTheCorrectedCaption) {
     runStartUp(session);
-    db().execute(QStringLiteral("INSERT INTO %1 (MNUID, MNUNAME, USERID, SECTYPE, MNUTYPE) VALUES "
-                                "('E16', 'Quaterly Settle Client List', 'CLERK', '10000', '0')")
-                     .arg(table("CUMNUFILE")));
+    insert("CUMNUFILE", {{"MNUID", "E16"},
+                         {"MNUNAME", "Quaterly Settle Client List"},
+                         {"USERID", "CLERK"},
+                         {"SECTYPE", "10000"},
+                         {"MNUTYPE", "0"}});
     runStartUp(session);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT MNUNAME FROM %1 WHERE USERID = 'CLERK'").arg(table("CUMNUFILE")))
                   .toString(),

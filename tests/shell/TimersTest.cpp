@@ -1,7 +1,8 @@
 #include "ShellSession.h"
-#include "shell/BatchClock.h"
-#include "shell/Main.h"
 #include "platform/db/Dialect.h"
+#include "shell/BatchClock.h"
+#include "shell/DbList.h"
+#include "shell/Main.h"
 #include "shell/StatusLine.h"
 #include "shell/UserLogIn.h"
 
@@ -40,10 +41,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, BatchClock,
 class StatusLineTest : public test::ShellSession {
 protected:
     void deletion(const char* remark, const QDate& trade, const QDate& day, const char* time, const char* exchange) {
-        db().execute(QStringLiteral("INSERT INTO %1 (CHNGDATE, CHNGTIME, USERID, MACHINEIP, REMARK, TRADEDATE, STATUS, "
-                                    "EXCHANGE) VALUES (?, ?, 'ADMIN', 'pc1', ?, ?, 'DELETION', ?)")
-                         .arg(table("CURRENT_STATUS")),
-                     {day, QLatin1String(time), QLatin1String(remark), trade, QLatin1String(exchange)});
+        insert("CURRENT_STATUS", {{"CHNGDATE", day},
+                                  {"CHNGTIME", QLatin1String(time)},
+                                  {"USERID", "ADMIN"},
+                                  {"MACHINEIP", "pc1"},
+                                  {"REMARK", QLatin1String(remark)},
+                                  {"TRADEDATE", trade},
+                                  {"STATUS", "DELETION"},
+                                  {"EXCHANGE", QLatin1String(exchange)}});
     }
 };
 
@@ -59,7 +64,8 @@ TEST_F(StatusLineTest, TheLatestBillDeletion) {
 }
 
 TEST_F(StatusLineTest, TheStatusTimerRefreshesOnEveryTenthTick) {
-    Main main(QDir::tempPath());
+    QTemporaryDir appFolder;
+    Main main(appFolder.path());
     main.session().con3 = std::move(session.con3);
     main.session().user = owner();
     main.statusCountdown = 10;
@@ -77,7 +83,8 @@ TEST_F(StatusLineTest, TheStatusTimerRefreshesOnEveryTenthTick) {
 }
 
 TEST_F(StatusLineTest, AFailingStatusQueryIsShownOnceAndTheProgramGoesOn) {
-    Main main(QDir::tempPath());
+    QTemporaryDir appFolder;
+    Main main(appFolder.path());
     main.session().con3 = std::move(session.con3);
     main.session().user = owner();
     main.TradeTimer->start();
@@ -129,19 +136,18 @@ TEST_F(StatusLineTest, ALostConnectionEndsTheSessionAndItsLogOutIsRecorded) {
     auto other = database.connect();
     other->execute(QStringLiteral("SELECT pg_terminate_backend(?)"), {s.db().scalar(QStringLiteral("SELECT pg_backend_pid()"))});
 
-    bool selectionShown = false;
-    test::whenModal(QStringLiteral("DbList"), [&](QWidget* w) {
-        selectionShown = true;
-        static_cast<QDialog*>(w)->done(QDialog::Accepted);  // as a new choice would; the program goes on
-    });
-    main.statusCountdown = 1;
-    main.TradeTimer_Timer();
+    {
+        auto selection = test::onModal<DbList>([](DbList& shown) {
+            shown.done(QDialog::Accepted);  // as a new choice would; the program goes on
+        });
+        main.statusCountdown = 1;
+        main.TradeTimer_Timer();
+    }
 
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_TRUE(dialogs.messages.front().text.startsWith(QLatin1String("The connection to the database was lost")))
         << dialogs.messages.front().text.toStdString();
     EXPECT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(selectionShown);
     EXPECT_FALSE(main.TradeTimer->isActive());
     EXPECT_EQ(main.panels[0]->text(), QString());
     EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ACTION = 'LOGOUT' AND USERID = 'ADMIN'")
@@ -155,7 +161,8 @@ TEST_F(StatusLineTest, ALostConnectionEndsTheSessionAndItsLogOutIsRecorded) {
 }
 
 TEST(MainTimers, TheTickerScrollsUnlessTheCompanyKeepsItStill) {
-    Main main(QDir::tempPath());
+    QTemporaryDir appFolder;
+    Main main(appFolder.path());
     const QString text = main.Label1->text();
     main.Timer1_Timer();
     EXPECT_EQ(main.Label1->text(), text.mid(1) + text.left(1));
@@ -165,7 +172,8 @@ TEST(MainTimers, TheTickerScrollsUnlessTheCompanyKeepsItStill) {
 }
 
 TEST(MainTimers, TheBatchStartsOnceAtItsTime) {
-    Main main(QDir::tempPath());
+    QTemporaryDir appFolder;
+    Main main(appFolder.path());
     int started = 0;
     main.setDailyBatch([&](Session&) { ++started; });
     main.session().vars.batchTime = QStringLiteral("0");

@@ -50,7 +50,7 @@ protected:
         return window;
     }
     QVariant machineMark(const QString& userId) {
-        return read(QStringLiteral("SELECT MACHINEIP FROM %1 WHERE USERID = ?").arg(table("USERFILE")), {userId});
+        return value(QStringLiteral("SELECT MACHINEIP FROM %1 WHERE USERID = ?").arg(table("USERFILE")), {userId});
     }
 
     QTemporaryDir appFolder;
@@ -79,7 +79,7 @@ TEST_F(LogInTest, AcceptedLogInOpensTheSession) {
     EXPECT_EQ(row->text(2), QStringLiteral("VELTOSX"));
     EXPECT_EQ(row->text(3), kHere.ip);
     EXPECT_EQ(row->text(4), kHere.name);
-    EXPECT_LE(std::llabs(row->dateTime(5).secsTo(QDateTime::currentDateTime())), 60);
+    EXPECT_TRUE(test::isNearNow(row->dateTime(5)));
     EXPECT_GT(count("CUMNUFILE", QStringLiteral("USERID = 'ADMIN' AND SECTYPE = '01111'")), 100);
     EXPECT_EQ(count("CUMNUFILE", QStringLiteral("USERID = 'ADMIN' AND SECTYPE <> '01111'")), 0);
 }
@@ -187,15 +187,14 @@ TEST_F(LogInTest, TwoLogInsAtOnceCannotBothPass) {
 TEST_F(LogInTest, OldClearTextPasswordsBecomeHashes) {
     db().dialect().dropColumn(db(), owner(), QStringLiteral("USERFILE"), QStringLiteral("PASSWRD1"));
     db().execute(QStringLiteral("UPDATE %1 SET PASSWRD = 'secret9'").arg(table("USERFILE")));
-    db().execute(QStringLiteral("INSERT INTO %1 (USERID, PASSWRD, RECORDID) VALUES ('OLD', NULL, '01')")
-                     .arg(table("USERFILE")));
+    insert("USERFILE", {{"USERID", "OLD"}, {"PASSWRD", QVariant()}, {"RECORDID", "01"}});
     repairForLogIn(session);
     EXPECT_EQ(count("USERFILE", QStringLiteral("PASSWRD IS NOT NULL")), 0) << "no password stays in clear";
     const QString stored =
-        read(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'ADMIN'").arg(table("USERFILE"))).toString();
+        value(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'ADMIN'").arg(table("USERFILE"))).toString();
     EXPECT_TRUE(verifyPassword(QStringLiteral("SECRET9"), stored));
     EXPECT_EQ(logIn(QStringLiteral("ADMIN"), QStringLiteral("Secret9"))->result(), QDialog::Accepted);
-    EXPECT_TRUE(read(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'OLD'").arg(table("USERFILE"))).isNull());
+    EXPECT_TRUE(value(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'OLD'").arg(table("USERFILE"))).isNull());
 }
 
 TEST_F(LogInTest, PasswordsAndLevelsOfOlderVersionsAreCarriedOverByWhatTheRowsHold) {
@@ -217,26 +216,26 @@ TEST_F(LogInTest, PasswordsAndLevelsOfOlderVersionsAreCarriedOverByWhatTheRowsHo
         {"OLDADMIN", "boss12", QString(), "00", "BOSS12", "00"},
     };
     for (const auto& r : rows)
-        db().execute(QStringLiteral("INSERT INTO %1 (USERID, PASSWRD, PASSWRD1, RECORDID) VALUES (?, ?, ?, ?)")
-                         .arg(table("USERFILE")),
-                     {QString::fromLatin1(r.user), r.clear ? QVariant(QString::fromLatin1(r.clear)) : QVariant(),
-                      r.password.isNull() ? QVariant() : QVariant(r.password), QString::fromLatin1(r.level)});
+        insert("USERFILE", {{"USERID", QString::fromLatin1(r.user)},
+                            {"PASSWRD", r.clear ? QVariant(QString::fromLatin1(r.clear)) : QVariant()},
+                            {"PASSWRD1", r.password.isNull() ? QVariant() : QVariant(r.password)},
+                            {"RECORDID", QString::fromLatin1(r.level)}});
     repairForLogIn(session);
     repairForLogIn(session);  // a second run finds nothing to do
     EXPECT_EQ(count("USERFILE", QStringLiteral("PASSWRD IS NOT NULL")), 0) << "no password stays in clear";
     for (const auto& r : rows) {
         const QString user = QString::fromLatin1(r.user);
         const QVariant stored =
-            read(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = ?").arg(table("USERFILE")), {user});
+            value(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = ?").arg(table("USERFILE")), {user});
         EXPECT_EQ(stored.isNull(), !r.logsInWith) << r.user;
         if (r.logsInWith)
             EXPECT_TRUE(verifyPassword(QString::fromLatin1(r.logsInWith), stored.toString())) << r.user;
-        EXPECT_EQ(read(QStringLiteral("SELECT RECORDID1 FROM %1 WHERE USERID = ?").arg(table("USERFILE")), {user})
+        EXPECT_EQ(value(QStringLiteral("SELECT RECORDID1 FROM %1 WHERE USERID = ?").arg(table("USERFILE")), {user})
                       .toString(),
                   QString::fromLatin1(r.levelAfter))
             << r.user;
     }
-    EXPECT_EQ(read(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'HASHED'").arg(table("USERFILE"))).toString(),
+    EXPECT_EQ(value(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'HASHED'").arg(table("USERFILE"))).toString(),
               current)
         << "a hash of ours stays as it is";
     auto window = logIn(QStringLiteral("oldadmin"), QStringLiteral("boss12"));
@@ -264,7 +263,7 @@ TEST_F(LogInTest, AMachineWithALongHostNameLogsInAndOut) {
     EXPECT_EQ(LogIn(s, QStringLiteral("ADMIN"), QStringLiteral("SECRET1"), cloud, QStringLiteral("NSE")).result,
               LogInResult::Accepted);
     EXPECT_EQ(machineMark(QStringLiteral("ADMIN")).toString(), cloud.mark()) << "the whole mark is kept";
-    EXPECT_EQ(read(QStringLiteral("SELECT MACHINENAME FROM %1").arg(table("SESSION_INFO"))).toString(), cloud.name);
+    EXPECT_EQ(value(QStringLiteral("SELECT MACHINENAME FROM %1").arg(table("SESSION_INFO"))).toString(), cloud.name);
     logOut(s);
     EXPECT_EQ(count("SESSION_INFO", QStringLiteral("ACTION = 'LOGOUT' AND MACHINENAME = ?"), {cloud.name}), 1);
 }

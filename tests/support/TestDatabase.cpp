@@ -10,9 +10,10 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <atomic>
+#include <cstdlib>
 #include <latch>
-#include <thread>
 #include <stdexcept>
+#include <thread>
 
 namespace velto::test {
 
@@ -108,6 +109,11 @@ Templates& templates() {
 
 void dropTemplates() { templates().drop(); }
 
+bool isNearNow(const QDateTime& when) {
+    constexpr qint64 kLoadedMachineSecs = 60;
+    return when.isValid() && std::llabs(when.secsTo(QDateTime::currentDateTime())) <= kLoadedMachineSecs;
+}
+
 db::Engine testEngine() {
     return qEnvironmentVariable("VELTO_TEST_ENGINE") == QLatin1String("postgres") ? db::Engine::Postgres
                                                                                    : db::Engine::Sqlite;
@@ -200,6 +206,68 @@ DatabaseTest::DatabaseTest() {
     session.dbuser = database.account();
     session.dbpwd = database.password();
     session.vars.accUser = session.user;
+}
+
+QString DatabaseTest::table(const QString& name) const {
+    const QByteArray latin = name.toLatin1();
+    return session.table(schema::Table{latin.constData(), schema::ownerOf(name)});
+}
+
+db::Connection& DatabaseTest::kitConnection() {
+    if (session.con3)
+        return *session.con3;
+    if (!own_)
+        own_ = database.connect();
+    return *own_;
+}
+
+QStringList DatabaseTest::rows(const QString& sql, const db::Params& params) {
+    QStringList out;
+    auto q = kitConnection().query(sql, params);
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.columnCount(); ++i)
+            cells << (q.isNull(i) ? QStringLiteral("~") : q.text(i));
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+QVariant DatabaseTest::value(const QString& sql, const db::Params& params) {
+    return kitConnection().scalar(sql, params);
+}
+
+qint64 DatabaseTest::count(const QString& name, const QString& where, const db::Params& params) {
+    return countIn(table(name), where, params);
+}
+
+qint64 DatabaseTest::count(const schema::Table& t, const QString& where, const db::Params& params) {
+    return countIn(table(t), where, params);
+}
+
+qint64 DatabaseTest::countIn(const QString& qualifiedTable, const QString& where, const db::Params& params) {
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(qualifiedTable);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return kitConnection().scalar(sql, params).toLongLong();
+}
+
+void DatabaseTest::insert(const QString& name, Values values) { insertInto(table(name), values); }
+
+void DatabaseTest::insert(const schema::Table& t, Values values) { insertInto(table(t), values); }
+
+void DatabaseTest::insertInto(const QString& qualifiedTable, Values values) {
+    QStringList columns, marks;
+    db::Params params;
+    for (const auto& [column, v] : values) {
+        columns << db::sqlIdentifier(column, QStringLiteral("column"));
+        marks << QStringLiteral("?");
+        params.add(v);
+    }
+    kitConnection().execute(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(qualifiedTable, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+        params);
 }
 
 }  // namespace velto::test

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <utility>
 
 namespace velto::test {
 
@@ -16,6 +18,10 @@ namespace velto::test {
 // naming a maintenance database) with the password $VELTO_TEST_PG_PASSWORD.
 db::Engine testEngine();
 const char* engineName();
+
+// Whether `when`, read from the database's clock, is now by the test's clock,
+// allowing for a loaded machine.
+bool isNearNow(const QDateTime& when);
 
 // Drops the template databases this test process made.
 void dropTemplates();
@@ -67,9 +73,37 @@ protected:
     db::Connection& db() { return *session.con3; }
     const QString& owner() const { return session.user; }
 
+    // OWNER.NAME of a table under the owner the session gives it: a table of
+    // the catalogue by its constant or its name ("PARTYTRN" is the ledger's),
+    // any other name under the session's owner.
+    QString table(const schema::Table& t) const { return session.table(t); }
+    QString table(const QString& name) const;
+
+    // These read and write on the session's connection or, once the test has
+    // handed that to a window, on a connection of their own.
+    // One text per row of `sql`, its columns joined by "|"; NULL shows as "~".
+    QStringList rows(const QString& sql, const db::Params& params = {});
+    // The first column of the first row of `sql`.
+    QVariant value(const QString& sql, const db::Params& params = {});
+    // The rows of a table (as table() names it) that `where` selects, every
+    // row when it is empty.
+    qint64 count(const QString& name, const QString& where = {}, const db::Params& params = {});
+    qint64 count(const schema::Table& t, const QString& where = {}, const db::Params& params = {});
+    // One row into a table (as table() names it): each column with its value,
+    // bound (an invalid QVariant is NULL): insert("CUPARTYMST", {{"PAR_CODE", "C1"}}).
+    using Values = std::initializer_list<std::pair<QString, QVariant>>;
+    void insert(const QString& name, Values values);
+    void insert(const schema::Table& t, Values values);
+
     TestDatabase database;
     Session session;
     ScriptedDialogs dialogs;
+
+private:
+    db::Connection& kitConnection();
+    qint64 countIn(const QString& qualifiedTable, const QString& where, const db::Params& params);
+    void insertInto(const QString& qualifiedTable, Values values);
+    std::unique_ptr<db::Connection> own_;
 };
 
 }  // namespace velto::test

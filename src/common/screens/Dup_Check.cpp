@@ -1,9 +1,8 @@
 #include "Dup_Check.h"
 
 #include "FormHelpers.h"
+#include "ScreenKit.h"
 #include "common/DateText.h"
-#include "common/ErrorReporter.h"
-#include "platform/dialogs/Twips.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -46,8 +45,7 @@ Dup_Check::Dup_Check(Session& session, QWidget* parent) : QDialog(parent), sessi
         connect(button, &QRadioButton::clicked, this, [this, kind = kind] { chooseKind(kind); });
     optContract->setChecked(true);
 
-    txtDate = new QLineEdit(this);
-    txtDate->setMaxLength(10);
+    txtDate = ui::textBox(this, 10);
     onGotFocus(txtDate, [this] { SelectAllText(txtDate); });
     onLostFocus(txtDate, [this] { CheckDateBox(txtDate); });
 
@@ -90,18 +88,16 @@ DuplicateKind Dup_Check::chosenKind() const {
 }
 
 void Dup_Check::chooseKind(DuplicateKind kind) {
-    try {
+    ui::guard([&] {
         if (kind == DuplicateKind::Contract || kind == DuplicateKind::ShortCode)
             txtDate->clear();
         else if (kind == DuplicateKind::ClosingRate)
             txtDate->setText(GetServerDate(session_).toString(QStringLiteral("dd-MM-yyyy")));
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void Dup_Check::cmdShow_Click() {
-    try {
+    ui::guard([&] {
         const DuplicateKind kind = chosenKind();
         const DuplicateList list = listDuplicates(session_, kind, cboExchange->currentText(), txtDate->text());
         Grid1->clear();
@@ -113,9 +109,7 @@ void Dup_Check::cmdShow_Click() {
                 Grid1->setItem(r, c, new QTableWidgetItem(list.rows[r][c]));
         // Contract names need the wider first column.
         Grid1->setColumnWidth(0, ui::twips(kind == DuplicateKind::ClosingRate ? 3500 : 1500));
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void Dup_Check::cmdExit_Click() { reject(); }

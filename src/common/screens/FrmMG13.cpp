@@ -1,7 +1,6 @@
 #include "FrmMG13.h"
 
-#include "common/ErrorReporter.h"
-#include "platform/dialogs/Twips.h"
+#include "ScreenKit.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -36,11 +35,7 @@ void FrmMG13::showModeless() {
 }
 
 void FrmMG13::Mnu_print_Click() {
-    try {
-        CRV->PrintReport();
-    } catch (const std::exception& error) {
-        ShowError(error);
-    }
+    ui::guard([&] { CRV->PrintReport(); });
 }
 
 // The viewer follows the window: its top 50 twips below the menu, its height

@@ -1,6 +1,7 @@
 #include "ScreenRegistry.h"
 
-#include "platform/dialogs/Twips.h"
+#include "ScreenKit.h"
+#include "platform/dialogs/QtDialogs.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -99,11 +100,12 @@ ScreenAnswer ScreenRegistry::open(const QString& name, const QVariantMap& inputs
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
         if (mainWindow_)
             dialog->setParent(mainWindow_, dialog->windowFlags() | Qt::Dialog);
-        dialog->exec();
+        ui::runModal(*dialog);
     } else {
         QEventLoop loop;
         new CloseWatch(window, loop);
         place(window, Modality::Modal, 0);
+        ui::NormalPointer pointer;
         loop.exec();
     }
     ScreenAnswer answer;

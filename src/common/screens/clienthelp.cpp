@@ -1,8 +1,7 @@
 #include "clienthelp.h"
 
 #include "FormHelpers.h"
-#include "common/ErrorReporter.h"
-#include "platform/dialogs/Twips.h"
+#include "ScreenKit.h"
 #include "platform/grids/Grid.h"
 
 #include <QComboBox>
@@ -35,8 +34,7 @@ clienthelp::clienthelp(Session& session, QWidget* parent) : QDialog(parent), ses
     cboSearchOn->addItems(clientSearchModes());
     cboGroup = new QComboBox(this);
     cboBranch = new QComboBox(this);
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setAutoDefault(false);
+    cmdClose = ui::button(QStringLiteral("Close"), this);
 
     DataGrid1 = new grid::Grid(this);
     DataGrid1->setCols(ColumnCount);
@@ -88,12 +86,10 @@ void clienthelp::Form_Load() {
         cboBranch->clear();
         cboGroup->addItem(QString());
         cboBranch->addItem(QString());
-        try {
+        ui::guard([&] {
             cboGroup->addItems(accountGroups(session_));
             FillBranchCombo(session_, cboBranch);
-        } catch (const std::exception& e) {
-            ShowError(e);
-        }
+        });
     }
     DispData();
     txtSearch->setFocus();
@@ -106,11 +102,7 @@ void clienthelp::DispData() {
     search.group = cboGroup->currentText();
     search.branch = cboBranch->currentText();
     QList<ClientRow> rows;
-    try {
-        rows = searchClients(session_, search);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    ui::guard([&] { rows = searchClients(session_, search); });
     DataGrid1->setRedraw(false);
     DataGrid1->setRows(1);
     DataGrid1->setRows(static_cast<int>(rows.size()) + 1);

@@ -37,14 +37,18 @@ bool askYesNo(const QString& title, const QString& text, QWidget* parent) {
     return messageBox(title, text, Icon::Question, Buttons::YesNo, parent) == Answer::Yes;
 }
 
-BusyPointer::BusyPointer() { dialogs().setBusy(true); }
+// Work without windows (a command, a test of logic) has no pointer to show.
+BusyPointer::BusyPointer() : provider_(current) {
+    if (provider_)
+        provider_->setBusy(true);
+}
 
 BusyPointer::~BusyPointer() { release(); }
 
 void BusyPointer::release() {
-    if (active_)
-        dialogs().setBusy(false);
-    active_ = false;
+    if (provider_)
+        provider_->setBusy(false);
+    provider_ = nullptr;
 }
 
 }  // namespace velto::ui

@@ -68,7 +68,7 @@ public:
     void release();
 
 private:
-    bool active_ = true;
+    DialogProvider* provider_;
 };
 
 }  // namespace velto::ui

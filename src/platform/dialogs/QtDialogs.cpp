@@ -65,14 +65,11 @@ Answer answerOf(int button) {
 
 QWidget* parentOr(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
 
-// A message must be readable with the normal pointer, whatever work is under way.
-class NormalPointer {
-public:
-    NormalPointer() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
-    ~NormalPointer() { QApplication::restoreOverrideCursor(); }
-};
-
 }  // namespace
+
+NormalPointer::NormalPointer() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+
+NormalPointer::~NormalPointer() { QApplication::restoreOverrideCursor(); }
 
 Answer QtDialogs::message(const Message& message, QWidget* parent) {
     NormalPointer pointer;

@@ -7,6 +7,16 @@
 
 namespace velto::ui {
 
+// The normal pointer for as long as it lives, whatever work is under way: a
+// message or a window the user works in must be readable.
+class NormalPointer {
+public:
+    NormalPointer();
+    ~NormalPointer();
+    NormalPointer(const NormalPointer&) = delete;
+    NormalPointer& operator=(const NormalPointer&) = delete;
+};
+
 // The program's dialogs: Qt's own message boxes, input boxes and file choosers.
 class QtDialogs final : public DialogProvider {
 public:

@@ -1,7 +1,7 @@
 #include "MainMenu.h"
 
 #include "common/CompanySwitch.h"
-#include "common/ErrorReporter.h"
+#include "common/screens/ScreenKit.h"
 #include "shell/Main.h"
 
 #include <QAction>
@@ -138,16 +138,14 @@ void MainMenu::open(const MenuEntry& entry) {
     if (entry.show == Show::None)
         return;
     const QString name = target(entry);
-    try {
+    ui::guard([&] {
         if (entry.show != Show::Action)
             main_.showScreen(name, entry.show, entry.widthTwips);
         else if (name == QLatin1String(kLogOutAction))
             main_.exit_Click();
         else
             registry_.call(name);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void MainMenu::Toolbar1_ButtonClick(int index) {

@@ -1,4 +1,5 @@
 #include "GridCells.h"
+#include "Modal.h"
 #include "TestDatabase.h"
 #include "common/ErrorReporter.h"
 #include "common/screens/Dup_Check.h"
@@ -25,9 +26,9 @@ protected:
         session.currentExchange = QStringLiteral("BSE");
     }
     void contract(const char* exchange, const char* name) {
-        db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, CONTNAME, EXPIRYDATE) VALUES (?, ?, ?)")
-                         .arg(session.table(tables::CUCONTRACTS)),
-                     {QString::fromLatin1(exchange), QString::fromLatin1(name), QDate(2024, 6, 26)});
+        insert(tables::CUCONTRACTS, {{"EXCHANGE", QString::fromLatin1(exchange)},
+                                     {"CONTNAME", QString::fromLatin1(name)},
+                                     {"EXPIRYDATE", QDate(2024, 6, 26)}});
     }
 };
 
@@ -101,16 +102,12 @@ TEST_F(Dup_CheckTest, FollowsTheDuplicateEntryMessage) {
         Dup_Check window(session, &main);
         window.exec();
     });
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* window = qobject_cast<Dup_Check*>(QApplication::activeModalWidget());
-        shown = window != nullptr;
-        if (window)
-            window->cmdExit->click();
-    });
-    ShowError(db::DbError(db::ora::SubqueryManyRows, QStringLiteral("single-row subquery returns more than one row")));
+    {
+        auto duplicates = test::onModal<Dup_Check>([](Dup_Check& window) { window.cmdExit->click(); });
+        ShowError(
+            db::DbError(db::ora::SubqueryManyRows, QStringLiteral("single-row subquery returns more than one row")));
+    }
     setDuplicateWindow({});
-    EXPECT_TRUE(shown);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Duplicate Entry Exist in Data!"));
 }

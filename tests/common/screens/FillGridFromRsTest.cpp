@@ -12,24 +12,23 @@ protected:
         db().dialect().createTable(db(), owner(), QStringLiteral("BROKTEST"),
                                    db::parseColumnList(QStringLiteral(
                                        "(WDATE DATE, AMOUNT NUMBER(15,2), CLIENT VARCHAR2(10), NOTE VARCHAR2(20))")));
-        table = db::qualified(session.user, QStringLiteral("BROKTEST"));
     }
-    void insert(const QVariant& date, const QVariant& amount, const QString& client, const QString& note) {
-        db().execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?)").arg(table), {date, amount, client, note});
+    void addRow(const QVariant& date, const QVariant& amount, const QString& client, const QString& note) {
+        insert("BROKTEST", {{"WDATE", date}, {"AMOUNT", amount}, {"CLIENT", client}, {"NOTE", note}});
     }
-    QString table;
     grid::Grid grid;
 };
 
 }  // namespace
 
 TEST_F(FillGrid, OneColumnPerFieldFormattedByItsKind) {
-    insert(QDate(2024, 4, 5), 1234.5, QStringLiteral("C1"), QStringLiteral("a\tb"));
-    insert(QVariant(), 7, QStringLiteral("C2"), QString());
+    addRow(QDate(2024, 4, 5), 1234.5, QStringLiteral("C1"), QStringLiteral("a\tb"));
+    addRow(QVariant(), 7, QStringLiteral("C2"), QString());
     grid.setCols(9);  // whatever the grid held before goes
     grid.addItem(QStringLiteral("old"));
-    auto rs = db().query(QStringLiteral("SELECT wdate, amount, client, note, amount * 2 AS twice FROM %1 ORDER BY client")
-                             .arg(table));
+    auto rs =
+        db().query(QStringLiteral("SELECT wdate, amount, client, note, amount * 2 AS twice FROM %1 ORDER BY client")
+                       .arg(table("BROKTEST")));
     FillGridFromRs(rs, grid);
 
     ASSERT_EQ(grid.cols(), 6);
@@ -59,7 +58,7 @@ TEST_F(FillGrid, OneColumnPerFieldFormattedByItsKind) {
 }
 
 TEST_F(FillGrid, AnEmptyResultLeavesTheHeadingRowOnly) {
-    auto rs = db().query(QStringLiteral("SELECT client, amount FROM %1").arg(table));
+    auto rs = db().query(QStringLiteral("SELECT client, amount FROM %1").arg(table("BROKTEST")));
     FillGridFromRs(rs, grid);
     EXPECT_EQ(grid.rows(), 1);
     EXPECT_EQ(grid.cols(), 3);

@@ -203,8 +203,7 @@ TEST_F(FormListsTest, ExchangeListIsReplacedMasterListsAreAppended) {
     EXPECT_EQ(box.count(), 0);
 
     for (const char* code : {"MUM", "DEL", "AHM"})
-        db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES (?)").arg(session.table(tables::BRANCHMST)),
-                     {QString::fromLatin1(code)});
+        insert(tables::BRANCHMST, {{"CODE", QString::fromLatin1(code)}});
     FillBranchCombo(session, &box);
     FillBranchCombo(session, &box);
     QStringList items;

@@ -1,3 +1,4 @@
+#include "Modal.h"
 #include "TestDatabase.h"
 #include "common/screens/FrmMG13.h"
 #include "platform/reports/Printing.h"
@@ -91,8 +92,10 @@ TEST(ReportViewerWindow, ShowsTheReportsPagesAndKeepsTheReportUntilClosed) {
         viewer.CRV->ViewReport();
         EXPECT_EQ(viewer.CRV->findChild<QPrintPreviewWidget*>()->pageCount(), kept.lock()->pageCount());
         EXPECT_GT(kept.lock()->pageCount(), 1);
-        QTimer::singleShot(0, &viewer, &QDialog::accept);
-        viewer.showModal();  // returns once the user closes it
+        {
+            auto closing = test::onModal<FrmMG13>([](FrmMG13& shown) { shown.accept(); });
+            viewer.showModal();  // returns once the user closes it
+        }
         EXPECT_FALSE(kept.expired());
     }
     EXPECT_TRUE(kept.expired());

@@ -1,3 +1,4 @@
+#include "Modal.h"
 #include "common/screens/ScreenRegistry.h"
 
 #include <QApplication>
@@ -34,13 +35,10 @@ protected:
         });
     }
     // Answers the look-up once it shows: types `typed` and picks, or closes it.
-    void answerWith(const QString& typed, bool pick) {
-        QTimer::singleShot(0, [typed, pick] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* lookup = dynamic_cast<CodeLookup*>(w); lookup && lookup->isVisible()) {
-                    lookup->code->setText(lookup->code->text() + typed);
-                    pick ? lookup->accept() : lookup->reject();
-                }
+    [[nodiscard]] static test::ModalWatch answerWith(const QString& typed, bool pick) {
+        return test::onModal<CodeLookup>([typed, pick](CodeLookup& lookup) {
+            lookup.code->setText(lookup.code->text() + typed);
+            pick ? lookup.accept() : lookup.reject();
         });
     }
 
@@ -49,13 +47,19 @@ protected:
 };
 
 TEST_F(ScreenRegistryTest, AModalLookUpAnswersWhatWasPickedOrNothing) {
-    answerWith(QStringLiteral("01"), true);
-    const ScreenAnswer picked = registry.open(QStringLiteral("CodeLookup"), {{QStringLiteral("code"), QStringLiteral("CL")}});
+    ScreenAnswer picked;
+    {
+        auto answer = answerWith(QStringLiteral("01"), true);
+        picked = registry.open(QStringLiteral("CodeLookup"), {{QStringLiteral("code"), QStringLiteral("CL")}});
+    }
     EXPECT_TRUE(picked.picked);
     EXPECT_EQ(picked.results.value(QStringLiteral("code")).toString(), QStringLiteral("CL01")) << "started from its input";
 
-    answerWith(QStringLiteral("02"), false);
-    const ScreenAnswer closed = registry.open(QStringLiteral("CodeLookup"));
+    ScreenAnswer closed;
+    {
+        auto answer = answerWith(QStringLiteral("02"), false);
+        closed = registry.open(QStringLiteral("CodeLookup"));
+    }
     EXPECT_FALSE(closed.picked);
     EXPECT_TRUE(closed.results.isEmpty());
 

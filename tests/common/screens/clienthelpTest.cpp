@@ -28,23 +28,26 @@ protected:
         bank("C002", "221", "Third Bank");
         bank("C003", nullptr, "No Number Bank");
         for (const char* code : {"HO", "BR1"})
-            db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES (?)").arg(session.table(tables::BRANCHMST)),
-                         {QString::fromLatin1(code)});
+            insert(tables::BRANCHMST, {{"CODE", QString::fromLatin1(code)}});
     }
     static QVariant text(const char* value) { return value ? QVariant(QString::fromLatin1(value)) : QVariant(); }
     void party(const char* code, const char* name, const char* groupClient, const char* group, const char* branch,
                const char* pan, const char* file, const char* email, const char* mobile, const char* bank1) {
-        db().execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME, GROUPCLIENT, GROUPCODE, BRANCHIND, ITAXNO, "
-                                    "RECORD_FILENO, EMAILNO, MOBILENOS, BANKACNO1, BANKNAME1) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                         .arg(session.table(tables::CUPARTYMST)),
-                     {text(code), text(name), text(groupClient), text(group), text(branch), text(pan), text(file),
-                      text(email), text(mobile), text(bank1), bank1 ? QVariant(QStringLiteral("Own Bank")) : QVariant()});
+        insert(tables::CUPARTYMST, {{"PAR_CODE", text(code)},
+                                    {"PAR_NAME", text(name)},
+                                    {"GROUPCLIENT", text(groupClient)},
+                                    {"GROUPCODE", text(group)},
+                                    {"BRANCHIND", text(branch)},
+                                    {"ITAXNO", text(pan)},
+                                    {"RECORD_FILENO", text(file)},
+                                    {"EMAILNO", text(email)},
+                                    {"MOBILENOS", text(mobile)},
+                                    {"BANKACNO1", text(bank1)},
+                                    {"BANKNAME1", bank1 ? QVariant(QStringLiteral("Own Bank")) : QVariant()}});
     }
     void bank(const char* client, const char* account, const char* name) {
-        db().execute(QStringLiteral("INSERT INTO %1 (CLIENTCODE, BANKACNO, BANKNAME) VALUES (?, ?, ?)")
-                         .arg(session.table(tables::BANKDETAILS)),
-                     {text(client), text(account), text(name)});
+        insert(tables::BANKDETAILS,
+               {{"CLIENTCODE", text(client)}, {"BANKACNO", text(account)}, {"BANKNAME", text(name)}});
     }
     QList<ClientRow> find(const char* mode, const char* text) {
         ClientSearch search;

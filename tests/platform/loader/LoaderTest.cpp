@@ -138,7 +138,7 @@ TEST_F(LoaderTest, SkippedRecordsAreCountedAndNeverRead) {
 
 TEST_F(LoaderTest, TruncateEmptiesTheTableInsideTheTransactionAndARollbackTakesAllBack) {
     makeTable(QStringLiteral("T"), QStringLiteral("(A VARCHAR2(5))"));
-    db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('old')").arg(qualified(owner(), QStringLiteral("T"))));
+    db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('old')").arg(table("T")));
     const QString text = QStringLiteral("LOAD DATA INFILE * INTO TABLE {owner}.T %1 FIELDS TERMINATED BY ','\n"
                                         "(A)\nBEGINDATA\nnew1\nnew2\n");
     {
@@ -146,7 +146,7 @@ TEST_F(LoaderTest, TruncateEmptiesTheTableInsideTheTransactionAndARollbackTakesA
         const LoadCounts counts = load(db(), control(text.arg(QStringLiteral("TRUNCATE"))));
         EXPECT_EQ(counts.loaded, 2);
         // The transaction goes on after the load.
-        db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('more')").arg(qualified(owner(), QStringLiteral("T"))));
+        db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('more')").arg(table("T")));
         EXPECT_EQ(rows(QStringLiteral("T"), QStringLiteral("A")),
                   (QList<QStringList>{{"more"}, {"new1"}, {"new2"}}));
     }
@@ -242,8 +242,7 @@ TEST_F(LoaderTest, IntoTheSessionsTemporaryCopyWithTheTablesChecks) {
         options);
     EXPECT_EQ(counts.loaded, 1);
     EXPECT_EQ(counts.rejected, 1);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(qualified(owner(), QStringLiteral("T")))).toInt(),
-              0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table("T"))).toInt(), 0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT A FROM T_WORK")).toString(), QStringLiteral("abc"));
     EXPECT_TRUE(readText(options.logPath)
                     .startsWith(QStringLiteral("Table %1.T, loaded into the session's temporary table T_WORK, "
@@ -265,7 +264,5 @@ TEST_F(LoaderTest, ReportsProgressEveryTenThousandRecords) {
         control(QStringLiteral("LOAD DATA INFILE * INTO TABLE {owner}.T APPEND FIELDS TERMINATED BY ',' (A)")), options);
     EXPECT_EQ(counts.loaded, 25000);
     EXPECT_EQ(seen, (QList<qint64>{10000, 20000}));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(A) FROM %1").arg(qualified(owner(), QStringLiteral("T"))))
-                  .toLongLong(),
-              25000LL * 25001 / 2);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(A) FROM %1").arg(table("T"))).toLongLong(), 25000LL * 25001 / 2);
 }

@@ -1,11 +1,10 @@
 #include "platform/process/Process.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace velto;
 
@@ -31,13 +30,20 @@ TEST(ExternalPrograms, AProgramThatCannotStartIsAnError) {
 }
 
 TEST(ExternalPrograms, StartProgramDoesNotWait) {
+    // The program waits to be let go on one pipe and says it is done on
+    // another: StartProgram returns while it still waits.
     QTemporaryDir dir;
-    const QString done = dir.filePath(QStringLiteral("printed"));
-    QElapsedTimer clock;
-    clock.start();
-    process::StartProgram(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 1; : > printed")}, dir.path());
-    EXPECT_FALSE(QFile::exists(done));
-    while (!QFile::exists(done) && clock.elapsed() < 20000)
-        QThread::msleep(50);
-    EXPECT_TRUE(QFile::exists(done));
+    const QString go = dir.filePath(QStringLiteral("go")), done = dir.filePath(QStringLiteral("done"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(go).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(done).constData(), 0600), 0);
+    process::StartProgram(QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"), QStringLiteral("read line < go; echo printed > done")}, dir.path());
+    {
+        QFile letGo(go);
+        ASSERT_TRUE(letGo.open(QIODevice::WriteOnly));
+        letGo.write("go\n");
+    }
+    QFile answer(done);
+    ASSERT_TRUE(answer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(answer.readAll(), QByteArray("printed\n"));
 }

@@ -223,12 +223,11 @@ TEST_F(ReportsFromTheDatabase, TakeTheFieldsOfAQueryByNameWithTheirKinds) {
     db().dialect().createTable(db(), owner(), QStringLiteral("LEDGERTEST"),
                                db::parseColumnList(QStringLiteral(
                                    "(CODE VARCHAR2(10), NAME VARCHAR2(40), WDATE DATE, NARR VARCHAR2(40), AMOUNT NUMBER(15,2))")));
-    const QString table = db::qualified(session.user, QStringLiteral("LEDGERTEST"));
-    db().execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(table),
-                 {QStringLiteral("C1"), QStringLiteral("Alpha Fx"), QDate(2024, 4, 1), QStringLiteral("Opening"), 1000});
-    db().execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(table),
-                 {QStringLiteral("C1"), QStringLiteral("Alpha Fx"), QDate(2024, 4, 3), QString(), 250.25});
-    auto query = db().query(QStringLiteral("SELECT code, name, wdate, narr, amount FROM %1").arg(table));
+    for (const auto& [day, narration, amount] :
+         {std::tuple{QDate(2024, 4, 1), "Opening", 1000.0}, std::tuple{QDate(2024, 4, 3), "", 250.25}})
+        insert("LEDGERTEST",
+               {{"CODE", "C1"}, {"NAME", "Alpha Fx"}, {"WDATE", day}, {"NARR", narration}, {"AMOUNT", amount}});
+    auto query = db().query(QStringLiteral("SELECT code, name, wdate, narr, amount FROM %1").arg(table("LEDGERTEST")));
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("l.json")));
     file.open(QIODevice::WriteOnly);

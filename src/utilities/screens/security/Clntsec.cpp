@@ -1,7 +1,7 @@
 #include "Clntsec.h"
 
 #include "SecurityWidgets.h"
-#include "common/ErrorReporter.h"
+#include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
 #include "utilities/security/SecurityRepairs.h"
@@ -35,13 +35,11 @@ Clntsec::Clntsec(Session& session, QWidget* parent) : QDialog(parent), session_(
     for (int row = 1; row < Grid1->rows(); ++row)
         Grid1->setText(row, CodeColumn, QString::fromLatin1(kClientFields[row - 1].code));
     chkSelectAll = new QCheckBox(QStringLiteral("Select All"), this);
-    cmdSave = new QPushButton(QStringLiteral("Save"), this);
-    cmdExit = new QPushButton(QStringLiteral("Exit(Esc)"), this);
+    cmdSave = ui::button(QStringLiteral("Save"), this);
+    cmdExit = ui::button(QStringLiteral("Exit(Esc)"), this);
     cboFromUser = new QComboBox(this);
     cboToUser = new QComboBox(this);
-    cmdProceed = new QPushButton(QStringLiteral("Proceed"), this);
-    for (QPushButton* button : {cmdSave, cmdExit, cmdProceed})
-        button->setAutoDefault(false);
+    cmdProceed = ui::button(QStringLiteral("Proceed"), this);
 
     connect(chkSelectAll, &QCheckBox::toggled, this, &Clntsec::chkSelectAll_Click);
     connect(cmdSave, &QPushButton::clicked, this, &Clntsec::cmdSave_Click);
@@ -68,16 +66,14 @@ Clntsec::Clntsec(Session& session, QWidget* parent) : QDialog(parent), session_(
     layout->addWidget(copyFrame);
     resize(420, 560);
 
-    try {
+    ui::guard([&] {
         repairForClientFieldRights(session_);
         const QStringList ids = userIds(session_);
         cboUserId->addItems(ids);
         cboFromUser->addItems(ids);
         cboToUser->addItems(ids);
         cboToUser->addItem(QString::fromLatin1(kAllUsers));
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
     cboUserId->setCurrentIndex(cboUserId->findText(session_.vars.loginUserId.toUpper()));
     cboFromUser->setCurrentIndex(-1);
     cboToUser->setCurrentIndex(-1);
@@ -86,13 +82,11 @@ Clntsec::Clntsec(Session& session, QWidget* parent) : QDialog(parent), session_(
 }
 
 void Clntsec::CLNTSEC_DETAIL() {
-    try {
+    ui::guard([&] {
         const ClientFieldFlags flags = clientFieldFlags(session_, cboUserId->currentText());
         for (int field = 0; field < static_cast<int>(flags.size()); ++field)
             setTicked(*Grid1, field + 1, TickColumn, flags[field]);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void Clntsec::chkSelectAll_Click() { tickRowsWithCode(*Grid1, TickColumn, CodeColumn, chkSelectAll->isChecked()); }
@@ -105,12 +99,10 @@ void Clntsec::cmdSave_Click() {
     ClientFieldFlags flags;
     for (int field = 0; field < static_cast<int>(flags.size()); ++field)
         flags[field] = isTicked(*Grid1, field + 1, TickColumn);
-    try {
+    ui::guard([&] {
         saveClientFieldFlags(session_, cboUserId->currentText(), flags);
         reportSecuritySaved(this);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void Clntsec::cmdProceed_Click() {
@@ -122,15 +114,13 @@ void Clntsec::cmdProceed_Click() {
         ui::inform(QStringLiteral("Validate"), QStringLiteral("From User and To User must differ!"), this);
         return;
     }
-    try {
+    ui::guard([&] {
         if (copyClientFieldSecurity(session_, from, to) == 0) {
             reportNothingCopied(from, this);
             return;
         }
         reportSecurityCopied(this);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void Clntsec::cmdExit_Click() { reject(); }

@@ -3,8 +3,8 @@
 #include "GroupRightsWindow.h"
 #include "SecurityWidgets.h"
 #include "common/DateText.h"
-#include "common/ErrorReporter.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
 #include "utilities/security/PasswordPolicy.h"
 #include "utilities/security/SecurityRepairs.h"
@@ -27,19 +27,6 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("dd-MM-yyyy");
 
-QLineEdit* newBox(QWidget* parent, int maxLength = 0) {
-    auto* box = new QLineEdit(parent);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    return box;
-}
-
-QPushButton* newButton(const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(false);
-    return button;
-}
-
 }  // namespace
 
 FrmCreateUser::FrmCreateUser(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
@@ -55,29 +42,29 @@ FrmCreateUser::FrmCreateUser(Session& session, QWidget* parent) : QDialog(parent
     mnuDelete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     mnuExit = options->addAction(QStringLiteral("Exit"), this, &FrmCreateUser::cmdExit_Click);
 
-    TxtLogonName = newBox(this, kUserIdWidth);
-    txtUserName = newBox(this);
+    TxtLogonName = ui::textBox(this, kUserIdWidth);
+    txtUserName = ui::textBox(this);
     txtPassword = newPasswordBox(this);
     cboMultiLogin = new QComboBox(this);
     cboMultiLogin->addItems({QStringLiteral("Y"), QStringLiteral("N")});
-    txtMachineIp = newBox(this, kMachineMarkWidth);
-    txtDefaultIp = newBox(this, 15);
+    txtMachineIp = ui::textBox(this, kMachineMarkWidth);
+    txtDefaultIp = ui::textBox(this, 15);
     cboExchange = new QComboBox(this);
-    txtDataLockDate = newBox(this, 10);
-    cmdChange = newButton(QStringLiteral("Change"), this);
-    txtUnlockDays = newBox(this, 20);
-    txtUserLockDate = newBox(this);
+    txtDataLockDate = ui::textBox(this, 10);
+    cmdChange = ui::button(QStringLiteral("Change"), this);
+    txtUnlockDays = ui::textBox(this, 20);
+    txtUserLockDate = ui::textBox(this);
     txtUserLockDate->setReadOnly(true);
-    txtVoucherUnlockDays = newBox(this, 20);
-    txtGroup = newBox(this);
+    txtVoucherUnlockDays = ui::textBox(this, 20);
+    txtGroup = ui::textBox(this);
     txtGroup->hide();
     chkAllGroups = new QCheckBox(QStringLiteral("Unlock For All Groups"), this);
     chkAllGroups->hide();
-    cmdVoucherGroups = newButton(QStringLiteral("Active Balance Sheet Head For Voucher Entry/Edit"), this);
-    cmdOpBalGroups = newButton(QStringLiteral("Active Balance Sheet Head For Opening Balance Change"), this);
-    cmdSave = newButton(QStringLiteral("Save(F9)"), this);
-    cmdDelete = newButton(QStringLiteral("Delete(Ctr+D)"), this);
-    cmdExit = newButton(QStringLiteral("Exit(Esc)"), this);
+    cmdVoucherGroups = ui::button(QStringLiteral("Active Balance Sheet Head For Voucher Entry/Edit"), this);
+    cmdOpBalGroups = ui::button(QStringLiteral("Active Balance Sheet Head For Opening Balance Change"), this);
+    cmdSave = ui::button(QStringLiteral("Save(F9)"), this);
+    cmdDelete = ui::button(QStringLiteral("Delete(Ctr+D)"), this);
+    cmdExit = ui::button(QStringLiteral("Exit(Esc)"), this);
 
     connect(cmdSave, &QPushButton::clicked, this, &FrmCreateUser::cmdSave_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &FrmCreateUser::cmdDelete_Click);
@@ -129,11 +116,7 @@ FrmCreateUser::FrmCreateUser(Session& session, QWidget* parent) : QDialog(parent
     cboExchange->setCurrentText(session_.currentExchange);
     connect(cboExchange, &QComboBox::currentIndexChanged, this, &FrmCreateUser::cboExchange_Click);
     cboExchange_Click();
-    try {
-        repairForUserMaintenance(session_);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    ui::guard([&] { repairForUserMaintenance(session_); });
 }
 
 UserDetails FrmCreateUser::shownUser() const {
@@ -164,12 +147,10 @@ void FrmCreateUser::showUser(const UserDetails& user) {
 }
 
 void FrmCreateUser::showUserLockDate() {
-    try {
+    ui::guard([&] {
         const QDate lockDate = readDateText(txtDataLockDate->text());
         txtUserLockDate->setText(userLockDate(lockDate, txtUnlockDays->text()).toString(kDateFormat));
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void FrmCreateUser::clearUser() {
@@ -179,28 +160,24 @@ void FrmCreateUser::clearUser() {
 }
 
 void FrmCreateUser::cboExchange_Click() {
-    try {
+    ui::guard([&] {
         txtDataLockDate->setText(dataLockDate(session_, cboExchange->currentText()).toString(kDateFormat));
         showUserLockDate();
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void FrmCreateUser::TxtLogonName_LostFocus() {
-    try {
+    ui::guard([&] {
         if (const auto user = readUser(session_, TxtLogonName->text(), cboExchange->currentText(), shownUser()))
             showUser(*user);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
     showUserLockDate();
 }
 
 void FrmCreateUser::txtUnlockDays_LostFocus() { showUserLockDate(); }
 
 void FrmCreateUser::cmdSave_Click() {
-    try {
+    ui::guard([&] {
         const UserDetails user = shownUser();
         const bool exists = userExists(session_, user.userId);
         if (!user.password.isEmpty() || !exists) {
@@ -223,46 +200,42 @@ void FrmCreateUser::cmdSave_Click() {
             return;
         }
         switch (saveUser(session_, user, cboExchange->currentText(), !exists)) {
-            case SaveOutcome::Created:
-                ui::messageBox(ui::applicationTitle(), QStringLiteral("User Created Successfully."), ui::Icon::None,
-                               ui::Buttons::Ok, this);
-                break;
-            case SaveOutcome::Updated:
-                ui::inform(QStringLiteral("Message"), QStringLiteral("User Detail Updated Successfully"), this);
-                break;
-            case SaveOutcome::AlreadyExists:
-                // Somebody created the id meanwhile: the screen keeps what was typed.
-                ui::inform(QStringLiteral("Validate"), QStringLiteral("User already exists"), this);
-                return;
-            case SaveOutcome::NoSuchUser:
-                ui::inform(QStringLiteral("Validate"), QStringLiteral("User does not exist."), this);
-                return;
+        case SaveOutcome::Created:
+            ui::messageBox(ui::applicationTitle(), QStringLiteral("User Created Successfully."), ui::Icon::None,
+                           ui::Buttons::Ok, this);
+            break;
+        case SaveOutcome::Updated:
+            ui::inform(QStringLiteral("Message"), QStringLiteral("User Detail Updated Successfully"), this);
+            break;
+        case SaveOutcome::AlreadyExists:
+            // Somebody created the id meanwhile: the screen keeps what was typed.
+            ui::inform(QStringLiteral("Validate"), QStringLiteral("User already exists"), this);
+            return;
+        case SaveOutcome::NoSuchUser:
+            ui::inform(QStringLiteral("Validate"), QStringLiteral("User does not exist."), this);
+            return;
         }
         clearUser();
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void FrmCreateUser::cmdDelete_Click() {
     if (!ui::askYesNo(ui::applicationTitle(), QStringLiteral("Are you sure to delete this user?"), this))
         return;
-    try {
+    ui::guard([&] {
         switch (deleteUser(session_, TxtLogonName->text())) {
-            case DeleteOutcome::NoSuchUser:
-                ui::inform(QStringLiteral("Validate"), QStringLiteral("User does not exist."), this);
-                return;
-            case DeleteOutcome::LastAdministrator:
-                ui::inform(QStringLiteral("Validate"), lastAdministratorMessage(TxtLogonName->text()), this);
-                return;
-            case DeleteOutcome::Deleted:
-                break;
+        case DeleteOutcome::NoSuchUser:
+            ui::inform(QStringLiteral("Validate"), QStringLiteral("User does not exist."), this);
+            return;
+        case DeleteOutcome::LastAdministrator:
+            ui::inform(QStringLiteral("Validate"), lastAdministratorMessage(TxtLogonName->text()), this);
+            return;
+        case DeleteOutcome::Deleted:
+            break;
         }
         ClearTextBoxes(this);
         ui::messageBox(ui::applicationTitle(), QStringLiteral("User deleted."), ui::Icon::None, ui::Buttons::Ok, this);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void FrmCreateUser::cmdExit_Click() { reject(); }
@@ -273,7 +246,7 @@ void FrmCreateUser::keyPressEvent(QKeyEvent* event) {
 }
 
 void FrmCreateUser::cmdChange_Click() {
-    try {
+    ui::guard([&] {
         const QString text = normaliseDateText(txtDataLockDate->text());
         if (text.isEmpty()) {
             if (!ui::askYesNo(QStringLiteral("Confirm"),
@@ -284,19 +257,17 @@ void FrmCreateUser::cmdChange_Click() {
             setDataLockDate(session_, cboExchange->currentText(), ToDbDate(text));
         }
         ui::inform(QStringLiteral("Message"), QStringLiteral("Data Lock Date Changed Successfully"), this);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void FrmCreateUser::cmdVoucherGroups_Click() {
     GroupHelpNew window(session_, [this] { return TxtLogonName->text(); }, this);
-    window.exec();
+    ui::runModal(window);
 }
 
 void FrmCreateUser::cmdOpBalGroups_Click() {
     GroupHelp_Opbal window(session_, [this] { return TxtLogonName->text(); }, this);
-    window.exec();
+    ui::runModal(window);
 }
 
 }  // namespace velto::utilities

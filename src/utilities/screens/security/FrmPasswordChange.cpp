@@ -1,8 +1,8 @@
 #include "FrmPasswordChange.h"
 
 #include "SecurityWidgets.h"
-#include "common/ErrorReporter.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
 #include "utilities/security/PasswordPolicy.h"
 #include "utilities/security/UserAccounts.h"
@@ -30,10 +30,8 @@ FrmPasswordChange::FrmPasswordChange(Session& session, QWidget* parent) : QDialo
     OldPass = newPasswordBox(this);
     NewPass = newPasswordBox(this);
     ConfPass = newPasswordBox(this);
-    Command1 = new QPushButton(QStringLiteral("Save(F9)"), this);
-    Command3 = new QPushButton(QStringLiteral("Exit(Esc)"), this);
-    Command1->setAutoDefault(false);
-    Command3->setAutoDefault(false);
+    Command1 = ui::button(QStringLiteral("Save(F9)"), this);
+    Command3 = ui::button(QStringLiteral("Exit(Esc)"), this);
     connect(Command1, &QPushButton::clicked, this, &FrmPasswordChange::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &FrmPasswordChange::Command3_Click);
 
@@ -70,7 +68,7 @@ void FrmPasswordChange::save() {
         ui::inform(QStringLiteral("Validate"), refusal, this);
         return;
     }
-    try {
+    ui::guard([&] {
         const QString userId = session_.vars.loginUserId;
         if (!passwordMatches(session_, userId, OldPass->text())) {
             ui::inform(QStringLiteral("Validate"), QStringLiteral("Current Password is not correct."), this);
@@ -79,9 +77,7 @@ void FrmPasswordChange::save() {
         setPassword(session_, userId, NewPass->text());
         ui::messageBox(ui::applicationTitle(), QStringLiteral("Password Change Successfully."), ui::Icon::None,
                        ui::Buttons::Ok, this);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void FrmPasswordChange::Command3_Click() { close(); }

@@ -3,7 +3,7 @@
 #include "Clntsec.h"
 #include "FrmCreateUser.h"
 #include "SecurityWidgets.h"
-#include "common/ErrorReporter.h"
+#include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
 #include "utilities/security/UserAccounts.h"
@@ -27,12 +27,6 @@ namespace {
 
 const QColor kTopMenuShade(187, 210, 221);
 constexpr int kPixelsPerGridUnit = 8;  // the width of a character
-
-QPushButton* newButton(const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(false);
-    return button;
-}
 
 }  // namespace
 
@@ -58,9 +52,9 @@ FrmSecurityNew::FrmSecurityNew(Session& session, QWidget* parent) : QDialog(pare
     cboMainMenu = new QComboBox(this);
     cboFromUser = new QComboBox(this);
     cboToUser = new QComboBox(this);
-    cmdProceed = newButton(QStringLiteral("Proceed"), this);
-    cmdSave = newButton(QStringLiteral("SAVE(F9)"), this);
-    cmdExit = newButton(QStringLiteral("EXIT(ESC)"), this);
+    cmdProceed = ui::button(QStringLiteral("Proceed"), this);
+    cmdSave = ui::button(QStringLiteral("SAVE(F9)"), this);
+    cmdExit = ui::button(QStringLiteral("EXIT(ESC)"), this);
 
     Grid1 = new grid::Grid(this);
     Grid1->setCols(ColumnCount);
@@ -112,15 +106,13 @@ FrmSecurityNew::FrmSecurityNew(Session& session, QWidget* parent) : QDialog(pare
     layout->addLayout(buttons);
     resize(720, 560);
 
-    try {
+    ui::guard([&] {
         const QStringList ids = userIds(session_);
         for (QComboBox* box : {cboUserId, cboFromUser, cboToUser})
             box->addItems(ids);
         for (const TopMenu& menu : topMenus(session_))
             cboMainMenu->addItem(menu.id + QLatin1Char('-') + withoutAccessKeys(menu.name), menu.id);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
     for (QComboBox* box : {cboUserId, cboMainMenu, cboFromUser, cboToUser})
         box->setCurrentIndex(-1);
     connect(cboUserId, &QComboBox::currentIndexChanged, this, &FrmSecurityNew::cboUserId_Click);
@@ -137,12 +129,10 @@ void FrmSecurityNew::cboMainMenu_Click() {
     }
     if (cboMainMenu->currentIndex() < 0)
         return;
-    try {
+    ui::guard([&] {
         showRights(menuRights(session_, userId, cboMainMenu->currentData().toString()));
         loadedUser_ = userId;
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void FrmSecurityNew::cboUserId_Click() {
@@ -192,44 +182,36 @@ void FrmSecurityNew::cmdSave_Click() {
     for (int r = 1; r < Grid1->rows(); ++r)
         if (!Grid1->text(r, IdColumn).isEmpty())
             rows << gridRow(r);
-    try {
+    ui::guard([&] {
         saveMenuRights(session_, loadedUser_, rows);
         reportSecuritySaved(this);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void FrmSecurityNew::cmdProceed_Click() {
     if (!confirmSecurityCopy(QStringLiteral("Are you sure to copy security"), cboFromUser->currentText(),
                              cboToUser->currentText(), this))
         return;
-    try {
+    ui::guard([&] {
         if (copyMenuRights(session_, cboFromUser->currentText(), cboToUser->currentText()) == 0) {
             reportNothingCopied(cboFromUser->currentText(), this);
             return;
         }
         reportSecurityCopied(this);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void FrmSecurityNew::cmdExit_Click() { close(); }
 
 void FrmSecurityNew::mnuCreateUser_Click() {
     FrmCreateUser window(session_, this);
-    window.exec();
+    ui::runModal(window);
     // The list follows the users created or deleted there; a grid loaded for
     // a user no longer listed is emptied.
     const QSignalBlocker blocker(cboUserId);
     const QString chosen = cboUserId->currentText();
     cboUserId->clear();
-    try {
-        cboUserId->addItems(userIds(session_));
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    ui::guard([&] { cboUserId->addItems(userIds(session_)); });
     cboUserId->setCurrentIndex(cboUserId->findText(chosen));
     if (cboUserId->currentText() != loadedUser_) {
         loadedUser_.clear();
@@ -239,7 +221,7 @@ void FrmSecurityNew::mnuCreateUser_Click() {
 
 void FrmSecurityNew::m_clientmstsec_Click() {
     Clntsec window(session_, this);
-    window.exec();
+    ui::runModal(window);
 }
 
 void FrmSecurityNew::mnuLockAll_Click() {
@@ -256,12 +238,10 @@ void FrmSecurityNew::applyToAllUsers(const QString& question, void (*apply)(cons
         return;
     if (!ui::askYesNo(QStringLiteral("Confirm"), question, this))
         return;
-    try {
+    ui::guard([&] {
         apply(session_, gridRow(row));
         reportSecuritySaved(this);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 bool FrmSecurityNew::eventFilter(QObject* watched, QEvent* event) {

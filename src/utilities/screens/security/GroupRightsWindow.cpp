@@ -1,7 +1,7 @@
 #include "GroupRightsWindow.h"
 
 #include "SecurityWidgets.h"
-#include "common/ErrorReporter.h"
+#include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
 
@@ -38,10 +38,8 @@ GroupRightsWindow::GroupRightsWindow(Session& session, GroupRight right, UserIdS
     Grid1->setColWidth(DescriptionColumn, 300);
     chkSelectAll = new QCheckBox(QStringLiteral("Select All"), this);
     connect(chkSelectAll, &QCheckBox::toggled, this, &GroupRightsWindow::chkSelectAll_Click);
-    cmdSave = new QPushButton(saveCaption, this);
-    cmdExit = new QPushButton(QStringLiteral("Exit(Esc)"), this);
-    cmdSave->setAutoDefault(false);
-    cmdExit->setAutoDefault(false);
+    cmdSave = ui::button(saveCaption, this);
+    cmdExit = ui::button(QStringLiteral("Exit(Esc)"), this);
     connect(cmdSave, &QPushButton::clicked, this, &GroupRightsWindow::cmdSave_Click);
     connect(cmdExit, &QPushButton::clicked, this, &GroupRightsWindow::cmdExit_Click);
 
@@ -58,7 +56,7 @@ GroupRightsWindow::GroupRightsWindow(Session& session, GroupRight right, UserIdS
 }
 
 void GroupRightsWindow::loadGroups() {
-    try {
+    ui::guard([&] {
         const QList<AccountGroup> groups = topLevelGroups(session_);
         const QSet<QString> granted = grantedGroupCodes(session_, right_, userId_());
         for (int row = 1; row <= groups.size(); ++row) {
@@ -70,9 +68,7 @@ void GroupRightsWindow::loadGroups() {
             Grid1->setText(row, DescriptionColumn, group.description);
             setTicked(*Grid1, row, TickColumn, granted.contains(group.code));
         }
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void GroupRightsWindow::chkSelectAll_Click() {
@@ -89,13 +85,8 @@ void GroupRightsWindow::cmdSave_Click() {
     for (int row = 1; row < Grid1->rows(); ++row)
         if (!Grid1->text(row, CodeColumn).isEmpty() && isTicked(*Grid1, row, TickColumn))
             granted.append({Grid1->text(row, CodeColumn), Grid1->text(row, DescriptionColumn)});
-    try {
-        saveGroupRights(session_, right_, userId, granted);
-    } catch (const std::exception& e) {
-        ShowError(e);
-        return;
-    }
-    accept();
+    if (ui::guard([&] { saveGroupRights(session_, right_, userId, granted); }))
+        accept();
 }
 
 void GroupRightsWindow::cmdExit_Click() { reject(); }

@@ -1,3 +1,4 @@
+#include "Modal.h"
 #include "UserFixture.h"
 #include "common/Dictionary.h"
 #include "common/PasswordHash.h"
@@ -257,7 +258,7 @@ TEST_F(FrmCreateUserTest, DeletingAUserTakesEveryRightOfHisIdWithHim) {
     const char* const rightsTables[] = {"CUMNUFILE", "CLNTSEC", "VOUUSERFILE", "OPBALUSERFILE", "MNUFILE"};
     for (const char* t : rightsTables)
         for (const char* id : {"CLERK", "clerk", "AUDIT"})
-            db().execute(QStringLiteral("INSERT INTO %1 (USERID) VALUES (?)").arg(table(t)), {QString::fromLatin1(id)});
+            insert(t, {{"USERID", id}});
 
     FrmCreateUser w(session);
     w.TxtLogonName->setText(QStringLiteral("Clerk"));
@@ -409,8 +410,7 @@ TEST_F(FrmCreateUserTest, TheUsersLockDateIsTheExchangesLessHisDays) {
 }
 
 TEST_F(FrmCreateUserTest, TheGroupButtonsOpenTheRightsOfTheLoginName) {
-    db().execute(QStringLiteral("INSERT INTO %1 (GROUPCD, GROUPDES) VALUES (7, 'Sundry Debtors/Creditors')")
-                     .arg(table("GROUPMAST")));
+    insert("GROUPMAST", {{"GROUPCD", 7}, {"GROUPDES", "Sundry Debtors/Creditors"}});
     FrmCreateUser w(session);
     const struct {
         QPushButton* button;
@@ -420,17 +420,15 @@ TEST_F(FrmCreateUserTest, TheGroupButtonsOpenTheRightsOfTheLoginName) {
                    {w.cmdOpBalGroups, "Active Balance Sheet Heads for Opening Balance", "OPBALUSERFILE"}};
     for (const auto& b : buttons) {
         w.TxtLogonName->setText(QStringLiteral("clerk"));
-        QString shown;
-        QTimer::singleShot(0, [&] {
-            auto* window = qobject_cast<GroupRightsWindow*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(window);
-            shown = window->windowTitle();
-            w.TxtLogonName->setText(QStringLiteral("Clerk2"));  // read again on saving
-            window->chkSelectAll->setChecked(true);
-            window->cmdSave->click();
-        });
-        b.button->click();
-        EXPECT_EQ(shown, QString::fromLatin1(b.caption));
+        {
+            auto rights = test::onModal<GroupRightsWindow>([&](GroupRightsWindow& window) {
+                EXPECT_EQ(window.windowTitle(), QString::fromLatin1(b.caption));
+                w.TxtLogonName->setText(QStringLiteral("Clerk2"));  // read again on saving
+                window.chkSelectAll->setChecked(true);
+                window.cmdSave->click();
+            });
+            b.button->click();
+        }
         EXPECT_EQ(rows(QStringLiteral("SELECT USERID, GROUPCODE, GROUPDES FROM %1").arg(table(b.table))),
                   QStringList{"CLERK2|7|Sundry Debtors/Creditors"});
     }

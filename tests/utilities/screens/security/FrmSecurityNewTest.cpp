@@ -1,4 +1,5 @@
 #include "GridCells.h"
+#include "Modal.h"
 #include "UserFixture.h"
 #include "common/MenuRights.h"
 #include "utilities/screens/security/Clntsec.h"
@@ -34,10 +35,8 @@ protected:
         }
     }
     void right(const char* user, const char* id, const char* name, const char* flags, const char* type) {
-        db().execute(QStringLiteral("INSERT INTO %1 (USERID, MNUID, MNUNAME, SECTYPE, MNUTYPE) VALUES (?, ?, ?, ?, ?)")
-                         .arg(table("CUMNUFILE")),
-                     {QString::fromLatin1(user), QString::fromLatin1(id), QString::fromLatin1(name),
-                      QString::fromLatin1(flags), QString::fromLatin1(type)});
+        insert("CUMNUFILE",
+               {{"USERID", user}, {"MNUID", id}, {"MNUNAME", name}, {"SECTYPE", flags}, {"MNUTYPE", type}});
     }
     QStringList rights(const char* user) {
         return rows(QStringLiteral("SELECT MNUID, SECTYPE FROM %1 WHERE USERID = ? ORDER BY MNUID").arg(table("CUMNUFILE")),
@@ -210,28 +209,21 @@ TEST_F(FrmSecurityNewTest, CopiesRightsCaptionByCaptionCreatingTheRowsTheTargetL
 TEST_F(FrmSecurityNewTest, OpensUserMaintenanceAndFollowsItsChanges) {
     FrmSecurityNew w(session);
     choose(w, "CLERK", "A-Master");
-    QTimer::singleShot(0, [&] {
-        auto* users = qobject_cast<FrmCreateUser*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(users);
-        users->TxtLogonName->setText(QStringLiteral("CLERK"));
-        dialogs.answers.push_back(ui::Answer::Yes);
-        users->cmdDelete_Click();
-        users->cmdExit->click();
-    });
-    w.mnuCreateUser->trigger();
+    {
+        auto users = test::onModal<FrmCreateUser>([&](FrmCreateUser& window) {
+            window.TxtLogonName->setText(QStringLiteral("CLERK"));
+            dialogs.answers.push_back(ui::Answer::Yes);
+            window.cmdDelete_Click();
+            window.cmdExit->click();
+        });
+        w.mnuCreateUser->trigger();
+    }
     EXPECT_EQ(w.cboUserId->count(), 1);
     EXPECT_EQ(grid(w.Grid1), QStringList{"||00000"}) << "the deleted user's rights are gone from the grid";
     EXPECT_EQ(rights("CLERK"), QStringList{});
 
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        auto* fields = qobject_cast<Clntsec*>(QApplication::activeModalWidget());
-        opened = fields != nullptr;
-        if (fields)
-            fields->cmdExit->click();
-    });
+    auto fields = test::onModal<Clntsec>([](Clntsec& window) { window.cmdExit->click(); });
     w.m_clientmstsec->trigger();
-    EXPECT_TRUE(opened);
 }
 
 }  // namespace

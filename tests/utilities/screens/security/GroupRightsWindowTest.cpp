@@ -39,14 +39,10 @@ protected:
         group(1, 101, QStringLiteral("Sub of 1"));
     }
     void group(int code, const QVariant& sub, const QString& description) {
-        db().execute(QStringLiteral("INSERT INTO %1 (GROUPCD, SUBGROUP, GROUPDES) VALUES (?, ?, ?)")
-                         .arg(table("GROUPMAST")),
-                     {code, sub, description});
+        insert("GROUPMAST", {{"GROUPCD", code}, {"SUBGROUP", sub}, {"GROUPDES", description}});
     }
     void grant(const Twin& twin, const char* user, const char* code, const char* description) {
-        db().execute(QStringLiteral("INSERT INTO %1 (USERID, GROUPCODE, GROUPDES) VALUES (?, ?, ?)")
-                         .arg(table(twin.table)),
-                     {QString::fromLatin1(user), QString::fromLatin1(code), QString::fromLatin1(description)});
+        insert(twin.table, {{"USERID", user}, {"GROUPCODE", code}, {"GROUPDES", description}});
     }
     QStringList stored(const Twin& twin) {
         return rows(QStringLiteral("SELECT USERID, GROUPCODE, GROUPDES FROM %1 ORDER BY USERID, GROUPDES")
