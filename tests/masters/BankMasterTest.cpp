@@ -161,20 +161,24 @@ TEST_F(BankMasterTest, TheScreenTakesAPickedBankAndKeepsItsFieldsOnCancel) {
     BankMaster w(session);
     w.txtMicr->setText(QStringLiteral("123"));
     w.txtBankName->setText(QStringLiteral("TYPED"));
-    test::onNextModal<BankMasterHelp>([](BankMasterHelp& help) {
-        EXPECT_EQ(help.txtSearch->text(), QString()) << "each use starts afresh";
-        help.txtSearch->setText(QStringLiteral("4"));
-        QTest::keyClick(&help, Qt::Key_Escape);
-    });
-    w.cmdHelp->click();
+    {
+        auto lookup = test::onModal<BankMasterHelp>([](BankMasterHelp& help) {
+            EXPECT_EQ(help.txtSearch->text(), QString()) << "each use starts afresh";
+            help.txtSearch->setText(QStringLiteral("4"));
+            QTest::keyClick(&help, Qt::Key_Escape);
+        });
+        w.cmdHelp->click();
+    }
     EXPECT_EQ(w.txtMicr->text(), QStringLiteral("123"));
     EXPECT_EQ(w.txtBankName->text(), QStringLiteral("TYPED"));
 
-    test::onNextModal<BankMasterHelp>([](BankMasterHelp& help) {
-        EXPECT_EQ(help.txtSearch->text(), QString());
-        help.grid()->cellClicked(1, BankMasterHelp::CodeColumn);
-    });
-    w.cmdHelp->click();
+    {
+        auto lookup = test::onModal<BankMasterHelp>([](BankMasterHelp& help) {
+            EXPECT_EQ(help.txtSearch->text(), QString());
+            help.grid()->cellClicked(1, BankMasterHelp::CodeColumn);
+        });
+        w.cmdHelp->click();
+    }
     EXPECT_EQ(w.txtMicr->text(), QStringLiteral("400002001"));
     EXPECT_EQ(w.txtBankName->text(), QStringLiteral("STATE BANK"));
     EXPECT_EQ(w.txtAdd1->text(), QStringLiteral("FORT"));

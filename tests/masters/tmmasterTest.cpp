@@ -273,17 +273,21 @@ TEST_F(tmmasterTest, ClientLookupFillsAPanelOnlyOnAPick) {
     tmmaster w(session);
     w.txtClientCode->setText(QStringLiteral("C1"));
     w.TxtName->setText(QStringLiteral("First Client"));
-    test::onNextModal<clienthelp>([](clienthelp& help) { help.cmdClose->click(); });
-    w.cmdHelp1->click();
+    {
+        auto lookup = test::onModal<clienthelp>([](clienthelp& help) { help.cmdClose->click(); });
+        w.cmdHelp1->click();
+    }
     EXPECT_EQ(w.txtClientCode->text(), QStringLiteral("C1")) << "a closed look-up leaves the fields";
     EXPECT_EQ(w.TxtName->text(), QStringLiteral("First Client"));
 
-    test::onNextModal<clienthelp>([](clienthelp& help) {
-        help.txtSearch->setText(QStringLiteral("SECOND"));
-        help.DataGrid1->setCurrent(1, clienthelp::PickColumn);
-        help.DataGrid1_Click();
-    });
-    w.cmdHelp3->click();
+    {
+        auto lookup = test::onModal<clienthelp>([](clienthelp& help) {
+            help.txtSearch->setText(QStringLiteral("SECOND"));
+            help.DataGrid1->setCurrent(1, clienthelp::PickColumn);
+            help.DataGrid1_Click();
+        });
+        w.cmdHelp3->click();
+    }
     EXPECT_EQ(w.Text9->text(), QStringLiteral("C2"));
     EXPECT_EQ(w.Text12->text(), QStringLiteral("Second Client"));
 }

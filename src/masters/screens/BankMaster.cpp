@@ -1,10 +1,10 @@
 #include "BankMaster.h"
 
-#include "Guarded.h"
 #include "ScreenParts.h"
 #include "common/SchemaSteps.h"
 #include "common/screens/BankMasterHelp.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/ScreenKit.h"
 #include "masters/BankMaster.h"
 #include "masters/ReferenceSteps.h"
 #include "platform/dialogs/Dialogs.h"
@@ -43,7 +43,7 @@ BankMaster::BankMaster(Session& session, QWidget* parent) : QDialog(parent), ses
     layout->addWidget(entryPart());
     layout->addWidget(importPanel());
     fraImport->hide();
-    guarded([&] { ensure(session_, bankMasterSteps()); });
+    ui::guard([&] { ensure(session_, bankMasterSteps()); });
 }
 
 QWidget* BankMaster::entryPart() {
@@ -158,7 +158,7 @@ void BankMaster::cmdSave_Click() {
         txtMicr->setFocus();
         return;
     }
-    guarded([&] {
+    ui::guard([&] {
         saveBank(session_, {{},
                             txtBankName->text(),
                             txtMicr->text(),

@@ -1,11 +1,11 @@
 #include "tmmaster.h"
 
-#include "Guarded.h"
 #include "ScreenParts.h"
 #include "common/ColumnLimits.h"
 #include "common/Lookups.h"
 #include "common/SchemaSteps.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/ScreenKit.h"
 #include "common/screens/clienthelp.h"
 #include "masters/ReferenceSteps.h"
 #include "platform/dialogs/Dialogs.h"
@@ -60,7 +60,7 @@ tmmaster::tmmaster(Session& session, QWidget* parent) : QDialog(parent), session
     layout->addWidget(middlePanel());
     layout->addWidget(rightPanel());
     resize(1280, 560);
-    guarded([&] { Form_Load(); });
+    ui::guard([&] { Form_Load(); });
 }
 
 QWidget* tmmaster::leftPanel() {
@@ -317,7 +317,7 @@ bool tmmaster::refuseEmptyCodes(const CodePanel& panel) {
 }
 
 void tmmaster::saveCodes(const CodePanel& panel) {
-    guarded([&] {
+    ui::guard([&] {
         if (refuseEmptyCodes(panel))
             return;
         if (panel.exchange->currentText().trimmed().isEmpty()) {
@@ -337,7 +337,7 @@ void tmmaster::saveCodes(const CodePanel& panel) {
 }
 
 void tmmaster::deleteCodes(const CodePanel& panel) {
-    guarded([&] {
+    ui::guard([&] {
         if (refuseEmptyCodes(panel) || !confirmDelete())
             return;
         const int rows = panel.remove();
@@ -359,7 +359,7 @@ void tmmaster::cmdHelp1_Click() { lookUpClient(txtClientCode, TxtName); }
 void tmmaster::txtTMID_LostFocus() {
     if (txtTMID->text().isEmpty())
         return;
-    guarded([&] {
+    ui::guard([&] {
         const QString client = clientOfTm(session_, txtTMID->text(), Combo1->currentText());
         if (!client.isEmpty())
             txtClientCode->setText(client);
@@ -386,7 +386,7 @@ void tmmaster::cmdHelp2_Click() { lookUpClient(Text4, Text3); }
 void tmmaster::Text2_LostFocus() {
     if (Text2->text().isEmpty())
         return;
-    guarded([&] {
+    ui::guard([&] {
         const QString client = clientOfCp(session_, Text2->text(), Combo2->currentText());
         if (!client.isEmpty())
             Text4->setText(client);
@@ -417,7 +417,7 @@ void tmmaster::Option_Click(PairMode mode) {
 }
 
 void tmmaster::cmdSave3_Click() {
-    guarded([&] {
+    ui::guard([&] {
         if (refuseEmpty(Text10, "TM/CPCODE is Mandatory.") || refuseEmpty(Text11, "UCC/TM is Mandatory."))
             return;
         if (Combo3->currentText().trimmed().isEmpty()) {
@@ -443,7 +443,7 @@ void tmmaster::cmdSave3_Click() {
 }
 
 void tmmaster::cmdDelete3_Click() {
-    guarded([&] {
+    ui::guard([&] {
         const PairMode m = mode();
         const char* firstMissing = m == PairMode::TmUcc ? "TM Id is Mandatory." : "CP Code is Mandatory.";
         const char* secondMissing = m == PairMode::CpTm ? "TM Id is Mandatory." : "UCC Code is Mandatory.";
@@ -467,7 +467,7 @@ void tmmaster::cmdDelete3_Click() {
 void tmmaster::cmdHelp3_Click() { lookUpClient(Text9, Text12); }
 
 void tmmaster::Text9_LostFocus() {
-    guarded([&] {
+    ui::guard([&] {
         if (Text9->text().isEmpty()) {
             Text12->clear();
             return;
@@ -502,7 +502,7 @@ void tmmaster::Grid3_Click(int row, int) {
 // ---- Client codes
 
 void tmmaster::checkClientCode(QLineEdit* code, QLineEdit* name) {
-    guarded([&] {
+    ui::guard([&] {
         name->clear();
         if (code->text().trimmed().isEmpty())
             return;
