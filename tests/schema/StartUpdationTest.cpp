@@ -345,6 +345,7 @@ TEST_F(StartUpdationTest, OneUpgradeAtATimePerCompany) {
         db(), kOld,
         {{QStringLiteral("CUINSTRUMENTS"),
           QStringLiteral("(EXCHANGE VARCHAR2(10), INSTRUMENT_TYPE VARCHAR2(10), SEQNO NUMBER(10) NOT NULL)")}});
+    useOldSchema();
     QStringList meanwhile;
     const auto report = schema::upgrade::upgradeCompany(db(), kOld, kOld, [&](const QString&) {
         if (!meanwhile.isEmpty())
@@ -374,15 +375,18 @@ TEST_F(StartUpdationTest, OneUpgradeAtATimePerCompany) {
 
 TEST_F(StartUpdationTest, TheSebiRegistrationNumberKeepsItsValueUnderTheNameTheReportsRead) {
     test::createOldSchema(db(), kOld);
+    useOldSchema();
     db().dialect().renameColumn(db(), kOld, QStringLiteral("CUPARA"), QStringLiteral("COSEBIREGNNO"),
                                 QStringLiteral("COSEBIREGNO"));
-    insert("CUPARA", "EXCHANGE, COSEBIREGNO", {"NSE", "INZ000123456"});
+    insert("CUPARA", {{"EXCHANGE", "NSE"}, {"COSEBIREGNO", "INZ000123456"}});
     const auto report = schema::upgrade::upgradeCompany(db(), kOld, kOld);
     EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
     EXPECT_FALSE(db().dialect().columnExists(db(), kOld, QStringLiteral("CUPARA"), QStringLiteral("COSEBIREGNO")));
-    EXPECT_EQ(value("SELECT COSEBIREGNNO FROM %1.CUPARA WHERE EXCHANGE = 'NSE'").toString(),
-              QStringLiteral("INZ000123456"));
-    EXPECT_TRUE(db().dialect().columnExists(db(), owner(), QStringLiteral("CUPARA"), QStringLiteral("COSEBIREGNNO")))
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COSEBIREGNNO FROM %1 WHERE EXCHANGE = 'NSE'").arg(table("CUPARA"))).toString(),
+        QStringLiteral("INZ000123456"));
+    EXPECT_TRUE(db().dialect().columnExists(db(), test::testCompany().owner, QStringLiteral("CUPARA"),
+                                            QStringLiteral("COSEBIREGNNO")))
         << "a new company has it under that name";
 }
 
@@ -394,6 +398,7 @@ TEST_F(StartUpdationTest, OneUserPerIdTheLatestKeptAndTheOthersNamed) {
                          "PASSWRD1 VARCHAR2(200), RECORDID1 VARCHAR2(2), MULTILOGIN VARCHAR2(1), "
                          "MACHINEIP VARCHAR2(100), USER_CREATE_DATE DATE)")},
          {QStringLiteral("SCHEMA_MIGRATIONS"), QStringLiteral("(NAME VARCHAR2(60), APPLIED DATE)")}});
+    useOldSchema();
     const struct {
         const char* id;
         const char* name;
@@ -405,12 +410,12 @@ TEST_F(StartUpdationTest, OneUserPerIdTheLatestKeptAndTheOthersNamed) {
         {"AUDIT", "Only one", QDate(2023, 1, 1)},
     };
     for (const auto& u : users)
-        insert("USERFILE", "USERID, USERNAME, USER_CREATE_DATE",
-               {u.id, u.name, u.created.isValid() ? QVariant(u.created) : QVariant()});
+        insert("USERFILE", {{"USERID", u.id},
+                            {"USERNAME", u.name},
+                            {"USER_CREATE_DATE", u.created.isValid() ? QVariant(u.created) : QVariant()}});
     for (const QDate& applied : {QDate(2024, 2, 1), QDate(2024, 1, 1)})
-        insert("SCHEMA_MIGRATIONS", "NAME, APPLIED", {"activity flags of four exchanges", applied});
+        insert("SCHEMA_MIGRATIONS", {{"NAME", "activity flags of four exchanges"}, {"APPLIED", applied}});
 
-    useOldSchema();
     utilities::runStartUpdation(session, schema::upgrade::upgradeRoutines());
 
     EXPECT_EQ(count("USERFILE"), 2);
@@ -424,13 +429,13 @@ TEST_F(StartUpdationTest, OneUserPerIdTheLatestKeptAndTheOthersNamed) {
     EXPECT_EQ(count("SCHEMA_MIGRATIONS", "NAME = 'activity flags of four exchanges'"), 1);
     // The key refuses the same id again, whatever its letter case.
     try {
-        insert("USERFILE", "USERID, USERNAME", {"Clerk", "Another"});
+        insert("USERFILE", {{"USERID", "Clerk"}, {"USERNAME", "Another"}});
         ADD_FAILURE() << "a second CLERK was stored";
     } catch (const db::DbError& e) {
         EXPECT_TRUE(e.is(db::ora::UniqueViolated)) << e.what();
     }
     try {
-        insert("SCHEMA_MIGRATIONS", "NAME, APPLIED", {"activity flags of four exchanges", QDate(2025, 1, 1)});
+        insert("SCHEMA_MIGRATIONS", {{"NAME", "activity flags of four exchanges"}, {"APPLIED", QDate(2025, 1, 1)}});
         ADD_FAILURE() << "a rewrite was recorded twice";
     } catch (const db::DbError& e) {
         EXPECT_TRUE(e.is(db::ora::UniqueViolated)) << e.what();
@@ -439,8 +444,9 @@ TEST_F(StartUpdationTest, OneUserPerIdTheLatestKeptAndTheOthersNamed) {
 
 TEST_F(StartUpdationTest, TwoProgramsUpgradingAtOnceDuplicateNothing) {
     test::createOldSchema(db(), kOld, {{QStringLiteral("GSTSTATEMST"), kGstStates}});
-    insert("CUPARA", "EXCHANGE, COMPANY", {"NSE", "OLD BROKING"});
-    insert("GSTSTATEMST", "CODE, NAME, UT", {"27", "MAHARASHTRA", "N"});
+    useOldSchema();
+    insert("CUPARA", {{"EXCHANGE", "NSE"}, {"COMPANY", "OLD BROKING"}});
+    insert("GSTSTATEMST", {{"CODE", "27"}, {"NAME", "MAHARASHTRA"}, {"UT", "N"}});
     int refused = 0;
     test::atOnce(database, kOld, 2, [&](Session& s, int) {
         try {
@@ -454,10 +460,10 @@ TEST_F(StartUpdationTest, TwoProgramsUpgradingAtOnceDuplicateNothing) {
     EXPECT_EQ(count("STAXMST", "TAXTYPE IN ('CGST', 'SGST', 'IGST', 'UTT')"), 12);
     EXPECT_EQ(count("CUPARTYMST", "PAR_CODE LIKE '%GST-%' OR PAR_CODE LIKE 'UTT-%'"), 4);
     EXPECT_EQ(count("CUINSTRUMENTS", "EXCHANGE = 'USE' AND INSTRUMENT_TYPE = 'FUTCUR'"), 1);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT NAME) FROM %1")
-                              .arg(old(QStringLiteral("SCHEMA_MIGRATIONS"))))
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT NAME) FROM %1").arg(table("SCHEMA_MIGRATIONS")))
+            .toInt(),
+        0);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(UpgradeEngineTest, StepsWhoseTableOrOwnerIsMissingAreListedAsSkipped) {
         addColumn(7, "T", "NEWFLAG VARCHAR2(1)"),
     });
     EXPECT_TRUE(report.succeeded()) << "nothing failed";
-    EXPECT_EQ(report.applied, QStringList{QStringLiteral("ALTER TABLE %1 ADD NEWFLAG VARCHAR2(1)").arg(t())});
+    EXPECT_EQ(report.applied, QStringList{QStringLiteral("ALTER TABLE %1 ADD NEWFLAG VARCHAR2(1)").arg(table("T"))});
     ASSERT_EQ(report.skipped.size(), 3u);
     EXPECT_EQ(report.skipped[0].line, 4);
     EXPECT_EQ(report.skipped[0].statement,
