@@ -79,15 +79,20 @@ TEST_F(GstStateTest, TheLookUpListsGstStatesAndACancelLeavesTheFields) {
             .arg(table("GSTSTATEMST")));
     GSTSTATEMST w(session);
     w.txtCode->setText(QStringLiteral("24"));
-    test::onNextModal<GstStateHelp>([](GstStateHelp& help) {
-        EXPECT_EQ(test::gridColumn(help.grid(), GstStateHelp::CodeColumn), (QStringList{"07", "27"}));
-        QTest::keyClick(&help, Qt::Key_Escape);
-    });
-    w.cmdHelp->click();
+    {
+        auto lookup = test::onModal<GstStateHelp>([](GstStateHelp& help) {
+            EXPECT_EQ(test::gridColumn(help.grid(), GstStateHelp::CodeColumn), (QStringList{"07", "27"}));
+            QTest::keyClick(&help, Qt::Key_Escape);
+        });
+        w.cmdHelp->click();
+    }
     EXPECT_EQ(w.txtCode->text(), QStringLiteral("24"));
 
-    test::onNextModal<GstStateHelp>([](GstStateHelp& help) { help.grid()->cellClicked(1, GstStateHelp::PickColumn); });
-    w.cmdHelp->click();
+    {
+        auto lookup = test::onModal<GstStateHelp>(
+            [](GstStateHelp& help) { help.grid()->cellClicked(1, GstStateHelp::PickColumn); });
+        w.cmdHelp->click();
+    }
     EXPECT_EQ(w.txtCode->text(), QStringLiteral("07"));
     EXPECT_EQ(w.txtName->text(), QStringLiteral("DELHI"));
     EXPECT_EQ(w.cboUT->currentText(), QStringLiteral("Y"));

@@ -60,8 +60,10 @@ TEST_F(HolidayTest, TheKeysDoWhatTheButtonsDo) {
     w.txtDate->setText(QStringLiteral("01-11-2099"));
     QTest::keyClick(w.txtDate, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(dialogs.last().text, QStringLiteral("No Holiday Found to Delete!")) << "Ctrl+D deletes";
-    test::onNextModal<HolidayHelp>([](HolidayHelp& help) { QTest::keyClick(&help, Qt::Key_Escape); });
-    QTest::keyClick(w.txtDate, Qt::Key_F11);
+    {
+        auto lookup = test::onModal<HolidayHelp>([](HolidayHelp& help) { QTest::keyClick(&help, Qt::Key_Escape); });
+        QTest::keyClick(w.txtDate, Qt::Key_F11);
+    }
     EXPECT_EQ(w.txtDate->text(), QStringLiteral("01-11-2099")) << "F11 opened the look-up, Esc closed it";
     QTest::keyClick(w.txtDate, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible()) << "Esc closes the screen";
@@ -159,25 +161,30 @@ TEST_F(HolidayTest, TheLookUpListsAnExchangesDaysAndACancelLeavesTheScreen) {
     holiday(QDate(2024, 12, 25), QStringLiteral("CHRISTMAS"), QVariant());
     Holiday w(session);
     fill(w, "All", "01-01-2025", "typed");
-    test::onNextModal<HolidayHelp>([](HolidayHelp& help) {
-        EXPECT_EQ(help.v_exch, QStringLiteral("All"));
-        EXPECT_EQ(test::gridColumn(help.grid(), HolidayHelp::DateColumn),
-                  (QStringList{"25-12-2024", "26-01-2025", "14-03-2025", "15-08-2025"}));
-        help.grid()->setCurrent(3, HolidayHelp::ReasonColumn);
-        QTest::keyClick(help.grid()->view(), Qt::Key_Enter);
-    });
-    w.cmdHelp->click();
+    {
+        auto lookup = test::onModal<HolidayHelp>([](HolidayHelp& help) {
+            EXPECT_EQ(help.v_exch, QStringLiteral("All"));
+            EXPECT_EQ(test::gridColumn(help.grid(), HolidayHelp::DateColumn),
+                      (QStringList{"25-12-2024", "26-01-2025", "14-03-2025", "15-08-2025"}));
+            help.grid()->setCurrent(3, HolidayHelp::ReasonColumn);
+            QTest::keyClick(help.grid()->view(), Qt::Key_Enter);
+        });
+        w.cmdHelp->click();
+    }
     EXPECT_EQ(w.txtDate->text(), QStringLiteral("14-03-2025"));
     EXPECT_EQ(w.txtReason->toPlainText(), QStringLiteral("HOLI"));
     EXPECT_EQ(w.cboExchange->currentText(), QStringLiteral("All")) << "the exchange is not changed";
 
     w.cboExchange->setCurrentText(QStringLiteral("NSE"));
-    test::onNextModal<HolidayHelp>([](HolidayHelp& help) {
-        EXPECT_EQ(help.v_hdate, QString()) << "results start empty";
-        EXPECT_EQ(test::gridColumn(help.grid(), HolidayHelp::DateColumn), (QStringList{"26-01-2025", "15-08-2025"}));
-        help.cmdClose->click();
-    });
-    w.mnuHelp->trigger();
+    {
+        auto lookup = test::onModal<HolidayHelp>([](HolidayHelp& help) {
+            EXPECT_EQ(help.v_hdate, QString()) << "results start empty";
+            EXPECT_EQ(test::gridColumn(help.grid(), HolidayHelp::DateColumn),
+                      (QStringList{"26-01-2025", "15-08-2025"}));
+            help.cmdClose->click();
+        });
+        w.mnuHelp->trigger();
+    }
     EXPECT_EQ(w.txtDate->text(), QStringLiteral("14-03-2025")) << "a closed look-up leaves the date";
     EXPECT_EQ(w.txtReason->toPlainText(), QStringLiteral("HOLI"));
 }

@@ -185,17 +185,21 @@ TEST_F(SchememstTest, AnotherClientIsCheckedOrPicked) {
     w.txtClient_LostFocus();
     EXPECT_EQ(ticked(w), QStringList{"LOT"});
 
-    test::onNextModal<clienthelp>([](clienthelp& help) { help.cmdClose->click(); });
-    w.cmdClientHelp->click();
+    {
+        auto lookup = test::onModal<clienthelp>([](clienthelp& help) { help.cmdClose->click(); });
+        w.cmdClientHelp->click();
+    }
     EXPECT_EQ(w.txtClient->text(), QStringLiteral("C1")) << "a closed look-up leaves the client";
     EXPECT_EQ(ticked(w), QStringList{"LOT"});
 
-    test::onNextModal<clienthelp>([](clienthelp& help) {
-        help.txtSearch->setText(QStringLiteral("SECOND"));
-        help.DataGrid1->setCurrent(1, clienthelp::PickColumn);
-        help.DataGrid1_Click();
-    });
-    w.cmdClientHelp->click();
+    {
+        auto lookup = test::onModal<clienthelp>([](clienthelp& help) {
+            help.txtSearch->setText(QStringLiteral("SECOND"));
+            help.DataGrid1->setCurrent(1, clienthelp::PickColumn);
+            help.DataGrid1_Click();
+        });
+        w.cmdClientHelp->click();
+    }
     EXPECT_EQ(w.txtClient->text(), QStringLiteral("C2"));
     EXPECT_EQ(w.txtName->text(), QStringLiteral("Second Client"));
     EXPECT_EQ(ticked(w), QStringList{});

@@ -193,15 +193,19 @@ TEST_F(StatemstTest, TheStateLookUpSearchesByNameAndPicksOnlyOnAClick) {
 
     Statemst w(session);
     w.txtCode->setText(QStringLiteral("GJ"));
-    test::onNextModal<Statehlp>([](Statehlp& help) { help.cmdClose->click(); });
-    w.cmdHelp->click();
+    {
+        auto lookup = test::onModal<Statehlp>([](Statehlp& help) { help.cmdClose->click(); });
+        w.cmdHelp->click();
+    }
     EXPECT_EQ(w.txtCode->text(), QStringLiteral("GJ")) << "a closed look-up leaves the code";
-    test::onNextModal<Statehlp>([](Statehlp& help) {
-        EXPECT_EQ(help.txtSearch->text(), QString());
-        help.txtSearch->setText(QStringLiteral("MAH"));
-        help.grid()->cellClicked(1, Statehlp::PickColumn);
-    });
-    w.cmdHelp->click();
+    {
+        auto lookup = test::onModal<Statehlp>([](Statehlp& help) {
+            EXPECT_EQ(help.txtSearch->text(), QString());
+            help.txtSearch->setText(QStringLiteral("MAH"));
+            help.grid()->cellClicked(1, Statehlp::PickColumn);
+        });
+        w.cmdHelp->click();
+    }
     EXPECT_EQ(w.txtCode->text(), QStringLiteral("MH"));
     EXPECT_EQ(w.txtName->text(), QStringLiteral("MAHARASHTRA")) << "the picked state is loaded";
     EXPECT_EQ(w.cboStateId->currentText(), QStringLiteral("27-MAHARASHTRA"));

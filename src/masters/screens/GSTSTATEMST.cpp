@@ -1,10 +1,10 @@
 #include "GSTSTATEMST.h"
 
-#include "Guarded.h"
 #include "ScreenParts.h"
 #include "common/ColumnLimits.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/GstStateHelp.h"
+#include "common/screens/ScreenKit.h"
 #include "masters/GstStateMaster.h"
 #include "platform/dialogs/Dialogs.h"
 
@@ -55,7 +55,7 @@ GSTSTATEMST::GSTSTATEMST(Session& session, QWidget* parent) : QDialog(parent), s
     connect(cmdRefresh, &QPushButton::clicked, this, &GSTSTATEMST::cmdRefresh_Click);
     connect(actRefresh, &QAction::triggered, this, &GSTSTATEMST::cmdRefresh_Click);
     connect(cmdExit, &QPushButton::clicked, this, &GSTSTATEMST::close);
-    guarded([&] {
+    ui::guard([&] {
         if (const int width = ColumnLimits(session_, tables::GSTSTATEMST.text()).width(QStringLiteral("STATE_GSTIN"));
             width > 0)
             txtGstin->setMaxLength(width);
@@ -81,7 +81,7 @@ GSTSTATEMST::GSTSTATEMST(Session& session, QWidget* parent) : QDialog(parent), s
 void GSTSTATEMST::txtCode_LostFocus() {
     if (txtCode->text().isEmpty())
         return;
-    guarded([&] {
+    ui::guard([&] {
         const std::optional<GstStateRow> state = gstStateOfCode(session_, txtCode->text());
         if (!state) {
             txtName->clear();
@@ -114,7 +114,7 @@ void GSTSTATEMST::cmdSave_Click() {
         txtName->setFocus();
         return;
     }
-    guarded([&] {
+    ui::guard([&] {
         saveGstState(session_, {txtCode->text(), txtName->text(), cboUT->currentText(), txtGstin->text()});
         ui::inform(QStringLiteral("Message"), QStringLiteral("State Master Saved Successfully"), this);
         txtCode->clear();

@@ -1,6 +1,5 @@
 #include "Holiday.h"
 
-#include "Guarded.h"
 #include "ScreenParts.h"
 #include "common/ColumnLimits.h"
 #include "common/DateText.h"
@@ -8,6 +7,7 @@
 #include "common/SchemaSteps.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/HolidayHelp.h"
+#include "common/screens/ScreenKit.h"
 #include "masters/HolidayCalendar.h"
 #include "masters/ReferenceSteps.h"
 #include "platform/dialogs/Dialogs.h"
@@ -77,7 +77,7 @@ Holiday::Holiday(Session& session, QWidget* parent) : QDialog(parent), session_(
     layout->setMenuBar(menuBar);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    guarded([&] { Form_Load(); });
+    ui::guard([&] { Form_Load(); });
 }
 
 void Holiday::Form_Load() {
@@ -98,7 +98,7 @@ void Holiday::txtDate_LostFocus() {
         ref();
         return;
     }
-    guarded([&] {
+    ui::guard([&] {
         const std::optional<QString> reason = holidayReason(session_, day, cboExchange->currentText());
         if (reason)
             txtReason->setPlainText(*reason);
@@ -127,7 +127,7 @@ void Holiday::cmdSave_Click() {
     const QDate day = checkedDay();
     if (!day.isValid())
         return;
-    guarded([&] {
+    ui::guard([&] {
         QStringList exchanges;
         for (int i = 0; i < cboExchange->count(); ++i)
             exchanges << cboExchange->itemText(i);
@@ -145,7 +145,7 @@ void Holiday::cmdDelete_Click() {
     const QDate day = checkedDay();
     if (!day.isValid())
         return;
-    guarded([&] {
+    ui::guard([&] {
         if (deleteHoliday(session_, day, txtReason->toPlainText(), cboExchange->currentText()) == 0) {
             ui::inform(QStringLiteral("Validate"), QStringLiteral("No Holiday Found to Delete!"), this);
             return;

@@ -1,10 +1,10 @@
 #include "Schememst.h"
 
-#include "Guarded.h"
 #include "ScreenParts.h"
 #include "common/DateText.h"
 #include "common/Lookups.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/ScreenKit.h"
 #include "common/screens/clienthelp.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Files.h"
@@ -97,7 +97,7 @@ Schememst::Schememst(Session& session, const QString& client, QWidget* parent) :
     resize(640, 380);
 
     txtClient->setText(client);
-    guarded([&] {
+    ui::guard([&] {
         txtName->setText(GetPartyName(session_, txtClient->text()));
         buildRanges();
     });
@@ -126,13 +126,13 @@ void Schememst::refreshGrid() {
 }
 
 void Schememst::cboRange_Click() {
-    guarded([&] { refreshGrid(); });
+    ui::guard([&] { refreshGrid(); });
 }
 
 void Schememst::txtClient_LostFocus() {
     if (txtClient->text().isEmpty())
         return;
-    guarded([&] {
+    ui::guard([&] {
         if (!PartyExists(session_, txtClient->text())) {
             ui::inform(QStringLiteral("Validate"), QStringLiteral("Invalid Client Code!"), this);
             txtClient->setFocus();
@@ -148,14 +148,14 @@ void Schememst::cmdClientHelp_Click() {
     if (help.exec() != QDialog::Accepted)
         return;
     txtClient->setText(help.v_client);
-    guarded([&] {
+    ui::guard([&] {
         txtName->setText(GetPartyName(session_, txtClient->text()));
         buildRanges();
     });
 }
 
 void Schememst::cmdNewSlab_Click() {
-    guarded([&] {
+    ui::guard([&] {
         const std::optional<QDate> latest = latestSchemeEnd(session_, txtClient->text());
         if (latest && *latest != selectedRange().to) {
             ui::inform(QStringLiteral("Error"), QStringLiteral("Latest Date Range Must Be Selected"), this);
@@ -213,7 +213,7 @@ void Schememst::cmdSave_Click() {
     SchemeSave save = request();
     if (!newRange(save.newRange))
         return;
-    guarded([&] {
+    ui::guard([&] {
         saveSchemes(session_, save);
         ui::inform(QStringLiteral("Confirm"), QStringLiteral("Successfully Updated"), this);
         txtNewFrom->clear();
@@ -228,7 +228,7 @@ void Schememst::cmdDelete_Click() {
     if (!ui::askYesNo(QStringLiteral("Confirmation"),
                       QStringLiteral("Are you sure to delete the schemes of %1?").arg(selectedRange().text()), this))
         return;
-    guarded([&] {
+    ui::guard([&] {
         deleteSchemeRange(session_, request());
         ui::inform(QStringLiteral("Confirm"), QStringLiteral("Brokerage Successfully Deleted"), this);
         buildRanges();

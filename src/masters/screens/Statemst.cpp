@@ -1,11 +1,11 @@
 #include "Statemst.h"
 
-#include "Guarded.h"
 #include "ScreenParts.h"
 #include "StateImport.h"
 #include "common/ColumnLimits.h"
 #include "common/SchemaSteps.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/ScreenKit.h"
 #include "common/screens/Statehlp.h"
 #include "masters/ReferenceSteps.h"
 #include "masters/StateMaster.h"
@@ -74,7 +74,7 @@ Statemst::Statemst(Session& session, QWidget* parent) : QDialog(parent), session
     layout->setMenuBar(menuBar);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    guarded([&] { Form_Load(); });
+    ui::guard([&] { Form_Load(); });
 }
 
 void Statemst::Form_Load() {
@@ -105,7 +105,7 @@ void Statemst::txtCode_LostFocus() {
     txtName->clear();
     if (txtCode->text().isEmpty())
         return;
-    guarded([&] {
+    ui::guard([&] {
         const std::optional<StateRow> state = stateOfCode(session_, txtCode->text());
         if (!state)
             return;
@@ -155,7 +155,7 @@ void Statemst::clearEntry() {
 void Statemst::cmdDelete_Click() {
     if (txtCode->text().isEmpty())
         return;
-    guarded([&] {
+    ui::guard([&] {
         if (const QString refusal = stateDeleteRefusal(session_, txtCode->text()); !refusal.isEmpty()) {
             ui::inform(QStringLiteral("Validate"), refusal, this);
             return;

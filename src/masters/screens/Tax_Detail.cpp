@@ -1,8 +1,8 @@
 #include "Tax_Detail.h"
 
-#include "Guarded.h"
 #include "ScreenParts.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/ScreenKit.h"
 #include "masters/TaxDetail.h"
 #include "platform/dialogs/Dialogs.h"
 
@@ -64,11 +64,12 @@ Tax_Detail::Tax_Detail(Session& session, QWidget* parent) : QDialog(parent), ses
 }
 
 void Tax_Detail::cboTaxType_Click() {
-    guarded([&] { cboGst->setCurrentText(gstFlag(session_, cboExchange->currentText(), cboTaxType->currentText())); });
+    ui::guard(
+        [&] { cboGst->setCurrentText(gstFlag(session_, cboExchange->currentText(), cboTaxType->currentText())); });
 }
 
 void Tax_Detail::cmdSave_Click() {
-    guarded([&] {
+    ui::guard([&] {
         saveGstFlag(session_, cboExchange->currentText(), cboTaxType->currentText(), cboGst->currentText());
         ui::inform(QStringLiteral("Message"), QStringLiteral("Tax Detail Saved Successfully"), this);
     });

@@ -1,10 +1,10 @@
 #include "rateentryEXP.h"
 
-#include "Guarded.h"
 #include "ScreenParts.h"
 #include "common/DataLock.h"
 #include "common/DateText.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/ScreenKit.h"
 #include "masters/ExpiryRates.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Files.h"
@@ -94,7 +94,7 @@ void rateentryEXP::cmdShow_Click() {
     if (!day.isValid())
         return;
     const QString exchange = cboExchange->currentText();
-    guarded([&] {
+    ui::guard([&] {
         if (chkRemove->isChecked()) {
             if (refuseLocked(day, exchange))
                 return;
@@ -125,7 +125,7 @@ void rateentryEXP::cmdSave_Click() {
                    QStringLiteral("Show the Closing Rates of this Date and Exchange First!"), this);
         return;
     }
-    guarded([&] {
+    ui::guard([&] {
         if (refuseLocked(shownDay_, shownExchange_))
             return;
         QList<SymbolRate> rates;
