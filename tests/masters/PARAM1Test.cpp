@@ -344,11 +344,13 @@ TEST_F(PARAM1Test, KeysAndMenu) {
     QTest::keyClick(plain, Qt::Key_Return);
     EXPECT_TRUE(dialogs.messages.empty()) << "Enter does not save";
     bool shownFirst = false;
-    test::onNextModal<masters::ReportMsg>([&](masters::ReportMsg& texts) {
-        shownFirst = texts.Combo1->currentText() == QLatin1String("Financial Ledger");
-        texts.close();
-    });
-    w.rptmsg->trigger();
+    {
+        auto lookup = test::onModal<masters::ReportMsg>([&](masters::ReportMsg& texts) {
+            shownFirst = texts.Combo1->currentText() == QLatin1String("Financial Ledger");
+            texts.close();
+        });
+        w.rptmsg->trigger();
+    }
     EXPECT_TRUE(shownFirst);
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());

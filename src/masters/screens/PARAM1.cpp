@@ -1,11 +1,11 @@
 #include "PARAM1.h"
 
-#include "Guarded.h"
 #include "ReportMsg.h"
 #include "ScreenParts.h"
 #include "SetupGstStates.h"
 #include "common/ParameterColumns.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/ScreenKit.h"
 #include "masters/ParameterFields.h"
 
 #include <QAction>
@@ -123,7 +123,7 @@ void PARAM1::buildFields() {
 
 void PARAM1::Form_Load() {
     SSTab1->setCurrentIndex(0);
-    guarded([this] {
+    ui::guard([this] {
         ensureParameterColumns(session_, parameterScreenColumns());
         for (auto [control, length] : parameterFieldLengths(session_).asKeyValueRange())
             if (QLineEdit* box = textBox(control))
@@ -140,7 +140,7 @@ void PARAM1::Form_Load() {
 }
 
 void PARAM1::Combo4_Click() {
-    guarded([this] {
+    ui::guard([this] {
         if (auto texts = loadParameters(session_, Combo4->currentText()))
             showTexts(*texts);
     });
@@ -167,7 +167,7 @@ FieldTexts PARAM1::texts() const {
 }
 
 void PARAM1::Command1_Click() {
-    guarded([this] {
+    ui::guard([this] {
         FieldTexts typed = texts();
         const auto refusal = saveParameters(session_, Combo4->currentText(), typed);
         for (auto [control, text] : typed.asKeyValueRange())
@@ -193,7 +193,7 @@ void PARAM1::focus(QWidget* field) {
 void PARAM1::Command2_Click() { close(); }
 
 void PARAM1::Command3_Click() {
-    guarded([this] { SetupGstStates(session_, this); });
+    ui::guard([this] { SetupGstStates(session_, this); });
 }
 
 void PARAM1::rptmsg_Click() {

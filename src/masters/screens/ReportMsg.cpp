@@ -1,7 +1,7 @@
 #include "ReportMsg.h"
 
-#include "Guarded.h"
 #include "ScreenParts.h"
+#include "common/screens/ScreenKit.h"
 #include "masters/ReportTexts.h"
 #include "platform/dialogs/Dialogs.h"
 
@@ -45,7 +45,7 @@ ReportMsg::ReportMsg(const Session& session, QWidget* parent) : QDialog(parent),
 }
 
 void ReportMsg::Combo1_Click() {
-    guarded([this] { Text1->setPlainText(reportText(session_, Combo1->currentText()).value_or(QString())); });
+    ui::guard([this] { Text1->setPlainText(reportText(session_, Combo1->currentText()).value_or(QString())); });
 }
 
 void ReportMsg::Command1_Click() {
@@ -54,7 +54,7 @@ void ReportMsg::Command1_Click() {
         Text1->setFocus();
         return;
     }
-    guarded([this] {
+    ui::guard([this] {
         saveReportText(session_, Combo1->currentText(), Text1->toPlainText());
         ui::inform(QStringLiteral("Message"), QStringLiteral("Report Message Successfully Saved"), this);
     });
