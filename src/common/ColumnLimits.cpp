@@ -20,9 +20,9 @@ bool isNumber(const QVariant& value) {
 
 }  // namespace
 
-ColumnLimits::ColumnLimits(const Session& s, const QString& table) {
+ColumnLimits::ColumnLimits(const Session& s, const schema::Table& table) {
     db::Connection& c = s.db();
-    for (const db::ColumnDef& column : c.dialect().columnTypes(c, s.user, table))
+    for (const db::ColumnDef& column : c.dialect().columnTypes(c, s.owner(table), table.text()))
         types_.insert(column.name, column.type);
 }
 

@@ -15,7 +15,7 @@ namespace velto {
 // PostgreSQL.
 class ColumnLimits {
 public:
-    ColumnLimits(const Session& s, const QString& table);
+    ColumnLimits(const Session& s, const schema::Table& table);
 
     // Why `value` cannot be stored in `column`: text longer than the column's
     // width, a number with more whole digits than its precision leaves. Empty

@@ -8,18 +8,20 @@ db::Connection& Session::db() const {
     return *con3;
 }
 
-QString Session::table(const schema::Table& t) const {
+QString Session::owner(const schema::Table& t) const {
     switch (t.owner) {
         case schema::Owner::Schema:
-            return db::qualified(user, t.text());
+            return user;
         case schema::Owner::Ledger:
-            return db::qualified(vars.accUser, t.text());
+            return vars.accUser;
         case schema::Owner::System:
-            return db::qualified(QStringLiteral("SYSTEM"), t.text());
+            return QStringLiteral("SYSTEM");
         case schema::Owner::Sysadm:
-            return db::qualified(QStringLiteral("SYSADM"), t.text());
+            return QStringLiteral("SYSADM");
     }
-    return db::qualified(user, t.text());
+    return user;
 }
+
+QString Session::table(const schema::Table& t) const { return db::qualified(owner(t), t.text()); }
 
 }  // namespace velto

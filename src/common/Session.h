@@ -69,6 +69,8 @@ struct Session {
     // OWNER.TABLE of a table of the catalogue, under the owner it belongs to:
     // the session's schema owner, the ledger's owner, or the installation's.
     QString table(const schema::Table& t) const;
+    // The name of the owner a table of the catalogue belongs to.
+    QString owner(const schema::Table& t) const;
 };
 
 }  // namespace velto

@@ -93,7 +93,7 @@ RunResult importBankFile(const Session& s, const BankImportRequest& request) {
     import.progress = request.progress;
     import.prepare = [&]() -> std::unique_ptr<files::Reader<BankLine>> {
         ensure(s, bankMasterSteps());
-        return std::make_unique<BankFileReader>(ColumnLimits(s, tables::BANKMASTER.text()));
+        return std::make_unique<BankFileReader>(ColumnLimits(s, tables::BANKMASTER));
     };
     import.start = [&] { writer = std::make_unique<BankWriter>(s); };
     import.write = [&](BankLine&& bank) { writer->add(std::move(bank)); };

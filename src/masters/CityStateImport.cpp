@@ -16,7 +16,7 @@ RunResult importCityStateFile(const Session& s, const CityStateImportRequest& re
     // The file is open before the list is touched.
     import.prepare = [&]() -> std::unique_ptr<files::Reader<CityLine>> {
         ensure(s, cityStateSteps());
-        return std::make_unique<CityStateReader>(ColumnLimits(s, tables::CITYSTATE.text()));
+        return std::make_unique<CityStateReader>(ColumnLimits(s, tables::CITYSTATE));
     };
     import.start = [&] {
         s.db().execute(QStringLiteral("DELETE FROM %1").arg(s.table(tables::CITYSTATE)));

@@ -1,5 +1,6 @@
 #include "DeclaredSteps.h"
 
+#include "ContractSteps.h"
 #include "ParameterFields.h"
 #include "ReferenceSteps.h"
 #include "common/ParameterColumns.h"
@@ -7,7 +8,7 @@
 namespace velto::masters {
 
 QList<schema::Step> declaredSteps() {
-    return parameterColumnSteps(parameterScreenColumns()) + referenceMasterSteps();
+    return parameterColumnSteps(parameterScreenColumns()) + referenceMasterSteps() + contractSteps();
 }
 
 }  // namespace velto::masters

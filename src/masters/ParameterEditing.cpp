@@ -13,7 +13,6 @@ namespace velto::masters {
 
 namespace {
 
-const QString kTable = tables::CUPARA.text();
 const QString kValidate = QStringLiteral("Validate");
 // The title some of these checks have always shown.
 const QString kValiadate = QStringLiteral("Valiadate");
@@ -194,7 +193,7 @@ std::optional<FieldTexts> loadParameters(const Session& s, const QString& exchan
 }
 
 QHash<QString, int> parameterFieldLengths(const Session& s) {
-    const ColumnLimits limits(s, kTable);
+    const ColumnLimits limits(s, tables::CUPARA);
     QHash<QString, int> lengths;
     for (const ParameterField& field : parameterFields()) {
         int length = field.maxLength;
@@ -210,7 +209,7 @@ QHash<QString, int> parameterFieldLengths(const Session& s) {
 }
 
 std::optional<ParameterRefusal> saveParameters(const Session& s, const QString& exchange, FieldTexts& texts) {
-    const ColumnLimits limits(s, kTable);
+    const ColumnLimits limits(s, tables::CUPARA);
     if (auto refusal = checkForms(limits, texts))
         return refusal;
     if (auto refusal = checkLockDate(texts))

@@ -68,9 +68,11 @@ TEST_F(MainMenuTest, TheTreeAsTheWindowDefinesIt) {
 }
 
 TEST_F(MainMenuTest, WindowsNotYetBuiltAreGreyedAndBuiltOnesOpenOnce) {
-    EXPECT_FALSE(menu.item(QStringLiteral("m_contspec"))->isEnabled());
+    EXPECT_FALSE(menu.item(QStringLiteral("m_clntgroup"))->isEnabled());
     EXPECT_TRUE(menu.item(QStringLiteral("m_stupd"))->isEnabled()) << "the schema upgrade is built";
     EXPECT_TRUE(menu.item(QStringLiteral("m_para"))->isEnabled()) << "the parameters are built";
+    for (const char* masters : {"m_contspec", "import_sm3"})
+        EXPECT_TRUE(menu.item(QLatin1String(masters))->isEnabled()) << masters;
     EXPECT_FALSE(menu.button(1)->isEnabled());
     EXPECT_FALSE(menu.item(QStringLiteral("m_query"))->isEnabled()) << "the query builder is not attached";
     EXPECT_FALSE(menu.button(7)->isEnabled()) << "nor is its button";

@@ -116,9 +116,13 @@ void onLostFocus(QWidget* field, std::function<void()> handler) {
     new FocusHandler(field, QEvent::FocusOut, std::move(handler));
 }
 
-void EnterToTab(QWidget* window, int key) {
+bool isEnterKey(int key) {
     constexpr int kCarriageReturn = 13;  // the character code handlers may pass instead
-    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != kCarriageReturn)
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == kCarriageReturn;
+}
+
+void EnterToTab(QWidget* window, int key) {
+    if (!isEnterKey(key))
         return;
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);

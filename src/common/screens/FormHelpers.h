@@ -29,8 +29,9 @@ bool CheckNumericBox(QLineEdit* box);
 void onGotFocus(QWidget* field, std::function<void()> handler);
 void onLostFocus(QWidget* field, std::function<void()> handler);
 
-// From a key handler: Enter (either key, or its character code 13) moves the
-// focus on as Tab would.
+// Whether a key handler's key is Enter: either key, or its character code 13.
+bool isEnterKey(int key);
+// From a key handler: Enter moves the focus on as Tab would.
 void EnterToTab(QWidget* window, int key);
 // For focus handlers: the whole text selected.
 void SelectAllText(QLineEdit* box);

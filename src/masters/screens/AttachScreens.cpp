@@ -3,10 +3,13 @@
 #include "BankMaster.h"
 #include "GSTSTATEMST.h"
 #include "Holiday.h"
+#include "PARAM1.h"
 #include "Schememst.h"
 #include "Statemst.h"
+#include "SymbolMst.h"
 #include "Tax_Detail.h"
-#include "PARAM1.h"
+#include "contimp.h"
+#include "contspec.h"
 #include "rateentryEXP.h"
 #include "tmmaster.h"
 
@@ -25,6 +28,10 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("rateentryEXP"), [](Session& s) { return new rateentryEXP(s); });
     registry.attach(QStringLiteral("PARAM1"), [](Session& s) { return new PARAM1(s); });
     registry.attach(QStringLiteral("tmmaster"), [](Session& s) { return new tmmaster(s); });
+    registry.attach(QStringLiteral("contspec"), [](Session& s) { return new contspec(s); });
+    registry.attach(QStringLiteral("contimp"), [](Session& s) { return new contimp(s); });
+    // No menu item opens the symbol master; it is there by name for whoever does.
+    registry.attach(QStringLiteral("SymbolMst"), [](Session& s) { return new SymbolMst(s); });
 }
 
 }  // namespace velto::masters

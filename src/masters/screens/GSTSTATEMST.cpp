@@ -56,7 +56,7 @@ GSTSTATEMST::GSTSTATEMST(Session& session, QWidget* parent) : QDialog(parent), s
     connect(actRefresh, &QAction::triggered, this, &GSTSTATEMST::cmdRefresh_Click);
     connect(cmdExit, &QPushButton::clicked, this, &GSTSTATEMST::close);
     ui::guard([&] {
-        if (const int width = ColumnLimits(session_, tables::GSTSTATEMST.text()).width(QStringLiteral("STATE_GSTIN"));
+        if (const int width = ColumnLimits(session_, tables::GSTSTATEMST).width(QStringLiteral("STATE_GSTIN"));
             width > 0)
             txtGstin->setMaxLength(width);
     });

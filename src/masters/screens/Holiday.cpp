@@ -85,7 +85,7 @@ void Holiday::Form_Load() {
     cboExchange->addItem(QString::fromLatin1(kAllExchanges));
     cboExchange->setCurrentText(session_.currentExchange);
     ensure(session_, holidaySteps());
-    reasonWidth_ = ColumnLimits(session_, tables::HOLIDAY.text()).width(QStringLiteral("REASON"));
+    reasonWidth_ = ColumnLimits(session_, tables::HOLIDAY).width(QStringLiteral("REASON"));
     txtDate->setText(files::writeDdMmYyyy(GetServerDate(session_)));
 }
 

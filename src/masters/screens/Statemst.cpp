@@ -79,7 +79,7 @@ Statemst::Statemst(Session& session, QWidget* parent) : QDialog(parent), session
 
 void Statemst::Form_Load() {
     ensure(session_, stateMasterSteps());
-    const ColumnLimits limits(session_, tables::STATEMST.text());
+    const ColumnLimits limits(session_, tables::STATEMST);
     if (const int width = limits.width(QStringLiteral("CODE")); width > 0)
         txtCode->setMaxLength(width);
     if (const int width = limits.width(QStringLiteral("NAME")); width > 0)

@@ -201,16 +201,16 @@ QWidget* tmmaster::rightPanel() {
 
 void tmmaster::Form_Load() {
     ensure(session_, tradingMemberSteps());
-    const auto tm = ColumnLimits(session_, tables::TMMASTER.text());
+    const auto tm = ColumnLimits(session_, tables::TMMASTER);
     limit(Combo1->lineEdit(), tm, "EXCHANGE");
     limit(txtTMID, tm, "TMID");
     limit(Text1, tm, "UCC");
     limit(txtClientCode, tm, "CLIENTID");
-    const auto cp = ColumnLimits(session_, tables::TM_CUST.text());
+    const auto cp = ColumnLimits(session_, tables::TM_CUST);
     limit(Combo2->lineEdit(), cp, "EXCHANGE");
     limit(Text2, cp, "CPCODE");
     limit(Text4, cp, "CLIENTID");
-    pairLimits_ = std::make_unique<ColumnLimits>(session_, tables::CP_TMMST.text());
+    pairLimits_ = std::make_unique<ColumnLimits>(session_, tables::CP_TMMST);
     limit(Text9, *pairLimits_, "CLIENTCD");
     Option_Click(PairMode::TmUcc);
 

@@ -1,0 +1,73 @@
+#include "ContractLookup.h"
+
+#include "DateText.h"
+#include "LikePattern.h"
+
+namespace velto {
+
+namespace {
+
+QString contractTable(const Session& s) { return s.table(tables::CUCONTRACTS); }
+
+}  // namespace
+
+QStringList contractNames(const Session& s, const ContractFilter& filter) {
+    QStringList conditions;
+    db::Params params;
+    if (!filter.exchange.isEmpty()) {
+        conditions << QStringLiteral("EXCHANGE = ?");
+        params.add(filter.exchange);
+    }
+    if (filter.typed.isEmpty()) {
+        conditions << QStringLiteral("EXCHANGE IS NOT NULL");
+    } else {
+        conditions << QStringLiteral("SUBSTR(CONTNAME, 7) LIKE ? ESCAPE '\\'");
+        params.add(beginsWith(filter.typed));
+    }
+    if (filter.expiringFrom.isValid()) {
+        conditions << QStringLiteral("EXPIRYDATE >= ?");
+        params.add(filter.expiringFrom);
+    }
+    if (!filter.expiringOn.isEmpty()) {
+        conditions << QStringLiteral("EXPIRYDATE = ?");
+        params.add(readDateText(filter.expiringOn));
+    }
+    QStringList names;
+    auto q = s.db().query(QStringLiteral("SELECT DISTINCT CONTNAME FROM %1 WHERE %2 ORDER BY CONTNAME")
+                              .arg(contractTable(s), conditions.join(QStringLiteral(" AND "))),
+                          params);
+    while (q.next())
+        names << q.text(0);
+    return names;
+}
+
+std::optional<double> contractMultiplier(const Session& s, const QString& exchange, const QString& name) {
+    const auto row = s.db().queryRow(
+        QStringLiteral("SELECT COMULTIPLIER FROM %1 WHERE CONTNAME = ? AND EXCHANGE = ?").arg(contractTable(s)),
+        {name, exchange});
+    if (!row)
+        return std::nullopt;
+    return row->isNull(0) ? 1.0 : row->number(0);
+}
+
+QStringList contractSymbols(const Session& s, const QString& exchange, const QString& typed) {
+    QStringList conditions{QStringLiteral("SYMBOL IS NOT NULL")};
+    db::Params params;
+    if (!exchange.isEmpty()) {
+        conditions << QStringLiteral("EXCHANGE = ?");
+        params.add(exchange);
+    }
+    if (!typed.isEmpty()) {
+        conditions << QStringLiteral("SYMBOL LIKE ? ESCAPE '\\'");
+        params.add(beginsWith(typed));
+    }
+    QStringList symbols;
+    auto q = s.db().query(QStringLiteral("SELECT DISTINCT TRIM(SYMBOL) FROM %1 WHERE %2 ORDER BY 1")
+                              .arg(contractTable(s), conditions.join(QStringLiteral(" AND "))),
+                          params);
+    while (q.next())
+        symbols << q.text(0);
+    return symbols;
+}
+
+}  // namespace velto

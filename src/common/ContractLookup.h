@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Session.h"
+
+#include <QDate>
+#include <QStringList>
+#include <optional>
+
+namespace velto {
+
+// What the contract and symbol look-ups list of the contract table.
+
+struct ContractFilter {
+    QString exchange;     // empty: every exchange
+    QDate expiringFrom;   // invalid: no lower limit
+    QString expiringOn;   // "dd-mm-yyyy"; empty: any day (a text that is no date matches nothing)
+    // Typed by the user: the names whose symbol and expiry part (from the
+    // seventh character, after the instrument type) begin with it.
+    QString typed;
+};
+
+// Contract names, each once, in name order.
+QStringList contractNames(const Session& s, const ContractFilter& filter);
+// COMULTIPLIER of the exchange's contract of that name (NULL read as 1, as
+// the trade import takes it); none when the exchange has no such contract.
+std::optional<double> contractMultiplier(const Session& s, const QString& exchange, const QString& name);
+
+// The distinct symbols of the exchange's contracts (every exchange's when
+// empty) without their blanks, in order; with `typed`, those whose stored
+// symbol begins with it.
+QStringList contractSymbols(const Session& s, const QString& exchange, const QString& typed = {});
+
+}  // namespace velto

@@ -1,0 +1,228 @@
+#include "contspec.h"
+
+#include "ScreenParts.h"
+#include "common/ColumnLimits.h"
+#include "common/DateText.h"
+#include "common/ErrorReporter.h"
+#include "common/screens/FormHelpers.h"
+#include "common/screens/conthelp.h"
+#include "masters/contracts/ContractSpecification.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/files/Files.h"
+#include "platform/format/Format.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velto::masters {
+
+namespace {
+
+const QString kValidate = QStringLiteral("Validate");
+
+}  // namespace
+
+contspec::contspec(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+    setObjectName(QStringLiteral("contspec"));
+    setWindowTitle(QStringLiteral("Contract Specification"));
+
+    auto* menuBar = new QMenuBar(this);
+    QMenu* options = menuBar->addMenu(QStringLiteral("&Options"));
+    mnuHelp = options->addAction(QStringLiteral("Contract Help"), this, &contspec::cmdHelp_Click);
+    mnuHelp->setShortcut(Qt::Key_F4);
+    mnuSave = options->addAction(QStringLiteral("Save"), this, &contspec::cmdSave_Click);
+    mnuSave->setShortcut(Qt::Key_F9);
+    mnuRefresh = options->addAction(QStringLiteral("Refresh"), this, &contspec::cmdRefresh_Click);
+    mnuRefresh->setShortcut(Qt::Key_F2);
+    mnuDelete = options->addAction(QStringLiteral("Delete"), this, &contspec::cmdDelete_Click);
+    mnuDelete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    mnuExit = options->addAction(QStringLiteral("Exit"), this, &contspec::cmdExit_Click);
+
+    cboInstrument = new QComboBox(this);
+    cboInstrument->setEditable(true);
+    cboInstrument->addItem(QStringLiteral("FUTCUR"));
+    cboExchange = new QComboBox(this);
+    cboExchange->setEditable(true);
+    txtSymbol = new QLineEdit(this);
+    txtExpiry = new QLineEdit(this);
+    txtLot = new QLineEdit(this);
+    for (QLineEdit* box : {txtSymbol, txtExpiry, txtLot})
+        UpperCaseBox(box);
+    txtExpiry->setMaxLength(10);
+    cmdHelp = button(QStringLiteral("F4"), this);
+    lblContract = new QLabel(this);
+    cmdSave = button(QStringLiteral("Save(F9)"), this);
+    cmdRefresh = button(QStringLiteral("Refresh(F2)"), this);
+    cmdDelete = button(QStringLiteral("Delete(Ctrl+D)"), this);
+    cmdExit = button(QStringLiteral("Exit(Esc)"), this);
+    try {
+        const ColumnLimits limits(session_, tables::CUCONTRACTS);
+        if (const int width = limits.width(QStringLiteral("SYMBOL")))
+            txtSymbol->setMaxLength(width);
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+
+    connect(cmdSave, &QPushButton::clicked, this, &contspec::cmdSave_Click);
+    connect(cmdRefresh, &QPushButton::clicked, this, &contspec::cmdRefresh_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &contspec::cmdDelete_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &contspec::cmdHelp_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &contspec::cmdExit_Click);
+    onLostFocus(txtExpiry, [this] { CheckDateBox(txtExpiry); });
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Instrument Type"), this), 0, 0);
+    grid->addWidget(cboInstrument, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Exchange"), this), 0, 2);
+    grid->addWidget(cboExchange, 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Underlying Symbol"), this), 1, 0);
+    auto* symbol = new QHBoxLayout;
+    symbol->addWidget(txtSymbol);
+    symbol->addWidget(cmdHelp);
+    grid->addLayout(symbol, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Expiry Date"), this), 2, 0);
+    grid->addWidget(txtExpiry, 2, 1);
+    grid->addWidget(lblContract, 2, 2, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Lot Size"), this), 3, 0);
+    grid->addWidget(txtLot, 3, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* each : {cmdSave, cmdRefresh, cmdDelete, cmdExit})
+        buttons->addWidget(each);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    setTabOrder(txtSymbol, txtExpiry);
+    setTabOrder(txtExpiry, txtLot);
+    setTabOrder(txtLot, cmdSave);
+
+    FillExchangeCombo(session_, cboExchange);
+    cboExchange->setCurrentText(session_.currentExchange);
+    txtSymbol->setFocus();
+}
+
+void contspec::keyPressEvent(QKeyEvent* event) {
+    // Enter moves on: symbol, expiry, lot, then Save; from either list to the next field.
+    const QList<std::pair<QWidget*, QWidget*>> next{{cboInstrument, cboExchange}, {cboExchange, txtSymbol},
+                                                    {txtSymbol, txtExpiry},       {txtExpiry, txtLot},
+                                                    {txtLot, cmdSave}};
+    if (isEnterKey(event->key()))
+        for (const auto& [from, to] : next)
+            if (from->isAncestorOf(focusWidget()) || focusWidget() == from) {
+                to->setFocus();
+                return;
+            }
+    QDialog::keyPressEvent(event);
+}
+
+void contspec::refuse(const QString& text, QWidget* field) {
+    ui::inform(kValidate, text, this);
+    field->setFocus();
+}
+
+void contspec::cmdSave_Click() {
+    if (txtSymbol->text().isEmpty())
+        return refuse(QStringLiteral("Symbol is Missing!"), txtSymbol);
+    if (txtExpiry->text().isEmpty())
+        return refuse(QStringLiteral("Expiry Date is Missing!"), txtExpiry);
+    if (txtLot->text().isEmpty())
+        return refuse(QStringLiteral("Multiplier is Missing!"), txtLot);
+    const double lot = format::leadingNumber(txtLot->text());
+    // A negative lot would turn every quantity divided by it negative.
+    if (lot <= 0)
+        return refuse(QStringLiteral("Invalid Multiplier!"), txtLot);
+    try {
+        ContractSpec spec;
+        spec.exchange = cboExchange->currentText();
+        spec.instrumentType = cboInstrument->currentText();
+        spec.symbol = txtSymbol->text();
+        spec.expiry = ToDbDate(txtExpiry->text());
+        spec.lot = lot;
+        if (saveContract(session_, spec) == ContractSaved::Exists) {
+            ui::inform(kValidate, QStringLiteral("Contract Master Can't be Edited"), this);
+            return;
+        }
+    } catch (const std::exception& e) {
+        ShowError(e);
+        return;
+    }
+    ui::inform(kValidate, QStringLiteral("Contract Master Successfully Saved"), this);
+    cmdRefresh_Click();
+}
+
+void contspec::cmdDelete_Click() {
+    if (txtSymbol->text().isEmpty())
+        return refuse(QStringLiteral("Symbol is Missing!"), txtSymbol);
+    if (txtExpiry->text().isEmpty())
+        return refuse(QStringLiteral("Expiry Date is Missing!"), txtExpiry);
+    const QString exchange = cboExchange->currentText();
+    try {
+        const QDate expiry = ToDbDate(txtExpiry->text());
+        if (!ui::askYesNo(QStringLiteral("Confirm"),
+                          QStringLiteral("Delete the contracts of %1 expiring %2 on %3?")
+                              .arg(txtSymbol->text(), txtExpiry->text(), exchange),
+                          this))
+            return;
+        const ContractDeletion deletion = deleteContracts(session_, exchange, txtSymbol->text(), expiry);
+        if (!deletion.inUse.isEmpty()) {
+            ui::inform(kValidate,
+                       QStringLiteral("Trades or closing prices of %1 use %2! Contract Master can't be Deleted")
+                           .arg(exchange, deletion.inUse.join(QStringLiteral(", "))),
+                       this);
+            return;
+        }
+        if (deletion.deleted == 0) {
+            ui::inform(QStringLiteral("Message"), QStringLiteral("No Contract Master Detail Found to Remove"), this);
+            return;
+        }
+    } catch (const std::exception& e) {
+        ShowError(e);
+        return;
+    }
+    ui::inform(QStringLiteral("Message"), QStringLiteral("Contract Master Detail Removed Successfully"), this);
+    cmdRefresh_Click();
+}
+
+void contspec::cmdRefresh_Click() {
+    cboExchange->setCurrentText(session_.currentExchange);
+    txtSymbol->clear();
+    txtExpiry->clear();
+    txtLot->clear();
+    lblContract->clear();
+}
+
+void contspec::cmdHelp_Click() {
+    conthelp help(session_, this);
+    help.v_exch = cboExchange->currentText();
+    help.exec();
+    if (help.picked())
+        getcontdata(help.v_exch, help.v_cont);
+}
+
+void contspec::getcontdata(const QString& exchange, const QString& contractName) {
+    try {
+        const std::optional<ContractRow> contract = findContract(session_, exchange, contractName);
+        if (!contract)
+            return;
+        txtSymbol->setText(contract->symbol);
+        txtExpiry->setText(files::writeDdMmYyyy(contract->expiry));
+        cboInstrument->setCurrentText(contract->instrumentType);
+        lblContract->setText(contract->name);
+        // The lot, which is what Save stores from this box.
+        txtLot->setText(contract->lot.isNull() ? QString() : QString::number(contract->lot.toDouble(), 'g', 15));
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+}
+
+void contspec::cmdExit_Click() { close(); }
+
+}  // namespace velto::masters
