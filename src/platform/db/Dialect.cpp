@@ -59,9 +59,12 @@ void Dialect::createTable(Connection& c, const QString& owner, const QString& ta
     c.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(qualified(owner, table), list));
 }
 
-void Dialect::createTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns) const {
-    c.execute(QStringLiteral("CREATE TEMP TABLE %1 (%2)")
-                  .arg(sqlIdentifier(table, QStringLiteral("table name")), columnListSql(columns)));
+void Dialect::createTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns,
+                              bool withRowId) const {
+    QString list = columnListSql(columns);
+    if (withRowId)
+        list += QStringLiteral(", ") + rowIdSql();
+    c.execute(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(sqlIdentifier(table, QStringLiteral("table name")), list));
 }
 
 void Dialect::addColumn(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const {

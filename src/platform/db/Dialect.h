@@ -55,7 +55,9 @@ public:
     QString columnSql(const ColumnDef& column) const;
     void createTable(Connection& c, const QString& owner, const QString& table, const QList<ColumnDef>& columns,
                      bool withRowId = false) const;
-    void createTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns) const;
+    // A table of the session alone; `withRowId` numbers its rows in the order they are inserted.
+    void createTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns,
+                         bool withRowId = false) const;
     void addColumn(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const;
     // Whether a column of type `current` holds every value of `wanted`: always
     // on an engine without typed columns.
@@ -112,6 +114,12 @@ public:
     virtual void createSequence(Connection& c, const QString& owner, const QString& sequence,
                                 qint64 start = 1) const = 0;
     virtual qint64 nextVal(Connection& c, const QString& owner, const QString& sequence) const = 0;
+    // An expression that gives each row of one INSERT ... SELECT a value of
+    // its own from the sequence, for a statement inserting `rows` rows: a
+    // server draws them in the statement, an embedded database reserves the
+    // block at once under its write lock.
+    virtual QString nextValuesSql(Connection& c, const QString& owner, const QString& sequence,
+                                  qint64 rows) const = 0;
 
     virtual QDateTime serverNow(Connection& c) const = 0;
 
@@ -128,6 +136,10 @@ public:
     // (ownerExists) before it takes the lock.
     virtual bool tryRunLock(Connection& c, const QString& name) const = 0;
     virtual void releaseRunLock(Connection& c, const QString& name) const = 0;
+    // As lock, but answers false at once when another program holds it. An
+    // embedded database's transaction already holds every lock, and a second
+    // program's begin fails with ORA-00054 instead.
+    virtual bool tryLock(Connection& c, const QString& name) const = 0;
 
     // Engine error -> DbError with the code callers test.
     virtual DbError translate(const QSqlError& error, const QString& statement) const = 0;

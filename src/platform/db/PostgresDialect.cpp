@@ -271,6 +271,14 @@ void PostgresDialect::releaseRunLock(Connection& c, const QString& name) const {
     c.scalar(QStringLiteral("SELECT pg_advisory_unlock(?)"), {advisoryKey(name)});
 }
 
+bool PostgresDialect::tryLock(Connection& c, const QString& name) const {
+    return c.scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock(?)"), {advisoryKey(name)}).toBool();
+}
+
+QString PostgresDialect::nextValuesSql(Connection&, const QString& owner, const QString& sequence, qint64) const {
+    return QStringLiteral("nextval(%1)").arg(nameLiteral(qualified(owner, sequence)));
+}
+
 DbError PostgresDialect::translate(const QSqlError& error, const QString& statement) const {
     static const QHash<QString, QString> bySqlState = {
         {QStringLiteral("28P01"), QString::fromLatin1(ora::LogonDenied)},

@@ -44,12 +44,14 @@ public:
 
     void createSequence(Connection& c, const QString& owner, const QString& sequence, qint64 start) const override;
     qint64 nextVal(Connection& c, const QString& owner, const QString& sequence) const override;
+    QString nextValuesSql(Connection& c, const QString& owner, const QString& sequence, qint64 rows) const override;
 
     QDateTime serverNow(Connection& c) const override;
     FieldKind fieldKind(const QSqlQuery& query, int column) const override;
     void lock(Connection& c, const QString& name) const override;
     bool tryRunLock(Connection& c, const QString& name) const override;
     void releaseRunLock(Connection& c, const QString& name) const override;
+    bool tryLock(Connection& c, const QString& name) const override;
 
     DbError translate(const QSqlError& error, const QString& statement) const override;
     DbError translateOpenError(const QSqlError& error, const DataSource& source) const override;

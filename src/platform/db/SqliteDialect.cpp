@@ -279,6 +279,22 @@ FieldKind SqliteDialect::fieldKind(const QSqlQuery& query, int column) const {
     }
 }
 
+QString SqliteDialect::nextValuesSql(Connection& c, const QString& owner, const QString& sequence, qint64 rows) const {
+    if (!tableExists(c, owner, kSequenceTable))
+        throw DbError(QStringLiteral("ORA-02289"),
+                      QStringLiteral("sequence does not exist: %1").arg(qualified(owner, sequence)));
+    const QVariant last = c.scalar(QStringLiteral("UPDATE %1 SET LAST_VALUE = LAST_VALUE + INCREMENT_BY * ? "
+                                                  "WHERE SEQUENCE_NAME = ? RETURNING LAST_VALUE")
+                                       .arg(qualified(owner, kSequenceTable)),
+                                   {qMax<qint64>(rows, 0), checkedIdentifier(sequence, QStringLiteral("sequence"))});
+    if (last.isNull())
+        throw DbError(QStringLiteral("ORA-02289"),
+                      QStringLiteral("sequence does not exist: %1").arg(qualified(owner, sequence)));
+    return QStringLiteral("(%1 + ROW_NUMBER() OVER ())").arg(last.toLongLong() - qMax<qint64>(rows, 0));
+}
+
+bool SqliteDialect::tryLock(Connection&, const QString&) const { return true; }
+
 void SqliteDialect::lock(Connection&, const QString&) const {
     // A transaction begins IMMEDIATE and so already holds the write lock of
     // every owner's file: nobody else can take any lock until it ends.

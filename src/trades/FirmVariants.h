@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace velto::trades {
+
+// The firms whose imports differ, told once from the company's name and its
+// first three characters, so that the rules below read the variant by name.
+struct FirmVariants {
+    // Mapping (staged-trade validation): terminals recognised by their CTCL id alone.
+    bool ctclOnly = false;
+    // Custodial-participant codes checked, and the custodian-code list applied.
+    bool custodialCheck = false;
+    // Mapping of the BSE files: own-account and client CTCL rules.
+    bool bseOwnCtcl = false;
+    bool bseClientCtcl = false;
+    // Transfer: trades routed to the books by the client's custodian flag.
+    bool custodialRouting = false;
+    // Transfer: reverse codes and ignored users of the trade-editing tables.
+    bool reverseCodes = false;
+    // Transfer: mirror rows on the "V" row's counter code.
+    bool validCodeMirrors = false;
+    // Transfer: the terminal's remark written on the day's trades.
+    bool terminalRemarks = false;
+    // Speedy import: reverse codes from the terminal master by client code.
+    bool reverseByClientCode = false;
+
+    static FirmVariants of(const QString& companyName, const QString& compPrefix);
+};
+
+}  // namespace velto::trades

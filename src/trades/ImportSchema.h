@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/Session.h"
+
+#include <QDate>
+
+namespace velto::trades {
+
+// Before an import's transaction: the day's table of the exchange and date,
+// an empty copy of the trade book's columns with its two indexes, created
+// when missing and given any column the trade book has gained since; the
+// session's work tables of staging. Nothing of this runs inside the import.
+// Answers the day's table's name.
+QString prepareDayTable(const Session& s, const QString& exchange, const QDate& date);
+
+}  // namespace velto::trades

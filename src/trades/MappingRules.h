@@ -1,0 +1,43 @@
+#pragma once
+
+#include "FirmVariants.h"
+
+#include <QList>
+
+namespace velto::trades {
+
+// The client-mapping rules of the staged-trade validation, as data. Each rule
+// takes staged trades still without a client code and gives them the code
+// of the one master row meeting its condition; the order of a list is the
+// precedence.
+enum class StagedCtcl { Any, With, Without, EmptyOrZero };
+enum class UserMatch { None, Trimmed, Exact, EmptyBranchCode };
+enum class PrefixMatch { Any, OrgClient, Empty };
+enum class CtclMatch { Any, SameKey, Empty };
+enum class Supplier {
+    Terminal,   // a terminal row of CUBRANCHFILE (empty record type)
+    Prefix,     // a prefix row ("P") whose code leads the client code
+    ShortCode,  // the client whose short code at the exchange is the file's code
+    PartyCode,  // the client whose code is the file's code
+    ProCode,    // the "Pro Sauda A/c Code", for own-account trades without a terminal account
+    Nothing,    // a caption that is shown and takes no trade
+};
+
+struct MappingRule {
+    const char* name;
+    const char* caption;  // shown before the rule; null: the caption stays
+    Supplier supplier = Supplier::Terminal;
+    bool ownOnly = false;
+    StagedCtcl staged = StagedCtcl::Any;
+    UserMatch user = UserMatch::None;
+    PrefixMatch prefix = PrefixMatch::Any;
+    CtclMatch ctcl = CtclMatch::Any;
+    bool proClient = false;  // takes PROCLIENT, else CLIENTID (which must be there)
+};
+
+// The rules of the exchange files (NSE, USE, MCX-SX and the clearing files).
+QList<MappingRule> commonRules(const FirmVariants& v);
+// The rules of the BSE files.
+QList<MappingRule> bseRules(const FirmVariants& v);
+
+}  // namespace velto::trades

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "FirmVariants.h"
+#include "ImportParams.h"
+#include "TradeScope.h"
+#include "ValidationResult.h"
+
+#include <functional>
+
+namespace velto::trades {
+
+// Completes, maps and checks the scope's staged trades, then transfers them
+// into the trade books when the exchange's TRFMAIN is "Y" (DoValidate, and
+// dovalidate_bse for the BSE files). Every step is set-based: the mapping
+// rules resolve the distinct keys of the scope (user id, client code, member,
+// CTCL id) and each staged row is written once with its code. A rule that
+// finds more than one supplying row fails with ORA-01427 on both engines, as
+// does a contract name held twice by the exchange. Inside the import's
+// transaction; a cancelled transfer is an outcome, not an error.
+class StagedTradeValidator {
+public:
+    enum class Kind { Common, Bse };
+
+    StagedTradeValidator(Session& s, const ImportParams& params, const FirmVariants& variants,
+                         std::function<void(const QString&)> caption = {});
+
+    // Before the transaction: the session's work tables.
+    static void prepare(const Session& s);
+
+    ValidationResult validate(const TradeScope& scope, Kind kind = Kind::Common);
+
+private:
+    void completeContracts(const TradeScope& scope, Kind kind);
+    void mapClients(const TradeScope& scope, Kind kind);
+    void userIdsFromCtcl(const TradeScope& scope, int keyLength);
+    QStringList lines(const QString& sql, const db::Params& params);
+    void show(const char* caption);
+
+    Session& s_;
+    const ImportParams& params_;
+    FirmVariants variants_;
+    std::function<void(const QString&)> caption_;
+};
+
+}  // namespace velto::trades

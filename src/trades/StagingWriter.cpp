@@ -1,0 +1,226 @@
+#include "StagingWriter.h"
+
+#include "platform/db/Dialect.h"
+#include "platform/db/Identifier.h"
+#include "platform/loader/BulkLoader.h"
+
+#include <functional>
+#include <map>
+
+namespace velto::trades {
+
+namespace {
+
+const QString kIncoming = QStringLiteral("VT_INCOMING");
+const QString kFilters = QStringLiteral("VT_STAGING_FILTER");
+
+QVariant text(const QString& v) { return v.isEmpty() ? QVariant() : QVariant(v); }
+QVariant number(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant date(const QDate& v) { return v.isValid() ? QVariant(v) : QVariant(); }
+
+using Field = std::function<QVariant(const StagedTrade&)>;
+
+const std::map<QString, Field>& fields() {
+    static const std::map<QString, Field> map = {
+        {"TRADENO", [](const StagedTrade& t) { return text(t.tradeNo); }},
+        {"TRADE_DATE", [](const StagedTrade& t) { return date(t.tradeDate); }},
+        {"INSTRUMENT_TYPE", [](const StagedTrade& t) { return text(t.instrumentType); }},
+        {"SYMBOL", [](const StagedTrade& t) { return text(t.symbol); }},
+        {"EXPIRYDATE", [](const StagedTrade& t) { return date(t.expiryDate); }},
+        {"STRIKEPRICE", [](const StagedTrade& t) { return number(t.strikePrice); }},
+        {"OPTIONTYPE", [](const StagedTrade& t) { return text(t.optionType); }},
+        {"TRADEPRICE", [](const StagedTrade& t) { return number(t.tradePrice); }},
+        {"TRADE_TIME", [](const StagedTrade& t) { return text(t.tradeTime); }},
+        {"TRN_QTY", [](const StagedTrade& t) { return number(t.quantity); }},
+        {"BRANCHID", [](const StagedTrade& t) { return text(t.branchId); }},
+        {"USERID", [](const StagedTrade& t) { return text(t.userId); }},
+        {"ORDERNO", [](const StagedTrade& t) { return text(t.orderNo); }},
+        {"ORGCLIENTID", [](const StagedTrade& t) { return text(t.orgClientId); }},
+        {"CLIENTCODE", [](const StagedTrade& t) { return text(t.clientCode); }},
+        {"SECURITYNAME", [](const StagedTrade& t) { return text(t.securityName); }},
+        {"BOOKTYPE", [](const StagedTrade& t) { return text(t.bookType); }},
+        {"BOOKTYPENAME", [](const StagedTrade& t) { return text(t.bookTypeName); }},
+        {"MKT_TYPE", [](const StagedTrade& t) { return text(t.marketType); }},
+        {"OPENCLOSFLAG", [](const StagedTrade& t) { return text(t.openCloseFlag); }},
+        {"NETPRICE", [](const StagedTrade& t) { return number(t.netPrice); }},
+        {"TRN_SLNO", [](const StagedTrade& t) { return number(t.serial); }},
+        {"TRADESTATUS", [](const StagedTrade& t) { return text(t.tradeStatus); }},
+        {"BROKFLAG", [](const StagedTrade& t) { return text(t.brokerageFlag); }},
+        {"TMID", [](const StagedTrade& t) { return text(t.tmId); }},
+        {"BUYSELLIND", [](const StagedTrade& t) { return text(t.buySell); }},
+        {"TRN_BROK", [](const StagedTrade& t) { return number(t.brokerage); }},
+        {"ORDER_TIME", [](const StagedTrade& t) { return text(t.orderTime); }},
+        {"EXCHANGE", [](const StagedTrade& t) { return text(t.exchange); }},
+        {"UNIT", [](const StagedTrade& t) { return number(t.units); }},
+        {"CTCLID", [](const StagedTrade& t) { return text(t.ctclId); }},
+        {"CPCODE", [](const StagedTrade& t) { return text(t.cpCode); }},
+        {"REVERSECODE", [](const StagedTrade& t) { return text(t.reverseCode); }},
+        {"MULTIPLIER", [](const StagedTrade& t) { return number(t.multiplier); }},
+        {"FILETYPE", [](const StagedTrade& t) { return text(t.fileType); }},
+    };
+    return map;
+}
+
+QList<db::ColumnDef> dayColumns(const Session& s, const QString& dayTable) {
+    QList<db::ColumnDef> columns = s.db().dialect().columnTypes(s.db(), s.user, dayTable);
+    if (columns.isEmpty())
+        throw db::DbError(db::ora::NoSuchTable, QStringLiteral("table or view does not exist: %1").arg(dayTable));
+    columns.removeIf([](const db::ColumnDef& c) { return c.name == QLatin1String(db::kRowIdColumn); });
+    return columns;
+}
+
+void dropTemp(db::Connection& c, const QString& table) {
+    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(db::sqlIdentifier(table)));
+}
+
+// The duplicate key's columns, compared as the database compares numbers.
+QStringList keyColumns(DuplicateKey key) {
+    switch (key) {
+    case DuplicateKey::TradeOrderUnit:
+        return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO"), QStringLiteral("UNIT")};
+    case DuplicateKey::TradeOrder:
+        return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO")};
+    case DuplicateKey::TradeOrderQuantity:
+        return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO"), QStringLiteral("TRN_QTY")};
+    }
+    return {};
+}
+
+}  // namespace
+
+QString StagingWriter::incomingTable() { return kIncoming; }
+
+void StagingWriter::prepare(const Session& s, const QString& dayTable) {
+    db::Connection& c = s.db();
+    QList<db::ColumnDef> columns = dayColumns(s, dayTable);
+    columns << db::parseColumnDef(QStringLiteral("SEQ NUMBER"));
+    dropTemp(c, kIncoming);
+    c.dialect().createTempTable(c, kIncoming, columns);
+    dropTemp(c, kFilters);
+    c.dialect().createTempTable(c, kFilters, db::parseColumnList(QStringLiteral("(KIND VARCHAR2(1), VAL VARCHAR2(20))")));
+    c.execute(QStringLiteral("CREATE INDEX VT_STAGING_FILTER_IDX ON %1 (KIND, VAL)").arg(db::sqlIdentifier(kFilters)));
+}
+
+StagingWriter::StagingWriter(const Session& s, const QString& dayTable) : s_(s), dayTable_(dayTable) {
+    const QList<db::ColumnDef> columns = dayColumns(s, dayTable);
+    for (const db::ColumnDef& column : columns)
+        columns_ << column.name;
+    checker_ = std::make_unique<loader::ValueChecker>(loader::TableName{s.user, dayTable}, columns);
+    s.db().execute(QStringLiteral("DELETE FROM %1").arg(db::sqlIdentifier(kIncoming)));
+}
+
+StagingWriter::~StagingWriter() = default;
+
+void StagingWriter::add(const StagedTrade& trade) {
+    QVariantList values;
+    values.reserve(columns_.size());
+    for (int i = 0; i < columns_.size(); ++i) {
+        const auto field = fields().find(columns_[i]);
+        const QVariant value = field == fields().end() ? QVariant() : field->second(trade);
+        const files::Parsed<QVariant> checked = checker_->check(i, value);
+        if (!checked) {
+            bad_.add({{}, trade.sourceLine, trade.tradeNo, checked.reason()});
+            return;
+        }
+        values << *checked;
+    }
+    if (!writer_) {
+        QStringList names = columns_;
+        names << QStringLiteral("SEQ");
+        writer_ = std::make_unique<loader::TableWriter>(s_.db(), loader::TableName{{}, kIncoming}, names);
+    }
+    for (const QVariant& value : values)
+        writer_->value(value);
+    writer_->integer(++seq_);
+    writer_->endRow();
+}
+
+void StagingWriter::finishWriting() {
+    if (writer_)
+        writer_->finish();
+    writer_.reset();
+}
+
+StagingCounts StagingWriter::stage(const StagingPolicy& policy) {
+    finishWriting();
+    db::Connection& c = s_.db();
+    const QString day = db::qualified(s_.user, dayTable_);
+    const QString incoming = db::sqlIdentifier(kIncoming);
+    const QString filters = db::sqlIdentifier(kFilters);
+    const QString branches = s_.table(tables::CUBRANCHFILE);
+
+    // The filters' values, once, so that each line is tested by an index.
+    c.execute(QStringLiteral("DELETE FROM %1").arg(filters));
+    const auto fillFilter = [&](const char* kind, const QString& value) {
+        c.execute(QStringLiteral("INSERT INTO %1 (KIND, VAL) SELECT DISTINCT '%2', %3 FROM %4 "
+                                 "WHERE EXCHANGE = ? AND RECORDTYPE = '%2' AND %3 IS NOT NULL")
+                      .arg(filters, QLatin1String(kind), value, branches),
+                  {policy.filterExchange});
+    };
+    QStringList eligible;
+    if (policy.needsUserId)
+        eligible << QStringLiteral("I.USERID IS NOT NULL");
+    if (policy.needsTradeNo)
+        eligible << QStringLiteral("I.TRADENO IS NOT NULL");
+    if (policy.needsTmId)
+        eligible << QStringLiteral("I.TMID IS NOT NULL");
+    if (policy.dropsStatus16)
+        eligible << QStringLiteral("(I.TRADESTATUS IS NULL OR I.TRADESTATUS <> '16')");
+    const auto filterOn = [&](const char* kind) {
+        return c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND RECORDTYPE = '%2'")
+                            .arg(branches, QLatin1String(kind)),
+                        {policy.filterExchange});
+    };
+    if (policy.filterA && filterOn("A")) {
+        fillFilter("A", policy.filterAStripsZeros ? QStringLiteral("LTRIM(BRANCHCODE, '0')") : QStringLiteral("BRANCHCODE"));
+        eligible << QStringLiteral("EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'A' AND F.VAL = I.USERID)").arg(filters);
+    }
+    if (policy.filterV && filterOn("V")) {
+        fillFilter("V", QStringLiteral("BRANCHCODE"));
+        eligible << QStringLiteral("EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'V' AND F.VAL = I.ORGCLIENTID)")
+                        .arg(filters);
+    }
+    if (policy.filterC && filterOn("C")) {
+        fillFilter("C", QStringLiteral("LTRIM(CTCLID, '0')"));
+        eligible << QStringLiteral("EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'C' AND F.VAL = TRIM(I.CTCLID))")
+                        .arg(filters);
+    }
+    const QString eligibleSql = eligible.isEmpty() ? QStringLiteral("1 = 1") : eligible.join(QStringLiteral(" AND "));
+
+    const QStringList keys = keyColumns(policy.key);
+    QStringList keyMatch, keyNull, partition;
+    for (const QString& key : keys) {
+        keyMatch << QStringLiteral("D.%1 = I.%1").arg(key);
+        keyNull << QStringLiteral("I.%1 IS NULL").arg(key);
+        partition << QStringLiteral("I.%1").arg(key);
+    }
+    // A key with an empty part equals no other line's: it gets a partition of its own.
+    partition << QStringLiteral("CASE WHEN %1 THEN I.SEQ END").arg(keyNull.join(QStringLiteral(" OR ")));
+    const QString verdict =
+        QStringLiteral("SELECT I.*, CASE WHEN %1 THEN 1 ELSE 0 END AS ELIGIBLE, "
+                       "CASE WHEN EXISTS (SELECT 1 FROM %2 D WHERE %3) THEN 1 ELSE 0 END AS IN_TABLE, "
+                       "MIN(CASE WHEN %1 THEN I.SEQ END) OVER (PARTITION BY %4) AS FIRST_ELIGIBLE "
+                       "FROM %5 I")
+            .arg(eligibleSql, day, keyMatch.join(QStringLiteral(" AND ")), partition.join(QStringLiteral(", ")),
+                 incoming);
+
+    StagingCounts counts;
+    counts.rejected = c.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) V WHERE V.IN_TABLE = 1 "
+                                              "OR (V.FIRST_ELIGIBLE IS NOT NULL AND V.FIRST_ELIGIBLE < V.SEQ)")
+                                   .arg(verdict))
+                         .toLongLong();
+    const qint64 lastRowId =
+        c.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(QLatin1String(db::kRowIdColumn), day))
+            .toLongLong();
+    QStringList selected;
+    for (const QString& column : columns_)
+        selected << QStringLiteral("V.") + column;
+    counts.imported = c.execute(
+        QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %5 + ROW_NUMBER() OVER (ORDER BY V.SEQ) FROM (%6) V "
+                       "WHERE V.ELIGIBLE = 1 AND V.IN_TABLE = 0 AND V.FIRST_ELIGIBLE = V.SEQ")
+            .arg(day, columns_.join(QStringLiteral(", ")), QLatin1String(db::kRowIdColumn),
+                 selected.join(QStringLiteral(", ")), QString::number(lastRowId), verdict));
+    return counts;
+}
+
+}  // namespace velto::trades

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "common/Session.h"
+#include "platform/files/Files.h"
+#include "readers/StagedTrade.h"
+
+#include <memory>
+
+namespace velto::loader {
+class TableWriter;
+class ValueChecker;
+}  // namespace velto::loader
+
+namespace velto::trades {
+
+// Which lines of a file stand for a trade the day's table already holds.
+enum class DuplicateKey {
+    TradeOrderUnit,      // trade and order number and the signed contracts (UNIT)
+    TradeOrder,          // trade and order number
+    TradeOrderQuantity,  // trade and order number and TRN_QTY in units
+};
+
+// How a reader's lines enter the day's table.
+struct StagingPolicy {
+    DuplicateKey key = DuplicateKey::TradeOrderUnit;
+    // Base condition: the line is staged only with these present.
+    bool needsUserId = true;
+    bool needsTradeNo = false;
+    bool needsTmId = false;
+    bool dropsStatus16 = false;  // trade status "16" is never staged
+    // The terminal and client filters of CUBRANCHFILE, each on when the
+    // exchange has rows of its record type: A the terminal user ids
+    // (compared with their leading zeros stripped, or as stored), V the
+    // client codes, C the CTCL ids (leading zeros stripped).
+    bool filterA = false;
+    bool filterAStripsZeros = true;
+    bool filterV = false;
+    bool filterC = false;
+    QString filterExchange;  // the screen's exchange, or a reader's fixed one
+};
+
+// What staging did: lines staged, and lines refused as already staged (their
+// key is in the table, or an earlier staged line of the file had it). A line
+// kept out by the base condition or a filter counts nowhere and blocks no
+// later line.
+struct StagingCounts {
+    qint64 imported = 0;
+    qint64 rejected = 0;
+};
+
+// Streams staged trades into a temporary table of the session shaped like
+// the day's table, each value checked against the day's table's type as the
+// loader checks it (a value that does not fit makes its line a bad line),
+// then moves them into the day's table with one statement under the policy.
+// Rows staged get a ROW_ID unique in the day's table; the caller holds the
+// import lock, so no other program draws at the same time.
+class StagingWriter {
+public:
+    // Before the transaction: the session's work table for `dayTable`.
+    static void prepare(const Session& s, const QString& dayTable);
+    // The session's work table, for readers that fill it with one statement.
+    static QString incomingTable();
+
+    // Inside the transaction; empties the work table.
+    StagingWriter(const Session& s, const QString& dayTable);
+    ~StagingWriter();
+
+    void add(const StagedTrade& trade);
+    // Ends the stream; the bad lines of values that did not fit.
+    const files::BadLines& badLines() const { return bad_; }
+    void finishWriting();
+
+    // Moves the work table's rows (streamed by add, or written by a reader's
+    // own statement with a SEQ in file order) into the day's table.
+    StagingCounts stage(const StagingPolicy& policy);
+
+private:
+    const Session& s_;
+    QString dayTable_;
+    QStringList columns_;  // of the work table, SEQ last
+    std::unique_ptr<loader::ValueChecker> checker_;
+    std::unique_ptr<loader::TableWriter> writer_;
+    files::BadLines bad_;
+    qint64 seq_ = 0;
+};
+
+}  // namespace velto::trades

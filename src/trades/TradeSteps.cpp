@@ -1,0 +1,67 @@
+#include "TradeSteps.h"
+
+namespace velto::trades {
+
+using schema::addColumn;
+using schema::createTable;
+using schema::widenColumn;
+
+QList<schema::Step> declaredSteps() {
+    return {
+        // Older versions altered ORDERNO at every opening of the import screen,
+        // DDL on the shared trade book; it is widened only where it is narrower.
+        widenColumn(0, QStringLiteral("CUTRNMAST"), QStringLiteral("ORDERNO NUMBER(21)")),
+        widenColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("ORDERNO NUMBER(21)")),
+        addColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("APFLAG VARCHAR2(1) DEFAULT 'A'")),
+        addColumn(0, QStringLiteral("CUTRNMAST"), QStringLiteral("REF_PRICE NUMBER(14,4)")),
+        addColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("REF_PRICE NUMBER")),
+        addColumn(0, QStringLiteral("CUBRANCHFILE"), QStringLiteral("REMARKS VARCHAR2(20)")),
+        // One exchange's active/passive file replaces the flags of that exchange only.
+        addColumn(0, QStringLiteral("TRN_ACTIVEPASSIVE"), QStringLiteral("EXCHANGE VARCHAR2(10)")),
+        createTable(0, QStringLiteral("TRMCX_GREEK"),
+                    QStringLiteral("(TRADENO NUMBER(15), TRADESTATUS VARCHAR2(5), INSTRUMENT_TYPE VARCHAR2(6), "
+                                   "SYMBOL VARCHAR2(15), EXPIRYDATE VARCHAR2(10), TEMP1 VARCHAR2(10), "
+                                   "TEMP2 VARCHAR2(10), TEMP3 VARCHAR2(35), TEMP4 VARCHAR2(30), TEMP5 VARCHAR2(10), "
+                                   "TEMP6 VARCHAR2(10), TEMP7 VARCHAR2(20), USERID VARCHAR2(15), "
+                                   "BUYSELLIND VARCHAR2(1), TRN_QTY NUMBER(12), TRADEPRICE NUMBER(14,4), "
+                                   "TEMP8 VARCHAR2(10), ORGCLIENTID VARCHAR2(15), TMID VARCHAR2(15), "
+                                   "TEMP9 VARCHAR2(15), TEMP10 VARCHAR2(15), TRADEDATE VARCHAR2(25), "
+                                   "TRADETIME VARCHAR2(25), ORDERNO NUMBER(16), TEMP11 VARCHAR2(10), "
+                                   "ORDERDATE VARCHAR2(25), CTCLID NUMBER(16))")),
+        createTable(0, QStringLiteral("TRBSE"),
+                    QStringLiteral("(TRADENO VARCHAR2(25), TRADEDATE VARCHAR2(20), TRADESTATUS VARCHAR2(2), "
+                                   "SEG_IND VARCHAR2(10), SETT_TYPE VARCHAR2(1), PROD_TYPE VARCHAR2(6), "
+                                   "ASSET_CODE VARCHAR2(8), EXPIRYDATE VARCHAR2(11), STRIKEPRICE NUMBER(11,4), "
+                                   "OPTIONTYPE VARCHAR2(2), CALEVEL VARCHAR2(1), BUYTMID VARCHAR2(6), "
+                                   "SELLTMID VARCHAR2(6), TRADEPRICE NUMBER(20,4), TRADE_TIME VARCHAR2(20), "
+                                   "TRADEQTY NUMBER(12), TEMP1 NUMBER(10), BUY_CTCL_ID VARCHAR2(16), "
+                                   "TEMP2 VARCHAR2(6), TEMP3 VARCHAR2(6), SELL_CTCL_ID VARCHAR2(16), "
+                                   "TEMP4 VARCHAR2(12), TEMP5 VARCHAR2(10), TEMP6 VARCHAR2(12), TEMP7 VARCHAR2(10), "
+                                   "TEMP8 VARCHAR2(10), TEMP9 VARCHAR2(10), TEMP10 VARCHAR2(12), "
+                                   "TEMP11 VARCHAR2(16), TEMP12 VARCHAR2(12), TEMP13 VARCHAR2(6), "
+                                   "BUY_USERID VARCHAR2(10), SELL_USERID VARCHAR2(10), BUY_ORDERNO VARCHAR2(20), "
+                                   "SELL_ORDERNO VARCHAR2(20), BUY_CLIENTCODE VARCHAR2(12), "
+                                   "SELL_CLIENTCODE VARCHAR2(12), TEMP14 VARCHAR2(24), TEMP15 VARCHAR2(24), "
+                                   "TEMP16 VARCHAR2(10), TEMP17 VARCHAR2(10), TEMP18 VARCHAR2(10), "
+                                   "TEMP19 VARCHAR2(10), TEMP20 VARCHAR2(10), TEMP21 VARCHAR2(20), "
+                                   "ORDTIME VARCHAR2(20))")),
+        createTable(0, QStringLiteral("TRCU_TR01"),
+                    QStringLiteral("(TRADENO VARCHAR2(25), TRADEDATE VARCHAR2(20), TEMP1 VARCHAR2(20), "
+                                   "TEMP2 VARCHAR2(20), INSTRUMENT_TYPE VARCHAR2(6), SYMBOL VARCHAR2(50), "
+                                   "EXPIRYDATE VARCHAR2(11), STRIKEPRICE NUMBER(11,4), OPTIONTYPE VARCHAR2(2), "
+                                   "TEMP3 VARCHAR2(20), BUYTMID VARCHAR2(6), SELLTMID VARCHAR2(6), "
+                                   "TRADEPRICE NUMBER(20,4), TRADE_TIME VARCHAR2(20), TRADEQTY NUMBER(12), "
+                                   "TEMP4 VARCHAR2(20), TEMP5 VARCHAR2(20), TEMP6 VARCHAR2(20), TEMP7 VARCHAR2(20), "
+                                   "TEMP8 VARCHAR2(20), TEMP9 VARCHAR2(20), TEMP10 VARCHAR2(20), "
+                                   "TEMP11 VARCHAR2(20), TEMP12 VARCHAR2(20), TEMP13 VARCHAR2(20), "
+                                   "TEMP14 VARCHAR2(20), TEMP15 VARCHAR2(20), TEMP16 VARCHAR2(20), "
+                                   "TEMP17 VARCHAR2(20), TEMP18 VARCHAR2(20), BUY_USERID VARCHAR2(10), "
+                                   "SELL_USERID VARCHAR2(10), BUY_ORDERNO VARCHAR2(20), SELL_ORDERNO VARCHAR2(20), "
+                                   "BUY_CLIENTCODE VARCHAR2(12), SELL_CLIENTCODE VARCHAR2(12), TEMP19 VARCHAR2(24), "
+                                   "TEMP20 VARCHAR2(24), TEMP21 VARCHAR2(10), TEMP22 VARCHAR2(10), "
+                                   "TEMP23 VARCHAR2(10), TEMP24 VARCHAR2(10), TEMP25 VARCHAR2(10), "
+                                   "ORDTIME VARCHAR2(20))")),
+    };
+}
+
+}  // namespace velto::trades
