@@ -31,7 +31,7 @@ QList<schema::Step> declaredSteps() {
         createTable(0, QStringLiteral("TRBSE"),
                     QStringLiteral("(TRADENO VARCHAR2(25), TRADEDATE VARCHAR2(20), TRADESTATUS VARCHAR2(2), "
                                    "SEG_IND VARCHAR2(10), SETT_TYPE VARCHAR2(1), PROD_TYPE VARCHAR2(6), "
-                                   "ASSET_CODE VARCHAR2(8), EXPIRYDATE VARCHAR2(11), STRIKEPRICE NUMBER(11,4), "
+                                   "ASSET_CODE VARCHAR2(10), EXPIRYDATE VARCHAR2(11), STRIKEPRICE NUMBER(14,4), "
                                    "OPTIONTYPE VARCHAR2(2), CALEVEL VARCHAR2(1), BUYTMID VARCHAR2(6), "
                                    "SELLTMID VARCHAR2(6), TRADEPRICE NUMBER(20,4), TRADE_TIME VARCHAR2(20), "
                                    "TRADEQTY NUMBER(12), TEMP1 NUMBER(10), BUY_CTCL_ID VARCHAR2(16), "
@@ -44,7 +44,7 @@ QList<schema::Step> declaredSteps() {
                                    "SELL_CLIENTCODE VARCHAR2(12), TEMP14 VARCHAR2(24), TEMP15 VARCHAR2(24), "
                                    "TEMP16 VARCHAR2(10), TEMP17 VARCHAR2(10), TEMP18 VARCHAR2(10), "
                                    "TEMP19 VARCHAR2(10), TEMP20 VARCHAR2(10), TEMP21 VARCHAR2(20), "
-                                   "ORDTIME VARCHAR2(20))")),
+                                   "ORDTIME VARCHAR2(20), FILETYPE VARCHAR2(25))")),
         createTable(0, QStringLiteral("TRCU_TR01"),
                     QStringLiteral("(TRADENO VARCHAR2(25), TRADEDATE VARCHAR2(20), TEMP1 VARCHAR2(20), "
                                    "TEMP2 VARCHAR2(20), INSTRUMENT_TYPE VARCHAR2(6), SYMBOL VARCHAR2(50), "
