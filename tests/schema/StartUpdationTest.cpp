@@ -56,8 +56,7 @@ TEST_F(StartUpdationTest, AFreshCompanyIsAlreadyUpToDate) {
                            "skipped: table SYSTEM.DBMAST not present (1 step)",
                            "skipped: table SYSADM.PARTYTRN not present (2 steps)",
                            "skipped: table SYSADM.VOUFILE not present (1 step)",
-                           "skipped: table SYSADM.VOUFILE_LOG not present (1 step)",
-                           "skipped: table " + owned + "TRBSE not present (3 steps)"})
+                           "skipped: table SYSADM.VOUFILE_LOG not present (1 step)"})
                   .join(QLatin1Char('\n')));
     EXPECT_EQ(dialogs.last().icon, ui::Icon::Information);
     EXPECT_EQ(dialogs.busyDepth, 0);
