@@ -1,14 +1,16 @@
+#include "shell/Main.h"
 #include "AttachScreens.h"
 #include "CreateCompanyCommand.h"
 #include "DeclaredSteps.h"
 #include "DemoCompany.h"
-#include "SetPasswordCommand.h"
 #include "FirstRunDialog.h"
+#include "ReportSiteSettings.h"
+#include "SetPasswordCommand.h"
 #include "common/ErrorReporter.h"
 #include "common/screens/Dup_Check.h"
+#include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/QtDialogs.h"
-#include "shell/Main.h"
 #include "shell/ProgramLooks.h"
 
 #include <QApplication>
@@ -95,6 +97,7 @@ int main(int argc, char* argv[]) {
 
     velto::ui::QtDialogs dialogs;
     velto::ui::setDialogProvider(&dialogs);
+    velto::ui::guard([&] { velto::report::setSite(velto::app::reportSite(folder)); });
     if (QApplication::arguments().contains(QStringLiteral("--demo")) && !ensureDemoCompany(folder))
         return 1;
 

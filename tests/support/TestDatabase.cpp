@@ -252,11 +252,16 @@ qint64 DatabaseTest::countIn(const QString& qualifiedTable, const QString& where
     return kitConnection().scalar(sql, params).toLongLong();
 }
 
-void DatabaseTest::insert(const QString& name, Values values) { insertInto(table(name), values); }
+void DatabaseTest::insert(const QString& name, const Values& values) { insertInto(table(name), values); }
 
-void DatabaseTest::insert(const schema::Table& t, Values values) { insertInto(table(t), values); }
+void DatabaseTest::seed(const DataCase& c) {
+    for (const auto& row : c.seedRows())
+        insert(row.table, row.values);
+}
 
-void DatabaseTest::insertInto(const QString& qualifiedTable, Values values) {
+void DatabaseTest::insert(const schema::Table& t, const Values& values) { insertInto(table(t), values); }
+
+void DatabaseTest::insertInto(const QString& qualifiedTable, const Values& values) {
     QStringList columns, marks;
     db::Params params;
     for (const auto& [column, v] : values) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataCase.h"
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "common/Session.h"
@@ -8,7 +9,6 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <initializer_list>
 #include <utility>
 
 namespace velto::test {
@@ -91,9 +91,11 @@ protected:
     qint64 count(const schema::Table& t, const QString& where = {}, const db::Params& params = {});
     // One row into a table (as table() names it): each column with its value,
     // bound (an invalid QVariant is NULL): insert("CUPARTYMST", {{"PAR_CODE", "C1"}}).
-    using Values = std::initializer_list<std::pair<QString, QVariant>>;
-    void insert(const QString& name, Values values);
-    void insert(const schema::Table& t, Values values);
+    using Values = std::vector<std::pair<QString, QVariant>>;
+    void insert(const QString& name, const Values& values);
+    void insert(const schema::Table& t, const Values& values);
+    // The rows of a case's "seed.json", each through insert.
+    void seed(const DataCase& c);
 
     TestDatabase database;
     Session session;
@@ -102,7 +104,7 @@ protected:
 private:
     db::Connection& kitConnection();
     qint64 countIn(const QString& qualifiedTable, const QString& where, const db::Params& params);
-    void insertInto(const QString& qualifiedTable, Values values);
+    void insertInto(const QString& qualifiedTable, const Values& values);
     std::unique_ptr<db::Connection> own_;
 };
 

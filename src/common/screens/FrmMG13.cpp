@@ -34,6 +34,14 @@ void FrmMG13::showModeless() {
     show();
 }
 
+void viewReportModal(std::shared_ptr<const report::Report> report, const QString& caption, QWidget* parent) {
+    FrmMG13 viewer(parent);
+    viewer.setWindowTitle(caption);
+    viewer.CRV->setReportSource(std::move(report));
+    viewer.CRV->ViewReport();
+    ui::runModal(viewer);
+}
+
 void FrmMG13::Mnu_print_Click() {
     ui::guard([&] { CRV->PrintReport(); });
 }

@@ -35,4 +35,8 @@ private:
     QMenuBar* menuBar_;
 };
 
+// What a report screen's View does: a new viewer window captioned `caption`
+// shows the report's pages, modal. Throws report::ReportError.
+void viewReportModal(std::shared_ptr<const report::Report> report, const QString& caption, QWidget* parent = nullptr);
+
 }  // namespace velto

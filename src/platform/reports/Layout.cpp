@@ -17,12 +17,15 @@
 // and "left", "width" (millimetres), "align" ("left", "center", "right"),
 // "format" ("0.00", "dd-MM-yyyy"), "bold", "underline".
 #include "Report.h"
+#include "ReportSite.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace velto::report {
 
@@ -140,6 +143,19 @@ Layout loadLayout(const QString& path) {
     if (layout.name.isEmpty())
         layout.name = QFileInfo(path).completeBaseName();
     return layout;
+}
+
+Layout namedLayout(const QString& name) {
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    if (!plainName.match(name).hasMatch())
+        throw ReportError(QStringLiteral("\"%1\" is no layout name").arg(name));
+    const QString file = name + QStringLiteral(".json");
+    const QString siteFolder = site().folder;
+    if (!siteFolder.isEmpty() && QFileInfo(QDir(siteFolder).filePath(file)).isFile())
+        return loadLayout(QDir(siteFolder).filePath(file));
+    if (!QFileInfo::exists(QStringLiteral(":/layouts/") + file))
+        throw ReportError(QStringLiteral("no layout \"%1\" is built into the program").arg(name));
+    return loadLayout(QStringLiteral(":/layouts/") + file);
 }
 
 }  // namespace velto::report

@@ -102,6 +102,12 @@ struct Layout {
 // Throws ReportError.
 Layout loadLayout(const QString& path);
 
+// The layout `name` that a subsystem builds into the program (the files of
+// its layouts/ folder), or the site's own "<name>.json" when the site's
+// folder holds one (see ReportSite.h), as sites kept their own report files
+// beside the program. Throws ReportError.
+Layout namedLayout(const QString& name);
+
 // ---- Report --------------------------------------------------------------
 
 struct TextExport {

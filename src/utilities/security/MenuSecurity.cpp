@@ -12,16 +12,17 @@ namespace {
 
 QString rightsTable(const Session& s) { return s.table(tables::CUMNUFILE); }
 
-// Top menu first, then items by their number ("A02" before "A10" before "A100").
-bool menuOrder(const MenuRight& a, const MenuRight& b) {
+}  // namespace
+
+bool inMenuOrder(const MenuRight& a, const MenuRight& b) {
+    if (a.id.left(1) != b.id.left(1))
+        return a.id.left(1) < b.id.left(1);
     if (a.type != b.type)
         return a.type == QLatin1String("1");
     if (a.id.size() != b.id.size())
         return a.id.size() < b.id.size();
     return a.id < b.id;
 }
-
-}  // namespace
 
 QString withoutAccessKeys(QString caption) { return caption.remove(QLatin1Char('&')); }
 
@@ -43,7 +44,7 @@ QList<MenuRight> menuRights(const Session& s, const QString& userId, const QStri
                           {normalisedUserId(userId), beginsWith(menuId)});
     while (q.next())
         rows.append({q.text(0), q.text(1), q.text(2), menuFlags(q.text(3))});
-    std::stable_sort(rows.begin(), rows.end(), menuOrder);
+    std::stable_sort(rows.begin(), rows.end(), inMenuOrder);
     return rows;
 }
 

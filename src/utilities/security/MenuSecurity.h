@@ -26,7 +26,11 @@ struct MenuRight {
     QString type;  // "1" top menu, "0" item
     MenuFlags flags{};
 };
-// The user's rows of a top menu: its own row first, then its items by number.
+// The order of the menu: by top menu letter; a top menu's own row first, then
+// its items by their number ("A02" before "A10" before "A100").
+bool inMenuOrder(const MenuRight& a, const MenuRight& b);
+
+// The user's rows of a top menu in menu order.
 QList<MenuRight> menuRights(const Session& s, const QString& userId, const QString& menuId);
 // Stores the flags of `rows` for the user, all or nothing.
 void saveMenuRights(const Session& s, const QString& userId, const QList<MenuRight>& rows);

@@ -3,6 +3,7 @@
 #include "Clntsec.h"
 #include "FrmCreateUser.h"
 #include "SecurityWidgets.h"
+#include "UserRightsReportWindow.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
@@ -42,6 +43,8 @@ FrmSecurityNew::FrmSecurityNew(Session& session, QWidget* parent) : QDialog(pare
     mnuCreateUser = menuBar->addAction(QStringLiteral("&Create User"), this, &FrmSecurityNew::mnuCreateUser_Click);
     m_clientmstsec =
         menuBar->addAction(QStringLiteral("Client Master Sec."), this, &FrmSecurityNew::m_clientmstsec_Click);
+    mnuRightsReport =
+        menuBar->addAction(QStringLiteral("Rights &Report"), this, &FrmSecurityNew::mnuRightsReport_Click);
     popupMenu = new QMenu(this);
     mnuLockAll = popupMenu->addAction(QStringLiteral("Lock this option for All Users"), this,
                                       &FrmSecurityNew::mnuLockAll_Click);
@@ -217,6 +220,11 @@ void FrmSecurityNew::mnuCreateUser_Click() {
         loadedUser_.clear();
         showRights({});
     }
+}
+
+void FrmSecurityNew::mnuRightsReport_Click() {
+    UserRightsReportWindow window(session_, this);
+    ui::runModal(window);
 }
 
 void FrmSecurityNew::m_clientmstsec_Click() {

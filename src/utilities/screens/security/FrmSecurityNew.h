@@ -35,6 +35,8 @@ public:
     void cmdExit_Click();
     void mnuCreateUser_Click();
     void m_clientmstsec_Click();
+    // The users-and-rights report.
+    void mnuRightsReport_Click();
     void mnuLockAll_Click();
     void mnuSaveAll_Click();
 
@@ -59,6 +61,7 @@ public:
     QAction* mnuExit = nullptr;
     QAction* mnuCreateUser = nullptr;
     QAction* m_clientmstsec = nullptr;
+    QAction* mnuRightsReport = nullptr;
     QMenu* popupMenu = nullptr;
     QAction* mnuLockAll = nullptr;
     QAction* mnuSaveAll = nullptr;

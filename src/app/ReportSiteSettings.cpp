@@ -1,0 +1,20 @@
+#include "ReportSiteSettings.h"
+
+#include "platform/settings/SettingsFile.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace velto::app {
+
+report::Site reportSite(const QString& applicationFolder) {
+    const QDir folder(applicationFolder);
+    const auto ini = settings::SettingsFile::read(folder.filePath(QStringLiteral("velto.ini")));
+    const QString command = ini.value(QStringLiteral("Print"), QStringLiteral("Command"), QStringLiteral("print.bat"));
+    return {
+        applicationFolder,
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath(QStringLiteral("print")),
+        folder.absoluteFilePath(command)};
+}
+
+}  // namespace velto::app
