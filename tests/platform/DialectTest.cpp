@@ -89,6 +89,29 @@ TEST_F(DialectTest, TablesAreCopiedRenamedAndDropped) {
     }
 }
 
+TEST_F(DialectTest, ACopyKeepsNotNullAndDefaultsButNoKey) {
+    dialect().createTable(db(), owner(), QStringLiteral("KEYED"),
+                          parseColumnList(QStringLiteral("(CODE VARCHAR2(10) NOT NULL, FLAG VARCHAR2(1) DEFAULT 'N')")),
+                          true);
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES ('A1')").arg(qualified(owner(), QStringLiteral("KEYED"))));
+    dialect().copyTable(db(), owner(), QStringLiteral("KEYED"), owner(), QStringLiteral("KEYED_LOG"), true);
+    const QString copy = qualified(owner(), QStringLiteral("KEYED_LOG"));
+    try {
+        db().execute(QStringLiteral("INSERT INTO %1 (FLAG) VALUES ('Y')").arg(copy));
+        ADD_FAILURE() << "the copy took a row without its code";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.is(ora::NullNotAllowed)) << e.what();
+    }
+    // A change log writes its rows without the identity, as often as it likes.
+    for (int i = 0; i < 2; ++i)
+        db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES ('A1')").arg(copy));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODE = 'A1' AND FLAG = 'N'").arg(copy)).toInt(),
+              3);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NULL").arg(copy, QLatin1String(kRowIdColumn)))
+                  .toInt(),
+              2);
+}
+
 TEST_F(DialectTest, RowIdentityIsStableAndKeepsIndexes) {
     createT();
     dialect().createIndex(db(), owner(), QStringLiteral("T_CODE"), QStringLiteral("T"), {QStringLiteral("CODE")},

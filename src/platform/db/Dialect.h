@@ -73,8 +73,9 @@ public:
                       const QString& to) const;
     virtual void renameTable(Connection& c, const QString& owner, const QString& from, const QString& to) const = 0;
     void dropTable(Connection& c, const QString& owner, const QString& table) const;
-    // A new table with the columns of `source` (as plain columns: no key, the
-    // source's row identity a plain number), and its rows when asked.
+    // A new table with the columns of `source` (their NOT NULL and defaults
+    // kept, but no key: the source's row identity a plain number), and its
+    // rows when asked.
     virtual void copyTable(Connection& c, const QString& sourceOwner, const QString& source,
                            const QString& targetOwner, const QString& target, bool withRows) const = 0;
     // `caseless`: the index is on the upper-cased columns, so that a unique

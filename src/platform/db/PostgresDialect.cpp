@@ -195,9 +195,16 @@ void PostgresDialect::renameTable(Connection& c, const QString& owner, const QSt
 
 void PostgresDialect::copyTable(Connection& c, const QString& sourceOwner, const QString& source,
                                 const QString& targetOwner, const QString& target, bool withRows) const {
-    c.execute(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2%3")
-                  .arg(qualified(targetOwner, target), qualified(sourceOwner, source),
-                       withRows ? QString() : QStringLiteral(" WITH NO DATA")));
+    // The columns with their NOT NULL and defaults, as a copy keeps them on
+    // every engine; the row identity becomes a plain number.
+    c.execute(QStringLiteral("CREATE TABLE %1 (LIKE %2 INCLUDING DEFAULTS)")
+                  .arg(qualified(targetOwner, target), qualified(sourceOwner, source)));
+    if (columnExists(c, targetOwner, target, QString::fromLatin1(kRowIdColumn)))
+        c.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 DROP NOT NULL")
+                      .arg(qualified(targetOwner, target), QString::fromLatin1(kRowIdColumn)));
+    if (withRows)
+        c.execute(QStringLiteral("INSERT INTO %1 SELECT * FROM %2")
+                      .arg(qualified(targetOwner, target), qualified(sourceOwner, source)));
 }
 
 void PostgresDialect::createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,

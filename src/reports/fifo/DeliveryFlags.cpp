@@ -14,15 +14,17 @@ double q2(double value) {
     return roundDecimal(value, 2, RoundingRule::HalfAwayFromZero);
 }
 
-// The lines of one position (of one trade date, when given). NULL equals nothing.
+// The lines of one position (of one trade date, when given): a client and a
+// contract, and the option type and strike as the lines hold them, empty for
+// a future as the exchanges write it.
 struct Position {
     QString code, scrip, optionType;
     std::optional<double> strike;
     std::optional<QDate> date;
 
     bool holds(const RirLine& l) const {
-        return !code.isEmpty() && !scrip.isEmpty() && !optionType.isEmpty() && strike && l.clientCode == code &&
-               l.securityName == scrip && l.optionType == optionType && l.strikePrice == strike &&
+        return !code.isEmpty() && !scrip.isEmpty() && l.clientCode == code && l.securityName == scrip &&
+               l.optionType == optionType && l.strikePrice == strike &&
                (!date || (date->isValid() && l.tradeDate == *date));
     }
 };

@@ -35,7 +35,9 @@ inline const QString kDelivery = QStringLiteral("DL");
 
 // The classification of a client's lines in one contract by first-in
 // first-out matching. A position is the lines of one client code, contract
-// (security name), option type and strike; an empty argument matches no line.
+// (security name), option type and strike; an empty option type and strike
+// (a future's) match the lines that are empty alike, an empty client code or
+// contract matches no line.
 // Each call ends by removing the lines of quantity 0 from the whole work.
 
 // Every line of the position becomes jobbing, delivery lines included.

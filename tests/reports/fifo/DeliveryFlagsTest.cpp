@@ -7,8 +7,9 @@ using namespace velto::reports::fifo;
 namespace {
 
 const QDate kDay1(2024, 6, 3), kDay2(2024, 6, 4);
-const QString kClient = QStringLiteral("C1"), kContract = QStringLiteral("FUTCUR USDINR 26JUN2024"),
-              kFuture = QStringLiteral("XX");
+// A future as the exchanges write it: no option type, no strike.
+const QString kClient = QStringLiteral("C1"), kContract = QStringLiteral("FUTCUR USDINR 26JUN2024"), kFuture;
+const std::optional<double> kNoStrike;
 
 RirLine line(double qty, const QDate& day = kDay1, const QString& time = {}, const QString& flag = {}) {
     static qint64 serial = 0;
@@ -16,7 +17,7 @@ RirLine line(double qty, const QDate& day = kDay1, const QString& time = {}, con
     l.clientCode = kClient;
     l.securityName = kContract;
     l.optionType = kFuture;
-    l.strikePrice = 0;
+    l.strikePrice = kNoStrike;
     l.tradeDate = day;
     l.tradeTime = time;
     l.trnQty = qty;
@@ -41,7 +42,7 @@ class DeliveryFlagsTest : public ::testing::Test {
 protected:
     NextSerial serials = [this] { return ++drawn + 1000; };
     int drawn = 0;
-    void flagAll(RirClientJdp& work) { SETBF_FLAG_RIR(work, kClient, kContract, kFuture, 0.0, serials); }
+    void flagAll(RirClientJdp& work) { SETBF_FLAG_RIR(work, kClient, kContract, kFuture, kNoStrike, serials); }
 };
 
 TEST_F(DeliveryFlagsTest, TheMatchedQuantityIsJobbingAndTheOpenRestDelivery) {
@@ -102,7 +103,7 @@ TEST_F(DeliveryFlagsTest, ASplitLineTakesANewSerialAndTheTradePriceOfItsLine) {
 
     // The day-wise matching leaves the reference price of a split line empty.
     RirClientJdp day = {line(5, kDay1, "10:00"), line(-2, kDay1, "11:00")};
-    SETBF_FLAG_RIR2(day, kClient, kContract, kFuture, 0.0, kDay1, serials);
+    SETBF_FLAG_RIR2(day, kClient, kContract, kFuture, kNoStrike, kDay1, serials);
     ASSERT_EQ(day.size(), 3u);
     EXPECT_EQ(day[2].trnQty, 3);
     EXPECT_FALSE(day[2].refPrice);
@@ -110,10 +111,10 @@ TEST_F(DeliveryFlagsTest, ASplitLineTakesANewSerialAndTheTradePriceOfItsLine) {
 
 TEST_F(DeliveryFlagsTest, TheDayWiseMatchingKeepsToItsDayAndToEarlierClasses) {
     RirClientJdp work = {line(5, kDay1), line(-5, kDay1), line(3, kDay2), line(-1, kDay2, {}, kDelivery)};
-    SETBF_FLAG_RIR2(work, kClient, kContract, kFuture, 0.0, kDay1, serials);
+    SETBF_FLAG_RIR2(work, kClient, kContract, kFuture, kNoStrike, kDay1, serials);
     EXPECT_EQ(outcome(work), (std::vector<std::pair<double, QString>>{
                                  {5, kJobbing}, {-5, kJobbing}, {3, QString()}, {-1, kDelivery}}));
-    SETBF_FLAG_RIR2(work, kClient, kContract, kFuture, 0.0, kDay1, serials);
+    SETBF_FLAG_RIR2(work, kClient, kContract, kFuture, kNoStrike, kDay1, serials);
     EXPECT_EQ(work[2].jdFlag1, QString());
     // Across the dates the delivery lines are matched again.
     flagAll(work);
@@ -121,16 +122,18 @@ TEST_F(DeliveryFlagsTest, TheDayWiseMatchingKeepsToItsDayAndToEarlierClasses) {
                                  {5, kJobbing}, {-5, kJobbing}, {1, kJobbing}, {-1, kJobbing}, {2, kDelivery}}));
 }
 
-TEST_F(DeliveryFlagsTest, EmptyArgumentsMatchNothingAndLinesOfNoQuantityGo) {
+TEST_F(DeliveryFlagsTest, APositionIsItsClientContractOptionTypeAndStrikeAndLinesOfNoQuantityGo) {
     RirLine other = line(0);
     other.clientCode = QStringLiteral("C2");
     RirClientJdp work = {line(5), line(-2, kDay1, {}, kDelivery), other};
-    SETBF_FLAG_FIRST_RIR(work, kContract, kFuture, 0.0, kClient);
+    SETBF_FLAG_FIRST_RIR(work, kContract, kFuture, kNoStrike, kClient);
     EXPECT_EQ(outcome(work), (std::vector<std::pair<double, QString>>{{5, kJobbing}, {-2, kJobbing}, {0, QString()}}));
 
+    // An option of the same contract, an empty client or contract: none of this future's lines.
     RirClientJdp open = {line(5), line(-2), other};
-    SETBF_FLAG_RIR(open, kClient, kContract, QString(), 0.0, serials);
-    SETBF_FLAG_RIR2(open, kClient, kContract, kFuture, std::nullopt, kDay1, serials);
+    SETBF_FLAG_RIR(open, kClient, kContract, QStringLiteral("CE"), 83.0, serials);
+    SETBF_FLAG_RIR(open, QString(), kContract, kFuture, kNoStrike, serials);
+    SETBF_FLAG_RIR2(open, kClient, QString(), kFuture, kNoStrike, kDay1, serials);
     EXPECT_EQ(outcome(open), (std::vector<std::pair<double, QString>>{{5, QString()}, {-2, QString()}}));
     EXPECT_EQ(drawn, 0);
 }

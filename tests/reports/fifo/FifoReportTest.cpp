@@ -27,8 +27,9 @@ Trade trade(const Contract& contract, const QDate& day, double qty, const char* 
     l.symbol = QString::fromLatin1(contract.name).section(QLatin1Char(' '), 1, 1);
     l.expiryDate = contract.expiry;
     l.securityName = QString::fromLatin1(contract.name);
-    l.optionType = QStringLiteral("XX");
-    l.strikePrice = 0;
+    // A future as the exchanges write it: no option type, no strike.
+    l.optionType = QString();
+    l.strikePrice = std::nullopt;
     l.tradeDate = day;
     l.clientCode = QString::fromLatin1(client);
     l.trnSlno = ++serial;
@@ -47,7 +48,7 @@ protected:
     qint64 drawn = 0;
     QSet<QString> clients{QStringLiteral("C1"), QStringLiteral("C2")};
     std::vector<ClosingPrice> prices{
-        {kClosingDay, QString::fromLatin1(kJune.name), QStringLiteral("XX"), kNse, 0.0, 83.5}};
+        {kClosingDay, QString::fromLatin1(kJune.name), QString(), kNse, std::nullopt, 83.5}};
     FifoRequest request{QString(), kClosingDay, kFrom, kTo, QDate(), QStringLiteral("C1")};
 
     static std::vector<const RirLine*> linesOf(const RirClientJdp& work, const Contract& c) {
@@ -132,8 +133,8 @@ TEST_F(FifoReportTest, WithoutAClientTheLinesAlreadyThereAreStillClassified) {
     RirLine waiting;
     waiting.clientCode = QStringLiteral("C2");
     waiting.securityName = QString::fromLatin1(kJune.name);
-    waiting.optionType = QStringLiteral("XX");
-    waiting.strikePrice = 0;
+    waiting.optionType = QString();
+    waiting.strikePrice = std::nullopt;
     waiting.tradeDate = QDate(2024, 6, 3);
     waiting.trnQty = 5;
     RirClientJdp work = {waiting};
