@@ -68,6 +68,52 @@ TEST_F(DialectTest, ColumnsAreAddedWidenedRenamedAndDropped) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT AMT FROM %1 WHERE CODE = 'A1'").arg(table("T"))).toDouble(), 10.25);
 }
 
+TEST_F(DialectTest, WideningKeepsEveryValueAndTheDictionarySaysSo) {
+    dialect().createTable(db(), owner(), QStringLiteral("OLDER"),
+                          parseColumnList(QStringLiteral("(CODE VARCHAR2(6) NOT NULL, PRICE NUMBER(16,4), "
+                                                         "QTY NUMBER(6), FLAG VARCHAR2(1) DEFAULT 'N')")),
+                          true);
+    const QString older = qualified(owner(), QStringLiteral("OLDER"));
+    dialect().createIndex(db(), owner(), QStringLiteral("OLDER_CODE"), QStringLiteral("OLDER"), {QStringLiteral("CODE")},
+                          true);
+    // Values as wide as the older columns hold.
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE, PRICE, QTY) VALUES ('ABCDEF', 123456789012.1234, 999999)")
+                     .arg(older));
+    const qint64 id = db().scalar(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(kRowIdColumn), older)).toLongLong();
+    const struct {
+        const char* asked;
+        const char* becomes;
+    } widenings[] = {
+        {"CODE VARCHAR2(10)", "VARCHAR2(10)"},
+        // Fewer integer digits than the column has: it keeps its own, and takes the decimals.
+        {"PRICE NUMBER(14,6)", "NUMBER(18,6)"},
+        // Another kind: the values are carried over as text.
+        {"QTY VARCHAR2(10)", "VARCHAR2(10)"},
+    };
+    for (const auto& w : widenings) {
+        const ColumnDef asked = parseColumnDef(QString::fromLatin1(w.asked));
+        dialect().widenColumn(db(), owner(), QStringLiteral("OLDER"), asked);
+        EXPECT_EQ(dialect().columnType(db(), owner(), QStringLiteral("OLDER"), asked.name)->declaration(),
+                  QString::fromLatin1(w.becomes));
+        EXPECT_FALSE(dialect().needsWidening(db(), owner(), QStringLiteral("OLDER"), asked));
+    }
+    const auto row = db().queryRow(QStringLiteral("SELECT CODE, PRICE, QTY, FLAG, %1 FROM %2")
+                                       .arg(QLatin1String(kRowIdColumn), older));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text(0), QStringLiteral("ABCDEF"));
+    EXPECT_EQ(row->value(1).toString(), QStringLiteral("123456789012.1234"));
+    EXPECT_EQ(row->text(2), QStringLiteral("999999"));
+    EXPECT_EQ(row->text(3), QStringLiteral("N"));
+    EXPECT_EQ(row->integer(4), id) << "the row keeps its identity";
+    EXPECT_TRUE(db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE QTY = '999999'").arg(older)));
+    EXPECT_TRUE(dialect().indexExists(db(), owner(), QStringLiteral("OLDER_CODE")));
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE, PRICE) VALUES ('LONGER-10', 99999999999.999999)").arg(older));
+    EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO %1 (PRICE) VALUES (1)").arg(older)), DbError)
+        << "NOT NULL is kept";
+    EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES ('ABCDEF')").arg(older)), DbError)
+        << "the unique index is kept";
+}
+
 TEST_F(DialectTest, TablesAreCopiedRenamedAndDropped) {
     createT();
     db().execute(QStringLiteral("INSERT INTO %1 (CODE, AMT) VALUES ('A1', 1), ('A2', 2)").arg(table("T")));

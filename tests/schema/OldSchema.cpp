@@ -19,7 +19,42 @@ QString run(const QString& program, const QStringList& arguments, const QProcess
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The columns of `table` as the older version declared them.
+QList<db::ColumnDef> olderDeclaration(const QString& table, const QString& columns) {
+    QList<db::ColumnDef> defs = db::parseColumnList(columns);
+    for (db::ColumnDef& def : defs) {
+        if (table == QLatin1String("CUPARA") && def.name == QLatin1String("COSEBIREGNNO"))
+            def.name = QStringLiteral("COSEBIREGNO");
+        for (const OlderColumn& older : kOlderColumns)
+            if (table == QLatin1String(older.table) && def.name == QLatin1String(older.column))
+                def.type = db::parseColumnType(QString::fromLatin1(older.declared));
+    }
+    return defs;
+}
+
 }  // namespace
+
+const std::vector<OlderColumn> kOlderColumns = {
+    {"CUPARTYMST", "INTROBY", "VARCHAR2(6)", "INTRO6"},
+    {"CUTRNMAST", "TMID", "VARCHAR2(10)", "TM34567890"},
+    // Trade numbers were kept as text.
+    {"CUTRNMAST", "TRADENO", "VARCHAR2(8)", "12345678"},
+    {"CUTRNMAST", "TRADEPRICE", "NUMBER(12,4)", "12345678.1234"},
+    {"CUTRNMAST", "NETPRICE", "NUMBER(12,4)", "87654321.4321"},
+    {"CUTRNMAST", "USERID", "VARCHAR2(8)", "USER5678"},
+    {"CUTRNMAST", "STRIKEPRICE", "NUMBER(9,2)", "9999999.99"},
+    {"CUCTRNMAST", "TMID", "VARCHAR2(10)", "TM34567890"},
+    {"CUCONTRACTS", "MKTLOT", "NUMBER(6)", "999999"},
+    {"CUDAILYPRICE", "STRIKEPRICE", "NUMBER(9,2)", "1234567.89"},
+    {"CUSYMBOLCLOSPRICE", "CLOSPRICE", "NUMBER(11,4)", "9876543.2109"},
+    {"CUBRANCHFILE", "BRANCHCODE", "VARCHAR2(6)", "BR3456"},
+    {"BILLNOFILE", "BILLTYPE", "VARCHAR2(6)", "DLYMTM"},
+    {"PARTYTRN", "BILLNO", "VARCHAR2(16)", "DLYMTM/C123-0503"},
+    {"PARTYTRN", "SBILLNO", "VARCHAR2(10)", "SB34567890"},
+    {"VOUFILE", "VOUNO", "VARCHAR2(10)", "JV/0000001"},
+    {"CLIENT_LIST", "CODE", "VARCHAR2(6)", "CL3456"},
+    {"POSITION", "SETTPRICE", "NUMBER(14,4)", "83.2575"},
+};
 
 void createOldSchema(db::Connection& c, const QString& owner, const QHash<QString, QString>& tables) {
     const auto& dialect = c.dialect();
@@ -41,7 +76,8 @@ void createOldSchema(db::Connection& c, const QString& owner, const QHash<QStrin
         else if (name == QLatin1String("CUBILL"))
             columns = columns.chopped(1) + QStringLiteral(", SBC_STAX NUMBER(14,2))");
         const QString replaced = declared.take(name);
-        dialect.createTable(c, owner, name, db::parseColumnList(replaced.isEmpty() ? columns : replaced),
+        dialect.createTable(c, owner, name,
+                            replaced.isEmpty() ? olderDeclaration(name, columns) : db::parseColumnList(replaced),
                             table.rowIdentity);
     }
     for (auto it = declared.cbegin(); it != declared.cend(); ++it)

@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 
 #include <QHash>
+#include <vector>
 
 namespace velto::test {
 
@@ -10,8 +11,20 @@ namespace velto::test {
 // the core tables of this version, except that the position and contract-note
 // registers keep their old names (POSITION, COPARTYCONT), the client code may
 // be empty, clients carry the activity flag of three exchanges and bills the
-// service-tax cess. `tables` adds tables, or replaces a core table's columns.
+// service-tax cess, the SEBI registration number has its old name, and the
+// columns of kOlderColumns are as narrow as older versions declared them.
+// `tables` adds tables, or replaces a core table's columns.
 void createOldSchema(db::Connection& c, const QString& owner, const QHash<QString, QString>& tables = {});
+
+// A column that older versions declared narrower than this one does, with a
+// value that fills the older declaration.
+struct OlderColumn {
+    const char* table;  // as the older version names it
+    const char* column;
+    const char* declared;
+    const char* value;  // as text, as the older column stores it
+};
+extern const std::vector<OlderColumn> kOlderColumns;
 
 // "TABLE COLUMN TYPE" of every column of an owner, sorted: two schemas with
 // the same tables, columns and types compare equal whatever the order in

@@ -375,8 +375,6 @@ TEST_F(StartUpdationTest, OneUpgradeAtATimePerCompany) {
 TEST_F(StartUpdationTest, TheSebiRegistrationNumberKeepsItsValueUnderTheNameTheReportsRead) {
     test::createOldSchema(db(), kOld);
     useOldSchema();
-    db().dialect().renameColumn(db(), kOld, QStringLiteral("CUPARA"), QStringLiteral("COSEBIREGNNO"),
-                                QStringLiteral("COSEBIREGNO"));
     insert("CUPARA", {{"EXCHANGE", "NSE"}, {"COSEBIREGNO", "INZ000123456"}});
     const auto report = schema::upgrade::upgradeCompany(db(), kOld, kOld);
     EXPECT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
@@ -463,6 +461,46 @@ TEST_F(StartUpdationTest, TwoProgramsUpgradingAtOnceDuplicateNothing) {
         db().scalar(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT NAME) FROM %1").arg(table("SCHEMA_MIGRATIONS")))
             .toInt(),
         0);
+}
+
+TEST_F(StartUpdationTest, TheWideningsRunOnOlderNarrowerColumnsAndKeepEveryValue) {
+    test::createOldSchema(db(), kOld);
+    useOldSchema();
+    // One row per table, its older columns filled to their width.
+    QHash<QString, QList<const test::OlderColumn*>> byTable;
+    for (const test::OlderColumn& older : test::kOlderColumns)
+        byTable[QLatin1String(older.table)] << &older;
+    for (auto it = byTable.cbegin(); it != byTable.cend(); ++it) {
+        QStringList columns, marks;
+        db::Params values;
+        for (const test::OlderColumn* older : *it) {
+            columns << QLatin1String(older->column);
+            marks << QStringLiteral("?");
+            values.add(QString::fromLatin1(older->value));
+        }
+        db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(table(it.key()), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                     values);
+    }
+    const auto report = schema::upgrade::upgradeCompany(db(), kOld, kOld);
+    ASSERT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
+    for (const test::OlderColumn& older : test::kOlderColumns) {
+        const QString table = QLatin1String(older.table) == QLatin1String("POSITION") ? QStringLiteral("CUPOSITION")
+                                                                                       : QLatin1String(older.table);
+        const QString column = QLatin1String(older.column);
+        // As wide as a new company's, and the value as it was.
+        EXPECT_EQ(db().dialect().columnType(db(), kOld, table, column)->declaration(),
+                  db().dialect().columnType(db(), owner(), table, column)->declaration())
+            << older.table << "." << older.column;
+        if (table == QLatin1String("CUPOSITION"))
+            continue;  // the position file's rows do not outlive its old table
+        const QVariant stored = value(QStringLiteral("SELECT %1 FROM %2").arg(column, this->table(table)));
+        const bool number = db::parseColumnType(QLatin1String(older.declared)).kind == db::ColumnType::Kind::Number;
+        if (number)
+            EXPECT_EQ(stored.toDouble(), QString::fromLatin1(older.value).toDouble()) << older.table << "." << older.column;
+        else
+            EXPECT_EQ(stored.toString(), QString::fromLatin1(older.value)) << older.table << "." << older.column;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ColumnDef.h"
 
+#include <algorithm>
+
 #include "Identifier.h"
 
 #include <QRegularExpression>
@@ -42,6 +44,29 @@ bool ColumnType::fitsIn(const ColumnType& wider) const {
     default:
         return true;
     }
+}
+
+ColumnType ColumnType::widenedFor(const ColumnType& wanted) const {
+    if (kind != wanted.kind || wanted.fitsIn(*this))
+        return kind == wanted.kind ? *this : wanted;
+    ColumnType wider = wanted;
+    switch (kind) {
+    case Kind::Varchar:
+    case Kind::Char:
+        wider.length = std::max(length, wanted.length);
+        break;
+    case Kind::Number:
+        if (precision == 0 || wanted.precision == 0) {
+            wider.precision = wider.scale = 0;
+            break;
+        }
+        wider.scale = std::max(scale, wanted.scale);
+        wider.precision = std::min(38, std::max(precision - scale, wanted.precision - wanted.scale) + wider.scale);
+        break;
+    default:
+        break;
+    }
+    return wider;
 }
 
 QString ColumnType::declaration() const {

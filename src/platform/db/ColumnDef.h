@@ -17,6 +17,10 @@ struct ColumnType {
     bool operator==(const ColumnType&) const = default;
     // True when `wider` holds every value of this type (same kind, no shorter).
     bool fitsIn(const ColumnType& wider) const;
+    // What a column of this type becomes when it must also hold `wanted`:
+    // of one kind, the wider of the two in each measure (length; integer
+    // digits and decimals), so that no stored value is lost; else `wanted`.
+    ColumnType widenedFor(const ColumnType& wanted) const;
     // As the original declares it: VARCHAR2(10), NUMBER(14,2), NUMBER, DATE...
     QString declaration() const;
 };

@@ -59,13 +59,14 @@ public:
     void createTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns,
                          bool withRowId = false) const;
     void addColumn(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const;
-    // Whether a column of type `current` holds every value of `wanted`: always
-    // on an engine without typed columns.
-    virtual bool holds(const ColumnType& current, const ColumnType& wanted) const = 0;
+    // Whether a column declared `current` holds every value of `wanted`.
+    bool holds(const ColumnType& current, const ColumnType& wanted) const { return wanted.fitsIn(current); }
     // Whether widenColumn would change the column. Throws when there is no such column.
     bool needsWidening(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const;
-    // Makes a column hold at least `column.type`; an engine without typed
-    // columns needs nothing.
+    // Makes a column hold at least `column.type`, keeping every stored value:
+    // it becomes the wider of what it is and what is asked in each measure
+    // (ColumnType::widenedFor), never narrower. The declaration changes on
+    // every engine, so that the dictionary tells what the column holds.
     virtual void widenColumn(Connection& c, const QString& owner, const QString& table,
                              const ColumnDef& column) const = 0;
     void dropColumn(Connection& c, const QString& owner, const QString& table, const QString& column) const;

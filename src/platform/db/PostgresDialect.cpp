@@ -177,15 +177,14 @@ QList<ColumnDef> PostgresDialect::columnTypes(Connection& c, const QString& owne
 }
 
 // Never narrow a column that is already wide enough.
-bool PostgresDialect::holds(const ColumnType& current, const ColumnType& wanted) const { return wanted.fitsIn(current); }
-
 void PostgresDialect::widenColumn(Connection& c, const QString& owner, const QString& table,
                                   const ColumnDef& column) const {
     if (!needsWidening(c, owner, table, column))
         return;
-    c.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3")
-                  .arg(qualified(owner, table), sqlIdentifier(column.name, QStringLiteral("column name")),
-                       typeSql(column.type)));
+    const QString name = sqlIdentifier(column.name, QStringLiteral("column name"));
+    const QString type = typeSql(columnType(c, owner, table, column.name)->widenedFor(column.type));
+    c.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 USING %2::%3")
+                  .arg(qualified(owner, table), name, type));
 }
 
 void PostgresDialect::renameTable(Connection& c, const QString& owner, const QString& from, const QString& to) const {

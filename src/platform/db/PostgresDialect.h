@@ -23,7 +23,6 @@ public:
 
     QList<ColumnDef> columnTypes(Connection& c, const QString& owner, const QString& table) const override;
     QString typeSql(const ColumnType& type) const override;
-    bool holds(const ColumnType& current, const ColumnType& wanted) const override;
     void widenColumn(Connection& c, const QString& owner, const QString& table,
                      const ColumnDef& column) const override;
     void renameTable(Connection& c, const QString& owner, const QString& from, const QString& to) const override;

@@ -146,12 +146,27 @@ QString SqliteDialect::rowIdSql() const {
     return QString::fromLatin1(kRowIdColumn) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
 }
 
-// SQLite does not enforce declared lengths or precisions: every column
-// already holds any value.
-bool SqliteDialect::holds(const ColumnType&, const ColumnType&) const { return true; }
-
-void SqliteDialect::widenColumn(Connection&, const QString&, const QString&, const ColumnDef&) const {
-    // Nothing to widen: see holds.
+// SQLite enforces no declared length or precision, but the declaration is
+// what the dictionary, a copy and a schema dump read, and a change of kind
+// changes how values are stored: it follows the widening as on a server.
+void SqliteDialect::widenColumn(Connection& c, const QString& owner, const QString& table,
+                                const ColumnDef& column) const {
+    if (!needsWidening(c, owner, table, column))
+        return;
+    const ColumnType wider = columnType(c, owner, table, column.name)->widenedFor(column.type);
+    const QString declaration = schemaSql(c, owner, QStringLiteral("table"), table);
+    // The column's definition among the others: its name, then the type we wrote.
+    const QRegularExpression definition(
+        QStringLiteral("([(,]\\s*\"?%1\"?\\s+)([A-Za-z0-9_]+(?:\\s*\\([^)]*\\))?)")
+            .arg(QRegularExpression::escape(column.name)),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto match = definition.match(declaration);
+    if (!match.hasMatch())
+        throw DbError(ora::Other, QStringLiteral("cannot read the declaration of %1 in %2")
+                                      .arg(column.name, qualified(owner, table)));
+    QString reshaped = declaration;
+    reshaped.replace(match.capturedStart(2), match.capturedLength(2), typeSql(wider));
+    rebuild(c, owner, table, reshaped, columns(c, owner, table).join(QStringLiteral(", ")));
 }
 
 void SqliteDialect::renameTable(Connection& c, const QString& owner, const QString& from, const QString& to) const {
@@ -185,12 +200,8 @@ void SqliteDialect::dropIndex(Connection& c, const QString& owner, const QString
     c.execute(QStringLiteral("DROP INDEX %1").arg(qualified(owner, index)));
 }
 
-void SqliteDialect::addRowId(Connection& c, const QString& owner, const QString& table) const {
-    // SQLite cannot add a key column in place: the table is rebuilt with its
-    // rows in their present order, and its indexes and triggers put back.
-    const QString declaration = schemaSql(c, owner, QStringLiteral("table"), table);
-    if (declaration.isEmpty())
-        throw DbError(ora::NoSuchTable, QStringLiteral("no such table: %1").arg(qualified(owner, table)));
+void SqliteDialect::rebuild(Connection& c, const QString& owner, const QString& table, const QString& declaration,
+                            const QString& columns) const {
     QStringList dependents;
     {
         auto q = c.query(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type IN ('index', 'trigger') "
@@ -200,17 +211,27 @@ void SqliteDialect::addRowId(Connection& c, const QString& owner, const QString&
         while (q.next())
             dependents << q.text(0);
     }
-    const QString columnList = columns(c, owner, table).join(QStringLiteral(", "));
-    const QString rebuilt = checkedIdentifier(table, QStringLiteral("table name")) + QStringLiteral("__ROWID");
-    const qsizetype close = declaration.lastIndexOf(QLatin1Char(')'));
-    c.execute(withTableName(declaration.left(close) + QStringLiteral(", ") + rowIdSql() + declaration.mid(close),
-                            qualified(owner, rebuilt)));
+    const QString rebuilt = checkedIdentifier(table, QStringLiteral("table name")) + QStringLiteral("__REBUILT");
+    Transaction work(c);
+    c.execute(withTableName(declaration, qualified(owner, rebuilt)));
     c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
-                  .arg(qualified(owner, rebuilt), columnList, qualified(owner, table)));
+                  .arg(qualified(owner, rebuilt), columns, qualified(owner, table)));
     dropTable(c, owner, table);
     renameTable(c, owner, rebuilt, table);
     for (const QString& sql : dependents)
         c.execute(inOwner(sql, owner));
+    work.commit();
+}
+
+void SqliteDialect::addRowId(Connection& c, const QString& owner, const QString& table) const {
+    // The table is made anew with the key column, numbering its rows in their
+    // present order.
+    const QString declaration = schemaSql(c, owner, QStringLiteral("table"), table);
+    if (declaration.isEmpty())
+        throw DbError(ora::NoSuchTable, QStringLiteral("no such table: %1").arg(qualified(owner, table)));
+    const qsizetype close = declaration.lastIndexOf(QLatin1Char(')'));
+    rebuild(c, owner, table, declaration.left(close) + QStringLiteral(", ") + rowIdSql() + declaration.mid(close),
+            columns(c, owner, table).join(QStringLiteral(", ")));
 }
 
 void SqliteDialect::createSequence(Connection& c, const QString& owner, const QString& sequence, qint64 start) const {

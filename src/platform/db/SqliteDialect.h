@@ -49,7 +49,6 @@ public:
 
     QList<ColumnDef> columnTypes(Connection& c, const QString& owner, const QString& table) const override;
     QString typeSql(const ColumnType& type) const override;
-    bool holds(const ColumnType& current, const ColumnType& wanted) const override;
     void widenColumn(Connection& c, const QString& owner, const QString& table,
                      const ColumnDef& column) const override;
     void renameTable(Connection& c, const QString& owner, const QString& from, const QString& to) const override;
@@ -89,6 +88,12 @@ protected:
 private:
     bool objectExists(Connection& c, const QString& owner, const QString& type, const QString& name) const;
     QString schemaSql(Connection& c, const QString& owner, const QString& type, const QString& name) const;
+    // SQLite changes a table's declaration only by making the table anew: the
+    // table as `declaration` (its CREATE statement) says, the rows of
+    // `columns` in their present order, its indexes and triggers put back;
+    // all or nothing.
+    void rebuild(Connection& c, const QString& owner, const QString& table, const QString& declaration,
+                 const QString& columns) const;
     bool attached(Connection& c, const QString& owner) const;
     // `olderVersion`: a file that an earlier version made, or another
     // program's: taken only when it holds what every company owner has.
