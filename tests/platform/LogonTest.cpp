@@ -35,7 +35,7 @@ TEST(Logon, RefusalsCarryTheCodesTheSelectionTests) {
     }
     EXPECT_EQ(codeOfOpening(database.dataSource(), database.account(), QStringLiteral("wrong-password")),
               QLatin1String(ora::LogonDenied));
-    EXPECT_EQ(codeOfOpening(database.dataSource(), QStringLiteral("nosuchuser"), QStringLiteral("x")),
+    EXPECT_EQ(codeOfOpening(database.dataSource(), QStringLiteral("nosuchuser"), QStringLiteral("Not-This-Password-7")),
               QLatin1String(ora::LogonDenied));
     DataSource unknown = database.dataSource();
     unknown.database += QStringLiteral("_missing");
