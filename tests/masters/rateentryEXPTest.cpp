@@ -95,6 +95,20 @@ TEST_F(rateentryEXPTest, ShowListsTheSymbolsExpiringOnOrAfterTheDayAndSavesTyped
     EXPECT_TRUE(test::gridColumn(w.fpSpread1, rateentryEXP::RateColumn).contains(QStringLiteral("0.0000")));
 }
 
+TEST_F(rateentryEXPTest, AListLongerThanTheGridGetsARowForEachAndASaveKeepsThemAll) {
+    QStringList stored;
+    for (int i = 0; i < 25; ++i) {
+        const QByteArray symbol = QStringLiteral("SYM%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+        rate("NSE", symbol.constData(), kExpiry, 80 + i);
+        stored << QString::fromLatin1(symbol);
+    }
+    rateentryEXP w(session);
+    show(w, "NSE", kExpiry);
+    EXPECT_EQ(listed(w), stored);
+    w.cmdSave->click();
+    EXPECT_EQ(rates().size(), 25);
+}
+
 TEST_F(rateentryEXPTest, SaveWritesOnlyTheDayAndExchangeShown) {
     rate("NSE", "USDINR", kExpiry, 86.5);
     rate("BSE", "USDINR", kExpiry, 86.4);
