@@ -87,7 +87,7 @@ TEST_F(BankMasterTest, SaveShowAndRefreshOneBank) {
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Bank Details Successfully Saved"));
     EXPECT_EQ(dialogs.last().icon, ui::Icon::Information);
     EXPECT_EQ(w.txtMicr->text(), QString());
-    EXPECT_EQ(banks(), QStringList{"400002001||STATE BANK||||MUMBAI||SBIN0000001"});
+    EXPECT_EQ(banks(), QStringList{"400002001|~|STATE BANK|~|~|~|MUMBAI|~|SBIN0000001"});
 
     // Saving it again replaces every column, emptied ones included.
     w.txtMicr->setText(QStringLiteral("400002001"));
@@ -96,7 +96,7 @@ TEST_F(BankMasterTest, SaveShowAndRefreshOneBank) {
     w.txtCity->clear();
     w.txtAdd1->setText(QStringLiteral("FORT"));
     w.cmdSave->click();
-    EXPECT_EQ(banks(), QStringList{"400002001||STATE BANK|FORT|||||SBIN0000001"});
+    EXPECT_EQ(banks(), QStringList{"400002001|~|STATE BANK|FORT|~|~|~|~|SBIN0000001"});
 
     w.txtMicr->setText(QStringLiteral("X"));
     w.actRefresh->trigger();
@@ -200,9 +200,9 @@ TEST_F(BankMasterTest, ImportAddsAndRefreshesBranchesKeepingTheirCodes) {
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Bank Detail Imported Successfully!"));
     EXPECT_EQ(w.txtRecords->text(), QStringLiteral("4"));
     const QStringList expected{
-        "110002003||LAST WINS|FORT BRANCH|ROAD|AREA|MUMBAI|400001|",
+        "110002003|~|LAST WINS|FORT BRANCH|ROAD|AREA|MUMBAI|400001|~",
         "400002001|B1|STATE BANK OF INDIA|FORT BRANCH|ROAD|AREA|MUMBAI|400001|SBIN0000001",
-        "560001004||" + QString(50, u'N') + "|FORT BRANCH|ROAD|AREA|MUMBAI|400001|",
+        "560001004|~|" + QString(50, u'N') + "|FORT BRANCH|ROAD|AREA|MUMBAI|400001|~",
     };
     EXPECT_EQ(banks(), expected);
 
@@ -242,7 +242,7 @@ TEST_F(BankMasterTest, AFileWithAFaultyLineImportsNothing) {
         EXPECT_TRUE(result.message.text.contains(QStringLiteral("Line 2: ") + c.reason))
             << result.message.text.toStdString();
         EXPECT_EQ(result.rows, 0);
-        EXPECT_EQ(banks(), QStringList{"400002001|B1|OLD NAME||||||SBIN0000001"}) << c.reason.toStdString();
+        EXPECT_EQ(banks(), QStringList{"400002001|B1|OLD NAME|~|~|~|~|~|SBIN0000001"}) << c.reason.toStdString();
     }
 
     const struct {

@@ -20,19 +20,6 @@ protected:
     void party(const char* code, const char* name) {
         insert(tables::CUPARTYMST, {{"PAR_CODE", code}, {"PAR_NAME", name}});
     }
-
-    // The rows of a query, each as its columns joined by "|" (NULL as empty).
-    QStringList rows(const QString& sql, const db::Params& params = {}) {
-        QStringList out;
-        auto q = db().query(sql, params);
-        while (q.next()) {
-            QStringList cells;
-            for (int c = 0; c < q.columnCount(); ++c)
-                cells << q.text(c);
-            out << cells.join(u'|');
-        }
-        return out;
-    }
 };
 
 }  // namespace velto::test

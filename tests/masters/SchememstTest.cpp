@@ -141,9 +141,9 @@ TEST_F(SchememstTest, ANewSlabClosesTheTickedSchemesOfTheLatestRange) {
     w.txtNewTo->setText(QStringLiteral("31-12-2050"));
     w.cmdSave->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Successfully Updated"));
-    EXPECT_EQ(schemes(),
-              (QStringList{"FODMC|2025-01-01|2050-12-31|M", "LOT|2024-04-01|2024-12-31|", "LOT|2025-01-01|2050-12-31|M",
-                           "MMC|2024-04-01|2050-12-31|", "TC|2023-04-01|2024-03-31|"}));
+    EXPECT_EQ(schemes(), (QStringList{"FODMC|2025-01-01|2050-12-31|M", "LOT|2024-04-01|2024-12-31|~",
+                                      "LOT|2025-01-01|2050-12-31|M", "MMC|2024-04-01|2050-12-31|~",
+                                      "TC|2023-04-01|2024-03-31|~"}));
     EXPECT_EQ(w.txtNewFrom->text(), QString());
     EXPECT_TRUE(w.txtNewFrom->isEnabled()) << "the box stays open";
     EXPECT_EQ(w.cboRange->currentText(), QStringLiteral("01-01-2025-31-12-2050"));

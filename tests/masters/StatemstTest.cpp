@@ -83,7 +83,7 @@ TEST_F(StatemstTest, SavesNewAndChangedStatesWithTheirGstStateCode) {
     fill(w, "MH", "MAHARASHTRA STATE", "N", 2);
     w.cmdSave->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Successfully Updated"));
-    EXPECT_EQ(states(), (QStringList{"DL|DELHI|Y||", "MH|MAHARASHTRA STATE|N|27|"}));
+    EXPECT_EQ(states(), (QStringList{"DL|DELHI|Y|~|~", "MH|MAHARASHTRA STATE|N|27|~"}));
 
     // Loading a state: its fields; a state whose GST state code is unknown shows none.
     db().execute(QStringLiteral("UPDATE %1 SET UT = NULL, STATEID = '99' WHERE CODE = 'MH'").arg(table("STATEMST")));
@@ -116,7 +116,7 @@ TEST_F(StatemstTest, AGstStateCodeOrNameBelongsToOneStateOnly) {
         w.cmdSave->click();
         EXPECT_EQ(dialogs.last().text, QString::fromLatin1(c.message)) << c.code;
     }
-    EXPECT_EQ(states(), (QStringList{"GJ|GUJARAT|N|24|", "MH|MAHARASHTRA|N|27|"}));
+    EXPECT_EQ(states(), (QStringList{"GJ|GUJARAT|N|24|~", "MH|MAHARASHTRA|N|27|~"}));
 }
 
 TEST_F(StatemstTest, AStateInUseIsNotDeleted) {

@@ -107,7 +107,7 @@ TEST_F(tmmasterTest, LeftMappingsAreOneRowPerTmClientExchangeAndUcc) {
         EXPECT_EQ(w.TxtName->text(), QString());
         EXPECT_EQ(w.Text1->text(), QString::fromLatin1(s[2])) << "the UCC stays";
     }
-    EXPECT_EQ(tm(), (QStringList{"T1|C1|BSE|", "T1|C1|NSE|", "T1|C1|NSE|U1", "T1|C2|NSE|"}));
+    EXPECT_EQ(tm(), (QStringList{"T1|C1|BSE|~", "T1|C1|NSE|U1", "T1|C1|NSE|~", "T1|C2|NSE|~"}));
     EXPECT_EQ(test::gridColumn(w.Grid1, 1).size(), 4);
 
     // An old row without an exchange shows as NFO.
@@ -143,7 +143,7 @@ TEST_F(tmmasterTest, LeftDeleteAsksAndRemovesEveryUccOfTheMapping) {
     dialogs.answers.push_back(ui::Answer::Yes);
     w.cmdDelete1->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Record Deleted Successfully."));
-    EXPECT_EQ(tm(), QStringList{"T1|C2|NSE|"});
+    EXPECT_EQ(tm(), QStringList{"T1|C2|NSE|~"});
     EXPECT_EQ(w.txtTMID->text(), QString());
 
     fillLeft(w, "BSE", "T1", "", "C2");
@@ -151,7 +151,7 @@ TEST_F(tmmasterTest, LeftDeleteAsksAndRemovesEveryUccOfTheMapping) {
     w.cmdDelete1->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("No Record Found to Delete."));
     EXPECT_EQ(w.txtTMID->text(), QStringLiteral("T1")) << "nothing deleted: the fields stay to be corrected";
-    EXPECT_EQ(tm(), QStringList{"T1|C2|NSE|"});
+    EXPECT_EQ(tm(), QStringList{"T1|C2|NSE|~"});
 }
 
 TEST_F(tmmasterTest, MiddlePanelMapsCpCodes) {
@@ -230,7 +230,7 @@ TEST_F(tmmasterTest, PairsAreKeptByModeAndExchange) {
     EXPECT_EQ(save(w.Option1, "X", "Y", "C1"), QStringLiteral("Updated Successfully"));
     EXPECT_EQ(save(w.Option3, "CP7", "U7", "C1"), QStringLiteral("Updated Successfully"));
     EXPECT_EQ(save(w.Option3, "CP7", "U7", "C2"), QStringLiteral("Updated Successfully"));
-    EXPECT_EQ(pairs(), (QStringList{"CPTM|NSE|Y||X|C1", "CPUCC|NSE||U7|CP7|C2", "TMUCC|NSE|X|Y||C1"}));
+    EXPECT_EQ(pairs(), (QStringList{"CPTM|NSE|Y|~|X|C1", "CPUCC|NSE|~|U7|CP7|C2", "TMUCC|NSE|X|Y|~|C1"}));
     EXPECT_EQ(test::gridColumn(w.Grid3, 5).size(), 3);
 
     // A click loads the row as the mode reads it; CP+UCC loads its own two codes.
@@ -253,7 +253,7 @@ TEST_F(tmmasterTest, PairsAreKeptByModeAndExchange) {
     dialogs.answers.push_back(ui::Answer::Yes);
     w.cmdDelete3->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Record Deleted Successfully."));
-    EXPECT_EQ(pairs(), (QStringList{"CPTM|NSE|Y||X|C1", "CPUCC|NSE||U7|CP7|C2"}));
+    EXPECT_EQ(pairs(), (QStringList{"CPTM|NSE|Y|~|X|C1", "CPUCC|NSE|~|U7|CP7|C2"}));
 
     const struct {
         QRadioButton* mode;

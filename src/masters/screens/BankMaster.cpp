@@ -146,7 +146,7 @@ void BankMaster::showBank() {
 
 void BankMaster::cmdHelp_Click() {
     BankMasterHelp help(session_, this);
-    if (help.exec() != QDialog::Accepted || help.V_MICR.isEmpty())
+    if (ui::runModal(help) != QDialog::Accepted || help.V_MICR.isEmpty())
         return;
     txtMicr->setText(help.V_MICR);
     showBank();

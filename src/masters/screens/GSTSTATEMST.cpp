@@ -96,7 +96,7 @@ void GSTSTATEMST::txtCode_LostFocus() {
 
 void GSTSTATEMST::cmdHelp_Click() {
     GstStateHelp help(session_, this);
-    if (help.exec() != QDialog::Accepted)
+    if (ui::runModal(help) != QDialog::Accepted)
         return;
     txtCode->setText(help.v_code);
     txtName->setText(help.v_name);

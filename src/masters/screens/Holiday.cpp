@@ -177,7 +177,7 @@ void Holiday::cmdRefresh_Click() { ref(); }
 void Holiday::cmdHelp_Click() {
     HolidayHelp help(session_, this);
     help.v_exch = cboExchange->currentText();
-    if (help.exec() != QDialog::Accepted)
+    if (ui::runModal(help) != QDialog::Accepted)
         return;
     txtDate->setText(help.v_hdate);
     txtReason->setPlainText(help.v_reason);

@@ -145,7 +145,7 @@ void Schememst::txtClient_LostFocus() {
 
 void Schememst::cmdClientHelp_Click() {
     clienthelp help(session_, this);
-    if (help.exec() != QDialog::Accepted)
+    if (ui::runModal(help) != QDialog::Accepted)
         return;
     txtClient->setText(help.v_client);
     ui::guard([&] {

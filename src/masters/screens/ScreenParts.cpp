@@ -4,20 +4,11 @@
 #include "platform/grids/Grid.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace velto::masters {
 
-QPushButton* button(const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit* entryBox(QWidget* parent, int maxLength) {
-    auto* box = new QLineEdit(parent);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
+    QLineEdit* box = ui::textBox(parent, maxLength);
     UpperCaseBox(box);
     EnterMovesOn(box);
     return box;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "common/screens/ScreenKit.h"
+
 #include <QList>
 #include <QStringList>
 
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace velto::grid {
@@ -14,8 +15,7 @@ class Grid;
 // The pieces the masters' screens are built of.
 namespace velto::masters {
 
-// A button that Enter does not press.
-QPushButton* button(const QString& caption, QWidget* parent);
+using ui::button;
 // An entry field: typed letters in upper case, Enter moves on; at most
 // `maxLength` characters when given.
 QLineEdit* entryBox(QWidget* parent, int maxLength = 0);

@@ -176,7 +176,7 @@ void Statemst::cmdDelete_Click() {
 
 void Statemst::cmdHelp_Click() {
     Statehlp help(session_, this);
-    if (help.exec() != QDialog::Accepted)
+    if (ui::runModal(help) != QDialog::Accepted)
         return;
     txtCode->setText(help.v_client);
     txtCode_LostFocus();
@@ -184,7 +184,7 @@ void Statemst::cmdHelp_Click() {
 
 void Statemst::mnuImport_Click() {
     StateImport import(session_, this);
-    import.exec();
+    ui::runModal(import);
 }
 
 }  // namespace velto::masters

@@ -517,7 +517,7 @@ void tmmaster::checkClientCode(QLineEdit* code, QLineEdit* name) {
 
 void tmmaster::lookUpClient(QLineEdit* code, QLineEdit* name) {
     clienthelp help(session_, this);
-    if (help.exec() != QDialog::Accepted)
+    if (ui::runModal(help) != QDialog::Accepted)
         return;
     code->setText(help.v_client);
     name->setText(help.v_clname);
