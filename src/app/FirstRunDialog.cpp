@@ -1,5 +1,6 @@
 #include "FirstRunDialog.h"
 
+#include "common/UserId.h"
 #include "platform/dialogs/Dialogs.h"
 
 #include <QDialogButtonBox>
@@ -14,14 +15,12 @@ FirstRunDialog::FirstRunDialog(QWidget* parent) : QDialog(parent) {
     auto* form = new QFormLayout(this);
     form->addRow(new QLabel(QStringLiteral("The demo company needs its first administrator."), this));
     userId_ = new QLineEdit(QStringLiteral("ADMIN"), this);
-    userId_->setMaxLength(10);
+    userId_->setMaxLength(kUserIdWidth);
     name_ = new QLineEdit(QStringLiteral("Administrator"), this);
     password_ = new QLineEdit(this);
     password_->setEchoMode(QLineEdit::Password);
-    password_->setMaxLength(20);
     confirm_ = new QLineEdit(this);
     confirm_->setEchoMode(QLineEdit::Password);
-    confirm_->setMaxLength(20);
     form->addRow(QStringLiteral("User Id"), userId_);
     form->addRow(QStringLiteral("User Name"), name_);
     form->addRow(QStringLiteral("Password"), password_);
@@ -37,16 +36,12 @@ DemoAdministrator FirstRunDialog::administrator() const {
 }
 
 void FirstRunDialog::accept() {
-    if (userId_->text().trimmed().isEmpty()) {
-        ui::inform(QStringLiteral("Validate"), QStringLiteral("Enter the administrator's user id."), this);
-        return;
-    }
-    if (password_->text().size() < 5) {
-        ui::inform(QStringLiteral("Validate"), QStringLiteral("The password must have at least 5 characters."), this);
-        return;
-    }
-    if (password_->text() != confirm_->text()) {
-        ui::inform(QStringLiteral("Validate"), QStringLiteral("The two passwords differ."), this);
+    // The first administrator is held to what user maintenance asks of every user.
+    QString refusal = newCompanyRefusal(demoCompany(administrator(), QDate::currentDate()));
+    if (refusal.isEmpty() && password_->text() != confirm_->text())
+        refusal = QStringLiteral("The two passwords differ.");
+    if (!refusal.isEmpty()) {
+        ui::inform(QStringLiteral("Validate"), refusal, this);
         return;
     }
     QDialog::accept();

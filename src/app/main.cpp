@@ -66,13 +66,14 @@ int runWithoutWindow(int argc, char* argv[]) {
 // On first use the demo company is made, its administrator typed by the person installing.
 bool ensureDemoCompany(const QString& folder) {
     using namespace velto;
-    if (app::demoCompanyExists(folder))
-        return true;
-    app::FirstRunDialog dialog;
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
     try {
-        app::createDemoCompany(folder, dialog.administrator(), QDate::currentDate());
+        if (app::demoCompanyExists(folder))
+            return true;
+        app::FirstRunDialog dialog;
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        ui::inform(QStringLiteral("Message"),
+                   app::createDemoCompany(folder, dialog.administrator(), QDate::currentDate()));
     } catch (const std::exception& e) {
         ui::messageBox(QStringLiteral("Error"), QString::fromStdString(e.what()), ui::Icon::Critical);
         return false;

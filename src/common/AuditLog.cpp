@@ -1,6 +1,5 @@
 #include "AuditLog.h"
 
-#include "Dictionary.h"
 #include "platform/db/Dialect.h"
 
 namespace velto {
@@ -47,23 +46,24 @@ void SetSessionContext(const Session& s, const QString& name, const QString& val
     s.db().setSessionContext(name, value);
 }
 
-void SetupAuditLog(const Session& s) {
-    auto& c = s.db();
+void SetupAuditLog(const Session& s) { setupAuditLog(s.db(), s.user); }
+
+void setupAuditLog(db::Connection& c, const QString& owner) {
     const auto& dialect = c.dialect();
     for (const JournalTable& table : kJournalTables) {
-        if (TableExistsForOwner(s, QString::fromLatin1(table.name), s.user))
+        if (dialect.tableExists(c, owner, QString::fromLatin1(table.name)))
             continue;
-        dialect.createTable(c, s.user, QString::fromLatin1(table.name),
+        dialect.createTable(c, owner, QString::fromLatin1(table.name),
                             db::parseColumnList(QString::fromLatin1(table.columns)));
         if (qstrcmp(table.name, "MASTER_LOG") == 0)
-            dialect.createIndex(c, s.user, QStringLiteral("MASTER_LOG_PK"), QStringLiteral("MASTER_LOG"),
+            dialect.createIndex(c, owner, QStringLiteral("MASTER_LOG_PK"), QStringLiteral("MASTER_LOG"),
                                 {QStringLiteral("LOG_ID")}, true);
     }
-    if (!dialect.sequenceExists(c, s.user, kLogSequence))
-        dialect.createSequence(c, s.user, kLogSequence, 1);
-    CreateContextPackage(s);
+    if (!dialect.sequenceExists(c, owner, kLogSequence))
+        dialect.createSequence(c, owner, kLogSequence, 1);
+    dialect.createSessionContext(c, owner);
     for (const JournalledTable& table : kJournalledTables)
-        dialect.createRowJournal(c, s.user, QString::fromLatin1(table.name), QString::fromLatin1(table.clientCode));
+        dialect.createRowJournal(c, owner, QString::fromLatin1(table.name), QString::fromLatin1(table.clientCode));
 }
 
 void WriteActivityLog(const Session& s, const QString& topic, const QString& description) {

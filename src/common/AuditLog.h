@@ -26,6 +26,9 @@ void SetSessionContext(const Session& s, const QString& name, const QString& val
 // (re)builds the journal triggers of the client tables from their present
 // columns. May run any number of times.
 void SetupAuditLog(const Session& s);
+// The same for `owner` on a connection of its own: a new company has its
+// journal from the start.
+void setupAuditLog(db::Connection& c, const QString& owner);
 
 // Writes one USER_ACTIVITY_LOG row (topic up to 200, description up to 500
 // characters) with the session context's user, machine and program. It runs

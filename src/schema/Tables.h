@@ -58,6 +58,7 @@ inline constexpr Table CUCTRNMAST{"CUCTRNMAST"};
 inline constexpr Table CUDAILYPRICE{"CUDAILYPRICE"};
 inline constexpr Table CUINSTRUMENTS{"CUINSTRUMENTS"};
 inline constexpr Table CUMNUFILE{"CUMNUFILE"};
+inline constexpr Table COMPANY_CREATION{"COMPANY_CREATION"};  // a company being made; gone once it is
 inline constexpr Table CUPARA{"CUPARA"};
 inline constexpr Table CUPARTYMST{"CUPARTYMST"};
 inline constexpr Table CUPARTYMST_FIXES{"CUPARTYMST_FIXES"};

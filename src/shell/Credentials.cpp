@@ -40,10 +40,9 @@ db::DataSource serverOf(const QString& section, const QString& path) {
 }
 
 bool sameServer(const db::DataSource& a, const db::DataSource& b) {
-    const bool socket = a.host.startsWith(QLatin1Char('/'));
-    return a.engine == db::Engine::Postgres && b.engine == db::Engine::Postgres && !a.host.isEmpty() &&
-           a.host.compare(b.host, socket ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0 &&
-           (a.port > 0 ? a.port : 5432) == (b.port > 0 ? b.port : 5432) && a.database == b.database;
+    // A section always names its host: a data source without one is the
+    // database client's default, which the file cannot vouch for.
+    return a.engine == db::Engine::Postgres && !a.host.isEmpty() && a.sameDatabase(b);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(CommandLine, HelpAndCompanyCreationNeedNoDisplay) {
                                QStringLiteral("--data-source"), QStringLiteral("sqlite:acme"), QStringLiteral("--owner"),
                                QStringLiteral("ACME"), QStringLiteral("--company"), QStringLiteral("Acme Forex"),
                                QStringLiteral("--admin"), QStringLiteral("boss")},
-                              "Secret123\n");
+                              "Secret12\n");
     EXPECT_EQ(created.exitCode, 0) << created.err.toStdString();
     const auto rows = shell::readDbList(app.filePath(QStringLiteral("dblist.dbl")));
     ASSERT_EQ(rows.size(), 1);

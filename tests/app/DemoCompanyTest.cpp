@@ -1,9 +1,13 @@
 #include "TestDatabase.h"
 #include "app/DemoCompany.h"
+#include "app/FirstRunDialog.h"
 #include "common/PasswordHash.h"
 #include "platform/db/Dialect.h"
 #include "shell/DbListFile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 using namespace velto;
@@ -38,4 +42,58 @@ TEST(DemoCompany, FinancialYearRunsAprilToMarch) {
     EXPECT_EQ(financialYearStart(QDate(2026, 12, 17)), QDate(2026, 4, 1));
     EXPECT_EQ(financialYearStart(QDate(2027, 3, 31)), QDate(2026, 4, 1));
     EXPECT_EQ(financialYearStart(QDate(2027, 4, 1)), QDate(2027, 4, 1));
+}
+
+TEST(DemoCompany, MadeAgainAfterItsFolderWasMovedAsideItIsListedOnceAndKeptPrivate) {
+    QTemporaryDir app;
+    const DemoAdministrator admin{QStringLiteral("ADMIN"), QStringLiteral("Admin"), QStringLiteral("TYPED99")};
+    createDemoCompany(app.path(), admin, QDate(2026, 12, 17));
+    ASSERT_TRUE(QDir(app.path()).rename(QStringLiteral("demo"), QStringLiteral("demo.old")));
+    EXPECT_FALSE(demoCompanyExists(app.path())) << "listed, but no company behind the line";
+    createDemoCompany(app.path(), admin, QDate(2026, 12, 17));
+    EXPECT_TRUE(demoCompanyExists(app.path()));
+    EXPECT_EQ(readDbList(app.filePath(QStringLiteral("dblist.dbl"))).size(), 1) << "listed once";
+
+    // The list and the company are their owner's alone.
+    for (const QString& name : {QStringLiteral("dblist.dbl"), QStringLiteral("demo"),
+                                QStringLiteral("demo/VELTODEMO.db"), QStringLiteral("demo/velto.main")})
+        EXPECT_EQ(QFile::permissions(app.filePath(name)) & 0x0077, 0) << name.toStdString();
+}
+
+TEST(DemoCompany, TheFirstAdministratorIsHeldToWhatUserMaintenanceAsks) {
+    test::ScriptedDialogs dialogs;
+    const struct {
+        const char* userId;
+        const char* password;
+        const char* confirm;
+        const char* refusal;  // nullptr: accepted
+    } cases[] = {
+        {"ADMIN", "abcdef", "abcdef", "Password must be AlphaNumeric"},
+        {"ADMIN", "Abc1", "Abc1", "Password Length must be greater than 5 and less than 8"},
+        {"ADMIN", "Abcdef12X", "Abcdef12X", "Password Length must be greater than 5 and less than 8"},
+        {"ADMIN", "Abcde1", "Abcde2", "The two passwords differ."},
+        {"", "Abcde1", "Abcde1", "The first administrator needs a user id."},
+        {"ADMIN", "Abcde1", "Abcde1", nullptr},
+    };
+    for (const auto& c : cases) {
+        FirstRunDialog dialog;
+        const auto boxes = dialog.findChildren<QLineEdit*>();
+        ASSERT_EQ(boxes.size(), 4);
+        boxes[0]->setText(QString::fromLatin1(c.userId));
+        boxes[2]->setText(QString::fromLatin1(c.password));
+        boxes[3]->setText(QString::fromLatin1(c.confirm));
+        dialogs.messages.clear();
+        dialog.accept();
+        if (c.refusal) {
+            ASSERT_EQ(dialogs.messages.size(), 1u) << c.password;
+            EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+            EXPECT_EQ(dialogs.last().text, QString::fromLatin1(c.refusal));
+            EXPECT_NE(dialog.result(), QDialog::Accepted);
+        } else {
+            EXPECT_TRUE(dialogs.messages.empty());
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        }
+    }
+    FirstRunDialog dialog;
+    EXPECT_EQ(dialog.findChildren<QLineEdit*>()[0]->maxLength(), 10) << "the width of USERFILE.USERID";
 }

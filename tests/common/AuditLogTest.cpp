@@ -12,9 +12,9 @@ struct JournalRow {
     QStringList details;  // "COLUMN:old>new"
 };
 
+// A new company journals client changes from the start: no set-up here.
 class AuditLogTest : public test::DatabaseTest {
 protected:
-    void SetUp() override { SetupAuditLog(session); }
 
     void logIn(const QString& user) {
         SetSessionContext(session, QLatin1String(kContextUser), user);

@@ -21,14 +21,14 @@ TEST_F(DictionaryTest, ChecksTheSessionsOwnerAndTheNamedOwners) {
     EXPECT_TRUE(ColumnExists(session, QStringLiteral("cupara"), QStringLiteral("exchange")));
     EXPECT_FALSE(ColumnExists(session, QStringLiteral("CUPARA"), QStringLiteral("NO_SUCH_COLUMN")));
 
-    createTable(QStringLiteral("SYSADM"), QStringLiteral("MASTER_LOG"), "(TABLE_NAME VARCHAR2(30))");
+    createTable(QStringLiteral("SYSADM"), QStringLiteral("COMMON_NOTES"), "(TABLE_NAME VARCHAR2(30))");
     createTable(QStringLiteral("SYSTEM"), QStringLiteral("DBMAST"), "(EXCHANGE VARCHAR2(10), SEP_DB VARCHAR2(1))");
-    EXPECT_TRUE(TableExistsForOwner(session, QStringLiteral(" master_log "), QStringLiteral(" sysadm ")));
-    EXPECT_FALSE(TableExists(session, QStringLiteral("MASTER_LOG")));
+    EXPECT_TRUE(TableExistsForOwner(session, QStringLiteral(" common_notes "), QStringLiteral(" sysadm ")));
+    EXPECT_FALSE(TableExists(session, QStringLiteral("COMMON_NOTES")));
     EXPECT_FALSE(ColumnExists(session, QStringLiteral("DBMAST"), QStringLiteral("SEP_DB")));
     EXPECT_TRUE(ColumnExistsSystem(session, QStringLiteral("dbmast"), QStringLiteral("sep_db")));
     EXPECT_FALSE(ColumnExistsSysadm(session, QStringLiteral("DBMAST"), QStringLiteral("SEP_DB")));
-    EXPECT_TRUE(ColumnExistsSysadm(session, QStringLiteral("MASTER_LOG"), QStringLiteral("TABLE_NAME")));
+    EXPECT_TRUE(ColumnExistsSysadm(session, QStringLiteral("COMMON_NOTES"), QStringLiteral("TABLE_NAME")));
 
     db().dialect().createIndex(db(), owner(), QStringLiteral("CUPARA_IDX1"), QStringLiteral("CUPARA"),
                                {QStringLiteral("EXCHANGE")});

@@ -30,10 +30,10 @@ TEST_F(DialectTest, DictionaryAnswersPerOwnerWithoutRegardToCase) {
     dialect().createOwner(db(), QStringLiteral("SYSADM"));
     EXPECT_TRUE(dialect().ownerExists(db(), QStringLiteral("sysadm")));
     EXPECT_TRUE(dialect().owners(db()).contains(QStringLiteral("SYSADM")));
-    dialect().createTable(db(), QStringLiteral("SYSADM"), QStringLiteral("MASTER_LOG"),
+    dialect().createTable(db(), QStringLiteral("SYSADM"), QStringLiteral("COMMON_NOTES"),
                           parseColumnList(QStringLiteral("(X NUMBER)")));
-    EXPECT_TRUE(dialect().tableExists(db(), QStringLiteral("SYSADM"), QStringLiteral("MASTER_LOG")));
-    EXPECT_FALSE(dialect().tableExists(db(), owner(), QStringLiteral("MASTER_LOG")));
+    EXPECT_TRUE(dialect().tableExists(db(), QStringLiteral("SYSADM"), QStringLiteral("COMMON_NOTES")));
+    EXPECT_FALSE(dialect().tableExists(db(), owner(), QStringLiteral("COMMON_NOTES")));
     EXPECT_FALSE(dialect().columnExists(db(), QStringLiteral("NOBODY"), QStringLiteral("T"), QStringLiteral("CODE")));
 
     dialect().createIndex(db(), owner(), QStringLiteral("T_IDX1"), QStringLiteral("T"), {QStringLiteral("CODE")});

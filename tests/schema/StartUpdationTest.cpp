@@ -39,7 +39,6 @@ TEST_F(StartUpdationTest, AFreshCompanyIsAlreadyUpToDate) {
               (QStringList{"CODE", "EMAILNO", "SENDID", "SENDDATE", "FILENAME", "CERTFILE", "SIGN_ID", "DOC_TYPE",
                            "SIGN_FILE", "STATUS", "EXCHANGE", "FILE_DATE", "SEGMENT"}));
 
-    EXPECT_FALSE(db().dialect().tableExists(db(), owner(), QStringLiteral("MASTER_LOG")));
     utilities::runStartUpdation(session, schema::upgrade::upgradeRoutines());
     EXPECT_TRUE(db().dialect().tableExists(db(), owner(), QStringLiteral("MASTER_LOG"))) << "the journal is set up";
     ASSERT_EQ(dialogs.messages.size(), 1u);

@@ -124,6 +124,17 @@ QString DataSource::effectiveSslMode() const {
     return overTcp() ? QStringLiteral("verify-full") : QString();
 }
 
+bool DataSource::sameDatabase(const DataSource& other) const {
+    if (engine != other.engine)
+        return false;
+    if (engine == Engine::Sqlite)
+        return folder == other.folder;
+    // Host names are case-blind; socket folders are paths.
+    const Qt::CaseSensitivity hostCase = host.startsWith(QLatin1Char('/')) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const auto portOf = [](int port) { return port > 0 ? port : 5432; };
+    return host.compare(other.host, hostCase) == 0 && portOf(port) == portOf(other.port) && database == other.database;
+}
+
 bool DataSource::atLeast(const QString& mode, const QString& floor) {
     return sslModes().indexOf(mode) >= sslModes().indexOf(floor);
 }

@@ -36,6 +36,10 @@ struct DataSource {
     bool overTcp() const;
     // The sslmode the connection asks for: sslMode, else verify-full over TCP.
     QString effectiveSslMode() const;
+    // Whether both name the same database: the same company folder, or the
+    // same server (host, port 5432 when none is given) and database.
+    bool sameDatabase(const DataSource& other) const;
+
     // Whether `mode` asks at least as much of the server as `floor`.
     static bool atLeast(const QString& mode, const QString& floor);
 };

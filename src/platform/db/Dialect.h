@@ -32,6 +32,10 @@ public:
     virtual bool ownerExists(Connection& c, const QString& owner) const = 0;
     virtual void createOwner(Connection& c, const QString& owner) const = 0;
     virtual QStringList owners(Connection& c) const = 0;
+    // While a new owner is being made, its hundreds of schema statements need
+    // not each wait for the disk: nothing is in it yet, and the commit that
+    // completes it, made after `building` is set back, writes everything.
+    virtual void buildingOwner(Connection& c, const QString& owner, bool building) const = 0;
 
     // Dictionary.
     virtual bool tableExists(Connection& c, const QString& owner, const QString& table) const = 0;

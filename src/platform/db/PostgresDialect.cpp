@@ -56,6 +56,10 @@ void PostgresDialect::createOwner(Connection& c, const QString& owner) const {
                   .arg(sqlIdentifier(checkedOwner(owner), QStringLiteral("owner"))));
 }
 
+void PostgresDialect::buildingOwner(Connection&, const QString&, bool) const {
+    // The server writes its log once per commit; a new schema costs little.
+}
+
 QStringList PostgresDialect::owners(Connection& c) const {
     QStringList list;
     auto q = c.query(QStringLiteral("SELECT upper(nspname) FROM pg_catalog.pg_namespace WHERE nspname NOT LIKE 'pg\\_%' "

@@ -12,6 +12,7 @@ public:
     bool ownerExists(Connection& c, const QString& owner) const override;
     void createOwner(Connection& c, const QString& owner) const override;
     QStringList owners(Connection& c) const override;
+    void buildingOwner(Connection& c, const QString& owner, bool building) const override;
 
     bool tableExists(Connection& c, const QString& owner, const QString& table) const override;
     QStringList tables(Connection& c, const QString& owner) const override;

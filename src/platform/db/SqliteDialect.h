@@ -36,6 +36,7 @@ public:
     void createOwner(Connection& c, const QString& owner) const override;
     // The owners attached so far.
     QStringList owners(Connection& c) const override;
+    void buildingOwner(Connection& c, const QString& owner, bool building) const override;
     // Attaches the common owners SYSADM and SYSTEM where the folder has them.
     void openCommonOwners(Connection& c) const;
 

@@ -148,6 +148,15 @@ void SqliteDialect::createOwner(Connection& c, const QString& owner) const {
     attach(c, id, file, false);
 }
 
+void SqliteDialect::buildingOwner(Connection& c, const QString& owner, bool building) const {
+    // The rollback journal is still written, so a program stopped part-way
+    // leaves the file as it was before the statement; only a machine that
+    // loses power while the company is being made can damage the new file.
+    c.execute(QStringLiteral("PRAGMA %1.synchronous = %2")
+                  .arg(sqlIdentifier(checkedOwner(owner), QStringLiteral("owner")),
+                       building ? QStringLiteral("OFF") : QStringLiteral("FULL")));
+}
+
 void SqliteDialect::openCommonOwners(Connection& c) const {
     for (const QString& owner : kCommonOwners)
         ownerExists(c, owner);

@@ -1,71 +1,145 @@
 #include "CompanyDatabase.h"
 
+#include "common/AuditLog.h"
 #include "common/PasswordHash.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 #include "schema/CoreTables.h"
+#include "schema/Tables.h"
 #include "schema/upgrade/Routines.h"
 
 #include <QDir>
+#include <QFile>
 #include <stdexcept>
+#include <tuple>
 
 namespace velto::schema {
 
 namespace {
 
 const QString kGeneralSequence = QStringLiteral("SYSDBSEQUENCE");
+// Oracle-era schema names, which "dblist.dbl" carries, hold at most 30 characters.
+constexpr int kOwnerWidth = 30;
+constexpr int kAddressLines = 4;
 
-void requireSetup(const CompanySetup& s) {
-    if (s.owner.trimmed().isEmpty())
-        throw std::invalid_argument("A company needs a schema owner.");
-    db::checkedOwner(s.owner);
-    if (s.companyName.trimmed().isEmpty())
-        throw std::invalid_argument("A company needs a name.");
-    if (s.adminUserId.trimmed().isEmpty())
-        throw std::invalid_argument("The first administrator needs a user id.");
-    if (s.adminPassword.isEmpty())
-        throw std::invalid_argument("The first administrator needs a password.");
-    if (s.exchanges.isEmpty())
-        throw std::invalid_argument("A company needs at least one exchange.");
+// The width of a text column as the core tables declare it.
+int declaredWidth(const Table& table, const char* column) {
+    for (const TableDeclaration& declared : coreTables())
+        if (qstrcmp(declared.name, table.name) == 0)
+            for (const db::ColumnDef& c : db::parseColumnList(QString::fromLatin1(declared.columns)))
+                if (c.name == QLatin1String(column))
+                    return c.type.length;
+    throw std::logic_error("no declared column for a company's setup");
 }
 
-void insertParameterRows(db::Connection& c, const CompanySetup& s) {
-    const QString owner = db::checkedIdentifier(s.owner, QStringLiteral("owner"));
+void insertParameterRows(db::Connection& c, const QString& owner, const CompanySetup& s) {
     for (const QString& exchange : s.exchanges)
         c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, COMPANY, ADD1, ADD2, ADD3, ADD4, FINYRFROM, FINYRTO, "
                                  "DEFAULTEXCHANGE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(db::qualified(owner, "CUPARA")),
+                      .arg(db::qualified(owner, tables::CUPARA.text())),
                   {exchange, s.companyName, s.address.value(0), s.address.value(1), s.address.value(2),
                    s.address.value(3), s.finYrFrom, s.finYrTo, s.defaultExchange});
 }
 
-void insertAdministrator(db::Connection& c, const CompanySetup& s) {
-    const QString owner = db::checkedIdentifier(s.owner, QStringLiteral("owner"));
+void insertAdministrator(db::Connection& c, const QString& owner, const CompanySetup& s) {
     c.execute(QStringLiteral("INSERT INTO %1 (USERID, USERNAME, PASSWRD1, RECORDID, RECORDID1, MULTILOGIN) "
                              "VALUES (?, ?, ?, '00', '00', 'N')")
-                  .arg(db::qualified(owner, "USERFILE")),
+                  .arg(db::qualified(owner, tables::USERFILE.text())),
               {s.adminUserId.trimmed().toUpper(), s.adminName, hashPassword(s.adminPassword)});
 }
 
 }  // namespace
 
+QString setupRefusal(const CompanySetup& s) {
+    if (s.owner.trimmed().isEmpty())
+        return QStringLiteral("A company needs a schema owner.");
+    try {
+        if (db::checkedOwner(s.owner).size() > kOwnerWidth)
+            return QStringLiteral("The owner can have at most %1 characters.").arg(kOwnerWidth);
+    } catch (const db::IdentifierError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    if (s.companyName.trimmed().isEmpty())
+        return QStringLiteral("A company needs a name.");
+    if (s.adminUserId.trimmed().isEmpty())
+        return QStringLiteral("The first administrator needs a user id.");
+    if (s.adminPassword.isEmpty())
+        return QStringLiteral("The first administrator needs a password.");
+    if (s.exchanges.isEmpty())
+        return QStringLiteral("A company needs at least one exchange.");
+    if (s.address.size() > kAddressLines)
+        return QStringLiteral("A company's address has at most %1 lines.").arg(kAddressLines);
+    QList<std::tuple<QString, const Table*, const char*, QString>> fields = {
+        {QStringLiteral("The company name"), &tables::CUPARA, "COMPANY", s.companyName},
+        {QStringLiteral("The administrator's user id"), &tables::USERFILE, "USERID", s.adminUserId.trimmed()},
+        {QStringLiteral("The administrator's name"), &tables::USERFILE, "USERNAME", s.adminName},
+        {QStringLiteral("The default exchange"), &tables::CUPARA, "DEFAULTEXCHANGE", s.defaultExchange},
+    };
+    static const char* const addressColumns[] = {"ADD1", "ADD2", "ADD3", "ADD4"};
+    for (int line = 0; line < s.address.size(); ++line)
+        fields.append({QStringLiteral("Address line %1").arg(line + 1), &tables::CUPARA, addressColumns[line],
+                       s.address[line]});
+    for (const QString& exchange : s.exchanges)
+        fields.append({QStringLiteral("The exchange %1").arg(exchange), &tables::CUPARA, "EXCHANGE", exchange});
+    for (const auto& [what, table, column, value] : fields)
+        if (const int width = declaredWidth(*table, column); value.size() > width)
+            return QStringLiteral("%1 has %2 characters; at most %3 fit.").arg(what).arg(value.size()).arg(width);
+    return {};
+}
+
 void createCoreSchema(db::Connection& c, const QString& owner) {
     const auto& dialect = c.dialect();
     dialect.createOwner(c, owner);
     for (const TableDeclaration& table : coreTables())
-        dialect.createTable(c, owner, QString::fromLatin1(table.name),
-                            db::parseColumnList(QString::fromLatin1(table.columns)), table.rowIdentity);
-    dialect.createSequence(c, owner, kGeneralSequence, 1);
+        if (!dialect.tableExists(c, owner, QString::fromLatin1(table.name)))
+            dialect.createTable(c, owner, QString::fromLatin1(table.name),
+                                db::parseColumnList(QString::fromLatin1(table.columns)), table.rowIdentity);
+    if (!dialect.sequenceExists(c, owner, kGeneralSequence))
+        dialect.createSequence(c, owner, kGeneralSequence, 1);
 }
 
-void createCompany(db::Connection& c, const CompanySetup& setup, const QList<Step>& declared) {
-    requireSetup(setup);
-    const QString owner = db::checkedIdentifier(setup.owner, QStringLiteral("owner"));
-    if (c.dialect().tableExists(c, owner, QStringLiteral("CUPARA")))
-        throw std::invalid_argument(
-            QStringLiteral("The owner %1 already holds a company.").arg(owner).toStdString());
-    // The schema first, outside any transaction: a new company is brought up to
-    // date by the same upgrade as an old one.
+bool companyCompleted(db::Connection& c, const QString& owner) {
+    return c.dialect().tableExists(c, owner, tables::CUPARA.text()) &&
+           c.exists(QStringLiteral("SELECT 1 FROM %1").arg(db::qualified(owner, tables::CUPARA.text())));
+}
+
+Creation createCompany(db::Connection& c, const CompanySetup& setup, const QList<Step>& declared) {
+    if (const QString refusal = setupRefusal(setup); !refusal.isEmpty())
+        throw std::invalid_argument(refusal.toStdString());
+    const QString owner = db::checkedOwner(setup.owner);
+    const auto& dialect = c.dialect();
+    const QString mark = tables::COMPANY_CREATION.text();
+    Creation outcome = Creation::Created;
+    if (dialect.ownerExists(c, owner)) {
+        if (companyCompleted(c, owner))
+            throw CompanyExists(QStringLiteral("The owner %1 already holds a company.").arg(owner).toStdString());
+        if (dialect.tableExists(c, owner, mark))
+            outcome = Creation::Finished;
+        else if (!dialect.tables(c, owner).isEmpty())
+            throw std::invalid_argument(QStringLiteral("The owner %1 already holds tables, but no company made by "
+                                                       "this program: choose another owner.")
+                                            .arg(owner)
+                                            .toStdString());
+    }
+    // The mark first: until the last step removes it, the owner is a company
+    // being made, which the next creation finishes.
+    dialect.createOwner(c, owner);
+    struct Building {
+        db::Connection& c;
+        const QString& owner;
+        ~Building() {
+            try {
+                c.dialect().buildingOwner(c, owner, false);
+            } catch (const std::exception&) {
+                // The connection is lost with the error that ended the creation.
+            }
+        }
+    } building{c, owner};
+    dialect.buildingOwner(c, owner, true);
+    if (!dialect.tableExists(c, owner, mark))
+        dialect.createTable(c, owner, mark, db::parseColumnList(QStringLiteral("(STARTED DATE)")));
+    // The schema outside any transaction: a new company is brought up to date
+    // by the same upgrade as an old one; each step sees what is there already.
     createCoreSchema(c, owner);
     const UpgradeReport report = upgrade::upgradeCompany(c, owner, owner);
     if (!report.succeeded())
@@ -74,25 +148,41 @@ void createCompany(db::Connection& c, const CompanySetup& setup, const QList<Ste
                                      .toStdString());
     Context declaring(c, owner, owner);
     ensure(declaring, declared);
+    setupAuditLog(c, owner);
+    dialect.buildingOwner(c, owner, false);
+    // The company's rows and the end of the mark, all or nothing; a second
+    // program making the same company at once waits here and finds it made.
     db::Transaction work(c);
-    insertParameterRows(c, setup);
-    insertAdministrator(c, setup);
+    c.lock(QStringLiteral("company creation/") + owner);
+    if (companyCompleted(c, owner))
+        throw CompanyExists(QStringLiteral("The owner %1 already holds a company.").arg(owner).toStdString());
+    insertParameterRows(c, owner, setup);
+    insertAdministrator(c, owner, setup);
+    dialect.dropTable(c, owner, mark);
     work.commit();
+    return outcome;
 }
 
-void createSqliteCompany(const QString& folder, const CompanySetup& setup, const QList<Step>& declared) {
-    requireSetup(setup);
-    QDir dir(folder);
-    if (dir.exists() && !dir.entryList({QStringLiteral("*.db")}, QDir::Files).isEmpty())
-        throw std::invalid_argument(QStringLiteral("%1 already holds a company database.").arg(folder).toStdString());
-    if (!QDir().mkpath(folder))
-        throw std::invalid_argument(QStringLiteral("Cannot create the folder %1.").arg(folder).toStdString());
+db::DataSource sqliteFolder(const QString& folder) {
     db::DataSource source;
     source.engine = db::Engine::Sqlite;
     source.folder = QDir(folder).absolutePath();
     source.text = QStringLiteral("sqlite:") + source.folder;
-    auto c = db::Connection::open(source, {}, {});
-    createCompany(*c, setup, declared);
+    return source;
+}
+
+Creation createSqliteCompany(const QString& folder, const CompanySetup& setup, const QList<Step>& declared) {
+    if (const QString refusal = setupRefusal(setup); !refusal.isEmpty())
+        throw std::invalid_argument(refusal.toStdString());
+    if (!QDir(folder).exists()) {
+        if (!QDir().mkpath(folder))
+            throw std::invalid_argument(QStringLiteral("Cannot create the folder %1.").arg(folder).toStdString());
+        // The company list decides where passwords go and the folder holds
+        // the books: only their owner may read or change them.
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    auto c = db::Connection::open(sqliteFolder(folder), {}, {});
+    return createCompany(*c, setup, declared);
 }
 
 }  // namespace velto::schema

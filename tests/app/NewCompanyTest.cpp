@@ -1,0 +1,202 @@
+#include "TestDatabase.h"
+#include "app/NewCompany.h"
+#include "common/PasswordHash.h"
+#include "platform/db/Dialect.h"
+#include "schema/CoreTables.h"
+#include "schema/Tables.h"
+#include "shell/Credentials.h"
+#include "shell/DbListFile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace velto;
+
+namespace {
+
+const QString kOwner = QStringLiteral("ACME");
+const QString kPassword = QStringLiteral("Secret12");
+
+// A company made beside the suite's test company: an embedded folder of the
+// application folder, or another owner in the test's PostgreSQL database,
+// reached with the credentials file's section for it.
+class NewCompanyTest : public test::DatabaseTest {
+protected:
+    void SetUp() override {
+        shell::Credentials credentials;
+        if (test::testEngine() == db::Engine::Postgres) {
+            shell::ServerCredentials& server = credentials.addServer(database.dataSourceText());
+            server.users.insert(QStringLiteral("USER2"), database.account());
+            server.passwords.insert(QStringLiteral("PUSER21"), database.password());
+        }
+        credentials.save(credentialsPath());
+        qputenv("VELTO_CREDENTIALS", credentialsPath().toUtf8());
+    }
+    void TearDown() override { qunsetenv("VELTO_CREDENTIALS"); }
+
+    QString credentialsPath() const { return keys.filePath(QStringLiteral("credentials.ini")); }
+    QString listPath() const { return app.filePath(QStringLiteral("dblist.dbl")); }
+    // Each company of a test its own place: its folder, or its owner.
+    QString dataSource(int n = 0) const {
+        return test::testEngine() == db::Engine::Sqlite ? QStringLiteral("sqlite:acme%1").arg(n)
+                                                        : database.dataSourceText();
+    }
+    QString owner(int n = 0) const { return kOwner + QString::number(n); }
+
+    app::NewCompany company(int n = 0) const {
+        app::NewCompany c;
+        c.listName = QStringLiteral("Acme Forex %1").arg(n);
+        c.dataSource = dataSource(n);
+        c.setup = test::testCompany();
+        c.setup.owner = owner(n);
+        c.setup.companyName = QStringLiteral("ACME FOREX LTD");
+        c.setup.adminUserId = QStringLiteral("BOSS");
+        c.setup.adminPassword = kPassword;
+        return c;
+    }
+
+    std::unique_ptr<db::Connection> connectTo(int n) const {
+        const db::DataSource source = db::DataSource::parse(dataSource(n), app.path());
+        auto c = db::Connection::open(source, database.account(), database.password());
+        c->dialect().ownerExists(*c, owner(n));
+        return c;
+    }
+    bool anythingMade(int n = 0) const {
+        if (test::testEngine() == db::Engine::Sqlite)
+            return QDir(app.filePath(QStringLiteral("acme%1").arg(n))).exists();
+        auto c = connectTo(n);
+        return c->dialect().ownerExists(*c, owner(n));
+    }
+    // The company is whole: its parameter rows, its administrator with the
+    // password given, no mark of a creation under way, and one line in the list.
+    void expectComplete(int n) const {
+        auto c = connectTo(n);
+        const QString o = owner(n);
+        EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::qualified(o, "CUPARA"))).toInt(), 4);
+        EXPECT_TRUE(verifyPassword(
+            kPassword, c->scalar(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'BOSS'")
+                                     .arg(db::qualified(o, "USERFILE")))
+                           .toString()));
+        EXPECT_FALSE(c->dialect().tableExists(*c, o, tables::COMPANY_CREATION.text()));
+        int lines = 0;
+        for (const shell::DbListRow& row : shell::readDbList(listPath()))
+            lines += shell::schemaOwnerOf(row) == o;
+        EXPECT_EQ(lines, 1) << "listed once";
+    }
+
+    QTemporaryDir app, keys;
+};
+
+TEST_F(NewCompanyTest, EveryValueIsCheckedBeforeAnythingIsMade) {
+    const struct {
+        void (*spoil)(app::NewCompany&);
+        const char* saying;
+    } cases[] = {
+        {[](app::NewCompany& c) { c.setup.adminUserId = QStringLiteral("ADMINISTRATOR"); }, "at most 10"},
+        {[](app::NewCompany& c) { c.setup.adminPassword = QStringLiteral("abcdef"); }, "AlphaNumeric"},
+        {[](app::NewCompany& c) { c.setup.adminPassword = QStringLiteral("Secret123"); }, "Password Length"},
+        {[](app::NewCompany& c) { c.setup.companyName = QString(101, QLatin1Char('X')); }, "company name"},
+        {[](app::NewCompany& c) { c.setup.address[0] = QString(101, QLatin1Char('X')); }, "Address line 1"},
+        {[](app::NewCompany& c) { c.setup.adminName = QString(51, QLatin1Char('X')); }, "administrator's name"},
+        {[](app::NewCompany& c) { c.listName = QStringLiteral("Acme|sqlite:elsewhere"); }, "\"|\""},
+        {[](app::NewCompany& c) { c.listName = QStringLiteral("Acme\nEvil|sqlite:x|X"); }, "line end"},
+        {[](app::NewCompany& c) { c.setup.owner = QStringLiteral("MAIN"); }, "keeps for itself"},
+        {[](app::NewCompany& c) { c.setup.owner = QString(31, QLatin1Char('A')); }, "30"},
+    };
+    for (const auto& k : cases) {
+        app::NewCompany c = company();
+        k.spoil(c);
+        try {
+            app::createListedCompany(app.path(), c);
+            ADD_FAILURE() << k.saying;
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(k.saying))) << e.what();
+        }
+        EXPECT_FALSE(anythingMade()) << k.saying;
+        EXPECT_FALSE(QFile::exists(listPath())) << k.saying;
+    }
+
+    // A list that cannot be written: nothing is made either.
+    ASSERT_TRUE(QDir(app.path()).mkdir(QStringLiteral("dblist.dbl")));
+    try {
+        app::createListedCompany(app.path(), company());
+        ADD_FAILURE() << "made with a list that cannot be written";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String("cannot be written"))) << e.what();
+    }
+    EXPECT_FALSE(anythingMade());
+}
+
+TEST_F(NewCompanyTest, ACreationStoppedPartWayIsFinishedByTheNext) {
+    {
+        // What a creation stopped after its first tables leaves behind.
+        QDir().mkpath(app.filePath(QStringLiteral("acme0")));
+        auto c = connectTo(0);
+        c->dialect().createOwner(*c, owner());
+        c->dialect().createTable(*c, owner(), tables::COMPANY_CREATION.text(),
+                                 db::parseColumnList(QStringLiteral("(STARTED DATE)")));
+        c->dialect().createTable(*c, owner(), tables::CUPARA.text(),
+                                 db::parseColumnList(QString::fromLatin1(schema::coreTables()[0].columns)));
+    }
+    const QString done = app::createListedCompany(app.path(), company());
+    EXPECT_TRUE(done.contains(QLatin1String("finished"))) << done.toStdString();
+    expectComplete(0);
+}
+
+TEST_F(NewCompanyTest, AMadeButUnlistedCompanyIsListedOnceAndNeverMadeTwice) {
+    EXPECT_TRUE(app::createListedCompany(app.path(), company()).contains(QLatin1String("created")));
+    QFile::remove(listPath());  // as if the program stopped before it wrote the list
+    const QString listed = app::createListedCompany(app.path(), company());
+    EXPECT_TRUE(listed.contains(QLatin1String("listed now"))) << listed.toStdString();
+    EXPECT_THROW(app::createListedCompany(app.path(), company()), schema::CompanyExists);
+    expectComplete(0);
+}
+
+// `velto --create-company` of company `n`, killed after `killAfter`
+// milliseconds (never when negative). Its exit code, or -1 when killed.
+struct CreationRun {
+    int exitCode = -1;
+    QString said;
+    qint64 milliseconds = 0;
+};
+
+CreationRun createByCommand(const app::NewCompany& c, const QString& appFolder, qint64 killAfter) {
+    QProcess velto;
+    velto.start(QStringLiteral(VELTO_PROGRAM),
+                {QStringLiteral("--create-company"), QStringLiteral("--app-dir"), appFolder,
+                 QStringLiteral("--data-source"), c.dataSource, QStringLiteral("--owner"), c.setup.owner,
+                 QStringLiteral("--company"), c.setup.companyName, QStringLiteral("--admin"), c.setup.adminUserId,
+                 QStringLiteral("--list-name"), c.listName});
+    QElapsedTimer clock;
+    clock.start();
+    velto.write((kPassword + QLatin1Char('\n')).toUtf8());
+    velto.closeWriteChannel();
+    if (killAfter >= 0 && !velto.waitForFinished(int(killAfter)))
+        velto.kill();
+    velto.waitForFinished(120000);
+    return {velto.exitStatus() == QProcess::NormalExit ? velto.exitCode() : -1,
+            QString::fromUtf8(velto.readAllStandardError()).trimmed(), clock.elapsed()};
+}
+
+TEST_F(NewCompanyTest, KilledAnywhereTheCommandEndsTheCompanyOnItsNextRun) {
+    // How long a whole creation takes here, then kills at points across it.
+    const CreationRun whole = createByCommand(company(0), app.path(), -1);
+    ASSERT_EQ(whole.exitCode, 0) << whole.said.toStdString();
+    expectComplete(0);
+    int n = 1, finished = 0;
+    for (const double part : {0.15, 0.5, 0.85}) {
+        const CreationRun killed = createByCommand(company(n), app.path(), qint64(part * whole.milliseconds));
+        const CreationRun again = createByCommand(company(n), app.path(), -1);
+        // A run that ended before the kill leaves a company the next run refuses to make twice.
+        EXPECT_EQ(again.exitCode, killed.exitCode == 0 ? 1 : 0) << "killed at " << part << ": "
+                                                                 << again.said.toStdString();
+        finished += again.said.contains(QLatin1String("finished"));
+        expectComplete(n++);
+    }
+    EXPECT_GE(finished, 1) << "no kill fell inside a creation";
+}
+
+}  // namespace
