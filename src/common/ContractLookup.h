@@ -11,9 +11,9 @@ namespace velto {
 // What the contract and symbol look-ups list of the contract table.
 
 struct ContractFilter {
-    QString exchange;     // empty: every exchange
-    QDate expiringFrom;   // invalid: no lower limit
-    QString expiringOn;   // "dd-mm-yyyy"; empty: any day (a text that is no date matches nothing)
+    QString exchange;    // empty: every exchange
+    QDate expiringFrom;  // invalid: no lower limit
+    QString expiringOn;  // "dd-mm-yyyy"; empty: any day (a text that is no date matches nothing)
     // Typed by the user: the names whose symbol and expiry part (from the
     // seventh character, after the instrument type) begin with it.
     QString typed;

@@ -10,7 +10,6 @@ namespace {
 
 QString instrumentTable(const Session& s) { return s.table(tables::CUINSTRUMENTS); }
 
-
 }  // namespace
 
 QStringList futureIndexes(const Session& s) {
@@ -25,10 +24,10 @@ QStringList futureIndexes(const Session& s) {
 }
 
 std::optional<SymbolValues> SymbolData(const Session& s, const QString& instrumentType, const QString& symbol) {
-    const auto row = s.db().queryRow(
-        QStringLiteral("SELECT LOTSIZE, MTMVALPER FROM %1 WHERE INSTRUMENT = ? AND INSTRUMENT_TYPE = ?")
-            .arg(instrumentTable(s)),
-        {symbol, instrumentType});
+    const auto row =
+        s.db().queryRow(QStringLiteral("SELECT LOTSIZE, MTMVALPER FROM %1 WHERE INSTRUMENT = ? AND INSTRUMENT_TYPE = ?")
+                            .arg(instrumentTable(s)),
+                        {symbol, instrumentType});
     if (!row)
         return std::nullopt;
     return SymbolValues{row->text(0), row->text(1)};
@@ -52,11 +51,11 @@ void saveSymbol(const Session& s, const QString& instrumentType, const QString& 
     const QString table = instrumentTable(s);
     if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE INSTRUMENT_TYPE = ? AND INSTRUMENT = ?").arg(table),
                  {instrumentType, symbol}))
-        c.execute(QStringLiteral("UPDATE %1 SET LOTSIZE = ?, MTMVALPER = ? WHERE INSTRUMENT_TYPE = ? AND "
-                                 "INSTRUMENT = ?")
-                      .arg(table),
-                  {lotValue, number(QStringLiteral("MTMVALPER"), format::leadingNumber(mtmPercent)), instrumentType,
-                   symbol});
+        c.execute(
+            QStringLiteral("UPDATE %1 SET LOTSIZE = ?, MTMVALPER = ? WHERE INSTRUMENT_TYPE = ? AND "
+                           "INSTRUMENT = ?")
+                .arg(table),
+            {lotValue, number(QStringLiteral("MTMVALPER"), format::leadingNumber(mtmPercent)), instrumentType, symbol});
     else
         c.execute(QStringLiteral("INSERT INTO %1 (INSTRUMENT_TYPE, INSTRUMENT, LOTSIZE, MTMVALPER) VALUES (?, ?, ?, ?)")
                       .arg(table),

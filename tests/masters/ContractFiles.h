@@ -4,8 +4,8 @@
 #include "masters/contracts/ContractMasterImport.h"
 
 #include <QFile>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <initializer_list>
 #include <utility>
 
@@ -34,8 +34,15 @@ inline QString nse(const char* type, const char* symbol, const char* expiry) {
 // 49 and 50 the multiplier's numerator and denominator.
 inline QString mcx(const char* type, const char* symbol, const char* expiry, const char* lot = "1000",
                    const char* numerator = "1", const char* denominator = "1") {
-    return line(52, {{1, type}, {2, "1"}, {5, symbol}, {10, expiry}, {13, "INR"}, {14, "USD"}, {19, lot},
-                     {49, numerator}, {50, denominator}});
+    return line(52, {{1, type},
+                     {2, "1"},
+                     {5, symbol},
+                     {10, expiry},
+                     {13, "INR"},
+                     {14, "USD"},
+                     {19, lot},
+                     {49, numerator},
+                     {50, denominator}});
 }
 
 // NMCE: 6 contract code, 9 multiplier, 11 lot, 19 expiry (dd-mm-yyyy).
@@ -45,8 +52,8 @@ inline QString nmce(const char* code, const char* multiplier, const char* lot, c
 
 // BSE, older layout: 3 type, 4 symbol, 7 expiry (DD-MON-YY), 9 option type,
 // 31 multiplier, 52 lot.
-inline QString bse(const char* type, const char* symbol, const char* expiry, const char* option,
-                   const char* multiplier, const char* lot) {
+inline QString bse(const char* type, const char* symbol, const char* expiry, const char* option, const char* multiplier,
+                   const char* lot) {
     return line(55, {{1, "BCD"}, {3, type}, {4, symbol}, {7, expiry}, {9, option}, {31, multiplier}, {52, lot}});
 }
 
@@ -60,11 +67,11 @@ inline QString bseNew(const char* type, const char* symbol, const char* expiry, 
 // and 29 the underlying.
 inline QString ncdex(const char* symbol, const char* expiry, const char* numerator = "1",
                      const char* denominator = "10", const char* open = "100.5") {
-    return line(30, {{1, "N1"},         {2, "FUTCOM"},   {3, symbol},     {4, expiry},    {8, numerator},
-                     {9, denominator},  {10, "Rs/Qtl"},  {11, "QTL"},     {12, "10"},     {13, "MT"},
-                     {14, "50"},        {15, "20-08-2009"}, {16, "20-12-2009"}, {19, "N"}, {20, "F"},
-                     {21, open},        {22, "101"},     {23, "99.25"},   {24, "100"},    {25, "100.75"},
-                     {26, "98"},        {28, "GUAR SEED"}, {29, "GUARSEED"}});
+    return line(
+        30, {{1, "N1"},          {2, "FUTCOM"},  {3, symbol}, {4, expiry},       {8, numerator},  {9, denominator},
+             {10, "Rs/Qtl"},     {11, "QTL"},    {12, "10"},  {13, "MT"},        {14, "50"},      {15, "20-08-2009"},
+             {16, "20-12-2009"}, {19, "N"},      {20, "F"},   {21, open},        {22, "101"},     {23, "99.25"},
+             {24, "100"},        {25, "100.75"}, {26, "98"},  {28, "GUAR SEED"}, {29, "GUARSEED"}});
 }
 
 // Writes the lines with Windows line ends, as the exchanges publish them.
@@ -103,11 +110,10 @@ protected:
         request.newBseLayout = newBse;
         request.businessDate = businessDate;
         request.file = writeLines(folder, exchange + QStringLiteral(".csv"), lines);
-        return masters::ContractMasterImport(session).run(
-            request, [progress](qint64 added) {
-                if (progress)
-                    progress->push_back(added);
-            });
+        return masters::ContractMasterImport(session).run(request, [progress](qint64 added) {
+            if (progress)
+                progress->push_back(added);
+        });
     }
 
     RunResult importLayout(masters::ContractLayout layout, const QStringList& lines) {
@@ -119,11 +125,13 @@ protected:
 
     void addContract(const char* exchange, const char* name, const char* symbol, QDate expiry, QVariant lot,
                      QVariant multiplier, const char* type = "FUTCUR") {
-        db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, CONTNAME, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, "
-                                    "MKTLOT, COMULTIPLIER) VALUES (?, ?, ?, ?, ?, ?, ?)")
-                         .arg(session.table(tables::CUCONTRACTS)),
-                     {QString::fromLatin1(exchange), QString::fromLatin1(name), QString::fromLatin1(type),
-                      QString::fromLatin1(symbol), expiry, lot, multiplier});
+        insert(tables::CUCONTRACTS, {{"EXCHANGE", exchange},
+                                     {"CONTNAME", name},
+                                     {"INSTRUMENT_TYPE", type},
+                                     {"SYMBOL", symbol},
+                                     {"EXPIRYDATE", expiry},
+                                     {"MKTLOT", lot},
+                                     {"COMULTIPLIER", multiplier}});
     }
 
     // Every contract, by exchange and name.

@@ -19,14 +19,10 @@ TEST_F(ContractImportTest, NseAddsEachNewContractOnceWithTheLotOfItsPair) {
     addContract("NSE", "FUTCURGBPINR29DEC2009", "GBPINR", {2009, 12, 29}, 5, 7);
     std::vector<qint64> progress;
     const RunResult result = import(QStringLiteral("NSE"),
-                                    {nse("FUTCUR", "USDINR", "26-11-2009"),
-                                     nse("OPTCUR", " USDINR", "29DEC2009"),
-                                     nse("OPTCUR", "USDINR", "29-Dec-2009"),
-                                     nse("FUTCUR", "JPYINR", "26 Nov 2009"),
-                                     nse("FUTCUR", "USDJPY", "26-11-2009"),
-                                     nse("FUTCUR", "EURUSD", "20-11-2009"),
-                                     nse("FUTCUR", "GBPUSD", "21-11-2009"),
-                                     nse("FUTIRD", "GS2019", "20091126"),
+                                    {nse("FUTCUR", "USDINR", "26-11-2009"), nse("OPTCUR", " USDINR", "29DEC2009"),
+                                     nse("OPTCUR", "USDINR", "29-Dec-2009"), nse("FUTCUR", "JPYINR", "26 Nov 2009"),
+                                     nse("FUTCUR", "USDJPY", "26-11-2009"), nse("FUTCUR", "EURUSD", "20-11-2009"),
+                                     nse("FUTCUR", "GBPUSD", "21-11-2009"), nse("FUTIRD", "GS2019", "20091126"),
                                      nse("FUTCUR", "GBPINR", "29-12-2009")},
                                     false, &progress);
     EXPECT_EQ(result.outcome, Outcome::Done);
@@ -62,18 +58,14 @@ TEST_F(ContractImportTest, NseAddsEachNewContractOnceWithTheLotOfItsPair) {
 TEST_F(ContractImportTest, McxPassesOverOtherLinesAndRefreshesCommodityLots) {
     addContract("MCX", "FUTCOMGOLD05DEC2009", "GOLD", {2009, 12, 5}, 1, 1, "FUTCOM");
     addContract("MCX", "FUTCOMSILVER05NOV2009", "SILVER", {2009, 11, 5}, 1, 1, "FUTCOM");
-    const RunResult result = import(QStringLiteral("MCX"),
-                                    {QStringLiteral("INSTRUMENTTYPE,TOKEN,,,SYMBOL"),
-                                     QString(),
-                                     mcx("FUTCUR", "USDINR", "26-NOV-09"),
-                                     mcx("OPTCUR", " EURINR ", "26-Nov-2009"),
-                                     mcx("OPTCUR", "EURINR", "26-NOV-09", "1000"),
-                                     mcx("FUTIRF", "NSEBOND", "26-NOV-09", "2000", "1", "3"),
-                                     mcx("FUTCUR", "JPYINR", "26-NOV-09", "100000", "1", "100"),
-                                     mcx("FUTCOM", "GOLD", "05-DEC-09", "100", "1", "100"),
-                                     mcx("FUTCOM", "SILVER", "05-NOV-09", "30", "1", "1"),
-                                     mcx("FUTCOM", "COPPER", "05-DEC-09", "1", "1", "1"),
-                                     mcx("SPOT", "USDINR", "", "", "", "")});
+    const RunResult result = import(
+        QStringLiteral("MCX"),
+        {QStringLiteral("INSTRUMENTTYPE,TOKEN,,,SYMBOL"), QString(), mcx("FUTCUR", "USDINR", "26-NOV-09"),
+         mcx("OPTCUR", " EURINR ", "26-Nov-2009"), mcx("OPTCUR", "EURINR", "26-NOV-09", "1000"),
+         mcx("FUTIRF", "NSEBOND", "26-NOV-09", "2000", "1", "3"),
+         mcx("FUTCUR", "JPYINR", "26-NOV-09", "100000", "1", "100"),
+         mcx("FUTCOM", "GOLD", "05-DEC-09", "100", "1", "100"), mcx("FUTCOM", "SILVER", "05-NOV-09", "30", "1", "1"),
+         mcx("FUTCOM", "COPPER", "05-DEC-09", "1", "1", "1"), mcx("SPOT", "USDINR", "", "", "", "")});
     EXPECT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     EXPECT_EQ(result.rows, 4);
 
@@ -100,10 +92,10 @@ TEST_F(ContractImportTest, McxPassesOverOtherLinesAndRefreshesCommodityLots) {
 }
 
 TEST_F(ContractImportTest, NmceNamesContractsFromTheirCode) {
-    const RunResult result = import(QStringLiteral("NMCE"), {QStringLiteral("NMCE CONTRACT MASTER"), QString(),
-                                                            nmce("GOLDDEC2009", "10", "100", "05-12-2009"),
-                                                            nmce(" PEPPERJAN2010 ", "1", "10", "20-01-2010"),
-                                                            QStringLiteral("END OF FILE")});
+    const RunResult result =
+        import(QStringLiteral("NMCE"),
+               {QStringLiteral("NMCE CONTRACT MASTER"), QString(), nmce("GOLDDEC2009", "10", "100", "05-12-2009"),
+                nmce(" PEPPERJAN2010 ", "1", "10", "20-01-2010"), QStringLiteral("END OF FILE")});
     EXPECT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     EXPECT_EQ(result.rows, 2);
     EXPECT_EQ(result.message.title, QStringLiteral("Message"));
@@ -115,9 +107,9 @@ TEST_F(ContractImportTest, NmceNamesContractsFromTheirCode) {
     EXPECT_EQ(gold->optionType, QStringLiteral("FF"));
     EXPECT_EQ(gold->expiry, QDate(2009, 12, 5));
     EXPECT_TRUE(contract("NMCE", "FUTCOMPEPPER20JAN2010"));
-    const auto multipliers = db().queryRow(
-        QStringLiteral("SELECT MULTINUM, MULTIDENO FROM %1 WHERE CONTNAME = 'FUTCOMGOLD05DEC2009'")
-            .arg(session.table(tables::CUCONTRACTS)));
+    const auto multipliers =
+        db().queryRow(QStringLiteral("SELECT MULTINUM, MULTIDENO FROM %1 WHERE CONTNAME = 'FUTCOMGOLD05DEC2009'")
+                          .arg(session.table(tables::CUCONTRACTS)));
     EXPECT_EQ(multipliers->number(0), 1);
     EXPECT_EQ(multipliers->number(1), 1);
 }
@@ -127,11 +119,11 @@ TEST_F(ContractImportTest, OlderBseLayoutRefreshesHeldContractsAndCopiesToNse) {
     addContract("BSE", "FUTCURJPYINR29DEC2009", "JPYINR", {2009, 12, 29}, 1000, 1);
     addContract("NSE", "FUTCUREURINR29DEC2009", "EURINR", {2009, 12, 29}, 5, 7);
     const QString heading = QStringLiteral("SERIESID,,INSTRUMENT,SYMBOL");
-    const RunResult result = import(QStringLiteral("BSE"),
-                                    {heading, bse("FUTCUR", "USDINR", "29-OCT-09", "FF", "1", "1000"),
-                                     bse("FUTCUR", " EURINR", "29-DEC-09", "FF", "1", "1000"),
-                                     bse("OPTCUR", "USDINR", "29-DEC-09", "CE", "1", "1000"),
-                                     bse("OPTCUR", "USDINR", "29-DEC-09", "PE", "1", "1500")});
+    const RunResult result =
+        import(QStringLiteral("BSE"), {heading, bse("FUTCUR", "USDINR", "29-OCT-09", "FF", "1", "1000"),
+                                       bse("FUTCUR", " EURINR", "29-DEC-09", "FF", "1", "1000"),
+                                       bse("OPTCUR", "USDINR", "29-DEC-09", "CE", "1", "1000"),
+                                       bse("OPTCUR", "USDINR", "29-DEC-09", "PE", "1", "1500")});
     EXPECT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     EXPECT_EQ(result.rows, 2);
     expectLot(contract("BSE", "FUTCURUSDINR29OCT2009"), 1000, 1, "held and expired: refreshed");
@@ -153,12 +145,11 @@ TEST_F(ContractImportTest, OlderBseLayoutRefreshesHeldContractsAndCopiesToNse) {
 }
 
 TEST_F(ContractImportTest, NewBseLayoutTakesLotsByPair) {
-    const RunResult result = import(QStringLiteral("BSE"),
-                                    {QStringLiteral("ID,INSTRUMENT,SYMBOL,EXPIRY"),
-                                     bseNew("FUTCUR", "JPYINR", "29-DEC-2009", "FF"),
-                                     bseNew("OPTCUR", " USDINR", "29-Dec-2009", "CE"),
-                                     bseNew("OPTCUR", "USDINR", "29-DEC-2009", "PE")},
-                                    true);
+    const RunResult result =
+        import(QStringLiteral("BSE"),
+               {QStringLiteral("ID,INSTRUMENT,SYMBOL,EXPIRY"), bseNew("FUTCUR", "JPYINR", "29-DEC-2009", "FF"),
+                bseNew("OPTCUR", " USDINR", "29-Dec-2009", "CE"), bseNew("OPTCUR", "USDINR", "29-DEC-2009", "PE")},
+               true);
     EXPECT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     EXPECT_EQ(result.rows, 2);
     expectLot(contract("BSE", "FUTCURJPYINR29DEC2009"), 100000, 0.01, "JPYINR");
@@ -185,9 +176,9 @@ TEST_F(ContractImportTest, ABseFileOfOnlyItsHeadingStillRunsTheEndSteps) {
 }
 
 TEST_F(ContractImportTest, NcdexIsReadThoughNoExchangeReachesIt) {
-    const RunResult result = importLayout(ContractLayout::Ncdex, {ncdex("GUARSEED", "20-12-2009"),
-                                                                  ncdex("GUARSEED", "20-12-2009"),
-                                                                  ncdex("CHANA", "20-11-2009")});
+    const RunResult result =
+        importLayout(ContractLayout::Ncdex,
+                     {ncdex("GUARSEED", "20-12-2009"), ncdex("GUARSEED", "20-12-2009"), ncdex("CHANA", "20-11-2009")});
     EXPECT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     EXPECT_EQ(result.rows, 1);
     expectLot(contract("NCDEX", "FUTCOMGUARSEED20DEC2009"), 50, 0.1, "guar seed");
@@ -266,8 +257,7 @@ TEST_F(ContractImportTest, RequestsWithoutAReaderADayOrAFileAreRefusedAloud) {
 }
 
 TEST_F(ContractImportTest, DefaultFilesLieInTheExchangesImportFolder) {
-    db().execute(QStringLiteral("UPDATE %1 SET FOLDERS = ? WHERE EXCHANGE = ?")
-                     .arg(session.table(tables::CUPARA)),
+    db().execute(QStringLiteral("UPDATE %1 SET FOLDERS = ? WHERE EXCHANGE = ?").arg(session.table(tables::CUPARA)),
                  {QStringLiteral("/data/mcx"), QStringLiteral("MCX")});
     using masters::ContractMasterImport;
     EXPECT_EQ(ContractMasterImport::defaultFile(session, QStringLiteral("MCX"), {2010, 12, 5}),

@@ -43,9 +43,9 @@ TEST(LotAndMultiplier, FollowTheFirstThreeLettersOfThePair) {
         const char* symbol;
         LotAndMultiplier expected;
     } cases[] = {
-        {"USDINR", {1000, 1}},  {" USDINR", {1000, 1}}, {"EURINR", {1000, 1}}, {"GBPINR", {1000, 1}},
-        {"EURUSD", {1000, 1}},  {"GBPUSD", {1000, 1}},  {"USDJPY", {1000, 1}}, {"JPYINR", {100000, 0.01}},
-        {" JPYINR", {100000, 0.01}}, {"GS2019", {2000, 1}}, {"usdinr", {2000, 1}}, {"", {2000, 1}},
+        {"USDINR", {1000, 1}},       {" USDINR", {1000, 1}}, {"EURINR", {1000, 1}}, {"GBPINR", {1000, 1}},
+        {"EURUSD", {1000, 1}},       {"GBPUSD", {1000, 1}},  {"USDJPY", {1000, 1}}, {"JPYINR", {100000, 0.01}},
+        {" JPYINR", {100000, 0.01}}, {"GS2019", {2000, 1}},  {"usdinr", {2000, 1}}, {"", {2000, 1}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lotAndMultiplierOf(QString::fromLatin1(c.symbol)), c.expected) << "'" << c.symbol << "'";

@@ -1,8 +1,8 @@
 #include "conthelp.h"
 
 #include "FormHelpers.h"
+#include "ScreenKit.h"
 #include "common/ContractLookup.h"
-#include "common/ErrorReporter.h"
 #include "platform/grids/Grid.h"
 
 #include <QHBoxLayout>
@@ -70,11 +70,7 @@ void conthelp::txtSearch_Change() {
     filter.expiringOn = v_expdate1;
     filter.typed = txtSearch->text();
     names_.clear();
-    try {
-        names_ = contractNames(session_, filter);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    ui::guard([&] { names_ = contractNames(session_, filter); });
     list(static_cast<int>(names_.size()));
     for (int row = 1; row <= names_.size(); ++row)
         grid()->setText(row, NameColumn, names_[row - 1]);
@@ -82,12 +78,10 @@ void conthelp::txtSearch_Change() {
 
 void conthelp::take(int index) {
     v_cont = names_[index];
-    try {
+    ui::guard([&] {
         if (const std::optional<double> multiplier = contractMultiplier(session_, v_exch, v_cont))
             v_multiplier = *multiplier;
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 }  // namespace velto

@@ -1,8 +1,8 @@
 #include "symbolhelp.h"
 
 #include "FormHelpers.h"
+#include "ScreenKit.h"
 #include "common/ContractLookup.h"
-#include "common/ErrorReporter.h"
 #include "platform/grids/Grid.h"
 
 #include <QHBoxLayout>
@@ -54,11 +54,7 @@ void symbolhelp::Form_Load() {
 
 void symbolhelp::txtSearch_Change() {
     symbols_.clear();
-    try {
-        symbols_ = contractSymbols(session_, v_exch, txtSearch->text());
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    ui::guard([&] { symbols_ = contractSymbols(session_, v_exch, txtSearch->text()); });
     list(static_cast<int>(symbols_.size()));
     for (int row = 1; row <= symbols_.size(); ++row)
         grid()->setText(row, SymbolColumn, symbols_[row - 1]);

@@ -110,11 +110,11 @@ RunResult ContractMasterImport::run(ContractLayout layout, const ContractImportR
         return ended(Outcome::Failed, title, db::errorDescription(e));
     }
     result.outcome = Outcome::Done;
-    result.message = layout == ContractLayout::Nmce
-                         ? ui::Message{QStringLiteral("Message"), QStringLiteral("File Successfully Imported"),
-                                       ui::Icon::Information, ui::Buttons::Ok}
-                         : ui::Message{title, QStringLiteral("File Successfully Imported"), ui::Icon::None,
-                                       ui::Buttons::Ok};
+    result.message =
+        layout == ContractLayout::Nmce
+            ? ui::Message{QStringLiteral("Message"), QStringLiteral("File Successfully Imported"),
+                          ui::Icon::Information, ui::Buttons::Ok}
+            : ui::Message{title, QStringLiteral("File Successfully Imported"), ui::Icon::None, ui::Buttons::Ok};
     return result;
 }
 

@@ -27,9 +27,8 @@ ContractSaved saveContract(const Session& s, const ContractSpec& spec) {
     c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, COMULTIPLIER, MKTLOT, "
                              "CONTNAME, STRIKEPRICE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                   .arg(contractTable(s)),
-              {spec.exchange, spec.instrumentType, spec.symbol, spec.expiry,
-               lotAndMultiplierOf(spec.symbol).multiplier, lot,
-               contractName(spec.instrumentType, spec.symbol, spec.expiry), 0});
+              {spec.exchange, spec.instrumentType, spec.symbol, spec.expiry, lotAndMultiplierOf(spec.symbol).multiplier,
+               lot, contractName(spec.instrumentType, spec.symbol, spec.expiry), 0});
     transaction.commit();
     return ContractSaved::Added;
 }
@@ -46,17 +45,16 @@ ContractDeletion deleteContracts(const Session& s, const QString& exchange, cons
                                        "WHERE t.EXCHANGE = c.EXCHANGE AND t.SECURITYNAME = c.CONTNAME) OR EXISTS "
                                        "(SELECT 1 FROM %4 p WHERE p.EXCHANGE = c.EXCHANGE AND p.CONTNAME = "
                                        "c.CONTNAME)) ORDER BY c.CONTNAME")
-                            .arg(contractTable(s), s.table(tables::CUTRNMAST),
-                                 s.table(tables::CUCTRNMAST), s.table(tables::CUDAILYPRICE)),
+                            .arg(contractTable(s), s.table(tables::CUTRNMAST), s.table(tables::CUCTRNMAST),
+                                 s.table(tables::CUDAILYPRICE)),
                         {exchange, symbol, expiry});
     while (used.next())
         deletion.inUse << used.text(0);
     if (!deletion.inUse.isEmpty())
         return deletion;
-    deletion.deleted =
-        c.execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = ? AND SYMBOL = ? AND EXPIRYDATE = ?")
-                      .arg(contractTable(s)),
-                  {exchange, symbol, expiry});
+    deletion.deleted = c.execute(
+        QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = ? AND SYMBOL = ? AND EXPIRYDATE = ?").arg(contractTable(s)),
+        {exchange, symbol, expiry});
     transaction.commit();
     return deletion;
 }

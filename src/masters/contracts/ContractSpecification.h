@@ -36,8 +36,7 @@ struct ContractDeletion {
 // Deletes the exchange's contracts of that symbol and expiry, futures and
 // options alike, unless the exchange's trades or closing prices name one of
 // them, in which case nothing is deleted.
-ContractDeletion deleteContracts(const Session& s, const QString& exchange, const QString& symbol,
-                                 const QDate& expiry);
+ContractDeletion deleteContracts(const Session& s, const QString& exchange, const QString& symbol, const QDate& expiry);
 
 struct ContractRow {
     QString name, instrumentType, symbol;

@@ -25,9 +25,9 @@ ContractTableWriter::ContractTableWriter(const Session& s, QString exchange, QDa
       businessDate_(businessDate),
       refreshesHeld_(refreshesHeld),
       limits_(s, tables::CUCONTRACTS) {
-    auto q = s.db().query(QStringLiteral("SELECT CONTNAME, MKTLOT, COMULTIPLIER FROM %1 WHERE EXCHANGE = ?")
-                              .arg(contractTable(s)),
-                          {exchange_});
+    auto q = s.db().query(
+        QStringLiteral("SELECT CONTNAME, MKTLOT, COMULTIPLIER FROM %1 WHERE EXCHANGE = ?").arg(contractTable(s)),
+        {exchange_});
     while (q.next())
         held_.insert(q.text(0), Held{numberOrNull(q.value(1)), numberOrNull(q.value(2))});
 }
@@ -102,9 +102,9 @@ void runContractEndSteps(const Session& s, const QString& exchange) {
     db::Connection& c = s.db();
     if (exchange == QLatin1String("NSE")) {
         // The cross pair is quoted in yen, whichever exchange trades it.
-        c.execute(QStringLiteral("UPDATE %1 SET MKTLOT = ?, COMULTIPLIER = ? WHERE SYMBOL = ? AND MKTLOT = ?")
-                      .arg(table),
-                  {yen.lot, yen.multiplier, QStringLiteral("USDJPY"), perThousand});
+        c.execute(
+            QStringLiteral("UPDATE %1 SET MKTLOT = ?, COMULTIPLIER = ? WHERE SYMBOL = ? AND MKTLOT = ?").arg(table),
+            {yen.lot, yen.multiplier, QStringLiteral("USDJPY"), perThousand});
     } else if (exchange == QLatin1String("BSE")) {
         c.execute(QStringLiteral("UPDATE %1 SET MKTLOT = ?, COMULTIPLIER = ? WHERE EXCHANGE = ? AND SYMBOL = ? "
                                  "AND MKTLOT = ?")

@@ -26,8 +26,8 @@ bool McxContractReader::passesOver(const files::Record& record) const {
 
 void McxContractReader::convert(ContractFields& fields, ContractLine& contract) const {
     contract.instrumentType = fields.asIs(1);
-    contract.kind = contract.instrumentType == kCommodityFuture ? ContractLine::Kind::RefreshOnly
-                                                                : ContractLine::Kind::Add;
+    contract.kind =
+        contract.instrumentType == kCommodityFuture ? ContractLine::Kind::RefreshOnly : ContractLine::Kind::Add;
     contract.symbol = fields.trimmed(5);
     contract.expiry = fields.date(10, files::DateForm::DdMonYy);
     contract.name = contractName(contract.instrumentType, contract.symbol, contract.expiry);
@@ -39,12 +39,10 @@ void McxContractReader::convert(ContractFields& fields, ContractLine& contract) 
         contract.multiplier = fields.value(49) / denominator;
     contract.lot = lot;
     const QString quantityUnit = fields.trimmed(14);
-    contract.columns = {{QStringLiteral("PRICEUNIT"), fields.trimmed(13)},
-                        {QStringLiteral("QTY"), quantityUnit},
-                        {QStringLiteral("DELVUNIT"), quantityUnit},
-                        {QStringLiteral("DELVLOT"), lot},
-                        {QStringLiteral("OPTIONTYPE"), QStringLiteral("FF")},
-                        {QStringLiteral("MKTTYPE"), QStringLiteral("F")}};
+    contract.columns = {
+        {QStringLiteral("PRICEUNIT"), fields.trimmed(13)},    {QStringLiteral("QTY"), quantityUnit},
+        {QStringLiteral("DELVUNIT"), quantityUnit},           {QStringLiteral("DELVLOT"), lot},
+        {QStringLiteral("OPTIONTYPE"), QStringLiteral("FF")}, {QStringLiteral("MKTTYPE"), QStringLiteral("F")}};
 }
 
 }  // namespace velto::masters

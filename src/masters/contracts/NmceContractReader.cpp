@@ -19,9 +19,7 @@ NmceContractReader::NmceContractReader()
                       .delimiter = u'|',
                       .fieldsRead = 19}) {}
 
-bool NmceContractReader::passesOver(const files::Record& record) const {
-    return !record.line().text.contains(u'|');
-}
+bool NmceContractReader::passesOver(const files::Record& record) const { return !record.line().text.contains(u'|'); }
 
 void NmceContractReader::convert(ContractFields& fields, ContractLine& contract) const {
     const QString code = fields.trimmed(6);

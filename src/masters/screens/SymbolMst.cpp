@@ -1,8 +1,7 @@
 #include "SymbolMst.h"
 
-#include "ScreenParts.h"
-#include "common/ErrorReporter.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/ScreenKit.h"
 #include "common/screens/symbolhelp.h"
 #include "masters/SymbolMaster.h"
 #include "platform/dialogs/Dialogs.h"
@@ -30,9 +29,9 @@ SymbolMst::SymbolMst(Session& session, QWidget* parent) : QDialog(parent), sessi
     cmdSymbol->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     txtLot = new QLineEdit(this);
     txtMtm = new QLineEdit(this);
-    cmdSave = button(QStringLiteral("&Save"), this);
-    cmdRefresh = button(QStringLiteral("&Refresh"), this);
-    cmdExit = button(QStringLiteral("&Exit"), this);
+    cmdSave = ui::button(QStringLiteral("&Save"), this);
+    cmdRefresh = ui::button(QStringLiteral("&Refresh"), this);
+    cmdExit = ui::button(QStringLiteral("&Exit"), this);
 
     connect(cmdSave, &QPushButton::clicked, this, &SymbolMst::cmdSave_Click);
     connect(cmdRefresh, &QPushButton::clicked, this, &SymbolMst::cmdRefresh_Click);
@@ -58,11 +57,7 @@ SymbolMst::SymbolMst(Session& session, QWidget* parent) : QDialog(parent), sessi
     layout->addLayout(fields);
     layout->addLayout(buttons);
 
-    try {
-        cboIndex->addItems(futureIndexes(session_));
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    ui::guard([&] { cboIndex->addItems(futureIndexes(session_)); });
 }
 
 void SymbolMst::keyPressEvent(QKeyEvent* event) {
@@ -74,18 +69,16 @@ void SymbolMst::keyPressEvent(QKeyEvent* event) {
 }
 
 void SymbolMst::SymbolData(const QString& instrumentType, const QString& symbol) {
-    try {
+    ui::guard([&] {
         const std::optional<SymbolValues> values = masters::SymbolData(session_, instrumentType, symbol);
         txtLot->setText(values ? values->lot : QString());
         txtMtm->setText(values ? values->mtmPercent : QString());
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void SymbolMst::cmdSymbol_Click() {
     symbolhelp help(session_, this);
-    help.exec();
+    ui::runModal(help);
     if (!help.picked())
         return;
     txtSymbol->setText(help.V_symbol);
@@ -104,12 +97,9 @@ void SymbolMst::cmdSave_Click() {
     }
     if (!CheckNumericBox(txtLot) || !CheckNumericBox(txtMtm))
         return;
-    try {
-        saveSymbol(session_, cboIndex->currentText(), txtSymbol->text(), txtLot->text(), txtMtm->text());
-    } catch (const std::exception& e) {
-        ShowError(e);
+    if (!ui::guard(
+            [&] { saveSymbol(session_, cboIndex->currentText(), txtSymbol->text(), txtLot->text(), txtMtm->text()); }))
         return;
-    }
     ui::inform(QStringLiteral("Message"), QStringLiteral("symbol Details Successfully Added/Updated"), this);
     clearSymbol();
 }

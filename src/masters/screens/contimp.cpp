@@ -1,9 +1,8 @@
 #include "contimp.h"
 
-#include "ScreenParts.h"
 #include "common/DateText.h"
-#include "common/ErrorReporter.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
 
 #include <QAction>
@@ -42,8 +41,8 @@ contimp::contimp(Session& session, QWidget* parent) : QDialog(parent), session_(
     Text3 = new QLineEdit(this);
     Text3->setReadOnly(true);
     Check1 = new QCheckBox(QStringLiteral("X_CN01_BSE_DDMMYYYY_1.CSV"), this);
-    Command2 = button(QStringLiteral("Import(F9)"), this);
-    Command3 = button(QStringLiteral("Exit(Esc)"), this);
+    Command2 = ui::button(QStringLiteral("Import(F9)"), this);
+    Command3 = ui::button(QStringLiteral("Exit(Esc)"), this);
 
     connect(Command1, &QToolButton::clicked, this, &contimp::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &contimp::Command2_Click);
@@ -101,13 +100,11 @@ void contimp::proposeFile() {
     const QString exchange = Combo1->currentText();
     if (!day.isValid() && exchange == QLatin1String("NCDEX"))
         return;
-    try {
+    ui::guard([&] {
         const QString proposed = ContractMasterImport::defaultFile(session_, exchange, day);
         if (!proposed.isEmpty())
             Text2->setText(proposed);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void contimp::Combo1_Click() { proposeFile(); }

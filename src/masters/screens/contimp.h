@@ -39,12 +39,12 @@ public:
     void BSEImport_NEW();
     void NCDEXImport();
 
-    QComboBox* Combo1 = nullptr;    // "Exchange"
-    QLineEdit* Text1 = nullptr;     // "Business Date"
-    QLineEdit* Text2 = nullptr;     // "File"
+    QComboBox* Combo1 = nullptr;  // "Exchange"
+    QLineEdit* Text1 = nullptr;   // "Business Date"
+    QLineEdit* Text2 = nullptr;   // "File"
     QToolButton* Command1 = nullptr;
-    QLineEdit* Text3 = nullptr;     // "Records"
-    QCheckBox* Check1 = nullptr;    // "X_CN01_BSE_DDMMYYYY_1.CSV"
+    QLineEdit* Text3 = nullptr;   // "Records"
+    QCheckBox* Check1 = nullptr;  // "X_CN01_BSE_DDMMYYYY_1.CSV"
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
     QAction* m_import = nullptr;

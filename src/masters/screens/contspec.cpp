@@ -1,10 +1,9 @@
 #include "contspec.h"
 
-#include "ScreenParts.h"
 #include "common/ColumnLimits.h"
 #include "common/DateText.h"
-#include "common/ErrorReporter.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/ScreenKit.h"
 #include "common/screens/conthelp.h"
 #include "masters/contracts/ContractSpecification.h"
 #include "platform/dialogs/Dialogs.h"
@@ -51,25 +50,19 @@ contspec::contspec(Session& session, QWidget* parent) : QDialog(parent), session
     cboInstrument->addItem(QStringLiteral("FUTCUR"));
     cboExchange = new QComboBox(this);
     cboExchange->setEditable(true);
-    txtSymbol = new QLineEdit(this);
-    txtExpiry = new QLineEdit(this);
-    txtLot = new QLineEdit(this);
+    int symbolWidth = 0;
+    ui::guard([&] { symbolWidth = ColumnLimits(session_, tables::CUCONTRACTS).width(QStringLiteral("SYMBOL")); });
+    txtSymbol = ui::textBox(this, symbolWidth);
+    txtExpiry = ui::textBox(this, 10);
+    txtLot = ui::textBox(this);
     for (QLineEdit* box : {txtSymbol, txtExpiry, txtLot})
         UpperCaseBox(box);
-    txtExpiry->setMaxLength(10);
-    cmdHelp = button(QStringLiteral("F4"), this);
+    cmdHelp = ui::button(QStringLiteral("F4"), this);
     lblContract = new QLabel(this);
-    cmdSave = button(QStringLiteral("Save(F9)"), this);
-    cmdRefresh = button(QStringLiteral("Refresh(F2)"), this);
-    cmdDelete = button(QStringLiteral("Delete(Ctrl+D)"), this);
-    cmdExit = button(QStringLiteral("Exit(Esc)"), this);
-    try {
-        const ColumnLimits limits(session_, tables::CUCONTRACTS);
-        if (const int width = limits.width(QStringLiteral("SYMBOL")))
-            txtSymbol->setMaxLength(width);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    cmdSave = ui::button(QStringLiteral("Save(F9)"), this);
+    cmdRefresh = ui::button(QStringLiteral("Refresh(F2)"), this);
+    cmdDelete = ui::button(QStringLiteral("Delete(Ctrl+D)"), this);
+    cmdExit = ui::button(QStringLiteral("Exit(Esc)"), this);
 
     connect(cmdSave, &QPushButton::clicked, this, &contspec::cmdSave_Click);
     connect(cmdRefresh, &QPushButton::clicked, this, &contspec::cmdRefresh_Click);
@@ -111,8 +104,10 @@ contspec::contspec(Session& session, QWidget* parent) : QDialog(parent), session
 
 void contspec::keyPressEvent(QKeyEvent* event) {
     // Enter moves on: symbol, expiry, lot, then Save; from either list to the next field.
-    const QList<std::pair<QWidget*, QWidget*>> next{{cboInstrument, cboExchange}, {cboExchange, txtSymbol},
-                                                    {txtSymbol, txtExpiry},       {txtExpiry, txtLot},
+    const QList<std::pair<QWidget*, QWidget*>> next{{cboInstrument, cboExchange},
+                                                    {cboExchange, txtSymbol},
+                                                    {txtSymbol, txtExpiry},
+                                                    {txtExpiry, txtLot},
                                                     {txtLot, cmdSave}};
     if (isEnterKey(event->key()))
         for (const auto& [from, to] : next)
@@ -139,19 +134,20 @@ void contspec::cmdSave_Click() {
     // A negative lot would turn every quantity divided by it negative.
     if (lot <= 0)
         return refuse(QStringLiteral("Invalid Multiplier!"), txtLot);
-    try {
+    ContractSaved saved{};
+    const bool done = ui::guard([&] {
         ContractSpec spec;
         spec.exchange = cboExchange->currentText();
         spec.instrumentType = cboInstrument->currentText();
         spec.symbol = txtSymbol->text();
         spec.expiry = ToDbDate(txtExpiry->text());
         spec.lot = lot;
-        if (saveContract(session_, spec) == ContractSaved::Exists) {
-            ui::inform(kValidate, QStringLiteral("Contract Master Can't be Edited"), this);
-            return;
-        }
-    } catch (const std::exception& e) {
-        ShowError(e);
+        saved = saveContract(session_, spec);
+    });
+    if (!done)
+        return;
+    if (saved == ContractSaved::Exists) {
+        ui::inform(kValidate, QStringLiteral("Contract Master Can't be Edited"), this);
         return;
     }
     ui::inform(kValidate, QStringLiteral("Contract Master Successfully Saved"), this);
@@ -164,27 +160,26 @@ void contspec::cmdDelete_Click() {
     if (txtExpiry->text().isEmpty())
         return refuse(QStringLiteral("Expiry Date is Missing!"), txtExpiry);
     const QString exchange = cboExchange->currentText();
-    try {
-        const QDate expiry = ToDbDate(txtExpiry->text());
-        if (!ui::askYesNo(QStringLiteral("Confirm"),
-                          QStringLiteral("Delete the contracts of %1 expiring %2 on %3?")
-                              .arg(txtSymbol->text(), txtExpiry->text(), exchange),
-                          this))
-            return;
-        const ContractDeletion deletion = deleteContracts(session_, exchange, txtSymbol->text(), expiry);
-        if (!deletion.inUse.isEmpty()) {
-            ui::inform(kValidate,
-                       QStringLiteral("Trades or closing prices of %1 use %2! Contract Master can't be Deleted")
-                           .arg(exchange, deletion.inUse.join(QStringLiteral(", "))),
-                       this);
-            return;
-        }
-        if (deletion.deleted == 0) {
-            ui::inform(QStringLiteral("Message"), QStringLiteral("No Contract Master Detail Found to Remove"), this);
-            return;
-        }
-    } catch (const std::exception& e) {
-        ShowError(e);
+    QDate expiry;
+    if (!ui::guard([&] { expiry = ToDbDate(txtExpiry->text()); }))
+        return;
+    if (!ui::askYesNo(QStringLiteral("Confirm"),
+                      QStringLiteral("Delete the contracts of %1 expiring %2 on %3?")
+                          .arg(txtSymbol->text(), txtExpiry->text(), exchange),
+                      this))
+        return;
+    ContractDeletion deletion;
+    if (!ui::guard([&] { deletion = deleteContracts(session_, exchange, txtSymbol->text(), expiry); }))
+        return;
+    if (!deletion.inUse.isEmpty()) {
+        ui::inform(kValidate,
+                   QStringLiteral("Trades or closing prices of %1 use %2! Contract Master can't be Deleted")
+                       .arg(exchange, deletion.inUse.join(QStringLiteral(", "))),
+                   this);
+        return;
+    }
+    if (deletion.deleted == 0) {
+        ui::inform(QStringLiteral("Message"), QStringLiteral("No Contract Master Detail Found to Remove"), this);
         return;
     }
     ui::inform(QStringLiteral("Message"), QStringLiteral("Contract Master Detail Removed Successfully"), this);
@@ -202,13 +197,13 @@ void contspec::cmdRefresh_Click() {
 void contspec::cmdHelp_Click() {
     conthelp help(session_, this);
     help.v_exch = cboExchange->currentText();
-    help.exec();
+    ui::runModal(help);
     if (help.picked())
         getcontdata(help.v_exch, help.v_cont);
 }
 
 void contspec::getcontdata(const QString& exchange, const QString& contractName) {
-    try {
+    ui::guard([&] {
         const std::optional<ContractRow> contract = findContract(session_, exchange, contractName);
         if (!contract)
             return;
@@ -218,9 +213,7 @@ void contspec::getcontdata(const QString& exchange, const QString& contractName)
         lblContract->setText(contract->name);
         // The lot, which is what Save stores from this box.
         txtLot->setText(contract->lot.isNull() ? QString() : QString::number(contract->lot.toDouble(), 'g', 15));
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void contspec::cmdExit_Click() { close(); }

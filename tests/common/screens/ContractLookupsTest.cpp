@@ -25,11 +25,11 @@ protected:
         contract(nullptr, "FUTCURNOEXCH29DEC2009", "NOEXCH", {2009, 12, 29}, 1);
     }
     void contract(const char* exchange, const char* name, const char* symbol, QDate expiry, QVariant multiplier) {
-        db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, CONTNAME, SYMBOL, EXPIRYDATE, COMULTIPLIER) "
-                                    "VALUES (?, ?, ?, ?, ?)")
-                         .arg(session.table(tables::CUCONTRACTS)),
-                     {exchange ? QVariant(QString::fromLatin1(exchange)) : QVariant(), QString::fromLatin1(name),
-                      QString::fromLatin1(symbol), expiry, multiplier});
+        insert(tables::CUCONTRACTS, {{"EXCHANGE", exchange ? QVariant(QString::fromLatin1(exchange)) : QVariant()},
+                                     {"CONTNAME", name},
+                                     {"SYMBOL", symbol},
+                                     {"EXPIRYDATE", expiry},
+                                     {"COMULTIPLIER", multiplier}});
     }
 };
 
@@ -42,9 +42,15 @@ TEST_F(ContractLookupsTest, ContractNamesFollowTheCallersInputs) {
         const char* typed;
         QStringList names;
     } cases[] = {
-        {"NSE", {}, "", "",
+        {"NSE",
+         {},
+         "",
+         "",
          {"FUTCUREURINR29DEC2009", "FUTCURUSDINR26NOV2009", "FUTCURUSDJPY26NOV2009", "OPTCURUSDINR29DEC2009"}},
-        {"", {}, "", "",
+        {"",
+         {},
+         "",
+         "",
          {"FUTCUREURINR29DEC2009", "FUTCURGBP_IN29DEC2009", "FUTCURUSDINR26NOV2009", "FUTCURUSDJPY26NOV2009",
           "OPTCURUSDINR29DEC2009"}},
         {"NSE", dec1, "", "", {"FUTCUREURINR29DEC2009", "OPTCURUSDINR29DEC2009"}},
@@ -110,7 +116,8 @@ TEST_F(ContractLookupsTest, LeavingALookupWithoutAPickHandsNothingBack) {
         const char* how;
         std::function<void(PickList&)> leave;
     } ways[] = {
-        {"Close", [](PickList& w) {
+        {"Close",
+         [](PickList& w) {
              if (auto* contracts = qobject_cast<conthelp*>(&w))
                  contracts->cmdClose->click();
              else

@@ -1,3 +1,4 @@
+#include "Modal.h"
 #include "TestDatabase.h"
 #include "common/screens/symbolhelp.h"
 #include "masters/screens/SymbolMst.h"
@@ -7,7 +8,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace velto;
@@ -19,23 +19,15 @@ class SymbolMstTest : public test::DatabaseTest {
 protected:
     void SetUp() override {
         for (const char* type : {"FUTCUR", "OPTCUR", "FUTIRD", "FUTCUR"})
-            db().execute(QStringLiteral("INSERT INTO %1 (INSTRUMENT_TYPE) VALUES (?)").arg(table(tables::INSTRUMENTS)),
-                         {QString::fromLatin1(type)});
-        db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, CONTNAME, SYMBOL) VALUES ('NSE', 'X', 'EURINR')")
-                         .arg(table(tables::CUCONTRACTS)));
+            insert(tables::INSTRUMENTS, {{"INSTRUMENT_TYPE", type}});
+        insert(tables::CUCONTRACTS, {{"EXCHANGE", "NSE"}, {"CONTNAME", "X"}, {"SYMBOL", "EURINR"}});
     }
-    QString table(const schema::Table& t) { return session.table(t); }
-    // LOTSIZE and MTMVALPER of the symbol row, "NULL" for NULL.
+    // LOTSIZE|MTMVALPER of the symbol's rows.
     QStringList stored(const char* symbol) {
-        QStringList rows;
-        auto q = db().query(QStringLiteral("SELECT LOTSIZE, MTMVALPER FROM %1 WHERE INSTRUMENT = ? AND "
-                                           "INSTRUMENT_TYPE = 'FUTCUR'")
-                                .arg(table(tables::CUINSTRUMENTS)),
-                            {QString::fromLatin1(symbol)});
-        while (q.next())
-            rows << (q.isNull(0) ? QStringLiteral("NULL") : q.text(0)) + QLatin1Char('/') +
-                        (q.isNull(1) ? QStringLiteral("NULL") : q.text(1));
-        return rows;
+        return rows(
+            QStringLiteral("SELECT LOTSIZE, MTMVALPER FROM %1 WHERE INSTRUMENT = ? AND INSTRUMENT_TYPE = 'FUTCUR'")
+                .arg(table(tables::CUINSTRUMENTS)),
+            {QString::fromLatin1(symbol)});
     }
 };
 
@@ -56,10 +48,10 @@ TEST_F(SymbolMstTest, KeepsTheLotAndMtmPercentOfASymbol) {
         {"", "1000", "5", "Symbol is Missing!", {}},
         {"USDINR", "1O00", "5", "Invalid value!", {}},
         {"USDINR", "1000", "5%", "Invalid value!", {}},
-        {"USDINR", "1000", "", "symbol Details Successfully Added/Updated", {"1000/NULL"}},
-        {"USDINR", "", "", "symbol Details Successfully Added/Updated", {"NULL/0"}},
-        {"USDINR", "2000", "2.5", "symbol Details Successfully Added/Updated", {"2000/2.5"}},
-        {"USDINR", "1234567", "2.5", "ORA-01438: LOTSIZE: 1234567 is too large for NUMBER(6)", {"2000/2.5"}},
+        {"USDINR", "1000", "", "symbol Details Successfully Added/Updated", {"1000|~"}},
+        {"USDINR", "", "", "symbol Details Successfully Added/Updated", {"~|0"}},
+        {"USDINR", "2000", "2.5", "symbol Details Successfully Added/Updated", {"2000|2.5"}},
+        {"USDINR", "1234567", "2.5", "ORA-01438: LOTSIZE: 1234567 is too large for NUMBER(6)", {"2000|2.5"}},
     };
     for (const auto& c : cases) {
         w.txtSymbol->setText(QString::fromLatin1(c.symbol));
@@ -90,16 +82,16 @@ TEST_F(SymbolMstTest, KeepsTheLotAndMtmPercentOfASymbol) {
 TEST_F(SymbolMstTest, TheLookupFillsTheSymbolOnlyWhenItPicks) {
     SymbolMst w(session);
     w.txtSymbol->setText(QStringLiteral("GBPINR"));
-    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-    w.cmdSymbol->click();
+    {
+        auto close = test::onModal<symbolhelp>([](symbolhelp& help) { help.close(); });
+        w.cmdSymbol->click();
+    }
     EXPECT_EQ(w.txtSymbol->text(), QStringLiteral("GBPINR"));
-
-    QTimer::singleShot(0, [] {
-        auto* help = qobject_cast<symbolhelp*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(help);
-        Q_EMIT help->grid()->cellClicked(1, symbolhelp::PickColumn);
-    });
-    w.cmdSymbol->click();
+    {
+        auto pick = test::onModal<symbolhelp>(
+            [](symbolhelp& help) { Q_EMIT help.grid()->cellClicked(1, symbolhelp::PickColumn); });
+        w.cmdSymbol->click();
+    }
     EXPECT_EQ(w.txtSymbol->text(), QStringLiteral("EURINR"));
     EXPECT_TRUE(dialogs.messages.empty());
 }

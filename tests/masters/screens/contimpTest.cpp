@@ -18,8 +18,8 @@ namespace {
 class contimpTest : public test::ContractTest {
 protected:
     void SetUp() override {
-        session.exchanges = {QStringLiteral("NSE"), QStringLiteral("BSE"), QStringLiteral("MCX"),
-                             QStringLiteral("USE"), QStringLiteral("NCDEX")};
+        session.exchanges = {QStringLiteral("NSE"), QStringLiteral("BSE"), QStringLiteral("MCX"), QStringLiteral("USE"),
+                             QStringLiteral("NCDEX")};
         session.currentExchange = QStringLiteral("NSE");
         const QString parameters = session.table(tables::CUPARA);
         db().execute(QStringLiteral("UPDATE %1 SET FOLDERS = ? WHERE EXCHANGE = 'MCX'").arg(parameters),
@@ -79,9 +79,9 @@ TEST_F(contimpTest, ImportShowsTheCountAndTheImportersMessage) {
     contimp w(session);
     showActive(w);
     w.Text1->setText(QStringLiteral("20-11-2009"));
-    w.Text2->setText(test::writeLines(folder, QStringLiteral("nse.csv"),
-                                      {test::nse("FUTCUR", "USDINR", "26-11-2009"),
-                                       test::nse("FUTCUR", "JPYINR", "26-11-2009")}));
+    w.Text2->setText(
+        test::writeLines(folder, QStringLiteral("nse.csv"),
+                         {test::nse("FUTCUR", "USDINR", "26-11-2009"), test::nse("FUTCUR", "JPYINR", "26-11-2009")}));
     QTest::keyClick(&w, Qt::Key_F9);
     EXPECT_EQ(w.Text3->text(), QStringLiteral("2"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("File Successfully Imported"));
@@ -96,9 +96,9 @@ TEST_F(contimpTest, ImportShowsTheCountAndTheImportersMessage) {
 
     w.Combo1->setCurrentText(QStringLiteral("BSE"));
     w.Check1->setChecked(true);
-    w.Text2->setText(test::writeLines(folder, QStringLiteral("bse.csv"),
-                                      {QStringLiteral("HEADING"),
-                                       test::bseNew("FUTCUR", "GBPINR", "29-DEC-2009", "FF")}));
+    w.Text2->setText(
+        test::writeLines(folder, QStringLiteral("bse.csv"),
+                         {QStringLiteral("HEADING"), test::bseNew("FUTCUR", "GBPINR", "29-DEC-2009", "FF")}));
     w.Command2->click();
     EXPECT_EQ(w.Text3->text(), QStringLiteral("1"));
     EXPECT_TRUE(contract("BSE", "FUTCURGBPINR29DEC2009")) << "the new layout, as ticked";

@@ -1,4 +1,5 @@
 #include "ContractFiles.h"
+#include "Modal.h"
 #include "common/screens/conthelp.h"
 #include "masters/screens/contspec.h"
 #include "platform/grids/Grid.h"
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace velto;
 using namespace velto::masters;
@@ -28,7 +28,6 @@ protected:
         w.txtExpiry->setText(QString::fromLatin1(expiry));
         w.txtLot->setText(QString::fromLatin1(lot));
     }
-    int count() { return contracts().size(); }
 };
 
 TEST_F(contspecTest, OpensOnTheMainWindowsExchangeWithItsKeys) {
@@ -97,7 +96,7 @@ TEST_F(contspecTest, SaveChecksInOrderAndAddsANewContractOnly) {
         QTest::keyClick(&w, Qt::Key_F9);
         EXPECT_EQ(dialogs.last().title, QString::fromLatin1(c.title)) << c.text;
         EXPECT_EQ(dialogs.last().text, QString::fromLatin1(c.text));
-        EXPECT_EQ(count(), c.contracts) << c.text;
+        EXPECT_EQ(count(tables::CUCONTRACTS), c.contracts) << c.text;
     }
     EXPECT_EQ(dialogs.messages.size(), std::size(cases));
     EXPECT_TRUE(w.txtSymbol->text().isEmpty()) << "a save refreshes the screen";
@@ -136,19 +135,17 @@ TEST_F(contspecTest, DeleteAsksAndSparesContractsInUse) {
     EXPECT_EQ(asked.title, QStringLiteral("Confirm"));
     EXPECT_EQ(asked.text, QStringLiteral("Delete the contracts of USDINR expiring 26-11-2009 on NSE?"));
     EXPECT_EQ(asked.buttons, ui::Buttons::YesNo);
-    EXPECT_EQ(count(), 4);
+    EXPECT_EQ(count(tables::CUCONTRACTS), 4);
 
-    const QString trades = session.table(tables::CUTRNMAST);
-    db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, SECURITYNAME) VALUES ('NSE', 'OPTCURUSDINR26NOV2009')")
-                     .arg(trades));
+    const QString trades = table(tables::CUTRNMAST);
+    insert(tables::CUTRNMAST, {{"EXCHANGE", "NSE"}, {"SECURITYNAME", "OPTCURUSDINR26NOV2009"}});
     EXPECT_EQ(remove("USDINR", "26-11-2009", ui::Answer::Yes).text,
               QStringLiteral("Trades or closing prices of NSE use OPTCURUSDINR26NOV2009! Contract Master can't be "
                              "Deleted"));
     db().execute(QStringLiteral("DELETE FROM %1").arg(trades));
-    db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, CONTNAME) VALUES ('NSE', 'FUTCURUSDINR26NOV2009')")
-                     .arg(session.table(tables::CUDAILYPRICE)));
+    insert(tables::CUDAILYPRICE, {{"EXCHANGE", "NSE"}, {"CONTNAME", "FUTCURUSDINR26NOV2009"}});
     EXPECT_TRUE(remove("USDINR", "26-11-2009", ui::Answer::Yes).text.contains(QStringLiteral("FUTCURUSDINR26NOV2009")));
-    EXPECT_EQ(count(), 4);
+    EXPECT_EQ(count(tables::CUCONTRACTS), 4);
     db().execute(QStringLiteral("UPDATE %1 SET EXCHANGE = 'BSE'").arg(session.table(tables::CUDAILYPRICE)));
 
     const ui::Message removed = remove("USDINR", "26-11-2009", ui::Answer::Yes);
@@ -169,13 +166,13 @@ TEST_F(contspecTest, TheLookupLoadsItsPickAndACancelLeavesTheFields) {
     showActive(w);
     w.cboExchange->setCurrentText(QStringLiteral("BSE"));
     QString listedFor;
-    QTimer::singleShot(0, [&] {
-        auto* help = qobject_cast<conthelp*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(help);
-        listedFor = help->v_exch;
-        Q_EMIT help->grid()->cellClicked(1, conthelp::NameColumn);
-    });
-    QTest::keyClick(&w, Qt::Key_F4);
+    {
+        auto pick = test::onModal<conthelp>([&](conthelp& help) {
+            listedFor = help.v_exch;
+            Q_EMIT help.grid()->cellClicked(1, conthelp::NameColumn);
+        });
+        QTest::keyClick(&w, Qt::Key_F4);
+    }
     EXPECT_EQ(listedFor, QStringLiteral("BSE"));
     EXPECT_EQ(w.txtSymbol->text(), QStringLiteral("USDINR"));
     EXPECT_EQ(w.txtExpiry->text(), QStringLiteral("29-12-2009"));
@@ -184,8 +181,10 @@ TEST_F(contspecTest, TheLookupLoadsItsPickAndACancelLeavesTheFields) {
     EXPECT_EQ(w.txtLot->text(), QStringLiteral("1000")) << "the lot, which Save stores from this box";
 
     w.txtSymbol->setText(QStringLiteral("EURINR"));
-    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-    w.cmdHelp->click();
+    {
+        auto close = test::onModal<conthelp>([](conthelp& help) { help.close(); });
+        w.cmdHelp->click();
+    }
     EXPECT_EQ(w.txtSymbol->text(), QStringLiteral("EURINR")) << "nothing picked, nothing loaded";
     EXPECT_EQ(w.lblContract->text(), QStringLiteral("OPTCURUSDINR29DEC2009"));
     EXPECT_TRUE(dialogs.messages.empty());
