@@ -1,5 +1,6 @@
 #include "DeclaredSteps.h"
 
+#include "clients/ClientSteps.h"
 #include "common/Parameters.h"
 #include "masters/DeclaredSteps.h"
 #include "shell/SchemaRepairs.h"
@@ -9,7 +10,7 @@
 namespace velto::app {
 
 QList<schema::Step> declaredSteps() {
-    return parameterSteps() + masters::declaredSteps() + trades::declaredSteps() + shell::declaredSteps() +
+    return parameterSteps() + masters::declaredSteps() + clients::declaredSteps() + trades::declaredSteps() + shell::declaredSteps() +
            utilities::declaredSteps();
 }
 

@@ -3,6 +3,7 @@
 #include "Session.h"
 
 #include <array>
+#include <optional>
 
 namespace velto {
 
@@ -31,5 +32,9 @@ QString clientFieldColumns();
 // The user's flags (the first row of several); without a row every field is
 // enabled, except for the "Q V" company, where every field is disabled.
 ClientFieldFlags clientFieldFlags(const Session& s, const QString& userId);
+
+// The user's flags as his row gives them; nothing when he has no row (the
+// client master then applies rules of its own).
+std::optional<ClientFieldFlags> clientFieldRow(const Session& s, const QString& userId);
 
 }  // namespace velto

@@ -210,7 +210,7 @@ QList<LedgerEntry> LedgerJournal::close() {
 
     QList<db::Params> ledgerRows, stockRows, voucherRows;
     const QString ledger = s_.table(tables::PARTYTRN);
-    QDate entered;  // of the voucher copies: today on the server
+    QDateTime entered;  // of the voucher copies: now on the server
     for (LedgerEntry& e : entries_) {
         // Numbers are drawn for rows that are written, none for a line that
         // changes an opening balance in place.
@@ -244,7 +244,7 @@ QList<LedgerEntry> LedgerJournal::close() {
             l.controlNo = numberOf(l.group);
             ledgerRows << ledgerRow(e, l);
             if (e.voucher && !entered.isValid())
-                entered = c.serverDate();
+                entered = c.serverNow();
             if (e.voucher)
                 voucherRows << db::Params{number(l.controlNo), e.voucher->type, e.date,  e.voucher->number,
                                           l.exchange,          l.account,        l.narration, l.debit,

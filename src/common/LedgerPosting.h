@@ -78,7 +78,9 @@ struct StockLine {
 };
 
 // The voucher file's copy of an entry (VOUFILE, under the ledger's owner):
-// one row per ledger line, the account as CLIENTCODE.
+// one row per ledger line, the account as CLIENTCODE, the entry's date as
+// VOUDATE and the server's date and time of the posting as ENTRYDATE. A
+// journal posted at once carries its number (VoucherNumbers.h).
 struct VoucherCopy {
     QString type;                            // VOUTYPE
     QString number = QStringLiteral("UnPosted");  // VOUNO

@@ -272,6 +272,36 @@ Step once(int line, const QString& name, const QString& statement, std::function
     return s;
 }
 
+Step followColumns(const QString& table, const QString& copy) {
+    // The columns of `table` that `copy` lacks or holds narrower.
+    auto behind = [=](Context& ctx) {
+        QList<db::ColumnDef> columns;
+        for (const db::ColumnDef& def : ctx.columns(Owner::Schema, table))
+            if (!ctx.hasColumn(Owner::Schema, copy, def.name) || ctx.narrower(Owner::Schema, copy, def))
+                columns << def;
+        return columns;
+    };
+    Step s;
+    s.statement = [=](const Context& ctx) {
+        return QStringLiteral("ALTER TABLE %1 ADD or MODIFY the columns of %2 that it lacks or holds narrower")
+            .arg(ctx.table(Owner::Schema, copy), ctx.table(Owner::Schema, table));
+    };
+    s.needed = [=](Context& ctx) {
+        return ctx.hasTable(Owner::Schema, table) && ctx.hasTable(Owner::Schema, copy) && !behind(ctx).isEmpty();
+    };
+    s.apply = [=](Context& ctx) {
+        auto& c = ctx.db();
+        const QString owner = ctx.owner(Owner::Schema);
+        for (const db::ColumnDef& def : behind(ctx)) {
+            if (ctx.hasColumn(Owner::Schema, copy, def.name))
+                c.dialect().widenColumn(c, owner, copy, def);
+            else
+                c.dialect().addColumn(c, owner, copy, def);
+        }
+    };
+    return s;
+}
+
 Step then(Step step, std::function<void(Context&)> after) {
     step.apply = [apply = step.apply, after = std::move(after)](Context& ctx) {
         apply(ctx);

@@ -92,6 +92,11 @@ Step createIndex(int line, const QString& index, const QString& table, const QSt
 // fold and the index take effect together.
 Step uniqueKey(int line, const QString& index, const QString& table, const QString& column, bool caseless,
                std::function<void(Context&)> fold);
+// A change log (or the pending copy) of a table holds every column of its
+// table, at least as wide: columns the table gained or widened after the copy
+// was made follow it, so that logging a row loses none of its values, however
+// old the copy. Where both tables are there.
+Step followColumns(const QString& table, const QString& copy);
 // Inserts the row where the table holds no row with all these values.
 Step insertRow(int line, const QString& table, const QList<std::pair<QString, QVariant>>& values);
 // A rewrite of stored data that runs once in the life of a schema and is

@@ -42,10 +42,12 @@ inline constexpr Table BILLNOFILE{"BILLNOFILE", Owner::Ledger};
 inline constexpr Table kLedgerTables[] = {PARTYTRN, VOUFILE, VOUFILE_LOG, BILLNOFILE};
 
 // Of the company's owner.
+inline constexpr Table ACFIXES{"ACFIXES"};
 inline constexpr Table BANKDETAILS{"BANKDETAILS"};
 inline constexpr Table BANKMASTER{"BANKMASTER"};
 inline constexpr Table BRANCHMST{"BRANCHMST"};
 inline constexpr Table CITYSTATE{"CITYSTATE"};
+inline constexpr Table CLIENT_LIST{"CLIENT_LIST"};
 inline constexpr Table CLNTSEC{"CLNTSEC"};
 inline constexpr Table COCONTRACTS{"COCONTRACTS"};
 inline constexpr Table COLOR{"COLOR"};
@@ -62,6 +64,9 @@ inline constexpr Table COMPANY_CREATION{"COMPANY_CREATION"};  // a company being
 inline constexpr Table CUPARA{"CUPARA"};
 inline constexpr Table CUPARTYMST{"CUPARTYMST"};
 inline constexpr Table CUPARTYMST_FIXES{"CUPARTYMST_FIXES"};
+inline constexpr Table CUPARTYMST_FIXES_LOG{"CUPARTYMST_FIXES_LOG"};
+inline constexpr Table CUPARTYMST_LOG{"CUPARTYMST_LOG"};
+inline constexpr Table CUPARTYMST_STATUS{"CUPARTYMST_STATUS"};
 inline constexpr Table CUREVERSE_CODE{"CUREVERSE_CODE"};
 inline constexpr Table CURRENT_STATUS{"CURRENT_STATUS"};
 inline constexpr Table CUSTOCKTRN{"CUSTOCKTRN"};
@@ -92,8 +97,8 @@ inline constexpr Table TRCU{"TRCU"};
 inline constexpr Table TRN_ACTIVEPASSIVE{"TRN_ACTIVEPASSIVE"};
 inline constexpr Table USERFILE{"USERFILE"};
 inline constexpr Table USER_ACTIVITY_LOG{"USER_ACTIVITY_LOG"};
-inline constexpr Table VOU_SERIES{"VOU_SERIES"};
 inline constexpr Table VOUUSERFILE{"VOUUSERFILE"};
+inline constexpr Table VOU_SERIES{"VOU_SERIES"};
 
 // Of the installation.
 inline constexpr Table DBMAST{"DBMAST", Owner::System};

@@ -1,7 +1,6 @@
 #include "Routines.h"
 
 #include "Catalogue.h"
-#include "platform/db/Dialect.h"
 #include "utilities/security/UserIdKey.h"
 
 namespace velto::schema::upgrade {
@@ -30,40 +29,6 @@ QList<Step> join(std::initializer_list<QList<Step>> lists) {
     for (const auto& list : lists)
         steps << list;
     return steps;
-}
-
-// A change log (or the pending copy) of a table holds every column of its
-// table, at least as wide: columns the table gained or widened after the copy
-// was made follow it, so that logging a row loses none of its values, however
-// old the copy.
-Step columnsOf(const QString& table, const QString& copy) {
-    // The columns of `table` that `copy` lacks or holds narrower.
-    auto behind = [=](Context& ctx) {
-        QList<db::ColumnDef> columns;
-        for (const db::ColumnDef& def : ctx.columns(Owner::Schema, table))
-            if (!ctx.hasColumn(Owner::Schema, copy, def.name) || ctx.narrower(Owner::Schema, copy, def))
-                columns << def;
-        return columns;
-    };
-    Step s;
-    s.statement = [=](const Context& ctx) {
-        return QStringLiteral("ALTER TABLE %1 ADD or MODIFY the columns of %2 that it lacks or holds narrower")
-            .arg(ctx.table(Owner::Schema, copy), ctx.table(Owner::Schema, table));
-    };
-    s.needed = [=](Context& ctx) {
-        return ctx.hasTable(Owner::Schema, table) && ctx.hasTable(Owner::Schema, copy) && !behind(ctx).isEmpty();
-    };
-    s.apply = [=](Context& ctx) {
-        auto& c = ctx.db();
-        const QString owner = ctx.owner(Owner::Schema);
-        for (const db::ColumnDef& def : behind(ctx)) {
-            if (ctx.hasColumn(Owner::Schema, copy, def.name))
-                c.dialect().widenColumn(c, owner, copy, def);
-            else
-                c.dialect().addColumn(c, owner, copy, def);
-        }
-    };
-    return s;
 }
 
 }  // namespace
@@ -102,8 +67,8 @@ Routine StartUpdation() {
         registrationSteps(),
         gstLedgerSteps(),
         personalDetailSteps(),
-        {columnsOf("CUPARTYMST", "CUPARTYMST_LOG"), columnsOf("CUPARTYMST", "CUPARTYMST_PENDING"),
-         columnsOf("CUPARTYMST_FIXES", "CUPARTYMST_FIXES_LOG"), columnsOf("CUBROKSLAB", "CUBROKSLAB_LOG"),
+        {followColumns("CUPARTYMST", "CUPARTYMST_LOG"), followColumns("CUPARTYMST", "CUPARTYMST_PENDING"),
+         followColumns("CUPARTYMST_FIXES", "CUPARTYMST_FIXES_LOG"), followColumns("CUBROKSLAB", "CUBROKSLAB_LOG"),
          utilities::userIdKey()},
     });
     r.numbersSteps = true;

@@ -209,7 +209,8 @@ TEST_F(FormListsTest, ExchangeListIsReplacedMasterListsAreAppended) {
     QStringList items;
     for (int i = 0; i < box.count(); ++i)
         items << box.itemText(i);
-    EXPECT_EQ(items, (QStringList{"AHM", "DEL", "MUM", "AHM", "DEL", "MUM"}));
+    EXPECT_EQ(items, (QStringList{"AHM", "DEL", "HO", "MUM", "AHM", "DEL", "HO", "MUM"}))
+        << "the head office every company starts with, among them";
 
     const QString clients = session.table(tables::CUPARTYMST);
     for (const auto& [code, group] : {std::pair{"C1", "GRPB"}, {"C2", "GRPA"}, {"C3", "GRPB"}, {"C4", ""}})

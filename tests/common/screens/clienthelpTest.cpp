@@ -27,7 +27,7 @@ protected:
         bank("C001", "112", "Second Bank");
         bank("C002", "221", "Third Bank");
         bank("C003", nullptr, "No Number Bank");
-        for (const char* code : {"HO", "BR1"})
+        for (const char* code : {"BR1"})  // beside the head office every company has
             insert(tables::BRANCHMST, {{"CODE", QString::fromLatin1(code)}});
     }
     static QVariant text(const char* value) { return value ? QVariant(QString::fromLatin1(value)) : QVariant(); }

@@ -1,0 +1,124 @@
+#include "ClientSteps.h"
+
+namespace velto::clients {
+
+namespace {
+
+using schema::Context;
+using schema::Owner;
+using schema::Step;
+
+const char* const kClient = "CUPARTYMST";
+const char* const kClientLog = "CUPARTYMST_LOG";
+const char* const kSettings = "CUPARTYMST_FIXES";
+const char* const kSettingsLog = "CUPARTYMST_FIXES_LOG";
+
+// One column, added to each table in turn.
+struct ColumnRepair {
+    const char* column;
+    QList<const char*> tables;
+};
+
+const QList<ColumnRepair>& columnRepairs() {
+    static const QList<ColumnRepair> repairs = {
+        {"BROKSTRIKEPREM VARCHAR2(1)", {kSettings}},
+        {"RMCODE VARCHAR2(10)", {kClient}},
+        {"IFSC VARCHAR2(16)", {kClient, kClientLog, "BANKDETAILS"}},
+        {"UCICATG VARCHAR2(16)", {kClient, kClientLog}},
+        {"UCCSTATECD_MCX VARCHAR2(100)", {kClient, kClientLog}},
+        {"UCCCITYCD_MCX VARCHAR2(100)", {kClient, kClientLog}},
+        {"UCCCODE_MCX VARCHAR2(100)", {kClient, kClientLog}},
+        {"INT_CAL VARCHAR2(1) DEFAULT 'N'", {"ACFIXES"}},
+        {"STAX_STAMP VARCHAR2(1) DEFAULT 'N'", {"ACFIXES"}},
+        {"CPCODE VARCHAR2(15)", {kSettings, kSettingsLog}},
+        {"CUSTODIAN VARCHAR2(1)", {kSettings, kSettingsLog}},
+        {"BROK_10_DISC VARCHAR2(1)", {kClient, kClientLog}},
+        {"TOT_APPLIED VARCHAR2(1)", {kClient, kClientLog}},
+    };
+    return repairs;
+}
+
+// The custodian's details, the grid's rows in order: all thirteen on the
+// client table, then all thirteen on its log.
+const char* const kCustodianColumns[] = {
+    "CUST_NAME VARCHAR2(150)",    "CUST_PAN VARCHAR2(10)",      "CUST_EMAIL VARCHAR2(60)",
+    "CUST_ADDRESS VARCHAR2(255)", "CUST_CITY VARCHAR2(50)",     "CUST_STATE VARCHAR2(150)",
+    "CUST_STATEOTH VARCHAR2(75)", "CUST_COUNTRY VARCHAR2(100)", "CUST_PINCODE VARCHAR2(10)",
+    "CUST_MOBILE VARCHAR2(17)",   "CUST_ISD NUMBER(14)",        "CUST_STD NUMBER(10)",
+    "CUST_TELEPHONE VARCHAR2(60)"};
+
+const char* const kKycColumns[] = {"NOMINEEFLAG VARCHAR2(1)", "POA VARCHAR2(1)",          "POA_FUND VARCHAR2(1)",
+                                   "POA_SEC VARCHAR2(1)",     "PER_COUNTRY VARCHAR2(25)", "PER_STATE VARCHAR2(25)",
+                                   "PER_CITY VARCHAR2(25)",   "CLLOGINMODE VARCHAR2(10)"};
+
+Step column(const char* table, const char* declaration) {
+    return schema::addColumn(0, QString::fromLatin1(table), QString::fromLatin1(declaration));
+}
+
+// Once in a company's life, where the tables are there to take it and the
+// record of such rewrites too (older companies get it at their first
+// "Start Updation").
+Step seed(const QString& name, const QString& statement, const char* table, std::function<void(Context&)> rewrite) {
+    Step s = schema::once(0, name, statement, std::move(rewrite));
+    s.missing = [table](Context& ctx) {
+        for (const QString& needed : {QString::fromLatin1(schema::kMigrationTable), QString::fromLatin1(table)})
+            if (!ctx.hasTable(Owner::Schema, needed))
+                return QStringLiteral("table ") + ctx.table(Owner::Schema, needed);
+        return QString();
+    };
+    return s;
+}
+
+Step headOffice() {
+    return seed(
+        QStringLiteral("BRANCHMST head office"),
+        QStringLiteral("INSERT INTO %1.BRANCHMST (CODE, NAME) VALUES ('HO', 'HEAD OFFICE') where it is missing"),
+        "BRANCHMST", [](Context& ctx) {
+            const QString table = ctx.table(Owner::Schema, QStringLiteral("BRANCHMST"));
+            if (!ctx.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE CODE = 'HO'").arg(table)))
+                ctx.db().execute(QStringLiteral("INSERT INTO %1 (CODE, NAME) VALUES ('HO', 'HEAD OFFICE')").arg(table));
+        });
+}
+
+Step accountDefaults() {
+    return seed(
+        QStringLiteral("ACFIXES account defaults"),
+        QStringLiteral("INSERT INTO %1.ACFIXES the account defaults where the table holds no row"), "ACFIXES",
+        [](Context& ctx) {
+            const QString table = ctx.table(Owner::Schema, QStringLiteral("ACFIXES"));
+            if (ctx.db().exists(QStringLiteral("SELECT 1 FROM %1").arg(table)))
+                return;
+            ctx.db().execute(
+                QStringLiteral("INSERT INTO %1 (BROKMETHOD, BROKDEC, STAXMETHOD, TRNFEE, STAMPDTAPP, STAXTRNFEE, "
+                               "STAX_STAMP, INT_CAL, CONTNOTE, MARGPOSTAPP, CMACCOUNT, DMACCOUNT, SPLMGN, REGMGN, "
+                               "DELVMGN, EMAIL) VALUES ('Charge', '2', 'Charge', 'C', 'C', 'C', 'N', 'N', 'Y', "
+                               "'Y', 'Y', 'Y', 'N', 'N', 'N', 'N')")
+                    .arg(table));
+        });
+}
+
+}  // namespace
+
+QList<Step> clientMasterColumnSteps() {
+    QList<Step> steps;
+    for (const ColumnRepair& repair : columnRepairs())
+        for (const char* table : repair.tables)
+            steps << column(table, repair.column);
+    for (const char* table : {kClient, kClientLog})
+        for (const char* declaration : kCustodianColumns)
+            steps << column(table, declaration);
+    for (const char* declaration : kKycColumns)
+        for (const char* table : {kClient, kClientLog})
+            steps << column(table, declaration);
+    return steps;
+}
+
+QList<Step> declaredSteps() {
+    // Clients entered but not yet taken in are laid out like the client
+    // master, the columns above included.
+    return clientMasterColumnSteps() +
+           QList<Step>{schema::followColumns(QString::fromLatin1(kClient), QStringLiteral("CUPARTYMST_PENDING")),
+                       headOffice(), accountDefaults()};
+}
+
+}  // namespace velto::clients

@@ -1,0 +1,3 @@
+#include "clients/ClientRules.h"
+
+#include <gtest/gtest.h>
