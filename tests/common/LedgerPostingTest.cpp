@@ -203,6 +203,15 @@ TEST_F(LedgerPostingTest, AVoucherCopyGoesToTheVoucherFileUnderTheSameNumber) {
         EXPECT_EQ(q.number(5), posted.lines[0].controlNo);
     }
     EXPECT_EQ(copies, (QStringList{"C1 JV UnPosted 20 0", "C2 JV UnPosted 0 20"}));
+    EXPECT_TRUE(test::isNearNow(
+        db().queryRow(QStringLiteral("SELECT MIN(ENTRYDATE) FROM %1").arg(session.table(tables::VOUFILE)))->dateTime(0)))
+        << "the copies keep the server's time of the posting";
+
+    LedgerEntry out = entry("JV2", {line("C1", "NSE", 20, 0), line("C2", "NSE", 0, 19.99)});
+    out.voucher = voucher.voucher;
+    db::Transaction refused(db());
+    EXPECT_THROW(postLedgerEntry(session, refused, out), UnbalancedEntry);
+    EXPECT_EQ(count(tables::VOUFILE), 2) << "nor a copy of a refused entry";
 }
 
 TEST_F(LedgerPostingTest, ASetBasedStepIsCheckedByOneQueryOverWhatItStaged) {
