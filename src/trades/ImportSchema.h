@@ -13,4 +13,8 @@ namespace velto::trades {
 // Answers the day's table's name.
 QString prepareDayTable(const Session& s, const QString& exchange, const QDate& date);
 
+// Before an import's transaction: the session's work tables of contracts,
+// validation and scope, which every procedure uses.
+void prepareSessionTables(const Session& s);
+
 }  // namespace velto::trades

@@ -1,6 +1,6 @@
 #include "MissingContracts.h"
 
-#include "ContractNames.h"
+#include "masters/ContractName.h"
 
 namespace velto::trades {
 
@@ -16,11 +16,11 @@ int OpenCont(const Session& s, const TradeScope& scope) {
                                          "FROM %1 T WHERE %2 AND T.SECURITYNAME IS NOT NULL AND NOT EXISTS "
                                          "(SELECT 1 FROM %3 K WHERE K.EXCHANGE = ? AND K.CONTNAME = T.SECURITYNAME)")
                               .arg(scope.sql(s), scope.where(QStringLiteral("T")), contracts),
-                          {scope.date, scope.exchange, scope.exchange});
+                          joined({scope.params(), {scope.exchange}}));
     while (q.next())
         missing.append({q.text(0), q.text(1), q.text(3), q.date(2)});
     for (const Missing& m : missing) {
-        const LotAndMultiplier lot = lotAndMultiplierOf(m.symbol);
+        const masters::LotAndMultiplier lot = masters::lotAndMultiplierOf(m.symbol);
         c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, CONTNAME, "
                                  "COMULTIPLIER, MKTLOT) VALUES (?, ?, ?, ?, ?, ?, ?)")
                       .arg(contracts),

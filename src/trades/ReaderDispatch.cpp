@@ -2,116 +2,92 @@
 
 #include "readers/NseSpeedyImport.h"
 
+#include <algorithm>
+
 namespace velto::trades {
 
-QString dispatchedProcedure(const ImportParams& p) {
+const std::vector<DispatchRow>& dispatchTable() {
     using F = FileType;
-    const QString& ex = p.exchange;
-    const auto is = [&](const char* e) { return ex == QLatin1String(e); };
-    const F t = p.fileType;
-    const auto any = [&](std::initializer_list<F> types) {
-        for (F type : types)
-            if (t == type)
-                return true;
-        return false;
+    using J = JovCondition;
+    static const std::vector<DispatchRow> table = {
+        /* 1 */ {{F::Us}, false, J::Any, {{"NSE", "qajimp"}, {nullptr, "QAJIMP_BSE"}}},
+        /* 2 */ {{F::NotisFile}, false, J::Ticked, {{"BSE", "FOimportTXT_Notis"}}},
+        // The BSE default: every BSE file type without a BSE procedure of its own.
+        /* 3 */
+        {{F::CorvexBackoffice, F::Tr01, F::Gej, F::Us, F::Tr02, F::Trcm, F::NclTr02, F::NclTr01, F::IcclBfxTr02, F::Ncl},
+         true,
+         J::Unticked,
+         {{"BSE", "BSEimportCSV", "BSEImport"}}},
+        /* 4 */ {{F::FtpFile}, false, J::Any, {{"NSE", "FOimportFTP_New", "FOimportFTP"}}},
+        /* 5 */ {{F::FtpFile}, false, J::Any, {{"MCX", "mcximportCSV_New", "mcximportCSV"}}},
+        /* 6 */ {{F::FtpFile}, false, J::Any, {{"USE", "USEimportCSV", "USEimportOld"}}},
+        /* 7 */
+        {{F::SingleTerminal}, false, J::Any, {{"NSE", "FOimportTXT"}, {"MCX", "mcximportTXT"}, {"USE", "USEimportTXT"}}},
+        /* 8 */ {{F::NowFile}, false, J::Any, {{"NSE", "FOimportTXT_Now"}, {"USE", "USE_NOW"}}},
+        /* 9 */ {{F::NotisFile}, false, J::Any, {{"NSE", "FOimportTXT_Notis"}}},
+        /* 10 */ {{F::FastTrade}, false, J::Any, {{"NSE", "FOimport_FastTrd"}}},
+        /* 11 */ {{F::Greek}, false, J::Any, {{"NSE", "FOimport_Greek"}}},
+        /* 12 */ {{F::Greek}, false, J::Any, {{"MCX", "mcximportCSV_NewGreek", "MCXIMPORTTXT_GREEK"}}},
+        /* 13 */
+        {{F::CorvexBackoffice},
+         false,
+         J::Any,
+         {{"NSE", "FOimport_corvex"}, {"MCX", "MCXIMPORT_CORVEX"}, {"USE", "FOimport_corvex"}, {"BSE", "FOimport_corvex"}}},
+        /* 14 */ {{F::PositionFile}, false, J::Any, {{"NSE", "FOimportPS03"}}},
+        /* 15 */ {{F::Tr01}, false, J::Any, {{"NSE", "NSEIMPORTTR01_New", "NSEImportTR01"}}},
+        /* 16 */ {{F::Tr02}, false, J::Any, {{"NSE", "NSEIMPORTTR01_New"}}},
+        /* 17 */ {{F::Tr01, F::Tr02}, false, J::Any, {{"BSE", "NSEIMPORTTR01_New_BSE"}}},
+        /* 18 */ {{F::Tr01, F::Tr02}, false, J::Any, {{"MCX", "NSEIMPORTTR01_New_MCX"}}},
+        /* 19 */ {{F::Trcm}, false, J::Any, {{"BSE", "BSEIMPORTTRCM_BSE"}}},
+        /* 20 */ {{F::NclTr02, F::NclTr01}, false, J::Any, {{"NSE", "NCLIMPORTTR01_2_New"}}},
+        /* 21 */ {{F::NclTr02, F::NclTr01}, false, J::Any, {{"BSE", "NCLIMPORTTR01_2_New_BSE"}}},
+        /* 22 */ {{F::IcclBfxTr02}, false, J::Any, {{"BSE", "ICCL_BFX_TR02"}}},
+        /* 23 */ {{F::NclTr02, F::NclTr01}, false, J::Any, {{"MCX", "NCLIMPORTTR01_2_New_MCX"}}},
+        /* 24 */ {{F::MseCdsTrd}, false, J::Any, {{"MCX", "MSE_CDS_TRD_MCX"}}},
+        /* 25 */ {{F::OmniSys}, false, J::Any, {{"USE", "USEimportOMNI"}}},
+        /* 26 */ {{F::Manual}, false, J::Any, {{"USE", "USEimport_Manual"}}},
+        /* 27 */ {{F::TradeTxtOdion}, false, J::Any, {{"MCX", "ODIN_mcximportTXT"}}},
+        /* 28 */ {{F::TradeTxtTws}, false, J::Any, {{"MCX", "TWS_mcximportTXT"}}},
+        /* 29 */ {{F::EkvMnul}, false, J::Any, {{"NSE", "ekvmnul"}}},
+        /* 30 */ {{F::Gej}, false, J::Any, {{"NSE", "kelbrin"}, {"BSE", "kelbrin_BSE"}, {"SGX", "kelbrin_USE"}}},
+        /* 31 */ {{F::AdminNotis}, false, J::Any, {{"NSE", "NSENOTISImport"}}},
+        /* 32 */ {{F::CorvexWeb}, false, J::Any, {{"NSE", "CORWEBImport"}}},
+        /* 33 */ {{F::QtImport}, false, J::Any, {{"NSE", "QTImport"}}},
+        /* 34 */ {{F::Ncl}, false, J::Any, {{"NSE", "NCLIMPORT"}, {"BSE", "NCLIMPORT"}}},
     };
-    if (t == F::Us)
-        return is("NSE") ? QStringLiteral("qajimp") : QStringLiteral("QAJIMP_BSE");
-    if (t == F::NotisFile && is("BSE") && p.jov)
-        return QStringLiteral("FOimportTXT_Notis");
-    if (is("BSE") && !p.jov &&
-        !any({F::CorvexBackoffice, F::Tr01, F::Gej, F::Us, F::Tr02, F::Trcm, F::NclTr02, F::NclTr01, F::IcclBfxTr02,
-              F::Ncl}))
-        return p.speedy ? QStringLiteral("BSEimportCSV") : QStringLiteral("BSEImport");
-    switch (t) {
-    case F::FtpFile:
-        if (is("NSE")) return p.speedy ? QStringLiteral("FOimportFTP_New") : QStringLiteral("FOimportFTP");
-        if (is("MCX")) return p.speedy ? QStringLiteral("mcximportCSV_New") : QStringLiteral("mcximportCSV");
-        if (is("USE")) return p.speedy ? QStringLiteral("USEimportCSV") : QStringLiteral("USEimportOld");
-        break;
-    case F::SingleTerminal:
-        if (is("NSE")) return QStringLiteral("FOimportTXT");
-        if (is("MCX")) return QStringLiteral("mcximportTXT");
-        if (is("USE")) return QStringLiteral("USEimportTXT");
-        break;
-    case F::NowFile:
-        if (is("NSE")) return QStringLiteral("FOimportTXT_Now");
-        if (is("USE")) return QStringLiteral("USE_NOW");
-        break;
-    case F::NotisFile:
-        if (is("NSE")) return QStringLiteral("FOimportTXT_Notis");
-        break;
-    case F::FastTrade:
-        if (is("NSE")) return QStringLiteral("FOimport_FastTrd");
-        break;
-    case F::Greek:
-        if (is("NSE")) return QStringLiteral("FOimport_Greek");
-        if (is("MCX")) return p.speedy ? QStringLiteral("mcximportCSV_NewGreek") : QStringLiteral("MCXIMPORTTXT_GREEK");
-        break;
-    case F::CorvexBackoffice:
-        if (is("MCX")) return QStringLiteral("MCXIMPORT_CORVEX");
-        if (is("NSE") || is("USE") || is("BSE")) return QStringLiteral("FOimport_corvex");
-        break;
-    case F::PositionFile:
-        if (is("NSE")) return QStringLiteral("FOimportPS03");
-        break;
-    case F::Tr01:
-    case F::Tr02:
-        if (is("NSE"))
-            return t == F::Tr02 || p.speedy ? QStringLiteral("NSEIMPORTTR01_New") : QStringLiteral("NSEImportTR01");
-        if (is("BSE")) return QStringLiteral("NSEIMPORTTR01_New_BSE");
-        if (is("MCX")) return QStringLiteral("NSEIMPORTTR01_New_MCX");
-        break;
-    case F::Trcm:
-        if (is("BSE")) return QStringLiteral("BSEIMPORTTRCM_BSE");
-        break;
-    case F::NclTr02:
-    case F::NclTr01:
-        if (is("NSE")) return QStringLiteral("NCLIMPORTTR01_2_New");
-        if (is("BSE")) return QStringLiteral("NCLIMPORTTR01_2_New_BSE");
-        if (is("MCX")) return QStringLiteral("NCLIMPORTTR01_2_New_MCX");
-        break;
-    case F::IcclBfxTr02:
-        if (is("BSE")) return QStringLiteral("ICCL_BFX_TR02");
-        break;
-    case F::MseCdsTrd:
-        if (is("MCX")) return QStringLiteral("MSE_CDS_TRD_MCX");
-        break;
-    case F::OmniSys:
-        if (is("USE")) return QStringLiteral("USEimportOMNI");
-        break;
-    case F::Manual:
-        if (is("USE")) return QStringLiteral("USEimport_Manual");
-        break;
-    case F::TradeTxtOdion:
-        if (is("MCX")) return QStringLiteral("ODIN_mcximportTXT");
-        break;
-    case F::TradeTxtTws:
-        if (is("MCX")) return QStringLiteral("TWS_mcximportTXT");
-        break;
-    case F::EkvMnul:
-        if (is("NSE")) return QStringLiteral("ekvmnul");
-        break;
-    case F::Gej:
-        if (is("NSE")) return QStringLiteral("kelbrin");
-        if (is("BSE")) return QStringLiteral("kelbrin_BSE");
-        if (is("SGX")) return QStringLiteral("kelbrin_USE");
-        break;
-    case F::AdminNotis:
-        if (is("NSE")) return QStringLiteral("NSENOTISImport");
-        break;
-    case F::CorvexWeb:
-        if (is("NSE")) return QStringLiteral("CORWEBImport");
-        break;
-    case F::QtImport:
-        if (is("NSE")) return QStringLiteral("QTImport");
-        break;
-    case F::Ncl:
-        if (is("NSE") || is("BSE")) return QStringLiteral("NCLIMPORT");
-        break;
-    case F::Us: break;
-    }
-    return {};
+    return table;
+}
+
+namespace {
+const char* routed(const DispatchRow& row, const ImportParams& p) {
+    for (const DispatchRoute& route : row.routes)
+        if (!route.exchange || p.exchange == QLatin1String(route.exchange))
+            return p.speedy || !route.plain ? route.speedy : route.plain;
+    return nullptr;
+}
+
+bool holds(const DispatchRow& row, const ImportParams& p) {
+    const bool listed = std::find(row.types.begin(), row.types.end(), p.fileType) != row.types.end();
+    if (listed == row.noneOf)
+        return false;
+    if ((row.jov == JovCondition::Ticked && !p.jov) || (row.jov == JovCondition::Unticked && p.jov))
+        return false;
+    return routed(row, p) != nullptr;
+}
+}  // namespace
+
+std::vector<int> rowsHolding(const ImportParams& p) {
+    std::vector<int> rows;
+    const std::vector<DispatchRow>& table = dispatchTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (holds(table[i], p))
+            rows.push_back(static_cast<int>(i) + 1);
+    return rows;
+}
+
+QString dispatchedProcedure(const ImportParams& p) {
+    const std::vector<int> rows = rowsHolding(p);
+    return rows.empty() ? QString() : QString::fromLatin1(routed(dispatchTable()[rows.front() - 1], p));
 }
 
 std::unique_ptr<TradeImportProcedure> makeProcedure(const QString& name) {

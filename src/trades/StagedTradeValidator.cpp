@@ -24,11 +24,6 @@ QString keyText(const QString& a) {
                       QStringLiteral("single-row subquery returns more than one row (%1)").arg(what));
 }
 
-void append(db::Params& to, const db::Params& from) {
-    for (const auto& item : from.items())
-        to.add(item.second);
-}
-
 // A rule's SQL over the key table: which keys it takes, where their code
 // comes from, and the values both need.
 struct RuleSql {
@@ -177,13 +172,13 @@ void StagedTradeValidator::completeContracts(const TradeScope& scope, Kind kind)
     if (c.exists(QStringLiteral("SELECT 1 FROM %1 K WHERE K.EXCHANGE = ? AND K.CONTNAME IN (%2) "
                                 "GROUP BY K.CONTNAME HAVING COUNT(*) > 1")
                      .arg(contracts, names),
-                 {scope.exchange, scope.date, scope.exchange}))
+                 joined({{scope.exchange}, scope.params()})))
         ambiguous(QStringLiteral("contracts of one name"));
     c.execute(QStringLiteral("INSERT INTO %1 (SECURITYNAME, MULT, LOT) SELECT K.CONTNAME, "
                              "COALESCE(K.COMULTIPLIER, 1), COALESCE(K.MKTLOT, 1000) FROM %2 K "
                              "WHERE K.EXCHANGE = ? AND K.CONTNAME IN (%3)")
                   .arg(kLots, contracts, names),
-              {scope.exchange, scope.date, scope.exchange});
+              joined({{scope.exchange}, scope.params()}));
     const bool quantities = kind == Kind::Bse || params_.fileType != FileType::CorvexWeb;
     if (quantities)
         show("Updating Mktlot");
@@ -217,24 +212,17 @@ void StagedTradeValidator::mapClients(const TradeScope& scope, Kind kind) {
             effective.supplier = Supplier::PartyCode;
         const RuleSql r = ruleSql(s_, effective, scope.exchange, params_.proCode, ctclKey);
         if (effective.supplier != Supplier::ProCode) {
-            db::Params check;
-            append(check, r.takenParams);
-            append(check, r.supplierParams);
+            const db::Params check = joined({r.takenParams, r.supplierParams});
             if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND (SELECT COUNT(*) %3) > 1")
                              .arg(keys, r.taken, r.supplier),
                          check))
                 ambiguous(QString::fromLatin1(rule.name));
-            db::Params update;
-            append(update, r.supplierParams);
-            append(update, r.takenParams);
-            append(update, r.supplierParams);
+            const db::Params update = joined({r.supplierParams, r.takenParams, r.supplierParams});
             c.execute(QStringLiteral("UPDATE %1 SET CODE = (SELECT %2 %3) WHERE %4 AND EXISTS (SELECT 1 %3)")
                           .arg(keys, r.code, r.supplier, r.taken),
                       update);
         } else {
-            db::Params update;
-            append(update, r.supplierParams);
-            append(update, r.takenParams);
+            const db::Params update = joined({r.supplierParams, r.takenParams});
             c.execute(QStringLiteral("UPDATE %1 SET CODE = ? WHERE %2").arg(keys, r.taken), update);
         }
     }
@@ -305,7 +293,7 @@ ValidationResult StagedTradeValidator::validate(const TradeScope& scope, Kind ki
                            "AND NOT EXISTS (SELECT 1 FROM %3 R WHERE R.TRDATE = ? AND R.SYMB = T.SYMBOL "
                            "AND R.REF_RATE <> 0)")
                 .arg(table, where, s_.table(tables::RBIREFRATE)),
-            db::Params{scope.date, scope.exchange, scope.date});
+            joined({scope.params(), {scope.date}}));
         if (!missingRates.isEmpty())
             return cancel("RBI Ref. Rate not defined in RBI Rate Master! Transfer is Cancelled", {});
     }

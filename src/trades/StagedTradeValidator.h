@@ -28,10 +28,12 @@ public:
     static void prepare(const Session& s);
 
     ValidationResult validate(const TradeScope& scope, Kind kind = Kind::Common);
+    // The mapping rules alone, for a procedure that writes trade-book rows
+    // itself and names them by their serials.
+    void mapClients(const TradeScope& scope, Kind kind = Kind::Common);
 
 private:
     void completeContracts(const TradeScope& scope, Kind kind);
-    void mapClients(const TradeScope& scope, Kind kind);
     void userIdsFromCtcl(const TradeScope& scope, int keyLength);
     QStringList lines(const QString& sql, const db::Params& params);
     void show(const char* caption);

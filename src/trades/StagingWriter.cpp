@@ -82,11 +82,22 @@ QStringList keyColumns(DuplicateKey key) {
         return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO")};
     case DuplicateKey::TradeOrderQuantity:
         return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO"), QStringLiteral("TRN_QTY")};
+    case DuplicateKey::IdenticalLines: break;
     }
     return {};
 }
 
 }  // namespace
+
+QStringList identicalLineColumns() {
+    return {QStringLiteral("TRADENO"),      QStringLiteral("TRADE_DATE"),   QStringLiteral("INSTRUMENT_TYPE"),
+            QStringLiteral("SYMBOL"),       QStringLiteral("EXPIRYDATE"),   QStringLiteral("STRIKEPRICE"),
+            QStringLiteral("OPTIONTYPE"),   QStringLiteral("TRADEPRICE"),   QStringLiteral("TRADE_TIME"),
+            QStringLiteral("USERID"),       QStringLiteral("ORDERNO"),      QStringLiteral("ORGCLIENTID"),
+            QStringLiteral("SECURITYNAME"), QStringLiteral("TRADESTATUS"),  QStringLiteral("TMID"),
+            QStringLiteral("BUYSELLIND"),   QStringLiteral("ORDER_TIME"),   QStringLiteral("UNIT"),
+            QStringLiteral("CTCLID")};
+}
 
 QString StagingWriter::incomingTable() { return kIncoming; }
 
@@ -187,28 +198,45 @@ StagingCounts StagingWriter::stage(const StagingPolicy& policy) {
     }
     const QString eligibleSql = eligible.isEmpty() ? QStringLiteral("1 = 1") : eligible.join(QStringLiteral(" AND "));
 
-    const QStringList keys = keyColumns(policy.key);
-    QStringList keyMatch, keyNull, partition;
-    for (const QString& key : keys) {
-        keyMatch << QStringLiteral("D.%1 = I.%1").arg(key);
-        keyNull << QStringLiteral("I.%1 IS NULL").arg(key);
-        partition << QStringLiteral("I.%1").arg(key);
+    // Per line: whether it may be staged, and whether it stands for a row the
+    // table or an earlier line of the file already stages.
+    QString verdict, rejectedSql, insertedSql;
+    if (policy.key == DuplicateKey::IdenticalLines) {
+        QStringList same, partition;
+        for (const QString& column : policy.identity) {
+            const QString name = db::sqlIdentifier(column);
+            same << QStringLiteral("D.%1 IS NOT DISTINCT FROM I.%1").arg(name);
+            partition << QStringLiteral("I.") + name;
+        }
+        verdict = QStringLiteral("SELECT I.*, CASE WHEN %1 THEN 1 ELSE 0 END AS ELIGIBLE, "
+                                 "ROW_NUMBER() OVER (PARTITION BY %2 ORDER BY I.SEQ) AS OCCURRENCE, "
+                                 "(SELECT COUNT(*) FROM %3 D WHERE %4) AS HELD FROM %5 I")
+                      .arg(eligibleSql, partition.join(QStringLiteral(", ")), day,
+                           same.join(QStringLiteral(" AND ")), incoming);
+        rejectedSql = QStringLiteral("V.OCCURRENCE <= V.HELD");
+        insertedSql = QStringLiteral("V.ELIGIBLE = 1 AND V.OCCURRENCE > V.HELD");
+    } else {
+        QStringList keyMatch, keyNull, partition;
+        for (const QString& key : keyColumns(policy.key)) {
+            keyMatch << QStringLiteral("D.%1 = I.%1").arg(key);
+            keyNull << QStringLiteral("I.%1 IS NULL").arg(key);
+            partition << QStringLiteral("I.%1").arg(key);
+        }
+        // A key with an empty part equals no other line's: it gets a partition of its own.
+        partition << QStringLiteral("CASE WHEN %1 THEN I.SEQ END").arg(keyNull.join(QStringLiteral(" OR ")));
+        verdict = QStringLiteral("SELECT I.*, CASE WHEN %1 THEN 1 ELSE 0 END AS ELIGIBLE, "
+                                 "CASE WHEN EXISTS (SELECT 1 FROM %2 D WHERE %3) THEN 1 ELSE 0 END AS IN_TABLE, "
+                                 "MIN(CASE WHEN %1 THEN I.SEQ END) OVER (PARTITION BY %4) AS FIRST_ELIGIBLE "
+                                 "FROM %5 I")
+                      .arg(eligibleSql, day, keyMatch.join(QStringLiteral(" AND ")),
+                           partition.join(QStringLiteral(", ")), incoming);
+        rejectedSql = QStringLiteral("V.IN_TABLE = 1 OR (V.FIRST_ELIGIBLE IS NOT NULL AND V.FIRST_ELIGIBLE < V.SEQ)");
+        insertedSql = QStringLiteral("V.ELIGIBLE = 1 AND V.IN_TABLE = 0 AND V.FIRST_ELIGIBLE = V.SEQ");
     }
-    // A key with an empty part equals no other line's: it gets a partition of its own.
-    partition << QStringLiteral("CASE WHEN %1 THEN I.SEQ END").arg(keyNull.join(QStringLiteral(" OR ")));
-    const QString verdict =
-        QStringLiteral("SELECT I.*, CASE WHEN %1 THEN 1 ELSE 0 END AS ELIGIBLE, "
-                       "CASE WHEN EXISTS (SELECT 1 FROM %2 D WHERE %3) THEN 1 ELSE 0 END AS IN_TABLE, "
-                       "MIN(CASE WHEN %1 THEN I.SEQ END) OVER (PARTITION BY %4) AS FIRST_ELIGIBLE "
-                       "FROM %5 I")
-            .arg(eligibleSql, day, keyMatch.join(QStringLiteral(" AND ")), partition.join(QStringLiteral(", ")),
-                 incoming);
 
     StagingCounts counts;
-    counts.rejected = c.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) V WHERE V.IN_TABLE = 1 "
-                                              "OR (V.FIRST_ELIGIBLE IS NOT NULL AND V.FIRST_ELIGIBLE < V.SEQ)")
-                                   .arg(verdict))
-                         .toLongLong();
+    counts.rejected =
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) V WHERE %2").arg(verdict, rejectedSql)).toLongLong();
     const qint64 lastRowId =
         c.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(QLatin1String(db::kRowIdColumn), day))
             .toLongLong();
@@ -217,9 +245,9 @@ StagingCounts StagingWriter::stage(const StagingPolicy& policy) {
         selected << QStringLiteral("V.") + column;
     counts.imported = c.execute(
         QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %5 + ROW_NUMBER() OVER (ORDER BY V.SEQ) FROM (%6) V "
-                       "WHERE V.ELIGIBLE = 1 AND V.IN_TABLE = 0 AND V.FIRST_ELIGIBLE = V.SEQ")
+                       "WHERE %7")
             .arg(day, columns_.join(QStringLiteral(", ")), QLatin1String(db::kRowIdColumn),
-                 selected.join(QStringLiteral(", ")), QString::number(lastRowId), verdict));
+                 selected.join(QStringLiteral(", ")), QString::number(lastRowId), verdict, insertedSql));
     return counts;
 }
 

@@ -18,11 +18,21 @@ enum class DuplicateKey {
     TradeOrderUnit,      // trade and order number and the signed contracts (UNIT)
     TradeOrder,          // trade and order number
     TradeOrderQuantity,  // trade and order number and TRN_QTY in units
+    // Customer formats without trade numbers of their own: identical lines
+    // are as many trades, so the n-th of a file's identical lines is already
+    // staged when the table holds n rows identical to it.
+    IdenticalLines,
 };
+
+// The columns that make two lines identical: those the files give and no
+// later step rewrites (not the quantity in units, the client code, the
+// flags or the exchange that the clearing house replaces).
+QStringList identicalLineColumns();
 
 // How a reader's lines enter the day's table.
 struct StagingPolicy {
     DuplicateKey key = DuplicateKey::TradeOrderUnit;
+    QStringList identity = identicalLineColumns();  // with IdenticalLines
     // Base condition: the line is staged only with these present.
     bool needsUserId = true;
     bool needsTradeNo = false;
@@ -40,9 +50,10 @@ struct StagingPolicy {
 };
 
 // What staging did: lines staged, and lines refused as already staged (their
-// key is in the table, or an earlier staged line of the file had it). A line
-// kept out by the base condition or a filter counts nowhere and blocks no
-// later line.
+// key is in the table, or an earlier staged line of the file had it; for
+// identical lines, the table holds as many rows identical to them as the
+// file has up to them). A line kept out by the base condition or a filter
+// counts nowhere and blocks no later line.
 struct StagingCounts {
     qint64 imported = 0;
     qint64 rejected = 0;

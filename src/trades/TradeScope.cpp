@@ -1,14 +1,54 @@
 #include "TradeScope.h"
 
-#include "platform/db/Identifier.h"
+#include "platform/db/Dialect.h"
+#include "platform/loader/BulkLoader.h"
 
 namespace velto::trades {
 
-QString TradeScope::sql(const Session& s) const { return db::qualified(s.user, table); }
+namespace {
+const QString kRowSet = QStringLiteral("VT_SCOPE_ROWS");
+}  // namespace
+
+TradeScope TradeScope::waiting(const Session& s, const QString& dayTable, const QString& exchange,
+                               const QDate& date) {
+    return {db::qualified(s.user, dayTable), exchange, date, false};
+}
+
+void TradeScope::prepare(const Session& s) {
+    db::Connection& c = s.db();
+    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kRowSet));
+    c.dialect().createTempTable(c, kRowSet, db::parseColumnList(QStringLiteral("(SERIAL NUMBER(14))")));
+    c.execute(QStringLiteral("CREATE INDEX VT_SCOPE_ROWS_IDX ON %1 (SERIAL)").arg(kRowSet));
+}
+
+TradeScope TradeScope::rows(const Session& s, const schema::Table& table, const QString& exchange, const QDate& date,
+                            const QList<qint64>& serials) {
+    db::Connection& c = s.db();
+    c.execute(QStringLiteral("DELETE FROM %1").arg(kRowSet));
+    loader::TableWriter writer(c, loader::TableName{{}, kRowSet}, {QStringLiteral("SERIAL")});
+    for (const qint64 serial : serials) {
+        writer.integer(serial);
+        writer.endRow();
+    }
+    writer.finish();
+    return {s.table(table), exchange, date, true};
+}
 
 QString TradeScope::where(const QString& a) const {
     const QString p = a.isEmpty() ? QString() : a + QLatin1Char('.');
+    if (rowSet)
+        return QStringLiteral("%1TRN_SLNO IN (SELECT SERIAL FROM %2)").arg(p, kRowSet);
     return QStringLiteral("%1IMP_FLAG IS NULL AND %1TRADE_DATE = ? AND %1EXCHANGE = ?").arg(p);
+}
+
+db::Params TradeScope::params() const { return rowSet ? db::Params{} : db::Params{date, exchange}; }
+
+db::Params joined(std::initializer_list<db::Params> parts) {
+    db::Params all;
+    for (const db::Params& part : parts)
+        for (const auto& item : part.items())
+            all.add(item.second);
+    return all;
 }
 
 }  // namespace velto::trades

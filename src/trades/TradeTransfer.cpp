@@ -8,13 +8,31 @@ namespace velto::trades {
 
 namespace {
 
-using Columns = QList<std::pair<QString, QString>>;
+// A column of a trade-book row and the value the select gives it.
+struct Column {
+    QString name;
+    QString value;
+    db::Params params = {};
+};
+using Columns = QList<Column>;
 
 const char* const kCopied[] = {"TRADENO",     "TRADE_DATE",   "INSTRUMENT_TYPE", "SYMBOL",     "EXPIRYDATE",
                                "STRIKEPRICE", "OPTIONTYPE",   "TRADEPRICE",      "TRADE_TIME", "BRANCHID",
                                "USERID",      "ORDERNO",      "ORGCLIENTID",     "SECURITYNAME", "BOOKTYPE",
                                "BOOKTYPENAME", "MKT_TYPE",    "OPENCLOSFLAG",    "NETPRICE",   "IMP_FLAG",
                                "TMID",        "MULTIPLIER"};
+
+const QString kParties = QStringLiteral("VT_PARTIES");
+const QString kSwapped = QStringLiteral("CASE T.BUYSELLIND WHEN '1' THEN '2' WHEN '2' THEN '1' END");
+const QStringList kCrossPairs = {QStringLiteral("EURUSD"), QStringLiteral("GBPUSD"), QStringLiteral("USDJPY")};
+
+// The columns of `names` copied from the staged row.
+Columns copiedColumns(std::initializer_list<const char*> names) {
+    Columns columns;
+    for (const char* name : names)
+        columns.append({QString::fromLatin1(name), QStringLiteral("T.") + QLatin1String(name)});
+    return columns;
+}
 
 Columns copied() {
     Columns columns;
@@ -23,21 +41,38 @@ Columns copied() {
     return columns;
 }
 
-const QString kSwapped = QStringLiteral("CASE T.BUYSELLIND WHEN '1' THEN '2' WHEN '2' THEN '1' END");
-
-void remove(Columns& columns, const QStringList& names) {
-    columns.removeIf([&](const auto& c) { return names.contains(c.first); });
+[[noreturn]] void ambiguous(const QString& what) {
+    throw db::DbError(db::ora::SubqueryManyRows,
+                      QStringLiteral("single-row subquery returns more than one row (%1)").arg(what));
 }
+
+// One INSERT ... SELECT: the staged rows of the scope that pass `filter`,
+// each under the client code `code` gives it, with that client's settings.
+struct RowKind {
+    QString book;
+    Columns columns;
+    QString code = QStringLiteral("T.CLIENTCODE");
+    db::Params codeParams;
+    QString filter;
+    db::Params filterParams;
+    QString joins;  // further joins, after the client's
+    db::Params joinParams;
+};
 
 }  // namespace
 
-struct TradeTransfer::Filters {
-    QString own, custodial, skipped;
-    db::Params ownParams, custodialParams;
-};
-
 TradeTransfer::TradeTransfer(Session& s, const FirmVariants& variants, std::function<void(const QString&)> caption)
     : s_(s), variants_(variants), caption_(std::move(caption)) {}
+
+void TradeTransfer::prepare(const Session& s) {
+    db::Connection& c = s.db();
+    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kParties));
+    c.dialect().createTempTable(c, kParties,
+                                db::parseColumnList(QStringLiteral(
+                                    "(PAR_CODE VARCHAR2(10), BRANCHIND VARCHAR2(10), RMCODE VARCHAR2(10), "
+                                    "CLIENT_STATECD VARCHAR2(10), DEALING_STATECD VARCHAR2(10))")));
+    c.execute(QStringLiteral("CREATE INDEX VT_PARTIES_IDX ON %1 (PAR_CODE)").arg(kParties));
+}
 
 TransferCounts TradeTransfer::transfer(const TradeScope& scope, const QString& counterCode, const QString& ownTmId) {
     return run(scope, counterCode, ownTmId, false);
@@ -48,40 +83,19 @@ TransferCounts TradeTransfer::transferOld(const TradeScope& scope, const QString
     return run(scope, counterCode, ownTmId, true);
 }
 
-qint64 TradeTransfer::insert(const QString& book, const Columns& columns, const db::Params& selectParams,
-                             const QString& from, const db::Params& fromParams) {
-    db::Connection& c = s_.db();
-    const qint64 rows = c.scalar(QStringLiteral("SELECT COUNT(*) %1").arg(from), fromParams).toLongLong();
-    db::Params params = selectParams;
-    for (const auto& item : fromParams.items())
-        params.add(item.second);
-    if (rows == 0)
-        return 0;
-    QStringList names, values;
-    for (const auto& [name, value] : columns) {
-        names << name;
-        values << value;
-    }
-    names << QStringLiteral("TRN_SLNO");
-    values << c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), rows);
-    return c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 %4")
-                         .arg(book, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), from),
-                     params);
-}
-
 TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counterCode, const QString& ownTmId,
                                   bool old) {
     db::Connection& c = s_.db();
     const QString day = scope.sql(s_);
-    const QString book = s_.table(tables::CUTRNMAST);
-    const QString custodialBook = s_.table(tables::CUCTRNMAST);
     const QString fixes = s_.table(tables::CUPARTYMST_FIXES);
-    const QString parties = s_.table(tables::CUPARTYMST);
     const QString branches = s_.table(tables::CUBRANCHFILE);
     const QString counter = counterCode.trimmed();
+    const QVariant counterValue = counter.isEmpty() ? QVariant() : QVariant(counter);
 
+    // Trades are booked under the clearing house from its start date on.
     const bool clearing = IsClearingStarted(s_, scope.date);
-    const QString clearingHouse = s_.vars.clearingHouse;
+    const QString house = s_.vars.clearingHouse;
+    const QString bookedExchange = clearing ? house : scope.exchange;
 
     // Reverse codes and ignored users come with the trade-editing tables; an
     // installation without them has none.
@@ -89,15 +103,13 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
         const db::Dialect& d = c.dialect();
         if (d.tableExists(c, s_.user, tables::CUREVERSE_CODE.text())) {
             const QString reverse = s_.table(tables::CUREVERSE_CODE);
-            for (const char* column : {"CODE", "USERID"}) {
-                const QString source = QLatin1String(column) == QLatin1String("CODE") ? QStringLiteral("ORGCLIENTID")
-                                                                                      : QStringLiteral("USERID");
+            // The user id's rule runs last, so that it wins over the client code's.
+            for (const auto& [column, source] : {std::pair{"CODE", "ORGCLIENTID"}, std::pair{"USERID", "USERID"}})
                 c.execute(QStringLiteral("UPDATE %1 SET REVERSECODE = (SELECT MAX(R.REVERSE) FROM %2 R WHERE "
                                          "R.EXCHANGE = 'NSE' AND R.%3 = %1.%4) WHERE %5 AND EXISTS (SELECT 1 FROM %2 R "
                                          "WHERE R.EXCHANGE = 'NSE' AND R.%3 = %1.%4)")
-                              .arg(day, reverse, QLatin1String(column), source, scope.where()),
+                              .arg(day, reverse, QLatin1String(column), QLatin1String(source), scope.where()),
                           scope.params());
-            }
         }
         if (d.tableExists(c, s_.user, tables::IGNORE_USER.text()))
             c.execute(QStringLiteral("UPDATE %1 SET IMP_FLAG = 'Y' WHERE %2 AND USERID IN (SELECT I.USERID FROM %3 I)")
@@ -106,195 +118,261 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
     }
 
     // Which waiting rows go where.
-    Filters f;
+    QString own, custodial, skipped = QStringLiteral("1 = 0");
+    db::Params ownParams, custodialParams;
     const bool routing = !old && variants_.custodialRouting;
     if (routing) {
-        f.own = QStringLiteral("T.CLIENTCODE IN (SELECT F.PARTY_CD FROM %1 F WHERE F.EXCHANGE = ? AND "
-                               "(F.CUSTODIAN IS NULL OR F.CUSTODIAN = 'N'))")
-                    .arg(fixes);
-        f.ownParams.add(scope.exchange);
-        f.custodial = QStringLiteral("T.CLIENTCODE IN (SELECT F.PARTY_CD FROM %1 F WHERE F.EXCHANGE = ? AND "
-                                     "F.CUSTODIAN = 'Y')")
-                          .arg(fixes);
-        f.custodialParams.add(scope.exchange);
-        f.skipped = QStringLiteral("1 = 0");
+        own = QStringLiteral("T.CLIENTCODE IN (SELECT F.PARTY_CD FROM %1 F WHERE F.EXCHANGE = ? AND "
+                             "(F.CUSTODIAN IS NULL OR F.CUSTODIAN = 'N'))")
+                  .arg(fixes);
+        ownParams.add(scope.exchange);
+        custodial = QStringLiteral("T.CLIENTCODE IN (SELECT F.PARTY_CD FROM %1 F WHERE F.EXCHANGE = ? AND "
+                                   "F.CUSTODIAN = 'Y')")
+                        .arg(fixes);
+        custodialParams.add(scope.exchange);
     } else if (old) {
-        f.own = ownTmId.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("T.TMID = ?");
-        f.custodial = ownTmId.isEmpty() ? QStringLiteral("T.TMID IS NOT NULL")
-                                        : QStringLiteral("T.TMID IS NOT NULL AND T.TMID <> ?");
-        if (!ownTmId.isEmpty()) {
-            f.ownParams.add(ownTmId);
-            f.custodialParams.add(ownTmId);
-        }
-        f.skipped = QStringLiteral("1 = 0");
+        // An empty member id is taken by neither book.
+        own = QStringLiteral("T.TMID = ?");
+        custodial = QStringLiteral("T.TMID <> ?");
+        ownParams.add(ownTmId);
+        custodialParams.add(ownTmId);
     } else {
-        f.own = (ownTmId.isEmpty() ? QStringLiteral("T.TMID IS NULL") : QStringLiteral("(T.TMID = ? OR T.TMID IS NULL)")) +
-                QStringLiteral(" AND (T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN ('17', '19'))");
-        f.custodial = (ownTmId.isEmpty() ? QStringLiteral("(T.TMID IS NOT NULL") : QStringLiteral("((T.TMID IS NOT NULL AND T.TMID <> ?)")) +
-                      QStringLiteral(" OR T.CPCODE IS NOT NULL)");
+        own = (ownTmId.isEmpty() ? QStringLiteral("T.TMID IS NULL") : QStringLiteral("(T.TMID = ? OR T.TMID IS NULL)")) +
+              QStringLiteral(" AND (T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN ('17', '19'))");
+        custodial = ownTmId.isEmpty() ? QStringLiteral("(T.TMID IS NOT NULL OR T.CPCODE IS NOT NULL)")
+                                      : QStringLiteral("((T.TMID IS NOT NULL AND T.TMID <> ?) OR T.CPCODE IS NOT NULL)");
         if (!ownTmId.isEmpty()) {
-            f.ownParams.add(ownTmId);
-            f.custodialParams.add(ownTmId);
+            ownParams.add(ownTmId);
+            custodialParams.add(ownTmId);
         }
-        f.skipped = QStringLiteral("T.TRADESTATUS IN ('17', '19')");
+        skipped = QStringLiteral("T.TRADESTATUS IN ('17', '19')");
     }
-    const auto from = [&](const QString& filter, const db::Params& filterParams, bool withParties) {
-        db::Params params = scope.params();
-        for (const auto& item : filterParams.items())
-            params.add(item.second);
-        return std::pair{QStringLiteral("FROM %1 T %2 WHERE %3 AND %4")
-                             .arg(day,
-                                  withParties ? QStringLiteral("LEFT JOIN %1 M ON M.PAR_CODE = T.CLIENTCODE").arg(parties)
-                                              : QString(),
-                                  scope.where(QStringLiteral("T")), filter),
-                         params};
-    };
+
+    // The clients once, with their branch, relationship manager and GST state
+    // codes: the trade-book rows take them by one join on a unique code.
+    const QVariant defaultState =
+        c.scalar(QStringLiteral("SELECT MAX(DEF_STCODE) FROM %1 WHERE EXCHANGE = ?").arg(s_.table(tables::CUPARA)),
+                 {bookedExchange});
+    const QString parties = s_.table(tables::CUPARTYMST);
+    if (const std::optional<db::Row> twice = c.queryRow(
+            QStringLiteral("SELECT M.PAR_CODE FROM %1 M WHERE M.PAR_CODE IN (SELECT T.CLIENTCODE FROM %2 T WHERE %3) "
+                           "GROUP BY M.PAR_CODE HAVING COUNT(*) > 1")
+                .arg(parties, day, scope.where(QStringLiteral("T"))),
+            scope.params()))
+        ambiguous(QStringLiteral("clients of the code %1").arg(twice->text(0)));
+    c.execute(QStringLiteral("DELETE FROM %1").arg(kParties));
+    c.execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, BRANCHIND, RMCODE, CLIENT_STATECD) SELECT M.PAR_CODE, "
+                             "MIN(M.BRANCHIND), MIN(M.RMCODE), COALESCE(MIN(M.GSTSTATECODE), ?) FROM %2 M "
+                             "WHERE M.PAR_CODE IS NOT NULL GROUP BY M.PAR_CODE")
+                  .arg(kParties, parties),
+              {defaultState});
+    const QString branchMaster = s_.table(tables::BRANCHMST);
+    c.execute(QStringLiteral("UPDATE %1 SET DEALING_STATECD = (SELECT COALESCE(MIN(B.STCODE), ?) FROM %2 B "
+                             "WHERE B.CODE = %1.BRANCHIND) WHERE EXISTS (SELECT 1 FROM %2 B WHERE B.CODE = %1.BRANCHIND)")
+                  .arg(kParties, branchMaster),
+              {defaultState});
+
+    // The reference rates of the cross pairs on the day, once.
+    QMap<QString, QVariant> rates;
+    {
+        db::Query q = c.query(QStringLiteral("SELECT SYMB, MAX(REF_RATE) FROM %1 WHERE TRDATE = ? AND SYMB IN "
+                                             "('EURUSD', 'GBPUSD', 'USDJPY') GROUP BY SYMB")
+                                  .arg(s_.table(tables::RBIREFRATE)),
+                              {scope.date});
+        while (q.next())
+            rates.insert(q.text(0), q.value(1));
+    }
+    Column refPrice{QStringLiteral("REF_PRICE"), QStringLiteral("CASE T.SYMBOL")};
+    for (const QString& pair : kCrossPairs) {
+        refPrice.value += QStringLiteral(" WHEN '%1' THEN CAST(? AS NUMERIC)").arg(pair);
+        refPrice.params.add(rates.value(pair));
+    }
+    refPrice.value += QStringLiteral(" END");
+
+    // The terminal's remark, for one firm: of the terminal rows of the run's
+    // exchange by user id and CTCL key, at most one may give it.
+    QString remarkJoin;
+    db::Params remarkParams;
+    const bool remarks = !old && variants_.terminalRemarks;
+    if (remarks) {
+        const int length = scope.exchange == QLatin1String("BSE") ? 13 : 12;
+        const auto ctclKey = [&](const char* alias) {
+            return QStringLiteral("SUBSTR(%1.CTCLID, 1, %2)").arg(QLatin1String(alias)).arg(length);
+        };
+        const QString terminals =
+            QStringLiteral("(SELECT B.BRANCHCODE, %1 AS CTCLKEY, COUNT(*) AS ROWS_OF_KEY, MAX(LENGTH(B.REMARKS)) AS "
+                           "LONGEST, MIN(B.REMARKS) AS REMARKS FROM %2 B WHERE B.REMARKS IS NOT NULL AND "
+                           "B.EXCHANGE = ? AND B.BRANCHCODE IS NOT NULL AND B.CTCLID IS NOT NULL "
+                           "GROUP BY B.BRANCHCODE, %1)")
+                .arg(ctclKey("B"), branches);
+        db::Query faults = c.query(
+            QStringLiteral("SELECT R.BRANCHCODE, R.ROWS_OF_KEY FROM %1 R WHERE (R.ROWS_OF_KEY > 1 OR R.LONGEST > 6) "
+                           "AND EXISTS (SELECT 1 FROM %2 T WHERE %3 AND (%4) AND T.USERID = R.BRANCHCODE AND "
+                           "%5 = R.CTCLKEY)")
+                .arg(terminals, day, scope.where(QStringLiteral("T")), own, ctclKey("T")),
+            joined({{scope.exchange}, scope.params(), ownParams}));
+        if (faults.next()) {
+            const QString userId = faults.text(0);
+            if (faults.integer(1) > 1)
+                ambiguous(QStringLiteral("terminal remarks of the user id %1").arg(userId));
+            throw db::DbError(db::ora::ValueTooLarge,
+                              QStringLiteral("value too large for column REMARK (the remark of the user id %1)")
+                                  .arg(userId));
+        }
+        remarkJoin = QStringLiteral("LEFT JOIN %1 R ON R.BRANCHCODE = T.USERID AND R.CTCLKEY = %2")
+                         .arg(terminals, ctclKey("T"));
+        remarkParams.add(scope.exchange);
+    }
+
+    // The columns every row kind shares.
     const auto exchangeColumns = [&](Columns& columns, bool withNew) {
-        if (clearing) {
-            columns.append({QStringLiteral("EXCHANGE"), QStringLiteral("?")});
-            if (withNew)
-                columns.append({QStringLiteral("EXCH_NEW"), QStringLiteral("T.EXCHANGE")});
-        } else {
+        if (clearing)
+            columns.append({QStringLiteral("EXCHANGE"), QStringLiteral("?"), {house}});
+        else
             columns.append({QStringLiteral("EXCHANGE"), QStringLiteral("T.EXCHANGE")});
-            if (withNew)
-                columns.append({QStringLiteral("EXCH_NEW"), QStringLiteral("T.EXCH_NEW")});
+        if (withNew)
+            columns.append({QStringLiteral("EXCH_NEW"), clearing ? QStringLiteral("T.EXCHANGE") : QStringLiteral("T.EXCH_NEW")});
+    };
+    // Stamps of the trade book: GST state codes, reference price, remark.
+    const auto stamps = [&](Columns& columns, bool dealing) {
+        columns.append({QStringLiteral("CLIENT_STATECD"), QStringLiteral("P.CLIENT_STATECD")});
+        if (dealing)
+            columns.append({QStringLiteral("DEALING_STATECD"), QStringLiteral("P.DEALING_STATECD")});
+        columns.append(refPrice);
+        if (remarks) {
+            const QString effective = clearing ? QStringLiteral("T.EXCHANGE") : QStringLiteral("COALESCE(T.EXCH_NEW, T.EXCHANGE)");
+            columns.append({QStringLiteral("REMARK"), QStringLiteral("CASE WHEN %1 = ? THEN R.REMARKS END").arg(effective),
+                            {scope.exchange}});
         }
     };
-    // The clearing house stands first in the select lists.
-    const db::Params house = clearing ? db::Params{clearingHouse} : db::Params{};
+    const auto insert = [&](const RowKind& kind) -> qint64 {
+        const db::Params whereParams = joined({scope.params(), kind.filterParams});
+        const QString rows = QStringLiteral("FROM %1 T WHERE %2 AND %3").arg(day, scope.where(QStringLiteral("T")), kind.filter);
+        const qint64 count = c.scalar(QStringLiteral("SELECT COUNT(*) ") + rows, whereParams).toLongLong();
+        if (count == 0)
+            return 0;
+        QStringList names, values;
+        db::Params params;
+        for (const Column& column : kind.columns) {
+            names << column.name;
+            values << column.value;
+            params = joined({params, column.params});
+        }
+        names << QStringLiteral("TRN_SLNO");
+        values << c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), count);
+        return c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM (SELECT T.*, %4 AS BOOK_CODE %5) T "
+                                        "LEFT JOIN %6 P ON P.PAR_CODE = T.BOOK_CODE %7")
+                             .arg(kind.book, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
+                                  kind.code, rows, kParties, kind.joins),
+                         joined({params, kind.codeParams, whereParams, kind.joinParams}));
+    };
+    const auto negatedMirror = [&](Columns& columns) {
+        columns.append({QStringLiteral("TRN_QTY"), QStringLiteral("-T.TRN_QTY")});
+        columns.append({QStringLiteral("TRN_BROK"), QStringLiteral("0")});
+        columns.append({QStringLiteral("BROKROUND"), QStringLiteral("0")});
+        columns.append({QStringLiteral("BUYSELLIND"), kSwapped});
+        columns.append({QStringLiteral("CLIENTCODE"), QStringLiteral("T.BOOK_CODE")});
+    };
 
-    const qint64 lastRowId =
-        c.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(QLatin1String(db::kRowIdColumn), book))
-            .toLongLong();
+    const QString book = s_.table(tables::CUTRNMAST);
+    const QString custodialBook = s_.table(tables::CUCTRNMAST);
 
     // Own trades.
-    Columns own = copied();
-    own.append({QStringLiteral("TRN_QTY"), QStringLiteral("T.TRN_QTY")});
-    own.append({QStringLiteral("CLIENTCODE"), QStringLiteral("T.CLIENTCODE")});
-    own.append({QStringLiteral("TRADESTATUS"), QStringLiteral("T.TRADESTATUS")});
-    own.append({QStringLiteral("TRN_BROK"), QStringLiteral("T.TRN_BROK")});
-    own.append({QStringLiteral("BROKROUND"), QStringLiteral("T.BROKROUND")});
-    own.append({QStringLiteral("BUYSELLIND"), QStringLiteral("T.BUYSELLIND")});
-    own.append({QStringLiteral("ORDER_TIME"), QStringLiteral("T.ORDER_TIME")});
-    own.append({QStringLiteral("UNIT"), QStringLiteral("T.UNIT")});
+    RowKind ownRows{book, copied()};
+    ownRows.columns += copiedColumns({"TRN_QTY", "CLIENTCODE", "TRADESTATUS", "TRN_BROK", "BROKROUND", "BUYSELLIND",
+                                      "ORDER_TIME", "UNIT"});
     if (!old) {
-        own.append({QStringLiteral("CTCLID"), QStringLiteral("T.CTCLID")});
-        own.append({QStringLiteral("REVERSECODE"), QStringLiteral("T.REVERSECODE")});
-        own.append({QStringLiteral("APFLAG"), QStringLiteral("T.APFLAG")});
-        own.append({QStringLiteral("BRCODE"), QStringLiteral("M.BRANCHIND")});
-        own.append({QStringLiteral("RM_CODE"), QStringLiteral("M.RMCODE")});
-        own.append({QStringLiteral("CPCODE"), QStringLiteral("T.CPCODE")});
+        ownRows.columns += copiedColumns({"CTCLID", "REVERSECODE", "APFLAG", "CPCODE"});
+        ownRows.columns.append({QStringLiteral("BRCODE"), QStringLiteral("P.BRANCHIND")});
+        ownRows.columns.append({QStringLiteral("RM_CODE"), QStringLiteral("P.RMCODE")});
     }
-    exchangeColumns(own, !old);
-    const auto [ownFrom, ownParams] = from(f.own, f.ownParams, !old);
-    TransferCounts counts;
-    insert(book, own, house, ownFrom, ownParams);
+    exchangeColumns(ownRows.columns, true);
+    stamps(ownRows.columns, !old);
+    ownRows.filter = own;
+    ownRows.filterParams = ownParams;
+    ownRows.joins = remarkJoin;
+    ownRows.joinParams = remarkParams;
+    insert(ownRows);
 
     // Mirror rows on the counter account.
-    const bool mirrors = old || GetNotCrContra(s_) != QLatin1String("Y");
-    if (mirrors) {
+    if (old || GetNotCrContra(s_) != QLatin1String("Y")) {
         if (caption_)
             caption_(QStringLiteral("Importing Exchange Trades"));
-        Columns mirror = own;
-        remove(mirror, {QStringLiteral("TRN_QTY"), QStringLiteral("CLIENTCODE"), QStringLiteral("TRN_BROK"),
-                        QStringLiteral("BROKROUND"), QStringLiteral("BUYSELLIND"), QStringLiteral("UNIT"),
-                        QStringLiteral("REVERSECODE"), QStringLiteral("BRCODE"), QStringLiteral("RM_CODE")});
-        mirror.append({QStringLiteral("TRN_QTY"), QStringLiteral("-T.TRN_QTY")});
-        mirror.append({QStringLiteral("TRN_BROK"), QStringLiteral("0")});
-        mirror.append({QStringLiteral("BROKROUND"), QStringLiteral("0")});
-        mirror.append({QStringLiteral("BUYSELLIND"), kSwapped});
-        db::Params extra;
+        RowKind mirror{book, copied()};
+        mirror.columns += copiedColumns({"TRADESTATUS", "ORDER_TIME"});
+        negatedMirror(mirror.columns);
         if (old) {
-            mirror.append({QStringLiteral("UNIT"), QStringLiteral("-T.UNIT")});
-            mirror.append({QStringLiteral("CLIENTCODE"),
-                           QStringLiteral("COALESCE((SELECT MIN(B.BROKERCODE) FROM %1 B WHERE B.RECORDTYPE IS NULL "
-                                          "AND B.BRANCHCODE = T.USERID), ?)")
-                               .arg(branches)});
+            mirror.columns.append({QStringLiteral("UNIT"), QStringLiteral("-T.UNIT")});
+            mirror.code = QStringLiteral("COALESCE((SELECT MIN(B.BROKERCODE) FROM %1 B WHERE B.RECORDTYPE IS NULL "
+                                         "AND B.BRANCHCODE = T.USERID), ?)")
+                              .arg(branches);
         } else if (variants_.validCodeMirrors) {
-            remove(mirror, {QStringLiteral("APFLAG")});
-            mirror.append({QStringLiteral("CLIENTCODE"),
-                           QStringLiteral("COALESCE((SELECT MIN(B.BROKERCODE) FROM %1 B WHERE B.RECORDTYPE = 'V' "
-                                          "AND B.BRANCHCODE = T.ORGCLIENTID), ?)")
-                               .arg(branches)});
+            mirror.columns += copiedColumns({"CTCLID", "CPCODE"});
+            mirror.code = QStringLiteral("COALESCE((SELECT MIN(B.BROKERCODE) FROM %1 B WHERE B.RECORDTYPE = 'V' "
+                                         "AND B.BRANCHCODE = T.ORGCLIENTID), ?)")
+                              .arg(branches);
         } else {
-            mirror.append({QStringLiteral("UNIT"), QStringLiteral("-T.UNIT")});
-            mirror.append({QStringLiteral("CLIENTCODE"), QStringLiteral("COALESCE(T.REVERSECODE, ?)")});
+            mirror.columns.append({QStringLiteral("UNIT"), QStringLiteral("-T.UNIT")});
+            mirror.columns += copiedColumns({"CTCLID", "APFLAG", "CPCODE"});
+            mirror.code = QStringLiteral("COALESCE(T.REVERSECODE, ?)");
         }
-        // The counter code stands after the clearing house in the select list.
-        remove(mirror, {QStringLiteral("EXCHANGE"), QStringLiteral("EXCH_NEW")});
-        Columns ordered;
-        exchangeColumns(ordered, !old);
-        ordered += mirror;
-        db::Params params = house;
-        params.add(counter.isEmpty() ? QVariant() : QVariant(counter));
-        const auto [mirrorFrom, mirrorParams] = from(f.own, f.ownParams, false);
-        insert(book, ordered, params, mirrorFrom, mirrorParams);
+        mirror.codeParams = {counterValue};
+        exchangeColumns(mirror.columns, true);
+        stamps(mirror.columns, false);
+        mirror.filter = own;
+        mirror.filterParams = ownParams;
+        mirror.joins = remarkJoin;
+        mirror.joinParams = remarkParams;
+        insert(mirror);
     }
 
-    // Custodial trades and their mirrors.
+    // Custodial trades and their mirrors, whatever NOT_CR_CONTRA says.
     if (caption_)
         caption_(old ? QStringLiteral("Importing Custodian Trades") : QStringLiteral(" Importing Custodian Trades "));
-    Columns custodial = copied();
-    custodial.append({QStringLiteral("TRN_QTY"), QStringLiteral("T.TRN_QTY")});
-    custodial.append({QStringLiteral("CLIENTCODE"), QStringLiteral("T.CLIENTCODE")});
-    custodial.append({QStringLiteral("TRADESTATUS"), old ? QStringLiteral("T.TRADESTATUS") : QStringLiteral("'11'")});
-    custodial.append({QStringLiteral("TRN_BROK"), QStringLiteral("T.TRN_BROK")});
-    custodial.append({QStringLiteral("BROKROUND"), QStringLiteral("T.BROKROUND")});
-    custodial.append({QStringLiteral("BUYSELLIND"), QStringLiteral("T.BUYSELLIND")});
-    custodial.append({QStringLiteral("UNIT"), QStringLiteral("T.UNIT")});
+    const QString custodialStatus = old ? QStringLiteral("T.TRADESTATUS") : QStringLiteral("'11'");
+    RowKind custodialRows{custodialBook, copied()};
+    custodialRows.columns += copiedColumns({"TRN_QTY", "CLIENTCODE", "TRN_BROK", "BROKROUND", "BUYSELLIND", "UNIT"});
+    custodialRows.columns.append({QStringLiteral("TRADESTATUS"), custodialStatus});
     if (!old) {
-        custodial.append({QStringLiteral("APFLAG"), QStringLiteral("T.APFLAG")});
-        custodial.append({QStringLiteral("BRCODE"), QStringLiteral("M.BRANCHIND")});
-        custodial.append({QStringLiteral("RM_CODE"), QStringLiteral("M.RMCODE")});
-        custodial.append({QStringLiteral("CPCODE"), QStringLiteral("T.CPCODE")});
+        custodialRows.columns += copiedColumns({"APFLAG", "CPCODE"});
+        custodialRows.columns.append({QStringLiteral("BRCODE"), QStringLiteral("P.BRANCHIND")});
+        custodialRows.columns.append({QStringLiteral("RM_CODE"), QStringLiteral("P.RMCODE")});
     }
-    Columns custodialOrdered;
-    exchangeColumns(custodialOrdered, !old);
-    custodialOrdered += custodial;
-    const auto [custodialFrom, custodialParams] = from(f.custodial, f.custodialParams, !old);
-    insert(custodialBook, custodialOrdered, house, custodialFrom, custodialParams);
+    exchangeColumns(custodialRows.columns, !old);
+    custodialRows.filter = custodial;
+    custodialRows.filterParams = custodialParams;
+    insert(custodialRows);
 
-    Columns custodialMirror = custodial;
-    remove(custodialMirror, {QStringLiteral("TRN_QTY"), QStringLiteral("CLIENTCODE"), QStringLiteral("TRN_BROK"),
-                             QStringLiteral("BROKROUND"), QStringLiteral("BUYSELLIND"), QStringLiteral("UNIT"),
-                             QStringLiteral("BRCODE"), QStringLiteral("RM_CODE")});
-    custodialMirror.append({QStringLiteral("TRN_QTY"), QStringLiteral("-T.TRN_QTY")});
-    custodialMirror.append({QStringLiteral("TRN_BROK"), QStringLiteral("0")});
-    custodialMirror.append({QStringLiteral("BROKROUND"), QStringLiteral("0")});
-    custodialMirror.append({QStringLiteral("BUYSELLIND"), kSwapped});
-    custodialMirror.append({QStringLiteral("UNIT"), QStringLiteral("-T.UNIT")});
-    custodialMirror.append({QStringLiteral("CLIENTCODE"), QStringLiteral("?")});
-    Columns custodialMirrorOrdered;
-    exchangeColumns(custodialMirrorOrdered, !old);
-    custodialMirrorOrdered += custodialMirror;
-    db::Params mirrorParams = house;
-    mirrorParams.add(counter.isEmpty() ? QVariant() : QVariant(counter));
-    const auto [cmFrom, cmParams] = from(f.custodial, f.custodialParams, false);
-    insert(custodialBook, custodialMirrorOrdered, mirrorParams, cmFrom, cmParams);
+    RowKind custodialMirror{custodialBook, copied()};
+    negatedMirror(custodialMirror.columns);
+    custodialMirror.columns.append({QStringLiteral("UNIT"), QStringLiteral("-T.UNIT")});
+    custodialMirror.columns.append({QStringLiteral("TRADESTATUS"), custodialStatus});
+    if (!old)
+        custodialMirror.columns += copiedColumns({"APFLAG", "CPCODE"});
+    exchangeColumns(custodialMirror.columns, !old);
+    custodialMirror.code = QStringLiteral("?");
+    custodialMirror.codeParams = {counterValue};
+    custodialMirror.filter = custodial;
+    custodialMirror.filterParams = custodialParams;
+    insert(custodialMirror);
 
     // Marked: what a step took, and what is skipped by design.
-    QString taken = QStringLiteral("(%1) OR (%2) OR (%3)").arg(f.own, f.custodial, f.skipped);
+    TransferCounts counts;
+    QString taken = QStringLiteral("(%1) OR (%2) OR (%3)").arg(own, custodial, skipped);
     taken.replace(QStringLiteral("T."), day + QLatin1Char('.'));
-    db::Params markParams;
     QString set = QStringLiteral("IMP_FLAG = 'Y'");
+    db::Params setParams;
     if (clearing) {
         set += QStringLiteral(", EXCH_NEW = EXCHANGE, EXCHANGE = ?");
-        markParams.add(clearingHouse);
+        setParams.add(house);
     }
-    for (const auto& item : scope.params().items())
-        markParams.add(item.second);
-    for (const auto& item : f.ownParams.items())
-        markParams.add(item.second);
-    for (const auto& item : f.custodialParams.items())
-        markParams.add(item.second);
     counts.taken = c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND (%4)").arg(day, set, scope.where(), taken),
-                             markParams);
+                             joined({setParams, scope.params(), ownParams, custodialParams}));
 
-    db::Query waiting = c.query(QStringLiteral("SELECT COUNT(*), MIN(T.CLIENTCODE) FROM %1 T WHERE %2")
-                                    .arg(day, scope.where(QStringLiteral("T"))),
-                                scope.params());
-    if (waiting.next())
-        counts.waiting = waiting.integer(0);
+    counts.waiting =
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 T WHERE %2").arg(day, scope.where(QStringLiteral("T"))),
+                 scope.params())
+            .toLongLong();
     if (counts.waiting > 0) {
         db::Query codes = c.query(QStringLiteral("SELECT DISTINCT T.CLIENTCODE FROM %1 T WHERE %2 ORDER BY 1")
                                       .arg(day, scope.where(QStringLiteral("T"))),
@@ -302,50 +380,7 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
         while (codes.next())
             counts.waitingCodes << codes.text(0);
     }
-    stampInserted(scope, lastRowId);
     return counts;
-}
-
-// GST state codes, reference prices and remarks of the rows this transfer inserted.
-void TradeTransfer::stampInserted(const TradeScope& scope, qint64 lastRowId) {
-    db::Connection& c = s_.db();
-    const QString book = s_.table(tables::CUTRNMAST);
-    const QString inserted = QStringLiteral("%1 > ? AND TRADE_DATE = ?").arg(QLatin1String(db::kRowIdColumn));
-    const db::Params params{lastRowId, scope.date};
-    const QString parameters = s_.table(tables::CUPARA);
-    c.execute(
-        QStringLiteral(
-            "UPDATE %1 SET CLIENT_STATECD = CASE WHEN EXISTS (SELECT 1 FROM %2 M WHERE M.PAR_CODE = %1.CLIENTCODE) "
-            "THEN COALESCE((SELECT M.GSTSTATECODE FROM %2 M WHERE M.PAR_CODE = %1.CLIENTCODE), "
-            "(SELECT P.DEF_STCODE FROM %3 P WHERE P.EXCHANGE = %1.EXCHANGE)) END, "
-            "DEALING_STATECD = CASE WHEN EXISTS (SELECT 1 FROM %4 B WHERE B.CODE = %1.BRCODE) "
-            "THEN COALESCE((SELECT B.STCODE FROM %4 B WHERE B.CODE = %1.BRCODE), "
-            "(SELECT P.DEF_STCODE FROM %3 P WHERE P.EXCHANGE = %1.EXCHANGE)) END WHERE %5")
-            .arg(book, s_.table(tables::CUPARTYMST), parameters, s_.table(tables::BRANCHMST), inserted),
-        params);
-    const QString rates = s_.table(tables::RBIREFRATE);
-    c.execute(QStringLiteral("UPDATE %1 SET REF_PRICE = (SELECT MAX(R.REF_RATE) FROM %2 R WHERE R.TRDATE = ? AND "
-                             "R.SYMB = %1.SYMBOL) WHERE %3 AND SYMBOL IN ('EURUSD', 'GBPUSD', 'USDJPY') AND EXISTS "
-                             "(SELECT 1 FROM %2 R WHERE R.TRDATE = ? AND R.SYMB = %1.SYMBOL)")
-                  .arg(book, rates, inserted),
-              {scope.date, lastRowId, scope.date, scope.date});
-    if (variants_.terminalRemarks) {
-        const int key = scope.exchange == QLatin1String("BSE") ? 13 : 12;
-        const QString match =
-            QStringLiteral("FROM %1 B WHERE B.REMARKS IS NOT NULL AND B.EXCHANGE = ? AND "
-                           "B.EXCHANGE = COALESCE(%2.EXCH_NEW, %2.EXCHANGE) AND B.BRANCHCODE = %2.USERID AND "
-                           "SUBSTR(B.CTCLID, 1, %3) = SUBSTR(%2.CTCLID, 1, %3)")
-                .arg(s_.table(tables::CUBRANCHFILE), book)
-                .arg(key);
-        if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND (SELECT COUNT(*) %3) > 1").arg(book, inserted, match),
-                     {lastRowId, scope.date, scope.exchange}))
-            throw db::DbError(db::ora::SubqueryManyRows,
-                              QStringLiteral("single-row subquery returns more than one row (terminal remarks)"));
-        c.execute(QStringLiteral("UPDATE %1 SET REMARK = (SELECT B.REMARKS %2) WHERE %3 AND "
-                                 "COALESCE(EXCH_NEW, EXCHANGE) = ?")
-                      .arg(book, match, inserted),
-                  {scope.exchange, lastRowId, scope.date, scope.exchange});
-    }
 }
 
 }  // namespace velto::trades

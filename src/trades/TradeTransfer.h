@@ -15,16 +15,21 @@ struct TransferCounts {
 
 // Moves the scope's validated rows into the trade book (own trades and their
 // mirror rows on the counter account) and the custodial trade book, one
-// INSERT ... SELECT per row kind with serials drawn in the statement, marks
-// what it took, and stamps the rows it inserted with GST state codes, the
-// cross pairs' reference price and, for one firm, the terminal's remark.
-// Older versions marked every waiting row as transferred, also those no step
+// INSERT ... SELECT per row kind with serials drawn in the statement, and
+// marks what it took. The trade-book rows it writes carry their GST state
+// codes, the cross pairs' reference price and, for one firm, the terminal's
+// remark from the start: older versions stamped every trade of the day
+// afterwards, also rows of other imports and other workstations. Older
+// versions also marked every waiting row as transferred, also those no step
 // took (a custodial-routing client without settings, an old-variant row
 // without member id): those rows now stay waiting and are counted. Rows
 // skipped by design (status "17" or "19", ignored users) are marked.
 class TradeTransfer {
 public:
     TradeTransfer(Session& s, const FirmVariants& variants, std::function<void(const QString&)> caption = {});
+
+    // Before the transaction: the session's work table of the clients.
+    static void prepare(const Session& s);
 
     // TransferImportedTrades: `counterCode` takes the mirror rows without a
     // reverse code; `ownTmId` is the member's own trading-member id.
@@ -33,11 +38,7 @@ public:
     TransferCounts transferOld(const TradeScope& scope, const QString& counterCode, const QString& ownTmId);
 
 private:
-    struct Filters;
     TransferCounts run(const TradeScope& scope, const QString& counterCode, const QString& ownTmId, bool old);
-    qint64 insert(const QString& book, const QList<std::pair<QString, QString>>& columns,
-                  const db::Params& selectParams, const QString& from, const db::Params& fromParams);
-    void stampInserted(const TradeScope& scope, qint64 lastRowId);
 
     Session& s_;
     FirmVariants variants_;

@@ -16,7 +16,7 @@ BulkLoadSequence::BulkLoadSequence(ImportContext& context, QString rawTable)
     : context_(context), rawTable_(std::move(rawTable)), loadTable_(QStringLiteral("VT_") + rawTable_) {}
 
 TradeScope BulkLoadSequence::scope() const {
-    return {dayTable_, context_.params.exchange, context_.params.tradeDate};
+    return TradeScope::waiting(context_.session, dayTable_, context_.params.exchange, context_.params.tradeDate);
 }
 
 QString BulkLoadSequence::folder() const {
@@ -31,7 +31,7 @@ void BulkLoadSequence::prepare() {
     Session& s = context_.session;
     db::Connection& c = s.db();
     dayTable_ = prepareDayTable(s, context_.params.exchange, context_.params.tradeDate);
-    StagedTradeValidator::prepare(s);
+    prepareSessionTables(s);
     QList<db::ColumnDef> raw = c.dialect().columnTypes(c, s.user, rawTable_);
     if (raw.isEmpty())
         throw db::DbError(db::ora::NoSuchTable, QStringLiteral("table or view does not exist: %1").arg(rawTable_));

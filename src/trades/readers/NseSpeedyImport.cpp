@@ -2,7 +2,7 @@
 
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
-#include "trades/ContractNames.h"
+#include "masters/ContractName.h"
 
 #include <QFileInfo>
 
@@ -144,7 +144,7 @@ ReaderResult NseSpeedyImport::run(ImportContext& context) {
             }
             c.execute(QStringLiteral("INSERT INTO %1 (ITYPE, SYMBOL, EXPTXT, EXPIRY, NAME) VALUES (?, ?, ?, ?, ?)")
                           .arg(kNames),
-                      {n.type, n.symbol, n.text, expiry, contractName(n.type, n.symbol, expiry)});
+                      {n.type, n.symbol, n.text, expiry, masters::contractName(n.type, n.symbol, expiry)});
         }
     }
     // Records whose numbers or texts the day's table cannot hold, or whose
@@ -208,7 +208,7 @@ ReaderResult NseSpeedyImport::run(ImportContext& context) {
         c.execute(QStringLiteral("UPDATE %1 SET REVERSECODE = (SELECT MIN(B.BROKERCODE) FROM %2 B WHERE "
                                  "B.EXCHANGE = ? AND B.BRANCHCODE = %1.ORGCLIENTID) WHERE %3")
                       .arg(scope.sql(s), s.table(tables::CUBRANCHFILE), scope.where()),
-                  {p.exchange, scope.date, scope.exchange});
+                  joined({{p.exchange}, scope.params()}));
     };
     sequence_->finish(policy, result, fill, reverseCodes);
     return result;
