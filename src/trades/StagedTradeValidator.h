@@ -39,7 +39,7 @@ private:
     void show(const char* caption);
 
     Session& s_;
-    const ImportParams& params_;
+    ImportParams params_;
     FirmVariants variants_;
     std::function<void(const QString&)> caption_;
 };

@@ -3,7 +3,7 @@
 #include "trades/DayTable.h"
 #include "trades/TradeImportRun.h"
 
-#include "platform/db/Identifier.h"
+#include <QFileInfo>
 
 namespace velto::test {
 namespace {
@@ -18,33 +18,35 @@ ImportQuestions answering(bool ok) {
 class SpeedyImportTest : public TradeFixture {};
 
 TEST_F(SpeedyImportTest, ImportsStagesTransfersWithMirrorsAndBooksNothingTwice) {
-    const QString path = writeFile({trade(1, QStringLiteral("CL001")), trade(2, QStringLiteral("CL002"), false, 3)});
+    auto yen = trade(3, QStringLiteral("CL001"), false, 4);
+    yen.symbol = QStringLiteral("USDJPY");
+    QList<demo::NseTradeLine> lines{trade(1, QStringLiteral("CL001")), trade(2, QStringLiteral("CL002"), false, 3), yen};
+    insert(tables::RBIREFRATE, {{"TRDATE", kDay}, {"SYMB", "USDJPY"}, {"REF_RATE", 102.5}});
+    const QString path = writeFile(lines);
     const auto result = TradeImportRun(session).run(params(path), answering(true));
     ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     EXPECT_TRUE(result.committed);
     EXPECT_FALSE(result.impFlag);
     ASSERT_TRUE(result.reader && result.reader->validation);
-    EXPECT_EQ(result.reader->imported, 2);
+    EXPECT_EQ(result.reader->imported, 3);
     EXPECT_EQ(result.reader->validation->outcome, trades::TransferOutcome::Transferred);
-    EXPECT_EQ(bookRows(), 4);  // each trade and its mirror on the broker's account
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CLIENTCODE = 'BROKER' AND TRN_QTY = 3000")
-                        .arg(session.table(tables::CUTRNMAST))),
-              1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CONTNAME = 'FUTCURUSDINR28MAR2012' AND MKTLOT = 1000")
-                        .arg(session.table(tables::CUCONTRACTS))),
-              1);
+    EXPECT_EQ(bookRows(), 6);  // each trade and its mirror on the broker's account
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("CLIENTCODE = 'BROKER' AND TRN_QTY = 3000")), 1);
+    EXPECT_EQ(count(tables::CUCONTRACTS, QStringLiteral("CONTNAME = 'FUTCURUSDINR28MAR2012' AND MKTLOT = 1000")), 1);
+    // USDJPY's lot is 1000 by the contract master, not the 100000 of a fixed table.
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("SYMBOL = 'USDJPY' AND TRN_QTY = -4000 AND UNIT = -4")), 1);
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("SYMBOL = 'USDJPY' AND REF_PRICE = 102.5")), 2);
 
-    // The same file again books nothing; a file grown by a trade books it.
-    const QString grown = writeFile({trade(1, QStringLiteral("CL001")), trade(2, QStringLiteral("CL002"), false, 3),
-                                     trade(3, QStringLiteral("CL001"))},
-                                    QStringLiteral("grown.txt"));
+    // The same file again books nothing, USDJPY included; grown by three trades, it books three.
     const auto again = TradeImportRun(session).run(params(path), answering(true));
-    EXPECT_EQ(again.reader->rejected, 2);
-    EXPECT_EQ(bookRows(), 4);
-    const auto more = TradeImportRun(session).run(params(grown), answering(true));
-    EXPECT_EQ(more.reader->imported, 1);
-    EXPECT_EQ(more.reader->rejected, 2);
+    EXPECT_EQ(again.reader->imported, 0);
+    EXPECT_EQ(again.reader->rejected, 3);
     EXPECT_EQ(bookRows(), 6);
+    lines << trade(4, QStringLiteral("CL001")) << trade(5, QStringLiteral("CL002")) << trade(6, QStringLiteral("CL002"));
+    const auto more = TradeImportRun(session).run(params(writeFile(lines, QStringLiteral("grown.txt"))), answering(true));
+    EXPECT_EQ(more.reader->imported, 3);
+    EXPECT_EQ(more.reader->rejected, 3);
+    EXPECT_EQ(bookRows(), 12);
 }
 
 TEST_F(SpeedyImportTest, CancelLeavesNothingOfTheRun) {
@@ -53,9 +55,8 @@ TEST_F(SpeedyImportTest, CancelLeavesNothingOfTheRun) {
     EXPECT_FALSE(result.committed);
     EXPECT_EQ(result.message.text, QStringLiteral("Trade Import is Cancelled!"));
     EXPECT_EQ(bookRows(), 0);
-    const QString day = db::qualified(session.user, trades::tradeDayTable(QStringLiteral("NSE"), kDay));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(day)), 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(session.table(tables::CUCONTRACTS))), 0);
+    EXPECT_EQ(count(trades::tradeDayTable(QStringLiteral("NSE"), kDay)), 0);
+    EXPECT_EQ(count(tables::CUCONTRACTS), 0);
 }
 
 TEST_F(SpeedyImportTest, BlankClientCodeStagesWithoutTransferAndBatchFlagsIt) {
@@ -77,11 +78,18 @@ TEST_F(SpeedyImportTest, RejectedRecordAbortsWithTheLoaderLog) {
     const QString path = writeFile({trade(1, QStringLiteral("CL001")), bad});
     const auto result = TradeImportRun(session).run(params(path), answering(true));
     EXPECT_TRUE(result.impFlag);
+    EXPECT_FALSE(result.committed);
     EXPECT_EQ(result.message.text, QStringLiteral("import Aborted"));
     ASSERT_TRUE(result.reader);
     QFile log(result.reader->logPath);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().contains("Total logical records rejected:"));
+    const QByteArray logText = log.readAll();
+    EXPECT_TRUE(logText.contains("Total logical records rejected:")) << logText.constData();
+    EXPECT_TRUE(logText.simplified().contains("Total logical records rejected: 1")) << logText.constData();
+    QFile badFile(QFileInfo(result.reader->logPath).path() + QStringLiteral("/trcu.bad"));
+    ASSERT_TRUE(badFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(badFile.readAll().trimmed(), demo::nseTradeLine(bad));
+    EXPECT_EQ(count(trades::tradeDayTable(QStringLiteral("NSE"), kDay)), 0);
     EXPECT_EQ(bookRows(), 0);
 }
 

@@ -2,7 +2,10 @@
 
 #include "TestDatabase.h"
 #include "demo/NseTradeFile.h"
+#include "platform/db/Identifier.h"
 #include "trades/ImportParams.h"
+#include "trades/ImportSchema.h"
+#include "trades/TradeScope.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,20 +13,21 @@
 namespace velto::test {
 
 // A company with two clients, the member's own accounts and NSE parameters
-// that transfer at once, and NSE trade files written as the exchange does.
+// that transfer at once; NSE trade files written as the exchange does, and
+// staged rows written straight into a day's table.
 class TradeFixture : public DatabaseTest {
 protected:
     static inline const QDate kDay{2012, 3, 26};
     static inline const QDate kExpiry{2012, 3, 28};
+    static inline const QString kContract = QStringLiteral("FUTCURUSDINR28MAR2012");
 
     TradeFixture() {
         session.vars.loginUserId = QStringLiteral("ADMIN");
         for (const char* code : {"CL001", "CL002", "PRO01", "BROKER"})
-            db().execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME) VALUES (?, ?)")
-                             .arg(session.table(tables::CUPARTYMST)),
-                         {QString::fromLatin1(code), QStringLiteral("Party ") + QLatin1String(code)});
+            insert(tables::CUPARTYMST, {{"PAR_CODE", QString::fromLatin1(code)},
+                                        {"PAR_NAME", QStringLiteral("Party ") + QLatin1String(code)}});
         db().execute(QStringLiteral("UPDATE %1 SET TRFMAIN = 'Y', PROCODE = 'PRO01', COMCMID = 'BROKER', "
-                                    "NSETRDID = '12345' WHERE EXCHANGE = 'NSE'")
+                                    "NSETRDID = '12345' WHERE EXCHANGE IN ('NSE', 'BSE')")
                          .arg(session.table(tables::CUPARA)));
     }
 
@@ -64,10 +68,86 @@ protected:
         return p;
     }
 
-    qint64 count(const QString& sql, const db::Params& params = {}) { return db().scalar(sql, params).toLongLong(); }
-    qint64 bookRows() { return count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(session.table(tables::CUTRNMAST))); }
+    qint64 bookRows() { return count(tables::CUTRNMAST); }
+
+    // The day's table of the exchange and the session's work tables, as a
+    // run makes them before its transaction; answers the day's table.
+    QString prepareDay(const QString& exchange = QStringLiteral("NSE")) {
+        const QString day = trades::prepareDayTable(session, exchange, kDay);
+        trades::prepareSessionTables(session);
+        return day;
+    }
+    trades::TradeScope scopeOf(const QString& day, const QString& exchange = QStringLiteral("NSE")) const {
+        return trades::TradeScope::waiting(session, day, exchange, kDay);
+    }
+
+    // One waiting row of a USDINR future of the day, 2 contracts bought at
+    // 51.25 by user 777 of the member 12345; `values` replace the defaults,
+    // an invalid QVariant standing for NULL.
+    void stage(const QString& day, const QVariantMap& values) {
+        QVariantMap row{{"ROW_ID", ++tradeNo_},
+                        {"TRADENO", tradeNo_},
+                        {"ORDERNO", 1100000000000000LL + tradeNo_},
+                        {"TRADE_DATE", kDay},
+                        {"EXCHANGE", QStringLiteral("NSE")},
+                        {"INSTRUMENT_TYPE", QStringLiteral("FUTCUR")},
+                        {"SYMBOL", QStringLiteral("USDINR")},
+                        {"EXPIRYDATE", kExpiry},
+                        {"STRIKEPRICE", 0},
+                        {"OPTIONTYPE", QStringLiteral("FX")},
+                        {"SECURITYNAME", kContract},
+                        {"TRADEPRICE", 51.25},
+                        {"NETPRICE", 51.25},
+                        {"TRADE_TIME", QStringLiteral("10:15:01")},
+                        {"ORDER_TIME", QStringLiteral("10:15:00")},
+                        {"UNIT", 2},
+                        {"TRN_QTY", 2},
+                        {"BUYSELLIND", QStringLiteral("1")},
+                        {"USERID", QStringLiteral("777")},
+                        {"TMID", QStringLiteral("12345")},
+                        {"TRADESTATUS", QStringLiteral("11")},
+                        {"TRN_BROK", 0},
+                        {"BOOKTYPE", QStringLiteral("RL")},
+                        {"BOOKTYPENAME", QStringLiteral("RL")},
+                        {"MKT_TYPE", QStringLiteral("01")},
+                        {"OPENCLOSFLAG", QStringLiteral("OPEN")}};
+        for (auto it = values.begin(); it != values.end(); ++it)
+            row.insert(it.key(), it.value());
+        insertRow(table(day), row);
+    }
+
+    // A terminal row of CUBRANCHFILE (record type empty unless given).
+    void terminal(const QVariantMap& values) {
+        QVariantMap row{{"EXCHANGE", QStringLiteral("NSE")}};
+        for (auto it = values.begin(); it != values.end(); ++it)
+            row.insert(it.key(), it.value());
+        insertRow(session.table(tables::CUBRANCHFILE), row);
+    }
+
+    // The contract of the default staged row, as the contract master holds it.
+    void contract(const QString& exchange = QStringLiteral("NSE")) {
+        insert(tables::CUCONTRACTS, {{"EXCHANGE", exchange}, {"CONTNAME", kContract}, {"INSTRUMENT_TYPE", "FUTCUR"},
+                                     {"SYMBOL", "USDINR"}, {"EXPIRYDATE", kExpiry}, {"COMULTIPLIER", 1},
+                                     {"MKTLOT", 1000}});
+    }
 
     QTemporaryDir folder;
+
+private:
+    void insertRow(const QString& qualifiedTable, const QVariantMap& row) {
+        QStringList columns, marks;
+        db::Params bound;
+        for (auto it = row.begin(); it != row.end(); ++it) {
+            columns << it.key();
+            marks << QStringLiteral("?");
+            bound.add(it.value());
+        }
+        db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(qualifiedTable, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                     bound);
+    }
+
+    qint64 tradeNo_ = 0;
 };
 
 }  // namespace velto::test

@@ -1,0 +1,173 @@
+#include "TradeFixture.h"
+
+#include "trades/StagingWriter.h"
+
+namespace velto::test {
+namespace {
+
+using trades::DuplicateKey;
+using trades::StagingPolicy;
+
+// A line of a file as a reader hands it on.
+struct Line {
+    const char* trade = "1";
+    const char* order = "100";
+    int units = 2;
+    const char* user = "777";
+    const char* org = "CL001";
+    const char* ctcl = nullptr;
+    const char* status = "11";
+    const char* tmid = "12345";
+    double price = 51.25;
+};
+
+// A row of CUBRANCHFILE that switches a filter on.
+struct Listed {
+    const char* recordType;
+    const char* code;  // BRANCHCODE, or CTCLID for "C"
+    const char* exchange = "NSE";
+};
+
+struct Case {
+    const char* name;
+    StagingPolicy policy;
+    std::vector<Listed> listed;
+    std::vector<Line> held;  // already in the day's table
+    std::vector<Line> lines;
+    qint64 imported, rejected;
+    QStringList staged;  // the day's table afterwards: trade number and units of each row
+};
+
+QString text(const char* value) { return value ? QString::fromLatin1(value) : QString(); }
+
+trades::StagedTrade stagedTrade(const Line& l, qint64 lineNo) {
+    trades::StagedTrade t;
+    t.sourceLine = lineNo;
+    t.tradeNo = text(l.trade);
+    t.orderNo = text(l.order);
+    t.units = l.units;
+    t.quantity = l.units;
+    t.userId = text(l.user);
+    t.orgClientId = text(l.org);
+    t.ctclId = text(l.ctcl);
+    t.tradeStatus = text(l.status);
+    t.tmId = text(l.tmid);
+    t.tradePrice = l.price;
+    t.tradeDate = QDate(2012, 3, 26);
+    t.exchange = QStringLiteral("NSE");
+    t.securityName = QStringLiteral("FUTCURUSDINR28MAR2012");
+    return t;
+}
+
+StagingPolicy keyed(DuplicateKey key) {
+    StagingPolicy p;
+    p.key = key;
+    p.filterExchange = QStringLiteral("NSE");
+    return p;
+}
+StagingPolicy filtered(bool a, bool v, bool c, bool stripsZeros = true) {
+    StagingPolicy p = keyed(DuplicateKey::TradeOrderUnit);
+    p.filterA = a;
+    p.filterV = v;
+    p.filterC = c;
+    p.filterAStripsZeros = stripsZeros;
+    return p;
+}
+StagingPolicy conditioned(bool tradeNo, bool tmId, bool status16) {
+    StagingPolicy p = keyed(DuplicateKey::TradeOrderUnit);
+    p.needsTradeNo = tradeNo;
+    p.needsTmId = tmId;
+    p.dropsStatus16 = status16;
+    return p;
+}
+
+class StagingWriterTest : public TradeFixture {};
+
+TEST_F(StagingWriterTest, CountsDuplicatesFiltersAndConditionsAsTheLinesGo) {
+    using K = DuplicateKey;
+    const Line l1{}, l2{.trade = "2", .order = "200"};
+    const Case cases[] = {
+        {"new lines", keyed(K::TradeOrderUnit), {}, {}, {l1, l2}, 2, 0, {"1|2", "2|2"}},
+        {"a key the table holds", keyed(K::TradeOrderUnit), {}, {l1}, {l1, l2}, 1, 1, {"1|2", "2|2"}},
+        {"a key twice in the file", keyed(K::TradeOrderUnit), {}, {}, {l1, l1}, 1, 1, {"1|2"}},
+        {"trade and order with other units", keyed(K::TradeOrderUnit), {}, {}, {l1, {.units = -3}}, 2, 0,
+         {"1|2", "1|-3"}},
+        {"trade and order alone", keyed(K::TradeOrder), {}, {l1}, {{.units = -3}, l2}, 1, 1, {"1|2", "2|2"}},
+        {"trade, order and quantity", keyed(K::TradeOrderQuantity), {}, {l1}, {l1, {.units = 5}}, 1, 1,
+         {"1|2", "1|5"}},
+        {"trade numbers with leading zeros", keyed(K::TradeOrderUnit), {}, {{.trade = "123"}},
+         {{.trade = "000123"}, {.trade = "0124"}}, 1, 1, {"123|2", "124|2"}},
+        {"no user id: nowhere, and no block", keyed(K::TradeOrderUnit), {}, {}, {{.user = nullptr}, l1}, 1, 0,
+         {"1|2"}},
+        {"status 16", conditioned(false, false, true), {}, {}, {{.status = "16"}, l2}, 1, 0, {"2|2"}},
+        {"no trade number", conditioned(true, false, false), {}, {}, {{.trade = nullptr}, l2}, 1, 0, {"2|2"}},
+        {"no member id", conditioned(false, true, false), {}, {}, {{.tmid = nullptr}, l2}, 1, 0, {"2|2"}},
+        {"A: stored with leading zeros", filtered(true, false, false), {{"A", "00777"}}, {},
+         {l1, {.trade = "2", .user = "778"}}, 1, 0, {"1|2"}},
+        {"A: compared as stored", filtered(true, false, false, false), {{"A", "00777"}}, {},
+         {l1, {.trade = "2", .user = "00777"}}, 1, 0, {"2|2"}},
+        {"A of another exchange is off", filtered(true, false, false), {{"A", "555", "BSE"}}, {}, {l1, l2}, 2, 0,
+         {"1|2", "2|2"}},
+        {"V", filtered(false, true, false), {{"V", "CL001"}}, {}, {l1, {.trade = "2", .org = "CL002"}}, 1, 0,
+         {"1|2"}},
+        {"C: stored with leading zeros", filtered(false, false, true), {{"C", "000111"}}, {},
+         {{.ctcl = "111"}, {.trade = "2", .ctcl = "222"}, {.trade = "3"}}, 1, 0, {"1|2"}},
+        {"A and V together", filtered(true, true, false), {{"A", "777"}, {"V", "CL002"}}, {},
+         {l1, {.trade = "2", .org = "CL002"}, {.trade = "3", .user = "778", .org = "CL002"}}, 1, 0, {"2|2"}},
+        {"a filtered line blocks no later one", filtered(true, false, false), {{"A", "777"}}, {},
+         {{.user = "778"}, l1}, 1, 0, {"1|2"}},
+        {"a held key rejects a filtered line", filtered(true, false, false), {{"A", "777"}}, {l1},
+         {{.user = "778"}}, 0, 1, {"1|2"}},
+        {"identical lines are as many trades", keyed(K::IdenticalLines), {}, {}, {l1, l1, l2}, 3, 0,
+         {"1|2", "1|2", "2|2"}},
+        {"identical lines already staged", keyed(K::IdenticalLines), {}, {l1}, {l1, l1, {.price = 51.5}}, 2, 1,
+         {"1|2", "1|2", "1|2"}},
+        {"a file again stages nothing", keyed(K::IdenticalLines), {}, {l1, l1}, {l1, l1}, 0, 2, {"1|2", "1|2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString day = prepareDay();
+        db::Transaction work(db());
+        for (const Listed& l : c.listed)
+            terminal({{"EXCHANGE", QString::fromLatin1(l.exchange)},
+                      {"RECORDTYPE", QString::fromLatin1(l.recordType)},
+                      {QString::fromLatin1(l.recordType[0] == 'C' ? "CTCLID" : "BRANCHCODE"), QString::fromLatin1(l.code)}});
+        for (const Line& l : c.held)
+            stage(day, {{"TRADENO", QString::fromLatin1(l.trade)}, {"ORDERNO", QString::fromLatin1(l.order)},
+                        {"UNIT", l.units}, {"TRN_QTY", l.units}, {"ORGCLIENTID", QString::fromLatin1(l.org)},
+                        {"USERID", text(l.user)}, {"BUYSELLIND", QVariant()},
+                        {"TRADEPRICE", l.price}, {"ORDER_TIME", QVariant()}, {"TRADE_TIME", QVariant()},
+                        {"EXPIRYDATE", QVariant()}, {"STRIKEPRICE", QVariant()}, {"OPTIONTYPE", QVariant()},
+                        {"INSTRUMENT_TYPE", QVariant()}, {"SYMBOL", QVariant()}});
+        trades::StagingWriter writer(session, day);
+        qint64 lineNo = 0;
+        for (const Line& l : c.lines)
+            writer.add(stagedTrade(l, ++lineNo));
+        const trades::StagingCounts counts = writer.stage(c.policy);
+        EXPECT_EQ(counts.imported, c.imported);
+        EXPECT_EQ(counts.rejected, c.rejected);
+        EXPECT_EQ(rows(QStringLiteral("SELECT TRADENO, UNIT FROM %1 ORDER BY TRADENO, ROW_ID").arg(table(day))),
+                  c.staged);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT ROW_ID) FROM %1").arg(table(day))).toLongLong(),
+                  c.staged.size());
+    }
+}
+
+TEST_F(StagingWriterTest, AValueTheDayTableCannotHoldMakesABadLine) {
+    const QString day = prepareDay();
+    db::Transaction work(db());
+    trades::StagingWriter writer(session, day);
+    writer.add(stagedTrade({.trade = "123456789"}, 1));  // TRADENO is NUMBER(8)
+    writer.add(stagedTrade({.trade = "2", .org = "A-CLIENT-CODE-OF-21-C"}, 2));  // ORGCLIENTID is VARCHAR2(20)
+    writer.add(stagedTrade({.trade = "3"}, 3));
+    writer.finishWriting();
+    ASSERT_EQ(writer.badLines().count(), 2);
+    EXPECT_EQ(writer.badLines().kept()[0].line, 1);
+    EXPECT_TRUE(writer.badLines().kept()[0].reason.contains(QLatin1String("ORA-01438")));
+    EXPECT_EQ(writer.badLines().kept()[1].line, 2);
+    EXPECT_TRUE(writer.badLines().kept()[1].reason.contains(QLatin1String("ORA-12899")));
+    EXPECT_EQ(writer.stage(keyed(DuplicateKey::TradeOrderUnit)).imported, 1);
+}
+
+}  // namespace
+}  // namespace velto::test
