@@ -117,36 +117,38 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
                       scope.params());
     }
 
-    // Which waiting rows go where.
+    // Which waiting rows go where, on the columns of the alias that stands for {T}.
     QString own, custodial, skipped = QStringLiteral("1 = 0");
     db::Params ownParams, custodialParams;
     const bool routing = !old && variants_.custodialRouting;
     if (routing) {
-        own = QStringLiteral("T.CLIENTCODE IN (SELECT F.PARTY_CD FROM %1 F WHERE F.EXCHANGE = ? AND "
+        own = QStringLiteral("{T}.CLIENTCODE IN (SELECT F.PARTY_CD FROM %1 F WHERE F.EXCHANGE = ? AND "
                              "(F.CUSTODIAN IS NULL OR F.CUSTODIAN = 'N'))")
                   .arg(fixes);
         ownParams.add(scope.exchange);
-        custodial = QStringLiteral("T.CLIENTCODE IN (SELECT F.PARTY_CD FROM %1 F WHERE F.EXCHANGE = ? AND "
+        custodial = QStringLiteral("{T}.CLIENTCODE IN (SELECT F.PARTY_CD FROM %1 F WHERE F.EXCHANGE = ? AND "
                                    "F.CUSTODIAN = 'Y')")
                         .arg(fixes);
         custodialParams.add(scope.exchange);
     } else if (old) {
         // An empty member id is taken by neither book.
-        own = QStringLiteral("T.TMID = ?");
-        custodial = QStringLiteral("T.TMID <> ?");
+        own = QStringLiteral("{T}.TMID = ?");
+        custodial = QStringLiteral("{T}.TMID <> ?");
         ownParams.add(ownTmId);
         custodialParams.add(ownTmId);
     } else {
-        own = (ownTmId.isEmpty() ? QStringLiteral("T.TMID IS NULL") : QStringLiteral("(T.TMID = ? OR T.TMID IS NULL)")) +
-              QStringLiteral(" AND (T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN ('17', '19'))");
-        custodial = ownTmId.isEmpty() ? QStringLiteral("(T.TMID IS NOT NULL OR T.CPCODE IS NOT NULL)")
-                                      : QStringLiteral("((T.TMID IS NOT NULL AND T.TMID <> ?) OR T.CPCODE IS NOT NULL)");
+        own = (ownTmId.isEmpty() ? QStringLiteral("{T}.TMID IS NULL") : QStringLiteral("({T}.TMID = ? OR {T}.TMID IS NULL)")) +
+              QStringLiteral(" AND ({T}.TRADESTATUS IS NULL OR {T}.TRADESTATUS NOT IN ('17', '19'))");
+        custodial = ownTmId.isEmpty() ? QStringLiteral("({T}.TMID IS NOT NULL OR {T}.CPCODE IS NOT NULL)")
+                                      : QStringLiteral("(({T}.TMID IS NOT NULL AND {T}.TMID <> ?) OR {T}.CPCODE IS NOT NULL)");
         if (!ownTmId.isEmpty()) {
             ownParams.add(ownTmId);
             custodialParams.add(ownTmId);
         }
-        skipped = QStringLiteral("T.TRADESTATUS IN ('17', '19')");
+        skipped = QStringLiteral("{T}.TRADESTATUS IN ('17', '19')");
     }
+
+    const auto on = [](QString filter, const QString& alias) { return filter.replace(QStringLiteral("{T}"), alias); };
 
     // The clients once, with their branch, relationship manager and GST state
     // codes: the trade-book rows take them by one join on a unique code.
@@ -209,7 +211,7 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
             QStringLiteral("SELECT R.BRANCHCODE, R.ROWS_OF_KEY FROM %1 R WHERE (R.ROWS_OF_KEY > 1 OR R.LONGEST > 6) "
                            "AND EXISTS (SELECT 1 FROM %2 T WHERE %3 AND (%4) AND T.USERID = R.BRANCHCODE AND "
                            "%5 = R.CTCLKEY)")
-                .arg(terminals, day, scope.where(QStringLiteral("T")), own, ctclKey("T")),
+                .arg(terminals, day, scope.where(QStringLiteral("T")), on(own, QStringLiteral("T")), ctclKey("T")),
             joined({{scope.exchange}, scope.params(), ownParams}));
         if (faults.next()) {
             const QString userId = faults.text(0);
@@ -288,7 +290,7 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
     }
     exchangeColumns(ownRows.columns, true);
     stamps(ownRows.columns, !old);
-    ownRows.filter = own;
+    ownRows.filter = on(own, QStringLiteral("T"));
     ownRows.filterParams = ownParams;
     ownRows.joins = remarkJoin;
     ownRows.joinParams = remarkParams;
@@ -319,7 +321,7 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
         mirror.codeParams = {counterValue};
         exchangeColumns(mirror.columns, true);
         stamps(mirror.columns, false);
-        mirror.filter = own;
+        mirror.filter = on(own, QStringLiteral("T"));
         mirror.filterParams = ownParams;
         mirror.joins = remarkJoin;
         mirror.joinParams = remarkParams;
@@ -339,7 +341,7 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
         custodialRows.columns.append({QStringLiteral("RM_CODE"), QStringLiteral("P.RMCODE")});
     }
     exchangeColumns(custodialRows.columns, !old);
-    custodialRows.filter = custodial;
+    custodialRows.filter = on(custodial, QStringLiteral("T"));
     custodialRows.filterParams = custodialParams;
     insert(custodialRows);
 
@@ -352,14 +354,13 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
     exchangeColumns(custodialMirror.columns, !old);
     custodialMirror.code = QStringLiteral("?");
     custodialMirror.codeParams = {counterValue};
-    custodialMirror.filter = custodial;
+    custodialMirror.filter = on(custodial, QStringLiteral("T"));
     custodialMirror.filterParams = custodialParams;
     insert(custodialMirror);
 
     // Marked: what a step took, and what is skipped by design.
     TransferCounts counts;
-    QString taken = QStringLiteral("(%1) OR (%2) OR (%3)").arg(own, custodial, skipped);
-    taken.replace(QStringLiteral("T."), day + QLatin1Char('.'));
+    const QString taken = on(QStringLiteral("(%1) OR (%2) OR (%3)").arg(own, custodial, skipped), day);
     QString set = QStringLiteral("IMP_FLAG = 'Y'");
     db::Params setParams;
     if (clearing) {
