@@ -110,7 +110,8 @@ protected:
                         {"BOOKTYPE", QStringLiteral("RL")},
                         {"BOOKTYPENAME", QStringLiteral("RL")},
                         {"MKT_TYPE", QStringLiteral("01")},
-                        {"OPENCLOSFLAG", QStringLiteral("OPEN")}};
+                        {"OPENCLOSFLAG", QStringLiteral("OPEN")},
+                        {"APFLAG", QVariant()}};  // as staging writes it, whatever the table's default
         for (auto it = values.begin(); it != values.end(); ++it)
             row.insert(it.key(), it.value());
         insertRow(table(day), row);
