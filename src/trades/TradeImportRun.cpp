@@ -15,6 +15,9 @@ namespace {
 ui::Message validate(const char* text, ui::Icon icon = ui::Icon::Information) {
     return {QStringLiteral("Validate"), QString::fromLatin1(text), icon, ui::Buttons::Ok};
 }
+ui::Message busy(const QString& exchange) {
+    return {QStringLiteral("Validate"), TradeImportRun::busyMessage(exchange), ui::Icon::Information, ui::Buttons::Ok};
+}
 }  // namespace
 
 QString TradeImportRun::busyMessage(const QString& exchange) {
@@ -44,19 +47,8 @@ TradeImportResult TradeImportRun::run(const ImportParams& params, const ImportQu
 
     result.procedure = dispatchedProcedure(params);
     std::unique_ptr<TradeImportProcedure> procedure = makeProcedure(result.procedure);
-    if (!procedure) {
-        // Nothing runs: no row of the dispatch, or a reader not in this version.
-        result.outcome = Outcome::NotRun;
-        result.impFlag = true;
-        if (!result.procedure.isEmpty())
-            result.message = {QStringLiteral("Information"),
-                              QStringLiteral("%1 is not available in this version.").arg(result.procedure),
-                              ui::Icon::Information, ui::Buttons::Ok};
-        return result;
-    }
-    if (!hasDayTable(params.exchange))
+    if (procedure && !hasDayTable(params.exchange))
         return refuse(validate("This exchange has no trade staging table."));
-
     ImportContext context{s_, params, FirmVariants::of(s_.vars.companyName, s_.vars.compPrefix), caption, counts};
     const auto fail = [&](const std::exception& e) {
         result.outcome = Outcome::Failed;
@@ -65,59 +57,66 @@ TradeImportResult TradeImportRun::run(const ImportParams& params, const ImportQu
         result.message = {shown.title, shown.text, ui::Icon::Information, ui::Buttons::Ok};
         result.duplicates = shown.duplicates;
     };
-    try {
-        procedure->prepare(context);  // schema work, before the transaction
-    } catch (const std::exception& e) {
-        fail(e);
-        return result;
-    }
 
-    db::Connection& c = s_.db();
     try {
+        if (procedure)
+            procedure->prepare(context);  // schema work, before the transaction
+        db::Connection& c = s_.db();
         std::optional<db::Transaction> work;
-        try {
-            work.emplace(c);
-            if (!c.dialect().tryLock(c, QStringLiteral("trades:") + params.exchange))
-                return refuse({QStringLiteral("Validate"), busyMessage(params.exchange), ui::Icon::Information,
-                               ui::Buttons::Ok});
-        } catch (const db::DbError& e) {
-            if (e.is(db::ora::ResourceBusy))
-                return refuse({QStringLiteral("Validate"), busyMessage(params.exchange), ui::Icon::Information,
-                               ui::Buttons::Ok});
-            throw;
-        }
+        work.emplace(c);
+        if (!c.dialect().tryLock(c, QStringLiteral("trades:") + params.exchange))
+            return refuse(busy(params.exchange));
         if (IsDateLocked(s_, params.tradeDate, s_.vars.loginUserId, params.exchange))
             return refuse({QStringLiteral("Validate"), QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical,
                            ui::Buttons::Ok});
-        ReaderResult reader = procedure->run(context);
-        result.reader = reader;
-        if (!reader.completed) {
-            // Only a procedure that ran to its end commits.
-            result.outcome = Outcome::Failed;
-            result.message = reader.message;
+        if (!procedure) {
+            // Nothing runs: no row of the dispatch holds, or its procedure is
+            // not in this version. Nothing to commit; the batch must not go on.
+            result.outcome = Outcome::NotRun;
             result.impFlag = true;
-        } else if (reader.validation && reader.validation->staged()) {
-            if (params.batchMode || (questions.staged && questions.staged(*reader.validation))) {
+            if (!result.procedure.isEmpty())
+                result.message = {QStringLiteral("Information"),
+                                  QStringLiteral("%1 is not available in this version.").arg(result.procedure),
+                                  ui::Icon::Information, ui::Buttons::Ok};
+        } else {
+            const ReaderResult reader = procedure->run(context);
+            result.reader = reader;
+            if (!reader.completed) {
+                // Only a procedure that ran to its end commits.
+                result.outcome = Outcome::Failed;
+                result.message = reader.message;
+                result.impFlag = true;
+            } else if (reader.validation && reader.validation->staged()) {
+                if (params.batchMode || (questions.staged && questions.staged(*reader.validation))) {
+                    work->commit();
+                    result.committed = true;
+                }
+                result.outcome = result.committed ? Outcome::Done : Outcome::NotRun;
+                result.impFlag = params.batchMode;
+            } else if (params.batchMode || (questions.imported && questions.imported())) {
                 work->commit();
                 result.committed = true;
+                result.outcome = Outcome::Done;
+            } else {
+                result.outcome = Outcome::NotRun;
             }
-            result.outcome = result.committed ? Outcome::Done : Outcome::NotRun;
-            result.impFlag = params.batchMode;
-        } else if (params.batchMode || (questions.imported && questions.imported())) {
-            work->commit();
-            result.committed = true;
-            result.outcome = Outcome::Done;
-        } else {
-            result.outcome = Outcome::NotRun;
+            if (reader.completed && !result.committed)
+                result.message = {QStringLiteral("Message"), QStringLiteral("Trade Import is Cancelled!"),
+                                  ui::Icon::Information, ui::Buttons::Ok};
         }
-        if (reader.completed && !result.committed)
-            result.message = {QStringLiteral("Message"), QStringLiteral("Trade Import is Cancelled!"),
-                              ui::Icon::Information, ui::Buttons::Ok};
+    } catch (const db::DbError& e) {
+        // An embedded database's writer holds every lock: its schema work or
+        // its begin meets the other program's import as ORA-00054.
+        if (e.is(db::ora::ResourceBusy))
+            return refuse(busy(params.exchange));
+        fail(e);
     } catch (const std::exception& e) {
         fail(e);
     }
     if (caption)
         caption({});
+    // After an Admin NOTIS import of NSE the day's brokerage is recalculated,
+    // committed or not, outside the import's transaction.
     if (params.fileType == FileType::AdminNotis && params.exchange == QLatin1String("NSE")) {
         if (const BrokerageRecalculation& recalculate = brokerageRecalculation()) {
             if (caption)
