@@ -171,5 +171,33 @@ TEST_F(ValidationTest, ChecksOfTheBseFiles) {
         check(c);
 }
 
+// The CTCL-only firm takes the user id of the terminal its CTCL key names,
+// on any exchange and of any record type; two such terminals are ambiguous.
+TEST_F(ValidationTest, TheCtclOnlyFirmTakesTheUserIdOfTheCtclKey) {
+    for (const bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "two terminals of one key" : "one terminal");
+        const QString day = prepareDay();
+        db::Transaction work(db());
+        contract();
+        terminal({{"EXCHANGE", "BSE"}, {"RECORDTYPE", "C"}, {"BRANCHCODE", "555"}, {"CTCLID", "111122223333"}});
+        if (twice)
+            terminal({{"BRANCHCODE", "556"}, {"CTCLID", "1111222233335"}});
+        stage(day, {{"ORGCLIENTID", "CL001"}, {"CTCLID", "1111222233334"}});
+        session.vars.companyName = QStringLiteral("DUQUESNE FX");
+        session.vars.compPrefix = QStringLiteral("DUQ");
+        trades::StagedTradeValidator validator(session, params({}), trades::FirmVariants::of(session.vars.companyName,
+                                                                                              session.vars.compPrefix));
+        try {
+            validator.validate(scopeOf(day));
+            EXPECT_FALSE(twice);
+            EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT USERID FROM %1").arg(table(tables::CUTRNMAST))),
+                      QStringList{"555"});
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(twice);
+            EXPECT_TRUE(e.is(db::ora::SubqueryManyRows)) << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velto::test
