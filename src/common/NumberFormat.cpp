@@ -16,7 +16,7 @@ QString padded(const QString& text, int width, bool alignRight) {
     return alignRight ? fill + text : text + fill;
 }
 
-// The number as the original printed it: 15 significant digits, no trailing
+// The number as older versions printed it: 15 significant digits, no trailing
 // zeros, no separators, exponent form for very large or small magnitudes.
 QString decimalText(double number) {
     if (number == 0)

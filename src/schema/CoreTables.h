@@ -6,7 +6,7 @@
 namespace velto::schema {
 
 // A table that a company database holds before the program first runs,
-// declared once, in the original's column types.
+// declared once, in the column types of Oracle-era company databases.
 struct TableDeclaration {
     const char* name;
     const char* columns;      // "(COL VARCHAR2(10), AMOUNT NUMBER(14,2), ...)"

@@ -67,7 +67,7 @@ struct Step {
 
 // The building blocks of the catalogue. Tables are under the owner the table
 // catalogue gives them (the schema owner's when it does not list them) unless
-// another owner is given; columns are declared as the original declared them
+// another owner is given; columns are declared as Oracle-era company databases declare them
 // ("DEMVAL NUMBER(14,2)", "FLAG VARCHAR2(1) DEFAULT 'N'"). A step on a table
 // that is not there is skipped (see Step::missing): such a table is declared
 // by the part of the program that uses it, and the next run brings it up to

@@ -6,7 +6,7 @@
 using namespace velto::db;
 using K = ColumnType::Kind;
 
-TEST(ColumnDef, ReadsTheOriginalDeclarations) {
+TEST(ColumnDef, ReadsOracleDeclarations) {
     struct Case {
         const char* text;
         const char* name;

@@ -22,7 +22,7 @@ TEST_F(ConnectionTest, NullEmptyTextAndZeroStayDistinct) {
     db().execute(insert, {QString(""), 0});
     db().execute(insert, {QVariant(), QVariant()});
     db().execute(insert, {QStringLiteral("x"), 1.5});
-    // Empty text is stored as NULL, as the original database did; zero is a value.
+    // Empty text is stored as NULL, as Oracle-era company databases did; zero is a value.
     EXPECT_EQ(count("T", QStringLiteral("A IS NULL")), 2);
     EXPECT_EQ(count("T", QStringLiteral("N IS NULL")), 1);
     EXPECT_EQ(count("T", QStringLiteral("N = ?"), {0}), 1);
@@ -82,7 +82,7 @@ TEST_F(ConnectionTest, NamedAndPositionalValuesAreBoundNotSpliced) {
     EXPECT_FALSE(db().queryRow(QStringLiteral("SELECT A FROM %1 WHERE N = 99").arg(table("T"))));
 }
 
-TEST_F(ConnectionTest, EngineErrorsCarryTheOriginalCodes) {
+TEST_F(ConnectionTest, EngineErrorsCarryTheOracleCodes) {
     db().dialect().createIndex(db(), owner(), QStringLiteral("T_UK"), QStringLiteral("T"), {QStringLiteral("A")},
                                true);
     db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES ('k', 1)").arg(table("T")));

@@ -83,6 +83,8 @@ TEST_F(SessionFlowTest, FromTheDatabaseChoiceToTheMenuAndBack) {
     }
     EXPECT_FALSE(main.session().connected());
     EXPECT_FALSE(main.TradeTimer->isActive());
+    for (QLabel* panel : main.panels)
+        EXPECT_EQ(panel->text(), QString()) << "nothing of the ended session stays on show";
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ACTION = 'LOGOUT' AND USERID = 'ADMIN'")
                         .arg(table("SESSION_INFO")))
                   .toInt(),

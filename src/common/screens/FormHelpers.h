@@ -23,7 +23,7 @@ void CheckDateCombo(QComboBox* box);
 // exponent allowed); otherwise says "Invalid value!" and answers false.
 bool CheckNumericBox(QLineEdit* box);
 
-// Runs `handler` when the user enters or leaves the field, as the original's
+// Runs `handler` when the user enters or leaves the field, as older versions'
 // focus handlers ran; not when a message box or another window takes the
 // focus for a while, which would bring a refused field's message back at once.
 void onGotFocus(QWidget* field, std::function<void()> handler);

@@ -5,7 +5,7 @@
 
 namespace velto::db {
 
-// A column type as the original schema declares it (VARCHAR2(10),
+// A column type as Oracle-era company databases declare it (VARCHAR2(10),
 // NUMBER(14,2), DATE...). Each dialect writes it in its engine's terms.
 struct ColumnType {
     enum class Kind { Varchar, Char, Number, Integer, Float, Date, Clob, Blob };
@@ -21,7 +21,7 @@ struct ColumnType {
     // of one kind, the wider of the two in each measure (length; integer
     // digits and decimals), so that no stored value is lost; else `wanted`.
     ColumnType widenedFor(const ColumnType& wanted) const;
-    // As the original declares it: VARCHAR2(10), NUMBER(14,2), NUMBER, DATE...
+    // As an Oracle schema declares it: VARCHAR2(10), NUMBER(14,2), NUMBER, DATE...
     QString declaration() const;
 };
 

@@ -163,7 +163,7 @@ std::unique_ptr<Connection> Connection::open(const DataSource& source, const QSt
     }
     std::unique_ptr<Connection> c(new Connection(source, name, std::move(dialect)));
     if (source.engine == Engine::Sqlite) {
-        // LIKE is case-sensitive on the other engines and on the original.
+        // LIKE is case-sensitive on the other engines and on Oracle.
         c->execute(QStringLiteral("PRAGMA case_sensitive_like = ON"));
         static_cast<const SqliteDialect&>(c->dialect()).openCommonOwners(*c);
     } else {
@@ -252,9 +252,9 @@ int Connection::runCached(const QString& sql, const Params& params) {
 
 template <typename Fn>
 auto Connection::atomically(Fn&& fn) -> decltype(fn()) {
-    // On PostgreSQL a failed statement spoils the whole transaction; the
-    // original server undid only the statement. A savepoint around each
-    // statement inside a transaction keeps the original's behaviour.
+    // On PostgreSQL a failed statement spoils the whole transaction; an
+    // Oracle server undid only the statement. A savepoint around each
+    // statement inside a transaction keeps that behaviour.
     if (engine() != Engine::Postgres || depth_ == 0)
         return fn();
     run(QStringLiteral("SAVEPOINT velto_statement"));

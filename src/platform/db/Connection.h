@@ -62,7 +62,7 @@ private:
 // The session's one database connection. Every statement goes through here,
 // with its values bound; every engine error comes out as a DbError carrying
 // the code callers test ("ORA-00942: ..."). Statements inside a transaction
-// are atomic each, as on the original server: a failing statement undoes only
+// are atomic each, as on an Oracle server: a failing statement undoes only
 // itself and the transaction stays usable.
 class Connection {
 public:

@@ -6,7 +6,7 @@
 namespace velto::db {
 
 // Error codes that callers test. The database layer reports every engine
-// error with one of these prefixes, the way the original server did, and
+// error with one of these prefixes, the way an Oracle server did, and
 // keeps the engine's own message after it.
 namespace ora {
 inline constexpr const char* LogonDenied = "ORA-01017";        // account or password refused

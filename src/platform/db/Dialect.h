@@ -42,7 +42,7 @@ public:
     virtual QStringList tables(Connection& c, const QString& owner) const = 0;
     virtual QStringList columns(Connection& c, const QString& owner, const QString& table) const = 0;
     bool columnExists(Connection& c, const QString& owner, const QString& table, const QString& column) const;
-    // The columns of a table with the types they hold, in the original's terms,
+    // The columns of a table with the types they hold, in Oracle's terms,
     // in table order (no defaults or constraints); none when there is no such table.
     virtual QList<ColumnDef> columnTypes(Connection& c, const QString& owner, const QString& table) const = 0;
     std::optional<ColumnType> columnType(Connection& c, const QString& owner, const QString& table,
@@ -53,7 +53,7 @@ public:
     virtual bool procedureExists(Connection& c, const QString& owner, const QString& procedure) const = 0;
     virtual bool sequenceExists(Connection& c, const QString& owner, const QString& sequence) const = 0;
 
-    // DDL. Column declarations are written as the original schema wrote them
+    // DDL. Column declarations are written as Oracle-era company databases wrote them
     // (see ColumnDef); each engine spells them its own way.
     virtual QString typeSql(const ColumnType& type) const = 0;
     QString columnSql(const ColumnDef& column) const;

@@ -28,8 +28,8 @@ QString checkedOwner(const QString& name) {
 
 namespace {
 
-// Words that one of the engines reserves, so that a column of the original
-// named so (SHAREMST.LIMIT) must be quoted to be used at all.
+// Words that one of the engines reserves, so that a column of an Oracle-era
+// company database named so (SHAREMST.LIMIT) must be quoted to be used at all.
 bool isReservedWord(const QString& id) {
     static const QSet<QString> words = {
         QStringLiteral("ALL"),      QStringLiteral("AND"),        QStringLiteral("ANY"),

@@ -14,7 +14,7 @@ namespace {
 
 QString ownerName(const QString& owner) { return checkedIdentifier(owner, QStringLiteral("owner")); }
 
-// The catalog's description of a column (type name and modifier), in the original's terms.
+// The catalog's description of a column (type name and modifier), in Oracle's terms.
 ColumnType storedType(const QString& typeName, qint64 modifier) {
     ColumnType t;
     if (typeName == QLatin1String("varchar")) {
@@ -142,7 +142,7 @@ QString PostgresDialect::typeSql(const ColumnType& type) const {
     case K::Float:
         return QStringLiteral("double precision");
     case K::Date:
-        // The original's DATE carries a time of day.
+        // An Oracle DATE carries a time of day.
         return QStringLiteral("timestamp(0)");
     case K::Clob:
         return QStringLiteral("text");

@@ -128,9 +128,9 @@ bool SqliteDialect::sequenceExists(Connection& c, const QString& owner, const QS
 }
 
 QString SqliteDialect::typeSql(const ColumnType& type) const {
-    // The original declarations are kept: SQLite takes its column affinity from
+    // The Oracle declarations are kept: SQLite takes its column affinity from
     // them (VARCHAR2 -> text, NUMBER and DATE -> numeric, and dates stored as
-    // text stay text), and a schema dump still reads like the original.
+    // text stay text), and a schema dump still reads like an Oracle-era one.
     return type.declaration();
 }
 

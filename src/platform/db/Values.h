@@ -37,7 +37,7 @@ private:
 };
 
 // The one place where a value takes its stored form: empty text is stored as
-// NULL, as the original database did; dates and times go in as
+// NULL, as Oracle-era company databases did; dates and times go in as
 // "yyyy-MM-dd hh:mm:ss" (midnight for a date) so that both engines compare them
 // alike and no session time zone shifts them.
 QVariant toStoredValue(const QVariant& value);

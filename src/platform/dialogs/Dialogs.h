@@ -46,7 +46,7 @@ DialogProvider& dialogs();
 // Installs `provider` (not owned) and returns the one it replaces.
 DialogProvider* setDialogProvider(DialogProvider* provider);
 
-// The title of message boxes that the original gave no title of their own.
+// The title of message boxes that have no title of their own.
 QString applicationTitle();
 
 // A message box: title, text, icon and buttons exactly as given.

@@ -18,7 +18,7 @@ QString formatValue(const QVariant& value, const QString& format, db::FieldKind 
 // Whether `format` is a number format, and its number of decimals.
 bool isNumberFormat(const QString& format, int* decimals = nullptr);
 
-// The number at the start of a text, as the original's grids and boxes read
+// The number at the start of a text, as older versions' grids and boxes read
 // amounts: leading blanks skipped, an optional sign, digits with one decimal
 // point and an optional exponent; the rest is ignored. Text that does not
 // begin with a number counts 0 ("12abc" is 12, "abc" and "" are 0, "1,234" is 1).

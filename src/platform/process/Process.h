@@ -14,8 +14,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The result of ShellAndWait once the program has ended (the original's
-// "wait object 0").
+// The result of ShellAndWait once the program has ended (Windows' "wait
+// object 0", which older site scripts test).
 inline constexpr quint32 kEnded = 0;
 
 // Starts `program` and waits until it ends. The program's windows keep
