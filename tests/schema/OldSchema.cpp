@@ -51,6 +51,8 @@ const std::vector<OlderColumn> kOlderColumns = {
     {"BILLNOFILE", "BILLTYPE", "VARCHAR2(6)", "DLYMTM"},
     {"PARTYTRN", "BILLNO", "VARCHAR2(16)", "DLYMTM/C123-0503"},
     {"PARTYTRN", "SBILLNO", "VARCHAR2(10)", "SB34567890"},
+    // Cheque numbers were numbers only.
+    {"PARTYTRN", "CHQNO", "NUMBER(7)", "1234567"},
     {"VOUFILE", "VOUNO", "VARCHAR2(10)", "JV/0000001"},
     {"CLIENT_LIST", "CODE", "VARCHAR2(6)", "CL3456"},
     {"POSITION", "SETTPRICE", "NUMBER(14,4)", "83.2575"},

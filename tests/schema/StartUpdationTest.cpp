@@ -500,6 +500,9 @@ TEST_F(StartUpdationTest, TheWideningsRunOnOlderNarrowerColumnsAndKeepEveryValue
         else
             EXPECT_EQ(stored.toString(), QString::fromLatin1(older.value)) << older.table << "." << older.column;
     }
+    // The ledger's cheque number now takes the codes margin postings write.
+    db().execute(QStringLiteral("UPDATE %1 SET CHQNO = ?").arg(table("PARTYTRN")), {QStringLiteral("MRG-0042")});
+    EXPECT_EQ(value(QStringLiteral("SELECT CHQNO FROM %1").arg(table("PARTYTRN"))).toString(), QStringLiteral("MRG-0042"));
 }
 
 }  // namespace

@@ -42,7 +42,10 @@ Routine UpgradeSchema() {
                    foldMigrationRecords),
          // Older versions declared the SEBI registration number under a name
          // that contract notes and registers do not read.
-         renameColumn(0, "CUPARA", "COSEBIREGNO", "COSEBIREGNNO")},
+         renameColumn(0, "CUPARA", "COSEBIREGNO", "COSEBIREGNNO"),
+         // The ledger's cheque number holds the text codes that margin
+         // postings write beside the numbers of cheques.
+         widenColumn(0, "PARTYTRN", "CHQNO VARCHAR2(10)", Owner::Ledger)},
         marginAndMasterSteps(),
         clientMasterSteps(),
         tradeFileSteps(),
