@@ -139,8 +139,8 @@ TEST_F(ConnectionTest, TransactionsAreAllOrNothing) {
             Transaction inner(db());
             db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('inner')").arg(table("T")));
         }  // the inner one alone is undone
-        // A failing statement undoes only itself; the transaction goes on.
-        EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('far too long text')").arg(table("T")) +
+        // A statement asked to be undone alone on failure; the transaction goes on.
+        EXPECT_THROW(db().executeIsolated(QStringLiteral("INSERT INTO %1 (A) VALUES ('far too long text')").arg(table("T")) +
                                   QStringLiteral(" RETURNING NO_SUCH_COLUMN")),
                      DbError);
         db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('after')").arg(table("T")));
@@ -149,6 +149,32 @@ TEST_F(ConnectionTest, TransactionsAreAllOrNothing) {
     EXPECT_EQ(count("T"), 2);
     EXPECT_EQ(count("T", QStringLiteral("A = 'inner'")), 0);
     EXPECT_FALSE(db().inTransaction());
+}
+
+TEST_F(ConnectionTest, AFailedStatementSpoilsItsTransactionOnBothEngines) {
+    {
+        Transaction work(db());
+        db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('first')").arg(table("T")));
+        EXPECT_THROW(db().execute(QStringLiteral("UPDATE %1 SET NO_SUCH_COLUMN = 1").arg(table("T"))), DbError);
+        EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('after')").arg(table("T"))), DbError)
+            << "nothing more runs in it";
+        EXPECT_THROW(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table("T"))), DbError);
+        EXPECT_THROW(work.commit(), DbError) << "a spoiled transaction cannot be committed";
+    }
+    EXPECT_EQ(count("T"), 0) << "its guard took everything back";
+    EXPECT_FALSE(db().inTransaction());
+    db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('next')").arg(table("T")));
+    EXPECT_EQ(count("T"), 1) << "the connection is usable again";
+
+    // A failure inside an inner transaction spoils only that one.
+    Transaction work(db());
+    {
+        Transaction inner(db());
+        EXPECT_THROW(db().execute(QStringLiteral("UPDATE %1 SET NO_SUCH_COLUMN = 1").arg(table("T"))), DbError);
+    }
+    db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('outer')").arg(table("T")));
+    work.commit();
+    EXPECT_EQ(count("T"), 2);
 }
 
 TEST_F(ConnectionTest, ARowsetIsReadToItsEndWhileATransactionGoesOn) {

@@ -195,6 +195,7 @@ void Connection::close() {
     QSqlDatabase::removeDatabase(name_);
     name_.clear();
     depth_ = 0;
+    spoiledAt_ = 0;
 }
 
 QSqlQuery Connection::newQuery(bool buffered) const {
@@ -250,19 +251,38 @@ int Connection::runCached(const QString& sql, const Params& params) {
     return affected;
 }
 
+void Connection::refuseWhenSpoiled() const {
+    if (spoiledAt_ > 0)
+        throw DbError(ora::Other, QStringLiteral("current transaction is aborted, commands ignored until end of "
+                                                 "transaction block"));
+}
+
 template <typename Fn>
-auto Connection::atomically(Fn&& fn) -> decltype(fn()) {
-    // On PostgreSQL a failed statement spoils the whole transaction; an
-    // Oracle server undid only the statement. A savepoint around each
-    // statement inside a transaction keeps that behaviour.
-    if (engine() != Engine::Postgres || depth_ == 0)
+auto Connection::spoilingOnFailure(Fn&& fn) -> decltype(fn()) {
+    refuseWhenSpoiled();
+    try {
         return fn();
+    } catch (const DbError&) {
+        // PostgreSQL refuses every statement after a failure until the
+        // transaction (or the savepoint of an inner one) is rolled back;
+        // SQLite is held to the same, so that a caller that would go on
+        // fails on both engines alike.
+        if (depth_ > 0 && spoiledAt_ == 0)
+            spoiledAt_ = depth_;
+        throw;
+    }
+}
+
+int Connection::executeIsolated(const QString& sql, const Params& params) {
+    if (depth_ == 0)
+        return execute(sql, params);
+    refuseWhenSpoiled();
     run(QStringLiteral("SAVEPOINT velto_statement"));
     try {
-        auto result = fn();
+        const int changed = runCached(sql, params);
         run(QStringLiteral("RELEASE SAVEPOINT velto_statement"));
-        return result;
-    } catch (...) {
+        return changed;
+    } catch (const DbError&) {
         run(QStringLiteral("ROLLBACK TO SAVEPOINT velto_statement"));
         run(QStringLiteral("RELEASE SAVEPOINT velto_statement"));
         throw;
@@ -278,14 +298,14 @@ int Connection::execute(const QString& sql, const Params& params) {
         single.commit();
         return changed;
     }
-    return atomically([&] { return runCached(sql, params); });
+    return spoilingOnFailure([&] { return runCached(sql, params); });
 }
 
 Query Connection::query(const QString& sql, const Params& params) {
-    // Inside a PostgreSQL transaction the statement's savepoint is released
-    // at once, which would cut off a result still being read row by row.
+    // Inside a PostgreSQL transaction other statements run while a result is
+    // read (a copy reads its source, then writes): the result is read whole.
     const bool buffered = engine() == Engine::Postgres && depth_ > 0;
-    return atomically([&] { return Query(run(sql, params, buffered), *dialect_, sql); });
+    return spoilingOnFailure([&] { return Query(run(sql, params, buffered), *dialect_, sql); });
 }
 
 std::optional<Row> Connection::queryRow(const QString& sql, const Params& params) {
@@ -322,6 +342,11 @@ void Connection::begin() {
 void Connection::commit() {
     if (depth_ == 0)
         throw DbError(ora::Other, QStringLiteral("commit without a transaction"));
+    if (spoiledAt_ > 0) {
+        // A statement of it failed: nothing of it is kept.
+        rollback();
+        throw DbError(ora::Other, QStringLiteral("the transaction was rolled back: one of its statements failed"));
+    }
     if (depth_ == 1)
         carryContext(false);
     --depth_;
@@ -345,6 +370,8 @@ void Connection::rollback() {
     if (depth_ == 0)
         return;
     --depth_;
+    if (depth_ < spoiledAt_)
+        spoiledAt_ = 0;
     if (depth_ > 0) {
         run(QStringLiteral("ROLLBACK TO SAVEPOINT velto_level_%1").arg(depth_));
         run(QStringLiteral("RELEASE SAVEPOINT velto_level_%1").arg(depth_));
@@ -354,7 +381,7 @@ void Connection::rollback() {
 }
 
 qint64 Connection::nextVal(const QString& owner, const QString& sequence) {
-    const qint64 value = atomically([&] { return dialect_->nextVal(*this, owner, sequence); });
+    const qint64 value = dialect_->nextVal(*this, owner, sequence);
     currentValues_.insert(qualified(owner, sequence), value);
     return value;
 }
@@ -373,10 +400,7 @@ QDateTime Connection::serverNow() { return dialect_->serverNow(*this); }
 void Connection::lock(const QString& name) {
     if (depth_ == 0)
         throw DbError(ora::Other, QStringLiteral("a lock is held only inside a transaction"));
-    atomically([&] {
-        dialect_->lock(*this, name);
-        return 0;
-    });
+    dialect_->lock(*this, name);
 }
 
 void Connection::setSessionContext(const QString& name, const QString& value) {

@@ -61,9 +61,11 @@ private:
 
 // The session's one database connection. Every statement goes through here,
 // with its values bound; every engine error comes out as a DbError carrying
-// the code callers test ("ORA-00942: ..."). Statements inside a transaction
-// are atomic each, as on an Oracle server: a failing statement undoes only
-// itself and the transaction stays usable.
+// the code callers test ("ORA-00942: ..."). A statement that fails inside a
+// transaction spoils it, on either engine: every further statement is
+// refused until the caller's guard rolls it back, which is what imports and
+// postings want. A caller that goes on after a failed statement asks for that
+// statement alone to be undone (executeIsolated).
 class Connection {
 public:
     // Opens the company database that `source` names. `account` and `password`
@@ -82,6 +84,11 @@ public:
 
     // Runs one statement; returns the number of rows it changed.
     int execute(const QString& sql, const Params& params = {});
+    // As execute, but a failure undoes this statement alone and the
+    // transaction goes on (a repair that tolerates "already exists", an
+    // insert-else-update written that way). Inside a transaction it costs a
+    // savepoint: two more round trips.
+    int executeIsolated(const QString& sql, const Params& params = {});
     // A result set, read forward only.
     Query query(const QString& sql, const Params& params = {});
     // The first row, or nothing when the query returns none.
@@ -124,8 +131,10 @@ private:
     QVariant driverHandle() const;
 
     Connection(DataSource source, QString name, std::unique_ptr<Dialect> dialect);
+    // Runs `fn`, a statement; inside a transaction its failure spoils it.
     template <typename Fn>
-    auto atomically(Fn&& fn) -> decltype(fn());
+    auto spoilingOnFailure(Fn&& fn) -> decltype(fn());
+    void refuseWhenSpoiled() const;
     // `buffered`: the whole result is read at once, so that other statements
     // may run while it is read.
     QSqlQuery run(const QString& sql, const Params& params = {}, bool buffered = false);
@@ -140,6 +149,8 @@ private:
     QString name_;
     std::unique_ptr<Dialect> dialect_;
     int depth_ = 0;
+    // The transaction level whose statement failed; 0 while none has.
+    int spoiledAt_ = 0;
     std::map<QString, std::unique_ptr<QSqlQuery>> statementCache_;
     QHash<QString, qint64> currentValues_;
     QMap<QString, QString> sessionContext_;
