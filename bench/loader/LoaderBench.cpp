@@ -103,11 +103,13 @@ public:
             const QString uri = qEnvironmentVariable("VELTO_BENCH_PG");
             const QString password = qEnvironmentVariable("VELTO_BENCH_PG_PASSWORD");
             account_ = QUrl(uri).userName();
-            maintenance_ = db::Connection::open(db::DataSource::parse(uri, {}), account_, password);
+            // The account travels beside the data source, never inside it.
+            QUrl url(uri);
+            url.setUserInfo(QString());
+            maintenance_ = db::Connection::open(db::DataSource::parse(url.toString(), {}), account_, password);
             name_ = QStringLiteral("velto_bench_%1").arg(QCoreApplication::applicationPid());
             maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
             maintenance_->execute(QStringLiteral("CREATE DATABASE %1").arg(name_));
-            QUrl url(uri);
             url.setPath(QLatin1Char('/') + name_);
             c_ = db::Connection::open(db::DataSource::parse(url.toString(), {}), account_, password);
         }

@@ -104,10 +104,12 @@ int main(int argc, char** argv) {
     const QString account = QUrl(uri).userName();
     const QString password = qEnvironmentVariable("VELTO_BENCH_PG_PASSWORD");
     const QString database = QStringLiteral("velto_bench_%1").arg(QCoreApplication::applicationPid());
-    auto admin = db::Connection::open(db::DataSource::parse(uri, QString()), account, password);
+    // The account travels beside the data source, never inside it.
+    QUrl url(uri);
+    url.setUserInfo(QString());
+    auto admin = db::Connection::open(db::DataSource::parse(url.toString(), QString()), account, password);
     admin->execute(QStringLiteral("CREATE DATABASE %1").arg(database));
     {
-        QUrl url(uri);
         url.setPath(QLatin1Char('/') + database);
         auto c = db::Connection::open(db::DataSource::parse(url.toString(), QString()), account, password);
         measure("postgres", *c, rows);
