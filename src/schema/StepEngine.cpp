@@ -52,6 +52,9 @@ void apply(Context& ctx, const Step& step) {
 }  // namespace
 
 void run(Context& ctx, const Routine& routine, UpgradeReport& report, const FailureMessage& show) {
+    // A failing step ends only itself, also inside a transaction (an embedded
+    // company's upgrade lock is one).
+    db::IsolatedStatements goOn(ctx.db());
     int number = 0;
     for (const Step& step : routine.steps) {
         ++number;

@@ -258,8 +258,27 @@ void Connection::refuseWhenSpoiled() const {
 }
 
 template <typename Fn>
+auto Connection::isolated(Fn&& fn) -> decltype(fn()) {
+    // SQLite undoes a failed statement alone by itself.
+    if (depth_ == 0 || engine() == Engine::Sqlite)
+        return fn();
+    run(QStringLiteral("SAVEPOINT velto_statement"));
+    try {
+        auto result = fn();
+        run(QStringLiteral("RELEASE SAVEPOINT velto_statement"));
+        return result;
+    } catch (const DbError&) {
+        run(QStringLiteral("ROLLBACK TO SAVEPOINT velto_statement"));
+        run(QStringLiteral("RELEASE SAVEPOINT velto_statement"));
+        throw;
+    }
+}
+
+template <typename Fn>
 auto Connection::spoilingOnFailure(Fn&& fn) -> decltype(fn()) {
     refuseWhenSpoiled();
+    if (isolating_ > 0)
+        return isolated(std::forward<Fn>(fn));
     try {
         return fn();
     } catch (const DbError&) {
@@ -277,16 +296,7 @@ int Connection::executeIsolated(const QString& sql, const Params& params) {
     if (depth_ == 0)
         return execute(sql, params);
     refuseWhenSpoiled();
-    run(QStringLiteral("SAVEPOINT velto_statement"));
-    try {
-        const int changed = runCached(sql, params);
-        run(QStringLiteral("RELEASE SAVEPOINT velto_statement"));
-        return changed;
-    } catch (const DbError&) {
-        run(QStringLiteral("ROLLBACK TO SAVEPOINT velto_statement"));
-        run(QStringLiteral("RELEASE SAVEPOINT velto_statement"));
-        throw;
-    }
+    return isolated([&] { return runCached(sql, params); });
 }
 
 int Connection::execute(const QString& sql, const Params& params) {

@@ -131,9 +131,14 @@ private:
     QVariant driverHandle() const;
 
     Connection(DataSource source, QString name, std::unique_ptr<Dialect> dialect);
-    // Runs `fn`, a statement; inside a transaction its failure spoils it.
+    friend class IsolatedStatements;
+    // Runs `fn`, a statement; inside a transaction its failure spoils it,
+    // unless statements are isolated.
     template <typename Fn>
     auto spoilingOnFailure(Fn&& fn) -> decltype(fn());
+    // Runs `fn`, a statement, so that its failure undoes it alone.
+    template <typename Fn>
+    auto isolated(Fn&& fn) -> decltype(fn());
     void refuseWhenSpoiled() const;
     // `buffered`: the whole result is read at once, so that other statements
     // may run while it is read.
@@ -151,10 +156,25 @@ private:
     int depth_ = 0;
     // The transaction level whose statement failed; 0 while none has.
     int spoiledAt_ = 0;
+    int isolating_ = 0;  // IsolatedStatements alive
     std::map<QString, std::unique_ptr<QSqlQuery>> statementCache_;
     QHash<QString, qint64> currentValues_;
     QMap<QString, QString> sessionContext_;
     std::optional<QStringList> contextOwners_;  // found again after every schema change
+};
+
+// While it lives, every statement of the connection is run as
+// executeIsolated runs one: for a run that reports each failure and goes on
+// (the upgrade's steps inside an embedded company's upgrade lock).
+class IsolatedStatements {
+public:
+    explicit IsolatedStatements(Connection& connection) : connection_(connection) { ++connection_.isolating_; }
+    ~IsolatedStatements() { --connection_.isolating_; }
+    IsolatedStatements(const IsolatedStatements&) = delete;
+    IsolatedStatements& operator=(const IsolatedStatements&) = delete;
+
+private:
+    Connection& connection_;
 };
 
 // Rolls back unless committed: every import, posting and multi-row change
