@@ -228,14 +228,16 @@ QSqlQuery Connection::run(const QString& sql, const Params& params, bool buffere
 }
 
 int Connection::runCached(const QString& sql, const Params& params) {
+    // A statement that returns no rows is run to its end at once ("buffered"):
+    // the connection is idle after it, ready for the bulk loader's COPY.
     // Statements repeated with new values (an import's inserts) are prepared once.
     if (params.items().empty() || changesSchema(sql)) {
-        QSqlQuery q = run(sql, params);
+        QSqlQuery q = run(sql, params, true);
         return q.numRowsAffected();
     }
     auto it = statementCache_.find(sql);
     if (it == statementCache_.end()) {
-        auto q = std::make_unique<QSqlQuery>(newQuery());
+        auto q = std::make_unique<QSqlQuery>(newQuery(true));
         if (!q->prepare(sql))
             throw dialect_->translate(q->lastError(), sql);
         if (statementCache_.size() >= kStatementCacheSize)
