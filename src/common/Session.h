@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SiblingDatabases.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Identifier.h"
 #include "schema/Tables.h"
@@ -62,6 +63,8 @@ struct Session {
     QStringList exchanges;
     QString currentExchange;
     ProgramVars vars;
+    // The installation's separate databases, as the start-up read them.
+    SiblingDatabases siblings;
 
     bool connected() const { return con3 && con3->isOpen(); }
     // The open connection; throws DbError (not connected) when there is none.

@@ -18,17 +18,10 @@ const QString kSysadm = QStringLiteral("SYSADM");
 const QString kSystem = QStringLiteral("SYSTEM");
 const QString kDefaultColour = QStringLiteral("&HEFFDD0");
 
-// The new-billing-system flag of a separate NSE database registered in SYSTEM.DBMAST.
+// The new-billing-system flag of a separate NSE database.
 QString newBillSystem(const Session& s) {
-    if (!TableExistsForOwner(s, QStringLiteral("DBMAST"), kSystem))
-        return QStringLiteral("N");
-    const auto row = s.db().queryRow(
-        QStringLiteral("SELECT LINKNAME, DBUSER FROM %1 WHERE EXCHANGE = 'NSE' AND SEP_DB = 'Y'")
-            .arg(s.table(tables::DBMAST)));
-    if (!row || row->text(0).isEmpty())
-        return QStringLiteral("N");
-    const QString owner = row->isNull(1) ? kSysadm : row->text(1);
-    return GetNewBillSysFlag(s, row->text(0), owner);
+    const auto nse = s.siblings.of(QStringLiteral("NSE"));
+    return nse ? GetNewBillSysFlag(s, nse->link, nse->owner) : QStringLiteral("N");
 }
 
 // The menu rights follow a caption that was corrected.
@@ -82,6 +75,7 @@ QColor colourOf(const QString& clr) {
 CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared) {
     repairForStartUp(s);
     auto& v = s.vars;
+    s.siblings = SiblingDatabases::read(s);
     v.newBillSys = newBillSystem(s);
     renameMenuRights(s);
 
