@@ -26,16 +26,29 @@ std::optional<AccountFixes> AccountFixes::read(const Session& s) {
     return f;
 }
 
-HeadOffice HeadOffice::read(const Session& s) {
-    HeadOffice office;
+std::optional<BranchDefaults> BranchDefaults::find(const Session& s, const QString& branchCode) {
     const auto row = s.db().queryRow(
-        QStringLiteral("SELECT INTCODE, INTPER FROM %1 WHERE CODE = 'HO'").arg(s.table(tables::BRANCHMST)));
-    if (row) {
-        office.introCode = textOf(*row, 0);
-        if (!row->isNull(1))
-            office.introPer = row->number(1);
-    }
-    return office;
+        QStringLiteral("SELECT INTCODE, INTPER, RMCODE FROM %1 WHERE CODE = ?").arg(s.table(tables::BRANCHMST)),
+        {branchCode});
+    if (!row)
+        return std::nullopt;
+    BranchDefaults branch;
+    branch.introCode = textOf(*row, 0);
+    if (!row->isNull(1))
+        branch.introPer = row->number(1);
+    branch.rmCode = textOf(*row, 2);
+    return branch;
+}
+
+BranchDefaults BranchDefaults::headOffice(const Session& s) {
+    return find(s, QStringLiteral("HO")).value_or(BranchDefaults{});
+}
+
+std::optional<QString> subBranchRm(const Session& s, const QString& subBranchCode) {
+    const QVariant rm = s.db().scalar(
+        QStringLiteral("SELECT MIN(RMCODE) FROM %1 WHERE SUBCODE = ?").arg(s.table(tables::BRANCHMST_SUB)),
+        {subBranchCode});
+    return rm.isNull() ? std::nullopt : std::optional<QString>(rm.toString());
 }
 
 }  // namespace velto::clients

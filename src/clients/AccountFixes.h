@@ -19,13 +19,21 @@ struct AccountFixes {
     static std::optional<AccountFixes> read(const Session& s);
 };
 
-// The head office's introducer, which a new client starts with: INTCODE and
-// INTPER of branch "HO" (none when there is no such branch).
-struct HeadOffice {
+// What a branch gives a new client of its own: its introducer (INTCODE,
+// INTPER) and relationship manager (RMCODE).
+struct BranchDefaults {
     std::optional<QString> introCode;
     std::optional<double> introPer;
+    std::optional<QString> rmCode;
 
-    static HeadOffice read(const Session& s);
+    // The branch's row; none when the branch master has no such branch.
+    static std::optional<BranchDefaults> find(const Session& s, const QString& branchCode);
+    // Of the head office "HO", which a new client starts at; empty without it.
+    static BranchDefaults headOffice(const Session& s);
 };
+
+// RMCODE of the first sub-branch of the code (BRANCHMST_SUB); none without
+// one, or when it names none.
+std::optional<QString> subBranchRm(const Session& s, const QString& subBranchCode);
 
 }  // namespace velto::clients

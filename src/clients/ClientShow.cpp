@@ -60,8 +60,8 @@ std::optional<ShownClient> showClient(const Session& s, const QString& code, con
     return shown;
 }
 
-ClientForm newClientForm(const std::optional<AccountFixes>& fixes, const HeadOffice& headOffice, const QString& code,
-                         const QDate& today, const ClientForm& onScreen) {
+ClientForm newClientForm(const std::optional<AccountFixes>& fixes, const BranchDefaults& headOffice,
+                         const QString& code, const QDate& today, const ClientForm& onScreen) {
     ExchangeSettings kept = ExchangeSettings::shownWhenNull();
     for (const auto& [control, member] : kKeptSettings)
         if (onScreen.contains(QLatin1String(control)))
@@ -77,6 +77,23 @@ ClientForm newClientForm(const std::optional<AccountFixes>& fixes, const HeadOff
     form.insert(QStringLiteral("BROK_STRIKEPREM"), kept.brokStrikePrem.value_or(QString()));
     form.remove(QStringLiteral("Combo4"));
     return form;
+}
+
+QHash<QString, int> fieldWidths(const Session& s) {
+    const ColumnLimits client(s, tables::CUPARTYMST), settings(s, tables::CUPARTYMST_FIXES);
+    QHash<QString, int> widths;
+    const auto limit = [&](const QString& control, int width) {
+        if (width > 0)
+            widths.insert(control, width);
+    };
+    limit(QLatin1String(kCodeField), client.width(QStringLiteral("PAR_CODE")));
+    for (const ClientColumn& c : clientColumns())
+        if (c.save == SaveRule::Text || c.save == SaveRule::TextKept || c.save == SaveRule::TrimmedText ||
+            c.save == SaveRule::TextOrN)
+            limit(QLatin1String(c.control), client.width(QLatin1String(c.column)));
+    for (const auto& [control, column] : exchangeTextFields())
+        limit(control, settings.width(column));
+    return widths;
 }
 
 }  // namespace velto::clients

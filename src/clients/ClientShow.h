@@ -34,7 +34,12 @@ std::optional<ShownClient> showClient(const Session& s, const QString& code, con
 // the "Active" boxes, the tax switches, "STAX on TurnTax", "GST" and "Brok.
 // Applied (S+P)", which keep what `onScreen` holds (the shown-when-NULL
 // value where it holds nothing).
-ClientForm newClientForm(const std::optional<AccountFixes>& fixes, const HeadOffice& headOffice, const QString& code,
-                         const QDate& today, const ClientForm& onScreen);
+ClientForm newClientForm(const std::optional<AccountFixes>& fixes, const BranchDefaults& headOffice,
+                         const QString& code, const QDate& today, const ClientForm& onScreen);
+
+// How many characters each text field of the client master takes: its
+// column's width, by control name (the client code's included). Fields of
+// coded lists, dates and numbers are not limited here.
+QHash<QString, int> fieldWidths(const Session& s);
 
 }  // namespace velto::clients

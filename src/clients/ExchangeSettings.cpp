@@ -120,6 +120,14 @@ QStringList settingsColumnNames() {
     return names + kRuleColumns;
 }
 
+QList<std::pair<QString, QString>> exchangeTextFields() {
+    QList<std::pair<QString, QString>> fields;
+    for (const SettingsColumn& c : settingsColumns())
+        if (std::holds_alternative<Text>(c.member))
+            fields.append({QLatin1String(c.control), QLatin1String(c.column)});
+    return fields;
+}
+
 QVariant settingsValue(const ExchangeSettings& s, const QString& column) {
     const auto text = [](const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); };
     if (column == QLatin1String("ACSTATUSDATE"))
@@ -179,9 +187,9 @@ ExchangeSettings ExchangeSettings::shownWhenNull() {
     return s;
 }
 
-ExchangeSettings ExchangeSettings::forNewClient(const std::optional<AccountFixes>& fixes, const HeadOffice& headOffice,
-                                                const QString& clientCode, const QDate& today,
-                                                const ExchangeSettings& kept) {
+ExchangeSettings ExchangeSettings::forNewClient(const std::optional<AccountFixes>& fixes,
+                                                const BranchDefaults& headOffice, const QString& clientCode,
+                                                const QDate& today, const ExchangeSettings& kept) {
     const ExchangeSettings fallback = shownWhenNull();
     ExchangeSettings s;
     s.brokerageMethod = fallback.brokerageMethod;

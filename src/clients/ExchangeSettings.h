@@ -62,7 +62,7 @@ struct ExchangeSettings {
     // introducer, the client enabled as of `today`, and everything else
     // empty, except what the screen keeps over a reset: the tax switches,
     // "STAX on TurnTax", "GST" and "Brok. Applied (S+P)", taken from `kept`.
-    static ExchangeSettings forNewClient(const std::optional<AccountFixes>& fixes, const HeadOffice& headOffice,
+    static ExchangeSettings forNewClient(const std::optional<AccountFixes>& fixes, const BranchDefaults& headOffice,
                                          const QString& clientCode, const QDate& today,
                                          const ExchangeSettings& kept = shownWhenNull());
 
@@ -83,6 +83,9 @@ struct ExchangeSettings {
 QStringList settingsColumnNames();
 QVariant settingsValue(const ExchangeSettings& settings, const QString& column);
 void setSettingsValue(ExchangeSettings& settings, const QString& column, const QVariant& value);
+
+// The exchange fields that hold text, each with its column: (control, column).
+QList<std::pair<QString, QString>> exchangeTextFields();
 
 // What the exchange fields show of the settings (NULL columns as
 // shownWhenNull); a NULL status date is left out, so the box keeps its date.

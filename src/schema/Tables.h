@@ -46,6 +46,7 @@ inline constexpr Table ACFIXES{"ACFIXES"};
 inline constexpr Table BANKDETAILS{"BANKDETAILS"};
 inline constexpr Table BANKMASTER{"BANKMASTER"};
 inline constexpr Table BRANCHMST{"BRANCHMST"};
+inline constexpr Table BRANCHMST_SUB{"BRANCHMST_SUB"};
 inline constexpr Table CITYSTATE{"CITYSTATE"};
 inline constexpr Table CLIENT_LIST{"CLIENT_LIST"};
 inline constexpr Table CLNTSEC{"CLNTSEC"};

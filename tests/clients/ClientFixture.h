@@ -33,8 +33,9 @@ protected:
     // The fields of a new client as the screen shows them after the code
     // was typed, with his name, branch and bank account filled in.
     ClientForm newClient(const QString& code, const QString& exchange = QStringLiteral("BSE")) {
-        ClientForm form = clients::newClientForm(clients::AccountFixes::read(session),
-                                                 clients::HeadOffice::read(session), code, db().serverDate(), {});
+        ClientForm form =
+            clients::newClientForm(clients::AccountFixes::read(session), clients::BranchDefaults::headOffice(session),
+                                   code, db().serverDate(), {});
         form.insert(QStringLiteral("Text1"), code);
         form.insert(QStringLiteral("Combo6"), exchange);
         form.insert(QStringLiteral("Text2"), QStringLiteral("CLIENT ") + code);

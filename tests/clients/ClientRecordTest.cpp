@@ -141,6 +141,25 @@ TEST_F(ClientRecordTest, AValueTheDatabaseWouldRefuseRefusesTheSaveByName) {
     }
 }
 
+TEST_F(ClientRecordTest, EveryTextBoxTakesAtMostItsColumnsWidth) {
+    const QHash<QString, int> widths = fieldWidths(session);
+    for (const auto& [control, width] : {std::pair{"Text1", 10},
+                                         {"Text36", 50},
+                                         {"Text40", 10},
+                                         {"Text42", 30},
+                                         {"Text57", 25},
+                                         {"Text58", 25},
+                                         {"Text60", 100},
+                                         {"Text63", 30},
+                                         {"Text70", 25},
+                                         {"Text21", 10},
+                                         {"Text19", 20},
+                                         {"Grid1.1", 150}})
+        EXPECT_EQ(widths.value(QLatin1String(control)), width) << control;
+    EXPECT_FALSE(widths.contains(QStringLiteral("Combo27"))) << "a coded list holds more than its code";
+    EXPECT_FALSE(widths.contains(QStringLiteral("Text9"))) << "a number";
+}
+
 TEST_F(ClientRecordTest, AShowReadsEverythingBeforeItLogsTheView) {
     insert(tables::CUPARTYMST, {{"PAR_CODE", "C9"}, {"PAR_NAME", "OLD CLIENT"}});
     insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C9"}, {"EXCHANGE", "NSE"}, {"OPBAL", 75}});
@@ -174,7 +193,7 @@ TEST_F(ClientRecordTest, TheNewClientStateKeepsWhatTheScreenKeepsAndNothingOfThe
                                                                     {"Text2", "OLD CLIENT"},
                                                                     {"Text44", "RM1"}})
         onScreen.insert(QLatin1String(control), QLatin1String(text));
-    const ClientForm form = newClientForm(AccountFixes::read(session), HeadOffice::read(session),
+    const ClientForm form = newClientForm(AccountFixes::read(session), BranchDefaults::headOffice(session),
                                           QStringLiteral("AB01"), QDate(2024, 4, 16), onScreen);
     const std::pair<const char*, const char*> expected[] = {
         {"Text23", ""},           {"Text28", ""},          {"Combo16", "P"},         {"Combo36", "N"},

@@ -107,4 +107,23 @@ TEST_F(ClientSaveTest, ANewClientOnBseWithAnOpeningBalanceAtABranchThatCharges) 
     EXPECT_EQ(count(tables::CUPARTYMST, "PAR_CODE = 'AB01'"), 1);
 }
 
+TEST_F(ClientSaveTest, TwoProgramsSavingOneNewCodeAtOnceMakeOneClientChargedOnce) {
+    const ClientForm form = newClient(QStringLiteral("AB01"));
+    clients::Outcome::Kind kinds[2] = {};
+    test::atOnce(database, owner(), 2, [&](Session& s, int i) {
+        s.vars = session.vars;
+        auto r = request(form);
+        r.form.insert(QStringLiteral("Text2"), QStringLiteral("CLIENT OF PROGRAM %1").arg(i));
+        kinds[i] = clients::ClientSave(s).save(r, [](const QString&) { return true; }).kind;
+    });
+    EXPECT_EQ(kinds[0], clients::Outcome::Kind::Done);
+    EXPECT_EQ(kinds[1], clients::Outcome::Kind::Done);
+    EXPECT_EQ(count(tables::CUPARTYMST, "PAR_CODE = 'AB01'"), 1);
+    EXPECT_EQ(rows("SELECT STATUS FROM " + table(tables::CUPARTYMST_LOG) + " ORDER BY STATUS"),
+              (QStringList{"ADD", "CHANGE"}))
+        << "the later program changes the client the first added";
+    EXPECT_EQ(count(tables::VOUFILE), 2) << "and charges him nothing more";
+    EXPECT_EQ(count(tables::CUPARTYMST_FIXES, "PARTY_CD = 'AB01'"), 4);
+}
+
 }  // namespace

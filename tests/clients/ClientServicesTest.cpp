@@ -164,6 +164,24 @@ TEST_F(ClientServicesTest, TheFieldRightsOfAShownClient) {
     EXPECT_FALSE((*row)[kOpeningBalance]);
 }
 
+TEST_F(ClientServicesTest, WhatABranchAndASubBranchGiveANewClient) {
+    db().execute("UPDATE " + table(tables::BRANCHMST) +
+                 " SET INTCODE = 'INTRO1', INTPER = 2.5, RMCODE = 'RM1' WHERE CODE = 'BR1'");
+    insert(tables::BRANCHMST_SUB, {{"SUBCODE", "SB1"}, {"RMCODE", "RM7"}});
+    insert(tables::BRANCHMST_SUB, {{"SUBCODE", "SB2"}});
+    const auto branch = BranchDefaults::find(session, QStringLiteral("BR1"));
+    ASSERT_TRUE(branch);
+    EXPECT_EQ(branch->introCode, QStringLiteral("INTRO1"));
+    EXPECT_EQ(branch->introPer, 2.5);
+    EXPECT_EQ(branch->rmCode, QStringLiteral("RM1"));
+    EXPECT_FALSE(BranchDefaults::find(session, QStringLiteral("BR9")));
+    const BranchDefaults office = BranchDefaults::headOffice(session);
+    EXPECT_FALSE(office.introCode) << "the head office of a new company names no introducer";
+    EXPECT_EQ(subBranchRm(session, QStringLiteral("SB1")), QStringLiteral("RM7"));
+    EXPECT_FALSE(subBranchRm(session, QStringLiteral("SB2")));
+    EXPECT_FALSE(subBranchRm(session, QStringLiteral("SB9")));
+}
+
 TEST_F(ClientServicesTest, TheCityStateLookupSearchesStateCityAndCodeByTheirBeginning) {
     for (const auto& [code, city, state] :
          {std::tuple{"101", "MUMBAI", "MAHARASHTRA"}, std::tuple{"102", "PUNE", "MAHARASHTRA"},

@@ -49,7 +49,7 @@ TEST_F(ExchangeSettingsTest, ARowOfNullsShowsTheDefaultsOfEachField) {
 
 TEST_F(ExchangeSettingsTest, ANewClientTakesTheFirmsDefaults) {
     const QDate today(2024, 4, 16);
-    HeadOffice office{QStringLiteral("INTRO1"), 12.5};
+    BranchDefaults office{QStringLiteral("INTRO1"), 12.5, QStringLiteral("RM1")};
     ExchangeSettings onScreen = ExchangeSettings::shownWhenNull();
     onScreen.tax1Applied = QStringLiteral("P");
     onScreen.gst = QStringLiteral("N");
