@@ -2,6 +2,7 @@
 
 #include "masters/screens/AttachScreens.h"
 #include "schema/upgrade/Routines.h"
+#include "trades/screens/AttachScreens.h"
 #include "utilities/StartUpdation.h"
 #include "utilities/screens/AttachScreens.h"
 
@@ -9,6 +10,7 @@ namespace velto::app {
 
 void attachAll(ScreenRegistry& registry) {
     masters::attachScreens(registry);
+    trades::attachScreens(registry);
     utilities::attachScreens(registry);
     registry.attachAction(QStringLiteral("StartUpdation"), [](Session& s) {
         utilities::runStartUpdation(s, schema::upgrade::upgradeRoutines());

@@ -25,6 +25,8 @@ FirmVariants FirmVariants::of(const QString& companyName, const QString& compPre
     v.validCodeMirrors = compPrefix == QLatin1String("$$P");
     v.terminalRemarks = like(companyName, "MIBOQ");
     v.reverseByClientCode = like(companyName, "K BLENTO") || like(companyName, "PEQ ");
+    v.fixedFolders = like(companyName, "XUPE");
+    v.speedyMcx = like(companyName, "XUP");
     return v;
 }
 

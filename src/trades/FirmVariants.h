@@ -24,6 +24,10 @@ struct FirmVariants {
     bool terminalRemarks = false;
     // Speedy import: reverse codes from the terminal master by client code.
     bool reverseByClientCode = false;
+    // Trade import screen: trade files proposed from the firm's fixed folders.
+    bool fixedFolders = false;
+    // Trade import screen: MCX files read by the speedy import as well.
+    bool speedyMcx = false;
 
     static FirmVariants of(const QString& companyName, const QString& compPrefix);
 };

@@ -6,8 +6,13 @@ using schema::addColumn;
 using schema::createTable;
 using schema::widenColumn;
 
+QList<schema::Step> activePassiveSteps() {
+    // One exchange's active/passive file replaces the flags of that exchange only.
+    return {addColumn(0, QStringLiteral("TRN_ACTIVEPASSIVE"), QStringLiteral("EXCHANGE VARCHAR2(10)"))};
+}
+
 QList<schema::Step> declaredSteps() {
-    return {
+    QList<schema::Step> steps{
         // Older versions altered ORDERNO at every opening of the import screen,
         // DDL on the shared trade book; it is widened only where it is narrower.
         widenColumn(0, QStringLiteral("CUTRNMAST"), QStringLiteral("ORDERNO NUMBER(21)")),
@@ -16,8 +21,6 @@ QList<schema::Step> declaredSteps() {
         addColumn(0, QStringLiteral("CUTRNMAST"), QStringLiteral("REF_PRICE NUMBER(14,4)")),
         addColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("REF_PRICE NUMBER")),
         addColumn(0, QStringLiteral("CUBRANCHFILE"), QStringLiteral("REMARKS VARCHAR2(20)")),
-        // One exchange's active/passive file replaces the flags of that exchange only.
-        addColumn(0, QStringLiteral("TRN_ACTIVEPASSIVE"), QStringLiteral("EXCHANGE VARCHAR2(10)")),
         createTable(0, QStringLiteral("TRMCX_GREEK"),
                     QStringLiteral("(TRADENO NUMBER(15), TRADESTATUS VARCHAR2(5), INSTRUMENT_TYPE VARCHAR2(6), "
                                    "SYMBOL VARCHAR2(15), EXPIRYDATE VARCHAR2(10), TEMP1 VARCHAR2(10), "
@@ -62,6 +65,7 @@ QList<schema::Step> declaredSteps() {
                                    "TEMP23 VARCHAR2(10), TEMP24 VARCHAR2(10), TEMP25 VARCHAR2(10), "
                                    "ORDTIME VARCHAR2(20))")),
     };
+    return steps + activePassiveSteps();
 }
 
 }  // namespace velto::trades

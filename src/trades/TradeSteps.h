@@ -9,4 +9,8 @@ namespace velto::trades {
 // the terminal remarks, and the exchange of the active/passive flags.
 QList<schema::Step> declaredSteps();
 
+// What the active/passive import needs before its transaction: the exchange
+// of the flags, with which one exchange's file replaces that exchange's only.
+QList<schema::Step> activePassiveSteps();
+
 }  // namespace velto::trades

@@ -71,6 +71,8 @@ TEST_F(MainMenuTest, WindowsNotYetBuiltAreGreyedAndBuiltOnesOpenOnce) {
     EXPECT_FALSE(menu.item(QStringLiteral("m_clntgroup"))->isEnabled());
     EXPECT_TRUE(menu.item(QStringLiteral("m_stupd"))->isEnabled()) << "the schema upgrade is built";
     EXPECT_TRUE(menu.item(QStringLiteral("m_para"))->isEnabled()) << "the parameters are built";
+    EXPECT_TRUE(menu.item(QStringLiteral("import_sm1"))->isEnabled()) << "the trade import is built";
+    EXPECT_TRUE(menu.button(2)->isEnabled()) << "and its button";
     for (const char* masters : {"m_contspec", "import_sm3"})
         EXPECT_TRUE(menu.item(QLatin1String(masters))->isEnabled()) << masters;
     EXPECT_FALSE(menu.button(1)->isEnabled());

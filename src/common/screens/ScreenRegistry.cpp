@@ -32,8 +32,21 @@ private:
 
 }  // namespace
 
+void ScreenRegistry::attach(const QString& name, Make make) {
+    windows_.insert(name, [make = std::move(make)](ScreenRegistry&, Session& s, const QVariantMap& inputs) {
+        return make(s, inputs);
+    });
+}
+
 void ScreenRegistry::attach(const QString& name, std::function<QWidget*(Session&)> make) {
-    attach(name, Make([make = std::move(make)](Session& s, const QVariantMap&) { return make(s); }));
+    windows_.insert(name,
+                    [make = std::move(make)](ScreenRegistry&, Session& s, const QVariantMap&) { return make(s); });
+}
+
+void ScreenRegistry::attach(const QString& name, MakeOpener make) {
+    windows_.insert(name, [make = std::move(make)](ScreenRegistry& registry, Session& s, const QVariantMap&) {
+        return make(s, registry);
+    });
 }
 
 void ScreenRegistry::attachAction(const QString& window, const QString& action, WindowAction run) {
@@ -52,7 +65,7 @@ QWidget* ScreenRegistry::make(const QString& name, const QVariantMap& inputs) {
         return nullptr;
     if (!session_)
         throw std::logic_error("the screen registry is not bound to a session");
-    return (*it)(*session_, inputs);
+    return (*it)(*this, *session_, inputs);
 }
 
 QWidget* ScreenRegistry::place(QWidget* window, Modality modality, int widthTwips) {

@@ -4,8 +4,8 @@
 
 #include <QHash>
 #include <QPointer>
-#include <QWidget>
 #include <QVariantMap>
+#include <QWidget>
 #include <functional>
 
 class QMdiArea;
@@ -44,8 +44,12 @@ public:
     using Run = std::function<void(Session&)>;
     using WindowAction = std::function<void(QWidget* window)>;
 
-    void attach(const QString& name, Make make) { windows_.insert(name, std::move(make)); }
+    // A window that opens others by name gets the registry that makes it.
+    using MakeOpener = std::function<QWidget*(Session&, ScreenRegistry&)>;
+
+    void attach(const QString& name, Make make);
     void attach(const QString& name, std::function<QWidget*(Session&)> make);
+    void attach(const QString& name, MakeOpener make);
     // An in-place action of the menu ("StartUpdation").
     void attachAction(const QString& name, Run run) { actions_.insert(name, std::move(run)); }
     // An action of window `window` that others may call while it is open ("Get Data").
@@ -77,7 +81,10 @@ private:
     QWidget* make(const QString& name, const QVariantMap& inputs);
     QWidget* place(QWidget* window, Modality modality, int widthTwips);
 
-    QHash<QString, Make> windows_;
+    // The registry is a value the program moves into its main window: the
+    // makers take the one that calls them.
+    using Maker = std::function<QWidget*(ScreenRegistry&, Session&, const QVariantMap&)>;
+    QHash<QString, Maker> windows_;
     QHash<QString, Run> actions_;
     QHash<QString, QHash<QString, WindowAction>> windowActions_;
     QHash<QString, QPointer<QWidget>> open_;
