@@ -70,7 +70,7 @@ TEST_F(TradeIgnoreTest, TheBseReadersDropTheListedPairsOfTheirExchange) {
     staged(4, "AB", "C", "Y");  // transferred already: outside the run
     staged(5, "AB", "C", nullptr, kDay.addDays(1));
     db::Transaction work(db());
-    const trades::TradeScope scope{day, QStringLiteral("BSE"), kDay};
+    const trades::TradeScope scope = trades::TradeScope::waiting(session, day, QStringLiteral("BSE"), kDay);
     EXPECT_EQ(TradeIgnoreList::dropIgnoredTrades(session, scope), 1);
     work.commit();
     EXPECT_EQ(rows(QStringLiteral("SELECT TRADENO FROM %1 ORDER BY TRADENO").arg(table(day))),
