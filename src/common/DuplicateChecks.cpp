@@ -5,7 +5,7 @@
 
 namespace velto {
 
-bool HasDuplicateContracts(const Session& s, const QString& dateText, const QString& exchange) {
+bool HasDuplicateContracts(const Session& s, const QString& dateText, const QString& /*exchange: every one is examined*/) {
     return s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXPIRYDATE >= ? GROUP BY EXCHANGE, CONTNAME "
                                         "HAVING COUNT(*) > 1")
                              .arg(s.table(tables::CUCONTRACTS)),

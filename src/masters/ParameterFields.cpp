@@ -8,14 +8,14 @@ namespace {
 
 // A field of the table, written the way the layout lists it.
 struct Def : ParameterField {
-    Def(const char* control, int tab, const char* caption, const char* column, FieldKind kind,
-        const char* items = nullptr)
-        : ParameterField{control, tab,   caption, column, kind,
-                         items,   nullptr, nullptr, 0,    false,
-                         false,   kind == FieldKind::Date ? WriteForm::Date : WriteForm::Text,
-                         column ? Update::ExchangeRow : Update::None,
+    Def(const char* controlName, int tabPage, const char* label, const char* columnName, FieldKind fieldKind,
+        const char* listItems = nullptr)
+        : ParameterField{controlName, tabPage, label,   columnName, fieldKind,
+                         listItems,   nullptr, nullptr, 0,          false,
+                         false,       fieldKind == FieldKind::Date ? WriteForm::Date : WriteForm::Text,
+                         columnName ? Update::ExchangeRow : Update::None,
                          false} {
-        if (!column)
+        if (!columnName)
             write = WriteForm::NotSaved;
     }
     Def& up() { return upperCase = true, *this; }

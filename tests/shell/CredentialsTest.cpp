@@ -50,10 +50,10 @@ TEST(Credentials, SetsAreTriedInTheirFixedOrderAndReadAsWritten) {
                  {2, "app", "\"second\""},
                  {3, "admin", "third;with=odd # chars"},
                  {4, "", ""}};
-    for (const auto& c : cases) {
-        const CredentialSet set = credentialSet(*found, c.attempt);
-        EXPECT_EQ(set.account, QString::fromLatin1(c.account)) << c.attempt;
-        EXPECT_EQ(set.password, QString::fromLatin1(c.password)) << c.attempt;
+    for (const auto& expected : cases) {
+        const CredentialSet set = credentialSet(*found, expected.attempt);
+        EXPECT_EQ(set.account, QString::fromLatin1(expected.account)) << expected.attempt;
+        EXPECT_EQ(set.password, QString::fromLatin1(expected.password)) << expected.attempt;
     }
     EXPECT_EQ(found->GetDbUser(QStringLiteral("user1")), QString()) << "unknown alias: empty";
 

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"BoundElsewhere", "Y", QString(), "10.0.0.9", LogInResult::RestrictedMachine, kRestricted},
         RuleCase{"BoundHere", "Y", QString(), "10.0.0.5", LogInResult::Accepted, nullptr},
         RuleCase{"BothRulesFailSingleFirst", "N", kElsewhere, "10.0.0.9", LogInResult::MultipleLogin, kMultiple}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LogInTest, AnOrdinaryUsersFirstLogInIsLocked) {
     addUser(QStringLiteral("CLERK"), QStringLiteral("pw1"));  // RECORDID1 NULL
@@ -228,8 +228,9 @@ TEST_F(LogInTest, PasswordsAndLevelsOfOlderVersionsAreCarriedOverByWhatTheRowsHo
         const QVariant stored =
             value(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = ?").arg(table("USERFILE")), {user});
         EXPECT_EQ(stored.isNull(), !r.logsInWith) << r.user;
-        if (r.logsInWith)
+        if (r.logsInWith) {
             EXPECT_TRUE(verifyPassword(QString::fromLatin1(r.logsInWith), stored.toString())) << r.user;
+        }
         EXPECT_EQ(value(QStringLiteral("SELECT RECORDID1 FROM %1 WHERE USERID = ?").arg(table("USERFILE")), {user})
                       .toString(),
                   QString::fromLatin1(r.levelAfter))

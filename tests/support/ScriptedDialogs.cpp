@@ -39,9 +39,12 @@ std::optional<QString> ScriptedDialogs::input(const QString& title, const QStrin
         ADD_FAILURE() << "unscripted input box: " << title.toStdString() << " / " << prompt.toStdString();
         return std::nullopt;
     }
-    auto value = inputs.front();
+    const bool answered = inputs.front().has_value();  // false: the user cancels
+    const QString text = inputs.front().value_or(QString());
     inputs.pop_front();
-    return value;
+    if (!answered)
+        return std::nullopt;
+    return text;
 }
 
 QString ScriptedDialogs::nextFile() {

@@ -77,11 +77,11 @@ void BankMasterHelp::fill(const QList<BankRow>& rows) {
     // One empty row always follows the banks.
     list(static_cast<int>(rows.size()), 1);
     for (int r = 1; r <= rows.size(); ++r) {
-        const BankRow& bank = rows[r - 1];
-        grid()->setText(r, CodeColumn, bank.bankCode);
-        grid()->setText(r, NameColumn, bank.bankName);
-        grid()->setText(r, MicrColumn, bank.micr);
-        grid()->setText(r, IfscColumn, bank.ifsc);
+        const BankRow& row = rows[r - 1];
+        grid()->setText(r, CodeColumn, row.bankCode);
+        grid()->setText(r, NameColumn, row.bankName);
+        grid()->setText(r, MicrColumn, row.micr);
+        grid()->setText(r, IfscColumn, row.ifsc);
     }
 }
 

@@ -60,7 +60,7 @@ public:
 
 protected:
     // Lines the layout passes over without reading them.
-    virtual bool passesOver(const files::Record& record) const { return false; }
+    virtual bool passesOver(const files::Record& /*record*/) const { return false; }
     // Fills `contract` from the line's fields; failures go to `fields`.
     virtual void convert(ContractFields& fields, ContractLine& contract) const = 0;
 

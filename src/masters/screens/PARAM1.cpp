@@ -150,8 +150,8 @@ void PARAM1::showTexts(const FieldTexts& texts) {
     for (auto [control, text] : texts.asKeyValueRange()) {
         if (QComboBox* box = list(control))
             select(box, parameterField(control).listItems(), text);
-        else if (QLineEdit* box = textBox(control))
-            box->setText(text);
+        else if (QLineEdit* edit = textBox(control))
+            edit->setText(text);
     }
 }
 

@@ -42,7 +42,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
 }
 
-QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
                                     const QModelIndex& index) const {
     const Grid::Column& col = column(index);
     // A check box is ticked, not typed into.

@@ -35,14 +35,14 @@ void Grid::exportXlsx(const QString& path, const QString& sheetName, bool headin
             const QString text = this->text(r, c);
             sheet::CellStyle style;
             style.bold = cellFont(r, c).bold();
-            const bool data = r >= fixedRows_ && c > 0;
+            const bool isData = r >= fixedRows_ && c > 0;
             bool number = false;
             const double value = text.trimmed().toDouble(&number);
-            if (data && column(c).kind == CellKind::Number && number) {
+            if (isData && column(c).kind == CellKind::Number && number) {
                 if (format::isNumberFormat(colFormat(c)))
                     style.numberFormat = colFormat(c);
                 sheet.setNumber(outRow, outCol, value, style);
-            } else if (data && !colFormat(c).isEmpty() && !format::isNumberFormat(colFormat(c)) &&
+            } else if (isData && !colFormat(c).isEmpty() && !format::isNumberFormat(colFormat(c)) &&
                        db::toDateTime(text).isValid()) {
                 style.numberFormat = colFormat(c).toLower();
                 sheet.setDate(outRow, outCol, db::toDateTime(text).date(), style);
