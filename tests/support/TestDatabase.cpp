@@ -54,14 +54,28 @@ std::unique_ptr<db::Connection> maintenanceConnection() {
     return db::Connection::open(server.maintenance, server.account, server.password);
 }
 
-// One template per test process, built once: every test copies it.
+void makePostgresTemplate(const QString& name) {
+    auto admin = maintenanceConnection();
+    admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    admin->execute(QStringLiteral("CREATE DATABASE %1").arg(name));
+    const auto& server = postgresServer();
+    auto c = db::Connection::open(db::DataSource::parse(postgresUri(name), QString()), server.account, server.password);
+    schema::createCompany(*c, testCompany(), app::declaredSteps());
+}
+
+void dropPostgresDatabase(const QString& name) {
+    maintenanceConnection()->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+}
+
+// The company every test copies: the run's own (made once per run and engine
+// by the suite's set-up, named by $VELTO_TEST_TEMPLATE), else one this
+// process makes on first use and drops at its end.
 class Templates {
 public:
     void drop() {
-        if (!postgresTemplate_.isEmpty()) {
+        if (!postgresTemplate_.isEmpty() && !shared()) {
             try {
-                maintenanceConnection()->execute(
-                    QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(postgresTemplate_));
+                dropPostgresDatabase(postgresTemplate_);
             } catch (const std::exception&) {
             }
             postgresTemplate_.clear();
@@ -69,34 +83,34 @@ public:
         sqliteFolder_.reset();
     }
 
-    const QString& sqliteFolder() {
+    QString sqliteFolder() {
+        if (shared())
+            return QDir(sharedTemplate()).filePath(QStringLiteral("company"));
         if (!sqliteFolder_) {
             sqliteFolder_ = std::make_unique<QTemporaryDir>();
-            schema::createSqliteCompany(sqliteFolder_->filePath(QStringLiteral("company")), testCompany(), app::declaredSteps());
+            schema::createSqliteCompany(sqliteFolder_->filePath(QStringLiteral("company")), testCompany(),
+                                        app::declaredSteps());
         }
-        return sqliteFolderPath_ = sqliteFolder_->filePath(QStringLiteral("company"));
+        return sqliteFolder_->filePath(QStringLiteral("company"));
     }
 
     const QString& postgresTemplate() {
         if (postgresTemplate_.isEmpty()) {
-            const QString name = QStringLiteral("velto_tpl_%1").arg(QCoreApplication::applicationPid());
-            auto admin = maintenanceConnection();
-            admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-            admin->execute(QStringLiteral("CREATE DATABASE %1").arg(name));
-            {
-                const auto& server = postgresServer();
-                auto c = db::Connection::open(db::DataSource::parse(postgresUri(name), QString()), server.account,
-                                              server.password);
-                schema::createCompany(*c, testCompany(), app::declaredSteps());
+            if (shared()) {
+                postgresTemplate_ = sharedTemplate();
+            } else {
+                const QString name = QStringLiteral("velto_tpl_%1").arg(QCoreApplication::applicationPid());
+                makePostgresTemplate(name);
+                postgresTemplate_ = name;
             }
-            postgresTemplate_ = name;
         }
         return postgresTemplate_;
     }
 
 private:
+    static bool shared() { return !sharedTemplate().isEmpty(); }
+
     std::unique_ptr<QTemporaryDir> sqliteFolder_;
-    QString sqliteFolderPath_;
     QString postgresTemplate_;
 };
 
@@ -108,6 +122,27 @@ Templates& templates() {
 }  // namespace
 
 void dropTemplates() { templates().drop(); }
+
+QString sharedTemplate() { return qEnvironmentVariable("VELTO_TEST_TEMPLATE"); }
+
+void makeSharedTemplate() {
+    const QString place = sharedTemplate();
+    if (place.isEmpty())
+        throw std::runtime_error("VELTO_TEST_TEMPLATE names no template");
+    if (testEngine() == db::Engine::Postgres) {
+        makePostgresTemplate(place);
+        return;
+    }
+    QDir(place).removeRecursively();
+    schema::createSqliteCompany(QDir(place).filePath(QStringLiteral("company")), testCompany(), app::declaredSteps());
+}
+
+void dropSharedTemplate() {
+    if (testEngine() == db::Engine::Postgres)
+        dropPostgresDatabase(sharedTemplate());
+    else
+        QDir(sharedTemplate()).removeRecursively();
+}
 
 bool isNearNow(const QDateTime& when) {
     constexpr qint64 kLoadedMachineSecs = 60;

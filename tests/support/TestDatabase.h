@@ -26,6 +26,14 @@ bool isNearNow(const QDateTime& when);
 // Drops the template databases this test process made.
 void dropTemplates();
 
+// The company every test of a run copies, made once per run and engine by
+// the suite's set-up (a folder for SQLite, a database for PostgreSQL), as
+// $VELTO_TEST_TEMPLATE names it; empty when a test program runs on its own
+// and makes its own template.
+QString sharedTemplate();
+void makeSharedTemplate();
+void dropSharedTemplate();
+
 // The company every fresh test database holds.
 schema::CompanySetup testCompany();
 

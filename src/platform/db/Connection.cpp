@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <atomic>
 
 namespace velto::db {
@@ -76,47 +79,64 @@ namespace {
 }
 }  // namespace
 
+Row::Row(const QSqlRecord& record) {
+    for (int i = 0; i < record.count(); ++i) {
+        names_ << record.fieldName(i).toUpper();
+        values_ << record.value(i);
+    }
+}
+
 QVariant Row::rawValue(int column) const {
-    if (column < 0 || column >= record_.count())
+    if (column < 0 || column >= values_.size())
         noSuchColumn(QString::number(column + 1));
-    return record_.value(column);
+    return values_[column];
 }
 
 QVariant Row::rawValue(const QString& column) const {
-    const int i = record_.indexOf(column);
+    const qsizetype i = names_.indexOf(column.toUpper());
     if (i < 0)
         noSuchColumn(column);
-    return record_.value(i);
+    return values_[i];
 }
 
 Query::Query(QSqlQuery query, const Dialect& dialect, QString sql)
-    : query_(std::move(query)), dialect_(&dialect), sql_(std::move(sql)) {}
+    : query_(std::make_unique<QSqlQuery>(std::move(query))), dialect_(&dialect), sql_(std::move(sql)) {}
+
+Query::~Query() = default;
+Query::Query(Query&&) noexcept = default;
+Query& Query::operator=(Query&&) noexcept = default;
 
 bool Query::next() {
-    if (query_.next())
+    if (query_->next())
         return true;
-    if (query_.lastError().isValid())
-        throw dialect_->translate(query_.lastError(), sql_);
+    if (query_->lastError().isValid())
+        throw dialect_->translate(query_->lastError(), sql_);
     return false;
 }
 
+Row Query::row() const { return Row(query_->record()); }
+
+int Query::columnCount() const { return query_->record().count(); }
+
+QString Query::columnName(int column) const { return query_->record().fieldName(column).toUpper(); }
+
 FieldKind Query::fieldKind(int column) const {
-    if (column < 0 || column >= query_.record().count())
+    if (column < 0 || column >= query_->record().count())
         noSuchColumn(QString::number(column + 1));
-    return dialect_->fieldKind(query_, column);
+    return dialect_->fieldKind(*query_, column);
 }
 
 QVariant Query::rawValue(int column) const {
-    if (column < 0 || column >= query_.record().count())
+    if (column < 0 || column >= query_->record().count())
         noSuchColumn(QString::number(column + 1));
-    return query_.value(column);
+    return query_->value(column);
 }
 
 QVariant Query::rawValue(const QString& column) const {
-    const int i = query_.record().indexOf(column);
+    const int i = query_->record().indexOf(column);
     if (i < 0)
         noSuchColumn(column);
-    return query_.value(i);
+    return query_->value(i);
 }
 
 // ---- Connection ------------------------------------------------------------

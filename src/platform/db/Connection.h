@@ -6,12 +6,16 @@
 
 #include <QHash>
 #include <QMap>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <map>
 #include <memory>
 #include <optional>
+
+// Qt SQL stays behind the connection: only its implementation includes it.
+class QSqlQuery;
+class QSqlRecord;
 
 namespace velto::loader {
 class TableWriter;
@@ -24,16 +28,17 @@ class Dialect;
 // One row read from a query, kept after the query moves on.
 class Row : public RowAccessors<Row> {
 public:
-    explicit Row(QSqlRecord record) : record_(std::move(record)) {}
-    int columnCount() const { return record_.count(); }
+    explicit Row(const QSqlRecord& record);
+    int columnCount() const { return int(values_.size()); }
     // Column names in upper case, whatever case the engine reports.
-    QString columnName(int column) const { return record_.fieldName(column).toUpper(); }
+    QString columnName(int column) const { return names_.value(column); }
 
     QVariant rawValue(int column) const;
     QVariant rawValue(const QString& column) const;
 
 private:
-    QSqlRecord record_;
+    QStringList names_;
+    QVariantList values_;
 };
 
 // A result set read forward only. Columns are found by position (0-based) or
@@ -41,20 +46,21 @@ private:
 class Query : public RowAccessors<Query> {
 public:
     Query(QSqlQuery query, const Dialect& dialect, QString sql);
-    Query(Query&&) noexcept = default;
-    Query& operator=(Query&&) noexcept = default;
+    ~Query();
+    Query(Query&&) noexcept;
+    Query& operator=(Query&&) noexcept;
 
     bool next();
-    Row row() const { return Row(query_.record()); }
-    int columnCount() const { return query_.record().count(); }
-    QString columnName(int column) const { return query_.record().fieldName(column).toUpper(); }
+    Row row() const;
+    int columnCount() const;
+    QString columnName(int column) const;
     FieldKind fieldKind(int column) const;
 
     QVariant rawValue(int column) const;
     QVariant rawValue(const QString& column) const;
 
 private:
-    QSqlQuery query_;
+    std::unique_ptr<QSqlQuery> query_;
     const Dialect* dialect_;
     QString sql_;
 };

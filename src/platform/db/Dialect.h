@@ -7,10 +7,11 @@
 
 #include <QDateTime>
 #include <QMap>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 #include <optional>
+
+class QSqlError;
+class QSqlQuery;
 
 namespace velto::db {
 

@@ -5,7 +5,9 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QSqlError>
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace velto::db {

@@ -4,6 +4,8 @@
 #include "Identifier.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <sqlite3.h>
