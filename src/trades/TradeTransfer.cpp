@@ -52,11 +52,11 @@ struct RowKind {
     QString book;
     Columns columns;
     QString code = QStringLiteral("T.CLIENTCODE");
-    db::Params codeParams;
-    QString filter;
-    db::Params filterParams;
-    QString joins;  // further joins, after the client's
-    db::Params joinParams;
+    db::Params codeParams{};
+    QString filter{};
+    db::Params filterParams{};
+    QString joins{};  // further joins, after the client's
+    db::Params joinParams{};
 };
 
 }  // namespace

@@ -131,7 +131,7 @@ bool DataSource::sameDatabase(const DataSource& other) const {
         return folder == other.folder;
     // Host names are case-blind; socket folders are paths.
     const Qt::CaseSensitivity hostCase = host.startsWith(QLatin1Char('/')) ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    const auto portOf = [](int port) { return port > 0 ? port : 5432; };
+    const auto portOf = [](int given) { return given > 0 ? given : 5432; };
     return host.compare(other.host, hostCase) == 0 && portOf(port) == portOf(other.port) && database == other.database;
 }
 
