@@ -18,7 +18,7 @@ TEST_F(ClientServicesTest, TheBankAccountIsKeptOnceAmongTheClientsAccounts) {
     const QString rowsOf =
         "SELECT BANKACNO, BANKNAME, AC_TYPE, IFSC FROM " + table(tables::BANKDETAILS) + " ORDER BY BANKACNO, AC_TYPE";
     db::Transaction work(db());
-    accounts.bankUpd({"AB01", "", "Saving", "SBI"});
+    accounts.bankUpd({"AB01", "", "Saving", "SBI", "", "", "", ""});
     EXPECT_EQ(count(tables::BANKDETAILS), 0) << "no account number, nothing written";
     accounts.bankUpd({"AB01", "12345", "Saving", "SBI", "FORT", "", "400002002", "SBIN0000001"});
     accounts.bankUpd({"AB01", "12345", "Saving", "STATE BANK", "FORT", "", "400002002", "SBIN0000001"});

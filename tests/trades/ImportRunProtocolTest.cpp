@@ -135,8 +135,8 @@ TEST_P(RunProtocolTest, FlagsAndTransaction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Situations, RunProtocolTest, ::testing::ValuesIn(kSituations),
-                         [](const ::testing::TestParamInfo<Situation>& info) {
-                             QString name = QString::fromLatin1(info.param.name);
+                         [](const ::testing::TestParamInfo<Situation>& situation) {
+                             QString name = QString::fromLatin1(situation.param.name);
                              name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
                              return name.toStdString();
                          });
