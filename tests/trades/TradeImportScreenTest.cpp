@@ -152,8 +152,9 @@ TEST(TradeImportDefaults, TheProposedTradeFile) {
             trades::defaultTradeFile(QLatin1String(c.folder), QLatin1String(c.exchange), c.type, QDate(2012, 3, 26),
                                      QStringLiteral("12345"), firm);
         ASSERT_EQ(file.has_value(), c.file.has_value()) << c.exchange << " " << c.folder;
-        if (file)
+        if (file) {
             EXPECT_EQ(*file, QLatin1String(*c.file));
+        }
     }
     EXPECT_TRUE(trades::FirmVariants::of(QStringLiteral("XUPENDRA FX"), QStringLiteral("XUP")).fixedFolders);
     EXPECT_FALSE(trades::FirmVariants::of(QStringLiteral("XUPITER FX"), QStringLiteral("XUP")).fixedFolders);
