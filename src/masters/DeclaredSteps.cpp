@@ -4,11 +4,13 @@
 #include "ParameterFields.h"
 #include "ReferenceSteps.h"
 #include "common/ParameterColumns.h"
+#include "prices/ClosingRateEntry.h"
 
 namespace velto::masters {
 
 QList<schema::Step> declaredSteps() {
-    return parameterColumnSteps(parameterScreenColumns()) + referenceMasterSteps() + contractSteps();
+    return parameterColumnSteps(parameterScreenColumns()) + referenceMasterSteps() + contractSteps() +
+           closingRateEntrySteps();
 }
 
 }  // namespace velto::masters

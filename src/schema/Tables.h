@@ -59,6 +59,8 @@ inline constexpr Table CUBRANCHFILE{"CUBRANCHFILE"};
 inline constexpr Table CUCONTRACTS{"CUCONTRACTS"};
 inline constexpr Table CUCTRNMAST{"CUCTRNMAST"};
 inline constexpr Table CUDAILYPRICE{"CUDAILYPRICE"};
+inline constexpr Table CUDAILYPRICE_FAIR{"CUDAILYPRICE_FAIR"};
+inline constexpr Table CUDAILYPRICE_FAIR2{"CUDAILYPRICE_FAIR2"};
 inline constexpr Table CUINSTRUMENTS{"CUINSTRUMENTS"};
 inline constexpr Table CUMNUFILE{"CUMNUFILE"};
 inline constexpr Table COMPANY_CREATION{"COMPANY_CREATION"};  // a company being made; gone once it is
@@ -96,6 +98,7 @@ inline constexpr Table TM_CUST{"TM_CUST"};
 inline constexpr Table TRADEIGNORE{"TRADEIGNORE"};
 inline constexpr Table TRCU{"TRCU"};
 inline constexpr Table TRN_ACTIVEPASSIVE{"TRN_ACTIVEPASSIVE"};
+inline constexpr Table TRNX_SYMB{"TRNX_SYMB"};
 inline constexpr Table USERFILE{"USERFILE"};
 inline constexpr Table USER_ACTIVITY_LOG{"USER_ACTIVITY_LOG"};
 inline constexpr Table VOUUSERFILE{"VOUUSERFILE"};

@@ -3,12 +3,14 @@
 #include <QDate>
 #include <QString>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <variant>
 #include <vector>
 
 // Spreadsheet files that the report and grid screens write: real Excel
-// workbooks (xlsx), under whatever file name the screen gives.
+// workbooks (xlsx), under whatever file name the screen gives; and the
+// exchanges' Excel 97-2003 workbooks (xls) that the imports read.
 //
 //     sheet::Workbook book;
 //     sheet::Sheet& s = book.addSheet("Ledger");
@@ -63,6 +65,36 @@ public:
 
 private:
     std::vector<Sheet> sheets_;
+};
+
+// ---------------------------------------------------------------------------
+// Reading
+
+// A cell as the workbook stores it: empty, text, a number, or a date (a cell
+// formatted as a date or a date and time; the time is dropped).
+using CellValue = std::variant<std::monostate, QString, double, QDate>;
+
+struct SheetRow {
+    int number = 0;  // from 1, as the workbook shows it
+    std::vector<CellValue> cells;  // from column A; as many as the sheet is wide
+};
+
+// Reads the first worksheet of an Excel 97-2003 workbook row by row.
+class WorkbookReader {
+public:
+    // Opens the workbook; throws SpreadsheetError when it cannot be read as one.
+    explicit WorkbookReader(const QString& path);
+    ~WorkbookReader();
+    WorkbookReader(const WorkbookReader&) = delete;
+    WorkbookReader& operator=(const WorkbookReader&) = delete;
+
+    // The next row into `row`, empty rows included; false after the last.
+    bool next(SheetRow& row);
+    const QString& fileName() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
 };
 
 }  // namespace velto::sheet
