@@ -30,6 +30,12 @@ void readCode(PriceFields& f, PriceLine& price, const char* kind) {
     price.price = f.number(5);
 }
 
+// A whole line priced 0, or without a price, is a contract that did not
+// trade; a line cut short is a fault all the same.
+bool withoutPrice(const files::Record& record) {
+    return record.size() >= 6 && files::leadingNumber(record.field(5)) == 0;
+}
+
 }  // namespace
 
 CsvFutPriceReader::CsvFutPriceReader(QDate tradeDate)
@@ -39,9 +45,7 @@ std::optional<files::ReadOutcome> CsvFutPriceReader::checkFirst(const files::Rec
     return std::nullopt;
 }
 
-bool CsvFutPriceReader::passesOver(const files::Record& record) const {
-    return files::leadingNumber(record.field(5)) == 0;
-}
+bool CsvFutPriceReader::passesOver(const files::Record& record) const { return withoutPrice(record); }
 
 void CsvFutPriceReader::convert(PriceFields& f, PriceLine& price) const {
     readCode(f, price, "FUT");
@@ -56,9 +60,7 @@ std::optional<files::ReadOutcome> CsvOptPriceReader::checkFirst(const files::Rec
     return std::nullopt;
 }
 
-bool CsvOptPriceReader::passesOver(const files::Record& record) const {
-    return files::leadingNumber(record.field(5)) == 0;
-}
+bool CsvOptPriceReader::passesOver(const files::Record& record) const { return withoutPrice(record); }
 
 void CsvOptPriceReader::convert(PriceFields& f, PriceLine& price) const {
     readCode(f, price, "OPT");

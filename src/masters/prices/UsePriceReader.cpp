@@ -17,6 +17,9 @@ std::optional<files::ReadOutcome> UsePriceReader::checkFirst(const files::Record
 }
 
 bool UsePriceReader::passesOver(const files::Record& record) const {
+    // A line cut short is a fault, not a line without a price.
+    if (record.size() < info().fieldsRead)
+        return false;
     if (files::trimmedText(record.field(14)).isEmpty())
         return true;
     // The exchange's combined ("CF") lines of long codes are spreads, not contracts.
