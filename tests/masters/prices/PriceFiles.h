@@ -2,6 +2,7 @@
 
 #include "MastersFixture.h"
 #include "masters/prices/ClosingPriceImport.h"
+#include "masters/prices/ReferenceRates.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -104,6 +105,16 @@ protected:
     RunResult import(masters::PriceLayout layout, const QString& exchange, const QString& path,
                      masters::WhenImported when = masters::WhenImported::Replace) {
         return masters::ClosingPriceImport(session).run(layout, request(exchange, path, when));
+    }
+
+    RunResult importRates(const QString& path, masters::WhenImported when = masters::WhenImported::Ask) {
+        masters::ReferenceRateRequest r;
+        r.tradeDate = day;
+        r.file = path;
+        r.exchange = QStringLiteral("NSE");
+        r.userId = session.vars.loginUserId;
+        r.whenImported = when;
+        return masters::ReferenceRateImport(session).run(r);
     }
 
     // Every closing price: "day|contract|price|expiry|option type|exchange|strike", NULL as "~", sorted.

@@ -1,0 +1,84 @@
+#include "PriceFiles.h"
+#include "masters/prices/ClosingRateEntry.h"
+
+using namespace velto;
+using namespace velto::test;
+using masters::EntryRow;
+using masters::PriceScope;
+using masters::PriceTable;
+
+namespace {
+
+class ClosingRateEntryTest : public PriceTest {
+protected:
+    void trade(const char* symbol, QDate expiry, double strike, const char* option, const char* type) {
+        insert(tables::CUTRNMAST, {{"TRADE_DATE", QDate(2012, 3, 20)}, {"SYMBOL", symbol}, {"EXPIRYDATE", expiry},
+                                   {"STRIKEPRICE", strike}, {"OPTIONTYPE", option}, {"INSTRUMENT_TYPE", type},
+                                   {"EXCHANGE", "NSE"}});
+    }
+    static QStringList shown(const masters::EntryList& list) {
+        QStringList out;
+        for (const EntryRow& r : list.rows)
+            out << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                       .arg(r.symbol, r.expiry.toString(QStringLiteral("dd-MM-yyyy")))
+                       .arg(r.price)
+                       .arg(r.strike)
+                       .arg(r.optionType, r.instrumentType);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+// Each table in turn: an empty day lists the trade book's running contracts
+// at 0; typed prices are saved, shown again, and saved for a symbol alone.
+TEST_F(ClosingRateEntryTest, ShowEditAndSaveInEachTable) {
+    trade("USDINR", QDate(2012, 3, 26), 0, "FF", "FUTCUR");
+    trade("USDINR", QDate(2012, 4, 26), 51.5, "CE", "OPTCUR");
+    trade("EURINR", QDate(2012, 4, 26), 0, "FF", "FUTCUR");
+    trade("GBPINR", QDate(2012, 2, 27), 0, "FF", "FUTCUR");  // expired
+    masters::ClosingRateEntry entry(session);
+    const QString user = session.vars.loginUserId;
+    for (const auto& [which, t] : {std::pair{PriceTable::Closing, tables::CUDAILYPRICE},
+                                   std::pair{PriceTable::Fair, tables::CUDAILYPRICE_FAIR},
+                                   std::pair{PriceTable::Fair2, tables::CUDAILYPRICE_FAIR2}}) {
+        const PriceScope scope{which, day, QStringLiteral("NSE"), {}};
+        masters::EntryList list = entry.load(scope);
+        EXPECT_FALSE(list.stored);
+        EXPECT_EQ(shown(list), (QStringList{"EURINR|26-04-2012|0|0|FF|FUTCUR", "USDINR|26-03-2012|0|0|FF|FUTCUR",
+                                            "USDINR|26-04-2012|0|51.5|CE|OPTCUR"}));
+        for (EntryRow& row : list.rows)
+            row.price = row.symbol == QLatin1String("EURINR") ? 68.12345 : 51.25;
+        list.rows.append(EntryRow{});  // an empty grid row is not saved
+        ASSERT_EQ(entry.save(scope, user, list.rows).outcome, Outcome::Done);
+        EXPECT_EQ(prices(t), (QStringList{"26-03-2012|FUTCUREURINR26APR2012|68.1235|26-04-2012|FF|NSE|0",
+                                          "26-03-2012|FUTCURUSDINR26MAR2012|51.25|26-03-2012|FF|NSE|0",
+                                          "26-03-2012|OPTCURUSDINR26APR2012|51.25|26-04-2012|CE|NSE|51.5"}));
+        list = entry.load(scope);
+        EXPECT_TRUE(list.stored);
+        EXPECT_EQ(shown(list).size(), 3);
+
+        // One symbol: only its rows are replaced.
+        const PriceScope eur{which, day, QStringLiteral("NSE"), QStringLiteral("EURINR")};
+        list = entry.load(eur);
+        ASSERT_EQ(list.rows.size(), 1);
+        list.rows[0].price = 68.5;
+        ASSERT_EQ(entry.save(eur, user, list.rows).outcome, Outcome::Done);
+        EXPECT_EQ(count(t), 3);
+        EXPECT_EQ(count(t, QStringLiteral("CLOSPRICE = 68.5")), 1);
+        ASSERT_EQ(entry.remove(eur, user).outcome, Outcome::Done);
+        EXPECT_EQ(count(t), 2);
+    }
+}
+
+// A stored row without option type or strike shows "FF" and 0, and is saved back so.
+TEST_F(ClosingRateEntryTest, MissingOptionTypeAndStrike) {
+    price("NSE", "FUTCUREURINR27FEB2019", 70, QDate(2019, 2, 27), nullptr, QVariant());
+    masters::ClosingRateEntry entry(session);
+    const PriceScope scope{PriceTable::Closing, day, QStringLiteral("NSE"), {}};
+    const masters::EntryList list = entry.load(scope);
+    EXPECT_EQ(shown(list), QStringList{"EURINR|27-02-2019|70|0|FF|FUTCUR"});
+    ASSERT_EQ(entry.save(scope, session.vars.loginUserId, list.rows).outcome, Outcome::Done);
+    EXPECT_EQ(prices(), QStringList{"26-03-2012|FUTCUREURINR27FEB2019|70|27-02-2019|FF|NSE|0"});
+}
+
+}  // namespace
