@@ -8,8 +8,10 @@
 #include "Statemst.h"
 #include "SymbolMst.h"
 #include "Tax_Detail.h"
+#include "clos_imp.h"
 #include "contimp.h"
 #include "contspec.h"
+#include "rateentry.h"
 #include "rateentryEXP.h"
 #include "tmmaster.h"
 
@@ -26,6 +28,8 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("Statemst"), [](Session& s) { return new Statemst(s); });
     registry.attach(QStringLiteral("Tax_Detail"), [](Session& s) { return new Tax_Detail(s); });
     registry.attach(QStringLiteral("rateentryEXP"), [](Session& s) { return new rateentryEXP(s); });
+    registry.attach(QStringLiteral("rateentry"), [](Session& s) { return new rateentry(s); });
+    registry.attach(QStringLiteral("clos_imp"), [](Session& s) { return new clos_imp(s); });
     registry.attach(QStringLiteral("PARAM1"), [](Session& s) { return new PARAM1(s); });
     registry.attach(QStringLiteral("tmmaster"), [](Session& s) { return new tmmaster(s); });
     registry.attach(QStringLiteral("contspec"), [](Session& s) { return new contspec(s); });

@@ -43,4 +43,12 @@ void StartProgram(const QString& program, const QStringList& arguments, const QS
 
 bool OpenAndExporeFile(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
+bool OpenWebAddress(const QString& address) {
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
 }  // namespace velto::process

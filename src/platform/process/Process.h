@@ -31,4 +31,9 @@ void StartProgram(const QString& program, const QStringList& arguments = {}, con
 // when the desktop has none.
 bool OpenAndExporeFile(const QString& path);
 
+// Opens a web page in the desktop's browser. Only an http or https address
+// is opened (a setting could otherwise name a program or a file to run);
+// false when the address is refused or the desktop has no browser.
+bool OpenWebAddress(const QString& address);
+
 }  // namespace velto::process

@@ -134,6 +134,7 @@ private:
 TEST_F(ClosingPriceRunTest, TheImportersAskAndShowNothing) {
     const QString cnFile = file(QStringLiteral("CN.csv"), {cn("FUTCUR", "USDINR", "26-03-2012", "0", "FF", "51.25")});
     const QString rates = rbiFile({QStringLiteral("26-03-2012,FUTCUR,USDJPY,26-04-2012,0,62.5")});
+    const QWidgetList before = QApplication::allWidgets();
     FailingDialogs failing;
     qint64 progressed = 0;
     masters::ClosingPriceRequest r = request(QStringLiteral("NSE"), cnFile);
@@ -143,7 +144,7 @@ TEST_F(ClosingPriceRunTest, TheImportersAskAndShowNothing) {
     EXPECT_EQ(proceed("USE", PriceFileKind::MsBc, folder.filePath(QStringLiteral("none"))).outcome, Outcome::Refused);
     EXPECT_EQ(rbi(rates).outcome, Outcome::Done);
     EXPECT_EQ(rbi(rates).outcome, Outcome::AlreadyDone);
-    EXPECT_TRUE(QApplication::allWidgets().isEmpty());
+    EXPECT_EQ(QApplication::allWidgets().size(), before.size());
 }
 
 TEST_F(ClosingPriceRunTest, TheBatchIsToldOnlyWhatThePartsTellIt) {
