@@ -43,9 +43,18 @@ inline Outcome run(const QString& program, const QStringList& args, const QStrin
     return {p.exitCode(), p.readAllStandardOutput()};
 }
 
+// What a python3 script (the external readers are python modules) prints
+// for its arguments; a script that fails fails the test.
+inline QByteArray python(const QString& script, const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + args);
+    p.waitForFinished(60000);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput();
+}
+
 inline QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
-
 
 }  // namespace velto::test

@@ -10,6 +10,12 @@ struct WorkbookReader::State {
     unsigned int rows = 0;
     unsigned short columns = 0;
     unsigned int nextRow = 0;
+
+    // Also when the constructor throws after the workbook opened.
+    ~State() {
+        if (handle)
+            freexl_close(handle);
+    }
 };
 
 namespace {
@@ -48,10 +54,7 @@ WorkbookReader::WorkbookReader(const QString& path) : d(std::make_unique<State>(
         fail(path, "the first sheet cannot be read", rc);
 }
 
-WorkbookReader::~WorkbookReader() {
-    if (d->handle)
-        freexl_close(d->handle);
-}
+WorkbookReader::~WorkbookReader() = default;
 
 bool WorkbookReader::next(SheetRow& row) {
     if (d->nextRow >= d->rows)

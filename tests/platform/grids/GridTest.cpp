@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "platform/grids/Grid.h"
 
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,11 +39,7 @@ struct LedgerGrid : public ::testing::Test {
     }
 
     static QString python(const QString& script, const QString& argument) {
-        QProcess p;
-        p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, argument});
-        p.waitForFinished(60000);
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        return QString::fromUtf8(p.readAllStandardOutput());
+        return QString::fromUtf8(test::python(script, {argument}));
     }
 
     Grid g;

@@ -47,3 +47,11 @@ TEST(ExternalPrograms, StartProgramDoesNotWait) {
     ASSERT_TRUE(answer.open(QIODevice::ReadOnly));
     EXPECT_EQ(answer.readAll(), QByteArray("printed\n"));
 }
+
+// A web address from a setting: anything but an http or https page is refused
+// before the desktop sees it.
+TEST(ExternalPrograms, OnlyWebPagesAreOpenedAsWebAddresses) {
+    for (const char* address : {"file:///bin/sh", "/bin/sh", "calc.exe", "javascript:alert(1)", "http://",
+                                "ftp://www.rbi.org.in/rates", "mailto:rates@rbi.org.in"})
+        EXPECT_FALSE(process::OpenWebAddress(QString::fromLatin1(address))) << address;
+}

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "platform/spreadsheet/Spreadsheet.h"
 
 #include <QDir>
@@ -5,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -25,11 +25,7 @@ for sheet in book.worksheets:
     out[sheet.title] = {"cells": cells, "widthA": sheet.column_dimensions["A"].width}
 print(json.dumps(out))
 )";
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QLatin1String(script), path});
-    p.waitForFinished(60000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    return QJsonDocument::fromJson(test::python(QLatin1String(script), {path})).object();
 }
 }  // namespace
 
