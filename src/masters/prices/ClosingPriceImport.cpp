@@ -61,14 +61,17 @@ ReadFile readFile(PriceLayout layout, const PricePolicy& policy, const ClosingPr
         }
         PriceLine& first = read.lines[*earlier];
         switch (policy.repeats) {
-        case PricePolicy::Repeats::FirstWins: return;
-        case PricePolicy::Repeats::LastWins: first = std::move(line); return;
+        case PricePolicy::Repeats::FirstWins:
+            return;
+        case PricePolicy::Repeats::LastWins:
+            first = std::move(line);
+            return;
         case PricePolicy::Repeats::Refused:
             // One contract with two prices: which one the day should carry is not ours to guess.
             if (first.price != line.price)
-                read.bad.add(files::BadLine{request.file, line.line.number, line.line.text,
-                                            QStringLiteral("line %1 gives this contract another price")
-                                                .arg(first.line.number)});
+                read.bad.add(
+                    files::BadLine{request.file, line.line.number, line.line.text,
+                                   QStringLiteral("line %1 gives this contract another price").arg(first.line.number)});
             return;
         }
     };
@@ -127,12 +130,18 @@ std::optional<PriceLayout> ClosingPriceImport::layoutFor(const QString& exchange
         return kind == K::Cp ? PriceLayout::UseWorkbook : PriceLayout::UseText;
     if (exchange == QLatin1String("NSE")) {
         switch (kind) {
-        case K::CnFile: return PriceLayout::Cn;
-        case K::Ps0304: return PriceLayout::NsePosition;
-        case K::Md: return PriceLayout::Md;
-        case K::CsvFut: return PriceLayout::CsvFut;
-        case K::CsvOpt: return PriceLayout::CsvOpt;
-        default: return std::nullopt;
+        case K::CnFile:
+            return PriceLayout::Cn;
+        case K::Ps0304:
+            return PriceLayout::NsePosition;
+        case K::Md:
+            return PriceLayout::Md;
+        case K::CsvFut:
+            return PriceLayout::CsvFut;
+        case K::CsvOpt:
+            return PriceLayout::CsvOpt;
+        default:
+            return std::nullopt;
         }
     }
     return std::nullopt;
@@ -184,8 +193,9 @@ RunResult ClosingPriceImport::run(PriceLayout layout, const ClosingPriceRequest&
     const bool spared = request.deletePrevious && (policy.deleteOnly || policy.deleteSparesMissingFile);
     if (policy.missingFile.title.isEmpty()) {
         if (request.file.isEmpty() && !spared)
-            return ended(Outcome::Refused, {QStringLiteral("Information"), QStringLiteral("Specify the file to import."),
-                                            ui::Icon::Information, ui::Buttons::Ok});
+            return ended(Outcome::Refused,
+                         {QStringLiteral("Information"), QStringLiteral("Specify the file to import."),
+                          ui::Icon::Information, ui::Buttons::Ok});
     } else if (!spared && (request.file.isEmpty() || !QFileInfo(request.file).isFile())) {
         return ended(Outcome::Refused, policy.missingFile);
     }
@@ -197,8 +207,9 @@ RunResult ClosingPriceImport::run(PriceLayout layout, const ClosingPriceRequest&
             c.lock(dayLock(exchange, request.tradeDate));
             PriceWriter(session_, exchange, request.tradeDate, policy).deleteDay(policy.deleteOnlyClearsSymbols);
             transaction.commit();
-            return ended(Outcome::Done, {QStringLiteral("Information"), QStringLiteral("Closing Rates Successfully Deleted"),
-                                         ui::Icon::Information, ui::Buttons::Ok});
+            return ended(Outcome::Done,
+                         {QStringLiteral("Information"), QStringLiteral("Closing Rates Successfully Deleted"),
+                          ui::Icon::Information, ui::Buttons::Ok});
         }
 
         ReadFile read = readFile(layout, policy, request);
@@ -209,13 +220,13 @@ RunResult ClosingPriceImport::run(PriceLayout layout, const ClosingPriceRequest&
             if (const QString misfit = writer.misfit(line); !misfit.isEmpty())
                 read.bad.add(files::BadLine{request.file, line.line.number, line.line.text, misfit});
         if (!read.bad.isEmpty()) {
-            RunResult refused = ended(Outcome::Refused,
-                                      {ui::applicationTitle(),
-                                       QStringLiteral("Nothing was imported: %1 has %2 faulty line(s).\n\n%3")
-                                           .arg(request.file)
-                                           .arg(read.bad.count())
-                                           .arg(read.bad.summary()),
-                                       ui::Icon::Critical, ui::Buttons::Ok});
+            RunResult refused =
+                ended(Outcome::Refused, {ui::applicationTitle(),
+                                         QStringLiteral("Nothing was imported: %1 has %2 faulty line(s).\n\n%3")
+                                             .arg(request.file)
+                                             .arg(read.bad.count())
+                                             .arg(read.bad.summary()),
+                                         ui::Icon::Critical, ui::Buttons::Ok});
             refused.badLines = std::move(read.bad);
             return refused;
         }

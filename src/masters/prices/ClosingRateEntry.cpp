@@ -10,9 +10,12 @@ namespace {
 
 const schema::Table& tableOf(PriceTable table) {
     switch (table) {
-    case PriceTable::Fair: return tables::CUDAILYPRICE_FAIR;
-    case PriceTable::Fair2: return tables::CUDAILYPRICE_FAIR2;
-    default: return tables::CUDAILYPRICE;
+    case PriceTable::Fair:
+        return tables::CUDAILYPRICE_FAIR;
+    case PriceTable::Fair2:
+        return tables::CUDAILYPRICE_FAIR2;
+    default:
+        return tables::CUDAILYPRICE;
     }
 }
 
@@ -91,8 +94,8 @@ EntryList ClosingRateEntry::load(const PriceScope& scope) const {
                                        .arg(s_.table(tables::CUTRNMAST), symbol),
                                    book);
     while (contracts.next())
-        list.rows.append({contracts.text(0), contracts.date(1), 0, contracts.number(2), contracts.text(3),
-                          contracts.text(4)});
+        list.rows.append(
+            {contracts.text(0), contracts.date(1), 0, contracts.number(2), contracts.text(3), contracts.text(4)});
     return list;
 }
 
@@ -154,8 +157,8 @@ RunResult ClosingRateEntry::save(const PriceScope& scope, const QString& userId,
                                 .arg(name),
                             insert);
         transaction.commit();
-        RunResult done = ended(Outcome::Done, QStringLiteral("Message"), QStringLiteral("Closing Rates Successfully Updated!"),
-                               ui::Icon::Information);
+        RunResult done = ended(Outcome::Done, QStringLiteral("Message"),
+                               QStringLiteral("Closing Rates Successfully Updated!"), ui::Icon::Information);
         done.rows = inserts.size();
         return done;
     } catch (const std::exception& e) {

@@ -11,7 +11,8 @@ PriceLayoutInfo csvLayout(const char* name, const char* code) {
                                       "closing price; a price of 0 passed over")
                            .arg(QLatin1String(code)),
             .headingLines = 1,
-            .fieldsRead = 6};
+            .fieldsRead = 6,
+            .otherDay = {}};  // the file carries no date
 }
 
 // Characters 1 to 6 the instrument type, 7 to 12 the symbol, 13 to 23 the

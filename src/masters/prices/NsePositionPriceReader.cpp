@@ -11,8 +11,7 @@ NsePositionPriceReader::NsePositionPriceReader(QDate tradeDate)
                    .otherDay = QStringLiteral("File Does not Belong to Given Date!")},
                   tradeDate) {}
 
-std::optional<files::ReadOutcome> NsePositionPriceReader::checkFirst(const files::Record& first,
-                                                                     const QString&) const {
+std::optional<files::ReadOutcome> NsePositionPriceReader::checkFirst(const files::Record& first, const QString&) const {
     if (!namesDay(first, 0, files::DateForm::Any, tradeDate()))
         return refuse(OtherDay, info().otherDay);
     static const QStringList kinds{QStringLiteral("FUTCUR"), QStringLiteral("FUTIRD"), QStringLiteral("OPTCUR")};

@@ -11,13 +11,13 @@ namespace velto::masters {
 // One closing price as an exchange's file gives it, whatever the layout: what
 // the import writes into the day's closing prices.
 struct PriceLine {
-    files::Line line;   // where it came from, for the faults the import finds
-    QString contract;   // CONTNAME
-    QVariant strike;    // a number, or NULL where the layout writes none
-    QString optionType; // empty: NULL
+    files::Line line;    // where it came from, for the faults the import finds
+    QString contract;    // CONTNAME
+    QVariant strike;     // a number, or NULL where the layout writes none
+    QString optionType;  // empty: NULL
     double price = 0;
     QDate expiry;
-    QDate day;          // the line's own date, where the file carries one
+    QDate day;  // the line's own date, where the file carries one
     // NCDEX: the symbol and its own price, stored on its expiry day.
     QString symbol;
     std::optional<double> symbolPrice;

@@ -32,11 +32,11 @@ struct PricePolicy {
 
     enum class Symbols {
         None,
-        Futures,           // option type beginning "F"
-        ZeroStrike,        // strike 0 (MCX-SX)
-        ZeroOrNoStrike,    // strike 0 or none (USE)
-        FromLines,         // each line's own symbol price (NCDEX)
-        Expiring,          // every row expiring on the day (NMCE)
+        Futures,         // option type beginning "F"
+        ZeroStrike,      // strike 0 (MCX-SX)
+        ZeroOrNoStrike,  // strike 0 or none (USE)
+        FromLines,       // each line's own symbol price (NCDEX)
+        Expiring,        // every row expiring on the day (NMCE)
     };
     Symbols symbols = Symbols::None;
     bool commodity = false;      // symbols' prices in COSYMBOLCLOSPRICE

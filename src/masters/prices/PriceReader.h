@@ -42,10 +42,10 @@ struct PriceLayoutInfo {
     QString name;
     QString accepts;  // delimiter, heading, fields read
     QChar delimiter = u',';
-    int headingLines = 0;     // dropped unread
-    int fieldsRead = 0;       // the highest field number read, plus one
+    int headingLines = 0;  // dropped unread
+    int fieldsRead = 0;    // the highest field number read, plus one
     bool skipsEmptyLines = false;
-    QString otherDay;         // the refusal of a file of another day
+    QString otherDay;  // the refusal of a file of another day
 };
 
 // The reader of one price layout. Lines come in file order; the first is
@@ -68,11 +68,11 @@ protected:
         return files::ReadOutcome::refused(why, text);
     }
     // The whole file refused on its first line, or nothing.
-    virtual std::optional<files::ReadOutcome> checkFirst(const files::Record& first, const QString& file) const {
+    virtual std::optional<files::ReadOutcome> checkFirst(const files::Record&, const QString&) const {
         return std::nullopt;
     }
     // Lines the layout passes over without reading them.
-    virtual bool passesOver(const files::Record& record) const { return false; }
+    virtual bool passesOver(const files::Record&) const { return false; }
     // Fills `price` from the line's fields; failures go to `fields`.
     virtual void convert(PriceFields& fields, PriceLine& price) const = 0;
 

@@ -10,16 +10,15 @@ namespace velto::masters {
 // USE workbook, which is no text file (UseWorkbookReader).
 std::unique_ptr<PriceReader> priceReader(PriceLayout layout, const QDate& tradeDate);
 
-#define VELTO_PRICE_READER(Name)                                                    \
-    class Name final : public PriceReader {                                         \
-    public:                                                                         \
-        explicit Name(QDate tradeDate);                                             \
-                                                                                    \
-    protected:                                                                      \
-        std::optional<files::ReadOutcome> checkFirst(const files::Record& first,    \
-                                                     const QString& file) const override; \
-        bool passesOver(const files::Record& record) const override;                \
-        void convert(PriceFields& fields, PriceLine& price) const override;         \
+#define VELTO_PRICE_READER(Name)                                                                                      \
+    class Name final : public PriceReader {                                                                           \
+    public:                                                                                                           \
+        explicit Name(QDate tradeDate);                                                                               \
+                                                                                                                      \
+    protected:                                                                                                        \
+        std::optional<files::ReadOutcome> checkFirst(const files::Record& first, const QString& file) const override; \
+        bool passesOver(const files::Record& record) const override;                                                  \
+        void convert(PriceFields& fields, PriceLine& price) const override;                                           \
     };
 
 // NSE "CN File": 0 date, 1 type, 2 symbol, 3 expiry, 4 strike, 5 option type, 18 price.

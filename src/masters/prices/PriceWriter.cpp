@@ -50,9 +50,9 @@ void PriceWriter::clear() {
     if (policy_.clearing == C::WholeDay)
         s_.db().execute(where, {day_, exchange_});
     else if (policy_.clearing != C::ByRow)
-        s_.db().execute(where + QStringLiteral(" AND CONTNAME LIKE ?"),
-                        {day_, exchange_, policy_.clearing == C::Futures ? QStringLiteral("FUT%")
-                                                                         : QStringLiteral("OPT%")});
+        s_.db().execute(
+            where + QStringLiteral(" AND CONTNAME LIKE ?"),
+            {day_, exchange_, policy_.clearing == C::Futures ? QStringLiteral("FUT%") : QStringLiteral("OPT%")});
     if (policy_.clearsSymbols && policy_.clearing != C::ByRow)
         s_.db().execute(QStringLiteral("DELETE FROM %1 WHERE WDATE = ? AND EXCHANGE = ?").arg(symbolTable()),
                         {day_, exchange_});
@@ -87,9 +87,9 @@ void PriceWriter::finish(Session& s, const QString& companyName, const QList<std
                         {day_, exchange_});
     if (policy_.symbols == S::FromLines) {
         for (const auto& [symbol, price] : lineSymbols)
-            s_.db().execute(
-                QStringLiteral("INSERT INTO %1 (WDATE, SYMBOL, CLOSPRICE, EXCHANGE) VALUES (?, ?, ?, ?)").arg(symbolTable()),
-                {day_, symbol, symbolLimits_.stored(QStringLiteral("CLOSPRICE"), price), exchange_});
+            s_.db().execute(QStringLiteral("INSERT INTO %1 (WDATE, SYMBOL, CLOSPRICE, EXCHANGE) VALUES (?, ?, ?, ?)")
+                                .arg(symbolTable()),
+                            {day_, symbol, symbolLimits_.stored(QStringLiteral("CLOSPRICE"), price), exchange_});
     } else if (policy_.symbols != S::None) {
         QString which;
         bool distinct = false;
@@ -100,9 +100,14 @@ void PriceWriter::finish(Session& s, const QString& companyName, const QList<std
                        (companyName.startsWith(QLatin1String("WOZA")) || companyName.startsWith(QLatin1String("WUQ")));
             which = distinct ? QString() : QStringLiteral(" AND OPTIONTYPE LIKE 'F%'");
             break;
-        case S::ZeroStrike: which = QStringLiteral(" AND STRIKEPRICE = 0"); break;
-        case S::ZeroOrNoStrike: which = QStringLiteral(" AND (STRIKEPRICE = 0 OR STRIKEPRICE IS NULL)"); break;
-        default: break;
+        case S::ZeroStrike:
+            which = QStringLiteral(" AND STRIKEPRICE = 0");
+            break;
+        case S::ZeroOrNoStrike:
+            which = QStringLiteral(" AND (STRIKEPRICE = 0 OR STRIKEPRICE IS NULL)");
+            break;
+        default:
+            break;
         }
         s_.db().execute(QStringLiteral("INSERT INTO %1 (WDATE, SYMBOL, CLOSPRICE, EXCHANGE) SELECT %2WDATE, "
                                        "SUBSTR(CONTNAME, 7, LENGTH(CONTNAME) - 15), CLOSPRICE, EXCHANGE FROM %3 "

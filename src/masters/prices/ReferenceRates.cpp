@@ -52,9 +52,10 @@ QList<ReferenceRate> showReferenceRates(const Session& s, const QDate& day) {
         shown.append({stored.text(0), typedRate(stored.text(0), stored.number(1))});
     if (!shown.isEmpty())
         return shown;
-    auto listed = s.db().query(QStringLiteral("SELECT DISTINCT SYMBOL FROM %1 WHERE SYMBOL IN (?, ?, ?) ORDER BY SYMBOL")
-                                   .arg(s.table(tables::TRNX_SYMB)),
-                               {crossPairs()[0], crossPairs()[1], crossPairs()[2]});
+    auto listed =
+        s.db().query(QStringLiteral("SELECT DISTINCT SYMBOL FROM %1 WHERE SYMBOL IN (?, ?, ?) ORDER BY SYMBOL")
+                         .arg(s.table(tables::TRNX_SYMB)),
+                     {crossPairs()[0], crossPairs()[1], crossPairs()[2]});
     while (listed.next())
         shown.append({listed.text(0), 0});
     return shown;
@@ -87,12 +88,14 @@ RunResult saveReferenceRates(const Session& s, const QDate& day, const QString& 
                                .arg(s.table(tables::RBIREFRATE)),
                            {day, symbol, rate});
         transaction.commit();
-        RunResult done = ended(Outcome::Done, {QStringLiteral("Message"), QStringLiteral("Closing Rates Successfully Updated!"),
-                                               ui::Icon::Information, ui::Buttons::Ok});
+        RunResult done =
+            ended(Outcome::Done, {QStringLiteral("Message"), QStringLiteral("Closing Rates Successfully Updated!"),
+                                  ui::Icon::Information, ui::Buttons::Ok});
         done.rows = rows.size();
         return done;
     } catch (const std::exception& e) {
-        return ended(Outcome::Failed, {ui::applicationTitle(), db::errorDescription(e), ui::Icon::Critical, ui::Buttons::Ok});
+        return ended(Outcome::Failed,
+                     {ui::applicationTitle(), db::errorDescription(e), ui::Icon::Critical, ui::Buttons::Ok});
     }
 }
 
@@ -103,8 +106,8 @@ RunResult ReferenceRateImport::run(const ReferenceRateRequest& request) {
     if (!request.tradeDate.isValid())
         return ended(Outcome::Refused, validate(QStringLiteral("Trade Date is Missing!")));
     if (request.file.isEmpty() || !QFileInfo(request.file).isFile())
-        return ended(Outcome::Refused, validate(QStringLiteral("Invalid File Name Or File Doesn't Exist"),
-                                                ui::Icon::Warning));
+        return ended(Outcome::Refused,
+                     validate(QStringLiteral("Invalid File Name Or File Doesn't Exist"), ui::Icon::Warning));
     try {
         if (std::optional<RunResult> locked = refuseLocked(s_, request.tradeDate, request.exchange, request.userId))
             return *locked;
@@ -138,25 +141,27 @@ RunResult ReferenceRateImport::run(const ReferenceRateRequest& request) {
                 bad.add(lines, line, QStringLiteral("field 5: ") + rate.reason());
             else if (*day != request.tradeDate)
                 bad.add(lines, line, QStringLiteral("File doesn't Belong to Given Date"));
-            else if (const QString symbol = files::trimmedText(record.field(2)).toUpper(); crossPairs().contains(symbol))
+            else if (const QString symbol = files::trimmedText(record.field(2)).toUpper();
+                     crossPairs().contains(symbol))
                 taken.append({symbol, *rate, line.number});
         }
         if (!any)
             return error(QStringLiteral("%1 is empty.").arg(request.file));
         if (!bad.isEmpty()) {
-            RunResult refused = ended(Outcome::Refused, validate(QStringLiteral("Nothing was imported: %1 has %2 faulty "
-                                                                                "line(s).\n\n%3")
-                                                                     .arg(request.file)
-                                                                     .arg(bad.count())
-                                                                     .arg(bad.summary())));
+            RunResult refused =
+                ended(Outcome::Refused, validate(QStringLiteral("Nothing was imported: %1 has %2 faulty "
+                                                                "line(s).\n\n%3")
+                                                     .arg(request.file)
+                                                     .arg(bad.count())
+                                                     .arg(bad.summary())));
             refused.badLines = std::move(bad);
             return refused;
         }
         // Repeated lines give one rate; two rates of one pair leave the day's rate unknown.
         QList<Taken> rates;
         for (const Taken& t : std::as_const(taken)) {
-            const auto same = std::find_if(rates.cbegin(), rates.cend(),
-                                           [&](const Taken& r) { return r.symbol == t.symbol; });
+            const auto same =
+                std::find_if(rates.cbegin(), rates.cend(), [&](const Taken& r) { return r.symbol == t.symbol; });
             if (same == rates.cend())
                 rates.append(t);
             else if (same->rate != t.rate)
@@ -188,11 +193,12 @@ RunResult ReferenceRateImport::run(const ReferenceRateRequest& request) {
                              : ui::Message{ui::applicationTitle(),
                                            QStringLiteral("RBI Rate  File Already Imported for this Date!"),
                                            ui::Icon::None, ui::Buttons::YesNo});
-        s_.db().execute(QStringLiteral("DELETE FROM %1 WHERE TRDATE = ? AND SYMB IN (?, ?, ?)").arg(table), dayAndPairs);
+        s_.db().execute(QStringLiteral("DELETE FROM %1 WHERE TRDATE = ? AND SYMB IN (?, ?, ?)").arg(table),
+                        dayAndPairs);
         for (const Taken& t : std::as_const(rates))
-            s_.db().execute(QStringLiteral("INSERT INTO %1 (TRDATE, SYMB, REF_RATE) VALUES (?, ?, ?)").arg(table),
-                            {request.tradeDate, t.symbol,
-                             limits.stored(QStringLiteral("REF_RATE"), storedRate(t.symbol, t.rate))});
+            s_.db().execute(
+                QStringLiteral("INSERT INTO %1 (TRDATE, SYMB, REF_RATE) VALUES (?, ?, ?)").arg(table),
+                {request.tradeDate, t.symbol, limits.stored(QStringLiteral("REF_RATE"), storedRate(t.symbol, t.rate))});
         transaction.commit();
         RunResult done;
         done.outcome = Outcome::Done;

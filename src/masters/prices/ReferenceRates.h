@@ -12,8 +12,8 @@ namespace velto::masters {
 // here that a person reads or types is per 100 yen.
 
 struct ReferenceRate {
-    QString symbol;  // "EURUSD", "GBPUSD", "USDJPY"
-    double rate = 0; // as typed: USDJPY per 100 yen
+    QString symbol;   // "EURUSD", "GBPUSD", "USDJPY"
+    double rate = 0;  // as typed: USDJPY per 100 yen
 };
 
 // The pairs whose rates are kept.

@@ -27,8 +27,7 @@ bool isEmpty(const sheet::SheetRow& row) {
 
 }  // namespace
 
-files::ReadOutcome UseWorkbookReader::read(sheet::WorkbookReader& rows, const Sink& sink,
-                                           files::BadLines& bad) const {
+files::ReadOutcome UseWorkbookReader::read(sheet::WorkbookReader& rows, const Sink& sink, files::BadLines& bad) const {
     sheet::SheetRow row;
     bool any = false;
     if (rows.next(row))  // the headings
@@ -57,8 +56,7 @@ files::ReadOutcome UseWorkbookReader::read(sheet::WorkbookReader& rows, const Si
                 price.expiry = QDate::fromString(files::trimmedText(texts[3]), QStringLiteral("M/d/yyyy"));
             if (!price.expiry.isValid())
                 failed(3, QStringLiteral("\"%1\" is no date").arg(texts[3]));
-            price.contract = code.right(3) + QStringLiteral("RIR") + code.left(3) +
-                             files::writeDdMonYyyy(price.expiry);
+            price.contract = code.right(3) + QStringLiteral("RIR") + code.left(3) + files::writeDdMonYyyy(price.expiry);
             if (const auto* cell = std::get_if<double>(&row.cells[4])) {
                 price.price = *cell;
             } else {

@@ -10,10 +10,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,8 +160,8 @@ ClosingPriceRequest clos_imp::request() const {
     r.tradeDate = readDateText(Text4->text());
     r.file = Text2->text();
     const std::pair<QRadioButton*, PriceFileKind> kinds[] = {
-        {Option1, PriceFileKind::MsBc},   {Option2, PriceFileKind::Cp},     {Option3, PriceFileKind::Ps0304},
-        {Option4, PriceFileKind::CnFile}, {Option5, PriceFileKind::Md},     {Option6, PriceFileKind::CsvFut},
+        {Option1, PriceFileKind::MsBc},   {Option2, PriceFileKind::Cp},  {Option3, PriceFileKind::Ps0304},
+        {Option4, PriceFileKind::CnFile}, {Option5, PriceFileKind::Md},  {Option6, PriceFileKind::CsvFut},
         {Option7, PriceFileKind::CsvOpt}, {Option8, PriceFileKind::Sett}};
     for (const auto& [option, kind] : kinds)
         if (option->isChecked())

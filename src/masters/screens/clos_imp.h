@@ -55,7 +55,7 @@ public:
     QLineEdit* Text4 = nullptr;   // "Trade Date"
     QLineEdit* Text2 = nullptr;   // "File Name"
     QToolButton* Command1 = nullptr;
-    QGroupBox* Frame1 = nullptr;  // "File"
+    QGroupBox* Frame1 = nullptr;      // "File"
     QRadioButton* Option1 = nullptr;  // "MS/BC"
     QRadioButton* Option2 = nullptr;  // "CP"
     QRadioButton* Option3 = nullptr;  // "PS03/PS04"

@@ -135,9 +135,10 @@ rateentry::rateentry(Session& session, QWidget* parent) : QDialog(parent), sessi
     rates->addWidget(new QLabel(QStringLiteral("FTP\\CDSCOMMON\\CCRSett_prce_DDMMYYYY.csv"), this));
     rates->addLayout(rateButtons);
     rates->addLayout(archive);
-    rates->addWidget(new QLabel(QStringLiteral("For----EURUSD Use USD RBI Ref Rate, For----GBPUSD Use USD RBI Ref Rate, "
-                                               "For----USDJPY Use YEN RBI Ref Rate"),
-                                this));
+    rates->addWidget(
+        new QLabel(QStringLiteral("For----EURUSD Use USD RBI Ref Rate, For----GBPUSD Use USD RBI Ref Rate, "
+                                  "For----USDJPY Use YEN RBI Ref Rate"),
+                   this));
     auto* body = new QHBoxLayout;
     body->addWidget(Grid1, 3);
     body->addLayout(rates, 2);
@@ -212,16 +213,15 @@ void rateentry::Command2_Click() {
     if (!day)
         return;
     if (!loaded_ || scope(*day) != *loaded_) {
-        ui::inform(QStringLiteral("Validate"), QStringLiteral("Show the Closing Rates of this Date and Exchange First!"),
-                   this);
+        ui::inform(QStringLiteral("Validate"),
+                   QStringLiteral("Show the Closing Rates of this Date and Exchange First!"), this);
         return;
     }
     QList<EntryRow> rows;
     for (int row = 1; row < Grid1->rows(); ++row)
-        rows.append({Grid1->text(row, SymbolColumn),
-                     QLocale::c().toDate(Grid1->text(row, ExpiryColumn), kExpiryFormat),
-                     Grid1->number(row, PriceColumn), Grid1->number(row, StrikeColumn),
-                     Grid1->text(row, OptionColumn), Grid1->text(row, InstrumentColumn)});
+        rows.append({Grid1->text(row, SymbolColumn), QLocale::c().toDate(Grid1->text(row, ExpiryColumn), kExpiryFormat),
+                     Grid1->number(row, PriceColumn), Grid1->number(row, StrikeColumn), Grid1->text(row, OptionColumn),
+                     Grid1->text(row, InstrumentColumn)});
     tell(ClosingRateEntry(session_).save(*loaded_, session_.vars.loginUserId, rows));
 }
 

@@ -29,15 +29,15 @@ class rateentry : public QDialog {
 public:
     explicit rateentry(Session& session, QWidget* parent = nullptr);
 
-    void Command1_Click();  // "Show(F8)"
-    void Command2_Click();  // "Save(F9)"
-    void Command3_Click();  // "Exit(Esc)"
-    void Command4_Click();  // the symbol look-up
-    void Command7_Click();  // the rates' "Show"
-    void Command8_Click();  // the rates' "Save"
-    void Command9_Click();  // the rate file's "Proceed"
-    void Command10_Click(); // the rate file's dialog
-    void Label8_Click();    // the bank's archive of rates
+    void Command1_Click();   // "Show(F8)"
+    void Command2_Click();   // "Save(F9)"
+    void Command3_Click();   // "Exit(Esc)"
+    void Command4_Click();   // the symbol look-up
+    void Command7_Click();   // the rates' "Show"
+    void Command8_Click();   // the rates' "Save"
+    void Command9_Click();   // the rate file's "Proceed"
+    void Command10_Click();  // the rate file's dialog
+    void Label8_Click();     // the bank's archive of rates
 
     enum PriceColumn { SymbolColumn = 1, ExpiryColumn, PriceColumn, StrikeColumn, OptionColumn, InstrumentColumn };
     enum RateColumn { RateSymbolColumn = 1, RbiRateColumn };

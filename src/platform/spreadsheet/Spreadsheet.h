@@ -75,7 +75,7 @@ private:
 using CellValue = std::variant<std::monostate, QString, double, QDate>;
 
 struct SheetRow {
-    int number = 0;  // from 1, as the workbook shows it
+    int number = 0;                // from 1, as the workbook shows it
     std::vector<CellValue> cells;  // from column A; as many as the sheet is wide
 };
 

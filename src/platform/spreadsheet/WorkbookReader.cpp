@@ -26,16 +26,21 @@ namespace {
 
 CellValue valueOf(const FreeXL_CellValue& cell) {
     switch (cell.type) {
-    case FREEXL_CELL_INT: return double(cell.value.int_value);
-    case FREEXL_CELL_DOUBLE: return cell.value.double_value;
+    case FREEXL_CELL_INT:
+        return double(cell.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+        return cell.value.double_value;
     case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT: return QString::fromUtf8(cell.value.text_value);
+    case FREEXL_CELL_SST_TEXT:
+        return QString::fromUtf8(cell.value.text_value);
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME:
         // "YYYY-MM-DD", and " HH:MM:SS" after it for a date and time.
         return QDate::fromString(QString::fromLatin1(cell.value.text_value).left(10), Qt::ISODate);
-    case FREEXL_CELL_TIME: return QString::fromLatin1(cell.value.text_value);
-    default: return std::monostate{};
+    case FREEXL_CELL_TIME:
+        return QString::fromLatin1(cell.value.text_value);
+    default:
+        return std::monostate{};
     }
 }
 

@@ -38,7 +38,8 @@ protected:
 TEST_F(ClosingPriceRunTest, FailedIsEveryRefusalAndErrorAndNothingElse) {
     const QString cnFile = file(QStringLiteral("CN.csv"), {cn("FUTCUR", "USDINR", "26-03-2012", "0", "FF", "51.25")});
     const QString mcxFile = file(QStringLiteral("BC.csv"), {mcx("FUTCUR", "USDINR", "26MAR2012", "", "", "51.25")});
-    const QString otherDay = file(QStringLiteral("CN27.csv"), {cn("FUTCUR", "USDINR", "26-03-2012", "0", "FF", "1", "27-03-2012")});
+    const QString otherDay =
+        file(QStringLiteral("CN27.csv"), {cn("FUTCUR", "USDINR", "26-03-2012", "0", "FF", "1", "27-03-2012")});
     const QString rates = rbiFile({QStringLiteral("26-03-2012,FUTCUR,EURUSD,26-04-2012,0,1.3212")});
     masters::ClosingRateEntry entry(session);
     const masters::PriceScope scope{masters::PriceTable::Closing, day, QStringLiteral("NSE"), {}};
@@ -49,45 +50,69 @@ TEST_F(ClosingPriceRunTest, FailedIsEveryRefusalAndErrorAndNothingElse) {
         Outcome outcome;
     } cases[] = {
         {"an import", [&] { return proceed("NSE", PriceFileKind::CnFile, cnFile); }, false, Outcome::Done},
-        {"a deletion", [&] { return proceed("MCX", PriceFileKind::MsBc, QString(), WhenImported::Ask, true); }, false, Outcome::Done},
+        {"a deletion", [&] { return proceed("MCX", PriceFileKind::MsBc, QString(), WhenImported::Ask, true); }, false,
+         Outcome::Done},
         {"an MCX-SX import", [&] { return proceed("MCX", PriceFileKind::CnFile, mcxFile); }, false, Outcome::Done},
-        {"the re-import question", [&] { return proceed("MCX", PriceFileKind::MsBc, mcxFile); }, false, Outcome::AlreadyDone},
-        {"a declined re-import", [&] { return proceed("MCX", PriceFileKind::MsBc, mcxFile, WhenImported::Keep); }, false, Outcome::AlreadyDone},
-        {"no reader: BSE CN File", [&] { return proceed("BSE", PriceFileKind::CnFile, cnFile); }, false, Outcome::NotRun},
+        {"the re-import question", [&] { return proceed("MCX", PriceFileKind::MsBc, mcxFile); }, false,
+         Outcome::AlreadyDone},
+        {"a declined re-import", [&] { return proceed("MCX", PriceFileKind::MsBc, mcxFile, WhenImported::Keep); },
+         false, Outcome::AlreadyDone},
+        {"no reader: BSE CN File", [&] { return proceed("BSE", PriceFileKind::CnFile, cnFile); }, false,
+         Outcome::NotRun},
         {"no reader: NSE SETT", [&] { return proceed("NSE", PriceFileKind::Sett, cnFile); }, false, Outcome::NotRun},
         {"no reader: NCDEX", [&] { return proceed("NCDEX", PriceFileKind::CnFile, cnFile); }, false, Outcome::NotRun},
         {"no exchange", [&] { return proceed("", PriceFileKind::CnFile, cnFile); }, false, Outcome::NotRun},
-        {"a file of another day", [&] { return proceed("NSE", PriceFileKind::CnFile, otherDay); }, true, Outcome::Refused},
-        {"a missing file", [&] { return proceed("BSE", PriceFileKind::MsBc, folder.filePath(QStringLiteral("none"))); }, true, Outcome::Refused},
+        {"a file of another day", [&] { return proceed("NSE", PriceFileKind::CnFile, otherDay); }, true,
+         Outcome::Refused},
+        {"a missing file", [&] { return proceed("BSE", PriceFileKind::MsBc, folder.filePath(QStringLiteral("none"))); },
+         true, Outcome::Refused},
         {"a reference-rate import", [&] { return rbi(rates); }, false, Outcome::Done},
         {"the rate file's question", [&] { return rbi(rates); }, false, Outcome::AlreadyDone},
         {"a missing rate file", [&] { return rbi(folder.filePath(QStringLiteral("none"))); }, true, Outcome::Refused},
-        {"two rates of a pair", [&] {
+        {"two rates of a pair",
+         [&] {
              return rbi(rbiFile({QStringLiteral("26-03-2012,FUTCUR,EURUSD,26-04-2012,0,1.3212"),
-                                 QStringLiteral("26-03-2012,FUTCUR,EURUSD,26-05-2012,0,1.3213")}), WhenImported::Replace);
-         }, true, Outcome::Refused},
-        {"a rate line of another day", [&] {
+                                 QStringLiteral("26-03-2012,FUTCUR,EURUSD,26-05-2012,0,1.3213")}),
+                        WhenImported::Replace);
+         },
+         true, Outcome::Refused},
+        {"a rate line of another day",
+         [&] {
              return rbi(rbiFile({QStringLiteral("27-03-2012,FUTCUR,EURUSD,26-04-2012,0,1.3")}), WhenImported::Replace);
-         }, true, Outcome::Refused},
-        {"a rate that is no number", [&] {
-             return rbi(rbiFile({QStringLiteral("26-03-2012,FUTCUR,EURUSD,26-04-2012,0,1.3.2")}), WhenImported::Replace);
-         }, true, Outcome::Refused},
+         },
+         true, Outcome::Refused},
+        {"a rate that is no number",
+         [&] {
+             return rbi(rbiFile({QStringLiteral("26-03-2012,FUTCUR,EURUSD,26-04-2012,0,1.3.2")}),
+                        WhenImported::Replace);
+         },
+         true, Outcome::Refused},
         {"an empty rate file", [&] { return rbi(file(QStringLiteral("empty.csv"), {})); }, true, Outcome::Failed},
-        {"a save of rates", [&] {
+        {"a save of rates",
+         [&] {
              return masters::saveReferenceRates(session, day, QStringLiteral("NSE"), session.vars.loginUserId,
                                                 {{QStringLiteral("USDJPY"), 62.5}});
-         }, false, Outcome::Done},
+         },
+         false, Outcome::Done},
         {"a save of prices", [&] { return entry.save(scope, session.vars.loginUserId, {}); }, false, Outcome::Done},
         {"a removal of prices", [&] { return entry.remove(scope, session.vars.loginUserId); }, false, Outcome::Done},
         // From here on the NSE day is locked.
-        {"a locked day", [&] { lockNse(); return proceed("NSE", PriceFileKind::CnFile, cnFile); }, true, Outcome::Refused},
-        {"a locked day without a reader", [&] { return proceed("NSE", PriceFileKind::MsBc, cnFile); }, true, Outcome::Refused},
+        {"a locked day",
+         [&] {
+             lockNse();
+             return proceed("NSE", PriceFileKind::CnFile, cnFile);
+         },
+         true, Outcome::Refused},
+        {"a locked day without a reader", [&] { return proceed("NSE", PriceFileKind::MsBc, cnFile); }, true,
+         Outcome::Refused},
         {"a rate file on a locked day", [&] { return rbi(rates, WhenImported::Replace); }, true, Outcome::Refused},
-        {"a save of rates on a locked day", [&] {
-             return masters::saveReferenceRates(session, day, QStringLiteral("NSE"), session.vars.loginUserId, {});
-         }, true, Outcome::Refused},
-        {"a save of prices on a locked day", [&] { return entry.save(scope, session.vars.loginUserId, {}); }, true, Outcome::Refused},
-        {"a removal on a locked day", [&] { return entry.remove(scope, session.vars.loginUserId); }, true, Outcome::Refused},
+        {"a save of rates on a locked day",
+         [&] { return masters::saveReferenceRates(session, day, QStringLiteral("NSE"), session.vars.loginUserId, {}); },
+         true, Outcome::Refused},
+        {"a save of prices on a locked day", [&] { return entry.save(scope, session.vars.loginUserId, {}); }, true,
+         Outcome::Refused},
+        {"a removal on a locked day", [&] { return entry.remove(scope, session.vars.loginUserId); }, true,
+         Outcome::Refused},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,8 +174,10 @@ TEST_F(ClosingPriceRunTest, TheImportersAskAndShowNothing) {
 
 TEST_F(ClosingPriceRunTest, TheBatchIsToldOnlyWhatThePartsTellIt) {
     const QString cnFile = file(QStringLiteral("CN.csv"), {cn("FUTCUR", "USDINR", "26-03-2012", "0", "FF", "51.25")});
-    const QString mdFile = file(QStringLiteral("MD2603_12.csv"), {md("FUTCUR", "USDINR", "26-03-2012", "", "", "51.25")});
-    for (const auto& [layout, path, quiet] : {std::tuple{PriceLayout::Cn, cnFile, true}, std::tuple{PriceLayout::Md, mdFile, false}}) {
+    const QString mdFile =
+        file(QStringLiteral("MD2603_12.csv"), {md("FUTCUR", "USDINR", "26-03-2012", "", "", "51.25")});
+    for (const auto& [layout, path, quiet] :
+         {std::tuple{PriceLayout::Cn, cnFile, true}, std::tuple{PriceLayout::Md, mdFile, false}}) {
         masters::ClosingPriceRequest r = request(QStringLiteral("NSE"), path);
         r.batchMode = true;
         const RunResult result = masters::ClosingPriceImport(session).run(layout, r);
@@ -166,7 +193,7 @@ TEST_F(ClosingPriceRunTest, BseReplacesRowByRowAndCopiesIntoNseOnceClearingStart
     price("NSE", "FUTCUREURINR26APR2012", 68.2, QDate(2012, 4, 26), "FX");
     insert(tables::CUSYMBOLCLOSPRICE, {{"WDATE", day}, {"SYMBOL", "USDINR"}, {"CLOSPRICE", 50.0}, {"EXCHANGE", "BSE"}});
     const QString path = file(QStringLiteral("SETT.csv"), {sett("FUTCUR", "USDINR", "26-03-2012", "0", "", "51.25"),
-                                                             sett("FUTCUR", "EURINR", "26-04-2012", "0", "FF", "68.1")});
+                                                           sett("FUTCUR", "EURINR", "26-04-2012", "0", "FF", "68.1")});
     ASSERT_EQ(import(PriceLayout::BseSett, QStringLiteral("BSE"), path, WhenImported::Ask).outcome, Outcome::Done);
     const QString nse = QStringLiteral("26-03-2012|FUTCUREURINR26APR2012|68.2|26-04-2012|FX|NSE|0");
     EXPECT_EQ(prices(), (QStringList{"26-03-2012|FUTCUREURINR26APR2012|68.1|26-04-2012|FF|BSE|0", nse,
@@ -179,8 +206,7 @@ TEST_F(ClosingPriceRunTest, BseReplacesRowByRowAndCopiesIntoNseOnceClearingStart
                  {QDate(2012, 1, 2), QStringLiteral("NSE")});
     const QString ms = file(QStringLiteral("MS.csv"), {cn("FUTCUR", "USDINR", "26-03-2012", "0", "FF", "51.3")});
     ASSERT_EQ(import(PriceLayout::BseMsBc, QStringLiteral("BSE"), ms).outcome, Outcome::Done);
-    EXPECT_EQ(prices(), (QStringList{"26-03-2012|FUTCUREURINR26APR2012|68.1|26-04-2012|FF|BSE|0",
-                                     nse,
+    EXPECT_EQ(prices(), (QStringList{"26-03-2012|FUTCUREURINR26APR2012|68.1|26-04-2012|FF|BSE|0", nse,
                                      "26-03-2012|FUTCURGBPINR26APR2012|80|26-04-2012|FX|BSE|0",
                                      "26-03-2012|FUTCURGBPINR26APR2012|80|26-04-2012|FX|NSE|0",
                                      "26-03-2012|FUTCURUSDINR26MAR2012|51.3|26-03-2012|FX|BSE|0",
@@ -199,7 +225,7 @@ TEST_F(ClosingPriceRunTest, McxFillsNseGapsFromItsOwnPricesOnce) {
     price("NSE", "FUTCURUSDINR26MAR2012", 51.2, day, "FF");
     price("BSE", "FUTCUREURINR26APR2012", 99, QDate(2012, 4, 26), "FX");
     const QString path = file(QStringLiteral("BC.csv"), {mcx("FUTCUR", "USDINR", "26MAR2012", "", "", "51.25"),
-                                                          mcx("FUTCUR", "EURINR", "26APR2012", "", "", "68.1")});
+                                                         mcx("FUTCUR", "EURINR", "26APR2012", "", "", "68.1")});
     for (int run = 0; run < 2; ++run)
         ASSERT_EQ(import(PriceLayout::Mcx, QStringLiteral("MCX"), path).outcome, Outcome::Done);
     EXPECT_EQ(prices(), (QStringList{"26-03-2012|FUTCUREURINR26APR2012|68.1|26-04-2012|FX|MCX|0",
@@ -228,7 +254,7 @@ TEST_F(ClosingPriceRunTest, CsvFilesReplaceTheirOwnHalf) {
 // Two of the firm's customers settle expiring options at the symbol's price too.
 TEST_F(ClosingPriceRunTest, WozaTakesExpiringOptionsIntoSymbolPrices) {
     const QString path = file(QStringLiteral("CN.csv"), {cn("FUTCUR", "USDINR", "26-03-2012", "0", "FF", "51.25"),
-                                                          cn("OPTCUR", "EURINR", "26-03-2012", "68", "CE", "0.5")});
+                                                         cn("OPTCUR", "EURINR", "26-03-2012", "68", "CE", "0.5")});
     masters::ClosingPriceRequest r = request(QStringLiteral("NSE"), path);
     r.companyName = QStringLiteral("WOZA FOREX LTD");
     ASSERT_EQ(masters::ClosingPriceImport(session).run(r).outcome, Outcome::Done);
@@ -237,8 +263,9 @@ TEST_F(ClosingPriceRunTest, WozaTakesExpiringOptionsIntoSymbolPrices) {
 
 // Prices are stored as their columns round them, the same on both engines.
 TEST_F(ClosingPriceRunTest, PricesAreRoundedToTheirColumns) {
-    const QString path = file(QStringLiteral("CN.csv"), {cn("FUTCUR", "USDINR", "26-03-2012", "0", "FF", "51.123450001"),
-                                                          cn("OPTCUR", "USDINR", "26-04-2012", "51.00005", "CE", "0.00005")});
+    const QString path =
+        file(QStringLiteral("CN.csv"), {cn("FUTCUR", "USDINR", "26-03-2012", "0", "FF", "51.123450001"),
+                                        cn("OPTCUR", "USDINR", "26-04-2012", "51.00005", "CE", "0.00005")});
     ASSERT_EQ(proceed("NSE", PriceFileKind::CnFile, path).outcome, Outcome::Done);
     EXPECT_EQ(prices(), (QStringList{"26-03-2012|FUTCURUSDINR26MAR2012|51.1235|26-03-2012|FX|NSE|0",
                                      "26-03-2012|OPTCURUSDINR26APR2012|0.0001|26-04-2012|CE|NSE|51.0001"}));

@@ -12,8 +12,12 @@ namespace {
 class ClosingRateEntryTest : public PriceTest {
 protected:
     void trade(const char* symbol, QDate expiry, double strike, const char* option, const char* type) {
-        insert(tables::CUTRNMAST, {{"TRADE_DATE", QDate(2012, 3, 20)}, {"SYMBOL", symbol}, {"EXPIRYDATE", expiry},
-                                   {"STRIKEPRICE", strike}, {"OPTIONTYPE", option}, {"INSTRUMENT_TYPE", type},
+        insert(tables::CUTRNMAST, {{"TRADE_DATE", QDate(2012, 3, 20)},
+                                   {"SYMBOL", symbol},
+                                   {"EXPIRYDATE", expiry},
+                                   {"STRIKEPRICE", strike},
+                                   {"OPTIONTYPE", option},
+                                   {"INSTRUMENT_TYPE", type},
                                    {"EXCHANGE", "NSE"}});
     }
     static QStringList shown(const masters::EntryList& list) {
@@ -38,9 +42,9 @@ TEST_F(ClosingRateEntryTest, ShowEditAndSaveInEachTable) {
     trade("GBPINR", QDate(2012, 2, 27), 0, "FF", "FUTCUR");  // expired
     masters::ClosingRateEntry entry(session);
     const QString user = session.vars.loginUserId;
-    for (const auto& [which, t] : {std::pair{PriceTable::Closing, tables::CUDAILYPRICE},
-                                   std::pair{PriceTable::Fair, tables::CUDAILYPRICE_FAIR},
-                                   std::pair{PriceTable::Fair2, tables::CUDAILYPRICE_FAIR2}}) {
+    for (const auto& [which, t] :
+         {std::pair{PriceTable::Closing, tables::CUDAILYPRICE}, std::pair{PriceTable::Fair, tables::CUDAILYPRICE_FAIR},
+          std::pair{PriceTable::Fair2, tables::CUDAILYPRICE_FAIR2}}) {
         const PriceScope scope{which, day, QStringLiteral("NSE"), {}};
         masters::EntryList list = entry.load(scope);
         EXPECT_FALSE(list.stored);

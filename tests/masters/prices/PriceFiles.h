@@ -39,8 +39,8 @@ inline QString md(const char* type, const char* symbol, const char* expiry, cons
 // Position files: 0 date, 1 "X", 8 type, 9 symbol, 10 expiry, 11 strike, 12 option type, 32 price.
 inline QString ps(const char* type, const char* symbol, const char* expiry, const char* strike, const char* option,
                   const char* price, const char* date = "26-03-2012", const char* mark = "X") {
-    return priceLine(33, {{0, date}, {1, mark}, {8, type}, {9, symbol}, {10, expiry}, {11, strike}, {12, option},
-                          {32, price}});
+    return priceLine(
+        33, {{0, date}, {1, mark}, {8, type}, {9, symbol}, {10, expiry}, {11, strike}, {12, option}, {32, price}});
 }
 // BSE SETT: 0 date, 2 type, 3 symbol, 4 expiry, 5 strike, 6 option type, 7 price.
 inline QString sett(const char* type, const char* symbol, const char* expiry, const char* strike, const char* option,
@@ -58,8 +58,15 @@ inline QString mcx(const char* type, const char* symbol, const char* expiry, con
 inline QString use(const char* instrument, const char* symbol, const char* expiry, const char* strike,
                    const char* option, const char* price, const char* date = "26-03-2012", const char* code = "C1",
                    const char* kind = "") {
-    return priceLine(15, {{0, date}, {3, code}, {4, kind}, {5, instrument}, {6, symbol}, {7, expiry}, {8, strike},
-                          {9, option}, {14, price}});
+    return priceLine(15, {{0, date},
+                          {3, code},
+                          {4, kind},
+                          {5, instrument},
+                          {6, symbol},
+                          {7, expiry},
+                          {8, strike},
+                          {9, option},
+                          {14, price}});
 }
 // NCDEX: 0 date, 1 type, 2 symbol, 3 expiry, 24 price, 25 the symbol's price.
 inline QString ncdex(const char* symbol, const char* expiry, const char* price, const char* symbolPrice,
@@ -152,7 +159,8 @@ private:
                 else if (raw.typeId() == QMetaType::QDate || raw.typeId() == QMetaType::QDateTime ||
                          q.columnName(i) == QLatin1String("WDATE") || q.columnName(i) == QLatin1String("EXPIRYDATE"))
                     cells << q.date(i).toString(QStringLiteral("dd-MM-yyyy"));
-                else if (q.columnName(i) == QLatin1String("CLOSPRICE") || q.columnName(i) == QLatin1String("STRIKEPRICE"))
+                else if (q.columnName(i) == QLatin1String("CLOSPRICE") ||
+                         q.columnName(i) == QLatin1String("STRIKEPRICE"))
                     cells << QString::number(q.number(i), 'g', 12);
                 else
                     cells << q.text(i);

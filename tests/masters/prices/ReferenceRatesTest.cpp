@@ -14,8 +14,9 @@ protected:
         auto q = db().query(QStringLiteral("SELECT TRDATE, SYMB, REF_RATE FROM %1 ORDER BY TRDATE, SYMB")
                                 .arg(table(tables::RBIREFRATE)));
         while (q.next())
-            out << QStringLiteral("%1|%2|%3").arg(q.date(0).toString(QStringLiteral("dd-MM-yyyy")), q.text(1),
-                                                 QString::number(q.number(2), 'g', 12));
+            out << QStringLiteral("%1|%2|%3")
+                       .arg(q.date(0).toString(QStringLiteral("dd-MM-yyyy")), q.text(1),
+                            QString::number(q.number(2), 'g', 12));
         return out;
     }
 };
@@ -77,8 +78,9 @@ TEST_F(ReferenceRatesTest, TypedRatesKeepTheYenPerHundred) {
     EXPECT_EQ(pairs, (QStringList{"EURUSD 0", "GBPUSD 0", "USDJPY 0"}));
 
     const QString user = session.vars.loginUserId;
-    ASSERT_EQ(masters::saveReferenceRates(session, day, QStringLiteral("NSE"), user,
-                                          {{QStringLiteral("EURUSD"), 70.1234}, {QString(), 5}, {QStringLiteral("USDJPY"), 62.5}})
+    ASSERT_EQ(masters::saveReferenceRates(
+                  session, day, QStringLiteral("NSE"), user,
+                  {{QStringLiteral("EURUSD"), 70.1234}, {QString(), 5}, {QStringLiteral("USDJPY"), 62.5}})
                   .outcome,
               Outcome::Done);
     EXPECT_EQ(stored(), (QStringList{"26-03-2012|EURUSD|70.1234", "26-03-2012|USDJPY|0.625"}));

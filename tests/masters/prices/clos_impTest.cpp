@@ -31,7 +31,8 @@ protected:
     // The enabled kinds in the frame's order, the selected one marked "*".
     static QString kinds(const clos_imp& w) {
         QStringList out;
-        for (const QRadioButton* o : {w.Option1, w.Option2, w.Option3, w.Option4, w.Option5, w.Option6, w.Option7, w.Option8})
+        for (const QRadioButton* o :
+             {w.Option1, w.Option2, w.Option3, w.Option4, w.Option5, w.Option6, w.Option7, w.Option8})
             if (o->isEnabled() || o->isChecked())
                 out << (o->isChecked() ? QStringLiteral("*") : QString()) + o->text() +
                            (o->isEnabled() ? QString() : QStringLiteral("(off)"));

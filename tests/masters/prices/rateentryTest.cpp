@@ -21,10 +21,18 @@ namespace {
 class rateentryTest : public PriceTest {
 protected:
     void SetUp() override {
-        insert(tables::CUTRNMAST, {{"SYMBOL", "USDINR"}, {"EXPIRYDATE", QDate(2012, 3, 26)}, {"STRIKEPRICE", 0.0},
-                                   {"OPTIONTYPE", "FF"}, {"INSTRUMENT_TYPE", "FUTCUR"}, {"EXCHANGE", "NSE"}});
-        insert(tables::CUTRNMAST, {{"SYMBOL", "EURINR"}, {"EXPIRYDATE", QDate(2012, 4, 26)}, {"STRIKEPRICE", 68.0},
-                                   {"OPTIONTYPE", "CE"}, {"INSTRUMENT_TYPE", "OPTCUR"}, {"EXCHANGE", "NSE"}});
+        insert(tables::CUTRNMAST, {{"SYMBOL", "USDINR"},
+                                   {"EXPIRYDATE", QDate(2012, 3, 26)},
+                                   {"STRIKEPRICE", 0.0},
+                                   {"OPTIONTYPE", "FF"},
+                                   {"INSTRUMENT_TYPE", "FUTCUR"},
+                                   {"EXCHANGE", "NSE"}});
+        insert(tables::CUTRNMAST, {{"SYMBOL", "EURINR"},
+                                   {"EXPIRYDATE", QDate(2012, 4, 26)},
+                                   {"STRIKEPRICE", 68.0},
+                                   {"OPTIONTYPE", "CE"},
+                                   {"INSTRUMENT_TYPE", "OPTCUR"},
+                                   {"EXCHANGE", "NSE"}});
     }
     static QStringList filled(const grid::Grid* g, int column) {
         QStringList out;
@@ -42,8 +50,9 @@ protected:
         return -1;
     }
     void lockNse() {
-        db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
-                     {QDate(2012, 3, 31)});
+        db().execute(
+            QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
+            {QDate(2012, 3, 31)});
     }
 };
 
@@ -57,9 +66,9 @@ TEST_F(rateentryTest, ShowEditAndSaveInEachPriceTable) {
     EXPECT_EQ(w.m_show->shortcut(), QKeySequence(Qt::Key_F8));
     EXPECT_EQ(w.m_save->shortcut(), QKeySequence(Qt::Key_F9));
     w.Text2->setText(QStringLiteral("26-03-2012"));
-    for (const auto& [fair, fair2, t] : {std::tuple{false, false, tables::CUDAILYPRICE},
-                                         std::tuple{true, true, tables::CUDAILYPRICE_FAIR},
-                                         std::tuple{false, true, tables::CUDAILYPRICE_FAIR2}}) {
+    for (const auto& [fair, fair2, t] :
+         {std::tuple{false, false, tables::CUDAILYPRICE}, std::tuple{true, true, tables::CUDAILYPRICE_FAIR},
+          std::tuple{false, true, tables::CUDAILYPRICE_FAIR2}}) {
         w.Check2->setChecked(fair);
         w.Check3->setChecked(fair2);
         QTest::keyClick(&w, Qt::Key_F8);
@@ -120,15 +129,17 @@ TEST_F(rateentryTest, ReferenceRatesTypedAndImported) {
     w.Grid2->setText(rowOf(w.Grid2, "USDJPY"), rateentry::RbiRateColumn, QStringLiteral("62.5"));
     w.Command8->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Closing Rates Successfully Updated!"));
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT REF_RATE FROM %1 WHERE SYMB = 'USDJPY'").arg(table(tables::RBIREFRATE)))
-                         .toDouble(),
-                     0.625);
+    EXPECT_DOUBLE_EQ(
+        value(QStringLiteral("SELECT REF_RATE FROM %1 WHERE SYMB = 'USDJPY'").arg(table(tables::RBIREFRATE)))
+            .toDouble(),
+        0.625);
     w.Command7->click();
     EXPECT_EQ(w.Grid2->text(rowOf(w.Grid2, "USDJPY"), rateentry::RbiRateColumn), QStringLiteral("62.5000"));
     w.Command8->click();
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT REF_RATE FROM %1 WHERE SYMB = 'USDJPY'").arg(table(tables::RBIREFRATE)))
-                         .toDouble(),
-                     0.625);
+    EXPECT_DOUBLE_EQ(
+        value(QStringLiteral("SELECT REF_RATE FROM %1 WHERE SYMB = 'USDJPY'").arg(table(tables::RBIREFRATE)))
+            .toDouble(),
+        0.625);
 
     const QString rates = file(QStringLiteral("CCRSett_prce_26032012.csv"),
                                {QStringLiteral("Date,Instrument,Symbol,Expiry,Strike,Rate"),
@@ -146,9 +157,10 @@ TEST_F(rateentryTest, ReferenceRatesTypedAndImported) {
     w.Command9->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("File Imported Successfully"));
     EXPECT_EQ(count(tables::RBIREFRATE), 2);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT REF_RATE FROM %1 WHERE SYMB = 'USDJPY'").arg(table(tables::RBIREFRATE)))
-                         .toDouble(),
-                     0.635);
+    EXPECT_DOUBLE_EQ(
+        value(QStringLiteral("SELECT REF_RATE FROM %1 WHERE SYMB = 'USDJPY'").arg(table(tables::RBIREFRATE)))
+            .toDouble(),
+        0.635);
 
     const QString twice = file(QStringLiteral("CCRSett_prce_26032012_2.csv"),
                                {QStringLiteral("26-03-2012,FUTCUR,EURUSD,26-04-2012,0,70.1"),
@@ -162,7 +174,8 @@ TEST_F(rateentryTest, ReferenceRatesTypedAndImported) {
 // The archive link opens only a web address, whatever the setting names.
 TEST_F(rateentryTest, TheArchiveLinkOpensOnlyAWebAddress) {
     session.applicationFolder = folder.path();
-    file(QStringLiteral("velto.ini"), {QStringLiteral("[ReferenceRates]"), QStringLiteral("ArchivePage=file:///bin/sh")});
+    file(QStringLiteral("velto.ini"),
+         {QStringLiteral("[ReferenceRates]"), QStringLiteral("ArchivePage=file:///bin/sh")});
     rateentry w(session);
     EXPECT_EQ(w.Label8->text(), QStringLiteral("file:///bin/sh"));
     w.Label8_Click();
