@@ -36,11 +36,6 @@ QString keyOf(const PriceLine& line, bool contractOnly) {
     return line.contract + u'|' + line.strike.toString() + u'|' + line.optionType;
 }
 
-// The lock two workstations loading the same exchange and day queue on.
-QString dayLock(const QString& exchange, const QDate& day) {
-    return QStringLiteral("closing prices:%1:%2").arg(exchange, day.toString(Qt::ISODate));
-}
-
 // The file's prices, checked and in file order, or why the file is refused.
 struct ReadFile {
     QList<PriceLine> lines;
@@ -204,7 +199,7 @@ RunResult ClosingPriceImport::run(PriceLayout layout, const ClosingPriceRequest&
         db::Connection& c = session_.db();
         if (request.deletePrevious && policy.deleteOnly) {
             db::Transaction transaction(c);
-            c.lock(dayLock(exchange, request.tradeDate));
+            c.lock(closingPricesLock(exchange, request.tradeDate));
             PriceWriter(session_, exchange, request.tradeDate, policy).deleteDay(policy.deleteOnlyClearsSymbols);
             transaction.commit();
             return ended(Outcome::Done,
@@ -235,9 +230,9 @@ RunResult ClosingPriceImport::run(PriceLayout layout, const ClosingPriceRequest&
                                                           QStringLiteral("%1 holds no price line.").arg(request.file)));
 
         db::Transaction transaction(c);
-        c.lock(dayLock(exchange, request.tradeDate));
+        c.lock(closingPricesLock(exchange, request.tradeDate));
         if (policy.nseCopy != PricePolicy::NseCopy::None)
-            c.lock(dayLock(QStringLiteral("NSE"), request.tradeDate));
+            c.lock(closingPricesLock(QStringLiteral("NSE"), request.tradeDate));
         if (policy.asks && writer.imported()) {
             if (request.whenImported == WhenImported::Keep)
                 return ended(Outcome::AlreadyDone, {});

@@ -1,8 +1,11 @@
 #include "ClosingRateEntry.h"
 
+#include "PriceWriter.h"
 #include "common/ColumnLimits.h"
 #include "common/DataLock.h"
 #include "masters/ContractName.h"
+
+#include <QHash>
 
 namespace velto::masters {
 
@@ -107,8 +110,11 @@ RunResult ClosingRateEntry::remove(const PriceScope& scope, const QString& userI
         const QString where = inScope(scope, params);
         RunResult done;
         done.outcome = Outcome::Done;
+        db::Transaction transaction(s_.db());
+        s_.db().lock(closingPricesLock(scope.exchange, scope.day));
         done.rows = s_.db().execute(
             QStringLiteral("DELETE FROM %1 WHERE %2").arg(s_.table(tableOf(scope.table)), where), params);
+        transaction.commit();
         return done;
     } catch (const std::exception& e) {
         return failed(e);
@@ -122,6 +128,7 @@ RunResult ClosingRateEntry::save(const PriceScope& scope, const QString& userId,
         const schema::Table& table = tableOf(scope.table);
         const ColumnLimits limits(s_, table);
         QList<db::Params> inserts;
+        QHash<QString, qsizetype> keys;  // contract, strike and option type -> grid row
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const EntryRow& row = rows[i];
             if (row.symbol.isEmpty())
@@ -129,6 +136,19 @@ RunResult ClosingRateEntry::save(const PriceScope& scope, const QString& userId,
             if (!row.expiry.isValid())
                 return ended(Outcome::Refused, QStringLiteral("Validate"),
                              QStringLiteral("Row %1: the expiry date is missing.").arg(i + 1), ui::Icon::Information);
+            // One price per contract, strike and option type: the bills would take either of two.
+            const QString key =
+                QStringLiteral("%1|%2|%3")
+                    .arg(contractName(row.instrumentType, row.symbol, row.expiry))
+                    .arg(limits.stored(QStringLiteral("STRIKEPRICE"), row.strike).toString(), row.optionType);
+            if (const auto earlier = keys.constFind(key); earlier != keys.constEnd())
+                return ended(Outcome::Refused, QStringLiteral("Validate"),
+                             QStringLiteral("Row %1 gives the price of row %2 again: one price per contract, strike "
+                                            "and option type.")
+                                 .arg(i + 1)
+                                 .arg(*earlier + 1),
+                             ui::Icon::Information);
+            keys.insert(key, i);
             const QList<std::pair<QString, QVariant>> values{
                 {QStringLiteral("WDATE"), scope.day},
                 {QStringLiteral("CONTNAME"), contractName(row.instrumentType, row.symbol, row.expiry)},
@@ -150,6 +170,7 @@ RunResult ClosingRateEntry::save(const PriceScope& scope, const QString& userId,
         const QString where = inScope(scope, params);
         const QString name = s_.table(table);
         db::Transaction transaction(s_.db());
+        s_.db().lock(closingPricesLock(scope.exchange, scope.day));
         s_.db().execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(name, where), params);
         for (const db::Params& insert : std::as_const(inserts))
             s_.db().execute(QStringLiteral("INSERT INTO %1 (WDATE, CONTNAME, CLOSPRICE, EXPIRYDATE, EXCHANGE, "

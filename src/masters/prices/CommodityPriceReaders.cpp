@@ -84,22 +84,10 @@ files::ReadOutcome NmcePriceReader::read(files::LineReader& lines, const Sink& s
         return refuse(OtherDay, info().otherDay);
     do {
         const files::Record record = *files::splitRecord(line, info().delimiter, files::Quoting::None);
-        if (files::trimmedText(line.text).isEmpty()) {
+        if (files::trimmedText(line.text).isEmpty())
             bad.add(lines, line, QStringLiteral("empty line"));
-            continue;
-        }
-        if (const QString missing = record.tooFewFields(info().fieldsRead); !missing.isEmpty()) {
-            bad.add(lines, line, missing);
-            continue;
-        }
-        PriceFields fields(record);
-        PriceLine price;
-        price.line = line;
-        convert(fields, price);
-        if (!fields.ok())
-            bad.add(lines, line, fields.reason());
         else
-            sink(std::move(price));
+            take(lines, line, record, sink, bad);
     } while (lines.next(line));
     return {};
 }

@@ -46,29 +46,30 @@ files::ReadOutcome PriceReader::read(files::LineReader& lines, const Sink& sink,
             bad.add(lines, line, QStringLiteral("empty line"));
             continue;
         }
-        if (passesOver(record))
-            continue;
-        if (const QString missing = record.tooFewFields(info_.fieldsRead); !missing.isEmpty()) {
-            bad.add(lines, line, missing);
-            continue;
-        }
-        PriceFields fields(record);
-        PriceLine price;
-        price.line = line;
-        convert(fields, price);
-        if (!fields.ok()) {
-            bad.add(lines, line, fields.reason());
-            continue;
-        }
-        if (price.day.isValid() && price.day != tradeDate_) {
-            bad.add(lines, line, info_.otherDay);
-            continue;
-        }
-        sink(std::move(price));
+        if (!passesOver(record))
+            take(lines, line, record, sink, bad);
     }
     if (first)
         return refuse(NoPriceLine, QStringLiteral("%1 holds no price line.").arg(lines.fileName()));
     return {};
+}
+
+void PriceReader::take(const files::LineReader& lines, const files::Line& line, const files::Record& record,
+                       const Sink& sink, files::BadLines& bad) const {
+    if (const QString missing = record.tooFewFields(info_.fieldsRead); !missing.isEmpty()) {
+        bad.add(lines, line, missing);
+        return;
+    }
+    PriceFields fields(record);
+    PriceLine price;
+    price.line = line;
+    convert(fields, price);
+    if (!fields.ok())
+        bad.add(lines, line, fields.reason());
+    else if (price.day.isValid() && price.day != tradeDate_)
+        bad.add(lines, line, info_.otherDay);
+    else
+        sink(std::move(price));
 }
 
 }  // namespace velto::masters

@@ -75,6 +75,9 @@ protected:
     virtual bool passesOver(const files::Record&) const { return false; }
     // Fills `price` from the line's fields; failures go to `fields`.
     virtual void convert(PriceFields& fields, PriceLine& price) const = 0;
+    // A line to read: a bad line, or a price handed on.
+    void take(const files::LineReader& lines, const files::Line& line, const files::Record& record, const Sink& sink,
+              files::BadLines& bad) const;
 
 private:
     PriceLayoutInfo info_;

@@ -10,6 +10,10 @@ QVariant textOrNull(const QString& text) { return text.isEmpty() ? QVariant() : 
 
 }  // namespace
 
+QString closingPricesLock(const QString& exchange, const QDate& day) {
+    return QStringLiteral("closing prices:%1:%2").arg(exchange, day.toString(Qt::ISODate));
+}
+
 PriceWriter::PriceWriter(const Session& s, QString exchange, QDate day, const PricePolicy& policy)
     : s_(s),
       exchange_(std::move(exchange)),

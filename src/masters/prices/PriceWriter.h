@@ -7,6 +7,10 @@
 
 namespace velto::masters {
 
+// The lock that two workstations changing the same exchange's prices of a
+// day (an import, a save on "Closing Rate Entry") queue on.
+QString closingPricesLock(const QString& exchange, const QDate& day);
+
 // Writes one exchange's closing prices of a day, inside the import's
 // transaction, as the layout's policy says.
 class PriceWriter {

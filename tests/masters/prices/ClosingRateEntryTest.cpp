@@ -85,4 +85,23 @@ TEST_F(ClosingRateEntryTest, MissingOptionTypeAndStrike) {
     EXPECT_EQ(prices(), QStringList{"26-03-2012|FUTCUREURINR27FEB2019|70|27-02-2019|FF|NSE|0"});
 }
 
+// A grid giving one contract, strike and option type two prices (an edited
+// instrument type can make two rows one) is refused whole: the day keeps one
+// price per contract.
+TEST_F(ClosingRateEntryTest, TwoPricesOfOneContractAreRefused) {
+    price("NSE", "FUTCUREURINR27FEB2019", 70, QDate(2019, 2, 27), "FX", 0.0);
+    masters::ClosingRateEntry entry(session);
+    const PriceScope scope{PriceTable::Closing, day, QStringLiteral("NSE"), {}};
+    const QStringList before = prices();
+    const EntryRow future{QStringLiteral("EURINR"), QDate(2019, 2, 27),      71, 0,
+                          QStringLiteral("FX"),     QStringLiteral("FUTCUR")};
+    EntryRow again = future;
+    again.price = 72;
+    const RunResult refused = entry.save(scope, session.vars.loginUserId, {future, EntryRow{}, again});
+    EXPECT_EQ(refused.outcome, Outcome::Refused);
+    EXPECT_TRUE(refused.message.text.startsWith(QStringLiteral("Row 3 gives the price of row 1 again")))
+        << refused.message.text.toStdString();
+    EXPECT_EQ(prices(), before);
+}
+
 }  // namespace
