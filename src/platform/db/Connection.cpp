@@ -185,6 +185,7 @@ std::unique_ptr<Connection> Connection::open(const DataSource& source, const QSt
     if (source.engine == Engine::Sqlite) {
         // LIKE is case-sensitive on the other engines and on Oracle.
         c->execute(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+        SqliteDialect::registerFunctions(c->driverHandle());
         static_cast<const SqliteDialect&>(c->dialect()).openCommonOwners(*c);
     } else {
         c->execute(QStringLiteral("SET client_min_messages = warning"));
@@ -234,6 +235,7 @@ QSqlQuery Connection::run(const QString& sql, const Params& params, bool buffere
         contextOwners_.reset();
     }
     QSqlQuery q = newQuery(buffered);
+    ++statements_;
     if (params.items().empty()) {
         if (!q.exec(sql))
             throw dialect_->translate(q.lastError(), sql);
@@ -265,6 +267,7 @@ int Connection::runCached(const QString& sql, const Params& params) {
         it = statementCache_.emplace(sql, std::move(q)).first;
     }
     QSqlQuery& q = *it->second;
+    ++statements_;
     bind(q, params);
     if (!q.exec())
         throw dialect_->translate(q.lastError(), sql);

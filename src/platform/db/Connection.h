@@ -104,6 +104,11 @@ public:
     // Whether the query returns at least one row.
     bool exists(const QString& sql, const Params& params = {});
 
+    // The statements sent to the engine so far (begin, commit and savepoints
+    // included; not the rows a bulk load writes): what a set-based run's cost
+    // is measured by.
+    qint64 statementCount() const { return statements_; }
+
     // Transactions nest: an inner one is a savepoint. Prefer the Transaction guard.
     void begin();
     void commit();
@@ -160,6 +165,7 @@ private:
     QString name_;
     std::unique_ptr<Dialect> dialect_;
     int depth_ = 0;
+    qint64 statements_ = 0;
     // The transaction level whose statement failed; 0 while none has.
     int spoiledAt_ = 0;
     int isolating_ = 0;  // IsolatedStatements alive

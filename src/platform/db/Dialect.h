@@ -4,6 +4,7 @@
 #include "DataSource.h"
 #include "DbError.h"
 #include "Values.h"
+#include "platform/numbers/Decimal.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -51,6 +52,10 @@ public:
     virtual bool indexExists(Connection& c, const QString& owner, const QString& index) const = 0;
     // A trigger on a table of `tableOwner`, whoever owns the trigger itself.
     virtual bool triggerExists(Connection& c, const QString& tableOwner, const QString& trigger) const = 0;
+    // Disables a trigger on OWNER.TABLE for good; an engine that cannot
+    // disable one drops it.
+    virtual void disableTrigger(Connection& c, const QString& tableOwner, const QString& table,
+                                const QString& trigger) const = 0;
     virtual bool procedureExists(Connection& c, const QString& owner, const QString& procedure) const = 0;
     virtual bool sequenceExists(Connection& c, const QString& owner, const QString& sequence) const = 0;
 
@@ -147,6 +152,20 @@ public:
     // embedded database's transaction already holds every lock, and a second
     // program's begin fails with ORA-00054 instead.
     virtual bool tryLock(Connection& c, const QString& name) const = 0;
+
+    // Decimal arithmetic in SQL. PostgreSQL's NUMERIC is exact and its ROUND
+    // takes halves away from zero, but a bound double or a DOUBLE PRECISION
+    // value is binary: decimalSql casts it. SQLite holds doubles and rounds
+    // their binary value (1.005 to 1.0) and divides whole numbers as whole
+    // numbers (2500 / 1000 is 2): there decimalSql takes the value to 15
+    // significant digits as a double, and roundSql rounds its decimal value,
+    // by functions of the program registered on the connection.
+    // `expr` is SQL text the caller built from checked names and marks.
+    virtual QString decimalSql(const QString& expr) const = 0;
+    // Rounds to `places` decimals: half away from zero, or toward zero
+    // (Oracle's TRUNC). Half to even is the program's rule, never the SQL's.
+    virtual QString roundSql(const QString& expr, int places,
+                             RoundingRule rule = RoundingRule::HalfAwayFromZero) const = 0;
 
     // Engine error -> DbError with the code callers test.
     virtual DbError translate(const QSqlError& error, const QString& statement) const = 0;

@@ -9,6 +9,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <stdexcept>
 
 namespace velto::db {
 
@@ -116,6 +117,28 @@ bool PostgresDialect::triggerExists(Connection& c, const QString& tableOwner, co
                                    "JOIN pg_catalog.pg_namespace n ON n.oid = r.relnamespace "
                                    "WHERE NOT t.tgisinternal AND upper(n.nspname) = ? AND upper(t.tgname) = ?"),
                     {ownerName(tableOwner), trigger.trimmed().toUpper()});
+}
+
+namespace {
+// A name read from the catalogue, as SQL spells it exactly.
+QString quotedName(const QString& name) { return QLatin1Char('"') + QString(name).replace(u'"', QLatin1String("\"\"")) + QLatin1Char('"'); }
+}  // namespace
+
+void PostgresDialect::disableTrigger(Connection& c, const QString& tableOwner, const QString& table,
+                                     const QString& trigger) const {
+    // The trigger's own spelling, whatever case made it.
+    const auto row = c.queryRow(
+        QStringLiteral("SELECT n.nspname, r.relname, t.tgname FROM pg_catalog.pg_trigger t "
+                       "JOIN pg_catalog.pg_class r ON r.oid = t.tgrelid "
+                       "JOIN pg_catalog.pg_namespace n ON n.oid = r.relnamespace "
+                       "WHERE NOT t.tgisinternal AND upper(n.nspname) = ? AND upper(r.relname) = ? "
+                       "AND upper(t.tgname) = ?"),
+        {ownerName(tableOwner), checkedIdentifier(table, QStringLiteral("table")),
+         checkedIdentifier(trigger, QStringLiteral("trigger"))});
+    if (!row)
+        return;
+    c.execute(QStringLiteral("ALTER TABLE %1.%2 DISABLE TRIGGER %3")
+                  .arg(quotedName(row->text(0)), quotedName(row->text(1)), quotedName(row->text(2))));
 }
 
 bool PostgresDialect::procedureExists(Connection& c, const QString& owner, const QString& procedure) const {
@@ -333,6 +356,18 @@ DbError PostgresDialect::translateOpenError(const QSqlError& error, const DataSo
                        QStringLiteral("could not resolve the data source %1 (%2)").arg(source.text, message));
     return DbError(ora::ServiceNotStarted,
                    QStringLiteral("the database server of %1 is not reachable (%2)").arg(source.text, message));
+}
+
+QString PostgresDialect::decimalSql(const QString& expr) const {
+    return QStringLiteral("CAST(%1 AS NUMERIC)").arg(expr);
+}
+
+QString PostgresDialect::roundSql(const QString& expr, int places, RoundingRule rule) const {
+    if (rule == RoundingRule::HalfEven)
+        throw std::logic_error("SQL rounds half away from zero or toward zero");
+    return QStringLiteral("%1(CAST(%2 AS NUMERIC), %3)")
+        .arg(rule == RoundingRule::TowardZero ? QStringLiteral("TRUNC") : QStringLiteral("ROUND"), expr)
+        .arg(places);
 }
 
 }  // namespace velto::db

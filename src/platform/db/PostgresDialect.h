@@ -19,6 +19,8 @@ public:
     QStringList columns(Connection& c, const QString& owner, const QString& table) const override;
     bool indexExists(Connection& c, const QString& owner, const QString& index) const override;
     bool triggerExists(Connection& c, const QString& tableOwner, const QString& trigger) const override;
+    void disableTrigger(Connection& c, const QString& tableOwner, const QString& table,
+                        const QString& trigger) const override;
     bool procedureExists(Connection& c, const QString& owner, const QString& procedure) const override;
     bool sequenceExists(Connection& c, const QString& owner, const QString& sequence) const override;
 
@@ -48,6 +50,8 @@ public:
 
     QDateTime serverNow(Connection& c) const override;
     FieldKind fieldKind(const QSqlQuery& query, int column) const override;
+    QString decimalSql(const QString& expr) const override;
+    QString roundSql(const QString& expr, int places, RoundingRule rule) const override;
     void lock(Connection& c, const QString& name) const override;
     bool tryRunLock(Connection& c, const QString& name) const override;
     void releaseRunLock(Connection& c, const QString& name) const override;

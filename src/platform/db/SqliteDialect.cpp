@@ -117,6 +117,14 @@ bool SqliteDialect::triggerExists(Connection& c, const QString& tableOwner, cons
     return objectExists(c, tableOwner, QStringLiteral("trigger"), trigger);
 }
 
+void SqliteDialect::disableTrigger(Connection& c, const QString& tableOwner, const QString&,
+                                   const QString& trigger) const {
+    // SQLite cannot disable a trigger: it goes.
+    const QString name = checkedIdentifier(trigger, QStringLiteral("trigger"));
+    if (triggerExists(c, tableOwner, name))
+        c.execute(QStringLiteral("DROP TRIGGER %1").arg(qualified(tableOwner, name)));
+}
+
 bool SqliteDialect::procedureExists(Connection&, const QString&, const QString&) const {
     // SQLite keeps no stored procedures; their work is done by the program.
     return false;
@@ -370,6 +378,55 @@ DbError SqliteDialect::translate(const QSqlError& error, const QString& statemen
 DbError SqliteDialect::translateOpenError(const QSqlError& error, const DataSource& source) const {
     return DbError(ora::UnknownDataSource,
                    QStringLiteral("could not open the company folder %1: %2").arg(source.folder, error.text()));
+}
+
+QString SqliteDialect::decimalSql(const QString& expr) const { return QStringLiteral("velto_decimal(%1)").arg(expr); }
+
+QString SqliteDialect::roundSql(const QString& expr, int places, RoundingRule rule) const {
+    if (rule == RoundingRule::HalfEven)
+        throw std::logic_error("SQL rounds half away from zero or toward zero");
+    return QStringLiteral("%1(%2, %3)")
+        .arg(rule == RoundingRule::TowardZero ? QStringLiteral("velto_trunc") : QStringLiteral("velto_round"), expr)
+        .arg(places);
+}
+
+namespace {
+
+// velto_round(x, places), velto_trunc(x, places), velto_decimal(x): NULL stays NULL.
+template <RoundingRule rule>
+void roundFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_result_double(context,
+                          roundDecimal(sqlite3_value_double(argv[0]), sqlite3_value_int(argv[1]), rule));
+}
+
+void decimalFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        sqlite3_result_null(context);
+    else
+        sqlite3_result_double(context, decimalValue(sqlite3_value_double(argv[0])));
+}
+
+}  // namespace
+
+void SqliteDialect::registerFunctions(const QVariant& handle) {
+    sqlite3* db = qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.constData())
+                                                              : nullptr;
+    if (!db)
+        throw DbError(ora::NotConnected, QStringLiteral("not connected to ORACLE"));
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    const bool ok =
+        sqlite3_create_function(db, "velto_round", 2, flags, nullptr,
+                                roundFunction<RoundingRule::HalfAwayFromZero>, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_create_function(db, "velto_trunc", 2, flags, nullptr, roundFunction<RoundingRule::TowardZero>,
+                                nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_create_function(db, "velto_decimal", 1, flags, nullptr, decimalFunction, nullptr, nullptr) ==
+            SQLITE_OK;
+    if (!ok)
+        throw DbError(ora::Other, QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
 }  // namespace velto::db

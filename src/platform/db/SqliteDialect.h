@@ -37,6 +37,9 @@ public:
     // The owners attached so far.
     QStringList owners(Connection& c) const override;
     void buildingOwner(Connection& c, const QString& owner, bool building) const override;
+    // The program's decimal functions (decimalSql, roundSql) on the driver's
+    // connection handle.
+    static void registerFunctions(const QVariant& handle);
     // Attaches the common owners SYSADM and SYSTEM where the folder has them.
     void openCommonOwners(Connection& c) const;
 
@@ -45,6 +48,8 @@ public:
     QStringList columns(Connection& c, const QString& owner, const QString& table) const override;
     bool indexExists(Connection& c, const QString& owner, const QString& index) const override;
     bool triggerExists(Connection& c, const QString& tableOwner, const QString& trigger) const override;
+    void disableTrigger(Connection& c, const QString& tableOwner, const QString& table,
+                        const QString& trigger) const override;
     bool procedureExists(Connection& c, const QString& owner, const QString& procedure) const override;
     bool sequenceExists(Connection& c, const QString& owner, const QString& sequence) const override;
 
@@ -74,6 +79,8 @@ public:
 
     QDateTime serverNow(Connection& c) const override;
     FieldKind fieldKind(const QSqlQuery& query, int column) const override;
+    QString decimalSql(const QString& expr) const override;
+    QString roundSql(const QString& expr, int places, RoundingRule rule) const override;
     void lock(Connection& c, const QString& name) const override;
     bool tryRunLock(Connection& c, const QString& name) const override;
     void releaseRunLock(Connection& c, const QString& name) const override;

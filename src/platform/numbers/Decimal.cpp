@@ -1,4 +1,4 @@
-#include "Rounding.h"
+#include "Decimal.h"
 
 #include <cmath>
 #include <cstdint>
@@ -57,7 +57,8 @@ double roundDecimal(double value, int places, RoundingRule rule) {
         std::int64_t quotient = mantissa / divisor;
         const std::int64_t remainder = mantissa % divisor;
         const std::int64_t twice = remainder * 2;
-        if (twice > divisor || (twice == divisor && (rule == RoundingRule::HalfAwayFromZero || quotient % 2 != 0)))
+        if (rule != RoundingRule::TowardZero &&
+            (twice > divisor || (twice == divisor && (rule == RoundingRule::HalfAwayFromZero || quotient % 2 != 0))))
             ++quotient;
         result = quotient;
         resultExponent = -places;
@@ -66,6 +67,14 @@ double roundDecimal(double value, int places, RoundingRule rule) {
         return 0.0;
     const double magnitude = fromDecimal(result, resultExponent);
     return negative ? -magnitude : magnitude;
+}
+
+double decimalValue(double value) {
+    if (value == 0.0 || !std::isfinite(value))
+        return value;
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*e", kSignificantDigits - 1, value);
+    return std::strtod(text, nullptr);
 }
 
 }  // namespace velto

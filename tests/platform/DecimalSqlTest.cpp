@@ -1,0 +1,80 @@
+#include "TestDatabase.h"
+#include "common/Rounding.h"
+#include "platform/db/Dialect.h"
+
+using namespace velto;
+using namespace velto::db;
+
+namespace {
+
+class DecimalSqlTest : public test::DatabaseTest {
+protected:
+    const Dialect& dialect() { return db().dialect(); }
+};
+
+// Ties round as the decimal value says, on both engines and in C++ alike,
+// whether the value is bound or stored in a number column.
+TEST_F(DecimalSqlTest, SqlRoundsTheDecimalValueAsTheProgramDoes) {
+    dialect().createTempTable(db(), QStringLiteral("DEC_T"), parseColumnList(QStringLiteral("(V NUMBER(14,6))")));
+    const double ties[] = {0.125, -0.125, 1.005, 2.675, 74.08545, -2.5};
+    for (double v : ties) {
+        db().execute(QStringLiteral("DELETE FROM DEC_T"));
+        db().execute(QStringLiteral("INSERT INTO DEC_T (V) VALUES (?)"), {v});
+        const int places = v == -2.5 ? 0 : (v == 74.08545 ? 4 : 2);
+        const double expected = roundDecimal(v, places);
+        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT %1").arg(dialect().roundSql(dialect().decimalSql("?"), places)),
+                               {v}).toDouble(),
+                         expected)
+            << v << " bound";
+        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT %1 FROM DEC_T").arg(dialect().roundSql("V", places))).toDouble(),
+                         expected)
+            << v << " stored";
+    }
+    // Products round on their decimal value too: 1000 x 0.13 is 130.
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT %1").arg(dialect().roundSql(
+                               dialect().decimalSql("?") + " * " + dialect().decimalSql("?"), 2)),
+                           {1000, 0.13})
+                         .toDouble(),
+                     130.0);
+    EXPECT_TRUE(value(QStringLiteral("SELECT %1").arg(dialect().roundSql("NULL", 2))).isNull());
+}
+
+TEST_F(DecimalSqlTest, ComparisonsAndDivisionsWorkOnDecimalValues) {
+    // 82.5 x 0.02 / 100 is 0.0165 exactly, not a hair above it.
+    const QString product = dialect().decimalSql("?") + " * " + dialect().decimalSql("?") + " / 100";
+    EXPECT_EQ(value(QStringLiteral("SELECT CASE WHEN %1 = %2 THEN 1 ELSE 0 END")
+                        .arg(dialect().decimalSql(product), dialect().decimalSql("?")),
+                    {82.5, 0.02, 0.0165})
+                  .toInt(),
+              1);
+    EXPECT_EQ(decimalValue(82.5 * 0.02 / 100), decimalValue(0.0165));
+    // Whole numbers divide as decimals.
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT %1 / 1000").arg(dialect().decimalSql("?")), {2500}).toDouble(), 2.5);
+}
+
+TEST_F(DecimalSqlTest, TruncationCutsTheDecimalValue) {
+    struct Case {
+        double value;
+        int places;
+        double cut;
+    } cases[] = {{98.125, 6, 98.125}, {1.2345678, 6, 1.234567}, {-1.2345678, 6, -1.234567}, {2.675, 2, 2.67}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(roundDecimal(c.value, c.places, RoundingRule::TowardZero), c.cut) << c.value;
+        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT %1").arg(dialect().roundSql(dialect().decimalSql("?"), c.places,
+                                                                                  RoundingRule::TowardZero)),
+                               {c.value})
+                             .toDouble(),
+                         c.cut)
+            << c.value;
+    }
+}
+
+TEST_F(DecimalSqlTest, TheConnectionCountsItsStatements) {
+    const qint64 before = db().statementCount();
+    db().scalar(QStringLiteral("SELECT 1"));
+    db().execute(QStringLiteral("UPDATE %1 SET COMCMID = COMCMID WHERE EXCHANGE = ?").arg(table("CUPARA")), {"NSE"});
+    db().execute(QStringLiteral("UPDATE %1 SET COMCMID = COMCMID WHERE EXCHANGE = ?").arg(table("CUPARA")), {"BSE"});
+    EXPECT_EQ(db().statementCount() - before, 3);
+}
+
+}  // namespace
