@@ -1,5 +1,6 @@
 #include "DeclaredSteps.h"
 
+#include "brokerage/BrokerageSteps.h"
 #include "clients/ClientSteps.h"
 #include "common/Parameters.h"
 #include "masters/DeclaredSteps.h"
@@ -10,7 +11,8 @@
 namespace velto::app {
 
 QList<schema::Step> declaredSteps() {
-    return parameterSteps() + masters::declaredSteps() + clients::declaredSteps() + trades::declaredSteps() + shell::declaredSteps() +
+    return parameterSteps() + masters::declaredSteps() + clients::declaredSteps() + trades::declaredSteps() +
+           brokerage::declaredSteps() + shell::declaredSteps() +
            utilities::declaredSteps();
 }
 
