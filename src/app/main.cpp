@@ -6,6 +6,7 @@
 #include "FirstRunDialog.h"
 #include "ReportSiteSettings.h"
 #include "SetPasswordCommand.h"
+#include "brokerage/ImportRecalculation.h"
 #include "common/ErrorReporter.h"
 #include "common/screens/Dup_Check.h"
 #include "common/screens/ScreenKit.h"
@@ -102,6 +103,7 @@ int main(int argc, char* argv[]) {
     if (QApplication::arguments().contains(QStringLiteral("--demo")) && !ensureDemoCompany(folder))
         return 1;
 
+    velto::trades::setBrokerageRecalculation(velto::brokerage::recalculateAfterImport);
     velto::shell::Main main(folder, velto::app::attachedScreens(), velto::app::declaredSteps());
     // After a duplicate-entry error the user sees the duplicates.
     velto::setDuplicateWindow([&main] {

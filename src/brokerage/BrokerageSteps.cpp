@@ -1,5 +1,7 @@
 #include "BrokerageSteps.h"
 
+#include "RecalcSteps.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 
@@ -35,7 +37,7 @@ Step rowIdentity(const QString& table) {
 }  // namespace
 
 QList<schema::Step> declaredSteps() {
-    return {
+    return QList<schema::Step>{
         schema::createTable(0, kAdhocCharges,
                             QStringLiteral("(BROKTYPE VARCHAR2(6), CLIENTCD VARCHAR2(10), DATEFR DATE, DATETO DATE, "
                                            "TURNOVERFROM NUMBER(14,2), TURNOVERTO NUMBER(14,2), "
@@ -45,7 +47,7 @@ QList<schema::Step> declaredSteps() {
         schema::addColumn(0, kAdhocCharges, QStringLiteral("CATG VARCHAR2(10)")),
         schema::addColumn(0, kAdhocCharges, QStringLiteral("CALC_TYPE VARCHAR2(5) DEFAULT 'Value'")),
         rowIdentity(kAdhocCharges),
-    };
+    } + recalculationSteps();
 }
 
 }  // namespace velto::brokerage

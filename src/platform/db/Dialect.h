@@ -164,8 +164,15 @@ public:
     virtual QString decimalSql(const QString& expr) const = 0;
     // Rounds to `places` decimals: half away from zero, or toward zero
     // (Oracle's TRUNC). Half to even is the program's rule, never the SQL's.
-    virtual QString roundSql(const QString& expr, int places,
+    // `places` may be an SQL expression (a column of decimals).
+    virtual QString roundSql(const QString& expr, const QString& places,
                              RoundingRule rule = RoundingRule::HalfAwayFromZero) const = 0;
+    QString roundSql(const QString& expr, int places, RoundingRule rule = RoundingRule::HalfAwayFromZero) const {
+        return roundSql(expr, QString::number(places), rule);
+    }
+    // After a session's work table is filled: a server's planner learns its
+    // size (nothing else analyses temporary tables).
+    virtual void analyzeWorkTable(Connection& c, const QString& table) const = 0;
 
     // Engine error -> DbError with the code callers test.
     virtual DbError translate(const QSqlError& error, const QString& statement) const = 0;

@@ -362,12 +362,15 @@ QString PostgresDialect::decimalSql(const QString& expr) const {
     return QStringLiteral("CAST(%1 AS NUMERIC)").arg(expr);
 }
 
-QString PostgresDialect::roundSql(const QString& expr, int places, RoundingRule rule) const {
+QString PostgresDialect::roundSql(const QString& expr, const QString& places, RoundingRule rule) const {
     if (rule == RoundingRule::HalfEven)
         throw std::logic_error("SQL rounds half away from zero or toward zero");
-    return QStringLiteral("%1(CAST(%2 AS NUMERIC), %3)")
-        .arg(rule == RoundingRule::TowardZero ? QStringLiteral("TRUNC") : QStringLiteral("ROUND"), expr)
-        .arg(places);
+    return QStringLiteral("%1(CAST(%2 AS NUMERIC), CAST(%3 AS INTEGER))")
+        .arg(rule == RoundingRule::TowardZero ? QStringLiteral("TRUNC") : QStringLiteral("ROUND"), expr, places);
+}
+
+void PostgresDialect::analyzeWorkTable(Connection& c, const QString& table) const {
+    c.execute(QStringLiteral("ANALYZE %1").arg(sqlIdentifier(table, QStringLiteral("table name"))));
 }
 
 }  // namespace velto::db

@@ -382,13 +382,15 @@ DbError SqliteDialect::translateOpenError(const QSqlError& error, const DataSour
 
 QString SqliteDialect::decimalSql(const QString& expr) const { return QStringLiteral("velto_decimal(%1)").arg(expr); }
 
-QString SqliteDialect::roundSql(const QString& expr, int places, RoundingRule rule) const {
+QString SqliteDialect::roundSql(const QString& expr, const QString& places, RoundingRule rule) const {
     if (rule == RoundingRule::HalfEven)
         throw std::logic_error("SQL rounds half away from zero or toward zero");
     return QStringLiteral("%1(%2, %3)")
-        .arg(rule == RoundingRule::TowardZero ? QStringLiteral("velto_trunc") : QStringLiteral("velto_round"), expr)
-        .arg(places);
+        .arg(rule == RoundingRule::TowardZero ? QStringLiteral("velto_trunc") : QStringLiteral("velto_round"), expr,
+             places);
 }
+
+void SqliteDialect::analyzeWorkTable(Connection&, const QString&) const {}
 
 namespace {
 

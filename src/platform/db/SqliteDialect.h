@@ -80,7 +80,9 @@ public:
     QDateTime serverNow(Connection& c) const override;
     FieldKind fieldKind(const QSqlQuery& query, int column) const override;
     QString decimalSql(const QString& expr) const override;
-    QString roundSql(const QString& expr, int places, RoundingRule rule) const override;
+    using Dialect::roundSql;
+    QString roundSql(const QString& expr, const QString& places, RoundingRule rule) const override;
+    void analyzeWorkTable(Connection& c, const QString& table) const override;
     void lock(Connection& c, const QString& name) const override;
     bool tryRunLock(Connection& c, const QString& name) const override;
     void releaseRunLock(Connection& c, const QString& name) const override;

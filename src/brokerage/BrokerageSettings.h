@@ -1,0 +1,39 @@
+#pragma once
+
+#include "clients/ExchangeSettings.h"
+#include "common/Session.h"
+
+#include <QHash>
+#include <optional>
+
+namespace velto::brokerage {
+
+// How a client's brokerage is applied on an exchange: the method and the
+// decimals of the rate, from the client master's exchange settings. A client
+// without a settings row, or with an empty value, reads as "Charge" and 2
+// decimals, as the import brokerage reads him: his trades are priced, never
+// marked priced with stale amounts. Each engine keeps its own test of the
+// method (some single out "Pay" alone, others the three texts exactly).
+struct BrokerageSettings {
+    QString method = QStringLiteral("Charge");  // "Charge", "Pay", "Ignore", or what is stored
+    int decimals = 2;                           // BROKUPTODECIMAL
+
+    static BrokerageSettings from(const std::optional<clients::ExchangeSettings>& row);
+    // The settings of every client of the exchange (or of `client` alone),
+    // in one query; a client missing here reads as BrokerageSettings{}.
+    static QHash<QString, BrokerageSettings> ofExchange(const Session& s, const QString& exchange,
+                                                        const QString& client = {});
+
+    bool pay() const { return method == QLatin1String("Pay"); }
+    // The decimals of the engines that never round to fewer than two.
+    int atLeastTwo() const { return decimals > 2 ? decimals : 2; }
+
+    // For set-based statements: a LEFT JOIN of the settings row of `clientSql`
+    // on the exchange (one mark: the exchange), and the method and decimals
+    // of alias `a` with the same defaults.
+    static QString joinSql(const Session& s, const QString& a, const QString& clientSql);
+    static QString methodSql(const QString& a);
+    static QString decimalsSql(const QString& a);
+};
+
+}  // namespace velto::brokerage

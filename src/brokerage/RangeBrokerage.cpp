@@ -1,0 +1,150 @@
+#include "RangeBrokerage.h"
+
+#include "BrokerageSettings.h"
+#include "SchemeCalendar.h"
+#include "SqlMath.h"
+#include "WorkTables.h"
+#include "platform/loader/BulkLoader.h"
+#include "trades/TradeScope.h"
+
+namespace velto::brokerage {
+
+using trades::joined;
+
+void resetForNormalPass(Session& s, const TradeScope& scope) {
+    s.db().execute(QStringLiteral("UPDATE %1 SET BROKFLAG = 'NN', TRN_BROK = 0, BROKROUND = 0, "
+                                  "BROKRECAL = CASE WHEN TRADEPRICE = 0 THEN 'Y' ELSE NULL END WHERE %2")
+                       .arg(s.table(tables::CUTRNMAST), scope.where()),
+                   scope.params());
+}
+
+void RangeBrokerage::run() {
+    resetForNormalPass(s_, scope_);
+    fillWorkRows();
+    price();
+}
+
+namespace {
+
+// The rate columns of the work row, each from the first slab that has it.
+struct Rates {
+    std::optional<double> fixedBrok, fixMin, fixBrokNew, fixMinNew, shareRate;
+    std::optional<QString> basis;
+
+    void fill(const Slab& slab) {
+        const auto take = [](auto& mine, const auto& theirs) {
+            if (!mine && theirs)
+                mine = theirs;
+        };
+        take(fixedBrok, slab.fixedBrok);
+        take(fixMin, slab.fixMin);
+        take(fixBrokNew, slab.fixBrokNew);
+        take(fixMinNew, slab.fixMinNew);
+        take(shareRate, slab.shareRate);
+        if (!basis && slab.basis && !slab.basis->isEmpty())
+            basis = slab.basis;
+    }
+};
+
+}  // namespace
+
+void RangeBrokerage::fillWorkRows() {
+    const SchemeCalendar scheme = SchemeCalendar::otherThanLotAndMmc();
+    QString ownCondition;
+    db::Params ownParams;
+    if (own_.excluded()) {
+        ownCondition = QStringLiteral(" AND T.CLIENTCODE <> ?");
+        ownParams.add(own_.code);
+    }
+    const QString sql =
+        QStringLiteral("SELECT G.CLIENTCODE, G.TRADE_DATE, G.INSTRUMENT_TYPE, G.SYMBOL, P.BROK_STRIKEPREM, "
+                       "F.BROKUPTODECIMAL, F.BROKERAGEMETHOD FROM (SELECT T.CLIENTCODE, T.TRADE_DATE, "
+                       "T.INSTRUMENT_TYPE, T.SYMBOL FROM %1 T WHERE %2 AND T.TRADEPRICE <> 0 AND "
+                       "T.CLIENTCODE IS NOT NULL%3 GROUP BY T.CLIENTCODE, T.TRADE_DATE, T.INSTRUMENT_TYPE, "
+                       "T.SYMBOL) G JOIN %4 P ON P.PAR_CODE = G.CLIENTCODE %5 WHERE NOT %6")
+            .arg(s_.table(tables::CUTRNMAST), scope_.where(QStringLiteral("T")), ownCondition,
+                 s_.table(tables::CUPARTYMST),
+                 BrokerageSettings::joinSql(s_, QStringLiteral("F"), QStringLiteral("G.CLIENTCODE")),
+                 scheme.sql(s_, QStringLiteral("G.CLIENTCODE"), QStringLiteral("G.TRADE_DATE")));
+    struct Row {
+        QString client, instrument, symbol, premium, method;
+        QDate date;
+        int decimals;
+    };
+    QList<Row> combos;
+    {
+        db::Query q = s_.db().query(sql, joined({scope_.params(), ownParams, {scope_.exchange}, scheme.params()}));
+        while (q.next())
+            combos.append({q.text(0), q.text(2), q.text(3), q.text(4),
+                           q.isNull(6) || q.text(6).isEmpty() ? QStringLiteral("C") : q.text(6).left(1),
+                           q.date(1), q.isNull(5) ? 2 : int(q.integer(5))});
+    }
+    const SlabLevel symbolLevel{SlabLevel::Owner::Client, SlabLevel::Symbol::Trade, SlabLevel::Instrument::Any, {}};
+    const QList<SlabLevel> general = levels::clientThenCommonGeneral();
+    loader::TableWriter writer(s_.db(), {{}, QString::fromLatin1(kRangeWork)},
+                               {"CODE", "TRDATE", "INSTRU", "SYMB", "PREMFLAG", "BROKUPTODEC", "BROK_CP", "FIXEDBROK",
+                                "FIXMIN", "BROKTYPE", "FIXEDBROK_NEW", "FIXMIN_NEW", "SHARERATE"});
+    for (const Row& row : combos) {
+        const SlabQuery query{row.client, row.date, row.instrument, row.symbol};
+        Rates rates;
+        if (const Slab* own = row.symbol.isEmpty() ? nullptr : slabs_.at(query, symbolLevel))
+            rates.fill(*own);
+        else
+            for (const SlabLevel& level : general)
+                if (const Slab* slab = slabs_.at(query, level))
+                    rates.fill(*slab);
+        writer.text(row.client);
+        writer.value(row.date);
+        writer.text(row.instrument);
+        writer.text(row.symbol);
+        writer.text(row.premium == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
+        writer.integer(row.decimals);
+        writer.text(row.method);
+        writer.number(rates.fixedBrok.value_or(0));
+        writer.number(rates.fixMin.value_or(0));
+        writer.text(rates.basis.value_or(QStringLiteral("Value")));
+        writer.number(rates.fixBrokNew.value_or(0));
+        writer.number(rates.fixMinNew.value_or(0));
+        writer.number(rates.shareRate.value_or(0));
+        writer.endRow();
+    }
+    writer.finish();
+    s_.db().dialect().analyzeWorkTable(s_.db(), QString::fromLatin1(kRangeWork));
+}
+
+void RangeBrokerage::price() {
+    const SqlMath m(s_.db().dialect());
+    const QString upper = m.dec("T.TRADEPRICE") + QStringLiteral(" > ") + m.dec("W.SHARERATE");
+    const QString rate = QStringLiteral("CASE WHEN %1 THEN W.FIXEDBROK ELSE W.FIXEDBROK_NEW END").arg(upper);
+    const QString minimum = m.dec(QStringLiteral("CASE WHEN %1 THEN W.FIXMIN ELSE W.FIXMIN_NEW END").arg(upper));
+    const QString price =
+        m.round(m.dec("T.TRADEPRICE") + " * " + m.dec("COALESCE(T.REF_PRICE, 1)"), 4) +
+        QStringLiteral(" + CASE WHEN W.PREMFLAG = 'Y' THEN %1 ELSE 0 END").arg(m.dec("COALESCE(T.STRIKEPRICE, 0)"));
+    const QString value = m.dec(QStringLiteral("(%1) * %2 / 100").arg(price, m.dec(rate)));
+    const QString rounded = m.round(value, QStringLiteral("W.BROKUPTODEC"));
+    // The minimum of another basis is an amount per lot, spread over the units.
+    const QString perLot = m.dec(QStringLiteral("%1 * %2 / NULLIF(%3, 0)").arg(minimum, m.dec("T.UNIT"), m.dec("T.TRN_QTY")));
+    const QString b = QStringLiteral(
+                          "(CASE WHEN W.BROKTYPE = 'Value' THEN (CASE WHEN %1 > %2 THEN %3 ELSE %2 END) "
+                          "ELSE (CASE WHEN %4 > %5 THEN %3 ELSE %6 END) END)")
+                          .arg(value, minimum, rounded, m.dec(value + " * " + m.dec("T.MULTIPLIER")), perLot,
+                               m.dec(perLot + " / NULLIF(" + m.dec("T.MULTIPLIER") + ", 0)"));
+    const QString amount = m.round(QStringLiteral("%1 * %2 * %3").arg(m.dec("T.TRN_QTY"), b, m.dec("T.MULTIPLIER")), 2);
+    const QString sql =
+        QStringLiteral(
+            "UPDATE %1 AS T SET BROKROUND = %2, "
+            "NETPRICE = %3, "
+            "TRN_BROK = CASE WHEN W.BROK_CP = 'P' THEN 0 - ABS(COALESCE(%4, 0)) ELSE ABS(COALESCE(%4, 0)) END, "
+            "BROKRECAL = 'Y' FROM %5 W WHERE W.CODE = T.CLIENTCODE AND W.TRDATE = T.TRADE_DATE AND "
+            "W.INSTRU = T.INSTRUMENT_TYPE AND (W.SYMB = T.SYMBOL OR (W.SYMB IS NULL AND T.SYMBOL IS NULL)) AND "
+            "T.TRADEPRICE <> 0 AND %6")
+            .arg(s_.table(tables::CUTRNMAST), m.round(b, 6),
+                 m.round(QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (W.BROK_CP = 'P') THEN COALESCE(%2, 0) "
+                                        "ELSE 0 - COALESCE(%2, 0) END")
+                             .arg(m.dec("T.TRADEPRICE"), b),
+                         4),
+                 amount, QLatin1String(kRangeWork), scope_.where(QStringLiteral("T")));
+    s_.db().execute(sql, scope_.params());
+}
+
+}  // namespace velto::brokerage

@@ -1,0 +1,243 @@
+#include "RecalcDriver.h"
+
+#include "BrokerageSettings.h"
+#include "RangeBrokerage.h"
+#include "SlabLookup.h"
+#include "SqlMath.h"
+#include "TradeOrderBrokerage.h"
+#include "WorkTables.h"
+#include "common/CompanySwitch.h"
+#include "common/DataLock.h"
+#include "common/Dictionary.h"
+#include "common/ParameterRow.h"
+#include "common/ErrorReporter.h"
+#include "trades/TradeScope.h"
+
+namespace velto::brokerage {
+
+using trades::joined;
+
+namespace {
+const char* const kTrigger = "COMTRN_BROK";
+}
+
+RecalcDriver::RecalcDriver(Session& s, RecalcRequest request) : s_(s), request_(std::move(request)) {
+    scope_.exchange = request_.exchange;
+    scope_.from = request_.from;
+    scope_.to = request_.to;
+    scope_.client = request_.client;
+    // The same-day pass does not look at the symbol.
+    if (request_.pass == RecalcPass::Normal)
+        scope_.symbol = request_.symbol;
+}
+
+void RecalcDriver::show(const QString& status, const QString& client) const {
+    if (progress)
+        progress(status, client);
+}
+
+RecalcResult RecalcDriver::run() {
+    RecalcResult result;
+    try {
+        if (!request_.from.isValid() || !request_.to.isValid())
+            throw db::DbError(db::ora::Other, QStringLiteral("ORA-01858: a non-numeric character was found where a "
+                                                             "numeric was expected"));
+        const QString user = request_.userId.isEmpty() ? s_.vars.loginUserId : request_.userId;
+        if (IsDateLocked(s_, request_.from, user, request_.exchange)) {
+            result.outcome = Outcome::Refused;
+            result.message = {QStringLiteral("Validate"), QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical,
+                              ui::Buttons::Ok};
+            return result;
+        }
+        // Older installations price in a trigger of their own; the
+        // recalculation replaces it for good.
+        if (TriggerExists(s_, QString::fromLatin1(kTrigger)))
+            s_.db().dialect().disableTrigger(s_.db(), s_.user, QStringLiteral("CUTRNMAST"), QString::fromLatin1(kTrigger));
+        prepareWorkTables(s_);
+
+        db::Transaction work(s_.db());
+        s_.db().lock(QStringLiteral("brokerage:") + request_.exchange);
+        emptyWorkTables(s_);
+        fillUnits();
+        if (request_.pass == RecalcPass::SameDay)
+            sameDayPass();
+        else
+            normalPass();
+        work.commit();
+    } catch (const std::exception& e) {
+        result.outcome = Outcome::Failed;
+        result.error = errorDescription(e);
+        result.message = {QStringLiteral("Error"), result.error, ui::Icon::Critical, ui::Buttons::Ok};
+        return result;
+    }
+    result.outcome = Outcome::Done;
+    if (!request_.batchMode && !request_.igmsg)
+        result.notices << RecalcNotice{ui::Message{QStringLiteral("Information"),
+                                                   QStringLiteral("Brokerage Calculated Successfully"),
+                                                   ui::Icon::Information, ui::Buttons::Ok},
+                                       std::nullopt};
+    gatherChecks(result);
+    return result;
+}
+
+void RecalcDriver::fillUnits() {
+    const SqlMath m(s_.db().dialect());
+    const QString trades = s_.table(tables::CUTRNMAST);
+    const QString contracts = s_.table(tables::CUCONTRACTS);
+    // A contract named twice on the exchange, or of lot 0, has no one lot
+    // count: the run stops naming it, on both engines.
+    const auto bad = s_.db().queryRow(
+        QStringLiteral("SELECT T.SECURITYNAME, COUNT(DISTINCT C.ROW_ID), MIN(C.MKTLOT) FROM %1 T JOIN %2 C ON "
+                       "C.CONTNAME = T.SECURITYNAME AND C.EXCHANGE = T.EXCHANGE WHERE T.UNIT IS NULL AND %3 "
+                       "GROUP BY T.SECURITYNAME HAVING COUNT(DISTINCT C.ROW_ID) > 1 OR MIN(C.MKTLOT) = 0")
+            .arg(trades, contracts, scope_.where(QStringLiteral("T"))),
+        scope_.params());
+    if (bad) {
+        if (bad->integer(1) > 1)
+            throw db::DbError(QStringLiteral("ORA-01427"),
+                              QStringLiteral("single-row subquery returns more than one row: the contract %1 has %2 "
+                                             "rows on %3")
+                                  .arg(bad->text(0))
+                                  .arg(bad->integer(1))
+                                  .arg(request_.exchange));
+        throw db::DbError(QStringLiteral("ORA-01476"),
+                          QStringLiteral("divisor is equal to zero: the contract %1 has a market lot of 0")
+                              .arg(bad->text(0)));
+    }
+    s_.db().execute(QStringLiteral("UPDATE %1 AS T SET UNIT = %2 FROM %3 C WHERE C.CONTNAME = T.SECURITYNAME AND "
+                                   "C.EXCHANGE = T.EXCHANGE AND T.UNIT IS NULL AND %4")
+                        .arg(trades,
+                             m.round(m.dec("T.TRN_QTY") + " / " + m.dec("COALESCE(C.MKTLOT, 1000)"), 0), contracts,
+                             scope_.where(QStringLiteral("T"))),
+                    scope_.params());
+}
+
+void RecalcDriver::normalPass() {
+    const OwnAccount own = OwnAccount::read(s_, request_.exchange);
+    const SlabLookup slabs = SlabLookup::load(s_, request_.exchange, QStringLiteral("NN"), request_.from,
+                                              request_.to, request_.client);
+    if (request_.newSystem1) {
+        RangeBrokerage(s_, scope_, own, slabs).run();
+        show({}, {});
+    } else {
+        throw db::DbError(db::ora::Other, QStringLiteral("The classic normal pass is not available in this version."));
+    }
+    TradeOrderBrokerage(s_, scope_, slabs).run();
+    show({}, {});
+    discount();
+}
+
+void RecalcDriver::sameDayPass() {
+    throw db::DbError(db::ora::Other, QStringLiteral("The same-day pass is not available in this version."));
+}
+
+void RecalcDriver::discount() {
+    if (!matchesCompany(s_.vars, {QStringLiteral("PAVRU*")}))
+        return;
+    // Ten per cent off the rate of flagged clients' trades from two terminal
+    // families. A rate per unit moves the net price by the client's method;
+    // a trade whose rate is no rate per unit (trade basis, BROKROUND 0; a
+    // lot-basis trade priced trade by trade, whose BROKROUND is its whole
+    // amount) keeps its net price and has its amount cut by ten per cent.
+    const SqlMath m(s_.db().dialect());
+    const QString b = m.dec("COALESCE(T.BROKROUND, 0)");
+    const QString cut = m.dec(b + " - " + b + " * 0.1");
+    // Only the trade-by-trade engine keeps a lot-basis trade's whole amount
+    // in BROKROUND ("U"); the range engine's amounts always carry the
+    // multiplier, the set engines' only on the value basis ("V").
+    const bool tradeByTrade = !request_.newSystem1 && !request_.newSystem;
+    const QString perUnit = tradeByTrade ? QStringLiteral("(%1 <> 0 AND COALESCE(T.BROKTYPE, ' ') <> 'U')").arg(b)
+                                         : QStringLiteral("(%1 <> 0)").arg(b);
+    const QString pay = QStringLiteral("%1 = 'Pay'").arg(BrokerageSettings::methodSql(QStringLiteral("F")));
+    const QString multiplier =
+        request_.newSystem1 ? m.dec("T.MULTIPLIER")
+                            : QStringLiteral("CASE WHEN T.BROKTYPE = 'V' THEN %1 ELSE 1 END").arg(m.dec("T.MULTIPLIER"));
+    const QString amount = m.round(QStringLiteral("ABS(%1) * %2 * %3").arg(m.dec("T.TRN_QTY"), cut, multiplier), 2);
+    s_.db().execute(
+        QStringLiteral(
+            "UPDATE %1 AS T SET BROKROUND = %2, "
+            "NETPRICE = CASE WHEN %3 THEN %4 ELSE T.NETPRICE END, "
+            "TRN_BROK = CASE WHEN %3 THEN (CASE WHEN %5 THEN 0 - %6 ELSE %6 END) ELSE %7 END, BROKRECAL = 'Y' "
+            "FROM %8 P %9 WHERE P.PAR_CODE = T.CLIENTCODE AND P.BROK_10_DISC = 'Y' AND T.TRADEPRICE <> 0 AND "
+            "(SUBSTR(T.CTCLID, 1, 12) = '111111111111' OR SUBSTR(T.CTCLID, 1, 12) = '333333333333') AND %10")
+            .arg(s_.table(tables::CUTRNMAST), m.round(cut, 6), perUnit,
+                 m.round(QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (%2) THEN %3 ELSE 0 - %3 END")
+                             .arg(m.dec("T.TRADEPRICE"), pay, cut),
+                         4),
+                 pay, amount, m.round(m.dec("T.TRN_BROK") + " * 0.9", 2), s_.table(tables::CUPARTYMST),
+                 BrokerageSettings::joinSql(s_, QStringLiteral("F"), QStringLiteral("T.CLIENTCODE")),
+                 scope_.where(QStringLiteral("T"))),
+        joined({{request_.exchange}, scope_.params()}));
+}
+
+void RecalcDriver::gatherChecks(RecalcResult& result) {
+    const QString trades = s_.table(tables::CUTRNMAST);
+    QStringList marks(TradeScope::recalculationStatuses().size(), QStringLiteral("?"));
+    QString where = QStringLiteral("T.EXCHANGE = ? AND T.TRADE_DATE BETWEEN ? AND ? AND "
+                                   "(T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN (%1))")
+                        .arg(marks.join(u','));
+    db::Params params{request_.exchange, request_.from, request_.to};
+    for (const QString& status : TradeScope::recalculationStatuses())
+        params.add(status);
+    // Without an own clearing-member code nobody is left out.
+    QString own;
+    if (const auto row = ParameterRow::of(s_, request_.exchange, {QStringLiteral("COMCMID")}))
+        own = row->text(QStringLiteral("COMCMID"));
+    if (!own.isEmpty()) {
+        where += QStringLiteral(" AND T.CLIENTCODE <> ?");
+        params.add(own);
+    }
+    const bool variant = matchesCompany(s_.vars, {QStringLiteral("XUPEN*"), QStringLiteral("QUTAV*")});
+    const auto keep = [&](CheckList list) {
+        if (s_.db().exists(list.sql, list.params))
+            result.notices << RecalcNotice{std::nullopt, list};
+    };
+    keep({QStringLiteral("SELECT DISTINCT T.CLIENTCODE, 'Brokerage Not Defined' FROM %1 T WHERE %2 AND "
+                         "T.BROKRECAL IS NULL ORDER BY 1")
+              .arg(trades, where),
+          params,
+          {QStringLiteral("Code"), QStringLiteral("Reason")},
+          {}});
+    QString zeroWhere = where;
+    if (variant)
+        zeroWhere += QStringLiteral(" AND T.CLIENTCODE NOT IN (SELECT M.CLIENTID FROM %1 M WHERE M.CLIENTID IS NOT NULL)")
+                         .arg(s_.table(tables::TMMASTER));
+    keep({QStringLiteral("SELECT T.CLIENTCODE, T.TRADE_DATE, SUM(T.TRN_BROK) FROM %1 T WHERE %2 GROUP BY "
+                         "T.CLIENTCODE, T.TRADE_DATE HAVING SUM(T.TRN_BROK) = 0 ORDER BY 1, 2")
+              .arg(trades, zeroWhere),
+          params,
+          {QStringLiteral("Code"), QStringLiteral("Date")},
+          {{1, 1500}}});
+    if (variant)
+        return;
+    const CheckList wrong{QStringLiteral("SELECT DISTINCT SLB_CLIENTCD, EXCHANGE FROM %1 WHERE BROKTYPE = 'Value' AND "
+                                         "(FIXMIN > 5 OR FIXEDBROK > 5) ORDER BY 1, 2")
+                              .arg(s_.table(tables::CUBROKSLAB)),
+                          {},
+                          {QStringLiteral("Code"), QStringLiteral("Exchange")},
+                          {}};
+    if (s_.db().exists(wrong.sql)) {
+        result.notices << RecalcNotice{ui::Message{QStringLiteral("Validate"), QStringLiteral("Wrong Brok Defined"),
+                                                   ui::Icon::Information, ui::Buttons::Ok},
+                                       std::nullopt}
+                       << RecalcNotice{std::nullopt, wrong};
+    }
+}
+
+RecalcResult BrokerageRecalculation(Session& s, const RecalcRequest& request) {
+    if (!request.allTypes)
+        return RecalcDriver(s, request).run();
+    // Two passes, two transactions: the normal pass, then the same-day pass.
+    RecalcRequest normal = request;
+    normal.pass = RecalcPass::Normal;
+    RecalcResult result = RecalcDriver(s, normal).run();
+    if (result.outcome != Outcome::Done)
+        return result;
+    RecalcRequest sameDay = request;
+    sameDay.pass = RecalcPass::SameDay;
+    RecalcResult second = RecalcDriver(s, sameDay).run();
+    second.notices = result.notices + second.notices;
+    return second;
+}
+
+}  // namespace velto::brokerage

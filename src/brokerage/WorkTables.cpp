@@ -1,0 +1,56 @@
+#include "WorkTables.h"
+
+#include "platform/db/Dialect.h"
+
+namespace velto::brokerage {
+
+namespace {
+
+struct WorkTable {
+    const char* name;
+    const char* columns;
+    const char* key;
+};
+
+const WorkTable kTables[] = {
+    {kRangeWork,
+     "(CODE VARCHAR2(10), TRDATE DATE, INSTRU VARCHAR2(10), SYMB VARCHAR2(20), PREMFLAG VARCHAR2(1), "
+     "BROKUPTODEC NUMBER(2), BROK_CP VARCHAR2(1), FIXEDBROK NUMBER, FIXMIN NUMBER, BROKTYPE VARCHAR2(10), "
+     "FIXEDBROK_NEW NUMBER, FIXMIN_NEW NUMBER, SHARERATE NUMBER)",
+     "CODE, TRDATE, INSTRU"},
+    {kTradeOrderWork,
+     "(CODE VARCHAR2(10), TRDATE DATE, INSTRU VARCHAR2(10), BROKTYPE VARCHAR2(10), FIXMIN NUMBER, "
+     "FIXEDBROK NUMBER)",
+     "CODE, TRDATE, INSTRU"},
+    {kOrderWork,
+     "(TRDATE DATE, CODE VARCHAR2(10), ORDNO NUMBER(21), FIXMIN NUMBER, PERUNIT NUMBER, INSTRU VARCHAR2(10))",
+     "CODE, TRDATE, ORDNO"},
+};
+
+bool exists(db::Connection& c, const char* table) {
+    try {
+        c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE 1 = 0").arg(QLatin1String(table)));
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void prepareWorkTables(Session& s) {
+    db::Connection& c = s.db();
+    for (const WorkTable& t : kTables) {
+        if (exists(c, t.name))
+            continue;
+        c.dialect().createTempTable(c, QLatin1String(t.name), db::parseColumnList(QLatin1String(t.columns)));
+        c.execute(QStringLiteral("CREATE INDEX %1_K ON %1 (%2)").arg(QLatin1String(t.name), QLatin1String(t.key)));
+    }
+}
+
+void emptyWorkTables(Session& s) {
+    for (const WorkTable& t : kTables)
+        s.db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t.name)));
+}
+
+}  // namespace velto::brokerage
