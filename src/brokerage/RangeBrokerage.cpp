@@ -1,15 +1,11 @@
 #include "RangeBrokerage.h"
 
-#include "BrokerageSettings.h"
-#include "SchemeCalendar.h"
+#include "PricingSets.h"
 #include "SqlMath.h"
 #include "WorkTables.h"
 #include "platform/loader/BulkLoader.h"
-#include "trades/TradeScope.h"
 
 namespace velto::brokerage {
-
-using trades::joined;
 
 void resetForNormalPass(Session& s, const TradeScope& scope) {
     s.db().execute(QStringLiteral("UPDATE %1 SET BROKFLAG = 'NN', TRN_BROK = 0, BROKROUND = 0, "
@@ -49,42 +45,13 @@ struct Rates {
 }  // namespace
 
 void RangeBrokerage::fillWorkRows() {
-    const SchemeCalendar scheme = SchemeCalendar::otherThanLotAndMmc();
-    QString ownCondition;
-    db::Params ownParams;
-    if (own_.excluded()) {
-        ownCondition = QStringLiteral(" AND T.CLIENTCODE <> ?");
-        ownParams.add(own_.code);
-    }
-    const QString sql =
-        QStringLiteral("SELECT G.CLIENTCODE, G.TRADE_DATE, G.INSTRUMENT_TYPE, G.SYMBOL, P.BROK_STRIKEPREM, "
-                       "F.BROKUPTODECIMAL, F.BROKERAGEMETHOD FROM (SELECT T.CLIENTCODE, T.TRADE_DATE, "
-                       "T.INSTRUMENT_TYPE, T.SYMBOL FROM %1 T WHERE %2 AND T.TRADEPRICE <> 0 AND "
-                       "T.CLIENTCODE IS NOT NULL%3 GROUP BY T.CLIENTCODE, T.TRADE_DATE, T.INSTRUMENT_TYPE, "
-                       "T.SYMBOL) G JOIN %4 P ON P.PAR_CODE = G.CLIENTCODE %5 WHERE NOT %6")
-            .arg(s_.table(tables::CUTRNMAST), scope_.where(QStringLiteral("T")), ownCondition,
-                 s_.table(tables::CUPARTYMST),
-                 BrokerageSettings::joinSql(s_, QStringLiteral("F"), QStringLiteral("G.CLIENTCODE")),
-                 scheme.sql(s_, QStringLiteral("G.CLIENTCODE"), QStringLiteral("G.TRADE_DATE")));
-    struct Row {
-        QString client, instrument, symbol, premium, method;
-        QDate date;
-        int decimals;
-    };
-    QList<Row> combos;
-    {
-        db::Query q = s_.db().query(sql, joined({scope_.params(), ownParams, {scope_.exchange}, scheme.params()}));
-        while (q.next())
-            combos.append({q.text(0), q.text(2), q.text(3), q.text(4),
-                           q.isNull(6) || q.text(6).isEmpty() ? QStringLiteral("C") : q.text(6).left(1),
-                           q.date(1), q.isNull(5) ? 2 : int(q.integer(5))});
-    }
+    const QList<PricingSet> combos = pricingSets(s_, scope_, own_);
     const SlabLevel symbolLevel{SlabLevel::Owner::Client, SlabLevel::Symbol::Trade, SlabLevel::Instrument::Any, {}};
     const QList<SlabLevel> general = levels::clientThenCommonGeneral();
     loader::TableWriter writer(s_.db(), {{}, QString::fromLatin1(kRangeWork)},
                                {"CODE", "TRDATE", "INSTRU", "SYMB", "PREMFLAG", "BROKUPTODEC", "BROK_CP", "FIXEDBROK",
                                 "FIXMIN", "BROKTYPE", "FIXEDBROK_NEW", "FIXMIN_NEW", "SHARERATE"});
-    for (const Row& row : combos) {
+    for (const PricingSet& row : combos) {
         const SlabQuery query{row.client, row.date, row.instrument, row.symbol};
         Rates rates;
         if (const Slab* own = row.symbol.isEmpty() ? nullptr : slabs_.at(query, symbolLevel))
@@ -97,9 +64,10 @@ void RangeBrokerage::fillWorkRows() {
         writer.value(row.date);
         writer.text(row.instrument);
         writer.text(row.symbol);
-        writer.text(row.premium == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
-        writer.integer(row.decimals);
-        writer.text(row.method);
+        writer.text(row.strikePremium ? QStringLiteral("Y") : QStringLiteral("N"));
+        writer.integer(row.settings.decimals);
+        // Only the method's first letter counts here: "P" is paid.
+        writer.text(row.settings.method.left(1));
         writer.number(rates.fixedBrok.value_or(0));
         writer.number(rates.fixMin.value_or(0));
         writer.text(rates.basis.value_or(QStringLiteral("Value")));

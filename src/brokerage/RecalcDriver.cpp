@@ -1,7 +1,9 @@
 #include "RecalcDriver.h"
 
 #include "BrokerageSettings.h"
+#include "ClassicNormalPass.h"
 #include "RangeBrokerage.h"
+#include "SameDayPass.h"
 #include "SlabLookup.h"
 #include "SqlMath.h"
 #include "TradeOrderBrokerage.h"
@@ -120,7 +122,9 @@ void RecalcDriver::normalPass() {
         RangeBrokerage(s_, scope_, own, slabs).run();
         show({}, {});
     } else {
-        throw db::DbError(db::ora::Other, QStringLiteral("The classic normal pass is not available in this version."));
+        ClassicNormalPass pass(s_, scope_, own, slabs, request_.newSystem);
+        pass.progress = [this](const QString& client) { show({}, client); };
+        pass.run();
     }
     TradeOrderBrokerage(s_, scope_, slabs).run();
     show({}, {});
@@ -128,7 +132,9 @@ void RecalcDriver::normalPass() {
 }
 
 void RecalcDriver::sameDayPass() {
-    throw db::DbError(db::ora::Other, QStringLiteral("The same-day pass is not available in this version."));
+    SameDayPass pass(s_, scope_);
+    pass.progress = [this](const QString& phase) { show(QStringLiteral("Same Day : ") + phase, {}); };
+    pass.run();
 }
 
 void RecalcDriver::discount() {

@@ -44,14 +44,16 @@ protected:
         QString contract = kUsdInr;
         QString symbol = QStringLiteral("USDINR");
         QString instrument = QStringLiteral("FUTCUR");
-        QVariant status, posted, refPrice, strike, unit, orderNo, ctclId;
+        QVariant status{}, posted{}, refPrice{}, strike{}, unit{}, orderNo{}, ctclId{};
         double multiplier = 1;
     };
 
     // Writes a trade as the import leaves it (stale brokerage of an earlier
     // run on it); returns its serial.
     qint64 trade(const Trade& t) {
-        const qint64 serial = ++serial_;
+        // Serials come from the schema's sequence, as the import's do: a
+        // split's remainder is newer than every trade before it.
+        const qint64 serial = db().nextVal(owner(), QStringLiteral("SYSDBSEQUENCE"));
         insert(tables::CUTRNMAST, {{"TRN_SLNO", serial},
                                    {"TRADENO", serial},
                                    {"TRADE_DATE", t.date},
@@ -83,9 +85,9 @@ protected:
         QString owner = QStringLiteral("C1");
         QString type = QStringLiteral("NN");
         QString instrument = QStringLiteral("FUTCUR");
-        QVariant symbol;
+        QVariant symbol{};
         QVariant basis = QStringLiteral("Value");
-        QVariant fixedBrok, fixMin, optionExpiry, fixedBrokSale, shareRate, fixBrokNew, fixMinNew;
+        QVariant fixedBrok{}, fixMin{}, optionExpiry{}, fixedBrokSale{}, shareRate{}, fixBrokNew{}, fixMinNew{};
         QDate from{2000, 1, 1}, to{2050, 12, 31};
     };
     void slab(const SlabRow& r) {
@@ -139,9 +141,6 @@ protected:
     brokerage::RecalcResult recalc(const brokerage::RecalcRequest& r) {
         return brokerage::BrokerageRecalculation(session, r);
     }
-
-private:
-    qint64 serial_ = 1000;
 };
 
 }  // namespace velto::test
