@@ -44,6 +44,8 @@ QString BrokerageSettings::methodSql(const QString& a) {
     return QStringLiteral("COALESCE(%1.BROKERAGEMETHOD, 'Charge')").arg(a);
 }
 
-QString BrokerageSettings::decimalsSql(const QString& a) { return QStringLiteral("COALESCE(%1.BROKUPTODECIMAL, 2)").arg(a); }
+QString BrokerageSettings::decimalsSql(const QString& a) {
+    return QStringLiteral("COALESCE(%1.BROKUPTODECIMAL, 2)").arg(a);
+}
 
 }  // namespace velto::brokerage

@@ -21,15 +21,19 @@ const QString kAdhocCharges = QStringLiteral("FIXBROKMAST");
 Step rowIdentity(const QString& table) {
     Step s;
     s.statement = [=](const Context& ctx) {
-        return QStringLiteral("ALTER TABLE %1 ADD %2").arg(ctx.table(Owner::Schema, table), QLatin1String(db::kRowIdColumn));
+        return QStringLiteral("ALTER TABLE %1 ADD %2")
+            .arg(ctx.table(Owner::Schema, table), QLatin1String(db::kRowIdColumn));
     };
-    s.needed = [=](Context& ctx) { return !ctx.hasColumn(Owner::Schema, table, QString::fromLatin1(db::kRowIdColumn)); };
+    s.needed = [=](Context& ctx) {
+        return !ctx.hasColumn(Owner::Schema, table, QString::fromLatin1(db::kRowIdColumn));
+    };
     s.apply = [=](Context& ctx) {
         ctx.db().dialect().addRowId(ctx.db(), ctx.owner(Owner::Schema), table);
         ctx.forget();
     };
     s.missing = [=](Context& ctx) {
-        return ctx.hasTable(Owner::Schema, table) ? QString() : QStringLiteral("table ") + ctx.table(Owner::Schema, table);
+        return ctx.hasTable(Owner::Schema, table) ? QString()
+                                                  : QStringLiteral("table ") + ctx.table(Owner::Schema, table);
     };
     return s;
 }
@@ -38,16 +42,18 @@ Step rowIdentity(const QString& table) {
 
 QList<schema::Step> declaredSteps() {
     return QList<schema::Step>{
-        schema::createTable(0, kAdhocCharges,
-                            QStringLiteral("(BROKTYPE VARCHAR2(6), CLIENTCD VARCHAR2(10), DATEFR DATE, DATETO DATE, "
-                                           "TURNOVERFROM NUMBER(14,2), TURNOVERTO NUMBER(14,2), "
-                                           "UNLIMITFLAG VARCHAR2(1), FIXAMT NUMBER(14,6))")),
-        schema::addColumn(0, kAdhocCharges, QStringLiteral("FIXPER NUMBER(14,9)")),
-        schema::addColumn(0, kAdhocCharges, QStringLiteral("FIXPEROPT NUMBER(14,9)")),
-        schema::addColumn(0, kAdhocCharges, QStringLiteral("CATG VARCHAR2(10)")),
-        schema::addColumn(0, kAdhocCharges, QStringLiteral("CALC_TYPE VARCHAR2(5) DEFAULT 'Value'")),
-        rowIdentity(kAdhocCharges),
-    } + recalculationSteps();
+               schema::createTable(
+                   0, kAdhocCharges,
+                   QStringLiteral("(BROKTYPE VARCHAR2(6), CLIENTCD VARCHAR2(10), DATEFR DATE, DATETO DATE, "
+                                  "TURNOVERFROM NUMBER(14,2), TURNOVERTO NUMBER(14,2), "
+                                  "UNLIMITFLAG VARCHAR2(1), FIXAMT NUMBER(14,6))")),
+               schema::addColumn(0, kAdhocCharges, QStringLiteral("FIXPER NUMBER(14,9)")),
+               schema::addColumn(0, kAdhocCharges, QStringLiteral("FIXPEROPT NUMBER(14,9)")),
+               schema::addColumn(0, kAdhocCharges, QStringLiteral("CATG VARCHAR2(10)")),
+               schema::addColumn(0, kAdhocCharges, QStringLiteral("CALC_TYPE VARCHAR2(5) DEFAULT 'Value'")),
+               rowIdentity(kAdhocCharges),
+           } +
+           recalculationSteps();
 }
 
 }  // namespace velto::brokerage

@@ -31,12 +31,13 @@ void ClassicNormalPass::run() {
                 rows.add(set, nullptr, false, true);
             rows.finish();
         }
-        s_.db().execute(QStringLiteral("UPDATE %1 AS T SET TRN_BROK = 0, BROKRECAL = 'Y', NETPRICE = T.TRADEPRICE "
-                                       "FROM %2 W WHERE W.ZERORATE = 'Y' AND W.CODE = T.CLIENTCODE AND "
-                                       "W.TRDATE = T.TRADE_DATE AND W.INSTRU = T.INSTRUMENT_TYPE AND "
-                                       "(W.SYMB = T.SYMBOL OR (W.SYMB IS NULL AND T.SYMBOL IS NULL)) AND %3")
-                            .arg(s_.table(tables::CUTRNMAST), QLatin1String(kRangeWork), scope_.where(QStringLiteral("T"))),
-                        scope_.params());
+        s_.db().execute(
+            QStringLiteral("UPDATE %1 AS T SET TRN_BROK = 0, BROKRECAL = 'Y', NETPRICE = T.TRADEPRICE "
+                           "FROM %2 W WHERE W.ZERORATE = 'Y' AND W.CODE = T.CLIENTCODE AND "
+                           "W.TRDATE = T.TRADE_DATE AND W.INSTRU = T.INSTRUMENT_TYPE AND "
+                           "(W.SYMB = T.SYMBOL OR (W.SYMB IS NULL AND T.SYMBOL IS NULL)) AND %3")
+                .arg(s_.table(tables::CUTRNMAST), QLatin1String(kRangeWork), scope_.where(QStringLiteral("T"))),
+            scope_.params());
     }
     if (progress)
         progress(priced.isEmpty() ? QString() : priced.last().client);

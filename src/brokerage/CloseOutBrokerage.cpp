@@ -15,8 +15,8 @@ namespace {
 
 // Units per lot of the symbols the exchanges trade.
 std::optional<double> symbolLot(const QString& symbol) {
-    static const QHash<QString, double> lots{{"USDINR", 1000},   {"EURINR", 1000},   {"GBPINR", 1000},
-                                             {"EURUSD", 1000},   {"GBPUSD", 1000},   {"JPYINR", 100000},
+    static const QHash<QString, double> lots{{"USDINR", 1000},   {"EURINR", 1000}, {"GBPINR", 1000},
+                                             {"EURUSD", 1000},   {"GBPUSD", 1000}, {"JPYINR", 100000},
                                              {"USDJPY", 100000}, {"10YGS7", 2000}};
     const auto it = lots.constFind(symbol);
     if (it == lots.constEnd())
@@ -37,11 +37,12 @@ void CalcCloseOutBrokerage(Session& s, const QDate& date, const QString& exchang
     };
     QList<Read> trades;
     {
-        QString sql = QStringLiteral("SELECT T.ROW_ID, T.CLIENTCODE, T.SYMBOL, T.INSTRUMENT_TYPE, T.SECURITYNAME, "
-                                     "T.TRADEPRICE, T.TRN_QTY, T.MULTIPLIER, (SELECT MAX(C.MKTLOT) FROM %2 C WHERE "
-                                     "C.CONTNAME = T.SECURITYNAME AND C.EXCHANGE = T.EXCHANGE) FROM %1 T WHERE "
-                                     "T.TRADESTATUS IN ('CL', 'EX', 'AS') AND T.TRADE_DATE = ? AND T.EXCHANGE = ? "
-                                     "AND T.TRADEPRICE <> 0")
+        QString sql = QStringLiteral(
+                          "SELECT T.ROW_ID, T.CLIENTCODE, T.SYMBOL, T.INSTRUMENT_TYPE, T.SECURITYNAME, "
+                          "T.TRADEPRICE, T.TRN_QTY, T.MULTIPLIER, (SELECT MAX(C.MKTLOT) FROM %2 C WHERE "
+                          "C.CONTNAME = T.SECURITYNAME AND C.EXCHANGE = T.EXCHANGE) FROM %1 T WHERE "
+                          "T.TRADESTATUS IN ('CL', 'EX', 'AS') AND T.TRADE_DATE = ? AND T.EXCHANGE = ? "
+                          "AND T.TRADEPRICE <> 0")
                           .arg(s.table(tables::CUTRNMAST), s.table(tables::CUCONTRACTS));
         db::Params params{date, exchange};
         if (!client.isEmpty()) {
@@ -50,8 +51,8 @@ void CalcCloseOutBrokerage(Session& s, const QDate& date, const QString& exchang
         }
         db::Query q = s.db().query(sql + QStringLiteral(" ORDER BY T.ROW_ID"), params);
         while (q.next()) {
-            Read r{q.integer(0), q.text(1), q.text(2), q.text(3), q.text(4), q.number(5), q.number(6), q.number(7),
-                   std::nullopt};
+            Read r{q.integer(0), q.text(1),   q.text(2),   q.text(3),   q.text(4),
+                   q.number(5),  q.number(6), q.number(7), std::nullopt};
             if (!q.isNull(8) && q.number(8) != 0)
                 r.contractLot = q.number(8);
             trades.append(r);
@@ -83,9 +84,9 @@ void CalcCloseOutBrokerage(Session& s, const QDate& date, const QString& exchang
         } else if (clientSlab) {
             const std::optional<double> lot = symbolLot(t.symbol) ? symbolLot(t.symbol) : t.contractLot;
             if (!lot)
-                throw db::DbError(QStringLiteral("ORA-01476"),
-                                  QStringLiteral("divisor is equal to zero: no market lot for the contract %1")
-                                      .arg(t.contract));
+                throw db::DbError(
+                    QStringLiteral("ORA-01476"),
+                    QStringLiteral("divisor is equal to zero: no market lot for the contract %1").arg(t.contract));
             brokerage = std::fabs(t.quantity) * clientSlab->optionExpiry.value_or(0) / *lot;
             perLot = true;
         }

@@ -13,10 +13,10 @@ struct SlabWorkRows::Writer {
 
 SlabWorkRows::SlabWorkRows(Session& s) : s_(s) {
     s.db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(kRangeWork)));
-    writer_.reset(new Writer{loader::TableWriter(
-        s.db(), {{}, QString::fromLatin1(kRangeWork)},
-        {"CODE", "TRDATE", "INSTRU", "SYMB", "PREMFLAG", "BROKUPTODEC", "BROK_CP", "FIXEDBROK", "FIXMIN", "BROKTYPE",
-         "FIXEDBROK_NEW", "FIXMIN_NEW", "SHARERATE", "ZERORATE"})});
+    writer_.reset(new Writer{
+        loader::TableWriter(s.db(), {{}, QString::fromLatin1(kRangeWork)},
+                            {"CODE", "TRDATE", "INSTRU", "SYMB", "PREMFLAG", "BROKUPTODEC", "BROK_CP", "FIXEDBROK",
+                             "FIXMIN", "BROKTYPE", "FIXEDBROK_NEW", "FIXMIN_NEW", "SHARERATE", "ZERORATE"})});
 }
 
 SlabWorkRows::~SlabWorkRows() = default;

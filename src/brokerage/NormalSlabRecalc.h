@@ -15,7 +15,8 @@ namespace velto::brokerage {
 // (UpdateSlabBrokerage). A set without any slab stays waiting.
 class NormalSlabRecalc {
 public:
-    NormalSlabRecalc(Session& s, const TradeScope& scope, const SlabLookup& slabs) : s_(s), scope_(scope), slabs_(slabs) {}
+    NormalSlabRecalc(Session& s, const TradeScope& scope, const SlabLookup& slabs)
+        : s_(s), scope_(scope), slabs_(slabs) {}
     // `strikePremium` false: no set adds the strike price (the same-day pass).
     void run(const QList<PricingSet>& sets, bool strikePremium = true);
 

@@ -79,9 +79,10 @@ void PerTradeBrokerage::run(const QList<PricingSet>& sets) {
     QHash<QString, const PricingSet*> bySet;
     for (const PricingSet& set : sets)
         bySet.insert(setKey(set.client, set.date, set.instrument, set.symbol), &set);
-    const QString sql = QStringLiteral("SELECT T.ROW_ID, T.CLIENTCODE, T.TRADE_DATE, T.INSTRUMENT_TYPE, T.SYMBOL, "
-                                       "T.TRADEPRICE, T.STRIKEPRICE, T.TRN_QTY, T.MULTIPLIER, T.UNIT FROM %1 T "
-                                       "WHERE %2 AND T.TRADEPRICE <> 0 AND T.ROW_ID > ? ORDER BY T.ROW_ID LIMIT %3")
+    const QString sql = QStringLiteral(
+                            "SELECT T.ROW_ID, T.CLIENTCODE, T.TRADE_DATE, T.INSTRUMENT_TYPE, T.SYMBOL, "
+                            "T.TRADEPRICE, T.STRIKEPRICE, T.TRN_QTY, T.MULTIPLIER, T.UNIT FROM %1 T "
+                            "WHERE %2 AND T.TRADEPRICE <> 0 AND T.ROW_ID > ? ORDER BY T.ROW_ID LIMIT %3")
                             .arg(s_.table(tables::CUTRNMAST), scope_.where(QStringLiteral("T")))
                             .arg(kChunk);
     const auto optional = [](const db::Query& q, int column) -> std::optional<double> {

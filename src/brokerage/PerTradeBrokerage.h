@@ -18,7 +18,8 @@ namespace velto::brokerage {
 // back through the bulk loader; inside the caller's transaction.
 class PerTradeBrokerage {
 public:
-    PerTradeBrokerage(Session& s, const TradeScope& scope, const SlabLookup& slabs) : s_(s), scope_(scope), slabs_(slabs) {}
+    PerTradeBrokerage(Session& s, const TradeScope& scope, const SlabLookup& slabs)
+        : s_(s), scope_(scope), slabs_(slabs) {}
     void run(const QList<PricingSet>& sets);
 
     // The inputs and result of one trade, for the engine's own tests.

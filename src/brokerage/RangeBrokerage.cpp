@@ -91,7 +91,8 @@ void RangeBrokerage::price() {
     const QString value = m.dec(QStringLiteral("(%1) * %2 / 100").arg(price, m.dec(rate)));
     const QString rounded = m.round(value, QStringLiteral("W.BROKUPTODEC"));
     // The minimum of another basis is an amount per lot, spread over the units.
-    const QString perLot = m.dec(QStringLiteral("%1 * %2 / NULLIF(%3, 0)").arg(minimum, m.dec("T.UNIT"), m.dec("T.TRN_QTY")));
+    const QString perLot =
+        m.dec(QStringLiteral("%1 * %2 / NULLIF(%3, 0)").arg(minimum, m.dec("T.UNIT"), m.dec("T.TRN_QTY")));
     const QString b = QStringLiteral(
                           "(CASE WHEN W.BROKTYPE = 'Value' THEN (CASE WHEN %1 > %2 THEN %3 ELSE %2 END) "
                           "ELSE (CASE WHEN %4 > %5 THEN %3 ELSE %6 END) END)")

@@ -11,8 +11,8 @@
 #include "common/CompanySwitch.h"
 #include "common/DataLock.h"
 #include "common/Dictionary.h"
-#include "common/ParameterRow.h"
 #include "common/ErrorReporter.h"
+#include "common/ParameterRow.h"
 #include "trades/TradeScope.h"
 
 namespace velto::brokerage {
@@ -54,7 +54,8 @@ RecalcResult RecalcDriver::run() {
         // Older installations price in a trigger of their own; the
         // recalculation replaces it for good.
         if (TriggerExists(s_, QString::fromLatin1(kTrigger)))
-            s_.db().dialect().disableTrigger(s_.db(), s_.user, QStringLiteral("CUTRNMAST"), QString::fromLatin1(kTrigger));
+            s_.db().dialect().disableTrigger(s_.db(), s_.user, QStringLiteral("CUTRNMAST"),
+                                             QString::fromLatin1(kTrigger));
         prepareWorkTables(s_);
 
         db::Transaction work(s_.db());
@@ -74,10 +75,10 @@ RecalcResult RecalcDriver::run() {
     }
     result.outcome = Outcome::Done;
     if (!request_.batchMode && !request_.igmsg)
-        result.notices << RecalcNotice{ui::Message{QStringLiteral("Information"),
-                                                   QStringLiteral("Brokerage Calculated Successfully"),
-                                                   ui::Icon::Information, ui::Buttons::Ok},
-                                       std::nullopt};
+        result.notices << RecalcNotice{
+            ui::Message{QStringLiteral("Information"), QStringLiteral("Brokerage Calculated Successfully"),
+                        ui::Icon::Information, ui::Buttons::Ok},
+            std::nullopt};
     gatherChecks(result);
     return result;
 }
@@ -102,22 +103,21 @@ void RecalcDriver::fillUnits() {
                                   .arg(bad->text(0))
                                   .arg(bad->integer(1))
                                   .arg(request_.exchange));
-        throw db::DbError(QStringLiteral("ORA-01476"),
-                          QStringLiteral("divisor is equal to zero: the contract %1 has a market lot of 0")
-                              .arg(bad->text(0)));
+        throw db::DbError(
+            QStringLiteral("ORA-01476"),
+            QStringLiteral("divisor is equal to zero: the contract %1 has a market lot of 0").arg(bad->text(0)));
     }
     s_.db().execute(QStringLiteral("UPDATE %1 AS T SET UNIT = %2 FROM %3 C WHERE C.CONTNAME = T.SECURITYNAME AND "
                                    "C.EXCHANGE = T.EXCHANGE AND T.UNIT IS NULL AND %4")
-                        .arg(trades,
-                             m.round(m.dec("T.TRN_QTY") + " / " + m.dec("COALESCE(C.MKTLOT, 1000)"), 0), contracts,
-                             scope_.where(QStringLiteral("T"))),
+                        .arg(trades, m.round(m.dec("T.TRN_QTY") + " / " + m.dec("COALESCE(C.MKTLOT, 1000)"), 0),
+                             contracts, scope_.where(QStringLiteral("T"))),
                     scope_.params());
 }
 
 void RecalcDriver::normalPass() {
     const OwnAccount own = OwnAccount::read(s_, request_.exchange);
-    const SlabLookup slabs = SlabLookup::load(s_, request_.exchange, QStringLiteral("NN"), request_.from,
-                                              request_.to, request_.client);
+    const SlabLookup slabs =
+        SlabLookup::load(s_, request_.exchange, QStringLiteral("NN"), request_.from, request_.to, request_.client);
     if (request_.newSystem1) {
         RangeBrokerage(s_, scope_, own, slabs).run();
         show({}, {});
@@ -156,8 +156,9 @@ void RecalcDriver::discount() {
                                          : QStringLiteral("(%1 <> 0)").arg(b);
     const QString pay = QStringLiteral("%1 = 'Pay'").arg(BrokerageSettings::methodSql(QStringLiteral("F")));
     const QString multiplier =
-        request_.newSystem1 ? m.dec("T.MULTIPLIER")
-                            : QStringLiteral("CASE WHEN T.BROKTYPE = 'V' THEN %1 ELSE 1 END").arg(m.dec("T.MULTIPLIER"));
+        request_.newSystem1
+            ? m.dec("T.MULTIPLIER")
+            : QStringLiteral("CASE WHEN T.BROKTYPE = 'V' THEN %1 ELSE 1 END").arg(m.dec("T.MULTIPLIER"));
     const QString amount = m.round(QStringLiteral("ABS(%1) * %2 * %3").arg(m.dec("T.TRN_QTY"), cut, multiplier), 2);
     s_.db().execute(
         QStringLiteral(
@@ -179,8 +180,9 @@ void RecalcDriver::discount() {
 void RecalcDriver::gatherChecks(RecalcResult& result) {
     const QString trades = s_.table(tables::CUTRNMAST);
     QStringList marks(TradeScope::recalculationStatuses().size(), QStringLiteral("?"));
-    QString where = QStringLiteral("T.EXCHANGE = ? AND T.TRADE_DATE BETWEEN ? AND ? AND "
-                                   "(T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN (%1))")
+    QString where = QStringLiteral(
+                        "T.EXCHANGE = ? AND T.TRADE_DATE BETWEEN ? AND ? AND "
+                        "(T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN (%1))")
                         .arg(marks.join(u','));
     db::Params params{request_.exchange, request_.from, request_.to};
     for (const QString& status : TradeScope::recalculationStatuses())
@@ -206,8 +208,9 @@ void RecalcDriver::gatherChecks(RecalcResult& result) {
           {}});
     QString zeroWhere = where;
     if (variant)
-        zeroWhere += QStringLiteral(" AND T.CLIENTCODE NOT IN (SELECT M.CLIENTID FROM %1 M WHERE M.CLIENTID IS NOT NULL)")
-                         .arg(s_.table(tables::TMMASTER));
+        zeroWhere +=
+            QStringLiteral(" AND T.CLIENTCODE NOT IN (SELECT M.CLIENTID FROM %1 M WHERE M.CLIENTID IS NOT NULL)")
+                .arg(s_.table(tables::TMMASTER));
     keep({QStringLiteral("SELECT T.CLIENTCODE, T.TRADE_DATE, SUM(T.TRN_BROK) FROM %1 T WHERE %2 GROUP BY "
                          "T.CLIENTCODE, T.TRADE_DATE HAVING SUM(T.TRN_BROK) = 0 ORDER BY 1, 2")
               .arg(trades, zeroWhere),

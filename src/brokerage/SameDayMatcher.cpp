@@ -127,13 +127,13 @@ void SameDayMatcher::run(const QString& groups, const db::Params& groupParams) {
         QStringList fromTrade;
         for (const QString& column : copied)
             fromTrade << QStringLiteral("T.") + column;
-        c.execute(QStringLiteral("INSERT INTO %1 (%2, TRN_SLNO, TRN_QTY, UNIT, BROKFLAG, BROKRECAL) SELECT %3, %4, "
-                                 "W.SPLITQTY, W.SPLITUNIT, 'NN', 'Y' FROM %1 T JOIN %5 W ON W.ROWNO = T.ROW_ID WHERE "
-                                 "W.SPLITQTY IS NOT NULL")
-                      .arg(trades, copied.join(QStringLiteral(", ")), fromTrade.join(QStringLiteral(", ")),
-                           c.dialect().nextValuesSql(c, s_.owner(tables::CUTRNMAST), QStringLiteral("SYSDBSEQUENCE"),
-                                                     splits),
-                           QLatin1String(kMatchWork)));
+        c.execute(
+            QStringLiteral("INSERT INTO %1 (%2, TRN_SLNO, TRN_QTY, UNIT, BROKFLAG, BROKRECAL) SELECT %3, %4, "
+                           "W.SPLITQTY, W.SPLITUNIT, 'NN', 'Y' FROM %1 T JOIN %5 W ON W.ROWNO = T.ROW_ID WHERE "
+                           "W.SPLITQTY IS NOT NULL")
+                .arg(trades, copied.join(QStringLiteral(", ")), fromTrade.join(QStringLiteral(", ")),
+                     c.dialect().nextValuesSql(c, s_.owner(tables::CUTRNMAST), QStringLiteral("SYSDBSEQUENCE"), splits),
+                     QLatin1String(kMatchWork)));
     }
     c.execute(QStringLiteral("UPDATE %1 AS T SET BROKFLAG = W.BROKFLAG, TRN_QTY = W.TRN_QTY, "
                              "UNIT = COALESCE(W.UNIT, T.UNIT) FROM %2 W WHERE T.ROW_ID = W.ROWNO")

@@ -16,9 +16,9 @@ struct GroupTrade {
 // new row of its own takes.
 struct MatchedTrade {
     qint64 rowId = 0;
-    QString flag;         // "SD" or "NN"
-    qint64 quantity = 0;  // the row's quantity after the match
-    qint64 remainder = 0; // 0: not split
+    QString flag;          // "SD" or "NN"
+    qint64 quantity = 0;   // the row's quantity after the match
+    qint64 remainder = 0;  // 0: not split
 };
 
 // The same-day flags of one group (a client's trades of one contract, option

@@ -10,9 +10,10 @@ namespace velto::brokerage {
 
 void SameDayPass::run() {
     // The holders are found without regard to the slabs' dates.
-    const QString groups = QStringLiteral("EXISTS (SELECT 1 FROM %1 H WHERE H.EXCHANGE = ? AND H.SLB_BROKTYPE = 'SD' "
-                                          "AND H.SLB_CLIENTCD = T.CLIENTCODE AND (H.SLB_INSTRUMENT = 'AllTyp' OR "
-                                          "H.SLB_INSTRUMENT = T.INSTRUMENT_TYPE))")
+    const QString groups = QStringLiteral(
+                               "EXISTS (SELECT 1 FROM %1 H WHERE H.EXCHANGE = ? AND H.SLB_BROKTYPE = 'SD' "
+                               "AND H.SLB_CLIENTCD = T.CLIENTCODE AND (H.SLB_INSTRUMENT = 'AllTyp' OR "
+                               "H.SLB_INSTRUMENT = T.INSTRUMENT_TYPE))")
                                .arg(s_.table(tables::CUBROKSLAB));
     const db::Params groupParams{scope_.exchange};
     const auto phase = [this](const char* name) {

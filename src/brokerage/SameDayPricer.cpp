@@ -52,7 +52,8 @@ SameDayPricer::Result SameDayPricer::price(const Trade& t, const Slab& slab, con
 }
 
 void SameDayPricer::run(const QString& groups, const db::Params& groupParams) {
-    const QHash<QString, BrokerageSettings> settings = BrokerageSettings::ofExchange(s_, scope_.exchange, scope_.client);
+    const QHash<QString, BrokerageSettings> settings =
+        BrokerageSettings::ofExchange(s_, scope_.exchange, scope_.client);
     struct Read {
         qint64 rowId;
         SlabQuery query;

@@ -4,9 +4,10 @@ namespace velto::brokerage {
 
 QString SchemeCalendar::sql(const Session& s, const QString& clientSql, const QString& dateSql) const {
     const QStringList marks(schemes.size(), QStringLiteral("?"));
-    return QStringLiteral("EXISTS (SELECT 1 FROM %1 SM JOIN %2 SP ON SP.PAR_CODE = SM.CLIENTCD "
-                          "WHERE SM.CLIENTCD = %3 AND SM.DATEFR <= %4 AND SM.DATETO >= %4 AND SM.SCHEME %5 (%6) "
-                          "AND COALESCE(SP.INTERNET_INTRODATE_FO, ?) <= %4)")
+    return QStringLiteral(
+               "EXISTS (SELECT 1 FROM %1 SM JOIN %2 SP ON SP.PAR_CODE = SM.CLIENTCD "
+               "WHERE SM.CLIENTCD = %3 AND SM.DATEFR <= %4 AND SM.DATETO >= %4 AND SM.SCHEME %5 (%6) "
+               "AND COALESCE(SP.INTERNET_INTRODATE_FO, ?) <= %4)")
         .arg(s.table(tables::SCHEMEMST), s.table(tables::CUPARTYMST), clientSql, dateSql,
              excluding ? QStringLiteral("NOT IN") : QStringLiteral("IN"), marks.join(u','));
 }

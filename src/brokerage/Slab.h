@@ -16,11 +16,11 @@ struct Slab {
     qint64 rowId = 0;  // the order rows were stored in: of several at one level, the last wins
     QString owner;     // SLB_CLIENTCD
     QString exchange;
-    QString slabType;  // SLB_BROKTYPE
-    QDate from, to;    // SLBFROM, SLBTO, both included
-    QString side;      // SLB_SIDEFLAG
-    QString instrument;  // SLB_INSTRUMENT
-    QString symbol;      // SLB_SYMBOL; empty: every symbol
+    QString slabType;              // SLB_BROKTYPE
+    QDate from, to;                // SLBFROM, SLBTO, both included
+    QString side;                  // SLB_SIDEFLAG
+    QString instrument;            // SLB_INSTRUMENT
+    QString symbol;                // SLB_SYMBOL; empty: every symbol
     std::optional<QString> basis;  // BROKTYPE
     std::optional<double> fixedBrok, fixMin, optionExpiry, fixedBrokSale, shareRate, fixBrokNew, fixMinNew;
 

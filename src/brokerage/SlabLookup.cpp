@@ -54,8 +54,7 @@ SlabLookup SlabLookup::load(const Session& s, const QString& exchange, const QSt
 }
 
 const Slab* SlabLookup::at(const SlabQuery& query, const SlabLevel& level) const {
-    const QString owner =
-        level.owner == SlabLevel::Owner::Client ? query.client : QString::fromLatin1(kCommonOwner);
+    const QString owner = level.owner == SlabLevel::Owner::Client ? query.client : QString::fromLatin1(kCommonOwner);
     const auto it = byOwner_.constFind(owner);
     if (it == byOwner_.constEnd())
         return nullptr;

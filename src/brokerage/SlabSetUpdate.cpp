@@ -10,8 +10,7 @@ void UpdateSlabBrokerage(Session& s, const TradeScope& scope) {
     const QString isValue = QStringLiteral("W.BROKTYPE = 'Value'");
     const QString upper = m.dec("T.TRADEPRICE") + QStringLiteral(" > ") + m.dec("W.SHARERATE");
     const QString rate = m.dec(QStringLiteral("CASE WHEN %1 THEN W.FIXEDBROK ELSE W.FIXEDBROK_NEW END").arg(upper));
-    const QString minimum =
-        m.dec(QStringLiteral("CASE WHEN %1 THEN W.FIXMIN ELSE W.FIXMIN_NEW END").arg(upper));
+    const QString minimum = m.dec(QStringLiteral("CASE WHEN %1 THEN W.FIXMIN ELSE W.FIXMIN_NEW END").arg(upper));
     const QString perUnitMinimum = m.dec(
         QStringLiteral("CASE WHEN %1 THEN %2 ELSE %2 / %3 END").arg(isValue, minimum, m.dec("COALESCE(C.MKTLOT, 1)")));
     const QString price =
@@ -21,8 +20,7 @@ void UpdateSlabBrokerage(Session& s, const TradeScope& scope) {
     const QString b = QStringLiteral("(CASE WHEN %1 > %2 THEN %3 ELSE %2 END)")
                           .arg(product, perUnitMinimum, m.round(product, QStringLiteral("W.BROKUPTODEC")));
     const QString k = QStringLiteral("CASE WHEN %1 THEN %2 ELSE 1 END").arg(isValue, m.dec("T.MULTIPLIER"));
-    const QString amount =
-        m.round(QStringLiteral("ABS(%1) * %2 * %3").arg(m.dec("T.TRN_QTY"), b, k), 2);
+    const QString amount = m.round(QStringLiteral("ABS(%1) * %2 * %3").arg(m.dec("T.TRN_QTY"), b, k), 2);
     s.db().execute(
         QStringLiteral(
             "UPDATE %1 AS T SET BROKROUND = %2, NETPRICE = %3, "

@@ -29,9 +29,10 @@ void TradeOrderBrokerage::run() {
 
 bool TradeOrderBrokerage::fillSlabRows() {
     const QString sql =
-        QStringLiteral("SELECT T.CLIENTCODE, T.TRADE_DATE, T.INSTRUMENT_TYPE FROM %1 T WHERE %2 AND T.CLIENTCODE IN "
-                       "(SELECT S.SLB_CLIENTCD FROM %3 S WHERE S.EXCHANGE = ? AND S.SLB_BROKTYPE = 'NN' AND "
-                       "S.BROKTYPE IN ('Trade', 'Order')) GROUP BY T.CLIENTCODE, T.TRADE_DATE, T.INSTRUMENT_TYPE")
+        QStringLiteral(
+            "SELECT T.CLIENTCODE, T.TRADE_DATE, T.INSTRUMENT_TYPE FROM %1 T WHERE %2 AND T.CLIENTCODE IN "
+            "(SELECT S.SLB_CLIENTCD FROM %3 S WHERE S.EXCHANGE = ? AND S.SLB_BROKTYPE = 'NN' AND "
+            "S.BROKTYPE IN ('Trade', 'Order')) GROUP BY T.CLIENTCODE, T.TRADE_DATE, T.INSTRUMENT_TYPE")
             .arg(s_.table(tables::CUTRNMAST), scope_.where(QStringLiteral("T")), s_.table(tables::CUBROKSLAB));
     struct Combo {
         QString client;
@@ -93,19 +94,19 @@ void TradeOrderBrokerage::priceOrders() {
     const QString net = QStringLiteral("SUM(%1)").arg(qty);
     const QString gross = QStringLiteral("SUM(ABS(%1))").arg(qty);
     const QString fixed = QStringLiteral("CASE WHEN %1 = 0 THEN 0 ELSE ABS(%2 / %1) END").arg(net, m.dec("W.FIXMIN"));
-    const QString value =
-        QStringLiteral("SUM(ABS(%1) * %2 * %3)")
-            .arg(qty, m.round(m.dec("T.TRADEPRICE") + " * " + m.dec("COALESCE(T.REF_PRICE, 1)"), 4),
-                 m.dec("T.MULTIPLIER"));
-    const QString percent = QStringLiteral("CASE WHEN %1 = 0 THEN 0 ELSE %2 END")
-                                .arg(gross, m.dec(QStringLiteral("%1 / %2 * %3 / 100").arg(value, gross, m.dec("W.FIXEDBROK"))));
+    const QString value = QStringLiteral("SUM(ABS(%1) * %2 * %3)")
+                              .arg(qty, m.round(m.dec("T.TRADEPRICE") + " * " + m.dec("COALESCE(T.REF_PRICE, 1)"), 4),
+                                   m.dec("T.MULTIPLIER"));
+    const QString percent =
+        QStringLiteral("CASE WHEN %1 = 0 THEN 0 ELSE %2 END")
+            .arg(gross, m.dec(QStringLiteral("%1 / %2 * %3 / 100").arg(value, gross, m.dec("W.FIXEDBROK"))));
     const QString perUnit =
         QStringLiteral("CASE WHEN %2 = 0 THEN %1 WHEN %1 > %2 THEN %2 ELSE %1 END").arg(fixed, percent);
     // The all-instrument pass groups an order's trades of every type, the
     // instrument pass those of its type; the second overrides the first.
     for (bool allTypes : {true, false}) {
-        const QString instrument = allTypes ? QStringLiteral("'%1'").arg(QLatin1String(kAllInstruments))
-                                            : QStringLiteral("T.INSTRUMENT_TYPE");
+        const QString instrument =
+            allTypes ? QStringLiteral("'%1'").arg(QLatin1String(kAllInstruments)) : QStringLiteral("T.INSTRUMENT_TYPE");
         s_.db().execute(
             QStringLiteral("INSERT INTO %1 (TRDATE, CODE, ORDNO, FIXMIN, PERUNIT, INSTRU) SELECT T.TRADE_DATE, "
                            "T.CLIENTCODE, T.ORDERNO, W.FIXMIN, %2, %3 FROM %4 T JOIN %5 W ON W.CODE = T.CLIENTCODE "
@@ -119,8 +120,8 @@ void TradeOrderBrokerage::priceOrders() {
     }
     s_.db().dialect().analyzeWorkTable(s_.db(), QString::fromLatin1(kOrderWork));
     for (bool allTypes : {true, false}) {
-        const QString instrument = allTypes ? QStringLiteral("'%1'").arg(QLatin1String(kAllInstruments))
-                                            : QStringLiteral("T.INSTRUMENT_TYPE");
+        const QString instrument =
+            allTypes ? QStringLiteral("'%1'").arg(QLatin1String(kAllInstruments)) : QStringLiteral("T.INSTRUMENT_TYPE");
         s_.db().execute(
             QStringLiteral("UPDATE %1 AS T SET BROKROUND = %2, NETPRICE = %3, TRN_BROK = %4, BROKRECAL = 'Y' "
                            "FROM %5 W WHERE W.TRDATE = T.TRADE_DATE AND W.CODE = T.CLIENTCODE AND "

@@ -54,30 +54,18 @@ protected:
         // Serials come from the schema's sequence, as the import's do: a
         // split's remainder is newer than every trade before it.
         const qint64 serial = db().nextVal(owner(), QStringLiteral("SYSDBSEQUENCE"));
-        insert(tables::CUTRNMAST, {{"TRN_SLNO", serial},
-                                   {"TRADENO", serial},
-                                   {"TRADE_DATE", t.date},
-                                   {"EXCHANGE", "NSE"},
-                                   {"CLIENTCODE", t.client},
-                                   {"SECURITYNAME", t.contract},
-                                   {"SYMBOL", t.symbol},
-                                   {"INSTRUMENT_TYPE", t.instrument},
-                                   {"OPTIONTYPE", "FF"},
-                                   {"STRIKEPRICE", t.strike},
-                                   {"TRADEPRICE", t.price},
-                                   {"NETPRICE", 1.5},
-                                   {"TRN_QTY", t.qty},
-                                   {"UNIT", t.unit},
-                                   {"MULTIPLIER", t.multiplier},
-                                   {"REF_PRICE", t.refPrice},
-                                   {"ORDERNO", t.orderNo},
-                                   {"CTCLID", t.ctclId},
-                                   {"TRADESTATUS", t.status},
-                                   {"POSTINGFLAG", t.posted},
-                                   {"TRN_BROK", 9.99},
-                                   {"BROKROUND", 0.99},
-                                   {"BROKRECAL", "X"},
-                                   {"BROKFLAG", "SD"}});
+        insert(tables::CUTRNMAST, {{"TRN_SLNO", serial},         {"TRADENO", serial},
+                                   {"TRADE_DATE", t.date},       {"EXCHANGE", "NSE"},
+                                   {"CLIENTCODE", t.client},     {"SECURITYNAME", t.contract},
+                                   {"SYMBOL", t.symbol},         {"INSTRUMENT_TYPE", t.instrument},
+                                   {"OPTIONTYPE", "FF"},         {"STRIKEPRICE", t.strike},
+                                   {"TRADEPRICE", t.price},      {"NETPRICE", 1.5},
+                                   {"TRN_QTY", t.qty},           {"UNIT", t.unit},
+                                   {"MULTIPLIER", t.multiplier}, {"REF_PRICE", t.refPrice},
+                                   {"ORDERNO", t.orderNo},       {"CTCLID", t.ctclId},
+                                   {"TRADESTATUS", t.status},    {"POSTINGFLAG", t.posted},
+                                   {"TRN_BROK", 9.99},           {"BROKROUND", 0.99},
+                                   {"BROKRECAL", "X"},           {"BROKFLAG", "SD"}});
         return serial;
     }
 

@@ -16,5 +16,6 @@ TEST_F(BrokerageSteps, ANewCompanyHasTheChargeMasterWithEveryColumnAndARowIdenti
     insert(tables::FIXBROKMAST, {{"BROKTYPE", QStringLiteral("LOT")}, {"CLIENTCD", QStringLiteral("ZZZZZZ")}});
     EXPECT_EQ(rows(QStringLiteral("SELECT CALC_TYPE FROM %1 ORDER BY ROW_ID").arg(table(tables::FIXBROKMAST))),
               QStringList({QStringLiteral("Value"), QStringLiteral("Value")}));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT ROW_ID) FROM %1").arg(table(tables::FIXBROKMAST))).toInt(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT ROW_ID) FROM %1").arg(table(tables::FIXBROKMAST))).toInt(),
+              2);
 }

@@ -18,8 +18,8 @@ TEST_F(RangeBrokerageTest, PricesEachTradeByItsSlab) {
     slab({.owner = "C2", .fixedBrok = 0.02, .fixMin = 0.02, .shareRate = 80, .fixBrokNew = 0.01, .fixMinNew = 0});
     const qint64 payBuy = trade({.client = "C1", .qty = 1000, .price = 83.25});
     const qint64 paySale = trade({.client = "C3", .qty = -1000, .price = 74.1234});
-    const qint64 minimum = trade({.client = "C2", .qty = -2000, .price = 82.5});    // 0.0165 < 0.02
-    const qint64 atShare = trade({.client = "C2", .qty = 1000, .price = 80});  // up-to pair: 0.008 -> 0.01
+    const qint64 minimum = trade({.client = "C2", .qty = -2000, .price = 82.5});  // 0.0165 < 0.02
+    const qint64 atShare = trade({.client = "C2", .qty = 1000, .price = 80});     // up-to pair: 0.008 -> 0.01
     // The band compares the price itself (up-to pair); the rate applies to 89.5125: 0.00895 -> 0.01.
     const qint64 cross = trade({.client = "C2", .qty = 1000, .price = 1.085, .refPrice = 82.5});
     const qint64 zero = trade({.client = "C2", .qty = 1000, .price = 0});
@@ -30,7 +30,7 @@ TEST_F(RangeBrokerageTest, PricesEachTradeByItsSlab) {
         double brok, round, net;
     } cases[] = {
         {payBuy, -2.5, 0.0025, 83.2475}, {paySale, -2.5, 0.0025, 74.1259}, {minimum, 40.0, 0.02, 82.48},
-        {atShare, 10.0, 0.01, 80.01},   {cross, 10.0, 0.01, 1.095},
+        {atShare, 10.0, 0.01, 80.01},    {cross, 10.0, 0.01, 1.095},
     };
     for (const Case& c : cases) {
         const Priced p = priced(c.serial);
@@ -93,8 +93,9 @@ TEST_F(RangeBrokerageTest, WhoIsLeftUnpriced) {
     slab({.owner = "COMMON", .instrument = "AllTyp", .fixedBrok = 0.01, .fixMin = 0});
     const qint64 noSettings = trade({.client = "C1", .price = 83.255});  // 0.0083255 -> 0.01
     insert(tables::SCHEMEMST, {{"CLIENTCD", "C2"}, {"SCHEME", "OB"}, {"DATEFR", kDay}, {"DATETO", kDay}});
-    db().execute(QStringLiteral("UPDATE %1 SET INTERNET_INTRODATE_FO = ? WHERE PAR_CODE = 'C2'").arg(table(tables::CUPARTYMST)),
-                 {QDate(2024, 1, 1)});
+    db().execute(
+        QStringLiteral("UPDATE %1 SET INTERNET_INTRODATE_FO = ? WHERE PAR_CODE = 'C2'").arg(table(tables::CUPARTYMST)),
+        {QDate(2024, 1, 1)});
     const qint64 scheme = trade({.client = "C2"});
     const qint64 schemeLater = trade({.client = "C2", .date = kNextDay});
     const qint64 stranger = trade({.client = "NOBODY"});

@@ -22,20 +22,22 @@ TEST_F(DecimalSqlTest, SqlRoundsTheDecimalValueAsTheProgramDoes) {
         db().execute(QStringLiteral("INSERT INTO DEC_T (V) VALUES (?)"), {v});
         const int places = v == -2.5 ? 0 : (v == 74.08545 ? 4 : 2);
         const double expected = roundDecimal(v, places);
-        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT %1").arg(dialect().roundSql(dialect().decimalSql("?"), places)),
-                               {v}).toDouble(),
-                         expected)
+        EXPECT_DOUBLE_EQ(
+            value(QStringLiteral("SELECT %1").arg(dialect().roundSql(dialect().decimalSql("?"), places)), {v})
+                .toDouble(),
+            expected)
             << v << " bound";
         EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT %1 FROM DEC_T").arg(dialect().roundSql("V", places))).toDouble(),
                          expected)
             << v << " stored";
     }
     // Products round on their decimal value too: 1000 x 0.13 is 130.
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT %1").arg(dialect().roundSql(
-                               dialect().decimalSql("?") + " * " + dialect().decimalSql("?"), 2)),
-                           {1000, 0.13})
-                         .toDouble(),
-                     130.0);
+    EXPECT_DOUBLE_EQ(
+        value(QStringLiteral("SELECT %1")
+                  .arg(dialect().roundSql(dialect().decimalSql("?") + " * " + dialect().decimalSql("?"), 2)),
+              {1000, 0.13})
+            .toDouble(),
+        130.0);
     EXPECT_TRUE(value(QStringLiteral("SELECT %1").arg(dialect().roundSql("NULL", 2))).isNull());
 }
 
@@ -60,11 +62,12 @@ TEST_F(DecimalSqlTest, TruncationCutsTheDecimalValue) {
     } cases[] = {{98.125, 6, 98.125}, {1.2345678, 6, 1.234567}, {-1.2345678, 6, -1.234567}, {2.675, 2, 2.67}};
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(roundDecimal(c.value, c.places, RoundingRule::TowardZero), c.cut) << c.value;
-        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT %1").arg(dialect().roundSql(dialect().decimalSql("?"), c.places,
-                                                                                  RoundingRule::TowardZero)),
-                               {c.value})
-                             .toDouble(),
-                         c.cut)
+        EXPECT_DOUBLE_EQ(
+            value(QStringLiteral("SELECT %1")
+                      .arg(dialect().roundSql(dialect().decimalSql("?"), c.places, RoundingRule::TowardZero)),
+                  {c.value})
+                .toDouble(),
+            c.cut)
             << c.value;
     }
 }
