@@ -27,6 +27,8 @@ FirmVariants FirmVariants::of(const QString& companyName, const QString& compPre
     v.reverseByClientCode = like(companyName, "K BLENTO") || like(companyName, "PEQ ");
     v.fixedFolders = like(companyName, "XUPE");
     v.speedyMcx = like(companyName, "XUP");
+    v.reverseFromTerminals = like(companyName, "JEQVYK");
+    v.reverseTable = like(companyName, "JOVU") || like(companyName, "WOZ") || like(companyName, "PEQ");
     return v;
 }
 

@@ -28,6 +28,10 @@ struct FirmVariants {
     bool fixedFolders = false;
     // Trade import screen: MCX files read by the speedy import as well.
     bool speedyMcx = false;
+    // Single-terminal file: reverse codes from the terminal master by client code.
+    bool reverseFromTerminals = false;
+    // NOTIS file: reverse codes from the firm's own table REVERSE.
+    bool reverseTable = false;
 
     static FirmVariants of(const QString& companyName, const QString& compPrefix);
 };

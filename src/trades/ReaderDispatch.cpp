@@ -1,8 +1,10 @@
 #include "ReaderDispatch.h"
 
+#include "readers/LineLayouts.h"
 #include "readers/NseSpeedyImport.h"
 
 #include <algorithm>
+#include <map>
 
 namespace velto::trades {
 
@@ -90,10 +92,27 @@ QString dispatchedProcedure(const ImportParams& p) {
     return rows.empty() ? QString() : QString::fromLatin1(routed(dispatchTable()[rows.front() - 1], p));
 }
 
+namespace {
+template <typename P>
+std::unique_ptr<TradeImportProcedure> make() {
+    return std::make_unique<P>();
+}
+}  // namespace
+
 std::unique_ptr<TradeImportProcedure> makeProcedure(const QString& name) {
-    if (name == QLatin1String("FOimportFTP_New"))
-        return std::make_unique<NseSpeedyImport>();
-    return nullptr;
+    using Maker = std::unique_ptr<TradeImportProcedure> (*)();
+    static const std::map<QString, Maker> procedures = {
+        {QStringLiteral("FOimportFTP_New"), &make<NseSpeedyImport>},
+        {QStringLiteral("FOimportFTP"), &make<FOimportFTP>},
+        {QStringLiteral("FOimportTXT"), &make<FOimportTXT>},
+        {QStringLiteral("FOimportTXT_Now"), &make<FOimportTXT_Now>},
+        {QStringLiteral("FOimportTXT_Notis"), &make<FOimportTXT_Notis>},
+        {QStringLiteral("FOimport_FastTrd"), &make<FOimport_FastTrd>},
+        {QStringLiteral("FOimport_Greek"), &make<FOimport_Greek>},
+        {QStringLiteral("FOimport_corvex"), &make<FOimport_corvex>},
+    };
+    const auto found = procedures.find(name);
+    return found == procedures.end() ? nullptr : found->second();
 }
 
 }  // namespace velto::trades

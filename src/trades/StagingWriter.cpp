@@ -80,6 +80,9 @@ QStringList keyColumns(DuplicateKey key) {
         return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO"), QStringLiteral("UNIT")};
     case DuplicateKey::TradeOrder:
         return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO")};
+    case DuplicateKey::TradeOrderUnitTime:
+        return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO"), QStringLiteral("UNIT"),
+                QStringLiteral("TRADE_TIME")};
     case DuplicateKey::TradeOrderQuantity:
         return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO"), QStringLiteral("TRN_QTY")};
     case DuplicateKey::IdenticalLines: break;
@@ -104,7 +107,7 @@ QString StagingWriter::incomingTable() { return kIncoming; }
 void StagingWriter::prepare(const Session& s, const QString& dayTable) {
     db::Connection& c = s.db();
     QList<db::ColumnDef> columns = dayColumns(s, dayTable);
-    columns << db::parseColumnDef(QStringLiteral("SEQ NUMBER"));
+    columns << db::parseColumnDef(QStringLiteral("VCODE VARCHAR2(100)")) << db::parseColumnDef(QStringLiteral("SEQ NUMBER"));
     dropTemp(c, kIncoming);
     c.dialect().createTempTable(c, kIncoming, columns);
     dropTemp(c, kFilters);
@@ -130,18 +133,20 @@ void StagingWriter::add(const StagedTrade& trade) {
         const QVariant value = field == fields().end() ? QVariant() : field->second(trade);
         const files::Parsed<QVariant> checked = checker_->check(i, value);
         if (!checked) {
-            bad_.add({{}, trade.sourceLine, trade.tradeNo, checked.reason()});
+            bad_.add({{}, trade.sourceLine, trade.sourceText.isEmpty() ? trade.tradeNo : trade.sourceText,
+                      QStringLiteral("%1: %2").arg(columns_[i], checked.reason())});
             return;
         }
         values << *checked;
     }
     if (!writer_) {
         QStringList names = columns_;
-        names << QStringLiteral("SEQ");
+        names << QStringLiteral("VCODE") << QStringLiteral("SEQ");
         writer_ = std::make_unique<loader::TableWriter>(s_.db(), loader::TableName{{}, kIncoming}, names);
     }
     for (const QVariant& value : values)
         writer_->value(value);
+    writer_->value(text(trade.validCode));
     writer_->integer(++seq_);
     writer_->endRow();
 }
@@ -184,17 +189,18 @@ StagingCounts StagingWriter::stage(const StagingPolicy& policy) {
     };
     if (policy.filterA && filterOn("A")) {
         fillFilter("A", policy.filterAStripsZeros ? QStringLiteral("LTRIM(BRANCHCODE, '0')") : QStringLiteral("BRANCHCODE"));
-        eligible << QStringLiteral("EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'A' AND F.VAL = I.USERID)").arg(filters);
+        eligible << QStringLiteral("EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'A' AND F.VAL = I.%2)")
+                        .arg(filters, db::sqlIdentifier(policy.filterAColumn));
     }
     if (policy.filterV && filterOn("V")) {
         fillFilter("V", QStringLiteral("BRANCHCODE"));
-        eligible << QStringLiteral("EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'V' AND F.VAL = I.ORGCLIENTID)")
+        eligible << QStringLiteral("EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'V' AND F.VAL = COALESCE(I.VCODE, I.ORGCLIENTID))")
                         .arg(filters);
     }
     if (policy.filterC && filterOn("C")) {
         fillFilter("C", QStringLiteral("LTRIM(CTCLID, '0')"));
-        eligible << QStringLiteral("EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'C' AND F.VAL = TRIM(I.CTCLID))")
-                        .arg(filters);
+        eligible << QStringLiteral("EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'C' AND F.VAL = TRIM(I.%2))")
+                        .arg(filters, db::sqlIdentifier(policy.filterCColumn));
     }
     const QString eligibleSql = eligible.isEmpty() ? QStringLiteral("1 = 1") : eligible.join(QStringLiteral(" AND "));
 

@@ -16,6 +16,7 @@ namespace velto::trades {
 // Which lines of a file stand for a trade the day's table already holds.
 enum class DuplicateKey {
     TradeOrderUnit,      // trade and order number and the signed contracts (UNIT)
+    TradeOrderUnitTime,  // the same and the trade time: files whose trade numbers repeat across times
     TradeOrder,          // trade and order number
     TradeOrderQuantity,  // trade and order number and TRN_QTY in units
     // Customer formats without trade numbers of their own: identical lines
@@ -41,11 +42,16 @@ struct StagingPolicy {
     // The terminal and client filters of CUBRANCHFILE, each on when the
     // exchange has rows of its record type: A the terminal user ids
     // (compared with their leading zeros stripped, or as stored), V the
-    // client codes, C the CTCL ids (leading zeros stripped).
+    // client codes (or a trade's own valid code), C the CTCL ids (leading
+    // zeros stripped).
     bool filterA = false;
     bool filterAStripsZeros = true;
     bool filterV = false;
     bool filterC = false;
+    // The staged columns the A and C filters compare (the QT feed keeps its
+    // front-office user in TMID and its terminal in USERID).
+    QString filterAColumn = QStringLiteral("USERID");
+    QString filterCColumn = QStringLiteral("CTCLID");
     QString filterExchange;  // the screen's exchange, or a reader's fixed one
 };
 

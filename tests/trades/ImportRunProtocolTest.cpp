@@ -102,9 +102,10 @@ const Situation kSituations[] = {
     {"a procedure not in this version",
      [](RunProtocolTest& t, ImportParams& p) {
          withFile(t, p);
+         p.fileType = FileType::Tr01;
          p.speedy = false;
      },
-     false, true, Outcome::NotRun, false, true, "FOimportFTP is not available in this version."},
+     false, true, Outcome::NotRun, false, true, "NSEImportTR01 is not available in this version."},
 };
 
 TEST_P(RunProtocolTest, FlagsAndTransaction) {

@@ -8,12 +8,7 @@
 namespace velto::test {
 namespace {
 
-using trades::ImportQuestions;
 using trades::TradeImportRun;
-
-ImportQuestions answering(bool ok) {
-    return {[ok] { return ok; }, [ok](const trades::ValidationResult&) { return ok; }};
-}
 
 class SpeedyImportTest : public TradeFixture {};
 

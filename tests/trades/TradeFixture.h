@@ -5,6 +5,7 @@
 #include "platform/db/Identifier.h"
 #include "trades/ImportParams.h"
 #include "trades/ImportSchema.h"
+#include "trades/TradeImportRun.h"
 #include "trades/TradeScope.h"
 
 #include <QFile>
@@ -69,6 +70,11 @@ protected:
     }
 
     qint64 bookRows() { return count(tables::CUTRNMAST); }
+
+    // The run's questions, all answered alike.
+    static trades::ImportQuestions answering(bool ok) {
+        return {[ok] { return ok; }, [ok](const trades::ValidationResult&) { return ok; }};
+    }
 
     // The day's table of the exchange and the session's work tables, as a
     // run makes them before its transaction; answers the day's table.

@@ -53,6 +53,14 @@ public:
             ok_ = false;
     }
 
+    // Blanks, or one of `marks`, or nothing.
+    void looseSeparator(QStringView marks) {
+        if (at_ < text_.size() && marks.contains(text_[at_]))
+            ++at_;
+        else
+            blanks();
+    }
+
     void blanks() {
         while (at_ < text_.size() && isBlank(text_[at_]))
             ++at_;
@@ -108,6 +116,20 @@ Parsed<QDate> readForm(QStringView text, DateForm form) {
         const int month = s.monthName();
         s.blanks();
         return s.date(s.number(4, 4), month, day, text, "DD MON YYYY");
+    }
+    case DateForm::DdMonYyyyLoose: {
+        const int day = s.number(1, 2);
+        s.looseSeparator(kDashOrSlash);
+        const int month = s.monthName();
+        s.looseSeparator(kDashOrSlash);
+        return s.date(s.number(4, 4), month, day, text, "DD MON YYYY");
+    }
+    case DateForm::MmDdYyyy: {
+        const int month = s.number(1, 2);
+        s.separator(kDashOrSlash);
+        const int day = s.number(1, 2);
+        s.separator(kDashOrSlash);
+        return s.date(s.number(4, 4), month, day, text, "MM-DD-YYYY");
     }
     case DateForm::YyyyMmDd: {
         const int year = s.number(4, 4);

@@ -204,6 +204,13 @@ enum class DateForm {
     // Each form above in turn, for layouts that name none; the first that
     // reads the text wins.
     Any,
+    // Forms Any does not try (a month first would read 03-04-2012 otherwise):
+    // "DD MON YYYY", "DDMONYYYY" and "DD-MON-YYYY" alike, as the database's
+    // masks read any of them: blanks, one "-" or "/", or nothing between the
+    // parts ("26 Mar 2012", "26MAR2012", "26-mar-2012"); the trade files'
+    // front ends write their expiries either way.
+    DdMonYyyyLoose,
+    MmDdYyyy,  // "MM-DD-YYYY" or "MM/DD/YYYY"; month and day of one or two digits
 };
 
 Parsed<QDate> readDate(QStringView text, DateForm form);

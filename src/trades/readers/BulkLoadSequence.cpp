@@ -2,7 +2,7 @@
 
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
-#include "trades/ImportHooks.h"
+#include "WaitingClients.h"
 #include "trades/ImportSchema.h"
 #include "trades/MissingContracts.h"
 #include "trades/StagedTradeValidator.h"
@@ -40,9 +40,11 @@ void BulkLoadSequence::prepare() {
     c.dialect().createTempTable(c, loadTable_, raw, true);
 }
 
-loader::LoadCounts BulkLoadSequence::load(const loader::ControlFile& control, ReaderResult& result) {
+loader::LoadCounts BulkLoadSequence::load(const loader::ControlFile& control, ReaderResult& result, QIODevice* data) {
     loader::LoadOptions options;
     options.temporaryTable = loadTable_;
+    options.data = data;
+    options.apostrophesAsBlanks = data != nullptr;
     const QString base = folder() + QLatin1Char('/') + rawTable_.toLower();
     options.logPath = base + QStringLiteral(".log");
     options.badPath = base + QStringLiteral(".bad");
@@ -52,8 +54,9 @@ loader::LoadCounts BulkLoadSequence::load(const loader::ControlFile& control, Re
     return loader::load(context_.session.db(), control, options);
 }
 
-void BulkLoadSequence::finish(const StagingPolicy& policy, ReaderResult& result, const std::function<void()>& fill,
-                              const std::function<void()>& afterStaging) {
+void BulkLoadSequence::finish(const StagingPolicy& policy, ReaderResult& result,
+                              const std::function<void(StagingWriter&)>& fill,
+                              const std::function<void()>& afterStaging, ClientStep clientStep) {
     Session& s = context_.session;
     const auto caption = [this](const char* text) {
         if (context_.caption)
@@ -61,7 +64,7 @@ void BulkLoadSequence::finish(const StagingPolicy& policy, ReaderResult& result,
     };
     caption("Importing From File");
     StagingWriter writer(s, dayTable_);
-    fill();
+    fill(writer);
     const StagingCounts counts = writer.stage(policy);
     result.imported = counts.imported;
     result.rejected = counts.rejected;
@@ -73,21 +76,7 @@ void BulkLoadSequence::finish(const StagingPolicy& policy, ReaderResult& result,
     OpenCont(s, scope());
     StagedTradeValidator validator(s, context_.params, context_.variants, context_.caption);
     result.validation = validator.validate(scope());
-    if (context_.params.calculateBrokerage) {
-        caption("Calculating Brokerage");
-        if (const ImportBrokerage& price = importBrokerage()) {
-            QStringList clients;
-            db::Query q = s.db().query(QStringLiteral("SELECT DISTINCT T.CLIENTCODE FROM %1 T WHERE %2 AND EXISTS "
-                                                      "(SELECT 1 FROM %3 M WHERE M.PAR_CODE = T.CLIENTCODE) ORDER BY 1")
-                                           .arg(scope().sql(s), scope().where(QStringLiteral("T")),
-                                                s.table(tables::CUPARTYMST)),
-                                       scope().params());
-            while (q.next())
-                clients << q.text(0);
-            for (const QString& client : clients)
-                price(s, dayTable_, client, context_.params.tradeDate, context_.params.exchange);
-        }
-    }
+    calculateBrokerage(context_, clientStep, dayTable_, scope(), counts.rejected);
     result.completed = true;
 }
 

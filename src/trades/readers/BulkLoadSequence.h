@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TradeImportProcedure.h"
+#include "WaitingClients.h"
 #include "platform/loader/BulkLoader.h"
 #include "trades/StagingWriter.h"
 #include "trades/TradeScope.h"
@@ -25,13 +26,15 @@ public:
     const QString& loadTable() const { return loadTable_; }  // the session's copy of the raw table
     TradeScope scope() const;
 
-    // The load; the counts of the loader, the log's path in `result`.
-    loader::LoadCounts load(const loader::ControlFile& control, ReaderResult& result);
-    // Staging from the work table, which `fill` fills with the reader's
-    // statement (SEQ in file order), then contracts, validation and
-    // transfer, then the brokerage loop.
-    void finish(const StagingPolicy& policy, ReaderResult& result, const std::function<void()>& fill,
-                const std::function<void()>& afterStaging = {});
+    // The load; the counts of the loader, the log's path in `result`. With
+    // `data`, the records are read from it (the trade file that older
+    // control files carried after BEGINDATA, apostrophes as blanks).
+    loader::LoadCounts load(const loader::ControlFile& control, ReaderResult& result, QIODevice* data = nullptr);
+    // Staging from the work table, which `fill` fills (with the reader's
+    // statement, SEQ in file order, or through the writer), then contracts,
+    // validation and transfer, then the brokerage step.
+    void finish(const StagingPolicy& policy, ReaderResult& result, const std::function<void(StagingWriter&)>& fill,
+                const std::function<void()>& afterStaging = {}, ClientStep clientStep = ClientStep::Price);
 
 private:
     QString folder() const;

@@ -180,7 +180,7 @@ ReaderResult NseSpeedyImport::run(ImportContext& context) {
     policy.dropsStatus16 = true;
     policy.filterA = policy.filterV = policy.filterC = true;
     policy.filterExchange = p.exchange;
-    const auto fill = [&] {
+    const auto fill = [&](StagingWriter&) {
         c.execute(
             QStringLiteral(
                 "INSERT INTO %1 (EXCHANGE, TRADENO, TRADE_DATE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, STRIKEPRICE, "

@@ -13,6 +13,10 @@ namespace velto::trades {
 // for order numbers run to 21 digits.
 struct StagedTrade {
     qint64 sourceLine = 0;  // the line of the file, for bad lines
+    QString sourceText;     // its text, for bad lines; empty: the trade number stands for it
+    // What the "V" filter compares, where a layout tests another field than
+    // the client account code (the Greek file's whole terminal field).
+    QString validCode;
 
     QString tradeNo;
     QDate tradeDate;

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "StagedTrade.h"
+#include "TradeImportProcedure.h"
+#include "WaitingClients.h"
+#include "trades/StagedTradeValidator.h"
+#include "trades/StagingWriter.h"
+#include "trades/TradeScope.h"
+
+namespace velto::trades {
+
+// How a layout reads a number: "as a number" (anything else makes the line
+// bad) or by its leading number, 0 when it has none.
+enum class NumberRule { Strict, Leading };
+
+// Which option types stand for a future, staged as "FX".
+enum class FuturesMark { Xx, XxOrBlank, Blank };
+
+// One comma-separated trade file of a front end or of the exchange, read a
+// line at a time: where each value sits and how it is read, the staging
+// policy, and what follows validation. Fields count from 0; -1 is a field
+// the layout does not have. Text fields are taken without their blanks
+// unless a flag says otherwise; times are the 13th character of their field
+// onwards.
+struct LineLayout {
+    QString procedure;
+    int fieldsRead = 0;  // a shorter line is a bad line
+    // The trade date: the first line's is the file's date.
+    int dateField = -1;
+    int dateLength = 11;
+    files::DateForm dateForm = files::DateForm::DdMonYyyyLoose;
+
+    int tradeNo = 0;
+    int status = 1;
+    int instrumentType = -1;
+    int symbol = -1;
+    int expiry = 4;
+    int strike = 5;
+    int optionType = 6;
+    FuturesMark futures = FuturesMark::Xx;
+    int userId = -1;
+    bool userIdBeforeDash = false;  // the part before the first "-", in capitals
+    int required = -1;              // a field that must not be blank, or the line is left out
+    int buySell = -1;
+    bool buySellTrimmed = false;
+    int quantity = -1;
+    NumberRule quantityRule = NumberRule::Strict;
+    int price = -1;
+    NumberRule priceRule = NumberRule::Strict;
+    int client = -1;
+    bool clientBeforeDash = false;
+    int tmId = -1;  // its first five characters
+    int tradeTime = -1;
+    int orderNo = -1;
+    int orderTime = -1;
+    int ctcl = -1;
+    bool ctclTrimmed = true;
+    int validCode = -1;  // the whole field the "V" filter compares, when not the client
+
+    StagingPolicy policy;  // filterExchange empty: the run's exchange
+    StagedTradeValidator::Kind validation = StagedTradeValidator::Kind::Common;
+    bool bseValidationOffNse = false;  // the other exchanges' validation for any exchange but NSE
+    ClientStep clientStep = ClientStep::Price;
+};
+
+// The steps every line-by-line trade file shares: the file named and of the
+// run's date (its first line's date), every line read into staged trades by
+// its layout, bad lines collected (a file with any stages nothing), staging
+// under the layout's policy, a layout's own step on the staged rows,
+// contracts, validation and transfer, then the brokerage step. No statement
+// runs per line.
+class LineTradeFrame : public TradeImportProcedure {
+public:
+    QString name() const override { return layout_.procedure; }
+    void prepare(ImportContext& context) override;
+    ReaderResult run(ImportContext& context) override;
+
+    // The layout as a run reads it (a check box may change it).
+    virtual LineLayout layoutFor(const ImportParams&) const { return layout_; }
+
+    // One line's trade, or why the line is bad; nothing for a line the
+    // layout leaves out before staging. Touches no database.
+    static files::Parsed<std::optional<StagedTrade>> readLine(const LineLayout& layout, const QStringList& fields,
+                                                              const QString& exchange);
+    // The date a line carries in the layout's date field; invalid when none.
+    static QDate lineDate(const LineLayout& layout, const QStringList& fields);
+
+protected:
+    explicit LineTradeFrame(LineLayout layout) : layout_(std::move(layout)) {}
+    // A layout's own work on the scope's staged rows, before contracts.
+    virtual void afterStaging(ImportContext&, const TradeScope&) {}
+
+private:
+    LineLayout layout_;
+    QString dayTable_;
+};
+
+}  // namespace velto::trades
