@@ -1,5 +1,8 @@
 #include "ReaderDispatch.h"
 
+#include "readers/CustomerFiles.h"
+#include "readers/FeedImports.h"
+#include "readers/FOimportPS03.h"
 #include "readers/LineLayouts.h"
 #include "readers/NseSpeedyImport.h"
 
@@ -110,6 +113,13 @@ std::unique_ptr<TradeImportProcedure> makeProcedure(const QString& name) {
         {QStringLiteral("FOimport_FastTrd"), &make<FOimport_FastTrd>},
         {QStringLiteral("FOimport_Greek"), &make<FOimport_Greek>},
         {QStringLiteral("FOimport_corvex"), &make<FOimport_corvex>},
+        {QStringLiteral("FOimportPS03"), &make<FOimportPS03>},
+        {QStringLiteral("NSENOTISImport"), &make<NSENOTISImport>},
+        {QStringLiteral("QTImport"), &make<QTImport>},
+        {QStringLiteral("CORWEBImport"), &make<CORWEBImport>},
+        {QStringLiteral("ekvmnul"), &make<ekvmnul>},
+        {QStringLiteral("kelbrin"), &make<kelbrin>},
+        {QStringLiteral("qajimp"), &make<qajimp>},
     };
     const auto found = procedures.find(name);
     return found == procedures.end() ? nullptr : found->second();

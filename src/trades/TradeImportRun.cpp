@@ -103,6 +103,8 @@ TradeImportResult TradeImportRun::run(const ImportParams& params, const ImportQu
             if (reader.completed && !result.committed)
                 result.message = {QStringLiteral("Message"), QStringLiteral("Trade Import is Cancelled!"),
                                   ui::Icon::Information, ui::Buttons::Ok};
+            else if (reader.completed)
+                result.message = reader.message;  // a completed procedure's own report, if any
         }
     } catch (const db::DbError& e) {
         // An embedded database's writer holds every lock: its schema work or

@@ -21,6 +21,40 @@ QList<schema::Step> declaredSteps() {
         addColumn(0, QStringLiteral("CUTRNMAST"), QStringLiteral("REF_PRICE NUMBER(14,4)")),
         addColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("REF_PRICE NUMBER")),
         addColumn(0, QStringLiteral("CUBRANCHFILE"), QStringLiteral("REMARKS VARCHAR2(20)")),
+        // The live feeds' loader tables. The Admin NOTIS file's prices carry
+        // four decimals, which the table of older versions cut to two.
+        createTable(
+            0, QStringLiteral("TRNOTIS"),
+            QStringLiteral("(TRADENO VARCHAR2(20), TRSTATUS VARCHAR2(2), INSTRUMENT_TYPE VARCHAR2(6), "
+                           "SYMBOL VARCHAR2(10), EXPIRYDATE VARCHAR2(12), STRIKEPRICE NUMBER(14,4), "
+                           "OPTIONTYPE VARCHAR2(2), TEMP1 VARCHAR2(50), TEMP2 VARCHAR2(50), TEMP3 VARCHAR2(50), "
+                           "TEMP4 VARCHAR2(50), USERID VARCHAR2(10), TEMP5 VARCHAR2(50), BUYSELLIND VARCHAR2(2), "
+                           "QTY NUMBER(10), TRADEPRICE NUMBER(14,4), TEMP6 VARCHAR2(50), CLIENTCODE VARCHAR2(10), "
+                           "TMID VARCHAR2(20), TEMP7 VARCHAR2(50), TEMP8 VARCHAR2(50), TRADEDATE VARCHAR2(25), "
+                           "TRADETIME VARCHAR2(25), ORDERNO VARCHAR2(20), TEMP9 VARCHAR2(50), "
+                           "ORDERTIME VARCHAR2(25), CTCLID VARCHAR2(25))")),
+        widenColumn(0, QStringLiteral("TRNOTIS"), QStringLiteral("STRIKEPRICE NUMBER(14,4)")),
+        widenColumn(0, QStringLiteral("TRNOTIS"), QStringLiteral("TRADEPRICE NUMBER(14,4)")),
+        createTable(
+            0, QStringLiteral("TRCDQT"),
+            QStringLiteral("(QTTRADEID VARCHAR2(20), QTORDERID VARCHAR2(20), USERID VARCHAR2(10), "
+                           "ACCOUNTID VARCHAR2(20), CTCLID VARCHAR2(20), ALGONAME VARCHAR2(100), "
+                           "CLORDID VARCHAR2(20), MARKETTYPE VARCHAR2(10), ORDERTYPE VARCHAR2(10), "
+                           "SECURITYTYPEE VARCHAR2(10), SECURITYID VARCHAR2(10), PRICE NUMBER, FILLEDQTY NUMBER, "
+                           "EXCHANGETRANSACTTIME VARCHAR2(20), QTRECEIVETIME VARCHAR2(20), "
+                           "ORDERSTATUS VARCHAR2(20), EXCHANGEORDERID VARCHAR2(20), "
+                           "EXCHANGETRADINGID VARCHAR2(20), CUSTOMCOLUMN1 VARCHAR2(10), "
+                           "EXCHANGEMESSAGE VARCHAR2(10), SECURITYEXCHANGE VARCHAR2(20), "
+                           "MATURITYMONTHYEAR VARCHAR2(20), SYMBOL VARCHAR2(20), MATURITYDAY VARCHAR2(10), "
+                           "SECURITYTYPE VARCHAR2(10), PUTCALL VARCHAR2(10), STRIKEPRICE NUMBER, "
+                           "USERNAME VARCHAR2(10), ACCOUNTNAME VARCHAR2(20))")),
+        createTable(0, QStringLiteral("TRCORWEB"),
+                    QStringLiteral("(TRADE_DATE VARCHAR2(11), ORDER_TIME VARCHAR2(8), TRADE_TIME VARCHAR2(8), "
+                                   "TRADENO VARCHAR2(20), ORDERNO VARCHAR2(20), CLIENTCODE VARCHAR2(20), "
+                                   "CPCODE VARCHAR2(20), TMID VARCHAR2(10), SYMBOL VARCHAR2(25), "
+                                   "EXPIRYDATE VARCHAR2(11), STRIKEPRICE NUMBER, OPTIONTYPE VARCHAR2(2), "
+                                   "SECURITYNAME VARCHAR2(100), TRN_QTY NUMBER, TRADEPRICE NUMBER(14,2), "
+                                   "NETPRICE NUMBER(14,2), UNIT NUMBER)")),
         createTable(0, QStringLiteral("TRMCX_GREEK"),
                     QStringLiteral("(TRADENO NUMBER(15), TRADESTATUS VARCHAR2(5), INSTRUMENT_TYPE VARCHAR2(6), "
                                    "SYMBOL VARCHAR2(15), EXPIRYDATE VARCHAR2(10), TEMP1 VARCHAR2(10), "

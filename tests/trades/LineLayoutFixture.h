@@ -239,14 +239,6 @@ inline const std::vector<LayoutSample>& layoutSamples() {
 
 class LineLayoutFixture : public TradeFixture {
 protected:
-    QString writeLines(const QStringList& lines, const QString& name = QStringLiteral("trades.txt")) {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        for (const QString& line : lines)
-            file.write(line.toLatin1() + "\r\n");
-        return path;
-    }
     trades::ImportParams paramsFor(const LayoutSample& sample, const QString& path) const {
         trades::ImportParams p = params(path);
         p.fileType = sample.type;

@@ -57,6 +57,17 @@ protected:
         return path;
     }
 
+    // A file of these lines, each ended as `end` says.
+    QString writeLines(const QStringList& lines, const QString& name = QStringLiteral("trades.txt"),
+                       const char* end = "\r\n") {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        for (const QString& line : lines)
+            file.write(line.toLatin1() + end);
+        return path;
+    }
+
     trades::ImportParams params(const QString& path) const {
         trades::ImportParams p;
         p.exchange = QStringLiteral("NSE");

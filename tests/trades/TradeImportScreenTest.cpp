@@ -342,7 +342,7 @@ TEST_F(TradeImportScreenTest, TheTimerReimportsUnattendedEveryMinutesSet) {
     w.TradeTimer_Timer();
     EXPECT_TRUE(w.Option18->isChecked()) << "the Admin NOTIS file";
     ASSERT_EQ(dialogs.messages.size(), 1u) << "its run";
-    EXPECT_TRUE(dialogs.last().text.startsWith(QLatin1String("NSENOTISImport")));
+    EXPECT_TRUE(dialogs.last().text.contains(QLatin1String("No such file"))) << "the feed, its file missing";
     EXPECT_FALSE(session.vars.batchMode);
     EXPECT_EQ(w.Label13->text(), QStringLiteral("Next Import will start in: 120"));
 

@@ -2,12 +2,14 @@
 
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
+#include "StagedValues.h"
 #include "WaitingClients.h"
 #include "trades/ImportSchema.h"
 #include "trades/MissingContracts.h"
 #include "trades/StagedTradeValidator.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace velto::trades {
@@ -47,7 +49,7 @@ loader::LoadCounts BulkLoadSequence::load(const loader::ControlFile& control, Re
     options.apostrophesAsBlanks = data != nullptr;
     const QString base = folder() + QLatin1Char('/') + rawTable_.toLower();
     options.logPath = base + QStringLiteral(".log");
-    options.badPath = base + QStringLiteral(".bad");
+    options.badPath = badPath_ = base + QStringLiteral(".bad");
     if (context_.counts)
         options.progress = [this](qint64 read) { context_.counts(read, 0); };
     result.logPath = options.logPath;
@@ -78,6 +80,123 @@ void BulkLoadSequence::finish(const StagingPolicy& policy, ReaderResult& result,
     result.validation = validator.validate(scope());
     calculateBrokerage(context_, clientStep, dayTable_, scope(), counts.rejected);
     result.completed = true;
+}
+
+
+files::Parsed<QString> BulkLoadSequence::numberOf(const LoadedRow& row, const char* column) {
+    files::Parsed<QString> text = tradeNumberText(row.value(QLatin1String(column)));
+    if (!text)
+        return files::Failure{QStringLiteral("%1: %2").arg(QLatin1String(column), text.reason())};
+    return text;
+}
+
+files::Parsed<QDate> BulkLoadSequence::dateOf(const LoadedRow& row, const char* column, qsizetype length,
+                                              files::DateForm form) {
+    files::Parsed<QDate> day = files::readDate(row.value(QLatin1String(column)).left(length), form);
+    if (!day)
+        return files::Failure{QStringLiteral("%1: %2").arg(QLatin1String(column), day.reason())};
+    return day;
+}
+
+ReaderResult BulkLoadSequence::runInline(const InlineFeed& feed) {
+    const ImportParams& p = context_.params;
+    const auto stopped = [](const char* title, const char* text) {
+        ReaderResult result;
+        result.message = {QString::fromLatin1(title), QString::fromLatin1(text), ui::Icon::Information,
+                          ui::Buttons::Ok};
+        return result;
+    };
+    if (p.path.trimmed().isEmpty())
+        return stopped("Information", "Specify the file to import.");
+    QFile data(p.path);
+    {
+        files::LineReader lines(p.path);
+        files::Line line;
+        bool dated = false;
+        if (lines.next(line) && (!feed.heading || lines.next(line))) {
+            const files::Parsed<QStringList> fields = files::splitFields(line.text, u',', files::Quoting::Double);
+            dated = fields && feed.fileDate(*fields) == p.tradeDate;
+        }
+        if (!dated)
+            return stopped("Message", "File Doesn't belong to given date");
+    }
+    if (context_.caption)
+        context_.caption(QStringLiteral("Importing From File"));
+    const files::Parsed<loader::ControlFile> control =
+        loader::parseControlFile(feed.controlFile.arg(context_.session.user));
+    if (!control)
+        throw std::logic_error(control.reason().toStdString());
+    ReaderResult result;
+    // The loader's work table is the session's own and emptied here, so a
+    // load that reads nothing stages nothing of an earlier one.
+    const loader::LoadCounts loaded = load(*control, result, &data);
+    finish(
+        feed.policy, result,
+        [&](StagingWriter& writer) { stageLoadedRows(writer, feed.columns, feed.convert, result); }, {},
+        ClientStep::Count);
+    const qint64 leftOut = loaded.rejected + result.badLines.count();
+    if (leftOut > 0) {
+        const QString text =
+            QStringLiteral("%1 record(s) of the file left out; see %2").arg(leftOut).arg(result.logPath);
+        if (context_.caption)
+            context_.caption(text);
+        if (!p.batchMode)
+            result.message = {QStringLiteral("Information"),
+                              result.badLines.isEmpty() ? text : text + QStringLiteral("\n\n") + result.badLines.summary(),
+                              ui::Icon::Information, ui::Buttons::Ok};
+    }
+    return result;
+}
+
+void BulkLoadSequence::stageLoadedRows(StagingWriter& writer, const QStringList& columns, const Conversion& convert,
+                                       ReaderResult& result) {
+    constexpr int kChunk = 5000;
+    db::Connection& c = context_.session.db();
+    const QString id = QLatin1String(db::kRowIdColumn);
+    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 > ? ORDER BY %1 LIMIT %4")
+                            .arg(id, columns.join(QStringLiteral(", ")), db::sqlIdentifier(loadTable_))
+                            .arg(kChunk);
+    QFile bad(badPath_);
+    const bool badOpen = !badPath_.isEmpty() && bad.open(QIODevice::Append);
+    qint64 last = 0;
+    for (;;) {
+        // A chunk is read whole before anything is written: one statement at
+        // a time on the connection.
+        QList<std::pair<qint64, LoadedRow>> chunk;
+        {
+            db::Query q = c.query(sql, {last});
+            while (q.next()) {
+                LoadedRow row;
+                for (int i = 0; i < columns.size(); ++i)
+                    row.insert(columns[i], q.text(i + 1));
+                chunk.append({q.integer(0), std::move(row)});
+            }
+        }
+        if (chunk.isEmpty())
+            break;
+        for (const auto& [number, row] : chunk) {
+            files::Parsed<std::optional<StagedTrade>> trade = convert(row);
+            if (!trade) {
+                QStringList values;
+                for (const QString& column : columns)
+                    values << row.value(column);
+                const QString text = values.join(QLatin1Char(','));
+                result.badLines.add({context_.params.path, number, text, trade.reason()});
+                if (badOpen)
+                    bad.write(files::encodeText(text, files::Encoding::Windows1252) + "\n");
+            } else if (trade->has_value()) {
+                StagedTrade staged = **trade;
+                staged.sourceLine = number;
+                writer.add(staged);
+            }
+        }
+        writer.finishWriting();
+        last = chunk.last().first;
+    }
+    for (files::BadLine unfit : writer.badLines().kept()) {
+        unfit.file = context_.params.path;
+        result.badLines.add(std::move(unfit));
+    }
 }
 
 }  // namespace velto::trades

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "StagedTrade.h"
 #include "TradeImportProcedure.h"
 #include "WaitingClients.h"
 #include "platform/loader/BulkLoader.h"
 #include "trades/StagingWriter.h"
 #include "trades/TradeScope.h"
+
+#include <QHash>
 
 namespace velto::trades {
 
@@ -36,11 +39,45 @@ public:
     void finish(const StagingPolicy& policy, ReaderResult& result, const std::function<void(StagingWriter&)>& fill,
                 const std::function<void()>& afterStaging = {}, ClientStep clientStep = ClientStep::Price);
 
+    // A loaded row's values, by the names of the columns asked for.
+    using LoadedRow = QHash<QString, QString>;  // empty for NULL
+    // A trade or order number of a loaded row; a date of its first `length`
+    // characters (-1: all). A failure names the column.
+    static files::Parsed<QString> numberOf(const LoadedRow& row, const char* column);
+    static files::Parsed<QDate> dateOf(const LoadedRow& row, const char* column, qsizetype length,
+                                       files::DateForm form);
+    using Conversion = std::function<files::Parsed<std::optional<StagedTrade>>(const LoadedRow&)>;
+
+    // A feed whose control file carried the trade file after BEGINDATA:
+    // the control file's lines up to BEGINDATA (the trade file is streamed
+    // to the loader as that data), whether the file opens with a heading,
+    // the date of its first trade line, and each loaded row's trade.
+    struct InlineFeed {
+        QString controlFile;
+        bool heading = false;
+        std::function<QDate(const QStringList& fields)> fileDate;  // fields from 0, split as the loader splits
+        QStringList columns;                                       // the loaded columns `convert` reads
+        Conversion convert;
+        StagingPolicy policy;
+    };
+    // The whole run of such a feed: "Specify the file to import.", the date
+    // check, the load, staging (records the loader rejects or the
+    // conversion refuses are left out and reported), contracts, validation
+    // and transfer, and the client count.
+    ReaderResult runInline(const InlineFeed& feed);
+
+    // Turns the loaded rows into staged trades by `convert`, a bounded chunk
+    // at a time, in load order: nothing leaves a row out, a failure makes it
+    // a bad record. Bad records (and values the day's table cannot hold)
+    // are added to `result` and to the bad file.
+    void stageLoadedRows(StagingWriter& writer, const QStringList& columns, const Conversion& convert,
+                         ReaderResult& result);
+
 private:
     QString folder() const;
 
     ImportContext& context_;
-    QString rawTable_, dayTable_, loadTable_;
+    QString rawTable_, dayTable_, loadTable_, badPath_;
 };
 
 }  // namespace velto::trades

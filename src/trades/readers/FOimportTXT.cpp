@@ -37,8 +37,9 @@ FOimportTXT::FOimportTXT() : LineTradeFrame(layout()) {}
 
 void FOimportTXT::afterStaging(ImportContext& context, const TradeScope& scope) {
     if (context.variants.reverseFromTerminals)
-        setReverseCodes(context.session, scope, context.session.table(tables::CUBRANCHFILE),
-                        QStringLiteral("BRANCHCODE"), QStringLiteral("BROKERCODE"));
+        fillFromMaster(context.session, scope,
+                       {QStringLiteral("REVERSECODE"), context.session.table(tables::CUBRANCHFILE),
+                        QStringLiteral("BRANCHCODE"), QStringLiteral("BROKERCODE")});
 }
 
 }  // namespace velto::trades

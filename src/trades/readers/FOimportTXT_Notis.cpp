@@ -60,7 +60,9 @@ void FOimportTXT_Notis::afterStaging(ImportContext& context, const TradeScope& s
     const QString reverse = QStringLiteral("REVERSE");
     if (!s.db().dialect().tableExists(s.db(), s.user, reverse))
         throw db::DbError(db::ora::NoSuchTable, QStringLiteral("table or view does not exist: %1").arg(reverse));
-    setReverseCodes(s, scope, db::qualified(s.user, reverse), QStringLiteral("CODE"), QStringLiteral("REVERSECODE"));
+    fillFromMaster(s, scope,
+                   {QStringLiteral("REVERSECODE"), db::qualified(s.user, reverse), QStringLiteral("CODE"),
+                    QStringLiteral("REVERSECODE")});
 }
 
 }  // namespace velto::trades

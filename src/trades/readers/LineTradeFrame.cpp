@@ -1,5 +1,8 @@
 #include "LineTradeFrame.h"
 
+#include "StagedValues.h"
+#include "TradeLines.h"
+
 #include "common/Rounding.h"
 #include "masters/ContractName.h"
 #include "trades/ImportSchema.h"
@@ -8,12 +11,6 @@
 namespace velto::trades {
 
 namespace {
-
-ReaderResult stopped(const char* title, const char* text) {
-    ReaderResult result;
-    result.message = {QString::fromLatin1(title), QString::fromLatin1(text), ui::Icon::Information, ui::Buttons::Ok};
-    return result;
-}
 
 QString field(const QStringList& fields, int index) { return index < 0 ? QString() : fields.value(index); }
 QString trimmed(const QStringList& fields, int index) { return files::trimmedText(field(fields, index)); }
@@ -24,12 +21,10 @@ QString timeOf(const QStringList& fields, int index) {
 
 files::Failure bad(int index, const QString& reason) { return {QStringLiteral("field %1: %2").arg(index).arg(reason)}; }
 
-// Trade and order numbers are number columns: digits or nothing.
 files::Parsed<QString> wholeNumber(const QStringList& fields, int index) {
-    const QString text = trimmed(fields, index);
-    for (const QChar c : text)
-        if (!c.isDigit())
-            return bad(index, QStringLiteral("\"%1\" is no number").arg(text));
+    files::Parsed<QString> text = tradeNumberText(field(fields, index));
+    if (!text)
+        return bad(index, text.reason());
     return text;
 }
 
@@ -108,12 +103,7 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
         t.ctclId = l.ctclTrimmed ? trimmed(fields, l.ctcl) : field(fields, l.ctcl);
     if (l.validCode >= 0)
         t.validCode = trimmed(fields, l.validCode);
-    t.bookType = t.bookTypeName = QStringLiteral("RL");
-    t.marketType = QStringLiteral("01");
-    t.openCloseFlag = QStringLiteral("OPEN");
-    t.brokerageFlag = QStringLiteral("NN");
-    t.brokerage = 0;
-    t.exchange = exchange;
+    setStagedConstants(t, exchange);
     return std::optional<StagedTrade>(std::move(t));
 }
 
@@ -131,48 +121,23 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
             context.caption(QString::fromLatin1(text));
     };
     if (p.path.trimmed().isEmpty())
-        return stopped("Information", "Specify the file to import.");
+        return stoppedWith("Information", "Specify the file to import.");
 
     files::LineReader lines(p.path);
     files::Line line;
     QStringList fields;
     const auto split = [&] { files::splitFieldsInto(fields, line.text, u',', files::Quoting::None); };
     if (!lines.next(line) || (split(), lineDate(layout, fields)) != p.tradeDate)
-        return stopped("Message", "File Doesn't belong to given date");
+        return stoppedWith("Message", "File Doesn't belong to given date");
 
     caption("Importing From File");
     ReaderResult result;
     StagingWriter writer(s, dayTable_);
-    do {
-        // A blank line (the last one, mostly) is no trade.
-        if (files::trimmedText(line.text).isEmpty())
-            continue;
-        split();
-        if (fields.size() < layout.fieldsRead) {
-            result.badLines.add(lines, line, files::Record(line, fields).tooFewFields(layout.fieldsRead));
-            continue;
-        }
-        files::Parsed<std::optional<StagedTrade>> trade = readLine(layout, fields, p.exchange);
-        if (!trade) {
-            result.badLines.add(lines, line, trade.reason());
-        } else if (trade->has_value()) {
-            StagedTrade staged = **trade;
-            staged.sourceLine = line.number;
-            staged.sourceText = line.text;
-            writer.add(staged);
-        }
-    } while (lines.next(line));
-    writer.finishWriting();
-    for (files::BadLine unfit : writer.badLines().kept()) {
-        unfit.file = lines.fileName();
-        result.badLines.add(std::move(unfit));
-    }
+    readTradeLines(
+        lines, line, layout.fieldsRead, [&](const QStringList& each) { return readLine(layout, each, p.exchange); },
+        writer, result.badLines);
     if (!result.badLines.isEmpty()) {
-        result.message = {QStringLiteral("Information"),
-                          QStringLiteral("Nothing is imported: %1 line(s) of the file cannot be read.\n\n%2")
-                              .arg(result.badLines.count())
-                              .arg(result.badLines.summary()),
-                          ui::Icon::Information, ui::Buttons::Ok};
+        result.message = badLinesMessage(result.badLines);
         result.impFlag = true;
         return result;
     }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "StagedTrade.h"
+#include "TradeImportProcedure.h"
+#include "trades/StagingWriter.h"
+
+#include <functional>
+
+namespace velto::trades {
+
+// One line's fields (from 0, split on "," without quoting) as a trade,
+// nothing for a line the layout leaves out, or why the line is bad.
+using LineRead = std::function<files::Parsed<std::optional<StagedTrade>>(const QStringList& fields)>;
+
+// Reads `line` (read already) and every line after it into `writer`: a
+// blank line is no trade; a line of fewer than `fieldsRead` fields, or one
+// `read` refuses, is a bad line, and so is a trade whose values the day's
+// table cannot hold. Nothing is staged here: the caller stages when `bad`
+// stays empty.
+void readTradeLines(files::LineReader& lines, files::Line& line, qsizetype fieldsRead, const LineRead& read,
+                    StagingWriter& writer, files::BadLines& bad);
+
+// Too few fields for a layout that reads `count`, as a bad line says it.
+files::Failure tooFewFields(const QStringList& fields, qsizetype count);
+
+// A run stopped before staging, with its message (information icon).
+ReaderResult stoppedWith(const char* title, const char* text);
+
+// What a file with bad lines tells: nothing of it is imported, and why.
+ui::Message badLinesMessage(const files::BadLines& bad);
+
+}  // namespace velto::trades
