@@ -102,16 +102,21 @@ protected:
 };
 
 TEST_F(FeedImportTest, AdminNotisStagesOnlyWhatIsNewAtEachRun) {
+    // A yen pair's contracts are 1000 units by the contract master: its
+    // trades are found again by their contracts, not by a fixed size.
+    insert(tables::RBIREFRATE, {{"TRDATE", kDay}, {"SYMB", "USDJPY"}, {"REF_RATE", 102.5}});
     QStringList lines{notisLine(1, "CL001"), notisLine(2, "CL002", false, 3),
-                      notisLine(3, "CL001", true, 1, {{2, "16"}}), notisLine(4, "CL001", true, 1, {{27, "111'000"}})};
+                      notisLine(3, "CL001", true, 1, {{2, "16"}}), notisLine(4, "CL001", true, 1, {{27, "111'000"}}),
+                      notisLine(8, "CL002", false, 4, {{4, "USDJPY"}})};
     const QString path = writeLines(lines, QStringLiteral("notis.txt"));
     const auto first = import(path, FileType::AdminNotis, true);
     ASSERT_EQ(first.outcome, Outcome::Done) << first.message.text.toStdString();
     EXPECT_EQ(first.procedure, QStringLiteral("NSENOTISImport"));
-    EXPECT_EQ(first.reader->imported, 3);  // status 16 never
+    EXPECT_EQ(first.reader->imported, 4);  // status 16 never
     EXPECT_EQ(count(day(), QStringLiteral("TRADESTATUS = '16'")), 0);
     EXPECT_EQ(count(day(), QStringLiteral("CTCLID = '111 000'")), 1);  // an apostrophe loads as a blank
-    EXPECT_EQ(count(day(), QStringLiteral("TRADEPRICE = 51.2525 AND REVERSECODE = 'BROKER'")), 3);
+    EXPECT_EQ(count(day(), QStringLiteral("TRADEPRICE = 51.2525 AND REVERSECODE = 'BROKER'")), 4);
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("SYMBOL = 'USDJPY' AND TRN_QTY = -4000")), 1);
     EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("CLIENTCODE = 'CL002' AND TRN_QTY = -3000")), 1);
     const qint64 booked = bookRows();
 

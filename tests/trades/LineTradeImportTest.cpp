@@ -153,6 +153,26 @@ TEST_F(LineTradeImportTest, BackOfficeFileStagesPerExchange) {
     EXPECT_EQ(nse.reader->rejected, 0);
 }
 
+TEST_F(LineTradeImportTest, NotisReverseCodesOfTheFirmComeFromItsOwnTable) {
+    session.vars.companyName = QStringLiteral("WOZ TRADING");
+    const LayoutSample& notis = layoutSamples()[3];
+    ASSERT_STREQ(notis.procedure, "FOimportTXT_Notis");
+    const QString path = writeLines({notis.trade(1, QStringLiteral("CL001")), notis.trade(2, QStringLiteral("CL002"))});
+    const auto missing = TradeImportRun(session).run(paramsFor(notis, path), answering(true));
+    EXPECT_EQ(missing.outcome, Outcome::Failed);
+    EXPECT_TRUE(missing.message.text.contains(QLatin1String("ORA-00942"))) << missing.message.text.toStdString();
+
+    db().execute(QStringLiteral("CREATE TABLE %1 (CODE VARCHAR(20), EXCHANGE VARCHAR(10), REVERSECODE VARCHAR(10))")
+                     .arg(db::qualified(owner(), QStringLiteral("REVERSE"))));
+    db().execute(QStringLiteral("INSERT INTO %1 VALUES ('CL001', 'NSE', 'RV9')")
+                     .arg(db::qualified(owner(), QStringLiteral("REVERSE"))));
+    const auto found = TradeImportRun(session).run(paramsFor(notis, path), answering(true));
+    ASSERT_EQ(found.outcome, Outcome::Done) << found.message.text.toStdString();
+    const QString day = trades::tradeDayTable(QStringLiteral("NSE"), kDay);
+    EXPECT_EQ(count(day, QStringLiteral("ORGCLIENTID = 'CL001' AND REVERSECODE = 'RV9'")), 1);
+    EXPECT_EQ(count(day, QStringLiteral("ORGCLIENTID = 'CL002' AND REVERSECODE IS NULL")), 1);
+}
+
 TEST_F(LineTradeImportTest, SingleTerminalReverseCodesOfTheFirmAndTheClientCount) {
     session.vars.companyName = QStringLiteral("JEQVYK CAPITAL");
     terminal({{"BRANCHCODE", "CL001"}, {"BROKERCODE", "RV1"}});
