@@ -1,5 +1,6 @@
 #include "AttachScreens.h"
 
+#include "clients/screens/AttachScreens.h"
 #include "masters/screens/AttachScreens.h"
 #include "schema/upgrade/Routines.h"
 #include "trades/screens/AttachScreens.h"
@@ -10,6 +11,7 @@ namespace velto::app {
 
 void attachAll(ScreenRegistry& registry) {
     masters::attachScreens(registry);
+    clients::attachScreens(registry);
     trades::attachScreens(registry);
     utilities::attachScreens(registry);
     registry.attachAction(QStringLiteral("StartUpdation"), [](Session& s) {

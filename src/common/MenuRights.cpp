@@ -23,8 +23,10 @@ QString defaultRights(const QString& userLevel) {
 
 MenuRights readMenuRights(const Session& s) {
     MenuRights rights;
+    // Ids are stored in upper case, but rows keyed by hand in older
+    // installations need not be.
     auto q = s.db().query(
-        QStringLiteral("SELECT MNUNAME, SECTYPE FROM %1 WHERE USERID = ?").arg(s.table(tables::CUMNUFILE)),
+        QStringLiteral("SELECT MNUNAME, SECTYPE FROM %1 WHERE UPPER(USERID) = UPPER(?)").arg(s.table(tables::CUMNUFILE)),
         {s.vars.loginUserId});
     while (q.next())
         if (!rights.contains(q.text(0)))

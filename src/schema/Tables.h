@@ -87,6 +87,7 @@ inline constexpr Table INSTRUMENTS{"INSTRUMENTS"};
 inline constexpr Table KRA_PINCODE{"KRA_PINCODE"};  // the installation's PIN code master
 inline constexpr Table MNUFILE{"MNUFILE"};
 inline constexpr Table OPBALUSERFILE{"OPBALUSERFILE"};
+inline constexpr Table PMT_PLAN{"PMT_PLAN"};
 inline constexpr Table RBIREFRATE{"RBIREFRATE"};
 inline constexpr Table REPORTMSG{"REPORTMSG"};
 inline constexpr Table SBCSTAXMST{"SBCSTAXMST"};

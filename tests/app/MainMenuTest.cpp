@@ -75,7 +75,7 @@ TEST_F(MainMenuTest, WindowsNotYetBuiltAreGreyedAndBuiltOnesOpenOnce) {
     EXPECT_TRUE(menu.button(2)->isEnabled()) << "and its button";
     for (const char* masters : {"m_contspec", "import_sm3"})
         EXPECT_TRUE(menu.item(QLatin1String(masters))->isEnabled()) << masters;
-    EXPECT_FALSE(menu.button(1)->isEnabled());
+    EXPECT_TRUE(menu.button(1)->isEnabled()) << "the client master is built";
     EXPECT_FALSE(menu.item(QStringLiteral("m_query"))->isEnabled()) << "the query builder is not attached";
     EXPECT_FALSE(menu.button(7)->isEnabled()) << "nor is its button";
     EXPECT_FALSE(menu.item(QStringLiteral("m_TrdRecon"))->isEnabled()) << "an item that opens nothing is greyed";

@@ -1,6 +1,7 @@
 #include "GridCells.h"
 #include "ShellSession.h"
 #include "app/AttachScreens.h"
+#include "clients/screens/PartymstNew.h"
 #include "common/MenuRights.h"
 #include "shell/Main.h"
 #include "shell/UserLogIn.h"
@@ -73,6 +74,18 @@ TEST_F(UserScreensTest, MenuSecurityEditsTheRightsTheLogInMade) {
     main.menu().applyRights(readMenuRights(main.session()));
     EXPECT_FALSE(main.menu().item(QStringLiteral("util_sm1"))->isEnabled());
     EXPECT_TRUE(main.menu().item(QStringLiteral("mnuSecutity"))->isEnabled());
+}
+
+TEST_F(UserScreensTest, TheClientMasterOpensOnceFromTheMenuAndTheToolbar) {
+    // The exchanges the start-up would have read.
+    main.session().exchanges = {QStringLiteral("BSE"), QStringLiteral("NSE")};
+    main.session().currentExchange = QStringLiteral("NSE");
+    auto* screen = open<clients::PartymstNew>("master_sm4", "PartymstNew");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Client Detail"));
+    EXPECT_EQ(screen->fields.text(QStringLiteral("Combo6")), QStringLiteral("NSE")) << "the main window's exchange";
+    main.menu().button(1)->trigger();
+    EXPECT_EQ(main.openScreen(QStringLiteral("PartymstNew")), screen) << "the open one comes forward";
 }
 
 TEST_F(UserScreensTest, PasswordChangeServesTheNextLogIn) {

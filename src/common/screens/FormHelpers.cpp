@@ -75,14 +75,18 @@ protected:
     }
 };
 
-// Upper-cases the text in place, so that each keystroke changes the text once.
-class UpperCase : public QValidator {
+// Changes the letter case of the text in place, so that each keystroke
+// changes the text once.
+class LetterCase : public QValidator {
 public:
-    using QValidator::QValidator;
+    LetterCase(bool upper, QObject* parent) : QValidator(parent), upper_(upper) {}
     State validate(QString& input, int&) const override {
-        input = input.toUpper();
+        input = upper_ ? input.toUpper() : input.toLower();
         return Acceptable;
     }
+
+private:
+    bool upper_;
 };
 
 // A line edit that belongs to a list or a spin box is part of that control.
@@ -131,7 +135,9 @@ void EnterToTab(QWidget* window, int key) {
 
 void SelectAllText(QLineEdit* box) { box->selectAll(); }
 
-void UpperCaseBox(QLineEdit* box) { box->setValidator(new UpperCase(box)); }
+void UpperCaseBox(QLineEdit* box) { box->setValidator(new LetterCase(true, box)); }
+
+void LowerCaseBox(QLineEdit* box) { box->setValidator(new LetterCase(false, box)); }
 
 QLineEdit* newPasswordBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);

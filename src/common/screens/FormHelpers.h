@@ -37,6 +37,8 @@ void EnterToTab(QWidget* window, int key);
 void SelectAllText(QLineEdit* box);
 // Every character typed into the box goes in upper case, as it is typed.
 void UpperCaseBox(QLineEdit* box);
+// In lower case: e-mail addresses.
+void LowerCaseBox(QLineEdit* box);
 // A password box: every character shown as "*".
 QLineEdit* newPasswordBox(QWidget* parent);
 // Empties every text box of the window, inside frames too; lists, spin

@@ -17,11 +17,17 @@ PickList::PickList(const QStringList& headings, const QList<int>& widthsTwips, Q
     }
     grid_->setReadOnly(grid::Range::all(), true);
     connect(grid_, &grid::Grid::cellClicked, this, [this](int row, int col) {
-        if (col == kPickColumn)
+        if (col == kPickColumn && !pickOnDoubleClick_)
+            pick(row);
+    });
+    connect(grid_, &grid::Grid::cellDoubleClicked, this, [this](int row, int col) {
+        if (col == kPickColumn && pickOnDoubleClick_)
             pick(row);
     });
     connect(grid_, &grid::Grid::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
-        if (pickOnEnter_ && (key == Qt::Key_Return || key == Qt::Key_Enter))
+        if (!pickOnEnter_ || (key != Qt::Key_Return && key != Qt::Key_Enter))
+            return;
+        if (!pickOnDoubleClick_ || grid_->col() == kPickColumn)
             pick(grid_->row());
     });
 }

@@ -36,6 +36,9 @@ protected:
     void pick(int row);
     // Enter on the grid picks its current row too.
     void pickOnEnter() { pickOnEnter_ = true; }
+    // A double click in the pick column picks, a single click does not; so
+    // does Enter there, with pickOnEnter.
+    void pickOnDoubleClick() { pickOnDoubleClick_ = true; }
 
     // Takes the results of the listed row `index` (from 0).
     virtual void take(int index) = 0;
@@ -47,6 +50,7 @@ private:
     int listed_ = 0;
     bool picked_ = false;
     bool pickOnEnter_ = false;
+    bool pickOnDoubleClick_ = false;
 };
 
 }  // namespace velto
