@@ -1,5 +1,6 @@
 #include "AttachScreens.h"
 
+#include "brokerage/screens/AttachScreens.h"
 #include "clients/screens/AttachScreens.h"
 #include "masters/screens/AttachScreens.h"
 #include "schema/upgrade/Routines.h"
@@ -13,6 +14,7 @@ void attachAll(ScreenRegistry& registry) {
     masters::attachScreens(registry);
     clients::attachScreens(registry);
     trades::attachScreens(registry);
+    brokerage::attachScreens(registry);
     utilities::attachScreens(registry);
     registry.attachAction(QStringLiteral("StartUpdation"), [](Session& s) {
         utilities::runStartUpdation(s, schema::upgrade::upgradeRoutines());

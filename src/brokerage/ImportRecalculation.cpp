@@ -14,8 +14,11 @@ void recalculateAfterImport(Session& s, const trades::BrokerageRecalculationRequ
     recalc.allTypes = request.allTypeSingleProcess;
     recalc.batchMode = s.vars.batchMode;
     const RecalcResult result = BrokerageRecalculation(s, recalc);
-    if (s.vars.batchMode)
-        return;
+    if (!s.vars.batchMode)
+        showRecalcResult(result);
+}
+
+void showRecalcResult(const RecalcResult& result, const std::function<void(const CheckList&)>& showList) {
     if (result.outcome == Outcome::Failed) {
         ShowError(result.error);
         return;
@@ -24,9 +27,12 @@ void recalculateAfterImport(Session& s, const trades::BrokerageRecalculationRequ
         ui::messageBox(result.message.title, result.message.text, result.message.icon, result.message.buttons);
         return;
     }
-    for (const RecalcNotice& notice : result.notices)
+    for (const RecalcNotice& notice : result.notices) {
         if (notice.message)
             ui::messageBox(notice.message->title, notice.message->text, notice.message->icon, notice.message->buttons);
+        if (notice.list && showList)
+            showList(*notice.list);
+    }
 }
 
 }  // namespace velto::brokerage

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CheckList.h"
 #include "trades/ImportHooks.h"
+
+#include <functional>
 
 namespace velto::brokerage {
 
@@ -9,5 +12,10 @@ namespace velto::brokerage {
 // message (none in batch mode); an error or a lock is shown, not thrown, for
 // the import itself is done. The program attaches it to the import's hook.
 void recalculateAfterImport(Session& s, const trades::BrokerageRecalculationRequest& request);
+
+struct RecalcResult;
+// Shows what a run gives back: the error through the error reporter, the
+// refusal, the messages in order, each list through `showList` when given.
+void showRecalcResult(const RecalcResult& result, const std::function<void(const CheckList&)>& showList = {});
 
 }  // namespace velto::brokerage

@@ -172,7 +172,7 @@ void RecalcDriver::discount() {
                              .arg(m.dec("T.TRADEPRICE"), pay, cut),
                          4),
                  pay, amount, m.round(m.dec("T.TRN_BROK") + " * 0.9", 2), s_.table(tables::CUPARTYMST),
-                 BrokerageSettings::joinSql(s_, QStringLiteral("F"), QStringLiteral("T.CLIENTCODE")),
+                 BrokerageSettings::joinSql(s_, QStringLiteral("F"), QStringLiteral("P.PAR_CODE")),
                  scope_.where(QStringLiteral("T"))),
         joined({{request_.exchange}, scope_.params()}));
 }

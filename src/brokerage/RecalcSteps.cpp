@@ -8,6 +8,8 @@ QList<schema::Step> recalculationSteps() {
         schema::addColumn(0, QStringLiteral("CUBROKSLAB"), QStringLiteral("CODETYPE VARCHAR2(25)")),
         // The log keeps the slab table's columns.
         schema::addColumn(0, QStringLiteral("CUBROKSLAB_LOG"), QStringLiteral("CODETYPE VARCHAR2(25)")),
+        // The narration the futures bill posting writes for a charge.
+        schema::addColumn(0, QStringLiteral("CALL_TRADE_MST"), QStringLiteral("NARR VARCHAR2(50)")),
     };
 }
 

@@ -59,6 +59,7 @@ inline constexpr Table CP_TMMST{"CP_TMMST"};
 inline constexpr Table CUBILL{"CUBILL"};
 inline constexpr Table CUBRANCHFILE{"CUBRANCHFILE"};
 inline constexpr Table CUBROKSLAB{"CUBROKSLAB"};
+inline constexpr Table CUBROKSLAB_LOG{"CUBROKSLAB_LOG"};
 inline constexpr Table CUCONTRACTS{"CUCONTRACTS"};
 inline constexpr Table CUCTRNMAST{"CUCTRNMAST"};
 inline constexpr Table CUDAILYPRICE{"CUDAILYPRICE"};

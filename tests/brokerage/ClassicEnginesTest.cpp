@@ -247,3 +247,60 @@ TEST_F(ClassicEnginesTest, EveryPassLeavesTradesOutOfScopeAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A client whose same-day slab has ended pays the normal rate on his
+// squared-off trades, not nothing.
+TEST_F(ClassicEnginesTest, SquaredOffTradesWithoutAValidSameDaySlabKeepTheNormalPrice) {
+    settings("C1", "Charge", 4);
+    slab({.owner = "C1", .fixedBrok = 0.01, .fixMin = 0});
+    slab({.owner = "C1", .type = "SD", .fixedBrok = 0.005, .fixMin = 0.005, .to = kDay.addDays(-1)});
+    const qint64 buy = trade({.client = "C1", .qty = 1000, .price = 75.25, .unit = 1});
+    const qint64 sale = trade({.client = "C1", .qty = -1000, .price = 75.25, .unit = -1});
+    brokerage::RecalcRequest r = range();
+    r.newSystem1 = false;
+    r.pass = RecalcPass::SameDay;
+    ASSERT_EQ(recalc(r).outcome, Outcome::Done);
+    EXPECT_EQ(brokerageOf(buy), "7.5|0.0075|75.2575|Y|SD|1");
+    EXPECT_EQ(brokerageOf(sale), "7.5|0.0075|75.2425|Y|SD|-1");
+}
+
+// The zero-brokerage list per client and day, and the slabs with rates no
+// currency client pays.
+TEST_F(ClassicEnginesTest, TheChecksListZeroDaysAndImplausibleSlabs) {
+    slab({.owner = "C1", .fixedBrok = 0, .fixMin = 0});
+    slab({.owner = "C2", .fixedBrok = 6, .fixMin = 0});
+    trade({.client = "C1"});
+    const RecalcResult result = recalc(range());
+    QStringList shown;
+    for (const RecalcNotice& n : result.notices) {
+        if (n.message)
+            shown << n.message->text;
+        if (n.list) {
+            // Code, then the day where the list has one.
+            db::Query q = db().query(n.list->sql, n.list->params);
+            while (q.next())
+                shown << q.text(0) + QLatin1Char('|') +
+                             (q.columnCount() == 3 ? q.date(1).toString(Qt::ISODate) : q.text(1));
+        }
+    }
+    EXPECT_EQ(shown, (QStringList{"C1|2024-04-15", "Wrong Brok Defined", "C2|NSE"}));
+}
+
+// "PAVRU*": ten per cent off the rate of flagged clients' terminal trades.
+TEST_F(ClassicEnginesTest, TheCustomerDiscount) {
+    session.vars.companyName = QStringLiteral("PAVRU TRADING");
+    db().execute(
+        QStringLiteral("UPDATE %1 SET BROK_10_DISC = 'Y' WHERE PAR_CODE = 'C1'").arg(table(tables::CUPARTYMST)));
+    settings("C1", "Charge", 4);
+    slab({.owner = "C1", .fixedBrok = 0.01, .fixMin = 0});
+    const qint64 flagged = trade({.client = "C1", .qty = 1000, .price = 100, .ctclId = "111111111111001"});
+    const qint64 other = trade({.client = "C1", .qty = 1000, .price = 100, .ctclId = "222222222222001"});
+    const RecalcResult result = recalc(range());
+    ASSERT_EQ(result.outcome, Outcome::Done) << result.error.toStdString();
+    EXPECT_EQ(brokerageOf(flagged), "9|0.009|100.009|Y|NN|1");
+    EXPECT_EQ(brokerageOf(other), "10|0.01|100.01|Y|NN|1");
+}
+
+}  // namespace
