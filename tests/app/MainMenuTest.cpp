@@ -4,12 +4,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace velto;
@@ -19,7 +19,8 @@ namespace {
 
 class MainMenuTest : public ::testing::Test {
 protected:
-    Main main{QDir::tempPath(), app::attachedScreens()};
+    QTemporaryDir appDir;  // the frame's application folder, the test's own
+    Main main{appDir.path(), app::attachedScreens()};
     MainMenu& menu = main.menu();
     QStringList opened;  // windows made, in order
 

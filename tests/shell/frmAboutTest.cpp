@@ -3,11 +3,11 @@
 #include "shell/frmAbout.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace velto;
@@ -17,10 +17,11 @@ namespace {
 
 TEST(SmallDialogs, TheAboutBoxStaysInItsPlaceAndBlinks) {
     Session session;
+    QTemporaryDir appDir;
     QMdiArea area;
     area.resize(1200, 900);
     area.show();
-    auto* about = new frmAbout(session, QDir::tempPath());
+    auto* about = new frmAbout(session, appDir.path());
     QMdiSubWindow* frame = area.addSubWindow(about);
     frame->show();
     frame->move(10, 10);
@@ -63,12 +64,13 @@ void expectShownWhole(QWidget* content) {
 
 TEST(SmallDialogs, TheAboutBoxAndThePictureOpenShowingAllTheyHold) {
     Session session;
+    QTemporaryDir appDir;
     QMdiArea area;
     area.resize(1600, 1000);
     area.show();
     auto* picture = new PictureForm;
     area.addSubWindow(picture)->show();
-    auto* about = new frmAbout(session, QDir::tempPath());
+    auto* about = new frmAbout(session, appDir.path());
     area.addSubWindow(about)->show();
     QApplication::processEvents();
     expectShownWhole(picture);
