@@ -1,6 +1,8 @@
 # Precompiled headers: the Qt and standard headers nearly every file reads,
-# compiled once per target instead of once per file. The windows' targets
-# and the tests add the widgets and GoogleTest.
+# compiled once per kind of target instead of once per file. There are three
+# kinds (headless, windows, tests); each has one precompiled header that every
+# target of the kind reuses, since one of them with debug information weighs
+# some 150 MB and a header per target filled every build folder with gigabytes.
 set(VELTO_PCH_CORE
   <QDate> <QDateTime> <QHash> <QList> <QMap> <QString> <QStringList> <QVariant>
   <algorithm> <functional> <memory> <optional> <stdexcept> <utility> <vector>)
@@ -18,22 +20,42 @@ function(velto_collect_targets dir out)
   set(${out} ${here} PARENT_SCOPE)
 endfunction()
 
-# Gives every library and program of the tree its precompiled headers.
+# The target that holds one kind's precompiled header: an empty library
+# compiled as the targets of that kind are.
+function(velto_pch_holder name headers)
+  set(source ${PROJECT_BINARY_DIR}/${name}.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "")
+  endif()
+  add_library(${name} STATIC ${source})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
+# Gives every library and program of the tree the precompiled header of its kind.
 function(velto_precompile_all)
   velto_collect_targets(${PROJECT_SOURCE_DIR} targets)
+  velto_pch_holder(velto_pch_core "${VELTO_PCH_CORE}" Qt6::Core Qt6::Gui)
+  velto_pch_holder(velto_pch_widgets "${VELTO_PCH_CORE};${VELTO_PCH_WIDGETS}" Qt6::Widgets)
+  if(BUILD_TESTING)
+    find_package(GTest REQUIRED)
+    # Without Qt Test: its definitions name each test's own folder, and a
+    # definition that differs from the header's makes the compiler refuse it.
+    velto_pch_holder(velto_pch_tests "${VELTO_PCH_CORE};${VELTO_PCH_WIDGETS};${VELTO_PCH_TESTS}"
+                     Qt6::Widgets GTest::gtest)
+  endif()
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(NOT type STREQUAL "STATIC_LIBRARY" AND NOT type STREQUAL "EXECUTABLE")
       continue()
     endif()
-    get_target_property(source_dir ${target} SOURCE_DIR)
-    set(headers ${VELTO_PCH_CORE})
-    if(target MATCHES "_screens$|^platform_ui$|^shell$|^app$|^velto$|^test_support$|_tests$")
-      list(APPEND headers ${VELTO_PCH_WIDGETS})
+    if(target MATCHES "_tests$|^test_support$|^test_main$|^test_templates$")
+      set(holder velto_pch_tests)
+    elseif(target MATCHES "_screens$|^platform_ui$|^shell$|^app$|^velto$")
+      set(holder velto_pch_widgets)
+    else()
+      set(holder velto_pch_core)
     endif()
-    if(target MATCHES "_tests$|^test_support$")
-      list(APPEND headers ${VELTO_PCH_TESTS})
-    endif()
-    target_precompile_headers(${target} PRIVATE ${headers})
+    target_precompile_headers(${target} REUSE_FROM ${holder})
   endforeach()
 endfunction()
