@@ -3,6 +3,7 @@
 #include "ContractSteps.h"
 #include "ParameterFields.h"
 #include "ReferenceSteps.h"
+#include "branches/BranchSteps.h"
 #include "common/ParameterColumns.h"
 #include "prices/ClosingRateEntry.h"
 
@@ -10,7 +11,7 @@ namespace velto::masters {
 
 QList<schema::Step> declaredSteps() {
     return parameterColumnSteps(parameterScreenColumns()) + referenceMasterSteps() + contractSteps() +
-           closingRateEntrySteps();
+           closingRateEntrySteps() + branchSteps();
 }
 
 }  // namespace velto::masters

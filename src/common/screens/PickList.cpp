@@ -17,7 +17,7 @@ PickList::PickList(const QStringList& headings, const QList<int>& widthsTwips, Q
     }
     grid_->setReadOnly(grid::Range::all(), true);
     connect(grid_, &grid::Grid::cellClicked, this, [this](int row, int col) {
-        if (col == kPickColumn && !pickOnDoubleClick_)
+        if ((col == kPickColumn && !pickOnDoubleClick_) || pickOnAnyColumn_)
             pick(row);
     });
     connect(grid_, &grid::Grid::cellDoubleClicked, this, [this](int row, int col) {

@@ -39,6 +39,8 @@ protected:
     // A double click in the pick column picks, a single click does not; so
     // does Enter there, with pickOnEnter.
     void pickOnDoubleClick() { pickOnDoubleClick_ = true; }
+    // A click in any column picks its row, not only in the pick column.
+    void pickOnAnyColumn() { pickOnAnyColumn_ = true; }
 
     // Takes the results of the listed row `index` (from 0).
     virtual void take(int index) = 0;
@@ -51,6 +53,7 @@ private:
     bool picked_ = false;
     bool pickOnEnter_ = false;
     bool pickOnDoubleClick_ = false;
+    bool pickOnAnyColumn_ = false;
 };
 
 }  // namespace velto

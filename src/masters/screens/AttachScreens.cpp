@@ -14,6 +14,9 @@
 #include "rateentry.h"
 #include "rateentryEXP.h"
 #include "tmmaster.h"
+#include "branches/brmaint.h"
+#include "common/screens/BRHELP.h"
+#include "common/screens/RMTLhelp.h"
 
 namespace velto::masters {
 
@@ -36,6 +39,18 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("contimp"), [](Session& s) { return new contimp(s); });
     // No menu item opens the symbol master; it is there by name for whoever does.
     registry.attach(QStringLiteral("SymbolMst"), [](Session& s) { return new SymbolMst(s); });
+    // A branch master that could not add its columns does not open.
+    registry.attach(QStringLiteral("brmaint"), [](Session& s) -> QWidget* {
+        auto* window = new brmaint(s);
+        if (window->opened())
+            return window;
+        delete window;
+        return nullptr;
+    });
+    // The client master's F6 and RM buttons: the answers give "v_brcode" and
+    // "v_Name", and "v_RMcode" and "v_RMname".
+    registry.attach(QStringLiteral("BRHELP"), [](Session& s) { return new BRHELP(s); });
+    registry.attach(QStringLiteral("RMTLhelp"), [](Session& s) { return new RMTLhelp(s); });
 }
 
 }  // namespace velto::masters
