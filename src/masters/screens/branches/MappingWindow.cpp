@@ -132,6 +132,12 @@ void MappingWindow::lookUpUnit(int row) {
         return;
     Grid1->setText(row, CodeColumn, unit->code);
     Grid1->setText(row, NameColumn, unit->name);
+    // On from the row's code cell, as Tab would: the code is checked and a fresh row follows.
+    {
+        const bool moving = std::exchange(moving_, true);
+        Grid1->setCurrent(row, CodeColumn);
+        moving_ = moving;
+    }
     Grid1->setCurrent(row, NameColumn);
 }
 
