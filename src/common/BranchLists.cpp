@@ -15,14 +15,14 @@ struct ListQuery {
 
 ListQuery queryOf(BranchList list) {
     switch (list) {
-        case BranchList::Branches:
-            return {tables::BRANCHMST, "CODE, NAME, ACTIVE", "CODE", "CODE"};
-        case BranchList::SubBranches:
-            return {tables::BRANCHMST_SUB, "SUBCODE, SUBNAME, NULL", "SUBNAME", "SUBNAME, SUBCODE"};
-        case BranchList::Rms:
-            return {tables::RMMASTER, "RMCODE, RMDESC, MOBILENO", "RMDESC", "RMCODE"};
-        case BranchList::Regions:
-            break;
+    case BranchList::Branches:
+        return {tables::BRANCHMST, "CODE, NAME, ACTIVE", "CODE", "CODE"};
+    case BranchList::SubBranches:
+        return {tables::BRANCHMST_SUB, "SUBCODE, SUBNAME, NULL", "SUBNAME", "SUBNAME, SUBCODE"};
+    case BranchList::Rms:
+        return {tables::RMMASTER, "RMCODE, RMDESC, MOBILENO", "RMDESC", "RMCODE"};
+    case BranchList::Regions:
+        break;
     }
     return {tables::REGIONMASTER, "REGIONCODE, REGIONDESC, ZONE", "REGIONDESC", "REGIONCODE"};
 }
@@ -46,10 +46,10 @@ QList<BranchListRow> listBranchUnits(const Session& s, BranchList list, const st
         params.add(beginsWith(*search));
     }
     const QString where = conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(" AND ");
-    auto q = s.db().query(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
-                              .arg(QLatin1String(query.columns), s.table(query.table), where,
-                                   QLatin1String(query.order)),
-                          params);
+    auto q =
+        s.db().query(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+                         .arg(QLatin1String(query.columns), s.table(query.table), where, QLatin1String(query.order)),
+                     params);
     QList<BranchListRow> rows;
     while (q.next())
         rows.append({q.text(0), q.text(1), q.text(2)});

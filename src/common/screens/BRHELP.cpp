@@ -3,18 +3,18 @@
 namespace velto {
 
 BRHELP::BRHELP(Session& session, QWidget* parent)
-    : BranchUnitHelp(session,
-                     {.list = BranchList::Branches,
-                      .caption = QStringLiteral("Branch List"),
-                      .searchLabel = QStringLiteral("Search"),
-                      .headings = {QStringLiteral(" "), QStringLiteral("CODE"), QStringLiteral("NAME"),
-                                   QStringLiteral("ACTIVE")},
-                      .widthsTwips = {300, 3500},
-                      .enter = EnterInSearch::ToClose,
-                      .focusOnSearch = true,
-                      .closeCaption = QStringLiteral("Close"),
-                      .closeTip = QStringLiteral("Close")},
-                     parent) {
+    : BranchUnitHelp(
+          session,
+          {.list = BranchList::Branches,
+           .caption = QStringLiteral("Branch List"),
+           .searchLabel = QStringLiteral("Search"),
+           .headings = {QStringLiteral(" "), QStringLiteral("CODE"), QStringLiteral("NAME"), QStringLiteral("ACTIVE")},
+           .widthsTwips = {300, 3500},
+           .enter = EnterInSearch::ToClose,
+           .focusOnSearch = true,
+           .closeCaption = QStringLiteral("Close"),
+           .closeTip = QStringLiteral("Close")},
+          parent) {
     setObjectName(QStringLiteral("BRHELP"));
 }
 

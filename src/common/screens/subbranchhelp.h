@@ -13,7 +13,7 @@ class subbranchhelp : public BranchUnitHelp {
 public:
     explicit subbranchhelp(Session& session, const QString& branch = {}, QWidget* parent = nullptr);
 
-    const QString branch;  // MAINCODE of the listed sub-branches; empty: every branch
+    const QString branch;   // MAINCODE of the listed sub-branches; empty: every branch
     QString SubBranch;      // SUBCODE
     QString SubBranchname;  // SUBNAME
 

@@ -10,7 +10,7 @@ namespace velto::masters {
 struct Branch {
     QString code, name, manager, add1, add2, add3, add4, phones, email;
     QString introducerCode;
-    QString introducerPercent;  // as typed: the number it begins with is stored
+    QString introducerPercent;                 // as typed: the number it begins with is stored
     QString chargeFlag = QStringLiteral("N");  // "Y": a client opened here pays the account-opening charge
     QString openingCharge;                     // as typed: a number
     QString rmCode, regionCode, groupCode, groupAdmin, fax, stateCode, gstin;

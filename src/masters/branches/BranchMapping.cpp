@@ -6,20 +6,20 @@ namespace {
 
 struct Shape {
     schema::Table units;
-    const char* key;          // the unit's code
-    const char* name;         // its name
-    const char* mappedTo;     // the column the mapping writes
-    const char* clientsBy;    // the client column naming the unit; none for a region
+    const char* key;        // the unit's code
+    const char* name;       // its name
+    const char* mappedTo;   // the column the mapping writes
+    const char* clientsBy;  // the client column naming the unit; none for a region
 };
 
 Shape shapeOf(MappingTarget target) {
     switch (target) {
-        case MappingTarget::BranchRegion:
-            return {tables::BRANCHMST, "CODE", "NAME", "REGIONCODE", nullptr};
-        case MappingTarget::BranchRm:
-            return {tables::BRANCHMST, "CODE", "NAME", "RMCODE", "BRANCHIND"};
-        case MappingTarget::SubBranchRm:
-            break;
+    case MappingTarget::BranchRegion:
+        return {tables::BRANCHMST, "CODE", "NAME", "REGIONCODE", nullptr};
+    case MappingTarget::BranchRm:
+        return {tables::BRANCHMST, "CODE", "NAME", "RMCODE", "BRANCHIND"};
+    case MappingTarget::SubBranchRm:
+        break;
     }
     return {tables::BRANCHMST_SUB, "SUBCODE", "SUBNAME", "RMCODE", "SUBBRANCHIND"};
 }
@@ -42,10 +42,10 @@ QList<MappedUnit> BranchMapping::mapped(const QString& code) const {
 
 std::optional<QString> BranchMapping::unitName(const QString& unit) const {
     const Shape shape = shapeOf(target_);
-    const auto row = s_.db().queryRow(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-            .arg(QLatin1String(shape.name), s_.table(shape.units), QLatin1String(shape.key)),
-        {unit});
+    const auto row =
+        s_.db().queryRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                             .arg(QLatin1String(shape.name), s_.table(shape.units), QLatin1String(shape.key)),
+                         {unit});
     if (!row)
         return std::nullopt;
     return row->text(0);

@@ -14,21 +14,34 @@ QVariant number(const std::optional<double>& value) { return value ? QVariant(*v
 
 // The values of kColumns, in order.
 db::Params valuesOf(const Branch& b) {
-    return {b.code.trimmed(),    b.name,          b.manager,
-            b.add1,              b.add2,          b.add3,
-            b.add4,              b.phones,        b.email,
-            b.introducerCode,    number(introducerPercentOf(b)), b.chargeFlag,
-            number(openingChargeOf(b)), b.rmCode, b.regionCode,
-            b.groupCode,         b.groupAdmin,    b.fax,
-            b.stateCode,         b.gstin};
+    return {b.code.trimmed(),
+            b.name,
+            b.manager,
+            b.add1,
+            b.add2,
+            b.add3,
+            b.add4,
+            b.phones,
+            b.email,
+            b.introducerCode,
+            number(introducerPercentOf(b)),
+            b.chargeFlag,
+            number(openingChargeOf(b)),
+            b.rmCode,
+            b.regionCode,
+            b.groupCode,
+            b.groupAdmin,
+            b.fax,
+            b.stateCode,
+            b.gstin};
 }
 
 }  // namespace
 
 std::optional<Branch> BranchRepository::find(const QString& code) const {
-    const auto row = s_.db().queryRow(
-        QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(CODE) = ?").arg(QLatin1String(kColumns), s_.table(tables::BRANCHMST)),
-        {code.trimmed()});
+    const auto row = s_.db().queryRow(QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(CODE) = ?")
+                                          .arg(QLatin1String(kColumns), s_.table(tables::BRANCHMST)),
+                                      {code.trimmed()});
     if (!row)
         return std::nullopt;
     Branch b;
@@ -98,9 +111,12 @@ Deletion BranchRepository::remove(const QString& code) const {
         schema::Table table;
         const char* column;
     } users[] = {
-        {"Clients", tables::CUPARTYMST, "BRANCHIND"},   {"Sub Branches", tables::BRANCHMST_SUB, "MAINCODE"},
-        {"RMs", tables::RMMASTER, "BRANCH"},            {"Trades", tables::CUTRNMAST, "BRCODE"},
-        {"Custodial Trades", tables::CUCTRNMAST, "BRCODE"}, {"Ledger Entries", tables::PARTYTRN, "BRCODE"},
+        {"Clients", tables::CUPARTYMST, "BRANCHIND"},
+        {"Sub Branches", tables::BRANCHMST_SUB, "MAINCODE"},
+        {"RMs", tables::RMMASTER, "BRANCH"},
+        {"Trades", tables::CUTRNMAST, "BRCODE"},
+        {"Custodial Trades", tables::CUCTRNMAST, "BRCODE"},
+        {"Ledger Entries", tables::PARTYTRN, "BRCODE"},
     };
     Deletion deletion{Deletion::InUse, {}};
     for (const auto& u : users)

@@ -23,20 +23,33 @@ QList<schema::Step> subBranchSteps() {
 }
 
 QList<schema::Step> regionSteps() {
-    return {schema::createTable(
-        0, QStringLiteral("REGIONMASTER"),
-        QStringLiteral("(REGIONCODE VARCHAR2(10), REGIONDESC VARCHAR2(50), ZONE VARCHAR2(10))"))};
+    return {
+        schema::createTable(0, QStringLiteral("REGIONMASTER"),
+                            QStringLiteral("(REGIONCODE VARCHAR2(10), REGIONDESC VARCHAR2(50), ZONE VARCHAR2(10))"))};
 }
 
 QList<schema::Step> rmMasterSteps() {
     // ACT, VOU, TURN and INTRO, which some installations' lists show, are
     // written by nothing: the list shows them where a table has them.
     const char* columns[] = {
-        "JOINDATE DATE",          "SALARY NUMBER(14,2)",      "PERTARGET VARCHAR2(14)",  "CLOSEDATE DATE",
-        "RMDESIG VARCHAR2(50)",   "RMDEP VARCHAR2(50)",       "DEPART VARCHAR2(25)",     "ADD1 VARCHAR2(25)",
-        "ADD2 VARCHAR2(25)",      "RMCITY VARCHAR2(15)",      "RMSTATE VARCHAR2(15)",    "RMPIN VARCHAR2(9)",
-        "ZONE VARCHAR2(15)",      "BRANCH VARCHAR2(10)",      "LOCATION VARCHAR2(100)",  "TEAM_LEADER VARCHAR2(50)",
-        "DESIGNATION VARCHAR2(100)", "OTHER_INCOME NUMBER(8)",
+        "JOINDATE DATE",
+        "SALARY NUMBER(14,2)",
+        "PERTARGET VARCHAR2(14)",
+        "CLOSEDATE DATE",
+        "RMDESIG VARCHAR2(50)",
+        "RMDEP VARCHAR2(50)",
+        "DEPART VARCHAR2(25)",
+        "ADD1 VARCHAR2(25)",
+        "ADD2 VARCHAR2(25)",
+        "RMCITY VARCHAR2(15)",
+        "RMSTATE VARCHAR2(15)",
+        "RMPIN VARCHAR2(9)",
+        "ZONE VARCHAR2(15)",
+        "BRANCH VARCHAR2(10)",
+        "LOCATION VARCHAR2(100)",
+        "TEAM_LEADER VARCHAR2(50)",
+        "DESIGNATION VARCHAR2(100)",
+        "OTHER_INCOME NUMBER(8)",
     };
     QList<schema::Step> steps;
     for (const char* column : columns)

@@ -6,12 +6,12 @@ namespace velto::masters {
 
 QString Deletion::refusal() const {
     switch (kind) {
-        case InUse:
-            return QStringLiteral("Cannot Delete: Code used by ") + users.join(QStringLiteral(", "));
-        case NotFound:
-            return QStringLiteral("Record Not Found!");
-        case Deleted:
-            break;
+    case InUse:
+        return QStringLiteral("Cannot Delete: Code used by ") + users.join(QStringLiteral(", "));
+    case NotFound:
+        return QStringLiteral("Record Not Found!");
+    case Deleted:
+        break;
     }
     return {};
 }

@@ -24,8 +24,8 @@ void prepareChanges(db::Connection& c) {
 
 QSet<QString> codesOf(const Session& s, const schema::Table& table, const char* column) {
     QSet<QString> codes;
-    auto q = s.db().query(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL")
-                              .arg(QLatin1String(column), s.table(table)));
+    auto q = s.db().query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(QLatin1String(column), s.table(table)));
     while (q.next())
         codes.insert(q.text(0));
     return codes;
@@ -81,10 +81,10 @@ RunResult importReassignment(const Session& s, const ReassignmentRequest& reques
         if (request.progress)
             request.progress(total);
         if (read.wasRefused()) {
-            RunResult refused = runResult(Outcome::Refused, "Validate",
-                                          QStringLiteral("%1: %2; nothing was imported.\n\n%3")
-                                              .arg(request.path, read.text, bad.summary()),
-                                          ui::Icon::Information);
+            RunResult refused = runResult(
+                Outcome::Refused, "Validate",
+                QStringLiteral("%1: %2; nothing was imported.\n\n%3").arg(request.path, read.text, bad.summary()),
+                ui::Icon::Information);
             refused.badLines = std::move(bad);
             return refused;
         }

@@ -12,18 +12,28 @@ namespace {
 constexpr int kSalaryPlaces = 2;  // SALARY is NUMBER(14,2)
 
 // The columns written by a save, in the order of the values below.
-constexpr const char* kWritten[] = {"RMDESC", "MOBILENO", "EMAILNO", "JOINDATE", "SALARY", "PERTARGET",
-                                    "RMDESIG", "RMDEP",   "CLOSEDATE", "BRANCH", "ADD1",   "ADD2",
-                                    "RMCITY", "RMPIN",    "RMSTATE"};
+constexpr const char* kWritten[] = {"RMDESC",    "MOBILENO", "EMAILNO", "JOINDATE",  "SALARY",
+                                    "PERTARGET", "RMDESIG",  "RMDEP",   "CLOSEDATE", "BRANCH",
+                                    "ADD1",      "ADD2",     "RMCITY",  "RMPIN",     "RMSTATE"};
 
-QVariant dateOf(const QString& text) {
-    return text.isEmpty() ? QVariant() : QVariant(readDateText(text));
-}
+QVariant dateOf(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(readDateText(text)); }
 
 db::Params writtenValues(const Rm& rm, const QVariant& salary) {
-    return {rm.name,        rm.mobile, rm.email,           dateOf(rm.joinDate), salary, rm.target,
-            rm.designation, rm.department, dateOf(rm.closeDate), rm.branch.trimmed(), rm.add1, rm.add2,
-            rm.city,        rm.pin,    rm.state};
+    return {rm.name,
+            rm.mobile,
+            rm.email,
+            dateOf(rm.joinDate),
+            salary,
+            rm.target,
+            rm.designation,
+            rm.department,
+            dateOf(rm.closeDate),
+            rm.branch.trimmed(),
+            rm.add1,
+            rm.add2,
+            rm.city,
+            rm.pin,
+            rm.state};
 }
 
 QString dateText(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
@@ -38,10 +48,10 @@ std::optional<Rm> RmRepository::find(const QString& code) const {
         {code});
     if (!row)
         return std::nullopt;
-    return Rm{code,          row->text(0),  row->text(1),  row->text(2),  row->text(3),
-              row->text(4),  dateText(row->date(5)),        row->text(6),  row->text(7),
-              row->text(8),  row->text(9),  row->text(10), row->text(11), row->text(12),
-              dateText(row->date(13)),      row->text(14)};
+    return Rm{code,         row->text(0),           row->text(1),  row->text(2),  row->text(3),
+              row->text(4), dateText(row->date(5)), row->text(6),  row->text(7),  row->text(8),
+              row->text(9), row->text(10),          row->text(11), row->text(12), dateText(row->date(13)),
+              row->text(14)};
 }
 
 bool RmRepository::exists(const QString& code) const {
@@ -69,9 +79,9 @@ bool RmRepository::save(const Rm& rm) const {
             rm.salary.isEmpty() ? QVariant() : QVariant(roundDecimal(*files::strictNumber(rm.salary), kSalaryPlaces));
         db::Params values = writtenValues(rm, salary);
         values.add(rm.code);
-        s_.db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE RMCODE = ?")
-                            .arg(table, columns.join(QStringLiteral(" = ?, "))),
-                        values);
+        s_.db().execute(
+            QStringLiteral("UPDATE %1 SET %2 = ? WHERE RMCODE = ?").arg(table, columns.join(QStringLiteral(" = ?, "))),
+            values);
         return false;
     }
     db::Params values{rm.code};
@@ -89,7 +99,8 @@ Deletion RmRepository::remove(const QString& code) const {
     const struct {
         const char* user;
         schema::Table table;
-    } users[] = {{"Clients", tables::CUPARTYMST}, {"Branches", tables::BRANCHMST}, {"Sub Branches", tables::BRANCHMST_SUB}};
+    } users[] = {
+        {"Clients", tables::CUPARTYMST}, {"Branches", tables::BRANCHMST}, {"Sub Branches", tables::BRANCHMST_SUB}};
     Deletion deletion{Deletion::InUse, {}};
     for (const auto& u : users)
         if (usedIn(s_, u.table, {QStringLiteral("RMCODE")}, {code}))
@@ -104,10 +115,11 @@ Deletion RmRepository::remove(const QString& code) const {
 
 RmList RmRepository::list() const {
     RmList list;
-    list.columns = QStringList{"RMCODE",    "RMDESC", "MOBILENO", "EMAILNO", "TEAM_LEADER", "SALARY", "DESIGNATION",
-                               "OTHER_INCOME", "JOINDATE", "PERTARGET", "ACT", "VOU", "TURN", "INTRO", "CLOSEDATE",
-                               "RMDESIG",   "RMDEP",  "BRANCH",   "LOCATION", "ZONE", "DEPART", "ADD1", "ADD2",
-                               "RMCITY",    "RMPIN",  "RMSTATE"};
+    list.columns =
+        QStringList{"RMCODE",       "RMDESC",   "MOBILENO",  "EMAILNO", "TEAM_LEADER", "SALARY", "DESIGNATION",
+                    "OTHER_INCOME", "JOINDATE", "PERTARGET", "ACT",     "VOU",         "TURN",   "INTRO",
+                    "CLOSEDATE",    "RMDESIG",  "RMDEP",     "BRANCH",  "LOCATION",    "ZONE",   "DEPART",
+                    "ADD1",         "ADD2",     "RMCITY",    "RMPIN",   "RMSTATE"};
     db::Connection& c = s_.db();
     QStringList selected;
     for (const QString& column : list.columns) {
@@ -124,7 +136,8 @@ RmList RmRepository::list() const {
     while (q.next()) {
         QStringList row;
         for (int i = 0; i < list.columns.size(); ++i) {
-            const bool date = list.columns[i] == QLatin1String("JOINDATE") || list.columns[i] == QLatin1String("CLOSEDATE");
+            const bool date =
+                list.columns[i] == QLatin1String("JOINDATE") || list.columns[i] == QLatin1String("CLOSEDATE");
             row << (date ? dateText(q.date(i)) : q.text(i));
         }
         list.rows << row;

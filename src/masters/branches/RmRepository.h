@@ -10,7 +10,7 @@ namespace velto::masters {
 // both), with the values as the RM master's fields hold them.
 struct Rm {
     QString code, name, designation, department, mobile;
-    QString salary;  // as typed
+    QString salary;    // as typed
     QString joinDate;  // "dd-mm-yyyy"
     QString target, email, add1, add2, city, pin, state;
     QString closeDate;  // "dd-mm-yyyy"

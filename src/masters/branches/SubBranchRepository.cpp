@@ -18,9 +18,19 @@ std::optional<SubBranch> SubBranchRepository::find(const QString& branch, const 
         {branch, code});
     if (!row)
         return std::nullopt;
-    return SubBranch{branch,         code,           row->text(0), row->text(1), row->text(2),
-                     row->text(3),   row->text(4),   row->text(5), row->text(6), row->text(7),
-                     row->text(8),   row->text(9),   row->text(10) == QLatin1String("Y")};
+    return SubBranch{branch,
+                     code,
+                     row->text(0),
+                     row->text(1),
+                     row->text(2),
+                     row->text(3),
+                     row->text(4),
+                     row->text(5),
+                     row->text(6),
+                     row->text(7),
+                     row->text(8),
+                     row->text(9),
+                     row->text(10) == QLatin1String("Y")};
 }
 
 bool SubBranchRepository::save(const SubBranch& b) const {
@@ -29,8 +39,8 @@ bool SubBranchRepository::save(const SubBranch& b) const {
         QStringLiteral("UPDATE %1 SET SUBNAME = ?, MANAGER = ?, ADD1 = ?, ADD2 = ?, ADD3 = ?, ADD4 = ?, PHNOS = ?, "
                        "MAIL = ?, ACTIVE = ?, RMCODE = ?, DIRECT_CLIENT = ? WHERE %2")
             .arg(table, QLatin1String(kKey)),
-        {b.name, b.manager, b.add1, b.add2, b.add3, b.add4, b.phones, b.mail, b.active, b.rmCode,
-         flag(b.directClient), b.branch, b.code});
+        {b.name, b.manager, b.add1, b.add2, b.add3, b.add4, b.phones, b.mail, b.active, b.rmCode, flag(b.directClient),
+         b.branch, b.code});
     if (changed > 0)
         return false;
     s_.db().execute(QStringLiteral("INSERT INTO %1 (MAINCODE, SUBCODE, SUBNAME, MANAGER, ADD1, ADD2, ADD3, ADD4, "

@@ -9,7 +9,8 @@ namespace velto::test {
 class BranchTest : public MastersTest {
 protected:
     BranchTest() {
-        for (const schema::Table& t : {tables::BRANCHMST, tables::BRANCHMST_SUB, tables::REGIONMASTER, tables::RMMASTER})
+        for (const schema::Table& t :
+             {tables::BRANCHMST, tables::BRANCHMST_SUB, tables::REGIONMASTER, tables::RMMASTER})
             db().execute(QStringLiteral("DELETE FROM %1").arg(table(t)));
     }
 

@@ -19,10 +19,11 @@ namespace {
 class BranchMasterTest : public test::BranchTest {
 protected:
     QStringList stored(const char* code) {
-        return rows(QStringLiteral("SELECT CODE, NAME, EMAIL, INTPER, ACOPENCHARGEYN, ACOPENCHARGE, STCODE, FAX, BRGSTIN "
-                                   "FROM %1 WHERE TRIM(CODE) = ?")
-                        .arg(table(tables::BRANCHMST)),
-                    {QString::fromLatin1(code)});
+        return rows(
+            QStringLiteral("SELECT CODE, NAME, EMAIL, INTPER, ACOPENCHARGEYN, ACOPENCHARGE, STCODE, FAX, BRGSTIN "
+                           "FROM %1 WHERE TRIM(CODE) = ?")
+                .arg(table(tables::BRANCHMST)),
+            {QString::fromLatin1(code)});
     }
 };
 

@@ -34,10 +34,26 @@ TEST_F(DeleteRefusalTest, EachKindOfReferenceKeepsTheCode) {
     } branchUsers[] = {
         {"a client", [&] { client("C1", "B1"); }, "Clients"},
         {"a sub-branch", [&] { subBranch("B1", "S1", "SUB ONE"); }, "Sub Branches"},
-        {"an RM", [&] { insert(tables::RMMASTER, {{"RMCODE", "R2"}, {"BRANCH", "B1"}}); }, "RMs"},
-        {"a trade", [&] { insert(tables::CUTRNMAST, {{"BRCODE", "B1"}}); }, "Trades"},
-        {"a custodial trade", [&] { insert(tables::CUCTRNMAST, {{"BRCODE", "B1"}}); }, "Custodial Trades"},
-        {"a ledger line", [&] { insert(tables::PARTYTRN, {{"BRCODE", "B1"}}); }, "Ledger Entries"},
+        {"an RM",
+         [&] {
+             insert(tables::RMMASTER, {{"RMCODE", "R2"}, {"BRANCH", "B1"}});
+         },
+         "RMs"},
+        {"a trade",
+         [&] {
+             insert(tables::CUTRNMAST, {{"BRCODE", "B1"}});
+         },
+         "Trades"},
+        {"a custodial trade",
+         [&] {
+             insert(tables::CUCTRNMAST, {{"BRCODE", "B1"}});
+         },
+         "Custodial Trades"},
+        {"a ledger line",
+         [&] {
+             insert(tables::PARTYTRN, {{"BRCODE", "B1"}});
+         },
+         "Ledger Entries"},
     };
     brmaint branches(session);
     for (const auto& u : branchUsers) {

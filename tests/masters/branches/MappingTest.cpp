@@ -31,7 +31,8 @@ protected:
     }
     // "CODE|REGIONCODE|RMCODE" of every branch.
     QStringList branches() {
-        return rows(QStringLiteral("SELECT CODE, REGIONCODE, RMCODE FROM %1 ORDER BY CODE").arg(table(tables::BRANCHMST)));
+        return rows(
+            QStringLiteral("SELECT CODE, REGIONCODE, RMCODE FROM %1 ORDER BY CODE").arg(table(tables::BRANCHMST)));
     }
     // Types `codes` into the grid's rows as the user does: "Add", then each
     // code cell left for the next.

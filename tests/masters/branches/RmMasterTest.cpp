@@ -30,13 +30,12 @@ protected:
     // The rows of the workbook's sheet as a real reader sees them.
     static QJsonArray sheetRows(const QString& path) {
         QProcess reader;
-        reader.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-c"), QStringLiteral(R"(
+        reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"(
 import json, sys, openpyxl
 sheet = openpyxl.load_workbook(open(sys.argv[1], "rb")).active  # the name ends .xls, the content is xlsx
 print(json.dumps([[c.value for c in row] for row in sheet.iter_rows()]))
 )"),
-                      path});
+                                                          path});
         EXPECT_TRUE(reader.waitForFinished(60000));
         EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
         return QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
@@ -74,10 +73,25 @@ TEST_F(RmMasterTest, SavesRmsWithTheirSalaryDatesAndBranch) {
         {"R1", "ARUN", "", "31-02-2024", "Invalid Date", {}},
         // A new RM: the leading number of the salary, 0 for none.
         {"R1", "ARUN", "", "15-01-2024", "RM Master Saved Successfully", {"R1|ARUN|0|2024-01-15 00:00:00|~|B1|~"}},
-        {"R2", "ASHA", "45000abc", "", "RM Master Saved Successfully", {"R1|ARUN|0|2024-01-15 00:00:00|~|B1|~", "R2|ASHA|45000|~|~|B1|~"}},
+        {"R2",
+         "ASHA",
+         "45000abc",
+         "",
+         "RM Master Saved Successfully",
+         {"R1|ARUN|0|2024-01-15 00:00:00|~|B1|~", "R2|ASHA|45000|~|~|B1|~"}},
         // A changed RM: the salary a number, NULL when empty.
-        {"R2", "ASHA", "45000abc", "", "Invalid Salary Defined!", {"R1|ARUN|0|2024-01-15 00:00:00|~|B1|~", "R2|ASHA|45000|~|~|B1|~"}},
-        {"R2", "ASHA K", "", "", "RM Master Saved Successfully", {"R1|ARUN|0|2024-01-15 00:00:00|~|B1|~", "R2|ASHA K|~|~|~|B1|~"}},
+        {"R2",
+         "ASHA",
+         "45000abc",
+         "",
+         "Invalid Salary Defined!",
+         {"R1|ARUN|0|2024-01-15 00:00:00|~|B1|~", "R2|ASHA|45000|~|~|B1|~"}},
+        {"R2",
+         "ASHA K",
+         "",
+         "",
+         "RM Master Saved Successfully",
+         {"R1|ARUN|0|2024-01-15 00:00:00|~|B1|~", "R2|ASHA K|~|~|~|B1|~"}},
     };
     for (const auto& s : saves) {
         fill(w, s.code, s.desc, s.salary, s.join);
@@ -113,7 +127,8 @@ TEST_F(RmMasterTest, AnOlderTableIsBroughtUpOnceAndTheListExportsToASpreadsheet)
     {
         RMmst w(session);
         ASSERT_TRUE(w.opened());
-        const auto type = db().dialect().columnType(db(), owner(), QStringLiteral("RMMASTER"), QStringLiteral("EMAILNO"));
+        const auto type =
+            db().dialect().columnType(db(), owner(), QStringLiteral("RMMASTER"), QStringLiteral("EMAILNO"));
         ASSERT_TRUE(type);
         EXPECT_EQ(type->declaration(), QStringLiteral("VARCHAR2(100)"));
         EXPECT_EQ(ensure(session, rmMasterSteps()), QStringList{}) << "nothing left to change at the next opening";

@@ -1,9 +1,9 @@
 #include "BranchMaping.h"
 
 #include "common/screens/BRHELP.h"
-#include "common/screens/ScreenKit.h"
 #include "common/screens/RMTLhelp.h"
 #include "common/screens/Rhelp.h"
+#include "common/screens/ScreenKit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -113,8 +113,8 @@ RMmst::RMmst(Session& session, QWidget* parent) : BranchWindow(session, parent) 
     layout->addLayout(entry);
     layout->addLayout(buttons);
     layout->addWidget(grdList, 1);
-    tabOrder({txtCode, txtDesc, txtDesig, txtDept, txtMobile, txtSalary, txtJoin, txtTarget, txtEmail, txtAdd1,
-                 txtAdd2, txtCity, txtPin, txtState, txtClose, cboBranch});
+    tabOrder({txtCode, txtDesc, txtDesig, txtDept, txtMobile, txtSalary, txtJoin, txtTarget, txtEmail, txtAdd1, txtAdd2,
+              txtCity, txtPin, txtState, txtClose, cboBranch});
     resize(1000, 600);
 
     prepare(rmMasterSteps());
@@ -141,10 +141,10 @@ void RMmst::showdata() {
 }
 
 Rm RMmst::fields() const {
-    return {txtCode->text(),  txtDesc->text(),  txtDesig->text(), txtDept->text(),  txtMobile->text(),
-            txtSalary->text(), txtJoin->text(), txtTarget->text(), txtEmail->text(), txtAdd1->text(),
-            txtAdd2->text(),  txtCity->text(),  txtPin->text(),   txtState->text(), txtClose->text(),
-            cboBranch->currentText()};
+    return {txtCode->text(),   txtDesc->text(),   txtDesig->text(), txtDept->text(),
+            txtMobile->text(), txtSalary->text(), txtJoin->text(),  txtTarget->text(),
+            txtEmail->text(),  txtAdd1->text(),   txtAdd2->text(),  txtCity->text(),
+            txtPin->text(),    txtState->text(),  txtClose->text(), cboBranch->currentText()};
 }
 
 void RMmst::getdata() {

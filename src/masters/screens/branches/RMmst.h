@@ -34,28 +34,28 @@ public:
     void cmdExport_Click();   // "Export"
     void cmdHelp_Click();     // RM/TL look-up
 
-    QComboBox* cboBranch = nullptr;   // "Branch Code"
-    QLineEdit* txtCode = nullptr;     // "RM/TL Code"
+    QComboBox* cboBranch = nullptr;  // "Branch Code"
+    QLineEdit* txtCode = nullptr;    // "RM/TL Code"
     QPushButton* cmdHelp = nullptr;
-    QLineEdit* txtDesc = nullptr;     // "RM/TL Desc"
-    QLineEdit* txtDesig = nullptr;    // "Designation"
-    QLineEdit* txtDept = nullptr;     // "Department"
-    QLineEdit* txtMobile = nullptr;   // "Mobile  No"
-    QLineEdit* txtSalary = nullptr;   // "Salary"
-    QLineEdit* txtJoin = nullptr;     // "Joining Date"
-    QLineEdit* txtTarget = nullptr;   // "Per Month Target"
-    QLineEdit* txtEmail = nullptr;    // "Email ID"
-    QLineEdit* txtAdd1 = nullptr;     // "Address 1"
-    QLineEdit* txtAdd2 = nullptr;     // "Address 2"
-    QLineEdit* txtCity = nullptr;     // "City"
-    QLineEdit* txtPin = nullptr;      // "Pin Code"
-    QLineEdit* txtState = nullptr;    // "State"
-    QLineEdit* txtClose = nullptr;    // "Closing Date"
+    QLineEdit* txtDesc = nullptr;    // "RM/TL Desc"
+    QLineEdit* txtDesig = nullptr;   // "Designation"
+    QLineEdit* txtDept = nullptr;    // "Department"
+    QLineEdit* txtMobile = nullptr;  // "Mobile  No"
+    QLineEdit* txtSalary = nullptr;  // "Salary"
+    QLineEdit* txtJoin = nullptr;    // "Joining Date"
+    QLineEdit* txtTarget = nullptr;  // "Per Month Target"
+    QLineEdit* txtEmail = nullptr;   // "Email ID"
+    QLineEdit* txtAdd1 = nullptr;    // "Address 1"
+    QLineEdit* txtAdd2 = nullptr;    // "Address 2"
+    QLineEdit* txtCity = nullptr;    // "City"
+    QLineEdit* txtPin = nullptr;     // "Pin Code"
+    QLineEdit* txtState = nullptr;   // "State"
+    QLineEdit* txtClose = nullptr;   // "Closing Date"
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdDelete = nullptr;
     QPushButton* cmdRefresh = nullptr;
     QPushButton* cmdExport = nullptr;
-    QPushButton* cmdExit = nullptr;   // "Exit(Esc)"
+    QPushButton* cmdExit = nullptr;  // "Exit(Esc)"
     grid::Grid* grdList = nullptr;
 
 private:

@@ -23,8 +23,8 @@ Regionmst::Regionmst(Session& session, QWidget* parent) : BranchWindow(session, 
     setWindowTitle(QStringLiteral("Region Master"));
     auto* menuBar = new QMenuBar(this);
     br_map = menuBar->addAction(QStringLiteral("Branch Mapping"), this, &Regionmst::br_map_Click);
-    for (const auto& [key, handler] : {std::pair{Qt::Key_F9, &Regionmst::Command1_Click},
-                                       std::pair{Qt::Key_F2, &Regionmst::Command3_Click}}) {
+    for (const auto& [key, handler] :
+         {std::pair{Qt::Key_F9, &Regionmst::Command1_Click}, std::pair{Qt::Key_F2, &Regionmst::Command3_Click}}) {
         auto* action = new QAction(this);
         action->setShortcut(key);
         action->setShortcutContext(Qt::WindowShortcut);

@@ -4,16 +4,16 @@
 #include "FrmUpdateBranch.h"
 #include "RMmst.h"
 #include "Regionmst.h"
-#include "masters/branches/BranchRepository.h"
-#include "masters/branches/BranchSteps.h"
-#include "masters/screens/ScreenParts.h"
+#include "subbrmaint.h"
 #include "common/screens/BRHELP.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/RMTLhelp.h"
 #include "common/screens/Rhelp.h"
 #include "common/screens/Statehlp.h"
+#include "masters/branches/BranchRepository.h"
+#include "masters/branches/BranchSteps.h"
+#include "masters/screens/ScreenParts.h"
 #include "platform/dialogs/Dialogs.h"
-#include "subbrmaint.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -48,7 +48,8 @@ brmaint::brmaint(Session& session, QWidget* parent) : BranchWindow(session, pare
 
     auto* menuBar = new QMenuBar(this);
     QMenu* options = menuBar->addMenu(QStringLiteral("&Options"));
-    mnuHelp = options->addAction(QStringLiteral("Branch Help"), QKeySequence(Qt::Key_F6), this, &brmaint::cmdHelp_Click);
+    mnuHelp =
+        options->addAction(QStringLiteral("Branch Help"), QKeySequence(Qt::Key_F6), this, &brmaint::cmdHelp_Click);
     mnuSave = options->addAction(QStringLiteral("Save"), QKeySequence(Qt::Key_F9), this, &brmaint::cmdSave_Click);
     mnuDelete = options->addAction(QStringLiteral("Delete"), QKeySequence(Qt::CTRL | Qt::Key_D), this,
                                    &brmaint::cmdDelete_Click);

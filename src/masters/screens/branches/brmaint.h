@@ -23,9 +23,9 @@ public:
     // Clears every field but the code.
     void ref();
 
-    void cmdHelp_Click();  // "F6", F6
-    void cmdSave_Click();  // F9
-    void cmdDelete_Click();  // Ctrl+D
+    void cmdHelp_Click();     // "F6", F6
+    void cmdSave_Click();     // F9
+    void cmdDelete_Click();   // Ctrl+D
     void cmdRefresh_Click();  // F2
     void cmdRegion_Click();
     void cmdState_Click();
@@ -36,22 +36,22 @@ public:
     void mnuMapping_Click();
     void mnuBulkUpdate_Click();
 
-    QLineEdit* Text1 = nullptr;   // "Branch Code"
-    QLineEdit* Text2 = nullptr;   // "Name"
-    QLineEdit* Text3 = nullptr;   // "Manager"
-    QLineEdit* Text4 = nullptr;   // "Address", four lines
+    QLineEdit* Text1 = nullptr;  // "Branch Code"
+    QLineEdit* Text2 = nullptr;  // "Name"
+    QLineEdit* Text3 = nullptr;  // "Manager"
+    QLineEdit* Text4 = nullptr;  // "Address", four lines
     QLineEdit* Text5 = nullptr;
     QLineEdit* Text6 = nullptr;
     QLineEdit* Text7 = nullptr;
-    QLineEdit* Text8 = nullptr;   // "Phone Nos."
-    QLineEdit* Text15 = nullptr;  // "Fax Nos."
-    QLineEdit* Text9 = nullptr;   // "Email Id"
-    QLineEdit* Text10 = nullptr;  // "Intro Code"
-    QLineEdit* Text11 = nullptr;  // "Introducer %"
-    QLineEdit* Text14 = nullptr;  // "Group Code"
-    QComboBox* Combo1 = nullptr;  // "A/c Open Charges(Y/N)"
-    QLineEdit* Text12 = nullptr;  // "A/c Open Charges"
-    QLineEdit* Text13 = nullptr;  // "Group Admin"
+    QLineEdit* Text8 = nullptr;       // "Phone Nos."
+    QLineEdit* Text15 = nullptr;      // "Fax Nos."
+    QLineEdit* Text9 = nullptr;       // "Email Id"
+    QLineEdit* Text10 = nullptr;      // "Intro Code"
+    QLineEdit* Text11 = nullptr;      // "Introducer %"
+    QLineEdit* Text14 = nullptr;      // "Group Code"
+    QComboBox* Combo1 = nullptr;      // "A/c Open Charges(Y/N)"
+    QLineEdit* Text12 = nullptr;      // "A/c Open Charges"
+    QLineEdit* Text13 = nullptr;      // "Group Admin"
     QLineEdit* RegionCode = nullptr;  // "Region Code", from the region look-up
     QLineEdit* Text16 = nullptr;      // "State Code"
     QLineEdit* Text25 = nullptr;      // "RM Code", from the RM look-up

@@ -113,15 +113,15 @@ subbrmaint::subbrmaint(Session& session, QWidget* parent) : BranchWindow(session
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
     layout->addLayout(form);
-    tabOrder({Text1, Command1, Text10, Command6, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Combo1,
-                 Command2, Command3, Command4, Command5, Command11, Text25, Check1});
+    tabOrder({Text1, Command1, Text10, Command6, Text2,    Text3,    Text4,    Text5,     Text6,  Text7,
+              Text8, Text9,    Combo1, Command2, Command3, Command4, Command5, Command11, Text25, Check1});
 
     prepare(subBranchSteps());
 }
 
 SubBranch subbrmaint::fields() const {
-    return {Text1->text(),  Text10->text(), Text2->text(),          Text3->text(),  Text4->text(),
-            Text5->text(),  Text6->text(),  Text7->text(),          Text8->text(),  Text9->text(),
+    return {Text1->text(),         Text10->text(), Text2->text(),      Text3->text(), Text4->text(),
+            Text5->text(),         Text6->text(),  Text7->text(),      Text8->text(), Text9->text(),
             Combo1->currentText(), Text25->text(), Check1->isChecked()};
 }
 
@@ -167,9 +167,10 @@ void subbrmaint::Command2_Click() {
     }
     ui::guard([&] {
         const bool added = SubBranchRepository(session_).save(fields());
-        ui::inform(QStringLiteral("Message"),
-                   added ? QStringLiteral("Sub Branch Successfully Saved") : QStringLiteral("Sub Branch Successfully Updated"),
-                   this);
+        ui::inform(
+            QStringLiteral("Message"),
+            added ? QStringLiteral("Sub Branch Successfully Saved") : QStringLiteral("Sub Branch Successfully Updated"),
+            this);
         clearAll();
     });
 }
