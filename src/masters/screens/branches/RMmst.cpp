@@ -168,6 +168,9 @@ void RMmst::getdata() {
         txtPin->setText(rm->pin);
         txtState->setText(rm->state);
         txtClose->setText(rm->closeDate);
+        // A branch no longer listed is shown as stored, so that a save keeps it.
+        if (cboBranch->findText(rm->branch) < 0)
+            cboBranch->addItem(rm->branch);
         cboBranch->setCurrentText(rm->branch);
     });
 }
