@@ -2,7 +2,7 @@
 
 namespace velto {
 
-subbranchhelp::subbranchhelp(Session& session, const QString& branch, QWidget* parent)
+subbranchhelp::subbranchhelp(Session& session, const QString& mainBranch, QWidget* parent)
     : BranchUnitHelp(session,
                      {.list = BranchList::SubBranches,
                       .caption = QStringLiteral("Sub Branch Help "),
@@ -15,8 +15,8 @@ subbranchhelp::subbranchhelp(Session& session, const QString& branch, QWidget* p
                       .focusOnSearch = true,
                       .closeCaption = QStringLiteral("Exit(Esc)"),
                       .closeTip = {}},
-                     parent, branch),
-      branch(branch) {
+                     parent, mainBranch),
+      branch(mainBranch) {
     setObjectName(QStringLiteral("subbranchhelp"));
 }
 
