@@ -56,6 +56,9 @@ public:
     // disable one drops it.
     virtual void disableTrigger(Connection& c, const QString& tableOwner, const QString& table,
                                 const QString& trigger) const = 0;
+    // Enables a trigger disabled before; nothing where the engine dropped it.
+    virtual void enableTrigger(Connection& c, const QString& tableOwner, const QString& table,
+                               const QString& trigger) const = 0;
     virtual bool procedureExists(Connection& c, const QString& owner, const QString& procedure) const = 0;
     virtual bool sequenceExists(Connection& c, const QString& owner, const QString& sequence) const = 0;
 

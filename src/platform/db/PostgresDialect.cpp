@@ -126,6 +126,16 @@ QString quotedName(const QString& name) { return QLatin1Char('"') + QString(name
 
 void PostgresDialect::disableTrigger(Connection& c, const QString& tableOwner, const QString& table,
                                      const QString& trigger) const {
+    switchTrigger(c, tableOwner, table, trigger, false);
+}
+
+void PostgresDialect::enableTrigger(Connection& c, const QString& tableOwner, const QString& table,
+                                    const QString& trigger) const {
+    switchTrigger(c, tableOwner, table, trigger, true);
+}
+
+void PostgresDialect::switchTrigger(Connection& c, const QString& tableOwner, const QString& table,
+                                    const QString& trigger, bool enable) const {
     // The trigger's own spelling, whatever case made it.
     const auto row = c.queryRow(
         QStringLiteral("SELECT n.nspname, r.relname, t.tgname FROM pg_catalog.pg_trigger t "
@@ -137,8 +147,9 @@ void PostgresDialect::disableTrigger(Connection& c, const QString& tableOwner, c
          checkedIdentifier(trigger, QStringLiteral("trigger"))});
     if (!row)
         return;
-    c.execute(QStringLiteral("ALTER TABLE %1.%2 DISABLE TRIGGER %3")
-                  .arg(quotedName(row->text(0)), quotedName(row->text(1)), quotedName(row->text(2))));
+    c.execute(QStringLiteral("ALTER TABLE %1.%2 %3 TRIGGER %4")
+                  .arg(quotedName(row->text(0)), quotedName(row->text(1)),
+                       enable ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE"), quotedName(row->text(2))));
 }
 
 bool PostgresDialect::procedureExists(Connection& c, const QString& owner, const QString& procedure) const {

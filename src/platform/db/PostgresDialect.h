@@ -21,6 +21,8 @@ public:
     bool triggerExists(Connection& c, const QString& tableOwner, const QString& trigger) const override;
     void disableTrigger(Connection& c, const QString& tableOwner, const QString& table,
                         const QString& trigger) const override;
+    void enableTrigger(Connection& c, const QString& tableOwner, const QString& table,
+                       const QString& trigger) const override;
     bool procedureExists(Connection& c, const QString& owner, const QString& procedure) const override;
     bool sequenceExists(Connection& c, const QString& owner, const QString& sequence) const override;
 
@@ -68,6 +70,8 @@ protected:
 
 private:
     bool relationExists(Connection& c, const QString& owner, const QString& name, const QString& kinds) const;
+    void switchTrigger(Connection& c, const QString& tableOwner, const QString& table, const QString& trigger,
+                       bool enable) const;
 };
 
 }  // namespace velto::db

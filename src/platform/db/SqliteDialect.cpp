@@ -125,6 +125,9 @@ void SqliteDialect::disableTrigger(Connection& c, const QString& tableOwner, con
         c.execute(QStringLiteral("DROP TRIGGER %1").arg(qualified(tableOwner, name)));
 }
 
+// A trigger disabled here is gone: there is nothing to enable.
+void SqliteDialect::enableTrigger(Connection&, const QString&, const QString&, const QString&) const {}
+
 bool SqliteDialect::procedureExists(Connection&, const QString&, const QString&) const {
     // SQLite keeps no stored procedures; their work is done by the program.
     return false;

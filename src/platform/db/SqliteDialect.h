@@ -50,6 +50,8 @@ public:
     bool triggerExists(Connection& c, const QString& tableOwner, const QString& trigger) const override;
     void disableTrigger(Connection& c, const QString& tableOwner, const QString& table,
                         const QString& trigger) const override;
+    void enableTrigger(Connection& c, const QString& tableOwner, const QString& table,
+                       const QString& trigger) const override;
     bool procedureExists(Connection& c, const QString& owner, const QString& procedure) const override;
     bool sequenceExists(Connection& c, const QString& owner, const QString& sequence) const override;
 
