@@ -70,6 +70,7 @@ QString GetDefaultExchange(const Session& s) {
 QString GetClearingBank(const Session& s, const QString& exchange) { return requiredText(s, "COMCLGBANK", exchange); }
 
 QString GetOwnCmId(const Session& s, const QString& exchange) { return textOf(s, "COMCMID", exchange); }
+QString GetCallTradeControl(const Session& s, const QString& exchange) { return textOf(s, "CLTR_CONTROLAC", exchange); }
 
 int GetMtmDays(const Session& s, const QString& exchange) {
     auto row = ParameterRow::of(s, exchange, columns({"MTMDAYS"}));

@@ -14,6 +14,8 @@ namespace velto {
 QString GetDefaultExchange(const Session& s);                           // NULL: ""; no row: fails
 QString GetClearingBank(const Session& s, const QString& exchange);     // NULL: ""; no row: fails
 QString GetOwnCmId(const Session& s, const QString& exchange);          // NULL or no row: ""
+// The account the bill postings post call-and-trade charges to; NULL or no row: "".
+QString GetCallTradeControl(const Session& s, const QString& exchange);
 int GetMtmDays(const Session& s, const QString& exchange);              // NULL or no row: 0
 QString GetSmtpUserId(const Session& s);                                // NULL or no row: ""
 QString GetSmtpPassword(const Session& s);                              // in clear; NULL or no row: ""

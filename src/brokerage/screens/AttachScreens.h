@@ -4,7 +4,8 @@
 
 namespace velto::brokerage {
 
-// The brokerage windows the menu opens by name.
+// The brokerage windows others open by name: the menu, the client master
+// ("Adhocmst") and the brokerage recalculation ("Lotbrokcal").
 void attachScreens(ScreenRegistry& registry);
 
 }  // namespace velto::brokerage
