@@ -230,7 +230,7 @@ void Adhocmst::refreshRanges() {
 ChargeKey Adhocmst::key() const {
     const auto range = readRangeText(cboRange->currentText());
     return {txtClient->text().trimmed(), chargeTypeCode(cboType->currentText()), cboCalc->currentText(),
-            range.value_or(masters::SchemeRange{})};
+            range ? masters::SchemeRange{range->first, range->second} : masters::SchemeRange{}};
 }
 
 void Adhocmst::cboRange_Click() {
@@ -273,7 +273,7 @@ bool Adhocmst::newRange(std::optional<masters::SchemeRange>& range) {
     const QDate from = readDateText(normaliseDateText(txtNewFrom->text().trimmed()));
     const QDate to = readDateText(normaliseDateText(txtNewTo->text().trimmed()));
     const auto selected = readRangeText(cboRange->currentText());
-    if (!from.isValid() || !to.isValid() || (selected && from <= selected->from)) {
+    if (!from.isValid() || !to.isValid() || (selected && from <= selected->first)) {
         validate(this, QStringLiteral("Invalid Date Entered!"));
         return false;
     }
