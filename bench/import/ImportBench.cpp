@@ -91,19 +91,23 @@ public:
             source.text = QStringLiteral("sqlite:") + companyFolder;
             session_.con3 = db::Connection::open(source, {}, {});
         } else {
-            const QString uri = qEnvironmentVariable("VELTO_BENCH_PG");
+            // The account travels beside the data source, never inside it.
+            QUrl url(qEnvironmentVariable("VELTO_BENCH_PG"));
+            const QString account = url.userName();
             const QString password = qEnvironmentVariable("VELTO_BENCH_PG_PASSWORD");
-            const QString account = QUrl(uri).userName();
-            maintenance_ = db::Connection::open(db::DataSource::parse(uri, {}), account, password);
+            url.setUserInfo(QString());
+            maintenance_ = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
             name_ = QStringLiteral("velto_bench_%1").arg(QCoreApplication::applicationPid());
             maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
             maintenance_->execute(QStringLiteral("CREATE DATABASE %1").arg(name_));
-            QUrl url(uri);
             url.setPath(QLatin1Char('/') + name_);
             session_.con3 = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
             schema::createCompany(*session_.con3, setup, app::declaredSteps());
         }
+        // An embedded company attaches its owner when first asked for it.
+        session_.con3->dialect().ownerExists(*session_.con3, kOwner);
         session_.user = kOwner;
+        session_.vars.accUser = kOwner;
         session_.vars.loginUserId = QStringLiteral("ADMIN");
         db::Connection& c = *session_.con3;
         db::Transaction work(c);

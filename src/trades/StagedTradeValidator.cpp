@@ -11,6 +11,7 @@ namespace {
 
 const QString kKeys = QStringLiteral("VT_KEYS");
 const QString kLots = QStringLiteral("VT_CONTRACT_LOTS");
+const QString kRule = QStringLiteral("VT_RULE");
 
 // The mapping key of a staged row: the columns the rules read, as one text.
 QString keyText(const QString& a) {
@@ -19,68 +20,67 @@ QString keyText(const QString& a) {
         .arg(a);
 }
 
+// The contract name of a staged row as a key that is never empty.
+QString nameKey(const QString& a) { return QStringLiteral("COALESCE(%1.SECURITYNAME, '')").arg(a); }
+
 [[noreturn]] void ambiguous(const QString& what) {
     throw db::DbError(db::ora::SubqueryManyRows,
                       QStringLiteral("single-row subquery returns more than one row (%1)").arg(what));
 }
 
-// A rule's SQL over the key table: which keys it takes, where their code
-// comes from, and the values both need.
+// A rule over the key table K: which keys it takes, the rows that supply
+// their code (joined to K), and the code.
 struct RuleSql {
-    QString taken;     // condition on VT_KEYS
+    QString taken;  // condition on K
     db::Params takenParams;
-    QString supplier;  // "FROM ... WHERE ..." of the supplying rows
-    db::Params supplierParams;
-    QString code;      // the supplied column, or "?" for the pro code
+    QString join;  // "JOIN ... ON ...": the supplying rows; none for the pro code
+    db::Params joinParams;
+    QString code;  // the supplied column, or "?" for the pro code
+    db::Params codeParams;
 };
 
 RuleSql ruleSql(const Session& s, const MappingRule& rule, const QString& exchange, const QString& proCode,
                 int ctclKey) {
-    const QString k = kKeys;
     const QString branches = s.table(tables::CUBRANCHFILE);
     RuleSql r;
-    QStringList taken{QStringLiteral("%1.CODE IS NULL").arg(k)};
+    QStringList taken{QStringLiteral("K.NEEDED = 1"), QStringLiteral("K.CODE IS NULL")};
     if (rule.ownOnly)
-        taken << QStringLiteral("%1.OWN = 1").arg(k);
+        taken << QStringLiteral("K.OWN = 1");
     switch (rule.staged) {
     case StagedCtcl::Any: break;
-    case StagedCtcl::With: taken << QStringLiteral("%1.CTCLID IS NOT NULL").arg(k); break;
-    case StagedCtcl::Without: taken << QStringLiteral("%1.CTCLID IS NULL").arg(k); break;
-    case StagedCtcl::EmptyOrZero:
-        taken << QStringLiteral("(%1.CTCLID IS NULL OR LTRIM(%1.CTCLID, '0') = '')").arg(k);
-        break;
+    case StagedCtcl::With: taken << QStringLiteral("K.CTCLID IS NOT NULL"); break;
+    case StagedCtcl::Without: taken << QStringLiteral("K.CTCLID IS NULL"); break;
+    case StagedCtcl::EmptyOrZero: taken << QStringLiteral("(K.CTCLID IS NULL OR LTRIM(K.CTCLID, '0') = '')"); break;
     }
     QStringList match;
     switch (rule.supplier) {
     case Supplier::Terminal:
     case Supplier::Prefix: {
         match << QStringLiteral("B.EXCHANGE = ?");
-        r.supplierParams.add(exchange);
+        r.joinParams.add(exchange);
         if (rule.supplier == Supplier::Prefix) {
             match << QStringLiteral("B.RECORDTYPE = 'P' AND B.CLIENTID IS NOT NULL AND B.BRANCHCODE IS NOT NULL "
-                                    "AND SUBSTR(%1.ORGCLIENTID, 1, LENGTH(B.BRANCHCODE)) = B.BRANCHCODE")
-                         .arg(k);
+                                    "AND SUBSTR(K.ORGCLIENTID, 1, LENGTH(B.BRANCHCODE)) = B.BRANCHCODE");
             r.code = QStringLiteral("B.CLIENTID");
             break;
         }
         match << QStringLiteral("B.RECORDTYPE IS NULL");
         switch (rule.user) {
         case UserMatch::None: break;
-        case UserMatch::Trimmed: match << QStringLiteral("LTRIM(B.BRANCHCODE, '0') = %1.USERID").arg(k); break;
-        case UserMatch::Exact: match << QStringLiteral("B.BRANCHCODE = %1.USERID").arg(k); break;
+        case UserMatch::Trimmed: match << QStringLiteral("LTRIM(B.BRANCHCODE, '0') = K.USERID"); break;
+        case UserMatch::Exact: match << QStringLiteral("B.BRANCHCODE = K.USERID"); break;
         case UserMatch::EmptyBranchCode: match << QStringLiteral("B.BRANCHCODE IS NULL"); break;
         }
         switch (rule.prefix) {
         case PrefixMatch::Any: break;
-        case PrefixMatch::OrgClient: match << QStringLiteral("B.PREFIX = %1.ORGCLIENTID").arg(k); break;
+        case PrefixMatch::OrgClient: match << QStringLiteral("B.PREFIX = K.ORGCLIENTID"); break;
         case PrefixMatch::Empty: match << QStringLiteral("B.PREFIX IS NULL"); break;
         }
         switch (rule.ctcl) {
         case CtclMatch::Any: break;
         case CtclMatch::SameKey:
-            match << QStringLiteral("B.CTCLID IS NOT NULL AND %1.CTCLID IS NOT NULL AND "
-                                    "SUBSTR(B.CTCLID, 1, %2) = SUBSTR(%1.CTCLID, 1, %2)")
-                         .arg(k)
+            match << QStringLiteral("B.CTCLID IS NOT NULL AND K.CTCLID IS NOT NULL AND "
+                                    "SUBSTR(B.CTCLID, 1, %1) = SUBSTR(K.CTCLID, 1, %1)")
                          .arg(ctclKey);
             break;
         case CtclMatch::Empty: match << QStringLiteral("B.CTCLID IS NULL"); break;
@@ -94,32 +94,32 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const QString& exchan
     case Supplier::PartyCode:
         // Codes are not looked up for a user id whose terminal names a client.
         taken << QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 B2 WHERE B2.EXCHANGE = ? AND B2.RECORDTYPE IS NULL "
-                                "AND B2.BRANCHCODE = %2.USERID AND B2.CLIENTID IS NOT NULL)")
-                     .arg(branches, k);
+                                "AND B2.BRANCHCODE = K.USERID AND B2.CLIENTID IS NOT NULL)")
+                     .arg(branches);
         r.takenParams.add(exchange);
         if (rule.supplier == Supplier::ShortCode) {
-            r.supplier = QStringLiteral("FROM %1 F WHERE F.EXCHANGE = ? AND F.SHORTCODE = %2.ORGCLIENTID")
-                             .arg(s.table(tables::CUPARTYMST_FIXES), k);
-            r.supplierParams.add(exchange);
+            r.join = QStringLiteral("JOIN %1 F ON F.EXCHANGE = ? AND F.SHORTCODE = K.ORGCLIENTID")
+                         .arg(s.table(tables::CUPARTYMST_FIXES));
+            r.joinParams.add(exchange);
             r.code = QStringLiteral("F.PARTY_CD");
         } else {
-            r.supplier = QStringLiteral("FROM %1 M WHERE M.PAR_CODE = %2.ORGCLIENTID").arg(s.table(tables::CUPARTYMST), k);
+            r.join = QStringLiteral("JOIN %1 M ON M.PAR_CODE = K.ORGCLIENTID").arg(s.table(tables::CUPARTYMST));
             r.code = QStringLiteral("M.PAR_CODE");
         }
         break;
     case Supplier::ProCode:
         taken << QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 B2 WHERE B2.EXCHANGE = ? AND B2.RECORDTYPE IS NULL "
-                                "AND LTRIM(B2.BRANCHCODE, '0') = %2.USERID AND B2.PREFIX IS NULL "
+                                "AND LTRIM(B2.BRANCHCODE, '0') = K.USERID AND B2.PREFIX IS NULL "
                                 "AND B2.CTCLID IS NULL AND B2.PROCLIENT IS NOT NULL)")
-                     .arg(branches, k);
+                     .arg(branches);
         r.takenParams.add(exchange);
         r.code = QStringLiteral("?");
-        r.supplierParams.add(proCode);
+        r.codeParams.add(proCode);
         break;
     case Supplier::Nothing: break;
     }
-    if (r.supplier.isEmpty() && !match.isEmpty())
-        r.supplier = QStringLiteral("FROM %1 B WHERE %2").arg(branches, match.join(QStringLiteral(" AND ")));
+    if (r.join.isEmpty() && !match.isEmpty())
+        r.join = QStringLiteral("JOIN %1 B ON %2").arg(branches, match.join(QStringLiteral(" AND ")));
     r.taken = taken.join(QStringLiteral(" AND "));
     return r;
 }
@@ -132,16 +132,20 @@ StagedTradeValidator::StagedTradeValidator(Session& s, const ImportParams& param
 
 void StagedTradeValidator::prepare(const Session& s) {
     db::Connection& c = s.db();
-    for (const QString& table : {kKeys, kLots})
+    for (const QString& table : {kKeys, kLots, kRule})
         c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(db::sqlIdentifier(table)));
     c.dialect().createTempTable(c, kKeys,
                                 db::parseColumnList(QStringLiteral(
                                     "(USERID VARCHAR2(20), ORGCLIENTID VARCHAR2(20), TMID VARCHAR2(15), "
-                                    "CTCLID VARCHAR2(20), OWN NUMBER(1), CODE VARCHAR2(10), KEYTEXT VARCHAR2(100))")));
+                                    "CTCLID VARCHAR2(20), OWN NUMBER(1), NEEDED NUMBER(1), CODE VARCHAR2(10), "
+                                    "KEYTEXT VARCHAR2(100))")));
     c.execute(QStringLiteral("CREATE INDEX VT_KEYS_IDX ON %1 (KEYTEXT)").arg(kKeys));
     c.dialect().createTempTable(
-        c, kLots, db::parseColumnList(QStringLiteral("(SECURITYNAME VARCHAR2(50), MULT NUMBER, LOT NUMBER)")));
-    c.execute(QStringLiteral("CREATE INDEX VT_CONTRACT_LOTS_IDX ON %1 (SECURITYNAME)").arg(kLots));
+        c, kLots, db::parseColumnList(QStringLiteral("(NAMEKEY VARCHAR2(50), MULT NUMBER, LOT NUMBER)")));
+    c.execute(QStringLiteral("CREATE INDEX VT_CONTRACT_LOTS_IDX ON %1 (NAMEKEY)").arg(kLots));
+    c.dialect().createTempTable(
+        c, kRule, db::parseColumnList(QStringLiteral("(KEYTEXT VARCHAR2(100), CODE VARCHAR2(10), SUPPLIERS NUMBER)")));
+    c.execute(QStringLiteral("CREATE INDEX VT_RULE_IDX ON %1 (KEYTEXT)").arg(kRule));
 }
 
 void StagedTradeValidator::show(const char* caption) {
@@ -161,45 +165,37 @@ QStringList StagedTradeValidator::lines(const QString& sql, const db::Params& pa
     return out;
 }
 
-// Multiplier and quantity in units from the contract master, in one write of each row.
-void StagedTradeValidator::completeContracts(const TradeScope& scope, Kind kind) {
+// The multiplier and lot of every contract name of the scope, once: empty
+// for a name the exchange's contract master lacks.
+void StagedTradeValidator::loadContracts(const TradeScope& scope) {
     db::Connection& c = s_.db();
-    const QString contracts = s_.table(tables::CUCONTRACTS);
-    show("Updating Multiplier");
     c.execute(QStringLiteral("DELETE FROM %1").arg(kLots));
-    const QString names = QStringLiteral("SELECT DISTINCT T.SECURITYNAME FROM %1 T WHERE %2")
-                              .arg(scope.sql(s_), scope.where(QStringLiteral("T")));
-    if (c.exists(QStringLiteral("SELECT 1 FROM %1 K WHERE K.EXCHANGE = ? AND K.CONTNAME IN (%2) "
-                                "GROUP BY K.CONTNAME HAVING COUNT(*) > 1")
-                     .arg(contracts, names),
-                 joined({{scope.exchange}, scope.params()})))
+    c.execute(QStringLiteral("INSERT INTO %1 (NAMEKEY, MULT, LOT) SELECT %2, CASE WHEN K.CONTNAME IS NOT NULL "
+                             "THEN COALESCE(K.COMULTIPLIER, 1) END, CASE WHEN K.CONTNAME IS NOT NULL THEN "
+                             "COALESCE(K.MKTLOT, 1000) END FROM (SELECT DISTINCT T.SECURITYNAME FROM %3 T WHERE %4) N "
+                             "LEFT JOIN %5 K ON K.EXCHANGE = ? AND K.CONTNAME = N.SECURITYNAME")
+                  .arg(kLots, nameKey(QStringLiteral("N")), scope.sql(s_), scope.where(QStringLiteral("T")),
+                       s_.table(tables::CUCONTRACTS)),
+              joined({scope.params(), {scope.exchange}}));
+    c.dialect().refreshStatistics(c, {}, kLots);
+    if (c.exists(QStringLiteral("SELECT 1 FROM %1 GROUP BY NAMEKEY HAVING COUNT(*) > 1").arg(kLots)))
         ambiguous(QStringLiteral("contracts of one name"));
-    c.execute(QStringLiteral("INSERT INTO %1 (SECURITYNAME, MULT, LOT) SELECT K.CONTNAME, "
-                             "COALESCE(K.COMULTIPLIER, 1), COALESCE(K.MKTLOT, 1000) FROM %2 K "
-                             "WHERE K.EXCHANGE = ? AND K.CONTNAME IN (%3)")
-                  .arg(kLots, contracts, names),
-              joined({{scope.exchange}, scope.params()}));
-    const bool quantities = kind == Kind::Bse || params_.fileType != FileType::CorvexWeb;
-    if (quantities)
-        show("Updating Mktlot");
-    QString set = QStringLiteral("MULTIPLIER = (SELECT L.MULT FROM %1 L WHERE L.SECURITYNAME = %2.SECURITYNAME)")
-                      .arg(kLots, scope.sql(s_));
-    if (quantities)
-        set += QStringLiteral(", TRN_QTY = UNIT * (SELECT L.LOT FROM %1 L WHERE L.SECURITYNAME = %2.SECURITYNAME)")
-                   .arg(kLots, scope.sql(s_));
-    c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(scope.sql(s_), set, scope.where()), scope.params());
 }
 
-void StagedTradeValidator::mapClients(const TradeScope& scope, Kind kind) {
+// The client code of every key of the scope that lacks one, rule by rule:
+// each rule takes the keys still without a code and gives each the code of
+// the one row that supplies it.
+void StagedTradeValidator::mapKeys(const TradeScope& scope, Kind kind) {
     db::Connection& c = s_.db();
-    const QString keys = kKeys;
-    c.execute(QStringLiteral("DELETE FROM %1").arg(keys));
-    c.execute(QStringLiteral("INSERT INTO %1 (USERID, ORGCLIENTID, TMID, CTCLID, OWN, KEYTEXT) "
-                             "SELECT DISTINCT T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID, "
-                             "CASE WHEN T.ORGCLIENTID = T.TMID OR T.ORGCLIENTID = 'OWN' THEN 1 ELSE 0 END, %2 "
-                             "FROM %3 T WHERE %4 AND T.CLIENTCODE IS NULL")
-                  .arg(keys, keyText(QStringLiteral("T")), scope.sql(s_), scope.where(QStringLiteral("T"))),
+    c.execute(QStringLiteral("DELETE FROM %1").arg(kKeys));
+    c.execute(QStringLiteral("INSERT INTO %1 (USERID, ORGCLIENTID, TMID, CTCLID, OWN, NEEDED, KEYTEXT) "
+                             "SELECT T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID, "
+                             "CASE WHEN T.ORGCLIENTID = T.TMID OR T.ORGCLIENTID = 'OWN' THEN 1 ELSE 0 END, "
+                             "MAX(CASE WHEN T.CLIENTCODE IS NULL THEN 1 ELSE 0 END), %2 FROM %3 T WHERE %4 "
+                             "GROUP BY T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID")
+                  .arg(kKeys, keyText(QStringLiteral("T")), scope.sql(s_), scope.where(QStringLiteral("T"))),
               scope.params());
+    c.dialect().refreshStatistics(c, {}, kKeys);
     const int ctclKey = kind == Kind::Bse ? 13 : 12;
     const QList<MappingRule> rules = kind == Kind::Bse ? bseRules(variants_) : commonRules(variants_);
     for (const MappingRule& rule : rules) {
@@ -211,28 +207,49 @@ void StagedTradeValidator::mapClients(const TradeScope& scope, Kind kind) {
         if (rule.supplier == Supplier::ShortCode && params_.basis == ImportBasis::ActualCode)
             effective.supplier = Supplier::PartyCode;
         const RuleSql r = ruleSql(s_, effective, scope.exchange, params_.proCode, ctclKey);
-        if (effective.supplier != Supplier::ProCode) {
-            const db::Params check = joined({r.takenParams, r.supplierParams});
-            if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND (SELECT COUNT(*) %3) > 1")
-                             .arg(keys, r.taken, r.supplier),
-                         check))
-                ambiguous(QString::fromLatin1(rule.name));
-            const db::Params update = joined({r.supplierParams, r.takenParams, r.supplierParams});
-            c.execute(QStringLiteral("UPDATE %1 SET CODE = (SELECT %2 %3) WHERE %4 AND EXISTS (SELECT 1 %3)")
-                          .arg(keys, r.code, r.supplier, r.taken),
-                      update);
-        } else {
-            const db::Params update = joined({r.supplierParams, r.takenParams});
-            c.execute(QStringLiteral("UPDATE %1 SET CODE = ? WHERE %2").arg(keys, r.taken), update);
-        }
+        c.execute(QStringLiteral("DELETE FROM %1").arg(kRule));
+        c.execute(QStringLiteral("INSERT INTO %1 (KEYTEXT, CODE, SUPPLIERS) SELECT K.KEYTEXT, %2, %3 FROM %4 K %5 "
+                                 "WHERE %6 %7")
+                      .arg(kRule, r.join.isEmpty() ? r.code : QStringLiteral("MIN(%1)").arg(r.code),
+                           r.join.isEmpty() ? QStringLiteral("1") : QStringLiteral("COUNT(*)"), kKeys, r.join, r.taken,
+                           r.join.isEmpty() ? QString() : QStringLiteral("GROUP BY K.KEYTEXT")),
+                  joined({r.codeParams, r.joinParams, r.takenParams}));
+        if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE SUPPLIERS > 1").arg(kRule)))
+            ambiguous(QString::fromLatin1(rule.name));
+        c.execute(QStringLiteral("UPDATE %1 SET CODE = (SELECT R.CODE FROM %2 R WHERE R.KEYTEXT = %1.KEYTEXT) "
+                                 "WHERE KEYTEXT IN (SELECT R.KEYTEXT FROM %2 R)")
+                      .arg(kKeys, kRule));
     }
-    // Each staged row written once, with the code its key found.
-    db::Params params = scope.params();
-    c.execute(QStringLiteral("UPDATE %1 SET CLIENTCODE = (SELECT K.CODE FROM %2 K WHERE K.KEYTEXT = %3) "
-                             "WHERE %4 AND CLIENTCODE IS NULL AND EXISTS "
-                             "(SELECT 1 FROM %2 K WHERE K.KEYTEXT = %3 AND K.CODE IS NOT NULL)")
-                  .arg(scope.sql(s_), keys, keyText(scope.sql(s_)), scope.where()),
-              params);
+}
+
+// Each staged row of the scope written once: its contract's multiplier and
+// quantity in units, and the code its key found where it had none.
+void StagedTradeValidator::writeRows(const TradeScope& scope, bool contracts, bool quantities, bool clients) {
+    const QString table = scope.sql(s_);
+    QStringList set, from, where{scope.where()};
+    if (contracts) {
+        set << QStringLiteral("MULTIPLIER = L.MULT");
+        if (quantities)
+            set << QStringLiteral("TRN_QTY = UNIT * L.LOT");
+        from << kLots + QStringLiteral(" L");
+        where << QStringLiteral("L.NAMEKEY = %1").arg(nameKey(table));
+    }
+    if (clients) {
+        set << QStringLiteral("CLIENTCODE = COALESCE(CLIENTCODE, K.CODE)");
+        from << kKeys + QStringLiteral(" K");
+        where << QStringLiteral("K.KEYTEXT = %1").arg(keyText(table));
+        if (!contracts)
+            where << QStringLiteral("CLIENTCODE IS NULL AND K.CODE IS NOT NULL");
+    }
+    s_.db().execute(QStringLiteral("UPDATE %1 SET %2 FROM %3 WHERE %4")
+                        .arg(table, set.join(QStringLiteral(", ")), from.join(QStringLiteral(", ")),
+                             where.join(QStringLiteral(" AND "))),
+                    scope.params());
+}
+
+void StagedTradeValidator::mapClients(const TradeScope& scope, Kind kind) {
+    mapKeys(scope, kind);
+    writeRows(scope, false, false, true);
 }
 
 void StagedTradeValidator::userIdsFromCtcl(const TradeScope& scope, int keyLength) {
@@ -268,7 +285,11 @@ ValidationResult StagedTradeValidator::validate(const TradeScope& scope, Kind ki
         return result;
     };
 
-    completeContracts(scope, kind);
+    show("Updating Multiplier");
+    loadContracts(scope);
+    const bool quantities = kind == Kind::Bse || params_.fileType != FileType::CorvexWeb;
+    if (quantities)
+        show("Updating Mktlot");
     const bool custodialCheck = kind == Kind::Common && variants_.custodialCheck;
     if (custodialCheck) {
         show("Missing CP Code Checking");
@@ -280,10 +301,13 @@ ValidationResult StagedTradeValidator::validate(const TradeScope& scope, Kind ki
                                  "(SELECT M.CPCODE FROM %3 M WHERE M.EXCHANGE = ? AND M.CPCODE IS NOT NULL)")
                       .arg(table, where, s_.table(tables::TM_CUST)),
                   params);
-        if (!missing.isEmpty())
+        if (!missing.isEmpty()) {
+            writeRows(scope, true, quantities, false);
             return cancel("CP Code is Missing! Transfer is Cancelled", {});
+        }
     }
-    mapClients(scope, kind);
+    mapKeys(scope, kind);
+    writeRows(scope, true, quantities, true);
     const bool ctclOnly = variants_.ctclOnly;
     if (ctclOnly)
         userIdsFromCtcl(scope, kind == Kind::Bse ? 13 : 12);

@@ -13,7 +13,8 @@ namespace velto::trades {
 // into the trade books when the exchange's TRFMAIN is "Y" (DoValidate, and
 // dovalidate_bse for the BSE files). Every step is set-based: the mapping
 // rules resolve the distinct keys of the scope (user id, client code, member,
-// CTCL id) and each staged row is written once with its code. A rule that
+// CTCL id) and each staged row is written once, with its contract's
+// multiplier and quantity in units and its client code. A rule that
 // finds more than one supplying row fails with ORA-01427 on both engines, as
 // does a contract name held twice by the exchange. Inside the import's
 // transaction; a cancelled transfer is an outcome, not an error.
@@ -33,7 +34,9 @@ public:
     void mapClients(const TradeScope& scope, Kind kind = Kind::Common);
 
 private:
-    void completeContracts(const TradeScope& scope, Kind kind);
+    void loadContracts(const TradeScope& scope);
+    void mapKeys(const TradeScope& scope, Kind kind);
+    void writeRows(const TradeScope& scope, bool contracts, bool quantities, bool clients);
     void userIdsFromCtcl(const TradeScope& scope, int keyLength);
     QStringList lines(const QString& sql, const db::Params& params);
     void show(const char* caption);

@@ -240,9 +240,18 @@ StagingCounts StagingWriter::stage(const StagingPolicy& policy) {
         insertedSql = QStringLiteral("V.ELIGIBLE = 1 AND V.IN_TABLE = 0 AND V.FIRST_ELIGIBLE = V.SEQ");
     }
 
+    // A line that may be staged is either staged or rejected, so only the
+    // lines kept out by a condition need the verdict counted apart: with none
+    // (the usual day) the lines are judged once, by the insert.
     StagingCounts counts;
-    counts.rejected =
-        c.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) V WHERE %2").arg(verdict, rejectedSql)).toLongLong();
+    const std::optional<db::Row> lines =
+        c.queryRow(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN %1 THEN 0 ELSE 1 END) FROM %2 I")
+                       .arg(eligibleSql, incoming));
+    const qint64 keptOut = lines->integer(1);
+    if (keptOut > 0)
+        counts.rejected = c.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) V WHERE V.ELIGIBLE = 0 AND (%2)")
+                                       .arg(verdict, rejectedSql))
+                              .toLongLong();
     const qint64 lastRowId =
         c.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(QLatin1String(db::kRowIdColumn), day))
             .toLongLong();
@@ -254,6 +263,7 @@ StagingCounts StagingWriter::stage(const StagingPolicy& policy) {
                        "WHERE %7")
             .arg(day, columns_.join(QStringLiteral(", ")), QLatin1String(db::kRowIdColumn),
                  selected.join(QStringLiteral(", ")), QString::number(lastRowId), verdict, insertedSql));
+    counts.rejected += lines->integer(0) - keptOut - counts.imported;
     return counts;
 }
 

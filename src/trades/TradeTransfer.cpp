@@ -49,6 +49,7 @@ Columns copied() {
 // One INSERT ... SELECT: the staged rows of the scope that pass `filter`,
 // each under the client code `code` gives it, with that client's settings.
 struct RowKind {
+    RowKind(QString intoBook, Columns taken) : book(std::move(intoBook)), columns(std::move(taken)) {}
     QString book;
     Columns columns;
     QString code = QStringLiteral("T.CLIENTCODE");
@@ -70,7 +71,7 @@ void TradeTransfer::prepare(const Session& s) {
     c.dialect().createTempTable(c, kParties,
                                 db::parseColumnList(QStringLiteral(
                                     "(PAR_CODE VARCHAR2(10), BRANCHIND VARCHAR2(10), RMCODE VARCHAR2(10), "
-                                    "CLIENT_STATECD VARCHAR2(10), DEALING_STATECD VARCHAR2(10))")));
+                                    "CLIENT_STATECD VARCHAR2(10), DEALING_STATECD VARCHAR2(10), ROWS_OF_CODE NUMBER)")));
     c.execute(QStringLiteral("CREATE INDEX VT_PARTIES_IDX ON %1 (PAR_CODE)").arg(kParties));
 }
 
@@ -156,23 +157,25 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
         c.scalar(QStringLiteral("SELECT MAX(DEF_STCODE) FROM %1 WHERE EXCHANGE = ?").arg(s_.table(tables::CUPARA)),
                  {bookedExchange});
     const QString parties = s_.table(tables::CUPARTYMST);
-    if (const std::optional<db::Row> twice = c.queryRow(
-            QStringLiteral("SELECT M.PAR_CODE FROM %1 M WHERE M.PAR_CODE IN (SELECT T.CLIENTCODE FROM %2 T WHERE %3) "
-                           "GROUP BY M.PAR_CODE HAVING COUNT(*) > 1")
-                .arg(parties, day, scope.where(QStringLiteral("T"))),
-            scope.params()))
-        ambiguous(QStringLiteral("clients of the code %1").arg(twice->text(0)));
     c.execute(QStringLiteral("DELETE FROM %1").arg(kParties));
-    c.execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, BRANCHIND, RMCODE, CLIENT_STATECD) SELECT M.PAR_CODE, "
-                             "MIN(M.BRANCHIND), MIN(M.RMCODE), COALESCE(MIN(M.GSTSTATECODE), ?) FROM %2 M "
-                             "WHERE M.PAR_CODE IS NOT NULL GROUP BY M.PAR_CODE")
+    c.execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, BRANCHIND, RMCODE, CLIENT_STATECD, ROWS_OF_CODE) SELECT "
+                             "M.PAR_CODE, MIN(M.BRANCHIND), MIN(M.RMCODE), COALESCE(MIN(M.GSTSTATECODE), ?), COUNT(*) "
+                             "FROM %2 M WHERE M.PAR_CODE IS NOT NULL GROUP BY M.PAR_CODE")
                   .arg(kParties, parties),
               {defaultState});
+    // A code held by two clients would book its trades twice.
+    if (const std::optional<db::Row> twice = c.queryRow(
+            QStringLiteral("SELECT MIN(P.PAR_CODE) FROM %1 P WHERE P.ROWS_OF_CODE > 1 AND EXISTS "
+                           "(SELECT 1 FROM %2 T WHERE %3 AND T.CLIENTCODE = P.PAR_CODE) HAVING COUNT(*) > 0")
+                .arg(kParties, day, scope.where(QStringLiteral("T"))),
+            scope.params()))
+        ambiguous(QStringLiteral("clients of the code %1").arg(twice->text(0)));
     const QString branchMaster = s_.table(tables::BRANCHMST);
     c.execute(QStringLiteral("UPDATE %1 SET DEALING_STATECD = (SELECT COALESCE(MIN(B.STCODE), ?) FROM %2 B "
                              "WHERE B.CODE = %1.BRANCHIND) WHERE EXISTS (SELECT 1 FROM %2 B WHERE B.CODE = %1.BRANCHIND)")
                   .arg(kParties, branchMaster),
               {defaultState});
+    c.dialect().refreshStatistics(c, {}, kParties);
 
     // The reference rates of the cross pairs on the day, once.
     QMap<QString, QVariant> rates;
@@ -247,12 +250,17 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
                             {scope.exchange}});
         }
     };
+    // Each row kind takes some of the waiting rows: serials are drawn for at
+    // most that many (an embedded database reserves them all at once).
+    const qint64 waiting =
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 T WHERE %2").arg(day, scope.where(QStringLiteral("T"))),
+                 scope.params())
+            .toLongLong();
     const auto insert = [&](const RowKind& kind) -> qint64 {
+        if (waiting == 0)
+            return 0;
         const db::Params whereParams = joined({scope.params(), kind.filterParams});
         const QString rows = QStringLiteral("FROM %1 T WHERE %2 AND %3").arg(day, scope.where(QStringLiteral("T")), kind.filter);
-        const qint64 count = c.scalar(QStringLiteral("SELECT COUNT(*) ") + rows, whereParams).toLongLong();
-        if (count == 0)
-            return 0;
         QStringList names, values;
         db::Params params;
         for (const Column& column : kind.columns) {
@@ -261,7 +269,7 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
             params = joined({params, column.params});
         }
         names << QStringLiteral("TRN_SLNO");
-        values << c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), count);
+        values << c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), waiting);
         return c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM (SELECT T.*, %4 AS BOOK_CODE %5) T "
                                         "LEFT JOIN %6 P ON P.PAR_CODE = T.BOOK_CODE %7")
                              .arg(kind.book, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),

@@ -118,6 +118,8 @@ TEST_F(StagingWriterTest, CountsDuplicatesFiltersAndConditionsAsTheLinesGo) {
          {{.user = "778"}, l1}, 1, 0, {"1|2"}},
         {"a held key rejects a filtered line", filtered(true, false, false), {{"A", "777"}}, {l1},
          {{.user = "778"}}, 0, 1, {"1|2"}},
+        {"a staged line rejects a later filtered one of its key", filtered(true, false, false), {{"A", "777"}}, {},
+         {l1, {.user = "778"}, l2}, 2, 1, {"1|2", "2|2"}},
         {"identical lines are as many trades", keyed(K::IdenticalLines), {}, {}, {l1, l1, l2}, 3, 0,
          {"1|2", "1|2", "2|2"}},
         {"identical lines already staged", keyed(K::IdenticalLines), {}, {l1}, {l1, l1, {.price = 51.5}}, 2, 1,

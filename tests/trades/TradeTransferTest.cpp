@@ -256,6 +256,24 @@ TEST_F(TradeTransferTest, StampsOfTheRowsItBooks) {
               }));
 }
 
+// A client code the client master holds twice would book its trades twice;
+// a doubled code no staged trade names is no matter.
+TEST_F(TradeTransferTest, RefusesAClientCodeHeldTwice) {
+    db::Transaction work(db());
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "CL002"}, {"PAR_NAME", "Another"}});
+    stage(day_, {{"CLIENTCODE", "CL001"}});
+    transfer();
+    EXPECT_EQ(booked(tables::CUTRNMAST, {"CLIENTCODE"}), (QStringList{"CL001", "BROKER"}));
+    stage(day_, {{"CLIENTCODE", "CL002"}});
+    try {
+        transfer();
+        ADD_FAILURE() << "booked a client code held twice";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.is(db::ora::SubqueryManyRows)) << e.what();
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String("CL002"))) << e.what();
+    }
+}
+
 struct RemarkCase {
     const char* name;
     std::vector<std::pair<const char*, const char*>> terminals;  // CTCL id and remark of user 777

@@ -136,6 +136,12 @@ public:
     virtual QString nextValuesSql(Connection& c, const QString& owner, const QString& sequence,
                                   qint64 rows) const = 0;
 
+    // Has the planner count the rows of a table a statement has just filled
+    // (`owner` empty for a table of the session): a server plans a freshly
+    // filled work table by guesses, joining a hundred thousand rows as if
+    // they were one; an embedded database plans by its indexes.
+    virtual void refreshStatistics(Connection& c, const QString& owner, const QString& table) const = 0;
+
     virtual QDateTime serverNow(Connection& c) const = 0;
 
     // What column `column` of a result set holds, by its declaration where the

@@ -321,6 +321,11 @@ bool PostgresDialect::tryLock(Connection& c, const QString& name) const {
     return c.scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock(?)"), {advisoryKey(name)}).toBool();
 }
 
+void PostgresDialect::refreshStatistics(Connection& c, const QString& owner, const QString& table) const {
+    c.execute(QStringLiteral("ANALYZE %1")
+                  .arg(owner.isEmpty() ? sqlIdentifier(table, QStringLiteral("table name")) : qualified(owner, table)));
+}
+
 QString PostgresDialect::nextValuesSql(Connection&, const QString& owner, const QString& sequence, qint64) const {
     return QStringLiteral("nextval(%1)").arg(nameLiteral(qualified(owner, sequence)));
 }

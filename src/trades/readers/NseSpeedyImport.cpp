@@ -147,6 +147,8 @@ ReaderResult NseSpeedyImport::run(ImportContext& context) {
                       {n.type, n.symbol, n.text, expiry, masters::contractName(n.type, n.symbol, expiry)});
         }
     }
+    for (const QString& table : {kDates, kNames})
+        c.dialect().refreshStatistics(c, {}, table);
     // Records whose numbers or texts the day's table cannot hold, or whose
     // dates are no dates, make the file refused whole.
     {
