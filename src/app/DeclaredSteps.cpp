@@ -1,5 +1,6 @@
 #include "DeclaredSteps.h"
 
+#include "accounts/AccountsSteps.h"
 #include "brokerage/BrokerageSteps.h"
 #include "clients/ClientSteps.h"
 #include "common/Parameters.h"
@@ -12,8 +13,7 @@ namespace velto::app {
 
 QList<schema::Step> declaredSteps() {
     return parameterSteps() + masters::declaredSteps() + clients::declaredSteps() + trades::declaredSteps() +
-           brokerage::declaredSteps() + shell::declaredSteps() +
-           utilities::declaredSteps();
+           brokerage::declaredSteps() + accounts::declaredSteps() + shell::declaredSteps() + utilities::declaredSteps();
 }
 
 }  // namespace velto::app

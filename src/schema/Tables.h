@@ -48,6 +48,7 @@ inline constexpr Table BANKMASTER{"BANKMASTER"};
 inline constexpr Table BRANCHMST{"BRANCHMST"};
 inline constexpr Table BRANCHMST_SUB{"BRANCHMST_SUB"};
 inline constexpr Table CALL_TRADE_MST{"CALL_TRADE_MST"};
+inline constexpr Table CHEQUEFILE{"CHEQUEFILE"};
 inline constexpr Table CITYSTATE{"CITYSTATE"};
 inline constexpr Table CLIENT_LIST{"CLIENT_LIST"};
 inline constexpr Table CLNTSEC{"CLNTSEC"};
@@ -108,6 +109,7 @@ inline constexpr Table TRN_ACTIVEPASSIVE{"TRN_ACTIVEPASSIVE"};
 inline constexpr Table TRNX_SYMB{"TRNX_SYMB"};
 inline constexpr Table USERFILE{"USERFILE"};
 inline constexpr Table USER_ACTIVITY_LOG{"USER_ACTIVITY_LOG"};
+inline constexpr Table VOUTYPE{"VOUTYPE"};
 inline constexpr Table VOUUSERFILE{"VOUUSERFILE"};
 inline constexpr Table VOU_SERIES{"VOU_SERIES"};
 

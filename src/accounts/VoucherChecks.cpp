@@ -1,0 +1,144 @@
+#include "VoucherChecks.h"
+
+#include "VoucherAmounts.h"
+#include "VoucherType.h"
+
+#include "common/DataLock.h"
+#include "common/DateText.h"
+#include "common/Lookups.h"
+
+namespace velto::accounts {
+
+namespace {
+
+using ui::Icon;
+
+// The widths the voucher file declares; SQLite would store longer texts.
+constexpr int kNarrationWidth = 100;
+constexpr int kAccountNumberWidth = 30;
+constexpr int kSettlementWidth = 6;
+
+const QString kValidate = QStringLiteral("Validate");
+const QString kError = QStringLiteral("Error");
+
+Refusal refuse(const QString& text, const QString& title, Icon icon, int row = 0, int column = 0) {
+    return Refusal{ui::Message{title, text, icon}, row, column};
+}
+
+// A message of the row checks that names its row and has no title of its own.
+Refusal refuseRow(const QString& text, const VoucherLine& line, int column) {
+    return refuse(text + QStringLiteral("(Row:") + QString::number(line.row) + QLatin1Char(')'), QString(), Icon::None,
+                  line.row, column);
+}
+
+// Days by which the user may work before this exchange's lock date, for a
+// voucher dated before it; 0 otherwise, which leaves the group test off.
+int unlockDays(const Session& s, const QString& exchange, const QDate& date) {
+    const auto lock = s.db().queryRow(
+        QStringLiteral("SELECT DATABLOCKDATE FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)), {exchange});
+    if (!lock || lock->isNull(0) || !(date < lock->date(0)))
+        return 0;
+    return int(s.db()
+                   .scalar(QStringLiteral("SELECT COALESCE(MAX(UNLOCKVOU), 0) FROM %1 WHERE UPPER(USERID) = UPPER(?)")
+                               .arg(s.table(tables::USERFILE)),
+                           {s.vars.loginUserId})
+                   .toLongLong());
+}
+
+bool inAllowedGroup(const Session& s, const QString& code) {
+    return s.db().exists(QStringLiteral("SELECT 1 FROM %1 p WHERE p.PAR_CODE = ? AND p.GROUPCODE IN "
+                                        "(SELECT u.GROUPDES FROM %2 u WHERE UPPER(u.USERID) = UPPER(?))")
+                             .arg(s.table(tables::CUPARTYMST), s.table(tables::VOUUSERFILE)),
+                         {code, s.vars.loginUserId});
+}
+
+std::optional<Refusal> checkLine(const Session& s, const Voucher& v, const std::optional<VoucherType>& type,
+                                 const VoucherLine& line, bool groupTest) {
+    if (!PartyExists(s, line.code))
+        return refuseRow(QStringLiteral("Invalid Code"), line, 1);
+    if (groupTest && !inAllowedGroup(s, line.code))
+        return refuse(QStringLiteral("You are not Allowed to Voucher Entry/Edit for this Code!"), kValidate,
+                      Icon::Information, line.row, 1);
+    if (line.narration.trimmed().isEmpty())
+        return refuseRow(QStringLiteral("Narration can not blank"), line, 3);
+    const bool bank = type && type->book == Book::Bank;
+    if (v.bankAccountMandatory && bank && line.bankAccount.trimmed().isEmpty() &&
+        GetPartyGroup(s, line.code) == QLatin1String("Sundry Debtors/Creditors"))
+        return refuseRow(QStringLiteral("Bank A/c No is Mandatory"), line, 4);
+    if (type && type->code == QLatin1String("BPV") && v.chequeMandatory && line.cheque.trimmed().isEmpty())
+        return refuseRow(QStringLiteral("Cheque No can not blank"), line, 5);
+    if (line.narration.size() > kNarrationWidth)
+        return refuseRow(QStringLiteral("Narration can have at most %1 characters").arg(kNarrationWidth), line, 3);
+    if (line.bankAccount.size() > kAccountNumberWidth)
+        return refuseRow(QStringLiteral("Bank A/c No can have at most %1 characters").arg(kAccountNumberWidth), line,
+                         4);
+    if (!chequeOf(line.cheque))
+        return refuseRow(QStringLiteral("Invalid Cheque No"), line, 5);
+    const auto debit = paiseOf(line.debit);
+    if (!debit)
+        return refuseRow(QStringLiteral("Invalid Amount"), line, 6);
+    const auto credit = paiseOf(line.credit);
+    if (!credit)
+        return refuseRow(QStringLiteral("Invalid Amount"), line, 7);
+    if (type && type->isPayment() && *debit == 0)
+        return refuse(QStringLiteral("Debit Amount is Mandatory!"), kValidate, Icon::Information, line.row, 6);
+    if (type && type->isReceipt() && *credit == 0)
+        return refuse(QStringLiteral("Credit Amount is Mandatory!"), kValidate, Icon::Information, line.row, 7);
+    if (type && type->isJournal() && (line.debit.trimmed().isEmpty() || line.credit.trimmed().isEmpty()))
+        return refuse(QStringLiteral("Both Debit & Credit Amount is Mandatory!"), kValidate, Icon::Information,
+                      line.row, line.debit.trimmed().isEmpty() ? 6 : 7);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Refusal> checkVoucher(Session& s, Voucher& v) {
+    const Refusal invalidDate = refuse(QStringLiteral("Invalid Date"), kValidate, Icon::Information);
+    const QDate date = readDateText(normaliseDateText(v.dateText));
+    if (!date.isValid())
+        return invalidDate;
+    if (!v.billDateText.trimmed().isEmpty() && !readDateText(normaliseDateText(v.billDateText)).isValid())
+        return invalidDate;
+
+    if (IsVoucherDateLocked(s, v.exchange, date, s.vars.loginUserId))
+        return refuse(QString::fromLatin1(kDataLockedMessage), kValidate, Icon::Critical);
+
+    const auto type = VoucherType::byDescription(v.typeDescription);
+    const bool groupTest = unlockDays(s, v.exchange, date) != 0;
+    for (VoucherLine& line : v.lines) {
+        line.code = line.code.trimmed().toUpper();
+        if (line.code.isEmpty())
+            continue;
+        if (auto refusal = checkLine(s, v, type, line, groupTest))
+            return refusal;
+    }
+
+    if (!type)
+        return refuse(QStringLiteral("Voucher Type  is missing"), kError, Icon::Information);
+    if (!type->isJournal() && v.bankCashCode.trimmed().isEmpty())
+        return refuse(QStringLiteral("Bank/Cash Code is Missing"), kError, Icon::Information);
+    if (type->isJournal()) {
+        qint64 debits = 0, credits = 0;
+        for (const VoucherLine& line : v.usedLines()) {
+            debits += *paiseOf(line.debit);
+            credits += *paiseOf(line.credit);
+        }
+        if (debits != credits)
+            return refuse(QStringLiteral("Amount Doesn't match"), kError, Icon::Information);
+    }
+    if (type->isPayment() && v.instrumentType.trimmed().isEmpty())
+        return refuse(QStringLiteral("Instr Type  is missing"), kError, Icon::Information);
+    if (type->isPayment() && v.reason.trimmed().isEmpty())
+        return refuse(QStringLiteral("Reason Type  is missing"), kError, Icon::Information);
+    if (v.settlement.trimmed().size() > kSettlementWidth)
+        return refuse(QStringLiteral("Settlement No can have at most %1 characters").arg(kSettlementWidth), kValidate,
+                      Icon::Information);
+
+    const auto year = s.db().queryRow(
+        QStringLiteral("SELECT FINYRFROM, FINYRTO FROM %1 ORDER BY EXCHANGE").arg(s.table(tables::CUPARA)));
+    if (!year || date < year->date(0) || year->date(1) < date)
+        return refuse(QStringLiteral("Voucher Date should be in Financial Year!"), kValidate, Icon::Information);
+    return std::nullopt;
+}
+
+}  // namespace velto::accounts

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Voucher.h"
+
+#include "common/Session.h"
+#include "platform/dialogs/Dialogs.h"
+
+#include <optional>
+
+namespace velto::accounts {
+
+// Why a voucher may not be saved: the message as the entry screen shows it
+// and the grid cell (row and column) or header box it points at.
+struct Refusal {
+    ui::Message message;
+    int row = 0;  // 0: a header box
+    int column = 0;
+};
+
+// Save's tests of a new voucher, in the order the entry screen runs them:
+// the dates, the date lock, each line, then the header, the journal's totals
+// and the financial year. The first that fails is answered; nothing when the
+// voucher may be saved. Reads only. The voucher's codes are upper-cased in
+// place, as they are stored.
+std::optional<Refusal> checkVoucher(Session& s, Voucher& voucher);
+
+}  // namespace velto::accounts
