@@ -6,6 +6,7 @@
 #include "common/DataLock.h"
 #include "common/DateText.h"
 #include "common/Lookups.h"
+#include "common/MenuRights.h"
 
 namespace velto::accounts {
 
@@ -93,6 +94,9 @@ std::optional<Refusal> checkLine(const Session& s, const Voucher& v, const std::
 }  // namespace
 
 std::optional<Refusal> checkVoucher(Session& s, Voucher& v) {
+    // The entry screen greys its commands for such a user; its keys reach here all the same.
+    if (isLocked(readMenuRights(s), QStringLiteral("Voucher Entry")))
+        return refuse(QStringLiteral("You are not Allowed to Voucher Entry/Edit!"), kValidate, Icon::Information);
     const Refusal invalidDate = refuse(QStringLiteral("Invalid Date"), kValidate, Icon::Information);
     const QDate date = readDateText(normaliseDateText(v.dateText));
     if (!date.isValid())

@@ -18,7 +18,7 @@ struct Refusal {
 };
 
 // Save's tests of a new voucher, in the order the entry screen runs them:
-// the dates, the date lock, each line, then the header, the journal's totals
+// the user's right to enter vouchers, the dates, the date lock, each line, then the header, the journal's totals
 // and the financial year. The first that fails is answered; nothing when the
 // voucher may be saved. Reads only. The voucher's codes are upper-cased in
 // place, as they are stored.

@@ -141,6 +141,12 @@ TEST_F(VoucherSaveTest, ARefusedVoucherWritesNothing) {
          "Voucher Date should be in Financial Year!", "Validate", 0, 0},
     };
     const QStringList before = written();
+    insert(tables::CUMNUFILE, {{"USERID", "ADMIN"}, {"MNUNAME", "Voucher Entry"}, {"SECTYPE", "10000"}});
+    const SaveOutcome locked = saveNewVoucher(session, bankPayment());
+    ASSERT_TRUE(locked.refusal);
+    EXPECT_EQ(locked.refusal->message.text, QStringLiteral("You are not Allowed to Voucher Entry/Edit!"));
+    EXPECT_EQ(locked.refusal->message.title, QStringLiteral("Validate"));
+    db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CUMNUFILE)));
     for (const auto& c : cases) {
         Voucher v = bankPayment();
         c.change(v);
