@@ -1,5 +1,9 @@
 #include "AccountFixes.h"
 
+#include "common/PasswordHash.h"
+
+#include <array>
+
 namespace velto::clients {
 
 namespace {
@@ -8,22 +12,63 @@ std::optional<QString> textOf(const db::Row& row, int column) {
     return row.isNull(column) ? std::nullopt : std::optional<QString>(row.text(column));
 }
 
+const QStringList kColumns = {
+    QStringLiteral("BROKMETHOD"), QStringLiteral("BROKDEC"),    QStringLiteral("STAXMETHOD"),
+    QStringLiteral("TRNFEE"),     QStringLiteral("STAMPDTAPP"), QStringLiteral("CONTNOTE"),
+    QStringLiteral("MARGPOSTAPP"), QStringLiteral("INT_CAL"),   QStringLiteral("STAX_STAMP"),
+    QStringLiteral("CMACCOUNT"),  QStringLiteral("DMACCOUNT"),  QStringLiteral("STAXTRNFEE"),
+    QStringLiteral("SPLMGN"),     QStringLiteral("REGMGN"),     QStringLiteral("DELVMGN"),
+    QStringLiteral("EMAIL")};
+
+// The members in the order of kColumns.
+template <typename Fixes>
+auto membersOf(Fixes& f) {
+    return std::array{&f.brokMethod, &f.brokDec, &f.staxMethod, &f.trnFee, &f.stampDtApp, &f.contNote,
+                      &f.margPostApp, &f.intCal, &f.staxStamp, &f.cmAccount, &f.dmAccount, &f.staxTrnFee,
+                      &f.splMgn, &f.regMgn, &f.delvMgn, &f.email};
+}
+
 }  // namespace
 
 std::optional<AccountFixes> AccountFixes::read(const Session& s) {
     const auto row = s.db().queryRow(
-        QStringLiteral("SELECT BROKMETHOD, BROKDEC, STAXMETHOD, TRNFEE, STAMPDTAPP, CONTNOTE, MARGPOSTAPP, INT_CAL, "
-                       "STAX_STAMP, CMACCOUNT, DMACCOUNT, STAXTRNFEE, SPLMGN, REGMGN, DELVMGN, EMAIL FROM %1")
-            .arg(s.table(tables::ACFIXES)));
+        QStringLiteral("SELECT %1 FROM %2").arg(kColumns.join(QStringLiteral(", ")), s.table(tables::ACFIXES)));
     if (!row)
         return std::nullopt;
     AccountFixes f;
     int i = 0;
-    for (auto* member :
-         {&f.brokMethod, &f.brokDec, &f.staxMethod, &f.trnFee, &f.stampDtApp, &f.contNote, &f.margPostApp, &f.intCal,
-          &f.staxStamp, &f.cmAccount, &f.dmAccount, &f.staxTrnFee, &f.splMgn, &f.regMgn, &f.delvMgn, &f.email})
+    for (auto* member : membersOf(f))
         *member = textOf(*row, i++);
     return f;
+}
+
+void AccountFixes::save(const Session& s) const {
+    db::Params values;
+    QStringList sets;
+    for (qsizetype i = 0; i < kColumns.size(); ++i) {
+        const std::optional<QString>& value = *membersOf(*this)[i];
+        values.add(value ? QVariant(*value) : QVariant());
+        sets << kColumns[i] + QStringLiteral(" = ?");
+    }
+    db::Connection& c = s.db();
+    const QString table = s.table(tables::ACFIXES);
+    db::Transaction transaction(c);
+    c.lock(table);
+    if (c.execute(QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", "))), values) == 0)
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                      .arg(table, kColumns.join(QStringLiteral(", ")),
+                           QStringLiteral(", ?").repeated(kColumns.size() - 1)),
+                  values);
+    transaction.commit();
+}
+
+bool AccountFixes::maySave(const Session& s, const QString& typedPassword) {
+    if (s.vars.userLevel != QLatin1String("00") || typedPassword.isEmpty())
+        return false;
+    const QVariant stored =
+        s.db().scalar(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE UPPER(USERID) = ?").arg(s.table(tables::USERFILE)),
+                      {s.vars.loginUserId.toUpper()});
+    return verifyPassword(typedPassword, stored.toString());
 }
 
 std::optional<BranchDefaults> BranchDefaults::find(const Session& s, const QString& branchCode) {

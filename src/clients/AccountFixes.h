@@ -17,6 +17,15 @@ struct AccountFixes {
 
     // The first row; none when the table holds none.
     static std::optional<AccountFixes> read(const Session& s);
+
+    // Stores all sixteen defaults in one transaction: into every row alike
+    // (older databases may hold several), or into a new row when there is
+    // none.
+    void save(const Session& s) const;
+
+    // Whether the logged-in user may change the defaults: an administrator
+    // (level "00") who typed his own password.
+    static bool maySave(const Session& s, const QString& typedPassword);
 };
 
 // What a branch gives a new client of its own: its introducer (INTCODE,

@@ -1,5 +1,7 @@
 #include "ClientSteps.h"
 
+#include "platform/db/Dialect.h"
+
 namespace velto::clients {
 
 namespace {
@@ -97,6 +99,46 @@ Step accountDefaults() {
         });
 }
 
+// The row identity a list keeps to find its rows again (Oracle-era screens
+// used ROWID), given to a table that lacks it.
+Step rowIdentity(const char* table) {
+    const QString name = QString::fromLatin1(table);
+    Step s;
+    s.statement = [name](const Context& ctx) {
+        return QStringLiteral("ALTER TABLE %1 ADD %2").arg(ctx.table(Owner::Schema, name), QLatin1String(db::kRowIdColumn));
+    };
+    s.missing = [name](Context& ctx) {
+        return ctx.hasTable(Owner::Schema, name) ? QString() : QStringLiteral("table ") + ctx.table(Owner::Schema, name);
+    };
+    s.needed = [name](Context& ctx) { return !ctx.hasColumn(Owner::Schema, name, QLatin1String(db::kRowIdColumn)); };
+    s.apply = [name](Context& ctx) { ctx.db().dialect().addRowId(ctx.db(), ctx.owner(Owner::Schema), name); };
+    return s;
+}
+
+// The tables of the client's satellite records and outputs that older
+// screens made when they first opened.
+QList<Step> auxiliarySteps() {
+    return {
+        schema::createTable(0, QStringLiteral("INTROBROK"),
+                            QStringLiteral("(CLIENTCD VARCHAR2(10), DATEFR DATE, DATETO DATE, INTROPER NUMBER(5,2), "
+                                           "EXCHANGE VARCHAR2(6))")),
+        schema::createTable(0, QStringLiteral("CUREMARKMST"), QStringLiteral("(SRNO NUMBER, NARR VARCHAR2(2000))")),
+        schema::createTable(0, QStringLiteral("CUREMARK_DETAIL"),
+                            QStringLiteral("(CODE VARCHAR2(10), CL_NAME VARCHAR2(200), REC_DATE DATE, REMARK_NO NUMBER, "
+                                           "REMARK_NARR VARCHAR2(2000), NOTE VARCHAR2(2000))")),
+        rowIdentity("CUREMARK_DETAIL"),
+        schema::createTable(0, QStringLiteral("STATIC_CODE"),
+                            QStringLiteral("(FIELD_NAME VARCHAR2(1000), CODE VARCHAR2(1000), DESCRIPTION VARCHAR2(1000))")),
+        schema::createTable(0, QStringLiteral("STATIC_CODE1"),
+                            QStringLiteral("(FIELD_NAME VARCHAR2(1000), CODE VARCHAR2(1000), DESCRIPTION VARCHAR2(1000))")),
+        schema::createTable(0, QStringLiteral("UCCHISTORY"), QStringLiteral("(FILEDATE DATE, FILENO NUMBER(2))")),
+        column("BANKDETAILS", "STREAMTYPE VARCHAR2(10)"),
+        // Older companies had it from their first day; a client entered
+        // twice in a group is two rows, as it always was.
+        schema::createTable(0, QStringLiteral("ACGROUP"), QStringLiteral("(GROUPID VARCHAR2(20), CLIENTCD VARCHAR2(10))")),
+    };
+}
+
 }  // namespace
 
 QList<Step> clientMasterColumnSteps() {
@@ -118,7 +160,8 @@ QList<Step> declaredSteps() {
     // master, the columns above included.
     return clientMasterColumnSteps() +
            QList<Step>{schema::followColumns(QString::fromLatin1(kClient), QStringLiteral("CUPARTYMST_PENDING")),
-                       headOffice(), accountDefaults()};
+                       headOffice(), accountDefaults()} +
+           auxiliarySteps();
 }
 
 }  // namespace velto::clients

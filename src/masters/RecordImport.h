@@ -34,7 +34,7 @@ struct RecordImport {
 
     // What the user is told.
     QString unchanged;  // after a bad line: "no bank detail was imported"
-    QString none;       // after a file without a record: "holds no bank detail"
+    QString none;       // after a file without a record: "holds no bank detail"; empty: such a file empties the table
     const char* doneTitle = "Message";
     QString done;
     ui::Icon failure = ui::Icon::Critical;  // the icon of an error
@@ -72,7 +72,7 @@ RunResult RecordImport<Record>::run(const Session& s) const {
             refused.badLines = std::move(bad);
             return refused;
         }
-        if (read == 0)
+        if (read == 0 && !none.isEmpty())
             return runResult(Outcome::Refused, "Validate", QStringLiteral("%1 %2.").arg(path, none),
                              ui::Icon::Information);
         finish();

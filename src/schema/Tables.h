@@ -43,6 +43,7 @@ inline constexpr Table kLedgerTables[] = {PARTYTRN, VOUFILE, VOUFILE_LOG, BILLNO
 
 // Of the company's owner.
 inline constexpr Table ACFIXES{"ACFIXES"};
+inline constexpr Table ACGROUP{"ACGROUP"};
 inline constexpr Table BANKDETAILS{"BANKDETAILS"};
 inline constexpr Table BANKMASTER{"BANKMASTER"};
 inline constexpr Table BRANCHMST{"BRANCHMST"};
@@ -74,6 +75,8 @@ inline constexpr Table CUPARTYMST_FIXES{"CUPARTYMST_FIXES"};
 inline constexpr Table CUPARTYMST_FIXES_LOG{"CUPARTYMST_FIXES_LOG"};
 inline constexpr Table CUPARTYMST_LOG{"CUPARTYMST_LOG"};
 inline constexpr Table CUPARTYMST_STATUS{"CUPARTYMST_STATUS"};
+inline constexpr Table CUREMARKMST{"CUREMARKMST"};
+inline constexpr Table CUREMARK_DETAIL{"CUREMARK_DETAIL"};
 inline constexpr Table CUREVERSE_CODE{"CUREVERSE_CODE"};
 inline constexpr Table CURRENT_STATUS{"CURRENT_STATUS"};
 inline constexpr Table CUSTOCKTRN{"CUSTOCKTRN"};
@@ -86,9 +89,12 @@ inline constexpr Table GSTSTATEMST{"GSTSTATEMST"};
 inline constexpr Table HOLIDAY{"HOLIDAY"};
 inline constexpr Table IGNORE_USER{"IGNORE_USER"};
 inline constexpr Table INSTRUMENTS{"INSTRUMENTS"};
+inline constexpr Table INTROBROK{"INTROBROK"};
 inline constexpr Table KRA_PINCODE{"KRA_PINCODE"};  // the installation's PIN code master
 inline constexpr Table MNUFILE{"MNUFILE"};
+inline constexpr Table NOMINEE_DETAIL{"NOMINEE_DETAIL"};
 inline constexpr Table OPBALUSERFILE{"OPBALUSERFILE"};
+inline constexpr Table PERSONAL_DETAIL{"PERSONAL_DETAIL"};
 inline constexpr Table PMT_PLAN{"PMT_PLAN"};
 inline constexpr Table RBIREFRATE{"RBIREFRATE"};
 inline constexpr Table REGIONMASTER{"REGIONMASTER"};
@@ -99,6 +105,8 @@ inline constexpr Table SCHEMEMST{"SCHEMEMST"};
 inline constexpr Table SCHEMEMST_LOG{"SCHEMEMST_LOG"};
 inline constexpr Table SESSION_INFO{"SESSION_INFO"};
 inline constexpr Table STATEMST{"STATEMST"};
+inline constexpr Table STATIC_CODE{"STATIC_CODE"};
+inline constexpr Table STATIC_CODE1{"STATIC_CODE1"};
 inline constexpr Table TAXMASTER{"TAXMASTER"};
 inline constexpr Table TAX_DETAIL{"TAX_DETAIL"};
 inline constexpr Table TMMASTER{"TMMASTER"};
@@ -107,6 +115,7 @@ inline constexpr Table TRADEIGNORE{"TRADEIGNORE"};
 inline constexpr Table TRCU{"TRCU"};
 inline constexpr Table TRN_ACTIVEPASSIVE{"TRN_ACTIVEPASSIVE"};
 inline constexpr Table TRNX_SYMB{"TRNX_SYMB"};
+inline constexpr Table UCCHISTORY{"UCCHISTORY"};
 inline constexpr Table USERFILE{"USERFILE"};
 inline constexpr Table USER_ACTIVITY_LOG{"USER_ACTIVITY_LOG"};
 inline constexpr Table VOUTYPE{"VOUTYPE"};

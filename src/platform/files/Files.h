@@ -117,6 +117,27 @@ private:
     std::unique_ptr<State> d;
 };
 
+// Writes a text file line by line into a temporary file beside it, which
+// takes the file's name only when commit() is called: a failure, or a writer
+// dropped without commit, leaves no half file and an existing file as it
+// was. Throws FileError when the file cannot be made or written.
+class TextFileWriter {
+public:
+    enum class ByteOrderMark { None, Written };
+    TextFileWriter(const QString& path, Encoding encoding, ByteOrderMark mark = ByteOrderMark::None,
+                   QString lineEnd = QStringLiteral("\r\n"));
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    void writeLine(QStringView text);
+    void commit();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 // ---------------------------------------------------------------------------
 // Fields
 

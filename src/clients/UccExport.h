@@ -1,0 +1,62 @@
+#pragma once
+
+#include "common/Session.h"
+
+#include <QDate>
+#include <optional>
+
+namespace velto::clients {
+
+// Which clients go into the NSE client registration file.
+struct UccFilters {
+    bool incremental = true;  // only clients not yet marked as exported
+    bool shortName = false;   // the NSE short code in place of the client code
+    QDate openedFrom, openedTo;  // account-opening days; applied only when both are valid
+    QString clientCode;          // one client only
+    bool active = true;          // with trades in the range (else without any)
+    QDate tradedFrom, tradedTo;  // applied only when both are valid
+    bool missingOnly = false;    // clients whose PAN, first address line or pin code is missing
+    bool needPan = true, needPin = true, needAddress1 = true, needAddress2 = true, needAddress3 = false;
+};
+
+struct UccExportRequest {
+    UccFilters filters;
+    QString folder;  // the file is named UCI_<server date>.T<number> here...
+    QString path;    // ...unless a path is given
+    QDate today;     // the workstation's day for the batch line; today when invalid
+};
+
+struct UccExportResult {
+    QString refusal;  // why nothing was written ("Validate"); empty when the file was
+    QString path;
+    int fileNumber = 0;
+    QStringList written;  // the client codes (PAR_CODE) written, in file order
+};
+
+// The NSE client registration upload file: a batch line and one line per
+// client, "|"-separated, Windows-1252, CR LF. Files are numbered per day in
+// UCCHISTORY, shared with the new-format export.
+class UccExport {
+public:
+    explicit UccExport(const Session& s) : s_(s) {}
+
+    // The number the day's next file will take, as the screen proposes it.
+    int nextFileNumber() const;
+    // UCI_<YYYYMMDD>.T<two digits> in `folder`.
+    static QString fileName(const QString& folder, const QDate& day, int number);
+
+    // Writes the file and advances the day's counter in one transaction,
+    // under a lock on the day, so that two workstations get different
+    // numbers and the counter advances only with a complete file. The 100th
+    // file of a day is refused.
+    UccExportResult exportFile(const UccExportRequest& request) const;
+
+    // Marks the NSE settings of exactly these clients as exported, in one
+    // transaction.
+    void markExported(const QStringList& codes) const;
+
+private:
+    const Session& s_;
+};
+
+}  // namespace velto::clients

@@ -1,0 +1,42 @@
+#include "Files.h"
+
+#include <QSaveFile>
+
+namespace velto::files {
+
+struct TextFileWriter::State {
+    QSaveFile file;
+    Encoding encoding;
+    QString lineEnd;
+    qint64 lines = 0;
+};
+
+TextFileWriter::TextFileWriter(const QString& path, Encoding encoding, ByteOrderMark mark, QString lineEnd)
+    : state_(std::make_unique<State>()) {
+    state_->file.setFileName(path);
+    state_->encoding = encoding;
+    state_->lineEnd = std::move(lineEnd);
+    if (!state_->file.open(QIODevice::WriteOnly))
+        throw FileError(path, 0, state_->file.errorString());
+    if (mark == ByteOrderMark::Written) {
+        const QByteArray bom = encodeText(QStringView(u"\uFEFF"), encoding);
+        if (state_->file.write(bom) != bom.size())
+            throw FileError(path, 0, state_->file.errorString());
+    }
+}
+
+TextFileWriter::~TextFileWriter() = default;
+
+void TextFileWriter::writeLine(QStringView text) {
+    const QByteArray bytes = encodeText(text, state_->encoding) + encodeText(state_->lineEnd, state_->encoding);
+    ++state_->lines;
+    if (state_->file.write(bytes) != bytes.size())
+        throw FileError(state_->file.fileName(), state_->lines, state_->file.errorString());
+}
+
+void TextFileWriter::commit() {
+    if (!state_->file.commit())
+        throw FileError(state_->file.fileName(), state_->lines, state_->file.errorString());
+}
+
+}  // namespace velto::files

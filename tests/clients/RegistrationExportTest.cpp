@@ -1,0 +1,197 @@
+#include "DataCase.h"
+#include "TestDatabase.h"
+#include "TestFiles.h"
+#include "clients/RegistrationLists.h"
+#include "clients/UccExport.h"
+
+#include <QTemporaryDir>
+
+using namespace velto;
+using namespace velto::clients;
+
+namespace {
+
+class RegistrationExportTest : public test::DatabaseTest {
+protected:
+    RegistrationExportTest() {
+        insert(tables::CUPARTYMST, {{"PAR_CODE", "AB01"},
+                                    {"PAR_NAME", QStringLiteral("RAM\u00c9 KUMAR SHARMA")},
+                                    {"GROUPCODE", "Sundry Debtors/Creditors"},
+                                    {"ITAXNO", "ABCPE1234F "},
+                                    {"EMAILNO", "ram@example.com"},
+                                    {"PAR_ADD1", " FLAT 1"},
+                                    {"PAR_ADD2", "MG ROAD"},
+                                    {"PAR_ADD3", "FORT"},
+                                    {"CITY", "MUMBAI"},
+                                    {"STATE", "MAHARASHTRA"},
+                                    {"PINCODE", "400001"},
+                                    {"MOBILENOS", "9876543210"},
+                                    {"INCORPDATE", QDate(2013, 7, 5)},
+                                    {"CIN", "U12345MH2013PTC000001"},
+                                    {"INTRODATE", QDate(2024, 6, 1)}});
+        insert(tables::CUPARTYMST, {{"PAR_CODE", "CD02"},
+                                    {"PAR_NAME", "BHARAT HUF"},
+                                    {"GROUPCODE", "Sundry Debtors/Creditors"},
+                                    {"MEMBER", "N"},
+                                    {"ITAXNO", "AAAHB1234C"},
+                                    {"PAR_ADD1", "12 PARK ST"},
+                                    {"PAR_ADD2", "KOLKATA"},
+                                    {"CITY", "KOLKATA"},
+                                    {"STATE", "WEST BENGAL"},
+                                    {"PINCODE", "700016"},
+                                    {"PHNOS", "033-2222"},
+                                    {"MOBILENOS", "999"},
+                                    {"ROC_REGNO", "ROC1"},
+                                    {"ROC_AUTH", "ROC KOLKATA"},
+                                    {"ROC_PLACE", "KOLKATA"},
+                                    {"ROC_CONTPERSON", "B SEN"},
+                                    {"ROC_CONTDESG", "KARTA"},
+                                    {"ROC_CONTADD", "12 PARK ST"},
+                                    {"INTRODATE", QDate(2024, 6, 20)}});
+        // Not registered: the member himself, a ledger head, a client without PAN.
+        insert(tables::CUPARTYMST, {{"PAR_CODE", "OWN"}, {"PAR_NAME", "OWN A/C"}, {"MEMBER", "Y"},
+                                    {"GROUPCODE", "Sundry Debtors/Creditors"}, {"ITAXNO", "ABCPE1234F"},
+                                    {"PAR_ADD1", "A"}, {"PAR_ADD2", "B"}, {"PINCODE", "1"}});
+        insert(tables::CUPARTYMST, {{"PAR_CODE", "EF03"}, {"PAR_NAME", "NO PAN"},
+                                    {"GROUPCODE", "Sundry Debtors/Creditors"}, {"PAR_ADD1", "A"},
+                                    {"PAR_ADD2", "B"}, {"PINCODE", "1"}});
+        for (const char* code : {"AB01", "CD02", "OWN", "EF03"})
+            insert(tables::CUPARTYMST_FIXES,
+                   {{"PARTY_CD", code}, {"EXCHANGE", "NSE"}, {"SHORTCODE", QStringLiteral("S") + code}});
+        db().execute("UPDATE " + table(tables::CUPARA) + " SET NSETRDID = 'TM0042' WHERE EXCHANGE = 'NSE'");
+    }
+
+    UccExportResult exportFull(UccFilters filters = {}) {
+        filters.incremental = false;
+        return UccExport(session).exportFile({filters, folder.path(), {}, QDate(2024, 6, 15)});
+    }
+    int fileNumber() {
+        return value("SELECT FILENO FROM " + table(tables::UCCHISTORY) + " WHERE FILEDATE = ?", {db().serverDate()})
+            .toInt();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(RegistrationExportTest, TheFirstNinthAndTenthFilesOfADay) {
+    UccExport ucc(session);
+    EXPECT_EQ(ucc.nextFileNumber(), 1);
+    UccExportResult r = exportFull();
+    EXPECT_EQ(r.path, UccExport::fileName(folder.path(), db().serverDate(), 1));
+    EXPECT_TRUE(r.path.endsWith(".T01"));
+    EXPECT_EQ(r.written, (QStringList{"AB01", "CD02"}));
+    EXPECT_EQ(test::read(r.path), test::read(test::dataFolder("clients/ucc-01.txt")));
+    EXPECT_EQ(ucc.nextFileNumber(), 2);
+
+    db().execute("UPDATE " + table(tables::UCCHISTORY) + " SET FILENO = 8");
+    r = exportFull();
+    EXPECT_TRUE(r.path.endsWith(".T09"));
+    EXPECT_EQ(test::read(r.path), test::read(test::dataFolder("clients/ucc-09.txt")));
+    r = exportFull();
+    EXPECT_TRUE(r.path.endsWith(".T10"));
+    EXPECT_EQ(test::read(r.path), test::read(test::dataFolder("clients/ucc-10.txt")));
+
+    db().execute("UPDATE " + table(tables::UCCHISTORY) + " SET FILENO = 99");
+    r = exportFull();
+    EXPECT_EQ(r.refusal, QStringLiteral("99 Files Already Exported Today!"));
+    EXPECT_TRUE(r.written.isEmpty());
+    EXPECT_EQ(fileNumber(), 99);
+}
+
+TEST_F(RegistrationExportTest, TheFiltersChooseTheClients) {
+    struct Case {
+        const char* what;
+        UccFilters filters;
+        QStringList written;
+    };
+    UccFilters noPanNeeded;
+    noPanNeeded.needPan = false;
+    UccFilters opened;
+    opened.openedFrom = QDate(2024, 6, 15);
+    opened.openedTo = QDate(2024, 6, 20);
+    UccFilters halfRange;
+    halfRange.openedFrom = QDate(2024, 6, 15);
+    UccFilters missing;
+    missing.missingOnly = true;
+    missing.needPan = missing.needAddress1 = missing.needAddress2 = false;
+    UccFilters one;
+    one.clientCode = "CD02";
+    one.shortName = true;
+    UccFilters address3;
+    address3.needAddress3 = true;
+    const Case cases[] = {
+        {"default", {}, {"AB01", "CD02"}},
+        {"no PAN needed", noPanNeeded, {"AB01", "CD02", "EF03"}},
+        {"opened in range", opened, {"CD02"}},
+        {"one box of the range", halfRange, {"AB01", "CD02"}},
+        {"missing PAN or address", missing, {"EF03"}},
+        {"one client", one, {"CD02"}},
+        {"third address line", address3, {"AB01"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(exportFull(c.filters).written, c.written) << c.what;
+    EXPECT_TRUE(test::read(exportFull(one).path).contains("\r\nX|SCD02|BHARAT HUF|")) << "the short code, picked by code";
+}
+
+TEST_F(RegistrationExportTest, AnIncrementalExportMarksOnlyWhatWasWritten) {
+    UccExport ucc(session);
+    const UccExportRequest incremental{{}, folder.path(), {}, QDate(2024, 6, 15)};
+    const UccExportResult first = ucc.exportFile(incremental);
+    EXPECT_EQ(first.written, (QStringList{"AB01", "CD02"}));
+    // Answered "No": nothing marked, the number still advanced.
+    EXPECT_EQ(ucc.exportFile(incremental).written, first.written);
+    EXPECT_EQ(fileNumber(), 2);
+    // A client who starts matching after the file was written is not marked.
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET ITAXNO = 'ABCPE9999F' WHERE PAR_CODE = 'EF03'");
+    ucc.markExported(first.written);
+    EXPECT_EQ(rows("SELECT PARTY_CD FROM " + table(tables::CUPARTYMST_FIXES) + " WHERE EXPFLAG = 'Y' ORDER BY PARTY_CD"),
+              (QStringList{"AB01", "CD02"}));
+    EXPECT_EQ(ucc.exportFile(incremental).written, QStringList{"EF03"});
+
+    const QList<PendingClient> pending = pendingRegistrations(session, "NSE", false, false);
+    ASSERT_EQ(pending.size(), 1);
+    EXPECT_EQ(pending.first().code, QStringLiteral("EF03"));
+    EXPECT_TRUE(pendingRegistrations(session, "BSE", false, false).isEmpty()) << "no settings on BSE";
+}
+
+TEST_F(RegistrationExportTest, TwoWorkstationsExportingAtOnceGetTheirOwnNumbers) {
+    QList<int> numbers(2);
+    const QString path = folder.path();
+    test::atOnce(database, owner(), 2, [&](Session& s, int i) {
+        UccFilters filters;
+        filters.incremental = false;
+        numbers[i] = UccExport(s).exportFile({filters, path, {}, QDate(2024, 6, 15)}).fileNumber;
+    });
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (QList<int>{1, 2}));
+    EXPECT_EQ(fileNumber(), 2);
+}
+
+TEST_F(RegistrationExportTest, TheESigningAndFrontOfficeFiles) {
+    const QString esign = folder.filePath("esign.txt");
+    EXPECT_EQ(writeESignProfileFile(session, QDate(2024, 6, 1), QDate(2024, 6, 1), esign), 1);
+    const QByteArray line = test::read(esign);
+    EXPECT_EQ(line, QByteArray("AB01\tRAM\xc9 KUMAR SHARMA\tAB01\t\t\t\t\t\t\t\t\t\t\tram@example.com\t\r\n"));
+    EXPECT_EQ(line.count('\t'), 14) << "15 fields, the line ending in a TAB";
+    EXPECT_EQ(writeESignProfileFile(session, QDate(2024, 6, 1), QDate(), esign), 0);
+    EXPECT_TRUE(test::read(esign).isEmpty()) << "no 'To' date: an empty file";
+
+    db().execute("CREATE TABLE " + table("PARTYMST") + " (PAR_CODE VARCHAR(10), PAR_NAME VARCHAR(50), GROUPCODE VARCHAR(50))");
+    db().execute("CREATE TABLE " + table("PARTYMST_FIXES") +
+                 " (PARTY_CD VARCHAR(10), EXCHANGE VARCHAR(10), CL_ENABLED VARCHAR(1))");
+    for (const char* code : {"AB01", "CD02", "DM-X"})
+        insert("PARTYMST", {{"PAR_CODE", code}, {"PAR_NAME", code}, {"GROUPCODE", "Sundry Debtors/Creditors"}});
+    insert("PARTYMST_FIXES", {{"PARTY_CD", "AB01"}, {"EXCHANGE", "MCX"}, {"CL_ENABLED", "Y"}});
+    insert("PARTYMST_FIXES", {{"PARTY_CD", "AB01"}, {"EXCHANGE", "NCDEX"}, {"CL_ENABLED", "Y"}});
+    insert("PARTYMST_FIXES", {{"PARTY_CD", "CD02"}, {"EXCHANGE", "MCX"}, {"CL_ENABLED", "N"}});
+    insert("PARTYMST_FIXES", {{"PARTY_CD", "DM-X"}, {"EXCHANGE", "MCX"}, {"CL_ENABLED", "Y"}});
+    const QString list = folder.filePath("omni.txt");
+    EXPECT_EQ(writeCommodityEnableList(session, list), 2);
+    const QByteArray bytes = test::read(list);
+    EXPECT_TRUE(bytes.startsWith("\xff\xfe")) << "UTF-16LE byte-order mark";
+    const test::Outcome converted = test::run("iconv", {"-f", "UTF-16", "-t", "UTF-8", list});
+    ASSERT_EQ(converted.code, 0);
+    EXPECT_EQ(converted.out, QByteArray("Client Segment Enabled\r\nAB01|MCX|NCDEX\r\nCD02||\r\n"));
+}
+
+}  // namespace
