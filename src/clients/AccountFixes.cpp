@@ -12,20 +12,19 @@ std::optional<QString> textOf(const db::Row& row, int column) {
     return row.isNull(column) ? std::nullopt : std::optional<QString>(row.text(column));
 }
 
-const QStringList kColumns = {
-    QStringLiteral("BROKMETHOD"), QStringLiteral("BROKDEC"),    QStringLiteral("STAXMETHOD"),
-    QStringLiteral("TRNFEE"),     QStringLiteral("STAMPDTAPP"), QStringLiteral("CONTNOTE"),
-    QStringLiteral("MARGPOSTAPP"), QStringLiteral("INT_CAL"),   QStringLiteral("STAX_STAMP"),
-    QStringLiteral("CMACCOUNT"),  QStringLiteral("DMACCOUNT"),  QStringLiteral("STAXTRNFEE"),
-    QStringLiteral("SPLMGN"),     QStringLiteral("REGMGN"),     QStringLiteral("DELVMGN"),
-    QStringLiteral("EMAIL")};
+const QStringList kColumns = {QStringLiteral("BROKMETHOD"),  QStringLiteral("BROKDEC"),    QStringLiteral("STAXMETHOD"),
+                              QStringLiteral("TRNFEE"),      QStringLiteral("STAMPDTAPP"), QStringLiteral("CONTNOTE"),
+                              QStringLiteral("MARGPOSTAPP"), QStringLiteral("INT_CAL"),    QStringLiteral("STAX_STAMP"),
+                              QStringLiteral("CMACCOUNT"),   QStringLiteral("DMACCOUNT"),  QStringLiteral("STAXTRNFEE"),
+                              QStringLiteral("SPLMGN"),      QStringLiteral("REGMGN"),     QStringLiteral("DELVMGN"),
+                              QStringLiteral("EMAIL")};
 
 // The members in the order of kColumns.
 template <typename Fixes>
 auto membersOf(Fixes& f) {
-    return std::array{&f.brokMethod, &f.brokDec, &f.staxMethod, &f.trnFee, &f.stampDtApp, &f.contNote,
-                      &f.margPostApp, &f.intCal, &f.staxStamp, &f.cmAccount, &f.dmAccount, &f.staxTrnFee,
-                      &f.splMgn, &f.regMgn, &f.delvMgn, &f.email};
+    return std::array{&f.brokMethod,  &f.brokDec, &f.staxMethod, &f.trnFee,    &f.stampDtApp, &f.contNote,
+                      &f.margPostApp, &f.intCal,  &f.staxStamp,  &f.cmAccount, &f.dmAccount,  &f.staxTrnFee,
+                      &f.splMgn,      &f.regMgn,  &f.delvMgn,    &f.email};
 }
 
 }  // namespace
@@ -55,10 +54,10 @@ void AccountFixes::save(const Session& s) const {
     db::Transaction transaction(c);
     c.lock(table);
     if (c.execute(QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", "))), values) == 0)
-        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
-                      .arg(table, kColumns.join(QStringLiteral(", ")),
-                           QStringLiteral(", ?").repeated(kColumns.size() - 1)),
-                  values);
+        c.execute(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                .arg(table, kColumns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(kColumns.size() - 1)),
+            values);
     transaction.commit();
 }
 

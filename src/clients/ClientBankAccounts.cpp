@@ -35,9 +35,9 @@ std::optional<BankAccountEntry> ClientBankAccounts::find(const QString& clientCo
         {clientCode, accountNo});
     if (!row)
         return std::nullopt;
-    return BankAccountEntry{clientCode,   accountNo,    row->text(0), row->text(1),
-                            row->text(2), row->text(3), row->text(4), row->text(5),
-                            row->text(6), !row->isNull(7) && row->integer(7) == 1};
+    return BankAccountEntry{
+        clientCode,   accountNo,    row->text(0), row->text(1), row->text(2),
+        row->text(3), row->text(4), row->text(5), row->text(6), !row->isNull(7) && row->integer(7) == 1};
 }
 
 ClientBankAccounts::Saved ClientBankAccounts::save(const BankAccountEntry& a) const {
@@ -52,18 +52,20 @@ ClientBankAccounts::Saved ClientBankAccounts::save(const BankAccountEntry& a) co
                       .arg(table),
                   {a.bankName, a.address1, a.address2, a.address3, a.micr, a.ifsc, a.streamType, mark, a.clientCode,
                    a.accountNo}) == 0) {
-        c.execute(QStringLiteral("INSERT INTO %1 (CLIENTCODE, BANKACNO, BANKNAME, BANKADD1, BANKADD2, BANKADD3, MICRNO, "
-                                 "IFSC, STREAMTYPE, SLNO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(table),
-                  {a.clientCode, a.accountNo, a.bankName, a.address1, a.address2, a.address3, a.micr, a.ifsc,
-                   a.streamType, mark});
+        c.execute(
+            QStringLiteral("INSERT INTO %1 (CLIENTCODE, BANKACNO, BANKNAME, BANKADD1, BANKADD2, BANKADD3, MICRNO, "
+                           "IFSC, STREAMTYPE, SLNO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(table),
+            {a.clientCode, a.accountNo, a.bankName, a.address1, a.address2, a.address3, a.micr, a.ifsc, a.streamType,
+             mark});
         saved = Saved::Inserted;
     }
     if (a.principal) {
-        c.execute(QStringLiteral("UPDATE %1 SET BANKACNO1 = ?, BANKNAME1 = ?, BANKADD11 = ?, BANKADD12 = ?, MICRNO = ?, "
-                                 "IFSC = ? WHERE PAR_CODE = ?")
-                      .arg(s_.table(tables::CUPARTYMST)),
-                  {a.accountNo, a.bankName, a.address1, a.address2, a.micr, a.ifsc, a.clientCode});
+        c.execute(
+            QStringLiteral("UPDATE %1 SET BANKACNO1 = ?, BANKNAME1 = ?, BANKADD11 = ?, BANKADD12 = ?, MICRNO = ?, "
+                           "IFSC = ? WHERE PAR_CODE = ?")
+                .arg(s_.table(tables::CUPARTYMST)),
+            {a.accountNo, a.bankName, a.address1, a.address2, a.micr, a.ifsc, a.clientCode});
         c.execute(QStringLiteral("UPDATE %1 SET SLNO = NULL WHERE CLIENTCODE = ? AND BANKACNO <> ?").arg(table),
                   {a.clientCode, a.accountNo});
     }

@@ -8,10 +8,11 @@ namespace velto::clients {
 
 QList<GroupMember> ClientGroups::members(const QString& group) const {
     QList<GroupMember> members;
-    auto q = s_.db().query(QStringLiteral("SELECT P.PAR_CODE, P.PAR_NAME FROM %1 G JOIN %2 P ON P.PAR_CODE = G.CLIENTCD "
-                                          "WHERE G.GROUPID = ? ORDER BY P.PAR_CODE")
-                               .arg(s_.table(tables::ACGROUP), s_.table(tables::CUPARTYMST)),
-                           {group});
+    auto q =
+        s_.db().query(QStringLiteral("SELECT P.PAR_CODE, P.PAR_NAME FROM %1 G JOIN %2 P ON P.PAR_CODE = G.CLIENTCD "
+                                     "WHERE G.GROUPID = ? ORDER BY P.PAR_CODE")
+                          .arg(s_.table(tables::ACGROUP), s_.table(tables::CUPARTYMST)),
+                      {group});
     while (q.next())
         members.append({q.text(0), q.text(1)});
     return members;
@@ -32,7 +33,8 @@ void ClientGroups::save(const QString& group, const QStringList& codes) const {
 }
 
 QStringList groupIds(const Session& s, const QString& prefix) {
-    QString sql = QStringLiteral("SELECT DISTINCT GROUPID FROM %1 WHERE GROUPID IS NOT NULL").arg(s.table(tables::ACGROUP));
+    QString sql =
+        QStringLiteral("SELECT DISTINCT GROUPID FROM %1 WHERE GROUPID IS NOT NULL").arg(s.table(tables::ACGROUP));
     db::Params params;
     if (!prefix.isEmpty()) {
         sql += QStringLiteral(" AND GROUPID LIKE ? ESCAPE '\\'");

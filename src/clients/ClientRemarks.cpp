@@ -73,11 +73,12 @@ QList<ClientRemark> ClientRemarks::list(const QString& client) const {
     QList<ClientRemark> remarks;
     const QString select = QStringLiteral("SELECT ") + kRemarkColumns.arg(QLatin1String(db::kRowIdColumn)) +
                            QStringLiteral(" FROM ") + s_.table(tables::CUREMARK_DETAIL);
-    auto q = client.isEmpty()
-                 ? s_.db().query(select + QStringLiteral(" ORDER BY REC_DATE, %1").arg(QLatin1String(db::kRowIdColumn)))
-                 : s_.db().query(select + QStringLiteral(" WHERE CODE = ? ORDER BY REC_DATE, %1")
-                                              .arg(QLatin1String(db::kRowIdColumn)),
-                                 {client});
+    auto q =
+        client.isEmpty()
+            ? s_.db().query(select + QStringLiteral(" ORDER BY REC_DATE, %1").arg(QLatin1String(db::kRowIdColumn)))
+            : s_.db().query(
+                  select + QStringLiteral(" WHERE CODE = ? ORDER BY REC_DATE, %1").arg(QLatin1String(db::kRowIdColumn)),
+                  {client});
     while (q.next())
         remarks.append(remarkOf(q.row()));
     return remarks;
@@ -98,21 +99,21 @@ bool ClientRemarks::add(const ClientRemark& remark) const {
     if (s_.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE CODE = ? AND REC_DATE = ? AND REMARK_NO = ?").arg(table),
                        {remark.client, remark.day, boundNumber(remark.number)}))
         return false;
-    s_.db().execute(QStringLiteral("INSERT INTO %1 (CODE, CL_NAME, REC_DATE, REMARK_NO, REMARK_NARR, NOTE) "
-                                   "VALUES (?, ?, ?, ?, ?, ?)")
-                        .arg(table),
-                    {remark.client, remark.clientName, remark.day, boundNumber(remark.number), remark.text,
-                     remark.note});
+    s_.db().execute(
+        QStringLiteral("INSERT INTO %1 (CODE, CL_NAME, REC_DATE, REMARK_NO, REMARK_NARR, NOTE) "
+                       "VALUES (?, ?, ?, ?, ?, ?)")
+            .arg(table),
+        {remark.client, remark.clientName, remark.day, boundNumber(remark.number), remark.text, remark.note});
     transaction.commit();
     return true;
 }
 
 bool ClientRemarks::remove(const QString& client, const QDate& day, const QString& number) const {
     db::Transaction transaction(s_.db());
-    const int removed = s_.db().execute(
-        QStringLiteral("DELETE FROM %1 WHERE CODE = ? AND REC_DATE = ? AND REMARK_NO = ?")
-            .arg(s_.table(tables::CUREMARK_DETAIL)),
-        {client, day, boundNumber(number)});
+    const int removed =
+        s_.db().execute(QStringLiteral("DELETE FROM %1 WHERE CODE = ? AND REC_DATE = ? AND REMARK_NO = ?")
+                            .arg(s_.table(tables::CUREMARK_DETAIL)),
+                        {client, day, boundNumber(number)});
     transaction.commit();
     return removed > 0;
 }

@@ -42,8 +42,9 @@ void ClientSatellite::save(const QString& code, const QVariantMap& values) const
         }
         const QString text = values.value(name).toString();
         if (text.size() > column.width)
-            throw db::DbError(QStringLiteral("ORA-12899"),
-                              QStringLiteral("value too large for column %1 (maximum: %2)").arg(name).arg(column.width));
+            throw db::DbError(
+                QStringLiteral("ORA-12899"),
+                QStringLiteral("value too large for column %1 (maximum: %2)").arg(name).arg(column.width));
         bound << QVariant(text);
     }
     db::Connection& c = s_.db();

@@ -105,10 +105,12 @@ Step rowIdentity(const char* table) {
     const QString name = QString::fromLatin1(table);
     Step s;
     s.statement = [name](const Context& ctx) {
-        return QStringLiteral("ALTER TABLE %1 ADD %2").arg(ctx.table(Owner::Schema, name), QLatin1String(db::kRowIdColumn));
+        return QStringLiteral("ALTER TABLE %1 ADD %2")
+            .arg(ctx.table(Owner::Schema, name), QLatin1String(db::kRowIdColumn));
     };
     s.missing = [name](Context& ctx) {
-        return ctx.hasTable(Owner::Schema, name) ? QString() : QStringLiteral("table ") + ctx.table(Owner::Schema, name);
+        return ctx.hasTable(Owner::Schema, name) ? QString()
+                                                 : QStringLiteral("table ") + ctx.table(Owner::Schema, name);
     };
     s.needed = [name](Context& ctx) { return !ctx.hasColumn(Owner::Schema, name, QLatin1String(db::kRowIdColumn)); };
     s.apply = [name](Context& ctx) { ctx.db().dialect().addRowId(ctx.db(), ctx.owner(Owner::Schema), name); };
@@ -123,19 +125,23 @@ QList<Step> auxiliarySteps() {
                             QStringLiteral("(CLIENTCD VARCHAR2(10), DATEFR DATE, DATETO DATE, INTROPER NUMBER(5,2), "
                                            "EXCHANGE VARCHAR2(6))")),
         schema::createTable(0, QStringLiteral("CUREMARKMST"), QStringLiteral("(SRNO NUMBER, NARR VARCHAR2(2000))")),
-        schema::createTable(0, QStringLiteral("CUREMARK_DETAIL"),
-                            QStringLiteral("(CODE VARCHAR2(10), CL_NAME VARCHAR2(200), REC_DATE DATE, REMARK_NO NUMBER, "
-                                           "REMARK_NARR VARCHAR2(2000), NOTE VARCHAR2(2000))")),
+        schema::createTable(
+            0, QStringLiteral("CUREMARK_DETAIL"),
+            QStringLiteral("(CODE VARCHAR2(10), CL_NAME VARCHAR2(200), REC_DATE DATE, REMARK_NO NUMBER, "
+                           "REMARK_NARR VARCHAR2(2000), NOTE VARCHAR2(2000))")),
         rowIdentity("CUREMARK_DETAIL"),
-        schema::createTable(0, QStringLiteral("STATIC_CODE"),
-                            QStringLiteral("(FIELD_NAME VARCHAR2(1000), CODE VARCHAR2(1000), DESCRIPTION VARCHAR2(1000))")),
-        schema::createTable(0, QStringLiteral("STATIC_CODE1"),
-                            QStringLiteral("(FIELD_NAME VARCHAR2(1000), CODE VARCHAR2(1000), DESCRIPTION VARCHAR2(1000))")),
+        schema::createTable(
+            0, QStringLiteral("STATIC_CODE"),
+            QStringLiteral("(FIELD_NAME VARCHAR2(1000), CODE VARCHAR2(1000), DESCRIPTION VARCHAR2(1000))")),
+        schema::createTable(
+            0, QStringLiteral("STATIC_CODE1"),
+            QStringLiteral("(FIELD_NAME VARCHAR2(1000), CODE VARCHAR2(1000), DESCRIPTION VARCHAR2(1000))")),
         schema::createTable(0, QStringLiteral("UCCHISTORY"), QStringLiteral("(FILEDATE DATE, FILENO NUMBER(2))")),
         column("BANKDETAILS", "STREAMTYPE VARCHAR2(10)"),
         // Older companies had it from their first day; a client entered
         // twice in a group is two rows, as it always was.
-        schema::createTable(0, QStringLiteral("ACGROUP"), QStringLiteral("(GROUPID VARCHAR2(20), CLIENTCD VARCHAR2(10))")),
+        schema::createTable(0, QStringLiteral("ACGROUP"),
+                            QStringLiteral("(GROUPID VARCHAR2(20), CLIENTCD VARCHAR2(10))")),
     };
 }
 

@@ -6,10 +6,11 @@ namespace velto::clients {
 
 QList<PendingClient> pendingRegistrations(const Session& s, const QString& exchange, bool withoutPan,
                                           bool withoutAddress) {
-    QString sql = QStringLiteral("SELECT P.PAR_CODE, P.PAR_NAME, P.ITAXNO, P.BRANCHIND FROM %1 P "
-                                 "JOIN %2 F ON F.PARTY_CD = P.PAR_CODE AND F.EXCHANGE = ? "
-                                 "WHERE P.PAR_NAME NOT LIKE 'SM-%' AND P.PAR_NAME NOT LIKE 'DM-%' "
-                                 "AND P.GROUPCODE LIKE 'Sundry%' AND (F.EXPFLAG IS NULL OR F.EXPFLAG = 'N')")
+    QString sql = QStringLiteral(
+                      "SELECT P.PAR_CODE, P.PAR_NAME, P.ITAXNO, P.BRANCHIND FROM %1 P "
+                      "JOIN %2 F ON F.PARTY_CD = P.PAR_CODE AND F.EXCHANGE = ? "
+                      "WHERE P.PAR_NAME NOT LIKE 'SM-%' AND P.PAR_NAME NOT LIKE 'DM-%' "
+                      "AND P.GROUPCODE LIKE 'Sundry%' AND (F.EXPFLAG IS NULL OR F.EXPFLAG = 'N')")
                       .arg(s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES));
     if (withoutPan)
         sql += QStringLiteral(" AND P.ITAXNO IS NULL");
@@ -45,16 +46,15 @@ qint64 writeESignProfileFile(const Session& s, const QDate& from, const QDate& t
 }
 
 qint64 writeCommodityEnableList(const Session& s, const QString& path) {
-    auto q = s.db().query(
-        QStringLiteral("SELECT X.PARTY_CD, "
-                       "MAX(CASE WHEN X.EXCHANGE = 'MCX' AND X.CL_ENABLED = 'Y' THEN 1 ELSE 0 END), "
-                       "MAX(CASE WHEN X.EXCHANGE = 'NCDEX' AND X.CL_ENABLED = 'Y' THEN 1 ELSE 0 END) "
-                       "FROM %1 X JOIN %2 P ON P.PAR_CODE = X.PARTY_CD "
-                       "WHERE X.EXCHANGE IN ('MCX', 'NCDEX') AND X.PARTY_CD IS NOT NULL "
-                       "AND P.GROUPCODE = 'Sundry Debtors/Creditors' AND P.PAR_NAME NOT LIKE 'DM-%' "
-                       "AND P.PAR_NAME NOT LIKE 'SM-%' AND P.PAR_NAME NOT LIKE 'MTM-%' "
-                       "GROUP BY X.PARTY_CD ORDER BY X.PARTY_CD")
-            .arg(s.table(schema::Table{"PARTYMST_FIXES"}), s.table(schema::Table{"PARTYMST"})));
+    auto q = s.db().query(QStringLiteral("SELECT X.PARTY_CD, "
+                                         "MAX(CASE WHEN X.EXCHANGE = 'MCX' AND X.CL_ENABLED = 'Y' THEN 1 ELSE 0 END), "
+                                         "MAX(CASE WHEN X.EXCHANGE = 'NCDEX' AND X.CL_ENABLED = 'Y' THEN 1 ELSE 0 END) "
+                                         "FROM %1 X JOIN %2 P ON P.PAR_CODE = X.PARTY_CD "
+                                         "WHERE X.EXCHANGE IN ('MCX', 'NCDEX') AND X.PARTY_CD IS NOT NULL "
+                                         "AND P.GROUPCODE = 'Sundry Debtors/Creditors' AND P.PAR_NAME NOT LIKE 'DM-%' "
+                                         "AND P.PAR_NAME NOT LIKE 'SM-%' AND P.PAR_NAME NOT LIKE 'MTM-%' "
+                                         "GROUP BY X.PARTY_CD ORDER BY X.PARTY_CD")
+                              .arg(s.table(schema::Table{"PARTYMST_FIXES"}), s.table(schema::Table{"PARTYMST"})));
     files::TextFileWriter file(path, files::Encoding::Utf16LE, files::TextFileWriter::ByteOrderMark::Written);
     file.writeLine(u"Client Segment Enabled");
     qint64 written = 0;

@@ -35,23 +35,26 @@ RunResult importStaticCodes(const Session& s, const StaticCodeRequest& request) 
         return runResult(Outcome::Refused, "Message", QStringLiteral("DO NOT LEFT BLANK"), ui::Icon::Information);
     if (request.depository == Depository::None)
         return runResult(Outcome::Refused, "Validate", QStringLiteral("Select NSDL or CDSL!"), ui::Icon::Information);
-    const schema::Table& table =
-        request.depository == Depository::Nsdl ? tables::STATIC_CODE : tables::STATIC_CODE1;
+    const schema::Table& table = request.depository == Depository::Nsdl ? tables::STATIC_CODE : tables::STATIC_CODE1;
     std::optional<masters::RowBatch> batch;
     masters::RecordImport<StaticCode> import;
     import.path = request.path;
     import.progress = request.progress;
-    import.prepare = [] { return std::make_unique<StaticCodeReader>(); };
-    import.start = [&] {
-        s.db().execute(QStringLiteral("DELETE FROM %1").arg(s.table(table)));
-        batch.emplace(s.db(), loader::TableName{s.owner(table), table.text()},
-                      QStringList{QStringLiteral("FIELD_NAME"), QStringLiteral("CODE"), QStringLiteral("DESCRIPTION")});
-    };
-    import.write = [&](StaticCode&& code) { batch->add({code.fieldName, code.code, code.description}); };
-    import.finish = [&] { batch->flush(); };
-    import.unchanged = QStringLiteral("no code was imported and the previous list stays");
-    import.done = QStringLiteral("File Successfully Imported");
-    return import.run(s);
+    import.prepare = [] { return std::make_unique<StaticCodeReader>();
+};
+import.start = [&] { s.db().execute(QStringLiteral("DELETE FROM %1").arg(s.table(table)));
+batch.emplace(s.db(), loader::TableName{s.owner(table), table.text()},
+              QStringList{QStringLiteral("FIELD_NAME"), QStringLiteral("CODE"), QStringLiteral("DESCRIPTION")});
+};  // namespace velto::clients
+import.write = [&](StaticCode && code) { batch->add({code.fieldName, code.code, code.description});
+}
+;
+import.finish = [&] { batch->flush();
+}
+;
+import.unchanged = QStringLiteral("no code was imported and the previous list stays");
+import.done = QStringLiteral("File Successfully Imported");
+return import.run(s);
 }
 
 }  // namespace velto::clients

@@ -45,12 +45,14 @@ Selection selection(const Session& s, const UccFilters& f) {
                  .arg(blank(QStringLiteral("P.PAR_ADD1")), blank(QStringLiteral("P.PINCODE")));
         // Accounts that serve other accounts as margin, MTM or security
         // accounts are no clients to register.
-        c << QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 M WHERE M.MARGINACCOUNT = P.PAR_CODE OR "
-                            "M.MARGINACCOUNTCODE = P.PAR_CODE OR M.FODAILYDIFFCODE = P.PAR_CODE)")
+        c << QStringLiteral(
+                 "NOT EXISTS (SELECT 1 FROM %1 M WHERE M.MARGINACCOUNT = P.PAR_CODE OR "
+                 "M.MARGINACCOUNTCODE = P.PAR_CODE OR M.FODAILYDIFFCODE = P.PAR_CODE)")
                  .arg(client);
-        c << QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 X WHERE X.CASHMARGINACCOUNTCODE = P.PAR_CODE OR "
-                            "X.DAILYMARGINACCOUNTCODE = P.PAR_CODE OR X.MTMACCOUNTCODE = P.PAR_CODE OR "
-                            "X.MARGINACCOUNT = P.PAR_CODE)")
+        c << QStringLiteral(
+                 "NOT EXISTS (SELECT 1 FROM %1 X WHERE X.CASHMARGINACCOUNTCODE = P.PAR_CODE OR "
+                 "X.DAILYMARGINACCOUNTCODE = P.PAR_CODE OR X.MTMACCOUNTCODE = P.PAR_CODE OR "
+                 "X.MARGINACCOUNT = P.PAR_CODE)")
                  .arg(s.table(tables::CUPARTYMST_FIXES));
     }
     if (f.openedFrom.isValid() && f.openedTo.isValid()) {
@@ -62,8 +64,9 @@ Selection selection(const Session& s, const UccFilters& f) {
         p.add(f.clientCode);
     }
     if (f.tradedFrom.isValid() && f.tradedTo.isValid()) {
-        const QString trades = QStringLiteral("SELECT 1 FROM %1 T WHERE T.CLIENTCODE = P.PAR_CODE AND "
-                                              "T.TRADE_DATE >= ? AND T.TRADE_DATE < ?")
+        const QString trades = QStringLiteral(
+                                   "SELECT 1 FROM %1 T WHERE T.CLIENTCODE = P.PAR_CODE AND "
+                                   "T.TRADE_DATE >= ? AND T.TRADE_DATE < ?")
                                    .arg(s.table(tables::CUTRNMAST));
         if (f.active) {
             c << QStringLiteral("EXISTS (%1)").arg(trades);
@@ -73,8 +76,9 @@ Selection selection(const Session& s, const UccFilters& f) {
             p.add(f.tradedFrom).add(f.tradedTo.addDays(1));
             // The sister back office's trades, where it shares the schema.
             if (TableExists(s, QStringLiteral("TRNMAST"))) {
-                c << QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 S WHERE S.TRN_CLIENTCD = P.PAR_CODE AND "
-                                    "S.TRN_DATE >= ? AND S.TRN_DATE < ?)")
+                c << QStringLiteral(
+                         "NOT EXISTS (SELECT 1 FROM %1 S WHERE S.TRN_CLIENTCD = P.PAR_CODE AND "
+                         "S.TRN_DATE >= ? AND S.TRN_DATE < ?)")
                          .arg(s.table(schema::Table{"TRNMAST"}));
                 p.add(f.tradedFrom).add(f.tradedTo.addDays(1));
             }

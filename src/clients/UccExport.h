@@ -9,8 +9,8 @@ namespace velto::clients {
 
 // Which clients go into the NSE client registration file.
 struct UccFilters {
-    bool incremental = true;  // only clients not yet marked as exported
-    bool shortName = false;   // the NSE short code in place of the client code
+    bool incremental = true;     // only clients not yet marked as exported
+    bool shortName = false;      // the NSE short code in place of the client code
     QDate openedFrom, openedTo;  // account-opening days; applied only when both are valid
     QString clientCode;          // one client only
     bool active = true;          // with trades in the range (else without any)

@@ -5,8 +5,9 @@
 namespace velto {
 
 QList<BankAccountRow> searchBankAccounts(const Session& s, const QString& accountPrefix, const QString& clientCode) {
-    QString sql = QStringLiteral("SELECT B.BANKACNO, B.BANKNAME, B.CLIENTCODE, P.PAR_NAME FROM %1 B "
-                                 "JOIN %2 P ON P.PAR_CODE = B.CLIENTCODE WHERE 1 = 1")
+    QString sql = QStringLiteral(
+                      "SELECT B.BANKACNO, B.BANKNAME, B.CLIENTCODE, P.PAR_NAME FROM %1 B "
+                      "JOIN %2 P ON P.PAR_CODE = B.CLIENTCODE WHERE 1 = 1")
                       .arg(s.table(tables::BANKDETAILS), s.table(tables::CUPARTYMST));
     db::Params params;
     if (!accountPrefix.isEmpty()) {

@@ -14,12 +14,13 @@ protected:
             insert(tables::CUPARTYMST, {{"PAR_CODE", code}, {"PAR_NAME", QStringLiteral("CLIENT ") + code}});
     }
     static BankAccountEntry account(const char* client, const char* number, bool principal) {
-        return {client, number, QStringLiteral("BANK ") + number, "ADD1", "ADD2", "ADD3", "micr" + QString(number),
-                "ifsc" + QString(number), "TMPRO", principal};
+        return {client,  number,   QStringLiteral("BANK ") + number, "ADD1",
+                "ADD2",  "ADD3",   "micr" + QString(number),         "ifsc" + QString(number),
+                "TMPRO", principal};
     }
     QStringList clientRow(const char* client) {
-        return rows("SELECT BANKACNO1, BANKNAME1, BANKADD11, BANKADD12, MICRNO, IFSC FROM " + table(tables::CUPARTYMST) +
-                        " WHERE PAR_CODE = ?",
+        return rows("SELECT BANKACNO1, BANKNAME1, BANKADD11, BANKADD12, MICRNO, IFSC FROM " +
+                        table(tables::CUPARTYMST) + " WHERE PAR_CODE = ?",
                     {client});
     }
     QStringList marks() {

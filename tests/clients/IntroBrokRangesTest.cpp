@@ -30,8 +30,11 @@ TEST(IntroRanges, AddRowClosesTheRunningRangeOnlyWhenItBeganBeforeToday) {
 TEST_F(IntroBrokRangesTest, SaveReplacesTheExchangesRangesOrRefusesWritingNothing) {
     IntroBrokRanges ranges(session);
     EXPECT_EQ(ranges.load("AB01", "NSE"), (QList<IntroRange>{{"01-01-2000", kOpen, ""}})) << "no ranges: the default";
-    insert(tables::INTROBROK, {{"CLIENTCD", "AB01"}, {"EXCHANGE", "BSE"}, {"DATEFR", QDate(2000, 1, 1)},
-                               {"DATETO", QDate(2050, 12, 31)}, {"INTROPER", 3}});
+    insert(tables::INTROBROK, {{"CLIENTCD", "AB01"},
+                               {"EXCHANGE", "BSE"},
+                               {"DATEFR", QDate(2000, 1, 1)},
+                               {"DATETO", QDate(2050, 12, 31)},
+                               {"INTROPER", 3}});
     ASSERT_FALSE(ranges.save("AB01", "NSE", {{"01-01-2000", "14-06-2024", "1.5"}, {"15-06-2024", kOpen, "2.25"}}));
     ASSERT_FALSE(ranges.save("AB01", "NSE", {{"01-01-2000", "14-06-2024", "1.5"}, {"15-06-2024", kOpen, "2.5"}}));
     EXPECT_EQ(ranges.load("AB01", "NSE"),

@@ -49,12 +49,20 @@ protected:
                                     {"ROC_CONTADD", "12 PARK ST"},
                                     {"INTRODATE", QDate(2024, 6, 20)}});
         // Not registered: the member himself, a ledger head, a client without PAN.
-        insert(tables::CUPARTYMST, {{"PAR_CODE", "OWN"}, {"PAR_NAME", "OWN A/C"}, {"MEMBER", "Y"},
-                                    {"GROUPCODE", "Sundry Debtors/Creditors"}, {"ITAXNO", "ABCPE1234F"},
-                                    {"PAR_ADD1", "A"}, {"PAR_ADD2", "B"}, {"PINCODE", "1"}});
-        insert(tables::CUPARTYMST, {{"PAR_CODE", "EF03"}, {"PAR_NAME", "NO PAN"},
-                                    {"GROUPCODE", "Sundry Debtors/Creditors"}, {"PAR_ADD1", "A"},
-                                    {"PAR_ADD2", "B"}, {"PINCODE", "1"}});
+        insert(tables::CUPARTYMST, {{"PAR_CODE", "OWN"},
+                                    {"PAR_NAME", "OWN A/C"},
+                                    {"MEMBER", "Y"},
+                                    {"GROUPCODE", "Sundry Debtors/Creditors"},
+                                    {"ITAXNO", "ABCPE1234F"},
+                                    {"PAR_ADD1", "A"},
+                                    {"PAR_ADD2", "B"},
+                                    {"PINCODE", "1"}});
+        insert(tables::CUPARTYMST, {{"PAR_CODE", "EF03"},
+                                    {"PAR_NAME", "NO PAN"},
+                                    {"GROUPCODE", "Sundry Debtors/Creditors"},
+                                    {"PAR_ADD1", "A"},
+                                    {"PAR_ADD2", "B"},
+                                    {"PINCODE", "1"}});
         for (const char* code : {"AB01", "CD02", "OWN", "EF03"})
             insert(tables::CUPARTYMST_FIXES,
                    {{"PARTY_CD", code}, {"EXCHANGE", "NSE"}, {"SHORTCODE", QStringLiteral("S") + code}});
@@ -130,7 +138,8 @@ TEST_F(RegistrationExportTest, TheFiltersChooseTheClients) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(exportFull(c.filters).written, c.written) << c.what;
-    EXPECT_TRUE(test::read(exportFull(one).path).contains("\r\nX|SCD02|BHARAT HUF|")) << "the short code, picked by code";
+    EXPECT_TRUE(test::read(exportFull(one).path).contains("\r\nX|SCD02|BHARAT HUF|"))
+        << "the short code, picked by code";
 }
 
 TEST_F(RegistrationExportTest, AnIncrementalExportMarksOnlyWhatWasWritten) {
@@ -144,13 +153,16 @@ TEST_F(RegistrationExportTest, AnIncrementalExportMarksOnlyWhatWasWritten) {
     // A client who starts matching after the file was written is not marked.
     db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET ITAXNO = 'ABCPE9999F' WHERE PAR_CODE = 'EF03'");
     ucc.markExported(first.written);
-    EXPECT_EQ(rows("SELECT PARTY_CD FROM " + table(tables::CUPARTYMST_FIXES) + " WHERE EXPFLAG = 'Y' ORDER BY PARTY_CD"),
-              (QStringList{"AB01", "CD02"}));
+    EXPECT_EQ(
+        rows("SELECT PARTY_CD FROM " + table(tables::CUPARTYMST_FIXES) + " WHERE EXPFLAG = 'Y' ORDER BY PARTY_CD"),
+        (QStringList{"AB01", "CD02"}));
     EXPECT_EQ(ucc.exportFile(incremental).written, QStringList{"EF03"});
 
-    const QList<PendingClient> pending = pendingRegistrations(session, "NSE", false, false);
-    ASSERT_EQ(pending.size(), 1);
-    EXPECT_EQ(pending.first().code, QStringLiteral("EF03"));
+    QStringList pending;
+    for (const PendingClient& client : pendingRegistrations(session, "NSE", false, false))
+        pending << client.code;
+    EXPECT_EQ(pending, (QStringList{"EF03", "OWN"})) << "the pending list knows no member test";
+    EXPECT_TRUE(pendingRegistrations(session, "NSE", true, false).isEmpty()) << "both have a PAN";
     EXPECT_TRUE(pendingRegistrations(session, "BSE", false, false).isEmpty()) << "no settings on BSE";
 }
 
@@ -176,7 +188,8 @@ TEST_F(RegistrationExportTest, TheESigningAndFrontOfficeFiles) {
     EXPECT_EQ(writeESignProfileFile(session, QDate(2024, 6, 1), QDate(), esign), 0);
     EXPECT_TRUE(test::read(esign).isEmpty()) << "no 'To' date: an empty file";
 
-    db().execute("CREATE TABLE " + table("PARTYMST") + " (PAR_CODE VARCHAR(10), PAR_NAME VARCHAR(50), GROUPCODE VARCHAR(50))");
+    db().execute("CREATE TABLE " + table("PARTYMST") +
+                 " (PAR_CODE VARCHAR(10), PAR_NAME VARCHAR(50), GROUPCODE VARCHAR(50))");
     db().execute("CREATE TABLE " + table("PARTYMST_FIXES") +
                  " (PARTY_CD VARCHAR(10), EXCHANGE VARCHAR(10), CL_ENABLED VARCHAR(1))");
     for (const char* code : {"AB01", "CD02", "DM-X"})

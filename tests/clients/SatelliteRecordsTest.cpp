@@ -18,9 +18,10 @@ TEST_F(SatelliteRecordsTest, PersonalDetailsAreOneRowPerClientWithNullsForEmptyB
                                           {"VOTER_ID_NO", "VOT1"},
                                           {"RISK_CATG", "Low Risk"}});
     details.save(QStringLiteral("AB01"), {{"PASSPORT_NO", "Z1234567"}, {"VOTER_ID_NO", "VOT2"}, {"AADHARNO", "1234"}});
-    EXPECT_EQ(rows("SELECT CODE, PASSPORT_NO, PASSPORT_DATE_FROM, VOTER_ID_NO, VOTER_ID_PLACE, RISK_CATG, AADHARNO FROM " +
-                   table(tables::PERSONAL_DETAIL)),
-              QStringList{"AB01|Z1234567|~|VOT2|~|~|1234"})
+    EXPECT_EQ(
+        rows("SELECT CODE, PASSPORT_NO, PASSPORT_DATE_FROM, VOTER_ID_NO, VOTER_ID_PLACE, RISK_CATG, AADHARNO FROM " +
+             table(tables::PERSONAL_DETAIL)),
+        QStringList{"AB01|Z1234567|~|VOT2|~|~|1234"})
         << "saved twice: the one row changed, the emptied boxes NULL";
     const auto loaded = details.load(QStringLiteral("AB01"));
     ASSERT_TRUE(loaded);
@@ -70,8 +71,8 @@ TEST_F(SatelliteRecordsTest, OnlyAnAdministratorWithHisOwnPasswordMayChangeTheDe
         bool may;
     };
     const Case cases[] = {
-        {"BOSS", "00", "Boss1", true},     {"BOSS", "00", "Boss1x", false}, {"BOSS", "00", "", false},
-        {"CLERK", "01", "Clerk1", false},  {"CLERK", "01", "Boss1", false}, {"boss", "00", "Boss1", true},
+        {"BOSS", "00", "Boss1", true},    {"BOSS", "00", "Boss1x", false}, {"BOSS", "00", "", false},
+        {"CLERK", "01", "Clerk1", false}, {"CLERK", "01", "Boss1", false}, {"boss", "00", "Boss1", true},
     };
     for (const Case& c : cases) {
         session.vars.loginUserId = QString::fromLatin1(c.user);

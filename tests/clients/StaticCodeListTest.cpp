@@ -9,12 +9,19 @@ using namespace velto::clients;
 
 namespace {
 
+StaticCodeRequest request(const QString& path, Depository depository) {
+    StaticCodeRequest r;
+    r.path = path;
+    r.depository = depository;
+    return r;
+}
+
 class StaticCodeListTest : public test::DatabaseTest {
 protected:
     RunResult load(const QByteArray& content, Depository depository = Depository::Nsdl) {
         const QString path = folder.filePath(QStringLiteral("codes.txt"));
         test::write(path, content);
-        return importStaticCodes(session, {path, depository});
+        return importStaticCodes(session, request(path, depository));
     }
     QStringList nsdl() {
         return rows("SELECT FIELD_NAME, CODE, DESCRIPTION FROM " + table(tables::STATIC_CODE) +
@@ -51,12 +58,14 @@ TEST_F(StaticCodeListTest, ABadLineOrAnUnreadableFileLeavesThePreviousList) {
     EXPECT_EQ(r.badLines.kept().first().reason, QStringLiteral("fewer than three fields"));
     EXPECT_EQ(nsdl(), QStringList{"A|B|C"});
 
-    r = importStaticCodes(session, {folder.filePath(QStringLiteral("missing.txt")), Depository::Nsdl});
+    r = importStaticCodes(session, request(folder.filePath(QStringLiteral("missing.txt")), Depository::Nsdl));
     EXPECT_EQ(r.outcome, Outcome::Failed);
     EXPECT_EQ(nsdl(), QStringList{"A|B|C"});
 
-    EXPECT_EQ(importStaticCodes(session, {QString(), Depository::Nsdl}).message.text, QStringLiteral("DO NOT LEFT BLANK"));
-    EXPECT_EQ(importStaticCodes(session, {folder.filePath(QStringLiteral("codes.txt")), Depository::None}).message.text,
+    EXPECT_EQ(importStaticCodes(session, request(QString(), Depository::Nsdl)).message.text,
+              QStringLiteral("DO NOT LEFT BLANK"));
+    EXPECT_EQ(importStaticCodes(session, request(folder.filePath(QStringLiteral("codes.txt")), Depository::None))
+                  .message.text,
               QStringLiteral("Select NSDL or CDSL!"));
 }
 

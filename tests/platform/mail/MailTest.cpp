@@ -1,3 +1,4 @@
+#include "SmtpPeer.h"
 #include "TestDatabase.h"
 #include "platform/mail/Mail.h"
 #include "platform/secrets/Secrets.h"
@@ -11,81 +12,11 @@
 #include <gtest/gtest.h>
 
 using namespace velto;
+using velto::test::kPassword;
+using velto::test::kUser;
+using velto::test::SmtpPeer;
 
 namespace {
-
-const QString kUser = QStringLiteral("backoffice@broker.test");
-const QString kPassword = QStringLiteral("s3cret pass");
-
-// A real SMTP server (aiosmtpd) on a free loopback port that keeps every
-// message it accepts as JSON in a folder.
-class SmtpPeer {
-public:
-    enum class Mode { Plain, StartTls, Tls };
-
-    explicit SmtpPeer(Mode mode, bool auth = true) {
-        QStringList args{QStringLiteral(VELTO_TEST_SOURCE_DIR "/mail/smtp_server.py"), inbox_.path()};
-        if (mode != Mode::Plain) {
-            makeCertificate();
-            args << (mode == Mode::Tls ? QStringLiteral("--tls") : QStringLiteral("--starttls")) << cert() << key();
-        }
-        if (auth)
-            args << QStringLiteral("--auth") << kUser << kPassword;
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.start(QStringLiteral("/usr/bin/python3"), args);
-        if (!server_.waitForStarted() || !server_.waitForReadyRead(20000))
-            ADD_FAILURE() << "the SMTP server did not start";
-        port_ = server_.readLine().trimmed().toInt();
-    }
-    ~SmtpPeer() {
-        server_.kill();
-        server_.waitForFinished();
-    }
-
-    mail::SmtpAccount account(mail::Security security) const {
-        mail::SmtpAccount a;
-        a.host = QStringLiteral("127.0.0.1");
-        a.port = port_;
-        a.security = security;
-        a.user = kUser;
-        a.password = kPassword;
-        a.caFile = cert();
-        return a;
-    }
-
-    std::vector<QJsonObject> received() const {
-        std::vector<QJsonObject> out;
-        const QDir dir(inbox_.path());
-        for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-            QFile file(dir.filePath(name));
-            file.open(QIODevice::ReadOnly);
-            out.push_back(QJsonDocument::fromJson(file.readAll()).object());
-        }
-        return out;
-    }
-
-private:
-    QString cert() const { return certs_.filePath(QStringLiteral("cert.pem")); }
-    QString key() const { return certs_.filePath(QStringLiteral("key.pem")); }
-    void makeCertificate() const {
-        QProcess openssl;
-        openssl.setStandardOutputFile(QProcess::nullDevice());
-        openssl.setStandardErrorFile(QProcess::nullDevice());
-        openssl.start(
-            QStringLiteral("openssl"),
-            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-             QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
-             QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-             QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost"), QStringLiteral("-keyout"), key(),
-             QStringLiteral("-out"), cert()});
-        ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0)
-            << "openssl could not make the test certificate";
-    }
-
-    QTemporaryDir inbox_, certs_;
-    QProcess server_;
-    int port_ = 0;
-};
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     QFile file(dir.filePath(name));

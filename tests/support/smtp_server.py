@@ -5,7 +5,7 @@ Each message received is written to OUTDIR as <n>.json: the envelope's
 sender and recipients, the To, Cc, From and Subject headers, the text body
 and every attachment (file name and base64 bytes).
 
-    smtp_server.py OUTDIR [--tls CERT KEY] [--starttls CERT KEY] [--auth USER PASSWORD]
+    smtp_server.py OUTDIR [--tls CERT KEY] [--starttls CERT KEY] [--auth USER PASSWORD] [--refuse ADDRESS]
 """
 import asyncio
 import base64
@@ -23,6 +23,7 @@ class Keeper:
     def __init__(self, folder):
         self.folder = folder
         self.count = 0
+        self.refused = None
 
     async def handle_DATA(self, server, session, envelope):
         message = email.message_from_bytes(envelope.content, policy=email.policy.default)
@@ -47,6 +48,12 @@ class Keeper:
         os.rename(path + ".part", path)
         return "250 OK"
 
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address == self.refused:
+            return "550 No such user here"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
 
 def context(cert, key):
     ctx = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
@@ -62,6 +69,8 @@ def main():
         flag = args.pop(0)
         if flag in ("--tls", "--starttls", "--auth"):
             options[flag] = (args.pop(0), args.pop(0))
+        elif flag == "--refuse":
+            options[flag] = args.pop(0)
     smtp_options = {}
     server_ssl = None
     if "--starttls" in options:
@@ -81,6 +90,7 @@ def main():
     loop = asyncio.new_event_loop()
     asyncio.set_event_loop(loop)
     keeper = Keeper(folder)
+    keeper.refused = options.get("--refuse")
     server = loop.run_until_complete(loop.create_server(
         lambda: SMTP(keeper, hostname="localhost", loop=loop, **smtp_options),
         host="127.0.0.1", port=0, ssl=server_ssl))

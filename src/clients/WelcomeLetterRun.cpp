@@ -1,0 +1,93 @@
+#include "WelcomeLetterRun.h"
+
+#include <QDir>
+
+namespace velto::clients {
+
+QString welcomeLetterBody(const Session& s) {
+    const auto row = s.db().queryRow(QStringLiteral("SELECT REPORTFOOTER FROM %1 WHERE REPORTTYPE = 'Welcome Letter'")
+                                         .arg(s.table(tables::REPORTMSG)));
+    QString covering = row ? row->text(0).trimmed() : QString();
+    if (covering.isEmpty())
+        covering = QStringLiteral("Please Find Attached File");
+    return QStringLiteral("Dear Client, \r\n\r\n") + covering + QStringLiteral("\r\n\r\n\r\n");
+}
+
+QString welcomeLetterFolder(const QString& applicationFolder, const QDate& dateFrom) {
+    if (!dateFrom.isValid())
+        return applicationFolder;
+    return QDir(applicationFolder).filePath(dateFrom.toString(QStringLiteral("ddMMyyyy")));
+}
+
+namespace {
+
+struct Addressee {
+    QString code, email;
+};
+
+QList<Addressee> mailList(const Session& s, const WelcomeLetterRequest& r) {
+    QString sql = QStringLiteral("SELECT DISTINCT PAR_CODE, EMAILNO FROM %1 WHERE EMAILNO IS NOT NULL")
+                      .arg(s.table(tables::CUPARTYMST));
+    db::Params params;
+    // Older versions filtered on "Date From" alone and, with "Date To" empty,
+    // mailed nobody while reporting success: the range applies when both are days.
+    if (r.profile.dateFrom.isValid() && r.profile.dateTo.isValid()) {
+        sql += QStringLiteral(" AND INTRODATE >= ? AND INTRODATE < ?");
+        params.add(r.profile.dateFrom).add(r.profile.dateTo.addDays(1));
+    }
+    if (!r.client.isEmpty()) {
+        sql += QStringLiteral(" AND PAR_CODE = ?");
+        params.add(r.client);
+    }
+    QList<Addressee> list;
+    auto q = s.db().query(sql + QStringLiteral(" ORDER BY PAR_CODE"), params);
+    while (q.next())
+        list.append({q.text(0), q.text(1)});
+    return list;
+}
+
+}  // namespace
+
+QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterRequest& request,
+                                        const std::function<void(const QString&)>& progress) {
+    const QList<Addressee> addressees = mailList(s, request);
+    const QString folder = welcomeLetterFolder(request.applicationFolder, request.profile.dateFrom);
+    if (!addressees.isEmpty() && !QDir().mkpath(folder))
+        throw std::runtime_error(QStringLiteral("Cannot make the folder %1").arg(folder).toStdString());
+    const QString body = welcomeLetterBody(s);
+    QList<WelcomeLetter> letters;
+    for (const Addressee& to : addressees) {
+        if (progress)
+            progress(to.code);
+        WelcomeLetter letter;
+        letter.client = to.code;
+        letter.email = to.email;
+        report::ReportData rows = clientProfileOf(s, request.profile, to.code);
+        if (rows.rows.empty()) {
+            letter.reason = QStringLiteral("no settings on %1").arg(request.profile.exchange);
+            letters.append(letter);
+            continue;
+        }
+        const QString pdf = QDir(folder).filePath(QStringLiteral("Client_Profile_%1.pdf").arg(to.code));
+        clientProfileReport(std::move(rows)).exportPdf(pdf);
+        QString wrongAddress;
+        mail::Message message;
+        message.to = mail::parseAddresses(to.email, &wrongAddress);
+        if (message.to.isEmpty()) {
+            letter.result = WelcomeLetter::Result::Failed;
+            letter.reason = wrongAddress;
+            letters.append(letter);
+            continue;
+        }
+        message.subject = QStringLiteral("Client Profile");
+        message.body = body;
+        message.attachments = QStringList{pdf};
+        const mail::SendResult sent = mail::sendMail(request.account, message);
+        letter.result = sent ? WelcomeLetter::Result::Sent : WelcomeLetter::Result::Failed;
+        letter.reason = sent.error;
+        letters.append(letter);
+    }
+    return letters;
+}
+
+}  // namespace velto::clients
