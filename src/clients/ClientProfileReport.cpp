@@ -1,5 +1,7 @@
 #include "ClientProfileReport.h"
 
+#include "common/Dictionary.h"
+
 #include <QHash>
 
 namespace velto::clients {
@@ -77,14 +79,18 @@ QString activeOn(const QString& flags, int position) {
 }
 
 report::ReportData profile(const Session& s, const ClientProfileRequest& r, Scope scope, const QString& client) {
-    QString sql = QStringLiteral(
-                      "SELECT P.PAR_CODE, P.PAR_NAME, P.PAR_ADD1, P.PAR_ADD2, P.PAR_ADD3, P.PAR_ADD4, P.INTRODATE, "
-                      "P.ITAXNO, P.DOB, P.PHNOS, P.MOBILENOS, P.EMAILNO, P.PINCODE, P.BANKACNO1, P.STATE, P.CITY, "
-                      "P.BANKNAME1, P.BANKADD11, P.BANKADD12, F.STAMPDUTYAPPLIED, F.CSTT, F.SHORTCODE, "
-                      "F.BROKERAGEMETHOD, F.STAXMETHOD, F.TRANSACTIONFEEAPPLIED, P.BRANCHIND, P.UCICATG, "
-                      "P.ACTIVEFLAG, P.MICRNO, P.IFSC FROM %1 P JOIN %2 F ON F.PARTY_CD = P.PAR_CODE AND "
-                      "F.EXCHANGE = ? WHERE 1 = 1")
-                      .arg(s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES));
+    QString sql =
+        QStringLiteral(
+            "SELECT P.PAR_CODE, P.PAR_NAME, P.PAR_ADD1, P.PAR_ADD2, P.PAR_ADD3, P.PAR_ADD4, P.INTRODATE, "
+            "P.ITAXNO, P.DOB, P.PHNOS, P.MOBILENOS, P.EMAILNO, P.PINCODE, P.BANKACNO1, P.STATE, P.CITY, "
+            "P.BANKNAME1, P.BANKADD11, P.BANKADD12, F.STAMPDUTYAPPLIED, %3 AS CSTT, F.SHORTCODE, "
+            "F.BROKERAGEMETHOD, F.STAXMETHOD, F.TRANSACTIONFEEAPPLIED, P.BRANCHIND, P.UCICATG, "
+            "P.ACTIVEFLAG, P.MICRNO, P.IFSC FROM %1 P JOIN %2 F ON F.PARTY_CD = P.PAR_CODE AND "
+            "F.EXCHANGE = ? WHERE 1 = 1")
+            .arg(s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES),
+                 // Written by nothing here: shown where an installation's table has it.
+                 ColumnExists(s, QStringLiteral("CUPARTYMST_FIXES"), QStringLiteral("CSTT")) ? QStringLiteral("F.CSTT")
+                                                                                             : QStringLiteral("NULL"));
     db::Params params;
     params.add(r.exchange);
     if (r.dateFrom.isValid() && r.dateTo.isValid()) {
