@@ -5,6 +5,7 @@
 #include "platform/dialogs/Twips.h"
 #include "platform/grids/Grid.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>

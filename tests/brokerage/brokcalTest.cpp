@@ -1,10 +1,16 @@
 #include "BrokerageFixture.h"
+#include "Modal.h"
 #include "brokerage/ImportRecalculation.h"
+#include "brokerage/screens/Lotbrokcal.h"
 #include "brokerage/screens/brokcal.h"
+#include "brokerage/screens/brokcheck.h"
+#include "platform/grids/Grid.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace velto;
 using namespace velto::brokerage;
@@ -65,6 +71,29 @@ TEST_F(brokcalTest, ProceedPricesTheDayAndSaysSo) {
     w.Igmsg = true;
     w.Command4_Click();
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(brokcalTest, OpensTheSchemeBrokerageAndShowsItsListsInTheCheckWindow) {
+    brokcal w(session);
+    ASSERT_TRUE(w.mnuAdhoc->isEnabled());
+    bool opened = false;
+    auto scheme = test::onModal<Lotbrokcal>([&](Lotbrokcal& window) {
+        opened = true;
+        window.Command2->click();
+    });
+    w.mnuAdhoc->trigger();
+    EXPECT_TRUE(opened);
+
+    CheckList list;
+    list.sql = QStringLiteral("SELECT 'C1', 'No Brokerage' FROM %1 WHERE EXCHANGE = ?").arg(table(tables::CUPARA));
+    list.params = {QStringLiteral("NSE")};
+    bool shown = false;
+    auto check = test::onModal<brokcheck>([&](brokcheck& window) {
+        shown = window.MSHFlexGrid1->text(1, 1) == QStringLiteral("C1");
+        window.Command1->click();
+    });
+    w.showCheckList(list);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(brokcalTest, FutirtConversionSaysSoEvenWithNothingToConvert) {

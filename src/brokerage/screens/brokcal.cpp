@@ -1,5 +1,8 @@
 #include "brokcal.h"
 
+#include "Lotbrokcal.h"
+#include "brokcheck.h"
+
 #include "brokerage/FutirtConversion.h"
 #include "brokerage/ImportRecalculation.h"
 #include "brokerage/RecalcDriver.h"
@@ -39,9 +42,13 @@ brokcal::brokcal(Session& session, QWidget* parent) : QDialog(parent), session_(
     mnuProceed = options->addAction(QStringLiteral("Proceed"), this, [this] { Command4_Click(); });
     mnuProceed->setShortcut(Qt::Key_F9);
     mnuExit = options->addAction(QStringLiteral("Exit"), this, [this] { Command2_Click(); });
-    // The scheme brokerage window is not part of this version: the item stays greyed.
-    mnuAdhoc = menuBar->addAction(QStringLiteral("Adhoc Brok Calculated"));
-    mnuAdhoc->setEnabled(false);
+    // The scheme brokerage runs apart from the slab passes; nothing is handed
+    // over either way.
+    mnuAdhoc = menuBar->addAction(QStringLiteral("Adhoc Brok Calculated"), this, [this] {
+        Lotbrokcal window(session_, this);
+        window.exec();
+    });
+    showCheckList = [this](const CheckList& list) { brokcheck::show(session_, list, this); };
 
     Combo1 = new QComboBox(this);
     Text1 = ui::textBox(this, 10);

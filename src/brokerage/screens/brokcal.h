@@ -40,7 +40,8 @@ public:
 
     // The run the fields ask for.
     RecalcRequest request() const;
-    // Shows a list of the run's checks; the check window is attached here.
+    // Shows a list of the run's checks: the check window unless a caller
+    // replaces it.
     std::function<void(const CheckList&)> showCheckList;
 
     QComboBox* Combo1 = nullptr;  // "Exchange"
