@@ -4,6 +4,7 @@
 #include "brokerage/BrokerageSteps.h"
 #include "clients/ClientSteps.h"
 #include "common/Parameters.h"
+#include "margin/MarginSteps.h"
 #include "masters/DeclaredSteps.h"
 #include "shell/SchemaRepairs.h"
 #include "trades/TradeSteps.h"
@@ -13,7 +14,8 @@ namespace velto::app {
 
 QList<schema::Step> declaredSteps() {
     return parameterSteps() + masters::declaredSteps() + clients::declaredSteps() + trades::declaredSteps() +
-           brokerage::declaredSteps() + accounts::declaredSteps() + shell::declaredSteps() + utilities::declaredSteps();
+           brokerage::declaredSteps() + accounts::declaredSteps() + margin::declaredSteps() + shell::declaredSteps() +
+           utilities::declaredSteps();
 }
 
 }  // namespace velto::app

@@ -48,25 +48,21 @@ Context::Context(db::Connection& c, QString schemaOwner, QString ledgerOwner)
 
 QString Context::owner(Owner o) const {
     switch (o) {
-        case Owner::Schema:
-            return schemaOwner_;
-        case Owner::Ledger:
-            return ledgerOwner_;
-        case Owner::System:
-            return kSystem;
-        case Owner::Sysadm:
-            return kSysadm;
+    case Owner::Schema:
+        return schemaOwner_;
+    case Owner::Ledger:
+        return ledgerOwner_;
+    case Owner::System:
+        return kSystem;
+    case Owner::Sysadm:
+        return kSysadm;
     }
     return schemaOwner_;
 }
 
-QString Context::table(Owner o, const QString& name) const {
-    return db::qualified(owner(o), name);
-}
+QString Context::table(Owner o, const QString& name) const { return db::qualified(owner(o), name); }
 
-bool Context::hasOwner(Owner o) {
-    return c_.dialect().ownerExists(c_, owner(o));
-}
+bool Context::hasOwner(Owner o) { return c_.dialect().ownerExists(c_, owner(o)); }
 
 bool Context::hasTable(Owner o, const QString& table) {
     const QString who = owner(o);
@@ -109,7 +105,9 @@ Step addColumn(int line, const QString& table, const QString& column, Owner give
     const db::ColumnDef def = db::parseColumnDef(column);
     return onTable(
         line, owner, table,
-        [=](const Context& ctx) { return QStringLiteral("ALTER TABLE %1 ADD %2").arg(ctx.table(owner, table), column); },
+        [=](const Context& ctx) {
+            return QStringLiteral("ALTER TABLE %1 ADD %2").arg(ctx.table(owner, table), column);
+        },
         [=](Context& ctx) { return ctx.hasTable(owner, table) && !ctx.hasColumn(owner, table, def.name); },
         [=](Context& ctx) { ctx.db().dialect().addColumn(ctx.db(), ctx.owner(owner), table, def); });
 }
@@ -189,15 +187,19 @@ Step copyTable(int line, const QString& table, const QString& source, Rows rows,
 }
 
 Step createIndex(int line, const QString& index, const QString& table, const QString& column) {
+    return createIndex(line, index, table, QStringList{column});
+}
+
+Step createIndex(int line, const QString& index, const QString& table, const QStringList& columns) {
     const Owner owner = ownerOf(table);
     return onTable(
         line, owner, table,
         [=](const Context& ctx) {
             return QStringLiteral("CREATE INDEX %1 ON %2(%3)")
-                .arg(ctx.table(owner, index), ctx.table(owner, table), column);
+                .arg(ctx.table(owner, index), ctx.table(owner, table), columns.join(QStringLiteral(", ")));
         },
         [=](Context& ctx) { return !ctx.db().dialect().indexExists(ctx.db(), ctx.owner(owner), index); },
-        [=](Context& ctx) { ctx.db().dialect().createIndex(ctx.db(), ctx.owner(owner), index, table, {column}); });
+        [=](Context& ctx) { ctx.db().dialect().createIndex(ctx.db(), ctx.owner(owner), index, table, columns); });
 }
 
 Step uniqueKey(int line, const QString& index, const QString& table, const QString& column, bool caseless,

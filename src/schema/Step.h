@@ -86,6 +86,7 @@ enum class Rows { None, All };
 Step copyTable(int line, const QString& table, const QString& source, Rows rows, Owner owner = Owner::Schema,
                Owner sourceOwner = Owner::Schema);
 Step createIndex(int line, const QString& index, const QString& table, const QString& column);
+Step createIndex(int line, const QString& index, const QString& table, const QStringList& columns);
 // A unique index on `column` of `table` (on its upper-cased values when
 // `caseless`), where it is missing. Rows that would break it are first
 // folded by `fold`, which keeps one row of each key and notes the others; the

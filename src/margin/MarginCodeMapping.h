@@ -1,0 +1,52 @@
+#pragma once
+
+#include "MarginImportRequest.h"
+#include "common/Session.h"
+
+namespace velto::margin {
+
+// The steps that give a file's rows their client codes, one set-based UPDATE
+// (or DELETE) each. Readers and firms differ in which steps they take and in
+// their order, so each reader's chain is a list of these.
+struct MapStep {
+    enum Kind {
+        TradeBasis,      // the day's trade table: every kind of the date and exchange
+        ParCode,         // the client master's code as it stands
+        FixesCpCode,     // the exchange settings' participant code
+        FixesShortCode,  // the exchange settings' short code
+        TmCust,          // the custodial participant's client, for codes TM_CUST lists
+        TmMaster,        // the trading member's client, by the row's TMID
+        DropOwnMember,   // the firm's own member row ("04518") removed
+        OwnAccount,      // "PRO" and at least one more character: the PRO code, every kind
+    };
+    Kind kind = ParCode;
+    bool onlyEmpty = false;  // a look-up for rows still without a client, else it rewrites every row
+
+    friend bool operator==(const MapStep&, const MapStep&) = default;
+};
+
+// The rows one file's mapping works on.
+struct MappingScope {
+    schema::Table table;
+    QString exchange;
+    QDate date;
+    QString fileType;
+};
+
+// The code-basis steps the request chooses, as every reader begins them.
+QList<MapStep> codeBasisSteps(const MarginImportRequest& request);
+
+// Why a mapping step cannot run (a duplicate code, no day's trade table),
+// as the message the run shows; the caller rolls the file back.
+struct MappingRefused {
+    ui::Message message;
+};
+
+// Runs `steps` in order inside the caller's transaction; throws MappingRefused.
+void mapClientCodes(const Session& s, const MappingScope& scope, const MarginImportRequest& request,
+                    const QList<MapStep>& steps);
+
+// The message Oracle's "single-row sub-query returns more than one row" gave.
+ui::Message duplicateEntryMessage();
+
+}  // namespace velto::margin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "MarginCodeMapping.h"
+#include "readers/MarginReader.h"
+
+namespace velto::margin {
+
+// One margin file as a reader loads it: its table, its kind and its rules.
+struct MarginFileJob {
+    QString path;
+    schema::Table table;
+    QString exchange;
+    QString fileType;
+    MarginLayout layout;
+    bool refusesFPrefix = true;  // "F_" names the exchanges' other files
+    QList<MapStep> mapping;
+    bool quietInBatch = true;  // success left out in batch mode
+};
+
+// Loads one file in one transaction: the exchange and date locked, the
+// records streamed into a work table of the session, the day's earlier rows
+// of the kind replaced by them in one statement, the codes mapped, then the
+// commit. A refused file, a bad line or an error rolls it all back, leaving
+// the earlier rows as they were.
+class MarginFileLoad {
+public:
+    MarginFileLoad(const Session& s, const MarginImportRequest& request, const MarginProgress& progress)
+        : s_(s), request_(request), progress_(progress) {}
+
+    // Appends its messages to `result` and sets its failure flag.
+    MarginFileResult run(const MarginFileJob& job, MarginImportResult& result);
+
+    // The session's work table, made before any transaction opens.
+    static void prepare(const Session& s);
+
+private:
+    qint64 load(const MarginFileJob& job, MarginFileResult& file, MarginImportResult& result);
+
+    const Session& s_;
+    const MarginImportRequest& request_;
+    const MarginProgress& progress_;
+};
+
+// The lock an import of one exchange's margin day holds until its commit.
+QString marginImportLock(const QString& exchange, const QDate& date);
+
+}  // namespace velto::margin

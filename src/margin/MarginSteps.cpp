@@ -1,0 +1,51 @@
+#include "MarginSteps.h"
+
+namespace velto::margin {
+
+using schema::addColumn;
+using schema::copyTable;
+using schema::createIndex;
+using schema::createTable;
+using schema::Rows;
+
+namespace {
+
+// Columns the readers write that older CUMARGIN tables lack. Older versions
+// added them whenever the import screen opened: DDL on a shared table while
+// other users were posting.
+const QStringList kReaderColumns{
+    QStringLiteral("SPLMGN1 NUMBER(14,2)"), QStringLiteral("MTMLOSS NUMBER(14,2)"),
+    QStringLiteral("PEAKMGN NUMBER(14,2)"), QStringLiteral("NET_BUY_PREMIUM NUMBER(14,2)"),
+    QStringLiteral("REGMGN NUMBER(14,2)"),  QStringLiteral("TMID VARCHAR2(5)"),
+    QStringLiteral("CMID VARCHAR2(5)"),
+};
+
+const QStringList kCopies{QStringLiteral("CUMARGIN_INTFUT"), QStringLiteral("CUMARGIN_AGTM"),
+                          QStringLiteral("CUMARGIN_MG17")};
+
+}  // namespace
+
+QList<schema::Step> declaredSteps() {
+    QList<schema::Step> steps;
+    for (const QString& column : kReaderColumns)
+        steps << addColumn(0, QStringLiteral("CUMARGIN"), column);
+    steps << createIndex(0, QStringLiteral("CUMARGIN_DAY_IDX"), QStringLiteral("CUMARGIN"),
+                         QStringList{QStringLiteral("WDATE"), QStringLiteral("EXCHANGE"), QStringLiteral("FILETYPE")});
+    // The sister tables are copies of CUMARGIN's layout, made after its columns
+    // are complete; a copy made by an older version gets what it lacks, since
+    // the interest-futures posting reads the same columns from its copy.
+    for (const QString& copy : kCopies) {
+        steps << copyTable(0, copy, QStringLiteral("CUMARGIN"), Rows::None);
+        for (const QString& column : kReaderColumns)
+            steps << addColumn(0, copy, column);
+    }
+    steps << createTable(0, QStringLiteral("CUPEAKMGN"),
+                         QStringLiteral("(EXCHANGE VARCHAR2(10), TDATE DATE, ACTUALCODE VARCHAR2(20), "
+                                        "CLIENTCODE VARCHAR2(20), PEAKMGN NUMBER, FILETYPE VARCHAR2(10), "
+                                        "CMCODE VARCHAR2(10), FILERECORD VARCHAR2(500))"))
+          << createIndex(0, QStringLiteral("CUPEAKMGN_DAY_IDX"), QStringLiteral("CUPEAKMGN"),
+                         QStringList{QStringLiteral("TDATE"), QStringLiteral("EXCHANGE")});
+    return steps;
+}
+
+}  // namespace velto::margin

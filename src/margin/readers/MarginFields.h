@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/files/Files.h"
+
+#include <optional>
+
+namespace velto::margin {
+
+// How the margin files' fields become values. Older versions handed most of
+// them to Oracle as quoted text; each conversion here gives what the database
+// gave, in C++, so no file text reaches a statement.
+
+// A number field: blanks anywhere are ignored ("1 500.50" is 1500.5), the
+// longest leading number is taken, anything else gives 0.
+double marginNumber(QStringView field);
+
+// A field Oracle converted itself: empty is no value; text that is no number
+// is a reason for a bad line.
+files::Parsed<std::optional<double>> textNumber(QStringView field);
+
+// A field handed over as a literal number: empty or no number is a bad line.
+files::Parsed<double> literalNumber(QStringView field);
+
+// The reason Oracle gave for a value wider than its column, empty when it fits.
+QString tooWide(const QString& table, const QString& column, QStringView value, qsizetype width);
+
+}  // namespace velto::margin
