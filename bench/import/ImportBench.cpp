@@ -1,15 +1,21 @@
-// The trade import beside the engine's raw bulk path, on a generated NSE
-// trade file of a generated company whose every trade maps.
+// The trade import beside the engine's raw bulk path, and the brokerage
+// recalculation of the imported day beside one plain UPDATE of the same
+// rows, on a generated NSE trade file of a generated company whose every
+// trade maps and whose every client has a slab.
 //
 //   bench_import [lines...]   by default 100,000 and 1,000,000 lines; on
 //                             SQLite, and on PostgreSQL when $VELTO_BENCH_PG
 //                             names a server (scripts/bench starts one). Each
-//                             run is a process of its own, so that its peak
-//                             resident memory is its own.
-//   bench_import --run <engine> <import|raw> <file> <lines>
-//                             one run; prints "lines seconds peak-KiB".
+//                             figure is the median of three runs, each run a
+//                             process of its own, so that its peak resident
+//                             memory is its own.
+//   bench_import --run <engine> <import|raw|brokerage|update> <file> <lines>
+//                             one run; prints "lines seconds peak-KiB". The
+//                             brokerage runs time the pass alone, after an
+//                             untimed import.
 
 #include "app/DeclaredSteps.h"
+#include "brokerage/Recalculation.h"
 #include "demo/NseTradeFile.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
@@ -27,6 +33,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace velto;
@@ -124,6 +131,18 @@ public:
             parties.endRow();
         }
         parties.finish();
+        // Every client charges per lot, a rupee more for each tenth of the book.
+        c.execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, EXCHANGE, BROKERAGEMETHOD, BROKUPTODECIMAL, CUSTODIAN) "
+                                 "SELECT PAR_CODE, 'NSE', 'Charge', 4, 'N' FROM %2 WHERE PAR_CODE LIKE 'C%'")
+                      .arg(db::qualified(kOwner, QStringLiteral("CUPARTYMST_FIXES")),
+                           db::qualified(kOwner, QStringLiteral("CUPARTYMST"))));
+        c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, SLB_CLIENTCD, SLBFROM, SLBTO, SLB_BROKTYPE, "
+                                 "SLB_INSTRUMENT, BROKTYPE, FIXEDBROK, FIXMIN) "
+                                 "SELECT 'NSE', PAR_CODE, ?, ?, 'NN', 'FUTCUR', 'Unit', 0, "
+                                 "10 + LENGTH(PAR_CODE) FROM %2 WHERE PAR_CODE LIKE 'C%'")
+                      .arg(db::qualified(kOwner, QStringLiteral("CUBROKSLAB")),
+                           db::qualified(kOwner, QStringLiteral("CUPARTYMST"))),
+                  {QDate(2000, 1, 1), QDate(2050, 12, 31)});
         c.execute(QStringLiteral("UPDATE %1 SET TRFMAIN = 'Y', PROCODE = 'PRO01', COMCMID = 'BROKER', "
                                  "NSETRDID = '12345' WHERE EXCHANGE = 'NSE'")
                       .arg(db::qualified(kOwner, QStringLiteral("CUPARA"))));
@@ -215,11 +234,47 @@ qint64 raw(Company& company, qint64 lines) {
     return written;
 }
 
+// The day's brokerage by the recalculation the program runs after an import.
+qint64 recalculated(Company& company, qint64 lines) {
+    brokerage::RecalcRequest r;
+    r.exchange = QStringLiteral("NSE");
+    r.from = kDay;
+    r.to = kDay;
+    r.newSystem1 = true;
+    r.igmsg = true;
+    r.batchMode = true;
+    const brokerage::RecalcResult result = brokerage::BrokerageRecalculation(company.session(), r);
+    if (result.outcome != Outcome::Done)
+        qFatal("the recalculation did not run: %s", qPrintable(result.message.text));
+    return lines;
+}
+
+// The engine's own speed on the same rows: one UPDATE setting each trade's
+// brokerage from its client's slab, its lots times the slab's rupees a lot.
+qint64 plainUpdate(Company& company) {
+    Session& s = company.session();
+    db::Transaction work(s.db());
+    const qint64 rows = s.db().execute(QStringLiteral("UPDATE %1 SET TRN_BROK = ABS(UNIT) * (SELECT MAX(FIXMIN) FROM %2 B "
+                                    "WHERE B.SLB_CLIENTCD = %1.CLIENTCODE AND B.EXCHANGE = %1.EXCHANGE) "
+                                    "WHERE EXCHANGE = 'NSE' AND TRADE_DATE = ? AND CLIENTCODE LIKE 'C%'")
+                         .arg(db::qualified(kOwner, QStringLiteral("CUTRNMAST")),
+                              db::qualified(kOwner, QStringLiteral("CUBROKSLAB"))),
+                     {QDateTime(kDay, QTime())});
+    work.commit();
+    return rows;
+}
+
 int runOnce(const QString& engine, const QString& how, const QString& file, qint64 lines) {
     Company company(engine);
+    const bool brokerage = how == QLatin1String("brokerage") || how == QLatin1String("update");
+    if (brokerage)
+        throughImport(company, file);
     QElapsedTimer timer;
     timer.start();
-    const qint64 done = how == QLatin1String("raw") ? raw(company, lines) : throughImport(company, file);
+    const qint64 done = how == QLatin1String("raw")         ? raw(company, lines)
+                        : how == QLatin1String("brokerage") ? recalculated(company, lines)
+                        : how == QLatin1String("update")    ? plainUpdate(company)
+                                                            : throughImport(company, file);
     const double seconds = timer.nsecsElapsed() / 1e9;
     if (done != lines)
         qFatal("%lld rows, %lld expected", static_cast<long long>(done), static_cast<long long>(lines));
@@ -234,7 +289,7 @@ struct Figures {
     double peakMiB = 0;
 };
 
-Figures child(const QString& engine, const QString& how, const QString& file, qint64 lines) {
+Figures once(const QString& engine, const QString& how, const QString& file, qint64 lines) {
     QProcess process;
     process.start(QCoreApplication::applicationFilePath(),
                   {QStringLiteral("--run"), engine, how, file, QString::number(lines)});
@@ -243,6 +298,19 @@ Figures child(const QString& engine, const QString& how, const QString& file, qi
                process.readAllStandardError().constData());
     const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
     return {figures[1].toDouble(), figures[2].toDouble() / 1024};
+}
+
+// The median of three runs, time and memory each.
+Figures child(const QString& engine, const QString& how, const QString& file, qint64 lines) {
+    QList<double> seconds, peaks;
+    for (int i = 0; i < 3; ++i) {
+        const Figures f = once(engine, how, file, lines);
+        seconds << f.seconds;
+        peaks << f.peakMiB;
+    }
+    std::sort(seconds.begin(), seconds.end());
+    std::sort(peaks.begin(), peaks.end());
+    return {seconds[1], peaks[1]};
 }
 
 }  // namespace
@@ -261,17 +329,20 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsEmpty("VELTO_BENCH_PG"))
         engines << QStringLiteral("postgres");
     QTemporaryDir files;
-    std::printf("%-9s %9s %10s %10s %7s %12s %12s\n", "engine", "lines", "import s", "raw s", "ratio", "import MiB",
-                "raw MiB");
+    std::printf("%-9s %9s %10s %10s %7s %12s %12s %9s %9s %7s\n", "engine", "lines", "import s", "raw s", "ratio",
+                "import MiB", "raw MiB", "brok s", "update s", "ratio");
     for (const qint64 lines : sizes) {
         const QString file = files.filePath(QStringLiteral("X_26032012_12345_%1.TXT").arg(lines));
         generate(file, lines);
         for (const QString& engine : engines) {
             const Figures imported = child(engine, QStringLiteral("import"), file, lines);
             const Figures rawPath = child(engine, QStringLiteral("raw"), file, lines);
-            std::printf("%-9s %9lld %10.2f %10.2f %7.2f %12.1f %12.1f\n", qPrintable(engine),
+            const Figures priced = child(engine, QStringLiteral("brokerage"), file, lines);
+            const Figures updated = child(engine, QStringLiteral("update"), file, lines);
+            std::printf("%-9s %9lld %10.2f %10.2f %7.2f %12.1f %12.1f %9.2f %9.2f %7.2f\n", qPrintable(engine),
                         static_cast<long long>(lines), imported.seconds, rawPath.seconds,
-                        imported.seconds / rawPath.seconds, imported.peakMiB, rawPath.peakMiB);
+                        imported.seconds / rawPath.seconds, imported.peakMiB, rawPath.peakMiB, priced.seconds,
+                        updated.seconds, priced.seconds / updated.seconds);
             std::fflush(stdout);
         }
     }
