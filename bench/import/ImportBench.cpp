@@ -20,6 +20,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 #include "platform/loader/BulkLoader.h"
+#include "schema/Tables.h"
 #include "schema/upgrade/CompanyDatabase.h"
 #include "trades/DayTable.h"
 #include "trades/TradeImportRun.h"
@@ -131,21 +132,41 @@ public:
             parties.endRow();
         }
         parties.finish();
-        // Every client charges per lot, a rupee more for each tenth of the book.
-        c.execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, EXCHANGE, BROKERAGEMETHOD, BROKUPTODECIMAL, CUSTODIAN) "
-                                 "SELECT PAR_CODE, 'NSE', 'Charge', 4, 'N' FROM %2 WHERE PAR_CODE LIKE 'C%'")
-                      .arg(db::qualified(kOwner, QStringLiteral("CUPARTYMST_FIXES")),
-                           db::qualified(kOwner, QStringLiteral("CUPARTYMST"))));
-        c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, SLB_CLIENTCD, SLBFROM, SLBTO, SLB_BROKTYPE, "
-                                 "SLB_INSTRUMENT, BROKTYPE, FIXEDBROK, FIXMIN) "
-                                 "SELECT 'NSE', PAR_CODE, ?, ?, 'NN', 'FUTCUR', 'Unit', 0, "
-                                 "10 + LENGTH(PAR_CODE) FROM %2 WHERE PAR_CODE LIKE 'C%'")
-                      .arg(db::qualified(kOwner, QStringLiteral("CUBROKSLAB")),
-                           db::qualified(kOwner, QStringLiteral("CUPARTYMST"))),
-                  {QDate(2000, 1, 1), QDate(2050, 12, 31)});
+        // Every client charges per lot on a slab of his own.
+        loader::TableWriter settings(c, loader::TableName{kOwner, QStringLiteral("CUPARTYMST_FIXES")},
+                                     {QStringLiteral("PARTY_CD"), QStringLiteral("EXCHANGE"),
+                                      QStringLiteral("BROKERAGEMETHOD"), QStringLiteral("BROKUPTODECIMAL"),
+                                      QStringLiteral("CUSTODIAN")});
+        for (int i = 0; i < kClients; ++i) {
+            settings.text(client(i));
+            settings.text(QStringLiteral("NSE"));
+            settings.text(QStringLiteral("Charge"));
+            settings.integer(4);
+            settings.text(QStringLiteral("N"));
+            settings.endRow();
+        }
+        settings.finish();
+        loader::TableWriter slabs(c, loader::TableName{kOwner, QStringLiteral("CUBROKSLAB")},
+                                  {QStringLiteral("EXCHANGE"), QStringLiteral("SLB_CLIENTCD"), QStringLiteral("SLBFROM"),
+                                   QStringLiteral("SLBTO"), QStringLiteral("SLB_BROKTYPE"),
+                                   QStringLiteral("SLB_INSTRUMENT"), QStringLiteral("BROKTYPE"),
+                                   QStringLiteral("FIXEDBROK"), QStringLiteral("FIXMIN")});
+        for (int i = 0; i < kClients; ++i) {
+            slabs.text(QStringLiteral("NSE"));
+            slabs.text(client(i));
+            slabs.date(QDateTime(QDate(2000, 1, 1), QTime()));
+            slabs.date(QDateTime(QDate(2050, 12, 31), QTime()));
+            slabs.text(QStringLiteral("NN"));
+            slabs.text(QStringLiteral("FUTCUR"));
+            slabs.text(QStringLiteral("Unit"));
+            slabs.number(0);
+            slabs.number(10 + i % 10);
+            slabs.endRow();
+        }
+        slabs.finish();
         c.execute(QStringLiteral("UPDATE %1 SET TRFMAIN = 'Y', PROCODE = 'PRO01', COMCMID = 'BROKER', "
                                  "NSETRDID = '12345' WHERE EXCHANGE = 'NSE'")
-                      .arg(db::qualified(kOwner, QStringLiteral("CUPARA"))));
+                      .arg(session_.table(tables::CUPARA)));
         work.commit();
     }
     ~Company() {
@@ -257,8 +278,7 @@ qint64 plainUpdate(Company& company) {
     const qint64 rows = s.db().execute(QStringLiteral("UPDATE %1 SET TRN_BROK = ABS(UNIT) * (SELECT MAX(FIXMIN) FROM %2 B "
                                     "WHERE B.SLB_CLIENTCD = %1.CLIENTCODE AND B.EXCHANGE = %1.EXCHANGE) "
                                     "WHERE EXCHANGE = 'NSE' AND TRADE_DATE = ? AND CLIENTCODE LIKE 'C%'")
-                         .arg(db::qualified(kOwner, QStringLiteral("CUTRNMAST")),
-                              db::qualified(kOwner, QStringLiteral("CUBROKSLAB"))),
+                         .arg(s.table(tables::CUTRNMAST), s.table(tables::CUBROKSLAB)),
                      {QDateTime(kDay, QTime())});
     work.commit();
     return rows;
