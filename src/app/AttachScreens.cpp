@@ -13,12 +13,12 @@ namespace velto::app {
 void attachAll(ScreenRegistry& registry) {
     masters::attachScreens(registry);
     clients::attachScreens(registry);
+    brokerage::attachScreens(registry);
     trades::attachScreens(registry);
     brokerage::attachScreens(registry);
     utilities::attachScreens(registry);
-    registry.attachAction(QStringLiteral("StartUpdation"), [](Session& s) {
-        utilities::runStartUpdation(s, schema::upgrade::upgradeRoutines());
-    });
+    registry.attachAction(QStringLiteral("StartUpdation"),
+                          [](Session& s) { utilities::runStartUpdation(s, schema::upgrade::upgradeRoutines()); });
 }
 
 ScreenRegistry attachedScreens() {

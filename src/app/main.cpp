@@ -5,6 +5,7 @@
 #include "DemoCompany.h"
 #include "FirstRunDialog.h"
 #include "ReportSiteSettings.h"
+#include "SetBrokeragePasswordCommand.h"
 #include "SetPasswordCommand.h"
 #include "brokerage/ImportRecalculation.h"
 #include "common/ErrorReporter.h"
@@ -26,6 +27,7 @@ const char* const kUsage =
     "       velto --create-company --data-source <source> --owner <OWNER> --company <name>\n"
     "             --admin <USERID> [--admin-name <name>] [--list-name <name>] [--app-dir <folder>]\n"
     "       velto --set-password --list-name <name> --user <USERID> [--app-dir <folder>]\n"
+    "       velto --set-brokerage-password --list-name <name> [--app-dir <folder>]\n"
     "\n"
     "Without a command, opens the main window on the companies of <folder>/dblist.dbl\n"
     "(--demo: first creating the demo company there). The commands need no display and\n"
@@ -46,7 +48,8 @@ bool asksForHelp(const QStringList& arguments) {
 // The modes that need no window run on a machine without a display.
 bool runsWithoutWindow(const QStringList& arguments) {
     return asksForHelp(arguments) || arguments.contains(QStringLiteral("--create-company")) ||
-           arguments.contains(QStringLiteral("--set-password"));
+           arguments.contains(QStringLiteral("--set-password")) ||
+           arguments.contains(QStringLiteral("--set-brokerage-password"));
 }
 
 int runWithoutWindow(int argc, char* argv[]) {
@@ -61,6 +64,8 @@ int runWithoutWindow(int argc, char* argv[]) {
     QDir().mkpath(folder);
     if (arguments.contains(QStringLiteral("--set-password")))
         return velto::app::runSetPassword(arguments, folder);
+    if (arguments.contains(QStringLiteral("--set-brokerage-password")))
+        return velto::app::runSetBrokeragePassword(arguments, folder);
     return velto::app::runCreateCompany(arguments, folder);
 }
 

@@ -2,6 +2,7 @@
 
 #include "RecalcSteps.h"
 
+#include "common/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 
@@ -52,6 +53,8 @@ QList<schema::Step> declaredSteps() {
                schema::addColumn(0, kAdhocCharges, QStringLiteral("CATG VARCHAR2(10)")),
                schema::addColumn(0, kAdhocCharges, QStringLiteral("CALC_TYPE VARCHAR2(5) DEFAULT 'Value'")),
                rowIdentity(kAdhocCharges),
+               schema::createTable(0, QStringLiteral("BROKMASTER_PWD"),
+                                   QStringLiteral("(PWDHASH VARCHAR2(%1))").arg(kPasswordHashWidth)),
            } +
            recalculationSteps();
 }

@@ -17,9 +17,10 @@ constexpr int kHashBytes = 32;
 
 std::atomic<quint64> derivations{0};
 
-QByteArray derive(const QString& password, const QByteArray& salt, int iterations) {
+QByteArray derive(const QString& password, const QByteArray& salt, int iterations, LetterCase letterCase) {
     ++derivations;
-    return secrets::deriveKey(password.toUpper().toUtf8(), salt, iterations, kHashBytes);
+    const QString typed = letterCase == LetterCase::Ignored ? password.toUpper() : password;
+    return secrets::deriveKey(typed.toUtf8(), salt, iterations, kHashBytes);
 }
 
 struct StoredHash {
@@ -58,27 +59,27 @@ void setPasswordHashIterations(int iterations) {
 
 int passwordHashIterations() { return iterationsOfNewHashes(); }
 
-QString hashPassword(const QString& password) {
+QString hashPassword(const QString& password, LetterCase letterCase) {
     if (password.isEmpty())
         throw std::invalid_argument("empty password");
     const QByteArray salt = secrets::randomBytes(kSaltBytes);
     const int iterations = passwordHashIterations();
     return QStringList{kScheme, QString::number(iterations), QString::fromLatin1(salt.toBase64()),
-                       QString::fromLatin1(derive(password, salt, iterations).toBase64())}
+                       QString::fromLatin1(derive(password, salt, iterations, letterCase).toBase64())}
         .join(QLatin1Char('$'));
 }
 
-bool verifyPassword(const QString& password, const QString& stored) {
+bool verifyPassword(const QString& password, const QString& stored, LetterCase letterCase) {
     if (password.isEmpty())
         return false;
     const auto h = parse(stored);
     if (!h) {
         // The same work as a real check, so that no user id is told apart
         // from another by the time its refusal takes.
-        derive(password, QByteArray(kSaltBytes, '\0'), passwordHashIterations());
+        derive(password, QByteArray(kSaltBytes, '\0'), passwordHashIterations(), letterCase);
         return false;
     }
-    return secrets::sameBytes(derive(password, h->salt, h->iterations), h->hash);
+    return secrets::sameBytes(derive(password, h->salt, h->iterations, letterCase), h->hash);
 }
 
 bool isPasswordHash(const QString& stored) { return parse(stored).has_value(); }

@@ -9,13 +9,17 @@ namespace velto {
 // upper-cased before hashing and checking, so log-in stays case-insensitive as
 // users expect. Every check of a password goes through verifyPassword.
 
+// A password of a screen rather than of a user (the brokerage master's) keeps
+// its letter case: it is hashed and checked as typed.
+enum class LetterCase { Ignored, Kept };
+
 // Throws std::invalid_argument for an empty password: an empty stored value
 // would let an empty typed password in.
-QString hashPassword(const QString& password);
+QString hashPassword(const QString& password, LetterCase letterCase = LetterCase::Ignored);
 // False for an empty password and for anything that is not a hash of ours.
 // A non-empty password costs one key derivation whatever is stored, so that
 // a refusal takes as long for an unknown user as for a wrong password.
-bool verifyPassword(const QString& password, const QString& stored);
+bool verifyPassword(const QString& password, const QString& stored, LetterCase letterCase = LetterCase::Ignored);
 // Whether `stored` is a hash that verifyPassword can check.
 bool isPasswordHash(const QString& stored);
 // How many keys this program has derived, for tests of the point above.

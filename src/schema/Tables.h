@@ -47,6 +47,7 @@ inline constexpr Table ACGROUP{"ACGROUP"};
 inline constexpr Table BANKDETAILS{"BANKDETAILS"};
 inline constexpr Table BANKMASTER{"BANKMASTER"};
 inline constexpr Table BRANCHMST{"BRANCHMST"};
+inline constexpr Table BROKMASTER_PWD{"BROKMASTER_PWD"};  // the brokerage master's password, hashed
 inline constexpr Table BRANCHMST_SUB{"BRANCHMST_SUB"};
 inline constexpr Table CALL_TRADE_MST{"CALL_TRADE_MST"};
 inline constexpr Table CHEQUEFILE{"CHEQUEFILE"};

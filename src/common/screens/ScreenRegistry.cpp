@@ -49,6 +49,12 @@ void ScreenRegistry::attach(const QString& name, MakeOpener make) {
     });
 }
 
+void ScreenRegistry::attach(const QString& name, MakeOpenerWithInputs make) {
+    windows_.insert(name, [make = std::move(make)](ScreenRegistry& registry, Session& s, const QVariantMap& inputs) {
+        return make(s, registry, inputs);
+    });
+}
+
 void ScreenRegistry::attachAction(const QString& window, const QString& action, WindowAction run) {
     windowActions_[window].insert(action, std::move(run));
 }

@@ -46,10 +46,13 @@ public:
 
     // A window that opens others by name gets the registry that makes it.
     using MakeOpener = std::function<QWidget*(Session&, ScreenRegistry&)>;
+    // ... and takes what its opener sets.
+    using MakeOpenerWithInputs = std::function<QWidget*(Session&, ScreenRegistry&, const QVariantMap& inputs)>;
 
     void attach(const QString& name, Make make);
     void attach(const QString& name, std::function<QWidget*(Session&)> make);
     void attach(const QString& name, MakeOpener make);
+    void attach(const QString& name, MakeOpenerWithInputs make);
     // An in-place action of the menu ("StartUpdation").
     void attachAction(const QString& name, Run run) { actions_.insert(name, std::move(run)); }
     // An action of window `window` that others may call while it is open ("Get Data").
