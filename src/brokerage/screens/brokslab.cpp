@@ -1,5 +1,6 @@
 #include "brokslab.h"
 
+#include "BrokHelp.h"
 #include "Cal_trdmst.h"
 #include "SlabBoxes.h"
 #include "Slab_BrokCopy.h"
@@ -111,7 +112,6 @@ void brokslab::build() {
     mnuSlabCopy = option->addAction(QStringLiteral("Slab Brok Copy"));
     // The advance brokerage master belongs to a later part of the program.
     mnuAdvance->setEnabled(windows_ && windows_->hasWindow(QStringLiteral("AdvBrokMaster")));
-    Command8->setEnabled(windows_ && windows_->hasWindow(QStringLiteral("BrokHelp")));
     connect(mnuAdvance, &QAction::triggered, this, [this] {
         ui::guard([&] {
             const QVariant enabled = session_.db().scalar(
@@ -330,9 +330,10 @@ void brokslab::Command1_Click() {
 }
 
 void brokslab::Command8_Click() {
-    const ScreenAnswer answer = windows_->open(QStringLiteral("BrokHelp"));
-    const QString code = answer.results.value(QStringLiteral("client")).toString();
-    if (!answer.picked || code.isEmpty())
+    BrokHelp help(session_, this);
+    ui::runModal(help);
+    const QString code = help.v_client;
+    if (code.isEmpty())
         return;
     Text1->setText(code);
     ui::guard([&] {
