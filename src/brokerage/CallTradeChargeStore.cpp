@@ -1,5 +1,7 @@
 #include "CallTradeChargeStore.h"
 
+#include "common/Rounding.h"
+
 namespace velto::brokerage {
 
 namespace {
@@ -40,12 +42,15 @@ CallTradeChargeStore::Saved CallTradeChargeStore::save(const CallTradeCharge& c,
                                                        const QDate& newTo) {
     const QString table = s_.table(tables::CALL_TRADE_MST);
     const QString id = c.ctclId.trimmed();
+    // AMT is NUMBER(14,4): rounded here as the server rounds on store, since
+    // SQLite keeps whatever it is given.
+    const double amount = roundDecimal(c.amount, 4);
     const auto insert = [&](const QDate& from, const QDate& to) {
         s_.db().execute(
             QStringLiteral("INSERT INTO %1 (CTCLID, SLBFROM, SLBTO, AMT, EXCHANGE, NARR) VALUES (?, ?, ?, ?, "
                            "?, ?)")
                 .arg(table),
-            {id, from, to, c.amount, c.exchange, c.narration});
+            {id, from, to, amount, c.exchange, c.narration});
     };
     db::Transaction work(s_.db());
     Saved saved;
@@ -56,7 +61,7 @@ CallTradeChargeStore::Saved CallTradeChargeStore::save(const CallTradeCharge& c,
         saved = Saved::NewRange;
     } else if (s_.db().execute(
                    QStringLiteral("UPDATE %1 SET AMT = ?, NARR = ? WHERE %2").arg(table, QLatin1String(kRow)),
-                   {c.amount, c.narration, id, c.from, c.to, c.exchange}) > 0) {
+                   {amount, c.narration, id, c.from, c.to, c.exchange}) > 0) {
         saved = Saved::Updated;
     } else {
         insert(c.from, c.to);

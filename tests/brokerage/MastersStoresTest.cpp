@@ -78,6 +78,10 @@ TEST_F(MastersStoresTest, CallTradeChargesKeepAChainOfRanges) {
     CallTradeChargeStore store(session);
     CallTradeCharge charge{"NSE", " 111111111111 ", {2000, 1, 1}, {2050, 12, 31}, 20, "Call & Trade Charges"};
     EXPECT_EQ(store.save(charge), CallTradeChargeStore::Saved::Added);
+    // Stored to AMT's four places, halves away from zero, on both engines.
+    charge.amount = 25.00005;
+    EXPECT_EQ(store.save(charge), CallTradeChargeStore::Saved::Updated);
+    EXPECT_EQ(store.find("NSE", "111111111111", {2000, 1, 1}, {2050, 12, 31})->amount, 25.0001);
     charge.amount = 25;
     EXPECT_EQ(store.save(charge), CallTradeChargeStore::Saved::Updated);
     EXPECT_EQ(store.latestEnd("NSE", "111111111111"), QDate(2050, 12, 31));
