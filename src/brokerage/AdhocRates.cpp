@@ -2,8 +2,6 @@
 
 #include "platform/db/Connection.h"
 
-#include <stdexcept>
-
 namespace velto::brokerage {
 
 namespace {
@@ -38,15 +36,12 @@ std::optional<AdhocRate> AdhocRates::choose(const QString& client, const QDate& 
     return best ? std::optional<AdhocRate>(*best) : std::nullopt;
 }
 
-QString adhocAmountSql(const Session& s, const QString& type) {
-    // The type goes into the text: one of the program's own codes only.
-    if (type != QLatin1String("LOT") && type != QLatin1String("OB"))
-        throw std::logic_error("no scheme charge type");
-    return QStringLiteral(
-               "(SELECT F.FIXAMT FROM %1 F WHERE F.BROKTYPE = '%2' AND F.CLIENTCD IN (T.CLIENTCODE, '%3') "
-               "AND F.DATEFR <= T.TRADE_DATE AND F.DATETO >= T.TRADE_DATE "
-               "ORDER BY CASE WHEN F.CLIENTCD = '%3' THEN 1 ELSE 0 END, F.DATEFR DESC, F.ROW_ID DESC LIMIT 1)")
-        .arg(s.table(tables::FIXBROKMAST), type, kEveryClient);
+std::pair<QString, db::Params> adhocAmountSql(const Session& s, const QString& type) {
+    return {QStringLiteral("(SELECT F.FIXAMT FROM %1 F WHERE F.BROKTYPE = ? AND F.CLIENTCD IN (T.CLIENTCODE, ?) "
+                           "AND F.DATEFR <= T.TRADE_DATE AND F.DATETO >= T.TRADE_DATE "
+                           "ORDER BY CASE WHEN F.CLIENTCD = ? THEN 1 ELSE 0 END, F.DATEFR DESC, F.ROW_ID DESC LIMIT 1)")
+                .arg(s.table(tables::FIXBROKMAST)),
+            {type, kEveryClient, kEveryClient}};
 }
 
 }  // namespace velto::brokerage

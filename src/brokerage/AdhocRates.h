@@ -1,9 +1,11 @@
 #pragma once
 
 #include "common/Session.h"
+#include "platform/db/Values.h"
 
 #include <QDate>
 #include <optional>
+#include <utility>
 
 namespace velto::brokerage {
 
@@ -33,8 +35,8 @@ private:
     QList<AdhocRate> rates_;
 };
 
-// The same choice in SQL: the FIXAMT of `type` for the trade T (its
-// CLIENTCODE and TRADE_DATE), NULL when no row applies.
-QString adhocAmountSql(const Session& s, const QString& type);
+// The same choice in SQL with its values: the FIXAMT of `type` for the
+// trade T (its CLIENTCODE and TRADE_DATE), NULL when no row applies.
+std::pair<QString, db::Params> adhocAmountSql(const Session& s, const QString& type);
 
 }  // namespace velto::brokerage

@@ -37,9 +37,7 @@ std::pair<QString, db::Params> onScheme(const Session& s, const SchemeRequest& r
     const TradeScope scope = scopeOf(r);
     const SchemeCalendar calendar{{scheme}, false};
     db::Params params = scope.params();
-    const db::Params onCalendar = calendar.params();
-    for (const auto& [name, value] : onCalendar.items())
-        params.add(value);
+    params.append(calendar.params());
     return {scope.where(QStringLiteral("T")) + QStringLiteral(" AND ") +
                 calendar.sql(s, QStringLiteral("T.CLIENTCODE"), QStringLiteral("T.TRADE_DATE")),
             params};
@@ -131,14 +129,15 @@ QString SchemeBrokerage::lotRefusal(const SchemeRequest& r, QString& title) {
 int SchemeBrokerage::lotPass(const SchemeRequest& r) {
     const SqlMath m(s_.db().dialect());
     const auto [onLot, params] = onScheme(s_, r, QStringLiteral("LOT"));
-    const QString amount = QStringLiteral("COALESCE(%1, 0)").arg(adhocAmountSql(s_, QStringLiteral("LOT")));
+    const auto [adhocAmount, amountParams] = adhocAmountSql(s_, QStringLiteral("LOT"));
+    const QString amount = QStringLiteral("COALESCE(%1, 0)").arg(adhocAmount);
     const QString brokerage = m.round(m.dec(QStringLiteral("ABS(T.TRN_QTY)")) + QStringLiteral(" / ") +
                                           m.dec(QStringLiteral("COALESCE(NULLIF(%1, 0), 1)").arg(lotOf(s_))) +
                                           QStringLiteral(" * ") + m.dec(amount),
                                       kBrokerageScale);
     return s_.db().execute(QStringLiteral("UPDATE %1 AS T SET TRN_BROK = %2, BROKRECAL = 'Y', %3 WHERE %4 AND %5")
                                .arg(s_.table(tables::CUTRNMAST), brokerage, kChargeCleared, onLot, listed(s_)),
-                           params);
+                           db::Params(amountParams).append(params));
 }
 
 int SchemeBrokerage::orderPass(const SchemeRequest& r) {

@@ -104,24 +104,28 @@ void TradeOrderBrokerage::priceOrders() {
         QStringLiteral("CASE WHEN %2 = 0 THEN %1 WHEN %1 > %2 THEN %2 ELSE %1 END").arg(fixed, percent);
     // The all-instrument pass groups an order's trades of every type, the
     // instrument pass those of its type; the second overrides the first.
+    // The all-instrument pass matches the work rows of the program's own
+    // all-instrument mark, bound; the instrument pass each trade's type.
+    const auto instrumentOf = [&](bool allTypes) {
+        return allTypes ? std::pair(QStringLiteral("?"), db::Params{QString::fromLatin1(kAllInstruments)})
+                        : std::pair(QStringLiteral("T.INSTRUMENT_TYPE"), db::Params{});
+    };
     for (bool allTypes : {true, false}) {
-        const QString instrument =
-            allTypes ? QStringLiteral("'%1'").arg(QLatin1String(kAllInstruments)) : QStringLiteral("T.INSTRUMENT_TYPE");
+        const auto [instrument, instrumentParams] = instrumentOf(allTypes);
         s_.db().execute(
             QStringLiteral("INSERT INTO %1 (TRDATE, CODE, ORDNO, FIXMIN, PERUNIT, INSTRU) SELECT T.TRADE_DATE, "
-                           "T.CLIENTCODE, T.ORDERNO, W.FIXMIN, %2, %3 FROM %4 T JOIN %5 W ON W.CODE = T.CLIENTCODE "
-                           "AND W.TRDATE = T.TRADE_DATE AND W.INSTRU = %3 AND W.BROKTYPE = 'Order' WHERE %6 AND "
-                           "T.ORDERNO IS NOT NULL GROUP BY T.TRADE_DATE, T.CLIENTCODE, T.ORDERNO, W.FIXMIN, "
-                           "W.FIXEDBROK%7")
+                           "T.CLIENTCODE, T.ORDERNO, W.FIXMIN, %2, W.INSTRU FROM %4 T JOIN %5 W ON W.CODE = "
+                           "T.CLIENTCODE AND W.TRDATE = T.TRADE_DATE AND W.INSTRU = %3 AND W.BROKTYPE = 'Order' "
+                           "WHERE %6 AND T.ORDERNO IS NOT NULL GROUP BY T.TRADE_DATE, T.CLIENTCODE, T.ORDERNO, "
+                           "W.FIXMIN, W.FIXEDBROK, W.INSTRU%7")
                 .arg(QLatin1String(kOrderWork), perUnit, instrument, s_.table(tables::CUTRNMAST),
                      QLatin1String(kTradeOrderWork), scope_.where(QStringLiteral("T")),
                      allTypes ? QString() : QStringLiteral(", T.INSTRUMENT_TYPE")),
-            scope_.params());
+            db::Params(instrumentParams).append(scope_.params()));
     }
     s_.db().dialect().analyzeWorkTable(s_.db(), QString::fromLatin1(kOrderWork));
     for (bool allTypes : {true, false}) {
-        const QString instrument =
-            allTypes ? QStringLiteral("'%1'").arg(QLatin1String(kAllInstruments)) : QStringLiteral("T.INSTRUMENT_TYPE");
+        const auto [instrument, instrumentParams] = instrumentOf(allTypes);
         s_.db().execute(
             QStringLiteral("UPDATE %1 AS T SET BROKROUND = %2, NETPRICE = %3, TRN_BROK = %4, BROKRECAL = 'Y' "
                            "FROM %5 W WHERE W.TRDATE = T.TRADE_DATE AND W.CODE = T.CLIENTCODE AND "
@@ -132,7 +136,7 @@ void TradeOrderBrokerage::priceOrders() {
                              4),
                      m.round(QStringLiteral("ABS(%1 * %2)").arg(m.dec("T.TRN_QTY"), m.dec("W.PERUNIT")), 4),
                      QLatin1String(kOrderWork), instrument, scope_.where(QStringLiteral("T"))),
-            scope_.params());
+            db::Params(instrumentParams).append(scope_.params()));
     }
 }
 

@@ -16,11 +16,11 @@ struct Column {
 };
 using Columns = QList<Column>;
 
-const char* const kCopied[] = {"TRADENO",     "TRADE_DATE",   "INSTRUMENT_TYPE", "SYMBOL",     "EXPIRYDATE",
-                               "STRIKEPRICE", "OPTIONTYPE",   "TRADEPRICE",      "TRADE_TIME", "BRANCHID",
-                               "USERID",      "ORDERNO",      "ORGCLIENTID",     "SECURITYNAME", "BOOKTYPE",
-                               "BOOKTYPENAME", "MKT_TYPE",    "OPENCLOSFLAG",    "NETPRICE",   "IMP_FLAG",
-                               "TMID",        "MULTIPLIER"};
+const char* const kCopied[] = {"TRADENO",      "TRADE_DATE", "INSTRUMENT_TYPE", "SYMBOL",       "EXPIRYDATE",
+                               "STRIKEPRICE",  "OPTIONTYPE", "TRADEPRICE",      "TRADE_TIME",   "BRANCHID",
+                               "USERID",       "ORDERNO",    "ORGCLIENTID",     "SECURITYNAME", "BOOKTYPE",
+                               "BOOKTYPENAME", "MKT_TYPE",   "OPENCLOSFLAG",    "NETPRICE",     "IMP_FLAG",
+                               "TMID",         "MULTIPLIER"};
 
 const QString kParties = QStringLiteral("VT_PARTIES");
 const QString kSwapped = QStringLiteral("CASE T.BUYSELLIND WHEN '1' THEN '2' WHEN '2' THEN '1' END");
@@ -68,10 +68,11 @@ TradeTransfer::TradeTransfer(Session& s, const FirmVariants& variants, std::func
 void TradeTransfer::prepare(const Session& s) {
     db::Connection& c = s.db();
     c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kParties));
-    c.dialect().createTempTable(c, kParties,
-                                db::parseColumnList(QStringLiteral(
-                                    "(PAR_CODE VARCHAR2(10), BRANCHIND VARCHAR2(10), RMCODE VARCHAR2(10), "
-                                    "CLIENT_STATECD VARCHAR2(10), DEALING_STATECD VARCHAR2(10), ROWS_OF_CODE NUMBER)")));
+    c.dialect().createTempTable(
+        c, kParties,
+        db::parseColumnList(
+            QStringLiteral("(PAR_CODE VARCHAR2(10), BRANCHIND VARCHAR2(10), RMCODE VARCHAR2(10), "
+                           "CLIENT_STATECD VARCHAR2(10), DEALING_STATECD VARCHAR2(10), ROWS_OF_CODE NUMBER)")));
     c.execute(QStringLiteral("CREATE INDEX VT_PARTIES_IDX ON %1 (PAR_CODE)").arg(kParties));
 }
 
@@ -79,8 +80,7 @@ TransferCounts TradeTransfer::transfer(const TradeScope& scope, const QString& c
     return run(scope, counterCode, ownTmId, false);
 }
 
-TransferCounts TradeTransfer::transferOld(const TradeScope& scope, const QString& counterCode,
-                                          const QString& ownTmId) {
+TransferCounts TradeTransfer::transferOld(const TradeScope& scope, const QString& counterCode, const QString& ownTmId) {
     return run(scope, counterCode, ownTmId, true);
 }
 
@@ -123,12 +123,14 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
     db::Params ownParams, custodialParams;
     const bool routing = !old && variants_.custodialRouting;
     if (routing) {
-        own = QStringLiteral("{T}.CLIENTCODE IN (SELECT F.PARTY_CD FROM %1 F WHERE F.EXCHANGE = ? AND "
-                             "(F.CUSTODIAN IS NULL OR F.CUSTODIAN = 'N'))")
+        own = QStringLiteral(
+                  "{T}.CLIENTCODE IN (SELECT F.PARTY_CD FROM %1 F WHERE F.EXCHANGE = ? AND "
+                  "(F.CUSTODIAN IS NULL OR F.CUSTODIAN = 'N'))")
                   .arg(fixes);
         ownParams.add(scope.exchange);
-        custodial = QStringLiteral("{T}.CLIENTCODE IN (SELECT F.PARTY_CD FROM %1 F WHERE F.EXCHANGE = ? AND "
-                                   "F.CUSTODIAN = 'Y')")
+        custodial = QStringLiteral(
+                        "{T}.CLIENTCODE IN (SELECT F.PARTY_CD FROM %1 F WHERE F.EXCHANGE = ? AND "
+                        "F.CUSTODIAN = 'Y')")
                         .arg(fixes);
         custodialParams.add(scope.exchange);
     } else if (old) {
@@ -138,10 +140,12 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
         ownParams.add(ownTmId);
         custodialParams.add(ownTmId);
     } else {
-        own = (ownTmId.isEmpty() ? QStringLiteral("{T}.TMID IS NULL") : QStringLiteral("({T}.TMID = ? OR {T}.TMID IS NULL)")) +
+        own = (ownTmId.isEmpty() ? QStringLiteral("{T}.TMID IS NULL")
+                                 : QStringLiteral("({T}.TMID = ? OR {T}.TMID IS NULL)")) +
               QStringLiteral(" AND ({T}.TRADESTATUS IS NULL OR {T}.TRADESTATUS NOT IN ('17', '19'))");
-        custodial = ownTmId.isEmpty() ? QStringLiteral("({T}.TMID IS NOT NULL OR {T}.CPCODE IS NOT NULL)")
-                                      : QStringLiteral("(({T}.TMID IS NOT NULL AND {T}.TMID <> ?) OR {T}.CPCODE IS NOT NULL)");
+        custodial = ownTmId.isEmpty()
+                        ? QStringLiteral("({T}.TMID IS NOT NULL OR {T}.CPCODE IS NOT NULL)")
+                        : QStringLiteral("(({T}.TMID IS NOT NULL AND {T}.TMID <> ?) OR {T}.CPCODE IS NOT NULL)");
         if (!ownTmId.isEmpty()) {
             ownParams.add(ownTmId);
             custodialParams.add(ownTmId);
@@ -164,17 +168,18 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
                   .arg(kParties, parties),
               {defaultState});
     // A code held by two clients would book its trades twice.
-    if (const std::optional<db::Row> twice = c.queryRow(
-            QStringLiteral("SELECT MIN(P.PAR_CODE) FROM %1 P WHERE P.ROWS_OF_CODE > 1 AND EXISTS "
-                           "(SELECT 1 FROM %2 T WHERE %3 AND T.CLIENTCODE = P.PAR_CODE) HAVING COUNT(*) > 0")
-                .arg(kParties, day, scope.where(QStringLiteral("T"))),
-            scope.params()))
+    if (const std::optional<db::Row> twice =
+            c.queryRow(QStringLiteral("SELECT MIN(P.PAR_CODE) FROM %1 P WHERE P.ROWS_OF_CODE > 1 AND EXISTS "
+                                      "(SELECT 1 FROM %2 T WHERE %3 AND T.CLIENTCODE = P.PAR_CODE) HAVING COUNT(*) > 0")
+                           .arg(kParties, day, scope.where(QStringLiteral("T"))),
+                       scope.params()))
         ambiguous(QStringLiteral("clients of the code %1").arg(twice->text(0)));
     const QString branchMaster = s_.table(tables::BRANCHMST);
-    c.execute(QStringLiteral("UPDATE %1 SET DEALING_STATECD = (SELECT COALESCE(MIN(B.STCODE), ?) FROM %2 B "
-                             "WHERE B.CODE = %1.BRANCHIND) WHERE EXISTS (SELECT 1 FROM %2 B WHERE B.CODE = %1.BRANCHIND)")
-                  .arg(kParties, branchMaster),
-              {defaultState});
+    c.execute(
+        QStringLiteral("UPDATE %1 SET DEALING_STATECD = (SELECT COALESCE(MIN(B.STCODE), ?) FROM %2 B "
+                       "WHERE B.CODE = %1.BRANCHIND) WHERE EXISTS (SELECT 1 FROM %2 B WHERE B.CODE = %1.BRANCHIND)")
+            .arg(kParties, branchMaster),
+        {defaultState});
     c.dialect().refreshStatistics(c, {}, kParties);
 
     // The reference rates of the cross pairs on the day, once.
@@ -189,8 +194,8 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
     }
     Column refPrice{QStringLiteral("REF_PRICE"), QStringLiteral("CASE T.SYMBOL")};
     for (const QString& pair : kCrossPairs) {
-        refPrice.value += QStringLiteral(" WHEN '%1' THEN CAST(? AS NUMERIC)").arg(pair);
-        refPrice.params.add(rates.value(pair));
+        refPrice.value += QStringLiteral(" WHEN ? THEN CAST(? AS NUMERIC)");
+        refPrice.params.add(pair).add(rates.value(pair));
     }
     refPrice.value += QStringLiteral(" END");
 
@@ -205,10 +210,11 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
             return QStringLiteral("SUBSTR(%1.CTCLID, 1, %2)").arg(QLatin1String(alias)).arg(length);
         };
         const QString terminals =
-            QStringLiteral("(SELECT B.BRANCHCODE, %1 AS CTCLKEY, COUNT(*) AS ROWS_OF_KEY, MAX(LENGTH(B.REMARKS)) AS "
-                           "LONGEST, MIN(B.REMARKS) AS REMARKS FROM %2 B WHERE B.REMARKS IS NOT NULL AND "
-                           "B.EXCHANGE = ? AND B.BRANCHCODE IS NOT NULL AND B.CTCLID IS NOT NULL "
-                           "GROUP BY B.BRANCHCODE, %1)")
+            QStringLiteral(
+                "(SELECT B.BRANCHCODE, %1 AS CTCLKEY, COUNT(*) AS ROWS_OF_KEY, MAX(LENGTH(B.REMARKS)) AS "
+                "LONGEST, MIN(B.REMARKS) AS REMARKS FROM %2 B WHERE B.REMARKS IS NOT NULL AND "
+                "B.EXCHANGE = ? AND B.BRANCHCODE IS NOT NULL AND B.CTCLID IS NOT NULL "
+                "GROUP BY B.BRANCHCODE, %1)")
                 .arg(ctclKey("B"), branches);
         db::Query faults = c.query(
             QStringLiteral("SELECT R.BRANCHCODE, R.ROWS_OF_KEY FROM %1 R WHERE (R.ROWS_OF_KEY > 1 OR R.LONGEST > 6) "
@@ -220,12 +226,12 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
             const QString userId = faults.text(0);
             if (faults.integer(1) > 1)
                 ambiguous(QStringLiteral("terminal remarks of the user id %1").arg(userId));
-            throw db::DbError(db::ora::ValueTooLarge,
-                              QStringLiteral("value too large for column REMARK (the remark of the user id %1)")
-                                  .arg(userId));
+            throw db::DbError(
+                db::ora::ValueTooLarge,
+                QStringLiteral("value too large for column REMARK (the remark of the user id %1)").arg(userId));
         }
-        remarkJoin = QStringLiteral("LEFT JOIN %1 R ON R.BRANCHCODE = T.USERID AND R.CTCLKEY = %2")
-                         .arg(terminals, ctclKey("T"));
+        remarkJoin =
+            QStringLiteral("LEFT JOIN %1 R ON R.BRANCHCODE = T.USERID AND R.CTCLKEY = %2").arg(terminals, ctclKey("T"));
         remarkParams.add(scope.exchange);
     }
 
@@ -236,7 +242,8 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
         else
             columns.append({QStringLiteral("EXCHANGE"), QStringLiteral("T.EXCHANGE")});
         if (withNew)
-            columns.append({QStringLiteral("EXCH_NEW"), clearing ? QStringLiteral("T.EXCHANGE") : QStringLiteral("T.EXCH_NEW")});
+            columns.append(
+                {QStringLiteral("EXCH_NEW"), clearing ? QStringLiteral("T.EXCHANGE") : QStringLiteral("T.EXCH_NEW")});
     };
     // Stamps of the trade book: GST state codes, reference price, remark.
     const auto stamps = [&](Columns& columns, bool dealing) {
@@ -245,8 +252,10 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
             columns.append({QStringLiteral("DEALING_STATECD"), QStringLiteral("P.DEALING_STATECD")});
         columns.append(refPrice);
         if (remarks) {
-            const QString effective = clearing ? QStringLiteral("T.EXCHANGE") : QStringLiteral("COALESCE(T.EXCH_NEW, T.EXCHANGE)");
-            columns.append({QStringLiteral("REMARK"), QStringLiteral("CASE WHEN %1 = ? THEN R.REMARKS END").arg(effective),
+            const QString effective =
+                clearing ? QStringLiteral("T.EXCHANGE") : QStringLiteral("COALESCE(T.EXCH_NEW, T.EXCHANGE)");
+            columns.append({QStringLiteral("REMARK"),
+                            QStringLiteral("CASE WHEN %1 = ? THEN R.REMARKS END").arg(effective),
                             {scope.exchange}});
         }
     };
@@ -260,7 +269,8 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
         if (waiting == 0)
             return 0;
         const db::Params whereParams = joined({scope.params(), kind.filterParams});
-        const QString rows = QStringLiteral("FROM %1 T WHERE %2 AND %3").arg(day, scope.where(QStringLiteral("T")), kind.filter);
+        const QString rows =
+            QStringLiteral("FROM %1 T WHERE %2 AND %3").arg(day, scope.where(QStringLiteral("T")), kind.filter);
         QStringList names, values;
         db::Params params;
         for (const Column& column : kind.columns) {
@@ -289,8 +299,8 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
 
     // Own trades.
     RowKind ownRows{book, copied()};
-    ownRows.columns += copiedColumns({"TRN_QTY", "CLIENTCODE", "TRADESTATUS", "TRN_BROK", "BROKROUND", "BUYSELLIND",
-                                      "ORDER_TIME", "UNIT"});
+    ownRows.columns += copiedColumns(
+        {"TRN_QTY", "CLIENTCODE", "TRADESTATUS", "TRN_BROK", "BROKROUND", "BUYSELLIND", "ORDER_TIME", "UNIT"});
     if (!old) {
         ownRows.columns += copiedColumns({"CTCLID", "REVERSECODE", "APFLAG", "CPCODE"});
         ownRows.columns.append({QStringLiteral("BRCODE"), QStringLiteral("P.BRANCHIND")});
@@ -313,13 +323,15 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
         negatedMirror(mirror.columns);
         if (old) {
             mirror.columns.append({QStringLiteral("UNIT"), QStringLiteral("-T.UNIT")});
-            mirror.code = QStringLiteral("COALESCE((SELECT MIN(B.BROKERCODE) FROM %1 B WHERE B.RECORDTYPE IS NULL "
-                                         "AND B.BRANCHCODE = T.USERID), ?)")
+            mirror.code = QStringLiteral(
+                              "COALESCE((SELECT MIN(B.BROKERCODE) FROM %1 B WHERE B.RECORDTYPE IS NULL "
+                              "AND B.BRANCHCODE = T.USERID), ?)")
                               .arg(branches);
         } else if (variants_.validCodeMirrors) {
             mirror.columns += copiedColumns({"CTCLID", "CPCODE"});
-            mirror.code = QStringLiteral("COALESCE((SELECT MIN(B.BROKERCODE) FROM %1 B WHERE B.RECORDTYPE = 'V' "
-                                         "AND B.BRANCHCODE = T.ORGCLIENTID), ?)")
+            mirror.code = QStringLiteral(
+                              "COALESCE((SELECT MIN(B.BROKERCODE) FROM %1 B WHERE B.RECORDTYPE = 'V' "
+                              "AND B.BRANCHCODE = T.ORGCLIENTID), ?)")
                               .arg(branches);
         } else {
             mirror.columns.append({QStringLiteral("UNIT"), QStringLiteral("-T.UNIT")});

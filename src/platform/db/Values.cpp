@@ -23,6 +23,12 @@ Params& Params::add(const QVariant& value) {
     return *this;
 }
 
+Params& Params::append(const Params& more) {
+    for (const auto& [name, value] : more.items())
+        add(value);
+    return *this;
+}
+
 Params& Params::set(const QString& name, const QVariant& value) {
     named_ = true;
     items_.emplace_back(name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name, value);

@@ -26,6 +26,9 @@ public:
     static Params named(std::initializer_list<std::pair<QString, QVariant>> values);
 
     Params& add(const QVariant& value);
+    // The positional values of `more` after these, for a statement that
+    // joins the text of both in that order.
+    Params& append(const Params& more);
     Params& set(const QString& name, const QVariant& value);
 
     bool isNamed() const { return named_; }
