@@ -93,10 +93,10 @@ TEST_F(MainMenuTest, WindowsNotYetBuiltAreGreyedAndBuiltOnesOpenOnce) {
     trigger("m_contspec");
     trigger("m_contspec");
     EXPECT_EQ(opened, QStringList{"contspec"}) << "an open window comes to the front";
-    QWidget* spec = main.openScreen(QStringLiteral("contspec"));
-    ASSERT_TRUE(spec);
-    EXPECT_TRUE(spec->isWindow());
-    EXPECT_EQ(spec->windowModality(), Qt::NonModal);
+    QWidget* contracts = main.openScreen(QStringLiteral("contspec"));
+    ASSERT_TRUE(contracts);
+    EXPECT_TRUE(contracts->isWindow());
+    EXPECT_EQ(contracts->windowModality(), Qt::NonModal);
 
     trigger("m_clntgroup");
     QWidget* group = main.openScreen(QStringLiteral("clntgroup"));

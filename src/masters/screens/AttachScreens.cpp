@@ -1,6 +1,7 @@
 #include "AttachScreens.h"
 
 #include "BankMaster.h"
+#include "ContractEntry.h"
 #include "GSTSTATEMST.h"
 #include "Holiday.h"
 #include "PARAM1.h"
@@ -10,7 +11,6 @@
 #include "Tax_Detail.h"
 #include "clos_imp.h"
 #include "contimp.h"
-#include "contspec.h"
 #include "rateentry.h"
 #include "rateentryEXP.h"
 #include "tmmaster.h"
@@ -35,7 +35,7 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("clos_imp"), [](Session& s) { return new clos_imp(s); });
     registry.attach(QStringLiteral("PARAM1"), [](Session& s) { return new PARAM1(s); });
     registry.attach(QStringLiteral("tmmaster"), [](Session& s) { return new tmmaster(s); });
-    registry.attach(QStringLiteral("contspec"), [](Session& s) { return new contspec(s); });
+    registry.attach(QStringLiteral("contspec"), [](Session& s) { return new ContractEntry(s); });
     registry.attach(QStringLiteral("contimp"), [](Session& s) { return new contimp(s); });
     // No menu item opens the symbol master; it is there by name for whoever does.
     registry.attach(QStringLiteral("SymbolMst"), [](Session& s) { return new SymbolMst(s); });

@@ -15,10 +15,10 @@ namespace velto::masters {
 // "Contract Specification": adds a single futures contract by hand, shows a
 // contract picked in the contract look-up, and deletes the contracts of a
 // symbol and expiry.
-class contspec : public QDialog {
+class ContractEntry : public QDialog {
     Q_OBJECT
 public:
-    explicit contspec(Session& session, QWidget* parent = nullptr);
+    explicit ContractEntry(Session& session, QWidget* parent = nullptr);
 
     void cmdSave_Click();
     void cmdRefresh_Click();

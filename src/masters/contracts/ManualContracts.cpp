@@ -1,4 +1,4 @@
-#include "ContractSpecification.h"
+#include "ManualContracts.h"
 
 #include "common/ColumnLimits.h"
 #include "masters/ContractName.h"
@@ -11,9 +11,9 @@ QString contractTable(const Session& s) { return s.table(tables::CUCONTRACTS); }
 
 }  // namespace
 
-ContractSaved saveContract(const Session& s, const ContractSpec& spec) {
+ContractSaved saveContract(const Session& s, const ManualContract& contract) {
     const ColumnLimits limits(s, tables::CUCONTRACTS);
-    const QVariant lot = limits.stored(QStringLiteral("MKTLOT"), spec.lot);
+    const QVariant lot = limits.stored(QStringLiteral("MKTLOT"), contract.lot);
     if (const QString misfit = limits.misfit(QStringLiteral("MKTLOT"), lot); !misfit.isEmpty())
         throw db::DbError(QStringLiteral("ORA-01438"), misfit);
     db::Connection& c = s.db();
@@ -22,13 +22,14 @@ ContractSaved saveContract(const Session& s, const ContractSpec& spec) {
     if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE INSTRUMENT_TYPE = ? AND SYMBOL = ? AND EXCHANGE = ? "
                                 "AND EXPIRYDATE = ?")
                      .arg(contractTable(s)),
-                 {spec.instrumentType, spec.symbol, spec.exchange, spec.expiry}))
+                 {contract.instrumentType, contract.symbol, contract.exchange, contract.expiry}))
         return ContractSaved::Exists;
     c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, COMULTIPLIER, MKTLOT, "
                              "CONTNAME, STRIKEPRICE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                   .arg(contractTable(s)),
-              {spec.exchange, spec.instrumentType, spec.symbol, spec.expiry, lotAndMultiplierOf(spec.symbol).multiplier,
-               lot, contractName(spec.instrumentType, spec.symbol, spec.expiry), 0});
+              {contract.exchange, contract.instrumentType, contract.symbol, contract.expiry,
+               lotAndMultiplierOf(contract.symbol).multiplier, lot,
+               contractName(contract.instrumentType, contract.symbol, contract.expiry), 0});
     transaction.commit();
     return ContractSaved::Added;
 }

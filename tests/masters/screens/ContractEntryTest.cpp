@@ -1,7 +1,7 @@
 #include "ContractFiles.h"
 #include "Modal.h"
 #include "common/screens/conthelp.h"
-#include "masters/screens/contspec.h"
+#include "masters/screens/ContractEntry.h"
 #include "platform/grids/Grid.h"
 
 #include <QAction>
@@ -17,21 +17,21 @@ using namespace velto::masters;
 
 namespace {
 
-class contspecTest : public test::ContractTest {
+class ContractEntryTest : public test::ContractTest {
 protected:
     void SetUp() override {
         session.exchanges = {QStringLiteral("NSE"), QStringLiteral("BSE"), QStringLiteral("MCX")};
         session.currentExchange = QStringLiteral("BSE");
     }
-    void fill(contspec& w, const char* symbol, const char* expiry, const char* lot) {
+    void fill(ContractEntry& w, const char* symbol, const char* expiry, const char* lot) {
         w.txtSymbol->setText(QString::fromLatin1(symbol));
         w.txtExpiry->setText(QString::fromLatin1(expiry));
         w.txtLot->setText(QString::fromLatin1(lot));
     }
 };
 
-TEST_F(contspecTest, OpensOnTheMainWindowsExchangeWithItsKeys) {
-    contspec w(session);
+TEST_F(ContractEntryTest, OpensOnTheMainWindowsExchangeWithItsKeys) {
+    ContractEntry w(session);
     showActive(w);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Contract Specification"));
     EXPECT_EQ(w.cboInstrument->currentText(), QStringLiteral("FUTCUR"));
@@ -68,7 +68,7 @@ TEST_F(contspecTest, OpensOnTheMainWindowsExchangeWithItsKeys) {
     EXPECT_FALSE(w.isVisible());
 }
 
-TEST_F(contspecTest, SaveChecksInOrderAndAddsANewContractOnly) {
+TEST_F(ContractEntryTest, SaveChecksInOrderAndAddsANewContractOnly) {
     const struct {
         const char* symbol;
         const char* expiry;
@@ -89,7 +89,7 @@ TEST_F(contspecTest, SaveChecksInOrderAndAddsANewContractOnly) {
         {"USDINR", "26-11-2009", "2000", "Validate", "Contract Master Can't be Edited", 1},
         {"JPYINR", "26-11-2009", "100000 UNITS", "Validate", "Contract Master Successfully Saved", 2},
     };
-    contspec w(session);
+    ContractEntry w(session);
     showActive(w);
     for (const auto& c : cases) {
         fill(w, c.symbol, c.expiry, c.lot);
@@ -113,13 +113,13 @@ TEST_F(contspecTest, SaveChecksInOrderAndAddsANewContractOnly) {
     EXPECT_EQ(yen->multiplier.toDouble(), 0.01) << "the yen pair's multiplier";
 }
 
-TEST_F(contspecTest, DeleteAsksAndSparesContractsInUse) {
+TEST_F(ContractEntryTest, DeleteAsksAndSparesContractsInUse) {
     addContract("NSE", "FUTCURUSDINR26NOV2009", "USDINR", {2009, 11, 26}, 1000, 1);
     addContract("NSE", "OPTCURUSDINR26NOV2009", "USDINR", {2009, 11, 26}, 1000, 1, "OPTCUR");
     addContract("NSE", "FUTCUREURINR26NOV2009", "EURINR", {2009, 11, 26}, 1000, 1);
     addContract("BSE", "FUTCURUSDINR26NOV2009", "USDINR", {2009, 11, 26}, 1000, 1);
     session.currentExchange = QStringLiteral("NSE");
-    contspec w(session);
+    ContractEntry w(session);
     showActive(w);
     auto remove = [&](const char* symbol, const char* expiry, std::optional<ui::Answer> answer) {
         fill(w, symbol, expiry, "");
@@ -160,9 +160,9 @@ TEST_F(contspecTest, DeleteAsksAndSparesContractsInUse) {
               QStringLiteral("No Contract Master Detail Found to Remove"));
 }
 
-TEST_F(contspecTest, TheLookupLoadsItsPickAndACancelLeavesTheFields) {
+TEST_F(ContractEntryTest, TheLookupLoadsItsPickAndACancelLeavesTheFields) {
     addContract("BSE", "OPTCURUSDINR29DEC2009", "USDINR", {2009, 12, 29}, 1000, 1, "OPTCUR");
-    contspec w(session);
+    ContractEntry w(session);
     showActive(w);
     w.cboExchange->setCurrentText(QStringLiteral("BSE"));
     QString listedFor;

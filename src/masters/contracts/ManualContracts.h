@@ -11,7 +11,7 @@ namespace velto::masters {
 // The single futures contract the staff add by hand, and the contracts of a
 // symbol and expiry they delete.
 
-struct ContractSpec {
+struct ManualContract {
     QString exchange;
     QString instrumentType;
     QString symbol;
@@ -26,7 +26,7 @@ enum class ContractSaved { Added, Exists };
 // the currency pair, as the imports' do: a yen pair added with multiplier 1
 // would value its trades a hundred times too high. Throws a database error
 // for a lot the table cannot hold.
-ContractSaved saveContract(const Session& s, const ContractSpec& spec);
+ContractSaved saveContract(const Session& s, const ManualContract& contract);
 
 struct ContractDeletion {
     QStringList inUse;  // contracts that trades or closing prices name: nothing was deleted

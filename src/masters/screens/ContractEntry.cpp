@@ -1,11 +1,11 @@
-#include "contspec.h"
+#include "ContractEntry.h"
 
 #include "common/ColumnLimits.h"
 #include "common/DateText.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "common/screens/conthelp.h"
-#include "masters/contracts/ContractSpecification.h"
+#include "masters/contracts/ManualContracts.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Files.h"
 #include "platform/format/Format.h"
@@ -29,21 +29,22 @@ const QString kValidate = QStringLiteral("Validate");
 
 }  // namespace
 
-contspec::contspec(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+ContractEntry::ContractEntry(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+    // Menus and rights know the window by its form name.
     setObjectName(QStringLiteral("contspec"));
     setWindowTitle(QStringLiteral("Contract Specification"));
 
     auto* menuBar = new QMenuBar(this);
     QMenu* options = menuBar->addMenu(QStringLiteral("&Options"));
-    mnuHelp = options->addAction(QStringLiteral("Contract Help"), this, &contspec::cmdHelp_Click);
+    mnuHelp = options->addAction(QStringLiteral("Contract Help"), this, &ContractEntry::cmdHelp_Click);
     mnuHelp->setShortcut(Qt::Key_F4);
-    mnuSave = options->addAction(QStringLiteral("Save"), this, &contspec::cmdSave_Click);
+    mnuSave = options->addAction(QStringLiteral("Save"), this, &ContractEntry::cmdSave_Click);
     mnuSave->setShortcut(Qt::Key_F9);
-    mnuRefresh = options->addAction(QStringLiteral("Refresh"), this, &contspec::cmdRefresh_Click);
+    mnuRefresh = options->addAction(QStringLiteral("Refresh"), this, &ContractEntry::cmdRefresh_Click);
     mnuRefresh->setShortcut(Qt::Key_F2);
-    mnuDelete = options->addAction(QStringLiteral("Delete"), this, &contspec::cmdDelete_Click);
+    mnuDelete = options->addAction(QStringLiteral("Delete"), this, &ContractEntry::cmdDelete_Click);
     mnuDelete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    mnuExit = options->addAction(QStringLiteral("Exit"), this, &contspec::cmdExit_Click);
+    mnuExit = options->addAction(QStringLiteral("Exit"), this, &ContractEntry::cmdExit_Click);
 
     cboInstrument = new QComboBox(this);
     cboInstrument->setEditable(true);
@@ -64,11 +65,11 @@ contspec::contspec(Session& session, QWidget* parent) : QDialog(parent), session
     cmdDelete = ui::button(QStringLiteral("Delete(Ctrl+D)"), this);
     cmdExit = ui::button(QStringLiteral("Exit(Esc)"), this);
 
-    connect(cmdSave, &QPushButton::clicked, this, &contspec::cmdSave_Click);
-    connect(cmdRefresh, &QPushButton::clicked, this, &contspec::cmdRefresh_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &contspec::cmdDelete_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &contspec::cmdHelp_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &contspec::cmdExit_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &ContractEntry::cmdSave_Click);
+    connect(cmdRefresh, &QPushButton::clicked, this, &ContractEntry::cmdRefresh_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &ContractEntry::cmdDelete_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &ContractEntry::cmdHelp_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &ContractEntry::cmdExit_Click);
     onLostFocus(txtExpiry, [this] { CheckDateBox(txtExpiry); });
 
     auto* grid = new QGridLayout;
@@ -102,7 +103,7 @@ contspec::contspec(Session& session, QWidget* parent) : QDialog(parent), session
     txtSymbol->setFocus();
 }
 
-void contspec::keyPressEvent(QKeyEvent* event) {
+void ContractEntry::keyPressEvent(QKeyEvent* event) {
     // Enter moves on: symbol, expiry, lot, then Save; from either list to the next field.
     const QList<std::pair<QWidget*, QWidget*>> next{{cboInstrument, cboExchange},
                                                     {cboExchange, txtSymbol},
@@ -118,12 +119,12 @@ void contspec::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void contspec::refuse(const QString& text, QWidget* field) {
+void ContractEntry::refuse(const QString& text, QWidget* field) {
     ui::inform(kValidate, text, this);
     field->setFocus();
 }
 
-void contspec::cmdSave_Click() {
+void ContractEntry::cmdSave_Click() {
     if (txtSymbol->text().isEmpty())
         return refuse(QStringLiteral("Symbol is Missing!"), txtSymbol);
     if (txtExpiry->text().isEmpty())
@@ -136,13 +137,13 @@ void contspec::cmdSave_Click() {
         return refuse(QStringLiteral("Invalid Multiplier!"), txtLot);
     ContractSaved saved{};
     const bool done = ui::guard([&] {
-        ContractSpec spec;
-        spec.exchange = cboExchange->currentText();
-        spec.instrumentType = cboInstrument->currentText();
-        spec.symbol = txtSymbol->text();
-        spec.expiry = ToDbDate(txtExpiry->text());
-        spec.lot = lot;
-        saved = saveContract(session_, spec);
+        ManualContract contract;
+        contract.exchange = cboExchange->currentText();
+        contract.instrumentType = cboInstrument->currentText();
+        contract.symbol = txtSymbol->text();
+        contract.expiry = ToDbDate(txtExpiry->text());
+        contract.lot = lot;
+        saved = saveContract(session_, contract);
     });
     if (!done)
         return;
@@ -154,7 +155,7 @@ void contspec::cmdSave_Click() {
     cmdRefresh_Click();
 }
 
-void contspec::cmdDelete_Click() {
+void ContractEntry::cmdDelete_Click() {
     if (txtSymbol->text().isEmpty())
         return refuse(QStringLiteral("Symbol is Missing!"), txtSymbol);
     if (txtExpiry->text().isEmpty())
@@ -186,7 +187,7 @@ void contspec::cmdDelete_Click() {
     cmdRefresh_Click();
 }
 
-void contspec::cmdRefresh_Click() {
+void ContractEntry::cmdRefresh_Click() {
     cboExchange->setCurrentText(session_.currentExchange);
     txtSymbol->clear();
     txtExpiry->clear();
@@ -194,7 +195,7 @@ void contspec::cmdRefresh_Click() {
     lblContract->clear();
 }
 
-void contspec::cmdHelp_Click() {
+void ContractEntry::cmdHelp_Click() {
     conthelp help(session_, this);
     help.v_exch = cboExchange->currentText();
     ui::runModal(help);
@@ -202,7 +203,7 @@ void contspec::cmdHelp_Click() {
         getcontdata(help.v_exch, help.v_cont);
 }
 
-void contspec::getcontdata(const QString& exchange, const QString& contractName) {
+void ContractEntry::getcontdata(const QString& exchange, const QString& contractName) {
     ui::guard([&] {
         const std::optional<ContractRow> contract = findContract(session_, exchange, contractName);
         if (!contract)
@@ -216,6 +217,6 @@ void contspec::getcontdata(const QString& exchange, const QString& contractName)
     });
 }
 
-void contspec::cmdExit_Click() { close(); }
+void ContractEntry::cmdExit_Click() { close(); }
 
 }  // namespace velto::masters
