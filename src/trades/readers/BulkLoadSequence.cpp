@@ -1,9 +1,9 @@
 #include "BulkLoadSequence.h"
 
-#include "platform/db/Dialect.h"
-#include "platform/db/Identifier.h"
 #include "StagedValues.h"
 #include "WaitingClients.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Identifier.h"
 #include "trades/ImportSchema.h"
 #include "trades/MissingContracts.h"
 #include "trades/StagedTradeValidator.h"
@@ -82,7 +82,6 @@ void BulkLoadSequence::finish(const StagingPolicy& policy, ReaderResult& result,
     result.completed = true;
 }
 
-
 files::Parsed<QString> BulkLoadSequence::numberOf(const LoadedRow& row, const char* column) {
     files::Parsed<QString> text = tradeNumberText(row.value(QLatin1String(column)));
     if (!text)
@@ -96,6 +95,28 @@ files::Parsed<QDate> BulkLoadSequence::dateOf(const LoadedRow& row, const char* 
     if (!day)
         return files::Failure{QStringLiteral("%1: %2").arg(QLatin1String(column), day.reason())};
     return day;
+}
+
+std::optional<files::Failure> BulkLoadSequence::readTradeKeys(const LoadedRow& row, StagedTrade& t,
+                                                              const char* tradeDate, qsizetype length,
+                                                              files::DateForm form) {
+    const files::Parsed<QString> tradeNo = numberOf(row, "TRADENO");
+    if (!tradeNo)
+        return files::Failure{tradeNo.reason()};
+    const files::Parsed<QString> orderNo = numberOf(row, "ORDERNO");
+    if (!orderNo)
+        return files::Failure{orderNo.reason()};
+    const files::Parsed<QDate> day = dateOf(row, tradeDate, length, form);
+    if (!day)
+        return files::Failure{day.reason()};
+    const files::Parsed<QDate> expiry = dateOf(row, "EXPIRYDATE", -1, form);
+    if (!expiry)
+        return files::Failure{expiry.reason()};
+    t.tradeNo = *tradeNo;
+    t.orderNo = *orderNo;
+    t.tradeDate = *day;
+    t.expiryDate = *expiry;
+    return std::nullopt;
 }
 
 ReaderResult BulkLoadSequence::runInline(const InlineFeed& feed) {
@@ -141,9 +162,10 @@ ReaderResult BulkLoadSequence::runInline(const InlineFeed& feed) {
         if (context_.caption)
             context_.caption(text);
         if (!p.batchMode)
-            result.message = {QStringLiteral("Information"),
-                              result.badLines.isEmpty() ? text : text + QStringLiteral("\n\n") + result.badLines.summary(),
-                              ui::Icon::Information, ui::Buttons::Ok};
+            result.message = {
+                QStringLiteral("Information"),
+                result.badLines.isEmpty() ? text : text + QStringLiteral("\n\n") + result.badLines.summary(),
+                ui::Icon::Information, ui::Buttons::Ok};
     }
     return result;
 }

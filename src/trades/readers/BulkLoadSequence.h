@@ -46,6 +46,11 @@ public:
     static files::Parsed<QString> numberOf(const LoadedRow& row, const char* column);
     static files::Parsed<QDate> dateOf(const LoadedRow& row, const char* column, qsizetype length,
                                        files::DateForm form);
+    // The keys the NOTIS-shaped feeds carry alike, read into `t`: TRADENO,
+    // ORDERNO, the trade date of column `tradeDate` (as dateOf reads it) and
+    // EXPIRYDATE in the same form. The failure of the first that does not read.
+    static std::optional<files::Failure> readTradeKeys(const LoadedRow& row, StagedTrade& t, const char* tradeDate,
+                                                       qsizetype length, files::DateForm form);
     using Conversion = std::function<files::Parsed<std::optional<StagedTrade>>(const LoadedRow&)>;
 
     // A feed whose control file carried the trade file after BEGINDATA:

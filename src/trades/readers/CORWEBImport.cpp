@@ -37,22 +37,8 @@ QString CORWEBImport::controlFile() {
 files::Parsed<std::optional<StagedTrade>> CORWEBImport::convert(const BulkLoadSequence::LoadedRow& r,
                                                                 const ImportParams& params) {
     StagedTrade t;
-    const files::Parsed<QString> tradeNo = BulkLoadSequence::numberOf(r, "TRADENO");
-    if (!tradeNo)
-        return files::Failure{tradeNo.reason()};
-    const files::Parsed<QString> orderNo = BulkLoadSequence::numberOf(r, "ORDERNO");
-    if (!orderNo)
-        return files::Failure{orderNo.reason()};
-    const files::Parsed<QDate> day = BulkLoadSequence::dateOf(r, "TRADE_DATE", -1, files::DateForm::DdMonYyyy);
-    if (!day)
-        return files::Failure{day.reason()};
-    const files::Parsed<QDate> expiry = BulkLoadSequence::dateOf(r, "EXPIRYDATE", -1, files::DateForm::DdMonYyyy);
-    if (!expiry)
-        return files::Failure{expiry.reason()};
-    t.tradeNo = *tradeNo;
-    t.orderNo = *orderNo;
-    t.tradeDate = *day;
-    t.expiryDate = *expiry;
+    if (const auto failure = BulkLoadSequence::readTradeKeys(r, t, "TRADE_DATE", -1, files::DateForm::DdMonYyyy))
+        return *failure;
     t.orderTime = r.value(QStringLiteral("ORDER_TIME"));
     t.tradeTime = r.value(QStringLiteral("TRADE_TIME"));
     t.clientCode = t.orgClientId = r.value(QStringLiteral("CLIENTCODE"));

@@ -48,22 +48,8 @@ QString NSENOTISImport::controlFile() {
 files::Parsed<std::optional<StagedTrade>> NSENOTISImport::convert(const BulkLoadSequence::LoadedRow& r,
                                                                   const ImportParams& params) {
     StagedTrade t;
-    const files::Parsed<QString> tradeNo = BulkLoadSequence::numberOf(r, "TRADENO");
-    if (!tradeNo)
-        return files::Failure{tradeNo.reason()};
-    const files::Parsed<QString> orderNo = BulkLoadSequence::numberOf(r, "ORDERNO");
-    if (!orderNo)
-        return files::Failure{orderNo.reason()};
-    const files::Parsed<QDate> day = BulkLoadSequence::dateOf(r, "TRADEDATE", 11, files::DateForm::DdMonYyyyLoose);
-    if (!day)
-        return files::Failure{day.reason()};
-    const files::Parsed<QDate> expiry = BulkLoadSequence::dateOf(r, "EXPIRYDATE", -1, files::DateForm::DdMonYyyyLoose);
-    if (!expiry)
-        return files::Failure{expiry.reason()};
-    t.tradeNo = *tradeNo;
-    t.orderNo = *orderNo;
-    t.tradeDate = *day;
-    t.expiryDate = *expiry;
+    if (const auto failure = BulkLoadSequence::readTradeKeys(r, t, "TRADEDATE", 11, files::DateForm::DdMonYyyyLoose))
+        return *failure;
     t.tradeStatus = r.value(QStringLiteral("TRSTATUS"));
     t.instrumentType = r.value(QStringLiteral("INSTRUMENT_TYPE"));
     t.symbol = r.value(QStringLiteral("SYMBOL"));
