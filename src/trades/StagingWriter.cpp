@@ -85,7 +85,8 @@ QStringList keyColumns(DuplicateKey key) {
                 QStringLiteral("TRADE_TIME")};
     case DuplicateKey::TradeOrderQuantity:
         return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO"), QStringLiteral("TRN_QTY")};
-    case DuplicateKey::IdenticalLines: break;
+    case DuplicateKey::IdenticalLines:
+        break;
     }
     return {};
 }
@@ -93,12 +94,12 @@ QStringList keyColumns(DuplicateKey key) {
 }  // namespace
 
 QStringList identicalLineColumns() {
-    return {QStringLiteral("TRADENO"),      QStringLiteral("TRADE_DATE"),   QStringLiteral("INSTRUMENT_TYPE"),
-            QStringLiteral("SYMBOL"),       QStringLiteral("EXPIRYDATE"),   QStringLiteral("STRIKEPRICE"),
-            QStringLiteral("OPTIONTYPE"),   QStringLiteral("TRADEPRICE"),   QStringLiteral("TRADE_TIME"),
-            QStringLiteral("USERID"),       QStringLiteral("ORDERNO"),      QStringLiteral("ORGCLIENTID"),
-            QStringLiteral("SECURITYNAME"), QStringLiteral("TRADESTATUS"),  QStringLiteral("TMID"),
-            QStringLiteral("BUYSELLIND"),   QStringLiteral("ORDER_TIME"),   QStringLiteral("UNIT"),
+    return {QStringLiteral("TRADENO"),      QStringLiteral("TRADE_DATE"),  QStringLiteral("INSTRUMENT_TYPE"),
+            QStringLiteral("SYMBOL"),       QStringLiteral("EXPIRYDATE"),  QStringLiteral("STRIKEPRICE"),
+            QStringLiteral("OPTIONTYPE"),   QStringLiteral("TRADEPRICE"),  QStringLiteral("TRADE_TIME"),
+            QStringLiteral("USERID"),       QStringLiteral("ORDERNO"),     QStringLiteral("ORGCLIENTID"),
+            QStringLiteral("SECURITYNAME"), QStringLiteral("TRADESTATUS"), QStringLiteral("TMID"),
+            QStringLiteral("BUYSELLIND"),   QStringLiteral("ORDER_TIME"),  QStringLiteral("UNIT"),
             QStringLiteral("CTCLID")};
 }
 
@@ -107,11 +108,13 @@ QString StagingWriter::incomingTable() { return kIncoming; }
 void StagingWriter::prepare(const Session& s, const QString& dayTable) {
     db::Connection& c = s.db();
     QList<db::ColumnDef> columns = dayColumns(s, dayTable);
-    columns << db::parseColumnDef(QStringLiteral("VCODE VARCHAR2(100)")) << db::parseColumnDef(QStringLiteral("SEQ NUMBER"));
+    columns << db::parseColumnDef(QStringLiteral("VCODE VARCHAR2(100)"))
+            << db::parseColumnDef(QStringLiteral("SEQ NUMBER"));
     dropTemp(c, kIncoming);
     c.dialect().createTempTable(c, kIncoming, columns);
     dropTemp(c, kFilters);
-    c.dialect().createTempTable(c, kFilters, db::parseColumnList(QStringLiteral("(KIND VARCHAR2(1), VAL VARCHAR2(20))")));
+    c.dialect().createTempTable(c, kFilters,
+                                db::parseColumnList(QStringLiteral("(KIND VARCHAR2(1), VAL VARCHAR2(20))")));
     c.execute(QStringLiteral("CREATE INDEX VT_STAGING_FILTER_IDX ON %1 (KIND, VAL)").arg(db::sqlIdentifier(kFilters)));
 }
 
@@ -133,7 +136,9 @@ void StagingWriter::add(const StagedTrade& trade) {
         const QVariant value = field == fields().end() ? QVariant() : field->second(trade);
         const files::Parsed<QVariant> checked = checker_->check(i, value);
         if (!checked) {
-            bad_.add({{}, trade.sourceLine, trade.sourceText.isEmpty() ? trade.tradeNo : trade.sourceText,
+            bad_.add({{},
+                      trade.sourceLine,
+                      trade.sourceText.isEmpty() ? trade.tradeNo : trade.sourceText,
                       QStringLiteral("%1: %2").arg(columns_[i], checked.reason())});
             return;
         }
@@ -168,10 +173,11 @@ StagingCounts StagingWriter::stage(const StagingPolicy& policy) {
     // The filters' values, once, so that each line is tested by an index.
     c.execute(QStringLiteral("DELETE FROM %1").arg(filters));
     const auto fillFilter = [&](const char* kind, const QString& value) {
-        c.execute(QStringLiteral("INSERT INTO %1 (KIND, VAL) SELECT DISTINCT '%2', %3 FROM %4 "
-                                 "WHERE EXCHANGE = ? AND RECORDTYPE = '%2' AND %3 IS NOT NULL")
-                      .arg(filters, QLatin1String(kind), value, branches),
-                  {policy.filterExchange});
+        const QString recordType = QLatin1String(kind);
+        c.execute(QStringLiteral("INSERT INTO %1 (KIND, VAL) SELECT DISTINCT CAST(? AS VARCHAR(1)), %2 FROM %3 "
+                                 "WHERE EXCHANGE = ? AND RECORDTYPE = ? AND %2 IS NOT NULL")
+                      .arg(filters, value, branches),
+                  {recordType, policy.filterExchange, recordType});
     };
     QStringList eligible;
     if (policy.needsUserId)
@@ -183,18 +189,19 @@ StagingCounts StagingWriter::stage(const StagingPolicy& policy) {
     if (policy.dropsStatus16)
         eligible << QStringLiteral("(I.TRADESTATUS IS NULL OR I.TRADESTATUS <> '16')");
     const auto filterOn = [&](const char* kind) {
-        return c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND RECORDTYPE = '%2'")
-                            .arg(branches, QLatin1String(kind)),
-                        {policy.filterExchange});
+        return c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND RECORDTYPE = ?").arg(branches),
+                        {policy.filterExchange, QString(QLatin1String(kind))});
     };
     if (policy.filterA && filterOn("A")) {
-        fillFilter("A", policy.filterAStripsZeros ? QStringLiteral("LTRIM(BRANCHCODE, '0')") : QStringLiteral("BRANCHCODE"));
+        fillFilter("A",
+                   policy.filterAStripsZeros ? QStringLiteral("LTRIM(BRANCHCODE, '0')") : QStringLiteral("BRANCHCODE"));
         eligible << QStringLiteral("EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'A' AND F.VAL = I.%2)")
                         .arg(filters, db::sqlIdentifier(policy.filterAColumn));
     }
     if (policy.filterV && filterOn("V")) {
         fillFilter("V", QStringLiteral("BRANCHCODE"));
-        eligible << QStringLiteral("EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'V' AND F.VAL = COALESCE(I.VCODE, I.ORGCLIENTID))")
+        eligible << QStringLiteral(
+                        "EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'V' AND F.VAL = COALESCE(I.VCODE, I.ORGCLIENTID))")
                         .arg(filters);
     }
     if (policy.filterC && filterOn("C")) {
@@ -214,11 +221,12 @@ StagingCounts StagingWriter::stage(const StagingPolicy& policy) {
             same << QStringLiteral("D.%1 IS NOT DISTINCT FROM I.%1").arg(name);
             partition << QStringLiteral("I.") + name;
         }
-        verdict = QStringLiteral("SELECT I.*, CASE WHEN %1 THEN 1 ELSE 0 END AS ELIGIBLE, "
-                                 "ROW_NUMBER() OVER (PARTITION BY %2 ORDER BY I.SEQ) AS OCCURRENCE, "
-                                 "(SELECT COUNT(*) FROM %3 D WHERE %4) AS HELD FROM %5 I")
-                      .arg(eligibleSql, partition.join(QStringLiteral(", ")), day,
-                           same.join(QStringLiteral(" AND ")), incoming);
+        verdict = QStringLiteral(
+                      "SELECT I.*, CASE WHEN %1 THEN 1 ELSE 0 END AS ELIGIBLE, "
+                      "ROW_NUMBER() OVER (PARTITION BY %2 ORDER BY I.SEQ) AS OCCURRENCE, "
+                      "(SELECT COUNT(*) FROM %3 D WHERE %4) AS HELD FROM %5 I")
+                      .arg(eligibleSql, partition.join(QStringLiteral(", ")), day, same.join(QStringLiteral(" AND ")),
+                           incoming);
         rejectedSql = QStringLiteral("V.OCCURRENCE <= V.HELD");
         insertedSql = QStringLiteral("V.ELIGIBLE = 1 AND V.OCCURRENCE > V.HELD");
     } else {
@@ -230,10 +238,11 @@ StagingCounts StagingWriter::stage(const StagingPolicy& policy) {
         }
         // A key with an empty part equals no other line's: it gets a partition of its own.
         partition << QStringLiteral("CASE WHEN %1 THEN I.SEQ END").arg(keyNull.join(QStringLiteral(" OR ")));
-        verdict = QStringLiteral("SELECT I.*, CASE WHEN %1 THEN 1 ELSE 0 END AS ELIGIBLE, "
-                                 "CASE WHEN EXISTS (SELECT 1 FROM %2 D WHERE %3) THEN 1 ELSE 0 END AS IN_TABLE, "
-                                 "MIN(CASE WHEN %1 THEN I.SEQ END) OVER (PARTITION BY %4) AS FIRST_ELIGIBLE "
-                                 "FROM %5 I")
+        verdict = QStringLiteral(
+                      "SELECT I.*, CASE WHEN %1 THEN 1 ELSE 0 END AS ELIGIBLE, "
+                      "CASE WHEN EXISTS (SELECT 1 FROM %2 D WHERE %3) THEN 1 ELSE 0 END AS IN_TABLE, "
+                      "MIN(CASE WHEN %1 THEN I.SEQ END) OVER (PARTITION BY %4) AS FIRST_ELIGIBLE "
+                      "FROM %5 I")
                       .arg(eligibleSql, day, keyMatch.join(QStringLiteral(" AND ")),
                            partition.join(QStringLiteral(", ")), incoming);
         rejectedSql = QStringLiteral("V.IN_TABLE = 1 OR (V.FIRST_ELIGIBLE IS NOT NULL AND V.FIRST_ELIGIBLE < V.SEQ)");
@@ -244,14 +253,14 @@ StagingCounts StagingWriter::stage(const StagingPolicy& policy) {
     // lines kept out by a condition need the verdict counted apart: with none
     // (the usual day) the lines are judged once, by the insert.
     StagingCounts counts;
-    const std::optional<db::Row> lines =
-        c.queryRow(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN %1 THEN 0 ELSE 1 END) FROM %2 I")
-                       .arg(eligibleSql, incoming));
+    const std::optional<db::Row> lines = c.queryRow(
+        QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN %1 THEN 0 ELSE 1 END) FROM %2 I").arg(eligibleSql, incoming));
     const qint64 keptOut = lines->integer(1);
     if (keptOut > 0)
-        counts.rejected = c.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) V WHERE V.ELIGIBLE = 0 AND (%2)")
-                                       .arg(verdict, rejectedSql))
-                              .toLongLong();
+        counts.rejected =
+            c.scalar(
+                 QStringLiteral("SELECT COUNT(*) FROM (%1) V WHERE V.ELIGIBLE = 0 AND (%2)").arg(verdict, rejectedSql))
+                .toLongLong();
     const qint64 lastRowId =
         c.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(QLatin1String(db::kRowIdColumn), day))
             .toLongLong();
