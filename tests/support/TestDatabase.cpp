@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
 #include <atomic>
@@ -30,8 +31,9 @@ const PostgresServer& postgresServer() {
     static const PostgresServer server = [] {
         const QString uri = qEnvironmentVariable("VELTO_TEST_PG");
         if (uri.isEmpty())
-            throw std::runtime_error("VELTO_TEST_PG is not set: the PostgreSQL suite needs a server "
-                                     "(scripts/test starts one)");
+            throw std::runtime_error(
+                "VELTO_TEST_PG is not set: the PostgreSQL suite needs a server "
+                "(scripts/test starts one)");
         PostgresServer s;
         // The account travels beside the data source, never inside it.
         s.maintenance = db::DataSource::parse(QUrl(uri).toString(QUrl::RemoveUserInfo), QString());
@@ -63,8 +65,21 @@ void makePostgresTemplate(const QString& name) {
     schema::createCompany(*c, testCompany(), app::declaredSteps());
 }
 
+// FORCE ends the sessions on the database, but not a CREATE DATABASE that is
+// still copying it as its template in a test that has not quite finished: the
+// server then refuses the drop for a moment. Try again before giving up.
 void dropPostgresDatabase(const QString& name) {
-    maintenanceConnection()->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    constexpr int kAttempts = 10;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            maintenanceConnection()->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+            return;
+        } catch (const std::exception&) {
+            if (attempt == kAttempts)
+                throw;
+            QThread::msleep(500);
+        }
+    }
 }
 
 // The company every test copies: the run's own (made once per run and engine
@@ -151,7 +166,7 @@ bool isNearNow(const QDateTime& when) {
 
 db::Engine testEngine() {
     return qEnvironmentVariable("VELTO_TEST_ENGINE") == QLatin1String("postgres") ? db::Engine::Postgres
-                                                                                   : db::Engine::Sqlite;
+                                                                                  : db::Engine::Sqlite;
 }
 
 const char* engineName() { return testEngine() == db::Engine::Postgres ? "postgres" : "sqlite"; }
