@@ -1,9 +1,36 @@
 #include "AttachScreens.h"
 
 #include "CityStateHelp.h"
+#include "ClientPersonalDetail.h"
+#include "IntroMaster.h"
+#include "LIVEEXCEL.h"
+#include "NomineeDetail.h"
 #include "PartymstNew.h"
+#include "Remark.h"
+#include "acfixes.h"
+#include "bankacdetail.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace velto::clients {
+
+namespace {
+
+const QString kClient = QStringLiteral("client");
+
+// A window of one client: the opener's code in its box, then his record.
+template <class W>
+ScreenRegistry::Make oneClient() {
+    return [](Session& s, const QVariantMap& inputs) -> QWidget* {
+        auto* window = new W(s);
+        window->Text3->setText(inputs.value(kClient).toString());
+        window->showdata();
+        return window;
+    };
+}
+
+}  // namespace
 
 void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("PartymstNew"),
@@ -16,6 +43,25 @@ void attachScreens(ScreenRegistry& registry) {
                         return nullptr;
                     }));
     registry.attach(QStringLiteral("CityStateHelp"), [](Session& s) { return new CityStateHelp(s); });
+    registry.attach(QStringLiteral("ClientPersonalDetail"), oneClient<ClientPersonalDetail>());
+    registry.attach(QStringLiteral("NomineeDetail"), oneClient<NomineeDetail>());
+    registry.attach(QStringLiteral("IntroMaster"),
+                    ScreenRegistry::Make([](Session& s, const QVariantMap& inputs) -> QWidget* {
+                        auto* window = new IntroMaster(s);
+                        window->Text1->setText(inputs.value(kClient).toString());
+                        window->Combo1->setCurrentText(inputs.value(QStringLiteral("exchange")).toString());
+                        window->showdata();
+                        return window;
+                    }));
+    registry.attach(QStringLiteral("acfixes"), [](Session& s) { return new acfixes(s); });
+    registry.attach(QStringLiteral("Remark"), [](Session& s) { return new Remark(s); });
+    registry.attach(QStringLiteral("LIVEEXCEL"), [](Session& s) { return new LIVEEXCEL(s); });
+    registry.attach(QStringLiteral("bankacdetail"),
+                    ScreenRegistry::Make([](Session& s, const QVariantMap& inputs) -> QWidget* {
+                        auto* window = new bankacdetail(s);
+                        window->Text1->setText(inputs.value(kClient).toString());
+                        return window;
+                    }));
 }
 
 }  // namespace velto::clients
