@@ -1,5 +1,6 @@
 #include "AttachScreens.h"
 
+#include "CLNTEXP_EHAS.h"
 #include "CityStateHelp.h"
 #include "ClientPersonalDetail.h"
 #include "IntroMaster.h"
@@ -7,8 +8,11 @@
 #include "NomineeDetail.h"
 #include "PartymstNew.h"
 #include "Remark.h"
+#include "UCC_EXPORT.h"
+#include "UCC_Pending.h"
 #include "acfixes.h"
 #include "bankacdetail.h"
+#include "frmomniexp.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -62,6 +66,12 @@ void attachScreens(ScreenRegistry& registry) {
                         window->Text1->setText(inputs.value(kClient).toString());
                         return window;
                     }));
+    registry.attach(QStringLiteral("UCC_EXPORT"), ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) {
+                        return new UCC_EXPORT(s, &r);
+                    }));
+    registry.attach(QStringLiteral("UCC_Pending"), [](Session& s) { return new UCC_Pending(s); });
+    registry.attach(QStringLiteral("CLNTEXP_EHAS"), [](Session& s) { return new CLNTEXP_EHAS(s); });
+    registry.attach(QStringLiteral("frmomniexp"), [](Session& s) { return new frmomniexp(s); });
 }
 
 }  // namespace velto::clients

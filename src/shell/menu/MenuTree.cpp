@@ -179,7 +179,7 @@ const MenuEntry kMenu[] = {
     item("m_expupdate", "Expiry Date Change", "expupdate", Modal),
     item("m_createupdbal", "Create/Update Balance", "CreateUpdateBal", Modeless),
     item("ftupl", "FT Upload", "clupload", Modal),
-    item("m_omni", "Omnisys File Export").hiddenAtDesign().disabledAtDesign(),
+    item("m_omni", "Omnisys File Export", "frmomniexp", Modal).hiddenAtDesign(),
     item("m_veltom_export", "Velto Marbly Exports"),
     subItem("m_depositexp", "Deposit Export", "DepositExp", Modal),
     subItem("m_positionexp", "Position", "PositionExp", Modeless),
