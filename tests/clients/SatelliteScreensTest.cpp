@@ -19,7 +19,9 @@ namespace {
 class SatelliteScreensTest : public test::AuxiliaryFixture {
 protected:
     // Days as both engines show them.
-    QStringList dayRows(const QString& sql) { return rows(sql).replaceInStrings(QStringLiteral(" 00:00:00"), QString()); }
+    QStringList dayRows(const QString& sql) {
+        return rows(sql).replaceInStrings(QStringLiteral(" 00:00:00"), QString());
+    }
     static QLineEdit* box(const SatelliteForm& form, const char* column) {
         return static_cast<QLineEdit*>(form.field(QLatin1String(column)));
     }
@@ -57,8 +59,8 @@ TEST_F(SatelliteScreensTest, PersonalDetailShowsTheClientsRowAndSavesIntoItThenE
         master->mnu_personal_detail->trigger();
     }
     EXPECT_EQ(dayRows("SELECT PASSPORT_NO, PASSPORT_DATE_FROM, DL_DATE_FROM, VOTER_ID_NO, BANK_AC_TYPE, RISK_CATG, "
-                   "AADHARNO FROM " +
-                   table(tables::PERSONAL_DETAIL) + " WHERE CODE = 'C1'"),
+                      "AADHARNO FROM " +
+                      table(tables::PERSONAL_DETAIL) + " WHERE CODE = 'C1'"),
               (QStringList{"P123|2024-06-15|~|V-77|Saving|Low Risk|1234"}));
 }
 
@@ -100,8 +102,8 @@ TEST_F(SatelliteScreensTest, IntroMasterShowsTheExchangesRangesAndKeepsTypedExch
             EXPECT_EQ(w.windowTitle(), QStringLiteral("Intro Brok Master"));
             EXPECT_EQ(w.Text1->text(), QStringLiteral("C1"));
             EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("BSE"));
-            EXPECT_EQ(w.gridRanges(), (QList<IntroRange>{{"01-01-2000", "31-12-2023", "10"},
-                                                         {"01-01-2024", "31-12-2050", "12.5"}}));
+            EXPECT_EQ(w.gridRanges(),
+                      (QList<IntroRange>{{"01-01-2000", "31-12-2023", "10"}, {"01-01-2024", "31-12-2050", "12.5"}}));
             EXPECT_TRUE(w.Grid1->cellReadOnly(1, IntroMaster::DateTo)) << "a closed range";
             EXPECT_FALSE(w.Grid1->cellReadOnly(2, IntroMaster::DateTo));
 
@@ -129,10 +131,10 @@ TEST_F(SatelliteScreensTest, IntroMasterShowsTheExchangesRangesAndKeepsTypedExch
     EXPECT_EQ(dialogs.texts(),
               (QStringList{"Invalid Date!", "Record Not Found!", "Intro Tax Master Saved Successfully"}));
     EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Validate"));
-    EXPECT_EQ(dayRows("SELECT EXCHANGE, DATEFR, DATETO, INTROPER FROM " + table(tables::INTROBROK) +
-                   " ORDER BY EXCHANGE, DATEFR"),
-              (QStringList{"BSE|2000-01-01|2023-12-31|10", "BSE|2024-01-01|2050-12-31|12.5",
-                           "NSE|2000-01-01|2050-12-31|5"}));
+    EXPECT_EQ(
+        dayRows("SELECT EXCHANGE, DATEFR, DATETO, INTROPER FROM " + table(tables::INTROBROK) +
+                " ORDER BY EXCHANGE, DATEFR"),
+        (QStringList{"BSE|2000-01-01|2023-12-31|10", "BSE|2024-01-01|2050-12-31|12.5", "NSE|2000-01-01|2050-12-31|5"}));
 }
 
 TEST_F(SatelliteScreensTest, AccountFixesOpenSaveOnlyToAnAdministratorTypingHisOwnPassword) {

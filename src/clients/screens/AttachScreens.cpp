@@ -66,9 +66,8 @@ void attachScreens(ScreenRegistry& registry) {
                         window->Text1->setText(inputs.value(kClient).toString());
                         return window;
                     }));
-    registry.attach(QStringLiteral("UCC_EXPORT"), ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) {
-                        return new UCC_EXPORT(s, &r);
-                    }));
+    registry.attach(QStringLiteral("UCC_EXPORT"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new UCC_EXPORT(s, &r); }));
     registry.attach(QStringLiteral("UCC_Pending"), [](Session& s) { return new UCC_Pending(s); });
     registry.attach(QStringLiteral("CLNTEXP_EHAS"), [](Session& s) { return new CLNTEXP_EHAS(s); });
     registry.attach(QStringLiteral("frmomniexp"), [](Session& s) { return new frmomniexp(s); });

@@ -64,7 +64,7 @@ Remark::Remark(Session& session, QWidget* parent)
     cmdDelete = pictureButton(this, QStyle::SP_TrashIcon, QStringLiteral("Delete"));
     cmdRefresh = pictureButton(this, QStyle::SP_BrowserReload, QStringLiteral("Refresh"));
     Grid1 = masters::listGrid({QStringLiteral("Date"), QStringLiteral("Remark No."), QStringLiteral("Note"),
-                            QStringLiteral("Code"), QString()},
+                               QStringLiteral("Code"), QString()},
                               this);
     Grid1->setColHidden(IdColumn, true);
 

@@ -143,8 +143,7 @@ bool UCC_EXPORT::event(QEvent* event) {
 
 void UCC_EXPORT::GETFILENAME() {
     ui::guard([&] {
-        txtFile->setText(
-            UccExport::fileName(txtFolder->text(), session_.db().serverDate(), export_.nextFileNumber()));
+        txtFile->setText(UccExport::fileName(txtFolder->text(), session_.db().serverDate(), export_.nextFileNumber()));
     });
 }
 

@@ -24,9 +24,8 @@ UCC_Pending::UCC_Pending(Session& session, QWidget* parent) : QDialog(parent), s
     cboExchange->setEditable(true);
     chkPan = new QCheckBox(QStringLiteral("Without PAN No"), this);
     chkAddress = new QCheckBox(QStringLiteral("Without Address"), this);
-    Grid1 = masters::listGrid({QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("PAN No"),
-                               QStringLiteral("Branch")},
-                              this);
+    Grid1 = masters::listGrid(
+        {QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("PAN No"), QStringLiteral("Branch")}, this);
     const int character = Grid1->fontMetrics().averageCharWidth();
     Grid1->setColWidth(NameColumn, 20 * character);
     Grid1->setColWidth(PanColumn, 12 * character);

@@ -34,8 +34,7 @@ QLineEdit* capitals(QWidget* parent, int width) {
 
 }  // namespace
 
-bankacdetail::bankacdetail(Session& session, QWidget* parent)
-    : QDialog(parent), session_(session), accounts_(session) {
+bankacdetail::bankacdetail(Session& session, QWidget* parent) : QDialog(parent), session_(session), accounts_(session) {
     setObjectName(QStringLiteral("bankacdetail"));
     setWindowTitle(QStringLiteral("Bank Account Detail"));
 
@@ -107,10 +106,9 @@ bankacdetail::bankacdetail(Session& session, QWidget* parent)
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    const QList<QWidget*> order = {Text1,       cmdClientHelp, txtAcNo, cmdAccountHelp, chkPrincipal,
-                                   txtBankName, txtAdd1,       txtAdd2, txtAdd3,        txtMicr,
-                                   txtIfsc,     cmdSave,       cmdRefresh, cmdDelete,   cmdExit,
-                                   cboStreamType};
+    const QList<QWidget*> order = {Text1,      cmdClientHelp, txtAcNo, cmdAccountHelp, chkPrincipal, txtBankName,
+                                   txtAdd1,    txtAdd2,       txtAdd3, txtMicr,        txtIfsc,      cmdSave,
+                                   cmdRefresh, cmdDelete,     cmdExit, cboStreamType};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -170,15 +168,21 @@ void bankacdetail::cmdSave_Click() {
         refuse(this, QStringLiteral("Please Specify Bank Name"));
         return;
     }
-    const BankAccountEntry account{Text1->text(),   txtAcNo->text(), txtBankName->text(),
-                                   txtAdd1->text(), txtAdd2->text(), txtAdd3->text(),
-                                   txtMicr->text(), txtIfsc->text(), cboStreamType->currentText(),
+    const BankAccountEntry account{Text1->text(),
+                                   txtAcNo->text(),
+                                   txtBankName->text(),
+                                   txtAdd1->text(),
+                                   txtAdd2->text(),
+                                   txtAdd3->text(),
+                                   txtMicr->text(),
+                                   txtIfsc->text(),
+                                   cboStreamType->currentText(),
                                    chkPrincipal->isChecked()};
     ClientBankAccounts::Saved saved{};
     if (!ui::guard([&] { saved = accounts_.save(account); }))
         return;
     completed(this, saved == ClientBankAccounts::Saved::Inserted ? QStringLiteral("Bank A/c Successfully Saved")
-                                                             : QStringLiteral("Bank A/c Successfully Updated"));
+                                                                 : QStringLiteral("Bank A/c Successfully Updated"));
     ref();
 }
 

@@ -33,12 +33,12 @@ public:
     QLineEdit* txtName = nullptr;
     QLineEdit* txtAcNo = nullptr;  // "Bank A/c No."
     QPushButton* cmdAccountHelp = nullptr;
-    QCheckBox* chkPrincipal = nullptr;  // "Principal Bank A/C No."
-    QLineEdit* txtBankName = nullptr;   // "Bank Name"
+    QCheckBox* chkPrincipal = nullptr;                                     // "Principal Bank A/C No."
+    QLineEdit* txtBankName = nullptr;                                      // "Bank Name"
     QLineEdit *txtAdd1 = nullptr, *txtAdd2 = nullptr, *txtAdd3 = nullptr;  // "Address"
-    QLineEdit* txtMicr = nullptr;        // "MICR No"
-    QLineEdit* txtIfsc = nullptr;        // "IFSC Code"
-    QComboBox* cboStreamType = nullptr;  // "Streamtype"
+    QLineEdit* txtMicr = nullptr;                                          // "MICR No"
+    QLineEdit* txtIfsc = nullptr;                                          // "IFSC Code"
+    QComboBox* cboStreamType = nullptr;                                    // "Streamtype"
     QPushButton *cmdSave = nullptr, *cmdRefresh = nullptr, *cmdDelete = nullptr, *cmdExit = nullptr;
 
 private:

@@ -55,8 +55,8 @@ void frmomniexp::cmdExport_Click() {
     }
     if (!ui::guard([&] { writeCommodityEnableList(session_, txtPath->text()); }))
         return;
-    ui::inform(QStringLiteral("Message"), QStringLiteral("Client Enable List Successfully Exorted At ") + txtPath->text(),
-               this);
+    ui::inform(QStringLiteral("Message"),
+               QStringLiteral("Client Enable List Successfully Exorted At ") + txtPath->text(), this);
 }
 
 }  // namespace velto::clients

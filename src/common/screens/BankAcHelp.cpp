@@ -13,8 +13,9 @@
 namespace velto {
 
 BankAcHelp::BankAcHelp(Session& session, const QString& clientCode, QWidget* parent)
-    : PickList({QStringLiteral("A/c No"), QStringLiteral("Bank Name"), QStringLiteral("Client"), QStringLiteral("Name")},
-               {0, 2000, 0, 2500}, parent),
+    : PickList(
+          {QStringLiteral("A/c No"), QStringLiteral("Bank Name"), QStringLiteral("Client"), QStringLiteral("Name")},
+          {0, 2000, 0, 2500}, parent),
       session_(session) {
     setObjectName(QStringLiteral("BankAcHelp"));
     setWindowTitle(QStringLiteral("Bank Detail Help"));
