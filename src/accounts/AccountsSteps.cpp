@@ -13,6 +13,8 @@ QList<schema::Step> declaredSteps() {
         schema::addColumn(0, voucherFile, QStringLiteral("BILLDATE DATE"), Owner::Ledger),
         schema::addColumn(0, voucherFile, QStringLiteral("REASON VARCHAR2(250)"), Owner::Ledger),
         schema::addColumn(0, voucherFile, QStringLiteral("INSTR_TYPE VARCHAR2(250)"), Owner::Ledger),
+        schema::addColumn(0, QStringLiteral("PARTYTRN"), QStringLiteral("REASON VARCHAR2(250)"), Owner::Ledger),
+        schema::addColumn(0, QStringLiteral("PARTYTRN"), QStringLiteral("INSTR_TYPE VARCHAR2(250)"), Owner::Ledger),
     };
     for (const VoucherType& type : VoucherType::all())
         steps.append(schema::insertRow(

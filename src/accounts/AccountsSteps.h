@@ -4,9 +4,10 @@
 
 namespace velto::accounts {
 
-// What the vouchers declare: the voucher file's later columns on the
-// ledger owner's table (where the books are kept in common the upgrade's
-// columns reach only the schema owner's copy), and the five voucher types.
+// What the vouchers declare: the later columns of the voucher file, and the
+// ledger's reason and instrument type, on the ledger owner's tables (where
+// the books are kept in common the upgrade's columns reach only the schema
+// owner's copy), and the five voucher types.
 QList<schema::Step> declaredSteps();
 
 }  // namespace velto::accounts

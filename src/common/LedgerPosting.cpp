@@ -18,6 +18,17 @@ const QStringList kLedgerColumns = {QStringLiteral("WDATE"),     QStringLiteral(
                                     QStringLiteral("VALUE_DATE"), QStringLiteral("DEBIT"),
                                     QStringLiteral("CREDIT"),    QStringLiteral("TRN_TYPE"),
                                     QStringLiteral("CONTROLNO")};
+// Written with the lines the door is handed (never staged by a statement).
+const QStringList kLineColumns = {QStringLiteral("SBILLNO"),    QStringLiteral("TRN_FLAG"),
+                                  QStringLiteral("ETAX_CLIENT"), QStringLiteral("POSTED"),
+                                  QStringLiteral("USERID"),     QStringLiteral("BRANCHCODE"),
+                                  QStringLiteral("CHQNO"),      QStringLiteral("SETTNO"),
+                                  QStringLiteral("QTY"),        QStringLiteral("RATE"),
+                                  QStringLiteral("MKT_RATE"),   QStringLiteral("BROK"),
+                                  QStringLiteral("STAX"),       QStringLiteral("TRNSLNO")};
+// The voucher subsystem's columns of the ledger: only a run that carries them
+// names them, so the door also posts into a ledger that lacks them.
+const QStringList kReasonColumns = {QStringLiteral("REASON"), QStringLiteral("INSTR_TYPE")};
 const QStringList kStockColumns = {QStringLiteral("WDATE"),      QStringLiteral("CLIENTCODE"),
                                    QStringLiteral("EXCHANGE"),   QStringLiteral("SYMBOL"),
                                    QStringLiteral("EXPIRYDATE"), QStringLiteral("INSTRUMENT_TYPE"),
@@ -57,9 +68,16 @@ void insertRows(db::Connection& c, const QString& table, const QStringList& colu
     }
 }
 
-db::Params ledgerRow(const LedgerEntry& e, const LedgerLine& l) {
-    return {e.date,  l.account, l.exchange, l.segment, l.narration, l.billNo, orDate(l.valueDate, e.date),
-            l.debit, l.credit,  l.tranType, number(l.controlNo)};
+db::Params ledgerRow(const LedgerEntry& e, const LedgerLine& l, bool withReason) {
+    const QVariant zero = l.zeroTradeColumns ? QVariant(0) : QVariant();
+    db::Params row{e.date,         l.account,     l.exchange,       l.segment, l.narration,     l.billNo,
+                   orDate(l.valueDate, e.date),   l.debit,          l.credit,  l.tranType,      number(l.controlNo),
+                   l.secondBillNo, l.tranFlag,    l.counterAccount, l.posted,  l.userId,        l.branchCode,
+                   l.chequeNo,     l.settlement,  zero,             zero,      zero,            zero,
+                   zero,           zero};
+    if (withReason)
+        row.add(l.reason).add(l.instrumentType);
+    return row;
 }
 
 db::Params stockRow(const LedgerEntry& e, const StockLine& l) {
@@ -89,9 +107,19 @@ QList<LedgerLine> stagedLines(db::Connection& c, const QString& key) {
                                     "TRN_TYPE FROM %1 WHERE ENTRYKEY = ?")
                          .arg(kStage),
                      {key});
-    while (q.next())
-        lines.append({q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.date(5), q.number(6), q.number(7),
-                      q.text(8), QString(), 0});
+    while (q.next()) {
+        LedgerLine l;
+        l.account = q.text(0);
+        l.exchange = q.text(1);
+        l.segment = q.text(2);
+        l.narration = q.text(3);
+        l.billNo = q.text(4);
+        l.valueDate = q.date(5);
+        l.debit = q.number(6);
+        l.credit = q.number(7);
+        l.tranType = q.text(8);
+        lines.append(l);
+    }
     return lines;
 }
 
@@ -210,6 +238,10 @@ QList<LedgerEntry> LedgerJournal::close() {
 
     QList<db::Params> ledgerRows, stockRows, voucherRows;
     const QString ledger = s_.table(tables::PARTYTRN);
+    bool withReason = false;
+    for (const LedgerEntry& e : entries_)
+        for (const LedgerLine& l : e.lines)
+            withReason = withReason || !l.reason.isEmpty() || !l.instrumentType.isEmpty();
     QDateTime entered;  // of the voucher copies: now on the server
     for (LedgerEntry& e : entries_) {
         // Numbers are drawn for rows that are written, none for a line that
@@ -242,7 +274,7 @@ QList<LedgerEntry> LedgerJournal::close() {
                     continue;
             }
             l.controlNo = numberOf(l.group);
-            ledgerRows << ledgerRow(e, l);
+            ledgerRows << ledgerRow(e, l, withReason);
             if (e.voucher && !entered.isValid())
                 entered = c.serverNow();
             if (e.voucher)
@@ -255,7 +287,7 @@ QList<LedgerEntry> LedgerJournal::close() {
             stockRows << stockRow(e, l);
         }
     }
-    insertRows(c, ledger, kLedgerColumns, ledgerRows);
+    insertRows(c, ledger, kLedgerColumns + kLineColumns + (withReason ? kReasonColumns : QStringList()), ledgerRows);
     insertRows(c, s_.table(tables::CUSTOCKTRN), kStockColumns, stockRows);
     insertRows(c, s_.table(tables::VOUFILE), kVoucherColumns, voucherRows);
     if (selected_) {

@@ -56,6 +56,19 @@ struct LedgerLine {
     QString tranType;  // TRN_TYPE
     QString group;     // the numbering group (ControlNumbers::PerGroup)
     double controlNo = 0;  // as written; 0 for none
+    // Written as given; postings that have no use for them leave them empty.
+    QString secondBillNo;    // SBILLNO
+    QString tranFlag;        // TRN_FLAG
+    QString counterAccount;  // ETAX_CLIENT: the account on the other side of the line
+    QString posted;          // POSTED
+    QString userId;          // USERID
+    QString branchCode;      // BRANCHCODE
+    QString chequeNo;        // CHQNO, text: margin postings write codes there
+    QString settlement;      // SETTNO
+    QString reason;          // REASON
+    QString instrumentType;  // INSTR_TYPE
+    // QTY, RATE, MKT_RATE, BROK, STAX and TRNSLNO written as 0 rather than left empty.
+    bool zeroTradeColumns = false;
 };
 
 // One line of the stock ledger: amounts to four decimals.

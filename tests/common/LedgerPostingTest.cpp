@@ -214,6 +214,34 @@ TEST_F(LedgerPostingTest, AVoucherCopyGoesToTheVoucherFileUnderTheSameNumber) {
     EXPECT_EQ(count(tables::VOUFILE), 2) << "nor a copy of a refused entry";
 }
 
+TEST_F(LedgerPostingTest, AReleasedVouchersLinesCarryTheirOwnColumns) {
+    LedgerLine client = line("C1", "NSE", 1000, 0);
+    client.billNo = client.secondBillNo = QStringLiteral("BPVA0000012");
+    client.tranFlag = client.posted = QStringLiteral("V");
+    client.counterAccount = QStringLiteral("HDFC");
+    client.userId = QStringLiteral("ADMIN");
+    client.branchCode = QStringLiteral("HO");
+    client.chequeNo = QStringLiteral("0000101");
+    client.settlement = QStringLiteral("N");
+    client.reason = QStringLiteral("PAY");
+    client.instrumentType = QStringLiteral("RCM");
+    client.zeroTradeColumns = true;
+    LedgerEntry voucher = entry("BPV", {client, line("HDFC", "NSE", 0, 1000)});
+    voucher.numbering = ControlNumbers::Given;
+    voucher.controlNo = 4711;
+    db::Transaction work(db());
+    const LedgerEntry posted = postLedgerEntry(session, work, voucher);
+    work.commit();
+    EXPECT_EQ(posted.lines.value(1).controlNo, 4711);
+    EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CD, BILLNO, SBILLNO, TRN_FLAG, ETAX_CLIENT, POSTED, USERID, BRANCHCODE, "
+                                  "CHQNO, SETTNO, REASON, INSTR_TYPE, QTY, RATE, MKT_RATE, BROK, STAX, TRNSLNO, "
+                                  "CONTROLNO FROM %1 ORDER BY PARTY_CD")
+                       .arg(session.table(tables::PARTYTRN))),
+              (QStringList{"C1|BPVA0000012|BPVA0000012|V|HDFC|V|ADMIN|HO|0000101|N|PAY|RCM|0|0|0|0|0|0|4711",
+                           "HDFC|~|~|~|~|~|~|~|~|~|~|~|~|~|~|~|~|~|4711"}))
+        << "the cheque kept as text, the columns a line leaves empty stored as NULL";
+}
+
 TEST_F(LedgerPostingTest, ASetBasedStepIsCheckedByOneQueryOverWhatItStaged) {
     LedgerJournal::prepare(session);
     // Each exchange's row gives a line: with both, one pair per exchange.
