@@ -44,7 +44,7 @@ TEST_F(MainMenuTest, TheTreeAsTheWindowDefinesIt) {
         tops << a->text();
     EXPECT_EQ(tops, (QStringList{"&Master", "&Process", "&Financial", "&Bills", "M&IS", "&Voucher", "&Security",
                                  "Mar&gin", "&Reports", "&Utilities", "&Exit"}));
-    const std::pair<const char*, int> sizes[] = {{"menu_masters", 19}, {"m_process", 27},     {"reports_sm3", 14},
+    const std::pair<const char*, int> sizes[] = {{"menu_masters", 20}, {"m_process", 27},     {"reports_sm3", 14},
                                                  {"m_bills", 3},       {"menu_mis", 18},      {"menu_voucher", 9},
                                                  {"m_security", 5},    {"m_margin", 9},       {"menu_commodity", 13},
                                                  {"menu_util", 23},    {"m_veltom_export", 4}};
@@ -69,7 +69,10 @@ TEST_F(MainMenuTest, TheTreeAsTheWindowDefinesIt) {
 }
 
 TEST_F(MainMenuTest, WindowsNotYetBuiltAreGreyedAndBuiltOnesOpenOnce) {
-    EXPECT_FALSE(menu.item(QStringLiteral("m_clntgroup"))->isEnabled());
+    for (const char* clients : {"m_bankacdetail", "m_clntgroup", "m_partylist"})
+        EXPECT_TRUE(menu.item(QLatin1String(clients))->isEnabled()) << clients << ": the client windows are built";
+    EXPECT_TRUE(main.registry().hasWindow(QLatin1String(menuEntry(QStringLiteral("m_omni"))->opens)))
+        << "the hidden Omnisys item opens a built window";
     EXPECT_TRUE(menu.item(QStringLiteral("m_stupd"))->isEnabled()) << "the schema upgrade is built";
     EXPECT_TRUE(menu.item(QStringLiteral("m_para"))->isEnabled()) << "the parameters are built";
     EXPECT_TRUE(menu.item(QStringLiteral("import_sm1"))->isEnabled()) << "the trade import is built";

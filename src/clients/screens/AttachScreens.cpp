@@ -3,6 +3,7 @@
 #include "CLNTEXP_EHAS.h"
 #include "CityStateHelp.h"
 #include "ClientPersonalDetail.h"
+#include "FrmClientProfile.h"
 #include "IntroMaster.h"
 #include "LIVEEXCEL.h"
 #include "NomineeDetail.h"
@@ -12,7 +13,9 @@
 #include "UCC_Pending.h"
 #include "acfixes.h"
 #include "bankacdetail.h"
+#include "clntgroup.h"
 #include "frmomniexp.h"
+#include "partylist.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -71,6 +74,9 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("UCC_Pending"), [](Session& s) { return new UCC_Pending(s); });
     registry.attach(QStringLiteral("CLNTEXP_EHAS"), [](Session& s) { return new CLNTEXP_EHAS(s); });
     registry.attach(QStringLiteral("frmomniexp"), [](Session& s) { return new frmomniexp(s); });
+    registry.attach(QStringLiteral("FrmClientProfile"), [](Session& s) { return new FrmClientProfile(s); });
+    registry.attach(QStringLiteral("clntgroup"), [](Session& s) { return new clntgroup(s); });
+    registry.attach(QStringLiteral("partylist"), [](Session& s) { return new partylist(s); });
 }
 
 }  // namespace velto::clients

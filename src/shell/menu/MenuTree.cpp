@@ -55,6 +55,8 @@ const MenuEntry kMenu[] = {
     item("m_pmt", "Planner", "pmt_plan", Modeless),
     item("m_tmmast", "TM Master", "tmmaster", Modal),
     item("m_sbctaxmst", "SBC && KKC Tax Master", "SBCStaxMst", Modal),
+    // Last, so that the menu-right numbers of the items before it stay.
+    item("m_partylist", "Client Master Printing", "partylist", Modeless),
 
     top("m_process", "&Process", 'B'),
     item("import_sm1", "Trade Import", "FrmFAndOTradeImport", Modal),

@@ -1,4 +1,5 @@
 #include "Modal.h"
+#include "PrintPipe.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 #include "common/screens/FrmMG13.h"
@@ -10,7 +11,6 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
 using namespace velto;
 using namespace velto::utilities;
@@ -66,23 +66,15 @@ TEST_F(UserRightsReportTest, ViewShowsTheReportInTheViewer) {
 }
 
 TEST_F(UserRightsReportTest, DosPrintHandsReportTxtToTheSitesPrintCommand) {
-    // The site's command copies the page file into a pipe the test reads:
-    // the report went to print without the program waiting for it.
-    const QString printed = site.filePath(QStringLiteral("printed"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(printed).constData(), 0600), 0);
-    const QString command = site.filePath(QStringLiteral("print.bat"));
-    test::write(command, QStringLiteral("#!/bin/sh\ncat report.txt > '%1'\n").arg(printed).toUtf8());
-    QFile::setPermissions(command, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    report::setSite({site.path(), site.filePath(QStringLiteral("clerk")), command});
+    const test::PrintPipe print(site.path());
+    report::setSite({site.path(), site.filePath(QStringLiteral("clerk")), print.command});
 
     UserRightsReportWindow w(session);
     w.cboFromUser->setCurrentText(QStringLiteral("clerk"));
     w.cboToUser->setCurrentText(QStringLiteral("CLERK"));
     w.cmdDosPrint->click();
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.texts().join('|').toStdString();
-    QFile pipe(printed);
-    ASSERT_TRUE(pipe.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(pipe.readAll());
+    const QString text = print.printed();
     EXPECT_TRUE(text.contains(QStringLiteral("User CLERK      Clerk One"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("AUDIT")));
     EXPECT_EQ(text, QString::fromUtf8(test::read(site.filePath(QStringLiteral("clerk/report.txt")))));

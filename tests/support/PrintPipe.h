@@ -1,0 +1,35 @@
+#pragma once
+
+#include "TestFiles.h"
+
+#include <QFile>
+#include <sys/stat.h>
+
+namespace velto::test {
+
+// A site's print command that copies "report.txt" into a pipe the test
+// reads: the report went to print without the program waiting for it.
+class PrintPipe {
+public:
+    explicit PrintPipe(const QString& folder)
+        : command(folder + QStringLiteral("/print.bat")), pipe_(folder + QStringLiteral("/printed")) {
+        EXPECT_EQ(::mkfifo(QFile::encodeName(pipe_).constData(), 0600), 0);
+        write(command, QStringLiteral("#!/bin/sh\ncat report.txt > '%1'\n").arg(pipe_).toUtf8());
+        QFile::setPermissions(command, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // What the command printed; waits for it.
+    QString printed() const {
+        QFile file(pipe_);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(file.readAll());
+    }
+
+    const QString command;
+
+private:
+    QString pipe_;
+};
+
+}  // namespace velto::test
