@@ -40,6 +40,10 @@ enum class EntryKind {
     Balanced,        // debits equal credits per exchange
     OpeningBalance,  // an account's balance brought forward; replaces its earlier one of the exchange
     OwnStockMirror,  // the member's own-code mirror lines of the stock ledger
+    // The day's brokerage moved from the clients' bill lines to the brokerage
+    // accounts: its contra is the brokerage inside the clients' net bill
+    // lines, so the bill postings check the day's balance over all legs.
+    BrokerageTransfer,
 };
 
 // One line of the ledger, its amounts as given (negative ones allowed where

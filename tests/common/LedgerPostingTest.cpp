@@ -161,6 +161,20 @@ TEST_F(LedgerPostingTest, StockLinesKeepFourDecimalsAndCountRoundedToPaise) {
     EXPECT_EQ(count(tables::PARTYTRN), 1);
 }
 
+TEST_F(LedgerPostingTest, OnlyTheOneSidedKindsGoInWithoutContraLines) {
+    LedgerEntry transfer = entry("BROK", {line("BROKAC", "NSE", 0, 1000), line("COMBROK", "NSE", 150, 0)});
+    {
+        db::Transaction work(db());
+        EXPECT_THROW(postLedgerEntry(session, work, transfer), UnbalancedEntry) << "an ordinary entry needs its contra";
+    }
+    transfer.kind = EntryKind::BrokerageTransfer;
+    db::Transaction work(db());
+    postLedgerEntry(session, work, transfer);
+    work.commit();
+    EXPECT_EQ(ledgerRows(), (QStringList{"BROKAC NSE 0.00 1000.00", "COMBROK NSE 150.00 0.00"}))
+        << "the brokerage transfer's contra is the brokerage inside the clients' bill lines";
+}
+
 TEST_F(LedgerPostingTest, NegativeAmountsAreWrittenAsGivenUnlessThePostingRefusesThem) {
     LedgerEntry reversal = entry("REV", {line("C1", "NSE", -50, 0), line("MARGIN", "NSE", 0, -50)});
     {
