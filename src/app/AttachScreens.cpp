@@ -15,7 +15,6 @@ void attachAll(ScreenRegistry& registry) {
     clients::attachScreens(registry);
     brokerage::attachScreens(registry);
     trades::attachScreens(registry);
-    brokerage::attachScreens(registry);
     utilities::attachScreens(registry);
     registry.attachAction(QStringLiteral("StartUpdation"),
                           [](Session& s) { utilities::runStartUpdation(s, schema::upgrade::upgradeRoutines()); });
