@@ -15,6 +15,18 @@ QList<schema::Step> declaredSteps() {
         schema::addColumn(0, voucherFile, QStringLiteral("INSTR_TYPE VARCHAR2(250)"), Owner::Ledger),
         schema::addColumn(0, QStringLiteral("PARTYTRN"), QStringLiteral("REASON VARCHAR2(250)"), Owner::Ledger),
         schema::addColumn(0, QStringLiteral("PARTYTRN"), QStringLiteral("INSTR_TYPE VARCHAR2(250)"), Owner::Ledger),
+        // Voucher numbers of a seven-letter series run to 17 characters and
+        // workstation addresses to an IPv6 address: both wider than older
+        // installations made them.
+        schema::createTable(0, QStringLiteral("VOU_LOG"),
+                            QStringLiteral("(EXCHANGE VARCHAR2(10), VOUDATE DATE, CONTROLNO VARCHAR2(15), "
+                                           "VOUNO VARCHAR2(25), CHNGFIELD VARCHAR2(100), CHNGITEM VARCHAR2(200), "
+                                           "CHNGTO VARCHAR2(200), CHNGDATE DATE, CHNGTIME VARCHAR2(8), "
+                                           "MACHINEIP VARCHAR2(50), LOGIN_USERID VARCHAR2(20))")),
+        schema::addColumn(0, QStringLiteral("VOU_LOG"), QStringLiteral("ORIGINAL_DATA VARCHAR2(100)")),
+        schema::createTable(0, QStringLiteral("PAYOUTREASON"),
+                            QStringLiteral("(EXCHANGE VARCHAR2(10), REASONCODE VARCHAR2(5), "
+                                           "REASONDESC VARCHAR2(500), REASONTYPE VARCHAR2(20))")),
     };
     for (const VoucherType& type : VoucherType::all())
         steps.append(schema::insertRow(

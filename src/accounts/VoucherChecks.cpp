@@ -53,13 +53,24 @@ bool inAllowedGroup(const Session& s, const QString& code) {
                          {code, s.vars.loginUserId});
 }
 
+// The entry screen greys its commands for such a user; its keys reach here all the same.
+std::optional<Refusal> checkRight(const Session& s) {
+    if (isLocked(readMenuRights(s), QStringLiteral("Voucher Entry")))
+        return refuse(QStringLiteral("You are not Allowed to Voucher Entry/Edit!"), kValidate, Icon::Information);
+    return std::nullopt;
+}
+
+Refusal notInAllowedGroup(int row) {
+    return refuse(QStringLiteral("You are not Allowed to Voucher Entry/Edit for this Code!"), kValidate,
+                  Icon::Information, row, 1);
+}
+
 std::optional<Refusal> checkLine(const Session& s, const Voucher& v, const std::optional<VoucherType>& type,
                                  const VoucherLine& line, bool groupTest) {
     if (!PartyExists(s, line.code))
         return refuseRow(QStringLiteral("Invalid Code"), line, 1);
     if (groupTest && !inAllowedGroup(s, line.code))
-        return refuse(QStringLiteral("You are not Allowed to Voucher Entry/Edit for this Code!"), kValidate,
-                      Icon::Information, line.row, 1);
+        return notInAllowedGroup(line.row);
     if (line.narration.trimmed().isEmpty())
         return refuseRow(QStringLiteral("Narration can not blank"), line, 3);
     const bool bank = type && type->book == Book::Bank;
@@ -93,10 +104,22 @@ std::optional<Refusal> checkLine(const Session& s, const Voucher& v, const std::
 
 }  // namespace
 
+std::optional<Refusal> checkStoredVoucher(Session& s, const QString& exchange, const QDate& date,
+                                          const QStringList& codes) {
+    if (auto refusal = checkRight(s))
+        return refusal;
+    if (IsVoucherDateLocked(s, exchange, date, s.vars.loginUserId))
+        return refuse(QString::fromLatin1(kDataLockedMessage), kValidate, Icon::Critical);
+    if (unlockDays(s, exchange, date) != 0)
+        for (const QString& code : codes)
+            if (!inAllowedGroup(s, code))
+                return notInAllowedGroup(0);
+    return std::nullopt;
+}
+
 std::optional<Refusal> checkVoucher(Session& s, Voucher& v) {
-    // The entry screen greys its commands for such a user; its keys reach here all the same.
-    if (isLocked(readMenuRights(s), QStringLiteral("Voucher Entry")))
-        return refuse(QStringLiteral("You are not Allowed to Voucher Entry/Edit!"), kValidate, Icon::Information);
+    if (auto refusal = checkRight(s))
+        return refusal;
     const Refusal invalidDate = refuse(QStringLiteral("Invalid Date"), kValidate, Icon::Information);
     const QDate date = readDateText(normaliseDateText(v.dateText));
     if (!date.isValid())

@@ -24,4 +24,11 @@ struct Refusal {
 // place, as they are stored.
 std::optional<Refusal> checkVoucher(Session& s, Voucher& voucher);
 
+// The tests of a change or delete on the voucher as stored: the user's
+// right to enter vouchers, the lock of the stored date, and, where the
+// allowed-groups test is on for that date, the groups of the stored lines'
+// `codes` that the change removes (all of them for a delete).
+std::optional<Refusal> checkStoredVoucher(Session& s, const QString& exchange, const QDate& date,
+                                          const QStringList& codes);
+
 }  // namespace velto::accounts

@@ -4,16 +4,24 @@
 
 namespace velto::accounts {
 
-// The outcome of a save: the refusal, or the new voucher's control number.
+// The outcome of a save: the refusal, or the new voucher's control number
+// and, when it was released at once, its number.
 struct SaveOutcome {
     std::optional<Refusal> refusal;
     double controlNo = 0;
+    QString voucherNo;
 };
 
 // Saves a new voucher: Save's tests first (checkVoucher), then in one
 // transaction its lines into the voucher file as "UnPosted" under one new
-// control number, an "ADD" row of the audit log per line, and, for a bank
-// payment, the register's cheques it uses marked issued. All or nothing.
+// control number, an "ADD" row of the audit log per line, for a bank
+// payment the register's cheques it uses marked issued, and, where the
+// exchange works without the release system, its release into the ledger.
+// All or nothing.
 SaveOutcome saveNewVoucher(Session& s, Voucher voucher);
+
+// Whether the exchange's vouchers are released as they are saved, after the
+// exchange's parameters are loaded (`vars.voucherFlag`).
+bool releasesOnSave(Session& s, const QString& exchange);
 
 }  // namespace velto::accounts

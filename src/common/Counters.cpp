@@ -47,9 +47,11 @@ int NextBillNo(const Session& s, const QString& billType, const QString& dateTex
     return drawCounter(s, ToDbDate(dateText), billType);
 }
 
-QString NextVoucherNo(const Session& s, const QString& seriesKey, const QString& voucherDateText) {
+QString NextVoucherNo(const Session& s, const QString& seriesKey, const QString& voucherDateText,
+                      const QString& monthlyKey) {
     const QDate month = firstOfMonth(ToDbDate(voucherDateText));
-    const QDate counterDate = GetSeriesMonthly(s, seriesKey) == QLatin1String("N") ? kLifelongCounter : month;
+    const QString flagKey = monthlyKey.isEmpty() ? seriesKey : monthlyKey;
+    const QDate counterDate = GetSeriesMonthly(s, flagKey) == QLatin1String("N") ? kLifelongCounter : month;
     return QStringLiteral("%1").arg(drawCounter(s, counterDate, seriesKey), 7, 10, QLatin1Char('0'));
 }
 

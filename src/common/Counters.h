@@ -15,8 +15,11 @@ double NextSysDbSeq(const Session& s);
 // The next running number of a bill or voucher type on a date.
 int NextBillNo(const Session& s, const QString& billType, const QString& dateText);
 // The next number of a voucher series (voucher type followed by the series
-// code), "0000001" and on; monthly unless the series says otherwise.
-QString NextVoucherNo(const Session& s, const QString& seriesKey, const QString& voucherDateText);
+// code), "0000001" and on; monthly unless the series says otherwise. The
+// series master lists cash vouchers under the bank vouchers' type: their
+// monthly flag is read under `monthlyKey` (the key itself when empty).
+QString NextVoucherNo(const Session& s, const QString& seriesKey, const QString& voucherDateText,
+                      const QString& monthlyKey = {});
 // Whether bills exist for the date.
 bool BillExists(const Session& s, const QString& dateText);
 // The next GST invoice serial of a prefix and dealing state in the month of

@@ -34,7 +34,7 @@ QString GetTradingMemberId(const Session& s, const QString& exchange);  // no ro
 QString GetNotCrContra(const Session& s);                               // of the NSE row; "N" by default
 QString GetContVouNoFlag(const Session& s, const QString& exchange);    // "N" by default
 // MONTHLY of the voucher series `key` (voucher type followed by series code)
-// in the ledger owner's VOU_SERIES; "Y" by default.
+// in VOU_SERIES, the one table the series master keeps; "Y" by default.
 QString GetSeriesMonthly(const Session& s, const QString& key);
 
 // Cess rates on service tax that apply on `day`: 0 before the cess's first

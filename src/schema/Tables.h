@@ -44,6 +44,7 @@ inline constexpr Table kLedgerTables[] = {PARTYTRN, VOUFILE, VOUFILE_LOG, BILLNO
 // Of the company's owner.
 inline constexpr Table ACFIXES{"ACFIXES"};
 inline constexpr Table ACGROUP{"ACGROUP"};
+inline constexpr Table BANKDATA{"BANKDATA"};
 inline constexpr Table BANKDETAILS{"BANKDETAILS"};
 inline constexpr Table BANKMASTER{"BANKMASTER"};
 inline constexpr Table BRANCHMST{"BRANCHMST"};
@@ -98,8 +99,10 @@ inline constexpr Table INSTRUMENTS{"INSTRUMENTS"};
 inline constexpr Table INTROBROK{"INTROBROK"};
 inline constexpr Table KRA_PINCODE{"KRA_PINCODE"};  // the installation's PIN code master
 inline constexpr Table MNUFILE{"MNUFILE"};
+inline constexpr Table NARRATION{"NARRATION"};
 inline constexpr Table NOMINEE_DETAIL{"NOMINEE_DETAIL"};
 inline constexpr Table OPBALUSERFILE{"OPBALUSERFILE"};
+inline constexpr Table PAYOUTREASON{"PAYOUTREASON"};
 inline constexpr Table PERSONAL_DETAIL{"PERSONAL_DETAIL"};
 inline constexpr Table PMT_PLAN{"PMT_PLAN"};
 inline constexpr Table RBIREFRATE{"RBIREFRATE"};
@@ -126,6 +129,7 @@ inline constexpr Table USERFILE{"USERFILE"};
 inline constexpr Table USER_ACTIVITY_LOG{"USER_ACTIVITY_LOG"};
 inline constexpr Table VOUTYPE{"VOUTYPE"};
 inline constexpr Table VOUUSERFILE{"VOUUSERFILE"};
+inline constexpr Table VOU_LOG{"VOU_LOG"};
 inline constexpr Table VOU_SERIES{"VOU_SERIES"};
 
 // Of the installation.

@@ -10,6 +10,11 @@ namespace {
 
 class VoucherSaveTest : public test::VoucherFixture {
 protected:
+    // Saved vouchers wait for the release screen.
+    VoucherSaveTest() {
+        db().execute(QStringLiteral("UPDATE %1 SET VOUCHERFLAG = 'Y'").arg(table(tables::CUPARA)));
+    }
+
     QStringList voucherLines() {
         return rows(
             QStringLiteral("SELECT CONTROLNO, VOUTYPE, VOUDATE, VOUNO, EXCHANGE, CLIENTCODE, NARR, CHQNO, DEBIT, "

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Voucher.h"
+#include "VoucherAudit.h"
+#include "VoucherType.h"
+
+#include "common/Session.h"
+
+#include <QDateTime>
+
+namespace velto::accounts {
+
+// The values every line of a voucher repeats, in their stored form.
+struct VoucherHeader {
+    VoucherType type;
+    QString exchange;
+    QDate date;
+    QVariant billDate;  // NULL when none
+    QDateTime now;      // ENTRYDATE
+    double controlNo = 0;
+    QString number = QStringLiteral("UnPosted");
+    QVariant releasedAt;  // RELDATE, kept by a rewrite
+    QString bankCash;     // payments and receipts
+    QString branch;
+    QString settlement;  // "N" when none was given
+    QString series;
+    QString reason;  // its code: the first three characters of the chosen entry
+    QString instrumentType;
+    QString brokerageFlag;  // journals: "B", "S" or empty
+};
+
+// The header of a tested voucher (checkVoucher passed) of `type`.
+VoucherHeader headerOf(const Session& s, const Voucher& v, const VoucherType& type);
+
+// A line's amounts and cheque as stored (tested cells).
+double debitOf(const VoucherLine& line);
+double creditOf(const VoucherLine& line);
+int chequeNumberOf(const VoucherLine& line);
+
+// Inserts one line into the voucher file: a payment keeps no credit, a
+// receipt no debit.
+void insertVoucherRow(const Session& s, const VoucherHeader& h, const VoucherLine& line);
+
+// The log row of a line saved or changed: its amounts as typed, valued the
+// day of the event.
+AuditRow auditRowOf(const Session& s, const VoucherHeader& h, const VoucherLine& line);
+
+// Marks the cheque of a bank payment line issued in the register.
+void issueCheque(const Session& s, const VoucherHeader& h, const VoucherLine& line);
+
+}  // namespace velto::accounts
