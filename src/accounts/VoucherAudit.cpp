@@ -43,7 +43,9 @@ QList<AuditRow> storedLines(const Session& s, const QString& select, const db::P
     while (q.next())
         rows.append({q.text(0), q.date(1), q.text(2), q.text(3), q.text(4), q.number(5), q.number(6), q.number(7),
                      q.text(8), q.date(9), s.vars.loginUserId,
-                     q.isNull(10) ? QString() : numericCheque ? QString::number(q.integer(10)) : q.text(10),
+                     q.isNull(10)    ? QString()
+                     : numericCheque ? QString::number(q.integer(10))
+                                     : q.text(10),
                      q.text(11)});
     return rows;
 }
@@ -74,10 +76,10 @@ void writeAudit(const Session& s, const QString& status, const QList<AuditRow>& 
             .add(s.vars.machineIp)
             .add(r.accountNo)
             .add(r.chequeNo);
-    s.db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                       .arg(s.table(tables::VOUFILE_LOG), kLogColumns,
-                            QStringList(rows.size(), one).join(QStringLiteral(", "))),
-                   params);
+    s.db().execute(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+            .arg(s.table(tables::VOUFILE_LOG), kLogColumns, QStringList(rows.size(), one).join(QStringLiteral(", "))),
+        params);
 }
 
 QList<AuditRow> auditRowsOf(const LedgerEntry& posted) {
@@ -89,16 +91,18 @@ QList<AuditRow> auditRowsOf(const LedgerEntry& posted) {
 }
 
 QList<AuditRow> storedVoucherLines(const Session& s, const QString& where, const db::Params& params) {
-    return storedLines(s, QStringLiteral("SELECT EXCHANGE, VOUDATE, VOUNO, CLIENTCODE, NARR, DEBIT, CREDIT, CONTROLNO, "
-                                         "SETTNO, ENTRYDATE, CHQNO, ACNO FROM %1 WHERE %2")
-                              .arg(s.table(tables::VOUFILE), where),
+    return storedLines(s,
+                       QStringLiteral("SELECT EXCHANGE, VOUDATE, VOUNO, CLIENTCODE, NARR, DEBIT, CREDIT, CONTROLNO, "
+                                      "SETTNO, ENTRYDATE, CHQNO, ACNO FROM %1 WHERE %2")
+                           .arg(s.table(tables::VOUFILE), where),
                        params, true);
 }
 
 QList<AuditRow> storedLedgerLines(const Session& s, const QString& where, const db::Params& params) {
-    return storedLines(s, QStringLiteral("SELECT EXCHANGE, WDATE, BILLNO, PARTY_CD, NARR, DEBIT, CREDIT, CONTROLNO, "
-                                         "SETTNO, VALUE_DATE, CHQNO, NULL FROM %1 WHERE %2")
-                              .arg(s.table(tables::PARTYTRN), where),
+    return storedLines(s,
+                       QStringLiteral("SELECT EXCHANGE, WDATE, BILLNO, PARTY_CD, NARR, DEBIT, CREDIT, CONTROLNO, "
+                                      "SETTNO, VALUE_DATE, CHQNO, NULL FROM %1 WHERE %2")
+                           .arg(s.table(tables::PARTYTRN), where),
                        params, false);
 }
 
@@ -121,8 +125,8 @@ std::optional<FieldChange> fieldChange(const QString& storedAccount, double stor
     compare(": Credit", storedCredit, credit);
     if (change.fields.isEmpty())
         return std::nullopt;
-    change.original = storedAccount + QStringLiteral("  : ") + plain(storedDebit) + QStringLiteral(" : ") +
-                      plain(storedCredit);
+    change.original =
+        storedAccount + QStringLiteral("  : ") + plain(storedDebit) + QStringLiteral(" : ") + plain(storedCredit);
     return change;
 }
 

@@ -14,10 +14,10 @@ namespace {
 const QString kRowId = QLatin1String(db::kRowIdColumn);
 
 Refusal changedMeanwhile() {
-    return Refusal{ui::Message{QStringLiteral("Validate"),
-                               QStringLiteral("This voucher was changed by another user. Load it again."),
-                               ui::Icon::Information},
-                   0, 0};
+    return Refusal{
+        ui::Message{QStringLiteral("Validate"),
+                    QStringLiteral("This voucher was changed by another user. Load it again."), ui::Icon::Information},
+        0, 0};
 }
 
 // "ROW_ID IN (?, ?)" over `ids` with their values, or a condition that holds for none.
@@ -26,7 +26,8 @@ QString rowsIn(const QVariantList& ids, db::Params& params) {
         return QStringLiteral("1 = 0");
     for (const QVariant& id : ids)
         params.add(id);
-    return QStringLiteral("%1 IN (%2)").arg(kRowId, QStringList(ids.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    return QStringLiteral("%1 IN (%2)")
+        .arg(kRowId, QStringList(ids.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
 }
 
 // The loaded lines the edited voucher no longer holds.
@@ -45,8 +46,7 @@ QVariantList removedRows(const LoadedVoucher& loaded, const QList<VoucherLine>& 
 }
 
 // The voucher's own ledger lines: its control number, number and exchange.
-const QString kOwnLedgerLines =
-    QStringLiteral("CONTROLNO = ? AND BILLNO = ? AND EXCHANGE = ? AND TRN_TYPE = 'V'");
+const QString kOwnLedgerLines = QStringLiteral("CONTROLNO = ? AND BILLNO = ? AND EXCHANGE = ? AND TRN_TYPE = 'V'");
 
 void unreconcile(const Session& s, const LoadedVoucher& loaded) {
     s.db().execute(QStringLiteral("UPDATE %1 SET RECO_FLAG = NULL, UPD_TYPE = NULL, BANK_USER = ? WHERE CONTROLNO IN "
@@ -75,9 +75,22 @@ void changeUnposted(const Session& s, const LoadedVoucher& loaded, const Voucher
         // banks; a payment keeps its stored credit, a receipt its debit.
         const int cheque = chequeNumberOf(line);
         QString amounts = QStringLiteral("DEBIT = ?, CREDIT = ?");
-        db::Params params{line.code, h.exchange, line.narration, cheque ? QVariant(cheque) : QVariant(),
-                          line.bankAccount.trimmed(), h.now, h.date, s.vars.loginUserId.toUpper(), h.settlement,
-                          h.series, h.bankCash, h.reason, h.instrumentType, h.branch, h.brokerageFlag, h.billDate};
+        db::Params params{line.code,
+                          h.exchange,
+                          line.narration,
+                          cheque ? QVariant(cheque) : QVariant(),
+                          line.bankAccount.trimmed(),
+                          h.now,
+                          h.date,
+                          s.vars.loginUserId.toUpper(),
+                          h.settlement,
+                          h.series,
+                          h.bankCash,
+                          h.reason,
+                          h.instrumentType,
+                          h.branch,
+                          h.brokerageFlag,
+                          h.billDate};
         if (h.type.isPayment())
             amounts = QStringLiteral("DEBIT = ?");
         else if (h.type.isReceipt())
@@ -137,13 +150,15 @@ void changePosted(const Session& s, db::Transaction& work, const LoadedVoucher& 
                   const QList<VoucherLine>& lines, const QVariantList& removed) {
     const QString ledger = s.table(tables::PARTYTRN);
     const QString voucherFile = s.table(tables::VOUFILE);
-    h.releasedAt = s.db().scalar(
-        QStringLiteral("SELECT MIN(RELDATE) FROM %1 WHERE CONTROLNO = ? AND VOUNO = ? AND EXCHANGE = ?").arg(voucherFile),
-        {loaded.controlNo, loaded.number, loaded.exchange});
+    h.releasedAt =
+        s.db().scalar(QStringLiteral("SELECT MIN(RELDATE) FROM %1 WHERE CONTROLNO = ? AND VOUNO = ? AND EXCHANGE = ?")
+                          .arg(voucherFile),
+                      {loaded.controlNo, loaded.number, loaded.exchange});
     unreconcile(s, loaded);
 
     db::Params gone{loaded.controlNo, loaded.number, loaded.exchange};
-    QList<AuditRow> deleted = storedLedgerLines(s, kOwnLedgerLines + QStringLiteral(" AND ") + rowsIn(removed, gone), gone);
+    QList<AuditRow> deleted =
+        storedLedgerLines(s, kOwnLedgerLines + QStringLiteral(" AND ") + rowsIn(removed, gone), gone);
     for (AuditRow& row : deleted)
         row.exchange = h.exchange;
     writeAudit(s, QStringLiteral("DELETE"), deleted);

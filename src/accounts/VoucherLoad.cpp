@@ -19,20 +19,18 @@ std::optional<VoucherType> typeOf(const Session& s, const QString& typeText, dou
     if (text.startsWith(QLatin1String("JV")))
         return VoucherType::byCode(QStringLiteral("JV"));
     if (text.startsWith(QLatin1String("UNP")))
-        return VoucherType::byCode(
-            s.db()
-                .scalar(QStringLiteral("SELECT VOUTYPE FROM %1 WHERE CONTROLNO = ? ORDER BY %2")
-                            .arg(s.table(tables::VOUFILE), QLatin1String(db::kRowIdColumn)),
-                        {controlNo})
-                .toString());
+        return VoucherType::byCode(s.db()
+                                       .scalar(QStringLiteral("SELECT VOUTYPE FROM %1 WHERE CONTROLNO = ? ORDER BY %2")
+                                                   .arg(s.table(tables::VOUFILE), QLatin1String(db::kRowIdColumn)),
+                                               {controlNo})
+                                       .toString());
     return VoucherType::byCode(text.left(3));
 }
 
 }  // namespace
 
-std::optional<LoadedVoucher> loadVoucher(const Session& s, const QString& typeText, double controlNo,
-                                         const QDate& date, const QString& number, bool posted,
-                                         const QString& exchange) {
+std::optional<LoadedVoucher> loadVoucher(const Session& s, const QString& typeText, double controlNo, const QDate& date,
+                                         const QString& number, bool posted, const QString& exchange) {
     const auto type = typeOf(s, typeText, controlNo);
     if (!type)
         return std::nullopt;
@@ -97,16 +95,17 @@ std::optional<LoadedVoucher> loadVoucher(const Session& s, const QString& typeTe
             withoutBook = QStringLiteral(" AND t.PARTY_CD <> ?");
             params.add(v.bankCashCode);
         }
-        auto q = s.db().query(
-            QStringLiteral("SELECT t.%1, t.PARTY_CD, t.NARR, t.CHQNO, t.DEBIT, t.CREDIT FROM %2 t "
-                           "WHERE t.WDATE = ? AND t.BILLNO = ? AND t.CONTROLNO = ? AND t.EXCHANGE = ? "
-                           "AND t.TRN_TYPE = 'V'%3 ORDER BY t.%1")
-                .arg(QLatin1String(db::kRowIdColumn), s.table(tables::PARTYTRN), withoutBook),
-            params);
+        auto q =
+            s.db().query(QStringLiteral("SELECT t.%1, t.PARTY_CD, t.NARR, t.CHQNO, t.DEBIT, t.CREDIT FROM %2 t "
+                                        "WHERE t.WDATE = ? AND t.BILLNO = ? AND t.CONTROLNO = ? AND t.EXCHANGE = ? "
+                                        "AND t.TRN_TYPE = 'V'%3 ORDER BY t.%1")
+                             .arg(QLatin1String(db::kRowIdColumn), s.table(tables::PARTYTRN), withoutBook),
+                         params);
         while (q.next()) {
             QStringList& numbers = accountNumbers[q.text(1)];
-            v.lines.append({int(v.lines.size()) + 1, q.text(1), q.text(2), numbers.isEmpty() ? QString() : numbers.takeFirst(),
-                            q.text(3), cell(q.number(4)), cell(q.number(5)), q.value(0)});
+            v.lines.append({int(v.lines.size()) + 1, q.text(1), q.text(2),
+                            numbers.isEmpty() ? QString() : numbers.takeFirst(), q.text(3), cell(q.number(4)),
+                            cell(q.number(5)), q.value(0)});
         }
     }
     if (v.lines.isEmpty())

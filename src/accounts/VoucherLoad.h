@@ -32,9 +32,8 @@ struct LoadedVoucher {
 // number, without the bank or cash account's own lines. `typeText` names
 // the type by its first letters ("JV...", "BPV..."), or "UnP..." to take it
 // from the voucher file. Nothing when the voucher has no such lines.
-std::optional<LoadedVoucher> loadVoucher(const Session& s, const QString& typeText, double controlNo,
-                                         const QDate& date, const QString& number, bool posted,
-                                         const QString& exchange);
+std::optional<LoadedVoucher> loadVoucher(const Session& s, const QString& typeText, double controlNo, const QDate& date,
+                                         const QString& number, bool posted, const QString& exchange);
 
 // The stored state of the voucher a load saw (see LoadedVoucher::fingerprint).
 QString voucherFingerprint(const Session& s, double controlNo, const QString& exchange);

@@ -145,10 +145,10 @@ QList<LedgerLine> linesPerSeries(const VoucherType& type, const VoucherKey& v, c
         party.reason = line.reason;
         party.instrumentType = line.instrumentType;
         out << party;
-        const QString group = QStringList{line.branch, line.cheque, line.bankCash,
-                                          party.valueDate.toString(Qt::ISODate), line.userId, line.account,
-                                          line.reason, line.instrumentType}
-                                  .join(QChar(0x1f));
+        const QString group =
+            QStringList{line.branch, line.cheque,  line.bankCash, party.valueDate.toString(Qt::ISODate),
+                        line.userId, line.account, line.reason,   line.instrumentType}
+                .join(QChar(0x1f));
         const auto known = groups.constFind(group);
         if (known != groups.cend()) {
             contras[*known].debit += line.credit;
@@ -199,9 +199,9 @@ QString release(const Session& s, db::Transaction& transaction, const VoucherKey
         refuse(QString::fromStdString(e.what()));
     }
     db::Params marks{number, s.db().serverNow()};
-    s.db().execute(QStringLiteral("UPDATE %1 SET VOUNO = ?, RELDATE = ? WHERE %2")
-                       .arg(s.table(tables::VOUFILE), kUnreleased),
-                   marks.append(keyParams(v)));
+    s.db().execute(
+        QStringLiteral("UPDATE %1 SET VOUNO = ?, RELDATE = ? WHERE %2").arg(s.table(tables::VOUFILE), kUnreleased),
+        marks.append(keyParams(v)));
     writeAudit(s, QStringLiteral("ADD"), auditRowsOf(posted));
     return number;
 }

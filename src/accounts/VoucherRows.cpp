@@ -67,10 +67,18 @@ void insertVoucherRow(const Session& s, const VoucherHeader& h, const VoucherLin
 
 AuditRow auditRowOf(const Session& s, const VoucherHeader& h, const VoucherLine& line) {
     const int cheque = chequeNumberOf(line);
-    return {h.exchange,      h.date,           h.number,
-            line.code,       line.narration,   debitOf(line),
-            creditOf(line),  h.controlNo,      QString(),
-            h.now.date(),    s.vars.loginUserId, cheque ? QString::number(cheque) : QString(),
+    return {h.exchange,
+            h.date,
+            h.number,
+            line.code,
+            line.narration,
+            debitOf(line),
+            creditOf(line),
+            h.controlNo,
+            QString(),
+            h.now.date(),
+            s.vars.loginUserId,
+            cheque ? QString::number(cheque) : QString(),
             line.bankAccount.trimmed()};
 }
 

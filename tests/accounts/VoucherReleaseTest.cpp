@@ -21,8 +21,8 @@ protected:
     void stored(double controlNo, const char* type, const char* code, double debit, double credit,
                 const char* cheque = "", const char* date = "2024-04-05") {
         const QString bank = QString::fromLatin1(type).startsWith(QLatin1Char('C')) ? QStringLiteral("CASH")
-                             : QLatin1String(type) == QLatin1String("JV") ? QString()
-                                                                          : QStringLiteral("HDFC");
+                             : QLatin1String(type) == QLatin1String("JV")           ? QString()
+                                                                                    : QStringLiteral("HDFC");
         insert(tables::VOUFILE, {{"CONTROLNO", controlNo},
                                  {"VOUTYPE", QString::fromLatin1(type)},
                                  {"VOUDATE", QDate::fromString(QString::fromLatin1(date), Qt::ISODate)},
@@ -42,8 +42,8 @@ protected:
                     QDate date = QDate(2024, 4, 5)) {
         db::Transaction work(db());
         const VoucherKey key{date, QString::fromLatin1(type), QStringLiteral("NSE"), controlNo};
-        const QString number = bySeries ? ReleaseVoucherSeries(session, work, key, series)
-                                        : ReleaseVouchers(session, work, key);
+        const QString number =
+            bySeries ? ReleaseVoucherSeries(session, work, key, series) : ReleaseVouchers(session, work, key);
         work.commit();
         return number;
     }
@@ -62,18 +62,20 @@ TEST_F(VoucherReleaseTest, ABankPaymentSavedWithoutTheReleaseSystemIsReleasedAtO
     const SaveOutcome saved = saveNewVoucher(session, bankPayment());
     ASSERT_FALSE(saved.refusal) << saved.refusal->message.text.toStdString();
     EXPECT_EQ(saved.voucherNo, QStringLiteral("BPV1-0504"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT VOUNO, CASE WHEN RELDATE IS NULL THEN 'N' ELSE 'Y' END FROM %1").arg(table(tables::VOUFILE))),
+    EXPECT_EQ(rows(QStringLiteral("SELECT VOUNO, CASE WHEN RELDATE IS NULL THEN 'N' ELSE 'Y' END FROM %1")
+                       .arg(table(tables::VOUFILE))),
               (QStringList{"BPV1-0504|Y", "BPV1-0504|Y"}));
     const QString no = QString::number(qint64(saved.controlNo));
-    EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CD, DEBIT, CREDIT, ETAX_CLIENT, NARR, BILLNO, SBILLNO, TRN_TYPE, "
-                                  "TRN_FLAG, POSTED, CHQNO, SETTNO, REASON, VALUE_DATE, QTY, CONTROLNO, SEGMENT FROM %1 "
-                                  "ORDER BY ROW_ID")
-                       .arg(table(tables::PARTYTRN))),
-              (QStringList{
-                  "C001|1000|0|HDFC|Cheque Paid|BPV1-0504|BPV1-0504|V|V|Y|101|N|PAY|2024-04-05 00:00:00|0|" + no + "|NSE-SX",
-                  "HDFC|0|1000|C001|Client One|BPV1-0504|BPV1-0504|V|V|Y|101|N|PAY|2024-04-05 00:00:00|0|" + no + "|NSE-SX",
-                  "C002|250|0|HDFC|Cheque Paid|BPV1-0504|BPV1-0504|V|V|Y|102|N|PAY|2024-04-05 00:00:00|0|" + no + "|NSE-SX",
-                  "HDFC|0|250|C002|Client Two|BPV1-0504|BPV1-0504|V|V|Y|102|N|PAY|2024-04-05 00:00:00|0|" + no + "|NSE-SX"}));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT PARTY_CD, DEBIT, CREDIT, ETAX_CLIENT, NARR, BILLNO, SBILLNO, TRN_TYPE, "
+                            "TRN_FLAG, POSTED, CHQNO, SETTNO, REASON, VALUE_DATE, QTY, CONTROLNO, SEGMENT FROM %1 "
+                            "ORDER BY ROW_ID")
+                 .arg(table(tables::PARTYTRN))),
+        (QStringList{
+            "C001|1000|0|HDFC|Cheque Paid|BPV1-0504|BPV1-0504|V|V|Y|101|N|PAY|2024-04-05 00:00:00|0|" + no + "|NSE-SX",
+            "HDFC|0|1000|C001|Client One|BPV1-0504|BPV1-0504|V|V|Y|101|N|PAY|2024-04-05 00:00:00|0|" + no + "|NSE-SX",
+            "C002|250|0|HDFC|Cheque Paid|BPV1-0504|BPV1-0504|V|V|Y|102|N|PAY|2024-04-05 00:00:00|0|" + no + "|NSE-SX",
+            "HDFC|0|250|C002|Client Two|BPV1-0504|BPV1-0504|V|V|Y|102|N|PAY|2024-04-05 00:00:00|0|" + no + "|NSE-SX"}));
     EXPECT_EQ(rows(QStringLiteral("SELECT BILLNO, STATUS, COUNT(*) FROM %1 GROUP BY BILLNO, STATUS ORDER BY BILLNO")
                        .arg(table(tables::VOUFILE_LOG))),
               (QStringList{"BPV1-0504|ADD|4", "UnPosted|ADD|2"}));
@@ -128,31 +130,46 @@ TEST_F(VoucherReleaseTest, PostingsPerTypeAndPerSeriesBalance) {
         std::vector<std::tuple<const char*, double, double, const char*>> lines;  // code, debit, credit, cheque
         QStringList ledger;
     } cases[] = {
-        {"three payments", "BPV", false,
+        {"three payments",
+         "BPV",
+         false,
          {{"C001", 100, 0, ""}, {"C002", 200, 0, ""}, {"C003", 300, 0, ""}},
          {"C001|100|0|HDFC|Imported", "HDFC|0|100|C001|Client One", "C002|200|0|HDFC|Imported",
           "HDFC|0|200|C002|Client Two", "C003|300|0|HDFC|Imported", "HDFC|0|300|C003|Client Three"}},
-        {"a receipt with a stray debit", "BRV", false,
+        {"a receipt with a stray debit",
+         "BRV",
+         false,
          {{"C001", 75, 500, ""}},
          {"C001|0|500|HDFC|Imported", "HDFC|500|0|C001|Client One"}},
-        {"a journal", "JV", false,
+        {"a journal",
+         "JV",
+         false,
          {{"C001", 1000, 0, ""}, {"C002", 0, 1000, ""}},
          {"C001|1000|0|~|Imported", "C002|0|1000|~|Imported"}},
-        {"one client on one cheque", "BPV", true,
+        {"one client on one cheque",
+         "BPV",
+         true,
          {{"C001", 100, 0, "101"}, {"C001", 200, 0, "101"}, {"C001", 300, 0, "101"}},
-         {"C001|100|0|HDFC|Imported", "C001|200|0|HDFC|Imported", "C001|300|0|HDFC|Imported",
-          "HDFC|0|600|C001|BPV"}},
-        {"two clients", "BPV", true,
+         {"C001|100|0|HDFC|Imported", "C001|200|0|HDFC|Imported", "C001|300|0|HDFC|Imported", "HDFC|0|600|C001|BPV"}},
+        {"two clients",
+         "BPV",
+         true,
          {{"C001", 100, 0, "101"}, {"C002", 300, 0, "101"}, {"C001", 200, 0, "101"}},
-         {"C001|100|0|HDFC|Imported", "C002|300|0|HDFC|Imported", "C001|200|0|HDFC|Imported",
-          "HDFC|0|300|C001|BPV", "HDFC|0|300|C002|BPV"}},
-        {"two cheques", "BPV", true,
+         {"C001|100|0|HDFC|Imported", "C002|300|0|HDFC|Imported", "C001|200|0|HDFC|Imported", "HDFC|0|300|C001|BPV",
+          "HDFC|0|300|C002|BPV"}},
+        {"two cheques",
+         "BPV",
+         true,
          {{"C001", 100, 0, "101"}, {"C001", 200, 0, "102"}},
          {"C001|100|0|HDFC|Imported", "C001|200|0|HDFC|Imported", "HDFC|0|100|C001|BPV", "HDFC|0|200|C001|BPV"}},
-        {"a payment line with a credit", "BPV", true,
+        {"a payment line with a credit",
+         "BPV",
+         true,
          {{"C001", 500, 20, ""}},
          {"C001|500|20|HDFC|Imported", "HDFC|20|500|C001|BPV"}},
-        {"an account missing from the master", "BPV", true,
+        {"an account missing from the master",
+         "BPV",
+         true,
          {{"X999", 50, 0, ""}},
          {"X999|50|0|HDFC|Imported", "HDFC|0|50|X999|BPV"}},
     };
@@ -163,11 +180,12 @@ TEST_F(VoucherReleaseTest, PostingsPerTypeAndPerSeriesBalance) {
             stored(controlNo, c.type, code, debit, credit, cheque);
         const QString number = release(controlNo, c.type, QString(), c.series);
         EXPECT_EQ(ledger(number), c.ledger) << c.name;
-        EXPECT_EQ(value(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1 WHERE BILLNO = ?")
-                            .arg(table(tables::PARTYTRN)),
-                        {number})
-                      .toDouble(),
-                  0)
+        EXPECT_EQ(
+            value(
+                QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1 WHERE BILLNO = ?").arg(table(tables::PARTYTRN)),
+                {number})
+                .toDouble(),
+            0)
             << c.name;
         EXPECT_EQ(count(tables::VOUFILE_LOG, QStringLiteral("BILLNO = ? AND STATUS = 'ADD'"), {number}),
                   c.ledger.size())
@@ -216,8 +234,8 @@ TEST_F(VoucherReleaseTest, TwoWorkstationsReleasingOneVoucherPostItOnce) {
         for (double controlNo : {7.0, 8.0}) {
             try {
                 db::Transaction work(s.db());
-                numbers[p] << ReleaseVouchers(s, work, {QDate(2024, 4, 5), QStringLiteral("BPV"),
-                                                        QStringLiteral("NSE"), controlNo});
+                numbers[p] << ReleaseVouchers(
+                    s, work, {QDate(2024, 4, 5), QStringLiteral("BPV"), QStringLiteral("NSE"), controlNo});
                 work.commit();
             } catch (const VoucherRefused& e) {
                 refusals[p] << e.message().text;

@@ -11,9 +11,7 @@ namespace {
 class VoucherSaveTest : public test::VoucherFixture {
 protected:
     // Saved vouchers wait for the release screen.
-    VoucherSaveTest() {
-        db().execute(QStringLiteral("UPDATE %1 SET VOUCHERFLAG = 'Y'").arg(table(tables::CUPARA)));
-    }
+    VoucherSaveTest() { db().execute(QStringLiteral("UPDATE %1 SET VOUCHERFLAG = 'Y'").arg(table(tables::CUPARA))); }
 
     QStringList voucherLines() {
         return rows(
