@@ -18,6 +18,13 @@ const QList<VoucherType>& VoucherType::all() {
     return types;
 }
 
+QString VoucherType::defaultNarration() const {
+    if (isJournal())
+        return {};
+    return QString::fromLatin1(book == Book::Bank ? "Cheque " : "Cash ") +
+           QString::fromLatin1(isPayment() ? "Paid" : "Received");
+}
+
 std::optional<VoucherType> VoucherType::byCode(const QString& code) {
     for (const VoucherType& t : all())
         if (t.code == code.trimmed().toUpper())

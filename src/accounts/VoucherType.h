@@ -23,6 +23,9 @@ struct VoucherType {
     bool isJournal() const { return kind == VoucherKind::Journal; }
     bool isPayment() const { return kind == VoucherKind::Payment; }
     bool isReceipt() const { return kind == VoucherKind::Receipt; }
+    // The narration a new line gets: "Cheque Paid", "Cheque Received",
+    // "Cash Paid", "Cash Received"; none for a journal.
+    QString defaultNarration() const;
 
     // "JV", "BPV", "CPV", "BRV", "CRV", in the order the type box lists them.
     static const QList<VoucherType>& all();

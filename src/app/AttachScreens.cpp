@@ -1,5 +1,6 @@
 #include "AttachScreens.h"
 
+#include "accounts/screens/VoucherScreens.h"
 #include "brokerage/screens/AttachScreens.h"
 #include "clients/screens/AttachScreens.h"
 #include "masters/screens/AttachScreens.h"
@@ -15,6 +16,7 @@ void attachAll(ScreenRegistry& registry) {
     clients::attachScreens(registry);
     brokerage::attachScreens(registry);
     trades::attachScreens(registry);
+    accounts::attachVoucherScreens(registry);
     utilities::attachScreens(registry);
     registry.attachAction(QStringLiteral("StartUpdation"),
                           [](Session& s) { utilities::runStartUpdation(s, schema::upgrade::upgradeRoutines()); });

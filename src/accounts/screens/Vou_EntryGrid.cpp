@@ -1,0 +1,157 @@
+// The line grid of "Voucher Entry": how a line is typed, in a fixed order
+// per voucher type, and what accepting an account shows.
+#include "Vou_Entry.h"
+
+#include "accounts/ChequeBook.h"
+#include "common/Lookups.h"
+#include "common/screens/ScreenKit.h"
+#include "common/screens/clienthelp.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/grids/Grid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace velto::accounts {
+
+namespace {
+void warn(QWidget* parent, const QString& title, const QString& text) {
+    ui::dialogs().message(ui::Message{title, text, ui::Icon::Information}, parent);
+}
+}  // namespace
+
+void Vou_Entry::moveTo(int row, int col) {
+    // After the grid has finished the move it is in.
+    QTimer::singleShot(0, this, [this, row, col] { Grid1->setCurrent(row, col); });
+}
+
+void Vou_Entry::leaveCell(int row, int col, int newRow, int newCol, bool& cancel) {
+    if (row < 1)
+        return;
+    if (row == Grid1->rows() - 1)
+        Grid1->setRows(Grid1->rows() + 1);
+    const auto t = type();
+    if (col == Code && newCol == Name) {
+        cancel = true;
+        ui::guard([&] { acceptCode(row); });
+        return;
+    }
+    if (col == Narration) {
+        lastNarration_ = Grid1->text(row, Narration);
+        if (newCol == Name) {
+            cancel = true;
+            moveTo(row, Code);
+        } else if (newCol == BankAccount && t && t->book != Book::Bank) {
+            cancel = true;
+            moveTo(row, Cheque);
+        }
+        const QString cheque = Grid1->text(row, Cheque).trimmed();
+        if (t && t->code == QLatin1String("BPV") && !bankcode.isEmpty() && Check2->isChecked() &&
+            (cheque.isEmpty() || cheque == QLatin1String("0")))
+            ui::guard([&] {
+                lastChequeNo_ = ChequeBook(session_, bankcode).nextFree(lastChequeNo_);
+                Grid1->setText(row, Cheque, QString::number(lastChequeNo_));
+            });
+        return;
+    }
+    if (col == Cheque) {
+        leaveCheque(row);
+        if (t && t->isReceipt() && newCol == Debit) {
+            cancel = true;
+            moveTo(row, Credit);
+        }
+        return;
+    }
+    if (col == Debit || col == Credit) {
+        const double amount = Grid1->number(row, col);
+        const QString text = Grid1->text(row, col).trimmed();
+        bool number = false;
+        text.toDouble(&number);
+        if (number)
+            Grid1->setText(row, col, QString::number(amount, 'f', 2));
+        totaldrcr();
+        if (!t)
+            return;
+        if (t->isPayment() && newCol == col + 1) {
+            cancel = true;
+            moveTo(Grid1->number(row, Debit) == 0 ? row : row + 1, Grid1->number(row, Debit) == 0 ? Debit : Code);
+        } else if (t->isReceipt() && newRow == row + 1 && Grid1->number(row, Credit) == 0) {
+            cancel = true;
+            moveTo(row, Credit);
+        } else if (t->isJournal() && col == Debit && Grid1->number(row, Debit) != 0 && newCol == Credit) {
+            cancel = true;
+            moveTo(row + 1, Code);
+        }
+    }
+}
+
+void Vou_Entry::acceptCode(int row) {
+    const QString code = Grid1->text(row, Code).trimmed().toUpper();
+    if (code.isEmpty() || !PartyExists(session_, code))
+        return;
+    Grid1->setText(row, Code, code);
+    Grid1->setText(row, Name, GetPartyName(session_, code));
+    const auto party = session_.db().queryRow(
+        QStringLiteral("SELECT p.INTRODATE, p.BANKACNO1, p.BANKNAME1, (SELECT MAX(VOU_VS_OPEN) FROM %2) "
+                       "FROM %1 p WHERE p.PAR_CODE = ?")
+            .arg(session_.table(tables::CUPARTYMST), session_.table(tables::CUPARA)),
+        {code});
+    if (party && party->date(0).isValid() && party->date(3).isValid() && party->date(3) < party->date(0))
+        warn(this, QStringLiteral("Alert"), QStringLiteral("New Account Please Check Clientmaster"));
+    const auto t = type();
+    Text7->setText(party ? party->text(1) : QString());
+    Text8->setText(party ? party->text(2) : QString());
+    if (t && t->book == Book::Bank && party && !party->text(1).isEmpty())
+        Grid1->setText(row, BankAccount, party->text(1));
+    if (Grid1->text(row, Narration).isEmpty() && t)
+        Grid1->setText(row, Narration, t->defaultNarration());
+    moveTo(row, Narration);
+}
+
+void Vou_Entry::leaveCheque(int row) {
+    const QString cheque = Grid1->text(row, Cheque).trimmed();
+    if (lastChequeNo_ != 0 && !cheque.isEmpty() && cheque != QString::number(lastChequeNo_))
+        warn(this, QStringLiteral("Validate"), QStringLiteral("Cheque No. Does not Belong to this Bank!"));
+    const auto t = type();
+    bool digits = false;
+    const qint64 number = cheque.toLongLong(&digits);
+    if (!t || t->isJournal() || !digits || cheque.size() < 3 || number == 0)
+        return;
+    ui::guard([&] {
+        const auto used =
+            session_.db().queryRow(QStringLiteral("SELECT CLIENTCODE, VOUDATE, DEBIT, CREDIT FROM %1 WHERE CHQNO = ?")
+                                       .arg(session_.table(tables::VOUFILE)),
+                                   {number});
+        if (!used)
+            return;
+        const double amount = used->number(2) == 0 ? used->number(3) : used->number(2);
+        const QString question = QStringLiteral("Voucher Already Entered for this Cheque No(") + used->text(0) +
+                                 QStringLiteral(" : ") + used->date(1).toString(QStringLiteral("dd-MM-yyyy")) +
+                                 QStringLiteral(" : ") + QString::number(amount) + QLatin1Char(')');
+        if (ui::dialogs().message(ui::Message{QStringLiteral("Proceed"), question, ui::Icon::None, ui::Buttons::YesNo},
+                                  this) != ui::Answer::Yes)
+            moveTo(row, Cheque);
+    });
+}
+
+void Vou_Entry::cellChanged(int row, int col) {
+    if ((col != Debit && col != Credit) || Grid1->number(row, col) == 0)
+        return;
+    Grid1->setText(row, col == Debit ? Credit : Debit, QStringLiteral("0"));
+}
+
+void Vou_Entry::clientHelp() {
+    ui::guard([this] {
+        clienthelp help(session_, this);
+        ui::runModal(help);
+        if (help.v_client.isEmpty())
+            return;
+        const int row = std::max(1, Grid1->row());
+        Grid1->setText(row, Code, help.v_client);
+        Grid1->setText(row, Name, help.v_clname);
+    });
+}
+
+}  // namespace velto::accounts
