@@ -1,5 +1,6 @@
 #include "AccountsSteps.h"
 
+#include "LedgerSteps.h"
 #include "VoucherType.h"
 
 namespace velto::accounts {
@@ -32,6 +33,7 @@ QList<schema::Step> declaredSteps() {
         steps.append(schema::insertRow(
             0, QStringLiteral("VOUTYPE"),
             {{QStringLiteral("VOU_TYPE"), type.code}, {QStringLiteral("VOU_DES"), type.description}}));
+    steps.append(ledgerSteps());
     return steps;
 }
 

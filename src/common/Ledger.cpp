@@ -1,8 +1,8 @@
 #include "Ledger.h"
 
 #include "DateText.h"
+#include "LedgerAmounts.h"
 #include "LedgerPosting.h"
-#include "Rounding.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -50,11 +50,11 @@ double GetLedgerBalance(const Session& s, const QString& accountCode, const QStr
     if (!allExchanges)
         params.add(exchange);
     const QVariant sum = s.db().scalar(
-        QStringLiteral("SELECT SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)) FROM %1 WHERE PARTY_CD = ? AND WDATE < ?%2")
-            .arg(s.table(tables::PARTYTRN),
+        QStringLiteral("SELECT %1 FROM %2 WHERE PARTY_CD = ? AND WDATE < ?%3")
+            .arg(balancePaiseSql(), s.table(tables::PARTYTRN),
                  allExchanges ? QString() : QStringLiteral(" AND EXCHANGE = ?")),
         params);
-    return roundDecimal(sum.toDouble(), 2);
+    return Paise{sum.toLongLong()}.amount();
 }
 
 }  // namespace velto

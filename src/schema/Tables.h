@@ -44,6 +44,7 @@ inline constexpr Table kLedgerTables[] = {PARTYTRN, VOUFILE, VOUFILE_LOG, BILLNO
 // Of the company's owner.
 inline constexpr Table ACFIXES{"ACFIXES"};
 inline constexpr Table ACGROUP{"ACGROUP"};
+inline constexpr Table BALANCEFILE{"BALANCEFILE"};
 inline constexpr Table BANKDATA{"BANKDATA"};
 inline constexpr Table BANKDETAILS{"BANKDETAILS"};
 inline constexpr Table BANKMASTER{"BANKMASTER"};
@@ -112,6 +113,7 @@ inline constexpr Table RMMASTER{"RMMASTER"};
 inline constexpr Table SBCSTAXMST{"SBCSTAXMST"};
 inline constexpr Table SCHEMEMST{"SCHEMEMST"};
 inline constexpr Table SCHEMEMST_LOG{"SCHEMEMST_LOG"};
+inline constexpr Table SECURITYVALUEPRICE{"SECURITYVALUEPRICE"};
 inline constexpr Table SESSION_INFO{"SESSION_INFO"};
 inline constexpr Table STATEMST{"STATEMST"};
 inline constexpr Table STATIC_CODE{"STATIC_CODE"};

@@ -1,0 +1,178 @@
+#include "FinalAccounts.h"
+
+#include <QMap>
+#include <map>
+
+namespace velto::accounts {
+
+namespace {
+
+BalanceOptions optionsOf(const Period& period) {
+    BalanceOptions o;
+    o.from = period.from;
+    o.to = period.to;
+    return o;
+}
+
+void split(Paise balance, Paise& debit, Paise& credit) {
+    if (balance < Paise{})
+        debit += -balance;
+    else
+        credit += balance;
+}
+
+GroupDetail detailOf(const std::map<QString, std::pair<QString, Paise>>& byKey) {
+    GroupDetail detail;
+    for (const auto& [key, value] : byKey) {
+        DetailLine line{key, value.first, {}, {}};
+        split(value.second, line.debit, line.credit);
+        detail.debit += line.debit;
+        detail.credit += line.credit;
+        detail.lines.append(line);
+    }
+    return detail;
+}
+
+// Revenue and Expenditure netted per account name, without their opening lines.
+std::map<QString, Paise> profitLossByName(const Session& s, const QString& exchange, const QDate& asOn) {
+    BalanceOptions o;
+    o.to = asOn;
+    o.exchange = exchange;
+    o.openingLines = false;
+    o.masterOnly = true;
+    std::map<QString, Paise> byName;
+    Balances(s, o).forEach([&](const AccountBalance& b) {
+        if (b.mainGroup == QLatin1String(kRevenueGroup) || b.mainGroup == QLatin1String(kExpenditureGroup))
+            byName[b.name] += b.balance();
+    });
+    return byName;
+}
+
+}  // namespace
+
+Paise BalanceSheetGrid::amountOf(const QString& caption) const {
+    for (const SheetLine& l : lines)
+        if (l.caption == caption)
+            return l.amount;
+    return {};
+}
+
+BalanceSheetGrid balanceSheetGrid(const Session& s, const Period& period) {
+    QMap<const FixedGroup*, Paise> amounts;
+    BalanceSheetGrid grid;
+    Paise debtors, creditors;
+    Balances(s, optionsOf(period)).forEach([&](const AccountBalance& b) {
+        const Paise balance = b.balance();
+        if (!b.inMaster)
+            return;
+        if (b.mainGroup == QLatin1String(kClientsGroup)) {
+            // Each client on the side of his own balance.
+            if (balance < Paise{})
+                debtors += balance;
+            else
+                creditors += balance;
+        } else if (b.mainGroup == QLatin1String(kRevenueGroup) || b.mainGroup == QLatin1String(kExpenditureGroup)) {
+            grid.profitLoss += balance;
+        } else if (const FixedGroup* g = fixedGroupOf(b.mainGroup)) {
+            amounts[g] += balance;
+        }
+    });
+    for (const FixedGroup& g : fixedGroups()) {
+        const QLatin1String caption(g.caption);
+        Paise balance = amounts.value(&g);
+        if (caption == QLatin1String(kSundryDebtors))
+            balance = debtors;
+        else if (caption == QLatin1String(kSundryCreditors))
+            balance = creditors;
+        else if (caption == QLatin1String(kProfitLoss))
+            balance = grid.profitLoss;
+        const Paise shown = g.side == Side::Assets ? -balance : balance;
+        grid.lines.append({QString::fromLatin1(g.caption), g.side, g.row, shown});
+        (g.side == Side::Assets ? grid.assets : grid.liabilities) += shown;
+    }
+    if (grid.liabilities != grid.assets)
+        grid.difference = grid.liabilities - grid.assets;
+    return grid;
+}
+
+GroupDetail subGroupsOf(const Session& s, const Period& period, const QString& mainGroup) {
+    BalanceOptions o = optionsOf(period);
+    o.masterOnly = true;
+    o.mainGroup = mainGroup;
+    std::map<QString, std::pair<QString, Paise>> bySubGroup;
+    Balances(s, o).forEach([&](const AccountBalance& b) {
+        const QString key = b.subGroup.isEmpty() ? QString::fromLatin1(kNoSubGroup) : b.subGroup;
+        bySubGroup[key].second += b.balance();
+    });
+    return detailOf(bySubGroup);
+}
+
+GroupDetail accountsOf(const Session& s, const Period& period, const QString& subGroup, const QString& mainGroup) {
+    BalanceOptions o = optionsOf(period);
+    o.masterOnly = true;
+    const bool none = subGroup == QLatin1String(kNoSubGroup);
+    if (none)
+        o.mainGroup = mainGroup;
+    else
+        o.subGroup = subGroup;
+    std::map<QString, std::pair<QString, Paise>> byCode;
+    Balances(s, o).forEach([&](const AccountBalance& b) {
+        if (none && !b.subGroup.isEmpty())
+            return;
+        auto& entry = byCode[b.code];
+        entry.first = b.name;
+        entry.second += b.balance();
+    });
+    return detailOf(byCode);
+}
+
+RowSource balanceSheetRows(const Session& s, const QString& exchange, const QDate& asOn) {
+    return RowSource({QStringLiteral("GROUPCODE"), QStringLiteral("GROUPLEVEL1"), QStringLiteral("PAR_NAME"),
+                      QStringLiteral("BALANCE")},
+                     [&s, exchange, asOn](const RowSource::Sink& sink) {
+                         BalanceOptions o;
+                         o.to = asOn;
+                         o.exchange = exchange;
+                         o.masterOnly = true;
+                         std::map<std::tuple<QString, QString, QString>, Paise> rows;
+                         Balances(s, o).forEach([&](const AccountBalance& b) {
+                             rows[{b.mainGroup, b.subGroup, b.name}] += b.balance();
+                         });
+                         for (const auto& [key, balance] : rows)
+                             sink({std::get<0>(key), std::get<1>(key), std::get<2>(key), balance.amount()});
+                     });
+}
+
+RowSource profitLossRows(const Session& s, const QString& exchange, const QDate& asOn) {
+    return RowSource({QStringLiteral("MAINHEAD"), QStringLiteral("AC_NAME"), QStringLiteral("BAL")},
+                     [&s, exchange, asOn](const RowSource::Sink& sink) {
+                         const auto byName = profitLossByName(s, exchange, asOn);
+                         for (const bool expenditure : {true, false})
+                             for (const auto& [name, balance] : byName) {
+                                 if (balance.isZero() || (balance < Paise{}) != expenditure)
+                                     continue;
+                                 sink({QString::fromLatin1(expenditure ? kExpenditureGroup : kRevenueGroup),
+                                       titleCase(name), balance.abs().amount()});
+                             }
+                     });
+}
+
+Paise profitLossResult(const Session& s, const QString& exchange, const QDate& asOn) {
+    Paise net;
+    for (const auto& [name, balance] : profitLossByName(s, exchange, asOn))
+        net += balance;
+    return net;
+}
+
+QString titleCase(const QString& name) {
+    QString out = name.toLower();
+    bool start = true;
+    for (QChar& c : out) {
+        if (start && c.isLetter())
+            c = c.toUpper();
+        start = c.isSpace();
+    }
+    return out;
+}
+
+}  // namespace velto::accounts
