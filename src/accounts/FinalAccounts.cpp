@@ -146,14 +146,14 @@ RowSource balanceSheetRows(const Session& s, const QString& exchange, const QDat
 RowSource profitLossRows(const Session& s, const QString& exchange, const QDate& asOn) {
     return RowSource({QStringLiteral("MAINHEAD"), QStringLiteral("AC_NAME"), QStringLiteral("BAL")},
                      [&s, exchange, asOn](const RowSource::Sink& sink) {
-                         const auto byName = profitLossByName(s, exchange, asOn);
-                         for (const bool expenditure : {true, false})
-                             for (const auto& [name, balance] : byName) {
-                                 if (balance.isZero() || (balance < Paise{}) != expenditure)
-                                     continue;
-                                 sink({QString::fromLatin1(expenditure ? kExpenditureGroup : kRevenueGroup),
-                                       titleCase(name), balance.abs().amount()});
-                             }
+                         // By head, then by the name as shown.
+                         std::map<std::pair<bool, QString>, Paise> rows;
+                         for (const auto& [name, balance] : profitLossByName(s, exchange, asOn))
+                             if (!balance.isZero())
+                                 rows[{balance > Paise{}, titleCase(name)}] += balance;
+                         for (const auto& [key, balance] : rows)
+                             sink({QString::fromLatin1(key.first ? kRevenueGroup : kExpenditureGroup), key.second,
+                                   balance.abs().amount()});
                      });
 }
 

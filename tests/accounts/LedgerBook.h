@@ -2,9 +2,14 @@
 
 #include "TestDatabase.h"
 #include "common/Ledger.h"
+#include "common/LedgerAmounts.h"
 #include "common/LedgerPosting.h"
 
 #include <random>
+
+namespace velto {
+inline void PrintTo(const Paise& p, std::ostream* os) { *os << p.text().toStdString(); }
+}  // namespace velto
 
 namespace velto::test {
 
@@ -33,6 +38,31 @@ protected:
     void opening(const QString& code, const QString& exchange, double amount) {
         insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", code}, {"EXCHANGE", exchange}, {"OPBAL", amount}});
         PostOpeningBalance(session, exchange, code, amount);
+    }
+
+    static LedgerLine line(const QString& account, const QString& exchange, double debit, double credit,
+                           const QString& bill = {}, const QString& narration = QStringLiteral("Entry"),
+                           const QString& type = {}) {
+        LedgerLine l;
+        l.account = account;
+        l.exchange = exchange;
+        l.segment = exchange + QStringLiteral("-SX");
+        l.debit = debit;
+        l.credit = credit;
+        l.billNo = bill;
+        l.narration = narration;
+        l.tranType = type;
+        return l;
+    }
+    // One balanced entry through the door.
+    void post(const QDate& day, QList<LedgerLine> lines) {
+        db::Transaction work(db());
+        LedgerEntry e;
+        e.key = QStringLiteral("entry");
+        e.date = day;
+        e.lines = std::move(lines);
+        postLedgerEntry(session, work, e);
+        work.commit();
     }
 
     void seedChart() {
@@ -76,16 +106,7 @@ protected:
             const QString client = pick(kClients);
             auto line = [&](const QString& account, double debit, double credit, const QString& bill,
                             const QString& narration, const QString& type = {}) {
-                LedgerLine l;
-                l.account = account;
-                l.exchange = exchange;
-                l.segment = exchange + QStringLiteral("-SX");
-                l.debit = debit;
-                l.credit = credit;
-                l.billNo = bill;
-                l.narration = narration;
-                l.tranType = type;
-                return l;
+                return LedgerBook::line(account, exchange, debit, credit, bill, narration, type);
             };
             auto post = [&](QList<LedgerLine> lines) {
                 LedgerEntry e;

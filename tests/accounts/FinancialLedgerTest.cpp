@@ -1,0 +1,83 @@
+#include "LedgerBook.h"
+#include "accounts/FinancialLedger.h"
+
+namespace velto::test {
+namespace {
+
+// C1 opens with 1000 on NSE and -300 on BSE (OPBAL and lines alike); its
+// lines: a debit of 200 before the period, an "X" line inside it,
+// daily margins with and without a scrip code, a line without narration and
+// one naming MCX.
+class FinancialLedgerTest : public LedgerBook {
+protected:
+    void SetUp() override {
+        account("C1", "CLIENT ONE", "Sundry Debtors/Creditors", "Sundry Debtors/Creditors");
+        account("BANK", "BANK", "Current Assets", "Bank Accounts");
+        insert(tables::REPORTMSG, {{"REPORTTYPE", "Financial Ledger"}, {"REPORTFOOTER", "E. & O.E."}});
+        opening("C1", "NSE", 1000);
+        opening("C1", "BSE", -300);
+        post({2024, 3, 30}, {line("C1", "NSE", 200, 0), line("BANK", "NSE", 0, 200)});
+        post({2024, 4, 2}, {line("C1", "NSE", 50, 0, "BPV1", "Flagged"), line("BANK", "NSE", 0, 50, "BPV1")});
+        post({2024, 4, 3}, {line("C1", "NSE", 10, 0, "CDSMarg", "Margin scrip"), line("BANK", "NSE", 0, 10)});
+        post({2024, 4, 4}, {line("C1", "NSE", 20, 0, "CDSMarg", "Margin"), line("BANK", "NSE", 0, 20)});
+        post({2024, 4, 5}, {line("C1", "BSE", 0, 5, {}, {}), line("BANK", "BSE", 5, 0)});
+        post({2024, 4, 6}, {line("C1", "NSE", 0, 7.5, "JV9", "MCX margin from MCX"), line("BANK", "NSE", 7.5, 0)});
+        db().execute(QStringLiteral("UPDATE %1 SET TRN_FLAG = 'X' WHERE NARR = 'Flagged'").arg(table(tables::PARTYTRN)));
+        db().execute(
+            QStringLiteral("UPDATE %1 SET SCRIPCD = 'INR' WHERE NARR = 'Margin scrip'").arg(table(tables::PARTYTRN)));
+    }
+
+    // "narration debit credit total" per row of C1.
+    QStringList rowsOf(accounts::FinLedgerRequest r) {
+        r.from = QDate(2024, 4, 1);
+        r.to = QDate(2024, 4, 30);
+        r.firstCode = r.lastCode = "C1";
+        QStringList out;
+        accounts::financialLedger(session, r).open([&](const QVariantList& row) {
+            EXPECT_EQ(row[1].toString(), "E. & O.E.");
+            out << QStringLiteral("%1 %2 %3 %4").arg(row[5].toString()).arg(row[10].toDouble()).arg(row[11].toDouble()).arg(row[12].toDouble());
+        });
+        return out;
+    }
+};
+
+TEST_F(FinancialLedgerTest, OpeningsFromTheMasterAndTheLinesAsEachSwitchSays) {
+    using accounts::FinLedgerRequest;
+    using accounts::MarginLines;
+    struct Case {
+        const char* name;
+        std::function<void(FinLedgerRequest&)> set;
+        QStringList rows;
+    };
+    const QList<Case> cases{
+        {"all exchanges: both openings and the earlier X line, no Op.Bal line",
+         [](FinLedgerRequest&) {},
+         {"***Opening Balance 0 500 500", "Margin scrip 10 0 -10", "Margin 20 0 -20", " 0 5 5",
+          "MCX margin from MCX 0 7.5 7.5"}},
+        {"one exchange", [](FinLedgerRequest& r) { r.exchange = "BSE"; }, {"***Opening Balance 300 0 -300", " 0 5 5"}},
+        {"margin with a scrip code left out",
+         [](FinLedgerRequest& r) {
+             r.exchange = "NSE";
+             r.margin = MarginLines::LeftOutWithScrip;
+         },
+         {"***Opening Balance 0 800 800", "Margin 20 0 -20", "MCX margin from MCX 0 7.5 7.5"}},
+        {"gross sides and MSEI, as the client ledger prints it",
+         [](FinLedgerRequest& r) {
+             r.exchange = "NSE";
+             r.openingSides = accounts::OpeningSides::Gross;
+             r.mseiNarration = true;
+             r.margin = MarginLines::LeftOut;
+         },
+         {"***Opening Balance 200 1000 800", "MSEI margin from MSEI 0 7.5 7.5"}},
+        {"no opening", [](FinLedgerRequest& r) { r.ignoreOpening = true; r.reportCode = "JV"; }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FinLedgerRequest r;
+        c.set(r);
+        EXPECT_EQ(rowsOf(r), c.rows);
+    }
+}
+
+}  // namespace
+}  // namespace velto::test
