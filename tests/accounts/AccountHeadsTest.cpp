@@ -86,8 +86,9 @@ TEST_F(AccountHeadsTest, SaveChecksTheRightAndWritesBothPlacesOrNothing) {
         const auto result = save(head, c.exchange, c.amount);
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(result.message.text, c.message);
-        if (!c.bse.isEmpty())
+        if (!c.bse.isEmpty()) {
             EXPECT_EQ(openingOf("BSE"), c.bse);
+        }
     }
     // A failure inside the save leaves nothing of a new head.
     session.vars.finYrFrom = QDate();

@@ -106,10 +106,8 @@ TEST_F(LedgerAgreementTest, EveryReportAgreesOnEveryDate) {
                 EXPECT_EQ(closing, inList == financial.end() ? Paise{} : inList->second);
                 const auto owes = owed.find(client);
                 EXPECT_EQ(closing, owes == owed.end() ? Paise{} : owes->second);
-                if (const auto a = aged.find(client); a != aged.end())
-                    EXPECT_EQ(closing, a->second);
-                else
-                    EXPECT_EQ(closing, Paise{});
+                const auto a = aged.find(client);
+                EXPECT_EQ(closing, a == aged.end() ? Paise{} : a->second);
                 if (exchange == "All" && kClients.indexOf(client) < 3) {
                     const auto it = std::find_if(detail.lines.begin(), detail.lines.end(),
                                                  [&](const auto& l) { return l.key == client; });
