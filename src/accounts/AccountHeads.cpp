@@ -1,7 +1,7 @@
 #include "AccountHeads.h"
 
-#include "common/LedgerAmounts.h"
 #include "common/Ledger.h"
+#include "common/LedgerAmounts.h"
 #include "common/LikePattern.h"
 
 namespace velto::accounts {
@@ -27,15 +27,25 @@ QString lockName(const QString& code) { return QStringLiteral("acheadmst:") + co
 }  // namespace
 
 std::optional<AccountHead> readAccountHead(const Session& s, const QString& code) {
-    auto row = s.db().queryRow(QStringLiteral("SELECT PAR_CODE, PAR_NAME, GROUPCODE, GROUPLEVEL1, GROUPLEVEL2, GROUPLEVEL3, "
-                                              "BRANCHIND, SUBBRANCHIND, REMARKS, GSTREGNO, COMMONBANK FROM %1 "
-                                              "WHERE PAR_CODE = ?")
-                                   .arg(s.table(tables::CUPARTYMST)),
-                               {code.trimmed()});
+    auto row =
+        s.db().queryRow(QStringLiteral("SELECT PAR_CODE, PAR_NAME, GROUPCODE, GROUPLEVEL1, GROUPLEVEL2, GROUPLEVEL3, "
+                                       "BRANCHIND, SUBBRANCHIND, REMARKS, GSTREGNO, COMMONBANK FROM %1 "
+                                       "WHERE PAR_CODE = ?")
+                            .arg(s.table(tables::CUPARTYMST)),
+                        {code.trimmed()});
     if (!row)
         return std::nullopt;
-    return AccountHead{row->text(0), row->text(1), row->text(2),  row->text(3), row->text(4), row->text(5),
-                       row->text(6), row->text(7), row->text(8),  row->text(9), row->text(10) == QLatin1String("Y")};
+    return AccountHead{row->text(0),
+                       row->text(1),
+                       row->text(2),
+                       row->text(3),
+                       row->text(4),
+                       row->text(5),
+                       row->text(6),
+                       row->text(7),
+                       row->text(8),
+                       row->text(9),
+                       row->text(10) == QLatin1String("Y")};
 }
 
 std::optional<double> openingBalanceOf(const Session& s, const QString& code, const QString& exchange) {
@@ -66,12 +76,13 @@ RunResult saveAccountHead(const Session& s, AccountHead head, const QString& exc
     const auto stored = readAccountHead(s, head.code);
     const QString commonBank = head.commonToAllBranches ? QStringLiteral("Y") : QStringLiteral("N");
     if (!stored) {
-        c.execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME, GROUPCODE, GROUPLEVEL1, GROUPLEVEL2, GROUPLEVEL3, "
-                                 "BRANCHIND, SUBBRANCHIND, REMARKS, COMMONBANK, GSTREGNO, CONTRACT) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(master),
-                  {head.code, head.name, head.mainGroup, head.subGroup, head.level2, head.level3, head.branch,
-                   head.subBranch, head.remarks, commonBank, head.gstNo, QStringLiteral("N")});
+        c.execute(
+            QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME, GROUPCODE, GROUPLEVEL1, GROUPLEVEL2, GROUPLEVEL3, "
+                           "BRANCHIND, SUBBRANCHIND, REMARKS, COMMONBANK, GSTREGNO, CONTRACT) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(master),
+            {head.code, head.name, head.mainGroup, head.subGroup, head.level2, head.level3, head.branch, head.subBranch,
+             head.remarks, commonBank, head.gstNo, QStringLiteral("N")});
         for (const QString& each : exchanges)
             c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, PARTY_CD, OPBAL) VALUES (?, ?, ?)").arg(fixes),
                       {each, head.code, 0.0});
@@ -79,10 +90,12 @@ RunResult saveAccountHead(const Session& s, AccountHead head, const QString& exc
         const auto before = openingBalanceOf(s, head.code, exchange);
         const bool changed = Paise::fromAmount(before.value_or(0.0)) != Paise::fromAmount(amount);
         if (changed && !HasOpBalRight(s, stored->mainGroup, s.vars.loginUserId.toUpper()))
-            return result(Outcome::Refused,
-                    message("Validate",
-                            QStringLiteral("You may not change the opening balance of the group %1.").arg(stored->mainGroup),
-                            ui::Icon::Warning));
+            return result(
+                Outcome::Refused,
+                message(
+                    "Validate",
+                    QStringLiteral("You may not change the opening balance of the group %1.").arg(stored->mainGroup),
+                    ui::Icon::Warning));
         c.execute(QStringLiteral("UPDATE %1 SET SUBBRANCHIND = ?, PAR_NAME = ?, GROUPCODE = ?, GROUPLEVEL1 = ?, "
                                  "BRANCHIND = ?, REMARKS = ?, COMMONBANK = ?, GROUPLEVEL2 = ?, GROUPLEVEL3 = ?, "
                                  "GSTREGNO = ? WHERE PAR_CODE = ?")
@@ -99,9 +112,9 @@ RunResult saveAccountHead(const Session& s, AccountHead head, const QString& exc
     PostOpeningBalance(s, exchange, head.code, amount);
     work.commit();
     return result(Outcome::Done,
-            stored ? message("Message", QStringLiteral("Account Successfully Updated"), ui::Icon::Information)
-                   : message("Message", QStringLiteral("Client A/c Successfully Saved"), ui::Icon::Information),
-            1);
+                  stored ? message("Message", QStringLiteral("Account Successfully Updated"), ui::Icon::Information)
+                         : message("Message", QStringLiteral("Client A/c Successfully Saved"), ui::Icon::Information),
+                  1);
 }
 
 DeleteCheck checkAccountHeadDelete(const Session& s, const QString& rawCode) {
@@ -115,12 +128,14 @@ DeleteCheck checkAccountHeadDelete(const Session& s, const QString& rawCode) {
     const QString ledger = s.table(tables::PARTYTRN);
     // A line without a narration is a financial line like any other.
     const bool financial =
-        s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE PARTY_CD = ? AND (NARR IS NULL OR NARR NOT LIKE ? ESCAPE '\\')")
-                          .arg(ledger),
-                      {code, opBal}) ||
-        s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE CLIENTCODE = ? AND VOUNO = ? AND (STATUS IS NULL OR STATUS <> ?)")
-                          .arg(s.table(tables::VOUFILE)),
-                      {code, QStringLiteral("UnPosted"), QStringLiteral("Cancel")});
+        s.db().exists(
+            QStringLiteral("SELECT 1 FROM %1 WHERE PARTY_CD = ? AND (NARR IS NULL OR NARR NOT LIKE ? ESCAPE '\\')")
+                .arg(ledger),
+            {code, opBal}) ||
+        s.db().exists(
+            QStringLiteral("SELECT 1 FROM %1 WHERE CLIENTCODE = ? AND VOUNO = ? AND (STATUS IS NULL OR STATUS <> ?)")
+                .arg(s.table(tables::VOUFILE)),
+            {code, QStringLiteral("UnPosted"), QStringLiteral("Cancel")});
     if (financial) {
         check.refusal = message("Error", QStringLiteral("Financial Exist for this A/c Code"), ui::Icon::Critical);
         return check;
@@ -141,10 +156,12 @@ RunResult deleteAccountHead(const Session& s, const QString& rawCode) {
         return result(Outcome::Refused, *check.refusal);
     c.execute(QStringLiteral("DELETE FROM %1 WHERE PAR_CODE = ?").arg(s.table(tables::CUPARTYMST)), {code});
     c.execute(QStringLiteral("DELETE FROM %1 WHERE PARTY_CD = ?").arg(s.table(tables::CUPARTYMST_FIXES)), {code});
-    c.execute(QStringLiteral("DELETE FROM %1 WHERE PARTY_CD = ? AND NARR LIKE ? ESCAPE '\\'").arg(s.table(tables::PARTYTRN)),
-              {code, beginsWith(QStringLiteral("Op.Bal"))});
+    c.execute(
+        QStringLiteral("DELETE FROM %1 WHERE PARTY_CD = ? AND NARR LIKE ? ESCAPE '\\'").arg(s.table(tables::PARTYTRN)),
+        {code, beginsWith(QStringLiteral("Op.Bal"))});
     work.commit();
-    return result(Outcome::Done, message("Message", QStringLiteral("Client Successfully Deleted"), ui::Icon::Information), 1);
+    return result(Outcome::Done,
+                  message("Message", QStringLiteral("Client Successfully Deleted"), ui::Icon::Information), 1);
 }
 
 RunResult transferAccountGroup(const Session& s, const QString& rawCode, const QString& mainGroup,
@@ -154,15 +171,16 @@ RunResult transferAccountGroup(const Session& s, const QString& rawCode, const Q
         return {};
     auto& c = s.db();
     db::Transaction work(c);
-    const int moved = c.execute(
-        QStringLiteral("UPDATE %1 SET GROUPCODE = ?, GROUPLEVEL1 = ? WHERE PAR_CODE = ?").arg(s.table(tables::CUPARTYMST)),
-        {mainGroup, subGroup, code});
+    const int moved = c.execute(QStringLiteral("UPDATE %1 SET GROUPCODE = ?, GROUPLEVEL1 = ? WHERE PAR_CODE = ?")
+                                    .arg(s.table(tables::CUPARTYMST)),
+                                {mainGroup, subGroup, code});
     if (moved == 0)
         return result(Outcome::Refused,
-                message("Validate", QStringLiteral("Account %1 is not in the account master.").arg(code), ui::Icon::Warning));
+                      message("Validate", QStringLiteral("Account %1 is not in the account master.").arg(code),
+                              ui::Icon::Warning));
     work.commit();
-    return result(Outcome::Done, message("Message", QStringLiteral("Account Successfully Transfered"), ui::Icon::Information),
-            moved);
+    return result(Outcome::Done,
+                  message("Message", QStringLiteral("Account Successfully Transfered"), ui::Icon::Information), moved);
 }
 
 }  // namespace velto::accounts

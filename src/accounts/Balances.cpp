@@ -34,8 +34,7 @@ QString siblingLedgerTable(const Session& s) {
 Balances::Balances(const Session& s, BalanceOptions options) : s_(s), o_(std::move(options)) {}
 
 QString activeAccountCondition(const Session& s, const QString& codeColumn, const QDate& from, const QDate& to,
-                               const QString& exchange, const QString& first, const QString& last,
-                               db::Params& params) {
+                               const QString& exchange, const QString& first, const QString& last, db::Params& params) {
     QString sql = QStringLiteral(" AND %1 IN (SELECT PARTY_CODE FROM %2 WHERE BDATE >= ? AND BDATE < ?")
                       .arg(codeColumn, s.table(tables::BALANCEFILE));
     params.add(from).add(to.addDays(1));
@@ -137,8 +136,9 @@ Balances::Select Balances::perAccount() const {
     if (o_.openingFromMaster) {
         const QString fixes = s_.table(tables::CUPARTYMST_FIXES);
         const QString op = paiseSql(QStringLiteral("f.OPBAL"));
-        lines += QStringLiteral(" UNION ALL SELECT f.PARTY_CD, %1 AS DR_P, %2 AS CR_P FROM %3 f JOIN %4 m "
-                                "ON m.PAR_CODE = f.PARTY_CD WHERE %5")
+        lines += QStringLiteral(
+                     " UNION ALL SELECT f.PARTY_CD, %1 AS DR_P, %2 AS CR_P FROM %3 f JOIN %4 m "
+                     "ON m.PAR_CODE = f.PARTY_CD WHERE %5")
                      .arg(sumPaiseSql(QStringLiteral("CASE WHEN %1 < 0 THEN -%1 ELSE 0 END").arg(op)),
                           sumPaiseSql(QStringLiteral("CASE WHEN %1 > 0 THEN %1 ELSE 0 END").arg(op)), fixes, master,
                           o_.keepZeroOpenings ? QStringLiteral("1 = 1") : QStringLiteral("f.OPBAL <> 0"));

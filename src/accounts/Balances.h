@@ -18,21 +18,21 @@ namespace velto::accounts {
 // The daily-margin lines (bill "CDSMarg") of the margin posting.
 enum class MarginLines {
     Counted,
-    LeftOut,            // bill "CDSMarg" out; lines without a bill stay
-    LeftOutWithScrip,   // out unless a bill other than "CDSMarg" or no scrip code
+    LeftOut,           // bill "CDSMarg" out; lines without a bill stay
+    LeftOutWithScrip,  // out unless a bill other than "CDSMarg" or no scrip code
 };
 
 struct BalanceOptions {
-    QDate from;  // invalid: every line before `to` ("As On")
-    QDate to;    // invalid: no upper bound
-    QString exchange;  // empty or "All": every exchange
-    bool realDate = false;          // bound the lines by REALDATE instead of WDATE
-    bool openingLines = true;       // lines of TRN_TYPE "O" (a null kind stays)
-    bool opBalNarrations = true;    // lines whose narration begins "Op.Bal" (a null narration stays)
-    bool noTrnFlagX = false;        // leave out lines flagged "X"
+    QDate from;                   // invalid: every line before `to` ("As On")
+    QDate to;                     // invalid: no upper bound
+    QString exchange;             // empty or "All": every exchange
+    bool realDate = false;        // bound the lines by REALDATE instead of WDATE
+    bool openingLines = true;     // lines of TRN_TYPE "O" (a null kind stays)
+    bool opBalNarrations = true;  // lines whose narration begins "Op.Bal" (a null narration stays)
+    bool noTrnFlagX = false;      // leave out lines flagged "X"
     MarginLines margin = MarginLines::Counted;
     QString marginBill = QStringLiteral("CDSMarg");  // a sibling's ledger calls them "F&OMarg"
-    bool marginAccounts = true;     // accounts named "DM-", "CM-", "SM-"
+    bool marginAccounts = true;                      // accounts named "DM-", "CM-", "SM-"
     // Adds the master's opening balance (CUPARTYMST_FIXES.OPBAL) of the exchange, of
     // every exchange with "All"; in place of the opening lines, which are then left out
     // through `opBalNarrations`.
@@ -93,8 +93,7 @@ QString siblingLedgerTable(const Session& s);
 // (BALANCEFILE) from `from` to `to`, of the exchange ("All": any), within the
 // code range when `first` is not empty.
 QString activeAccountCondition(const Session& s, const QString& codeColumn, const QDate& from, const QDate& to,
-                               const QString& exchange, const QString& first, const QString& last,
-                               db::Params& params);
+                               const QString& exchange, const QString& first, const QString& last, db::Params& params);
 
 // One line of the trial balance: an account's balance on its side.
 struct TrialLine {

@@ -51,14 +51,16 @@ Paise balanceOf(const Session& s, const QString& code, const QString& exchange, 
 
 QString selectLines(const Session& s, const ClientLedgerRequest& r, const QString& sibling, db::Params& params) {
     const auto source = Balances(s, linesOf(r, sibling)).lineSource();
-    QString sql = QStringLiteral("SELECT p.WDATE AS SHOWN, p.NARR, p.BILLNO, p.CHQNO, p.VALUE_DATE, %1 AS DR_P, "
-                                 "%2 AS CR_P, p.ROW_ID, p.TRN_TYPE, p.WDATE, p.TR_DATE, p.EXCHANGE, p.USERID, "
-                                 "%3 AS SOURCE %4")
+    QString sql = QStringLiteral(
+                      "SELECT p.WDATE AS SHOWN, p.NARR, p.BILLNO, p.CHQNO, p.VALUE_DATE, %1 AS DR_P, "
+                      "%2 AS CR_P, p.ROW_ID, p.TRN_TYPE, p.WDATE, p.TR_DATE, p.EXCHANGE, p.USERID, "
+                      "%3 AS SOURCE %4")
                       .arg(paiseSql(QStringLiteral("p.DEBIT")), paiseSql(QStringLiteral("p.CREDIT")))
                       .arg(int(sibling.isEmpty() ? LineSource::Local : LineSource::Sibling))
                       .arg(source.sql);
     params.append(source.params);
-    const QString kind = labelCondition(r.selection, sibling.isEmpty() ? LedgerSide::Local : LedgerSide::Sibling, params);
+    const QString kind =
+        labelCondition(r.selection, sibling.isEmpty() ? LedgerSide::Local : LedgerSide::Sibling, params);
     if (!kind.isEmpty())
         sql += QStringLiteral(" AND ") + kind;
     if (sibling.isEmpty() && r.excludeOptMtm) {
@@ -117,9 +119,10 @@ ClientLedgerSummary showClientLedger(const Session& s, const ClientLedgerRequest
     {
         db::Params params{r.client};
         const QString from = unreleasedCondition(s, params);
-        sum.unreleased = {s.db().scalar(QStringLiteral("SELECT %1 %2").arg(balancePaiseSql(QStringLiteral("v")), from),
-                                        params)
-                              .toLongLong()};
+        sum.unreleased = {
+            s.db()
+                .scalar(QStringLiteral("SELECT %1 %2").arg(balancePaiseSql(QStringLiteral("v")), from), params)
+                .toLongLong()};
     }
 
     db::Params params;
@@ -128,9 +131,10 @@ ClientLedgerSummary showClientLedger(const Session& s, const ClientLedgerRequest
         parts << selectLines(s, r, sibling, params);
     if (r.unreleasedVouchers) {
         params.add(r.client);
-        QString sql = QStringLiteral("SELECT v.VOUDATE AS SHOWN, v.NARR, v.VOUTYPE AS BILLNO, NULL AS CHQNO, "
-                                     "v.ENTRYDATE AS VALUE_DATE, %1 AS DR_P, %2 AS CR_P, v.ROW_ID, 'A' AS TRN_TYPE, "
-                                     "v.ENTRYDATE AS WDATE, v.ENTRYDATE AS TR_DATE, v.EXCHANGE, v.USERID, %3 AS SOURCE ")
+        QString sql = QStringLiteral(
+                          "SELECT v.VOUDATE AS SHOWN, v.NARR, v.VOUTYPE AS BILLNO, NULL AS CHQNO, "
+                          "v.ENTRYDATE AS VALUE_DATE, %1 AS DR_P, %2 AS CR_P, v.ROW_ID, 'A' AS TRN_TYPE, "
+                          "v.ENTRYDATE AS WDATE, v.ENTRYDATE AS TR_DATE, v.EXCHANGE, v.USERID, %3 AS SOURCE ")
                           .arg(paiseSql(QStringLiteral("v.DEBIT")), paiseSql(QStringLiteral("v.CREDIT")))
                           .arg(int(LineSource::Unreleased)) +
                       unreleasedCondition(s, params) + QStringLiteral(" AND v.VOUDATE >= ? AND v.VOUDATE < ?");

@@ -14,9 +14,9 @@ struct ClientLedgerRequest {
     QString client;
     QDate from, to;
     QString exchange = QStringLiteral("All");
-    QString selection;  // entry kind ("Daily MTM Bills"...); empty or "All": every line
-    QString order;      // "Date", "Narration", "Bill No", "Value Date"; empty: as entered
-    QString narration;  // lines whose narration begins so, in capitals
+    QString selection;            // entry kind ("Daily MTM Bills"...); empty or "All": every line
+    QString order;                // "Date", "Narration", "Bill No", "Value Date"; empty: as entered
+    QString narration;            // lines whose narration begins so, in capitals
     bool realDate = false;        // "On Real Date Basis"
     bool includeSibling = false;  // "Include NSE Cash"
     bool showMargin = false;

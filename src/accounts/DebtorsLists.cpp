@@ -14,7 +14,9 @@ namespace {
 
 struct DebtorKey {
     QString code, name, branch;
-    bool operator<(const DebtorKey& o) const { return std::tie(code, name, branch) < std::tie(o.code, o.name, o.branch); }
+    bool operator<(const DebtorKey& o) const {
+        return std::tie(code, name, branch) < std::tie(o.code, o.name, o.branch);
+    }
 };
 
 }  // namespace
@@ -92,21 +94,23 @@ RowSource ageWiseList(const Session& s, const AgeWiseRequest& r) {
         fields << QStringLiteral("Range%1").arg(k);
     return RowSource(fields, [&s, r](const RowSource::Sink& sink) {
         const auto bands = ageBands(r.asOn);
-        const QString net = paiseSql(QStringLiteral("p.CREDIT")) + QStringLiteral(" - ") +
-                            paiseSql(QStringLiteral("p.DEBIT"));
+        const QString net =
+            paiseSql(QStringLiteral("p.CREDIT")) + QStringLiteral(" - ") + paiseSql(QStringLiteral("p.DEBIT"));
         QStringList sums;
         db::Params params;
         for (const AgeBand& band : bands) {
             if (band.first.isValid()) {
-                sums << sumPaiseSql(QStringLiteral("CASE WHEN p.WDATE >= ? AND p.WDATE < ? THEN %1 ELSE 0 END").arg(net));
+                sums << sumPaiseSql(
+                    QStringLiteral("CASE WHEN p.WDATE >= ? AND p.WDATE < ? THEN %1 ELSE 0 END").arg(net));
                 params.add(band.first).add(band.last.addDays(1));
             } else {
                 sums << sumPaiseSql(QStringLiteral("CASE WHEN p.WDATE < ? THEN %1 ELSE 0 END").arg(net));
                 params.add(band.last.addDays(1));
             }
         }
-        QString sql = QStringLiteral("SELECT p.PARTY_CD, m.PAR_NAME, %1 FROM %2 p JOIN %3 m ON m.PAR_CODE = p.PARTY_CD "
-                                     "WHERE m.GROUPCODE = ? AND p.WDATE < ?")
+        QString sql = QStringLiteral(
+                          "SELECT p.PARTY_CD, m.PAR_NAME, %1 FROM %2 p JOIN %3 m ON m.PAR_CODE = p.PARTY_CD "
+                          "WHERE m.GROUPCODE = ? AND p.WDATE < ?")
                           .arg(sums.join(QStringLiteral(", ")), s.table(tables::PARTYTRN), s.table(tables::CUPARTYMST));
         params.add(QString::fromLatin1(kClientsGroup)).add(r.asOn.addDays(1));
         if (!isAllExchanges(r.exchange)) {

@@ -17,11 +17,13 @@ QString equal(const QString& value, db::Params& params) {
 QString firstSix(const QStringList& values, db::Params& params) {
     for (const QString& v : values)
         params.add(v);
-    return QStringLiteral("SUBSTR(p.BILLNO, 1, 6) IN (%1)").arg(QStringList(values.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    return QStringLiteral("SUBSTR(p.BILLNO, 1, 6) IN (%1)")
+        .arg(QStringList(values.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
 }
 QString voucher(const QString& condition, db::Params& params) {
     params.add(QStringLiteral("V"));
-    return condition.isEmpty() ? QStringLiteral("p.TRN_TYPE = ?") : QStringLiteral("(%1 AND p.TRN_TYPE = ?)").arg(condition);
+    return condition.isEmpty() ? QStringLiteral("p.TRN_TYPE = ?")
+                               : QStringLiteral("(%1 AND p.TRN_TYPE = ?)").arg(condition);
 }
 
 const QStringList kBills{QStringLiteral("DLYMTM"), QStringLiteral("DLYEXP"), QStringLiteral("MTMEDY"),
@@ -30,19 +32,30 @@ const QStringList kBills{QStringLiteral("DLYMTM"), QStringLiteral("DLYEXP"), QSt
 }  // namespace
 
 QStringList entryKindLabels() {
-    return {QStringLiteral("Additional Margin"), QStringLiteral("All"),          QStringLiteral("Bank Entries"),
-            QStringLiteral("Cash Book Entries"), QStringLiteral("CuBills"),      QStringLiteral("Daily MTM Bills"),
-            QStringLiteral("Expiry Bills"),      QStringLiteral("Journal Entries"), QStringLiteral("Margin"),
-            QStringLiteral("Option Bills"),      QStringLiteral("Voucher All")};
+    return {QStringLiteral("Additional Margin"),
+            QStringLiteral("All"),
+            QStringLiteral("Bank Entries"),
+            QStringLiteral("Cash Book Entries"),
+            QStringLiteral("CuBills"),
+            QStringLiteral("Daily MTM Bills"),
+            QStringLiteral("Expiry Bills"),
+            QStringLiteral("Journal Entries"),
+            QStringLiteral("Margin"),
+            QStringLiteral("Option Bills"),
+            QStringLiteral("Voucher All")};
 }
 
 QString reportCodeOf(const QString& label) {
-    static const QHash<QString, QString> codes{
-        {QStringLiteral("Daily MTM Bills"), QStringLiteral("MTM")},  {QStringLiteral("Expiry Bills"), QStringLiteral("EXP")},
-        {QStringLiteral("Margin"), QStringLiteral("MARG")},          {QStringLiteral("Bank Entries"), QStringLiteral("BANK")},
-        {QStringLiteral("Cash Book Entries"), QStringLiteral("CASH")}, {QStringLiteral("Journal Entries"), QStringLiteral("JV")},
-        {QStringLiteral("Voucher All"), QStringLiteral("VOUALL")},   {QStringLiteral("Additional Margin"), QStringLiteral("ADDMRG")},
-        {QStringLiteral("CuBills"), QStringLiteral("BILL")},         {QStringLiteral("Option Bills"), QStringLiteral("OPTBILL")}};
+    static const QHash<QString, QString> codes{{QStringLiteral("Daily MTM Bills"), QStringLiteral("MTM")},
+                                               {QStringLiteral("Expiry Bills"), QStringLiteral("EXP")},
+                                               {QStringLiteral("Margin"), QStringLiteral("MARG")},
+                                               {QStringLiteral("Bank Entries"), QStringLiteral("BANK")},
+                                               {QStringLiteral("Cash Book Entries"), QStringLiteral("CASH")},
+                                               {QStringLiteral("Journal Entries"), QStringLiteral("JV")},
+                                               {QStringLiteral("Voucher All"), QStringLiteral("VOUALL")},
+                                               {QStringLiteral("Additional Margin"), QStringLiteral("ADDMRG")},
+                                               {QStringLiteral("CuBills"), QStringLiteral("BILL")},
+                                               {QStringLiteral("Option Bills"), QStringLiteral("OPTBILL")}};
     return codes.value(label, QStringLiteral("ALL"));
 }
 

@@ -26,8 +26,8 @@ struct SheetLine {
 };
 
 struct BalanceSheetGrid {
-    QList<SheetLine> lines;  // every fixed line, in table order
-    Paise profitLoss;        // Revenue and Expenditure together, a profit positive
+    QList<SheetLine> lines;     // every fixed line, in table order
+    Paise profitLoss;           // Revenue and Expenditure together, a profit positive
     Paise liabilities, assets;  // the two totals
     // Liabilities less assets when they differ: groups outside the fixed
     // table and codes missing from the master. Shown apart, outside the totals.
@@ -51,8 +51,7 @@ inline constexpr const char* kNoSubGroup = "(No Sub-group)";
 GroupDetail subGroupsOf(const Session& s, const Period& period, const QString& mainGroup);
 // The accounts of a sub-group across every main group, by code; for
 // "(No Sub-group)" those of `mainGroup` without a sub-group.
-GroupDetail accountsOf(const Session& s, const Period& period, const QString& subGroup,
-                       const QString& mainGroup = {});
+GroupDetail accountsOf(const Session& s, const Period& period, const QString& subGroup, const QString& mainGroup = {});
 
 // Balance sheet statement: GROUPCODE, GROUPLEVEL1, PAR_NAME, BALANCE of one
 // exchange as on a date, by group, sub-group and name.

@@ -47,15 +47,17 @@ Balances::Select unionOf(const Session& s, const FinLedgerRequest& r) {
     QStringList parts;
     if (!r.ignoreOpening) {
         const auto opening = Balances(s, openingOf(r)).perAccount();
-        parts << QStringLiteral("SELECT b.PARTY_CD, 0 AS KIND, NULL AS WDATE, NULL AS NARR, NULL AS BILLNO, "
-                                "NULL AS CHQNO, NULL AS TRN_FLAG, b.DR_P, b.CR_P, NULL AS TR_DATE, 0 AS ROW_ID "
-                                "FROM (%1) b")
+        parts << QStringLiteral(
+                     "SELECT b.PARTY_CD, 0 AS KIND, NULL AS WDATE, NULL AS NARR, NULL AS BILLNO, "
+                     "NULL AS CHQNO, NULL AS TRN_FLAG, b.DR_P, b.CR_P, NULL AS TR_DATE, 0 AS ROW_ID "
+                     "FROM (%1) b")
                      .arg(opening.sql);
         params.append(opening.params);
     }
     const auto lines = Balances(s, movementsOf(r)).lineSource();
-    QString movement = QStringLiteral("SELECT p.PARTY_CD, 1 AS KIND, p.WDATE, p.NARR, p.BILLNO, p.CHQNO, p.TRN_FLAG, "
-                                      "%1 AS DR_P, %2 AS CR_P, p.TR_DATE, p.ROW_ID %3")
+    QString movement = QStringLiteral(
+                           "SELECT p.PARTY_CD, 1 AS KIND, p.WDATE, p.NARR, p.BILLNO, p.CHQNO, p.TRN_FLAG, "
+                           "%1 AS DR_P, %2 AS CR_P, p.TR_DATE, p.ROW_ID %3")
                            .arg(paiseSql(QStringLiteral("p.DEBIT")), paiseSql(QStringLiteral("p.CREDIT")), lines.sql);
     params.append(lines.params);
     const QString kind = reportCodeCondition(r.reportCode, params);
@@ -68,10 +70,11 @@ Balances::Select unionOf(const Session& s, const FinLedgerRequest& r) {
 // The balance of each account's daily-margin accounts over the period.
 Balances::Select marginBalances(const Session& s, const FinLedgerRequest& r) {
     db::Params params{r.from, r.to.addDays(1)};
-    QString sql = QStringLiteral("SELECT f.PARTY_CD, %1 AS BAL_P FROM %2 f JOIN %3 p ON p.PARTY_CD = "
-                                 "f.DAILYMARGINACCOUNTCODE AND p.EXCHANGE = f.EXCHANGE WHERE p.WDATE >= ? AND p.WDATE < ?")
-                      .arg(balancePaiseSql(QStringLiteral("p")), s.table(tables::CUPARTYMST_FIXES),
-                           s.table(tables::PARTYTRN));
+    QString sql =
+        QStringLiteral(
+            "SELECT f.PARTY_CD, %1 AS BAL_P FROM %2 f JOIN %3 p ON p.PARTY_CD = "
+            "f.DAILYMARGINACCOUNTCODE AND p.EXCHANGE = f.EXCHANGE WHERE p.WDATE >= ? AND p.WDATE < ?")
+            .arg(balancePaiseSql(QStringLiteral("p")), s.table(tables::CUPARTYMST_FIXES), s.table(tables::PARTYTRN));
     if (!isAllExchanges(r.exchange)) {
         sql += QStringLiteral(" AND f.EXCHANGE = ?");
         params.add(r.exchange);
@@ -110,11 +113,12 @@ RowSource financialLedger(const Session& s, const FinLedgerRequest& r) {
         db::Params params = rows.params;
         params.append(margins.params);
         auto q = s.db().query(
-            QStringLiteral("SELECT u.PARTY_CD, u.KIND, u.WDATE, u.NARR, u.BILLNO, u.CHQNO, u.TRN_FLAG, u.DR_P, u.CR_P, "
-                           "m.PAR_NAME, m.PAR_ADD1, m.PAR_ADD2, m.PAR_ADD3, m.PAR_ADD4, m.PHNOS, mb.BAL_P "
-                           "FROM (%1) u JOIN %2 m ON m.PAR_CODE = u.PARTY_CD LEFT JOIN (%3) mb ON mb.PARTY_CD = u.PARTY_CD "
-                           "ORDER BY u.PARTY_CD, u.KIND, u.WDATE, CASE WHEN u.TR_DATE IS NULL THEN 0 ELSE 1 END, "
-                           "u.TR_DATE, u.ROW_ID")
+            QStringLiteral(
+                "SELECT u.PARTY_CD, u.KIND, u.WDATE, u.NARR, u.BILLNO, u.CHQNO, u.TRN_FLAG, u.DR_P, u.CR_P, "
+                "m.PAR_NAME, m.PAR_ADD1, m.PAR_ADD2, m.PAR_ADD3, m.PAR_ADD4, m.PHNOS, mb.BAL_P "
+                "FROM (%1) u JOIN %2 m ON m.PAR_CODE = u.PARTY_CD LEFT JOIN (%3) mb ON mb.PARTY_CD = u.PARTY_CD "
+                "ORDER BY u.PARTY_CD, u.KIND, u.WDATE, CASE WHEN u.TR_DATE IS NULL THEN 0 ELSE 1 END, "
+                "u.TR_DATE, u.ROW_ID")
                 .arg(rows.sql, s.table(tables::CUPARTYMST), margins.sql),
             params);
         const QString ack = r.acknowledgement ? QStringLiteral("N") : QStringLiteral("Y");

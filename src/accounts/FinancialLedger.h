@@ -22,13 +22,13 @@ struct FinLedgerRequest {
     QString exchange = QStringLiteral("All");
     QString mainGroup;  // GROUPCODE
     QString branch, groupClient;
-    QString firstCode, lastCode;  // a range when firstCode is not empty
+    QString firstCode, lastCode;   // a range when firstCode is not empty
     bool acknowledgement = false;  // the slip is printed (ACK "N")
     bool activeOnly = false;       // accounts with a balance record in the period
     MarginLines margin = MarginLines::Counted;
     bool ignoreOpening = false;
-    QString reportCode;  // entry kinds of the lines: "MTM", "EXP"... (EntryKinds.h)
-    QString narration;   // lines whose narration begins so, in capitals
+    QString reportCode;          // entry kinds of the lines: "MTM", "EXP"... (EntryKinds.h)
+    QString narration;           // lines whose narration begins so, in capitals
     bool mseiNarration = false;  // "MCX" shown as "MSEI"
     OpeningSides openingSides = OpeningSides::Net;
 };

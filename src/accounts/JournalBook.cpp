@@ -18,7 +18,8 @@ RowSource oldFormat(const Session& s, const JournalBookRequest& r) {
         [&s, r](const RowSource::Sink& sink) {
             // A ledger line is listed once, however many lines its voucher
             // holds for the account under its control number.
-            db::Params params{QStringLiteral("V"), r.from, r.to.addDays(1), beginsWith(QStringLiteral("JV")), r.exchange};
+            db::Params params{QStringLiteral("V"), r.from, r.to.addDays(1), beginsWith(QStringLiteral("JV")),
+                              r.exchange};
             QString sql = QStringLiteral(
                               "SELECT p.WDATE, p.PARTY_CD, m.PAR_NAME, p.NARR, %1 AS DR_P, %2 AS CR_P, p.BILLNO, "
                               "p.CHQNO FROM %3 p JOIN %4 m ON m.PAR_CODE = p.PARTY_CD WHERE p.TRN_TYPE = ? "
@@ -48,12 +49,13 @@ RowSource newFormat(const Session& s, const JournalBookRequest& r) {
          QStringLiteral("BILLNO"), QStringLiteral("CHQNO"), QStringLiteral("VOU")},
         [&s, r](const RowSource::Sink& sink) {
             db::Params params{r.from, r.to.addDays(1), beginsWith(QStringLiteral("JV")), QStringLiteral("Cancel")};
-            QString sql = QStringLiteral(
-                              "SELECT v.VOUDATE, v.CLIENTCODE, m.PAR_NAME, v.NARR, %1 AS DR_P, %2 AS CR_P, v.VOUNO, "
-                              "v.CHQNO FROM %3 v JOIN %4 m ON m.PAR_CODE = v.CLIENTCODE WHERE v.VOUDATE >= ? "
-                              "AND v.VOUDATE < ? AND v.VOUNO LIKE ? ESCAPE '\\' AND (v.STATUS IS NULL OR v.STATUS <> ?)")
-                              .arg(paiseSql(QStringLiteral("v.DEBIT")), paiseSql(QStringLiteral("v.CREDIT")),
-                                   s.table(tables::VOUFILE), s.table(tables::CUPARTYMST));
+            QString sql =
+                QStringLiteral(
+                    "SELECT v.VOUDATE, v.CLIENTCODE, m.PAR_NAME, v.NARR, %1 AS DR_P, %2 AS CR_P, v.VOUNO, "
+                    "v.CHQNO FROM %3 v JOIN %4 m ON m.PAR_CODE = v.CLIENTCODE WHERE v.VOUDATE >= ? "
+                    "AND v.VOUDATE < ? AND v.VOUNO LIKE ? ESCAPE '\\' AND (v.STATUS IS NULL OR v.STATUS <> ?)")
+                    .arg(paiseSql(QStringLiteral("v.DEBIT")), paiseSql(QStringLiteral("v.CREDIT")),
+                         s.table(tables::VOUFILE), s.table(tables::CUPARTYMST));
             if (r.exchange != QLatin1String("ALL")) {
                 sql += QStringLiteral(" AND v.EXCHANGE = ?");
                 params.add(r.exchange);

@@ -28,8 +28,9 @@ schema::Step startingChartStep() {
             .arg(ctx.table(schema::Owner::Schema, table));
     };
     step.missing = [=](schema::Context& ctx) {
-        return ctx.hasTable(schema::Owner::Schema, table) ? QString()
-                                                          : QStringLiteral("table %1").arg(ctx.table(schema::Owner::Schema, table));
+        return ctx.hasTable(schema::Owner::Schema, table)
+                   ? QString()
+                   : QStringLiteral("table %1").arg(ctx.table(schema::Owner::Schema, table));
     };
     step.needed = [=](schema::Context& ctx) {
         return !ctx.db().exists(QStringLiteral("SELECT 1 FROM %1").arg(ctx.table(schema::Owner::Schema, table)));
@@ -39,9 +40,9 @@ schema::Step startingChartStep() {
         int code = 0;
         for (const QString& group : startingChart()) {
             ++code;
-            ctx.db().execute(QStringLiteral("INSERT INTO %1 (GROUPCD, SUBGROUP, GROUPDES) VALUES (?, ?, ?), (?, ?, ?)")
-                                 .arg(chart),
-                             {code, QVariant(), group, code, 1, group});
+            ctx.db().execute(
+                QStringLiteral("INSERT INTO %1 (GROUPCD, SUBGROUP, GROUPDES) VALUES (?, ?, ?), (?, ?, ?)").arg(chart),
+                {code, QVariant(), group, code, 1, group});
         }
     };
     step.atomic = true;

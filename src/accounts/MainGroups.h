@@ -13,7 +13,7 @@ struct FixedGroup {
     const char* caption;  // as the balance sheet shows it
     const char* group;    // CUPARTYMST.GROUPCODE it adds up; empty for a computed line
     Side side;
-    int row;              // 2 to 10
+    int row;  // 2 to 10
 };
 
 inline constexpr const char* kClientsGroup = "Sundry Debtors/Creditors";

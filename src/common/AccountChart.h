@@ -14,8 +14,8 @@
 namespace velto {
 
 struct ChartMainGroup {
-    QString code;         // GROUPCD as text
-    QString description;  // GROUPDES; may be empty
+    QString code;           // GROUPCD as text
+    QString description;    // GROUPDES; may be empty
     QStringList subGroups;  // descriptions, in the order of their numbers, each once
 };
 

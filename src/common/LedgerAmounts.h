@@ -19,8 +19,14 @@ struct Paise {
     QString text() const;
 
     Paise operator-() const { return {-value}; }
-    Paise& operator+=(Paise o) { value += o.value; return *this; }
-    Paise& operator-=(Paise o) { value -= o.value; return *this; }
+    Paise& operator+=(Paise o) {
+        value += o.value;
+        return *this;
+    }
+    Paise& operator-=(Paise o) {
+        value -= o.value;
+        return *this;
+    }
     friend Paise operator+(Paise a, Paise b) { return {a.value + b.value}; }
     friend Paise operator-(Paise a, Paise b) { return {a.value - b.value}; }
     friend bool operator==(Paise a, Paise b) = default;

@@ -21,11 +21,12 @@ protected:
     }
     // "OPBAL|DEBIT|CREDIT" of the head's settings row and opening line of the exchange.
     QStringList openingOf(const QString& exchange) {
-        return rows(QStringLiteral("SELECT f.OPBAL, p.DEBIT, p.CREDIT FROM %1 f LEFT JOIN %2 p ON p.PARTY_CD = f.PARTY_CD "
-                                   "AND p.EXCHANGE = f.EXCHANGE AND p.NARR = 'Op.Balance' WHERE f.PARTY_CD = 'BANK2' "
-                                   "AND f.EXCHANGE = ?")
-                        .arg(table(tables::CUPARTYMST_FIXES), table(tables::PARTYTRN)),
-                    {exchange});
+        return rows(
+            QStringLiteral("SELECT f.OPBAL, p.DEBIT, p.CREDIT FROM %1 f LEFT JOIN %2 p ON p.PARTY_CD = f.PARTY_CD "
+                           "AND p.EXCHANGE = f.EXCHANGE AND p.NARR = 'Op.Balance' WHERE f.PARTY_CD = 'BANK2' "
+                           "AND f.EXCHANGE = ?")
+                .arg(table(tables::CUPARTYMST_FIXES), table(tables::PARTYTRN)),
+            {exchange});
     }
 };
 
@@ -34,7 +35,8 @@ TEST_F(AccountHeadsTest, AHeadSavedWithItsOpeningShowsInTheBalanceSheetMovesAndG
     EXPECT_EQ(openingOf("BSE"), QStringList({"-1500|1500|0"}));
     EXPECT_EQ(openingOf("NSE"), QStringList({"0|~|~"}));
     EXPECT_EQ(*accounts::openingBalanceOf(session, "BANK2", "BSE"), -1500);
-    EXPECT_EQ(value(QStringLiteral("SELECT CONTRACT FROM %1 WHERE PAR_CODE = 'BANK2'").arg(table(tables::CUPARTYMST))), "N");
+    EXPECT_EQ(value(QStringLiteral("SELECT CONTRACT FROM %1 WHERE PAR_CODE = 'BANK2'").arg(table(tables::CUPARTYMST))),
+              "N");
     const accounts::Period asOn{{}, QDate(2025, 3, 31)};
     EXPECT_EQ(accounts::balanceSheetGrid(session, asOn).amountOf("Current Assets"), Paise::fromAmount(1500));
     EXPECT_EQ(accounts::subGroupsOf(session, asOn, "Current Assets").lines.value(0).key, "Bank Accounts");
@@ -66,15 +68,39 @@ TEST_F(AccountHeadsTest, SaveChecksTheRightAndWritesBothPlacesOrNothing) {
     };
     const QList<Case> cases{
         {"no description", [] {}, "BSE", 10, Outcome::Refused, "Please  Specify A/c Description", {}},
-        {"without the right, a change is refused", [] {}, "BSE", -200, Outcome::Refused,
-         "You may not change the opening balance of the group Current Assets.", {"-1500|1500|0"}},
-        {"without the right, the stored balance is written back", [] {}, "BSE", -1500, Outcome::Done,
-         "Account Successfully Updated", {"-1500|1500|0"}},
-        {"with the right", [this] { insert("OPBALUSERFILE", {{"USERID", "admin"}, {"GROUPDES", "Current Assets"}}); },
-         "BSE", 250, Outcome::Done, "Account Successfully Updated", {"250|0|250"}},
+        {"without the right, a change is refused",
+         [] {},
+         "BSE",
+         -200,
+         Outcome::Refused,
+         "You may not change the opening balance of the group Current Assets.",
+         {"-1500|1500|0"}},
+        {"without the right, the stored balance is written back",
+         [] {},
+         "BSE",
+         -1500,
+         Outcome::Done,
+         "Account Successfully Updated",
+         {"-1500|1500|0"}},
+        {"with the right",
+         [this] {
+             insert("OPBALUSERFILE", {{"USERID", "admin"}, {"GROUPDES", "Current Assets"}});
+         },
+         "BSE",
+         250,
+         Outcome::Done,
+         "Account Successfully Updated",
+         {"250|0|250"}},
         {"an exchange without a settings row gets one",
-         [this] { db().execute(QStringLiteral("DELETE FROM %1 WHERE PARTY_CD = 'BANK2' AND EXCHANGE = 'BSE'").arg(table(tables::CUPARTYMST_FIXES))); },
-         "BSE", 250, Outcome::Done, "Account Successfully Updated", {"250|0|250"}},
+         [this] {
+             db().execute(QStringLiteral("DELETE FROM %1 WHERE PARTY_CD = 'BANK2' AND EXCHANGE = 'BSE'")
+                              .arg(table(tables::CUPARTYMST_FIXES)));
+         },
+         "BSE",
+         250,
+         Outcome::Done,
+         "Account Successfully Updated",
+         {"250|0|250"}},
     };
     ASSERT_EQ(save(bank(), "BSE", -1500).outcome, Outcome::Done);
     for (const Case& c : cases) {
@@ -95,7 +121,8 @@ TEST_F(AccountHeadsTest, SaveChecksTheRightAndWritesBothPlacesOrNothing) {
     auto other = bank();
     other.code = "BANK3";
     EXPECT_THROW(save(other, "NSE", 5), std::logic_error);
-    EXPECT_EQ(count(tables::CUPARTYMST, "PAR_CODE = 'BANK3'") + count(tables::CUPARTYMST_FIXES, "PARTY_CD = 'BANK3'"), 0);
+    EXPECT_EQ(count(tables::CUPARTYMST, "PAR_CODE = 'BANK3'") + count(tables::CUPARTYMST_FIXES, "PARTY_CD = 'BANK3'"),
+              0);
 }
 
 TEST_F(AccountHeadsTest, DeleteRefusedWhileTheLedgerOrAVoucherHoldsMore) {
@@ -113,13 +140,22 @@ TEST_F(AccountHeadsTest, DeleteRefusedWhileTheLedgerOrAVoucherHoldsMore) {
 TEST_F(AccountHeadsTest, JournalBookListsEachLedgerLineOnce) {
     account("C1", "CLIENT ONE", "Sundry Debtors/Creditors", "Sundry Debtors/Creditors");
     account("C2", "CLIENT TWO", "Sundry Debtors/Creditors", "Sundry Debtors/Creditors");
-    post({2024, 4, 2}, {line("C1", "NSE", 100, 0, "JV0001", "Transfer", "V"), line("C2", "NSE", 0, 100, "JV0001", "Transfer", "V")});
-    const auto control = value(QStringLiteral("SELECT CONTROLNO FROM %1 WHERE PARTY_CD = 'C1'").arg(table(tables::PARTYTRN)));
+    post({2024, 4, 2},
+         {line("C1", "NSE", 100, 0, "JV0001", "Transfer", "V"), line("C2", "NSE", 0, 100, "JV0001", "Transfer", "V")});
+    const auto control =
+        value(QStringLiteral("SELECT CONTROLNO FROM %1 WHERE PARTY_CD = 'C1'").arg(table(tables::PARTYTRN)));
     // Its voucher holds two lines of C1 under the one control number.
     for (const char* code : {"C1", "C1", "C2"})
-        insert(tables::VOUFILE, {{"CLIENTCODE", code}, {"VOUNO", "JV0001"}, {"CONTROLNO", control}, {"VOUDATE", QDate(2024, 4, 2)},
-                                 {"EXCHANGE", "NSE"}, {"DEBIT", 1}});
-    insert(tables::VOUFILE, {{"CLIENTCODE", "C1"}, {"VOUNO", "JV0002"}, {"VOUDATE", QDate(2024, 4, 3)}, {"EXCHANGE", "NSE"},
+        insert(tables::VOUFILE, {{"CLIENTCODE", code},
+                                 {"VOUNO", "JV0001"},
+                                 {"CONTROLNO", control},
+                                 {"VOUDATE", QDate(2024, 4, 2)},
+                                 {"EXCHANGE", "NSE"},
+                                 {"DEBIT", 1}});
+    insert(tables::VOUFILE, {{"CLIENTCODE", "C1"},
+                             {"VOUNO", "JV0002"},
+                             {"VOUDATE", QDate(2024, 4, 3)},
+                             {"EXCHANGE", "NSE"},
                              {"STATUS", "Cancel"}});
     for (const bool newFormat : {false, true}) {
         accounts::JournalBookRequest r;
@@ -128,7 +164,9 @@ TEST_F(AccountHeadsTest, JournalBookListsEachLedgerLineOnce) {
         r.from = QDate(2024, 4, 1);
         r.to = QDate(2024, 4, 30);
         QStringList listed;
-        accounts::journalBook(session, r).open([&](const QVariantList& row) { listed << row[newFormat ? 2 : 1].toString(); });
+        accounts::journalBook(session, r).open([&](const QVariantList& row) {
+            listed << row[newFormat ? 2 : 1].toString();
+        });
         EXPECT_EQ(listed, newFormat ? QStringList({"C1", "C1", "C2"}) : QStringList({"C1", "C2"}));
     }
     EXPECT_EQ(accounts::journalBookPeriod(QDate(2024, 4, 1), QDate(2025, 3, 31)), "01-Apr-2024 To 31-Mar-2025");

@@ -17,14 +17,21 @@ protected:
         opening("BANK", "NSE", 500);
         db().execute(QStringLiteral("UPDATE %1 SET DAILYMARGINACCOUNTCODE = 'DM1' WHERE PARTY_CD = 'C1'")
                          .arg(table(tables::CUPARTYMST_FIXES)));
-        post({2024, 3, 28}, {line("C1", "NSE", 0, 100, "BRV1", "Cheque Recd", "V"), line("BANK", "NSE", 100, 0, "BRV1")});
+        post({2024, 3, 28},
+             {line("C1", "NSE", 0, 100, "BRV1", "Cheque Recd", "V"), line("BANK", "NSE", 100, 0, "BRV1")});
         db().execute(QStringLiteral("UPDATE %1 SET REALDATE = ? WHERE BILLNO = 'BRV1'").arg(table(tables::PARTYTRN)),
                      {QDate(2024, 4, 3)});
         post({2024, 4, 5}, {line("C1", "NSE", 40, 0, "DLYMTM050424", "MTM"), line("BANK", "NSE", 0, 40)});
         post({2024, 4, 6}, {line("C1", "NSE", 30, 0, "CDSMarg", "Margin"), line("DM1", "NSE", 0, 30, "CDSMarg")});
         post({2024, 4, 7}, {line("C1", "NSE", 0, 12.5, "OPTMTM0704", "Option MTM"), line("BANK", "NSE", 12.5, 0)});
-        insert(tables::VOUFILE, {{"CLIENTCODE", "C1"}, {"VOUNO", "UnPosted"}, {"VOUTYPE", "BRV"}, {"VOUDATE", QDate(2024, 4, 8)},
-                                 {"ENTRYDATE", QDate(2024, 4, 9)}, {"CREDIT", 70}, {"EXCHANGE", "NSE"}, {"NARR", "Pending"}});
+        insert(tables::VOUFILE, {{"CLIENTCODE", "C1"},
+                                 {"VOUNO", "UnPosted"},
+                                 {"VOUTYPE", "BRV"},
+                                 {"VOUDATE", QDate(2024, 4, 8)},
+                                 {"ENTRYDATE", QDate(2024, 4, 9)},
+                                 {"CREDIT", 70},
+                                 {"EXCHANGE", "NSE"},
+                                 {"NARR", "Pending"}});
     }
 };
 
@@ -43,17 +50,27 @@ TEST_F(ClientLedgerTest, OpeningLinesAndBoxesAsEachChoiceSays) {
              r.showMargin = true;
              r.excludeOptMtm = true;
          },
-         -400, -470, {"DLYMTM050424*", "CDSMarg"}},
+         -400,
+         -470,
+         {"DLYMTM050424*", "CDSMarg"}},
         {"a kind narrows the lines, never the opening",
-         [](ClientLedgerRequest& r) { r.selection = "Daily MTM Bills"; }, -400, -440, {"DLYMTM050424*"}},
+         [](ClientLedgerRequest& r) { r.selection = "Daily MTM Bills"; },
+         -400,
+         -440,
+         {"DLYMTM050424*"}},
         {"real date basis: only realised lines, the receipt once, as a line",
-         [](ClientLedgerRequest& r) { r.realDate = true; }, 0, 100, {"BRV1*"}},
+         [](ClientLedgerRequest& r) { r.realDate = true; },
+         0,
+         100,
+         {"BRV1*"}},
         {"no opening, with the unreleased voucher",
          [](ClientLedgerRequest& r) {
              r.ignoreOpening = true;
              r.unreleasedVouchers = true;
          },
-         0, 42.5, {"DLYMTM050424*", "OPTMTM0704", "BRV"}},
+         0,
+         42.5,
+         {"DLYMTM050424*", "OPTMTM0704", "BRV"}},
         {"from after every line", [](ClientLedgerRequest& r) { r.from = QDate(2024, 5, 1); }, -427.5, -427.5, {}},
     };
     for (const Case& c : cases) {
@@ -66,9 +83,8 @@ TEST_F(ClientLedgerTest, OpeningLinesAndBoxesAsEachChoiceSays) {
         r.order = "Date";
         c.set(r);
         QStringList bills;
-        const auto sum = accounts::showClientLedger(session, r, [&](const accounts::ClientLedgerLine& l) {
-            bills << l.billNo + (l.bold ? "*" : "");
-        });
+        const auto sum = accounts::showClientLedger(
+            session, r, [&](const accounts::ClientLedgerLine& l) { bills << l.billNo + (l.bold ? "*" : ""); });
         EXPECT_EQ(sum.opening, Paise::fromAmount(c.opening));
         EXPECT_EQ(sum.closing, Paise::fromAmount(c.closing));
         EXPECT_EQ(bills, c.bills);

@@ -16,9 +16,9 @@ TEST_F(FinalAccountsTest, TheGridSplitsClientsBySignAndShowsWhatCountsNowhereAsA
     account("LOAN", "BANK LOAN", "Loans  ", "Loans");
     account("BANKS", "BANK OD", "Bank Accounts", "Banks");  // a main group outside the fixed table
     const QDate day(2024, 5, 2);
-    post(day, {line("D1", "NSE", 100, 0), line("K1", "NSE", 0, 40), line("Z1", "NSE", 10, 10), line("BANKS", "NSE", 0, 60),
-               line("INC", "BSE", 0, 500), line("EXP", "BSE", 300, 0), line("LOAN", "BSE", 0, 1000),
-               line("NOMASTER", "BSE", 200, 0), line("BANKS", "BSE", 1000, 0)});
+    post(day, {line("D1", "NSE", 100, 0), line("K1", "NSE", 0, 40), line("Z1", "NSE", 10, 10),
+               line("BANKS", "NSE", 0, 60), line("INC", "BSE", 0, 500), line("EXP", "BSE", 300, 0),
+               line("LOAN", "BSE", 0, 1000), line("NOMASTER", "BSE", 200, 0), line("BANKS", "BSE", 1000, 0)});
     const auto grid = accounts::balanceSheetGrid(session, {{}, QDate(2025, 3, 31)});
     EXPECT_EQ(grid.amountOf("Sundry Debtors"), Paise::fromAmount(100));
     EXPECT_EQ(grid.amountOf("Sundry Creditors"), Paise::fromAmount(40));
@@ -53,12 +53,14 @@ TEST_F(FinalAccountsTest, ProfitAndLossNetsNamesLeavesOpeningsOutAndKeepsNullAmo
     post({2024, 6, 1}, {line("INC1", "NSE", 0, 300), line("INC2", "NSE", 0, 200), line("DISC", "BSE", 80, 0),
                         line("RENT", "NSE", 150, 0), line("BANK", "NSE", 350, 0), line("BANK", "BSE", 0, 80)});
     // Credits only, its debits null: still listed.
-    db().execute(QStringLiteral("UPDATE %1 SET DEBIT = NULL WHERE PARTY_CD IN ('INC1', 'INC2')").arg(table(tables::PARTYTRN)));
+    db().execute(
+        QStringLiteral("UPDATE %1 SET DEBIT = NULL WHERE PARTY_CD IN ('INC1', 'INC2')").arg(table(tables::PARTYTRN)));
     QStringList rows;
     accounts::profitLossRows(session, "All", QDate(2025, 3, 31)).open([&](const QVariantList& row) {
         rows << QStringLiteral("%1|%2|%3").arg(row[0].toString(), row[1].toString()).arg(row[2].toDouble());
     });
-    EXPECT_EQ(rows, QStringList({"Expenditure|Discount Given|80", "Expenditure|Rent|150", "Revenue|Brokerage Income|500"}));
+    EXPECT_EQ(rows,
+              QStringList({"Expenditure|Discount Given|80", "Expenditure|Rent|150", "Revenue|Brokerage Income|500"}));
     EXPECT_EQ(accounts::profitLossResult(session, "NSE", QDate(2025, 3, 31)), Paise::fromAmount(350));
 }
 
@@ -69,7 +71,8 @@ TEST_F(FinalAccountsTest, DebtorsListFiltersAndAgeBands) {
     account("BANK", "BANK", "Current Assets", "Bank");
     post({2015, 3, 30}, {line("A1", "NSE", 1000.01, 0), line("A2", "NSE", 0, 1000), line("A3", "NSE", 0, 200),
                          line("SM-1", "NSE", 0, 5000), line("BANK", "NSE", 5199.99, 0)});
-    post({2014, 10, 1}, {line("A3", "NSE", 700, 0), line("A4", "BSE", 10, 0), line("BANK", "NSE", 0, 700), line("BANK", "BSE", 0, 10)});
+    post({2014, 10, 1}, {line("A3", "NSE", 700, 0), line("A4", "BSE", 10, 0), line("BANK", "NSE", 0, 700),
+                         line("BANK", "BSE", 0, 10)});
     opening("A4", "NSE", 10);  // OPBAL and its "Op.Balance" line, counted once
     auto list = [&](accounts::DebtorsRequest r) {
         r.asOn = QDate(2015, 3, 31);
@@ -97,7 +100,11 @@ TEST_F(FinalAccountsTest, DebtorsListFiltersAndAgeBands) {
                                   "20-10-2014..18-01-2015", "..19-10-2014"}));
     QStringList aged;
     accounts::ageWiseList(session, {QDate(2015, 3, 31), "NSE", false}).open([&](const QVariantList& row) {
-        aged << QStringLiteral("%1 %2 %3 %4").arg(row[2].toString()).arg(row[4].toDouble()).arg(row[5].toDouble()).arg(row[12].toDouble());
+        aged << QStringLiteral("%1 %2 %3 %4")
+                    .arg(row[2].toString())
+                    .arg(row[4].toDouble())
+                    .arg(row[5].toDouble())
+                    .arg(row[12].toDouble());
     });
     // A3: +200 recent and -700 old: the recent band clipped to 0.
     EXPECT_EQ(aged, QStringList({"A1 -1000.01 -1000.01 0", "A3 -500 0 -700"}));

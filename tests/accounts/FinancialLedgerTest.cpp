@@ -22,7 +22,8 @@ protected:
         post({2024, 4, 4}, {line("C1", "NSE", 20, 0, "CDSMarg", "Margin"), line("BANK", "NSE", 0, 20)});
         post({2024, 4, 5}, {line("C1", "BSE", 0, 5, {}, {}), line("BANK", "BSE", 5, 0)});
         post({2024, 4, 6}, {line("C1", "NSE", 0, 7.5, "JV9", "MCX margin from MCX"), line("BANK", "NSE", 7.5, 0)});
-        db().execute(QStringLiteral("UPDATE %1 SET TRN_FLAG = 'X' WHERE NARR = 'Flagged'").arg(table(tables::PARTYTRN)));
+        db().execute(
+            QStringLiteral("UPDATE %1 SET TRN_FLAG = 'X' WHERE NARR = 'Flagged'").arg(table(tables::PARTYTRN)));
         db().execute(
             QStringLiteral("UPDATE %1 SET SCRIPCD = 'INR' WHERE NARR = 'Margin scrip'").arg(table(tables::PARTYTRN)));
     }
@@ -35,7 +36,11 @@ protected:
         QStringList out;
         accounts::financialLedger(session, r).open([&](const QVariantList& row) {
             EXPECT_EQ(row[1].toString(), "E. & O.E.");
-            out << QStringLiteral("%1 %2 %3 %4").arg(row[5].toString()).arg(row[10].toDouble()).arg(row[11].toDouble()).arg(row[12].toDouble());
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(row[5].toString())
+                       .arg(row[10].toDouble())
+                       .arg(row[11].toDouble())
+                       .arg(row[12].toDouble());
         });
         return out;
     }
@@ -69,7 +74,12 @@ TEST_F(FinancialLedgerTest, OpeningsFromTheMasterAndTheLinesAsEachSwitchSays) {
              r.margin = MarginLines::LeftOut;
          },
          {"***Opening Balance 200 1000 800", "MSEI margin from MSEI 0 7.5 7.5"}},
-        {"no opening", [](FinLedgerRequest& r) { r.ignoreOpening = true; r.reportCode = "JV"; }, {}},
+        {"no opening",
+         [](FinLedgerRequest& r) {
+             r.ignoreOpening = true;
+             r.reportCode = "JV";
+         },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

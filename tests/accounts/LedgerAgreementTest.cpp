@@ -10,7 +10,6 @@
 namespace velto::test {
 namespace {
 
-
 Paise paiseOf(const QVariant& amount) { return Paise::fromAmount(amount.toDouble()); }
 
 class LedgerAgreementTest : public LedgerBook {
@@ -37,8 +36,9 @@ protected:
         r.to = to;
         r.exchange = exchange;
         std::map<QString, Paise> totals;
-        accounts::financialLedger(session, r).open(
-            [&](const QVariantList& row) { totals[row[9].toString()] += paiseOf(row[12]); });
+        accounts::financialLedger(session, r).open([&](const QVariantList& row) {
+            totals[row[9].toString()] += paiseOf(row[12]);
+        });
         return totals;
     }
 
@@ -49,8 +49,9 @@ protected:
         r.subGroup = subGroup;
         r.showMarginCodes = true;
         std::map<QString, Paise> balances;
-        accounts::debtorsList(session, r).open(
-            [&](const QVariantList& row) { balances[row[1].toString()] += paiseOf(row[5]) - paiseOf(row[4]); });
+        accounts::debtorsList(session, r).open([&](const QVariantList& row) {
+            balances[row[1].toString()] += paiseOf(row[5]) - paiseOf(row[4]);
+        });
         return balances;
     }
 
@@ -84,8 +85,9 @@ TEST_F(LedgerAgreementTest, EveryReportAgreesOnEveryDate) {
             EXPECT_GT(trial.debit.value, 0);
             if (exchange != "All") {
                 Paise statement;
-                accounts::balanceSheetRows(session, exchange, date).open(
-                    [&](const QVariantList& row) { statement += paiseOf(row[3]); });
+                accounts::balanceSheetRows(session, exchange, date).open([&](const QVariantList& row) {
+                    statement += paiseOf(row[3]);
+                });
                 EXPECT_EQ(statement, Paise{});
             }
             std::map<QString, Paise> trialOf;
@@ -100,7 +102,8 @@ TEST_F(LedgerAgreementTest, EveryReportAgreesOnEveryDate) {
                 SCOPED_TRACE(client.toStdString());
                 const Paise closing = clientClosing(client, exchange, session.vars.finYrFrom, date);
                 const QString dateText = date.toString("dd-MM-yyyy");
-                EXPECT_EQ(closing, Paise::fromAmount(GetLedgerBalance(session, client, exchange, "01-04-2024", dateText)));
+                EXPECT_EQ(closing,
+                          Paise::fromAmount(GetLedgerBalance(session, client, exchange, "01-04-2024", dateText)));
                 EXPECT_EQ(closing, trialOf[client]);
                 const auto inList = financial.find(client);
                 EXPECT_EQ(closing, inList == financial.end() ? Paise{} : inList->second);

@@ -95,7 +95,9 @@ protected:
     void postYear(unsigned seed = 20241) {
         std::mt19937 random(seed);
         auto paise = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random) / 100.0; };
-        auto pick = [&](const QStringList& list) { return list[std::uniform_int_distribution<int>(0, list.size() - 1)(random)]; };
+        auto pick = [&](const QStringList& list) {
+            return list[std::uniform_int_distribution<int>(0, list.size() - 1)(random)];
+        };
         db::Transaction work(db());
         LedgerJournal journal(session, work);
         int n = 0;
@@ -136,12 +138,14 @@ protected:
             }
             // Daily margin and its reversal.
             const double margin = paise(100, 20000);
-            post({line(client, margin, 0, "CDSMarg", "Daily Margin"), line("DM-POOL", 0, margin, "CDSMarg", "Daily Margin")});
+            post({line(client, margin, 0, "CDSMarg", "Daily Margin"),
+                  line("DM-POOL", 0, margin, "CDSMarg", "Daily Margin")});
             post({line(client, -margin, 0, "CDSMarg", "Margin Reversal"),
                   line("DM-POOL", 0, -margin, "CDSMarg", "Margin Reversal")});
             // A random balanced journal between two accounts.
             const double amount = paise(1, 100000);
-            post({line(pick(kClients), amount, 0, "JV2", "Transfer", "V"), line(pick(kClients), 0, amount, "JV2", "Transfer", "V")});
+            post({line(pick(kClients), amount, 0, "JV2", "Transfer", "V"),
+                  line(pick(kClients), 0, amount, "JV2", "Transfer", "V")});
         }
         journal.close();
         work.commit();

@@ -410,6 +410,7 @@ TEST_F(FrmCreateUserTest, TheUsersLockDateIsTheExchangesLessHisDays) {
 }
 
 TEST_F(FrmCreateUserTest, TheGroupButtonsOpenTheRightsOfTheLoginName) {
+    db().execute(QStringLiteral("DELETE FROM %1").arg(table("GROUPMAST")));  // the starting chart makes way
     insert("GROUPMAST", {{"GROUPCD", 7}, {"GROUPDES", "Sundry Debtors/Creditors"}});
     FrmCreateUser w(session);
     const struct {

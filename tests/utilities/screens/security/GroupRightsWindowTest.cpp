@@ -33,7 +33,9 @@ const Twin kTwins[] = {
 class GroupRightsWindowTest : public test::UserFixture {
 protected:
     void SetUp() override {
-        // Sixteen top-level groups, more than the grid's first rows, and a sub-group.
+        // Sixteen top-level groups, more than the grid's first rows, and a
+        // sub-group, in place of a new company's starting chart.
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table("GROUPMAST")));
         for (int code = 1; code <= 16; ++code)
             group(code, QVariant(), QStringLiteral("Group %1").arg(code, 2, 10, QLatin1Char('0')));
         group(1, 101, QStringLiteral("Sub of 1"));
