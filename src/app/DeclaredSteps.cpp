@@ -1,6 +1,7 @@
 #include "DeclaredSteps.h"
 
 #include "accounts/AccountsSteps.h"
+#include "billing/BillingSteps.h"
 #include "brokerage/BrokerageSteps.h"
 #include "clients/ClientSteps.h"
 #include "common/Parameters.h"
@@ -14,7 +15,7 @@ namespace velto::app {
 
 QList<schema::Step> declaredSteps() {
     return parameterSteps() + masters::declaredSteps() + clients::declaredSteps() + trades::declaredSteps() +
-           brokerage::declaredSteps() + accounts::declaredSteps() + margin::declaredSteps() + shell::declaredSteps() +
+           brokerage::declaredSteps() + billing::declaredSteps() + accounts::declaredSteps() + margin::declaredSteps() + shell::declaredSteps() +
            utilities::declaredSteps();
 }
 

@@ -132,6 +132,19 @@ double GetSbcRate(const Session& s, const QDate& day, const QString& exchange) {
     return cessRate(s, day, exchange, "SBCAPPDATE", "SBCCONTROLCODE");
 }
 
+double GetStaxRate(const Session& s, const QDate& day, const QString& exchange) {
+    auto row = ParameterRow::of(s, exchange, columns({"NEWSTAXDATE", "STAXPER", "STAXPER_OLD"}));
+    if (!row)
+        return 0;
+    const QDate switchDate = row->date(QStringLiteral("NEWSTAXDATE"));
+    const QString column = switchDate.isValid() && day < switchDate ? QStringLiteral("STAXPER_OLD")
+                                                                    : QStringLiteral("STAXPER");
+    if (row->isNull(column))
+        throw db::DbError(db::ora::NullFetched,
+                          QStringLiteral("fetched column value is NULL: %1 of %2").arg(column, exchange));
+    return row->number(column);
+}
+
 QList<schema::Step> parameterSteps() {
     return parameterColumnSteps({QStringLiteral("CLEARING_STARTDATE"), QStringLiteral("CLEARING_HOUSE")});
 }

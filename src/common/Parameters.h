@@ -42,6 +42,11 @@ QString GetSeriesMonthly(const Session& s, const QString& key);
 // exchange's parameter row must exist.
 double GetKkcRate(const Session& s, const QDate& day, const QString& exchange);
 double GetSbcRate(const Session& s, const QDate& day, const QString& exchange);
+// The service-tax rate on brokerage of `day`, in per cent: STAXPER_OLD
+// before the exchange's NEWSTAXDATE, STAXPER from it (and STAXPER where no
+// switch date is set); 0 without a parameter row. A NULL chosen rate fails
+// with ORA-01405 naming the column and the exchange.
+double GetStaxRate(const Session& s, const QDate& day, const QString& exchange);
 
 // The parameter columns these getters read that neither the core tables nor
 // "Start Updation" give a company: the clearing start and house.

@@ -1,9 +1,12 @@
 #include "common/Rounding.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
+using velto::ceilDecimal;
+using velto::GetCeil;
 using velto::roundDecimal;
 using velto::RoundingRule;
 
@@ -39,4 +42,33 @@ TEST(Rounding, RoundsTheDecimalValueNotTheBinaryOne) {
         EXPECT_DOUBLE_EQ(roundDecimal(c.value, c.places, RoundingRule::HalfEven), c.even) << c.value << " to " << c.places;
     }
     EXPECT_FALSE(std::signbit(roundDecimal(-0.001, 2))) << "no negative zero";
+}
+
+TEST(Rounding, CeilingOfTheDecimalValue) {
+    struct {
+        double value;
+        int places;
+        double ceiling;
+    } cases[] = {
+        {1200000 * (0.001 / 100), 0, 12},  // 12.000000000000002 as a double
+        {12.01, 0, 13},
+        {12, 0, 12},
+        {12.341, 0, 13},
+        {-1.5, 0, -1},
+        {-0.2, 0, 0},
+        {0.001, 2, 0.01},
+        {1.005, 2, 1.01},
+        {1.23, 2, 1.23},
+        {0, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(ceilDecimal(c.value, c.places), c.ceiling) << c.value << " to " << c.places;
+    EXPECT_FALSE(std::signbit(ceilDecimal(-0.2))) << "no negative zero";
+
+    EXPECT_EQ(GetCeil(12.01), 13);
+    EXPECT_EQ(GetCeil(12), 12);
+    EXPECT_EQ(GetCeil(-1.5), -1);
+    EXPECT_EQ(GetCeil(2147483647), 2147483647);
+    EXPECT_THROW(GetCeil(2147483647.5), std::overflow_error);
+    EXPECT_THROW(GetCeil(-2147483649.0), std::overflow_error);
 }

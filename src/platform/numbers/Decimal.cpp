@@ -69,6 +69,13 @@ double roundDecimal(double value, int places, RoundingRule rule) {
     return negative ? -magnitude : magnitude;
 }
 
+double ceilDecimal(double value, int places) {
+    const double truncated = roundDecimal(value, places, RoundingRule::TowardZero);
+    if (value <= 0 || decimalValue(value) == truncated)
+        return truncated;
+    return roundDecimal(truncated + fromDecimal(1, -places), places);
+}
+
 double decimalValue(double value) {
     if (value == 0.0 || !std::isfinite(value))
         return value;

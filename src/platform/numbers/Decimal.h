@@ -15,6 +15,12 @@ enum class RoundingRule {
 
 double roundDecimal(double value, int places, RoundingRule rule = RoundingRule::HalfAwayFromZero);
 
+// The database's CEIL of the decimal value, to `places` decimals: the
+// smallest such number not below it. A turnover of 1,200,000 at 0.001 %
+// comes out of the double arithmetic as 12.000000000000002, whose decimal
+// value is 12: its ceiling is 12, not 13.
+double ceilDecimal(double value, int places = 0);
+
 // The double taken to 15 significant digits: what two amounts are compared
 // at, so that 82.5 x 0.02 / 100 equals a minimum of 0.0165.
 double decimalValue(double value);

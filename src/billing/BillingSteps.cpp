@@ -1,0 +1,57 @@
+#include "BillingSteps.h"
+
+namespace velto::billing {
+
+using schema::addColumn;
+using schema::createTable;
+
+QList<schema::Step> declaredSteps() {
+    return {
+        // the contract-wise detail of every bill: BILLNO holds the bill type
+        createTable(0, QStringLiteral("SCRIPSUMCUR"),
+                    QStringLiteral("(BILLDATE DATE, BILLNO VARCHAR2(10), BDATE DATE, CLIENTID VARCHAR2(10), "
+                                   "EXCHANGE VARCHAR2(10), EXCH_NEW VARCHAR2(10), C_TRADESTATUS VARCHAR2(2), "
+                                   "C_INSTRUMENT_TYPE VARCHAR2(6), C_SYMBOL VARCHAR2(10), C_EXPIRYDATE DATE, "
+                                   "C_STRIKEPRICE NUMBER(9,2), C_OPTIONTYPE VARCHAR2(2), C_SECURITYNAME VARCHAR2(25), "
+                                   "C_BRCODE VARCHAR2(10), C_CLIENT_STATECD VARCHAR2(10), "
+                                   "C_DEALING_STATECD VARCHAR2(10), C_UT_STATE VARCHAR2(1), C_TRN_QTY NUMBER(14), "
+                                   "C_UNIT NUMBER(14), C_TRADEPRICE NUMBER(14,9), C_NETPRICE NUMBER(14,9), "
+                                   "GROSSAMT NUMBER(14,4), BROK NUMBER(14,9), STAMP NUMBER(14,9), NSETAX NUMBER(14,9), "
+                                   "TAX1 NUMBER(14,9), TAX2 NUMBER(14,9), TAX3 NUMBER(14,9), TAX4 NUMBER(14,9), "
+                                   "BUY_TURN NUMBER(20,2), SALE_TURN NUMBER(20,2), CGST NUMBER(14,2), "
+                                   "SGST NUMBER(14,2), IGST NUMBER(14,2), UTT NUMBER(14,2), TOTAL_CHRG NUMBER(14,2), "
+                                   "NETAMT NUMBER(14,2))")),
+        // stamp-duty slabs: a fixed amount ("F") or a factor of the value ("P")
+        // for a contract side whose value lies between TURNFR and TURNTO
+        createTable(0, QStringLiteral("STAMP_MASTER"),
+                    QStringLiteral("(STAMP_TYPE VARCHAR2(1), DATEFR DATE, DATETO DATE, TURNFR NUMBER(20,2), "
+                                   "TURNTO NUMBER(20,2), PER NUMBER(14,9))")),
+        // the clearing corporation's stamp-duty file, and one summary row per
+        // client and day (RECORDTYPE empty) with its parts by bill
+        createTable(0, QStringLiteral("CUSTAMPFILE"),
+                    QStringLiteral("(RECORDTYPE VARCHAR2(2), STAMPDATE DATE, TYPE VARCHAR2(1), EXCHANGE VARCHAR2(6), "
+                                   "TRADINGMEM_CODE VARCHAR2(10), ORGCLIENTCODE VARCHAR2(18), "
+                                   "CLIENTCODE VARCHAR2(18), INSTRUMENT_TYPE VARCHAR2(6), EXPIRYDATE DATE, "
+                                   "TOTALSTAMP NUMBER(10,2))")),
+        addColumn(0, QStringLiteral("CUSTAMPFILE"), QStringLiteral("STAMP_FUTURES NUMBER(14,2)")),
+        addColumn(0, QStringLiteral("CUSTAMPFILE"), QStringLiteral("STAMP_OPTION NUMBER(14,2)")),
+        addColumn(0, QStringLiteral("CUSTAMPFILE"), QStringLiteral("STAMP_FUTEXP NUMBER(14,2)")),
+        addColumn(0, QStringLiteral("CUSTAMPFILE"), QStringLiteral("STAMP_OPEXP NUMBER(14,2)")),
+        // the commodity trade book, laid out as the currency one
+        schema::copyTable(0, QStringLiteral("COTRNMAST"), QStringLiteral("CUTRNMAST"), schema::Rows::None),
+        schema::followColumns(QStringLiteral("CUTRNMAST"), QStringLiteral("COTRNMAST")),
+        // the transaction tax on a day's commodity sales: records "30" per
+        // client and contract, "20" per client, "10" for the day
+        createTable(0, QStringLiteral("STTFILECO"),
+                    QStringLiteral("(RECORDTYPE VARCHAR2(2), STTDATE DATE, TYPE VARCHAR2(1), EXCHANGE VARCHAR2(10), "
+                                   "ORGCLIENTCODE VARCHAR2(20), INSTRUMENT_TYPE VARCHAR2(10), SYMBOL VARCHAR2(20), "
+                                   "EXPIRYDATE DATE, OPTION_TYPE VARCHAR2(2), SELL_QTY NUMBER(15), "
+                                   "SELL_VALUE NUMBER(20,4), FUTURES_SELL NUMBER(20,4), STT_FUTURES NUMBER(14,2), "
+                                   "TOTALSTT NUMBER(14,2), CLIENTCODE VARCHAR2(10))")),
+        // bills as they stood when a posting cancelled them
+        schema::copyTable(0, QStringLiteral("CUBILL_LOG"), QStringLiteral("CUBILL"), schema::Rows::None),
+        schema::followColumns(QStringLiteral("CUBILL"), QStringLiteral("CUBILL_LOG")),
+    };
+}
+
+}  // namespace velto::billing

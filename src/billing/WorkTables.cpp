@@ -1,0 +1,43 @@
+#include "WorkTables.h"
+
+#include "platform/db/Dialect.h"
+
+#include <stdexcept>
+
+namespace velto::billing {
+
+namespace {
+
+bool exists(db::Connection& c, const char* table) {
+    try {
+        c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE 1 = 0").arg(QLatin1String(table)));
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void prepareWorkTables(Session& s) {
+    db::Connection& c = s.db();
+    if (c.inTransaction())
+        throw std::logic_error("the bills' work tables are made before the run's transaction");
+    for (const WorkTable& t : kWorkTables) {
+        if (exists(c, t.name))
+            continue;
+        c.dialect().createTempTable(c, QLatin1String(t.name), db::parseColumnList(QLatin1String(t.columns)));
+        c.execute(QStringLiteral("CREATE INDEX %1_K ON %1 (%2)").arg(QLatin1String(t.name), QLatin1String(t.key)));
+    }
+}
+
+void emptyWorkTable(Session& s, const WorkTable& table) {
+    s.db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table.name)));
+}
+
+void requireTransaction(const Session& s, const char* step) {
+    if (!s.db().inTransaction())
+        throw std::logic_error(std::string(step) + " writes bills inside the bill run's transaction only");
+}
+
+}  // namespace velto::billing

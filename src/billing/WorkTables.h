@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/Session.h"
+
+namespace velto::billing {
+
+// The set-based steps' work tables: temporary tables of the database
+// session, one row per client (older versions kept them as tables of the
+// schema owner, some shared by every workstation). Made together before the
+// bill run's transaction, since making a table ends an open transaction on
+// some engines; each step empties its own by DELETE inside the run.
+struct WorkTable {
+    const char* name;
+    const char* columns;  // as Oracle-era databases declared them
+    const char* key;      // the index the apply statement joins on
+};
+
+// Per client: the set-based bill (17 amounts), the minimum-brokerage
+// top-up, the buy-side stamp, the contract-wise staging, the turnover tax,
+// the slab stamp and the fixed charges per trade.
+inline constexpr WorkTable kBillWork{
+    "CURBILL_TEMP1",
+    "(CODE VARCHAR2(10), BRCODE VARCHAR2(10), BROK NUMBER, AMT NUMBER, STAMP NUMBER, NSETAX NUMBER, TAX1 NUMBER, "
+    "TAX2 NUMBER, TAX3 NUMBER, TAX4 NUMBER, STAXSTAMP NUMBER, ONEXP VARCHAR2(1), MAXTAX NUMBER, STAXTURN NUMBER, "
+    "STAXTAX1 NUMBER, STAXTAX2 NUMBER, STAXTAX3 NUMBER, STAX NUMBER, TURN NUMBER)",
+    "CODE"};
+inline constexpr WorkTable kTopUpWork{"CURBILL_TOT", "(CODE VARCHAR2(10), BROK NUMBER, TOT NUMBER)", "CODE"};
+inline constexpr WorkTable kBuyStampWork{"CURBILL_STAMP1", "(CODE VARCHAR2(10), STAMP NUMBER, STAX_STAMP NUMBER)",
+                                         "CODE"};
+inline constexpr WorkTable kScripWork{
+    "CURBILL_TEMP_SCRIP",
+    "(BILLNO VARCHAR2(20), BDATE DATE, CLIENTID VARCHAR2(20), EXCHANGE VARCHAR2(20), EXCH_NEW VARCHAR2(10), "
+    "TRADESTATUS VARCHAR2(20), INSTRUMENT_TYPE VARCHAR2(20), SYMBOL VARCHAR2(35), EXPIRYDATE DATE, "
+    "STRIKEPRICE VARCHAR2(20), OPTIONTYPE VARCHAR2(20), SECURITYNAME VARCHAR2(100), BRCODE VARCHAR2(20), "
+    "CLIENT_STATECD VARCHAR2(20), DEALING_STATECD VARCHAR2(20), TRN_QTY NUMBER, UNIT NUMBER, "
+    "TRADEPRICE NUMBER(14,2), NETPRICE NUMBER(14,2), BROK NUMBER(14,2), GROSS NUMBER(14,2), STAMP NUMBER(14,2), "
+    "NSETAX NUMBER(14,2), TAX1 NUMBER(14,2), TAX2 NUMBER(14,2), TAX3 NUMBER(14,2), TAX4 NUMBER(14,2), "
+    "BUY_TURN NUMBER(20,2), SALE_TURN NUMBER(20,2))",
+    "CLIENTID"};
+inline constexpr WorkTable kTurnoverTaxWork{"NSETAX_NEW", "(CODE VARCHAR2(10), NSETAX NUMBER, STAX_TURN NUMBER)",
+                                            "CODE"};
+inline constexpr WorkTable kSlabStampWork{"RIR_STAMP", "(CLIENTID VARCHAR2(10), STAMP NUMBER, STAX_STAMP NUMBER)",
+                                          "CLIENTID"};
+inline constexpr WorkTable kFixedChargeWork{
+    "CR_TRADEWISE",
+    "(CODE VARCHAR2(10), TAX1 NUMBER, TAX2 NUMBER, TAX3 NUMBER, STAXTAX1 NUMBER, STAXTAX2 NUMBER, STAXTAX3 NUMBER, "
+    "T1_FIXAMT VARCHAR2(1), T2_FIXAMT VARCHAR2(1), T3_FIXAMT VARCHAR2(1))",
+    "CODE"};
+
+inline constexpr WorkTable kWorkTables[] = {kBillWork,         kTopUpWork,     kBuyStampWork,   kScripWork,
+                                            kTurnoverTaxWork, kSlabStampWork, kFixedChargeWork};
+
+// Makes the session's work tables it lacks; outside any transaction.
+void prepareWorkTables(Session& s);
+// Empties one, inside the run's transaction.
+void emptyWorkTable(Session& s, const WorkTable& table);
+// Refuses (std::logic_error) a step that writes outside a transaction: the
+// run owns the transaction and nothing is half-written.
+void requireTransaction(const Session& s, const char* step);
+
+}  // namespace velto::billing

@@ -1,0 +1,64 @@
+#include "BillingTest.h"
+
+namespace velto::test {
+
+void BillingTest::client(const QString& code, const Values& settings, const QString& state, const QString& branch) {
+    insert(tables::CUPARTYMST, {{"PAR_CODE", code}, {"PAR_NAME", code + QStringLiteral(" name")},
+                                {"STATECODE", state}, {"BRANCHIND", branch}});
+    Values fixes = {{"PARTY_CD", code}, {"EXCHANGE", exchange}};
+    fixes.insert(fixes.end(), settings.begin(), settings.end());
+    insert(tables::CUPARTYMST_FIXES, fixes);
+}
+
+void BillingTest::trade(const TestTrade& t) {
+    const int no = t.tradeNo ? t.tradeNo : nextTradeNo_;
+    ++nextTradeNo_;
+    auto optional = [](const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); };
+    insert(tables::CUTRNMAST,
+           {{"TRN_SLNO", nextTradeNo_},
+            {"TRADENO", no},
+            {"TRADE_DATE", day},
+            {"INSTRUMENT_TYPE", t.instrument},
+            {"SYMBOL", t.symbol},
+            {"EXPIRYDATE", t.expiry.isValid() ? t.expiry : day.addMonths(1)},
+            {"STRIKEPRICE", optional(t.strike)},
+            {"OPTIONTYPE", t.instrument.startsWith(QLatin1String("OPT")) ? QVariant("CE") : QVariant()},
+            {"TRADEPRICE", t.price},
+            {"REF_PRICE", optional(t.refPrice)},
+            {"TRN_QTY", t.qty},
+            {"MULTIPLIER", t.multiplier},
+            {"CLIENTCODE", t.client},
+            {"EXCHANGE", exchange},
+            {"TRADESTATUS", t.status.isEmpty() ? QVariant() : QVariant(t.status)},
+            {"TRN_BROK", t.brok},
+            {"EXCH_NEW", t.exchNew},
+            {"APFLAG", t.apFlag}});
+}
+
+void BillingTest::rate(const QString& taxType, const QString& code, const Values& columns, const QDate& from,
+                       const QDate& to) {
+    Values row = {{"CLIENTCD", code},
+                  {"EXCHANGE", exchange},
+                  {"TAXTYPE", taxType},
+                  {"DATEFROM", from.isValid() ? from : day.addDays(-10)},
+                  {"DATETO", to.isValid() ? to : day.addDays(10)}};
+    row.insert(row.end(), columns.begin(), columns.end());
+    insert(tables::TAXMASTER, row);
+}
+
+void BillingTest::parameters(const Values& columns, const QString& ofExchange) {
+    for (const auto& [column, value] : columns)
+        db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE EXCHANGE = ?").arg(table(tables::CUPARA), column),
+                     {value, ofExchange.isEmpty() ? exchange : ofExchange});
+}
+
+void BillingTest::staxRate(const QString& taxType, double rate, const QDate& from, const QDate& to,
+                           const QString& ofExchange) {
+    insert(tables::STAXMST, {{"EXCHANGE", ofExchange.isEmpty() ? exchange : ofExchange},
+                             {"TAXTYPE", taxType},
+                             {"DATEFROM", from},
+                             {"DATETO", to},
+                             {"TAXPER", rate}});
+}
+
+}  // namespace velto::test

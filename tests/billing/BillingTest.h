@@ -1,0 +1,52 @@
+#pragma once
+
+#include "TestDatabase.h"
+
+#include <optional>
+
+namespace velto::test {
+
+// One row of the trade book, with what a bill's tests vary.
+struct TestTrade {
+    QString client = QStringLiteral("C001");
+    QString instrument = QStringLiteral("FUTCUR");
+    QString symbol = QStringLiteral("USDINR");
+    QDate expiry;  // invalid: a month after the trade date
+    double price = 83;
+    double qty = 1;  // signed: purchases positive
+    double multiplier = 1000;
+    QString status = QStringLiteral("11");
+    double brok = 0;
+    std::optional<double> refPrice;
+    std::optional<double> strike;
+    QString exchNew;
+    QString apFlag;
+    int tradeNo = 0;  // 0: numbered in the order inserted
+};
+
+// A bill's tests: a trading day of NSE, clients with their exchange
+// settings, trades and rate rows.
+class BillingTest : public DatabaseTest {
+protected:
+    QDate day{2024, 1, 5};
+    QString exchange = QStringLiteral("NSE");
+
+    // The client in the client master (state and branch) and his settings
+    // on the exchange.
+    void client(const QString& code, const Values& settings = {}, const QString& state = {},
+                const QString& branch = {});
+    void trade(const TestTrade& t);
+    // A TAXMASTER row in force on `day` (or from `from` to `to`).
+    void rate(const QString& taxType, const QString& code, const Values& columns, const QDate& from = {},
+              const QDate& to = {});
+    // Sets columns of the exchange's parameter row.
+    void parameters(const Values& columns, const QString& ofExchange = {});
+    // STAXMST: the rate of a tax type (an account or a GST type) over a range.
+    void staxRate(const QString& taxType, double rate, const QDate& from, const QDate& to,
+                  const QString& ofExchange = {});
+
+private:
+    int nextTradeNo_ = 1;
+};
+
+}  // namespace velto::test
