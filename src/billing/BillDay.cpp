@@ -69,6 +69,11 @@ BillDay BillDay::load(const Session& s, const QDate& tradeDate, const QString& e
     d.staxRates = StaxRates::of(s, tradeDate, exchange);
     d.gst = GstRates::of(d.staxRates);
     d.preApr2019 = velto::preApr2019(tradeDate);
+    if (d.preApr2019) {
+        auto q = s.db().query(QStringLiteral("SELECT SYMBOL FROM %1 WHERE SYMBOL IS NOT NULL").arg(s.table(tables::TRNX_SYMB)));
+        while (q.next())
+            d.turnoverTaxFreeSymbols.insert(q.text(0));
+    }
 
     const ParameterRow nse = ParameterRow::required(
         s, QStringLiteral("NSE"),

@@ -5,6 +5,7 @@
 #include "common/TaxRates.h"
 
 #include <QDate>
+#include <QSet>
 #include <array>
 
 namespace velto::billing {
@@ -67,8 +68,13 @@ public:
     double stampStaxRate() const { return staxRates.rate(stampAccount); }
     double taxStaxRate(int n) const { return staxRates.rate(taxAccounts.at(n - 1)); }  // TAX1 .. TAX3
 
-    // The symbols of TRNX_SYMB carry no turnover tax before 01-04-2019.
+    // The symbols of TRNX_SYMB carry no turnover tax before 01-04-2019;
+    // read only for such a day.
     bool preApr2019 = false;
+    QSet<QString> turnoverTaxFreeSymbols;
+    bool turnoverTaxFree(const QString& symbol) const {
+        return preApr2019 && turnoverTaxFreeSymbols.contains(symbol);
+    }
     // The NSE row's start dates: clearing through the clearing house, and
     // stamp duty on purchases with its type ("C" computed by the program,
     // else taken from the clearing corporation's stamp file).

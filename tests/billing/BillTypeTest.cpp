@@ -70,7 +70,7 @@ TEST_F(BillTypeTest, EachBillTakesItsTrades) {
 
 TEST_F(BillTypeTest, AmountPriceInSqlAsInMemory) {
     trade({.price = 82.12345, .tradeNo = 1});
-    trade({.price = 1.0850, .refPrice = 83.12345, .tradeNo = 2});
+    trade({.price = 1.0850, .refPrice = 83.1234, .tradeNo = 2});  // REF_PRICE keeps 4 places
     trade({.price = 1.00005, .tradeNo = 3});  // 1.00004999... as a double
     const QStringList prices =
         rows(QStringLiteral("SELECT %1 FROM %2 t ORDER BY t.TRADENO")

@@ -2,6 +2,10 @@
 
 namespace velto::test {
 
+BillingTest::BillingTest() {
+    db().execute(QStringLiteral("UPDATE %1 SET STAXPER = 0").arg(table(tables::CUPARA)));
+}
+
 void BillingTest::client(const QString& code, const Values& settings, const QString& state, const QString& branch) {
     insert(tables::CUPARTYMST, {{"PAR_CODE", code}, {"PAR_NAME", code + QStringLiteral(" name")},
                                 {"STATECODE", state}, {"BRANCHIND", branch}});

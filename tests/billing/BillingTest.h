@@ -28,6 +28,10 @@ struct TestTrade {
 // settings, trades and rate rows.
 class BillingTest : public DatabaseTest {
 protected:
+    // Every exchange's service-tax rate on brokerage 0 (a company whose
+    // rate is empty refuses its bills).
+    BillingTest();
+
     QDate day{2024, 1, 5};
     QString exchange = QStringLiteral("NSE");
 
