@@ -1,5 +1,6 @@
 #include "BillType.h"
 
+#include "common/LikePattern.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 
@@ -78,6 +79,17 @@ SqlCondition tradeSet(BillType type, OptionMatch options, const QString& t, cons
 
 SqlCondition chargedRows(const QString& t) {
     return {QStringLiteral("%1.TRADESTATUS NOT IN (?, ?)").arg(t), {QStringLiteral("BF"), QStringLiteral("CF")}};
+}
+
+SqlCondition billRows(BillType type, const QString& b, const QDate& tradeDate, const QString& exchange,
+                      const QString& client) {
+    SqlCondition c{QStringLiteral("%1.BDATE = ? AND %1.EXCHANGE = ? AND %1.BILLNO LIKE ? ESCAPE '\\'").arg(b),
+                   {tradeDate, exchange, beginsWith(billTypeCode(type))}};
+    if (!client.isEmpty()) {
+        c.sql += QStringLiteral(" AND %1.CLIENTID = ?").arg(b);
+        c.params.add(client);
+    }
+    return c;
 }
 
 double amountPrice(double tradePrice, const std::optional<double>& refPrice) {

@@ -59,6 +59,11 @@ SqlCondition billTypeCondition(BillType type, OptionMatch options, const QString
 // The rows every charge counts: neither brought nor carried forward.
 SqlCondition chargedRows(const QString& t);
 
+// The bills of a step in CUBILL aliased `b`: the day, the exchange, BILLNO
+// beginning with the type, the client when one is given.
+SqlCondition billRows(BillType type, const QString& b, const QDate& tradeDate, const QString& exchange,
+                      const QString& client = {});
+
 // The amount price of a trade: TRADEPRICE x NVL(REF_PRICE, 1) rounded to 4
 // decimals half away from zero, before quantity and multiplier
 // (82.12345 -> 82.1235; 1.0850 at 83.12345 -> 90.1889).

@@ -1,9 +1,35 @@
 #include "BillingTest.h"
 
+#include "billing/WorkTables.h"
+
 namespace velto::test {
 
 BillingTest::BillingTest() {
     db().execute(QStringLiteral("UPDATE %1 SET STAXPER = 0").arg(table(tables::CUPARA)));
+    billing::prepareWorkTables(session);
+}
+
+void BillingTest::bill(const QString& client, billing::BillType type, const Values& columns) {
+    Values row = {{"BDATE", day},
+                  {"CLIENTID", client},
+                  {"BILLNO", billing::billNumber(type, client, day)},
+                  {"EXCHANGE", exchange},
+                  {"BILLTYPE", billing::billTypeCode(type)},
+                  {"BILLDATE", day}};
+    row.insert(row.end(), columns.begin(), columns.end());
+    insert(tables::CUBILL, row);
+}
+
+QVariant BillingTest::billValue(const QString& client, billing::BillType type, const QString& column) {
+    return value(QStringLiteral("SELECT %1 FROM %2 WHERE CLIENTID = ? AND BILLNO = ? AND EXCHANGE = ?")
+                     .arg(column, table(tables::CUBILL)),
+                 {client, billing::billNumber(type, client, day), exchange});
+}
+
+void BillingTest::inTransaction(const std::function<void()>& step) {
+    db::Transaction t(db());
+    step();
+    t.commit();
 }
 
 void BillingTest::client(const QString& code, const Values& settings, const QString& state, const QString& branch) {

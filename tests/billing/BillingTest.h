@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestDatabase.h"
+#include "billing/BillSetup.h"
 
 #include <optional>
 
@@ -11,17 +12,28 @@ struct TestTrade {
     QString client = QStringLiteral("C001");
     QString instrument = QStringLiteral("FUTCUR");
     QString symbol = QStringLiteral("USDINR");
-    QDate expiry;  // invalid: a month after the trade date
+    QDate expiry{};  // invalid: a month after the trade date
     double price = 83;
     double qty = 1;  // signed: purchases positive
     double multiplier = 1000;
     QString status = QStringLiteral("11");
     double brok = 0;
-    std::optional<double> refPrice;
-    std::optional<double> strike;
-    QString exchNew;
-    QString apFlag;
+    std::optional<double> refPrice{};
+    std::optional<double> strike{};
+    QString exchNew{};
+    QString apFlag{};
     int tradeNo = 0;  // 0: numbered in the order inserted
+};
+
+// One client's bill as the per-client charge functions see it.
+struct ChargeCase {
+    ChargeCase(Session& s, const QDate& day, const QString& exchange, const QString& client, billing::BillType type)
+        : setup(billing::BillSetup::load(s, day, exchange)),
+          trades(billing::billTrades(s, day, exchange, client, type)),
+          in{s, setup, client, type, trades} {}
+    billing::BillSetup setup;
+    QList<billing::BillTrade> trades;
+    billing::ChargeInput in;
 };
 
 // A bill's tests: a trading day of NSE, clients with their exchange
@@ -48,6 +60,18 @@ protected:
     // STAXMST: the rate of a tax type (an account or a GST type) over a range.
     void staxRate(const QString& taxType, double rate, const QDate& from, const QDate& to,
                   const QString& ofExchange = {});
+
+    // The per-client input of a client's bill of `day`.
+    std::unique_ptr<ChargeCase> perClient(const QString& client, billing::BillType type) {
+        return std::make_unique<ChargeCase>(session, day, exchange, client, type);
+    }
+    billing::BillSetup setup() { return billing::BillSetup::load(session, day, exchange); }
+    // A bill row of `day` as a builder leaves it, for the set-based steps to rewrite.
+    void bill(const QString& client, billing::BillType type, const Values& columns = {});
+    // A column of that bill; NULL as an invalid QVariant.
+    QVariant billValue(const QString& client, billing::BillType type, const QString& column);
+    // Runs `step` inside a transaction, committed.
+    void inTransaction(const std::function<void()>& step);
 
 private:
     int nextTradeNo_ = 1;

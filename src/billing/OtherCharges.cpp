@@ -1,0 +1,226 @@
+#include "OtherCharges.h"
+
+#include "WorkTables.h"
+#include "common/Rounding.h"
+#include "platform/db/Dialect.h"
+#include "platform/loader/BulkLoader.h"
+
+namespace velto::billing::OtherCharges {
+
+namespace {
+
+QString taxType(int n) { return QStringLiteral("TAX%1").arg(n); }
+
+std::optional<QString> applied(const clients::ExchangeSettings& s, int n) {
+    switch (n) {
+    case 1:
+        return s.tax1Applied;
+    case 2:
+        return s.tax2Applied;
+    case 3:
+        return s.tax3Applied;
+    default:
+        return s.tax4Applied;
+    }
+}
+
+std::optional<QString> staxApplied(const clients::ExchangeSettings& s, int n) {
+    return n == 1 ? s.staxTax1Applied : n == 2 ? s.staxTax2Applied : s.staxTax3Applied;
+}
+
+// Whether the exchange charges TAXn on the close-outs of a futures expiry.
+bool onCloseOuts(const BillDay& day, int n) {
+    switch (n) {
+    case 1:
+        return day.tax1OnCloseOuts;
+    case 2:
+        return day.tax2OnCloseOuts;
+    case 3:
+        return day.tax3OnExpiry;
+    default:
+        return true;
+    }
+}
+
+bool counted(const ChargeInput& in, int n, const BillTrade& t) {
+    if (!t.charged())
+        return false;
+    if (in.type == BillType::DlyExp && !onCloseOuts(in.day(), n) && t.hasStatus("CL"))
+        return false;
+    const ChargeVariants& v = in.day().variants;
+    const bool zeroPriceExercise = in.type == BillType::OptExp && t.tradePrice == 0;
+    if (n == 1 && v.tax1SkipsZeroPriceExercise && zeroPriceExercise)
+        return false;
+    if (n == 2 && (v.tax2OnPremiumPlusStrikeAtExercise || v.tax2OnStrikeAtExercise) && zeroPriceExercise)
+        return false;
+    if (n == 3 && v.tax3LeavesOutBse && t.executedOn() == QLatin1String("BSE"))
+        return false;
+    return true;
+}
+
+std::optional<double> rateOf(const RateRow& row, int n, const BillTrade& t) {
+    if (t.isOption())
+        return row.optionRate();
+    if ((n == 2 || n == 3) && t.isRateFuture())
+        return row.futInt ? row.futInt : row.taxPer;
+    return row.futuresRate();
+}
+
+double baseOf(const ChargeInput& in, const RateRow& row, int n, const BillTrade& t) {
+    if (!t.isOption())
+        return t.turnover();
+    const ChargeVariants& v = in.day().variants;
+    if (n == 1) {
+        if (row.spFlag == QLatin1String("S"))
+            return t.strikeTurnover();
+        if (row.spFlag == QLatin1String("SP"))
+            return t.premiumPlusStrikeTurnover();
+    }
+    if (n == 2 && in.type == BillType::OptExp) {
+        if (v.tax2OnPremiumPlusStrikeAtExercise)
+            return t.premiumPlusStrikeTurnover();
+        if (v.tax2OnStrikeAtExercise)
+            return t.strikeTurnover();
+    }
+    return t.turnover();
+}
+
+struct Charge {
+    double amount = 0;  // rounded, before the sign
+    bool anyTrade = false;
+    const RateRow* row = nullptr;
+};
+
+Charge charge(const ChargeInput& in, int n) {
+    Charge c;
+    c.row = in.setup.rates.firstRow(in.day().exchange, taxType(n), in.place(), kClientRowThenDefault, n == 4);
+    double sum = 0;
+    for (const BillTrade& t : in.trades) {
+        if (!counted(in, n, t))
+            continue;
+        c.anyTrade = true;
+        if (!c.row)
+            continue;
+        if (const std::optional<double> rate = rateOf(*c.row, n, t))
+            sum += *rate * baseOf(in, *c.row, n, t) / 100;
+    }
+    c.amount = roundDecimal(sum, 2);
+    return c;
+}
+
+double calcTax(const ChargeInput& in, int n) {
+    const QString flag = chargeSwitch(applied(in.settings(), n));
+    if (flag == QLatin1String("N"))
+        return 0;
+    const double amount = charge(in, n).amount;
+    return flag == QLatin1String("P") ? -amount : amount;
+}
+
+}  // namespace
+
+double CalcTax1(const ChargeInput& in) { return calcTax(in, 1); }
+double CalcTax2(const ChargeInput& in) { return calcTax(in, 2); }
+double CalcTax3(const ChargeInput& in) { return calcTax(in, 3); }
+
+Tax4 CalcTax4(const ChargeInput& in) {
+    Tax4 t;
+    const QString flag = chargeSwitch(in.settings().tax4Applied);
+    if (flag == QLatin1String("N"))
+        return t;
+    const Charge c = charge(in, 4);
+    t.amount = flag == QLatin1String("P") ? -c.amount : c.amount;
+    t.controlFlags = !c.anyTrade ? QStringLiteral("000") : c.row ? c.row->sepTax4 : QString();
+    t.controlYn = c.amount != 0;
+    return t;
+}
+
+void UpdateBillTax123(Session& s, const BillSetup& setup, BillType type, const QString& client) {
+    requireTransaction(s, "The fixed charges");
+    const BillDay& day = setup.day;
+    db::Connection& c = s.db();
+    SqlCondition where = tradeSet(type, OptionMatch::AnyOption, QStringLiteral("t"), day.tradeDate, day.exchange, client);
+    const SqlCondition charged = chargedRows(QStringLiteral("t"));
+    where.sql += QStringLiteral(" AND ") + charged.sql;
+    where.params.append(charged.params);
+
+    struct Row {
+        QString code;
+        std::array<std::optional<double>, 3> tax, stax;
+        std::array<bool, 3> fixed{};
+    };
+    QList<Row> rows;
+    {
+        auto q = c.query(QStringLiteral("SELECT t.CLIENTCODE, COUNT(DISTINCT t.TRADENO) FROM %1 t WHERE %2 "
+                                        "GROUP BY t.CLIENTCODE ORDER BY t.CLIENTCODE")
+                             .arg(s.table(tables::CUTRNMAST), where.sql),
+                         where.params);
+        while (q.next()) {
+            const QString code = q.text(0);
+            auto settings = setup.settings.constFind(code);
+            if (settings == setup.settings.constEnd() || !setup.places.contains(code))
+                continue;
+            const double count = q.number(1);
+            const ClientPlace place = setup.placeOf(code);
+            Row row{code, {}, {}, {}};
+            for (int n = 1; n <= 3; ++n) {
+                const int i = n - 1;
+                row.fixed[i] = setup.rates.nearestText(day.exchange, taxType(n), place, kClientThenDefault,
+                                                       [](const RateRow& r) { return r.fixAmt; }) == QLatin1String("Y");
+                const QString flag = chargeSwitch(applied(*settings, n));
+                const std::optional<double> amount = setup.rates.nearest(
+                    day.exchange, taxType(n), place, kClientThenDefault, [](const RateRow& r) { return r.futuresRate(); });
+                if (flag == QLatin1String("N"))
+                    row.tax[i] = 0;
+                else if (amount)
+                    row.tax[i] = roundDecimal((flag == QLatin1String("P") ? -count : count) * *amount, 2);
+                if (chargeSwitch(staxApplied(*settings, n)) == QLatin1String("N"))
+                    row.stax[i] = 0;
+                else if (row.tax[i])
+                    row.stax[i] = roundDecimal(*row.tax[i] * day.taxStaxRate(n) / 100, 2);
+            }
+            rows << row;
+        }
+    }
+
+    emptyWorkTable(s, kFixedChargeWork);
+    {
+        loader::TableWriter writer(
+            c, {QString(), QLatin1String(kFixedChargeWork.name)},
+            {QStringLiteral("CODE"), QStringLiteral("TAX1"), QStringLiteral("TAX2"), QStringLiteral("TAX3"),
+             QStringLiteral("STAXTAX1"), QStringLiteral("STAXTAX2"), QStringLiteral("STAXTAX3"),
+             QStringLiteral("T1_FIXAMT"), QStringLiteral("T2_FIXAMT"), QStringLiteral("T3_FIXAMT")});
+        auto number = [&writer](const std::optional<double>& v) {
+            if (v)
+                writer.number(*v);
+            else
+                writer.null();
+        };
+        for (const Row& row : rows) {
+            writer.text(row.code);
+            for (const auto& tax : row.tax)
+                number(tax);
+            for (const auto& stax : row.stax)
+                number(stax);
+            for (bool fixed : row.fixed)
+                writer.text(fixed ? QStringLiteral("Y") : QStringLiteral("N"));
+            writer.endRow();
+        }
+        writer.finish();
+    }
+    c.dialect().analyzeWorkTable(c, QLatin1String(kFixedChargeWork.name));
+
+    const SqlCondition bills = billRows(type, QStringLiteral("b"), day.tradeDate, day.exchange, client);
+    for (int n = 1; n <= 3; ++n) {
+        db::Params params = bills.params;
+        params.add(QStringLiteral("Y"));
+        c.execute(QStringLiteral("UPDATE %1 AS b SET TAX%2 = (SELECT w.TAX%2 FROM %3 w WHERE w.CODE = b.CLIENTID), "
+                                 "STAX_TAX%2 = (SELECT w.STAXTAX%2 FROM %3 w WHERE w.CODE = b.CLIENTID) "
+                                 "WHERE %4 AND b.CLIENTID IN (SELECT w.CODE FROM %3 w WHERE w.T%2_FIXAMT = ?)")
+                      .arg(s.table(tables::CUBILL))
+                      .arg(n)
+                      .arg(QLatin1String(kFixedChargeWork.name), bills.sql),
+                  params);
+    }
+}
+
+}  // namespace velto::billing::OtherCharges

@@ -1,0 +1,238 @@
+#include "StampDuty.h"
+
+#include "WorkTables.h"
+#include "common/Rounding.h"
+#include "platform/db/Dialect.h"
+#include "platform/loader/BulkLoader.h"
+
+#include <QMap>
+#include <cmath>
+
+namespace velto::billing::StampDuty {
+
+namespace {
+
+const QString kStamp = QStringLiteral("STAMP");
+
+bool isNo(const std::optional<QString>& value) { return chargeSwitch(value) == QLatin1String("N"); }
+
+// The stamp already on the client's bills of the day of `type`: the first
+// such bill's, as a positive figure.
+double billedStamp(const ChargeInput& in, BillType type) {
+    const SqlCondition bills = billRows(type, QStringLiteral("b"), in.day().tradeDate, in.day().exchange, in.client);
+    const QVariant stamp = in.s.db().scalar(
+        QStringLiteral("SELECT b.STAMP FROM %1 b WHERE %2 ORDER BY b.BILLNO").arg(in.s.table(tables::CUBILL), bills.sql),
+        bills.params);
+    return std::fabs(stamp.toDouble());
+}
+
+// The price of a trade the per-client stamp is charged on.
+double stampPrice(const ChargeInput& in, const QString& spFlag, const BillTrade& t) {
+    if (!isOptionBill(in.type))
+        return t.price();
+    if (in.type == BillType::OptExp && in.day().variants.stampOnStrikeAtExercise)
+        return t.strike;
+    if (spFlag == QLatin1String("S"))
+        return t.strike;
+    if (spFlag == QLatin1String("SP"))
+        return t.price() + t.strike;
+    return t.price();
+}
+
+// The service tax on a rewritten stamp.
+double staxOnStamp(const BillSetup& setup, const QString& client, const std::optional<double>& stamp) {
+    if (!stamp || isNo(setup.settingsOf(client).staxStampFlag))
+        return 0;
+    return roundDecimal(*stamp * setup.day.stampStaxRate() / 100, 2);
+}
+
+// The charged rows of the day's set with a price, as the set-based stamps take them.
+SqlCondition pricedTrades(const BillSetup& setup, BillType type, const QString& client) {
+    SqlCondition where = tradeSet(type, OptionMatch::AnyOption, QStringLiteral("t"), setup.day.tradeDate,
+                                  setup.day.exchange, client);
+    const SqlCondition charged = chargedRows(QStringLiteral("t"));
+    where.sql += QStringLiteral(" AND ") + charged.sql + QStringLiteral(" AND t.TRADEPRICE <> 0");
+    where.params.append(charged.params);
+    return where;
+}
+
+// Writes the per-client stamps into `work` and sets every selected bill's
+// STAMP and STAX_STAMP from it: empty for a bill whose client has no row.
+void apply(Session& s, const BillSetup& setup, BillType type, const QString& client, const WorkTable& work,
+           const QString& codeColumn, const QMap<QString, std::optional<double>>& stamps) {
+    db::Connection& c = s.db();
+    emptyWorkTable(s, work);
+    {
+        loader::TableWriter writer(c, {QString(), QLatin1String(work.name)},
+                                   {codeColumn, QStringLiteral("STAMP"), QStringLiteral("STAX_STAMP")});
+        for (auto it = stamps.constBegin(); it != stamps.constEnd(); ++it) {
+            const std::optional<double> stamp = it.value() ? std::optional<double>(roundDecimal(*it.value(), 2))
+                                                           : std::nullopt;
+            writer.text(it.key());
+            if (stamp)
+                writer.number(*stamp);
+            else
+                writer.null();
+            writer.number(staxOnStamp(setup, it.key(), stamp));
+            writer.endRow();
+        }
+        writer.finish();
+    }
+    c.dialect().analyzeWorkTable(c, QLatin1String(work.name));
+    const SqlCondition bills = billRows(type, QStringLiteral("b"), setup.day.tradeDate, setup.day.exchange, client);
+    c.execute(QStringLiteral("UPDATE %1 AS b SET STAMP = (SELECT w.STAMP FROM %2 w WHERE w.%3 = b.CLIENTID), "
+                             "STAX_STAMP = COALESCE((SELECT w.STAX_STAMP FROM %2 w WHERE w.%3 = b.CLIENTID), 0) WHERE %4")
+                  .arg(s.table(tables::CUBILL), QLatin1String(work.name), codeColumn, bills.sql),
+              bills.params);
+}
+
+}  // namespace
+
+double CalcStampDuty(const ChargeInput& in) {
+    const BillDay& day = in.day();
+    const clients::ExchangeSettings settings = in.settings();
+    const QString applied = chargeSwitch(settings.stampDutyApplied);
+    if (applied == QLatin1String("N"))
+        return 0;
+    if (isExpiryBill(in.type) && !day.stampOnExpiry)
+        return 0;
+
+    const RateRow* row = in.setup.rates.firstRow(day.exchange, kStamp, in.place(), kStampLevels);
+    const bool options = isOptionBill(in.type);
+    const double rate = row ? (options ? row->optionRate() : row->futuresRate()).value_or(0) : 0;
+    const double cap = row ? row->maxTax.value_or(0) : 0;
+    const QString spFlag = row && !row->spFlag.isEmpty() ? row->spFlag : QStringLiteral("P");
+
+    double sum = 0;
+    for (const BillTrade& t : in.trades) {
+        if (!t.charged())
+            continue;
+        if (in.type == BillType::DlyExp && !day.stampOnCloseOuts &&
+            (t.hasStatus("EX") || t.hasStatus("AS") || t.hasStatus("CL")))
+            continue;
+        sum += rate * t.quantity() * stampPrice(in, spFlag, t) * t.multiplier;
+    }
+    double amount = roundDecimal(sum / 100, 2);
+    if (day.stampRound != QLatin1String("N"))
+        amount = ceilDecimal(amount);
+
+    if (cap != 0) {
+        // Under the combined cap the day's bills, built in their order,
+        // reach the cap together and no more.
+        QList<BillType> earlier;
+        if (day.stampCombinedCap && in.type != BillType::DlyMtm)
+            for (BillType type : kBillTypes) {
+                if (type == in.type)
+                    break;
+                earlier << type;
+            }
+        if (earlier.isEmpty()) {
+            if (amount > cap)
+                amount = cap;
+        } else {
+            double billed = 0;
+            for (BillType type : earlier)
+                billed += billedStamp(in, type);
+            if (amount + billed >= cap)
+                amount = cap - billed;
+        }
+    }
+    return applied == QLatin1String("P") ? -amount : amount;
+}
+
+void UpdateBillStamp(Session& s, const BillSetup& setup, BillType type, const QString& client) {
+    requireTransaction(s, "The buy-side stamp duty");
+    const BillDay& day = setup.day;
+    db::Connection& c = s.db();
+    const SqlCondition where = pricedTrades(setup, type, client);
+    const QString value =
+        QStringLiteral("ABS(t.TRN_QTY) * %1 * t.MULTIPLIER").arg(amountPriceSql(c.dialect(), QStringLiteral("t")));
+    const QString sql = QStringLiteral("SELECT t.CLIENTCODE, SUM(CASE WHEN t.TRN_QTY > 0 THEN %1 ELSE 0 END), "
+                                       "SUM(CASE WHEN t.TRN_QTY < 0 THEN %1 ELSE 0 END), "
+                                       "SUM(CASE WHEN t.TRN_QTY > 0 AND t.TRADESTATUS = '11' THEN %1 ELSE 0 END), "
+                                       "SUM(CASE WHEN t.TRN_QTY < 0 AND t.TRADESTATUS = '11' THEN %1 ELSE 0 END) "
+                                       "FROM %2 t WHERE %3 GROUP BY t.CLIENTCODE")
+                            .arg(value, s.table(tables::CUTRNMAST), where.sql);
+    QMap<QString, std::optional<double>> stamps;
+    {
+        auto q = c.query(sql, where.params);
+        while (q.next()) {
+            const QString code = q.text(0);
+            auto settings = setup.settings.constFind(code);
+            if (settings == setup.settings.constEnd() || !setup.places.contains(code))
+                continue;
+            double buys = q.number(1), buys11 = q.number(3);
+            const QString method = settings->brokerageMethod.value_or(QStringLiteral("CHARGE"));
+            if (method.startsWith(u'P')) {
+                buys = -q.number(2);
+                buys11 = -q.number(4);
+            }
+            const ClientPlace place = setup.placeOf(code);
+            const bool options = isOptionBill(type);
+            const std::optional<double> rate = setup.rates.nearest(
+                day.exchange, kStamp, place, kAllLevels,
+                [options](const RateRow& r) { return options ? r.optionRate() : r.futuresRate(); });
+            std::optional<double> stamp;
+            if (isNo(settings->stampDutyApplied))
+                stamp = 0;
+            else if (type == BillType::OptExp && !day.stampOnExpiry)
+                stamp = 0;
+            else if (rate)
+                stamp = (type == BillType::DlyExp && !day.stampOnExpiry ? buys11 : buys) * *rate / 100;
+            if (stamp && day.stampRound == QLatin1String("Y"))
+                stamp = roundDecimal(*stamp, 0);
+            stamps.insert(code, stamp);
+        }
+    }
+    apply(s, setup, type, client, kBuyStampWork, QStringLiteral("CODE"), stamps);
+}
+
+void UpdateBillSlabStamp(Session& s, const BillSetup& setup, BillType type, const QString& client) {
+    requireTransaction(s, "The slab stamp duty");
+    const BillDay& day = setup.day;
+    db::Connection& c = s.db();
+
+    struct Slab {
+        bool fixed;
+        double from, to, per;
+    };
+    QList<Slab> slabs;
+    {
+        auto q = c.query(QStringLiteral("SELECT STAMP_TYPE, TURNFR, TURNTO, PER FROM %1 WHERE DATEFR <= ? AND "
+                                        "DATETO >= ? AND STAMP_TYPE IN ('F', 'P')")
+                             .arg(s.table(tables::STAMP_MASTER)),
+                         {day.tradeDate, day.tradeDate});
+        while (q.next())
+            slabs.append({q.text(0) == QLatin1String("F"), decimalValue(q.number(1)), decimalValue(q.number(2)),
+                          q.number(3)});
+    }
+    auto sideStamp = [&slabs](double value) {
+        value = decimalValue(value);
+        double stamp = 0;
+        if (value == 0)
+            return stamp;
+        for (const Slab& slab : slabs)
+            if (value >= slab.from && value <= slab.to)
+                stamp += slab.fixed ? slab.per : value * slab.per;
+        return stamp;
+    };
+
+    const SqlCondition where = pricedTrades(setup, type, client);
+    const QString value =
+        QStringLiteral("ABS(t.TRN_QTY) * %1 * t.MULTIPLIER").arg(amountPriceSql(c.dialect(), QStringLiteral("t")));
+    const QString sql = QStringLiteral("SELECT t.CLIENTCODE, SUM(CASE WHEN t.TRN_QTY > 0 THEN %1 ELSE 0 END), "
+                                       "SUM(CASE WHEN t.TRN_QTY < 0 THEN %1 ELSE 0 END) FROM %2 t WHERE %3 "
+                                       "GROUP BY t.CLIENTCODE, t.SYMBOL, t.EXPIRYDATE, t.OPTIONTYPE, t.STRIKEPRICE")
+                            .arg(value, s.table(tables::CUTRNMAST), where.sql);
+    QMap<QString, std::optional<double>> stamps;
+    {
+        auto q = c.query(sql, where.params);
+        while (q.next()) {
+            std::optional<double>& stamp = stamps[q.text(0)];
+            stamp = stamp.value_or(0) + sideStamp(q.number(1)) + sideStamp(q.number(2));
+        }
+    }
+    apply(s, setup, type, client, kSlabStampWork, QStringLiteral("CLIENTID"), stamps);
+}
+
+}  // namespace velto::billing::StampDuty

@@ -1,0 +1,183 @@
+#include "TurnoverTax.h"
+
+#include "WorkTables.h"
+#include "common/Rounding.h"
+#include "platform/db/Dialect.h"
+#include "platform/loader/BulkLoader.h"
+
+#include <QMap>
+
+namespace velto::billing::TurnoverTax {
+
+namespace {
+
+const QString kTurnoverTax = QStringLiteral("TRXNTAX");
+
+// The trades the per-client turnover tax counts.
+bool counted(const ChargeInput& in, const BillTrade& t) {
+    if (!t.charged() || in.day().turnoverTaxFree(t.symbol))
+        return false;
+    if (!in.day().turnTaxOnExpiry) {
+        if (in.type == BillType::OptExp)
+            return false;
+        if (in.type == BillType::DlyExp && t.hasStatus("CL"))
+            return false;
+    }
+    return true;
+}
+
+// The active rate of a trade from its row.
+std::optional<double> activeRate(const RateRow& row, const BillTrade& t) {
+    if (t.isOption())
+        return row.optionRate();
+    if (t.isRateFuture())
+        return row.futInt ? row.futInt : row.taxPer;
+    return row.futuresRate();
+}
+
+double passiveRate(const RateRow& row, const BillTrade& t) {
+    if (t.isOption())
+        return row.optPassiveTax.value_or(0);
+    if (t.isRateFuture())
+        return 0;
+    return row.passiveTax.value_or(0);
+}
+
+double basis(const RateRow& row, const BillTrade& t) {
+    if (!t.isOption())
+        return t.turnover();
+    if (row.spFlag == QLatin1String("S"))
+        return t.strikeTurnover();
+    if (row.spFlag == QLatin1String("SP"))
+        return t.premiumPlusStrikeTurnover();
+    return t.turnover();
+}
+
+double perClient(const ChargeInput& in, bool passiveRates) {
+    const QString fee = chargeSwitch(in.settings().transactionFeeApplied);
+    if (fee == QLatin1String("N"))
+        return 0;
+    const RateRow* row = in.setup.rates.firstRow(in.day().exchange, kTurnoverTax, in.place(), kClientRowThenDefault);
+    if (!row)
+        return 0;
+    double sum = 0;
+    for (const BillTrade& t : in.trades) {
+        if (!counted(in, t))
+            continue;
+        const std::optional<double> rate =
+            passiveRates && t.apFlag == QLatin1String("P") ? passiveRate(*row, t) : activeRate(*row, t);
+        if (rate)
+            sum += basis(*row, t) * *rate / 100;
+    }
+    const double amount = roundDecimal(sum, 2);
+    return fee == QLatin1String("P") ? -amount : amount;
+}
+
+// A client's turnovers on one executing exchange.
+struct Turnovers {
+    double premium = 0, strike = 0, premiumPlusStrike = 0, premium11 = 0, rateFutures = 0, rateFutures11 = 0;
+};
+
+}  // namespace
+
+double CalcTurnTax(const ChargeInput& in) {
+    if (in.day().activePassive)
+        return CalcTurnTaxAp(in);
+    return perClient(in, false);
+}
+
+double CalcTurnTaxAp(const ChargeInput& in) { return perClient(in, true); }
+
+void UpdateBillTurnTax(Session& s, const BillSetup& setup, BillType type, const QString& client,
+                       bool staxOnTurnoverTax) {
+    requireTransaction(s, "The turnover tax");
+    const BillDay& day = setup.day;
+    db::Connection& c = s.db();
+    const QString price = amountPriceSql(c.dialect(), QStringLiteral("t"));
+    SqlCondition where = tradeSet(type, OptionMatch::AnyOption, QStringLiteral("t"), day.tradeDate, day.exchange, client);
+    const SqlCondition charged = chargedRows(QStringLiteral("t"));
+    where.sql += QStringLiteral(" AND ") + charged.sql + QStringLiteral(" AND t.TRADEPRICE <> 0");
+    where.params.append(charged.params);
+    if (day.preApr2019)
+        where.sql += QStringLiteral(" AND t.SYMBOL NOT IN (SELECT x.SYMBOL FROM %1 x WHERE x.SYMBOL IS NOT NULL)")
+                         .arg(s.table(tables::TRNX_SYMB));
+    // Interest-rate futures apart, and the exchange's own trades ("11") apart.
+    const QString rateFuture = QStringLiteral("t.INSTRUMENT_TYPE LIKE 'FUTIR%'");
+    const QString premium = QStringLiteral("ABS(t.TRN_QTY) * %1 * t.MULTIPLIER").arg(price);
+    const QString sql =
+        QStringLiteral(
+            "SELECT t.CLIENTCODE, COALESCE(t.EXCH_NEW, 'NSE'), "
+            "SUM(CASE WHEN %3 THEN 0 ELSE %2 END), SUM(ABS(t.TRN_QTY) * t.STRIKEPRICE * t.MULTIPLIER), "
+            "SUM(ABS(t.TRN_QTY) * (%1 + t.STRIKEPRICE) * t.MULTIPLIER), "
+            "SUM(CASE WHEN %3 OR t.TRADESTATUS <> '11' THEN 0 ELSE %2 END), "
+            "SUM(CASE WHEN %3 THEN %2 ELSE 0 END), SUM(CASE WHEN %3 AND t.TRADESTATUS = '11' THEN %2 ELSE 0 END) "
+            "FROM %4 t WHERE %5 GROUP BY t.CLIENTCODE, COALESCE(t.EXCH_NEW, 'NSE')")
+            .arg(price, premium, rateFuture, s.table(tables::CUTRNMAST), where.sql);
+
+    QMap<QString, double> amounts;  // per client, in code order
+    {
+        auto q = c.query(sql, where.params);
+        while (q.next()) {
+            const QString code = q.text(0);
+            auto settings = setup.settings.constFind(code);
+            if (settings == setup.settings.constEnd() || !setup.places.contains(code))
+                continue;
+            const QString fee = chargeSwitch(settings->transactionFeeApplied);
+            double& amount = amounts[code];
+            if (fee == QLatin1String("N"))
+                continue;
+            const Turnovers v{q.number(2), q.number(3), q.number(4), q.number(5), q.number(6), q.number(7)};
+            const QString executedOn = q.text(1);
+            const ClientPlace place = setup.placeOf(code);
+            auto nearest = [&](const std::function<std::optional<double>(const RateRow&)>& value) {
+                return setup.rates.nearest(executedOn, kTurnoverTax, place, kClientThenDefault, value).value_or(0);
+            };
+            if (!isOptionBill(type)) {
+                const double futures = nearest([](const RateRow& r) { return r.futuresRate(); });
+                const double rateFutures = nearest([](const RateRow& r) { return r.futInt ? r.futInt : r.futPer; });
+                const bool only11 = type == BillType::DlyExp && !day.turnTaxOnExpiry;
+                amount += (only11 ? v.premium11 : v.premium) * futures / 100 +
+                          (only11 ? v.rateFutures11 : v.rateFutures) * rateFutures / 100;
+            } else {
+                const double option = nearest([](const RateRow& r) { return r.optionRate(); });
+                const QString basis = setup.rates.nearestText(executedOn, kTurnoverTax, place, kClientThenDefault,
+                                                              [](const RateRow& r) { return r.spFlag; });
+                if (basis == QLatin1String("P"))
+                    amount += v.premium * option / 100;
+                else if (basis == QLatin1String("S"))
+                    amount += v.strike * option / 100;
+                else if (basis == QLatin1String("SP"))
+                    amount += v.premiumPlusStrike * option / 100;
+            }
+        }
+    }
+
+    emptyWorkTable(s, kTurnoverTaxWork);
+    {
+        loader::TableWriter writer(c, {QString(), QLatin1String(kTurnoverTaxWork.name)},
+                                   {QStringLiteral("CODE"), QStringLiteral("NSETAX"), QStringLiteral("STAX_TURN")});
+        for (auto it = amounts.constBegin(); it != amounts.constEnd(); ++it) {
+            const clients::ExchangeSettings settings = setup.settingsOf(it.key());
+            double amount = chargeSwitch(settings.transactionFeeApplied) == QLatin1String("P") ? -it.value() : it.value();
+            if (type == BillType::OptExp && !day.turnTaxOnExpiry)
+                amount = 0;
+            const bool taxed = staxOnTurnoverTax && chargeSwitch(settings.staxTurnFlag) != QLatin1String("N") &&
+                               chargeSwitch(settings.transactionFeeApplied) != QLatin1String("N");
+            writer.text(it.key());
+            writer.number(roundDecimal(amount, 2));
+            writer.number(taxed ? roundDecimal(amount * day.turnoverTaxStaxRate() / 100, 2) : 0.0);
+            writer.endRow();
+        }
+        writer.finish();
+    }
+    c.dialect().analyzeWorkTable(c, QLatin1String(kTurnoverTaxWork.name));
+
+    const SqlCondition bills = billRows(type, QStringLiteral("b"), day.tradeDate, day.exchange, client);
+    c.execute(QStringLiteral("UPDATE %1 AS b SET NSETAX = (SELECT w.NSETAX FROM %2 w WHERE w.CODE = b.CLIENTID), "
+                             "STAX_TURN = (SELECT w.STAX_TURN FROM %2 w WHERE w.CODE = b.CLIENTID) "
+                             "WHERE %3 AND b.CLIENTID IN (SELECT w.CODE FROM %2 w)")
+                  .arg(s.table(tables::CUBILL), QLatin1String(kTurnoverTaxWork.name), bills.sql),
+              bills.params);
+}
+
+}  // namespace velto::billing::TurnoverTax

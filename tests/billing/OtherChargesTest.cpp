@@ -1,0 +1,151 @@
+#include "BillingTest.h"
+#include "billing/OtherCharges.h"
+
+using namespace velto;
+using namespace velto::billing;
+
+namespace {
+
+class OtherChargesTest : public test::BillingTest {
+protected:
+    double tax(int n, const QString& client, BillType type) {
+        const auto c = perClient(client, type);
+        switch (n) {
+        case 1:
+            return OtherCharges::CalcTax1(c->in);
+        case 2:
+            return OtherCharges::CalcTax2(c->in);
+        case 3:
+            return OtherCharges::CalcTax3(c->in);
+        default:
+            return OtherCharges::CalcTax4(c->in).amount;
+        }
+    }
+    void fixedCharges(BillType type, const QString& client = {}) {
+        const BillSetup s = setup();
+        inTransaction([&] { OtherCharges::UpdateBillTax123(session, s, type, client); });
+    }
+    double billed(const QString& client, const char* column) {
+        return billValue(client, BillType::DlyMtm, QString::fromLatin1(column)).toDouble();
+    }
+};
+
+// One option sold: 2 x 1000 at a premium of 0.25, strike 83, at 0.002 %.
+TEST_F(OtherChargesTest, OptionBasesOfTax1AndTheSign) {
+    struct {
+        const char* spFlag;
+        const char* applied;
+        double tax1;
+    } cases[] = {{"SP", nullptr, 3.33}, {"S", "C", 3.32}, {"P", nullptr, 0.01}, {nullptr, nullptr, 0.01},
+                 {"SP", "P", -3.33}, {"SP", "N", 0}};
+    int i = 0;
+    for (const auto& c : cases) {
+        const QString code = QStringLiteral("C%1").arg(++i);
+        client(code, {{"TAX1APPLIED", c.applied ? QVariant(c.applied) : QVariant()}});
+        rate(QStringLiteral("TAX1"), code, {{"OPTPER", 0.002}, {"SPFLAG", c.spFlag ? QVariant(c.spFlag) : QVariant()}});
+        trade({.client = code, .instrument = QStringLiteral("OPTCUR"), .price = 0.25, .qty = -2, .strike = 83});
+        EXPECT_DOUBLE_EQ(tax(1, code, BillType::OptDly), c.tax1) << c.spFlag << " " << c.applied;
+        EXPECT_DOUBLE_EQ(tax(3, code, BillType::OptDly), 0) << "no TAX3 rate";
+    }
+}
+
+TEST_F(OtherChargesTest, RatesByChargeRoundedOnceOnTheTotal) {
+    client(QStringLiteral("C1"), {{"TAX4APPLIED", "C"}});  // TAX4 applies to no one by default
+    for (int n = 1; n <= 4; ++n)
+        rate(QStringLiteral("TAX%1").arg(n), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.001}, {"FUTPER", 0.002}});
+    trade({.client = QStringLiteral("C1"), .instrument = QStringLiteral("FUTIRD"), .price = 100, .qty = 10,
+           .multiplier = 2000});  // 2,000,000
+    const double expected[] = {40, 20, 20, 40};  // FUTINT empty: TAX2 and TAX3 take TAXPER
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_DOUBLE_EQ(tax(n, QStringLiteral("C1"), BillType::DlyMtm), expected[n - 1]) << "TAX" << n;
+
+    client(QStringLiteral("C2"));
+    rate(QStringLiteral("TAX1"), QStringLiteral("C2"), {{"TAXPER", 0.0004}});
+    rate(QStringLiteral("TAX2"), QStringLiteral("C2"), {{"TAXPER", 0.5}}, day.addDays(-9), day.addDays(-1));  // ended
+    rate(QStringLiteral("TAX3"), QStringLiteral("C2"), {{"CODETYPE", "CLIENT"}});  // in force, empty
+    for (int i = 0; i < 3; ++i)
+        trade({.client = QStringLiteral("C2"), .price = 1, .qty = 1});  // 1,000 each
+    EXPECT_DOUBLE_EQ(tax(1, QStringLiteral("C2"), BillType::DlyMtm), 0.01) << "0.004 three times";
+    EXPECT_DOUBLE_EQ(tax(2, QStringLiteral("C2"), BillType::DlyMtm), 0.06) << "the default row";
+    EXPECT_DOUBLE_EQ(tax(3, QStringLiteral("C2"), BillType::DlyMtm), 0) << "a valid client row wins, empty";
+}
+
+TEST_F(OtherChargesTest, CloseOutsOfAFuturesExpiry) {
+    client(QStringLiteral("C1"), {{"TAX4APPLIED", "C"}});
+    for (int n = 1; n <= 4; ++n)
+        rate(QStringLiteral("TAX%1").arg(n), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.001}});
+    trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 10});
+    trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = -10, .status = QStringLiteral("CL")});
+    parameters({{"TAX1ONCL", "N"}, {"TAX3ONEXP", "N"}});
+    const double expected[] = {10, 20, 10, 20};
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_DOUBLE_EQ(tax(n, QStringLiteral("C1"), BillType::DlyExp), expected[n - 1]) << "TAX" << n;
+}
+
+TEST_F(OtherChargesTest, Tax4AndWhatItsSplitReads) {
+    client(QStringLiteral("C1"), {{"TAX4APPLIED", "C"}});
+    client(QStringLiteral("C2"), {{"TAX4APPLIED", "N"}});
+    client(QStringLiteral("C3"), {{"TAX4APPLIED", QVariant()}});  // empty: charged
+    client(QStringLiteral("C4"), {{"TAX4APPLIED", "C"}});
+    rate(QStringLiteral("TAX4"), QStringLiteral("C1"), {{"FIXAMT", "Y"}, {"TAXPER", 5}});  // a fixed amount: passed over
+    rate(QStringLiteral("TAX4"), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.001}, {"SEP_TAX4", "110"}});
+    for (const char* code : {"C1", "C2", "C4"})
+        trade({.client = QString::fromLatin1(code), .price = 100, .qty = 10});
+    trade({.client = QStringLiteral("C4"), .price = 0, .qty = 1});
+    db().execute(QStringLiteral("UPDATE %1 SET TRN_QTY = 0 WHERE CLIENTCODE = 'C4'").arg(table(tables::CUTRNMAST)));
+
+    struct {
+        const char* client;
+        double amount;
+        bool yn;
+        QString flags;
+    } cases[] = {
+        {"C1", 10, true, QStringLiteral("110")},
+        {"C2", 0, false, QString()},
+        {"C3", 0, false, QStringLiteral("000")},  // no trades
+        {"C4", 0, false, QStringLiteral("110")},  // a charge of 0
+    };
+    for (const auto& c : cases) {
+        const auto in = perClient(QString::fromLatin1(c.client), BillType::DlyMtm);
+        const OtherCharges::Tax4 t = OtherCharges::CalcTax4(in->in);
+        EXPECT_DOUBLE_EQ(t.amount, c.amount) << c.client;
+        EXPECT_EQ(t.controlYn, c.yn) << c.client;
+        EXPECT_EQ(t.controlFlags, c.flags) << c.client;
+    }
+}
+
+// Fixed TAX1 of 2 a trade: trade numbers 101, 101 and 102 count 2.
+TEST_F(OtherChargesTest, FixedAmountsPerTradeSetBased) {
+    parameters({{"TAX1CONTROL", "T1AC"}});
+    staxRate(QStringLiteral("T1AC"), 18, day, day);
+    rate(QStringLiteral("TAX1"), QStringLiteral("ZZZZZZ"), {{"FIXAMT", "Y"}, {"FUTPER", 2}});
+    rate(QStringLiteral("TAX2"), QStringLiteral("ZZZZZZ"), {{"FUTPER", 0.001}});
+    rate(QStringLiteral("TAX1"), QStringLiteral("C3"), {{"CODETYPE", "CLIENT"}, {"TAXPER", 3}, {"FIXAMT", QVariant()}});
+    client(QStringLiteral("C1"));
+    client(QStringLiteral("C2"), {{"TAX1APPLIED", "P"}, {"STAXTAX1APPLIED", "N"}});
+    client(QStringLiteral("C3"));
+    for (const char* code : {"C1", "C2", "C3"}) {
+        const QString c = QString::fromLatin1(code);
+        trade({.client = c, .price = 100, .qty = 1, .tradeNo = 101});
+        trade({.client = c, .price = 100, .qty = 1, .tradeNo = 101});
+        trade({.client = c, .price = 100, .qty = 1, .tradeNo = 102});
+        trade({.client = c, .price = 100, .qty = 1, .status = QStringLiteral("BF"), .tradeNo = 103});
+        bill(c, BillType::DlyMtm, {{"TAX1", 0.5}, {"STAX_TAX1", 0.09}, {"TAX2", 7}, {"STAX_TAX2", 1}});
+    }
+    bill(QStringLiteral("C4"), BillType::DlyMtm, {{"TAX1", 0.5}});  // no trades
+    fixedCharges(BillType::DlyMtm, QStringLiteral("C2"));
+    EXPECT_DOUBLE_EQ(billed(QStringLiteral("C1"), "TAX1"), 0.5) << "another client's bill untouched";
+    EXPECT_DOUBLE_EQ(billed(QStringLiteral("C2"), "TAX1"), -4);
+    EXPECT_DOUBLE_EQ(billed(QStringLiteral("C2"), "STAX_TAX1"), 0);
+
+    fixedCharges(BillType::DlyMtm);
+    EXPECT_DOUBLE_EQ(billed(QStringLiteral("C1"), "TAX1"), 4);
+    EXPECT_DOUBLE_EQ(billed(QStringLiteral("C1"), "STAX_TAX1"), 0.72);
+    EXPECT_DOUBLE_EQ(billed(QStringLiteral("C1"), "TAX2"), 7) << "a percentage charge keeps its figure";
+    EXPECT_DOUBLE_EQ(billed(QStringLiteral("C1"), "STAX_TAX2"), 1);
+    EXPECT_DOUBLE_EQ(billed(QStringLiteral("C3"), "TAX1"), 6) << "the default row's FIXAMT, the client's rate";
+    EXPECT_DOUBLE_EQ(billed(QStringLiteral("C3"), "STAX_TAX1"), 1.08);
+    EXPECT_DOUBLE_EQ(billed(QStringLiteral("C4"), "TAX1"), 0.5);
+}
+
+}  // namespace
