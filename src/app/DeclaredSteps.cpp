@@ -15,8 +15,8 @@ namespace velto::app {
 
 QList<schema::Step> declaredSteps() {
     return parameterSteps() + masters::declaredSteps() + clients::declaredSteps() + trades::declaredSteps() +
-           brokerage::declaredSteps() + billing::declaredSteps() + accounts::declaredSteps() + margin::declaredSteps() + shell::declaredSteps() +
-           utilities::declaredSteps();
+           brokerage::declaredSteps() + billing::declaredSteps() + accounts::declaredSteps() + margin::declaredSteps() +
+           shell::declaredSteps() + utilities::declaredSteps();
 }
 
 }  // namespace velto::app

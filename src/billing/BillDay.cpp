@@ -7,14 +7,30 @@ namespace velto::billing {
 namespace {
 
 const QStringList kColumns = {
-    QStringLiteral("COMPANY"),          QStringLiteral("ACTIVE_FLAG"),         QStringLiteral("TURNTAXONEXPIRY"),
-    QStringLiteral("MAX_STAMP_COMB_BILL"), QStringLiteral("STAMPROUND"),       QStringLiteral("STAMPONEXPIRY"),
-    QStringLiteral("STAMPONCL"),        QStringLiteral("TAX1ONCL"),            QStringLiteral("TAX2ONCL"),
-    QStringLiteral("TAX3ONEXP"),        QStringLiteral("STAXTURN_ACTIVATE"),   QStringLiteral("MTMDAYS"),
-    QStringLiteral("FOSTTONBILLEFFECTDATE"), QStringLiteral("NSETAXCD"),       QStringLiteral("STAMPDUTYCONTROL"),
-    QStringLiteral("TAX1CONTROL"),      QStringLiteral("TAX2CONTROL"),         QStringLiteral("TAX3CONTROL"),
-    QStringLiteral("TAX4CONTROL"),      QStringLiteral("TOT_CONTROLAC"),       QStringLiteral("DEF_STCODE"),
-    QStringLiteral("BROKACCOUNT"),      QStringLiteral("ADV_BROK_ENABLE"),     QStringLiteral("ADV_BROK_CONTRA"),
+    QStringLiteral("COMPANY"),
+    QStringLiteral("ACTIVE_FLAG"),
+    QStringLiteral("TURNTAXONEXPIRY"),
+    QStringLiteral("MAX_STAMP_COMB_BILL"),
+    QStringLiteral("STAMPROUND"),
+    QStringLiteral("STAMPONEXPIRY"),
+    QStringLiteral("STAMPONCL"),
+    QStringLiteral("TAX1ONCL"),
+    QStringLiteral("TAX2ONCL"),
+    QStringLiteral("TAX3ONEXP"),
+    QStringLiteral("STAXTURN_ACTIVATE"),
+    QStringLiteral("MTMDAYS"),
+    QStringLiteral("FOSTTONBILLEFFECTDATE"),
+    QStringLiteral("NSETAXCD"),
+    QStringLiteral("STAMPDUTYCONTROL"),
+    QStringLiteral("TAX1CONTROL"),
+    QStringLiteral("TAX2CONTROL"),
+    QStringLiteral("TAX3CONTROL"),
+    QStringLiteral("TAX4CONTROL"),
+    QStringLiteral("TOT_CONTROLAC"),
+    QStringLiteral("DEF_STCODE"),
+    QStringLiteral("BROKACCOUNT"),
+    QStringLiteral("ADV_BROK_ENABLE"),
+    QStringLiteral("ADV_BROK_CONTRA"),
     QStringLiteral("VOU_SYSADM"),
 };
 
@@ -26,8 +42,7 @@ ChargeVariants ChargeVariants::of(const QString& companyName) {
     ChargeVariants v;
     const QString prefix = companyName.left(3);
     v.stampOnStrikeAtExercise = like(companyName, "OQUE");
-    v.chargesOnStrikeAtExercise =
-        like(companyName, "XUPEN") || like(companyName, "HWKE") || like(companyName, "QUTAV");
+    v.chargesOnStrikeAtExercise = like(companyName, "XUPEN") || like(companyName, "HWKE") || like(companyName, "QUTAV");
     v.tax1SkipsZeroPriceExercise = like(prefix, "VUD") || like(prefix, "YIB");
     v.tax2OnPremiumPlusStrikeAtExercise = like(companyName, "KWO");
     v.tax2OnStrikeAtExercise =
@@ -70,14 +85,16 @@ BillDay BillDay::load(const Session& s, const QDate& tradeDate, const QString& e
     d.gst = GstRates::of(d.staxRates);
     d.preApr2019 = velto::preApr2019(tradeDate);
     if (d.preApr2019) {
-        auto q = s.db().query(QStringLiteral("SELECT SYMBOL FROM %1 WHERE SYMBOL IS NOT NULL").arg(s.table(tables::TRNX_SYMB)));
+        auto q = s.db().query(
+            QStringLiteral("SELECT SYMBOL FROM %1 WHERE SYMBOL IS NOT NULL").arg(s.table(tables::TRNX_SYMB)));
         while (q.next())
             d.turnoverTaxFreeSymbols.insert(q.text(0));
     }
 
-    const ParameterRow nse = ParameterRow::required(
-        s, QStringLiteral("NSE"),
-        {QStringLiteral("CLEARING_STARTDATE"), QStringLiteral("STAMP_BUY_STARTDATE"), QStringLiteral("STAMP_BUY_TYPE")});
+    const ParameterRow nse =
+        ParameterRow::required(s, QStringLiteral("NSE"),
+                               {QStringLiteral("CLEARING_STARTDATE"), QStringLiteral("STAMP_BUY_STARTDATE"),
+                                QStringLiteral("STAMP_BUY_TYPE")});
     const QDate clearingStart = nse.date(QStringLiteral("CLEARING_STARTDATE"));
     d.clearingStarted = clearingStart.isValid() && tradeDate >= clearingStart;
     const QDate stampBuyStart = nse.date(QStringLiteral("STAMP_BUY_STARTDATE"));

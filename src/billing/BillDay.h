@@ -13,10 +13,10 @@ namespace velto::billing {
 // The firms whose charges differ, told once from the company name of the
 // parameter table (patterns compared with the stored case).
 struct ChargeVariants {
-    bool stampOnStrikeAtExercise = false;    // per-client stamp of OPTEXP on the strike price ("OQUE*")
-    bool chargesOnStrikeAtExercise = false;  // set-based STAMP, TAX1, TAX3 of OPTEXP on the strike
-                                             // turnover ("XUPEN*", "HWKE*", "QUTAV*")
-    bool tax1SkipsZeroPriceExercise = false;      // TAX1 of OPTEXP leaves out price 0 ("VUD*", "YIB*" prefix)
+    bool stampOnStrikeAtExercise = false;            // per-client stamp of OPTEXP on the strike price ("OQUE*")
+    bool chargesOnStrikeAtExercise = false;          // set-based STAMP, TAX1, TAX3 of OPTEXP on the strike
+                                                     // turnover ("XUPEN*", "HWKE*", "QUTAV*")
+    bool tax1SkipsZeroPriceExercise = false;         // TAX1 of OPTEXP leaves out price 0 ("VUD*", "YIB*" prefix)
     bool tax2OnPremiumPlusStrikeAtExercise = false;  // "KWO*"
     bool tax2OnStrikeAtExercise = false;             // "VUDRA*", "CORVEX*"
     bool tax3LeavesOutBse = false;                   // TAX3 leaves out trades done on BSE ("VUDRA*")
@@ -40,29 +40,29 @@ public:
     ChargeVariants variants;
 
     // Switches of the exchange's parameter row, their defaults applied.
-    bool activePassive = false;     // ACTIVE_FLAG "Y": passive trades at their own turnover-tax rates
-    bool turnTaxOnExpiry = true;    // TURNTAXONEXPIRY not "N"
-    bool stampCombinedCap = false;  // MAX_STAMP_COMB_BILL "Y": the stamp cap holds for the day's bills together
-    QString stampRound;             // STAMPROUND ("Y" when NULL)
-    bool stampOnExpiry = true;      // STAMPONEXPIRY not "N"
-    bool stampOnCloseOuts = true;   // STAMPONCL not "N"
-    bool tax1OnCloseOuts = true;    // TAX1ONCL not "N"
-    bool tax2OnCloseOuts = true;    // TAX2ONCL not "N"
-    bool tax3OnExpiry = true;       // TAX3ONEXP not "N"
-    bool staxOnTurnoverTax = false; // STAXTURN_ACTIVATE "Y"
+    bool activePassive = false;      // ACTIVE_FLAG "Y": passive trades at their own turnover-tax rates
+    bool turnTaxOnExpiry = true;     // TURNTAXONEXPIRY not "N"
+    bool stampCombinedCap = false;   // MAX_STAMP_COMB_BILL "Y": the stamp cap holds for the day's bills together
+    QString stampRound;              // STAMPROUND ("Y" when NULL)
+    bool stampOnExpiry = true;       // STAMPONEXPIRY not "N"
+    bool stampOnCloseOuts = true;    // STAMPONCL not "N"
+    bool tax1OnCloseOuts = true;     // TAX1ONCL not "N"
+    bool tax2OnCloseOuts = true;     // TAX2ONCL not "N"
+    bool tax3OnExpiry = true;        // TAX3ONEXP not "N"
+    bool staxOnTurnoverTax = false;  // STAXTURN_ACTIVATE "Y"
     int mtmDays = 0;
-    QDate sttOnBillDate;            // FOSTTONBILLEFFECTDATE of this exchange
+    QDate sttOnBillDate;  // FOSTTONBILLEFFECTDATE of this exchange
 
     // Control accounts; empty where not set.
-    QString turnoverTaxAccount;     // NSETAXCD
-    QString stampAccount;           // STAMPDUTYCONTROL
+    QString turnoverTaxAccount;          // NSETAXCD
+    QString stampAccount;                // STAMPDUTYCONTROL
     std::array<QString, 4> taxAccounts;  // TAX1CONTROL .. TAX4CONTROL
-    QString topUpAccount;           // TOT_CONTROLAC
-    QString defaultState;           // DEF_STCODE
+    QString topUpAccount;                // TOT_CONTROLAC
+    QString defaultState;                // DEF_STCODE
 
     // Rates in per cent.
-    double brokerageStaxRate = 0;   // GetStaxRate of the day
-    StaxRates staxRates;            // STAXMST of the day, by account and GST type
+    double brokerageStaxRate = 0;  // GetStaxRate of the day
+    StaxRates staxRates;           // STAXMST of the day, by account and GST type
     GstRates gst;
     double turnoverTaxStaxRate() const { return staxRates.rate(turnoverTaxAccount); }
     double stampStaxRate() const { return staxRates.rate(stampAccount); }
@@ -72,9 +72,7 @@ public:
     // read only for such a day.
     bool preApr2019 = false;
     QSet<QString> turnoverTaxFreeSymbols;
-    bool turnoverTaxFree(const QString& symbol) const {
-        return preApr2019 && turnoverTaxFreeSymbols.contains(symbol);
-    }
+    bool turnoverTaxFree(const QString& symbol) const { return preApr2019 && turnoverTaxFreeSymbols.contains(symbol); }
     // The NSE row's start dates: clearing through the clearing house, and
     // stamp duty on purchases with its type ("C" computed by the program,
     // else taken from the clearing corporation's stamp file).

@@ -6,9 +6,10 @@ QList<BillTrade> billTrades(const Session& s, const QDate& tradeDate, const QStr
                             BillType type) {
     const SqlCondition set = tradeSet(type, OptionMatch::AnyOption, QStringLiteral("t"), tradeDate, exchange, client);
     auto q = s.db().query(
-        QStringLiteral("SELECT t.TRADENO, t.TRN_QTY, t.TRADEPRICE, t.REF_PRICE, t.MULTIPLIER, t.STRIKEPRICE, t.TRN_BROK, "
-                       "t.TRADESTATUS, t.INSTRUMENT_TYPE, t.SYMBOL, t.EXCH_NEW, t.APFLAG FROM %1 t WHERE %2 "
-                       "ORDER BY t.TRADENO, t.TRN_SLNO")
+        QStringLiteral(
+            "SELECT t.TRADENO, t.TRN_QTY, t.TRADEPRICE, t.REF_PRICE, t.MULTIPLIER, t.STRIKEPRICE, t.TRN_BROK, "
+            "t.TRADESTATUS, t.INSTRUMENT_TYPE, t.SYMBOL, t.EXCH_NEW, t.APFLAG FROM %1 t WHERE %2 "
+            "ORDER BY t.TRADENO, t.TRN_SLNO")
             .arg(s.table(tables::CUTRNMAST), set.sql),
         set.params);
     QList<BillTrade> trades;

@@ -31,9 +31,7 @@ struct BillTrade {
     double strikeTurnover() const { return quantity() * strike * multiplier; }
     double premiumPlusStrikeTurnover() const { return quantity() * (price() + strike) * multiplier; }
     // Neither brought nor carried forward: the rows charges count.
-    bool charged() const {
-        return !status.isEmpty() && status != QLatin1String("BF") && status != QLatin1String("CF");
-    }
+    bool charged() const { return !status.isEmpty() && status != QLatin1String("BF") && status != QLatin1String("CF"); }
     bool hasStatus(const char* code) const { return status == QLatin1String(code); }
     bool isOption() const { return instrument.startsWith(QLatin1String("OPT")); }
     bool isRateFuture() const { return instrument.startsWith(QLatin1String("FUTIR")); }

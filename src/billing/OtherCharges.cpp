@@ -138,7 +138,8 @@ void UpdateBillTax123(Session& s, const BillSetup& setup, BillType type, const Q
     requireTransaction(s, "The fixed charges");
     const BillDay& day = setup.day;
     db::Connection& c = s.db();
-    SqlCondition where = tradeSet(type, OptionMatch::AnyOption, QStringLiteral("t"), day.tradeDate, day.exchange, client);
+    SqlCondition where =
+        tradeSet(type, OptionMatch::AnyOption, QStringLiteral("t"), day.tradeDate, day.exchange, client);
     const SqlCondition charged = chargedRows(QStringLiteral("t"));
     where.sql += QStringLiteral(" AND ") + charged.sql;
     where.params.append(charged.params);
@@ -167,8 +168,9 @@ void UpdateBillTax123(Session& s, const BillSetup& setup, BillType type, const Q
                 row.fixed[i] = setup.rates.nearestText(day.exchange, taxType(n), place, kClientThenDefault,
                                                        [](const RateRow& r) { return r.fixAmt; }) == QLatin1String("Y");
                 const QString flag = chargeSwitch(applied(*settings, n));
-                const std::optional<double> amount = setup.rates.nearest(
-                    day.exchange, taxType(n), place, kClientThenDefault, [](const RateRow& r) { return r.futuresRate(); });
+                const std::optional<double> amount =
+                    setup.rates.nearest(day.exchange, taxType(n), place, kClientThenDefault,
+                                        [](const RateRow& r) { return r.futuresRate(); });
                 if (flag == QLatin1String("N"))
                     row.tax[i] = 0;
                 else if (amount)

@@ -13,14 +13,14 @@ namespace velto::billing {
 
 // One TAXMASTER row in force on the day.
 struct RateRow {
-    QString code;      // CLIENTCD: a client, state or branch code, or "ZZZZZZ"
+    QString code;  // CLIENTCD: a client, state or branch code, or "ZZZZZZ"
     QString exchange;
     QString taxType;   // "TRXNTAX", "STAMP", "TAX1" .. "TAX4", "TOTMINBROK"
     QString codeType;  // CODETYPE: "CLIENT" (or empty), "STATE", "BRANCH"
     std::optional<double> taxPer, futPer, optPer, futInt, passiveTax, optPassiveTax, maxTax;
-    QString spFlag;    // option basis: "P" premium, "S" strike, "SP" both
-    QString fixAmt;    // "Y": the rate column is an amount per trade
-    QString sepTax4;   // three "0"/"1": stamp, turnover tax, TAX1 moved into TAX4
+    QString spFlag;   // option basis: "P" premium, "S" strike, "SP" both
+    QString fixAmt;   // "Y": the rate column is an amount per trade
+    QString sepTax4;  // three "0"/"1": stamp, turnover tax, TAX1 moved into TAX4
 
     bool percentRow() const { return fixAmt.isEmpty() || fixAmt == QLatin1String("N"); }
     std::optional<double> futuresRate() const { return futPer ? futPer : taxPer; }

@@ -20,9 +20,9 @@ bool isNo(const std::optional<QString>& value) { return chargeSwitch(value) == Q
 // such bill's, as a positive figure.
 double billedStamp(const ChargeInput& in, BillType type) {
     const SqlCondition bills = billRows(type, QStringLiteral("b"), in.day().tradeDate, in.day().exchange, in.client);
-    const QVariant stamp = in.s.db().scalar(
-        QStringLiteral("SELECT b.STAMP FROM %1 b WHERE %2 ORDER BY b.BILLNO").arg(in.s.table(tables::CUBILL), bills.sql),
-        bills.params);
+    const QVariant stamp = in.s.db().scalar(QStringLiteral("SELECT b.STAMP FROM %1 b WHERE %2 ORDER BY b.BILLNO")
+                                                .arg(in.s.table(tables::CUBILL), bills.sql),
+                                            bills.params);
     return std::fabs(stamp.toDouble());
 }
 
@@ -48,8 +48,8 @@ double staxOnStamp(const BillSetup& setup, const QString& client, const std::opt
 
 // The charged rows of the day's set with a price, as the set-based stamps take them.
 SqlCondition pricedTrades(const BillSetup& setup, BillType type, const QString& client) {
-    SqlCondition where = tradeSet(type, OptionMatch::AnyOption, QStringLiteral("t"), setup.day.tradeDate,
-                                  setup.day.exchange, client);
+    SqlCondition where =
+        tradeSet(type, OptionMatch::AnyOption, QStringLiteral("t"), setup.day.tradeDate, setup.day.exchange, client);
     const SqlCondition charged = chargedRows(QStringLiteral("t"));
     where.sql += QStringLiteral(" AND ") + charged.sql + QStringLiteral(" AND t.TRADEPRICE <> 0");
     where.params.append(charged.params);
@@ -66,8 +66,8 @@ void apply(Session& s, const BillSetup& setup, BillType type, const QString& cli
         loader::TableWriter writer(c, {QString(), QLatin1String(work.name)},
                                    {codeColumn, QStringLiteral("STAMP"), QStringLiteral("STAX_STAMP")});
         for (auto it = stamps.constBegin(); it != stamps.constEnd(); ++it) {
-            const std::optional<double> stamp = it.value() ? std::optional<double>(roundDecimal(*it.value(), 2))
-                                                           : std::nullopt;
+            const std::optional<double> stamp =
+                it.value() ? std::optional<double>(roundDecimal(*it.value(), 2)) : std::nullopt;
             writer.text(it.key());
             if (stamp)
                 writer.number(*stamp);
@@ -80,10 +80,11 @@ void apply(Session& s, const BillSetup& setup, BillType type, const QString& cli
     }
     c.dialect().analyzeWorkTable(c, QLatin1String(work.name));
     const SqlCondition bills = billRows(type, QStringLiteral("b"), setup.day.tradeDate, setup.day.exchange, client);
-    c.execute(QStringLiteral("UPDATE %1 AS b SET STAMP = (SELECT w.STAMP FROM %2 w WHERE w.%3 = b.CLIENTID), "
-                             "STAX_STAMP = COALESCE((SELECT w.STAX_STAMP FROM %2 w WHERE w.%3 = b.CLIENTID), 0) WHERE %4")
-                  .arg(s.table(tables::CUBILL), QLatin1String(work.name), codeColumn, bills.sql),
-              bills.params);
+    c.execute(
+        QStringLiteral("UPDATE %1 AS b SET STAMP = (SELECT w.STAMP FROM %2 w WHERE w.%3 = b.CLIENTID), "
+                       "STAX_STAMP = COALESCE((SELECT w.STAX_STAMP FROM %2 w WHERE w.%3 = b.CLIENTID), 0) WHERE %4")
+            .arg(s.table(tables::CUBILL), QLatin1String(work.name), codeColumn, bills.sql),
+        bills.params);
 }
 
 }  // namespace
@@ -147,11 +148,12 @@ void UpdateBillStamp(Session& s, const BillSetup& setup, BillType type, const QS
     const SqlCondition where = pricedTrades(setup, type, client);
     const QString value =
         QStringLiteral("ABS(t.TRN_QTY) * %1 * t.MULTIPLIER").arg(amountPriceSql(c.dialect(), QStringLiteral("t")));
-    const QString sql = QStringLiteral("SELECT t.CLIENTCODE, SUM(CASE WHEN t.TRN_QTY > 0 THEN %1 ELSE 0 END), "
-                                       "SUM(CASE WHEN t.TRN_QTY < 0 THEN %1 ELSE 0 END), "
-                                       "SUM(CASE WHEN t.TRN_QTY > 0 AND t.TRADESTATUS = '11' THEN %1 ELSE 0 END), "
-                                       "SUM(CASE WHEN t.TRN_QTY < 0 AND t.TRADESTATUS = '11' THEN %1 ELSE 0 END) "
-                                       "FROM %2 t WHERE %3 GROUP BY t.CLIENTCODE")
+    const QString sql = QStringLiteral(
+                            "SELECT t.CLIENTCODE, SUM(CASE WHEN t.TRN_QTY > 0 THEN %1 ELSE 0 END), "
+                            "SUM(CASE WHEN t.TRN_QTY < 0 THEN %1 ELSE 0 END), "
+                            "SUM(CASE WHEN t.TRN_QTY > 0 AND t.TRADESTATUS = '11' THEN %1 ELSE 0 END), "
+                            "SUM(CASE WHEN t.TRN_QTY < 0 AND t.TRADESTATUS = '11' THEN %1 ELSE 0 END) "
+                            "FROM %2 t WHERE %3 GROUP BY t.CLIENTCODE")
                             .arg(value, s.table(tables::CUTRNMAST), where.sql);
     QMap<QString, std::optional<double>> stamps;
     {
@@ -169,9 +171,9 @@ void UpdateBillStamp(Session& s, const BillSetup& setup, BillType type, const QS
             }
             const ClientPlace place = setup.placeOf(code);
             const bool options = isOptionBill(type);
-            const std::optional<double> rate = setup.rates.nearest(
-                day.exchange, kStamp, place, kAllLevels,
-                [options](const RateRow& r) { return options ? r.optionRate() : r.futuresRate(); });
+            const std::optional<double> rate =
+                setup.rates.nearest(day.exchange, kStamp, place, kAllLevels,
+                                    [options](const RateRow& r) { return options ? r.optionRate() : r.futuresRate(); });
             std::optional<double> stamp;
             if (isNo(settings->stampDutyApplied))
                 stamp = 0;
@@ -203,8 +205,8 @@ void UpdateBillSlabStamp(Session& s, const BillSetup& setup, BillType type, cons
                              .arg(s.table(tables::STAMP_MASTER)),
                          {day.tradeDate, day.tradeDate});
         while (q.next())
-            slabs.append({q.text(0) == QLatin1String("F"), decimalValue(q.number(1)), decimalValue(q.number(2)),
-                          q.number(3)});
+            slabs.append(
+                {q.text(0) == QLatin1String("F"), decimalValue(q.number(1)), decimalValue(q.number(2)), q.number(3)});
     }
     auto sideStamp = [&slabs](double value) {
         value = decimalValue(value);
@@ -220,9 +222,10 @@ void UpdateBillSlabStamp(Session& s, const BillSetup& setup, BillType type, cons
     const SqlCondition where = pricedTrades(setup, type, client);
     const QString value =
         QStringLiteral("ABS(t.TRN_QTY) * %1 * t.MULTIPLIER").arg(amountPriceSql(c.dialect(), QStringLiteral("t")));
-    const QString sql = QStringLiteral("SELECT t.CLIENTCODE, SUM(CASE WHEN t.TRN_QTY > 0 THEN %1 ELSE 0 END), "
-                                       "SUM(CASE WHEN t.TRN_QTY < 0 THEN %1 ELSE 0 END) FROM %2 t WHERE %3 "
-                                       "GROUP BY t.CLIENTCODE, t.SYMBOL, t.EXPIRYDATE, t.OPTIONTYPE, t.STRIKEPRICE")
+    const QString sql = QStringLiteral(
+                            "SELECT t.CLIENTCODE, SUM(CASE WHEN t.TRN_QTY > 0 THEN %1 ELSE 0 END), "
+                            "SUM(CASE WHEN t.TRN_QTY < 0 THEN %1 ELSE 0 END) FROM %2 t WHERE %3 "
+                            "GROUP BY t.CLIENTCODE, t.SYMBOL, t.EXPIRYDATE, t.OPTIONTYPE, t.STRIKEPRICE")
                             .arg(value, s.table(tables::CUTRNMAST), where.sql);
     QMap<QString, std::optional<double>> stamps;
     {

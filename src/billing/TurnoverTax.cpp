@@ -94,7 +94,8 @@ void UpdateBillTurnTax(Session& s, const BillSetup& setup, BillType type, const 
     const BillDay& day = setup.day;
     db::Connection& c = s.db();
     const QString price = amountPriceSql(c.dialect(), QStringLiteral("t"));
-    SqlCondition where = tradeSet(type, OptionMatch::AnyOption, QStringLiteral("t"), day.tradeDate, day.exchange, client);
+    SqlCondition where =
+        tradeSet(type, OptionMatch::AnyOption, QStringLiteral("t"), day.tradeDate, day.exchange, client);
     const SqlCondition charged = chargedRows(QStringLiteral("t"));
     where.sql += QStringLiteral(" AND ") + charged.sql + QStringLiteral(" AND t.TRADEPRICE <> 0");
     where.params.append(charged.params);
@@ -158,7 +159,8 @@ void UpdateBillTurnTax(Session& s, const BillSetup& setup, BillType type, const 
                                    {QStringLiteral("CODE"), QStringLiteral("NSETAX"), QStringLiteral("STAX_TURN")});
         for (auto it = amounts.constBegin(); it != amounts.constEnd(); ++it) {
             const clients::ExchangeSettings settings = setup.settingsOf(it.key());
-            double amount = chargeSwitch(settings.transactionFeeApplied) == QLatin1String("P") ? -it.value() : it.value();
+            double amount =
+                chargeSwitch(settings.transactionFeeApplied) == QLatin1String("P") ? -it.value() : it.value();
             if (type == BillType::OptExp && !day.turnTaxOnExpiry)
                 amount = 0;
             const bool taxed = staxOnTurnoverTax && chargeSwitch(settings.staxTurnFlag) != QLatin1String("N") &&

@@ -47,7 +47,7 @@ inline constexpr WorkTable kFixedChargeWork{
     "T1_FIXAMT VARCHAR2(1), T2_FIXAMT VARCHAR2(1), T3_FIXAMT VARCHAR2(1))",
     "CODE"};
 
-inline constexpr WorkTable kWorkTables[] = {kBillWork,         kTopUpWork,     kBuyStampWork,   kScripWork,
+inline constexpr WorkTable kWorkTables[] = {kBillWork,        kTopUpWork,     kBuyStampWork,   kScripWork,
                                             kTurnoverTaxWork, kSlabStampWork, kFixedChargeWork};
 
 // Makes the session's work tables it lacks; outside any transaction.

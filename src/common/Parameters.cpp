@@ -137,8 +137,8 @@ double GetStaxRate(const Session& s, const QDate& day, const QString& exchange) 
     if (!row)
         return 0;
     const QDate switchDate = row->date(QStringLiteral("NEWSTAXDATE"));
-    const QString column = switchDate.isValid() && day < switchDate ? QStringLiteral("STAXPER_OLD")
-                                                                    : QStringLiteral("STAXPER");
+    const QString column =
+        switchDate.isValid() && day < switchDate ? QStringLiteral("STAXPER_OLD") : QStringLiteral("STAXPER");
     if (row->isNull(column))
         throw db::DbError(db::ora::NullFetched,
                           QStringLiteral("fetched column value is NULL: %1 of %2").arg(column, exchange));

@@ -22,8 +22,13 @@ TEST_F(BillDayTest, SwitchesReadWithTheirDefaults) {
     EXPECT_EQ(d.stampBuyType, QStringLiteral("C"));
     EXPECT_FALSE(d.preApr2019);
 
-    parameters({{"ACTIVE_FLAG", "Y"}, {"TURNTAXONEXPIRY", "N"}, {"STAMPROUND", "N"}, {"TAX3ONEXP", "N"},
-                {"NSETAXCD", "TRXN"}, {"TAX2CONTROL", "T2"}, {"TOT_CONTROLAC", "TOT"}});
+    parameters({{"ACTIVE_FLAG", "Y"},
+                {"TURNTAXONEXPIRY", "N"},
+                {"STAMPROUND", "N"},
+                {"TAX3ONEXP", "N"},
+                {"NSETAXCD", "TRXN"},
+                {"TAX2CONTROL", "T2"},
+                {"TOT_CONTROLAC", "TOT"}});
     parameters({{"CLEARING_STARTDATE", day}, {"STAMP_BUY_STARTDATE", day.addDays(1)}, {"STAMP_BUY_TYPE", "I"}},
                QStringLiteral("NSE"));
     const BillDay changed = BillDay::load(session, day, exchange);
@@ -44,7 +49,10 @@ TEST_F(BillDayTest, SwitchesReadWithTheirDefaults) {
 }
 
 TEST_F(BillDayTest, ServiceTaxUntilJune2017ThenGstEachDayItsOwn) {
-    parameters({{"NEWSTAXDATE", QDate(2017, 7, 1)}, {"STAXPER_OLD", 14}, {"STAXPER", 0}, {"NSETAXCD", "TRXN"},
+    parameters({{"NEWSTAXDATE", QDate(2017, 7, 1)},
+                {"STAXPER_OLD", 14},
+                {"STAXPER", 0},
+                {"NSETAXCD", "TRXN"},
                 {"STAMPDUTYCONTROL", "STMP"}});
     staxRate(QStringLiteral("TRXN"), 14, QDate(2016, 6, 1), QDate(2017, 6, 30));
     staxRate(QStringLiteral("STMP"), 15, QDate(2016, 6, 1), QDate(2017, 6, 30));

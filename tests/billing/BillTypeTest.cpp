@@ -38,8 +38,8 @@ TEST(AmountPrice, RoundedToFourPlacesBeforeQuantity) {
 }
 
 TEST_F(BillTypeTest, EachBillTakesItsTrades) {
-    trade({.tradeNo = 1});                                             // future of a later expiry
-    trade({.expiry = day, .tradeNo = 2});                              // expiring today
+    trade({.tradeNo = 1});                                                 // future of a later expiry
+    trade({.expiry = day, .tradeNo = 2});                                  // expiring today
     trade({.expiry = day, .status = QStringLiteral("CL"), .tradeNo = 3});  // close-out of the expiry
     trade({.tradeNo = 4});
     db().execute(QStringLiteral("UPDATE %1 SET EXPIRYDATE = NULL WHERE TRADENO = 4").arg(table(tables::CUTRNMAST)));
@@ -71,7 +71,7 @@ TEST_F(BillTypeTest, EachBillTakesItsTrades) {
 TEST_F(BillTypeTest, AmountPriceInSqlAsInMemory) {
     trade({.price = 82.12345, .tradeNo = 1});
     trade({.price = 1.0850, .refPrice = 83.1234, .tradeNo = 2});  // REF_PRICE keeps 4 places
-    trade({.price = 1.00005, .tradeNo = 3});  // 1.00004999... as a double
+    trade({.price = 1.00005, .tradeNo = 3});                      // 1.00004999... as a double
     const QStringList prices =
         rows(QStringLiteral("SELECT %1 FROM %2 t ORDER BY t.TRADENO")
                  .arg(db().dialect().roundSql(QStringLiteral("t.TRADEPRICE * COALESCE(t.REF_PRICE, 1)"), 4),
@@ -80,9 +80,9 @@ TEST_F(BillTypeTest, AmountPriceInSqlAsInMemory) {
     EXPECT_DOUBLE_EQ(prices[0].toDouble(), 82.1235);
     EXPECT_DOUBLE_EQ(prices[1].toDouble(), 90.1889);
     EXPECT_DOUBLE_EQ(prices[2].toDouble(), amountPrice(1.00005, std::nullopt));
-    const QVariant viaHelper = value(QStringLiteral("SELECT %1 FROM %2 t WHERE t.TRADENO = 2")
-                                         .arg(amountPriceSql(db().dialect(), QStringLiteral("t")),
-                                              table(tables::CUTRNMAST)));
+    const QVariant viaHelper =
+        value(QStringLiteral("SELECT %1 FROM %2 t WHERE t.TRADENO = 2")
+                  .arg(amountPriceSql(db().dialect(), QStringLiteral("t")), table(tables::CUTRNMAST)));
     EXPECT_DOUBLE_EQ(viaHelper.toDouble(), 90.1889);
 }
 

@@ -33,8 +33,10 @@ void BillingTest::inTransaction(const std::function<void()>& step) {
 }
 
 void BillingTest::client(const QString& code, const Values& settings, const QString& state, const QString& branch) {
-    insert(tables::CUPARTYMST, {{"PAR_CODE", code}, {"PAR_NAME", code + QStringLiteral(" name")},
-                                {"STATECODE", state}, {"BRANCHIND", branch}});
+    insert(tables::CUPARTYMST, {{"PAR_CODE", code},
+                                {"PAR_NAME", code + QStringLiteral(" name")},
+                                {"STATECODE", state},
+                                {"BRANCHIND", branch}});
     Values fixes = {{"PARTY_CD", code}, {"EXCHANGE", exchange}};
     fixes.insert(fixes.end(), settings.begin(), settings.end());
     insert(tables::CUPARTYMST_FIXES, fixes);

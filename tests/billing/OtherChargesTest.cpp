@@ -36,8 +36,8 @@ TEST_F(OtherChargesTest, OptionBasesOfTax1AndTheSign) {
         const char* spFlag;
         const char* applied;
         double tax1;
-    } cases[] = {{"SP", nullptr, 3.33}, {"S", "C", 3.32}, {"P", nullptr, 0.01}, {nullptr, nullptr, 0.01},
-                 {"SP", "P", -3.33}, {"SP", "N", 0}};
+    } cases[] = {{"SP", nullptr, 3.33},    {"S", "C", 3.32},   {"P", nullptr, 0.01},
+                 {nullptr, nullptr, 0.01}, {"SP", "P", -3.33}, {"SP", "N", 0}};
     int i = 0;
     for (const auto& c : cases) {
         const QString code = QStringLiteral("C%1").arg(++i);
@@ -53,8 +53,11 @@ TEST_F(OtherChargesTest, RatesByChargeRoundedOnceOnTheTotal) {
     client(QStringLiteral("C1"), {{"TAX4APPLIED", "C"}});  // TAX4 applies to no one by default
     for (int n = 1; n <= 4; ++n)
         rate(QStringLiteral("TAX%1").arg(n), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.001}, {"FUTPER", 0.002}});
-    trade({.client = QStringLiteral("C1"), .instrument = QStringLiteral("FUTIRD"), .price = 100, .qty = 10,
-           .multiplier = 2000});  // 2,000,000
+    trade({.client = QStringLiteral("C1"),
+           .instrument = QStringLiteral("FUTIRD"),
+           .price = 100,
+           .qty = 10,
+           .multiplier = 2000});                 // 2,000,000
     const double expected[] = {40, 20, 20, 40};  // FUTINT empty: TAX2 and TAX3 take TAXPER
     for (int n = 1; n <= 4; ++n)
         EXPECT_DOUBLE_EQ(tax(n, QStringLiteral("C1"), BillType::DlyMtm), expected[n - 1]) << "TAX" << n;
@@ -87,7 +90,8 @@ TEST_F(OtherChargesTest, Tax4AndWhatItsSplitReads) {
     client(QStringLiteral("C2"), {{"TAX4APPLIED", "N"}});
     client(QStringLiteral("C3"), {{"TAX4APPLIED", QVariant()}});  // empty: charged
     client(QStringLiteral("C4"), {{"TAX4APPLIED", "C"}});
-    rate(QStringLiteral("TAX4"), QStringLiteral("C1"), {{"FIXAMT", "Y"}, {"TAXPER", 5}});  // a fixed amount: passed over
+    rate(QStringLiteral("TAX4"), QStringLiteral("C1"),
+         {{"FIXAMT", "Y"}, {"TAXPER", 5}});  // a fixed amount: passed over
     rate(QStringLiteral("TAX4"), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.001}, {"SEP_TAX4", "110"}});
     for (const char* code : {"C1", "C2", "C4"})
         trade({.client = QString::fromLatin1(code), .price = 100, .qty = 10});

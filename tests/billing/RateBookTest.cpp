@@ -34,9 +34,8 @@ TEST_F(RateBookTest, WholeRowOfTheFirstLevelOrEachValueFromTheNearest) {
               QStringLiteral("S"));
 
     ClientPlace headOffice{QStringLiteral("C002"), QString(), QString()};
-    EXPECT_DOUBLE_EQ(*book.nearest(exchange, stamp, headOffice, kAllLevels,
-                                   [](const RateRow& r) { return r.futuresRate(); }),
-                     0.001)
+    EXPECT_DOUBLE_EQ(
+        *book.nearest(exchange, stamp, headOffice, kAllLevels, [](const RateRow& r) { return r.futuresRate(); }), 0.001)
         << "no state, branch \"HO\": the default";
 }
 
@@ -45,8 +44,8 @@ TEST_F(RateBookTest, CodeTypesAndFixedAmountsByLevel) {
     rate(QStringLiteral("TRXNTAX"), QStringLiteral("ZZZZZZ"), {{"CODETYPE", "STATE"}, {"FUTPER", 0.1}});
     rate(QStringLiteral("TAX4"), QStringLiteral("C001"), {{"FIXAMT", "Y"}, {"TAXPER", 5}});
     rate(QStringLiteral("TAX4"), QStringLiteral("ZZZZZZ"), {{"FIXAMT", "N"}, {"TAXPER", 0.01}});
-    rate(QStringLiteral("TRXNTAX"), QStringLiteral("HO"), {{"CODETYPE", "BRANCH"}, {"FUTPER", 0.7}},
-         day.addDays(1), day.addDays(5));  // not yet in force
+    rate(QStringLiteral("TRXNTAX"), QStringLiteral("HO"), {{"CODETYPE", "BRANCH"}, {"FUTPER", 0.7}}, day.addDays(1),
+         day.addDays(5));  // not yet in force
     const RateBook book = RateBook::load(session, day);
 
     const QString trxn = QStringLiteral("TRXNTAX");
@@ -71,7 +70,8 @@ TEST_F(RateBookTest, OverlappingRowsAreNamed) {
     rate(stamp, QStringLiteral("MH"), {{"CODETYPE", "BRANCH"}, {"TAXPER", 0.002}});  // another level
     rate(stamp, QStringLiteral("C002"), {{"TAXPER", 0.002}}, day.addDays(-9), day.addDays(-1));
     rate(stamp, QStringLiteral("C002"), {{"TAXPER", 0.003}});
-    EXPECT_EQ(RateBook::load(session, day).duplicates(), QStringList{QStringLiteral("TAXMASTER NSE STAMP C001 (CLIENT)")});
+    EXPECT_EQ(RateBook::load(session, day).duplicates(),
+              QStringList{QStringLiteral("TAXMASTER NSE STAMP C001 (CLIENT)")});
     EXPECT_TRUE(RateBook::load(session, day.addDays(1)).duplicates().isEmpty()) << "the day after, one row each";
 }
 

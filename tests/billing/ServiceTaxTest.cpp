@@ -9,8 +9,12 @@ namespace {
 class ServiceTaxTest : public test::BillingTest {
 protected:
     ServiceTaxTest() {
-        parameters({{"STAXPER", 12.36}, {"NSETAXCD", "TRXN"}, {"STAMPDUTYCONTROL", "STMP"}, {"TAX1CONTROL", "T1"},
-                    {"TAX2CONTROL", "T2"}, {"TAX3CONTROL", "T3"}});
+        parameters({{"STAXPER", 12.36},
+                    {"NSETAXCD", "TRXN"},
+                    {"STAMPDUTYCONTROL", "STMP"},
+                    {"TAX1CONTROL", "T1"},
+                    {"TAX2CONTROL", "T2"},
+                    {"TAX3CONTROL", "T3"}});
         for (const char* account : {"TRXN", "STMP", "T1", "T2", "T3"})
             staxRate(QString::fromLatin1(account), 12.36, day.addDays(-30), day);
     }
@@ -40,8 +44,12 @@ TEST_F(ServiceTaxTest, OnBrokerageByMethod) {
 
 TEST_F(ServiceTaxTest, OnChargesUnroundedWithTheirSwitches) {
     client(QStringLiteral("C1"), {{"STAXSTAMPFLAG", QVariant()}});  // empty: charged
-    client(QStringLiteral("C2"), {{"TRANSACTIONFEEAPPLIED", "N"}, {"STAXTURNFLAG", "C"}, {"STAXSTAMPFLAG", "N"},
-                                  {"STAXTAX1APPLIED", "P"}, {"STAXTAX2APPLIED", "P"}, {"STAXTAX3APPLIED", "N"}});
+    client(QStringLiteral("C2"), {{"TRANSACTIONFEEAPPLIED", "N"},
+                                  {"STAXTURNFLAG", "C"},
+                                  {"STAXSTAMPFLAG", "N"},
+                                  {"STAXTAX1APPLIED", "P"},
+                                  {"STAXTAX2APPLIED", "P"},
+                                  {"STAXTAX3APPLIED", "N"}});
     const auto c1 = perClient(QStringLiteral("C1"), BillType::DlyMtm);
     const auto c2 = perClient(QStringLiteral("C2"), BillType::DlyMtm);
     EXPECT_DOUBLE_EQ(ServiceTax::CalcStaxOnTurnTax(c1->in, 10.01), 1.237236);

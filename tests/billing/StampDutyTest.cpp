@@ -124,8 +124,12 @@ TEST_F(StampDutyTest, ExpiryBillsAndTheStrikeVariant) {
     client(QStringLiteral("C1"));
     trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 10});
     trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 10, .status = QStringLiteral("CL")});
-    trade({.client = QStringLiteral("C1"), .instrument = QStringLiteral("OPTCUR"), .price = 1, .qty = 10,
-           .status = QStringLiteral("EX"), .strike = 80});
+    trade({.client = QStringLiteral("C1"),
+           .instrument = QStringLiteral("OPTCUR"),
+           .price = 1,
+           .qty = 10,
+           .status = QStringLiteral("EX"),
+           .strike = 80});
     EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyExp), 20);
     EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::OptExp), 0.1);
     parameters({{"COMPANY", "OQUE SECURITIES"}});
@@ -151,18 +155,30 @@ TEST_F(StampDutyTest, BuySideLeavesTheBillOfUnpricedTradesEmpty) {
 
 // Slabs: "F" 0 to 100,000 at 10; "P" 100,000.01 to 500,000 at 0.0001.
 TEST_F(StampDutyTest, SlabsPerContractSide) {
-    insert(tables::STAMP_MASTER, {{"STAMP_TYPE", "F"}, {"DATEFR", day.addDays(-5)}, {"DATETO", day.addDays(5)},
-                                  {"TURNFR", 0}, {"TURNTO", 100000}, {"PER", 10}});
-    insert(tables::STAMP_MASTER, {{"STAMP_TYPE", "P"}, {"DATEFR", day.addDays(-5)}, {"DATETO", day.addDays(5)},
-                                  {"TURNFR", 100000.01}, {"TURNTO", 500000}, {"PER", 0.0001}});
-    insert(tables::STAMP_MASTER, {{"STAMP_TYPE", "F"}, {"DATEFR", day.addDays(1)}, {"DATETO", day.addDays(5)},
-                                  {"TURNFR", 0}, {"TURNTO", 100000}, {"PER", 1000}});  // not yet valid
+    insert(tables::STAMP_MASTER, {{"STAMP_TYPE", "F"},
+                                  {"DATEFR", day.addDays(-5)},
+                                  {"DATETO", day.addDays(5)},
+                                  {"TURNFR", 0},
+                                  {"TURNTO", 100000},
+                                  {"PER", 10}});
+    insert(tables::STAMP_MASTER, {{"STAMP_TYPE", "P"},
+                                  {"DATEFR", day.addDays(-5)},
+                                  {"DATETO", day.addDays(5)},
+                                  {"TURNFR", 100000.01},
+                                  {"TURNTO", 500000},
+                                  {"PER", 0.0001}});
+    insert(tables::STAMP_MASTER, {{"STAMP_TYPE", "F"},
+                                  {"DATEFR", day.addDays(1)},
+                                  {"DATETO", day.addDays(5)},
+                                  {"TURNFR", 0},
+                                  {"TURNTO", 100000},
+                                  {"PER", 1000}});  // not yet valid
     client(QStringLiteral("C1"));
     client(QStringLiteral("C2"));
-    trade({.client = QStringLiteral("C1"), .price = 50, .qty = 1});                                    // 50,000
-    trade({.client = QStringLiteral("C1"), .price = 120, .qty = -1});                                  // 120,000
+    trade({.client = QStringLiteral("C1"), .price = 50, .qty = 1});                                       // 50,000
+    trade({.client = QStringLiteral("C1"), .price = 120, .qty = -1});                                     // 120,000
     trade({.client = QStringLiteral("C1"), .symbol = QStringLiteral("EURINR"), .price = 100, .qty = 1});  // = TURNTO
-    trade({.client = QStringLiteral("C2"), .price = 120, .qty = -1});  // only sold: no buy-side slab
+    trade({.client = QStringLiteral("C2"), .price = 120, .qty = -1});       // only sold: no buy-side slab
     EXPECT_EQ(setBased(QStringLiteral("C1"), BillType::DlyMtm, true), 32);  // 10 + 12 + 10
     EXPECT_EQ(setBased(QStringLiteral("C2"), BillType::DlyMtm, true), 12);
 }

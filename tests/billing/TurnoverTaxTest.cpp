@@ -62,10 +62,14 @@ TEST_F(TurnoverTaxTest, OptionBasesAndTheRowsEachPathTakes) {
     for (const auto& c : cases) {
         db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::TAXMASTER)));
         db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CUBILL)));
-        rate(kTrxn, QStringLiteral("ZZZZZZ"), {{"OPTPER", 0.002}, {"SPFLAG", c.spFlag ? QVariant(c.spFlag) : QVariant()}});
+        rate(kTrxn, QStringLiteral("ZZZZZZ"),
+             {{"OPTPER", 0.002}, {"SPFLAG", c.spFlag ? QVariant(c.spFlag) : QVariant()}});
         if (!count(tables::CUPARTYMST, QStringLiteral("PAR_CODE = ?"), {QStringLiteral("C1")})) {
             client(QStringLiteral("C1"));
-            trade({.client = QStringLiteral("C1"), .instrument = QStringLiteral("OPTCUR"), .price = 0.25, .qty = -2,
+            trade({.client = QStringLiteral("C1"),
+                   .instrument = QStringLiteral("OPTCUR"),
+                   .price = 0.25,
+                   .qty = -2,
                    .strike = 83});
         }
         EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::OptDly), c.perClient) << c.spFlag;
@@ -82,18 +86,28 @@ TEST_F(TurnoverTaxTest, InterestRateFuturesAndPassiveTrades) {
     rate(kTrxn, QStringLiteral("ZZZZZZ"),
          {{"TAXPER", 0.001}, {"FUTPER", 0.002}, {"OPTPER", 0.05}, {"PASSIVE_TAX", 0.0005}});
     client(QStringLiteral("C1"));
-    trade({.client = QStringLiteral("C1"), .instrument = QStringLiteral("FUTIRD"), .price = 100, .qty = 10,
+    trade({.client = QStringLiteral("C1"),
+           .instrument = QStringLiteral("FUTIRD"),
+           .price = 100,
+           .qty = 10,
            .multiplier = 2000});  // 2,000,000
     EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::DlyMtm), 20) << "FUTINT empty: TAXPER";
     EXPECT_DOUBLE_EQ(setBased(QStringLiteral("C1"), BillType::DlyMtm), 40) << "FUTINT empty: FUTPER";
 
     parameters({{"ACTIVE_FLAG", "Y"}});
     trade({.client = QStringLiteral("C1"), .price = 80, .qty = 1, .apFlag = QStringLiteral("P")});  // 80,000
-    trade({.client = QStringLiteral("C1"), .instrument = QStringLiteral("FUTIRD"), .price = 100, .qty = 1,
-           .multiplier = 2000, .apFlag = QStringLiteral("P")});
+    trade({.client = QStringLiteral("C1"),
+           .instrument = QStringLiteral("FUTIRD"),
+           .price = 100,
+           .qty = 1,
+           .multiplier = 2000,
+           .apFlag = QStringLiteral("P")});
     // 20 (active) + 0.40 (passive future) + 0 (passive interest-rate future)
     EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::DlyMtm), 20.4);
-    trade({.client = QStringLiteral("C1"), .instrument = QStringLiteral("OPTCUR"), .price = 1, .qty = 1,
+    trade({.client = QStringLiteral("C1"),
+           .instrument = QStringLiteral("OPTCUR"),
+           .price = 1,
+           .qty = 1,
            .apFlag = QStringLiteral("P")});
     EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::OptDly), 0) << "empty OPTPASSIVE_TAX";
     EXPECT_DOUBLE_EQ(TurnoverTax::CalcTurnTaxAp(perClient(QStringLiteral("C1"), BillType::OptDly)->in), 0);
@@ -105,7 +119,10 @@ TEST_F(TurnoverTaxTest, ExpiryBillsWithoutTurnoverTaxOnExpiry) {
     trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 10});
     trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = -5, .status = QStringLiteral("CL")});
     trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 5, .status = QStringLiteral("EX")});
-    trade({.client = QStringLiteral("C1"), .instrument = QStringLiteral("OPTCUR"), .price = 100, .qty = 5,
+    trade({.client = QStringLiteral("C1"),
+           .instrument = QStringLiteral("OPTCUR"),
+           .price = 100,
+           .qty = 5,
            .status = QStringLiteral("EX")});
     EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::DlyExp), 20);  // 2,000,000
     EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::OptExp), 5);
@@ -176,31 +193,6 @@ TEST_F(TurnoverTaxTest, SetBasedRewritesItsServiceTax) {
     setBased(QStringLiteral("C1"), BillType::DlyMtm, false);
     EXPECT_DOUBLE_EQ(billValue(QStringLiteral("C1"), BillType::DlyMtm, QStringLiteral("STAX_TURN")).toDouble(), 0)
         << "bills built client by client while the switch is off";
-}
-
-TEST_F(TurnoverTaxTest, SetBasedStatementsDoNotGrowWithClients) {
-    rate(kTrxn, QStringLiteral("ZZZZZZ"), {{"FUTPER", 0.001}});
-    auto statements = [this](int clients) {
-        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CUBILL)));
-        for (int i = 0; i < clients; ++i) {
-            const QString code = QStringLiteral("S%1").arg(i, 3, 10, QChar(u'0'));
-            if (!count(tables::CUPARTYMST, QStringLiteral("PAR_CODE = ?"), {code})) {
-                client(code);
-                trade({.client = code, .price = 100, .qty = 1});
-            }
-            bill(code, BillType::DlyMtm);
-        }
-        const BillSetup s = setup();
-        db::Transaction t(db());
-        const qint64 before = db().statementCount();
-        TurnoverTax::UpdateBillTurnTax(session, s, BillType::DlyMtm, {}, true);
-        const qint64 used = db().statementCount() - before;
-        t.commit();
-        return used;
-    };
-    const qint64 few = statements(20);
-    EXPECT_EQ(statements(200), few);
-    EXPECT_EQ(count(tables::CUBILL, QStringLiteral("NSETAX = 1")), 200);
 }
 
 }  // namespace

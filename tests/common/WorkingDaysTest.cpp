@@ -77,8 +77,11 @@ TEST_F(WorkingDaysTest, GstRatesAsTheUpgradeSeedsThem) {
     EXPECT_DOUBLE_EQ(GetCgstRate(session, QDate(2017, 6, 30), NSE), 0) << "before GST";
     EXPECT_DOUBLE_EQ(GetIgstRate(session, QDate(2017, 7, 3), QStringLiteral("USE")), 0) << "USE bills carry none";
 
-    insert(tables::STAXMST, {{"EXCHANGE", "NSE"}, {"TAXTYPE", "CGST"}, {"DATEFROM", QDate(2020, 1, 1)},
-                             {"DATETO", QDate(2020, 12, 31)}, {"TAXPER", 6}});
+    insert(tables::STAXMST, {{"EXCHANGE", "NSE"},
+                             {"TAXTYPE", "CGST"},
+                             {"DATEFROM", QDate(2020, 1, 1)},
+                             {"DATETO", QDate(2020, 12, 31)},
+                             {"TAXPER", 6}});
     EXPECT_EQ(StaxRates::of(session, QDate(2020, 5, 1), NSE).duplicates(), QStringList{QStringLiteral("CGST")});
     EXPECT_TRUE(StaxRates::of(session, QDate(2021, 5, 1), NSE).duplicates().isEmpty());
 
