@@ -69,3 +69,28 @@ TEST_F(ServiceTaxTest, OnChargesUnroundedWithTheirSwitches) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same trades billed day after day across the start of GST on one
+// connection: each day's figures from that day's rates alone.
+TEST_F(ServiceTaxTest, ServiceTaxUntilJune2017ThenGstDayAfterDay) {
+    parameters({{"NEWSTAXDATE", QDate(2017, 7, 1)}, {"STAXPER_OLD", 14}, {"STAXPER", 0}});
+    staxRate(QStringLiteral("TRXN"), 14, QDate(2016, 6, 1), QDate(2017, 6, 30));
+    client(QStringLiteral("C1"), {{"STAXMETHOD", "Charge"}});
+    for (QDate d(2017, 6, 29); d <= QDate(2017, 7, 4); d = d.addDays(1)) {
+        day = d;
+        trade({.client = QStringLiteral("C1"), .price = 100, .qty = 1, .brok = 100});
+    }
+    for (QDate d(2017, 6, 29); d <= QDate(2017, 7, 4); d = d.addDays(1)) {
+        day = d;
+        const auto c = perClient(QStringLiteral("C1"), BillType::DlyMtm);
+        const bool serviceTax = d <= QDate(2017, 6, 30);
+        EXPECT_DOUBLE_EQ(ServiceTax::CalcStaxOnBrok(c->in), serviceTax ? 14 : 0) << d.toString().toStdString();
+        EXPECT_DOUBLE_EQ(ServiceTax::CalcStaxOnTurnTax(c->in, 10), serviceTax ? 1.4 : 0) << d.toString().toStdString();
+        EXPECT_DOUBLE_EQ(c->setup.day.gst.cgst, serviceTax ? 0 : 9) << d.toString().toStdString();
+        EXPECT_DOUBLE_EQ(c->setup.day.gst.igst, serviceTax ? 0 : 18) << d.toString().toStdString();
+    }
+}
+
+}  // namespace

@@ -20,12 +20,14 @@ protected:
     // The day's clients S000.. up to `clients`, each with one trade of
     // 100,000 and a bill; the statements `step` sends.
     qint64 statements(int clients, const std::function<void(const BillSetup&)>& step) {
-        for (; seeded_ < clients; ++seeded_) {
-            const QString code = QStringLiteral("S%1").arg(seeded_, 3, 10, QChar(u'0'));
-            client(code);
-            trade({.client = code, .price = 100, .qty = 1});
-            bill(code, BillType::DlyMtm);
-        }
+        inTransaction([&] {
+            for (; seeded_ < clients; ++seeded_) {
+                const QString code = QStringLiteral("S%1").arg(seeded_, 3, 10, QChar(u'0'));
+                client(code);
+                trade({.client = code, .price = 100, .qty = 1});
+                bill(code, BillType::DlyMtm);
+            }
+        });
         const BillSetup s = setup();
         db::Transaction t(db());
         const qint64 before = db().statementCount();
