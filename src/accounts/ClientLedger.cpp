@@ -91,6 +91,15 @@ QString orderOf(const QString& order) {
 
 }  // namespace
 
+std::optional<LedgerLineDocument> readLedgerLine(const Session& s, qint64 rowId) {
+    auto row = s.db().queryRow(QStringLiteral("SELECT BILLNO, EXCHANGE, USERID, CONTROLNO FROM %1 WHERE ROW_ID = ?")
+                                   .arg(s.table(tables::PARTYTRN)),
+                               {rowId});
+    if (!row)
+        return std::nullopt;
+    return LedgerLineDocument{row->text(0), row->text(1), row->text(2), row->number(3)};
+}
+
 ClientLedgerSummary showClientLedger(const Session& s, const ClientLedgerRequest& r,
                                      const std::function<void(const ClientLedgerLine&)>& line) {
     ClientLedgerSummary sum;

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <functional>
+#include <optional>
 
 // The ledger of one account over a period as the client ledger shows it:
 // opening, lines with the running balance, totals, closing and the balances
@@ -47,6 +48,13 @@ struct ClientLedgerSummary {
     bool siblingUsed = false;
     int lines = 0;
 };
+
+// What a drill-down reads back of a local ledger line.
+struct LedgerLineDocument {
+    QString billNo, exchange, userId;
+    double controlNo = 0;
+};
+std::optional<LedgerLineDocument> readLedgerLine(const Session& s, qint64 rowId);
 
 // Reads the figures first, then streams the lines in order to `line`.
 ClientLedgerSummary showClientLedger(const Session& s, const ClientLedgerRequest& request,

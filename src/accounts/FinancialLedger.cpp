@@ -99,12 +99,12 @@ QString financialLedgerFooter(const Session& s) {
 }
 
 RowSource financialLedger(const Session& s, const FinLedgerRequest& r) {
-    const QStringList fields{QStringLiteral("ACK"),      QStringLiteral("REPORTMSG"), QStringLiteral("FDATE"),
-                             QStringLiteral("TDATE"),    QStringLiteral("WDATE"),     QStringLiteral("NARR"),
-                             QStringLiteral("BILLNO"),   QStringLiteral("CHQNO"),     QStringLiteral("TRN_FLAG"),
-                             QStringLiteral("PARTY_CD"), QStringLiteral("DEBIT"),     QStringLiteral("CREDIT"),
-                             QStringLiteral("TOTAL"),    QStringLiteral("PAR_NAME"),  QStringLiteral("ADD1"),
-                             QStringLiteral("ADD2"),     QStringLiteral("PHNOS"),     QStringLiteral("MARGINBAL")};
+    const QStringList fields{
+        QStringLiteral("ACK"),      QStringLiteral("REPORTMSG"), QStringLiteral("FDATE"),  QStringLiteral("TDATE"),
+        QStringLiteral("WDATE"),    QStringLiteral("NARR"),      QStringLiteral("BILLNO"), QStringLiteral("CHQNO"),
+        QStringLiteral("TRN_FLAG"), QStringLiteral("PARTY_CD"),  QStringLiteral("DEBIT"),  QStringLiteral("CREDIT"),
+        QStringLiteral("TOTAL"),    QStringLiteral("PAR_NAME"),  QStringLiteral("ADD1"),   QStringLiteral("ADD2"),
+        QStringLiteral("PHNOS"),    QStringLiteral("MARGINBAL"), QStringLiteral("BALANCE")};
     return RowSource(fields, [&s, r](const RowSource::Sink& sink) {
         // Read before the lines' query opens: one query streams at a time.
         const QString footer = financialLedgerFooter(s);
@@ -122,10 +122,17 @@ RowSource financialLedger(const Session& s, const FinLedgerRequest& r) {
                 .arg(rows.sql, s.table(tables::CUPARTYMST), margins.sql),
             params);
         const QString ack = r.acknowledgement ? QStringLiteral("N") : QStringLiteral("Y");
+        QString account;
+        Paise running;
         while (q.next()) {
             const bool opening = q.integer(1) == 0;
             Paise debit{q.integer(7)}, credit{q.integer(8)};
             const Paise total = credit - debit;
+            if (q.text(0) != account) {
+                account = q.text(0);
+                running = {};
+            }
+            running += total;
             if (opening && r.openingSides == OpeningSides::Net) {
                 debit = total < Paise{} ? -total : Paise{};
                 credit = total > Paise{} ? total : Paise{};
@@ -136,7 +143,7 @@ RowSource financialLedger(const Session& s, const FinLedgerRequest& r) {
             sink({ack, footer, r.from, r.to, opening ? QVariant(r.from) : QVariant(q.date(2)), narration,
                   opening ? QString() : q.text(4), opening ? QString() : q.text(5), opening ? QString() : q.text(6),
                   q.text(0), debit.amount(), credit.amount(), total.amount(), q.text(9), joined(q.text(10), q.text(11)),
-                  joined(q.text(12), q.text(13)), q.text(14), Paise{q.integer(15)}.amount()});
+                  joined(q.text(12), q.text(13)), q.text(14), Paise{q.integer(15)}.amount(), running.amount()});
         }
     });
 }

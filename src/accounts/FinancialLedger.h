@@ -34,7 +34,8 @@ struct FinLedgerRequest {
 };
 
 // ACK, REPORTMSG, FDATE, TDATE, WDATE, NARR, BILLNO, CHQNO, TRN_FLAG,
-// PARTY_CD, DEBIT, CREDIT, TOTAL, PAR_NAME, ADD1, ADD2, PHNOS, MARGINBAL, by
+// PARTY_CD, DEBIT, CREDIT, TOTAL, PAR_NAME, ADD1, ADD2, PHNOS, MARGINBAL and
+// BALANCE (the account's running balance), by
 // account (opening row first), date and entry. Openings are the master's
 // opening balances plus the earlier lines, never the "Op.Bal" lines.
 RowSource financialLedger(const Session& s, const FinLedgerRequest& request);

@@ -1,5 +1,6 @@
 #include "AttachScreens.h"
 
+#include "accounts/screens/AttachLedgerScreens.h"
 #include "accounts/screens/VoucherScreens.h"
 #include "brokerage/screens/AttachScreens.h"
 #include "clients/screens/AttachScreens.h"
@@ -16,6 +17,7 @@ void attachAll(ScreenRegistry& registry) {
     clients::attachScreens(registry);
     brokerage::attachScreens(registry);
     trades::attachScreens(registry);
+    accounts::attachLedgerScreens(registry);
     accounts::attachVoucherScreens(registry);
     utilities::attachScreens(registry);
     registry.attachAction(QStringLiteral("StartUpdation"),

@@ -6,15 +6,23 @@
 #include "accounts/DebtorsLists.h"
 #include "accounts/FinalAccounts.h"
 #include "accounts/FinancialLedger.h"
+#include "schema/upgrade/Routines.h"
 
 namespace velto::test {
 namespace {
 
 Paise paiseOf(const QVariant& amount) { return Paise::fromAmount(amount.toDouble()); }
 
-class LedgerAgreementTest : public LedgerBook {
+// The ledger under the company's owner, or under the common owner SYSADM
+// where the accounts of several companies are kept together.
+class LedgerAgreementTest : public LedgerBook, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
+        if (GetParam()) {
+            schema::createCoreSchema(db(), QStringLiteral("SYSADM"));
+            ASSERT_TRUE(schema::upgrade::upgradeCompany(db(), owner(), QStringLiteral("SYSADM")).succeeded());
+            session.vars.accUser = QStringLiteral("SYSADM");
+        }
         seedChart();
         postYear();
     }
@@ -65,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(LedgerAgreementTest, EveryReportAgreesOnEveryDate) {
+TEST_P(LedgerAgreementTest, EveryReportAgreesOnEveryDate) {
     using accounts::BalanceOptions;
     for (const QDate& date : {QDate(2024, 3, 31), QDate(2024, 4, 1), QDate(2024, 9, 30), QDate(2025, 3, 31)}) {
         SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
@@ -122,7 +130,7 @@ TEST_F(LedgerAgreementTest, EveryReportAgreesOnEveryDate) {
     }
 }
 
-TEST_F(LedgerAgreementTest, EachDaysOpeningIsTheDayBeforesClosing) {
+TEST_P(LedgerAgreementTest, EachDaysOpeningIsTheDayBeforesClosing) {
     const QDate monthStart(2024, 11, 1);
     for (const QString& exchange : {QString("All"), QString("NSE")})
         for (QDate d = monthStart; d.month() == 11; d = d.addDays(1)) {
@@ -137,6 +145,11 @@ TEST_F(LedgerAgreementTest, EachDaysOpeningIsTheDayBeforesClosing) {
             EXPECT_EQ(opening, clientClosing("C001", exchange, session.vars.finYrFrom, d.addDays(-1)));
         }
 }
+
+INSTANTIATE_TEST_SUITE_P(LedgerOwners, LedgerAgreementTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& owner) {
+                             return owner.param ? "SeparateLedgerOwner" : "CompanyOwner";
+                         });
 
 }  // namespace
 }  // namespace velto::test

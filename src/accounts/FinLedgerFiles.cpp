@@ -1,0 +1,98 @@
+#include "FinLedgerFiles.h"
+
+#include "LedgerReports.h"
+
+#include <QDir>
+#include <QHash>
+
+namespace velto::accounts {
+
+namespace {
+
+bool safePathPart(const QString& code) {
+    if (code.isEmpty() || code.contains(QLatin1Char('/')) || code.contains(QLatin1Char('\\')) ||
+        code.contains(QStringLiteral("..")) || code.contains(QLatin1Char(':')))
+        return false;
+    return std::none_of(code.begin(), code.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// Writes one client's file; the reason when it was not written.
+QString writeClientFile(const Session& s, FinLedgerRequest request, const FinLedgerFileOptions& options,
+                        const QString& client, QString& file) {
+    file = financialLedgerFile(options, request.to, client);
+    if (file.isEmpty())
+        return QStringLiteral("the code cannot name a file");
+    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+        return QStringLiteral("the folder %1 cannot be made").arg(QFileInfo(file).absolutePath());
+    request.firstCode = request.lastCode = client;
+    const auto report = financialLedgerReport(s, request);
+    if (options.pdf)
+        report->exportPdf(file);
+    else
+        report->exportText(file, {.linesPerPage = 60, .charactersPerInch = 15});
+    return {};
+}
+
+}  // namespace
+
+QString financialLedgerFile(const FinLedgerFileOptions& o, const QDate& to, const QString& client) {
+    if (!safePathPart(client))
+        return {};
+    const QString base = o.exportPath.isEmpty() ? o.applicationFolder : o.exportPath;
+    const QString date = to.toString(QStringLiteral("ddMMyyyy"));
+    QDir folder(QDir(base).filePath(date));
+    if (o.clientWiseFolder)
+        folder.setPath(folder.filePath(client));
+    if (!o.pdf)
+        return folder.filePath(QStringLiteral("Finlgr_%1_%2.txt").arg(date, client));
+    return folder.filePath(o.zembrilaNames ? QStringLiteral("FIN_%1_%2.pdf").arg(date, client)
+                                           : QStringLiteral("Fin_%1_%2.pdf").arg(client, date));
+}
+
+FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest& selection,
+                                        const FinLedgerFileOptions& options) {
+    FinLedgerRun run;
+    for (const QString& client : financialLedgerAccounts(s, selection)) {
+        QString file;
+        if (const QString why = writeClientFile(s, selection, options, client, file); !why.isEmpty())
+            run.notDone.append({client, why});
+        else
+            run.written << file;
+    }
+    return run;
+}
+
+FinLedgerRun mailFinancialLedgers(const Session& s, const FinLedgerRequest& selection,
+                                  const FinLedgerFileOptions& options, const mail::SmtpAccount& account) {
+    QHash<QString, QString> addresses;
+    auto q = s.db().query(
+        QStringLiteral("SELECT PAR_CODE, EMAILNO FROM %1 WHERE EMAILNO IS NOT NULL").arg(s.table(tables::CUPARTYMST)));
+    while (q.next())
+        addresses.insert(q.text(0), q.text(1));
+    FinLedgerRun run;
+    const QString subject = QStringLiteral("Financial Ledger");
+    for (const QString& client : financialLedgerAccounts(s, selection)) {
+        const QString address = addresses.value(client);
+        if (address.isEmpty())
+            continue;
+        QString file;
+        if (const QString why = writeClientFile(s, selection, options, client, file); !why.isEmpty()) {
+            run.notDone.append({client, why});
+            continue;
+        }
+        QString refused;
+        const QStringList to = mail::parseAddresses(address, &refused);
+        if (to.isEmpty()) {
+            run.notDone.append({client, refused});
+            continue;
+        }
+        const auto sent = mail::sendMail(account, {to, {}, subject, subject, {file}});
+        if (sent)
+            run.written << file;
+        else
+            run.notDone.append({client, sent.error});
+    }
+    return run;
+}
+
+}  // namespace velto::accounts

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "FinancialLedger.h"
+#include "platform/mail/Mail.h"
+
+#include <QList>
+#include <QStringList>
+
+// The financial ledger as one file per client, written to a dated export
+// folder and mailed to each client with his file.
+namespace velto::accounts {
+
+struct FinLedgerFileOptions {
+    QString exportPath;  // the export folder; the application folder's when empty (text files)
+    QString applicationFolder;
+    bool pdf = false;  // "Export In PDF"
+    bool clientWiseFolder = false;
+    bool zembrilaNames = false;  // "FIN_<date>_<client>.pdf"
+};
+
+// The client's file for the period ending `to`; empty for a code that cannot
+// be part of a path ("/", "\", "..", ":" or a control character).
+QString financialLedgerFile(const FinLedgerFileOptions& options, const QDate& to, const QString& client);
+
+struct FinLedgerRun {
+    QStringList written;                         // files, in client order
+    QList<std::pair<QString, QString>> notDone;  // client and why
+};
+
+// One file per client of the selection whose ledger has rows.
+FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest& selection,
+                                        const FinLedgerFileOptions& options);
+
+// As the export, for the clients with a mail address, each mailed his file
+// ("Financial Ledger") over the company's account; a client whose mail fails
+// is listed and the run goes on.
+FinLedgerRun mailFinancialLedgers(const Session& s, const FinLedgerRequest& selection,
+                                  const FinLedgerFileOptions& options, const mail::SmtpAccount& account);
+
+}  // namespace velto::accounts

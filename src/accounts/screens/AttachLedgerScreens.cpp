@@ -1,0 +1,46 @@
+#include "AttachLedgerScreens.h"
+
+#include "AgeDCListFrm2.h"
+#include "BalsheetFrm.h"
+#include "COFINLED.h"
+#include "ClFinLed_New.h"
+#include "JBookFrm.h"
+#include "Otherachelp.h"
+#include "StatementWindow.h"
+#include "TrialSumm2.h"
+#include "acgrouptransfer.h"
+#include "acheadmst.h"
+#include "codrcrlist.h"
+#include "common/screens/grouphelp.h"
+
+namespace velto::accounts {
+
+void attachLedgerScreens(ScreenRegistry& registry) {
+    // One ledger window and one of each detail level, refilled by whoever opens them again.
+    registry.attach(QStringLiteral("ClFinLed_New"), ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& windows) {
+                        return new ClFinLed_New(s, windows);
+                    }));
+    registry.attach(QStringLiteral("BalsheetFrm"), ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& windows) {
+                        return new BalsheetFrm(s, windows);
+                    }));
+    registry.attach(QStringLiteral("TrialSumm2"), ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& windows) {
+                        return new TrialSumm2(s, windows);
+                    }));
+    registry.attach(QStringLiteral("TrialSumm3"), ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& windows) {
+                        return new TrialSumm3(s, windows);
+                    }));
+    registry.attach(QStringLiteral("COFINLED"), ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& windows) {
+                        return new COFINLED(s, windows);
+                    }));
+    registry.attach(QStringLiteral("BalSheet"), [](Session& s) { return new BalSheet(s); });
+    registry.attach(QStringLiteral("ProfitLossAc"), [](Session& s) { return new ProfitLossAc(s); });
+    registry.attach(QStringLiteral("codrcrlist"), [](Session& s) { return new codrcrlist(s); });
+    registry.attach(QStringLiteral("AgeDCListFrm2"), [](Session& s) { return new AgeDCListFrm2(s); });
+    registry.attach(QStringLiteral("JBookFrm"), [](Session& s) { return new JBookFrm(s); });
+    registry.attach(QStringLiteral("acheadmst"), [](Session& s) { return new acheadmst(s); });
+    registry.attach(QStringLiteral("acgrouptransfer"), [](Session& s) { return new acgrouptransfer(s); });
+    registry.attach(QStringLiteral("Otherachelp"), [](Session& s) { return new Otherachelp(s); });
+    registry.attach(QStringLiteral("grouphelp"), [](Session& s) { return new grouphelp(s); });
+}
+
+}  // namespace velto::accounts

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "accounts/ClientLedger.h"
+#include "common/screens/ScreenRegistry.h"
+
+#include <QWidget>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace velto::grid {
+class Grid;
+}
+
+namespace velto::accounts {
+
+// "Client Financial Ledger": the ledger of one account over a period, with
+// its opening, running balance, totals, closing and the client's margin
+// accounts; a double-click on a voucher or bill number opens it. One
+// instance, refilled when the menu, the toolbar or the drill-down open it
+// again with an account and period ("Text1", "Text11", "Text12", "show").
+class ClFinLed_New : public QWidget {
+    Q_OBJECT
+public:
+    ClFinLed_New(Session& session, ScreenRegistry& windows, QWidget* parent = nullptr);
+
+    QComboBox* Combo1;      // exchange or "All"
+    QLineEdit* Text1;       // client code
+    QPushButton* Command1;  // client help
+    QLineEdit* Text2;       // client name
+    QLineEdit* Text11;      // from date
+    QLineEdit* Text12;      // to date
+    QComboBox* Combo2;      // "Selection"
+    QComboBox* Combo3;      // "Order By"
+    QLineEdit* Text14;      // "Search Narr"
+    QCheckBox *Check1, *Check2, *Check3, *Check5, *Check7, *Check8;
+    QLineEdit *Text6, *Text15, *Text3, *Text4, *Text5, *Text7, *Text16, *Text17, *Text8, *Text9, *Text10;
+    QLabel* Label21;
+    QPushButton *Command2, *Command3, *Command5;
+    grid::Grid* Grid1;
+
+    // Takes an account and a period from an opener and shows them.
+    void take(const QVariantMap& inputs);
+    void Command1_Click();
+    bool Command2_Click();  // Show; false when the inputs are refused
+    void Command3_Click();  // Refresh
+    void ShowFin();
+    void Grid1_DblClick(int row, int col);
+
+    // The request Show builds from the boxes.
+    ClientLedgerRequest request() const;
+
+private:
+    void hover(int row);
+    Session& session_;
+    ScreenRegistry& windows_;
+    QTimer* narrationPause_;
+    QString shownClient_;                  // the account the grid was filled for
+    std::vector<ClientLedgerLine> lines_;  // per grid row from 1, with its source and key
+};
+
+}  // namespace velto::accounts

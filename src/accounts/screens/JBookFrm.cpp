@@ -1,0 +1,133 @@
+#include "JBookFrm.h"
+
+#include "accounts/LedgerReports.h"
+#include "common/screens/FormHelpers.h"
+#include "common/screens/ScreenKit.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/reports/ReportSite.h"
+#include "platform/reports/ReportViewer.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace velto::accounts {
+
+namespace {
+QGroupBox* pair(const QString& caption, QRadioButton*& first, const QString& a, QRadioButton*& second, const QString& b,
+                QWidget* parent) {
+    auto* box = new QGroupBox(caption, parent);
+    first = new QRadioButton(a, box);
+    second = new QRadioButton(b, box);
+    auto* layout = new QHBoxLayout(box);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    first->setChecked(true);
+    return box;
+}
+}  // namespace
+
+JBookFrm::JBookFrm(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+    setObjectName(QStringLiteral("JBookFrm"));
+    setWindowTitle(QStringLiteral("Journal Vouchers"));
+    auto* format = pair(QStringLiteral("Format"), Option4, QStringLiteral("Old"), Option3, QStringLiteral("New"), this);
+    auto* sort =
+        pair(QStringLiteral("Sort Option"), Option1, QStringLiteral("Code"), Option2, QStringLiteral("Date"), this);
+    Combo1 = new QComboBox(this);
+    DTP1 = new QDateEdit(this);
+    DTP2 = new QDateEdit(this);
+    for (QDateEdit* d : {DTP1, DTP2}) {
+        d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+        d->setCalendarPopup(true);
+    }
+    Text1 = ui::textBox(this, 25);
+    CRV = new report::ReportViewer(this);
+    Command1 = ui::button(QStringLiteral("View(F11)"), this);
+    Command2 = ui::button(QStringLiteral("Dos Print(F12)"), this);
+    Command3 = ui::button(QStringLiteral("Export(F7)"), this);
+    Command4 = ui::button(QStringLiteral("Exit(Esc)"), this);
+    auto* fields = new QHBoxLayout;
+    fields->addWidget(format);
+    fields->addWidget(sort);
+    for (auto [caption, w] : {std::pair<const char*, QWidget*>{"Exchange", Combo1},
+                              {"Date From", DTP1},
+                              {"To", DTP2},
+                              {"Voucher No.", Text1}}) {
+        fields->addWidget(new QLabel(QString::fromLatin1(caption), this));
+        fields->addWidget(w);
+    }
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {Command1, Command2, Command3, Command4})
+        buttons->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(CRV, 1);
+    layout->addLayout(buttons);
+    connect(Command1, &QPushButton::clicked, this, &JBookFrm::ShowJBook);
+    connect(Command2, &QPushButton::clicked, this, &JBookFrm::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &JBookFrm::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(Qt::Key_F7, this), &QShortcut::activated, this, &JBookFrm::ShowJBook);
+    connect(new QShortcut(Qt::Key_F6, this), &QShortcut::activated, this, &JBookFrm::Command2_Click);
+    connect(new QShortcut(Qt::Key_F5, this), &QShortcut::activated, this, &JBookFrm::Command3_Click);
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    resize(1000, 640);
+    const QDate today = QDate::currentDate();
+    DTP1->setDate(today);
+    DTP2->setDate(today);
+    ui::guard([&] {
+        FillExchangeCombo(session_, Combo1);
+        Combo1->setCurrentText(session_.currentExchange);
+        if (auto year = session_.db().queryRow(QStringLiteral("SELECT FINYRFROM, FINYRTO FROM %1 WHERE EXCHANGE = ?")
+                                                   .arg(session_.table(tables::CUPARA)),
+                                               {Combo1->currentText()})) {
+            if (!year->isNull(0))
+                DTP1->setDate(year->date(0));
+            if (!year->isNull(1))
+                DTP2->setDate(year->date(1));
+        }
+    });
+}
+
+JournalBookRequest JBookFrm::request() const {
+    return {Option3->isChecked(), Option2->isChecked(), Combo1->currentText(),
+            DTP1->date(),         DTP2->date(),         Text1->text()};
+}
+
+QString JBookFrm::exportFile() const { return QDir(session_.applicationFolder).filePath(QStringLiteral("report.txt")); }
+
+void JBookFrm::ShowJBook() {
+    ui::guard([&] {
+        CRV->setReportSource(journalBookReport(session_, request()));
+        CRV->ViewReport();
+    });
+}
+
+void JBookFrm::Command2_Click() {
+    ui::guard([&] {
+        const auto r = journalBookReport(session_, request());
+        CRV->setReportSource(r);
+        CRV->ViewReport();
+        report::dosPrint(*r, kLedgerText.charactersPerInch, kLedgerText.linesPerPage);
+    });
+}
+
+void JBookFrm::Command3_Click() {
+    if (ui::guard([&] {
+            const auto r = journalBookReport(session_, request());
+            CRV->setReportSource(r);
+            CRV->ViewReport();
+            r->exportText(exportFile(), kLedgerText);
+        }))
+        ui::inform(QStringLiteral("Message"), QStringLiteral("File Exported Successfully"), this);
+}
+
+}  // namespace velto::accounts

@@ -1,0 +1,77 @@
+#include "LedgerBook.h"
+#include "SmtpPeer.h"
+#include "TestFiles.h"
+#include "accounts/FinLedgerFiles.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+namespace velto::test {
+namespace {
+
+class FinLedgerFilesTest : public LedgerBook {
+protected:
+    void SetUp() override {
+        for (const char* code : {"C1", "C2", "C3"})
+            account(code, QStringLiteral("CLIENT %1").arg(code), "Sundry Debtors/Creditors",
+                    "Sundry Debtors/Creditors");
+        account("BANK", "BANK", "Current Assets", "Bank Accounts");
+        db().execute(QStringLiteral("UPDATE %1 SET EMAILNO = PAR_CODE || '@client.test' WHERE PAR_CODE IN ('C1', 'C2')")
+                         .arg(table(tables::CUPARTYMST)));
+        post({2024, 4, 2}, {line("C1", "NSE", 10, 0), line("C2", "NSE", 20, 0), line("BANK", "NSE", 0, 30)});
+        selection.from = QDate(2024, 4, 1);
+        selection.to = QDate(2024, 4, 30);
+        selection.ignoreOpening = true;
+        selection.mainGroup = "Sundry Debtors/Creditors";
+    }
+    accounts::FinLedgerRequest selection;
+    QTemporaryDir folder;
+};
+
+TEST_F(FinLedgerFilesTest, FileNamesAndRefusedCodes) {
+    struct Case {
+        QString exportPath;
+        bool pdf, clientWise, zembrila;
+        QString client, file;
+    };
+    const QList<Case> cases{
+        {"/x", false, false, false, "C1", "/x/30042024/Finlgr_30042024_C1.txt"},
+        {"/x", false, true, false, "C1", "/x/30042024/C1/Finlgr_30042024_C1.txt"},
+        {"", false, false, false, "C1", "/app/30042024/Finlgr_30042024_C1.txt"},
+        {"/x", true, false, false, "C1", "/x/30042024/Fin_C1_30042024.pdf"},
+        {"/x", true, true, true, "C1", "/x/30042024/C1/FIN_30042024_C1.pdf"},
+        {"/x", true, false, true, "C1", "/x/30042024/FIN_30042024_C1.pdf"},
+        {"/x", false, false, false, "../C1", ""},
+        {"/x", false, false, false, "A/B", ""},
+        {"/x", false, false, false, "C:1", ""},
+        {"/x", false, false, false, QString("C") + QChar(7), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(accounts::financialLedgerFile({c.exportPath, "/app", c.pdf, c.clientWise, c.zembrila}, selection.to,
+                                                c.client),
+                  c.file)
+            << c.client.toStdString();
+}
+
+TEST_F(FinLedgerFilesTest, OneFilePerClientWithRowsAndMailsThatReachTheServer) {
+    const accounts::FinLedgerFileOptions options{folder.path(), folder.path(), true, false, false};
+    const auto run = accounts::exportFinancialLedgerFiles(session, selection, options);
+    EXPECT_EQ(run.written, QStringList({folder.filePath("30042024/Fin_C1_30042024.pdf"),
+                                        folder.filePath("30042024/Fin_C2_30042024.pdf")}))
+        << "C3 has no rows";
+    EXPECT_EQ(test::run("qpdf", {"--check", run.written.first()}).code, 0);
+
+    SmtpPeer server(SmtpPeer::Mode::StartTls, true, QStringLiteral("C2@client.test"));
+    const auto mailed =
+        accounts::mailFinancialLedgers(session, selection, options, server.account(mail::Security::StartTls));
+    EXPECT_EQ(mailed.written.size(), 1);
+    ASSERT_EQ(mailed.notDone.size(), 1);
+    EXPECT_EQ(mailed.notDone[0].first, "C2");
+    const auto inbox = server.received();
+    ASSERT_EQ(inbox.size(), 1u);
+    EXPECT_EQ(inbox[0]["subject"].toString(), "Financial Ledger");
+    EXPECT_EQ(inbox[0]["attachments"].toArray().first()["name"].toString(), "Fin_C1_30042024.pdf");
+}
+
+}  // namespace
+}  // namespace velto::test

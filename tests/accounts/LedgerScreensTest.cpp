@@ -1,0 +1,122 @@
+#include "LedgerBook.h"
+#include "accounts/screens/AttachLedgerScreens.h"
+#include "accounts/screens/BalsheetFrm.h"
+#include "accounts/screens/ClFinLed_New.h"
+#include "accounts/screens/TrialSumm2.h"
+#include "accounts/screens/acgrouptransfer.h"
+#include "accounts/screens/acheadmst.h"
+#include "platform/grids/Grid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace velto::test {
+namespace {
+
+class LedgerScreensTest : public LedgerBook {
+protected:
+    LedgerScreensTest() {
+        session.exchanges = kExchanges;
+        session.currentExchange = "NSE";
+        accounts::attachLedgerScreens(windows);
+        windows.bind(session, nullptr, nullptr);
+    }
+    void expectLast(const char* title, const char* text) {
+        ASSERT_FALSE(dialogs.messages.empty());
+        EXPECT_EQ(dialogs.last().title, QString::fromLatin1(title));
+        EXPECT_EQ(dialogs.last().text, QString::fromLatin1(text));
+    }
+    template <class W>
+    W* window(const char* name) {
+        return qobject_cast<W*>(windows.openWindow(QString::fromLatin1(name)));
+    }
+    ScreenRegistry windows;
+};
+
+TEST_F(LedgerScreensTest, AHeadWithAnOpeningDebitShowsInTheSheetDrillsToItsLedgerMovesAndGoes) {
+    accounts::acheadmst head(session);
+    head.Combo1->setCurrentText("BSE");
+    head.Text1->setText("BANK2");
+    head.Text1_LostFocus();
+    head.Text2->setText("ICICI BANK");
+    head.Text3->setText("Current Assets");
+    head.Text4->setText("Bank Accounts");
+    head.text5->setText("1500");
+    head.Option1->setChecked(true);
+    head.Command3->click();
+    expectLast("Message", "Client A/c Successfully Saved");
+    EXPECT_TRUE(head.Text1->text().isEmpty());
+
+    // Shown again: Debit 1500 on BSE; another exchange shows its own balance.
+    head.Combo1->setCurrentText("BSE");
+    head.Text1->setText("BANK2");
+    head.Text1_LostFocus();
+    EXPECT_EQ(head.text5->text(), "1500.00");
+    EXPECT_TRUE(head.Option1->isChecked());
+    head.Combo1->setCurrentText("NSE");
+    head.Combo1_Click();
+    EXPECT_EQ(head.text5->text(), "0.00");
+
+    accounts::BalsheetFrm sheet(session, windows);
+    EXPECT_EQ(sheet.Grid1->text(2, 4), "1500.00");
+    EXPECT_EQ(sheet.Grid1->text(11, 4), "1500.00");
+    EXPECT_EQ(sheet.Grid1->rows(), 13) << "the opening has no other side: a difference row";
+    sheet.Grid1_DblClick(2, 3);
+    auto* groups = window<accounts::TrialSumm2>("TrialSumm2");
+    ASSERT_TRUE(groups);
+    EXPECT_EQ(groups->Grid1->text(1, 1), "Bank Accounts");
+    EXPECT_EQ(groups->Text4->text(), "1500.00");
+    Q_EMIT groups->Grid1->cellDoubleClicked(1, 1);
+    auto* accountsShown = window<accounts::TrialSumm3>("TrialSumm3");
+    ASSERT_TRUE(accountsShown);
+    EXPECT_EQ(accountsShown->Grid1->text(1, 1), "BANK2");
+    Q_EMIT accountsShown->Grid1->cellDoubleClicked(1, 1);
+    auto* ledger = window<accounts::ClFinLed_New>("ClFinLed_New");
+    ASSERT_TRUE(ledger);
+    EXPECT_EQ(ledger->Text1->text(), "BANK2");
+    EXPECT_EQ(ledger->Text6->text(), "-1500.00");
+    EXPECT_EQ(ledger->Text15->text(), "-1500.00");
+    EXPECT_EQ(ledger->Label21->text(), " Debit");
+
+    accounts::acgrouptransfer transfer(session);
+    transfer.Text1->setText("BANK2");
+    transfer.Text1_LostFocus();
+    EXPECT_EQ(transfer.Text3->text(), "Current Assets");
+    transfer.Text5->setText("Investments");
+    transfer.Text6->setText("Deposits");
+    transfer.Command3->click();
+    expectLast("Message", "Account Successfully Transfered");
+    sheet.Command2_Click();
+    EXPECT_EQ(sheet.Grid1->text(4, 4), "1500.00");
+
+    dialogs.answers.push_back(ui::Answer::Yes);
+    head.Text1->setText("BANK2");
+    head.Command4->click();
+    expectLast("Message", "Client Successfully Deleted");
+    EXPECT_EQ(count(tables::CUPARTYMST, "PAR_CODE = 'BANK2'"), 0);
+}
+
+TEST_F(LedgerScreensTest, ShowRefusesWhatItCannotShow) {
+    accounts::ClFinLed_New ledger(session, windows);
+    struct Case {
+        const char* code;
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"", "01-04-2024", "31-03-2025", "Client Code is Missing!"},
+          Case{"C1", "", "31-03-2025", "From Date is Missing!"}, Case{"C1", "01-04-2024", "", "To Date is Missing!"},
+          Case{"C1", "02-04-2024", "01-04-2024", "Invalid Date Range!"}}) {
+        ledger.Text1->setText(c.code);
+        ledger.Text11->setText(c.from);
+        ledger.Text12->setText(c.to);
+        EXPECT_FALSE(ledger.Command2_Click());
+        expectLast("Validate", c.message);
+    }
+}
+
+}  // namespace
+}  // namespace velto::test
