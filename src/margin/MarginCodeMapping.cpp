@@ -28,10 +28,14 @@ Lookup lookupOf(MapStep::Kind kind) {
         return {tables::CUPARTYMST_FIXES, "PARTY_CD", "CPCODE", "ACTUALCODE", true};
     case MapStep::FixesShortCode:
         return {tables::CUPARTYMST_FIXES, "PARTY_CD", "SHORTCODE", "ACTUALCODE", true};
+    case MapStep::FixesCpByTmid:
+        return {tables::CUPARTYMST_FIXES, "PARTY_CD", "CPCODE", "TMID", true};
     case MapStep::TmCust:
         return {tables::TM_CUST, "CLIENTID", "CPCODE", "ACTUALCODE", true};
     case MapStep::TmMaster:
         return {tables::TMMASTER, "CLIENTID", "TMID", "TMID", true};
+    case MapStep::TmMasterByCode:
+        return {tables::TMMASTER, "CLIENTID", "TMID", "ACTUALCODE", true};
     default:
         return {tables::CUPARTYMST, "PAR_CODE", "PAR_CODE", "ACTUALCODE", false};
     }
@@ -44,9 +48,9 @@ void runLookup(const Session& s, const QString& t, const MappingScope& scope, co
     db::Connection& c = s.db();
     const Lookup l = lookupOf(step.kind);
     const QString master = s.table(l.master);
-    QString rows = QStringLiteral("WDATE = ? AND EXCHANGE = ? AND FILETYPE = ?");
+    QString rows = QStringLiteral("%1 = ? AND EXCHANGE = ? AND FILETYPE = ?").arg(scope.dateColumn);
     if (step.onlyEmpty)
-        rows += QStringLiteral(" AND CLIENTCD IS NULL");
+        rows += QStringLiteral(" AND %1 IS NULL").arg(scope.clientColumn);
     // Participant codes TM_CUST does not know keep what they have.
     if (step.kind == MapStep::TmCust)
         rows += QStringLiteral(" AND ACTUALCODE IN (SELECT CPCODE FROM %1)").arg(master);
@@ -64,10 +68,34 @@ void runLookup(const Session& s, const QString& t, const MappingScope& scope, co
                      .arg(QLatin1String(l.key), master, QLatin1String(l.rowColumn), t, rows, exchange),
                  duplicateParams))
         throw MappingRefused{duplicateEntryMessage()};
-    c.execute(
-        QStringLiteral("UPDATE %1 SET CLIENTCD = (SELECT X.%2 FROM %3 X WHERE X.%4 = %1.%5%6) WHERE %7")
-            .arg(t, QLatin1String(l.client), master, QLatin1String(l.key), QLatin1String(l.rowColumn), exchange, rows),
-        params);
+    c.execute(QStringLiteral("UPDATE %1 SET %8 = (SELECT X.%2 FROM %3 X WHERE X.%4 = %1.%5%6) WHERE %7")
+                  .arg(t, QLatin1String(l.client), master, QLatin1String(l.key), QLatin1String(l.rowColumn), exchange,
+                       rows, scope.clientColumn),
+              params);
+}
+
+// The member's own margin at BSE: what its MG01 line holds beyond the clients'
+// MG13 rows, taken absolute. An earlier member row is replaced and left out
+// of the clients' total; older versions counted it in and added a second.
+void addMemberRow(const Session& s, const QString& t, const MappingScope& scope, const QString& member) {
+    db::Connection& c = s.db();
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE WDATE = ? AND EXCHANGE = ? AND FILETYPE = 'MG13' AND ACTUALCODE = ?")
+                  .arg(t),
+              db::Params{scope.date, scope.exchange, member});
+    const QString sums = QStringLiteral(
+        "SELECT COUNT(*) K, COALESCE(SUM(MARGIN), 0) M, COALESCE(SUM(INITMARGIN), 0) I, "
+        "COALESCE(SUM(%1), 0) V, COALESCE(SUM(NET_BUY_PREMIUM), 0) N FROM %2 "
+        "WHERE WDATE = ? AND EXCHANGE = ? AND FILETYPE = '%3'%4");
+    c.execute(QStringLiteral("INSERT INTO %1 (WDATE, ACTUALCODE, TMID, FILETYPE, EXCHANGE, SPLMGN1, MARGIN, INITMARGIN, "
+                             "MTMVALUE, NET_BUY_PREMIUM, SLNO) "
+                             "SELECT ?, ?, ?, 'MG13', ?, 0, ABS(F.M - C.M), ABS(F.I - C.I), ABS(F.V - C.V), "
+                             "ABS(F.N - C.N), %2 FROM (%3) F, (%4) C WHERE F.K + C.K > 0")
+                  .arg(t, c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), 1),
+                       sums.arg(QStringLiteral("MTMVALUE"), t, scope.fileType, QStringLiteral(" AND ACTUALCODE = ?")),
+                       sums.arg(QStringLiteral("SPLMGN1"), t, QStringLiteral("MG13"),
+                                QStringLiteral(" AND ACTUALCODE <> ?"))),
+              db::Params{scope.date, member, member, scope.exchange, scope.date, scope.exchange, member, scope.date,
+                         scope.exchange, member});
 }
 
 }  // namespace
@@ -86,35 +114,40 @@ void mapClientCodes(const Session& s, const MappingScope& scope, const MarginImp
                     const QList<MapStep>& steps) {
     db::Connection& c = s.db();
     const QString t = s.table(scope.table);
-    const QString day = QStringLiteral("WDATE = ? AND EXCHANGE = ?");
+    const QString day = QStringLiteral("%1 = ? AND EXCHANGE = ?").arg(scope.dateColumn);
     const db::Params dayParams{scope.date, scope.exchange};
     for (const MapStep& step : steps) {
         switch (step.kind) {
         case MapStep::TradeBasis: {
-            // The trade import names BSE's day tables apart; NSE's serves the others.
-            const QString exchange = scope.exchange == QLatin1String("BSE") ? scope.exchange : QStringLiteral("NSE");
-            const QString name = trades::tradeDayTable(exchange, scope.date);
+            const QString name = trades::tradeDayTable(scope.exchange, scope.date);
             if (!c.dialect().tableExists(c, s.user, name))
                 throw MappingRefused{validate(QStringLiteral("No trades imported for %1: the codes cannot be mapped "
                                                              "through the trade file.")
                                                   .arg(scope.date.toString(QStringLiteral("dd-MM-yyyy"))))};
             // A code the day gives to more than one client is left without one.
-            c.execute(QStringLiteral("UPDATE %1 SET CLIENTCD = (SELECT MIN(N.CLIENTCODE) FROM %2 N "
+            c.execute(QStringLiteral("UPDATE %1 SET %4 = (SELECT MIN(N.CLIENTCODE) FROM %2 N "
                                      "WHERE N.ORGCLIENTID = %1.ACTUALCODE GROUP BY N.ORGCLIENTID "
                                      "HAVING COUNT(DISTINCT N.CLIENTCODE) = 1) WHERE %3")
-                          .arg(t, db::qualified(s.user, name), day),
+                          .arg(t, db::qualified(s.user, name), day, scope.clientColumn),
                       dayParams);
             break;
         }
-        case MapStep::DropOwnMember:
+        case MapStep::DropMember:
             c.execute(QStringLiteral("DELETE FROM %1 WHERE %2 AND FILETYPE = ? AND ACTUALCODE = ?").arg(t, day),
-                      db::Params{scope.date, scope.exchange, scope.fileType, QString::fromLatin1(kNseMemberCode)});
+                      db::Params{scope.date, scope.exchange, scope.fileType, step.code});
+            break;
+        case MapStep::MemberRow:
+            addMemberRow(s, t, scope, step.code);
             break;
         case MapStep::OwnAccount:
-            c.execute(QStringLiteral("UPDATE %1 SET CLIENTCD = ? WHERE %2 AND SUBSTR(ACTUALCODE, 1, 3) = 'PRO' "
+            c.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 AND SUBSTR(ACTUALCODE, 1, 3) = 'PRO' "
                                      "AND LENGTH(ACTUALCODE) > 3")
-                          .arg(t, day),
+                          .arg(t, day, scope.clientColumn),
                       db::Params{request.proCode, scope.date, scope.exchange});
+            break;
+        case MapStep::OwnCode:
+            c.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 AND ACTUALCODE = ?").arg(t, day, scope.clientColumn),
+                      db::Params{request.proCode, scope.date, scope.exchange, step.code});
             break;
         default:
             runLookup(s, t, scope, step);

@@ -16,11 +16,16 @@ struct MapStep {
         FixesShortCode,  // the exchange settings' short code
         TmCust,          // the custodial participant's client, for codes TM_CUST lists
         TmMaster,        // the trading member's client, by the row's TMID
-        DropOwnMember,   // the firm's own member row ("04518") removed
+        TmMasterByCode,  // the trading member's client, by the row's code
+        FixesCpByTmid,   // the exchange settings' participant code, matched on the row's TMID
+        DropMember,      // the rows of the member code `code` removed from the file's kind
+        MemberRow,       // BSE: the member's own margin, its MG01 total less the clients' MG13 rows
         OwnAccount,      // "PRO" and at least one more character: the PRO code, every kind
+        OwnCode,         // the code `code`: the PRO code, every kind
     };
     Kind kind = ParCode;
     bool onlyEmpty = false;  // a look-up for rows still without a client, else it rewrites every row
+    QString code;            // for DropMember, MemberRow and OwnCode
 
     friend bool operator==(const MapStep&, const MapStep&) = default;
 };
@@ -31,6 +36,8 @@ struct MappingScope {
     QString exchange;
     QDate date;
     QString fileType;
+    QString dateColumn = QStringLiteral("WDATE");
+    QString clientColumn = QStringLiteral("CLIENTCD");
 };
 
 // The code-basis steps the request chooses, as every reader begins them.

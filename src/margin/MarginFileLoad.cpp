@@ -24,6 +24,23 @@ QStringList amountColumns() {
     return names;
 }
 
+// The day's rows of the job's kind that an import replaces.
+struct Unit {
+    QString where;
+    db::Params params;
+};
+
+Unit replaceUnit(const MarginFileJob& job, const QDate& date) {
+    Unit unit{QStringLiteral("%1 = ? AND FILETYPE = ? AND EXCHANGE = ?")
+                  .arg(job.peak() ? QStringLiteral("TDATE") : QStringLiteral("WDATE")),
+              db::Params{date, job.fileType, job.exchange}};
+    if (!job.replaceCode.isEmpty()) {
+        unit.where += QStringLiteral(" AND ACTUALCODE = ?");
+        unit.params.add(job.replaceCode);
+    }
+    return unit;
+}
+
 QStringList workColumns() {
     return QStringList{QStringLiteral("WDATE"), QStringLiteral("ACTUALCODE"), QStringLiteral("TMID"),
                        QStringLiteral("CMID"), QStringLiteral("RECORDMIRROR")} +
@@ -40,7 +57,7 @@ void MarginFileLoad::prepare(const Session& s) {
     db::Connection& c = s.db();
     c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
     QString columns = QStringLiteral(
-        "(WDATE DATE, ACTUALCODE VARCHAR2(20), TMID VARCHAR2(5), CMID VARCHAR2(5), "
+        "(WDATE DATE, ACTUALCODE VARCHAR2(20), TMID VARCHAR2(5), CMID VARCHAR2(10), "
         "RECORDMIRROR VARCHAR2(1000)");
     for (const QString& amount : amountColumns())
         columns += QStringLiteral(", %1 NUMBER").arg(amount);
@@ -63,9 +80,8 @@ MarginFileResult MarginFileLoad::run(const MarginFileJob& job, MarginImportResul
     if (request_.deletePreviousOnly) {
         db::Transaction transaction(c);
         c.lock(marginImportLock(job.exchange, request_.tradeDate));
-        c.execute(
-            QStringLiteral("DELETE FROM %1 WHERE WDATE = ? AND FILETYPE = ? AND EXCHANGE = ?").arg(s_.table(job.table)),
-            db::Params{request_.tradeDate, job.fileType, job.exchange});
+        const Unit unit = replaceUnit(job, request_.tradeDate);
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(s_.table(job.table), unit.where), unit.params);
         transaction.commit();
         result.messages << message("Message", QStringLiteral("Import Deleted Successfully"));
         file.outcome = Outcome::Done;
@@ -126,7 +142,7 @@ qint64 MarginFileLoad::load(const MarginFileJob& job, MarginFileResult& file, Ma
         file.outcome = Outcome::Refused;
         return 0;
     }
-    if (!file.badLines.isEmpty()) {
+    if (!file.badLines.isEmpty() && !job.skipsBadLines) {
         result.messages << message("Validate", QStringLiteral("Nothing was imported: %1 has %2 faulty line(s).\n\n%3")
                                                    .arg(job.path)
                                                    .arg(file.badLines.count())
@@ -135,44 +151,83 @@ qint64 MarginFileLoad::load(const MarginFileJob& job, MarginFileResult& file, Ma
         file.outcome = Outcome::Refused;
         return 0;
     }
+    const qint64 count = insertRows(job);
+    if (progress_)
+        progress_(QStringLiteral("UPDATING CLIENT CODE"), file.imported);
+    MappingScope scope{job.table, job.exchange, request_.tradeDate, job.fileType};
+    if (job.peak()) {
+        scope.dateColumn = QStringLiteral("TDATE");
+        scope.clientColumn = QStringLiteral("CLIENTCODE");
+    }
+    mapClientCodes(s_, scope, request_, job.mapping);
+    QStringList unmapped;
+    if (job.listsUnmapped) {
+        const QString table = s_.table(job.table);
+        db::Query codes = c.query(QStringLiteral("SELECT ACTUALCODE FROM %1 WHERE %2 = ? AND EXCHANGE = ? AND %3 IS NULL")
+                                      .arg(table, scope.dateColumn, scope.clientColumn),
+                                  db::Params{request_.tradeDate, job.exchange});
+        while (codes.next())
+            unmapped << codes.rawValue(0).toString();
+    }
+    transaction.commit();
+    file.outcome = Outcome::Done;
+    if (!(job.quietInBatch && request_.batchMode))
+        result.messages << message("Message", QStringLiteral("Margin File Imported Successfully"));
+    if (!file.badLines.isEmpty()) {
+        // Older versions passed over such records without a word and reported
+        // success; they are listed now, and the day's batch stops on them.
+        result.messages << message("Validate", QStringLiteral("%1 record(s) of %2 were not imported.\n\n%3")
+                                                   .arg(file.badLines.count())
+                                                   .arg(job.path, file.badLines.summary()));
+        result.failed = true;
+    }
+    if (!unmapped.isEmpty()) {
+        result.missingCodes << unmapped;
+        result.messages << message("Validate", QStringLiteral("Blank Client Codes Exists!"));
+    }
+    return count;
+}
 
+qint64 MarginFileLoad::insertRows(const MarginFileJob& job) {
+    db::Connection& c = s_.db();
     const QString table = s_.table(job.table);
-    c.execute(QStringLiteral("DELETE FROM %1 WHERE WDATE = ? AND FILETYPE = ? AND EXCHANGE = ?").arg(table),
-              db::Params{request_.tradeDate, job.fileType, job.exchange});
+    const Unit unit = replaceUnit(job, request_.tradeDate);
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, unit.where), unit.params);
     // Where the member keeps a list of its margin codes, the other codes of
     // the file are read and counted but not stored.
     const QString branches = s_.table(tables::CUBRANCHFILE);
     QString rows = QStringLiteral("FROM %1 W").arg(kWork);
     db::Params listed;
-    if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND RECORDTYPE = 'M'").arg(branches),
+    if (!job.listColumn.isEmpty() &&
+        c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND RECORDTYPE = 'M'").arg(branches),
                  db::Params{job.exchange})) {
         rows += QStringLiteral(
-                    " WHERE UPPER(TRIM(W.ACTUALCODE)) IN (SELECT UPPER(TRIM(B.BRANCHCODE)) FROM %1 B "
+                    " WHERE UPPER(TRIM(W.%1)) IN (SELECT UPPER(TRIM(B.BRANCHCODE)) FROM %2 B "
                     "WHERE B.EXCHANGE = ? AND B.RECORDTYPE = 'M')")
-                    .arg(branches);
+                    .arg(job.listColumn, branches);
         listed.add(job.exchange);
     }
     const qint64 count = c.scalar(QStringLiteral("SELECT COUNT(*) ") + rows, listed).toLongLong();
-    if (count > 0) {
-        const QStringList columns = workColumns();
-        QStringList selected;
-        for (const QString& column : columns)
-            selected << QStringLiteral("W.") + column;
-        db::Params params{job.exchange, job.fileType};
-        for (const auto& item : listed.items())
-            params.add(item.second);
-        c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, FILETYPE, %2, SLNO) SELECT ?, ?, %3, %4 %5")
-                      .arg(table, columns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")),
-                           c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), count), rows),
+    if (count == 0)
+        return 0;
+    db::Params params{job.exchange, job.fileType};
+    for (const auto& item : listed.items())
+        params.add(item.second);
+    if (job.peak()) {
+        c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, FILETYPE, TDATE, ACTUALCODE, CMCODE, FILERECORD, PEAKMGN) "
+                                 "SELECT ?, ?, W.WDATE, W.ACTUALCODE, W.CMID, W.RECORDMIRROR, W.PEAKMGN %2")
+                      .arg(table, rows),
                   params);
+        return count;
     }
-    if (progress_)
-        progress_(QStringLiteral("UPDATING CLIENT CODE"), file.imported);
-    mapClientCodes(s_, {job.table, job.exchange, request_.tradeDate, job.fileType}, request_, job.mapping);
-    transaction.commit();
-    file.outcome = Outcome::Done;
-    if (!(job.quietInBatch && request_.batchMode))
-        result.messages << message("Message", QStringLiteral("Margin File Imported Successfully"));
+    const QStringList columns = workColumns();
+    QStringList selected;
+    for (const QString& column : columns)
+        selected << QStringLiteral("W.") + column;
+    c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, FILETYPE, %2, SLNO) SELECT ?, ?, %3, %4 %5")
+                  .arg(table, columns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")),
+                       c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), count), rows),
+              params);
     return count;
 }
 

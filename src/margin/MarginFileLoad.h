@@ -11,10 +11,16 @@ struct MarginFileJob {
     schema::Table table;
     QString exchange;
     QString fileType;
+    QString replaceCode;  // the day's rows replaced are only this code's (MG02's own "P" rows)
     MarginLayout layout;
-    bool refusesFPrefix = true;  // "F_" names the exchanges' other files
+    bool refusesFPrefix = true;                         // "F_" names the exchanges' other files
+    QString listColumn = QStringLiteral("ACTUALCODE");  // matched on the member's code list; empty: no list
     QList<MapStep> mapping;
-    bool quietInBatch = true;  // success left out in batch mode
+    bool quietInBatch = true;    // success left out in batch mode
+    bool skipsBadLines = false;  // bad records are passed over, the rest loaded, and listed after
+    bool listsUnmapped = false;  // the file's own codes left without a client are listed after it
+
+    bool peak() const { return table.text() == tables::CUPEAKMGN.text(); }
 };
 
 // Loads one file in one transaction: the exchange and date locked, the
@@ -34,6 +40,7 @@ public:
     static void prepare(const Session& s);
 
 private:
+    qint64 insertRows(const MarginFileJob& job);
     qint64 load(const MarginFileJob& job, MarginFileResult& file, MarginImportResult& result);
 
     const Session& s_;

@@ -29,6 +29,43 @@ files::Parsed<double> literalNumber(QStringView field) {
     return *number;
 }
 
+namespace {
+
+// "DD-MM-YY" as the database's YY mask read it in this century; four digits
+// are taken as they stand.
+files::Parsed<QDate> ddMmYy(QStringView field) {
+    const QStringList parts = files::trimmedText(field).split(u'-');
+    bool dayOk = false, monthOk = false, yearOk = false;
+    if (parts.size() == 3) {
+        const int day = parts[0].toInt(&dayOk);
+        const int month = parts[1].toInt(&monthOk);
+        int year = parts[2].toInt(&yearOk);
+        if (dayOk && monthOk && yearOk && parts[2].size() <= 2)
+            year += 2000;
+        const QDate date(year, month, day);
+        if (dayOk && monthOk && yearOk && (parts[2].size() <= 2 || parts[2].size() == 4) && date.isValid())
+            return date;
+    }
+    return files::Failure{QStringLiteral("ORA-01843: not a valid date (%1)").arg(field)};
+}
+
+}  // namespace
+
+files::Parsed<QDate> marginDate(QStringView field, MarginDateForm form) {
+    switch (form) {
+    case MarginDateForm::DdMmYy:
+        return ddMmYy(field);
+    case MarginDateForm::DdMonYyyy:
+        return files::readDate(field, files::DateForm::DdMonYyyyCompact);
+    case MarginDateForm::DdMonYyyySp:
+        return files::readDate(field, files::DateForm::DdMonYyyySpaced);
+    case MarginDateForm::DayFirstAny:
+        return files::readDate(field, files::DateForm::Any);
+    default:
+        return files::readDate(field, files::DateForm::DdMmYyyy);
+    }
+}
+
 QString tooWide(const QString& table, const QString& column, QStringView value, qsizetype width) {
     if (value.size() <= width)
         return {};

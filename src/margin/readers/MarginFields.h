@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MarginReader.h"
 #include "platform/files/Files.h"
 
 #include <optional>
@@ -20,6 +21,9 @@ files::Parsed<std::optional<double>> textNumber(QStringView field);
 
 // A field handed over as a literal number: empty or no number is a bad line.
 files::Parsed<double> literalNumber(QStringView field);
+
+// A margin file's date in its layout's form.
+files::Parsed<QDate> marginDate(QStringView field, MarginDateForm form);
 
 // The reason Oracle gave for a value wider than its column, empty when it fits.
 QString tooWide(const QString& table, const QString& column, QStringView value, qsizetype width);

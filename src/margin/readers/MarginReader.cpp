@@ -6,13 +6,34 @@ namespace velto::margin {
 
 namespace {
 
-const QString kTable = QStringLiteral("CUMARGIN");
-
 files::Parsed<std::optional<double>> literalAmount(QStringView text) {
     const files::Parsed<double> value = literalNumber(text);
     if (!value)
         return files::Failure{value.reason()};
     return std::optional<double>{*value};
+}
+
+// A column a code goes into, with its width, in the layout's table.
+struct Column {
+    QString name;
+    qsizetype width;
+};
+
+Column columnOf(const MarginLayout& layout, Target target) {
+    const bool peak = layout.table == QLatin1String("CUPEAKMGN");
+    switch (target) {
+    case Target::Tmid:
+        return {QStringLiteral("TMID"), 5};
+    case Target::Cmid:
+        return peak ? Column{QStringLiteral("CMCODE"), 10} : Column{QStringLiteral("CMID"), 5};
+    default:
+        return {QStringLiteral("ACTUALCODE"), 20};
+    }
+}
+
+Column mirrorOf(const MarginLayout& layout) {
+    return layout.table == QLatin1String("CUPEAKMGN") ? Column{QStringLiteral("FILERECORD"), 500}
+                                                      : Column{QStringLiteral("RECORDMIRROR"), 1000};
 }
 
 }  // namespace
@@ -24,30 +45,48 @@ QString amountColumn(Amount amount) {
 }
 
 QString MarginReader::accepts() const {
-    return QStringLiteral("comma-separated, no heading, at least %1 fields").arg(layout_.fields);
+    return QStringLiteral("comma-separated, %1, at least %2 fields")
+        .arg(layout_.header ? QStringLiteral("a heading line") : QStringLiteral("no heading"))
+        .arg(layout_.fields);
 }
 
-files::Parsed<MarginRecord> MarginReader::convert(const files::Line& line) const {
+bool MarginReader::takes(const files::Record& record) const {
+    for (const Take& take : layout_.takes) {
+        const QString& text = record.field(take.field);
+        if (take.equals.isEmpty() ? text.isEmpty() : text != take.equals)
+            return false;
+    }
+    return true;
+}
+
+files::Parsed<MarginRecord> MarginReader::convert(const files::Line& line, bool withDate) const {
     const files::Record record(line, line.text.split(u','));
     if (const QString few = record.tooFewFields(layout_.fields); !few.isEmpty())
         return files::Failure{few};
     MarginRecord out;
     out.line = line.number;
-    if (layout_.keepsMirror) {
-        if (const QString wide = tooWide(kTable, QStringLiteral("RECORDMIRROR"), line.text, 1000); !wide.isEmpty())
+    if (layout_.mirror != Mirror::None) {
+        const QString mirror = layout_.mirror == Mirror::Whole ? line.text : files::columns(line.text, 40, 159);
+        const Column column = mirrorOf(layout_);
+        if (const QString wide = tooWide(layout_.table, column.name, mirror, column.width); !wide.isEmpty())
             return files::Failure{wide};
-        out.recordMirror = line.text;
+        out.recordMirror = mirror;
     }
+    for (const auto& [amount, value] : layout_.constants)
+        out[amount] = value;
     for (const FieldRule& rule : layout_.rules) {
-        const QString& text = record.field(rule.field);
-        const auto code = [&](const QString& column, qsizetype width, QString& into) -> QString {
-            into = text;
-            return tooWide(kTable, column, text, width);
+        const QString& field = record.field(rule.field);
+        const auto code = [&](Target target, QString& into) -> QString {
+            into = rule.conversion == Conversion::Upper ? files::trimmedText(field).toUpper() : field;
+            const Column column = columnOf(layout_, target);
+            return tooWide(layout_.table, column.name, into, column.width);
         };
         QString reason;
         switch (rule.target) {
         case Target::Date: {
-            const files::Parsed<QDate> date = files::readDate(text, layout_.dateForm);
+            if (!withDate)
+                break;
+            const files::Parsed<QDate> date = marginDate(field, layout_.dateForm);
             if (!date)
                 reason = QStringLiteral("field %1: %2").arg(rule.field + 1).arg(date.reason());
             else
@@ -55,32 +94,37 @@ files::Parsed<MarginRecord> MarginReader::convert(const files::Line& line) const
             break;
         }
         case Target::Code:
-            reason = code(QStringLiteral("ACTUALCODE"), 20, out.actualCode);
+            reason = code(Target::Code, out.actualCode);
             break;
         case Target::CodeAndTmid:
-            reason = code(QStringLiteral("ACTUALCODE"), 20, out.actualCode);
+            reason = code(Target::Code, out.actualCode);
             if (reason.isEmpty())
-                reason = code(QStringLiteral("TMID"), 5, out.tmid);
+                reason = code(Target::Tmid, out.tmid);
             break;
         case Target::Tmid:
-            reason = code(QStringLiteral("TMID"), 5, out.tmid);
+            reason = code(Target::Tmid, out.tmid);
             break;
         case Target::Cmid:
-            reason = code(QStringLiteral("CMID"), 5, out.cmid);
+            reason = code(Target::Cmid, out.cmid);
             break;
         case Target::Amount: {
+            std::optional<double> value;
             if (rule.conversion == Conversion::Number) {
-                out[rule.amount] = marginNumber(text);
-                break;
+                value = marginNumber(field);
+            } else {
+                const files::Parsed<std::optional<double>> read =
+                    rule.conversion == Conversion::Text ? textNumber(field) : literalAmount(field);
+                if (!read)
+                    reason = QStringLiteral("field %1 (%2): %3")
+                                 .arg(rule.field + 1)
+                                 .arg(amountColumn(rule.amount), read.reason());
+                else
+                    value = *read;
             }
-            const files::Parsed<std::optional<double>> value =
-                rule.conversion == Conversion::Text ? textNumber(text) : literalAmount(text);
-            if (value)
-                out[rule.amount] = *value;
-            else
-                reason = QStringLiteral("field %1 (%2): %3")
-                             .arg(rule.field + 1)
-                             .arg(amountColumn(rule.amount), value.reason());
+            if (reason.isEmpty()) {
+                std::optional<double>& into = out[rule.amount];
+                into = rule.adds && into && value ? std::optional<double>{*into + *value} : value;
+            }
             break;
         }
         }
@@ -94,6 +138,8 @@ files::ReadOutcome MarginReader::read(files::LineReader& lines, const Sink& sink
     files::Line line;
     QList<files::Line> blanks;  // empty lines not yet known to lie between records
     std::optional<QDate> fileDate;
+    if (layout_.header)
+        lines.next(line);
     while (lines.next(line)) {
         if (line.text.trimmed().isEmpty()) {
             blanks.append(line);
@@ -102,12 +148,16 @@ files::ReadOutcome MarginReader::read(files::LineReader& lines, const Sink& sink
         for (const files::Line& blank : std::as_const(blanks))
             bad.add(lines, blank, QStringLiteral("An empty line between records."));
         blanks.clear();
-        files::Parsed<MarginRecord> record = convert(line);
+        if (!layout_.takes.isEmpty() && !takes(files::Record(line, line.text.split(u','))))
+            continue;
+        const bool withDate = layout_.dateCheck == DateCheck::EveryLine ||
+                              (layout_.dateCheck == DateCheck::FirstLine && !fileDate);
+        files::Parsed<MarginRecord> record = convert(line, withDate);
         if (!record) {
             bad.add(lines, line, record.reason());
             continue;
         }
-        if (layout_.checksDate) {
+        if (withDate) {
             if (!fileDate) {
                 if (record->date != tradeDate_)
                     return files::ReadOutcome::refused(OtherDay,
@@ -124,7 +174,10 @@ files::ReadOutcome MarginReader::read(files::LineReader& lines, const Sink& sink
                 continue;
             }
         }
-        sink(*std::move(record));
+        MarginRecord taken = *std::move(record);
+        if (!layout_.storesLineDate)
+            taken.date = QDate();
+        sink(std::move(taken));
     }
     return {};
 }

@@ -9,24 +9,56 @@ namespace velto::margin {
 
 // Where a field of a margin line goes.
 enum class Target { Date, Code, CodeAndTmid, Tmid, Cmid, Amount };
-// How its text is read (see MarginFields.h).
-enum class Conversion { AsIs, Date, Number, Text, Literal };
+// How its text is read (see MarginFields.h). Upper is a code trimmed and in
+// upper case; the others are amounts or dates.
+enum class Conversion { AsIs, Upper, Date, Number, Text, Literal };
 
 struct FieldRule {
     int field = 0;  // from 0
     Target target = Target::Amount;
     Conversion conversion = Conversion::Number;
     Amount amount = Amount::Margin;  // for Target::Amount
+    bool adds = false;               // added to what an earlier rule put into the amount
 };
+
+// A line the layout takes: field `field` equal to `equals`, or not empty
+// when `equals` is empty. The clearing files and BSE's MG02 file mix kinds
+// of record, and the other kinds are passed over without being counted.
+struct Take {
+    int field = 0;
+    QString equals;
+};
+
+// Which lines a date is checked on. Older files were checked on their first
+// line only; a later line of another day would be stored outside the day's
+// replace unit and never mapped, so most layouts check every line.
+enum class DateCheck { EveryLine, FirstLine, None };
+
+// The dates the margin files write.
+enum class MarginDateForm {
+    DdMmYyyy,      // 16-12-2026
+    DdMonYyyy,     // 16DEC2026
+    DdMonYyyySp,   // 16 DEC 2026
+    DdMmYy,        // 16-12-26, as the database's YY mask reads it
+    DayFirstAny,   // any day-first form the file layer reads
+};
+
+// How much of the line the row keeps.
+enum class Mirror { None, Whole, From40 };
 
 // One margin file layout, as data: what sets it apart from the others.
 struct MarginLayout {
     QString name;
-    int fields = 0;  // fields a line must have
-    files::DateForm dateForm = files::DateForm::DdMmYyyy;
-    bool checksDate = true;  // the first record's date must be the trade date
-    bool keepsMirror = true;
+    QString table = QStringLiteral("CUMARGIN");  // names the columns in the width reasons
+    int fields = 0;                               // fields a taken line must have
+    bool header = false;                          // the first line is a heading
+    QList<Take> takes;
+    MarginDateForm dateForm = MarginDateForm::DdMmYyyy;
+    DateCheck dateCheck = DateCheck::EveryLine;
+    bool storesLineDate = true;  // else the row takes the trade date
+    Mirror mirror = Mirror::Whole;
     QList<FieldRule> rules;
+    QList<std::pair<Amount, double>> constants;  // amounts the row always carries
 };
 
 // Why a margin file is refused whole.
@@ -38,7 +70,8 @@ enum MarginRefusal {
 // as the exchanges write them. A line with too few fields, a value that is no
 // date or number where one is needed, a value wider than its column, a date
 // other than the first record's, or an empty line between records is a bad
-// line; empty lines at the end are passed over.
+// line; empty lines at the end are passed over, and so are lines the layout
+// does not take.
 class MarginReader : public files::Reader<MarginRecord> {
 public:
     MarginReader(MarginLayout layout, QDate tradeDate) : layout_(std::move(layout)), tradeDate_(tradeDate) {}
@@ -47,10 +80,13 @@ public:
     QString accepts() const override;
     files::ReadOutcome read(files::LineReader& lines, const Sink& sink, files::BadLines& bad) const override;
 
-    // The line's record, or the reason it is a bad line.
-    files::Parsed<MarginRecord> convert(const files::Line& line) const;
+    // The line's record, or the reason it is a bad line. The date is read
+    // only where `withDate` asks for it.
+    files::Parsed<MarginRecord> convert(const files::Line& line, bool withDate = true) const;
 
 private:
+    bool takes(const files::Record& record) const;
+
     MarginLayout layout_;
     QDate tradeDate_;
 };

@@ -1,4 +1,4 @@
-#include "NseMarginLayouts.h"
+#include "MarginLayouts.h"
 
 namespace velto::margin {
 
@@ -18,7 +18,6 @@ MarginLayout nseMarginLayout(NseMarginKind kind, bool newFormat) {
     layout.name =
         QStringLiteral("NSE %1%2").arg(fileType(kind), newFormat ? QStringLiteral(" (new format)") : QString());
     layout.fields = newFormat ? 8 : 7;
-    layout.dateForm = files::DateForm::DdMmYyyy;
     const Target code = kind == NseMarginKind::MG13 ? Target::Code : Target::CodeAndTmid;
     layout.rules = {
         {0, Target::Date, Conversion::Date},
