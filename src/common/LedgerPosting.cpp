@@ -178,19 +178,29 @@ void LedgerJournal::prepare(const Session& s) {
             db::parseColumnList(QStringLiteral("(ENTRYKEY VARCHAR2(100), WDATE DATE, PARTY_CD VARCHAR2(10), "
                                                "EXCHANGE VARCHAR2(10), SEGMENT VARCHAR2(10), NARR VARCHAR2(200), "
                                                "BILLNO VARCHAR2(25), VALUE_DATE DATE, DEBIT NUMBER(14,2), "
-                                               "CREDIT NUMBER(14,2), TRN_TYPE VARCHAR2(1), CONTROLNO NUMBER(14))")));
+                                               "CREDIT NUMBER(14,2), TRN_TYPE VARCHAR2(1), CONTROLNO NUMBER(14), "
+                                               "TR_DATE DATE, ETAX_CLIENT VARCHAR2(10), TRN_FLAG VARCHAR2(1), "
+                                               "CHQNO VARCHAR2(10), MARGINFLAG VARCHAR2(10), SCRIPCD VARCHAR2(6), "
+                                               "MTYPE VARCHAR2(4), USERID VARCHAR2(10), CHNGDATE DATE, "
+                                               "CHNGTIME VARCHAR2(30), MACHINEIP VARCHAR2(20))")));
     } catch (const db::DbError& e) {
         if (!e.is(db::ora::NameInUse))  // made by an earlier run of this session
             throw;
     }
 }
 
-int LedgerJournal::addSelected(const QString& select, const db::Params& params) {
+int LedgerJournal::addSelected(const QString& select, const db::Params& params, const QStringList& more) {
     if (closed_)
         throw std::logic_error("the journal is closed");
+    for (const QString& column : more)
+        if (!kSelectableLedgerColumns.contains(column))
+            throw std::invalid_argument("no posting selects the ledger column " + column.toStdString());
     selected_ = true;
+    for (const QString& column : more)
+        if (!selectedMore_.contains(column))
+            selectedMore_ << column;
     return s_.db().execute(QStringLiteral("INSERT INTO %1 (ENTRYKEY, %2) %3")
-                               .arg(kStage, kLedgerColumns.join(QStringLiteral(", ")), select),
+                               .arg(kStage, (kLedgerColumns + more).join(QStringLiteral(", ")), select),
                            params);
 }
 
@@ -291,7 +301,7 @@ QList<LedgerEntry> LedgerJournal::close() {
     insertRows(c, s_.table(tables::CUSTOCKTRN), kStockColumns, stockRows);
     insertRows(c, s_.table(tables::VOUFILE), kVoucherColumns, voucherRows);
     if (selected_) {
-        const QString columns = kLedgerColumns.join(QStringLiteral(", "));
+        const QString columns = (kLedgerColumns + selectedMore_).join(QStringLiteral(", "));
         c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(ledger, columns, kStage));
         c.execute(QStringLiteral("DELETE FROM %1").arg(kStage));
     }

@@ -135,6 +135,13 @@ private:
     QMap<QString, qint64> differences_;
 };
 
+// Further ledger columns a set-based statement may give (the margin
+// postings' dates, codes and marks, the customer posting's audit columns).
+inline const QStringList kSelectableLedgerColumns{
+    QStringLiteral("TR_DATE"),    QStringLiteral("ETAX_CLIENT"), QStringLiteral("TRN_FLAG"), QStringLiteral("CHQNO"),
+    QStringLiteral("MARGINFLAG"), QStringLiteral("SCRIPCD"),     QStringLiteral("MTYPE"),    QStringLiteral("USERID"),
+    QStringLiteral("CHNGDATE"),   QStringLiteral("CHNGTIME"),    QStringLiteral("MACHINEIP")};
+
 // The journal of one run, inside the caller's open transaction.
 class LedgerJournal {
 public:
@@ -152,9 +159,10 @@ public:
     // Stages the rows of one set-based statement: `select` gives, in this
     // order, ENTRYKEY, WDATE, PARTY_CD, EXCHANGE, SEGMENT, NARR, BILLNO,
     // VALUE_DATE, DEBIT, CREDIT, TRN_TYPE, CONTROLNO, its amounts rounded as
-    // stored. Their entries are checked by one query when the journal closes.
+    // stored, then the `more` columns of kSelectableLedgerColumns it names.
+    // Their entries are checked by one query when the journal closes.
     // Answers the rows staged.
-    int addSelected(const QString& select, const db::Params& params = {});
+    int addSelected(const QString& select, const db::Params& params = {}, const QStringList& more = {});
 
     // Checks every entry, draws the control numbers and writes the lines in a
     // fixed number of statements. Throws UnbalancedEntry, writing nothing,
@@ -170,6 +178,7 @@ private:
     QList<LedgerEntry> entries_;
     QHash<QString, qsizetype> byKey_;
     bool selected_ = false;
+    QStringList selectedMore_;  // the further columns the staged rows give
     bool closed_ = false;
 };
 

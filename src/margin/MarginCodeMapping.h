@@ -23,6 +23,8 @@ struct MapStep {
         OwnAccount,      // "PRO" and at least one more character: the PRO code, every kind
         OwnCode,         // the code `code`: the PRO code, every kind
     };
+    MapStep(Kind k, bool empty = false, QString c = {}) : kind(k), onlyEmpty(empty), code(std::move(c)) {}
+
     Kind kind = ParCode;
     bool onlyEmpty = false;  // a look-up for rows still without a client, else it rewrites every row
     QString code;            // for DropMember, MemberRow and OwnCode

@@ -19,6 +19,7 @@ TEST_F(MarginTablesTest, ANewCompanyHasTheMarginTablesWithTheReadersColumns) {
         (QStringList{"EXCHANGE", "TDATE", "ACTUALCODE", "CLIENTCODE", "PEAKMGN", "FILETYPE", "CMCODE", "FILERECORD"}));
     EXPECT_TRUE(d.indexExists(db(), owner(), QStringLiteral("CUMARGIN_DAY_IDX")));
     EXPECT_TRUE(d.indexExists(db(), owner(), QStringLiteral("CUPEAKMGN_DAY_IDX")));
+    EXPECT_TRUE(d.indexExists(db(), session.owner(tables::PARTYTRN), QStringLiteral("PARTYTRN_MARGIN_IDX")));
 }
 
 }  // namespace

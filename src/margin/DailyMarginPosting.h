@@ -1,0 +1,30 @@
+#pragma once
+
+#include "MarginPostingRequest.h"
+#include "common/Session.h"
+
+namespace velto::margin {
+
+// "Proceed" of "Margin Posting" without a window: each client's margin of
+// the day debited against the margin control account, the previous margin
+// date reversed, and the peak margin posted and reversed on its day. The
+// whole run is one transaction through the posting door, in a fixed number
+// of statements whatever the number of clients.
+class DailyMarginPosting {
+public:
+    explicit DailyMarginPosting(const Session& s) : s_(s) {}
+
+    MarginPostingResult run(const MarginPostingRequest& request, MarginPostingPrompts& prompts,
+                            const std::function<void(const QString&)>& status = {});
+
+    // The session's work table, made before any transaction opens.
+    static void prepare(const Session& s);
+
+private:
+    const Session& s_;
+};
+
+// The lock a posting of one exchange holds until its commit.
+QString marginPostingLock(const QString& exchange);
+
+}  // namespace velto::margin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/Session.h"
+
+#include <QDate>
+
+namespace velto::margin {
+
+// What the margin posting screens propose.
+struct MarginPostingDefaults {
+    // The exchange's margin control account, "EMARG" when its parameter row
+    // leaves it empty; `current` when the exchange has no parameter row.
+    static QString controlAccount(const Session& s, const QString& exchange, const QString& current);
+    // The margin date to reverse: the exchange's latest margin date before
+    // `marginDate`, invalid when there is none. Older versions took the
+    // latest date of any exchange, so on an exchange's own holiday the run
+    // reversed a date with nothing posted and the clients kept two days.
+    static QDate revMarginDate(const Session& s, const QString& exchange, const QDate& marginDate);
+    // The exchange's working day before `day`: Saturdays, Sundays and its
+    // holidays passed over, save the Sunday of the Diwali session of 2019.
+    static QDate previousWorkingDay(const Session& s, const QDate& day, const QString& exchange);
+};
+
+}  // namespace velto::margin
