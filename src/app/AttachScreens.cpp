@@ -4,6 +4,7 @@
 #include "accounts/screens/VoucherScreens.h"
 #include "brokerage/screens/AttachScreens.h"
 #include "clients/screens/AttachScreens.h"
+#include "margin/screens/AttachScreens.h"
 #include "masters/screens/AttachScreens.h"
 #include "schema/upgrade/Routines.h"
 #include "trades/screens/AttachScreens.h"
@@ -19,6 +20,7 @@ void attachAll(ScreenRegistry& registry) {
     trades::attachScreens(registry);
     accounts::attachLedgerScreens(registry);
     accounts::attachVoucherScreens(registry);
+    margin::attachScreens(registry);
     utilities::attachScreens(registry);
     registry.attachAction(QStringLiteral("StartUpdation"),
                           [](Session& s) { utilities::runStartUpdation(s, schema::upgrade::upgradeRoutines()); });

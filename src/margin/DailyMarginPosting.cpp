@@ -1,12 +1,10 @@
 #include "DailyMarginPosting.h"
 
 #include "MarginAmountRule.h"
+#include "MarginPostingChecks.h"
 #include "common/Counters.h"
-#include "common/DataLock.h"
 #include "common/LedgerPosting.h"
-#include "common/Lookups.h"
 #include "common/ParameterRow.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::margin {
@@ -17,10 +15,6 @@ const QString kWork = QStringLiteral("VT_MARGIN_POST");
 // The ledger columns a margin line fills beyond the door's own.
 const QStringList kMarginColumns{QStringLiteral("TR_DATE"), QStringLiteral("ETAX_CLIENT"), QStringLiteral("TRN_FLAG"),
                                  QStringLiteral("CHQNO"),   QStringLiteral("MARGINFLAG"),  QStringLiteral("SCRIPCD")};
-
-ui::Message message(const char* title, const QString& text, ui::Icon icon = ui::Icon::Information) {
-    return {QString::fromLatin1(title), text, icon, ui::Buttons::Ok};
-}
 
 QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
 
@@ -36,26 +30,23 @@ QString kindOf(const MarginPostingRequest& r) {
 }
 
 QString runLines(const MarginPostingRequest& r) {
-    return QStringLiteral("BILLNO = 'CDSMarg' AND TRN_TYPE = 'M' AND %1 AND EXCHANGE = ? AND "
-                          "COALESCE(MARGINFLAG, 'MG13') = ? AND MTYPE IS NULL")
+    return QStringLiteral(
+               "BILLNO = 'CDSMarg' AND TRN_TYPE = 'M' AND %1 AND EXCHANGE = ? AND "
+               "COALESCE(MARGINFLAG, 'MG13') = ? AND MTYPE IS NULL")
         .arg(kindOf(r));
 }
 
 class Run {
 public:
     Run(const Session& s, const MarginPostingRequest& r, MarginPostingResult& result)
-        : s_(s), c_(s.db()), r_(r), result_(result), ledger_(s.table(tables::PARTYTRN)),
+        : s_(s),
+          c_(s.db()),
+          r_(r),
+          result_(result),
+          ledger_(s.table(tables::PARTYTRN)),
           source_(s.table(r.interestFutures ? tables::CUMARGIN_INTFUT : tables::CUMARGIN)),
           flag_(r.interestFutures ? QVariant(QStringLiteral("I")) : QVariant(QMetaType(QMetaType::QString))),
           segment_(r.exchange + QStringLiteral("-SX")) {}
-
-    void refuse(const char* title, const QString& text, const QString& focus = {},
-                ui::Icon icon = ui::Icon::Information) {
-        result_.message = message(title, text, icon);
-        result_.end = MarginPostingResult::End::Refused;
-        result_.outcome = Outcome::Refused;
-        result_.focus = focus;
-    }
 
     // The entries and switches; the contra mode ("Y" or "N") into `contra`.
     bool checked(QString& contra);
@@ -82,43 +73,14 @@ private:
 };
 
 bool Run::checked(QString& contra) {
-    const std::pair<bool, const char*> required[] = {
-        {r_.marginDate.isValid(), "Margin Date is Missing!"},
-        {r_.revMarginDate.isValid(), "Reverse Margin Date is Missing!"},
-        {r_.postingDate.isValid(), "Posting Date is Missing!"},
-        {!r_.controlAccount.isEmpty(), "Control A/c is Missing!"},
-    };
-    for (int i = 0; i < 4; ++i)
-        if (!required[i].first) {
-            refuse("Message", QString::fromLatin1(required[i].second), QStringLiteral("Text%1").arg(i + 1));
-            return false;
-        }
-    // Lines on an account no balance sheet counts would be lost money.
-    if (!PartyExists(s_, r_.controlAccount)) {
-        refuse("Validate", QStringLiteral("Invalid Control A/c!"), QStringLiteral("Text4"));
+    if (!marginPostingAllowed(s_, r_, r_.interestFutures ? tables::CUMARGIN_INTFUT : tables::CUMARGIN, result_))
         return false;
-    }
-    if (IsDateLocked(s_, r_.marginDate, r_.userId, r_.exchange) ||
-        IsDateLocked(s_, r_.postingDate, r_.userId, r_.exchange)) {
-        refuse("Validate", QString::fromLatin1(kDataLockedMessage));
-        return false;
-    }
     // Older versions read the mode from any exchange's row and wrote client
     // lines without contra lines for a value other than Y or N.
     const std::optional<ParameterRow> row = ParameterRow::of(s_, r_.exchange, {QStringLiteral("REVMARGSINGLE")});
     contra = row ? row->text(QStringLiteral("REVMARGSINGLE")) : QString();
     if (contra != QLatin1String("Y") && contra != QLatin1String("N")) {
-        refuse("Validate", QStringLiteral("REVMARGSINGLE of %1 must be Y or N!").arg(r_.exchange));
-        return false;
-    }
-    if (!r_.deleteOnly && !r_.onlyReverse &&
-        !c_.exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ?")
-                       .arg(s_.table(tables::CUTRNMAST)),
-                   db::Params{r_.marginDate, r_.exchange}) &&
-        !c_.exists(QStringLiteral("SELECT 1 FROM %1 WHERE WDATE = ? AND EXCHANGE = ?").arg(source_),
-                   db::Params{r_.marginDate, r_.exchange})) {
-        refuse("Validate", QStringLiteral("Margin Date is not Working Day! Pls Check Margin Date "), {},
-               ui::Icon::Warning);
+        refusePosting(result_, "Validate", QStringLiteral("REVMARGSINGLE of %1 must be Y or N!").arg(r_.exchange));
         return false;
     }
     return true;
@@ -148,14 +110,15 @@ qint64 Run::fillClients(const QString& kind, const QString& source, const QStrin
                         int numbers) {
     const QString fixes = s_.table(tables::CUPARTYMST_FIXES), parties = s_.table(tables::CUPARTYMST);
     const QString clients =
-        QStringLiteral("SELECT M.CLIENTCD CLIENT, COALESCE(F.DAILYMARGINACCOUNTCODE, M.CLIENTCD) PARTY, "
-                       "MAX(P.PAR_NAME) CLNAME, %1 AMOUNT FROM %2 M "
-                       "JOIN %3 F ON F.PARTY_CD = M.CLIENTCD AND F.EXCHANGE = M.EXCHANGE "
-                       "LEFT JOIN %4 P ON P.PAR_CODE = M.CLIENTCD "
-                       "WHERE M.WDATE = ? AND M.EXCHANGE = ? AND COALESCE(M.FILETYPE, 'MG13') = ? "
-                       "AND M.CLIENTCD IS NOT NULL AND COALESCE(F.MTMPOSTINGAPPLIED_MG13, 'Y') = 'Y' "
-                       "GROUP BY M.CLIENTCD, COALESCE(F.DAILYMARGINACCOUNTCODE, M.CLIENTCD) "
-                       "HAVING SUM(CASE WHEN %5 <> 0 THEN 1 ELSE 0 END) > 0")
+        QStringLiteral(
+            "SELECT M.CLIENTCD CLIENT, COALESCE(F.DAILYMARGINACCOUNTCODE, M.CLIENTCD) PARTY, "
+            "MAX(P.PAR_NAME) CLNAME, %1 AMOUNT FROM %2 M "
+            "JOIN %3 F ON F.PARTY_CD = M.CLIENTCD AND F.EXCHANGE = M.EXCHANGE "
+            "LEFT JOIN %4 P ON P.PAR_CODE = M.CLIENTCD "
+            "WHERE M.WDATE = ? AND M.EXCHANGE = ? AND COALESCE(M.FILETYPE, 'MG13') = ? "
+            "AND M.CLIENTCD IS NOT NULL AND COALESCE(F.MTMPOSTINGAPPLIED_MG13, 'Y') = 'Y' "
+            "GROUP BY M.CLIENTCD, COALESCE(F.DAILYMARGINACCOUNTCODE, M.CLIENTCD) "
+            "HAVING SUM(CASE WHEN %5 <> 0 THEN 1 ELSE 0 END) > 0")
             .arg(c_.dialect().roundSql(QStringLiteral("SUM(%1)").arg(amount), 2), source, fixes, parties, nonZero);
     const db::Params params{r_.marginDate, r_.exchange, r_.fileType};
     const qint64 count = c_.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) X").arg(clients), params).toLongLong();
@@ -174,25 +137,29 @@ qint64 Run::fillClients(const QString& kind, const QString& source, const QStrin
 }
 
 void Run::post(LedgerJournal& journal, const QString& contra) {
-    const MarginAmountRule rule = MarginAmountRule::of(r_.excludeSpecialMargin, r_.excludeNetBuyPremium,
-                                                       r_.includeMtmLoss, r_.companyName.startsWith(QLatin1String("QUTAV")));
+    const MarginAmountRule rule =
+        MarginAmountRule::of(r_.excludeSpecialMargin, r_.excludeNetBuyPremium, r_.includeMtmLoss,
+                             r_.companyName.startsWith(QLatin1String("QUTAV")));
     c_.execute(QStringLiteral("DELETE FROM %1").arg(kWork));
-    const qint64 clients = fillClients(QStringLiteral("C"), source_, rule.sql(QStringLiteral("M")), QStringLiteral("M.MARGIN"), 1);
+    const qint64 clients =
+        fillClients(QStringLiteral("C"), source_, rule.sql(QStringLiteral("M")), QStringLiteral("M.MARGIN"), 1);
     result_.rows = clients;
     const bool single = contra == QLatin1String("Y");
-    const QString narration = QStringLiteral("CDS Daily Margin(%1) (%2)-%3").arg(dmy(r_.marginDate), r_.exchange, r_.fileType);
+    const QString narration =
+        QStringLiteral("CDS Daily Margin(%1) (%2)-%3").arg(dmy(r_.marginDate), r_.exchange, r_.fileType);
     const QString key = single ? QStringLiteral("'DAY'") : QStringLiteral("'C' || W.CLIENT");
     // Client lines, then their control lines under the same numbers.
-    journal.addSelected(QStringLiteral("SELECT %1, ?, W.PARTY, ?, ?, ?, 'CDSMarg', ?, W.AMOUNT, 0, 'M', W.CONTROLNO, "
-                                       "?, NULL, ?, NULL, ?, 'CDSMAR' FROM %2 W WHERE W.KIND = 'C'")
-                            .arg(key, kWork),
-                        db::Params{r_.postingDate, r_.exchange, segment_, narration, r_.marginDate, r_.marginDate, flag_,
-                                   r_.fileType},
-                        kMarginColumns);
+    journal.addSelected(
+        QStringLiteral("SELECT %1, ?, W.PARTY, ?, ?, ?, 'CDSMarg', ?, W.AMOUNT, 0, 'M', W.CONTROLNO, "
+                       "?, NULL, ?, NULL, ?, 'CDSMAR' FROM %2 W WHERE W.KIND = 'C'")
+            .arg(key, kWork),
+        db::Params{r_.postingDate, r_.exchange, segment_, narration, r_.marginDate, r_.marginDate, flag_, r_.fileType},
+        kMarginColumns);
     if (!single) {
         journal.addSelected(
-            QStringLiteral("SELECT %1, ?, ?, ?, ?, 'CLNT:' || COALESCE(W.CLNAME, W.CLIENT) || ?, 'CDSMarg', ?, 0, W.AMOUNT, "
-                           "'M', W.CONTROLNO, ?, W.PARTY, ?, NULL, ?, 'CDSMAR' FROM %2 W WHERE W.KIND = 'C'")
+            QStringLiteral(
+                "SELECT %1, ?, ?, ?, ?, 'CLNT:' || COALESCE(W.CLNAME, W.CLIENT) || ?, 'CDSMarg', ?, 0, W.AMOUNT, "
+                "'M', W.CONTROLNO, ?, W.PARTY, ?, NULL, ?, 'CDSMAR' FROM %2 W WHERE W.KIND = 'C'")
                 .arg(key, kWork),
             db::Params{r_.postingDate, r_.controlAccount, r_.exchange, segment_, QStringLiteral("-") + r_.fileType,
                        r_.marginDate, r_.marginDate, flag_, r_.fileType},
@@ -203,8 +170,8 @@ void Run::post(LedgerJournal& journal, const QString& contra) {
                            "'CDSMAR' FROM %1 W WHERE W.KIND = 'C'")
                 .arg(kWork),
             db::Params{r_.postingDate, r_.controlAccount, r_.exchange, segment_,
-                       QStringLiteral("CDS Exposure Margin-(%1)-%2").arg(dmy(r_.marginDate), r_.fileType), r_.marginDate,
-                       NextSysDbSeq(s_), r_.marginDate, flag_, r_.fileType},
+                       QStringLiteral("CDS Exposure Margin-(%1)-%2").arg(dmy(r_.marginDate), r_.fileType),
+                       r_.marginDate, NextSysDbSeq(s_), r_.marginDate, flag_, r_.fileType},
             kMarginColumns);
     }
     reverse(journal, contra);
@@ -215,10 +182,11 @@ void Run::post(LedgerJournal& journal, const QString& contra) {
 // The client lines of the Rev.Margin Date, each taken back by a credit on
 // its account under a number of its own, with its control line.
 void Run::reverse(LedgerJournal& journal, const QString& contra) {
-    const QString condition = QStringLiteral("L.VALUE_DATE = ? AND L.NARR NOT LIKE 'CDS Rev%' "
-                                             "AND L.PARTY_CD <> ? AND L.CHQNO IS NULL AND L.SCRIPCD = 'CDSMAR' "
-                                             "AND L.EXCHANGE = ? AND L.TRN_TYPE = 'M' AND L.%1 "
-                                             "AND COALESCE(L.MARGINFLAG, 'MG13') = ? AND L.MTYPE IS NULL")
+    const QString condition = QStringLiteral(
+                                  "L.VALUE_DATE = ? AND L.NARR NOT LIKE 'CDS Rev%' "
+                                  "AND L.PARTY_CD <> ? AND L.CHQNO IS NULL AND L.SCRIPCD = 'CDSMAR' "
+                                  "AND L.EXCHANGE = ? AND L.TRN_TYPE = 'M' AND L.%1 "
+                                  "AND COALESCE(L.MARGINFLAG, 'MG13') = ? AND L.MTYPE IS NULL")
                                   .arg(kindOf(r_));
     const QString selected = QStringLiteral("FROM %1 L WHERE %2").arg(ledger_, condition);
     const db::Params selection{r_.revMarginDate, r_.controlAccount, r_.exchange, r_.fileType};
@@ -232,13 +200,14 @@ void Run::reverse(LedgerJournal& journal, const QString& contra) {
     // In mode N each reversed line comes twice, its control line beside it
     // under the same number.
     journal.addSelected(
-        QStringLiteral("WITH R AS (SELECT L.PARTY_CD, L.DEBIT, L.TRN_FLAG, P.PAR_NAME, %1 CN FROM %2 L "
-                       "LEFT JOIN %3 P ON P.PAR_CODE = L.PARTY_CD WHERE %4) "
-                       "SELECT %5, ?, CASE WHEN S.SIDE = 1 THEN R.PARTY_CD ELSE ? END, ?, ?, "
-                       "CASE WHEN S.SIDE = 1 THEN ? ELSE 'CLNT:' || COALESCE(R.PAR_NAME, '') || ' (' || ? || ')' END, "
-                       "'CDSMarg', ?, CASE WHEN S.SIDE = 1 THEN 0 ELSE R.DEBIT END, "
-                       "CASE WHEN S.SIDE = 1 THEN R.DEBIT ELSE 0 END, 'M', R.CN, ?, NULL, R.TRN_FLAG, NULL, ?, 'CDSMAR' "
-                       "FROM R, (SELECT 1 SIDE %6) S")
+        QStringLiteral(
+            "WITH R AS (SELECT L.PARTY_CD, L.DEBIT, L.TRN_FLAG, P.PAR_NAME, %1 CN FROM %2 L "
+            "LEFT JOIN %3 P ON P.PAR_CODE = L.PARTY_CD WHERE %4) "
+            "SELECT %5, ?, CASE WHEN S.SIDE = 1 THEN R.PARTY_CD ELSE ? END, ?, ?, "
+            "CASE WHEN S.SIDE = 1 THEN ? ELSE 'CLNT:' || COALESCE(R.PAR_NAME, '') || ' (' || ? || ')' END, "
+            "'CDSMarg', ?, CASE WHEN S.SIDE = 1 THEN 0 ELSE R.DEBIT END, "
+            "CASE WHEN S.SIDE = 1 THEN R.DEBIT ELSE 0 END, 'M', R.CN, ?, NULL, R.TRN_FLAG, NULL, ?, 'CDSMAR' "
+            "FROM R, (SELECT 1 SIDE %6) S")
             .arg(number, ledger_, s_.table(tables::CUPARTYMST), condition,
                  single ? QStringLiteral("'REV'") : QStringLiteral("'R' || R.PARTY_CD"),
                  single ? QString() : QStringLiteral("UNION ALL SELECT 2")),
@@ -248,7 +217,8 @@ void Run::reverse(LedgerJournal& journal, const QString& contra) {
     if (single)
         journal.addSelected(
             QStringLiteral("SELECT 'REV', ?, ?, ?, ?, ?, 'CDSMarg', ?, SUM(L.DEBIT), 0, 'M', ?, ?, NULL, ?, NULL, ?, "
-                           "'CDSMAR' ") + selected,
+                           "'CDSMAR' ") +
+                selected,
             db::Params{r_.postingDate, r_.controlAccount, r_.exchange, segment_,
                        QStringLiteral("CDS Reverse Expo. Margin -(%1)").arg(dmy(r_.revMarginDate)), r_.marginDate,
                        NextSysDbSeq(s_), r_.revMarginDate, flag_, r_.fileType}
@@ -261,8 +231,10 @@ void Run::peak(LedgerJournal& journal) {
     if (fillClients(QStringLiteral("P"), s_.table(tables::CUMARGIN), QStringLiteral("COALESCE(M.PEAKMGN, 0)"),
                     QStringLiteral("M.PEAKMGN"), 2) == 0)
         return;
-    const QString narration = QStringLiteral("CDS Daily Margin(%1) (%2)-%3").arg(dmy(r_.marginDate), r_.exchange, r_.fileType);
-    const QString reversal = QStringLiteral("CDS RevDlyMarg of %1 (%2)-%3").arg(dmy(r_.marginDate), r_.exchange, r_.fileType);
+    const QString narration =
+        QStringLiteral("CDS Daily Margin(%1) (%2)-%3").arg(dmy(r_.marginDate), r_.exchange, r_.fileType);
+    const QString reversal =
+        QStringLiteral("CDS RevDlyMarg of %1 (%2)-%3").arg(dmy(r_.marginDate), r_.exchange, r_.fileType);
     struct Line {
         const char* key;
         const char* party;
@@ -288,18 +260,17 @@ void Run::peak(LedgerJournal& journal) {
         if (QLatin1String(l.party) == QLatin1String("?"))
             params.add(r_.controlAccount);
         params.append({r_.exchange, segment_, texts[i], r_.marginDate, r_.marginDate, flag_, r_.fileType});
-        journal.addSelected(QStringLiteral("SELECT %1, ?, %2, ?, ?, %3, 'CDSMarg', ?, %4, %5, 'M', %6, ?, %7, ?, '%8', ?, "
-                                           "'CDSMAR' FROM %9 W WHERE W.KIND = 'P' AND W.AMOUNT <> 0")
-                                .arg(QLatin1String(l.key), QLatin1String(l.party), l.narration, QLatin1String(l.debit),
-                                     QLatin1String(l.credit), QLatin1String(l.number), QLatin1String(l.taxClient),
-                                     QLatin1String(l.code), kWork),
-                            params, kMarginColumns);
+        journal.addSelected(
+            QStringLiteral("SELECT %1, ?, %2, ?, ?, %3, 'CDSMarg', ?, %4, %5, 'M', %6, ?, %7, ?, '%8', ?, "
+                           "'CDSMAR' FROM %9 W WHERE W.KIND = 'P' AND W.AMOUNT <> 0")
+                .arg(QLatin1String(l.key), QLatin1String(l.party), l.narration, QLatin1String(l.debit),
+                     QLatin1String(l.credit), QLatin1String(l.number), QLatin1String(l.taxClient),
+                     QLatin1String(l.code), kWork),
+            params, kMarginColumns);
     }
 }
 
 }  // namespace
-
-QString marginPostingLock(const QString& exchange) { return QStringLiteral("margin-posting:%1").arg(exchange); }
 
 void DailyMarginPosting::prepare(const Session& s) {
     db::Connection& c = s.db();
@@ -314,57 +285,30 @@ void DailyMarginPosting::prepare(const Session& s) {
 
 MarginPostingResult DailyMarginPosting::run(const MarginPostingRequest& request, MarginPostingPrompts& prompts,
                                             const std::function<void(const QString&)>& status) {
-    MarginPostingResult result;
-    Run run(s_, request, result);
-    db::Connection& c = s_.db();
-    try {
-        QString contra;
-        if (!run.checked(contra))
-            return result;
-        if (!request.deleteOnly && run.previousDateMissing() && !prompts.proceedWithoutPreviousDate()) {
-            result.end = MarginPostingResult::End::Declined;
-            result.outcome = Outcome::NotRun;
-            return result;
-        }
-        prepare(s_);
-        db::Transaction transaction(c);
-        if (!c.dialect().tryLock(c, marginPostingLock(request.exchange))) {
-            run.refuse("Validate", QStringLiteral("Margin Posting of %1 is in progress on another workstation!")
-                                       .arg(request.exchange));
-            return result;
-        }
+    MarginPostingResult checked;
+    Run run(s_, request, checked);
+    QString contra;
+    MarginPostingSteps steps;
+    steps.before = [&](MarginPostingResult& result) {
+        Run checks(s_, request, result);
+        if (!checks.checked(contra))
+            return false;
+        return request.deleteOnly || !checks.previousDateMissing() || prompts.proceedWithoutPreviousDate() ||
+               declined(result);
+    };
+    steps.prepare = [&] { prepare(s_); };
+    steps.deletePosting = [&] {
         if (status)
             status(QStringLiteral("Deleting the posting of %1").arg(dmy(request.marginDate)));
         run.deletePosting();
-        if (request.deleteOnly) {
-            transaction.commit();
-            result.end = MarginPostingResult::End::Deleted;
-            result.outcome = Outcome::Done;
-            result.message = message("Message", QStringLiteral("MG13 Posting Cancelled Successfully!"));
-            return result;
-        }
+    };
+    steps.post = [&](LedgerJournal& journal) {
         if (status)
             status(QStringLiteral("Posting"));
-        LedgerJournal journal(s_, transaction);
         run.post(journal, contra);
-        journal.close();
-        if (!request.batchMode && !prompts.confirm()) {
-            result.end = MarginPostingResult::End::Cancelled;
-            result.outcome = Outcome::NotRun;
-            return result;
-        }
-        transaction.commit();
-        result.end = MarginPostingResult::End::Committed;
-        result.outcome = Outcome::Done;
-    } catch (const UnbalancedEntry& unbalanced) {
-        result.end = MarginPostingResult::End::Failed;
-        result.outcome = Outcome::Failed;
-        result.message = message("Error", QString::fromStdString(unbalanced.what()), ui::Icon::Critical);
-    } catch (const db::DbError& error) {
-        result.end = MarginPostingResult::End::Failed;
-        result.outcome = Outcome::Failed;
-        result.message = message("Error", error.text(), ui::Icon::Critical);
-    }
+    };
+    MarginPostingResult result = runMarginPosting(s_, request, prompts, steps);
+    result.rows = checked.rows;
     return result;
 }
 

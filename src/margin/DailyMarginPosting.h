@@ -24,7 +24,4 @@ private:
     const Session& s_;
 };
 
-// The lock a posting of one exchange holds until its commit.
-QString marginPostingLock(const QString& exchange);
-
 }  // namespace velto::margin

@@ -40,8 +40,10 @@ QString MarginAmountRule::sql(const QString& alias) const {
     QString out;
     for (const auto& [column, sign] : terms_)
         out += QStringLiteral("%1COALESCE(%2.%3, 0)")
-                   .arg(out.isEmpty() ? QString() : sign < 0 ? QStringLiteral(" - ") : QStringLiteral(" + "), alias,
-                        column);
+                   .arg(out.isEmpty() ? QString()
+                        : sign < 0    ? QStringLiteral(" - ")
+                                      : QStringLiteral(" + "),
+                        alias, column);
     return out;
 }
 

@@ -12,8 +12,7 @@ namespace velto::margin {
 // every other combination takes all three deductions.
 class MarginAmountRule {
 public:
-    static MarginAmountRule of(bool excludeSpecialMargin, bool excludeNetBuyPremium, bool includeMtmLoss,
-                               bool qutav);
+    static MarginAmountRule of(bool excludeSpecialMargin, bool excludeNetBuyPremium, bool includeMtmLoss, bool qutav);
 
     // The amount of one margin row; a column missing from `row` counts as 0.
     double amount(const std::map<QString, double>& row) const;

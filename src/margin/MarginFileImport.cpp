@@ -22,6 +22,19 @@ QString mcxMemberId(const Session& s, const MarginImportRequest& request) {
 
 }  // namespace
 
+bool MarginFileImport::readFiles(const MarginImportRequest& request, MarginImportResult& result,
+                                 const MarginProgress& progress) {
+    const QList<MarginFileJob> jobs = marginJobs(request, mcxMemberId(s_, request));
+    MarginFileLoad::prepare(s_);
+    MarginFileLoad load(s_, request, progress);
+    for (const MarginFileJob& job : jobs) {
+        result.files << load.run(job, result);
+        if (result.files.last().outcome == Outcome::Failed)
+            return false;
+    }
+    return true;
+}
+
 MarginImportResult MarginFileImport::run(const MarginImportRequest& request, const MarginProgress& progress) {
     MarginImportResult result;
     if (request.mg13Path.isEmpty() && !request.deletePreviousOnly) {
@@ -38,14 +51,8 @@ MarginImportResult MarginFileImport::run(const MarginImportRequest& request, con
         result.failed = true;
         return result;
     }
-    const QList<MarginFileJob> jobs = marginJobs(request, mcxMemberId(s_, request));
-    MarginFileLoad::prepare(s_);
-    MarginFileLoad load(s_, request, progress);
-    for (const MarginFileJob& job : jobs) {
-        result.files << load.run(job, result);
-        if (result.files.last().outcome == Outcome::Failed)
-            return result;
-    }
+    if (!readFiles(request, result, progress))
+        return result;
 
     // An interest-futures run checks its own table: older versions looked at
     // the currency margins only, and unmapped interest-futures rows were

@@ -14,6 +14,10 @@ public:
     explicit MarginFileImport(const Session& s) : s_(s) {}
 
     MarginImportResult run(const MarginImportRequest& request, const MarginProgress& progress = {});
+    // The readers of the request's files alone, without the entry checks and
+    // the list of codes left without a client: a reader of the screen run on
+    // its own. Answers false when an error ended it.
+    bool readFiles(const MarginImportRequest& request, MarginImportResult& result, const MarginProgress& progress = {});
 
 private:
     const Session& s_;

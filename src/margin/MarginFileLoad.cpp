@@ -163,9 +163,10 @@ qint64 MarginFileLoad::load(const MarginFileJob& job, MarginFileResult& file, Ma
     QStringList unmapped;
     if (job.listsUnmapped) {
         const QString table = s_.table(job.table);
-        db::Query codes = c.query(QStringLiteral("SELECT ACTUALCODE FROM %1 WHERE %2 = ? AND EXCHANGE = ? AND %3 IS NULL")
-                                      .arg(table, scope.dateColumn, scope.clientColumn),
-                                  db::Params{request_.tradeDate, job.exchange});
+        db::Query codes =
+            c.query(QStringLiteral("SELECT ACTUALCODE FROM %1 WHERE %2 = ? AND EXCHANGE = ? AND %3 IS NULL")
+                        .arg(table, scope.dateColumn, scope.clientColumn),
+                    db::Params{request_.tradeDate, job.exchange});
         while (codes.next())
             unmapped << codes.rawValue(0).toString();
     }

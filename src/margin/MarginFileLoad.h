@@ -7,6 +7,7 @@ namespace velto::margin {
 
 // One margin file as a reader loads it: its table, its kind and its rules.
 struct MarginFileJob {
+    QString reader;  // the screen's member that runs it
     QString path;
     schema::Table table;
     QString exchange;

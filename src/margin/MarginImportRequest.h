@@ -34,6 +34,7 @@ struct MarginImportRequest {
     bool nclFormat = false;
     bool agtm = false;
     bool batchMode = false;
+    QString onlyReader;  // one reader of the screen ("NSE_MG18import"), run on its own; empty: all
     QString companyName;
     QString compPrefix;
 };

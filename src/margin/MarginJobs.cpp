@@ -51,9 +51,10 @@ QList<MapStep> nseMapping(const MarginImportRequest& r, const MarginFirm& firm, 
     return steps << MapStep{MapStep::OwnAccount};
 }
 
-MarginFileJob job(const QString& exchange, const QString& fileType, const QString& path, MarginLayout layout,
-                  QList<MapStep> mapping) {
+MarginFileJob job(const char* reader, const QString& exchange, const QString& fileType, const QString& path,
+                  MarginLayout layout, QList<MapStep> mapping) {
     MarginFileJob j;
+    j.reader = QString::fromLatin1(reader);
     j.path = path;
     j.table = tables::CUMARGIN;
     j.exchange = exchange;
@@ -71,52 +72,53 @@ MarginFileJob loud(MarginFileJob j) {
 
 void nseJobs(const MarginImportRequest& r, const MarginFirm& firm, QList<MarginFileJob>& jobs) {
     if (r.interestFutures) {
-        MarginFileJob j = loud(job(kNse, QStringLiteral("MG13"), r.mg13Path, nseInterestFuturesLayout(),
-                                   plainBasis(r, false) << MapStep{MapStep::OwnAccount}));
+        MarginFileJob j = loud(job("NSE_INT_import", kNse, QStringLiteral("MG13"), r.mg13Path,
+                                   nseInterestFuturesLayout(), plainBasis(r, false) << MapStep{MapStep::OwnAccount}));
         j.table = tables::CUMARGIN_INTFUT;
         j.refusesFPrefix = false;
         jobs << j;
         return;
     }
     const schema::Table clearingTable = r.agtm ? tables::CUMARGIN_AGTM : tables::CUMARGIN;
-    const auto nse = [&](NseMarginKind kind, const QString& path) {
-        return job(kNse, fileType(kind), path, nseMarginLayout(kind, r.newFormat), nseMapping(r, firm, kind));
+    const auto nse = [&](const char* reader, NseMarginKind kind, const QString& path) {
+        return job(reader, kNse, fileType(kind), path, nseMarginLayout(kind, r.newFormat), nseMapping(r, firm, kind));
     };
     if (!r.mg13Path.isEmpty()) {
         if (r.nclFormat) {
-            MarginFileJob j = job(kNse, QStringLiteral("MG13"), r.mg13Path, clearingMarginLayout(),
+            MarginFileJob j = job("NCL_NSE_import", kNse, QStringLiteral("MG13"), r.mg13Path, clearingMarginLayout(),
                                   codeBasisSteps(r) << MapStep{MapStep::OwnAccount});
             j.table = clearingTable;
             j.skipsBadLines = true;
             jobs << j;
         } else {
-            jobs << nse(NseMarginKind::MG13, r.mg13Path);
+            jobs << nse("NSE_import", NseMarginKind::MG13, r.mg13Path);
         }
     }
     if (!r.mg18Path.isEmpty()) {
         if (r.nclFormat) {
-            MarginFileJob j = job(kNse, QStringLiteral("MG18"), r.mg18Path, clearingMg18Layout(),
+            MarginFileJob j = job("NCL_NSE_MG18import", kNse, QStringLiteral("MG18"), r.mg18Path, clearingMg18Layout(),
                                   nseMapping(r, firm, NseMarginKind::MG18));
             j.table = clearingTable;
             jobs << j;
         } else {
-            jobs << nse(NseMarginKind::MG18, r.mg18Path);
+            jobs << nse("NSE_MG18import", NseMarginKind::MG18, r.mg18Path);
         }
     }
-    for (const auto& [kind, path] : {std::pair{QStringLiteral("MG17"), r.mg17Path}, {QStringLiteral("MG16"), r.mg16Path}})
+    for (const auto& [kind, path] :
+         {std::pair{QStringLiteral("MG17"), r.mg17Path}, {QStringLiteral("MG16"), r.mg16Path}})
         if (!path.isEmpty()) {
-            MarginFileJob j = job(kNse, kind, path, nseMg17Layout(kind),
-                                  plainBasis(r, r.basis != CodeBasis::Actual) << customerSteps(firm)
-                                                                               << MapStep{MapStep::OwnAccount});
+            MarginFileJob j =
+                job("NSE_MG17import", kNse, kind, path, nseMg17Layout(kind),
+                    plainBasis(r, r.basis != CodeBasis::Actual) << customerSteps(firm) << MapStep{MapStep::OwnAccount});
             j.listColumn.clear();
             jobs << j;
         }
     if (!r.mg12Path.isEmpty())
-        jobs << nse(NseMarginKind::MG12, r.mg12Path);
+        jobs << nse("NSE_MG12import", NseMarginKind::MG12, r.mg12Path);
     if (!r.peakPath.isEmpty()) {
-        MarginFileJob j = loud(job(r.exchange, QStringLiteral("PKM"), r.peakPath, nsePeakLayout(),
-                                   QList<MapStep>{{MapStep::TmCust}, {MapStep::TmMasterByCode, true}}
-                                       << plainBasis(r, true)));
+        MarginFileJob j =
+            loud(job("NSE_PEAKimport", r.exchange, QStringLiteral("PKM"), r.peakPath, nsePeakLayout(),
+                     QList<MapStep>{{MapStep::TmCust}, {MapStep::TmMasterByCode, true}} << plainBasis(r, true)));
         j.table = tables::CUPEAKMGN;
         j.listColumn.clear();
         j.listsUnmapped = true;
@@ -137,7 +139,8 @@ MarginFileJob mcxJob(const MarginImportRequest& r, const MarginFirm& firm, const
         steps << MapStep{MapStep::TmMaster, true};
     if (!memberId.isEmpty())
         steps << MapStep{MapStep::OwnCode, false, memberId};
-    MarginFileJob j = loud(job(QStringLiteral("MCX"), QStringLiteral("MG13"), r.mg13Path, mcxMarginLayout(layout), steps));
+    MarginFileJob j = loud(
+        job("mcx_import", QStringLiteral("MCX"), QStringLiteral("MG13"), r.mg13Path, mcxMarginLayout(layout), steps));
     j.listColumn = QStringLiteral("CMID");
     return j;
 }
@@ -153,23 +156,25 @@ QList<MapStep> tradeOrPlainBasis(const MarginImportRequest& r) {
 void bseJobs(const MarginImportRequest& r, const MarginFirm& firm, QList<MarginFileJob>& jobs) {
     const QString bse = QStringLiteral("BSE");
     if (r.bseMg02) {
-        MarginFileJob j = loud(job(bse, QStringLiteral("MG13"), r.mg13Path, bseMg02Layout(r.newFormat),
-                                   {own(MapStep::OwnCode, "P")}));
+        MarginFileJob j = loud(job("BSE_MG02_import", bse, QStringLiteral("MG13"), r.mg13Path,
+                                   bseMg02Layout(r.newFormat), {own(MapStep::OwnCode, "P")}));
         j.replaceCode = QStringLiteral("P");
         j.listColumn.clear();
         jobs << j;
         return;
     }
-    jobs << loud(job(bse, QStringLiteral("MG13"), r.mg13Path,
-                     bseMg13Layout(r.newFormat, firm.bseShortYear ? MarginDateForm::DdMmYy : MarginDateForm::DayFirstAny),
-                     tradeOrPlainBasis(r) << MapStep{MapStep::OwnAccount}));
+    jobs << loud(
+        job("BSE_import", bse, QStringLiteral("MG13"), r.mg13Path,
+            bseMg13Layout(r.newFormat, firm.bseShortYear ? MarginDateForm::DdMmYy : MarginDateForm::DayFirstAny),
+            tradeOrPlainBasis(r) << MapStep{MapStep::OwnAccount}));
     if (!r.mg18Path.isEmpty()) {
-        MarginFileJob j = loud(job(bse, QStringLiteral("MG01"), r.mg18Path, bseMg01Layout(r.newFormat),
-                                   {{MapStep::TmMaster, true},
-                                    {MapStep::FixesCpCode, true},
-                                    own(MapStep::MemberRow, kBseMemberCode),
-                                    own(MapStep::DropMember, kBseMemberCode),
-                                    own(MapStep::OwnCode, kBseMemberCode)}));
+        MarginFileJob j =
+            loud(job("BSE_MG01_import", bse, QStringLiteral("MG01"), r.mg18Path, bseMg01Layout(r.newFormat),
+                     {{MapStep::TmMaster, true},
+                      {MapStep::FixesCpCode, true},
+                      own(MapStep::MemberRow, kBseMemberCode),
+                      own(MapStep::DropMember, kBseMemberCode),
+                      own(MapStep::OwnCode, kBseMemberCode)}));
         j.listColumn.clear();
         jobs << j;
     }
@@ -195,12 +200,14 @@ QList<MarginFileJob> marginJobs(const MarginImportRequest& r, const QString& mcx
     else if (r.exchange == QLatin1String("MCX"))
         jobs << mcxJob(r, firm, mcxMemberId);
     else if (r.exchange == QLatin1String("USE")) {
-        MarginFileJob j = loud(job(r.exchange, QStringLiteral("MG13"), r.mg13Path, useMarginLayout(),
+        MarginFileJob j = loud(job("USE_import", r.exchange, QStringLiteral("MG13"), r.mg13Path, useMarginLayout(),
                                    tradeOrPlainBasis(r) << MapStep{MapStep::OwnCode, false, QStringLiteral("OWN")}));
         j.refusesFPrefix = false;
         jobs << j;
     } else if (r.exchange == QLatin1String("BSE"))
         bseJobs(r, firm, jobs);
+    if (!r.onlyReader.isEmpty())
+        jobs.removeIf([&](const MarginFileJob& j) { return j.reader != r.onlyReader; });
     return jobs;
 }
 

@@ -7,9 +7,9 @@ namespace velto::margin {
 // The firms whose imports take steps of their own, told once from the
 // company's name and its three-letter prefix.
 struct MarginFirm {
-    bool qutav = false;         // "QUTAV*": custodial participants first
-    bool xupen = false;         // "XUPEN*"
-    bool bseShortYear = false;  // prefix "COR", "VUD" or "XUP*": BSE files dated DD-MM-YY
+    bool qutav = false;                 // "QUTAV*": custodial participants first
+    bool xupen = false;                 // "XUPEN*"
+    bool bseShortYear = false;          // prefix "COR", "VUD" or "XUP*": BSE files dated DD-MM-YY
     bool opensCustomerPosting = false;  // "COR*", "XUPEN*"
 
     static MarginFirm of(const QString& companyName, const QString& compPrefix);

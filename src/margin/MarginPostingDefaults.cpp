@@ -28,8 +28,8 @@ QDate MarginPostingDefaults::previousWorkingDay(const Session& s, const QDate& d
         holidays.insert(q.date(0));
     const QDate diwali(2019, 10, 27);
     QDate d = day.addDays(-1);
-    while (d.dayOfWeek() == Qt::Saturday || (d.dayOfWeek() == Qt::Sunday && !(day == diwali.addDays(1) && d == diwali)) ||
-           holidays.contains(d))
+    while (d.dayOfWeek() == Qt::Saturday ||
+           (d.dayOfWeek() == Qt::Sunday && !(day == diwali.addDays(1) && d == diwali)) || holidays.contains(d))
         d = d.addDays(-1);
     return d;
 }

@@ -24,7 +24,8 @@ struct MarginPostingRequest {
     bool peakMargin = false;
     bool batchMode = false;
     QString companyName;
-    QString userId;  // for the data lock
+    QString userId;     // for the data lock, and written on the customer posting's lines
+    QString machineIp;  // written on the customer posting's lines
 };
 
 // The questions a posting asks; the screen asks the user, the batch answers.

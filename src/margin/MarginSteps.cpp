@@ -46,8 +46,9 @@ QList<schema::Step> declaredSteps() {
           << createIndex(0, QStringLiteral("CUPEAKMGN_DAY_IDX"), QStringLiteral("CUPEAKMGN"),
                          QStringList{QStringLiteral("TDATE"), QStringLiteral("EXCHANGE")});
     // The postings find a margin day's lines and its reversal by these.
-    steps << createIndex(0, QStringLiteral("PARTYTRN_MARGIN_IDX"), QStringLiteral("PARTYTRN"),
-                         QStringList{QStringLiteral("BILLNO"), QStringLiteral("EXCHANGE"), QStringLiteral("VALUE_DATE")});
+    steps << createIndex(
+        0, QStringLiteral("PARTYTRN_MARGIN_IDX"), QStringLiteral("PARTYTRN"),
+        QStringList{QStringLiteral("BILLNO"), QStringLiteral("EXCHANGE"), QStringLiteral("VALUE_DATE")});
     return steps;
 }
 

@@ -11,14 +11,14 @@ namespace {
 const QDate kDay0(2026, 12, 14), kDay1(2026, 12, 15), kDay2(2026, 12, 16);
 
 TEST(MarginAmountRule, TheBoxesGiveTheAmountsWorkedByHand) {
-    const std::map<QString, double> row{{"MARGIN", 1000}, {"SPLMGN1", 100}, {"NET_BUY_PREMIUM", 50},
-                                        {"MTMLOSS", 30},  {"TOTALMGN", 980}};
+    const std::map<QString, double> row{
+        {"MARGIN", 1000}, {"SPLMGN1", 100}, {"NET_BUY_PREMIUM", 50}, {"MTMLOSS", 30}, {"TOTALMGN", 980}};
     struct Case {
         bool special, premium, mtmLoss, qutav;
         double amount;
     };
     const Case cases[] = {
-        {false, false, false, false, 970}, {false, false, false, true, 980}, {false, true, false, false, 920},
+        {false, false, false, false, 970}, {false, false, false, true, 980},  {false, true, false, false, 920},
         {true, false, false, false, 870},  {false, false, true, false, 1000}, {false, false, true, true, 1000},
         {true, true, false, false, 820},   {true, false, true, false, 820},   {false, true, true, false, 820},
         {true, true, true, true, 820},
@@ -55,14 +55,20 @@ protected:
     }
 
     void mode(const char* contra) {
-        db().execute(QStringLiteral("UPDATE %1 SET REVMARGSINGLE = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
-                     {QString::fromLatin1(contra)});
+        db().execute(
+            QStringLiteral("UPDATE %1 SET REVMARGSINGLE = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
+            {QString::fromLatin1(contra)});
     }
 
     void margin(const QDate& day, const char* client, double amount, double peak,
                 const schema::Table& t = tables::CUMARGIN) {
-        insert(t, {{"WDATE", day}, {"EXCHANGE", "NSE"}, {"FILETYPE", "MG13"}, {"CLIENTCD", client},
-                   {"MARGIN", amount}, {"PEAKMGN", peak}, {"SLNO", ++serial}});
+        insert(t, {{"WDATE", day},
+                   {"EXCHANGE", "NSE"},
+                   {"FILETYPE", "MG13"},
+                   {"CLIENTCD", client},
+                   {"MARGIN", amount},
+                   {"PEAKMGN", peak},
+                   {"SLNO", ++serial}});
     }
 
     MarginPostingRequest request(const QDate& day, const QDate& previous) const {
@@ -132,7 +138,8 @@ TEST_F(DailyMarginPostingTest, TheLinesCarryTheirColumnsAndNarrations) {
     post(request(kDay1, kDay0));
     post(r);
     const QString columns = QStringLiteral(
-        "SELECT PARTY_CD, NARR, DEBIT, CREDIT, ETAX_CLIENT, TRN_FLAG, CHQNO, MARGINFLAG, SCRIPCD, SEGMENT, TRN_TYPE FROM %1 "
+        "SELECT PARTY_CD, NARR, DEBIT, CREDIT, ETAX_CLIENT, TRN_FLAG, CHQNO, MARGINFLAG, SCRIPCD, SEGMENT, TRN_TYPE "
+        "FROM %1 "
         "WHERE VALUE_DATE = ? AND WDATE = ? AND TR_DATE = ? AND PARTY_CD IN ('C1', 'EMARG') ORDER BY PARTY_CD, NARR");
     EXPECT_EQ(rows(columns.arg(table(tables::PARTYTRN)), {kDay2, r.postingDate, kDay2}),
               (QStringList{"C1|CDS Daily Margin(16-12-2026) (NSE)-MG13|1200.25|0|~|~|~|MG13|CDSMAR|NSE-SX|M",
@@ -157,8 +164,15 @@ TEST_F(DailyMarginPostingTest, CancelAtConfirmRePostAndDelete) {
     EXPECT_EQ(count(tables::PARTYTRN), lines) << "a re-post replaces the day's lines";
 
     // A customer posting's line of the day stays; "Delete" takes the rest.
-    insert(tables::PARTYTRN, {{"PARTY_CD", "C1"}, {"VALUE_DATE", kDay2}, {"WDATE", kDay2}, {"BILLNO", "CDSMarg"},
-                              {"TRN_TYPE", "M"}, {"EXCHANGE", "NSE"}, {"MTYPE", "MG13"}, {"DEBIT", 5}, {"CREDIT", 0}});
+    insert(tables::PARTYTRN, {{"PARTY_CD", "C1"},
+                              {"VALUE_DATE", kDay2},
+                              {"WDATE", kDay2},
+                              {"BILLNO", "CDSMarg"},
+                              {"TRN_TYPE", "M"},
+                              {"EXCHANGE", "NSE"},
+                              {"MTYPE", "MG13"},
+                              {"DEBIT", 5},
+                              {"CREDIT", 0}});
     MarginPostingRequest remove = request(kDay2, kDay1);
     remove.deleteOnly = true;
     const MarginPostingResult deleted = post(remove);
@@ -170,6 +184,7 @@ TEST_F(DailyMarginPostingTest, CancelAtConfirmRePostAndDelete) {
 
 TEST_F(DailyMarginPostingTest, RefusalsWriteNothing) {
     insert(tables::CUTRNMAST, {{"TRADE_DATE", QDate(2026, 12, 12)}, {"EXCHANGE", "NSE"}});
+    insert(tables::CUTRNMAST, {{"TRADE_DATE", kDay1}, {"EXCHANGE", "USE"}});
     struct Case {
         std::function<void(MarginPostingRequest&)> change;
         const char* title;
@@ -180,15 +195,16 @@ TEST_F(DailyMarginPostingTest, RefusalsWriteNothing) {
         {[](MarginPostingRequest& r) { r.revMarginDate = {}; }, "Message", "Reverse Margin Date is Missing!"},
         {[](MarginPostingRequest& r) { r.postingDate = {}; }, "Message", "Posting Date is Missing!"},
         {[](MarginPostingRequest& r) { r.controlAccount.clear(); }, "Message", "Control A/c is Missing!"},
-        {[](MarginPostingRequest& r) { r.controlAccount = QStringLiteral("NOACC"); }, "Validate", "Invalid Control A/c!"},
+        {[](MarginPostingRequest& r) { r.controlAccount = QStringLiteral("NOACC"); }, "Validate",
+         "Invalid Control A/c!"},
         {[](MarginPostingRequest& r) { r.marginDate = QDate(2026, 12, 13); }, "Validate",
          "Margin Date is not Working Day! Pls Check Margin Date "},
         {[](MarginPostingRequest& r) { r.exchange = QStringLiteral("USE"); }, "Validate",
          "REVMARGSINGLE of USE must be Y or N!"},
         {[this](MarginPostingRequest&) {
-             db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = 'NSE'")
-                              .arg(table(tables::CUPARA)),
-                          {kDay2});
+             db().execute(
+                 QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
+                 {kDay2});
          },
          "Validate", kDataLockedMessage},
     };
@@ -228,11 +244,12 @@ TEST_F(DailyMarginPostingTest, PeakLinesNetToNothingOnTheirDateAndStayOutOfTheNe
         post(r);
     }
     for (const QDate& day : {kDay1, kDay2})
-        EXPECT_EQ(rows(QStringLiteral("SELECT CHQNO, SUM(DEBIT) - SUM(CREDIT), COUNT(*) FROM %1 WHERE CHQNO IS NOT NULL "
-                                      "AND WDATE = ? AND VALUE_DATE = ? AND TR_DATE = ? GROUP BY CHQNO ORDER BY CHQNO")
-                           .arg(table(tables::PARTYTRN)),
-                       {day, day, day}),
-                  (QStringList{"PEAKN|0|2", "PEAKO|0|2"}));
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT CHQNO, SUM(DEBIT) - SUM(CREDIT), COUNT(*) FROM %1 WHERE CHQNO IS NOT NULL "
+                                "AND WDATE = ? AND VALUE_DATE = ? AND TR_DATE = ? GROUP BY CHQNO ORDER BY CHQNO")
+                     .arg(table(tables::PARTYTRN)),
+                 {day, day, day}),
+            (QStringList{"PEAKN|0|2", "PEAKO|0|2"}));
     EXPECT_EQ(nets(QStringLiteral("CHQNO IS NULL")), (QStringList{"C1|1200.25", "EMARG|-1900.25", "MA2|700"}));
     EXPECT_EQ(rows(QStringLiteral("SELECT NARR, DEBIT FROM %1 WHERE CHQNO = 'PEAKO' AND PARTY_CD = 'MA2'")
                        .arg(table(tables::PARTYTRN))),

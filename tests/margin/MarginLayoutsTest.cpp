@@ -20,7 +20,9 @@ struct Read {
 
 Read readWith(const MarginLayout& layout, files::LineReader& lines) {
     Read r;
-    r.outcome = MarginReader(layout, kDay).read(lines, [&](MarginRecord&& m) { r.records << m; }, r.bad);
+    r.outcome = MarginReader(layout, kDay)
+                    .read(
+                        lines, [&](MarginRecord&& m) { r.records << m; }, r.bad);
     return r;
 }
 
@@ -132,7 +134,8 @@ TEST(MarginLayouts, FaultyLinesOfEachLayout) {
     };
     const QByteArray mcx = "16DEC2026,M001,T001,X,C1,1,2,0,0,0,3,4,5,6\n";
     const Case cases[] = {
-        {mcxMarginLayout(McxLayout::New), mcx + "16DEC2026,M001,T001,X,C1,1,2,0,0,0,3,4,5\n", 2, "14 fields needed, 13"},
+        {mcxMarginLayout(McxLayout::New), mcx + "16DEC2026,M001,T001,X,C1,1,2,0,0,0,3,4,5\n", 2,
+         "14 fields needed, 13"},
         {mcxMarginLayout(McxLayout::New), mcx + "17DEC2026,M001,T001,X,C1,1,2,0,0,0,3,4,5,6\n", 2, "The line is of"},
         {mcxMarginLayout(McxLayout::New), mcx + "16DEC2026,M0001X,T001,X,C1,1,2,0,0,0,3,4,5,6\n", 2, "ORA-12899"},
         {useMarginLayout(), "16 DEC 2026,C1,1,2,3,4,5,6\n16 XYZ 2026,C1,1,2,3,4,5,6\n", 2, "field 1"},
@@ -141,8 +144,7 @@ TEST(MarginLayouts, FaultyLinesOfEachLayout) {
         {bseMg02Layout(true), "X,C\nX,P,1,2,3,4,5,6,\n", 2, "field 9 (TOTALMGN)"},
         {bseMg01Layout(true), "X,TM0001,1,2,3,4,5,6,7\n", 1, "ORA-12899"},
         {nsePeakLayout(), "H\n16-12-2026,M1,C1,1\n16-12-2026,M1,C2,2,5x\n16-12-2026,M1,C3,x\n", 4, "field 4"},
-        {clearingMg18Layout(), "H\n16-12-2026,C1,1,2,3,4,5,6,7\n\n16-12-2026,C2,1,2,3,4,5,6,7\n", 3,
-         "An empty line"},
+        {clearingMg18Layout(), "H\n16-12-2026,C1,1,2,3,4,5,6,7\n\n16-12-2026,C2,1,2,3,4,5,6,7\n", 3, "An empty line"},
         {nseMg17Layout(QStringLiteral("MG16")), "16-12-2026,C1\n", 1, "3 fields needed, 2"},
     };
     for (const Case& c : cases) {

@@ -84,10 +84,14 @@ TEST_F(MarginReadersImportTest, EachReadersChainOfClientCodes) {
          "16DEC2026,M,T9,X,Z2,1,2,0,0,0,3,4,5,6\n16DEC2026,M,T9,X,OWNID,1,2,0,0,0,3,4,5,6\n",
          "OWNID>OWN1 SC2>C2 Z1>C2 Z2>~"},
         {"MCX custodial", "MCX", "QUTAV FX", CodeBasis::Actual, "16DEC2026,M,T9,X,Z2,1,2,0,0,0,3,4,5,6\n", "Z2>C1"},
-        {"USE", "USE", "ACME", CodeBasis::Short, "16 DEC 2026, own ,1,2,3,4,5,6\n16 DEC 2026,sc2,1,2,3,4,5,6\n"
-         "16 DEC 2026,CPX,1,2,3,4,5,6\n", "CPX>~ OWN>OWN1 SC2>C2"},
-        {"BSE MG13", "BSE", "ACME", CodeBasis::Short, "16-12-2026,SC2,1,2,3,4,5,6,7\n16-12-2026,CPX,1,2,3,4,5,6,7\n"
-         "16-12-2026,PRO1,1,2,3,4,5,6,7\n", "CPX>~ PRO1>OWN1 SC2>C2"},
+        {"USE", "USE", "ACME", CodeBasis::Short,
+         "16 DEC 2026, own ,1,2,3,4,5,6\n16 DEC 2026,sc2,1,2,3,4,5,6\n"
+         "16 DEC 2026,CPX,1,2,3,4,5,6\n",
+         "CPX>~ OWN>OWN1 SC2>C2"},
+        {"BSE MG13", "BSE", "ACME", CodeBasis::Short,
+         "16-12-2026,SC2,1,2,3,4,5,6,7\n16-12-2026,CPX,1,2,3,4,5,6,7\n"
+         "16-12-2026,PRO1,1,2,3,4,5,6,7\n",
+         "CPX>~ PRO1>OWN1 SC2>C2"},
     };
     for (const Case& c : cases) {
         const QString exchange = QString::fromLatin1(c.exchange);
@@ -122,8 +126,8 @@ TEST_F(MarginReadersImportTest, ThePeakFileListsItsOwnUnmappedCodesAfterItsSucce
     r.peakPath = file(QStringLiteral("X_PKM.csv"), "Date,CM,Code,Peak\n16-12-2026,M1,ZZ,5\n16-12-2026,M1,C1,6\n");
     r.batchMode = true;
     const MarginImportResult result = run(r);
-    EXPECT_EQ(texts(result), (QStringList{"Message: Margin File Imported Successfully",
-                                          "Validate: Blank Client Codes Exists!"}));
+    EXPECT_EQ(texts(result),
+              (QStringList{"Message: Margin File Imported Successfully", "Validate: Blank Client Codes Exists!"}));
     EXPECT_EQ(result.missingCodes, QStringList{"ZZ"});
     EXPECT_FALSE(result.failed);
 }
@@ -157,7 +161,8 @@ TEST_F(MarginReadersImportTest, TheBseMemberRowIsTheMembersTotalBeyondItsClients
 }
 
 TEST_F(MarginReadersImportTest, Mg02ReplacesOnlyTheOwnRowsOfTheDay) {
-    MarginImportRequest r = on(QStringLiteral("BSE"), file(QStringLiteral("BFX_MGTM.CSV"), "16-12-2026,C1,1,2,3,4,5,6,7\n"));
+    MarginImportRequest r =
+        on(QStringLiteral("BSE"), file(QStringLiteral("BFX_MGTM.CSV"), "16-12-2026,C1,1,2,3,4,5,6,7\n"));
     run(r);
     r.bseMg02 = true;
     r.mg13Path = file(QStringLiteral("BFX_MG02.CSV"), "X,C,1,2,3,4,5\nX,P,600,40,50,200,1000\n");
@@ -168,10 +173,15 @@ TEST_F(MarginReadersImportTest, Mg02ReplacesOnlyTheOwnRowsOfTheDay) {
 
 TEST_F(MarginReadersImportTest, TheClearingFileLoadsItsGoodRecordsAndListsTheOthers) {
     const QByteArray zeros = QByteArray(",0").repeated(27);
-    MarginImportRequest r = request(file(QStringLiteral("X_MGTM.csv"), "heading\n"
-                                                                        "a,b,c,d,e,P,g,h,i,C1" + zeros + "\n"
-                                                                        "a,b,c,d,e,P,g,h,i,C2" + zeros.chopped(2) + "\n"
-                                                                        "a,b,c,d,e,T,g,h,i,C2\n"));
+    MarginImportRequest r = request(file(QStringLiteral("X_MGTM.csv"),
+                                         "heading\n"
+                                         "a,b,c,d,e,P,g,h,i,C1" +
+                                             zeros +
+                                             "\n"
+                                             "a,b,c,d,e,P,g,h,i,C2" +
+                                             zeros.chopped(2) +
+                                             "\n"
+                                             "a,b,c,d,e,T,g,h,i,C2\n"));
     r.nclFormat = true;
     r.agtm = true;
     const MarginImportResult result = run(r);
@@ -190,8 +200,8 @@ TEST_F(MarginReadersImportTest, InterestFuturesKeepTheirOwnTableAndListTheirUnma
     r.mg18Path = file(QStringLiteral("mg18.lis"), "16-12-2026,C1,1,2,3,4,5\n");
     r.batchMode = true;
     const MarginImportResult result = run(r);
-    EXPECT_EQ(texts(result), (QStringList{"Message: Margin File Imported Successfully",
-                                          "Validate: Blank Client Codes Exists!"}));
+    EXPECT_EQ(texts(result),
+              (QStringList{"Message: Margin File Imported Successfully", "Validate: Blank Client Codes Exists!"}));
     EXPECT_EQ(result.missingCodes, QStringList{"ZZ"});
     EXPECT_EQ(clients(tables::CUMARGIN_INTFUT, QStringLiteral("NSE")), (QStringList{"C1>C1", "ZZ>~"}));
     EXPECT_EQ(margins(), before);

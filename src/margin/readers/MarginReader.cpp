@@ -150,8 +150,8 @@ files::ReadOutcome MarginReader::read(files::LineReader& lines, const Sink& sink
         blanks.clear();
         if (!layout_.takes.isEmpty() && !takes(files::Record(line, line.text.split(u','))))
             continue;
-        const bool withDate = layout_.dateCheck == DateCheck::EveryLine ||
-                              (layout_.dateCheck == DateCheck::FirstLine && !fileDate);
+        const bool withDate =
+            layout_.dateCheck == DateCheck::EveryLine || (layout_.dateCheck == DateCheck::FirstLine && !fileDate);
         files::Parsed<MarginRecord> record = convert(line, withDate);
         if (!record) {
             bad.add(lines, line, record.reason());

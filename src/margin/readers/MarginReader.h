@@ -36,11 +36,11 @@ enum class DateCheck { EveryLine, FirstLine, None };
 
 // The dates the margin files write.
 enum class MarginDateForm {
-    DdMmYyyy,      // 16-12-2026
-    DdMonYyyy,     // 16DEC2026
-    DdMonYyyySp,   // 16 DEC 2026
-    DdMmYy,        // 16-12-26, as the database's YY mask reads it
-    DayFirstAny,   // any day-first form the file layer reads
+    DdMmYyyy,     // 16-12-2026
+    DdMonYyyy,    // 16DEC2026
+    DdMonYyyySp,  // 16 DEC 2026
+    DdMmYy,       // 16-12-26, as the database's YY mask reads it
+    DayFirstAny,  // any day-first form the file layer reads
 };
 
 // How much of the line the row keeps.
@@ -50,8 +50,8 @@ enum class Mirror { None, Whole, From40 };
 struct MarginLayout {
     QString name;
     QString table = QStringLiteral("CUMARGIN");  // names the columns in the width reasons
-    int fields = 0;                               // fields a taken line must have
-    bool header = false;                          // the first line is a heading
+    int fields = 0;                              // fields a taken line must have
+    bool header = false;                         // the first line is a heading
     QList<Take> takes;
     MarginDateForm dateForm = MarginDateForm::DdMmYyyy;
     DateCheck dateCheck = DateCheck::EveryLine;

@@ -1,0 +1,21 @@
+#include "AttachScreens.h"
+
+#include "MG13Post.h"
+#include "MG13Post_XUPEN.h"
+#include "frmmargin.h"
+
+namespace velto::margin {
+
+void attachScreens(ScreenRegistry& registry) {
+    registry.attach(QStringLiteral("frmmargin"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new frmmargin(s, &r); }));
+    registry.attach(QStringLiteral("MG13Post"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MG13Post(s, &r); }));
+    // Inputs "exchange" and "marginDate", which the import sets after a clean run.
+    registry.attach(QStringLiteral("MG13Post_XUPEN"),
+                    ScreenRegistry::MakeOpenerWithInputs([](Session& s, ScreenRegistry& r, const QVariantMap& inputs) {
+                        return new MG13Post_XUPEN(s, &r, inputs);
+                    }));
+}
+
+}  // namespace velto::margin
