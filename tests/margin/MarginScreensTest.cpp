@@ -121,6 +121,11 @@ TEST_F(MarginScreensTest, ThePostingOpensWithItsDefaultsPostsOnOkAndCopiesAHolid
                                   {"CLIENTCD", "C1"},
                                   {"MARGIN", amount},
                                   {"SLNO", amount}});
+    // Another exchange's later day is not this exchange's day to reverse.
+    insert(tables::CUMARGIN, {{"WDATE", QDate(2026, 12, 17)}, {"EXCHANGE", "BSE"}, {"CLIENTCD", "C1"}, {"SLNO", 9}});
+    w.Text1->setText(QStringLiteral("18-12-2026"));
+    w.Text1_LostFocus();
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("16-12-2026"));
     w.Text1->setText(QStringLiteral("16-12-2026"));
     w.Text1_LostFocus();
     EXPECT_EQ(w.Text2->text(), QStringLiteral("15-12-2026"));
@@ -144,11 +149,13 @@ TEST_F(MarginScreensTest, ThePostingOpensWithItsDefaultsPostsOnOkAndCopiesAHolid
     w.TxtMgnCopyDt->setText(QStringLiteral("17-12-2026"));
     w.Command5_Click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Margin Entry Copy From 16-12-2026 To 17-12-2026 !"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCD, MARGIN FROM %1 WHERE WDATE = ?").arg(table(tables::CUMARGIN)),
+    EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCD, MARGIN FROM %1 WHERE WDATE = ? AND EXCHANGE = 'NSE'")
+                       .arg(table(tables::CUMARGIN)),
                    {QDate(2026, 12, 17)}),
               QStringList{"C1|250"});
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DISTINCT SLNO) FROM %1").arg(table(tables::CUMARGIN))),
-              QStringList{"3"});
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT COUNT(DISTINCT SLNO) FROM %1 WHERE EXCHANGE = 'NSE'").arg(table(tables::CUMARGIN))),
+        QStringList{"3"});
     w.Command5_Click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Margin Entry Already Exists in Copy Margin Date !"));
     w.TxtMgnCopyDt->setText(QStringLiteral("18-12-2026"));
