@@ -16,9 +16,6 @@ struct MarginPostingDefaults {
     // latest date of any exchange, so on an exchange's own holiday the run
     // reversed a date with nothing posted and the clients kept two days.
     static QDate revMarginDate(const Session& s, const QString& exchange, const QDate& marginDate);
-    // The exchange's working day before `day`: Saturdays, Sundays and its
-    // holidays passed over, save the Sunday of the Diwali session of 2019.
-    static QDate previousWorkingDay(const Session& s, const QDate& day, const QString& exchange);
 };
 
 }  // namespace velto::margin

@@ -1,6 +1,7 @@
 #include "PostingForm.h"
 
 #include "common/DateText.h"
+#include "common/WorkingDays.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "margin/MarginPostingDefaults.h"
@@ -52,7 +53,7 @@ void loadPostingBoxes(Session& s, const PostingBoxes& b) {
     b.exchange->setCurrentText(s.currentExchange);
     const QDate today = GetServerDate(s);
     b.marginDate->setText(dmy(today));
-    b.revMarginDate->setText(dmy(MarginPostingDefaults::previousWorkingDay(s, today, b.exchange->currentText())));
+    b.revMarginDate->setText(dmy(PrevWorkingDay(s, today, b.exchange->currentText())));
     b.postingDate->setText(b.marginDate->text());
 }
 
