@@ -44,6 +44,7 @@ inline constexpr Table kLedgerTables[] = {PARTYTRN, VOUFILE, VOUFILE_LOG, BILLNO
 // Of the company's owner.
 inline constexpr Table ACFIXES{"ACFIXES"};
 inline constexpr Table ACGROUP{"ACGROUP"};
+inline constexpr Table ADV_BROK_MST{"ADV_BROK_MST"};
 inline constexpr Table BALANCEFILE{"BALANCEFILE"};
 inline constexpr Table BANKDATA{"BANKDATA"};
 inline constexpr Table BANKDETAILS{"BANKDETAILS"};
@@ -140,6 +141,9 @@ inline constexpr Table VOUTYPE{"VOUTYPE"};
 inline constexpr Table VOUUSERFILE{"VOUUSERFILE"};
 inline constexpr Table VOU_LOG{"VOU_LOG"};
 inline constexpr Table VOU_SERIES{"VOU_SERIES"};
+
+// Of the common accounts owner: another back-office system's, read only.
+inline constexpr Table PARTYCONT_NEW{"PARTYCONT_NEW", Owner::Sysadm};  // GST invoice numbers per client and day
 
 // Of the installation.
 inline constexpr Table DBMAST{"DBMAST", Owner::System};
