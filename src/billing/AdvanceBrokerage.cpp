@@ -119,6 +119,7 @@ void AdvanceBrokerage::post(const QString& exchange, const QDate& tradeDate, con
                 l.debit = debit;
                 l.credit = credit;
                 l.tranType = QStringLiteral("V");
+                l.userId = s_.vars.loginName;
                 return l;
             };
             LedgerEntry e;

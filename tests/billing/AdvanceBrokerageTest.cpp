@@ -73,6 +73,7 @@ TEST_F(AdvanceBrokerageTest, TheDaysBrokerageTakenFromWhatIsLeftOfTheAdvance) {
     }
     brokerage(QStringLiteral("C1"), 0);  // every trade of the day counts
     brokerage(QStringLiteral("NOADV"), 500);
+    session.vars.loginName = QStringLiteral("Clerk1");
     ASSERT_TRUE(run());
     for (const Case& c : cases) {
         const QString code = QString::fromLatin1(c.client);
@@ -84,6 +85,8 @@ TEST_F(AdvanceBrokerageTest, TheDaysBrokerageTakenFromWhatIsLeftOfTheAdvance) {
                       QStringLiteral("%1|Advance Brok. Chrg. (%1)|0|%2|ADV-NSE-%1|V|NSE").arg(code).arg(c.charged)};
         EXPECT_EQ(charge(code), expected) << c.client;
     }
+    EXPECT_EQ(count(tables::PARTYTRN, QStringLiteral("BILLNO = 'ADV-NSE-C1' AND USERID = 'Clerk1'")), 2)
+        << "the user as he logged in";
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DISTINCT CONTROLNO), COUNT(*) FROM %1 WHERE BILLNO = 'ADV-NSE-C1' "
                                   "AND CONTROLNO IS NOT NULL")
                        .arg(table(tables::PARTYTRN))),
