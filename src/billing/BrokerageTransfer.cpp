@@ -66,6 +66,16 @@ int BrokerageTransfer::PostBrokTransfer(const QDate& valueDate, const QString& e
     const QList<Sum> stockSums =
         sums(c, stock, QStringLiteral("VALUE_DATE = ? AND EXCHANGE = ? AND BROK <> 0"), {valueDate, exchange});
 
+    const auto account = [&](double amount) {
+        const QString& code = amount > 0 ? brokAccount : comBrokAccount;
+        if (code.isEmpty())
+            throw std::runtime_error(QStringLiteral("The %1 brokerage account of %2 is not set: the day's brokerage "
+                                                    "cannot be transferred.")
+                                         .arg(amount > 0 ? QStringLiteral("earned") : QStringLiteral("paid"), exchange)
+                                         .toStdString());
+        return code;
+    };
+
     // MCX trades on MSEI, the name its members know it by.
     const QString shownExchange = exchange == QLatin1String("MCX") ? QStringLiteral("MSEI") : exchange;
     QMap<QDate, LedgerEntry> entries;
@@ -82,7 +92,7 @@ int BrokerageTransfer::PostBrokTransfer(const QDate& valueDate, const QString& e
     };
     for (const Sum& sum : ledgerSums) {
         LedgerLine l;
-        l.account = sum.amount > 0 ? brokAccount : comBrokAccount;
+        l.account = account(sum.amount);
         l.exchange = exchange;
         l.segment = exchange + QStringLiteral("-SX");
         l.narration = QStringLiteral("Brokerage for the day(%1)").arg(shownExchange);
@@ -96,7 +106,7 @@ int BrokerageTransfer::PostBrokTransfer(const QDate& valueDate, const QString& e
     for (const Sum& sum : stockSums) {
         // The stock ledger keeps its sides opposite to the ledger's.
         StockLine l;
-        l.client = sum.amount > 0 ? brokAccount : comBrokAccount;
+        l.client = account(sum.amount);
         l.exchange = exchange;
         l.trxType = QStringLiteral("FUTBRK");
         l.narration = kStockNarration;

@@ -101,6 +101,19 @@ TEST_F(BrokerageTransferTest, McxNarratedAsMseiAndEachEntryDateApart) {
     EXPECT_TRUE(stock().isEmpty()) << "a day without stock-ledger brokerage moves none there";
 }
 
+TEST_F(BrokerageTransferTest, AnAccountNotSetRefusesTheTransferWithItsName) {
+    billLine(QStringLiteral("C001"), -150);
+    db::Transaction work(db());
+    try {
+        BrokerageTransfer(session, work).PostBrokTransfer(day, exchange, brokAccount, QString(), false);
+        FAIL() << "paid brokerage needs its account";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("The paid brokerage account of NSE is not set: the day's brokerage cannot be "
+                                 "transferred."));
+    }
+}
+
 TEST_F(BrokerageTransferTest, ItPostsInsideTheCallersTransactionOnly) {
     db::Transaction finished(db());
     finished.commit();
