@@ -91,6 +91,36 @@ TEST_F(VoucherScreensTest, ALineIsTypedInItsOrderAndSavedThroughTheScreen) {
     EXPECT_EQ(count(tables::VOUFILE_LOG, QStringLiteral("STATUS = 'DELETE'")), 1);
 }
 
+TEST_F(VoucherScreensTest, EachTypeRoutesItsLineAndNamesItsNarration) {
+    const struct {
+        const char* type;
+        const char* narration;
+        int afterNarration;  // the column the cursor goes to from the narration
+        int afterCheque;     // ... and from the cheque
+    } types[] = {
+        {"Bank Payment Voucher", "Cheque Paid", Vou_Entry::BankAccount, Vou_Entry::Debit},
+        {"Bank Receipt Voucher", "Cheque Received", Vou_Entry::BankAccount, Vou_Entry::Credit},
+        {"Cash Payment Voucher", "Cash Paid", Vou_Entry::Cheque, Vou_Entry::Debit},
+        {"Cash Receipt Voucher", "Cash Received", Vou_Entry::Cheque, Vou_Entry::Credit},
+        {"Journal Voucher", "", Vou_Entry::Cheque, Vou_Entry::Debit},
+    };
+    for (const auto& t : types) {
+        Vou_Entry w(session, nullptr);
+        w.Combo1->setCurrentText(QString::fromLatin1(t.type));
+        w.Combo1_Click();
+        grid::Grid* g = w.Grid1;
+        go(g, 1, Vou_Entry::Code);
+        g->setText(1, Vou_Entry::Code, QStringLiteral("C002"));
+        go(g, 1, Vou_Entry::Name);
+        EXPECT_EQ(g->text(1, Vou_Entry::Narration), QString::fromLatin1(t.narration)) << t.type;
+        go(g, 1, Vou_Entry::BankAccount);
+        EXPECT_EQ(g->col(), t.afterNarration) << t.type;
+        go(g, 1, Vou_Entry::Cheque);
+        go(g, 1, Vou_Entry::Debit);
+        EXPECT_EQ(g->col(), t.afterCheque) << t.type;
+    }
+}
+
 TEST_F(VoucherScreensTest, TheReleaseWindowReleasesTheChosenVoucher) {
     ASSERT_FALSE(saveNewVoucher(session, bankPayment()).refusal);
     Vou_Rel w(session);

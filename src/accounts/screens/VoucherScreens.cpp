@@ -7,8 +7,19 @@
 namespace velto::accounts {
 
 void attachVoucherScreens(ScreenRegistry& registry) {
-    registry.attach(QStringLiteral("Vou_Entry"),
-                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new Vou_Entry(s, &r); }));
+    registry.attach(
+        QStringLiteral("Vou_Entry"),
+        ScreenRegistry::MakeOpenerWithInputs([](Session& s, ScreenRegistry& r, const QVariantMap& in) {
+            auto* window = new Vou_Entry(s, &r);
+            if (in.contains(QStringLiteral("controlNo"))) {
+                window->vouedit(
+                    in.value(QStringLiteral("type")).toString(), in.value(QStringLiteral("controlNo")).toDouble(),
+                    in.value(QStringLiteral("date")).toString(), in.value(QStringLiteral("number")).toString(),
+                    in.value(QStringLiteral("posted")).toBool(), in.value(QStringLiteral("exchange")).toString());
+                window->DrillFromFin = in.value(QStringLiteral("drillFromFin")).toBool();
+            }
+            return window;
+        }));
     registry.attach(QStringLiteral("Vou_Rel"), [](Session& s) { return new Vou_Rel(s); });
     registry.attach(QStringLiteral("Series_Mst"), [](Session& s) { return new Series_Mst(s); });
 }

@@ -1,0 +1,165 @@
+// Saving and releasing bank payments beside the engine's raw speed on the
+// rows they write: 1,000 vouchers of three lines each (by default), each
+// saved and released at once in its own transaction as "Voucher Entry" does
+// where the exchange works without the release system; on SQLite, and on
+// PostgreSQL when $VELTO_BENCH_PG names a server (scripts/bench starts one).
+//
+//   bench_vouchers [vouchers]
+#include "accounts/VoucherStore.h"
+#include "app/DeclaredSteps.h"
+#include "platform/db/Dialect.h"
+#include "schema/Tables.h"
+#include "schema/upgrade/CompanyDatabase.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <cstdio>
+
+using namespace velto;
+
+namespace {
+
+const QString kOwner = QStringLiteral("BENCH");
+const QDate kDay(2024, 4, 5);
+
+// A fresh company of one engine with three clients and a bank account.
+class Company {
+public:
+    explicit Company(const QString& engine) {
+        schema::CompanySetup setup;
+        setup.owner = kOwner;
+        setup.companyName = QStringLiteral("BENCH CURRENCY BROKING LTD");
+        setup.finYrFrom = QDate(2024, 4, 1);
+        setup.finYrTo = QDate(2025, 3, 31);
+        setup.adminUserId = QStringLiteral("ADMIN");
+        setup.adminName = QStringLiteral("Administrator");
+        setup.adminPassword = QStringLiteral("bench-only");
+        if (engine == QLatin1String("sqlite")) {
+            const QString place = folder_.filePath(QStringLiteral("company"));
+            schema::createSqliteCompany(place, setup, app::declaredSteps());
+            db::DataSource source;
+            source.engine = db::Engine::Sqlite;
+            source.folder = place;
+            source.text = QStringLiteral("sqlite:") + place;
+            session_.con3 = db::Connection::open(source, {}, {});
+        } else {
+            QUrl url(qEnvironmentVariable("VELTO_BENCH_PG"));
+            const QString account = url.userName();
+            const QString password = qEnvironmentVariable("VELTO_BENCH_PG_PASSWORD");
+            url.setUserInfo(QString());
+            maintenance_ = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
+            name_ = QStringLiteral("velto_bench_vou_%1").arg(QCoreApplication::applicationPid());
+            maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
+            maintenance_->execute(QStringLiteral("CREATE DATABASE %1").arg(name_));
+            url.setPath(QLatin1Char('/') + name_);
+            session_.con3 = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
+            schema::createCompany(*session_.con3, setup, app::declaredSteps());
+        }
+        session_.con3->dialect().ownerExists(*session_.con3, kOwner);
+        session_.user = session_.vars.accUser = kOwner;
+        session_.vars.loginUserId = QStringLiteral("ADMIN");
+        db::Connection& c = *session_.con3;
+        for (const char* code : {"C001", "C002", "C003", "HDFC"})
+            c.execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME, GROUPCODE) VALUES (?, ?, 'Clients')")
+                          .arg(session_.table(tables::CUPARTYMST)),
+                      {QString::fromLatin1(code), QStringLiteral("Account ") + QString::fromLatin1(code)});
+        c.execute(QStringLiteral("UPDATE %1 SET VOUCHERFLAG = 'N'").arg(session_.table(tables::CUPARA)));
+    }
+    ~Company() {
+        session_.con3.reset();
+        if (maintenance_)
+            maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
+    }
+    Session& session() { return session_; }
+
+private:
+    QTemporaryDir folder_;
+    QString name_;
+    std::unique_ptr<db::Connection> maintenance_;
+    Session session_;
+};
+
+accounts::Voucher payment(int i) {
+    accounts::Voucher v;
+    v.exchange = QStringLiteral("NSE");
+    v.dateText = kDay.toString(QStringLiteral("dd-MM-yyyy"));
+    v.typeDescription = QStringLiteral("Bank Payment Voucher");
+    v.bankCashCode = QStringLiteral("HDFC");
+    v.instrumentType = QStringLiteral("RCM");
+    v.reason = QStringLiteral("PAY-Payout");
+    for (int line = 1; line <= 3; ++line)
+        v.lines.append({line,
+                        QStringLiteral("C00%1").arg(line),
+                        QStringLiteral("Cheque Paid"),
+                        QString(),
+                        QString::number(1000 + i),
+                        QString::number(100 * line + i % 100),
+                        QString(),
+                        {}});
+    return v;
+}
+
+double saveAndRelease(Session& s, int vouchers) {
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < vouchers; ++i)
+        if (accounts::saveNewVoucher(s, payment(i)).voucherNo.isEmpty())
+            qFatal("voucher %d was not released", i);
+    return clock.elapsed() / 1000.0;
+}
+
+// The rows a save and release write (three voucher lines, six ledger lines,
+// nine log rows), one multi-row statement per table, a transaction per voucher.
+double raw(Session& s, int vouchers) {
+    auto& c = s.db();
+    const auto rows = [](int count, int columns) {
+        const QString one =
+            QLatin1Char('(') + QStringList(columns, QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+        return QStringList(count, one).join(QLatin1Char(','));
+    };
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < vouchers; ++i) {
+        db::Transaction work(c);
+        db::Params file, ledger, log;
+        for (int line = 1; line <= 3; ++line) {
+            file.add(900000 + i).add(QStringLiteral("BPV")).add(kDay).add(QStringLiteral("RAW")).add(100.0 * line);
+            for (int side = 0; side < 2; ++side)
+                ledger.add(900000 + i).add(kDay).add(QStringLiteral("RAW")).add(side ? 0.0 : 100.0 * line);
+            for (int event = 0; event < 3; ++event)
+                log.add(900000 + i).add(kDay).add(QStringLiteral("RAW")).add(100.0 * line);
+        }
+        c.execute(QStringLiteral("INSERT INTO %1 (CONTROLNO, VOUTYPE, VOUDATE, VOUNO, DEBIT) VALUES %2")
+                      .arg(s.table(tables::VOUFILE), rows(3, 5)),
+                  file);
+        c.execute(QStringLiteral("INSERT INTO %1 (CONTROLNO, WDATE, BILLNO, DEBIT) VALUES %2")
+                      .arg(s.table(tables::PARTYTRN), rows(6, 4)),
+                  ledger);
+        c.execute(QStringLiteral("INSERT INTO %1 (CONTROLNO, WDATE, BILLNO, DEBIT) VALUES %2")
+                      .arg(s.table(tables::VOUFILE_LOG), rows(9, 4)),
+                  log);
+        work.commit();
+    }
+    return clock.elapsed() / 1000.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int vouchers = argc > 1 ? std::atoi(argv[1]) : 1000;
+    QStringList engines{QStringLiteral("sqlite")};
+    if (!qEnvironmentVariableIsEmpty("VELTO_BENCH_PG"))
+        engines << QStringLiteral("postgres");
+    std::printf("%-9s %8s %18s %10s %6s\n", "engine", "vouchers", "save+release (s)", "raw (s)", "ratio");
+    for (const QString& engine : engines) {
+        Company company(engine);
+        const double voucherSeconds = saveAndRelease(company.session(), vouchers);
+        const double rawSeconds = raw(company.session(), vouchers);
+        std::printf("%-9s %8d %18.2f %10.2f %6.1f\n", qPrintable(engine), vouchers, voucherSeconds, rawSeconds,
+                    voucherSeconds / rawSeconds);
+    }
+    return 0;
+}
