@@ -4,6 +4,7 @@
 #include "accounts/screens/VoucherScreens.h"
 #include "brokerage/screens/AttachScreens.h"
 #include "clients/screens/AttachScreens.h"
+#include "contracts/screens/AttachScreens.h"
 #include "margin/screens/AttachScreens.h"
 #include "masters/screens/AttachScreens.h"
 #include "schema/upgrade/Routines.h"
@@ -18,6 +19,7 @@ void attachAll(ScreenRegistry& registry) {
     clients::attachScreens(registry);
     brokerage::attachScreens(registry);
     trades::attachScreens(registry);
+    contracts::attachScreens(registry);
     accounts::attachLedgerScreens(registry);
     accounts::attachVoucherScreens(registry);
     margin::attachScreens(registry);

@@ -5,6 +5,7 @@
 #include "brokerage/BrokerageSteps.h"
 #include "clients/ClientSteps.h"
 #include "common/Parameters.h"
+#include "contracts/ContractSteps.h"
 #include "margin/MarginSteps.h"
 #include "masters/DeclaredSteps.h"
 #include "shell/SchemaRepairs.h"
@@ -15,8 +16,8 @@ namespace velto::app {
 
 QList<schema::Step> declaredSteps() {
     return parameterSteps() + masters::declaredSteps() + clients::declaredSteps() + trades::declaredSteps() +
-           brokerage::declaredSteps() + billing::declaredSteps() + accounts::declaredSteps() + margin::declaredSteps() +
-           shell::declaredSteps() + utilities::declaredSteps();
+           brokerage::declaredSteps() + billing::declaredSteps() + contracts::declaredSteps() +
+           accounts::declaredSteps() + margin::declaredSteps() + shell::declaredSteps() + utilities::declaredSteps();
 }
 
 }  // namespace velto::app

@@ -179,6 +179,10 @@ public:
     QString roundSql(const QString& expr, int places, RoundingRule rule = RoundingRule::HalfAwayFromZero) const {
         return roundSql(expr, QString::number(places), rule);
     }
+    // Text compared and sorted by its bytes, as Oracle did: PostgreSQL's
+    // default collation sorts "A-1" after "A1" and lower case among upper.
+    // `expr` is SQL text the caller built from checked names and marks.
+    virtual QString binaryText(const QString& expr) const = 0;
     // After a session's work table is filled: a server's planner learns its
     // size (nothing else analyses temporary tables).
     virtual void analyzeWorkTable(Connection& c, const QString& table) const = 0;

@@ -389,4 +389,6 @@ void PostgresDialect::analyzeWorkTable(Connection& c, const QString& table) cons
     c.execute(QStringLiteral("ANALYZE %1").arg(sqlIdentifier(table, QStringLiteral("table name"))));
 }
 
+QString PostgresDialect::binaryText(const QString& expr) const { return QStringLiteral("(%1) COLLATE \"C\"").arg(expr); }
+
 }  // namespace velto::db

@@ -434,4 +434,7 @@ void SqliteDialect::registerFunctions(const QVariant& handle) {
         throw DbError(ora::Other, QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
+// Text compares by its bytes already (BINARY).
+QString SqliteDialect::binaryText(const QString& expr) const { return expr; }
+
 }  // namespace velto::db

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace velto::contracts {
+
+// How the contract notes print numbers. Each takes the double's decimal
+// value (15 significant digits) and rounds halves away from zero, as the
+// older notes' format patterns did.
+
+// The ".00" and ".0000" patterns: no digit before the point below one
+// (0.5 -> ".50", -0.5 -> "-.50", 0 -> ".00"); NULL prints nothing.
+QString pointForm(const QVariant& value, int places);
+// The "0.00" pattern: 0.5 -> "0.50".
+QString zeroPointForm(double value);
+// A number as the notes print a plain value: at most 15 significant digits,
+// no trailing zeros, never an exponent (1200, 12.5, 0.25, -117026.16).
+QString plainForm(double value);
+// As the database wrote a number into text (a contract's strike in its
+// name): plain, without a digit before the point below one (".5", "62.5").
+QString databaseNumberText(double value);
+// The service tax a note shows beside a trade's brokerage, for information:
+// rounded in memory, halves to the even cent (1.25 at 10 % -> 0.12).
+double tradeServiceTax(double brokerage, double ratePercent);
+
+}  // namespace velto::contracts
