@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The MCX register rows keep "MCX"; their serials run apart from NSE's.
         NumberingCase{"MseiNumbers", [](NumberingRequest& r) { r.exchange = QStringLiteral("MCX"); }, {"MX1|MSEI/1"}},
         NumberingCase{"CustodialRunStartsAtOne", [](NumberingRequest& r) { r.custodial = true; }, {"B2|NSE/1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<NumberingCase>& c) { return std::string(c.param.name); });
 
 TEST_F(ContractNumberingTest, PreviousTradingDayMustBeNumberedFirst) {
     client(QStringLiteral("A01"));
