@@ -1,4 +1,5 @@
 #include "LedgerBook.h"
+#include "TestFiles.h"
 #include "accounts/screens/AttachLedgerScreens.h"
 #include "accounts/screens/BalsheetFrm.h"
 #include "accounts/screens/ClFinLed_New.h"
@@ -7,10 +8,15 @@
 #include "accounts/screens/acheadmst.h"
 #include "platform/grids/Grid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 namespace velto::test {
 namespace {
@@ -116,6 +122,46 @@ TEST_F(LedgerScreensTest, ShowRefusesWhatItCannotShow) {
         EXPECT_FALSE(ledger.Command2_Click());
         expectLast("Validate", c.message);
     }
+}
+
+TEST_F(LedgerScreensTest, ExportsWriteTheShownAccountsLedger) {
+    account("C1", "CLIENT ONE", "Sundry Debtors/Creditors", "Sundry Debtors/Creditors");
+    account("BANK", "BANK", "Current Assets", "Bank Accounts");
+    opening("C1", "NSE", -500);
+    post({2024, 4, 5}, {line("C1", "NSE", 0, 120.5, "BRV1", "Cheque Recd", "V"), line("BANK", "NSE", 120.5, 0)});
+    QTemporaryDir folder;
+    session.applicationFolder = folder.path();
+    accounts::ClFinLed_New ledger(session, windows);
+    ledger.take({{"Text1", "C1"}, {"show", true}});
+    EXPECT_EQ(ledger.Text15->text(), "-379.50");
+    ledger.Text1->setText("C2");  // typed after Show: the exports keep to the account shown
+    ledger.Text1->setText("C1");
+    ledger.Text13->setText(folder.filePath("ledger.txt"));
+    ledger.Command6->click();
+    expectLast("Message", "Financial Ledger Exported Successfully!");
+    QFile text(folder.filePath("ledger.txt"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(text.readAll().contains("Cheque Recd"));
+
+    ledger.Picture1->click();
+    const QString sheet = folder.filePath("C1_FinLedger.xls");
+    expectLast("Message", ("File Export to " + sheet).toUtf8().constData());
+    const auto cells = QJsonDocument::fromJson(python(R"(
+import json, sys, openpyxl
+sheet = openpyxl.load_workbook(open(sys.argv[1], "rb")).worksheets[0]
+print(json.dumps({c.coordinate: [str(c.value), c.number_format, bool(c.font.b)]
+                  for row in sheet.iter_rows() for c in row if c.value is not None}))
+)",
+                                                      {sheet}))
+                           .object();
+    const auto cell = [&](const char* at, int i) { return cells.value(QLatin1String(at)).toArray().at(i); };
+    EXPECT_EQ(cell("A3", 0).toString(), "Client Code - C1 - Name - CLIENT ONE");
+    EXPECT_TRUE(cell("A4", 2).toBool()) << "the headings are bold";
+    EXPECT_EQ(cell("B5", 0).toString(), "Opening Balance");
+    EXPECT_EQ(cell("E5", 0).toString(), "O");
+    EXPECT_EQ(cell("F5", 0).toString(), "500");
+    EXPECT_EQ(cell("H6", 0).toString(), "-379.5");
+    EXPECT_EQ(cell("H6", 1).toString(), "0.00");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "ClFinLed_New.h"
 
 #include "Vou_Entry.h"
+#include "accounts/ClientLedgerExports.h"
 #include "accounts/EntryKinds.h"
+#include "accounts/LedgerReports.h"
 #include "common/DateText.h"
 #include "common/Lookups.h"
 #include "common/screens/FormHelpers.h"
@@ -9,9 +11,12 @@
 #include "common/screens/clienthelp.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -76,6 +81,11 @@ ClFinLed_New::ClFinLed_New(Session& session, ScreenRegistry& windows, QWidget* p
     Command2 = ui::button(QStringLiteral("&Show(F8)"), this);
     Command3 = ui::button(QStringLiteral("&Refresh(F2)"), this);
     Command5 = ui::button(QStringLiteral("&Exit(Esc)"), this);
+    Command4 = ui::button(QStringLiteral("&Print(F12)"), this);
+    Command6 = ui::button(QStringLiteral("Export(F7)"), this);
+    Picture1 = ui::button(QStringLiteral("Export To Excel"), this);
+    Check4 = new QCheckBox(QStringLiteral("Export In PDF"), this);
+    Text13 = new QLineEdit(this);
     Grid1 = new grid::Grid(this);
     Grid1->setCols(10);
     Grid1->setRows(10);
@@ -99,6 +109,11 @@ ClFinLed_New::ClFinLed_New(Session& session, ScreenRegistry& windows, QWidget* p
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, &ClFinLed_New::Command3_Click);
     connect(Command5, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command4, &QPushButton::clicked, this, &ClFinLed_New::Command4_Click);
+    connect(Command6, &QPushButton::clicked, this, &ClFinLed_New::Command6_Click);
+    connect(Picture1, &QPushButton::clicked, this, &ClFinLed_New::Picture1_Click);
+    connect(new QShortcut(Qt::Key_F12, this), &QShortcut::activated, this, &ClFinLed_New::Command4_Click);
+    connect(new QShortcut(Qt::Key_F7, this), &QShortcut::activated, this, &ClFinLed_New::Command6_Click);
     connect(new QShortcut(Qt::Key_F3, this), &QShortcut::activated, this, &ClFinLed_New::Command1_Click);
     connect(new QShortcut(Qt::Key_F8, this), &QShortcut::activated, this, [this] { Command2_Click(); });
     connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this, &ClFinLed_New::Command3_Click);
@@ -161,7 +176,9 @@ ClFinLed_New::ClFinLed_New(Session& session, ScreenRegistry& windows, QWidget* p
         totals->addWidget(box);
     }
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {Command2, Command3, Command5})
+    buttons->addWidget(Check4);
+    buttons->addWidget(Text13);
+    for (QPushButton* b : {Command2, Command3, Command6, Command4, Picture1, Command5})
         buttons->addWidget(b);
     auto* middle = new QHBoxLayout;
     middle->addWidget(Grid1, 1);
@@ -180,6 +197,7 @@ ClFinLed_New::ClFinLed_New(Session& session, ScreenRegistry& windows, QWidget* p
         Combo1->setCurrentText(QStringLiteral("All"));
     });
     Combo3->setCurrentText(QStringLiteral("Date"));
+    Text13->setText(QDir(session_.applicationFolder).filePath(QStringLiteral("report.txt")));
     Text11->setText(session_.vars.finYrFrom.toString(kDate));
     Text12->setText(session_.vars.finYrTo.toString(kDate));
 }
@@ -365,6 +383,41 @@ void ClFinLed_New::Grid1_DblClick(int row, int col) {
                   bill.startsWith(QLatin1String("MTMEDY")) ? QStringLiteral("Client Expiry Bill") : QString()}});
         }
     });
+}
+
+void ClFinLed_New::Command4_Click() {
+    // The text it prints, whatever "Export In PDF" says, of the kind now chosen.
+    ui::guard([&] {
+        report::dosPrint(*financialLedgerReport(session_, printedClientLedger(request())),
+                         kLedgerText.charactersPerInch, kLedgerText.linesPerPage);
+    });
+}
+
+void ClFinLed_New::Command6_Click() {
+    if (!ui::guard([&] {
+            const auto printed = financialLedgerReport(session_, printedClientLedger(request()));
+            if (Check4->isChecked())
+                printed->exportPdf(QFileInfo(Text13->text()).dir().filePath(QStringLiteral("report.pdf")));
+            else
+                printed->exportText(Text13->text(), kLedgerText);
+        }))
+        return;
+    ui::inform(QStringLiteral("Message"), QStringLiteral("Financial Ledger Exported Successfully!"), this);
+}
+
+void ClFinLed_New::Picture1_Click() {
+    if (shownClient_.isEmpty())
+        return;
+    QString file;
+    if (!ui::guard([&] {
+            // The account the grid was filled for, whatever the code box holds now.
+            ClientLedgerRequest shown = request();
+            shown.client = shownClient_;
+            file = clientLedgerSheetFile(session_.applicationFolder, shownClient_);
+            exportClientLedgerSheet(session_, shown, GetPartyName(session_, shownClient_), file);
+        }))
+        return;
+    ui::inform(QStringLiteral("Message"), QStringLiteral("File Export to ") + file, this);
 }
 
 }  // namespace velto::accounts

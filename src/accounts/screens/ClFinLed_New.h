@@ -42,6 +42,9 @@ public:
     QLineEdit *Text6, *Text15, *Text3, *Text4, *Text5, *Text7, *Text16, *Text17, *Text8, *Text9, *Text10;
     QLabel* Label21;
     QPushButton *Command2, *Command3, *Command5;
+    QPushButton *Command4, *Command6, *Picture1;  // "&Print(F12)", "Export(F7)", "Export To Excel"
+    QCheckBox* Check4;                            // "Export In PDF"
+    QLineEdit* Text13;                            // "Export File"
     grid::Grid* Grid1;
 
     // Takes an account and a period from an opener and shows them.
@@ -51,6 +54,9 @@ public:
     void Command3_Click();  // Refresh
     void ShowFin();
     void Grid1_DblClick(int row, int col);
+    void Command4_Click();  // Print: the text of the current selection, to the site's print command
+    void Command6_Click();  // Export: text, or PDF with "Export In PDF"
+    void Picture1_Click();  // the spreadsheet of the account last shown
 
     // The request Show builds from the boxes.
     ClientLedgerRequest request() const;
