@@ -69,6 +69,8 @@ QList<Step> declaredSteps() {
         schema::followColumns(CUPARTYCONT.text(), CUPARTYCONT_CUST.text()),
         uniqueNotePerDay(CUPARTYCONT, QStringLiteral("CUPARTYCONT_NOTE_UK")),
         uniqueNotePerDay(CUPARTYCONT_CUST, QStringLiteral("CUPARTYCONT_CUST_NOTE_UK")),
+        // The corporate office the notes print, the same in every exchange's row.
+        schema::addColumn(0, tables::CUPARA.text(), QStringLiteral("CORPORATE_OFFICE VARCHAR2(150)")),
         // The lines per page of the pre-printed notes' page file.
         schema::createTable(0, tables::CUPARAMETERS.text(), QStringLiteral("(CONTLINE NUMBER(3))")),
         schema::addColumn(0, tables::CUPARAMETERS.text(), QStringLiteral("CONTLINE NUMBER(3)")),

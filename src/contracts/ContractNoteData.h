@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace velto::contracts {
+
+// One trade as the note prints it.
+struct NoteTrade {
+    QVariant orderNo, orderTime, tradeNo;
+    QVariant tradeTime;  // "BF" or "CF" on brought- and carried-forward rows
+    QString secName;     // the contract; an option's strike and type joined on
+    QString buySale;     // "BUY" or "SELL"
+    double quantity = 0;
+    double price = 0;    // the quoted rate the note shows
+    double total = 0;    // minus quantity x amount price x multiplier: sales positive
+    QVariant brokerage;  // NULL on a trade not yet priced
+    bool noMultiplier = false;
+    qint64 serial = 0;  // the trade book's serial: the last key of the order
+};
+
+// The client's bills of the day and exchange, every bill type summed; a
+// column is NULL when the client has no bill.
+struct NoteBills {
+    bool present = false;
+    QVariantMap sums;  // BROK, STAX, NSETAX, STAX_TURN, STAMP, STAX_STAMP, TAX1 ... TOT, NETAMT
+    QVariant sum(const char* column) const { return sums.value(QString::fromLatin1(column)); }
+};
+
+// Everything one client's note of one day shows, read before a line is written.
+struct ContractNoteData {
+    QString client;  // the register's code, as stored
+    QDate day;
+    QString exchange;
+    QString contNo;
+    QDate contDate;
+    QVariantMap party;   // the client master's row: PAR_CODE, PAR_NAME, PAR_ADD1 ...
+    QVariant shortCode;  // the client's code at the exchange; NULL without a settings row
+    bool hasBranch = false;
+    QVariantMap branch;  // ADD1 ... ADD4, PHNOS of the dealing office
+    QVariantMap para;    // the exchange's parameter row
+    QList<NoteTrade> trades;
+    NoteBills bills;
+    QVariant ledgerNet;   // the day's bill lines in the ledger, credit less debit; NULL without any
+    double staxRate = 0;  // per cent, of the note's day and exchange
+};
+
+}  // namespace velto::contracts

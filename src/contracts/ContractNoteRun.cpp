@@ -1,0 +1,179 @@
+#include "ContractNoteRun.h"
+
+#include "ContractNoteSource.h"
+#include "NoteEncoding.h"
+#include "common/Parameters.h"
+#include "platform/settings/SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <memory>
+
+namespace velto::contracts {
+
+namespace {
+
+ui::Message validate(const QString& text, ui::Icon icon = ui::Icon::Information) {
+    return {QStringLiteral("Validate"), text, icon};
+}
+
+// A code that can stand as a file or folder name on every system the notes are read on.
+QString unfitForFileName(const QString& code) {
+    if (code.trimmed().isEmpty())
+        return QStringLiteral("the client code is empty");
+    if (code == QLatin1String(".") || code.contains(QLatin1String("..")))
+        return QStringLiteral("the client code holds \"..\"");
+    for (const QChar c : code)
+        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c))
+            return QStringLiteral("the client code holds a character no file name may hold");
+    return {};
+}
+
+QString logDate(const QDate& day) {
+    return QString::number(day.day()).rightJustified(2, QLatin1Char('0')) + QLatin1Char('-') +
+           QLocale::c().monthName(day.month(), QLocale::ShortFormat).toUpper() + QLatin1Char('-') +
+           QString::number(day.year());
+}
+
+QVariantMap parameterRow(Session& s, const QString& exchange) {
+    const auto row =
+        s.db().queryRow(QStringLiteral("SELECT * FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)), {exchange});
+    QVariantMap map;
+    if (row)
+        for (int i = 0; i < row->columnCount(); ++i)
+            map.insert(row->columnName(i), row->value(i));
+    return map;
+}
+
+}  // namespace
+
+void readNoteSettings(const QString& applicationFolder, NoteOptions& options) {
+    const auto ini = settings::SettingsFile::read(QDir(applicationFolder).filePath(QStringLiteral("velto.ini")));
+    const QString section = QStringLiteral("ContractNotes");
+    options.regulatorLogoUrl = ini.value(section, QStringLiteral("RegulatorLogoUrl"),
+                                         QStringLiteral("https://www.sebi.gov.in/images/sebi-logo.png"));
+    options.exchangeComplaintEmail =
+        ini.value(section, QStringLiteral("ExchangeComplaintEmail"), QStringLiteral("investorcomplaints@msei.in"));
+}
+
+QString ContractNoteRun::notePath(const NoteRunRequest& request, const QString& client, const QString& parCode,
+                                  const QDate& day, QString* reason) {
+    for (const QString& code : {client, parCode}) {
+        if (const QString why = unfitForFileName(code); !why.isEmpty()) {
+            *reason = why;
+            return {};
+        }
+    }
+    QDir folder(QDir(request.folder).filePath(day.toString(QStringLiteral("ddMMyyyy"))));
+    // The sub-folder and the file carry the code in capitals: Windows took
+    // "abc01" and "ABC01" for one folder, and the mail window looks for capitals.
+    if (request.clientFolders)
+        folder.setPath(folder.filePath(parCode.toUpper()));
+    return folder.filePath(QStringLiteral("CUCN_%1_%2_%3.html")
+                               .arg(client.toUpper(), day.toString(QStringLiteral("ddMMyyyy")), request.exchange));
+}
+
+NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
+    NoteRunResult result;
+    const QString client = request.selective ? request.client.trimmed() : QString();
+    if (request.selective &&
+        !s_.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE PAR_CODE = ?").arg(s_.table(tables::CUPARTYMST)),
+                        {client})) {
+        result.outcome = Outcome::Refused;
+        result.message = validate(QStringLiteral("Invalid Client Code."), ui::Icon::Critical);
+        return result;
+    }
+    const std::unique_ptr<ContractNoteLayout> layout = layoutFor(request.exchange, request.nseNew);
+    if (!layout) {
+        result.outcome = Outcome::Refused;
+        result.message = validate(QStringLiteral("Contract notes of %1 in this layout are not available in this "
+                                                 "version.")
+                                      .arg(request.exchange));
+        return result;
+    }
+    const QVariantMap para = parameterRow(s_, request.exchange);
+    if (para.isEmpty()) {
+        result.outcome = Outcome::Refused;
+        result.message = validate(QStringLiteral("The parameters of %1 are missing.").arg(request.exchange));
+        return result;
+    }
+    if (!QDir().mkpath(request.folder)) {
+        result.outcome = Outcome::Refused;
+        result.message = validate(QStringLiteral("The folder %1 cannot be created.").arg(request.folder));
+        return result;
+    }
+    QFile log(QDir(request.applicationFolder).filePath(QStringLiteral("currency.log")));
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        result.outcome = Outcome::Failed;
+        result.message = validate(QStringLiteral("The run log %1 cannot be written.").arg(log.fileName()));
+        return result;
+    }
+    try {
+        for (QDate day = request.from; day.isValid() && day <= request.to; day = day.addDays(1)) {
+            NoteDaySelection selection;
+            selection.exchange = request.exchange;
+            selection.day = day;
+            selection.client = client;
+            selection.branch = request.branch;
+            selection.broughtCarried = request.options.broughtCarried;
+            selection.custodial = request.custodial;
+            selection.withoutOptionMtm = request.exchange != QLatin1String("USE");
+            const double rate =
+                request.staxRate ? request.staxRate(day, request.exchange) : GetStaxRate(s_, day, request.exchange);
+            ContractNoteSource source(s_, selection, para, rate);
+            if (request.selective && source.clients() == 0)
+                ++result.rejected;
+            ContractNoteData note;
+            qsizetype done = 0;
+            while (source.next(note)) {
+                if (request.progress)
+                    request.progress(++done, source.clients());
+                if (note.trades.isEmpty()) {
+                    ++result.rejected;
+                    continue;
+                }
+                QString reason;
+                const QString path = notePath(request, note.client,
+                                              note.party.value(QStringLiteral("PAR_CODE")).toString(), day, &reason);
+                if (path.isEmpty()) {
+                    result.notWritten << NoteProblem{note.client, day, reason};
+                    continue;
+                }
+                QByteArray bytes;
+                for (const QString& line : layout->write(note, request.options))
+                    bytes += toWindows1252(line) + "\r\n";
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                QSaveFile file(path);
+                if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+                    result.notWritten << NoteProblem{note.client, day, file.errorString()};
+                    continue;
+                }
+                log.write(toWindows1252(logDate(day) + QLatin1Char(',') + note.client + QStringLiteral("\r\n")));
+                log.flush();
+                ++result.generated;
+                if (!note.bills.present)
+                    result.warnings << QStringLiteral("%1 of %2: written without a bill of the day.")
+                                           .arg(note.client, day.toString(QStringLiteral("dd-MM-yyyy")));
+                for (const NoteTrade& t : note.trades)
+                    if (t.noMultiplier) {
+                        result.warnings << QStringLiteral("%1 of %2: a trade in %3 has no multiplier; its total is 0.")
+                                               .arg(note.client, day.toString(QStringLiteral("dd-MM-yyyy")), t.secName);
+                        break;
+                    }
+            }
+        }
+    } catch (const db::DbError& e) {
+        result.outcome = Outcome::Failed;
+        result.message = {QStringLiteral("Error"), e.text(), ui::Icon::Critical};
+        return result;
+    }
+    result.outcome = result.generated > 0 ? Outcome::Done : Outcome::NotRun;
+    result.rows = result.generated;
+    result.message = {QString(), QStringLiteral("Contract Note Generated."), ui::Icon::None};
+    return result;
+}
+
+}  // namespace velto::contracts

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ContractNoteLayout.h"
+#include "common/RunResult.h"
+#include "common/Session.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace velto::contracts {
+
+// A run of the HTML contract notes: the days of [from, to], every client
+// with a note in the register (of a branch) or one client.
+struct NoteRunRequest {
+    QString exchange;  // copied when the window opened
+    QDate from, to;
+    bool selective = false;  // "Selective Client ": one client, whatever his branch
+    QString client;
+    QString branch;              // every-client runs only
+    QString folder;              // the base folder; a folder per day goes under it
+    bool clientFolders = false;  // "QJOSMA": a sub-folder per client
+    bool nseNew = true;          // NSE's layout of 1 September 2013
+    bool custodial = false;      // the custodial register and trade book
+    NoteOptions options;
+    QString applicationFolder;  // where "currency.log" lies
+    // The service-tax rate in per cent of a day and exchange, asked once a
+    // day; the parameters' own rate (GetStaxRate) when not set.
+    std::function<double(const QDate&, const QString&)> staxRate;
+    // Told after each client: done of the day's count.
+    std::function<void(qsizetype done, qsizetype count)> progress;
+};
+
+// A client whose note was not written, and why.
+struct NoteProblem {
+    QString client;
+    QDate day;
+    QString reason;
+};
+
+struct NoteRunResult : RunResult {
+    int generated = 0;
+    int rejected = 0;  // clients of the day without trade rows
+    QList<NoteProblem> notWritten;
+    QStringList warnings;  // written, but worth a look
+};
+
+// Writes each note complete or not at all (a temporary file renamed once
+// whole), and its line in the run's log once it is in place. A client's
+// problem leaves his note out and the run goes on; a database error ends it.
+class ContractNoteRun {
+public:
+    explicit ContractNoteRun(Session& s) : s_(s) {}
+    NoteRunResult run(const NoteRunRequest& request);
+
+    // Where the note of `client` on `day` goes; empty with `reason` set when
+    // the code cannot name a file.
+    static QString notePath(const NoteRunRequest& request, const QString& client, const QString& parCode,
+                            const QDate& day, QString* reason);
+
+private:
+    Session& s_;
+};
+
+// The installation's values the notes print, from velto.ini's
+// [ContractNotes] in the application folder, with their defaults.
+void readNoteSettings(const QString& applicationFolder, NoteOptions& options);
+
+}  // namespace velto::contracts

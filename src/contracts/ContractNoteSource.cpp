@@ -1,0 +1,194 @@
+#include "ContractNoteSource.h"
+
+#include "NoteNumbers.h"
+#include "common/Rounding.h"
+#include "platform/db/Dialect.h"
+
+#include <algorithm>
+
+namespace velto::contracts {
+
+namespace {
+
+const char* const kBillColumns[] = {"BROK", "STAX",      "NSETAX",   "STAX_TURN", "STAMP", "STAX_STAMP",
+                                    "TAX1", "STAX_TAX1", "TAX2",     "STAX_TAX2", "TAX3",  "STAX_TAX3",
+                                    "TAX4", "SBC_STAX",  "KKC_STAX", "CGST",      "SGST",  "IGST",
+                                    "UTT",  "TOT",       "NETAMT"};
+
+QVariantMap columns(const db::Row& row, int from, const QStringList& names) {
+    QVariantMap map;
+    for (int i = 0; i < names.size(); ++i)
+        map.insert(names[i], row.value(from + i));
+    return map;
+}
+
+// NULLs after every text; texts by their code units, which is byte order for the codes and names we hold.
+int compareNullsLast(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? 1 : -1);
+    return QString::compare(a.toString(), b.toString(), Qt::CaseSensitive);
+}
+
+}  // namespace
+
+void sortNoteTrades(QList<NoteTrade>& trades) {
+    std::stable_sort(trades.begin(), trades.end(), [](const NoteTrade& a, const NoteTrade& b) {
+        if (const int c = compareNullsLast(a.orderTime, b.orderTime))
+            return c < 0;
+        if (const int c = compareNullsLast(a.secName.isNull() ? QVariant() : QVariant(a.secName),
+                                           b.secName.isNull() ? QVariant() : QVariant(b.secName)))
+            return c < 0;
+        return a.serial < b.serial;
+    });
+}
+
+ContractNoteSource::ContractNoteSource(Session& s, NoteDaySelection selection, QVariantMap para, double staxRate)
+    : s_(s), sel_(std::move(selection)), para_(std::move(para)), staxRate_(staxRate) {
+    readRegister();
+    readBills();
+    readLedger();
+    openTrades();
+}
+
+void ContractNoteSource::readRegister() {
+    static const QStringList party{"PAR_CODE", "PAR_NAME", "PAR_ADD1", "PAR_ADD2", "PAR_ADD3", "PAR_ADD4",
+                                   "CITY",     "STATE",    "PINCODE",  "ITAXNO",   "EMAILNO"};
+    static const QStringList branch{"ADD1", "ADD2", "ADD3", "ADD4", "PHNOS"};
+    db::Params params{sel_.exchange, sel_.day, sel_.exchange};
+    QString filter;
+    if (!sel_.client.isEmpty()) {
+        filter = QStringLiteral(" AND c.PARTY_CD = ?");
+        params.add(sel_.client);
+    } else if (!sel_.branch.isEmpty()) {
+        filter = QStringLiteral(" AND m.BRANCHIND = ?");
+        params.add(sel_.branch);
+    }
+    const NoteTables t = noteTables(sel_.custodial);
+    db::Query q = s_.db().query(
+        QStringLiteral("SELECT c.PARTY_CD, c.CONTNO, c.PDATE, f.PARTY_CD, f.SHORTCODE, b.CODE, "
+                       "b.ADD1, b.ADD2, b.ADD3, b.ADD4, b.PHNOS, m.%1 FROM %2 c JOIN %3 m ON m.PAR_CODE = c.PARTY_CD "
+                       "LEFT JOIN %4 f ON f.PARTY_CD = c.PARTY_CD AND f.EXCHANGE = ? "
+                       "LEFT JOIN %5 b ON b.CODE = COALESCE(m.BRANCHIND, 'HO') "
+                       "WHERE c.PDATE = ? AND c.EXCHANGE = ?%6 ORDER BY %7")
+            .arg(party.join(QStringLiteral(", m.")), s_.table(t.notes), s_.table(tables::CUPARTYMST),
+                 s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::BRANCHMST), filter,
+                 s_.db().dialect().binaryText(QStringLiteral("c.PARTY_CD"))),
+        params);
+    while (q.next()) {
+        const db::Row row = q.row();
+        // A branch code held twice in the branch master still gives one note.
+        if (!register_.isEmpty() && register_.last().client == row.text(0))
+            continue;
+        ContractNoteData note;
+        note.client = row.text(0);
+        note.contNo = row.text(1);
+        note.contDate = row.date(2);
+        note.shortCode = row.value(4);
+        note.hasBranch = !row.isNull(5);
+        note.branch = columns(row, 6, branch);
+        note.party = columns(row, 11, party);
+        note.day = sel_.day;
+        note.exchange = sel_.exchange;
+        note.para = para_;
+        note.staxRate = staxRate_;
+        register_ << note;
+    }
+}
+
+void ContractNoteSource::readBills() {
+    QStringList sums;
+    for (const char* column : kBillColumns)
+        sums << QStringLiteral("SUM(COALESCE(%1, 0))").arg(QLatin1String(column));
+    db::Query q = s_.db().query(QStringLiteral("SELECT CLIENTID, %1 FROM %2 WHERE BDATE = ? AND EXCHANGE = ? "
+                                               "GROUP BY CLIENTID")
+                                    .arg(sums.join(QStringLiteral(", ")), s_.table(tables::CUBILL)),
+                                {sel_.day, sel_.exchange});
+    while (q.next()) {
+        QVariantMap map;
+        int i = 1;
+        for (const char* column : kBillColumns)
+            map.insert(QString::fromLatin1(column), q.value(i++));
+        bills_.insert(q.text(0), map);
+    }
+}
+
+void ContractNoteSource::readLedger() {
+    // The day of a bill line: its trade date where the posting kept one
+    // (Oracle-era postings did), else the line's own date.
+    db::Query q = s_.db().query(
+        QStringLiteral(
+            "SELECT PARTY_CD, SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)) FROM %1 WHERE COALESCE(TR_DATE, WDATE) = ? "
+            "AND EXCHANGE = ? AND TRN_TYPE = 'F' AND TRN_FLAG = 'S'%2 GROUP BY PARTY_CD")
+            .arg(s_.table(tables::PARTYTRN),
+                 sel_.withoutOptionMtm ? QStringLiteral(" AND COALESCE(BILLNO, ' ') NOT LIKE 'OPTMTM%'") : QString()),
+        {sel_.day, sel_.exchange});
+    while (q.next())
+        ledger_.insert(q.text(0), q.value(1));
+}
+
+void ContractNoteSource::openTrades() {
+    const NoteTables t = noteTables(sel_.custodial);
+    // A trade of no status is an ordinary one, numbered and printed as such.
+    const QString broughtCarried = QStringLiteral("COALESCE(t.TRADESTATUS, 'XX') IN ('BF', 'CF')");
+    trades_.emplace(s_.db().query(
+        QStringLiteral("SELECT t.CLIENTCODE, t.ORDERNO, t.ORDER_TIME, t.TRADENO, CASE WHEN %1 THEN t.TRADESTATUS "
+                       "ELSE t.TRADE_TIME END, t.INSTRUMENT_TYPE, t.SECURITYNAME, t.STRIKEPRICE, t.OPTIONTYPE, "
+                       "t.TRN_QTY, t.TRADEPRICE, t.REF_PRICE, t.MULTIPLIER, t.TRN_BROK, t.TRN_SLNO "
+                       "FROM %2 t JOIN %3 c ON c.PARTY_CD = t.CLIENTCODE AND c.PDATE = t.TRADE_DATE "
+                       "AND c.EXCHANGE = t.EXCHANGE WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ?%4 ORDER BY %5")
+            .arg(broughtCarried, s_.table(t.trades), s_.table(t.notes),
+                 sel_.broughtCarried ? QString() : QStringLiteral(" AND NOT (%1)").arg(broughtCarried),
+                 s_.db().dialect().binaryText(QStringLiteral("t.CLIENTCODE"))),
+        {sel_.day, sel_.exchange}));
+    tradePending_ = trades_->next();
+}
+
+NoteTrade ContractNoteSource::trade() const {
+    const db::Query& q = *trades_;
+    NoteTrade t;
+    t.orderNo = q.value(1);
+    t.orderTime = q.value(2);
+    t.tradeNo = q.value(3);
+    t.tradeTime = q.value(4);
+    if (q.text(5).left(3) == QLatin1String("FUT"))
+        t.secName = q.text(6);
+    else
+        t.secName = q.text(6) + QLatin1Char('-') + (q.isNull(7) ? QString() : databaseNumberText(q.number(7))) +
+                    QLatin1Char('-') + q.text(8);
+    t.quantity = q.number(9);
+    t.buySale = t.quantity > 0 ? QStringLiteral("BUY") : QStringLiteral("SELL");
+    t.price = q.number(10);
+    // A cross-currency contract is quoted in dollars: its amount is in
+    // rupees at the reference rate, as the bill reckons it.
+    const double amountPrice = roundDecimal(t.price * (q.isNull(11) ? 1.0 : q.number(11)), 4);
+    t.noMultiplier = q.isNull(12) || q.number(12) == 0;
+    t.total = roundDecimal(0 - t.quantity * amountPrice * q.number(12), 6);
+    t.brokerage = q.value(13);
+    t.serial = q.integer(14);
+    return t;
+}
+
+bool ContractNoteSource::next(ContractNoteData& note) {
+    if (position_ >= register_.size())
+        return false;
+    note = register_[position_++];
+    const QString& client = note.client;
+    while (tradePending_) {
+        const QString code = trades_->text(0);
+        const int order = QString::compare(code, client, Qt::CaseSensitive);
+        if (order > 0)
+            break;
+        if (order == 0)
+            note.trades << trade();
+        tradePending_ = trades_->next();
+    }
+    sortNoteTrades(note.trades);
+    const auto bill = bills_.constFind(client);
+    note.bills.present = bill != bills_.constEnd();
+    if (note.bills.present)
+        note.bills.sums = *bill;
+    note.ledgerNet = ledger_.value(client);
+    return true;
+}
+
+}  // namespace velto::contracts

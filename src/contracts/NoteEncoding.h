@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace velto::contracts {
+
+// Notes are single-byte Windows-1252 text, as the clients' mail programs
+// have always received them. A character the code page lacks (a name in
+// Devanagari) goes in as an HTML character reference, never as "?".
+QByteArray toWindows1252(const QString& text);
+
+// A value from the database or the settings, made safe to stand in markup:
+// "A & B <Traders>" shows as that text and cannot open a tag.
+QString escapeHtml(const QString& text);
+
+}  // namespace velto::contracts

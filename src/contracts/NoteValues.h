@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace velto::contracts {
+
+// A data value as the notes print it, escaped: a single blank in place of
+// NULL ("blank when null"), or nothing.
+QString blankWhenNull(const QVariant& value);
+QString nothingWhenNull(const QVariant& value);
+inline QString blankWhenNull(const QVariantMap& row, const char* column) {
+    return blankWhenNull(row.value(QString::fromLatin1(column)));
+}
+inline QString nothingWhenNull(const QVariantMap& row, const char* column) {
+    return nothingWhenNull(row.value(QString::fromLatin1(column)));
+}
+
+// "Name1, Name2, Name3" of the signatories, leaving out the second and
+// third (and their ", ") when NULL.
+QString signatories(const QVariantMap& para);
+
+}  // namespace velto::contracts

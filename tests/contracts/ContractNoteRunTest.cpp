@@ -1,0 +1,180 @@
+#include "NoteFixture.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace velto::contracts {
+namespace {
+
+// The expected note of a case: byte for byte, Windows-1252 with CRLF. Run
+// with VELTO_TEST_REWRITE=1 to write the file after a deliberate change.
+void expectNote(const QString& expectedName, const QByteArray& actual) {
+    const QString expected = test::dataFolder(QStringLiteral("contracts/notes/") + expectedName);
+    if (qEnvironmentVariableIsSet("VELTO_TEST_REWRITE")) {
+        QFile f(expected);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(actual);
+        return;
+    }
+    QFile f(expected);
+    const QByteArray want = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    if (want == actual)
+        return;
+    const QStringList wantLines = QString::fromLatin1(want).split(QStringLiteral("\r\n"));
+    const QStringList actualLines = QString::fromLatin1(actual).split(QStringLiteral("\r\n"));
+    ADD_FAILURE() << "The note differs from " << expected.toStdString() << ":\n"
+                  << test::lineDifference(wantLines, actualLines).toStdString()
+                  << "\nAfter a deliberate change: VELTO_TEST_REWRITE=1 "
+                  << QCoreApplication::applicationFilePath().toStdString()
+                  << " --gtest_filter=" << ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()
+                  << "." << ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
+class ContractNoteRunTest : public NoteFixture {};
+
+TEST_F(ContractNoteRunTest, OlderLayoutsWriteTheExpectedBytes) {
+    struct Case {
+        const char* exchange;
+        bool msxNewFormat;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"NSE", false, "nse-old"}, Case{"MCX", true, "msx-new"}, Case{"MCX", false, "msx-old"},
+                          Case{"USE", false, "use"}}) {
+        SCOPED_TRACE(c.expected);
+        NoteRunRequest r = request(QString::fromLatin1(c.exchange));
+        r.options.msxNewFormat = c.msxNewFormat;
+        r.clientFolders = true;
+        const NoteRunResult result = ContractNoteRun(session).run(r);
+        ASSERT_FALSE(result.failed()) << result.message.text.toStdString();
+        EXPECT_EQ(result.message.text, "Contract Note Generated.");
+        EXPECT_EQ(result.generated, 2);
+        EXPECT_EQ(result.rejected, 1);  // NOTR has a number but no trades
+        EXPECT_TRUE(result.notWritten.isEmpty());
+        // The mixed-case client's note and folder carry his code in capitals.
+        expectNote(QStringLiteral("%1-AB01.html").arg(QLatin1String(c.expected)),
+                   bytesOf(notePath(QStringLiteral("AB01"), QString::fromLatin1(c.exchange), QStringLiteral("AB01"))));
+        expectNote(QStringLiteral("%1-AB02.html").arg(QLatin1String(c.expected)),
+                   bytesOf(notePath(QStringLiteral("AB02"), QString::fromLatin1(c.exchange), QStringLiteral("AB02"))));
+        EXPECT_EQ(bytesOf(out.filePath(QStringLiteral("currency.log"))), "10-MAR-2014,AB01\r\n10-MAR-2014,Ab02\r\n");
+        EXPECT_EQ(result.warnings,
+                  QStringList{QStringLiteral("Ab02 of 10-03-2014: written without a bill of the day.")});
+    }
+}
+
+TEST_F(ContractNoteRunTest, NetAmountIsTheBillsAndTheWordsSpellIt) {
+    const QByteArray note = [&] {
+        ContractNoteRun(session).run(request(QStringLiteral("NSE")));
+        return bytesOf(notePath(QStringLiteral("AB01"), QStringLiteral("NSE")));
+    }();
+    EXPECT_TRUE(note.contains("<B>-117026.16<B>")) << note.toStdString();
+    EXPECT_TRUE(note.contains("<B> ONE LAKH SEVENTEEN THOUSAND TWENTY SIX AND SIXTEEN PAISA  ONLY <B>"));
+    EXPECT_TRUE(note.contains("A &amp; B &lt;Traders&gt;"));
+    EXPECT_TRUE(note.contains("1 &quot;Shanti&quot; Nagar"));
+
+    // The ledger's bill lines of the day give the same figure.
+    {
+        db::Transaction work(db());
+        LedgerEntry entry;
+        entry.key = QStringLiteral("bill");
+        entry.date = kDay;
+        entry.numbering = ControlNumbers::None;
+        LedgerLine client;
+        client.account = QStringLiteral("AB01");
+        client.exchange = QStringLiteral("NSE");
+        client.billNo = QStringLiteral("CDLY0001");
+        client.debit = 117026.16;
+        client.tranType = QStringLiteral("F");
+        client.tranFlag = QStringLiteral("S");
+        LedgerLine contra = client;
+        contra.account = QStringLiteral("BROKERAGE");
+        contra.debit = 0;
+        contra.credit = 117026.16;
+        entry.lines = {client, contra};
+        postLedgerEntry(session, work, entry);
+        work.commit();
+    }
+    NoteRunRequest r = request(QStringLiteral("NSE"));
+    r.options.ledgerNet = true;
+    ContractNoteRun(session).run(r);
+    EXPECT_EQ(bytesOf(notePath(QStringLiteral("AB01"), QStringLiteral("NSE"))), note);
+}
+
+TEST_F(ContractNoteRunTest, SelectiveRunsAndUnfitCodes) {
+    NoteRunRequest r = request(QStringLiteral("NSE"));
+    r.selective = true;
+    r.client = QStringLiteral("  NOBODY ");
+    NoteRunResult result = ContractNoteRun(session).run(r);
+    EXPECT_EQ(result.outcome, Outcome::Refused);
+    EXPECT_EQ(result.message.text, "Invalid Client Code.");
+    EXPECT_EQ(result.message.title, "Validate");
+
+    r.client = QStringLiteral(" AB01 ");
+    r.to = kDay.addDays(2);
+    result = ContractNoteRun(session).run(r);
+    EXPECT_EQ(result.generated, 1) << result.message.text.toStdString();
+    EXPECT_EQ(result.rejected, 2);  // two days without his trades
+
+    // A code that would lead out of the folder gets no file and is listed.
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "../X"}});
+    insert(tables::CUPARTYCONT, {{"PARTY_CD", "../X"}, {"PDATE", kDay}, {"EXCHANGE", "NSE"}, {"CONTSLNO", 9}});
+    trade("../X", QStringLiteral("NSE"), 9, "11:00:00", "FUTCUR", "USDINR", 1, 60, 0);
+    result = ContractNoteRun(session).run(request(QStringLiteral("NSE")));
+    EXPECT_EQ(result.generated, 2);
+    ASSERT_EQ(result.notWritten.size(), 1);
+    EXPECT_EQ(result.notWritten[0].client, "../X");
+    EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("notes/X"))));
+    EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("CUCN_X_10032014_NSE.html"))));
+}
+
+TEST_F(ContractNoteRunTest, SecondRunRewritesTheSameBytes) {
+    ContractNoteRun(session).run(request(QStringLiteral("MCX")));
+    const QByteArray first = bytesOf(notePath(QStringLiteral("AB02"), QStringLiteral("MCX")));
+    ASSERT_FALSE(first.isEmpty());
+    ContractNoteRun(session).run(request(QStringLiteral("MCX")));
+    EXPECT_EQ(bytesOf(notePath(QStringLiteral("AB02"), QStringLiteral("MCX"))), first);
+    EXPECT_EQ(QDir(out.filePath(QStringLiteral("notes/10032014"))).entryList(QDir::Files).size(), 2);
+}
+
+// A disk that fills half-way through a note: the file may not grow past a
+// few pages while the notes are written.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+TEST_F(ContractNoteRunTest, NoteCutShortLeavesTheEarlierFileAndNoLogLine) {
+    const QString path = notePath(QStringLiteral("AB01"), QStringLiteral("NSE"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the earlier note");
+    }
+    NoteRunResult result;
+    {
+        const FileSizeLimit limit(4096);
+        result = ContractNoteRun(session).run(request(QStringLiteral("NSE")));
+    }
+    EXPECT_EQ(result.generated, 0);
+    ASSERT_EQ(result.notWritten.size(), 2);
+    EXPECT_EQ(result.notWritten[0].client, "AB01");
+    EXPECT_EQ(bytesOf(path), "the earlier note");
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+    EXPECT_EQ(bytesOf(out.filePath(QStringLiteral("currency.log"))), "");
+}
+
+}  // namespace
+}  // namespace velto::contracts

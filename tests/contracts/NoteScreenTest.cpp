@@ -1,0 +1,44 @@
+#include "NoteFixture.h"
+#include "contracts/screens/FrmCuContractNoteHtml.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace velto::contracts {
+namespace {
+
+class NoteScreenTest : public NoteFixture {};
+
+TEST_F(NoteScreenTest, WindowWritesTheNotesOfTheExchangeItOpenedWith) {
+    session.currentExchange = QStringLiteral("MCX");
+    session.applicationFolder = out.path();
+    FrmCuContractNoteHtml screen(session);
+    session.currentExchange = QStringLiteral("NSE");  // changed in the main window afterwards
+    EXPECT_EQ(screen.noteExchange, "MCX");
+    EXPECT_FALSE(screen.Check1->isHidden());
+    EXPECT_TRUE(screen.Check1->isChecked());
+    EXPECT_TRUE(screen.Check4->isHidden());
+    EXPECT_TRUE(screen.Check2->isChecked());
+    EXPECT_EQ(screen.Label14->text(), "Last Contract Note No .MSEI/3 Date : 10-03-2014");
+
+    screen.DTPDate->setDate(kDay);
+    screen.DTPto->setDate(kDay);
+    screen.Text4->setText(out.filePath(QStringLiteral("notes")));
+    screen.Command1_Click();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Contract Note Generated.")});
+    EXPECT_TRUE(QFile::exists(notePath(QStringLiteral("AB01"), QStringLiteral("MCX"))));
+    EXPECT_TRUE(screen.Command1->isEnabled());
+    EXPECT_EQ(screen.checkPath(kDay), out.filePath(QStringLiteral("notes/10032014")));
+
+    screen.Option1->click();
+    screen.Text2->setText(QStringLiteral("ZZ99"));
+    screen.Command1_Click();
+    EXPECT_EQ(dialogs.last().text, "Invalid Client Code.");
+    EXPECT_EQ(dialogs.last().title, "Validate");
+}
+
+}  // namespace
+}  // namespace velto::contracts
