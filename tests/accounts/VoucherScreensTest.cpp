@@ -44,11 +44,14 @@ TEST_F(VoucherScreensTest, ALineIsTypedInItsOrderAndSavedThroughTheScreen) {
     w.Check2->setChecked(true);
     w.Check3->setChecked(false);
 
+    insert(tables::BALANCEFILE, {{"PARTY_CODE", "C001"}, {"CREDIT", 500}});
+    insert(tables::BALANCEFILE, {{"PARTY_CODE", "C001"}, {"DEBIT", 200}});
     grid::Grid* g = w.Grid1;
     go(g, 1, Vou_Entry::Code);
     g->setText(1, Vou_Entry::Code, QStringLiteral("c001"));
     go(g, 1, Vou_Entry::Name);
     EXPECT_EQ(g->col(), Vou_Entry::Narration) << "the name column is skipped";
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("300.00")) << "a credit balance is positive";
     EXPECT_EQ(g->text(1, Vou_Entry::Code), QStringLiteral("C001"));
     EXPECT_EQ(g->text(1, Vou_Entry::Name), QStringLiteral("Client One"));
     EXPECT_EQ(g->text(1, Vou_Entry::Narration), QStringLiteral("Cheque Paid"));

@@ -3,6 +3,7 @@
 #include "Vou_Entry.h"
 
 #include "accounts/ChequeBook.h"
+#include "accounts/VoucherAccount.h"
 #include "common/Lookups.h"
 #include "common/screens/ScreenKit.h"
 #include "common/screens/clienthelp.h"
@@ -56,6 +57,14 @@ void Vou_Entry::leaveCell(int row, int col, int newRow, int newCol, bool& cancel
             });
         return;
     }
+    if (col == BankAccount && t && t->code == QLatin1String("BRV")) {
+        const QString accountNo = Grid1->text(row, BankAccount).trimmed();
+        ui::guard([&] {
+            if (!accountNo.isEmpty() && !isClientsBankAccount(session_, Grid1->text(row, Code), accountNo))
+                warn(this, QStringLiteral("Validate"), QStringLiteral("A/c No Does not Belong to this Client!"));
+        });
+        return;
+    }
     if (col == Cheque) {
         leaveCheque(row);
         if (t && t->isReceipt() && newCol == Debit) {
@@ -89,22 +98,19 @@ void Vou_Entry::leaveCell(int row, int col, int newRow, int newCol, bool& cancel
 
 void Vou_Entry::acceptCode(int row) {
     const QString code = Grid1->text(row, Code).trimmed().toUpper();
-    if (code.isEmpty() || !PartyExists(session_, code))
+    const auto account = code.isEmpty() ? std::nullopt : lineAccount(session_, code);
+    if (!account)
         return;
     Grid1->setText(row, Code, code);
-    Grid1->setText(row, Name, GetPartyName(session_, code));
-    const auto party = session_.db().queryRow(
-        QStringLiteral("SELECT p.INTRODATE, p.BANKACNO1, p.BANKNAME1, (SELECT MAX(VOU_VS_OPEN) FROM %2) "
-                       "FROM %1 p WHERE p.PAR_CODE = ?")
-            .arg(session_.table(tables::CUPARTYMST), session_.table(tables::CUPARA)),
-        {code});
-    if (party && party->date(0).isValid() && party->date(3).isValid() && party->date(3) < party->date(0))
+    Grid1->setText(row, Name, account->name);
+    if (account->newAccount)
         warn(this, QStringLiteral("Alert"), QStringLiteral("New Account Please Check Clientmaster"));
+    Text1->setText(QString::number(account->balance, 'f', 2));
     const auto t = type();
-    Text7->setText(party ? party->text(1) : QString());
-    Text8->setText(party ? party->text(2) : QString());
-    if (t && t->book == Book::Bank && party && !party->text(1).isEmpty())
-        Grid1->setText(row, BankAccount, party->text(1));
+    Text7->setText(account->primaryAccountNo);
+    Text8->setText(account->primaryBankName);
+    if (t && t->book == Book::Bank && !account->primaryAccountNo.isEmpty())
+        Grid1->setText(row, BankAccount, account->primaryAccountNo);
     if (Grid1->text(row, Narration).isEmpty() && t)
         Grid1->setText(row, Narration, t->defaultNarration());
     moveTo(row, Narration);

@@ -1,0 +1,38 @@
+#include "VoucherAccount.h"
+
+namespace velto::accounts {
+
+std::optional<LineAccount> lineAccount(const Session& s, const QString& code) {
+    const auto party = s.db().queryRow(
+        QStringLiteral("SELECT p.PAR_NAME, p.BANKACNO1, p.BANKNAME1, p.INTRODATE, (SELECT MAX(VOU_VS_OPEN) FROM %2) "
+                       "FROM %1 p WHERE p.PAR_CODE = ?")
+            .arg(s.table(tables::CUPARTYMST), s.table(tables::CUPARA)),
+        {code});
+    if (!party)
+        return std::nullopt;
+    LineAccount a;
+    a.name = party->text(0);
+    a.primaryAccountNo = party->text(1);
+    a.primaryBankName = party->text(2);
+    const QDate introduced = party->date(3), opening = party->date(4);
+    a.newAccount = introduced.isValid() && opening.isValid() && opening < introduced;
+    auto accounts = s.db().query(
+        QStringLiteral("SELECT BANKACNO FROM %1 WHERE CLIENTCODE = ?").arg(s.table(tables::BANKDETAILS)), {code});
+    while (accounts.next())
+        a.bankAccounts << accounts.text(0);
+    a.balance = s.db()
+                    .scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(CREDIT, 0)) - SUM(COALESCE(DEBIT, 0)), 0) "
+                                           "FROM %1 WHERE PARTY_CODE = ?")
+                                .arg(s.table(tables::BALANCEFILE)),
+                            {code})
+                    .toDouble();
+    return a;
+}
+
+bool isClientsBankAccount(const Session& s, const QString& code, const QString& accountNo) {
+    return s.db().exists(
+        QStringLiteral("SELECT 1 FROM %1 WHERE CLIENTCODE = ? AND BANKACNO = ?").arg(s.table(tables::BANKDETAILS)),
+        {code, accountNo});
+}
+
+}  // namespace velto::accounts
