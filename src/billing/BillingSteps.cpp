@@ -51,6 +51,13 @@ QList<schema::Step> declaredSteps() {
         // bills as they stood when a posting cancelled them
         schema::copyTable(0, QStringLiteral("CUBILL_LOG"), QStringLiteral("CUBILL"), schema::Rows::None),
         schema::followColumns(QStringLiteral("CUBILL"), QStringLiteral("CUBILL_LOG")),
+        // who cancelled or built the logged bill, when, where and with which version
+        addColumn(0, QStringLiteral("CUBILL_LOG"), QStringLiteral("STATUS VARCHAR2(10)")),
+        addColumn(0, QStringLiteral("CUBILL_LOG"), QStringLiteral("LOGIN_USERID VARCHAR2(15)")),
+        addColumn(0, QStringLiteral("CUBILL_LOG"), QStringLiteral("CHNGDATE DATE")),
+        addColumn(0, QStringLiteral("CUBILL_LOG"), QStringLiteral("CHNGTIME VARCHAR2(15)")),
+        addColumn(0, QStringLiteral("CUBILL_LOG"), QStringLiteral("MACHINEIP VARCHAR2(20)")),
+        addColumn(0, QStringLiteral("CUBILL_LOG"), QStringLiteral("FILEVERSION VARCHAR2(20)")),
     };
 }
 

@@ -97,6 +97,8 @@ inline constexpr Table CUSTAMPFILE{"CUSTAMPFILE"};
 inline constexpr Table CUSTOCKTRN{"CUSTOCKTRN"};
 inline constexpr Table CUSYMBOLCLOSPRICE{"CUSYMBOLCLOSPRICE"};
 inline constexpr Table CUTRNMAST{"CUTRNMAST"};
+inline constexpr Table CUTRNMAST_SUMM{"CUTRNMAST_SUMM"};
+inline constexpr Table DAYTASK{"DAYTASK"};
 inline constexpr Table FIXBROKMAST{"FIXBROKMAST"};
 inline constexpr Table FOMNUFILE{"FOMNUFILE"};
 inline constexpr Table GROUPMAST{"GROUPMAST"};

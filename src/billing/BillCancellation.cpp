@@ -1,0 +1,113 @@
+#include "BillCancellation.h"
+
+#include <QDateTime>
+
+namespace velto::billing {
+
+namespace {
+
+// The bill numbers of a bill type in the column `billNo`: expiry bills of
+// older runs were numbered "MTMEDY".
+SqlCondition billNumbers(BillType type, const QString& billNo) {
+    const QString sql = billNo + QStringLiteral(" LIKE ?");
+    const db::Params params{billTypeCode(type) + QLatin1Char('%')};
+    if (type == BillType::DlyExp)
+        return {QStringLiteral("(%1 OR %2 LIKE 'MTMEDY%')").arg(sql, billNo), params};
+    return {sql, params};
+}
+
+// " AND <column> = ?" for a selective client, else nothing.
+SqlCondition ofClient(const QString& column, const QString& client) {
+    if (client.isEmpty())
+        return {};
+    return {QStringLiteral(" AND %1 = ?").arg(column), {client}};
+}
+
+}  // namespace
+
+void BillCancellation::cancel(Session& s) const {
+    db::Connection& c = s.db();
+    const auto step = [&](int lineNo) {
+        if (progress)
+            progress(lineNo);
+    };
+    const QDateTime now = c.serverNow();
+    const SqlCondition billNo = billNumbers(type, QStringLiteral("BILLNO"));
+
+    static const QString kCopied = QStringLiteral(
+        "BDATE, CLIENTID, BILLNO, CONSBILL, BILLSLNO, INDEXTYPE, EXCHANGE, BILLTYPE, BILLDATE, BROK, STAMP, "
+        "GROSSAMT, NETAMT, NSETAX, STAX, STAX_TURN");
+    const SqlCondition billClient = ofClient(QStringLiteral("CLIENTID"), client);
+    c.execute(QStringLiteral("INSERT INTO %1 (%2, STATUS, LOGIN_USERID, CHNGDATE, CHNGTIME, MACHINEIP, FILEVERSION) "
+                             "SELECT %2, 'DELETE', ?, ?, ?, ?, ? FROM %3 WHERE BDATE = ? AND EXCHANGE = ? AND %4%5")
+                  .arg(s.table(tables::CUBILL_LOG), kCopied, s.table(tables::CUBILL), billNo.sql, billClient.sql),
+              db::Params{s.vars.loginUserId.toUpper(), now.date(), now.time().toString(QStringLiteral("HH:mm:ss")),
+                         s.vars.machineIp, s.vars.appVersion, tradeDate, exchange}
+                  .append(billNo.params)
+                  .append(billClient.params));
+
+    // A client's lines are his own, those charged on his behalf, and, for
+    // the own clearing-member code, the clearing bank's line of his bill.
+    QString ledgerClient;
+    db::Params ledgerParams;
+    if (!client.isEmpty()) {
+        ledgerClient = QStringLiteral(" AND (PARTY_CD = ? OR ETAX_CLIENT = ? OR BILLNO = ?)");
+        ledgerParams = {client, client, billNumber(type, client, tradeDate)};
+    }
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE TR_DATE = ? AND EXCHANGE = ? AND %2%3")
+                  .arg(s.table(tables::PARTYTRN), billNo.sql, ledgerClient),
+              db::Params{tradeDate, exchange}.append(billNo.params).append(ledgerParams));
+
+    const SqlCondition tradeClient = ofClient(QStringLiteral("CLIENTCODE"), client);
+    step(50);
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE VALUE_DATE = ? AND EXCHANGE = ? AND %2%3")
+                  .arg(s.table(tables::CUSTOCKTRN), billNo.sql, tradeClient.sql),
+              db::Params{tradeDate, exchange}.append(billNo.params).append(tradeClient.params));
+    step(51);
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE BDATE = ? AND EXCHANGE = ? AND %2%3")
+                  .arg(s.table(tables::CUBILL), billNo.sql, billClient.sql),
+              db::Params{tradeDate, exchange}.append(billNo.params).append(billClient.params));
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND INSTRUMENT_TYPE LIKE 'FUT%'%2")
+                  .arg(s.table(tables::CUTRNMAST_SUMM), tradeClient.sql),
+              db::Params{tradeDate, exchange}.append(tradeClient.params));
+
+    const bool expiry = type == BillType::DlyExp;
+    const QString trades = s.table(tables::CUTRNMAST);
+    step(52);
+    c.execute(QStringLiteral("UPDATE %1 SET POSTINGFLAG = NULL WHERE TRADE_DATE = ? AND EXCHANGE = ? "
+                             "AND INSTRUMENT_TYPE LIKE 'FUT%' AND EXPIRYDATE %2 TRADE_DATE%3")
+                  .arg(trades, expiry ? QStringLiteral("=") : QStringLiteral("<>"), tradeClient.sql),
+              db::Params{tradeDate, exchange}.append(tradeClient.params));
+    step(53);
+    // Close-outs the dealers booked themselves ("DL") are trades, not
+    // generated rows.
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND %2%3")
+                  .arg(trades,
+                       expiry ? QStringLiteral("TRADESTATUS = 'CL' AND EXPIRYDATE = TRADE_DATE "
+                                               "AND COALESCE(BROKTYPE, 'NN') <> 'DL'")
+                              : QStringLiteral("TRADESTATUS IN ('BF', 'CF')"),
+                       tradeClient.sql),
+              db::Params{tradeDate, exchange}.append(tradeClient.params));
+    step(55);
+    c.execute(
+        QStringLiteral("UPDATE %1 SET DLYMTM = NULL WHERE DDATE = ? AND EXCHANGE = ?").arg(s.table(tables::DAYTASK)),
+        {tradeDate, exchange});
+}
+
+void BillCancellation::recordDeletion(Session& s, const QDate& tradeDate, const QString& exchange) {
+    db::Connection& c = s.db();
+    const QString table = s.table(tables::CURRENT_STATUS);
+    if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE STATUS = 'DELETION' AND REMARK = 'MTMBILL' "
+                                "AND TRADEDATE = ? AND EXCHANGE = ?")
+                     .arg(table),
+                 {tradeDate, exchange}))
+        return;
+    const QDateTime now = c.serverNow();
+    c.execute(QStringLiteral("INSERT INTO %1 (CHNGDATE, CHNGTIME, USERID, MACHINEIP, REMARK, TRADEDATE, STATUS, "
+                             "EXCHANGE) VALUES (?, ?, ?, ?, 'MTMBILL', ?, 'DELETION', ?)")
+                  .arg(table),
+              {now.date(), now.time().toString(QStringLiteral("HH:mm:ss")), s.vars.loginUserId.toUpper(),
+               s.vars.machineIp, tradeDate, exchange});
+}
+
+}  // namespace velto::billing

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "BillType.h"
+#include "common/Session.h"
+
+#include <QDate>
+#include <functional>
+
+namespace velto::billing {
+
+// What an earlier futures bill run of the same bill type wrote for a day
+// and exchange (for one client when given), removed so that the run
+// replaces it and never adds to it: the bills, after their copy into the
+// bill log, their ledger and stock-ledger lines, the futures trade summary,
+// the posted marks, the generated trades and the day-task mark. The day's
+// brokerage transfer and the advance-brokerage and call-and-trade charges
+// are the run's to remove through their own steps.
+struct BillCancellation {
+    QDate tradeDate;
+    QString exchange;
+    BillType type = BillType::DlyMtm;  // DlyMtm or DlyExp
+    QString client;                    // empty: every client
+    // Told the run's step number before the statements it covers.
+    std::function<void(int lineNo)> progress;
+
+    void cancel(Session& s) const;
+
+    // The status row of a "Delete Only" run: one per exchange and day.
+    static void recordDeletion(Session& s, const QDate& tradeDate, const QString& exchange);
+};
+
+}  // namespace velto::billing

@@ -1,0 +1,229 @@
+#include "FuturesCarryForward.h"
+
+#include "FuturesDataChecks.h"
+#include "masters/ContractName.h"
+#include "platform/db/Dialect.h"
+
+namespace velto::billing {
+
+namespace {
+
+const QString kTwoRatesFor = QStringLiteral("More than one Closing Rate For:");
+
+// One kind of generated trade: `source` selects, per trade to write, the
+// columns CLIENTCODE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, MULTIPLIER, QTY
+// (the quantity the new trade reverses), PRICE and NETPRICE, plus
+// whatever `extra` reads.
+struct Generated {
+    QString status;
+    QString source;
+    db::Params sourceParams;
+    QList<std::pair<QString, QString>> extra;  // column, value over `g`
+    db::Params extraParams;
+};
+
+// The contract name of each row of `g`, as the contract master names it,
+// for the few contracts the rows hold.
+std::pair<QString, db::Params> contractNames(Session& s, const Generated& kind) {
+    db::Query q = s.db().query(
+        QStringLiteral("SELECT DISTINCT g.INSTRUMENT_TYPE, g.SYMBOL, g.EXPIRYDATE FROM (%1) g").arg(kind.source),
+        kind.sourceParams);
+    QString sql = QStringLiteral("CASE");
+    db::Params params;
+    while (q.next()) {
+        sql += QStringLiteral(" WHEN g.INSTRUMENT_TYPE = ? AND g.SYMBOL = ? AND g.EXPIRYDATE = ? THEN ?");
+        params.add(q.text(0)).add(q.text(1)).add(q.date(2)).add(masters::contractName(q.text(0), q.text(1), q.date(2)));
+    }
+    return {sql + QStringLiteral(" END"), params};
+}
+
+int insertGenerated(Session& s, const CarryForward& cf, const Generated& kind) {
+    db::Connection& c = s.db();
+    const qint64 rows =
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) g").arg(kind.source), kind.sourceParams).toLongLong();
+    if (rows == 0)
+        return 0;
+    const auto [name, nameParams] = contractNames(s, kind);
+    QStringList columns = {"TRADE_DATE",  "TRADESTATUS", "INSTRUMENT_TYPE", "SYMBOL",     "EXPIRYDATE",
+                           "STRIKEPRICE", "OPTIONTYPE",  "SECURITYNAME",    "BOOKTYPE",   "BOOKTYPENAME",
+                           "MKT_TYPE",    "BUYSELLIND",  "TRN_QTY",         "TRADEPRICE", "NETPRICE",
+                           "CLIENTCODE",  "POSTINGFLAG", "TRN_BROK",        "BROKROUND",  "EXCHANGE",
+                           "MULTIPLIER",  "BROKTYPE"};
+    QStringList values = {"?",
+                          "?",
+                          "g.INSTRUMENT_TYPE",
+                          "g.SYMBOL",
+                          "g.EXPIRYDATE",
+                          "0",
+                          "'FX'",
+                          name,
+                          "'01'",
+                          "'RL'",
+                          "'01'",
+                          "CASE WHEN g.QTY > 0 THEN '2' ELSE '1' END",
+                          "-g.QTY",
+                          "g.PRICE",
+                          "g.NETPRICE",
+                          "g.CLIENTCODE",
+                          "'Y'",
+                          "0",
+                          "0",
+                          "?",
+                          "g.MULTIPLIER",
+                          "'V'"};
+    db::Params params{cf.tradeDate, kind.status};
+    params.append(nameParams).add(cf.exchange);
+    for (const auto& [column, value] : kind.extra) {
+        columns << column;
+        values << value;
+    }
+    params.append(kind.extraParams);
+    columns << QStringLiteral("TRN_SLNO");
+    values << c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), rows);
+    params.append(kind.sourceParams);
+    return c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM (%4) g")
+                         .arg(s.table(tables::CUTRNMAST), columns.join(QStringLiteral(", ")),
+                              values.join(QStringLiteral(", ")), kind.source),
+                     params);
+}
+
+// The condition on the day's futures trades of the exchange (of the
+// client, when given), aliased `t`, expiring on the day or not.
+std::pair<QString, db::Params> dayFutures(const CarryForward& cf, bool expiring) {
+    QString sql = QStringLiteral(
+                      "t.TRADE_DATE = ? AND t.EXCHANGE = ? AND t.INSTRUMENT_TYPE LIKE 'FUT%' "
+                      "AND t.EXPIRYDATE %1 t.TRADE_DATE")
+                      .arg(expiring ? QStringLiteral("=") : QStringLiteral("<>"));
+    db::Params params{cf.tradeDate, cf.exchange};
+    if (!cf.client.isEmpty()) {
+        sql += QStringLiteral(" AND t.CLIENTCODE = ?");
+        params.add(cf.client);
+    }
+    return {sql, params};
+}
+
+const QString kPositionGroups = QStringLiteral(
+    "GROUP BY t.CLIENTCODE, t.SYMBOL, t.EXPIRYDATE, p.CLOSPRICE, t.MULTIPLIER, t.INSTRUMENT_TYPE "
+    "HAVING SUM(t.TRN_QTY) <> 0");
+
+// An open position's contract must have exactly one closing price of the
+// day: the outer join would carry it at NULL, or twice.
+void checkClosingPrices(Session& s, const CarryForward& cf) {
+    const auto [trades, params] = dayFutures(cf, false);
+    db::Query q = s.db().query(
+        QStringLiteral("SELECT o.SECURITYNAME, (SELECT COUNT(p.CLOSPRICE) FROM %1 p WHERE TRIM(p.CONTNAME) = "
+                       "o.SECURITYNAME AND p.WDATE = ? AND p.EXCHANGE = ?) FROM (SELECT t.SECURITYNAME FROM %2 t "
+                       "WHERE %3 GROUP BY t.CLIENTCODE, t.SECURITYNAME HAVING SUM(t.TRN_QTY) <> 0) o ORDER BY 1")
+            .arg(s.table(tables::CUDAILYPRICE), s.table(tables::CUTRNMAST), trades),
+        db::Params{cf.tradeDate, cf.exchange}.append(params));
+    while (q.next()) {
+        const qint64 prices = q.number(1);
+        if (prices != 1)
+            throw CarryForwardError((prices == 0 ? FuturesDataChecks::kNoRatesFor : kTwoRatesFor) + q.text(0));
+    }
+}
+
+// Two expiry prices of one symbol would close its positions twice.
+void checkExpiryPrices(Session& s, const CarryForward& cf) {
+    const auto [trades, params] = dayFutures(cf, true);
+    const QVariant symbol = s.db().scalar(
+        QStringLiteral("SELECT MIN(t.SYMBOL) FROM %1 t WHERE %2 AND (SELECT COUNT(*) FROM %3 p "
+                       "WHERE p.SYMBOL = t.SYMBOL AND p.WDATE = t.TRADE_DATE AND p.EXCHANGE = t.EXCHANGE) > 1")
+            .arg(s.table(tables::CUTRNMAST), trades, s.table(tables::CUSYMBOLCLOSPRICE)),
+        params);
+    if (!symbol.isNull())
+        throw CarryForwardError(kTwoRatesFor + symbol.toString());
+}
+
+}  // namespace
+
+int CarryForward::broughtForward(Session& s) const {
+    QString source =
+        QStringLiteral(
+            "SELECT c.CLIENTCODE, c.INSTRUMENT_TYPE, c.SYMBOL, c.EXPIRYDATE, c.MULTIPLIER, c.TRN_QTY AS QTY, "
+            "c.TRADEPRICE AS PRICE, c.NETPRICE, c.REF_PRICE FROM %1 c WHERE c.TRADESTATUS = 'CF' "
+            "AND c.TRADE_DATE = ? AND c.EXCHANGE = ?")
+            .arg(s.table(tables::CUTRNMAST));
+    db::Params params{previousDay, exchange};
+    if (!client.isEmpty()) {
+        source += QStringLiteral(" AND c.CLIENTCODE = ?");
+        params.add(client);
+    }
+    return insertGenerated(
+        s, *this,
+        {QStringLiteral("BF"), source, params, {{"VALUE_DATE", "?"}, {"REF_PRICE", "g.REF_PRICE"}}, {previousDay}});
+}
+
+int CarryForward::carriedForward(Session& s) const {
+    checkClosingPrices(s, *this);
+    const auto [trades, params] = dayFutures(*this, false);
+    const QString source = QStringLiteral(
+                               "SELECT t.CLIENTCODE, t.INSTRUMENT_TYPE, t.SYMBOL, t.EXPIRYDATE, t.MULTIPLIER, "
+                               "SUM(t.TRN_QTY) AS QTY, p.CLOSPRICE AS PRICE, p.CLOSPRICE AS NETPRICE FROM %1 t "
+                               "LEFT JOIN %2 p ON p.WDATE = t.TRADE_DATE AND p.EXCHANGE = t.EXCHANGE "
+                               "AND TRIM(p.CONTNAME) = t.SECURITYNAME WHERE %3 %4")
+                               .arg(s.table(tables::CUTRNMAST), s.table(tables::CUDAILYPRICE), trades, kPositionGroups);
+    return insertGenerated(s, *this, {QStringLiteral("CF"), source, params, {{"VALUE_DATE", "?"}}, {tradeDate}});
+}
+
+int CarryForward::closedOut(Session& s) const {
+    checkExpiryPrices(s, *this);
+    const auto [trades, params] = dayFutures(*this, true);
+    const QString source =
+        QStringLiteral(
+            "SELECT t.CLIENTCODE, t.INSTRUMENT_TYPE, t.SYMBOL, t.EXPIRYDATE, t.MULTIPLIER, "
+            "SUM(t.TRN_QTY) AS QTY, p.CLOSPRICE AS PRICE, p.CLOSPRICE AS NETPRICE, "
+            "MAX(t.DEALING_STATECD) AS DEALING_STATECD, MAX(t.CLIENT_STATECD) AS CLIENT_STATECD "
+            "FROM %1 t JOIN %2 p ON p.WDATE = t.TRADE_DATE AND p.SYMBOL = t.SYMBOL "
+            "AND p.EXCHANGE = t.EXCHANGE WHERE %3 %4")
+            .arg(s.table(tables::CUTRNMAST), s.table(tables::CUSYMBOLCLOSPRICE), trades, kPositionGroups);
+    return insertGenerated(s, *this,
+                           {QStringLiteral("CL"),
+                            source,
+                            params,
+                            {{"DEALING_STATECD", "g.DEALING_STATECD"}, {"CLIENT_STATECD", "g.CLIENT_STATECD"}},
+                            {}});
+}
+
+void CarryForward::daily(Session& s) const {
+    if (progress)
+        progress(10, QStringLiteral("Generating BF"));
+    broughtForward(s);
+    if (progress)
+        progress(11, QStringLiteral("Generating CF"));
+    carriedForward(s);
+}
+
+void CarryForward::expiry(Session& s) const { closedOut(s); }
+
+void CarryForward::derivedColumns(Session& s) const {
+    db::Connection& c = s.db();
+    const QString trades = s.table(tables::CUTRNMAST);
+    // An empty market lot is the USDINR lot of 1000; a contract missing from
+    // the master leaves UNIT empty.
+    const QString lot = QStringLiteral(
+                            "(SELECT MAX(COALESCE(k.MKTLOT, 1000)) FROM %1 k WHERE k.EXCHANGE = ? "
+                            "AND k.CONTNAME = t.SECURITYNAME)")
+                            .arg(s.table(tables::CUCONTRACTS));
+    c.execute(QStringLiteral("UPDATE %1 AS t SET UNIT = %2 WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? "
+                             "AND t.UNIT IS NULL")
+                  .arg(trades, c.dialect().roundSql(QStringLiteral("t.TRN_QTY * 1.0 / ") + lot, 0)),
+              {exchange, tradeDate, exchange});
+
+    const QString rate = QStringLiteral(
+                             "(SELECT MAX(r.REF_RATE) FROM %1 r WHERE r.SYMB = t.SYMBOL "
+                             "AND r.TRDATE = t.TRADE_DATE)")
+                             .arg(s.table(tables::RBIREFRATE));
+    const QString update = QStringLiteral(
+                               "UPDATE %1 AS t SET REF_PRICE = %2 WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? "
+                               "AND t.SYMBOL IN ('EURUSD', 'GBPUSD', 'USDJPY') AND %2 IS NOT NULL AND ")
+                               .arg(trades, rate);
+    c.execute(update + QStringLiteral("t.REF_PRICE IS NULL"), {tradeDate, exchange});
+    // Older BSE days kept the brought-forward trade at the carried trade's rate.
+    const bool keepBf = exchange == QLatin1String("BSE") && !refRateOn;
+    c.execute(update + (keepBf ? QStringLiteral("t.TRADESTATUS IN ('CF', 'CL')")
+                               : QStringLiteral("t.TRADESTATUS IN ('BF', 'CF', 'CL')")),
+              {tradeDate, exchange});
+}
+
+}  // namespace velto::billing

@@ -1,0 +1,72 @@
+#include "FuturesDataChecks.h"
+
+#include "CodeLists.h"
+
+namespace velto::billing::FuturesDataChecks {
+
+namespace {
+
+// The day's trades of the exchange, aliased `t`, the date and exchange
+// bound in that order.
+QString dayTrades(const Session& s) {
+    return QStringLiteral("%1 t WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ?").arg(s.table(tables::CUTRNMAST));
+}
+
+}  // namespace
+
+QString blankClientCodes(Session& s, const QDate& tradeDate, const QString& exchange) {
+    const bool blank = s.db().exists(QStringLiteral("SELECT 1 FROM %1 AND t.CLIENTCODE IS NULL").arg(dayTrades(s)),
+                                     {tradeDate, exchange});
+    return blank ? kBlankCodes : QString();
+}
+
+QStringList clientsWithoutBrokerage(Session& s, const QDate& tradeDate, const QString& exchange) {
+    return codeList(s,
+                    QStringLiteral("SELECT DISTINCT t.CLIENTCODE FROM %1 AND t.BROKRECAL IS NULL "
+                                   "AND t.TRADESTATUS NOT IN ('BF', 'CF', 'CL') "
+                                   "AND NOT EXISTS (SELECT 1 FROM %2 p WHERE p.EXCHANGE = t.EXCHANGE "
+                                   "AND p.COMCMID = t.CLIENTCODE) ORDER BY t.CLIENTCODE")
+                        .arg(dayTrades(s), s.table(tables::CUPARA)),
+                    {tradeDate, exchange});
+}
+
+QStringList withoutClosingRate(Session& s, const QDate& tradeDate, const QString& exchange, BillType type) {
+    // Prices are matched as the carry-forward matches them, blanks trimmed,
+    // so that a contract this check passes is one the run can price.
+    if (type == BillType::DlyExp)
+        return codeList(s,
+                        QStringLiteral("SELECT DISTINCT t.SYMBOL FROM %1 AND t.EXPIRYDATE = t.TRADE_DATE "
+                                       "AND NOT EXISTS (SELECT 1 FROM %2 p WHERE p.SYMBOL = t.SYMBOL "
+                                       "AND p.WDATE = t.TRADE_DATE AND p.EXCHANGE = t.EXCHANGE) ORDER BY t.SYMBOL")
+                            .arg(dayTrades(s), s.table(tables::CUSYMBOLCLOSPRICE)),
+                        {tradeDate, exchange});
+    return codeList(s,
+                    QStringLiteral("SELECT DISTINCT t.SECURITYNAME FROM %1 "
+                                   "AND NOT EXISTS (SELECT 1 FROM %2 p WHERE TRIM(p.CONTNAME) = t.SECURITYNAME "
+                                   "AND p.WDATE = t.TRADE_DATE AND p.EXCHANGE = t.EXCHANGE) ORDER BY t.SECURITYNAME")
+                        .arg(dayTrades(s), s.table(tables::CUDAILYPRICE)),
+                    {tradeDate, exchange});
+}
+
+QString missingClosingRates(Session& s, const QDate& tradeDate, const QString& exchange, BillType type) {
+    const QStringList missing = withoutClosingRate(s, tradeDate, exchange, type);
+    if (missing.isEmpty())
+        return {};
+    return missing.size() >= 5 ? kNoRatesForDay : kNoRatesFor + missing.first();
+}
+
+bool expiryTradesOnDay(Session& s, const QDate& tradeDate, const QString& exchange) {
+    return s.db().exists(QStringLiteral("SELECT 1 FROM %1 AND t.EXPIRYDATE = t.TRADE_DATE").arg(dayTrades(s)),
+                         {tradeDate, exchange});
+}
+
+QString openNonExpiringPositions(Session& s, const QDate& tradeDate, const QString& exchange) {
+    const bool open = s.db().exists(QStringLiteral("SELECT t.CLIENTCODE FROM %1 AND t.INSTRUMENT_TYPE LIKE 'FUT%' "
+                                                   "AND t.EXPIRYDATE <> t.TRADE_DATE "
+                                                   "GROUP BY t.CLIENTCODE, t.SECURITYNAME HAVING SUM(t.TRN_QTY) <> 0")
+                                        .arg(dayTrades(s)),
+                                    {tradeDate, exchange});
+    return open ? kOpenPositions : QString();
+}
+
+}  // namespace velto::billing::FuturesDataChecks
