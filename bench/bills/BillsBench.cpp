@@ -1,0 +1,299 @@
+// The day's bills, set-based with every step on, beside one plain aggregate
+// (the turnover summed by client) over the same trades: a generated NSE day
+// of futures, expiring futures and options for 10,000 clients.
+//
+//   bench_bills [trades]      by default 1,000,000 trades; on SQLite, and on
+//                             PostgreSQL when $VELTO_BENCH_PG names a server
+//                             (scripts/bench starts one). Each figure is the
+//                             median of three runs, each run a process of its
+//                             own, so that its peak resident memory is its own.
+//   bench_bills --run <engine> <trades>
+//                             one run; prints the seconds of each bill type,
+//                             of the whole run and of the plain aggregate, the
+//                             statements the run issued and the peak KiB.
+
+#include "app/DeclaredSteps.h"
+#include "billing/ChargesRun.h"
+#include "platform/db/Dialect.h"
+#include "platform/loader/BulkLoader.h"
+#include "schema/Tables.h"
+#include "schema/upgrade/CompanyDatabase.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace velto;
+using namespace velto::billing;
+
+namespace {
+
+const QString kOwner = QStringLiteral("BENCH");
+const QDate kDay(2024, 1, 29);  // the near month's expiry
+constexpr int kClients = 10000;
+
+QString client(qint64 i) { return QStringLiteral("C%1").arg(i % kClients, 5, 10, QLatin1Char('0')); }
+
+// A company with the clients, their NSE settings, the day's rate rows and trades.
+class BillsCompany {
+public:
+    BillsCompany(const QString& engine, qint64 trades) {
+        schema::CompanySetup setup;
+        setup.owner = kOwner;
+        setup.companyName = QStringLiteral("BENCH CURRENCY BROKING LTD");
+        setup.finYrFrom = QDate(2023, 4, 1);
+        setup.finYrTo = QDate(2024, 3, 31);
+        setup.adminUserId = QStringLiteral("ADMIN");
+        setup.adminName = QStringLiteral("Administrator");
+        setup.adminPassword = QStringLiteral("bench-only");
+        if (engine == QLatin1String("sqlite")) {
+            const QString companyFolder = folder_.filePath(QStringLiteral("company"));
+            schema::createSqliteCompany(companyFolder, setup, app::declaredSteps());
+            db::DataSource source;
+            source.engine = db::Engine::Sqlite;
+            source.folder = companyFolder;
+            source.text = QStringLiteral("sqlite:") + companyFolder;
+            session_.con3 = db::Connection::open(source, {}, {});
+        } else {
+            QUrl url(qEnvironmentVariable("VELTO_BENCH_PG"));
+            const QString account = url.userName();
+            const QString password = qEnvironmentVariable("VELTO_BENCH_PG_PASSWORD");
+            url.setUserInfo(QString());
+            maintenance_ = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
+            name_ = QStringLiteral("velto_bills_%1").arg(QCoreApplication::applicationPid());
+            maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
+            maintenance_->execute(QStringLiteral("CREATE DATABASE %1").arg(name_));
+            url.setPath(QLatin1Char('/') + name_);
+            session_.con3 = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
+            schema::createCompany(*session_.con3, setup, app::declaredSteps());
+        }
+        session_.con3->dialect().ownerExists(*session_.con3, kOwner);
+        session_.user = kOwner;
+        session_.vars.accUser = kOwner;
+        session_.vars.loginUserId = QStringLiteral("ADMIN");
+        fill(trades);
+    }
+    ~BillsCompany() {
+        session_.con3.reset();
+        if (maintenance_)
+            maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
+    }
+    Session& session() { return session_; }
+
+private:
+    void fill(qint64 trades) {
+        db::Connection& c = *session_.con3;
+        db::Transaction work(c);
+        loader::TableWriter parties(c, {kOwner, QStringLiteral("CUPARTYMST")},
+                                    {QStringLiteral("PAR_CODE"), QStringLiteral("PAR_NAME"),
+                                     QStringLiteral("STATECODE"), QStringLiteral("BRANCHIND")});
+        for (int i = 0; i < kClients; ++i) {
+            parties.text(client(i));
+            parties.text(QStringLiteral("Client ") + client(i));
+            parties.text(i % 3 == 0 ? QStringLiteral("MH") : QStringLiteral("DL"));
+            parties.text(i % 2 == 0 ? QStringLiteral("B1") : QString());
+            parties.endRow();
+        }
+        parties.finish();
+        loader::TableWriter settings(
+            c, {kOwner, QStringLiteral("CUPARTYMST_FIXES")},
+            {QStringLiteral("PARTY_CD"), QStringLiteral("EXCHANGE"), QStringLiteral("BROKERAGEMETHOD"),
+             QStringLiteral("STAXSTAMPFLAG"), QStringLiteral("TAX4APPLIED")});
+        for (int i = 0; i < kClients; ++i) {
+            settings.text(client(i));
+            settings.text(QStringLiteral("NSE"));
+            settings.text(i % 20 == 0 ? QStringLiteral("Pay") : QStringLiteral("Charge"));
+            settings.text(QStringLiteral("C"));
+            settings.text(QStringLiteral("C"));
+            settings.endRow();
+        }
+        settings.finish();
+        const QStringList rateColumns{QStringLiteral("CLIENTCD"), QStringLiteral("EXCHANGE"),
+                                      QStringLiteral("TAXTYPE"),  QStringLiteral("DATEFROM"),
+                                      QStringLiteral("DATETO"),   QStringLiteral("CODETYPE"),
+                                      QStringLiteral("TAXPER"),   QStringLiteral("OPTPER"),
+                                      QStringLiteral("SPFLAG"),   QStringLiteral("MAX_TAX")};
+        loader::TableWriter rates(c, {kOwner, QStringLiteral("TAXMASTER")}, rateColumns);
+        const auto rate = [&](const char* code, const char* type, const char* codeType, double per, double optPer,
+                              double max) {
+            rates.text(QString::fromLatin1(code));
+            rates.text(QStringLiteral("NSE"));
+            rates.text(QString::fromLatin1(type));
+            rates.date(QDateTime(QDate(2023, 4, 1), QTime()));
+            rates.date(QDateTime(QDate(2024, 3, 31), QTime()));
+            rates.text(QString::fromLatin1(codeType));
+            rates.number(per);
+            rates.number(optPer);
+            rates.text(QStringLiteral("P"));
+            if (max > 0)
+                rates.number(max);
+            else
+                rates.null();
+            rates.endRow();
+        };
+        rate("ZZZZZZ", "TRXNTAX", "CLIENT", 0.0035, 0.035, 0);
+        rate("ZZZZZZ", "STAMP", "CLIENT", 0.002, 0.003, 0);
+        rate("MH", "STAMP", "STATE", 0.001, 0.002, 100);
+        rate("B1", "STAMP", "BRANCH", 0.0015, 0.0025, 0);
+        rate("ZZZZZZ", "TAX1", "CLIENT", 0.0001, 0.0001, 0);
+        rate("ZZZZZZ", "TAX3", "CLIENT", 0.0002, 0.0002, 0);
+        rate("ZZZZZZ", "TAX4", "CLIENT", 0.0005, 0.0005, 0);
+        rates.finish();
+        c.execute(QStringLiteral("UPDATE %1 SET STAXPER = 18, MTMDAYS = 1 WHERE EXCHANGE = 'NSE'")
+                      .arg(session_.table(tables::CUPARA)));
+
+        // The day: futures of the next month, the expiring month's futures,
+        // options; each client's trades spread over the three.
+        const QStringList columns{
+            QStringLiteral("TRN_SLNO"),   QStringLiteral("TRADENO"),      QStringLiteral("TRADE_DATE"),
+            QStringLiteral("EXCHANGE"),   QStringLiteral("CLIENTCODE"),   QStringLiteral("INSTRUMENT_TYPE"),
+            QStringLiteral("SYMBOL"),     QStringLiteral("EXPIRYDATE"),   QStringLiteral("STRIKEPRICE"),
+            QStringLiteral("OPTIONTYPE"), QStringLiteral("SECURITYNAME"), QStringLiteral("TRADEPRICE"),
+            QStringLiteral("NETPRICE"),   QStringLiteral("TRN_QTY"),      QStringLiteral("UNIT"),
+            QStringLiteral("MULTIPLIER"), QStringLiteral("TRADESTATUS"),  QStringLiteral("TRN_BROK")};
+        loader::TableWriter book(c, {kOwner, QStringLiteral("CUTRNMAST")}, columns);
+        const QDateTime day(kDay, QTime());
+        for (qint64 i = 0; i < trades; ++i) {
+            const int kind = int(i / kClients % 5);  // 0-2 futures, 3 expiring, 4 options
+            const bool option = kind == 4;
+            const QDate expiry = kind == 3 ? kDay : QDate(2024, 2, 27);
+            const QString symbol = i % 7 == 0 ? QStringLiteral("EURINR") : QStringLiteral("USDINR");
+            const double price = option ? 0.25 + (i % 40) / 100.0 : 83.0 + (i % 1000) / 10000.0;
+            const qint64 qty = (i % 2 == 0 ? 1 : -1) * (1 + i % 25);
+            book.integer(i + 1);
+            book.integer(i + 1);
+            book.date(day);
+            book.text(QStringLiteral("NSE"));
+            book.text(client(i));
+            book.text(option ? QStringLiteral("OPTCUR") : QStringLiteral("FUTCUR"));
+            book.text(symbol);
+            book.date(QDateTime(expiry, QTime()));
+            if (option)
+                book.number(83.5);
+            else
+                book.null();
+            book.text(option ? QStringLiteral("CE") : QStringLiteral("FF"));
+            book.text((option ? QStringLiteral("OPTCUR") : QStringLiteral("FUTCUR")) + symbol +
+                      expiry.toString(QStringLiteral("ddMMMyyyy")).toUpper());
+            book.number(price);
+            book.number(price);
+            book.integer(qty);
+            book.integer(qty);
+            book.number(1000);
+            book.text(QStringLiteral("11"));
+            book.number(qty < 0 ? 10 : 12.5);
+            book.endRow();
+        }
+        book.finish();
+        work.commit();
+        // As a company's masters stand after the server's own statistics run,
+        // and the day's trades after their import.
+        for (const char* table : {"CUTRNMAST", "CUPARTYMST", "CUPARTYMST_FIXES", "TAXMASTER"})
+            c.dialect().refreshStatistics(c, kOwner, QString::fromLatin1(table));
+    }
+
+    QTemporaryDir folder_;
+    QString name_;
+    std::unique_ptr<db::Connection> maintenance_;
+    Session session_;
+};
+
+// The engine's own speed on the same rows: each client's turnover, read forward.
+double plainAggregate(Session& s) {
+    QElapsedTimer timer;
+    timer.start();
+    db::Query q = s.db().query(QStringLiteral("SELECT CLIENTCODE, SUM(ABS(TRN_QTY) * TRADEPRICE * MULTIPLIER) FROM %1 "
+                                              "WHERE TRADE_DATE = ? AND EXCHANGE = ? GROUP BY CLIENTCODE")
+                                   .arg(s.table(tables::CUTRNMAST)),
+                               {kDay, QStringLiteral("NSE")});
+    qint64 clients = 0;
+    while (q.next())
+        ++clients;
+    if (clients != kClients)
+        qFatal("%lld clients summed", static_cast<long long>(clients));
+    return timer.nsecsElapsed() / 1e9;
+}
+
+const QList<BillType> kTypes{BillType::DlyMtm, BillType::DlyExp, BillType::OptDly};
+
+int runOnce(const QString& engine, qint64 trades) {
+    BillsCompany company(engine, trades);
+    Session& s = company.session();
+    const double aggregate = plainAggregate(s);
+    QList<double> seconds;
+    const qint64 before = s.db().statementCount();
+    QElapsedTimer total;
+    total.start();
+    for (BillType type : kTypes) {
+        QElapsedTimer timer;
+        timer.start();
+        ChargesRequest r;
+        r.tradeDate = kDay;
+        r.exchange = QStringLiteral("NSE");
+        r.types = {type};
+        r.batchMode = true;
+        const ChargesResult result = ChargesRun(s, r).run();
+        if (result.outcome != Outcome::Done)
+            qFatal("the %s bills were not built: %s %s", qPrintable(billTypeCode(type)),
+                   qPrintable(result.message.text), qPrintable(result.error));
+        seconds << timer.nsecsElapsed() / 1e9;
+    }
+    const double all = total.nsecsElapsed() / 1e9;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.6f %.6f %.6f %.6f %.6f %lld %ld\n", seconds[0], seconds[1], seconds[2], all, aggregate,
+                static_cast<long long>(s.db().statementCount() - before), usage.ru_maxrss);
+    return 0;
+}
+
+// The median of three runs, each figure on its own.
+QList<double> medians(const QString& engine, qint64 trades) {
+    QList<QList<double>> runs;
+    for (int i = 0; i < 3; ++i) {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--run"), engine, QString::number(trades)});
+        if (!process.waitForFinished(-1) || process.exitCode() != 0)
+            qFatal("the run on %s failed: %s", qPrintable(engine), process.readAllStandardError().constData());
+        QList<double> figures;
+        for (const QByteArray& f : process.readAllStandardOutput().trimmed().split(' '))
+            figures << f.toDouble();
+        runs << figures;
+    }
+    QList<double> median;
+    for (int column = 0; column < runs[0].size(); ++column) {
+        QList<double> values{runs[0][column], runs[1][column], runs[2][column]};
+        std::sort(values.begin(), values.end());
+        median << values[1];
+    }
+    return median;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--run"))
+        return runOnce(args[2], args[3].toLongLong());
+    const qint64 trades = args.size() > 1 ? args[1].toLongLong() : 1000000;
+    QStringList engines{QStringLiteral("sqlite")};
+    if (!qEnvironmentVariableIsEmpty("VELTO_BENCH_PG"))
+        engines << QStringLiteral("postgres");
+    std::printf("%-9s %9s %9s %9s %9s %9s %9s %7s %11s %9s\n", "engine", "trades", "DLYMTM s", "DLYEXP s", "OPTDLY s",
+                "bills s", "SUM s", "ratio", "statements", "peak MiB");
+    for (const QString& engine : engines) {
+        const QList<double> m = medians(engine, trades);
+        std::printf("%-9s %9lld %9.2f %9.2f %9.2f %9.2f %9.3f %7.1f %11.0f %9.1f\n", qPrintable(engine),
+                    static_cast<long long>(trades), m[0], m[1], m[2], m[3], m[4], m[3] / m[4], m[5], m[6] / 1024);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,41 @@
+#include "BillReplacement.h"
+
+#include "WorkTables.h"
+
+namespace velto::billing {
+
+namespace {
+
+SqlCondition billScope(const QDate& tradeDate, const QString& exchange, BillType type, const QString& client) {
+    SqlCondition c{QStringLiteral("BDATE = ? AND EXCHANGE = ? AND BILLNO LIKE ?"),
+                   {tradeDate, exchange, billTypeCode(type) + u'%'}};
+    if (!client.isEmpty()) {
+        c.sql += QStringLiteral(" AND CLIENTID = ?");
+        c.params.add(client);
+    }
+    return c;
+}
+
+}  // namespace
+
+void deleteBills(Session& s, const QDate& tradeDate, const QString& exchange, BillType type, const QString& client) {
+    requireTransaction(s, "Replacing the day's bills");
+    const SqlCondition where = billScope(tradeDate, exchange, type, client);
+    s.db().execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(s.table(tables::CUBILL), where.sql), where.params);
+}
+
+QStringList postedBills(Session& s, const QDate& tradeDate, const QString& exchange, BillType type,
+                        const QString& client) {
+    const SqlCondition where = billScope(tradeDate, exchange, type, client);
+    db::Query q = s.db().query(QStringLiteral("SELECT DISTINCT B.BILLNO FROM (SELECT BILLNO, BDATE FROM %1 WHERE %2) B "
+                                              "JOIN %3 L ON L.BILLNO = B.BILLNO AND L.VALUE_DATE = B.BDATE "
+                                              "ORDER BY B.BILLNO")
+                                   .arg(s.table(tables::CUBILL), where.sql, s.table(tables::PARTYTRN)),
+                               where.params);
+    QStringList bills;
+    while (q.next())
+        bills << q.text(0);
+    return bills;
+}
+
+}  // namespace velto::billing

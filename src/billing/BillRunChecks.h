@@ -1,0 +1,29 @@
+#pragma once
+
+#include "BillType.h"
+#include "common/Session.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace velto::billing {
+
+struct BillSetup;
+
+// What a bill run looks at before it changes anything.
+
+// Rows the day's bills would read twice, each named: two rate rows of one
+// code, level, exchange and type in force on the day (TAXMASTER, STAXMST),
+// the exchange twice in the parameters or a charge twice in its tax
+// details, and, for the day's clients, a client twice in the client master
+// or in the exchange's settings, a branch twice in the branch master, a
+// state twice in the state master. The masters close a range when the next
+// begins and keep one row per code, so each is a fault of their data that
+// would charge a client twice or stop the run half-way.
+QStringList duplicateRows(Session& s, const BillSetup& setup);
+
+// The clients with trades of the day on the exchange (of `client` alone,
+// when given) whom the client master lacks.
+QStringList clientsNotInMaster(Session& s, const QDate& tradeDate, const QString& exchange, const QString& client);
+
+}  // namespace velto::billing

@@ -1,0 +1,172 @@
+#include "ChargesRun.h"
+
+#include "BillReplacement.h"
+#include "BillRunChecks.h"
+#include "ClientBill.h"
+#include "DayBills.h"
+#include "OtherCharges.h"
+#include "PostingDates.h"
+#include "ScripRates.h"
+#include "StampDuty.h"
+#include "TurnoverTax.h"
+#include "WorkTables.h"
+#include "common/DataLock.h"
+#include "platform/db/Dialect.h"
+
+namespace velto::billing {
+
+namespace {
+
+ui::Message validate(const QString& text, ui::Icon icon = ui::Icon::Information) {
+    return {QStringLiteral("Validate"), text, icon, ui::Buttons::Ok};
+}
+
+void addUnique(QStringList& list, const QStringList& more) {
+    for (const QString& item : more)
+        if (!list.contains(item))
+            list << item;
+}
+
+}  // namespace
+
+ChargesRun::ChargesRun(Session& s, ChargesRequest request) : s_(s), request_(std::move(request)) {}
+
+QString ChargesRun::busyMessage(const QString& exchange) {
+    return QStringLiteral("Bill Posting of %1 is in progress on another workstation!").arg(exchange);
+}
+
+const BillSetup& ChargesRun::setup() {
+    if (!setup_)
+        setup_ = BillSetup::load(s_, request_.tradeDate, request_.exchange, request_.client);
+    return *setup_;
+}
+
+bool ChargesRun::staxOnTurnoverTax() { return request_.staxOnTurnoverTax.value_or(setup().day.staxOnTurnoverTax); }
+
+QStringList ChargesRun::clientsOf(BillType type) {
+    const SqlCondition set = tradeSet(type, OptionMatch::AnyOption, QStringLiteral("T"), request_.tradeDate,
+                                      request_.exchange, request_.client);
+    db::Query q = s_.db().query(QStringLiteral("SELECT DISTINCT T.CLIENTCODE FROM %1 T WHERE %2 AND T.CLIENTCODE IS "
+                                               "NOT NULL ORDER BY T.CLIENTCODE")
+                                    .arg(s_.table(tables::CUTRNMAST), set.sql),
+                                set.params);
+    QStringList clients;
+    while (q.next())
+        clients << q.text(0);
+    return clients;
+}
+
+QDate ChargesRun::billDate() {
+    if (!request_.billDate.isValid())
+        request_.billDate = PostingDates::of(s_, request_.tradeDate, request_.exchange).billDate;
+    return request_.billDate;
+}
+
+void ChargesRun::prepare() {
+    prepareWorkTables(s_);
+    prepareScripRates(s_);
+}
+
+std::optional<ui::Message> ChargesRun::refusal() {
+    const QString userId = request_.userId.isEmpty() ? s_.vars.loginUserId : request_.userId;
+    if (IsDateLocked(s_, request_.tradeDate, userId, request_.exchange))
+        return validate(QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical);
+    const QString shownDay = request_.tradeDate.toString(QStringLiteral("dd-MM-yyyy"));
+    const QStringList duplicates = duplicateRows(s_, setup());
+    if (!duplicates.isEmpty())
+        return validate(QStringLiteral("Bills of %1 %2 would read these rows twice; correct them first:\n%3")
+                            .arg(shownDay, request_.exchange, duplicates.join(u'\n')),
+                        ui::Icon::Critical);
+    const QStringList missing = clientsNotInMaster(s_, request_.tradeDate, request_.exchange, request_.client);
+    if (!missing.isEmpty())
+        return validate(QStringLiteral("Clients not in the client master: %1").arg(missing.join(QStringLiteral(", "))),
+                        ui::Icon::Critical);
+    for (BillType type : request_.types) {
+        if (!postedBills(s_, request_.tradeDate, request_.exchange, type, request_.client).isEmpty())
+            return validate(QStringLiteral("Bills of %1 are posted: cancel the posting first.").arg(shownDay));
+    }
+    return std::nullopt;
+}
+
+void ChargesRun::build(BillType type, ChargesResult& result) {
+    if (request_.setBased) {
+        const DayBillsOutcome built =
+            BuildBillsAll(s_, setup(), request_.client, type, billDate(), staxOnTurnoverTax());
+        result.billsByType[billTypeCode(type)] = built.bills;
+        result.rows += built.bills;
+        addUnique(result.withoutSettings, built.withoutSettings);
+        return;
+    }
+    const QStringList clients = clientsOf(type);
+    for (const QString& client : clients) {
+        MakeClientBill(s_, setup(), client, type, billDate(), staxOnTurnoverTax());
+        if (!setup().settings.contains(client) && !result.withoutSettings.contains(client))
+            result.withoutSettings << client;
+    }
+    result.billsByType[billTypeCode(type)] = clients.size();
+    result.rows += clients.size();
+}
+
+void ChargesRun::completeSteps(BillType type, ChargesResult& /*result*/) {
+    if (request_.buildOnly)
+        return;
+    const BillDay& day = setup().day;
+    if (request_.stampMasterWise)
+        StampDuty::UpdateBillSlabStamp(s_, setup(), type, request_.client);
+    OtherCharges::UpdateBillTax123(s_, setup(), type, request_.client);
+    if (day.clearingStarted)
+        TurnoverTax::UpdateBillTurnTax(s_, setup(), type, request_.client, request_.setBased || staxOnTurnoverTax());
+    if (day.stampBuyStarted && day.stampBuyType == QLatin1String("C"))
+        StampDuty::UpdateBillStamp(s_, setup(), type, request_.client);
+}
+
+void ChargesRun::runSteps(BillType type, ChargesResult& result) {
+    build(type, result);
+    completeSteps(type, result);
+}
+
+ChargesResult ChargesRun::run() {
+    ChargesResult result;
+    const auto refuse = [&](const ui::Message& message) {
+        result.outcome = Outcome::Refused;
+        result.message = message;
+        result.billsByType.clear();
+        result.withoutSettings.clear();
+        result.rows = 0;
+        return result;
+    };
+    try {
+        prepare();
+        db::Connection& c = s_.db();
+        db::Transaction work(c);
+        if (!c.dialect().tryLock(c, QStringLiteral("bills:") + request_.exchange))
+            return refuse(validate(busyMessage(request_.exchange)));
+        if (const std::optional<ui::Message> refused = refusal())
+            return refuse(*refused);
+        // The run's types are built afresh together: an earlier run's bill of
+        // a later type would otherwise bring its client into this one's.
+        for (BillType type : request_.types)
+            deleteBills(s_, request_.tradeDate, request_.exchange, type, request_.client);
+        for (BillType type : request_.types)
+            runSteps(type, result);
+        work.commit();
+        result.outcome = Outcome::Done;
+    } catch (const db::DbError& e) {
+        // An embedded database's writer holds every lock: another workstation's
+        // run meets this one's begin as ORA-00054.
+        if (e.is(db::ora::ResourceBusy))
+            return refuse(validate(busyMessage(request_.exchange)));
+        result = {};
+        result.outcome = Outcome::Failed;
+        result.error = QString::fromUtf8(e.what());
+    } catch (const std::exception& e) {
+        result = {};
+        result.outcome = Outcome::Failed;
+        result.error = QString::fromUtf8(e.what());
+    }
+    if (result.outcome == Outcome::Failed)
+        result.message = {QStringLiteral("Error"), result.error, ui::Icon::Critical, ui::Buttons::Ok};
+    return result;
+}
+
+}  // namespace velto::billing

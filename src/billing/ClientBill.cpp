@@ -1,0 +1,150 @@
+#include "ClientBill.h"
+
+#include "OtherCharges.h"
+#include "ScripSummary.h"
+#include "ServiceTax.h"
+#include "StampDuty.h"
+#include "TurnoverTax.h"
+#include "WorkTables.h"
+#include "common/Rounding.h"
+
+namespace velto::billing {
+
+namespace {
+
+// The per-client amount and brokerage take options of type OPTCUR alone.
+bool inAmounts(const BillTrade& t) { return !t.isOption() || t.currencyOption(); }
+
+QVariant stored(double v) { return roundDecimal(v, 2) + 0.0; }
+QVariant stored(const std::optional<double>& v) { return v ? stored(*v) : QVariant(); }
+
+}  // namespace
+
+double CalcBillGrossAmt(const ChargeInput& in) {
+    double amount = 0;
+    for (const BillTrade& t : in.trades)
+        if (inAmounts(t))
+            amount += 0 - t.qty * t.price() * t.multiplier;
+    return amount;
+}
+
+BillBrokerage CalcBillBrok(const ChargeInput& in) {
+    const QString method = in.settings().brokerageMethod.value_or(QString());
+    if (method == QLatin1String("Ignore"))
+        return {};
+    BillBrokerage b;
+    for (const BillTrade& t : in.trades) {
+        if (!inAmounts(t) || !t.charged())
+            continue;
+        b.brokerage += t.brok;
+        // Exercise and assignment turn over at the strike.
+        const double price = t.hasStatus("EX") || t.hasStatus("AS") ? t.strike : t.price();
+        b.turnover += t.quantity() * price * t.multiplier;
+    }
+    if (method == QLatin1String("Pay"))
+        b.brokerage = -std::abs(b.brokerage);
+    return b;
+}
+Tax4Split splitTax4(double tax4, double stamp, double turnoverTax, double tax1, const QString& flags, double staxRate) {
+    Tax4Split split;
+    const auto moves = [&](int place) { return flags.size() > place && flags.at(place) == u'1'; };
+    if (moves(0))
+        split.stamp = stamp;
+    if (moves(1))
+        split.turnoverTax = turnoverTax;
+    if (moves(2))
+        split.tax1 = tax1;
+    const double own = tax4 - split.stamp.value_or(0) - split.turnoverTax.value_or(0) - split.tax1.value_or(0);
+    bool numeric = false;
+    const int asNumber = flags.toInt(&numeric);
+    if (flags.isEmpty() || (numeric && asNumber == 0)) {
+        split.tax4 = roundDecimal(own, 2);
+        return split;
+    }
+    split.tax4 = roundDecimal(own / (1 + staxRate / 100), 2);
+    split.staxInTax4 = roundDecimal(own - split.tax4, 2);
+    return split;
+}
+
+void MakeClientBill(Session& s, const BillSetup& setup, const QString& client, BillType type, const QDate& billDate,
+                    bool staxTurnFlag) {
+    requireTransaction(s, "The client's bill");
+    const BillDay& day = setup.day;
+    DeleteScripSummary(s, day.tradeDate, client, type, day.exchange);
+    BuildScripSummary(s, setup, client, type, billDate);
+    const QString billNo = billNumber(type, client, day.tradeDate);
+    s.db().execute(QStringLiteral("DELETE FROM %1 WHERE BDATE = ? AND EXCHANGE = ? AND BILLNO = ? AND CLIENTID = ?")
+                       .arg(s.table(tables::CUBILL)),
+                   {day.tradeDate, day.exchange, billNo, client});
+
+    const QList<BillTrade> trades = billTrades(s, day.tradeDate, day.exchange, client, type);
+    const ChargeInput in{s, setup, client, type, trades};
+    const double stax = ServiceTax::CalcStaxOnBrok(in);
+    const double turnoverTax = TurnoverTax::CalcTurnTax(in);
+    const double gross = CalcBillGrossAmt(in);
+    const BillBrokerage brok = CalcBillBrok(in);
+    const double stamp = StampDuty::CalcStampDuty(in);
+    const double staxTurn = staxTurnFlag ? ServiceTax::CalcStaxOnTurnTax(in, turnoverTax) : 0;
+    const double staxStamp = ServiceTax::CalcStaxOnStamp(in, stamp);
+    const double tax1 = OtherCharges::CalcTax1(in);
+    const double staxTax1 = ServiceTax::CalcStaxOnTax1(in, tax1);
+    const double tax2 = OtherCharges::CalcTax2(in);
+    const double staxTax2 = ServiceTax::CalcStaxOnTax2(in, tax2);
+    const double tax3 = OtherCharges::CalcTax3(in);
+    const double staxTax3 = ServiceTax::CalcStaxOnTax3(in, tax3);
+    const OtherCharges::Tax4 tax4 = OtherCharges::CalcTax4(in);
+
+    // The split works on the charges as the bill stores them.
+    QVariant storedStamp = stored(stamp), storedTurnoverTax = stored(turnoverTax), storedTax1 = stored(tax1);
+    QVariant controlStamp, controlTrnx, controlTax1, controlTax4, controlStaxTax4;
+    if (tax4.controlYn) {
+        const Tax4Split split =
+            splitTax4(stored(tax4.amount).toDouble(), storedStamp.toDouble(), storedTurnoverTax.toDouble(),
+                      storedTax1.toDouble(), tax4.controlFlags, day.brokerageStaxRate);
+        const auto move = [](const std::optional<double>& part, QVariant& control, QVariant& charge) {
+            if (part) {
+                control = stored(*part);
+                charge = 0.0;
+            }
+        };
+        move(split.stamp, controlStamp, storedStamp);
+        move(split.turnoverTax, controlTrnx, storedTurnoverTax);
+        move(split.tax1, controlTax1, storedTax1);
+        controlTax4 = stored(split.tax4);
+        controlStaxTax4 = stored(split.staxInTax4);
+    }
+    s.db().execute(
+        QStringLiteral("INSERT INTO %1 (BDATE, CLIENTID, BILLNO, EXCHANGE, BILLTYPE, BILLDATE, STAX, NSETAX, GROSSAMT, "
+                       "BROK, STAMP, STAX_TURN, STAX_STAMP, TAX1, STAX_TAX1, TAX2, STAX_TAX2, TAX3, STAX_TAX3, "
+                       "TURNOVER, TAX4, CONTROL_STAMP, CONTROL_TRNX, CONTROL_TAX1, CONTROL_TAX4, CONTROL_STAX_TAX4) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(s.table(tables::CUBILL)),
+        {day.tradeDate,
+         client,
+         billNo,
+         day.exchange,
+         billTypeCode(type),
+         billDate,
+         stored(stax),
+         storedTurnoverTax,
+         stored(gross),
+         stored(brok.brokerage),
+         storedStamp,
+         stored(staxTurn),
+         stored(staxStamp),
+         storedTax1,
+         stored(staxTax1),
+         stored(tax2),
+         stored(staxTax2),
+         stored(tax3),
+         stored(staxTax3),
+         stored(brok.turnover),
+         stored(tax4.amount),
+         controlStamp,
+         controlTrnx,
+         controlTax1,
+         controlTax4,
+         controlStaxTax4});
+}
+
+}  // namespace velto::billing

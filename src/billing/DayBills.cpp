@@ -1,0 +1,252 @@
+#include "DayBills.h"
+
+#include "BillReplacement.h"
+#include "BillSetup.h"
+#include "DayBillFigures.h"
+#include "RateBook.h"
+#include "ScripSummary.h"
+#include "WorkTables.h"
+#include "common/Rounding.h"
+#include "platform/db/Dialect.h"
+#include "platform/loader/BulkLoader.h"
+
+#include <vector>
+
+namespace velto::billing {
+
+namespace {
+
+// One client of the day's aggregate, with what the masters say of him.
+struct ClientRow {
+    QString code;
+    bool inMaster = false;
+    bool hasSettings = false;
+    QString branch, state;
+    ClientDayTotals totals;
+    DaySwitches switches;
+};
+
+const char* const kSwitchColumns[] = {"STAMPDUTYAPPLIED", "TRANSACTIONFEEAPPLIED", "TAX1APPLIED",     "TAX2APPLIED",
+                                      "TAX3APPLIED",      "TAX4APPLIED",           "STAXSTAMPFLAG",   "STAXTURNFLAG",
+                                      "STAXTAX1APPLIED",  "STAXTAX2APPLIED",       "STAXTAX3APPLIED", "STAXMETHOD",
+                                      "BROKERAGEMETHOD"};
+
+// Every client's day totals in one statement: the bill's charged trades
+// (neither brought nor carried forward, price not 0), the turnover tax's
+// share of them (the spared symbols left out), the amount over the whole
+// set, and the stamp and TAX3 already on the client's other bills of the
+// day; with the client's branch, state and switches.
+db::Query dayTotals(Session& s, const BillDay& day, BillType type, const QString& client) {
+    db::Connection& c = s.db();
+    const SqlCondition set =
+        tradeSet(type, OptionMatch::AnyOption, QStringLiteral("T"), day.tradeDate, day.exchange, client);
+    db::Params params;
+    // The trades, each with its amount price and marks.
+    QString trades = QStringLiteral(
+                         "SELECT T.CLIENTCODE AS CODE, ABS(T.TRN_QTY) AS Q, T.TRN_QTY AS SQ, T.MULTIPLIER AS M, "
+                         "T.STRIKEPRICE AS SP, COALESCE(T.TRN_BROK, 0) AS BR, %1 AS AP, "
+                         "CASE WHEN T.TRADESTATUS NOT IN (?, ?) AND T.TRADEPRICE <> 0 THEN 1 ELSE 0 END AS CH, "
+                         "CASE WHEN T.TRADESTATUS = ? THEN 1 ELSE 0 END AS S11, ")
+                         .arg(amountPriceSql(c.dialect(), QStringLiteral("T")));
+    params.add(QStringLiteral("BF")).add(QStringLiteral("CF")).add(QStringLiteral("11"));
+    if (day.preApr2019) {
+        trades += QStringLiteral(
+                      "CASE WHEN T.SYMBOL IN (SELECT X.SYMBOL FROM %1 X WHERE X.SYMBOL IS NOT NULL) "
+                      "THEN 0 ELSE 1 END AS TX ")
+                      .arg(s.table(tables::TRNX_SYMB));
+    } else {
+        trades += QStringLiteral("1 AS TX ");
+    }
+    trades += QStringLiteral("FROM %1 T WHERE %2").arg(s.table(tables::CUTRNMAST), set.sql);
+    params.append(set.params);
+
+    // The trades are read once into the statement's own table: the amount
+    // price, rounded by a function of the program on an embedded database,
+    // is then worked out once a trade rather than once a use.
+    QString sql =
+        QStringLiteral(
+            "WITH R AS MATERIALIZED (%1) SELECT A.CODE, P.PAR_CODE, P.BRANCHIND, P.STATECODE, F.PARTY_CD, "
+            "F.STAMPDUTYAPPLIED, F.TRANSACTIONFEEAPPLIED, F.TAX1APPLIED, F.TAX2APPLIED, F.TAX3APPLIED, "
+            "F.TAX4APPLIED, F.STAXSTAMPFLAG, F.STAXTURNFLAG, F.STAXTAX1APPLIED, F.STAXTAX2APPLIED, "
+            "F.STAXTAX3APPLIED, F.STAXMETHOD, F.BROKERAGEMETHOD, "
+            "A.P_TURN, A.S_TURN, A.SP_TURN, A.BROK, A.TURN_11, A.T_P_TURN, A.T_S_TURN, A.T_SP_TURN, "
+            "A.TURN_11_NSETAX, A.AMT, A.STMP, A.TX3 FROM ("
+            "SELECT U.CODE, SUM(U.P) AS P_TURN, SUM(U.S) AS S_TURN, SUM(U.SPT) AS SP_TURN, "
+            "SUM(U.B) AS BROK, SUM(U.P11) AS TURN_11, SUM(U.TP) AS T_P_TURN, SUM(U.TS) AS T_S_TURN, "
+            "SUM(U.TSP) AS T_SP_TURN, SUM(U.TP11) AS TURN_11_NSETAX, SUM(U.AM) AS AMT, "
+            "ABS(SUM(U.STMP)) AS STMP, ABS(SUM(U.TX3)) AS TX3 FROM ("
+            "SELECT R.CODE, R.CH * R.Q * R.AP * R.M AS P, R.CH * R.Q * R.SP * R.M AS S, "
+            "R.CH * R.Q * (R.AP + R.SP) * R.M AS SPT, R.CH * R.BR AS B, R.CH * R.S11 * R.Q * R.AP * R.M AS P11, "
+            "R.CH * R.TX * R.Q * R.AP * R.M AS TP, R.CH * R.TX * R.Q * R.SP * R.M AS TS, "
+            "R.CH * R.TX * R.Q * (R.AP + R.SP) * R.M AS TSP, R.CH * R.TX * R.S11 * R.Q * R.AP * R.M AS TP11, "
+            "0 - R.SQ * R.AP * R.M AS AM, 0 AS STMP, 0 AS TX3 FROM R "
+            "UNION ALL SELECT B.CLIENTID, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, B.STAMP, B.TAX3 FROM %2 B "
+            "WHERE B.BDATE = ? AND B.EXCHANGE = ?%3) U GROUP BY U.CODE) A "
+            "LEFT JOIN %4 P ON P.PAR_CODE = A.CODE "
+            "LEFT JOIN %5 F ON F.PARTY_CD = A.CODE AND F.EXCHANGE = ? ORDER BY A.CODE")
+            .arg(trades, s.table(tables::CUBILL), client.isEmpty() ? QString() : QStringLiteral(" AND B.CLIENTID = ?"),
+                 s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES));
+    params.add(day.tradeDate).add(day.exchange);
+    if (!client.isEmpty())
+        params.add(client);
+    params.add(day.exchange);
+    return c.query(sql, params);
+}
+
+std::vector<ClientRow> readClients(Session& s, const BillDay& day, BillType type, const QString& client) {
+    std::vector<ClientRow> clients;
+    db::Query q = dayTotals(s, day, type, client);
+    while (q.next()) {
+        // One copy of the row: a server's driver describes every column anew on each value read.
+        const db::Row row = q.row();
+        ClientRow r;
+        r.code = row.text(0);
+        r.inMaster = !row.isNull(1);
+        r.branch = row.text(2);
+        r.state = row.text(3);
+        r.hasSettings = !row.isNull(4);
+        for (int i = 0; i < kDayCharges; ++i)
+            r.switches.applied[i] = row.text(5 + i);
+        r.switches.staxStamp = row.text(11);
+        r.switches.staxTurn = row.text(12);
+        r.switches.staxTax1 = row.text(13);
+        r.switches.staxTax2 = row.text(14);
+        r.switches.staxTax3 = row.text(15);
+        r.switches.staxMethod = row.text(16);
+        r.switches.brokerageMethod = row.text(17);
+        ClientDayTotals& t = r.totals;
+        t.pTurn = row.number(18);
+        t.sTurn = row.number(19);
+        t.spTurn = row.number(20);
+        t.brok = row.number(21);
+        t.turn11 = row.number(22);
+        t.taxPTurn = row.number(23);
+        t.taxSTurn = row.number(24);
+        t.taxSpTurn = row.number(25);
+        t.taxTurn11 = row.number(26);
+        t.amount = row.number(27);
+        t.stampBilled = row.number(28);
+        t.tax3Billed = row.number(29);
+        clients.push_back(std::move(r));
+    }
+    return clients;
+}
+
+DayBillRules rulesOf(const BillDay& day, BillType type) {
+    DayBillRules rules;
+    rules.billType = type;
+    rules.onExpiry = {day.stampOnExpiry,   day.turnTaxOnExpiry, day.tax1OnCloseOuts,
+                      day.tax2OnCloseOuts, day.tax3OnExpiry,    true};
+    rules.stampRoundUp = day.stampRound == QLatin1String("Y");
+    rules.staxBrok = day.brokerageStaxRate;
+    rules.staxStamp = day.stampStaxRate();
+    rules.staxTurn = day.turnoverTaxStaxRate();
+    rules.staxTax1 = day.taxStaxRate(1);
+    rules.staxTax2 = day.taxStaxRate(2);
+    rules.staxTax3 = day.taxStaxRate(3);
+    rules.strikeOnOptionExpiry = day.variants.chargesOnStrikeAtExercise;
+    return rules;
+}
+
+// Each charge's rate, basis and maximum for one client, each value from the
+// nearest of his levels where it is set: his own, his state's and his
+// branch's (stamp and TAX3), the exchange's default; TAX4 from percentage
+// rows only.
+std::array<DayChargeRate, kDayCharges> ratesOf(const RateBook& book, const QString& exchange, BillType type,
+                                               const ClientRow& r) {
+    static const char* const kTypes[] = {"STAMP", "TRXNTAX", "TAX1", "TAX2", "TAX3", "TAX4"};
+    const ClientPlace place{r.code, r.state, r.branch.isEmpty() ? QStringLiteral("HO") : r.branch};
+    std::array<DayChargeRate, kDayCharges> rates;
+    for (int i = 0; i < kDayCharges; ++i) {
+        const auto c = DayCharge(i);
+        const QString taxType = QLatin1String(kTypes[i]);
+        const RateLevels& levels = c == DayCharge::Stamp || c == DayCharge::Tax3 ? kAllLevels : kClientThenDefault;
+        const bool percentOnly = c == DayCharge::Tax4;
+        rates[i].rate = isOptionBill(type)
+                            ? book.nearest(exchange, taxType, place, levels, &RateRow::optionRate, percentOnly)
+                            : book.nearest(exchange, taxType, place, levels, &RateRow::futuresRate, percentOnly);
+        const QString basis = book.nearestText(exchange, taxType, place, levels, &RateRow::spFlag, percentOnly);
+        if (!basis.isEmpty())
+            rates[i].basis = basis;
+        if (c == DayCharge::Stamp || c == DayCharge::Tax3)
+            rates[i].maximum = book.nearest(exchange, taxType, place, levels, &RateRow::maxTax).value_or(0);
+    }
+    return rates;
+}
+
+// Two decimals half away from zero, as the bill's columns keep them on
+// every engine (a negated nothing is stored as 0, not -0).
+double stored(double v) { return roundDecimal(v, 2) + 0.0; }
+QVariant stored(const std::optional<double>& v) { return v ? QVariant(stored(*v)) : QVariant(); }
+
+void writeBill(loader::TableWriter& w, const ClientRow& r, const ClientDayBill& b) {
+    w.text(r.code);
+    w.text(r.branch);
+    w.number(stored(b.brok));
+    w.number(stored(b.amount));
+    for (const std::optional<double>& charge : b.charge)
+        w.value(stored(charge));
+    w.value(stored(b.staxStamp));
+    w.value(stored(b.staxTurn));
+    w.value(stored(b.staxTax1));
+    w.value(stored(b.staxTax2));
+    w.value(stored(b.staxTax3));
+    w.number(stored(b.stax));
+    w.number(stored(b.turnover));
+    w.endRow();
+}
+
+const QStringList kWorkColumns = {QStringLiteral("CODE"),     QStringLiteral("BRCODE"),    QStringLiteral("BROK"),
+                                  QStringLiteral("AMT"),      QStringLiteral("STAMP"),     QStringLiteral("NSETAX"),
+                                  QStringLiteral("TAX1"),     QStringLiteral("TAX2"),      QStringLiteral("TAX3"),
+                                  QStringLiteral("TAX4"),     QStringLiteral("STAXSTAMP"), QStringLiteral("STAXTURN"),
+                                  QStringLiteral("STAXTAX1"), QStringLiteral("STAXTAX2"),  QStringLiteral("STAXTAX3"),
+                                  QStringLiteral("STAX"),     QStringLiteral("TURN")};
+
+}  // namespace
+
+DayBillsOutcome BuildBillsAll(Session& s, const BillSetup& setup, const QString& client, BillType type,
+                              const QDate& billDate, bool /*staxTurnFlag*/) {
+    const BillDay& day = setup.day;
+    db::Connection& c = s.db();
+    requireTransaction(s, "The set-based bill");
+    DeleteScripSummary(s, day.tradeDate, client, type, day.exchange);
+    BuildScripSummary(s, setup, client, type, billDate);
+    deleteBills(s, day.tradeDate, day.exchange, type, client);
+
+    DayBillsOutcome outcome;
+    const std::vector<ClientRow> clients = readClients(s, day, type, client);
+    const DayBillRules rules = rulesOf(day, type);
+    emptyWorkTable(s, kBillWork);
+    {
+        loader::TableWriter w(c, {{}, QString::fromLatin1(kBillWork.name)}, kWorkColumns);
+        for (const ClientRow& r : clients) {
+            if (!r.inMaster) {
+                outcome.notInMaster << r.code;
+                continue;
+            }
+            if (!r.hasSettings)
+                outcome.withoutSettings << r.code;
+            writeBill(w, r, setBasedBill(r.totals, ratesOf(setup.rates, day.exchange, type, r), r.switches, rules));
+        }
+        w.finish();
+    }
+    c.dialect().analyzeWorkTable(c, QLatin1String(kBillWork.name));
+    const QString prefix = billTypeCode(type) + u'/';
+    const QString suffix = u'-' + day.tradeDate.toString(QStringLiteral("ddMM"));
+    outcome.bills = c.execute(
+        QStringLiteral(
+            "INSERT INTO %1 (BDATE, CLIENTID, BRCODE, BILLNO, EXCHANGE, BILLTYPE, BILLDATE, GROSSAMT, "
+            "STAX_TURN, STAX_STAMP, STAX_TAX1, STAX_TAX2, STAX_TAX3, TURNOVER, STAX, NSETAX, BROK, STAMP, "
+            "TAX1, TAX2, TAX3, TAX4, CONTROL_TAX4) "
+            "SELECT ?, W.CODE, W.BRCODE, CAST(? AS VARCHAR(10)) || W.CODE || CAST(? AS VARCHAR(10)), ?, ?, ?, "
+            "W.AMT, W.STAXTURN, W.STAXSTAMP, W.STAXTAX1, W.STAXTAX2, W.STAXTAX3, W.TURN, W.STAX, "
+            "W.NSETAX, W.BROK, W.STAMP, W.TAX1, W.TAX2, W.TAX3, W.TAX4, W.TAX4 FROM %2 W")
+            .arg(s.table(tables::CUBILL), QLatin1String(kBillWork.name)),
+        {day.tradeDate, prefix, suffix, day.exchange, billTypeCode(type), billDate});
+    // The later steps join the day's bills: a server plans them by these rows.
+    c.dialect().refreshStatistics(c, s.owner(tables::CUBILL), QStringLiteral("CUBILL"));
+    return outcome;
+}
+
+}  // namespace velto::billing

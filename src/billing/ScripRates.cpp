@@ -1,0 +1,121 @@
+#include "ScripRates.h"
+
+#include "BillSetup.h"
+#include "DayBillFigures.h"
+#include "RateBook.h"
+#include "platform/db/Dialect.h"
+#include "platform/loader/BulkLoader.h"
+
+#include <vector>
+
+namespace velto::billing {
+
+namespace {
+
+const char* const kTaxTypes[] = {"STAMP", "TRXNTAX", "TAX1", "TAX2", "TAX3", "TAX4"};
+
+struct ClientExchange {
+    ClientPlace place;
+    QString exchange;  // where the trades were done
+    std::array<QString, kDayCharges> applied;
+};
+
+std::vector<ClientExchange> clientsOf(Session& s, const BillDay& day, const QString& client, BillType type) {
+    const SqlCondition set =
+        tradeSet(type, OptionMatch::AnyOption, QStringLiteral("T"), day.tradeDate, day.exchange, client);
+    db::Params params{day.exchange};
+    params.append(set.params);
+    db::Query q = s.db().query(
+        QStringLiteral("SELECT DISTINCT T.CLIENTCODE, COALESCE(T.EXCH_NEW, T.EXCHANGE), P.STATECODE, P.BRANCHIND, "
+                       "F.STAMPDUTYAPPLIED, F.TRANSACTIONFEEAPPLIED, F.TAX1APPLIED, F.TAX2APPLIED, F.TAX3APPLIED, "
+                       "F.TAX4APPLIED FROM %1 T JOIN %2 P ON P.PAR_CODE = T.CLIENTCODE "
+                       "LEFT JOIN %3 F ON F.PARTY_CD = T.CLIENTCODE AND F.EXCHANGE = ? WHERE %4")
+            .arg(s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES), set.sql),
+        params);
+    std::vector<ClientExchange> rows;
+    while (q.next()) {
+        const db::Row row = q.row();  // described once, not per value
+        ClientExchange r;
+        const QString branch = row.text(3);
+        r.place = {row.text(0), row.text(2), branch.isEmpty() ? QStringLiteral("HO") : branch};
+        r.exchange = row.text(1);
+        for (int i = 0; i < kDayCharges; ++i)
+            r.applied[i] = row.text(4 + i);
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+const RateLevels& levelsOf(DayCharge c) {
+    return c == DayCharge::Stamp || c == DayCharge::Tax3 ? kAllLevels : kClientThenDefault;
+}
+
+void writeCharge(loader::TableWriter& w, const RateBook& book, const BillDay& day, BillType type,
+                 const ClientExchange& r, DayCharge c, const std::array<bool, kDayCharges>& onExpiry) {
+    const int i = int(c);
+    const QString taxType = QLatin1String(kTaxTypes[i]);
+    const QString& exchange = c == DayCharge::TurnTax ? r.exchange : day.exchange;
+    const bool percentOnly = c == DayCharge::Tax4;
+    const std::optional<double> rate =
+        isOptionBill(type) ? book.nearest(exchange, taxType, r.place, levelsOf(c), &RateRow::optionRate, percentOnly)
+                           : book.nearest(exchange, taxType, r.place, levelsOf(c), &RateRow::futuresRate, percentOnly);
+    const QString basis = book.nearestText(exchange, taxType, r.place, levelsOf(c), &RateRow::spFlag, percentOnly);
+    const std::optional<BaseWeights> weights =
+        chargeBase(c, type, onExpiry[i], basis.isEmpty() ? std::nullopt : std::optional<QString>(basis),
+                   day.variants.chargesOnStrikeAtExercise);
+    const bool off = r.applied[i] == QLatin1String("N") || (type == BillType::OptExp && !onExpiry[i]) ||
+                     (c == DayCharge::Tax3 && day.variants.tax3LeavesOutBse && r.exchange == QLatin1String("BSE"));
+    w.value(rate && weights ? QVariant(*rate) : QVariant());
+    const BaseWeights b = weights.value_or(BaseWeights{});
+    w.number(b.p);
+    w.number(b.s);
+    w.number(b.sp);
+    w.number(b.own);
+    w.integer(off ? 1 : 0);
+}
+
+}  // namespace
+
+void prepareScripRates(Session& s) {
+    db::Connection& c = s.db();
+    try {
+        c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE 1 = 0").arg(QLatin1String(kScripRates.name)));
+        return;
+    } catch (const db::DbError&) {
+    }
+    c.dialect().createTempTable(c, QLatin1String(kScripRates.name),
+                                db::parseColumnList(QLatin1String(kScripRates.columns)));
+    c.execute(QStringLiteral("CREATE INDEX %1_K ON %1 (%2)")
+                  .arg(QLatin1String(kScripRates.name), QLatin1String(kScripRates.key)));
+}
+
+void fillScripRates(Session& s, const BillSetup& setup, const QString& client, BillType type) {
+    const BillDay& day = setup.day;
+    const std::vector<ClientExchange> rows = clientsOf(s, day, client, type);
+    const RateBook& book = setup.rates;
+    const std::array<bool, kDayCharges> onExpiry{day.stampOnExpiry,   day.turnTaxOnExpiry, day.tax1OnCloseOuts,
+                                                 day.tax2OnCloseOuts, day.tax3OnExpiry,    true};
+    emptyWorkTable(s, kScripRates);
+    QStringList names;
+    for (const db::ColumnDef& column : db::parseColumnList(QLatin1String(kScripRates.columns)))
+        names << column.name;
+    loader::TableWriter w(s.db(), {{}, QString::fromLatin1(kScripRates.name)}, names);
+    for (const ClientExchange& r : rows) {
+        w.text(r.place.client);
+        w.text(r.exchange);
+        // Interest-rate futures pay the turnover tax at FUTINT where a level sets it.
+        w.value(isOptionBill(type) ? QVariant() : [&] {
+            const std::optional<double> ir =
+                book.nearest(r.exchange, QStringLiteral("TRXNTAX"), r.place, kClientThenDefault,
+                             [](const RateRow& row) { return row.futInt ? row.futInt : row.futuresRate(); });
+            return ir ? QVariant(*ir) : QVariant();
+        }());
+        for (int i = 0; i < kDayCharges; ++i)
+            writeCharge(w, book, day, type, r, DayCharge(i), onExpiry);
+        w.endRow();
+    }
+    w.finish();
+    s.db().dialect().analyzeWorkTable(s.db(), QLatin1String(kScripRates.name));
+}
+
+}  // namespace velto::billing

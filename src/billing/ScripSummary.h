@@ -1,0 +1,37 @@
+#pragma once
+
+#include "BillType.h"
+#include "common/Session.h"
+
+#include <QDate>
+
+namespace velto::billing {
+
+class BillDay;
+struct BillSetup;
+
+// The contract-wise detail of the bills (SCRIPSUMCUR): per client, trading
+// day, exchange and bill type, one row per contract and trade status with
+// its quantity, average prices, amount, brokerage, turnovers and the
+// charges worked out on the row's own turnover, then its GST and net
+// amount. Nothing reads it back: it is the record of what a bill is made of.
+// Each runs inside the bill run's transaction in a fixed number of
+// statements, for one client or every client (`client` empty).
+
+// Removes the detail of a day, exchange and bill type (of one client when given).
+void DeleteScripSummary(Session& s, const QDate& tradeDate, const QString& client, BillType type,
+                        const QString& exchange);
+
+// Builds it anew from the day's trades of the bill: the client's rates for
+// the day resolved level by level into a session work table, then one
+// statement stages every contract's row and a second copies the staged
+// rows, their amounts at two decimals, into SCRIPSUMCUR; last the GST.
+// `billDate` only fills BILLDATE.
+void BuildScripSummary(Session& s, const BillSetup& setup, const QString& client, BillType type, const QDate& billDate);
+
+// The GST of the detail rows, as the bills take theirs, without the
+// minimum-brokerage top-up; then each row's net amount. Nothing changes on
+// a day without GST rates.
+void UpdateScripSummaryGst(Session& s, const BillDay& day, const QString& client, BillType type);
+
+}  // namespace velto::billing
