@@ -1,22 +1,9 @@
 #include "BillReplacement.h"
 
+#include "BillScope.h"
 #include "WorkTables.h"
 
 namespace velto::billing {
-
-namespace {
-
-SqlCondition billScope(const QDate& tradeDate, const QString& exchange, BillType type, const QString& client) {
-    SqlCondition c{QStringLiteral("BDATE = ? AND EXCHANGE = ? AND BILLNO LIKE ?"),
-                   {tradeDate, exchange, billTypeCode(type) + u'%'}};
-    if (!client.isEmpty()) {
-        c.sql += QStringLiteral(" AND CLIENTID = ?");
-        c.params.add(client);
-    }
-    return c;
-}
-
-}  // namespace
 
 void deleteBills(Session& s, const QDate& tradeDate, const QString& exchange, BillType type, const QString& client) {
     requireTransaction(s, "Replacing the day's bills");
@@ -31,6 +18,19 @@ QStringList postedBills(Session& s, const QDate& tradeDate, const QString& excha
                                               "JOIN %3 L ON L.BILLNO = B.BILLNO AND L.VALUE_DATE = B.BDATE "
                                               "ORDER BY B.BILLNO")
                                    .arg(s.table(tables::CUBILL), where.sql, s.table(tables::PARTYTRN)),
+                               where.params);
+    QStringList bills;
+    while (q.next())
+        bills << q.text(0);
+    return bills;
+}
+
+QStringList billsWithoutGst(Session& s, const QDate& tradeDate, const QString& exchange, BillType type,
+                            const QString& client) {
+    const SqlCondition where = billScope(tradeDate, exchange, type, client);
+    db::Query q = s.db().query(QStringLiteral("SELECT BILLNO FROM %1 WHERE %2 AND (CLIENT_STATECD IS NULL OR "
+                                              "DEALING_STATECD IS NULL) ORDER BY BILLNO")
+                                   .arg(s.table(tables::CUBILL), where.sql),
                                where.params);
     QStringList bills;
     while (q.next())

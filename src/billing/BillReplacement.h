@@ -19,4 +19,9 @@ void deleteBills(Session& s, const QDate& tradeDate, const QString& exchange, Bi
 QStringList postedBills(Session& s, const QDate& tradeDate, const QString& exchange, BillType type,
                         const QString& client);
 
+// Those of them the GST step left without GST for a missing state code
+// (the client's, or his dealing branch's), by bill number.
+QStringList billsWithoutGst(Session& s, const QDate& tradeDate, const QString& exchange, BillType type,
+                            const QString& client);
+
 }  // namespace velto::billing

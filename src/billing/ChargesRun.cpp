@@ -1,13 +1,16 @@
 #include "ChargesRun.h"
 
+#include "BillGst.h"
 #include "BillReplacement.h"
 #include "BillRunChecks.h"
 #include "ClientBill.h"
 #include "DayBills.h"
+#include "MinimumBrokerage.h"
 #include "OtherCharges.h"
 #include "PostingDates.h"
 #include "ScripRates.h"
 #include "StampDuty.h"
+#include "StampFileSummary.h"
 #include "TurnoverTax.h"
 #include "WorkTables.h"
 #include "common/DataLock.h"
@@ -107,7 +110,7 @@ void ChargesRun::build(BillType type, ChargesResult& result) {
     result.rows += clients.size();
 }
 
-void ChargesRun::completeSteps(BillType type, ChargesResult& /*result*/) {
+void ChargesRun::completeSteps(BillType type, ChargesResult& result) {
     if (request_.buildOnly)
         return;
     const BillDay& day = setup().day;
@@ -116,8 +119,20 @@ void ChargesRun::completeSteps(BillType type, ChargesResult& /*result*/) {
     OtherCharges::UpdateBillTax123(s_, setup(), type, request_.client);
     if (day.clearingStarted)
         TurnoverTax::UpdateBillTurnTax(s_, setup(), type, request_.client, request_.setBased || staxOnTurnoverTax());
-    if (day.stampBuyStarted && day.stampBuyType == QLatin1String("C"))
+    if (day.stampBuyStarted && day.stampBuyType == QLatin1String("C")) {
         StampDuty::UpdateBillStamp(s_, setup(), type, request_.client);
+    } else if (day.stampBuyStarted) {
+        // The clearing corporation's stamp file: summed per client with the
+        // day's first bills, then shared out over each type's.
+        StampFileSummary files(s_);
+        if (type == BillType::DlyMtm)
+            files.BuildStampFileSummary(day.exchange, day.tradeDate, request_.client);
+        files.ApplyStampFile(day, type, request_.client);
+    }
+    if (!day.topUpAccount.isEmpty())
+        MinimumBrokerage(s_).UpdateBillTot(day.tradeDate, request_.client, day.exchange, type);
+    if (BillGst(s_).UpdateBillGst(day, type, request_.client))
+        addUnique(result.withoutGst, billsWithoutGst(s_, day.tradeDate, day.exchange, type, request_.client));
 }
 
 void ChargesRun::runSteps(BillType type, ChargesResult& result) {

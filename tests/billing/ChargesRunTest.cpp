@@ -52,6 +52,8 @@ TEST_F(ChargesRunTest, BuildsEachTypeAndARerunLeavesTheSameRows) {
             .left(10),
         QStringLiteral("2024-01-08"))
         << "settled a working day later: Friday's bills on Monday";
+    // GST (seeded from July 2017) found no dealing branch for these clients.
+    EXPECT_EQ(first.withoutGst.size(), 5) << first.withoutGst.join(u' ').toStdString();
     const QStringList once = bills();
 
     const ChargesResult second = ChargesRun(session, request()).run();
