@@ -8,6 +8,9 @@
 
 namespace velto::billing {
 
+// The first column of every row of a query, as text: bill numbers, client codes.
+QStringList codesOf(db::Query q);
+
 // The bills of one trading day, exchange and bill type (of one client when
 // given), the rows whose BILLNO begins with the type: removed before they
 // are built again, so that a rerun replaces and the day's maxima never

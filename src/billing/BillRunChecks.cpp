@@ -1,5 +1,6 @@
 #include "BillRunChecks.h"
 
+#include "BillReplacement.h"
 #include "BillSetup.h"
 
 namespace velto::billing {
@@ -57,14 +58,10 @@ QStringList clientsNotInMaster(Session& s, const QDate& tradeDate, const QString
         day += QStringLiteral(" AND T.CLIENTCODE = ?");
         params.add(client);
     }
-    db::Query q = s.db().query(QStringLiteral("SELECT D.CODE FROM (%1) D LEFT JOIN %2 P ON P.PAR_CODE = D.CODE "
-                                              "WHERE P.PAR_CODE IS NULL ORDER BY D.CODE")
-                                   .arg(day, s.table(tables::CUPARTYMST)),
-                               params);
-    QStringList missing;
-    while (q.next())
-        missing << q.text(0);
-    return missing;
+    return codesOf(s.db().query(QStringLiteral("SELECT D.CODE FROM (%1) D LEFT JOIN %2 P ON P.PAR_CODE = D.CODE "
+                                               "WHERE P.PAR_CODE IS NULL ORDER BY D.CODE")
+                                    .arg(day, s.table(tables::CUPARTYMST)),
+                                params));
 }
 
 }  // namespace velto::billing

@@ -49,14 +49,10 @@ bool ChargesRun::staxOnTurnoverTax() { return request_.staxOnTurnoverTax.value_o
 QStringList ChargesRun::clientsOf(BillType type) {
     const SqlCondition set = tradeSet(type, OptionMatch::AnyOption, QStringLiteral("T"), request_.tradeDate,
                                       request_.exchange, request_.client);
-    db::Query q = s_.db().query(QStringLiteral("SELECT DISTINCT T.CLIENTCODE FROM %1 T WHERE %2 AND T.CLIENTCODE IS "
-                                               "NOT NULL ORDER BY T.CLIENTCODE")
-                                    .arg(s_.table(tables::CUTRNMAST), set.sql),
-                                set.params);
-    QStringList clients;
-    while (q.next())
-        clients << q.text(0);
-    return clients;
+    return codesOf(s_.db().query(QStringLiteral("SELECT DISTINCT T.CLIENTCODE FROM %1 T WHERE %2 AND T.CLIENTCODE IS "
+                                                "NOT NULL ORDER BY T.CLIENTCODE")
+                                     .arg(s_.table(tables::CUTRNMAST), set.sql),
+                                 set.params));
 }
 
 QDate ChargesRun::billDate() {
