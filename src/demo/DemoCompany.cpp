@@ -1,5 +1,7 @@
 #include "DemoCompany.h"
 
+#include "CompanyMasters.h"
+#include "Rows.h"
 #include "common/Session.h"
 #include "platform/db/Connection.h"
 #include "schema/Tables.h"
@@ -8,30 +10,50 @@ namespace velto::demo {
 
 namespace {
 
-void insert(Session& s, const schema::Table& table, const QStringList& columns, const db::Params& values) {
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
-    s.db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(s.table(table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                   values);
+const QDate kOpened(2011, 4, 1);
+const QDate kSlabsFrom(2000, 1, 1);
+const QDate kSlabsTo(2050, 12, 31);
+
+void slab(Session& s, const QString& client, const QString& kind, const QString& instrument, const QString& basis,
+          double rate, double perLot) {
+    // A same-day rate a lot charges the sale as the purchase.
+    const QVariant sale = kind == QLatin1String("SD") ? QVariant(perLot) : QVariant();
+    insertRow(s, tables::CUBROKSLAB,
+              {"EXCHANGE", "SLB_CLIENTCD", "SLBFROM", "SLBTO", "SLB_BROKTYPE", "SLB_INSTRUMENT", "BROKTYPE",
+               "FIXEDBROK", "FIXMIN", "FIXEDBROKSALE"},
+              {QStringLiteral("NSE"), client, kSlabsFrom, kSlabsTo, kind, instrument, basis, rate, perLot, sale});
 }
 
-const QStringList kParty{QStringLiteral("PAR_CODE"), QStringLiteral("PAR_NAME")};
-
-// The client, his NSE settings and his slab.
+// The client with his address, bank and branch, his NSE settings (unless he
+// has none) and his slabs.
 void open(Session& s, const DemoClient& c) {
-    insert(s, tables::CUPARTYMST, kParty, {c.code, c.name});
-    insert(s, tables::CUPARTYMST_FIXES,
-           {QStringLiteral("PARTY_CD"), QStringLiteral("EXCHANGE"), QStringLiteral("BROKERAGEMETHOD"),
-            QStringLiteral("BROKUPTODECIMAL"), QStringLiteral("CUSTODIAN")},
-           {c.code, QStringLiteral("NSE"), c.method, c.decimals, QStringLiteral("N")});
-    insert(s, tables::CUBROKSLAB,
-           {QStringLiteral("EXCHANGE"), QStringLiteral("SLB_CLIENTCD"), QStringLiteral("SLBFROM"),
-            QStringLiteral("SLBTO"), QStringLiteral("SLB_BROKTYPE"), QStringLiteral("SLB_INSTRUMENT"),
-            QStringLiteral("BROKTYPE"), QStringLiteral("FIXEDBROK"), QStringLiteral("FIXMIN")},
-           {QStringLiteral("NSE"), c.code, QDate(2000, 1, 1), QDate(2050, 12, 31), QStringLiteral("NN"),
-            QStringLiteral("FUTCUR"), c.basis, c.rate, c.perLot});
+    const QString city = c.branch == QLatin1String("BLR")   ? QStringLiteral("Bengaluru")
+                         : c.branch == QLatin1String("CHD") ? QStringLiteral("Chandigarh")
+                                                            : QStringLiteral("Mumbai");
+    const QString state = c.branch == QLatin1String("BLR")   ? QStringLiteral("29")
+                          : c.branch == QLatin1String("CHD") ? QStringLiteral("04")
+                                                             : QStringLiteral("27");
+    const QString number = c.code.right(4);
+    insertRow(s, tables::CUPARTYMST,
+              {"PAR_CODE", "PAR_NAME", "PAR_ADD1", "PAR_ADD2", "CITY", "STATECODE", "PINCODE", "ITAXNO", "EMAILNO",
+               "MOBILENOS", "BRANCHIND", "BRANCHIND_SUB", "INTRODATE", "BANKNAME1", "BANKACNO1", "CATG",
+               "INTERNET_INTRODATE_FO"},
+              {c.code, c.name, number + QStringLiteral(" Lake View Apartments"), QStringLiteral("Station Road"), city,
+               state, QStringLiteral("4000") + number.right(2), c.pan, c.code.toLower() + QStringLiteral("@example.in"),
+               QStringLiteral("98200") + number + QStringLiteral("1"), c.branch, c.subBranch, kOpened, c.bank,
+               QStringLiteral("00012") + number + QStringLiteral("0001"), QStringLiteral("CL"),
+               c.scheme.isEmpty() ? QVariant() : QVariant(kOpened)});
+    if (c.settingsRow)
+        insertRow(s, tables::CUPARTYMST_FIXES,
+                  {"PARTY_CD", "EXCHANGE", "BROKERAGEMETHOD", "BROKUPTODECIMAL", "CUSTODIAN"},
+                  {c.code, QStringLiteral("NSE"), c.method, c.decimals, QStringLiteral("N")});
+    slab(s, c.code, QStringLiteral("NN"), QStringLiteral("FUTCUR"), c.basis, c.rate, c.perLot);
+    slab(s, c.code, QStringLiteral("NN"), QStringLiteral("OPTCUR"), QStringLiteral("Unit"), 0, c.optionPerLot);
+    if (c.sameDayPerLot > 0)
+        slab(s, c.code, QStringLiteral("SD"), QStringLiteral("FUTCUR"), QStringLiteral("Unit"), 0, c.sameDayPerLot);
+    if (!c.scheme.isEmpty())
+        insertRow(s, tables::SCHEMEMST, {"CLIENTCD", "SCHEME", "DATEFR", "DATETO", "NARRATION"},
+                  {c.code, c.scheme, kOpened, kSlabsTo, QStringLiteral("Rupees a lot")});
 }
 
 }  // namespace
@@ -39,13 +61,10 @@ void open(Session& s, const DemoClient& c) {
 void seedCompany(Session& s, const DemoDay& day) {
     db::Transaction work(s.db());
     for (const QString& own : {DemoDay::kProCode, DemoDay::kBroker})
-        insert(s, tables::CUPARTYMST, kParty, {own, QStringLiteral("Own account ") + own});
+        insertRow(s, tables::CUPARTYMST, {"PAR_CODE", "PAR_NAME"}, {own, QStringLiteral("Own account ") + own});
+    seedMasters(s, day);
     for (const DemoClient& c : day.clients())
         open(s, c);
-    s.db().execute(QStringLiteral("UPDATE %1 SET TRFMAIN = 'Y', PROCODE = ?, COMCMID = ?, NSETRDID = ? "
-                                  "WHERE EXCHANGE = 'NSE'")
-                       .arg(s.table(tables::CUPARA)),
-                   {DemoDay::kProCode, DemoDay::kBroker, DemoDay::kMember});
     work.commit();
 }
 

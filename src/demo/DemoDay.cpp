@@ -19,11 +19,27 @@ struct Pair {
 };
 const Pair kRupeePairs[] = {{"USDINR", 51.2}, {"EURINR", 68.1}, {"GBPINR", 81.4}};
 
-// Prices move in ticks of a quarter paisa; none is a whole rupee.
-double tickPrice(double base, int ticks) {
-    const double price = base + 0.0025 * ticks;
-    const double paise = price * 10000;
-    return static_cast<qint64>(paise + 0.5) % 10000 == 0 ? price + 0.0025 : price;
+// Rupee pairs move in ticks of a quarter paisa, cross pairs of a hundredth
+// of a cent; no price is a whole unit.
+double tickPrice(double base, int ticks, double tick = 0.0025) {
+    const double price = base + tick * ticks;
+    const double tenThousandths = price * 10000;
+    return static_cast<qint64>(tenThousandths + 0.5) % 10000 == 0 ? price + tick : price;
+}
+
+bool isCross(const QString& symbol) { return !symbol.endsWith(QLatin1String("INR")); }
+
+// A PAN of the shape the client master checks: five letters (the fourth "P",
+// a person; the fifth his surname's initial), four digits, a letter.
+QString panOf(int i, const QString& name) {
+    const QString surname = name.section(u' ', 1, 1);
+    return QStringLiteral("%1%2%3P%4%5%6")
+        .arg(QChar(u'A' + (i / 676) % 26))
+        .arg(QChar(u'A' + (i / 26) % 26))
+        .arg(QChar(u'A' + i % 26))
+        .arg(surname.isEmpty() ? QChar(u'X') : surname.at(0).toUpper())
+        .arg((1000 + i * 37) % 10000, 4, 10, QLatin1Char('0'))
+        .arg(QChar(u'A' + (i * 7) % 26));
 }
 
 class Sink {
@@ -51,16 +67,20 @@ private:
 
 }  // namespace
 
-DemoDay::DemoDay(quint32 seed, qint64 trades, const QDate& day) : seed_(seed), trades_(trades), day_(day) {
+DemoDay::DemoDay(quint32 seed, qint64 trades, const QDate& day, int clients) : seed_(seed), trades_(trades), day_(day) {
     std::mt19937 draw(seed);
     const char* const names[] = {"Aarav Mehta",     "Diya Raman",  "Kabir Shah",     "Meera Iyer",  "Rohan Gupta",
                                  "Sara Thomas",     "Vivaan Rao",  "Anaya Kulkarni", "Ishaan Bose", "Tara Menon",
                                  "Arjun Nair",      "Kiara Desai", "Reyansh Joshi",  "Myra Pillai", "Dev Malhotra",
                                  "Zara Chatterjee", "Aditya Sen",  "Riya Kapoor",    "Kunal Verma", "Nisha Bhat"};
-    for (int i = 0; i < 40; ++i) {
+    const char* const branches[] = {"MUM", "BLR", "CHD"};
+    const char* const banks[] = {"HDFC", "SBI", "ICICI"};
+    for (int i = 0; i < clients; ++i) {
         DemoClient c;
         c.code = QStringLiteral("C%1").arg(i + 1, 4, 10, QLatin1Char('0'));
-        c.name = QString::fromLatin1(names[i % 20]) + (i >= 20 ? QStringLiteral(" & Co") : QString());
+        c.name = QString::fromLatin1(names[i % 20]);
+        if (i >= 20)
+            c.name += i < 40 ? QStringLiteral(" & Co") : QStringLiteral(" (%1)").arg(i / 20 + 1);
         if (i % 4 == 3) {
             c.basis = QStringLiteral("Value");
             c.rate = 0.002 + 0.0005 * static_cast<int>(draw() % 4);
@@ -70,10 +90,37 @@ DemoDay::DemoDay(quint32 seed, qint64 trades, const QDate& day) : seed_(seed), t
             c.perLot = 5 + static_cast<int>(draw() % 16);
             c.method = QStringLiteral("Charge");
         }
+        c.optionPerLot = 5 + static_cast<int>(draw() % 6);
+        if (i % 10 == 2)
+            c.sameDayPerLot = 2.5;
+        if (i == 4) {
+            // Opened before the firm kept exchange-wise settings: his value
+            // rate counts to two places.
+            c.settingsRow = false;
+            c.basis = QStringLiteral("Value");
+            c.perLot = 0;
+            c.rate = 0.05;
+            c.decimals = 2;
+        }
+        if (i == 5) {
+            c.scheme = QStringLiteral("LOT");
+            c.schemePerLot = 12;
+        }
+        c.pan = panOf(i, c.name);
+        c.branch = QString::fromLatin1(branches[i % 3]);
+        c.subBranch = i % 2 == 0 ? c.branch + QStringLiteral("01") : QString();
+        c.bank = QString::fromLatin1(banks[i % 3]);
         clients_ << c;
     }
-    late_ = DemoClient{
-        kUnmapped, QStringLiteral("Neel Sharma"), QStringLiteral("Unit"), 25, 0, QStringLiteral("Charge"), 4};
+    late_.code = kUnmapped;
+    late_.name = QStringLiteral("Neel Sharma");
+    late_.basis = QStringLiteral("Unit");
+    late_.perLot = 25;
+    late_.method = QStringLiteral("Charge");
+    late_.optionPerLot = 10;
+    late_.pan = panOf(clients, late_.name);
+    late_.branch = QStringLiteral("MUM");
+    late_.bank = QStringLiteral("HDFC");
     for (const QDate& expiry : kExpiries) {
         for (const Pair& p : kRupeePairs)
             contracts_ << ContractRow{QStringLiteral("FUTCUR"),
@@ -93,7 +140,7 @@ DemoDay::DemoDay(quint32 seed, qint64 trades, const QDate& day) : seed_(seed), t
                                   expiry,
                                   0,
                                   {},
-                                  1.3 + 0.0001 * static_cast<int>(draw() % 300)};
+                                  tickPrice(1.3, static_cast<int>(draw() % 300), 0.0001)};
         for (const double strike : {50.0, 50.5, 51.0, 51.5, 52.0})
             for (const char* option : {"CE", "PE"})
                 contracts_ << ContractRow{QStringLiteral("OPTCUR"),
@@ -108,15 +155,26 @@ DemoDay::DemoDay(quint32 seed, qint64 trades, const QDate& day) : seed_(seed), t
 QList<ContractRow> DemoDay::traded() const {
     QList<ContractRow> out;
     for (const ContractRow& c : contracts_)
-        if (c.instrumentType == QLatin1String("FUTCUR") && c.symbol.endsWith(QLatin1String("INR")) &&
-            c.symbol != QLatin1String("JPYINR"))
+        if (c.expiry >= day_)
             out << c;
     return out;
 }
 
+QList<std::pair<QString, double>> DemoDay::referenceRates() const {
+    std::mt19937 draw(seed_ ^ static_cast<quint32>(day_.toJulianDay()));
+    const double dollar = 51.1 + 0.0001 * static_cast<int>(draw() % 2000);
+    const double hundredYen = 62.3 + 0.0001 * static_cast<int>(draw() % 2000);
+    return {
+        {QStringLiteral("EURUSD"), dollar}, {QStringLiteral("GBPUSD"), dollar}, {QStringLiteral("USDJPY"), hundredYen}};
+}
+
 void DemoDay::forEachTrade(const std::function<void(const NseTradeLine&)>& take) const {
-    std::mt19937 draw(seed_ ^ 0x5eedu);
-    const QList<ContractRow> contracts = traded();
+    std::mt19937 draw(seed_ ^ 0x5eedu ^ static_cast<quint32>(day_.toJulianDay()));
+    // The day's contracts by kind: rupee and yen futures most, then rupee
+    // options, then the cross pair.
+    QList<ContractRow> futures, options, cross;
+    for (const ContractRow& c : traded())
+        (c.instrumentType == QLatin1String("OPTCUR") ? options : isCross(c.symbol) ? cross : futures) << c;
     NseTradeLine t;
     t.userId = QStringLiteral("777");
     t.tmId = kMember;
@@ -124,16 +182,25 @@ void DemoDay::forEachTrade(const std::function<void(const NseTradeLine&)>& take)
     for (qint64 i = 0; i < trades_; ++i) {
         const bool squareOff = i % 10 == 9;  // the previous trade squared off
         if (!squareOff) {
-            const ContractRow& c = contracts[static_cast<qsizetype>(draw() % contracts.size())];
+            const int kind = static_cast<int>(draw() % 100);
+            const QList<ContractRow>& from = kind < 10 ? options : kind < 17 ? cross : futures;
+            const ContractRow& c = from[static_cast<qsizetype>(draw() % from.size())];
+            t.instrumentType = c.instrumentType;
             t.symbol = c.symbol;
             t.expiry = c.expiry;
-            t.clientCode = i % 997 == 500 ? kUnmapped : clients_[static_cast<qsizetype>(draw() % clients_.size())].code;
+            t.strikePrice = c.strikePrice;
+            t.optionType = c.optionType.isEmpty() ? QStringLiteral("XX") : c.optionType;
+            t.clientCode = lateTrades_ && i % 997 == 500
+                               ? kUnmapped
+                               : clients_[static_cast<qsizetype>(draw() % clients_.size())].code;
             t.buy = draw() % 2 == 0;
             t.quantity = 1 + static_cast<qint64>(draw() % 20);
-            t.price = tickPrice(c.closingPrice, static_cast<int>(draw() % 81) - 40);
+            const int move = static_cast<int>(draw() % 41) - 20;
+            t.price = isCross(c.symbol) ? tickPrice(c.closingPrice, move, 0.0001)
+                                        : tickPrice(c.closingPrice, c.optionType.isEmpty() ? 2 * move : move);
         } else {
             t.buy = !t.buy;
-            t.price = tickPrice(t.price, static_cast<int>(draw() % 9) - 4);
+            t.price = tickPrice(t.price, static_cast<int>(draw() % 9) - 4, isCross(t.symbol) ? 0.0001 : 0.0025);
         }
         t.tradeNo = 10000001 + i;
         t.tradeTime = QDateTime(day_, QTime(9, 0).addSecs(static_cast<int>(i * 25200 / qMax<qint64>(trades_, 1))));
@@ -165,10 +232,8 @@ DayFiles DemoDay::writeFiles(const QString& folder) const {
     {
         Sink out(files.rates);
         out.line(referenceRateHeading());
-        const double rates[] = {1.3312, 1.5921, 1.2150};  // EURUSD, GBPUSD, USD a hundred yen
-        const char* const pairs[] = {"EURUSD", "GBPUSD", "USDJPY"};
-        for (int i = 0; i < 3; ++i)
-            out.line(referenceRateLine(day_, QString::fromLatin1(pairs[i]), kExpiries[1], rates[i]));
+        for (const auto& [pair, rate] : referenceRates())
+            out.line(referenceRateLine(day_, pair, kExpiries[1], rate));
     }
     Sink out(files.trades);
     forEachTrade([&out](const NseTradeLine& t) { out.line(nseTradeLine(t)); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Calendar.h"
 #include "ExchangeFiles.h"
 #include "NseTradeFile.h"
 
@@ -8,15 +9,24 @@
 
 namespace velto::demo {
 
-// A client of the demo company and the brokerage his slab charges on NSE.
+// A client of the demo company and the brokerage his slabs charge on NSE.
 struct DemoClient {
     QString code;
     QString name;
-    QString basis;  // "Unit": `perLot` rupees a lot; "Value": `rate` per cent of the price
+    QString basis;  // futures, "Unit": `perLot` rupees a lot; "Value": `rate` per cent of the price
     double perLot = 0;
     double rate = 0;
     QString method;    // "Charge" or "Pay"
     int decimals = 4;  // of the rate a unit
+    // Without one his trades are priced as by empty settings ("Charge", 2 decimals).
+    bool settingsRow = true;
+    double optionPerLot = 0;   // options: rupees a lot
+    double sameDayPerLot = 0;  // futures squared off within the day: rupees a lot; 0: no such slab
+    QString scheme;            // "LOT": rupees a lot from the ad-hoc charge master, `schemePerLot`
+    double schemePerLot = 0;
+    QString pan;
+    QString branch, subBranch;  // codes of the branch master
+    QString bank;               // code of the bank master
 };
 
 // The files of one day, as the exchanges and the bank publish them.
@@ -39,23 +49,31 @@ public:
     static inline const QString kUnmapped = QStringLiteral("ZZ999");  // the late client's code
     static constexpr int kLot = 1000;                                 // units of currency a contract
 
-    DemoDay(quint32 seed, qint64 trades, const QDate& day = QDate(2012, 3, 26));
+    static inline const QDate kFirstDay = QDate(2012, 3, 27);  // the day before the March expiry
+
+    DemoDay(quint32 seed, qint64 trades, const QDate& day = kFirstDay, int clients = 40);
 
     QDate day() const { return day_; }
     qint64 size() const { return trades_; }
     // The clients the company has opened.
     const QList<DemoClient>& clients() const { return clients_; }
-    // A client who trades the day before his account is opened: the day's
-    // file carries his code, the client master does not yet.
+    // A client who trades the day before his account is opened: when asked
+    // for, the day's file carries his code, the client master does not yet.
+    // The standard day maps every trade.
     const DemoClient& lateClient() const { return late_; }
+    void setLateClientTrades(bool trades) { lateTrades_ = trades; }
     // The month's contracts: futures of four pairs and a cross pair for three
     // expiries, options at several strikes.
     const QList<ContractRow>& contracts() const { return contracts_; }
-    // The contracts the day trades (the rupee futures).
+    // The contracts the day trades: those not yet expired.
     QList<ContractRow> traded() const;
+    // The central bank's reference rates of the day by cross pair, as the
+    // rate file gives them: the rupees of the pair's second currency.
+    QList<std::pair<QString, double>> referenceRates() const;
 
     // Every trade of the day in file order: buys and sells of several
-    // clients a contract, squared-off pairs, a few of the unmapped code.
+    // clients a contract (rupee, yen and cross futures, rupee options),
+    // squared-off pairs, a few of the unmapped code.
     void forEachTrade(const std::function<void(const NseTradeLine&)>& take) const;
 
     // Writes the day's files into `folder`, under the names the exchanges use.
@@ -67,6 +85,7 @@ private:
     QDate day_;
     QList<DemoClient> clients_;
     DemoClient late_;
+    bool lateTrades_ = false;
     QList<ContractRow> contracts_;
 };
 

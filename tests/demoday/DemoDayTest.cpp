@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "brokerage/Recalculation.h"
+#include "brokerage/SchemeBrokerage.h"
 #include "demo/DemoCompany.h"
 #include "demo/DemoDay.h"
 #include "masters/contracts/ContractMasterImport.h"
@@ -13,9 +14,10 @@
 
 #include <cmath>
 
-// The day's road end to end, as the daily batch drives it: a generated NSE
-// day of about two thousand trades into a fresh company, one step per stage,
-// its books checked against figures worked out here from the files alone.
+// The day's road end to end, as the daily batch drives it: generated NSE
+// days of about two thousand trades into a fresh company, one step per
+// stage, the books checked against figures worked out here from the files
+// and the clients' slabs alone.
 namespace velto::test {
 namespace {
 
@@ -38,16 +40,45 @@ void PrintTo(const Figures& f, std::ostream* os) {
 }
 using Book = QMap<QString, Figures>;  // by "CLIENT|CONTRACT"
 
+// One line of the trade file, as the exchange documents its fields.
+struct FileTrade {
+    QString client, instrument, symbol, contract;
+    qint64 lots = 0;  // signed: bought less sold
+    double price = 0;
+
+    explicit FileTrade(const QByteArray& line) {
+        const QList<QByteArray> f = line.trimmed().split(',');
+        client = QString::fromLatin1(f[16]);
+        instrument = QString::fromLatin1(f[3]);
+        symbol = QString::fromLatin1(f[2]);
+        contract = instrument + symbol + QString::fromLatin1(f[4]).remove(u' ');
+        lots = (f[12] == "1" ? 1 : -1) * f[13].toLongLong();
+        price = f[14].toDouble();
+    }
+    bool option() const { return instrument == QLatin1String("OPTCUR"); }
+    bool cross() const { return !symbol.endsWith(QLatin1String("INR")); }
+    // The exchange's contract sizes: a thousand units of currency, a hundred
+    // thousand yen quoted by the hundred.
+    qint64 lot() const { return symbol.startsWith(QLatin1String("JPY")) ? 100000 : 1000; }
+    double multiplier() const { return symbol.startsWith(QLatin1String("JPY")) ? 0.01 : 1; }
+    qint64 units() const { return lots * lot(); }
+};
+
 class DemoDayTest : public DatabaseTest {
 protected:
-    DemoDayTest() : day(21, 2000) {
+    DemoDayTest() {
         session.vars.loginUserId = QStringLiteral("ADMIN");
         session.vars.batchMode = true;
-        files = day.writeFiles(folder.filePath(QStringLiteral("files")));
-        demo::seedCompany(session, day);
+        demo::seedCompany(session, demo::DemoDay(21, kTrades));
     }
 
-    void importContracts() {
+    static constexpr qint64 kTrades = 2000;
+
+    demo::DayFiles write(const demo::DemoDay& day) {
+        return day.writeFiles(folder.filePath(day.day().toString(Qt::ISODate)));
+    }
+
+    void importContracts(const demo::DemoDay& day, const demo::DayFiles& files) {
         masters::ContractImportRequest r;
         r.exchange = QStringLiteral("NSE");
         r.businessDate = day.day();
@@ -56,7 +87,7 @@ protected:
         const RunResult result = masters::ContractMasterImport(session).run(r);
         ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     }
-    void importClosingPrices() {
+    void importClosingPrices(const demo::DemoDay& day, const demo::DayFiles& files) {
         masters::ClosingPriceRequest r;
         r.exchange = QStringLiteral("NSE");
         r.tradeDate = day.day();
@@ -68,7 +99,7 @@ protected:
         const RunResult result = masters::ClosingPriceImport(session).run(r);
         ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     }
-    void importReferenceRates() {
+    void importReferenceRates(const demo::DemoDay& day, const demo::DayFiles& files) {
         masters::ReferenceRateRequest r;
         r.tradeDate = day.day();
         r.file = files.rates;
@@ -79,7 +110,7 @@ protected:
         const RunResult result = masters::ReferenceRateImport(session).run(r);
         ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     }
-    trades::TradeImportResult importTrades() {
+    trades::TradeImportResult importTrades(const demo::DemoDay& day, const demo::DayFiles& files) {
         trades::ImportParams p;
         p.exchange = QStringLiteral("NSE");
         p.tradeDate = day.day();
@@ -91,26 +122,47 @@ protected:
         p.workFolder = folder.filePath(QStringLiteral("work"));
         return trades::TradeImportRun(session).run(p, {[] { return true; }, [](const auto&) { return true; }});
     }
-    void recalculateBrokerage() {
+    // The normal pass, then the same-day pass, as one request.
+    void recalculateBrokerage(const QDate& day) {
         brokerage::RecalcRequest r;
         r.exchange = QStringLiteral("NSE");
-        r.from = day.day();
-        r.to = day.day();
+        r.from = day;
+        r.to = day;
         r.newSystem1 = true;
+        r.allTypes = true;
         r.igmsg = true;
         r.batchMode = true;
         const brokerage::RecalcResult result = brokerage::BrokerageRecalculation(session, r);
         ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     }
+    void schemeBrokerage(const QDate& day) {
+        brokerage::SchemeBrokerage engine(session);
+        engine.prepare();
+        const brokerage::SchemeResult result = engine.run({QStringLiteral("NSE"), day, day, {}});
+        ASSERT_TRUE(result.lotCalculated()) << result.lotRefusal.toStdString();
+        ASSERT_GT(result.lotTrades, 0);
+    }
+    // Every step of a day whose every trade maps.
+    void runDay(const demo::DemoDay& day, const demo::DayFiles& files) {
+        ASSERT_NO_FATAL_FAILURE(importContracts(day, files));
+        ASSERT_NO_FATAL_FAILURE(importClosingPrices(day, files));
+        ASSERT_NO_FATAL_FAILURE(importReferenceRates(day, files));
+        const trades::TradeImportResult imported = importTrades(day, files);
+        ASSERT_EQ(imported.outcome, Outcome::Done) << imported.message.text.toStdString();
+        ASSERT_TRUE(imported.reader && imported.reader->validation);
+        EXPECT_EQ(imported.reader->validation->transferred, day.size());
+        ASSERT_NO_FATAL_FAILURE(recalculateBrokerage(day.day()));
+        ASSERT_NO_FATAL_FAILURE(schemeBrokerage(day.day()));
+    }
 
-    // What the books hold of the clients' trades.
-    Book booked() {
+    // What the books hold of the clients' trades of a day.
+    Book booked(const QDate& day) {
         Book book;
         db::Query q =
             db().query(QStringLiteral("SELECT CLIENTCODE, SECURITYNAME, TRN_QTY, TRADEPRICE, TRN_BROK FROM %1 "
-                                      "WHERE EXCHANGE = 'NSE' AND CLIENTCODE NOT IN (?, ?)")
+                                      "WHERE EXCHANGE = 'NSE' AND TRADE_DATE = ? AND CLIENTCODE NOT IN (?, ?)")
                            .arg(table(tables::CUTRNMAST)),
-                       {demo::DemoDay::kProCode, demo::DemoDay::kBroker});
+                       {day, demo::DemoDay::kProCode, demo::DemoDay::kBroker});
         while (q.next()) {
             Figures& f = book[q.text(0) + u'|' + q.text(1)];
             f.units += q.integer(2);
@@ -119,56 +171,105 @@ protected:
         }
         return book;
     }
+    // The clients' trades of a day that no pass priced.
+    qint64 unpriced(const QDate& day) {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE EXCHANGE = 'NSE' AND TRADE_DATE = ? AND "
+                                    "BROKRECAL IS NULL AND CLIENTCODE NOT IN (?, ?)")
+                         .arg(table(tables::CUTRNMAST)),
+                     {day, demo::DemoDay::kProCode, demo::DemoDay::kBroker})
+            .toLongLong();
+    }
 
-    // The same figures from the trade file and the clients' slabs: the file
-    // split by hand, a contract of a thousand units, the slab's rate per unit
-    // rounded to its decimals (or its rupees a lot), paid back for "Pay".
-    Book expected() {
+    // The same figures from the day's files and the clients' slabs: a rate a
+    // lot times the lots; a per-cent rate of the price (a cross pair's in
+    // rupees at the bank's rate) rounded to the client's decimals (2 for a
+    // client without settings) a unit, times the units and the contract's
+    // multiplier; the lots squared off within the day at the same-day rate;
+    // the scheme's amount a lot for every trade of a client on "LOT"; each
+    // trade to the paisa, paid back for "Pay".
+    Book expected(const demo::DemoDay& day, const demo::DayFiles& files) {
         QMap<QString, demo::DemoClient> clients;
         for (const demo::DemoClient& c : day.clients())
             clients.insert(c.code, c);
         clients.insert(day.lateClient().code, day.lateClient());
+        QMap<QString, double> rupeesOf;  // by cross pair
+        {
+            QFile rates(files.rates);
+            EXPECT_TRUE(rates.open(QIODevice::ReadOnly));
+            rates.readLine();
+            while (!rates.atEnd()) {
+                const QList<QByteArray> f = rates.readLine().trimmed().split(',');
+                rupeesOf.insert(QString::fromLatin1(f[2]), f[5].toDouble());
+            }
+        }
         Book book;
+        QMap<QString, std::pair<qint64, qint64>> sameDay;  // lots bought and sold, by "CLIENT|CONTRACT"
         QFile file(files.trades);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         while (!file.atEnd()) {
-            const QList<QByteArray> f = file.readLine().trimmed().split(',');
-            const QString client = QString::fromLatin1(f[16]);
-            if (!clients.contains(client))
+            const FileTrade t(file.readLine());
+            if (!clients.contains(t.client))
                 continue;
-            const demo::DemoClient& c = clients[client];
-            const qint64 contracts = f[13].toLongLong();
-            const qint64 units = (f[12] == "1" ? 1 : -1) * contracts * demo::DemoDay::kLot;
-            const double price = f[14].toDouble();
-            double brok = c.basis == QLatin1String("Unit")
-                              ? c.perLot * contracts
-                              : rounded(price * c.rate / 100, c.decimals) * contracts * demo::DemoDay::kLot;
-            if (c.method == QLatin1String("Pay"))
+            const demo::DemoClient& c = clients[t.client];
+            const QString key = t.client + u'|' + t.contract;
+            Figures& sum = book[key];
+            sum.units += t.units();
+            sum.valuePaise += paise(t.units() * t.price);
+            const qint64 lots = std::llabs(t.lots);
+            double brok = 0;
+            if (c.scheme == QLatin1String("LOT")) {
+                brok = lots * c.schemePerLot;
+            } else if (c.sameDayPerLot > 0 && !t.option()) {
+                auto& [bought, sold] = sameDay[key];
+                (t.lots > 0 ? bought : sold) += lots;
+                continue;
+            } else if (t.option()) {
+                brok = lots * c.optionPerLot;
+            } else if (c.basis == QLatin1String("Unit")) {
+                brok = lots * c.perLot;
+            } else {
+                const int decimals = c.settingsRow ? c.decimals : 2;
+                const double price = t.cross() ? rounded(t.price * rupeesOf.value(t.symbol), 4) : t.price;
+                brok = rounded(price * c.rate / 100, decimals) * lots * t.lot() * t.multiplier();
+            }
+            if (c.settingsRow && c.method == QLatin1String("Pay"))
                 brok = -brok;
-            const QString contract =
-                QStringLiteral("FUTCUR") + QString::fromLatin1(f[2]) + QString::fromLatin1(f[4]).remove(u' ');
-            Figures& sum = book[client + u'|' + contract];
-            sum.units += units;
-            sum.valuePaise += paise(units * price);
             sum.brokPaise += paise(rounded(brok, 2));
+        }
+        for (auto it = sameDay.begin(); it != sameDay.end(); ++it) {
+            const demo::DemoClient& c = clients[it.key().section(u'|', 0, 0)];
+            const auto [bought, sold] = it.value();
+            const qint64 squared = bought > 0 && sold > 0 ? 2 * std::min(bought, sold) : 0;
+            book[it.key()].brokPaise += paise(squared * c.sameDayPerLot + (bought + sold - squared) * c.perLot);
         }
         return book;
     }
 
-    demo::DemoDay day;
+    void expectBooked(const demo::DemoDay& day, const demo::DayFiles& files) {
+        const Book want = expected(day, files);
+        const Book got = booked(day.day());
+        ASSERT_GT(want.size(), 100);
+        EXPECT_EQ(got.keys(), want.keys());
+        for (auto it = want.begin(); it != want.end(); ++it)
+            EXPECT_EQ(got.value(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(unpriced(day.day()), 0);
+    }
+
     QTemporaryDir folder;
-    demo::DayFiles files;
 };
 
 TEST_F(DemoDayTest, TheDaysRoadBooksEveryFigureToThePaisa) {
-    ASSERT_NO_FATAL_FAILURE(importContracts());
-    ASSERT_NO_FATAL_FAILURE(importClosingPrices());
-    ASSERT_NO_FATAL_FAILURE(importReferenceRates());
+    demo::DemoDay day(21, kTrades);
+    day.setLateClientTrades(true);
+    const demo::DayFiles files = write(day);
+    ASSERT_NO_FATAL_FAILURE(importContracts(day, files));
+    ASSERT_NO_FATAL_FAILURE(importClosingPrices(day, files));
+    ASSERT_NO_FATAL_FAILURE(importReferenceRates(day, files));
 
     // A code the client master lacks: reported, and the transfer of the whole
     // file cancelled, so that nothing of the day is half-booked; the day's
     // trades wait staged.
-    const trades::TradeImportResult refused = importTrades();
+    const trades::TradeImportResult refused = importTrades(day, files);
     ASSERT_TRUE(refused.reader && refused.reader->validation) << refused.message.text.toStdString();
     EXPECT_EQ(refused.reader->imported, day.size());
     EXPECT_EQ(refused.reader->validation->outcome, trades::TransferOutcome::Cancelled);
@@ -179,27 +280,61 @@ TEST_F(DemoDayTest, TheDaysRoadBooksEveryFigureToThePaisa) {
     // Once his account is opened, the next run of the file stages nothing
     // again and takes the waiting day into the books whole.
     demo::openAccount(session, day.lateClient());
-    const trades::TradeImportResult first = importTrades();
+    const trades::TradeImportResult first = importTrades(day, files);
     ASSERT_EQ(first.outcome, Outcome::Done) << first.message.text.toStdString();
     ASSERT_TRUE(first.reader && first.reader->validation);
     EXPECT_EQ(first.reader->imported, 0);
     EXPECT_EQ(first.reader->validation->outcome, trades::TransferOutcome::Transferred);
     EXPECT_EQ(first.reader->validation->transferred, day.size());
 
-    ASSERT_NO_FATAL_FAILURE(recalculateBrokerage());
-    const Book want = expected();
-    const Book got = booked();
-    ASSERT_GT(want.size(), 100);
-    EXPECT_EQ(got.keys(), want.keys());
-    for (auto it = want.begin(); it != want.end(); ++it)
-        EXPECT_EQ(got.value(it.key()), it.value()) << it.key().toStdString();
+    ASSERT_NO_FATAL_FAILURE(recalculateBrokerage(day.day()));
+    ASSERT_NO_FATAL_FAILURE(schemeBrokerage(day.day()));
+    ASSERT_NO_FATAL_FAILURE(expectBooked(day, files));
+    // The day had what the figures above were meant to try: lots squared off
+    // at the same-day rate, cross-pair trades valued at the bank's rate, yen
+    // and option trades, and a client without settings, priced all the same.
+    const auto rowsWhere = [this](const QString& condition, const db::Params& params = {}) {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table(tables::CUTRNMAST), condition),
+                     params)
+            .toLongLong();
+    };
+    EXPECT_GT(rowsWhere(QStringLiteral("BROKFLAG = 'SD'")), 0);
+    EXPECT_GT(rowsWhere(QStringLiteral("SYMBOL = 'EURUSD' AND REF_PRICE > 50")), 0);
+    EXPECT_EQ(rowsWhere(QStringLiteral("SYMBOL = 'EURUSD' AND REF_PRICE IS NULL")), 0);
+    EXPECT_GT(rowsWhere(QStringLiteral("SYMBOL = 'JPYINR'")), 0);
+    EXPECT_GT(rowsWhere(QStringLiteral("INSTRUMENT_TYPE = 'OPTCUR'")), 0);
+    const demo::DemoClient& unset = day.clients()[4];
+    ASSERT_FALSE(unset.settingsRow);
+    EXPECT_EQ(count(tables::CUPARTYMST_FIXES, QStringLiteral("PARTY_CD = ?"), {unset.code}), 0);
+    EXPECT_GT(rowsWhere(QStringLiteral("CLIENTCODE = ? AND TRN_BROK > 0"), {unset.code}), 0);
 
     // The same files again: nothing booked twice.
+    const Book got = booked(day.day());
     const qint64 rows = count(tables::CUTRNMAST);
-    const trades::TradeImportResult again = importTrades();
+    const trades::TradeImportResult again = importTrades(day, files);
     ASSERT_NE(again.outcome, Outcome::Failed) << again.message.text.toStdString();
     EXPECT_EQ(count(tables::CUTRNMAST), rows);
-    EXPECT_EQ(booked(), got);
+    EXPECT_EQ(booked(day.day()), got);
+}
+
+// An ordinary day, the March expiry and the day after it, one after the
+// other into the same books: each day's figures are its own, and the day
+// after the expiry trades no March contract.
+TEST_F(DemoDayTest, ThreeDaysInARowBookEachDayToThePaisa) {
+    const QList<QDate> days = demo::tradingDays(3, demo::DemoDay::kFirstDay);
+    ASSERT_EQ(days, (QList<QDate>{QDate(2012, 3, 27), QDate(2012, 3, 28), QDate(2012, 3, 29)}));
+    for (const QDate& date : days) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        const demo::DemoDay day(21, kTrades, date);
+        const demo::DayFiles files = write(day);
+        ASSERT_NO_FATAL_FAILURE(runDay(day, files));
+        ASSERT_NO_FATAL_FAILURE(expectBooked(day, files));
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TRADE_DATE = ? AND EXPIRYDATE < ?")
+                        .arg(table(tables::CUTRNMAST)),
+                    {days[2], days[2]})
+                  .toLongLong(),
+              0);
 }
 
 }  // namespace

@@ -76,5 +76,19 @@ TEST_F(GeneratedFilesTest, TheClosingPricesReadBackAsMeant) {
     }
 }
 
+TEST(DemoCalendarTest, TradingDaysPassOverWeekEndsAndHolidays) {
+    const struct {
+        QDate first;
+        int count;
+        QList<QDate> days;
+    } cases[] = {
+        {demo::DemoDay::kFirstDay, 3, {QDate(2012, 3, 27), QDate(2012, 3, 28), QDate(2012, 3, 29)}},
+        {QDate(2012, 3, 30), 2, {QDate(2012, 3, 30), QDate(2012, 4, 2)}},
+        {QDate(2012, 4, 4), 2, {QDate(2012, 4, 4), QDate(2012, 4, 9)}},  // Mahavir Jayanti, Good Friday
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(demo::tradingDays(c.count, c.first), c.days) << c.first.toString(Qt::ISODate).toStdString();
+}
+
 }  // namespace
 }  // namespace velto::test

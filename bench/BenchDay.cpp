@@ -1,0 +1,219 @@
+#include "BenchDay.h"
+
+#include "app/DeclaredSteps.h"
+#include "platform/db/Dialect.h"
+#include "platform/loader/BulkLoader.h"
+#include "schema/Tables.h"
+#include "schema/upgrade/CompanyDatabase.h"
+#include "trades/TradeImportRun.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QUrl>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+
+namespace velto::bench {
+
+QString client(qint64 i) { return QStringLiteral("C%1").arg(i % kClients, 5, 10, QLatin1Char('0')); }
+
+demo::NseTradeLine tradeOf(qint64 i) {
+    demo::NseTradeLine t;
+    t.tradeNo = 1 + i;
+    t.expiry = QDate(2012, 3, 28);
+    t.userId = QStringLiteral("777");
+    t.buy = i % 2 == 0;
+    t.quantity = 1 + i % 50;
+    t.price = 51.2 + (i % 1000) / 10000.0;
+    t.clientCode = client(i);
+    t.tmId = QStringLiteral("12345");
+    t.tradeTime = QDateTime(kDay, QTime(9, 0).addSecs(i % 25000));
+    t.orderNo = QString::number(1100000000000000LL + i);
+    t.orderTime = t.tradeTime;
+    return t;
+}
+
+void generate(const QString& path, qint64 lines) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    QByteArray block;
+    for (qint64 i = 0; i < lines; ++i) {
+        block += demo::nseTradeLine(tradeOf(i)) + "\r\n";
+        if (block.size() > (1 << 20)) {
+            file.write(block);
+            block.clear();
+        }
+    }
+    file.write(block);
+}
+
+Company::Company(const QString& engine) {
+    schema::CompanySetup setup;
+    setup.owner = kOwner;
+    setup.companyName = QStringLiteral("BENCH CURRENCY BROKING LTD");
+    setup.finYrFrom = QDate(2011, 4, 1);
+    setup.finYrTo = QDate(2012, 3, 31);
+    setup.adminUserId = QStringLiteral("ADMIN");
+    setup.adminName = QStringLiteral("Administrator");
+    setup.adminPassword = QStringLiteral("bench-only");
+    if (engine == QLatin1String("sqlite")) {
+        const QString companyFolder = folder_.filePath(QStringLiteral("company"));
+        schema::createSqliteCompany(companyFolder, setup, app::declaredSteps());
+        db::DataSource source;
+        source.engine = db::Engine::Sqlite;
+        source.folder = companyFolder;
+        source.text = QStringLiteral("sqlite:") + companyFolder;
+        session_.con3 = db::Connection::open(source, {}, {});
+    } else {
+        // The account travels beside the data source, never inside it.
+        QUrl url(qEnvironmentVariable("VELTO_BENCH_PG"));
+        const QString account = url.userName();
+        const QString password = qEnvironmentVariable("VELTO_BENCH_PG_PASSWORD");
+        url.setUserInfo(QString());
+        maintenance_ = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
+        name_ = QStringLiteral("velto_bench_%1").arg(QCoreApplication::applicationPid());
+        maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
+        maintenance_->execute(QStringLiteral("CREATE DATABASE %1").arg(name_));
+        url.setPath(QLatin1Char('/') + name_);
+        session_.con3 = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
+        schema::createCompany(*session_.con3, setup, app::declaredSteps());
+    }
+    // An embedded company attaches its owner when first asked for it.
+    session_.con3->dialect().ownerExists(*session_.con3, kOwner);
+    session_.user = kOwner;
+    session_.vars.accUser = kOwner;
+    session_.vars.loginUserId = QStringLiteral("ADMIN");
+    db::Connection& c = *session_.con3;
+    db::Transaction work(c);
+    loader::TableWriter parties(c, loader::TableName{kOwner, QStringLiteral("CUPARTYMST")},
+                                {QStringLiteral("PAR_CODE"), QStringLiteral("PAR_NAME")});
+    for (int i = 0; i < kClients; ++i) {
+        parties.text(client(i));
+        parties.text(QStringLiteral("Client ") + client(i));
+        parties.endRow();
+    }
+    for (const char* own : {"PRO01", "BROKER"}) {
+        parties.text(QString::fromLatin1(own));
+        parties.text(QString::fromLatin1(own));
+        parties.endRow();
+    }
+    parties.finish();
+    // Every client charges per lot on a slab of his own.
+    loader::TableWriter settings(
+        c, loader::TableName{kOwner, QStringLiteral("CUPARTYMST_FIXES")},
+        {QStringLiteral("PARTY_CD"), QStringLiteral("EXCHANGE"), QStringLiteral("BROKERAGEMETHOD"),
+         QStringLiteral("BROKUPTODECIMAL"), QStringLiteral("CUSTODIAN")});
+    for (int i = 0; i < kClients; ++i) {
+        settings.text(client(i));
+        settings.text(QStringLiteral("NSE"));
+        settings.text(QStringLiteral("Charge"));
+        settings.integer(4);
+        settings.text(QStringLiteral("N"));
+        settings.endRow();
+    }
+    settings.finish();
+    loader::TableWriter slabs(
+        c, loader::TableName{kOwner, QStringLiteral("CUBROKSLAB")},
+        {QStringLiteral("EXCHANGE"), QStringLiteral("SLB_CLIENTCD"), QStringLiteral("SLBFROM"), QStringLiteral("SLBTO"),
+         QStringLiteral("SLB_BROKTYPE"), QStringLiteral("SLB_INSTRUMENT"), QStringLiteral("BROKTYPE"),
+         QStringLiteral("FIXEDBROK"), QStringLiteral("FIXMIN")});
+    for (int i = 0; i < kClients; ++i) {
+        slabs.text(QStringLiteral("NSE"));
+        slabs.text(client(i));
+        slabs.date(QDateTime(QDate(2000, 1, 1), QTime()));
+        slabs.date(QDateTime(QDate(2050, 12, 31), QTime()));
+        slabs.text(QStringLiteral("NN"));
+        slabs.text(QStringLiteral("FUTCUR"));
+        slabs.text(QStringLiteral("Unit"));
+        slabs.number(0);
+        slabs.number(10 + i % 10);
+        slabs.endRow();
+    }
+    slabs.finish();
+    c.execute(QStringLiteral("UPDATE %1 SET TRFMAIN = 'Y', PROCODE = 'PRO01', COMCMID = 'BROKER', "
+                             "NSETRDID = '12345' WHERE EXCHANGE = 'NSE'")
+                  .arg(session_.table(tables::CUPARA)));
+    work.commit();
+}
+
+Company::~Company() {
+    session_.con3.reset();
+    if (maintenance_)
+        maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
+}
+
+namespace {
+
+trades::ImportParams paramsFor(const QString& file, const QString& work) {
+    trades::ImportParams p;
+    p.exchange = QStringLiteral("NSE");
+    p.tradeDate = kDay;
+    p.path = file;
+    p.proCode = QStringLiteral("PRO01");
+    p.brokerCode = QStringLiteral("BROKER");
+    p.memberId = QStringLiteral("12345");
+    p.batchMode = true;
+    p.workFolder = work;
+    return p;
+}
+
+}  // namespace
+
+qint64 throughImport(Company& company, const QString& file) {
+    const trades::TradeImportResult result =
+        trades::TradeImportRun(company.session()).run(paramsFor(file, company.work()));
+    if (!result.committed || !result.reader ||
+        result.reader->validation->outcome != trades::TransferOutcome::Transferred)
+        qFatal("the import did not transfer: %s", qPrintable(result.message.text));
+    return result.reader->imported;
+}
+
+QList<double> medianOfThree(const QStringList& arguments) {
+    QList<QList<double>> runs;
+    for (int i = 0; i < 3; ++i) {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(), arguments);
+        if (!process.waitForFinished(-1) || process.exitCode() != 0)
+            qFatal("the run %s failed: %s", qPrintable(arguments.join(u' ')),
+                   process.readAllStandardError().constData());
+        QList<double> figures;
+        for (const QByteArray& figure : process.readAllStandardOutput().trimmed().split(' '))
+            figures << figure.toDouble();
+        runs << figures;
+    }
+    QList<double> medians;
+    for (qsizetype f = 0; f < runs[0].size(); ++f) {
+        QList<double> each{runs[0][f], runs[1][f], runs[2][f]};
+        std::sort(each.begin(), each.end());
+        medians << each[1];
+    }
+    return medians;
+}
+
+QList<qint64> sizesFrom(const QStringList& arguments) {
+    QList<qint64> sizes;
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        sizes << arguments[i].toLongLong();
+    if (sizes.isEmpty())
+        sizes = {100000, 1000000};
+    return sizes;
+}
+
+QStringList engines() {
+    QStringList engines{QStringLiteral("sqlite")};
+    if (!qEnvironmentVariableIsEmpty("VELTO_BENCH_PG"))
+        engines << QStringLiteral("postgres");
+    return engines;
+}
+
+long peakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace velto::bench

@@ -1,0 +1,89 @@
+#include "CompanyMasters.h"
+
+#include "DemoDay.h"
+#include "Rows.h"
+#include "common/Session.h"
+#include "platform/db/Connection.h"
+#include "schema/Tables.h"
+
+namespace velto::demo {
+
+namespace {
+
+struct Branch {
+    const char *code, *name, *city, *state, *stateCode;
+};
+const Branch kBranches[] = {{"MUM", "Mumbai Fort", "Mumbai", "Maharashtra", "27"},
+                            {"BLR", "Bengaluru MG Road", "Bengaluru", "Karnataka", "29"},
+                            {"CHD", "Chandigarh Sector 17", "Chandigarh", "Chandigarh", "04"}};
+
+void parameters(Session& s) {
+    s.db().execute(QStringLiteral("UPDATE %1 SET TRFMAIN = 'Y', PROCODE = ?, COMCMID = ?, NSETRDID = ?, COMTMCODE = ?, "
+                                  "UNIQUEMEMCODE = ?, COSEBIREGNNO = ?, PANNO = ?, STAXPER_OLD = ?, STAXPER = ?, "
+                                  "NEWSTAXDATE = ?, STAXREGNO = ?, STAMPDUTYPER = ?, DEF_STCODE = ?, PLACE = ? "
+                                  "WHERE EXCHANGE = 'NSE'")
+                       .arg(s.table(tables::CUPARA)),
+                   {DemoDay::kProCode, DemoDay::kBroker, DemoDay::kMember, DemoDay::kMember, QStringLiteral("NSE12345"),
+                    QStringLiteral("INE231234567"), QStringLiteral("AAACV1234F"), 10.3, 12.36, QDate(2012, 4, 1),
+                    QStringLiteral("AAACV1234FST001"), 0.002, QStringLiteral("27"), QStringLiteral("Mumbai")});
+}
+
+void branches(Session& s) {
+    insertRow(s, tables::REGIONMASTER, {"REGIONCODE", "REGIONDESC", "ZONE"},
+              {QStringLiteral("WEST"), QStringLiteral("Western and Southern region"), QStringLiteral("W")});
+    insertRow(s, tables::REGIONMASTER, {"REGIONCODE", "REGIONDESC", "ZONE"},
+              {QStringLiteral("NORTH"), QStringLiteral("Northern region"), QStringLiteral("N")});
+    insertRow(s, tables::RMMASTER, {"RMCODE", "RMDESC", "MOBILENO", "EMAILNO"},
+              {QStringLiteral("RM01"), QStringLiteral("Pooja Kamath"), QStringLiteral("9820012345"),
+               QStringLiteral("pooja.kamath@example.in")});
+    insertRow(s, tables::RMMASTER, {"RMCODE", "RMDESC", "MOBILENO", "EMAILNO"},
+              {QStringLiteral("RM02"), QStringLiteral("Harpreet Gill"), QStringLiteral("9815012345"),
+               QStringLiteral("harpreet.gill@example.in")});
+    for (const Branch& b : kBranches) {
+        const bool north = QLatin1String(b.code) == QLatin1String("CHD");
+        insertRow(s, tables::STATEMST, {"CODE", "NAME", "UT"},
+                  {QString::fromLatin1(b.stateCode), QString::fromLatin1(b.state),
+                   north ? QStringLiteral("Y") : QStringLiteral("N")});
+        insertRow(s, tables::BRANCHMST,
+                  {"CODE", "NAME", "MANAGER", "ADD1", "ADD2", "ADD3", "ACTIVE", "RMCODE", "REGIONCODE", "STCODE"},
+                  {QString::fromLatin1(b.code), QString::fromLatin1(b.name), QStringLiteral("Branch Manager"),
+                   QStringLiteral("12 Main Road"), QString::fromLatin1(b.city), QString::fromLatin1(b.state),
+                   QStringLiteral("Y"), north ? QStringLiteral("RM02") : QStringLiteral("RM01"),
+                   north ? QStringLiteral("NORTH") : QStringLiteral("WEST"), QString::fromLatin1(b.stateCode)});
+        insertRow(s, tables::BRANCHMST_SUB, {"MAINCODE", "SUBCODE", "SUBNAME", "ACTIVE", "RMCODE"},
+                  {QString::fromLatin1(b.code), QString::fromLatin1(b.code) + QStringLiteral("01"),
+                   QString::fromLatin1(b.city) + QStringLiteral(" East"), QStringLiteral("Y"),
+                   north ? QStringLiteral("RM02") : QStringLiteral("RM01")});
+    }
+}
+
+void banks(Session& s) {
+    const char* const rows[][4] = {{"HDFC", "HDFC Bank Ltd", "400240002", "HDFC0000060"},
+                                   {"SBI", "State Bank of India", "560002003", "SBIN0000813"},
+                                   {"ICICI", "ICICI Bank Ltd", "160229002", "ICIC0000091"}};
+    for (const auto& r : rows)
+        insertRow(s, tables::BANKMASTER, {"BANKCODE", "BANKNAME", "MICR", "IFSCCODE"},
+                  {QString::fromLatin1(r[0]), QString::fromLatin1(r[1]), QString::fromLatin1(r[2]),
+                   QString::fromLatin1(r[3])});
+}
+
+}  // namespace
+
+void seedMasters(Session& s, const DemoDay& day) {
+    parameters(s);
+    branches(s);
+    banks(s);
+    // The firm's biggest accounts, followed together.
+    for (qsizetype i = 0; i < day.clients().size() && i < 6; ++i)
+        insertRow(s, tables::ACGROUP, {"GROUPID", "CLIENTCD"}, {QStringLiteral("KEYACCOUNTS"), day.clients()[i].code});
+    for (const Holiday& h : holidays())
+        for (const char* exchange : {"NSE", "BSE"})
+            insertRow(s, tables::HOLIDAY, {"HDATE", "REASON", "EXCHANGE"},
+                      {h.day, h.reason, QString::fromLatin1(exchange)});
+    for (const DemoClient& c : day.clients())
+        if (c.scheme == QLatin1String("LOT"))
+            insertRow(s, tables::FIXBROKMAST, {"BROKTYPE", "CLIENTCD", "DATEFR", "DATETO", "FIXAMT"},
+                      {c.scheme, c.code, QDate(2011, 4, 1), QDate(2050, 12, 31), c.schemePerLot});
+}
+
+}  // namespace velto::demo

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace velto {
+struct Session;
+}
+
+namespace velto::demo {
+
+class DemoDay;
+
+// The demo company's reference data, in the caller's transaction: NSE's
+// parameters (the member's codes, the tax rates and their dates, trades
+// taken into the books at once), the states of its branches (two states and
+// a union territory), a region, relationship managers, branches and
+// sub-branches, the banks its clients use, a client group, the exchanges'
+// holidays of the year, and the ad-hoc charge of the per-lot scheme.
+void seedMasters(Session& s, const DemoDay& day);
+
+}  // namespace velto::demo
