@@ -138,6 +138,9 @@ Company::Company(const QString& engine) {
                              "NSETRDID = '12345' WHERE EXCHANGE = 'NSE'")
                   .arg(session_.table(tables::CUPARA)));
     work.commit();
+    // A working company's masters are long known to the server's planner.
+    for (const char* table : {"CUPARTYMST", "CUPARTYMST_FIXES", "CUBROKSLAB"})
+        c.dialect().refreshStatistics(c, kOwner, QString::fromLatin1(table));
 }
 
 Company::~Company() {

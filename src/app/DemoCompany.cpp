@@ -1,6 +1,14 @@
 #include "DemoCompany.h"
 
+#include "DeclaredSteps.h"
 #include "NewCompany.h"
+#include "demo/DayRoad.h"
+#include "demo/DemoCompany.h"
+#include "schema/Tables.h"
+#include "shell/ListedCompany.h"
+#include "shell/StartUp.h"
+
+#include <QDir>
 
 namespace velto::app {
 
@@ -8,6 +16,37 @@ namespace {
 const QString kDemoSource = QStringLiteral("sqlite:demo");
 const QString kDemoOwner = QStringLiteral("VELTODEMO");
 const QString kDemoListName = QStringLiteral("Velto Demo Company");
+constexpr quint32 kSeed = 2012;
+constexpr qint64 kTradesADay = 2000;
+constexpr int kDays = 3;
+
+// The days' files, the company's parties and masters, and the first day
+// through the road. A company that already has its parties (a creation
+// finished later) gets only what it lacks: the road books nothing twice.
+QString fillDemoCompany(const QString& applicationFolder, const DemoAdministrator& admin) {
+    Session s;
+    shell::connectListedCompany(s, applicationFolder, kDemoListName);
+    shell::runStartUp(s, declaredSteps());
+    s.vars.loginUserId = admin.userId.toUpper();
+    s.vars.batchMode = true;
+    const QDir files(demoFilesFolder(applicationFolder));
+    const QList<QDate> days = demo::tradingDays(kDays, demo::DemoDay::kFirstDay);
+    QList<demo::DayFiles> written;
+    for (const QDate& day : days)
+        written << demo::DemoDay(kSeed, kTradesADay, day).writeFiles(files.filePath(day.toString(Qt::ISODate)));
+    const demo::DemoDay first(kSeed, kTradesADay, days.first());
+    if (!s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE PAR_CODE = ?").arg(s.table(tables::CUPARTYMST)),
+                       {demo::DemoDay::kProCode}))
+        demo::seedCompany(s, first);
+    const QString stopped =
+        demo::DayRoad(s, first, written.first(), files.filePath(QStringLiteral("work"))).run();
+    if (!stopped.isEmpty())
+        return QStringLiteral("The first demo day could not be taken in: %1").arg(stopped);
+    return QStringLiteral("Its trading days' files are in %1; the first day, %2, is imported and its brokerage "
+                          "calculated.")
+        .arg(QDir::toNativeSeparators(files.path()), days.first().toString(QStringLiteral("dd-MM-yyyy")));
+}
+
 }  // namespace
 
 bool demoCompanyExists(const QString& applicationFolder) {
@@ -18,7 +57,11 @@ QDate financialYearStart(const QDate& day) {
     return QDate(day.month() >= 4 ? day.year() : day.year() - 1, 4, 1);
 }
 
-NewCompany demoCompany(const DemoAdministrator& admin, const QDate& today) {
+QString demoFilesFolder(const QString& applicationFolder) {
+    return QDir(applicationFolder).filePath(QStringLiteral("demo/files"));
+}
+
+NewCompany demoCompany(const DemoAdministrator& admin) {
     NewCompany demo;
     demo.listName = kDemoListName;
     demo.dataSource = kDemoSource;
@@ -27,7 +70,7 @@ NewCompany demoCompany(const DemoAdministrator& admin, const QDate& today) {
     setup.companyName = QStringLiteral("VELTO DEMO CURRENCY BROKING LTD");
     setup.address = {QStringLiteral("1 Dalal Street"), QStringLiteral("Fort"), QStringLiteral("Mumbai 400001"),
                      QStringLiteral("Maharashtra")};
-    setup.finYrFrom = financialYearStart(today);
+    setup.finYrFrom = financialYearStart(demo::DemoDay::kFirstDay);
     setup.finYrTo = setup.finYrFrom.addYears(1).addDays(-1);
     setup.adminUserId = admin.userId;
     setup.adminName = admin.name;
@@ -35,8 +78,9 @@ NewCompany demoCompany(const DemoAdministrator& admin, const QDate& today) {
     return demo;
 }
 
-QString createDemoCompany(const QString& applicationFolder, const DemoAdministrator& admin, const QDate& today) {
-    return createListedCompany(applicationFolder, demoCompany(admin, today));
+QString createDemoCompany(const QString& applicationFolder, const DemoAdministrator& admin) {
+    const QString made = createListedCompany(applicationFolder, demoCompany(admin));
+    return made + u' ' + fillDemoCompany(applicationFolder, admin);
 }
 
 }  // namespace velto::app

@@ -37,7 +37,7 @@ DemoAdministrator FirstRunDialog::administrator() const {
 
 void FirstRunDialog::accept() {
     // The first administrator is held to what user maintenance asks of every user.
-    QString refusal = newCompanyRefusal(demoCompany(administrator(), QDate::currentDate()));
+    QString refusal = newCompanyRefusal(demoCompany(administrator()));
     if (refusal.isEmpty() && password_->text() != confirm_->text())
         refusal = QStringLiteral("The two passwords differ.");
     if (!refusal.isEmpty()) {

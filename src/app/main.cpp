@@ -78,8 +78,7 @@ bool ensureDemoCompany(const QString& folder) {
         app::FirstRunDialog dialog;
         if (dialog.exec() != QDialog::Accepted)
             return false;
-        ui::inform(QStringLiteral("Message"),
-                   app::createDemoCompany(folder, dialog.administrator(), QDate::currentDate()));
+        ui::inform(QStringLiteral("Message"), app::createDemoCompany(folder, dialog.administrator()));
     } catch (const std::exception& e) {
         ui::messageBox(QStringLiteral("Error"), QString::fromStdString(e.what()), ui::Icon::Critical);
         return false;

@@ -57,6 +57,11 @@ RecalcResult RecalcDriver::run() {
             s_.db().dialect().disableTrigger(s_.db(), s_.user, QStringLiteral("CUTRNMAST"),
                                              QString::fromLatin1(kTrigger));
         prepareWorkTables(s_);
+        // A day just imported is new to the server's planner, which would
+        // take its trades for a handful and join each group of them to the
+        // client master row by row: a day of a hundred thousand trades then
+        // waits half a minute on its pricing sets.
+        s_.db().dialect().refreshStatistics(s_.db(), s_.owner(tables::CUTRNMAST), QStringLiteral("CUTRNMAST"));
 
         db::Transaction work(s_.db());
         s_.db().lock(QStringLiteral("brokerage:") + request_.exchange);

@@ -17,8 +17,7 @@ using namespace velto::shell;
 TEST(DemoCompany, IsCreatedOnceListedAndHasItsAdministrator) {
     QTemporaryDir app;
     EXPECT_FALSE(demoCompanyExists(app.path()));
-    createDemoCompany(app.path(), {QStringLiteral("ADMIN"), QStringLiteral("Admin"), QStringLiteral("TYPED99")},
-                      QDate(2026, 12, 17));
+    createDemoCompany(app.path(), {QStringLiteral("ADMIN"), QStringLiteral("Admin"), QStringLiteral("TYPED99")});
     EXPECT_TRUE(demoCompanyExists(app.path()));
     const auto rows = readDbList(app.filePath(QStringLiteral("dblist.dbl")));
     ASSERT_EQ(rows.size(), 1);
@@ -29,12 +28,24 @@ TEST(DemoCompany, IsCreatedOnceListedAndHasItsAdministrator) {
     ASSERT_TRUE(c->dialect().ownerExists(*c, owner));
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::qualified(owner, "CUPARA"))).toInt(), 4);
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT MIN(FINYRFROM) FROM %1").arg(db::qualified(owner, "CUPARA"))).toString().left(10),
-              QStringLiteral("2026-04-01"));
+              QStringLiteral("2011-04-01"))
+        << "the financial year of its trading days";
     EXPECT_TRUE(verifyPassword(QStringLiteral("typed99"),
                                c->scalar(QStringLiteral("SELECT PASSWRD1 FROM %1").arg(db::qualified(owner, "USERFILE")))
                                    .toString()));
-    EXPECT_ANY_THROW(createDemoCompany(app.path(), {QStringLiteral("ADMIN"), {}, QStringLiteral("OTHER99")},
-                                       QDate(2026, 12, 17)));
+
+    // Its days' files lie ready, and the first day is in the books, priced.
+    for (const char* day : {"2012-03-27", "2012-03-28", "2012-03-29"})
+        EXPECT_EQ(QDir(demoFilesFolder(app.path()) + u'/' + QLatin1String(day)).entryList(QDir::Files).size(), 4)
+            << day;
+    const QString trades = db::qualified(owner, "CUTRNMAST");
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(DISTINCT TRADENO) FROM %1 WHERE CLIENTCODE LIKE 'C%'").arg(trades)).toInt(),
+              2000);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CLIENTCODE LIKE 'C%' AND BROKRECAL IS NULL")
+                            .arg(trades))
+                  .toInt(),
+              0);
+    EXPECT_ANY_THROW(createDemoCompany(app.path(), {QStringLiteral("ADMIN"), {}, QStringLiteral("OTHER99")}));
     EXPECT_EQ(readDbList(app.filePath(QStringLiteral("dblist.dbl"))).size(), 1) << "listed once";
 }
 
@@ -47,10 +58,10 @@ TEST(DemoCompany, FinancialYearRunsAprilToMarch) {
 TEST(DemoCompany, MadeAgainAfterItsFolderWasMovedAsideItIsListedOnceAndKeptPrivate) {
     QTemporaryDir app;
     const DemoAdministrator admin{QStringLiteral("ADMIN"), QStringLiteral("Admin"), QStringLiteral("TYPED99")};
-    createDemoCompany(app.path(), admin, QDate(2026, 12, 17));
+    createDemoCompany(app.path(), admin);
     ASSERT_TRUE(QDir(app.path()).rename(QStringLiteral("demo"), QStringLiteral("demo.old")));
     EXPECT_FALSE(demoCompanyExists(app.path())) << "listed, but no company behind the line";
-    createDemoCompany(app.path(), admin, QDate(2026, 12, 17));
+    createDemoCompany(app.path(), admin);
     EXPECT_TRUE(demoCompanyExists(app.path()));
     EXPECT_EQ(readDbList(app.filePath(QStringLiteral("dblist.dbl"))).size(), 1) << "listed once";
 

@@ -1,12 +1,7 @@
 #include "TestDatabase.h"
-#include "brokerage/Recalculation.h"
-#include "brokerage/SchemeBrokerage.h"
+#include "demo/DayRoad.h"
 #include "demo/DemoCompany.h"
 #include "demo/DemoDay.h"
-#include "masters/contracts/ContractMasterImport.h"
-#include "masters/prices/ClosingPriceImport.h"
-#include "masters/prices/ReferenceRates.h"
-#include "trades/TradeImportRun.h"
 
 #include <QFile>
 #include <QMap>
@@ -78,81 +73,24 @@ protected:
         return day.writeFiles(folder.filePath(day.day().toString(Qt::ISODate)));
     }
 
-    void importContracts(const demo::DemoDay& day, const demo::DayFiles& files) {
-        masters::ContractImportRequest r;
-        r.exchange = QStringLiteral("NSE");
-        r.businessDate = day.day();
-        r.file = files.contracts;
-        r.batchMode = true;
-        const RunResult result = masters::ContractMasterImport(session).run(r);
+    demo::DayRoad road(const demo::DemoDay& day, const demo::DayFiles& files) {
+        return demo::DayRoad(session, day, files, folder.filePath(QStringLiteral("work")));
+    }
+    static void expectDone(const RunResult& result) {
         ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     }
-    void importClosingPrices(const demo::DemoDay& day, const demo::DayFiles& files) {
-        masters::ClosingPriceRequest r;
-        r.exchange = QStringLiteral("NSE");
-        r.tradeDate = day.day();
-        r.file = files.prices;
-        r.kind = masters::PriceFileKind::CnFile;
-        r.whenImported = masters::WhenImported::Replace;
-        r.userId = session.vars.loginUserId;
-        r.batchMode = true;
-        const RunResult result = masters::ClosingPriceImport(session).run(r);
-        ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+    // The prices and rates a day's trades are valued at.
+    static void importMasters(demo::DayRoad& road) {
+        ASSERT_NO_FATAL_FAILURE(expectDone(road.importContracts()));
+        ASSERT_NO_FATAL_FAILURE(expectDone(road.importClosingPrices()));
+        ASSERT_NO_FATAL_FAILURE(expectDone(road.importReferenceRates()));
     }
-    void importReferenceRates(const demo::DemoDay& day, const demo::DayFiles& files) {
-        masters::ReferenceRateRequest r;
-        r.tradeDate = day.day();
-        r.file = files.rates;
-        r.exchange = QStringLiteral("NSE");
-        r.userId = session.vars.loginUserId;
-        r.whenImported = masters::WhenImported::Replace;
-        r.batchMode = true;
-        const RunResult result = masters::ReferenceRateImport(session).run(r);
-        ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
-    }
-    trades::TradeImportResult importTrades(const demo::DemoDay& day, const demo::DayFiles& files) {
-        trades::ImportParams p;
-        p.exchange = QStringLiteral("NSE");
-        p.tradeDate = day.day();
-        p.path = files.trades;
-        p.proCode = demo::DemoDay::kProCode;
-        p.brokerCode = demo::DemoDay::kBroker;
-        p.memberId = demo::DemoDay::kMember;
-        p.batchMode = true;
-        p.workFolder = folder.filePath(QStringLiteral("work"));
-        return trades::TradeImportRun(session).run(p, {[] { return true; }, [](const auto&) { return true; }});
-    }
-    // The normal pass, then the same-day pass, as one request.
-    void recalculateBrokerage(const QDate& day) {
-        brokerage::RecalcRequest r;
-        r.exchange = QStringLiteral("NSE");
-        r.from = day;
-        r.to = day;
-        r.newSystem1 = true;
-        r.allTypes = true;
-        r.igmsg = true;
-        r.batchMode = true;
-        const brokerage::RecalcResult result = brokerage::BrokerageRecalculation(session, r);
-        ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
-    }
-    void schemeBrokerage(const QDate& day) {
-        brokerage::SchemeBrokerage engine(session);
-        engine.prepare();
-        const brokerage::SchemeResult result = engine.run({QStringLiteral("NSE"), day, day, {}});
-        ASSERT_TRUE(result.lotCalculated()) << result.lotRefusal.toStdString();
-        ASSERT_GT(result.lotTrades, 0);
-    }
-    // Every step of a day whose every trade maps.
-    void runDay(const demo::DemoDay& day, const demo::DayFiles& files) {
-        ASSERT_NO_FATAL_FAILURE(importContracts(day, files));
-        ASSERT_NO_FATAL_FAILURE(importClosingPrices(day, files));
-        ASSERT_NO_FATAL_FAILURE(importReferenceRates(day, files));
-        const trades::TradeImportResult imported = importTrades(day, files);
-        ASSERT_EQ(imported.outcome, Outcome::Done) << imported.message.text.toStdString();
-        ASSERT_TRUE(imported.reader && imported.reader->validation);
-        EXPECT_EQ(imported.reader->validation->transferred, day.size());
-        ASSERT_NO_FATAL_FAILURE(recalculateBrokerage(day.day()));
-        ASSERT_NO_FATAL_FAILURE(schemeBrokerage(day.day()));
+    static void priceDay(demo::DayRoad& road) {
+        const brokerage::RecalcResult recalculated = road.recalculateBrokerage();
+        ASSERT_EQ(recalculated.outcome, Outcome::Done) << recalculated.error.toStdString();
+        const brokerage::SchemeResult scheme = road.schemeBrokerage();
+        ASSERT_TRUE(scheme.lotCalculated()) << scheme.lotRefusal.toStdString();
+        ASSERT_GT(scheme.lotTrades, 0);
     }
 
     // What the books hold of the clients' trades of a day.
@@ -262,14 +200,13 @@ TEST_F(DemoDayTest, TheDaysRoadBooksEveryFigureToThePaisa) {
     demo::DemoDay day(21, kTrades);
     day.setLateClientTrades(true);
     const demo::DayFiles files = write(day);
-    ASSERT_NO_FATAL_FAILURE(importContracts(day, files));
-    ASSERT_NO_FATAL_FAILURE(importClosingPrices(day, files));
-    ASSERT_NO_FATAL_FAILURE(importReferenceRates(day, files));
+    demo::DayRoad road = this->road(day, files);
+    ASSERT_NO_FATAL_FAILURE(importMasters(road));
 
     // A code the client master lacks: reported, and the transfer of the whole
     // file cancelled, so that nothing of the day is half-booked; the day's
     // trades wait staged.
-    const trades::TradeImportResult refused = importTrades(day, files);
+    const trades::TradeImportResult refused = road.importTrades();
     ASSERT_TRUE(refused.reader && refused.reader->validation) << refused.message.text.toStdString();
     EXPECT_EQ(refused.reader->imported, day.size());
     EXPECT_EQ(refused.reader->validation->outcome, trades::TransferOutcome::Cancelled);
@@ -280,15 +217,14 @@ TEST_F(DemoDayTest, TheDaysRoadBooksEveryFigureToThePaisa) {
     // Once his account is opened, the next run of the file stages nothing
     // again and takes the waiting day into the books whole.
     demo::openAccount(session, day.lateClient());
-    const trades::TradeImportResult first = importTrades(day, files);
+    const trades::TradeImportResult first = road.importTrades();
     ASSERT_EQ(first.outcome, Outcome::Done) << first.message.text.toStdString();
     ASSERT_TRUE(first.reader && first.reader->validation);
     EXPECT_EQ(first.reader->imported, 0);
     EXPECT_EQ(first.reader->validation->outcome, trades::TransferOutcome::Transferred);
     EXPECT_EQ(first.reader->validation->transferred, day.size());
 
-    ASSERT_NO_FATAL_FAILURE(recalculateBrokerage(day.day()));
-    ASSERT_NO_FATAL_FAILURE(schemeBrokerage(day.day()));
+    ASSERT_NO_FATAL_FAILURE(priceDay(road));
     ASSERT_NO_FATAL_FAILURE(expectBooked(day, files));
     // The day had what the figures above were meant to try: lots squared off
     // at the same-day rate, cross-pair trades valued at the bank's rate, yen
@@ -311,7 +247,7 @@ TEST_F(DemoDayTest, TheDaysRoadBooksEveryFigureToThePaisa) {
     // The same files again: nothing booked twice.
     const Book got = booked(day.day());
     const qint64 rows = count(tables::CUTRNMAST);
-    const trades::TradeImportResult again = importTrades(day, files);
+    const trades::TradeImportResult again = road.importTrades();
     ASSERT_NE(again.outcome, Outcome::Failed) << again.message.text.toStdString();
     EXPECT_EQ(count(tables::CUTRNMAST), rows);
     EXPECT_EQ(booked(day.day()), got);
@@ -327,7 +263,13 @@ TEST_F(DemoDayTest, ThreeDaysInARowBookEachDayToThePaisa) {
         SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
         const demo::DemoDay day(21, kTrades, date);
         const demo::DayFiles files = write(day);
-        ASSERT_NO_FATAL_FAILURE(runDay(day, files));
+        demo::DayRoad road = this->road(day, files);
+        ASSERT_NO_FATAL_FAILURE(importMasters(road));
+        const trades::TradeImportResult imported = road.importTrades();
+        ASSERT_EQ(imported.outcome, Outcome::Done) << imported.message.text.toStdString();
+        ASSERT_TRUE(imported.reader && imported.reader->validation);
+        EXPECT_EQ(imported.reader->validation->transferred, day.size());
+        ASSERT_NO_FATAL_FAILURE(priceDay(road));
         ASSERT_NO_FATAL_FAILURE(expectBooked(day, files));
     }
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TRADE_DATE = ? AND EXPIRYDATE < ?")

@@ -1,0 +1,92 @@
+#include "DayRoad.h"
+
+#include "masters/contracts/ContractMasterImport.h"
+#include "masters/prices/ClosingPriceImport.h"
+#include "masters/prices/ReferenceRates.h"
+
+namespace velto::demo {
+
+namespace {
+const QString kNse = QStringLiteral("NSE");
+}
+
+DayRoad::DayRoad(Session& s, const DemoDay& day, DayFiles files, QString workFolder)
+    : s_(s), day_(day), files_(std::move(files)), workFolder_(std::move(workFolder)) {}
+
+RunResult DayRoad::importContracts() {
+    masters::ContractImportRequest r;
+    r.exchange = kNse;
+    r.businessDate = day_.day();
+    r.file = files_.contracts;
+    r.batchMode = true;
+    return masters::ContractMasterImport(s_).run(r);
+}
+
+RunResult DayRoad::importClosingPrices() {
+    masters::ClosingPriceRequest r;
+    r.exchange = kNse;
+    r.tradeDate = day_.day();
+    r.file = files_.prices;
+    r.kind = masters::PriceFileKind::CnFile;
+    r.whenImported = masters::WhenImported::Replace;
+    r.userId = s_.vars.loginUserId;
+    r.batchMode = true;
+    return masters::ClosingPriceImport(s_).run(r);
+}
+
+RunResult DayRoad::importReferenceRates() {
+    masters::ReferenceRateRequest r;
+    r.tradeDate = day_.day();
+    r.file = files_.rates;
+    r.exchange = kNse;
+    r.userId = s_.vars.loginUserId;
+    r.whenImported = masters::WhenImported::Replace;
+    r.batchMode = true;
+    return masters::ReferenceRateImport(s_).run(r);
+}
+
+trades::TradeImportResult DayRoad::importTrades() {
+    trades::ImportParams p;
+    p.exchange = kNse;
+    p.tradeDate = day_.day();
+    p.path = files_.trades;
+    p.proCode = DemoDay::kProCode;
+    p.brokerCode = DemoDay::kBroker;
+    p.memberId = DemoDay::kMember;
+    p.batchMode = true;
+    p.workFolder = workFolder_;
+    return trades::TradeImportRun(s_).run(p, {[] { return true; }, [](const auto&) { return true; }});
+}
+
+brokerage::RecalcResult DayRoad::recalculateBrokerage() {
+    brokerage::RecalcRequest r;
+    r.exchange = kNse;
+    r.from = day_.day();
+    r.to = day_.day();
+    r.newSystem1 = true;
+    r.allTypes = true;
+    r.igmsg = true;
+    r.batchMode = true;
+    return brokerage::BrokerageRecalculation(s_, r);
+}
+
+brokerage::SchemeResult DayRoad::schemeBrokerage() {
+    brokerage::SchemeBrokerage engine(s_);
+    engine.prepare();
+    return engine.run({kNse, day_.day(), day_.day(), {}});
+}
+
+QString DayRoad::run() {
+    for (const auto step : {&DayRoad::importContracts, &DayRoad::importClosingPrices, &DayRoad::importReferenceRates})
+        if (const RunResult result = (this->*step)(); result.outcome != Outcome::Done)
+            return result.message.text;
+    if (const trades::TradeImportResult result = importTrades(); result.outcome != Outcome::Done)
+        return result.message.text;
+    if (const brokerage::RecalcResult result = recalculateBrokerage(); result.outcome != Outcome::Done)
+        return result.error.isEmpty() ? result.message.text : result.error;
+    if (const brokerage::SchemeResult result = schemeBrokerage(); !result.lotCalculated())
+        return result.lotRefusal;
+    return {};
+}
+
+}  // namespace velto::demo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "DemoDay.h"
+#include "brokerage/Recalculation.h"
+#include "brokerage/SchemeBrokerage.h"
+#include "common/RunResult.h"
+#include "trades/TradeImportRun.h"
+
+namespace velto::demo {
+
+// A generated day's road through the program's importers and engines, as
+// the daily batch takes it, without a window: each step on its own, so that
+// a test can look at the books between two of them.
+class DayRoad {
+public:
+    // `workFolder` takes the trade import's files of lines it refused.
+    DayRoad(Session& s, const DemoDay& day, DayFiles files, QString workFolder);
+
+    RunResult importContracts();
+    RunResult importClosingPrices();
+    RunResult importReferenceRates();
+    // With client mapping and transfer; staged trades whose code the client
+    // master lacks cancel the whole transfer.
+    trades::TradeImportResult importTrades();
+    // The normal pass, then the same-day pass.
+    brokerage::RecalcResult recalculateBrokerage();
+    brokerage::SchemeResult schemeBrokerage();
+
+    // Every step in turn; the message of the first that did not finish,
+    // empty when the day went through.
+    QString run();
+
+private:
+    Session& s_;
+    const DemoDay& day_;
+    DayFiles files_;
+    QString workFolder_;
+};
+
+}  // namespace velto::demo
