@@ -73,6 +73,8 @@ const MenuEntry kMenu[] = {
     item("m_clentryexp", "Closing Rate Entry(On Expiry)", "rateentryEXP", Modeless),
     item("m_Cont", "Contract Note", "contgen", Modeless),
     item("bcal", "Brokerage Recalculation", "brokcal", Modeless),
+    // The day's trades with each client's brokerage, read only.
+    item("m_tradebook", "Trade Book", "TradeBook", Modeless),
     item("m_ps03match", "Position Matching", "PS03Match", Modeless),
     item("poscar", "Bill Posting(MTM+Expiry)", "posting", Modeless),
     item("mnuoptbillpost", "Option Bill Posting", "Option_Posting", Modeless),

@@ -3,6 +3,7 @@
 #include "Active_Passive_Imp.h"
 #include "Dealupd.h"
 #include "FrmFAndOTradeImport.h"
+#include "TradeBook.h"
 #include "trd_ignore.h"
 
 namespace velto::trades {
@@ -15,6 +16,7 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("Active_Passive_Imp"), [](Session& s) { return new Active_Passive_Imp(s); });
     registry.attach(QStringLiteral("Dealupd"), [](Session& s) { return new Dealupd(s); });
     registry.attach(QStringLiteral("trd_ignore"), [](Session& s) { return new trd_ignore(s); });
+    registry.attach(QStringLiteral("TradeBook"), [](Session& s) { return new TradeBook(s); });
 }
 
 }  // namespace velto::trades
