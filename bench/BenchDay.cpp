@@ -1,10 +1,8 @@
 #include "BenchDay.h"
 
-#include "app/DeclaredSteps.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
 #include "schema/Tables.h"
-#include "schema/upgrade/CompanyDatabase.h"
 #include "trades/TradeImportRun.h"
 
 #include <QCoreApplication>
@@ -51,42 +49,8 @@ void generate(const QString& path, qint64 lines) {
     file.write(block);
 }
 
-Company::Company(const QString& engine) {
-    schema::CompanySetup setup;
-    setup.owner = kOwner;
-    setup.companyName = QStringLiteral("BENCH CURRENCY BROKING LTD");
-    setup.finYrFrom = QDate(2011, 4, 1);
-    setup.finYrTo = QDate(2012, 3, 31);
-    setup.adminUserId = QStringLiteral("ADMIN");
-    setup.adminName = QStringLiteral("Administrator");
-    setup.adminPassword = QStringLiteral("bench-only");
-    if (engine == QLatin1String("sqlite")) {
-        const QString companyFolder = folder_.filePath(QStringLiteral("company"));
-        schema::createSqliteCompany(companyFolder, setup, app::declaredSteps());
-        db::DataSource source;
-        source.engine = db::Engine::Sqlite;
-        source.folder = companyFolder;
-        source.text = QStringLiteral("sqlite:") + companyFolder;
-        session_.con3 = db::Connection::open(source, {}, {});
-    } else {
-        // The account travels beside the data source, never inside it.
-        QUrl url(qEnvironmentVariable("VELTO_BENCH_PG"));
-        const QString account = url.userName();
-        const QString password = qEnvironmentVariable("VELTO_BENCH_PG_PASSWORD");
-        url.setUserInfo(QString());
-        maintenance_ = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
-        name_ = QStringLiteral("velto_bench_%1").arg(QCoreApplication::applicationPid());
-        maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
-        maintenance_->execute(QStringLiteral("CREATE DATABASE %1").arg(name_));
-        url.setPath(QLatin1Char('/') + name_);
-        session_.con3 = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
-        schema::createCompany(*session_.con3, setup, app::declaredSteps());
-    }
-    // An embedded company attaches its owner when first asked for it.
-    session_.con3->dialect().ownerExists(*session_.con3, kOwner);
-    session_.user = kOwner;
-    session_.vars.accUser = kOwner;
-    session_.vars.loginUserId = QStringLiteral("ADMIN");
+Company::Company(const QString& engine) : company_(engine, kOwner, QDate(2011, 4, 1)) {
+    Session& session_ = company_.session();
     db::Connection& c = *session_.con3;
     db::Transaction work(c);
     loader::TableWriter parties(c, loader::TableName{kOwner, QStringLiteral("CUPARTYMST")},
@@ -141,12 +105,6 @@ Company::Company(const QString& engine) {
     // A working company's masters are long known to the server's planner.
     for (const char* table : {"CUPARTYMST", "CUPARTYMST_FIXES", "CUBROKSLAB"})
         c.dialect().refreshStatistics(c, kOwner, QString::fromLatin1(table));
-}
-
-Company::~Company() {
-    session_.con3.reset();
-    if (maintenance_)
-        maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
 }
 
 namespace {

@@ -5,7 +5,7 @@
 // slab of his own, the day's NSE trade file, the import as the daily batch
 // runs it, and the median of three runs each in a process of its own.
 
-#include "common/Session.h"
+#include "EmptyCompany.h"
 #include "demo/NseTradeFile.h"
 
 #include <QStringList>
@@ -31,15 +31,11 @@ void generate(const QString& path, qint64 lines);
 class Company {
 public:
     explicit Company(const QString& engine);
-    ~Company();
-    Session& session() { return session_; }
-    QString work() const { return folder_.filePath(QStringLiteral("work")); }
+    Session& session() { return company_.session(); }
+    QString work() const { return company_.place(QStringLiteral("work")); }
 
 private:
-    QTemporaryDir folder_;
-    QString name_;
-    std::unique_ptr<db::Connection> maintenance_;
-    Session session_;
+    EmptyCompany company_;
 };
 
 // The day's file through the trade import, as the daily batch runs it

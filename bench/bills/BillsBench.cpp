@@ -12,18 +12,15 @@
 //                             of the whole run and of the plain aggregate, the
 //                             statements the run issued and the peak KiB.
 
-#include "app/DeclaredSteps.h"
+#include "EmptyCompany.h"
 #include "billing/ChargesRun.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
 #include "schema/Tables.h"
-#include "schema/upgrade/CompanyDatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <QUrl>
 
 #include <sys/resource.h>
 
@@ -44,52 +41,12 @@ QString client(qint64 i) { return QStringLiteral("C%1").arg(i % kClients, 5, 10,
 // A company with the clients, their NSE settings, the day's rate rows and trades.
 class BillsCompany {
 public:
-    BillsCompany(const QString& engine, qint64 trades) {
-        schema::CompanySetup setup;
-        setup.owner = kOwner;
-        setup.companyName = QStringLiteral("BENCH CURRENCY BROKING LTD");
-        setup.finYrFrom = QDate(2023, 4, 1);
-        setup.finYrTo = QDate(2024, 3, 31);
-        setup.adminUserId = QStringLiteral("ADMIN");
-        setup.adminName = QStringLiteral("Administrator");
-        setup.adminPassword = QStringLiteral("bench-only");
-        if (engine == QLatin1String("sqlite")) {
-            const QString companyFolder = folder_.filePath(QStringLiteral("company"));
-            schema::createSqliteCompany(companyFolder, setup, app::declaredSteps());
-            db::DataSource source;
-            source.engine = db::Engine::Sqlite;
-            source.folder = companyFolder;
-            source.text = QStringLiteral("sqlite:") + companyFolder;
-            session_.con3 = db::Connection::open(source, {}, {});
-        } else {
-            QUrl url(qEnvironmentVariable("VELTO_BENCH_PG"));
-            const QString account = url.userName();
-            const QString password = qEnvironmentVariable("VELTO_BENCH_PG_PASSWORD");
-            url.setUserInfo(QString());
-            maintenance_ = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
-            name_ = QStringLiteral("velto_bills_%1").arg(QCoreApplication::applicationPid());
-            maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
-            maintenance_->execute(QStringLiteral("CREATE DATABASE %1").arg(name_));
-            url.setPath(QLatin1Char('/') + name_);
-            session_.con3 = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
-            schema::createCompany(*session_.con3, setup, app::declaredSteps());
-        }
-        session_.con3->dialect().ownerExists(*session_.con3, kOwner);
-        session_.user = kOwner;
-        session_.vars.accUser = kOwner;
-        session_.vars.loginUserId = QStringLiteral("ADMIN");
-        fill(trades);
-    }
-    ~BillsCompany() {
-        session_.con3.reset();
-        if (maintenance_)
-            maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
-    }
-    Session& session() { return session_; }
+    BillsCompany(const QString& engine, qint64 trades) : company_(engine, kOwner, QDate(2023, 4, 1)) { fill(trades); }
+    Session& session() { return company_.session(); }
 
 private:
     void fill(qint64 trades) {
-        db::Connection& c = *session_.con3;
+        db::Connection& c = *company_.session().con3;
         db::Transaction work(c);
         loader::TableWriter parties(c, {kOwner, QStringLiteral("CUPARTYMST")},
                                     {QStringLiteral("PAR_CODE"), QStringLiteral("PAR_NAME"),
@@ -147,7 +104,7 @@ private:
         rate("ZZZZZZ", "TAX4", "CLIENT", 0.0005, 0.0005, 0);
         rates.finish();
         c.execute(QStringLiteral("UPDATE %1 SET STAXPER = 18, MTMDAYS = 1 WHERE EXCHANGE = 'NSE'")
-                      .arg(session_.table(tables::CUPARA)));
+                      .arg(company_.session().table(tables::CUPARA)));
 
         // The day: futures of the next month, the expiring month's futures,
         // options; each client's trades spread over the three.
@@ -199,10 +156,7 @@ private:
             c.dialect().refreshStatistics(c, kOwner, QString::fromLatin1(table));
     }
 
-    QTemporaryDir folder_;
-    QString name_;
-    std::unique_ptr<db::Connection> maintenance_;
-    Session session_;
+    bench::EmptyCompany company_;
 };
 
 // The engine's own speed on the same rows: each client's turnover, read forward.

@@ -5,16 +5,13 @@
 // PostgreSQL when $VELTO_BENCH_PG names a server (scripts/bench starts one).
 //
 //   bench_vouchers [vouchers]
+#include "EmptyCompany.h"
 #include "accounts/VoucherStore.h"
-#include "app/DeclaredSteps.h"
 #include "platform/db/Dialect.h"
 #include "schema/Tables.h"
-#include "schema/upgrade/CompanyDatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <cstdio>
 
 using namespace velto;
@@ -27,58 +24,18 @@ const QDate kDay(2024, 4, 5);
 // A fresh company of one engine with three clients and a bank account.
 class Company {
 public:
-    explicit Company(const QString& engine) {
-        schema::CompanySetup setup;
-        setup.owner = kOwner;
-        setup.companyName = QStringLiteral("BENCH CURRENCY BROKING LTD");
-        setup.finYrFrom = QDate(2024, 4, 1);
-        setup.finYrTo = QDate(2025, 3, 31);
-        setup.adminUserId = QStringLiteral("ADMIN");
-        setup.adminName = QStringLiteral("Administrator");
-        setup.adminPassword = QStringLiteral("bench-only");
-        if (engine == QLatin1String("sqlite")) {
-            const QString place = folder_.filePath(QStringLiteral("company"));
-            schema::createSqliteCompany(place, setup, app::declaredSteps());
-            db::DataSource source;
-            source.engine = db::Engine::Sqlite;
-            source.folder = place;
-            source.text = QStringLiteral("sqlite:") + place;
-            session_.con3 = db::Connection::open(source, {}, {});
-        } else {
-            QUrl url(qEnvironmentVariable("VELTO_BENCH_PG"));
-            const QString account = url.userName();
-            const QString password = qEnvironmentVariable("VELTO_BENCH_PG_PASSWORD");
-            url.setUserInfo(QString());
-            maintenance_ = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
-            name_ = QStringLiteral("velto_bench_vou_%1").arg(QCoreApplication::applicationPid());
-            maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
-            maintenance_->execute(QStringLiteral("CREATE DATABASE %1").arg(name_));
-            url.setPath(QLatin1Char('/') + name_);
-            session_.con3 = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
-            schema::createCompany(*session_.con3, setup, app::declaredSteps());
-        }
-        session_.con3->dialect().ownerExists(*session_.con3, kOwner);
-        session_.user = session_.vars.accUser = kOwner;
-        session_.vars.loginUserId = QStringLiteral("ADMIN");
-        db::Connection& c = *session_.con3;
+    explicit Company(const QString& engine) : company_(engine, kOwner, QDate(2024, 4, 1)) {
+        db::Connection& c = *company_.session().con3;
         for (const char* code : {"C001", "C002", "C003", "HDFC"})
             c.execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME, GROUPCODE) VALUES (?, ?, 'Clients')")
-                          .arg(session_.table(tables::CUPARTYMST)),
+                          .arg(company_.session().table(tables::CUPARTYMST)),
                       {QString::fromLatin1(code), QStringLiteral("Account ") + QString::fromLatin1(code)});
-        c.execute(QStringLiteral("UPDATE %1 SET VOUCHERFLAG = 'N'").arg(session_.table(tables::CUPARA)));
+        c.execute(QStringLiteral("UPDATE %1 SET VOUCHERFLAG = 'N'").arg(company_.session().table(tables::CUPARA)));
     }
-    ~Company() {
-        session_.con3.reset();
-        if (maintenance_)
-            maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
-    }
-    Session& session() { return session_; }
+    Session& session() { return company_.session(); }
 
 private:
-    QTemporaryDir folder_;
-    QString name_;
-    std::unique_ptr<db::Connection> maintenance_;
-    Session session_;
+    bench::EmptyCompany company_;
 };
 
 accounts::Voucher payment(int i) {

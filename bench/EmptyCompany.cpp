@@ -1,0 +1,59 @@
+#include "EmptyCompany.h"
+
+#include "app/DeclaredSteps.h"
+#include "platform/db/Dialect.h"
+#include "schema/upgrade/CompanyDatabase.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+
+#include <atomic>
+
+namespace velto::bench {
+
+EmptyCompany::EmptyCompany(const QString& engine, const QString& owner, const QDate& finYrFrom) {
+    schema::CompanySetup setup;
+    setup.owner = owner;
+    setup.companyName = QStringLiteral("BENCH CURRENCY BROKING LTD");
+    setup.finYrFrom = finYrFrom;
+    setup.finYrTo = finYrFrom.addYears(1).addDays(-1);
+    setup.adminUserId = QStringLiteral("ADMIN");
+    setup.adminName = QStringLiteral("Administrator");
+    setup.adminPassword = QStringLiteral("bench-only");
+    if (engine == QLatin1String("sqlite")) {
+        const QString companyFolder = place(QStringLiteral("company"));
+        schema::createSqliteCompany(companyFolder, setup, app::declaredSteps());
+        db::DataSource source;
+        source.engine = db::Engine::Sqlite;
+        source.folder = companyFolder;
+        source.text = QStringLiteral("sqlite:") + companyFolder;
+        session_.con3 = db::Connection::open(source, {}, {});
+    } else {
+        // The account travels beside the data source, never inside it.
+        QUrl url(qEnvironmentVariable("VELTO_BENCH_PG"));
+        const QString account = url.userName();
+        const QString password = qEnvironmentVariable("VELTO_BENCH_PG_PASSWORD");
+        url.setUserInfo(QString());
+        maintenance_ = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
+        static std::atomic<int> made{0};
+        name_ = QStringLiteral("velto_bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(made++);
+        maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
+        maintenance_->execute(QStringLiteral("CREATE DATABASE %1").arg(name_));
+        url.setPath(QLatin1Char('/') + name_);
+        session_.con3 = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
+        schema::createCompany(*session_.con3, setup, app::declaredSteps());
+    }
+    // An embedded company attaches its owner when first asked for it.
+    session_.con3->dialect().ownerExists(*session_.con3, owner);
+    session_.user = owner;
+    session_.vars.accUser = owner;
+    session_.vars.loginUserId = QStringLiteral("ADMIN");
+}
+
+EmptyCompany::~EmptyCompany() {
+    session_.con3.reset();
+    if (maintenance_)
+        maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
+}
+
+}  // namespace velto::bench

@@ -1,0 +1,36 @@
+#pragma once
+
+// A fresh, empty company for one benchmark run: SQLite in a temporary
+// folder, or a database of its own on the server $VELTO_BENCH_PG names,
+// dropped with it. Each part seeds what it measures on top.
+
+#include "common/Session.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace velto::bench {
+
+class EmptyCompany {
+public:
+    // `engine` is "sqlite" or "postgres"; the financial year runs from
+    // `finYrFrom` for a year; the administrator ADMIN is logged in.
+    EmptyCompany(const QString& engine, const QString& owner, const QDate& finYrFrom);
+    ~EmptyCompany();
+    EmptyCompany(const EmptyCompany&) = delete;
+    EmptyCompany& operator=(const EmptyCompany&) = delete;
+
+    Session& session() { return session_; }
+    // A path inside the run's temporary folder.
+    QString place(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    QTemporaryDir folder_;
+    QString name_;
+    std::unique_ptr<db::Connection> maintenance_;
+    Session session_;
+};
+
+}  // namespace velto::bench
