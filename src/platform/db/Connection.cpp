@@ -51,7 +51,8 @@ constexpr int kStatementCacheSize = 64;
 // own. The driver takes ";" between options; a data source has none in its values.
 QString optionValue(const QString& value) {
     if (value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('\n')))
-        throw DbError(ora::UnknownDataSource, QStringLiteral("\"%1\" cannot be given to the database client.").arg(value));
+        throw DbError(ora::UnknownDataSource,
+                      QStringLiteral("\"%1\" cannot be given to the database client.").arg(value));
     QString quoted = value;
     quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
@@ -116,24 +117,30 @@ bool Query::next() {
 
 Row Query::row() const { return Row(query_->record()); }
 
-int Query::columnCount() const { return query_->record().count(); }
+const QSqlRecord& Query::columns() const {
+    if (!columns_)
+        columns_ = std::make_unique<QSqlRecord>(query_->record());
+    return *columns_;
+}
 
-QString Query::columnName(int column) const { return query_->record().fieldName(column).toUpper(); }
+int Query::columnCount() const { return columns().count(); }
+
+QString Query::columnName(int column) const { return columns().fieldName(column).toUpper(); }
 
 FieldKind Query::fieldKind(int column) const {
-    if (column < 0 || column >= query_->record().count())
+    if (column < 0 || column >= columns().count())
         noSuchColumn(QString::number(column + 1));
     return dialect_->fieldKind(*query_, column);
 }
 
 QVariant Query::rawValue(int column) const {
-    if (column < 0 || column >= query_->record().count())
+    if (column < 0 || column >= columns().count())
         noSuchColumn(QString::number(column + 1));
     return query_->value(column);
 }
 
 QVariant Query::rawValue(const QString& column) const {
-    const int i = query_->record().indexOf(column);
+    const int i = columns().indexOf(column);
     if (i < 0)
         noSuchColumn(column);
     return query_->value(i);
@@ -153,9 +160,9 @@ std::unique_ptr<Connection> Connection::open(const DataSource& source, const QSt
         if (source.engine == Engine::Sqlite) {
             dialect = std::make_unique<SqliteDialect>();
             if (!QDir(source.folder).exists())
-                throw DbError(ora::UnknownDataSource,
-                              QStringLiteral("could not resolve the data source: no company folder %1")
-                                  .arg(source.folder));
+                throw DbError(
+                    ora::UnknownDataSource,
+                    QStringLiteral("could not resolve the data source: no company folder %1").arg(source.folder));
             // Owners are attached files; the main database holds nothing but
             // must be a file of the folder for commits over several owners to
             // be atomic (see SqliteDialect).

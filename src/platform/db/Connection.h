@@ -11,7 +11,6 @@
 #include <QVariantList>
 #include <map>
 #include <memory>
-#include <optional>
 
 // Qt SQL stays behind the connection: only its implementation includes it.
 class QSqlQuery;
@@ -60,9 +59,14 @@ public:
     QVariant rawValue(const QString& column) const;
 
 private:
+    // The result's columns, read once: the PostgreSQL driver builds its
+    // record afresh on every call, which cost seconds over a day's rows.
+    const QSqlRecord& columns() const;
+
     std::unique_ptr<QSqlQuery> query_;
     const Dialect* dialect_;
     QString sql_;
+    mutable std::unique_ptr<QSqlRecord> columns_;
 };
 
 // The session's one database connection. Every statement goes through here,
@@ -76,8 +80,7 @@ class Connection {
 public:
     // Opens the company database that `source` names. `account` and `password`
     // log on to a server; an embedded database has no log-on and ignores them.
-    static std::unique_ptr<Connection> open(const DataSource& source, const QString& account,
-                                            const QString& password);
+    static std::unique_ptr<Connection> open(const DataSource& source, const QString& account, const QString& password);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
