@@ -21,7 +21,7 @@ const QString kKinds = QStringLiteral("('MG13', 'MG18', 'MG01', 'MG17', 'MG16')"
 struct Component {
     const char* posted;
     const char* reversed;
-    const char* kinds;
+    QStringList kinds;
     const char* missingKind;
     const char* nse;  // NSE, USE and any other exchange
     const char* bse;
@@ -32,18 +32,56 @@ struct Component {
 };
 
 const Component kComponents[] = {
-    {"SPANN", "SPANO", "('MG13', 'MG18', 'MG01')", "MG13", "COALESCE(M.INITMARGIN, 0) + COALESCE(M.SPLMGN1, 0)",
+    {"SPANN",
+     "SPANO",
+     {"MG13", "MG18", "MG01"},
+     "MG13",
+     "COALESCE(M.INITMARGIN, 0) + COALESCE(M.SPLMGN1, 0)",
      "COALESCE(M.INITMARGIN, 0) + COALESCE(M.NET_BUY_PREMIUM, 0)",
-     "COALESCE(M.REGMGN, 0) + COALESCE(M.NET_BUY_PREMIUM, 0)", " S P A N ", " (S P A N)", " S P A N"},
-    {"ELMN", "ELMO", "('MG13', 'MG18', 'MG01')", "MG13", "COALESCE(M.MTMVALUE, 0)",
-     "COALESCE(M.MTMVALUE, 0) + COALESCE(M.SPLMGN1, 0)", "COALESCE(M.SPLMGN, 0)", " E L M", " (E L M)", " E L M"},
-    {"CRYLN", "CRYLO", "('MG13', 'MG18', 'MG01')", "MG13", "COALESCE(M.MTMLOSS, 0)", "COALESCE(M.MTMLOSS, 0)",
-     "COALESCE(M.MTMLOSS, 0)", " Margin on Consolidated Crystallized Obligation",
-     " (Margin on Consolidated Crystallized Obligation)", " Margin on Consolidated Crystallized Obligation"},
-    {"ICMTMN", "ICMTMO", "('MG17', 'MG16')", "MG17", "COALESCE(M.MARGIN, 0)", "COALESCE(M.MARGIN, 0)",
-     "COALESCE(M.MARGIN, 0)", " I C M  T M ", " (I C M T M)", " I C M T M"},
-    {"PEAKN", "PEAKO", "('MG13', 'MG18', 'MG01')", "MG13", "COALESCE(M.PEAKMGN, 0)", "COALESCE(M.PEAKMGN, 0)",
-     "COALESCE(M.PEAKMGN, 0)", " Peak Margin", " (Peak Margin)", " Peak Margin"},
+     "COALESCE(M.REGMGN, 0) + COALESCE(M.NET_BUY_PREMIUM, 0)",
+     " S P A N ",
+     " (S P A N)",
+     " S P A N"},
+    {"ELMN",
+     "ELMO",
+     {"MG13", "MG18", "MG01"},
+     "MG13",
+     "COALESCE(M.MTMVALUE, 0)",
+     "COALESCE(M.MTMVALUE, 0) + COALESCE(M.SPLMGN1, 0)",
+     "COALESCE(M.SPLMGN, 0)",
+     " E L M",
+     " (E L M)",
+     " E L M"},
+    {"CRYLN",
+     "CRYLO",
+     {"MG13", "MG18", "MG01"},
+     "MG13",
+     "COALESCE(M.MTMLOSS, 0)",
+     "COALESCE(M.MTMLOSS, 0)",
+     "COALESCE(M.MTMLOSS, 0)",
+     " Margin on Consolidated Crystallized Obligation",
+     " (Margin on Consolidated Crystallized Obligation)",
+     " Margin on Consolidated Crystallized Obligation"},
+    {"ICMTMN",
+     "ICMTMO",
+     {"MG17", "MG16"},
+     "MG17",
+     "COALESCE(M.MARGIN, 0)",
+     "COALESCE(M.MARGIN, 0)",
+     "COALESCE(M.MARGIN, 0)",
+     " I C M  T M ",
+     " (I C M T M)",
+     " I C M T M"},
+    {"PEAKN",
+     "PEAKO",
+     {"MG13", "MG18", "MG01"},
+     "MG13",
+     "COALESCE(M.PEAKMGN, 0)",
+     "COALESCE(M.PEAKMGN, 0)",
+     "COALESCE(M.PEAKMGN, 0)",
+     " Peak Margin",
+     " (Peak Margin)",
+     " Peak Margin"},
 };
 
 QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
@@ -51,6 +89,16 @@ QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
 db::Params joined(db::Params first, const db::Params& more) {
     first.append(more);
     return first;
+}
+
+// "?, ?, ?" for a list bound value by value, and its values.
+QString placeholders(qsizetype n) { return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", ")); }
+
+db::Params valuesOf(const QStringList& list) {
+    db::Params p;
+    for (const QString& v : list)
+        p.add(v);
+    return p;
 }
 
 // The lines of this posting in the ledger: margin lines with a file kind.
@@ -139,36 +187,37 @@ private:
     // One component's client lines, then its control lines, per posting
     // account and file kind, under each client's number.
     void postComponent(LedgerJournal& journal, const Component& k) {
-        const QString kind = QStringLiteral("COALESCE(M.FILETYPE, '%1')").arg(QLatin1String(k.missingKind));
         const QString amount = c_.dialect().roundSql(QStringLiteral("SUM(%1)").arg(amountOf(k)), 2);
         const QString party = QStringLiteral("COALESCE(F.DAILYMARGINACCOUNTCODE, M.CLIENTCD)");
+        // The day's margins with the file kind each counts as, worked out
+        // once so that the grouping and the lines name the same column.
         const QString from =
             QStringLiteral(
-                "FROM %1 M JOIN %2 W ON W.CLIENT = M.CLIENTCD JOIN %3 F ON F.PARTY_CD = M.CLIENTCD "
+                "FROM (SELECT X.*, COALESCE(X.FILETYPE, ?) KIND FROM %1 X WHERE X.WDATE = ? AND X.EXCHANGE = ?) M "
+                "JOIN %2 W ON W.CLIENT = M.CLIENTCD JOIN %3 F ON F.PARTY_CD = M.CLIENTCD "
                 "AND F.EXCHANGE = M.EXCHANGE LEFT JOIN %4 P ON P.PAR_CODE = M.CLIENTCD "
-                "WHERE M.WDATE = ? AND M.EXCHANGE = ? AND %5 IN %6 GROUP BY W.CLIENT, W.CONTROLNO, %7, %5 "
-                "HAVING %8 <> 0")
-                .arg(margins_, kClients, s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::CUPARTYMST), kind,
-                     QLatin1String(k.kinds), party, amount);
-        const db::Params rows{r_.marginDate, r_.exchange};
+                "WHERE M.KIND IN (%5) GROUP BY W.CLIENT, W.CONTROLNO, %6, M.KIND HAVING %7 <> 0")
+                .arg(margins_, kClients, s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::CUPARTYMST),
+                     placeholders(k.kinds.size()), party, amount);
+        const db::Params rows = joined({QLatin1String(k.missingKind), r_.marginDate, r_.exchange}, valuesOf(k.kinds));
         const QString head = QStringLiteral("'C' || W.CLIENT, ?, ");
         const QString tail =
-            QStringLiteral("'CDSMarg', ?, %1, 'M', W.CONTROLNO, ?, %2, '%3', 'CDSMAR', %4, ?, ?, ?, ? ");
+            QStringLiteral("'CDSMarg', ?, %1, 'M', W.CONTROLNO, ?, %2, ?, 'CDSMAR', M.KIND, ?, ?, ?, ? ");
         const QString posted = QLatin1String(k.posted);
         // A client the master lacks still gets its control line, under its code.
         journal.addSelected(QStringLiteral("SELECT ") + head + party + QStringLiteral(", ?, ?, ?, ") +
-                                tail.arg(amount + QStringLiteral(", 0"), QStringLiteral("NULL"), posted, kind) + from,
+                                tail.arg(amount + QStringLiteral(", 0"), QStringLiteral("NULL")) + from,
                             joined({r_.postingDate, r_.exchange, segment_,
                                     QStringLiteral("CDS Daily Margin(%1) (%2)%3")
                                         .arg(dmy(r_.marginDate), shown_, QLatin1String(k.clientText)),
-                                    r_.marginDate, r_.marginDate},
+                                    r_.marginDate, r_.marginDate, posted},
                                    joined(audit_, rows)),
                             kColumns);
         journal.addSelected(QStringLiteral("SELECT ") + head +
                                 QStringLiteral("?, ?, ?, 'CLNT:' || COALESCE(MAX(P.PAR_NAME), W.CLIENT) || ?, ") +
-                                tail.arg(QStringLiteral("0, ") + amount, party, posted, kind) + from,
+                                tail.arg(QStringLiteral("0, ") + amount, party) + from,
                             joined({r_.postingDate, r_.controlAccount, r_.exchange, segment_,
-                                    QLatin1String(k.controlText), r_.marginDate, r_.marginDate},
+                                    QLatin1String(k.controlText), r_.marginDate, r_.marginDate, posted},
                                    joined(audit_, rows)),
                             kColumns);
     }
@@ -201,26 +250,33 @@ private:
     // file kind and exchange, a posted code and its reversal counting as one.
     void reverseBalances(LedgerJournal& journal) {
         QString code = QStringLiteral("CASE"), name = QStringLiteral("CASE");
+        db::Params codeParams, nameParams;
         QStringList codes;
         for (const Component& k : kComponents) {
             if (QLatin1String(k.posted) == QLatin1String("PEAKN"))
                 continue;
-            const QString pair = QStringLiteral("('%1', '%2')").arg(QLatin1String(k.posted), QLatin1String(k.reversed));
-            code += QStringLiteral(" WHEN L.CHQNO IN %1 THEN '%2'").arg(pair, QLatin1String(k.reversed));
-            name += QStringLiteral(" WHEN L.CHQNO IN %1 THEN '%2'").arg(pair, QLatin1String(k.name));
-            codes << QStringLiteral("'%1', '%2'").arg(QLatin1String(k.posted), QLatin1String(k.reversed));
+            code += QStringLiteral(" WHEN L.CHQNO IN (?, ?) THEN ?");
+            codeParams.append({QLatin1String(k.posted), QLatin1String(k.reversed), QLatin1String(k.reversed)});
+            name += QStringLiteral(" WHEN L.CHQNO IN (?, ?) THEN ?");
+            nameParams.append({QLatin1String(k.posted), QLatin1String(k.reversed), QLatin1String(k.name)});
+            codes << QLatin1String(k.posted) << QLatin1String(k.reversed);
         }
-        const QString net = QStringLiteral("SUM(COALESCE(L.CREDIT, 0) - COALESCE(L.DEBIT, 0))");
+        // Each line's component is worked out once, below the grouping, so
+        // that the grouping and the groups' columns name the same column.
         const QString groups =
             QStringLiteral(
-                "SELECT L.PARTY_CD PARTY, %1 END CODE, %2 END NAME, L.MTYPE MTYPE, %3 NET, "
-                "COALESCE(MAX(P.PAR_NAME), L.PARTY_CD) PNAME FROM %4 L LEFT JOIN %5 P ON P.PAR_CODE = L.PARTY_CD "
-                "WHERE %6 AND L.SCRIPCD = 'CDSMAR' AND L.EXCHANGE = ? AND L.CHQNO IN (%7) AND L.PARTY_CD <> ? "
-                "AND L.WDATE < ? GROUP BY L.PARTY_CD, %1 END, %2 END, L.MTYPE HAVING %3 <> 0")
-                .arg(code, name, net, ledger_, s_.table(tables::CUPARTYMST), customerLines(QStringLiteral("L.")),
-                     codes.join(QStringLiteral(", ")));
-        reverse(journal, groups, {r_.exchange, r_.controlAccount, r_.postingDate},
-                QStringLiteral("CDS RevDlyMarg of %1 (%2) ").arg(dmy(r_.marginDate), shown_), r_.revMarginDate);
+                "SELECT X.PARTY PARTY, X.CODE CODE, X.NAME NAME, X.MTYPE MTYPE, SUM(X.AMOUNT) NET, "
+                "COALESCE(MAX(P.PAR_NAME), X.PARTY) PNAME FROM (SELECT L.PARTY_CD PARTY, %1 END CODE, %2 END NAME, "
+                "L.MTYPE MTYPE, COALESCE(L.CREDIT, 0) - COALESCE(L.DEBIT, 0) AMOUNT FROM %3 L "
+                "WHERE %4 AND L.SCRIPCD = 'CDSMAR' AND L.EXCHANGE = ? AND L.CHQNO IN (%5) AND L.PARTY_CD <> ? "
+                "AND L.WDATE < ?) X LEFT JOIN %6 P ON P.PAR_CODE = X.PARTY "
+                "GROUP BY X.PARTY, X.CODE, X.NAME, X.MTYPE HAVING SUM(X.AMOUNT) <> 0")
+                .arg(code, name, ledger_, customerLines(QStringLiteral("L.")), placeholders(codes.size()),
+                     s_.table(tables::CUPARTYMST));
+        db::Params params = joined(codeParams, nameParams);
+        params.add(r_.exchange).append(valuesOf(codes)).add(r_.controlAccount).add(r_.postingDate);
+        reverse(journal, groups, params, QStringLiteral("CDS RevDlyMarg of %1 (%2) ").arg(dmy(r_.marginDate), shown_),
+                r_.revMarginDate);
     }
 
     // The peak margin just posted, taken back on the posting date. Its lines
@@ -235,12 +291,12 @@ private:
                 "FROM %2 M JOIN %3 W ON W.CLIENT = M.CLIENTCD JOIN %4 F ON F.PARTY_CD = M.CLIENTCD "
                 "AND F.EXCHANGE = M.EXCHANGE LEFT JOIN %5 Q ON Q.PAR_CODE = COALESCE(F.DAILYMARGINACCOUNTCODE, "
                 "M.CLIENTCD) "
-                "WHERE M.WDATE = ? AND M.EXCHANGE = ? AND COALESCE(M.FILETYPE, 'MG13') IN %6 "
+                "WHERE M.WDATE = ? AND M.EXCHANGE = ? AND COALESCE(M.FILETYPE, 'MG13') IN (%6) "
                 "GROUP BY COALESCE(F.DAILYMARGINACCOUNTCODE, M.CLIENTCD), COALESCE(M.FILETYPE, 'MG13') "
                 "HAVING %1 <> 0")
                 .arg(c_.dialect().roundSql(QStringLiteral("SUM(%1)").arg(amountOf(peak)), 2), margins_, kClients,
-                     s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::CUPARTYMST), QLatin1String(peak.kinds));
-        reverse(journal, groups, {r_.marginDate, r_.exchange},
+                     s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::CUPARTYMST), placeholders(peak.kinds.size()));
+        reverse(journal, groups, joined({r_.marginDate, r_.exchange}, valuesOf(peak.kinds)),
                 QStringLiteral("CDS RevDlyMarg of %1 (%2) ").arg(dmy(r_.postingDate), shown_), r_.postingDate);
     }
 

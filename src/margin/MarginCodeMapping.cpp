@@ -85,18 +85,17 @@ void addMemberRow(const Session& s, const QString& t, const MappingScope& scope,
     const QString sums = QStringLiteral(
         "SELECT COUNT(*) K, COALESCE(SUM(MARGIN), 0) M, COALESCE(SUM(INITMARGIN), 0) I, "
         "COALESCE(SUM(%1), 0) V, COALESCE(SUM(NET_BUY_PREMIUM), 0) N FROM %2 "
-        "WHERE WDATE = ? AND EXCHANGE = ? AND FILETYPE = '%3'%4");
+        "WHERE WDATE = ? AND EXCHANGE = ? AND FILETYPE = ?%3");
     c.execute(
         QStringLiteral("INSERT INTO %1 (WDATE, ACTUALCODE, TMID, FILETYPE, EXCHANGE, SPLMGN1, MARGIN, INITMARGIN, "
                        "MTMVALUE, NET_BUY_PREMIUM, SLNO) "
                        "SELECT ?, ?, ?, 'MG13', ?, 0, ABS(F.M - C.M), ABS(F.I - C.I), ABS(F.V - C.V), "
                        "ABS(F.N - C.N), %2 FROM (%3) F, (%4) C WHERE F.K + C.K > 0")
-            .arg(
-                t, c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), 1),
-                sums.arg(QStringLiteral("MTMVALUE"), t, scope.fileType, QStringLiteral(" AND ACTUALCODE = ?")),
-                sums.arg(QStringLiteral("SPLMGN1"), t, QStringLiteral("MG13"), QStringLiteral(" AND ACTUALCODE <> ?"))),
-        db::Params{scope.date, member, member, scope.exchange, scope.date, scope.exchange, member, scope.date,
-                   scope.exchange, member});
+            .arg(t, c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), 1),
+                 sums.arg(QStringLiteral("MTMVALUE"), t, QStringLiteral(" AND ACTUALCODE = ?")),
+                 sums.arg(QStringLiteral("SPLMGN1"), t, QStringLiteral(" AND ACTUALCODE <> ?"))),
+        db::Params{scope.date, member, member, scope.exchange, scope.date, scope.exchange, scope.fileType, member,
+                   scope.date, scope.exchange, QStringLiteral("MG13"), member});
 }
 
 }  // namespace

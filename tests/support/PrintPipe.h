@@ -14,7 +14,8 @@ public:
     explicit PrintPipe(const QString& folder)
         : command(folder + QStringLiteral("/print.bat")), pipe_(folder + QStringLiteral("/printed")) {
         EXPECT_EQ(::mkfifo(QFile::encodeName(pipe_).constData(), 0600), 0);
-        write(command, QStringLiteral("#!/bin/sh\ncat report.txt > '%1'\n").arg(pipe_).toUtf8());
+        // The pipe lies beside the command, which finds it from its own path.
+        write(command, QByteArrayLiteral("#!/bin/sh\ncat report.txt > \"$(dirname \"$0\")/printed\"\n"));
         QFile::setPermissions(command, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
