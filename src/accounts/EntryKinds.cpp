@@ -17,8 +17,7 @@ QString equal(const QString& value, db::Params& params) {
 QString firstSix(const QStringList& values, db::Params& params) {
     for (const QString& v : values)
         params.add(v);
-    return QStringLiteral("SUBSTR(p.BILLNO, 1, 6) IN (%1)")
-        .arg(QStringList(values.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    return QStringLiteral("SUBSTR(p.BILLNO, 1, 6) IN (%1)").arg(db::placeholders(values.size()));
 }
 QString voucher(const QString& condition, db::Params& params) {
     params.add(QStringLiteral("V"));

@@ -26,8 +26,7 @@ QString rowsIn(const QVariantList& ids, db::Params& params) {
         return QStringLiteral("1 = 0");
     for (const QVariant& id : ids)
         params.add(id);
-    return QStringLiteral("%1 IN (%2)")
-        .arg(kRowId, QStringList(ids.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    return QStringLiteral("%1 IN (%2)").arg(kRowId, db::placeholders(ids.size()));
 }
 
 // The loaded lines the edited voucher no longer holds.

@@ -11,13 +11,6 @@ const QString& slabColumnList() {
 
 namespace {
 
-QString placeholders(int count) {
-    QStringList marks;
-    for (int i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
 QVariantList boundRow(const SlabRow& row) { return row.mid(0, SlabColumnCount); }
 
 }  // namespace
@@ -54,7 +47,7 @@ void writeSlabRow(const Session& s, const schema::Table& table, const QString& m
     QVariantList params = boundRow(row);
     params << markValue << stamp.userId << stamp.machine << stamp.date << stamp.time;
     s.db().execute(QStringLiteral("INSERT INTO %1 (%2, %3, LOGIN_USERID, MACHINEIP, CHNGDATE, CHNGTIME) VALUES (%4)")
-                       .arg(s.table(table), slabColumnList(), mark, placeholders(SlabColumnCount + 5)),
+                       .arg(s.table(table), slabColumnList(), mark, db::placeholders(SlabColumnCount + 5)),
                    toParams(params));
 }
 

@@ -55,11 +55,10 @@ void ClientChangeLog::createLog(const QString& code, const QString& exchange, bo
             values.add(row->value(i));
         for (const auto& [name, value] : stamp.items())
             values.add(value);
-        c.execute(
-            QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4)")
-                .arg(s_.table(log), copied(columns), copied(kLogColumns),
-                     QStringList(columns.size() + kLogColumns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-            values);
+        c.execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4)")
+                      .arg(s_.table(log), copied(columns), copied(kLogColumns),
+                           db::placeholders(columns.size() + kLogColumns.size())),
+                  values);
     };
     copy(tables::CUPARTYMST_LOG, tables::CUPARTYMST, clientColumns(), QStringLiteral("PAR_CODE = ?"), {code});
     copy(tables::CUPARTYMST_FIXES_LOG, tables::CUPARTYMST_FIXES, settingsColumns(),

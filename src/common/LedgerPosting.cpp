@@ -12,37 +12,29 @@ namespace {
 
 // The session's staging table of set-based lines (a temporary table).
 const QString kStage = QStringLiteral("VELTO_LEDGER_STAGE");
-const QStringList kLedgerColumns = {QStringLiteral("WDATE"),     QStringLiteral("PARTY_CD"),
-                                    QStringLiteral("EXCHANGE"),  QStringLiteral("SEGMENT"),
-                                    QStringLiteral("NARR"),      QStringLiteral("BILLNO"),
-                                    QStringLiteral("VALUE_DATE"), QStringLiteral("DEBIT"),
-                                    QStringLiteral("CREDIT"),    QStringLiteral("TRN_TYPE"),
-                                    QStringLiteral("CONTROLNO")};
+const QStringList kLedgerColumns = {
+    QStringLiteral("WDATE"),  QStringLiteral("PARTY_CD"), QStringLiteral("EXCHANGE"),   QStringLiteral("SEGMENT"),
+    QStringLiteral("NARR"),   QStringLiteral("BILLNO"),   QStringLiteral("VALUE_DATE"), QStringLiteral("DEBIT"),
+    QStringLiteral("CREDIT"), QStringLiteral("TRN_TYPE"), QStringLiteral("CONTROLNO")};
 // Written with the lines the door is handed (never staged by a statement).
-const QStringList kLineColumns = {QStringLiteral("SBILLNO"),    QStringLiteral("TRN_FLAG"),
-                                  QStringLiteral("ETAX_CLIENT"), QStringLiteral("POSTED"),
-                                  QStringLiteral("USERID"),     QStringLiteral("BRANCHCODE"),
-                                  QStringLiteral("CHQNO"),      QStringLiteral("SETTNO"),
-                                  QStringLiteral("QTY"),        QStringLiteral("RATE"),
-                                  QStringLiteral("MKT_RATE"),   QStringLiteral("BROK"),
-                                  QStringLiteral("STAX"),       QStringLiteral("TRNSLNO")};
+const QStringList kLineColumns = {QStringLiteral("SBILLNO"), QStringLiteral("TRN_FLAG"), QStringLiteral("ETAX_CLIENT"),
+                                  QStringLiteral("POSTED"),  QStringLiteral("USERID"),   QStringLiteral("BRANCHCODE"),
+                                  QStringLiteral("CHQNO"),   QStringLiteral("SETTNO"),   QStringLiteral("QTY"),
+                                  QStringLiteral("RATE"),    QStringLiteral("MKT_RATE"), QStringLiteral("BROK"),
+                                  QStringLiteral("STAX"),    QStringLiteral("TRNSLNO")};
 // The voucher subsystem's columns of the ledger: only a run that carries them
 // names them, so the door also posts into a ledger that lacks them.
 const QStringList kReasonColumns = {QStringLiteral("REASON"), QStringLiteral("INSTR_TYPE")};
-const QStringList kStockColumns = {QStringLiteral("WDATE"),      QStringLiteral("CLIENTCODE"),
-                                   QStringLiteral("EXCHANGE"),   QStringLiteral("SYMBOL"),
-                                   QStringLiteral("EXPIRYDATE"), QStringLiteral("INSTRUMENT_TYPE"),
-                                   QStringLiteral("TRXTYPE"),    QStringLiteral("NARR"),
-                                   QStringLiteral("BILLNO"),     QStringLiteral("VALUE_DATE"),
-                                   QStringLiteral("DEBIT"),      QStringLiteral("CREDIT"),
-                                   QStringLiteral("CLOSRATE"),   QStringLiteral("MULTIPLIER"),
-                                   QStringLiteral("CONTROLNO")};
-const QStringList kVoucherColumns = {QStringLiteral("CONTROLNO"), QStringLiteral("VOUTYPE"),
-                                     QStringLiteral("VOUDATE"),   QStringLiteral("VOUNO"),
-                                     QStringLiteral("EXCHANGE"),  QStringLiteral("CLIENTCODE"),
-                                     QStringLiteral("NARR"),      QStringLiteral("DEBIT"),
-                                     QStringLiteral("CREDIT"),    QStringLiteral("ENTRYDATE"),
-                                     QStringLiteral("USERID")};
+const QStringList kStockColumns = {
+    QStringLiteral("WDATE"),      QStringLiteral("CLIENTCODE"), QStringLiteral("EXCHANGE"),
+    QStringLiteral("SYMBOL"),     QStringLiteral("EXPIRYDATE"), QStringLiteral("INSTRUMENT_TYPE"),
+    QStringLiteral("TRXTYPE"),    QStringLiteral("NARR"),       QStringLiteral("BILLNO"),
+    QStringLiteral("VALUE_DATE"), QStringLiteral("DEBIT"),      QStringLiteral("CREDIT"),
+    QStringLiteral("CLOSRATE"),   QStringLiteral("MULTIPLIER"), QStringLiteral("CONTROLNO")};
+const QStringList kVoucherColumns = {
+    QStringLiteral("CONTROLNO"), QStringLiteral("VOUTYPE"),    QStringLiteral("VOUDATE"), QStringLiteral("VOUNO"),
+    QStringLiteral("EXCHANGE"),  QStringLiteral("CLIENTCODE"), QStringLiteral("NARR"),    QStringLiteral("DEBIT"),
+    QStringLiteral("CREDIT"),    QStringLiteral("ENTRYDATE"),  QStringLiteral("USERID")};
 // Bound values per statement, below what either engine accepts.
 constexpr int kValuesPerStatement = 30000;
 
@@ -54,41 +46,62 @@ QDate orDate(const QDate& day, const QDate& otherwise) { return day.isValid() ? 
 // engines allow.
 void insertRows(db::Connection& c, const QString& table, const QStringList& columns, const QList<db::Params>& rows) {
     const qsizetype perStatement = std::max<qsizetype>(1, kValuesPerStatement / columns.size());
-    const QString row = QLatin1Char('(') + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                        QLatin1Char(')');
+    const QString row = QLatin1Char('(') + db::placeholders(columns.size()) + QLatin1Char(')');
     for (qsizetype first = 0; first < rows.size(); first += perStatement) {
         const qsizetype count = std::min(perStatement, rows.size() - first);
         db::Params params;
         for (qsizetype i = first; i < first + count; ++i)
             for (const auto& [name, value] : rows[i].items())
                 params.add(value);
-        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                      .arg(table, columns.join(QStringLiteral(", ")), QStringList(count, row).join(QStringLiteral(", "))),
-                  params);
+        c.execute(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                .arg(table, columns.join(QStringLiteral(", ")), QStringList(count, row).join(QStringLiteral(", "))),
+            params);
     }
 }
 
 db::Params ledgerRow(const LedgerEntry& e, const LedgerLine& l, bool withReason) {
     const QVariant zero = l.zeroTradeColumns ? QVariant(0) : QVariant();
-    db::Params row{e.date,         l.account,     l.exchange,       l.segment, l.narration,     l.billNo,
-                   orDate(l.valueDate, e.date),   l.debit,          l.credit,  l.tranType,      number(l.controlNo),
-                   l.secondBillNo, l.tranFlag,    l.counterAccount, l.posted,  l.userId,        l.branchCode,
-                   l.chequeNo,     l.settlement,  zero,             zero,      zero,            zero,
-                   zero,           zero};
+    db::Params row{e.date,
+                   l.account,
+                   l.exchange,
+                   l.segment,
+                   l.narration,
+                   l.billNo,
+                   orDate(l.valueDate, e.date),
+                   l.debit,
+                   l.credit,
+                   l.tranType,
+                   number(l.controlNo),
+                   l.secondBillNo,
+                   l.tranFlag,
+                   l.counterAccount,
+                   l.posted,
+                   l.userId,
+                   l.branchCode,
+                   l.chequeNo,
+                   l.settlement,
+                   zero,
+                   zero,
+                   zero,
+                   zero,
+                   zero,
+                   zero};
     if (withReason)
         row.add(l.reason).add(l.instrumentType);
     return row;
 }
 
 db::Params stockRow(const LedgerEntry& e, const StockLine& l) {
-    return {e.date,  l.client,   l.exchange,      l.symbol,       l.expiry,       l.instrumentType,
-            l.trxType, l.narration, l.billNo,     orDate(l.valueDate, e.date), l.debit, l.credit,
-            l.closingRate, l.multiplier, number(l.controlNo)};
+    return {e.date,           l.client,  l.exchange,    l.symbol,     l.expiry,
+            l.instrumentType, l.trxType, l.narration,   l.billNo,     orDate(l.valueDate, e.date),
+            l.debit,          l.credit,  l.closingRate, l.multiplier, number(l.controlNo)};
 }
 
 void checkSides(const LedgerEntry& e, double debit, double credit) {
     if (!std::isfinite(debit) || !std::isfinite(credit))
-        throw std::invalid_argument(QStringLiteral("entry %1 has an amount that is not a number").arg(e.key).toStdString());
+        throw std::invalid_argument(
+            QStringLiteral("entry %1 has an amount that is not a number").arg(e.key).toStdString());
     if (e.noNegativeSide && (debit < 0 || credit < 0))
         throw std::invalid_argument(QStringLiteral("entry %1 has a negative amount").arg(e.key).toStdString());
 }
@@ -162,8 +175,9 @@ void LedgerJournal::add(LedgerEntry entry) {
     LedgerEntry& staged = entries_[*known];
     if (staged.date != entry.date || staged.kind != entry.kind || staged.numbering != entry.numbering ||
         staged.controlNo != entry.controlNo || staged.voucher.has_value() != entry.voucher.has_value())
-        throw std::invalid_argument(
-            QStringLiteral("the lines of entry %1 disagree on its date, kind or numbering").arg(entry.key).toStdString());
+        throw std::invalid_argument(QStringLiteral("the lines of entry %1 disagree on its date, kind or numbering")
+                                        .arg(entry.key)
+                                        .toStdString());
     staged.lines << entry.lines;
     staged.stock << entry.stock;
 }
@@ -242,8 +256,8 @@ QList<LedgerEntry> LedgerJournal::close() {
         QList<LedgerLine> lines = known == byKey_.cend() ? QList<LedgerLine>() : entries_[*known].lines;
         if (selected_)
             lines << stagedLines(c, it.key());
-        throw UnbalancedEntry(it.key(), lines,
-                              known == byKey_.cend() ? QList<StockLine>() : entries_[*known].stock, differences);
+        throw UnbalancedEntry(it.key(), lines, known == byKey_.cend() ? QList<StockLine>() : entries_[*known].stock,
+                              differences);
     }
 
     QList<db::Params> ledgerRows, stockRows, voucherRows;
@@ -259,13 +273,13 @@ QList<LedgerEntry> LedgerJournal::close() {
         QHash<QString, double> drawn;
         const auto numberOf = [&](const QString& group) {
             switch (e.numbering) {
-                case ControlNumbers::None:
-                    return 0.0;
-                case ControlNumbers::Given:
-                    return e.controlNo;
-                case ControlNumbers::PerEntry:
-                case ControlNumbers::PerGroup:
-                    break;
+            case ControlNumbers::None:
+                return 0.0;
+            case ControlNumbers::Given:
+                return e.controlNo;
+            case ControlNumbers::PerEntry:
+            case ControlNumbers::PerGroup:
+                break;
             }
             const QString key = e.numbering == ControlNumbers::PerGroup ? group : QString();
             if (!drawn.contains(key))
@@ -288,9 +302,9 @@ QList<LedgerEntry> LedgerJournal::close() {
             if (e.voucher && !entered.isValid())
                 entered = c.serverNow();
             if (e.voucher)
-                voucherRows << db::Params{number(l.controlNo), e.voucher->type, e.date,  e.voucher->number,
-                                          l.exchange,          l.account,        l.narration, l.debit,
-                                          l.credit,            entered,          e.voucher->userId};
+                voucherRows << db::Params{number(l.controlNo), e.voucher->type, e.date,  e.voucher->number, l.exchange,
+                                          l.account,           l.narration,     l.debit, l.credit,          entered,
+                                          e.voucher->userId};
         }
         for (StockLine& l : e.stock) {
             l.controlNo = numberOf(l.group);

@@ -91,9 +91,7 @@ db::Params joined(db::Params first, const db::Params& more) {
     return first;
 }
 
-// "?, ?, ?" for a list bound value by value, and its values.
-QString placeholders(qsizetype n) { return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", ")); }
-
+// The values of a list bound value by value.
 db::Params valuesOf(const QStringList& list) {
     db::Params p;
     for (const QString& v : list)
@@ -198,7 +196,7 @@ private:
                 "AND F.EXCHANGE = M.EXCHANGE LEFT JOIN %4 P ON P.PAR_CODE = M.CLIENTCD "
                 "WHERE M.KIND IN (%5) GROUP BY W.CLIENT, W.CONTROLNO, %6, M.KIND HAVING %7 <> 0")
                 .arg(margins_, kClients, s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::CUPARTYMST),
-                     placeholders(k.kinds.size()), party, amount);
+                     db::placeholders(k.kinds.size()), party, amount);
         const db::Params rows = joined({QLatin1String(k.missingKind), r_.marginDate, r_.exchange}, valuesOf(k.kinds));
         const QString head = QStringLiteral("'C' || W.CLIENT, ?, ");
         const QString tail =
@@ -271,7 +269,7 @@ private:
                 "WHERE %4 AND L.SCRIPCD = 'CDSMAR' AND L.EXCHANGE = ? AND L.CHQNO IN (%5) AND L.PARTY_CD <> ? "
                 "AND L.WDATE < ?) X LEFT JOIN %6 P ON P.PAR_CODE = X.PARTY "
                 "GROUP BY X.PARTY, X.CODE, X.NAME, X.MTYPE HAVING SUM(X.AMOUNT) <> 0")
-                .arg(code, name, ledger_, customerLines(QStringLiteral("L.")), placeholders(codes.size()),
+                .arg(code, name, ledger_, customerLines(QStringLiteral("L.")), db::placeholders(codes.size()),
                      s_.table(tables::CUPARTYMST));
         db::Params params = joined(codeParams, nameParams);
         params.add(r_.exchange).append(valuesOf(codes)).add(r_.controlAccount).add(r_.postingDate);
@@ -295,7 +293,8 @@ private:
                 "GROUP BY COALESCE(F.DAILYMARGINACCOUNTCODE, M.CLIENTCD), COALESCE(M.FILETYPE, 'MG13') "
                 "HAVING %1 <> 0")
                 .arg(c_.dialect().roundSql(QStringLiteral("SUM(%1)").arg(amountOf(peak)), 2), margins_, kClients,
-                     s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::CUPARTYMST), placeholders(peak.kinds.size()));
+                     s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::CUPARTYMST),
+                     db::placeholders(peak.kinds.size()));
         reverse(journal, groups, joined({r_.marginDate, r_.exchange}, valuesOf(peak.kinds)),
                 QStringLiteral("CDS RevDlyMarg of %1 (%2) ").arg(dmy(r_.postingDate), shown_), r_.postingDate);
     }

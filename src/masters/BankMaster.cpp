@@ -35,7 +35,7 @@ public:
             return;
         const QString table = s_.table(tables::BANKMASTER);
         const QStringList micrs = chunk_.keys();
-        const QString in = QStringList(micrs.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+        const QString in = db::placeholders(micrs.size());
         db::Params params;
         for (const QString& micr : micrs)
             params.add(micr);
@@ -91,19 +91,23 @@ RunResult importBankFile(const Session& s, const BankImportRequest& request) {
     RecordImport<BankLine> import;
     import.path = request.path;
     import.progress = request.progress;
-    import.prepare = [&]() -> std::unique_ptr<files::Reader<BankLine>> {
-        ensure(s, bankMasterSteps());
-        return std::make_unique<BankFileReader>(ColumnLimits(s, tables::BANKMASTER));
-    };
-    import.start = [&] { writer = std::make_unique<BankWriter>(s); };
-    import.write = [&](BankLine&& bank) { writer->add(std::move(bank)); };
-    import.finish = [&] { writer->flush(); };
-    import.unchanged = QStringLiteral("no bank detail was imported");
-    import.none = QStringLiteral("holds no bank detail");
-    import.done = QStringLiteral("Bank Detail Imported Successfully!");
-    // The system's error as it came, without an icon.
-    import.failure = ui::Icon::None;
-    return import.run(s);
+    import.prepare = [&]()->std::unique_ptr<files::Reader<BankLine>> { ensure(s, bankMasterSteps());
+    return std::make_unique<BankFileReader>(ColumnLimits(s, tables::BANKMASTER));
+};
+import.start = [&] { writer = std::make_unique<BankWriter>(s);
+};  // namespace velto::masters
+import.write = [&](BankLine && bank) { writer->add(std::move(bank));
+}
+;
+import.finish = [&] { writer->flush();
+}
+;
+import.unchanged = QStringLiteral("no bank detail was imported");
+import.none = QStringLiteral("holds no bank detail");
+import.done = QStringLiteral("Bank Detail Imported Successfully!");
+// The system's error as it came, without an icon.
+import.failure = ui::Icon::None;
+return import.run(s);
 }
 
 }  // namespace velto::masters

@@ -72,8 +72,7 @@ QString ContractTableWriter::take(const ContractLine& contract, bool write) {
     }
     if (write)
         s_.db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(contractTable(s_), names.join(QStringLiteral(", ")),
-                                 QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                            .arg(contractTable(s_), names.join(QStringLiteral(", ")), db::placeholders(names.size())),
                         params);
     held_.insert(contract.name, values);
     ++added_;

@@ -1,5 +1,7 @@
 #include "Values.h"
 
+#include <QStringList>
+
 namespace velto::db {
 
 namespace {
@@ -28,6 +30,8 @@ Params& Params::append(const Params& more) {
         add(value);
     return *this;
 }
+
+QString placeholders(qsizetype count) { return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", ")); }
 
 Params& Params::set(const QString& name, const QVariant& value) {
     named_ = true;

@@ -39,6 +39,10 @@ private:
     bool named_ = false;
 };
 
+// "?, ?, ?": the placeholders of a list of `count` values bound one by one,
+// as in "IN (...)" or a row of VALUES.
+QString placeholders(qsizetype count);
+
 // The one place where a value takes its stored form: empty text is stored as
 // NULL, as Oracle-era company databases did; dates and times go in as
 // "yyyy-MM-dd hh:mm:ss" (midnight for a date) so that both engines compare them
