@@ -61,8 +61,7 @@ void runLookup(const Session& s, const QString& t, const MappingScope& scope, co
         params.add(scope.exchange);
         duplicateParams.add(scope.exchange);
     }
-    for (const auto& item : rowParams.items())
-        params.add(item.second);
+    params.append(rowParams);
     if (c.exists(QStringLiteral("SELECT X.%1 FROM %2 X WHERE X.%1 IN (SELECT %3 FROM %4 WHERE %5)%6 "
                                 "GROUP BY X.%1 HAVING COUNT(*) > 1")
                      .arg(QLatin1String(l.key), master, QLatin1String(l.rowColumn), t, rows, exchange),

@@ -212,8 +212,7 @@ qint64 MarginFileLoad::insertRows(const MarginFileJob& job) {
     if (count == 0)
         return 0;
     db::Params params{job.exchange, job.fileType};
-    for (const auto& item : listed.items())
-        params.add(item.second);
+    params.append(listed);
     if (job.peak()) {
         c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, FILETYPE, TDATE, ACTUALCODE, CMCODE, FILERECORD, PEAKMGN) "
                                  "SELECT ?, ?, W.WDATE, W.ACTUALCODE, W.CMID, W.RECORDMIRROR, W.PEAKMGN %2")

@@ -46,8 +46,7 @@ db::Params TradeScope::params() const { return rowSet ? db::Params{} : db::Param
 db::Params joined(std::initializer_list<db::Params> parts) {
     db::Params all;
     for (const db::Params& part : parts)
-        for (const auto& item : part.items())
-            all.add(item.second);
+        all.append(part);
     return all;
 }
 
