@@ -31,20 +31,13 @@ void BillCancellation::cancel(Session& s) const {
         if (progress)
             progress(lineNo);
     };
-    const QDateTime now = c.serverNow();
     const SqlCondition billNo = billNumbers(type, QStringLiteral("BILLNO"));
 
-    static const QString kCopied = QStringLiteral(
-        "BDATE, CLIENTID, BILLNO, CONSBILL, BILLSLNO, INDEXTYPE, EXCHANGE, BILLTYPE, BILLDATE, BROK, STAMP, "
-        "GROSSAMT, NETAMT, NSETAX, STAX, STAX_TURN");
     const SqlCondition billClient = ofClient(QStringLiteral("CLIENTID"), client);
-    c.execute(QStringLiteral("INSERT INTO %1 (%2, STATUS, LOGIN_USERID, CHNGDATE, CHNGTIME, MACHINEIP, FILEVERSION) "
-                             "SELECT %2, 'DELETE', ?, ?, ?, ?, ? FROM %3 WHERE BDATE = ? AND EXCHANGE = ? AND %4%5")
-                  .arg(s.table(tables::CUBILL_LOG), kCopied, s.table(tables::CUBILL), billNo.sql, billClient.sql),
-              db::Params{s.vars.loginUserId.toUpper(), now.date(), now.time().toString(QStringLiteral("HH:mm:ss")),
-                         s.vars.machineIp, s.vars.appVersion, tradeDate, exchange}
-                  .append(billNo.params)
-                  .append(billClient.params));
+    logBills(s,
+             {QStringLiteral("BDATE = ? AND EXCHANGE = ? AND ") + billNo.sql + billClient.sql,
+              db::Params{tradeDate, exchange}.append(billNo.params).append(billClient.params)},
+             QStringLiteral("DELETE"));
 
     // A client's lines are his own, those charged on his behalf, and, for
     // the own clearing-member code, the clearing bank's line of his bill.
@@ -94,20 +87,35 @@ void BillCancellation::cancel(Session& s) const {
         {tradeDate, exchange});
 }
 
-void BillCancellation::recordDeletion(Session& s, const QDate& tradeDate, const QString& exchange) {
+void BillCancellation::recordDeletion(Session& s, const QDate& tradeDate, const QString& exchange,
+                                      const QString& remark) {
     db::Connection& c = s.db();
     const QString table = s.table(tables::CURRENT_STATUS);
-    if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE STATUS = 'DELETION' AND REMARK = 'MTMBILL' "
+    if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE STATUS = 'DELETION' AND REMARK = ? "
                                 "AND TRADEDATE = ? AND EXCHANGE = ?")
                      .arg(table),
-                 {tradeDate, exchange}))
+                 {remark, tradeDate, exchange}))
         return;
     const QDateTime now = c.serverNow();
     c.execute(QStringLiteral("INSERT INTO %1 (CHNGDATE, CHNGTIME, USERID, MACHINEIP, REMARK, TRADEDATE, STATUS, "
-                             "EXCHANGE) VALUES (?, ?, ?, ?, 'MTMBILL', ?, 'DELETION', ?)")
+                             "EXCHANGE) VALUES (?, ?, ?, ?, ?, ?, 'DELETION', ?)")
                   .arg(table),
               {now.date(), now.time().toString(QStringLiteral("HH:mm:ss")), s.vars.loginUserId.toUpper(),
-               s.vars.machineIp, tradeDate, exchange});
+               s.vars.machineIp, remark, tradeDate, exchange});
+}
+
+void logBills(Session& s, const SqlCondition& bills, const QString& status) {
+    static const QString kCopied = QStringLiteral(
+        "BDATE, CLIENTID, BILLNO, CONSBILL, BILLSLNO, INDEXTYPE, EXCHANGE, BILLTYPE, BILLDATE, BROK, STAMP, "
+        "GROSSAMT, NETAMT, NSETAX, STAX, STAX_TURN");
+    const QDateTime now = s.db().serverNow();
+    s.db().execute(
+        QStringLiteral("INSERT INTO %1 (%2, STATUS, LOGIN_USERID, CHNGDATE, CHNGTIME, MACHINEIP, FILEVERSION) "
+                       "SELECT %2, ?, ?, ?, ?, ?, ? FROM %3 b WHERE %4")
+            .arg(s.table(tables::CUBILL_LOG), kCopied, s.table(tables::CUBILL), bills.sql),
+        db::Params{status, s.vars.loginUserId.toUpper(), now.date(), now.time().toString(QStringLiteral("HH:mm:ss")),
+                   s.vars.machineIp, s.vars.appVersion}
+            .append(bills.params));
 }
 
 }  // namespace velto::billing

@@ -25,8 +25,15 @@ struct BillCancellation {
 
     void cancel(Session& s) const;
 
-    // The status row of a "Delete Only" run: one per exchange and day.
-    static void recordDeletion(Session& s, const QDate& tradeDate, const QString& exchange);
+    // The status row of a "Delete Only" run: one per exchange, day and
+    // remark ("MTMBILL" for futures, "OPTBILL" for options).
+    static void recordDeletion(Session& s, const QDate& tradeDate, const QString& exchange,
+                               const QString& remark = QStringLiteral("MTMBILL"));
 };
+
+// Copies the bills `bills` (a condition on CUBILL aliased `b`) into the bill log with
+// `status` ("ADD" for a built bill, "DELETE" for a cancelled one), the
+// user, the server's date and time, the workstation and the version.
+void logBills(Session& s, const SqlCondition& bills, const QString& status);
 
 }  // namespace velto::billing

@@ -10,8 +10,15 @@ namespace velto {
 
 namespace {
 
-// The session's staging table of set-based lines (a temporary table).
+// The session's staging tables of set-based lines (temporary tables).
 const QString kStage = QStringLiteral("VELTO_LEDGER_STAGE");
+const QString kStockStage = QStringLiteral("VELTO_STOCK_STAGE");
+const QStringList kStagedStockColumns = {
+    QStringLiteral("WDATE"),      QStringLiteral("CLIENTCODE"), QStringLiteral("EXCHANGE"),
+    QStringLiteral("SYMBOL"),     QStringLiteral("EXPIRYDATE"), QStringLiteral("INSTRUMENT_TYPE"),
+    QStringLiteral("TRXTYPE"),    QStringLiteral("NARR"),       QStringLiteral("BILLNO"),
+    QStringLiteral("VALUE_DATE"), QStringLiteral("DEBIT"),      QStringLiteral("CREDIT"),
+    QStringLiteral("MULTIPLIER"), QStringLiteral("BROK")};
 const QStringList kLedgerColumns = {
     QStringLiteral("WDATE"),  QStringLiteral("PARTY_CD"), QStringLiteral("EXCHANGE"),   QStringLiteral("SEGMENT"),
     QStringLiteral("NARR"),   QStringLiteral("BILLNO"),   QStringLiteral("VALUE_DATE"), QStringLiteral("DEBIT"),
@@ -106,6 +113,33 @@ void checkSides(const LedgerEntry& e, double debit, double credit) {
         throw std::invalid_argument(QStringLiteral("entry %1 has a negative amount").arg(e.key).toStdString());
 }
 
+// How a staged line is checked (LINEKIND): "N" no negative side, "M" a
+// one-sided stock mirror, "B" a plain balanced line.
+QString lineKind(const StagedLines& how) {
+    if (how.kind == EntryKind::OwnStockMirror)
+        return QStringLiteral("M");
+    if (how.kind != EntryKind::Balanced)
+        throw std::invalid_argument("only balanced lines and the own-code stock mirror are staged by a statement");
+    return how.noNegativeSide ? QStringLiteral("N") : QStringLiteral("B");
+}
+
+// Stages a statement's rows in `stage` and marks them with their check kind
+// (the rows of earlier statements are marked already).
+int stageRows(db::Connection& c, const QString& stage, const QStringList& columns, const QString& select,
+              const db::Params& params, const StagedLines& how) {
+    const int rows = c.execute(
+        QStringLiteral("INSERT INTO %1 (ENTRYKEY, %2) %3").arg(stage, columns.join(QStringLiteral(", ")), select), params);
+    c.execute(QStringLiteral("UPDATE %1 SET LINEKIND = ? WHERE LINEKIND IS NULL").arg(stage), {lineKind(how)});
+    return rows;
+}
+
+// Refuses the journal when a staged line of `stage` meets `condition`.
+void refuseStagedLine(db::Connection& c, const QString& stage, const QString& condition, const QString& fault) {
+    const QVariant key = c.scalar(QStringLiteral("SELECT MIN(ENTRYKEY) FROM %1 WHERE %2").arg(stage, condition));
+    if (!key.isNull())
+        throw RefusedLine(QStringLiteral("The posting %1 %2.").arg(key.toString(), fault));
+}
+
 QString describe(const QString& key, const QMap<QString, qint64>& differences) {
     QStringList out;
     for (auto it = differences.cbegin(); it != differences.cend(); ++it)
@@ -139,12 +173,13 @@ QList<LedgerLine> stagedLines(db::Connection& c, const QString& key) {
 }  // namespace
 
 UnbalancedEntry::UnbalancedEntry(QString key, QList<LedgerLine> lines, QList<StockLine> stock,
-                                 QMap<QString, qint64> differences)
+                                 QMap<QString, qint64> differences, QMap<QString, Totals> totals)
     : std::runtime_error(describe(key, differences).toStdString()),
       key_(std::move(key)),
       lines_(std::move(lines)),
       stock_(std::move(stock)),
-      differences_(std::move(differences)) {}
+      differences_(std::move(differences)),
+      totals_(std::move(totals)) {}
 
 LedgerJournal::LedgerJournal(const Session& s, db::Transaction& transaction) : s_(s), transaction_(transaction) {
     if (!transaction.isOpen() || &transaction.connection() != &s.db() || !s.db().inTransaction())
@@ -185,37 +220,52 @@ void LedgerJournal::add(LedgerEntry entry) {
 void LedgerJournal::prepare(const Session& s) {
     auto& c = s.db();
     if (c.inTransaction())
-        throw std::logic_error("the staging table is made before the transaction opens");
-    try {
-        c.dialect().createTempTable(
-            c, kStage,
-            db::parseColumnList(QStringLiteral("(ENTRYKEY VARCHAR2(100), WDATE DATE, PARTY_CD VARCHAR2(10), "
-                                               "EXCHANGE VARCHAR2(10), SEGMENT VARCHAR2(10), NARR VARCHAR2(200), "
-                                               "BILLNO VARCHAR2(25), VALUE_DATE DATE, DEBIT NUMBER(14,2), "
-                                               "CREDIT NUMBER(14,2), TRN_TYPE VARCHAR2(1), CONTROLNO NUMBER(14), "
-                                               "TR_DATE DATE, ETAX_CLIENT VARCHAR2(10), TRN_FLAG VARCHAR2(1), "
-                                               "CHQNO VARCHAR2(10), MARGINFLAG VARCHAR2(10), SCRIPCD VARCHAR2(6), "
-                                               "MTYPE VARCHAR2(4), USERID VARCHAR2(10), CHNGDATE DATE, "
-                                               "CHNGTIME VARCHAR2(30), MACHINEIP VARCHAR2(20))")));
-    } catch (const db::DbError& e) {
-        if (!e.is(db::ora::NameInUse))  // made by an earlier run of this session
-            throw;
-    }
+        throw std::logic_error("the staging tables are made before the transaction opens");
+    const auto make = [&](const QString& stage, const QString& columns) {
+        try {
+            c.dialect().createTempTable(c, stage, db::parseColumnList(columns));
+        } catch (const db::DbError& e) {
+            if (!e.is(db::ora::NameInUse))  // made by an earlier run of this session
+                throw;
+        }
+    };
+    make(kStage, QStringLiteral("(ENTRYKEY VARCHAR2(100), WDATE DATE, PARTY_CD VARCHAR2(10), EXCHANGE VARCHAR2(10), "
+                                "SEGMENT VARCHAR2(10), NARR VARCHAR2(200), BILLNO VARCHAR2(25), VALUE_DATE DATE, "
+                                "DEBIT NUMBER(14,2), CREDIT NUMBER(14,2), TRN_TYPE VARCHAR2(1), CONTROLNO NUMBER(14), "
+                                "TR_DATE DATE, ETAX_CLIENT VARCHAR2(10), TRN_FLAG VARCHAR2(1), CHQNO VARCHAR2(10), "
+                                "MARGINFLAG VARCHAR2(10), SCRIPCD VARCHAR2(6), MTYPE VARCHAR2(4), USERID VARCHAR2(10), "
+                                "CHNGDATE DATE, CHNGTIME VARCHAR2(30), MACHINEIP VARCHAR2(20), BRCODE VARCHAR2(10), "
+                                "CLIENT_STATECD VARCHAR2(10), DEALING_STATECD VARCHAR2(10), DEALING_BRCODE VARCHAR2(10), "
+                                "BROK NUMBER(14,2), STAX NUMBER(14,2), WNSETAX NUMBER(14,2), STAMP NUMBER(14,2), "
+                                "STAXTURN NUMBER(14,2), LINEKIND VARCHAR2(1))"));
+    make(kStockStage, QStringLiteral("(ENTRYKEY VARCHAR2(100), WDATE DATE, CLIENTCODE VARCHAR2(10), EXCHANGE VARCHAR2(10), "
+                                     "SYMBOL VARCHAR2(20), EXPIRYDATE DATE, INSTRUMENT_TYPE VARCHAR2(10), "
+                                     "TRXTYPE VARCHAR2(10), NARR VARCHAR2(200), BILLNO VARCHAR2(25), VALUE_DATE DATE, "
+                                     "DEBIT NUMBER(18,4), CREDIT NUMBER(18,4), MULTIPLIER NUMBER(14,6), "
+                                     "BROK NUMBER(14,4), LINEKIND VARCHAR2(1))"));
 }
 
-int LedgerJournal::addSelected(const QString& select, const db::Params& params, const QStringList& more) {
+int LedgerJournal::addSelected(const QString& select, const db::Params& params, const QStringList& more,
+                               StagedLines how) {
     if (closed_)
         throw std::logic_error("the journal is closed");
     for (const QString& column : more)
         if (!kSelectableLedgerColumns.contains(column))
             throw std::invalid_argument("no posting selects the ledger column " + column.toStdString());
+    if (how.kind != EntryKind::Balanced)
+        throw std::invalid_argument("ledger lines staged by a statement are balanced");
     selected_ = true;
     for (const QString& column : more)
         if (!selectedMore_.contains(column))
             selectedMore_ << column;
-    return s_.db().execute(QStringLiteral("INSERT INTO %1 (ENTRYKEY, %2) %3")
-                               .arg(kStage, (kLedgerColumns + more).join(QStringLiteral(", ")), select),
-                           params);
+    return stageRows(s_.db(), kStage, kLedgerColumns + more, select, params, how);
+}
+
+int LedgerJournal::addSelectedStock(const QString& select, const db::Params& params, StagedLines how) {
+    if (closed_)
+        throw std::logic_error("the journal is closed");
+    selectedStock_ = true;
+    return stageRows(s_.db(), kStockStage, kStagedStockColumns, select, params, how);
 }
 
 double LedgerJournal::drawControlNumber() { return NextSysDbSeq(s_); }
@@ -238,12 +288,36 @@ QList<LedgerEntry> LedgerJournal::close() {
         for (const StockLine& l : e.stock)
             sums[l.exchange] += paise(l.debit) - paise(l.credit);
     }
-    if (selected_) {
-        auto q = c.query(QStringLiteral("SELECT ENTRYKEY, EXCHANGE, SUM(ROUND(COALESCE(DEBIT, 0) * 100)) - "
-                                        "SUM(ROUND(COALESCE(CREDIT, 0) * 100)) FROM %1 GROUP BY ENTRYKEY, EXCHANGE")
-                             .arg(kStage));
-        while (q.next())
-            out[q.text(0)][q.text(1)] += std::llround(q.number(2));
+    QHash<QString, QMap<QString, UnbalancedEntry::Totals>> totals;
+    if (selected_ || selectedStock_) {
+        const db::Dialect& d = c.dialect();
+        QStringList parts;
+        if (selected_)
+            refuseStagedLine(c, kStage, QStringLiteral("COALESCE(LENGTH(TRIM(PARTY_CD)), 0) = 0"),
+                             QStringLiteral("has a line without an account"));
+        const auto cents = [&](const QString& column) {
+            return d.roundSql(QStringLiteral("COALESCE(%1, 0) * 100").arg(column), 0);
+        };
+        for (const QString& stage : {kStage, kStockStage}) {
+            if ((stage == kStage && !selected_) || (stage == kStockStage && !selectedStock_))
+                continue;
+            refuseStagedLine(c, stage, QStringLiteral("LINEKIND = 'N' AND (DEBIT < 0 OR CREDIT < 0)"),
+                             QStringLiteral("has a negative amount"));
+            parts << QStringLiteral("SELECT ENTRYKEY, EXCHANGE, %1 AS D, %2 AS C FROM %3 "
+                                    "WHERE LINEKIND <> 'M'")
+                         .arg(cents(QStringLiteral("DEBIT")), cents(QStringLiteral("CREDIT")), stage);
+        }
+        auto q = c.query(QStringLiteral("SELECT ENTRYKEY, EXCHANGE, SUM(D), SUM(C) FROM (%1) x GROUP BY ENTRYKEY, "
+                                        "EXCHANGE")
+                             .arg(parts.join(QStringLiteral(" UNION ALL "))));
+        while (q.next()) {
+            const qint64 debits = std::llround(q.number(2));
+            const qint64 credits = std::llround(q.number(3));
+            out[q.text(0)][q.text(1)] += debits - credits;
+            auto& sum = totals[q.text(0)][q.text(1)];
+            sum.debits += debits;
+            sum.credits += credits;
+        }
     }
     for (auto it = out.cbegin(); it != out.cend(); ++it) {
         QMap<QString, qint64> differences;
@@ -257,7 +331,7 @@ QList<LedgerEntry> LedgerJournal::close() {
         if (selected_)
             lines << stagedLines(c, it.key());
         throw UnbalancedEntry(it.key(), lines, known == byKey_.cend() ? QList<StockLine>() : entries_[*known].stock,
-                              differences);
+                              differences, totals.value(it.key()));
     }
 
     QList<db::Params> ledgerRows, stockRows, voucherRows;
@@ -318,6 +392,12 @@ QList<LedgerEntry> LedgerJournal::close() {
         const QString columns = (kLedgerColumns + selectedMore_).join(QStringLiteral(", "));
         c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(ledger, columns, kStage));
         c.execute(QStringLiteral("DELETE FROM %1").arg(kStage));
+    }
+    if (selectedStock_) {
+        const QString columns = kStagedStockColumns.join(QStringLiteral(", "));
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                      .arg(s_.table(tables::CUSTOCKTRN), columns, kStockStage));
+        c.execute(QStringLiteral("DELETE FROM %1").arg(kStockStage));
     }
     closed_ = true;
     return entries_;

@@ -118,29 +118,57 @@ struct LedgerEntry {
     std::optional<VoucherCopy> voucher;
 };
 
-// An entry refused because its debits and credits differ: its lines and the
-// difference (debits less credits, in paise) of each exchange that is out.
+// An entry refused because its debits and credits differ: its lines, the
+// difference (debits less credits, in paise) of each exchange that is out,
+// and that exchange's debits and credits (in paise).
 class UnbalancedEntry : public std::runtime_error {
 public:
-    UnbalancedEntry(QString key, QList<LedgerLine> lines, QList<StockLine> stock, QMap<QString, qint64> differences);
+    struct Totals {
+        qint64 debits = 0;
+        qint64 credits = 0;
+    };
+    UnbalancedEntry(QString key, QList<LedgerLine> lines, QList<StockLine> stock, QMap<QString, qint64> differences,
+                    QMap<QString, Totals> totals = {});
     const QString& key() const { return key_; }
     const QList<LedgerLine>& lines() const { return lines_; }
     const QList<StockLine>& stock() const { return stock_; }
     const QMap<QString, qint64>& differences() const { return differences_; }
+    const QMap<QString, Totals>& totals() const { return totals_; }
 
 private:
     QString key_;
     QList<LedgerLine> lines_;
     QList<StockLine> stock_;
     QMap<QString, qint64> differences_;
+    QMap<QString, Totals> totals_;
+};
+
+// A staged line the books cannot take: no account, or a negative side where
+// the posting asked for none.
+class RefusedLine : public std::runtime_error {
+public:
+    explicit RefusedLine(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
 
 // Further ledger columns a set-based statement may give (the margin
-// postings' dates, codes and marks, the customer posting's audit columns).
+// postings' dates, codes and marks, the audit columns, the bill postings'
+// branch, states and the charges a bill line carries).
 inline const QStringList kSelectableLedgerColumns{
-    QStringLiteral("TR_DATE"),    QStringLiteral("ETAX_CLIENT"), QStringLiteral("TRN_FLAG"), QStringLiteral("CHQNO"),
-    QStringLiteral("MARGINFLAG"), QStringLiteral("SCRIPCD"),     QStringLiteral("MTYPE"),    QStringLiteral("USERID"),
-    QStringLiteral("CHNGDATE"),   QStringLiteral("CHNGTIME"),    QStringLiteral("MACHINEIP")};
+    QStringLiteral("TR_DATE"),         QStringLiteral("ETAX_CLIENT"),     QStringLiteral("TRN_FLAG"),
+    QStringLiteral("CHQNO"),           QStringLiteral("MARGINFLAG"),      QStringLiteral("SCRIPCD"),
+    QStringLiteral("MTYPE"),           QStringLiteral("USERID"),          QStringLiteral("CHNGDATE"),
+    QStringLiteral("CHNGTIME"),        QStringLiteral("MACHINEIP"),       QStringLiteral("BRCODE"),
+    QStringLiteral("CLIENT_STATECD"),  QStringLiteral("DEALING_STATECD"), QStringLiteral("DEALING_BRCODE"),
+    QStringLiteral("BROK"),            QStringLiteral("STAX"),            QStringLiteral("WNSETAX"),
+    QStringLiteral("STAMP"),           QStringLiteral("STAXTURN")};
+
+// What the door checks of the lines a statement stages, beside the balance
+// of their entries.
+struct StagedLines {
+    // Balanced, or (stock lines only) OwnStockMirror: written without contra.
+    EntryKind kind = EntryKind::Balanced;
+    bool noNegativeSide = false;  // refuse a negative debit or credit
+};
 
 // The journal of one run, inside the caller's open transaction.
 class LedgerJournal {
@@ -160,9 +188,15 @@ public:
     // order, ENTRYKEY, WDATE, PARTY_CD, EXCHANGE, SEGMENT, NARR, BILLNO,
     // VALUE_DATE, DEBIT, CREDIT, TRN_TYPE, CONTROLNO, its amounts rounded as
     // stored, then the `more` columns of kSelectableLedgerColumns it names.
-    // Their entries are checked by one query when the journal closes.
-    // Answers the rows staged.
-    int addSelected(const QString& select, const db::Params& params = {}, const QStringList& more = {});
+    // Their entries are checked by one query when the journal closes, a
+    // line without an account refused. Answers the rows staged.
+    int addSelected(const QString& select, const db::Params& params = {}, const QStringList& more = {},
+                    StagedLines how = {});
+    // The same for stock-ledger lines: `select` gives ENTRYKEY, WDATE,
+    // CLIENTCODE, EXCHANGE, SYMBOL, EXPIRYDATE, INSTRUMENT_TYPE, TRXTYPE,
+    // NARR, BILLNO, VALUE_DATE, DEBIT, CREDIT (to four decimals), MULTIPLIER
+    // and BROK; their entries balance with the ledger lines of the same key.
+    int addSelectedStock(const QString& select, const db::Params& params = {}, StagedLines how = {});
 
     // Checks every entry, draws the control numbers and writes the lines in a
     // fixed number of statements. Throws UnbalancedEntry, writing nothing,
@@ -178,6 +212,7 @@ private:
     QList<LedgerEntry> entries_;
     QHash<QString, qsizetype> byKey_;
     bool selected_ = false;
+    bool selectedStock_ = false;
     QStringList selectedMore_;  // the further columns the staged rows give
     bool closed_ = false;
 };

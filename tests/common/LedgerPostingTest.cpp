@@ -291,4 +291,45 @@ TEST_F(LedgerPostingTest, ASetBasedStepIsCheckedByOneQueryOverWhatItStaged) {
     EXPECT_EQ(count(tables::PARTYTRN), 8);
 }
 
+TEST_F(LedgerPostingTest, StagedStockLinesBalanceWithTheLedgerLinesOfTheirEntry) {
+    LedgerJournal::prepare(session);
+    const QString cupara = session.table(tables::CUPARA);
+    // A bill of NSE: the client credited 450, the stock ledger debited
+    // 449.996 (450.00 in paise); a mirror line of the own code on its own.
+    const QString ledgerLine = QStringLiteral(
+        "SELECT 'BILL', FINYRFROM, %2, EXCHANGE, EXCHANGE, 'Bill', 'BILL', FINYRFROM, 0, %3, 'F', "
+        "CAST(NULL AS NUMERIC) FROM %1 WHERE EXCHANGE = 'NSE'");
+    const QString stockLine = QStringLiteral(
+        "SELECT '%2', FINYRFROM, 'C001', EXCHANGE, 'USDINR', FINYRTO, 'FUTCUR', 'DLYMTM', 'MTM', 'BILL', FINYRFROM, "
+        "%3, 0, 1, 0 FROM %1 WHERE EXCHANGE = 'NSE'");
+    const auto post = [&](const QString& account, const char* credit, const char* debit, bool mirror) {
+        db::Transaction work(db());
+        LedgerJournal journal(session, work);
+        journal.addSelected(ledgerLine.arg(cupara, account, QLatin1String(credit)), {}, {}, {EntryKind::Balanced, true});
+        EXPECT_EQ(journal.addSelectedStock(stockLine.arg(cupara, QStringLiteral("BILL"), QLatin1String(debit))), 1);
+        if (mirror)
+            journal.addSelectedStock(stockLine.arg(cupara, QStringLiteral("MIRROR BILL"), QStringLiteral("99")), {},
+                                     {EntryKind::OwnStockMirror, true});
+        journal.close();
+        work.commit();
+    };
+    try {
+        post(QStringLiteral("'C001'"), "450", "449.9", false);
+        ADD_FAILURE() << "posted";
+    } catch (const UnbalancedEntry& e) {
+        EXPECT_EQ(e.key(), QStringLiteral("BILL"));
+        EXPECT_EQ(e.totals().value(QStringLiteral("NSE")).debits, 44990);
+        EXPECT_EQ(e.totals().value(QStringLiteral("NSE")).credits, 45000);
+    }
+    EXPECT_THROW(post(QStringLiteral("NULL"), "450", "450", false), RefusedLine) << "a line without an account";
+    EXPECT_THROW(post(QStringLiteral("'C001'"), "-450", "-450", false), RefusedLine) << "a negative side";
+    EXPECT_EQ(count(tables::PARTYTRN) + count(tables::CUSTOCKTRN), 0);
+
+    post(QStringLiteral("'C001'"), "450", "449.996", true);
+    EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCODE, DEBIT, BILLNO FROM %1 ORDER BY DEBIT")
+                       .arg(table(tables::CUSTOCKTRN))),
+              (QStringList{"C001|99|BILL", "C001|449.996|BILL"}));
+    EXPECT_EQ(count(tables::PARTYTRN), 1);
+}
+
 }  // namespace

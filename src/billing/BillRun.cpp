@@ -1,0 +1,512 @@
+#include "BillRun.h"
+
+#include "BillCancellation.h"
+#include "BillGst.h"
+#include "BillMasterChecks.h"
+#include "BrokerageTransfer.h"
+#include "ChargesRun.h"
+#include "PostingDates.h"
+#include "common/DataLock.h"
+#include "common/LedgerPosting.h"
+#include "common/ParameterRow.h"
+#include "common/Rounding.h"
+#include "common/Parameters.h"
+#include "common/TaxRates.h"
+#include "platform/db/Dialect.h"
+
+namespace velto::billing {
+
+namespace {
+
+ui::Message validate(const QString& text, ui::Icon icon = ui::Icon::Information) {
+    return {QStringLiteral("Validate"), text, icon, ui::Buttons::Ok};
+}
+
+QString paise(qint64 amount) { return QString::number(double(amount) / 100, 'f', 2); }
+
+}  // namespace
+
+bool BillRunAnswers::continueWithoutBrokerage(const QStringList& clients) {
+    brokerageLists << clients;
+    return withoutBrokerage;
+}
+
+void BillRunAnswers::expiryReminder(const QString& text) { reminders << text; }
+
+bool BillRunAnswers::confirmTaxExemptions(const QDate&, const QString&, const QString&) {
+    ++taxExemptionLists;
+    return taxExemptions;
+}
+
+void BillRunAnswers::masterCheckFailed(const MasterCheckFinding& finding) {
+    masterChecks << (QStringList{finding.message} + finding.codes);
+}
+
+bool BillRunAnswers::confirmTrialDifference(double difference) {
+    trialDifferences << difference;
+    return trialDifference;
+}
+
+BillRun::BillRun(Session& s) : s_(s) {}
+
+BillRun::~BillRun() = default;
+
+QString BillRun::busyMessage(const QString& exchange) { return ChargesRun::busyMessage(exchange); }
+
+void BillRun::refuse(const QString& text) { throw Stop{BillRunEnd::Refused, validate(text)}; }
+
+void BillRun::decline() { throw Stop{BillRunEnd::Declined, std::nullopt}; }
+
+void BillRun::step(int lineNo) {
+    lineNo_ = lineNo;
+    result_.lineNo = lineNo;
+}
+
+void BillRun::caption(const QString& text) { ui::dialogs().progress(text); }
+
+SqlCondition BillRun::runBills(const QString& b) const {
+    return billRows(request_.type, b, request_.tradeDate, request_.exchange, request_.client);
+}
+
+QString BillRun::shownExchange() const {
+    return request_.exchange == QLatin1String("MCX") ? QStringLiteral("MSEI") : request_.exchange;
+}
+
+// Work tables of the session, made before the transaction opens.
+void BillRun::prepare() {
+    ChargesRequest charges;
+    charges.tradeDate = request_.tradeDate;
+    charges.exchange = request_.exchange;
+    charges.types = {request_.type};
+    charges.client = request_.client;
+    charges.billDate = context_.postingDate;
+    charges.setBased = request_.setBased;
+    charges.stampMasterWise = request_.stampMasterWise;
+    charges.batchMode = request_.batchMode;
+    charges_ = std::make_unique<ChargesRun>(s_, charges);
+    charges_->prepare();
+    LedgerJournal::prepare(s_);
+}
+
+BillRunResult BillRun::run(const BillRunRequest& request, BillRunPrompts& prompts) {
+    request_ = request;
+    prompts_ = &prompts;
+    result_ = {};
+    result_.lineNo = lineNo_;
+    context_ = {};
+    std::optional<ui::Message> shown;
+    const auto failed = [&](const QString& error) {
+        result_.end = BillRunEnd::Failed;
+        result_.outcome = Outcome::Failed;
+        result_.error = error;
+        result_.lineNo = lineNo_;
+        shown = ui::Message{ui::applicationTitle(),
+                            error + QStringLiteral(" at Line No: ") + QString::number(lineNo_), ui::Icon::None,
+                            ui::Buttons::Ok};
+    };
+    try {
+        const PostingDates dates = PostingDates::of(s_, request_.tradeDate, request_.exchange);
+        context_.postingDate = request_.postingDate.isValid() ? request_.postingDate : dates.postingDate(request_.type);
+        context_.previousDay = request_.previousDay.isValid() ? request_.previousDay : dates.previousDay;
+        result_.postingDate = context_.postingDate;
+        result_.previousDay = context_.previousDay;
+        prepare();
+        db::Connection& c = s_.db();
+        db::Transaction work(c);
+        transaction_ = &work;
+        if (!c.dialect().tryLock(c, QStringLiteral("bills:") + request_.exchange))
+            throw Stop{BillRunEnd::Refused, validate(busyMessage(request_.exchange))};
+        execute();
+    } catch (const Stop& stop) {
+        result_.end = stop.end;
+        // A locked day or a failure leaves runOk: a range goes on with its next day.
+        result_.runOk = stop.end == BillRunEnd::DateLocked || stop.end == BillRunEnd::Failed;
+        result_.outcome = stop.end == BillRunEnd::Failed ? Outcome::Failed : Outcome::Refused;
+        shown = stop.message;
+    } catch (const UnbalancedEntry& e) {
+        // The bill engine and the trades disagree: nothing of it may reach
+        // the books, whatever a range or the batch would confirm unseen.
+        QStringList sums;
+        for (auto it = e.totals().cbegin(); it != e.totals().cend(); ++it)
+            sums << QStringLiteral("%1 debits %2, credits %3").arg(it.key(), paise(it->debits), paise(it->credits));
+        result_.end = BillRunEnd::Refused;
+        result_.runOk = false;
+        result_.outcome = Outcome::Refused;
+        shown = validate(QStringLiteral("Bill %1 of %2 does not balance: %3")
+                             .arg(e.key(), request_.tradeDate.toString(QStringLiteral("dd-MM-yyyy")),
+                                  sums.join(QStringLiteral("; "))));
+    } catch (const RefusedLine& e) {
+        result_.end = BillRunEnd::Refused;
+        result_.runOk = false;
+        result_.outcome = Outcome::Refused;
+        shown = validate(QString::fromUtf8(e.what()));
+    } catch (const db::DbError& e) {
+        // An embedded database's writer holds every lock: another workstation's
+        // run meets this one's begin as ORA-00054.
+        if (e.is(db::ora::ResourceBusy)) {
+            result_.end = BillRunEnd::Refused;
+            result_.runOk = false;
+            result_.outcome = Outcome::Refused;
+            shown = validate(busyMessage(request_.exchange));
+        } else {
+            failed(QString::fromUtf8(e.what()));
+        }
+    } catch (const std::exception& e) {
+        failed(QString::fromUtf8(e.what()));
+    }
+    transaction_ = nullptr;
+    journal_.reset();
+    ui::dialogs().resetPointer();
+    if (result_.end != BillRunEnd::Committed && result_.end != BillRunEnd::DeletedOnly) {
+        result_.bills = result_.ledgerLines = result_.stockLines = result_.generatedTrades = result_.rows = 0;
+    }
+    if (shown) {
+        ui::messageBox(shown->title, shown->text, shown->icon, shown->buttons);
+        result_.message = *shown;
+    }
+    return result_;
+}
+
+void BillRun::execute() {
+    journal_ = std::make_unique<LedgerJournal>(s_, *transaction_);
+    openingChecks();
+    if (!request_.deleteOnly)
+        dataChecks();
+    {
+        ui::BusyPointer busy;
+        caption(QStringLiteral("Cancelling Previous Bill"));
+        cancel();
+    }
+    if (request_.deleteOnly) {
+        BillCancellation::recordDeletion(s_, request_.tradeDate, request_.exchange, statusRemark());
+        transaction_->commit();
+        result_.end = BillRunEnd::DeletedOnly;
+        result_.outcome = Outcome::Done;
+        if (!request_.inRange) {
+            const ui::Message done{QStringLiteral("Information"), QStringLiteral("Posting Cancelled Successfully"),
+                                   ui::Icon::Information, ui::Buttons::Ok};
+            ui::messageBox(done.title, done.text, done.icon, done.buttons);
+            result_.message = done;
+        }
+        return;
+    }
+    step(0);
+    generateTrades();
+    {
+        ui::BusyPointer busy;
+        buildBills();
+        postCharges();
+        journal_->close();
+    }
+    complete();
+}
+
+// Phase A: what the day, the exchange's parameters and the masters must
+// allow before anything is cancelled.
+void BillRun::openingChecks() {
+    const QDate day = request_.tradeDate;
+    const QString& exchange = request_.exchange;
+    db::Connection& c = s_.db();
+    if (IsDateLocked(s_, day, s_.vars.loginUserId, exchange))
+        throw Stop{BillRunEnd::DateLocked, validate(QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical)};
+    if (!c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND FINYRFROM <= ? AND FINYRTO >= ?")
+                      .arg(s_.table(tables::CUPARA)),
+                  {exchange, day, day}))
+        refuse(QStringLiteral("Bill Date should be in Financial Year!"));
+    if (!billableHolidays().contains(day) &&
+        (day.dayOfWeek() == Qt::Sunday ||
+         c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND HDATE = ?").arg(s_.table(tables::HOLIDAY)),
+                  {exchange, day})))
+        refuse(QStringLiteral("Billing Not Allowed on Sunday or Holiday!"));
+    if (!c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND WDATE = ?")
+                      .arg(s_.table(tables::CUDAILYPRICE)),
+                  {exchange, day}))
+        refuse(QStringLiteral("Closing Rate Not Found for this date!"));
+    context_.refRateOn = day >= QDate(2018, 3, 13);
+
+    // The exchange's own accounts and switches, read for this run's exchange.
+    const std::optional<ParameterRow> row = ParameterRow::of(
+        s_, exchange,
+        {QStringLiteral("SBCCONTROLCODE"), QStringLiteral("SBCAPPDATE"), QStringLiteral("KKCCONTROLCODE"),
+         QStringLiteral("KKCAPPDATE"), QStringLiteral("BROKACCOUNT"), QStringLiteral("COMBROKCODE"),
+         QStringLiteral("ADV_BROK_ENABLE"), QStringLiteral("CLTR_CONTROLAC"), QStringLiteral("TOT_CONTROLAC")});
+    if (row) {
+        context_.sbcRate = GetSbcRate(s_, day, exchange);
+        context_.sbcControlCode = row->text(QStringLiteral("SBCCONTROLCODE"));
+        context_.sbcAppDate = row->date(QStringLiteral("SBCAPPDATE"));
+        context_.kkcRate = GetKkcRate(s_, day, exchange);
+        context_.kkcControlCode = row->text(QStringLiteral("KKCCONTROLCODE"));
+        context_.kkcAppDate = row->date(QStringLiteral("KKCAPPDATE"));
+        context_.advBrokEnable = row->flag(QStringLiteral("ADV_BROK_ENABLE"));
+        context_.cltrControlAc = row->text(QStringLiteral("CLTR_CONTROLAC"));
+        context_.totControlAc = row->text(QStringLiteral("TOT_CONTROLAC"));
+    }
+    s_.vars.cgstRate = GetCgstRate(s_, day, exchange);
+    s_.vars.sgstRate = GetSgstRate(s_, day, exchange);
+    s_.vars.igstRate = GetIgstRate(s_, day, exchange);
+    s_.vars.uttRate = GetUttRate(s_, day, exchange);
+    masterChecks();
+    referenceRates();
+    if (!row)
+        refuse(QStringLiteral("Brokerage Account Code is Missing in Parameters!"));
+    context_.brokAccount = row->text(QStringLiteral("BROKACCOUNT"));
+    context_.comBrokCode = row->text(QStringLiteral("COMBROKCODE"));
+    LoadTaxParams(s_, exchange);
+    if (s_.vars.staxTurnActivate == QLatin1String("Y") && s_.vars.staxTurnControl.isEmpty())
+        refuse(QStringLiteral("Control A/c for Stax on Trxn Tax is Missing in Parameters!"));
+    context_.staxTurnOn = s_.vars.staxTurnActivate == QLatin1String("Y");
+}
+
+bool BillRun::gstCharged() const {
+    return s_.vars.cgstRate != 0 || s_.vars.sgstRate != 0 || s_.vars.igstRate != 0 || s_.vars.uttRate != 0;
+}
+
+// Phase D: the bills through the charges engine, the fixed TAX4 between
+// its build and its later steps, then the cesses, the net amount and the
+// log, and the bill amounts into the books.
+void BillRun::buildBills() {
+    step(1);
+    caption(QStringLiteral("Calculating Taxes"));
+    if (const std::optional<ui::Message> refused = charges_->refusal())
+        throw Stop{BillRunEnd::Refused, refused};
+    context_.staxRate = GetStaxRate(s_, request_.tradeDate, request_.exchange);
+    ChargesResult built;
+    charges_->build(request_.type, built);
+    applyFixedTax4();
+    charges_->completeSteps(request_.type, built);
+    cessesAndNetAmount();
+    logBills(s_, runBills(), QStringLiteral("ADD"));
+    step(2);
+    caption(QStringLiteral("Posting Bills"));
+    postBillAmounts();
+    step(3);
+    LoadTaxParams(s_, request_.exchange);
+}
+
+// A fixed TAX4 per bill (TAXMASTER rows with FIXAMT "Y", the client's own
+// before the default, an own amount of 0 meaning none) replaces the one the
+// engine computed. A bill built client by client may have split its TAX4
+// into stamp, turnover-tax and TAX1 parts; those go back to their charges,
+// so that the parts posted to the control accounts add up to the fixed
+// amount. Built all at once, a client whose TAX4 account already moved on
+// the day (another bill run) keeps the engine's TAX4.
+void BillRun::applyFixedTax4() {
+    const SqlCondition which = fixedTax4Bills();
+    if (which.sql.isEmpty())
+        return;
+    const QString rates = s_.table(tables::TAXMASTER);
+    const QString amountOf = QStringLiteral(
+                                 "(SELECT MAX(r.TAXPER) FROM %1 r WHERE r.CLIENTCD = %2 AND r.EXCHANGE = ? "
+                                 "AND r.TAXTYPE = 'TAX4' AND COALESCE(r.FIXAMT, 'N') = 'Y' AND r.DATEFROM <= ? "
+                                 "AND r.DATETO >= ?)")
+                                 .arg(rates);
+    const QString amount = QStringLiteral("COALESCE(%1, %2)")
+                               .arg(amountOf.arg(QStringLiteral("b.CLIENTID")), amountOf.arg(QStringLiteral("'ZZZZZZ'")));
+    const QDate day = request_.tradeDate;
+    const db::Params amountParams{request_.exchange, day, day, request_.exchange, day, day};
+    const SqlCondition bills = runBills();
+    QString sql = QStringLiteral(
+                      "UPDATE %1 AS b SET TAX4 = %2, CONTROL_TAX4 = %2, "
+                      "STAMP = CASE WHEN b.CONTROL_STAMP IS NULL THEN b.STAMP ELSE COALESCE(b.STAMP, 0) + "
+                      "b.CONTROL_STAMP END, "
+                      "NSETAX = CASE WHEN b.CONTROL_TRNX IS NULL THEN b.NSETAX ELSE COALESCE(b.NSETAX, 0) + "
+                      "b.CONTROL_TRNX END, "
+                      "TAX1 = CASE WHEN b.CONTROL_TAX1 IS NULL THEN b.TAX1 ELSE COALESCE(b.TAX1, 0) + "
+                      "b.CONTROL_TAX1 END, "
+                      "CONTROL_STAMP = NULL, CONTROL_TRNX = NULL, CONTROL_TAX1 = NULL, CONTROL_STAX_TAX4 = NULL "
+                      "WHERE %3 AND %4 AND COALESCE(%2, 0) <> 0 AND EXISTS (SELECT 1 FROM %5 f WHERE "
+                      "f.PARTY_CD = b.CLIENTID AND f.EXCHANGE = b.EXCHANGE AND COALESCE(f.TAX4APPLIED, 'C') = 'C')")
+                      .arg(s_.table(tables::CUBILL), amount, bills.sql, which.sql, s_.table(tables::CUPARTYMST_FIXES));
+    db::Params params = amountParams;
+    params.append(amountParams).append(bills.params).append(which.params).append(amountParams);
+    if (request_.setBased) {
+        const QString account = GetTax4Control(s_, request_.exchange);
+        sql += QStringLiteral(" AND COALESCE((SELECT SUM(COALESCE(l.CREDIT, 0) - COALESCE(l.DEBIT, 0)) FROM %1 l "
+                              "WHERE l.VALUE_DATE = ? AND l.PARTY_CD = ? AND l.ETAX_CLIENT = b.CLIENTID), 0) = 0")
+                   .arg(s_.table(tables::PARTYTRN));
+        params.add(day).add(account);
+    }
+    s_.db().execute(sql, params);
+}
+
+// The cesses on the service taxes, the net amount, and the bills left
+// without any amount removed.
+void BillRun::cessesAndNetAmount() {
+    db::Connection& c = s_.db();
+    const db::Dialect& d = c.dialect();
+    const SqlCondition bills = runBills();
+    const QString table = s_.table(tables::CUBILL);
+    const QString serviceTaxes = QStringLiteral(
+        "(COALESCE(b.STAX, 0) + COALESCE(b.STAX_TURN, 0) + COALESCE(b.STAX_STAMP, 0) + COALESCE(b.STAX_TAX1, 0) + "
+        "COALESCE(b.STAX_TAX2, 0) + COALESCE(b.STAX_TAX3, 0))");
+    const auto cess = [&](const QString& column, double rate, const QDate& from) {
+        if (context_.staxRate == 0 || !from.isValid() || request_.tradeDate < from)
+            return;
+        c.execute(QStringLiteral("UPDATE %1 AS b SET %2 = %3 WHERE %4")
+                      .arg(table, column,
+                           d.roundSql(d.decimalSql(serviceTaxes + QStringLiteral(" * ? / ?")), 2), bills.sql),
+                  db::Params{rate, context_.staxRate}.append(bills.params));
+    };
+    cess(QStringLiteral("SBC_STAX"), context_.sbcRate, context_.sbcAppDate);
+    cess(QStringLiteral("KKC_STAX"), context_.kkcRate, context_.kkcAppDate);
+
+    static const QStringList kDeducted = {"BROK",      "NSETAX", "STAMP",     "STAX_TURN", "STAX_STAMP", "TAX1",
+                                          "TAX2",      "STAX_TAX1", "STAX_TAX2", "TAX3",   "STAX_TAX3", "TAX4",
+                                          "SBC_STAX",  "KKC_STAX",  "CGST",      "SGST",   "IGST",      "UTT",
+                                          "TOT"};
+    QString net = QStringLiteral("b.GROSSAMT - b.STAX");
+    for (const QString& column : kDeducted)
+        net += QStringLiteral(" - COALESCE(b.%1, 0)").arg(column);
+    c.execute(QStringLiteral("UPDATE %1 AS b SET NETAMT = %2 WHERE %3").arg(table, d.roundSql(net, 2), bills.sql),
+              bills.params);
+
+    // A bill of 0 net that carries brokerage or a charge is posted all the
+    // same: its charges and stock lines need their client line.
+    QString empty = QStringLiteral("COALESCE(b.NETAMT, 0) = 0 AND COALESCE(b.GROSSAMT, 0) = 0 AND COALESCE(b.STAX, 0) = 0");
+    for (const QString& column : kDeducted)
+        empty += QStringLiteral(" AND COALESCE(b.%1, 0) = 0").arg(column);
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE BDATE = ? AND EXCHANGE = ? AND BILLNO IN (SELECT b.BILLNO FROM %1 b "
+                             "WHERE %2 AND %3)")
+                  .arg(table, bills.sql, empty),
+              db::Params{request_.tradeDate, request_.exchange}.append(bills.params));
+    result_.bills = c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 b WHERE %2").arg(table, bills.sql), bills.params)
+                        .toLongLong();
+}
+
+// Phase E: one statement per charge, each line against the charge's
+// account. A charge the net amount deducted is never left unposted: a bill
+// carrying a charge whose account is not set refuses the run first.
+void BillRun::postCharges() {
+    const QList<ChargePosting> postings = chargePostings();
+    db::Connection& c = s_.db();
+    const SqlCondition bills = runBills();
+    const QString table = s_.table(tables::CUBILL);
+    for (const ChargePosting& p : postings) {
+        if (!p.account.isEmpty())
+            continue;
+        if (c.exists(QStringLiteral("SELECT 1 FROM %1 b WHERE %2 AND COALESCE(b.%3, 0) <> 0")
+                         .arg(table, bills.sql, p.column),
+                     bills.params))
+            refuse(QStringLiteral("Control A/c for %1 is Missing in Parameters!").arg(p.column));
+    }
+    const QDateTime now = c.serverNow();
+    const QString userId = s_.vars.loginUserId.toUpper();
+    for (const ChargePosting& p : postings) {
+        if (p.account.isEmpty())
+            continue;
+        step(p.lineNo);
+        const QString amount = QStringLiteral("b.") + p.column;
+        db::Params params = p.accountSql.isEmpty() ? db::Params{p.account} : p.accountParams;
+        params.add(request_.exchange).add(request_.exchange + QStringLiteral("-SX"));
+        params.append(p.narrationParams);
+        params.add(billTypeCode(request_.type)).add(p.userId ? QVariant(userId) : QVariant());
+        params.add(now.date()).add(now.time().toString(QStringLiteral("HH:mm:ss"))).add(s_.vars.machineIp);
+        params.append(bills.params);
+        result_.ledgerLines += journal_->addSelected(
+            QStringLiteral("SELECT b.BILLNO, b.BILLDATE, %1, ?, ?, %2, b.BILLNO, b.BDATE, "
+                           "CASE WHEN %3 < 0 THEN -%3 ELSE 0 END, CASE WHEN %3 > 0 THEN %3 ELSE 0 END, 'F', NULL, "
+                           "b.BDATE, b.CLIENTID, 'S', ?, ?, ?, ?, ?, b.BRCODE, b.CLIENT_STATECD, b.DEALING_STATECD, "
+                           "b.DEALING_BRCODE, %4, %5, %6 FROM %7 b LEFT JOIN %8 n ON n.PAR_CODE = b.CLIENTID "
+                           "WHERE %9 AND %3 <> 0")
+                .arg(p.accountSql.isEmpty() ? QStringLiteral("?") : p.accountSql, p.narration, amount, p.brok, p.stax,
+                     p.wnsetax, table, s_.table(tables::CUPARTYMST), bills.sql),
+            params,
+            {QStringLiteral("TR_DATE"), QStringLiteral("ETAX_CLIENT"), QStringLiteral("TRN_FLAG"),
+             QStringLiteral("SCRIPCD"), QStringLiteral("USERID"), QStringLiteral("CHNGDATE"),
+             QStringLiteral("CHNGTIME"), QStringLiteral("MACHINEIP"), QStringLiteral("BRCODE"),
+             QStringLiteral("CLIENT_STATECD"), QStringLiteral("DEALING_STATECD"), QStringLiteral("DEALING_BRCODE"),
+             QStringLiteral("BROK"), QStringLiteral("STAX"), QStringLiteral("WNSETAX")},
+            {EntryKind::Balanced, true});
+    }
+    if (assignsGstBillNumbers())
+        BillGst(s_).AssignGstBillNo(request_.tradeDate);
+}
+
+// Phase F: the trades marked posted, the day's task, the brokerage
+// transfer, the completion's own charges, the trade summary; then the one
+// commit, or the rollback the user asks for at the trial difference.
+void BillRun::complete() {
+    db::Connection& c = s_.db();
+    const QDate day = request_.tradeDate;
+    const QString& exchange = request_.exchange;
+    const QString prefix = instrumentPrefix() + QLatin1Char('%');
+    SqlCondition client;
+    if (!request_.client.isEmpty())
+        client = {QStringLiteral(" AND CLIENTCODE = ?"), {request_.client}};
+    const QString trades = s_.table(tables::CUTRNMAST);
+    step(7);
+    c.execute(QStringLiteral("UPDATE %1 SET POSTINGFLAG = 'Y' WHERE EXCHANGE = ? AND TRADE_DATE = ? AND "
+                             "INSTRUMENT_TYPE LIKE ? AND EXPIRYDATE %2 TRADE_DATE%3")
+                  .arg(trades, isExpiryBill(request_.type) ? QStringLiteral("=") : QStringLiteral("<>"), client.sql),
+              db::Params{exchange, day, prefix}.append(client.params));
+    step(8);
+    const QString dayTask = s_.table(tables::DAYTASK);
+    if (c.execute(QStringLiteral("UPDATE %1 SET %2 = 'OK' WHERE DDATE = ? AND EXCHANGE = ?").arg(dayTask, dayTaskColumn()),
+                  {day, exchange}) == 0)
+        c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, DDATE, %2) VALUES (?, ?, 'OK')").arg(dayTask, dayTaskColumn()),
+                  {exchange, day});
+    BrokerageTransfer(s_, *transaction_)
+        .PostBrokTransfer(day, exchange, context_.brokAccount, context_.comBrokCode, false);
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE TRADEDATE = ? AND EXCHANGE = ? AND STATUS = 'DELETION' AND "
+                             "REMARK = ?")
+                  .arg(s_.table(tables::CURRENT_STATUS)),
+              {day, exchange, statusRemark()});
+    completionCharges();
+    summariseTrades();
+    caption(QString());
+
+    result_.rows = result_.ledgerLines + result_.stockLines;
+    if (request_.inRange) {
+        transaction_->commit();
+        result_.end = BillRunEnd::Committed;
+        result_.outcome = Outcome::Done;
+        return;
+    }
+    result_.trialDifference = trialDifference();
+    if (!request_.batchMode && !prompts_->confirmTrialDifference(result_.trialDifference))
+        throw Stop{BillRunEnd::RolledBack, std::nullopt};
+    transaction_->commit();
+    result_.end = BillRunEnd::Committed;
+    result_.outcome = Outcome::Done;
+}
+
+// One row per client, contract, status and side of the day's trades.
+void BillRun::summariseTrades() {
+    static const QString kGroup = QStringLiteral(
+        "TRADE_DATE, EXCHANGE, CLIENTCODE, TRADESTATUS, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, STRIKEPRICE, "
+        "OPTIONTYPE, SECURITYNAME, USERID, ORGCLIENTID, BOOKTYPE, BOOKTYPENAME, MULTIPLIER, CTCLID, REMARK");
+    const db::Dialect& d = s_.db().dialect();
+    // A side whose quantities add up to 0 has no weighted price: the plain
+    // average of its prices stands.
+    const auto average = [&](const QString& price) {
+        return QStringLiteral("CASE WHEN SUM(TRN_QTY) = 0 THEN AVG(%1) ELSE %2 END")
+            .arg(price, d.roundSql(d.decimalSql(QStringLiteral("SUM(%1 * TRN_QTY)").arg(price)) +
+                                       QStringLiteral(" / SUM(TRN_QTY)"),
+                                   9));
+    };
+    SqlCondition client;
+    if (!request_.client.isEmpty())
+        client = {QStringLiteral(" AND CLIENTCODE = ?"), {request_.client}};
+    s_.db().execute(
+        QStringLiteral("INSERT INTO %1 (%2, EXCH_NEW, UNIT, TRN_QTY, TRADEPRICE, NETPRICE, TRN_BROK) "
+                       "SELECT %2, COALESCE(EXCH_NEW, 'NSE'), SUM(UNIT), SUM(TRN_QTY), %3, %4, SUM(TRN_BROK) "
+                       "FROM %5 WHERE EXCHANGE = ? AND TRADE_DATE = ? AND INSTRUMENT_TYPE LIKE ?%6 "
+                       "GROUP BY %2, COALESCE(EXCH_NEW, 'NSE'), CASE WHEN TRN_QTY < 0 THEN -1 ELSE 1 END")
+            .arg(s_.table(tables::CUTRNMAST_SUMM), kGroup, average(QStringLiteral("TRADEPRICE")),
+                 average(QStringLiteral("NETPRICE")), s_.table(tables::CUTRNMAST), client.sql),
+        db::Params{request_.exchange, request_.tradeDate, instrumentPrefix() + QLatin1Char('%')}.append(client.params));
+}
+
+// Credits less debits of every bill and stock line of the run's bill type
+// on the posting date, all clients'.
+double BillRun::trialDifference() {
+    const QString sums = QStringLiteral(
+        "SELECT COALESCE(SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)), 0) FROM %1 WHERE WDATE = ? AND "
+        "EXCHANGE = ? AND BILLNO LIKE ?");
+    const db::Params params{context_.postingDate, request_.exchange, billTypeCode(request_.type) + QLatin1Char('%')};
+    const double ledger = s_.db().scalar(sums.arg(s_.table(tables::PARTYTRN)), params).toDouble();
+    const double stock = s_.db().scalar(sums.arg(s_.table(tables::CUSTOCKTRN)), params).toDouble();
+    return roundDecimal(ledger + stock, 2);
+}
+
+}  // namespace velto::billing

@@ -1,0 +1,243 @@
+#pragma once
+
+#include "BillType.h"
+#include "common/RunResult.h"
+#include "common/Session.h"
+
+#include <QDate>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace velto {
+class LedgerJournal;
+}
+
+namespace velto::billing {
+
+class ChargesRun;
+struct MasterCheckFinding;
+
+// One bill run of one exchange, trading day and bill type, as the posting
+// screens, the range posting and the daily batch ask for it.
+struct BillRunRequest {
+    QString exchange;
+    QDate tradeDate;
+    QDate postingDate;  // the bills' date in the books; invalid: from PostingDates
+    QDate previousDay;  // whose carried positions come forward; invalid: from PostingDates
+    QString client;     // empty: every client
+    BillType type = BillType::DlyMtm;
+    bool deleteOnly = false;            // "Delete Only": cancel the day's bills and commit
+    bool brokerageOnExpiry = true;      // "Brokerage on Expiry": close-out brokerage of the expiry run
+    bool ignoreBrokerageCheck = false;  // "Ignore Brokerage Check"
+    bool setBased = true;               // "New System1": every client's bill at once
+    bool stampMasterWise = false;       // "Stamp Master Wise": slab stamp duty
+    bool inRange = false;               // one day of a range: commit without the trial difference
+    bool batchMode = false;             // the daily batch: commit without the trial difference
+};
+
+// How a run ended. Every end after the run began is exactly one commit
+// (Committed, DeletedOnly) or one rollback (the others).
+enum class BillRunEnd {
+    Committed,    // bills posted and committed
+    DeletedOnly,  // "Delete Only": the day's bills cancelled and committed
+    Refused,      // a check stopped it (runOk false)
+    Declined,     // the user stopped it at a list or question (runOk false)
+    DateLocked,   // the day is locked (runOk stays true: a range goes on)
+    Failed,       // an error stopped it (runOk stays true: a range goes on)
+    RolledBack,   // "CANCEL" at the trial difference
+};
+
+struct BillRunResult : RunResult {
+    BillRunEnd end = BillRunEnd::Refused;
+    // False when a check or the user stopped the run: a range stops there.
+    bool runOk = true;
+    int lineNo = 0;  // the run's step when it ended (the error report names it)
+    QString error;   // a failure's description, without the step
+    double trialDifference = 0;
+    QDate postingDate;  // as the run used them
+    QDate previousDay;
+    qint64 bills = 0;            // bills of the run left in the register
+    qint64 ledgerLines = 0;      // bill and charge lines written to the ledger
+    qint64 stockLines = 0;       // lines written to the stock ledger
+    qint64 generatedTrades = 0;  // brought forward, carried forward, closed out
+};
+
+// Every window a run opens inside its transaction. The posting screens
+// answer with their windows, the tests and the benchmark with a script.
+class BillRunPrompts {
+public:
+    virtual ~BillRunPrompts() = default;
+    // The clients whose trades of the day the brokerage computation has not
+    // priced; true to go on ("Continue"), false to stop ("Exit(Esc)").
+    virtual bool continueWithoutBrokerage(const QStringList& clients) = 0;
+    // A daily run's reminder that the day also holds expiring contracts.
+    virtual void expiryReminder(const QString& text) = 0;
+    // The clients exempt from a charge, for the exchange's day (of the
+    // client when given); true to go on, false to stop.
+    virtual bool confirmTaxExemptions(const QDate& tradeDate, const QString& exchange, const QString& client) = 0;
+    // A failed master check: its message and the codes at fault (none for
+    // some checks), shown before the run stops.
+    virtual void masterCheckFailed(const MasterCheckFinding& finding) = 0;
+    // The day's trial difference of the posted bills; true ("OK") commits,
+    // false ("CANCEL") rolls the whole run back.
+    virtual bool confirmTrialDifference(double difference) = 0;
+};
+
+// Answers given ahead, for the daily batch's own answers, the tests and the
+// benchmark; records what was asked.
+class BillRunAnswers : public BillRunPrompts {
+public:
+    bool withoutBrokerage = true;
+    bool taxExemptions = true;
+    bool trialDifference = true;
+
+    QList<QStringList> brokerageLists;
+    QStringList reminders;
+    int taxExemptionLists = 0;
+    QList<QStringList> masterChecks;  // message, then the codes
+    QList<double> trialDifferences;
+
+    bool continueWithoutBrokerage(const QStringList& clients) override;
+    void expiryReminder(const QString& text) override;
+    bool confirmTaxExemptions(const QDate& tradeDate, const QString& exchange, const QString& client) override;
+    void masterCheckFailed(const MasterCheckFinding& finding) override;
+    bool confirmTrialDifference(double difference) override;
+};
+
+// The accounts, rates and switches the opening checks read for the run's
+// exchange and day; the later phases read them from here, never from what
+// a screen loaded for another exchange.
+struct BillRunContext {
+    QDate postingDate;
+    QDate previousDay;
+    bool refRateOn = true;  // the trading day is on or after 13-03-2018
+    double sbcRate = 0;
+    QString sbcControlCode;
+    QDate sbcAppDate;
+    double kkcRate = 0;
+    QString kkcControlCode;
+    QDate kkcAppDate;
+    QString brokAccount;
+    QString comBrokCode;
+    bool staxTurnOn = false;
+    bool advBrokEnable = false;  // ADV_BROK_ENABLE "Y"
+    QString cltrControlAc;       // call-and-trade control account
+    QString totControlAc;        // minimum-brokerage top-up account
+    double staxRate = 0;         // service-tax rate of the day
+};
+
+// The bill run both posting screens share: one transaction, the exchange's
+// bill-run lock, the phases in their order, one end. A derived run states
+// its bill types' own checks, cancellation, generated trades, bill amount
+// postings and charge table; the frame, the bill building and the
+// completion are here.
+//
+//     FuturesBillRun run(session);
+//     BillRunResult r = run.run(request, prompts);
+//
+// Messages of the run (refusals, "Posting Cancelled Successfully", the
+// error report) are shown through the dialog layer as they arise, and the
+// last one is also left in the result's message for the batch's log.
+class BillRun {
+public:
+    explicit BillRun(Session& s);
+    virtual ~BillRun();
+    BillRun(const BillRun&) = delete;
+    BillRun& operator=(const BillRun&) = delete;
+
+    BillRunResult run(const BillRunRequest& request, BillRunPrompts& prompts);
+
+    // The step the last run reached; a run keeps it until its first step
+    // sets another, as the error report names it.
+    int lineNo() const { return lineNo_; }
+
+    static QString busyMessage(const QString& exchange);
+
+protected:
+    // Thrown by a phase to end the run with a rollback: its message is shown.
+    struct Stop {
+        BillRunEnd end = BillRunEnd::Refused;
+        std::optional<ui::Message> message;
+    };
+    [[noreturn]] static void refuse(const QString& text);  // "Validate", information icon
+    [[noreturn]] static void decline();                     // no message
+
+    // The phases, in the run's order. The opening checks call the two hooks
+    // where the runs differ: the master checks, then the reference rates.
+    virtual void openingChecks();
+    virtual void masterChecks() {}
+    virtual void referenceRates() {}
+    virtual void dataChecks() = 0;
+    virtual void cancel() = 0;
+    virtual void generateTrades() = 0;  // the generated trades and the lists before the bills
+    virtual void buildBills();
+    virtual void postBillAmounts() = 0;
+    virtual void postCharges();
+    virtual void complete();
+
+    // What the bill types of a derived run say.
+    virtual QString statusRemark() const = 0;      // "MTMBILL", "OPTBILL"
+    virtual QString dayTaskColumn() const = 0;     // DAYTASK's mark
+    virtual QString instrumentPrefix() const = 0;  // "FUT", "OPT"
+    // Holidays a run may bill all the same.
+    virtual QList<QDate> billableHolidays() const = 0;
+    // The bills that get a fixed TAX4, as a condition on the bill `b`
+    // (none when empty).
+    virtual SqlCondition fixedTax4Bills() const = 0;
+    // One row per charge posting, in the run's order.
+    struct ChargePosting {
+        QString column;   // the bill's charge column
+        QString account;  // empty: not set, and a bill carrying the charge refuses the run
+        // The account as SQL over the bill `b` when it differs per bill
+        // (the GST state accounts); else `account` is bound.
+        QString accountSql;
+        db::Params accountParams;
+        QString narration;  // SQL over the bill `b` and the client master row `n`
+        db::Params narrationParams;
+        QString brok, stax, wnsetax;  // SQL over `b`
+        bool userId = true;
+        int lineNo = 0;
+    };
+    virtual QList<ChargePosting> chargePostings() const = 0;
+    virtual bool assignsGstBillNumbers() const = 0;
+    // The completion's own charges (advance brokerage, call-and-trade), after the transfer.
+    virtual void completionCharges() {}
+
+    // Helpers of the phases.
+    bool gstCharged() const;  // a GST rate of the day is not 0
+    void step(int lineNo);
+    void caption(const QString& text);
+    Session& s_;
+    const BillRunRequest& request() const { return request_; }
+    BillRunPrompts& prompts() { return *prompts_; }
+    BillRunContext& context() { return context_; }
+    const BillRunContext& context() const { return context_; }
+    BillRunResult& result() { return result_; }
+    LedgerJournal& journal() { return *journal_; }
+    db::Transaction& transaction() { return *transaction_; }
+    ChargesRun& charges() { return *charges_; }
+    // The run's bills in CUBILL aliased `b`.
+    SqlCondition runBills(const QString& b = QStringLiteral("b")) const;
+    // The bill-posting narrations' exchange: "MSEI" for "MCX".
+    QString shownExchange() const;
+
+private:
+    void prepare();
+    void execute();
+    double trialDifference();
+    void applyFixedTax4();
+    void cessesAndNetAmount();
+    void summariseTrades();
+
+    BillRunRequest request_;
+    BillRunPrompts* prompts_ = nullptr;
+    BillRunContext context_;
+    BillRunResult result_;
+    db::Transaction* transaction_ = nullptr;
+    std::unique_ptr<LedgerJournal> journal_;
+    std::unique_ptr<ChargesRun> charges_;
+    int lineNo_ = 0;
+};
+
+}  // namespace velto::billing

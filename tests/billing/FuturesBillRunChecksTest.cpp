@@ -1,0 +1,138 @@
+#include "FuturesBillRunTest.h"
+
+#include "common/DataLock.h"
+
+#include <functional>
+
+using namespace velto;
+using namespace velto::billing;
+
+namespace {
+
+class FuturesBillRunChecksTest : public test::FuturesBillRunTest {
+protected:
+    FuturesBillRunChecksTest() {
+        futures(QStringLiteral("C001"), -3000, 83.2, 0, QStringLiteral("CF"), previous);
+        futures(QStringLiteral("C001"), 1000, 83.3, 10);
+        closing(83.35);
+    }
+};
+
+class FuturesBillRunRefusalTest;
+
+struct RefusalCase {
+    const char* name;
+    std::function<void(FuturesBillRunRefusalTest&, BillRunRequest&)> setUp;
+    QString text;
+    bool runOk = false;
+    ui::Icon icon = ui::Icon::Information;
+};
+
+// Every refusal leaves the books as they were, the earlier bills included.
+class FuturesBillRunRefusalTest : public FuturesBillRunChecksTest, public ::testing::WithParamInterface<int> {
+public:
+    static QList<RefusalCase> cases() {
+        using T = FuturesBillRunRefusalTest;
+        return {
+            {"outside the financial year", [](T&, BillRunRequest& r) { r.tradeDate = QDate(2024, 3, 28); },
+             "Bill Date should be in Financial Year!"},
+            {"a Sunday", [](T&, BillRunRequest& r) { r.tradeDate = QDate(2024, 6, 9); },
+             "Billing Not Allowed on Sunday or Holiday!"},
+            {"a holiday of the exchange",
+             [](T& t, BillRunRequest&) { t.insert(tables::HOLIDAY, {{"HDATE", t.day}, {"EXCHANGE", t.exchange}}); },
+             "Billing Not Allowed on Sunday or Holiday!"},
+            {"no closing price", [](T&, BillRunRequest& r) { r.tradeDate = QDate(2024, 6, 6); },
+             "Closing Rate Not Found for this date!"},
+            {"a locked date", [](T& t, BillRunRequest&) { t.parameters({{"DATABLOCKDATE", t.day}}); },
+             QString::fromLatin1(kDataLockedMessage), true, ui::Icon::Critical},
+            {"service tax on turnover tax without its account",
+             [](T& t, BillRunRequest&) {
+                 t.parameters({{"STAXTURN_ACTIVATE", "Y"}, {"STAXTURN_CONTROL", QVariant()}});
+             },
+             "Control A/c for Stax on Trxn Tax is Missing in Parameters!"},
+            {"a trade without client code",
+             [](T& t, BillRunRequest&) {
+                 // Without GST on the day the master checks, which would
+                 // name the code first, do not run.
+                 t.db().execute(QStringLiteral("UPDATE %1 SET TAXPER = 0 WHERE TAXTYPE IN ('CGST', 'SGST', 'IGST', "
+                                               "'UTT')")
+                                    .arg(t.table(tables::STAXMST)));
+                 t.futures(QStringLiteral("NONE"), 1000, 83.3, 10);
+                 t.db().execute(QStringLiteral("UPDATE %1 SET CLIENTCODE = NULL WHERE CLIENTCODE = 'NONE'")
+                                    .arg(t.table(tables::CUTRNMAST)));
+             },
+             "Blank Client Codes exist in Transacrions!"},
+            {"a charge without its account",
+             [](T& t, BillRunRequest&) {
+                 t.rate(QStringLiteral("TAX2"), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.001}});
+                 t.parameters({{"TAX2CONTROL", QVariant()}});
+             },
+             "Control A/c for TAX2 is Missing in Parameters!"},
+            {"the own code's bill without a clearing bank",
+             [](T& t, BillRunRequest&) { t.parameters({{"COMCMID", "C001"}, {"COMCLGBANK", QVariant()}}); },
+             "Clearing Bank A/c is Missing in Parameters!"},
+        };
+    }
+};
+
+TEST_P(FuturesBillRunRefusalTest, ShowsItsTextAndChangesNothing) {
+    const RefusalCase c = cases().at(GetParam());
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(post().end, BillRunEnd::Committed);
+    BillRunRequest r = request();
+    c.setUp(*this, r);
+    const QString before = footprint();
+    const QStringList ledgerBefore = ledger();
+    dialogs.messages.clear();
+    const BillRunResult result = post(r);
+    EXPECT_EQ(result.end, c.runOk ? BillRunEnd::DateLocked : BillRunEnd::Refused);
+    EXPECT_EQ(result.runOk, c.runOk);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.last().text, c.text);
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    EXPECT_EQ(dialogs.last().icon, c.icon);
+    EXPECT_EQ(result.message.text, c.text);
+    EXPECT_EQ(footprint(), before);
+    EXPECT_EQ(ledger(), ledgerBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FuturesBillRunRefusalTest,
+                         ::testing::Range(0, int(FuturesBillRunRefusalTest::cases().size())));
+
+TEST_F(FuturesBillRunChecksTest, AnErrorNamesItsStepAndLeavesTheDayAsItWas) {
+    // A position carried in a contract without today's price cannot be
+    // carried on: the carry-forward stops the run.
+    futures(QStringLiteral("C001"), 2000, 83.0, 0, QStringLiteral("CF"), previous, QStringLiteral("USDINR"),
+            QDate(2024, 7, 29));
+    const QString before = footprint();
+    const BillRunResult r = post();
+    EXPECT_EQ(r.end, BillRunEnd::Failed);
+    EXPECT_TRUE(r.runOk);
+    EXPECT_EQ(r.lineNo, 11);
+    EXPECT_EQ(dialogs.last().text,
+              QStringLiteral("Closing Rates Not Found For:%1 at Line No: 11").arg(contract("USDINR", QDate(2024, 7, 29))));
+    EXPECT_EQ(dialogs.last().icon, ui::Icon::None);
+    EXPECT_EQ(footprint(), before);
+}
+
+TEST_F(FuturesBillRunChecksTest, DeleteOnlyCancelsTheDayAndKeepsTheTransferOfWhatRemains) {
+    ASSERT_EQ(post().end, BillRunEnd::Committed);
+    ASSERT_EQ(count(tables::CUBILL), 1);
+    BillRunRequest r = request();
+    r.deleteOnly = true;
+    const BillRunResult deleted = post(r);
+    EXPECT_EQ(deleted.end, BillRunEnd::DeletedOnly);
+    EXPECT_TRUE(deleted.runOk);
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Information"));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Posting Cancelled Successfully"));
+    EXPECT_EQ(count(tables::CUBILL), 0);
+    EXPECT_EQ(count(tables::CUSTOCKTRN, QStringLiteral("BILLNO LIKE 'DLY%'")), 0);
+    EXPECT_EQ(ledger(), QStringList());
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("TRADESTATUS IN ('BF', 'CF') AND TRADE_DATE = ?"), {day}), 0);
+    EXPECT_EQ(count(tables::CURRENT_STATUS, QStringLiteral("STATUS = 'DELETION' AND REMARK = 'MTMBILL'")), 1);
+    // Posted again, the deletion notice goes.
+    ASSERT_EQ(post().end, BillRunEnd::Committed);
+    EXPECT_EQ(count(tables::CURRENT_STATUS, QStringLiteral("STATUS = 'DELETION'")), 0);
+}
+
+}  // namespace
