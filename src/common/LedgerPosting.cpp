@@ -298,14 +298,23 @@ QList<LedgerEntry> LedgerJournal::close() {
         const auto cents = [&](const QString& column) {
             return d.roundSql(QStringLiteral("COALESCE(%1, 0) * 100").arg(column), 0);
         };
-        for (const QString& stage : {kStage, kStockStage}) {
-            if ((stage == kStage && !selected_) || (stage == kStockStage && !selectedStock_))
-                continue;
-            refuseStagedLine(c, stage, QStringLiteral("LINEKIND = 'N' AND (DEBIT < 0 OR CREDIT < 0)"),
+        if (selected_) {
+            refuseStagedLine(c, kStage, QStringLiteral("LINEKIND = 'N' AND (DEBIT < 0 OR CREDIT < 0)"),
                              QStringLiteral("has a negative amount"));
-            parts << QStringLiteral("SELECT ENTRYKEY, EXCHANGE, %1 AS D, %2 AS C FROM %3 "
-                                    "WHERE LINEKIND <> 'M'")
-                         .arg(cents(QStringLiteral("DEBIT")), cents(QStringLiteral("CREDIT")), stage);
+            parts << QStringLiteral("SELECT ENTRYKEY, EXCHANGE, %1 AS D, %2 AS C FROM %3")
+                         .arg(cents(QStringLiteral("DEBIT")), cents(QStringLiteral("CREDIT")), kStage);
+        }
+        if (selectedStock_) {
+            refuseStagedLine(c, kStockStage, QStringLiteral("LINEKIND = 'N' AND (DEBIT < 0 OR CREDIT < 0)"),
+                             QStringLiteral("has a negative amount"));
+            // An entry's stock lines keep their four decimals: their net is
+            // what counts, to the paisa, against its ledger lines.
+            const QString net = d.roundSql(
+                QStringLiteral("SUM(COALESCE(CREDIT, 0)) * 100 - SUM(COALESCE(DEBIT, 0)) * 100"), 0);
+            parts << QStringLiteral("SELECT ENTRYKEY, EXCHANGE, CASE WHEN %1 < 0 THEN -%1 ELSE 0 END AS D, "
+                                    "CASE WHEN %1 > 0 THEN %1 ELSE 0 END AS C FROM %2 WHERE LINEKIND <> 'M' "
+                                    "GROUP BY ENTRYKEY, EXCHANGE")
+                         .arg(net, kStockStage);
         }
         auto q = c.query(QStringLiteral("SELECT ENTRYKEY, EXCHANGE, SUM(D), SUM(C) FROM (%1) x GROUP BY ENTRYKEY, "
                                         "EXCHANGE")

@@ -1,6 +1,7 @@
 #include "FuturesBillRunTest.h"
 
 #include "common/DataLock.h"
+#include "platform/db/Dialect.h"
 
 #include <functional>
 
@@ -133,6 +134,19 @@ TEST_F(FuturesBillRunChecksTest, DeleteOnlyCancelsTheDayAndKeepsTheTransferOfWha
     // Posted again, the deletion notice goes.
     ASSERT_EQ(post().end, BillRunEnd::Committed);
     EXPECT_EQ(count(tables::CURRENT_STATUS, QStringLiteral("STATUS = 'DELETION'")), 0);
+}
+
+TEST_F(FuturesBillRunChecksTest, ASecondWorkstationIsRefusedAtOnce) {
+    std::unique_ptr<db::Connection> other = database.connect();
+    db::Transaction holding(*other);
+    if (test::testEngine() == db::Engine::Sqlite)  // its writer's lock: no need to wait the half minute
+        db().execute(QStringLiteral("PRAGMA busy_timeout = 200"));
+    ASSERT_TRUE(other->dialect().tryLock(*other, QStringLiteral("bills:NSE")));
+    const BillRunResult r = post();
+    EXPECT_EQ(r.end, BillRunEnd::Refused);
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Bill Posting of NSE is in progress on another workstation!"));
+    EXPECT_EQ(count(tables::CUBILL), 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "FuturesBillRunTest.h"
+#include "billing/PostingDates.h"
 
 using namespace velto;
 using namespace velto::billing;
@@ -61,6 +62,70 @@ TEST_F(FuturesBillRunPostingTest, ARepostReplacesTheDayAndCancelKeepsTheEarlierB
     EXPECT_EQ(declined.end, BillRunEnd::RolledBack);
     EXPECT_EQ(footprint(), before);
     EXPECT_EQ(ledger(), ledgerOnce);
+}
+
+TEST_F(FuturesBillRunPostingTest, AnExpiryRunClosesTheCarriedPositionAfterTheDailyRun) {
+    // Long 3000 carried into its expiry day, closed at the expiry price.
+    futures(QStringLiteral("C001"), -3000, 83.2, 0, QStringLiteral("CF"), previous, QStringLiteral("USDINR"), day);
+    closing(83.35);
+    insert(tables::CUSYMBOLCLOSPRICE, {{"WDATE", day}, {"EXCHANGE", exchange}, {"SYMBOL", "USDINR"}, {"CLOSPRICE", 83.4}});
+
+    const QString before = footprint();
+    const BillRunResult early = post(request(BillType::DlyExp));
+    EXPECT_EQ(early.end, BillRunEnd::Refused);
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Post the Daily MTM Bills of this date first!"));
+    EXPECT_EQ(footprint(), before);
+
+    ASSERT_EQ(post().end, BillRunEnd::Committed);
+    EXPECT_EQ(count(tables::CUBILL), 0) << "the expiring contract is not in the daily bill";
+    const BillRunResult r = post(request(BillType::DlyExp));
+    ASSERT_EQ(r.end, BillRunEnd::Committed) << r.message.text.toStdString();
+    EXPECT_EQ(r.postingDate, PostingDates::of(session, day, exchange).expiryBillDate);
+    EXPECT_EQ(rows(QStringLiteral("SELECT TRN_QTY, TRADEPRICE FROM %1 WHERE TRADESTATUS = 'CL'").arg(table(tables::CUTRNMAST))),
+              QStringList{"-3000|83.4"});
+    EXPECT_EQ(ledger(),
+              QStringList{"C001|0|600|DLYEXP/C001-0506|Future Expiry Bill(NSECDS) - 05-06-2024"});
+    EXPECT_EQ(value(QStringLiteral("SELECT SCRIPCD FROM %1").arg(table(tables::PARTYTRN))), QVariant("DLYMTM"));
+    EXPECT_EQ(stock(), QStringList{"C001|600|0|DLYEXP/C001-0506|Expiry Bill(NSE)-C001-05-06-2024"});
+    // The position ends flat and every trade of the day is marked posted.
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(TRN_QTY) FROM %1 WHERE TRADE_DATE = ?").arg(table(tables::CUTRNMAST)),
+                    {day})
+                  .toDouble(),
+              0);
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("TRADE_DATE = ? AND POSTINGFLAG IS NULL"), {day}), 0);
+}
+
+TEST_F(FuturesBillRunPostingTest, ASelectiveClientsRunTouchesHisBillAlone) {
+    member(QStringLiteral("C002"));
+    futures(QStringLiteral("C001"), -3000, 83.2, 0, QStringLiteral("CF"), previous);
+    futures(QStringLiteral("C002"), 1000, 83.3, 10);
+    closing(83.35);
+    ASSERT_EQ(post().end, BillRunEnd::Committed);
+    const QStringList all = ledger();
+    const QStringList allStock = stock();
+
+    BillRunRequest r = request();
+    r.client = QStringLiteral("C002");
+    const BillRunResult again = post(r);
+    ASSERT_EQ(again.end, BillRunEnd::Committed) << again.message.text.toStdString();
+    EXPECT_EQ(ledger(), all);
+    EXPECT_EQ(stock(), allStock);
+    EXPECT_EQ(count(tables::CUBILL_LOG, QStringLiteral("STATUS = 'DELETE'")), 1);
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("TRADESTATUS = 'CF' AND TRADE_DATE = ?"), {day}), 2);
+}
+
+TEST_F(FuturesBillRunPostingTest, BillNarrationsNameMcxAsMsei) {
+    exchange = QStringLiteral("MCX");
+    parameters({{"BROKACCOUNT", "BROK"}, {"COMBROKCODE", "CBROK"}, {"STAXCD", "STAX"}, {"NSETAXCD", "TRXN"},
+                {"STAMPDUTYCONTROL", "STMP"}, {"TAX1CONTROL", "T1"}, {"TAX2CONTROL", "T2"}, {"TAX4CONTROL", "T4"},
+                {"DEF_STCODE", "27"}});
+    insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C001"}, {"EXCHANGE", exchange}});
+    futures(QStringLiteral("C001"), -3000, 83.2, 0, QStringLiteral("CF"), previous);
+    closing(83.35);
+    const BillRunResult r = post();
+    ASSERT_EQ(r.end, BillRunEnd::Committed) << r.message.text.toStdString();
+    EXPECT_EQ(ledger(), QStringList{"C001|0|450|DLYMTM/C001-0506|Daily Future MTM Bill(MSEISX) - 05-06-2024"});
+    EXPECT_EQ(stock(), QStringList{"C001|450|0|DLYMTM/C001-0506|MTM Bill(MSEI)-C001-05-06-2024"});
 }
 
 }  // namespace
