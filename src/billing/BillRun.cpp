@@ -9,8 +9,8 @@
 #include "common/DataLock.h"
 #include "common/LedgerPosting.h"
 #include "common/ParameterRow.h"
-#include "common/Rounding.h"
 #include "common/Parameters.h"
+#include "common/Rounding.h"
 #include "common/TaxRates.h"
 #include "platform/db/Dialect.h"
 
@@ -100,9 +100,8 @@ BillRunResult BillRun::run(const BillRunRequest& request, BillRunPrompts& prompt
         result_.outcome = Outcome::Failed;
         result_.error = error;
         result_.lineNo = lineNo_;
-        shown = ui::Message{ui::applicationTitle(),
-                            error + QStringLiteral(" at Line No: ") + QString::number(lineNo_), ui::Icon::None,
-                            ui::Buttons::Ok};
+        shown = ui::Message{ui::applicationTitle(), error + QStringLiteral(" at Line No: ") + QString::number(lineNo_),
+                            ui::Icon::None, ui::Buttons::Ok};
     };
     try {
         const PostingDates dates = PostingDates::of(s_, request_.tradeDate, request_.exchange);
@@ -218,9 +217,9 @@ void BillRun::openingChecks() {
          c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND HDATE = ?").arg(s_.table(tables::HOLIDAY)),
                   {exchange, day})))
         refuse(QStringLiteral("Billing Not Allowed on Sunday or Holiday!"));
-    if (!c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND WDATE = ?")
-                      .arg(s_.table(tables::CUDAILYPRICE)),
-                  {exchange, day}))
+    if (!c.exists(
+            QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND WDATE = ?").arg(s_.table(tables::CUDAILYPRICE)),
+            {exchange, day}))
         refuse(QStringLiteral("Closing Rate Not Found for this date!"));
     context_.refRateOn = day >= QDate(2018, 3, 13);
 
@@ -300,8 +299,9 @@ void BillRun::applyFixedTax4() {
                                  "AND r.TAXTYPE = 'TAX4' AND COALESCE(r.FIXAMT, 'N') = 'Y' AND r.DATEFROM <= ? "
                                  "AND r.DATETO >= ?)")
                                  .arg(rates);
-    const QString amount = QStringLiteral("COALESCE(%1, %2)")
-                               .arg(amountOf.arg(QStringLiteral("b.CLIENTID")), amountOf.arg(QStringLiteral("'ZZZZZZ'")));
+    const QString amount =
+        QStringLiteral("COALESCE(%1, %2)")
+            .arg(amountOf.arg(QStringLiteral("b.CLIENTID")), amountOf.arg(QStringLiteral("'ZZZZZZ'")));
     const QDate day = request_.tradeDate;
     const db::Params amountParams{request_.exchange, day, day, request_.exchange, day, day};
     const SqlCondition bills = runBills();
@@ -321,8 +321,9 @@ void BillRun::applyFixedTax4() {
     params.append(amountParams).append(bills.params).append(which.params).append(amountParams);
     if (request_.setBased) {
         const QString account = GetTax4Control(s_, request_.exchange);
-        sql += QStringLiteral(" AND COALESCE((SELECT SUM(COALESCE(l.CREDIT, 0) - COALESCE(l.DEBIT, 0)) FROM %1 l "
-                              "WHERE l.VALUE_DATE = ? AND l.PARTY_CD = ? AND l.ETAX_CLIENT = b.CLIENTID), 0) = 0")
+        sql += QStringLiteral(
+                   " AND COALESCE((SELECT SUM(COALESCE(l.CREDIT, 0) - COALESCE(l.DEBIT, 0)) FROM %1 l "
+                   "WHERE l.VALUE_DATE = ? AND l.PARTY_CD = ? AND l.ETAX_CLIENT = b.CLIENTID), 0) = 0")
                    .arg(s_.table(tables::PARTYTRN));
         params.add(day).add(account);
     }
@@ -342,18 +343,17 @@ void BillRun::cessesAndNetAmount() {
     const auto cess = [&](const QString& column, double rate, const QDate& from) {
         if (context_.staxRate == 0 || !from.isValid() || request_.tradeDate < from)
             return;
-        c.execute(QStringLiteral("UPDATE %1 AS b SET %2 = %3 WHERE %4")
-                      .arg(table, column,
-                           d.roundSql(d.decimalSql(serviceTaxes + QStringLiteral(" * ? / ?")), 2), bills.sql),
-                  db::Params{rate, context_.staxRate}.append(bills.params));
+        c.execute(
+            QStringLiteral("UPDATE %1 AS b SET %2 = %3 WHERE %4")
+                .arg(table, column, d.roundSql(d.decimalSql(serviceTaxes + QStringLiteral(" * ? / ?")), 2), bills.sql),
+            db::Params{rate, context_.staxRate}.append(bills.params));
     };
     cess(QStringLiteral("SBC_STAX"), context_.sbcRate, context_.sbcAppDate);
     cess(QStringLiteral("KKC_STAX"), context_.kkcRate, context_.kkcAppDate);
 
-    static const QStringList kDeducted = {"BROK",      "NSETAX", "STAMP",     "STAX_TURN", "STAX_STAMP", "TAX1",
-                                          "TAX2",      "STAX_TAX1", "STAX_TAX2", "TAX3",   "STAX_TAX3", "TAX4",
-                                          "SBC_STAX",  "KKC_STAX",  "CGST",      "SGST",   "IGST",      "UTT",
-                                          "TOT"};
+    static const QStringList kDeducted = {
+        "BROK",      "NSETAX", "STAMP",    "STAX_TURN", "STAX_STAMP", "TAX1", "TAX2", "STAX_TAX1", "STAX_TAX2", "TAX3",
+        "STAX_TAX3", "TAX4",   "SBC_STAX", "KKC_STAX",  "CGST",       "SGST", "IGST", "UTT",       "TOT"};
     QString net = QStringLiteral("b.GROSSAMT - b.STAX");
     for (const QString& column : kDeducted)
         net += QStringLiteral(" - COALESCE(b.%1, 0)").arg(column);
@@ -362,15 +362,16 @@ void BillRun::cessesAndNetAmount() {
 
     // A bill of 0 net that carries brokerage or a charge is posted all the
     // same: its charges and stock lines need their client line.
-    QString empty = QStringLiteral("COALESCE(b.NETAMT, 0) = 0 AND COALESCE(b.GROSSAMT, 0) = 0 AND COALESCE(b.STAX, 0) = 0");
+    QString empty =
+        QStringLiteral("COALESCE(b.NETAMT, 0) = 0 AND COALESCE(b.GROSSAMT, 0) = 0 AND COALESCE(b.STAX, 0) = 0");
     for (const QString& column : kDeducted)
         empty += QStringLiteral(" AND COALESCE(b.%1, 0) = 0").arg(column);
     c.execute(QStringLiteral("DELETE FROM %1 WHERE BDATE = ? AND EXCHANGE = ? AND BILLNO IN (SELECT b.BILLNO FROM %1 b "
                              "WHERE %2 AND %3)")
                   .arg(table, bills.sql, empty),
               db::Params{request_.tradeDate, request_.exchange}.append(bills.params));
-    result_.bills = c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 b WHERE %2").arg(table, bills.sql), bills.params)
-                        .toLongLong();
+    result_.bills =
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 b WHERE %2").arg(table, bills.sql), bills.params).toLongLong();
 }
 
 // Phase E: one statement per charge, each line against the charge's
@@ -441,10 +442,12 @@ void BillRun::complete() {
               db::Params{exchange, day, prefix}.append(client.params));
     step(8);
     const QString dayTask = s_.table(tables::DAYTASK);
-    if (c.execute(QStringLiteral("UPDATE %1 SET %2 = 'OK' WHERE DDATE = ? AND EXCHANGE = ?").arg(dayTask, dayTaskColumn()),
-                  {day, exchange}) == 0)
-        c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, DDATE, %2) VALUES (?, ?, 'OK')").arg(dayTask, dayTaskColumn()),
-                  {exchange, day});
+    if (c.execute(
+            QStringLiteral("UPDATE %1 SET %2 = 'OK' WHERE DDATE = ? AND EXCHANGE = ?").arg(dayTask, dayTaskColumn()),
+            {day, exchange}) == 0)
+        c.execute(
+            QStringLiteral("INSERT INTO %1 (EXCHANGE, DDATE, %2) VALUES (?, ?, 'OK')").arg(dayTask, dayTaskColumn()),
+            {exchange, day});
     BrokerageTransfer(s_, *transaction_)
         .PostBrokTransfer(day, exchange, context_.brokAccount, context_.comBrokCode, false);
     c.execute(QStringLiteral("DELETE FROM %1 WHERE TRADEDATE = ? AND EXCHANGE = ? AND STATUS = 'DELETION' AND "

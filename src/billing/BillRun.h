@@ -161,7 +161,7 @@ protected:
         std::optional<ui::Message> message;
     };
     [[noreturn]] static void refuse(const QString& text);  // "Validate", information icon
-    [[noreturn]] static void decline();                     // no message
+    [[noreturn]] static void decline();                    // no message
 
     // The phases, in the run's order. The opening checks call the two hooks
     // where the runs differ: the master checks, then the reference rates.

@@ -37,9 +37,9 @@ void FuturesBillRun::masterChecks() {
 }
 
 void FuturesBillRun::referenceRates() {
-    if (s_.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRDATE = ? AND REF_RATE <> 0")
-                           .arg(s_.table(tables::RBIREFRATE)),
-                       {request().tradeDate}))
+    if (s_.db().exists(
+            QStringLiteral("SELECT 1 FROM %1 WHERE TRDATE = ? AND REF_RATE <> 0").arg(s_.table(tables::RBIREFRATE)),
+            {request().tradeDate}))
         return;
     if (ui::messageBox(QStringLiteral("Confirm"),
                        QStringLiteral("Ref Rate is not defined in Rate Master! Do U want to Proceed?"), ui::Icon::None,
@@ -144,15 +144,17 @@ void FuturesBillRun::generateTrades() {
 }
 
 void FuturesBillRun::closeOutBrokerage() {
-    refuse(QStringLiteral("Brokerage on Expiry is not available in this version: untick it to post the expiry "
-                          "bills."));
+    refuse(
+        QStringLiteral("Brokerage on Expiry is not available in this version: untick it to post the expiry "
+                       "bills."));
 }
 
 void FuturesBillRun::deleteCallAndTrade() {}
 
 void FuturesBillRun::postCallAndTrade() {
-    refuse(QStringLiteral("Call-and-trade charges are not available in this version: clear the exchange's "
-                          "call-and-trade account to post the bills."));
+    refuse(
+        QStringLiteral("Call-and-trade charges are not available in this version: clear the exchange's "
+                       "call-and-trade account to post the bills."));
 }
 
 // The bills' net amounts to the clients (the member's own code to the
@@ -170,9 +172,9 @@ void FuturesBillRun::postBillAmounts() {
         refuse(QStringLiteral("Clearing Bank A/c is Missing in Parameters!"));
     const bool daily = request().type == BillType::DlyMtm;
     const bool mcx = exchange == QLatin1String("MCX");
-    const QString narration = (daily ? QStringLiteral("Daily Future MTM Bill(") : QStringLiteral("Future Expiry Bill(")) +
-                              shownExchange() + (mcx ? QStringLiteral("SX) - ") : QStringLiteral("CDS) - ")) +
-                              dayText(request().tradeDate);
+    const QString narration =
+        (daily ? QStringLiteral("Daily Future MTM Bill(") : QStringLiteral("Future Expiry Bill(")) + shownExchange() +
+        (mcx ? QStringLiteral("SX) - ") : QStringLiteral("CDS) - ")) + dayText(request().tradeDate);
     const QDateTime now = s_.db().serverNow();
     result().ledgerLines += journal().addSelected(
         QStringLiteral("SELECT b.BILLNO, b.BILLDATE, CASE WHEN b.CLIENTID = ? THEN ? ELSE b.CLIENTID END, ?, ?, ?, "
@@ -202,20 +204,20 @@ void FuturesBillRun::postStockLines(const QString& ownCode) {
     const QDate day = request().tradeDate;
     const QString type = billTypeCode(request().type);
     const QString ddmm = day.toString(QStringLiteral("ddMM"));
-    const QString narration = (request().type == BillType::DlyMtm ? QStringLiteral("MTM Bill(")
-                                                                   : QStringLiteral("Expiry Bill(")) +
-                              shownExchange() + QStringLiteral(")-");
-    const QString value =
-        d.roundSql(QStringLiteral("SUM(t.TRN_QTY * %1 * t.MULTIPLIER) + SUM(COALESCE(t.TRN_BROK, 0))")
-                       .arg(amountPriceSql(d, QStringLiteral("t"))),
-                   4);
+    const QString narration =
+        (request().type == BillType::DlyMtm ? QStringLiteral("MTM Bill(") : QStringLiteral("Expiry Bill(")) +
+        shownExchange() + QStringLiteral(")-");
+    const QString value = d.roundSql(QStringLiteral("SUM(t.TRN_QTY * %1 * t.MULTIPLIER) + SUM(COALESCE(t.TRN_BROK, 0))")
+                                         .arg(amountPriceSql(d, QStringLiteral("t"))),
+                                     4);
     const auto source = [&](bool perClient, bool ofClient) {
         const QString client = perClient ? QStringLiteral("t.CLIENTCODE, ") : QString();
-        return QStringLiteral("(SELECT t.TRADE_DATE, %1t.MULTIPLIER, t.EXCHANGE, t.SYMBOL, t.EXPIRYDATE, "
-                              "t.INSTRUMENT_TYPE, %2 AS V, SUM(COALESCE(t.TRN_BROK, 0)) AS BROK FROM %3 t "
-                              "WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? AND t.INSTRUMENT_TYPE LIKE 'FUT%' "
-                              "AND t.EXPIRYDATE %4 t.TRADE_DATE%5 GROUP BY t.TRADE_DATE, %1t.MULTIPLIER, "
-                              "t.EXCHANGE, t.SYMBOL, t.EXPIRYDATE, t.INSTRUMENT_TYPE) g")
+        return QStringLiteral(
+                   "(SELECT t.TRADE_DATE, %1t.MULTIPLIER, t.EXCHANGE, t.SYMBOL, t.EXPIRYDATE, "
+                   "t.INSTRUMENT_TYPE, %2 AS V, SUM(COALESCE(t.TRN_BROK, 0)) AS BROK FROM %3 t "
+                   "WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? AND t.INSTRUMENT_TYPE LIKE 'FUT%' "
+                   "AND t.EXPIRYDATE %4 t.TRADE_DATE%5 GROUP BY t.TRADE_DATE, %1t.MULTIPLIER, "
+                   "t.EXCHANGE, t.SYMBOL, t.EXPIRYDATE, t.INSTRUMENT_TYPE) g")
             .arg(client, value, s_.table(tables::CUTRNMAST),
                  request().type == BillType::DlyMtm ? QStringLiteral("<>") : QStringLiteral("="),
                  ofClient ? QStringLiteral(" AND t.CLIENTCODE = ?") : QString());
@@ -226,8 +228,9 @@ void FuturesBillRun::postStockLines(const QString& ownCode) {
         const QString credit = mirrored ? QStringLiteral("CASE WHEN g.V < 0 THEN -g.V ELSE 0 END")
                                         : QStringLiteral("CASE WHEN g.V > 0 THEN g.V ELSE 0 END");
         const QString billNo = QStringLiteral("%1 || '/' || %2 || '-' || %1").arg(kText, code);
-        return QStringLiteral("SELECT %1%2, ?, %3, g.EXCHANGE, g.SYMBOL, g.EXPIRYDATE, g.INSTRUMENT_TYPE, ?, "
-                              "%4 || %3 || %4, %2, g.TRADE_DATE, %5, %6, g.MULTIPLIER, g.BROK FROM ")
+        return QStringLiteral(
+                   "SELECT %1%2, ?, %3, g.EXCHANGE, g.SYMBOL, g.EXPIRYDATE, g.INSTRUMENT_TYPE, ?, "
+                   "%4 || %3 || %4, %2, g.TRADE_DATE, %5, %6, g.MULTIPLIER, g.BROK FROM ")
             .arg(keyHead, billNo, code, kText, debit, credit);
     };
     const QDate posted = context().postingDate;
@@ -236,20 +239,20 @@ void FuturesBillRun::postStockLines(const QString& ownCode) {
     db::Params params{type, ddmm, posted, type, narration, shownDay, type, ddmm, day, exchange};
     if (ofClient)
         params.add(request().client);
-    result().stockLines += journal().addSelectedStock(
-        lines(QString(), QStringLiteral("g.CLIENTCODE"), false) + source(true, ofClient), params,
-        {EntryKind::Balanced, true});
+    result().stockLines +=
+        journal().addSelectedStock(lines(QString(), QStringLiteral("g.CLIENTCODE"), false) + source(true, ofClient),
+                                   params, {EntryKind::Balanced, true});
 
     const bool mirror = request().setBased && GetNotCrContra(s_) == QLatin1String("Y") && !ownCode.isEmpty() &&
                         (!ofClient || request().client == ownCode);
     if (!mirror)
         return;
     // The mirror's own entry: one-sided, beside the own code's bill.
-    result().stockLines += journal().addSelectedStock(
-        lines(QStringLiteral("'MIRROR ' || "), kText, true) + source(false, false),
-        db::Params{type, ownCode, ddmm, posted, ownCode, type, narration, ownCode, shownDay, type, ownCode, ddmm, day,
-                   exchange},
-        {EntryKind::OwnStockMirror, true});
+    result().stockLines +=
+        journal().addSelectedStock(lines(QStringLiteral("'MIRROR ' || "), kText, true) + source(false, false),
+                                   db::Params{type, ownCode, ddmm, posted, ownCode, type, narration, ownCode, shownDay,
+                                              type, ownCode, ddmm, day, exchange},
+                                   {EntryKind::OwnStockMirror, true});
 }
 
 // The charge postings of a futures bill, in their order, with the step
@@ -257,22 +260,20 @@ void FuturesBillRun::postStockLines(const QString& ownCode) {
 QList<BillRun::ChargePosting> FuturesBillRun::chargePostings() const {
     const ProgramVars& v = s_.vars;
     const QString& exchange = request().exchange;
-    const std::optional<ParameterRow> row = ParameterRow::of(
-        s_, exchange,
-        {QStringLiteral("STAMPDUTYNARR"), QStringLiteral("TAX1NARR"), QStringLiteral("TAX2NARR"),
-         QStringLiteral("TAX3NARR"), QStringLiteral("TAX4NARR")});
+    const std::optional<ParameterRow> row =
+        ParameterRow::of(s_, exchange,
+                         {QStringLiteral("STAMPDUTYNARR"), QStringLiteral("TAX1NARR"), QStringLiteral("TAX2NARR"),
+                          QStringLiteral("TAX3NARR"), QStringLiteral("TAX4NARR")});
     const QString name = QStringLiteral("n.PAR_NAME");
-    const auto named = [](const QString& head) {
-        return QStringLiteral("'%1' || COALESCE(n.PAR_NAME, '')").arg(head);
-    };
+    const auto named = [](const QString& head) { return QStringLiteral("'%1' || COALESCE(n.PAR_NAME, '')").arg(head); };
     const auto parameterNarration = [&](const char* column) {
         return std::make_pair(kText + QStringLiteral(" || '-' || COALESCE(n.PAR_NAME, '')"),
                               db::Params{row ? row->text(QString::fromLatin1(column)) : QString()});
     };
     const QString zero = QStringLiteral("0");
     QList<ChargePosting> list;
-    const auto add = [&](const QString& column, const QString& account, const QString& narration,
-                         const QString& brok, const QString& stax, const QString& wnsetax, bool userId, int lineNo,
+    const auto add = [&](const QString& column, const QString& account, const QString& narration, const QString& brok,
+                         const QString& stax, const QString& wnsetax, bool userId, int lineNo,
                          const db::Params& narrationParams = {}) {
         ChargePosting p;
         p.column = column;
@@ -349,9 +350,10 @@ void FuturesBillRun::completionCharges() {
         AdvanceBrokerage advance(s_, transaction());
         if (!advance.PostAdvBrokCharge(request().exchange, request().tradeDate, context().postingDate,
                                        request().client))
-            throw Stop{BillRunEnd::Failed,
-                       ui::Message{ui::applicationTitle(), advance.lastError() + QStringLiteral("\n at Advance Brok Posting "),
-                                   ui::Icon::None, ui::Buttons::Ok}};
+            throw Stop{
+                BillRunEnd::Failed,
+                ui::Message{ui::applicationTitle(), advance.lastError() + QStringLiteral("\n at Advance Brok Posting "),
+                            ui::Icon::None, ui::Buttons::Ok}};
     }
     if (!context().cltrControlAc.isEmpty())
         postCallAndTrade();

@@ -128,7 +128,8 @@ QString lineKind(const StagedLines& how) {
 int stageRows(db::Connection& c, const QString& stage, const QStringList& columns, const QString& select,
               const db::Params& params, const StagedLines& how) {
     const int rows = c.execute(
-        QStringLiteral("INSERT INTO %1 (ENTRYKEY, %2) %3").arg(stage, columns.join(QStringLiteral(", ")), select), params);
+        QStringLiteral("INSERT INTO %1 (ENTRYKEY, %2) %3").arg(stage, columns.join(QStringLiteral(", ")), select),
+        params);
     c.execute(QStringLiteral("UPDATE %1 SET LINEKIND = ? WHERE LINEKIND IS NULL").arg(stage), {lineKind(how)});
     return rows;
 }
@@ -229,20 +230,22 @@ void LedgerJournal::prepare(const Session& s) {
                 throw;
         }
     };
-    make(kStage, QStringLiteral("(ENTRYKEY VARCHAR2(100), WDATE DATE, PARTY_CD VARCHAR2(10), EXCHANGE VARCHAR2(10), "
-                                "SEGMENT VARCHAR2(10), NARR VARCHAR2(200), BILLNO VARCHAR2(25), VALUE_DATE DATE, "
-                                "DEBIT NUMBER(14,2), CREDIT NUMBER(14,2), TRN_TYPE VARCHAR2(1), CONTROLNO NUMBER(14), "
-                                "TR_DATE DATE, ETAX_CLIENT VARCHAR2(10), TRN_FLAG VARCHAR2(1), CHQNO VARCHAR2(10), "
-                                "MARGINFLAG VARCHAR2(10), SCRIPCD VARCHAR2(6), MTYPE VARCHAR2(4), USERID VARCHAR2(10), "
-                                "CHNGDATE DATE, CHNGTIME VARCHAR2(30), MACHINEIP VARCHAR2(20), BRCODE VARCHAR2(10), "
-                                "CLIENT_STATECD VARCHAR2(10), DEALING_STATECD VARCHAR2(10), DEALING_BRCODE VARCHAR2(10), "
-                                "BROK NUMBER(14,2), STAX NUMBER(14,2), WNSETAX NUMBER(14,2), STAMP NUMBER(14,2), "
-                                "STAXTURN NUMBER(14,2), LINEKIND VARCHAR2(1))"));
-    make(kStockStage, QStringLiteral("(ENTRYKEY VARCHAR2(100), WDATE DATE, CLIENTCODE VARCHAR2(10), EXCHANGE VARCHAR2(10), "
-                                     "SYMBOL VARCHAR2(20), EXPIRYDATE DATE, INSTRUMENT_TYPE VARCHAR2(10), "
-                                     "TRXTYPE VARCHAR2(10), NARR VARCHAR2(200), BILLNO VARCHAR2(25), VALUE_DATE DATE, "
-                                     "DEBIT NUMBER(18,4), CREDIT NUMBER(18,4), MULTIPLIER NUMBER(14,6), "
-                                     "BROK NUMBER(14,4), LINEKIND VARCHAR2(1))"));
+    make(kStage,
+         QStringLiteral("(ENTRYKEY VARCHAR2(100), WDATE DATE, PARTY_CD VARCHAR2(10), EXCHANGE VARCHAR2(10), "
+                        "SEGMENT VARCHAR2(10), NARR VARCHAR2(200), BILLNO VARCHAR2(25), VALUE_DATE DATE, "
+                        "DEBIT NUMBER(14,2), CREDIT NUMBER(14,2), TRN_TYPE VARCHAR2(1), CONTROLNO NUMBER(14), "
+                        "TR_DATE DATE, ETAX_CLIENT VARCHAR2(10), TRN_FLAG VARCHAR2(1), CHQNO VARCHAR2(10), "
+                        "MARGINFLAG VARCHAR2(10), SCRIPCD VARCHAR2(6), MTYPE VARCHAR2(4), USERID VARCHAR2(10), "
+                        "CHNGDATE DATE, CHNGTIME VARCHAR2(30), MACHINEIP VARCHAR2(20), BRCODE VARCHAR2(10), "
+                        "CLIENT_STATECD VARCHAR2(10), DEALING_STATECD VARCHAR2(10), DEALING_BRCODE VARCHAR2(10), "
+                        "BROK NUMBER(14,2), STAX NUMBER(14,2), WNSETAX NUMBER(14,2), STAMP NUMBER(14,2), "
+                        "STAXTURN NUMBER(14,2), LINEKIND VARCHAR2(1))"));
+    make(kStockStage,
+         QStringLiteral("(ENTRYKEY VARCHAR2(100), WDATE DATE, CLIENTCODE VARCHAR2(10), EXCHANGE VARCHAR2(10), "
+                        "SYMBOL VARCHAR2(20), EXPIRYDATE DATE, INSTRUMENT_TYPE VARCHAR2(10), "
+                        "TRXTYPE VARCHAR2(10), NARR VARCHAR2(200), BILLNO VARCHAR2(25), VALUE_DATE DATE, "
+                        "DEBIT NUMBER(18,4), CREDIT NUMBER(18,4), MULTIPLIER NUMBER(14,6), "
+                        "BROK NUMBER(14,4), LINEKIND VARCHAR2(1))"));
 }
 
 int LedgerJournal::addSelected(const QString& select, const db::Params& params, const QStringList& more,
@@ -309,11 +312,12 @@ QList<LedgerEntry> LedgerJournal::close() {
                              QStringLiteral("has a negative amount"));
             // An entry's stock lines keep their four decimals: their net is
             // what counts, to the paisa, against its ledger lines.
-            const QString net = d.roundSql(
-                QStringLiteral("SUM(COALESCE(CREDIT, 0)) * 100 - SUM(COALESCE(DEBIT, 0)) * 100"), 0);
-            parts << QStringLiteral("SELECT ENTRYKEY, EXCHANGE, CASE WHEN %1 < 0 THEN -%1 ELSE 0 END AS D, "
-                                    "CASE WHEN %1 > 0 THEN %1 ELSE 0 END AS C FROM %2 WHERE LINEKIND <> 'M' "
-                                    "GROUP BY ENTRYKEY, EXCHANGE")
+            const QString net =
+                d.roundSql(QStringLiteral("SUM(COALESCE(CREDIT, 0)) * 100 - SUM(COALESCE(DEBIT, 0)) * 100"), 0);
+            parts << QStringLiteral(
+                         "SELECT ENTRYKEY, EXCHANGE, CASE WHEN %1 < 0 THEN -%1 ELSE 0 END AS D, "
+                         "CASE WHEN %1 > 0 THEN %1 ELSE 0 END AS C FROM %2 WHERE LINEKIND <> 'M' "
+                         "GROUP BY ENTRYKEY, EXCHANGE")
                          .arg(net, kStockStage);
         }
         auto q = c.query(QStringLiteral("SELECT ENTRYKEY, EXCHANGE, SUM(D), SUM(C) FROM (%1) x GROUP BY ENTRYKEY, "

@@ -40,11 +40,16 @@ public:
             {"a Sunday", [](T&, BillRunRequest& r) { r.tradeDate = QDate(2024, 6, 9); },
              "Billing Not Allowed on Sunday or Holiday!"},
             {"a holiday of the exchange",
-             [](T& t, BillRunRequest&) { t.insert(tables::HOLIDAY, {{"HDATE", t.day}, {"EXCHANGE", t.exchange}}); },
+             [](T& t, BillRunRequest&) {
+                 t.insert(tables::HOLIDAY, {{"HDATE", t.day}, {"EXCHANGE", t.exchange}});
+             },
              "Billing Not Allowed on Sunday or Holiday!"},
             {"no closing price", [](T&, BillRunRequest& r) { r.tradeDate = QDate(2024, 6, 6); },
              "Closing Rate Not Found for this date!"},
-            {"a locked date", [](T& t, BillRunRequest&) { t.parameters({{"DATABLOCKDATE", t.day}}); },
+            {"a locked date",
+             [](T& t, BillRunRequest&) {
+                 t.parameters({{"DATABLOCKDATE", t.day}});
+             },
              QString::fromLatin1(kDataLockedMessage), true, ui::Icon::Critical},
             {"service tax on turnover tax without its account",
              [](T& t, BillRunRequest&) {
@@ -70,7 +75,9 @@ public:
              },
              "Control A/c for TAX2 is Missing in Parameters!"},
             {"the own code's bill without a clearing bank",
-             [](T& t, BillRunRequest&) { t.parameters({{"COMCMID", "C001"}, {"COMCLGBANK", QVariant()}}); },
+             [](T& t, BillRunRequest&) {
+                 t.parameters({{"COMCMID", "C001"}, {"COMCLGBANK", QVariant()}});
+             },
              "Clearing Bank A/c is Missing in Parameters!"},
         };
     }
@@ -110,8 +117,9 @@ TEST_F(FuturesBillRunChecksTest, AnErrorNamesItsStepAndLeavesTheDayAsItWas) {
     EXPECT_EQ(r.end, BillRunEnd::Failed);
     EXPECT_TRUE(r.runOk);
     EXPECT_EQ(r.lineNo, 11);
-    EXPECT_EQ(dialogs.last().text,
-              QStringLiteral("Closing Rates Not Found For:%1 at Line No: 11").arg(contract("USDINR", QDate(2024, 7, 29))));
+    EXPECT_EQ(
+        dialogs.last().text,
+        QStringLiteral("Closing Rates Not Found For:%1 at Line No: 11").arg(contract("USDINR", QDate(2024, 7, 29))));
     EXPECT_EQ(dialogs.last().icon, ui::Icon::None);
     EXPECT_EQ(footprint(), before);
 }

@@ -26,8 +26,7 @@ TEST_F(FuturesBillRunPostingTest, ACarriedLongIsMarkedToTheDaysClose) {
               (QStringList{"BF|3000|83.2|1", "CF|-3000|83.35|2"}));
     EXPECT_EQ(rows(QStringLiteral("SELECT GROSSAMT, NETAMT FROM %1").arg(table(tables::CUBILL))),
               QStringList{"450|450"});
-    EXPECT_EQ(ledger(),
-              QStringList{"C001|0|450|DLYMTM/C001-0506|Daily Future MTM Bill(NSECDS) - 05-06-2024"});
+    EXPECT_EQ(ledger(), QStringList{"C001|0|450|DLYMTM/C001-0506|Daily Future MTM Bill(NSECDS) - 05-06-2024"});
     EXPECT_EQ(stock(), QStringList{"C001|450|0|DLYMTM/C001-0506|MTM Bill(NSE)-C001-05-06-2024"});
     EXPECT_EQ(rows(QStringLiteral("SELECT SCRIPCD, TRN_TYPE, TRN_FLAG, USERID, TR_DATE, VALUE_DATE, SEGMENT, "
                                   "CONTROLNO FROM %1")
@@ -46,7 +45,8 @@ TEST_F(FuturesBillRunPostingTest, ARepostReplacesTheDayAndCancelKeepsTheEarlierB
     ASSERT_EQ(post().end, BillRunEnd::Committed);
     const QStringList ledgerOnce = ledger();
     const QStringList stockOnce = stock();
-    const QStringList billsOnce = rows(QStringLiteral("SELECT BILLNO, GROSSAMT, BROK, NETAMT FROM %1").arg(table(tables::CUBILL)));
+    const QStringList billsOnce =
+        rows(QStringLiteral("SELECT BILLNO, GROSSAMT, BROK, NETAMT FROM %1").arg(table(tables::CUBILL)));
     const qint64 trades = count(tables::CUTRNMAST);
 
     ASSERT_EQ(post().end, BillRunEnd::Committed);
@@ -68,7 +68,8 @@ TEST_F(FuturesBillRunPostingTest, AnExpiryRunClosesTheCarriedPositionAfterTheDai
     // Long 3000 carried into its expiry day, closed at the expiry price.
     futures(QStringLiteral("C001"), -3000, 83.2, 0, QStringLiteral("CF"), previous, QStringLiteral("USDINR"), day);
     closing(83.35);
-    insert(tables::CUSYMBOLCLOSPRICE, {{"WDATE", day}, {"EXCHANGE", exchange}, {"SYMBOL", "USDINR"}, {"CLOSPRICE", 83.4}});
+    insert(tables::CUSYMBOLCLOSPRICE,
+           {{"WDATE", day}, {"EXCHANGE", exchange}, {"SYMBOL", "USDINR"}, {"CLOSPRICE", 83.4}});
 
     const QString before = footprint();
     const BillRunResult early = post(request(BillType::DlyExp));
@@ -81,17 +82,17 @@ TEST_F(FuturesBillRunPostingTest, AnExpiryRunClosesTheCarriedPositionAfterTheDai
     const BillRunResult r = post(request(BillType::DlyExp));
     ASSERT_EQ(r.end, BillRunEnd::Committed) << r.message.text.toStdString();
     EXPECT_EQ(r.postingDate, PostingDates::of(session, day, exchange).expiryBillDate);
-    EXPECT_EQ(rows(QStringLiteral("SELECT TRN_QTY, TRADEPRICE FROM %1 WHERE TRADESTATUS = 'CL'").arg(table(tables::CUTRNMAST))),
+    EXPECT_EQ(rows(QStringLiteral("SELECT TRN_QTY, TRADEPRICE FROM %1 WHERE TRADESTATUS = 'CL'")
+                       .arg(table(tables::CUTRNMAST))),
               QStringList{"-3000|83.4"});
-    EXPECT_EQ(ledger(),
-              QStringList{"C001|0|600|DLYEXP/C001-0506|Future Expiry Bill(NSECDS) - 05-06-2024"});
+    EXPECT_EQ(ledger(), QStringList{"C001|0|600|DLYEXP/C001-0506|Future Expiry Bill(NSECDS) - 05-06-2024"});
     EXPECT_EQ(value(QStringLiteral("SELECT SCRIPCD FROM %1").arg(table(tables::PARTYTRN))), QVariant("DLYMTM"));
     EXPECT_EQ(stock(), QStringList{"C001|600|0|DLYEXP/C001-0506|Expiry Bill(NSE)-C001-05-06-2024"});
     // The position ends flat and every trade of the day is marked posted.
-    EXPECT_EQ(value(QStringLiteral("SELECT SUM(TRN_QTY) FROM %1 WHERE TRADE_DATE = ?").arg(table(tables::CUTRNMAST)),
-                    {day})
-                  .toDouble(),
-              0);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT SUM(TRN_QTY) FROM %1 WHERE TRADE_DATE = ?").arg(table(tables::CUTRNMAST)), {day})
+            .toDouble(),
+        0);
     EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("TRADE_DATE = ? AND POSTINGFLAG IS NULL"), {day}), 0);
 }
 
@@ -116,8 +117,14 @@ TEST_F(FuturesBillRunPostingTest, ASelectiveClientsRunTouchesHisBillAlone) {
 
 TEST_F(FuturesBillRunPostingTest, BillNarrationsNameMcxAsMsei) {
     exchange = QStringLiteral("MCX");
-    parameters({{"BROKACCOUNT", "BROK"}, {"COMBROKCODE", "CBROK"}, {"STAXCD", "STAX"}, {"NSETAXCD", "TRXN"},
-                {"STAMPDUTYCONTROL", "STMP"}, {"TAX1CONTROL", "T1"}, {"TAX2CONTROL", "T2"}, {"TAX4CONTROL", "T4"},
+    parameters({{"BROKACCOUNT", "BROK"},
+                {"COMBROKCODE", "CBROK"},
+                {"STAXCD", "STAX"},
+                {"NSETAXCD", "TRXN"},
+                {"STAMPDUTYCONTROL", "STMP"},
+                {"TAX1CONTROL", "T1"},
+                {"TAX2CONTROL", "T2"},
+                {"TAX4CONTROL", "T4"},
                 {"DEF_STCODE", "27"}});
     insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C001"}, {"EXCHANGE", exchange}});
     futures(QStringLiteral("C001"), -3000, 83.2, 0, QStringLiteral("CF"), previous);
