@@ -2,6 +2,7 @@
 
 #include "accounts/screens/AttachLedgerScreens.h"
 #include "accounts/screens/VoucherScreens.h"
+#include "billing/screens/AttachScreens.h"
 #include "brokerage/screens/AttachScreens.h"
 #include "clients/screens/AttachScreens.h"
 #include "contracts/screens/AttachScreens.h"
@@ -19,6 +20,7 @@ void attachAll(ScreenRegistry& registry) {
     clients::attachScreens(registry);
     brokerage::attachScreens(registry);
     trades::attachScreens(registry);
+    billing::attachScreens(registry);
     contracts::attachScreens(registry);
     accounts::attachLedgerScreens(registry);
     accounts::attachVoucherScreens(registry);

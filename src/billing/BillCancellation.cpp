@@ -7,12 +7,14 @@ namespace velto::billing {
 namespace {
 
 // The bill numbers of a bill type in the column `billNo`: expiry bills of
-// older runs were numbered "MTMEDY".
+// older runs were numbered "MTMEDY" and "OPTEDY".
 SqlCondition billNumbers(BillType type, const QString& billNo) {
     const QString sql = billNo + QStringLiteral(" LIKE ?");
     const db::Params params{billTypeCode(type) + QLatin1Char('%')};
     if (type == BillType::DlyExp)
         return {QStringLiteral("(%1 OR %2 LIKE 'MTMEDY%')").arg(sql, billNo), params};
+    if (type == BillType::OptExp)
+        return {QStringLiteral("(%1 OR %2 LIKE 'OPTEDY%')").arg(sql, billNo), params};
     return {sql, params};
 }
 
@@ -60,31 +62,43 @@ void BillCancellation::cancel(Session& s) const {
     c.execute(QStringLiteral("DELETE FROM %1 WHERE BDATE = ? AND EXCHANGE = ? AND %2%3")
                   .arg(s.table(tables::CUBILL), billNo.sql, billClient.sql),
               db::Params{tradeDate, exchange}.append(billNo.params).append(billClient.params));
-    c.execute(QStringLiteral("DELETE FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND INSTRUMENT_TYPE LIKE 'FUT%'%2")
-                  .arg(s.table(tables::CUTRNMAST_SUMM), tradeClient.sql),
-              db::Params{tradeDate, exchange}.append(tradeClient.params));
+    const bool options = isOptionBill(type);
+    const QString instruments = options ? QStringLiteral("'OPT%'") : QStringLiteral("'FUT%'");
+    const auto deleteSummary = [&] {
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND INSTRUMENT_TYPE LIKE %2%3")
+                      .arg(s.table(tables::CUTRNMAST_SUMM), instruments, tradeClient.sql),
+                  db::Params{tradeDate, exchange}.append(tradeClient.params));
+    };
+    if (!options)
+        deleteSummary();
 
-    const bool expiry = type == BillType::DlyExp;
+    const bool expiry = isExpiryBill(type);
     const QString trades = s.table(tables::CUTRNMAST);
     step(52);
     c.execute(QStringLiteral("UPDATE %1 SET POSTINGFLAG = NULL WHERE TRADE_DATE = ? AND EXCHANGE = ? "
-                             "AND INSTRUMENT_TYPE LIKE 'FUT%' AND EXPIRYDATE %2 TRADE_DATE%3")
-                  .arg(trades, expiry ? QStringLiteral("=") : QStringLiteral("<>"), tradeClient.sql),
+                             "AND INSTRUMENT_TYPE LIKE %2 AND EXPIRYDATE %3 TRADE_DATE%4")
+                  .arg(trades, instruments, expiry ? QStringLiteral("=") : QStringLiteral("<>"), tradeClient.sql),
               db::Params{tradeDate, exchange}.append(tradeClient.params));
     step(53);
     // Close-outs the dealers booked themselves ("DL") are trades, not
-    // generated rows.
-    c.execute(QStringLiteral("DELETE FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND %2%3")
-                  .arg(trades,
-                       expiry ? QStringLiteral("TRADESTATUS = 'CL' AND EXPIRYDATE = TRADE_DATE "
-                                               "AND COALESCE(BROKTYPE, 'NN') <> 'DL'")
-                              : QStringLiteral("TRADESTATUS IN ('BF', 'CF')"),
-                       tradeClient.sql),
-              db::Params{tradeDate, exchange}.append(tradeClient.params));
+    // generated rows. A daily option run generates nothing.
+    const QString generated =
+        type == BillType::DlyExp ? QStringLiteral("TRADESTATUS = 'CL' AND EXPIRYDATE = TRADE_DATE "
+                                                  "AND COALESCE(BROKTYPE, 'NN') <> 'DL'")
+        : type == BillType::OptExp
+            ? QStringLiteral("TRADESTATUS IN ('AS', 'EX') AND EXPIRYDATE = TRADE_DATE AND INSTRUMENT_TYPE LIKE 'OPT%'")
+        : type == BillType::DlyMtm ? QStringLiteral("TRADESTATUS IN ('BF', 'CF')")
+                                   : QString();
+    if (!generated.isEmpty())
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND %2%3")
+                      .arg(trades, generated, tradeClient.sql),
+                  db::Params{tradeDate, exchange}.append(tradeClient.params));
+    if (options)
+        deleteSummary();
     step(55);
-    c.execute(
-        QStringLiteral("UPDATE %1 SET DLYMTM = NULL WHERE DDATE = ? AND EXCHANGE = ?").arg(s.table(tables::DAYTASK)),
-        {tradeDate, exchange});
+    c.execute(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE DDATE = ? AND EXCHANGE = ?")
+                  .arg(s.table(tables::DAYTASK), options ? QStringLiteral("OPTDLY") : QStringLiteral("DLYMTM")),
+              {tradeDate, exchange});
 }
 
 void BillCancellation::recordDeletion(Session& s, const QDate& tradeDate, const QString& exchange,

@@ -8,17 +8,19 @@
 
 namespace velto::billing {
 
-// What an earlier futures bill run of the same bill type wrote for a day
-// and exchange (for one client when given), removed so that the run
-// replaces it and never adds to it: the bills, after their copy into the
-// bill log, their ledger and stock-ledger lines, the futures trade summary,
-// the posted marks, the generated trades and the day-task mark. The day's
+// What an earlier bill run of the same bill type wrote for a day and
+// exchange (for one client when given), removed so that the run replaces
+// it and never adds to it: the bills, after their copy into the bill log,
+// their ledger and stock-ledger lines, the trade summary of its
+// instruments, the posted marks, the generated trades (BF and CF of a
+// daily futures run, CL of a futures expiry, EX and AS of an option
+// expiry) and the day-task mark (DLYMTM, or OPTDLY for both option runs). The day's
 // brokerage transfer and the advance-brokerage and call-and-trade charges
 // are the run's to remove through their own steps.
 struct BillCancellation {
     QDate tradeDate;
     QString exchange;
-    BillType type = BillType::DlyMtm;  // DlyMtm or DlyExp
+    BillType type = BillType::DlyMtm;
     QString client;                    // empty: every client
     // Told the run's step number before the statements it covers.
     std::function<void(int lineNo)> progress;

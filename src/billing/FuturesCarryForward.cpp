@@ -1,7 +1,8 @@
 #include "FuturesCarryForward.h"
 
+#include "ContractNameSql.h"
 #include "FuturesDataChecks.h"
-#include "masters/ContractName.h"
+#include "TradeLots.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::billing {
@@ -22,28 +23,13 @@ struct Generated {
     db::Params extraParams;
 };
 
-// The contract name of each row of `g`, as the contract master names it,
-// for the few contracts the rows hold.
-std::pair<QString, db::Params> contractNames(Session& s, const Generated& kind) {
-    db::Query q = s.db().query(
-        QStringLiteral("SELECT DISTINCT g.INSTRUMENT_TYPE, g.SYMBOL, g.EXPIRYDATE FROM (%1) g").arg(kind.source),
-        kind.sourceParams);
-    QString sql = QStringLiteral("CASE");
-    db::Params params;
-    while (q.next()) {
-        sql += QStringLiteral(" WHEN g.INSTRUMENT_TYPE = ? AND g.SYMBOL = ? AND g.EXPIRYDATE = ? THEN ?");
-        params.add(q.text(0)).add(q.text(1)).add(q.date(2)).add(masters::contractName(q.text(0), q.text(1), q.date(2)));
-    }
-    return {sql + QStringLiteral(" END"), params};
-}
-
 int insertGenerated(Session& s, const CarryForward& cf, const Generated& kind) {
     db::Connection& c = s.db();
     const qint64 rows =
         c.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) g").arg(kind.source), kind.sourceParams).toLongLong();
     if (rows == 0)
         return 0;
-    const auto [name, nameParams] = contractNames(s, kind);
+    const auto [name, nameParams] = contractNameSql(s, kind.source, kind.sourceParams);
     QStringList columns = {"TRADE_DATE",  "TRADESTATUS", "INSTRUMENT_TYPE", "SYMBOL",     "EXPIRYDATE",
                            "STRIKEPRICE", "OPTIONTYPE",  "SECURITYNAME",    "BOOKTYPE",   "BOOKTYPENAME",
                            "MKT_TYPE",    "BUYSELLIND",  "TRN_QTY",         "TRADEPRICE", "NETPRICE",
@@ -197,33 +183,17 @@ void CarryForward::daily(Session& s) const {
 void CarryForward::expiry(Session& s) const { closedOut(s); }
 
 void CarryForward::derivedColumns(Session& s) const {
-    db::Connection& c = s.db();
-    const QString trades = s.table(tables::CUTRNMAST);
-    // An empty market lot is the USDINR lot of 1000; a contract missing from
-    // the master leaves UNIT empty.
-    const QString lot = QStringLiteral(
-                            "(SELECT MAX(COALESCE(k.MKTLOT, 1000)) FROM %1 k WHERE k.EXCHANGE = ? "
-                            "AND k.CONTNAME = t.SECURITYNAME)")
-                            .arg(s.table(tables::CUCONTRACTS));
-    c.execute(QStringLiteral("UPDATE %1 AS t SET UNIT = %2 WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? "
-                             "AND t.UNIT IS NULL")
-                  .arg(trades, c.dialect().roundSql(QStringLiteral("t.TRN_QTY * 1.0 / ") + lot, 0)),
-              {exchange, tradeDate, exchange});
-
-    const QString rate = QStringLiteral(
-                             "(SELECT MAX(r.REF_RATE) FROM %1 r WHERE r.SYMB = t.SYMBOL "
-                             "AND r.TRDATE = t.TRADE_DATE)")
-                             .arg(s.table(tables::RBIREFRATE));
-    const QString update = QStringLiteral(
-                               "UPDATE %1 AS t SET REF_PRICE = %2 WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? "
-                               "AND t.SYMBOL IN ('EURUSD', 'GBPUSD', 'USDJPY') AND %2 IS NOT NULL AND ")
-                               .arg(trades, rate);
-    c.execute(update + QStringLiteral("t.REF_PRICE IS NULL"), {tradeDate, exchange});
+    fillLotsAndReferenceRates(s, tradeDate, exchange);
+    // The generated trades take the day's rate even where they carry one.
     // Older BSE days kept the brought-forward trade at the carried trade's rate.
+    const QString rate = referenceRateSql(s);
     const bool keepBf = exchange == QLatin1String("BSE") && !refRateOn;
-    c.execute(update + (keepBf ? QStringLiteral("t.TRADESTATUS IN ('CF', 'CL')")
-                               : QStringLiteral("t.TRADESTATUS IN ('BF', 'CF', 'CL')")),
-              {tradeDate, exchange});
+    s.db().execute(QStringLiteral("UPDATE %1 AS t SET REF_PRICE = %2 WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? "
+                                  "AND t.SYMBOL IN ('EURUSD', 'GBPUSD', 'USDJPY') AND %2 IS NOT NULL AND %3")
+                       .arg(s.table(tables::CUTRNMAST), rate,
+                            keepBf ? QStringLiteral("t.TRADESTATUS IN ('CF', 'CL')")
+                                   : QStringLiteral("t.TRADESTATUS IN ('BF', 'CF', 'CL')")),
+                   {tradeDate, exchange});
 }
 
 }  // namespace velto::billing

@@ -1,6 +1,7 @@
 #include "FuturesDataChecks.h"
 
 #include "CodeLists.h"
+#include "OptionSettlement.h"
 
 namespace velto::billing::FuturesDataChecks {
 
@@ -14,16 +15,16 @@ QString dayTrades(const Session& s) {
 
 }  // namespace
 
-QString blankClientCodes(Session& s, const QDate& tradeDate, const QString& exchange) {
+QString blankClientCodes(Session& s, const QDate& tradeDate, const QString& exchange, BillType type) {
     const bool blank = s.db().exists(QStringLiteral("SELECT 1 FROM %1 AND t.CLIENTCODE IS NULL").arg(dayTrades(s)),
                                      {tradeDate, exchange});
-    return blank ? kBlankCodes : QString();
+    return blank ? (isOptionBill(type) ? kBlankCodesOptions : kBlankCodes) : QString();
 }
 
 QStringList clientsWithoutBrokerage(Session& s, const QDate& tradeDate, const QString& exchange) {
     return codeList(s,
                     QStringLiteral("SELECT DISTINCT t.CLIENTCODE FROM %1 AND t.BROKRECAL IS NULL "
-                                   "AND t.TRADESTATUS NOT IN ('BF', 'CF', 'CL') "
+                                   "AND t.TRADESTATUS NOT IN ('BF', 'CF', 'CL', 'EX', 'AS') "
                                    "AND NOT EXISTS (SELECT 1 FROM %2 p WHERE p.EXCHANGE = t.EXCHANGE "
                                    "AND p.COMCMID = t.CLIENTCODE) ORDER BY t.CLIENTCODE")
                         .arg(dayTrades(s), s.table(tables::CUPARA)),
@@ -33,6 +34,18 @@ QStringList clientsWithoutBrokerage(Session& s, const QDate& tradeDate, const QS
 QStringList withoutClosingRate(Session& s, const QDate& tradeDate, const QString& exchange, BillType type) {
     // Prices are matched as the carry-forward matches them, blanks trimmed,
     // so that a contract this check passes is one the run can price.
+    if (type == BillType::OptDly)
+        return {};
+    if (type == BillType::OptExp) {
+        // Every open position expiring on the day is settled at its
+        // symbol's price, traded on the day or not.
+        QStringList symbols = withoutClosingRate(s, tradeDate, exchange, BillType::DlyExp);
+        for (const QString& symbol : OptionSettlement{tradeDate, exchange}.symbolsWithoutPrice(s))
+            if (!symbols.contains(symbol))
+                symbols << symbol;
+        symbols.sort();
+        return symbols;
+    }
     if (type == BillType::DlyExp)
         return codeList(s,
                         QStringLiteral("SELECT DISTINCT t.SYMBOL FROM %1 AND t.EXPIRYDATE = t.TRADE_DATE "

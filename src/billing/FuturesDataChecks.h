@@ -16,6 +16,7 @@ namespace velto::billing {
 namespace FuturesDataChecks {
 
 inline const QString kBlankCodes = QStringLiteral("Blank Client Codes exist in Transacrions!");
+inline const QString kBlankCodesOptions = QStringLiteral("Blank Client Codes exist in TransacTions!");
 inline const QString kNoRatesForDay = QStringLiteral("Closing Rates Not Found For given Date!");
 inline const QString kNoRatesFor = QStringLiteral("Closing Rates Not Found For:");
 inline const QString kOpenPositions = QStringLiteral("Position Should be Zero for Expiry Billing!");
@@ -24,18 +25,24 @@ inline const QString kExpiryReminder =
     QStringLiteral("Expiry Trades also Exists for this Date. Don't Forget Expiry Billing ");
 
 // The refusal when a trade of the day has no client code; empty when none.
-QString blankClientCodes(Session& s, const QDate& tradeDate, const QString& exchange);
+// The option run words it its own way.
+QString blankClientCodes(Session& s, const QDate& tradeDate, const QString& exchange,
+                         BillType type = BillType::DlyMtm);
 
-// The clients whose own trades of the day (generated trades aside) the
-// brokerage computation has not priced, for the brokerage list. The
-// exchange's own clearing-member code is left out only when it is set: an
-// older installation without one checked nobody at all.
+// The clients whose own trades of the day (generated trades aside: BF, CF,
+// CL, and the EX and AS of an option expiry, whose close-out brokerage
+// marks none of them recalculated) the brokerage computation has not
+// priced, for the brokerage list. The exchange's own clearing-member code
+// is left out only when it is set: an older installation without one
+// checked nobody at all.
 QStringList clientsWithoutBrokerage(Session& s, const QDate& tradeDate, const QString& exchange);
 
-// The refusal when closing rates are missing: for a daily run every
+// The refusal when closing rates are missing: for a daily futures run every
 // contract traded on the day (options too) needs its closing price, for an
-// expiry run every symbol expiring on the day its expiry closing rate.
-// Five or more missing give the general message, fewer name the first.
+// expiry run every symbol expiring on the day its expiry closing rate (an
+// option expiry also every symbol of an open option position expiring on
+// the day); a daily option run needs none. Five or more missing give the
+// general message, fewer name the first.
 QString missingClosingRates(Session& s, const QDate& tradeDate, const QString& exchange, BillType type);
 // The contracts (daily) or expiring symbols (expiry) behind that refusal.
 QStringList withoutClosingRate(Session& s, const QDate& tradeDate, const QString& exchange, BillType type);

@@ -152,7 +152,8 @@ public:
 
 // Further ledger columns a set-based statement may give (the margin
 // postings' dates, codes and marks, the audit columns, the bill postings'
-// branch, states and the charges a bill line carries).
+// branch, states and the charges a bill line carries, the marks a reversal
+// copies from the line it reverses).
 inline const QStringList kSelectableLedgerColumns{
     QStringLiteral("TR_DATE"),         QStringLiteral("ETAX_CLIENT"),     QStringLiteral("TRN_FLAG"),
     QStringLiteral("CHQNO"),           QStringLiteral("MARGINFLAG"),      QStringLiteral("SCRIPCD"),
@@ -160,7 +161,8 @@ inline const QStringList kSelectableLedgerColumns{
     QStringLiteral("CHNGTIME"),        QStringLiteral("MACHINEIP"),       QStringLiteral("BRCODE"),
     QStringLiteral("CLIENT_STATECD"),  QStringLiteral("DEALING_STATECD"), QStringLiteral("DEALING_BRCODE"),
     QStringLiteral("BROK"),            QStringLiteral("STAX"),            QStringLiteral("WNSETAX"),
-    QStringLiteral("STAMP"),           QStringLiteral("STAXTURN")};
+    QStringLiteral("STAMP"),           QStringLiteral("STAXTURN"),        QStringLiteral("POSTED"),
+    QStringLiteral("CBILLNO"),         QStringLiteral("SBILLNO")};
 
 // What the door checks of the lines a statement stages, beside the balance
 // of their entries.

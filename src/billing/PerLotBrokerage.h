@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/Session.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace velto::billing {
+
+// The fixed brokerage per lot of the clients on the "LOT" scheme, in place
+// of the slab brokerage of the trades a bill run generates on an expiry
+// day: the close-out trades of futures ("CL"), the exercise and assignment
+// trades of options ("EX", "AS"). The clients are those on the scheme that
+// day with such a trade at a price other than 0; every such trade of theirs
+// whose contract the exchange lists gets |quantity| / market lot (an empty
+// lot counts 1) x the client's "LOT" amount of the ad-hoc charge master
+// (his own row before the default "ZZZZZZ" one, none: 0), to four decimals.
+// One statement for every client.
+struct PerLotBrokerage {
+    QDate tradeDate;
+    QString exchange;
+    QStringList statuses;
+    QString client;  // empty: every client on the scheme
+
+    // Answers the trades repriced.
+    int apply(Session& s) const;
+};
+
+}  // namespace velto::billing

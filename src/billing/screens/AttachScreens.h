@@ -1,0 +1,10 @@
+#pragma once
+
+#include "common/screens/ScreenRegistry.h"
+
+namespace velto::billing {
+
+// Attaches the bill posting windows under the names the menu opens them by.
+void attachScreens(ScreenRegistry& registry);
+
+}  // namespace velto::billing
