@@ -40,7 +40,10 @@ QStringList withoutClosingRate(Session& s, const QDate& tradeDate, const QString
         // Every open position expiring on the day is settled at its
         // symbol's price, traded on the day or not.
         QStringList symbols = withoutClosingRate(s, tradeDate, exchange, BillType::DlyExp);
-        for (const QString& symbol : OptionSettlement{tradeDate, exchange}.symbolsWithoutPrice(s))
+        OptionSettlement settlement;
+        settlement.tradeDate = tradeDate;
+        settlement.exchange = exchange;
+        for (const QString& symbol : settlement.symbolsWithoutPrice(s))
             if (!symbols.contains(symbol))
                 symbols << symbol;
         symbols.sort();

@@ -49,7 +49,13 @@ protected:
     void expiryPrice(const QString& symbol, double price) {
         insert(tables::CUSYMBOLCLOSPRICE, {{"WDATE", day}, {"SYMBOL", symbol}, {"EXCHANGE", exchange}, {"CLOSPRICE", price}});
     }
-    OptionSettlement settlement(const QString& client = {}) { return {day, exchange, client}; }
+    OptionSettlement settlement(const QString& client = {}) {
+        OptionSettlement run;
+        run.tradeDate = day;
+        run.exchange = exchange;
+        run.client = client;
+        return run;
+    }
 
     QStringList generated() {
         return rows(QStringLiteral("SELECT CLIENTCODE, OPTIONTYPE, STRIKEPRICE, TRADESTATUS, BUYSELLIND, TRN_QTY, "
@@ -211,7 +217,7 @@ TEST_F(PerLotBrokerageTest, FixedAmountPerLotOnTheGeneratedTrades) {
     row({.client = "C003", .qty = -3000, .status = "EX", .price = 0});       // every trade at 0: not on the list
     row({.qty = -1000, .status = "EX", .price = 0.1, .symbol = "GBPINR"});  // contract not listed: kept
     row({.client = "C004", .qty = -3000, .status = "EX", .price = 0.25});    // another scheme
-    EXPECT_EQ((PerLotBrokerage{day, exchange, {"EX", "AS"}}.apply(session)), 3);
+    EXPECT_EQ((PerLotBrokerage{day, exchange, {"EX", "AS"}, {}}.apply(session)), 3);
     EXPECT_EQ(brokerage(), (QStringList{"C001|GBPINR|EX|7|~", "C001|USDINR|11|7|~", "C001|USDINR|EX|150|Y",
                                         "C002|EURINR|AS|60000|Y", "C002|USDINR|EX|50|Y", "C003|USDINR|EX|7|~",
                                         "C004|USDINR|EX|7|~"}));
