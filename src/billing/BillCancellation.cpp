@@ -83,8 +83,9 @@ void BillCancellation::cancel(Session& s) const {
     // Close-outs the dealers booked themselves ("DL") are trades, not
     // generated rows. A daily option run generates nothing.
     const QString generated =
-        type == BillType::DlyExp ? QStringLiteral("TRADESTATUS = 'CL' AND EXPIRYDATE = TRADE_DATE "
-                                                  "AND COALESCE(BROKTYPE, 'NN') <> 'DL'")
+        type == BillType::DlyExp ? QStringLiteral(
+                                       "TRADESTATUS = 'CL' AND EXPIRYDATE = TRADE_DATE "
+                                       "AND COALESCE(BROKTYPE, 'NN') <> 'DL'")
         : type == BillType::OptExp
             ? QStringLiteral("TRADESTATUS IN ('AS', 'EX') AND EXPIRYDATE = TRADE_DATE AND INSTRUMENT_TYPE LIKE 'OPT%'")
         : type == BillType::DlyMtm ? QStringLiteral("TRADESTATUS IN ('BF', 'CF')")

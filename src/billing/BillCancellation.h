@@ -21,7 +21,7 @@ struct BillCancellation {
     QDate tradeDate;
     QString exchange;
     BillType type = BillType::DlyMtm;
-    QString client;                    // empty: every client
+    QString client;  // empty: every client
     // Told the run's step number before the statements it covers.
     std::function<void(int lineNo)> progress;
 

@@ -26,8 +26,7 @@ inline const QString kExpiryReminder =
 
 // The refusal when a trade of the day has no client code; empty when none.
 // The option run words it its own way.
-QString blankClientCodes(Session& s, const QDate& tradeDate, const QString& exchange,
-                         BillType type = BillType::DlyMtm);
+QString blankClientCodes(Session& s, const QDate& tradeDate, const QString& exchange, BillType type = BillType::DlyMtm);
 
 // The clients whose own trades of the day (generated trades aside: BF, CF,
 // CL, and the EX and AS of an option expiry, whose close-out brokerage

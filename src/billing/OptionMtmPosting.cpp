@@ -18,8 +18,8 @@ const QStringList kLineColumns{QStringLiteral("TR_DATE"), QStringLiteral("TRN_FL
 
 // The lines of the posting on an exchange, aliased `l`: its bill numbers,
 // type and flag.
-const QString kPostingLines = QStringLiteral(
-    "l.BILLNO LIKE 'OPTMTM%' AND l.TRN_TYPE = 'F' AND l.TRN_FLAG = 'S' AND l.EXCHANGE = ?");
+const QString kPostingLines =
+    QStringLiteral("l.BILLNO LIKE 'OPTMTM%' AND l.TRN_TYPE = 'F' AND l.TRN_FLAG = 'S' AND l.EXCHANGE = ?");
 const QString kReversalNarration = QStringLiteral("Option MTM Posting(Reversal)");
 
 OptionMtmResult refused(const QString& text, const QString& focus = {}) {
@@ -40,8 +40,7 @@ OptionMtmResult done(const QString& text, qint64 rows) {
 
 class Run {
 public:
-    Run(const Session& s, const OptionMtmRequest& r)
-        : s_(s), c_(s.db()), r_(r), ledger_(s.table(tables::PARTYTRN)) {}
+    Run(const Session& s, const OptionMtmRequest& r) : s_(s), c_(s.db()), r_(r), ledger_(s.table(tables::PARTYTRN)) {}
 
     std::optional<OptionMtmResult> checked();
     bool alreadyPosted();
@@ -66,12 +65,12 @@ std::optional<OptionMtmResult> Run::checked() {
     if (!r_.positionDate.isValid())
         return refused(QStringLiteral("Invalid Date!"), QStringLiteral("Text1"));
     const db::Params day{r_.positionDate, r_.exchange};
-    if (!c_.exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ?")
-                       .arg(s_.table(tables::CUTRNMAST)),
-                   day) &&
-        !c_.exists(QStringLiteral("SELECT 1 FROM %1 WHERE WDATE = ? AND EXCHANGE = ?")
-                       .arg(s_.table(tables::CUDAILYPRICE)),
-                   day))
+    if (!c_.exists(
+            QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ?").arg(s_.table(tables::CUTRNMAST)),
+            day) &&
+        !c_.exists(
+            QStringLiteral("SELECT 1 FROM %1 WHERE WDATE = ? AND EXCHANGE = ?").arg(s_.table(tables::CUDAILYPRICE)),
+            day))
         return refused(QStringLiteral("Posting Not Allowed on Non-Working Day!"), QStringLiteral("Text1"));
     if (!c_.exists(QStringLiteral("SELECT 1 FROM %1 WHERE WDATE = ? AND EXCHANGE = ? AND CONTNAME LIKE 'OPT%'")
                        .arg(s_.table(tables::CUDAILYPRICE)),
@@ -91,9 +90,9 @@ bool Run::alreadyPosted() {
 bool Run::reversalDateReversed() {
     if (!r_.reversalDate.isValid())
         return false;
-    return c_.exists(
-        QStringLiteral("SELECT 1 FROM %1 l WHERE l.TR_DATE = ? AND %2 AND l.NARR LIKE '%(Rev%)'").arg(ledger_, kPostingLines),
-        {r_.reversalDate, r_.exchange});
+    return c_.exists(QStringLiteral("SELECT 1 FROM %1 l WHERE l.TR_DATE = ? AND %2 AND l.NARR LIKE '%(Rev%)'")
+                         .arg(ledger_, kPostingLines),
+                     {r_.reversalDate, r_.exchange});
 }
 
 // The date's client and control lines and the reversal lines it wrote.
@@ -155,30 +154,29 @@ int Run::selectClients() {
         c_.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) y").arg(shortClients), params).toLongLong();
     if (count == 0)
         return 0;
-    return c_.execute(QStringLiteral("INSERT INTO %1 (CLIENT, AMOUNT, CONTROLNO) SELECT y.CLIENT, -y.AMOUNT, %2 "
-                                     "FROM (%3 ORDER BY CLIENT) y ORDER BY y.CLIENT")
-                          .arg(kWork, c_.dialect().nextValuesSql(c_, s_.user, QStringLiteral("SYSDBSEQUENCE"), count),
-                               shortClients),
-                      params);
+    return c_.execute(
+        QStringLiteral("INSERT INTO %1 (CLIENT, AMOUNT, CONTROLNO) SELECT y.CLIENT, -y.AMOUNT, %2 "
+                       "FROM (%3 ORDER BY CLIENT) y ORDER BY y.CLIENT")
+            .arg(kWork, c_.dialect().nextValuesSql(c_, s_.user, QStringLiteral("SYSDBSEQUENCE"), count), shortClients),
+        params);
 }
 
 int Run::post(LedgerJournal& journal, int& stage) {
     const QString narration =
         QStringLiteral("Option MTM Posting-CDS-(%1)").arg(r_.positionDate.toString(QStringLiteral("dd-MM-yyyy")));
-    const QString billNo = QStringLiteral("'OPTMTM/' || w.CLIENT || '(%1)'")
-                               .arg(r_.positionDate.toString(QStringLiteral("ddMM")));
-    const QString line =
-        QStringLiteral("SELECT 'M' || w.CLIENT, ?, %1, ?, NULL, ?, %2, ?, %3, %4, 'F', w.CONTROLNO, ?, 'S', 'Y', "
-                       "NULL, NULL, ? FROM %5 w");
-    const db::Params params{r_.positionDate, r_.exchange,     narration, r_.positionDate,
-                            r_.positionDate, r_.userId};
+    const QString billNo =
+        QStringLiteral("'OPTMTM/' || w.CLIENT || '(%1)'").arg(r_.positionDate.toString(QStringLiteral("ddMM")));
+    const QString line = QStringLiteral(
+        "SELECT 'M' || w.CLIENT, ?, %1, ?, NULL, ?, %2, ?, %3, %4, 'F', w.CONTROLNO, ?, 'S', 'Y', "
+        "NULL, NULL, ? FROM %5 w");
+    const db::Params params{r_.positionDate, r_.exchange, narration, r_.positionDate, r_.positionDate, r_.userId};
     stage = 3;
     int rows = journal.addSelected(
         line.arg(QStringLiteral("w.CLIENT"), billNo, QStringLiteral("w.AMOUNT"), QStringLiteral("0"), kWork), params,
         kLineColumns);
     stage = 4;
-    const db::Params control{r_.positionDate,  r_.controlAccount, r_.exchange, narration,
-                             r_.positionDate, r_.positionDate,    r_.userId};
+    const db::Params control{r_.positionDate, r_.controlAccount, r_.exchange, narration,
+                             r_.positionDate, r_.positionDate,   r_.userId};
     rows += journal.addSelected(
         line.arg(QStringLiteral("?"), billNo, QStringLiteral("0"), QStringLiteral("w.AMOUNT"), kWork), control,
         kLineColumns);
@@ -240,8 +238,7 @@ OptionMtmResult OptionMtmPosting::run(const OptionMtmRequest& request) {
         r.outcome = Outcome::Failed;
         // Every client is posted by the same statements: no one client is at fault.
         r.message = {QStringLiteral("Error"),
-                     QString::fromUtf8(e.what()) + QStringLiteral(" at Line No:%1:").arg(stage),
-                     ui::Icon::Information};
+                     QString::fromUtf8(e.what()) + QStringLiteral(" at Line No:%1:").arg(stage), ui::Icon::Information};
         return r;
     }
 }

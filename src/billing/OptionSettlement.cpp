@@ -55,8 +55,9 @@ std::pair<QString, db::Params> valueSql(Session& s, const QString& source, const
         // A NULL option type is a put; NULL never equals a bound value.
         // Strikes and prices have four decimals: a half of the fifth tells
         // them apart whatever binary value a double gives them.
-        sql += QStringLiteral(" WHEN g.OPTIONTYPE %1 AND ABS(g.STRIKEPRICE - ?) < 0.00005 "
-                              "AND ABS(g.CLOSPRICE - ?) < 0.00005 THEN ?")
+        sql += QStringLiteral(
+                   " WHEN g.OPTIONTYPE %1 AND ABS(g.STRIKEPRICE - ?) < 0.00005 "
+                   "AND ABS(g.CLOSPRICE - ?) < 0.00005 THEN ?")
                    .arg(q.isNull(0) ? QStringLiteral("IS NULL") : QStringLiteral("= ?"));
         if (!q.isNull(0))
             values.add(q.text(0));

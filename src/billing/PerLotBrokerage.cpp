@@ -13,16 +13,18 @@ int PerLotBrokerage::apply(Session& s) const {
     const QString marks = QStringList(statuses.size(), QStringLiteral("?")).join(u',');
     const auto [amount, amountParams] = brokerage::adhocAmountSql(s, QStringLiteral("LOT"));
     const brokerage::SchemeCalendar lotScheme{{QStringLiteral("LOT")}};
-    const QString lot = QStringLiteral("(SELECT MAX(COALESCE(K.MKTLOT, 1)) FROM %1 K WHERE K.CONTNAME = T.SECURITYNAME "
-                                       "AND K.EXCHANGE = T.EXCHANGE)")
+    const QString lot = QStringLiteral(
+                            "(SELECT MAX(COALESCE(K.MKTLOT, 1)) FROM %1 K WHERE K.CONTNAME = T.SECURITYNAME "
+                            "AND K.EXCHANGE = T.EXCHANGE)")
                             .arg(s.table(tables::CUCONTRACTS));
     const QString brokerage =
         c.dialect().roundSql(QStringLiteral("ABS(T.TRN_QTY) * 1.0 / %1 * COALESCE(%2, 0)").arg(lot, amount), 4);
     // The clients on the scheme with a generated trade at a price.
-    const QString priced = QStringLiteral(
-                               "EXISTS (SELECT 1 FROM %1 P WHERE P.CLIENTCODE = T.CLIENTCODE AND P.TRADE_DATE = T.TRADE_DATE "
-                               "AND P.EXCHANGE = T.EXCHANGE AND P.TRADESTATUS IN (%2) AND P.TRADEPRICE <> 0)")
-                               .arg(s.table(tables::CUTRNMAST), marks);
+    const QString priced =
+        QStringLiteral(
+            "EXISTS (SELECT 1 FROM %1 P WHERE P.CLIENTCODE = T.CLIENTCODE AND P.TRADE_DATE = T.TRADE_DATE "
+            "AND P.EXCHANGE = T.EXCHANGE AND P.TRADESTATUS IN (%2) AND P.TRADEPRICE <> 0)")
+            .arg(s.table(tables::CUTRNMAST), marks);
     QString sql = QStringLiteral(
                       "UPDATE %1 AS T SET TRN_BROK = %2, BROKRECAL = 'Y' WHERE T.TRADE_DATE = ? AND T.EXCHANGE = ? "
                       "AND T.TRADESTATUS IN (%3) AND %4 AND %5 AND %6 IS NOT NULL")

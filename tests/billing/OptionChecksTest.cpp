@@ -24,8 +24,9 @@ protected:
             line("C1", billNo);
         line("BANK", billNumber(BillType::OptExp, "OWN", day));  // the own code's bill goes to the clearing bank
         for (const auto& [client, instrument] : {std::pair{"C1", "FUTCUR"}, {"C1", "OPTCUR"}, {"OWN", "OPTCUR"}})
-            insert(tables::CUTRNMAST_SUMM,
-                   {{"TRADE_DATE", day}, {"EXCHANGE", exchange}, {"CLIENTCODE", client}, {"INSTRUMENT_TYPE", instrument}});
+            insert(
+                tables::CUTRNMAST_SUMM,
+                {{"TRADE_DATE", day}, {"EXCHANGE", exchange}, {"CLIENTCODE", client}, {"INSTRUMENT_TYPE", instrument}});
         deal("C1", "OPTCUR", day, "11");
         deal("C1", "OPTCUR", day, "EX");
         deal("C1", "OPTCUR", day.addMonths(1), "11");
@@ -68,8 +69,7 @@ TEST_F(OptionChecksTest, CancellationOfEachOptionBillType) {
          {"BANK|OPTEXP/OWN-2901", "C1|DLYMTM/C1-2901", "C1|OPTEDY/C1-2901", "C1|OPTEXP/C1-2901"},
          {"C1|FUTCUR"},
          // client, instrument, status, posted: only the non-expiring option trades lose their mark
-         {"C1|FUTCUR|11|Y", "C1|FUTCUR|CF|Y", "C1|OPTCUR|11|Y", "C1|OPTCUR|11|~", "C1|OPTCUR|EX|Y",
-          "OWN|OPTCUR|AS|Y"}},
+         {"C1|FUTCUR|11|Y", "C1|FUTCUR|CF|Y", "C1|OPTCUR|11|Y", "C1|OPTCUR|11|~", "C1|OPTCUR|EX|Y", "OWN|OPTCUR|AS|Y"}},
         {BillType::OptExp,
          {},
          {"DLYMTM/C1-2901", "OPTDLY/C1-2901"},
@@ -122,11 +122,16 @@ TEST_F(OptionChecksTest, DataChecksOfTheOptionRun) {
     // Daily option runs need no closing price; the expiry run one for
     // every open position's symbol, bought on an earlier day too.
     EXPECT_EQ(missingClosingRates(session, day, exchange, BillType::OptDly), QString());
-    insert(tables::CUTRNMAST, {{"TRADE_DATE", day.addDays(-4)}, {"EXCHANGE", exchange}, {"CLIENTCODE", "C3"},
-                               {"INSTRUMENT_TYPE", "OPTCUR"}, {"SYMBOL", "GBPINR"}, {"EXPIRYDATE", day},
+    insert(tables::CUTRNMAST, {{"TRADE_DATE", day.addDays(-4)},
+                               {"EXCHANGE", exchange},
+                               {"CLIENTCODE", "C3"},
+                               {"INSTRUMENT_TYPE", "OPTCUR"},
+                               {"SYMBOL", "GBPINR"},
+                               {"EXPIRYDATE", day},
                                {"TRN_QTY", 1000}});
     EXPECT_EQ(withoutClosingRate(session, day, exchange, BillType::OptExp), (QStringList{"GBPINR", "USDINR"}));
-    insert(tables::CUSYMBOLCLOSPRICE, {{"WDATE", day}, {"SYMBOL", "USDINR"}, {"EXCHANGE", exchange}, {"CLOSPRICE", 83}});
+    insert(tables::CUSYMBOLCLOSPRICE,
+           {{"WDATE", day}, {"SYMBOL", "USDINR"}, {"EXCHANGE", exchange}, {"CLOSPRICE", 83}});
     EXPECT_EQ(missingClosingRates(session, day, exchange, BillType::OptExp),
               QStringLiteral("Closing Rates Not Found For:GBPINR"));
 }

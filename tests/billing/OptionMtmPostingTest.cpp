@@ -71,7 +71,9 @@ protected:
         while (q.next()) {
             QStringList cells;
             for (int i = 0; i < q.columnCount(); ++i)
-                cells << (i < 3 ? q.date(i).toString(QStringLiteral("dd-MM")) : q.isNull(i) ? QStringLiteral("~") : q.text(i));
+                cells << (i < 3         ? q.date(i).toString(QStringLiteral("dd-MM"))
+                          : q.isNull(i) ? QStringLiteral("~")
+                                        : q.text(i));
             out << cells.join(u'|');
         }
         return out;
@@ -83,8 +85,8 @@ private:
 };
 
 TEST_F(OptionMtmPostingTest, ShortSeriesDebitedAgainstTheControlAccount) {
-    optionTrade({});                                                                 // short 3,000 CE 83.50
-    optionTrade({.strike = 83.0, .type = QStringLiteral("PE"), .qty = 5000});       // long: neither adds nor offsets
+    optionTrade({});                                                           // short 3,000 CE 83.50
+    optionTrade({.strike = 83.0, .type = QStringLiteral("PE"), .qty = 5000});  // long: neither adds nor offsets
     closing("USDINR", 83.5, "CE", 0.12);
     closing("USDINR", 83.0, "PE", 0.30);
 
@@ -116,12 +118,18 @@ TEST_F(OptionMtmPostingTest, ValuedAsTheFuturesRunValuesTheContract) {
     const QDate earlier = day.addDays(-3);
     insert(tables::RBIREFRATE, {{"SYMB", "EURUSD"}, {"TRDATE", day}, {"REF_RATE", 83.25}});
     const Case cases[] = {
-        {"JPYINR priced per hundred yen", {.client = "C001", .symbol = "JPYINR", .strike = 55, .qty = -100000,
-                                           .multiplier = 0.01}, 0.25, 250},
+        {"JPYINR priced per hundred yen",
+         {.client = "C001", .symbol = "JPYINR", .strike = 55, .qty = -100000, .multiplier = 0.01},
+         0.25,
+         250},
         {"EURUSD premium at the reference rate 0.0125 x 83.25 = 1.0406",
-         {.client = "C002", .symbol = "EURUSD", .strike = 1.09, .qty = -2000}, 0.0125, 2081.20},
+         {.client = "C002", .symbol = "EURUSD", .strike = 1.09, .qty = -2000},
+         0.0125,
+         2081.20},
         {"bought and sold on two dates, net short 1,000",
-         {.client = "C003", .strike = 84, .qty = -4000, .tradeDate = earlier}, 0.12, 120},
+         {.client = "C003", .strike = 84, .qty = -4000, .tradeDate = earlier},
+         0.12,
+         120},
         {"netted to nothing", {.client = "C004", .strike = 84.25, .qty = -1000}, 0.5, 0},
         {"own clearing code", {.client = "OWN", .strike = 84.5}, 0.5, 0},
         {"carried forward row", {.client = "C005", .strike = 84.75, .status = "CF"}, 0.5, 0},
@@ -156,9 +164,10 @@ TEST_F(OptionMtmPostingTest, NextDayReversesThePreviousPostingOnce) {
     ASSERT_EQ(all.size(), 6);
     // The reversal: sides swapped, the reversed row's dates and bill number,
     // one number for every reversal row.
-    EXPECT_EQ(all.mid(2, 2),
-              (QStringList{"08-01|05-01|05-01|OPTCTRL|360|0|OPTMTM/C001(0501)|Option MTM Posting(Reversal)|F|S|Y|clerk|NSE",
-                           "08-01|05-01|05-01|C001|0|360|OPTMTM/C001(0501)|Option MTM Posting(Reversal)|F|S|Y|clerk|NSE"}));
+    EXPECT_EQ(
+        all.mid(2, 2),
+        (QStringList{"08-01|05-01|05-01|OPTCTRL|360|0|OPTMTM/C001(0501)|Option MTM Posting(Reversal)|F|S|Y|clerk|NSE",
+                     "08-01|05-01|05-01|C001|0|360|OPTMTM/C001(0501)|Option MTM Posting(Reversal)|F|S|Y|clerk|NSE"}));
     EXPECT_EQ(amounts().mid(4), (QStringList{"08-01|08-01|08-01|C001|300|0", "08-01|08-01|08-01|OPTCTRL|0|300"}));
     EXPECT_EQ(value(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1 WHERE PARTY_CD = 'C001'")
                         .arg(table(tables::PARTYTRN)))
@@ -185,7 +194,9 @@ TEST_F(OptionMtmPostingTest, RefusalsChangeNothing) {
         closing("USDINR", 83.5, "CE", 0.12, on);
     ASSERT_EQ(post(request(day)).outcome, Outcome::Done);
     ASSERT_EQ(post(request(third, day)).outcome, Outcome::Done);
-    insert(tables::CUTRNMAST, {{"TRADE_DATE", holiday.addDays(1)}, {"EXCHANGE", exchange}, {"CLIENTCODE", "C001"},
+    insert(tables::CUTRNMAST, {{"TRADE_DATE", holiday.addDays(1)},
+                               {"EXCHANGE", exchange},
+                               {"CLIENTCODE", "C001"},
                                {"INSTRUMENT_TYPE", "FUTCUR"}});  // a day with trades, no option prices
     const QStringList before = lines();
 
@@ -222,10 +233,17 @@ TEST_F(OptionMtmPostingTest, AFailureRollsBackAndNamesItsStage) {
     closing("USDINR", 83.5, "CE", 0.12, day.addDays(-1));
     closing("USDINR", 83.5, "CE", 0.12);
     // An older posting's line without its contra: its reversal cannot balance.
-    insert(tables::PARTYTRN, {{"PARTY_CD", "C002"}, {"WDATE", day.addDays(-1)}, {"TR_DATE", day.addDays(-1)},
-                              {"VALUE_DATE", day.addDays(-1)}, {"DEBIT", 10}, {"CREDIT", 0},
-                              {"BILLNO", "OPTMTM/C002(0401)"}, {"TRN_TYPE", "F"}, {"TRN_FLAG", "S"},
-                              {"EXCHANGE", exchange}, {"NARR", "Option MTM Posting-CDS-(04-01-2024)"}});
+    insert(tables::PARTYTRN, {{"PARTY_CD", "C002"},
+                              {"WDATE", day.addDays(-1)},
+                              {"TR_DATE", day.addDays(-1)},
+                              {"VALUE_DATE", day.addDays(-1)},
+                              {"DEBIT", 10},
+                              {"CREDIT", 0},
+                              {"BILLNO", "OPTMTM/C002(0401)"},
+                              {"TRN_TYPE", "F"},
+                              {"TRN_FLAG", "S"},
+                              {"EXCHANGE", exchange},
+                              {"NARR", "Option MTM Posting-CDS-(04-01-2024)"}});
     const QStringList before = lines();
     const OptionMtmResult r = post(request(day, day.addDays(-1)));
     EXPECT_EQ(r.outcome, Outcome::Failed);

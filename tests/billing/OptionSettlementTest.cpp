@@ -47,7 +47,8 @@ protected:
                                    {"DEALING_STATECD", "27"}});
     }
     void expiryPrice(const QString& symbol, double price) {
-        insert(tables::CUSYMBOLCLOSPRICE, {{"WDATE", day}, {"SYMBOL", symbol}, {"EXCHANGE", exchange}, {"CLOSPRICE", price}});
+        insert(tables::CUSYMBOLCLOSPRICE,
+               {{"WDATE", day}, {"SYMBOL", symbol}, {"EXCHANGE", exchange}, {"CLOSPRICE", price}});
     }
     OptionSettlement settlement(const QString& client = {}) {
         OptionSettlement run;
@@ -87,19 +88,19 @@ TEST_F(OptionSettlementTest, IntrinsicValueOfCallsAndEveryOtherType) {
 // USDINR settles at 83.2500 on its expiry day.
 TEST_F(OptionSettlementTest, EveryOpenPositionClosedAtItsIntrinsicValue) {
     expiryPrice("USDINR", 83.25);
-    row({.qty = 10000, .tradeDate = day.addDays(-5)});               // bought 10,000 CE 83.00 ...
-    row({.qty = -4000});                                             // ... sold 4,000 on the day: EX -6,000
+    row({.qty = 10000, .tradeDate = day.addDays(-5)});                    // bought 10,000 CE 83.00 ...
+    row({.qty = -4000});                                                  // ... sold 4,000 on the day: EX -6,000
     row({.client = "C002", .strike = 83.5, .type = "PE", .qty = -4000});  // short put in the money: AS +4,000
-    row({.client = "C003", .strike = 83.25, .qty = 1000});            // at the money: price 0
-    row({.client = "C003", .strike = 84, .qty = -2000});              // out of the money: price 0
-    row({.client = "C004", .qty = 3000});                             // netted to nothing
+    row({.client = "C003", .strike = 83.25, .qty = 1000});                // at the money: price 0
+    row({.client = "C003", .strike = 84, .qty = -2000});                  // out of the money: price 0
+    row({.client = "C004", .qty = 3000});                                 // netted to nothing
     row({.client = "C004", .qty = -3000});
-    row({.client = "C005", .qty = 1000});                             // one series, two multipliers: two trades
+    row({.client = "C005", .qty = 1000});  // one series, two multipliers: two trades
     row({.client = "C005", .qty = 2000, .multiplier = 2});
     row({.client = "C006", .strike = 83.5, .type = "XX", .qty = 1000});  // any other type is a put
-    row({.client = "C007", .qty = 1000, .symbol = "EURINR"});         // the day's other symbol, no price...
-    row({.client = "C007", .qty = -1000, .symbol = "EURINR"});        // ... but no position either
-    row({.client = "C008", .qty = 5000, .instrument = "FUTCUR"});     // futures are not settled here
+    row({.client = "C007", .qty = 1000, .symbol = "EURINR"});            // the day's other symbol, no price...
+    row({.client = "C007", .qty = -1000, .symbol = "EURINR"});           // ... but no position either
+    row({.client = "C008", .qty = 5000, .instrument = "FUTCUR"});        // futures are not settled here
 
     EXPECT_EQ(settlement().settle(session), 7);
     EXPECT_EQ(generated(), (QStringList{
@@ -160,20 +161,19 @@ TEST_F(OptionSettlementTest, MissingOrDoubledPricesStopBeforeAnyTrade) {
 }
 
 TEST_F(OptionSettlementTest, DailyRunFillsLotsAndReferenceRatesOnly) {
-    insert(tables::CUCONTRACTS, {{"EXCHANGE", exchange},
-                                 {"CONTNAME", masters::contractName("OPTCUR", "USDINR", day)},
-                                 {"MKTLOT", QVariant()}});
-    insert(tables::CUCONTRACTS, {{"EXCHANGE", exchange},
-                                 {"CONTNAME", masters::contractName("OPTCUR", "EURUSD", day)},
-                                 {"MKTLOT", 1000}});
+    insert(
+        tables::CUCONTRACTS,
+        {{"EXCHANGE", exchange}, {"CONTNAME", masters::contractName("OPTCUR", "USDINR", day)}, {"MKTLOT", QVariant()}});
+    insert(tables::CUCONTRACTS,
+           {{"EXCHANGE", exchange}, {"CONTNAME", masters::contractName("OPTCUR", "EURUSD", day)}, {"MKTLOT", 1000}});
     insert(tables::RBIREFRATE, {{"SYMB", "EURUSD"}, {"TRDATE", day}, {"REF_RATE", 83.25}});
     expiryPrice("USDINR", 83.25);
-    row({.qty = -3000});                                   // empty lot: 1000, UNIT -3
+    row({.qty = -3000});                                       // empty lot: 1000, UNIT -3
     row({.client = "C002", .qty = 1500, .symbol = "EURUSD"});  // a part lot stored whole: 2; the day's rate
     row({.client = "C003", .qty = 1000, .symbol = "GBPINR"});  // no contract: UNIT stays empty
     settlement().run(session, BillType::OptDly);
-    EXPECT_EQ(book(), (QStringList{"C001|11|-3000|0.1|7|~|-3|~", "C002|11|1500|0.1|7|~|2|83.25",
-                                   "C003|11|1000|0.1|7|~|~|~"}));
+    EXPECT_EQ(book(),
+              (QStringList{"C001|11|-3000|0.1|7|~|-3|~", "C002|11|1500|0.1|7|~|2|83.25", "C003|11|1000|0.1|7|~|~|~"}));
 }
 
 class PerLotBrokerageTest : public OptionSettlementTest {
@@ -181,8 +181,10 @@ protected:
     PerLotBrokerageTest() {
         for (const char* client : {"C001", "C002", "C003", "C004"}) {
             insert(tables::CUPARTYMST, {{"PAR_CODE", client}, {"INTERNET_INTRODATE_FO", day.addYears(-1)}});
-            insert(tables::SCHEMEMST, {{"CLIENTCD", client}, {"SCHEME", client == QLatin1String("C004") ? "NN" : "LOT"},
-                                       {"DATEFR", day.addDays(-30)}, {"DATETO", day.addDays(30)}});
+            insert(tables::SCHEMEMST, {{"CLIENTCD", client},
+                                       {"SCHEME", client == QLatin1String("C004") ? "NN" : "LOT"},
+                                       {"DATEFR", day.addDays(-30)},
+                                       {"DATETO", day.addDays(30)}});
         }
         lotRate("ZZZZZZ", 20);
         lotRate("C001", 50);
@@ -198,9 +200,8 @@ protected:
                                      {"FIXAMT", amount}});
     }
     void contract(const QString& symbol, const QVariant& lot) {
-        insert(tables::CUCONTRACTS, {{"EXCHANGE", exchange},
-                                     {"CONTNAME", masters::contractName("OPTCUR", symbol, day)},
-                                     {"MKTLOT", lot}});
+        insert(tables::CUCONTRACTS,
+               {{"EXCHANGE", exchange}, {"CONTNAME", masters::contractName("OPTCUR", symbol, day)}, {"MKTLOT", lot}});
     }
     QStringList brokerage() {
         return rows(QStringLiteral("SELECT CLIENTCODE, SYMBOL, TRADESTATUS, TRN_BROK, BROKRECAL FROM %1 "
@@ -210,17 +211,21 @@ protected:
 };
 
 TEST_F(PerLotBrokerageTest, FixedAmountPerLotOnTheGeneratedTrades) {
-    row({.qty = -3000, .status = "EX", .price = 0.25});                      // own 50 x 3 lots
-    row({.qty = 500, .status = "11"});                                       // imported: untouched
+    row({.qty = -3000, .status = "EX", .price = 0.25});                                        // own 50 x 3 lots
+    row({.qty = 500, .status = "11"});                                                         // imported: untouched
     row({.client = "C002", .qty = -3000, .status = "AS", .price = 0.25, .symbol = "EURINR"});  // default 20, no lot
-    row({.client = "C002", .qty = 2500, .status = "EX", .price = 0, .symbol = "USDINR"});  // at 0, but he has one priced
-    row({.client = "C003", .qty = -3000, .status = "EX", .price = 0});       // every trade at 0: not on the list
+    row({.client = "C002",
+         .qty = 2500,
+         .status = "EX",
+         .price = 0,
+         .symbol = "USDINR"});                                              // at 0, but he has one priced
+    row({.client = "C003", .qty = -3000, .status = "EX", .price = 0});      // every trade at 0: not on the list
     row({.qty = -1000, .status = "EX", .price = 0.1, .symbol = "GBPINR"});  // contract not listed: kept
-    row({.client = "C004", .qty = -3000, .status = "EX", .price = 0.25});    // another scheme
+    row({.client = "C004", .qty = -3000, .status = "EX", .price = 0.25});   // another scheme
     EXPECT_EQ((PerLotBrokerage{day, exchange, {"EX", "AS"}, {}}.apply(session)), 3);
-    EXPECT_EQ(brokerage(), (QStringList{"C001|GBPINR|EX|7|~", "C001|USDINR|11|7|~", "C001|USDINR|EX|150|Y",
-                                        "C002|EURINR|AS|60000|Y", "C002|USDINR|EX|50|Y", "C003|USDINR|EX|7|~",
-                                        "C004|USDINR|EX|7|~"}));
+    EXPECT_EQ(brokerage(),
+              (QStringList{"C001|GBPINR|EX|7|~", "C001|USDINR|11|7|~", "C001|USDINR|EX|150|Y", "C002|EURINR|AS|60000|Y",
+                           "C002|USDINR|EX|50|Y", "C003|USDINR|EX|7|~", "C004|USDINR|EX|7|~"}));
 }
 
 TEST_F(PerLotBrokerageTest, AClientWithoutAmountPaysNothingAndAChosenClientAlone) {
@@ -248,8 +253,8 @@ TEST_F(PerLotBrokerageTest, BrokerageOnExpiryForTheRunsClientOnly) {
     OptionSettlement one = settlement("C002");
     one.brokerageOnExpiry = true;
     inTransaction([&] { one.run(session, BillType::OptExp); });
-    EXPECT_EQ(brokerage(), (QStringList{"C001|USDINR|11|7|~", "C001|USDINR|EX|1|Y", "C002|USDINR|11|7|~",
-                                        "C002|USDINR|EX|60|Y"}));
+    EXPECT_EQ(brokerage(),
+              (QStringList{"C001|USDINR|11|7|~", "C001|USDINR|EX|1|Y", "C002|USDINR|11|7|~", "C002|USDINR|EX|60|Y"}));
 }
 
 }  // namespace

@@ -33,12 +33,12 @@ public:
     void Text2_LostFocus();   // the control account must be a party
     void Command1_Click();    // Proceed(F9)
 
-    QComboBox* Combo1 = nullptr;  // "Exchange"
-    QLineEdit* Text1 = nullptr;   // "Position as on"
-    QLineEdit* Text5 = nullptr;   // "Reversal Date"
-    QLineEdit* Text2 = nullptr;   // "Control A/c"
-    QCheckBox* Check1 = nullptr;  // "Delete Only"
-    QGroupBox* Frame1 = nullptr;  // "Closing Rate"
+    QComboBox* Combo1 = nullptr;      // "Exchange"
+    QLineEdit* Text1 = nullptr;       // "Position as on"
+    QLineEdit* Text5 = nullptr;       // "Reversal Date"
+    QLineEdit* Text2 = nullptr;       // "Control A/c"
+    QCheckBox* Check1 = nullptr;      // "Delete Only"
+    QGroupBox* Frame1 = nullptr;      // "Closing Rate"
     QRadioButton* Option1 = nullptr;  // "Clos FIle", always chosen
     QPushButton* Command1 = nullptr;  // "Proceed(F9)"
     QPushButton* Command2 = nullptr;  // "Exit(Esc)"

@@ -21,16 +21,28 @@ protected:
         for (const char* code : {"C001", "OPTCTRL", "BSECTRL"})
             insert(tables::CUPARTYMST, {{"PAR_CODE", code}, {"PAR_NAME", code}});
         for (const auto& [exchange, account] : {std::pair{"NSE", "OPTCTRL"}, std::pair{"BSE", "BSECTRL"}})
-            db().execute(QStringLiteral("UPDATE %1 SET OPTMTMCONTROLAC = ? WHERE EXCHANGE = ?")
-                             .arg(table(tables::CUPARA)),
-                         {account, exchange});
+            db().execute(
+                QStringLiteral("UPDATE %1 SET OPTMTMCONTROLAC = ? WHERE EXCHANGE = ?").arg(table(tables::CUPARA)),
+                {account, exchange});
         const QString name = masters::contractName("OPTCUR", "USDINR", expiry);
-        insert(tables::CUTRNMAST, {{"TRADE_DATE", day},   {"INSTRUMENT_TYPE", "OPTCUR"}, {"SYMBOL", "USDINR"},
-                                   {"EXPIRYDATE", expiry}, {"STRIKEPRICE", 83.5},        {"OPTIONTYPE", "CE"},
-                                   {"SECURITYNAME", name}, {"TRN_QTY", -3000},           {"MULTIPLIER", 1},
-                                   {"CLIENTCODE", "C001"}, {"EXCHANGE", "NSE"},          {"TRADESTATUS", "11"}});
-        insert(tables::CUDAILYPRICE, {{"WDATE", day},          {"EXCHANGE", "NSE"},    {"CONTNAME", name},
-                                      {"STRIKEPRICE", 83.5},   {"OPTIONTYPE", "CE"},   {"CLOSPRICE", 0.12}});
+        insert(tables::CUTRNMAST, {{"TRADE_DATE", day},
+                                   {"INSTRUMENT_TYPE", "OPTCUR"},
+                                   {"SYMBOL", "USDINR"},
+                                   {"EXPIRYDATE", expiry},
+                                   {"STRIKEPRICE", 83.5},
+                                   {"OPTIONTYPE", "CE"},
+                                   {"SECURITYNAME", name},
+                                   {"TRN_QTY", -3000},
+                                   {"MULTIPLIER", 1},
+                                   {"CLIENTCODE", "C001"},
+                                   {"EXCHANGE", "NSE"},
+                                   {"TRADESTATUS", "11"}});
+        insert(tables::CUDAILYPRICE, {{"WDATE", day},
+                                      {"EXCHANGE", "NSE"},
+                                      {"CONTNAME", name},
+                                      {"STRIKEPRICE", 83.5},
+                                      {"OPTIONTYPE", "CE"},
+                                      {"CLOSPRICE", 0.12}});
     }
 
     const QDate day{2024, 1, 5};
