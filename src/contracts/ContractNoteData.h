@@ -40,7 +40,7 @@ struct ContractNoteData {
     QVariantMap party;   // the client master's row: PAR_CODE, PAR_NAME, PAR_ADD1 ...
     QVariant shortCode;  // the client's code at the exchange; NULL without a settings row
     bool hasBranch = false;
-    QVariantMap branch;  // ADD1 ... ADD4, PHNOS of the dealing office
+    QVariantMap branch;  // ADD1 ... ADD4, PHNOS, FAX of the dealing office
     QVariantMap para;    // the exchange's parameter row
     QList<NoteTrade> trades;
     NoteBills bills;

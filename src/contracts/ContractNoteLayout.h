@@ -18,6 +18,7 @@ struct NoteOptions {
     bool removeByLaws = true;     // "Remove ByLaws"
     QString regulatorLogoUrl;     // settings of velto.ini, [ContractNotes]
     QString exchangeComplaintEmail;
+    QString nseArbitrationUrl;  // NSE's page on its arbitration centres
 };
 
 // One exchange's layout of the note: the data and the options in, the
@@ -31,8 +32,7 @@ public:
 };
 
 // The layout of `exchange`'s notes; `nseNew` chooses the NSE layout of
-// 1 September 2013 over the older one. Null for a layout this version does
-// not write.
+// 1 September 2013 over the older one.
 std::unique_ptr<ContractNoteLayout> layoutFor(const QString& exchange, bool nseNew);
 
 }  // namespace velto::contracts

@@ -57,6 +57,8 @@ void readNoteSettings(const QString& applicationFolder, NoteOptions& options) {
                                          QStringLiteral("https://www.sebi.gov.in/images/sebi-logo.png"));
     options.exchangeComplaintEmail =
         ini.value(section, QStringLiteral("ExchangeComplaintEmail"), QStringLiteral("investorcomplaints@msei.in"));
+    options.nseArbitrationUrl = ini.value(section, QStringLiteral("NseArbitrationUrl"),
+                                          QStringLiteral("https://www.nseindia.com/invest/about-arbitration"));
 }
 
 QString ContractNoteRun::notePath(const NoteRunRequest& request, const QString& client, const QString& parCode,
@@ -87,13 +89,6 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
         return result;
     }
     const std::unique_ptr<ContractNoteLayout> layout = layoutFor(request.exchange, request.nseNew);
-    if (!layout) {
-        result.outcome = Outcome::Refused;
-        result.message = validate(QStringLiteral("Contract notes of %1 in this layout are not available in this "
-                                                 "version.")
-                                      .arg(request.exchange));
-        return result;
-    }
     const QVariantMap para = parameterRow(s_, request.exchange);
     if (para.isEmpty()) {
         result.outcome = Outcome::Refused;

@@ -53,7 +53,7 @@ ContractNoteSource::ContractNoteSource(Session& s, NoteDaySelection selection, Q
 void ContractNoteSource::readRegister() {
     static const QStringList party{"PAR_CODE", "PAR_NAME", "PAR_ADD1", "PAR_ADD2", "PAR_ADD3", "PAR_ADD4",
                                    "CITY",     "STATE",    "PINCODE",  "ITAXNO",   "EMAILNO"};
-    static const QStringList branch{"ADD1", "ADD2", "ADD3", "ADD4", "PHNOS"};
+    static const QStringList branch{"ADD1", "ADD2", "ADD3", "ADD4", "PHNOS", "FAX"};
     db::Params params{sel_.exchange, sel_.day, sel_.exchange};
     QString filter;
     if (!sel_.client.isEmpty()) {
@@ -65,11 +65,12 @@ void ContractNoteSource::readRegister() {
     }
     const NoteTables t = noteTables(sel_.custodial);
     db::Query q = s_.db().query(
-        QStringLiteral("SELECT c.PARTY_CD, c.CONTNO, c.PDATE, f.PARTY_CD, f.SHORTCODE, b.CODE, "
-                       "b.ADD1, b.ADD2, b.ADD3, b.ADD4, b.PHNOS, m.%1 FROM %2 c JOIN %3 m ON m.PAR_CODE = c.PARTY_CD "
-                       "LEFT JOIN %4 f ON f.PARTY_CD = c.PARTY_CD AND f.EXCHANGE = ? "
-                       "LEFT JOIN %5 b ON b.CODE = COALESCE(m.BRANCHIND, 'HO') "
-                       "WHERE c.PDATE = ? AND c.EXCHANGE = ?%6 ORDER BY %7")
+        QStringLiteral(
+            "SELECT c.PARTY_CD, c.CONTNO, c.PDATE, f.PARTY_CD, f.SHORTCODE, b.CODE, "
+            "b.ADD1, b.ADD2, b.ADD3, b.ADD4, b.PHNOS, b.FAX, m.%1 FROM %2 c JOIN %3 m ON m.PAR_CODE = c.PARTY_CD "
+            "LEFT JOIN %4 f ON f.PARTY_CD = c.PARTY_CD AND f.EXCHANGE = ? "
+            "LEFT JOIN %5 b ON b.CODE = COALESCE(m.BRANCHIND, 'HO') "
+            "WHERE c.PDATE = ? AND c.EXCHANGE = ?%6 ORDER BY %7")
             .arg(party.join(QStringLiteral(", m.")), s_.table(t.notes), s_.table(tables::CUPARTYMST),
                  s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::BRANCHMST), filter,
                  s_.db().dialect().binaryText(QStringLiteral("c.PARTY_CD"))),
@@ -86,7 +87,7 @@ void ContractNoteSource::readRegister() {
         note.shortCode = row.value(4);
         note.hasBranch = !row.isNull(5);
         note.branch = columns(row, 6, branch);
-        note.party = columns(row, 11, party);
+        note.party = columns(row, 12, party);
         note.day = sel_.day;
         note.exchange = sel_.exchange;
         note.para = para_;

@@ -15,14 +15,23 @@ QString templateName(LegalVariant variant) {
     switch (variant) {
     case LegalVariant::NseOld:
         return QStringLiteral("nse-old");
+    case LegalVariant::NseNew:
+        return QStringLiteral("nse-new");
     case LegalVariant::MsxNew:
         return QStringLiteral("msx-new");
     case LegalVariant::MsxOld:
-        return QStringLiteral("msx-old");
+    case LegalVariant::Bse:
+        return QStringLiteral("msx-old-and-bse");
     case LegalVariant::Use:
         break;
     }
     return QStringLiteral("use");
+}
+
+// The exchange the wording of a shared template names.
+QString exchangeName(LegalVariant variant) {
+    return variant == LegalVariant::Bse ? QStringLiteral("Bombay Stock Exchange Limited")
+                                        : QStringLiteral("MCX Stock Exchange Limited");
 }
 
 QStringList templateLines(LegalVariant variant) {
@@ -45,8 +54,19 @@ QStringList legalText(LegalVariant variant, const ContractNoteData& note, const 
         {"{SIGNATORIES}", signatories(note.para)},
         {"{GREV_EMAIL}", blankWhenNull(note.para, "GREV_EMAIL")},
         {"{EXCHANGE_EMAIL}", escapeHtml(options.exchangeComplaintEmail)},
+        {"{EXCHANGE_NAME}", exchangeName(variant)},
+        {"{PANNO}", blankWhenNull(note.para, "PANNO")},
+        {"{STAXREGNO}", blankWhenNull(note.para, "STAXREGNO")},
+        {"{ARBITRATION_PAGE}", escapeHtml(options.nseArbitrationUrl)},
     };
     QStringList lines = templateLines(variant);
+    // The extracts on arbitration follow their mark, to the end.
+    if (const qsizetype extract = lines.indexOf(QStringLiteral("{EXTRACTS}")); extract >= 0) {
+        if (options.removeByLaws)
+            lines.resize(extract);
+        else
+            lines.removeAt(extract);
+    }
     // One pass over each line: a value holding a mark's text stays as it is.
     static const QRegularExpression mark(QStringLiteral("\\{[A-Z_]+\\}"));
     for (QString& line : lines) {

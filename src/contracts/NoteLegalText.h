@@ -7,10 +7,11 @@
 
 namespace velto::contracts {
 
-// The closing of a note in the older layouts: the numbered notes of MCX-SX's
-// new format, the signature table and the exchange's extracts on
-// arbitration, each variant one template compiled into the program.
-enum class LegalVariant { NseOld, MsxNew, MsxOld, Use };
+// The closing of a note: the exchange's notes (numbered in MCX-SX's new
+// format), the signature table and the exchange's extracts on arbitration,
+// each variant one template compiled into the program. NSE's notes of 2013
+// leave the extracts out when the window says "Remove ByLaws".
+enum class LegalVariant { NseOld, NseNew, MsxNew, MsxOld, Use, Bse };
 
 QStringList legalText(LegalVariant variant, const ContractNoteData& note, const NoteOptions& options);
 

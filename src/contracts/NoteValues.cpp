@@ -11,6 +11,10 @@ QString blankWhenNull(const QVariant& value) {
     return text.isEmpty() ? QStringLiteral(" ") : text;
 }
 
+QString clientExchangeCode(const ContractNoteData& note) {
+    return note.shortCode.isNull() ? blankWhenNull(note.party, "PAR_CODE") : blankWhenNull(note.shortCode);
+}
+
 QString signatories(const QVariantMap& para) {
     QString text = nothingWhenNull(para, "AUTHSIGN1");
     for (const char* next : {"AUTHSIGN2", "AUTHSIGN3"})

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ContractNoteData.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -16,6 +18,10 @@ inline QString blankWhenNull(const QVariantMap& row, const char* column) {
 inline QString nothingWhenNull(const QVariantMap& row, const char* column) {
     return nothingWhenNull(row.value(QString::fromLatin1(column)));
 }
+
+// The client's code at the exchange, or his own code without one (no
+// settings row, or none stored there).
+QString clientExchangeCode(const ContractNoteData& note);
 
 // "Name1, Name2, Name3" of the signatories, leaving out the second and
 // third (and their ", ") when NULL.

@@ -1,6 +1,5 @@
 #include "NoteFixture.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <csignal>
@@ -8,30 +7,6 @@
 
 namespace velto::contracts {
 namespace {
-
-// The expected note of a case: byte for byte, Windows-1252 with CRLF. Run
-// with VELTO_TEST_REWRITE=1 to write the file after a deliberate change.
-void expectNote(const QString& expectedName, const QByteArray& actual) {
-    const QString expected = test::dataFolder(QStringLiteral("contracts/notes/") + expectedName);
-    if (qEnvironmentVariableIsSet("VELTO_TEST_REWRITE")) {
-        QFile f(expected);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(actual);
-        return;
-    }
-    QFile f(expected);
-    const QByteArray want = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    if (want == actual)
-        return;
-    const QStringList wantLines = QString::fromLatin1(want).split(QStringLiteral("\r\n"));
-    const QStringList actualLines = QString::fromLatin1(actual).split(QStringLiteral("\r\n"));
-    ADD_FAILURE() << "The note differs from " << expected.toStdString() << ":\n"
-                  << test::lineDifference(wantLines, actualLines).toStdString()
-                  << "\nAfter a deliberate change: VELTO_TEST_REWRITE=1 "
-                  << QCoreApplication::applicationFilePath().toStdString()
-                  << " --gtest_filter=" << ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()
-                  << "." << ::testing::UnitTest::GetInstance()->current_test_info()->name();
-}
 
 class ContractNoteRunTest : public NoteFixture {};
 

@@ -5,13 +5,38 @@
 #include "contracts/ContractNoteRun.h"
 #include "contracts/ContractRegister.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 namespace velto::contracts {
 
-// A small day of notes on each of NSE, MCX and USE: the example of the
+// The expected note of a case: byte for byte, Windows-1252 with CRLF. Run
+// with VELTO_TEST_REWRITE=1 to write the file after a deliberate change.
+inline void expectNote(const QString& expectedName, const QByteArray& actual) {
+    const QString expected = test::dataFolder(QStringLiteral("contracts/notes/") + expectedName);
+    if (qEnvironmentVariableIsSet("VELTO_TEST_REWRITE")) {
+        QFile f(expected);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(actual);
+        return;
+    }
+    QFile f(expected);
+    const QByteArray want = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    if (want == actual)
+        return;
+    const QStringList wantLines = QString::fromLatin1(want).split(QStringLiteral("\r\n"));
+    const QStringList actualLines = QString::fromLatin1(actual).split(QStringLiteral("\r\n"));
+    ADD_FAILURE() << "The note differs from " << expected.toStdString() << ":\n"
+                  << test::lineDifference(wantLines, actualLines).toStdString()
+                  << "\nAfter a deliberate change: VELTO_TEST_REWRITE=1 "
+                  << QCoreApplication::applicationFilePath().toStdString()
+                  << " --gtest_filter=" << ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()
+                  << "." << ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
+// A small day of notes on each of NSE, MCX, USE and BSE: the example of the
 // notes' trades and charges for "A & B <Traders>", and a client of mixed
 // case whose day holds contracts A, B, A, an option, a cross-currency
 // future and brokerages that round half to even, with no bill.
@@ -20,21 +45,23 @@ protected:
     static inline const QDate kDay{2014, 3, 10};
 
     NoteFixture() {
-        db().execute(QStringLiteral("UPDATE %1 SET COMPANY = ?, CONTADD1 = ?, CONTADD2 = ?, CONTADD3 = ?, PANNO = ?, "
-                                    "AUTHSIGN1 = NULL, AUTHSIGN2 = ?, AUTHSIGN3 = ?, PLACE = ?, GREV_EMAIL = ?, "
-                                    "COSEBIREGNNO = ?, NSETRDID = ?, COMP_OFF_NAME = ?, COMP_OFF_CONT_NO = ?, "
-                                    "STAMPDUTYNARR = ?, COCONTINITDATE = ?, STAXPER = 10, STAXPER_OLD = 10")
+        db().execute(QStringLiteral(
+                         "UPDATE %1 SET COMPANY = ?, CONTADD1 = ?, CONTADD2 = ?, CONTADD3 = ?, PANNO = ?, "
+                         "AUTHSIGN1 = NULL, AUTHSIGN2 = ?, AUTHSIGN3 = ?, PLACE = ?, GREV_EMAIL = ?, "
+                         "COSEBIREGNNO = ?, NSETRDID = ?, COMP_OFF_NAME = ?, COMP_OFF_CONT_NO = ?, "
+                         "STAMPDUTYNARR = ?, COCONTINITDATE = ?, PHNOS = ?, EMAIL = ?, STAXPER = 10, STAXPER_OLD = 10")
                          .arg(table(tables::CUPARA)),
                      {"Velto Broking & Co", "12 Dalal Street, ", "Fort", "Mumbai 400001", "AAACV1234K", "R. Mehta",
                       "S. Iyer", "Mumbai", "grievance@velto.example", "INE231234567", "12345", "K. Rao", "022-22000000",
-                      "Stamp Duty", QDate(2014, 3, 1)});
+                      "Stamp Duty", QDate(2014, 3, 1), "022-22001111", "desk@velto.example"});
         // A new company has its head office already.
         db().execute(QStringLiteral("DELETE FROM %1 WHERE CODE = 'HO'").arg(table(tables::BRANCHMST)));
         insert("BRANCHMST", {{"CODE", "HO"},
                              {"NAME", "HEAD OFFICE"},
                              {"ADD1", "Head Office"},
                              {"ADD2", "Nariman Point"},
-                             {"PHNOS", "022-1111"}});
+                             {"PHNOS", "022-1111"},
+                             {"FAX", "022-1112"}});
         insert(tables::CUPARTYMST, {{"PAR_CODE", "AB01"},
                                     {"PAR_NAME", "A & B <Traders>"},
                                     {"PAR_ADD1", "1 \"Shanti\" Nagar"},
@@ -45,7 +72,7 @@ protected:
         insert(tables::CUPARTYMST,
                {{"PAR_CODE", "Ab02"}, {"PAR_NAME", QString::fromUtf8("R\u0101ma Exports")}, {"BRANCHIND", "ZZ"}});
         insert(tables::CUPARTYMST, {{"PAR_CODE", "NOTR"}, {"PAR_NAME", "NUMBERED WITHOUT TRADES"}});
-        for (const char* exchange : {"NSE", "MCX", "USE"}) {
+        for (const char* exchange : {"NSE", "MCX", "USE", "BSE"}) {
             const QString ex = QString::fromLatin1(exchange);
             insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "AB01"}, {"EXCHANGE", ex}, {"SHORTCODE", "UCC-AB01"}});
             int serial = 0;

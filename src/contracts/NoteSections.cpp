@@ -1,0 +1,264 @@
+#include "NoteSections.h"
+
+#include "AmountWords.h"
+#include "NoteEncoding.h"
+#include "NoteNumbers.h"
+#include "NoteValues.h"
+#include "common/Rounding.h"
+
+#include <cmath>
+
+namespace velto::contracts {
+
+namespace {
+
+QString q(const char* text) { return QString::fromUtf8(text); }
+
+// Running sums of amounts of at most four decimals, kept free of the
+// binary noise of doubles (590.5, not 590.500000000012).
+void addTo(double& sum, double amount) { sum = roundDecimal(sum + amount, 6); }
+
+QString plainOrBlank(const QVariant& value) { return value.isNull() ? q(" ") : plainForm(value.toDouble()); }
+
+// The charges beyond the six of every note and the clearing and other
+// charges, which the bill deducts as well: one row each when not zero.
+struct ExtraCharge {
+    const char* column;
+    const char* narrationColumn;  // the label's parameter column, or none
+    const char* label;
+};
+const ExtraCharge kExtraCharges[] = {
+    {"TAX3", "TAX3NARR", "TAX3"},
+    {"STAX_TAX3", "TAX3NARR", "TAX3"},  // labelled "Service Tax on " and the TAX3 label
+    {"TAX4", "TAX4NARR", "TAX4"},
+    {"CGST", nullptr, "CGST"},
+    {"SGST", nullptr, "SGST"},
+    {"IGST", nullptr, "IGST"},
+    {"UTT", nullptr, "UTGST"},
+    {"SBC_STAX", nullptr, "Swachh Bharat Cess"},
+    {"KKC_STAX", nullptr, "Krishi Kalyan Cess"},
+    {"TOT", nullptr, "Minimum Brokerage"},
+};
+
+QString chargeLabel(const QVariantMap& para, const char* narrationColumn, const char* label) {
+    const QString narration = narrationColumn ? nothingWhenNull(para, narrationColumn) : QString();
+    return narration.isEmpty() ? q(label) : narration;
+}
+
+QString chargeRow(const QString& label, double amount) {
+    return q(R"(<tr><td width="40%">)") + label + q(R"(</td><TD>Rs.</TD><td align=right width="10%"  align="right">)") +
+           plainForm(amount) + q(R"(</td><td width="15%"></td></tr>)");
+}
+
+QString chargeTaxRow(const QString& label, double amount) {
+    return q(R"(<tr><td width="40%">Service Tax on )") + label +
+           q(R"(</td><TD>Rs.</TD><td width="10%"  align="right">)") + plainForm(amount) +
+           q(R"(</td><td width="15%"></td></tr>)");
+}
+
+// TAX1 and TAX2 with their service tax, then the bill's further charges:
+// each shown and deducted only when the bill carries it.
+void writeOtherCharges(QStringList& out, const ContractNoteData& note, NoteFigures& figures) {
+    const NoteBills& bills = note.bills;
+    struct OtherCharge {
+        const char *column, *taxColumn, *narration, *fallback;
+    };
+    const OtherCharge others[] = {{"TAX1", "STAX_TAX1", "TAX1NARR", "Clearing Charges"},
+                                  {"TAX2", "STAX_TAX2", "TAX2NARR", "Other Charges"}};
+    for (const OtherCharge& other : others) {
+        const double amount = bills.sum(other.column).toDouble();
+        if (amount == 0)
+            continue;
+        const QString label = chargeLabel(note.para, other.narration, other.fallback);
+        out << chargeRow(label, amount);
+        addTo(figures.netDue, -amount);
+        // The service tax on a charge the bill does not carry is not the note's.
+        if (const double tax = bills.sum(other.taxColumn).toDouble(); tax != 0) {
+            out << chargeTaxRow(label, tax);
+            addTo(figures.netDue, -tax);
+        }
+    }
+    for (const ExtraCharge& extra : kExtraCharges) {
+        const double amount = bills.sum(extra.column).toDouble();
+        if (amount == 0)
+            continue;
+        const QString label = chargeLabel(note.para, extra.narrationColumn, extra.label);
+        out << (QLatin1String(extra.column) == QLatin1String("STAX_TAX3") ? chargeTaxRow(label, amount)
+                                                                          : chargeRow(label, amount));
+        addTo(figures.netDue, -amount);
+    }
+}
+
+}  // namespace
+
+void writePageHead(QStringList& out, const char* background, LogoBlock logo, const NoteOptions& options) {
+    const bool use = logo == LogoBlock::UseBlock;
+    out << q("<HTML>") << q("<HEAD> <TITLE> Currency Segment </TITLE></HEAD>")
+        << q(R"(<BODY BORDER =0 bgcolor="%1">)").arg(q(background))
+        << (use ? q("<TABLE BORDER =0 WIDTH = 100%>") : q(R"(<TABLE BORDER ="0" WIDTH = "100%" >)"));
+    const QString companyLogo = escapeHtml(options.logoUrl);
+    const QString companyCell =
+        q(R"(<TD valign="top"><img width="75" height="75"  align="left" src=")") + companyLogo + q(R"("></TD>)");
+    const QString rowStart =
+        q(R"(<tr><TD WIDTH="100%" ALIGN=LEFT HEIGHT="175" colspan="4" valign="top"><TABLE WIDTH="100%"><TR>)");
+    const QString regulatorCell = q(R"( <td valign="top" align=RIGHT ><img align=RIGHT src=)") +
+                                  escapeHtml(options.regulatorLogoUrl) +
+                                  q(" height=75 width=75></td></tr></table></td></tr><br>");
+    // Without the company's logo the row and its inner table still open, for
+    // the regulator's cell closes both: left unopened, that closing ended the
+    // page table and ran the member's and client's particulars together.
+    switch (logo) {
+    case LogoBlock::RowAlways:
+        out << rowStart + (options.showLogo ? companyCell : QString()) << q(" <td align=right valign=top> </td> ")
+            << regulatorCell;
+        break;
+    case LogoBlock::UseBlock:
+        if (options.showLogo)
+            out << q(R"(<TD valign="top" colspan="4" WIDTH="100%" ALIGN=LEFT HEIGHT="175"><TABLE WIDTH="100%" ><TR><TD valign="top"><img width="75" height="75"  align="left" src=")") +
+                       companyLogo + q(R"("></td>)")
+                << regulatorCell;
+        break;
+    }
+    out << q(R"(<tr><td width="25%">&nbsp;</td>)")
+        << q(R"(<td width="25%" colspan="2"><div align="center"><font face="Courier New"><b>Contract Note</b></font></div></td>)")
+        << q(R"(<td width="25%">&nbsp;</td> </tr>  <tr >)");
+}
+
+QString segmentLine(const char* exchange) {
+    return q(R"( <td colspan="4" align="center"><font size="-1"><strong>(Currency Derivatives Segment of %1)</strong> </font></td></tr> <tr >)")
+        .arg(q(exchange));
+}
+
+QString contractBox(const ContractNoteData& note, const char* align, const char* cinLabel) {
+    const QVariantMap& para = note.para;
+    return q(R"(<center><table valign=bottom border=1 cellspacing=0 cellpadding=0 bordercolor=BLACK style="COLOR:BLACK;font-size:11px;border-collapse:collapse;" width=100%><tr><td  valign=BOTTOM align=%1 >CONTRACT NOTE NO.  )")
+               .arg(q(align)) +
+           escapeHtml(note.contNo) + q("<br> TRADE DATE         ") +
+           (note.contDate.isValid() ? note.contDate.toString(q("dd-MM-yyyy")) : QString()) +
+           q("<br>Compliance Officer Name : ") + nothingWhenNull(para, "COMP_OFF_NAME") + q("<br>Contact No : ") +
+           nothingWhenNull(para, "COMP_OFF_CONT_NO") + q("<br>Email : ") + nothingWhenNull(para, "COMP_OFF_EMAIL") +
+           q(cinLabel) + nothingWhenNull(para, "CINNO") + q("</tr><tr></tr></table></center>");
+}
+
+void writeSalutation(QStringList& out) {
+    out << q(R"( <tr ><td>&nbsp;</td><td>&nbsp;</td><td colspan="2">&nbsp;</td> </tr>)")
+        << q(R"( <tr ><td><font size="-1">Sir/ Madam,</font></td><td>&nbsp;</td><td colspan="2">&nbsp;</td></tr>)")
+        << q(R"( <tr ><td colspan="4" >)") + q("&nbsp;").repeated(11) +
+               q(R"(<font size="-1"> I / We have this day done by your order and on your account the following transactions :</font></td>)")
+        << q(R"( </tr><tr ><td colspan="4" >&nbsp;</td></tr></table><br>)");
+}
+
+NoteFigures writeTrades(QStringList& out, const ContractNoteData& note, const TradeColumns& columns) {
+    out << q(
+        R"( <table valign=top border=1 cellspacing=0 cellpadding=0 bordercolor=BLACK style="font-size:11px;border-collapse:collapse;" width="100%" ><tr style="color:white;font-weight:bold;" bgcolor="BLACK">)");
+    for (const char* line : columns.head)
+        out << q(line);
+
+    NoteFigures figures;
+    double brokerageSum = 0;
+    double buyQty = 0, buyValue = 0, sellQty = 0, sellValue = 0;
+    const auto summary = [&] {
+        out << q(R"(<tr style="font-size:11px;COLOR:BLACK;">)")
+            << q(R"(     <td ROWSPAN = "2" align="left" >Scrip Summary</td>)")
+            << q(R"(     <td COLSPAN = "2" align="left" >Buy Qty.  )") + plainForm(buyQty) +
+                   q(R"(</tD><td COLSPAN = "2" align="left" >  Buy Value  )") + plainForm(-buyValue) + q("</td>")
+            << q(R"(     <td align="left" >Net Qty. </tD><td COLSPAN = "3" align="left" >)") +
+                   plainForm(std::fabs(buyQty) - std::fabs(sellQty)) + q(" </td>")
+            << q(R"(     <td rowspan = "2" align="left" > </td>)")
+            << q(R"(     <td rowspan = "2"  align="left" > </td>)")
+            << q(R"(     <td rowspan = "2" align="left" > </td>)") << q("</tr>")
+            << q(R"(<tr style="font-size:11px;COLOR:BLACK;">)")
+            << q(R"(     <td COLSPAN = "2" align="left" >Sell Qty.  )") + plainForm(sellQty) +
+                   q(R"(</tD><td COLSPAN = "2" align="left" >  Sell Value  )") + plainForm(-sellValue) + q("</td>")
+            << q(R"(     <td  align="left" >Net Value. </TD><td COLSPAN = "3" align="left" >)") +
+                   plainForm(std::fabs(sellValue) - std::fabs(buyValue)) + q("</td>")
+            << q("</tr>");
+        buyQty = buyValue = sellQty = sellValue = 0;
+    };
+    const QString left = q(R"(      <td align="left" >)"), right = q(R"(      <td align="right" >)"), end = q("</td>");
+    QString previous;
+    for (const NoteTrade& t : note.trades) {
+        if (!previous.isNull() && previous != t.secName)
+            summary();
+        const bool buy = t.buySale == QLatin1String("BUY");
+        const double brokerage = t.brokerage.toDouble();
+        const double value = roundDecimal(t.total - brokerage, 6);
+        addTo(buy ? buyQty : sellQty, t.quantity);
+        addTo(buy ? buyValue : sellValue, value);
+        addTo(buy ? figures.buyValue : figures.sellValue, value);
+        out << q(R"(<tr style="font-size:11px;COLOR:BLACK;">)") << left + blankWhenNull(t.orderNo) + end
+            << left + blankWhenNull(t.orderTime) + end << left + blankWhenNull(t.tradeNo) + end
+            << right + blankWhenNull(t.tradeTime) + end << left + q("&nbsp;") + escapeHtml(t.secName) + end;
+        if (columns.boughtAndSold)
+            out << right + (buy ? plainForm(t.quantity) : q("0")) + end
+                << right + (buy ? q("0") : plainForm(t.quantity)) + end;
+        else
+            out << right + plainForm(t.quantity) + end << right + t.buySale + end;
+        out << right + pointForm(t.price, 4) + end << right + pointForm(t.total, 2) + end
+            << right + pointForm(t.brokerage, 2) + end;
+        if (columns.serviceTax) {
+            const double tax = tradeServiceTax(brokerage, note.staxRate);
+            out << q(R"(      <td align="right" > )") + plainForm(tax) + q(" </td>")
+                << right + (t.brokerage.isNull() ? QString() : pointForm(t.total - brokerage - tax, 2)) + end;
+        } else {
+            out << q(R"(      <td align="left" ></td>)") << q(R"(      <td align="right" ></td>)");
+        }
+        out << q("</tr>");
+        previous = t.secName;
+        addTo(figures.netDue, t.total);
+        addTo(brokerageSum, brokerage);
+    }
+    addTo(figures.netDue, -brokerageSum);
+    summary();
+    out << q("</TABLE>");
+    return figures;
+}
+
+void writeChargesAndNet(QStringList& out, const ContractNoteData& note, const NoteOptions& options,
+                        const ChargeRows& rows, NoteFigures& figures) {
+    const NoteBills& bills = note.bills;
+    const QString tableLine = q(
+        R"(<table width=50% align=center border=0 cellspacing=0 cellpadding=0 bordercolor=maroon style="font-size:11px;COLOR:BLACK;border-collapse:collapse;">)");
+    out << q("<table border=0 cellspacing=0 cellpadding=0 width=100%><tr><td width=66%>&nbsp;</td></tr></table>")
+        << q(rows.heading) << tableLine;
+    if (rows.doubledOpening)
+        out << tableLine;
+    if (rows.dayTotals)
+        out << q("<tr><td width=35%>Total Buy Value.</td><td>") + plainForm(-figures.buyValue) +
+                   q("</td><TD width=25%>Total Sale Value.</TD><td align=right width=15%> ") +
+                   plainForm(-figures.sellValue) + q(" </td></tr>")
+            << q("</table>") << tableLine
+            << q("<tr><td width=40%>Total Net Value</td><TD>Rs.</TD><td align=right width=15%>") +
+                   plainForm(std::fabs(figures.sellValue) - std::fabs(figures.buyValue)) + q("</td></tr>")
+            << q("</table>") << QString() << tableLine;
+    const QString cell = q("</td><TD>Rs.</TD><td align=right width=15%>");
+    const QVariant brokerage = bills.sum("BROK");
+    out << q("<tr><td width=40%>Total Brokerage") + cell +
+               (brokerage.isNull() ? q(" ") : zeroPointForm(brokerage.toDouble())) + q("</td></tr>");
+    const QString narration = nothingWhenNull(note.para, "STAMPDUTYNARR");
+    const QString stampLabel = narration.isEmpty() ? q("OTHER CHARGES ") : narration;
+    const std::pair<QString, const char*> charges[] = {
+        {q("Service Tax On Brok."), "STAX"},
+        {q("Transaction Tax"), "NSETAX"},
+        {q("Service Tax on Transaction Tax"), "STAX_TURN"},
+        {stampLabel, "STAMP"},
+        {q("Service Tax on ") + stampLabel, "STAX_STAMP"},
+    };
+    for (const auto& [label, column] : charges) {
+        const QVariant amount = bills.sum(column);
+        out << q("<tr><td width=40%>") + label + cell + plainOrBlank(amount) + q("</td></tr>");
+        addTo(figures.netDue, -amount.toDouble());
+    }
+    if (rows.otherCharges)
+        writeOtherCharges(out, note, figures);
+    const bool fromLedger = options.ledgerNet || options.broughtCarried;
+    const QVariant amount = fromLedger ? note.ledgerNet : QVariant(figures.netDue);
+    out << q("<tr><td width=40%><B>Net Amount Due to Us/You </B></td><TD><b>Rs.</b></TD><td align=right "
+             "width=15%><B>") +
+               (amount.isNull() ? QString() : plainForm(amount.toDouble())) + q("<B></td></tr>")
+        << q("<tr><td align=right width=15% colspan=3><B>") + amountInWords(plainForm(std::fabs(amount.toDouble()))) +
+               q("<B></td></tr>")
+        << q("</Table>");
+}
+
+}  // namespace velto::contracts

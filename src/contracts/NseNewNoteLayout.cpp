@@ -1,0 +1,108 @@
+#include "NseNewNoteLayout.h"
+
+#include "NoteLegalText.h"
+#include "NoteSections.h"
+#include "NoteValues.h"
+
+namespace velto::contracts {
+
+namespace {
+
+QString q(const char* text) { return QString::fromUtf8(text); }
+
+const TradeColumns kTrades{
+    {R"( <td width=7% align="center">Order No.</td><td width=7% align="center">Order Time</td><td width=7% align="center">Trade No.</td><td width=7% align="center">Trade Time</td>)",
+     R"( <td width=20% align="center">Contract Description </td><td width=7% align="center">Quantity Bought for you </td><td width=5% align="center">Quantity Sold for you</td><td width=7% align="center">Gross Rate per Unit (Rs.)</td>)",
+     R"( <td width=7% align="center">Gross Total (Rs.)</td><td width=7% align="center">Brokerage* (Total)(Rs.)</td><td width=7% align="center">Service Tax* (Total)(Rs.)</td><td width=7% align="center">Net Total (Rs)</td></tr>)"},
+    true,
+    true};
+
+const ChargeRows kCharges{
+    R"(<table border=0 cellspacing=0 cellpadding=0 width=100%><tr style="font-size:10px;COLOR:BLACK;"><td colspan=12><b>OTHER LEVIES, (AS APPLICABLE)     : </b></td></tr></table>)",
+    false, true, true};
+
+}  // namespace
+
+QStringList WriteContNseNew::write(const ContractNoteData& note, const NoteOptions& options) const {
+    QStringList out;
+    writePageHead(out, "#9EDAF8", LogoBlock::RowAlways, options);
+    out << segmentLine("NSE") << q(R"(<td colspan="4" align="center">(Pursuant to Regulation 3.6)</td> </tr>)");
+    memberBlock(out, note);
+    out << q("<tr ><td></td><td >") << contractBox(note, R"("center")", "<br>CIN No.: ")
+        << q(R"(&nbsp;<center><table valign=bottom border=1 cellspacing=0 cellpadding=0 bordercolor=BLACK style="COLOR:BLACK;font-size:11px;border-collapse:collapse;" width=100%><tr><td  valign=BOTTOM align=LEFT ><font size="1" face="Verdana">To be stamped as per the provisions applicable under the relevant Stamp Act</tr><tr></tr></table></center></td></tr>)");
+    clientBlock(out, note);
+    NoteFigures figures = writeTrades(out, note, kTrades);
+    writeChargesAndNet(out, note, options, kCharges, figures);
+    out << legalText(LegalVariant::NseNew, note, options);
+    return out;
+}
+
+void WriteContNseNew::memberBlock(QStringList& out, const ContractNoteData& note) {
+    const QVariantMap& para = note.para;
+    const QVariantMap& branch = note.branch;
+    out << q(R"(<td colspan="4" align="center">&nbsp;</td></tr> <tr> <td colspan="4" align="center"><font size="4" face="Verdana"><b>)") +
+               blankWhenNull(para, "COMPANY") + q("</b></td>");
+    const QString prefix = q(R"(</tr> <tr> <td colspan="4" align="center"><font size="1" face="Verdana">)");
+    const QString office = nothingWhenNull(para, "CORPORATE_OFFICE");
+    // Without a row in the branch master the dealing office prints blanks.
+    const QString lines[] = {
+        blankWhenNull(para, "CONTADD1") + q("</td>"),
+        blankWhenNull(para, "CONTADD2") + q("</td>"),
+        blankWhenNull(para, "CONTADD3") + q("</td>"),
+        q("Phones: ") + blankWhenNull(para, "PHNOS") + q(", Fax: ") + blankWhenNull(para, "FAXNO") + q(" </td>"),
+        q("Email ID : ") + blankWhenNull(para, "EMAIL") + q(" </td>"),
+        q("Investor Grievance Email ID : ") + blankWhenNull(para, "GREV_EMAIL") + q(" </td>"),
+        q("Pan No. : ") + blankWhenNull(para, "PANNO") + q(" </td>"),
+        q("SEBI REGN NO. : ") + blankWhenNull(para, "COSEBIREGNNO") + q(" , STax. Regn. No. : ") +
+            blankWhenNull(para, "STAXREGNO") + q("</td>"),
+        q("TRADING MEMBER CODE NO. : ") + blankWhenNull(para, "NSETRDID") + q(" </td>"),
+        q("<b>Dealing Office Address</b></td>"),
+        blankWhenNull(branch, "ADD1") + q(",") + blankWhenNull(branch, "ADD2") + q(",") +
+            blankWhenNull(branch, "ADD3") + q(",") + blankWhenNull(branch, "ADD4") + q(" </td>"),
+        q("Phones: ") + blankWhenNull(branch, "PHNOS") + q("  Fax: ") + blankWhenNull(branch, "FAX") + q(" </td>"),
+        q("<b>") + (office.isEmpty() ? QString() : q("Corporate Office Address.")) + q(" </b></td>"),
+        office + q("</td>"),
+        q("<b>Names Of Authorised Signatories</b></td>"),
+        signatories(para) + q("</td>"),
+    };
+    for (const QString& line : lines)
+        out << prefix + line;
+}
+
+void WriteContNseNew::clientBlock(QStringList& out, const ContractNoteData& note) {
+    const QVariantMap& party = note.party;
+    const QString code = clientExchangeCode(note);
+    struct Particular {
+        const char* label;
+        QString value;
+        bool spacedMiddle;  // the address and trading-code cells open with a blank before ">"
+        const char* closing;
+    };
+    const Particular particulars[] = {
+        {"Name of the Constituent:", blankWhenNull(party, "PAR_NAME"), false, "</td>"},
+        {"Address of the Constituent:",
+         blankWhenNull(party, "PAR_ADD1") + q(", ") + blankWhenNull(party, "PAR_ADD2") + q(",") +
+             blankWhenNull(party, "PAR_ADD3") + q(",") + blankWhenNull(party, "PAR_ADD4"),
+         true, " </td>"},
+        {"City:", blankWhenNull(party, "CITY"), false, " </td>"},
+        {"State:", blankWhenNull(party, "STATE"), false, " </td>"},
+        {"Pin Code:", blankWhenNull(party, "PINCODE"), false, " </td>"},
+        {"Unique Client Code No.:", code, false, " </td>"},
+        {"Trading Code No. of the Constituent:", code, true, "</td>"},
+        {"PAN of Constituent:", blankWhenNull(party, "ITAXNO"), false, "</td>"},
+    };
+    out << q(R"(  <tr ><td><font size="-1">To</font></td><td colspan="2">&nbsp;</td></tr>)");
+    bool first = true;
+    for (const Particular& p : particulars) {
+        out << (first ? q(R"( <tr> <td colspan="1" ><font size="2" face="Verdana">)")
+                      : q(R"( </tr><tr> <td colspan="1" ><font size="2" face="Verdana">)")) +
+                   q(p.label) +
+                   (p.spacedMiddle ? q(R"(</td><td colspan="2" ><font size="2" face="Verdana">)")
+                                   : q(R"(</td><td colspan="2"><font size="2" face="Verdana">)")) +
+                   p.value + q(p.closing);
+        first = false;
+    }
+    writeSalutation(out);
+}
+
+}  // namespace velto::contracts
