@@ -166,7 +166,11 @@ QList<Step> declaredSteps() {
     // master, the columns above included.
     return clientMasterColumnSteps() +
            QList<Step>{schema::followColumns(QString::fromLatin1(kClient), QStringLiteral("CUPARTYMST_PENDING")),
-                       headOffice(), accountDefaults()} +
+                       headOffice(), accountDefaults(),
+                       // Every look-up, join and note goes by the client's code;
+                       // without a key, SQLite read the whole master per client.
+                       schema::createIndex(0, QStringLiteral("CUPARTYMST_CODE_IDX"), QString::fromLatin1(kClient),
+                                           QStringLiteral("PAR_CODE"))} +
            auxiliarySteps();
 }
 

@@ -20,6 +20,12 @@ void addTo(double& sum, double amount) { sum = roundDecimal(sum + amount, 6); }
 
 QString plainOrBlank(const QVariant& value) { return value.isNull() ? q(" ") : plainForm(value.toDouble()); }
 
+// How far the sales' value exceeds the purchases': differences of large
+// sums carry binary noise past the fifteenth digit (-35241.9000000004).
+double valueDifference(double sales, double purchases) {
+    return roundDecimal(std::fabs(sales) - std::fabs(purchases), 6);
+}
+
 // The charges beyond the six of every note and the clearing and other
 // charges, which the bill deducts as well: one row each when not zero.
 struct ExtraCharge {
@@ -171,7 +177,7 @@ NoteFigures writeTrades(QStringList& out, const ContractNoteData& note, const Tr
             << q(R"(     <td COLSPAN = "2" align="left" >Sell Qty.  )") + plainForm(sellQty) +
                    q(R"(</tD><td COLSPAN = "2" align="left" >  Sell Value  )") + plainForm(-sellValue) + q("</td>")
             << q(R"(     <td  align="left" >Net Value. </TD><td COLSPAN = "3" align="left" >)") +
-                   plainForm(std::fabs(sellValue) - std::fabs(buyValue)) + q("</td>")
+                   plainForm(valueDifference(sellValue, buyValue)) + q("</td>")
             << q("</tr>");
         buyQty = buyValue = sellQty = sellValue = 0;
     };
@@ -229,7 +235,7 @@ void writeChargesAndNet(QStringList& out, const ContractNoteData& note, const No
                    plainForm(-figures.sellValue) + q(" </td></tr>")
             << q("</table>") << tableLine
             << q("<tr><td width=40%>Total Net Value</td><TD>Rs.</TD><td align=right width=15%>") +
-                   plainForm(std::fabs(figures.sellValue) - std::fabs(figures.buyValue)) + q("</td></tr>")
+                   plainForm(valueDifference(figures.sellValue, figures.buyValue)) + q("</td></tr>")
             << q("</table>") << QString() << tableLine;
     const QString cell = q("</td><TD>Rs.</TD><td align=right width=15%>");
     const QVariant brokerage = bills.sum("BROK");

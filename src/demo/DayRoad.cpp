@@ -1,8 +1,11 @@
 #include "DayRoad.h"
 
+#include "contracts/ContractNumbering.h"
 #include "masters/contracts/ContractMasterImport.h"
 #include "masters/prices/ClosingPriceImport.h"
 #include "masters/prices/ReferenceRates.h"
+
+#include <QDir>
 
 namespace velto::demo {
 
@@ -76,6 +79,26 @@ brokerage::SchemeResult DayRoad::schemeBrokerage() {
     return engine.run({kNse, day_.day(), day_.day(), {}});
 }
 
+contracts::NoteRunResult DayRoad::contractNotes() {
+    contracts::NumberingRequest numbering;
+    numbering.exchange = kNse;
+    numbering.from = numbering.to = day_.day();
+    const contracts::NumberingResult numbered = contracts::ContractNumbering(s_).run(numbering);
+    if (numbered.failed()) {
+        contracts::NoteRunResult refused;
+        refused.outcome = numbered.outcome;
+        refused.message = numbered.message;
+        return refused;
+    }
+    contracts::NoteRunRequest r;
+    r.exchange = kNse;
+    r.from = r.to = day_.day();
+    r.folder = QDir(workFolder_).filePath(QStringLiteral("notes"));
+    r.applicationFolder = s_.applicationFolder.isEmpty() ? workFolder_ : s_.applicationFolder;
+    contracts::readNoteSettings(r.applicationFolder, r.options);
+    return contracts::ContractNoteRun(s_).run(r);
+}
+
 QString DayRoad::run() {
     for (const auto step : {&DayRoad::importContracts, &DayRoad::importClosingPrices, &DayRoad::importReferenceRates})
         if (const RunResult result = (this->*step)(); result.outcome != Outcome::Done)
@@ -86,6 +109,8 @@ QString DayRoad::run() {
         return result.error.isEmpty() ? result.message.text : result.error;
     if (const brokerage::SchemeResult result = schemeBrokerage(); !result.lotCalculated())
         return result.lotRefusal;
+    if (const contracts::NoteRunResult result = contractNotes(); result.failed())
+        return result.message.text;
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "brokerage/Recalculation.h"
 #include "brokerage/SchemeBrokerage.h"
 #include "common/RunResult.h"
+#include "contracts/ContractNoteRun.h"
 #include "trades/TradeImportRun.h"
 
 namespace velto::demo {
@@ -25,6 +26,11 @@ public:
     // The normal pass, then the same-day pass.
     brokerage::RecalcResult recalculateBrokerage();
     brokerage::SchemeResult schemeBrokerage();
+    // The day's contract notes once its bills are in: each client's number
+    // from the register, then his note in NSE's layout of 2013 with the
+    // window's defaults, under the work folder's "notes"; a numbering that
+    // does not finish writes no note and gives its own outcome and message.
+    contracts::NoteRunResult contractNotes();
 
     // Every step in turn; the message of the first that did not finish,
     // empty when the day went through.

@@ -45,8 +45,8 @@ void open(Session& s, const DemoClient& c) {
                c.scheme.isEmpty() ? QVariant() : QVariant(kOpened)});
     if (c.settingsRow)
         insertRow(s, tables::CUPARTYMST_FIXES,
-                  {"PARTY_CD", "EXCHANGE", "BROKERAGEMETHOD", "BROKUPTODECIMAL", "CUSTODIAN"},
-                  {c.code, QStringLiteral("NSE"), c.method, c.decimals, QStringLiteral("N")});
+                  {"PARTY_CD", "EXCHANGE", "BROKERAGEMETHOD", "BROKUPTODECIMAL", "CUSTODIAN", "CONTRACTGENERATE"},
+                  {c.code, QStringLiteral("NSE"), c.method, c.decimals, QStringLiteral("N"), QStringLiteral("Y")});
     slab(s, c.code, QStringLiteral("NN"), QStringLiteral("FUTCUR"), c.basis, c.rate, c.perLot);
     slab(s, c.code, QStringLiteral("NN"), QStringLiteral("OPTCUR"), QStringLiteral("Unit"), 0, c.optionPerLot);
     if (c.sameDayPerLot > 0)

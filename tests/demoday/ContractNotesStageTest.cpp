@@ -1,0 +1,236 @@
+#include "TestDatabase.h"
+#include "billing/ChargesRun.h"
+#include "contracts/AmountWords.h"
+#include "demo/DayRoad.h"
+#include "demo/DemoCompany.h"
+#include "demo/DemoDay.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+// The day's contract notes at the end of its road: two generated NSE days
+// into a fresh company, billed, numbered and written as the daily batch
+// does; each note checked against the books as read here, not as the note
+// code reads them.
+namespace velto::test {
+namespace {
+
+qint64 paise(double rupees) { return std::llround(rupees * 100); }
+
+// The figure in a note's cell that follows `caption`: its text, or null
+// when the note has no such row.
+QString cellAfter(const QString& note, const QString& caption) {
+    const QRegularExpression row(QRegularExpression::escape(caption) +
+                                 QStringLiteral("</[^<]*<TD>(?:<b>)?Rs\\.(?:</b>)?</TD><td[^>]*>(?:<B>)?([^<]*)"));
+    const QRegularExpressionMatch m = row.match(note);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+class ContractNotesStageTest : public DatabaseTest {
+protected:
+    ContractNotesStageTest() {
+        session.vars.loginUserId = QStringLiteral("ADMIN");
+        session.vars.batchMode = true;
+        demo::seedCompany(session, demo::DemoDay(21, kTrades));
+        // The notes of the days' year are numbered on from its first day.
+        db().execute(
+            QStringLiteral("UPDATE %1 SET COCONTINITDATE = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
+            {QDate(2011, 4, 1)});
+    }
+
+    static constexpr qint64 kTrades = 600;
+
+    // The day up to its bills, through the road's own steps.
+    demo::DayRoad billedDay(const demo::DemoDay& day) {
+        const demo::DayFiles files = day.writeFiles(folder.filePath(day.day().toString(Qt::ISODate)));
+        demo::DayRoad road(session, day, files, work());
+        for (const auto step : {&demo::DayRoad::importContracts, &demo::DayRoad::importClosingPrices,
+                                &demo::DayRoad::importReferenceRates})
+            EXPECT_EQ((road.*step)().outcome, Outcome::Done);
+        EXPECT_EQ(road.importTrades().outcome, Outcome::Done);
+        EXPECT_EQ(road.recalculateBrokerage().outcome, Outcome::Done);
+        road.schemeBrokerage();
+        billing::ChargesRequest charges;
+        charges.tradeDate = day.day();
+        charges.exchange = QStringLiteral("NSE");
+        charges.types = {billing::BillType::DlyMtm, billing::BillType::DlyExp, billing::BillType::OptDly};
+        charges.batchMode = true;
+        const billing::ChargesResult billed = billing::ChargesRun(session, charges).run();
+        EXPECT_FALSE(billed.failed()) << billed.message.text.toStdString() << billed.error.toStdString();
+        return road;
+    }
+
+    QString work() const { return folder.filePath(QStringLiteral("work")); }
+    QString notePath(const QDate& day, const QString& client) const {
+        const QString date = day.toString(QStringLiteral("ddMMyyyy"));
+        return QDir(work()).filePath(QStringLiteral("notes/%1/CUCN_%2_%1_NSE.html").arg(date, client.toUpper()));
+    }
+    static QByteArray bytesOf(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The clients with trades of the day that need a note, in code order.
+    QStringList eligible(const QDate& day) {
+        QStringList codes;
+        db::Query q = db().query(
+            QStringLiteral("SELECT DISTINCT t.CLIENTCODE FROM %1 t JOIN %2 f ON f.PARTY_CD = t.CLIENTCODE AND "
+                           "f.EXCHANGE = t.EXCHANGE WHERE f.CONTRACTGENERATE = 'Y' AND t.TRADE_DATE = ? AND "
+                           "t.EXCHANGE = 'NSE' AND COALESCE(t.TRADESTATUS, ' ') NOT IN ('BF', 'CF', 'CL')")
+                .arg(table(tables::CUTRNMAST), table(tables::CUPARTYMST_FIXES)),
+            {day});
+        while (q.next())
+            codes << q.text(0);
+        std::sort(codes.begin(), codes.end(),
+                  [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+        return codes;
+    }
+
+    // The register's rows of the day in serial order: code, number, serial.
+    QList<std::tuple<QString, QString, qint64>> registered(const QDate& day) {
+        QList<std::tuple<QString, QString, qint64>> rows;
+        db::Query q = db().query(QStringLiteral("SELECT PARTY_CD, CONTNO, CONTSLNO FROM %1 WHERE PDATE = ? AND "
+                                                "EXCHANGE = 'NSE' ORDER BY CONTSLNO")
+                                     .arg(table(tables::CUPARTYCONT)),
+                                 {day});
+        while (q.next())
+            rows << std::tuple{q.text(0), q.text(1), q.integer(2)};
+        return rows;
+    }
+
+    // The client's bills of the day, a column summed; null without a bill.
+    QVariant billSum(const QString& client, const QDate& day, const char* column) {
+        return value(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE CLIENTID = ? AND BDATE = ? AND EXCHANGE = 'NSE'")
+                         .arg(QLatin1String(column), table(tables::CUBILL)),
+                     {client, day});
+    }
+
+    // The day's trades of the client less their brokerage, in paise: a
+    // cross pair's amount in rupees at its reference rate.
+    qint64 tradesNetPaise(const QString& client, const QDate& day) {
+        db::Query q = db().query(
+            QStringLiteral("SELECT TRN_QTY, TRADEPRICE, REF_PRICE, MULTIPLIER, TRN_BROK FROM %1 WHERE CLIENTCODE = ? "
+                           "AND TRADE_DATE = ? AND EXCHANGE = 'NSE'")
+                .arg(table(tables::CUTRNMAST)),
+            {client, day});
+        double net = 0;
+        while (q.next()) {
+            const double price = q.isNull(2) ? q.number(1) : std::round(q.number(1) * q.number(2) * 1e4) / 1e4;
+            net += -q.number(0) * price * q.number(3) - q.number(4);
+        }
+        return paise(net);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ContractNotesStageTest, EachClientsNoteOfTheDaySaysWhatTheBooksSay) {
+    const QList<QDate> days = demo::tradingDays(2, demo::DemoDay::kFirstDay);
+    qint64 lastSerial = 0;
+    for (const QDate& date : days) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        const demo::DemoDay day(21, kTrades, date);
+        demo::DayRoad road = billedDay(day);
+        const contracts::NoteRunResult written = road.contractNotes();
+        ASSERT_FALSE(written.failed()) << written.message.text.toStdString();
+        QMap<QString, qint64> chargesOf;  // the bills' charges but brokerage, in paise
+
+        // One note for each client whose day needs one, numbered in code
+        // order on from the day before; no note for anyone else.
+        const QStringList clients = eligible(date);
+        ASSERT_GT(clients.size(), 10);
+        const auto rows = registered(date);
+        ASSERT_EQ(rows.size(), clients.size());
+        EXPECT_EQ(written.generated, clients.size());
+        const QStringList files =
+            QDir(QFileInfo(notePath(date, clients[0])).absolutePath()).entryList(QDir::Files, QDir::Name);
+        EXPECT_EQ(files.size(), clients.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const auto& [code, number, serial] = rows[i];
+            EXPECT_EQ(code, clients[i]);
+            EXPECT_EQ(serial, lastSerial + 1 + i);
+            EXPECT_EQ(number, QStringLiteral("NSE/%1").arg(serial));
+            const QString note = QString::fromLatin1(bytesOf(notePath(date, code)));
+            EXPECT_TRUE(note.contains(QStringLiteral("CONTRACT NOTE NO.  ") + number + QStringLiteral("<br>")))
+                << code.toStdString();
+            // Sums of many amounts print as the amounts' decimals, never with binary noise.
+            static const QRegularExpression noise(QStringLiteral("\\d\\.\\d{5,}"));
+            EXPECT_FALSE(note.contains(noise))
+                << code.toStdString() << ": " << noise.match(note).captured().toStdString();
+
+            // The charges are the client's bills of the day, summed.
+            const QVariant brokerage = billSum(code, date, "BROK");
+            ASSERT_FALSE(brokerage.isNull()) << code.toStdString();
+            EXPECT_EQ(cellAfter(note, QStringLiteral("Total Brokerage")),
+                      QString::number(brokerage.toDouble(), 'f', 2));
+            qint64 charges = 0;
+            for (const auto& [caption, column] :
+                 {std::pair{"Service Tax On Brok.", "STAX"}, std::pair{"Transaction Tax", "NSETAX"},
+                  std::pair{"Service Tax on Transaction Tax", "STAX_TURN"}}) {
+                const qint64 billed = paise(billSum(code, date, column).toDouble());
+                EXPECT_EQ(paise(cellAfter(note, QString::fromLatin1(caption)).toDouble()), billed)
+                    << code.toStdString() << " " << caption;
+                charges += billed;
+            }
+            for (const char* column :
+                 {"STAMP", "STAX_STAMP", "TAX1", "STAX_TAX1", "TAX2", "STAX_TAX2", "TAX3", "STAX_TAX3", "TAX4", "CGST",
+                  "SGST", "IGST", "UTT", "SBC_STAX", "KKC_STAX", "TOT"})
+                charges += paise(billSum(code, date, column).toDouble());
+
+            // The net amount is the ledger's bill lines of the day, the words spell it.
+            const QVariant ledger =
+                value(QStringLiteral("SELECT SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)) FROM %1 WHERE PARTY_CD = ? "
+                                     "AND COALESCE(TR_DATE, WDATE) = ? AND EXCHANGE = 'NSE' AND TRN_TYPE = 'F' AND "
+                                     "TRN_FLAG = 'S'")
+                          .arg(table(tables::PARTYTRN)),
+                      {code, date});
+            const QString net = cellAfter(note, QStringLiteral("Net Amount Due to Us/You </B>"));
+            if (ledger.isNull())
+                EXPECT_TRUE(net.isEmpty()) << net.toStdString();
+            else
+                EXPECT_EQ(paise(net.toDouble()), paise(ledger.toDouble())) << code.toStdString();
+            const QString words =
+                contracts::amountInWords(net.isEmpty() ? QStringLiteral("0") : QString(net).remove(u'-'));
+            EXPECT_TRUE(note.contains(QStringLiteral("colspan=3><B>") + words + QStringLiteral("<B>")))
+                << code.toStdString();
+
+            chargesOf.insert(code, charges);
+        }
+        lastSerial = std::get<2>(rows.last());
+
+        // Without the ledger's figure, the trades less brokerage less the
+        // charges give the note's net (no client carries a position here).
+        contracts::NoteRunRequest computed;
+        computed.exchange = QStringLiteral("NSE");
+        computed.from = computed.to = date;
+        computed.folder = folder.filePath(QStringLiteral("computed"));
+        computed.applicationFolder = work();
+        computed.options.ledgerNet = false;
+        ASSERT_EQ(contracts::ContractNoteRun(session).run(computed).generated, clients.size());
+        for (const QString& code : clients) {
+            const QString path = QDir(computed.folder)
+                                     .filePath(QStringLiteral("%1/CUCN_%2_%1_NSE.html")
+                                                   .arg(date.toString(QStringLiteral("ddMMyyyy")), code.toUpper()));
+            const QString net =
+                cellAfter(QString::fromLatin1(bytesOf(path)), QStringLiteral("Net Amount Due to Us/You </B>"));
+            EXPECT_EQ(paise(net.toDouble()), tradesNetPaise(code, date) - chargesOf.value(code)) << code.toStdString();
+        }
+
+        // Numbered and written again: nothing added, every file the same bytes.
+        QMap<QString, QByteArray> before;
+        for (const QString& code : clients)
+            before.insert(code, bytesOf(notePath(date, code)));
+        const contracts::NoteRunResult again = road.contractNotes();
+        ASSERT_FALSE(again.failed()) << again.message.text.toStdString();
+        EXPECT_EQ(registered(date), rows);
+        for (const QString& code : clients)
+            EXPECT_EQ(bytesOf(notePath(date, code)), before.value(code)) << code.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace velto::test
