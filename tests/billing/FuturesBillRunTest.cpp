@@ -85,7 +85,8 @@ QStringList FuturesBillRunTest::ledger() {
 }
 
 QStringList FuturesBillRunTest::stock() {
-    return rows(QStringLiteral("SELECT CLIENTCODE, DEBIT, CREDIT, BILLNO, NARR FROM %1 ORDER BY BILLNO, NARR, DEBIT")
+    return rows(QStringLiteral("SELECT CLIENTCODE, DEBIT, CREDIT, BILLNO, NARR FROM %1 WHERE BILLNO LIKE 'DLY%' "
+                               "ORDER BY BILLNO, NARR, DEBIT")
                     .arg(table(tables::CUSTOCKTRN)));
 }
 

@@ -33,7 +33,7 @@ protected:
 
     // "PARTY_CD|DEBIT|CREDIT|BILLNO|NARR" per ledger line of the bill runs, in that order.
     QStringList ledger();
-    // "CLIENTCODE|DEBIT|CREDIT|BILLNO|NARR" per stock-ledger line.
+    // "CLIENTCODE|DEBIT|CREDIT|BILLNO|NARR" per stock-ledger line of the bills.
     QStringList stock();
     // Rows of every table a run writes, to see that a refused run changed nothing.
     QString footprint();
