@@ -212,15 +212,23 @@ void FuturesBillRun::postStockLines(const QString& ownCode) {
                                      4);
     const auto source = [&](bool perClient, bool ofClient) {
         const QString client = perClient ? QStringLiteral("t.CLIENTCODE, ") : QString();
+        // A client's lines go with his bill: none where a bill of nothing at
+        // all was removed.
+        const QString billed = perClient ? QStringLiteral(
+                                               " AND EXISTS (SELECT 1 FROM %1 b WHERE b.CLIENTID = "
+                                               "t.CLIENTCODE AND b.BDATE = t.TRADE_DATE AND b.EXCHANGE = "
+                                               "t.EXCHANGE AND b.BILLTYPE = ?)")
+                                               .arg(s_.table(tables::CUBILL))
+                                         : QString();
         return QStringLiteral(
                    "(SELECT t.TRADE_DATE, %1t.MULTIPLIER, t.EXCHANGE, t.SYMBOL, t.EXPIRYDATE, "
                    "t.INSTRUMENT_TYPE, %2 AS V, SUM(COALESCE(t.TRN_BROK, 0)) AS BROK FROM %3 t "
                    "WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? AND t.INSTRUMENT_TYPE LIKE 'FUT%' "
-                   "AND t.EXPIRYDATE %4 t.TRADE_DATE%5 GROUP BY t.TRADE_DATE, %1t.MULTIPLIER, "
+                   "AND t.EXPIRYDATE %4 t.TRADE_DATE%5%6 GROUP BY t.TRADE_DATE, %1t.MULTIPLIER, "
                    "t.EXCHANGE, t.SYMBOL, t.EXPIRYDATE, t.INSTRUMENT_TYPE) g")
             .arg(client, value, s_.table(tables::CUTRNMAST),
                  request().type == BillType::DlyMtm ? QStringLiteral("<>") : QStringLiteral("="),
-                 ofClient ? QStringLiteral(" AND t.CLIENTCODE = ?") : QString());
+                 ofClient ? QStringLiteral(" AND t.CLIENTCODE = ?") : QString(), billed);
     };
     const auto lines = [&](const QString& keyHead, const QString& code, bool mirrored) {
         const QString debit = mirrored ? QStringLiteral("CASE WHEN g.V > 0 THEN g.V ELSE 0 END")
@@ -239,6 +247,7 @@ void FuturesBillRun::postStockLines(const QString& ownCode) {
     db::Params params{type, ddmm, posted, type, narration, shownDay, type, ddmm, day, exchange};
     if (ofClient)
         params.add(request().client);
+    params.add(type);
     result().stockLines +=
         journal().addSelectedStock(lines(QString(), QStringLiteral("g.CLIENTCODE"), false) + source(true, ofClient),
                                    params, {EntryKind::Balanced, true});

@@ -135,4 +135,24 @@ TEST_F(FuturesBillRunPostingTest, BillNarrationsNameMcxAsMsei) {
     EXPECT_EQ(stock(), QStringList{"C001|450|0|DLYMTM/C001-0506|MTM Bill(MSEI)-C001-05-06-2024"});
 }
 
+// A bill of 0 net that carries brokerage is posted; one of nothing at all
+// is removed with its stock lines.
+TEST_F(FuturesBillRunPostingTest, OnlyABillOfNothingAtAllGoes) {
+    db().execute(
+        QStringLiteral("DELETE FROM %1 WHERE TAXTYPE IN ('CGST', 'SGST', 'IGST', 'UTT')").arg(table(tables::STAXMST)));
+    member(QStringLiteral("C002"));
+    futures(QStringLiteral("C001"), 1000, 83.10, 5);
+    futures(QStringLiteral("C001"), -1000, 83.11, 5);
+    futures(QStringLiteral("C002"), -1000, 83.35, 0, QStringLiteral("CF"), previous);
+    closing(83.35);
+    const BillRunResult r = post();
+    ASSERT_EQ(r.end, BillRunEnd::Committed) << r.message.text.toStdString();
+    EXPECT_EQ(r.bills, 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTID, GROSSAMT, BROK, NETAMT FROM %1").arg(table(tables::CUBILL))),
+              QStringList{"C001|10|10|0"});
+    EXPECT_EQ(ledger(), QStringList{"C001|0|0|DLYMTM/C001-0506|Daily Future MTM Bill(NSECDS) - 05-06-2024"});
+    EXPECT_EQ(stock(), QStringList{"C001|0|0|DLYMTM/C001-0506|MTM Bill(NSE)-C001-05-06-2024"});
+    EXPECT_EQ(count(tables::CUBILL_LOG, QStringLiteral("STATUS = 'ADD'")), 1);
+}
+
 }  // namespace
