@@ -26,6 +26,13 @@ void parameters(Session& s) {
                    {DemoDay::kProCode, DemoDay::kBroker, DemoDay::kMember, DemoDay::kMember, QStringLiteral("NSE12345"),
                     QStringLiteral("INE231234567"), QStringLiteral("AAACV1234F"), 10.3, 12.36, QDate(2012, 4, 1),
                     QStringLiteral("AAACV1234FST001"), 0.002, QStringLiteral("27"), QStringLiteral("Mumbai")});
+    // The accounts the day's bills post to: brokerage, the clearing bank of
+    // the member's own bills, each charge's control account.
+    s.db().execute(QStringLiteral("UPDATE %1 SET BROKACCOUNT = 'BROKERAGE', COMBROKCODE = 'BROKERAGE', "
+                                  "COMCLGBANK = 'HDFCCLG', STAXCD = 'STAXPAY', NSETAXCD = 'TRXNCHG', "
+                                  "STAMPDUTYCONTROL = 'STAMPDUTY', TAX1CONTROL = 'TAX1CHG', TAX2CONTROL = 'TAX2CHG', "
+                                  "TAX3CONTROL = 'TAX3CHG', TAX4CONTROL = 'TAX4CHG' WHERE EXCHANGE = 'NSE'")
+                       .arg(s.table(tables::CUPARA)));
 }
 
 void branches(Session& s) {

@@ -1,5 +1,6 @@
 #include "DayRoad.h"
 
+#include "billing/FuturesBillRun.h"
 #include "contracts/ContractNumbering.h"
 #include "masters/contracts/ContractMasterImport.h"
 #include "masters/prices/ClosingPriceImport.h"
@@ -79,6 +80,32 @@ brokerage::SchemeResult DayRoad::schemeBrokerage() {
     return engine.run({kNse, day_.day(), day_.day(), {}});
 }
 
+billing::BillRunResult DayRoad::postBills(bool setBased) {
+    billing::BillRunAnswers answers;
+    billing::BillRunResult result;
+    for (const billing::BillType type : {billing::BillType::DlyMtm, billing::BillType::DlyExp}) {
+        // Positions in the month expiring today come in with the daily run's
+        // brought-forward trades.
+        if (type == billing::BillType::DlyExp &&
+            !s_.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND "
+                                           "INSTRUMENT_TYPE LIKE 'FUT%' AND EXPIRYDATE = TRADE_DATE")
+                                .arg(s_.table(tables::CUTRNMAST)),
+                            {day_.day(), kNse}))
+            break;
+        billing::BillRunRequest r;
+        r.exchange = kNse;
+        r.tradeDate = day_.day();
+        r.type = type;
+        r.setBased = setBased;
+        r.brokerageOnExpiry = false;
+        r.batchMode = true;
+        result = billing::FuturesBillRun(s_).run(r, answers);
+        if (result.end != billing::BillRunEnd::Committed)
+            break;
+    }
+    return result;
+}
+
 contracts::NoteRunResult DayRoad::contractNotes() {
     contracts::NumberingRequest numbering;
     numbering.exchange = kNse;
@@ -109,6 +136,8 @@ QString DayRoad::run() {
         return result.error.isEmpty() ? result.message.text : result.error;
     if (const brokerage::SchemeResult result = schemeBrokerage(); !result.lotCalculated())
         return result.lotRefusal;
+    if (const billing::BillRunResult result = postBills(); result.end != billing::BillRunEnd::Committed)
+        return result.error.isEmpty() ? result.message.text : result.error;
     if (const contracts::NoteRunResult result = contractNotes(); result.failed())
         return result.message.text;
     return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DemoDay.h"
+#include "billing/BillRun.h"
 #include "brokerage/Recalculation.h"
 #include "brokerage/SchemeBrokerage.h"
 #include "common/RunResult.h"
@@ -26,6 +27,10 @@ public:
     // The normal pass, then the same-day pass.
     brokerage::RecalcResult recalculateBrokerage();
     brokerage::SchemeResult schemeBrokerage();
+    // The day's futures bills, as the daily batch posts them: the daily
+    // bills, then on the day a month expires the expiry bills. The first
+    // that does not commit ends it.
+    billing::BillRunResult postBills(bool setBased = true);
     // The day's contract notes once its bills are in: each client's number
     // from the register, then his note in NSE's layout of 2013 with the
     // window's defaults, under the work folder's "notes"; a numbering that
