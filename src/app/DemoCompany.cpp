@@ -38,12 +38,12 @@ QString fillDemoCompany(const QString& applicationFolder, const DemoAdministrato
     if (!s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE PAR_CODE = ?").arg(s.table(tables::CUPARTYMST)),
                        {demo::DemoDay::kProCode}))
         demo::seedCompany(s, first);
-    const QString stopped =
-        demo::DayRoad(s, first, written.first(), files.filePath(QStringLiteral("work"))).run();
+    const QString stopped = demo::DayRoad(s, first, written.first(), files.filePath(QStringLiteral("work"))).run();
     if (!stopped.isEmpty())
         return QStringLiteral("The first demo day could not be taken in: %1").arg(stopped);
-    return QStringLiteral("Its trading days' files are in %1; the first day, %2, is imported and its brokerage "
-                          "calculated.")
+    return QStringLiteral(
+               "Its trading days' files are in %1; the first day, %2, is imported, its brokerage "
+               "calculated and its bills posted.")
         .arg(QDir::toNativeSeparators(files.path()), days.first().toString(QStringLiteral("dd-MM-yyyy")));
 }
 
@@ -53,9 +53,7 @@ bool demoCompanyExists(const QString& applicationFolder) {
     return companyReady(applicationFolder, kDemoSource, kDemoOwner);
 }
 
-QDate financialYearStart(const QDate& day) {
-    return QDate(day.month() >= 4 ? day.year() : day.year() - 1, 4, 1);
-}
+QDate financialYearStart(const QDate& day) { return QDate(day.month() >= 4 ? day.year() : day.year() - 1, 4, 1); }
 
 QString demoFilesFolder(const QString& applicationFolder) {
     return QDir(applicationFolder).filePath(QStringLiteral("demo/files"));

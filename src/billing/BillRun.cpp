@@ -26,6 +26,13 @@ QString paise(qint64 amount) { return QString::number(double(amount) / 100, 'f',
 
 }  // namespace
 
+void BillRunAnswers::progress(const QString& caption) { captions << caption; }
+
+bool BillRunAnswers::continueWithoutReferenceRate() {
+    ++referenceRateQuestions;
+    return withoutReferenceRate;
+}
+
 bool BillRunAnswers::continueWithoutBrokerage(const QStringList& clients) {
     brokerageLists << clients;
     return withoutBrokerage;
@@ -62,7 +69,7 @@ void BillRun::step(int lineNo) {
     result_.lineNo = lineNo;
 }
 
-void BillRun::caption(const QString& text) { ui::dialogs().progress(text); }
+void BillRun::caption(const QString& text) { prompts_->progress(text); }
 
 SqlCondition BillRun::runBills(const QString& b) const {
     return billRows(request_.type, b, request_.tradeDate, request_.exchange, request_.client);
@@ -155,14 +162,11 @@ BillRunResult BillRun::run(const BillRunRequest& request, BillRunPrompts& prompt
     }
     transaction_ = nullptr;
     journal_.reset();
-    ui::dialogs().resetPointer();
     if (result_.end != BillRunEnd::Committed && result_.end != BillRunEnd::DeletedOnly) {
         result_.bills = result_.ledgerLines = result_.stockLines = result_.generatedTrades = result_.rows = 0;
     }
-    if (shown) {
-        ui::messageBox(shown->title, shown->text, shown->icon, shown->buttons);
+    if (shown)
         result_.message = *shown;
-    }
     return result_;
 }
 
@@ -171,32 +175,23 @@ void BillRun::execute() {
     openingChecks();
     if (!request_.deleteOnly)
         dataChecks();
-    {
-        ui::BusyPointer busy;
-        caption(QStringLiteral("Cancelling Previous Bill"));
-        cancel();
-    }
+    caption(QStringLiteral("Cancelling Previous Bill"));
+    cancel();
     if (request_.deleteOnly) {
         BillCancellation::recordDeletion(s_, request_.tradeDate, request_.exchange, statusRemark());
         transaction_->commit();
         result_.end = BillRunEnd::DeletedOnly;
         result_.outcome = Outcome::Done;
-        if (!request_.inRange) {
-            const ui::Message done{QStringLiteral("Information"), QStringLiteral("Posting Cancelled Successfully"),
-                                   ui::Icon::Information, ui::Buttons::Ok};
-            ui::messageBox(done.title, done.text, done.icon, done.buttons);
-            result_.message = done;
-        }
+        if (!request_.inRange)
+            result_.message = {QStringLiteral("Information"), QStringLiteral("Posting Cancelled Successfully"),
+                               ui::Icon::Information, ui::Buttons::Ok};
         return;
     }
     step(0);
     generateTrades();
-    {
-        ui::BusyPointer busy;
-        buildBills();
-        postCharges();
-        journal_->close();
-    }
+    buildBills();
+    postCharges();
+    journal_->close();
     complete();
 }
 

@@ -63,11 +63,18 @@ struct BillRunResult : RunResult {
     qint64 generatedTrades = 0;  // brought forward, carried forward, closed out
 };
 
-// Every window a run opens inside its transaction. The posting screens
-// answer with their windows, the tests and the benchmark with a script.
+// Every window a run opens inside its transaction, and its progress. The
+// posting screens answer with their windows, the tests and the benchmark
+// with a script.
 class BillRunPrompts {
 public:
     virtual ~BillRunPrompts() = default;
+    // A step's caption for the status line ("Checking Blank Codes" ...);
+    // empty at the end.
+    virtual void progress(const QString& caption) = 0;
+    // "Ref Rate is not defined in Rate Master! Do U want to Proceed?" (Yes/No,
+    // no icon, "Confirm"); true for Yes.
+    virtual bool continueWithoutReferenceRate() = 0;
     // The clients whose trades of the day the brokerage computation has not
     // priced; true to go on ("Continue"), false to stop ("Exit(Esc)").
     virtual bool continueWithoutBrokerage(const QStringList& clients) = 0;
@@ -88,16 +95,21 @@ public:
 // benchmark; records what was asked.
 class BillRunAnswers : public BillRunPrompts {
 public:
+    bool withoutReferenceRate = true;
     bool withoutBrokerage = true;
     bool taxExemptions = true;
     bool trialDifference = true;
 
+    QStringList captions;
+    int referenceRateQuestions = 0;
     QList<QStringList> brokerageLists;
     QStringList reminders;
     int taxExemptionLists = 0;
     QList<QStringList> masterChecks;  // message, then the codes
     QList<double> trialDifferences;
 
+    void progress(const QString& caption) override;
+    bool continueWithoutReferenceRate() override;
     bool continueWithoutBrokerage(const QStringList& clients) override;
     void expiryReminder(const QString& text) override;
     bool confirmTaxExemptions(const QDate& tradeDate, const QString& exchange, const QString& client) override;
@@ -136,9 +148,10 @@ struct BillRunContext {
 //     FuturesBillRun run(session);
 //     BillRunResult r = run.run(request, prompts);
 //
-// Messages of the run (refusals, "Posting Cancelled Successfully", the
-// error report) are shown through the dialog layer as they arise, and the
-// last one is also left in the result's message for the batch's log.
+// The run opens no window of its own: its questions go to the prompts,
+// and the message that ends it (a refusal, "Posting Cancelled
+// Successfully", the error report "... at Line No: n") is the result's, for
+// the screen to show and the batch to log.
 class BillRun {
 public:
     explicit BillRun(Session& s);

@@ -41,9 +41,7 @@ void FuturesBillRun::referenceRates() {
             QStringLiteral("SELECT 1 FROM %1 WHERE TRDATE = ? AND REF_RATE <> 0").arg(s_.table(tables::RBIREFRATE)),
             {request().tradeDate}))
         return;
-    if (ui::messageBox(QStringLiteral("Confirm"),
-                       QStringLiteral("Ref Rate is not defined in Rate Master! Do U want to Proceed?"), ui::Icon::None,
-                       ui::Buttons::YesNo) != ui::Answer::Yes)
+    if (!prompts().continueWithoutReferenceRate())
         decline();
 }
 
@@ -137,7 +135,6 @@ void FuturesBillRun::generateTrades() {
     const std::optional<ParameterRow> row =
         ParameterRow::of(s_, request().exchange, {QStringLiteral("POSTINGPARAMETER")});
     if (row && row->flag(QStringLiteral("POSTINGPARAMETER"))) {
-        ui::dialogs().resetPointer();
         if (!prompts().confirmTaxExemptions(request().tradeDate, request().exchange, request().client))
             decline();
     }

@@ -27,24 +27,34 @@ TEST(DemoCompany, IsCreatedOnceListedAndHasItsAdministrator) {
     const QString owner = schemaOwnerOf(rows[0]);
     ASSERT_TRUE(c->dialect().ownerExists(*c, owner));
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::qualified(owner, "CUPARA"))).toInt(), 4);
-    EXPECT_EQ(c->scalar(QStringLiteral("SELECT MIN(FINYRFROM) FROM %1").arg(db::qualified(owner, "CUPARA"))).toString().left(10),
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT MIN(FINYRFROM) FROM %1").arg(db::qualified(owner, "CUPARA")))
+                  .toString()
+                  .left(10),
               QStringLiteral("2011-04-01"))
         << "the financial year of its trading days";
-    EXPECT_TRUE(verifyPassword(QStringLiteral("typed99"),
-                               c->scalar(QStringLiteral("SELECT PASSWRD1 FROM %1").arg(db::qualified(owner, "USERFILE")))
-                                   .toString()));
+    EXPECT_TRUE(verifyPassword(
+        QStringLiteral("typed99"),
+        c->scalar(QStringLiteral("SELECT PASSWRD1 FROM %1").arg(db::qualified(owner, "USERFILE"))).toString()));
 
-    // Its days' files lie ready, and the first day is in the books, priced.
+    // Its days' files lie ready, and the first day is in the books, priced and billed.
     for (const char* day : {"2012-03-27", "2012-03-28", "2012-03-29"})
         EXPECT_EQ(QDir(demoFilesFolder(app.path()) + u'/' + QLatin1String(day)).entryList(QDir::Files).size(), 4)
             << day;
     const QString trades = db::qualified(owner, "CUTRNMAST");
-    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(DISTINCT TRADENO) FROM %1 WHERE CLIENTCODE LIKE 'C%'").arg(trades)).toInt(),
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(DISTINCT TRADENO) FROM %1 WHERE CLIENTCODE LIKE 'C%'").arg(trades))
+                  .toInt(),
               2000);
-    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CLIENTCODE LIKE 'C%' AND BROKRECAL IS NULL")
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CLIENTCODE LIKE 'C%' AND BROKRECAL IS NULL "
+                                       "AND TRADESTATUS NOT IN ('BF', 'CF', 'CL')")
                             .arg(trades))
                   .toInt(),
               0);
+    EXPECT_GT(
+        c->scalar(
+             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILLNO LIKE 'DLYMTM/%'").arg(db::qualified(owner, "CUBILL")))
+            .toInt(),
+        0)
+        << "and its bills posted";
     EXPECT_ANY_THROW(createDemoCompany(app.path(), {QStringLiteral("ADMIN"), {}, QStringLiteral("OTHER99")}));
     EXPECT_EQ(readDbList(app.filePath(QStringLiteral("dblist.dbl"))).size(), 1) << "listed once";
 }

@@ -91,15 +91,13 @@ TEST_P(FuturesBillRunRefusalTest, ShowsItsTextAndChangesNothing) {
     c.setUp(*this, r);
     const QString before = footprint();
     const QStringList ledgerBefore = ledger();
-    dialogs.messages.clear();
     const BillRunResult result = post(r);
     EXPECT_EQ(result.end, c.runOk ? BillRunEnd::DateLocked : BillRunEnd::Refused);
     EXPECT_EQ(result.runOk, c.runOk);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.last().text, c.text);
-    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
-    EXPECT_EQ(dialogs.last().icon, c.icon);
     EXPECT_EQ(result.message.text, c.text);
+    EXPECT_EQ(result.message.title, QStringLiteral("Validate"));
+    EXPECT_EQ(result.message.icon, c.icon);
+    EXPECT_TRUE(dialogs.messages.empty()) << "the screen shows the result's message";
     EXPECT_EQ(footprint(), before);
     EXPECT_EQ(ledger(), ledgerBefore);
 }
@@ -118,22 +116,37 @@ TEST_F(FuturesBillRunChecksTest, AnErrorNamesItsStepAndLeavesTheDayAsItWas) {
     EXPECT_TRUE(r.runOk);
     EXPECT_EQ(r.lineNo, 11);
     EXPECT_EQ(
-        dialogs.last().text,
+        r.message.text,
         QStringLiteral("Closing Rates Not Found For:%1 at Line No: 11").arg(contract("USDINR", QDate(2024, 7, 29))));
-    EXPECT_EQ(dialogs.last().icon, ui::Icon::None);
+    EXPECT_EQ(r.message.icon, ui::Icon::None);
     EXPECT_EQ(footprint(), before);
 }
 
 TEST_F(FuturesBillRunChecksTest, DeleteOnlyCancelsTheDayAndKeepsTheTransferOfWhatRemains) {
+    member(QStringLiteral("C002"));
+    futures(QStringLiteral("C002"), 1000, 83.3, 20);
+    const auto transferred = [this] {
+        return value(QStringLiteral("SELECT SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)) FROM %1 WHERE "
+                                    "UPPER(NARR) LIKE 'BROKERAGE FOR THE DAY%'")
+                         .arg(table(tables::PARTYTRN)))
+            .toDouble();
+    };
     ASSERT_EQ(post().end, BillRunEnd::Committed);
-    ASSERT_EQ(count(tables::CUBILL), 1);
+    ASSERT_EQ(count(tables::CUBILL), 2);
+    EXPECT_EQ(transferred(), 30);
     BillRunRequest r = request();
     r.deleteOnly = true;
+    r.client = QStringLiteral("C002");
+    const BillRunResult one = post(r);
+    EXPECT_EQ(one.end, BillRunEnd::DeletedOnly);
+    EXPECT_EQ(transferred(), 10) << "the transfer of the bills that remain";
+    r.client.clear();
     const BillRunResult deleted = post(r);
     EXPECT_EQ(deleted.end, BillRunEnd::DeletedOnly);
     EXPECT_TRUE(deleted.runOk);
-    EXPECT_EQ(dialogs.last().title, QStringLiteral("Information"));
-    EXPECT_EQ(dialogs.last().text, QStringLiteral("Posting Cancelled Successfully"));
+    EXPECT_EQ(deleted.message.title, QStringLiteral("Information"));
+    EXPECT_EQ(deleted.message.text, QStringLiteral("Posting Cancelled Successfully"));
+    EXPECT_EQ(transferred(), 0);
     EXPECT_EQ(count(tables::CUBILL), 0);
     EXPECT_EQ(count(tables::CUSTOCKTRN, QStringLiteral("BILLNO LIKE 'DLY%'")), 0);
     EXPECT_EQ(ledger(), QStringList());
@@ -152,8 +165,8 @@ TEST_F(FuturesBillRunChecksTest, ASecondWorkstationIsRefusedAtOnce) {
     ASSERT_TRUE(other->dialect().tryLock(*other, QStringLiteral("bills:NSE")));
     const BillRunResult r = post();
     EXPECT_EQ(r.end, BillRunEnd::Refused);
-    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
-    EXPECT_EQ(dialogs.last().text, QStringLiteral("Bill Posting of NSE is in progress on another workstation!"));
+    EXPECT_EQ(r.message.title, QStringLiteral("Validate"));
+    EXPECT_EQ(r.message.text, QStringLiteral("Bill Posting of NSE is in progress on another workstation!"));
     EXPECT_EQ(count(tables::CUBILL), 0);
 }
 

@@ -74,7 +74,7 @@ TEST_F(FuturesBillRunPostingTest, AnExpiryRunClosesTheCarriedPositionAfterTheDai
     const QString before = footprint();
     const BillRunResult early = post(request(BillType::DlyExp));
     EXPECT_EQ(early.end, BillRunEnd::Refused);
-    EXPECT_EQ(dialogs.last().text, QStringLiteral("Post the Daily MTM Bills of this date first!"));
+    EXPECT_EQ(early.message.text, QStringLiteral("Post the Daily MTM Bills of this date first!"));
     EXPECT_EQ(footprint(), before);
 
     ASSERT_EQ(post().end, BillRunEnd::Committed);
