@@ -58,6 +58,18 @@ QList<schema::Step> declaredSteps() {
         addColumn(0, QStringLiteral("CUBILL_LOG"), QStringLiteral("CHNGTIME VARCHAR2(15)")),
         addColumn(0, QStringLiteral("CUBILL_LOG"), QStringLiteral("MACHINEIP VARCHAR2(20)")),
         addColumn(0, QStringLiteral("CUBILL_LOG"), QStringLiteral("FILEVERSION VARCHAR2(20)")),
+        // A bill run reads and replaces one exchange's day in every book, and
+        // looks up a client's rows of that day in each.
+        schema::createIndex(
+            0, QStringLiteral("CUTRNMAST_DAY_IDX"), QStringLiteral("CUTRNMAST"),
+            QStringList{QStringLiteral("TRADE_DATE"), QStringLiteral("EXCHANGE"), QStringLiteral("CLIENTCODE")}),
+        schema::createIndex(
+            0, QStringLiteral("CUBILL_DAY_IDX"), QStringLiteral("CUBILL"),
+            QStringList{QStringLiteral("BDATE"), QStringLiteral("EXCHANGE"), QStringLiteral("CLIENTID")}),
+        schema::createIndex(0, QStringLiteral("CUSTOCKTRN_DAY_IDX"), QStringLiteral("CUSTOCKTRN"),
+                            QStringList{QStringLiteral("VALUE_DATE"), QStringLiteral("EXCHANGE")}),
+        schema::createIndex(0, QStringLiteral("PARTYTRN_DAY_IDX"), QStringLiteral("PARTYTRN"),
+                            QStringList{QStringLiteral("TR_DATE"), QStringLiteral("EXCHANGE")}),
     };
 }
 

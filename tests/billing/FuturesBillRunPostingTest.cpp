@@ -155,4 +155,20 @@ TEST_F(FuturesBillRunPostingTest, OnlyABillOfNothingAtAllGoes) {
     EXPECT_EQ(count(tables::CUBILL_LOG, QStringLiteral("STATUS = 'ADD'")), 1);
 }
 
+// The member's own bill goes to the clearing bank under the bill number
+// that names the own code; a selective re-run of the own code replaces
+// that line rather than adding a second.
+TEST_F(FuturesBillRunPostingTest, TheOwnCodesBillGoesToTheClearingBankOnce) {
+    parameters({{"COMCMID", "C001"}, {"COMCLGBANK", "CLGBANK"}});
+    futures(QStringLiteral("C001"), -3000, 83.2, 0, QStringLiteral("CF"), previous);
+    closing(83.35);
+    ASSERT_EQ(post().end, BillRunEnd::Committed);
+    const QStringList expected{"CLGBANK|0|450|DLYMTM/C001-0506|Daily Future MTM Bill(NSECDS) - 05-06-2024"};
+    EXPECT_EQ(ledger(), expected);
+    BillRunRequest r = request();
+    r.client = QStringLiteral("C001");
+    ASSERT_EQ(post(r).end, BillRunEnd::Committed);
+    EXPECT_EQ(ledger(), expected);
+}
+
 }  // namespace
