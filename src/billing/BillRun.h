@@ -176,6 +176,9 @@ protected:
     [[noreturn]] static void refuse(const QString& text);  // "Validate", information icon
     [[noreturn]] static void decline();                    // no message
 
+    // A derived run's own work tables, made with the run's before its
+    // transaction opens.
+    virtual void prepareTables() {}
     // The phases, in the run's order. The opening checks call the two hooks
     // where the runs differ: the master checks, then the reference rates.
     virtual void openingChecks();
@@ -213,6 +216,23 @@ protected:
         int lineNo = 0;
     };
     virtual QList<ChargePosting> chargePostings() const = 0;
+    // The charge postings in the futures run's order and steps, with their
+    // accounts and narrations, for a run to take or rearrange.
+    QList<ChargePosting> chargeTable() const;
+
+    // What the bill amount postings of a run say: the client lines'
+    // narration (the day included) and SCRIPCD, the head of the stock
+    // lines' narration (the client code and day follow).
+    struct BillLines {
+        QString narration;
+        QString scripCode;
+        QString stockNarration;
+    };
+    // The bills' net amounts to the clients (the member's own code to the
+    // clearing bank) and the value of each client's trades of the bill type
+    // per contract to the stock ledger, with the own code's mirror where the
+    // company keeps it; one entry per bill.
+    void postBillLines(const BillLines& lines);
     virtual bool assignsGstBillNumbers() const = 0;
     // The completion's own charges (advance brokerage, call-and-trade), after the transfer.
     virtual void completionCharges() {}
@@ -236,6 +256,7 @@ protected:
     QString shownExchange() const;
 
 private:
+    void postStockLines(const QString& ownCode, const QString& narration);
     void prepare();
     void execute();
     double trialDifference();

@@ -16,9 +16,6 @@ namespace velto::billing {
 
 namespace {
 
-// A bound text in an SQL concatenation, typed so that either engine takes it.
-const QString kText = QStringLiteral("CAST(? AS VARCHAR(200))");
-
 QString dayText(const QDate& day) { return day.toString(QStringLiteral("dd-MM-yyyy")); }
 
 }  // namespace
@@ -154,184 +151,21 @@ void FuturesBillRun::postCallAndTrade() {
                        "call-and-trade account to post the bills."));
 }
 
-// The bills' net amounts to the clients (the member's own code to the
-// clearing bank) and the value of each client's trades per contract to the
-// stock ledger, one entry per bill with its charge lines.
+// The bills' net amounts and the day's futures to the stock ledger.
 void FuturesBillRun::postBillAmounts() {
-    const QString& exchange = request().exchange;
-    const QString ownCode = GetOwnCmId(s_, exchange);
-    const QString bank = GetClearingBank(s_, exchange);
-    const SqlCondition bills = runBills();
-    const QString table = s_.table(tables::CUBILL);
-    if (!ownCode.isEmpty() && bank.isEmpty() &&
-        s_.db().exists(QStringLiteral("SELECT 1 FROM %1 b WHERE %2 AND b.CLIENTID = ?").arg(table, bills.sql),
-                       db::Params(bills.params).add(ownCode)))
-        refuse(QStringLiteral("Clearing Bank A/c is Missing in Parameters!"));
     const bool daily = request().type == BillType::DlyMtm;
-    const bool mcx = exchange == QLatin1String("MCX");
-    const QString narration =
-        (daily ? QStringLiteral("Daily Future MTM Bill(") : QStringLiteral("Future Expiry Bill(")) + shownExchange() +
-        (mcx ? QStringLiteral("SX) - ") : QStringLiteral("CDS) - ")) + dayText(request().tradeDate);
-    const QDateTime now = s_.db().serverNow();
-    result().ledgerLines += journal().addSelected(
-        QStringLiteral("SELECT b.BILLNO, b.BILLDATE, CASE WHEN b.CLIENTID = ? THEN ? ELSE b.CLIENTID END, ?, ?, ?, "
-                       "b.BILLNO, b.BDATE, CASE WHEN b.NETAMT < 0 THEN -b.NETAMT ELSE 0 END, "
-                       "CASE WHEN b.NETAMT > 0 THEN b.NETAMT ELSE 0 END, 'F', NULL, b.BDATE, 'S', 'DLYMTM', ?, ?, ?, "
-                       "?, b.BRCODE, b.CLIENT_STATECD, b.DEALING_STATECD, b.DEALING_BRCODE, b.BROK, b.STAX, "
-                       "b.NSETAX, b.STAMP, b.STAX_TURN FROM %1 b WHERE %2")
-            .arg(table, bills.sql),
-        db::Params{ownCode, bank, exchange, exchange + QStringLiteral("-SX"), narration, s_.vars.loginUserId.toUpper(),
-                   now.date(), now.time().toString(QStringLiteral("HH:mm:ss")), s_.vars.machineIp}
-            .append(bills.params),
-        {QStringLiteral("TR_DATE"), QStringLiteral("TRN_FLAG"), QStringLiteral("SCRIPCD"), QStringLiteral("USERID"),
-         QStringLiteral("CHNGDATE"), QStringLiteral("CHNGTIME"), QStringLiteral("MACHINEIP"), QStringLiteral("BRCODE"),
-         QStringLiteral("CLIENT_STATECD"), QStringLiteral("DEALING_STATECD"), QStringLiteral("DEALING_BRCODE"),
-         QStringLiteral("BROK"), QStringLiteral("STAX"), QStringLiteral("WNSETAX"), QStringLiteral("STAMP"),
-         QStringLiteral("STAXTURN")},
-        {EntryKind::Balanced, true});
-    postStockLines(ownCode);
+    const bool mcx = request().exchange == QLatin1String("MCX");
+    BillLines lines;
+    lines.narration = (daily ? QStringLiteral("Daily Future MTM Bill(") : QStringLiteral("Future Expiry Bill(")) +
+                      shownExchange() + (mcx ? QStringLiteral("SX) - ") : QStringLiteral("CDS) - ")) +
+                      dayText(request().tradeDate);
+    lines.stockNarration =
+        (daily ? QStringLiteral("MTM Bill(") : QStringLiteral("Expiry Bill(")) + shownExchange() + QStringLiteral(")-");
+    lines.scripCode = QStringLiteral("DLYMTM");
+    postBillLines(lines);
 }
 
-// Per client and contract, the day's quantity times amount price times
-// multiplier with the brokerage; and, where the company keeps them, the
-// member's own-code mirror of each contract over every client.
-void FuturesBillRun::postStockLines(const QString& ownCode) {
-    const db::Dialect& d = s_.db().dialect();
-    const QString& exchange = request().exchange;
-    const QDate day = request().tradeDate;
-    const QString type = billTypeCode(request().type);
-    const QString ddmm = day.toString(QStringLiteral("ddMM"));
-    const QString narration =
-        (request().type == BillType::DlyMtm ? QStringLiteral("MTM Bill(") : QStringLiteral("Expiry Bill(")) +
-        shownExchange() + QStringLiteral(")-");
-    const QString value = d.roundSql(QStringLiteral("SUM(t.TRN_QTY * %1 * t.MULTIPLIER) + SUM(COALESCE(t.TRN_BROK, 0))")
-                                         .arg(amountPriceSql(d, QStringLiteral("t"))),
-                                     4);
-    const auto source = [&](bool perClient, bool ofClient) {
-        const QString client = perClient ? QStringLiteral("t.CLIENTCODE, ") : QString();
-        // A client's lines go with his bill: none where a bill of nothing at
-        // all was removed.
-        const QString billed = perClient ? QStringLiteral(
-                                               " AND EXISTS (SELECT 1 FROM %1 b WHERE b.CLIENTID = "
-                                               "t.CLIENTCODE AND b.BDATE = t.TRADE_DATE AND b.EXCHANGE = "
-                                               "t.EXCHANGE AND b.BILLTYPE = ?)")
-                                               .arg(s_.table(tables::CUBILL))
-                                         : QString();
-        return QStringLiteral(
-                   "(SELECT t.TRADE_DATE, %1t.MULTIPLIER, t.EXCHANGE, t.SYMBOL, t.EXPIRYDATE, "
-                   "t.INSTRUMENT_TYPE, %2 AS V, SUM(COALESCE(t.TRN_BROK, 0)) AS BROK FROM %3 t "
-                   "WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? AND t.INSTRUMENT_TYPE LIKE 'FUT%' "
-                   "AND t.EXPIRYDATE %4 t.TRADE_DATE%5%6 GROUP BY t.TRADE_DATE, %1t.MULTIPLIER, "
-                   "t.EXCHANGE, t.SYMBOL, t.EXPIRYDATE, t.INSTRUMENT_TYPE) g")
-            .arg(client, value, s_.table(tables::CUTRNMAST),
-                 request().type == BillType::DlyMtm ? QStringLiteral("<>") : QStringLiteral("="),
-                 ofClient ? QStringLiteral(" AND t.CLIENTCODE = ?") : QString(), billed);
-    };
-    const auto lines = [&](const QString& keyHead, const QString& code, bool mirrored) {
-        const QString debit = mirrored ? QStringLiteral("CASE WHEN g.V > 0 THEN g.V ELSE 0 END")
-                                       : QStringLiteral("CASE WHEN g.V < 0 THEN -g.V ELSE 0 END");
-        const QString credit = mirrored ? QStringLiteral("CASE WHEN g.V < 0 THEN -g.V ELSE 0 END")
-                                        : QStringLiteral("CASE WHEN g.V > 0 THEN g.V ELSE 0 END");
-        const QString billNo = QStringLiteral("%1 || '/' || %2 || '-' || %1").arg(kText, code);
-        return QStringLiteral(
-                   "SELECT %1%2, ?, %3, g.EXCHANGE, g.SYMBOL, g.EXPIRYDATE, g.INSTRUMENT_TYPE, ?, "
-                   "%4 || %3 || %4, %2, g.TRADE_DATE, %5, %6, g.MULTIPLIER, g.BROK FROM ")
-            .arg(keyHead, billNo, code, kText, debit, credit);
-    };
-    const QDate posted = context().postingDate;
-    const QString shownDay = QLatin1Char('-') + dayText(day);
-    const bool ofClient = !request().client.isEmpty();
-    db::Params params{type, ddmm, posted, type, narration, shownDay, type, ddmm, day, exchange};
-    if (ofClient)
-        params.add(request().client);
-    params.add(type);
-    result().stockLines +=
-        journal().addSelectedStock(lines(QString(), QStringLiteral("g.CLIENTCODE"), false) + source(true, ofClient),
-                                   params, {EntryKind::Balanced, true});
-
-    const bool mirror = request().setBased && GetNotCrContra(s_) == QLatin1String("Y") && !ownCode.isEmpty() &&
-                        (!ofClient || request().client == ownCode);
-    if (!mirror)
-        return;
-    // The mirror's own entry: one-sided, beside the own code's bill.
-    result().stockLines +=
-        journal().addSelectedStock(lines(QStringLiteral("'MIRROR ' || "), kText, true) + source(false, false),
-                                   db::Params{type, ownCode, ddmm, posted, ownCode, type, narration, ownCode, shownDay,
-                                              type, ownCode, ddmm, day, exchange},
-                                   {EntryKind::OwnStockMirror, true});
-}
-
-// The charge postings of a futures bill, in their order, with the step
-// each runs under.
-QList<BillRun::ChargePosting> FuturesBillRun::chargePostings() const {
-    const ProgramVars& v = s_.vars;
-    const QString& exchange = request().exchange;
-    const std::optional<ParameterRow> row =
-        ParameterRow::of(s_, exchange,
-                         {QStringLiteral("STAMPDUTYNARR"), QStringLiteral("TAX1NARR"), QStringLiteral("TAX2NARR"),
-                          QStringLiteral("TAX3NARR"), QStringLiteral("TAX4NARR")});
-    const QString name = QStringLiteral("n.PAR_NAME");
-    const auto named = [](const QString& head) { return QStringLiteral("'%1' || COALESCE(n.PAR_NAME, '')").arg(head); };
-    const auto parameterNarration = [&](const char* column) {
-        return std::make_pair(kText + QStringLiteral(" || '-' || COALESCE(n.PAR_NAME, '')"),
-                              db::Params{row ? row->text(QString::fromLatin1(column)) : QString()});
-    };
-    const QString zero = QStringLiteral("0");
-    QList<ChargePosting> list;
-    const auto add = [&](const QString& column, const QString& account, const QString& narration, const QString& brok,
-                         const QString& stax, const QString& wnsetax, bool userId, int lineNo,
-                         const db::Params& narrationParams = {}) {
-        ChargePosting p;
-        p.column = column;
-        p.account = account;
-        p.narration = narration;
-        p.narrationParams = narrationParams;
-        p.brok = brok;
-        p.stax = stax;
-        p.wnsetax = wnsetax;
-        p.userId = userId;
-        p.lineNo = lineNo;
-        list << p;
-        return &list.last();
-    };
-    ChargePosting* stax = add("STAX", v.staxCd, name, "b.BROK", "b.STAX", zero, true, 3);
-    if (!v.staxCd.isEmpty()) {
-        stax->accountSql = QStringLiteral("CASE WHEN b.STAX < 0 THEN %1 ELSE %1 END").arg(kText);
-        stax->accountParams = {v.staxPay.isEmpty() ? v.staxCd : v.staxPay, v.staxCd};
-    }
-    add("NSETAX", v.nseTaxCd, name, "b.NSETAX", "b.STAX_TURN", "b.NSETAX", true, 4);
-    add("STAX_TURN", v.staxTurnControl, named("STAX on T.TAX for "), "b.NSETAX", "b.STAX_TURN", zero, true, 5);
-    add("SBC_STAX", context().sbcControlCode, name, "b.BROK", "b.SBC_STAX", zero, false, 5);
-    add("KKC_STAX", context().kkcControlCode, name, "b.BROK", "b.KKC_STAX", zero, false, 5);
-    add("TOT", context().totControlAc, name, "b.BROK", zero, zero, false, 5);
-    for (const char* gst : {"CGST", "SGST", "IGST", "UTT"}) {
-        ChargePosting* p = add(gst, gst, name, "b.TOTAL_CHRG", QStringLiteral("b.") + gst, zero, false, 5);
-        p->accountSql = QStringLiteral("'%1-' || b.DEALING_STATECD").arg(gst);
-    }
-    const auto [stampNarr, stampParams] = parameterNarration("STAMPDUTYNARR");
-    const auto [tax1Narr, tax1Params] = parameterNarration("TAX1NARR");
-    const auto [tax2Narr, tax2Params] = parameterNarration("TAX2NARR");
-    const auto [tax3Narr, tax3Params] = parameterNarration("TAX3NARR");
-    const auto [tax4Narr, tax4Params] = parameterNarration("TAX4NARR");
-    const QString stampAccount = GetStampDutyControl(s_, exchange);
-    const QString tax1Account = GetTax1Control(s_, exchange);
-    add("STAMP", stampAccount, stampNarr, zero, zero, zero, true, 6, stampParams);
-    add("STAX_STAMP", v.staxStampControl, named("STAX on Oth. Chrg for "), "b.STAMP", "b.STAX_STAMP", zero, true, 6);
-    add("TAX1", tax1Account, tax1Narr, zero, zero, zero, true, 6, tax1Params);
-    add("STAX_TAX1", v.staxTax1, named("STAX on TAX1 for "), "b.TAX1", "b.STAX_TAX1", zero, true, 6);
-    add("TAX2", GetTax2Control(s_, exchange), tax2Narr, zero, zero, zero, true, 6, tax2Params);
-    add("STAX_TAX2", v.staxTax2, named("STAX on TAX2 for "), "b.TAX2", "b.STAX_TAX2", zero, true, 6);
-    const QString tax3Account = GetTax3Control(s_, exchange);
-    add("TAX3", tax3Account, tax3Narr, zero, zero, zero, true, 6, tax3Params);
-    add("STAX_TAX3", tax3Account.isEmpty() ? QString() : v.staxTax3, named("STAX on TAX3 for "), "b.TAX3",
-        "b.STAX_TAX3", zero, true, 6);
-    add("CONTROL_STAMP", stampAccount, stampNarr, zero, zero, zero, true, 9, stampParams);
-    add("CONTROL_TRNX", v.nseTaxCd, name, "b.CONTROL_TRNX", zero, "b.CONTROL_TRNX", true, 10);
-    add("CONTROL_TAX1", tax1Account, tax1Narr, zero, zero, zero, true, 11, tax1Params);
-    add("CONTROL_STAX_TAX4", v.staxCd, name, zero, zero, zero, true, 11);
-    add("CONTROL_TAX4", GetTax4Control(s_, exchange), tax4Narr, zero, zero, zero, true, 11, tax4Params);
-    return list;
-}
+QList<BillRun::ChargePosting> FuturesBillRun::chargePostings() const { return chargeTable(); }
 
 bool FuturesBillRun::assignsGstBillNumbers() const {
     return s_.vars.companyName.startsWith(QLatin1String("COR")) || s_.vars.companyName.startsWith(QLatin1String("XUP"));

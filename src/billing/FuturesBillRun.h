@@ -37,9 +37,6 @@ protected:
     // posted again by the completion (when the exchange has their account).
     virtual void deleteCallAndTrade();
     virtual void postCallAndTrade();
-
-private:
-    void postStockLines(const QString& ownCode);
 };
 
 }  // namespace velto::billing

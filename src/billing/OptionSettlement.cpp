@@ -125,11 +125,12 @@ int OptionSettlement::settle(Session& s) const {
         params);
 }
 
-void OptionSettlement::run(Session& s, BillType type) const {
+int OptionSettlement::run(Session& s, BillType type) const {
+    int generated = 0;
     if (type == BillType::OptExp) {
         if (progress)
             progress(11, QStringLiteral("Generating AS/EX"));
-        settle(s);
+        generated = settle(s);
         if (brokerageOnExpiry) {
             // Only the run's client when one is given: another client's
             // trades repriced here would not match his posted bill.
@@ -138,6 +139,7 @@ void OptionSettlement::run(Session& s, BillType type) const {
         }
     }
     fillLotsAndReferenceRates(s, tradeDate, exchange);
+    return generated;
 }
 
 }  // namespace velto::billing

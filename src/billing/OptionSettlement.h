@@ -41,10 +41,11 @@ struct OptionSettlement {
     // Before the run's transaction: the brokerage's work tables.
     static void prepare(Session& s);
 
-    // The bill type's generated trades, then the lots and reference rates.
-    // Throws SettlementError before writing when an open position's symbol
-    // has no expiry closing price or two.
-    void run(Session& s, BillType type) const;
+    // The bill type's generated trades and their brokerage, then the lots
+    // and reference rates; answers the trades generated. Throws
+    // SettlementError before writing when an open position's symbol has no
+    // expiry closing price or two.
+    int run(Session& s, BillType type) const;
 
     // The EX and AS trades of the day's expiring positions in one
     // statement, serials drawn in it; answers the trades written.

@@ -1,0 +1,203 @@
+#include "FuturesBillRunTest.h"
+#include "billing/OptionBillRun.h"
+#include "masters/ContractName.h"
+
+using namespace velto;
+using namespace velto::billing;
+
+namespace {
+
+// An option bill run's day: NSE on Wednesday 05-06-2024, the accounts of
+// the futures run's day, option contracts expiring on the 26th or today.
+class OptionBillRunTest : public test::FuturesBillRunTest {
+protected:
+    OptionBillRunTest() {
+        for (const char* account : {"CGST", "SGST", "IGST", "UTT"})
+            insert(tables::CUPARTYMST, {{"PAR_CODE", account}, {"PAR_NAME", account}});
+    }
+
+    struct Option {
+        QString client = QStringLiteral("C001");
+        double qty = 0;
+        double premium = 0;
+        double brok = 0;
+        double strike = 83;
+        QString type = QStringLiteral("CE");
+        QDate expires{};  // the 26th when invalid
+        QDate on{};       // the day when invalid
+        QString symbol = QStringLiteral("USDINR");
+        double multiplier = 1;
+        std::optional<double> refPrice{};
+    };
+    void option(const Option& o) {
+        static int serial = 5000;
+        const QDate expires = o.expires.isValid() ? o.expires : expiry;
+        insert(tables::CUTRNMAST, {{"TRN_SLNO", ++serial},
+                                   {"TRADENO", serial},
+                                   {"TRADE_DATE", o.on.isValid() ? o.on : day},
+                                   {"INSTRUMENT_TYPE", "OPTCUR"},
+                                   {"SYMBOL", o.symbol},
+                                   {"EXPIRYDATE", expires},
+                                   {"STRIKEPRICE", o.strike},
+                                   {"OPTIONTYPE", o.type},
+                                   {"SECURITYNAME", masters::contractName("OPTCUR", o.symbol, expires)},
+                                   {"TRADEPRICE", o.premium},
+                                   {"NETPRICE", o.premium},
+                                   {"REF_PRICE", o.refPrice ? QVariant(*o.refPrice) : QVariant()},
+                                   {"TRN_QTY", o.qty},
+                                   {"MULTIPLIER", o.multiplier},
+                                   {"CLIENTCODE", o.client},
+                                   {"EXCHANGE", exchange},
+                                   {"TRADESTATUS", "11"},
+                                   {"TRN_BROK", o.brok},
+                                   {"BROKRECAL", "Y"}});
+    }
+    BillRunRequest optionRequest(BillType type = BillType::OptDly) const {
+        BillRunRequest r = request(type);
+        r.brokerageOnExpiry = false;
+        return r;
+    }
+    BillRunResult postOption(const BillRunRequest& r) { return OptionBillRun(session).run(r, answers); }
+
+    QStringList optionLedger() {
+        return rows(QStringLiteral("SELECT PARTY_CD, DEBIT, CREDIT, BILLNO, SCRIPCD, NARR FROM %1 WHERE BILLNO LIKE "
+                                   "'OPT%' ORDER BY BILLNO, PARTY_CD, NARR")
+                        .arg(table(tables::PARTYTRN)));
+    }
+    QStringList optionStock() {
+        return rows(QStringLiteral("SELECT CLIENTCODE, SYMBOL, DEBIT, CREDIT, BILLNO, TRXTYPE, NARR FROM %1 WHERE "
+                                   "BILLNO LIKE 'OPT%' ORDER BY BILLNO, SYMBOL, NARR")
+                        .arg(table(tables::CUSTOCKTRN)));
+    }
+    QStringList bills() {
+        return rows(QStringLiteral("SELECT BILLNO, GROSSAMT, BROK, NETAMT FROM %1 ORDER BY BILLNO")
+                        .arg(table(tables::CUBILL)));
+    }
+};
+
+TEST_F(OptionBillRunTest, DailyPremiumBillsPostedAndBalanced) {
+    member(QStringLiteral("C002"));
+    option({.qty = 3000, .premium = 0.12, .brok = 1.5});                          // pays 360 and 1.50
+    option({.qty = -1000, .premium = 0.2, .type = QStringLiteral("PE")});        // receives 200
+    option({.client = "C002", .qty = -2000, .premium = 0.0125, .symbol = "EURUSD", .multiplier = 1,
+            .refPrice = 83.25});                                                 // 0.0125 x 83.25 = 1.0406
+    closing(83.35);
+
+    const BillRunResult r = postOption(optionRequest());
+    ASSERT_EQ(r.end, BillRunEnd::Committed) << r.message.text.toStdString();
+    EXPECT_EQ(r.trialDifference, 0);
+    EXPECT_EQ(bills(), (QStringList{"OPTDLY/C001-0506|-160|1.5|-161.5", "OPTDLY/C002-0506|2081.2|0|2081.2"}));
+    EXPECT_EQ(optionLedger(),
+              (QStringList{"C001|161.5|0|OPTDLY/C001-0506|OPTDLY|Daily Option Bill(NSECDS) - 05-06-2024",
+                           "C002|0|2081.2|OPTDLY/C002-0506|OPTDLY|Daily Option Bill(NSECDS) - 05-06-2024"}));
+    EXPECT_EQ(optionStock(),
+              (QStringList{"C001|USDINR|0|161.5|OPTDLY/C001-0506|OPTDLY|Daily Option Bill(NSE)-C001-05-06-2024",
+                           "C002|EURUSD|2081.2|0|OPTDLY/C002-0506|OPTDLY|Daily Option Bill(NSE)-C002-05-06-2024"}));
+    EXPECT_EQ(value(QStringLiteral("SELECT OPTDLY FROM %1 WHERE DDATE = ?").arg(table(tables::DAYTASK)), {day}),
+              QVariant("OK"));
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("POSTINGFLAG = 'Y'")), 3) << "the option trades alone";
+    EXPECT_EQ(count(tables::CUTRNMAST_SUMM, QStringLiteral("INSTRUMENT_TYPE LIKE 'FUT%'")), 0);
+
+    // Posting the day again replaces it.
+    const QStringList ledgerOnce = optionLedger(), stockOnce = optionStock(), billsOnce = bills();
+    ASSERT_EQ(postOption(optionRequest()).end, BillRunEnd::Committed);
+    EXPECT_EQ(optionLedger(), ledgerOnce);
+    EXPECT_EQ(optionStock(), stockOnce);
+    EXPECT_EQ(bills(), billsOnce);
+}
+
+// USDINR settles at 83.2500: bought 10,000 and sold 4,000 of CE 83.00 on
+// two dates is an exercise of 6,000 at 0.2500, an expiry bill of 1,500.
+TEST_F(OptionBillRunTest, ExpiryRunSettlesAndBillsTheExercise) {
+    option({.qty = 10000, .premium = 0.1, .expires = day, .on = previous});
+    option({.qty = -4000, .premium = 0.15, .expires = day});
+    option({.client = "C001", .qty = -4000, .premium = 0.2, .strike = 83.5, .type = "PE", .expires = day,
+            .on = previous});  // short put in the money: assigned 4,000 at 0.2500
+    closing(83.35);
+    insert(tables::CUSYMBOLCLOSPRICE,
+           {{"WDATE", day}, {"EXCHANGE", exchange}, {"SYMBOL", "USDINR"}, {"CLOSPRICE", 83.25}});
+
+    const BillRunResult r = postOption(optionRequest(BillType::OptExp));
+    ASSERT_EQ(r.end, BillRunEnd::Committed) << r.message.text.toStdString();
+    EXPECT_EQ(r.generatedTrades, 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT TRADESTATUS, BUYSELLIND, TRN_QTY, TRADEPRICE FROM %1 WHERE TRADESTATUS IN "
+                                  "('EX', 'AS') ORDER BY TRADESTATUS")
+                       .arg(table(tables::CUTRNMAST))),
+              (QStringList{"AS|2|4000|0.25", "EX|1|-6000|0.25"}));
+    EXPECT_EQ(bills(), QStringList{"OPTEXP/C001-0506|500|0|500"});
+    EXPECT_EQ(optionLedger(), QStringList{"C001|0|500|OPTEXP/C001-0506|OPTDLY|Option Expiry Bill(NSECDS) - 05-06-2024"});
+    EXPECT_EQ(optionStock(),
+              QStringList{"C001|USDINR|500|0|OPTEXP/C001-0506|OPTEXP|Option Expiry Bill(NSE)-C001-05-06-2024"});
+
+    // Again: one set of settlement trades and bills.
+    ASSERT_EQ(postOption(optionRequest(BillType::OptExp)).end, BillRunEnd::Committed);
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("TRADESTATUS IN ('EX', 'AS')")), 2);
+    EXPECT_EQ(bills(), QStringList{"OPTEXP/C001-0506|500|0|500"});
+
+    // "Delete Only" cancels the day's expiry bills and their trades.
+    BillRunRequest remove = optionRequest(BillType::OptExp);
+    remove.deleteOnly = true;
+    EXPECT_EQ(postOption(remove).end, BillRunEnd::DeletedOnly);
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("TRADESTATUS IN ('EX', 'AS')")), 0);
+    EXPECT_TRUE(bills().isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("SELECT REMARK, STATUS FROM %1").arg(table(tables::CURRENT_STATUS))),
+              QStringList{"OPTBILL|DELETION"});
+}
+
+TEST_F(OptionBillRunTest, OpeningAndDataChecksRefuseWithNothingChanged) {
+    option({.qty = 1000, .premium = 0.1, .expires = day});
+    closing(83.35);
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        BillType type;
+        const char* title;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"GST account missing",
+         [&] { db().execute("DELETE FROM " + table(tables::CUPARTYMST) + " WHERE PAR_CODE = 'SGST'"); },
+         BillType::OptDly, "Message", "SGST Code Doesn't Exist,Open it First"},
+        {"expiry price missing", [&] { insert(tables::CUPARTYMST, {{"PAR_CODE", "SGST"}}); }, BillType::OptExp,
+         "Validate", "Closing Rates Not Found For:USDINR"},
+        {"two expiry prices",
+         [&] {
+             for (double price : {83.25, 83.3})
+                 insert(tables::CUSYMBOLCLOSPRICE,
+                        {{"WDATE", day}, {"EXCHANGE", exchange}, {"SYMBOL", "USDINR"}, {"CLOSPRICE", price}});
+         },
+         BillType::OptExp, "Validate", "Duplicate Closing Rates Found For:USDINR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        const QString before = footprint();
+        const BillRunResult r = postOption(optionRequest(c.type));
+        EXPECT_EQ(r.end, BillRunEnd::Refused);
+        EXPECT_FALSE(r.runOk);
+        EXPECT_EQ(dialogs.last().title, QLatin1String(c.title));
+        EXPECT_EQ(dialogs.last().text, QLatin1String(c.message));
+        EXPECT_EQ(footprint(), before);
+    }
+}
+
+// The special session of 12-11-2023 (a Sunday) is billed; the options run
+// bills no other Sunday.
+TEST_F(OptionBillRunTest, OnlyTheSessionOfTwelveNovemberIsBilledOnASunday) {
+    for (const QDate& sunday : {QDate(2019, 10, 27), QDate(2023, 11, 12)}) {
+        day = sunday;
+        db().execute(QStringLiteral("UPDATE %1 SET FINYRFROM = ?, FINYRTO = ?").arg(table(tables::CUPARA)),
+                     {QDate(2019, 4, 1), QDate(2024, 3, 31)});
+        option({.qty = 1000, .premium = 0.1, .expires = sunday.addDays(20)});
+        closing(83.35, QStringLiteral("USDINR"), {}, sunday);
+        const BillRunResult r = postOption(optionRequest());
+        if (sunday == QDate(2019, 10, 27)) {
+            EXPECT_EQ(r.end, BillRunEnd::Refused);
+            EXPECT_EQ(dialogs.last().text, QStringLiteral("Billing Not Allowed on Sunday or Holiday!"));
+        } else {
+            EXPECT_EQ(r.end, BillRunEnd::Committed) << r.message.text.toStdString();
+        }
+    }
+}
+
+}  // namespace
