@@ -22,8 +22,7 @@ void OptionBillRun::masterChecks() {
                        ui::Message{QStringLiteral("Message"),
                                    QLatin1String(account) + QStringLiteral(" Code Doesn't Exist,Open it First"),
                                    ui::Icon::Information, ui::Buttons::Ok}};
-    const std::optional<ParameterRow> row =
-        ParameterRow::of(s_, request().exchange, {QStringLiteral("DEF_STCODE")});
+    const std::optional<ParameterRow> row = ParameterRow::of(s_, request().exchange, {QStringLiteral("DEF_STCODE")});
     if (!row || row->text(QStringLiteral("DEF_STCODE")).isEmpty())
         refuse(QStringLiteral("Default State Code not Defined in Para"));
 }
@@ -34,8 +33,7 @@ void OptionBillRun::dataChecks() {
     const QDate day = request().tradeDate;
     const QString& exchange = request().exchange;
     caption(QStringLiteral("Checking Blank Codes"));
-    if (const QString blank = FuturesDataChecks::blankClientCodes(s_, day, exchange, request().type);
-        !blank.isEmpty())
+    if (const QString blank = FuturesDataChecks::blankClientCodes(s_, day, exchange, request().type); !blank.isEmpty())
         refuse(blank);
     if (!request().ignoreBrokerageCheck) {
         caption(QStringLiteral("Checking without Brokerage Clients"));
@@ -88,8 +86,8 @@ void OptionBillRun::postBillAmounts() {
     const bool daily = request().type == BillType::OptDly;
     const QString head = daily ? QStringLiteral("Daily Option Bill(") : QStringLiteral("Option Expiry Bill(");
     BillLines lines;
-    lines.narration = head + shownExchange() + QStringLiteral("CDS) - ") +
-                      request().tradeDate.toString(QStringLiteral("dd-MM-yyyy"));
+    lines.narration =
+        head + shownExchange() + QStringLiteral("CDS) - ") + request().tradeDate.toString(QStringLiteral("dd-MM-yyyy"));
     lines.scripCode = QStringLiteral("OPTDLY");
     lines.stockNarration = head + shownExchange() + QStringLiteral(")-");
     postBillLines(lines);
@@ -114,13 +112,15 @@ QList<BillRun::ChargePosting> OptionBillRun::chargePostings() const {
     table.insert(afterGst, turnoverStax);
     table.insert(afterGst, turnoverTax);
     static const QHash<QString, std::pair<int, const char*>> kOwn{
-        {"STAX", {3, nullptr}},         {"SBC_STAX", {3, nullptr}},      {"KKC_STAX", {3, nullptr}},
-        {"TOT", {3, nullptr}},          {"CGST", {3, nullptr}},          {"SGST", {3, nullptr}},
-        {"IGST", {3, nullptr}},         {"UTT", {3, nullptr}},           {"NSETAX", {4, nullptr}},
-        {"STAX_TURN", {5, nullptr}},    {"STAMP", {6, nullptr}},         {"STAX_STAMP", {6, nullptr}},
-        {"TAX1", {7, nullptr}},         {"STAX_TAX1", {7, "STAX on Tax1 Chrg for "}},
-        {"TAX2", {8, nullptr}},         {"STAX_TAX2", {8, "STAX on Tax2 Chrg for "}},
-        {"TAX3", {8, nullptr}},         {"STAX_TAX3", {8, "STAX on TAX3 Chrg for "}},
+        {"STAX", {3, nullptr}},     {"SBC_STAX", {3, nullptr}},
+        {"KKC_STAX", {3, nullptr}}, {"TOT", {3, nullptr}},
+        {"CGST", {3, nullptr}},     {"SGST", {3, nullptr}},
+        {"IGST", {3, nullptr}},     {"UTT", {3, nullptr}},
+        {"NSETAX", {4, nullptr}},   {"STAX_TURN", {5, nullptr}},
+        {"STAMP", {6, nullptr}},    {"STAX_STAMP", {6, nullptr}},
+        {"TAX1", {7, nullptr}},     {"STAX_TAX1", {7, "STAX on Tax1 Chrg for "}},
+        {"TAX2", {8, nullptr}},     {"STAX_TAX2", {8, "STAX on Tax2 Chrg for "}},
+        {"TAX3", {8, nullptr}},     {"STAX_TAX3", {8, "STAX on TAX3 Chrg for "}},
     };
     for (ChargePosting& p : table) {
         const auto own = kOwn.constFind(p.column);

@@ -70,17 +70,21 @@ protected:
                         .arg(table(tables::CUSTOCKTRN)));
     }
     QStringList bills() {
-        return rows(QStringLiteral("SELECT BILLNO, GROSSAMT, BROK, NETAMT FROM %1 ORDER BY BILLNO")
-                        .arg(table(tables::CUBILL)));
+        return rows(
+            QStringLiteral("SELECT BILLNO, GROSSAMT, BROK, NETAMT FROM %1 ORDER BY BILLNO").arg(table(tables::CUBILL)));
     }
 };
 
 TEST_F(OptionBillRunTest, DailyPremiumBillsPostedAndBalanced) {
     member(QStringLiteral("C002"));
-    option({.qty = 3000, .premium = 0.12, .brok = 1.5});                          // pays 360 and 1.50
-    option({.qty = -1000, .premium = 0.2, .type = QStringLiteral("PE")});        // receives 200
-    option({.client = "C002", .qty = -2000, .premium = 0.0125, .symbol = "EURUSD", .multiplier = 1,
-            .refPrice = 83.25});                                                 // 0.0125 x 83.25 = 1.0406
+    option({.qty = 3000, .premium = 0.12, .brok = 1.5});                   // pays 360 and 1.50
+    option({.qty = -1000, .premium = 0.2, .type = QStringLiteral("PE")});  // receives 200
+    option({.client = "C002",
+            .qty = -2000,
+            .premium = 0.0125,
+            .symbol = "EURUSD",
+            .multiplier = 1,
+            .refPrice = 83.25});  // 0.0125 x 83.25 = 1.0406
     closing(83.35);
 
     const BillRunResult r = postOption(optionRequest());
@@ -111,7 +115,12 @@ TEST_F(OptionBillRunTest, DailyPremiumBillsPostedAndBalanced) {
 TEST_F(OptionBillRunTest, ExpiryRunSettlesAndBillsTheExercise) {
     option({.qty = 10000, .premium = 0.1, .expires = day, .on = previous});
     option({.qty = -4000, .premium = 0.15, .expires = day});
-    option({.client = "C001", .qty = -4000, .premium = 0.2, .strike = 83.5, .type = "PE", .expires = day,
+    option({.client = "C001",
+            .qty = -4000,
+            .premium = 0.2,
+            .strike = 83.5,
+            .type = "PE",
+            .expires = day,
             .on = previous});  // short put in the money: assigned 4,000 at 0.2500
     closing(83.35);
     insert(tables::CUSYMBOLCLOSPRICE,
@@ -125,7 +134,8 @@ TEST_F(OptionBillRunTest, ExpiryRunSettlesAndBillsTheExercise) {
                        .arg(table(tables::CUTRNMAST))),
               (QStringList{"AS|2|4000|0.25", "EX|1|-6000|0.25"}));
     EXPECT_EQ(bills(), QStringList{"OPTEXP/C001-0506|500|0|500"});
-    EXPECT_EQ(optionLedger(), QStringList{"C001|0|500|OPTEXP/C001-0506|OPTDLY|Option Expiry Bill(NSECDS) - 05-06-2024"});
+    EXPECT_EQ(optionLedger(),
+              QStringList{"C001|0|500|OPTEXP/C001-0506|OPTDLY|Option Expiry Bill(NSECDS) - 05-06-2024"});
     EXPECT_EQ(optionStock(),
               QStringList{"C001|USDINR|500|0|OPTEXP/C001-0506|OPTEXP|Option Expiry Bill(NSE)-C001-05-06-2024"});
 
@@ -158,8 +168,11 @@ TEST_F(OptionBillRunTest, OpeningAndDataChecksRefuseWithNothingChanged) {
         {"GST account missing",
          [&] { db().execute("DELETE FROM " + table(tables::CUPARTYMST) + " WHERE PAR_CODE = 'SGST'"); },
          BillType::OptDly, "Message", "SGST Code Doesn't Exist,Open it First"},
-        {"expiry price missing", [&] { insert(tables::CUPARTYMST, {{"PAR_CODE", "SGST"}}); }, BillType::OptExp,
-         "Validate", "Closing Rates Not Found For:USDINR"},
+        {"expiry price missing",
+         [&] {
+             insert(tables::CUPARTYMST, {{"PAR_CODE", "SGST"}});
+         },
+         BillType::OptExp, "Validate", "Closing Rates Not Found For:USDINR"},
         {"two expiry prices",
          [&] {
              for (double price : {83.25, 83.3})
@@ -198,6 +211,66 @@ TEST_F(OptionBillRunTest, OnlyTheSessionOfTwelveNovemberIsBilledOnASunday) {
             EXPECT_EQ(r.end, BillRunEnd::Committed) << r.message.text.toStdString();
         }
     }
+}
+
+// A fixed TAX4 goes on the daily premium bill of a client who traded no
+// futures that day; one who did keeps the engine's TAX4.
+TEST_F(OptionBillRunTest, FixedTaxFourOnlyWithoutFuturesThatDay) {
+    member(QStringLiteral("C002"));
+    db().execute(QStringLiteral("UPDATE %1 SET TAX4APPLIED = 'C'").arg(table(tables::CUPARTYMST_FIXES)));
+    rate(QStringLiteral("TAX4"), QStringLiteral("ZZZZZZ"), {{"FIXAMT", "Y"}, {"TAXPER", 25}});
+    option({.qty = 1000, .premium = 0.1});
+    option({.client = "C002", .qty = 1000, .premium = 0.1});
+    futures(QStringLiteral("C002"), 1000, 83.3);
+    closing(83.35);
+    for (bool setBased : {true, false}) {
+        SCOPED_TRACE(setBased ? "set-based" : "client by client");
+        BillRunRequest r = optionRequest();
+        r.setBased = setBased;
+        ASSERT_EQ(postOption(r).end, BillRunEnd::Committed) << dialogs.last().text.toStdString();
+        EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTID, COALESCE(TAX4, 0), COALESCE(CONTROL_TAX4, 0), NETAMT FROM %1 "
+                                      "ORDER BY CLIENTID")
+                           .arg(table(tables::CUBILL))),
+                  (QStringList{"C001|25|25|-125", "C002|0|0|-100"}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CD, CREDIT, ETAX_CLIENT FROM %1 WHERE PARTY_CD = 'T4'")
+                           .arg(table(tables::PARTYTRN))),
+                  QStringList{"T4|25|C001"});
+    }
+}
+
+// The charge postings' order, steps and narrations of the option run.
+TEST_F(OptionBillRunTest, ChargePostingsInTheOptionOrder) {
+    struct Probe : OptionBillRun {
+        using OptionBillRun::ChargePosting;
+        using OptionBillRun::chargePostings;
+        using OptionBillRun::OptionBillRun;
+    };
+    option({.qty = 1000, .premium = 0.1});
+    closing(83.35);
+    Probe run(session);
+    ASSERT_EQ(run.run(optionRequest(), answers).end, BillRunEnd::Committed);
+    QStringList order;
+    for (const Probe::ChargePosting& p : run.chargePostings())
+        order << QStringLiteral("%1:%2").arg(p.column).arg(p.lineNo);
+    EXPECT_EQ(order, (QStringList{"STAX:3",          "SBC_STAX:3",
+                                  "KKC_STAX:3",      "TOT:3",
+                                  "CGST:3",          "SGST:3",
+                                  "IGST:3",          "UTT:3",
+                                  "NSETAX:4",        "STAX_TURN:5",
+                                  "STAMP:6",         "STAX_STAMP:6",
+                                  "TAX1:7",          "STAX_TAX1:7",
+                                  "TAX2:8",          "STAX_TAX2:8",
+                                  "TAX3:8",          "STAX_TAX3:8",
+                                  "CONTROL_STAMP:9", "CONTROL_TRNX:10",
+                                  "CONTROL_TAX1:11", "CONTROL_STAX_TAX4:11",
+                                  "CONTROL_TAX4:11"}));
+    QStringList narrations;
+    for (const Probe::ChargePosting& p : run.chargePostings())
+        if (p.column.startsWith(QLatin1String("STAX_TAX")))
+            narrations << p.narration;
+    EXPECT_EQ(narrations, (QStringList{"'STAX on Tax1 Chrg for ' || COALESCE(n.PAR_NAME, '')",
+                                       "'STAX on Tax2 Chrg for ' || COALESCE(n.PAR_NAME, '')",
+                                       "'STAX on TAX3 Chrg for ' || COALESCE(n.PAR_NAME, '')"}));
 }
 
 }  // namespace
