@@ -273,4 +273,31 @@ TEST_F(OptionBillRunTest, ChargePostingsInTheOptionOrder) {
                                        "'STAX on TAX3 Chrg for ' || COALESCE(n.PAR_NAME, '')"}));
 }
 
+// The member's own code: his bill to the clearing bank under his bill
+// number, and the mirror of every client's option trades on his code where
+// the company keeps it and the bills are built all at once.
+TEST_F(OptionBillRunTest, OwnCodeToTheClearingBankAndItsMirror) {
+    parameters({{"COMCMID", "OWN"}, {"COMCLGBANK", "BANK"}, {"NOT_CR_CONTRA", "Y"}});
+    member(QStringLiteral("OWN"));
+    option({.qty = 2000, .premium = 0.1});
+    option({.client = "OWN", .qty = -1000, .premium = 0.1});
+    closing(83.35);
+    const QString client = QStringLiteral("Daily Option Bill(NSE)-C001-05-06-2024");
+    const QString own = QStringLiteral("Daily Option Bill(NSE)-OWN-05-06-2024");
+    for (bool setBased : {true, false}) {
+        SCOPED_TRACE(setBased ? "set-based" : "client by client");
+        BillRunRequest r = optionRequest();
+        r.setBased = setBased;
+        ASSERT_EQ(postOption(r).end, BillRunEnd::Committed) << dialogs.last().text.toStdString();
+        EXPECT_EQ(optionLedger(),
+                  (QStringList{"C001|200|0|OPTDLY/C001-0506|OPTDLY|Daily Option Bill(NSECDS) - 05-06-2024",
+                               "BANK|0|100|OPTDLY/OWN-0506|OPTDLY|Daily Option Bill(NSECDS) - 05-06-2024"}));
+        QStringList stock{"C001|USDINR|0|200|OPTDLY/C001-0506|OPTDLY|" + client,
+                          "OWN|USDINR|100|0|OPTDLY/OWN-0506|OPTDLY|" + own};
+        if (setBased)
+            stock << "OWN|USDINR|100|0|OPTDLY/OWN-0506|OPTDLY|" + own;  // the mirror: 200 bought less 100 sold
+        EXPECT_EQ(optionStock(), stock);
+    }
+}
+
 }  // namespace
