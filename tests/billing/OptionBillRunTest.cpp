@@ -188,8 +188,8 @@ TEST_F(OptionBillRunTest, OpeningAndDataChecksRefuseWithNothingChanged) {
         const BillRunResult r = postOption(optionRequest(c.type));
         EXPECT_EQ(r.end, BillRunEnd::Refused);
         EXPECT_FALSE(r.runOk);
-        EXPECT_EQ(dialogs.last().title, QLatin1String(c.title));
-        EXPECT_EQ(dialogs.last().text, QLatin1String(c.message));
+        EXPECT_EQ(r.message.title, QLatin1String(c.title));
+        EXPECT_EQ(r.message.text, QLatin1String(c.message));
         EXPECT_EQ(footprint(), before);
     }
 }
@@ -206,7 +206,7 @@ TEST_F(OptionBillRunTest, OnlyTheSessionOfTwelveNovemberIsBilledOnASunday) {
         const BillRunResult r = postOption(optionRequest());
         if (sunday == QDate(2019, 10, 27)) {
             EXPECT_EQ(r.end, BillRunEnd::Refused);
-            EXPECT_EQ(dialogs.last().text, QStringLiteral("Billing Not Allowed on Sunday or Holiday!"));
+            EXPECT_EQ(r.message.text, QStringLiteral("Billing Not Allowed on Sunday or Holiday!"));
         } else {
             EXPECT_EQ(r.end, BillRunEnd::Committed) << r.message.text.toStdString();
         }
@@ -227,7 +227,8 @@ TEST_F(OptionBillRunTest, FixedTaxFourOnlyWithoutFuturesThatDay) {
         SCOPED_TRACE(setBased ? "set-based" : "client by client");
         BillRunRequest r = optionRequest();
         r.setBased = setBased;
-        ASSERT_EQ(postOption(r).end, BillRunEnd::Committed) << dialogs.last().text.toStdString();
+        const BillRunResult posted = postOption(r);
+        ASSERT_EQ(posted.end, BillRunEnd::Committed) << posted.message.text.toStdString();
         EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTID, COALESCE(TAX4, 0), COALESCE(CONTROL_TAX4, 0), NETAMT FROM %1 "
                                       "ORDER BY CLIENTID")
                            .arg(table(tables::CUBILL))),
@@ -288,7 +289,8 @@ TEST_F(OptionBillRunTest, OwnCodeToTheClearingBankAndItsMirror) {
         SCOPED_TRACE(setBased ? "set-based" : "client by client");
         BillRunRequest r = optionRequest();
         r.setBased = setBased;
-        ASSERT_EQ(postOption(r).end, BillRunEnd::Committed) << dialogs.last().text.toStdString();
+        const BillRunResult posted = postOption(r);
+        ASSERT_EQ(posted.end, BillRunEnd::Committed) << posted.message.text.toStdString();
         EXPECT_EQ(optionLedger(),
                   (QStringList{"C001|200|0|OPTDLY/C001-0506|OPTDLY|Daily Option Bill(NSECDS) - 05-06-2024",
                                "BANK|0|100|OPTDLY/OWN-0506|OPTDLY|Daily Option Bill(NSECDS) - 05-06-2024"}));
