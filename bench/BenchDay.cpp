@@ -6,6 +6,7 @@
 #include "trades/TradeImportRun.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QUrl>
@@ -169,6 +170,13 @@ QStringList engines() {
     if (!qEnvironmentVariableIsEmpty("VELTO_BENCH_PG"))
         engines << QStringLiteral("postgres");
     return engines;
+}
+
+double seconds(const std::function<void()>& pass) {
+    QElapsedTimer timer;
+    timer.start();
+    pass();
+    return timer.nsecsElapsed() / 1e9;
 }
 
 long peakKiB() {

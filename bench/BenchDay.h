@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace velto::bench {
@@ -53,5 +54,8 @@ QStringList engines();
 
 // Peak resident memory of this process so far, in KiB.
 long peakKiB();
+
+// The seconds `pass` takes.
+double seconds(const std::function<void()>& pass);
 
 }  // namespace velto::bench

@@ -20,10 +20,8 @@
 #include "schema/Tables.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
-#include <functional>
 
 using namespace velto;
 using namespace velto::bench;
@@ -67,13 +65,6 @@ qint64 plainUpdate(Company& company) {
                                   {QDateTime(kDay, QTime())});
     work.commit();
     return rows;
-}
-
-double seconds(const std::function<void()>& pass) {
-    QElapsedTimer timer;
-    timer.start();
-    pass();
-    return timer.nsecsElapsed() / 1e9;
 }
 
 int runOnce(const QString& engine, const QString& file, qint64 trades) {

@@ -2,6 +2,10 @@
 
 #include "billing/FuturesBillRun.h"
 #include "contracts/ContractNumbering.h"
+#include "common/WorkingDays.h"
+#include "margin/DailyMarginPosting.h"
+#include "margin/MarginFileImport.h"
+#include "margin/MarginPostingDefaults.h"
 #include "masters/contracts/ContractMasterImport.h"
 #include "masters/prices/ClosingPriceImport.h"
 #include "masters/prices/ReferenceRates.h"
@@ -12,7 +16,14 @@ namespace velto::demo {
 
 namespace {
 const QString kNse = QStringLiteral("NSE");
-}
+
+// The batch's answers: it posts over a previous margin date left unposted,
+// and commits without asking.
+struct BatchAnswers : margin::MarginPostingPrompts {
+    bool proceedWithoutPreviousDate() override { return true; }
+    bool confirm() override { return true; }
+};
+}  // namespace
 
 DayRoad::DayRoad(Session& s, const DemoDay& day, DayFiles files, QString workFolder)
     : s_(s), day_(day), files_(std::move(files)), workFolder_(std::move(workFolder)) {}
@@ -126,6 +137,43 @@ contracts::NoteRunResult DayRoad::contractNotes() {
     return contracts::ContractNoteRun(s_).run(r);
 }
 
+RunResult DayRoad::importAndPostMargin() {
+    margin::MarginImportRequest in;
+    in.exchange = kNse;
+    in.tradeDate = day_.day();
+    in.proCode = DemoDay::kProCode;
+    in.mg13Path = files_.margin.mg13;
+    in.mg18Path = files_.margin.mg18;
+    in.mg12Path = files_.margin.mg12;
+    in.newFormat = true;
+    in.batchMode = true;
+    in.companyName = s_.vars.companyName;
+    in.compPrefix = s_.vars.compPrefix;
+    const margin::MarginImportResult imported = margin::MarginFileImport(s_).run(in);
+    if (imported.failed) {
+        RunResult refused;
+        refused.outcome = Outcome::Failed;
+        QStringList texts;
+        for (const ui::Message& m : imported.messages)
+            texts << m.text;
+        refused.message = {QStringLiteral("Margin File Import"), texts.join(u'\n'), ui::Icon::Critical};
+        return refused;
+    }
+    margin::MarginPostingRequest post;
+    post.exchange = kNse;
+    post.marginDate = post.postingDate = day_.day();
+    post.revMarginDate = margin::MarginPostingDefaults::revMarginDate(s_, kNse, day_.day());
+    if (!post.revMarginDate.isValid())
+        post.revMarginDate = PrevWorkingDay(s_, day_.day(), kNse);
+    post.controlAccount = margin::MarginPostingDefaults::controlAccount(s_, kNse, DemoDay::kMarginControl);
+    post.peakMargin = true;
+    post.batchMode = true;
+    post.companyName = s_.vars.companyName;
+    post.userId = s_.vars.loginUserId;
+    BatchAnswers answers;
+    return margin::DailyMarginPosting(s_).run(post, answers);
+}
+
 QString DayRoad::run() {
     for (const auto step : {&DayRoad::importContracts, &DayRoad::importClosingPrices, &DayRoad::importReferenceRates})
         if (const RunResult result = (this->*step)(); result.outcome != Outcome::Done)
@@ -139,6 +187,8 @@ QString DayRoad::run() {
     if (const billing::BillRunResult result = postBills(); result.end != billing::BillRunEnd::Committed)
         return result.error.isEmpty() ? result.message.text : result.error;
     if (const contracts::NoteRunResult result = contractNotes(); result.failed())
+        return result.message.text;
+    if (const RunResult result = importAndPostMargin(); result.outcome != Outcome::Done)
         return result.message.text;
     return {};
 }

@@ -36,6 +36,10 @@ public:
     // window's defaults, under the work folder's "notes"; a numbering that
     // does not finish writes no note and gives its own outcome and message.
     contracts::NoteRunResult contractNotes();
+    // The day's margin files imported unattended, then each client's margin
+    // posted against the control account with the peak margin, the previous
+    // margin date reversed, as the batch's posting runs (no "Confirm").
+    RunResult importAndPostMargin();
 
     // Every step in turn; the message of the first that did not finish,
     // empty when the day went through.

@@ -62,6 +62,12 @@ void seedCompany(Session& s, const DemoDay& day) {
     db::Transaction work(s.db());
     for (const QString& own : {DemoDay::kProCode, DemoDay::kBroker})
         insertRow(s, tables::CUPARTYMST, {"PAR_CODE", "PAR_NAME"}, {own, QStringLiteral("Own account ") + own});
+    insertRow(s, tables::CUPARTYMST, {"PAR_CODE", "PAR_NAME"},
+              {DemoDay::kMarginControl, QStringLiteral("Margin control account")});
+    // Each client's margin with a control line of its own.
+    s.db().execute(QStringLiteral("UPDATE %1 SET CODLYMARGINCONTROL = ?, REVMARGSINGLE = 'N' WHERE EXCHANGE = 'NSE'")
+                       .arg(s.table(tables::CUPARA)),
+                   {DemoDay::kMarginControl});
     seedMasters(s, day);
     for (const DemoClient& c : day.clients())
         open(s, c);

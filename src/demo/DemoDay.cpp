@@ -1,10 +1,10 @@
 #include "DemoDay.h"
 
+#include "LineSink.h"
+
 #include <QDir>
-#include <QFile>
 
 #include <random>
-#include <stdexcept>
 
 namespace velto::demo {
 
@@ -41,29 +41,6 @@ QString panOf(int i, const QString& name) {
         .arg((1000 + i * 37) % 10000, 4, 10, QLatin1Char('0'))
         .arg(QChar(u'A' + (i * 7) % 26));
 }
-
-class Sink {
-public:
-    explicit Sink(const QString& path) : file_(path) {
-        if (!file_.open(QIODevice::WriteOnly))
-            throw std::runtime_error(("cannot write " + path).toStdString());
-    }
-    void line(const QByteArray& text) {
-        block_ += text;
-        block_ += "\r\n";
-        if (block_.size() > (1 << 20))
-            flush();
-    }
-    ~Sink() { flush(); }
-
-private:
-    void flush() {
-        file_.write(block_);
-        block_.clear();
-    }
-    QFile file_;
-    QByteArray block_;
-};
 
 }  // namespace
 
@@ -219,23 +196,27 @@ DayFiles DemoDay::writeFiles(const QString& folder) const {
                    dir.filePath(QStringLiteral("CCRSett_prce_%1.csv").arg(stamp)),
                    dir.filePath(QStringLiteral("X_%1_%2.TXT").arg(stamp, kMember))};
     {
-        Sink out(files.contracts);
+        LineSink out(files.contracts);
         int token = 1000;
         for (const ContractRow& c : contracts_)
             out.line(nseContractLine(c, ++token));
     }
     {
-        Sink out(files.prices);
+        LineSink out(files.prices);
         for (const ContractRow& c : contracts_)
             out.line(nseClosingPriceLine(day_, c));
     }
     {
-        Sink out(files.rates);
+        LineSink out(files.rates);
         out.line(referenceRateHeading());
         for (const auto& [pair, rate] : referenceRates())
             out.line(referenceRateLine(day_, pair, kExpiries[1], rate));
     }
-    Sink out(files.trades);
+    QStringList codes;
+    for (const DemoClient& c : clients_)
+        codes << c.code;
+    files.margin = writeNseMarginFiles(folder, seed_, day_, codes, kProCode);
+    LineSink out(files.trades);
     forEachTrade([&out](const NseTradeLine& t) { out.line(nseTradeLine(t)); });
     return files;
 }

@@ -2,6 +2,7 @@
 
 #include "Calendar.h"
 #include "ExchangeFiles.h"
+#include "MarginFiles.h"
 #include "NseTradeFile.h"
 
 #include <QList>
@@ -31,10 +32,11 @@ struct DemoClient {
 
 // The files of one day, as the exchanges and the bank publish them.
 struct DayFiles {
-    QString contracts;  // the contract master of the month
-    QString prices;     // the day's closing prices
-    QString rates;      // the bank's reference rates
-    QString trades;     // the day's NSE trade file
+    QString contracts;   // the contract master of the month
+    QString prices;      // the day's closing prices
+    QString rates;       // the bank's reference rates
+    QString trades;      // the day's NSE trade file
+    MarginFiles margin;  // the day's NSE margin files
 };
 
 // A trading day of a generated company on NSE, the same for the same seed
@@ -43,11 +45,12 @@ struct DayFiles {
 // the memory of one).
 class DemoDay {
 public:
-    static inline const QString kMember = QStringLiteral("12345");    // the member's code at NSE
-    static inline const QString kProCode = QStringLiteral("PRO01");   // his own account
-    static inline const QString kBroker = QStringLiteral("BROKER");   // the clearing member's account
-    static inline const QString kUnmapped = QStringLiteral("ZZ999");  // the late client's code
-    static constexpr int kLot = 1000;                                 // units of currency a contract
+    static inline const QString kMember = QStringLiteral("12345");         // the member's code at NSE
+    static inline const QString kProCode = QStringLiteral("PRO01");        // his own account
+    static inline const QString kBroker = QStringLiteral("BROKER");        // the clearing member's account
+    static inline const QString kUnmapped = QStringLiteral("ZZ999");       // the late client's code
+    static inline const QString kMarginControl = QStringLiteral("EMARG");  // takes the margin postings' contra lines
+    static constexpr int kLot = 1000;                                      // units of currency a contract
 
     static inline const QDate kFirstDay = QDate(2012, 3, 27);  // the day before the March expiry
 

@@ -3,6 +3,8 @@
 #include "margin/DailyMarginPosting.h"
 #include "margin/MarginAmountRule.h"
 
+#include <thread>
+
 using namespace velto;
 using namespace velto::margin;
 
@@ -271,3 +273,50 @@ TEST_F(DailyMarginPostingTest, InterestFuturesAndTheOrdinaryRunKeepApart) {
 }
 
 }  // namespace
+
+// A second workstation posting the exchange while the first holds its
+// posting open at "Confirm": on a server it is refused at once and writes
+// nothing; an embedded company's one writer makes it wait for the first's
+// commit. Either way the day ends with one set of lines.
+TEST_F(DailyMarginPostingTest, ASecondWorkstationPostingTheExchangeMeanwhileIsRefusedOrWaits) {
+    MarginPostingResult second;
+    std::thread other;
+    const auto postElsewhere = [&] {
+        Session s;
+        s.con3 = database.connect();
+        s.user = s.vars.accUser = owner();
+        Answers its;
+        MarginPostingRequest r = request(kDay1, kDay0);
+        r.batchMode = true;
+        second = DailyMarginPosting(s).run(r, its);
+    };
+    const bool server = test::testEngine() == db::Engine::Postgres;
+    struct HeldOpen : Answers {
+        std::function<void()> meanwhile;
+        bool confirm() override {
+            meanwhile();
+            return Answers::confirm();
+        }
+    } first;
+    first.meanwhile = [&] {
+        other = std::thread(postElsewhere);
+        if (server) {
+            other.join();
+            EXPECT_EQ(second.end, MarginPostingResult::End::Refused);
+            EXPECT_EQ(second.message.title + u':' + second.message.text,
+                      QStringLiteral("Validate:Margin Posting of NSE is in progress on another workstation!"));
+        }
+    };
+    EXPECT_EQ(DailyMarginPosting(session).run(request(kDay1, kDay0), first).end, MarginPostingResult::End::Committed);
+    if (!server) {
+        other.join();
+        EXPECT_EQ(second.end, MarginPostingResult::End::Committed) << second.message.text.toStdString();
+    }
+    EXPECT_EQ(nets(), (QStringList{"C1|1000", "EMARG|-1500", "MA2|500"}));
+    EXPECT_EQ(unbalancedNumbers(), 0);
+    // Once the first has committed, the exchange is free again.
+    MarginPostingRequest again = request(kDay1, kDay0);
+    again.batchMode = true;
+    EXPECT_EQ(post(again).end, MarginPostingResult::End::Committed);
+    EXPECT_EQ(nets(), (QStringList{"C1|1000", "EMARG|-1500", "MA2|500"}));
+}
