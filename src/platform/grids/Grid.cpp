@@ -245,6 +245,20 @@ void Grid::setColKind(int col, CellKind kind, const QStringList& list, bool list
 
 CellKind Grid::colKind(int col) const { return column(col).kind; }
 
+void Grid::setCellList(int row, int col, const QStringList& list, bool listOpen) {
+    const Quiet quiet(*this);
+    QTableWidgetItem* cell = cellItem(row, col);
+    cell->setData(kCellListRole, list);
+    cell->setData(kCellListOpenRole, listOpen);
+}
+
+QStringList Grid::cellList(int row, int col) const {
+    const QTableWidgetItem* cell = item(row, col);
+    if (cell && cell->data(kCellListRole).isValid())
+        return cell->data(kCellListRole).toStringList();
+    return column(col).list;
+}
+
 void Grid::setColAlignment(int col, Qt::Alignment alignment) {
     if (col >= 0 && col < cols())
         columns_[col].alignment = alignment;

@@ -89,10 +89,19 @@ public:
     // `listOpen` lets the user type other text too.
     void setColKind(int col, CellKind kind, const QStringList& list = {}, bool listOpen = false);
     CellKind colKind(int col) const;
+    // A list of one cell's own in place of its column's (rows of one column
+    // offering each their own entries): the cell becomes a drop-down of
+    // `list`; `listOpen` lets the user type other text too.
+    void setCellList(int row, int col, const QStringList& list, bool listOpen = false);
+    // The entries the cell offers: its own, else its column's.
+    QStringList cellList(int row, int col) const;
     void setColAlignment(int col, Qt::Alignment alignment);
     Qt::Alignment colAlignment(int col) const;
     void setColMaxLength(int col, int characters);
     void setRowHeight(int row, int pixels);  // row 0: the heading row; 0 hides it
+    // Enter moves to the next cell as Tab does, with every rule of leaveCell,
+    // in place of the grid's own action for it.
+    void setEnterMovesOn(bool on) { enterMovesOn_ = on; }
 
     // ---- Looks and locks of a range
     void setBold(const Range& range, bool bold);
@@ -179,6 +188,7 @@ private:
     bool reverting_ = false;   // moving the current cell back after a cancelled leaveCell
     bool filling_ = false;     // the program, not the user, changes cells
     bool replacing_ = false;   // a typed character is being replaced
+    bool enterMovesOn_ = false;
 };
 
 }  // namespace velto::grid

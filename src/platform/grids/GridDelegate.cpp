@@ -49,7 +49,12 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     if (col.readOnly || col.kind == CellKind::CheckBox)
         return nullptr;
     QWidget* editor = nullptr;
-    if (col.kind == CellKind::List) {
+    if (const QVariant own = index.data(kCellListRole); own.isValid()) {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(index.data(kCellListOpenRole).toBool());
+        combo->addItems(own.toStringList());
+        editor = combo;
+    } else if (col.kind == CellKind::List) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(col.listOpen);
         combo->addItems(col.list);
@@ -65,16 +70,23 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
-        combo->setCurrentText(index.data(Qt::EditRole).toString());
-    else
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        const QString text = index.data(Qt::EditRole).toString();
+        // A closed list shows no entry for a text it lacks, rather than its first.
+        if (combo->isEditable())
+            combo->setCurrentText(text);
+        else
+            combo->setCurrentIndex(combo->findText(text));
+    } else
         QStyledItemDelegate::setEditorData(editor, index);
 }
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
-        model->setData(index, combo->currentText(), Qt::EditRole);
-    else
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        // Nothing picked from a closed list keeps the text the program gave the cell.
+        if (combo->isEditable() || combo->currentIndex() >= 0)
+            model->setData(index, combo->currentText(), Qt::EditRole);
+    } else
         QStyledItemDelegate::setModelData(editor, model, index);
 }
 

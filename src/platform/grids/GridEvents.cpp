@@ -53,6 +53,13 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
             break;
         auto* key = static_cast<QKeyEvent*>(event);
         Q_EMIT keyDown(key->key(), key->modifiers());
+        if (enterMovesOn_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            replacing_ = true;
+            QCoreApplication::sendEvent(watched, &tab);
+            replacing_ = false;
+            return true;
+        }
         if (key->text().isEmpty() || !key->text().at(0).isPrint())
             break;
         const QChar typed = key->text().at(0);

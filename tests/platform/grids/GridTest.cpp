@@ -267,3 +267,55 @@ TEST_F(LedgerGrid, HeadingRowsStayHeadingsAndListCellsOfferTheirEntries) {
     QApplication::processEvents();
     EXPECT_EQ(g.text(2, 2), QStringLiteral("Credit"));
 }
+
+// Rows of one column offering each their own entries (a client's bank
+// accounts on his line), over the column's list; a text the program gave a
+// closed list's cell stays until the user picks an entry.
+TEST_F(LedgerGrid, ACellsOwnListReplacesItsColumnsAndKeepsATextOutsideIt) {
+    g.setColKind(2, grid::CellKind::List, {QStringLiteral("Debit"), QStringLiteral("Credit")});
+    g.setCellList(2, 2, {QStringLiteral("A-1"), QStringLiteral("A-2"), QStringLiteral("A-3")});
+    EXPECT_EQ(g.cellList(1, 2), (QStringList{QStringLiteral("Debit"), QStringLiteral("Credit")}));
+    EXPECT_EQ(g.cellList(2, 2).size(), 3);
+    const auto pick = [this](int row, int index) {
+        g.setCurrent(row, 2);
+        g.view()->editItem(g.view()->item(row - 1, 1));
+        auto* list = g.view()->findChild<QComboBox*>();
+        EXPECT_NE(list, nullptr);
+        if (!list)
+            return QStringList();
+        QStringList entries;
+        for (int i = 0; i < list->count(); ++i)
+            entries << list->itemText(i);
+        if (index >= 0)
+            list->setCurrentIndex(index);
+        g.view()->setCurrentCell(row == 1 ? 1 : 0, 0);  // leaving the cell commits
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the editor goes
+        return entries;
+    };
+    EXPECT_EQ(pick(2, -1), (QStringList{QStringLiteral("A-1"), QStringLiteral("A-2"), QStringLiteral("A-3")}));
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("Receipt")) << "a text outside the list stays while nothing is picked";
+    pick(2, 2);
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("A-3"));
+    EXPECT_EQ(pick(1, 1), (QStringList{QStringLiteral("Debit"), QStringLiteral("Credit")}));
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("Credit"));
+}
+
+TEST_F(LedgerGrid, EnterCanMoveOnAsTabDoes) {
+    std::vector<std::pair<int, int>> left;
+    QObject::connect(&g, &Grid::leaveCell, [&](int r, int c, int, int, bool&) { left.emplace_back(r, c); });
+    g.setEnterMovesOn(true);
+    g.setCurrent(1, 1);
+    g.view()->setFocus();
+    QTest::keyClick(g.view(), Qt::Key_Return);
+    EXPECT_EQ(g.col(), 2) << "browsing";
+    QTest::keyClicks(g.view(), QStringLiteral("P"));
+    auto* editor = g.view()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("aid"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("Paid")) << "the typed text kept";
+    EXPECT_EQ(g.col(), 3) << "editing";
+    EXPECT_EQ(left, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}}));
+}
