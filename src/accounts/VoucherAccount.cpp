@@ -29,10 +29,13 @@ std::optional<LineAccount> lineAccount(const Session& s, const QString& code) {
     return a;
 }
 
-bool isClientsBankAccount(const Session& s, const QString& code, const QString& accountNo) {
-    return s.db().exists(
-        QStringLiteral("SELECT 1 FROM %1 WHERE CLIENTCODE = ? AND BANKACNO = ?").arg(s.table(tables::BANKDETAILS)),
-        {code, accountNo});
+std::optional<QString> clientsBankName(const Session& s, const QString& code, const QString& accountNo) {
+    const auto row = s.db().queryRow(QStringLiteral("SELECT BANKNAME FROM %1 WHERE CLIENTCODE = ? AND BANKACNO = ?")
+                                         .arg(s.table(tables::BANKDETAILS)),
+                                     {code, accountNo});
+    if (!row)
+        return std::nullopt;
+    return row->text(0);
 }
 
 }  // namespace velto::accounts

@@ -19,7 +19,8 @@ struct LineAccount {
 // Nothing for a code the party master does not hold.
 std::optional<LineAccount> lineAccount(const Session& s, const QString& code);
 
-// Whether the bank account number is one of the client's.
-bool isClientsBankAccount(const Session& s, const QString& code, const QString& accountNo);
+// The bank of one of the client's bank accounts (empty when the register
+// names none); nothing when the account number is not one of his.
+std::optional<QString> clientsBankName(const Session& s, const QString& code, const QString& accountNo);
 
 }  // namespace velto::accounts

@@ -3,6 +3,7 @@
 #include "DatabaseSelection.h"
 #include "SchemaRepairs.h"
 #include "Version.h"
+#include "common/AccountsOwner.h"
 #include "common/AuditLog.h"
 #include "common/CompanySwitch.h"
 #include "common/Dictionary.h"
@@ -14,7 +15,6 @@ namespace velto::shell {
 
 namespace {
 
-const QString kSysadm = QStringLiteral("SYSADM");
 const QString kSystem = QStringLiteral("SYSTEM");
 const QString kDefaultColour = QStringLiteral("&HEFFDD0");
 
@@ -115,7 +115,7 @@ CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared) {
         s.exchanges = ctx.exchanges;
         s.currentExchange = ctx.defaultExchange;
         ctx.accountsInSysadm = company->text(8) == QLatin1String("Y");
-        v.accUser = ctx.accountsInSysadm ? kSysadm : s.user;
+        v.accUser = accountsOwnerFor(company->text(8), s.user);
     }
     // What the program's subsystems declare, once the ledger's owner is known.
     ensure(s, declared);

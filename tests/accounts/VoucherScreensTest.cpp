@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 using namespace velto;
 using namespace velto::accounts;
@@ -161,6 +162,93 @@ TEST_F(VoucherScreensTest, TheSeriesMasterKeepsAFlagItWasGiven) {
     EXPECT_EQ(rows(QStringLiteral("SELECT SERIES, MONTHLY FROM %1 WHERE VOUTYPE = 'BPV' ORDER BY SERIES")
                        .arg(table(tables::VOU_SERIES))),
               (QStringList{"A|Y", "B|N"}));
+}
+
+// Each line's bank-account list holds its own client's accounts; picking
+// one shows its bank, an account the client does not hold empties it.
+TEST_F(VoucherScreensTest, EachLineOffersItsOwnClientsBankAccounts) {
+    insert(tables::BANKDETAILS, {{"CLIENTCODE", "C001"}, {"BANKACNO", "111"}, {"BANKNAME", "HDFC Andheri"}});
+    insert(tables::BANKDETAILS, {{"CLIENTCODE", "C001"}, {"BANKACNO", "112"}, {"BANKNAME", "SBI Fort"}});
+    insert(tables::BANKDETAILS, {{"CLIENTCODE", "C002"}, {"BANKACNO", "221"}, {"BANKNAME", "ICICI Powai"}});
+    Vou_Entry w(session, nullptr);
+    grid::Grid* g = w.Grid1;
+    const auto accept = [&](int row, const char* code) {
+        go(g, row, Vou_Entry::Code);
+        g->setText(row, Vou_Entry::Code, QString::fromLatin1(code));
+        go(g, row, Vou_Entry::Name);
+    };
+    accept(1, "C001");
+    accept(2, "C002");
+    EXPECT_EQ(g->cellList(1, Vou_Entry::BankAccount), (QStringList{"111", "112"}));
+    EXPECT_EQ(g->cellList(2, Vou_Entry::BankAccount), QStringList{"221"});
+    accept(2, "CASH");
+    EXPECT_EQ(g->cellList(2, Vou_Entry::BankAccount), QStringList{"221"}) << "an account without any keeps the list";
+
+    const auto pick = [&](int row, const char* accountNo) {
+        g->view()->item(row - 1, Vou_Entry::BankAccount - 1)->setText(QString::fromLatin1(accountNo));
+    };
+    pick(1, "112");
+    EXPECT_EQ(w.Text7->text() + u'|' + w.Text8->text(), QStringLiteral("112|SBI Fort"));
+    pick(1, "221");
+    EXPECT_EQ(w.Text7->text() + u'|' + w.Text8->text(), QStringLiteral("112|")) << "not C001's: no bank shown";
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// Lines open as the entry reaches them: a fresh grid's rows are locked, the
+// grid's focus opens the line of its cursor, a payment's debit the next line;
+// moving straight down from a code into a line not yet opened is refused.
+TEST_F(VoucherScreensTest, LinesOpenAsTheEntryReachesThem) {
+    Vou_Entry w(session, nullptr);
+    w.show();
+    grid::Grid* g = w.Grid1;
+    EXPECT_TRUE(g->cellReadOnly(1, Vou_Entry::Code));
+    go(g, 1, Vou_Entry::Code);
+    g->view()->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(g->cellReadOnly(1, Vou_Entry::Code)) << "the grid's focus opens the cursor's line";
+    EXPECT_FALSE(g->cellReadOnly(1, Vou_Entry::Debit));
+    EXPECT_TRUE(g->cellReadOnly(1, Vou_Entry::Credit)) << "a payment takes no credit";
+    EXPECT_TRUE(g->cellReadOnly(2, Vou_Entry::Code));
+    go(g, 2, Vou_Entry::Code);
+    EXPECT_EQ(g->row(), 1) << "straight down into a line not opened";
+    g->setText(1, Vou_Entry::Code, QStringLiteral("C001"));
+    go(g, 1, Vou_Entry::Name);
+    g->setText(1, Vou_Entry::Debit, QStringLiteral("75"));
+    go(g, 1, Vou_Entry::Debit);
+    go(g, 1, Vou_Entry::Credit);
+    EXPECT_EQ(g->row(), 2);
+    EXPECT_FALSE(g->cellReadOnly(2, Vou_Entry::Code)) << "the debit opens the next line";
+}
+
+TEST_F(VoucherScreensTest, ABankOrCashVoucherLeftWithoutItsAccountSaysSo) {
+    Vou_Entry w(session, nullptr);
+    for (const char* type : {"Bank Payment Voucher", "Cash Receipt Voucher", "Journal Voucher"}) {
+        w.Combo1->setCurrentText(QString::fromLatin1(type));
+        w.Combo1_Click();
+        w.Combo3_LostFocus();
+    }
+    EXPECT_EQ(dialogs.texts(), (QStringList{"Bank Name is Missing!", "Bank Name is Missing!"}));
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    w.Combo1->setCurrentText(QStringLiteral("Bank Payment Voucher"));
+    w.Combo1_Click();
+    w.Combo3->setCurrentIndex(w.Combo3->findText(QStringLiteral("HDFC Bank")));
+    w.Combo3_LostFocus();
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+}
+
+// The owner of the accounts tables is read again whenever a voucher window
+// opens, so a change of the parameter holds without a new log-in.
+TEST_F(VoucherScreensTest, TheVoucherWindowsReadTheAccountsOwnerAgainWhenTheyOpen) {
+    const auto sysadm = [this](const char* flag) {
+        db().execute(QStringLiteral("UPDATE %1 SET VOU_SYSADM = ?").arg(table(tables::CUPARA)),
+                     {QString::fromLatin1(flag)});
+    };
+    sysadm("Y");
+    { Vou_Rel w(session); }
+    EXPECT_EQ(session.vars.accUser, QStringLiteral("SYSADM"));
+    sysadm("N");
+    { Vou_Entry w(session, nullptr); }
+    EXPECT_EQ(session.vars.accUser, owner());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "accounts/VoucherChange.h"
 #include "accounts/VoucherSeries.h"
+#include "common/AccountsOwner.h"
 #include "common/CompanySwitch.h"
 #include "common/DateText.h"
 #include "common/Lookups.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace velto::accounts {
@@ -113,8 +115,12 @@ void Vou_Entry::build() {
             Check15->setChecked(false);
     });
     onLostFocus(Text6, [this] { CheckDateBox(Text6); });
+    onGotFocus(Text6, [this] { SelectAllText(Text6); });
     onLostFocus(Text10, [this] { setdateformat(Text10); });
+    onLostFocus(Combo3, [this] { Combo3_LostFocus(); });
     UpperCaseBox(Text10);
+    for (QWidget* box : std::initializer_list<QWidget*>{Combo1, Combo3, Text2, Text6, Text10})
+        EnterMovesOn(box);
 
     Grid1->setCols(ColumnCount);
     const QStringList headings = {QStringLiteral("Code"),      QStringLiteral("Account Description"),
@@ -129,6 +135,9 @@ void Vou_Entry::build() {
     Grid1->setColMaxLength(Code, 10);
     Grid1->setColMaxLength(Narration, 100);
     Grid1->setColMaxLength(BankAccount, 30);
+    // A line's bank account is one of its client's, listed when the client is accepted.
+    Grid1->setColKind(BankAccount, grid::CellKind::List);
+    Grid1->setEnterMovesOn(true);
     Grid1->setColMaxLength(Cheque, 7);
     Grid1->setReadOnly(grid::Range::column(Name), true);
     connect(Grid1, &grid::Grid::leaveCell, this, &Vou_Entry::leaveCell);
@@ -137,6 +146,7 @@ void Vou_Entry::build() {
         if (key == Qt::Key_F3)
             clientHelp();
     });
+    onGotFocus(Grid1->view(), [this] { openRow(std::max(1, Grid1->row())); });
 
     auto* header = new QGridLayout;
     const auto place = [&](int row, int col, const char* label, QWidget* field) {
@@ -230,6 +240,7 @@ void Vou_Entry::buildMenu() {
 }
 
 void Vou_Entry::load() {
+    rereadAccountsOwner(session_);
     Combo10->addItems({QStringLiteral("REGISTERD"), QStringLiteral("RCM"), QStringLiteral("EXEMPTED")});
     auto reasons = session_.db().query(
         QStringLiteral("SELECT REASONCODE, REASONDESC, REASONTYPE FROM %1 WHERE EXCHANGE = 'NSE' AND REASONTYPE IN "
@@ -309,6 +320,14 @@ void Vou_Entry::Combo1_Click() {
 }
 
 void Vou_Entry::Combo3_Click() { bankcode = Combo3->currentData().toString(); }
+
+void Vou_Entry::Combo3_LostFocus() {
+    const auto t = type();
+    if (!Combo3->currentText().isEmpty() || !t || t->isJournal())
+        return;
+    tell(this, ui::Message{QStringLiteral("Validate"), QStringLiteral("Bank Name is Missing!"), ui::Icon::Information});
+    Combo3->setFocus();
+}
 
 Voucher Vou_Entry::voucher() const {
     Voucher v;
@@ -491,9 +510,16 @@ void Vou_Entry::totaldrcr() {
     Text4->setText(QString::number(double(credit) / 100, 'f', 2));
 }
 
+// A fresh grid's rows are locked; the entry opens them as it goes.
 void Vou_Entry::emptyGrid() {
     Grid1->setRows(1);
     Grid1->setRows(11);
+    Grid1->setReadOnly({1, -1, Grid1->rows() - 1, -1}, true);
+}
+
+void Vou_Entry::openRow(int row) {
+    if (row >= 1 && row < Grid1->rows())
+        Grid1->setReadOnly(grid::Range::row(row), false);
 }
 
 void Vou_Entry::ref() {
@@ -545,6 +571,8 @@ bool Vou_Entry::vouedit(const QString& VouType, double CONTROLNO, const QString&
     Combo6->setCurrentText(EXCHANGE);
     Combo2->setCurrentText(v.branch);
     Combo4->setCurrentText(v.settlement);
+    // The loaded lines, and the empty one below, open to change.
+    Grid1->setRows(1);
     Grid1->setRows(int(v.lines.size()) + 2);
     int row = 1;
     for (const VoucherLine& line : v.lines) {

@@ -54,8 +54,9 @@ public:
     // Clears the window for the next new voucher.
     void ref();
 
-    void Combo1_Click();    // the voucher type
-    void Combo3_Click();    // the bank or cash account
+    void Combo1_Click();  // the voucher type
+    void Combo3_Click();  // the bank or cash account
+    void Combo3_LostFocus();
     void Command1_Click();  // "&Save(F9)"
     void Command2_Click();  // "Delete Row"
     void Command3_Click();  // "Delete Voucher (Ctrl+D) "
@@ -116,6 +117,9 @@ private:
     void clientHelp();
     void moveTo(int row, int col);
     void emptyGrid();
+    // Every cell of the row open to typing, but for the columns locked whole.
+    void openRow(int row);
+    void pickBankAccount(int row);
     std::optional<VoucherType> type() const;
     bool confirmSave();
     void saved();

@@ -33,6 +33,11 @@ void Vou_Entry::leaveCell(int row, int col, int newRow, int newCol, bool& cancel
         return;
     if (row == Grid1->rows() - 1)
         Grid1->setRows(Grid1->rows() + 1);
+    // Straight down from a code into a line the entry has not opened.
+    if (col == Code && newCol == Code && newRow == row + 1 && Grid1->cellReadOnly(newRow, Code)) {
+        cancel = true;
+        return;
+    }
     const auto t = type();
     if (col == Code && newCol == Name) {
         cancel = true;
@@ -60,7 +65,7 @@ void Vou_Entry::leaveCell(int row, int col, int newRow, int newCol, bool& cancel
     if (col == BankAccount && t && t->code == QLatin1String("BRV")) {
         const QString accountNo = Grid1->text(row, BankAccount).trimmed();
         ui::guard([&] {
-            if (!accountNo.isEmpty() && !isClientsBankAccount(session_, Grid1->text(row, Code), accountNo))
+            if (!accountNo.isEmpty() && !clientsBankName(session_, Grid1->text(row, Code), accountNo))
                 warn(this, QStringLiteral("Validate"), QStringLiteral("A/c No Does not Belong to this Client!"));
         });
         return;
@@ -83,15 +88,21 @@ void Vou_Entry::leaveCell(int row, int col, int newRow, int newCol, bool& cancel
         totaldrcr();
         if (!t)
             return;
+        const bool debit = Grid1->number(row, Debit) != 0, credit = Grid1->number(row, Credit) != 0;
         if (t->isPayment() && newCol == col + 1) {
             cancel = true;
-            moveTo(Grid1->number(row, Debit) == 0 ? row : row + 1, Grid1->number(row, Debit) == 0 ? Debit : Code);
-        } else if (t->isReceipt() && newRow == row + 1 && Grid1->number(row, Credit) == 0) {
+            if (debit)
+                openRow(row + 1);
+            moveTo(debit ? row + 1 : row, debit ? Code : Debit);
+        } else if (t->isReceipt() && newRow == row + 1 && !credit) {
             cancel = true;
             moveTo(row, Credit);
-        } else if (t->isJournal() && col == Debit && Grid1->number(row, Debit) != 0 && newCol == Credit) {
+        } else if (t->isJournal() && col == Debit && debit && newCol == Credit) {
             cancel = true;
+            openRow(row + 1);
             moveTo(row + 1, Code);
+        } else if ((t->isReceipt() || (t->isJournal() && credit)) && newCol == Code) {
+            openRow(newRow);
         }
     }
 }
@@ -109,6 +120,9 @@ void Vou_Entry::acceptCode(int row) {
     const auto t = type();
     Text7->setText(account->primaryAccountNo);
     Text8->setText(account->primaryBankName);
+    // A client without bank accounts leaves the line's list as it was.
+    if (!account->bankAccounts.isEmpty())
+        Grid1->setCellList(row, BankAccount, account->bankAccounts);
     if (t && t->book == Book::Bank && !account->primaryAccountNo.isEmpty())
         Grid1->setText(row, BankAccount, account->primaryAccountNo);
     if (Grid1->text(row, Narration).isEmpty() && t)
@@ -143,9 +157,28 @@ void Vou_Entry::leaveCheque(int row) {
 }
 
 void Vou_Entry::cellChanged(int row, int col) {
+    if (col == BankAccount) {
+        ui::guard([&] { pickBankAccount(row); });
+        return;
+    }
     if ((col != Debit && col != Credit) || Grid1->number(row, col) == 0)
         return;
     Grid1->setText(row, col == Debit ? Credit : Debit, QStringLiteral("0"));
+}
+
+// The bank of an account picked from the line's list; one the client does
+// not hold leaves the account number shown as it was.
+void Vou_Entry::pickBankAccount(int row) {
+    const QString accountNo = Grid1->text(row, BankAccount);
+    const std::optional<QString> bank = clientsBankName(session_, Grid1->text(row, Code), accountNo);
+    if (!bank) {
+        Text8->clear();
+        return;
+    }
+    if (!accountNo.isEmpty())
+        Text7->setText(accountNo);
+    if (!bank->isEmpty())
+        Text8->setText(*bank);
 }
 
 void Vou_Entry::clientHelp() {

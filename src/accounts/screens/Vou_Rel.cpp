@@ -1,6 +1,7 @@
 #include "Vou_Rel.h"
 
 #include "accounts/VoucherType.h"
+#include "common/AccountsOwner.h"
 #include "common/DateText.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
@@ -124,6 +125,7 @@ Vou_Rel::Vou_Rel(Session& session, QWidget* parent) : QWidget(parent), session_(
     layout->addLayout(buttons);
 
     ui::guard([this] {
+        rereadAccountsOwner(session_);
         FillExchangeCombo(session_, Combo3);
         Combo3->setCurrentText(session_.currentExchange);
         auto branches =
