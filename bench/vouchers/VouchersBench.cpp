@@ -58,13 +58,18 @@ accounts::Voucher payment(int i) {
     return v;
 }
 
-double saveAndRelease(Session& s, int vouchers) {
+// The seconds of all the saves, and the statements of the last one.
+std::pair<double, qint64> saveAndRelease(Session& s, int vouchers) {
     QElapsedTimer clock;
     clock.start();
-    for (int i = 0; i < vouchers; ++i)
+    qint64 statements = 0;
+    for (int i = 0; i < vouchers; ++i) {
+        const qint64 before = s.db().statementCount();
         if (accounts::saveNewVoucher(s, payment(i)).voucherNo.isEmpty())
             qFatal("voucher %d was not released", i);
-    return clock.elapsed() / 1000.0;
+        statements = s.db().statementCount() - before;
+    }
+    return {clock.elapsed() / 1000.0, statements};
 }
 
 // The rows a save and release write (three voucher lines, six ledger lines,
@@ -110,13 +115,14 @@ int main(int argc, char** argv) {
     QStringList engines{QStringLiteral("sqlite")};
     if (!qEnvironmentVariableIsEmpty("VELTO_BENCH_PG"))
         engines << QStringLiteral("postgres");
-    std::printf("%-9s %8s %18s %10s %6s\n", "engine", "vouchers", "save+release (s)", "raw (s)", "ratio");
+    std::printf("%-9s %8s %18s %10s %6s %14s\n", "engine", "vouchers", "save+release (s)", "raw (s)", "ratio",
+                "statements/save");
     for (const QString& engine : engines) {
         Company company(engine);
-        const double voucherSeconds = saveAndRelease(company.session(), vouchers);
+        const auto [voucherSeconds, statements] = saveAndRelease(company.session(), vouchers);
         const double rawSeconds = raw(company.session(), vouchers);
-        std::printf("%-9s %8d %18.2f %10.2f %6.1f\n", qPrintable(engine), vouchers, voucherSeconds, rawSeconds,
-                    voucherSeconds / rawSeconds);
+        std::printf("%-9s %8d %18.2f %10.2f %6.1f %14lld\n", qPrintable(engine), vouchers, voucherSeconds, rawSeconds,
+                    voucherSeconds / rawSeconds, static_cast<long long>(statements));
     }
     return 0;
 }

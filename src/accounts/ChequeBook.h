@@ -15,9 +15,16 @@ public:
     // The lowest free cheque above `after` (any free cheque when 0); 0 when
     // none is left, so that the next proposal starts again from the lowest.
     int nextFree(int after) const;
-    // Marks the cheque issued for a payment; a cheque the register does not
-    // hold changes nothing.
-    void issue(int cheque, const QDate& date, double amount, const QString& payee, const QString& detail) const;
+    struct Issued {
+        int cheque = 0;
+        double amount = 0;
+        QString payee;
+        QString detail;
+    };
+    // Marks the cheques of a payment issued on `date`, in one statement; a
+    // cheque named twice takes its last line; one the register does not hold
+    // changes nothing.
+    void issue(const QDate& date, const QList<Issued>& cheques) const;
 
 private:
     const Session& s_;

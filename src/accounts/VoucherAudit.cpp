@@ -16,8 +16,8 @@ struct Stamp {
     QString time;
 };
 
-Stamp stampOf(const Session& s) {
-    const QDateTime now = s.db().serverNow();
+Stamp stampOf(const Session& s, const QDateTime& at = {}) {
+    const QDateTime now = at.isValid() ? at : s.db().serverNow();
     return {now.date(), now.toString(QStringLiteral("HH:mm:ss"))};
 }
 
@@ -52,10 +52,10 @@ QList<AuditRow> storedLines(const Session& s, const QString& select, const db::P
 
 }  // namespace
 
-void writeAudit(const Session& s, const QString& status, const QList<AuditRow>& rows) {
+void writeAudit(const Session& s, const QString& status, const QList<AuditRow>& rows, const QDateTime& at) {
     if (rows.isEmpty())
         return;
-    const Stamp stamp = stampOf(s);
+    const Stamp stamp = stampOf(s, at);
     const QString one = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     db::Params params;
     for (const AuditRow& r : rows)

@@ -25,8 +25,9 @@ struct AuditRow {
 };
 
 // Writes the rows under one status ("ADD", "CHANGE", "DELETE"), stamped with
-// the server's date and time of the event and this workstation's address.
-void writeAudit(const Session& s, const QString& status, const QList<AuditRow>& rows);
+// the server's date and time of the event (`at`, else read now) and this
+// workstation's address.
+void writeAudit(const Session& s, const QString& status, const QList<AuditRow>& rows, const QDateTime& at = {});
 
 // The "ADD" rows of a release: one per ledger line written, as written.
 QList<AuditRow> auditRowsOf(const LedgerEntry& posted);

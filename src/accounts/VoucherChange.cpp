@@ -4,7 +4,6 @@
 #include "VoucherRows.h"
 
 #include "common/LedgerPosting.h"
-#include "common/Lookups.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::accounts {
@@ -55,7 +54,8 @@ void unreconcile(const Session& s, const LoadedVoucher& loaded) {
 }
 
 void changeUnposted(const Session& s, const LoadedVoucher& loaded, const VoucherHeader& h,
-                    const QList<VoucherLine>& lines, const QVariantList& removed) {
+                    const QList<VoucherLine>& lines, const QVariantList& removed,
+                    const QHash<QString, VoucherParty>& parties) {
     const QString voucherFile = s.table(tables::VOUFILE);
     db::Params gone{loaded.controlNo};
     const QString removedWhere = QStringLiteral("CONTROLNO = ? AND ") + rowsIn(removed, gone);
@@ -63,10 +63,11 @@ void changeUnposted(const Session& s, const LoadedVoucher& loaded, const Voucher
     s.db().execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(voucherFile, removedWhere), gone);
 
     QList<AuditRow> changed, added;
+    QList<VoucherLine> newLines;
+    issueCheques(s, h, lines, parties);
     for (const VoucherLine& line : lines) {
-        issueCheque(s, h, line);
         if (!line.rowId.isValid()) {
-            insertVoucherRow(s, h, line);
+            newLines << line;
             added << auditRowOf(s, h, line);
             continue;
         }
@@ -107,13 +108,15 @@ void changeUnposted(const Session& s, const LoadedVoucher& loaded, const Voucher
                        params);
         changed << auditRowOf(s, h, line);
     }
-    writeAudit(s, QStringLiteral("CHANGE"), changed);
-    writeAudit(s, QStringLiteral("ADD"), added);
+    insertVoucherRows(s, h, newLines);
+    writeAudit(s, QStringLiteral("CHANGE"), changed, h.now);
+    writeAudit(s, QStringLiteral("ADD"), added, h.now);
 }
 
 // A row's ledger line and, for a payment or receipt, its contra line on
 // the bank or cash account.
-QList<LedgerLine> ledgerLinesOf(const Session& s, const VoucherHeader& h, const VoucherLine& line) {
+QList<LedgerLine> ledgerLinesOf(const Session& s, const VoucherHeader& h, const VoucherLine& line,
+                                const QString& partyName) {
     LedgerLine party;
     party.account = line.code;
     party.exchange = h.exchange;
@@ -137,7 +140,7 @@ QList<LedgerLine> ledgerLinesOf(const Session& s, const VoucherHeader& h, const 
         return {party};
     party.counterAccount = h.bankCash;
     LedgerLine contra = party;
-    contra.narration = GetPartyName(s, line.code);
+    contra.narration = partyName;
     contra.account = h.bankCash;
     contra.counterAccount = line.code;
     contra.debit = party.credit;
@@ -146,7 +149,8 @@ QList<LedgerLine> ledgerLinesOf(const Session& s, const VoucherHeader& h, const 
 }
 
 void changePosted(const Session& s, db::Transaction& work, const LoadedVoucher& loaded, VoucherHeader h,
-                  const QList<VoucherLine>& lines, const QVariantList& removed) {
+                  const QList<VoucherLine>& lines, const QVariantList& removed,
+                  const QHash<QString, VoucherParty>& parties) {
     const QString ledger = s.table(tables::PARTYTRN);
     const QString voucherFile = s.table(tables::VOUFILE);
     h.releasedAt =
@@ -187,19 +191,19 @@ void changePosted(const Session& s, db::Transaction& work, const LoadedVoucher& 
     entry.controlNo = h.controlNo;
     QList<AuditRow> changed, added;
     for (const VoucherLine& line : lines) {
-        entry.lines << ledgerLinesOf(s, h, line);
-        insertVoucherRow(s, h, line);
-        issueCheque(s, h, line);
+        entry.lines << ledgerLinesOf(s, h, line, parties.value(line.code).name);
         (line.rowId.isValid() ? changed : added) << auditRowOf(s, h, line);
     }
+    insertVoucherRows(s, h, lines);
+    issueCheques(s, h, lines, parties);
     try {
         postLedgerEntry(s, work, entry);
     } catch (const UnbalancedEntry& e) {
         throw VoucherRefused(
             ui::Message{QStringLiteral("Validate"), QString::fromStdString(e.what()), ui::Icon::Information});
     }
-    writeAudit(s, QStringLiteral("CHANGE"), changed);
-    writeAudit(s, QStringLiteral("ADD"), added);
+    writeAudit(s, QStringLiteral("CHANGE"), changed, h.now);
+    writeAudit(s, QStringLiteral("ADD"), added, h.now);
 }
 
 }  // namespace
@@ -207,7 +211,8 @@ void changePosted(const Session& s, db::Transaction& work, const LoadedVoucher& 
 SaveOutcome changeVoucher(Session& s, const LoadedVoucher& loaded, Voucher edited) {
     const auto type = *VoucherType::byCode(loaded.typeCode);
     edited.typeDescription = type.description;  // fixed once loaded
-    if (auto refusal = checkVoucher(s, edited))
+    QHash<QString, VoucherParty> parties;
+    if (auto refusal = checkVoucher(s, edited, &parties))
         return SaveOutcome{refusal, 0, {}};
     const QList<VoucherLine> lines = edited.usedLines();
     QStringList removedCodes;
@@ -224,9 +229,9 @@ SaveOutcome changeVoucher(Session& s, const LoadedVoucher& loaded, Voucher edite
     h.number = loaded.number;
     try {
         if (loaded.posted)
-            changePosted(s, work, loaded, h, lines, removed);
+            changePosted(s, work, loaded, h, lines, removed, parties);
         else
-            changeUnposted(s, loaded, h, lines, removed);
+            changeUnposted(s, loaded, h, lines, removed, parties);
     } catch (const VoucherRefused& e) {
         return SaveOutcome{Refusal{e.message(), 0, 0}, 0, {}};
     }

@@ -1,12 +1,14 @@
 #include "VoucherChecks.h"
 
 #include "VoucherAmounts.h"
+#include "VoucherParties.h"
 #include "VoucherType.h"
 
 #include "common/DataLock.h"
 #include "common/DateText.h"
-#include "common/Lookups.h"
 #include "common/MenuRights.h"
+
+#include <QSet>
 
 namespace velto::accounts {
 
@@ -46,12 +48,28 @@ int unlockDays(const Session& s, const QString& exchange, const QDate& date) {
                    .toLongLong());
 }
 
-bool inAllowedGroup(const Session& s, const QString& code) {
-    return s.db().exists(QStringLiteral("SELECT 1 FROM %1 p WHERE p.PAR_CODE = ? AND p.GROUPCODE IN "
-                                        "(SELECT u.GROUPDES FROM %2 u WHERE UPPER(u.USERID) = UPPER(?))")
-                             .arg(s.table(tables::CUPARTYMST), s.table(tables::VOUUSERFILE)),
-                         {code, s.vars.loginUserId});
+// The account groups the user may enter vouchers on.
+QSet<QString> allowedGroups(const Session& s) {
+    QSet<QString> groups;
+    auto q = s.db().query(QStringLiteral("SELECT GROUPDES FROM %1 WHERE UPPER(USERID) = UPPER(?) AND GROUPDES IS "
+                                         "NOT NULL")
+                              .arg(s.table(tables::VOUUSERFILE)),
+                          {s.vars.loginUserId});
+    while (q.next())
+        groups.insert(q.text(0));
+    return groups;
 }
+
+// What the line checks read of the masters, once for all the lines.
+struct Masters {
+    QHash<QString, VoucherParty> parties;
+    std::optional<QSet<QString>> allowed;  // only while the group test is on
+
+    bool inAllowedGroup(const QString& code) const {
+        const auto party = parties.constFind(code);
+        return party != parties.cend() && allowed->contains(party->group);
+    }
+};
 
 // The entry screen greys its commands for such a user; its keys reach here all the same.
 std::optional<Refusal> checkRight(const Session& s) {
@@ -65,17 +83,17 @@ Refusal notInAllowedGroup(int row) {
                   Icon::Information, row, 1);
 }
 
-std::optional<Refusal> checkLine(const Session& s, const Voucher& v, const std::optional<VoucherType>& type,
-                                 const VoucherLine& line, bool groupTest) {
-    if (!PartyExists(s, line.code))
+std::optional<Refusal> checkLine(const Masters& m, const Voucher& v, const std::optional<VoucherType>& type,
+                                 const VoucherLine& line) {
+    if (!m.parties.contains(line.code))
         return refuseRow(QStringLiteral("Invalid Code"), line, 1);
-    if (groupTest && !inAllowedGroup(s, line.code))
+    if (m.allowed && !m.inAllowedGroup(line.code))
         return notInAllowedGroup(line.row);
     if (line.narration.trimmed().isEmpty())
         return refuseRow(QStringLiteral("Narration can not blank"), line, 3);
     const bool bank = type && type->book == Book::Bank;
     if (v.bankAccountMandatory && bank && line.bankAccount.trimmed().isEmpty() &&
-        GetPartyGroup(s, line.code) == QLatin1String("Sundry Debtors/Creditors"))
+        m.parties.value(line.code).group == QLatin1String("Sundry Debtors/Creditors"))
         return refuseRow(QStringLiteral("Bank A/c No is Mandatory"), line, 4);
     if (type && type->code == QLatin1String("BPV") && v.chequeMandatory && line.cheque.trimmed().isEmpty())
         return refuseRow(QStringLiteral("Cheque No can not blank"), line, 5);
@@ -110,14 +128,16 @@ std::optional<Refusal> checkStoredVoucher(Session& s, const QString& exchange, c
         return refusal;
     if (IsVoucherDateLocked(s, exchange, date, s.vars.loginUserId))
         return refuse(QString::fromLatin1(kDataLockedMessage), kValidate, Icon::Critical);
-    if (unlockDays(s, exchange, date) != 0)
+    if (unlockDays(s, exchange, date) != 0) {
+        const Masters m{voucherParties(s, codes), allowedGroups(s)};
         for (const QString& code : codes)
-            if (!inAllowedGroup(s, code))
+            if (!m.inAllowedGroup(code))
                 return notInAllowedGroup(0);
+    }
     return std::nullopt;
 }
 
-std::optional<Refusal> checkVoucher(Session& s, Voucher& v) {
+std::optional<Refusal> checkVoucher(Session& s, Voucher& v, QHash<QString, VoucherParty>* parties) {
     if (auto refusal = checkRight(s))
         return refusal;
     const Refusal invalidDate = refuse(QStringLiteral("Invalid Date"), kValidate, Icon::Information);
@@ -131,14 +151,21 @@ std::optional<Refusal> checkVoucher(Session& s, Voucher& v) {
         return refuse(QString::fromLatin1(kDataLockedMessage), kValidate, Icon::Critical);
 
     const auto type = VoucherType::byDescription(v.typeDescription);
-    const bool groupTest = unlockDays(s, v.exchange, date) != 0;
+    QStringList codes;
     for (VoucherLine& line : v.lines) {
         line.code = line.code.trimmed().toUpper();
-        if (line.code.isEmpty())
-            continue;
-        if (auto refusal = checkLine(s, v, type, line, groupTest))
-            return refusal;
+        if (!line.code.isEmpty())
+            codes << line.code;
     }
+    Masters m{voucherParties(s, codes), std::nullopt};
+    if (parties)
+        *parties = m.parties;
+    if (unlockDays(s, v.exchange, date) != 0)
+        m.allowed = allowedGroups(s);
+    for (const VoucherLine& line : v.lines)
+        if (!line.code.isEmpty())
+            if (auto refusal = checkLine(m, v, type, line))
+                return refusal;
 
     if (!type)
         return refuse(QStringLiteral("Voucher Type  is missing"), kError, Icon::Information);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Voucher.h"
+#include "VoucherParties.h"
 
 #include "common/Session.h"
 #include "platform/dialogs/Dialogs.h"
@@ -22,7 +23,9 @@ struct Refusal {
 // and the financial year. The first that fails is answered; nothing when the
 // voucher may be saved. Reads only. The voucher's codes are upper-cased in
 // place, as they are stored.
-std::optional<Refusal> checkVoucher(Session& s, Voucher& voucher);
+// `parties`, when given, takes the party-master rows of the voucher's
+// accounts, for the save that follows.
+std::optional<Refusal> checkVoucher(Session& s, Voucher& voucher, QHash<QString, VoucherParty>* parties = nullptr);
 
 // The tests of a change or delete on the voucher as stored: the user's
 // right to enter vouchers, the lock of the stored date, and, where the

@@ -1,11 +1,11 @@
 #include "VoucherRelease.h"
 
 #include "VoucherAudit.h"
+#include "VoucherParties.h"
 #include "VoucherType.h"
 
 #include "common/Counters.h"
 #include "common/LedgerPosting.h"
-#include "common/Lookups.h"
 #include "common/Parameters.h"
 #include "common/VoucherNumbers.h"
 #include "platform/db/Dialect.h"
@@ -101,6 +101,11 @@ QDate valueDate(const VoucherKey& v, const StoredLine& stored, bool entryDay) {
 QList<LedgerLine> linesPerType(const Session& s, const VoucherType& type, const VoucherKey& v,
                                const QList<StoredLine>& stored, const QString& number) {
     const bool entryDay = s.vars.compPrefix == QLatin1String("COR") || s.vars.compPrefix == QLatin1String("QOX");
+    QStringList accounts;
+    if (!type.isJournal())
+        for (const StoredLine& line : stored)
+            accounts << line.account;
+    const QHash<QString, VoucherParty> parties = voucherParties(s, accounts);
     QList<LedgerLine> out;
     for (const StoredLine& line : stored) {
         LedgerLine party = ledgerLine(v, line, number);
@@ -116,7 +121,7 @@ QList<LedgerLine> linesPerType(const Session& s, const VoucherType& type, const 
         party.settlement = line.settlement;
         party.reason = line.reason;
         LedgerLine contra = party;
-        contra.narration = GetPartyName(s, line.account);
+        contra.narration = parties.value(line.account).name;
         contra.account = line.bankCash;
         contra.counterAccount = line.account;
         contra.debit = party.credit;
@@ -198,11 +203,12 @@ QString release(const Session& s, db::Transaction& transaction, const VoucherKey
     } catch (const UnbalancedEntry& e) {
         refuse(QString::fromStdString(e.what()));
     }
-    db::Params marks{number, s.db().serverNow()};
+    const QDateTime now = s.db().serverNow();
+    db::Params marks{number, now};
     s.db().execute(
         QStringLiteral("UPDATE %1 SET VOUNO = ?, RELDATE = ? WHERE %2").arg(s.table(tables::VOUFILE), kUnreleased),
         marks.append(keyParams(v)));
-    writeAudit(s, QStringLiteral("ADD"), auditRowsOf(posted));
+    writeAudit(s, QStringLiteral("ADD"), auditRowsOf(posted), now);
     return number;
 }
 

@@ -4,7 +4,6 @@
 #include "VoucherAmounts.h"
 
 #include "common/DateText.h"
-#include "common/Lookups.h"
 
 namespace velto::accounts {
 
@@ -33,36 +32,44 @@ double debitOf(const VoucherLine& line) { return amountOf(paiseOf(line.debit).va
 double creditOf(const VoucherLine& line) { return amountOf(paiseOf(line.credit).value_or(0)); }
 int chequeNumberOf(const VoucherLine& line) { return chequeOf(line.cheque).value_or(0); }
 
-void insertVoucherRow(const Session& s, const VoucherHeader& h, const VoucherLine& line) {
-    const int cheque = chequeNumberOf(line);
+void insertVoucherRows(const Session& s, const VoucherHeader& h, const QList<VoucherLine>& lines) {
+    if (lines.isEmpty())
+        return;
+    constexpr int kColumns = 22;
+    const QString row = QLatin1Char('(') + db::placeholders(kColumns) + QLatin1Char(')');
+    db::Params params;
+    for (const VoucherLine& line : lines) {
+        const int cheque = chequeNumberOf(line);
+        params.add(h.series)
+            .add(h.reason)
+            .add(h.instrumentType)
+            .add(h.exchange)
+            .add(h.type.code)
+            .add(h.date)
+            .add(h.number)
+            .add(line.code)
+            .add(line.narration)
+            .add(cheque ? QVariant(cheque) : QVariant())
+            .add(h.type.isReceipt() ? QVariant() : QVariant(debitOf(line)))
+            .add(h.type.isPayment() ? QVariant() : QVariant(creditOf(line)))
+            .add(h.branch)
+            .add(h.now)
+            .add(h.bankCash)
+            .add(h.controlNo)
+            .add(s.vars.loginUserId.toUpper())
+            .add(h.billDate)
+            .add(h.settlement)
+            .add(line.bankAccount.trimmed())
+            .add(h.brokerageFlag)
+            .add(h.releasedAt);
+    }
+    // One statement for the voucher; its lines keep their order as rows.
     s.db().execute(
         QStringLiteral("INSERT INTO %1 (VOU_SERIES, REASON, INSTR_TYPE, EXCHANGE, VOUTYPE, VOUDATE, VOUNO, CLIENTCODE, "
                        "NARR, CHQNO, DEBIT, CREDIT, BRANCHCODE, ENTRYDATE, BANKCASHCD, CONTROLNO, USERID, BILLDATE, "
-                       "SETTNO, ACNO, BROKFLAG, RELDATE) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-            .arg(s.table(tables::VOUFILE)),
-        {h.series,
-         h.reason,
-         h.instrumentType,
-         h.exchange,
-         h.type.code,
-         h.date,
-         h.number,
-         line.code,
-         line.narration,
-         cheque ? QVariant(cheque) : QVariant(),
-         h.type.isReceipt() ? QVariant() : QVariant(debitOf(line)),
-         h.type.isPayment() ? QVariant() : QVariant(creditOf(line)),
-         h.branch,
-         h.now,
-         h.bankCash,
-         h.controlNo,
-         s.vars.loginUserId.toUpper(),
-         h.billDate,
-         h.settlement,
-         line.bankAccount.trimmed(),
-         h.brokerageFlag,
-         h.releasedAt});
+                       "SETTNO, ACNO, BROKFLAG, RELDATE) VALUES %2")
+            .arg(s.table(tables::VOUFILE), QStringList(lines.size(), row).join(QStringLiteral(", "))),
+        params);
 }
 
 AuditRow auditRowOf(const Session& s, const VoucherHeader& h, const VoucherLine& line) {
@@ -82,11 +89,16 @@ AuditRow auditRowOf(const Session& s, const VoucherHeader& h, const VoucherLine&
             line.bankAccount.trimmed()};
 }
 
-void issueCheque(const Session& s, const VoucherHeader& h, const VoucherLine& line) {
+void issueCheques(const Session& s, const VoucherHeader& h, const QList<VoucherLine>& lines,
+                  const QHash<QString, VoucherParty>& parties) {
     // A cash voucher's cheque is the client's, never the firm's.
-    const int cheque = chequeNumberOf(line);
-    if (cheque && h.type.code == QLatin1String("BPV"))
-        ChequeBook(s, h.bankCash).issue(cheque, h.date, debitOf(line), GetPartyName(s, line.code), line.narration);
+    if (h.type.code != QLatin1String("BPV"))
+        return;
+    QList<ChequeBook::Issued> issued;
+    for (const VoucherLine& line : lines)
+        if (const int cheque = chequeNumberOf(line))
+            issued.append({cheque, debitOf(line), parties.value(line.code).name, line.narration});
+    ChequeBook(s, h.bankCash).issue(h.date, issued);
 }
 
 }  // namespace velto::accounts

@@ -2,6 +2,7 @@
 
 #include "Voucher.h"
 #include "VoucherAudit.h"
+#include "VoucherParties.h"
 #include "VoucherType.h"
 
 #include "common/Session.h"
@@ -37,15 +38,17 @@ double debitOf(const VoucherLine& line);
 double creditOf(const VoucherLine& line);
 int chequeNumberOf(const VoucherLine& line);
 
-// Inserts one line into the voucher file: a payment keeps no credit, a
-// receipt no debit.
-void insertVoucherRow(const Session& s, const VoucherHeader& h, const VoucherLine& line);
+// Inserts the lines into the voucher file, in their order: a payment keeps
+// no credit, a receipt no debit.
+void insertVoucherRows(const Session& s, const VoucherHeader& h, const QList<VoucherLine>& lines);
 
 // The log row of a line saved or changed: its amounts as typed, valued the
 // day of the event.
 AuditRow auditRowOf(const Session& s, const VoucherHeader& h, const VoucherLine& line);
 
-// Marks the cheque of a bank payment line issued in the register.
-void issueCheque(const Session& s, const VoucherHeader& h, const VoucherLine& line);
+// Marks the cheques of a bank payment's lines issued in the register, each
+// to its account's name in `parties`.
+void issueCheques(const Session& s, const VoucherHeader& h, const QList<VoucherLine>& lines,
+                  const QHash<QString, VoucherParty>& parties);
 
 }  // namespace velto::accounts

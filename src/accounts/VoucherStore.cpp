@@ -20,19 +20,20 @@ bool releasesOnSave(Session& s, const QString& exchange) {
 }
 
 SaveOutcome saveNewVoucher(Session& s, Voucher voucher) {
-    if (auto refusal = checkVoucher(s, voucher))
+    QHash<QString, VoucherParty> parties;
+    if (auto refusal = checkVoucher(s, voucher, &parties))
         return SaveOutcome{refusal, 0, {}};
 
     db::Transaction work(s.db());
     VoucherHeader h = headerOf(s, voucher, *VoucherType::byDescription(voucher.typeDescription));
     h.controlNo = LedgerJournal(s, work).drawControlNumber();
+    const QList<VoucherLine> lines = voucher.usedLines();
     QList<AuditRow> log;
-    for (const VoucherLine& line : voucher.usedLines()) {
-        insertVoucherRow(s, h, line);
+    for (const VoucherLine& line : lines)
         log << auditRowOf(s, h, line);
-        issueCheque(s, h, line);
-    }
-    writeAudit(s, QStringLiteral("ADD"), log);
+    insertVoucherRows(s, h, lines);
+    issueCheques(s, h, lines, parties);
+    writeAudit(s, QStringLiteral("ADD"), log, h.now);
 
     SaveOutcome saved{std::nullopt, h.controlNo, {}};
     if (releasesOnSave(s, h.exchange)) {

@@ -197,8 +197,16 @@ TEST(VoucherFieldChangeTest, TheFieldChangeLogNamesAccountAndAmounts) {
 
 TEST_F(VoucherChangeTest, TheChequeBookProposesTheLowestFreeCheque) {
     const ChequeBook book(session, QStringLiteral("HDFC"));
-    book.issue(101, QDate(2024, 4, 5), 10, QStringLiteral("Client One"), QStringLiteral("Paid"));
-    book.issue(103, QDate(2024, 4, 5), 10, QStringLiteral("Client One"), QStringLiteral("Paid"));
+    // One payment's cheques in one go; a cheque on two lines keeps the last.
+    book.issue(QDate(2024, 4, 5), {{101, 10, QStringLiteral("Client One"), QStringLiteral("Paid")},
+                                   {103, 20.5, QStringLiteral("Client Two"), QStringLiteral("First")},
+                                   {103, 30.25, QStringLiteral("Client Two"), QStringLiteral("Paid again")},
+                                   {999, 5, QStringLiteral("Nobody"), QStringLiteral("Not in the book")}});
+    EXPECT_EQ(rows(QStringLiteral("SELECT CHQNO, CHQAMOUNT, NAME, CHQDETAIL FROM %1 WHERE ISSDATE = ? ORDER BY CHQNO")
+                       .arg(table(tables::CHEQUEFILE)),
+                   {QDate(2024, 4, 5)}),
+              (QStringList{"101|10|Client One|Paid", "103|30.25|Client Two|Paid again"}));
+    EXPECT_EQ(count(tables::CHEQUEFILE, QStringLiteral("ISSDATE IS NOT NULL")), 2);
     const struct {
         int after;
         int proposed;

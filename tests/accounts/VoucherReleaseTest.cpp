@@ -4,6 +4,9 @@
 
 #include <QSet>
 
+#include <optional>
+#include <thread>
+
 using namespace velto;
 using namespace velto::accounts;
 
@@ -249,3 +252,39 @@ TEST_F(VoucherReleaseTest, TwoWorkstationsReleasingOneVoucherPostItOnce) {
 }
 
 }  // namespace
+
+// Numbers follow the order in which releases commit, not the control
+// numbers: a release held open keeps the other workstation's release of
+// another voucher of the day waiting for the day's counter; committed, the
+// waiting one takes the next number; rolled back, it gives its number to it.
+TEST_F(VoucherReleaseTest, AVoucherReleasedWhileAnotherHoldsTheDaysCounterTakesTheNextNumberOrTheOneGivenBack) {
+    for (const bool firstCommits : {true, false}) {
+        SCOPED_TRACE(firstCommits ? "the first commits" : "the first rolls back");
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::PARTYTRN)));
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::VOUFILE)));
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::BILLNOFILE)));
+        stored(7, "BPV", "C001", 100, 0);
+        stored(8, "BPV", "C002", 200, 0);
+        QString second;
+        std::optional<db::Transaction> held(std::in_place, db());
+        const VoucherKey eight{QDate(2024, 4, 5), QStringLiteral("BPV"), QStringLiteral("NSE"), 8};
+        EXPECT_EQ(ReleaseVouchers(session, *held, eight), QStringLiteral("BPV1-0504"));
+        std::thread other([&] {
+            test::atOnce(database, owner(), 1, [&](Session& s, int) {
+                db::Transaction work(s.db());
+                second = ReleaseVouchers(s, work, {QDate(2024, 4, 5), QStringLiteral("BPV"), QStringLiteral("NSE"), 7});
+                work.commit();
+            });
+        });
+        if (firstCommits)
+            held->commit();
+        held.reset();
+        other.join();
+        EXPECT_EQ(second, firstCommits ? QStringLiteral("BPV2-0504") : QStringLiteral("BPV1-0504"));
+        const QStringList released =
+            firstCommits ? QStringList{"7|BPV2-0504", "8|BPV1-0504"} : QStringList{"7|BPV1-0504"};
+        EXPECT_EQ(rows(QStringLiteral("SELECT CONTROLNO, VOUNO FROM %1 WHERE VOUNO <> 'UnPosted' ORDER BY CONTROLNO")
+                           .arg(table(tables::VOUFILE))),
+                  released);
+    }
+}
