@@ -194,7 +194,8 @@ DayFiles DemoDay::writeFiles(const QString& folder) const {
     DayFiles files{dir.filePath(QStringLiteral("cd_contract.txt")),
                    dir.filePath(QStringLiteral("CD_Bhavcopy%1.csv").arg(stamp)),
                    dir.filePath(QStringLiteral("CCRSett_prce_%1.csv").arg(stamp)),
-                   dir.filePath(QStringLiteral("X_%1_%2.TXT").arg(stamp, kMember))};
+                   dir.filePath(QStringLiteral("X_%1_%2.TXT").arg(stamp, kMember)),
+                   {}};
     {
         LineSink out(files.contracts);
         int token = 1000;
