@@ -36,10 +36,16 @@ TEST(DemoCompany, IsCreatedOnceListedAndHasItsAdministrator) {
         QStringLiteral("typed99"),
         c->scalar(QStringLiteral("SELECT PASSWRD1 FROM %1").arg(db::qualified(owner, "USERFILE"))).toString()));
 
-    // Its days' files lie ready, and the first day is in the books, priced and billed.
+    // Its days' files lie ready (contracts, prices, rates, trades and the
+    // three margin files), and the first day is in the books, priced and
+    // billed, its margin posted.
     for (const char* day : {"2012-03-27", "2012-03-28", "2012-03-29"})
-        EXPECT_EQ(QDir(demoFilesFolder(app.path()) + u'/' + QLatin1String(day)).entryList(QDir::Files).size(), 4)
+        EXPECT_EQ(QDir(demoFilesFolder(app.path()) + u'/' + QLatin1String(day)).entryList(QDir::Files).size(), 7)
             << day;
+    EXPECT_GT(c->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILLNO = 'CDSMarg'")
+                            .arg(db::qualified(owner, "PARTYTRN")))
+                  .toInt(),
+              0);
     const QString trades = db::qualified(owner, "CUTRNMAST");
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(DISTINCT TRADENO) FROM %1 WHERE CLIENTCODE LIKE 'C%'").arg(trades))
                   .toInt(),
