@@ -1,8 +1,8 @@
 #include "DayRoad.h"
 
 #include "billing/FuturesBillRun.h"
-#include "contracts/ContractNumbering.h"
 #include "common/WorkingDays.h"
+#include "contracts/ContractNumbering.h"
 #include "margin/DailyMarginPosting.h"
 #include "margin/MarginFileImport.h"
 #include "margin/MarginPostingDefaults.h"

@@ -42,10 +42,11 @@ TEST(DemoCompany, IsCreatedOnceListedAndHasItsAdministrator) {
     for (const char* day : {"2012-03-27", "2012-03-28", "2012-03-29"})
         EXPECT_EQ(QDir(demoFilesFolder(app.path()) + u'/' + QLatin1String(day)).entryList(QDir::Files).size(), 7)
             << day;
-    EXPECT_GT(c->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILLNO = 'CDSMarg'")
-                            .arg(db::qualified(owner, "PARTYTRN")))
-                  .toInt(),
-              0);
+    EXPECT_GT(
+        c->scalar(
+             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILLNO = 'CDSMarg'").arg(db::qualified(owner, "PARTYTRN")))
+            .toInt(),
+        0);
     const QString trades = db::qualified(owner, "CUTRNMAST");
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(DISTINCT TRADENO) FROM %1 WHERE CLIENTCODE LIKE 'C%'").arg(trades))
                   .toInt(),
