@@ -91,20 +91,22 @@ private:
         db::Transaction work(c);
         loader::TableWriter parties(c, {kOwner, QStringLiteral("CUPARTYMST")},
                                     {QStringLiteral("PAR_CODE"), QStringLiteral("PAR_NAME")});
-        loader::TableWriter settings(c, {kOwner, QStringLiteral("CUPARTYMST_FIXES")},
-                                     {QStringLiteral("PARTY_CD"), QStringLiteral("EXCHANGE"),
-                                      QStringLiteral("BROKERAGEMETHOD"), QStringLiteral("STAXMETHOD")});
         for (int i = 0; i < kClients; ++i) {
             parties.text(client(i));
             parties.text(QStringLiteral("Client ") + client(i));
             parties.endRow();
+        }
+        parties.finish();
+        loader::TableWriter settings(c, {kOwner, QStringLiteral("CUPARTYMST_FIXES")},
+                                     {QStringLiteral("PARTY_CD"), QStringLiteral("EXCHANGE"),
+                                      QStringLiteral("BROKERAGEMETHOD"), QStringLiteral("STAXMETHOD")});
+        for (int i = 0; i < kClients; ++i) {
             settings.text(client(i));
             settings.text(QStringLiteral("NSE"));
             settings.text(QStringLiteral("Charge"));
             settings.text(QStringLiteral("Charge"));
             settings.endRow();
         }
-        parties.finish();
         settings.finish();
         loader::TableWriter rates(c, {kOwner, QStringLiteral("TAXMASTER")},
                                   {QStringLiteral("CLIENTCD"), QStringLiteral("EXCHANGE"), QStringLiteral("TAXTYPE"),
@@ -138,7 +140,7 @@ private:
             QStringLiteral("SYMBOL"),     QStringLiteral("EXPIRYDATE"),  QStringLiteral("SECURITYNAME"),
             QStringLiteral("TRADEPRICE"), QStringLiteral("NETPRICE"),    QStringLiteral("TRN_QTY"),
             QStringLiteral("MULTIPLIER"), QStringLiteral("TRADESTATUS"), QStringLiteral("TRN_BROK"),
-            QStringLiteral("BROKRECAL")};
+            QStringLiteral("BROKRECAL"),  QStringLiteral("UNIT")};
         loader::TableWriter book(c, {kOwner, QStringLiteral("CUTRNMAST")}, columns);
         const auto trade = [&](qint64 serial, const QDate& on, const QString& code, const QString& symbol, double price,
                                qint64 qty, const QString& status, double brok) {
@@ -158,6 +160,7 @@ private:
             book.text(status);
             book.number(brok);
             book.text(QStringLiteral("Y"));
+            book.integer(qty / 1000);  // the import's lots
             book.endRow();
         };
         // Yesterday's carried positions, then the day's trades.

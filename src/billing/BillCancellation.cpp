@@ -76,7 +76,7 @@ void BillCancellation::cancel(Session& s) const {
     const QString trades = s.table(tables::CUTRNMAST);
     step(52);
     c.execute(QStringLiteral("UPDATE %1 SET POSTINGFLAG = NULL WHERE TRADE_DATE = ? AND EXCHANGE = ? "
-                             "AND INSTRUMENT_TYPE LIKE %2 AND EXPIRYDATE %3 TRADE_DATE%4")
+                             "AND INSTRUMENT_TYPE LIKE %2 AND EXPIRYDATE %3 TRADE_DATE%4 AND POSTINGFLAG IS NOT NULL")
                   .arg(trades, instruments, expiry ? QStringLiteral("=") : QStringLiteral("<>"), tradeClient.sql),
               db::Params{tradeDate, exchange}.append(tradeClient.params));
     step(53);

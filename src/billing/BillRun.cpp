@@ -610,8 +610,11 @@ void BillRun::complete() {
         client = {QStringLiteral(" AND CLIENTCODE = ?"), {request_.client}};
     const QString trades = s_.table(tables::CUTRNMAST);
     step(7);
+    // Only the rows not marked yet: a day of a million trades rewrites no
+    // row it need not.
     c.execute(QStringLiteral("UPDATE %1 SET POSTINGFLAG = 'Y' WHERE EXCHANGE = ? AND TRADE_DATE = ? AND "
-                             "INSTRUMENT_TYPE LIKE ? AND EXPIRYDATE %2 TRADE_DATE%3")
+                             "INSTRUMENT_TYPE LIKE ? AND EXPIRYDATE %2 TRADE_DATE%3 AND (POSTINGFLAG IS NULL OR "
+                             "POSTINGFLAG <> 'Y')")
                   .arg(trades, isExpiryBill(request_.type) ? QStringLiteral("=") : QStringLiteral("<>"), client.sql),
               db::Params{exchange, day, prefix}.append(client.params));
     step(8);
