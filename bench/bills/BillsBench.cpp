@@ -8,9 +8,10 @@
 //                             median of three runs, each run a process of its
 //                             own, so that its peak resident memory is its own.
 //   bench_bills --run <engine> <trades>
-//                             one run; prints the seconds of each bill type,
-//                             of the whole run and of the plain aggregate, the
-//                             statements the run issued and the peak KiB.
+//                             one run; prints a line per figure (name,
+//                             seconds, statements): each step of the run
+//                             summed over the bill types, each bill type,
+//                             the whole day, the plain aggregate, the peak KiB.
 
 #include "EmptyCompany.h"
 #include "billing/ChargesRun.h"
@@ -48,27 +49,31 @@ private:
     void fill(qint64 trades) {
         db::Connection& c = *company_.session().con3;
         db::Transaction work(c);
-        loader::TableWriter parties(c, {kOwner, QStringLiteral("CUPARTYMST")},
-                                    {QStringLiteral("PAR_CODE"), QStringLiteral("PAR_NAME"),
-                                     QStringLiteral("STATECODE"), QStringLiteral("BRANCHIND")});
+        loader::TableWriter parties(
+            c, {kOwner, QStringLiteral("CUPARTYMST")},
+            {QStringLiteral("PAR_CODE"), QStringLiteral("PAR_NAME"), QStringLiteral("STATECODE"),
+             QStringLiteral("BRANCHIND"), QStringLiteral("GSTSTATECODE"), QStringLiteral("TOT_APPLIED")});
         for (int i = 0; i < kClients; ++i) {
             parties.text(client(i));
             parties.text(QStringLiteral("Client ") + client(i));
             parties.text(i % 3 == 0 ? QStringLiteral("MH") : QStringLiteral("DL"));
-            parties.text(i % 2 == 0 ? QStringLiteral("B1") : QString());
+            parties.text(i % 2 == 0 ? QStringLiteral("B1") : i % 5 == 1 ? QString() : QStringLiteral("B2"));
+            parties.text(i % 3 == 0 ? QStringLiteral("27") : i % 3 == 1 ? QStringLiteral("07") : QStringLiteral("29"));
+            parties.text(i % 4 == 0 ? QStringLiteral("Y") : QStringLiteral("N"));
             parties.endRow();
         }
         parties.finish();
         loader::TableWriter settings(
             c, {kOwner, QStringLiteral("CUPARTYMST_FIXES")},
             {QStringLiteral("PARTY_CD"), QStringLiteral("EXCHANGE"), QStringLiteral("BROKERAGEMETHOD"),
-             QStringLiteral("STAXSTAMPFLAG"), QStringLiteral("TAX4APPLIED")});
+             QStringLiteral("STAXSTAMPFLAG"), QStringLiteral("TAX4APPLIED"), QStringLiteral("GST")});
         for (int i = 0; i < kClients; ++i) {
             settings.text(client(i));
             settings.text(QStringLiteral("NSE"));
             settings.text(i % 20 == 0 ? QStringLiteral("Pay") : QStringLiteral("Charge"));
             settings.text(QStringLiteral("C"));
             settings.text(QStringLiteral("C"));
+            settings.text(i % 50 == 1 ? QStringLiteral("N") : QStringLiteral("Y"));
             settings.endRow();
         }
         settings.finish();
@@ -102,9 +107,29 @@ private:
         rate("ZZZZZZ", "TAX1", "CLIENT", 0.0001, 0.0001, 0);
         rate("ZZZZZZ", "TAX3", "CLIENT", 0.0002, 0.0002, 0);
         rate("ZZZZZZ", "TAX4", "CLIENT", 0.0005, 0.0005, 0);
+        rate("ZZZZZZ", "TOTMINBROK", "CLIENT", 300, 0, 0);
         rates.finish();
-        c.execute(QStringLiteral("UPDATE %1 SET STAXPER = 18, MTMDAYS = 1 WHERE EXCHANGE = 'NSE'")
-                      .arg(company_.session().table(tables::CUPARA)));
+        // Every step on: turnover tax through the clearing house, stamp duty
+        // on purchases computed here, the minimum brokerage, GST by state.
+        Session& s = company_.session();
+        c.execute(QStringLiteral("UPDATE %1 SET STAXPER = 18, MTMDAYS = 1, CLEARING_STARTDATE = ?, "
+                                 "STAMP_BUY_STARTDATE = ?, STAMP_BUY_TYPE = 'C', TOT_CONTROLAC = 'TOTMIN', "
+                                 "DEF_STCODE = '27' WHERE EXCHANGE = 'NSE'")
+                      .arg(s.table(tables::CUPARA)),
+                  {QDate(2020, 1, 1), QDate(2020, 1, 1)});
+        for (const auto& [branch, state] : {std::pair{"B1", "27"}, std::pair{"B2", "07"}})
+            c.execute(
+                QStringLiteral("INSERT INTO %1 (CODE, NAME, STCODE) VALUES (?, ?, ?)").arg(s.table(tables::BRANCHMST)),
+                {QLatin1String(branch), QLatin1String(branch), QLatin1String(state)});
+        for (const auto& [id, territory] : {std::pair{"27", "N"}, std::pair{"07", "Y"}, std::pair{"29", "N"}})
+            c.execute(
+                QStringLiteral("INSERT INTO %1 (CODE, STATEID, UT) VALUES (?, ?, ?)").arg(s.table(tables::STATEMST)),
+                {QLatin1String(id), QLatin1String(id), QLatin1String(territory)});
+        for (const auto& [type, gst] : {std::pair{"TRXNTAX", "Y"}, std::pair{"STAMP", "N"}, std::pair{"TAX1", "Y"},
+                                        std::pair{"TAX3", "Y"}, std::pair{"TAX4", "Y"}, std::pair{"TOTMINBROK", "Y"}})
+            c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, TAXTYPE, GST) VALUES ('NSE', ?, ?)")
+                          .arg(s.table(tables::TAX_DETAIL)),
+                      {QLatin1String(type), QLatin1String(gst)});
 
         // The day: futures of the next month, the expiring month's futures,
         // options; each client's trades spread over the three.
@@ -177,17 +202,34 @@ double plainAggregate(Session& s) {
 
 const QList<BillType> kTypes{BillType::DlyMtm, BillType::DlyExp, BillType::OptDly};
 
+// One figure of a run: a step's or a bill type's seconds and statements.
+struct Figure {
+    QString name;
+    double seconds = 0;
+    qint64 statements = 0;
+};
+
+void add(QList<Figure>& figures, const QString& name, double seconds, qint64 statements) {
+    auto f = std::find_if(figures.begin(), figures.end(), [&](const Figure& x) { return x.name == name; });
+    if (f == figures.end())
+        f = figures.insert(figures.end(), Figure{name});
+    f->seconds += seconds;
+    f->statements += statements;
+}
+
+// Prints one figure a line: name, seconds, statements, separated by tabs.
 int runOnce(const QString& engine, qint64 trades) {
     BillsCompany company(engine, trades);
     Session& s = company.session();
     const double aggregate = plainAggregate(s);
-    QList<double> seconds;
+    QList<Figure> steps, types;
     const qint64 before = s.db().statementCount();
     QElapsedTimer total;
     total.start();
     for (BillType type : kTypes) {
         QElapsedTimer timer;
         timer.start();
+        const qint64 statements = s.db().statementCount();
         ChargesRequest r;
         r.tradeDate = kDay;
         r.exchange = QStringLiteral("NSE");
@@ -197,35 +239,42 @@ int runOnce(const QString& engine, qint64 trades) {
         if (result.outcome != Outcome::Done)
             qFatal("the %s bills were not built: %s %s", qPrintable(billTypeCode(type)),
                    qPrintable(result.message.text), qPrintable(result.error));
-        seconds << timer.nsecsElapsed() / 1e9;
+        add(types, billTypeCode(type) + QStringLiteral(" bills"), timer.nsecsElapsed() / 1e9,
+            s.db().statementCount() - statements);
+        for (const StepCost& cost : result.costs)
+            add(steps, cost.step, cost.seconds, cost.statements);
     }
-    const double all = total.nsecsElapsed() / 1e9;
+    add(types, QStringLiteral("the day's bills"), total.nsecsElapsed() / 1e9, s.db().statementCount() - before);
+    add(types, QStringLiteral("plain aggregate"), aggregate, 1);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.6f %.6f %.6f %.6f %.6f %lld %ld\n", seconds[0], seconds[1], seconds[2], all, aggregate,
-                static_cast<long long>(s.db().statementCount() - before), usage.ru_maxrss);
+    add(types, QStringLiteral("peak KiB"), double(usage.ru_maxrss), 0);
+    for (const Figure& f : steps + types)
+        std::printf("%s\t%.6f\t%lld\n", qPrintable(f.name), f.seconds, static_cast<long long>(f.statements));
     return 0;
 }
 
-// The median of three runs, each figure on its own.
-QList<double> medians(const QString& engine, qint64 trades) {
-    QList<QList<double>> runs;
+// Three runs, each a process of its own; the median of each figure.
+QList<Figure> medians(const QString& engine, qint64 trades) {
+    QList<QList<Figure>> runs;
     for (int i = 0; i < 3; ++i) {
         QProcess process;
         process.start(QCoreApplication::applicationFilePath(),
                       {QStringLiteral("--run"), engine, QString::number(trades)});
         if (!process.waitForFinished(-1) || process.exitCode() != 0)
             qFatal("the run on %s failed: %s", qPrintable(engine), process.readAllStandardError().constData());
-        QList<double> figures;
-        for (const QByteArray& f : process.readAllStandardOutput().trimmed().split(' '))
-            figures << f.toDouble();
+        QList<Figure> figures;
+        for (const QByteArray& line : process.readAllStandardOutput().trimmed().split('\n')) {
+            const QList<QByteArray> parts = line.split('\t');
+            figures << Figure{QString::fromUtf8(parts[0]), parts[1].toDouble(), parts[2].toLongLong()};
+        }
         runs << figures;
     }
-    QList<double> median;
-    for (int column = 0; column < runs[0].size(); ++column) {
-        QList<double> values{runs[0][column], runs[1][column], runs[2][column]};
+    QList<Figure> median = runs[0];
+    for (int i = 0; i < median.size(); ++i) {
+        QList<double> values{runs[0][i].seconds, runs[1][i].seconds, runs[2][i].seconds};
         std::sort(values.begin(), values.end());
-        median << values[1];
+        median[i].seconds = values[1];
     }
     return median;
 }
@@ -241,12 +290,22 @@ int main(int argc, char** argv) {
     QStringList engines{QStringLiteral("sqlite")};
     if (!qEnvironmentVariableIsEmpty("VELTO_BENCH_PG"))
         engines << QStringLiteral("postgres");
-    std::printf("%-9s %9s %9s %9s %9s %9s %9s %7s %11s %9s\n", "engine", "trades", "DLYMTM s", "DLYEXP s", "OPTDLY s",
-                "bills s", "SUM s", "ratio", "statements", "peak MiB");
     for (const QString& engine : engines) {
-        const QList<double> m = medians(engine, trades);
-        std::printf("%-9s %9lld %9.2f %9.2f %9.2f %9.2f %9.3f %7.1f %11.0f %9.1f\n", qPrintable(engine),
-                    static_cast<long long>(trades), m[0], m[1], m[2], m[3], m[4], m[3] / m[4], m[5], m[6] / 1024);
+        const QList<Figure> m = medians(engine, trades);
+        const auto figure = [&](const char* name) {
+            return *std::find_if(m.begin(), m.end(), [&](const Figure& f) { return f.name == QLatin1String(name); });
+        };
+        const double aggregate = figure("plain aggregate").seconds;
+        std::printf("%s, %lld trades of %d clients; median of three; ratio: seconds over the plain aggregate's\n",
+                    qPrintable(engine), static_cast<long long>(trades), kClients);
+        std::printf("  %-28s %9s %8s %11s\n", "step", "seconds", "ratio", "statements");
+        for (const Figure& f : m) {
+            if (f.name == QLatin1String("peak KiB"))
+                continue;
+            std::printf("  %-28s %9.3f %8.1f %11lld\n", qPrintable(f.name), f.seconds, f.seconds / aggregate,
+                        static_cast<long long>(f.statements));
+        }
+        std::printf("  peak resident memory: %.1f MiB\n\n", figure("peak KiB").seconds / 1024);
         std::fflush(stdout);
     }
     return 0;

@@ -32,24 +32,6 @@ bool BillGst::UpdateBillGst(const BillDay& day, BillType type, const QString& cl
     const db::Dialect& d = c.dialect();
     const QString bills = s_.table(tables::CUBILL);
     const SqlCondition bill = billScope(day.tradeDate, day.exchange, type, client);
-    const QString& scope = bill.sql;
-    const db::Params& scoped = bill.params;
-    const auto withScope = [&](db::Params p) { return p.append(scoped); };
-
-    const QString clients = s_.table(tables::CUPARTYMST);
-    const QString ofClient = QStringLiteral("FROM %1 P WHERE P.PAR_CODE = %2.CLIENTID").arg(clients, bills);
-    c.execute(QStringLiteral("UPDATE %1 SET BRCODE = (SELECT P.BRANCHIND %2), CLIENT_STATECD = "
-                             "COALESCE((SELECT P.GSTSTATECODE %2), ?), GSTREG_NO = (SELECT P.GSTREGNO %2) WHERE %3")
-                  .arg(bills, ofClient, scope),
-              withScope({day.defaultState}));
-    const QString branches = s_.table(tables::BRANCHMST);
-    const QString ofBranch = QStringLiteral("FROM %1 B WHERE B.CODE = %2.BRCODE").arg(branches, bills);
-    c.execute(QStringLiteral("UPDATE %1 SET DEALING_STATECD = (SELECT COALESCE(B.STCODE, ?) %2), "
-                             "UT_STATE = (SELECT COALESCE(S.UT, 'N') FROM %3 S WHERE S.STATEID = %1.CLIENT_STATECD), "
-                             "DEALING_BRCODE = COALESCE((SELECT CASE WHEN B.STCODE IS NOT NULL THEN B.CODE END %2), "
-                             "'DEF') WHERE %4")
-                  .arg(bills, ofBranch, s_.table(tables::STATEMST), scope),
-              withScope({day.defaultState}));
 
     // The exchange's flags; none at all without its TRXNTAX row.
     QMap<QString, bool> flags;
@@ -69,40 +51,66 @@ bool BillGst::UpdateBillGst(const BillDay& day, BillType type, const QString& cl
     for (const Charge& charge : kCharges)
         if (flags.value(QLatin1String(charge.taxType)))
             taxable += QStringLiteral(" + COALESCE(%1, 0)").arg(QLatin1String(charge.column));
-    const QString rate = d.decimalSql(QStringLiteral("?"));
-    const auto amount = [&](const QString& when) {
-        return QStringLiteral(
-                   "CASE WHEN BROK IS NULL OR CLIENT_STATECD IS NULL OR DEALING_STATECD IS NULL THEN 0 "
-                   "WHEN %1 THEN %2 ELSE 0 END")
-            .arg(when, d.roundSql(QStringLiteral("(%1) * %2 / 100").arg(taxable, rate), 2));
-    };
-    const QString same = QStringLiteral("CLIENT_STATECD = DEALING_STATECD");
-    const QString territory = QStringLiteral("COALESCE(UT_STATE, 'N') = 'Y'");
-    const auto flagOf = [&](const char* taxType) -> QVariant {
+    db::Params params;
+    // Each amount with its rate's placeholder; 0 for a client exempt on the
+    // exchange (his states and flags still set) and without the exchange's flags.
+    const auto amount = [&](const QString& when, double rate) {
         if (!flagged)
-            return {};
-        return flags.value(QLatin1String(taxType)) ? QStringLiteral("Y") : QStringLiteral("N");
+            return QStringLiteral("0");
+        params.add(rate);
+        return QStringLiteral(
+                   "CASE WHEN G.EXEMPT = 1 OR BROK IS NULL OR G.CS IS NULL OR G.DS IS NULL THEN 0 "
+                   "WHEN %1 THEN %2 ELSE 0 END")
+            .arg(when,
+                 d.roundSql(QStringLiteral("(%1) * %2 / 100").arg(taxable, d.decimalSql(QStringLiteral("?"))), 2));
     };
-    if (flagged)
-        c.execute(QStringLiteral("UPDATE %1 SET CGST = %2, SGST = %3, UTT = %4, IGST = %5, "
-                                 "TOTAL_CHRG = COALESCE(%6, 0), TAX1_GST = ?, TAX2_GST = ?, TAX3_GST = ?, TAX4_GST = ? "
-                                 "WHERE %7")
-                      .arg(bills, amount(same), amount(same + QStringLiteral(" AND NOT ") + territory),
-                           amount(same + QStringLiteral(" AND ") + territory), amount(QStringLiteral("NOT ") + same),
-                           d.roundSql(taxable, 2), scope),
-                  withScope({rates.cgst, rates.sgst, rates.utt, rates.igst, flagOf("TAX1"), flagOf("TAX2"),
-                             flagOf("TAX3"), flagOf("TAX4")}));
-    else
-        c.execute(
-            QStringLiteral("UPDATE %1 SET CGST = 0, SGST = 0, UTT = 0, IGST = 0, TOTAL_CHRG = 0, TAX1_GST = NULL, "
-                           "TAX2_GST = NULL, TAX3_GST = NULL, TAX4_GST = NULL WHERE %2")
-                .arg(bills, scope),
-            scoped);
-    c.execute(QStringLiteral("UPDATE %1 SET CGST = 0, SGST = 0, UTT = 0, IGST = 0, TOTAL_CHRG = 0 WHERE %2 AND EXISTS "
-                             "(SELECT 1 FROM %3 F WHERE F.PARTY_CD = %1.CLIENTID AND F.EXCHANGE = %1.EXCHANGE "
-                             "AND F.GST = 'N')")
-                  .arg(bills, scope, s_.table(tables::CUPARTYMST_FIXES)),
-              scoped);
+    const QString same = QStringLiteral("G.CS = G.DS");
+    const QString territory = QStringLiteral("COALESCE(G.UT, 'N') = 'Y'");
+    const QString cgst = amount(same, rates.cgst);
+    const QString sgst = amount(same + QStringLiteral(" AND NOT ") + territory, rates.sgst);
+    const QString utt = amount(same + QStringLiteral(" AND ") + territory, rates.utt);
+    const QString igst = amount(QStringLiteral("NOT ") + same, rates.igst);
+    const QString total =
+        flagged ? QStringLiteral("CASE WHEN G.EXEMPT = 1 THEN 0 ELSE COALESCE(%1, 0) END").arg(d.roundSql(taxable, 2))
+                : QStringLiteral("0");
+    for (const char* taxType : {"TAX1", "TAX2", "TAX3", "TAX4"})
+        params.add(!flagged                              ? QVariant()
+                   : flags.value(QLatin1String(taxType)) ? QVariant(QStringLiteral("Y"))
+                                                         : QVariant(QStringLiteral("N")));
+
+    // The bills' clients with their branch, GST state (the exchange's default
+    // without one) and registration, the state of the dealing branch (the
+    // default where the branch master gives none; none when the branch is not
+    // there), whether the client's state is a union territory and whether he
+    // is exempt: the masters joined once into the session's work table, which
+    // the bills then join by its key, however a server estimates the day's bills.
+    emptyWorkTable(s_, kGstWork);
+    const QString work = QLatin1String(kGstWork.name);
+    db::Params masters{day.defaultState, day.defaultState, day.exchange, QStringLiteral("N")};
+    masters.append(bill.params);
+    masters.add(day.defaultState);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO %1 (CODE, BR, CS, REG, DS, UT, DBR, EXEMPT) "
+            "SELECT X.CLIENTID, P.BRANCHIND, COALESCE(P.GSTSTATECODE, ?), P.GSTREGNO, "
+            "CASE WHEN B.CODE IS NULL THEN NULL ELSE COALESCE(B.STCODE, ?) END, "
+            "CASE WHEN M.STATEID IS NULL THEN NULL ELSE COALESCE(M.UT, 'N') END, "
+            "CASE WHEN B.STCODE IS NOT NULL THEN B.CODE ELSE 'DEF' END, "
+            "CASE WHEN EXISTS (SELECT 1 FROM %2 F WHERE F.PARTY_CD = X.CLIENTID AND F.EXCHANGE = ? AND F.GST = ?) "
+            "THEN 1 ELSE 0 END "
+            "FROM (SELECT DISTINCT CLIENTID FROM %3 WHERE %4) X LEFT JOIN %5 P ON P.PAR_CODE = X.CLIENTID "
+            "LEFT JOIN %6 B ON B.CODE = P.BRANCHIND LEFT JOIN %7 M ON M.STATEID = COALESCE(P.GSTSTATECODE, ?)")
+            .arg(work, s_.table(tables::CUPARTYMST_FIXES), bills, bill.sql, s_.table(tables::CUPARTYMST),
+                 s_.table(tables::BRANCHMST), s_.table(tables::STATEMST)),
+        masters);
+    d.analyzeWorkTable(c, work);
+    params.append(bill.params);
+    c.execute(QStringLiteral("UPDATE %1 SET BRCODE = G.BR, CLIENT_STATECD = G.CS, GSTREG_NO = G.REG, "
+                             "DEALING_STATECD = G.DS, UT_STATE = G.UT, DEALING_BRCODE = G.DBR, CGST = %2, SGST = %3, "
+                             "UTT = %4, IGST = %5, TOTAL_CHRG = %6, TAX1_GST = ?, TAX2_GST = ?, TAX3_GST = ?, "
+                             "TAX4_GST = ? FROM %7 G WHERE G.CODE = %1.CLIENTID AND %8")
+                  .arg(bills, cgst, sgst, utt, igst, total, work, bill.sql),
+              params);
     return true;
 }
 

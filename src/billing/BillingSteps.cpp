@@ -21,6 +21,9 @@ QList<schema::Step> declaredSteps() {
                                    "BUY_TURN NUMBER(20,2), SALE_TURN NUMBER(20,2), CGST NUMBER(14,2), "
                                    "SGST NUMBER(14,2), IGST NUMBER(14,2), UTT NUMBER(14,2), TOTAL_CHRG NUMBER(14,2), "
                                    "NETAMT NUMBER(14,2))")),
+        // the run rewrites one day's detail of one exchange out of years of it
+        schema::createIndex(0, QStringLiteral("SCRIPSUMCUR_DAY_IDX"), QStringLiteral("SCRIPSUMCUR"),
+                            QStringList{QStringLiteral("BDATE"), QStringLiteral("EXCHANGE")}),
         // stamp-duty slabs: a fixed amount ("F") or a factor of the value ("P")
         // for a contract side whose value lies between TURNFR and TURNTO
         createTable(0, QStringLiteral("STAMP_MASTER"),

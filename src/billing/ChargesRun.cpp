@@ -16,6 +16,9 @@
 #include "common/DataLock.h"
 #include "platform/db/Dialect.h"
 
+#include <QElapsedTimer>
+#include <algorithm>
+
 namespace velto::billing {
 
 namespace {
@@ -55,6 +58,20 @@ QStringList ChargesRun::clientsOf(BillType type) {
                                  set.params));
 }
 
+template <typename Work>
+void ChargesRun::timed(ChargesResult& result, const QString& step, Work&& work) {
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 statements = s_.db().statementCount();
+    work();
+    auto cost =
+        std::find_if(result.costs.begin(), result.costs.end(), [&](const StepCost& c) { return c.step == step; });
+    if (cost == result.costs.end())
+        cost = result.costs.insert(result.costs.end(), StepCost{step});
+    cost->seconds += clock.nsecsElapsed() / 1e9;
+    cost->statements += s_.db().statementCount() - statements;
+}
+
 QDate ChargesRun::billDate() {
     if (!request_.billDate.isValid())
         request_.billDate = PostingDates::of(s_, request_.tradeDate, request_.exchange).billDate;
@@ -88,22 +105,26 @@ std::optional<ui::Message> ChargesRun::refusal() {
 }
 
 void ChargesRun::build(BillType type, ChargesResult& result) {
-    if (request_.setBased) {
-        const DayBillsOutcome built =
-            BuildBillsAll(s_, setup(), request_.client, type, billDate(), staxOnTurnoverTax());
-        result.billsByType[billTypeCode(type)] = built.bills;
-        result.rows += built.bills;
-        addUnique(result.withoutSettings, built.withoutSettings);
-        return;
-    }
-    const QStringList clients = clientsOf(type);
-    for (const QString& client : clients) {
-        MakeClientBill(s_, setup(), client, type, billDate(), staxOnTurnoverTax());
-        if (!setup().settings.contains(client) && !result.withoutSettings.contains(client))
-            result.withoutSettings << client;
-    }
-    result.billsByType[billTypeCode(type)] = clients.size();
-    result.rows += clients.size();
+    setup();
+    billDate();
+    timed(result, QStringLiteral("bills and contract detail"), [&] {
+        if (request_.setBased) {
+            const DayBillsOutcome built =
+                BuildBillsAll(s_, setup(), request_.client, type, billDate(), staxOnTurnoverTax());
+            result.billsByType[billTypeCode(type)] = built.bills;
+            result.rows += built.bills;
+            addUnique(result.withoutSettings, built.withoutSettings);
+            return;
+        }
+        const QStringList clients = clientsOf(type);
+        for (const QString& client : clients) {
+            MakeClientBill(s_, setup(), client, type, billDate(), staxOnTurnoverTax());
+            if (!setup().settings.contains(client) && !result.withoutSettings.contains(client))
+                result.withoutSettings << client;
+        }
+        result.billsByType[billTypeCode(type)] = clients.size();
+        result.rows += clients.size();
+    });
 }
 
 void ChargesRun::completeSteps(BillType type, ChargesResult& result) {
@@ -111,24 +132,35 @@ void ChargesRun::completeSteps(BillType type, ChargesResult& result) {
         return;
     const BillDay& day = setup().day;
     if (request_.stampMasterWise)
-        StampDuty::UpdateBillSlabStamp(s_, setup(), type, request_.client);
-    OtherCharges::UpdateBillTax123(s_, setup(), type, request_.client);
+        timed(result, QStringLiteral("slab stamp"),
+              [&] { StampDuty::UpdateBillSlabStamp(s_, setup(), type, request_.client); });
+    timed(result, QStringLiteral("TAX1 to TAX3"),
+          [&] { OtherCharges::UpdateBillTax123(s_, setup(), type, request_.client); });
     if (day.clearingStarted)
-        TurnoverTax::UpdateBillTurnTax(s_, setup(), type, request_.client, request_.setBased || staxOnTurnoverTax());
+        timed(result, QStringLiteral("turnover tax"), [&] {
+            TurnoverTax::UpdateBillTurnTax(s_, setup(), type, request_.client,
+                                           request_.setBased || staxOnTurnoverTax());
+        });
     if (day.stampBuyStarted && day.stampBuyType == QLatin1String("C")) {
-        StampDuty::UpdateBillStamp(s_, setup(), type, request_.client);
+        timed(result, QStringLiteral("stamp duty"),
+              [&] { StampDuty::UpdateBillStamp(s_, setup(), type, request_.client); });
     } else if (day.stampBuyStarted) {
         // The clearing corporation's stamp file: summed per client with the
         // day's first bills, then shared out over each type's.
-        StampFileSummary files(s_);
-        if (type == BillType::DlyMtm)
-            files.BuildStampFileSummary(day.exchange, day.tradeDate, request_.client);
-        files.ApplyStampFile(day, type, request_.client);
+        timed(result, QStringLiteral("stamp file"), [&] {
+            StampFileSummary files(s_);
+            if (type == BillType::DlyMtm)
+                files.BuildStampFileSummary(day.exchange, day.tradeDate, request_.client);
+            files.ApplyStampFile(day, type, request_.client);
+        });
     }
     if (!day.topUpAccount.isEmpty())
-        MinimumBrokerage(s_).UpdateBillTot(day.tradeDate, request_.client, day.exchange, type);
-    if (BillGst(s_).UpdateBillGst(day, type, request_.client))
-        addUnique(result.withoutGst, billsWithoutGst(s_, day.tradeDate, day.exchange, type, request_.client));
+        timed(result, QStringLiteral("minimum brokerage"),
+              [&] { MinimumBrokerage(s_).UpdateBillTot(day.tradeDate, request_.client, day.exchange, type); });
+    timed(result, QStringLiteral("GST"), [&] {
+        if (BillGst(s_).UpdateBillGst(day, type, request_.client))
+            addUnique(result.withoutGst, billsWithoutGst(s_, day.tradeDate, day.exchange, type, request_.client));
+    });
 }
 
 void ChargesRun::runSteps(BillType type, ChargesResult& result) {
@@ -147,17 +179,24 @@ ChargesResult ChargesRun::run() {
         return result;
     };
     try {
-        prepare();
+        timed(result, QStringLiteral("work tables"), [&] { prepare(); });
         db::Connection& c = s_.db();
         db::Transaction work(c);
         if (!c.dialect().tryLock(c, QStringLiteral("bills:") + request_.exchange))
             return refuse(validate(busyMessage(request_.exchange)));
-        if (const std::optional<ui::Message> refused = refusal())
+        std::optional<ui::Message> refused;
+        timed(result, QStringLiteral("masters read, checks"), [&] {
+            setup();
+            refused = refusal();
+        });
+        if (refused)
             return refuse(*refused);
         // The run's types are built afresh together: an earlier run's bill of
         // a later type would otherwise bring its client into this one's.
-        for (BillType type : request_.types)
-            deleteBills(s_, request_.tradeDate, request_.exchange, type, request_.client);
+        timed(result, QStringLiteral("earlier bills removed"), [&] {
+            for (BillType type : request_.types)
+                deleteBills(s_, request_.tradeDate, request_.exchange, type, request_.client);
+        });
         for (BillType type : request_.types)
             runSteps(type, result);
         work.commit();

@@ -28,12 +28,20 @@ struct ChargesRequest {
     bool batchMode = false;
 };
 
+// What one step of a run cost, summed over the run's bill types.
+struct StepCost {
+    QString step;
+    double seconds = 0;
+    qint64 statements = 0;
+};
+
 // How the run ended, and whom the postings must tell about.
 struct ChargesResult : RunResult {
     QMap<QString, qint64> billsByType;  // bill type code -> bills written
     QStringList withoutSettings;        // clients billed with empty settings (no row for the exchange)
     QStringList withoutGst;             // bills left without GST for a missing state code
     QString error;                      // a failure's description
+    QList<StepCost> costs;              // each step in the order first run, for the batch log and benchmarks
 };
 
 // The day's charge sequence: the bills of each type built (all clients at
@@ -74,6 +82,9 @@ private:
     QStringList clientsOf(BillType type);
     bool staxOnTurnoverTax();
     QDate billDate();
+    // Runs `work` as the step `step`, its time and statements added to the result's.
+    template <typename Work>
+    void timed(ChargesResult& result, const QString& step, Work&& work);
 
     Session& s_;
     ChargesRequest request_;

@@ -244,8 +244,6 @@ DayBillsOutcome BuildBillsAll(Session& s, const BillSetup& setup, const QString&
             "W.NSETAX, W.BROK, W.STAMP, W.TAX1, W.TAX2, W.TAX3, W.TAX4, W.TAX4 FROM %2 W")
             .arg(s.table(tables::CUBILL), QLatin1String(kBillWork.name)),
         {day.tradeDate, prefix, suffix, day.exchange, billTypeCode(type), billDate});
-    // The later steps join the day's bills: a server plans them by these rows.
-    c.dialect().refreshStatistics(c, s.owner(tables::CUBILL), QStringLiteral("CUBILL"));
     return outcome;
 }
 

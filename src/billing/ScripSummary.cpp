@@ -152,8 +152,6 @@ void BuildScripSummary(Session& s, const BillSetup& setup, const QString& client
                        d.roundSql(QStringLiteral("G.BUY"), 2), d.roundSql(QStringLiteral("G.SALE"), 2), contractsSql(),
                        QLatin1String(kScripRates.name), tradesSql(s, d, day.preApr2019, set.sql)),
               params);
-    // A server plans the GST step's joins by the rows just written.
-    d.refreshStatistics(c, s.owner(tables::SCRIPSUMCUR), QStringLiteral("SCRIPSUMCUR"));
     UpdateScripSummaryGst(s, day, client, type);
 }
 

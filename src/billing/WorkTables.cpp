@@ -31,7 +31,7 @@ void prepareWorkTables(Session& s) {
     }
 }
 
-void emptyWorkTable(Session& s, const WorkTable& table) {
+void emptyWorkTable(const Session& s, const WorkTable& table) {
     s.db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table.name)));
 }
 

@@ -47,13 +47,20 @@ inline constexpr WorkTable kFixedChargeWork{
     "T1_FIXAMT VARCHAR2(1), T2_FIXAMT VARCHAR2(1), T3_FIXAMT VARCHAR2(1))",
     "CODE"};
 
-inline constexpr WorkTable kWorkTables[] = {kBillWork,        kTopUpWork,     kBuyStampWork,   kScripWork,
-                                            kTurnoverTaxWork, kSlabStampWork, kFixedChargeWork};
+// Per client of the day's bills: what the masters say of his GST (branch,
+// states, registration, dealing branch, exempt on the exchange).
+inline constexpr WorkTable kGstWork{"CURBILL_GST",
+                                    "(CODE VARCHAR2(10), BR VARCHAR2(10), CS VARCHAR2(10), REG VARCHAR2(20), "
+                                    "DS VARCHAR2(10), UT VARCHAR2(1), DBR VARCHAR2(10), EXEMPT NUMBER(1))",
+                                    "CODE"};
+
+inline constexpr WorkTable kWorkTables[] = {kBillWork,        kTopUpWork,     kBuyStampWork,    kScripWork,
+                                            kTurnoverTaxWork, kSlabStampWork, kFixedChargeWork, kGstWork};
 
 // Makes the session's work tables it lacks; outside any transaction.
 void prepareWorkTables(Session& s);
 // Empties one, inside the run's transaction.
-void emptyWorkTable(Session& s, const WorkTable& table);
+void emptyWorkTable(const Session& s, const WorkTable& table);
 // Refuses (std::logic_error) a step that writes outside a transaction: the
 // run owns the transaction and nothing is half-written.
 void requireTransaction(const Session& s, const char* step);
