@@ -99,6 +99,7 @@ inline constexpr Table CUSYMBOLCLOSPRICE{"CUSYMBOLCLOSPRICE"};
 inline constexpr Table CUTRNMAST{"CUTRNMAST"};
 inline constexpr Table CUTRNMAST_SUMM{"CUTRNMAST_SUMM"};
 inline constexpr Table DAYTASK{"DAYTASK"};
+inline constexpr Table DIGITAL_LOGFILE{"DIGITAL_LOGFILE"};
 inline constexpr Table FIXBROKMAST{"FIXBROKMAST"};
 inline constexpr Table FOMNUFILE{"FOMNUFILE"};
 inline constexpr Table GROUPMAST{"GROUPMAST"};

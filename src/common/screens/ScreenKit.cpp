@@ -4,6 +4,7 @@
 #include "platform/dialogs/QtDialogs.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -37,6 +38,13 @@ QLineEdit* textBox(QWidget* parent, int width) {
     if (width > 0)
         box->setMaxLength(width);
     return box;
+}
+
+QHBoxLayout* inRow(std::initializer_list<QWidget*> widgets) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : widgets)
+        row->addWidget(w);
+    return row;
 }
 
 }  // namespace velto::ui

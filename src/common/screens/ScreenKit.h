@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QDialog;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -27,5 +29,7 @@ QPushButton* button(const QString& caption, QWidget* parent);
 // A text box that takes at most `width` characters, its column's width (no
 // limit when 0).
 QLineEdit* textBox(QWidget* parent, int width = 0);
+// The widgets side by side, for one row of a form.
+QHBoxLayout* inRow(std::initializer_list<QWidget*> widgets);
 
 }  // namespace velto::ui

@@ -59,6 +59,11 @@ public:
     void attachAction(const QString& window, const QString& action, WindowAction run);
 
     bool hasWindow(const QString& name) const { return windows_.contains(name); }
+    // The action `action` attached to window `window`, to run on a window of
+    // that kind whether or not the registry opened it; empty when none is.
+    WindowAction windowAction(const QString& window, const QString& action) const {
+        return windowActions_.value(window).value(action);
+    }
     bool hasAction(const QString& name) const { return actions_.contains(name); }
 
     // The session the windows work on, the main window that owns them and

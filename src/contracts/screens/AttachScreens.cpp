@@ -1,7 +1,11 @@
 #include "AttachScreens.h"
 
+#include "COCONF.h"
 #include "ContPARA.h"
 #include "FrmCuContractNoteHtml.h"
+#include "FrmDelDigitalLOg.h"
+#include "FrmRirContLog.h"
+#include "contfo.h"
 #include "contgen.h"
 
 namespace velto::contracts {
@@ -11,8 +15,14 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(
         QStringLiteral("FrmCuContractNoteHtml"),
         ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new FrmCuContractNoteHtml(s, &r); }));
+    registry.attach(QStringLiteral("contfo"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new contfo(s, &r); }));
+    registry.attach(QStringLiteral("COCONF"), [](Session& s) { return new COCONF(s); });
     // Opened by name from the notes' window.
     registry.attach(QStringLiteral("ContPARA"), [](Session& s) { return new ContPARA(s); });
+    // Opened by name from the mail screen.
+    registry.attach(QStringLiteral("FrmRirContLog"), [](Session& s) { return new FrmRirContLog(s); });
+    registry.attach(QStringLiteral("FrmDelDigitalLOg"), [](Session& s) { return new FrmDelDigitalLOg(s); });
 }
 
 }  // namespace velto::contracts

@@ -1,0 +1,103 @@
+#include "ConfirmationExport.h"
+
+#include "FileNamePart.h"
+
+#include <QDir>
+
+namespace velto::contracts {
+
+namespace {
+
+const QString kSubject = QStringLiteral("Trade Confirmation");
+
+// A code unfit for a file name, or an exchange text unfit for one, as a reason.
+QString refusal(const QString& code, const QString& what, const QString& exchangeText) {
+    QString reason = unfitForFileName(code, what);
+    if (reason.isEmpty())
+        reason = unfitForFileName(exchangeText, QStringLiteral("the exchange"));
+    return reason;
+}
+
+}  // namespace
+
+QString confirmationFileName(const QString& code, const QString& exchangeText, const QDate& from,
+                             const QString& extension) {
+    return QStringLiteral("%1_%2_CONF_RIR_%3.%4")
+        .arg(code, exchangeText, from.toString(QStringLiteral("ddMMyyyy")), extension);
+}
+
+QString datedExportFolder(const QString& applicationFolder, const QDate& serverDate) {
+    const QString folder = QDir(applicationFolder).filePath(serverDate.toString(QStringLiteral("ddMMyyyy")));
+    if (!QDir().mkpath(folder))
+        throw report::ReportError(QStringLiteral("the folder %1 cannot be made").arg(folder));
+    return folder;
+}
+
+ConfirmationFiles exportClientFiles(const Session& s, const ConfirmationOutput& output, const QString& folder,
+                                    bool pdf) {
+    ConfirmationFiles out;
+    for (const ConfirmationClient& client : confirmationClients(s, output.request, output.acGroup)) {
+        if (const QString reason = refusal(client.code, QStringLiteral("the client code"), output.exchangeText);
+            !reason.isEmpty()) {
+            out.skipped << client.code + QStringLiteral(": ") + reason;
+            continue;
+        }
+        ConfirmationRequest one = output.request;
+        one.fromCode = one.toCode = client.code;
+        const auto r = showcoconf(s, one, output.layout);
+        const QString path = QDir(folder).filePath(confirmationFileName(
+            client.code, output.exchangeText, output.request.from, pdf ? QStringLiteral("pdf") : QStringLiteral("txt")));
+        if (pdf)
+            r->exportPdf(path);
+        else
+            r->exportText(path, kConfirmationText);
+        out.written << path;
+    }
+    return out;
+}
+
+ConfirmationFiles exportGroupFiles(const Session& s, const ConfirmationOutput& output, const QString& folder) {
+    ConfirmationFiles out;
+    for (const QString& group : confirmationGroups(s, output.request, output.acGroup)) {
+        if (const QString reason = refusal(group, QStringLiteral("the group code"), output.exchangeText);
+            !reason.isEmpty()) {
+            out.skipped << group + QStringLiteral(": ") + reason;
+            continue;
+        }
+        ConfirmationRequest one = output.request;
+        one.clientGroups = {group};
+        const QString path = QDir(folder).filePath(
+            confirmationFileName(group, output.exchangeText, output.request.from, QStringLiteral("txt")));
+        showcoconf(s, one, output.layout)->exportText(path, kConfirmationText);
+        out.written << path;
+    }
+    return out;
+}
+
+ConfirmationMail mailConfirmations(const Session& s, const ConfirmationOutput& output,
+                                   const mail::SmtpAccount& account, MailType type, const QString& workFolder) {
+    if (!QDir().mkpath(workFolder))
+        throw report::ReportError(QStringLiteral("the folder %1 cannot be made").arg(workFolder));
+    const QString attachment = QDir(workFolder).filePath(QStringLiteral("Confirmation.txt"));
+    ConfirmationMail out;
+    for (const ConfirmationClient& client : confirmationClients(s, output.request, {}, true)) {
+        ConfirmationRequest one = output.request;
+        one.fromCode = one.toCode = client.code;
+        showcoconf(s, one, output.layout)->exportText(attachment, kConfirmationText);
+        mail::Message message;
+        QString error;
+        message.to = mail::parseAddresses(client.email, &error);
+        message.subject = kSubject;
+        message.body = type == MailType::OutlookExpress ? kSubject : QString();
+        message.attachments = {attachment};
+        const mail::SendResult sent =
+            message.to.isEmpty() ? mail::SendResult{false, error} : mail::sendMail(account, message);
+        if (sent)
+            ++out.sent;
+        else
+            out.failed << client.code + QStringLiteral(": ") + sent.error;
+    }
+    return out;
+}
+
+}  // namespace velto::contracts

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "TradeConfirmationReport.h"
+#include "platform/mail/Mail.h"
+
+#include <QStringList>
+
+namespace velto::contracts {
+
+// The confirmations as files of a dated folder, per client or per client
+// group, and as mail to the clients. Each client's or group's file holds the
+// confirmation of the request narrowed to it; the lists come from the
+// confirmation's own rows, so nobody gets a file or a mail without trades.
+struct ConfirmationOutput {
+    ConfirmationRequest request;
+    ConfirmationLayout layout;
+    QString exchangeText;  // as the exchange box shows it, "All" included
+    QString acGroup;       // ACGROUP group whose clients alone are taken; empty: all
+};
+
+struct ConfirmationFiles {
+    QStringList written;  // paths
+    QStringList skipped;  // "code: reason" of codes that cannot name a file
+};
+
+// "<code>_<exchange>_CONF_RIR_<ddmmyyyy of the first day>.<extension>"
+QString confirmationFileName(const QString& code, const QString& exchangeText, const QDate& from,
+                             const QString& extension);
+
+// The dated folder of the day's exports: the application folder and the
+// server's date, ddMMyyyy; created when missing.
+QString datedExportFolder(const QString& applicationFolder, const QDate& serverDate);
+
+// One file per client: PDF, or paginated text.
+ConfirmationFiles exportClientFiles(const Session& s, const ConfirmationOutput& output, const QString& folder,
+                                    bool pdf);
+// One text file per client group; a request with client groups takes only those.
+ConfirmationFiles exportGroupFiles(const Session& s, const ConfirmationOutput& output, const QString& folder);
+
+// How the mail goes out: "MS Outlook" sends the file with an empty body,
+// "Outlook Express" with the body "Trade Confirmation".
+enum class MailType { Outlook, OutlookExpress };
+
+struct ConfirmationMail {
+    int sent = 0;
+    QStringList failed;  // "code: reason"
+};
+
+// Mails each client with a mail address his confirmation as the attachment
+// "Confirmation.txt", written in `workFolder` for each in turn.
+ConfirmationMail mailConfirmations(const Session& s, const ConfirmationOutput& output,
+                                   const mail::SmtpAccount& account, MailType type, const QString& workFolder);
+
+}  // namespace velto::contracts

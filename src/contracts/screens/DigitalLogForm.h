@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/Session.h"
+#include "contracts/DigitalLog.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QFormLayout;
+class QHBoxLayout;
+class QLineEdit;
+
+namespace velto::contracts {
+
+// The fields both windows over the mail screen's dispatch log share: the
+// period, the document type, the exchange and the client.
+class DigitalLogForm : public QDialog {
+    Q_OBJECT
+public:
+    // The request the fields hold; nothing, after the message, when a date is
+    // missing or is no date.
+    std::optional<DigitalLogRequest> request();
+
+    QLineEdit* Text1 = nullptr;   // "Date From"
+    QLineEdit* Text2 = nullptr;   // "Date To"
+    QComboBox* Combo3 = nullptr;  // "Doc. Type"
+    QComboBox* Combo1 = nullptr;  // "Exchange"
+    QLineEdit* Text3 = nullptr;   // "Client Code"
+
+protected:
+    DigitalLogForm(Session& session, const QStringList& docTypes, QWidget* parent);
+    // The buttons go below the fields.
+    QHBoxLayout* buttons() const { return buttons_; }
+    Session& session_;
+
+private:
+    QHBoxLayout* buttons_;
+};
+
+}  // namespace velto::contracts
