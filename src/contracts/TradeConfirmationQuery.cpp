@@ -2,6 +2,8 @@
 
 #include "platform/db/Dialect.h"
 
+#include <algorithm>
+
 namespace velto::contracts {
 
 namespace {
@@ -155,11 +157,12 @@ std::vector<ConfirmationClient> confirmationClients(const Session& s, const Conf
     }
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY ") + s.db().dialect().binaryText(QStringLiteral("q.CLNT"));
     std::vector<ConfirmationClient> out;
     auto q = s.db().query(sql, params);
     while (q.next())
         out.push_back({q.text(0), q.text(1)});
+    // By code, as the register numbers them.
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.code < b.code; });
     return out;
 }
 
@@ -172,11 +175,11 @@ QStringList confirmationGroups(const Session& s, const ConfirmationRequest& requ
         sql += QStringLiteral(" AND q.CLNT IN (SELECT CLIENTCD FROM %1 WHERE GROUPID = ?)").arg(s.table(tables::ACGROUP));
         params.add(acGroup);
     }
-    sql += QStringLiteral(" ORDER BY ") + s.db().dialect().binaryText(QStringLiteral("q.GROUPCLIENT"));
     QStringList out;
     auto q = s.db().query(sql, params);
     while (q.next())
         out << q.text(0);
+    out.sort();
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "BillLedger.h"
 #include "ConfirmationFixture.h"
+#include "contracts/TradeConfirmationReport.h"
 #include "contracts/screens/COCONF.h"
 
 #include <QCheckBox>
@@ -108,6 +109,18 @@ TEST_F(TradeConfirmationTest, RowsCarryTheClientsTaxesValuesInRupeesAndMergeAtOn
                           .arg(m.number("STAX"));
     mergedRows.sort();
     EXPECT_EQ(mergedRows, QStringList({"C1 1 2 415010 248994 15", "C2 1 1 90371.3 0 0"}));
+}
+
+TEST_F(TradeConfirmationTest, TheLayoutsPrintTheRangeAndBreakPagesPerClientWhenAsked) {
+    const report::TextExport text{.linesPerPage = 60, .charactersPerInch = 15};
+    const QString byDate = showcoconf(session, week("All"), {true, false})->text(text);
+    EXPECT_TRUE(byDate.contains(QStringLiteral("From 20-03-2024 To 26-03-2024"))) << byDate.toStdString();
+    EXPECT_FALSE(byDate.contains(QLatin1Char('\f')));
+    EXPECT_EQ(showcoconf(session, week("All"), {true, true})->text(text).count(QLatin1Char('\f')), 2)
+        << "a page for each of three clients";
+    const QString byContract = showcoconf(session, week("All"), {false, true})->text(text);
+    EXPECT_TRUE(byContract.contains(QStringLiteral("Contract Total"))) << byContract.toStdString();
+    EXPECT_FALSE(byContract.contains(QStringLiteral("From 20-03-2024")));
 }
 
 TEST_F(TradeConfirmationTest, TheTableClickedLastIsRead) {
