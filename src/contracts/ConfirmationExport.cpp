@@ -45,8 +45,9 @@ ConfirmationFiles exportClientFiles(const Session& s, const ConfirmationOutput& 
         ConfirmationRequest one = output.request;
         one.fromCode = one.toCode = client.code;
         const auto r = showcoconf(s, one, output.layout);
-        const QString path = QDir(folder).filePath(confirmationFileName(
-            client.code, output.exchangeText, output.request.from, pdf ? QStringLiteral("pdf") : QStringLiteral("txt")));
+        const QString path =
+            QDir(folder).filePath(confirmationFileName(client.code, output.exchangeText, output.request.from,
+                                                       pdf ? QStringLiteral("pdf") : QStringLiteral("txt")));
         if (pdf)
             r->exportPdf(path);
         else
@@ -74,8 +75,8 @@ ConfirmationFiles exportGroupFiles(const Session& s, const ConfirmationOutput& o
     return out;
 }
 
-ConfirmationMail mailConfirmations(const Session& s, const ConfirmationOutput& output,
-                                   const mail::SmtpAccount& account, MailType type, const QString& workFolder) {
+ConfirmationMail mailConfirmations(const Session& s, const ConfirmationOutput& output, const mail::SmtpAccount& account,
+                                   MailType type, const QString& workFolder) {
     if (!QDir().mkpath(workFolder))
         throw report::ReportError(QStringLiteral("the folder %1 cannot be made").arg(workFolder));
     const QString attachment = QDir(workFolder).filePath(QStringLiteral("Confirmation.txt"));

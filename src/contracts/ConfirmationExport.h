@@ -48,7 +48,7 @@ struct ConfirmationMail {
 
 // Mails each client with a mail address his confirmation as the attachment
 // "Confirmation.txt", written in `workFolder` for each in turn.
-ConfirmationMail mailConfirmations(const Session& s, const ConfirmationOutput& output,
-                                   const mail::SmtpAccount& account, MailType type, const QString& workFolder);
+ConfirmationMail mailConfirmations(const Session& s, const ConfirmationOutput& output, const mail::SmtpAccount& account,
+                                   MailType type, const QString& workFolder);
 
 }  // namespace velto::contracts

@@ -81,8 +81,8 @@ public:
             grow(++r_);
             h_ = r_;
             const bool last = i + 1 == trades.size();
-            if (!last && dateText(trades[i + 1].tradeDate, QStringLiteral("yyyy-MM-dd"), QStringLiteral("*")) ==
-                             previousDate_)
+            if (!last &&
+                dateText(trades[i + 1].tradeDate, QStringLiteral("yyyy-MM-dd"), QStringLiteral("*")) == previousDate_)
                 continue;
             subtotal(QStringLiteral("** G Client Totals"), quantity_, debit_, credit_);
             grandQuantity_ += quantity_;
@@ -105,11 +105,11 @@ public:
     }
 
     static QStringList dateGroupHeadings() {
-        return {QStringLiteral("Trade Date"), QStringLiteral("Trade Time"),  QStringLiteral("Symbol"),
-                QStringLiteral("StrikePrice"), QStringLiteral("Opt Type"),  QStringLiteral("Expiry Date"),
-                QStringLiteral("Type"),        QStringLiteral("Qty."),      QStringLiteral("Trade Price"),
-                QStringLiteral("Brok."),       QStringLiteral("Debit"),     QStringLiteral("Credit"),
-                QStringLiteral("User Id"),     QStringLiteral("Trade No."), QStringLiteral("Order No."),
+        return {QStringLiteral("Trade Date"),  QStringLiteral("Trade Time"), QStringLiteral("Symbol"),
+                QStringLiteral("StrikePrice"), QStringLiteral("Opt Type"),   QStringLiteral("Expiry Date"),
+                QStringLiteral("Type"),        QStringLiteral("Qty."),       QStringLiteral("Trade Price"),
+                QStringLiteral("Brok."),       QStringLiteral("Debit"),      QStringLiteral("Credit"),
+                QStringLiteral("User Id"),     QStringLiteral("Trade No."),  QStringLiteral("Order No."),
                 QStringLiteral("Exchange")};
     }
 
@@ -235,11 +235,11 @@ ConfirmationGrid fillConfirmationGrid(db::Query& rows, bool clientRuns) {
     }
     ConfirmationGrid grid;
     if (clientRuns) {
-        grid.headings = {QStringLiteral("Trade Date"), QStringLiteral("Contract"),   QStringLiteral("Expiry Date"),
-                         QStringLiteral("Trade Type"), QStringLiteral("Traded Qty"), QStringLiteral("Strike Price"),
-                         QStringLiteral("Option Type"), QStringLiteral("Mkt. Rate"), QStringLiteral("Net. Rate"),
-                         QStringLiteral("Tot.Brok."),  QStringLiteral("Brok Flag"),  QStringLiteral("Debit"),
-                         QStringLiteral("Credit"),     QStringLiteral("Trade Time"), QStringLiteral("Trade No."),
+        grid.headings = {QStringLiteral("Trade Date"),  QStringLiteral("Contract"),   QStringLiteral("Expiry Date"),
+                         QStringLiteral("Trade Type"),  QStringLiteral("Traded Qty"), QStringLiteral("Strike Price"),
+                         QStringLiteral("Option Type"), QStringLiteral("Mkt. Rate"),  QStringLiteral("Net. Rate"),
+                         QStringLiteral("Tot.Brok."),   QStringLiteral("Brok Flag"),  QStringLiteral("Debit"),
+                         QStringLiteral("Credit"),      QStringLiteral("Trade Time"), QStringLiteral("Trade No."),
                          QStringLiteral("Order No.")};
         fillClientRuns(grid, trades);
     } else {

@@ -15,7 +15,7 @@ namespace velto::contracts {
 // the company whose name begins "VUDRA", runs of one client's rows, each
 // closed by a "Client Net" row, without a grand total.
 struct ConfirmationGridRow {
-    QStringList cells;       // columns 0 to 16; column 0 stays empty
+    QStringList cells;        // columns 0 to 16; column 0 stays empty
     bool clientLine = false;  // cells 1 to 16 merged, bold and centred
     bool blue = false;        // the client line of the date groups
     bool bold = false;        // cells 1 to 16 bold
@@ -24,7 +24,7 @@ struct ConfirmationGridRow {
 struct ConfirmationGrid {
     static constexpr int kColumns = 17;
     static constexpr int kFixedRows = 6;
-    QStringList headings;                  // row 5, columns 1 to 16
+    QStringList headings;                   // row 5, columns 1 to 16
     std::vector<ConfirmationGridRow> rows;  // row 6 on; the grid has kFixedRows + rows.size() rows
     int rowCount() const { return kFixedRows + int(rows.size()); }
 };

@@ -122,9 +122,9 @@ struct Note {
 // numbering, which carry none).
 QHash<QString, QHash<QString, Note>> dayNotes(const Session& s, const QDate& day) {
     QHash<QString, QHash<QString, Note>> out;
-    auto q = s.db().query(
-        QStringLiteral("SELECT PARTY_CD, EXCHANGE, CONTNO, PDATE FROM %1 WHERE PDATE = ?").arg(s.table(tables::CUPARTYCONT)),
-        {day});
+    auto q = s.db().query(QStringLiteral("SELECT PARTY_CD, EXCHANGE, CONTNO, PDATE FROM %1 WHERE PDATE = ?")
+                              .arg(s.table(tables::CUPARTYCONT)),
+                          {day});
     while (q.next())
         out[q.text(0)].insert(q.text(1), {q.text(2), q.date(3)});
     return out;
@@ -180,8 +180,7 @@ report::ReportData prePrintedData(const Session& s, const NoteReportRequest& req
     while (q.next()) {
         const QString client = q.text(0);
         const QString status = q.text(6);
-        const QString tradeTime =
-            status == QLatin1String("11") || status == QLatin1String("12") ? q.text(5) : status;
+        const QString tradeTime = status == QLatin1String("11") || status == QLatin1String("12") ? q.text(5) : status;
         if (tradeTime.isEmpty() || tradeTime == QLatin1String("BF") || tradeTime == QLatin1String("CF"))
             continue;
         const bool option = q.text(16).startsWith(QLatin1String("OPT"));
@@ -196,8 +195,7 @@ report::ReportData prePrintedData(const Session& s, const NoteReportRequest& req
         const double qty = q.number(7);
         const double brokerage = q.number(10);
         // Cross-currency trades are valued at the rupee price the bill took.
-        const double amountPrice =
-            roundDecimal(q.number(8) * (q.isNull(9) ? 1.0 : q.number(9)), 4);
+        const double amountPrice = roundDecimal(q.number(8) * (q.isNull(9) ? 1.0 : q.number(9)), 4);
         const double value = std::abs(qty) * amountPrice * q.number(11);
         const bool buy = qty > 0, sell = qty < 0;
         QString security = q.text(12);
@@ -205,17 +203,53 @@ report::ReportData prePrintedData(const Session& s, const NoteReportRequest& req
             security += QLatin1Char(' ') + q.text(13) + (q.isNull(14) ? QString() : databaseNumberText(q.number(14)));
 
         data.rows.push_back({
-            client, QVariant(), q.value(20), q.value(21), q.value(22), q.value(23), q.value(24), q.value(25),
-            q.value(26), hasNote ? QVariant(found->number) : QVariant(), hasNote ? QVariant(found->day) : QVariant(),
-            q.value(2), q.value(3), q.value(4), tradeTime,
-            buy ? qty : 0.0, buy ? q.number(8) : 0.0, buy ? std::abs(brokerage) : 0.0,
-            buy ? money(std::abs(brokerage) * staxRate) : 0.0, buy ? money(value + brokerage) : 0.0, security,
-            sell ? qty : 0.0, sell ? q.number(8) : 0.0, sell ? std::abs(brokerage) : 0.0,
-            sell ? money(std::abs(brokerage) * staxRate) : 0.0, sell ? money(value - brokerage) : 0.0,
-            q.value(15), q.text(16).left(3), q.value(17), QVariant(q.date(18)), QVariant(q.date(19)), status,
-            q.value(14), stt.value(client), ledger.fstax, ledger.opstax, 0.0,
-            option ? ledger.optionCharges : 0.0, ledger.otherCharges, option ? 0.0 : ledger.futureCharges,
-            ledger.stax2, ledger.expiryCharges, 0.0, ledger.stax3, ledger.exerciseCharges, q.value(27), q.value(11),
+            client,
+            QVariant(),
+            q.value(20),
+            q.value(21),
+            q.value(22),
+            q.value(23),
+            q.value(24),
+            q.value(25),
+            q.value(26),
+            hasNote ? QVariant(found->number) : QVariant(),
+            hasNote ? QVariant(found->day) : QVariant(),
+            q.value(2),
+            q.value(3),
+            q.value(4),
+            tradeTime,
+            buy ? qty : 0.0,
+            buy ? q.number(8) : 0.0,
+            buy ? std::abs(brokerage) : 0.0,
+            buy ? money(std::abs(brokerage) * staxRate) : 0.0,
+            buy ? money(value + brokerage) : 0.0,
+            security,
+            sell ? qty : 0.0,
+            sell ? q.number(8) : 0.0,
+            sell ? std::abs(brokerage) : 0.0,
+            sell ? money(std::abs(brokerage) * staxRate) : 0.0,
+            sell ? money(value - brokerage) : 0.0,
+            q.value(15),
+            q.text(16).left(3),
+            q.value(17),
+            QVariant(q.date(18)),
+            QVariant(q.date(19)),
+            status,
+            q.value(14),
+            stt.value(client),
+            ledger.fstax,
+            ledger.opstax,
+            0.0,
+            option ? ledger.optionCharges : 0.0,
+            ledger.otherCharges,
+            option ? 0.0 : ledger.futureCharges,
+            ledger.stax2,
+            ledger.expiryCharges,
+            0.0,
+            ledger.stax3,
+            ledger.exerciseCharges,
+            q.value(27),
+            q.value(11),
         });
     }
     return data;
@@ -231,20 +265,20 @@ BoundQuery standardQuery(const Session& s, const NoteReportRequest& request) {
     BoundQuery out;
     out.params = {request.exchange, request.exchange, request.from, request.exchange, request.exchange, request.from};
     const QString range = clientRange(s, request, out.params);
-    out.sql = QStringLiteral(
-                  "SELECT %1, t.TRADEPRICE AS TRADEPRICE, ABS(t.NETPRICE - t.TRADEPRICE) AS BROK, "
-                  "COALESCE(x.STAX, 0) AS STAX, COALESCE(x.NSETAX, 0) AS NSETAX, COALESCE(x.STAMP, 0) AS STAMP "
-                  "FROM %2 t JOIN %3 m ON m.PAR_CODE = t.CLIENTCODE LEFT JOIN %4 b ON b.CODE = m.BRANCHIND "
-                  "JOIN %5 a ON a.EXCHANGE = ? "
-                  "JOIN %6 c ON c.PARTY_CD = t.CLIENTCODE AND c.EXCHANGE = ? AND c.PDATE = t.TRADE_DATE "
-                  "LEFT JOIN (SELECT CLIENTID, SUM(COALESCE(STAX, 0)) AS STAX, SUM(COALESCE(NSETAX, 0)) AS NSETAX, "
-                  "SUM(COALESCE(STAMP, 0)) AS STAMP FROM %7 WHERE BDATE = ? AND EXCHANGE = ? GROUP BY CLIENTID) x "
-                  "ON x.CLIENTID = t.CLIENTCODE "
-                  "WHERE t.EXCHANGE = ? AND t.TRADE_DATE = ? AND %8%9 ORDER BY %10, t.TRN_SLNO")
-                  .arg(kHeadColumns, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST),
-                       s.table(tables::BRANCHMST), s.table(tables::CUPARA), s.table(tables::CUPARTYCONT),
-                       s.table(tables::CUBILL), kNotForwarded, range)
-                  .arg(s.db().dialect().binaryText(QStringLiteral("t.CLIENTCODE")));
+    out.sql =
+        QStringLiteral(
+            "SELECT %1, t.TRADEPRICE AS TRADEPRICE, ABS(t.NETPRICE - t.TRADEPRICE) AS BROK, "
+            "COALESCE(x.STAX, 0) AS STAX, COALESCE(x.NSETAX, 0) AS NSETAX, COALESCE(x.STAMP, 0) AS STAMP "
+            "FROM %2 t JOIN %3 m ON m.PAR_CODE = t.CLIENTCODE LEFT JOIN %4 b ON b.CODE = m.BRANCHIND "
+            "JOIN %5 a ON a.EXCHANGE = ? "
+            "JOIN %6 c ON c.PARTY_CD = t.CLIENTCODE AND c.EXCHANGE = ? AND c.PDATE = t.TRADE_DATE "
+            "LEFT JOIN (SELECT CLIENTID, SUM(COALESCE(STAX, 0)) AS STAX, SUM(COALESCE(NSETAX, 0)) AS NSETAX, "
+            "SUM(COALESCE(STAMP, 0)) AS STAMP FROM %7 WHERE BDATE = ? AND EXCHANGE = ? GROUP BY CLIENTID) x "
+            "ON x.CLIENTID = t.CLIENTCODE "
+            "WHERE t.EXCHANGE = ? AND t.TRADE_DATE = ? AND %8%9 ORDER BY %10, t.TRN_SLNO")
+            .arg(kHeadColumns, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST), s.table(tables::BRANCHMST),
+                 s.table(tables::CUPARA), s.table(tables::CUPARTYCONT), s.table(tables::CUBILL), kNotForwarded, range)
+            .arg(s.db().dialect().binaryText(QStringLiteral("t.CLIENTCODE")));
     return out;
 }
 
@@ -284,9 +318,10 @@ BoundQuery contractViewQuery(const Session& s, const NoteReportRequest& request)
         client = QStringLiteral(" AND c.PARTY_CD = ?");
         out.params.add(request.fromClient);
     }
-    out.sql = QStringLiteral("SELECT c.PARTY_CD AS \"PARTY_CD\", m.PAR_NAME AS \"PAR_NAME\", c.PDATE AS \"TR_DATE\", "
-                             "c.CONTNO AS \"CONTNO\" FROM %1 c JOIN %2 m ON m.PAR_CODE = c.PARTY_CD "
-                             "WHERE c.PDATE >= ? AND c.PDATE <= ?%3 ORDER BY c.PDATE, %4")
+    out.sql = QStringLiteral(
+                  "SELECT c.PARTY_CD AS \"PARTY_CD\", m.PAR_NAME AS \"PAR_NAME\", c.PDATE AS \"TR_DATE\", "
+                  "c.CONTNO AS \"CONTNO\" FROM %1 c JOIN %2 m ON m.PAR_CODE = c.PARTY_CD "
+                  "WHERE c.PDATE >= ? AND c.PDATE <= ?%3 ORDER BY c.PDATE, %4")
                   .arg(s.table(tables::CUPARTYCONT), s.table(tables::CUPARTYMST), client,
                        s.db().dialect().binaryText(QStringLiteral("c.PARTY_CD")));
     return out;
@@ -299,9 +334,9 @@ QString firmLayoutFor(const QString& compPrefix) {
         const char* layout;
     };
     static const Rule rules[] = {
-        {"YIB", false, "YIBU"}, {"FUX", false, "FUXAN"}, {"DYF", false, "WOZALI"}, {"WOZ", false, "WOZALI"},
-        {"COR", false, "EKVOLA"}, {"EKV", false, "EKVOLA"}, {"Y.W", false, "HBQ"}, {"HBQ", false, "HBQ"},
-        {"QJ", false, "QJ"},    {"OQU", true, "OQUELTA"}, {"Q V", true, "QVJ"},
+        {"YIB", false, "YIBU"},   {"FUX", false, "FUXAN"},  {"DYF", false, "WOZALI"}, {"WOZ", false, "WOZALI"},
+        {"COR", false, "EKVOLA"}, {"EKV", false, "EKVOLA"}, {"Y.W", false, "HBQ"},    {"HBQ", false, "HBQ"},
+        {"QJ", false, "QJ"},      {"OQU", true, "OQUELTA"}, {"Q V", true, "QVJ"},
     };
     for (const Rule& rule : rules) {
         const QLatin1String prefix(rule.prefix);

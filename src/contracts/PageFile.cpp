@@ -21,9 +21,10 @@ void startSiteBatch(const QString& name) {
     const report::Site site = report::site();
     const QString batch = QFileInfo(site.printCommand).dir().filePath(name);
     if (!QFileInfo(batch).isFile())
-        throw process::ProcessError(QStringLiteral("The print batch file %1 is missing; the page file waits in %2.")
-                                        .arg(QDir::toNativeSeparators(batch), QDir::toNativeSeparators(site.printFolder))
-                                        .toStdString());
+        throw process::ProcessError(
+            QStringLiteral("The print batch file %1 is missing; the page file waits in %2.")
+                .arg(QDir::toNativeSeparators(batch), QDir::toNativeSeparators(site.printFolder))
+                .toStdString());
     process::StartProgram(batch, {}, site.printFolder);
 }
 

@@ -26,8 +26,9 @@ QString baseRows(const Session& s, const ConfirmationRequest& r, db::Params& par
     const QString gross = QStringLiteral("%1 * f.TRN_QTY * f.MULTIPLIER")
                               .arg(dialect.roundSql(QStringLiteral("f.TRADEPRICE * COALESCE(f.REF_PRICE, 1)"), 4));
     const QString withBrokerage =
-        QStringLiteral("ABS(CASE WHEN p.BROKERAGEMETHOD IN ('Pay', 'Charge') THEN %1 + COALESCE(f.TRN_BROK, 0) "
-                       "ELSE %1 END)")
+        QStringLiteral(
+            "ABS(CASE WHEN p.BROKERAGEMETHOD IN ('Pay', 'Charge') THEN %1 + COALESCE(f.TRN_BROK, 0) "
+            "ELSE %1 END)")
             .arg(gross);
     // A contract without a market lot counts its quantity as it stands.
     const QString quantity = r.actualQty ? QStringLiteral("f.TRN_QTY * 1.0 / COALESCE(NULLIF(C.MKTLOT, 0), 1)")
@@ -49,8 +50,8 @@ QString baseRows(const Session& s, const ConfirmationRequest& r, db::Params& par
             "JOIN %8 C ON C.EXCHANGE = %5 AND C.CONTNAME = f.SECURITYNAME "
             "WHERE f.TRADE_DATE >= ? AND f.TRADE_DATE <= ? AND (f.REMARK IS NULL OR f.REMARK <> 'PS03') "
             "AND f.CLIENTCODE <> ?")
-            .arg(quantity, withBrokerage, s.table(r.trades), s.table(tables::CUPARTYMST_FIXES),
-                 exchange, s.table(tables::CUPARA), s.table(tables::CUPARTYMST), s.table(tables::CUCONTRACTS));
+            .arg(quantity, withBrokerage, s.table(r.trades), s.table(tables::CUPARTYMST_FIXES), exchange,
+                 s.table(tables::CUPARA), s.table(tables::CUPARTYMST), s.table(tables::CUCONTRACTS));
     params.add(r.from).add(r.to).add(r.exchange);
     const auto condition = [&](bool when, const QString& text, std::initializer_list<QVariant> values) {
         if (!when)
@@ -104,11 +105,12 @@ BoundQuery TradeConfirmationQuery(const Session& s, const ConfirmationRequest& r
     if (!request.withoutTaxes) {
         // Every row of a client carries his whole tax of the period on the
         // exchange, from the daily MTM and expiry bills' ledger lines.
-        sql = QStringLiteral("SELECT %1 FROM (%2) b LEFT JOIN (SELECT PARTY_CD, EXCHANGE, "
-                             "SUM(COALESCE(STAX, 0)) AS STAX, SUM(COALESCE(WNSETAX, 0)) AS NSETAX, "
-                             "SUM(COALESCE(STAMP, 0)) AS STAMP, SUM(COALESCE(STAXTURN, 0)) AS STAX_TURN FROM %3 "
-                             "WHERE SUBSTR(BILLNO, 1, 6) IN ('DLYMTM', 'DLYEXP') AND TR_DATE >= ? AND TR_DATE <= ? "
-                             "GROUP BY PARTY_CD, EXCHANGE) x ON x.PARTY_CD = b.CLNT AND x.EXCHANGE = b.EXCHANGE")
+        sql = QStringLiteral(
+                  "SELECT %1 FROM (%2) b LEFT JOIN (SELECT PARTY_CD, EXCHANGE, "
+                  "SUM(COALESCE(STAX, 0)) AS STAX, SUM(COALESCE(WNSETAX, 0)) AS NSETAX, "
+                  "SUM(COALESCE(STAMP, 0)) AS STAMP, SUM(COALESCE(STAXTURN, 0)) AS STAX_TURN FROM %3 "
+                  "WHERE SUBSTR(BILLNO, 1, 6) IN ('DLYMTM', 'DLYEXP') AND TR_DATE >= ? AND TR_DATE <= ? "
+                  "GROUP BY PARTY_CD, EXCHANGE) x ON x.PARTY_CD = b.CLNT AND x.EXCHANGE = b.EXCHANGE")
                   .arg(columnList([](const QString& c) {
                            return kTaxes.contains(c) ? QStringLiteral("COALESCE(x.%1, 0) AS %1").arg(c)
                                                      : QStringLiteral("b.") + c;
@@ -172,7 +174,8 @@ QStringList confirmationGroups(const Session& s, const ConfirmationRequest& requ
     QString sql = QStringLiteral("SELECT DISTINCT q.GROUPCLIENT FROM (%1) q WHERE q.GROUPCLIENT IS NOT NULL")
                       .arg(confirmation.sql);
     if (!acGroup.isEmpty()) {
-        sql += QStringLiteral(" AND q.CLNT IN (SELECT CLIENTCD FROM %1 WHERE GROUPID = ?)").arg(s.table(tables::ACGROUP));
+        sql +=
+            QStringLiteral(" AND q.CLNT IN (SELECT CLIENTCD FROM %1 WHERE GROUPID = ?)").arg(s.table(tables::ACGROUP));
         params.add(acGroup);
     }
     QStringList out;

@@ -12,18 +12,18 @@ namespace velto::contracts {
 
 // What the trade confirmation window selects.
 struct ConfirmationRequest {
-    QDate from, to;            // trade dates, both inclusive
-    QString exchange;          // a code, or "All"
-    QString branch;            // the client's branch; empty: all
-    QString fromCode, toCode;  // client range; empty: all
-    QString contract;          // the trade's contract; empty: all
-    QDate expiry;              // only that expiry's trades of its expiry day; null: all
-    QStringList clientGroups;  // the clients' group codes; empty: all
-    QString userId;            // the trade's user id; empty: all
-    QString ctclId;            // the first 12 characters of the trade's CTCLID; empty: all
+    QDate from, to;                            // trade dates, both inclusive
+    QString exchange;                          // a code, or "All"
+    QString branch;                            // the client's branch; empty: all
+    QString fromCode, toCode;                  // client range; empty: all
+    QString contract;                          // the trade's contract; empty: all
+    QDate expiry;                              // only that expiry's trades of its expiry day; null: all
+    QStringList clientGroups;                  // the clients' group codes; empty: all
+    QString userId;                            // the trade's user id; empty: all
+    QString ctclId;                            // the first 12 characters of the trade's CTCLID; empty: all
     schema::Table trades = tables::CUTRNMAST;  // or CUCTRNMAST, CUTRNMAST_SUMM
-    bool outstanding = false;     // only trades not yet billed
-    bool merge = false;           // one row per contract, day and rate
+    bool outstanding = false;                  // only trades not yet billed
+    bool merge = false;                        // one row per contract, day and rate
     bool withoutTaxes = false;
     bool actualQty = true;        // quantities in lots of the contract
     bool exchangeTrades = false;  // the member's own clearing code's trades too

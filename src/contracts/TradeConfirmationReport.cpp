@@ -4,8 +4,8 @@ namespace velto::contracts {
 
 std::shared_ptr<report::Report> showcoconf(const Session& s, const ConfirmationRequest& request,
                                            const ConfirmationLayout& layout) {
-    auto r = std::make_shared<report::Report>(report::namedLayout(
-        layout.dateContractWise ? QStringLiteral("COCONFIRM") : QStringLiteral("COCONFIRMDATE")));
+    auto r = std::make_shared<report::Report>(
+        report::namedLayout(layout.dateContractWise ? QStringLiteral("COCONFIRM") : QStringLiteral("COCONFIRMDATE")));
     if (layout.dateContractWise) {
         r->setNewPageAfter(QStringLiteral("GroupFooterSection1"), layout.pageBreak);
         r->setText(QStringLiteral("DRANGE"), QStringLiteral("From %1 To %2")

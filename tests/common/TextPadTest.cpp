@@ -30,8 +30,8 @@ TEST(TextPadTest, PadsToTheWidthAndNeverCuts) {
 
 TEST(TextPadTest, PutsTheDashesIntoADateBoxText) {
     const std::pair<const char*, const char*> cases[] = {
-        {"150314", "15-03-2014"}, {"010114", "01-01-2014"}, {"01012014", "01-01-2014"},
-        {"01-01-2014", "01-01-2014"}, {"1114", "11-14-"},    {"", ""},
+        {"150314", "15-03-2014"},     {"010114", "01-01-2014"}, {"01012014", "01-01-2014"},
+        {"01-01-2014", "01-01-2014"}, {"1114", "11-14-"},       {"", ""},
     };
     for (const auto& [typed, shown] : cases)
         EXPECT_EQ(setdateformat(QString::fromLatin1(typed)), QLatin1String(shown)) << typed;

@@ -39,9 +39,7 @@ protected:
     QString dated() const {
         return QDir(folder.path()).filePath(GetServerDate(session).toString(QStringLiteral("ddMMyyyy")));
     }
-    QStringList exported() const {
-        return QDir(dated()).entryList(QDir::Files, QDir::Name);
-    }
+    QStringList exported() const { return QDir(dated()).entryList(QDir::Files, QDir::Name); }
 
     QTemporaryDir folder;
     const test::PrintPipe print{folder.path()};
@@ -109,15 +107,16 @@ TEST_F(ConfirmationExportTest, MailGoesToEachClientWithAnAddressAndFailuresAreNa
     qputenv("VELTO_SITE_KEY", keys.filePath(QStringLiteral("site.key")).toLocal8Bit());
     qputenv("VELTO_SMTP_CA_FILE", peer.account(mail::Security::Tls).caFile.toLocal8Bit());
     const mail::SmtpAccount account = peer.account(mail::Security::Tls);
-    db().execute(QStringLiteral("UPDATE %1 SET SMTPSERVER = ?, SMTPUSERID = ?, SMTPASSWORD = ?").arg(table(tables::CUPARA)),
-                 {QStringLiteral("smtps://127.0.0.1:%1").arg(account.port), account.user, secrets::protect(account.password)});
+    db().execute(
+        QStringLiteral("UPDATE %1 SET SMTPSERVER = ?, SMTPUSERID = ?, SMTPASSWORD = ?").arg(table(tables::CUPARA)),
+        {QStringLiteral("smtps://127.0.0.1:%1").arg(account.port), account.user, secrets::protect(account.password)});
 
     auto w = window();
     w->Command2_Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.last().title, "Validate");
-    EXPECT_TRUE(dialogs.last().text.startsWith(
-        QStringLiteral("Trade Confirmation mailed to 1 clients; not sent to 1:\nC2: ")))
+    EXPECT_TRUE(
+        dialogs.last().text.startsWith(QStringLiteral("Trade Confirmation mailed to 1 clients; not sent to 1:\nC2: ")))
         << dialogs.last().text.toStdString();
     auto received = peer.received();
     ASSERT_EQ(received.size(), 1u);
@@ -127,7 +126,8 @@ TEST_F(ConfirmationExportTest, MailGoesToEachClientWithAnAddressAndFailuresAreNa
     const QJsonArray attachments = received[0]["attachments"].toArray();
     ASSERT_EQ(attachments.size(), 1);
     EXPECT_EQ(attachments[0].toObject()["name"].toString(), "Confirmation.txt");
-    const QString sent = QString::fromUtf8(QByteArray::fromBase64(attachments[0].toObject()["bytes"].toString().toLatin1()));
+    const QString sent =
+        QString::fromUtf8(QByteArray::fromBase64(attachments[0].toObject()["bytes"].toString().toLatin1()));
     EXPECT_TRUE(sent.contains(QStringLiteral("CLIENT C1"))) << sent.toStdString();
 
     // "Outlook Express" writes the subject into the body; every mail sent is said so.

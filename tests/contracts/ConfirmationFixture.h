@@ -17,7 +17,8 @@ protected:
     static inline const QDate kExpiry{2024, 3, 26};
 
     ConfirmationFixture() {
-        db().execute(QStringLiteral("UPDATE %1 SET COMCMID = 'OWN1' WHERE EXCHANGE = 'MCX'").arg(table(tables::CUPARA)));
+        db().execute(
+            QStringLiteral("UPDATE %1 SET COMCMID = 'OWN1' WHERE EXCHANGE = 'MCX'").arg(table(tables::CUPARA)));
         db().execute(QStringLiteral("UPDATE %1 SET COMCMID = NULL WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)));
         client("C1", "Charge", "G1", "c1@clients.test");
         client("C2", "Net", "G2", "c2@clients.test");

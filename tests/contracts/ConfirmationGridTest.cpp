@@ -91,9 +91,9 @@ TEST_F(ConfirmationGridTest, TheClientRunLayoutNetsEachRunWithoutAGrandTotal) {
     QStringList firstCells;
     for (const ConfirmationGridRow& row : g.rows)
         firstCells << row.cells[1];
-    EXPECT_EQ(firstCells, QStringList({"Client:  D1   CLIENT D1", "01/04/2024", "Client Net", "Client:  D2   CLIENT D2",
-                                       "01/04/2024", "Client Net", "Client:  D1   CLIENT D1", "01/04/2024",
-                                       "Client Net", ""}));
+    EXPECT_EQ(firstCells,
+              QStringList({"Client:  D1   CLIENT D1", "01/04/2024", "Client Net", "Client:  D2   CLIENT D2",
+                           "01/04/2024", "Client Net", "Client:  D1   CLIENT D1", "01/04/2024", "Client Net", ""}));
     EXPECT_EQ(g.headings[10], "Brok Flag");
     EXPECT_EQ(cells(g, 7, {2, 3, 5, 6, 8, 11, 12, 13}), "FUTCURGRID|26/03/2024|1|0.00|10.0040||10.00|0.00");
     EXPECT_EQ(cells(g, 11, {12, 13}), "0.00|10.00");
@@ -118,8 +118,9 @@ TEST_F(ConfirmationGridTest, TheWindowShowsTheGridAndWritesItsCsv) {
     EXPECT_EQ(w.Grid1->text(10, 3), "** G Client Totals");
     w.Command8_Click();
     ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.texts().join('|').toStdString();
-    const QString file = QDir(folder.path()).filePath(
-        QStringLiteral("RIR_Trade_Confirmation%1.csv").arg(GetServerDate(session).toString(QStringLiteral("ddMMyyyy"))));
+    const QString file = QDir(folder.path())
+                             .filePath(QStringLiteral("RIR_Trade_Confirmation%1.csv")
+                                           .arg(GetServerDate(session).toString(QStringLiteral("ddMMyyyy"))));
     EXPECT_EQ(dialogs.last().text, "File Successfully Exported : " + QDir::toNativeSeparators(file));
     const QStringList lines = QString::fromUtf8(test::read(file)).split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 14);

@@ -46,9 +46,9 @@ TEST_F(ContractNoteReportTest, PrePrintedRowsTakeTheNoteOfTheirOwnExchangeAndThe
     const report::ReportData data = prePrintedData(session, day());
     QStringList listed;
     for (const QVariantList& row : data.rows)
-        listed << QStringLiteral("%1 %2 %3").arg(field(data, row, "par_code").toString(),
-                                                  field(data, row, "contno").toString(),
-                                                  field(data, row, "orderno").toString());
+        listed << QStringLiteral("%1 %2 %3")
+                      .arg(field(data, row, "par_code").toString(), field(data, row, "contno").toString(),
+                           field(data, row, "orderno").toString());
     // Every trade once, under the note of its exchange; PP01's option without a note.
     EXPECT_EQ(listed.size(), 22) << listed.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(listed.count(QStringLiteral("AB01 MSEI/1 1001")), 1);
@@ -91,8 +91,10 @@ TEST_F(ContractNoteReportTest, TheStandardReportSumsTheExchangesOwnBillsAndKeeps
     auto q = standardQuery(session, day()).open(db());
     QStringList listed;
     while (q.next())
-        listed << QStringLiteral("%1 %2 %3 %4").arg(q.text("PAR_CODE"), q.text("CONTNO")).arg(q.number("STAX")).arg(
-                      q.number("NSETAX"));
+        listed << QStringLiteral("%1 %2 %3 %4")
+                      .arg(q.text("PAR_CODE"), q.text("CONTNO"))
+                      .arg(q.number("STAX"))
+                      .arg(q.number("NSETAX"));
     EXPECT_EQ(listed, QStringList({"AB01 NSE/1 1.98 5.5", "AB01 NSE/1 1.98 5.5", "Ab02 NSE/2 0 0", "Ab02 NSE/2 0 0",
                                    "Ab02 NSE/2 0 0", "Ab02 NSE/2 0 0", "Ab02 NSE/2 0 0"}));
     NoteReportRequest range = day();
@@ -111,8 +113,10 @@ TEST_F(ContractNoteReportTest, TheFirmLayoutsTradesCarryTheLotAndTheTaxOnBrokera
     EXPECT_DOUBLE_EQ(rate, 10);
     QStringList listed;
     while (q.next())
-        listed << QStringLiteral("%1 %2 %3 %4").arg(q.text("PAR_CODE"), q.text("ORDERNO")).arg(q.number("MKTLOT")).arg(
-                      q.number("STAX_TOT"));
+        listed << QStringLiteral("%1 %2 %3 %4")
+                      .arg(q.text("PAR_CODE"), q.text("ORDERNO"))
+                      .arg(q.number("MKTLOT"))
+                      .arg(q.number("STAX_TOT"));
     listed.sort();
     EXPECT_EQ(listed, QStringList({"AB01 1001 1 1", "AB01 1002 1 0.6", "Ab02 1003 1 0.125", "Ab02 1004 1000 0.625",
                                    "Ab02 1005 1 0.13"}));
@@ -120,9 +124,9 @@ TEST_F(ContractNoteReportTest, TheFirmLayoutsTradesCarryTheLotAndTheTaxOnBrokera
 
 TEST_F(ContractNoteReportTest, TheFirmLayoutFollowsTheCompanysExactPrefix) {
     const std::pair<const char*, const char*> cases[] = {
-        {"YIB", "YIBU"}, {"FUX", "FUXAN"}, {"DYF", "WOZALI"}, {"WOZ", "WOZALI"}, {"COR", "EKVOLA"},
-        {"cor", ""},     {"EKV", "EKVOLA"}, {"Y.W", "HBQ"},   {"HBQ", "HBQ"},    {"QJ", "QJ"},
-        {"QJA", ""},     {"OQU", "OQUELTA"}, {"Q V", "QVJ"},  {"Q.V", ""},       {"TES", ""},
+        {"YIB", "YIBU"}, {"FUX", "FUXAN"},   {"DYF", "WOZALI"}, {"WOZ", "WOZALI"}, {"COR", "EKVOLA"},
+        {"cor", ""},     {"EKV", "EKVOLA"},  {"Y.W", "HBQ"},    {"HBQ", "HBQ"},    {"QJ", "QJ"},
+        {"QJA", ""},     {"OQU", "OQUELTA"}, {"Q V", "QVJ"},    {"Q.V", ""},       {"TES", ""},
     };
     for (const auto& [prefix, layout] : cases)
         EXPECT_EQ(firmLayoutFor(QLatin1String(prefix)), QLatin1String(layout)) << prefix;
@@ -158,8 +162,9 @@ TEST_F(ContractNoteReportTest, TheWindowViewsPrintsAndExports) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.last().text, "CDS Contract Note Exported");
     EXPECT_EQ(dialogs.last().icon, ui::Icon::None);
-    EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CD, CONTNO FROM %1 WHERE EXCHANGE IS NULL").arg(table(tables::CUPARTYCONT))),
-              QStringList{"PP01|NSE/CDS4"});
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT PARTY_CD, CONTNO FROM %1 WHERE EXCHANGE IS NULL").arg(table(tables::CUPARTYCONT))),
+        QStringList{"PP01|NSE/CDS4"});
     const QString pages = QString::fromUtf8(test::read(site.filePath(QStringLiteral("clerk/report.txt"))));
     EXPECT_TRUE(pages.contains(QStringLiteral("NSE/CDS4"))) << pages.toStdString();
     // No print parameters: 35 lines a page, at 12 characters per inch.

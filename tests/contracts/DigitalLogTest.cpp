@@ -49,8 +49,8 @@ protected:
             return row.at(data.fields.indexOf(QLatin1String(field))).toString();
         };
         for (const QVariantList& row : data.rows)
-            out << QStringList{at(row, "CODE"), at(row, "PAR_NAME"), at(row, "EXCHANGE"), at(row, "SEGMENT"),
-                               at(row, "STATUS"), at(row, "COMPANY")}
+            out << QStringList{at(row, "CODE"),    at(row, "PAR_NAME"), at(row, "EXCHANGE"),
+                               at(row, "SEGMENT"), at(row, "STATUS"),   at(row, "COMPANY")}
                        .join(QLatin1Char('|'));
         return out;
     }
@@ -132,10 +132,10 @@ TEST_F(DigitalLogTest, DeletionAsksAndRemovesOnlyTheRowsChosen) {
     EXPECT_EQ(dialogs.last().text, "Log Successfully Deleted");
     EXPECT_EQ(dialogs.messages[1].title, "Check");
     EXPECT_EQ(dialogs.messages[1].text, "Are Sure To Delete Log Report");
-    EXPECT_EQ(rows(QStringLiteral("SELECT CODE, EXCHANGE, DOC_TYPE FROM %1 ORDER BY SENDDATE")
-                       .arg(table(tables::DIGITAL_LOGFILE))),
-              QStringList({"A01|NSE|BILL_FILE", "GONE|NSE|CONTRACT_NOTE", "A01|NSE|CONTRACT_NOTE",
-                           "A01|NSE|CONTRACT_NOTE"}))
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT CODE, EXCHANGE, DOC_TYPE FROM %1 ORDER BY SENDDATE")
+                 .arg(table(tables::DIGITAL_LOGFILE))),
+        QStringList({"A01|NSE|BILL_FILE", "GONE|NSE|CONTRACT_NOTE", "A01|NSE|CONTRACT_NOTE", "A01|NSE|CONTRACT_NOTE"}))
         << "ordered by the time sent";
 
     // "ALL" takes every exchange; nothing left to match still reports the deletion.

@@ -30,7 +30,8 @@ TEST_F(TradeConfirmationTest, ItsFiltersChooseTheTrades) {
         QStringList expected;
     } const cases[] = {
         {"one exchange", [](ConfirmationRequest&) {}, {"1", "2", "3"}},
-        {"every exchange, the member's own code left out", [](ConfirmationRequest& r) { r.exchange = "All"; },
+        {"every exchange, the member's own code left out",
+         [](ConfirmationRequest& r) { r.exchange = "All"; },
          {"1", "2", "3", "7"}},
         {"the member's own trades",
          [](ConfirmationRequest& r) {
@@ -44,18 +45,14 @@ TEST_F(TradeConfirmationTest, ItsFiltersChooseTheTrades) {
              r.includeCl = true;
          },
          {"1", "2", "3", "7", "8"}},
-        {"brought forward kept",
-         [](ConfirmationRequest& r) { r.ignoreBfCf = false; },
-         {"1", "2", "3", "9"}},
+        {"brought forward kept", [](ConfirmationRequest& r) { r.ignoreBfCf = false; }, {"1", "2", "3", "9"}},
         {"expiry day only",
          [](ConfirmationRequest& r) {
              r.exchange = "All";
              r.expiry = kExpiry;
          },
          {"7"}},
-        {"client range",
-         [](ConfirmationRequest& r) { r.fromCode = r.toCode = "C2"; },
-         {"3"}},
+        {"client range", [](ConfirmationRequest& r) { r.fromCode = r.toCode = "C2"; }, {"3"}},
         {"a from-code without a to-code", [](ConfirmationRequest& r) { r.fromCode = "C1"; }, {}},
         {"client group", [](ConfirmationRequest& r) { r.clientGroups = {"G1"}; }, {"1", "2"}},
         {"contract", [](ConfirmationRequest& r) { r.contract = "FUTCUREURUSD26MAR2024"; }, {"3"}},
@@ -68,7 +65,8 @@ TEST_F(TradeConfirmationTest, ItsFiltersChooseTheTrades) {
     }
     // An exchange whose parameters name no clearing code of the member's own
     // confirms its trades: NSE has none.
-    EXPECT_TRUE(value(QStringLiteral("SELECT COMCMID FROM %1 WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA))).isNull());
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT COMCMID FROM %1 WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA))).isNull());
     db().execute(QStringLiteral("UPDATE %1 SET POSTINGFLAG = 'Y' WHERE TRN_SLNO = 1").arg(table(tables::CUTRNMAST)));
     ConfirmationRequest billed = week();
     billed.outstanding = true;

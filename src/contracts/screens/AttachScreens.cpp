@@ -17,7 +17,8 @@ void attachScreens(ScreenRegistry& registry) {
         ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new FrmCuContractNoteHtml(s, &r); }));
     registry.attach(QStringLiteral("contfo"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new contfo(s, &r); }));
-    registry.attach(QStringLiteral("COCONF"), [](Session& s) { return new COCONF(s); });
+    registry.attach(QStringLiteral("COCONF"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new COCONF(s, &r); }));
     // Opened by name from the notes' window.
     registry.attach(QStringLiteral("ContPARA"), [](Session& s) { return new ContPARA(s); });
     // Opened by name from the mail screen.

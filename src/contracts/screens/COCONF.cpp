@@ -7,6 +7,7 @@
 #include "common/screens/FormHelpers.h"
 #include "common/screens/FrmMG13.h"
 #include "common/screens/ScreenKit.h"
+#include "common/screens/ScreenRegistry.h"
 #include "common/screens/clienthelp.h"
 #include "common/screens/conthelp.h"
 #include "contracts/PageFile.h"
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace velto::contracts {
@@ -49,7 +51,8 @@ QString listed(const QStringList& lines) { return lines.join(QLatin1Char('\n'));
 
 }  // namespace
 
-COCONF::COCONF(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+COCONF::COCONF(Session& session, ScreenRegistry* registry, QWidget* parent)
+    : QDialog(parent), session_(session), registry_(registry) {
     setObjectName(QStringLiteral("COCONF"));
     setWindowTitle(QStringLiteral("Trade Confirmation"));
     buildFields();
@@ -131,6 +134,15 @@ void COCONF::buildFields() {
         UpperCaseBox(upper);
     for (QWidget* field : std::initializer_list<QWidget*>{Text4, Text5})
         EnterMovesOn(field);
+    // F2 shows the scrip look-up beside the window, for reference only.
+    for (QWidget* field : std::initializer_list<QWidget*>{Text4, Text5, Command8})
+        new QShortcut(
+            Qt::Key_F2, field, this,
+            [this] {
+                if (registry_)
+                    registry_->show(QStringLiteral("frmscriphelp"), {}, Modality::Modeless);
+            },
+            Qt::WidgetShortcut);
 
     auto* menu = new QMenuBar(this);
     auto* options = menu->addMenu(QStringLiteral("&Options"));
@@ -237,8 +249,8 @@ std::optional<ConfirmationOutput> COCONF::output() {
     const auto r = request();
     if (!r)
         return std::nullopt;
-    return ConfirmationOutput{*r, {Option1->isChecked(), Check2->isChecked()}, Combo1->currentText(),
-                              Combo5->currentText().trimmed()};
+    return ConfirmationOutput{
+        *r, {Option1->isChecked(), Check2->isChecked()}, Combo1->currentText(), Combo5->currentText().trimmed()};
 }
 
 std::shared_ptr<report::Report> COCONF::showcoconf(const ConfirmationRequest& request) {
@@ -301,8 +313,8 @@ void COCONF::Export() {
         return;
     ui::messageBox(QString(), QStringLiteral("Trade Confirmation Successfully Exported"));
     if (!files.skipped.isEmpty())
-        ui::inform(QStringLiteral("Validate"),
-                   QStringLiteral("No file was written for:\n") + listed(files.skipped), this);
+        ui::inform(QStringLiteral("Validate"), QStringLiteral("No file was written for:\n") + listed(files.skipped),
+                   this);
 }
 
 void COCONF::Export_grp() {
@@ -323,8 +335,8 @@ void COCONF::Export_grp() {
         return;
     ui::inform(QStringLiteral("Message"), QStringLiteral("Trade Confirmation Export Successfully"), this);
     if (!files.skipped.isEmpty())
-        ui::inform(QStringLiteral("Validate"),
-                   QStringLiteral("No file was written for:\n") + listed(files.skipped), this);
+        ui::inform(QStringLiteral("Validate"), QStringLiteral("No file was written for:\n") + listed(files.skipped),
+                   this);
 }
 
 void COCONF::Command2_Click() {

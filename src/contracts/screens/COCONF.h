@@ -11,6 +11,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace velto {
+class ScreenRegistry;
+}
+
 namespace velto::contracts {
 
 // "Trade Confirmation": the trades of a period as a confirmation, viewed,
@@ -18,7 +22,7 @@ namespace velto::contracts {
 class COCONF : public QDialog {
     Q_OBJECT
 public:
-    explicit COCONF(Session& session, QWidget* parent = nullptr);
+    explicit COCONF(Session& session, ScreenRegistry* registry = nullptr, QWidget* parent = nullptr);
 
     // The confirmation the fields ask for; nothing, after the message, when
     // a date is no date.
@@ -43,33 +47,33 @@ public:
     // The trade table the confirmation reads: the box clicked last decides.
     schema::Table confTable = tables::CUTRNMAST;
 
-    QLineEdit* Text4 = nullptr;   // "Date Range", first day
-    QLineEdit* Text6 = nullptr;   // "Date Range", last day
-    QComboBox* Combo1 = nullptr;  // "Exchange"
-    QComboBox* Combo2 = nullptr;  // "Branch"
-    QLineEdit* Text1 = nullptr;   // "Code", first
-    QLineEdit* Text2 = nullptr;   // "Code", last
-    QLineEdit* Text3 = nullptr;   // "Contract"
-    QComboBox* Combo3 = nullptr;  // "Expiry Date"
-    QLineEdit* Text5 = nullptr;   // "Client Group"
-    QComboBox* Combo5 = nullptr;  // "Group"
-    QLineEdit* Text8 = nullptr;   // "UserID"
-    QLineEdit* Text9 = nullptr;   // "CTCLID"
-    QCheckBox* Check9 = nullptr;  // "Custodian Trades"
-    QCheckBox* Check10 = nullptr; // "Summary Table"
-    QCheckBox* Check8 = nullptr;  // "Outstanding Trades"
-    QCheckBox* Check7 = nullptr;  // "Merge Same Mkt Rate"
-    QCheckBox* Check6 = nullptr;  // "Without Taxes"
-    QCheckBox* Check5 = nullptr;  // "Show Actual Qty"
-    QCheckBox* Check4 = nullptr;  // "Exchange Trades"
-    QCheckBox* Check1 = nullptr;  // "Ignore BF/CF"
-    QCheckBox* Check2 = nullptr;  // "Page Break"
-    QCheckBox* Check3 = nullptr;  // "Include CL Trxn."
+    QLineEdit* Text4 = nullptr;       // "Date Range", first day
+    QLineEdit* Text6 = nullptr;       // "Date Range", last day
+    QComboBox* Combo1 = nullptr;      // "Exchange"
+    QComboBox* Combo2 = nullptr;      // "Branch"
+    QLineEdit* Text1 = nullptr;       // "Code", first
+    QLineEdit* Text2 = nullptr;       // "Code", last
+    QLineEdit* Text3 = nullptr;       // "Contract"
+    QComboBox* Combo3 = nullptr;      // "Expiry Date"
+    QLineEdit* Text5 = nullptr;       // "Client Group"
+    QComboBox* Combo5 = nullptr;      // "Group"
+    QLineEdit* Text8 = nullptr;       // "UserID"
+    QLineEdit* Text9 = nullptr;       // "CTCLID"
+    QCheckBox* Check9 = nullptr;      // "Custodian Trades"
+    QCheckBox* Check10 = nullptr;     // "Summary Table"
+    QCheckBox* Check8 = nullptr;      // "Outstanding Trades"
+    QCheckBox* Check7 = nullptr;      // "Merge Same Mkt Rate"
+    QCheckBox* Check6 = nullptr;      // "Without Taxes"
+    QCheckBox* Check5 = nullptr;      // "Show Actual Qty"
+    QCheckBox* Check4 = nullptr;      // "Exchange Trades"
+    QCheckBox* Check1 = nullptr;      // "Ignore BF/CF"
+    QCheckBox* Check2 = nullptr;      // "Page Break"
+    QCheckBox* Check3 = nullptr;      // "Include CL Trxn."
     QRadioButton* Option1 = nullptr;  // "Date ContractWise"
     QRadioButton* Option2 = nullptr;  // "Contract DateWise"
-    QCheckBox* Check11 = nullptr;  // "Export In PDF"
-    QCheckBox* Check14 = nullptr;  // "Client Wise File Export"
-    QCheckBox* Check13 = nullptr;  // "Group Wise File Export"
+    QCheckBox* Check11 = nullptr;     // "Export In PDF"
+    QCheckBox* Check14 = nullptr;     // "Client Wise File Export"
+    QCheckBox* Check13 = nullptr;     // "Group Wise File Export"
     QRadioButton* Option4 = nullptr;  // "MS Outlook"
     QRadioButton* Option3 = nullptr;  // "Outlook Express"
     QPushButton* Command4 = nullptr;
@@ -90,6 +94,7 @@ private:
     void loadFields();
 
     Session& session_;
+    ScreenRegistry* registry_;
 };
 
 }  // namespace velto::contracts

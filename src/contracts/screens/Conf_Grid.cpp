@@ -116,8 +116,8 @@ void Conf_Grid::Command8_Click() {
     });
     if (!done)
         return;
-    ui::inform(QStringLiteral("Message"), QStringLiteral("File Successfully Exported : ") + QDir::toNativeSeparators(path),
-               this);
+    ui::inform(QStringLiteral("Message"),
+               QStringLiteral("File Successfully Exported : ") + QDir::toNativeSeparators(path), this);
     process::OpenAndExporeFile(path);
 }
 

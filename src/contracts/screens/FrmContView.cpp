@@ -22,8 +22,8 @@ FrmContView::FrmContView(Session& session, const NoteReportRequest& request, QWi
         for (int c = 0; c < rows.columnCount(); ++c)
             Grid1->setText(0, c + 1, rows.columnName(c));
         while (rows.next())
-            Grid1->addItem(QStringList{rows.text(0), rows.text(1),
-                                       rows.date(2).toString(QStringLiteral("dd-MM-yyyy")), rows.text(3)}
+            Grid1->addItem(QStringList{rows.text(0), rows.text(1), rows.date(2).toString(QStringLiteral("dd-MM-yyyy")),
+                                       rows.text(3)}
                                .join(QLatin1Char('\t')),
                            false);
         Grid1->setReadOnly(grid::Range::all(), true);

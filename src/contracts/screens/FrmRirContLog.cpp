@@ -15,9 +15,9 @@ namespace velto::contracts {
 
 FrmRirContLog::FrmRirContLog(Session& session, QWidget* parent)
     : DigitalLogForm(session,
-                     {QStringLiteral("CONTRACT_NOTE"), QStringLiteral("CUST_CONTRACT_NOTE"), QStringLiteral("BILL_FILE"),
-                      QStringLiteral("FIN_LEDGER"), QStringLiteral("MARGIN_FILE"), QStringLiteral("Quarterly_Settle"),
-                      QStringLiteral("Trade_Confirmation")},
+                     {QStringLiteral("CONTRACT_NOTE"), QStringLiteral("CUST_CONTRACT_NOTE"),
+                      QStringLiteral("BILL_FILE"), QStringLiteral("FIN_LEDGER"), QStringLiteral("MARGIN_FILE"),
+                      QStringLiteral("Quarterly_Settle"), QStringLiteral("Trade_Confirmation")},
                      parent) {
     setObjectName(QStringLiteral("FrmRirContLog"));
     setWindowTitle(QStringLiteral("Digital Mail Sending Log Report"));
@@ -34,6 +34,7 @@ FrmRirContLog::FrmRirContLog(Session& session, QWidget* parent)
     onLostFocus(Text1, [this] { CheckDateBox(Text1); });
     onLostFocus(Text2, [this] { CheckDateBox(Text2); });
     UpperCaseBox(Text3);
+    EnterMovesOn(Text3);
 }
 
 std::shared_ptr<report::Report> FrmRirContLog::Command1_Click() {

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace velto::contracts {
@@ -48,6 +49,14 @@ contfo::contfo(Session& session, ScreenRegistry* registry, QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, &contfo::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &contfo::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &QDialog::reject);
+    // F2 on the exit button shows the scrip look-up beside the window, for reference only.
+    new QShortcut(
+        Qt::Key_F2, Command5, this,
+        [this] {
+            if (registry_)
+                registry_->show(QStringLiteral("frmscriphelp"), {}, Modality::Modeless);
+        },
+        Qt::WidgetShortcut);
     onLostFocus(Text1, [this] { Text1_LostFocus(); });
     onLostFocus(Text2, [this] { Text2_LostFocus(); });
     UpperCaseBox(Text2);
@@ -88,14 +97,8 @@ contfo::contfo(Session& session, ScreenRegistry* registry, QWidget* parent)
 }
 
 NoteReportRequest contfo::request() const {
-    return {readDateText(Text1->text()),
-            readDateText(Text4->text()),
-            Text2->text().trimmed(),
-            Text3->text().trimmed(),
-            session_.currentExchange,
-            session_.USERFLAG,
-            session_.BRANCHNAME,
-            session_.SubBranchname};
+    return {readDateText(Text1->text()), readDateText(Text4->text()), Text2->text().trimmed(), Text3->text().trimmed(),
+            session_.currentExchange,    session_.USERFLAG,           session_.BRANCHNAME,     session_.SubBranchname};
 }
 
 PrePrintedRequest contfo::prePrintedRequest() const {
