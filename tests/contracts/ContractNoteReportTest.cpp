@@ -50,7 +50,7 @@ TEST_F(ContractNoteReportTest, PrePrintedRowsTakeTheNoteOfTheirOwnExchangeAndThe
                       .arg(field(data, row, "par_code").toString(), field(data, row, "contno").toString(),
                            field(data, row, "orderno").toString());
     // Every trade once, under the note of its exchange; PP01's option without a note.
-    EXPECT_EQ(listed.size(), 22) << listed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(listed.size(), 29) << listed.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(listed.count(QStringLiteral("AB01 MSEI/1 1001")), 1);
     EXPECT_TRUE(listed.contains(QStringLiteral("PP01  1009")));
     EXPECT_FALSE(listed.contains(QStringLiteral("PP01  1008")));
@@ -192,8 +192,8 @@ TEST_F(ContractNoteReportTest, TheContractViewListsTheRegisterInCapitals) {
     ASSERT_EQ(view.Grid1->cols(), 5);
     EXPECT_EQ(view.Grid1->text(0, 1), "PARTY_CD");
     EXPECT_EQ(view.Grid1->text(0, 3), "TR_DATE");
-    ASSERT_EQ(view.Grid1->rows(), 4);
-    for (int row = 1; row < 4; ++row)
+    ASSERT_EQ(view.Grid1->rows(), 5) << "a note on each of four exchanges";
+    for (int row = 1; row < 5; ++row)
         EXPECT_EQ(view.Grid1->text(row, 1), "Ab02");
     EXPECT_EQ(view.Grid1->text(1, 3), "10-03-2014");
 }
