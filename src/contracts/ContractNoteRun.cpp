@@ -1,6 +1,7 @@
 #include "ContractNoteRun.h"
 
 #include "ContractNoteSource.h"
+#include "FileNamePart.h"
 #include "NoteEncoding.h"
 #include "common/Parameters.h"
 #include "platform/settings/SettingsFile.h"
@@ -18,18 +19,6 @@ namespace {
 
 ui::Message validate(const QString& text, ui::Icon icon = ui::Icon::Information) {
     return {QStringLiteral("Validate"), text, icon};
-}
-
-// A code that can stand as a file or folder name on every system the notes are read on.
-QString unfitForFileName(const QString& code) {
-    if (code.trimmed().isEmpty())
-        return QStringLiteral("the client code is empty");
-    if (code == QLatin1String(".") || code.contains(QLatin1String("..")))
-        return QStringLiteral("the client code holds \"..\"");
-    for (const QChar c : code)
-        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c))
-            return QStringLiteral("the client code holds a character no file name may hold");
-    return {};
 }
 
 QString logDate(const QDate& day) {
@@ -64,7 +53,7 @@ void readNoteSettings(const QString& applicationFolder, NoteOptions& options) {
 QString ContractNoteRun::notePath(const NoteRunRequest& request, const QString& client, const QString& parCode,
                                   const QDate& day, QString* reason) {
     for (const QString& code : {client, parCode}) {
-        if (const QString why = unfitForFileName(code); !why.isEmpty()) {
+        if (const QString why = unfitForFileName(code, QStringLiteral("the client code")); !why.isEmpty()) {
             *reason = why;
             return {};
         }

@@ -20,6 +20,9 @@ QList<schema::Step> declaredSteps() {
         addColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("APFLAG VARCHAR2(1) DEFAULT 'A'")),
         addColumn(0, QStringLiteral("CUTRNMAST"), QStringLiteral("REF_PRICE NUMBER(14,4)")),
         addColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("REF_PRICE NUMBER")),
+        // The summary of the trade book takes its trades' reference rates too:
+        // the trade confirmation values cross-currency trades through them.
+        addColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("REF_PRICE NUMBER(14,4)")),
         addColumn(0, QStringLiteral("CUBRANCHFILE"), QStringLiteral("REMARKS VARCHAR2(20)")),
         // The live feeds' loader tables. The Admin NOTIS file's prices carry
         // four decimals, which the table of older versions cut to two.

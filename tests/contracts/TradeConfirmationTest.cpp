@@ -1,6 +1,7 @@
 #include "BillLedger.h"
 #include "ConfirmationFixture.h"
 #include "contracts/TradeConfirmationReport.h"
+#include "common/screens/FrmMG13.h"
 #include "contracts/screens/COCONF.h"
 
 #include <QCheckBox>
@@ -57,6 +58,7 @@ TEST_F(TradeConfirmationTest, ItsFiltersChooseTheTrades) {
         {"client group", [](ConfirmationRequest& r) { r.clientGroups = {"G1"}; }, {"1", "2"}},
         {"contract", [](ConfirmationRequest& r) { r.contract = "FUTCUREURUSD26MAR2024"; }, {"3"}},
         {"outstanding", [](ConfirmationRequest& r) { r.outstanding = true; }, {"1", "2", "3"}},
+        {"the summary table, empty here", [](ConfirmationRequest& r) { r.trades = tables::CUTRNMAST_SUMM; }, {}},
     };
     for (const Case& c : cases) {
         ConfirmationRequest r = week();
@@ -140,6 +142,15 @@ TEST_F(TradeConfirmationTest, TheTableClickedLastIsRead) {
     EXPECT_EQ(serials(*w.request()), QStringList{"21"});
     w.Check9->click();
     EXPECT_EQ(w.request()->trades.text(), "CUTRNMAST");
+
+    // View shows the confirmation beside the window.
+    w.Command4_Click();
+    FrmMG13* viewer = w.findChild<FrmMG13*>();
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), "Trade Confirmation");
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join('|').toStdString();
+    viewer->close();
 }
 
 }  // namespace
