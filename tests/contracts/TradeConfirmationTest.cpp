@@ -1,7 +1,7 @@
 #include "BillLedger.h"
 #include "ConfirmationFixture.h"
-#include "contracts/TradeConfirmationReport.h"
 #include "common/screens/FrmMG13.h"
+#include "contracts/TradeConfirmationReport.h"
 #include "contracts/screens/COCONF.h"
 
 #include <QCheckBox>
