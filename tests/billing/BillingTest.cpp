@@ -64,7 +64,8 @@ void BillingTest::trade(const TestTrade& t) {
             {"TRADESTATUS", t.status.isEmpty() ? QVariant() : QVariant(t.status)},
             {"TRN_BROK", t.brok},
             {"EXCH_NEW", t.exchNew},
-            {"APFLAG", t.apFlag}});
+            {"APFLAG", t.apFlag},
+            {"SECURITYNAME", t.contract}});
 }
 
 void BillingTest::rate(const QString& taxType, const QString& code, const Values& columns, const QDate& from,

@@ -23,6 +23,7 @@ struct TestTrade {
     QString exchNew{};
     QString apFlag{};
     int tradeNo = 0;  // 0: numbered in the order inserted
+    QString contract{};  // SECURITYNAME
 };
 
 // One client's bill as the per-client charge functions see it.

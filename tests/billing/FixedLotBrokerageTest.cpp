@@ -1,0 +1,97 @@
+#include "BillingTest.h"
+#include "billing/ExpiryBrokerage.h"
+#include "billing/FixedLotBrokerage.h"
+
+using namespace velto;
+using namespace velto::billing;
+
+namespace {
+
+const QString kContract = QStringLiteral("FUTCURUSDINR05JAN2024");
+
+class FixedLotBrokerageTest : public test::BillingTest {
+protected:
+    FixedLotBrokerageTest() {
+        insert(tables::CUCONTRACTS, {{"EXCHANGE", exchange}, {"CONTNAME", kContract}, {"MKTLOT", 1000}});
+        insert(tables::CUCONTRACTS, {{"EXCHANGE", exchange}, {"CONTNAME", "FUTCURJPYINR05JAN2024"}});
+    }
+    // On the scheme from its introduction to him (none: never).
+    void onLot(const QString& client, const QVariant& introduced = QDate(2023, 4, 1)) {
+        insert(tables::CUPARTYMST,
+               {{"PAR_CODE", client}, {"PAR_NAME", client}, {"INTERNET_INTRODATE_FO", introduced}});
+        insert(tables::SCHEMEMST, {{"CLIENTCD", client},
+                                   {"SCHEME", "LOT"},
+                                   {"DATEFR", day.addDays(-30)},
+                                   {"DATETO", day.addDays(30)}});
+    }
+    void perLot(const QString& client, double amount) {
+        insert(tables::FIXBROKMAST, {{"CLIENTCD", client},
+                                     {"BROKTYPE", "LOT"},
+                                     {"DATEFR", day.addDays(-30)},
+                                     {"DATETO", day.addDays(30)},
+                                     {"FIXAMT", amount}});
+    }
+    // A trade of the day with its brokerage as the slabs left it.
+    void deal(const QString& client, double qty, const QString& status, const QString& contract = kContract) {
+        trade({.client = client, .expiry = day, .qty = qty, .status = status, .brok = 7, .contract = contract});
+    }
+    QStringList brokerage() {
+        return rows(QStringLiteral("SELECT CLIENTCODE, TRADESTATUS, TRN_BROK, COALESCE(BROKRECAL, '-') FROM %1 "
+                                   "ORDER BY TRN_SLNO")
+                        .arg(table(tables::CUTRNMAST)));
+    }
+};
+
+TEST_F(FixedLotBrokerageTest, ClientsOnTheSchemePayTheirAmountPerLot) {
+    onLot("OWNROW");
+    perLot("OWNROW", 50);
+    perLot("ZZZZZZ", 20);
+    onLot("DEFAULT");
+    onLot("NOLOT");
+    onLot("NOCONTRACT");
+    onLot("LATER", day.addDays(1));  // introduced after the day: not on the scheme yet
+    onLot("NEVER", QVariant());
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "SLABS"}, {"PAR_NAME", "SLABS"}});
+    deal("OWNROW", -3000, "CL");
+    deal("OWNROW", 3000, "11");
+    deal("OWNROW", 1000, "BF");
+    deal("DEFAULT", 2000, "CL");
+    deal("NOLOT", -250000, "CL", "FUTCURJPYINR05JAN2024");  // an empty market lot counts 1
+    deal("NOCONTRACT", 1000, "CL", "FUTCURUSDINR26JAN2024");
+    deal("LATER", 1000, "CL");
+    deal("NEVER", 1000, "CL");
+    deal("SLABS", 1000, "CL");
+    int repriced = 0;
+    inTransaction([&] { repriced = FixedLotBrokerage{day, exchange}.apply(session); });
+
+    EXPECT_EQ(repriced, 3);
+    EXPECT_EQ(brokerage(), QStringList({"OWNROW|CL|150|Y", "OWNROW|11|7|-", "OWNROW|BF|7|-", "DEFAULT|CL|40|Y",
+                                        "NOLOT|CL|5000000|Y", "NOCONTRACT|CL|7|-", "LATER|CL|7|-", "NEVER|CL|7|-",
+                                        "SLABS|CL|7|-"}));
+}
+
+TEST_F(FixedLotBrokerageTest, WithoutARowTheCloseOutsGoFreeAndOneClientIsRepricedWhateverHisScheme) {
+    onLot("C1");
+    deal("C1", -3000, "CL");
+    deal("C2", 2000, "CL");
+    inTransaction([&] { FixedLotBrokerage{day, exchange}.apply(session); });
+    EXPECT_EQ(brokerage(), QStringList({"C1|CL|0|Y", "C2|CL|7|-"}));
+
+    perLot("ZZZZZZ", 30);
+    inTransaction([&] { FixedLotBrokerage{day, exchange}.applyTo(session, "C2"); });
+    EXPECT_EQ(brokerage(), QStringList({"C1|CL|0|Y", "C2|CL|60|Y"}));
+}
+
+TEST_F(FixedLotBrokerageTest, ExpiryBrokerageTakesTheSlabsThenTheLots) {
+    onLot("LOTS");
+    perLot("LOTS", 50);
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "SLABS"}, {"PAR_NAME", "SLABS"}});
+    deal("LOTS", -3000, "CL");
+    deal("SLABS", 1000, "CL");  // no slab of his own: the slab pass takes his 7 away
+    deal("SLABS", 1000, "11");
+    ExpiryBrokerage::prepare(session);
+    inTransaction([&] { ExpiryBrokerage{day, exchange}.run(session); });
+    EXPECT_EQ(brokerage(), QStringList({"LOTS|CL|150|Y", "SLABS|CL|0|-", "SLABS|11|7|-"}));
+}
+
+}  // namespace
