@@ -14,8 +14,7 @@ int FixedLotBrokerage::apply(const Session& s) const {
                                "AND X.TRADE_DATE = T.TRADE_DATE AND X.EXCHANGE = T.EXCHANGE "
                                "AND X.TRADESTATUS = 'CL' AND X.TRADEPRICE <> 0) AND ")
                                .arg(s.table(tables::CUTRNMAST));
-    return update(s, priced + lot.sql(s, QStringLiteral("T.CLIENTCODE"), QStringLiteral("T.TRADE_DATE")),
-                  lot.params());
+    return update(s, priced + lot.sql(s, QStringLiteral("T.CLIENTCODE"), QStringLiteral("T.TRADE_DATE")), lot.params());
 }
 
 int FixedLotBrokerage::applyTo(const Session& s, const QString& client) const {
@@ -29,8 +28,8 @@ int FixedLotBrokerage::update(const Session& s, const QString& clients, const db
                             "(SELECT MAX(COALESCE(K.MKTLOT, 1)) FROM %1 K WHERE K.CONTNAME = T.SECURITYNAME "
                             "AND K.EXCHANGE = T.EXCHANGE)")
                             .arg(s.table(tables::CUCONTRACTS));
-    const QString brokerage = c.dialect().decimalSql(
-        QStringLiteral("ABS(T.TRN_QTY) * 1.0 / %1 * COALESCE(%2, 0)").arg(lot, amount));
+    const QString brokerage =
+        c.dialect().decimalSql(QStringLiteral("ABS(T.TRN_QTY) * 1.0 / %1 * COALESCE(%2, 0)").arg(lot, amount));
     // An older installation's trigger would price the row again as it is
     // written; it is back on before the run commits.
     brokerage::TriggerPause pause(s, QStringLiteral("TRN_BROK"));

@@ -4,9 +4,12 @@
 #include "BillCancellation.h"
 #include "BillMasterChecks.h"
 #include "BrokerageTransfer.h"
+#include "CallTradeCharges.h"
+#include "ExpiryBrokerage.h"
 #include "FuturesCarryForward.h"
 #include "FuturesDataChecks.h"
 #include "PostingDates.h"
+#include "TaxExemptions.h"
 #include "common/LedgerPosting.h"
 #include "common/ParameterRow.h"
 #include "common/Parameters.h"
@@ -129,26 +132,41 @@ void FuturesBillRun::generateTrades() {
             closeOutBrokerage();
     }
     cf.derivedColumns(s_);
-    const std::optional<ParameterRow> row =
-        ParameterRow::of(s_, request().exchange, {QStringLiteral("POSTINGPARAMETER")});
-    if (row && row->flag(QStringLiteral("POSTINGPARAMETER"))) {
+    if (TaxExemptions::wanted(s_, request().exchange)) {
         if (!prompts().confirmTaxExemptions(request().tradeDate, request().exchange, request().client))
             decline();
     }
 }
 
-void FuturesBillRun::closeOutBrokerage() {
-    refuse(
-        QStringLiteral("Brokerage on Expiry is not available in this version: untick it to post the expiry "
-                       "bills."));
+void FuturesBillRun::prepareTables() {
+    if (request().type == BillType::DlyExp && request().brokerageOnExpiry)
+        ExpiryBrokerage::prepare(s_);
+    CallTradeCharges::prepare(s_);
 }
 
-void FuturesBillRun::deleteCallAndTrade() {}
+void FuturesBillRun::closeOutBrokerage() { ExpiryBrokerage{request().tradeDate, request().exchange}.run(s_); }
 
+void FuturesBillRun::deleteCallAndTrade() { callAndTrade().remove(s_); }
+
+// The completion comes after the bills' journal has closed: the charges are
+// a journal of their own, each charge an entry.
 void FuturesBillRun::postCallAndTrade() {
-    refuse(
-        QStringLiteral("Call-and-trade charges are not available in this version: clear the exchange's "
-                       "call-and-trade account to post the bills."));
+    LedgerJournal charges(s_, transaction());
+    callAndTrade().post(s_, charges);
+    charges.close();
+}
+
+CallTradeCharges FuturesBillRun::callAndTrade() const {
+    CallTradeCharges c;
+    c.tradeDate = request().tradeDate;
+    c.postingDate = context().postingDate;
+    c.exchange = request().exchange;
+    c.client = request().client;
+    c.sbcRate = context().sbcRate;
+    c.kkcRate = context().kkcRate;
+    c.sbcAccount = context().sbcControlCode;
+    c.kkcAccount = context().kkcControlCode;
+    return c;
 }
 
 // The bills' net amounts and the day's futures to the stock ledger.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BillRun.h"
+#include "CallTradeCharges.h"
 
 namespace velto::billing {
 
@@ -19,6 +20,7 @@ protected:
     void generateTrades() override;
     void postBillAmounts() override;
     void completionCharges() override;
+    void prepareTables() override;
 
     QString statusRemark() const override { return QStringLiteral("MTMBILL"); }
     QString dayTaskColumn() const override { return QStringLiteral("DLYMTM"); }
@@ -28,7 +30,6 @@ protected:
     QList<ChargePosting> chargePostings() const override;
     bool assignsGstBillNumbers() const override;
 
-    // The phases built beside this run, called in the run's order.
     // The close-out trades' brokerage ("Brokerage on Expiry"): the slabs'
     // close-out brokerage of every client with close-out trades, then the
     // fixed per-lot brokerage of the "LOT" scheme's clients.
@@ -37,6 +38,9 @@ protected:
     // posted again by the completion (when the exchange has their account).
     virtual void deleteCallAndTrade();
     virtual void postCallAndTrade();
+
+private:
+    CallTradeCharges callAndTrade() const;
 };
 
 }  // namespace velto::billing

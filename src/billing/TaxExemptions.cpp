@@ -18,15 +18,15 @@ QList<TaxExemption> list(const Session& s, const QDate& tradeDate, const QString
         exempt += QStringLiteral(" OR f.TAX2APPLIED = 'N'");
     // An own code is compared with NOT EXISTS: a parameter row without one
     // must not hide every client.
-    QString sql = QStringLiteral(
-                      "SELECT DISTINCT f.PARTY_CD, f.STAXMETHOD, COALESCE(f.TRANSACTIONFEEAPPLIED, 'C'), "
-                      "COALESCE(f.STAMPDUTYAPPLIED, 'C'), COALESCE(f.TAX1APPLIED, 'C'), COALESCE(f.TAX2APPLIED, 'C') "
-                      "FROM %1 f WHERE f.EXCHANGE = ? AND (%4) "
-                      "AND EXISTS (SELECT 1 FROM %2 t WHERE t.CLIENTCODE = f.PARTY_CD AND t.TRADE_DATE = ? "
-                      "AND t.EXCHANGE = f.EXCHANGE) "
-                      "AND NOT EXISTS (SELECT 1 FROM %3 p WHERE p.COMCMID = f.PARTY_CD)")
-                      .arg(s.table(tables::CUPARTYMST_FIXES), s.table(tables::CUTRNMAST), s.table(tables::CUPARA),
-                           exempt);
+    QString sql =
+        QStringLiteral(
+            "SELECT DISTINCT f.PARTY_CD, f.STAXMETHOD, COALESCE(f.TRANSACTIONFEEAPPLIED, 'C'), "
+            "COALESCE(f.STAMPDUTYAPPLIED, 'C'), COALESCE(f.TAX1APPLIED, 'C'), COALESCE(f.TAX2APPLIED, 'C') "
+            "FROM %1 f WHERE f.EXCHANGE = ? AND (%4) "
+            "AND EXISTS (SELECT 1 FROM %2 t WHERE t.CLIENTCODE = f.PARTY_CD AND t.TRADE_DATE = ? "
+            "AND t.EXCHANGE = f.EXCHANGE) "
+            "AND NOT EXISTS (SELECT 1 FROM %3 p WHERE p.COMCMID = f.PARTY_CD)")
+            .arg(s.table(tables::CUPARTYMST_FIXES), s.table(tables::CUTRNMAST), s.table(tables::CUPARA), exempt);
     db::Params params{exchange, tradeDate};
     if (!client.isEmpty()) {
         sql += QStringLiteral(" AND f.PARTY_CD = ?");

@@ -22,7 +22,7 @@ struct TestTrade {
     std::optional<double> strike{};
     QString exchNew{};
     QString apFlag{};
-    int tradeNo = 0;  // 0: numbered in the order inserted
+    int tradeNo = 0;     // 0: numbered in the order inserted
     QString contract{};  // SECURITYNAME
 };
 

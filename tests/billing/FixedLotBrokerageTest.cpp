@@ -17,12 +17,9 @@ protected:
     }
     // On the scheme from its introduction to him (none: never).
     void onLot(const QString& client, const QVariant& introduced = QDate(2023, 4, 1)) {
-        insert(tables::CUPARTYMST,
-               {{"PAR_CODE", client}, {"PAR_NAME", client}, {"INTERNET_INTRODATE_FO", introduced}});
-        insert(tables::SCHEMEMST, {{"CLIENTCD", client},
-                                   {"SCHEME", "LOT"},
-                                   {"DATEFR", day.addDays(-30)},
-                                   {"DATETO", day.addDays(30)}});
+        insert(tables::CUPARTYMST, {{"PAR_CODE", client}, {"PAR_NAME", client}, {"INTERNET_INTRODATE_FO", introduced}});
+        insert(tables::SCHEMEMST,
+               {{"CLIENTCD", client}, {"SCHEME", "LOT"}, {"DATEFR", day.addDays(-30)}, {"DATETO", day.addDays(30)}});
     }
     void perLot(const QString& client, double amount) {
         insert(tables::FIXBROKMAST, {{"CLIENTCD", client},
@@ -65,9 +62,9 @@ TEST_F(FixedLotBrokerageTest, ClientsOnTheSchemePayTheirAmountPerLot) {
     inTransaction([&] { repriced = FixedLotBrokerage{day, exchange}.apply(session); });
 
     EXPECT_EQ(repriced, 3);
-    EXPECT_EQ(brokerage(), QStringList({"OWNROW|CL|150|Y", "OWNROW|11|7|-", "OWNROW|BF|7|-", "DEFAULT|CL|40|Y",
-                                        "NOLOT|CL|5000000|Y", "NOCONTRACT|CL|7|-", "LATER|CL|7|-", "NEVER|CL|7|-",
-                                        "SLABS|CL|7|-"}));
+    EXPECT_EQ(brokerage(),
+              QStringList({"OWNROW|CL|150|Y", "OWNROW|11|7|-", "OWNROW|BF|7|-", "DEFAULT|CL|40|Y", "NOLOT|CL|5000000|Y",
+                           "NOCONTRACT|CL|7|-", "LATER|CL|7|-", "NEVER|CL|7|-", "SLABS|CL|7|-"}));
 }
 
 TEST_F(FixedLotBrokerageTest, WithoutARowTheCloseOutsGoFreeAndOneClientIsRepricedWhateverHisScheme) {

@@ -13,7 +13,7 @@ namespace {
 constexpr int kReasonWidth = 3200;  // twips
 }
 
-brokcheck::brokcheck(Session& session, const CheckList& list, QWidget* parent) : QDialog(parent) {
+brokcheck::brokcheck(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("brokcheck"));
     setWindowTitle(QStringLiteral("Brokerage Check "));
     Command1 = ui::button(QStringLiteral("Continue"), this);
@@ -28,10 +28,26 @@ brokcheck::brokcheck(Session& session, const CheckList& list, QWidget* parent) :
     setFixedSize(ui::twips(6420), ui::twips(6480));
     connect(Command1, &QPushButton::clicked, this, &brokcheck::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &brokcheck::Command2_Click);
+}
 
+brokcheck::brokcheck(Session& session, const CheckList& list, QWidget* parent) : brokcheck(parent) {
     ui::BusyPointer busy;
     auto rs = session.db().query(list.sql, list.params);
     FillGridFromRs(rs, *MSHFlexGrid1);
+    headings();
+}
+
+brokcheck::brokcheck(const QList<QStringList>& rows, QWidget* parent) : brokcheck(parent) {
+    MSHFlexGrid1->setCols(3);
+    MSHFlexGrid1->setRows(1 + static_cast<int>(rows.size()));
+    for (int row = 1; row <= rows.size(); ++row)
+        for (int col = 1; col <= 2; ++col)
+            MSHFlexGrid1->setText(row, col, rows[row - 1].value(col - 1));
+    MSHFlexGrid1->setReadOnly(grid::Range::all(), true);
+    headings();
+}
+
+void brokcheck::headings() {
     MSHFlexGrid1->setColWidth(0, 0);
     MSHFlexGrid1->setText(0, 1, QStringLiteral("Code"));
     if (MSHFlexGrid1->cols() > 2) {
@@ -54,6 +70,12 @@ bool brokcheck::show(Session& session, const CheckList& list, QWidget* parent) {
         window.MSHFlexGrid1->setText(0, static_cast<int>(i) + 1, list.headings[i]);
     for (auto it = list.widths.cbegin(); it != list.widths.cend(); ++it)
         window.MSHFlexGrid1->setColWidth(it.key() + 1, ui::twips(it.value()));
+    ui::runModal(window);
+    return window.ContFlag;
+}
+
+bool brokcheck::show(const QList<QStringList>& rows, QWidget* parent) {
+    brokcheck window(rows, parent);
     ui::runModal(window);
     return window.ContFlag;
 }

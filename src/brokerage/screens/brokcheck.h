@@ -22,6 +22,8 @@ class brokcheck : public QDialog {
 public:
     // Runs the query; a query the database refuses throws its error to the caller.
     brokcheck(Session& session, const CheckList& list, QWidget* parent = nullptr);
+    // Lists rows the caller already holds: code, then reason.
+    explicit brokcheck(const QList<QStringList>& rows, QWidget* parent = nullptr);
 
     // True once closed with "Continue" in this showing.
     bool ContFlag = false;
@@ -36,6 +38,11 @@ public:
     // Makes the window for `list`, applies the list's own headings and
     // widths, shows it modally and returns ContFlag.
     static bool show(Session& session, const CheckList& list, QWidget* parent = nullptr);
+    static bool show(const QList<QStringList>& rows, QWidget* parent = nullptr);
+
+private:
+    explicit brokcheck(QWidget* parent);
+    void headings();
 };
 
 }  // namespace velto::brokerage

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "BillRun.h"
+
+namespace velto::billing {
+
+// One day of a posting and how its run ended.
+struct PostedDay {
+    QDate tradeDate;
+    BillRunEnd end = BillRunEnd::Refused;
+    QString reason;  // what stopped it, as the run said
+    bool posted() const { return end == BillRunEnd::Committed || end == BillRunEnd::DeletedOnly; }
+};
+
+// A posting of one day or of a range: the days run in order, the price days
+// a refusal left unrun, and the closing message.
+struct RangePostingResult : RunResult {
+    bool inRange = false;
+    QList<PostedDay> days;
+    QList<QDate> notRun;
+    // The last day run, as the screen then shows it; none when no day ran.
+    std::optional<BillRunResult> last;
+};
+
+// "Proceed(F9)" of the posting screens and the daily batch: one bill run for
+// a single day with the dates as given; over a range, one run per day on
+// which the exchange has closing prices, each in its own transaction, with
+// its posting date and previous day by the one rule every path keeps. A
+// refusal stops the range; a locked day or a failure goes on with the next.
+// The closing message says "Bills Posted Successfully" only when every day
+// posted, and otherwise names the days posted, locked and not posted.
+class RangePosting {
+public:
+    RangePosting(Session& s, BillRun& run, BillRunPrompts& prompts) : s_(s), run_(run), prompts_(prompts) {}
+
+    // `first` is the request of the first day; `to` the last day.
+    RangePostingResult post(const BillRunRequest& first, const QDate& to);
+
+    // The exchange's price days from `from` to `to`, in order.
+    static QList<QDate> priceDays(const Session& s, const QString& exchange, const QDate& from, const QDate& to);
+
+private:
+    Session& s_;
+    BillRun& run_;
+    BillRunPrompts& prompts_;
+};
+
+}  // namespace velto::billing

@@ -1,0 +1,52 @@
+#include "PostingPrompts.h"
+
+#include "DETAIL.h"
+#include "FrmMsgBox.h"
+#include "MessageFrm.h"
+#include "billing/BillMasterChecks.h"
+#include "billing/FuturesDataChecks.h"
+#include "brokerage/screens/brokcheck.h"
+#include "common/screens/ScreenKit.h"
+#include "masters/screens/GSTStatecode.h"
+#include "platform/dialogs/Dialogs.h"
+
+#include <QLineEdit>
+
+namespace velto::billing {
+
+bool PostingPrompts::continueWithoutBrokerage(const QStringList& clients) {
+    QList<QStringList> rows;
+    for (const QString& code : clients)
+        rows << QStringList{code, FuturesDataChecks::kNoBrokerageReason};
+    return brokerage::brokcheck::show(rows, parent_);
+}
+
+void PostingPrompts::expiryReminder(const QString& text) { FrmMsgBox::remind(text, parent_); }
+
+bool PostingPrompts::confirmTaxExemptions(const QDate& tradeDate, const QString& exchange, const QString& client) {
+    DETAIL list(s_, tradeDate, exchange, client, parent_);
+    ui::runModal(list);
+    return list.cont;
+}
+
+void PostingPrompts::masterCheckFailed(const MasterCheckFinding& finding) {
+    ui::inform(QStringLiteral("Validate"), finding.message, parent_);
+    if (finding.codes.isEmpty())
+        return;
+    masters::GSTStatecode list(parent_);
+    for (const QString& code : finding.codes)
+        list.addRow(code);
+    ui::runModal(list);
+}
+
+bool PostingPrompts::confirmTrialDifference(double difference) {
+    MessageFrm confirm(parent_);
+    confirm.Text1->setText(QString::number(difference, 'f', 2));
+    // A day that does not balance stands out before the user confirms it.
+    if (difference != 0)
+        confirm.Text1->setStyleSheet(QStringLiteral("color: red"));
+    ui::runModal(confirm);
+    return confirm.BILL_OK;
+}
+
+}  // namespace velto::billing

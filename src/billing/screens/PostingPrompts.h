@@ -1,0 +1,28 @@
+#pragma once
+
+#include "billing/BillRun.h"
+#include "common/Session.h"
+
+class QWidget;
+
+namespace velto::billing {
+
+// The windows a bill run opens inside its transaction, as the posting
+// screens show them: the brokerage check list, the expiry reminder, the
+// client taxes list, the master checks' list and the trial difference.
+class PostingPrompts : public BillRunPrompts {
+public:
+    PostingPrompts(Session& s, QWidget* parent) : s_(s), parent_(parent) {}
+
+    bool continueWithoutBrokerage(const QStringList& clients) override;
+    void expiryReminder(const QString& text) override;
+    bool confirmTaxExemptions(const QDate& tradeDate, const QString& exchange, const QString& client) override;
+    void masterCheckFailed(const MasterCheckFinding& finding) override;
+    bool confirmTrialDifference(double difference) override;
+
+private:
+    Session& s_;
+    QWidget* parent_;
+};
+
+}  // namespace velto::billing

@@ -1,0 +1,137 @@
+#include "FuturesBillRunTest.h"
+#include "Modal.h"
+#include "billing/screens/Postingcheck.h"
+#include "billing/screens/posting.h"
+#include "masters/screens/GSTStatecode.h"
+#include "platform/grids/Grid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace velto;
+using namespace velto::billing;
+
+namespace {
+
+class PostingScreenTest : public test::FuturesBillRunTest {
+protected:
+    PostingScreenTest() {
+        session.exchanges = {"NSE", "BSE", "MCX"};
+        session.currentExchange = QStringLiteral("NSE");
+    }
+};
+
+TEST_F(PostingScreenTest, OpensOnTodayWithTheCompanysSwitches) {
+    session.vars.newBillSys = QStringLiteral("Y");
+    session.vars.companyName = QStringLiteral("ZIRFU CAPITAL");
+    posting w(session, nullptr);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Bill Posting ( MTM+Expiry )"));
+    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("NSE"));
+    EXPECT_TRUE(w.Option1->isChecked());
+    EXPECT_EQ(w.billType, QStringLiteral("DLYMTM"));
+    EXPECT_EQ(w.DTP1->date(), QDate::currentDate());
+    EXPECT_EQ(w.DTP2->date(), QDate::currentDate());
+    EXPECT_TRUE(w.Check4->isChecked());
+    EXPECT_FALSE(w.Check2->isChecked());
+    EXPECT_EQ(w.capLinkOwner, QStringLiteral("SYSADM"));
+    EXPECT_TRUE(w.capLinkName.isEmpty());
+    EXPECT_FALSE(w.mnuOption->isEnabled()) << "nothing attached under the option screen's name";
+
+    session.vars.newBillSys = QStringLiteral("N");
+    session.vars.companyName = QStringLiteral("ACME");
+    posting plain(session, nullptr);
+    EXPECT_FALSE(plain.Check4->isChecked());
+    EXPECT_TRUE(plain.Check2->isChecked());
+}
+
+// One rule for the posting date and the previous day, whichever way the
+// dates are reached.
+TEST_F(PostingScreenTest, DatesOfTheDayTheBillTypeAndTheExchange) {
+    parameters({{"MTMDAYS", 1}});
+    posting w(session, nullptr);
+    struct Case {
+        QDate trade;
+        bool expiry;
+        QDate postingDate, previousDay;
+    } cases[] = {
+        {{2024, 6, 6}, false, {2024, 6, 7}, {2024, 6, 5}},        // Thursday: Friday
+        {{2024, 6, 6}, true, {2024, 6, 10}, {2024, 6, 5}},        // expiry: the working day after
+        {{2023, 11, 13}, false, {2023, 11, 14}, {2023, 11, 12}},  // after the Sunday session
+    };
+    for (const Case& c : cases) {
+        (c.expiry ? w.Option2 : w.Option1)->click();
+        w.DTP1->setDate(c.trade);
+        w.DTP1_LostFocus();
+        EXPECT_EQ(w.DTP2->date(), c.trade);
+        EXPECT_EQ(w.DTP3->date(), c.postingDate) << c.trade.toString().toStdString() << c.expiry;
+        EXPECT_EQ(w.DTP9->date(), c.previousDay) << c.trade.toString().toStdString();
+    }
+    w.Option2->click();
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Expiry Date"));
+    EXPECT_FALSE(w.DTP2->isVisibleTo(&w));
+    w.Option1->click();
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Trade Date From"));
+    EXPECT_TRUE(w.DTP2->isVisibleTo(&w));
+
+    // Another exchange's MTM days, and the expiry day kept.
+    parameters({{"MTMDAYS", 0}}, QStringLiteral("BSE"));
+    w.Option2->click();
+    w.DTP1->setDate(QDate(2024, 6, 6));
+    w.Combo1->setCurrentText(QStringLiteral("BSE"));
+    w.Combo1_LostFocus();
+    EXPECT_EQ(w.mtmDays, 0);
+    EXPECT_EQ(w.DTP3->date(), QDate(2024, 6, 6));
+}
+
+// The daily batch's way: load, choose, fill, set Post_Range, Proceed.
+TEST_F(PostingScreenTest, TheBatchDrivesOneDayThroughProceed) {
+    session.vars.batchMode = true;
+    futures("C001", 1000, 83.0);
+    closing(83.1);
+    posting w(session, nullptr);
+    w.Option1->click();
+    w.Combo1->setCurrentText(exchange);
+    w.DTP1->setDate(day);
+    w.DTP2->setDate(day);
+    w.DTP3->setDate(day.addDays(1));
+    w.DTP9->setDate(previous);
+    w.Check4->setChecked(true);
+    w.Check1->setChecked(false);
+    w.Post_Range = true;
+    w.Command4_Click();
+    EXPECT_FALSE(w.Post_Range) << "one day is no range";
+    EXPECT_TRUE(w.runOk);
+    ASSERT_EQ(w.rangeResult().days.size(), 1);
+    EXPECT_TRUE(w.rangeResult().days.first().posted());
+    EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTID, GROSSAMT FROM %1").arg(table(tables::CUBILL))),
+              QStringList({"C001|100"}));
+    for (const ui::Message& m : dialogs.messages)
+        EXPECT_NE(m.title, QStringLiteral("Message")) << m.text.toStdString();
+}
+
+TEST_F(PostingScreenTest, ValidateListsTheCodesAndMissingPostingOpens) {
+    client(QStringLiteral("NOSTATE"), {}, {}, QStringLiteral("HO"));
+    futures("NOSTATE", 1000, 83.0);
+    posting w(session, nullptr);
+    w.DTP1->setDate(day);
+    QStringList listed;
+    auto list = test::onModal<masters::GSTStatecode>([&](masters::GSTStatecode& g) {
+        for (int row = 1; row < g.fpSpread1->rows(); ++row)
+            listed << g.fpSpread1->text(row, 1);
+    });
+    EXPECT_TRUE(w.Validate());
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("GST State Code not Defined in Client Master"));
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    EXPECT_EQ(listed, QStringList({"NOSTATE"}));
+
+    auto check = test::onModal<Postingcheck>([](Postingcheck& p) { p.Command2->click(); });
+    w.mnuMissing->trigger();
+    EXPECT_TRUE(check.shown());
+}
+
+}  // namespace
