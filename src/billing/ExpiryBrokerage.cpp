@@ -1,6 +1,6 @@
 #include "ExpiryBrokerage.h"
 
-#include "FixedLotBrokerage.h"
+#include "PerLotBrokerage.h"
 #include "brokerage/CloseOutBrokerage.h"
 #include "brokerage/TradeTriggers.h"
 
@@ -13,7 +13,7 @@ void ExpiryBrokerage::prepare(Session& s) {
 
 void ExpiryBrokerage::run(Session& s) const {
     brokerage::CalcCloseOutBrokerage(s, tradeDate, exchange, QString());
-    FixedLotBrokerage{tradeDate, exchange}.apply(s);
+    PerLotBrokerage{tradeDate, exchange, {QStringLiteral("CL")}, {}}.apply(s);
 }
 
 }  // namespace velto::billing

@@ -2,6 +2,7 @@
 
 #include "brokerage/AdhocRates.h"
 #include "brokerage/SchemeCalendar.h"
+#include "brokerage/TradeTriggers.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::billing {
@@ -41,7 +42,12 @@ int PerLotBrokerage::apply(Session& s) const {
         sql += QStringLiteral(" AND T.CLIENTCODE = ?");
         params.add(client);
     }
-    return c.execute(sql, params);
+    // An older installation's trigger would price the rows again as they are
+    // written; it is back on before the run commits.
+    brokerage::TriggerPause pause(s, QStringLiteral("TRN_BROK"));
+    const int rows = c.execute(sql, params);
+    pause.resume();
+    return rows;
 }
 
 }  // namespace velto::billing

@@ -4,8 +4,8 @@
 #include "billing/BillMasterChecks.h"
 #include "billing/CallTradeCharges.h"
 #include "billing/ExpiryBrokerage.h"
-#include "billing/FixedLotBrokerage.h"
 #include "billing/FuturesCarryForward.h"
+#include "billing/PerLotBrokerage.h"
 #include "billing/PostingDates.h"
 #include "common/DateText.h"
 #include "common/LedgerPosting.h"
@@ -281,7 +281,7 @@ void posting::brokcal(const QString& client, const QString& TradeDate) {
     ui::guard([&] {
         Label1->setText(client);
         db::Transaction work(session_.db());
-        FixedLotBrokerage{readDateText(TradeDate), Combo1->currentText()}.applyTo(session_, client);
+        PerLotBrokerage{readDateText(TradeDate), Combo1->currentText(), {QStringLiteral("CL")}, client}.apply(session_);
         work.commit();
     });
 }

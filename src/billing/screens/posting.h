@@ -36,7 +36,8 @@ public:
 
     // The generated trades of a day, in a transaction of their own.
     void PCF(const QDate& TradeDate, const QString& EXCHANGE, const QString& billtype);
-    // One client's close-out trades at the fixed per-lot brokerage.
+    // One client's close-out trades at the fixed per-lot brokerage, when he
+    // is on the "LOT" scheme that day.
     void brokcal(const QString& client, const QString& TradeDate);
     // "Proceed(F9)": one run for the day shown, or one per price day of the range.
     void Command4_Click();

@@ -1,6 +1,5 @@
 #include "BillingTest.h"
 #include "billing/ExpiryBrokerage.h"
-#include "billing/FixedLotBrokerage.h"
 
 using namespace velto;
 using namespace velto::billing;
@@ -9,9 +8,9 @@ namespace {
 
 const QString kContract = QStringLiteral("FUTCURUSDINR05JAN2024");
 
-class FixedLotBrokerageTest : public test::BillingTest {
+class ExpiryBrokerageTest : public test::BillingTest {
 protected:
-    FixedLotBrokerageTest() {
+    ExpiryBrokerageTest() {
         insert(tables::CUCONTRACTS, {{"EXCHANGE", exchange}, {"CONTNAME", kContract}, {"MKTLOT", 1000}});
         insert(tables::CUCONTRACTS, {{"EXCHANGE", exchange}, {"CONTNAME", "FUTCURJPYINR05JAN2024"}});
     }
@@ -39,7 +38,9 @@ protected:
     }
 };
 
-TEST_F(FixedLotBrokerageTest, ClientsOnTheSchemePayTheirAmountPerLot) {
+// The slabs price every close-out first (no client here has slabs: 0), then
+// the clients on the "LOT" scheme pay their amount per lot.
+TEST_F(ExpiryBrokerageTest, CloseOutsOfTheLotSchemePayPerLotAfterTheSlabs) {
     onLot("OWNROW");
     perLot("OWNROW", 50);
     perLot("ZZZZZZ", 20);
@@ -58,37 +59,20 @@ TEST_F(FixedLotBrokerageTest, ClientsOnTheSchemePayTheirAmountPerLot) {
     deal("LATER", 1000, "CL");
     deal("NEVER", 1000, "CL");
     deal("SLABS", 1000, "CL");
-    int repriced = 0;
-    inTransaction([&] { repriced = FixedLotBrokerage{day, exchange}.apply(session); });
-
-    EXPECT_EQ(repriced, 3);
-    EXPECT_EQ(brokerage(),
-              QStringList({"OWNROW|CL|150|Y", "OWNROW|11|7|-", "OWNROW|BF|7|-", "DEFAULT|CL|40|Y", "NOLOT|CL|5000000|Y",
-                           "NOCONTRACT|CL|7|-", "LATER|CL|7|-", "NEVER|CL|7|-", "SLABS|CL|7|-"}));
-}
-
-TEST_F(FixedLotBrokerageTest, WithoutARowTheCloseOutsGoFreeAndOneClientIsRepricedWhateverHisScheme) {
-    onLot("C1");
-    deal("C1", -3000, "CL");
-    deal("C2", 2000, "CL");
-    inTransaction([&] { FixedLotBrokerage{day, exchange}.apply(session); });
-    EXPECT_EQ(brokerage(), QStringList({"C1|CL|0|Y", "C2|CL|7|-"}));
-
-    perLot("ZZZZZZ", 30);
-    inTransaction([&] { FixedLotBrokerage{day, exchange}.applyTo(session, "C2"); });
-    EXPECT_EQ(brokerage(), QStringList({"C1|CL|0|Y", "C2|CL|60|Y"}));
-}
-
-TEST_F(FixedLotBrokerageTest, ExpiryBrokerageTakesTheSlabsThenTheLots) {
-    onLot("LOTS");
-    perLot("LOTS", 50);
-    insert(tables::CUPARTYMST, {{"PAR_CODE", "SLABS"}, {"PAR_NAME", "SLABS"}});
-    deal("LOTS", -3000, "CL");
-    deal("SLABS", 1000, "CL");  // no slab of his own: the slab pass takes his 7 away
-    deal("SLABS", 1000, "11");
     ExpiryBrokerage::prepare(session);
     inTransaction([&] { ExpiryBrokerage{day, exchange}.run(session); });
-    EXPECT_EQ(brokerage(), QStringList({"LOTS|CL|150|Y", "SLABS|CL|0|-", "SLABS|11|7|-"}));
+
+    EXPECT_EQ(brokerage(),
+              QStringList({"OWNROW|CL|150|Y", "OWNROW|11|7|-", "OWNROW|BF|7|-", "DEFAULT|CL|40|Y", "NOLOT|CL|5000000|Y",
+                           "NOCONTRACT|CL|0|-", "LATER|CL|0|-", "NEVER|CL|0|-", "SLABS|CL|0|-"}));
+}
+
+TEST_F(ExpiryBrokerageTest, WithoutAnAmountTheLotSchemesCloseOutsGoFree) {
+    onLot("C1");
+    deal("C1", -3000, "CL");
+    ExpiryBrokerage::prepare(session);
+    inTransaction([&] { ExpiryBrokerage{day, exchange}.run(session); });
+    EXPECT_EQ(brokerage(), QStringList({"C1|CL|0|Y"}));
 }
 
 }  // namespace
