@@ -17,6 +17,8 @@ QString reasonOf(const BillRunResult& r) {
     if (!r.message.text.isEmpty())
         return r.message.text.trimmed();
     switch (r.end) {
+    case BillRunEnd::Refused:  // the master checks' window has said why
+        return QStringLiteral("a master check failed");
     case BillRunEnd::Declined:
         return QStringLiteral("stopped by the user");
     case BillRunEnd::RolledBack:
@@ -46,13 +48,21 @@ QList<QDate> RangePosting::priceDays(const Session& s, const QString& exchange, 
     return found;
 }
 
+BillRunResult RangePosting::runDay(const BillRunRequest& day) {
+    BillRunResult r = run_.run(day, prompts_);
+    // The message that ended the run is the user's to read, the batch's to log.
+    if (!day.batchMode && !r.message.text.isEmpty())
+        ui::messageBox(r.message.title, r.message.text, r.message.icon, r.message.buttons);
+    return r;
+}
+
 RangePostingResult RangePosting::post(const BillRunRequest& first, const QDate& to) {
     RangePostingResult result;
     BillRunRequest day = first;
     if (first.tradeDate == to) {
         // One day: its dates as they stand, and the run's own messages are all.
         day.inRange = false;
-        const BillRunResult r = run_.run(day, prompts_);
+        const BillRunResult r = runDay(day);
         result.days << dayOf(day.tradeDate, r);
         result.outcome = r.outcome;
         result.last = r;
@@ -66,7 +76,7 @@ RangePostingResult RangePosting::post(const BillRunRequest& first, const QDate& 
         day.tradeDate = dates[i];
         day.postingDate = {};  // the run takes both from the one rule
         day.previousDay = {};
-        const BillRunResult r = run_.run(day, prompts_);
+        const BillRunResult r = runDay(day);
         result.days << dayOf(day.tradeDate, r);
         result.last = r;
         if (!r.runOk) {

@@ -27,8 +27,9 @@ struct RangePostingResult : RunResult {
 // which the exchange has closing prices, each in its own transaction, with
 // its posting date and previous day by the one rule every path keeps. A
 // refusal stops the range; a locked day or a failure goes on with the next.
-// The closing message says "Bills Posted Successfully" only when every day
-// posted, and otherwise names the days posted, locked and not posted.
+// Each run's own closing message is shown as it ends (the batch logs it);
+// the range's says "Bills Posted Successfully" only when every day posted,
+// and otherwise names the days posted, locked and not posted.
 class RangePosting {
 public:
     RangePosting(Session& s, BillRun& run, BillRunPrompts& prompts) : s_(s), run_(run), prompts_(prompts) {}
@@ -40,6 +41,8 @@ public:
     static QList<QDate> priceDays(const Session& s, const QString& exchange, const QDate& from, const QDate& to);
 
 private:
+    BillRunResult runDay(const BillRunRequest& day);
+
     Session& s_;
     BillRun& run_;
     BillRunPrompts& prompts_;

@@ -10,9 +10,25 @@
 #include "masters/screens/GSTStatecode.h"
 #include "platform/dialogs/Dialogs.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace velto::billing {
+
+void PostingPrompts::progress(const QString& caption) {
+    if (!status_)
+        return;
+    status_->setText(caption);
+    // The run works on the window thread: let the caption paint.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool PostingPrompts::continueWithoutReferenceRate() {
+    return ui::messageBox(QStringLiteral("Confirm"),
+                          QStringLiteral("Ref Rate is not defined in Rate Master! Do U want to Proceed?"),
+                          ui::Icon::None, ui::Buttons::YesNo, parent_) == ui::Answer::Yes;
+}
 
 bool PostingPrompts::continueWithoutBrokerage(const QStringList& clients) {
     QList<QStringList> rows;

@@ -74,6 +74,7 @@ posting::posting(Session& session, ScreenRegistry* registry, QWidget* parent)
     Label4 = new QLabel(QStringLiteral("Status"), this);
     Label3 = new QLabel(this);
     Label3->setStyleSheet(QStringLiteral("color: blue"));
+    prompts_.showCaptionsIn(Label3);
     Command4 = ui::button(QStringLiteral("Proceed(F9)"), this);
     Command2 = ui::button(QStringLiteral("Exit(Esc)"), this);
 

@@ -1,7 +1,10 @@
 #include "FuturesBillRunTest.h"
 #include "Modal.h"
+#include "billing/screens/DETAIL.h"
+#include "billing/screens/MessageFrm.h"
 #include "billing/screens/Postingcheck.h"
 #include "billing/screens/posting.h"
+#include "brokerage/screens/brokcheck.h"
 #include "masters/screens/GSTStatecode.h"
 #include "platform/grids/Grid.h"
 
@@ -11,6 +14,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 using namespace velto;
@@ -132,6 +136,28 @@ TEST_F(PostingScreenTest, ValidateListsTheCodesAndMissingPostingOpens) {
     auto check = test::onModal<Postingcheck>([](Postingcheck& p) { p.Command2->click(); });
     w.mnuMissing->trigger();
     EXPECT_TRUE(check.shown());
+}
+
+TEST_F(PostingScreenTest, TheRunsQuestionsInTheirWindows) {
+    PostingPrompts prompts(session, nullptr);
+    auto confirm = test::onModal<MessageFrm>([](MessageFrm& m) {
+        EXPECT_EQ(m.Text1->text(), QStringLiteral("-0.50"));
+        m.Command2->click();  // "CANCEL"
+    });
+    EXPECT_FALSE(prompts.confirmTrialDifference(-0.5));
+    auto check = test::onModal<brokerage::brokcheck>([](brokerage::brokcheck& b) {
+        EXPECT_EQ(b.MSHFlexGrid1->text(0, 2), QStringLiteral("Reason"));
+        EXPECT_EQ(b.MSHFlexGrid1->text(1, 1), QStringLiteral("C009"));
+        EXPECT_EQ(b.MSHFlexGrid1->text(1, 2), QStringLiteral("Brokerage Not Defined/Calculated"));
+        b.Command1->click();  // "Continue"
+    });
+    EXPECT_TRUE(prompts.continueWithoutBrokerage({QStringLiteral("C009")}));
+    auto taxes = test::onModal<DETAIL>([](DETAIL& d) { d.Command1->click(); });  // "&Exit"
+    EXPECT_FALSE(prompts.confirmTaxExemptions(day, exchange, {}));
+    dialogs.answers.push_back(ui::Answer::Yes);
+    EXPECT_TRUE(prompts.continueWithoutReferenceRate());
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Confirm"));
+    EXPECT_EQ(dialogs.last().buttons, ui::Buttons::YesNo);
 }
 
 }  // namespace
