@@ -40,5 +40,29 @@ TEST_F(NoteScreenTest, WindowWritesTheNotesOfTheExchangeItOpenedWith) {
     EXPECT_EQ(dialogs.last().title, "Validate");
 }
 
+TEST_F(NoteScreenTest, NseWindowWritesTheLayoutOf2013UnlessOldIsChosen) {
+    session.currentExchange = QStringLiteral("NSE");
+    session.applicationFolder = out.path();
+    FrmCuContractNoteHtml screen(session);
+    EXPECT_TRUE(screen.Option6->isChecked());
+    EXPECT_TRUE(screen.Check4->isChecked());  // "Remove ByLaws"
+    screen.DTPDate->setDate(kDay);
+    screen.DTPto->setDate(kDay);
+    screen.Text4->setText(out.filePath(QStringLiteral("notes")));
+    const QString path = notePath(QStringLiteral("AB01"), QStringLiteral("NSE"));
+    screen.Command1_Click();
+    EXPECT_EQ(dialogs.last().text, "Contract Note Generated.");
+    QByteArray note = bytesOf(path);
+    EXPECT_TRUE(note.contains("Quantity Bought for you"));
+    EXPECT_FALSE(note.contains("EXTRACTS FROM THE BYE LAWS"));
+
+    screen.Option5->click();
+    EXPECT_FALSE(screen.Check4->isChecked());
+    screen.Command1_Click();
+    note = bytesOf(path);
+    EXPECT_TRUE(note.contains("Security(Contracts Description)"));
+    EXPECT_TRUE(note.contains("EXTRACTS FROM THE BYE LAWS"));
+}
+
 }  // namespace
 }  // namespace velto::contracts

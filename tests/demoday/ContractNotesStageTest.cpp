@@ -203,7 +203,7 @@ TEST_F(ContractNotesStageTest, EachClientsNoteOfTheDaySaysWhatTheBooksSay) {
         lastSerial = std::get<2>(rows.last());
 
         // Without the ledger's figure, the trades less brokerage less the
-        // charges give the note's net (no client carries a position here).
+        // charges give the note's net of a client who carries no position.
         contracts::NoteRunRequest computed;
         computed.exchange = QStringLiteral("NSE");
         computed.from = computed.to = date;
@@ -212,6 +212,10 @@ TEST_F(ContractNotesStageTest, EachClientsNoteOfTheDaySaysWhatTheBooksSay) {
         computed.options.ledgerNet = false;
         ASSERT_EQ(contracts::ContractNoteRun(session).run(computed).generated, clients.size());
         for (const QString& code : clients) {
+            if (count(tables::CUTRNMAST,
+                      QStringLiteral("CLIENTCODE = ? AND TRADE_DATE = ? AND TRADESTATUS IN ('BF', 'CF')"),
+                      {code, date}) > 0)
+                continue;
             const QString path = QDir(computed.folder)
                                      .filePath(QStringLiteral("%1/CUCN_%2_%1_NSE.html")
                                                    .arg(date.toString(QStringLiteral("ddMMyyyy")), code.toUpper()));
