@@ -45,45 +45,56 @@ QString client(qint64 i) { return QStringLiteral("C%1").arg(i % kClients, 5, 10,
 void fill(Session& s, qint64 trades) {
     db::Connection& c = *s.con3;
     db::Transaction work(c);
-    loader::TableWriter parties(
-        c, {kOwner, QStringLiteral("CUPARTYMST")},
-        {QStringLiteral("PAR_CODE"), QStringLiteral("PAR_NAME"), QStringLiteral("PAR_ADD1"), QStringLiteral("PAR_ADD2"),
-         QStringLiteral("CITY"), QStringLiteral("STATE"), QStringLiteral("PINCODE"), QStringLiteral("ITAXNO")});
-    loader::TableWriter settings(c, {kOwner, QStringLiteral("CUPARTYMST_FIXES")},
-                                 {QStringLiteral("PARTY_CD"), QStringLiteral("EXCHANGE"), QStringLiteral("SHORTCODE"),
-                                  QStringLiteral("CONTRACTGENERATE")});
-    loader::TableWriter bills(
-        c, {kOwner, QStringLiteral("CUBILL")},
-        {QStringLiteral("CLIENTID"), QStringLiteral("BDATE"), QStringLiteral("EXCHANGE"), QStringLiteral("BILLTYPE"),
-         QStringLiteral("BROK"), QStringLiteral("STAX"), QStringLiteral("NSETAX"), QStringLiteral("STAMP"),
-         QStringLiteral("CGST"), QStringLiteral("SGST")});
+    // One table at a time: a server takes one bulk copy at once on a connection.
     const QDateTime day(kDay, QTime());
-    for (int i = 0; i < kClients; ++i) {
-        parties.text(client(i));
-        parties.text(QStringLiteral("Client & Sons ") + client(i));
-        parties.text(QStringLiteral("%1 Marine Drive").arg(i));
-        parties.text(QStringLiteral("Churchgate"));
-        parties.text(QStringLiteral("Mumbai"));
-        parties.text(QStringLiteral("Maharashtra"));
-        parties.text(QStringLiteral("400020"));
-        parties.text(QStringLiteral("ABCDE%1F").arg(i, 4, 10, QLatin1Char('0')));
-        parties.endRow();
-        settings.text(client(i));
-        settings.text(kNse);
-        settings.text(QStringLiteral("UCC") + client(i));
-        settings.text(QStringLiteral("Y"));
-        settings.endRow();
-        bills.text(client(i));
-        bills.date(day);
-        bills.text(kNse);
-        bills.text(QStringLiteral("CDLY"));
-        for (const double amount : {110.5, 19.89, 3.25, 0.5, 10.24, 10.24})
-            bills.number(amount);
-        bills.endRow();
+    {
+        loader::TableWriter parties(c, {kOwner, QStringLiteral("CUPARTYMST")},
+                                    {QStringLiteral("PAR_CODE"), QStringLiteral("PAR_NAME"), QStringLiteral("PAR_ADD1"),
+                                     QStringLiteral("PAR_ADD2"), QStringLiteral("CITY"), QStringLiteral("STATE"),
+                                     QStringLiteral("PINCODE"), QStringLiteral("ITAXNO")});
+        for (int i = 0; i < kClients; ++i) {
+            parties.text(client(i));
+            parties.text(QStringLiteral("Client & Sons ") + client(i));
+            parties.text(QStringLiteral("%1 Marine Drive").arg(i));
+            parties.text(QStringLiteral("Churchgate"));
+            parties.text(QStringLiteral("Mumbai"));
+            parties.text(QStringLiteral("Maharashtra"));
+            parties.text(QStringLiteral("400020"));
+            parties.text(QStringLiteral("ABCDE%1F").arg(i, 4, 10, QLatin1Char('0')));
+            parties.endRow();
+        }
+        parties.finish();
     }
-    parties.finish();
-    settings.finish();
-    bills.finish();
+    {
+        loader::TableWriter settings(c, {kOwner, QStringLiteral("CUPARTYMST_FIXES")},
+                                     {QStringLiteral("PARTY_CD"), QStringLiteral("EXCHANGE"),
+                                      QStringLiteral("SHORTCODE"), QStringLiteral("CONTRACTGENERATE")});
+        for (int i = 0; i < kClients; ++i) {
+            settings.text(client(i));
+            settings.text(kNse);
+            settings.text(QStringLiteral("UCC") + client(i));
+            settings.text(QStringLiteral("Y"));
+            settings.endRow();
+        }
+        settings.finish();
+    }
+    {
+        loader::TableWriter bills(
+            c, {kOwner, QStringLiteral("CUBILL")},
+            {QStringLiteral("CLIENTID"), QStringLiteral("BDATE"), QStringLiteral("EXCHANGE"),
+             QStringLiteral("BILLTYPE"), QStringLiteral("BROK"), QStringLiteral("STAX"), QStringLiteral("NSETAX"),
+             QStringLiteral("STAMP"), QStringLiteral("CGST"), QStringLiteral("SGST")});
+        for (int i = 0; i < kClients; ++i) {
+            bills.text(client(i));
+            bills.date(day);
+            bills.text(kNse);
+            bills.text(QStringLiteral("CDLY"));
+            for (const double amount : {110.5, 19.89, 3.25, 0.5, 10.24, 10.24})
+                bills.number(amount);
+            bills.endRow();
+        }
+        bills.finish();
+    }
 
     loader::TableWriter book(
         c, {kOwner, QStringLiteral("CUTRNMAST")},
