@@ -51,6 +51,9 @@ TEST_F(PostingScreenTest, OpensOnTodayWithTheCompanysSwitches) {
     posting plain(session, nullptr);
     EXPECT_FALSE(plain.Check4->isChecked());
     EXPECT_TRUE(plain.Check2->isChecked());
+    // Opened twice, the cross-currency symbols stand once each.
+    for (const char* symbol : {"EURUSD", "GBPUSD", "USDJPY"})
+        EXPECT_EQ(count(tables::TRNX_SYMB, "SYMBOL = ?", {symbol}), 1) << symbol;
 }
 
 // One rule for the posting date and the previous day, whichever way the
