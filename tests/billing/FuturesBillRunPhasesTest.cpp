@@ -39,16 +39,8 @@ TEST_F(FuturesBillRunPhasesTest, AnExpiryRunChargesTheLotSchemeOnItsCloseOuts) {
 }
 
 TEST_F(FuturesBillRunPhasesTest, CallAndTradeChargesGoWithTheDaysBills) {
-    parameters({{"CLTR_CONTROLAC", "CLTR"}});
-    db().execute(QStringLiteral("UPDATE %1 SET CLTR_APPLY = 'Y'").arg(table(tables::CUPARTYMST)));
-    insert(tables::CALL_TRADE_MST, {{"EXCHANGE", exchange},
-                                    {"CTCLID", "111111111111"},
-                                    {"SLBFROM", day.addDays(-30)},
-                                    {"SLBTO", day.addDays(30)},
-                                    {"AMT", 25}});
     futures(QStringLiteral("C001"), 1000, 83.2);
-    db().execute(QStringLiteral("UPDATE %1 SET ORDERNO = 1100000000000001, CTCLID = '333333333333'")
-                     .arg(table(tables::CUTRNMAST)));
+    offlineOrders();
     closing(83.3);
     const QString charges = QStringLiteral("BILLNO = 'CNT- 0506'");
 

@@ -102,4 +102,17 @@ QString FuturesBillRunTest::footprint() {
     return out.join(u' ');
 }
 
+void FuturesBillRunTest::offlineOrders() {
+    parameters({{"CLTR_CONTROLAC", "CLTR"}});
+    db().execute(QStringLiteral("UPDATE %1 SET CLTR_APPLY = 'Y'").arg(table(tables::CUPARTYMST)));
+    insert(tables::CALL_TRADE_MST, {{"EXCHANGE", exchange},
+                                    {"CTCLID", "111111111111"},
+                                    {"SLBFROM", day.addDays(-30)},
+                                    {"SLBTO", day.addDays(30)},
+                                    {"AMT", 25}});
+    db().execute(QStringLiteral("UPDATE %1 SET ORDERNO = 1100000000000001, CTCLID = '333333333333' "
+                                "WHERE TRADESTATUS = '11'")
+                     .arg(table(tables::CUTRNMAST)));
+}
+
 }  // namespace velto::test

@@ -37,6 +37,9 @@ protected:
     QStringList stock();
     // Rows of every table a run writes, to see that a refused run changed nothing.
     QString footprint();
+    // The day's ordinary trades made one offline order of every client, at
+    // 25 an order of the exchange's call-and-trade master ("CLTR").
+    void offlineOrders();
 
     billing::BillRunAnswers answers;
 };

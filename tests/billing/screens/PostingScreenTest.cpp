@@ -172,17 +172,8 @@ TEST_F(PostingScreenTest, PublicMembersCallTheRunsPhases) {
     w.PCF(day, exchange, QStringLiteral("DLYMTM"));
     EXPECT_EQ(count(tables::CUTRNMAST, "TRADE_DATE = ? AND TRADESTATUS IN ('BF', 'CF')", {day}), 2);
 
-    parameters({{"CLTR_CONTROLAC", "CLTR"}});
-    db().execute(QStringLiteral("UPDATE %1 SET CLTR_APPLY = 'Y'").arg(table(tables::CUPARTYMST)));
-    insert(tables::CALL_TRADE_MST, {{"EXCHANGE", exchange},
-                                    {"CTCLID", "111111111111"},
-                                    {"SLBFROM", day.addDays(-30)},
-                                    {"SLBTO", day.addDays(30)},
-                                    {"AMT", 25}});
     futures("C001", 1000, 83.3);
-    db().execute(QStringLiteral("UPDATE %1 SET ORDERNO = 1100000000000001, CTCLID = '333333333333' "
-                                "WHERE TRADESTATUS = '11'")
-                     .arg(table(tables::CUTRNMAST)));
+    offlineOrders();
     w.Call_Tr(exchange, QStringLiteral("05-06-2024"), QStringLiteral("06-06-2024"), {});
     EXPECT_EQ(count(tables::PARTYTRN, "BILLNO = 'CNT- 0506' AND PARTY_CD = 'CLTR' AND CREDIT = 25"), 1);
     w.DEL_CallTR(exchange, QStringLiteral("05-06-2024"), QStringLiteral("06-06-2024"), QStringLiteral("C001"));
