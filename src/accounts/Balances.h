@@ -85,6 +85,11 @@ private:
 
 bool isAllExchanges(const QString& exchange);
 
+// The owners a ledger report reads, for its read snapshot (db::ReadSnapshot):
+// the company's and the ledger's; a sibling ledger is opened by
+// siblingLedgerTable before the snapshot begins.
+QStringList ledgerOwners(const Session& s);
+
 // The ledger (OWNER.PARTYTRN) of the installation's separate NSE database;
 // empty when none is registered, it has no ledger, or its ledger is ours.
 QString siblingLedgerTable(const Session& s);

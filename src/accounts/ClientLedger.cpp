@@ -105,6 +105,7 @@ ClientLedgerSummary showClientLedger(const Session& s, const ClientLedgerRequest
     ClientLedgerSummary sum;
     const QString sibling = r.includeSibling ? siblingLedgerTable(s) : QString();
     sum.siblingUsed = !sibling.isEmpty();
+    const db::ReadSnapshot moment(s.db(), ledgerOwners(s));
     // Every figure is read before the lines' query opens.
     if (!r.ignoreOpening) {
         sum.opening = openingOf(s, r, {});

@@ -4,7 +4,7 @@
 #include "platform/spreadsheet/Spreadsheet.h"
 
 #include <QDir>
-#include <vector>
+#include <optional>
 
 namespace velto::accounts {
 
@@ -30,18 +30,24 @@ QString clientLedgerSheetFile(const QString& applicationFolder, const QString& c
 void exportClientLedgerSheet(const Session& s, const ClientLedgerRequest& r, const QString& clientName,
                              const QString& path) {
     const QString form = QStringLiteral("dd-MM-yyyy");
-    sheet::Workbook book;
-    sheet::Sheet& out = book.addSheet(QStringLiteral("Sheet1"));
-    const sheet::CellStyle title{.bold = true, .numberFormat = {}};
-    const sheet::CellStyle money{.bold = false, .numberFormat = QStringLiteral("0.00")};
-    out.setText(0, 0, s.vars.companyName, title);
-    out.setText(1, 0, QStringLiteral("Date From - %1 To %2").arg(r.from.toString(form), r.to.toString(form)), title);
-    out.setText(2, 0, QStringLiteral("Client Code - %1 - Name - %2").arg(r.client, clientName), title);
+    // Written row by row as the lines are read: a ledger of any length takes
+    // the memory of one row. Widths are set before the rows, so they are fixed
+    // rather than fitted to what follows.
+    sheet::SheetWriter out(path);
+    const double widths[] = {11, 40, 16, 11, 11, 14, 14, 14};
+    for (int c = 0; c < 8; ++c)
+        out.setColumnWidth(c, widths[c]);
+    const sheet::CellStyle title{.bold = true, .numberFormat = {}, .fontPoints = 11};
+    const sheet::CellStyle heading{.bold = true, .numberFormat = {}, .fontPoints = 0};
+    const sheet::CellStyle money{.bold = false, .numberFormat = QStringLiteral("0.00"), .fontPoints = 0};
+    out.merge(0, 0, 7, s.vars.companyName, title);
+    out.merge(1, 0, 7, QStringLiteral("Date From - %1 To %2").arg(r.from.toString(form), r.to.toString(form)), title);
+    out.merge(2, 0, 7, QStringLiteral("Client Code - %1 - Name - %2").arg(r.client, clientName), title);
     const QStringList headings{QStringLiteral("Date"),      QStringLiteral("Narration"),  QStringLiteral("Bill No"),
                                QStringLiteral("Cheque No"), QStringLiteral("Value Date"), QStringLiteral("Debit"),
                                QStringLiteral("Credit"),    QStringLiteral("Net")};
     for (int c = 0; c < headings.size(); ++c)
-        out.setText(3, c, headings[c], title);
+        out.setText(3, c, headings[c], heading);
     int row = 4;
     const auto numbers = [&](Paise debit, Paise credit, Paise balance) {
         out.setNumber(row, 5, debit.amount(), money);
@@ -49,26 +55,37 @@ void exportClientLedgerSheet(const Session& s, const ClientLedgerRequest& r, con
         out.setNumber(row, 7, balance.amount(), money);
         ++row;
     };
-    // The sheet holds every cell until it is saved: the lines are kept to follow the opening row.
-    std::vector<ClientLedgerLine> lines;
-    const auto sum = showClientLedger(s, r, [&](const ClientLedgerLine& l) { lines.push_back(l); });
-    if (!sum.opening.isZero()) {
+    // The opening row comes before the lines, and the opening is known only
+    // once the summary is read: it is written at the first line (or at the end).
+    std::optional<Paise> opening;
+    const auto openingRow = [&] {
+        if (!opening || opening->isZero())
+            return;
         out.setText(row, 0, r.from.toString(form));
         out.setText(row, 1, QStringLiteral("Opening Balance"));
         out.setText(row, 4, QStringLiteral("O"));
-        numbers(sum.opening > Paise{} ? Paise{} : sum.opening.abs(), sum.opening > Paise{} ? sum.opening : Paise{},
-                sum.opening);
-    }
-    for (const ClientLedgerLine& l : lines) {
+        numbers(*opening > Paise{} ? Paise{} : opening->abs(), *opening > Paise{} ? *opening : Paise{}, *opening);
+        opening.reset();
+    };
+    bool first = true;
+    const auto sum = showClientLedger(s, r, [&](const ClientLedgerLine& l) {
+        if (first) {
+            opening = l.balance - (l.credit - l.debit);
+            openingRow();
+            first = false;
+        }
         out.setText(row, 0, l.date.toString(form));
         out.setText(row, 1, l.narration);
         out.setText(row, 2, l.billNo);
         out.setText(row, 3, l.chequeNo);
         out.setText(row, 4, l.valueDate.toString(form));
         numbers(l.debit, l.credit, l.balance);
+    });
+    if (first) {
+        opening = sum.opening;
+        openingRow();
     }
-    out.setColumnWidth(1, 40);
-    book.save(path);
+    out.finish();
 }
 
 }  // namespace velto::accounts

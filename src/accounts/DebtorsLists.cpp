@@ -12,10 +12,11 @@ namespace velto::accounts {
 
 namespace {
 
+// By branch first: the list is laid out by branch as its rows pass.
 struct DebtorKey {
     QString code, name, branch;
     bool operator<(const DebtorKey& o) const {
-        return std::tie(code, name, branch) < std::tie(o.code, o.name, o.branch);
+        return std::tie(branch, code, name) < std::tie(o.branch, o.code, o.name);
     }
 };
 
@@ -27,11 +28,14 @@ double leadingNumber(const QString& text) {
     return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
 }
 
-RowSource debtorsList(const Session& s, const DebtorsRequest& r) {
-    return RowSource(
+report::RowSource debtorsList(const Session& s, const DebtorsRequest& r) {
+    return report::RowSource(
         {QStringLiteral("asondate"), QStringLiteral("party_cd"), QStringLiteral("par_name"),
          QStringLiteral("branchind"), QStringLiteral("Debit"), QStringLiteral("Credit")},
-        [&s, r](const RowSource::Sink& sink) {
+        [&s, r](const report::RowSource::Sink& sink) {
+            // Found (and its owner opened) before the snapshot begins.
+            const QString sibling = r.includeCapital ? siblingLedgerTable(s) : QString();
+            const db::ReadSnapshot moment(s.db(), ledgerOwners(s));
             BalanceOptions o;
             o.to = r.asOn;
             o.exchange = r.exchange;
@@ -48,7 +52,6 @@ RowSource debtorsList(const Session& s, const DebtorsRequest& r) {
             Balances(s, o).forEach([&](const AccountBalance& b) {
                 rows[{b.code, b.name, b.branch.isEmpty() ? notDefined : b.branch}] += b.balance();
             });
-            const QString sibling = r.includeCapital ? siblingLedgerTable(s) : QString();
             if (!sibling.isEmpty()) {
                 BalanceOptions c = o;
                 c.exchange.clear();
@@ -87,12 +90,13 @@ std::array<AgeBand, 8> ageBands(const QDate& asOn) {
     return bands;
 }
 
-RowSource ageWiseList(const Session& s, const AgeWiseRequest& r) {
+report::RowSource ageWiseList(const Session& s, const AgeWiseRequest& r) {
     QStringList fields{QStringLiteral("exchange"), QStringLiteral("asondate"), QStringLiteral("party_cd"),
                        QStringLiteral("name"), QStringLiteral("Clos_Bal")};
     for (int k = 1; k <= 8; ++k)
         fields << QStringLiteral("Range%1").arg(k);
-    return RowSource(fields, [&s, r](const RowSource::Sink& sink) {
+    return report::RowSource(fields, [&s, r](const report::RowSource::Sink& sink) {
+        const db::ReadSnapshot moment(s.db(), ledgerOwners(s));
         const auto bands = ageBands(r.asOn);
         const QString net =
             paiseSql(QStringLiteral("p.CREDIT")) + QStringLiteral(" - ") + paiseSql(QStringLiteral("p.DEBIT"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RowSource.h"
+#include "platform/reports/RowSource.h"
 #include "common/Session.h"
 
 #include <QDate>
@@ -27,7 +27,7 @@ struct DebtorsRequest {
 // Rows asondate, party_cd, par_name, branchind, Debit, Credit by code and name:
 // balance = lines up to the date (no "Op.Bal" narrations) + the master's
 // opening balances.
-RowSource debtorsList(const Session& s, const DebtorsRequest& request);
+report::RowSource debtorsList(const Session& s, const DebtorsRequest& request);
 
 // The leading number of a typed filter, 0 when it has none.
 double leadingNumber(const QString& text);
@@ -46,6 +46,6 @@ struct AgeWiseRequest {
 };
 // Rows exchange, asondate, party_cd, name, Clos_Bal, Range1 .. Range8 of the
 // clients on the chosen side, by code.
-RowSource ageWiseList(const Session& s, const AgeWiseRequest& request);
+report::RowSource ageWiseList(const Session& s, const AgeWiseRequest& request);
 
 }  // namespace velto::accounts

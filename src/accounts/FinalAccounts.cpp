@@ -126,10 +126,10 @@ GroupDetail accountsOf(const Session& s, const Period& period, const QString& su
     return detailOf(byCode);
 }
 
-RowSource balanceSheetRows(const Session& s, const QString& exchange, const QDate& asOn) {
-    return RowSource({QStringLiteral("GROUPCODE"), QStringLiteral("GROUPLEVEL1"), QStringLiteral("PAR_NAME"),
+report::RowSource balanceSheetRows(const Session& s, const QString& exchange, const QDate& asOn) {
+    return report::RowSource({QStringLiteral("GROUPCODE"), QStringLiteral("GROUPLEVEL1"), QStringLiteral("PAR_NAME"),
                       QStringLiteral("BALANCE")},
-                     [&s, exchange, asOn](const RowSource::Sink& sink) {
+                     [&s, exchange, asOn](const report::RowSource::Sink& sink) {
                          BalanceOptions o;
                          o.to = asOn;
                          o.exchange = exchange;
@@ -143,9 +143,9 @@ RowSource balanceSheetRows(const Session& s, const QString& exchange, const QDat
                      });
 }
 
-RowSource profitLossRows(const Session& s, const QString& exchange, const QDate& asOn) {
-    return RowSource({QStringLiteral("MAINHEAD"), QStringLiteral("AC_NAME"), QStringLiteral("BAL")},
-                     [&s, exchange, asOn](const RowSource::Sink& sink) {
+report::RowSource profitLossRows(const Session& s, const QString& exchange, const QDate& asOn) {
+    return report::RowSource({QStringLiteral("MAINHEAD"), QStringLiteral("AC_NAME"), QStringLiteral("BAL")},
+                     [&s, exchange, asOn](const report::RowSource::Sink& sink) {
                          // By head, then by the name as shown.
                          std::map<std::pair<bool, QString>, Paise> rows;
                          for (const auto& [name, balance] : profitLossByName(s, exchange, asOn))

@@ -2,7 +2,7 @@
 
 #include "Balances.h"
 #include "MainGroups.h"
-#include "RowSource.h"
+#include "platform/reports/RowSource.h"
 
 #include <QDate>
 #include <QList>
@@ -55,11 +55,11 @@ GroupDetail accountsOf(const Session& s, const Period& period, const QString& su
 
 // Balance sheet statement: GROUPCODE, GROUPLEVEL1, PAR_NAME, BALANCE of one
 // exchange as on a date, by group, sub-group and name.
-RowSource balanceSheetRows(const Session& s, const QString& exchange, const QDate& asOn);
+report::RowSource balanceSheetRows(const Session& s, const QString& exchange, const QDate& asOn);
 
 // Profit and loss statement: MAINHEAD, AC_NAME, BAL of the Revenue and
 // Expenditure accounts without their opening lines, by head and name.
-RowSource profitLossRows(const Session& s, const QString& exchange, const QDate& asOn);
+report::RowSource profitLossRows(const Session& s, const QString& exchange, const QDate& asOn);
 // Its net result: a profit positive.
 Paise profitLossResult(const Session& s, const QString& exchange, const QDate& asOn);
 

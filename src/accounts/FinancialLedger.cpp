@@ -98,14 +98,15 @@ QString financialLedgerFooter(const Session& s) {
         .toString();
 }
 
-RowSource financialLedger(const Session& s, const FinLedgerRequest& r) {
+report::RowSource financialLedger(const Session& s, const FinLedgerRequest& r) {
     const QStringList fields{
         QStringLiteral("ACK"),      QStringLiteral("REPORTMSG"), QStringLiteral("FDATE"),  QStringLiteral("TDATE"),
         QStringLiteral("WDATE"),    QStringLiteral("NARR"),      QStringLiteral("BILLNO"), QStringLiteral("CHQNO"),
         QStringLiteral("TRN_FLAG"), QStringLiteral("PARTY_CD"),  QStringLiteral("DEBIT"),  QStringLiteral("CREDIT"),
         QStringLiteral("TOTAL"),    QStringLiteral("PAR_NAME"),  QStringLiteral("ADD1"),   QStringLiteral("ADD2"),
         QStringLiteral("PHNOS"),    QStringLiteral("MARGINBAL"), QStringLiteral("BALANCE")};
-    return RowSource(fields, [&s, r](const RowSource::Sink& sink) {
+    return report::RowSource(fields, [&s, r](const report::RowSource::Sink& sink) {
+        const db::ReadSnapshot moment(s.db(), ledgerOwners(s));
         // Read before the lines' query opens: one query streams at a time.
         const QString footer = financialLedgerFooter(s);
         const auto rows = unionOf(s, r);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Balances.h"
-#include "RowSource.h"
+#include "platform/reports/RowSource.h"
 
 #include <QDate>
 
@@ -38,7 +38,7 @@ struct FinLedgerRequest {
 // BALANCE (the account's running balance), by
 // account (opening row first), date and entry. Openings are the master's
 // opening balances plus the earlier lines, never the "Op.Bal" lines.
-RowSource financialLedger(const Session& s, const FinLedgerRequest& request);
+report::RowSource financialLedger(const Session& s, const FinLedgerRequest& request);
 
 // The footer of the report type "Financial Ledger"; empty when none.
 QString financialLedgerFooter(const Session& s);

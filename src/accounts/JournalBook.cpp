@@ -10,12 +10,13 @@ namespace velto::accounts {
 
 namespace {
 
-RowSource oldFormat(const Session& s, const JournalBookRequest& r) {
-    return RowSource(
+report::RowSource oldFormat(const Session& s, const JournalBookRequest& r) {
+    return report::RowSource(
         {QStringLiteral("WDATE"), QStringLiteral("PARTY_CD"), QStringLiteral("PAR_NAME"), QStringLiteral("CLIENTCODE"),
          QStringLiteral("NARR"), QStringLiteral("DEBIT"), QStringLiteral("CREDIT"), QStringLiteral("BILLNO"),
          QStringLiteral("CHQNO"), QStringLiteral("repord")},
-        [&s, r](const RowSource::Sink& sink) {
+        [&s, r](const report::RowSource::Sink& sink) {
+            const db::ReadSnapshot moment(s.db(), ledgerOwners(s));
             // A ledger line is listed once, however many lines its voucher
             // holds for the account under its control number.
             db::Params params{QStringLiteral("V"), r.from, r.to.addDays(1), beginsWith(QStringLiteral("JV")),
@@ -42,12 +43,13 @@ RowSource oldFormat(const Session& s, const JournalBookRequest& r) {
         });
 }
 
-RowSource newFormat(const Session& s, const JournalBookRequest& r) {
-    return RowSource(
+report::RowSource newFormat(const Session& s, const JournalBookRequest& r) {
+    return report::RowSource(
         {QStringLiteral("EXCH"), QStringLiteral("WDATE"), QStringLiteral("PARTY_CD"), QStringLiteral("PAR_NAME"),
          QStringLiteral("CLIENTCODE"), QStringLiteral("NARR"), QStringLiteral("DEBIT"), QStringLiteral("CREDIT"),
          QStringLiteral("BILLNO"), QStringLiteral("CHQNO"), QStringLiteral("VOU")},
-        [&s, r](const RowSource::Sink& sink) {
+        [&s, r](const report::RowSource::Sink& sink) {
+            const db::ReadSnapshot moment(s.db(), ledgerOwners(s));
             db::Params params{r.from, r.to.addDays(1), beginsWith(QStringLiteral("JV")), QStringLiteral("Cancel")};
             QString sql =
                 QStringLiteral(
@@ -75,7 +77,7 @@ RowSource newFormat(const Session& s, const JournalBookRequest& r) {
 
 }  // namespace
 
-RowSource journalBook(const Session& s, const JournalBookRequest& r) {
+report::RowSource journalBook(const Session& s, const JournalBookRequest& r) {
     return r.newFormat ? newFormat(s, r) : oldFormat(s, r);
 }
 

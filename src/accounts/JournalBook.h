@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RowSource.h"
+#include "platform/reports/RowSource.h"
 #include "common/Session.h"
 
 #include <QDate>
@@ -18,7 +18,7 @@ struct JournalBookRequest {
     QString voucherNo;  // exactly as typed; empty: every voucher
 };
 
-RowSource journalBook(const Session& s, const JournalBookRequest& request);
+report::RowSource journalBook(const Session& s, const JournalBookRequest& request);
 
 // "01-Apr-2024 To 31-Mar-2025": the period text of both layouts.
 QString journalBookPeriod(const QDate& from, const QDate& to);

@@ -17,9 +17,10 @@ std::optional<db::Row> companyRow(const Session& s, const QString& exchange) {
         {exchange});
 }
 
-std::shared_ptr<report::Report> laidOut(const char* layout, const RowSource& rows) {
+// The rows are read anew, and laid out as they pass, by each rendering.
+std::shared_ptr<report::Report> laidOut(const char* layout, const report::RowSource& rows) {
     auto r = std::make_shared<report::Report>(report::namedLayout(QString::fromLatin1(layout)));
-    r->setDataSource(rows.collect());
+    r->setDataSource(rows);
     return r;
 }
 

@@ -149,13 +149,17 @@ TEST_F(LedgerScreensTest, ExportsWriteTheShownAccountsLedger) {
     const auto cells = QJsonDocument::fromJson(python(R"(
 import json, sys, openpyxl
 sheet = openpyxl.load_workbook(open(sys.argv[1], "rb")).worksheets[0]
-print(json.dumps({c.coordinate: [str(c.value), c.number_format, bool(c.font.b)]
-                  for row in sheet.iter_rows() for c in row if c.value is not None}))
+cells = {c.coordinate: [str(c.value), c.number_format, bool(c.font.b), float(c.font.sz or 0)]
+         for row in sheet.iter_rows() for c in row if c.value is not None}
+cells["merged"] = sorted(str(r) for r in sheet.merged_cells.ranges)
+print(json.dumps(cells))
 )",
                                                       {sheet}))
                            .object();
     const auto cell = [&](const char* at, int i) { return cells.value(QLatin1String(at)).toArray().at(i); };
     EXPECT_EQ(cell("A3", 0).toString(), "Client Code - C1 - Name - CLIENT ONE");
+    EXPECT_EQ(cell("A3", 3).toDouble(), 11.0) << "the titles are 11 point";
+    EXPECT_EQ(cells.value("merged").toArray(), (QJsonArray{"A1:H1", "A2:H2", "A3:H3"}));
     EXPECT_TRUE(cell("A4", 2).toBool()) << "the headings are bold";
     EXPECT_EQ(cell("B5", 0).toString(), "Opening Balance");
     EXPECT_EQ(cell("E5", 0).toString(), "O");

@@ -6,6 +6,7 @@
 #include "common/screens/FrmMG13.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/reports/Printing.h"
 #include "platform/reports/ReportSite.h"
 
 #include <QComboBox>
@@ -100,7 +101,9 @@ QString AgeDCListFrm2::exportFile() const {
 
 void AgeDCListFrm2::Command1_Click() {
     ui::guard([&] {
-        viewReportModal(ageWiseReport(session_, request()), QStringLiteral("Agewise Debtor/Creditor List "), this);
+        const auto r = ageWiseReport(session_, request());
+        report::choosePrinter(*r, kAgeWisePrinters, false);  // its paper is set whatever the printer
+        viewReportModal(r, QStringLiteral("Agewise Debtor/Creditor List "), this);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "common/screens/ScreenKit.h"
 #include "common/screens/clienthelp.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/reports/Printing.h"
 #include "platform/reports/ReportSite.h"
 
 #include <QCheckBox>
@@ -174,7 +175,9 @@ void COFINLED::OKButton_Click() {
     if (!Validate())
         return;
     ui::guard([&] {
-        viewReportModal(financialLedgerReport(session_, request()), QStringLiteral("Financial Ledger "), this);
+        const auto r = financialLedgerReport(session_, request());
+        report::choosePrinter(*r, kDotMatrixPrinters, false);  // its paper is the dot-matrix one already
+        viewReportModal(r, QStringLiteral("Financial Ledger "), this);
     });
 }
 

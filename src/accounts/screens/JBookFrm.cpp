@@ -4,6 +4,7 @@
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/reports/Printing.h"
 #include "platform/reports/ReportSite.h"
 #include "platform/reports/ReportViewer.h"
 
@@ -106,7 +107,9 @@ QString JBookFrm::exportFile() const { return QDir(session_.applicationFolder).f
 
 void JBookFrm::ShowJBook() {
     ui::guard([&] {
-        CRV->setReportSource(journalBookReport(session_, request()));
+        const auto r = journalBookReport(session_, request());
+        report::choosePrinter(*r, kDotMatrixPrinters, true);
+        CRV->setReportSource(r);
         CRV->ViewReport();
     });
 }

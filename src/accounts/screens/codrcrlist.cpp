@@ -6,6 +6,7 @@
 #include "common/screens/FrmMG13.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/reports/Printing.h"
 #include "platform/reports/ReportSite.h"
 
 #include <QCheckBox>
@@ -130,7 +131,9 @@ void codrcrlist::Command1_Click() {
     ui::guard([&] {
         auto* viewer = new FrmMG13;
         viewer->setWindowTitle(QStringLiteral("Debtor/Creditor List"));
-        viewer->CRV->setReportSource(debtorsReport(session_, request()));
+        const auto r = debtorsReport(session_, request());
+        report::choosePrinter(*r, kDotMatrixPrinters, true);
+        viewer->CRV->setReportSource(r);
         viewer->CRV->ViewReport();
         viewer->showModeless();
     });

@@ -223,6 +223,7 @@ void Connection::close() {
     QSqlDatabase::removeDatabase(name_);
     name_.clear();
     depth_ = 0;
+    snapshot_ = false;
     spoiledAt_ = 0;
 }
 
@@ -332,6 +333,8 @@ int Connection::executeIsolated(const QString& sql, const Params& params) {
 }
 
 int Connection::execute(const QString& sql, const Params& params) {
+    if (snapshot_ && (changesData(sql) || changesSchema(sql)))
+        throw DbError(ora::Other, QStringLiteral("nothing may be written while a report reads: %1").arg(sql));
     if (depth_ == 0 && !sessionContext_.isEmpty() && changesData(sql) && !contextOwners().isEmpty()) {
         // A change outside a transaction gets one of its own, so that the
         // session context travels with it.
@@ -346,7 +349,8 @@ int Connection::execute(const QString& sql, const Params& params) {
 Query Connection::query(const QString& sql, const Params& params) {
     // Inside a PostgreSQL transaction other statements run while a result is
     // read (a copy reads its source, then writes): the result is read whole.
-    const bool buffered = engine() == Engine::Postgres && depth_ > 0;
+    // A read snapshot writes nothing while its report reads: its queries stream.
+    const bool buffered = engine() == Engine::Postgres && depth_ > 0 && !snapshot_;
     return spoilingOnFailure([&] { return Query(run(sql, params, buffered), *dialect_, sql); });
 }
 
@@ -369,7 +373,49 @@ bool Connection::exists(const QString& sql, const Params& params) {
     return q.next();
 }
 
+bool Connection::beginReadSnapshot(const QStringList& owners) {
+    if (depth_ > 0)
+        return false;
+    if (engine() == Engine::Sqlite) {
+        for (const QString& owner : owners)
+            dialect_->ownerExists(*this, owner);
+        QStringList schemas;
+        for (Query q = query(QStringLiteral("SELECT name FROM pragma_database_list WHERE name <> 'temp'")); q.next();)
+            schemas << checkedIdentifier(q.text(0), QStringLiteral("database"));
+        run(QStringLiteral("BEGIN DEFERRED"));
+        depth_ = 1;
+        snapshot_ = true;
+        try {
+            for (const QString& schema : schemas)
+                run(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master").arg(schema), {}, true);
+        } catch (...) {
+            endReadSnapshot();
+            throw;
+        }
+        return true;
+    }
+    run(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
+    depth_ = 1;
+    snapshot_ = true;
+    return true;
+}
+
+void Connection::endReadSnapshot() {
+    if (!snapshot_)
+        return;
+    snapshot_ = false;
+    depth_ = 0;
+    spoiledAt_ = 0;
+    try {
+        run(QStringLiteral("ROLLBACK"));
+    } catch (const DbError&) {
+        // A read that ends on a broken connection leaves nothing to undo.
+    }
+}
+
 void Connection::begin() {
+    if (snapshot_)
+        throw DbError(ora::Other, QStringLiteral("nothing may be written while a report reads"));
     if (depth_ == 0)
         // IMMEDIATE: an SQLite writer takes the write lock at once, so two
         // programs queue instead of failing when both try to upgrade a read.

@@ -133,6 +133,15 @@ public:
     QDateTime serverNow();
     QDate serverDate() { return serverNow().date(); }
 
+    // A read of one moment, for a report that runs several statements; prefer
+    // the ReadSnapshot guard. The owners it reads are opened first (an
+    // embedded company attaches an owner only outside a transaction). Inside
+    // a transaction it does nothing and returns false: that transaction is
+    // the moment. While it lasts nothing may be written.
+    bool beginReadSnapshot(const QStringList& owners);
+    void endReadSnapshot();
+    bool inReadSnapshot() const { return snapshot_; }
+
     // Holds the lock `name` until the outermost transaction ends, so that
     // programs taking the same name (a counter's key, say) queue one behind
     // the other. Throws outside a transaction.
@@ -168,6 +177,7 @@ private:
     QString name_;
     std::unique_ptr<Dialect> dialect_;
     int depth_ = 0;
+    bool snapshot_ = false;
     qint64 statements_ = 0;
     // The transaction level whose statement failed; 0 while none has.
     int spoiledAt_ = 0;
@@ -190,6 +200,30 @@ public:
 
 private:
     Connection& connection_;
+};
+
+// Every statement run while it lives sees the database as it was when it
+// began, so that a report's opening, lines and footer agree even while others
+// post. On PostgreSQL a read-only REPEATABLE READ transaction, whose queries
+// stream; on an embedded company a deferred transaction that reads every
+// attached owner's file at once: each file's snapshot begins at its first
+// read, and its shared lock keeps other programs' commits waiting (up to the
+// busy timeout) until the guard ends, so a report holds it no longer than it
+// reads.
+class ReadSnapshot {
+public:
+    ReadSnapshot(Connection& connection, const QStringList& owners)
+        : connection_(connection), began_(connection.beginReadSnapshot(owners)) {}
+    ~ReadSnapshot() {
+        if (began_)
+            connection_.endReadSnapshot();
+    }
+    ReadSnapshot(const ReadSnapshot&) = delete;
+    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+private:
+    Connection& connection_;
+    bool began_;
 };
 
 // Rolls back unless committed: every import, posting and multi-row change

@@ -14,13 +14,6 @@ constexpr double kMmPerInch = 25.4;
 
 double lineHeightMm(const PageSetup& page) { return page.fontPoints * 1.25 / 72.0 * kMmPerInch; }
 
-int linesPerPage(const Layout& layout) {
-    const int lines = int((layout.page.heightMm - 2 * layout.page.marginMm) / lineHeightMm(layout.page));
-    if (lines <= 0)
-        throw ReportError(QStringLiteral("the page of report %1 holds no line").arg(layout.name));
-    return lines;
-}
-
 QPageLayout pageLayout(const PageSetup& page) {
     const bool landscape = page.widthMm > page.heightMm;
     const QSizeF portrait = landscape ? QSizeF(page.heightMm, page.widthMm) : QSizeF(page.widthMm, page.heightMm);
@@ -30,51 +23,74 @@ QPageLayout pageLayout(const PageSetup& page) {
 
 }  // namespace
 
-void Report::paint(QPagedPaintDevice& device) const {
-    const PageSetup& page = layout_.page;
-    const auto pages = detail::compose(layout_, data_, linesPerPage(layout_));
-    device.setPageLayout(pageLayout(page));
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw ReportError(QStringLiteral("cannot draw report %1").arg(layout_.name));
-    const double px = device.logicalDpiX() / kMmPerInch;
+namespace detail {
+
+int paperLines(const Layout& layout) {
+    const int lines = int((layout.page.heightMm - 2 * layout.page.marginMm) / lineHeightMm(layout.page));
+    if (lines <= 0)
+        throw ReportError(QStringLiteral("the page of report %1 holds no line").arg(layout.name));
+    return lines;
+}
+
+void drawPage(QPainter& painter, const PageSetup& page, const ComposedPage& lines, double dotsPerMm) {
+    const double px = dotsPerMm;
     QFont base(QStringLiteral("DejaVu Sans"));
     base.setPointSizeF(page.fontPoints);
-    for (size_t p = 0; p < pages.size(); ++p) {
-        if (p > 0)
-            device.newPage();
-        for (size_t l = 0; l < pages[p].size(); ++l) {
-            const double top = page.marginMm + l * lineHeightMm(page);
-            for (const detail::PlacedItem& placed : pages[p][l]) {
-                const Item& item = *placed.item;
-                const double width = item.width > 0 ? item.width : page.widthMm - 2 * page.marginMm - item.left;
-                const QRectF rect((page.marginMm + item.left) * px, top * px, width * px, lineHeightMm(page) * px);
-                if (item.kind == Item::Kind::Rule) {
-                    painter.drawLine(QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y()));
-                    continue;
-                }
-                QFont font = base;
-                font.setBold(item.bold);
-                font.setUnderline(item.underline);
-                painter.setFont(font);
-                const QFontMetricsF metrics(font, &device);
-                QString text = placed.text;
-                if (placed.numeric && metrics.horizontalAdvance(text) > rect.width())
-                    text = QString(int(rect.width() / metrics.horizontalAdvance(QLatin1Char('#'))), QLatin1Char('#'));
-                const Qt::Alignment align = item.align == Align::Right    ? Qt::AlignRight
-                                            : item.align == Align::Center ? Qt::AlignHCenter
-                                                                          : Qt::AlignLeft;
-                painter.save();
-                painter.setClipRect(rect);
-                painter.drawText(rect, align | Qt::AlignVCenter, text);
-                painter.restore();
+    for (size_t l = 0; l < lines.size(); ++l) {
+        const double top = page.marginMm + l * lineHeightMm(page);
+        for (const PlacedItem& placed : lines[l]) {
+            const Item& item = *placed.item;
+            const double width = item.width > 0 ? item.width : page.widthMm - 2 * page.marginMm - item.left;
+            const QRectF rect((page.marginMm + item.left) * px, top * px, width * px, lineHeightMm(page) * px);
+            if (item.kind == Item::Kind::Rule) {
+                painter.drawLine(QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y()));
+                continue;
             }
+            QFont font = base;
+            font.setBold(item.bold);
+            font.setUnderline(item.underline);
+            painter.setFont(font);
+            const QFontMetricsF metrics(font, painter.device());
+            QString text = placed.text;
+            if (placed.numeric && metrics.horizontalAdvance(text) > rect.width())
+                text = QString(int(rect.width() / metrics.horizontalAdvance(QLatin1Char('#'))), QLatin1Char('#'));
+            const Qt::Alignment align = item.align == Align::Right    ? Qt::AlignRight
+                                        : item.align == Align::Center ? Qt::AlignHCenter
+                                                                      : Qt::AlignLeft;
+            painter.save();
+            painter.setClipRect(rect);
+            painter.drawText(rect, align | Qt::AlignVCenter, text);
+            painter.restore();
         }
     }
+}
+
+}  // namespace detail
+
+void Report::paint(QPagedPaintDevice& device) const {
+    const PageSetup& page = layout_.page;
+    const int lines = detail::paperLines(layout_);
+    device.setPageLayout(pageLayout(page));
+    QPainter painter;
+    bool first = true;
+    const double px = device.logicalDpiX() / kMmPerInch;
+    detail::compose(layout_, rows_, lines, [&](detail::ComposedPage&& composed) {
+        if (first) {
+            // Begun on the first page: a report that cannot be laid out fails before the device is touched.
+            if (!painter.begin(&device))
+                throw ReportError(QStringLiteral("cannot draw report %1").arg(layout_.name));
+        } else {
+            device.newPage();
+        }
+        first = false;
+        detail::drawPage(painter, page, composed, px);
+    });
     painter.end();
 }
 
-int Report::pageCount() const { return int(detail::compose(layout_, data_, linesPerPage(layout_)).size()); }
+int Report::pageCount() const {
+    return detail::compose(layout_, rows_, detail::paperLines(layout_), [](detail::ComposedPage&&) {});
+}
 
 void Report::exportPdf(const QString& path) const {
     QSaveFile file(path);

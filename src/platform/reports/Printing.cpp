@@ -13,7 +13,7 @@ QString currentPrinterName;
 void print(const Report& report, const QString& deviceName) {
     if (!deviceName.isEmpty() && !installedPrinters().contains(deviceName))
         throw ReportError(QStringLiteral("the printer \"%1\" is not installed").arg(deviceName));
-    QString name = deviceName.isEmpty() ? currentPrinter() : deviceName;
+    QString name = !deviceName.isEmpty() ? deviceName : !report.printer().isEmpty() ? report.printer() : currentPrinter();
     if (name.isEmpty())
         name = QPrinterInfo::defaultPrinterName();
     if (name.isEmpty())
@@ -35,5 +35,19 @@ void setCurrentPrinter(const QString& deviceName) {
 }
 
 QString currentPrinter() { return currentPrinterName; }
+
+std::vector<PrinterInfo> printerList() {
+    std::vector<PrinterInfo> out;
+    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
+        out.push_back({info.printerName(), info.description()});
+    return out;
+}
+
+QString choosePrinter(Report& report, const QStringList& names, bool paperOnMatch) {
+    const QString chosen = choosePrinter(report, names, paperOnMatch, printerList());
+    if (!chosen.isEmpty())
+        setCurrentPrinter(chosen);
+    return chosen;
+}
 
 }  // namespace velto::report

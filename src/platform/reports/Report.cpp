@@ -3,7 +3,9 @@
 #include "Composer.h"
 #include "platform/db/Connection.h"
 
+#include <QDateTime>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace velto::report {
 
@@ -63,11 +65,48 @@ void Report::setDataSource(db::Query& query) {
     setDataSource(std::move(data));
 }
 
+namespace {
+
+db::FieldKind kindOf(const ReportData& data, int column) {
+    if (column < int(data.kinds.size()))
+        return data.kinds[column];
+    // Rows handed over without kinds: the first value that is not null tells.
+    for (const auto& row : data.rows)
+        if (!row[column].isNull())
+            return detail::kindOfValue(row[column]);
+    return db::FieldKind::Text;
+}
+
+}  // namespace
+
 void Report::setDataSource(ReportData data) {
     for (QString& field : data.fields)
         field = field.toUpper();
-    detail::checkFields(layout_, data);
-    data_ = std::move(data);
+    // Checked before sorting, which looks the layout's fields up.
+    detail::checkFields(layout_, RowSource::held(data.fields, {}));
+    std::vector<db::FieldKind> kinds;
+    for (int col = 0; col < data.fields.size(); ++col)
+        kinds.push_back(kindOf(data, col));
+    std::vector<std::pair<int, bool>> keys;  // column, descending
+    for (const Group& group : layout_.groups)
+        keys.emplace_back(data.fields.indexOf(group.field.toUpper()), false);
+    for (const SortKey& key : layout_.sort)
+        keys.emplace_back(data.fields.indexOf(key.field.toUpper()), key.descending);
+    std::stable_sort(data.rows.begin(), data.rows.end(), [&](const QVariantList& a, const QVariantList& b) {
+        for (const auto& [col, descending] : keys) {
+            const int c = detail::compareValues(a[col], b[col], kinds[col]);
+            if (c != 0)
+                return descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    rows_ = RowSource::held(std::move(data.fields), std::move(data.rows), std::move(kinds));
+}
+
+void Report::setDataSource(RowSource rows) {
+    RowSource upper = rows.withUpperCaseFields();
+    detail::checkFields(layout_, upper);
+    rows_ = std::move(upper);
 }
 
 void Report::setUserPaperSize(int length, int width) {
@@ -78,9 +117,15 @@ void Report::setUserPaperSize(int length, int width) {
 }
 
 void Report::exportText(const QString& path, const TextExport& options) const {
-    const QByteArray bytes = text(options).toUtf8();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly))
+        throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    textPages(options, [&](const QString& page) {
+        const QByteArray bytes = page.toUtf8();
+        if (file.write(bytes) != bytes.size())
+            throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    });
+    if (!file.commit())
         throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "RowSource.h"
 #include "platform/db/Values.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -115,13 +117,6 @@ struct TextExport {
     int charactersPerInch = 12;  // 10, 12, 14, 15...
 };
 
-// The rows a report shows, read out of a query when handed over.
-struct ReportData {
-    QStringList fields;  // matched without regard to case
-    std::vector<QVariantList> rows;
-    std::vector<db::FieldKind> kinds;  // per field; left empty, the values tell
-};
-
 class Report {
 public:
     explicit Report(Layout layout);
@@ -135,33 +130,65 @@ public:
     // Reads every row of the query now; the fields that the layout names must
     // be among its columns (by name, whatever the case).
     void setDataSource(db::Query& query);
+    // Rows held in memory, grouped and sorted here as the layout says.
     void setDataSource(ReportData data);
+    // Rows read anew for each rendering and laid out as they pass, already in
+    // the layout's order: a group that comes again after it closed is a
+    // ReportError, the layout's sort is the source's own, and totals can
+    // stand only below their rows (group footers, the report footer).
+    void setDataSource(RowSource rows);
 
     // The paper, in tenths of a millimetre: length (height) first, as the
     // dot-matrix reports give it.
     void setUserPaperSize(int length, int width);
 
     // Each writes the whole file before it returns, replacing an existing one;
-    // a failure leaves no file behind and throws.
+    // a failure leaves no file behind and throws. Pages are written as they
+    // are laid out: memory holds a page, not the report.
     void exportPdf(const QString& path) const;
     void exportText(const QString& path, const TextExport& options = {}) const;
 
-    // Draws every page on `device` (a printer, the print preview, a PDF
-    // writer), starting a new page for each but the first.
+    // Draws every page on `device` (a printer, a PDF writer), starting a new
+    // page for each but the first.
     void paint(QPagedPaintDevice& device) const;
     int pageCount() const;
+
+    const PageSetup& pageSetup() const { return layout_.page; }
+    // The printer the report prints on when none is named (empty: the
+    // program's current printer); see choosePrinter.
+    void setPrinter(const QString& deviceName) { printer_ = deviceName; }
+    const QString& printer() const { return printer_; }
     // The layout's name, as printers and PDF files name the document.
     const QString& name() const { return layout_.name; }
 
     // The paginated text as it goes to a file (CRLF lines, pages separated by
     // form feeds).
     QString text(const TextExport& options) const;
+    // The same text a page at a time (a form feed opens every page but the first).
+    void textPages(const TextExport& options, const std::function<void(const QString&)>& page) const;
 
 private:
+    friend class PageSpool;
     Band& band(const QString& name);
 
     Layout layout_;
-    ReportData data_;
+    RowSource rows_;
+    QString printer_;
 };
+
+// An installed printer: its device name and what the system says of it.
+struct PrinterInfo {
+    QString name;
+    QString description;
+};
+
+// The dot-matrix printers the ledger reports go to: the last installed
+// printer named in `names` (exactly, case and all) is given to the report
+// and returned; empty when none is installed, and the report keeps its
+// printer. CUPS queue names hold no blanks, so a name is matched against the
+// printer's description as well. With `paperOnMatch` a match also sets the
+// user paper size 2400 by 3500 (the dot-matrix stationery).
+QString choosePrinter(Report& report, const QStringList& names, bool paperOnMatch,
+                      const std::vector<PrinterInfo>& installed);
 
 }  // namespace velto::report

@@ -47,19 +47,26 @@ QString renderLine(const detail::PlacedLine& line, int charactersPerInch) {
 }
 }  // namespace
 
-QString Report::text(const TextExport& options) const {
+void Report::textPages(const TextExport& options, const std::function<void(const QString&)>& page) const {
     if (options.linesPerPage < 0 || options.charactersPerInch <= 0)
         throw ReportError(QStringLiteral("%1 lines per page at %2 characters per inch")
                               .arg(options.linesPerPage)
                               .arg(options.charactersPerInch));
-    const auto pages = detail::compose(layout_, data_, options.linesPerPage);
-    QString out;
-    for (size_t page = 0; page < pages.size(); ++page) {
-        if (page > 0)
+    bool first = true;
+    detail::compose(layout_, rows_, options.linesPerPage, [&](detail::ComposedPage&& lines) {
+        QString out;
+        if (!first)
             out += QLatin1Char('\f');
-        for (const detail::PlacedLine& line : pages[page])
+        first = false;
+        for (const detail::PlacedLine& line : lines)
             out += renderLine(line, options.charactersPerInch) + QLatin1String("\r\n");
-    }
+        page(out);
+    });
+}
+
+QString Report::text(const TextExport& options) const {
+    QString out;
+    textPages(options, [&](const QString& page) { out += page; });
     return out;
 }
 

@@ -1,12 +1,6 @@
 #include "Spreadsheet.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QUuid>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <xlsxwriter.h>
+#include "XlsxBook.h"
 
 namespace velto::sheet {
 
@@ -31,37 +25,6 @@ Sheet& Workbook::addSheet(const QString& name) { return sheets_.emplace_back(nam
 
 namespace {
 
-void check(lxw_error error, const QString& path) {
-    if (error != LXW_NO_ERROR)
-        throw SpreadsheetError(QStringLiteral("Cannot write the spreadsheet %1: %2")
-                                   .arg(path, QString::fromUtf8(lxw_strerror(error)))
-                                   .toStdString());
-}
-
-// Closes the workbook however the writing ends; libxlsxwriter writes the
-// file only on close.
-struct Book {
-    lxw_workbook* book;
-    std::map<std::pair<bool, QString>, lxw_format*> formats;
-    ~Book() {
-        if (book)
-            workbook_close(book);
-    }
-    lxw_format* format(const CellStyle& style) {
-        if (style == CellStyle())
-            return nullptr;
-        auto& f = formats[{style.bold, style.numberFormat}];
-        if (!f) {
-            f = workbook_add_format(book);
-            if (style.bold)
-                format_set_bold(f);
-            if (!style.numberFormat.isEmpty())
-                format_set_num_format(f, style.numberFormat.toUtf8().constData());
-        }
-        return f;
-    }
-};
-
 void writeSheet(Book& book, const Sheet& sheet, const QString& path) {
     const QByteArray name = sheet.name().toUtf8();
     check(workbook_validate_sheet_name(book.book, name.constData()), path);
@@ -79,7 +42,7 @@ void writeSheet(Book& book, const Sheet& sheet, const QString& path) {
             check(worksheet_write_number(ws, row, lxw_col_t(col), *number, format), path);
         else {
             const QDate date = std::get<QDate>(cell.value);
-            lxw_datetime when{date.year(), date.month(), date.day(), 0, 0, 0};
+            lxw_datetime when = excelDate(date);
             check(worksheet_write_datetime(ws, row, lxw_col_t(col), &when, format), path);
         }
     }
@@ -88,34 +51,16 @@ void writeSheet(Book& book, const Sheet& sheet, const QString& path) {
 }  // namespace
 
 void Workbook::save(const QString& path) const {
-    // Written beside the target under a temporary name, then put in its place
-    // in one step, so that a failure never leaves half a workbook.
-    const QString temporaryPath = QFileInfo(path).absoluteDir().filePath(
-        QStringLiteral(".velto-%1.xlsx").arg(QUuid::createUuid().toString(QUuid::Id128)));
-    const QByteArray temporaryName = QFile::encodeName(temporaryPath);
-    struct Cleanup {
-        const QString& path;
-        bool keep = false;
-        ~Cleanup() {
-            if (!keep)
-                QFile::remove(path);
-        }
-    } cleanup{temporaryPath};
+    TemporaryXlsx file(path);
     {
-        Book book{workbook_new(temporaryName.constData()), {}};
+        Book book{workbook_new(file.temporaryName.constData()), {}};
         if (!book.book)
             check(LXW_ERROR_CREATING_XLSX_FILE, path);
         for (const Sheet& sheet : sheets_.empty() ? std::vector<Sheet>{Sheet(QStringLiteral("Sheet1"))} : sheets_)
             writeSheet(book, sheet, path);
-        lxw_workbook* closing = book.book;
-        book.book = nullptr;
-        check(workbook_close(closing), path);
+        book.close(path);
     }
-    if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
-        throw SpreadsheetError(QStringLiteral("Cannot write the spreadsheet %1: %2")
-                                   .arg(path, QString::fromLocal8Bit(std::strerror(errno)))
-                                   .toStdString());
-    cleanup.keep = true;
+    file.putInPlace();
 }
 
 }  // namespace velto::sheet

@@ -27,6 +27,7 @@ public:
 struct CellStyle {
     bool bold = false;
     QString numberFormat;  // Excel's: "0.00", "dd-mm-yyyy"
+    double fontPoints = 0;  // 0: the workbook's own size
     bool operator==(const CellStyle&) const = default;
 };
 
@@ -65,6 +66,40 @@ public:
 
 private:
     std::vector<Sheet> sheets_;
+};
+
+// One worksheet written row by row in constant memory, for exports whose
+// rows come from a query of any length: each row goes to disk when the next
+// begins, so rows come in ascending order and a merge spans the row being
+// written. Column widths are set before the first row.
+//
+//     sheet::SheetWriter out(folder + "/C001_FinLedger.xls");
+//     out.setColumnWidth(1, 40);
+//     out.merge(0, 0, 7, "ACME FX BROKING", titleStyle);
+//     out.setNumber(4, 5, 1500, money);
+//     out.finish();
+class SheetWriter {
+public:
+    // Nothing is at `path` until finish(): the workbook is written beside it
+    // under a temporary name. Throws SpreadsheetError.
+    explicit SheetWriter(const QString& path, const QString& sheetName = QStringLiteral("Sheet1"));
+    // Unfinished: the temporary file is removed and `path` stays as it was.
+    ~SheetWriter();
+    SheetWriter(const SheetWriter&) = delete;
+    SheetWriter& operator=(const SheetWriter&) = delete;
+
+    void setColumnWidth(int col, double characters);
+    void setText(int row, int col, const QString& text, const CellStyle& style = {});
+    void setNumber(int row, int col, double number, const CellStyle& style = {});
+    void setDate(int row, int col, const QDate& date, const CellStyle& style = {});
+    // One cell over columns `firstCol` to `lastCol` of `row`.
+    void merge(int row, int firstCol, int lastCol, const QString& text, const CellStyle& style = {});
+    // Writes the workbook and puts it at `path`, replacing the file there.
+    void finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
 };
 
 // ---------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QPointer>
-#include <QPrintPreviewWidget>
 #include <QTimer>
 
 using namespace velto;
@@ -90,7 +89,7 @@ TEST(ReportViewerWindow, ShowsTheReportsPagesAndKeepsTheReportUntilClosed) {
         viewer.CRV->setReportSource(r);
         r.reset();
         viewer.CRV->ViewReport();
-        EXPECT_EQ(viewer.CRV->findChild<QPrintPreviewWidget*>()->pageCount(), kept.lock()->pageCount());
+        EXPECT_EQ(viewer.CRV->pageCount(), kept.lock()->pageCount());
         EXPECT_GT(kept.lock()->pageCount(), 1);
         {
             auto closing = test::onModal<FrmMG13>([](FrmMG13& shown) { shown.accept(); });

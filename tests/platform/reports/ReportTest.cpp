@@ -263,3 +263,142 @@ TEST(ReportLayouts, FilesThatDoNotDescribeALayoutAreRefusedWithTheirName) {
     }
     EXPECT_THROW(report::loadLayout(dir.filePath(QStringLiteral("missing.json"))), report::ReportError);
 }
+
+namespace {
+
+// `lines` rows of one client in the layout's order, counted as they are read.
+report::RowSource countedLedger(int lines, int& read) {
+    return report::RowSource({QStringLiteral("CODE"), QStringLiteral("NAME"), QStringLiteral("WDATE"),
+                              QStringLiteral("NARR"), QStringLiteral("AMOUNT")},
+                             [lines, &read](const report::RowSource::Sink& sink) {
+                                 read = 0;
+                                 for (int i = 0; i < lines; ++i) {
+                                     ++read;
+                                     sink({QStringLiteral("C1"), QStringLiteral("Alpha Fx"),
+                                           QDate(2024, 4, 1).addDays(i / 300), QStringLiteral("Line %1").arg(i), 1.25});
+                                 }
+                             });
+}
+
+}  // namespace
+
+TEST_F(Reports, RowsReadAsTheyPassAreLaidOutAsTheRowsHeldInMemory) {
+    Report held = ledger();
+    report::ReportData data = rows(150);
+    held.setDataSource(data);
+    // The same rows in the layout's order, read afresh by each rendering.
+    report::ReportData sorted;
+    sorted.fields = data.fields;
+    for (const char* code : {"C1", "C2", "C3"})
+        for (const QVariantList& row : data.rows)
+            if (row[0].toString() == QLatin1String(code))
+                sorted.rows.push_back(row);
+    std::stable_sort(sorted.rows.begin(), sorted.rows.end(), [](const QVariantList& a, const QVariantList& b) {
+        return a[0].toString() < b[0].toString() || (a[0] == b[0] && a[2].toDate() < b[2].toDate());
+    });
+    int opened = 0;
+    Report streamed = ledger();
+    streamed.setDataSource(report::RowSource(sorted.fields, [&](const report::RowSource::Sink& sink) {
+        ++opened;
+        for (const QVariantList& row : sorted.rows)
+            sink(row);
+    }));
+    for (const int linesPerPage : {0, 60})
+        EXPECT_EQ(streamed.text({.linesPerPage = linesPerPage}).toStdString(),
+                  held.text({.linesPerPage = linesPerPage}).toStdString());
+    EXPECT_EQ(streamed.pageCount(), held.pageCount());
+    EXPECT_EQ(opened, 3);
+}
+
+TEST_F(Reports, AStreamedReportWritesItsFirstPageAfterAPageOfRows) {
+    int read = 0;
+    Report r = ledger();
+    r.setDataSource(countedLedger(100000, read));
+    int readAtFirstPage = -1;
+    int pages = 0;
+    r.textPages({.linesPerPage = 60, .charactersPerInch = 12}, [&](const QString&) {
+        if (pages++ == 0)
+            readAtFirstPage = read;
+    });
+    EXPECT_GT(readAtFirstPage, 0);
+    EXPECT_LE(readAtFirstPage, 2 * 60);
+    EXPECT_EQ(read, 100000);
+    EXPECT_GT(pages, 100000 / 60);
+}
+
+TEST_F(Reports, StreamedRowsOutOfGroupOrHeaderTotalsAreRefused) {
+    const QStringList fields{QStringLiteral("CODE"), QStringLiteral("NAME"), QStringLiteral("WDATE"),
+                             QStringLiteral("NARR"), QStringLiteral("AMOUNT")};
+    Report r = ledger();
+    r.setDataSource(report::RowSource(fields, [](const report::RowSource::Sink& sink) {
+        for (const char* code : {"C1", "C2", "C1"})
+            sink({QLatin1String(code), QStringLiteral("x"), QDate(2024, 4, 1), QStringLiteral("n"), 1.0});
+    }));
+    try {
+        r.text({.linesPerPage = 60});
+        ADD_FAILURE() << "rows out of order were laid out";
+    } catch (const report::ReportError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("out of order"))) << e.what();
+    }
+    EXPECT_THROW(r.exportText(dir.filePath(QStringLiteral("broken.txt"))), report::ReportError);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("broken.txt"))));
+
+    const QString path = dir.filePath(QStringLiteral("HeaderSum.json"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(R"({"name": "HeaderSum", "groups": [{"field": "CODE", "header": {"lines": [[{"sum": "AMOUNT"}]]}}],
+                   "detail": {"lines": [[{"field": "NARR"}]]}})");
+    file.close();
+    Report totals(report::loadLayout(path));
+    EXPECT_THROW(totals.setDataSource(report::RowSource(fields, [](const report::RowSource::Sink&) {})),
+                 report::ReportError);
+    totals.setDataSource(rows());  // held rows: the group's total is known before its rows
+    EXPECT_TRUE(totals.text({.linesPerPage = 0}).startsWith(QStringLiteral("1250.25\r\n")));
+}
+
+TEST_F(Reports, AStreamedLedgerOfManyPagesMakesAPdfAReaderChecks) {
+    int read = 0;
+    Report r = ledger();
+    r.setDataSource(countedLedger(100000, read));
+    const QString path = dir.filePath(QStringLiteral("big.pdf"));
+    r.exportPdf(path);
+    QProcess check;
+    check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    ASSERT_TRUE(check.waitForFinished(300000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+    const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {path}));
+    ASSERT_TRUE(pages.hasMatch());
+    const QString last = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), pages.captured(1),
+                                                            QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(last.contains(QStringLiteral("Line 99999"))) << last.toStdString();
+    EXPECT_TRUE(last.contains(QStringLiteral("125000.00"))) << last.toStdString();
+}
+
+TEST(PrinterChoice, TheLastInstalledPrinterNamedWinsByNameOrDescription) {
+    const QStringList names{QStringLiteral("EPSON LQ-2090 ESC/P 2 Ver 2.0"), QStringLiteral("Epson LQ-2070 ESC/P 2")};
+    struct Case {
+        std::vector<report::PrinterInfo> installed;
+        bool paperOnMatch;
+        const char* chosen;
+        double paperHeightMm;
+    };
+    const Case cases[] = {
+        {{{"Office_Laser", "HP LaserJet"}}, true, "", 297},
+        {{{"EPSON_LQ_2090", "EPSON LQ-2090 ESC/P 2 Ver 2.0"}, {"Office_Laser", "HP LaserJet"}}, true, "EPSON_LQ_2090",
+         240},
+        {{{"Epson LQ-2070 ESC/P 2", ""}, {"EPSON_LQ_2090", "EPSON LQ-2090 ESC/P 2 Ver 2.0"}}, false, "EPSON_LQ_2090",
+         297},
+        {{{"epson lq-2070 esc/p 2", "epson"}}, true, "", 297},  // exact names only
+    };
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("l.json")));
+    file.open(QIODevice::WriteOnly);
+    file.write(kLedgerLayout);
+    file.close();
+    for (const Case& c : cases) {
+        Report r(report::loadLayout(file.fileName()));
+        EXPECT_EQ(report::choosePrinter(r, names, c.paperOnMatch, c.installed), QLatin1String(c.chosen));
+        EXPECT_EQ(r.printer(), QLatin1String(c.chosen));
+        EXPECT_DOUBLE_EQ(r.pageSetup().heightMm, c.paperHeightMm);
+    }
+}

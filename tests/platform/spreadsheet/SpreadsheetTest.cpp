@@ -80,3 +80,60 @@ TEST(Spreadsheets, AFailedSaveLeavesNothingBehindAndTheOldFileAsItWas) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("/nonexistent-velto-folder/book.xlsx")));
     }
 }
+
+TEST(SheetWriters, RowsWrittenOneByOneOpenWithMergedTitlesAndTypedNumbers) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("C1_FinLedger.xls"));
+    {
+        sheet::SheetWriter out(path);
+        out.setColumnWidth(0, 30);
+        out.merge(0, 0, 7, QStringLiteral("ACME FX BROKING"), {.bold = true, .fontPoints = 11});
+        out.setText(1, 0, QStringLiteral("Date"), {.bold = true});
+        for (int row = 2; row < 5002; ++row) {
+            out.setText(row, 0, QStringLiteral("Line %1").arg(row));
+            out.setNumber(row, 1, row * 0.25, {.numberFormat = QStringLiteral("0.00")});
+        }
+        out.setDate(5002, 2, QDate(2024, 4, 5));
+        EXPECT_THROW(out.setText(3, 0, QStringLiteral("late")), sheet::SpreadsheetError);  // row 4 is written out
+        EXPECT_FALSE(QFile::exists(path)) << "nothing is in place before the workbook is finished";
+        out.finish();
+    }
+    const QJsonObject read = QJsonDocument::fromJson(test::python(QLatin1String(R"(
+import json, sys, openpyxl
+sheet = openpyxl.load_workbook(open(sys.argv[1], "rb")).worksheets[0]
+c = lambda at: [str(sheet[at].value), sheet[at].data_type, bool(sheet[at].font.b), sheet[at].number_format,
+                float(sheet[at].font.sz or 0)]
+print(json.dumps({"merged": [str(r) for r in sheet.merged_cells.ranges], "rows": sheet.max_row,
+                  "A1": c("A1"), "A2": c("A2"), "B5001": c("B5001"), "C5003": c("C5003"),
+                  "widthA": sheet.column_dimensions["A"].width}))
+)"),
+                                                                  {path}))
+                                 .object();
+    EXPECT_EQ(read[QStringLiteral("merged")].toArray(), (QJsonArray{QStringLiteral("A1:H1")}));
+    EXPECT_EQ(read[QStringLiteral("rows")].toInt(), 5003);
+    EXPECT_EQ(read[QStringLiteral("A1")].toArray(),
+              (QJsonArray{QStringLiteral("ACME FX BROKING"), QStringLiteral("s"), true, QStringLiteral("General"), 11.0}));
+    EXPECT_TRUE(read[QStringLiteral("A2")].toArray()[2].toBool());
+    EXPECT_EQ(read[QStringLiteral("B5001")].toArray()[0].toString(), QStringLiteral("1250"));
+    EXPECT_EQ(read[QStringLiteral("B5001")].toArray()[1].toString(), QStringLiteral("n"));
+    EXPECT_EQ(read[QStringLiteral("B5001")].toArray()[3].toString(), QStringLiteral("0.00"));
+    EXPECT_EQ(read[QStringLiteral("C5003")].toArray()[0].toString(), QStringLiteral("2024-04-05 00:00:00"));
+    EXPECT_NEAR(read[QStringLiteral("widthA")].toDouble(), 30, 1);
+}
+
+TEST(SheetWriters, AnUnfinishedWorkbookLeavesTheOldFileAsItWas) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("book.xlsx"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    {
+        sheet::SheetWriter out(path);
+        out.setText(0, 0, QStringLiteral("never finished"));
+    }
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}

@@ -8,7 +8,6 @@
 #include "utilities/security/UserRightsReport.h"
 
 #include <QComboBox>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -56,7 +55,7 @@ TEST_F(UserRightsReportTest, ViewShowsTheReportInTheViewer) {
     {
         auto viewer = test::onModal<FrmMG13>([&](FrmMG13& shown) {
             EXPECT_EQ(shown.windowTitle(), QStringLiteral("User Rights"));
-            pages = shown.CRV->findChild<QPrintPreviewWidget*>()->pageCount();
+            pages = shown.CRV->pageCount();
             shown.accept();
         });
         w.cmdView->click();
