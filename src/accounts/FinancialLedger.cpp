@@ -79,6 +79,11 @@ Balances::Select marginBalances(const Session& s, const FinLedgerRequest& r) {
         sql += QStringLiteral(" AND f.EXCHANGE = ?");
         params.add(r.exchange);
     }
+    // One client's ledger (each file of a run) sums his margin accounts alone.
+    if (!r.firstCode.isEmpty()) {
+        sql += QStringLiteral(" AND f.PARTY_CD >= ? AND f.PARTY_CD <= ?");
+        params.add(r.firstCode).add(r.lastCode);
+    }
     return {sql + QStringLiteral(" GROUP BY f.PARTY_CD"), params};
 }
 

@@ -1,6 +1,9 @@
 #include "LedgerBook.h"
 #include "accounts/DebtorsLists.h"
 #include "accounts/FinalAccounts.h"
+#include "common/SiblingDatabases.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Identifier.h"
 
 namespace velto::test {
 namespace {
@@ -108,6 +111,54 @@ TEST_F(FinalAccountsTest, DebtorsListFiltersAndAgeBands) {
     });
     // A3: +200 recent and -700 old: the recent band clipped to 0.
     EXPECT_EQ(aged, QStringList({"A1 -1000.01 -1000.01 0", "A3 -500 0 -700"}));
+}
+
+// The NSE cash ledger of the installation as a real second owner, registered
+// in SYSTEM.DBMAST as the start-up reads it.
+TEST_F(FinalAccountsTest, DebtorsWithTheSiblingsCapitalBalancesMergedOrApart) {
+    account("A1", "CLIENT A1", "Sundry Debtors/Creditors", "Sundry Debtors/Creditors");
+    account("A2", "CLIENT A2", "Sundry Debtors/Creditors", "Sundry Debtors/Creditors");
+    account("BANK", "BANK", "Current Assets", "Bank");
+    post({2015, 3, 2}, {line("A1", "NSE", 1500, 0), line("A2", "NSE", 0, 400), line("BANK", "NSE", 0, 1100)});
+    const QString sibling = QStringLiteral("NSECASH");
+    auto& dialect = db().dialect();
+    dialect.createOwner(db(), sibling);
+    dialect.createTable(db(), sibling, QStringLiteral("PARTYTRN"),
+                        dialect.columnTypes(db(), session.owner(tables::PARTYTRN), QStringLiteral("PARTYTRN")));
+    const QString siblingLedger = db::qualified(sibling, QStringLiteral("PARTYTRN"));
+    for (const auto& [code, debit, credit, bill, narration] :
+         {std::tuple{"A1", 0.0, 300.0, "BRV9", "Receipt"}, std::tuple{"A2", 0.0, 50.0, "F&OMarg", "Margin"},
+          std::tuple{"A2", 0.0, 25.0, "OPN", "Op.Balance"}})
+        db().execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, WDATE, EXCHANGE, DEBIT, CREDIT, BILLNO, NARR) "
+                                    "VALUES (?, ?, 'NSE', ?, ?, ?, ?)")
+                         .arg(siblingLedger),
+                     {code, QDate(2015, 3, 3), debit, credit, bill, narration});
+    dialect.createOwner(db(), QStringLiteral("SYSTEM"));
+    dialect.createTable(db(), QStringLiteral("SYSTEM"), QStringLiteral("DBMAST"),
+                        db::parseColumnList(QStringLiteral(
+                            "(EXCHANGE VARCHAR2(10), SEP_DB VARCHAR2(1), LINKNAME VARCHAR2(30), DBUSER VARCHAR2(30))")));
+    db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, SEP_DB, LINKNAME, DBUSER) VALUES ('NSE', 'Y', ?, ?)")
+                     .arg(session.table(tables::DBMAST)),
+                 {sibling, sibling});
+    session.siblings = SiblingDatabases::read(session);
+    auto list = [&](bool merge, const QString& filter) {
+        accounts::DebtorsRequest r;
+        r.asOn = QDate(2015, 3, 31);
+        r.includeCapital = true;
+        r.mergeWithCode = merge;
+        r.filterValue = filter;
+        QStringList out;
+        accounts::debtorsList(session, r).open([&](const QVariantList& row) {
+            out << QStringLiteral("%1|%2|%3|%4").arg(row[1].toString(), row[2].toString()).arg(row[4].toDouble()).arg(row[5].toDouble());
+        });
+        return out;
+    };
+    // The sibling's margin line stays out; its "Op.Bal" lines count, as it keeps no master of its own.
+    EXPECT_EQ(list(true, {}), QStringList({"A1|CLIENT A1|1200|0", "A2|CLIENT A2|0|425"}));
+    EXPECT_EQ(list(false, {}), QStringList({"A1|CLIENT A1|1500|0", "A1|CLIENT A1- Capital Code|0|300",
+                                            "A2|CLIENT A2|0|400", "A2|CLIENT A2- Capital Code|0|25"}));
+    EXPECT_EQ(list(true, "1000"), QStringList({"A1|CLIENT A1|1200|0"}));
+    EXPECT_EQ(list(false, "1000"), QStringList({"A1|CLIENT A1|1500|0"}));
 }
 
 }  // namespace

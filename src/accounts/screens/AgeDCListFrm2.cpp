@@ -1,4 +1,5 @@
 #include "AgeDCListFrm2.h"
+#include "FullScreenItem.h"
 
 #include "accounts/LedgerReports.h"
 #include "common/DateText.h"
@@ -66,6 +67,7 @@ AgeDCListFrm2::AgeDCListFrm2(Session& session, QWidget* parent) : QWidget(parent
     connect(Command2, &QPushButton::clicked, this, &AgeDCListFrm2::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &AgeDCListFrm2::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
+    m_full = fullScreenItem(this);
     onGotFocus(Text1, [this] { SelectAllText(Text1); });
     onLostFocus(Text1, [this] { Text1_LostFocus(); });
     ui::guard([&] {

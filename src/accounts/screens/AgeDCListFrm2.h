@@ -10,6 +10,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+class QAction;
+
 namespace velto::accounts {
 
 // "Agewise Debtor/Creditor List": the clients' balances as on a date with
@@ -31,6 +33,8 @@ public:
     void Command2_Click();
     void Command3_Click();
     QString exportFile() const;
+
+    QAction* m_full;  // "Full Screen"
 
 private:
     Session& session_;

@@ -1,4 +1,5 @@
 #include "COFINLED.h"
+#include "FullScreenItem.h"
 
 #include "FinledGrid.h"
 #include "accounts/LedgerReports.h"
@@ -105,6 +106,10 @@ COFINLED::COFINLED(Session& session, ScreenRegistry& windows, QWidget* parent)
                                                                   {Qt::Key_F5, &COFINLED::Command1_Click}};
     for (const auto& [key, handler] : keys)
         connect(new QShortcut(key, this), &QShortcut::activated, this, handler);
+    m_full = fullScreenItem(this);
+    // The scrip look-up, for reference only: nothing is read back from it.
+    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this,
+            [this] { ui::guard([&] { windows_.show(QStringLiteral("frmscriphelp"), {}, Modality::Modeless); }); });
     for (QLineEdit* box : {Text3, Text4})
         onLostFocus(box, [box] { CheckDateBox(box); });
     for (QLineEdit* box : {Text1, Text2})

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -29,6 +30,7 @@ public:
     QCheckBox *Check1, *Check2, *Check4, *Check7, *Check3, *Check5, *Check6;
     QLineEdit* Text5;  // export path
     QPushButton *Command7, *OKButton, *Command5, *Command2, *Command1, *Command3, *CancelButton;
+    QAction* m_full;  // "Full Screen"
 
     // The selection of the screen: what every output shows.
     FinLedgerRequest request() const;

@@ -4,6 +4,7 @@
 #include "accounts/ClientLedgerExports.h"
 #include "accounts/EntryKinds.h"
 #include "accounts/LedgerReports.h"
+#include "accounts/LedgerScreenSetup.h"
 #include "common/DateText.h"
 #include "common/Lookups.h"
 #include "common/screens/FormHelpers.h"
@@ -75,8 +76,10 @@ ClFinLed_New::ClFinLed_New(Session& session, ScreenRegistry& windows, QWidget* p
     Check5 = new QCheckBox(QStringLiteral("Exclude OPTMTM Bal"), this);
     Check7 = new QCheckBox(QStringLiteral("Ingnore Opening Balance"), this);
     Check8 = new QCheckBox(QStringLiteral("Include Unreleased Voucher"), this);
+    Check6 = new QCheckBox(QStringLiteral("Include Security Val"), this);
     for (QLineEdit** box : {&Text6, &Text15, &Text3, &Text4, &Text5, &Text7, &Text16, &Text17, &Text8, &Text9, &Text10})
         *box = figure(this);
+    Text18 = figure(this);
     Label21 = new QLabel(this);
     Command2 = ui::button(QStringLiteral("&Show(F8)"), this);
     Command3 = ui::button(QStringLiteral("&Refresh(F2)"), this);
@@ -156,7 +159,7 @@ ClFinLed_New::ClFinLed_New(Session& session, ScreenRegistry& windows, QWidget* p
     fields->addWidget(new QLabel(QStringLiteral("Search Narr"), this), 2, 0);
     fields->addWidget(Text14, 2, 1, 1, 3);
     auto* checks = new QHBoxLayout;
-    for (QCheckBox* c : {Check1, Check2, Check3, Check5, Check7, Check8})
+    for (QCheckBox* c : {Check1, Check2, Check3, Check5, Check7, Check8, Check6})
         checks->addWidget(c);
     auto* boxes = new QFormLayout;
     boxes->addRow(QStringLiteral("Opening Bal."), Text6);
@@ -170,6 +173,7 @@ ClFinLed_New::ClFinLed_New(Session& session, ScreenRegistry& windows, QWidget* p
     boxes->addRow(QStringLiteral("Closing Bal.+ Other A/c Bal"), Text7);
     boxes->addRow(QStringLiteral("UnReleased Voucher Balance"), Text16);
     boxes->addRow(QStringLiteral("Last Modified By"), Text17);
+    boxes->addRow(QStringLiteral("Security Bal"), Text18);
     auto* totals = new QHBoxLayout;
     for (auto [caption, box] : {std::pair{"Total Credit", Text9}, {"Total Debit", Text8}, {"Net Balance", Text10}}) {
         totals->addWidget(new QLabel(QString::fromLatin1(caption), this));
@@ -200,6 +204,23 @@ ClFinLed_New::ClFinLed_New(Session& session, ScreenRegistry& windows, QWidget* p
     Text13->setText(QDir(session_.applicationFolder).filePath(QStringLiteral("report.txt")));
     Text11->setText(session_.vars.finYrFrom.toString(kDate));
     Text12->setText(session_.vars.finYrTo.toString(kDate));
+    loadSetUp();
+}
+
+void ClFinLed_New::loadSetUp() {
+    ui::guard([&] {
+        const LedgerScreenSetup setup = ledgerScreenSetup(session_, session_.currentExchange);
+        if (setup.includeSibling)
+            Check2->setChecked(true);
+        if (!setup.showMargin)
+            Check3->setChecked(false);
+        Check3->setText(setup.marginCaption);
+        if (setup.from)
+            Text11->setText(setup.from->toString(kDate));
+        if (setup.to)
+            Text12->setText(setup.to->toString(kDate));
+        Grid1->setColHidden(5, !setup.valueDates);
+    });
 }
 
 void ClFinLed_New::take(const QVariantMap& inputs) {
@@ -270,10 +291,13 @@ bool ClFinLed_New::Command2_Click() {
         return false;
     }
     ShowFin();
+    if (Check6->isChecked())
+        ui::guard([&] { Text18->setText(QString::number(securityValue(session_, Text1->text().trimmed(), to), 'g', 15)); });
     return true;
 }
 
 void ClFinLed_New::Command3_Click() {
+    loadSetUp();
     Text1->clear();
     Text2->clear();
     Text14->clear();

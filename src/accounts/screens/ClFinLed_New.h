@@ -41,6 +41,8 @@ public:
     QCheckBox *Check1, *Check2, *Check3, *Check5, *Check7, *Check8;
     QLineEdit *Text6, *Text15, *Text3, *Text4, *Text5, *Text7, *Text16, *Text17, *Text8, *Text9, *Text10;
     QLabel* Label21;
+    QCheckBox* Check6;  // "Include Security Val"
+    QLineEdit* Text18;  // "Security Bal"
     QPushButton *Command2, *Command3, *Command5;
     QPushButton *Command4, *Command6, *Picture1;  // "&Print(F12)", "Export(F7)", "Export To Excel"
     QCheckBox* Check4;                            // "Export In PDF"
@@ -62,6 +64,8 @@ public:
     ClientLedgerRequest request() const;
 
 private:
+    // The company's switches and financial year, when the window opens and on Refresh.
+    void loadSetUp();
     void hover(int row);
     Session& session_;
     ScreenRegistry& windows_;

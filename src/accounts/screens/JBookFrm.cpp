@@ -1,4 +1,5 @@
 #include "JBookFrm.h"
+#include "FullScreenItem.h"
 
 #include "accounts/LedgerReports.h"
 #include "common/screens/FormHelpers.h"
@@ -80,6 +81,12 @@ JBookFrm::JBookFrm(Session& session, QWidget* parent) : QWidget(parent), session
     connect(new QShortcut(Qt::Key_F6, this), &QShortcut::activated, this, &JBookFrm::Command2_Click);
     connect(new QShortcut(Qt::Key_F5, this), &QShortcut::activated, this, &JBookFrm::Command3_Click);
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    // Ticked, the viewer takes the whole window.
+    m_full = fullScreenItem(this, [this](bool ticked) {
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != CRV)
+                w->setVisible(!ticked);
+    });
     resize(1000, 640);
     const QDate today = QDate::currentDate();
     DTP1->setDate(today);

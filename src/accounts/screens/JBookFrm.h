@@ -10,6 +10,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+class QAction;
+
 namespace velto::report {
 class ReportViewer;
 }
@@ -36,6 +38,8 @@ public:
     void Command2_Click();  // Dos Print
     void Command3_Click();  // Export
     QString exportFile() const;
+
+    QAction* m_full;  // "Full Screen"
 
 private:
     Session& session_;

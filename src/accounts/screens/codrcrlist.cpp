@@ -1,4 +1,5 @@
 #include "codrcrlist.h"
+#include "FullScreenItem.h"
 
 #include "accounts/LedgerReports.h"
 #include "common/DateText.h"
@@ -84,6 +85,7 @@ codrcrlist::codrcrlist(Session& session, QWidget* parent) : QWidget(parent), ses
     connect(new QShortcut(Qt::Key_F6, this), &QShortcut::activated, this, &codrcrlist::Command2_Click);
     connect(new QShortcut(Qt::Key_F5, this), &QShortcut::activated, this, &codrcrlist::Command3_Click);
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    m_full = fullScreenItem(this);
     UpperCaseBox(Text1);
     onLostFocus(Text1, [this] { CheckDateBox(Text1); });
     ui::guard([&] {

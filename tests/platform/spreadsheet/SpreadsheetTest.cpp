@@ -87,8 +87,8 @@ TEST(SheetWriters, RowsWrittenOneByOneOpenWithMergedTitlesAndTypedNumbers) {
     {
         sheet::SheetWriter out(path);
         out.setColumnWidth(0, 30);
-        out.merge(0, 0, 7, QStringLiteral("ACME FX BROKING"), {.bold = true, .fontPoints = 11});
-        out.setText(1, 0, QStringLiteral("Date"), {.bold = true});
+        out.merge(0, 0, 7, QStringLiteral("ACME FX BROKING"), {.bold = true, .numberFormat = {}, .fontPoints = 11});
+        out.setText(1, 0, QStringLiteral("Date"), {.bold = true, .numberFormat = {}});
         for (int row = 2; row < 5002; ++row) {
             out.setText(row, 0, QStringLiteral("Line %1").arg(row));
             out.setNumber(row, 1, row * 0.25, {.numberFormat = QStringLiteral("0.00")});

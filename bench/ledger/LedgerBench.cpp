@@ -1,0 +1,318 @@
+// The ledgers and final accounts over a book of 10,000 clients (by default)
+// with opening balances and a year of daily bill postings, one client of
+// 100,000 lines and one of 1,000, beside the engine's raw speed on the same
+// rows: a plain read of the big client's lines and a plain sum of every
+// account's balance. Each figure the median of three runs, each run a
+// process of its own seeding its own company; peak resident memory (MiB) is
+// measured afresh for each export. On SQLite, and on PostgreSQL when
+// $VELTO_BENCH_PG names a server (scripts/bench starts one).
+//
+//   bench_ledger [clients [big-lines]]
+#include "BenchDay.h"
+#include "EmptyCompany.h"
+#include "accounts/Balances.h"
+#include "accounts/ClientLedger.h"
+#include "accounts/ClientLedgerExports.h"
+#include "accounts/DebtorsLists.h"
+#include "accounts/FinLedgerFiles.h"
+#include "accounts/FinalAccounts.h"
+#include "accounts/LedgerReports.h"
+#include "common/LedgerPosting.h"
+#include "schema/Tables.h"
+
+#include <QGuiApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+#include <functional>
+
+using namespace velto;
+
+namespace {
+
+const QString kOwner = QStringLiteral("BENCH");
+const QDate kYearFrom(2024, 4, 1), kYearTo(2025, 3, 31);
+const QString kBig = QStringLiteral("BIG"), kMid = QStringLiteral("MID");
+// Each trading day a fifth of the clients get a bill.
+constexpr int kBilledShare = 5;
+
+QString clientCode(int i) { return QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+struct Figure {
+    const char* name;
+    double value;
+};
+
+// Peak resident memory since the last reset, in MiB; the reset makes each
+// export's peak its own.
+void resetPeak() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+double peakMiB() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+double seconds(const std::function<void()>& work) {
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return clock.elapsed() / 1000.0;
+}
+
+void insertRows(db::Connection& c, const QString& table, const QString& columns, int width,
+                const std::vector<QVariantList>& rows) {
+    const QString one = QLatin1Char('(') + QStringList(width, QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+    for (size_t at = 0; at < rows.size(); at += 500) {
+        const size_t n = std::min<size_t>(500, rows.size() - at);
+        db::Params params;
+        for (size_t r = at; r < at + n; ++r)
+            for (const QVariant& v : rows[r])
+                params.add(v);
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                      .arg(table, columns, QStringList(int(n), one).join(QLatin1Char(','))),
+                  params);
+    }
+}
+
+LedgerLine line(const QString& account, double debit, double credit, const QString& bill, const QString& narration,
+                const QString& type = {}) {
+    LedgerLine l;
+    l.account = account;
+    l.exchange = QStringLiteral("NSE");
+    l.segment = QStringLiteral("NSE-FO");
+    l.debit = debit;
+    l.credit = credit;
+    l.billNo = bill;
+    l.narration = narration;
+    l.tranType = type;
+    return l;
+}
+
+// The chart, the clients with their opening balances in the master and in
+// the ledger, then a year of daily bills through the posting door.
+void seed(Session& s, int clients, int bigLines) {
+    db::Connection& c = s.db();
+    std::vector<QVariantList> accounts, fixes;
+    const auto account = [&](const QString& code, const QString& name, const QString& group, double opening) {
+        accounts.push_back({code, name, group, group});
+        fixes.push_back({code, QStringLiteral("NSE"), opening});
+    };
+    account(QStringLiteral("CAPITAL"), QStringLiteral("PROPRIETOR CAPITAL"), QStringLiteral("Capital"), 0);
+    account(QStringLiteral("CLEARING"), QStringLiteral("CLEARING HOUSE"), QStringLiteral("Current Liabilities"), 0);
+    account(QStringLiteral("BROK"), QStringLiteral("BROKERAGE INCOME"), QStringLiteral("Revenue"), 0);
+    const QString debtors = QStringLiteral("Sundry Debtors/Creditors");
+    QList<LedgerLine> openings;
+    double capital = 0;
+    const auto client = [&](const QString& code, int i) {
+        const double opening = ((i * 7919) % 200001 - 100000) / 100.0;
+        account(code, QStringLiteral("CLIENT ") + code, debtors, opening);
+        openings << line(code, opening < 0 ? -opening : 0, opening > 0 ? opening : 0, QStringLiteral("OPN"),
+                         QStringLiteral("Op.Balance"), QStringLiteral("O"));
+        capital += opening;
+    };
+    for (int i = 0; i < clients; ++i)
+        client(clientCode(i), i);
+    client(kBig, clients);
+    client(kMid, clients + 1);
+    openings << line(QStringLiteral("CAPITAL"), capital > 0 ? capital : 0, capital < 0 ? -capital : 0,
+                     QStringLiteral("OPN"), QStringLiteral("Op.Balance"), QStringLiteral("O"));
+    insertRows(c, s.table(tables::CUPARTYMST), QStringLiteral("PAR_CODE, PAR_NAME, GROUPCODE, GROUPLEVEL1"), 4,
+               accounts);
+    insertRows(c, s.table(tables::CUPARTYMST_FIXES), QStringLiteral("PARTY_CD, EXCHANGE, OPBAL"), 3, fixes);
+    {
+        db::Transaction work(c);
+        LedgerJournal journal(s, work);
+        LedgerEntry e;
+        e.key = QStringLiteral("opening");
+        e.date = kYearFrom.addDays(-1);
+        e.lines = openings;
+        journal.add(e);
+        journal.close();
+        work.commit();
+    }
+    QList<QDate> days;
+    for (QDate day = kYearFrom; day <= kYearTo; day = day.addDays(1))
+        if (day.dayOfWeek() <= 5)
+            days << day;
+    const int bigPerDay = (bigLines + int(days.size()) - 1) / int(days.size());
+    const int midPerDay = (1000 + int(days.size()) - 1) / int(days.size());
+    int posted = 0, postedMid = 0;
+    for (int d = 0; d < days.size(); ++d) {
+        const QDate day = days[d];
+        const QString bill = QStringLiteral("DLYMTM") + day.toString(QStringLiteral("ddMMyy"));
+        LedgerEntry e;
+        e.key = bill;
+        e.date = day;
+        e.numbering = ControlNumbers::None;
+        double clearing = 0, brokerage = 0;
+        const auto billed = [&](const QString& code, int n) {
+            const double mtm = ((n * 104729 + d * 13) % 1000001 - 500000) / 100.0;
+            const double brok = 1 + (n % 500) / 100.0;
+            e.lines << line(code, mtm < 0 ? -mtm + brok : brok, mtm > 0 ? mtm : 0, bill, QStringLiteral("MTM Bill"));
+            clearing += mtm;
+            brokerage += brok;
+        };
+        for (int i = d % kBilledShare; i < clients; i += kBilledShare)
+            billed(clientCode(i), i);
+        for (int k = 0; k < bigPerDay && posted < bigLines; ++k, ++posted)
+            billed(kBig, posted);
+        for (int k = 0; k < midPerDay && postedMid < 1000; ++k, ++postedMid)
+            billed(kMid, postedMid);
+        e.lines << line(QStringLiteral("CLEARING"), clearing > 0 ? clearing : 0, clearing < 0 ? -clearing : 0, bill,
+                        QStringLiteral("MTM Bill"))
+                << line(QStringLiteral("BROK"), 0, brokerage, bill, QStringLiteral("Brokerage"));
+        db::Transaction work(c);
+        LedgerJournal journal(s, work);
+        journal.add(e);
+        journal.close();
+        work.commit();
+    }
+}
+
+accounts::ClientLedgerRequest ledgerOf(const QString& client) {
+    accounts::ClientLedgerRequest r;
+    r.client = client;
+    r.from = kYearFrom;
+    r.to = kYearTo;
+    return r;
+}
+
+struct FirstPage {};
+
+// The printed ledger up to its first page, as Print starts it.
+void firstPage(const Session& s, const QString& client) {
+    const auto printed = accounts::financialLedgerReport(s, accounts::printedClientLedger(ledgerOf(client)));
+    try {
+        printed->textPages(accounts::kLedgerText, [](const QString&) { throw FirstPage{}; });
+    } catch (const FirstPage&) {
+    }
+}
+
+std::vector<Figure> run(const QString& engine, int clients, int bigLines) {
+    bench::EmptyCompany company(engine, kOwner, kYearFrom);
+    Session& s = company.session();
+    std::vector<Figure> out;
+    out.push_back({"seeding", seconds([&] { seed(s, clients, bigLines); })});
+    const auto show = [&](const QString& client) {
+        if (accounts::showClientLedger(s, ledgerOf(client), [](const accounts::ClientLedgerLine&) {}).lines == 0)
+            qFatal("the ledger of %s is empty", qPrintable(client));
+    };
+    out.push_back({"show, average client", seconds([&] { show(clientCode(clients / 2)); })});
+    out.push_back({"first page, average client", seconds([&] { firstPage(s, clientCode(clients / 2)); })});
+    out.push_back({"show, big client", seconds([&] { show(kBig); })});
+    out.push_back({"first page, big client", seconds([&] { firstPage(s, kBig); })});
+    out.push_back({"raw read of the big client's lines", seconds([&] {
+                       auto q = s.db().query(QStringLiteral("SELECT * FROM %1 WHERE PARTY_CD = ? ORDER BY WDATE, ROW_ID")
+                                                 .arg(s.table(tables::PARTYTRN)),
+                                             {kBig});
+                       while (q.next())
+                           for (int i = 0; i < q.columnCount(); ++i)
+                               q.value(i);
+                   })});
+    for (const QString& client : {kBig, kMid}) {
+        const bool big = client == kBig;
+        const auto printed = accounts::financialLedgerReport(s, accounts::printedClientLedger(ledgerOf(client)));
+        const auto measured = [&](const char* name, const char* memory, const std::function<void()>& work) {
+            resetPeak();
+            const double t = seconds(work);
+            if (big)
+                out.push_back({name, t});
+            out.push_back({memory, peakMiB()});
+        };
+        measured("text export, big client", big ? "peak MiB, big text" : "peak MiB, 1,000-line text",
+                 [&] { printed->exportText(company.place(QStringLiteral("ledger.txt")), accounts::kLedgerText); });
+        measured("PDF export, big client", big ? "peak MiB, big PDF" : "peak MiB, 1,000-line PDF",
+                 [&] { printed->exportPdf(company.place(QStringLiteral("ledger.pdf"))); });
+        measured("xlsx export, big client", big ? "peak MiB, big xlsx" : "peak MiB, 1,000-line xlsx", [&] {
+            accounts::exportClientLedgerSheet(s, ledgerOf(client), client, company.place(QStringLiteral("ledger.xls")));
+        });
+    }
+    out.push_back({"financial-ledger files, all clients", seconds([&] {
+                       accounts::FinLedgerRequest r;
+                       r.from = kYearFrom;
+                       r.to = kYearTo;
+                       accounts::FinLedgerFileOptions o;
+                       o.exportPath = company.place(QStringLiteral("files"));
+                       o.applicationFolder = company.place(QString());
+                       QDir().mkpath(o.exportPath);
+                       const auto done = accounts::exportFinancialLedgerFiles(s, r, o);
+                       if (done.written.size() < clients)
+                           qFatal("%lld ledger files written", qlonglong(done.written.size()));
+                   })});
+    accounts::BalanceOptions all;
+    all.to = kYearTo;
+    out.push_back({"trial balance", seconds([&] { accounts::trialBalance(s, all); })});
+    out.push_back({"raw sum of every account", seconds([&] {
+                       auto q = s.db().query(QStringLiteral("SELECT PARTY_CD, %1 FROM %2 GROUP BY PARTY_CD")
+                                                 .arg(balancePaiseSql(), s.table(tables::PARTYTRN)));
+                       while (q.next())
+                           q.value(1);
+                   })});
+    out.push_back({"balance sheet", seconds([&] { accounts::balanceSheetGrid(s, {{}, kYearTo}); })});
+    out.push_back({"profit and loss", seconds([&] { accounts::profitLossRows(s, QStringLiteral("All"), kYearTo).collect(); })});
+    accounts::DebtorsRequest debtors;
+    debtors.asOn = kYearTo;
+    out.push_back({"debtors list", seconds([&] { accounts::debtorsList(s, debtors).collect(); })});
+    accounts::AgeWiseRequest aged;
+    aged.asOn = kYearTo;
+    out.push_back({"age-wise list", seconds([&] { accounts::ageWiseList(s, aged).collect(); })});
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The PDF export lays text out with fonts: a GUI application without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() > 1 && args[1] == QLatin1String("run")) {
+        const auto figures = run(args[2], args[3].toInt(), args[4].toInt());
+        for (size_t i = 0; i < figures.size(); ++i)
+            std::printf(i ? " %.3f" : "%.3f", figures[i].value);
+        std::printf("\n");
+        return 0;
+    }
+    const int clients = args.size() > 1 ? args[1].toInt() : 10000;
+    const int bigLines = args.size() > 2 ? args[2].toInt() : 100000;
+    // The names of the figures, from a run of the smallest book.
+    std::vector<Figure> names = run(QStringLiteral("sqlite"), 10, 10);
+    const QStringList engines = bench::engines();
+    std::vector<QList<double>> medians;
+    for (const QString& engine : engines)
+        medians.push_back(bench::medianOfThree(
+            {QStringLiteral("run"), engine, QString::number(clients), QString::number(bigLines)}));
+    std::printf("%d clients, a year of daily bills, a client of %d lines; seconds unless MiB\n", clients, bigLines);
+    std::printf("%-38s", "");
+    for (const QString& engine : engines)
+        std::printf(" %10s", qPrintable(engine));
+    std::printf("\n");
+    for (size_t f = 0; f < names.size(); ++f) {
+        std::printf("%-38s", names[f].name);
+        for (const auto& m : medians)
+            std::printf(" %10.2f", m.value(qsizetype(f)));
+        std::printf("\n");
+    }
+    for (size_t e = 0; e < medians.size(); ++e) {
+        const auto at = [&](const char* name) {
+            for (size_t f = 0; f < names.size(); ++f)
+                if (qstrcmp(names[f].name, name) == 0)
+                    return medians[e].value(qsizetype(f));
+            return 0.0;
+        };
+        std::printf("%s: show of the big client %.1f times its raw read; trial balance %.1f times the raw sum\n",
+                    qPrintable(engines[e]), at("show, big client") / at("raw read of the big client's lines"),
+                    at("trial balance") / at("raw sum of every account"));
+    }
+    return 0;
+}
