@@ -20,10 +20,10 @@
 #include "common/LedgerPosting.h"
 #include "schema/Tables.h"
 
-#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <cstdio>
 #include <functional>
 
@@ -70,7 +70,8 @@ double seconds(const std::function<void()>& work) {
 
 void insertRows(db::Connection& c, const QString& table, const QString& columns, int width,
                 const std::vector<QVariantList>& rows) {
-    const QString one = QLatin1Char('(') + QStringList(width, QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+    const QString one =
+        QLatin1Char('(') + QStringList(width, QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
     for (size_t at = 0; at < rows.size(); at += 500) {
         const size_t n = std::min<size_t>(500, rows.size() - at);
         db::Params params;
@@ -211,9 +212,10 @@ std::vector<Figure> run(const QString& engine, int clients, int bigLines) {
     out.push_back({"show, big client", seconds([&] { show(kBig); })});
     out.push_back({"first page, big client", seconds([&] { firstPage(s, kBig); })});
     out.push_back({"raw read of the big client's lines", seconds([&] {
-                       auto q = s.db().query(QStringLiteral("SELECT * FROM %1 WHERE PARTY_CD = ? ORDER BY WDATE, ROW_ID")
-                                                 .arg(s.table(tables::PARTYTRN)),
-                                             {kBig});
+                       auto q =
+                           s.db().query(QStringLiteral("SELECT * FROM %1 WHERE PARTY_CD = ? ORDER BY WDATE, ROW_ID")
+                                            .arg(s.table(tables::PARTYTRN)),
+                                        {kBig});
                        while (q.next())
                            for (int i = 0; i < q.columnCount(); ++i)
                                q.value(i);
@@ -258,7 +260,8 @@ std::vector<Figure> run(const QString& engine, int clients, int bigLines) {
                            q.value(1);
                    })});
     out.push_back({"balance sheet", seconds([&] { accounts::balanceSheetGrid(s, {{}, kYearTo}); })});
-    out.push_back({"profit and loss", seconds([&] { accounts::profitLossRows(s, QStringLiteral("All"), kYearTo).collect(); })});
+    out.push_back(
+        {"profit and loss", seconds([&] { accounts::profitLossRows(s, QStringLiteral("All"), kYearTo).collect(); })});
     accounts::DebtorsRequest debtors;
     debtors.asOn = kYearTo;
     out.push_back({"debtors list", seconds([&] { accounts::debtorsList(s, debtors).collect(); })});
@@ -290,8 +293,8 @@ int main(int argc, char** argv) {
     const QStringList engines = bench::engines();
     std::vector<QList<double>> medians;
     for (const QString& engine : engines)
-        medians.push_back(bench::medianOfThree(
-            {QStringLiteral("run"), engine, QString::number(clients), QString::number(bigLines)}));
+        medians.push_back(
+            bench::medianOfThree({QStringLiteral("run"), engine, QString::number(clients), QString::number(bigLines)}));
     std::printf("%d clients, a year of daily bills, a client of %d lines; seconds unless MiB\n", clients, bigLines);
     std::printf("%-38s", "");
     for (const QString& engine : engines)

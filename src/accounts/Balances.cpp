@@ -19,9 +19,7 @@ bool isAllExchanges(const QString& exchange) {
     return exchange.isEmpty() || exchange.compare(QLatin1String("All"), Qt::CaseInsensitive) == 0;
 }
 
-QStringList ledgerOwners(const Session& s) {
-    return {s.owner(tables::CUPARTYMST), s.owner(tables::PARTYTRN)};
-}
+QStringList ledgerOwners(const Session& s) { return {s.owner(tables::CUPARTYMST), s.owner(tables::PARTYTRN)}; }
 
 QString siblingLedgerTable(const Session& s) {
     const auto sibling = s.siblings.of(QStringLiteral("NSE"));

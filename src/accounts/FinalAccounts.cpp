@@ -128,33 +128,33 @@ GroupDetail accountsOf(const Session& s, const Period& period, const QString& su
 
 report::RowSource balanceSheetRows(const Session& s, const QString& exchange, const QDate& asOn) {
     return report::RowSource({QStringLiteral("GROUPCODE"), QStringLiteral("GROUPLEVEL1"), QStringLiteral("PAR_NAME"),
-                      QStringLiteral("BALANCE")},
-                     [&s, exchange, asOn](const report::RowSource::Sink& sink) {
-                         BalanceOptions o;
-                         o.to = asOn;
-                         o.exchange = exchange;
-                         o.masterOnly = true;
-                         std::map<std::tuple<QString, QString, QString>, Paise> rows;
-                         Balances(s, o).forEach([&](const AccountBalance& b) {
-                             rows[{b.mainGroup, b.subGroup, b.name}] += b.balance();
-                         });
-                         for (const auto& [key, balance] : rows)
-                             sink({std::get<0>(key), std::get<1>(key), std::get<2>(key), balance.amount()});
-                     });
+                              QStringLiteral("BALANCE")},
+                             [&s, exchange, asOn](const report::RowSource::Sink& sink) {
+                                 BalanceOptions o;
+                                 o.to = asOn;
+                                 o.exchange = exchange;
+                                 o.masterOnly = true;
+                                 std::map<std::tuple<QString, QString, QString>, Paise> rows;
+                                 Balances(s, o).forEach([&](const AccountBalance& b) {
+                                     rows[{b.mainGroup, b.subGroup, b.name}] += b.balance();
+                                 });
+                                 for (const auto& [key, balance] : rows)
+                                     sink({std::get<0>(key), std::get<1>(key), std::get<2>(key), balance.amount()});
+                             });
 }
 
 report::RowSource profitLossRows(const Session& s, const QString& exchange, const QDate& asOn) {
     return report::RowSource({QStringLiteral("MAINHEAD"), QStringLiteral("AC_NAME"), QStringLiteral("BAL")},
-                     [&s, exchange, asOn](const report::RowSource::Sink& sink) {
-                         // By head, then by the name as shown.
-                         std::map<std::pair<bool, QString>, Paise> rows;
-                         for (const auto& [name, balance] : profitLossByName(s, exchange, asOn))
-                             if (!balance.isZero())
-                                 rows[{balance > Paise{}, titleCase(name)}] += balance;
-                         for (const auto& [key, balance] : rows)
-                             sink({QString::fromLatin1(key.first ? kRevenueGroup : kExpenditureGroup), key.second,
-                                   balance.abs().amount()});
-                     });
+                             [&s, exchange, asOn](const report::RowSource::Sink& sink) {
+                                 // By head, then by the name as shown.
+                                 std::map<std::pair<bool, QString>, Paise> rows;
+                                 for (const auto& [name, balance] : profitLossByName(s, exchange, asOn))
+                                     if (!balance.isZero())
+                                         rows[{balance > Paise{}, titleCase(name)}] += balance;
+                                 for (const auto& [key, balance] : rows)
+                                     sink({QString::fromLatin1(key.first ? kRevenueGroup : kExpenditureGroup),
+                                           key.second, balance.abs().amount()});
+                             });
 }
 
 Paise profitLossResult(const Session& s, const QString& exchange, const QDate& asOn) {

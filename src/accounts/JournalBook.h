@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/reports/RowSource.h"
 #include "common/Session.h"
+#include "platform/reports/RowSource.h"
 
 #include <QDate>
 

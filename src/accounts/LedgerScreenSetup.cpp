@@ -15,9 +15,10 @@ LedgerScreenSetup ledgerScreenSetup(const Session& s, const QString& exchange) {
     }
     const bool yearOfNse = matchesPattern(prefix, QStringLiteral("HOJ*")) ||
                            matchesPattern(prefix, QStringLiteral("QOX*")) || prefix == QLatin1String("KWO");
-    const auto row = s.db().queryRow(
-        QStringLiteral("SELECT FINYRFROM, FINYRTO, VALDATEINFIN FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)),
-        {yearOfNse ? QStringLiteral("NSE") : exchange});
+    const auto row =
+        s.db().queryRow(QStringLiteral("SELECT FINYRFROM, FINYRTO, VALDATEINFIN FROM %1 WHERE EXCHANGE = ?")
+                            .arg(s.table(tables::CUPARA)),
+                        {yearOfNse ? QStringLiteral("NSE") : exchange});
     if (!row)
         return out;
     if (!row->isNull(0))
@@ -34,8 +35,8 @@ double securityValue(const Session& s, const QString& client, const QDate& to) {
     db::Params params{client, to.addDays(1)};
     QString priced;
     if (matchesPattern(s.vars.compPrefix, QStringLiteral("KWO*"))) {
-        const QVariant latest = c.scalar(QStringLiteral("SELECT MAX(VALUEDATE) FROM %1 WHERE VALUEDATE < ?").arg(prices),
-                                         {to.addDays(1)});
+        const QVariant latest =
+            c.scalar(QStringLiteral("SELECT MAX(VALUEDATE) FROM %1 WHERE VALUEDATE < ?").arg(prices), {to.addDays(1)});
         priced = QStringLiteral(" AND p.VALUEDATE = ?");
         params.add(latest.isNull() ? to : db::toDateTime(latest).date());
     }

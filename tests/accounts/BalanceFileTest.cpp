@@ -27,8 +27,8 @@ TEST_F(BalanceFileTest, RecordsAddUpToTheLedgerAndARefreshReplacesItsDays) {
             for (const QString& code : kClients + QStringList{"BANK", "DM-POOL"}) {
                 SCOPED_TRACE((code + " " + exchange + " " + day.toString("dd-MM-yyyy")).toStdString());
                 EXPECT_EQ(recorded(code, exchange, day),
-                          Paise::fromAmount(GetLedgerBalance(session, code, exchange, "01-04-2024",
-                                                             day.toString("dd-MM-yyyy"))));
+                          Paise::fromAmount(
+                              GetLedgerBalance(session, code, exchange, "01-04-2024", day.toString("dd-MM-yyyy"))));
             }
     // A line posted later into a refreshed day: the refresh of that day alone
     // takes it in, without doubling the other records.

@@ -134,9 +134,10 @@ TEST_F(FinalAccountsTest, DebtorsWithTheSiblingsCapitalBalancesMergedOrApart) {
                          .arg(siblingLedger),
                      {code, QDate(2015, 3, 3), debit, credit, bill, narration});
     dialect.createOwner(db(), QStringLiteral("SYSTEM"));
-    dialect.createTable(db(), QStringLiteral("SYSTEM"), QStringLiteral("DBMAST"),
-                        db::parseColumnList(QStringLiteral(
-                            "(EXCHANGE VARCHAR2(10), SEP_DB VARCHAR2(1), LINKNAME VARCHAR2(30), DBUSER VARCHAR2(30))")));
+    dialect.createTable(
+        db(), QStringLiteral("SYSTEM"), QStringLiteral("DBMAST"),
+        db::parseColumnList(
+            QStringLiteral("(EXCHANGE VARCHAR2(10), SEP_DB VARCHAR2(1), LINKNAME VARCHAR2(30), DBUSER VARCHAR2(30))")));
     db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, SEP_DB, LINKNAME, DBUSER) VALUES ('NSE', 'Y', ?, ?)")
                      .arg(session.table(tables::DBMAST)),
                  {sibling, sibling});
@@ -149,7 +150,10 @@ TEST_F(FinalAccountsTest, DebtorsWithTheSiblingsCapitalBalancesMergedOrApart) {
         r.filterValue = filter;
         QStringList out;
         accounts::debtorsList(session, r).open([&](const QVariantList& row) {
-            out << QStringLiteral("%1|%2|%3|%4").arg(row[1].toString(), row[2].toString()).arg(row[4].toDouble()).arg(row[5].toDouble());
+            out << QStringLiteral("%1|%2|%3|%4")
+                       .arg(row[1].toString(), row[2].toString())
+                       .arg(row[4].toDouble())
+                       .arg(row[5].toDouble());
         });
         return out;
     };

@@ -56,22 +56,19 @@ TEST_F(LedgerScreenSetupTest, SecurityValueOfNetHoldingsAtTheirPricesAndHaircuts
     insert(tables::SHAREMST, {{"SH_CODE", "S1"}, {"VARIANCE", 80}});
     insert(tables::SHAREMST, {{"SH_CODE", "S2"}, {"VARIANCE", QVariant()}});
     insert(tables::SHAREMST, {{"SH_CODE", "S3"}, {"VARIANCE", 50}});
-    for (const auto& [scrip, price, day] : {std::tuple{"S1", 100.0, QDate(2024, 3, 1)},
-                                            std::tuple{"S1", 110.0, QDate(2024, 3, 10)},
-                                            std::tuple{"S2", 50.0, QDate(2024, 3, 10)},
-                                            std::tuple{"S3", 10.0, QDate(2024, 3, 10)},
-                                            std::tuple{"S1", 999.0, QDate(2024, 4, 5)}})
+    for (const auto& [scrip, price, day] :
+         {std::tuple{"S1", 100.0, QDate(2024, 3, 1)}, std::tuple{"S1", 110.0, QDate(2024, 3, 10)},
+          std::tuple{"S2", 50.0, QDate(2024, 3, 10)}, std::tuple{"S3", 10.0, QDate(2024, 3, 10)},
+          std::tuple{"S1", 999.0, QDate(2024, 4, 5)}})
         insert(tables::SECURITYVALUEPRICE, {{"SCRIPCD", scrip}, {"CLOSPRICE", price}, {"VALUEDATE", day}});
     for (const auto& [scrip, credit, debit, day] :
          {std::tuple{"S1", 10, 0, QDate(2024, 2, 1)}, std::tuple{"S1", 0, 2, QDate(2024, 2, 15)},
           std::tuple{"S1", 5, 0, QDate(2024, 4, 1)},  // after the date: not held yet
           std::tuple{"S2", 3, 0, QDate(2024, 3, 5)}, std::tuple{"S3", 4, 0, QDate(2024, 1, 5)},
           std::tuple{"S3", 0, 4, QDate(2024, 1, 9)}})  // nothing left: no value
-        insert(tables::SECURITYDEPOSIT, {{"CLIENTCD", "C1"},
-                                         {"SCRIPCD", scrip},
-                                         {"DQTYCREDIT", credit},
-                                         {"DQTYDEBIT", debit},
-                                         {"TRXDATE", day}});
+        insert(
+            tables::SECURITYDEPOSIT,
+            {{"CLIENTCD", "C1"}, {"SCRIPCD", scrip}, {"DQTYCREDIT", credit}, {"DQTYDEBIT", debit}, {"TRXDATE", day}});
     const QDate to(2024, 3, 31);
     session.vars.compPrefix = "ABC";
     // Every price row of a scrip takes part (the price imports keep one a

@@ -12,7 +12,8 @@ namespace {
 class ReadSnapshotTest : public test::DatabaseTest {
 protected:
     ReadSnapshotTest() {
-        db().dialect().createTable(db(), owner(), QStringLiteral("SNAP"), parseColumnList(QStringLiteral("(X NUMBER)")));
+        db().dialect().createTable(db(), owner(), QStringLiteral("SNAP"),
+                                   parseColumnList(QStringLiteral("(X NUMBER)")));
         db().execute(QStringLiteral("INSERT INTO %1 (X) VALUES (1)").arg(table("SNAP")));
     }
     int rowsNow() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table("SNAP"))).toInt(); }

@@ -292,7 +292,8 @@ bool ClFinLed_New::Command2_Click() {
     }
     ShowFin();
     if (Check6->isChecked())
-        ui::guard([&] { Text18->setText(QString::number(securityValue(session_, Text1->text().trimmed(), to), 'g', 15)); });
+        ui::guard(
+            [&] { Text18->setText(QString::number(securityValue(session_, Text1->text().trimmed(), to), 'g', 15)); });
     return true;
 }
 

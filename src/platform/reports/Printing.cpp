@@ -13,7 +13,9 @@ QString currentPrinterName;
 void print(const Report& report, const QString& deviceName) {
     if (!deviceName.isEmpty() && !installedPrinters().contains(deviceName))
         throw ReportError(QStringLiteral("the printer \"%1\" is not installed").arg(deviceName));
-    QString name = !deviceName.isEmpty() ? deviceName : !report.printer().isEmpty() ? report.printer() : currentPrinter();
+    QString name = !deviceName.isEmpty()         ? deviceName
+                   : !report.printer().isEmpty() ? report.printer()
+                                                 : currentPrinter();
     if (name.isEmpty())
         name = QPrinterInfo::defaultPrinterName();
     if (name.isEmpty())

@@ -26,7 +26,7 @@ public:
 
 struct CellStyle {
     bool bold = false;
-    QString numberFormat;  // Excel's: "0.00", "dd-mm-yyyy"
+    QString numberFormat;   // Excel's: "0.00", "dd-mm-yyyy"
     double fontPoints = 0;  // 0: the workbook's own size
     bool operator==(const CellStyle&) const = default;
 };
