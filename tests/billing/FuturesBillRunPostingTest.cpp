@@ -171,4 +171,21 @@ TEST_F(FuturesBillRunPostingTest, TheOwnCodesBillGoesToTheClearingBankOnce) {
     EXPECT_EQ(ledger(), expected);
 }
 
+// The day's trade summary: a row per client, contract, status and side,
+// each at its quantity-weighted prices; a side of nothing but zero
+// quantities at the plain average of its prices.
+TEST_F(FuturesBillRunPostingTest, TheTradeSummaryKeepsBuysAndSellsApart) {
+    futures(QStringLiteral("C001"), 1000, 83.1, 5);
+    futures(QStringLiteral("C001"), 3000, 83.3, 5);
+    futures(QStringLiteral("C001"), -500, 83.2, 5);
+    futures(QStringLiteral("C001"), 0, 83.0, 0, QStringLiteral("12"));
+    futures(QStringLiteral("C001"), 0, 83.4, 0, QStringLiteral("12"));
+    closing(83.35);
+    ASSERT_EQ(post().end, BillRunEnd::Committed);
+    EXPECT_EQ(rows(QStringLiteral("SELECT TRADESTATUS, TRN_QTY, TRADEPRICE, TRN_BROK, EXCH_NEW FROM %1 "
+                                  "ORDER BY TRADESTATUS, TRN_QTY")
+                       .arg(table(tables::CUTRNMAST_SUMM))),
+              (QStringList{"11|-500|83.2|5|NSE", "11|4000|83.25|10|NSE", "12|0|83.2|0|NSE", "CF|-3500|83.35|0|NSE"}));
+}
+
 }  // namespace
