@@ -1,5 +1,5 @@
 #include "TestDatabase.h"
-#include "billing/ChargesRun.h"
+#include "billing/BillRun.h"
 #include "contracts/AmountWords.h"
 #include "demo/DayRoad.h"
 #include "demo/DemoCompany.h"
@@ -13,8 +13,8 @@
 #include <cmath>
 
 // The day's contract notes at the end of its road: two generated NSE days
-// into a fresh company, billed, numbered and written as the daily batch
-// does; each note checked against the books as read here, not as the note
+// into a fresh company, their bills posted, numbered and written as the
+// daily batch does; each note checked against the books as read here, not as the note
 // code reads them.
 namespace velto::test {
 namespace {
@@ -36,10 +36,10 @@ protected:
         session.vars.loginUserId = QStringLiteral("ADMIN");
         session.vars.batchMode = true;
         demo::seedCompany(session, demo::DemoDay(21, kTrades));
-        // The notes of the days' year are numbered on from its first day.
-        db().execute(
-            QStringLiteral("UPDATE %1 SET COCONTINITDATE = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
-            {QDate(2011, 4, 1)});
+        // The demo company's financial year is its days': the bills fall in
+        // it, and the notes are numbered on from its first day.
+        db().execute(QStringLiteral("UPDATE %1 SET FINYRFROM = ?, FINYRTO = ?").arg(table(tables::CUPARA)),
+                     {QDate(2011, 4, 1), QDate(2012, 3, 31)});
     }
 
     static constexpr qint64 kTrades = 600;
@@ -54,13 +54,9 @@ protected:
         EXPECT_EQ(road.importTrades().outcome, Outcome::Done);
         EXPECT_EQ(road.recalculateBrokerage().outcome, Outcome::Done);
         road.schemeBrokerage();
-        billing::ChargesRequest charges;
-        charges.tradeDate = day.day();
-        charges.exchange = QStringLiteral("NSE");
-        charges.types = {billing::BillType::DlyMtm, billing::BillType::DlyExp, billing::BillType::OptDly};
-        charges.batchMode = true;
-        const billing::ChargesResult billed = billing::ChargesRun(session, charges).run();
-        EXPECT_FALSE(billed.failed()) << billed.message.text.toStdString() << billed.error.toStdString();
+        const billing::BillRunResult posted = road.postBills();
+        EXPECT_EQ(posted.end, billing::BillRunEnd::Committed)
+            << posted.message.text.toStdString() << posted.error.toStdString();
         return road;
     }
 
@@ -109,12 +105,13 @@ protected:
                      {client, day});
     }
 
-    // The day's trades of the client less their brokerage, in paise: a
+    // The client's trades of the day less their brokerage, in paise, the
+    // brought- and carried-forward rows left out as the note leaves them: a
     // cross pair's amount in rupees at its reference rate.
     qint64 tradesNetPaise(const QString& client, const QDate& day) {
         db::Query q = db().query(
             QStringLiteral("SELECT TRN_QTY, TRADEPRICE, REF_PRICE, MULTIPLIER, TRN_BROK FROM %1 WHERE CLIENTCODE = ? "
-                           "AND TRADE_DATE = ? AND EXCHANGE = 'NSE'")
+                           "AND TRADE_DATE = ? AND EXCHANGE = 'NSE' AND COALESCE(TRADESTATUS, ' ') NOT IN ('BF', 'CF')")
                 .arg(table(tables::CUTRNMAST)),
             {client, day});
         double net = 0;
@@ -189,10 +186,9 @@ TEST_F(ContractNotesStageTest, EachClientsNoteOfTheDaySaysWhatTheBooksSay) {
                           .arg(table(tables::PARTYTRN)),
                       {code, date});
             const QString net = cellAfter(note, QStringLiteral("Net Amount Due to Us/You </B>"));
-            if (ledger.isNull())
-                EXPECT_TRUE(net.isEmpty()) << net.toStdString();
-            else
-                EXPECT_EQ(paise(net.toDouble()), paise(ledger.toDouble())) << code.toStdString();
+            ASSERT_FALSE(ledger.isNull()) << code.toStdString();
+            EXPECT_EQ(paise(net.toDouble()), paise(ledger.toDouble())) << code.toStdString();
+            EXPECT_EQ(paise(net.toDouble()), paise(billSum(code, date, "NETAMT").toDouble())) << code.toStdString();
             const QString words =
                 contracts::amountInWords(net.isEmpty() ? QStringLiteral("0") : QString(net).remove(u'-'));
             EXPECT_TRUE(note.contains(QStringLiteral("colspan=3><B>") + words + QStringLiteral("<B>")))
@@ -202,8 +198,9 @@ TEST_F(ContractNotesStageTest, EachClientsNoteOfTheDaySaysWhatTheBooksSay) {
         }
         lastSerial = std::get<2>(rows.last());
 
-        // Without the ledger's figure, the trades less brokerage less the
-        // charges give the note's net of a client who carries no position.
+        // Without the ledger's figure, the day's own trades less brokerage
+        // less the charges give the note's net; for a client who carries no
+        // position, that is his bill's.
         contracts::NoteRunRequest computed;
         computed.exchange = QStringLiteral("NSE");
         computed.from = computed.to = date;
@@ -212,16 +209,18 @@ TEST_F(ContractNotesStageTest, EachClientsNoteOfTheDaySaysWhatTheBooksSay) {
         computed.options.ledgerNet = false;
         ASSERT_EQ(contracts::ContractNoteRun(session).run(computed).generated, clients.size());
         for (const QString& code : clients) {
-            if (count(tables::CUTRNMAST,
-                      QStringLiteral("CLIENTCODE = ? AND TRADE_DATE = ? AND TRADESTATUS IN ('BF', 'CF')"),
-                      {code, date}) > 0)
-                continue;
             const QString path = QDir(computed.folder)
                                      .filePath(QStringLiteral("%1/CUCN_%2_%1_NSE.html")
                                                    .arg(date.toString(QStringLiteral("ddMMyyyy")), code.toUpper()));
-            const QString net =
-                cellAfter(QString::fromLatin1(bytesOf(path)), QStringLiteral("Net Amount Due to Us/You </B>"));
-            EXPECT_EQ(paise(net.toDouble()), tradesNetPaise(code, date) - chargesOf.value(code)) << code.toStdString();
+            const qint64 net =
+                paise(cellAfter(QString::fromLatin1(bytesOf(path)), QStringLiteral("Net Amount Due to Us/You </B>"))
+                          .toDouble());
+            EXPECT_EQ(net, tradesNetPaise(code, date) - chargesOf.value(code)) << code.toStdString();
+            if (count(tables::CUTRNMAST,
+                      QStringLiteral("CLIENTCODE = ? AND TRADE_DATE = ? AND TRADESTATUS IN ('BF', 'CF')"),
+                      {code, date}) == 0) {
+                EXPECT_EQ(net, paise(billSum(code, date, "NETAMT").toDouble())) << code.toStdString();
+            }
         }
 
         // Numbered and written again: nothing added, every file the same bytes.
