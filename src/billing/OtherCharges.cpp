@@ -157,9 +157,11 @@ void UpdateBillTax123(Session& s, const BillSetup& setup, BillType type, const Q
                          where.params);
         while (q.next()) {
             const QString code = q.text(0);
-            auto settings = setup.settings.constFind(code);
-            if (settings == setup.settings.constEnd() || !setup.places.contains(code))
+            // A client without settings on the exchange reads as empty
+            // settings: his fixed charges are charged like anyone's.
+            if (!setup.places.contains(code))
                 continue;
+            const clients::ExchangeSettings settings = setup.settingsOf(code);
             const double count = q.number(1);
             const ClientPlace place = setup.placeOf(code);
             Row row{code, {}, {}, {}};
@@ -167,7 +169,7 @@ void UpdateBillTax123(Session& s, const BillSetup& setup, BillType type, const Q
                 const int i = n - 1;
                 row.fixed[i] = setup.rates.nearestText(day.exchange, taxType(n), place, kClientThenDefault,
                                                        [](const RateRow& r) { return r.fixAmt; }) == QLatin1String("Y");
-                const QString flag = chargeSwitch(applied(*settings, n));
+                const QString flag = chargeSwitch(applied(settings, n));
                 const std::optional<double> amount =
                     setup.rates.nearest(day.exchange, taxType(n), place, kClientThenDefault,
                                         [](const RateRow& r) { return r.futuresRate(); });
@@ -175,7 +177,7 @@ void UpdateBillTax123(Session& s, const BillSetup& setup, BillType type, const Q
                     row.tax[i] = 0;
                 else if (amount)
                     row.tax[i] = roundDecimal((flag == QLatin1String("P") ? -count : count) * *amount, 2);
-                if (chargeSwitch(staxApplied(*settings, n)) == QLatin1String("N"))
+                if (chargeSwitch(staxApplied(settings, n)) == QLatin1String("N"))
                     row.stax[i] = 0;
                 else if (row.tax[i])
                     row.stax[i] = roundDecimal(*row.tax[i] * day.taxStaxRate(n) / 100, 2);

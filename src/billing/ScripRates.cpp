@@ -65,13 +65,21 @@ void writeCharge(loader::TableWriter& w, const RateBook& book, const BillDay& da
                    day.variants.chargesOnStrikeAtExercise);
     const bool off = r.applied[i] == QLatin1String("N") || (type == BillType::OptExp && !onExpiry[i]) ||
                      (c == DayCharge::Tax3 && day.variants.tax3LeavesOutBse && r.exchange == QLatin1String("BSE"));
-    w.value(rate && weights ? QVariant(*rate) : QVariant());
+    // TAX1 to TAX3 of a fixed-amount row are an amount a trade, as the
+    // bill's own fixed charges count them, never a per cent of the value.
+    const bool fixed = (c == DayCharge::Tax1 || c == DayCharge::Tax2 || c == DayCharge::Tax3) &&
+                       book.nearestText(day.exchange, taxType, r.place, kClientThenDefault,
+                                        [](const RateRow& row) { return row.fixAmt; }) == QLatin1String("Y");
+    const std::optional<double> amount =
+        book.nearest(exchange, taxType, r.place, kClientThenDefault, &RateRow::futuresRate);
+    w.value(fixed ? (amount ? QVariant(*amount) : QVariant()) : rate && weights ? QVariant(*rate) : QVariant());
     const BaseWeights b = weights.value_or(BaseWeights{});
     w.number(b.p);
     w.number(b.s);
     w.number(b.sp);
     w.number(b.own);
     w.integer(off ? 1 : 0);
+    w.integer(fixed ? 1 : 0);
 }
 
 }  // namespace

@@ -58,7 +58,10 @@ QString chargeSql(const db::Dialect& d, int charge) {
                              : QStringLiteral("R.%1_RATE").arg(c);
     const QString base =
         QStringLiteral("(%1P * R.%2_WP + %1S * R.%2_WS + %1SP * R.%2_WSP + %1P11 * R.%2_WOWN)").arg(g, c);
-    return d.roundSql(QStringLiteral("CASE WHEN R.%1_OFF = 1 THEN 0 ELSE %2 * %3 / 100 END").arg(c, base, rate), 2);
+    return d.roundSql(
+        QStringLiteral("CASE WHEN R.%1_OFF = 1 THEN 0 WHEN R.%1_FIX = 1 THEN G.N * %3 ELSE %2 * %3 / 100 END")
+            .arg(c, base, rate),
+        2);
 }
 
 // The bill's trades, each with its amount and net amount prices and its marks.
@@ -67,7 +70,8 @@ QString tradesSql(const Session& s, const db::Dialect& d, bool sparesSymbols, co
                "SELECT T.CLIENTCODE AS CODE, COALESCE(T.EXCH_NEW, T.EXCHANGE) AS EXCH, T.BRCODE, "
                "T.CLIENT_STATECD, T.DEALING_STATECD, T.TRADESTATUS, T.INSTRUMENT_TYPE, T.SYMBOL, "
                "T.EXPIRYDATE, T.STRIKEPRICE, T.OPTIONTYPE, T.SECURITYNAME, T.TRN_QTY AS SQ, "
-               "ABS(T.TRN_QTY) AS Q, T.UNIT, T.MULTIPLIER AS M, COALESCE(T.TRN_BROK, 0) AS BR, %1 AS AP, "
+               "ABS(T.TRN_QTY) AS Q, T.UNIT, T.MULTIPLIER AS M, T.TRADENO AS TNO, COALESCE(T.TRN_BROK, 0) AS BR, %1 AS "
+               "AP, "
                "%2 AS NAP, CASE WHEN T.TRADESTATUS IN (?, ?) THEN 0 ELSE 1 END AS NB, "
                "CASE WHEN T.TRADESTATUS = ? THEN 1 ELSE 0 END AS S11, %3 AS TX FROM %4 T WHERE %5")
         .arg(d.roundSql(QStringLiteral("T.TRADEPRICE * COALESCE(T.REF_PRICE, 1)"), 4),
@@ -95,6 +99,7 @@ QString contractsSql() {
                "COALESCE(SUM(R.TX * R.NB * R.Q * (R.AP + R.STRIKEPRICE) * R.M), 0) AS TSP, "
                "COALESCE(SUM(R.TX * R.NB * R.S11 * R.Q * R.AP * R.M), 0) AS TP11, "
                "SUM(R.BR) AS BROK, SUM(0 - R.SQ * R.AP * COALESCE(R.M, 1)) AS GROSS, SUM(R.SQ) AS QTY, "
+               "COUNT(DISTINCT CASE WHEN R.NB = 1 THEN R.TNO END) AS N, "
                "SUM(R.UNIT) AS UNIT, SUM(R.AP * R.M * R.SQ) AS PQ, SUM(R.NAP * R.M * R.SQ) AS NQ, "
                "SUM(CASE WHEN R.SQ > 0 THEN R.NB * R.Q * R.AP * COALESCE(R.M, 1) ELSE 0 END) AS BUY, "
                "SUM(CASE WHEN R.SQ < 0 THEN R.NB * R.Q * R.AP * COALESCE(R.M, 1) ELSE 0 END) AS SALE "

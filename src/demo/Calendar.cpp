@@ -4,7 +4,13 @@
 
 namespace velto::demo {
 
-const QList<Holiday>& holidays() {
+bool isGstEra(const QDate& day) { return day >= kGstStart; }
+
+QDate inEraOf(const QDate& day, const QDate& in2012) {
+    return isGstEra(day) ? in2012.addDays(kGstEraShiftDays) : in2012;
+}
+
+QList<Holiday> holidays(const QDate& ofYear) {
     static const QList<Holiday> days{
         {QDate(2012, 1, 26), QStringLiteral("Republic Day")},
         {QDate(2012, 2, 20), QStringLiteral("Mahashivratri")},
@@ -21,14 +27,17 @@ const QList<Holiday>& holidays() {
         {QDate(2012, 11, 28), QStringLiteral("Gurunanak Jayanti")},
         {QDate(2012, 12, 25), QStringLiteral("Christmas")},
     };
-    return days;
+    QList<Holiday> inEra;
+    for (const Holiday& h : days)
+        inEra << Holiday{inEraOf(ofYear, h.day), h.reason};
+    return inEra;
 }
 
 QList<QDate> tradingDays(int count, const QDate& first) {
+    const QList<Holiday> year = holidays(first);
     QList<QDate> days;
     for (QDate day = first; days.size() < count; day = day.addDays(1)) {
-        const bool holiday =
-            std::any_of(holidays().begin(), holidays().end(), [&day](const Holiday& h) { return h.day == day; });
+        const bool holiday = std::any_of(year.begin(), year.end(), [&day](const Holiday& h) { return h.day == day; });
         if (day.dayOfWeek() <= 5 && !holiday)
             days << day;
     }

@@ -48,8 +48,8 @@ void branches(Session& s) {
                QStringLiteral("harpreet.gill@example.in")});
     for (const Branch& b : kBranches) {
         const bool north = QLatin1String(b.code) == QLatin1String("CHD");
-        insertRow(s, tables::STATEMST, {"CODE", "NAME", "UT"},
-                  {QString::fromLatin1(b.stateCode), QString::fromLatin1(b.state),
+        insertRow(s, tables::STATEMST, {"CODE", "STATEID", "NAME", "UT"},
+                  {QString::fromLatin1(b.stateCode), QString::fromLatin1(b.stateCode), QString::fromLatin1(b.state),
                    north ? QStringLiteral("Y") : QStringLiteral("N")});
         insertRow(s, tables::BRANCHMST,
                   {"CODE", "NAME", "MANAGER", "ADD1", "ADD2", "ADD3", "ACTIVE", "RMCODE", "REGIONCODE", "STCODE"},
@@ -83,7 +83,7 @@ void seedMasters(Session& s, const DemoDay& day) {
     // The firm's biggest accounts, followed together.
     for (qsizetype i = 0; i < day.clients().size() && i < 6; ++i)
         insertRow(s, tables::ACGROUP, {"GROUPID", "CLIENTCD"}, {QStringLiteral("KEYACCOUNTS"), day.clients()[i].code});
-    for (const Holiday& h : holidays())
+    for (const Holiday& h : holidays(day.day()))
         for (const char* exchange : {"NSE", "BSE"})
             insertRow(s, tables::HOLIDAY, {"HDATE", "REASON", "EXCHANGE"},
                       {h.day, h.reason, QString::fromLatin1(exchange)});

@@ -91,6 +91,16 @@ brokerage::SchemeResult DayRoad::schemeBrokerage() {
     return engine.run({kNse, day_.day(), day_.day(), {}});
 }
 
+billing::ChargesResult DayRoad::charges() {
+    billing::ChargesRequest r;
+    r.tradeDate = day_.day();
+    r.exchange = kNse;
+    r.types = {billing::BillType::DlyMtm, billing::BillType::DlyExp, billing::BillType::OptDly};
+    r.userId = s_.vars.loginUserId;
+    r.batchMode = true;
+    return billing::ChargesRun(s_, r).run();
+}
+
 billing::BillRunResult DayRoad::postBills(bool setBased) {
     billing::BillRunAnswers answers;
     billing::BillRunResult result;
@@ -184,6 +194,8 @@ QString DayRoad::run() {
         return result.error.isEmpty() ? result.message.text : result.error;
     if (const brokerage::SchemeResult result = schemeBrokerage(); !result.lotCalculated())
         return result.lotRefusal;
+    if (const billing::ChargesResult result = charges(); result.outcome != Outcome::Done)
+        return result.error.isEmpty() ? result.message.text : result.error;
     if (const billing::BillRunResult result = postBills(); result.end != billing::BillRunEnd::Committed)
         return result.error.isEmpty() ? result.message.text : result.error;
     if (const contracts::NoteRunResult result = contractNotes(); result.failed())

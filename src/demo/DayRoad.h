@@ -2,6 +2,7 @@
 
 #include "DemoDay.h"
 #include "billing/BillRun.h"
+#include "billing/ChargesRun.h"
 #include "brokerage/Recalculation.h"
 #include "brokerage/SchemeBrokerage.h"
 #include "common/RunResult.h"
@@ -27,6 +28,9 @@ public:
     // The normal pass, then the same-day pass.
     brokerage::RecalcResult recalculateBrokerage();
     brokerage::SchemeResult schemeBrokerage();
+    // The day's charges on every client's bills, set-based, in one run:
+    // futures marked to market, the futures expiring that day, options.
+    billing::ChargesResult charges();
     // The day's futures bills, as the daily batch posts them: the daily
     // bills, then on the day a month expires the expiry bills. The first
     // that does not commit ends it.

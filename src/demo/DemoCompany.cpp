@@ -1,5 +1,6 @@
 #include "DemoCompany.h"
 
+#include "ChargeMasters.h"
 #include "CompanyMasters.h"
 #include "Rows.h"
 #include "common/Session.h"
@@ -24,6 +25,8 @@ void slab(Session& s, const QString& client, const QString& kind, const QString&
               {QStringLiteral("NSE"), client, kSlabsFrom, kSlabsTo, kind, instrument, basis, rate, perLot, sale});
 }
 
+QVariant orNull(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+
 // The client with his address, bank and branch, his NSE settings (unless he
 // has none) and his slabs.
 void open(Session& s, const DemoClient& c) {
@@ -37,16 +40,20 @@ void open(Session& s, const DemoClient& c) {
     insertRow(s, tables::CUPARTYMST,
               {"PAR_CODE", "PAR_NAME", "PAR_ADD1", "PAR_ADD2", "CITY", "STATECODE", "PINCODE", "ITAXNO", "EMAILNO",
                "MOBILENOS", "BRANCHIND", "BRANCHIND_SUB", "INTRODATE", "BANKNAME1", "BANKACNO1", "CATG",
-               "INTERNET_INTRODATE_FO"},
+               "INTERNET_INTRODATE_FO", "GSTSTATECODE", "TOT_APPLIED"},
               {c.code, c.name, number + QStringLiteral(" Lake View Apartments"), QStringLiteral("Station Road"), city,
                state, QStringLiteral("4000") + number.right(2), c.pan, c.code.toLower() + QStringLiteral("@example.in"),
                QStringLiteral("98200") + number + QStringLiteral("1"), c.branch, c.subBranch, kOpened, c.bank,
                QStringLiteral("00012") + number + QStringLiteral("0001"), QStringLiteral("CL"),
-               c.scheme.isEmpty() ? QVariant() : QVariant(kOpened)});
+               c.scheme.isEmpty() ? QVariant() : QVariant(kOpened), orNull(c.gstState),
+               c.minimumBrokerage ? QVariant(QStringLiteral("Y")) : QVariant()});
     if (c.settingsRow)
         insertRow(s, tables::CUPARTYMST_FIXES,
-                  {"PARTY_CD", "EXCHANGE", "BROKERAGEMETHOD", "BROKUPTODECIMAL", "CUSTODIAN", "CONTRACTGENERATE"},
-                  {c.code, QStringLiteral("NSE"), c.method, c.decimals, QStringLiteral("N"), QStringLiteral("Y")});
+                  {"PARTY_CD", "EXCHANGE", "BROKERAGEMETHOD", "BROKUPTODECIMAL", "CUSTODIAN", "CONTRACTGENERATE",
+                   "TRANSACTIONFEEAPPLIED", "STAMPDUTYAPPLIED", "TAX1APPLIED", "TAX4APPLIED", "GST"},
+                  {c.code, QStringLiteral("NSE"), c.method, c.decimals, QStringLiteral("N"), QStringLiteral("Y"),
+                   orNull(c.turnTaxSwitch), orNull(c.stampSwitch), orNull(c.tax1Switch), c.tax4Switch,
+                   c.gstExempt ? QStringLiteral("N") : QStringLiteral("Y")});
     slab(s, c.code, QStringLiteral("NN"), QStringLiteral("FUTCUR"), c.basis, c.rate, c.perLot);
     slab(s, c.code, QStringLiteral("NN"), QStringLiteral("OPTCUR"), QStringLiteral("Unit"), 0, c.optionPerLot);
     if (c.sameDayPerLot > 0)
@@ -69,6 +76,7 @@ void seedCompany(Session& s, const DemoDay& day) {
                        .arg(s.table(tables::CUPARA)),
                    {DemoDay::kMarginControl});
     seedMasters(s, day);
+    seedChargeMasters(s, day.day());
     for (const DemoClient& c : day.clients())
         open(s, c);
     work.commit();

@@ -10,7 +10,8 @@ namespace velto::demo {
 
 namespace {
 
-// The expiries of the month's currency futures and options, from March 2012.
+// The expiries of the month's currency futures and options, from March 2012
+// (or their GST twins).
 const QDate kExpiries[] = {QDate(2012, 3, 28), QDate(2012, 4, 26), QDate(2012, 5, 29)};
 
 struct Pair {
@@ -87,6 +88,18 @@ DemoDay::DemoDay(quint32 seed, qint64 trades, const QDate& day, int clients) : s
         c.branch = QString::fromLatin1(branches[i % 3]);
         c.subBranch = i % 2 == 0 ? c.branch + QStringLiteral("01") : QString();
         c.bank = QString::fromLatin1(banks[i % 3]);
+        if (isGstEra(day)) {
+            const char* const switches[] = {"", "N", "P", "", ""};
+            c.turnTaxSwitch = QLatin1String(switches[i % 5]);
+            c.stampSwitch = QLatin1String(switches[(i + 2) % 5]);
+            c.tax1Switch = QLatin1String(switches[(i + 3) % 5]);
+            c.tax4Switch = i % 6 == 5 ? QStringLiteral("N") : QStringLiteral("C");
+            // His branch's state, but for a few registered in Maharashtra.
+            const char* const states[] = {"27", "29", "04"};
+            c.gstState = QLatin1String(i % 10 == 1 ? "27" : states[i % 3]);
+            c.gstExempt = i == 6;
+            c.minimumBrokerage = i % 4 == 1;
+        }
         clients_ << c;
     }
     late_.code = kUnmapped;
@@ -98,7 +111,8 @@ DemoDay::DemoDay(quint32 seed, qint64 trades, const QDate& day, int clients) : s
     late_.pan = panOf(clients, late_.name);
     late_.branch = QStringLiteral("MUM");
     late_.bank = QStringLiteral("HDFC");
-    for (const QDate& expiry : kExpiries) {
+    for (const QDate& expiryIn2012 : kExpiries) {
+        const QDate expiry = inEraOf(day_, expiryIn2012);
         for (const Pair& p : kRupeePairs)
             contracts_ << ContractRow{QStringLiteral("FUTCUR"),
                                       QString::fromLatin1(p.symbol),
@@ -211,7 +225,7 @@ DayFiles DemoDay::writeFiles(const QString& folder) const {
         LineSink out(files.rates);
         out.line(referenceRateHeading());
         for (const auto& [pair, rate] : referenceRates())
-            out.line(referenceRateLine(day_, pair, kExpiries[1], rate));
+            out.line(referenceRateLine(day_, pair, inEraOf(day_, kExpiries[1]), rate));
     }
     QStringList codes;
     for (const DemoClient& c : clients_)

@@ -28,6 +28,15 @@ struct DemoClient {
     QString pan;
     QString branch, subBranch;  // codes of the branch master
     QString bank;               // code of the bank master
+    // The GST company's charges on NSE (none for a day of 2012): the
+    // turnover tax's, stamp duty's, TAX1's and TAX4's switches ("N" spared,
+    // "C", "P" or empty charged), his GST state where it is not his branch's, exempt from
+    // GST, paying at least the day's minimum brokerage.
+    QString turnTaxSwitch, stampSwitch, tax1Switch;
+    QString tax4Switch = QStringLiteral("N");  // TAX4APPLIED, as a new settings row has it
+    QString gstState;
+    bool gstExempt = false;
+    bool minimumBrokerage = false;
 };
 
 // The files of one day, as the exchanges and the bank publish them.
@@ -52,7 +61,8 @@ public:
     static inline const QString kMarginControl = QStringLiteral("EMARG");  // takes the margin postings' contra lines
     static constexpr int kLot = 1000;                                      // units of currency a contract
 
-    static inline const QDate kFirstDay = QDate(2012, 3, 27);  // the day before the March expiry
+    static inline const QDate kFirstDay = QDate(2012, 3, 27);                      // the day before the March expiry
+    static inline const QDate kGstFirstDay = kFirstDay.addDays(kGstEraShiftDays);  // its GST twin
 
     DemoDay(quint32 seed, qint64 trades, const QDate& day = kFirstDay, int clients = 40);
 

@@ -228,3 +228,26 @@ TEST_F(DayBillsTest, ScripGstCountsAnEmptyChargeAsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fixed TAX2 of 2 a trade: each contract's detail counts its own trades
+// (trade numbers 101, 101 and 102 count 2), options too, and a close-out
+// brought forward none; never 2 per cent of the value.
+TEST_F(DayBillsTest, ScripDetailChargesAFixedAmountATrade) {
+    rate(QStringLiteral("TAX2"), QStringLiteral("ZZZZZZ"), {{"FIXAMT", "Y"}, {"TAXPER", 2}});
+    client(QStringLiteral("C001"));
+    trade({.price = 83, .qty = 1000, .tradeNo = 101});
+    trade({.price = 83, .qty = 1000, .tradeNo = 101});
+    trade({.price = 83, .qty = -1000, .tradeNo = 102});
+    trade({.price = 83, .qty = 5, .status = QStringLiteral("BF"), .tradeNo = 103});
+    trade({.instrument = QStringLiteral("OPTCUR"), .price = 0.5, .qty = 100, .strike = 83, .tradeNo = 104});
+    build(BillType::DlyMtm);
+    build(BillType::OptDly);
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT BILLNO, C_TRADESTATUS, TAX2 FROM %1 ORDER BY BILLNO, C_TRADESTATUS")
+                 .arg(table(tables::SCRIPSUMCUR))),
+        (QStringList{QStringLiteral("DLYMTM|11|4"), QStringLiteral("DLYMTM|BF|0"), QStringLiteral("OPTDLY|11|2")}));
+}
+
+}  // namespace

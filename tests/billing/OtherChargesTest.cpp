@@ -128,7 +128,8 @@ TEST_F(OtherChargesTest, FixedAmountsPerTradeSetBased) {
     client(QStringLiteral("C1"));
     client(QStringLiteral("C2"), {{"TAX1APPLIED", "P"}, {"STAXTAX1APPLIED", "N"}});
     client(QStringLiteral("C3"));
-    for (const char* code : {"C1", "C2", "C3"}) {
+    client(QStringLiteral("C5"));
+    for (const char* code : {"C1", "C2", "C3", "C5"}) {
         const QString c = QString::fromLatin1(code);
         trade({.client = c, .price = 100, .qty = 1, .tradeNo = 101});
         trade({.client = c, .price = 100, .qty = 1, .tradeNo = 101});
@@ -137,6 +138,7 @@ TEST_F(OtherChargesTest, FixedAmountsPerTradeSetBased) {
         bill(c, BillType::DlyMtm, {{"TAX1", 0.5}, {"STAX_TAX1", 0.09}, {"TAX2", 7}, {"STAX_TAX2", 1}});
     }
     bill(QStringLiteral("C4"), BillType::DlyMtm, {{"TAX1", 0.5}});  // no trades
+    db().execute(QStringLiteral("DELETE FROM %1 WHERE PARTY_CD = 'C5'").arg(table(tables::CUPARTYMST_FIXES)));
     fixedCharges(BillType::DlyMtm, QStringLiteral("C2"));
     EXPECT_DOUBLE_EQ(billed(QStringLiteral("C1"), "TAX1"), 0.5) << "another client's bill untouched";
     EXPECT_DOUBLE_EQ(billed(QStringLiteral("C2"), "TAX1"), -4);
@@ -150,6 +152,8 @@ TEST_F(OtherChargesTest, FixedAmountsPerTradeSetBased) {
     EXPECT_DOUBLE_EQ(billed(QStringLiteral("C3"), "TAX1"), 6) << "the default row's FIXAMT, the client's rate";
     EXPECT_DOUBLE_EQ(billed(QStringLiteral("C3"), "STAX_TAX1"), 1.08);
     EXPECT_DOUBLE_EQ(billed(QStringLiteral("C4"), "TAX1"), 0.5);
+    EXPECT_DOUBLE_EQ(billed(QStringLiteral("C5"), "TAX1"), 4) << "no settings row reads as empty settings";
+    EXPECT_DOUBLE_EQ(billed(QStringLiteral("C5"), "STAX_TAX1"), 0.72);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "ReferenceRates.h"
 #include "TestDatabase.h"
 #include "demo/DayRoad.h"
 #include "demo/DemoCompany.h"
@@ -130,16 +131,7 @@ protected:
         for (const demo::DemoClient& c : day.clients())
             clients.insert(c.code, c);
         clients.insert(day.lateClient().code, day.lateClient());
-        QMap<QString, double> rupeesOf;  // by cross pair
-        {
-            QFile rates(files.rates);
-            EXPECT_TRUE(rates.open(QIODevice::ReadOnly));
-            rates.readLine();
-            while (!rates.atEnd()) {
-                const QList<QByteArray> f = rates.readLine().trimmed().split(',');
-                rupeesOf.insert(QString::fromLatin1(f[2]), f[5].toDouble());
-            }
-        }
+        const QMap<QString, double> rupeesOf = rupeesByCrossPair(files.rates);
         Book book;
         QMap<QString, std::pair<qint64, qint64>> sameDay;  // lots bought and sold, by "CLIENT|CONTRACT"
         QFile file(files.trades);
