@@ -2,9 +2,13 @@
 
 namespace velto::shell {
 
-bool isBatchTime(const QString& batchTime, const QTime& now) {
+bool isBatchDue(const QString& batchTime, const QTime& previousTick, const QTime& now) {
     const QTime due = QTime::fromString(batchTime.trimmed(), QStringLiteral("H:m:s"));
-    return due.isValid() && due.hour() == now.hour() && due.minute() == now.minute() && due.second() == now.second();
+    if (!due.isValid() || !previousTick.isValid() || !now.isValid())
+        return false;
+    if (previousTick <= now)
+        return previousTick < due && due <= now;
+    return previousTick < due || due <= now;  // the day turned between the ticks
 }
 
 }  // namespace velto::shell

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <utility>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -179,7 +180,7 @@ void Main::logInAccepted(const LogInOutcome& outcome) {
     if (outcome.armBatchTimer) {
         if (about_)
             about_->showBatchTimer(session_.vars.batchTime);
-        Timer2->start();
+        armBatchClock(QTime::currentTime());
     }
 }
 
@@ -212,14 +213,21 @@ void Main::TradeTimer_Timer() {
     });
 }
 
-void Main::Timer2_Timer() {
-    const QTime now = QTime::currentTime();
+void Main::armBatchClock(const QTime& from) {
+    batchClockFrom_ = from;
+    Timer2->start();
+}
+
+void Main::Timer2_Timer() { batchClockTick(QTime::currentTime()); }
+
+void Main::batchClockTick(const QTime& now) {
+    const QTime previous = std::exchange(batchClockFrom_, now);
     if (about_) {
         about_->Text1->setText(now.toString(QStringLiteral("HH")));
         about_->Text2->setText(now.toString(QStringLiteral("mm")));
         about_->Text3->setText(now.toString(QStringLiteral("ss")));
     }
-    if (!isBatchTime(session_.vars.batchTime, now))
+    if (!isBatchDue(session_.vars.batchTime, previous, now))
         return;
     Timer2->stop();
     if (dailyBatch_) {

@@ -8,6 +8,7 @@
 #include "shell/menu/MenuTree.h"
 
 #include <QMainWindow>
+#include <QTime>
 #include <functional>
 #include <optional>
 
@@ -73,6 +74,11 @@ public:
     void Timer1_Timer();      // ticker
     void TradeTimer_Timer();  // status line every tenth tick
     void Timer2_Timer();      // daily batch at its time
+    // Starts the batch clock as at a log-in at `from`: a batch time already
+    // past by then waits for the next log-in.
+    void armBatchClock(const QTime& from);
+    // The batch clock's tick at `now`.
+    void batchClockTick(const QTime& now);
     // What starts the daily batch when the batch timer reaches its time.
     void setDailyBatch(std::function<void(Session&)> start) { dailyBatch_ = std::move(start); }
 
@@ -116,6 +122,7 @@ private:
     frmAbout* about_ = nullptr;
     PictureForm* picture_ = nullptr;
     std::function<void(Session&)> dailyBatch_;
+    QTime batchClockFrom_;  // the previous tick of the batch clock
     bool timerErrorShown_ = false;
     std::optional<LostSession> lostSession_;  // its log-out not yet recorded
 };

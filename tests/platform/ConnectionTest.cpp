@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/SessionLock.h"
 
 #include <QSet>
 #include <thread>
@@ -54,6 +55,29 @@ TEST_F(ConnectionTest, LocksAreHeldOnlyInsideATransaction) {
     db().lock(QStringLiteral("counter"));
     db().lock(QStringLiteral("counter"));  // taken again by its holder: no wait
     work.commit();
+}
+
+TEST_F(ConnectionTest, ASessionLockOutlivesTransactionsUntilItOrItsConnectionGoes) {
+    const QString batch = QStringLiteral("batch:%1:NSE").arg(owner());
+    auto second = database.connect();
+    auto held = SessionLock::tryTake(db(), batch);
+    ASSERT_TRUE(held);
+    {
+        Transaction work(db());
+        db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('x')").arg(table("T")));
+    }  // rolled back: the lock stays
+    EXPECT_FALSE(SessionLock::tryTake(*second, batch));
+    EXPECT_FALSE(SessionLock::tryTake(db(), batch)) << "a second batch of the same program is refused too";
+    EXPECT_TRUE(SessionLock::tryTake(*second, QStringLiteral("batch:%1:BSE").arg(owner())));
+    EXPECT_TRUE(SessionLock::tryTake(*second, QStringLiteral("../batch/NSE"))) << "a name is no path";
+
+    held.reset();
+    auto secondHolds = SessionLock::tryTake(*second, batch);
+    ASSERT_TRUE(secondHolds);
+    EXPECT_FALSE(SessionLock::tryTake(db(), batch));
+    second->close();  // its program ends: the connection goes first
+    secondHolds.reset();
+    EXPECT_TRUE(SessionLock::tryTake(db(), batch));
 }
 
 TEST_F(ConnectionTest, DatesAreBoundAsDatesAndComeBackUnshifted) {

@@ -19,24 +19,31 @@ namespace {
 
 struct ClockCase {
     const char* batchTime;
-    QTime now;
+    QTime previousTick, now;
     bool due;
 };
 
 class BatchClock : public ::testing::TestWithParam<ClockCase> {};
 
-TEST_P(BatchClock, IsDueInItsOneSecond) {
-    EXPECT_EQ(isBatchTime(QString::fromLatin1(GetParam().batchTime), GetParam().now), GetParam().due)
-        << GetParam().batchTime << " at " << GetParam().now.toString().toStdString();
+TEST_P(BatchClock, IsDueWhenItsTimeFellSinceThePreviousTick) {
+    const ClockCase& c = GetParam();
+    EXPECT_EQ(isBatchDue(QString::fromLatin1(c.batchTime), c.previousTick, c.now), c.due)
+        << c.batchTime << " between " << c.previousTick.toString().toStdString() << " and "
+        << c.now.toString().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BatchClock,
-                         ::testing::Values(ClockCase{"18:30:00", QTime(18, 30, 0), true},
-                                           ClockCase{"18:30:00", QTime(18, 30, 1), false},
-                                           ClockCase{"18:30:00", QTime(6, 30, 0), false},  // a 24-hour clock
-                                           ClockCase{"9:05:00", QTime(9, 5, 0), true},
-                                           ClockCase{"0", QTime(0, 0, 0), false},  // no batch time set
-                                           ClockCase{"", QTime(0, 0, 0), false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BatchClock,
+    ::testing::Values(ClockCase{"18:30:00", QTime(18, 29, 59), QTime(18, 30, 0), true},
+                      ClockCase{"18:30:00", QTime(18, 29, 58), QTime(18, 30, 3), true},  // a busy window's late tick
+                      ClockCase{"18:30:00", QTime(18, 30, 0), QTime(18, 30, 1), false},  // already started
+                      ClockCase{"18:30:00", QTime(18, 31, 0), QTime(18, 31, 1), false},  // logged in after the time
+                      ClockCase{"18:30:00", QTime(6, 29, 59), QTime(6, 30, 0), false},   // a 24-hour clock
+                      ClockCase{"9:05:00", QTime(9, 4, 59), QTime(9, 5, 0), true},
+                      ClockCase{"0:00:01", QTime(23, 59, 59), QTime(0, 0, 2), true},  // across midnight
+                      ClockCase{"23:00:00", QTime(23, 59, 59), QTime(0, 0, 2), false},
+                      ClockCase{"0", QTime(23, 59, 59), QTime(0, 0, 0), false},  // no batch time set
+                      ClockCase{"", QTime(23, 59, 59), QTime(0, 0, 0), false}));
 
 class StatusLineTest : public test::ShellSession {
 protected:
@@ -171,23 +178,26 @@ TEST(MainTimers, TheTickerScrollsUnlessTheCompanyKeepsItStill) {
     EXPECT_EQ(main.Label1->text(), text.trimmed());
 }
 
-TEST(MainTimers, TheBatchStartsOnceAtItsTime) {
+TEST(MainTimers, TheBatchStartsOnceALogInAtATickThatMayComeLate) {
     QTemporaryDir appFolder;
     Main main(appFolder.path());
     int started = 0;
     main.setDailyBatch([&](Session&) { ++started; });
-    main.session().vars.batchTime = QStringLiteral("0");
-    main.Timer2->start();
-    main.Timer2_Timer();
+    main.session().vars.batchTime = QStringLiteral("18:30:00");
+
+    main.armBatchClock(QTime(18, 31, 0));  // a log-in after the time
+    main.batchClockTick(QTime(18, 31, 1));
+    EXPECT_EQ(started, 0);
+
+    main.armBatchClock(QTime(18, 29, 50));
+    main.batchClockTick(QTime(18, 29, 58));
     EXPECT_EQ(started, 0);
     EXPECT_TRUE(main.Timer2->isActive());
-    // The clock may pass a second between reading it and the tick.
-    for (int attempt = 0; attempt < 3 && started == 0; ++attempt) {
-        main.session().vars.batchTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-        main.Timer2_Timer();
-    }
+    main.batchClockTick(QTime(18, 30, 3));  // the window was busy through the batch's second
     EXPECT_EQ(started, 1);
     EXPECT_FALSE(main.Timer2->isActive());
+    main.batchClockTick(QTime(18, 30, 4));
+    EXPECT_EQ(started, 1);
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "SessionLock.h"
+
+#include "Connection.h"
+#include "Dialect.h"
+
+#include <QFile>
+#include <QMutex>
+#include <fcntl.h>
+#include <set>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace velto::db {
+
+namespace {
+
+// A server lets a session take its own lock again: the locks this program
+// holds are refused here before the server is asked.
+QMutex heldMutex;
+std::set<std::pair<const Connection*, QString>>& held() {
+    static std::set<std::pair<const Connection*, QString>> locks;
+    return locks;
+}
+
+// flock, not fcntl: its lock belongs to the open file, so a second
+// connection of the same program is refused as another program is.
+int lockFile(const QString& path) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        throw DbError(ora::Other, QStringLiteral("The lock file \"%1\" cannot be opened.").arg(path));
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+}  // namespace
+
+SessionLock::SessionLock(Connection& connection, QString name, int descriptor)
+    : connection_(connection), name_(std::move(name)), descriptor_(descriptor) {}
+
+std::unique_ptr<SessionLock> SessionLock::tryTake(Connection& connection, const QString& name) {
+    QMutexLocker guard(&heldMutex);
+    if (held().count({&connection, name}))
+        return nullptr;
+    int descriptor = -1;
+    if (connection.engine() == Engine::Sqlite) {
+        // Percent-encoded, the name can hold no path of its own.
+        descriptor = lockFile(QStringLiteral("%1/%2.lock")
+                                  .arg(connection.dataSource().folder,
+                                       QString::fromLatin1(name.toUtf8().toPercentEncoding())));
+        if (descriptor < 0)
+            return nullptr;
+    } else if (!connection.dialect().tryRunLock(connection, name)) {
+        return nullptr;
+    }
+    held().insert({&connection, name});
+    return std::unique_ptr<SessionLock>(new SessionLock(connection, name, descriptor));
+}
+
+SessionLock::~SessionLock() {
+    QMutexLocker guard(&heldMutex);
+    held().erase({&connection_, name_});
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+        return;
+    }
+    try {
+        if (connection_.isOpen())
+            connection_.dialect().releaseRunLock(connection_, name_);
+    } catch (const std::exception&) {
+        // A connection that fails here has lost its session, and its locks with it.
+    }
+}
+
+}  // namespace velto::db
