@@ -21,12 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
-#include <utility>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcBatch, "velto.batch")
 

@@ -47,9 +47,9 @@ std::unique_ptr<SessionLock> SessionLock::tryTake(Connection& connection, const 
     int descriptor = -1;
     if (connection.engine() == Engine::Sqlite) {
         // Percent-encoded, the name can hold no path of its own.
-        descriptor = lockFile(QStringLiteral("%1/%2.lock")
-                                  .arg(connection.dataSource().folder,
-                                       QString::fromLatin1(name.toUtf8().toPercentEncoding())));
+        descriptor =
+            lockFile(QStringLiteral("%1/%2.lock")
+                         .arg(connection.dataSource().folder, QString::fromLatin1(name.toUtf8().toPercentEncoding())));
         if (descriptor < 0)
             return nullptr;
     } else if (!connection.dialect().tryRunLock(connection, name)) {
