@@ -1,6 +1,7 @@
 #include "DeclaredSteps.h"
 
 #include "accounts/AccountsSteps.h"
+#include "batch/BatchSteps.h"
 #include "billing/BillingSteps.h"
 #include "brokerage/BrokerageSteps.h"
 #include "clients/ClientSteps.h"
@@ -17,7 +18,8 @@ namespace velto::app {
 QList<schema::Step> declaredSteps() {
     return parameterSteps() + masters::declaredSteps() + clients::declaredSteps() + trades::declaredSteps() +
            brokerage::declaredSteps() + billing::declaredSteps() + contracts::declaredSteps() +
-           accounts::declaredSteps() + margin::declaredSteps() + shell::declaredSteps() + utilities::declaredSteps();
+           accounts::declaredSteps() + margin::declaredSteps() + batch::declaredSteps() + shell::declaredSteps() +
+           utilities::declaredSteps();
 }
 
 }  // namespace velto::app

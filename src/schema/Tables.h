@@ -67,6 +67,7 @@ inline constexpr Table CUBILL{"CUBILL"};
 inline constexpr Table CUBILL_LOG{"CUBILL_LOG"};
 inline constexpr Table CUBRANCHFILE{"CUBRANCHFILE"};
 inline constexpr Table CUBROKSLAB{"CUBROKSLAB"};
+inline constexpr Table CUBATCH_PATH{"CUBATCH_PATH"};
 inline constexpr Table CUBROKSLAB_LOG{"CUBROKSLAB_LOG"};
 inline constexpr Table CUCONTRACTS{"CUCONTRACTS"};
 inline constexpr Table CUCTRNMAST{"CUCTRNMAST"};

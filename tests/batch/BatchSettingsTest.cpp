@@ -1,0 +1,109 @@
+#include "TestDatabase.h"
+#include "batch/BatchSettings.h"
+#include "platform/db/Dialect.h"
+#include "platform/secrets/Secrets.h"
+#include "schema/Tables.h"
+
+#include <QTemporaryDir>
+
+using namespace velto;
+using namespace velto::batch;
+
+namespace {
+
+class BatchSettingsTest : public test::DatabaseTest {
+protected:
+    BatchSettingsTest() { qputenv("VELTO_SITE_KEY", keys.filePath(QStringLiteral("site.key")).toLocal8Bit()); }
+    ~BatchSettingsTest() override { qunsetenv("VELTO_SITE_KEY"); }
+
+    QString storedPassword(const QString& exchange) {
+        return value(QStringLiteral("SELECT CUFTP_PWD FROM %1 WHERE EXCH = ?").arg(table(tables::CUBATCH_PATH)),
+                     {exchange})
+            .toString();
+    }
+    int rows(const QString& exchange) {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE EXCH = ?").arg(table(tables::CUBATCH_PATH)),
+                     {exchange})
+            .toInt();
+    }
+
+    QTemporaryDir keys;
+};
+
+BatchSettingsRow nse() {
+    BatchSettingsRow row;
+    row.exchange = QStringLiteral("NSE");
+    row.importTrades = row.importMargin = row.billPosting = row.newBillSystem = row.optionMtm = true;
+    row.path = QStringLiteral("/data/batch");
+    row.memberId = QStringLiteral("12345");
+    row.ftpHost = QStringLiteral("ftp.exchange.test");
+    row.ftpUser = QStringLiteral("u12345");
+    row.htmlPath = QStringLiteral("/data/notes");
+    return row;
+}
+
+TEST_F(BatchSettingsTest, TwoSavesLeaveOneRowWithTheSecondsValuesAndThePasswordProtected) {
+    saveBatchSettings(session, nse(), QStringLiteral("first"));
+    BatchSettingsRow second = nse();
+    second.importTrades = false;
+    second.schemeBrokerage = true;
+    second.memberId.clear();
+    saveBatchSettings(session, second, QStringLiteral("pass8chr"));
+
+    EXPECT_EQ(rows("NSE"), 1);
+    EXPECT_TRUE(storedPassword("NSE").startsWith(QLatin1String("ENC1:")));
+    EXPECT_FALSE(storedPassword("NSE").contains(QLatin1String("pass8chr")));
+    const auto read = readBatchSettings(session, QStringLiteral("NSE"));
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->importTrades);
+    EXPECT_TRUE(read->importMargin && read->billPosting && read->newBillSystem && read->optionMtm &&
+                read->schemeBrokerage);
+    EXPECT_FALSE(read->importClosing || read->htmlNotes || read->contractNotes);
+    EXPECT_EQ(read->path, "/data/batch");
+    EXPECT_TRUE(read->memberId.isEmpty());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MEMBERID IS NULL").arg(table(tables::CUBATCH_PATH)))
+                  .toInt(),
+              1)
+        << "empty text is stored as NULL";
+    EXPECT_EQ(ftpPassword(*read), "pass8chr");
+    EXPECT_FALSE(readBatchSettings(session, QStringLiteral("BSE")));
+}
+
+TEST_F(BatchSettingsTest, AnUntouchedPasswordStaysAndALegacyClearOneGetsProtected) {
+    saveBatchSettings(session, nse(), QStringLiteral("kept1"));
+    auto read = readBatchSettings(session, QStringLiteral("NSE"));
+    const QString protectedForm = read->storedPassword;
+    read->marginPosting = true;
+    saveBatchSettings(session, *read, std::nullopt);
+    EXPECT_EQ(storedPassword("NSE"), protectedForm);
+
+    // A row an older version wrote, the password in clear and the later
+    // switches NULL.
+    db().execute(QStringLiteral("INSERT INTO %1 (EXCH, CUFTP_PWD, IMP_TRADE) VALUES ('BSE', 'oldpass', 1)")
+                     .arg(table(tables::CUBATCH_PATH)));
+    auto legacy = readBatchSettings(session, QStringLiteral("BSE"));
+    ASSERT_TRUE(legacy);
+    EXPECT_TRUE(legacy->importTrades);
+    EXPECT_FALSE(legacy->newBillSystem || legacy->optionMtm || legacy->htmlNotes);
+    EXPECT_EQ(ftpPassword(*legacy), "oldpass") << "a clear password still drives the download";
+    saveBatchSettings(session, *legacy, std::nullopt);
+    EXPECT_TRUE(secrets::isProtected(storedPassword("BSE")));
+    EXPECT_EQ(ftpPassword(*readBatchSettings(session, QStringLiteral("BSE"))), "oldpass");
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT OPT_MTM FROM %1 WHERE EXCH = 'BSE'").arg(table(tables::CUBATCH_PATH))).toString(),
+        "0")
+        << "a NULL switch is saved as 0";
+}
+
+TEST_F(BatchSettingsTest, ASaveThatFailsAfterTheDeleteLeavesTheRowAsItWas) {
+    saveBatchSettings(session, nse(), QStringLiteral("kept1"));
+    // The insert after the delete fails: a column is gone.
+    db().dialect().dropColumn(db(), owner(), QStringLiteral("CUBATCH_PATH"), QStringLiteral("OPT_MTM"));
+    BatchSettingsRow changed = nse();
+    changed.path = QStringLiteral("/elsewhere");
+    EXPECT_ANY_THROW(saveBatchSettings(session, changed, QStringLiteral("other")));
+    EXPECT_EQ(rows("NSE"), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT PATH FROM %1").arg(table(tables::CUBATCH_PATH))).toString(), "/data/batch");
+}
+
+}  // namespace
