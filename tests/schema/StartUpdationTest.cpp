@@ -51,7 +51,6 @@ TEST_F(StartUpdationTest, AFreshCompanyIsAlreadyUpToDate) {
     EXPECT_EQ(report.skippedSummary(),
               QStringList({"skipped: owner SYSTEM not present (2 steps)",
                            "skipped: table " + owned + "MSGSETUP not present (4 steps)",
-                           "skipped: table " + owned + "CUBATCH_PATH not present (1 step)",
                            "skipped: table SYSTEM.DBMAST not present (1 step)",
                            "skipped: table SYSADM.PARTYTRN not present (2 steps)",
                            "skipped: table SYSADM.VOUFILE not present (1 step)",
