@@ -77,7 +77,15 @@ TEST_F(ConnectionTest, ASessionLockOutlivesTransactionsUntilItOrItsConnectionGoe
     EXPECT_FALSE(SessionLock::tryTake(db(), batch));
     second->close();  // its program ends: the connection goes first
     secondHolds.reset();
-    EXPECT_TRUE(SessionLock::tryTake(db(), batch));
+    // The server frees a closed session's locks once it has seen the session
+    // end, a moment after the client hangs up.
+    std::unique_ptr<SessionLock> freed;
+    for (int tries = 0; !freed && tries < 100; ++tries) {
+        freed = SessionLock::tryTake(db(), batch);
+        if (!freed)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(freed);
 }
 
 TEST_F(ConnectionTest, DatesAreBoundAsDatesAndComeBackUnshifted) {
@@ -107,8 +115,7 @@ TEST_F(ConnectionTest, NamedAndPositionalValuesAreBoundNotSpliced) {
 }
 
 TEST_F(ConnectionTest, EngineErrorsCarryTheOracleCodes) {
-    db().dialect().createIndex(db(), owner(), QStringLiteral("T_UK"), QStringLiteral("T"), {QStringLiteral("A")},
-                               true);
+    db().dialect().createIndex(db(), owner(), QStringLiteral("T_UK"), QStringLiteral("T"), {QStringLiteral("A")}, true);
     db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES ('k', 1)").arg(table("T")));
     db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES ('m', 1)").arg(table("T")));
     struct Case {
@@ -164,9 +171,10 @@ TEST_F(ConnectionTest, TransactionsAreAllOrNothing) {
             db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('inner')").arg(table("T")));
         }  // the inner one alone is undone
         // A statement asked to be undone alone on failure; the transaction goes on.
-        EXPECT_THROW(db().executeIsolated(QStringLiteral("INSERT INTO %1 (A) VALUES ('far too long text')").arg(table("T")) +
-                                  QStringLiteral(" RETURNING NO_SUCH_COLUMN")),
-                     DbError);
+        EXPECT_THROW(
+            db().executeIsolated(QStringLiteral("INSERT INTO %1 (A) VALUES ('far too long text')").arg(table("T")) +
+                                 QStringLiteral(" RETURNING NO_SUCH_COLUMN")),
+            DbError);
         db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('after')").arg(table("T")));
         work.commit();
     }
