@@ -31,8 +31,10 @@ void parameters(Session& s) {
     s.db().execute(QStringLiteral("UPDATE %1 SET BROKACCOUNT = 'BROKERAGE', COMBROKCODE = 'BROKERAGE', "
                                   "COMCLGBANK = 'HDFCCLG', STAXCD = 'STAXPAY', NSETAXCD = 'TRXNCHG', "
                                   "STAMPDUTYCONTROL = 'STAMPDUTY', TAX1CONTROL = 'TAX1CHG', TAX2CONTROL = 'TAX2CHG', "
-                                  "TAX3CONTROL = 'TAX3CHG', TAX4CONTROL = 'TAX4CHG' WHERE EXCHANGE = 'NSE'")
-                       .arg(s.table(tables::CUPARA)));
+                                  "TAX3CONTROL = 'TAX3CHG', TAX4CONTROL = 'TAX4CHG', OPTMTMCONTROLAC = ? "
+                                  "WHERE EXCHANGE = 'NSE'")
+                       .arg(s.table(tables::CUPARA)),
+                   {DemoDay::kOptionMtmAccount});
 }
 
 void branches(Session& s) {

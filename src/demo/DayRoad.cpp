@@ -1,6 +1,7 @@
 #include "DayRoad.h"
 
 #include "billing/FuturesBillRun.h"
+#include "billing/OptionBillRun.h"
 #include "common/WorkingDays.h"
 #include "contracts/ContractNumbering.h"
 #include "margin/DailyMarginPosting.h"
@@ -101,30 +102,58 @@ billing::ChargesResult DayRoad::charges() {
     return billing::ChargesRun(s_, r).run();
 }
 
-billing::BillRunResult DayRoad::postBills(bool setBased) {
+namespace {
+
+// A run's daily bills, then its expiry bills when the day holds trades of
+// its instruments expiring on it, as the daily batch posts them.
+billing::BillRunResult postDay(Session& s, billing::BillRun& run, const QDate& day,
+                               const QList<billing::BillType>& types, const QString& instruments, bool setBased) {
     billing::BillRunAnswers answers;
     billing::BillRunResult result;
-    for (const billing::BillType type : {billing::BillType::DlyMtm, billing::BillType::DlyExp}) {
-        // Positions in the month expiring today come in with the daily run's
-        // brought-forward trades.
-        if (type == billing::BillType::DlyExp &&
-            !s_.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND "
-                                           "INSTRUMENT_TYPE LIKE 'FUT%' AND EXPIRYDATE = TRADE_DATE")
-                                .arg(s_.table(tables::CUTRNMAST)),
-                            {day_.day(), kNse}))
+    for (const billing::BillType type : types) {
+        // Positions expiring today come in with the daily run's trades.
+        if (billing::isExpiryBill(type) &&
+            !s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND "
+                                          "INSTRUMENT_TYPE LIKE ? AND EXPIRYDATE = TRADE_DATE")
+                               .arg(s.table(tables::CUTRNMAST)),
+                           {day, kNse, instruments}))
             break;
         billing::BillRunRequest r;
         r.exchange = kNse;
-        r.tradeDate = day_.day();
+        r.tradeDate = day;
         r.type = type;
         r.setBased = setBased;
         r.brokerageOnExpiry = false;
         r.batchMode = true;
-        result = billing::FuturesBillRun(s_).run(r, answers);
+        result = run.run(r, answers);
         if (result.end != billing::BillRunEnd::Committed)
             break;
     }
     return result;
+}
+
+}  // namespace
+
+billing::BillRunResult DayRoad::postBills(bool setBased) {
+    billing::FuturesBillRun run(s_);
+    return postDay(s_, run, day_.day(), {billing::BillType::DlyMtm, billing::BillType::DlyExp}, QStringLiteral("FUT%"),
+                   setBased);
+}
+
+billing::BillRunResult DayRoad::postOptionBills(bool setBased) {
+    billing::OptionBillRun run(s_);
+    return postDay(s_, run, day_.day(), {billing::BillType::OptDly, billing::BillType::OptExp}, QStringLiteral("OPT%"),
+                   setBased);
+}
+
+billing::OptionMtmResult DayRoad::postOptionMtm() {
+    billing::OptionMtmRequest r;
+    r.exchange = kNse;
+    r.positionDate = day_.day();
+    r.reversalDate = billing::OptionMtmPosting::latestPostingBefore(s_, kNse, day_.day());
+    r.controlAccount = billing::OptionMtmPosting::controlAccount(s_, kNse);
+    r.userId = s_.vars.loginName;
+    return billing::OptionMtmPosting(s_).run(r);
 }
 
 contracts::NoteRunResult DayRoad::contractNotes() {
@@ -198,6 +227,10 @@ QString DayRoad::run() {
         return result.error.isEmpty() ? result.message.text : result.error;
     if (const billing::BillRunResult result = postBills(); result.end != billing::BillRunEnd::Committed)
         return result.error.isEmpty() ? result.message.text : result.error;
+    if (const billing::BillRunResult result = postOptionBills(); result.end != billing::BillRunEnd::Committed)
+        return result.error.isEmpty() ? result.message.text : result.error;
+    if (const billing::OptionMtmResult result = postOptionMtm(); result.failed())
+        return result.message.text;
     if (const contracts::NoteRunResult result = contractNotes(); result.failed())
         return result.message.text;
     if (const RunResult result = importAndPostMargin(); result.outcome != Outcome::Done)

@@ -3,6 +3,7 @@
 #include "DemoDay.h"
 #include "billing/BillRun.h"
 #include "billing/ChargesRun.h"
+#include "billing/OptionMtmPosting.h"
 #include "brokerage/Recalculation.h"
 #include "brokerage/SchemeBrokerage.h"
 #include "common/RunResult.h"
@@ -35,6 +36,13 @@ public:
     // bills, then on the day a month expires the expiry bills. The first
     // that does not commit ends it.
     billing::BillRunResult postBills(bool setBased = true);
+    // The day's option bills, as the daily batch posts them: the daily
+    // premium bills, then, when option trades of the day expire on it, the
+    // exercise and assignment bills. The first that does not commit ends it.
+    billing::BillRunResult postOptionBills(bool setBased = true);
+    // The clients' option MTM of the day against the exchange's control
+    // account, the latest earlier posting reversed.
+    billing::OptionMtmResult postOptionMtm();
     // The day's contract notes once its bills are in: each client's number
     // from the register, then his note in NSE's layout of 2013 with the
     // window's defaults, under the work folder's "notes"; a numbering that

@@ -75,6 +75,8 @@ void seedCompany(Session& s, const DemoDay& day) {
     s.db().execute(QStringLiteral("UPDATE %1 SET CODLYMARGINCONTROL = ?, REVMARGSINGLE = 'N' WHERE EXCHANGE = 'NSE'")
                        .arg(s.table(tables::CUPARA)),
                    {DemoDay::kMarginControl});
+    insertRow(s, tables::CUPARTYMST, {"PAR_CODE", "PAR_NAME"},
+              {DemoDay::kOptionMtmAccount, QStringLiteral("Option MTM control")});
     seedMasters(s, day);
     seedChargeMasters(s, day.day());
     for (const DemoClient& c : day.clients())

@@ -60,6 +60,8 @@ public:
     static inline const QString kUnmapped = QStringLiteral("ZZ999");       // the late client's code
     static inline const QString kMarginControl = QStringLiteral("EMARG");  // takes the margin postings' contra lines
     static constexpr int kLot = 1000;                                      // units of currency a contract
+    // The control account of the clients' option MTM.
+    static inline const QString kOptionMtmAccount = QStringLiteral("OPTMTMCTRL");
 
     static inline const QDate kFirstDay = QDate(2012, 3, 27);                      // the day before the March expiry
     static inline const QDate kGstFirstDay = kFirstDay.addDays(kGstEraShiftDays);  // its GST twin

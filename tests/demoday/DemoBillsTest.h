@@ -1,0 +1,106 @@
+#pragma once
+
+#include "TestDatabase.h"
+#include "billing/BillType.h"
+#include "demo/DayRoad.h"
+#include "demo/DemoCompany.h"
+#include "demo/DemoDay.h"
+
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace velto::test {
+
+inline qint64 paise(double rupees) { return std::llround(rupees * 100); }
+
+// The demo company's bills of generated days, as the daily batch posts
+// them: its days taken in through the importers and the brokerage, and
+// each bill checked against the trades it is made of.
+class DemoBillsTest : public DatabaseTest {
+protected:
+    DemoBillsTest() {
+        session.vars.loginUserId = QStringLiteral("ADMIN");
+        session.vars.loginName = QStringLiteral("admin");
+        session.vars.batchMode = true;
+        demo::seedCompany(session, demo::DemoDay(21, kTrades));
+        // The demo company's financial year is its days'.
+        db().execute(QStringLiteral("UPDATE %1 SET FINYRFROM = ?, FINYRTO = ?").arg(table(tables::CUPARA)),
+                     {QDate(2011, 4, 1), QDate(2012, 3, 31)});
+    }
+
+    static constexpr qint64 kTrades = 600;
+
+    // The day's files through the importers and the brokerage, as the
+    // batch's road takes them.
+    demo::DayRoad takeIn(const demo::DemoDay& day) {
+        const demo::DayFiles files = day.writeFiles(folder.filePath(day.day().toString(Qt::ISODate)));
+        demo::DayRoad road(session, day, files, folder.filePath(QStringLiteral("work")));
+        EXPECT_EQ(road.importContracts().outcome, Outcome::Done);
+        EXPECT_EQ(road.importClosingPrices().outcome, Outcome::Done);
+        EXPECT_EQ(road.importReferenceRates().outcome, Outcome::Done);
+        EXPECT_EQ(road.importTrades().outcome, Outcome::Done);
+        EXPECT_EQ(road.recalculateBrokerage().outcome, Outcome::Done);
+        EXPECT_TRUE(road.schemeBrokerage().lotCalculated());
+        return road;
+    }
+
+    // Each bill of the day and type against its trades and its client line,
+    // to the paisa; every bill's lines, ledger and stock together, balance.
+    void expectBooked(const QDate& day, billing::BillType type) {
+        const QString code = billing::billTypeCode(type);
+        struct Sums {
+            double gross = 0;
+            double brok = 0;
+        };
+        QMap<QString, Sums> fromTrades;
+        const billing::SqlCondition ofType =
+            billing::billTypeCondition(type, billing::OptionMatch::AnyOption, QStringLiteral("t"));
+        db::Query trades = db().query(
+            QStringLiteral("SELECT t.CLIENTCODE, t.TRN_QTY, t.TRADEPRICE, t.REF_PRICE, t.MULTIPLIER, t.TRN_BROK FROM "
+                           "%1 t WHERE t.TRADE_DATE = ? AND t.EXCHANGE = 'NSE' AND %2")
+                .arg(table(tables::CUTRNMAST), ofType.sql),
+            db::Params{day}.append(ofType.params));
+        while (trades.next()) {
+            const std::optional<double> ref = trades.isNull(3) ? std::nullopt : std::optional<double>(trades.number(3));
+            Sums& s = fromTrades[trades.text(0)];
+            s.gross -= trades.number(1) * billing::amountPrice(trades.number(2), ref) * trades.number(4);
+            s.brok += trades.number(5);
+        }
+        QMap<QString, double> clientLines;  // by bill number
+        db::Query lines = db().query(QStringLiteral("SELECT BILLNO, COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0) FROM %1 "
+                                                    "WHERE TR_DATE = ? AND BILLNO LIKE ? AND ETAX_CLIENT IS NULL")
+                                         .arg(table(tables::PARTYTRN)),
+                                     {day, code + u'%'});
+        while (lines.next())
+            clientLines[lines.text(0)] += lines.number(1);
+        db::Query bills =
+            db().query(QStringLiteral("SELECT CLIENTID, BILLNO, GROSSAMT, BROK, NETAMT FROM %1 WHERE BDATE = ? AND "
+                                      "EXCHANGE = 'NSE' AND BILLNO LIKE ?")
+                           .arg(table(tables::CUBILL)),
+                       {day, code + u'%'});
+        int billed = 0;
+        while (bills.next()) {
+            ++billed;
+            const QString client = bills.text(0);
+            SCOPED_TRACE(bills.text(1).toStdString());
+            EXPECT_EQ(paise(bills.number(2)), paise(fromTrades.value(client).gross));
+            EXPECT_EQ(paise(bills.number(3)), paise(fromTrades.value(client).brok));
+            EXPECT_EQ(paise(clientLines.value(bills.text(1))), paise(bills.number(4)));
+        }
+        EXPECT_GT(billed, 0);
+        // Every bill's lines: credits equal debits, ledger and stock together.
+        EXPECT_EQ(rows(QStringLiteral("SELECT BILLNO FROM (SELECT BILLNO, CREDIT, DEBIT FROM %1 WHERE VALUE_DATE = ? "
+                                      "AND BILLNO LIKE ? UNION ALL SELECT BILLNO, CREDIT, DEBIT FROM %2 WHERE "
+                                      "VALUE_DATE = ? AND BILLNO LIKE ?) x GROUP BY BILLNO HAVING "
+                                      "ROUND(SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)), 2) <> 0")
+                           .arg(table(tables::PARTYTRN), table(tables::CUSTOCKTRN)),
+                       {day, code + u'%', day, code + u'%'}),
+                  QStringList());
+    }
+
+    QTemporaryDir folder;
+};
+
+}  // namespace velto::test
