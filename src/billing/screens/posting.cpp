@@ -14,7 +14,6 @@
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "common/screens/ScreenRegistry.h"
-#include "common/screens/clienthelp.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -34,13 +33,6 @@ namespace velto::billing {
 
 namespace {
 
-QDateEdit* dateBox(QWidget* parent) {
-    auto* box = new QDateEdit(parent);
-    box->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    box->setCalendarPopup(true);
-    return box;
-}
-
 // The reference rates of the cross-currency pairs are in force from this day.
 const QDate kRefRatesFrom{2018, 3, 13};
 
@@ -50,74 +42,11 @@ posting::posting(Session& session, ScreenRegistry* registry, QWidget* parent)
     : QDialog(parent), session_(session), registry_(registry), prompts_(session, this), run_(session) {
     setObjectName(QStringLiteral("posting"));
     setWindowTitle(QStringLiteral("Bill Posting ( MTM+Expiry )"));
-    Option1 = new QRadioButton(QStringLiteral("Daily MTM"), this);
-    Option2 = new QRadioButton(QStringLiteral("Expiry"), this);
-    Option1->setChecked(true);
-    auto* types = new QButtonGroup(this);
-    types->addButton(Option1);
-    types->addButton(Option2);
-    Combo1 = new QComboBox(this);
-    Label1 = new QLabel(QStringLiteral("Trade Date"), this);
-    DTP1 = dateBox(this);
-    Label2 = new QLabel(QStringLiteral("Date To"), this);
-    DTP2 = dateBox(this);
-    DTP3 = dateBox(this);
-    DTP9 = dateBox(this);
-    Text1 = ui::textBox(this, 10);
-    UpperCaseBox(Text1);
-    Command3 = ui::button(QStringLiteral("..."), this);
-    Check1 = new QCheckBox(QStringLiteral("Delete Only"), this);
-    Check2 = new QCheckBox(QStringLiteral("Brokerage on Expiry"), this);
-    Check3 = new QCheckBox(QStringLiteral("Ignore Brokerage Check"), this);
-    Check4 = new QCheckBox(QStringLiteral("New System1"), this);
-    Check5 = new QCheckBox(QStringLiteral("Stamp Master Wise"), this);
-    Label4 = new QLabel(QStringLiteral("Status"), this);
-    Label3 = new QLabel(this);
-    Label3->setStyleSheet(QStringLiteral("color: blue"));
+    static_cast<PostingFields&>(*this) = makePostingFields(this, QStringLiteral("Daily MTM"));
     prompts_.showCaptionsIn(Label3);
-    Command4 = ui::button(QStringLiteral("Proceed(F9)"), this);
-    Command2 = ui::button(QStringLiteral("Exit(Esc)"), this);
-
-    auto* menu = new QMenuBar(this);
-    QMenu* options = menu->addMenu(QStringLiteral("&Options"));
-    mnuClientHelp = options->addAction(QStringLiteral("Client Help"));
-    mnuClientHelp->setShortcut(Qt::Key_F3);
-    mnuProceed = options->addAction(QStringLiteral("Proceed"));
-    mnuProceed->setShortcut(Qt::Key_F9);
-    mnuExit = options->addAction(QStringLiteral("Exit"));
     mnuMissing = menu->addAction(QStringLiteral("Missing Posting"));
     mnuOption = menu->addAction(QStringLiteral("Option Bill Posting"));
     mnuOption->setEnabled(registry_ && registry_->hasWindow(QStringLiteral("Option_Posting")));
-
-    auto* frame = new QGroupBox(QStringLiteral("Bill Posting"), this);
-    auto* fields = new QFormLayout(frame);
-    auto* billTypes = new QHBoxLayout;
-    billTypes->addWidget(Option1);
-    billTypes->addWidget(Option2);
-    fields->addRow(billTypes);
-    fields->addRow(QStringLiteral("Exchange"), Combo1);
-    auto* dates = new QHBoxLayout;
-    dates->addWidget(DTP1);
-    dates->addWidget(Label2);
-    dates->addWidget(DTP2);
-    fields->addRow(Label1, dates);
-    fields->addRow(QStringLiteral("Posting Date"), DTP3);
-    fields->addRow(QStringLiteral("Previous Day"), DTP9);
-    auto* client = new QHBoxLayout;
-    client->addWidget(Text1);
-    client->addWidget(Command3);
-    fields->addRow(QStringLiteral("Selective Client"), client);
-    for (QCheckBox* box : {Check1, Check2, Check3, Check4, Check5})
-        fields->addRow(box);
-    fields->addRow(Label4, Label3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command4);
-    buttons->addWidget(Command2);
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(menu);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
 
     connect(Option1, &QRadioButton::clicked, this, &posting::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &posting::Option2_Click);
@@ -210,47 +139,21 @@ void posting::Option2_Click() {
 }
 
 void posting::Command3_Click() {
-    ui::guard([this] {
-        clienthelp lookup(session_, this);
-        ui::runModal(lookup);
-        if (!lookup.v_client.isEmpty())
-            Text1->setText(lookup.v_client);
-    });
+    ui::guard([this] { pickClient(session_, this); });
 }
 
 void posting::Command2_Click() { close(); }
 
-BillRunRequest posting::request() const {
-    BillRunRequest r;
-    r.exchange = Combo1->currentText();
-    r.tradeDate = DTP1->date();
-    r.postingDate = DTP3->date();
-    r.previousDay = DTP9->date();
-    r.client = Text1->text().trimmed();
-    r.type = type();
-    r.deleteOnly = Check1->isChecked();
-    r.brokerageOnExpiry = Check2->isChecked();
-    r.ignoreBrokerageCheck = Check3->isChecked();
-    r.setBased = Check4->isChecked();
-    r.stampMasterWise = Check5->isChecked();
-    r.batchMode = session_.vars.batchMode;
-    return r;
-}
+BillRunRequest posting::request() const { return PostingFields::request(type(), session_.vars.batchMode); }
 
 void posting::Command4_Click() {
     ui::guard([this] {
-        range_ = RangePosting(session_, run_, prompts_).post(request(), DTP2->date());
+        range_ = proceed(session_, run_, prompts_, type());
         Post_Range = range_.inRange;
         if (range_.last) {
             runOk = range_.last->runOk;
             lineNo = range_.last->lineNo;
-            if (range_.inRange) {
-                DTP1->setDate(range_.days.last().tradeDate);
-                DTP2->setDate(range_.days.last().tradeDate);
-                showDates(range_.last->postingDate, range_.last->previousDay);
-            }
         }
-        Label3->clear();
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PostingFields.h"
 #include "PostingPrompts.h"
 #include "billing/FuturesBillRun.h"
 #include "billing/RangePosting.h"
@@ -26,7 +27,7 @@ namespace velto::billing {
 // trading day or a range of days, daily MTM or expiry. The window reads its
 // fields into the run's request; the run and the range are logic classes the
 // daily batch drives as well.
-class posting : public QDialog {
+class posting : public QDialog, public PostingFields {
     Q_OBJECT
 public:
     posting(Session& session, ScreenRegistry* registry, QWidget* parent = nullptr);
@@ -68,29 +69,6 @@ public:
     QString advBrokEnable, cltrControlAc, totControlAc;
     QString capLinkName, capLinkOwner;
 
-    QRadioButton* Option1 = nullptr;  // "Daily MTM"
-    QRadioButton* Option2 = nullptr;  // "Expiry"
-    QComboBox* Combo1 = nullptr;      // "Exchange"
-    QLabel* Label1 = nullptr;         // "Trade Date", "Trade Date From" or "Expiry Date"
-    QDateEdit* DTP1 = nullptr;
-    QLabel* Label2 = nullptr;  // "Date To"
-    QDateEdit* DTP2 = nullptr;
-    QDateEdit* DTP3 = nullptr;   // "Posting Date"
-    QDateEdit* DTP9 = nullptr;   // "Previous Day"
-    QLineEdit* Text1 = nullptr;  // "Selective Client"
-    QPushButton* Command3 = nullptr;
-    QCheckBox* Check1 = nullptr;      // "Delete Only"
-    QCheckBox* Check2 = nullptr;      // "Brokerage on Expiry"
-    QCheckBox* Check3 = nullptr;      // "Ignore Brokerage Check"
-    QCheckBox* Check4 = nullptr;      // "New System1"
-    QCheckBox* Check5 = nullptr;      // "Stamp Master Wise"
-    QLabel* Label4 = nullptr;         // "Status"
-    QLabel* Label3 = nullptr;         // the run's captions
-    QPushButton* Command4 = nullptr;  // "Proceed(F9)"
-    QPushButton* Command2 = nullptr;  // "Exit(Esc)"
-    QAction* mnuClientHelp = nullptr;
-    QAction* mnuProceed = nullptr;
-    QAction* mnuExit = nullptr;
     QAction* mnuMissing = nullptr;  // "Missing Posting"
     QAction* mnuOption = nullptr;   // "Option Bill Posting"
 
