@@ -1,10 +1,10 @@
 #include "Mail.h"
 
+#include "platform/curl/Curl.h"
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <curl/curl.h>
 #include <memory>
 
 namespace velto::mail {
@@ -14,17 +14,6 @@ namespace {
 const QRegularExpression kAddress(QStringLiteral("^[^\\s<>()\\[\\],;:\"@]+@[^\\s<>()\\[\\],;:\"@]+$"));
 
 // The library is set up once for the whole program.
-void setUpCurl() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Q_UNUSED(ready);
-}
-
-struct CurlFree {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-    void operator()(curl_mime* m) const { curl_mime_free(m); }
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
-
 // A header value as RFC 2047 wants text that is not plain ASCII.
 QByteArray headerText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
@@ -95,16 +84,16 @@ SendResult sendMail(const SmtpAccount& account, const Message& message) {
                                       "password that would then cross the network in clear: nothing was sent.")
                            .arg(account.host)};
 
-    setUpCurl();
-    std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
+    curl::setUp();
+    std::unique_ptr<CURL, curl::Free> curl(curl_easy_init());
     if (!curl)
         return {false, QStringLiteral("The mail could not be prepared.")};
     CURL* c = curl.get();
-    const QByteArray url = QStringLiteral("%1://%2:%3")
-                               .arg(account.security == Security::Tls ? QLatin1String("smtps") : QLatin1String("smtp"),
-                                    account.host)
-                               .arg(account.port > 0 ? account.port : defaultPort(account.security))
-                               .toUtf8();
+    const QByteArray url =
+        QStringLiteral("%1://%2:%3")
+            .arg(account.security == Security::Tls ? QLatin1String("smtps") : QLatin1String("smtp"), account.host)
+            .arg(account.port > 0 ? account.port : defaultPort(account.security))
+            .toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_USE_SSL, account.security == Security::None ? CURLUSESSL_NONE : CURLUSESSL_ALL);
     const QByteArray caFile = account.caFile.toUtf8();
@@ -121,7 +110,7 @@ SendResult sendMail(const SmtpAccount& account, const Message& message) {
     curl_slist* rcpt = nullptr;
     for (const QString& address : message.to + message.cc)
         rcpt = curl_slist_append(rcpt, ("<" + address.toUtf8() + ">").constData());
-    std::unique_ptr<curl_slist, CurlFree> recipients(rcpt);
+    std::unique_ptr<curl_slist, curl::Free> recipients(rcpt);
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt);
 
     curl_slist* headerList = nullptr;
@@ -132,10 +121,10 @@ SendResult sendMail(const SmtpAccount& account, const Message& message) {
           "Subject: " + headerText(message.subject)})
         if (!header.isEmpty())
             headerList = curl_slist_append(headerList, header.constData());
-    std::unique_ptr<curl_slist, CurlFree> headers(headerList);
+    std::unique_ptr<curl_slist, curl::Free> headers(headerList);
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headerList);
 
-    std::unique_ptr<curl_mime, CurlFree> mime(curl_mime_init(c));
+    std::unique_ptr<curl_mime, curl::Free> mime(curl_mime_init(c));
     curl_mimepart* text = curl_mime_addpart(mime.get());
     const QByteArray body = message.body.toUtf8();
     curl_mime_data(text, body.constData(), size_t(body.size()));

@@ -1,24 +1,15 @@
 #include "Transfer.h"
 
+#include "platform/curl/Curl.h"
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
-#include <curl/curl.h>
 
 #include <memory>
 
 namespace velto::transfer {
 
 namespace {
-
-void setUpCurl() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Q_UNUSED(ready);
-}
-
-struct CurlFree {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
 
 // A host name, an IPv4 address or a bracketed IPv6 one: anything else could
 // change what the URL built from it addresses.
@@ -203,8 +194,8 @@ TransferResult download(const FtpAccount& account, const QString& remotePath, co
         return failed(t, QStringLiteral("%1 could not be written: %2").arg(localPath, file.errorString()));
     t.file = &file;
 
-    setUpCurl();
-    std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
+    curl::setUp();
+    std::unique_ptr<CURL, curl::Free> curl(curl_easy_init());
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, write);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &t);
     TransferResult r = perform(curl.get(), t, account, server, server.base + urlPath(remotePath));
@@ -227,8 +218,8 @@ TransferResult checkLogin(const FtpAccount& account, std::chrono::seconds timeou
     const Server server = serverOf(account);
     if (!server.error.isEmpty())
         return failed(t, server.error);
-    setUpCurl();
-    std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
+    curl::setUp();
+    std::unique_ptr<CURL, curl::Free> curl(curl_easy_init());
     // Connecting alone logs in and stops there.
     curl_easy_setopt(curl.get(), CURLOPT_CONNECT_ONLY, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, long(timeout.count()));
