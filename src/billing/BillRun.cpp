@@ -476,6 +476,11 @@ void BillRun::postStockLines(const QString& ownCode, const QString& narration) {
                                    {EntryKind::OwnStockMirror, true});
 }
 
+void BillRun::ChargePosting::nameAfter(const QString& head) {
+    narration = kText + QStringLiteral(" || COALESCE(n.PAR_NAME, '')");
+    narrationParams = {head};
+}
+
 // The charge postings of a bill in the futures run's order, with the step
 // each runs under.
 QList<BillRun::ChargePosting> BillRun::chargeTable() const {
@@ -486,7 +491,6 @@ QList<BillRun::ChargePosting> BillRun::chargeTable() const {
                          {QStringLiteral("STAMPDUTYNARR"), QStringLiteral("TAX1NARR"), QStringLiteral("TAX2NARR"),
                           QStringLiteral("TAX3NARR"), QStringLiteral("TAX4NARR")});
     const QString name = QStringLiteral("n.PAR_NAME");
-    const auto named = [](const QString& head) { return QStringLiteral("'%1' || COALESCE(n.PAR_NAME, '')").arg(head); };
     const auto parameterNarration = [&](const char* column) {
         return std::make_pair(kText + QStringLiteral(" || '-' || COALESCE(n.PAR_NAME, '')"),
                               db::Params{row ? row->text(QString::fromLatin1(column)) : QString()});
@@ -515,13 +519,15 @@ QList<BillRun::ChargePosting> BillRun::chargeTable() const {
         stax->accountParams = {v.staxPay.isEmpty() ? v.staxCd : v.staxPay, v.staxCd};
     }
     add("NSETAX", v.nseTaxCd, name, "b.NSETAX", "b.STAX_TURN", "b.NSETAX", true, 4);
-    add("STAX_TURN", v.staxTurnControl, named("STAX on T.TAX for "), "b.NSETAX", "b.STAX_TURN", zero, true, 5);
+    add("STAX_TURN", v.staxTurnControl, {}, "b.NSETAX", "b.STAX_TURN", zero, true, 5)
+        ->nameAfter(QStringLiteral("STAX on T.TAX for "));
     add("SBC_STAX", context().sbcControlCode, name, "b.BROK", "b.SBC_STAX", zero, false, 5);
     add("KKC_STAX", context().kkcControlCode, name, "b.BROK", "b.KKC_STAX", zero, false, 5);
     add("TOT", context().totControlAc, name, "b.BROK", zero, zero, false, 5);
     for (const char* gst : {"CGST", "SGST", "IGST", "UTT"}) {
         ChargePosting* p = add(gst, gst, name, "b.TOTAL_CHRG", QStringLiteral("b.") + gst, zero, false, 5);
-        p->accountSql = QStringLiteral("'%1-' || b.DEALING_STATECD").arg(gst);
+        p->accountSql = kText + QStringLiteral(" || '-' || b.DEALING_STATECD");
+        p->accountParams = {QString::fromLatin1(gst)};
     }
     const auto [stampNarr, stampParams] = parameterNarration("STAMPDUTYNARR");
     const auto [tax1Narr, tax1Params] = parameterNarration("TAX1NARR");
@@ -531,15 +537,18 @@ QList<BillRun::ChargePosting> BillRun::chargeTable() const {
     const QString stampAccount = GetStampDutyControl(s_, exchange);
     const QString tax1Account = GetTax1Control(s_, exchange);
     add("STAMP", stampAccount, stampNarr, zero, zero, zero, true, 6, stampParams);
-    add("STAX_STAMP", v.staxStampControl, named("STAX on Oth. Chrg for "), "b.STAMP", "b.STAX_STAMP", zero, true, 6);
+    add("STAX_STAMP", v.staxStampControl, {}, "b.STAMP", "b.STAX_STAMP", zero, true, 6)
+        ->nameAfter(QStringLiteral("STAX on Oth. Chrg for "));
     add("TAX1", tax1Account, tax1Narr, zero, zero, zero, true, 6, tax1Params);
-    add("STAX_TAX1", v.staxTax1, named("STAX on TAX1 for "), "b.TAX1", "b.STAX_TAX1", zero, true, 6);
+    add("STAX_TAX1", v.staxTax1, {}, "b.TAX1", "b.STAX_TAX1", zero, true, 6)
+        ->nameAfter(QStringLiteral("STAX on TAX1 for "));
     add("TAX2", GetTax2Control(s_, exchange), tax2Narr, zero, zero, zero, true, 6, tax2Params);
-    add("STAX_TAX2", v.staxTax2, named("STAX on TAX2 for "), "b.TAX2", "b.STAX_TAX2", zero, true, 6);
+    add("STAX_TAX2", v.staxTax2, {}, "b.TAX2", "b.STAX_TAX2", zero, true, 6)
+        ->nameAfter(QStringLiteral("STAX on TAX2 for "));
     const QString tax3Account = GetTax3Control(s_, exchange);
     add("TAX3", tax3Account, tax3Narr, zero, zero, zero, true, 6, tax3Params);
-    add("STAX_TAX3", tax3Account.isEmpty() ? QString() : v.staxTax3, named("STAX on TAX3 for "), "b.TAX3",
-        "b.STAX_TAX3", zero, true, 6);
+    add("STAX_TAX3", tax3Account.isEmpty() ? QString() : v.staxTax3, {}, "b.TAX3", "b.STAX_TAX3", zero, true, 6)
+        ->nameAfter(QStringLiteral("STAX on TAX3 for "));
     add("CONTROL_STAMP", stampAccount, stampNarr, zero, zero, zero, true, 9, stampParams);
     add("CONTROL_TRNX", v.nseTaxCd, name, "b.CONTROL_TRNX", zero, "b.CONTROL_TRNX", true, 10);
     add("CONTROL_TAX1", tax1Account, tax1Narr, zero, zero, zero, true, 11, tax1Params);

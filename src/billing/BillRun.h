@@ -214,6 +214,8 @@ protected:
         QString brok, stax, wnsetax;  // SQL over `b`
         bool userId = true;
         int lineNo = 0;
+        // The narration `head` followed by the client's name, the head bound.
+        void nameAfter(const QString& head);
     };
     virtual QList<ChargePosting> chargePostings() const = 0;
     // The charge postings in the futures run's order and steps, with their

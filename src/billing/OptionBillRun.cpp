@@ -128,7 +128,7 @@ QList<BillRun::ChargePosting> OptionBillRun::chargePostings() const {
             continue;  // the TAX4 parts keep the futures run's steps
         p.lineNo = own->first;
         if (own->second)
-            p.narration = QStringLiteral("'%1' || COALESCE(n.PAR_NAME, '')").arg(QLatin1String(own->second));
+            p.nameAfter(QString::fromLatin1(own->second));
     }
     return table;
 }

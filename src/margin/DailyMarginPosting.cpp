@@ -259,13 +259,13 @@ void Run::peak(LedgerJournal& journal) {
         db::Params params{r_.marginDate};
         if (QLatin1String(l.party) == QLatin1String("?"))
             params.add(r_.controlAccount);
-        params.append({r_.exchange, segment_, texts[i], r_.marginDate, r_.marginDate, flag_, r_.fileType});
+        params.append({r_.exchange, segment_, texts[i], r_.marginDate, r_.marginDate, flag_,
+                       QString::fromLatin1(l.code), r_.fileType});
         journal.addSelected(
-            QStringLiteral("SELECT %1, ?, %2, ?, ?, %3, 'CDSMarg', ?, %4, %5, 'M', %6, ?, %7, ?, '%8', ?, "
-                           "'CDSMAR' FROM %9 W WHERE W.KIND = 'P' AND W.AMOUNT <> 0")
+            QStringLiteral("SELECT %1, ?, %2, ?, ?, %3, 'CDSMarg', ?, %4, %5, 'M', %6, ?, %7, ?, ?, ?, "
+                           "'CDSMAR' FROM %8 W WHERE W.KIND = 'P' AND W.AMOUNT <> 0")
                 .arg(QLatin1String(l.key), QLatin1String(l.party), l.narration, QLatin1String(l.debit),
-                     QLatin1String(l.credit), QLatin1String(l.number), QLatin1String(l.taxClient),
-                     QLatin1String(l.code), kWork),
+                     QLatin1String(l.credit), QLatin1String(l.number), QLatin1String(l.taxClient), kWork),
             params, kMarginColumns);
     }
 }

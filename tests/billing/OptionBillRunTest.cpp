@@ -268,10 +268,9 @@ TEST_F(OptionBillRunTest, ChargePostingsInTheOptionOrder) {
     QStringList narrations;
     for (const Probe::ChargePosting& p : run.chargePostings())
         if (p.column.startsWith(QLatin1String("STAX_TAX")))
-            narrations << p.narration;
-    EXPECT_EQ(narrations, (QStringList{"'STAX on Tax1 Chrg for ' || COALESCE(n.PAR_NAME, '')",
-                                       "'STAX on Tax2 Chrg for ' || COALESCE(n.PAR_NAME, '')",
-                                       "'STAX on TAX3 Chrg for ' || COALESCE(n.PAR_NAME, '')"}));
+            narrations << p.narrationParams.items().front().second.toString() + QStringLiteral("<name>");
+    EXPECT_EQ(narrations, (QStringList{"STAX on Tax1 Chrg for <name>", "STAX on Tax2 Chrg for <name>",
+                                       "STAX on TAX3 Chrg for <name>"}));
 }
 
 // The member's own code: his bill to the clearing bank under his bill

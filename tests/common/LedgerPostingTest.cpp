@@ -33,7 +33,10 @@ protected:
                                            "FROM %1 ORDER BY PARTY_CD, EXCHANGE")
                                 .arg(session.table(tables::PARTYTRN)));
         while (q.next())
-            out << QStringLiteral("%1 %2 %3 %4").arg(q.text(0), q.text(1)).arg(q.number(2), 0, 'f', 2).arg(q.number(3), 0, 'f', 2);
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(q.text(0), q.text(1))
+                       .arg(q.number(2), 0, 'f', 2)
+                       .arg(q.number(3), 0, 'f', 2);
         return out;
     }
     QList<QVariant> controlNumbers() {
@@ -49,7 +52,8 @@ protected:
 TEST_F(LedgerPostingTest, ABalancedEntryIsWrittenRoundedUnderOneControlNumber) {
     db::Transaction work(db());
     const LedgerEntry posted = postLedgerEntry(
-        session, work, entry("V1", {line("C1", "NSE", 100.005, 0), line("BANK", "NSE", 0, 60.005), line("CASH", "NSE", 0, 40.0)}));
+        session, work,
+        entry("V1", {line("C1", "NSE", 100.005, 0), line("BANK", "NSE", 0, 60.005), line("CASH", "NSE", 0, 40.0)}));
     work.commit();
     EXPECT_EQ(ledgerRows(), (QStringList{"BANK NSE 0.00 60.01", "C1 NSE 100.01 0.00", "CASH NSE 0.00 40.00"}))
         << "each amount rounded half away from zero, the entry checked as rounded";
@@ -59,7 +63,8 @@ TEST_F(LedgerPostingTest, ABalancedEntryIsWrittenRoundedUnderOneControlNumber) {
     EXPECT_EQ(numbers[0], numbers[1]);
     EXPECT_EQ(numbers[1], numbers[2]);
     EXPECT_EQ(posted.lines[0].controlNo, numbers[0].toDouble());
-    const auto row = db().queryRow(QStringLiteral("SELECT WDATE, VALUE_DATE FROM %1").arg(session.table(tables::PARTYTRN)));
+    const auto row =
+        db().queryRow(QStringLiteral("SELECT WDATE, VALUE_DATE FROM %1").arg(session.table(tables::PARTYTRN)));
     EXPECT_EQ(row->date(0), QDate(2024, 6, 14));
     EXPECT_EQ(row->date(1), QDate(2024, 6, 14)) << "the value date is the entry's unless a line gives one";
 }
@@ -213,12 +218,14 @@ TEST_F(LedgerPostingTest, AVoucherCopyGoesToTheVoucherFileUnderTheSameNumber) {
                             .arg(session.table(tables::VOUFILE)));
     QStringList copies;
     while (q.next()) {
-        copies << QStringLiteral("%1 %2 %3 %4 %5").arg(q.text(0), q.text(1), q.text(2)).arg(q.number(3)).arg(q.number(4));
+        copies
+            << QStringLiteral("%1 %2 %3 %4 %5").arg(q.text(0), q.text(1), q.text(2)).arg(q.number(3)).arg(q.number(4));
         EXPECT_EQ(q.number(5), posted.lines[0].controlNo);
     }
     EXPECT_EQ(copies, (QStringList{"C1 JV UnPosted 20 0", "C2 JV UnPosted 0 20"}));
     EXPECT_TRUE(test::isNearNow(
-        db().queryRow(QStringLiteral("SELECT MIN(ENTRYDATE) FROM %1").arg(session.table(tables::VOUFILE)))->dateTime(0)))
+        db().queryRow(QStringLiteral("SELECT MIN(ENTRYDATE) FROM %1").arg(session.table(tables::VOUFILE)))
+            ->dateTime(0)))
         << "the copies keep the server's time of the posting";
 
     LedgerEntry out = entry("JV2", {line("C1", "NSE", 20, 0), line("C2", "NSE", 0, 19.99)});
@@ -247,12 +254,13 @@ TEST_F(LedgerPostingTest, AReleasedVouchersLinesCarryTheirOwnColumns) {
     const LedgerEntry posted = postLedgerEntry(session, work, voucher);
     work.commit();
     EXPECT_EQ(posted.lines.value(1).controlNo, 4711);
-    EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CD, BILLNO, SBILLNO, TRN_FLAG, ETAX_CLIENT, POSTED, USERID, BRANCHCODE, "
-                                  "CHQNO, SETTNO, REASON, INSTR_TYPE, QTY, RATE, MKT_RATE, BROK, STAX, TRNSLNO, "
-                                  "CONTROLNO FROM %1 ORDER BY PARTY_CD")
-                       .arg(session.table(tables::PARTYTRN))),
-              (QStringList{"C1|BPVA0000012|BPVA0000012|V|HDFC|V|ADMIN|HO|0000101|N|PAY|RCM|0|0|0|0|0|0|4711",
-                           "HDFC|~|~|~|~|~|~|~|~|~|~|~|~|~|~|~|~|~|4711"}))
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT PARTY_CD, BILLNO, SBILLNO, TRN_FLAG, ETAX_CLIENT, POSTED, USERID, BRANCHCODE, "
+                            "CHQNO, SETTNO, REASON, INSTR_TYPE, QTY, RATE, MKT_RATE, BROK, STAX, TRNSLNO, "
+                            "CONTROLNO FROM %1 ORDER BY PARTY_CD")
+                 .arg(session.table(tables::PARTYTRN))),
+        (QStringList{"C1|BPVA0000012|BPVA0000012|V|HDFC|V|ADMIN|HO|0000101|N|PAY|RCM|0|0|0|0|0|0|4711",
+                     "HDFC|~|~|~|~|~|~|~|~|~|~|~|~|~|~|~|~|~|4711"}))
         << "the cheque kept as text, the columns a line leaves empty stored as NULL";
 }
 
@@ -264,10 +272,11 @@ TEST_F(LedgerPostingTest, ASetBasedStepIsCheckedByOneQueryOverWhatItStaged) {
         "CAST(NULL AS NUMERIC) FROM %1");
     const QString cupara = session.table(tables::CUPARA);
     const auto stage = [&](LedgerJournal& journal, const char* debit, const char* credit) {
-        EXPECT_EQ(journal.addSelected(perExchange.arg(cupara, QStringLiteral("CHARGES"), QLatin1String(debit),
-                                                      QStringLiteral("0"))),
+        EXPECT_EQ(journal.addSelected(
+                      perExchange.arg(cupara, QStringLiteral("CHARGES"), QLatin1String(debit), QStringLiteral("0"))),
                   4);
-        journal.addSelected(perExchange.arg(cupara, QStringLiteral("INCOME"), QStringLiteral("0"), QLatin1String(credit)));
+        journal.addSelected(
+            perExchange.arg(cupara, QStringLiteral("INCOME"), QStringLiteral("0"), QLatin1String(credit)));
     };
     {
         db::Transaction work(db());
@@ -297,38 +306,38 @@ TEST_F(LedgerPostingTest, StagedStockLinesBalanceWithTheLedgerLinesOfTheirEntry)
     // A bill of NSE: the client credited 450, the stock ledger debited
     // 449.996 (450.00 in paise); a mirror line of the own code on its own.
     const QString ledgerLine = QStringLiteral(
-        "SELECT 'BILL', FINYRFROM, %2, EXCHANGE, EXCHANGE, 'Bill', 'BILL', FINYRFROM, 0, %3, 'F', "
+        "SELECT 'BILL', FINYRFROM, CAST(? AS VARCHAR(10)), EXCHANGE, EXCHANGE, 'Bill', 'BILL', FINYRFROM, 0, %2, 'F', "
         "CAST(NULL AS NUMERIC) FROM %1 WHERE EXCHANGE = 'NSE'");
     const QString stockLine = QStringLiteral(
-        "SELECT '%2', FINYRFROM, 'C001', EXCHANGE, 'USDINR', FINYRTO, 'FUTCUR', 'DLYMTM', 'MTM', 'BILL', FINYRFROM, "
-        "%3, 0, 1, 0 FROM %1 WHERE EXCHANGE = 'NSE'");
-    const auto post = [&](const QString& account, const char* credit, const char* debit, bool mirror) {
+        "SELECT CAST(? AS VARCHAR(20)), FINYRFROM, 'C001', EXCHANGE, 'USDINR', FINYRTO, 'FUTCUR', 'DLYMTM', 'MTM', "
+        "'BILL', FINYRFROM, %2, 0, 1, 0 FROM %1 WHERE EXCHANGE = 'NSE'");
+    const auto post = [&](const QVariant& account, const char* credit, const char* debit, bool mirror) {
         db::Transaction work(db());
         LedgerJournal journal(session, work);
-        journal.addSelected(ledgerLine.arg(cupara, account, QLatin1String(credit)), {}, {}, {EntryKind::Balanced, true});
-        EXPECT_EQ(journal.addSelectedStock(stockLine.arg(cupara, QStringLiteral("BILL"), QLatin1String(debit))), 1);
+        journal.addSelected(ledgerLine.arg(cupara, QLatin1String(credit)), {account}, {}, {EntryKind::Balanced, true});
+        EXPECT_EQ(journal.addSelectedStock(stockLine.arg(cupara, QLatin1String(debit)), {QStringLiteral("BILL")}), 1);
         if (mirror)
-            journal.addSelectedStock(stockLine.arg(cupara, QStringLiteral("MIRROR BILL"), QStringLiteral("99")), {},
+            journal.addSelectedStock(stockLine.arg(cupara, QStringLiteral("99")), {QStringLiteral("MIRROR BILL")},
                                      {EntryKind::OwnStockMirror, true});
         journal.close();
         work.commit();
     };
     try {
-        post(QStringLiteral("'C001'"), "450", "449.9", false);
+        post(QStringLiteral("C001"), "450", "449.9", false);
         ADD_FAILURE() << "posted";
     } catch (const UnbalancedEntry& e) {
         EXPECT_EQ(e.key(), QStringLiteral("BILL"));
         EXPECT_EQ(e.totals().value(QStringLiteral("NSE")).debits, 44990);
         EXPECT_EQ(e.totals().value(QStringLiteral("NSE")).credits, 45000);
     }
-    EXPECT_THROW(post(QStringLiteral("NULL"), "450", "450", false), RefusedLine) << "a line without an account";
-    EXPECT_THROW(post(QStringLiteral("'C001'"), "-450", "-450", false), RefusedLine) << "a negative side";
+    EXPECT_THROW(post(QVariant(), "450", "450", false), RefusedLine) << "a line without an account";
+    EXPECT_THROW(post(QStringLiteral("C001"), "-450", "-450", false), RefusedLine) << "a negative side";
     EXPECT_EQ(count(tables::PARTYTRN) + count(tables::CUSTOCKTRN), 0);
 
-    post(QStringLiteral("'C001'"), "450", "449.996", true);
-    EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCODE, DEBIT, BILLNO FROM %1 ORDER BY DEBIT")
-                       .arg(table(tables::CUSTOCKTRN))),
-              (QStringList{"C001|99|BILL", "C001|449.996|BILL"}));
+    post(QStringLiteral("C001"), "450", "449.996", true);
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT CLIENTCODE, DEBIT, BILLNO FROM %1 ORDER BY DEBIT").arg(table(tables::CUSTOCKTRN))),
+        (QStringList{"C001|99|BILL", "C001|449.996|BILL"}));
     EXPECT_EQ(count(tables::PARTYTRN), 1);
 }
 
