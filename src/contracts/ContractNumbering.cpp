@@ -20,8 +20,11 @@ QString ContractNumbering::eligibleTrades(const NumberingRequest& request, db::P
         QStringLiteral(
             "t.EXCHANGE = ? AND COALESCE(t.TRADESTATUS, ' ') NOT IN ('BF', 'CF'%1) AND EXISTS (SELECT 1 FROM %2 f "
             "WHERE f.PARTY_CD = t.CLIENTCODE AND f.EXCHANGE = ? AND f.CONTRACTGENERATE = 'Y')")
-            .arg(request.includeClosedOut ? QString() : QStringLiteral(", 'CL'"), s_.table(tables::CUPARTYMST_FIXES));
-    params.add(request.exchange).add(request.exchange);
+            .arg(request.includeClosedOut ? QString() : QStringLiteral(", ?"), s_.table(tables::CUPARTYMST_FIXES));
+    params.add(request.exchange);
+    if (!request.includeClosedOut)
+        params.add(QStringLiteral("CL"));
+    params.add(request.exchange);
     return sql;
 }
 
