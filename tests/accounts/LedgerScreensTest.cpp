@@ -124,6 +124,26 @@ TEST_F(LedgerScreensTest, ShowRefusesWhatItCannotShow) {
     }
 }
 
+TEST_F(LedgerScreensTest, ShowFillsBeyondTheEmptyGridAndAShorterLedgerReplacesIt) {
+    account("C1", "CLIENT ONE", "Sundry Debtors/Creditors", "Sundry Debtors/Creditors");
+    account("C2", "CLIENT TWO", "Sundry Debtors/Creditors", "Sundry Debtors/Creditors");
+    account("BANK", "BANK", "Current Assets", "Bank Accounts");
+    for (int day = 1; day <= 12; ++day)
+        post({2024, 4, day}, {line("C1", "NSE", 0, day, QStringLiteral("BRV%1").arg(day), "Cheque Recd", "V"),
+                              line("BANK", "NSE", day, 0)});
+    post({2024, 4, 3}, {line("C2", "NSE", 0, 7, "BRV99", "Cheque Recd", "V"), line("BANK", "NSE", 7, 0)});
+    accounts::ClFinLed_New ledger(session, windows);
+    ledger.take({{"Text1", "C1"}, {"show", true}});
+    const int lines = ledger.Grid1->rows() - 1;
+    ASSERT_GE(lines, 12);
+    EXPECT_EQ(ledger.Grid1->text(lines, 7), "12.00") << "the last day's receipt ends the ledger";
+    EXPECT_EQ(ledger.Grid1->text(lines, 8), ledger.Text15->text());
+
+    ledger.take({{"Text1", "C2"}, {"show", true}});
+    EXPECT_EQ(ledger.Grid1->rows(), 10) << "the empty grid's nine rows, no more";
+    EXPECT_EQ(ledger.Text15->text(), "7.00");
+}
+
 TEST_F(LedgerScreensTest, ExportsWriteTheShownAccountsLedger) {
     account("C1", "CLIENT ONE", "Sundry Debtors/Creditors", "Sundry Debtors/Creditors");
     account("BANK", "BANK", "Current Assets", "Bank Accounts");

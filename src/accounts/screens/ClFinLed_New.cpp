@@ -319,21 +319,22 @@ void ClFinLed_New::ShowFin() {
         for (int row = 1; row < 10; ++row)
             for (int c = 1; c <= 9; ++c)
                 Grid1->setText(row, c, {});
+        QList<QStringList> texts;
         const auto sum = showClientLedger(session_, r, [&](const ClientLedgerLine& l) {
             lines_.push_back(l);
-            const int row = int(lines_.size());
-            if (Grid1->rows() == row)
-                Grid1->setRows(row + 1);
-            Grid1->setText(row, 1, l.date.toString(kDate));
-            Grid1->setText(row, 2, l.narration);
-            Grid1->setText(row, 3, l.billNo);
-            Grid1->setText(row, 4, l.chequeNo);
-            Grid1->setText(row, 5, l.valueDate.toString(kDate));
-            Grid1->setText(row, 6, l.debit.text());
-            Grid1->setText(row, 7, l.credit.text());
-            Grid1->setText(row, 8, l.balance.text());
-            Grid1->setBold(grid::Range::cell(row, 3), l.bold);
+            texts.append({l.date.toString(kDate), l.narration, l.billNo, l.chequeNo, l.valueDate.toString(kDate),
+                          l.debit.text(), l.credit.text(), l.balance.text()});
         });
+        // The first nine rows stay as the empty grid shows them; lines beyond
+        // them are appended in one go.
+        const int kept = qMin(int(texts.size()), Grid1->rows() - 1);
+        for (int row = 1; row <= kept; ++row)
+            for (int c = 1; c <= 8; ++c)
+                Grid1->setText(row, c, texts[row - 1][c - 1]);
+        Grid1->appendRows(texts.mid(kept));
+        for (int row = 1; row <= int(lines_.size()); ++row)
+            if (row <= kept || lines_[row - 1].bold)
+                Grid1->setBold(grid::Range::cell(row, 3), lines_[row - 1].bold);
         Grid1->setRedraw(true);
         shownClient_ = r.client;
         Text6->setText(sum.opening.text());

@@ -89,6 +89,20 @@ void Grid::addItem(const QString& tabSeparated, bool redraw) {
         view_->viewport()->update();
 }
 
+void Grid::appendRows(const QList<QStringList>& rows) {
+    if (rows.isEmpty())
+        return;
+    const Quiet quiet(*this);
+    const bool updates = view_->updatesEnabled();
+    view_->setUpdatesEnabled(false);
+    const int first = this->rows();
+    setRows(first + int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i)
+        for (int c = 0; c < rows[i].size() && c + 1 < cols(); ++c)
+            setText(first + i, c + 1, rows[i][c]);
+    view_->setUpdatesEnabled(updates);
+}
+
 void Grid::insertRow(int row) {
     const Quiet quiet(*this);
     view_->insertRow(qBound(1, row, rows()) - 1);

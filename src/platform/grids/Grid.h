@@ -57,6 +57,10 @@ public:
     void setFixedRows(int rows);
     // Appends a row; the tab-separated texts fill columns 1, 2, ... in turn.
     void addItem(const QString& tabSeparated, bool redraw = true);
+    // Appends every row at once, each row's texts filling columns 1, 2, ...
+    // The view grows once and repaints once: a ledger of 100,000 lines fills
+    // in one pass where growing it row by row would relayout it each time.
+    void appendRows(const QList<QStringList>& rows);
     void insertRow(int row);
     void removeRows(int row, int count = 1);
 
@@ -172,8 +176,8 @@ private:
         bool readOnly = false;
     };
 
-    QTableWidgetItem* item(int row, int col) const;     // null when the cell was never written
-    QTableWidgetItem* cellItem(int row, int col);       // made when missing
+    QTableWidgetItem* item(int row, int col) const;  // null when the cell was never written
+    QTableWidgetItem* cellItem(int row, int col);    // made when missing
     template <typename Fn>
     void forEach(const Range& range, Fn fn);
     const Column& column(int col) const;
@@ -185,9 +189,9 @@ private:
     GridDelegate* delegate_;
     std::vector<Column> columns_;  // by column, 0 the row headings
     int fixedRows_ = 1;
-    bool reverting_ = false;   // moving the current cell back after a cancelled leaveCell
-    bool filling_ = false;     // the program, not the user, changes cells
-    bool replacing_ = false;   // a typed character is being replaced
+    bool reverting_ = false;  // moving the current cell back after a cancelled leaveCell
+    bool filling_ = false;    // the program, not the user, changes cells
+    bool replacing_ = false;  // a typed character is being replaced
     bool enterMovesOn_ = false;
 };
 

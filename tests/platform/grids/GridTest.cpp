@@ -198,6 +198,31 @@ TEST_F(LedgerGrid, CheckBoxCellsHoldOneOrZeroAndReadOnlyColumnsOpenNoEditor) {
     EXPECT_EQ(g.text(5, 2), QString());
 }
 
+TEST_F(LedgerGrid, AppendedRowsTakeTheColumnsRulesAndRaiseNoUserChange) {
+    g.setCols(6);
+    g.setColKind(5, grid::CellKind::CheckBox);
+    g.setReadOnly(Range::column(2), true);
+    int changes = 0;
+    QObject::connect(&g, &Grid::cellChanged, [&] { ++changes; });
+
+    // A year of a busy client's ledger arrives in one append.
+    QList<QStringList> lines;
+    for (int i = 0; i < 100000; ++i)
+        lines.append({QStringLiteral("B%1").arg(i), QStringLiteral("Bill"), QString::number(i % 7), QString(),
+                      QString::number(i % 2), QStringLiteral("beyond the last column")});
+    g.appendRows(lines);
+
+    EXPECT_EQ(g.rows(), 4 + 100000);
+    EXPECT_EQ(g.text(3, 1), QStringLiteral("B3"));  // rows already there stay
+    EXPECT_EQ(g.text(4, 1), QStringLiteral("B0"));
+    EXPECT_EQ(g.text(100003, 1), QStringLiteral("B99999"));
+    EXPECT_EQ(g.view()->item(100002, 4)->checkState(), Qt::Checked);
+    EXPECT_TRUE(g.cellReadOnly(100003, 2));
+    EXPECT_DOUBLE_EQ(g.total(3, 4), 299995.0);
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(g.view()->updatesEnabled());
+}
+
 TEST_F(LedgerGrid, ButtonCellsReportTheirButton) {
     g.setColKind(2, grid::CellKind::Button);
     grid::Cell clicked;
@@ -221,12 +246,13 @@ rows = [[c.value for c in row] for row in sheet.iter_rows()]
 print(json.dumps({"sheets": book.sheetnames, "rows": rows, "bold": sheet["A1"].font.b,
                   "format": sheet["C2"].number_format}))
 )"),
-                               xlsx);
+                                xlsx);
     const QJsonObject book = QJsonDocument::fromJson(json.toUtf8()).object();
     EXPECT_EQ(book[QStringLiteral("sheets")].toArray(), QJsonArray{QStringLiteral("Ledger")});
     const QJsonArray rows = book[QStringLiteral("rows")].toArray();
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(rows[0].toArray(), (QJsonArray{QStringLiteral("Bill No"), QStringLiteral("Narration"), QStringLiteral("Amount")}));
+    EXPECT_EQ(rows[0].toArray(),
+              (QJsonArray{QStringLiteral("Bill No"), QStringLiteral("Narration"), QStringLiteral("Amount")}));
     EXPECT_EQ(rows[1].toArray()[2].toDouble(), 1000.0);  // a number, not text
     EXPECT_EQ(rows[2].toArray()[2].toString(), QStringLiteral("250.5abc"));
     EXPECT_TRUE(book[QStringLiteral("bold")].toBool());
