@@ -18,6 +18,7 @@
 #include "accounts/FinalAccounts.h"
 #include "accounts/LedgerReports.h"
 #include "common/LedgerPosting.h"
+#include "platform/db/Dialect.h"
 #include "schema/Tables.h"
 
 #include <QDir>
@@ -177,6 +178,11 @@ void seed(Session& s, int clients, int bigLines) {
         journal.close();
         work.commit();
     }
+    // A server that has kept a year of postings has its statistics; tables
+    // filled a moment ago have none yet, and PostgreSQL would plan the
+    // ledgers' joins blind until its autovacuum came round.
+    for (const schema::Table& table : {tables::PARTYTRN, tables::CUPARTYMST, tables::CUPARTYMST_FIXES})
+        c.dialect().refreshStatistics(c, s.owner(table), QString::fromLatin1(table.name));
 }
 
 accounts::ClientLedgerRequest ledgerOf(const QString& client) {
