@@ -4,13 +4,13 @@
 #include "FileNamePart.h"
 #include "NoteEncoding.h"
 #include "common/Parameters.h"
+#include "platform/files/StagedFiles.h"
 #include "platform/settings/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <memory>
 
 namespace velto::contracts {
@@ -35,6 +35,21 @@ QVariantMap parameterRow(Session& s, const QString& exchange) {
         for (int i = 0; i < row->columnCount(); ++i)
             map.insert(row->columnName(i), row->value(i));
     return map;
+}
+
+// What the note of `day` leaves the user to check.
+QStringList noteWarnings(const ContractNoteData& note, const QDate& day) {
+    QStringList warnings;
+    const QString date = day.toString(QStringLiteral("dd-MM-yyyy"));
+    if (!note.bills.present)
+        warnings << QStringLiteral("%1 of %2: written without a bill of the day.").arg(note.client, date);
+    for (const NoteTrade& t : note.trades)
+        if (t.noMultiplier) {
+            warnings << QStringLiteral("%1 of %2: a trade in %3 has no multiplier; its total is 0.")
+                            .arg(note.client, date, t.secName);
+            break;
+        }
+    return warnings;
 }
 
 }  // namespace
@@ -112,6 +127,10 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
                 ++result.rejected;
             ContractNoteData note;
             qsizetype done = 0;
+            // The day's notes reach the disk together: one flush for the day,
+            // not one per note, each note still whole or absent.
+            files::StagedFiles notes;
+            std::vector<std::pair<QString, QStringList>> staged;  // client and warnings, in staging order
             while (source.next(note)) {
                 if (request.progress)
                     request.progress(++done, source.clients());
@@ -129,25 +148,23 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
                 QByteArray bytes;
                 for (const QString& line : layout->write(note, request.options))
                     bytes += toWindows1252(line) + "\r\n";
-                QDir().mkpath(QFileInfo(path).absolutePath());
-                QSaveFile file(path);
-                if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-                    result.notWritten << NoteProblem{note.client, day, file.errorString()};
+                if (const QString error = notes.stage(path, bytes); !error.isEmpty()) {
+                    result.notWritten << NoteProblem{note.client, day, error};
                     continue;
                 }
-                log.write(toWindows1252(logDate(day) + QLatin1Char(',') + note.client + QStringLiteral("\r\n")));
-                log.flush();
-                ++result.generated;
-                if (!note.bills.present)
-                    result.warnings << QStringLiteral("%1 of %2: written without a bill of the day.")
-                                           .arg(note.client, day.toString(QStringLiteral("dd-MM-yyyy")));
-                for (const NoteTrade& t : note.trades)
-                    if (t.noMultiplier) {
-                        result.warnings << QStringLiteral("%1 of %2: a trade in %3 has no multiplier; its total is 0.")
-                                               .arg(note.client, day.toString(QStringLiteral("dd-MM-yyyy")), t.secName);
-                        break;
-                    }
+                staged.emplace_back(note.client, noteWarnings(note, day));
             }
+            notes.place([&](qsizetype i, const QString& error) {
+                const auto& [code, warnings] = staged[size_t(i)];
+                if (!error.isEmpty()) {
+                    result.notWritten << NoteProblem{code, day, error};
+                    return;
+                }
+                log.write(toWindows1252(logDate(day) + QLatin1Char(',') + code + QStringLiteral("\r\n")));
+                ++result.generated;
+                result.warnings << warnings;
+            });
+            log.flush();
         }
     } catch (const db::DbError& e) {
         result.outcome = Outcome::Failed;

@@ -1,0 +1,103 @@
+#include "StagedFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace velto::files {
+
+StagedFiles::~StagedFiles() {
+    for (const Staged& s : staged_)
+        QFile::remove(s.temporary);
+}
+
+qsizetype StagedFiles::size() const { return qsizetype(staged_.size()); }
+
+QString StagedFiles::stage(const QString& path, const QByteArray& bytes) {
+    const QFileInfo place(path);
+    if (!QDir().mkpath(place.absolutePath()))
+        return QStringLiteral("The folder %1 cannot be made.").arg(place.absolutePath());
+    // Beside its place, so that the rename stays within one file system, and
+    // made new, so that its permissions are those of any file the user makes.
+    QFile file(QStringLiteral("%1/.%2.%3-%4.part")
+                   .arg(place.absolutePath(), place.fileName())
+                   .arg(QCoreApplication::applicationPid())
+                   .arg(++made_));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString error = file.errorString();
+        file.close();
+        file.remove();
+        return error;
+    }
+    staged_.push_back({file.fileName(), place.absoluteFilePath()});
+    return {};
+}
+
+namespace {
+
+// Everything written to the file system holding `file` reaches the disk.
+// syncfs flushes the whole file system in one call, which is what makes
+// staging pay; elsewhere each file is flushed on its own.
+bool flushFileSystemOf(const std::vector<QString>& files) {
+    if (files.empty())
+        return true;
+#ifdef __linux__
+    const int fd = ::open(QFile::encodeName(files.front()).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool flushed = ::syncfs(fd) == 0;
+    ::close(fd);
+    return flushed;
+#else
+    for (const QString& f : files) {
+        const int fd = ::open(QFile::encodeName(f).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0) {
+            if (fd >= 0)
+                ::close(fd);
+            return false;
+        }
+        ::close(fd);
+    }
+    return true;
+#endif
+}
+
+}  // namespace
+
+void StagedFiles::place(const std::function<void(qsizetype, const QString&)>& placed) {
+    std::vector<Staged> staged;
+    staged.swap(staged_);
+    std::vector<QString> temporaries;
+    for (const Staged& s : staged)
+        temporaries.push_back(s.temporary);
+    // Flushed before any rename: a file that takes its name is whole on disk.
+    if (!flushFileSystemOf(temporaries)) {
+        const QString error = QStringLiteral("The files cannot be flushed to disk: %1").arg(std::strerror(errno));
+        for (size_t i = 0; i < staged.size(); ++i) {
+            QFile::remove(staged[i].temporary);
+            placed(qsizetype(i), error);
+        }
+        return;
+    }
+    for (size_t i = 0; i < staged.size(); ++i) {
+        const QByteArray from = QFile::encodeName(staged[i].temporary), to = QFile::encodeName(staged[i].path);
+        if (std::rename(from.constData(), to.constData()) == 0) {
+            placed(qsizetype(i), {});
+        } else {
+            const QString error =
+                QStringLiteral("%1 cannot take its name: %2").arg(staged[i].path, std::strerror(errno));
+            QFile::remove(staged[i].temporary);
+            placed(qsizetype(i), error);
+        }
+    }
+}
+
+}  // namespace velto::files

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace velto::files {
+
+// The files of one run (a day's contract notes), each whole or absent, for
+// one flush of the file system instead of one per file: each is written
+// under a temporary name beside its place, and place() flushes them all to
+// disk at once, then renames each into place. A file never placed leaves
+// nothing behind: its temporary is removed when the stage is.
+class StagedFiles {
+public:
+    StagedFiles() = default;
+    ~StagedFiles();
+    StagedFiles(const StagedFiles&) = delete;
+    StagedFiles& operator=(const StagedFiles&) = delete;
+
+    // Writes `bytes` under a temporary name in the folder of `path` (made as
+    // needed). Empty on success, else why it cannot.
+    QString stage(const QString& path, const QByteArray& bytes);
+
+    // Every staged file on disk under its own name, in the order staged:
+    // `placed` hears each placed file's index (counted from 0 in staging
+    // order) with an empty text, or with why it could not be placed. The
+    // stage is empty afterwards.
+    void place(const std::function<void(qsizetype index, const QString& error)>& placed);
+
+    qsizetype size() const;
+
+private:
+    struct Staged {
+        QString temporary, path;
+    };
+    std::vector<Staged> staged_;
+    qint64 made_ = 0;  // temporaries made, for their names
+};
+
+}  // namespace velto::files

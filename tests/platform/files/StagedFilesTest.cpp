@@ -1,0 +1,71 @@
+#include "platform/files/StagedFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using velto::files::StagedFiles;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+QStringList everything(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+}  // namespace
+
+TEST(StagedFiles, FilesTakeTheirNamesOnlyWhenPlacedAndReplaceEarlierOnes) {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("C1/a.txt"), b = dir.filePath("b.txt");
+    QFile earlier(b);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("yesterday");
+    earlier.close();
+
+    StagedFiles stage;
+    EXPECT_EQ(stage.stage(a, "note a\r\n"), QString());
+    EXPECT_EQ(stage.stage(b, "note b\r\n"), QString());
+    EXPECT_EQ(contents(a), "<absent>") << "not under its name before it is placed";
+    EXPECT_EQ(contents(b), "yesterday");
+
+    QList<std::pair<qsizetype, QString>> heard;
+    stage.place([&](qsizetype i, const QString& error) { heard.append({i, error}); });
+    EXPECT_EQ(heard, (QList<std::pair<qsizetype, QString>>{{0, {}}, {1, {}}}));
+    EXPECT_EQ(contents(a), "note a\r\n");
+    EXPECT_EQ(contents(b), "note b\r\n");
+    EXPECT_EQ(everything(dir.filePath("C1")), QStringList{"a.txt"}) << "no temporary left";
+    EXPECT_EQ(stage.size(), 0);
+}
+
+TEST(StagedFiles, WhatIsNeverPlacedOrCannotTakeItsNameLeavesNothingBehind) {
+    QTemporaryDir dir;
+    {
+        StagedFiles stage;
+        EXPECT_EQ(stage.stage(dir.filePath("a.txt"), "a"), QString());
+    }
+    EXPECT_TRUE(everything(dir.path()).isEmpty());
+
+    // A folder stands where the file should go: the rename fails, the
+    // others still take their names.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken.txt"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken.txt/inside"));
+    StagedFiles stage;
+    EXPECT_EQ(stage.stage(dir.filePath("taken.txt"), "x"), QString());
+    EXPECT_EQ(stage.stage(dir.filePath("ok.txt"), "ok"), QString());
+    QStringList errors;
+    stage.place([&](qsizetype, const QString& error) { errors << error; });
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[0].contains("taken.txt")) << errors[0].toStdString();
+    EXPECT_EQ(errors[1], QString());
+    EXPECT_EQ(contents(dir.filePath("ok.txt")), "ok");
+    EXPECT_EQ(everything(dir.path()), QStringList{"ok.txt"});
+
+    const QString blocked = dir.filePath("ok.txt/under-a-file.txt");
+    EXPECT_FALSE(stage.stage(blocked, "x").isEmpty()) << "a folder that cannot be made is reported";
+}
