@@ -59,8 +59,11 @@ struct BatchPlan {
     QDate marginPostingDate;
     QDate reversalDate;  // the margin posting reversed; none when the exchange has no earlier margin day
     QString htmlFolder;  // the HTML contract notes
+    // "Max Cont.No. Date": the exchange's latest contract note, shown only;
+    // none on a new company.
+    QDate lastContractNoteDate;
 
-    QStringList notes;  // what the proposal could not name, for the log
+    QStringList notes;  // what the proposal could not name or left out, for the log
 };
 
 }  // namespace velto::batch

@@ -6,41 +6,34 @@ namespace velto::batch {
 
 namespace {
 
-QString statusWord(Outcome status) {
-    switch (status) {
-    case Outcome::Done:
-        return QStringLiteral("done");
-    case Outcome::AlreadyDone:
-        return QStringLiteral("already done");
-    case Outcome::NotRun:
-        return QStringLiteral("not run");
-    case Outcome::Refused:
-        return QStringLiteral("refused");
-    case Outcome::Failed:
-        return QStringLiteral("failed");
-    }
-    return {};
-}
+QString dateTimeText(const QDateTime& when) { return when.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")); }
 
 }  // namespace
 
-QString batchReport(const BatchPlan& plan, const BatchResult& result) {
-    QString text =
-        QStringLiteral("Batch of %1 for %2\n").arg(plan.exchange, plan.date.toString(QStringLiteral("dd-MM-yyyy")));
-    for (const QString& note : plan.notes)
+QString batchReport(const RunLog& log, const QStringList& notes) {
+    const RunRow& run = log.run;
+    QString text = QStringLiteral("Batch of %1 for %2 (run %3, %4, started by %5 from the %6 on %7)\n")
+                       .arg(run.exchange, run.batchDate.toString(QStringLiteral("dd-MM-yyyy")))
+                       .arg(run.runId)
+                       .arg(run.variant, run.userId, run.startedBy, run.machine);
+    text += QStringLiteral("Started %1, ended %2: %3%4\n")
+                .arg(dateTimeText(run.started), dateTimeText(run.ended), run.status,
+                     run.deleteOnly ? QStringLiteral(", Delete Only") : QString());
+    for (const QString& note : notes)
         text += QStringLiteral("  note: %1\n").arg(note);
-    for (const StepRecord& r : result.steps) {
-        text +=
-            QStringLiteral("%1. %2: %3").arg(r.number, 2).arg(r.step.caption.trimmed(), statusWord(r.outcome.status));
-        if (r.outcome.rows > 0)
-            text += QStringLiteral(", %1 rows").arg(r.outcome.rows);
-        if (!r.outcome.message.isEmpty())
-            text += QStringLiteral(" (%1)").arg(r.outcome.message);
+    for (const StepRow& step : log.steps) {
+        text += QStringLiteral("%1. %2: %3").arg(step.number, 2).arg(step.step, step.status);
+        if (step.rows > 0)
+            text += QStringLiteral(", %1 rows").arg(step.rows);
+        if (!step.file.isEmpty())
+            text += QStringLiteral(", %1").arg(step.file);
         text += QLatin1Char('\n');
-        for (const QString& note : r.outcome.notes)
-            text += QStringLiteral("    %1\n").arg(note);
+        for (const QString& line : step.message.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            text += QStringLiteral("    %1\n").arg(line);
+        for (const QString& answer : step.answers)
+            text += QStringLiteral("    asked: %1\n").arg(answer);
     }
-    return text + result.message.text + QLatin1Char('\n');
+    return text + run.message + QLatin1Char('\n');
 }
 
 QString batchLogPath(const QString& applicationFolder, const QString& exchange, const QDate& date, qint64 runId) {

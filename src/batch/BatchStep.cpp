@@ -49,7 +49,9 @@ const QList<BatchStep>& chainOf(BatchVariant variant) {
 
 namespace {
 
-bool switchOf(StepKind kind, const BatchPlan& p) {
+// The plan's switch of a step, writable or not as the plan is.
+template <typename Plan>
+auto& switchIn(StepKind kind, Plan& p) {
     switch (kind) {
     case StepKind::ReferenceRates:
         return p.referenceRates;
@@ -88,7 +90,7 @@ bool switchOf(StepKind kind, const BatchPlan& p) {
     case StepKind::OptionMtm:
         return p.optionMtm;
     }
-    return false;
+    Q_UNREACHABLE();
 }
 
 // Steps that make the day's figures: a clean-up of the day leaves them out.
@@ -111,8 +113,10 @@ bool buildsTheDay(StepKind kind) {
 
 }  // namespace
 
+bool& stepSwitch(StepKind kind, BatchPlan& plan) { return switchIn(kind, plan); }
+
 std::optional<QString> leftOut(StepKind kind, const BatchPlan& plan) {
-    if (!switchOf(kind, plan))
+    if (!switchIn(kind, plan))
         return QStringLiteral("not ticked");
     if (plan.deleteOnly && buildsTheDay(kind))
         return QStringLiteral("Delete Only");

@@ -60,6 +60,10 @@ const QList<BatchStep>& standardChain();
 const QList<BatchStep>& customerChain();
 const QList<BatchStep>& chainOf(BatchVariant variant);
 
+// The switch of the plan that ticks the step; an expiry step shares its
+// bills' switch.
+bool& stepSwitch(StepKind kind, BatchPlan& plan);
+
 // Why the plan leaves the step out (its switch, "Delete Only"); nothing when
 // it runs, subject for an expiry step to a contract expiring on the day.
 std::optional<QString> leftOut(StepKind kind, const BatchPlan& plan);

@@ -22,11 +22,15 @@ public:
     virtual void tell(const QString& text) = 0;
 };
 
-// The caption of the running step (Text8, the status line, the console).
+struct StepRecord;
+
+// The caption of the running step (Text8, the status line, the console),
+// and each step's end, run or not (the run's log).
 class BatchProgress {
 public:
     virtual ~BatchProgress() = default;
     virtual void stepStarted(const BatchStep& step) = 0;
+    virtual void stepEnded(const StepRecord& /*record*/) {}
 };
 
 // The engines the steps call, each with a request built from the plan. The
@@ -38,6 +42,9 @@ public:
     // Whether a contract of the exchange whose type begins with `instrument`
     // expires on the batch date.
     virtual bool expires(Session& s, const BatchPlan& plan, const QString& instrument) = 0;
+    // Whether this version has the step's engine. A ticked step without one
+    // is refused; the proposal of a day leaves it unticked.
+    virtual bool available(StepKind /*kind*/) const { return true; }
 };
 
 struct StepRecord {
@@ -55,7 +62,11 @@ struct BatchResult {
 };
 
 // The day's chain for one exchange and date: each step in order, stopped at
-// the first refused or failed one.
+// the first refused or failed one. Every question a step asks is recorded
+// with its answer in the step's outcome, and what an engine tells goes to its
+// notes. Unattended, a question answered No refuses a step that did not stop
+// of itself, with the question's text: the day's data was kept, so the day
+// is not done.
 class DailyBatch {
 public:
     explicit DailyBatch(BatchEngines& engines) : engines_(engines) {}

@@ -68,6 +68,8 @@ inline constexpr Table CUBILL_LOG{"CUBILL_LOG"};
 inline constexpr Table CUBRANCHFILE{"CUBRANCHFILE"};
 inline constexpr Table CUBROKSLAB{"CUBROKSLAB"};
 inline constexpr Table CUBATCH_PATH{"CUBATCH_PATH"};
+inline constexpr Table CUBATCH_RUN{"CUBATCH_RUN"};
+inline constexpr Table CUBATCH_STEP{"CUBATCH_STEP"};
 inline constexpr Table CUBROKSLAB_LOG{"CUBROKSLAB_LOG"};
 inline constexpr Table CUCONTRACTS{"CUCONTRACTS"};
 inline constexpr Table CUCTRNMAST{"CUCTRNMAST"};

@@ -1,53 +1,13 @@
-#include "batch/DailyBatch.h"
+#include "BatchFakes.h"
 #include "common/Session.h"
 
 #include <gtest/gtest.h>
 
 using namespace velto;
 using namespace velto::batch;
+using namespace velto::batch::fakes;
 
 namespace {
-
-// Records every engine the chain calls and answers as told.
-class RecordingEngines : public BatchEngines {
-public:
-    StepOutcome run(Session&, StepKind kind, const BatchPlan& plan, BatchPrompts&) override {
-        called.append(kind);
-        deleteOnlyHanded.append(plan.deleteOnly);
-        return outcomes.value(kind, StepOutcome::of(Outcome::Done));
-    }
-    bool expires(Session&, const BatchPlan&, const QString& instrument) override {
-        return expiring.contains(instrument);
-    }
-    QList<StepKind> called;
-    QList<bool> deleteOnlyHanded;
-    QHash<StepKind, StepOutcome> outcomes;
-    QStringList expiring;
-};
-
-class SilentPrompts : public BatchPrompts {
-public:
-    bool attended() const override { return false; }
-    bool ask(const QString&) override { return false; }
-    void tell(const QString&) override {}
-};
-
-class Captions : public BatchProgress {
-public:
-    void stepStarted(const BatchStep& step) override { shown.append(step.caption); }
-    QStringList shown;
-};
-
-BatchPlan everyStep(BatchVariant variant) {
-    BatchPlan p;
-    p.exchange = QStringLiteral("NSE");
-    p.date = QDate(2024, 3, 27);
-    p.variant = variant;
-    p.referenceRates = p.trades = p.bseTrades = p.closingPrices = p.bseClosingPrices = p.positions = p.margins =
-        p.stampDuty = p.brokerage = p.schemeBrokerage = p.futuresBills = p.optionBills = p.contractNumbers =
-            p.marginPosting = p.htmlNotes = p.advanceBrokerage = p.optionMtm = true;
-    return p;
-}
 
 using K = StepKind;
 
@@ -67,7 +27,7 @@ TEST_P(StepSelection, RunsTheTickedStepsOfItsChain) {
     plan.deleteOnly = c.deleteOnly;
     RecordingEngines engines;
     engines.expiring = c.expiring;
-    SilentPrompts prompts;
+    ScriptedPrompts prompts;
     Captions captions;
     Session session;
     const BatchResult result = DailyBatch(engines).run(session, plan, prompts, captions);
@@ -120,7 +80,7 @@ TEST(DailyBatch, AnUntickedStepIsNotRunAndNothingRunsWithNoneTicked) {
     BatchPlan plan = everyStep(BatchVariant::Standard);
     plan.brokerage = false;
     RecordingEngines engines;
-    SilentPrompts prompts;
+    ScriptedPrompts prompts;
     Captions captions;
     Session session;
     BatchResult result = DailyBatch(engines).run(session, plan, prompts, captions);
@@ -141,7 +101,7 @@ TEST(DailyBatch, StopsAtTheFirstRefusedOrFailedStepInBothVariants) {
         RecordingEngines engines;
         engines.outcomes[K::ClosingPrices] = StepOutcome::of(Outcome::Refused, QStringLiteral("File Not Found!"));
         engines.outcomes[K::Trades] = StepOutcome::of(Outcome::AlreadyDone, QStringLiteral("nothing new"));
-        SilentPrompts prompts;
+        ScriptedPrompts prompts;
         Captions captions;
         Session session;
         const BatchResult result = DailyBatch(engines).run(session, everyStep(variant), prompts, captions);
@@ -161,12 +121,52 @@ TEST(DailyBatch, AnEngineErrorFailsItsStep) {
             return StepOutcome::of(Outcome::Done);
         }
     } engines;
-    SilentPrompts prompts;
+    ScriptedPrompts prompts;
     Captions captions;
     Session session;
     const BatchResult result = DailyBatch(engines).run(session, everyStep(BatchVariant::Standard), prompts, captions);
     EXPECT_EQ(result.steps.last().outcome.status, Outcome::Failed);
     EXPECT_EQ(result.message.text, QStringLiteral("Batch stopped at Brokerage Calculating: ORA-00054: resource busy"));
+}
+
+TEST(DailyBatch, AStepWithoutItsEngineIsRefusedNeverPassedOver) {
+    RecordingEngines engines;
+    engines.missing = {K::Positions};
+    ScriptedPrompts prompts;
+    Captions captions;
+    Session session;
+    const BatchResult result = DailyBatch(engines).run(session, everyStep(BatchVariant::Standard), prompts, captions);
+    EXPECT_FALSE(engines.called.contains(K::Positions));
+    EXPECT_EQ(result.message.text,
+              QStringLiteral("Batch stopped at Importing Position: Importing Position: not available in this version"));
+    EXPECT_EQ(captions.ended, (QList<int>{1, 2, 3})) << "every step that was met ends, run or not";
+}
+
+// A question answered No keeps the day's data: unattended, nobody decided
+// the day is done, so the step is refused with the question; attended, the
+// user did, and the engine's own outcome stands.
+TEST(DailyBatch, UnattendedAQuestionAnsweredNoRefusesItsStepAndEveryAnswerIsKept) {
+    const QString question = QStringLiteral("Margin Not Posted Previous Date! Do U Want to Proceed");
+    for (const bool attended : {false, true}) {
+        RecordingEngines engines;
+        engines.during[K::MarginPosting] = [&](Session&, BatchPrompts& prompts) {
+            prompts.ask(question);
+            prompts.tell(QStringLiteral("Posting Cancelled"));
+        };
+        engines.outcomes[K::MarginPosting] = StepOutcome::of(Outcome::NotRun);
+        ScriptedPrompts prompts(attended, false);
+        Captions captions;
+        Session session;
+        const BatchResult result =
+            DailyBatch(engines).run(session, everyStep(BatchVariant::Standard), prompts, captions);
+        const StepOutcome& margin = result.steps[11].outcome;
+        EXPECT_EQ(margin.answers, QStringList{question + QStringLiteral(" - No")});
+        EXPECT_EQ(margin.notes, QStringList{QStringLiteral("Posting Cancelled")});
+        EXPECT_EQ(margin.status, attended ? Outcome::NotRun : Outcome::Refused);
+        EXPECT_EQ(result.completed, attended);
+        EXPECT_EQ(result.message.text, attended ? QStringLiteral("Successfully Completed Process")
+                                                : QStringLiteral("Batch stopped at Margin Posting: ") + question);
+    }
 }
 
 }  // namespace

@@ -1,25 +1,16 @@
 #include "FtpPeer.h"
+#include "TestFiles.h"
 #include "batch/ExchangeDownloads.h"
 #include "platform/secrets/Secrets.h"
-
-#include <QProcess>
 
 using namespace velto;
 using namespace velto::batch;
 using Outcome = DownloadResult::Outcome;
+using test::gzipped;
 
 namespace {
 
 const QDate kDay(2024, 4, 1);
-
-QByteArray gzipped(const QByteArray& bytes) {
-    QProcess gzip;
-    gzip.start(QStringLiteral("gzip"), {QStringLiteral("-c")});
-    gzip.write(bytes);
-    gzip.closeWriteChannel();
-    EXPECT_TRUE(gzip.waitForFinished());
-    return gzip.readAllStandardOutput();
-}
 
 QByteArray readAll(const QString& path) {
     QFile file(path);

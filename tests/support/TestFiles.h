@@ -53,6 +53,16 @@ inline QByteArray python(const QString& script, const QStringList& args) {
     return p.readAllStandardOutput();
 }
 
+// `bytes` as the gzip program packs them, as the exchanges serve their files.
+inline QByteArray gzipped(const QByteArray& bytes) {
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), {QStringLiteral("-c")});
+    gzip.write(bytes);
+    gzip.closeWriteChannel();
+    EXPECT_TRUE(gzip.waitForFinished());
+    return gzip.readAllStandardOutput();
+}
+
 inline QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
