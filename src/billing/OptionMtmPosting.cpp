@@ -220,8 +220,12 @@ OptionMtmResult OptionMtmPosting::run(const OptionMtmRequest& request) {
             work.commit();
             return done(QStringLiteral("Option MTM Posting Cancelled"), rows);
         }
-        if (run.alreadyPosted())
-            return refused(QStringLiteral("Option MTM already Posted in this Date!"));
+        if (run.alreadyPosted()) {
+            // Told apart from a refusal: the daily batch goes on past a day posted already.
+            OptionMtmResult posted = refused(QStringLiteral("Option MTM already Posted in this Date!"));
+            posted.outcome = Outcome::AlreadyDone;
+            return posted;
+        }
         if (run.reversalDateReversed())
             return refused(QStringLiteral("Option MTM of Reversal Date already Reversed!"));
         LedgerJournal journal(s_, work);

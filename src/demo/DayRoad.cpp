@@ -2,6 +2,7 @@
 
 #include "billing/FuturesBillRun.h"
 #include "billing/OptionBillRun.h"
+#include "billing/PostingDates.h"
 #include "common/WorkingDays.h"
 #include "contracts/ContractNumbering.h"
 #include "margin/DailyMarginPosting.h"
@@ -211,6 +212,38 @@ RunResult DayRoad::importAndPostMargin() {
     post.userId = s_.vars.loginUserId;
     BatchAnswers answers;
     return margin::DailyMarginPosting(s_).run(post, answers);
+}
+
+RunResult DayRoad::importMasters() {
+    const RunResult contracts = importContracts();
+    return contracts.outcome == Outcome::Done ? importReferenceRates() : contracts;
+}
+
+batch::BatchPlan DayRoad::batchPlan() const {
+    batch::BatchPlan p;
+    p.exchange = kNse;
+    p.date = day_.day();
+    p.startedBy = batch::StartedBy::CommandLine;
+    p.userId = s_.vars.loginUserId;
+    p.trades = p.closingPrices = p.margins = p.brokerage = p.schemeBrokerage = p.futuresBills = p.optionBills =
+        p.contractNumbers = p.marginPosting = p.htmlNotes = p.optionMtm = true;
+    p.newBillSystem = true;
+    p.tradeBasis = QStringLiteral("Actual Code");
+    p.marginBasis = QStringLiteral("ACTUAL");
+    p.marginFileType = QStringLiteral("MG13");
+    p.tradeFile = files_.trades;
+    p.closingFile = files_.prices;
+    p.referenceRateFile = files_.rates;
+    p.marginFile = files_.margin.mg13;
+    const billing::PostingDates dates = billing::PostingDates::of(s_, p.date, kNse);
+    p.billPostingDate = p.optionPostingDate = dates.billDate;
+    p.previousDay = dates.previousDay;
+    p.marginPostingDate = p.date;
+    p.reversalDate = margin::MarginPostingDefaults::revMarginDate(s_, kNse, p.date);
+    if (!p.reversalDate.isValid())
+        p.reversalDate = PrevWorkingDay(s_, p.date, kNse);
+    p.htmlFolder = QDir(workFolder_).filePath(QStringLiteral("notes"));
+    return p;
 }
 
 QString DayRoad::run() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DemoDay.h"
+#include "batch/BatchPlan.h"
 #include "billing/BillRun.h"
 #include "billing/ChargesRun.h"
 #include "billing/OptionMtmPosting.h"
@@ -52,6 +53,16 @@ public:
     // posted against the control account with the peak margin, the previous
     // margin date reversed, as the batch's posting runs (no "Confirm").
     RunResult importAndPostMargin();
+
+    // What no step of the daily batch imports: the month's contracts, then
+    // the bank's reference rates; the first that does not finish ends it.
+    RunResult importMasters();
+    // The day as the daily batch would run it from the day's files: every
+    // step this version has ticked, the new brokerage and bill system, the
+    // dates by the exchange's calendar, the HTML notes under the work
+    // folder's "notes". The contract master and the bank's rates are no
+    // step of the chain: importMasters first.
+    batch::BatchPlan batchPlan() const;
 
     // Every step in turn; the message of the first that did not finish,
     // empty when the day went through.

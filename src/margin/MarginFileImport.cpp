@@ -37,7 +37,9 @@ bool MarginFileImport::readFiles(const MarginImportRequest& request, MarginImpor
 
 MarginImportResult MarginFileImport::run(const MarginImportRequest& request, const MarginProgress& progress) {
     MarginImportResult result;
-    if (request.mg13Path.isEmpty() && !request.deletePreviousOnly) {
+    // A run of one reader reads that reader's file alone: the daily batch of
+    // the customer firms asks for the MG12 file without any MG13.
+    if (request.mg13Path.isEmpty() && !request.deletePreviousOnly && request.onlyReader.isEmpty()) {
         result.messages << validate(QStringLiteral("File Path is Missing!"));
         result.failed = true;
     }

@@ -205,6 +205,7 @@ TEST_F(OptionMtmPostingTest, RefusalsChangeNothing) {
         OptionMtmRequest request;
         const char* message;
         const char* focus;
+        Outcome outcome = Outcome::Refused;
     };
     OptionMtmRequest noAccount = request(second), unknown = request(second);
     noAccount.controlAccount.clear();
@@ -214,12 +215,12 @@ TEST_F(OptionMtmPostingTest, RefusalsChangeNothing) {
         {"not a party", unknown, "Invalid Code", "Text2"},
         {"no trades, no prices", request(holiday), "Posting Not Allowed on Non-Working Day!", "Text1"},
         {"trades, no option prices", request(holiday.addDays(1)), "Closing File Not Imported For Option Trades!", ""},
-        {"posted twice", request(day), "Option MTM already Posted in this Date!", ""},
+        {"posted twice", request(day), "Option MTM already Posted in this Date!", "", Outcome::AlreadyDone},
         {"a date between two posted dates", request(second, day), "Option MTM of Reversal Date already Reversed!", ""},
     };
     for (const Case& c : cases) {
         const OptionMtmResult r = post(c.request);
-        EXPECT_EQ(r.outcome, Outcome::Refused) << c.what;
+        EXPECT_EQ(r.outcome, c.outcome) << c.what;
         EXPECT_EQ(r.message.title, QStringLiteral("Validate")) << c.what;
         EXPECT_EQ(r.message.text, QLatin1String(c.message)) << c.what;
         EXPECT_EQ(r.message.icon, ui::Icon::Information) << c.what;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DemoBook.h"
 #include "TestDatabase.h"
 #include "billing/BillType.h"
 #include "demo/DayRoad.h"
@@ -12,8 +13,6 @@
 #include <cmath>
 
 namespace velto::test {
-
-inline qint64 paise(double rupees) { return std::llround(rupees * 100); }
 
 // The demo company's bills of generated days, as the daily batch posts
 // them: its days taken in through the importers and the brokerage, and

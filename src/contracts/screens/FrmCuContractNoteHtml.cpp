@@ -7,7 +7,7 @@
 #include "common/screens/ScreenRegistry.h"
 #include "contracts/AmountWords.h"
 #include "contracts/ContractRegister.h"
-#include "platform/db/Dialect.h"
+#include "contracts/NoteDefaults.h"
 #include "platform/dialogs/Dialogs.h"
 
 #include <QApplication>
@@ -38,15 +38,6 @@ QDateEdit* dateBox(QWidget* parent) {
     return box;
 }
 
-// The first parameter row's value of `column`, whatever its exchange.
-QString firstParameter(Session& s, const char* column) {
-    return s.db()
-        .scalar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                    .arg(QLatin1String(column), s.table(tables::CUPARA),
-                         s.db().dialect().binaryText(QStringLiteral("EXCHANGE"))))
-        .toString();
-}
-
 }  // namespace
 
 FrmCuContractNoteHtml::FrmCuContractNoteHtml(Session& session, ScreenRegistry* registry, QWidget* parent)
@@ -75,8 +66,6 @@ FrmCuContractNoteHtml::FrmCuContractNoteHtml(Session& session, ScreenRegistry* r
     Check3 = new QCheckBox(QStringLiteral("Including BF/CF"), this);
     Check4 = new QCheckBox(QStringLiteral("Remove ByLaws"), this);
     Check6 = new QCheckBox(QStringLiteral("Show Logo"), this);
-    Check2->setChecked(true);
-    Check6->setChecked(true);
     Label14 = new QLabel(this);
     PBAR = new QProgressBar(this);
     PBAR->hide();
@@ -153,20 +142,19 @@ FrmCuContractNoteHtml::FrmCuContractNoteHtml(Session& session, ScreenRegistry* r
     layout->addLayout(fields);
     layout->addLayout(buttons);
 
-    const bool mcx = noteExchange == QLatin1String("MCX");
-    Check1->setVisible(mcx);
-    Check1->setChecked(mcx);
+    Check1->setVisible(noteExchange == QLatin1String("MCX"));
     frame2->setVisible(noteExchange != QLatin1String("MCX") && noteExchange != QLatin1String("USE"));
     Check4->setVisible(noteExchange == QLatin1String("NSE"));
-    Check4->setChecked(noteExchange == QLatin1String("NSE"));
-    if (session_.vars.compPrefix.startsWith(QLatin1String("Q V")) ||
-        session_.vars.compPrefix.startsWith(QLatin1String("COR")))
-        Check2->setChecked(false);
     ui::guard([this] {
-        Text4->setText(firstParameter(session_, "FOLDERS"));
+        const NoteDefaults defaults = NoteDefaults::of(session_, noteExchange);
+        Check1->setChecked(defaults.options.msxNewFormat);
+        Check2->setChecked(defaults.options.ledgerNet);
+        Check4->setChecked(defaults.options.removeByLaws);
+        Check6->setChecked(defaults.options.showLogo);
+        Text4->setText(defaults.folder);
+        logoUrl_ = defaults.options.logoUrl;
         Combo1->addItem(QString());
         FillBranchCombo(session_, Combo1);
-        logoUrl_ = firstParameter(session_, "COMP_LOGO_URL");
         const QDate today = GetServerDate(session_);
         DTPDate->setDate(today);
         DTPto->setDate(today);

@@ -1,0 +1,99 @@
+// The generated NSE day through the daily batch: each step's seconds and
+// the batch's own overhead, the run's time less the time its engines took,
+// beside that raw figure. A demo company of 1,000 clients; the month's
+// contracts and the bank's reference rates imported before, as a site has
+// them; then every step this version has: trades, closing prices, margins,
+// brokerage, scheme brokerage, futures and option bills, contract-note
+// numbers, margin posting, HTML notes and option MTM.
+//
+//   bench_batch [trades]   by default 100,000 trades; on SQLite, and on
+//                          PostgreSQL when $VELTO_BENCH_PG names a server
+//                          (scripts/bench starts one).
+
+#include "BenchDay.h"
+#include "batch/DailyBatch.h"
+#include "batch/LogicEngines.h"
+#include "demo/DayRoad.h"
+#include "demo/DemoCompany.h"
+#include "demo/DemoDay.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+using namespace velto;
+
+namespace {
+
+constexpr int kClients = 1000;
+
+// The company's first margin day has no posted day before it: staff post
+// over it, as they would at the screen.
+class Staff : public batch::BatchPrompts {
+public:
+    bool attended() const override { return true; }
+    bool ask(const QString&) override { return true; }
+    void tell(const QString&) override {}
+};
+
+class Quiet : public batch::BatchProgress {
+public:
+    void stepStarted(const batch::BatchStep&) override {}
+};
+
+// One engine's day: prints each step's seconds, then the batch's total,
+// its engines' and its own.
+bool runOn(const QString& engine, qint64 trades) {
+    bench::EmptyCompany company(engine, QStringLiteral("BENCH"), QDate(2011, 4, 1));
+    Session& s = company.session();
+    const demo::DemoDay day(21, trades, demo::DemoDay::kFirstDay, kClients);
+    demo::seedCompany(s, day);
+    const demo::DayFiles files = day.writeFiles(company.place(QStringLiteral("day")));
+    demo::DayRoad road(s, day, files, company.place(QStringLiteral("work")));
+    if (road.importMasters().failed()) {
+        std::fprintf(stderr, "%s: the day's masters did not import\n", qPrintable(engine));
+        return false;
+    }
+    const batch::BatchPlan plan = road.batchPlan();
+
+    batch::LogicEngines engines(company.place(QStringLiteral("work")));
+    Staff staff;
+    Quiet quiet;
+    QElapsedTimer timer;
+    timer.start();
+    const batch::BatchResult result = batch::DailyBatch(engines).run(s, plan, staff, quiet);
+    const double total = double(timer.nsecsElapsed()) / 1e9;
+
+    double steps = 0;
+    for (const batch::StepRecord& record : result.steps) {
+        if (record.outcome.status == Outcome::NotRun)
+            continue;
+        const double seconds = double(record.started.msecsTo(record.ended)) / 1000;
+        steps += seconds;
+        std::printf("%-9s %-40s %9.2f %10lld\n", qPrintable(engine), qPrintable(record.step.caption), seconds,
+                    static_cast<long long>(record.outcome.rows));
+    }
+    std::printf("%-9s %-40s %9.2f\n", qPrintable(engine), "the batch", total);
+    std::printf("%-9s %-40s %9.2f\n", qPrintable(engine), "its engines (raw)", steps);
+    std::printf("%-9s %-40s %9.3f   ratio %.4f\n", qPrintable(engine), "its own overhead", total - steps,
+                steps > 0 ? (total - steps) / steps : 0.0);
+    if (!result.completed)
+        std::printf("%-9s %s\n", qPrintable(engine), qPrintable(result.message.text));
+    std::fflush(stdout);
+    return result.completed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const qint64 trades = args.size() > 1 ? args[1].toLongLong() : 100000;
+    std::printf("%-9s %-40s %9s %10s   (%lld trades, %d clients)\n", "engine", "step", "seconds", "rows",
+                static_cast<long long>(trades), kClients);
+    bool completed = true;
+    for (const QString& engine : bench::engines())
+        completed = runOn(engine, trades) && completed;
+    return completed ? 0 : 1;
+}

@@ -1,0 +1,125 @@
+#include "BillRuns.h"
+
+#include "billing/BillMasterChecks.h"
+#include "billing/BillRun.h"
+#include "billing/FuturesBillRun.h"
+#include "billing/FuturesDataChecks.h"
+#include "billing/OptionBillRun.h"
+#include "billing/OptionMtmPosting.h"
+#include "billing/TaxExemptions.h"
+#include "common/Session.h"
+
+namespace velto::batch {
+
+namespace {
+
+using billing::BillType;
+
+// A bill run's windows as the batch's questions and notes.
+class BillQuestions : public billing::BillRunPrompts {
+public:
+    BillQuestions(const Session& s, StepQuestions& questions) : s_(s), questions_(questions) {}
+
+    void progress(const QString&) override {}
+    bool continueWithoutReferenceRate() override {
+        return questions_.ask(QStringLiteral("Ref Rate is not defined in Rate Master! Do U want to Proceed?"),
+                              QuestionKind::KeepsData);
+    }
+    bool continueWithoutBrokerage(const QStringList& clients) override {
+        return questions_.ask(
+            QStringLiteral("%1: %2. Continue?")
+                .arg(billing::FuturesDataChecks::kNoBrokerageReason, clients.join(QStringLiteral(", "))),
+            QuestionKind::KeepsData);
+    }
+    void expiryReminder(const QString& text) override { questions_.note(text); }
+    bool confirmTaxExemptions(const QDate& tradeDate, const QString& exchange, const QString& client) override {
+        QStringList codes;
+        for (const billing::TaxExemption& e :
+             billing::TaxExemptions::list(s_, tradeDate, exchange, client, false, false))
+            codes << e.code;
+        return questions_.ask(
+            QStringLiteral("Clients exempt from charges on %1: %2. Continue?")
+                .arg(tradeDate.toString(QStringLiteral("dd-MM-yyyy")), codes.join(QStringLiteral(", "))),
+            QuestionKind::KeepsData);
+    }
+    void masterCheckFailed(const billing::MasterCheckFinding& finding) override {
+        masterCheck = finding.message;
+        if (!finding.codes.isEmpty())
+            questions_.note(finding.codes.join(QStringLiteral(", ")));
+    }
+    // The batch commits without the trial difference; never asked.
+    bool confirmTrialDifference(double) override { return true; }
+
+    QString masterCheck;  // a failed master check's message: the run's refusal
+
+private:
+    const Session& s_;
+    StepQuestions& questions_;
+};
+
+BillType billType(StepKind kind) {
+    switch (kind) {
+    case StepKind::FuturesExpiryBills:
+        return BillType::DlyExp;
+    case StepKind::OptionBills:
+        return BillType::OptDly;
+    case StepKind::OptionExpiryBills:
+        return BillType::OptExp;
+    default:
+        return BillType::DlyMtm;
+    }
+}
+
+}  // namespace
+
+StepOutcome postBills(StepRun& run, StepKind kind) {
+    const BatchPlan& plan = run.plan;
+    const bool options = kind == StepKind::OptionBills || kind == StepKind::OptionExpiryBills;
+    billing::BillRunRequest r;
+    r.exchange = plan.exchange;
+    r.tradeDate = plan.date;
+    r.type = billType(kind);
+    // The daily bills take the dates the batch shows; the expiry bills
+    // settle by the one rule of the bills' dates.
+    if (!isExpiryStep(kind)) {
+        r.postingDate = options ? plan.optionPostingDate : plan.billPostingDate;
+        r.previousDay = plan.previousDay;
+    }
+    r.deleteOnly = plan.deleteOnly;
+    r.brokerageOnExpiry = !run.s.vars.companyName.startsWith(QLatin1String("ZIRFU"));
+    r.setBased = plan.newBillSystem;
+    r.batchMode = true;
+
+    BillQuestions questions(run.s, run.questions);
+    std::unique_ptr<billing::BillRun> engine;
+    if (options)
+        engine = std::make_unique<billing::OptionBillRun>(run.s);
+    else
+        engine = std::make_unique<billing::FuturesBillRun>(run.s);
+    const billing::BillRunResult result = engine->run(r, questions);
+
+    switch (result.end) {
+    case billing::BillRunEnd::Committed:
+    case billing::BillRunEnd::DeletedOnly:
+        return stepOutcome(Outcome::Done, result.message.text, result.bills + result.ledgerLines + result.stockLines);
+    case billing::BillRunEnd::Declined:
+        return declinedStep(run.questions.declined().value_or(result.message.text));
+    case billing::BillRunEnd::Failed:
+        return StepOutcome::of(Outcome::Failed, result.message.text.isEmpty() ? result.error : result.message.text);
+    default:
+        return StepOutcome::of(Outcome::Refused,
+                               result.message.text.isEmpty() ? questions.masterCheck : result.message.text);
+    }
+}
+
+StepOutcome postOptionMtm(StepRun& run) {
+    billing::OptionMtmRequest r;
+    r.exchange = run.plan.exchange;
+    r.positionDate = run.plan.date;
+    r.reversalDate = billing::OptionMtmPosting::latestPostingBefore(run.s, r.exchange, r.positionDate);
+    r.controlAccount = billing::OptionMtmPosting::controlAccount(run.s, r.exchange);
+    r.userId = run.s.vars.loginName;
+    return stepOutcome(billing::OptionMtmPosting(run.s).run(r));
+}
+
+}  // namespace velto::batch

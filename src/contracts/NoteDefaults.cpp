@@ -1,0 +1,34 @@
+#include "NoteDefaults.h"
+
+#include "ContractNoteRun.h"
+#include "platform/db/Dialect.h"
+
+namespace velto::contracts {
+
+namespace {
+
+// The first parameter row's value of `column`, whatever its exchange.
+QString firstParameter(const Session& s, const char* column) {
+    return s.db()
+        .scalar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                    .arg(QLatin1String(column), s.table(tables::CUPARA),
+                         s.db().dialect().binaryText(QStringLiteral("EXCHANGE"))))
+        .toString();
+}
+
+}  // namespace
+
+NoteDefaults NoteDefaults::of(const Session& s, const QString& exchange) {
+    NoteDefaults d;
+    d.folder = firstParameter(s, "FOLDERS");
+    d.options.logoUrl = firstParameter(s, "COMP_LOGO_URL");
+    d.options.showLogo = true;
+    const QString& prefix = s.vars.compPrefix;
+    d.options.ledgerNet = !prefix.startsWith(QLatin1String("Q V")) && !prefix.startsWith(QLatin1String("COR"));
+    d.options.msxNewFormat = exchange == QLatin1String("MCX");
+    d.options.removeByLaws = exchange == QLatin1String("NSE");
+    readNoteSettings(s.applicationFolder, d.options);
+    return d;
+}
+
+}  // namespace velto::contracts

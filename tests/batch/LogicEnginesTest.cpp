@@ -1,0 +1,315 @@
+#include "TestDatabase.h"
+#include "batch/DailyBatch.h"
+#include "batch/LogicEngines.h"
+#include "demo/DayRoad.h"
+#include "demo/DemoCompany.h"
+#include "demo/DemoDay.h"
+
+#include <QTemporaryDir>
+
+// The daily batch over the real engines: a small generated NSE day of the
+// demo company taken through each group of steps, its files in the
+// exchanges' layouts, and run again to show a second run changes nothing.
+namespace velto::test {
+namespace {
+
+using batch::BatchPlan;
+using batch::BatchResult;
+using batch::StepKind;
+
+class ScriptedPrompts : public batch::BatchPrompts {
+public:
+    explicit ScriptedPrompts(bool attendedRun, bool answer = false) : attended_(attendedRun), answer_(answer) {}
+    bool attended() const override { return attended_; }
+    bool ask(const QString& question) override {
+        asked << question;
+        return answer_;
+    }
+    void tell(const QString& text) override { told << text; }
+    QStringList asked, told;
+
+private:
+    bool attended_, answer_;
+};
+
+class NoProgress : public batch::BatchProgress {
+public:
+    void stepStarted(const batch::BatchStep&) override {}
+};
+
+class LogicEnginesTest : public DatabaseTest {
+protected:
+    LogicEnginesTest() {
+        session.vars.loginUserId = QStringLiteral("ADMIN");
+        session.vars.loginName = QStringLiteral("admin");
+        demo::seedCompany(session, first);
+        // The demo company's financial year is its days'.
+        db().execute(QStringLiteral("UPDATE %1 SET FINYRFROM = ?, FINYRTO = ?").arg(table(tables::CUPARA)),
+                     {QDate(2011, 4, 1), QDate(2012, 3, 31)});
+    }
+
+    // The day's files, and the masters the chain does not import: the
+    // month's contracts and the bank's reference rates.
+    demo::DayFiles prepare(const demo::DemoDay& day) {
+        const demo::DayFiles files = day.writeFiles(folder.filePath(day.day().toString(Qt::ISODate)));
+        EXPECT_EQ(demo::DayRoad(session, day, files, work()).importMasters().outcome, Outcome::Done);
+        return files;
+    }
+
+    // The day's plan with nothing ticked.
+    BatchPlan plan(const demo::DemoDay& day, const demo::DayFiles& files) {
+        BatchPlan p = demo::DayRoad(session, day, files, work()).batchPlan();
+        p.trades = p.closingPrices = p.margins = p.brokerage = p.schemeBrokerage = p.futuresBills = p.optionBills =
+            p.contractNumbers = p.marginPosting = p.htmlNotes = p.optionMtm = false;
+        return p;
+    }
+
+    BatchResult run(const BatchPlan& p, batch::BatchPrompts& prompts) {
+        batch::LogicEngines engines(work());
+        NoProgress progress;
+        return batch::DailyBatch(engines).run(session, p, prompts, progress);
+    }
+    BatchResult runUnattended(const BatchPlan& p) {
+        ScriptedPrompts prompts(false);
+        return run(p, prompts);
+    }
+
+    static const batch::StepOutcome& outcomeOf(const BatchResult& result, StepKind kind) {
+        for (const batch::StepRecord& record : result.steps)
+            if (record.step.kind == kind)
+                return record.outcome;
+        static const batch::StepOutcome none;
+        ADD_FAILURE() << "the step did not run";
+        return none;
+    }
+
+    // What the day's books hold, without the moments they were written.
+    QStringList books(const QDate& day) {
+        return rows(
+                   QStringLiteral("SELECT CLIENTCODE, SECURITYNAME, TRADESTATUS, TRN_QTY, TRADEPRICE, TRN_BROK FROM %1 "
+                                  "WHERE TRADE_DATE = ? ORDER BY 1, 2, 3, 4, 5, 6")
+                       .arg(table(tables::CUTRNMAST)),
+                   {day}) +
+               rows(QStringLiteral("SELECT BILLNO, GROSSAMT, BROK, NETAMT FROM %1 WHERE BDATE = ? ORDER BY BILLNO")
+                        .arg(table(tables::CUBILL)),
+                    {day}) +
+               rows(QStringLiteral(
+                        "SELECT PARTY_CD, BILLNO, CHQNO, DEBIT, CREDIT FROM %1 WHERE TR_DATE = ? OR WDATE = ? "
+                        "ORDER BY 1, 2, 3, 4, 5")
+                        .arg(table(tables::PARTYTRN)),
+                    {day, day}) +
+               rows(QStringLiteral("SELECT PARTY_CD, CONTNO FROM %1 WHERE PDATE = ? ORDER BY 1")
+                        .arg(table(tables::CUPARTYCONT)),
+                    {day});
+    }
+
+    QString work() const { return folder.filePath(QStringLiteral("work")); }
+
+    QTemporaryDir folder;
+    const demo::DemoDay first{21, 80};
+};
+
+TEST_F(LogicEnginesTest, ADayThroughImportsBrokerageBillsAndNotesAndAgainChangesNothing) {
+    const demo::DayFiles files = prepare(first);
+    BatchPlan p = plan(first, files);
+    p.trades = p.closingPrices = p.brokerage = p.schemeBrokerage = p.futuresBills = p.optionBills = p.contractNumbers =
+        true;
+    const BatchResult result = runUnattended(p);
+    ASSERT_TRUE(result.completed) << result.message.text.toStdString();
+    EXPECT_EQ(result.message.text, QStringLiteral("Successfully Completed Process"));
+
+    const batch::StepOutcome& trades = outcomeOf(result, StepKind::Trades);
+    EXPECT_EQ(trades.status, Outcome::Done);
+    EXPECT_EQ(trades.rows, first.size());
+    EXPECT_EQ(trades.file, files.trades);
+    const batch::StepOutcome& prices = outcomeOf(result, StepKind::ClosingPrices);
+    EXPECT_EQ(prices.status, Outcome::Done);
+    EXPECT_GT(prices.rows, 0);
+    EXPECT_EQ(outcomeOf(result, StepKind::Brokerage).status, Outcome::Done);
+    EXPECT_TRUE(outcomeOf(result, StepKind::SchemeBrokerage)
+                    .notes.contains(QStringLiteral("Successfully Calculated Brokerage")));
+    for (const StepKind kind : {StepKind::FuturesBills, StepKind::OptionBills}) {
+        EXPECT_EQ(outcomeOf(result, kind).status, Outcome::Done) << outcomeOf(result, kind).message.toStdString();
+        EXPECT_GT(outcomeOf(result, kind).rows, 0);
+    }
+    // The day before the March expiry: no expiry bills.
+    EXPECT_EQ(outcomeOf(result, StepKind::FuturesExpiryBills).status, Outcome::NotRun);
+    const batch::StepOutcome& numbers = outcomeOf(result, StepKind::ContractNumbers);
+    EXPECT_EQ(numbers.status, Outcome::Done);
+    EXPECT_TRUE(numbers.notes.contains(QStringLiteral("Contract Note Generated Successfully")));
+    // Every trade of the day priced; the bills' carried positions are no trades.
+    EXPECT_EQ(count(tables::CUTRNMAST,
+                    QStringLiteral("TRADE_DATE = ? AND BROKRECAL IS NULL AND CLIENTCODE NOT IN (?, ?) AND "
+                                   "COALESCE(TRADESTATUS, ' ') NOT IN ('BF', 'CF')"),
+                    {first.day(), demo::DemoDay::kProCode, demo::DemoDay::kBroker}),
+              0);
+    EXPECT_GT(count(tables::CUBILL, QStringLiteral("BDATE = ?"), {first.day()}), 0);
+
+    const QStringList once = books(first.day());
+    const BatchResult again = runUnattended(p);
+    ASSERT_TRUE(again.completed) << again.message.text.toStdString();
+    EXPECT_EQ(outcomeOf(again, StepKind::ContractNumbers).status, Outcome::AlreadyDone);
+    EXPECT_EQ(books(first.day()), once);
+}
+
+TEST_F(LogicEnginesTest, MarginFilesAreImportedAndPostedDayAfterDayAndAgainChangeNothing) {
+    const QList<QDate> days = demo::tradingDays(2, demo::DemoDay::kFirstDay);
+    const demo::DemoDay second(21, 80, days[1]);
+    BatchPlan p = plan(first, prepare(first));
+    p.margins = p.marginPosting = true;
+    // The company's first margin day: the day before has nothing to reverse.
+    const BatchResult firstDay = runUnattended(p);
+    ASSERT_TRUE(firstDay.completed) << firstDay.message.text.toStdString();
+
+    const demo::DayFiles files = prepare(second);
+    p = plan(second, files);
+    p.margins = p.marginPosting = true;
+    p.reversalDate = days[0];
+    const BatchResult result = runUnattended(p);
+    ASSERT_TRUE(result.completed) << result.message.text.toStdString();
+    const batch::StepOutcome& imported = outcomeOf(result, StepKind::Margins);
+    EXPECT_EQ(imported.status, Outcome::Done);
+    EXPECT_EQ(imported.rows, second.clients().size() + 1);
+    EXPECT_EQ(imported.file, files.margin.mg13);
+    EXPECT_EQ(outcomeOf(result, StepKind::MarginPosting).status, Outcome::Done);
+    EXPECT_TRUE(outcomeOf(result, StepKind::MarginPosting).answers.isEmpty());
+    EXPECT_GT(count(tables::PARTYTRN, QStringLiteral("WDATE = ? AND BILLNO = 'CDSMarg'"), {days[1]}), 0);
+
+    const QStringList once = books(days[1]) + rows(QStringLiteral("SELECT CLIENTCD, FILETYPE, MARGIN FROM %1 WHERE "
+                                                                  "WDATE = ? ORDER BY 1, 2")
+                                                       .arg(table(tables::CUMARGIN)),
+                                                   {days[1]});
+    ASSERT_TRUE(runUnattended(p).completed);
+    EXPECT_EQ(books(days[1]) + rows(QStringLiteral("SELECT CLIENTCD, FILETYPE, MARGIN FROM %1 WHERE WDATE = ? "
+                                                   "ORDER BY 1, 2")
+                                        .arg(table(tables::CUMARGIN)),
+                                    {days[1]}),
+              once);
+}
+
+// Unattended, nothing waits: a re-import of the day replaces it, any other
+// question is answered No and its step refused with the question. Staff at
+// the screen answer themselves. Every answer is logged with its step.
+TEST_F(LogicEnginesTest, QuestionsAreAnsweredByStaffOrByTheUnattendedRule) {
+    const demo::DayFiles files = prepare(first);  // the day's rates are in already
+    BatchPlan rates = plan(first, files);
+    rates.variant = batch::BatchVariant::Customer;
+    rates.referenceRates = true;
+    // A posted margin day, then one imported and left unposted: the third
+    // day's posting, which reverses the second, asks.
+    const QList<QDate> days = demo::tradingDays(3, demo::DemoDay::kFirstDay);
+    BatchPlan margins = plan(first, files);
+    margins.margins = margins.marginPosting = true;
+    ASSERT_TRUE(runUnattended(margins).completed);
+    const demo::DemoDay second(21, 80, days[1]), third(21, 80, days[2]);
+    margins = plan(second, prepare(second));
+    margins.margins = true;
+    ASSERT_TRUE(runUnattended(margins).completed);
+    margins = plan(third, prepare(third));
+    margins.margins = margins.marginPosting = true;
+    margins.reversalDate = days[1];
+    const QString reimport = QStringLiteral("RBI Rate  File Already Imported for this Date!");
+    const QString previous = QStringLiteral("Margin Not Posted Previous Date! Do U Want to Proceed");
+
+    struct Case {
+        const char* what;
+        const BatchPlan& plan;
+        bool attended, answer;
+        StepKind step;
+        Outcome outcome;
+        QString answers;
+    };
+    const Case cases[] = {
+        {"unattended re-import", rates, false, false, StepKind::ReferenceRates, Outcome::Done,
+         reimport + QStringLiteral(" - Yes")},
+        {"staff keep the day", rates, true, false, StepKind::ReferenceRates, Outcome::AlreadyDone,
+         reimport + QStringLiteral(" - No")},
+        {"unattended posting over an unposted day", margins, false, false, StepKind::MarginPosting, Outcome::Refused,
+         previous + QStringLiteral(" - No")},
+        {"staff post over it", margins, true, true, StepKind::MarginPosting, Outcome::Done,
+         previous + QStringLiteral(" - Yes")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPrompts prompts(c.attended, c.answer);
+        const qint64 lines = count(tables::PARTYTRN);
+        const BatchResult result = run(c.plan, prompts);
+        const batch::StepOutcome& step = outcomeOf(result, c.step);
+        EXPECT_EQ(step.status, c.outcome) << step.message.toStdString();
+        EXPECT_EQ(step.answers, QStringList{c.answers});
+        EXPECT_EQ(prompts.asked.size(), c.attended ? 1 : 0);
+        if (c.outcome == Outcome::Refused) {
+            EXPECT_EQ(step.message, previous);
+            EXPECT_EQ(result.message.text, QStringLiteral("Batch stopped at Margin Posting: ") + previous);
+            EXPECT_EQ(count(tables::PARTYTRN), lines);
+        }
+    }
+}
+
+TEST_F(LogicEnginesTest, AStepWithoutItsEngineOrAFailedImportStopsTheChain) {
+    const demo::DayFiles files = prepare(first);
+    BatchPlan positions = plan(first, files);
+    positions.positions = positions.brokerage = true;
+    BatchPlan stamp = positions;
+    stamp.variant = batch::BatchVariant::Customer;
+    stamp.positions = false;
+    stamp.stampDuty = true;
+    BatchPlan advance = plan(first, files);
+    advance.advanceBrokerage = advance.optionMtm = true;
+    BatchPlan noPrices = plan(first, files);
+    noPrices.trades = noPrices.closingPrices = noPrices.brokerage = noPrices.futuresBills = true;
+    noPrices.closingFile = folder.filePath(QStringLiteral("missing.csv"));
+
+    struct Case {
+        const BatchPlan& plan;
+        QString stopStep;
+        QString reason;  // its beginning
+        int steps;       // logged, the refused one last
+    };
+    const Case cases[] = {
+        {positions, QStringLiteral("Importing Position"),
+         QStringLiteral("Importing Position: not available in this version"), 3},
+        {stamp, QStringLiteral("Stamp Importing"), QStringLiteral("Stamp Importing: not available in this version"), 8},
+        {advance, QStringLiteral("Advance Brok Process"),
+         QStringLiteral("Advance Brok Process: not available in this version"), 14},
+        {noPrices, QStringLiteral("Importing Closing Rates"), {}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stopStep.toStdString());
+        const BatchResult result = runUnattended(c.plan);
+        EXPECT_FALSE(result.completed);
+        EXPECT_EQ(result.stopStep, c.stopStep);
+        ASSERT_EQ(result.steps.size(), c.steps);
+        EXPECT_TRUE(result.steps.last().outcome.stops());
+        EXPECT_TRUE(result.steps.last().outcome.message.startsWith(c.reason))
+            << result.steps.last().outcome.message.toStdString();
+        EXPECT_EQ(result.message.icon, ui::Icon::Critical);
+    }
+    // The trades went in; no bill followed the refused prices.
+    EXPECT_GT(count(tables::CUTRNMAST), 0);
+    EXPECT_EQ(count(tables::CUBILL), 0);
+}
+
+// The customer chain hands the margin import its MG12 file alone; an
+// exchange whose import reads no MG12 file refuses the step.
+TEST_F(LogicEnginesTest, TheCustomerChainImportsTheMarginFileAsMg12) {
+    const demo::DayFiles files = prepare(first);
+    ASSERT_FALSE(files.margin.mg12.isEmpty());
+    BatchPlan p = plan(first, files);
+    p.variant = batch::BatchVariant::Customer;
+    p.margins = true;
+    p.marginFile = files.margin.mg12;
+    const BatchResult result = runUnattended(p);
+    ASSERT_TRUE(result.completed) << result.message.text.toStdString();
+    EXPECT_GT(outcomeOf(result, StepKind::Margins).rows, 0);
+    EXPECT_EQ(count(tables::CUMARGIN), count(tables::CUMARGIN, QStringLiteral("FILETYPE = 'MG12'")));
+
+    p.exchange = QStringLiteral("BSE");
+    const BatchResult bse = runUnattended(p);
+    EXPECT_EQ(bse.stopStep, QStringLiteral("MG12 Importing"));
+    EXPECT_EQ(outcomeOf(bse, StepKind::Margins).message,
+              QStringLiteral("The margin import of BSE reads no MG12 file."));
+}
+
+}  // namespace
+}  // namespace velto::test
