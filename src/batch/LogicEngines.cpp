@@ -14,7 +14,7 @@ namespace {
 QString captionOf(StepKind kind, BatchVariant variant) {
     for (const BatchStep& step : chainOf(variant))
         if (step.kind == kind)
-            return step.caption;
+            return step.caption.trimmed();
     return {};
 }
 
@@ -50,8 +50,6 @@ StepOutcome runStep(StepRun& run, StepKind kind) {
         return writeHtmlNotes(run);
     case StepKind::OptionMtm:
         return postOptionMtm(run);
-    // Not in this version: the position files, the stamp duty files and
-    // the advance brokerage's own posting.
     case StepKind::Positions:
     case StepKind::StampDuty:
     case StepKind::AdvanceBrokerage:
@@ -69,6 +67,10 @@ StepOutcome LogicEngines::run(Session& s, StepKind kind, const BatchPlan& plan, 
     outcome.notes << questions.notes();
     outcome.answers << questions.answers();
     return outcome;
+}
+
+bool LogicEngines::available(StepKind kind) const {
+    return kind != StepKind::Positions && kind != StepKind::StampDuty && kind != StepKind::AdvanceBrokerage;
 }
 
 bool LogicEngines::expires(Session& s, const BatchPlan& plan, const QString& instrument) {

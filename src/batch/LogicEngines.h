@@ -16,6 +16,9 @@ public:
 
     StepOutcome run(Session& s, StepKind kind, const BatchPlan& plan, BatchPrompts& prompts) override;
     bool expires(Session& s, const BatchPlan& plan, const QString& instrument) override;
+    // Not in this version: the position files, the stamp duty files and the
+    // advance brokerage's own posting.
+    bool available(StepKind kind) const override;
 
 private:
     QString workFolder_;
