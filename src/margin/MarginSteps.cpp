@@ -20,6 +20,11 @@ const QStringList kReaderColumns{
     QStringLiteral("CMID VARCHAR2(5)"),
 };
 
+// The deposit columns "Update Deposit Margin" writes, on the margin table
+// and the interest-futures copy it computes alike.
+const QStringList kDepositColumns{QStringLiteral("DPPOA NUMBER(14,4)"), QStringLiteral("FDRVAL NUMBER(14,4)"),
+                                  QStringLiteral("MTM_T NUMBER(14,2)")};
+
 const QStringList kCopies{QStringLiteral("CUMARGIN_INTFUT"), QStringLiteral("CUMARGIN_AGTM"),
                           QStringLiteral("CUMARGIN_MG17")};
 
@@ -27,7 +32,7 @@ const QStringList kCopies{QStringLiteral("CUMARGIN_INTFUT"), QStringLiteral("CUM
 
 QList<schema::Step> declaredSteps() {
     QList<schema::Step> steps;
-    for (const QString& column : kReaderColumns)
+    for (const QString& column : kReaderColumns + kDepositColumns)
         steps << addColumn(0, QStringLiteral("CUMARGIN"), column);
     steps << createIndex(0, QStringLiteral("CUMARGIN_DAY_IDX"), QStringLiteral("CUMARGIN"),
                          QStringList{QStringLiteral("WDATE"), QStringLiteral("EXCHANGE"), QStringLiteral("FILETYPE")});
@@ -36,7 +41,7 @@ QList<schema::Step> declaredSteps() {
     // the interest-futures posting reads the same columns from its copy.
     for (const QString& copy : kCopies) {
         steps << copyTable(0, copy, QStringLiteral("CUMARGIN"), Rows::None);
-        for (const QString& column : kReaderColumns)
+        for (const QString& column : kReaderColumns + kDepositColumns)
             steps << addColumn(0, copy, column);
     }
     steps << createTable(0, QStringLiteral("CUPEAKMGN"),

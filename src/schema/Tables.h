@@ -119,6 +119,7 @@ inline constexpr Table OPBALUSERFILE{"OPBALUSERFILE"};
 inline constexpr Table PAYOUTREASON{"PAYOUTREASON"};
 inline constexpr Table PERSONAL_DETAIL{"PERSONAL_DETAIL"};
 inline constexpr Table PMT_PLAN{"PMT_PLAN"};
+inline constexpr Table RATEFILE{"RATEFILE"};
 inline constexpr Table RBIREFRATE{"RBIREFRATE"};
 inline constexpr Table REGIONMASTER{"REGIONMASTER"};
 inline constexpr Table REPORTMSG{"REPORTMSG"};
