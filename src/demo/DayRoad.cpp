@@ -6,6 +6,7 @@
 #include "common/WorkingDays.h"
 #include "contracts/ContractNumbering.h"
 #include "margin/DailyMarginPosting.h"
+#include "margin/DepositComputation.h"
 #include "margin/MarginFileImport.h"
 #include "margin/MarginPostingDefaults.h"
 #include "masters/contracts/ContractMasterImport.h"
@@ -244,6 +245,15 @@ batch::BatchPlan DayRoad::batchPlan() const {
         p.reversalDate = PrevWorkingDay(s_, p.date, kNse);
     p.htmlFolder = QDir(workFolder_).filePath(QStringLiteral("notes"));
     return p;
+}
+
+margin::DepositResult DayRoad::computeDeposits() {
+    margin::DepositRequest r;
+    r.exchange = kNse;
+    r.marginDate = r.asOnDate = day_.day();
+    r.companyName = s_.vars.companyName;
+    r.compPrefix = s_.vars.compPrefix;
+    return margin::DepositComputation(s_).run(r);
 }
 
 QString DayRoad::run() {

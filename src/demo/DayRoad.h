@@ -9,6 +9,7 @@
 #include "brokerage/SchemeBrokerage.h"
 #include "common/RunResult.h"
 #include "contracts/ContractNoteRun.h"
+#include "margin/DepositRequest.h"
 #include "trades/TradeImportRun.h"
 
 namespace velto::demo {
@@ -53,6 +54,11 @@ public:
     // posted against the control account with the peak margin, the previous
     // margin date reversed, as the batch's posting runs (no "Confirm").
     RunResult importAndPostMargin();
+    // The margin day's deposits with the screen's presets, as of the day.
+    // The demo company keeps a client and its own code without settings for
+    // NSE, which the deposits refuse by name: the stage stays out of run()
+    // until the day's data gives every margin client his settings.
+    margin::DepositResult computeDeposits();
 
     // What no step of the daily batch imports: the month's contracts, then
     // the bank's reference rates; the first that does not finish ends it.
