@@ -146,6 +146,7 @@ void DepositComputation::prepare(const Session& s) {
                                 db::parseColumnList(QStringLiteral(
                                     "(CLIENT VARCHAR2(10), MARGINACCOUNT VARCHAR2(10), CASHACCOUNT VARCHAR2(10), "
                                     "MCXACCOUNT VARCHAR2(10))")));
+    c.execute(QStringLiteral("CREATE INDEX VT_DEPOSIT_CLIENTS_IDX ON %1 (CLIENT)").arg(kClients));
     DepositWrite::prepare(s);
 }
 

@@ -55,6 +55,7 @@ void DepositWrite::prepare(const Session& s) {
         columns << QStringLiteral("%1 NUMBER(14,%2)").arg(QString::fromLatin1(column.name)).arg(column.places);
     c.dialect().createTempTable(c, kValues,
                                 db::parseColumnList(QLatin1Char('(') + columns.join(QStringLiteral(", ")) + u')'));
+    c.execute(QStringLiteral("CREATE INDEX VT_DEPOSIT_VALUES_IDX ON %1 (CLIENT)").arg(kValues));
 }
 
 void DepositWrite::fill(const QString& clients, const ClientParts& parts, bool tDay) {
