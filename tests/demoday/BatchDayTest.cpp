@@ -1,41 +1,32 @@
 #include "DemoBillsTest.h"
 #include "FtpPeer.h"
 #include "batch/BatchDayFiles.h"
-#include "batch/DailyBatch.h"
-#include "batch/ExchangeDownloads.h"
+#include "batch/BatchRun.h"
 #include "batch/LogicEngines.h"
-#include "platform/secrets/Secrets.h"
 
 #include <QDir>
 #include <QProcess>
 
 // The batch runs the generated days: the demo company's NSE days taken
-// through the daily batch's chain over the real engines, from local files
-// and from the exchange's FTP server, and every figure checked to the
-// paisa against the day's files as the day's road is.
+// through whole unattended runs of the daily batch over the real engines,
+// from local files and from the exchange's FTP server, and every figure
+// checked to the paisa against the day's files as the day's road is.
 namespace velto::test {
 namespace {
 
 using batch::BatchPlan;
-using batch::BatchResult;
 using billing::BillType;
 
-// Nobody at the screen: the timer's and the command line's runs.
-class Unattended : public batch::BatchPrompts {
+class Quiet : public batch::BatchProgress {
 public:
-    bool attended() const override { return false; }
-    bool ask(const QString& question) override {
-        asked << question;
-        return false;
-    }
-    void tell(const QString&) override {}
-    QStringList asked;
+    void stepStarted(const batch::BatchStep&) override {}
 };
 
-class Captions : public batch::BatchProgress {
-public:
-    void stepStarted(const batch::BatchStep& step) override { shown << step.caption; }
-    QStringList shown;
+// How a run ended, and the plan as it ran.
+struct Ran {
+    batch::RunStatus status = batch::RunStatus::Running;
+    QString message, report;
+    BatchPlan plan;
 };
 
 QByteArray gzipped(const QString& path) {
@@ -74,19 +65,34 @@ protected:
     }
 
     BatchPlan plan(const demo::DemoDay& day, const demo::DayFiles& files) {
-        return demo::DayRoad(session, day, files, work()).batchPlan();
+        BatchPlan p = demo::DayRoad(session, day, files, work()).batchPlan();
+        QDir().mkpath(p.htmlFolder);
+        return p;
     }
 
-    BatchResult run(const BatchPlan& p, batch::BatchPrompts& prompts) {
-        batch::LogicEngines engines(work());
-        Captions captions;
-        return batch::DailyBatch(engines).run(session, p, prompts, captions);
+    // The exchange's batch settings: the root of the day folders, and the
+    // FTP server when one is given.
+    void settle(const QString& ftpHost = {}) {
+        batch::BatchSettingsRow row;
+        row.exchange = QStringLiteral("NSE");
+        row.path = folder.filePath(QStringLiteral("batch"));
+        row.memberId = demo::DemoDay::kMember;
+        row.ftpHost = ftpHost;
+        row.ftpUser = ftpHost.isEmpty() ? QString() : FtpPeer::user();
+        batch::saveBatchSettings(session, row,
+                                 ftpHost.isEmpty() ? std::nullopt : std::optional<QString>(FtpPeer::password()));
     }
-    BatchResult runUnattended(const BatchPlan& p) {
-        Unattended nobody;
-        const BatchResult result = run(p, nobody);
-        EXPECT_TRUE(nobody.asked.isEmpty());
-        return result;
+
+    // A whole run as the command line starts it: nobody answers.
+    Ran runUnattended(const BatchPlan& p) {
+        batch::LogicEngines engines(work());
+        batch::UnattendedPrompts nobody;
+        Quiet quiet;
+        batch::BatchRun run(session, engines, p, session.applicationFolder);
+        if (run.prepare() && run.download())
+            run.chain(nobody, quiet);
+        run.finish();
+        return {run.status(), run.message().text, run.report(), run.plan()};
     }
 
     // The day's trades, bills, margins and notes, each to the paisa.
@@ -149,9 +155,10 @@ protected:
 TEST_F(BatchDayTest, TheBatchRunsTheGeneratedDaysToThePaisaAndAgainChangesNothing) {
     const QList<QDate> days = demo::tradingDays(2, demo::DemoDay::kFirstDay);
     const demo::DemoDay first(21, kTrades, days[0]), expiry(21, kTrades, days[1]);
+    settle();
     const demo::DayFiles firstFiles = prepare(first);
-    const BatchResult one = runUnattended(plan(first, firstFiles));
-    ASSERT_TRUE(one.completed) << one.message.text.toStdString();
+    const Ran one = runUnattended(plan(first, firstFiles));
+    ASSERT_EQ(one.status, batch::RunStatus::Completed) << one.report.toStdString();
     ASSERT_NO_FATAL_FAILURE(expectDay(first, firstFiles, false));
 
     // The March expiry, unattended: its margin posting reverses the first day.
@@ -159,18 +166,17 @@ TEST_F(BatchDayTest, TheBatchRunsTheGeneratedDaysToThePaisaAndAgainChangesNothin
     // posting window opens, do not balance on this day yet: left out.
     const demo::DayFiles files = prepare(expiry);
     BatchPlan p = plan(expiry, files);
-    p.startedBy = batch::StartedBy::CommandLine;
     p.reversalDate = days[0];
     p.optionBills = false;
-    const BatchResult two = runUnattended(p);
-    ASSERT_TRUE(two.completed) << two.message.text.toStdString();
+    const Ran two = runUnattended(p);
+    ASSERT_EQ(two.status, batch::RunStatus::Completed) << two.report.toStdString();
     ASSERT_NO_FATAL_FAILURE(expectDay(expiry, files, true, false));
 
     // Run again, the day changes no trade, bill, ledger line, contract-note
     // number or margin posting.
     const QStringList once = books(days[1]);
-    const BatchResult again = runUnattended(p);
-    ASSERT_TRUE(again.completed) << again.message.text.toStdString();
+    const Ran again = runUnattended(p);
+    ASSERT_EQ(again.status, batch::RunStatus::Completed) << again.report.toStdString();
     EXPECT_EQ(books(days[1]), once);
 }
 
@@ -181,60 +187,37 @@ TEST_F(BatchDayTest, TheDayGzippedFromTheExchangesFtpServerComesOutTheSame) {
     const demo::DayFiles local = prepare(day);
 
     // The exchange's server holds the day's files gzipped under its own
-    // folders and names; the batch's day folder lies under its root.
+    // folders and names; the run fetches and unpacks them into its day
+    // folder and reads them from there.
     FtpPeer peer;
-    const QString member = demo::DemoDay::kMember;
-    batch::BatchSettingsRow row;
-    row.exchange = QStringLiteral("NSE");
-    row.path = folder.filePath(QStringLiteral("batch"));
-    row.memberId = member;
-    row.ftpHost = QStringLiteral("127.0.0.1:%1").arg(peer.account().port);
-    row.ftpUser = FtpPeer::user();
-    row.storedPassword = secrets::protect(FtpPeer::password());
-    const QString dayFolder = batch::dayFolder(row.path, row.exchange, day.day());
+    settle(QStringLiteral("127.0.0.1:%1").arg(peer.account().port));
+    const QString dayFolder =
+        batch::dayFolder(folder.filePath(QStringLiteral("batch")), QStringLiteral("NSE"), day.day());
     const std::pair<batch::DownloadKind, QString> served[] = {{batch::DownloadKind::Trades, local.trades},
                                                               {batch::DownloadKind::Closing, local.prices},
                                                               {batch::DownloadKind::Margin, local.margin.mg13}};
-    batch::DownloadRequest q;
-    q.exchange = row.exchange;
-    q.date = day.day();
-    q.settings = row;
-    q.tradingMemberId = member;
-    for (const auto& [kind, path] : served) {
-        peer.serve(batch::downloadNames(kind, dayFolder, member, day.day()).remote, gzipped(path));
-        q.kinds << kind;
-    }
-    const batch::DownloadResult fetched = batch::ExchangeDownloads(q).run();
-    ASSERT_EQ(fetched.outcome, batch::DownloadResult::Outcome::Done) << fetched.message.toStdString();
-
-    BatchPlan p = plan(day, local);
-    p.tradeFile = fetched.file(batch::DownloadKind::Trades);
-    p.closingFile = fetched.file(batch::DownloadKind::Closing);
-    p.marginFile = fetched.file(batch::DownloadKind::Margin);
-    EXPECT_TRUE(p.tradeFile.startsWith(dayFolder)) << p.tradeFile.toStdString();
-    const BatchResult result = runUnattended(p);
+    for (const auto& [kind, path] : served)
+        peer.serve(batch::downloadNames(kind, dayFolder, demo::DemoDay::kMember, day.day()).remote, gzipped(path));
+    const Ran result = runUnattended(plan(day, local));
     qunsetenv("VELTO_SITE_KEY");
-    ASSERT_TRUE(result.completed) << result.message.text.toStdString();
-    EXPECT_EQ(result.steps.first().outcome.file, p.tradeFile);
+    ASSERT_EQ(result.status, batch::RunStatus::Completed) << result.report.toStdString();
+    for (const QString& read : {result.plan.tradeFile, result.plan.closingFile, result.plan.marginFile})
+        EXPECT_TRUE(read.startsWith(dayFolder)) << read.toStdString();
     ASSERT_NO_FATAL_FAILURE(expectDay(day, local, false));
 }
 
 TEST_F(BatchDayTest, ARemovedClosingPriceFileStopsTheDayAtItsImport) {
+    settle();
     const demo::DemoDay day(21, kTrades);
     const demo::DayFiles files = prepare(day);
     ASSERT_TRUE(QFile::remove(files.prices));
     const qint64 lines = count(tables::PARTYTRN);
-    Unattended nobody;
-    batch::LogicEngines engines(work());
-    Captions captions;
-    const BatchResult result = batch::DailyBatch(engines).run(session, plan(day, files), nobody, captions);
-    EXPECT_FALSE(result.completed);
-    EXPECT_EQ(result.stopStep, QStringLiteral("Importing Closing Rates"));
-    EXPECT_TRUE(result.message.text.startsWith(QStringLiteral("Batch stopped at Importing Closing Rates: ")))
-        << result.message.text.toStdString();
-    EXPECT_EQ(captions.shown,
-              (QStringList{QStringLiteral("Importing Trades"), QStringLiteral("Importing Closing Rates")}));
-    ASSERT_EQ(result.steps.size(), 2);
+    const Ran result = runUnattended(plan(day, files));
+    EXPECT_EQ(result.status, batch::RunStatus::Stopped);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("Importing Closing Rates"))) << result.message.toStdString();
+    EXPECT_TRUE(result.report.contains(QStringLiteral("Importing Closing Rates"))) << result.report.toStdString();
+    // Nothing of the day was read or posted.
+    EXPECT_EQ(count(tables::CUTRNMAST), 0);
     EXPECT_EQ(count(tables::CUBILL), 0);
     EXPECT_EQ(count(tables::CUMARGIN), 0);
     EXPECT_EQ(count(tables::PARTYTRN), lines);
