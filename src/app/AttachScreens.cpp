@@ -2,6 +2,7 @@
 
 #include "accounts/screens/AttachLedgerScreens.h"
 #include "accounts/screens/VoucherScreens.h"
+#include "batch/screens/AttachScreens.h"
 #include "billing/screens/AttachScreens.h"
 #include "brokerage/screens/AttachScreens.h"
 #include "clients/screens/AttachScreens.h"
@@ -25,6 +26,9 @@ void attachAll(ScreenRegistry& registry) {
     accounts::attachLedgerScreens(registry);
     accounts::attachVoucherScreens(registry);
     margin::attachScreens(registry);
+    // The client-wise net position is not in this version: the batch export
+    // says so until its writer is handed over here.
+    batch::attachScreens(registry, nullptr);
     utilities::attachScreens(registry);
     registry.attachAction(QStringLiteral("StartUpdation"),
                           [](Session& s) { utilities::runStartUpdation(s, schema::upgrade::upgradeRoutines()); });
