@@ -8,16 +8,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <future>
 
 namespace velto::batch {
 
@@ -160,19 +156,11 @@ void Batch_Setting::Text6_LostFocus() {
 
 bool Batch_Setting::GetFTPConnectionCheck(const QString& host, const QString& user, const QString& password) {
     const transfer::FtpAccount account{host, 21, user, password};
-    auto pending = std::async(std::launch::async, [account] { return transfer::checkLogin(account, kCheckTime); });
     // The window keeps painting; the buttons wait for the answer.
     setEnabled(false);
-    QEventLoop loop;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            loop.quit();
-    });
-    poll.start(50);
-    loop.exec();
+    const bool accepted = ui::whileResponsive([account] { return bool(transfer::checkLogin(account, kCheckTime)); });
     setEnabled(true);
-    return bool(pending.get());
+    return accepted;
 }
 
 void Batch_Setting::Command2_Click() {

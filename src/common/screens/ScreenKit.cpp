@@ -4,9 +4,11 @@
 #include "platform/dialogs/QtDialogs.h"
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace velto::ui {
 
@@ -25,6 +27,19 @@ bool guard(const std::function<void()>& body) {
 int runModal(QDialog& window) {
     NormalPointer pointer;
     return window.exec();
+}
+
+void waitResponsive(const std::function<bool()>& done) {
+    if (done())
+        return;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(50);
+    loop.exec();
 }
 
 QPushButton* button(const QString& caption, QWidget* parent) {

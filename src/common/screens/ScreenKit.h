@@ -3,8 +3,11 @@
 #include "platform/dialogs/Twips.h"
 
 #include <QString>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <initializer_list>
+#include <type_traits>
 
 class QDialog;
 class QHBoxLayout;
@@ -23,6 +26,20 @@ bool guard(const std::function<void()>& body);
 // Opens `window` modal and waits until it closes, with the normal pointer
 // whatever hourglass the handler that opens it shows. Returns its result.
 int runModal(QDialog& window);
+
+// Keeps the window thread painting and handling events until `done` says
+// so, looking every 50 ms.
+void waitResponsive(const std::function<bool()>& done);
+
+// Runs `work` on a thread of its own (it must touch no window and no
+// connection of the window thread) while the windows stay responsive;
+// returns its result, or throws what it threw.
+template <class Work>
+std::invoke_result_t<Work> whileResponsive(Work work) {
+    auto pending = std::async(std::launch::async, std::move(work));
+    waitResponsive([&] { return pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    return pending.get();
+}
 
 // A push button that Enter does not press: screens move on with Enter.
 QPushButton* button(const QString& caption, QWidget* parent);
