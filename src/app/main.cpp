@@ -1,17 +1,21 @@
 #include "shell/Main.h"
 #include "AttachScreens.h"
+#include "BatchCommand.h"
 #include "CreateCompanyCommand.h"
+#include "DailyBatchStart.h"
 #include "DeclaredSteps.h"
 #include "DemoCompany.h"
 #include "FirstRunDialog.h"
 #include "ReportSiteSettings.h"
 #include "SetBrokeragePasswordCommand.h"
 #include "SetPasswordCommand.h"
+#include "batch/LogicEngines.h"
 #include "brokerage/ImportRecalculation.h"
 #include "common/ErrorReporter.h"
 #include "common/screens/Dup_Check.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/Notice.h"
 #include "platform/dialogs/QtDialogs.h"
 #include "shell/ProgramLooks.h"
 
@@ -28,11 +32,15 @@ const char* const kUsage =
     "             --admin <USERID> [--admin-name <name>] [--list-name <name>] [--app-dir <folder>]\n"
     "       velto --set-password --list-name <name> --user <USERID> [--app-dir <folder>]\n"
     "       velto --set-brokerage-password --list-name <name> [--app-dir <folder>]\n"
+    "       velto --batch --list-name <name> --user <USERID> [--exchange <EXCH>] [--date dd-mm-yyyy]\n"
+    "             [--app-dir <folder>]\n"
     "\n"
     "Without a command, opens the main window on the companies of <folder>/dblist.dbl\n"
     "(--demo: first creating the demo company there). The commands need no display and\n"
     "read passwords from standard input. --set-password is the way in when no\n"
-    "administrator can log in; a company without an administrator gets the user as one.\n";
+    "administrator can log in; a company without an administrator gets the user as one.\n"
+    "--batch runs the day's batch of the exchange unattended and prints its report; it\n"
+    "exits 0 when every step is done, 1 when the run stopped, 2 when it could not start.\n";
 
 QString applicationFolder(const QStringList& arguments) {
     const qsizetype i = arguments.indexOf(QStringLiteral("--app-dir"));
@@ -49,7 +57,8 @@ bool asksForHelp(const QStringList& arguments) {
 bool runsWithoutWindow(const QStringList& arguments) {
     return asksForHelp(arguments) || arguments.contains(QStringLiteral("--create-company")) ||
            arguments.contains(QStringLiteral("--set-password")) ||
-           arguments.contains(QStringLiteral("--set-brokerage-password"));
+           arguments.contains(QStringLiteral("--set-brokerage-password")) ||
+           arguments.contains(QStringLiteral("--batch"));
 }
 
 int runWithoutWindow(int argc, char* argv[]) {
@@ -66,6 +75,11 @@ int runWithoutWindow(int argc, char* argv[]) {
         return velto::app::runSetPassword(arguments, folder);
     if (arguments.contains(QStringLiteral("--set-brokerage-password")))
         return velto::app::runSetBrokeragePassword(arguments, folder);
+    if (arguments.contains(QStringLiteral("--batch"))) {
+        velto::trades::setBrokerageRecalculation(velto::brokerage::recalculateAfterImport);
+        velto::batch::LogicEngines engines;
+        return velto::app::runBatchCommand(arguments, folder, engines);
+    }
     return velto::app::runCreateCompany(arguments, folder);
 }
 
@@ -103,12 +117,15 @@ int main(int argc, char* argv[]) {
 
     velto::ui::QtDialogs dialogs;
     velto::ui::setDialogProvider(&dialogs);
+    velto::ui::setNoticeShower(velto::ui::showNotice);
     velto::ui::guard([&] { velto::report::setSite(velto::app::reportSite(folder)); });
     if (QApplication::arguments().contains(QStringLiteral("--demo")) && !ensureDemoCompany(folder))
         return 1;
 
     velto::trades::setBrokerageRecalculation(velto::brokerage::recalculateAfterImport);
     velto::shell::Main main(folder, velto::app::attachedScreens(), velto::app::declaredSteps());
+    velto::batch::LogicEngines engines;
+    velto::app::installDailyBatch(main, engines);
     // After a duplicate-entry error the user sees the duplicates.
     velto::setDuplicateWindow([&main] {
         velto::Dup_Check window(main.session(), &main);

@@ -195,12 +195,16 @@ bool BatchRun::download(const DownloadWatch& watch) {
              QStringLiteral("Batch stopped at %1: %2").arg(result.caption, result.message));
         return false;
     }
+    return checkFiles();
+}
+
+bool BatchRun::checkFiles() {
+    filesChecked_ = true;
     problems_ = missingFiles(plan_);
-    if (!problems_.isEmpty()) {
-        stop(RunStatus::Stopped, problemStep(problems_.first()), notStarted(problems_));
-        return false;
-    }
-    return true;
+    if (problems_.isEmpty())
+        return true;
+    stop(RunStatus::Stopped, problemStep(problems_.first()), notStarted(problems_));
+    return false;
 }
 
 void BatchRun::writeDownloadRows() {
@@ -210,6 +214,9 @@ void BatchRun::writeDownloadRows() {
 
 bool BatchRun::chain(BatchPrompts& prompts, BatchProgress& progress) {
     if (status_ != RunStatus::Running || runId() == 0)
+        return false;
+    // A run that fetched nothing still reads only files that are there.
+    if (!filesChecked_ && !checkFiles())
         return false;
     try {
         writeDownloadRows();

@@ -31,7 +31,8 @@ struct DownloadWatch {
 //             runs left running marked abandoned, the run's row, the checks
 //   download  any thread, no database: the day's files fetched and unpacked
 //             (NSE with an FTP host), then every file an import reads checked
-//   chain     the session's thread: the day's chain, a log row per step
+//   chain     the session's thread: the day's chain, a log row per step (the
+//             files checked first when the run had no download phase)
 //   finish    the session's thread: the run's row ended, the report kept in
 //             batchlog/ of the application folder, the lock released
 class BatchRun {
@@ -63,6 +64,8 @@ private:
     bool refuse(const QString& why);
     void stop(RunStatus status, const QString& stopStep, const QString& text);
     void writeDownloadRows();
+    // Every file an import will read is there; else the run stops.
+    bool checkFiles();
 
     Session& session_;
     BatchEngines& engines_;
@@ -79,6 +82,7 @@ private:
     QStringList problems_, notes_;
     QList<StepRow> downloadRows_;  // written back on the session's thread
     int chainOffset_ = 0;          // the downloads' rows come before the chain's
+    bool filesChecked_ = false;
     QString report_, reportFile_;
 };
 

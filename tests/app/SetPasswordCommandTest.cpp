@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "ShellSession.h"
 #include "common/PasswordHash.h"
 #include "shell/Credentials.h"
 #include "shell/UserLogIn.h"
@@ -21,10 +21,7 @@ struct CommandRun {
 class SetPasswordCommandTest : public test::DatabaseTest {
 protected:
     void SetUp() override {
-        QFile list(appFolder.filePath(QStringLiteral("dblist.dbl")));
-        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-        list.write(QStringLiteral("ACME|%1|%2\n").arg(database.dataSourceText(), owner()).toUtf8());
-        list.close();
+        test::listCompany(database, owner(), appFolder.path());
         shell::Credentials credentials;
         if (test::testEngine() == db::Engine::Postgres) {
             shell::ServerCredentials& server = credentials.addServer(database.dataSourceText());
@@ -34,7 +31,8 @@ protected:
         credentials.save(appFolder.filePath(QStringLiteral("credentials.ini")));
     }
 
-    CommandRun setPassword(const QString& user, const QString& typed, const QString& listName = QStringLiteral("ACME")) {
+    CommandRun setPassword(const QString& user, const QString& typed,
+                           const QString& listName = QStringLiteral("ACME")) {
         QProcess velto;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VELTO_CREDENTIALS"), appFolder.filePath(QStringLiteral("credentials.ini")));
@@ -85,14 +83,15 @@ TEST_F(SetPasswordCommandTest, RefusesWhatUserMaintenanceRefuses) {
     } cases[] = {
         {"ADMIN", "abc", "ACME", "Password Length must be greater than 5 and less than 8"},
         {"ADMIN", "abcdef", "ACME", "Password must be AlphaNumeric"},
-        {"NOBODY", "Fresh9", "ACME", "There is no user NOBODY. Users are created by an administrator under "
-                                     "Utilities, Security."},
+        {"NOBODY", "Fresh9", "ACME",
+         "There is no user NOBODY. Users are created by an administrator under "
+         "Utilities, Security."},
         {"ADMINISTRATOR", "Fresh9", "ACME", "Login Name can have at most 10 characters."},
         {"ADMIN", "Fresh9", "OTHER CO", "lists no company named \"OTHER CO\"."},
     };
     for (const auto& c : cases) {
-        const CommandRun run = setPassword(QString::fromLatin1(c.user), QString::fromLatin1(c.password),
-                                    QString::fromLatin1(c.listName));
+        const CommandRun run =
+            setPassword(QString::fromLatin1(c.user), QString::fromLatin1(c.password), QString::fromLatin1(c.listName));
         EXPECT_EQ(run.exitCode, 1) << c.user;
         EXPECT_TRUE(run.messages.endsWith(QString::fromLatin1(c.message))) << run.messages.toStdString();
     }

@@ -196,6 +196,19 @@ TEST_F(BatchRunTest, ProblemsBeforeStartStopTheRunBeforeAnyStep) {
     EXPECT_TRUE(stepRows(run.runId()).isEmpty());
 }
 
+TEST_F(BatchRunTest, AChainStartedWithoutTheDownloadPhaseStillReadsOnlyFilesThatAreThere) {
+    BatchPlan p = plan();
+    p.tradeFile = files.filePath(QStringLiteral("gone.txt"));
+    BatchRun run(session, engines, p, appFolder.path());
+    ASSERT_TRUE(run.prepare());
+    EXPECT_FALSE(run.chain(prompts, captions));
+    run.finish();
+    EXPECT_TRUE(engines.called.isEmpty());
+    EXPECT_EQ(run.problems(),
+              QStringList{QStringLiteral("Importing Trades: the file \"%1\" does not exist").arg(p.tradeFile)});
+    EXPECT_EQ(runRows(), QStringList{"NSE|stopped|menu|ADMIN|Importing Trades"});
+}
+
 // Unattended, nothing waits: the day's closing prices imported again replace
 // what is there; a question whose No keeps the data refuses its step.
 TEST_F(BatchRunTest, UnattendedRunsNeedTheirSettingsAndAnswerByTheRule) {

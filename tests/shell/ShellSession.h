@@ -7,6 +7,8 @@
 #include "shell/SchemaRepairs.h"
 #include "shell/StartUp.h"
 
+#include <QFile>
+
 namespace velto::test {
 
 // The database selection logs on to `database` with the accounts of a
@@ -21,6 +23,14 @@ inline void useCredentialsOf(const TestDatabase& database, const QString& folder
     const QString path = folder + QStringLiteral("/credentials.ini");
     credentials.save(path);
     qputenv("VELTO_CREDENTIALS", path.toUtf8());
+}
+
+// "dblist.dbl" of `folder` listing `database` under `name`, its tables under `owner`.
+inline void listCompany(const TestDatabase& database, const QString& owner, const QString& folder,
+                        const QString& name = QStringLiteral("ACME")) {
+    QFile list(folder + QStringLiteral("/dblist.dbl"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(QStringLiteral("%1|%2|%3\n").arg(name, database.dataSourceText(), owner).toUtf8());
 }
 
 // A company as the start-up leaves it for the log-in, with users to log in.

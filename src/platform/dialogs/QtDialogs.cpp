@@ -79,6 +79,15 @@ Answer QtDialogs::message(const Message& message, QWidget* parent) {
     return answerOf(box.exec());
 }
 
+void showNotice(const Message& message, QWidget* parent) {
+    auto* box =
+        new QMessageBox(standardIcon(message.icon), message.title, message.text, QMessageBox::Ok, parentOr(parent));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->show();
+}
+
 std::optional<QString> QtDialogs::input(const QString& title, const QString& prompt, const QString& initial,
                                         bool secret, QWidget* parent) {
     NormalPointer pointer;
@@ -95,8 +104,7 @@ QString QtDialogs::openFile(const QString& title, const QString& folder, const Q
     return QFileDialog::getOpenFileName(parentOr(parent), title, folder, filter);
 }
 
-QStringList QtDialogs::openFiles(const QString& title, const QString& folder, const QString& filter,
-                                 QWidget* parent) {
+QStringList QtDialogs::openFiles(const QString& title, const QString& folder, const QString& filter, QWidget* parent) {
     NormalPointer pointer;
     return QFileDialog::getOpenFileNames(parentOr(parent), title, folder, filter);
 }

@@ -17,6 +17,9 @@ public:
     NormalPointer& operator=(const NormalPointer&) = delete;
 };
 
+// A message box left standing without a wait: the program's notices.
+void showNotice(const Message& message, QWidget* parent);
+
 // The program's dialogs: Qt's own message boxes, input boxes and file choosers.
 class QtDialogs final : public DialogProvider {
 public:

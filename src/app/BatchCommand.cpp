@@ -1,0 +1,126 @@
+#include "BatchCommand.h"
+
+#include "CommandLine.h"
+#include "DeclaredSteps.h"
+#include "batch/BatchRun.h"
+#include "common/AuditLog.h"
+#include "common/MenuRights.h"
+#include "common/UserId.h"
+#include "shell/ListedCompany.h"
+#include "shell/StartUp.h"
+
+#include <QCommandLineParser>
+#include <QSysInfo>
+#include <QTextStream>
+
+namespace velto::app {
+
+namespace {
+
+constexpr int kCouldNotStart = 2;
+const QString kRight = QStringLiteral("Batch Processing");
+
+// Writes each step's caption as it starts, for whoever watches the job.
+class ConsoleProgress : public batch::BatchProgress {
+public:
+    void stepStarted(const batch::BatchStep& step) override {
+        QTextStream(stderr) << step.caption.trimmed() << Qt::endl;
+    }
+};
+
+// The user's id as stored, when the user exists and may run the batch;
+// else nothing, and `why`.
+std::optional<QString> batchUser(const Session& s, const QString& userId, QString& why) {
+    const auto user = s.db().queryRow(
+        QStringLiteral("SELECT USERID, RECORDID1 FROM %1 WHERE UPPER(USERID) = ?").arg(s.table(tables::USERFILE)),
+        {userId});
+    if (!user) {
+        why = QStringLiteral("There is no user %1.").arg(userId);
+        return std::nullopt;
+    }
+    const QString level = user->isNull(1) ? QStringLiteral("01") : user->text(1);
+    // A user without the row has what his next log-in would give him.
+    const auto row = s.db().queryRow(QStringLiteral("SELECT SECTYPE FROM %1 WHERE MNUNAME = ? AND UPPER(USERID) = ?")
+                                         .arg(s.table(tables::CUMNUFILE)),
+                                     {kRight, userId});
+    const QString rights = row && !row->isNull(0) ? row->text(0) : defaultRights(level);
+    if (menuFlags(rights)[FullLock]) {
+        why = QStringLiteral("%1 has no right to \"%2\".").arg(userId, kRight);
+        return std::nullopt;
+    }
+    return user->text(0).toUpper();
+}
+
+}  // namespace
+
+int runBatchCommand(const QStringList& arguments, const QString& applicationFolder, batch::BatchEngines& engines) {
+    QTextStream err(stderr);
+    QCommandLineParser parser;
+    if (!readCommandLine(
+            parser, arguments, {QStringLiteral("batch"), QStringLiteral("Run the daily batch.")},
+            {{{QStringLiteral("list-name"), QStringLiteral("company")},
+              QStringLiteral("The company's name in the database list."),
+              QStringLiteral("name")},
+             {QStringLiteral("user"), QStringLiteral("The user the run is logged for."), QStringLiteral("id")},
+             {QStringLiteral("exchange"), QStringLiteral("The exchange (the company's default)."),
+              QStringLiteral("code")},
+             {QStringLiteral("date"), QStringLiteral("The trade date, dd-mm-yyyy (the server's date)."),
+              QStringLiteral("date")}},
+            {"list-name", "user"}))
+        return kCouldNotStart;
+    QDate date;
+    if (parser.isSet(QStringLiteral("date"))) {
+        date = QDate::fromString(parser.value(QStringLiteral("date")), QStringLiteral("dd-MM-yyyy"));
+        if (!date.isValid()) {
+            err << "--date takes a date as dd-mm-yyyy.\n";
+            return kCouldNotStart;
+        }
+    }
+    const QString userId = normalisedUserId(parser.value(QStringLiteral("user")));
+    Session session;
+    try {
+        shell::connectListedCompany(session, applicationFolder, parser.value(QStringLiteral("list-name")));
+        const shell::CompanyContext company = shell::runStartUp(session, declaredSteps());
+        QString why;
+        const auto user = batchUser(session, userId, why);
+        if (!user) {
+            err << why << '\n';
+            return kCouldNotStart;
+        }
+        session.vars.loginUserId = *user;
+        // The journals of what the batch changes name its user and machine.
+        SetSessionContext(session, QLatin1String(kContextUser), session.vars.loginUserId);
+        SetSessionContext(session, QLatin1String(kContextMachine), QSysInfo::machineHostName());
+        SetSessionContext(session, QLatin1String(kContextProgram), QLatin1String(kProgramName));
+
+        const QString exchange = parser.value(QStringLiteral("exchange")).isEmpty()
+                                     ? company.defaultExchange
+                                     : parser.value(QStringLiteral("exchange"));
+        if (!company.exchanges.contains(exchange)) {
+            err << QStringLiteral("The company has no exchange \"%1\".\n").arg(exchange);
+            return kCouldNotStart;
+        }
+        if (!date.isValid())
+            date = session.db().serverDate();
+        ConsoleProgress progress;
+        const batch::FinishedRun run = batch::runUnattended(
+            session, engines,
+            {exchange, date, batch::StartedBy::CommandLine, session.vars.loginUserId, applicationFolder}, progress);
+        QTextStream(stdout) << run.report;
+        if (!run.reportFile.isEmpty())
+            err << "The report is kept in " << run.reportFile << '\n';
+        switch (run.status) {
+        case batch::RunStatus::Completed:
+            return 0;
+        case batch::RunStatus::Refused:
+            return kCouldNotStart;
+        default:
+            return 1;
+        }
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return kCouldNotStart;
+    }
+}
+
+}  // namespace velto::app

@@ -1,0 +1,132 @@
+#include "BatchFakes.h"
+#include "ShellSession.h"
+#include "batch/BatchProposal.h"
+#include "batch/BatchRun.h"
+#include "batch/BatchSettings.h"
+#include "common/PasswordHash.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace velto;
+
+namespace {
+
+struct CommandRun {
+    int exitCode = -1;
+    QString report;    // standard output
+    QString messages;  // standard error
+};
+
+// `velto --batch` on the test company, listed as "ACME", as cron starts it:
+// no display.
+class BatchCommandTest : public test::DatabaseTest {
+protected:
+    void SetUp() override {
+        test::listCompany(database, owner(), appFolder.path());
+        test::useCredentialsOf(database, appFolder.path());
+        // No step ticked: the day runs through its chain without work.
+        insert(tables::CUBATCH_PATH, {{"EXCH", "NSE"}, {"PATH", appFolder.path()}});
+    }
+
+    CommandRun batch(QStringList arguments) {
+        QProcess velto;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        velto.setProcessEnvironment(environment);
+        velto.start(QStringLiteral(VELTO_PROGRAM),
+                    QStringList{QStringLiteral("--batch"), QStringLiteral("--app-dir"), appFolder.path()} + arguments);
+        EXPECT_TRUE(velto.waitForFinished(120000));
+        return {velto.exitCode(), QString::fromUtf8(velto.readAllStandardOutput()),
+                QString::fromUtf8(velto.readAllStandardError())};
+    }
+    static QStringList company(const char* user = "ADMIN") {
+        return {QStringLiteral("--list-name"), QStringLiteral("ACME"),   QStringLiteral("--user"),
+                QString::fromLatin1(user),     QStringLiteral("--date"), QStringLiteral("27-03-2024")};
+    }
+    QStringList runs() {
+        return rows(QStringLiteral("SELECT EXCHANGE, BATCH_DATE, STATUS, STARTED_BY, USERID FROM %1 ORDER BY RUN_ID")
+                        .arg(table(tables::CUBATCH_RUN)));
+    }
+
+    QTemporaryDir appFolder;
+};
+
+TEST_F(BatchCommandTest, RunsTheDayWithoutADisplayAndPrintsItsReport) {
+    const CommandRun run = batch(company("admin"));
+    EXPECT_EQ(run.exitCode, 0) << run.messages.toStdString();
+    EXPECT_TRUE(run.report.startsWith(QStringLiteral("Batch of NSE for 27-03-2024"))) << run.report.toStdString();
+    EXPECT_TRUE(run.report.endsWith(QStringLiteral("Successfully Completed Process\n"))) << run.report.toStdString();
+    ASSERT_EQ(runs().size(), 1);
+    EXPECT_TRUE(runs().first().startsWith(QStringLiteral("NSE|2024-03-27")));
+    EXPECT_TRUE(runs().first().endsWith(QStringLiteral("|completed|command line|ADMIN")));
+    EXPECT_EQ(count(QStringLiteral("SESSION_INFO"), QStringLiteral("ACTION = 'LOGIN'")), 0) << "no log-in recorded";
+    EXPECT_TRUE(value(QStringLiteral("SELECT MACHINEIP FROM %1").arg(table(tables::USERFILE))).isNull())
+        << "no machine mark";
+    const QStringList kept = QDir(appFolder.filePath(QStringLiteral("batchlog"))).entryList(QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(kept.first().startsWith(QStringLiteral("NSE_20240327_")));
+}
+
+TEST_F(BatchCommandTest, ExitsOneWhenTheRunStops) {
+    db().execute(QStringLiteral("UPDATE %1 SET IMP_CLOS = 1").arg(table(tables::CUBATCH_PATH)));
+    const CommandRun run = batch(company());
+    EXPECT_EQ(run.exitCode, 1) << run.messages.toStdString();
+    EXPECT_TRUE(run.report.contains(QStringLiteral("Importing Closing Rates: the file"))) << run.report.toStdString();
+    EXPECT_TRUE(runs().last().contains(QStringLiteral("|stopped|")));
+}
+
+TEST_F(BatchCommandTest, ExitsTwoWhenTheRunCannotStart) {
+    insert(tables::USERFILE,
+           {{"USERID", "CLERK"}, {"PASSWRD1", hashPassword(QStringLiteral("CLERK1"))}, {"RECORDID1", "01"}});
+    insert(tables::USERFILE,
+           {{"USERID", "OPS"}, {"PASSWRD1", hashPassword(QStringLiteral("OPS123"))}, {"RECORDID1", "01"}});
+    insert(tables::CUMNUFILE, {{"USERID", "OPS"}, {"MNUNAME", "Batch Processing"}, {"SECTYPE", "01000"}});
+    const struct {
+        const char* name;
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {"no user", {QStringLiteral("--list-name"), QStringLiteral("ACME")}, "--user is required"},
+        {"a date that is no date", company() + QStringList{QStringLiteral("--date"), QStringLiteral("31-02-2024")},
+         "--date takes a date as dd-mm-yyyy."},
+        {"an unknown company",
+         {QStringLiteral("--company"), QStringLiteral("OTHER CO"), QStringLiteral("--user"), QStringLiteral("ADMIN")},
+         "lists no company named \"OTHER CO\"."},
+        {"an unknown user", company("NOBODY"), "There is no user NOBODY."},
+        {"a user without the right", company("CLERK"), "CLERK has no right to \"Batch Processing\"."},
+        {"an unknown exchange", company() + QStringList{QStringLiteral("--exchange"), QStringLiteral("XYZ")},
+         "The company has no exchange \"XYZ\"."},
+        {"an exchange without batch settings",
+         company() + QStringList{QStringLiteral("--exchange"), QStringLiteral("BSE")},
+         "BSE has no batch settings: a batch started by the command line needs them."},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run = batch(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.name;
+        EXPECT_TRUE((run.messages + run.report).contains(QString::fromLatin1(c.message)))
+            << c.name << ": " << run.messages.toStdString() << run.report.toStdString();
+    }
+    EXPECT_EQ(batch(company("OPS")).exitCode, 0) << "a user whose row grants the right";
+}
+
+TEST_F(BatchCommandTest, ASecondStartWhileOneRunsExitsTwo) {
+    batch::fakes::RecordingEngines engines;
+    batch::BatchPlan plan =
+        batch::proposeBatchDay(session, QStringLiteral("NSE"), QDate(2024, 3, 27), batch::BatchVariant::Standard);
+    plan.userId = QStringLiteral("ADMIN");
+    batch::BatchRun running(session, engines, plan, appFolder.path());
+    ASSERT_TRUE(running.prepare());
+
+    const CommandRun second = batch(company());
+    EXPECT_EQ(second.exitCode, 2);
+    EXPECT_TRUE(second.report.contains(QStringLiteral("Batch of NSE is already running, started by ADMIN on ")))
+        << second.report.toStdString();
+    running.finish();
+    EXPECT_EQ(batch(company()).exitCode, 0) << "once the first has ended";
+}
+
+}  // namespace
