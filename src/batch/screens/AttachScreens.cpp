@@ -1,10 +1,19 @@
 #include "AttachScreens.h"
 
 #include "BatchExport_Client.h"
+#include "Batch_Process.h"
+#include "Batch_qut.h"
+#include "batch/LogicEngines.h"
 
 namespace velto::batch {
 
 void attachScreens(ScreenRegistry& registry, std::shared_ptr<NetPositionWriter> netPositions) {
+    // The batch windows run the day's steps through the logic classes.
+    auto engines = std::make_shared<LogicEngines>();
+    registry.attach(QStringLiteral("Batch_Process"),
+                    [engines](Session& s) -> QWidget* { return new Batch_Process(s, *engines); });
+    registry.attach(QStringLiteral("Batch_qut"),
+                    [engines](Session& s) -> QWidget* { return new Batch_qut(s, *engines); });
     registry.attach(QStringLiteral("BatchExport_Client"),
                     [netPositions](Session& s) -> QWidget* { return new BatchExport_Client(s, netPositions.get()); });
 }
