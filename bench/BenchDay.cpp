@@ -134,9 +134,11 @@ qint64 throughImport(Company& company, const QString& file) {
     return result.reader->imported;
 }
 
-QList<double> medianOfThree(const QStringList& arguments) {
+QList<double> medianOfThree(const QStringList& arguments) { return medianOf(arguments, 3); }
+
+QList<double> medianOf(const QStringList& arguments, int count) {
     QList<QList<double>> runs;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < count; ++i) {
         QProcess process;
         process.start(QCoreApplication::applicationFilePath(), arguments);
         if (!process.waitForFinished(-1) || process.exitCode() != 0)
@@ -149,9 +151,11 @@ QList<double> medianOfThree(const QStringList& arguments) {
     }
     QList<double> medians;
     for (qsizetype f = 0; f < runs[0].size(); ++f) {
-        QList<double> each{runs[0][f], runs[1][f], runs[2][f]};
+        QList<double> each;
+        for (const QList<double>& run : runs)
+            each << run.value(f);
         std::sort(each.begin(), each.end());
-        medians << each[1];
+        medians << each[each.size() / 2];
     }
     return medians;
 }
@@ -183,6 +187,24 @@ long peakKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// Linux keeps the peak in VmHWM of the process's status and starts it again
+// from the present when told "5" through clear_refs.
+void restartPeak() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (!refs.open(QIODevice::WriteOnly) || refs.write("5") != 1)
+        qFatal("cannot restart the peak memory");
+}
+
+long peakSinceRestartKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
 }
 
 }  // namespace velto::bench

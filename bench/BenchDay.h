@@ -44,7 +44,8 @@ private:
 qint64 throughImport(Company& company, const QString& file);
 
 // Runs this program again with `arguments` and reads the figures it prints
-// on one line, separated by blanks; three runs, the median of each figure.
+// on one line, separated by blanks; `runs` runs, the median of each figure.
+QList<double> medianOf(const QStringList& arguments, int runs);
 QList<double> medianOfThree(const QStringList& arguments);
 
 // The sizes the command line names, by default 100,000 and 1,000,000.
@@ -54,6 +55,10 @@ QStringList engines();
 
 // Peak resident memory of this process so far, in KiB.
 long peakKiB();
+// The peak resident memory started again from what the process holds now,
+// and read since then, in KiB: the memory of one phase of a run.
+void restartPeak();
+long peakSinceRestartKiB();
 
 // The seconds `pass` takes.
 double seconds(const std::function<void()>& pass);

@@ -1,29 +1,32 @@
-// A margin day of a generated company of 10,000 clients beside the engine's
-// raw speed on the same rows: the day's NSE MG13 margin file of the new
-// format (a line for every client; the company's six-character codes fit no
-// trading member's id, so no MG18 or MG12 lines) imported unattended, then
-// posted (a control line for each client, the peak margin) over a posted
-// previous day, whose lines it reverses.
+// A margin day of a company of 10,000 and of 100,000 clients beside the
+// engine's raw speed on the same rows: the day's margin files of every
+// exchange (NSE MG13, MG18 and MG12, MCX-SX, USE, BSE MG13 with MG01, a line
+// for every client in each client file) imported unattended; NSE's margin
+// posted in contra mode "N" and again in mode "Y", each with its peak margin
+// over a posted previous day that it reverses; and the customer posting of
+// the same margins over a ledger of 20 posted days (two above 10,000
+// clients: twenty days of 100,000 clients are 32 million ledger lines, ten
+// gigabytes on SQLite).
 //
-//   bench_margin            SQLite, and PostgreSQL when $VELTO_BENCH_PG names
-//                           a server (scripts/bench starts one); each figure
-//                           the median of three runs, each a process of its own.
-//   bench_margin --run <engine> <folder>
-//                           one run: the first day imported and posted
-//                           untimed, then the second day's import, the raw
-//                           load of its rows, its posting and the raw insert
-//                           of the lines it wrote, each timed; prints
-//                           "import-s load-s post-s insert-s import-statements
-//                           post-statements lines peak-KiB".
+//   bench_margin [clients...] [--runs N]
+//                           SQLite, and PostgreSQL when $VELTO_BENCH_PG names
+//                           a server (scripts/bench starts one); by default
+//                           10,000 and 100,000 clients; each figure the
+//                           median of N runs (by default three at 10,000
+//                           clients and fewer, one above), each a process
+//                           of its own.
+//   bench_margin --run <engine> <clients>
+//                           one run: the two days' files written, the first
+//                           day imported and posted and the customer
+//                           posting's earlier days laid down untimed, then
+//                           each phase timed beside its raw pass; prints the
+//                           figures of `Figure` on one line.
 
 #include "../BenchDay.h"
-#include "demo/MarginFiles.h"
-#include "margin/DailyMarginPosting.h"
-#include "margin/MarginFileImport.h"
-#include "platform/db/Dialect.h"
-#include "platform/files/Files.h"
-#include "platform/loader/BulkLoader.h"
-#include "schema/Tables.h"
+#include "MarginCompany.h"
+#include "MarginDay.h"
+#include "MarginPostings.h"
+#include "RawPasses.h"
 
 #include <QCoreApplication>
 
@@ -35,144 +38,113 @@ using namespace velto::bench;
 namespace {
 
 const QDate kFirst(2012, 3, 26), kSecond(2012, 3, 27);
-const QString kNse = QStringLiteral("NSE");
+constexpr int kSmall = 10000;
 
-demo::MarginFiles writeDay(const QString& folder, const QDate& day) {
-    QStringList codes;
-    for (int i = 0; i < kClients; ++i)
-        codes << client(i);
-    return demo::writeNseMarginFiles(folder, 5, day, codes, QStringLiteral("PRO01"));
-}
+// The days of the customer posting's ledger before the day measured.
+int customerDays(int clients) { return clients <= kSmall ? 20 : 2; }
 
-void importDay(Session& s, const demo::MarginFiles& files, const QDate& day) {
-    margin::MarginImportRequest r;
-    r.exchange = kNse;
-    r.tradeDate = day;
-    r.proCode = QStringLiteral("PRO01");
-    r.mg13Path = files.mg13;
-    r.mg18Path = files.mg18;
-    r.mg12Path = files.mg12;
-    r.batchMode = true;
-    const margin::MarginImportResult result = margin::MarginFileImport(s).run(r);
-    if (result.failed || !result.missingCodes.isEmpty())
-        qFatal("the margin import did not take the day: %s",
-               qPrintable(result.messages.isEmpty() ? QString() : result.messages.last().text));
-}
+QString dayFolder(const QString& folder, int day) { return QStringLiteral("%1/%2").arg(folder).arg(day); }
 
-struct Unasked : margin::MarginPostingPrompts {
-    bool proceedWithoutPreviousDate() override { return true; }
-    bool confirm() override { return true; }
+// The figures of one run, in the order printed.
+enum Figure {
+    ImportSeconds,
+    LoadSeconds,
+    ImportStatements,
+    ImportRows,
+    PostNSeconds,
+    InsertNSeconds,
+    PostNStatements,
+    PostNLines,
+    PostYSeconds,
+    InsertYSeconds,
+    PostYStatements,
+    PostYLines,
+    CustomerSeconds,
+    InsertCustomerSeconds,
+    CustomerStatements,
+    CustomerLines,
+    PeakKiB,
+    Figures
 };
 
-void postDay(Session& s, const QDate& day, const QDate& previous) {
-    margin::MarginPostingRequest r;
-    r.exchange = kNse;
-    r.marginDate = r.postingDate = day;
-    r.revMarginDate = previous;
-    r.controlAccount = QStringLiteral("EMARG");
-    r.peakMargin = true;
-    r.batchMode = true;
-    r.userId = QStringLiteral("ADMIN");
-    Unasked answers;
-    const margin::MarginPostingResult result = margin::DailyMarginPosting(s).run(r, answers);
-    if (result.outcome != Outcome::Done)
-        qFatal("the margin posting did not commit: %s", qPrintable(result.message.text));
-}
-
-// The rows of the day's files written by the engine's bulk path into a
-// table of the margin table's amount columns, each line split on its commas.
-qint64 rawLoad(Session& s, const demo::MarginFiles& files) {
-    db::Connection& c = s.db();
-    const QString table = QStringLiteral("VB_MARGIN_RAW");
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
-    c.dialect().createTempTable(
-        c, table,
-        db::parseColumnList(QStringLiteral("(WDATE DATE, ACTUALCODE VARCHAR2(20), INITMARGIN NUMBER(14,2), "
-                                           "SPLMGN1 NUMBER(14,2), MTMVALUE NUMBER(14,2), MTMLOSS NUMBER(14,2), "
-                                           "MARGIN NUMBER(14,2), PEAKMGN NUMBER(14,2), RECORDMIRROR VARCHAR2(1000))")));
-    db::Transaction work(c);
-    loader::TableWriter out(c, loader::TableName{{}, table},
-                            {QStringLiteral("WDATE"), QStringLiteral("ACTUALCODE"), QStringLiteral("INITMARGIN"),
-                             QStringLiteral("SPLMGN1"), QStringLiteral("MTMVALUE"), QStringLiteral("MTMLOSS"),
-                             QStringLiteral("MARGIN"), QStringLiteral("PEAKMGN"), QStringLiteral("RECORDMIRROR")});
-    for (const QString& path : {files.mg13, files.mg18, files.mg12}) {
-        if (path.isEmpty())
-            continue;
-        files::LineReader lines(path);
-        files::Line line;
-        while (lines.next(line)) {
-            const QStringList f = line.text.split(u',');
-            out.date(QDateTime(QDate::fromString(f[0], QStringLiteral("dd-MM-yyyy")), QTime()));
-            out.text(f[1]);
-            for (int i = 2; i < 8; ++i)
-                f[i].isEmpty() ? out.null() : out.number(f[i].toDouble());
-            out.text(line.text);
-            out.endRow();
-        }
-    }
-    const qint64 rows = out.finish();
-    work.commit();
-    return rows;
-}
-
-// The ledger lines the posting wrote, written again by one INSERT…SELECT.
-qint64 rawInsert(Session& s, const QDate& day) {
-    db::Connection& c = s.db();
-    const QString ledger = s.table(tables::PARTYTRN);
-    const QString columns = QStringLiteral(
-        "WDATE, PARTY_CD, EXCHANGE, SEGMENT, NARR, BILLNO, VALUE_DATE, DEBIT, CREDIT, TRN_TYPE, CONTROLNO, "
-        "TR_DATE, ETAX_CLIENT, TRN_FLAG, CHQNO, MARGINFLAG, SCRIPCD");
-    db::Transaction work(c);
-    const qint64 rows = c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE VALUE_DATE = ? AND "
-                                                 "BILLNO = 'CDSMarg'")
-                                      .arg(ledger, columns),
-                                  {day});
-    work.commit();
-    return rows;
-}
-
-int runOnce(const QString& engine, const QString& folder) {
-    Company company(engine);
+int runOnce(const QString& engine, int clients) {
+    QTemporaryDir folder;
+    MarginCompany company(engine, clients);
     Session& s = company.session();
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME) VALUES ('EMARG', 'Margin control')")
-                  .arg(s.table(tables::CUPARTYMST)));
-    c.execute(QStringLiteral("UPDATE %1 SET REVMARGSINGLE = 'N'").arg(s.table(tables::CUPARA)));
-    const demo::MarginFiles first = writeDay(folder + QStringLiteral("/1"), kFirst);
-    const demo::MarginFiles second = writeDay(folder + QStringLiteral("/2"), kSecond);
-    importDay(s, first, kFirst);
-    postDay(s, kFirst, kFirst.addDays(-3));
+    const MarginDayFiles first = writeMarginDay(dayFolder(folder.path(), 1), kFirst, MarginCompany::codes(clients));
+    const MarginDayFiles second = writeMarginDay(dayFolder(folder.path(), 2), kSecond, MarginCompany::codes(clients));
+    importMarginDay(s, first, kFirst);
+    postDailyMargin(s, kFirst, kFirst.addDays(-3), QStringLiteral("N"));
+    seedCustomerHistory(s, kFirst, kSecond, customerDays(clients));
 
-    qint64 before = c.statementCount();
-    const double import = seconds([&] { importDay(s, second, kSecond); });
-    const qint64 importStatements = c.statementCount() - before;
-    const double load = seconds([&] { rawLoad(s, second); });
-    before = c.statementCount();
-    const double post = seconds([&] { postDay(s, kSecond, kFirst); });
-    const qint64 postStatements = c.statementCount() - before;
-    qint64 lines = 0;
-    const double insert = seconds([&] { lines = rawInsert(s, kSecond); });
-    std::printf("%.6f %.6f %.6f %.6f %lld %lld %lld %ld\n", import, load, post, insert,
-                static_cast<long long>(importStatements), static_cast<long long>(postStatements),
-                static_cast<long long>(lines), peakKiB());
+    double f[Figures] = {};
+    const auto measured = [&](Figure time, Figure statements, const std::function<void()>& pass) {
+        const qint64 before = c.statementCount();
+        f[time] = seconds(pass);
+        f[statements] = static_cast<double>(c.statementCount() - before);
+    };
+    restartPeak();
+    measured(ImportSeconds, ImportStatements, [&] { importMarginDay(s, second, kSecond); });
+    f[LoadSeconds] = seconds([&] { f[ImportRows] = static_cast<double>(rawLoad(s, second)); });
+    const auto posting = [&](Figure time, Figure raw, Figure statements, Figure lines, bool customer,
+                             const std::function<void()>& post) {
+        measured(time, statements, post);
+        f[raw] = seconds([&] { f[lines] = static_cast<double>(rawInsert(s, kSecond, customer)); });
+        dropRawCopies(s);
+    };
+    posting(PostNSeconds, InsertNSeconds, PostNStatements, PostNLines, false,
+            [&] { postDailyMargin(s, kSecond, kFirst, QStringLiteral("N")); });
+    posting(PostYSeconds, InsertYSeconds, PostYStatements, PostYLines, false,
+            [&] { postDailyMargin(s, kSecond, kFirst, QStringLiteral("Y")); });
+    posting(CustomerSeconds, InsertCustomerSeconds, CustomerStatements, CustomerLines, true,
+            [&] { postCustomerMargin(s, kSecond, kSecond.addDays(-1)); });
+    f[PeakKiB] = static_cast<double>(peakSinceRestartKiB());
+    for (int i = 0; i < Figures; ++i)
+        std::printf(i + 1 < Figures ? "%.6f " : "%.6f\n", f[i]);
     return 0;
+}
+
+void printHeading() {
+    std::printf("%-9s %7s %4s | %8s %7s %5s %7s %7s | %6s %5s %6s %7s | %6s %5s %6s %7s | %4s %6s %5s %6s %7s | %8s\n",
+                "engine", "clients", "runs", "import s", "load s", "ratio", "stmts", "rows", "post N", "ratio", "stmts",
+                "lines", "post Y", "ratio", "stmts", "lines", "days", "cust", "ratio", "stmts", "lines", "peak MiB");
+}
+
+void printRun(const QString& engine, int clients, int runs, const QList<double>& m) {
+    std::printf("%-9s %7d %4d | %8.2f %7.2f %5.1f %7.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | "
+                "%4d %6.2f %5.1f %6.0f %7.0f | %8.1f\n",
+                qPrintable(engine), clients, runs, m[ImportSeconds], m[LoadSeconds],
+                m[ImportSeconds] / m[LoadSeconds], m[ImportStatements], m[ImportRows], m[PostNSeconds],
+                m[PostNSeconds] / m[InsertNSeconds], m[PostNStatements], m[PostNLines], m[PostYSeconds],
+                m[PostYSeconds] / m[InsertYSeconds], m[PostYStatements], m[PostYLines], customerDays(clients), m[CustomerSeconds],
+                m[CustomerSeconds] / m[InsertCustomerSeconds], m[CustomerStatements], m[CustomerLines],
+                m[PeakKiB] / 1024);
+    std::fflush(stdout);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--run"))
-        return runOnce(args[2], args[3]);
-    QTemporaryDir files;
-    std::printf("%-9s %7s %9s %7s %6s %7s %9s %6s %8s %8s %8s %8s\n", "engine", "clients", "import s", "load s",
-                "ratio", "post s", "insert s", "ratio", "lines", "imp stm", "post stm", "peak MiB");
-    for (const QString& engine : engines()) {
-        const QList<double> m = medianOfThree({QStringLiteral("--run"), engine, files.path()});
-        std::printf("%-9s %7d %9.2f %7.2f %6.1f %7.2f %9.2f %6.1f %8.0f %8.0f %8.0f %8.1f\n", qPrintable(engine),
-                    kClients, m[0], m[1], m[0] / m[1], m[2], m[3], m[2] / m[3], m[6], m[4], m[5], m[7] / 1024);
-        std::fflush(stdout);
+        return runOnce(args[2], args[3].toInt());
+    int runs = 0;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--runs")); at > 0 && at + 1 < args.size()) {
+        runs = args[at + 1].toInt();
+        args.remove(at, 2);
+    }
+    QList<int> sizes;
+    for (qsizetype i = 1; i < args.size(); ++i)
+        sizes << args[i].toInt();
+    if (sizes.isEmpty())
+        sizes = {kSmall, 10 * kSmall};
+    printHeading();
+    for (const int clients : sizes) {
+        const int count = runs > 0 ? runs : clients <= kSmall ? 3 : 1;
+        for (const QString& engine : engines())
+            printRun(engine, clients, count, medianOf({QStringLiteral("--run"), engine, QString::number(clients)}, count));
     }
     return 0;
 }

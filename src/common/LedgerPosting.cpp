@@ -292,7 +292,7 @@ QList<LedgerEntry> LedgerJournal::close() {
         for (const StockLine& l : e.stock)
             sums[l.exchange] += paise(l.debit) - paise(l.credit);
     }
-    QHash<QString, QMap<QString, UnbalancedEntry::Totals>> totals;
+    QString stagedSums;  // the staged lines in paise, per entry and exchange
     if (selected_ || selectedStock_) {
         const db::Dialect& d = c.dialect();
         QStringList parts;
@@ -321,18 +321,27 @@ QList<LedgerEntry> LedgerJournal::close() {
                          "GROUP BY ENTRYKEY, EXCHANGE")
                          .arg(net, kStockStage);
         }
-        auto q = c.query(QStringLiteral("SELECT ENTRYKEY, EXCHANGE, SUM(D), SUM(C) FROM (%1) x GROUP BY ENTRYKEY, "
-                                        "EXCHANGE")
-                             .arg(parts.join(QStringLiteral(" UNION ALL "))));
-        while (q.next()) {
-            const qint64 debits = std::llround(q.number(2));
-            const qint64 credits = std::llround(q.number(3));
-            out[q.text(0)][q.text(1)] += debits - credits;
-            auto& sum = totals[q.text(0)][q.text(1)];
-            sum.debits += debits;
-            sum.credits += credits;
-        }
+        stagedSums = QStringLiteral("SELECT ENTRYKEY, EXCHANGE, SUM(D), SUM(C) FROM (%1) x ")
+                         .arg(parts.join(QStringLiteral(" UNION ALL ")));
+        // Only what is out comes back: a journal of a margin day holds an
+        // entry for each of a hundred thousand clients.
+        auto q = c.query(stagedSums + QStringLiteral("GROUP BY ENTRYKEY, EXCHANGE HAVING SUM(D) <> SUM(C)"));
+        while (q.next())
+            out[q.text(0)][q.text(1)] += std::llround(q.number(2)) - std::llround(q.number(3));
     }
+    // The staged debits and credits of a refused entry, for its message.
+    const auto stagedTotals = [&](const QString& key) {
+        QMap<QString, UnbalancedEntry::Totals> totals;
+        if (stagedSums.isEmpty())
+            return totals;
+        auto q = c.query(stagedSums + QStringLiteral("WHERE ENTRYKEY = ? GROUP BY ENTRYKEY, EXCHANGE"), {key});
+        while (q.next()) {
+            auto& sum = totals[q.text(1)];
+            sum.debits += std::llround(q.number(2));
+            sum.credits += std::llround(q.number(3));
+        }
+        return totals;
+    };
     for (auto it = out.cbegin(); it != out.cend(); ++it) {
         QMap<QString, qint64> differences;
         for (auto sum = it->cbegin(); sum != it->cend(); ++sum)
@@ -345,7 +354,7 @@ QList<LedgerEntry> LedgerJournal::close() {
         if (selected_)
             lines << stagedLines(c, it.key());
         throw UnbalancedEntry(it.key(), lines, known == byKey_.cend() ? QList<StockLine>() : entries_[*known].stock,
-                              differences, totals.value(it.key()));
+                              differences, stagedTotals(it.key()));
     }
 
     QList<db::Params> ledgerRows, stockRows, voucherRows;

@@ -50,6 +50,13 @@ QList<schema::Step> declaredSteps() {
                                         "CMCODE VARCHAR2(10), FILERECORD VARCHAR2(500))"))
           << createIndex(0, QStringLiteral("CUPEAKMGN_DAY_IDX"), QStringLiteral("CUPEAKMGN"),
                          QStringList{QStringLiteral("TDATE"), QStringLiteral("EXCHANGE")});
+    // The imports look each margin row's client up by its participant or short
+    // code; without a key a day of a hundred thousand rows read the whole
+    // settings table for every row.
+    steps << createIndex(0, QStringLiteral("CUPARTYMST_FIXES_CPCODE_IDX"), QStringLiteral("CUPARTYMST_FIXES"),
+                         QStringLiteral("CPCODE"))
+          << createIndex(0, QStringLiteral("CUPARTYMST_FIXES_SHORT_IDX"), QStringLiteral("CUPARTYMST_FIXES"),
+                         QStringLiteral("SHORTCODE"));
     // The postings find a margin day's lines and its reversal by these.
     steps << createIndex(
         0, QStringLiteral("PARTYTRN_MARGIN_IDX"), QStringLiteral("PARTYTRN"),

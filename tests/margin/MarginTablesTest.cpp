@@ -19,6 +19,8 @@ TEST_F(MarginTablesTest, ANewCompanyHasTheMarginTablesWithTheReadersColumns) {
         (QStringList{"EXCHANGE", "TDATE", "ACTUALCODE", "CLIENTCODE", "PEAKMGN", "FILETYPE", "CMCODE", "FILERECORD"}));
     EXPECT_TRUE(d.indexExists(db(), owner(), QStringLiteral("CUMARGIN_DAY_IDX")));
     EXPECT_TRUE(d.indexExists(db(), owner(), QStringLiteral("CUPEAKMGN_DAY_IDX")));
+    for (const char* index : {"CUPARTYMST_FIXES_CPCODE_IDX", "CUPARTYMST_FIXES_SHORT_IDX"})
+        EXPECT_TRUE(d.indexExists(db(), owner(), QLatin1String(index))) << index;
     EXPECT_TRUE(d.indexExists(db(), session.owner(tables::PARTYTRN), QStringLiteral("PARTYTRN_MARGIN_IDX")));
 }
 
