@@ -41,36 +41,67 @@ Lookup lookupOf(MapStep::Kind kind) {
     }
 }
 
-// One look-up over the rows of the file's kind. A server fails the UPDATE
-// with ORA-01427 when two master rows match; an embedded database would take
-// either. Both refuse it here first, so the file rolls back on either engine.
+bool isLookup(MapStep::Kind kind) {
+    switch (kind) {
+    case MapStep::ParCode:
+    case MapStep::FixesCpCode:
+    case MapStep::FixesShortCode:
+    case MapStep::TmCust:
+    case MapStep::TmMaster:
+    case MapStep::TmMasterByCode:
+    case MapStep::FixesCpByTmid:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A server fails a look-up with ORA-01427 when two master rows match a
+// code; an embedded database would take either. Both refuse it here first,
+// so the file rolls back on either engine. `codes` selects the codes looked
+// up, bound by `params`.
+void refuseDuplicates(const Session& s, const Lookup& l, const QString& scopeExchange, const QString& codes,
+                      db::Params params) {
+    QString sql = QStringLiteral("SELECT X.%1 FROM %2 X WHERE X.%1 IN (%3)")
+                      .arg(QLatin1String(l.key), s.table(l.master), codes);
+    if (l.perExchange) {
+        sql += QStringLiteral(" AND X.EXCHANGE = ?");
+        params.add(scopeExchange);
+    }
+    if (s.db().exists(sql + QStringLiteral(" GROUP BY X.%1 HAVING COUNT(*) > 1").arg(QLatin1String(l.key)), params))
+        throw MappingRefused{duplicateEntryMessage()};
+}
+
+// The master's client of the row `row` (a qualified table or an alias); adds
+// its value to `params`.
+QString lookupValue(const Session& s, const Lookup& l, const QString& row, const QString& exchange,
+                    db::Params& params) {
+    QString sql = QStringLiteral("(SELECT X.%1 FROM %2 X WHERE X.%3 = %4.%5")
+                      .arg(QLatin1String(l.client), s.table(l.master), QLatin1String(l.key), row,
+                           QLatin1String(l.rowColumn));
+    if (l.perExchange) {
+        sql += QStringLiteral(" AND X.EXCHANGE = ?");
+        params.add(exchange);
+    }
+    return sql + QLatin1Char(')');
+}
+
+// One look-up over the rows of the file's kind.
 void runLookup(const Session& s, const QString& t, const MappingScope& scope, const MapStep& step) {
-    db::Connection& c = s.db();
     const Lookup l = lookupOf(step.kind);
-    const QString master = s.table(l.master);
     QString rows = QStringLiteral("%1 = ? AND EXCHANGE = ? AND FILETYPE = ?").arg(scope.dateColumn);
     if (step.onlyEmpty)
         rows += QStringLiteral(" AND %1 IS NULL").arg(scope.clientColumn);
     // Participant codes TM_CUST does not know keep what they have.
     if (step.kind == MapStep::TmCust)
-        rows += QStringLiteral(" AND ACTUALCODE IN (SELECT CPCODE FROM %1)").arg(master);
+        rows += QStringLiteral(" AND ACTUALCODE IN (SELECT CPCODE FROM %1)").arg(s.table(l.master));
     const db::Params rowParams{scope.date, scope.exchange, scope.fileType};
-    const QString exchange = l.perExchange ? QStringLiteral(" AND X.EXCHANGE = ?") : QString();
-    db::Params params, duplicateParams = rowParams;
-    if (l.perExchange) {
-        params.add(scope.exchange);
-        duplicateParams.add(scope.exchange);
-    }
+    refuseDuplicates(s, l, scope.exchange,
+                     QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(QLatin1String(l.rowColumn), t, rows), rowParams);
+    db::Params params;
+    const QString value = lookupValue(s, l, t, scope.exchange, params);
     params.append(rowParams);
-    if (c.exists(QStringLiteral("SELECT X.%1 FROM %2 X WHERE X.%1 IN (SELECT %3 FROM %4 WHERE %5)%6 "
-                                "GROUP BY X.%1 HAVING COUNT(*) > 1")
-                     .arg(QLatin1String(l.key), master, QLatin1String(l.rowColumn), t, rows, exchange),
-                 duplicateParams))
-        throw MappingRefused{duplicateEntryMessage()};
-    c.execute(QStringLiteral("UPDATE %1 SET %8 = (SELECT X.%2 FROM %3 X WHERE X.%4 = %1.%5%6) WHERE %7")
-                  .arg(t, QLatin1String(l.client), master, QLatin1String(l.key), QLatin1String(l.rowColumn), exchange,
-                       rows, scope.clientColumn),
-              params);
+    s.db().execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4").arg(t, scope.clientColumn, value, rows), params);
 }
 
 // The member's own margin at BSE: what its MG01 line holds beyond the clients'
@@ -100,6 +131,16 @@ void addMemberRow(const Session& s, const QString& t, const MappingScope& scope,
 }  // namespace
 
 ui::Message duplicateEntryMessage() { return validate(QStringLiteral("Duplicate Entry Exist in Data!")); }
+
+QString lookupOnInsert(const Session& s, const MappingScope& scope, const MapStep& step, const QString& alias,
+                       const QString& rows, const db::Params& rowParams, db::Params& params) {
+    if (!isLookup(step.kind))
+        return {};
+    const Lookup l = lookupOf(step.kind);
+    refuseDuplicates(s, l, scope.exchange, QStringLiteral("SELECT %1.%2 %3").arg(alias, QLatin1String(l.rowColumn), rows),
+                     rowParams);
+    return lookupValue(s, l, alias, scope.exchange, params);
+}
 
 QList<MapStep> codeBasisSteps(const MarginImportRequest& request) {
     if (request.tradeImportBasis)

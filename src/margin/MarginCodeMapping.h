@@ -55,6 +55,15 @@ struct MappingRefused {
 void mapClientCodes(const Session& s, const MappingScope& scope, const MarginImportRequest& request,
                     const QList<MapStep>& steps);
 
+// The first step of a chain done as the file's rows go in, when it is a
+// look-up of a master: the rows all start without a client, so the value
+// is what the step's UPDATE would give them. Refuses codes two master rows
+// match among the rows going in (`alias` the work table's, `rows` their FROM
+// clause bound by `rowParams`) and answers the value of a row, its bound
+// values added to `params`; empty when the step is no look-up.
+QString lookupOnInsert(const Session& s, const MappingScope& scope, const MapStep& step, const QString& alias,
+                       const QString& rows, const db::Params& rowParams, db::Params& params);
+
 // The message Oracle's "single-row sub-query returns more than one row" gave.
 ui::Message duplicateEntryMessage();
 

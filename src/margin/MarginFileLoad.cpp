@@ -151,15 +151,16 @@ qint64 MarginFileLoad::load(const MarginFileJob& job, MarginFileResult& file, Ma
         file.outcome = Outcome::Refused;
         return 0;
     }
-    const qint64 count = insertRows(job);
-    if (progress_)
-        progress_(QStringLiteral("UPDATING CLIENT CODE"), file.imported);
     MappingScope scope{job.table, job.exchange, request_.tradeDate, job.fileType};
     if (job.peak()) {
         scope.dateColumn = QStringLiteral("TDATE");
         scope.clientColumn = QStringLiteral("CLIENTCODE");
     }
-    mapClientCodes(s_, scope, request_, job.mapping);
+    QList<MapStep> later = job.mapping;
+    const qint64 count = insertRows(job, scope, later);
+    if (progress_)
+        progress_(QStringLiteral("UPDATING CLIENT CODE"), file.imported);
+    mapClientCodes(s_, scope, request_, later);
     QStringList unmapped;
     if (job.listsUnmapped) {
         const QString table = s_.table(job.table);
@@ -189,7 +190,7 @@ qint64 MarginFileLoad::load(const MarginFileJob& job, MarginFileResult& file, Ma
     return count;
 }
 
-qint64 MarginFileLoad::insertRows(const MarginFileJob& job) {
+qint64 MarginFileLoad::insertRows(const MarginFileJob& job, const MappingScope& scope, QList<MapStep>& mapping) {
     db::Connection& c = s_.db();
     const QString table = s_.table(job.table);
     const Unit unit = replaceUnit(job, request_.tradeDate);
@@ -212,11 +213,20 @@ qint64 MarginFileLoad::insertRows(const MarginFileJob& job) {
     if (count == 0)
         return 0;
     db::Params params{job.exchange, job.fileType};
+    // The chain's first look-up goes in with the rows rather than rewriting
+    // each of them after: on a server an UPDATE writes every row again.
+    QString client = mapping.isEmpty()
+                         ? QString()
+                         : lookupOnInsert(s_, scope, mapping.first(), QStringLiteral("W"), rows, listed, params);
+    if (client.isEmpty())
+        client = QStringLiteral("NULL");
+    else
+        mapping.removeFirst();
     params.append(listed);
     if (job.peak()) {
-        c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, FILETYPE, TDATE, ACTUALCODE, CMCODE, FILERECORD, PEAKMGN) "
-                                 "SELECT ?, ?, W.WDATE, W.ACTUALCODE, W.CMID, W.RECORDMIRROR, W.PEAKMGN %2")
-                      .arg(table, rows),
+        c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, FILETYPE, TDATE, ACTUALCODE, CMCODE, FILERECORD, PEAKMGN, "
+                                 "CLIENTCODE) SELECT ?, ?, W.WDATE, W.ACTUALCODE, W.CMID, W.RECORDMIRROR, W.PEAKMGN, %2 %3")
+                      .arg(table, client, rows),
                   params);
         return count;
     }
@@ -224,9 +234,9 @@ qint64 MarginFileLoad::insertRows(const MarginFileJob& job) {
     QStringList selected;
     for (const QString& column : columns)
         selected << QStringLiteral("W.") + column;
-    c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, FILETYPE, %2, SLNO) SELECT ?, ?, %3, %4 %5")
+    c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, FILETYPE, %2, SLNO, CLIENTCD) SELECT ?, ?, %3, %4, %5 %6")
                   .arg(table, columns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")),
-                       c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), count), rows),
+                       c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), count), client, rows),
               params);
     return count;
 }

@@ -41,7 +41,9 @@ public:
     static void prepare(const Session& s);
 
 private:
-    qint64 insertRows(const MarginFileJob& job);
+    // The rows into the job's table, the first of `mapping`'s steps with
+    // them when it can go in there, which is then taken out of `mapping`.
+    qint64 insertRows(const MarginFileJob& job, const MappingScope& scope, QList<MapStep>& mapping);
     qint64 load(const MarginFileJob& job, MarginFileResult& file, MarginImportResult& result);
 
     const Session& s_;
