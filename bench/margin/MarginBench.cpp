@@ -22,11 +22,11 @@
 //                           each phase timed beside its raw pass; prints the
 //                           figures of `Figure` on one line.
 
-#include "../BenchDay.h"
 #include "MarginCompany.h"
 #include "MarginDay.h"
 #include "MarginPostings.h"
 #include "RawPasses.h"
+#include "../BenchDay.h"
 
 #include <QCoreApplication>
 
@@ -112,14 +112,14 @@ void printHeading() {
 }
 
 void printRun(const QString& engine, int clients, int runs, const QList<double>& m) {
-    std::printf("%-9s %7d %4d | %8.2f %7.2f %5.1f %7.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | "
-                "%4d %6.2f %5.1f %6.0f %7.0f | %8.1f\n",
-                qPrintable(engine), clients, runs, m[ImportSeconds], m[LoadSeconds],
-                m[ImportSeconds] / m[LoadSeconds], m[ImportStatements], m[ImportRows], m[PostNSeconds],
-                m[PostNSeconds] / m[InsertNSeconds], m[PostNStatements], m[PostNLines], m[PostYSeconds],
-                m[PostYSeconds] / m[InsertYSeconds], m[PostYStatements], m[PostYLines], customerDays(clients), m[CustomerSeconds],
-                m[CustomerSeconds] / m[InsertCustomerSeconds], m[CustomerStatements], m[CustomerLines],
-                m[PeakKiB] / 1024);
+    std::printf(
+        "%-9s %7d %4d | %8.2f %7.2f %5.1f %7.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | "
+        "%4d %6.2f %5.1f %6.0f %7.0f | %8.1f\n",
+        qPrintable(engine), clients, runs, m[ImportSeconds], m[LoadSeconds], m[ImportSeconds] / m[LoadSeconds],
+        m[ImportStatements], m[ImportRows], m[PostNSeconds], m[PostNSeconds] / m[InsertNSeconds], m[PostNStatements],
+        m[PostNLines], m[PostYSeconds], m[PostYSeconds] / m[InsertYSeconds], m[PostYStatements], m[PostYLines],
+        customerDays(clients), m[CustomerSeconds], m[CustomerSeconds] / m[InsertCustomerSeconds], m[CustomerStatements],
+        m[CustomerLines], m[PeakKiB] / 1024);
     std::fflush(stdout);
 }
 
@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
     for (const int clients : sizes) {
         const int count = runs > 0 ? runs : clients <= kSmall ? 3 : 1;
         for (const QString& engine : engines())
-            printRun(engine, clients, count, medianOf({QStringLiteral("--run"), engine, QString::number(clients)}, count));
+            printRun(engine, clients, count,
+                     medianOf({QStringLiteral("--run"), engine, QString::number(clients)}, count));
     }
     return 0;
 }

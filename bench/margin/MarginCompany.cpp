@@ -14,8 +14,7 @@ QStringList MarginCompany::codes(int clients) {
     return codes;
 }
 
-MarginCompany::MarginCompany(const QString& engine, int clients)
-    : company_(engine, kMarginOwner, QDate(2011, 4, 1)) {
+MarginCompany::MarginCompany(const QString& engine, int clients) : company_(engine, kMarginOwner, QDate(2011, 4, 1)) {
     Session& s = company_.session();
     db::Connection& c = s.db();
     const QStringList all = codes(clients);

@@ -48,9 +48,7 @@ void postDailyMargin(Session& s, const QDate& day, const QDate& previous, const 
     committed(margin::DailyMarginPosting(s).run(requestFor(day, day, previous), answers));
 }
 
-void postCustomerMargin(Session& s, const QDate& day, const QDate& previous) {
-    customerPosting(s, day, day, previous);
-}
+void postCustomerMargin(Session& s, const QDate& day, const QDate& previous) { customerPosting(s, day, day, previous); }
 
 void seedCustomerHistory(Session& s, const QDate& marginDate, const QDate& before, int days) {
     const QDate first = before.addDays(-days);

@@ -89,8 +89,7 @@ qint64 rawInsert(Session& s, const QDate& day, bool customer) {
 void dropRawCopies(Session& s) {
     db::Connection& c = s.db();
     db::Transaction work(c);
-    c.execute(QStringLiteral("DELETE FROM %1 WHERE TRN_TYPE = ?").arg(s.table(tables::PARTYTRN)),
-              db::Params{kRawType});
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE TRN_TYPE = ?").arg(s.table(tables::PARTYTRN)), db::Params{kRawType});
     work.commit();
 }
 

@@ -55,14 +55,8 @@ NseMarginLine drawnLine(std::mt19937& draw, const QDate& day, const QString& cod
 }  // namespace
 
 QByteArray nseMarginLine(const NseMarginLine& m) {
-    return QList<QByteArray>{dated(m.day, "dd-MM-yyyy"),
-                             m.code.toLatin1(),
-                             amount(m.initial),
-                             amount(m.special),
-                             amount(m.exposure),
-                             amount(m.mtmLoss),
-                             amount(m.total),
-                             amount(m.peak)}
+    return QList<QByteArray>{dated(m.day, "dd-MM-yyyy"), m.code.toLatin1(), amount(m.initial), amount(m.special),
+                             amount(m.exposure),         amount(m.mtmLoss), amount(m.total),   amount(m.peak)}
         .join(',');
 }
 
@@ -99,7 +93,6 @@ MarginFiles writeNseMarginFiles(const QString& folder, quint32 seed, const QDate
     return files;
 }
 
-
 QByteArray mcxMarginLine(const McxMarginLine& m) {
     const QByteArray nought = amount(0.0);
     return joined({dated(m.day, "ddMMMyyyy"), latin(m.clearingMember), latin(m.tradingMember), "C", latin(m.code),
@@ -129,15 +122,16 @@ ExchangeMarginFiles writeExchangeMarginFiles(const QString& folder, quint32 seed
     const QDir dir(folder);
     const margin::MarginDefaultPaths mcx = margin::defaultMarginPaths(QStringLiteral("MCX"), date);
     const margin::MarginDefaultPaths bse = margin::defaultMarginPaths(QStringLiteral("BSE"), date);
-    ExchangeMarginFiles files{dir.filePath(fileName(mcx.mg13)),
-                              dir.filePath(QStringLiteral("USE_MARGIN_%1.csv").arg(date.toString(QStringLiteral("ddMMyyyy")))),
-                              dir.filePath(fileName(bse.mg13)), dir.filePath(fileName(bse.mg18))};
+    ExchangeMarginFiles files{
+        dir.filePath(fileName(mcx.mg13)),
+        dir.filePath(QStringLiteral("USE_MARGIN_%1.csv").arg(date.toString(QStringLiteral("ddMMyyyy")))),
+        dir.filePath(fileName(bse.mg13)), dir.filePath(fileName(bse.mg18))};
     std::mt19937 draw(seed ^ 0x5e1du ^ static_cast<quint32>(date.toJulianDay()));
     {
         LineSink out(files.mcx);
         for (qsizetype i = 0; i <= codes.size(); ++i) {
-            const NseMarginLine m = drawnLine(draw, date, i < codes.size() ? codes[i] : own.mcxMemberId,
-                                              static_cast<int>(i));
+            const NseMarginLine m =
+                drawnLine(draw, date, i < codes.size() ? codes[i] : own.mcxMemberId, static_cast<int>(i));
             const double premium = m.special.value_or(0);
             out.line(mcxMarginLine({date, kMcxClearingMember, own.mcxMemberId, m.code, m.initial, m.exposure, premium,
                                     m.initial + m.exposure + premium, m.mtmLoss.value_or(0)}));
@@ -148,8 +142,8 @@ ExchangeMarginFiles writeExchangeMarginFiles(const QString& folder, quint32 seed
         for (qsizetype i = 0; i <= codes.size(); ++i) {
             const NseMarginLine m =
                 drawnLine(draw, date, i < codes.size() ? codes[i] : QStringLiteral("OWN"), static_cast<int>(i));
-            out.line(useMarginLine(
-                {date, m.code, m.initial, m.exposure, m.special.value_or(0), m.initial + m.exposure}));
+            out.line(
+                useMarginLine({date, m.code, m.initial, m.exposure, m.special.value_or(0), m.initial + m.exposure}));
         }
     }
     // The member's line holds the clients' total and a margin of its own.
@@ -177,8 +171,8 @@ ExchangeMarginFiles writeExchangeMarginFiles(const QString& folder, quint32 seed
             if (codes[i].size() > kMemberIdWidth)
                 continue;
             const NseMarginLine m = drawnLine(draw, date, codes[i], static_cast<int>(i));
-            out.line(bseMemberLine({date, m.code, m.initial, m.special.value_or(0), m.exposure, m.mtmLoss.value_or(0),
-                                    m.peak, m.total}));
+            out.line(bseMemberLine(
+                {date, m.code, m.initial, m.special.value_or(0), m.exposure, m.mtmLoss.value_or(0), m.peak, m.total}));
         }
     }
     return files;

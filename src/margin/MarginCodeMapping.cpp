@@ -62,8 +62,8 @@ bool isLookup(MapStep::Kind kind) {
 // up, bound by `params`.
 void refuseDuplicates(const Session& s, const Lookup& l, const QString& scopeExchange, const QString& codes,
                       db::Params params) {
-    QString sql = QStringLiteral("SELECT X.%1 FROM %2 X WHERE X.%1 IN (%3)")
-                      .arg(QLatin1String(l.key), s.table(l.master), codes);
+    QString sql =
+        QStringLiteral("SELECT X.%1 FROM %2 X WHERE X.%1 IN (%3)").arg(QLatin1String(l.key), s.table(l.master), codes);
     if (l.perExchange) {
         sql += QStringLiteral(" AND X.EXCHANGE = ?");
         params.add(scopeExchange);
@@ -76,9 +76,9 @@ void refuseDuplicates(const Session& s, const Lookup& l, const QString& scopeExc
 // its value to `params`.
 QString lookupValue(const Session& s, const Lookup& l, const QString& row, const QString& exchange,
                     db::Params& params) {
-    QString sql = QStringLiteral("(SELECT X.%1 FROM %2 X WHERE X.%3 = %4.%5")
-                      .arg(QLatin1String(l.client), s.table(l.master), QLatin1String(l.key), row,
-                           QLatin1String(l.rowColumn));
+    QString sql =
+        QStringLiteral("(SELECT X.%1 FROM %2 X WHERE X.%3 = %4.%5")
+            .arg(QLatin1String(l.client), s.table(l.master), QLatin1String(l.key), row, QLatin1String(l.rowColumn));
     if (l.perExchange) {
         sql += QStringLiteral(" AND X.EXCHANGE = ?");
         params.add(exchange);
@@ -137,8 +137,8 @@ QString lookupOnInsert(const Session& s, const MappingScope& scope, const MapSte
     if (!isLookup(step.kind))
         return {};
     const Lookup l = lookupOf(step.kind);
-    refuseDuplicates(s, l, scope.exchange, QStringLiteral("SELECT %1.%2 %3").arg(alias, QLatin1String(l.rowColumn), rows),
-                     rowParams);
+    refuseDuplicates(s, l, scope.exchange,
+                     QStringLiteral("SELECT %1.%2 %3").arg(alias, QLatin1String(l.rowColumn), rows), rowParams);
     return lookupValue(s, l, alias, scope.exchange, params);
 }
 

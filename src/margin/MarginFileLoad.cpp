@@ -224,10 +224,11 @@ qint64 MarginFileLoad::insertRows(const MarginFileJob& job, const MappingScope& 
         mapping.removeFirst();
     params.append(listed);
     if (job.peak()) {
-        c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, FILETYPE, TDATE, ACTUALCODE, CMCODE, FILERECORD, PEAKMGN, "
-                                 "CLIENTCODE) SELECT ?, ?, W.WDATE, W.ACTUALCODE, W.CMID, W.RECORDMIRROR, W.PEAKMGN, %2 %3")
-                      .arg(table, client, rows),
-                  params);
+        c.execute(
+            QStringLiteral("INSERT INTO %1 (EXCHANGE, FILETYPE, TDATE, ACTUALCODE, CMCODE, FILERECORD, PEAKMGN, "
+                           "CLIENTCODE) SELECT ?, ?, W.WDATE, W.ACTUALCODE, W.CMID, W.RECORDMIRROR, W.PEAKMGN, %2 %3")
+                .arg(table, client, rows),
+            params);
         return count;
     }
     const QStringList columns = workColumns();

@@ -21,8 +21,8 @@ TEST(ExchangeMarginLines, EachLineInItsExchangesLayout) {
     const struct {
         QByteArray line, expected;
     } cases[] = {
-        {demo::mcxMarginLine({kDay, QStringLiteral("10451"), kMember, QStringLiteral("A0001"), 1000.5, 200, 30,
-                              1230.5, 40}),
+        {demo::mcxMarginLine(
+             {kDay, QStringLiteral("10451"), kMember, QStringLiteral("A0001"), 1000.5, 200, 30, 1230.5, 40}),
          "27MAR2012,10451,12345,C,A0001,1000.50,200.00,0.00,0.00,0.00,1200.50,30.00,1230.50,40.00"},
         {demo::useMarginLine({kDay, QStringLiteral("A0001"), 1000, 250.25, 150, 1250.25}),
          "27 MAR 2012,A0001,1000.00,250.25,150.00,0.00,0.00,1250.25"},
@@ -78,7 +78,8 @@ protected:
     }
 
     // The margin of an exchange's rows of a kind, those of `more` alone.
-    qint64 paiseOf(const char* exchange, const char* fileType, const QString& more = {}, const db::Params& params = {}) {
+    qint64 paiseOf(const char* exchange, const char* fileType, const QString& more = {},
+                   const db::Params& params = {}) {
         db::Params all{QString::fromLatin1(exchange), QString::fromLatin1(fileType)};
         all.append(params);
         return std::llround(value(QStringLiteral("SELECT SUM(MARGIN) FROM %1 WHERE EXCHANGE = ? AND FILETYPE = ? %2")
@@ -118,8 +119,9 @@ TEST_F(ExchangeMarginFilesTest, BseDayImportsWholeWithTheMembersOwnMargin) {
     EXPECT_EQ(rowsOf("BSE", "MG13"), codes.size() + 2);  // the PRO line and the member row
     const qint64 participants = (codes.size() + 96) / 97;
     EXPECT_EQ(rowsOf("BSE", "MG01"), participants);
-    EXPECT_EQ(count(tables::CUMARGIN, QStringLiteral("FILETYPE = ? AND CLIENTCD = ACTUALCODE"), {QStringLiteral("MG01")}),
-              participants);
+    EXPECT_EQ(
+        count(tables::CUMARGIN, QStringLiteral("FILETYPE = ? AND CLIENTCD = ACTUALCODE"), {QStringLiteral("MG01")}),
+        participants);
     // The member's line is the clients' total and a margin of its own, which
     // its row keeps, under the PRO code.
     const QString member = QStringLiteral("2864");
