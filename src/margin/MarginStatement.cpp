@@ -1,0 +1,55 @@
+#include "MarginStatement.h"
+
+namespace velto::margin {
+
+namespace {
+
+std::shared_ptr<report::Report> laidOut(const Session& s, const MarginStatementRequest& r, report::RowSource rows) {
+    auto out = std::make_shared<report::Report>(report::namedLayout(statementLayoutName(r.kind, r.newForm)));
+    out->setText(QStringLiteral("company"), s.vars.companyName);
+    out->setDataSource(std::move(rows));
+    return out;
+}
+
+}  // namespace
+
+QString statementLayoutName(StatementKind kind, bool newForm) {
+    switch (kind) {
+    case StatementKind::Report1:
+        return QStringLiteral("MG13Rep");
+    case StatementKind::Report2:
+        return QStringLiteral("MG13Rep1");
+    case StatementKind::Report3:
+        return QStringLiteral("MG13Rep_3");
+    case StatementKind::DailyMargin:
+        break;
+    }
+    return newForm ? QStringLiteral("Mg13_New_Nse") : QStringLiteral("mg13");
+}
+
+const QStringList& statementPrinters() {
+    static const QStringList names{QStringLiteral("EPSON LQ-2090 ESC/P 2 Ver 2.0"), QStringLiteral("Epson LQ-2070 ESC/P 2"),
+                                   QStringLiteral("Hewlett-Packard HP-GL/2 Plotter"),
+                                   QStringLiteral("Epson LQ-1070 ESC/P 2")};
+    return names;
+}
+
+PreparedStatement prepareMarginStatement(const Session& s, const MarginStatementRequest& r,
+                                         const std::vector<report::PrinterInfo>& installed) {
+    PreparedStatement out{laidOut(s, r, marginStatementRows(s, r)), {}};
+    if (r.kind != StatementKind::DailyMargin) {
+        out.printer = report::choosePrinter(*out.report, statementPrinters(), false, installed);
+        // The stationery whether or not one of the printers is there.
+        out.report->setUserPaperSize(2400, 3500);
+    }
+    return out;
+}
+
+std::shared_ptr<report::Report> dailyMarginStatement(const Session& s, const MarginStatementRequest& r,
+                                                     report::RowSource rows) {
+    MarginStatementRequest daily = r;
+    daily.kind = StatementKind::DailyMargin;
+    return laidOut(s, daily, std::move(rows));
+}
+
+}  // namespace velto::margin

@@ -1,0 +1,144 @@
+#include "MarginStatementFiles.h"
+
+#include "contracts/FileNamePart.h"
+#include "platform/reports/ReportSite.h"
+
+#include <QDir>
+#include <map>
+#include <stdexcept>
+
+namespace velto::margin {
+
+namespace {
+
+QString dayText(const QDate& date) { return date.toString(QStringLiteral("ddMMyyyy")); }
+
+MarginStatementRequest dailyMargin(MarginStatementRequest r) {
+    r.kind = StatementKind::DailyMargin;
+    r.client.clear();
+    return r;
+}
+
+// The codes of the day's margin statements lying in `folder`, as the mail
+// screen reads them: "MGN_<code>_<ddmmyyyy>_<exchange>" and any ending.
+QStringList statementCodesIn(const QString& folder, const QDate& date, const QString& exchange) {
+    const QString tail = QStringLiteral("_%1_%2").arg(dayText(date), exchange.toUpper());
+    QStringList codes;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        const QString upper = name.toUpper();
+        if (!upper.startsWith(QLatin1String("MGN_")))
+            continue;
+        const qsizetype end = upper.indexOf(QLatin1Char('_'), 4);
+        if (end > 4 && upper.mid(end).startsWith(tail))
+            codes << name.mid(4, end - 4);
+    }
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+}  // namespace
+
+QString makeStatementDayFolder(const QString& exportFolder, const QDate& marginDate) {
+    const QDir base(exportFolder);
+    if (exportFolder.isEmpty() || !base.exists())
+        throw std::runtime_error(QStringLiteral("The export folder %1 does not exist").arg(exportFolder).toStdString());
+    const QString day = base.filePath(dayText(marginDate));
+    if (!base.mkpath(dayText(marginDate)))
+        throw std::runtime_error(QStringLiteral("The folder %1 cannot be made").arg(day).toStdString());
+    return day;
+}
+
+QString statementPdfName(const QString& client, const QDate& marginDate, const QString& exchange) {
+    return QStringLiteral("MGN_%1_%2_%3.Pdf").arg(client, dayText(marginDate), exchange);
+}
+
+ClientStatementFiles writeClientStatements(const Session& s, const MarginStatementRequest& request,
+                                           const StatementFolders& folders) {
+    const MarginStatementRequest day = dailyMargin(request);
+    const QStringList clients = statementClients(s, day);
+    const report::RowSource rows = marginStatementRows(s, day);
+    ClientStatementFiles out;
+    out.dayFolder = makeStatementDayFolder(folders.exportFolder, day.marginDate);
+    const qsizetype clientField = rows.fields().indexOf(QStringLiteral("CLIENTCD"));
+    std::map<QString, std::vector<QVariantList>> byClient;
+    rows.open([&](const QVariantList& row) { byClient[row.at(clientField).toString()].push_back(row); });
+    for (const QString& client : clients) {
+        if (const QString why = contracts::unfitForFileName(client, QStringLiteral("the client code")); !why.isEmpty()) {
+            out.refused << client + QStringLiteral(": ") + why;
+            continue;
+        }
+        QDir folder(out.dayFolder);
+        if (folders.clientWiseFolder) {
+            if (!folder.mkpath(client))
+                throw std::runtime_error(
+                    QStringLiteral("The folder %1 cannot be made").arg(folder.filePath(client)).toStdString());
+            folder.setPath(folder.filePath(client));
+        }
+        const QString path = folder.filePath(statementPdfName(client, day.marginDate, day.exchange));
+        auto held = report::RowSource::held(rows.fields(), std::move(byClient[client]), rows.kinds());
+        dailyMarginStatement(s, day, std::move(held))->exportPdf(path);
+        out.written << path;
+    }
+    return out;
+}
+
+QString exportStatementText(const Session& s, const MarginStatementRequest& request, const StatementFolders& folders,
+                            const std::vector<report::PrinterInfo>& installed) {
+    makeStatementDayFolder(folders.exportFolder, request.marginDate);
+    const PreparedStatement prepared = prepareMarginStatement(s, request, installed);
+    // Where the site's print command looks for it, as after a print.
+    const QString folder = report::site().printFolder;
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error(QStringLiteral("The folder %1 cannot be made").arg(folder).toStdString());
+    const QString file = QDir(folder).filePath(QStringLiteral("report.txt"));
+    prepared.report->exportText(file, kStatementListText);
+    return file;
+}
+
+QString printStatement(const Session& s, const MarginStatementRequest& request,
+                       const std::vector<report::PrinterInfo>& installed) {
+    if (request.kind == StatementKind::DailyMargin) {
+        // Older versions wrote a PDF without a client here and printed
+        // whatever "report.txt" an earlier export had left.
+        const MarginStatementRequest day = dailyMargin(request);
+        report::dosPrint(*dailyMarginStatement(s, day, marginStatementRows(s, day)),
+                         kDailyMarginText.charactersPerInch, kDailyMarginText.linesPerPage);
+        return {};
+    }
+    const PreparedStatement prepared = prepareMarginStatement(s, request, installed);
+    report::dosPrint(*prepared.report, kStatementListText.charactersPerInch, kStatementListText.linesPerPage);
+    return prepared.printer;
+}
+
+QVariantMap StatementMail::inputs() const {
+    return {{QStringLiteral("date"), date},
+            {QStringLiteral("folder"), folder},
+            {QStringLiteral("firstCode"), firstCode},
+            {QStringLiteral("lastCode"), lastCode},
+            {QStringLiteral("exchange"), exchange},
+            {QStringLiteral("documentType"), QStringLiteral("MARGIN_FILE")}};
+}
+
+StatementMailing prepareStatementMail(const Session& s, const MarginStatementRequest& request,
+                                      const StatementFolders& folders) {
+    StatementMailing out;
+    if (folders.clientWiseFolder) {
+        out.refusal = ui::Message{QStringLiteral("Validate"),
+                                  QStringLiteral("ClientWise Folder is ticked: the mail screen reads the day folder only"),
+                                  ui::Icon::Information};
+        return out;
+    }
+    QString dayFolder;
+    if (request.kind == StatementKind::DailyMargin) {
+        out.files = writeClientStatements(s, request, folders);
+        dayFolder = out.files.dayFolder;
+    } else {
+        dayFolder = QDir(folders.exportFolder).filePath(dayText(request.marginDate));
+    }
+    const QStringList codes = statementCodesIn(dayFolder, request.marginDate, request.exchange);
+    out.mail = {request.marginDate, dayFolder, codes.value(0), codes.isEmpty() ? QString() : codes.last(),
+                request.exchange};
+    return out;
+}
+
+}  // namespace velto::margin

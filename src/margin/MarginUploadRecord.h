@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+// The records of the margin upload file, one per client row.
+namespace velto::margin {
+
+// The record layouts: the first ("New Format" not ticked) per exchange, the
+// new one for NSE and BSE; no new layout exists for the other exchanges.
+enum class UploadLayout { FirstNse, FirstBse, FirstOther, NewNse, NewBse, None };
+UploadLayout uploadLayout(const QString& exchange, bool newFormat);
+
+// A client row's values, NULL amounts read as 0 but the file's total margin,
+// which stays NULL when the file gave none.
+struct UploadRow {
+    QString clientCode;  // ACTUALCODE, as the exchange's file gave it
+    double margin = 0, extremeLoss = 0, initialMargin = 0, specialMargin = 0, deposit = 0;
+    double mtmLoss = 0, deliveryMargin = 0, netBuyPremium = 0;
+    QVariant fileTotalMargin;  // TOTALMGN
+};
+
+// The record's text, without its line end.
+QString uploadRecord(UploadLayout layout, const QDate& marginDate, const UploadRow& row, const QString& memberId);
+
+}  // namespace velto::margin

@@ -1,0 +1,123 @@
+#include "TestDatabase.h"
+#include "margin/MarginStatement.h"
+
+#include <QJsonObject>
+
+namespace velto::margin {
+namespace {
+
+MarginStatementRequest requestOf(const QJsonObject& o) {
+    const auto day = [&](const char* key) {
+        return QDate::fromString(o.value(QLatin1String(key)).toString(), Qt::ISODate);
+    };
+    const auto flag = [&](const char* key) { return o.value(QLatin1String(key)).toBool(); };
+    static const QHash<QString, StatementKind> kinds{{QStringLiteral("Report1"), StatementKind::Report1},
+                                                     {QStringLiteral("Report2"), StatementKind::Report2},
+                                                     {QStringLiteral("Report3"), StatementKind::Report3},
+                                                     {QStringLiteral("Daily Margin"), StatementKind::DailyMargin}};
+    MarginStatementRequest r;
+    r.marginDate = day("marginDate");
+    r.exchange = o.value(QLatin1String("exchange")).toString();
+    r.asOnDate = day("asOnDate");
+    r.rateDate = day("rateDate");
+    r.kind = kinds.value(o.value(QLatin1String("kind")).toString());
+    r.newForm = flag("newForm");
+    r.shortOnly = flag("shortOnly");
+    r.ignoreIlliquid = flag("ignoreIlliquid");
+    r.excludeElm = flag("excludeElm");
+    r.client = o.value(QLatin1String("client")).toString();
+    return r;
+}
+
+// The rows as the shape gives them: the fields, then a line a row, NULL as "~".
+QString rowsText(const report::RowSource& rows) {
+    QStringList lines{rows.fields().join(QLatin1Char('|'))};
+    rows.open([&](const QVariantList& row) {
+        QStringList values;
+        for (const QVariant& v : row) {
+            if (v.isNull())
+                values << QStringLiteral("~");
+            else if (v.typeId() == QMetaType::QDate)
+                values << v.toDate().toString(QStringLiteral("dd-MM-yyyy"));
+            else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int)
+                values << QString::number(v.toDouble(), 'g', 15);
+            else
+                values << v.toString();
+        }
+        lines << values.join(QLatin1Char('|'));
+    });
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// Each folder of tests/data/margin/statements: the day seeded, the
+// request with the firm's name, the shape's rows and the statement's text.
+class StatementCases : public test::DatabaseTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(StatementCases, RowsAndTextAsExpected) {
+    const test::DataCase c(QString::fromStdString(GetParam()));
+    seed(c);
+    const QJsonObject json = c.json(QStringLiteral("request.json"));
+    session.vars.companyName = json.value(QLatin1String("companyName")).toString();
+    session.vars.compPrefix = session.vars.companyName.left(3);
+    const MarginStatementRequest request = requestOf(json);
+
+    c.expectText(QStringLiteral("rows.txt"), rowsText(marginStatementRows(session, request)));
+    const PreparedStatement prepared = prepareMarginStatement(session, request, {});
+    EXPECT_TRUE(prepared.printer.isEmpty());
+    c.expectText(QStringLiteral("expected.txt"),
+                 prepared.report->text(request.kind == StatementKind::DailyMargin ? kDailyMarginText
+                                                                                  : kStatementListText));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StatementCases,
+                         ::testing::ValuesIn(test::dataCases(QStringLiteral("margin/statements"))), test::CaseName());
+
+class MarginStatementTest : public test::DatabaseTest {
+protected:
+    MarginStatementTest() {
+        seed(test::DataCase(QStringLiteral("margin/statements/securities-daily-margin")));
+        session.vars.companyName = QStringLiteral("TEST CURRENCY BROKING LTD");
+        request = requestOf(test::DataCase(QStringLiteral("margin/statements/securities-daily-margin"))
+                                .json(QStringLiteral("request.json")));
+    }
+    MarginStatementRequest request;
+};
+
+TEST_F(MarginStatementTest, AScripPricedTwiceIsRefusedByName) {
+    insert(tables::SECURITYVALUEPRICE, {{QStringLiteral("SCRIPCD"), QStringLiteral("S1")},
+                                        {QStringLiteral("CLOSPRICE"), 251}});
+    // Not deposited: no matter.
+    for (int i = 0; i < 2; ++i)
+        insert(tables::SECURITYVALUEPRICE, {{QStringLiteral("SCRIPCD"), QStringLiteral("S8")},
+                                            {QStringLiteral("CLOSPRICE"), 1}});
+    try {
+        marginStatementRows(session, request);
+        FAIL() << "a scrip with two prices was taken";
+    } catch (const StatementRefused& refused) {
+        EXPECT_EQ(refused.text(), QStringLiteral("These scrips have more than one security value price: S1"));
+    }
+    request.newForm = false;
+    EXPECT_NO_THROW(marginStatementRows(session, request));
+}
+
+TEST_F(MarginStatementTest, TheListsGoToTheLastDotMatrixPrinterInstalled) {
+    request.kind = StatementKind::Report2;
+    const std::vector<report::PrinterInfo> installed{{QStringLiteral("Epson_LQ_2070"), QStringLiteral("Epson LQ-2070 ESC/P 2")},
+                                                     {QStringLiteral("office"), QStringLiteral("Laser")},
+                                                     {QStringLiteral("Epson LQ-1070 ESC/P 2"), {}}};
+    PreparedStatement list = prepareMarginStatement(session, request, installed);
+    EXPECT_EQ(list.printer, QStringLiteral("Epson LQ-1070 ESC/P 2"));
+    EXPECT_EQ(list.report->printer(), list.printer);
+
+    list = prepareMarginStatement(session, request, {{QStringLiteral("office"), QStringLiteral("Laser")}});
+    EXPECT_TRUE(list.printer.isEmpty());
+    EXPECT_TRUE(list.report->printer().isEmpty());
+
+    request.kind = StatementKind::DailyMargin;
+    const PreparedStatement daily = prepareMarginStatement(session, request, installed);
+    EXPECT_TRUE(daily.printer.isEmpty());
+    EXPECT_TRUE(daily.report->printer().isEmpty());
+}
+
+}  // namespace
+}  // namespace velto::margin
