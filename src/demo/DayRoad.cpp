@@ -3,12 +3,15 @@
 #include "billing/FuturesBillRun.h"
 #include "billing/OptionBillRun.h"
 #include "billing/PostingDates.h"
+#include "common/Parameters.h"
 #include "common/WorkingDays.h"
 #include "contracts/ContractNumbering.h"
 #include "margin/DailyMarginPosting.h"
 #include "margin/DepositComputation.h"
 #include "margin/MarginFileImport.h"
 #include "margin/MarginPostingDefaults.h"
+#include "margin/MarginStatementFiles.h"
+#include "margin/MarginUploadFile.h"
 #include "masters/contracts/ContractMasterImport.h"
 #include "masters/prices/ClosingPriceImport.h"
 #include "masters/prices/ReferenceRates.h"
@@ -256,6 +259,29 @@ margin::DepositResult DayRoad::computeDeposits() {
     return margin::DepositComputation(s_).run(r);
 }
 
+RunResult DayRoad::marginFiles() {
+    const QString folder = QDir(workFolder_).filePath(QStringLiteral("margin"));
+    RunResult result;
+    try {
+        if (!QDir().mkpath(folder))
+            throw std::runtime_error("the margin folder cannot be made");
+        const QString name = margin::marginUploadFileName(kNse, day_.day(), GetTradingMemberId(s_, kNse));
+        const margin::MarginUploadRequest upload{day_.day(), kNse, false, true, QDir(folder).filePath(name)};
+        result = margin::exportMarginUploadFile(s_, upload, [](const ui::Message&) { return true; });
+        if (result.outcome != Outcome::Done)
+            return result;
+        margin::MarginStatementRequest statements;
+        statements.marginDate = statements.asOnDate = day_.day();
+        statements.exchange = kNse;
+        statements.kind = margin::StatementKind::DailyMargin;
+        margin::writeClientStatements(s_, statements, {folder, false});
+    } catch (const std::exception& e) {
+        result.outcome = Outcome::Failed;
+        result.message = {QStringLiteral("Margin Files"), QString::fromUtf8(e.what()), ui::Icon::Critical};
+    }
+    return result;
+}
+
 QString DayRoad::run() {
     for (const auto step : {&DayRoad::importContracts, &DayRoad::importClosingPrices, &DayRoad::importReferenceRates})
         if (const RunResult result = (this->*step)(); result.outcome != Outcome::Done)
@@ -277,6 +303,8 @@ QString DayRoad::run() {
     if (const contracts::NoteRunResult result = contractNotes(); result.failed())
         return result.message.text;
     if (const RunResult result = importAndPostMargin(); result.outcome != Outcome::Done)
+        return result.message.text;
+    if (const RunResult result = marginFiles(); result.outcome != Outcome::Done)
         return result.message.text;
     return {};
 }

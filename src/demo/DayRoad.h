@@ -59,6 +59,10 @@ public:
     // NSE, which the deposits refuse by name: the stage stays out of run()
     // until the day's data gives every margin client his settings.
     margin::DepositResult computeDeposits();
+    // The day's NSE margin upload file in the new layout, written over
+    // clients short of margin as the unattended day does, then each client's
+    // margin statement as a PDF, both under the work folder's "margin".
+    RunResult marginFiles();
 
     // What no step of the daily batch imports: the month's contracts, then
     // the bank's reference rates; the first that does not finish ends it.
