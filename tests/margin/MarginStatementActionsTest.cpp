@@ -106,6 +106,17 @@ TEST_F(MarginStatementActionsTest, ViewShowsTheStatementInTheViewerUnderItsOwnCa
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join('|').toStdString();
 }
 
+TEST_F(MarginStatementActionsTest, AStatementThatCannotBeRightSaysWhy) {
+    insert(tables::SECURITYVALUEPRICE, {{QStringLiteral("SCRIPCD"), QStringLiteral("S2")}, {QStringLiteral("CLOSPRICE"), 9}});
+    request.newForm = true;
+    request.kind = StatementKind::DailyMargin;
+    EXPECT_TRUE(exportMarginStatement(session, request, folders, nullptr));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("These scrips have more than one security value price: S2"));
+    EXPECT_TRUE(test::entries(exports.path()).isEmpty());
+}
+
 TEST_F(MarginStatementActionsTest, ExportSaysSoAndListsTheCodesThatNameNoFile) {
     insert(tables::CUPARTYMST, {{QStringLiteral("PAR_CODE"), QStringLiteral("..")}});
     insert(tables::CUMARGIN, {{QStringLiteral("WDATE"), request.marginDate},
