@@ -117,17 +117,16 @@ SecuritiesByClient securitiesAtRates(const Session& s, const MarginStatementRequ
 
 void refuseTwicePricedScrips(const Session& s, const MarginStatementRequest& r) {
     auto q = s.db().query(
-        QStringLiteral("SELECT s2.SCRIPCD FROM %1 s2 WHERE EXISTS (SELECT 1 FROM %2 s1 WHERE s1.SCRIPCD = s2.SCRIPCD "
-                       "AND s1.TRXDATE <= ?) GROUP BY s2.SCRIPCD HAVING COUNT(*) > 1 ORDER BY s2.SCRIPCD")
+        QStringLiteral("SELECT s2.SCRIPCD, COUNT(*) FROM %1 s2 WHERE EXISTS (SELECT 1 FROM %2 s1 "
+                       "WHERE s1.SCRIPCD = s2.SCRIPCD AND s1.TRXDATE <= ?) GROUP BY s2.SCRIPCD HAVING COUNT(*) > 1 "
+                       "ORDER BY s2.SCRIPCD")
             .arg(s.table(tables::SECURITYVALUEPRICE), s.table(tables::SECURITYDEPOSIT)),
         {r.asOnDate});
-    QStringList scrips;
+    QStringList refusals;
     while (q.next())
-        scrips << q.text(0);
-    if (!scrips.isEmpty())
-        throw StatementRefused(
-            QStringLiteral("These scrips have more than one security value price: %1").arg(scrips.join(QStringLiteral(", ")))
-                .toStdString());
+        refusals << QStringLiteral("Scrip %1 has %2 prices in SECURITYVALUEPRICE").arg(q.text(0)).arg(q.integer(1));
+    if (!refusals.isEmpty())
+        throw StatementRefused(refusals.join(QLatin1Char('\n')).toStdString());
 }
 
 }  // namespace velto::margin

@@ -113,7 +113,7 @@ TEST_F(MarginStatementActionsTest, AStatementThatCannotBeRightSaysWhy) {
     EXPECT_TRUE(exportMarginStatement(session, request, folders, nullptr));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
-    EXPECT_EQ(dialogs.last().text, QStringLiteral("These scrips have more than one security value price: S2"));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Scrip S2 has 2 prices in SECURITYVALUEPRICE"));
     EXPECT_TRUE(test::entries(exports.path()).isEmpty());
 }
 

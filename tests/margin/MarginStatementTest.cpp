@@ -94,7 +94,7 @@ TEST_F(MarginStatementTest, AScripPricedTwiceIsRefusedByName) {
         marginStatementRows(session, request);
         FAIL() << "a scrip with two prices was taken";
     } catch (const StatementRefused& refused) {
-        EXPECT_EQ(refused.text(), QStringLiteral("These scrips have more than one security value price: S1"));
+        EXPECT_EQ(refused.text(), QStringLiteral("Scrip S1 has 2 prices in SECURITYVALUEPRICE"));
     }
     request.newForm = false;
     EXPECT_NO_THROW(marginStatementRows(session, request));
