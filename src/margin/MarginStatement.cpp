@@ -28,9 +28,9 @@ QString statementLayoutName(StatementKind kind, bool newForm) {
 }
 
 const QStringList& statementPrinters() {
-    static const QStringList names{QStringLiteral("EPSON LQ-2090 ESC/P 2 Ver 2.0"), QStringLiteral("Epson LQ-2070 ESC/P 2"),
-                                   QStringLiteral("Hewlett-Packard HP-GL/2 Plotter"),
-                                   QStringLiteral("Epson LQ-1070 ESC/P 2")};
+    static const QStringList names{
+        QStringLiteral("EPSON LQ-2090 ESC/P 2 Ver 2.0"), QStringLiteral("Epson LQ-2070 ESC/P 2"),
+        QStringLiteral("Hewlett-Packard HP-GL/2 Plotter"), QStringLiteral("Epson LQ-1070 ESC/P 2")};
     return names;
 }
 

@@ -75,8 +75,18 @@ void readMarginRows(const Session& s, const MarginStatementRequest& r,
 
 // The plain form counts the FDR value in the margin account.
 QVariantList tail(const MarginRow& m, bool withFdr) {
-    return {m.securityCr, withFdr ? m.marginCr + m.fdr : m.marginCr, m.adjust, m.demat, m.cash, m.add1, m.add2,
-            m.add3,       m.phones,                                 m.email,  0,       m.exchange};
+    return {m.securityCr,
+            withFdr ? m.marginCr + m.fdr : m.marginCr,
+            m.adjust,
+            m.demat,
+            m.cash,
+            m.add1,
+            m.add2,
+            m.add3,
+            m.phones,
+            m.email,
+            0,
+            m.exchange};
 }
 
 const QStringList kHead{QStringLiteral("WDATE"), QStringLiteral("CLIENTCD"), QStringLiteral("PAR_NAME"),
@@ -103,8 +113,8 @@ std::vector<Kind> kindsOf(const QStringList& fields) {
 // The new forms: each margin row once per security of its client, or once
 // with the security fields empty.
 report::RowSource withSecurities(const Session& s, const MarginStatementRequest& r, bool rates) {
-    const QStringList fields = kHead + (rates ? QStringList{} : QStringList{QStringLiteral("SPLMGN1")}) + kAmounts +
-                               kTail + kSecurityFields;
+    const QStringList fields =
+        kHead + (rates ? QStringList{} : QStringList{QStringLiteral("SPLMGN1")}) + kAmounts + kTail + kSecurityFields;
     return report::RowSource(
         fields,
         [&s, r, rates](const report::RowSource::Sink& sink) {

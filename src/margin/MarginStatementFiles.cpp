@@ -63,7 +63,8 @@ ClientStatementFiles writeClientStatements(const Session& s, const MarginStateme
     std::map<QString, std::vector<QVariantList>> byClient;
     rows.open([&](const QVariantList& row) { byClient[row.at(clientField).toString()].push_back(row); });
     for (const QString& client : clients) {
-        if (const QString why = contracts::unfitForFileName(client, QStringLiteral("the client code")); !why.isEmpty()) {
+        if (const QString why = contracts::unfitForFileName(client, QStringLiteral("the client code"));
+            !why.isEmpty()) {
             out.refused << client + QStringLiteral(": ") + why;
             continue;
         }
@@ -101,8 +102,8 @@ QString printStatement(const Session& s, const MarginStatementRequest& request,
         // Older versions wrote a PDF without a client here and printed
         // whatever "report.txt" an earlier export had left.
         const MarginStatementRequest day = dailyMargin(request);
-        report::dosPrint(*dailyMarginStatement(s, day, marginStatementRows(s, day)),
-                         kDailyMarginText.charactersPerInch, kDailyMarginText.linesPerPage);
+        report::dosPrint(*dailyMarginStatement(s, day, marginStatementRows(s, day)), kDailyMarginText.charactersPerInch,
+                         kDailyMarginText.linesPerPage);
         return {};
     }
     const PreparedStatement prepared = prepareMarginStatement(s, request, installed);
@@ -111,21 +112,19 @@ QString printStatement(const Session& s, const MarginStatementRequest& request,
 }
 
 QVariantMap StatementMail::inputs() const {
-    return {{QStringLiteral("date"), date},
-            {QStringLiteral("folder"), folder},
-            {QStringLiteral("firstCode"), firstCode},
-            {QStringLiteral("lastCode"), lastCode},
-            {QStringLiteral("exchange"), exchange},
-            {QStringLiteral("documentType"), QStringLiteral("MARGIN_FILE")}};
+    return {{QStringLiteral("date"), date},           {QStringLiteral("folder"), folder},
+            {QStringLiteral("firstCode"), firstCode}, {QStringLiteral("lastCode"), lastCode},
+            {QStringLiteral("exchange"), exchange},   {QStringLiteral("documentType"), QStringLiteral("MARGIN_FILE")}};
 }
 
 StatementMailing prepareStatementMail(const Session& s, const MarginStatementRequest& request,
                                       const StatementFolders& folders) {
     StatementMailing out;
     if (folders.clientWiseFolder) {
-        out.refusal = ui::Message{QStringLiteral("Validate"),
-                                  QStringLiteral("ClientWise Folder is ticked: the mail screen reads the day folder only"),
-                                  ui::Icon::Information};
+        out.refusal =
+            ui::Message{QStringLiteral("Validate"),
+                        QStringLiteral("ClientWise Folder is ticked: the mail screen reads the day folder only"),
+                        ui::Icon::Information};
         return out;
     }
     QString dayFolder;

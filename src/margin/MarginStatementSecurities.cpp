@@ -27,7 +27,9 @@ QVariant valueAt(double quantity, const QVariant& price, const QVariant& varianc
 }
 
 // A number as a double whatever the engine hands back; NULL stays NULL.
-QVariant numberOrNull(const db::Query& q, int column) { return q.isNull(column) ? QVariant() : QVariant(q.number(column)); }
+QVariant numberOrNull(const db::Query& q, int column) {
+    return q.isNull(column) ? QVariant() : QVariant(q.number(column));
+}
 
 QVariant firstSet(std::initializer_list<QVariant> values) {
     for (const QVariant& v : values)
@@ -48,15 +50,16 @@ void byScripName(SecuritiesByClient& held) {
 }  // namespace
 
 SecuritiesByClient securitiesAtValuePrices(const Session& s, const MarginStatementRequest& r) {
-    QString sql = QStringLiteral("SELECT s1.CLIENTCD, s3.SH_NAME, s2.CLOSPRICE, s3.VARIANCE, %4 FROM %1 s1 "
-                                 "JOIN %2 s3 ON s1.SCRIPCD = s3.SH_CODE LEFT JOIN %3 s2 ON s2.SCRIPCD = s1.SCRIPCD "
-                                 "WHERE s1.TRXDATE <= ?")
+    QString sql = QStringLiteral(
+                      "SELECT s1.CLIENTCD, s3.SH_NAME, s2.CLOSPRICE, s3.VARIANCE, %4 FROM %1 s1 "
+                      "JOIN %2 s3 ON s1.SCRIPCD = s3.SH_CODE LEFT JOIN %3 s2 ON s2.SCRIPCD = s1.SCRIPCD "
+                      "WHERE s1.TRXDATE <= ?")
                       .arg(s.table(tables::SECURITYDEPOSIT), s.table(tables::SHAREMST),
                            s.table(tables::SECURITYVALUEPRICE), kNetQuantity);
     db::Params params{r.asOnDate};
     narrow(sql, params, r);
-    sql += QStringLiteral(" GROUP BY s1.CLIENTCD, s3.SH_NAME, s2.CLOSPRICE, s3.VARIANCE HAVING %1 <> 0")
-               .arg(kNetQuantity);
+    sql +=
+        QStringLiteral(" GROUP BY s1.CLIENTCD, s3.SH_NAME, s2.CLOSPRICE, s3.VARIANCE HAVING %1 <> 0").arg(kNetQuantity);
     SecuritiesByClient held;
     auto q = s.db().query(sql, params);
     while (q.next()) {
@@ -72,19 +75,20 @@ SecuritiesByClient securitiesAtRates(const Session& s, const MarginStatementRequ
     // Grouped here on the stored columns; the price and variance each stands
     // for are chosen below, and rows that come to the same are added up.
     QString sql =
-        QStringLiteral("SELECT s1.CLIENTCD, s3.SH_NAME, s2.CLOS, s4.CLOS, s2.RATE_VAR, s2.RATE_VAR_NOELM, "
-                       "s3.VARIANCE, s3.VARIANCE_NOELM, s3.ILIQUID, %3 FROM %1 s1 "
-                       "JOIN %2 s3 ON s1.SCRIPCD = s3.SH_CODE "
-                       "LEFT JOIN %4 s2 ON s2.RATE_CODE = s1.SCRIPCD AND s2.RATE_SETTNO = ? AND s2.WDATE = ? "
-                       "LEFT JOIN %4 s4 ON s4.RATE_CODE = s1.SCRIPCD AND s4.RATE_SETTNO = ? AND s4.WDATE = ? "
-                       "WHERE s1.TRXDATE <= ? AND COALESCE(s1.EXCH, ?) = ?")
-            .arg(s.table(tables::SECURITYDEPOSIT), s.table(tables::SHAREMST), kNetQuantity,
-                 s.table(tables::RATEFILE));
+        QStringLiteral(
+            "SELECT s1.CLIENTCD, s3.SH_NAME, s2.CLOS, s4.CLOS, s2.RATE_VAR, s2.RATE_VAR_NOELM, "
+            "s3.VARIANCE, s3.VARIANCE_NOELM, s3.ILIQUID, %3 FROM %1 s1 "
+            "JOIN %2 s3 ON s1.SCRIPCD = s3.SH_CODE "
+            "LEFT JOIN %4 s2 ON s2.RATE_CODE = s1.SCRIPCD AND s2.RATE_SETTNO = ? AND s2.WDATE = ? "
+            "LEFT JOIN %4 s4 ON s4.RATE_CODE = s1.SCRIPCD AND s4.RATE_SETTNO = ? AND s4.WDATE = ? "
+            "WHERE s1.TRXDATE <= ? AND COALESCE(s1.EXCH, ?) = ?")
+            .arg(s.table(tables::SECURITYDEPOSIT), s.table(tables::SHAREMST), kNetQuantity, s.table(tables::RATEFILE));
     db::Params params{QStringLiteral("N"), r.rateDate, QStringLiteral("B"), r.rateDate,
                       r.asOnDate,          r.exchange, r.exchange};
     narrow(sql, params, r);
-    sql += QStringLiteral(" GROUP BY s1.CLIENTCD, s3.SH_NAME, s2.CLOS, s4.CLOS, s2.RATE_VAR, s2.RATE_VAR_NOELM, "
-                          "s3.VARIANCE, s3.VARIANCE_NOELM, s3.ILIQUID");
+    sql += QStringLiteral(
+        " GROUP BY s1.CLIENTCD, s3.SH_NAME, s2.CLOS, s4.CLOS, s2.RATE_VAR, s2.RATE_VAR_NOELM, "
+        "s3.VARIANCE, s3.VARIANCE_NOELM, s3.ILIQUID");
     struct Key {
         QString scrip, price, variance, illiquid;
         bool operator<(const Key& o) const {

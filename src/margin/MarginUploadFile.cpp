@@ -68,8 +68,8 @@ RunResult exportMarginUploadFile(const Session& s, const MarginUploadRequest& r,
                               .arg(s.table(marginTable(r.interestFutures))),
                           {r.marginDate, kMg13, r.exchange});
     while (q.next()) {
-        const UploadRow row{q.text(0),   q.number(1), q.number(2), q.number(3), q.number(4), q.number(5),
-                            q.number(6), q.number(7), q.number(8), q.value(9)};
+        const UploadRow row{q.text(0),   q.number(1), q.number(2), q.number(3), q.number(4),
+                            q.number(5), q.number(6), q.number(7), q.number(8), q.value(9)};
         file.writeLine(uploadRecord(layout, r.marginDate, row, memberId));
         ++result.rows;
     }

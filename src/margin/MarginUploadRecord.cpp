@@ -40,14 +40,23 @@ QString uploadRecord(UploadLayout layout, const QDate& marginDate, const UploadR
     const double collected = std::min(deposit, r.margin);
     switch (layout) {
     case UploadLayout::FirstNse:
-        return QStringList{dateText(marginDate, QStringLiteral("dd-MMM-yyyy")), r.clientCode, zeroPointForm(r.margin),
-                           zeroPointForm(r.extremeLoss), zeroPointForm(r.margin), zeroPointForm(r.specialMargin),
-                           ownAccountFlag(r.clientCode, true, memberId), zeroPointForm(deposit)}
+        return QStringList{dateText(marginDate, QStringLiteral("dd-MMM-yyyy")),
+                           r.clientCode,
+                           zeroPointForm(r.margin),
+                           zeroPointForm(r.extremeLoss),
+                           zeroPointForm(r.margin),
+                           zeroPointForm(r.specialMargin),
+                           ownAccountFlag(r.clientCode, true, memberId),
+                           zeroPointForm(deposit)}
             .join(QLatin1Char(','));
     case UploadLayout::FirstBse:
-        return QStringList{dateText(marginDate, QStringLiteral("dd-MM-yy")), r.clientCode, zeroPointForm(r.margin),
-                           zeroPointForm(r.extremeLoss), zeroPointForm(r.specialMargin),
-                           plainForm(r.margin + r.extremeLoss), ownAccountFlag(r.clientCode, false, memberId),
+        return QStringList{dateText(marginDate, QStringLiteral("dd-MM-yy")),
+                           r.clientCode,
+                           zeroPointForm(r.margin),
+                           zeroPointForm(r.extremeLoss),
+                           zeroPointForm(r.specialMargin),
+                           plainForm(r.margin + r.extremeLoss),
+                           ownAccountFlag(r.clientCode, false, memberId),
                            zeroPointForm(deposit)}
             .join(QLatin1Char(','));
     case UploadLayout::FirstOther:

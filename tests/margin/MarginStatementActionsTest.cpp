@@ -35,9 +35,8 @@ protected:
             window->setProperty("handed", inputs);
             return window;
         });
-        registry.attachAction(QStringLiteral("frmsendmail"), QStringLiteral("Get Data"), [this](QWidget* window) {
-            mail.fetched = window->property("handed").toMap();
-        });
+        registry.attachAction(QStringLiteral("frmsendmail"), QStringLiteral("Get Data"),
+                              [this](QWidget* window) { mail.fetched = window->property("handed").toMap(); });
     }
     ~MarginStatementActionsTest() override {
         if (QWidget* open = registry.openWindow(QStringLiteral("frmsendmail")))
@@ -71,7 +70,8 @@ TEST_F(MarginStatementActionsTest, EmailWithClientFoldersIsRefusedBeforeAnything
     EXPECT_TRUE(mailMarginStatement(session, registry, request, folders, nullptr));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
-    EXPECT_EQ(dialogs.last().text, QStringLiteral("ClientWise Folder is ticked: the mail screen reads the day folder only"));
+    EXPECT_EQ(dialogs.last().text,
+              QStringLiteral("ClientWise Folder is ticked: the mail screen reads the day folder only"));
     EXPECT_TRUE(mail.inputs.isEmpty());
     EXPECT_TRUE(test::entries(exports.path()).isEmpty());
 }
@@ -107,7 +107,8 @@ TEST_F(MarginStatementActionsTest, ViewShowsTheStatementInTheViewerUnderItsOwnCa
 }
 
 TEST_F(MarginStatementActionsTest, AStatementThatCannotBeRightSaysWhy) {
-    insert(tables::SECURITYVALUEPRICE, {{QStringLiteral("SCRIPCD"), QStringLiteral("S2")}, {QStringLiteral("CLOSPRICE"), 9}});
+    insert(tables::SECURITYVALUEPRICE,
+           {{QStringLiteral("SCRIPCD"), QStringLiteral("S2")}, {QStringLiteral("CLOSPRICE"), 9}});
     request.newForm = true;
     request.kind = StatementKind::DailyMargin;
     EXPECT_TRUE(exportMarginStatement(session, request, folders, nullptr));

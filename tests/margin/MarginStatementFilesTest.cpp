@@ -36,7 +36,9 @@ protected:
                                   {QStringLiteral("MARGIN"), 10}});
     }
 
-    QString pdfText(const QString& path) { return QString::fromUtf8(test::run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).out); }
+    QString pdfText(const QString& path) {
+        return QString::fromUtf8(test::run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).out);
+    }
 
     QString day() const { return exports.filePath(QStringLiteral("05012024")); }
 
@@ -46,8 +48,8 @@ protected:
 };
 
 TEST_F(MarginStatementFilesTest, EachClientOfTheDayGetsHisPdfUnderTheNameTheMailScreenTakes) {
-    client(QStringLiteral("C4"), QStringLiteral("MG12"));  // no MG13 row: a statement without rows
-    client(QStringLiteral("C5"), QStringLiteral("MG17"));  // none
+    client(QStringLiteral("C4"), QStringLiteral("MG12"));   // no MG13 row: a statement without rows
+    client(QStringLiteral("C5"), QStringLiteral("MG17"));   // none
     client(QStringLiteral("A/B"), QStringLiteral("MG13"));  // no file name
     request.newForm = true;
 
@@ -59,7 +61,8 @@ TEST_F(MarginStatementFilesTest, EachClientOfTheDayGetsHisPdfUnderTheNameTheMail
     for (const QString& name : names)
         expected << QDir(day()).filePath(name);
     EXPECT_EQ(files.written, expected);
-    EXPECT_EQ(files.refused, QStringList{QStringLiteral("A/B: the client code holds a character no file name may hold")});
+    EXPECT_EQ(files.refused,
+              QStringList{QStringLiteral("A/B: the client code holds a character no file name may hold")});
     EXPECT_EQ(test::entries(day()), names) << "nothing written elsewhere";
 
     const test::Outcome info = test::run(QStringLiteral("pdfinfo"), {expected[0]});
@@ -143,7 +146,8 @@ TEST_F(MarginStatementFilesTest, TheMailScreenIsHandedTheDayFolderAndTheCodesOfI
     const StatementMailing refused = prepareStatementMail(session, request, folders);
     ASSERT_TRUE(refused.refusal);
     EXPECT_EQ(refused.refusal->title, QStringLiteral("Validate"));
-    EXPECT_EQ(refused.refusal->text, QStringLiteral("ClientWise Folder is ticked: the mail screen reads the day folder only"));
+    EXPECT_EQ(refused.refusal->text,
+              QStringLiteral("ClientWise Folder is ticked: the mail screen reads the day folder only"));
 }
 
 }  // namespace

@@ -64,9 +64,9 @@ TEST_P(StatementCases, RowsAndTextAsExpected) {
     c.expectText(QStringLiteral("rows.txt"), rowsText(marginStatementRows(session, request)));
     const PreparedStatement prepared = prepareMarginStatement(session, request, {});
     EXPECT_TRUE(prepared.printer.isEmpty());
-    c.expectText(QStringLiteral("expected.txt"),
-                 prepared.report->text(request.kind == StatementKind::DailyMargin ? kDailyMarginText
-                                                                                  : kStatementListText));
+    c.expectText(
+        QStringLiteral("expected.txt"),
+        prepared.report->text(request.kind == StatementKind::DailyMargin ? kDailyMarginText : kStatementListText));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StatementCases,
@@ -84,12 +84,12 @@ protected:
 };
 
 TEST_F(MarginStatementTest, AScripPricedTwiceIsRefusedByName) {
-    insert(tables::SECURITYVALUEPRICE, {{QStringLiteral("SCRIPCD"), QStringLiteral("S1")},
-                                        {QStringLiteral("CLOSPRICE"), 251}});
+    insert(tables::SECURITYVALUEPRICE,
+           {{QStringLiteral("SCRIPCD"), QStringLiteral("S1")}, {QStringLiteral("CLOSPRICE"), 251}});
     // Not deposited: no matter.
     for (int i = 0; i < 2; ++i)
-        insert(tables::SECURITYVALUEPRICE, {{QStringLiteral("SCRIPCD"), QStringLiteral("S8")},
-                                            {QStringLiteral("CLOSPRICE"), 1}});
+        insert(tables::SECURITYVALUEPRICE,
+               {{QStringLiteral("SCRIPCD"), QStringLiteral("S8")}, {QStringLiteral("CLOSPRICE"), 1}});
     try {
         marginStatementRows(session, request);
         FAIL() << "a scrip with two prices was taken";
@@ -102,9 +102,10 @@ TEST_F(MarginStatementTest, AScripPricedTwiceIsRefusedByName) {
 
 TEST_F(MarginStatementTest, TheListsGoToTheLastDotMatrixPrinterInstalled) {
     request.kind = StatementKind::Report2;
-    const std::vector<report::PrinterInfo> installed{{QStringLiteral("Epson_LQ_2070"), QStringLiteral("Epson LQ-2070 ESC/P 2")},
-                                                     {QStringLiteral("office"), QStringLiteral("Laser")},
-                                                     {QStringLiteral("Epson LQ-1070 ESC/P 2"), {}}};
+    const std::vector<report::PrinterInfo> installed{
+        {QStringLiteral("Epson_LQ_2070"), QStringLiteral("Epson LQ-2070 ESC/P 2")},
+        {QStringLiteral("office"), QStringLiteral("Laser")},
+        {QStringLiteral("Epson LQ-1070 ESC/P 2"), {}}};
     PreparedStatement list = prepareMarginStatement(session, request, installed);
     EXPECT_EQ(list.printer, QStringLiteral("Epson LQ-1070 ESC/P 2"));
     EXPECT_EQ(list.report->printer(), list.printer);

@@ -40,17 +40,19 @@ protected:
     // and amounts whose decimal value rounds half away from zero.
     void seedDay(const QString& exchange) {
         margin(exchange, QStringLiteral("AB123"),
-               {amount("MARGIN", 1500), amount("MTMVALUE", 250.5), amount("INITMARGIN", 1200), amount("SPLMGN1", 0), amount("MTMLOSS", 10),
-                amount("TOTALMGN", 1510), amount("DEPOSITMARGIN", 2000), amount("NET_BUY_PREMIUM", 30.25), amount("DELVMGN", 5)});
+               {amount("MARGIN", 1500), amount("MTMVALUE", 250.5), amount("INITMARGIN", 1200), amount("SPLMGN1", 0),
+                amount("MTMLOSS", 10), amount("TOTALMGN", 1510), amount("DEPOSITMARGIN", 2000),
+                amount("NET_BUY_PREMIUM", 30.25), amount("DELVMGN", 5)});
         margin(exchange, QStringLiteral("ZZ04518"),
-               {amount("MARGIN", 800), amount("MTMVALUE", 100), amount("INITMARGIN", 700), amount("SPLMGN1", 50), amount("TOTALMGN", 850),
-                amount("DEPOSITMARGIN", 800)});
+               {amount("MARGIN", 800), amount("MTMVALUE", 100), amount("INITMARGIN", 700), amount("SPLMGN1", 50),
+                amount("TOTALMGN", 850), amount("DEPOSITMARGIN", 800)});
         margin(exchange, QStringLiteral("OWN"), {amount("TOTALMGN", 0)});
         margin(exchange, QStringLiteral("NEG1"),
-               {amount("MARGIN", 1000), amount("MTMVALUE", 0), amount("INITMARGIN", 900), amount("DEPOSITMARGIN", -500), amount("MTMLOSS", 0),
-                amount("DELVMGN", 0), amount("NET_BUY_PREMIUM", 0)});
+               {amount("MARGIN", 1000), amount("MTMVALUE", 0), amount("INITMARGIN", 900), amount("DEPOSITMARGIN", -500),
+                amount("MTMLOSS", 0), amount("DELVMGN", 0), amount("NET_BUY_PREMIUM", 0)});
         margin(exchange, QString::fromUtf8("RÑD1"),
-               {amount("MARGIN", 0.1), amount("MTMVALUE", 0.2), amount("INITMARGIN", 2.675), amount("SPLMGN1", 1.005), amount("MTMLOSS", -3.335)});
+               {amount("MARGIN", 0.1), amount("MTMVALUE", 0.2), amount("INITMARGIN", 2.675), amount("SPLMGN1", 1.005),
+                amount("MTMLOSS", -3.335)});
         // Not exported: another file type, another day.
         margin(exchange, QStringLiteral("MG12ROW"), {amount("MARGIN", 5)}, QStringLiteral("MG12"));
         margin(exchange, QStringLiteral("NEXTDAY"), {amount("MARGIN", 5)}, QStringLiteral("MG13"), kDay.addDays(1));
@@ -115,8 +117,10 @@ TEST_F(MarginUploadFileTest, OnlyTheDeliveryAndTenderFilesShortOfMarginAskNothin
                  {QStringLiteral("MG18"), true},  {QStringLiteral("RS13"), true},  {QVariant(), true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fileType.toString().toStdString());
-        db().execute(QStringLiteral("DELETE FROM %1 WHERE ACTUALCODE = ?").arg(table(tables::CUMARGIN)), {QStringLiteral("SHORT")});
-        margin(QStringLiteral("NSE"), QStringLiteral("SHORT"), {amount("MARGIN", 100), amount("DEPOSITMARGIN", 99.99)}, c.fileType.toString());
+        db().execute(QStringLiteral("DELETE FROM %1 WHERE ACTUALCODE = ?").arg(table(tables::CUMARGIN)),
+                     {QStringLiteral("SHORT")});
+        margin(QStringLiteral("NSE"), QStringLiteral("SHORT"), {amount("MARGIN", 100), amount("DEPOSITMARGIN", 99.99)},
+               c.fileType.toString());
         const RunResult result = exportFile(request(QStringLiteral("NSE"), true, QStringLiteral("x.csv")));
         EXPECT_EQ(asked.size(), c.asks ? 1 : 0);
         EXPECT_EQ(result.rows, 1);  // the MG13 row alone
@@ -153,7 +157,8 @@ TEST_F(MarginUploadFileTest, RefusalsWriteNothing) {
 
 TEST_F(MarginUploadFileTest, AFileThatCannotBeWrittenThrowsAndLeavesNothing) {
     seedDay(QStringLiteral("NSE"));
-    const MarginUploadRequest r{kDay, QStringLiteral("NSE"), false, false, folder.filePath(QStringLiteral("gone/x.csv"))};
+    const MarginUploadRequest r{kDay, QStringLiteral("NSE"), false, false,
+                                folder.filePath(QStringLiteral("gone/x.csv"))};
     EXPECT_THROW(exportFile(r), files::FileError);
     EXPECT_TRUE(test::entries(folder.path()).isEmpty());
 }
