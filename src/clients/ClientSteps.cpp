@@ -99,24 +99,6 @@ Step accountDefaults() {
         });
 }
 
-// The row identity a list keeps to find its rows again (Oracle-era screens
-// used ROWID), given to a table that lacks it.
-Step rowIdentity(const char* table) {
-    const QString name = QString::fromLatin1(table);
-    Step s;
-    s.statement = [name](const Context& ctx) {
-        return QStringLiteral("ALTER TABLE %1 ADD %2")
-            .arg(ctx.table(Owner::Schema, name), QLatin1String(db::kRowIdColumn));
-    };
-    s.missing = [name](Context& ctx) {
-        return ctx.hasTable(Owner::Schema, name) ? QString()
-                                                 : QStringLiteral("table ") + ctx.table(Owner::Schema, name);
-    };
-    s.needed = [name](Context& ctx) { return !ctx.hasColumn(Owner::Schema, name, QLatin1String(db::kRowIdColumn)); };
-    s.apply = [name](Context& ctx) { ctx.db().dialect().addRowId(ctx.db(), ctx.owner(Owner::Schema), name); };
-    return s;
-}
-
 // The tables of the client's satellite records and outputs that older
 // screens made when they first opened.
 QList<Step> auxiliarySteps() {
@@ -129,7 +111,7 @@ QList<Step> auxiliarySteps() {
             0, QStringLiteral("CUREMARK_DETAIL"),
             QStringLiteral("(CODE VARCHAR2(10), CL_NAME VARCHAR2(200), REC_DATE DATE, REMARK_NO NUMBER, "
                            "REMARK_NARR VARCHAR2(2000), NOTE VARCHAR2(2000))")),
-        rowIdentity("CUREMARK_DETAIL"),
+        schema::rowIdentity(0, QStringLiteral("CUREMARK_DETAIL")),
         schema::createTable(
             0, QStringLiteral("STATIC_CODE"),
             QStringLiteral("(FIELD_NAME VARCHAR2(1000), CODE VARCHAR2(1000), DESCRIPTION VARCHAR2(1000))")),

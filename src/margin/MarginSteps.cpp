@@ -1,5 +1,7 @@
 #include "MarginSteps.h"
 
+#include "MarginEditSteps.h"
+
 namespace velto::margin {
 
 using schema::addColumn;
@@ -61,7 +63,7 @@ QList<schema::Step> declaredSteps() {
     steps << createIndex(
         0, QStringLiteral("PARTYTRN_MARGIN_IDX"), QStringLiteral("PARTYTRN"),
         QStringList{QStringLiteral("BILLNO"), QStringLiteral("EXCHANGE"), QStringLiteral("VALUE_DATE")});
-    return steps;
+    return steps + marginEditSteps();
 }
 
 }  // namespace velto::margin

@@ -135,6 +135,24 @@ Step dropColumn(int line, const QString& table, const QString& column) {
         [=](Context& ctx) { ctx.db().dialect().dropColumn(ctx.db(), ctx.owner(owner), table, column); });
 }
 
+Step rowIdentity(int line, const QString& table) {
+    const Owner owner = ownerOf(table);
+    const QString column = QString::fromLatin1(db::kRowIdColumn);
+    return onTable(
+        line, owner, table,
+        [=](const Context& ctx) { return QStringLiteral("ALTER TABLE %1 ADD %2").arg(ctx.table(owner, table), column); },
+        [=](Context& ctx) {
+            return ctx.hasTable(owner, table) && !ctx.db().dialect().hasRowId(ctx.db(), ctx.owner(owner), table);
+        },
+        [=](Context& ctx) {
+            auto& c = ctx.db();
+            if (ctx.hasColumn(owner, table, column))
+                c.dialect().dropColumn(c, ctx.owner(owner), table, column);
+            c.dialect().addRowId(c, ctx.owner(owner), table);
+            ctx.forget();
+        });
+}
+
 Step renameColumn(int line, const QString& table, const QString& from, const QString& to) {
     const Owner owner = ownerOf(table);
     return onTable(

@@ -78,6 +78,10 @@ Step addColumn(int line, const QString& table, const QString& column, Owner owne
 // Where the column is narrower than declared; never narrows it.
 Step widenColumn(int line, const QString& table, const QString& column, Owner owner = Owner::Schema);
 Step dropColumn(int line, const QString& table, const QString& column);
+// The row identity a screen keeps to find its rows again (Oracle-era screens
+// used ROWID), given to a table that lacks it, its rows numbered in their
+// present order. A copy's plain ROW_ID number gives way to it.
+Step rowIdentity(int line, const QString& table);
 // Where the table has `from` and not yet `to`: the column keeps its values.
 Step renameColumn(int line, const QString& table, const QString& from, const QString& to);
 Step createTable(int line, const QString& table, const QString& columns, Owner owner = Owner::Schema);

@@ -99,6 +99,9 @@ public:
     virtual void dropIndex(Connection& c, const QString& owner, const QString& index) const = 0;
     // Gives an existing table the row identity column, numbering its rows.
     virtual void addRowId(Connection& c, const QString& owner, const QString& table) const = 0;
+    // Whether the table has that column as the key that numbers new rows; a
+    // copy's plain number is none.
+    virtual bool hasRowId(Connection& c, const QString& owner, const QString& table) const = 0;
 
     // Session context: attributes (USER_NAME, MACHINE, PROGRAM) that tell the
     // row journal who works in a session; a change made without them is

@@ -263,6 +263,15 @@ void PostgresDialect::addRowId(Connection& c, const QString& owner, const QStrin
                   .arg(qualified(owner, table), QString::fromLatin1(kRowIdColumn)));
 }
 
+bool PostgresDialect::hasRowId(Connection& c, const QString& owner, const QString& table) const {
+    return c.exists(QStringLiteral("SELECT 1 FROM pg_catalog.pg_attribute a "
+                                   "JOIN pg_catalog.pg_class r ON r.oid = a.attrelid "
+                                   "JOIN pg_catalog.pg_namespace n ON n.oid = r.relnamespace "
+                                   "WHERE upper(n.nspname) = ? AND upper(r.relname) = ? AND upper(a.attname) = ? "
+                                   "AND NOT a.attisdropped AND a.attidentity <> ''"),
+                    {ownerName(owner), table.trimmed().toUpper(), QString::fromLatin1(kRowIdColumn)});
+}
+
 void PostgresDialect::createSequence(Connection& c, const QString& owner, const QString& sequence, qint64 start) const {
     c.execute(QStringLiteral("CREATE SEQUENCE %1 START WITH %2").arg(qualified(owner, sequence)).arg(start));
 }

@@ -247,6 +247,13 @@ void SqliteDialect::addRowId(Connection& c, const QString& owner, const QString&
             columns(c, owner, table).join(QStringLiteral(", ")));
 }
 
+bool SqliteDialect::hasRowId(Connection& c, const QString& owner, const QString& table) const {
+    return ownerExists(c, owner) &&
+           c.exists(QStringLiteral("SELECT 1 FROM pragma_table_info(?, ?) WHERE upper(name) = ? AND pk = 1"),
+                    {table.trimmed(), checkedIdentifier(owner, QStringLiteral("owner")),
+                     QString::fromLatin1(kRowIdColumn)});
+}
+
 void SqliteDialect::createSequence(Connection& c, const QString& owner, const QString& sequence, qint64 start) const {
     if (!tableExists(c, owner, kSequenceTable))
         c.execute(QStringLiteral("CREATE TABLE %1 (SEQUENCE_NAME VARCHAR2(128) PRIMARY KEY, LAST_VALUE INTEGER NOT NULL, "

@@ -66,6 +66,7 @@ public:
                      const QStringList& columns, bool unique, bool caseless) const override;
     void dropIndex(Connection& c, const QString& owner, const QString& index) const override;
     void addRowId(Connection& c, const QString& owner, const QString& table) const override;
+    bool hasRowId(Connection& c, const QString& owner, const QString& table) const override;
 
     void createSessionContext(Connection& c, const QString& owner) const override;
     void setSessionContext(Connection& c, const QString& name, const QString& value) const override;

@@ -1,0 +1,114 @@
+#include "MarginSave.h"
+
+#include "common/Rounding.h"
+#include "platform/db/Dialect.h"
+#include "platform/format/Format.h"
+#include "platform/loader/BulkLoader.h"
+
+namespace velto::margin {
+
+namespace {
+
+constexpr double kCushion = 1500;
+
+// The grid's rows, as they are to be saved, for the statements that save them
+// all at once: a day of margins is thousands of rows.
+const QString kEdits = QStringLiteral("MARGIN_EDITS");
+const QString kUpdate = QStringLiteral("U");
+const QString kInsert = QStringLiteral("I");
+const QString kDelete = QStringLiteral("D");
+
+const QString kRowId = QString::fromLatin1(db::kRowIdColumn);
+
+// The number the cell begins with, to the paisa as the column keeps it.
+double amount(const QString& cell) { return roundDecimal(format::leadingNumber(cell), 2); }
+
+void prepare(db::Connection& c) {
+    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kEdits));
+    c.dialect().createTempTable(
+        c, kEdits,
+        db::parseColumnList(QStringLiteral("(KIND VARCHAR2(1), SEQ NUMBER(10), ID NUMBER(18), CLIENTCD VARCHAR2(10), "
+                                           "ACTUALCODE VARCHAR2(20), MARGIN NUMBER(14,2), MTMVALUE NUMBER(14,2), "
+                                           "INITMARGIN NUMBER(14,2), DEPOSITMARGIN NUMBER(14,2), "
+                                           "SECURITYCR NUMBER(14,2))")));
+}
+
+}  // namespace
+
+MarginSaveResult MarginSave::run(const MarginSaveRequest& r) {
+    db::Connection& c = s_.db();
+    const QString table = s_.table(marginTable(r.interestFutures));
+    auto ours = [&](const MarginRowKey& key) { return key.interestFutures == r.interestFutures; };
+    prepare(c);
+    MarginSaveResult result;
+    db::Transaction transaction(c);
+    {
+        loader::TableWriter edits(c, {QString(), kEdits},
+                                  {QStringLiteral("KIND"), QStringLiteral("SEQ"), QStringLiteral("ID"),
+                                   QStringLiteral("CLIENTCD"), QStringLiteral("ACTUALCODE"), QStringLiteral("MARGIN"),
+                                   QStringLiteral("MTMVALUE"), QStringLiteral("INITMARGIN"),
+                                   QStringLiteral("DEPOSITMARGIN"), QStringLiteral("SECURITYCR")});
+        qint64 seq = 0;
+        if (!r.depositIsMargin)
+            for (const MarginEdit& row : r.rows) {
+                if (row.clientCode.isEmpty())
+                    continue;
+                const std::optional<MarginRowKey> key = MarginRowKey::parse(row.key);
+                // A row of the other table matches no row of this one.
+                if (!row.key.isEmpty() && (!key || !ours(*key)))
+                    continue;
+                edits.text(key ? kUpdate : kInsert);
+                edits.integer(++seq);
+                key ? edits.integer(key->id) : edits.null();
+                edits.text(row.clientCode);
+                edits.text(row.actualCode);
+                for (const QString* cell : {&row.margin, &row.extremeLoss, &row.initialMargin, &row.deposit,
+                                            &row.securityCredit})
+                    edits.number(amount(*cell));
+                edits.endRow();
+            }
+        for (const MarginRowKey& key : r.deletions) {
+            if (!ours(key))
+                continue;
+            edits.text(kDelete);
+            edits.integer(++seq);
+            edits.integer(key.id);
+            for (int column = 0; column < 7; ++column)
+                edits.null();
+            edits.endRow();
+        }
+        edits.finish();
+    }
+    if (r.depositIsMargin) {
+        c.execute(QStringLiteral("UPDATE %1 SET DEPOSITMARGIN = MARGIN WHERE WDATE = ? AND FILETYPE = ? AND EXCHANGE = ?")
+                      .arg(table),
+                  {r.marginDate, r.fileType, r.exchange});
+    } else {
+        result.updated = c.execute(
+            QStringLiteral("UPDATE %1 AS T SET CLIENTCD = E.CLIENTCD, ACTUALCODE = E.ACTUALCODE, MARGIN = E.MARGIN, "
+                           "MTMVALUE = E.MTMVALUE, INITMARGIN = E.INITMARGIN, DEPOSITMARGIN = E.DEPOSITMARGIN, "
+                           "SECURITYCR = E.SECURITYCR FROM %2 E "
+                           "WHERE E.KIND = ? AND E.ID = T.%3 AND T.WDATE = ? AND T.EXCHANGE = ?")
+                .arg(table, kEdits, kRowId),
+            {kUpdate, r.marginDate, r.exchange});
+        // In the grid's order, which the new rows' ids keep.
+        result.inserted = c.execute(
+            QStringLiteral("INSERT INTO %1 (CLIENTCD, ACTUALCODE, WDATE, FILETYPE, EXCHANGE, MARGIN, MTMVALUE, "
+                           "INITMARGIN, DEPOSITMARGIN, SECURITYCR) SELECT CLIENTCD, ACTUALCODE, ?, ?, ?, MARGIN, "
+                           "MTMVALUE, INITMARGIN, DEPOSITMARGIN, SECURITYCR FROM %2 WHERE KIND = ? ORDER BY SEQ")
+                .arg(table, kEdits),
+            {r.marginDate, r.fileType, r.exchange, kInsert});
+    }
+    if (r.depositIsMarginPlus)
+        c.execute(QStringLiteral("UPDATE %1 SET DEPOSITMARGIN = %2 WHERE WDATE = ? AND EXCHANGE = ?")
+                      .arg(table, c.dialect().roundSql(QStringLiteral("MARGIN + ?"), -3)),
+                  {kCushion, r.marginDate, r.exchange});
+    result.deleted =
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = ? AND %2 IN (SELECT ID FROM %3 WHERE KIND = ?)")
+                      .arg(table, kRowId, kEdits),
+                  {r.exchange, kDelete});
+    transaction.commit();
+    return result;
+}
+
+}  // namespace velto::margin

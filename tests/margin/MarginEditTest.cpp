@@ -1,0 +1,301 @@
+#include "ScriptedDialogs.h"
+#include "TestDatabase.h"
+#include "common/SchemaSteps.h"
+#include "margin/MarginEditSteps.h"
+#include "margin/MarginSave.h"
+#include "margin/screens/MarginEditNew.h"
+#include "platform/db/Dialect.h"
+#include "platform/grids/Grid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace velto;
+using namespace velto::margin;
+using Col = MarginEditNew::Column;
+
+namespace {
+
+const QDate kDay(2026, 12, 16);
+const QColor kShort(187, 204, 187);
+
+// A seeded margin day of NSE: the exchange's file, the in-house SPAN rows
+// and rows that are no deposit rows.
+class MarginEditTest : public test::DatabaseTest {
+protected:
+    MarginEditTest() {
+        session.exchanges = {QStringLiteral("NSE"), QStringLiteral("BSE"), QStringLiteral("MCX"),
+                             QStringLiteral("USE")};
+        session.currentExchange = QStringLiteral("NSE");
+        for (const char* code : {"C1", "C2", "C3"})
+            insert(tables::CUPARTYMST, {{"PAR_CODE", code}, {"PAR_NAME", QStringLiteral("Client ") + code}});
+        margin("C1", "MG13", 1000, -500, {{"COMBAL", 300}, {"BSEBAL", 200}, {"MTMVALUE", 100},
+                                        {"INITMARGIN", 900}, {"SPLMGN1", 25}, {"TOTALMGN", 1000}});
+        margin("C2", "MG13", 1000, 1200, {{"MTMVALUE", 50}, {"INITMARGIN", 950}, {"COMBAL", 1200}});
+        margin("ZZ9", "MG13", QVariant(), QVariant(), {{"INITMARGIN", 1234.5}});  // no master row, NULL margin
+        margin("C3", "MG13", 12340, QVariant(), {{"INITMARGIN", 12340}, {"TOTALMGN", QVariant()}});
+        margin("C1", "RS13", 10000, 0, {});
+        margin("C2", "MG16", 70, 0, {});
+        margin("C2", "MG17", 80, 0, {});
+    }
+
+    void margin(const char* client, const char* type, const QVariant& amount, const QVariant& deposit,
+                const Values& more, const char* exchange = "NSE", const schema::Table& t = tables::CUMARGIN) {
+        Values row{{"WDATE", kDay},          {"EXCHANGE", exchange}, {"FILETYPE", type},
+                   {"CLIENTCD", client},     {"ACTUALCODE", QStringLiteral("F") + client},
+                   {"MARGIN", amount},       {"DEPOSITMARGIN", deposit}};
+        row.insert(row.end(), more.begin(), more.end());
+        insert(t, row);
+    }
+
+    // Every stored margin row of the table, in id order.
+    QStringList stored(const schema::Table& t = tables::CUMARGIN) {
+        return rows(QStringLiteral("SELECT FILETYPE, CLIENTCD, ACTUALCODE, MARGIN, MTMVALUE, INITMARGIN, "
+                                   "DEPOSITMARGIN, SECURITYCR FROM %1 ORDER BY ROW_ID")
+                        .arg(table(t)));
+    }
+
+    void show(MarginEditNew& w, const char* type = "MG13") {
+        w.Text1->setText(QStringLiteral("16-12-2026"));
+        w.Combo1->setCurrentText(QString::fromLatin1(type));
+        w.Command1_Click();
+    }
+
+    QStringList gridRow(const MarginEditNew& w, int row) {
+        QStringList cells;
+        for (int col = Col::FileCode; col <= Col::ColumnCount; ++col)
+            if (col != Col::RowId)
+                cells << w.Grid1->text(row, col);
+        return cells;
+    }
+};
+
+TEST_F(MarginEditTest, ShowListsTheDayInFileOrderWithShortfallsColoursAndTotals) {
+    session.currentExchange = QStringLiteral("BSE");
+    MarginEditNew w(session);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Margin Edit"));
+    EXPECT_EQ(w.Combo2->currentText(), QStringLiteral("NSE")) << "BSE opens on NSE";
+    EXPECT_EQ(w.Grid1->text(0, Col::ShortFallWithBalances), QStringLiteral("ShortFall with Comm+MCX+BSE Bal"));
+    EXPECT_TRUE(w.Grid1->colHidden(Col::RowId));
+    EXPECT_TRUE(w.Grid1->colHidden(Col::AdjustMgDr));
+
+    show(w);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(w.Grid1->rows(), 16) << "15 rows below the headings";
+    EXPECT_EQ(gridRow(w, 1), (QStringList{"FC1", "Client C1", "C1", "1000.00", "100.00", "900.00", "0.00", "0", "0",
+                                          "0", "0", "", "25", "1500", "300", "0", "200", "1000", "0", "0", "0",
+                                          "0"}))
+        << "a negative deposit shows 0, its shortfall counts it; balances of 500 leave 1000";
+    EXPECT_EQ(w.Grid1->cellBackColor(1, Col::FileCode), kShort);
+    EXPECT_EQ(w.Grid1->text(2, Col::ShortFall), QStringLiteral("0")) << "deposit 1200 covers 1000";
+    EXPECT_EQ(w.Grid1->text(2, Col::ShortFallWithBalances), QStringLiteral("0"));
+    EXPECT_NE(w.Grid1->cellBackColor(2, Col::FileCode), kShort);
+    EXPECT_EQ(w.Grid1->text(3, Col::ClientName), QString()) << "no client master row";
+    EXPECT_EQ(w.Grid1->text(3, Col::TotalMargin), QStringLiteral("0.00")) << "a NULL margin";
+    EXPECT_EQ(w.Grid1->text(3, Col::InitialMargin), QStringLiteral("1234.50"));
+    EXPECT_EQ(w.Grid1->text(4, Col::ClientId), QStringLiteral("C3"));
+    EXPECT_EQ(w.Grid1->text(5, Col::ClientId), QString());
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("150"));
+    EXPECT_EQ(w.Text3->text(), QStringLiteral("15424.5"));
+    EXPECT_EQ(w.Text4->text(), QStringLiteral("1200")) << "the negative deposit counts 0";
+
+    show(w, "RS13");
+    EXPECT_EQ(w.Grid1->text(1, Col::ClientId), QStringLiteral("C1"));
+    EXPECT_EQ(w.Grid1->text(2, Col::ClientId), QString());
+
+    w.Text1->setText(QStringLiteral("17-12-2026"));
+    w.Command1_Click();
+    EXPECT_EQ(w.Grid1->rows(), 16);
+    EXPECT_EQ(w.Grid1->text(1, Col::ClientId), QString());
+    EXPECT_EQ(w.Text2->text() + w.Text3->text() + w.Text4->text(), QStringLiteral("000")) << "an empty day";
+}
+
+TEST_F(MarginEditTest, FifteenRowsKeepOneEmptyRowBelowAndTheCustomerTotalAddsSpecialMargins) {
+    for (int i = 0; i < 11; ++i)
+        margin("C9", "MG13", 10, 10, {{"SPLMGN1", 1}, {"INITMARGIN", 2}});
+    session.vars.companyName = QStringLiteral("CORAL FX");
+    session.vars.compPrefix = QStringLiteral("COR");
+    MarginEditNew w(session);
+    show(w);
+    EXPECT_EQ(w.Grid1->rows(), 17) << "15 rows and an empty one";
+    EXPECT_EQ(w.Grid1->text(15, Col::ClientId), QStringLiteral("C9"));
+    EXPECT_EQ(w.Grid1->text(16, Col::ClientId), QString());
+    EXPECT_EQ(w.Text3->text(), QStringLiteral("15482.5")) << "initial margins plus the special margins";
+    EXPECT_TRUE(w.Check7->isChecked() && w.Check11->isChecked() && w.Check9->isChecked() && w.Check26->isChecked() &&
+                w.Check16->isChecked() && w.Check15->isChecked() && w.Check12->isChecked() &&
+                w.Check29->isChecked() && w.Option5->isChecked());
+}
+
+TEST_F(MarginEditTest, TypedAddedAndDeletedRowsSaveAndShowAgain) {
+    MarginEditNew w(session);
+    show(w);
+    const QStringList before = stored();
+    w.Grid1->setText(2, Col::DepositMargin, QStringLiteral("2500.255abc"));
+    w.Grid1->setText(2, Col::SecurityAc, QStringLiteral("75"));
+    w.Grid1->setText(6, Col::FileCode, QStringLiteral("FNEW"));
+    w.Grid1->setText(6, Col::ClientId, QStringLiteral("C2"));
+    w.Grid1->setText(6, Col::TotalMargin, QStringLiteral("300"));
+    w.Grid1->setText(7, Col::TotalMargin, QStringLiteral("999"));  // no Client Id: not saved
+    w.Grid1->setCurrent(4, Col::FileCode);
+    w.Command5_Click();  // C3 goes
+    w.Grid1->setText(3, Col::ClientId, QString());  // ZZ9 is neither saved nor deleted
+    w.Command3_Click();
+    EXPECT_EQ(dialogs.texts(), QStringList{"Margin File Saved Successfully"});
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
+    EXPECT_EQ(stored(), (QStringList{"MG13|C1|FC1|1000|100|900|0|0", "MG13|C2|FC2|1000|50|950|2500.26|75",
+                                     before[2], "RS13|C1|FC1|10000|~|~|0|~", "MG16|C2|FC2|70|~|~|0|~",
+                                     "MG17|C2|FC2|80|~|~|0|~", "MG13|C2|FNEW|300|0|0|0|0"}))
+        << "every row with a Client Id written back as shown, the negative deposit as 0";
+    EXPECT_EQ(w.Grid1->text(4, Col::FileCode), QStringLiteral("FNEW")) << "shown again, with its id";
+    EXPECT_TRUE(w.pendingDeletions.isEmpty());
+
+    w.Command3_Click();
+    EXPECT_EQ(count(tables::CUMARGIN, QStringLiteral("ACTUALCODE = 'FNEW'")), 1) << "saved twice, inserted once";
+}
+
+TEST_F(MarginEditTest, ASaveBrokenPartWayChangesNothing) {
+    MarginEditNew w(session);
+    show(w);
+    w.Grid1->setText(1, Col::DepositMargin, QStringLiteral("7777"));
+    w.Grid1->setText(6, Col::ClientId, QStringLiteral("C2"));
+    w.Grid1->setCurrent(2, Col::FileCode);
+    w.Command5_Click();
+    // The rows are updated, then the new row fails: another workstation
+    // dropped a column only an insert writes.
+    db().dialect().dropIndex(db(), owner(), QStringLiteral("CUMARGIN_DAY_IDX"));
+    db().dialect().dropColumn(db(), owner(), QStringLiteral("CUMARGIN"), QStringLiteral("FILETYPE"));
+    const QStringList before = rows(QStringLiteral("SELECT CLIENTCD, DEPOSITMARGIN FROM %1 ORDER BY ROW_ID")
+                                        .arg(table(tables::CUMARGIN)));
+    w.Command3_Click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.last().text, QStringLiteral("Margin File Saved Successfully"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCD, DEPOSITMARGIN FROM %1 ORDER BY ROW_ID").arg(table(tables::CUMARGIN))),
+              before);
+    EXPECT_EQ(w.pendingDeletions.size(), 1) << "still pending for the next Save";
+}
+
+TEST_F(MarginEditTest, TheDepositOptionsSetTheDayAtOnce) {
+    margin("C1", "MG13", 10000, 5, {}, "USE");
+    MarginSaveRequest r{kDay, QStringLiteral("NSE"), QStringLiteral("MG13")};
+    r.depositIsMargin = true;
+    r.rows << MarginEdit{QStringLiteral("FC1"), QStringLiteral("C1"), QStringLiteral("1"), {}, {}, QStringLiteral("1")};
+    MarginSave(session).run(r);
+    EXPECT_EQ(rows(QStringLiteral("SELECT FILETYPE, CLIENTCD, DEPOSITMARGIN FROM %1 WHERE EXCHANGE = 'NSE' "
+                                  "ORDER BY ROW_ID")
+                       .arg(table(tables::CUMARGIN))),
+              (QStringList{"MG13|C1|1000", "MG13|C2|1000", "MG13|ZZ9|~", "MG13|C3|12340", "RS13|C1|0", "MG16|C2|0",
+                           "MG17|C2|0"}))
+        << "the file type's deposits are its margins; the grid is not saved";
+
+    r.depositIsMarginPlus = true;
+    MarginSave(session).run(r);
+    EXPECT_EQ(rows(QStringLiteral("SELECT FILETYPE, CLIENTCD, DEPOSITMARGIN FROM %1 ORDER BY ROW_ID")
+                       .arg(table(tables::CUMARGIN))),
+              (QStringList{"MG13|C1|3000", "MG13|C2|3000", "MG13|ZZ9|~", "MG13|C3|14000", "RS13|C1|12000",
+                           "MG16|C2|2000", "MG17|C2|2000", "MG13|C1|5"}))
+        << "margin + 1500 to the thousand, halves away from zero, every file type; NULL stays NULL; USE untouched";
+}
+
+TEST_F(MarginEditTest, InterestFuturesRowsAreTheirTablesOwn) {
+    margin("C1", "MG13", 400, 40, {}, "NSE", tables::CUMARGIN_INTFUT);
+    margin("C2", "MG13", 500, 50, {}, "NSE", tables::CUMARGIN_INTFUT);
+    const QStringList margins = stored();
+    MarginEditNew w(session);
+    w.Check22->setChecked(true);
+    show(w);
+    EXPECT_EQ(w.Grid1->text(1, Col::TotalMargin), QStringLiteral("400.00"));
+    EXPECT_EQ(w.Grid1->text(3, Col::ClientId), QString());
+    w.Grid1->setText(1, Col::DepositMargin, QStringLiteral("444"));
+    w.Grid1->setCurrent(2, Col::FileCode);
+    w.Command5_Click();
+    w.Command3_Click();
+    EXPECT_EQ(stored(tables::CUMARGIN_INTFUT), QStringList{"MG13|C1|FC1|400|0|0|444|0"});
+    EXPECT_EQ(stored(), margins) << "ids repeat between the tables; the margins are untouched";
+
+    // Shown from the margins, saved with the box ticked: those ids are not
+    // the interest futures' rows.
+    w.Check22->setChecked(false);
+    show(w);
+    w.Grid1->setCurrent(1, Col::FileCode);
+    w.Command5_Click();
+    w.Grid1->setText(1, Col::DepositMargin, QStringLiteral("1"));
+    w.Check22->setChecked(true);
+    w.Command3_Click();
+    EXPECT_EQ(stored(), margins);
+    EXPECT_EQ(stored(tables::CUMARGIN_INTFUT), QStringList{"MG13|C1|FC1|400|0|0|444|0"});
+}
+
+TEST_F(MarginEditTest, LeavingTheDateDerivesTheDayAndTheExchangePresetsTheVariance) {
+    db().execute(QStringLiteral("UPDATE %1 SET EXCL_ELM = CASE WHEN EXCHANGE = 'NSE' THEN 'Y' ELSE NULL END")
+                     .arg(table(tables::CUPARA)));
+    session.applicationFolder = QStringLiteral("/velto");
+    MarginEditNew w(session);
+    EXPECT_TRUE(w.Check28->isChecked());
+    EXPECT_FALSE(w.Check14->isChecked());
+    w.Combo2->setCurrentText(QStringLiteral("USE"));
+    w.Combo2_Click();
+    EXPECT_TRUE(w.Check14->isChecked()) << "NULL reads as N";
+    EXPECT_FALSE(w.Check28->isChecked());
+
+    w.Combo2->setCurrentText(QStringLiteral("NSE"));
+    w.Text1->setText(QStringLiteral("16122026"));
+    w.Text1_LostFocus();
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("16-12-2026"));
+    EXPECT_EQ(w.Text6->text(), QStringLiteral("16-12-2026"));
+    EXPECT_EQ(w.Text8->text(), QStringLiteral("17-12-2026"));
+    EXPECT_EQ(w.Text5->text(), QStringLiteral("/velto/X_MRG_TM_16122026_01.csv"));
+    EXPECT_EQ(w.rateDate, kDay);
+
+    w.Text1->setText(QStringLiteral("31-02-2026"));
+    w.Text1_LostFocus();
+    EXPECT_EQ(dialogs.texts(), QStringList{"Invalid Date"});
+    EXPECT_EQ(w.Text6->text(), QStringLiteral("16-12-2026")) << "no date derives nothing";
+}
+
+TEST_F(MarginEditTest, ANameIsLookedUpOnLeavingTheFileCodeAndRefreshClearsTheDay) {
+    MarginEditNew w(session);
+    show(w);
+    w.Grid1->setText(6, Col::FileCode, QStringLiteral("C2"));
+    w.Grid1_LeaveCell(6, Col::FileCode);
+    EXPECT_EQ(w.Grid1->text(6, Col::ClientName), QStringLiteral("Client C2"));
+    w.Grid1->setText(6, Col::FileCode, QStringLiteral("NOBODY"));
+    w.Grid1_LeaveCell(6, Col::FileCode);
+    EXPECT_EQ(w.Grid1->text(6, Col::ClientName), QStringLiteral("Client C2")) << "no client: the name stays";
+
+    w.Check1->setChecked(true);
+    w.Command6_Click();
+    EXPECT_EQ(w.Grid1->rows(), 11);
+    EXPECT_EQ(w.Grid1->text(1, Col::ClientId), QString());
+    EXPECT_FALSE(w.Check1->isChecked());
+    EXPECT_EQ(w.Text2->text(), QString());
+    EXPECT_EQ(w.Text1->text(), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+TEST_F(MarginEditTest, TheInterestFuturesTableNumbersItsRowsOnEveryCompany) {
+    margin("C1", "MG13", 1, 1, {}, "NSE", tables::CUMARGIN_INTFUT);
+    margin("C2", "MG13", 1, 1, {}, "NSE", tables::CUMARGIN_INTFUT);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT ROW_ID) FROM %1").arg(table(tables::CUMARGIN_INTFUT))).toInt(),
+              2);
+    // An older company's copy: no key, or the plain number a copy keeps.
+    for (bool plainNumber : {false, true}) {
+        db().dialect().dropTable(db(), owner(), QStringLiteral("CUMARGIN_INTFUT"));
+        db().dialect().copyTable(db(), owner(), QStringLiteral("CUMARGIN"), owner(), QStringLiteral("CUMARGIN_INTFUT"),
+                                 true);
+        if (!plainNumber)
+            db().dialect().dropColumn(db(), owner(), QStringLiteral("CUMARGIN_INTFUT"), QStringLiteral("ROW_ID"));
+        db().dialect().dropColumn(db(), owner(), QStringLiteral("CUMARGIN_INTFUT"), QStringLiteral("DPPOA"));
+        ensure(session, marginEditSteps());
+        EXPECT_TRUE(db().dialect().hasRowId(db(), owner(), QStringLiteral("CUMARGIN_INTFUT")));
+        EXPECT_TRUE(db().dialect().columnExists(db(), owner(), QStringLiteral("CUMARGIN_INTFUT"),
+                                                QStringLiteral("DPPOA")));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT ROW_ID) FROM %1").arg(table(tables::CUMARGIN_INTFUT)))
+                      .toInt(),
+                  7)
+            << "the copied rows numbered";
+        EXPECT_TRUE(ensure(session, marginEditSteps()).isEmpty()) << "nothing left to do";
+    }
+}
+
+}  // namespace
