@@ -80,8 +80,8 @@ std::optional<MarginSettlements> settlementsBefore(const Session& s, const QDate
 }
 
 QDate rateDateBefore(const Session& s, const QDate& day) {
-    const QVariant latest =
-        s.db().scalar(QStringLiteral("SELECT MAX(WDATE) FROM %1 WHERE WDATE < ?").arg(s.table(tables::RATEFILE)), {day});
+    const QVariant latest = s.db().scalar(
+        QStringLiteral("SELECT MAX(WDATE) FROM %1 WHERE WDATE < ?").arg(s.table(tables::RATEFILE)), {day});
     return latest.isNull() ? day : db::toDateTime(latest).date();
 }
 

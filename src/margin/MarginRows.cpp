@@ -50,8 +50,7 @@ MarginRows readMarginRows(const Session& s, const MarginRowsRequest& r) {
                        "f.MCXNSEBAL, f.BSEBAL, f.BANKRECP, f.DPPOA, f.FDRVAL, f.MTM_T "
                        "FROM %1 f LEFT JOIN %2 p ON p.PAR_CODE = f.CLIENTCD "
                        "WHERE f.WDATE = ? AND f.EXCHANGE = ? AND f.FILETYPE = ? ORDER BY f.%3")
-            .arg(s.table(marginTable(r.interestFutures)), s.table(tables::CUPARTYMST),
-                 QLatin1String(db::kRowIdColumn)),
+            .arg(s.table(marginTable(r.interestFutures)), s.table(tables::CUPARTYMST), QLatin1String(db::kRowIdColumn)),
         {r.marginDate, r.exchange, r.fileType});
     while (q.next()) {
         MarginRow row;

@@ -43,11 +43,11 @@ MarginSaveResult MarginSave::run(const MarginSaveRequest& r) {
     MarginSaveResult result;
     db::Transaction transaction(c);
     {
-        loader::TableWriter edits(c, {QString(), kEdits},
-                                  {QStringLiteral("KIND"), QStringLiteral("SEQ"), QStringLiteral("ID"),
-                                   QStringLiteral("CLIENTCD"), QStringLiteral("ACTUALCODE"), QStringLiteral("MARGIN"),
-                                   QStringLiteral("MTMVALUE"), QStringLiteral("INITMARGIN"),
-                                   QStringLiteral("DEPOSITMARGIN"), QStringLiteral("SECURITYCR")});
+        loader::TableWriter edits(
+            c, {QString(), kEdits},
+            {QStringLiteral("KIND"), QStringLiteral("SEQ"), QStringLiteral("ID"), QStringLiteral("CLIENTCD"),
+             QStringLiteral("ACTUALCODE"), QStringLiteral("MARGIN"), QStringLiteral("MTMVALUE"),
+             QStringLiteral("INITMARGIN"), QStringLiteral("DEPOSITMARGIN"), QStringLiteral("SECURITYCR")});
         qint64 seq = 0;
         if (!r.depositIsMargin)
             for (const MarginEdit& row : r.rows) {
@@ -62,8 +62,8 @@ MarginSaveResult MarginSave::run(const MarginSaveRequest& r) {
                 key ? edits.integer(key->id) : edits.null();
                 edits.text(row.clientCode);
                 edits.text(row.actualCode);
-                for (const QString* cell : {&row.margin, &row.extremeLoss, &row.initialMargin, &row.deposit,
-                                            &row.securityCredit})
+                for (const QString* cell :
+                     {&row.margin, &row.extremeLoss, &row.initialMargin, &row.deposit, &row.securityCredit})
                     edits.number(amount(*cell));
                 edits.endRow();
             }
@@ -80,9 +80,10 @@ MarginSaveResult MarginSave::run(const MarginSaveRequest& r) {
         edits.finish();
     }
     if (r.depositIsMargin) {
-        c.execute(QStringLiteral("UPDATE %1 SET DEPOSITMARGIN = MARGIN WHERE WDATE = ? AND FILETYPE = ? AND EXCHANGE = ?")
-                      .arg(table),
-                  {r.marginDate, r.fileType, r.exchange});
+        c.execute(
+            QStringLiteral("UPDATE %1 SET DEPOSITMARGIN = MARGIN WHERE WDATE = ? AND FILETYPE = ? AND EXCHANGE = ?")
+                .arg(table),
+            {r.marginDate, r.fileType, r.exchange});
     } else {
         result.updated = c.execute(
             QStringLiteral("UPDATE %1 AS T SET CLIENTCD = E.CLIENTCD, ACTUALCODE = E.ACTUALCODE, MARGIN = E.MARGIN, "

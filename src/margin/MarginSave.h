@@ -10,14 +10,14 @@ namespace velto::margin {
 
 // One row of the edit grid as Save reads it: the texts of its cells.
 struct MarginEdit {
-    QString actualCode;    // "File Code"
-    QString clientCode;    // "Client Id": a row without one is not saved
-    QString margin;        // "Total Margin"
-    QString extremeLoss;   // "Extreme Loss"
-    QString initialMargin; // "Initial Margin"
-    QString deposit;       // "Deposit Margin"
-    QString securityCredit;// "Security A/c"
-    QString key;           // "Row Id": empty for a row typed in
+    QString actualCode;      // "File Code"
+    QString clientCode;      // "Client Id": a row without one is not saved
+    QString margin;          // "Total Margin"
+    QString extremeLoss;     // "Extreme Loss"
+    QString initialMargin;   // "Initial Margin"
+    QString deposit;         // "Deposit Margin"
+    QString securityCredit;  // "Security A/c"
+    QString key;             // "Row Id": empty for a row typed in
 };
 
 struct MarginSaveRequest {
@@ -28,7 +28,7 @@ struct MarginSaveRequest {
     bool depositIsMargin = false;      // every deposit of the file type becomes its margin; the grid is not saved
     bool depositIsMarginPlus = false;  // every deposit of the day becomes its margin + 1500, to the thousand
     QList<MarginEdit> rows;
-    QList<MarginRowKey> deletions;     // stored rows removed from the grid
+    QList<MarginRowKey> deletions;  // stored rows removed from the grid
 };
 
 struct MarginSaveResult {

@@ -140,7 +140,9 @@ Step rowIdentity(int line, const QString& table) {
     const QString column = QString::fromLatin1(db::kRowIdColumn);
     return onTable(
         line, owner, table,
-        [=](const Context& ctx) { return QStringLiteral("ALTER TABLE %1 ADD %2").arg(ctx.table(owner, table), column); },
+        [=](const Context& ctx) {
+            return QStringLiteral("ALTER TABLE %1 ADD %2").arg(ctx.table(owner, table), column);
+        },
         [=](Context& ctx) {
             return ctx.hasTable(owner, table) && !ctx.db().dialect().hasRowId(ctx.db(), ctx.owner(owner), table);
         },

@@ -76,8 +76,8 @@ TEST_F(MarginDayTest, TheUploadFileAndTheNextWorkingDayFollowTheExchangeFolderAn
          QDate(2026, 12, 31), QStringLiteral("/files/use/MGTM_04518_20261231.M01"), QDate(2027, 1, 1)},
         {"a company without its member id yet", "USE", QVariant(), QVariant(), 0, QDate(2026, 12, 31),
          QStringLiteral("/velto/MGTM__20261231.M01"), QDate(2027, 1, 1)},
-        {"a Saturday's next day is Tuesday past the holiday", "NSE", QVariant(), QVariant(), 0,
-         QDate(2026, 12, 19), QStringLiteral("/velto/X_MRG_TM_19122026_01.csv"), QDate(2026, 12, 22)},
+        {"a Saturday's next day is Tuesday past the holiday", "NSE", QVariant(), QVariant(), 0, QDate(2026, 12, 19),
+         QStringLiteral("/velto/X_MRG_TM_19122026_01.csv"), QDate(2026, 12, 22)},
     };
     for (const DayCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,8 +31,13 @@ protected:
         session.currentExchange = QStringLiteral("NSE");
         for (const char* code : {"C1", "C2", "C3"})
             insert(tables::CUPARTYMST, {{"PAR_CODE", code}, {"PAR_NAME", QStringLiteral("Client ") + code}});
-        margin("C1", "MG13", 1000, -500, {{"COMBAL", 300}, {"BSEBAL", 200}, {"MTMVALUE", 100},
-                                        {"INITMARGIN", 900}, {"SPLMGN1", 25}, {"TOTALMGN", 1000}});
+        margin("C1", "MG13", 1000, -500,
+               {{"COMBAL", 300},
+                {"BSEBAL", 200},
+                {"MTMVALUE", 100},
+                {"INITMARGIN", 900},
+                {"SPLMGN1", 25},
+                {"TOTALMGN", 1000}});
         margin("C2", "MG13", 1000, 1200, {{"MTMVALUE", 50}, {"INITMARGIN", 950}, {"COMBAL", 1200}});
         margin("ZZ9", "MG13", QVariant(), QVariant(), {{"INITMARGIN", 1234.5}});  // no master row, NULL margin
         margin("C3", "MG13", 12340, QVariant(), {{"INITMARGIN", 12340}, {"TOTALMGN", QVariant()}});
@@ -43,9 +48,13 @@ protected:
 
     void margin(const char* client, const char* type, const QVariant& amount, const QVariant& deposit,
                 const Values& more, const char* exchange = "NSE", const schema::Table& t = tables::CUMARGIN) {
-        Values row{{"WDATE", kDay},          {"EXCHANGE", exchange}, {"FILETYPE", type},
-                   {"CLIENTCD", client},     {"ACTUALCODE", QStringLiteral("F") + client},
-                   {"MARGIN", amount},       {"DEPOSITMARGIN", deposit}};
+        Values row{{"WDATE", kDay},
+                   {"EXCHANGE", exchange},
+                   {"FILETYPE", type},
+                   {"CLIENTCD", client},
+                   {"ACTUALCODE", QStringLiteral("F") + client},
+                   {"MARGIN", amount},
+                   {"DEPOSITMARGIN", deposit}};
         row.insert(row.end(), more.begin(), more.end());
         insert(t, row);
     }
@@ -84,9 +93,9 @@ TEST_F(MarginEditTest, ShowListsTheDayInFileOrderWithShortfallsColoursAndTotals)
     show(w);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(w.Grid1->rows(), 16) << "15 rows below the headings";
-    EXPECT_EQ(gridRow(w, 1), (QStringList{"FC1", "Client C1", "C1", "1000.00", "100.00", "900.00", "0.00", "0", "0",
-                                          "0", "0", "", "25", "1500", "300", "0", "200", "1000", "0", "0", "0",
-                                          "0"}))
+    EXPECT_EQ(gridRow(w, 1),
+              (QStringList{"FC1", "Client C1", "C1",   "1000.00", "100.00", "900.00", "0.00", "0", "0", "0", "0",
+                           "",    "25",        "1500", "300",     "0",      "200",    "1000", "0", "0", "0", "0"}))
         << "a negative deposit shows 0, its shortfall counts it; balances of 500 leave 1000";
     EXPECT_EQ(w.Grid1->cellBackColor(1, Col::FileCode), kShort);
     EXPECT_EQ(w.Grid1->text(2, Col::ShortFall), QStringLiteral("0")) << "deposit 1200 covers 1000";
@@ -124,8 +133,8 @@ TEST_F(MarginEditTest, FifteenRowsKeepOneEmptyRowBelowAndTheCustomerTotalAddsSpe
     EXPECT_EQ(w.Grid1->text(16, Col::ClientId), QString());
     EXPECT_EQ(w.Text3->text(), QStringLiteral("15482.5")) << "initial margins plus the special margins";
     EXPECT_TRUE(w.Check7->isChecked() && w.Check11->isChecked() && w.Check9->isChecked() && w.Check26->isChecked() &&
-                w.Check16->isChecked() && w.Check15->isChecked() && w.Check12->isChecked() &&
-                w.Check29->isChecked() && w.Option5->isChecked());
+                w.Check16->isChecked() && w.Check15->isChecked() && w.Check12->isChecked() && w.Check29->isChecked() &&
+                w.Option5->isChecked());
 }
 
 TEST_F(MarginEditTest, TypedAddedAndDeletedRowsSaveAndShowAgain) {
@@ -139,14 +148,14 @@ TEST_F(MarginEditTest, TypedAddedAndDeletedRowsSaveAndShowAgain) {
     w.Grid1->setText(6, Col::TotalMargin, QStringLiteral("300"));
     w.Grid1->setText(7, Col::TotalMargin, QStringLiteral("999"));  // no Client Id: not saved
     w.Grid1->setCurrent(4, Col::FileCode);
-    w.Command5_Click();  // C3 goes
+    w.Command5_Click();                             // C3 goes
     w.Grid1->setText(3, Col::ClientId, QString());  // ZZ9 is neither saved nor deleted
     w.Command3_Click();
     EXPECT_EQ(dialogs.texts(), QStringList{"Margin File Saved Successfully"});
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
-    EXPECT_EQ(stored(), (QStringList{"MG13|C1|FC1|1000|100|900|0|0", "MG13|C2|FC2|1000|50|950|2500.26|75",
-                                     before[2], "RS13|C1|FC1|10000|~|~|0|~", "MG16|C2|FC2|70|~|~|0|~",
-                                     "MG17|C2|FC2|80|~|~|0|~", "MG13|C2|FNEW|300|0|0|0|0"}))
+    EXPECT_EQ(stored(), (QStringList{"MG13|C1|FC1|1000|100|900|0|0", "MG13|C2|FC2|1000|50|950|2500.26|75", before[2],
+                                     "RS13|C1|FC1|10000|~|~|0|~", "MG16|C2|FC2|70|~|~|0|~", "MG17|C2|FC2|80|~|~|0|~",
+                                     "MG13|C2|FNEW|300|0|0|0|0"}))
         << "every row with a Client Id written back as shown, the negative deposit as 0";
     EXPECT_EQ(w.Grid1->text(4, Col::FileCode), QStringLiteral("FNEW")) << "shown again, with its id";
     EXPECT_TRUE(w.pendingDeletions.isEmpty());
@@ -166,21 +175,28 @@ TEST_F(MarginEditTest, ASaveBrokenPartWayChangesNothing) {
     // dropped a column only an insert writes.
     db().dialect().dropIndex(db(), owner(), QStringLiteral("CUMARGIN_DAY_IDX"));
     db().dialect().dropColumn(db(), owner(), QStringLiteral("CUMARGIN"), QStringLiteral("FILETYPE"));
-    const QStringList before = rows(QStringLiteral("SELECT CLIENTCD, DEPOSITMARGIN FROM %1 ORDER BY ROW_ID")
-                                        .arg(table(tables::CUMARGIN)));
+    const QStringList before =
+        rows(QStringLiteral("SELECT CLIENTCD, DEPOSITMARGIN FROM %1 ORDER BY ROW_ID").arg(table(tables::CUMARGIN)));
     w.Command3_Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.last().text, QStringLiteral("Margin File Saved Successfully"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCD, DEPOSITMARGIN FROM %1 ORDER BY ROW_ID").arg(table(tables::CUMARGIN))),
-              before);
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT CLIENTCD, DEPOSITMARGIN FROM %1 ORDER BY ROW_ID").arg(table(tables::CUMARGIN))),
+        before);
     EXPECT_EQ(w.pendingDeletions.size(), 1) << "still pending for the next Save";
 }
 
 TEST_F(MarginEditTest, TheDepositOptionsSetTheDayAtOnce) {
     margin("C1", "MG13", 10000, 5, {}, "USE");
-    MarginSaveRequest r{kDay, QStringLiteral("NSE"), QStringLiteral("MG13")};
+    MarginSaveRequest r;
+    r.marginDate = kDay;
+    r.exchange = QStringLiteral("NSE");
+    r.fileType = QStringLiteral("MG13");
     r.depositIsMargin = true;
-    r.rows << MarginEdit{QStringLiteral("FC1"), QStringLiteral("C1"), QStringLiteral("1"), {}, {}, QStringLiteral("1")};
+    MarginEdit typed;
+    typed.clientCode = QStringLiteral("C1");
+    typed.margin = typed.deposit = QStringLiteral("1");
+    r.rows << typed;
     MarginSave(session).run(r);
     EXPECT_EQ(rows(QStringLiteral("SELECT FILETYPE, CLIENTCD, DEPOSITMARGIN FROM %1 WHERE EXCHANGE = 'NSE' "
                                   "ORDER BY ROW_ID")
@@ -276,8 +292,8 @@ TEST_F(MarginEditTest, ANameIsLookedUpOnLeavingTheFileCodeAndRefreshClearsTheDay
 TEST_F(MarginEditTest, TheInterestFuturesTableNumbersItsRowsOnEveryCompany) {
     margin("C1", "MG13", 1, 1, {}, "NSE", tables::CUMARGIN_INTFUT);
     margin("C2", "MG13", 1, 1, {}, "NSE", tables::CUMARGIN_INTFUT);
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT ROW_ID) FROM %1").arg(table(tables::CUMARGIN_INTFUT))).toInt(),
-              2);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(DISTINCT ROW_ID) FROM %1").arg(table(tables::CUMARGIN_INTFUT))).toInt(), 2);
     // An older company's copy: no key, or the plain number a copy keeps.
     for (bool plainNumber : {false, true}) {
         db().dialect().dropTable(db(), owner(), QStringLiteral("CUMARGIN_INTFUT"));
@@ -288,11 +304,11 @@ TEST_F(MarginEditTest, TheInterestFuturesTableNumbersItsRowsOnEveryCompany) {
         db().dialect().dropColumn(db(), owner(), QStringLiteral("CUMARGIN_INTFUT"), QStringLiteral("DPPOA"));
         ensure(session, marginEditSteps());
         EXPECT_TRUE(db().dialect().hasRowId(db(), owner(), QStringLiteral("CUMARGIN_INTFUT")));
-        EXPECT_TRUE(db().dialect().columnExists(db(), owner(), QStringLiteral("CUMARGIN_INTFUT"),
-                                                QStringLiteral("DPPOA")));
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT ROW_ID) FROM %1").arg(table(tables::CUMARGIN_INTFUT)))
-                      .toInt(),
-                  7)
+        EXPECT_TRUE(
+            db().dialect().columnExists(db(), owner(), QStringLiteral("CUMARGIN_INTFUT"), QStringLiteral("DPPOA")));
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT COUNT(DISTINCT ROW_ID) FROM %1").arg(table(tables::CUMARGIN_INTFUT))).toInt(),
+            7)
             << "the copied rows numbered";
         EXPECT_TRUE(ensure(session, marginEditSteps()).isEmpty()) << "nothing left to do";
     }

@@ -10,9 +10,8 @@ namespace velto::margin {
 void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("frmmargin"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new frmmargin(s, &r); }));
-    registry.attach(QStringLiteral("MarginEditNew"), ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) {
-                        return new MarginEditNew(s, &r);
-                    }));
+    registry.attach(QStringLiteral("MarginEditNew"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MarginEditNew(s, &r); }));
     registry.attach(QStringLiteral("MG13Post"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MG13Post(s, &r); }));
     // Inputs "exchange" and "marginDate", which the import sets after a clean run.

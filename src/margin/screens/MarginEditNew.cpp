@@ -31,11 +31,29 @@ constexpr int kShownRows = 15;
 constexpr int kRefreshedRows = 10;
 constexpr int kWidened = 3;  // characters the three margin columns gain
 
-const char* const kHeadings[] = {
-    "File Code",   "Client Name", "Client Id",  "Total Margin", "Extreme Loss", "Initial Margin",
-    "Deposit Margin", "Margin A/c", "Security A/c", "Dem Val",   "Fin Bal",      "Adjust-Mg Dr",
-    "Row Id",      "Spec Margin", "Short Fall", "Comm Bal",     "MCX Currency", "BSE Bal",
-    "ShortFall with Comm+MCX+BSE Bal", "Bank Receipt(T+1)", "DP POA", "FDR", "MTM T1"};
+const char* const kHeadings[] = {"File Code",
+                                 "Client Name",
+                                 "Client Id",
+                                 "Total Margin",
+                                 "Extreme Loss",
+                                 "Initial Margin",
+                                 "Deposit Margin",
+                                 "Margin A/c",
+                                 "Security A/c",
+                                 "Dem Val",
+                                 "Fin Bal",
+                                 "Adjust-Mg Dr",
+                                 "Row Id",
+                                 "Spec Margin",
+                                 "Short Fall",
+                                 "Comm Bal",
+                                 "MCX Currency",
+                                 "BSE Bal",
+                                 "ShortFall with Comm+MCX+BSE Bal",
+                                 "Bank Receipt(T+1)",
+                                 "DP POA",
+                                 "FDR",
+                                 "MTM T1"};
 
 QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
 QString amount(double v) { return format::formatValue(v, QStringLiteral("0.00"), db::FieldKind::Number); }
@@ -116,7 +134,7 @@ void MarginEditNew::Form_Load() {
     Combo2->addItems({QStringLiteral("NSE"), QStringLiteral("USE"), QStringLiteral("BSE")});
     Combo1->setCurrentText(QStringLiteral("MG13"));
     Combo2->setCurrentText(session_.currentExchange == QLatin1String("USE") ? QStringLiteral("USE")
-                                                                              : QStringLiteral("NSE"));
+                                                                            : QStringLiteral("NSE"));
     Grid1->setCols(ColumnCount + 1);
     for (int col = FileCode; col <= ColumnCount; ++col)
         Grid1->setText(0, col, QString::fromLatin1(kHeadings[col - 1]));
@@ -166,8 +184,8 @@ QDate MarginEditNew::asOnDate() const { return ToDbDate(Text6->text()); }
 
 void MarginEditNew::Command1_Click() {
     ui::guard([this] {
-        showRows(readMarginRows(session_, {marginDate(), Combo2->currentText(), Combo1->currentText(),
-                                           Check22->isChecked()}));
+        showRows(readMarginRows(session_,
+                                {marginDate(), Combo2->currentText(), Combo1->currentText(), Check22->isChecked()}));
     });
 }
 
@@ -179,8 +197,7 @@ void MarginEditNew::showRows(const MarginRows& rows) {
     for (qsizetype i = 0; i < count; ++i)
         writeRow(int(i) + 1, rows.rows[i]);
     Text2->setText(plain(rows.extremeLoss));
-    Text3->setText(
-        plain(rows.initialMargin + (variants.specialMarginInInitialTotal ? rows.specialMargin : 0)));
+    Text3->setText(plain(rows.initialMargin + (variants.specialMarginInInitialTotal ? rows.specialMargin : 0)));
     Text4->setText(plain(rows.deposit));
 }
 
@@ -224,10 +241,10 @@ MarginSaveRequest MarginEditNew::saveRequest() const {
     r.depositIsMargin = Check1->isChecked();
     r.depositIsMarginPlus = Check2->isChecked();
     for (int row = 1; row < Grid1->rows(); ++row)
-        r.rows << MarginEdit{Grid1->text(row, FileCode),     Grid1->text(row, ClientId),
-                             Grid1->text(row, TotalMargin),  Grid1->text(row, ExtremeLoss),
+        r.rows << MarginEdit{Grid1->text(row, FileCode),      Grid1->text(row, ClientId),
+                             Grid1->text(row, TotalMargin),   Grid1->text(row, ExtremeLoss),
                              Grid1->text(row, InitialMargin), Grid1->text(row, DepositMargin),
-                             Grid1->text(row, SecurityAc),   Grid1->text(row, RowId)};
+                             Grid1->text(row, SecurityAc),    Grid1->text(row, RowId)};
     r.deletions = pendingDeletions;
     return r;
 }
@@ -240,8 +257,8 @@ void MarginEditNew::Command3_Click() {
     if (!saved)
         return;
     if (!ui::guard([this] {
-            showRows(readMarginRows(session_, {marginDate(), Combo2->currentText(), Combo1->currentText(),
-                                               Check22->isChecked()}));
+            showRows(readMarginRows(
+                session_, {marginDate(), Combo2->currentText(), Combo1->currentText(), Check22->isChecked()}));
         }))
         return;
     ui::dialogs().message({QStringLiteral("Message"), QStringLiteral("Margin File Saved Successfully"),

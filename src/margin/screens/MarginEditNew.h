@@ -38,9 +38,30 @@ public:
 
     // Grid columns, counted as the grid counts them.
     enum Column {
-        FileCode = 1, ClientName, ClientId, TotalMargin, ExtremeLoss, InitialMargin, DepositMargin, MarginAc,
-        SecurityAc, DemVal, FinBal, AdjustMgDr, RowId, SpecMargin, ShortFall, CommBal, McxCurrency, BseBal,
-        ShortFallWithBalances, BankReceipt, DpPoa, Fdr, MtmT1, ColumnCount = MtmT1
+        FileCode = 1,
+        ClientName,
+        ClientId,
+        TotalMargin,
+        ExtremeLoss,
+        InitialMargin,
+        DepositMargin,
+        MarginAc,
+        SecurityAc,
+        DemVal,
+        FinBal,
+        AdjustMgDr,
+        RowId,
+        SpecMargin,
+        ShortFall,
+        CommBal,
+        McxCurrency,
+        BseBal,
+        ShortFallWithBalances,
+        BankReceipt,
+        DpPoa,
+        Fdr,
+        MtmT1,
+        ColumnCount = MtmT1
     };
 
     // The day's values the other actions read.
@@ -67,46 +88,46 @@ public:
     void Grid1_LeaveCell(int row, int col);
     void mnuDefaultParameter_Click();
 
-    QComboBox* Combo2 = nullptr;    // "Exchange"
-    QLineEdit* Text1 = nullptr;     // "Date"
-    QLineEdit* Text5 = nullptr;     // "Export File": the upload file
+    QComboBox* Combo2 = nullptr;       // "Exchange"
+    QLineEdit* Text1 = nullptr;        // "Date"
+    QLineEdit* Text5 = nullptr;        // "Export File": the upload file
     QPushButton* Command10 = nullptr;  // "Export "
-    QCheckBox* Check30 = nullptr;   // "New Format"
-    QCheckBox* Check22 = nullptr;   // "NSE Interest Future Index"
-    QComboBox* Combo1 = nullptr;    // "File Type"
-    QGroupBox* Frame1 = nullptr;    // "Row"
+    QCheckBox* Check30 = nullptr;      // "New Format"
+    QCheckBox* Check22 = nullptr;      // "NSE Interest Future Index"
+    QComboBox* Combo1 = nullptr;       // "File Type"
+    QGroupBox* Frame1 = nullptr;       // "Row"
     QPushButton* Command5 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command3 = nullptr;
     QPushButton* Command6 = nullptr;
     QPushButton* Command2 = nullptr;
     grid::Grid* Grid1 = nullptr;
-    QLineEdit* Text2 = nullptr;     // "Total Extreme Loss"
-    QLineEdit* Text3 = nullptr;     // "Total Init Margin"
-    QLineEdit* Text4 = nullptr;     // "Total Deposit Margin"
-    QCheckBox* Check1 = nullptr;    // "Make Deposit Margin=Total Margin"
-    QCheckBox* Check2 = nullptr;    // "Make Deposit Margin=Total Margin +1500"
-    QGroupBox* Frame3 = nullptr;    // the deposit options
-    QLineEdit* Text6 = nullptr;     // "As on Date"
+    QLineEdit* Text2 = nullptr;        // "Total Extreme Loss"
+    QLineEdit* Text3 = nullptr;        // "Total Init Margin"
+    QLineEdit* Text4 = nullptr;        // "Total Deposit Margin"
+    QCheckBox* Check1 = nullptr;       // "Make Deposit Margin=Total Margin"
+    QCheckBox* Check2 = nullptr;       // "Make Deposit Margin=Total Margin +1500"
+    QGroupBox* Frame3 = nullptr;       // the deposit options
+    QLineEdit* Text6 = nullptr;        // "As on Date"
     QPushButton* Command11 = nullptr;  // "Update Deposit Margin"
     QCheckBox *Check3 = nullptr, *Check5 = nullptr, *Check6 = nullptr, *Check7 = nullptr, *Check8 = nullptr,
               *Check9 = nullptr, *Check10 = nullptr, *Check11 = nullptr, *Check12 = nullptr, *Check13 = nullptr,
               *Check14 = nullptr, *Check15 = nullptr, *Check16 = nullptr, *Check17 = nullptr, *Check20 = nullptr,
               *Check21 = nullptr, *Check23 = nullptr, *Check24 = nullptr, *Check25 = nullptr, *Check26 = nullptr,
               *Check27 = nullptr, *Check28 = nullptr, *Check29 = nullptr, *Check31 = nullptr;
-    QGroupBox* Frame4 = nullptr;    // which capital-market balances count
+    QGroupBox* Frame4 = nullptr;                                              // which capital-market balances count
     QRadioButton *Option3 = nullptr, *Option4 = nullptr, *Option5 = nullptr;  // "Credit", "Debit", "Both"
-    QComboBox* Combo3 = nullptr;    // "NSE SettNo"
-    QComboBox* Combo4 = nullptr;    // "BSE SettNo"
-    QLineEdit* Text8 = nullptr;     // the next working day
-    QGroupBox* Frame2 = nullptr;    // the statements
+    QComboBox* Combo3 = nullptr;                                              // "NSE SettNo"
+    QComboBox* Combo4 = nullptr;                                              // "BSE SettNo"
+    QLineEdit* Text8 = nullptr;                                               // the next working day
+    QGroupBox* Frame2 = nullptr;                                              // the statements
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option7 = nullptr, *Option6 = nullptr;
     QCheckBox *Check4 = nullptr, *Check18 = nullptr, *Check19 = nullptr;
-    QLineEdit* Text7 = nullptr;     // "Export File": the statements' folder
-    QPushButton* Command9 = nullptr;   // "View(F11)"
-    QPushButton* Command8 = nullptr;   // "Dos Print(F12)"
-    QPushButton* Command7 = nullptr;   // "Export(F7)"
-    QPushButton* Command4 = nullptr;   // "Email With Log"
+    QLineEdit* Text7 = nullptr;       // "Export File": the statements' folder
+    QPushButton* Command9 = nullptr;  // "View(F11)"
+    QPushButton* Command8 = nullptr;  // "Dos Print(F12)"
+    QPushButton* Command7 = nullptr;  // "Export(F7)"
+    QPushButton* Command4 = nullptr;  // "Email With Log"
     // The "&Options" items of the statements, alike greyed while their buttons are.
     QAction *mnuView = nullptr, *mnuDosPrint = nullptr, *mnuExport = nullptr;
 

@@ -52,14 +52,15 @@ void Margin_Para::Command1_Click() {
     ui::guard([this] {
         const QString exchange = Combo5->currentText();
         if (!saveExcludeElm(session_, exchange, Combo2->currentText())) {
-            ui::dialogs().message({QStringLiteral("Validate"),
-                                   QStringLiteral("No parameters of exchange %1 exist: nothing was saved.").arg(exchange),
-                                   ui::Icon::Information, ui::Buttons::Ok},
-                                  this);
+            ui::dialogs().message(
+                {QStringLiteral("Validate"),
+                 QStringLiteral("No parameters of exchange %1 exist: nothing was saved.").arg(exchange),
+                 ui::Icon::Information, ui::Buttons::Ok},
+                this);
             return;
         }
-        ui::dialogs().message({ui::applicationTitle(), QStringLiteral("Parameters Updated Successfully"), ui::Icon::None,
-                               ui::Buttons::Ok},
+        ui::dialogs().message({ui::applicationTitle(), QStringLiteral("Parameters Updated Successfully"),
+                               ui::Icon::None, ui::Buttons::Ok},
                               this);
     });
 }
