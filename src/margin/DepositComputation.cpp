@@ -3,6 +3,7 @@
 #include "DepositChecks.h"
 #include "DepositLookups.h"
 #include "DepositWrite.h"
+#include "MarginDay.h"
 #include "common/Parameters.h"
 #include "common/WorkingDays.h"
 #include "platform/db/Dialect.h"
@@ -37,8 +38,6 @@ public:
     qint64 fillClients();
     void standardPass();
     void tDayPass();
-    // The last rate day before `day`, else `day`.
-    QDate rateDateBefore(const QDate& day);
 
 private:
     // The latest value date on or before `day` of this exchange's lines of
@@ -78,12 +77,6 @@ QDate Run::lastPosted(const QDate& day, const QString& bill, bool prefix) {
             .arg(s_.table(tables::PARTYTRN),
                  prefix ? QStringLiteral("SUBSTR(BILLNO, 1, 6)") : QStringLiteral("BILLNO")),
         {day, bill, r_.exchange}));
-    return last.isValid() ? last : day;
-}
-
-QDate Run::rateDateBefore(const QDate& day) {
-    const QDate last = dateOf(s_.db().scalar(
-        QStringLiteral("SELECT MAX(WDATE) FROM %1 WHERE WDATE < ?").arg(s_.table(tables::RATEFILE)), {day}));
     return last.isValid() ? last : day;
 }
 
@@ -175,10 +168,10 @@ DepositResult DepositComputation::run(const DepositRequest& request) {
         Run run(s_, request, siblings);
         result.rows = run.fillClients();
         run.standardPass();
-        result.rateDate = run.rateDateBefore(request.marginDate);
+        result.rateDate = rateDateBefore(s_, request.marginDate);
         if (request.mtmT1) {
             run.tDayPass();
-            result.rateDate = run.rateDateBefore(tDayOf(s_, request));
+            result.rateDate = rateDateBefore(s_, tDayOf(s_, request));
         }
         transaction.commit();
     } catch (const std::exception& error) {

@@ -4,7 +4,6 @@
 #include "common/LikePattern.h"
 #include "common/ParameterRow.h"
 #include "common/WorkingDays.h"
-#include "platform/db/Identifier.h"
 
 #include <QDir>
 
@@ -68,13 +67,10 @@ std::optional<MarginSettlements> settlementsBefore(const Session& s, const QDate
     const std::optional<SiblingDatabase> nse = s.siblings.of(kNse);
     if (!nse)
         return std::nullopt;
-    db::checkedIdentifier(nse->link, QStringLiteral("database link"));
-    const QString owner = db::checkedOwner(nse->owner);
+    const QString calendar = nse->table(kCalendar);
     // Opens the separate database's owner where the engine needs it opened.
-    if (!TableExistsForOwner(s, kCalendar, owner))
-        throw db::DbError(db::ora::NoSuchTable,
-                          QStringLiteral("table or view does not exist: %1").arg(db::qualified(owner, kCalendar)));
-    const QString calendar = db::qualified(owner, kCalendar);
+    if (!TableExistsForOwner(s, kCalendar, nse->owner))
+        throw db::DbError(db::ora::NoSuchTable, QStringLiteral("table or view does not exist: %1").arg(calendar));
     return MarginSettlements{latestSettlement(s.db(), calendar, day, "NN"),
                              latestSettlement(s.db(), calendar, day, "BR")};
 }

@@ -42,8 +42,8 @@ QString marginUploadName(const QString& exchange, const QString& memberId, const
 QString marginUploadPath(const Session& s, const QString& exchange, const QDate& day);
 
 // The settlements begun strictly before `day`; none without a separate NSE
-// database. Its owner and link are checked names; a calendar that is not
-// there fails as a missing table does.
+// database (a registry row refused for its names counts as none). A calendar
+// that is not there fails as a missing table does.
 std::optional<MarginSettlements> settlementsBefore(const Session& s, const QDate& day);
 
 // The latest rate day of RATEFILE strictly before `day`; `day` itself where

@@ -8,8 +8,6 @@ QList<schema::Step> marginEditSteps() {
     const QString margins = QStringLiteral("CUMARGIN");
     const QString interestFutures = QStringLiteral("CUMARGIN_INTFUT");
     return {
-        schema::addColumn(0, margins, QStringLiteral("DPPOA NUMBER(14,4)")),
-        schema::addColumn(0, margins, QStringLiteral("FDRVAL NUMBER(14,4)")),
         parameterColumnStep(QStringLiteral("EXCL_ELM")),
         schema::addColumn(0, QStringLiteral("RATEFILE"), QStringLiteral("WDATE DATE")),
         // The interest-futures margins are edited by row as the others are.

@@ -122,16 +122,13 @@ TEST_F(MarginDayTest, SettlementsAreTheLatestBegunStrictlyBeforeTheDay) {
     EXPECT_EQ(early->bse, QStringLiteral("BR2026238"));
 }
 
-TEST_F(MarginDayTest, ARegistryRowWhoseOwnerIsNoNameIsRefused) {
-    nseSibling({});
+TEST_F(MarginDayTest, ARegistryRowWhoseOwnerIsNoNameIsNeverQueried) {
+    nseSibling({{"NN2026240", QDate(2026, 12, 17)}});
     db().execute(QStringLiteral("UPDATE %1 SET DBUSER = ?").arg(session.table(tables::DBMAST)),
                  {QStringLiteral("NSECAP; DROP TABLE X")});
-    EXPECT_THROW(
-        {
-            session.siblings = SiblingDatabases::read(session);
-            settlementsBefore(session, kFriday);
-        },
-        std::exception);
+    session.siblings = SiblingDatabases::read(session);
+    EXPECT_FALSE(settlementsBefore(session, kFriday));
+    EXPECT_FALSE(derive("NSE", kFriday).settlements);
 }
 
 }  // namespace
