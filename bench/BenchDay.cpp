@@ -5,15 +5,7 @@
 #include "schema/Tables.h"
 #include "trades/TradeImportRun.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QUrl>
-
-#include <sys/resource.h>
-
-#include <algorithm>
 
 namespace velto::bench {
 
@@ -132,79 +124,6 @@ qint64 throughImport(Company& company, const QString& file) {
         result.reader->validation->outcome != trades::TransferOutcome::Transferred)
         qFatal("the import did not transfer: %s", qPrintable(result.message.text));
     return result.reader->imported;
-}
-
-QList<double> medianOfThree(const QStringList& arguments) { return medianOf(arguments, 3); }
-
-QList<double> medianOf(const QStringList& arguments, int count) {
-    QList<QList<double>> runs;
-    for (int i = 0; i < count; ++i) {
-        QProcess process;
-        process.start(QCoreApplication::applicationFilePath(), arguments);
-        if (!process.waitForFinished(-1) || process.exitCode() != 0)
-            qFatal("the run %s failed: %s", qPrintable(arguments.join(u' ')),
-                   process.readAllStandardError().constData());
-        QList<double> figures;
-        for (const QByteArray& figure : process.readAllStandardOutput().trimmed().split(' '))
-            figures << figure.toDouble();
-        runs << figures;
-    }
-    QList<double> medians;
-    for (qsizetype f = 0; f < runs[0].size(); ++f) {
-        QList<double> each;
-        for (const QList<double>& run : runs)
-            each << run.value(f);
-        std::sort(each.begin(), each.end());
-        medians << each[each.size() / 2];
-    }
-    return medians;
-}
-
-QList<qint64> sizesFrom(const QStringList& arguments) {
-    QList<qint64> sizes;
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        sizes << arguments[i].toLongLong();
-    if (sizes.isEmpty())
-        sizes = {100000, 1000000};
-    return sizes;
-}
-
-QStringList engines() {
-    QStringList engines{QStringLiteral("sqlite")};
-    if (!qEnvironmentVariableIsEmpty("VELTO_BENCH_PG"))
-        engines << QStringLiteral("postgres");
-    return engines;
-}
-
-double seconds(const std::function<void()>& pass) {
-    QElapsedTimer timer;
-    timer.start();
-    pass();
-    return timer.nsecsElapsed() / 1e9;
-}
-
-long peakKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-// Linux keeps the peak in VmHWM of the process's status and starts it again
-// from the present when told "5" through clear_refs.
-void restartPeak() {
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (!refs.open(QIODevice::WriteOnly) || refs.write("5") != 1)
-        qFatal("cannot restart the peak memory");
-}
-
-long peakSinceRestartKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
 }
 
 }  // namespace velto::bench

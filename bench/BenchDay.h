@@ -5,6 +5,7 @@
 // slab of his own, the day's NSE trade file, the import as the daily batch
 // runs it, and the median of three runs each in a process of its own.
 
+#include "BenchRuns.h"
 #include "EmptyCompany.h"
 #include "demo/NseTradeFile.h"
 
@@ -42,25 +43,5 @@ private:
 // The day's file through the trade import, as the daily batch runs it
 // ("FTP File", speedy, unattended, no brokerage); answers the lines imported.
 qint64 throughImport(Company& company, const QString& file);
-
-// Runs this program again with `arguments` and reads the figures it prints
-// on one line, separated by blanks; `runs` runs, the median of each figure.
-QList<double> medianOf(const QStringList& arguments, int runs);
-QList<double> medianOfThree(const QStringList& arguments);
-
-// The sizes the command line names, by default 100,000 and 1,000,000.
-QList<qint64> sizesFrom(const QStringList& arguments);
-// SQLite, and PostgreSQL when $VELTO_BENCH_PG names a server.
-QStringList engines();
-
-// Peak resident memory of this process so far, in KiB.
-long peakKiB();
-// The peak resident memory started again from what the process holds now,
-// and read since then, in KiB: the memory of one phase of a run.
-void restartPeak();
-long peakSinceRestartKiB();
-
-// The seconds `pass` takes.
-double seconds(const std::function<void()>& pass);
 
 }  // namespace velto::bench

@@ -76,6 +76,20 @@ void BillRun::step(int lineNo) {
 
 void BillRun::caption(const QString& text) { prompts_->progress(text); }
 
+void BillRun::phase(const QString& name) {
+    const qint64 statements = s_.db().statementCount();
+    if (phaseClock_.isValid() && !result_.phases.isEmpty()) {
+        result_.phases.last().seconds += phaseClock_.nsecsElapsed() / 1e9;
+        result_.phases.last().statements += statements - phaseStatements_;
+    }
+    phaseClock_.invalidate();
+    if (name.isEmpty())
+        return;
+    result_.phases << StepCost{name};
+    phaseStatements_ = statements;
+    phaseClock_.start();
+}
+
 SqlCondition BillRun::runBills(const QString& b) const {
     return billRows(request_.type, b, request_.tradeDate, request_.exchange, request_.client);
 }
@@ -122,6 +136,7 @@ BillRunResult BillRun::run(const BillRunRequest& request, BillRunPrompts& prompt
         context_.previousDay = request_.previousDay.isValid() ? request_.previousDay : dates.previousDay;
         result_.postingDate = context_.postingDate;
         result_.previousDay = context_.previousDay;
+        phase(QStringLiteral("work tables"));
         prepare();
         db::Connection& c = s_.db();
         db::Transaction work(c);
@@ -166,6 +181,7 @@ BillRunResult BillRun::run(const BillRunRequest& request, BillRunPrompts& prompt
     } catch (const std::exception& e) {
         failed(QString::fromUtf8(e.what()));
     }
+    phase(QString());
     transaction_ = nullptr;
     journal_.reset();
     if (result_.end != BillRunEnd::Committed && result_.end != BillRunEnd::DeletedOnly) {
@@ -178,9 +194,11 @@ BillRunResult BillRun::run(const BillRunRequest& request, BillRunPrompts& prompt
 
 void BillRun::execute() {
     journal_ = std::make_unique<LedgerJournal>(s_, *transaction_);
+    phase(QStringLiteral("checks"));
     openingChecks();
     if (!request_.deleteOnly)
         dataChecks();
+    phase(QStringLiteral("cancellation"));
     caption(QStringLiteral("Cancelling Previous Bill"));
     cancel();
     if (request_.deleteOnly) {
@@ -194,10 +212,13 @@ void BillRun::execute() {
         return;
     }
     step(0);
+    phase(QStringLiteral("generated trades"));
     generateTrades();
+    phase(QStringLiteral("bills"));
     buildBills();
     postCharges();
     journal_->close();
+    phase(QStringLiteral("completion"));
     complete();
 }
 
@@ -277,6 +298,7 @@ void BillRun::buildBills() {
     cessesAndNetAmount();
     logBills(s_, runBills(), QStringLiteral("ADD"));
     step(2);
+    phase(QStringLiteral("postings"));
     caption(QStringLiteral("Posting Bills"));
     postBillAmounts();
     step(3);
@@ -367,10 +389,9 @@ void BillRun::cessesAndNetAmount() {
         QStringLiteral("COALESCE(b.NETAMT, 0) = 0 AND COALESCE(b.GROSSAMT, 0) = 0 AND COALESCE(b.STAX, 0) = 0");
     for (const QString& column : kDeducted)
         empty += QStringLiteral(" AND COALESCE(b.%1, 0) = 0").arg(column);
-    c.execute(QStringLiteral("DELETE FROM %1 WHERE BDATE = ? AND EXCHANGE = ? AND BILLNO IN (SELECT b.BILLNO FROM %1 b "
-                             "WHERE %2 AND %3)")
-                  .arg(table, bills.sql, empty),
-              db::Params{request_.tradeDate, request_.exchange}.append(bills.params));
+    // Straight on the bills: a server planned the bill numbers' sub-select
+    // against the freshly written, not yet counted bills row by row.
+    c.execute(QStringLiteral("DELETE FROM %1 AS b WHERE %2 AND %3").arg(table, bills.sql, empty), bills.params);
     result_.bills =
         c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 b WHERE %2").arg(table, bills.sql), bills.params).toLongLong();
 }
@@ -425,18 +446,18 @@ void BillRun::postStockLines(const QString& ownCode, const QString& narration) {
     const auto source = [&](bool perClient, bool ofClient) {
         const QString client = perClient ? QStringLiteral("t.CLIENTCODE, ") : QString();
         // A client's lines go with his bill: none where a bill of nothing at
-        // all was removed.
+        // all was removed. Asked once a contract, not once a trade.
         const QString billed = perClient ? QStringLiteral(
-                                               " AND EXISTS (SELECT 1 FROM %1 b WHERE b.CLIENTID = "
-                                               "t.CLIENTCODE AND b.BDATE = t.TRADE_DATE AND b.EXCHANGE = "
-                                               "t.EXCHANGE AND b.BILLTYPE = ?)")
+                                               " WHERE EXISTS (SELECT 1 FROM %1 b WHERE b.CLIENTID = "
+                                               "g.CLIENTCODE AND b.BDATE = g.TRADE_DATE AND b.EXCHANGE = "
+                                               "g.EXCHANGE AND b.BILLTYPE = ?)")
                                                .arg(s_.table(tables::CUBILL))
                                          : QString();
         return QStringLiteral(
                    "(SELECT t.TRADE_DATE, %1t.MULTIPLIER, t.EXCHANGE, t.SYMBOL, t.EXPIRYDATE, "
                    "t.INSTRUMENT_TYPE, %2 AS V, SUM(COALESCE(t.TRN_BROK, 0)) AS BROK FROM %3 t "
-                   "WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? AND %4%5%6 GROUP BY t.TRADE_DATE, %1t.MULTIPLIER, "
-                   "t.EXCHANGE, t.SYMBOL, t.EXPIRYDATE, t.INSTRUMENT_TYPE) g")
+                   "WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? AND %4%5 GROUP BY t.TRADE_DATE, %1t.MULTIPLIER, "
+                   "t.EXCHANGE, t.SYMBOL, t.EXPIRYDATE, t.INSTRUMENT_TYPE) g%6")
             .arg(client, value, s_.table(tables::CUTRNMAST), trades.sql,
                  ofClient ? QStringLiteral(" AND t.CLIENTCODE = ?") : QString(), billed);
     };

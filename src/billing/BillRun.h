@@ -1,10 +1,12 @@
 #pragma once
 
 #include "BillType.h"
+#include "StepCost.h"
 #include "common/RunResult.h"
 #include "common/Session.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -61,6 +63,10 @@ struct BillRunResult : RunResult {
     qint64 ledgerLines = 0;      // bill and charge lines written to the ledger
     qint64 stockLines = 0;       // lines written to the stock ledger
     qint64 generatedTrades = 0;  // brought forward, carried forward, closed out
+    // Each phase the run went through, in its order ("work tables",
+    // "checks", "cancellation", "generated trades", "bills", "postings",
+    // "completion"), for the batch log and the benchmarks.
+    QList<StepCost> phases;
 };
 
 // Every window a run opens inside its transaction, and its progress. The
@@ -243,6 +249,9 @@ protected:
     bool gstCharged() const;  // a GST rate of the day is not 0
     void step(int lineNo);
     void caption(const QString& text);
+    // Ends the phase under way in the result's costs and starts `name`;
+    // an empty name only ends it.
+    void phase(const QString& name);
     Session& s_;
     const BillRunRequest& request() const { return request_; }
     BillRunPrompts& prompts() { return *prompts_; }
@@ -274,6 +283,8 @@ private:
     std::unique_ptr<LedgerJournal> journal_;
     std::unique_ptr<ChargesRun> charges_;
     int lineNo_ = 0;
+    QElapsedTimer phaseClock_;
+    qint64 phaseStatements_ = 0;
 };
 
 }  // namespace velto::billing

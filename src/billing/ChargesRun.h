@@ -2,6 +2,7 @@
 
 #include "BillSetup.h"
 #include "BillType.h"
+#include "StepCost.h"
 #include "common/RunResult.h"
 #include "common/Session.h"
 
@@ -28,20 +29,13 @@ struct ChargesRequest {
     bool batchMode = false;
 };
 
-// What one step of a run cost, summed over the run's bill types.
-struct StepCost {
-    QString step;
-    double seconds = 0;
-    qint64 statements = 0;
-};
-
 // How the run ended, and whom the postings must tell about.
 struct ChargesResult : RunResult {
     QMap<QString, qint64> billsByType;  // bill type code -> bills written
     QStringList withoutSettings;        // clients billed with empty settings (no row for the exchange)
     QStringList withoutGst;             // bills left without GST for a missing state code
     QString error;                      // a failure's description
-    QList<StepCost> costs;              // each step in the order first run, for the batch log and benchmarks
+    QList<StepCost> costs;              // each step in the order first run, summed over the bill types
 };
 
 // The day's charge sequence: the bills of each type built (all clients at

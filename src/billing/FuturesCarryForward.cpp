@@ -3,6 +3,7 @@
 #include "ContractNameSql.h"
 #include "FuturesDataChecks.h"
 #include "TradeLots.h"
+#include "WorkTables.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::billing {
@@ -88,20 +89,45 @@ std::pair<QString, db::Params> dayFutures(const CarryForward& cf, bool expiring)
     return {sql, params};
 }
 
+const QString kPositions = QString::fromLatin1(kPositionWork.name);
+
+// The work table filled afresh by `select` (its rows in `columns`' order).
+void fillPositions(Session& s, const QString& columns, const QString& select, const db::Params& params) {
+    db::Connection& c = s.db();
+    emptyWorkTable(s, kPositionWork);
+    c.execute(QStringLiteral("INSERT INTO %1 (%2) %3").arg(kPositions, columns, select), params);
+    c.dialect().analyzeWorkTable(c, kPositions);
+}
+
+// The day's futures trades grouped once per client and contract, with the
+// quantity of zero left in: the checks and the generated trades group these
+// rows again as they need, which gives the sums of the trades themselves.
+void groupDay(Session& s, const CarryForward& cf, bool expiring) {
+    const auto [trades, params] = dayFutures(cf, expiring);
+    fillPositions(s,
+                  QStringLiteral("CLIENTCODE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, SECURITYNAME, MULTIPLIER, QTY, "
+                                 "DEALING_STATECD, CLIENT_STATECD"),
+                  QStringLiteral("SELECT t.CLIENTCODE, t.INSTRUMENT_TYPE, t.SYMBOL, t.EXPIRYDATE, t.SECURITYNAME, "
+                                 "t.MULTIPLIER, SUM(t.TRN_QTY), MAX(t.DEALING_STATECD), MAX(t.CLIENT_STATECD) "
+                                 "FROM %1 t WHERE %2 GROUP BY t.CLIENTCODE, t.INSTRUMENT_TYPE, t.SYMBOL, "
+                                 "t.EXPIRYDATE, t.SECURITYNAME, t.MULTIPLIER")
+                      .arg(s.table(tables::CUTRNMAST), trades),
+                  params);
+}
+
 const QString kPositionGroups = QStringLiteral(
-    "GROUP BY t.CLIENTCODE, t.SYMBOL, t.EXPIRYDATE, p.CLOSPRICE, t.MULTIPLIER, t.INSTRUMENT_TYPE "
-    "HAVING SUM(t.TRN_QTY) <> 0");
+    "GROUP BY w.CLIENTCODE, w.SYMBOL, w.EXPIRYDATE, p.CLOSPRICE, w.MULTIPLIER, w.INSTRUMENT_TYPE "
+    "HAVING SUM(w.QTY) <> 0");
 
 // An open position's contract must have exactly one closing price of the
 // day: the outer join would carry it at NULL, or twice.
 void checkClosingPrices(Session& s, const CarryForward& cf) {
-    const auto [trades, params] = dayFutures(cf, false);
     db::Query q = s.db().query(
         QStringLiteral("SELECT o.SECURITYNAME, (SELECT COUNT(p.CLOSPRICE) FROM %1 p WHERE TRIM(p.CONTNAME) = "
-                       "o.SECURITYNAME AND p.WDATE = ? AND p.EXCHANGE = ?) FROM (SELECT t.SECURITYNAME FROM %2 t "
-                       "WHERE %3 GROUP BY t.CLIENTCODE, t.SECURITYNAME HAVING SUM(t.TRN_QTY) <> 0) o ORDER BY 1")
-            .arg(s.table(tables::CUDAILYPRICE), s.table(tables::CUTRNMAST), trades),
-        db::Params{cf.tradeDate, cf.exchange}.append(params));
+                       "o.SECURITYNAME AND p.WDATE = ? AND p.EXCHANGE = ?) FROM (SELECT w.SECURITYNAME FROM %2 w "
+                       "GROUP BY w.CLIENTCODE, w.SECURITYNAME HAVING SUM(w.QTY) <> 0) o ORDER BY 1")
+            .arg(s.table(tables::CUDAILYPRICE), kPositions),
+        {cf.tradeDate, cf.exchange});
     while (q.next()) {
         const qint64 prices = q.number(1);
         if (prices != 1)
@@ -111,62 +137,69 @@ void checkClosingPrices(Session& s, const CarryForward& cf) {
 
 // Two expiry prices of one symbol would close its positions twice.
 void checkExpiryPrices(Session& s, const CarryForward& cf) {
-    const auto [trades, params] = dayFutures(cf, true);
-    const QVariant symbol = s.db().scalar(
-        QStringLiteral("SELECT MIN(t.SYMBOL) FROM %1 t WHERE %2 AND (SELECT COUNT(*) FROM %3 p "
-                       "WHERE p.SYMBOL = t.SYMBOL AND p.WDATE = t.TRADE_DATE AND p.EXCHANGE = t.EXCHANGE) > 1")
-            .arg(s.table(tables::CUTRNMAST), trades, s.table(tables::CUSYMBOLCLOSPRICE)),
-        params);
+    const QVariant symbol =
+        s.db().scalar(QStringLiteral("SELECT MIN(w.SYMBOL) FROM %1 w WHERE (SELECT COUNT(*) FROM %2 p "
+                                     "WHERE p.SYMBOL = w.SYMBOL AND p.WDATE = ? AND p.EXCHANGE = ?) > 1")
+                          .arg(kPositions, s.table(tables::CUSYMBOLCLOSPRICE)),
+                      {cf.tradeDate, cf.exchange});
     if (!symbol.isNull())
         throw CarryForwardError(kTwoRatesFor + symbol.toString());
 }
 
 }  // namespace
 
+void CarryForward::prepare(Session& s) { prepareWorkTables(s); }
+
 int CarryForward::broughtForward(Session& s) const {
-    QString source =
-        QStringLiteral(
-            "SELECT c.CLIENTCODE, c.INSTRUMENT_TYPE, c.SYMBOL, c.EXPIRYDATE, c.MULTIPLIER, c.TRN_QTY AS QTY, "
-            "c.TRADEPRICE AS PRICE, c.NETPRICE, c.REF_PRICE FROM %1 c WHERE c.TRADESTATUS = 'CF' "
-            "AND c.TRADE_DATE = ? AND c.EXCHANGE = ?")
-            .arg(s.table(tables::CUTRNMAST));
+    QString carried = QStringLiteral(
+                          "SELECT c.CLIENTCODE, c.INSTRUMENT_TYPE, c.SYMBOL, c.EXPIRYDATE, c.MULTIPLIER, c.TRN_QTY, "
+                          "c.TRADEPRICE, c.NETPRICE, c.REF_PRICE FROM %1 c WHERE c.TRADESTATUS = 'CF' "
+                          "AND c.TRADE_DATE = ? AND c.EXCHANGE = ?")
+                          .arg(s.table(tables::CUTRNMAST));
     db::Params params{previousDay, exchange};
     if (!client.isEmpty()) {
-        source += QStringLiteral(" AND c.CLIENTCODE = ?");
+        carried += QStringLiteral(" AND c.CLIENTCODE = ?");
         params.add(client);
     }
+    fillPositions(s,
+                  QStringLiteral("CLIENTCODE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, MULTIPLIER, QTY, PRICE, NETPRICE, "
+                                 "REF_PRICE"),
+                  carried, params);
+    const QString source = QStringLiteral(
+                               "SELECT w.CLIENTCODE, w.INSTRUMENT_TYPE, w.SYMBOL, w.EXPIRYDATE, w.MULTIPLIER, w.QTY, "
+                               "w.PRICE, w.NETPRICE, w.REF_PRICE FROM %1 w")
+                               .arg(kPositions);
     return insertGenerated(
         s, *this,
-        {QStringLiteral("BF"), source, params, {{"VALUE_DATE", "?"}, {"REF_PRICE", "g.REF_PRICE"}}, {previousDay}});
+        {QStringLiteral("BF"), source, {}, {{"VALUE_DATE", "?"}, {"REF_PRICE", "g.REF_PRICE"}}, {previousDay}});
 }
 
 int CarryForward::carriedForward(Session& s) const {
+    groupDay(s, *this, false);
     checkClosingPrices(s, *this);
-    const auto [trades, params] = dayFutures(*this, false);
     const QString source = QStringLiteral(
-                               "SELECT t.CLIENTCODE, t.INSTRUMENT_TYPE, t.SYMBOL, t.EXPIRYDATE, t.MULTIPLIER, "
-                               "SUM(t.TRN_QTY) AS QTY, p.CLOSPRICE AS PRICE, p.CLOSPRICE AS NETPRICE FROM %1 t "
-                               "LEFT JOIN %2 p ON p.WDATE = t.TRADE_DATE AND p.EXCHANGE = t.EXCHANGE "
-                               "AND TRIM(p.CONTNAME) = t.SECURITYNAME WHERE %3 %4")
-                               .arg(s.table(tables::CUTRNMAST), s.table(tables::CUDAILYPRICE), trades, kPositionGroups);
-    return insertGenerated(s, *this, {QStringLiteral("CF"), source, params, {{"VALUE_DATE", "?"}}, {tradeDate}});
+                               "SELECT w.CLIENTCODE, w.INSTRUMENT_TYPE, w.SYMBOL, w.EXPIRYDATE, w.MULTIPLIER, "
+                               "SUM(w.QTY) AS QTY, p.CLOSPRICE AS PRICE, p.CLOSPRICE AS NETPRICE FROM %1 w "
+                               "LEFT JOIN %2 p ON p.WDATE = ? AND p.EXCHANGE = ? AND TRIM(p.CONTNAME) = w.SECURITYNAME "
+                               "%3")
+                               .arg(kPositions, s.table(tables::CUDAILYPRICE), kPositionGroups);
+    return insertGenerated(s, *this,
+                           {QStringLiteral("CF"), source, {tradeDate, exchange}, {{"VALUE_DATE", "?"}}, {tradeDate}});
 }
 
 int CarryForward::closedOut(Session& s) const {
+    groupDay(s, *this, true);
     checkExpiryPrices(s, *this);
-    const auto [trades, params] = dayFutures(*this, true);
-    const QString source =
-        QStringLiteral(
-            "SELECT t.CLIENTCODE, t.INSTRUMENT_TYPE, t.SYMBOL, t.EXPIRYDATE, t.MULTIPLIER, "
-            "SUM(t.TRN_QTY) AS QTY, p.CLOSPRICE AS PRICE, p.CLOSPRICE AS NETPRICE, "
-            "MAX(t.DEALING_STATECD) AS DEALING_STATECD, MAX(t.CLIENT_STATECD) AS CLIENT_STATECD "
-            "FROM %1 t JOIN %2 p ON p.WDATE = t.TRADE_DATE AND p.SYMBOL = t.SYMBOL "
-            "AND p.EXCHANGE = t.EXCHANGE WHERE %3 %4")
-            .arg(s.table(tables::CUTRNMAST), s.table(tables::CUSYMBOLCLOSPRICE), trades, kPositionGroups);
+    const QString source = QStringLiteral(
+                               "SELECT w.CLIENTCODE, w.INSTRUMENT_TYPE, w.SYMBOL, w.EXPIRYDATE, w.MULTIPLIER, "
+                               "SUM(w.QTY) AS QTY, p.CLOSPRICE AS PRICE, p.CLOSPRICE AS NETPRICE, "
+                               "MAX(w.DEALING_STATECD) AS DEALING_STATECD, MAX(w.CLIENT_STATECD) AS CLIENT_STATECD "
+                               "FROM %1 w JOIN %2 p ON p.WDATE = ? AND p.SYMBOL = w.SYMBOL AND p.EXCHANGE = ? %3")
+                               .arg(kPositions, s.table(tables::CUSYMBOLCLOSPRICE), kPositionGroups);
     return insertGenerated(s, *this,
                            {QStringLiteral("CL"),
                             source,
-                            params,
+                            {tradeDate, exchange},
                             {{"DEALING_STATECD", "g.DEALING_STATECD"}, {"CLIENT_STATECD", "g.CLIENT_STATECD"}},
                             {}});
 }
@@ -183,17 +216,12 @@ void CarryForward::daily(Session& s) const {
 void CarryForward::expiry(Session& s) const { closedOut(s); }
 
 void CarryForward::derivedColumns(Session& s) const {
-    fillLotsAndReferenceRates(s, tradeDate, exchange);
     // The generated trades take the day's rate even where they carry one.
     // Older BSE days kept the brought-forward trade at the carried trade's rate.
-    const QString rate = referenceRateSql(s);
     const bool keepBf = exchange == QLatin1String("BSE") && !refRateOn;
-    s.db().execute(QStringLiteral("UPDATE %1 AS t SET REF_PRICE = %2 WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? "
-                                  "AND t.SYMBOL IN ('EURUSD', 'GBPUSD', 'USDJPY') AND %2 IS NOT NULL AND %3")
-                       .arg(s.table(tables::CUTRNMAST), rate,
-                            keepBf ? QStringLiteral("t.TRADESTATUS IN ('CF', 'CL')")
-                                   : QStringLiteral("t.TRADESTATUS IN ('BF', 'CF', 'CL')")),
-                   {tradeDate, exchange});
+    fillLotsAndReferenceRates(s, tradeDate, exchange,
+                              keepBf ? QStringList{QStringLiteral("CF"), QStringLiteral("CL")}
+                                     : QStringList{QStringLiteral("BF"), QStringLiteral("CF"), QStringLiteral("CL")});
 }
 
 }  // namespace velto::billing

@@ -19,7 +19,8 @@ public:
 // the previous day's carried-forward trades, carried forward ("CF") at the
 // day's closing prices, and closed out ("CL") at the symbol's expiry price.
 // Each kind is one INSERT ... SELECT with its serials drawn in the
-// statement; the run removes the day's earlier generated trades before.
+// statement, from the positions grouped once into a work table of the
+// session; the run removes the day's earlier generated trades before.
 struct CarryForward {
     QDate tradeDate;
     QDate previousDay;  // whose CF trades the daily run brings forward
@@ -30,6 +31,9 @@ struct CarryForward {
     bool refRateOn = true;
     // Told the run's step number and caption before each kind.
     std::function<void(int lineNo, const QString& caption)> progress;
+
+    // The session's work table of positions; before the transaction.
+    static void prepare(Session& s);
 
     // The daily run's trades: BF, then CF. Throws CarryForwardError naming
     // the first contract of an open position without exactly one price.

@@ -3,6 +3,7 @@
 #include "common/Session.h"
 
 #include <QDate>
+#include <QStringList>
 
 namespace velto::billing {
 
@@ -10,8 +11,11 @@ namespace velto::billing {
 // instrument and client, where still empty: the lots (UNIT, the quantity
 // over the contract's market lot, an empty lot counting 1000, a part lot
 // stored whole; no contract, no lots) and, for EURUSD, GBPUSD and USDJPY,
-// the day's reference rate (REF_PRICE).
-void fillLotsAndReferenceRates(Session& s, const QDate& day, const QString& exchange);
+// the day's reference rate (REF_PRICE); the trades of the statuses
+// `rateAgain` take the day's rate even where they carry one. One pass over
+// the day's trades.
+void fillLotsAndReferenceRates(Session& s, const QDate& day, const QString& exchange,
+                               const QStringList& rateAgain = {});
 
 // The reference rate of the trade `t` on its trade date: the SQL, with
 // nothing to bind.

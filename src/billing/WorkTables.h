@@ -54,8 +54,19 @@ inline constexpr WorkTable kGstWork{"CURBILL_GST",
                                     "DS VARCHAR2(10), UT VARCHAR2(1), DBR VARCHAR2(10), EXEMPT NUMBER(1))",
                                     "CODE"};
 
-inline constexpr WorkTable kWorkTables[] = {kBillWork,        kTopUpWork,     kBuyStampWork,    kScripWork,
-                                            kTurnoverTaxWork, kSlabStampWork, kFixedChargeWork, kGstWork};
+// Per client and contract: the positions a futures run's generated trades
+// come from, the day's trades grouped once (or the carried trades of the
+// day before), so that the checks and the trades read a few rows a client.
+inline constexpr WorkTable kPositionWork{
+    "CURBILL_POSITIONS",
+    "(CLIENTCODE VARCHAR2(10), INSTRUMENT_TYPE VARCHAR2(10), SYMBOL VARCHAR2(20), EXPIRYDATE DATE, "
+    "SECURITYNAME VARCHAR2(50), MULTIPLIER NUMBER(14,6), QTY NUMBER(15), PRICE NUMBER(14,6), NETPRICE NUMBER(14,6), "
+    "REF_PRICE NUMBER(14,4), DEALING_STATECD VARCHAR2(10), CLIENT_STATECD VARCHAR2(10))",
+    "CLIENTCODE"};
+
+inline constexpr WorkTable kWorkTables[] = {kBillWork,        kTopUpWork,       kBuyStampWork,
+                                            kScripWork,       kTurnoverTaxWork, kSlabStampWork,
+                                            kFixedChargeWork, kGstWork,         kPositionWork};
 
 // Makes the session's work tables it lacks; outside any transaction.
 void prepareWorkTables(Session& s);

@@ -15,6 +15,8 @@ const QString kFarName = QStringLiteral("FUTCURUSDINR27FEB2024");
 
 class FuturesCarryForwardTest : public test::BillingTest {
 protected:
+    FuturesCarryForwardTest() { CarryForward::prepare(session); }
+
     QDate yesterday = day.addDays(-1);
 
     void deal(const QDate& date, const QString& client, const QDate& expiry, double qty, double price,

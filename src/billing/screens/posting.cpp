@@ -166,6 +166,7 @@ void posting::PCF(const QDate& TradeDate, const QString& EXCHANGE, const QString
         cf.client = Text1->text().trimmed();
         cf.refRateOn = TradeDate >= kRefRatesFrom;
         const bool expiry = billtype == QLatin1String("DLYEXP");
+        CarryForward::prepare(session_);
         if (expiry && Check2->isChecked())
             ExpiryBrokerage::prepare(session_);
         db::Transaction work(session_.db());

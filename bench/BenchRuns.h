@@ -1,0 +1,33 @@
+#pragma once
+
+// How every part runs and reads its measurements: each run a process of
+// its own, three of them, the median of each figure.
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+namespace velto::bench {
+
+// Runs this program again with `arguments` and reads the figures it prints
+// on one line, separated by blanks; `runs` runs, the median of each figure.
+QList<double> medianOf(const QStringList& arguments, int runs);
+QList<double> medianOfThree(const QStringList& arguments);
+
+// The sizes the command line names, by default 100,000 and 1,000,000.
+QList<qint64> sizesFrom(const QStringList& arguments);
+// SQLite, and PostgreSQL when $VELTO_BENCH_PG names a server.
+QStringList engines();
+
+// Peak resident memory of this process so far, in KiB.
+long peakKiB();
+// The peak resident memory started again from what the process holds now,
+// and read since then, in KiB: the memory of one phase of a run.
+void restartPeak();
+long peakSinceRestartKiB();
+
+// The seconds `pass` takes.
+double seconds(const std::function<void()>& pass);
+
+}  // namespace velto::bench
