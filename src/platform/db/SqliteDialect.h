@@ -12,6 +12,11 @@ inline constexpr const char* kSqliteSequenceTable = "VELTO_SEQUENCES";
 inline constexpr const char* kSqliteMainFile = "velto.main";
 // How long a statement waits for another program's write lock.
 inline constexpr int kBusyTimeoutMs = 30000;
+// The page cache of each owner and of the session's temporary tables, as
+// SQLite's cache_size takes it (negative: KiB). Its default of 2 MiB sent
+// every statement over a day of a million trades back to the file and its
+// sorts to temporary files; it is filled only as pages are read.
+inline constexpr int kSqliteCacheKiB = -65536;
 
 // An embedded company database: a folder with one SQLite file per owner
 // ("OWNER.db"), each attached under the owner's name so that OWNER.TABLE reads

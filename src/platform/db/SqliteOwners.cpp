@@ -112,6 +112,7 @@ void SqliteDialect::attach(Connection& c, const QString& owner, const QString& f
     }
     if (olderVersion || QFile(file).size() == 0)
         c.execute(QStringLiteral("PRAGMA %1.application_id = %2").arg(id).arg(kApplicationId));
+    c.execute(QStringLiteral("PRAGMA %1.cache_size = %2").arg(id).arg(kSqliteCacheKiB));
 }
 
 bool SqliteDialect::ownerExists(Connection& c, const QString& owner) const {
