@@ -23,13 +23,16 @@ struct ClientExchange {
 std::vector<ClientExchange> clientsOf(Session& s, const BillDay& day, const QString& client, BillType type) {
     const SqlCondition set =
         tradeSet(type, OptionMatch::AnyOption, QStringLiteral("T"), day.tradeDate, day.exchange, client);
-    db::Params params{day.exchange};
-    params.append(set.params);
+    // The day's clients and exchanges first, then their masters: the
+    // masters joined to a million trades made the distinct rows wide.
+    db::Params params = set.params;
+    params.add(day.exchange);
     db::Query q = s.db().query(
-        QStringLiteral("SELECT DISTINCT T.CLIENTCODE, COALESCE(T.EXCH_NEW, T.EXCHANGE), P.STATECODE, P.BRANCHIND, "
-                       "F.STAMPDUTYAPPLIED, F.TRANSACTIONFEEAPPLIED, F.TAX1APPLIED, F.TAX2APPLIED, F.TAX3APPLIED, "
-                       "F.TAX4APPLIED FROM %1 T JOIN %2 P ON P.PAR_CODE = T.CLIENTCODE "
-                       "LEFT JOIN %3 F ON F.PARTY_CD = T.CLIENTCODE AND F.EXCHANGE = ? WHERE %4")
+        QStringLiteral("SELECT DISTINCT D.CODE, D.EXCH, P.STATECODE, P.BRANCHIND, F.STAMPDUTYAPPLIED, "
+                       "F.TRANSACTIONFEEAPPLIED, F.TAX1APPLIED, F.TAX2APPLIED, F.TAX3APPLIED, F.TAX4APPLIED "
+                       "FROM (SELECT DISTINCT T.CLIENTCODE AS CODE, COALESCE(T.EXCH_NEW, T.EXCHANGE) AS EXCH FROM %1 T "
+                       "WHERE %4) D JOIN %2 P ON P.PAR_CODE = D.CODE "
+                       "LEFT JOIN %3 F ON F.PARTY_CD = D.CODE AND F.EXCHANGE = ?")
             .arg(s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES), set.sql),
         params);
     std::vector<ClientExchange> rows;

@@ -35,8 +35,9 @@ public:
     // futures marked to market, the futures expiring that day, options.
     billing::ChargesResult charges();
     // The day's futures bills, as the daily batch posts them: the daily
-    // bills, then on the day a month expires the expiry bills. The first
-    // that does not commit ends it.
+    // bills, then on the day a month expires the expiry bills with their
+    // close-out brokerage ("Brokerage on Expiry"). The first that does not
+    // commit ends it.
     billing::BillRunResult postBills(bool setBased = true);
     // The day's option bills, as the daily batch posts them: the daily
     // premium bills, then, when option trades of the day expire on it, the
