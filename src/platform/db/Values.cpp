@@ -1,6 +1,7 @@
 #include "Values.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace velto::db {
 
@@ -63,6 +64,39 @@ QVariant toStoredValue(const QVariant& value) {
     }
 }
 
+namespace {
+
+// Two to four digits at `at`, or -1.
+int digits(QStringView text, qsizetype at, qsizetype count) {
+    int n = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        if (i >= text.size() || !text[i].isDigit())
+            return -1;
+        n = n * 10 + text[i].digitValue();
+    }
+    return n;
+}
+
+// "yyyy-MM-dd" or the stored "yyyy-MM-dd hh:mm:ss", read by hand; nothing
+// for any other text, which the general parsers then read.
+std::optional<std::pair<QDate, QTime>> storedForm(QStringView text) {
+    if ((text.size() != 10 && text.size() != 19) || text[4] != u'-' || text[7] != u'-')
+        return std::nullopt;
+    const QDate date(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2));
+    if (!date.isValid())
+        return std::nullopt;
+    if (text.size() == 10)
+        return std::pair{date, QTime(0, 0)};
+    if (text[10] != u' ' || text[13] != u':' || text[16] != u':')
+        return std::nullopt;
+    const QTime time(digits(text, 11, 2), digits(text, 14, 2), digits(text, 17, 2));
+    if (!time.isValid())
+        return std::nullopt;
+    return std::pair{date, time};
+}
+
+}  // namespace
+
 QDateTime toDateTime(const QVariant& value) {
     if (value.isNull())
         return {};
@@ -75,15 +109,34 @@ QDateTime toDateTime(const QVariant& value) {
         break;
     }
     const QString text = value.toString().trimmed();
-    QDateTime dt = QDateTime::fromString(text, kStoredDateTime);
-    if (!dt.isValid())
-        dt = QDateTime::fromString(text, Qt::ISODate);
+    if (const auto stored = storedForm(text))
+        return QDateTime(stored->first, stored->second);
+    QDateTime dt = QDateTime::fromString(text, Qt::ISODate);
     if (!dt.isValid()) {
         const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
         if (d.isValid())
             dt = d.startOfDay();
     }
     return dt;
+}
+
+std::pair<QDate, QTime> toDateAndTime(const QVariant& value) {
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        return {dt.date(), dt.time()};
+    }
+    case QMetaType::QDate:
+        return {value.toDate(), QTime(0, 0)};
+    default:
+        break;
+    }
+    if (const auto stored = storedForm(value.toString().trimmed()))
+        return *stored;
+    const QDateTime dt = toDateTime(value);
+    return {dt.date(), dt.time()};
 }
 
 }  // namespace velto::db

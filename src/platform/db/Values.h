@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QTime>
 #include <QVariant>
 #include <initializer_list>
 #include <utility>
@@ -53,6 +54,14 @@ QVariant toStoredValue(const QVariant& value);
 // Invalid for NULL or text that is no date.
 QDateTime toDateTime(const QVariant& value);
 
+// The date and the time of day of a value read back, as toDateTime gives
+// them, without building a QDateTime: making one in local time asks the C
+// library for the zone, which rereads the zone file each time unless TZ is
+// set, and a ledger of 100,000 lines spent most of its time there. The date
+// is invalid for NULL or text that is no date.
+std::pair<QDate, QTime> toDateAndTime(const QVariant& value);
+inline QDate toDate(const QVariant& value) { return toDateAndTime(value).first; }
+
 // Typed reading of the current row, shared by Row and Query. NULL stays
 // distinct from empty text and zero: isNull() tells; text() gives a null
 // QString, number() and integer() give 0, date() an invalid date.
@@ -71,8 +80,8 @@ public:
     qint64 integer(const QString& column) const { return raw(column).toLongLong(); }
     QDateTime dateTime(int column) const { return toDateTime(raw(column)); }
     QDateTime dateTime(const QString& column) const { return toDateTime(raw(column)); }
-    QDate date(int column) const { return toDateTime(raw(column)).date(); }
-    QDate date(const QString& column) const { return toDateTime(raw(column)).date(); }
+    QDate date(int column) const { return toDate(raw(column)); }
+    QDate date(const QString& column) const { return toDate(raw(column)); }
 
 private:
     QVariant raw(int column) const { return static_cast<const Derived&>(*this).rawValue(column); }

@@ -29,6 +29,19 @@ bool isNumeric(const QVariant& value) {
         return false;
     }
 }
+
+// Whether a date format (Qt's letters, quoted text aside) shows the time of day.
+bool showsTimeOfDay(const QString& format) {
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && QStringLiteral("hHmszaAt").contains(c))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool isNumberFormat(const QString& format, int* decimals) {
@@ -50,10 +63,13 @@ QString formatValue(const QVariant& value, const QString& format, db::FieldKind 
     }
     const bool dateValue = value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime;
     if (!format.isEmpty() || dateValue || kind == db::FieldKind::Date) {
-        const QDateTime dateTime = db::toDateTime(value);
-        if (dateTime.isValid())
-            return dateTime.toString(format.isEmpty() ? kDateFormat : format);
-        return value.toString();
+        const auto [date, time] = db::toDateAndTime(value);
+        if (!date.isValid())
+            return value.toString();
+        const QString shown = format.isEmpty() ? kDateFormat : format;
+        // A format of the date alone needs no time zone: reports print
+        // thousands of dates a page.
+        return showsTimeOfDay(shown) ? QDateTime(date, time).toString(shown) : date.toString(shown);
     }
     if (isNumeric(value) || kind == db::FieldKind::Number) {
         bool ok = false;

@@ -39,7 +39,11 @@ struct Scope {
 class Composer {
 public:
     Composer(const Layout& layout, const RowSource& rows, int linesPerPage, const PageSink& sink)
-        : layout_(layout), fields_(rows.fields()), held_(rows.heldRows()), linesPerPage_(linesPerPage), sink_(sink),
+        : layout_(layout),
+          fields_(rows.fields()),
+          held_(rows.heldRows()),
+          linesPerPage_(linesPerPage),
+          sink_(sink),
           levels_(int(layout.groups.size())) {
         kinds_ = rows.kinds();
         kindKnown_.assign(fields_.size(), false);
@@ -150,8 +154,9 @@ private:
         for (int g = level + 1; g < levels_; ++g)
             closed_[g].clear();
         if (closed_[level].contains(key(row[col])))
-            throw ReportError(QStringLiteral("the rows of report %1 are out of order: %2 %3 comes again after its group")
-                                  .arg(layout_.name, layout_.groups[level].field, row[col].toString()));
+            throw ReportError(
+                QStringLiteral("the rows of report %1 are out of order: %2 %3 comes again after its group")
+                    .arg(layout_.name, layout_.groups[level].field, row[col].toString()));
     }
 
     Scope headerScope(int level, const QVariantList& row) {
@@ -322,7 +327,7 @@ int compareValues(const QVariant& a, const QVariant& b, db::FieldKind kind) {
         return x < y ? -1 : (y < x ? 1 : 0);
     }
     case db::FieldKind::Date: {
-        const QDateTime x = db::toDateTime(a), y = db::toDateTime(b);
+        const auto x = db::toDateAndTime(a), y = db::toDateAndTime(b);
         return x < y ? -1 : (y < x ? 1 : 0);
     }
     case db::FieldKind::Text:
@@ -354,7 +359,8 @@ void checkFields(const Layout& layout, const RowSource& rows) {
     for (const Group& group : layout.groups)
         early = early || bandTotals(group.header);
     if (early)
-        throw ReportError(QStringLiteral("report %1 totals rows before they are read: its rows must be held").arg(layout.name));
+        throw ReportError(
+            QStringLiteral("report %1 totals rows before they are read: its rows must be held").arg(layout.name));
 }
 
 int compose(const Layout& layout, const RowSource& rows, int linesPerPage, const PageSink& sink) {
