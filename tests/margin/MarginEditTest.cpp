@@ -1,6 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "TestDatabase.h"
 #include "common/SchemaSteps.h"
+#include "common/screens/ScreenRegistry.h"
 #include "margin/MarginEditSteps.h"
 #include "margin/MarginSave.h"
 #include "margin/screens/MarginEditNew.h"
@@ -9,8 +10,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 using namespace velto;
 using namespace velto::margin;
@@ -315,3 +318,40 @@ TEST_F(MarginEditTest, TheInterestFuturesTableNumbersItsRowsOnEveryCompany) {
 }
 
 }  // namespace
+
+TEST_F(MarginEditTest, TheButtonsHandTheDayToTheDepositsTheUploadFileAndTheStatements) {
+    ScreenRegistry registry;
+    MarginEditNew w(session, &registry);
+    show(w);
+    QTemporaryDir folder;
+
+    // The upload file, written whole where the box says.
+    w.Text5->setText(folder.filePath(QStringLiteral("upload.csv")));
+    for (int i = 0; i < 3; ++i)
+        dialogs.answers.push_back(ui::Answer::Yes);
+    session.db().execute(QStringLiteral("UPDATE %1 SET NSETRDID = ? WHERE EXCHANGE = ?").arg(table(tables::CUPARA)),
+                         {QStringLiteral("12345"), QStringLiteral("NSE")});
+    w.Command10->click();
+    EXPECT_TRUE(QFileInfo::exists(w.Text5->text())) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+
+    // The new layout for an exchange that has none is refused by name.
+    w.Combo2->setCurrentText(QStringLiteral("USE"));
+    w.Check30->setChecked(true);
+    w.Command10->click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("New Format is not defined for USE"));
+    w.Combo2->setCurrentText(QStringLiteral("NSE"));
+
+    // The deposits refuse a day whose clients have no settings for the
+    // exchange, and change nothing.
+    const QStringList before = stored();
+    w.Text6->setText(QStringLiteral("16-12-2026"));
+    w.Command11->click();
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    EXPECT_EQ(stored(), before);
+
+    // The mail screen reads the day folder only.
+    w.Check19->setChecked(true);
+    w.Command4->click();
+    EXPECT_EQ(dialogs.last().text,
+              QStringLiteral("ClientWise Folder is ticked: the mail screen reads the day folder only"));
+}

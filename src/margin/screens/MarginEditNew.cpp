@@ -101,12 +101,12 @@ void MarginEditNew::connectHandlers() {
     log->setEnabled(registry_ && registry_->hasWindow(QStringLiteral("Penality_Log")));
     layout()->setMenuBar(bar);
 
-    // The deposit computation, the upload file and the statements are
-    // started from here once they are attached to these buttons.
-    for (QPushButton* b : {Command11, Command10, Command9, Command8, Command7, Command4})
-        b->setEnabled(false);
-    for (QAction* a : {mnuView, mnuDosPrint, mnuExport})
-        a->setEnabled(false);
+    connect(Command11, &QPushButton::clicked, this, &MarginEditNew::Command11_Click);
+    connect(Command10, &QPushButton::clicked, this, &MarginEditNew::Command10_Click);
+    connect(Command9, &QPushButton::clicked, this, &MarginEditNew::Command9_Click);
+    connect(Command8, &QPushButton::clicked, this, &MarginEditNew::Command8_Click);
+    connect(Command7, &QPushButton::clicked, this, &MarginEditNew::Command7_Click);
+    connect(Command4, &QPushButton::clicked, this, &MarginEditNew::Command4_Click);
 
     connect(Command1, &QPushButton::clicked, this, &MarginEditNew::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &MarginEditNew::Command3_Click);

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "common/Session.h"
+#include "margin/DepositRequest.h"
 #include "margin/MarginDay.h"
 #include "margin/MarginFirmVariants.h"
 #include "margin/MarginRows.h"
 #include "margin/MarginSave.h"
+#include "margin/MarginStatementFiles.h"
 
 #include <QDate>
 #include <QDialog>
 #include <QList>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -75,6 +78,10 @@ public:
 
     // The save the grid and the options ask for.
     MarginSaveRequest saveRequest() const;
+    // The deposit computation and the statements the boxes ask for.
+    DepositRequest depositRequest() const;
+    MarginStatementRequest statementRequest() const;
+    StatementFolders statementFolders() const;
 
     void Form_Load();
     void Command1_Click();  // Show(F8)
@@ -87,6 +94,13 @@ public:
     // Leaving a "File Code" cell looks up the client's name.
     void Grid1_LeaveCell(int row, int col);
     void mnuDefaultParameter_Click();
+    void Command11_Click();  // Update Deposit Margin
+    void Command10_Click();  // Export (the upload file, first or new layout by Check30)
+    void MARGIN_EXP();       // the upload file in the new layout
+    void Command9_Click();   // View(F11)
+    void Command8_Click();   // Dos Print(F12)
+    void Command7_Click();   // Export(F7)
+    void Command4_Click();   // Email With Log
 
     QComboBox* Combo2 = nullptr;       // "Exchange"
     QLineEdit* Text1 = nullptr;        // "Date"
@@ -139,6 +153,8 @@ private:
     void writeRow(int row, const MarginRow& r);
     void presetExclElm();
     void openByName(const QString& name, bool modal);
+    void exportUploadFile(bool newFormat);
+    void onStatement(const std::function<bool()>& action);
     void showSettlements(const std::optional<MarginSettlements>& settlements);
 
     Session& session_;
