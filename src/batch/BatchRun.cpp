@@ -3,6 +3,7 @@
 #include "BatchChecks.h"
 #include "BatchProposal.h"
 #include "BatchReport.h"
+#include "accounts/BalanceFile.h"
 #include "common/ParameterRow.h"
 #include "common/Session.h"
 #include "platform/db/SessionLock.h"
@@ -225,11 +226,31 @@ bool BatchRun::chain(BatchPrompts& prompts, BatchProgress& progress) {
         status_ = result.completed ? RunStatus::Completed : RunStatus::Stopped;
         stopStep_ = result.stopStep.trimmed();
         message_ = result.message;
+        refreshBalances();
     } catch (const std::exception& e) {
         // The log could not be written: the run stops where it is.
         stop(RunStatus::Stopped, QString(), QString::fromLocal8Bit(e.what()));
     }
     return status_ == RunStatus::Completed;
+}
+
+// The dated balance records ("Active Clients Only", the voucher entry's
+// balance) follow what the steps posted or cancelled, from the batch date to
+// its latest posting date. Older installations refreshed them outside the
+// program; a failure here leaves the postings as they are and is reported.
+void BatchRun::refreshBalances() {
+    QDate first = plan_.date, last = plan_.date;
+    for (const QDate& d : {plan_.billPostingDate, plan_.optionPostingDate, plan_.marginPostingDate})
+        if (d.isValid()) {
+            first = qMin(first, d);
+            last = qMax(last, d);
+        }
+    try {
+        accounts::refreshBalanceFile(session_, first, last);
+    } catch (const std::exception& e) {
+        notes_ << QStringLiteral("The balance records of the day could not be refreshed: %1")
+                      .arg(QString::fromLocal8Bit(e.what()));
+    }
 }
 
 void BatchRun::finish() {

@@ -64,6 +64,7 @@ private:
     bool refuse(const QString& why);
     void stop(RunStatus status, const QString& stopStep, const QString& text);
     void writeDownloadRows();
+    void refreshBalances();
     // Every file an import will read is there; else the run stops.
     bool checkFiles();
 

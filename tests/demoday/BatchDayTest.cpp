@@ -178,6 +178,15 @@ TEST_F(BatchDayTest, TheBatchRunsTheGeneratedDaysToThePaisaAndAgainChangesNothin
     const Ran again = runUnattended(p);
     ASSERT_EQ(again.status, batch::RunStatus::Completed) << again.report.toStdString();
     EXPECT_EQ(books(days[1]), once);
+
+    // The dated balance records add up to the ledger the batch posted.
+    const auto totals = [&](const char* sql, const schema::Table& t) {
+        return rows(QString::fromLatin1(sql).arg(table(t)));
+    };
+    EXPECT_EQ(totals("SELECT PARTY_CODE, SUM(DEBIT), SUM(CREDIT) FROM %1 GROUP BY PARTY_CODE ORDER BY PARTY_CODE",
+                     tables::BALANCEFILE),
+              totals("SELECT PARTY_CD, SUM(DEBIT), SUM(CREDIT) FROM %1 GROUP BY PARTY_CD ORDER BY PARTY_CD",
+                     tables::PARTYTRN));
 }
 
 TEST_F(BatchDayTest, TheDayGzippedFromTheExchangesFtpServerComesOutTheSame) {
