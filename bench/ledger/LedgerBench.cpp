@@ -226,7 +226,9 @@ std::vector<Figure> run(const QString& engine, int clients, int bigLines) {
                            for (int i = 0; i < q.columnCount(); ++i)
                                q.value(i);
                    })});
-    for (const QString& client : {kBig, kMid}) {
+    // The 1,000-line ledger first: memory the big one's exports leave with
+    // the process would otherwise count as the small one's peak.
+    for (const QString& client : {kMid, kBig}) {
         const bool big = client == kBig;
         const auto printed = accounts::financialLedgerReport(s, accounts::printedClientLedger(ledgerOf(client)));
         const auto measured = [&](const char* name, const char* memory, const std::function<void()>& work) {
