@@ -9,6 +9,7 @@
 //
 //   bench_ledger [clients [big-lines]]
 #include "BenchDay.h"
+#include "BenchRuns.h"
 #include "EmptyCompany.h"
 #include "accounts/Balances.h"
 #include "accounts/ClientLedger.h"
@@ -22,13 +23,12 @@
 #include "schema/Tables.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 #include <functional>
 
 using namespace velto;
+using bench::seconds;
 
 namespace {
 
@@ -44,30 +44,6 @@ struct Figure {
     const char* name;
     double value;
 };
-
-// Peak resident memory since the last reset, in MiB; the reset makes each
-// export's peak its own.
-void resetPeak() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-double peakMiB() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
-double seconds(const std::function<void()>& work) {
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return clock.elapsed() / 1000.0;
-}
 
 void insertRows(db::Connection& c, const QString& table, const QString& columns, int width,
                 const std::vector<QVariantList>& rows) {
@@ -232,11 +208,11 @@ std::vector<Figure> run(const QString& engine, int clients, int bigLines) {
         const bool big = client == kBig;
         const auto printed = accounts::financialLedgerReport(s, accounts::printedClientLedger(ledgerOf(client)));
         const auto measured = [&](const char* name, const char* memory, const std::function<void()>& work) {
-            resetPeak();
+            bench::restartPeak();
             const double t = seconds(work);
             if (big)
                 out.push_back({name, t});
-            out.push_back({memory, peakMiB()});
+            out.push_back({memory, bench::peakSinceRestartKiB() / 1024.0});
         };
         measured("text export, big client", big ? "peak MiB, big text" : "peak MiB, 1,000-line text",
                  [&] { printed->exportText(company.place(QStringLiteral("ledger.txt")), accounts::kLedgerText); });
