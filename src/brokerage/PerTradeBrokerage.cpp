@@ -27,7 +27,10 @@ PerTradeBrokerage::Result PerTradeBrokerage::price(const Trade& t, const Slab* s
     double r = 0;
     if (slab) {
         if (slab->basisOrValue() == QLatin1String("Value")) {
-            r = (t.price + strike) * slab->fixedBrok.value_or(0) / 100;
+            // A cross pair is quoted in dollars or yen: its rate applies to
+            // the price in rupees, or EURUSD would cost next to nothing.
+            const double rupees = t.refPrice ? roundDecimal(t.price * *t.refPrice, 4) : t.price;
+            r = (rupees + strike) * slab->fixedBrok.value_or(0) / 100;
             if (decimalValue(r) < decimalValue(slab->fixMin.value_or(0)))
                 r = slab->fixMin.value_or(0);
             result.brokType = QStringLiteral("V");
@@ -81,7 +84,7 @@ void PerTradeBrokerage::run(const QList<PricingSet>& sets) {
         bySet.insert(setKey(set.client, set.date, set.instrument, set.symbol), &set);
     const QString sql = QStringLiteral(
                             "SELECT T.ROW_ID, T.CLIENTCODE, T.TRADE_DATE, T.INSTRUMENT_TYPE, T.SYMBOL, "
-                            "T.TRADEPRICE, T.STRIKEPRICE, T.TRN_QTY, T.MULTIPLIER, T.UNIT FROM %1 T "
+                            "T.TRADEPRICE, T.STRIKEPRICE, T.TRN_QTY, T.MULTIPLIER, T.UNIT, T.REF_PRICE FROM %1 T "
                             "WHERE %2 AND T.TRADEPRICE <> 0 AND T.ROW_ID > ? ORDER BY T.ROW_ID LIMIT %3")
                             .arg(s_.table(tables::CUTRNMAST), scope_.where(QStringLiteral("T")))
                             .arg(kChunk);
@@ -106,7 +109,9 @@ void PerTradeBrokerage::run(const QList<PricingSet>& sets) {
                 after = q.integer(0);
                 if (const PricingSet* set = bySet.value(setKey(q.text(1), q.date(2), q.text(3), q.text(4))))
                     chunk.append(
-                        {after, set, {q.number(5), q.number(7), optional(q, 6), optional(q, 8), optional(q, 9)}});
+                        {after,
+                         set,
+                         {q.number(5), q.number(7), optional(q, 6), optional(q, 8), optional(q, 9), optional(q, 10)}});
             }
         }
         PricedRows rows(s_);

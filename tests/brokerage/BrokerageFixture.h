@@ -23,10 +23,10 @@ protected:
         contract(kEurInr, "EURINR", 1000);
     }
 
-    void contract(const QString& name, const char* symbol, QVariant lot) {
+    void contract(const QString& name, const char* symbol, QVariant lot, const char* instrument = "FUTCUR") {
         insert(tables::CUCONTRACTS, {{"EXCHANGE", "NSE"},
                                      {"CONTNAME", name},
-                                     {"INSTRUMENT_TYPE", "FUTCUR"},
+                                     {"INSTRUMENT_TYPE", QString::fromLatin1(instrument)},
                                      {"SYMBOL", QString::fromLatin1(symbol)},
                                      {"MKTLOT", lot}});
     }

@@ -39,12 +39,21 @@ TEST(PerTradeBrokerage, HandWorkedFigures) {
         std::optional<double> brok, net;
         const char* type;
     } cases[] = {
-        {"tie", {62.50, 1000, {}, 1, {}}, valueSlab(0.2, 0), setOf("Charge", 2), 0.12, 130.0, 62.63, "V"},
-        {"minimum", {82.50, -2000, {}, 1, {}}, valueSlab(0.02, 0.02), setOf("Charge", 2), 0.02, 40.0, 82.48, "V"},
-        {"strike", {0.50, 1000, 82.0, 1, {}}, valueSlab(0.02, 0), setOf("Charge", 2, true), 0.02, 20.0, 0.52, "V"},
-        {"no strike", {0.50, 1000, 82.0, 1, {}}, valueSlab(0.02, 0), setOf("Charge", 2), 0.0, 0.0, 0.50, "V"},
-        {"four decimals", {82.50, 1000, {}, 1, {}}, valueSlab(0.0031, 0), setOf("Pay", 4), 0.0026, -2.6, 82.4974, "V"},
-        {"ignore", {82.50, 1000, {}, 1, {}}, valueSlab(0.02, 0), setOf("Ignore", 2), 0.02, 0.0, {}, "V"},
+        {"tie", {62.50, 1000, {}, 1, {}, {}}, valueSlab(0.2, 0), setOf("Charge", 2), 0.12, 130.0, 62.63, "V"},
+        {"minimum", {82.50, -2000, {}, 1, {}, {}}, valueSlab(0.02, 0.02), setOf("Charge", 2), 0.02, 40.0, 82.48, "V"},
+        {"strike", {0.50, 1000, 82.0, 1, {}, {}}, valueSlab(0.02, 0), setOf("Charge", 2, true), 0.02, 20.0, 0.52, "V"},
+        {"no strike", {0.50, 1000, 82.0, 1, {}, {}}, valueSlab(0.02, 0), setOf("Charge", 2), 0.0, 0.0, 0.50, "V"},
+        {"four decimals",
+         {82.50, 1000, {}, 1, {}, {}},
+         valueSlab(0.0031, 0),
+         setOf("Pay", 4),
+         0.0026,
+         -2.6,
+         82.4974,
+         "V"},
+        {"ignore", {82.50, 1000, {}, 1, {}, {}}, valueSlab(0.02, 0), setOf("Ignore", 2), 0.02, 0.0, {}, "V"},
+        // 1.0852 dollars at 83.2 rupees: 90.2886 x 0.0025 % = 0.00225722.
+        {"cross", {1.0852, 2000, {}, 1, {}, 83.2}, valueSlab(0.0025, 0), setOf("Charge", 4), 0.0023, 4.6, 1.0875, "V"},
     };
     for (const Case& c : cases) {
         const auto r = PerTradeBrokerage::price(c.trade, &c.slab, c.set);
@@ -58,15 +67,15 @@ TEST(PerTradeBrokerage, HandWorkedFigures) {
     Slab unit = valueSlab(0, 50);
     unit.basis = QStringLiteral("Unit");
     for (const char* method : {"Charge", "Pay", "Ignore"}) {
-        const auto r = PerTradeBrokerage::price({83.0, 3000, {}, 1, -3}, &unit, setOf(method, 2));
+        const auto r = PerTradeBrokerage::price({83.0, 3000, {}, 1, -3, {}}, &unit, setOf(method, 2));
         EXPECT_DOUBLE_EQ(r.round, 150);
         EXPECT_EQ(r.brok, QLatin1String(method) == "Pay" ? -150.0 : QLatin1String(method) == "Ignore" ? 0.0 : 150.0);
         EXPECT_EQ(r.net, 83.0);
         EXPECT_EQ(r.brokType, "U");
     }
     // No lots on the lot basis, no multiplier on the value basis: left as it was.
-    EXPECT_FALSE(PerTradeBrokerage::price({83.0, 3000, {}, 1, {}}, &unit, setOf("Charge", 2)).priced);
-    EXPECT_FALSE(PerTradeBrokerage::price({83.0, 3000, {}, {}, 3}, nullptr, setOf("Charge", 2)).priced);
+    EXPECT_FALSE(PerTradeBrokerage::price({83.0, 3000, {}, 1, {}, {}}, &unit, setOf("Charge", 2)).priced);
+    EXPECT_FALSE(PerTradeBrokerage::price({83.0, 3000, {}, {}, 3, {}}, nullptr, setOf("Charge", 2)).priced);
 }
 
 TEST(SameDayPricer, HandWorkedFigures) {

@@ -64,8 +64,12 @@ protected:
         return files;
     }
 
-    BatchPlan plan(const demo::DemoDay& day, const demo::DayFiles& files) {
+    // With "New Brok/Bill System" unticked, as the batch proposes a day, the
+    // brokerage goes trade by trade and then prices the lots squared off
+    // within the day, and the bills go client by client.
+    BatchPlan plan(const demo::DemoDay& day, const demo::DayFiles& files, bool newBrokBill = true) {
         BatchPlan p = demo::DayRoad(session, day, files, work()).batchPlan();
+        p.newBillSystem = newBrokBill;
         QDir().mkpath(p.htmlFolder);
         return p;
     }
@@ -95,12 +99,15 @@ protected:
         return {run.status(), run.message().text, run.report(), run.plan()};
     }
 
-    // The day's trades, bills, margins and notes, each to the paisa.
-    void expectDay(const demo::DemoDay& day, const demo::DayFiles& files, bool expiry, bool options = true) {
+    // The day's trades, bills, margins and notes, each to the paisa, as the
+    // run's plan priced and billed them.
+    void expectDay(const demo::DemoDay& day, const demo::DayFiles& files, const BatchPlan& ran, bool expiry,
+                   bool options = true) {
         const QDate date = day.day();
         // "New Brok/Bill System" prices the day in one pass: no lot squared
-        // off within the day gets the same-day rate.
-        ASSERT_NO_FATAL_FAILURE(DemoTradeBook(session).expectBooked(day, files, false));
+        // off within the day gets the same-day rate. Unticked, as the batch
+        // starts, the normal pass is followed by the same-day pass.
+        ASSERT_NO_FATAL_FAILURE(DemoTradeBook(session).expectBooked(day, files, !ran.newBillSystem));
         ASSERT_NO_FATAL_FAILURE(expectBooked(date, BillType::DlyMtm));
         EXPECT_EQ(count(tables::CUBILL, QStringLiteral("BDATE = ? AND BILLTYPE = 'DLYEXP'"), {date}) > 0, expiry);
         if (expiry) {
@@ -152,25 +159,26 @@ protected:
     QString work() const { return folder.filePath(QStringLiteral("work")); }
 };
 
+// The batch's own switches: the classic brokerage and bills.
 TEST_F(BatchDayTest, TheBatchRunsTheGeneratedDaysToThePaisaAndAgainChangesNothing) {
     const QList<QDate> days = demo::tradingDays(2, demo::DemoDay::kFirstDay);
     const demo::DemoDay first(21, kTrades, days[0]), expiry(21, kTrades, days[1]);
     settle();
     const demo::DayFiles firstFiles = prepare(first);
-    const Ran one = runUnattended(plan(first, firstFiles));
+    const Ran one = runUnattended(plan(first, firstFiles, false));
     ASSERT_EQ(one.status, batch::RunStatus::Completed) << one.report.toStdString();
-    ASSERT_NO_FATAL_FAILURE(expectDay(first, firstFiles, false));
+    ASSERT_NO_FATAL_FAILURE(expectDay(first, firstFiles, one.plan, false));
 
     // The March expiry, unattended: its margin posting reverses the first day.
     // The option bills of the expiry, with "Brokerage on Expiry" as the
     // posting window opens, do not balance on this day yet: left out.
     const demo::DayFiles files = prepare(expiry);
-    BatchPlan p = plan(expiry, files);
+    BatchPlan p = plan(expiry, files, false);
     p.reversalDate = days[0];
     p.optionBills = false;
     const Ran two = runUnattended(p);
     ASSERT_EQ(two.status, batch::RunStatus::Completed) << two.report.toStdString();
-    ASSERT_NO_FATAL_FAILURE(expectDay(expiry, files, true, false));
+    ASSERT_NO_FATAL_FAILURE(expectDay(expiry, files, two.plan, true, false));
 
     // Run again, the day changes no trade, bill, ledger line, contract-note
     // number or margin posting.
@@ -212,7 +220,7 @@ TEST_F(BatchDayTest, TheDayGzippedFromTheExchangesFtpServerComesOutTheSame) {
     ASSERT_EQ(result.status, batch::RunStatus::Completed) << result.report.toStdString();
     for (const QString& read : {result.plan.tradeFile, result.plan.closingFile, result.plan.marginFile})
         EXPECT_TRUE(read.startsWith(dayFolder)) << read.toStdString();
-    ASSERT_NO_FATAL_FAILURE(expectDay(day, local, false));
+    ASSERT_NO_FATAL_FAILURE(expectDay(day, local, result.plan, false));
 }
 
 TEST_F(BatchDayTest, ARemovedClosingPriceFileStopsTheDayAtItsImport) {

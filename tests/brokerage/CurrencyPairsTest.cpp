@@ -1,0 +1,105 @@
+#include "BrokerageFixture.h"
+
+using namespace velto;
+
+namespace {
+
+// Every pair the exchanges list, futures and options, priced by a per-cent
+// client (C1: 0.0025 % on futures, 0.5 % on option premiums, 4 decimals) and
+// a per-lot client (C2: 20 a futures lot, 10 an option lot). A cross pair
+// is quoted in dollars or yen and carries the day's reference rate; its
+// per-cent brokerage is taken on the price in rupees. Each figure is worked
+// by hand: the rate a unit rounded to 4 decimals, times the units and the
+// multiplier.
+struct Pair {
+    const char* contract;
+    const char* symbol;
+    const char* instrument;
+    qint64 lot;
+    double multiplier;
+    double price;
+    QVariant refPrice;
+    qint64 qty;
+    const char* perCent;  // C1's TRN_BROK
+    const char* perLot;   // C2's TRN_BROK
+};
+const Pair kPairs[] = {
+    // 83.2525 x 0.0025 % = 0.00208131 -> 0.0021 a unit.
+    {"FUTCURUSDINR26APR2024", "USDINR", "FUTCUR", 1000, 1, 83.2525, {}, 2000, "4.2", "40"},
+    // 90.1075 -> 0.00225269 -> 0.0023, a sale of 3000.
+    {"FUTCUREURINR26APR2024", "EURINR", "FUTCUR", 1000, 1, 90.1075, {}, -3000, "6.9", "60"},
+    {"FUTCURGBPINR26APR2024", "GBPINR", "FUTCUR", 1000, 1, 105.445, {}, 1000, "2.6", "20"},
+    // Rupees a hundred yen: 55.6725 -> 0.0014 a unit, times 200,000 x 0.01.
+    {"FUTCURJPYINR26APR2024", "JPYINR", "FUTCUR", 100000, 0.01, 55.6725, {}, 200000, "2.8", "40"},
+    // 1.0852 dollars at 83.2: 90.2886 rupees -> 0.00225722 -> 0.0023.
+    {"FUTCUREURUSD26APR2024", "EURUSD", "FUTCUR", 1000, 1, 1.0852, 83.2, 2000, "4.6", "40"},
+    // 1.2650 at 83.2: 105.248 -> 0.0026.
+    {"FUTCURGBPUSD26APR2024", "GBPUSD", "FUTCUR", 1000, 1, 1.265, 83.2, -1000, "2.6", "20"},
+    // 149.50 yen at 0.5575: 83.34625, to 4 decimals away from zero 83.3463 -> 0.0021.
+    {"FUTCURUSDJPY26APR2024", "USDJPY", "FUTCUR", 1000, 1, 149.5, 0.5575, 3000, "6.3", "60"},
+    // Premiums at 0.5 %: 0.4525 -> 0.0023 a unit.
+    {"OPTCURUSDINR26APR202483.00CE", "USDINR", "OPTCUR", 1000, 1, 0.4525, {}, 5000, "11.5", "50"},
+    // 0.0065 dollars at 83.2: 0.5408 rupees -> 0.0027.
+    {"OPTCUREURUSD26APR20241.09CE", "EURUSD", "OPTCUR", 1000, 1, 0.0065, 83.2, 2000, "5.4", "20"},
+};
+
+class CurrencyPairsTest : public test::BrokerageFixture {
+protected:
+    CurrencyPairsTest() {
+        settings("C1", "Charge", 4);
+        settings("C2", "Charge", 2);
+        slab({.owner = "C1", .fixedBrok = 0.0025, .fixMin = 0});
+        slab({.owner = "C1", .instrument = "OPTCUR", .fixedBrok = 0.5, .fixMin = 0});
+        slab({.owner = "C2", .basis = "Unit", .fixedBrok = 0, .fixMin = 20});
+        slab({.owner = "C2", .instrument = "OPTCUR", .basis = "Unit", .fixedBrok = 0, .fixMin = 10});
+    }
+};
+
+// The classic passes, set by set and trade by trade, and the pass over the
+// whole range give every pair the same brokerage to the paisa.
+TEST_F(CurrencyPairsTest, EveryPassPricesEveryPairAlike) {
+    struct Placed {
+        const Pair* pair;
+        qint64 perCent, perLot;
+    };
+    QList<Placed> placed;
+    for (const Pair& p : kPairs) {
+        const QString name = QString::fromLatin1(p.contract);
+        if (name != kUsdInr && name != kEurInr)
+            contract(name, p.symbol, p.lot, p.instrument);
+        Trade t{.qty = p.qty,
+                .price = p.price,
+                .contract = QString::fromLatin1(p.contract),
+                .symbol = QString::fromLatin1(p.symbol),
+                .instrument = QString::fromLatin1(p.instrument),
+                .refPrice = p.refPrice,
+                .multiplier = p.multiplier};
+        const qint64 perCent = trade(t);
+        t.client = QStringLiteral("C2");
+        placed.append({&p, perCent, trade(t)});
+    }
+    struct Pass {
+        const char* name;
+        bool newSystem, newSystem1;
+    } passes[] = {{"whole range", false, true}, {"set by set", true, false}, {"trade by trade", false, false}};
+    // The per-cent client's net prices too: the price and the rate in rupees.
+    QMap<qint64, QString> netPrices;
+    for (const Pass& pass : passes) {
+        brokerage::RecalcRequest r = range();
+        r.newSystem = pass.newSystem;
+        r.newSystem1 = pass.newSystem1;
+        ASSERT_EQ(recalc(r).outcome, Outcome::Done) << pass.name;
+        for (const Placed& p : placed) {
+            const std::string at = std::string(pass.name) + ", " + p.pair->contract;
+            EXPECT_EQ(brokerageOf(p.perCent).section(u'|', 0, 0), QLatin1String(p.pair->perCent)) << at;
+            EXPECT_EQ(brokerageOf(p.perLot).section(u'|', 0, 0), QLatin1String(p.pair->perLot)) << at;
+            EXPECT_EQ(brokerageOf(p.perCent).section(u'|', 3, 3), "Y") << at;
+            EXPECT_EQ(brokerageOf(p.perLot).section(u'|', 3, 3), "Y") << at;
+            const QString net = brokerageOf(p.perCent).section(u'|', 2, 2);
+            EXPECT_EQ(netPrices.value(p.perCent, net), net) << at;
+            netPrices.insert(p.perCent, net);
+        }
+    }
+}
+
+}  // namespace
