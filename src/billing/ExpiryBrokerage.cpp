@@ -12,8 +12,9 @@ void ExpiryBrokerage::prepare(Session& s) {
 }
 
 void ExpiryBrokerage::run(Session& s) const {
-    brokerage::CalcCloseOutBrokerage(s, tradeDate, exchange, QString());
-    PerLotBrokerage{tradeDate, exchange, {QStringLiteral("CL")}, {}}.apply(s);
+    const QStringList closeOuts{QStringLiteral("CL")};
+    brokerage::CalcCloseOutBrokerage(s, tradeDate, exchange, QString(), closeOuts);
+    PerLotBrokerage{tradeDate, exchange, closeOuts, {}}.apply(s);
 }
 
 }  // namespace velto::billing

@@ -8,9 +8,8 @@ namespace velto::billing {
 
 // "Brokerage on Expiry": the brokerage of the day's close-out trades, from
 // the clients' slabs in one pass over every client with such trades, then
-// the fixed per-lot amount of the clients on the "LOT" scheme. The pass
-// prices the day's exercise and assignment trades too, as the option bill
-// run does at their expiry.
+// the fixed per-lot amount of the clients on the "LOT" scheme. The option
+// trades settled at expiry are the option bill run's to price.
 struct ExpiryBrokerage {
     QDate tradeDate;
     QString exchange;

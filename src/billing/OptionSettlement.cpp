@@ -132,10 +132,12 @@ int OptionSettlement::run(Session& s, BillType type) const {
             progress(11, QStringLiteral("Generating AS/EX"));
         generated = settle(s);
         if (brokerageOnExpiry) {
-            // Only the run's client when one is given: another client's
-            // trades repriced here would not match his posted bill.
-            brokerage::CalcCloseOutBrokerage(s, tradeDate, exchange, client);
-            PerLotBrokerage{tradeDate, exchange, {QStringLiteral("EX"), QStringLiteral("AS")}, client}.apply(s);
+            // Only the run's client when one is given, and only the option
+            // trades: another client's trades, or the futures close-outs,
+            // repriced here would not match their posted bills.
+            const QStringList settled{QStringLiteral("EX"), QStringLiteral("AS")};
+            brokerage::CalcCloseOutBrokerage(s, tradeDate, exchange, client, settled);
+            PerLotBrokerage{tradeDate, exchange, settled, client}.apply(s);
         }
     }
     fillLotsAndReferenceRates(s, tradeDate, exchange);

@@ -20,21 +20,17 @@ int PerLotBrokerage::apply(Session& s) const {
                             .arg(s.table(tables::CUCONTRACTS));
     const QString brokerage =
         c.dialect().roundSql(QStringLiteral("ABS(T.TRN_QTY) * 1.0 / %1 * COALESCE(%2, 0)").arg(lot, amount), 4);
-    // The clients on the scheme with a generated trade at a price.
-    const QString priced =
-        QStringLiteral(
-            "EXISTS (SELECT 1 FROM %1 P WHERE P.CLIENTCODE = T.CLIENTCODE AND P.TRADE_DATE = T.TRADE_DATE "
-            "AND P.EXCHANGE = T.EXCHANGE AND P.TRADESTATUS IN (%2) AND P.TRADEPRICE <> 0)")
-            .arg(s.table(tables::CUTRNMAST), marks);
+    // Only the trades at a price: a position that expired worthless carries
+    // no brokerage, as the slabs' expiry pass leaves it, and a bill built all
+    // at once charges no brokerage on a trade at 0 while its stock line would
+    // take it, so that the bill would not balance.
     QString sql = QStringLiteral(
                       "UPDATE %1 AS T SET TRN_BROK = %2, BROKRECAL = 'Y' WHERE T.TRADE_DATE = ? AND T.EXCHANGE = ? "
-                      "AND T.TRADESTATUS IN (%3) AND %4 AND %5 AND %6 IS NOT NULL")
-                      .arg(s.table(tables::CUTRNMAST), brokerage, marks, priced,
+                      "AND T.TRADESTATUS IN (%3) AND T.TRADEPRICE <> 0 AND %4 AND %5 IS NOT NULL")
+                      .arg(s.table(tables::CUTRNMAST), brokerage, marks,
                            lotScheme.sql(s, QStringLiteral("T.CLIENTCODE"), QStringLiteral("T.TRADE_DATE")), lot);
     db::Params params = amountParams;
     params.add(tradeDate).add(exchange);
-    for (const QString& status : statuses)
-        params.add(status);
     for (const QString& status : statuses)
         params.add(status);
     params.append(lotScheme.params());

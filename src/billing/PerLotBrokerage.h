@@ -10,11 +10,11 @@ namespace velto::billing {
 // The fixed brokerage per lot of the clients on the "LOT" scheme, in place
 // of the slab brokerage of the trades a bill run generates on an expiry
 // day: the close-out trades of futures ("CL"), the exercise and assignment
-// trades of options ("EX", "AS"). The clients are those on the scheme that
-// day with such a trade at a price other than 0; every such trade of theirs
-// whose contract the exchange lists gets |quantity| / market lot (an empty
-// lot counts 1) x the client's "LOT" amount of the ad-hoc charge master
-// (his own row before the default "ZZZZZZ" one, none: 0), to four decimals.
+// trades of options ("EX", "AS"). Every such trade at a price other than 0
+// of a client on the scheme that day, whose contract the exchange lists,
+// gets |quantity| / market lot (an empty lot counts 1) x the client's "LOT"
+// amount of the ad-hoc charge master (his own row before the default
+// "ZZZZZZ" one, none: 0), to four decimals; a trade at 0 is left as it is.
 // One statement for every client.
 struct PerLotBrokerage {
     QDate tradeDate;

@@ -28,7 +28,8 @@ std::optional<double> symbolLot(const QString& symbol) {
 
 void prepareCloseOutBrokerage(Session& s) { prepareWorkTables(s); }
 
-void CalcCloseOutBrokerage(Session& s, const QDate& date, const QString& exchange, const QString& client) {
+void CalcCloseOutBrokerage(Session& s, const QDate& date, const QString& exchange, const QString& client,
+                           const QStringList& statuses) {
     struct Read {
         qint64 rowId;
         QString client, symbol, instrument, contract;
@@ -41,10 +42,14 @@ void CalcCloseOutBrokerage(Session& s, const QDate& date, const QString& exchang
                           "SELECT T.ROW_ID, T.CLIENTCODE, T.SYMBOL, T.INSTRUMENT_TYPE, T.SECURITYNAME, "
                           "T.TRADEPRICE, T.TRN_QTY, T.MULTIPLIER, (SELECT MAX(C.MKTLOT) FROM %2 C WHERE "
                           "C.CONTNAME = T.SECURITYNAME AND C.EXCHANGE = T.EXCHANGE) FROM %1 T WHERE "
-                          "T.TRADESTATUS IN ('CL', 'EX', 'AS') AND T.TRADE_DATE = ? AND T.EXCHANGE = ? "
+                          "T.TRADESTATUS IN (%3) AND T.TRADE_DATE = ? AND T.EXCHANGE = ? "
                           "AND T.TRADEPRICE <> 0")
-                          .arg(s.table(tables::CUTRNMAST), s.table(tables::CUCONTRACTS));
-        db::Params params{date, exchange};
+                          .arg(s.table(tables::CUTRNMAST), s.table(tables::CUCONTRACTS),
+                               QStringList(statuses.size(), QStringLiteral("?")).join(u','));
+        db::Params params;
+        for (const QString& status : statuses)
+            params.add(status);
+        params.add(date).add(exchange);
         if (!client.isEmpty()) {
             sql += QStringLiteral(" AND T.CLIENTCODE = ?");
             params.add(client);

@@ -3,6 +3,7 @@
 #include "common/Session.h"
 
 #include <QDate>
+#include <QStringList>
 
 namespace velto::brokerage {
 
@@ -11,12 +12,16 @@ namespace velto::brokerage {
 // own normal slabs (never "COMMON"'s): a "Value" slab of the trade's symbol
 // of its type, then of any type; else any slab of its type, then of any type.
 // The bill postings insert these trades already posted and price them in
-// their own transaction, so this tests statuses, not the posting flag.
+// their own transaction, so this tests statuses, not the posting flag: each
+// run names its own ("CL" the futures run, "EX" and "AS" the option run), so
+// that neither reprices the other's billed trades.
 // `client` empty: every client with such trades that day. The lot of a
 // per-lot slab is the symbol's (the eight the exchanges trade), else the
 // contract's MKTLOT; a trade with neither fails the call, naming its
 // contract. Call prepareCloseOutBrokerage before the posting's transaction.
 void prepareCloseOutBrokerage(Session& s);
-void CalcCloseOutBrokerage(Session& s, const QDate& date, const QString& exchange, const QString& client);
+void CalcCloseOutBrokerage(Session& s, const QDate& date, const QString& exchange, const QString& client,
+                           const QStringList& statuses = {QStringLiteral("CL"), QStringLiteral("EX"),
+                                                          QStringLiteral("AS")});
 
 }  // namespace velto::brokerage

@@ -149,7 +149,7 @@ billing::BillRunResult DayRoad::postBills(bool setBased) {
 billing::BillRunResult DayRoad::postOptionBills(bool setBased) {
     billing::OptionBillRun run(s_);
     return postDay(s_, run, day_.day(), {billing::BillType::OptDly, billing::BillType::OptExp}, QStringLiteral("OPT%"),
-                   setBased, false);
+                   setBased, true);
 }
 
 billing::OptionMtmResult DayRoad::postOptionMtm() {

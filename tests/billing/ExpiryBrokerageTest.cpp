@@ -59,12 +59,13 @@ TEST_F(ExpiryBrokerageTest, CloseOutsOfTheLotSchemePayPerLotAfterTheSlabs) {
     deal("LATER", 1000, "CL");
     deal("NEVER", 1000, "CL");
     deal("SLABS", 1000, "CL");
+    deal("SLABS", -1000, "EX");  // an option settled at expiry: the option run's to price
     ExpiryBrokerage::prepare(session);
     inTransaction([&] { ExpiryBrokerage{day, exchange}.run(session); });
 
     EXPECT_EQ(brokerage(),
               QStringList({"OWNROW|CL|150|Y", "OWNROW|11|7|-", "OWNROW|BF|7|-", "DEFAULT|CL|40|Y", "NOLOT|CL|5000000|Y",
-                           "NOCONTRACT|CL|0|-", "LATER|CL|0|-", "NEVER|CL|0|-", "SLABS|CL|0|-"}));
+                           "NOCONTRACT|CL|0|-", "LATER|CL|0|-", "NEVER|CL|0|-", "SLABS|CL|0|-", "SLABS|EX|7|-"}));
 }
 
 TEST_F(ExpiryBrokerageTest, WithoutAnAmountTheLotSchemesCloseOutsGoFree) {

@@ -154,6 +154,78 @@ TEST_F(OptionBillRunTest, ExpiryRunSettlesAndBillsTheExercise) {
               QStringList{"OPTBILL|DELETION"});
 }
 
+// "Brokerage on Expiry": a client on slabs pays his slab's expiry rate a lot
+// on his exercise; a client on the "LOT" scheme the scheme's amount a lot on
+// his priced assignment and nothing on the call that expired worthless. Each
+// bill carries the brokerage of its trades and balances, on both paths, and
+// the brokerage account takes the day's brokerage.
+TEST_F(OptionBillRunTest, BrokerageOnExpiryIsBilledAsTheTradesCarryIt) {
+    member(QStringLiteral("C002"));
+    db().execute(QStringLiteral("UPDATE %1 SET INTERNET_INTRODATE_FO = ? WHERE PAR_CODE = 'C002'")
+                     .arg(table(tables::CUPARTYMST)),
+                 {day.addYears(-1)});
+    insert(tables::SCHEMEMST,
+           {{"CLIENTCD", "C002"}, {"SCHEME", "LOT"}, {"DATEFR", day.addDays(-30)}, {"DATETO", day.addDays(30)}});
+    insert(tables::FIXBROKMAST, {{"BROKTYPE", "LOT"},
+                                 {"CLIENTCD", "C002"},
+                                 {"DATEFR", day.addDays(-30)},
+                                 {"DATETO", day.addDays(30)},
+                                 {"FIXAMT", 12}});
+    insert(tables::CUBROKSLAB, {{"EXCHANGE", exchange},
+                                {"SLB_CLIENTCD", "C001"},
+                                {"SLBFROM", day.addYears(-1)},
+                                {"SLBTO", day.addYears(1)},
+                                {"SLB_BROKTYPE", "NN"},
+                                {"SLB_INSTRUMENT", "OPTCUR"},
+                                {"BROKTYPE", "Unit"},
+                                {"FIXEDBROK", 0},
+                                {"FIXMIN", 5},
+                                {"OPTIONEXPIRY", 10}});
+    insert(tables::CUCONTRACTS,
+           {{"EXCHANGE", exchange}, {"CONTNAME", masters::contractName("OPTCUR", "USDINR", day)}, {"MKTLOT", 1000}});
+    option({.qty = 6000, .premium = 0.1, .expires = day, .on = previous});  // exercised at 0.25: 6 lots x 10
+    option({.client = "C002",
+            .qty = -4000,
+            .premium = 0.2,
+            .strike = 83.5,
+            .type = "PE",
+            .expires = day,
+            .on = previous});  // assigned at 0.25: 4 lots x 12
+    option(
+        {.client = "C002", .qty = 2000, .premium = 0.05, .strike = 84, .expires = day, .on = previous});  // worthless
+    // The futures run's close-out of the day, billed with its brokerage: not the option run's to price.
+    futures(QStringLiteral("C001"), -1000, 83.3, 7, QStringLiteral("CL"), day, QStringLiteral("USDINR"), day);
+    closing(83.35);
+    insert(tables::CUSYMBOLCLOSPRICE,
+           {{"WDATE", day}, {"EXCHANGE", exchange}, {"SYMBOL", "USDINR"}, {"CLOSPRICE", 83.25}});
+
+    for (bool setBased : {true, false}) {
+        SCOPED_TRACE(setBased ? "set-based" : "client by client");
+        BillRunRequest r = optionRequest(BillType::OptExp);
+        r.brokerageOnExpiry = true;
+        r.setBased = setBased;
+        const BillRunResult posted = postOption(r);
+        ASSERT_EQ(posted.end, BillRunEnd::Committed) << posted.message.text.toStdString();
+        EXPECT_EQ(posted.trialDifference, 0);
+        EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCODE, TRADESTATUS, TRN_QTY, TRADEPRICE, TRN_BROK FROM %1 WHERE "
+                                      "TRADESTATUS IN ('EX', 'AS', 'CL') ORDER BY CLIENTCODE, TRADESTATUS")
+                           .arg(table(tables::CUTRNMAST))),
+                  (QStringList{"C001|CL|-1000|83.3|7", "C001|EX|-6000|0.25|60", "C002|AS|4000|0.25|48",
+                               "C002|EX|-2000|0|0"}));
+        // 1,500 received less 60; 1,000 paid and 48.
+        EXPECT_EQ(bills(), (QStringList{"OPTEXP/C001-0506|1500|60|1440", "OPTEXP/C002-0506|-1000|48|-1048"}));
+        EXPECT_EQ(optionLedger(),
+                  (QStringList{"C001|0|1440|OPTEXP/C001-0506|OPTDLY|Option Expiry Bill(NSECDS) - 05-06-2024",
+                               "C002|1048|0|OPTEXP/C002-0506|OPTDLY|Option Expiry Bill(NSECDS) - 05-06-2024"}));
+        EXPECT_EQ(optionStock(),
+                  (QStringList{"C001|USDINR|1440|0|OPTEXP/C001-0506|OPTEXP|Option Expiry Bill(NSE)-C001-05-06-2024",
+                               "C002|USDINR|0|1048|OPTEXP/C002-0506|OPTEXP|Option Expiry Bill(NSE)-C002-05-06-2024"}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CD, DEBIT, CREDIT FROM %1 WHERE BILLNO = 'Brok.Trf'")
+                           .arg(table(tables::PARTYTRN))),
+                  QStringList{"BROK|0|108"});
+    }
+}
+
 TEST_F(OptionBillRunTest, OpeningAndDataChecksRefuseWithNothingChanged) {
     option({.qty = 1000, .premium = 0.1, .expires = day});
     closing(83.35);

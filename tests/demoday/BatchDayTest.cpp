@@ -101,8 +101,7 @@ protected:
 
     // The day's trades, bills, margins and notes, each to the paisa, as the
     // run's plan priced and billed them.
-    void expectDay(const demo::DemoDay& day, const demo::DayFiles& files, const BatchPlan& ran, bool expiry,
-                   bool options = true) {
+    void expectDay(const demo::DemoDay& day, const demo::DayFiles& files, const BatchPlan& ran, bool expiry) {
         const QDate date = day.day();
         // "New Brok/Bill System" prices the day in one pass: no lot squared
         // off within the day gets the same-day rate. Unticked, as the batch
@@ -110,11 +109,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(DemoTradeBook(session).expectBooked(day, files, !ran.newBillSystem));
         ASSERT_NO_FATAL_FAILURE(expectBooked(date, BillType::DlyMtm));
         EXPECT_EQ(count(tables::CUBILL, QStringLiteral("BDATE = ? AND BILLTYPE = 'DLYEXP'"), {date}) > 0, expiry);
+        EXPECT_EQ(count(tables::CUBILL, QStringLiteral("BDATE = ? AND BILLTYPE = 'OPTEXP'"), {date}) > 0, expiry);
+        ASSERT_NO_FATAL_FAILURE(expectBooked(date, BillType::OptDly));
         if (expiry) {
             ASSERT_NO_FATAL_FAILURE(expectBooked(date, BillType::DlyExp));
-        }
-        if (options) {
-            ASSERT_NO_FATAL_FAILURE(expectBooked(date, BillType::OptDly));
+            ASSERT_NO_FATAL_FAILURE(expectBooked(date, BillType::OptExp));
+            // The batch ticks "Brokerage on Expiry" for both runs.
+            EXPECT_GT(expectExpiryBrokerage(day, {QStringLiteral("CL"), QStringLiteral("EX"), QStringLiteral("AS")}),
+                      0);
         }
         // Each client with settings carries the day's margin alone.
         const QMap<QString, qint64> margins = marginsIn(files.margin.mg13);
@@ -169,16 +171,14 @@ TEST_F(BatchDayTest, TheBatchRunsTheGeneratedDaysToThePaisaAndAgainChangesNothin
     ASSERT_EQ(one.status, batch::RunStatus::Completed) << one.report.toStdString();
     ASSERT_NO_FATAL_FAILURE(expectDay(first, firstFiles, one.plan, false));
 
-    // The March expiry, unattended: its margin posting reverses the first day.
-    // The option bills of the expiry, with "Brokerage on Expiry" as the
-    // posting window opens, do not balance on this day yet: left out.
+    // The March expiry, unattended: its margin posting reverses the first
+    // day; the futures and option expiry bills carry their brokerage.
     const demo::DayFiles files = prepare(expiry);
     BatchPlan p = plan(expiry, files, false);
     p.reversalDate = days[0];
-    p.optionBills = false;
     const Ran two = runUnattended(p);
     ASSERT_EQ(two.status, batch::RunStatus::Completed) << two.report.toStdString();
-    ASSERT_NO_FATAL_FAILURE(expectDay(expiry, files, two.plan, true, false));
+    ASSERT_NO_FATAL_FAILURE(expectDay(expiry, files, two.plan, true));
 
     // Run again, the day changes no trade, bill, ledger line, contract-note
     // number or margin posting.

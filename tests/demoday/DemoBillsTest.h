@@ -45,6 +45,43 @@ protected:
         return road;
     }
 
+    // The brokerage of the day's generated trades of the statuses ("CL";
+    // "EX", "AS") as "Brokerage on Expiry" gives it, worked out from the
+    // demo company's scheme: the demo's slabs carry no expiry rate, so only a
+    // client on the "LOT" scheme pays, his amount a lot, on a trade at a
+    // price; a position that expired worthless pays nothing. Answers the
+    // trades charged.
+    int expectExpiryBrokerage(const demo::DemoDay& day, const QStringList& statuses) {
+        QMap<QString, double> perLot;
+        for (const demo::DemoClient& c : day.clients())
+            if (c.scheme == QLatin1String("LOT"))
+                perLot.insert(c.code, c.schemePerLot);
+        EXPECT_FALSE(perLot.isEmpty());
+        db::Params params{day.day()};
+        for (const QString& status : statuses)
+            params.add(status);
+        db::Query q = db().query(
+            QStringLiteral("SELECT t.CLIENTCODE, t.TRADESTATUS, t.TRN_QTY, t.TRADEPRICE, (SELECT MAX(k.MKTLOT) FROM "
+                           "%1 k WHERE k.CONTNAME = t.SECURITYNAME AND k.EXCHANGE = t.EXCHANGE), t.TRN_BROK, "
+                           "t.SECURITYNAME FROM %2 t WHERE t.TRADE_DATE = ? AND t.TRADESTATUS IN (%3)")
+                .arg(table(tables::CUCONTRACTS), table(tables::CUTRNMAST),
+                     QStringList(statuses.size(), QStringLiteral("?")).join(u',')),
+            params);
+        int charged = 0;
+        while (q.next()) {
+            SCOPED_TRACE((q.text(0) + u' ' + q.text(6) + u' ' + q.text(1)).toStdString());
+            const auto amount = perLot.constFind(q.text(0));
+            double expected = 0;
+            if (amount != perLot.cend() && q.number(3) != 0) {
+                EXPECT_FALSE(q.isNull(4)) << "the demo day's contracts are all listed with their lot";
+                expected = std::fabs(q.number(2)) / q.number(4) * *amount;
+                ++charged;
+            }
+            EXPECT_EQ(paise(q.number(5)), paise(expected));
+        }
+        return charged;
+    }
+
     // Each bill of the day and type against its trades and its client line,
     // to the paisa; every bill's lines, ledger and stock together, balance.
     void expectBooked(const QDate& day, billing::BillType type) {

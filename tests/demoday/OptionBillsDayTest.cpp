@@ -4,7 +4,8 @@
 
 // The demo company's option bills and option MTM over two days, as the
 // daily batch posts them: the premium bills of an ordinary day, then the
-// premium and the exercise and assignment bills of the March expiry. Each
+// premium and the exercise and assignment bills of the March expiry, with
+// their brokerage ("Brokerage on Expiry", as the batch ticks it). Each
 // bill is checked against the trades it is made of and its client line,
 // each client's option MTM against the day's files.
 namespace velto::test {
@@ -99,6 +100,7 @@ TEST_F(OptionBillsDayTest, TwoDaysOfOptionBillsAndMtmToThePaisa) {
     ASSERT_GT(count(tables::CUBILL, QStringLiteral("BDATE = ? AND BILLTYPE = 'OPTEXP'"), {days[1]}), 0);
     ASSERT_NO_FATAL_FAILURE(expectBooked(days[1], BillType::OptDly));
     ASSERT_NO_FATAL_FAILURE(expectBooked(days[1], BillType::OptExp));
+    EXPECT_GT(expectExpiryBrokerage(second, {QStringLiteral("EX"), QStringLiteral("AS")}), 0);
     // Every option position expiring on the day ends flat.
     EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCODE, SECURITYNAME, STRIKEPRICE, OPTIONTYPE FROM %1 WHERE EXPIRYDATE = "
                                   "? AND INSTRUMENT_TYPE LIKE 'OPT%' GROUP BY CLIENTCODE, SECURITYNAME, STRIKEPRICE, "
@@ -127,6 +129,7 @@ TEST_F(OptionBillsDayTest, TwoDaysOfOptionBillsAndMtmToThePaisa) {
     EXPECT_EQ(amounts(days[1]), premiums);
     ASSERT_NO_FATAL_FAILURE(expectBooked(days[1], BillType::OptDly));
     ASSERT_NO_FATAL_FAILURE(expectBooked(days[1], BillType::OptExp));
+    EXPECT_GT(expectExpiryBrokerage(second, {QStringLiteral("EX"), QStringLiteral("AS")}), 0);
 }
 
 }  // namespace
