@@ -7,16 +7,42 @@
 
 namespace velto::brokerage {
 
+namespace {
+
+const QString kResetColumns = QStringLiteral(
+    "BROKFLAG = 'NN', TRN_BROK = 0, BROKROUND = 0, BROKRECAL = CASE WHEN TRADEPRICE = 0 THEN 'Y' ELSE NULL END");
+
+// The work row of trade T: of its client, day, instrument type and symbol.
+const QString kWorkRowOfTrade = QStringLiteral(
+    "W.CODE = T.CLIENTCODE AND W.TRDATE = T.TRADE_DATE AND W.INSTRU = T.INSTRUMENT_TYPE AND "
+    "(W.SYMB = T.SYMBOL OR (W.SYMB IS NULL AND T.SYMBOL IS NULL))");
+
+// Trade T already holds what the reset writes (the own account's mirrors of
+// the clients' trades, say, after the day's first run): it is not written
+// again. Never NULL.
+const QString kAlreadyReset = QStringLiteral(
+    "COALESCE(T.BROKFLAG, ' ') = 'NN' AND COALESCE(T.TRN_BROK, 1) = 0 AND COALESCE(T.BROKROUND, 1) = 0 AND "
+    "CASE WHEN T.TRADEPRICE = 0 THEN COALESCE(T.BROKRECAL, ' ') = 'Y' ELSE T.BROKRECAL IS NULL END");
+
+}  // namespace
+
 void resetForNormalPass(Session& s, const TradeScope& scope) {
-    s.db().execute(QStringLiteral("UPDATE %1 SET BROKFLAG = 'NN', TRN_BROK = 0, BROKROUND = 0, "
-                                  "BROKRECAL = CASE WHEN TRADEPRICE = 0 THEN 'Y' ELSE NULL END WHERE %2")
-                       .arg(s.table(tables::CUTRNMAST), scope.where()),
-                   scope.params());
+    s.db().execute(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(s.table(tables::CUTRNMAST), kResetColumns, scope.where()),
+        scope.params());
 }
 
+// The pricing statement writes the reset's normal flag with the amounts, so
+// that a trade it prices is written once, not reset first and priced again:
+// on a day of a million trades each pass over the trade book costs as much
+// as the pricing itself. The reset takes the trades it will not reach.
 void RangeBrokerage::run() {
-    resetForNormalPass(s_, scope_);
     fillWorkRows();
+    s_.db().execute(QStringLiteral("UPDATE %1 AS T SET %2 WHERE %3 AND (COALESCE(T.TRADEPRICE, 0) = 0 OR NOT EXISTS "
+                                   "(SELECT 1 FROM %4 W WHERE %5)) AND NOT (%6)")
+                        .arg(s_.table(tables::CUTRNMAST), kResetColumns, scope_.where(QStringLiteral("T")),
+                             QLatin1String(kRangeWork), kWorkRowOfTrade, kAlreadyReset),
+                    scope_.params());
     price();
 }
 
@@ -101,18 +127,16 @@ void RangeBrokerage::price() {
     const QString amount = m.round(QStringLiteral("%1 * %2 * %3").arg(m.dec("T.TRN_QTY"), b, m.dec("T.MULTIPLIER")), 2);
     const QString sql =
         QStringLiteral(
-            "UPDATE %1 AS T SET BROKROUND = %2, "
+            "UPDATE %1 AS T SET BROKFLAG = 'NN', BROKROUND = %2, "
             "NETPRICE = %3, "
             "TRN_BROK = CASE WHEN W.BROK_CP = 'P' THEN 0 - ABS(COALESCE(%4, 0)) ELSE ABS(COALESCE(%4, 0)) END, "
-            "BROKRECAL = 'Y' FROM %5 W WHERE W.CODE = T.CLIENTCODE AND W.TRDATE = T.TRADE_DATE AND "
-            "W.INSTRU = T.INSTRUMENT_TYPE AND (W.SYMB = T.SYMBOL OR (W.SYMB IS NULL AND T.SYMBOL IS NULL)) AND "
-            "T.TRADEPRICE <> 0 AND %6")
+            "BROKRECAL = 'Y' FROM %5 W WHERE %7 AND T.TRADEPRICE <> 0 AND %6")
             .arg(s_.table(tables::CUTRNMAST), m.round(b, 6),
                  m.round(QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (W.BROK_CP = 'P') THEN COALESCE(%2, 0) "
                                         "ELSE 0 - COALESCE(%2, 0) END")
                              .arg(m.dec("T.TRADEPRICE"), b),
                          4),
-                 amount, QLatin1String(kRangeWork), scope_.where(QStringLiteral("T")));
+                 amount, QLatin1String(kRangeWork), scope_.where(QStringLiteral("T")), kWorkRowOfTrade);
     s_.db().execute(sql, scope_.params());
 }
 
