@@ -1,6 +1,7 @@
 #include "PerLotBrokerage.h"
 
 #include "brokerage/AdhocRates.h"
+#include "brokerage/BrokerageSettings.h"
 #include "brokerage/SchemeCalendar.h"
 #include "brokerage/TradeTriggers.h"
 #include "platform/db/Dialect.h"
@@ -18,8 +19,17 @@ int PerLotBrokerage::apply(Session& s) const {
                             "(SELECT MAX(COALESCE(K.MKTLOT, 1)) FROM %1 K WHERE K.CONTNAME = T.SECURITYNAME "
                             "AND K.EXCHANGE = T.EXCHANGE)")
                             .arg(s.table(tables::CUCONTRACTS));
-    const QString brokerage =
-        c.dialect().roundSql(QStringLiteral("ABS(T.TRN_QTY) * 1.0 / %1 * COALESCE(%2, 0)").arg(lot, amount), 4);
+    // Signed by the client's brokerage method as the slabs' expiry pass
+    // signs it: a "Pay" client's brokerage is stored negative, as his bill
+    // carries it, and an "Ignore" client's is 0, as his bill built client by
+    // client charges him none.
+    const QString signedAmount =
+        QStringLiteral(
+            "CASE (SELECT MAX(%1) FROM %2 F WHERE F.PARTY_CD = T.CLIENTCODE AND F.EXCHANGE = T.EXCHANGE) "
+            "WHEN ? THEN 0 - %3 WHEN ? THEN 0 ELSE %3 END")
+            .arg(brokerage::BrokerageSettings::methodSql(QStringLiteral("F")), s.table(tables::CUPARTYMST_FIXES),
+                 c.dialect().roundSql(QStringLiteral("ABS(T.TRN_QTY) * 1.0 / %1 * COALESCE(%2, 0)").arg(lot, amount),
+                                      4));
     // Only the trades at a price: a position that expired worthless carries
     // no brokerage, as the slabs' expiry pass leaves it, and a bill built all
     // at once charges no brokerage on a trade at 0 while its stock line would
@@ -27,10 +37,10 @@ int PerLotBrokerage::apply(Session& s) const {
     QString sql = QStringLiteral(
                       "UPDATE %1 AS T SET TRN_BROK = %2, BROKRECAL = 'Y' WHERE T.TRADE_DATE = ? AND T.EXCHANGE = ? "
                       "AND T.TRADESTATUS IN (%3) AND T.TRADEPRICE <> 0 AND %4 AND %5 IS NOT NULL")
-                      .arg(s.table(tables::CUTRNMAST), brokerage, marks,
+                      .arg(s.table(tables::CUTRNMAST), signedAmount, marks,
                            lotScheme.sql(s, QStringLiteral("T.CLIENTCODE"), QStringLiteral("T.TRADE_DATE")), lot);
-    db::Params params = amountParams;
-    params.add(tradeDate).add(exchange);
+    db::Params params{QStringLiteral("Pay")};
+    params.append(amountParams).add(QStringLiteral("Ignore")).append(amountParams).add(tradeDate).add(exchange);
     for (const QString& status : statuses)
         params.add(status);
     params.append(lotScheme.params());

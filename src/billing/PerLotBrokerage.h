@@ -14,8 +14,9 @@ namespace velto::billing {
 // of a client on the scheme that day, whose contract the exchange lists,
 // gets |quantity| / market lot (an empty lot counts 1) x the client's "LOT"
 // amount of the ad-hoc charge master (his own row before the default
-// "ZZZZZZ" one, none: 0), to four decimals; a trade at 0 is left as it is.
-// One statement for every client.
+// "ZZZZZZ" one, none: 0), to four decimals, negative for a "Pay" client and
+// 0 for an "Ignore" one; a trade at 0 is left as it is. One statement for
+// every client.
 struct PerLotBrokerage {
     QDate tradeDate;
     QString exchange;

@@ -155,22 +155,34 @@ TEST_F(OptionBillRunTest, ExpiryRunSettlesAndBillsTheExercise) {
 }
 
 // "Brokerage on Expiry": a client on slabs pays his slab's expiry rate a lot
-// on his exercise; a client on the "LOT" scheme the scheme's amount a lot on
-// his priced assignment and nothing on the call that expired worthless. Each
-// bill carries the brokerage of its trades and balances, on both paths, and
-// the brokerage account takes the day's brokerage.
+// on his exercise; clients on the "LOT" scheme the scheme's amount a lot on
+// their priced assignments, by their brokerage method, and nothing on the
+// call that expired worthless. Each bill carries the brokerage of its trades
+// and balances, on both paths, and the brokerage accounts take the day's
+// brokerage.
 TEST_F(OptionBillRunTest, BrokerageOnExpiryIsBilledAsTheTradesCarryIt) {
-    member(QStringLiteral("C002"));
-    db().execute(QStringLiteral("UPDATE %1 SET INTERNET_INTRODATE_FO = ? WHERE PAR_CODE = 'C002'")
-                     .arg(table(tables::CUPARTYMST)),
-                 {day.addYears(-1)});
-    insert(tables::SCHEMEMST,
-           {{"CLIENTCD", "C002"}, {"SCHEME", "LOT"}, {"DATEFR", day.addDays(-30)}, {"DATETO", day.addDays(30)}});
     insert(tables::FIXBROKMAST, {{"BROKTYPE", "LOT"},
-                                 {"CLIENTCD", "C002"},
+                                 {"CLIENTCD", "ZZZZZZ"},
                                  {"DATEFR", day.addDays(-30)},
                                  {"DATETO", day.addDays(30)},
                                  {"FIXAMT", 12}});
+    for (const auto& [code, method] : {std::pair{"C002", "Charge"}, {"C003", "Pay"}, {"C004", "Ignore"}}) {
+        member(QString::fromLatin1(code), {{"BROKERAGEMETHOD", method}});
+        db().execute(
+            QStringLiteral("UPDATE %1 SET INTERNET_INTRODATE_FO = ? WHERE PAR_CODE = ?").arg(table(tables::CUPARTYMST)),
+            {day.addYears(-1), QString::fromLatin1(code)});
+        insert(tables::SCHEMEMST,
+               {{"CLIENTCD", code}, {"SCHEME", "LOT"}, {"DATEFR", day.addDays(-30)}, {"DATETO", day.addDays(30)}});
+        option({.client = code,
+                .qty = -4000,
+                .premium = 0.2,
+                .strike = 83.5,
+                .type = "PE",
+                .expires = day,
+                .on = previous});  // assigned at 0.25: 4 lots x 12
+    }
+    option(
+        {.client = "C002", .qty = 2000, .premium = 0.05, .strike = 84, .expires = day, .on = previous});  // worthless
     insert(tables::CUBROKSLAB, {{"EXCHANGE", exchange},
                                 {"SLB_CLIENTCD", "C001"},
                                 {"SLBFROM", day.addYears(-1)},
@@ -181,20 +193,11 @@ TEST_F(OptionBillRunTest, BrokerageOnExpiryIsBilledAsTheTradesCarryIt) {
                                 {"FIXEDBROK", 0},
                                 {"FIXMIN", 5},
                                 {"OPTIONEXPIRY", 10}});
-    insert(tables::CUCONTRACTS,
-           {{"EXCHANGE", exchange}, {"CONTNAME", masters::contractName("OPTCUR", "USDINR", day)}, {"MKTLOT", 1000}});
     option({.qty = 6000, .premium = 0.1, .expires = day, .on = previous});  // exercised at 0.25: 6 lots x 10
-    option({.client = "C002",
-            .qty = -4000,
-            .premium = 0.2,
-            .strike = 83.5,
-            .type = "PE",
-            .expires = day,
-            .on = previous});  // assigned at 0.25: 4 lots x 12
-    option(
-        {.client = "C002", .qty = 2000, .premium = 0.05, .strike = 84, .expires = day, .on = previous});  // worthless
     // The futures run's close-out of the day, billed with its brokerage: not the option run's to price.
     futures(QStringLiteral("C001"), -1000, 83.3, 7, QStringLiteral("CL"), day, QStringLiteral("USDINR"), day);
+    insert(tables::CUCONTRACTS,
+           {{"EXCHANGE", exchange}, {"CONTNAME", masters::contractName("OPTCUR", "USDINR", day)}, {"MKTLOT", 1000}});
     closing(83.35);
     insert(tables::CUSYMBOLCLOSPRICE,
            {{"WDATE", day}, {"EXCHANGE", exchange}, {"SYMBOL", "USDINR"}, {"CLOSPRICE", 83.25}});
@@ -211,18 +214,25 @@ TEST_F(OptionBillRunTest, BrokerageOnExpiryIsBilledAsTheTradesCarryIt) {
                                       "TRADESTATUS IN ('EX', 'AS', 'CL') ORDER BY CLIENTCODE, TRADESTATUS")
                            .arg(table(tables::CUTRNMAST))),
                   (QStringList{"C001|CL|-1000|83.3|7", "C001|EX|-6000|0.25|60", "C002|AS|4000|0.25|48",
-                               "C002|EX|-2000|0|0"}));
-        // 1,500 received less 60; 1,000 paid and 48.
-        EXPECT_EQ(bills(), (QStringList{"OPTEXP/C001-0506|1500|60|1440", "OPTEXP/C002-0506|-1000|48|-1048"}));
+                               "C002|EX|-2000|0|0", "C003|AS|4000|0.25|-48", "C004|AS|4000|0.25|0"}));
+        // 1,500 received less 60; 1,000 paid and 48, less 48, alone.
+        EXPECT_EQ(bills(), (QStringList{"OPTEXP/C001-0506|1500|60|1440", "OPTEXP/C002-0506|-1000|48|-1048",
+                                        "OPTEXP/C003-0506|-1000|-48|-952", "OPTEXP/C004-0506|-1000|0|-1000"}));
+        const QString narration = QStringLiteral("|OPTDLY|Option Expiry Bill(NSECDS) - 05-06-2024");
         EXPECT_EQ(optionLedger(),
-                  (QStringList{"C001|0|1440|OPTEXP/C001-0506|OPTDLY|Option Expiry Bill(NSECDS) - 05-06-2024",
-                               "C002|1048|0|OPTEXP/C002-0506|OPTDLY|Option Expiry Bill(NSECDS) - 05-06-2024"}));
-        EXPECT_EQ(optionStock(),
-                  (QStringList{"C001|USDINR|1440|0|OPTEXP/C001-0506|OPTEXP|Option Expiry Bill(NSE)-C001-05-06-2024",
-                               "C002|USDINR|0|1048|OPTEXP/C002-0506|OPTEXP|Option Expiry Bill(NSE)-C002-05-06-2024"}));
-        EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CD, DEBIT, CREDIT FROM %1 WHERE BILLNO = 'Brok.Trf'")
+                  (QStringList{"C001|0|1440|OPTEXP/C001-0506" + narration, "C002|1048|0|OPTEXP/C002-0506" + narration,
+                               "C003|952|0|OPTEXP/C003-0506" + narration, "C004|1000|0|OPTEXP/C004-0506" + narration}));
+        QStringList stock;
+        for (const char* line :
+             {"C001|USDINR|1440|0", "C002|USDINR|0|1048", "C003|USDINR|0|952", "C004|USDINR|0|1000"}) {
+            const QString client = QString::fromLatin1(line).left(4);
+            stock << QStringLiteral("%1|OPTEXP/%2-0506|OPTEXP|Option Expiry Bill(NSE)-%2-05-06-2024")
+                         .arg(QLatin1String(line), client);
+        }
+        EXPECT_EQ(optionStock(), stock);
+        EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CD, DEBIT, CREDIT FROM %1 WHERE BILLNO = 'Brok.Trf' ORDER BY 1")
                            .arg(table(tables::PARTYTRN))),
-                  QStringList{"BROK|0|108"});
+                  (QStringList{"BROK|0|108", "CBROK|48|0"}));
     }
 }
 
