@@ -110,10 +110,10 @@ billing::ChargesResult DayRoad::charges() {
 namespace {
 
 // A run's daily bills, then its expiry bills when the day holds trades of
-// its instruments expiring on it, as the daily batch posts them.
+// its instruments expiring on it, as the daily batch posts them: with
+// "Brokerage on Expiry".
 billing::BillRunResult postDay(Session& s, billing::BillRun& run, const QDate& day,
-                               const QList<billing::BillType>& types, const QString& instruments, bool setBased,
-                               bool brokerageOnExpiry) {
+                               const QList<billing::BillType>& types, const QString& instruments, bool setBased) {
     billing::BillRunAnswers answers;
     billing::BillRunResult result;
     for (const billing::BillType type : types) {
@@ -129,7 +129,7 @@ billing::BillRunResult postDay(Session& s, billing::BillRun& run, const QDate& d
         r.tradeDate = day;
         r.type = type;
         r.setBased = setBased;
-        r.brokerageOnExpiry = brokerageOnExpiry;
+        r.brokerageOnExpiry = true;
         r.batchMode = true;
         result = run.run(r, answers);
         if (result.end != billing::BillRunEnd::Committed)
@@ -143,13 +143,13 @@ billing::BillRunResult postDay(Session& s, billing::BillRun& run, const QDate& d
 billing::BillRunResult DayRoad::postBills(bool setBased) {
     billing::FuturesBillRun run(s_);
     return postDay(s_, run, day_.day(), {billing::BillType::DlyMtm, billing::BillType::DlyExp}, QStringLiteral("FUT%"),
-                   setBased, true);
+                   setBased);
 }
 
 billing::BillRunResult DayRoad::postOptionBills(bool setBased) {
     billing::OptionBillRun run(s_);
     return postDay(s_, run, day_.day(), {billing::BillType::OptDly, billing::BillType::OptExp}, QStringLiteral("OPT%"),
-                   setBased, true);
+                   setBased);
 }
 
 billing::OptionMtmResult DayRoad::postOptionMtm() {

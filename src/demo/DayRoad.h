@@ -41,7 +41,8 @@ public:
     billing::BillRunResult postBills(bool setBased = true);
     // The day's option bills, as the daily batch posts them: the daily
     // premium bills, then, when option trades of the day expire on it, the
-    // exercise and assignment bills. The first that does not commit ends it.
+    // exercise and assignment bills with their brokerage ("Brokerage on
+    // Expiry"). The first that does not commit ends it.
     billing::BillRunResult postOptionBills(bool setBased = true);
     // The clients' option MTM of the day against the exchange's control
     // account, the latest earlier posting reversed.
