@@ -124,19 +124,22 @@ void RangeBrokerage::price() {
                           "ELSE (CASE WHEN %4 > %5 THEN %3 ELSE %6 END) END)")
                           .arg(value, minimum, rounded, m.dec(value + " * " + m.dec("T.MULTIPLIER")), perLot,
                                m.dec(perLot + " / NULLIF(" + m.dec("T.MULTIPLIER") + ", 0)"));
-    const QString amount = m.round(QStringLiteral("%1 * %2 * %3").arg(m.dec("T.TRN_QTY"), b, m.dec("T.MULTIPLIER")), 2);
+    // Each trade's rate is worked out once, in a sub-select without a table
+    // (which SQLite keeps apart rather than copying its expression into each
+    // column), and read by the three columns: written into each of them, it
+    // cost SQLite's decimal functions three times over.
+    const QString amount = m.round(QStringLiteral("%1 * X.B * %2").arg(m.dec("T.TRN_QTY"), m.dec("T.MULTIPLIER")), 2);
     const QString sql =
         QStringLiteral(
-            "UPDATE %1 AS T SET BROKFLAG = 'NN', BROKROUND = %2, "
-            "NETPRICE = %3, "
-            "TRN_BROK = CASE WHEN W.BROK_CP = 'P' THEN 0 - ABS(COALESCE(%4, 0)) ELSE ABS(COALESCE(%4, 0)) END, "
-            "BROKRECAL = 'Y' FROM %5 W WHERE %7 AND T.TRADEPRICE <> 0 AND %6")
-            .arg(s_.table(tables::CUTRNMAST), m.round(b, 6),
-                 m.round(QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (W.BROK_CP = 'P') THEN COALESCE(%2, 0) "
-                                        "ELSE 0 - COALESCE(%2, 0) END")
-                             .arg(m.dec("T.TRADEPRICE"), b),
+            "UPDATE %1 AS T SET BROKFLAG = 'NN', (BROKROUND, NETPRICE, TRN_BROK) = (SELECT %2, %3, "
+            "CASE WHEN W.BROK_CP = 'P' THEN 0 - ABS(COALESCE(%4, 0)) ELSE ABS(COALESCE(%4, 0)) END "
+            "FROM (SELECT %8 AS B) X), BROKRECAL = 'Y' FROM %5 W WHERE %7 AND T.TRADEPRICE <> 0 AND %6")
+            .arg(s_.table(tables::CUTRNMAST), m.round(QStringLiteral("X.B"), 6),
+                 m.round(QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (W.BROK_CP = 'P') THEN COALESCE(X.B, 0) "
+                                        "ELSE 0 - COALESCE(X.B, 0) END")
+                             .arg(m.dec("T.TRADEPRICE")),
                          4),
-                 amount, QLatin1String(kRangeWork), scope_.where(QStringLiteral("T")), kWorkRowOfTrade);
+                 amount, QLatin1String(kRangeWork), scope_.where(QStringLiteral("T")), kWorkRowOfTrade, b);
     s_.db().execute(sql, scope_.params());
 }
 
