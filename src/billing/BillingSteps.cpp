@@ -66,6 +66,11 @@ QList<schema::Step> declaredSteps() {
         schema::createIndex(
             0, QStringLiteral("CUTRNMAST_DAY_IDX"), QStringLiteral("CUTRNMAST"),
             QStringList{QStringLiteral("TRADE_DATE"), QStringLiteral("EXCHANGE"), QStringLiteral("CLIENTCODE")}),
+        // The bill run marks each of the day's trades posted, and a re-post
+        // unmarks them: on a server, a page filled only halfway takes the
+        // marked row beside the old one, without a new entry in every index
+        // of a million-trade day.
+        schema::fillPages(0, QStringLiteral("CUTRNMAST"), 50),
         schema::createIndex(
             0, QStringLiteral("CUBILL_DAY_IDX"), QStringLiteral("CUBILL"),
             QStringList{QStringLiteral("BDATE"), QStringLiteral("EXCHANGE"), QStringLiteral("CLIENTID")}),

@@ -51,15 +51,19 @@ QStringList withoutClosingRate(Session& s, const QDate& tradeDate, const QString
     }
     if (type == BillType::DlyExp)
         return codeList(s,
-                        QStringLiteral("SELECT DISTINCT t.SYMBOL FROM %1 AND t.EXPIRYDATE = t.TRADE_DATE "
-                                       "AND NOT EXISTS (SELECT 1 FROM %2 p WHERE p.SYMBOL = t.SYMBOL "
-                                       "AND p.WDATE = t.TRADE_DATE AND p.EXCHANGE = t.EXCHANGE) ORDER BY t.SYMBOL")
+                        QStringLiteral("SELECT d.SYMBOL FROM (SELECT DISTINCT t.SYMBOL, t.TRADE_DATE, t.EXCHANGE "
+                                       "FROM %1 AND t.EXPIRYDATE = t.TRADE_DATE) d WHERE NOT EXISTS (SELECT 1 FROM "
+                                       "%2 p WHERE p.SYMBOL = d.SYMBOL AND p.WDATE = d.TRADE_DATE AND p.EXCHANGE = "
+                                       "d.EXCHANGE) ORDER BY d.SYMBOL")
                             .arg(dayTrades(s), s.table(tables::CUSYMBOLCLOSPRICE)),
                         {tradeDate, exchange});
+    // The day's contracts first, then their prices: a price is looked up
+    // once a contract, not once a trade.
     return codeList(s,
-                    QStringLiteral("SELECT DISTINCT t.SECURITYNAME FROM %1 "
-                                   "AND NOT EXISTS (SELECT 1 FROM %2 p WHERE TRIM(p.CONTNAME) = t.SECURITYNAME "
-                                   "AND p.WDATE = t.TRADE_DATE AND p.EXCHANGE = t.EXCHANGE) ORDER BY t.SECURITYNAME")
+                    QStringLiteral("SELECT d.SECURITYNAME FROM (SELECT DISTINCT t.SECURITYNAME, t.TRADE_DATE, "
+                                   "t.EXCHANGE FROM %1) d WHERE NOT EXISTS (SELECT 1 FROM %2 p WHERE TRIM(p.CONTNAME) "
+                                   "= d.SECURITYNAME AND p.WDATE = d.TRADE_DATE AND p.EXCHANGE = d.EXCHANGE) "
+                                   "ORDER BY d.SECURITYNAME")
                         .arg(dayTrades(s), s.table(tables::CUDAILYPRICE)),
                     {tradeDate, exchange});
 }

@@ -222,6 +222,17 @@ Step createIndex(int line, const QString& index, const QString& table, const QSt
         [=](Context& ctx) { ctx.db().dialect().createIndex(ctx.db(), ctx.owner(owner), index, table, columns); });
 }
 
+Step fillPages(int line, const QString& table, int percent) {
+    const Owner owner = ownerOf(table);
+    return onTable(
+        line, owner, table,
+        [=](const Context& ctx) {
+            return QStringLiteral("ALTER TABLE %1 SET (fillfactor = %2)").arg(ctx.table(owner, table)).arg(percent);
+        },
+        [=](Context& ctx) { return !ctx.db().dialect().fillsPagesTo(ctx.db(), ctx.owner(owner), table, percent); },
+        [=](Context& ctx) { ctx.db().dialect().fillPagesTo(ctx.db(), ctx.owner(owner), table, percent); });
+}
+
 Step uniqueKey(int line, const QString& index, const QString& table, const QString& column, bool caseless,
                std::function<void(Context&)> fold) {
     const Owner owner = ownerOf(table);

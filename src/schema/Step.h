@@ -91,6 +91,9 @@ Step copyTable(int line, const QString& table, const QString& source, Rows rows,
                Owner sourceOwner = Owner::Schema);
 Step createIndex(int line, const QString& index, const QString& table, const QString& column);
 Step createIndex(int line, const QString& index, const QString& table, const QStringList& columns);
+// New pages of `table` filled to `percent` where they are not yet, leaving
+// the rest for rows rewritten later.
+Step fillPages(int line, const QString& table, int percent);
 // A unique index on `column` of `table` (on its upper-cased values when
 // `caseless`), where it is missing. Rows that would break it are first
 // folded by `fold`, which keeps one row of each key and notes the others; the

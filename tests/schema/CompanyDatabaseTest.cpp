@@ -14,6 +14,8 @@ TEST_F(CompanyDatabaseTest, AFreshCompanyHasItsCoreTablesParametersAndAdministra
     for (const auto& table : schema::coreTables())
         EXPECT_TRUE(db().dialect().tableExists(db(), owner(), QString::fromLatin1(table.name))) << table.name;
     EXPECT_TRUE(db().dialect().sequenceExists(db(), owner(), QStringLiteral("SYSDBSEQUENCE")));
+    // The trade book's pages keep room for the posted marks of a day's trades.
+    EXPECT_TRUE(db().dialect().fillsPagesTo(db(), owner(), QStringLiteral("CUTRNMAST"), 50));
     EXPECT_EQ(db().nextVal(owner(), QStringLiteral("SYSDBSEQUENCE")), 1);
 
     auto q = db().query(QStringLiteral("SELECT EXCHANGE, COMPANY, FINYRFROM, FINYRTO, DEFAULTEXCHANGE FROM %1 ORDER BY EXCHANGE")

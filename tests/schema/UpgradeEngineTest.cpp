@@ -116,6 +116,18 @@ TEST_F(UpgradeEngineTest, EnsureAddsWhatIsMissingOnceAndCountsAnotherWorkstation
     EXPECT_THROW(ensure(ctx, {broken}), db::DbError) << "any other error reaches the caller";
 }
 
+TEST_F(UpgradeEngineTest, PagesFilledHalfwayAreAskedOnceOnAServerAndNeverOfAnEmbeddedDatabase) {
+    Context ctx(db(), owner(), owner());
+    const Step half = fillPages(0, "T", 50);
+    const bool server = db().engine() == db::Engine::Postgres;
+    EXPECT_EQ(ensure(ctx, {half}).size(), server ? 1 : 0);
+    EXPECT_TRUE(ensure(ctx, {half}).isEmpty()) << "a second run changes nothing";
+    EXPECT_TRUE(db().dialect().fillsPagesTo(db(), owner(), QStringLiteral("T"), 50));
+    EXPECT_EQ(db().dialect().fillsPagesTo(db(), owner(), QStringLiteral("T"), 70), !server);
+    EXPECT_EQ(ensure(ctx, {fillPages(0, "T", 70)}).size(), server ? 1 : 0) << "another share is set again";
+    EXPECT_EQ(count("T"), 1) << "the stored rows stay";
+}
+
 TEST_F(UpgradeEngineTest, StepsWhoseTableOrOwnerIsMissingAreListedAsSkipped) {
     const auto report = runSteps({
         addColumn(4, "MSGSETUP", "NEXTQUEUEDELAY NUMBER(3)"),

@@ -97,6 +97,12 @@ public:
     virtual void createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
                              const QStringList& columns, bool unique = false, bool caseless = false) const = 0;
     virtual void dropIndex(Connection& c, const QString& owner, const QString& index) const = 0;
+    // Room left on each page of a table for its rows rewritten later: new
+    // pages are filled to `percent`, so that a row whose change touches no
+    // index is rewritten in its own page. An embedded database rewrites rows
+    // in place and keeps no such room.
+    virtual bool fillsPagesTo(Connection& c, const QString& owner, const QString& table, int percent) const = 0;
+    virtual void fillPagesTo(Connection& c, const QString& owner, const QString& table, int percent) const = 0;
     // Gives an existing table the row identity column, numbering its rows.
     virtual void addRowId(Connection& c, const QString& owner, const QString& table) const = 0;
     // Whether the table has that column as the key that numbers new rows; a

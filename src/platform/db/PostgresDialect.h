@@ -36,6 +36,8 @@ public:
     void createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
                      const QStringList& columns, bool unique, bool caseless) const override;
     void dropIndex(Connection& c, const QString& owner, const QString& index) const override;
+    bool fillsPagesTo(Connection& c, const QString& owner, const QString& table, int percent) const override;
+    void fillPagesTo(Connection& c, const QString& owner, const QString& table, int percent) const override;
     void addRowId(Connection& c, const QString& owner, const QString& table) const override;
     bool hasRowId(Connection& c, const QString& owner, const QString& table) const override;
 

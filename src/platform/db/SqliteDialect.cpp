@@ -213,6 +213,10 @@ void SqliteDialect::dropIndex(Connection& c, const QString& owner, const QString
     c.execute(QStringLiteral("DROP INDEX %1").arg(qualified(owner, index)));
 }
 
+bool SqliteDialect::fillsPagesTo(Connection&, const QString&, const QString&, int) const { return true; }
+
+void SqliteDialect::fillPagesTo(Connection&, const QString&, const QString&, int) const {}
+
 void SqliteDialect::rebuild(Connection& c, const QString& owner, const QString& table, const QString& declaration,
                             const QString& columns) const {
     QStringList dependents;
