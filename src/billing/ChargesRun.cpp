@@ -131,19 +131,22 @@ void ChargesRun::completeSteps(BillType type, ChargesResult& result) {
     if (request_.buildOnly)
         return;
     const BillDay& day = setup().day;
+    // The set-based build left the bill's trade groups; the per-client one
+    // only the last client's.
+    const TradeGroupsState groups = request_.setBased ? TradeGroupsState::Filled : TradeGroupsState::Fill;
     if (request_.stampMasterWise)
         timed(result, QStringLiteral("slab stamp"),
-              [&] { StampDuty::UpdateBillSlabStamp(s_, setup(), type, request_.client); });
+              [&] { StampDuty::UpdateBillSlabStamp(s_, setup(), type, request_.client, groups); });
     timed(result, QStringLiteral("TAX1 to TAX3"),
           [&] { OtherCharges::UpdateBillTax123(s_, setup(), type, request_.client); });
     if (day.clearingStarted)
         timed(result, QStringLiteral("turnover tax"), [&] {
-            TurnoverTax::UpdateBillTurnTax(s_, setup(), type, request_.client,
-                                           request_.setBased || staxOnTurnoverTax());
+            TurnoverTax::UpdateBillTurnTax(s_, setup(), type, request_.client, request_.setBased || staxOnTurnoverTax(),
+                                           groups);
         });
     if (day.stampBuyStarted && day.stampBuyType == QLatin1String("C")) {
         timed(result, QStringLiteral("stamp duty"),
-              [&] { StampDuty::UpdateBillStamp(s_, setup(), type, request_.client); });
+              [&] { StampDuty::UpdateBillStamp(s_, setup(), type, request_.client, groups); });
     } else if (day.stampBuyStarted) {
         // The clearing corporation's stamp file: summed per client with the
         // day's first bills, then shared out over each type's.

@@ -4,6 +4,7 @@
 #include "ScripSummary.h"
 #include "ServiceTax.h"
 #include "StampDuty.h"
+#include "TradeGroups.h"
 #include "TurnoverTax.h"
 #include "WorkTables.h"
 #include "common/Rounding.h"
@@ -70,6 +71,7 @@ void MakeClientBill(Session& s, const BillSetup& setup, const QString& client, B
                     bool staxTurnFlag) {
     requireTransaction(s, "The client's bill");
     const BillDay& day = setup.day;
+    fillTradeGroups(s, setup, type, client);
     DeleteScripSummary(s, day.tradeDate, client, type, day.exchange);
     BuildScripSummary(s, setup, client, type, billDate);
     const QString billNo = billNumber(type, client, day.tradeDate);

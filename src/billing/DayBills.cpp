@@ -5,6 +5,7 @@
 #include "DayBillFigures.h"
 #include "RateBook.h"
 #include "ScripSummary.h"
+#include "TradeGroups.h"
 #include "WorkTables.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
@@ -31,41 +32,17 @@ const char* const kSwitchColumns[] = {"STAMPDUTYAPPLIED", "TRANSACTIONFEEAPPLIED
                                       "STAXTAX1APPLIED",  "STAXTAX2APPLIED",       "STAXTAX3APPLIED", "STAXMETHOD",
                                       "BROKERAGEMETHOD"};
 
-// Every client's day totals in one statement: the bill's charged trades
-// (neither brought nor carried forward, price not 0), the turnover tax's
-// share of them (the spared symbols left out), the amount over the whole
-// set, and the stamp and TAX3 already on the client's other bills of the
-// day; with the client's branch, state and switches.
-db::Query dayTotals(Session& s, const BillDay& day, BillType type, const QString& client) {
-    db::Connection& c = s.db();
-    const SqlCondition set =
-        tradeSet(type, OptionMatch::AnyOption, QStringLiteral("T"), day.tradeDate, day.exchange, client);
-    db::Params params;
-    // The trades, each with its amount price and marks.
-    QString trades = QStringLiteral(
-                         "SELECT T.CLIENTCODE AS CODE, ABS(T.TRN_QTY) AS Q, T.TRN_QTY AS SQ, T.MULTIPLIER AS M, "
-                         "T.STRIKEPRICE AS SP, COALESCE(T.TRN_BROK, 0) AS BR, %1 AS AP, "
-                         "CASE WHEN T.TRADESTATUS NOT IN (?, ?) AND T.TRADEPRICE <> 0 THEN 1 ELSE 0 END AS CH, "
-                         "CASE WHEN T.TRADESTATUS = ? THEN 1 ELSE 0 END AS S11, ")
-                         .arg(amountPriceSql(c.dialect(), QStringLiteral("T")));
-    params.add(QStringLiteral("BF")).add(QStringLiteral("CF")).add(QStringLiteral("11"));
-    if (day.preApr2019) {
-        trades += QStringLiteral(
-                      "CASE WHEN T.SYMBOL IN (SELECT X.SYMBOL FROM %1 X WHERE X.SYMBOL IS NOT NULL) "
-                      "THEN 0 ELSE 1 END AS TX ")
-                      .arg(s.table(tables::TRNX_SYMB));
-    } else {
-        trades += QStringLiteral("1 AS TX ");
-    }
-    trades += QStringLiteral("FROM %1 T WHERE %2").arg(s.table(tables::CUTRNMAST), set.sql);
-    params.append(set.params);
-
-    // The trades are read once into the statement's own table: the amount
-    // price, rounded by a function of the program on an embedded database,
-    // is then worked out once a trade rather than once a use.
-    QString sql =
+// Every client's day totals in one statement from the bill's trade groups:
+// the charged trades (neither brought nor carried forward, price not 0),
+// the turnover tax's share of them (the spared symbols left out), the
+// amount over the whole set, and the stamp and TAX3 already on the client's
+// other bills of the day; with the client's branch, state and switches.
+db::Query dayTotals(Session& s, const BillDay& day, const QString& client) {
+    const SqlCondition groups = tradeGroupsSql(s, day);
+    db::Params params = groups.params;
+    const QString sql =
         QStringLiteral(
-            "WITH R AS MATERIALIZED (%1) SELECT A.CODE, P.PAR_CODE, P.BRANCHIND, P.STATECODE, F.PARTY_CD, "
+            "SELECT A.CODE, P.PAR_CODE, P.BRANCHIND, P.STATECODE, F.PARTY_CD, "
             "F.STAMPDUTYAPPLIED, F.TRANSACTIONFEEAPPLIED, F.TAX1APPLIED, F.TAX2APPLIED, F.TAX3APPLIED, "
             "F.TAX4APPLIED, F.STAXSTAMPFLAG, F.STAXTURNFLAG, F.STAXTAX1APPLIED, F.STAXTAX2APPLIED, "
             "F.STAXTAX3APPLIED, F.STAXMETHOD, F.BROKERAGEMETHOD, "
@@ -75,27 +52,28 @@ db::Query dayTotals(Session& s, const BillDay& day, BillType type, const QString
             "SUM(U.B) AS BROK, SUM(U.P11) AS TURN_11, SUM(U.TP) AS T_P_TURN, SUM(U.TS) AS T_S_TURN, "
             "SUM(U.TSP) AS T_SP_TURN, SUM(U.TP11) AS TURN_11_NSETAX, SUM(U.AM) AS AMT, "
             "ABS(SUM(U.STMP)) AS STMP, ABS(SUM(U.TX3)) AS TX3 FROM ("
-            "SELECT R.CODE, R.CH * R.Q * R.AP * R.M AS P, R.CH * R.Q * R.SP * R.M AS S, "
-            "R.CH * R.Q * (R.AP + R.SP) * R.M AS SPT, R.CH * R.BR AS B, R.CH * R.S11 * R.Q * R.AP * R.M AS P11, "
-            "R.CH * R.TX * R.Q * R.AP * R.M AS TP, R.CH * R.TX * R.Q * R.SP * R.M AS TS, "
-            "R.CH * R.TX * R.Q * (R.AP + R.SP) * R.M AS TSP, R.CH * R.TX * R.S11 * R.Q * R.AP * R.M AS TP11, "
-            "0 - R.SQ * R.AP * R.M AS AM, 0 AS STMP, 0 AS TX3 FROM R "
+            "SELECT R.CODE, R.CH * R.QA * R.M AS P, R.CH * R.AQ * R.STRIKEPRICE * R.M AS S, "
+            "R.CH * (R.QA + R.AQ * R.STRIKEPRICE) * R.M AS SPT, R.CH * R.BR AS B, R.CH * R.S11 * R.QA * R.M AS P11, "
+            "R.CH * R.TX * R.QA * R.M AS TP, R.CH * R.TX * R.AQ * R.STRIKEPRICE * R.M AS TS, "
+            "R.CH * R.TX * (R.QA + R.AQ * R.STRIKEPRICE) * R.M AS TSP, R.CH * R.TX * R.S11 * R.QA * R.M AS TP11, "
+            "0 - R.SIDE * R.QA * R.M AS AM, 0 AS STMP, 0 AS TX3 FROM (%1) R "
             "UNION ALL SELECT B.CLIENTID, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, B.STAMP, B.TAX3 FROM %2 B "
             "WHERE B.BDATE = ? AND B.EXCHANGE = ?%3) U GROUP BY U.CODE) A "
             "LEFT JOIN %4 P ON P.PAR_CODE = A.CODE "
             "LEFT JOIN %5 F ON F.PARTY_CD = A.CODE AND F.EXCHANGE = ? ORDER BY A.CODE")
-            .arg(trades, s.table(tables::CUBILL), client.isEmpty() ? QString() : QStringLiteral(" AND B.CLIENTID = ?"),
-                 s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES));
+            .arg(groups.sql, s.table(tables::CUBILL),
+                 client.isEmpty() ? QString() : QStringLiteral(" AND B.CLIENTID = ?"), s.table(tables::CUPARTYMST),
+                 s.table(tables::CUPARTYMST_FIXES));
     params.add(day.tradeDate).add(day.exchange);
     if (!client.isEmpty())
         params.add(client);
     params.add(day.exchange);
-    return c.query(sql, params);
+    return s.db().query(sql, params);
 }
 
-std::vector<ClientRow> readClients(Session& s, const BillDay& day, BillType type, const QString& client) {
+std::vector<ClientRow> readClients(Session& s, const BillDay& day, const QString& client) {
     std::vector<ClientRow> clients;
-    db::Query q = dayTotals(s, day, type, client);
+    db::Query q = dayTotals(s, day, client);
     while (q.next()) {
         // One copy of the row: a server's driver describes every column anew on each value read.
         const db::Row row = q.row();
@@ -210,12 +188,13 @@ DayBillsOutcome BuildBillsAll(Session& s, const BillSetup& setup, const QString&
     const BillDay& day = setup.day;
     db::Connection& c = s.db();
     requireTransaction(s, "The set-based bill");
+    fillTradeGroups(s, setup, type, client);
     DeleteScripSummary(s, day.tradeDate, client, type, day.exchange);
     BuildScripSummary(s, setup, client, type, billDate);
     deleteBills(s, day.tradeDate, day.exchange, type, client);
 
     DayBillsOutcome outcome;
-    const std::vector<ClientRow> clients = readClients(s, day, type, client);
+    const std::vector<ClientRow> clients = readClients(s, day, client);
     const DayBillRules rules = rulesOf(day, type);
     emptyWorkTable(s, kBillWork);
     {

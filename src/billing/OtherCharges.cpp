@@ -1,5 +1,6 @@
 #include "OtherCharges.h"
 
+#include "TradeGroups.h"
 #include "WorkTables.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
@@ -137,6 +138,10 @@ Tax4 CalcTax4(const ChargeInput& in) {
 void UpdateBillTax123(Session& s, const BillSetup& setup, BillType type, const QString& client) {
     requireTransaction(s, "The fixed charges");
     const BillDay& day = setup.day;
+    // Only a client whose rate is an amount a trade takes these: without
+    // such a rate there is nothing to count over the day's trades.
+    if (!chargesPerTrade(setup.rates, day.exchange))
+        return;
     db::Connection& c = s.db();
     SqlCondition where =
         tradeSet(type, OptionMatch::AnyOption, QStringLiteral("t"), day.tradeDate, day.exchange, client);

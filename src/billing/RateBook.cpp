@@ -143,6 +143,14 @@ QString RateBook::nearestText(const QString& exchange, const QString& taxType, c
     return {};
 }
 
+bool RateBook::anyAmountPerTrade(const QString& exchange, const QStringList& taxTypes) const {
+    for (const QList<RateRow>& rows : rows_)
+        for (const RateRow& r : rows)
+            if (r.exchange == exchange && taxTypes.contains(r.taxType) && r.fixAmt == QLatin1String("Y"))
+                return true;
+    return false;
+}
+
 QStringList RateBook::duplicates() const {
     QStringList named;
     for (auto it = rows_.constBegin(); it != rows_.constEnd(); ++it) {

@@ -89,6 +89,9 @@ public:
                         const RateLevels& levels, const std::function<QString(const RateRow&)>& value,
                         bool percentOnly = false) const;
 
+    // Whether a row of `exchange` and one of the tax types is an amount a
+    // trade (FIXAMT "Y") at any level: only then need a step count trades.
+    bool anyAmountPerTrade(const QString& exchange, const QStringList& taxTypes) const;
     // The codes with more than one row of one exchange, tax type and code
     // type in force on the day, named: the master closes a range when the
     // next begins, so every one is a fault of its data that would charge

@@ -3,6 +3,7 @@
 #include "BillSetup.h"
 #include "DayBillFigures.h"
 #include "RateBook.h"
+#include "TradeGroups.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
 
@@ -20,20 +21,17 @@ struct ClientExchange {
     std::array<QString, kDayCharges> applied;
 };
 
-std::vector<ClientExchange> clientsOf(Session& s, const BillDay& day, const QString& client, BillType type) {
-    const SqlCondition set =
-        tradeSet(type, OptionMatch::AnyOption, QStringLiteral("T"), day.tradeDate, day.exchange, client);
-    // The day's clients and exchanges first, then their masters: the
-    // masters joined to a million trades made the distinct rows wide.
-    db::Params params = set.params;
+// The clients and executing exchanges of the bill's trade groups, then their masters.
+std::vector<ClientExchange> clientsOf(Session& s, const BillDay& day) {
+    const SqlCondition groups = tradeGroupsSql(s, day);
+    db::Params params = groups.params;
     params.add(day.exchange);
     db::Query q = s.db().query(
         QStringLiteral("SELECT DISTINCT D.CODE, D.EXCH, P.STATECODE, P.BRANCHIND, F.STAMPDUTYAPPLIED, "
                        "F.TRANSACTIONFEEAPPLIED, F.TAX1APPLIED, F.TAX2APPLIED, F.TAX3APPLIED, F.TAX4APPLIED "
-                       "FROM (SELECT DISTINCT T.CLIENTCODE AS CODE, COALESCE(T.EXCH_NEW, T.EXCHANGE) AS EXCH FROM %1 T "
-                       "WHERE %4) D JOIN %2 P ON P.PAR_CODE = D.CODE "
+                       "FROM (SELECT DISTINCT R.CODE, R.EXCH FROM (%1) R) D JOIN %2 P ON P.PAR_CODE = D.CODE "
                        "LEFT JOIN %3 F ON F.PARTY_CD = D.CODE AND F.EXCHANGE = ?")
-            .arg(s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES), set.sql),
+            .arg(groups.sql, s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES)),
         params);
     std::vector<ClientExchange> rows;
     while (q.next()) {
@@ -100,9 +98,9 @@ void prepareScripRates(Session& s) {
                   .arg(QLatin1String(kScripRates.name), QLatin1String(kScripRates.key)));
 }
 
-void fillScripRates(Session& s, const BillSetup& setup, const QString& client, BillType type) {
+void fillScripRates(Session& s, const BillSetup& setup, BillType type) {
     const BillDay& day = setup.day;
-    const std::vector<ClientExchange> rows = clientsOf(s, day, client, type);
+    const std::vector<ClientExchange> rows = clientsOf(s, day);
     const RateBook& book = setup.rates;
     const std::array<bool, kDayCharges> onExpiry{day.stampOnExpiry,   day.turnTaxOnExpiry, day.tax1OnCloseOuts,
                                                  day.tax2OnCloseOuts, day.tax3OnExpiry,    true};

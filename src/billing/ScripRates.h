@@ -34,8 +34,9 @@ inline constexpr WorkTable kScripRates{"CURBILL_SCRIP_RATE",
 // Makes the table when the session lacks it; before any transaction.
 void prepareScripRates(Session& s);
 
-// Replaces its rows with those of the clients (in the client master) who
-// have trades in the bill, in two statements and one bulk write.
-void fillScripRates(Session& s, const BillSetup& setup, const QString& client, BillType type);
+// Replaces its rows with those of the clients (in the client master) of
+// the bill's trade groups, filled before, in two statements and one bulk
+// write.
+void fillScripRates(Session& s, const BillSetup& setup, BillType type);
 
 }  // namespace velto::billing

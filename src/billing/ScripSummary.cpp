@@ -4,6 +4,7 @@
 #include "DayBillFigures.h"
 #include "RateBook.h"
 #include "ScripRates.h"
+#include "TradeGroups.h"
 #include "WorkTables.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
@@ -64,47 +65,29 @@ QString chargeSql(const db::Dialect& d, int charge) {
         2);
 }
 
-// The bill's trades, each with its amount and net amount prices and its marks.
-QString tradesSql(const Session& s, const db::Dialect& d, bool sparesSymbols, const QString& setSql) {
-    return QStringLiteral(
-               "SELECT T.CLIENTCODE AS CODE, COALESCE(T.EXCH_NEW, T.EXCHANGE) AS EXCH, T.BRCODE, "
-               "T.CLIENT_STATECD, T.DEALING_STATECD, T.TRADESTATUS, T.INSTRUMENT_TYPE, T.SYMBOL, "
-               "T.EXPIRYDATE, T.STRIKEPRICE, T.OPTIONTYPE, T.SECURITYNAME, T.TRN_QTY AS SQ, "
-               "ABS(T.TRN_QTY) AS Q, T.UNIT, T.MULTIPLIER AS M, T.TRADENO AS TNO, COALESCE(T.TRN_BROK, 0) AS BR, %1 AS "
-               "AP, "
-               "%2 AS NAP, CASE WHEN T.TRADESTATUS IN (?, ?) THEN 0 ELSE 1 END AS NB, "
-               "CASE WHEN T.TRADESTATUS = ? THEN 1 ELSE 0 END AS S11, %3 AS TX FROM %4 T WHERE %5")
-        .arg(d.roundSql(QStringLiteral("T.TRADEPRICE * COALESCE(T.REF_PRICE, 1)"), 4),
-             d.roundSql(QStringLiteral("T.NETPRICE * COALESCE(T.REF_PRICE, 1)"), 4),
-             sparesSymbols ? QStringLiteral("CASE WHEN T.SYMBOL IN (SELECT X.SYMBOL FROM %1 X WHERE X.SYMBOL "
-                                            "IS NOT NULL) THEN 0 ELSE 1 END")
-                                 .arg(s.table(tables::TRNX_SYMB))
-                           : QStringLiteral("1"),
-             s.table(tables::CUTRNMAST), setSql);
-}
-
-// The contract rows of the bill from the trades R, grouped as the detail keeps them.
-QString contractsSql() {
+// The contract rows of the bill from the trade groups R, grouped as the
+// detail keeps them: a group's amounts are sums over its trades of the
+// quantity times the price, multiplied here by its multiplier.
+QString contractsSql(const QString& groups) {
     const QString keys = QStringLiteral(
         "R.CODE, R.EXCH, R.BRCODE, R.CLIENT_STATECD, R.DEALING_STATECD, R.TRADESTATUS, R.INSTRUMENT_TYPE, "
         "R.SYMBOL, R.EXPIRYDATE, R.STRIKEPRICE, R.OPTIONTYPE, R.SECURITYNAME");
     return QStringLiteral(
                "SELECT %1, CASE WHEN R.INSTRUMENT_TYPE LIKE ? THEN 1 ELSE 0 END AS IR, "
-               "COALESCE(SUM(R.NB * R.Q * R.AP * R.M), 0) AS P, COALESCE(SUM(R.NB * R.Q * R.STRIKEPRICE * R.M), 0) AS "
-               "S, "
-               "COALESCE(SUM(R.NB * R.Q * (R.AP + R.STRIKEPRICE) * R.M), 0) AS SP, "
-               "COALESCE(SUM(R.NB * R.S11 * R.Q * R.AP * R.M), 0) AS P11, "
-               "COALESCE(SUM(R.TX * R.NB * R.Q * R.AP * R.M), 0) AS TP, "
-               "COALESCE(SUM(R.TX * R.NB * R.Q * R.STRIKEPRICE * R.M), 0) AS TS, "
-               "COALESCE(SUM(R.TX * R.NB * R.Q * (R.AP + R.STRIKEPRICE) * R.M), 0) AS TSP, "
-               "COALESCE(SUM(R.TX * R.NB * R.S11 * R.Q * R.AP * R.M), 0) AS TP11, "
-               "SUM(R.BR) AS BROK, SUM(0 - R.SQ * R.AP * COALESCE(R.M, 1)) AS GROSS, SUM(R.SQ) AS QTY, "
+               "COALESCE(SUM(R.NB * R.QA * R.M), 0) AS P, COALESCE(SUM(R.NB * R.AQ * R.STRIKEPRICE * R.M), 0) AS S, "
+               "COALESCE(SUM(R.NB * (R.QA + R.AQ * R.STRIKEPRICE) * R.M), 0) AS SP, "
+               "COALESCE(SUM(R.NB * R.S11 * R.QA * R.M), 0) AS P11, "
+               "COALESCE(SUM(R.TX * R.NB * R.QA * R.M), 0) AS TP, "
+               "COALESCE(SUM(R.TX * R.NB * R.AQ * R.STRIKEPRICE * R.M), 0) AS TS, "
+               "COALESCE(SUM(R.TX * R.NB * (R.QA + R.AQ * R.STRIKEPRICE) * R.M), 0) AS TSP, "
+               "COALESCE(SUM(R.TX * R.NB * R.S11 * R.QA * R.M), 0) AS TP11, "
+               "SUM(R.BR) AS BROK, SUM(0 - R.SIDE * R.QA * COALESCE(R.M, 1)) AS GROSS, SUM(R.SQ) AS QTY, "
                "COUNT(DISTINCT CASE WHEN R.NB = 1 THEN R.TNO END) AS N, "
-               "SUM(R.UNIT) AS UNIT, SUM(R.AP * R.M * R.SQ) AS PQ, SUM(R.NAP * R.M * R.SQ) AS NQ, "
-               "SUM(CASE WHEN R.SQ > 0 THEN R.NB * R.Q * R.AP * COALESCE(R.M, 1) ELSE 0 END) AS BUY, "
-               "SUM(CASE WHEN R.SQ < 0 THEN R.NB * R.Q * R.AP * COALESCE(R.M, 1) ELSE 0 END) AS SALE "
-               "FROM R GROUP BY %1")
-        .arg(keys);
+               "SUM(R.UNIT) AS UNIT, SUM(R.SIDE * R.QA * R.M) AS PQ, SUM(R.SIDE * R.QNA * R.M) AS NQ, "
+               "SUM(CASE WHEN R.SIDE = 1 THEN R.NB * R.QA * COALESCE(R.M, 1) ELSE 0 END) AS BUY, "
+               "SUM(CASE WHEN R.SIDE = -1 THEN R.NB * R.QA * COALESCE(R.M, 1) ELSE 0 END) AS SALE "
+               "FROM (%2) R GROUP BY %1")
+        .arg(keys, groups);
 }
 
 }  // namespace
@@ -123,10 +106,8 @@ void BuildScripSummary(Session& s, const BillSetup& setup, const QString& client
     requireTransaction(s, "The scrip-wise detail");
     db::Connection& c = s.db();
     const db::Dialect& d = c.dialect();
-    fillScripRates(s, setup, client, type);
+    fillScripRates(s, setup, type);
 
-    const SqlCondition set =
-        tradeSet(type, OptionMatch::AnyOption, QStringLiteral("T"), day.tradeDate, day.exchange, client);
     QStringList charges;
     for (int i = 0; i < kDayCharges; ++i)
         charges << chargeSql(d, i);
@@ -137,15 +118,13 @@ void BuildScripSummary(Session& s, const BillSetup& setup, const QString& client
                    2);
     const QString netPrice = d.roundSql(
         QStringLiteral("CASE WHEN G.QTY = 0 THEN 0 ELSE %1 / G.QTY END").arg(d.decimalSql(QStringLiteral("G.NQ"))), 2);
-    // In the order of the marks: the trades (read once into the statement's
-    // own table, so that the amount price is worked out once a trade), the
-    // bill's columns, the interest-rate futures' mark.
-    db::Params params{QStringLiteral("BF"), QStringLiteral("CF"), QStringLiteral("11")};
-    params.append(set.params);
-    params.add(billDate).add(billTypeCode(type)).add(day.tradeDate).add(day.exchange).add(QStringLiteral("FUTIR%"));
+    // In the order of the marks: the bill's columns, the interest-rate
+    // futures' mark, the trade groups' marks.
+    const SqlCondition groups = tradeGroupsSql(s, day);
+    db::Params params{billDate, billTypeCode(type), day.tradeDate, day.exchange, QStringLiteral("FUTIR%")};
+    params.append(groups.params);
     c.execute(QStringLiteral(
-                  "WITH R AS MATERIALIZED (%11) INSERT INTO %1 (BILLDATE, BILLNO, BDATE, CLIENTID, EXCHANGE, EXCH_NEW, "
-                  "C_TRADESTATUS, "
+                  "INSERT INTO %1 (BILLDATE, BILLNO, BDATE, CLIENTID, EXCHANGE, EXCH_NEW, C_TRADESTATUS, "
                   "C_INSTRUMENT_TYPE, C_SYMBOL, C_EXPIRYDATE, C_STRIKEPRICE, C_OPTIONTYPE, C_SECURITYNAME, C_BRCODE, "
                   "C_CLIENT_STATECD, C_DEALING_STATECD, C_TRN_QTY, C_UNIT, C_TRADEPRICE, C_NETPRICE, GROSSAMT, BROK, "
                   "STAMP, NSETAX, TAX1, TAX2, TAX3, TAX4, BUY_TURN, SALE_TURN) "
@@ -154,8 +133,8 @@ void BuildScripSummary(Session& s, const BillSetup& setup, const QString& client
                   "G.UNIT, %2, %3, %4, %5, %6, %7, %8 FROM (%9) G JOIN %10 R ON R.CODE = G.CODE AND R.EXCH = G.EXCH")
                   .arg(s.table(tables::SCRIPSUMCUR), tradePrice, netPrice, d.roundSql(QStringLiteral("G.GROSS"), 2),
                        d.roundSql(QStringLiteral("G.BROK"), 2), charges.join(QStringLiteral(", ")),
-                       d.roundSql(QStringLiteral("G.BUY"), 2), d.roundSql(QStringLiteral("G.SALE"), 2), contractsSql(),
-                       QLatin1String(kScripRates.name), tradesSql(s, d, day.preApr2019, set.sql)),
+                       d.roundSql(QStringLiteral("G.BUY"), 2), d.roundSql(QStringLiteral("G.SALE"), 2),
+                       contractsSql(groups.sql), QLatin1String(kScripRates.name)),
               params);
     UpdateScripSummaryGst(s, day, client, type);
 }

@@ -22,10 +22,11 @@ struct BillSetup;
 void DeleteScripSummary(Session& s, const QDate& tradeDate, const QString& client, BillType type,
                         const QString& exchange);
 
-// Builds it anew from the day's trades of the bill: the client's rates for
-// the day resolved level by level into a session work table, then one
-// statement stages every contract's row and a second copies the staged
-// rows, their amounts at two decimals, into SCRIPSUMCUR; last the GST.
+// Builds it anew from the bill's trade groups (fillTradeGroups first, for
+// the same bill and client): the client's rates for the day resolved level
+// by level into a session work table, then one statement writes every
+// contract's row, its amounts at two decimals, into SCRIPSUMCUR; last the
+// GST.
 // `billDate` only fills BILLDATE.
 void BuildScripSummary(Session& s, const BillSetup& setup, const QString& client, BillType type, const QDate& billDate);
 

@@ -46,14 +46,13 @@ double staxOnStamp(const BillSetup& setup, const QString& client, const std::opt
     return roundDecimal(*stamp * setup.day.stampStaxRate() / 100, 2);
 }
 
-// The charged rows of the day's set with a price, as the set-based stamps take them.
-SqlCondition pricedTrades(const BillSetup& setup, BillType type, const QString& client) {
-    SqlCondition where =
-        tradeSet(type, OptionMatch::AnyOption, QStringLiteral("t"), setup.day.tradeDate, setup.day.exchange, client);
-    const SqlCondition charged = chargedRows(QStringLiteral("t"));
-    where.sql += QStringLiteral(" AND ") + charged.sql + QStringLiteral(" AND t.TRADEPRICE <> 0");
-    where.params.append(charged.params);
-    return where;
+// The charged, priced trades' groups of the bill, as the set-based stamps take them.
+SqlCondition pricedGroups(Session& s, const BillSetup& setup, BillType type, const QString& client,
+                          TradeGroupsState groups) {
+    useTradeGroups(s, setup, type, client, groups);
+    SqlCondition from = tradeGroupsSql(s, setup.day);
+    from.sql = QStringLiteral("(%1) R WHERE R.CH = 1").arg(from.sql);
+    return from;
 }
 
 // Writes the per-client stamps into `work` and sets every selected bill's
@@ -141,20 +140,20 @@ double CalcStampDuty(const ChargeInput& in) {
     return applied == QLatin1String("P") ? -amount : amount;
 }
 
-void UpdateBillStamp(Session& s, const BillSetup& setup, BillType type, const QString& client) {
+void UpdateBillStamp(Session& s, const BillSetup& setup, BillType type, const QString& client,
+                     TradeGroupsState groups) {
     requireTransaction(s, "The buy-side stamp duty");
     const BillDay& day = setup.day;
     db::Connection& c = s.db();
-    const SqlCondition where = pricedTrades(setup, type, client);
-    const QString value =
-        QStringLiteral("ABS(t.TRN_QTY) * %1 * t.MULTIPLIER").arg(amountPriceSql(c.dialect(), QStringLiteral("t")));
+    const SqlCondition where = pricedGroups(s, setup, type, client, groups);
+    const QString value = QStringLiteral("R.QA * R.M");
     const QString sql = QStringLiteral(
-                            "SELECT t.CLIENTCODE, SUM(CASE WHEN t.TRN_QTY > 0 THEN %1 ELSE 0 END), "
-                            "SUM(CASE WHEN t.TRN_QTY < 0 THEN %1 ELSE 0 END), "
-                            "SUM(CASE WHEN t.TRN_QTY > 0 AND t.TRADESTATUS = '11' THEN %1 ELSE 0 END), "
-                            "SUM(CASE WHEN t.TRN_QTY < 0 AND t.TRADESTATUS = '11' THEN %1 ELSE 0 END) "
-                            "FROM %2 t WHERE %3 GROUP BY t.CLIENTCODE")
-                            .arg(value, s.table(tables::CUTRNMAST), where.sql);
+                            "SELECT R.CODE, SUM(CASE WHEN R.SIDE = 1 THEN %1 ELSE 0 END), "
+                            "SUM(CASE WHEN R.SIDE = -1 THEN %1 ELSE 0 END), "
+                            "SUM(CASE WHEN R.SIDE = 1 AND R.TRADESTATUS = '11' THEN %1 ELSE 0 END), "
+                            "SUM(CASE WHEN R.SIDE = -1 AND R.TRADESTATUS = '11' THEN %1 ELSE 0 END) "
+                            "FROM %2 GROUP BY R.CODE")
+                            .arg(value, where.sql);
     QMap<QString, std::optional<double>> stamps;
     {
         auto q = c.query(sql, where.params);
@@ -189,7 +188,8 @@ void UpdateBillStamp(Session& s, const BillSetup& setup, BillType type, const QS
     apply(s, setup, type, client, kBuyStampWork, QStringLiteral("CODE"), stamps);
 }
 
-void UpdateBillSlabStamp(Session& s, const BillSetup& setup, BillType type, const QString& client) {
+void UpdateBillSlabStamp(Session& s, const BillSetup& setup, BillType type, const QString& client,
+                         TradeGroupsState groups) {
     requireTransaction(s, "The slab stamp duty");
     const BillDay& day = setup.day;
     db::Connection& c = s.db();
@@ -219,14 +219,13 @@ void UpdateBillSlabStamp(Session& s, const BillSetup& setup, BillType type, cons
         return stamp;
     };
 
-    const SqlCondition where = pricedTrades(setup, type, client);
-    const QString value =
-        QStringLiteral("ABS(t.TRN_QTY) * %1 * t.MULTIPLIER").arg(amountPriceSql(c.dialect(), QStringLiteral("t")));
+    const SqlCondition where = pricedGroups(s, setup, type, client, groups);
+    const QString value = QStringLiteral("R.QA * R.M");
     const QString sql = QStringLiteral(
-                            "SELECT t.CLIENTCODE, SUM(CASE WHEN t.TRN_QTY > 0 THEN %1 ELSE 0 END), "
-                            "SUM(CASE WHEN t.TRN_QTY < 0 THEN %1 ELSE 0 END) FROM %2 t WHERE %3 "
-                            "GROUP BY t.CLIENTCODE, t.SYMBOL, t.EXPIRYDATE, t.OPTIONTYPE, t.STRIKEPRICE")
-                            .arg(value, s.table(tables::CUTRNMAST), where.sql);
+                            "SELECT R.CODE, SUM(CASE WHEN R.SIDE = 1 THEN %1 ELSE 0 END), "
+                            "SUM(CASE WHEN R.SIDE = -1 THEN %1 ELSE 0 END) FROM %2 "
+                            "GROUP BY R.CODE, R.SYMBOL, R.EXPIRYDATE, R.OPTIONTYPE, R.STRIKEPRICE")
+                            .arg(value, where.sql);
     QMap<QString, std::optional<double>> stamps;
     {
         auto q = c.query(sql, where.params);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BillSetup.h"
+#include "TradeGroups.h"
 
 namespace velto::billing {
 
@@ -24,14 +25,16 @@ double CalcStampDuty(const ChargeInput& in);
 // client has no priced trade gets an empty STAMP. STAX_STAMP is rewritten
 // with it at the day's rate of the stamp account (0 for STAXSTAMPFLAG "N"
 // and beside an empty STAMP).
-void UpdateBillStamp(Session& s, const BillSetup& setup, BillType type, const QString& client);
+void UpdateBillStamp(Session& s, const BillSetup& setup, BillType type, const QString& client,
+                     TradeGroupsState groups = TradeGroupsState::Fill);
 
 // Set-based, by slab: each contract's buy value and, apart, its sale value
 // take every STAMP_MASTER slab of the day whose range holds them: a fixed
 // amount ("F") or the value times the factor ("P"); a side without value
 // takes none. No rounding, switch or sign. STAMP and STAX_STAMP rewritten
 // as by UpdateBillStamp.
-void UpdateBillSlabStamp(Session& s, const BillSetup& setup, BillType type, const QString& client);
+void UpdateBillSlabStamp(Session& s, const BillSetup& setup, BillType type, const QString& client,
+                         TradeGroupsState groups = TradeGroupsState::Fill);
 
 }  // namespace StampDuty
 

@@ -88,36 +88,34 @@ double CalcTurnTax(const ChargeInput& in) {
 
 double CalcTurnTaxAp(const ChargeInput& in) { return perClient(in, true); }
 
-void UpdateBillTurnTax(Session& s, const BillSetup& setup, BillType type, const QString& client,
-                       bool staxOnTurnoverTax) {
+void UpdateBillTurnTax(Session& s, const BillSetup& setup, BillType type, const QString& client, bool staxOnTurnoverTax,
+                       TradeGroupsState groups) {
     requireTransaction(s, "The turnover tax");
     const BillDay& day = setup.day;
     db::Connection& c = s.db();
-    const QString price = amountPriceSql(c.dialect(), QStringLiteral("t"));
-    SqlCondition where =
-        tradeSet(type, OptionMatch::AnyOption, QStringLiteral("t"), day.tradeDate, day.exchange, client);
-    const SqlCondition charged = chargedRows(QStringLiteral("t"));
-    where.sql += QStringLiteral(" AND ") + charged.sql + QStringLiteral(" AND t.TRADEPRICE <> 0");
-    where.params.append(charged.params);
+    useTradeGroups(s, setup, type, client, groups);
+    // The charged, priced trades' groups; before April 2019 without the spared symbols.
+    const SqlCondition from = tradeGroupsSql(s, day);
+    QString where = QStringLiteral("R.CH = 1");
     if (day.preApr2019)
-        where.sql += QStringLiteral(" AND t.SYMBOL NOT IN (SELECT x.SYMBOL FROM %1 x WHERE x.SYMBOL IS NOT NULL)")
-                         .arg(s.table(tables::TRNX_SYMB));
+        where += QStringLiteral(" AND R.SYMBOL NOT IN (SELECT x.SYMBOL FROM %1 x WHERE x.SYMBOL IS NOT NULL)")
+                     .arg(s.table(tables::TRNX_SYMB));
     // Interest-rate futures apart, and the exchange's own trades ("11") apart.
-    const QString rateFuture = QStringLiteral("t.INSTRUMENT_TYPE LIKE 'FUTIR%'");
-    const QString premium = QStringLiteral("ABS(t.TRN_QTY) * %1 * t.MULTIPLIER").arg(price);
+    const QString rateFuture = QStringLiteral("R.INSTRUMENT_TYPE LIKE 'FUTIR%'");
+    const QString premium = QStringLiteral("R.QA * R.M");
     const QString sql =
         QStringLiteral(
-            "SELECT t.CLIENTCODE, COALESCE(t.EXCH_NEW, 'NSE'), "
-            "SUM(CASE WHEN %3 THEN 0 ELSE %2 END), SUM(ABS(t.TRN_QTY) * t.STRIKEPRICE * t.MULTIPLIER), "
-            "SUM(ABS(t.TRN_QTY) * (%1 + t.STRIKEPRICE) * t.MULTIPLIER), "
-            "SUM(CASE WHEN %3 OR t.TRADESTATUS <> '11' THEN 0 ELSE %2 END), "
-            "SUM(CASE WHEN %3 THEN %2 ELSE 0 END), SUM(CASE WHEN %3 AND t.TRADESTATUS = '11' THEN %2 ELSE 0 END) "
-            "FROM %4 t WHERE %5 GROUP BY t.CLIENTCODE, COALESCE(t.EXCH_NEW, 'NSE')")
-            .arg(price, premium, rateFuture, s.table(tables::CUTRNMAST), where.sql);
+            "SELECT R.CODE, COALESCE(R.EXCH_NEW, 'NSE'), "
+            "SUM(CASE WHEN %2 THEN 0 ELSE %1 END), SUM(R.AQ * R.STRIKEPRICE * R.M), "
+            "SUM((R.QA + R.AQ * R.STRIKEPRICE) * R.M), "
+            "SUM(CASE WHEN %2 OR R.TRADESTATUS <> '11' THEN 0 ELSE %1 END), "
+            "SUM(CASE WHEN %2 THEN %1 ELSE 0 END), SUM(CASE WHEN %2 AND R.TRADESTATUS = '11' THEN %1 ELSE 0 END) "
+            "FROM (%3) R WHERE %4 GROUP BY R.CODE, COALESCE(R.EXCH_NEW, 'NSE')")
+            .arg(premium, rateFuture, from.sql, where);
 
     QMap<QString, double> amounts;  // per client, in code order
     {
-        auto q = c.query(sql, where.params);
+        auto q = c.query(sql, from.params);
         while (q.next()) {
             const QString code = q.text(0);
             auto settings = setup.settings.constFind(code);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BillSetup.h"
+#include "TradeGroups.h"
 
 namespace velto::billing {
 
@@ -28,9 +29,10 @@ double CalcTurnTaxAp(const ChargeInput& in);
 // STAXTURNFLAG or TRANSACTIONFEEAPPLIED is "N"); `staxOnTurnoverTax`
 // false (bills built client by client while the run's switch is off)
 // leaves it 0. Inside the run's transaction; the work table NSETAX_NEW
-// must have been made (prepareWorkTables).
-void UpdateBillTurnTax(Session& s, const BillSetup& setup, BillType type, const QString& client,
-                       bool staxOnTurnoverTax);
+// must have been made (prepareWorkTables). It reads the bill's trade
+// groups: filled here unless the run filled them for this bill.
+void UpdateBillTurnTax(Session& s, const BillSetup& setup, BillType type, const QString& client, bool staxOnTurnoverTax,
+                       TradeGroupsState groups = TradeGroupsState::Fill);
 
 }  // namespace TurnoverTax
 

@@ -64,9 +64,22 @@ inline constexpr WorkTable kPositionWork{
     "REF_PRICE NUMBER(14,4), DEALING_STATECD VARCHAR2(10), CLIENT_STATECD VARCHAR2(10))",
     "CLIENTCODE"};
 
-inline constexpr WorkTable kWorkTables[] = {kBillWork,        kTopUpWork,       kBuyStampWork,
-                                            kScripWork,       kTurnoverTaxWork, kSlabStampWork,
-                                            kFixedChargeWork, kGstWork,         kPositionWork};
+// Per client, contract, trade status, multiplier, side (SIDE: -1 sold, 0,
+// 1 bought) and price (PRICED: 1 priced, 0 at nought, empty without a
+// price): the bill's trades grouped once, with their quantities, amounts
+// at the amount and net prices, brokerage and lots; each trade number on
+// its own row only where a charge is an amount a trade.
+inline constexpr WorkTable kTradeGroupWork{
+    "CURBILL_TRADE_GROUPS",
+    "(CODE VARCHAR2(20), EXCH_NEW VARCHAR2(20), BRCODE VARCHAR2(20), CLIENT_STATECD VARCHAR2(20), "
+    "DEALING_STATECD VARCHAR2(20), TRADESTATUS VARCHAR2(20), INSTRUMENT_TYPE VARCHAR2(20), SYMBOL VARCHAR2(35), "
+    "EXPIRYDATE DATE, STRIKEPRICE NUMBER, OPTIONTYPE VARCHAR2(20), SECURITYNAME VARCHAR2(100), MULTIPLIER NUMBER, "
+    "SIDE NUMBER(1), PRICED NUMBER(1), TRADENO NUMBER, QTY NUMBER, QA NUMBER, QNA NUMBER, BROK NUMBER, UNIT NUMBER)",
+    "CODE"};
+
+inline constexpr WorkTable kWorkTables[] = {kBillWork,        kTopUpWork,     kBuyStampWork,    kScripWork,
+                                            kTurnoverTaxWork, kSlabStampWork, kFixedChargeWork, kGstWork,
+                                            kPositionWork,    kTradeGroupWork};
 
 // Makes the session's work tables it lacks; outside any transaction.
 void prepareWorkTables(Session& s);

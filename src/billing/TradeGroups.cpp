@@ -1,0 +1,76 @@
+#include "TradeGroups.h"
+
+#include "BillSetup.h"
+#include "RateBook.h"
+#include "WorkTables.h"
+#include "platform/db/Dialect.h"
+
+namespace velto::billing {
+
+namespace {
+
+const QString kGroups = QLatin1String(kTradeGroupWork.name);
+
+// The columns a group is made of; the multiplier among them, so that a
+// group's amounts are multiplied once rather than once a trade.
+const QString kKeys = QStringLiteral(
+    "T.CLIENTCODE, T.EXCH_NEW, T.BRCODE, T.CLIENT_STATECD, T.DEALING_STATECD, T.TRADESTATUS, T.INSTRUMENT_TYPE, "
+    "T.SYMBOL, T.EXPIRYDATE, T.STRIKEPRICE, T.OPTIONTYPE, T.SECURITYNAME, T.MULTIPLIER, "
+    "CASE WHEN T.TRN_QTY < 0 THEN -1 WHEN T.TRN_QTY > 0 THEN 1 WHEN T.TRN_QTY = 0 THEN 0 END, "
+    "CASE WHEN T.TRADEPRICE <> 0 THEN 1 WHEN T.TRADEPRICE = 0 THEN 0 END");
+
+}  // namespace
+
+bool chargesPerTrade(const RateBook& rates, const QString& exchange) {
+    return rates.anyAmountPerTrade(exchange, {QStringLiteral("TAX1"), QStringLiteral("TAX2"), QStringLiteral("TAX3")});
+}
+
+void fillTradeGroups(Session& s, const BillSetup& setup, BillType type, const QString& client) {
+    requireTransaction(s, "The trade groups");
+    const BillDay& day = setup.day;
+    db::Connection& c = s.db();
+    const db::Dialect& d = c.dialect();
+    const SqlCondition set =
+        tradeSet(type, OptionMatch::AnyOption, QStringLiteral("T"), day.tradeDate, day.exchange, client);
+    const bool perTrade = chargesPerTrade(setup.rates, day.exchange);
+    emptyWorkTable(s, kTradeGroupWork);
+    c.execute(QStringLiteral("INSERT INTO %1 (CODE, EXCH_NEW, BRCODE, CLIENT_STATECD, DEALING_STATECD, TRADESTATUS, "
+                             "INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, STRIKEPRICE, OPTIONTYPE, SECURITYNAME, MULTIPLIER, "
+                             "SIDE, PRICED, TRADENO, QTY, QA, QNA, BROK, UNIT) "
+                             "SELECT %2, %3, SUM(T.TRN_QTY), SUM(ABS(T.TRN_QTY) * %4), "
+                             "SUM(ABS(T.TRN_QTY) * %5), SUM(COALESCE(T.TRN_BROK, 0)), SUM(T.UNIT) FROM %6 T "
+                             "WHERE %7 GROUP BY %2%8")
+                  .arg(kGroups, kKeys, perTrade ? QStringLiteral("T.TRADENO") : QStringLiteral("NULL"),
+                       amountPriceSql(d, QStringLiteral("T")),
+                       d.roundSql(QStringLiteral("T.NETPRICE * COALESCE(T.REF_PRICE, 1)"), 4),
+                       s.table(tables::CUTRNMAST), set.sql, perTrade ? QStringLiteral(", T.TRADENO") : QString()),
+              set.params);
+    d.analyzeWorkTable(c, kGroups);
+}
+
+void useTradeGroups(Session& s, const BillSetup& setup, BillType type, const QString& client, TradeGroupsState state) {
+    if (state == TradeGroupsState::Fill)
+        fillTradeGroups(s, setup, type, client);
+}
+
+SqlCondition tradeGroupsSql(const Session& s, const BillDay& day) {
+    const QString spared = day.preApr2019
+                               ? QStringLiteral(
+                                     "CASE WHEN G.SYMBOL IN (SELECT X.SYMBOL FROM %1 X WHERE X.SYMBOL IS NOT "
+                                     "NULL) THEN 0 ELSE 1 END")
+                                     .arg(s.table(tables::TRNX_SYMB))
+                               : QStringLiteral("1");
+    return {QStringLiteral(
+                "SELECT G.CODE, COALESCE(G.EXCH_NEW, CAST(? AS VARCHAR(20))) AS EXCH, G.EXCH_NEW, G.BRCODE, "
+                "G.CLIENT_STATECD, G.DEALING_STATECD, G.TRADESTATUS, G.INSTRUMENT_TYPE, G.SYMBOL, "
+                "G.EXPIRYDATE, G.STRIKEPRICE, G.OPTIONTYPE, G.SECURITYNAME, G.MULTIPLIER AS M, G.SIDE, "
+                "G.PRICED, G.TRADENO AS TNO, G.QTY AS SQ, G.SIDE * G.QTY AS AQ, G.QA, G.QNA, G.BROK AS BR, G.UNIT, "
+                "CASE WHEN G.TRADESTATUS IN (?, ?) THEN 0 ELSE 1 END AS NB, "
+                "CASE WHEN G.TRADESTATUS NOT IN (?, ?) AND G.PRICED = 1 THEN 1 ELSE 0 END AS CH, "
+                "CASE WHEN G.TRADESTATUS = ? THEN 1 ELSE 0 END AS S11, %1 AS TX FROM %2 G")
+                .arg(spared, kGroups),
+            {day.exchange, QStringLiteral("BF"), QStringLiteral("CF"), QStringLiteral("BF"), QStringLiteral("CF"),
+             QStringLiteral("11")}};
+}
+
+}  // namespace velto::billing

@@ -1,0 +1,48 @@
+#include "BillingTest.h"
+#include "billing/BillSetup.h"
+#include "billing/DayBills.h"
+#include "billing/ScripRates.h"
+#include "billing/WorkTables.h"
+
+using namespace velto;
+using namespace velto::billing;
+
+namespace {
+
+// A bill and its contract-wise detail are built from the day's trades
+// grouped once: a contract's row adds up trades of both sides, of two
+// multipliers, at a price of six decimals and at none, as trade by trade.
+class TradeGroupsTest : public test::BillingTest {
+protected:
+    TradeGroupsTest() {
+        prepareWorkTables(session);
+        prepareScripRates(session);
+        rate(QStringLiteral("TAX2"), QStringLiteral("ZZZZZZ"), {{"FIXAMT", "Y"}, {"TAXPER", 2}});
+        client(QStringLiteral("C001"));
+    }
+    void build() {
+        db::Transaction t(db());
+        BuildBillsAll(session, BillSetup::load(session, day, exchange), {}, BillType::DlyMtm, day, false);
+        t.commit();
+    }
+};
+
+TEST_F(TradeGroupsTest, AContractsRowAddsUpTradesAsTheyCame) {
+    // Amount prices 83.1235 (rounded to four decimals), 83.2, 83.25, 83.3, 0.
+    trade({.price = 83.123456, .qty = 10, .tradeNo = 201});
+    trade({.price = 83.2, .qty = 5, .brok = 2, .tradeNo = 202});
+    trade({.price = 83.25, .qty = -4, .tradeNo = 201});  // the other side of the same trade number
+    trade({.price = 83.3, .qty = 3, .multiplier = 100, .tradeNo = 203});
+    trade({.price = 0, .qty = 1, .brok = 7, .tradeNo = 204});
+    build();
+    // Bought 831,235 + 416,000 + 24,990 + 0, sold 333,000; the average of
+    // 939,225 over 15; four trade numbers at 2 each.
+    EXPECT_EQ(rows(QStringLiteral("SELECT C_TRN_QTY, C_TRADEPRICE, GROSSAMT, BROK, TAX2, BUY_TURN, SALE_TURN FROM %1")
+                       .arg(table(tables::SCRIPSUMCUR))),
+              QStringList{QStringLiteral("15|62615|-939225|9|8|1272225|333000")});
+    // The bill's turnover and brokerage of its priced trades alone.
+    EXPECT_EQ(rows(QStringLiteral("SELECT GROSSAMT, TURNOVER, BROK FROM %1").arg(table(tables::CUBILL))),
+              QStringList{QStringLiteral("-939225|1605225|2")});
+}
+
+}  // namespace
