@@ -1,16 +1,18 @@
 #include "Decimal.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 
 namespace velto {
 
 namespace {
 
 constexpr int kSignificantDigits = 15;
+
+// The database's rounding is called once a row by the embedded engine's
+// statements over a day's trades: the decimal text is written and read with
+// the locale-free conversions, several times faster than printf and strtod.
 
 std::int64_t powerOfTen(int n) {
     std::int64_t p = 1;
@@ -22,8 +24,36 @@ std::int64_t powerOfTen(int n) {
 // digits * 10^exponent as the nearest double.
 double fromDecimal(std::int64_t digits, int exponent) {
     char text[48];
-    std::snprintf(text, sizeof text, "%lldE%d", static_cast<long long>(digits), exponent);
-    return std::strtod(text, nullptr);
+    // At most 20 characters each: the digits end within the first half.
+    char* end = std::to_chars(text, text + 24, digits).ptr;
+    *end++ = 'e';
+    end = std::to_chars(end, text + sizeof text, exponent).ptr;
+    double value = 0;
+    std::from_chars(text, end, value);
+    return value;
+}
+
+// |value| as 15 significant digits: mantissa * 10^scale, mantissa of exactly
+// 15 digits.
+struct Digits {
+    std::int64_t mantissa = 0;
+    int scale = 0;
+};
+
+Digits significantDigits(double magnitude) {
+    char text[40];
+    const char* end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, kSignificantDigits - 1).ptr;
+    Digits d;
+    const char* p = text;
+    for (; p != end && *p != 'e'; ++p)
+        if (*p != '.')
+            d.mantissa = d.mantissa * 10 + (*p - '0');
+    int exponent = 0;
+    if (p != end)
+        std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
+    d.scale = exponent - (kSignificantDigits - 1);
+    return d;
 }
 
 }  // namespace
@@ -32,16 +62,7 @@ double roundDecimal(double value, int places, RoundingRule rule) {
     if (value == 0.0 || !std::isfinite(value))
         return value;
     const bool negative = value < 0;
-    // |value| = mantissa * 10^(exponent - 14), mantissa of exactly 15 digits.
-    char text[40];
-    std::snprintf(text, sizeof text, "%.*e", kSignificantDigits - 1, std::fabs(value));
-    std::string s(text);
-    const auto e = s.find('e');
-    const int exponent = std::atoi(s.c_str() + e + 1);
-    std::string digits = s.substr(0, e);
-    digits.erase(1, 1);  // drop the decimal point
-    const std::int64_t mantissa = std::atoll(digits.c_str());
-    const int scale = exponent - (kSignificantDigits - 1);  // |value| = mantissa * 10^scale
+    const auto [mantissa, scale] = significantDigits(std::fabs(value));
 
     std::int64_t result;
     int resultExponent;
@@ -79,9 +100,9 @@ double ceilDecimal(double value, int places) {
 double decimalValue(double value) {
     if (value == 0.0 || !std::isfinite(value))
         return value;
-    char text[40];
-    std::snprintf(text, sizeof text, "%.*e", kSignificantDigits - 1, value);
-    return std::strtod(text, nullptr);
+    const auto [mantissa, scale] = significantDigits(std::fabs(value));
+    const double magnitude = fromDecimal(mantissa, scale);
+    return value < 0 ? -magnitude : magnitude;
 }
 
 }  // namespace velto
