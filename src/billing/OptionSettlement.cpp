@@ -5,6 +5,7 @@
 #include "FuturesDataChecks.h"
 #include "PerLotBrokerage.h"
 #include "TradeLots.h"
+#include "WorkTables.h"
 #include "brokerage/CloseOutBrokerage.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
@@ -14,34 +15,43 @@ namespace velto::billing {
 namespace {
 
 // The option trades of the positions expiring on the day, over every
-// trade date and status, aliased `t`: the condition, with the day, the
-// exchange and the client (when given) bound in that order.
-std::pair<QString, db::Params> expiringOptions(const OptionSettlement& run, const QString& client) {
-    QString sql = QStringLiteral("t.EXPIRYDATE = ? AND t.EXCHANGE = ? AND t.INSTRUMENT_TYPE LIKE 'OPT%'");
-    db::Params params{run.tradeDate, run.exchange};
-    if (!client.isEmpty()) {
-        sql += QStringLiteral(" AND t.CLIENTCODE = ?");
-        params.add(client);
-    }
-    return {sql, params};
+// trade date and status and every client, aliased `t`: the condition, with
+// the day and the exchange bound in that order.
+std::pair<QString, db::Params> expiringOptions(const OptionSettlement& run) {
+    return {QStringLiteral("t.EXPIRYDATE = ? AND t.EXCHANGE = ? AND t.INSTRUMENT_TYPE LIKE 'OPT%'"),
+            {run.tradeDate, run.exchange}};
 }
 
 const QString kSeries = QStringLiteral(
     "t.CLIENTCODE, t.SYMBOL, t.EXPIRYDATE, t.STRIKEPRICE, t.OPTIONTYPE, t.MULTIPLIER, t.INSTRUMENT_TYPE");
 
-// The symbols of every client's open positions, aliased `o`, with a
-// condition on their expiry closing prices `p` of the day.
-QStringList positionSymbols(Session& s, const OptionSettlement& run, const QString& pricesCondition) {
-    const auto [where, params] = expiringOptions(run, {});
-    return codeList(s,
-                    QStringLiteral("SELECT DISTINCT o.SYMBOL FROM (SELECT t.SYMBOL FROM %1 t WHERE %2 GROUP BY %3 "
-                                   "HAVING SUM(t.TRN_QTY) <> 0) o WHERE %4 ORDER BY o.SYMBOL")
-                        .arg(s.table(tables::CUTRNMAST), where, kSeries,
-                             pricesCondition.arg(QStringLiteral("(SELECT COUNT(*) FROM %1 p WHERE p.SYMBOL = o.SYMBOL "
-                                                                "AND p.WDATE = ? AND p.EXCHANGE = ?)")
-                                                     .arg(s.table(tables::CUSYMBOLCLOSPRICE)))),
-                    db::Params(params).add(run.tradeDate).add(run.exchange));
+// Every client's open positions expiring on the day, one row a client and
+// series, with the day and the exchange bound.
+std::pair<QString, db::Params> openPositions(const Session& s, const OptionSettlement& run) {
+    const auto [where, params] = expiringOptions(run);
+    return {QStringLiteral("SELECT %1, SUM(t.TRN_QTY) AS QTY, MAX(t.CLIENT_STATECD) AS CLIENT_STATECD, "
+                           "MAX(t.DEALING_STATECD) AS DEALING_STATECD FROM %2 t WHERE %3 GROUP BY %1 "
+                           "HAVING SUM(t.TRN_QTY) <> 0")
+                .arg(kSeries, s.table(tables::CUTRNMAST), where),
+            params};
 }
+
+// The symbols of the open positions `positions`, aliased `o`, with a
+// condition on their expiry closing prices `p` of the day.
+QStringList positionSymbols(Session& s, const OptionSettlement& run, const QString& positions,
+                            const db::Params& positionParams, const QString& pricesCondition) {
+    return codeList(
+        s,
+        QStringLiteral("SELECT DISTINCT o.SYMBOL FROM (%1) o WHERE %2 ORDER BY o.SYMBOL")
+            .arg(positions, pricesCondition.arg(QStringLiteral("(SELECT COUNT(*) FROM %1 p WHERE p.SYMBOL = o.SYMBOL "
+                                                               "AND p.WDATE = ? AND p.EXCHANGE = ?)")
+                                                    .arg(s.table(tables::CUSYMBOLCLOSPRICE)))),
+        db::Params(positionParams).add(run.tradeDate).add(run.exchange));
+}
+
+const QString kWithoutPrice = QStringLiteral("%1 = 0");
+const QString kTwoPricesOrMore = QStringLiteral("%1 > 1");
+const QString kHeld = QString::fromLatin1(kExpiringOptionWork.name);
 
 // The intrinsic value of each position of `g`, worked out in C++ for the
 // few series of the day and stored to the price's six decimals.
@@ -78,28 +88,44 @@ double intrinsicValue(const QString& optionType, double strike, double close) {
 void OptionSettlement::prepare(Session& s) { brokerage::prepareCloseOutBrokerage(s); }
 
 QStringList OptionSettlement::symbolsWithoutPrice(Session& s) const {
-    return positionSymbols(s, *this, QStringLiteral("%1 = 0"));
+    const auto [positions, params] = openPositions(s, *this);
+    return positionSymbols(s, *this, positions, params, kWithoutPrice);
 }
 
 QStringList OptionSettlement::symbolsWithTwoPrices(Session& s) const {
-    return positionSymbols(s, *this, QStringLiteral("%1 > 1"));
+    const auto [positions, params] = openPositions(s, *this);
+    return positionSymbols(s, *this, positions, params, kTwoPricesOrMore);
 }
 
 int OptionSettlement::settle(Session& s) const {
-    if (const QStringList missing = symbolsWithoutPrice(s); !missing.isEmpty())
+    // The positions grouped once: the checks, the names, the values and
+    // the trades each read them, not every option trade of the expiry.
+    db::Connection& c = s.db();
+    emptyWorkTable(s, kExpiringOptionWork);
+    const auto [positions, openParams] = openPositions(s, *this);
+    c.execute(QStringLiteral("INSERT INTO %1 (CLIENTCODE, SYMBOL, EXPIRYDATE, STRIKEPRICE, OPTIONTYPE, MULTIPLIER, "
+                             "INSTRUMENT_TYPE, QTY, CLIENT_STATECD, DEALING_STATECD) %2")
+                  .arg(kHeld, positions),
+              openParams);
+    c.dialect().analyzeWorkTable(c, kHeld);
+    const QString held = QStringLiteral("SELECT w.SYMBOL FROM %1 w").arg(kHeld);
+    // Every client's symbols, a selective run's too: a price missing for
+    // any of them stops the settlement.
+    if (const QStringList missing = positionSymbols(s, *this, held, {}, kWithoutPrice); !missing.isEmpty())
         throw SettlementError(missing.size() >= 5 ? FuturesDataChecks::kNoRatesForDay
                                                   : FuturesDataChecks::kNoRatesFor + missing.first());
-    if (const QStringList doubled = symbolsWithTwoPrices(s); !doubled.isEmpty())
+    if (const QStringList doubled = positionSymbols(s, *this, held, {}, kTwoPricesOrMore); !doubled.isEmpty())
         throw SettlementError(kTwoPrices + doubled.first());
-    db::Connection& c = s.db();
-    const auto [where, positionParams] = expiringOptions(*this, client);
-    const QString source =
-        QStringLiteral(
-            "SELECT %1, SUM(t.TRN_QTY) AS QTY, p.CLOSPRICE, MAX(t.CLIENT_STATECD) AS CLIENT_STATECD, "
-            "MAX(t.DEALING_STATECD) AS DEALING_STATECD FROM %2 t JOIN %3 p ON p.SYMBOL = t.SYMBOL "
-            "AND p.EXCHANGE = t.EXCHANGE AND p.WDATE = t.EXPIRYDATE WHERE %4 GROUP BY %1, p.CLOSPRICE "
-            "HAVING SUM(t.TRN_QTY) <> 0")
-            .arg(kSeries, s.table(tables::CUTRNMAST), s.table(tables::CUSYMBOLCLOSPRICE), where);
+    QString source = QStringLiteral(
+                         "SELECT w.CLIENTCODE, w.SYMBOL, w.EXPIRYDATE, w.STRIKEPRICE, w.OPTIONTYPE, w.MULTIPLIER, "
+                         "w.INSTRUMENT_TYPE, w.QTY, p.CLOSPRICE, w.CLIENT_STATECD, w.DEALING_STATECD FROM %1 w "
+                         "JOIN %2 p ON p.SYMBOL = w.SYMBOL AND p.EXCHANGE = ? AND p.WDATE = w.EXPIRYDATE")
+                         .arg(kHeld, s.table(tables::CUSYMBOLCLOSPRICE));
+    db::Params positionParams{exchange};
+    if (!client.isEmpty()) {
+        source += QStringLiteral(" WHERE w.CLIENTCODE = ?");
+        positionParams.add(client);
+    }
     const qint64 rows =
         c.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) g").arg(source), positionParams).toLongLong();
     if (rows == 0)

@@ -77,9 +77,20 @@ inline constexpr WorkTable kTradeGroupWork{
     "SIDE NUMBER(1), PRICED NUMBER(1), TRADENO NUMBER, QTY NUMBER, QA NUMBER, QNA NUMBER, BROK NUMBER, UNIT NUMBER)",
     "CODE"};
 
-inline constexpr WorkTable kWorkTables[] = {kBillWork,        kTopUpWork,     kBuyStampWork,    kScripWork,
-                                            kTurnoverTaxWork, kSlabStampWork, kFixedChargeWork, kGstWork,
-                                            kPositionWork,    kTradeGroupWork};
+// Per client and series: the open option positions expiring on the day,
+// over every trade date, grouped once for the settlement's checks and
+// trades. Text as wide as older trade books may have made it; numbers as
+// stored.
+inline constexpr WorkTable kExpiringOptionWork{
+    "CURBILL_OPTPOSITIONS",
+    "(CLIENTCODE VARCHAR2(20), SYMBOL VARCHAR2(50), EXPIRYDATE DATE, STRIKEPRICE NUMBER, OPTIONTYPE VARCHAR2(20), "
+    "MULTIPLIER NUMBER, INSTRUMENT_TYPE VARCHAR2(20), QTY NUMBER, CLIENT_STATECD VARCHAR2(20), "
+    "DEALING_STATECD VARCHAR2(20))",
+    "CLIENTCODE"};
+
+inline constexpr WorkTable kWorkTables[] = {kBillWork,        kTopUpWork,      kBuyStampWork,      kScripWork,
+                                            kTurnoverTaxWork, kSlabStampWork,  kFixedChargeWork,   kGstWork,
+                                            kPositionWork,    kTradeGroupWork, kExpiringOptionWork};
 
 // Makes the session's work tables it lacks; outside any transaction.
 void prepareWorkTables(Session& s);
