@@ -317,6 +317,14 @@ void BillRun::applyFixedTax4() {
     if (which.sql.isEmpty())
         return;
     const QString rates = s_.table(tables::TAXMASTER);
+    // Without a fixed amount in force on the day no bill's TAX4 changes:
+    // the day's bills and trades need not be asked one by one.
+    const QDate day = request_.tradeDate;
+    if (!s_.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND TAXTYPE = ? AND FIXAMT = ? AND "
+                                       "DATEFROM <= ? AND DATETO >= ? AND TAXPER <> 0")
+                            .arg(rates),
+                        {request_.exchange, QStringLiteral("TAX4"), QStringLiteral("Y"), day, day}))
+        return;
     const QString amountOf = QStringLiteral(
                                  "(SELECT MAX(r.TAXPER) FROM %1 r WHERE r.CLIENTCD = %2 AND r.EXCHANGE = ? "
                                  "AND r.TAXTYPE = 'TAX4' AND COALESCE(r.FIXAMT, 'N') = 'Y' AND r.DATEFROM <= ? "
@@ -325,7 +333,6 @@ void BillRun::applyFixedTax4() {
     const QString amount =
         QStringLiteral("COALESCE(%1, %2)")
             .arg(amountOf.arg(QStringLiteral("b.CLIENTID")), amountOf.arg(QStringLiteral("'ZZZZZZ'")));
-    const QDate day = request_.tradeDate;
     const db::Params amountParams{request_.exchange, day, day, request_.exchange, day, day};
     const SqlCondition bills = runBills();
     QString sql = QStringLiteral(
