@@ -35,13 +35,15 @@ int MinimumBrokerage::UpdateBillTot(const QDate& tradeDate, const QString& clien
                  {exchange, tradeDate, tradeDate});
 
     emptyWorkTable(s_, kTopUpWork);
+    // Each client's brokerage is summed in the day's client order before the
+    // bills' top-ups join it: the day's trades are not sorted with them.
     const QString minimum = QStringLiteral("COALESCE(M.TAXPER, %1)").arg(d.decimalSql(QStringLiteral("?")));
     c.execute(
         QStringLiteral(
             "INSERT INTO %1 (CODE, BROK, TOT) SELECT D.CODE, D.BROK, %2 FROM ("
             "SELECT CODE, SUM(BROK) AS BROK FROM ("
-            "SELECT CLIENTCODE AS CODE, TRN_BROK AS BROK FROM %3 WHERE TRADE_DATE = ? AND EXCHANGE = ? "
-            "AND TRADESTATUS NOT IN ('BF', 'CF')%4 "
+            "SELECT CLIENTCODE AS CODE, SUM(TRN_BROK) AS BROK FROM %3 WHERE TRADE_DATE = ? AND EXCHANGE = ? "
+            "AND TRADESTATUS NOT IN ('BF', 'CF')%4 GROUP BY CLIENTCODE "
             "UNION ALL SELECT CLIENTID, TOT FROM %5 WHERE BDATE = ? AND EXCHANGE = ?%6) U GROUP BY CODE) D "
             "JOIN %7 P ON P.PAR_CODE = D.CODE AND P.TOT_APPLIED = 'Y' "
             "LEFT JOIN (SELECT CLIENTCD, TAXPER FROM %8 WHERE EXCHANGE = ? AND TAXTYPE = 'TOTMINBROK' "
