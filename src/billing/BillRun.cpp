@@ -6,6 +6,7 @@
 #include "BrokerageTransfer.h"
 #include "ChargesRun.h"
 #include "PostingDates.h"
+#include "WorkTables.h"
 #include "common/DataLock.h"
 #include "common/LedgerPosting.h"
 #include "common/ParameterRow.h"
@@ -446,27 +447,34 @@ void BillRun::postStockLines(const QString& ownCode, const QString& narration) {
     const QDate day = request().tradeDate;
     const QString type = billTypeCode(request().type);
     const QString ddmm = day.toString(QStringLiteral("ddMM"));
-    const SqlCondition trades = billTypeCondition(request().type, OptionMatch::AnyOption, QStringLiteral("t"));
-    const QString value = d.roundSql(QStringLiteral("SUM(t.TRN_QTY * %1 * t.MULTIPLIER) + SUM(COALESCE(t.TRN_BROK, 0))")
-                                         .arg(amountPriceSql(d, QStringLiteral("t"))),
-                                     4);
-    const auto source = [&](bool perClient, bool ofClient) {
-        const QString client = perClient ? QStringLiteral("t.CLIENTCODE, ") : QString();
-        // A client's lines go with his bill: none where a bill of nothing at
-        // all was removed. Asked once a contract, not once a trade.
-        const QString billed = perClient ? QStringLiteral(
-                                               " WHERE EXISTS (SELECT 1 FROM %1 b WHERE b.CLIENTID = "
-                                               "g.CLIENTCODE AND b.BDATE = g.TRADE_DATE AND b.EXCHANGE = "
-                                               "g.EXCHANGE AND b.BILLTYPE = ?)")
-                                               .arg(s_.table(tables::CUBILL))
-                                         : QString();
-        return QStringLiteral(
-                   "(SELECT t.TRADE_DATE, %1t.MULTIPLIER, t.EXCHANGE, t.SYMBOL, t.EXPIRYDATE, "
-                   "t.INSTRUMENT_TYPE, %2 AS V, SUM(COALESCE(t.TRN_BROK, 0)) AS BROK FROM %3 t "
-                   "WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? AND %4%5 GROUP BY t.TRADE_DATE, %1t.MULTIPLIER, "
-                   "t.EXCHANGE, t.SYMBOL, t.EXPIRYDATE, t.INSTRUMENT_TYPE) g%6")
-            .arg(client, value, s_.table(tables::CUTRNMAST), trades.sql,
-                 ofClient ? QStringLiteral(" AND t.CLIENTCODE = ?") : QString(), billed);
+    const bool ofClient = !request().client.isEmpty();
+    // Per client (or over every client) and contract, aliased `g`: V, the
+    // quantity times amount price times multiplier with the brokerage, and
+    // BROK. Every client's bills built at once left the bill's trades
+    // grouped, a few rows a client and contract: read from there, where they
+    // hold the clients asked for; else from the trades.
+    const auto values = [&](bool perClient, bool ofRunClients) -> SqlCondition {
+        const QString client = perClient ? QStringLiteral("CLIENTCODE, ") : QString();
+        const QString grouped = QStringLiteral(
+            "(SELECT %1MULTIPLIER, SYMBOL, EXPIRYDATE, INSTRUMENT_TYPE, %2 AS V, SUM(BR) AS BROK FROM (%3) t "
+            "GROUP BY %1MULTIPLIER, SYMBOL, EXPIRYDATE, INSTRUMENT_TYPE) g");
+        const QString value = d.roundSql(QStringLiteral("SUM(A) + SUM(BR)"), 4);
+        if (request().setBased && ofRunClients)
+            // A group's trades are all on one side: their quantities times
+            // amount prices add up to the side times its QA.
+            return {grouped.arg(client, value,
+                                QStringLiteral("SELECT CODE AS CLIENTCODE, MULTIPLIER, SYMBOL, EXPIRYDATE, "
+                                               "INSTRUMENT_TYPE, SIDE * QA * MULTIPLIER AS A, BROK AS BR FROM %1")
+                                    .arg(QLatin1String(kTradeGroupWork.name))),
+                    {}};
+        const SqlCondition trades = tradeSet(request().type, OptionMatch::AnyOption, QStringLiteral("t"), day, exchange,
+                                             ofRunClients ? request().client : QString());
+        return {grouped.arg(client, value,
+                            QStringLiteral("SELECT t.CLIENTCODE, t.MULTIPLIER, t.SYMBOL, t.EXPIRYDATE, "
+                                           "t.INSTRUMENT_TYPE, t.TRN_QTY * %1 * t.MULTIPLIER AS A, "
+                                           "COALESCE(t.TRN_BROK, 0) AS BR FROM %2 t WHERE %3")
+                                .arg(amountPriceSql(d, QStringLiteral("t")), s_.table(tables::CUTRNMAST), trades.sql)),
+                trades.params};
     };
     const auto lines = [&](const QString& keyHead, const QString& code, bool mirrored) {
         const QString debit = mirrored ? QStringLiteral("CASE WHEN g.V > 0 THEN g.V ELSE 0 END")
@@ -475,32 +483,40 @@ void BillRun::postStockLines(const QString& ownCode, const QString& narration) {
                                         : QStringLiteral("CASE WHEN g.V > 0 THEN g.V ELSE 0 END");
         const QString billNo = QStringLiteral("%1 || '/' || %2 || '-' || %1").arg(kText, code);
         return QStringLiteral(
-                   "SELECT %1%2, ?, %3, g.EXCHANGE, g.SYMBOL, g.EXPIRYDATE, g.INSTRUMENT_TYPE, ?, "
-                   "%4 || %3 || %4, %2, g.TRADE_DATE, %5, %6, g.MULTIPLIER, g.BROK FROM ")
+                   "SELECT %1%2, ?, %3, %4, g.SYMBOL, g.EXPIRYDATE, g.INSTRUMENT_TYPE, ?, "
+                   "%4 || %3 || %4, %2, ?, %5, %6, g.MULTIPLIER, g.BROK FROM ")
             .arg(keyHead, billNo, code, kText, debit, credit);
     };
     const QDate posted = context().postingDate;
     const QString shownDay = QLatin1Char('-') + dayText(day);
-    const bool ofClient = !request().client.isEmpty();
-    db::Params params{type, ddmm, posted, type, narration, shownDay, type, ddmm, day, exchange};
-    params.append(trades.params);
-    if (ofClient)
-        params.add(request().client);
-    params.add(type);
+    const SqlCondition perClient = values(true, true);
+    // A client's lines go with his bill: none where a bill of nothing at
+    // all was removed. Asked once a contract, not once a trade.
+    const QString billed = QStringLiteral(
+                               " WHERE EXISTS (SELECT 1 FROM %1 b WHERE b.CLIENTID = g.CLIENTCODE AND b.BDATE = ? "
+                               "AND b.EXCHANGE = ? AND b.BILLTYPE = ?)")
+                               .arg(s_.table(tables::CUBILL));
     result().stockLines +=
-        journal().addSelectedStock(lines(QString(), QStringLiteral("g.CLIENTCODE"), false) + source(true, ofClient),
-                                   params, {EntryKind::Balanced, true});
+        journal().addSelectedStock(lines(QString(), QStringLiteral("g.CLIENTCODE"), false) + perClient.sql + billed,
+                                   db::Params{type, ddmm, posted, exchange, type, narration, shownDay, type, ddmm, day}
+                                       .append(perClient.params)
+                                       .add(day)
+                                       .add(exchange)
+                                       .add(type),
+                                   {EntryKind::Balanced, true});
 
     const bool mirror = request().setBased && GetNotCrContra(s_) == QLatin1String("Y") && !ownCode.isEmpty() &&
                         (!ofClient || request().client == ownCode);
     if (!mirror)
         return;
-    // The mirror's own entry: one-sided, beside the own code's bill.
+    // The mirror's own entry: one-sided, beside the own code's bill, over
+    // every client's trades.
+    const SqlCondition everyClient = values(false, !ofClient);
     result().stockLines +=
-        journal().addSelectedStock(lines(QStringLiteral("'MIRROR ' || "), kText, true) + source(false, false),
-                                   db::Params{type, ownCode, ddmm, posted, ownCode, type, narration, ownCode, shownDay,
-                                              type, ownCode, ddmm, day, exchange}
-                                       .append(trades.params),
+        journal().addSelectedStock(lines(QStringLiteral("'MIRROR ' || "), kText, true) + everyClient.sql,
+                                   db::Params{type, ownCode, ddmm, posted, ownCode, exchange, type, narration, ownCode,
+                                              shownDay, type, ownCode, ddmm, day}
+                                       .append(everyClient.params),
                                    {EntryKind::OwnStockMirror, true});
 }
 

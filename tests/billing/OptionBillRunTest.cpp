@@ -381,6 +381,14 @@ TEST_F(OptionBillRunTest, OwnCodeToTheClearingBankAndItsMirror) {
             stock << "OWN|USDINR|100|0|OPTDLY/OWN-0506|OPTDLY|" + own;  // the mirror: 200 bought less 100 sold
         EXPECT_EQ(optionStock(), stock);
     }
+    // The own code posted alone still mirrors every client's trades.
+    BillRunRequest alone = optionRequest();
+    alone.client = QStringLiteral("OWN");
+    const BillRunResult posted = postOption(alone);
+    ASSERT_EQ(posted.end, BillRunEnd::Committed) << posted.message.text.toStdString();
+    EXPECT_EQ(optionStock(), (QStringList{"C001|USDINR|0|200|OPTDLY/C001-0506|OPTDLY|" + client,
+                                          "OWN|USDINR|100|0|OPTDLY/OWN-0506|OPTDLY|" + own,
+                                          "OWN|USDINR|100|0|OPTDLY/OWN-0506|OPTDLY|" + own}));
 }
 
 }  // namespace
