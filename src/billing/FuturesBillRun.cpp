@@ -124,14 +124,16 @@ void FuturesBillRun::generateTrades() {
         result().generatedTrades += cf.carriedForward(s_);
     } else {
         result().generatedTrades += cf.closedOut(s_);
-        if (request().brokerageOnExpiry &&
-            s_.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND "
-                                          "TRADESTATUS = 'CL'")
-                               .arg(s_.table(tables::CUTRNMAST)),
-                           {request().tradeDate, request().exchange}))
-            closeOutBrokerage();
     }
+    // Before the brokerage on expiry: a cross pair's close-out is priced at
+    // the day's reference rate.
     cf.derivedColumns(s_);
+    if (request().type != BillType::DlyMtm && request().brokerageOnExpiry &&
+        s_.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND "
+                                      "TRADESTATUS = 'CL'")
+                           .arg(s_.table(tables::CUTRNMAST)),
+                       {request().tradeDate, request().exchange}))
+        closeOutBrokerage();
     if (TaxExemptions::wanted(s_, request().exchange)) {
         if (!prompts().confirmTaxExemptions(request().tradeDate, request().exchange, request().client))
             decline();

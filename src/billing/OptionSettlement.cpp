@@ -157,16 +157,18 @@ int OptionSettlement::run(Session& s, BillType type) const {
         if (progress)
             progress(11, QStringLiteral("Generating AS/EX"));
         generated = settle(s);
-        if (brokerageOnExpiry) {
-            // Only the run's client when one is given, and only the option
-            // trades: another client's trades, or the futures close-outs,
-            // repriced here would not match their posted bills.
-            const QStringList settled{QStringLiteral("EX"), QStringLiteral("AS")};
-            brokerage::CalcCloseOutBrokerage(s, tradeDate, exchange, client, settled);
-            PerLotBrokerage{tradeDate, exchange, settled, client}.apply(s);
-        }
     }
+    // Before the brokerage on expiry: a cross pair's exercise is priced at
+    // the day's reference rate.
     fillLotsAndReferenceRates(s, tradeDate, exchange);
+    if (type == BillType::OptExp && brokerageOnExpiry) {
+        // Only the run's client when one is given, and only the option
+        // trades: another client's trades, or the futures close-outs,
+        // repriced here would not match their posted bills.
+        const QStringList settled{QStringLiteral("EX"), QStringLiteral("AS")};
+        brokerage::CalcCloseOutBrokerage(s, tradeDate, exchange, client, settled);
+        PerLotBrokerage{tradeDate, exchange, settled, client}.apply(s);
+    }
     return generated;
 }
 

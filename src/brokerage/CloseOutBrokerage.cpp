@@ -34,14 +34,14 @@ void CalcCloseOutBrokerage(Session& s, const QDate& date, const QString& exchang
         qint64 rowId;
         QString client, symbol, instrument, contract;
         double price, quantity, multiplier;
-        std::optional<double> contractLot;
+        std::optional<double> contractLot, refPrice;
     };
     QList<Read> trades;
     {
         QString sql = QStringLiteral(
                           "SELECT T.ROW_ID, T.CLIENTCODE, T.SYMBOL, T.INSTRUMENT_TYPE, T.SECURITYNAME, "
                           "T.TRADEPRICE, T.TRN_QTY, T.MULTIPLIER, (SELECT MAX(C.MKTLOT) FROM %2 C WHERE "
-                          "C.CONTNAME = T.SECURITYNAME AND C.EXCHANGE = T.EXCHANGE) FROM %1 T WHERE "
+                          "C.CONTNAME = T.SECURITYNAME AND C.EXCHANGE = T.EXCHANGE), T.REF_PRICE FROM %1 T WHERE "
                           "T.TRADESTATUS IN (%3) AND T.TRADE_DATE = ? AND T.EXCHANGE = ? "
                           "AND T.TRADEPRICE <> 0")
                           .arg(s.table(tables::CUTRNMAST), s.table(tables::CUCONTRACTS),
@@ -56,10 +56,12 @@ void CalcCloseOutBrokerage(Session& s, const QDate& date, const QString& exchang
         }
         db::Query q = s.db().query(sql + QStringLiteral(" ORDER BY T.ROW_ID"), params);
         while (q.next()) {
-            Read r{q.integer(0), q.text(1),   q.text(2),   q.text(3),   q.text(4),
-                   q.number(5),  q.number(6), q.number(7), std::nullopt};
+            Read r{q.integer(0), q.text(1),   q.text(2),   q.text(3),    q.text(4),
+                   q.number(5),  q.number(6), q.number(7), std::nullopt, std::nullopt};
             if (!q.isNull(8) && q.number(8) != 0)
                 r.contractLot = q.number(8);
+            if (!q.isNull(9))
+                r.refPrice = q.number(9);
             trades.append(r);
         }
     }
@@ -81,7 +83,10 @@ void CalcCloseOutBrokerage(Session& s, const QDate& date, const QString& exchang
         if (clientSlab && clientSlab->basisOrValue() == QLatin1String("Value"))
             valueSlab = clientSlab;
         if (valueSlab) {
-            brokerage = t.price * valueSlab->optionExpiry.value_or(0) / 100;
+            // A per-cent of a cross pair's dollar or yen price would be no
+            // rupee brokerage: the bill runs fill the day's reference rate
+            // on these trades before they are priced.
+            brokerage = rupeePrice(t.price, t.refPrice) * valueSlab->optionExpiry.value_or(0) / 100;
             if (decimalValue(brokerage) < decimalValue(valueSlab->fixMin.value_or(0)))
                 brokerage = valueSlab->fixMin.value_or(0);
             if (symbolSlab)

@@ -11,6 +11,8 @@ namespace velto::brokerage {
 // posting generates ("CL", "EX", "AS"), at the expiry rate of the client's
 // own normal slabs (never "COMMON"'s): a "Value" slab of the trade's symbol
 // of its type, then of any type; else any slab of its type, then of any type.
+// A per-cent rate is of the price in rupees (a cross pair's at the
+// reference rate the trade carries, to 4 decimals).
 // The bill postings insert these trades already posted and price them in
 // their own transaction, so this tests statuses, not the posting flag: each
 // run names its own ("CL" the futures run, "EX" and "AS" the option run), so

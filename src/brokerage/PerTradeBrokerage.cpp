@@ -29,8 +29,7 @@ PerTradeBrokerage::Result PerTradeBrokerage::price(const Trade& t, const Slab* s
         if (slab->basisOrValue() == QLatin1String("Value")) {
             // A cross pair is quoted in dollars or yen: its rate applies to
             // the price in rupees, or EURUSD would cost next to nothing.
-            const double rupees = t.refPrice ? roundDecimal(t.price * *t.refPrice, 4) : t.price;
-            r = (rupees + strike) * slab->fixedBrok.value_or(0) / 100;
+            r = (rupeePrice(t.price, t.refPrice) + strike) * slab->fixedBrok.value_or(0) / 100;
             if (decimalValue(r) < decimalValue(slab->fixMin.value_or(0)))
                 r = slab->fixMin.value_or(0);
             result.brokType = QStringLiteral("V");

@@ -12,11 +12,14 @@ namespace velto::brokerage {
 SameDayPricer::Result SameDayPricer::price(const Trade& t, const Slab& slab, const BrokerageSettings& settings) {
     Result result;
     const bool buy = t.quantity > 0;
-    double b = t.price * slab.fixedBrok.value_or(0) / 100;
+    // Brokerage is rupees: a EURUSD squared off within the day would
+    // otherwise cost a per-cent of a dollar price.
+    const double rupees = rupeePrice(t.price, t.refPrice);
+    double b = rupees * slab.fixedBrok.value_or(0) / 100;
     bool minimum = false, perLot = false;
     if (slab.basisOrValue() == QLatin1String("Value")) {
         const double rate = buy ? slab.fixedBrok.value_or(0) : slab.fixedBrokSale.value_or(0);
-        b = t.price * rate / 100;
+        b = rupees * rate / 100;
         if (rate != 0 && decimalValue(b) < decimalValue(slab.fixMin.value_or(0))) {
             b = slab.fixMin.value_or(0);
             minimum = true;
@@ -62,21 +65,24 @@ void SameDayPricer::run(const QString& groups, const db::Params& groupParams) {
     QList<Read> trades;
     {
         db::Query q = s_.db().query(
-            QStringLiteral("SELECT T.ROW_ID, T.CLIENTCODE, T.TRADE_DATE, T.INSTRUMENT_TYPE, T.TRADEPRICE, T.TRN_QTY, "
-                           "T.MULTIPLIER, (SELECT MAX(C.MKTLOT) FROM %2 C WHERE C.CONTNAME = T.SECURITYNAME AND "
-                           "C.EXCHANGE = T.EXCHANGE), (SELECT COUNT(*) FROM %2 C WHERE C.CONTNAME = T.SECURITYNAME "
-                           "AND C.EXCHANGE = T.EXCHANGE) FROM %1 T WHERE %3 AND %4 AND T.BROKFLAG = 'SD' AND "
-                           "T.TRADEPRICE <> 0 ORDER BY T.ROW_ID")
+            QStringLiteral(
+                "SELECT T.ROW_ID, T.CLIENTCODE, T.TRADE_DATE, T.INSTRUMENT_TYPE, T.TRADEPRICE, T.TRN_QTY, "
+                "T.MULTIPLIER, T.REF_PRICE, (SELECT MAX(C.MKTLOT) FROM %2 C WHERE C.CONTNAME = T.SECURITYNAME AND "
+                "C.EXCHANGE = T.EXCHANGE), (SELECT COUNT(*) FROM %2 C WHERE C.CONTNAME = T.SECURITYNAME "
+                "AND C.EXCHANGE = T.EXCHANGE) FROM %1 T WHERE %3 AND %4 AND T.BROKFLAG = 'SD' AND "
+                "T.TRADEPRICE <> 0 ORDER BY T.ROW_ID")
                 .arg(s_.table(tables::CUTRNMAST), s_.table(tables::CUCONTRACTS), scope_.where(QStringLiteral("T")),
                      groups),
             trades::joined({scope_.params(), groupParams}));
         while (q.next()) {
-            Trade t{q.number(4), q.number(5), std::nullopt, std::nullopt};
+            Trade t{q.number(4), q.number(5), std::nullopt, std::nullopt, std::nullopt};
             if (!q.isNull(6))
                 t.multiplier = q.number(6);
+            if (!q.isNull(7))
+                t.refPrice = q.number(7);
             // A contract without a row has no lot; an empty lot is 1.
-            if (q.integer(8) > 0)
-                t.lot = q.isNull(7) ? 1.0 : q.number(7);
+            if (q.integer(9) > 0)
+                t.lot = q.isNull(8) ? 1.0 : q.number(8);
             trades.append({q.integer(0), {q.text(1), q.date(2), q.text(3), {}}, t});
         }
     }

@@ -12,7 +12,9 @@ namespace velto::brokerage {
 // FIXEDBROKSALE, a percentage of the price, with FIXMIN as the minimum per
 // unit where the rate is not 0; another basis: the percentage FIXEDBROK with
 // the buy's FIXMIN or the sale's FIXEDBROKSALE per lot as the minimum, an
-// amount already in rupees. A trade with no same-day slab valid on its date
+// amount already in rupees. The percentage is of the price in rupees: a
+// cross pair's at its reference rate, to 4 decimals, as the normal passes
+// take it; no strike is added. A trade with no same-day slab valid on its date
 // keeps what the normal slabs gave it; one whose lot or multiplier is
 // unknown stays as it was too.
 class SameDayPricer {
@@ -25,6 +27,7 @@ public:
     struct Trade {
         double price = 0, quantity = 0;
         std::optional<double> multiplier, lot;
+        std::optional<double> refPrice;  // a cross pair's rupees a unit of its price
     };
     struct Result {
         bool priced = false;

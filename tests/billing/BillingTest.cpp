@@ -85,6 +85,18 @@ void BillingTest::parameters(const Values& columns, const QString& ofExchange) {
                      {value, ofExchange.isEmpty() ? exchange : ofExchange});
 }
 
+void BillingTest::expirySlab(const QString& client, const QString& instrument, double optionExpiry) {
+    insert(tables::CUBROKSLAB, {{"EXCHANGE", exchange},
+                                {"SLB_CLIENTCD", client},
+                                {"SLBFROM", QDate(2000, 1, 1)},
+                                {"SLBTO", QDate(2050, 12, 31)},
+                                {"SLB_BROKTYPE", "NN"},
+                                {"SLB_INSTRUMENT", instrument},
+                                {"BROKTYPE", "Value"},
+                                {"FIXMIN", 0},
+                                {"OPTIONEXPIRY", optionExpiry}});
+}
+
 void BillingTest::staxRate(const QString& taxType, double rate, const QDate& from, const QDate& to,
                            const QString& ofExchange) {
     insert(tables::STAXMST, {{"EXCHANGE", ofExchange.isEmpty() ? exchange : ofExchange},

@@ -62,6 +62,10 @@ protected:
     void staxRate(const QString& taxType, double rate, const QDate& from, const QDate& to,
                   const QString& ofExchange = {});
 
+    // The client's own normal "Value" slab of an instrument type, with its
+    // per-cent rate on expiry and no minimum.
+    void expirySlab(const QString& client, const QString& instrument, double optionExpiry);
+
     // The per-client input of a client's bill of `day`.
     std::unique_ptr<ChargeCase> perClient(const QString& client, billing::BillType type) {
         return std::make_unique<ChargeCase>(session, day, exchange, client, type);

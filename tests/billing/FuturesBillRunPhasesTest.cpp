@@ -38,6 +38,31 @@ TEST_F(FuturesBillRunPhasesTest, AnExpiryRunChargesTheLotSchemeOnItsCloseOuts) {
               QStringList({"300|150"}));
 }
 
+// A EURUSD close-out takes the day's reference rate before its brokerage on
+// expiry is worked out: 0.01 % of 1.085 dollars at 90.1 (97.7585 rupees) is
+// 0.0098 a unit, 29.40 on 3000; on the dollar price it would be 0.30.
+TEST_F(FuturesBillRunPhasesTest, ACrossPairsCloseOutPaysItsExpiryRateOnTheRupeePrice) {
+    expiry = day;
+    member(QStringLiteral("C002"), {{"BROKERAGEMETHOD", "Charge"}, {"BROKUPTODECIMAL", 4}});
+    expirySlab(QStringLiteral("C002"), QStringLiteral("FUTCUR"), 0.01);
+    const QString eurUsd = QStringLiteral("EURUSD");
+    insert(tables::CUCONTRACTS, {{"EXCHANGE", exchange}, {"CONTNAME", contract(eurUsd)}, {"MKTLOT", 1000}});
+    futures(QStringLiteral("C002"), 3000, 1.08, 0, QStringLiteral("11"), {}, eurUsd);
+    closing(1.085, eurUsd);
+    insert(tables::CUSYMBOLCLOSPRICE,
+           {{"WDATE", day}, {"EXCHANGE", exchange}, {"SYMBOL", eurUsd}, {"CLOSPRICE", 1.085}});
+
+    BillRunRequest r = request(BillType::DlyExp);
+    r.brokerageOnExpiry = true;
+    const BillRunResult result = post(r);
+    ASSERT_EQ(result.end, BillRunEnd::Committed) << result.message.text.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT TRN_QTY, REF_PRICE, TRN_BROK, BROKROUND FROM %1 WHERE TRADESTATUS = 'CL'")
+                       .arg(table(tables::CUTRNMAST))),
+              QStringList({"-3000|90.1|29.4|0.0098"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT BROK FROM %1 WHERE CLIENTID = 'C002'").arg(table(tables::CUBILL))),
+              QStringList({"29.4"}));
+}
+
 TEST_F(FuturesBillRunPhasesTest, CallAndTradeChargesGoWithTheDaysBills) {
     futures(QStringLiteral("C001"), 1000, 83.2);
     offlineOrders();

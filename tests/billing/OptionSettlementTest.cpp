@@ -176,6 +176,26 @@ TEST_F(OptionSettlementTest, DailyRunFillsLotsAndReferenceRatesOnly) {
               (QStringList{"C001|11|-3000|0.1|7|~|-3|~", "C002|11|1500|0.1|7|~|2|83.25", "C003|11|1000|0.1|7|~|~|~"}));
 }
 
+// A EURUSD exercise takes the day's reference rate before its brokerage on
+// expiry: 2 % of 0.01 dollars at 83.25 (0.8325 rupees) is 0.0167 a unit,
+// 33.40 on 2000; on the dollar value it would be 0.40.
+TEST_F(OptionSettlementTest, ACrossPairsExercisePaysItsExpiryRateOnTheRupeeValue) {
+    insert(tables::RBIREFRATE, {{"SYMB", "EURUSD"}, {"TRDATE", day}, {"REF_RATE", 83.25}});
+    insert(tables::CUPARTYMST_FIXES,
+           {{"PARTY_CD", "C001"}, {"EXCHANGE", exchange}, {"BROKERAGEMETHOD", "Charge"}, {"BROKUPTODECIMAL", 4}});
+    expirySlab(QStringLiteral("C001"), QStringLiteral("OPTCUR"), 2);
+    expiryPrice("EURUSD", 1.09);
+    row({.strike = 1.08, .qty = 2000, .price = 0.004, .symbol = "EURUSD"});
+    OptionSettlement::prepare(session);
+    OptionSettlement run = settlement();
+    run.brokerageOnExpiry = true;
+    inTransaction([&] { run.run(session, BillType::OptExp); });
+    EXPECT_EQ(rows(QStringLiteral("SELECT TRN_QTY, TRADEPRICE, REF_PRICE, TRN_BROK FROM %1 WHERE TRADESTATUS = 'AS' "
+                                  "OR TRADESTATUS = 'EX'")
+                       .arg(table(tables::CUTRNMAST))),
+              QStringList{"-2000|0.01|83.25|33.4"});
+}
+
 class PerLotBrokerageTest : public OptionSettlementTest {
 protected:
     PerLotBrokerageTest() {

@@ -81,30 +81,30 @@ TEST(PerTradeBrokerage, HandWorkedFigures) {
 TEST(SameDayPricer, HandWorkedFigures) {
     const BrokerageSettings four{QStringLiteral("Charge"), 4};
     // Below the minimum: the minimum, unrounded (9 decimals).
-    auto r = SameDayPricer::price({75.25, 5000, 1, 1000}, valueSlab(0.005, 0.005), four);
+    auto r = SameDayPricer::price({75.25, 5000, 1, 1000, {}}, valueSlab(0.005, 0.005), four);
     EXPECT_DOUBLE_EQ(r.round, 0.005);
     EXPECT_EQ(r.brok, 25.0);
     EXPECT_EQ(r.net, 75.255);
-    r = SameDayPricer::price({75.25, 5000, 1, 1000}, valueSlab(0.008, 0.005), four);
+    r = SameDayPricer::price({75.25, 5000, 1, 1000, {}}, valueSlab(0.008, 0.005), four);
     EXPECT_DOUBLE_EQ(r.round, 0.006);
     EXPECT_EQ(r.brok, 30.0);
     EXPECT_EQ(r.net, 75.256);
     // Per lot: the buy's FIXMIN and the sale's FIXEDBROKSALE over the lot.
     Slab unit = valueSlab(0, 20, 25);
     unit.basis = QStringLiteral("Unit");
-    r = SameDayPricer::price({75.0, 3000, 1, 1000}, unit, {});
+    r = SameDayPricer::price({75.0, 3000, 1, 1000, {}}, unit, {});
     EXPECT_DOUBLE_EQ(r.round, 0.02);
     EXPECT_EQ(r.brok, 60.0);
     EXPECT_EQ(r.net, 75.0);
-    r = SameDayPricer::price({75.0, -3000, 1, 1000}, unit, {});
+    r = SameDayPricer::price({75.0, -3000, 1, 1000, {}}, unit, {});
     EXPECT_DOUBLE_EQ(r.round, 0.025);
     EXPECT_EQ(r.brok, 75.0);
     // A tie rounds half to even in BROKROUND, away from zero in the amount.
-    r = SameDayPricer::price({62.5, 1000, 1, 1000}, valueSlab(0.2, 0), {});
+    r = SameDayPricer::price({62.5, 1000, 1, 1000, {}}, valueSlab(0.2, 0), {});
     EXPECT_DOUBLE_EQ(r.round, 0.12);
     EXPECT_EQ(r.brok, 130.0);
     // "Pay": negative amount, the net price the other way.
-    r = SameDayPricer::price({75.25, -5000, 1, 1000}, valueSlab(0.008, 0, 0.008), {QStringLiteral("Pay"), 4});
+    r = SameDayPricer::price({75.25, -5000, 1, 1000, {}}, valueSlab(0.008, 0, 0.008), {QStringLiteral("Pay"), 4});
     EXPECT_EQ(r.brok, -30.0);
     EXPECT_EQ(r.net, 75.256);
 }
