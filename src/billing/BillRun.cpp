@@ -223,6 +223,20 @@ void BillRun::execute() {
     complete();
 }
 
+// Phase C. The brokerage transfer is the exchange's whole day, futures and
+// options alike: a "Delete Only" run posts it again from the lines that
+// remain, since nothing else would before the commit.
+void BillRun::cancel() {
+    BillCancellation cancellation{request_.tradeDate, request_.exchange, request_.type, request_.client,
+                                  [this](int lineNo) { step(lineNo); }};
+    cancellation.cancel(s_);
+    step(54);
+    BrokerageTransfer(s_, *transaction_)
+        .PostBrokTransfer(request_.tradeDate, request_.exchange, context().brokAccount, context().comBrokCode,
+                          !request_.deleteOnly);
+    step(55);
+}
+
 // Phase A: what the day, the exchange's parameters and the masters must
 // allow before anything is cancelled.
 void BillRun::openingChecks() {

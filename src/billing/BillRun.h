@@ -191,7 +191,9 @@ protected:
     virtual void masterChecks() {}
     virtual void referenceRates() {}
     virtual void dataChecks() = 0;
-    virtual void cancel() = 0;
+    // The earlier bills of the type with their lines and summary rows, and
+    // the day's brokerage transfer, posted again from the lines that remain.
+    virtual void cancel();
     virtual void generateTrades() = 0;  // the generated trades and the lists before the bills
     virtual void buildBills();
     virtual void postBillAmounts() = 0;

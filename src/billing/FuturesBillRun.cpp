@@ -1,9 +1,7 @@
 #include "FuturesBillRun.h"
 
 #include "AdvanceBrokerage.h"
-#include "BillCancellation.h"
 #include "BillMasterChecks.h"
-#include "BrokerageTransfer.h"
 #include "CallTradeCharges.h"
 #include "ExpiryBrokerage.h"
 #include "FuturesCarryForward.h"
@@ -86,19 +84,10 @@ void FuturesBillRun::dataChecks() {
         refuse(QStringLiteral("Post the Daily MTM Bills of this date first!"));
 }
 
-// Phase C: what an earlier run of the bill type wrote for the day. The
-// brokerage transfer is the exchange's whole day: a "Delete Only" run posts
-// it again from the lines that remain, since nothing else would before the
-// commit.
+// Phase C, with the advance brokerage and the call-and-trade charges of the
+// day besides.
 void FuturesBillRun::cancel() {
-    BillCancellation cancellation{request().tradeDate, request().exchange, request().type, request().client,
-                                  [this](int lineNo) { step(lineNo); }};
-    cancellation.cancel(s_);
-    step(54);
-    BrokerageTransfer(s_, transaction())
-        .PostBrokTransfer(request().tradeDate, request().exchange, context().brokAccount, context().comBrokCode,
-                          !request().deleteOnly);
-    step(55);
+    BillRun::cancel();
     if (context().advBrokEnable)
         AdvanceBrokerage(s_, transaction())
             .DeleteAdvBrokCharge(request().exchange, request().tradeDate, context().postingDate, request().client);

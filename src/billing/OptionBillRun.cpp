@@ -1,7 +1,5 @@
 #include "OptionBillRun.h"
 
-#include "BillCancellation.h"
-#include "BrokerageTransfer.h"
 #include "FuturesDataChecks.h"
 #include "OptionSettlement.h"
 #include "common/Lookups.h"
@@ -52,21 +50,6 @@ void OptionBillRun::dataChecks() {
     settlement.exchange = exchange;
     if (const QStringList doubled = settlement.symbolsWithTwoPrices(s_); !doubled.isEmpty())
         refuse(OptionSettlement::kTwoPrices + doubled.first());
-}
-
-// Phase C: the earlier option bills of the type with their lines, summary
-// rows and exercise and assignment trades; the brokerage transfer of the
-// whole day goes too, and a "Delete Only" run posts it again from the
-// lines that remain before it commits.
-void OptionBillRun::cancel() {
-    BillCancellation cancellation{request().tradeDate, request().exchange, request().type, request().client,
-                                  [this](int lineNo) { step(lineNo); }};
-    cancellation.cancel(s_);
-    step(54);
-    BrokerageTransfer(s_, transaction())
-        .PostBrokTransfer(request().tradeDate, request().exchange, context().brokAccount, context().comBrokCode,
-                          !request().deleteOnly);
-    step(55);
 }
 
 void OptionBillRun::generateTrades() {

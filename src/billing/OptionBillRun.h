@@ -20,7 +20,6 @@ protected:
     void prepareTables() override;
     void masterChecks() override;
     void dataChecks() override;
-    void cancel() override;
     void generateTrades() override;
     void postBillAmounts() override;
 
