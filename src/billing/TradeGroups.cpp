@@ -19,6 +19,12 @@ const QString kKeys = QStringLiteral(
     "CASE WHEN T.TRN_QTY < 0 THEN -1 WHEN T.TRN_QTY > 0 THEN 1 WHEN T.TRN_QTY = 0 THEN 0 END, "
     "CASE WHEN T.TRADEPRICE <> 0 THEN 1 WHEN T.TRADEPRICE = 0 THEN 0 END");
 
+// A cross pair's net price is its dollar (or yen) price with the brokerage
+// a unit added in rupees, so only the price takes the reference rate.
+const QString kNetAmountPrice = QStringLiteral(
+    "CASE WHEN T.REF_PRICE IS NULL THEN T.NETPRICE "
+    "ELSE T.TRADEPRICE * T.REF_PRICE + (T.NETPRICE - T.TRADEPRICE) END");
+
 }  // namespace
 
 bool chargesPerTrade(const RateBook& rates, const QString& exchange) {
@@ -41,8 +47,7 @@ void fillTradeGroups(Session& s, const BillSetup& setup, BillType type, const QS
                              "SUM(ABS(T.TRN_QTY) * %5), SUM(COALESCE(T.TRN_BROK, 0)), SUM(T.UNIT) FROM %6 T "
                              "WHERE %7 GROUP BY %2%8")
                   .arg(kGroups, kKeys, perTrade ? QStringLiteral("T.TRADENO") : QStringLiteral("NULL"),
-                       amountPriceSql(d, QStringLiteral("T")),
-                       d.roundSql(QStringLiteral("T.NETPRICE * COALESCE(T.REF_PRICE, 1)"), 4),
+                       amountPriceSql(d, QStringLiteral("T")), d.roundSql(kNetAmountPrice, 4),
                        s.table(tables::CUTRNMAST), set.sql, perTrade ? QStringLiteral(", T.TRADENO") : QString()),
               set.params);
     d.analyzeWorkTable(c, kGroups);

@@ -56,6 +56,7 @@ void BillingTest::trade(const TestTrade& t) {
             {"STRIKEPRICE", optional(t.strike)},
             {"OPTIONTYPE", t.instrument.startsWith(QLatin1String("OPT")) ? QVariant("CE") : QVariant()},
             {"TRADEPRICE", t.price},
+            {"NETPRICE", t.netPrice.value_or(t.price)},
             {"REF_PRICE", optional(t.refPrice)},
             {"TRN_QTY", t.qty},
             {"MULTIPLIER", t.multiplier},

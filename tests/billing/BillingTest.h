@@ -18,6 +18,7 @@ struct TestTrade {
     double multiplier = 1000;
     QString status = QStringLiteral("11");
     double brok = 0;
+    std::optional<double> netPrice{};  // empty: the trade price
     std::optional<double> refPrice{};
     std::optional<double> strike{};
     QString exchNew{};

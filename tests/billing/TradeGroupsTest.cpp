@@ -45,4 +45,20 @@ TEST_F(TradeGroupsTest, AContractsRowAddsUpTradesAsTheyCame) {
               QStringList{QStringLiteral("-939225|1605225|2")});
 }
 
+TEST_F(TradeGroupsTest, ACrossPairsNetPriceTakesTheReferenceRateOnItsPriceAlone) {
+    // EURUSD at 1.0850 and 83.25 rupees a dollar, with 0.0025 rupees of
+    // brokerage a unit: 90.32625 + 0.0025, not 1.0875 x 83.25 = 90.53.
+    trade({.symbol = QStringLiteral("EURUSD"),
+           .price = 1.085,
+           .qty = 1000,
+           .multiplier = 1,
+           .netPrice = 1.0875,
+           .refPrice = 83.25});
+    trade({.symbol = QStringLiteral("USDINR"), .price = 83.2, .qty = 1000, .multiplier = 1, .netPrice = 83.2025});
+    build();
+    EXPECT_EQ(rows(QStringLiteral("SELECT C_SYMBOL, C_TRADEPRICE, C_NETPRICE FROM %1 ORDER BY C_SYMBOL")
+                       .arg(table(tables::SCRIPSUMCUR))),
+              (QStringList{QStringLiteral("EURUSD|90.33|90.33"), QStringLiteral("USDINR|83.2|83.2")}));
+}
+
 }  // namespace
