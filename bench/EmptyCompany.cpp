@@ -52,8 +52,11 @@ EmptyCompany::EmptyCompany(const QString& engine, const QString& owner, const QD
 
 EmptyCompany::~EmptyCompany() {
     session_.con3.reset();
+    // The server may not yet have ended the session just closed (a day's
+    // temporary tables take it a while): the bench's own database goes
+    // whatever is still attached to it.
     if (maintenance_)
-        maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
+        maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_));
 }
 
 }  // namespace velto::bench
