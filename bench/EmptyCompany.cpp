@@ -8,8 +8,17 @@
 #include <QUrl>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 namespace velto::bench {
+
+namespace {
+
+const int kDropAttempts = 60;
+
+}  // namespace
 
 EmptyCompany::EmptyCompany(const QString& engine, const QString& owner, const QDate& finYrFrom) {
     schema::CompanySetup setup;
@@ -52,11 +61,24 @@ EmptyCompany::EmptyCompany(const QString& engine, const QString& owner, const QD
 
 EmptyCompany::~EmptyCompany() {
     session_.con3.reset();
+    if (!maintenance_)
+        return;
     // The server may not yet have ended the session just closed (a day's
-    // temporary tables take it a while): the bench's own database goes
-    // whatever is still attached to it.
-    if (maintenance_)
-        maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_));
+    // temporary tables and a checkpoint take it a while): the bench's own
+    // database goes whatever is still attached to it, and a bench that
+    // cannot drop it says so rather than losing its figures.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_));
+            return;
+        } catch (const db::DbError& e) {
+            if (attempt == kDropAttempts) {
+                std::fprintf(stderr, "database %s left behind: %s\n", qPrintable(name_), qPrintable(e.message()));
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+    }
 }
 
 }  // namespace velto::bench

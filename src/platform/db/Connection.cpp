@@ -201,8 +201,11 @@ std::unique_ptr<Connection> Connection::open(const DataSource& source, const QSt
         c->execute(QStringLiteral("SET client_min_messages = warning"));
         // A day's grouped statements sort a million trades: in memory rather
         // than in files, and without compiling each statement to machine
-        // code first, which cost more than it saved on them.
-        c->execute(QStringLiteral("SET work_mem = '64MB'"));
+        // code first, which cost more than it saved on them. The day's trade
+        // summary keeps the running sums of some 100,000 groups (180 MB):
+        // with less, the server sorts the trades instead of hashing them,
+        // which took twice as long.
+        c->execute(QStringLiteral("SET work_mem = '256MB'"));
         c->execute(QStringLiteral("SET jit = off"));
     }
     return c;
