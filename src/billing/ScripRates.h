@@ -15,20 +15,21 @@ struct BillSetup;
 // the price, strike, strike-plus-premium and own-trades turnovers its base
 // takes, and OFF = 1 where the client is spared it, it is not due on an
 // exercise bill, or (for the firms that do so) TAX3 of trades done on BSE.
+// Doubles, as the trade groups' amounts they multiply.
 inline constexpr WorkTable kScripRates{"CURBILL_SCRIP_RATE",
-                                       "(CODE VARCHAR2(10), EXCH VARCHAR2(20), NSETAX_IR NUMBER, "
-                                       "STAMP_RATE NUMBER, STAMP_WP NUMBER, STAMP_WS NUMBER, STAMP_WSP NUMBER, "
-                                       "STAMP_WOWN NUMBER, STAMP_OFF NUMBER, STAMP_FIX NUMBER, "
-                                       "NSETAX_RATE NUMBER, NSETAX_WP NUMBER, NSETAX_WS NUMBER, NSETAX_WSP NUMBER, "
-                                       "NSETAX_WOWN NUMBER, NSETAX_OFF NUMBER, NSETAX_FIX NUMBER, "
-                                       "TAX1_RATE NUMBER, TAX1_WP NUMBER, TAX1_WS NUMBER, TAX1_WSP NUMBER, TAX1_WOWN "
-                                       "NUMBER, TAX1_OFF NUMBER, TAX1_FIX NUMBER, "
-                                       "TAX2_RATE NUMBER, TAX2_WP NUMBER, TAX2_WS NUMBER, TAX2_WSP NUMBER, TAX2_WOWN "
-                                       "NUMBER, TAX2_OFF NUMBER, TAX2_FIX NUMBER, "
-                                       "TAX3_RATE NUMBER, TAX3_WP NUMBER, TAX3_WS NUMBER, TAX3_WSP NUMBER, TAX3_WOWN "
-                                       "NUMBER, TAX3_OFF NUMBER, TAX3_FIX NUMBER, "
-                                       "TAX4_RATE NUMBER, TAX4_WP NUMBER, TAX4_WS NUMBER, TAX4_WSP NUMBER, TAX4_WOWN "
-                                       "NUMBER, TAX4_OFF NUMBER, TAX4_FIX NUMBER)",
+                                       "(CODE VARCHAR2(10), EXCH VARCHAR2(20), NSETAX_IR FLOAT, "
+                                       "STAMP_RATE FLOAT, STAMP_WP FLOAT, STAMP_WS FLOAT, STAMP_WSP FLOAT, "
+                                       "STAMP_WOWN FLOAT, STAMP_OFF FLOAT, STAMP_FIX FLOAT, "
+                                       "NSETAX_RATE FLOAT, NSETAX_WP FLOAT, NSETAX_WS FLOAT, NSETAX_WSP FLOAT, "
+                                       "NSETAX_WOWN FLOAT, NSETAX_OFF FLOAT, NSETAX_FIX FLOAT, "
+                                       "TAX1_RATE FLOAT, TAX1_WP FLOAT, TAX1_WS FLOAT, TAX1_WSP FLOAT, TAX1_WOWN "
+                                       "FLOAT, TAX1_OFF FLOAT, TAX1_FIX FLOAT, "
+                                       "TAX2_RATE FLOAT, TAX2_WP FLOAT, TAX2_WS FLOAT, TAX2_WSP FLOAT, TAX2_WOWN "
+                                       "FLOAT, TAX2_OFF FLOAT, TAX2_FIX FLOAT, "
+                                       "TAX3_RATE FLOAT, TAX3_WP FLOAT, TAX3_WS FLOAT, TAX3_WSP FLOAT, TAX3_WOWN "
+                                       "FLOAT, TAX3_OFF FLOAT, TAX3_FIX FLOAT, "
+                                       "TAX4_RATE FLOAT, TAX4_WP FLOAT, TAX4_WS FLOAT, TAX4_WSP FLOAT, TAX4_WOWN "
+                                       "FLOAT, TAX4_OFF FLOAT, TAX4_FIX FLOAT)",
                                        "CODE, EXCH"};
 
 // Makes the table when the session lacks it; before any transaction.

@@ -67,8 +67,10 @@ QString chargeSql(const db::Dialect& d, int charge) {
 
 // The contract rows of the bill from the trade groups R, grouped as the
 // detail keeps them: a group's amounts are sums over its trades of the
-// quantity times the price, multiplied here by its multiplier.
-QString contractsSql(const QString& groups) {
+// quantity times the price, multiplied here by its multiplier. Trades are
+// counted only where the groups keep their numbers (a charge is an amount
+// a trade): a distinct count makes a server sort the groups.
+QString contractsSql(const QString& groups, bool perTrade) {
     const QString keys = QStringLiteral(
         "R.CODE, R.EXCH, R.BRCODE, R.CLIENT_STATECD, R.DEALING_STATECD, R.TRADESTATUS, R.INSTRUMENT_TYPE, "
         "R.SYMBOL, R.EXPIRYDATE, R.STRIKEPRICE, R.OPTIONTYPE, R.SECURITYNAME");
@@ -82,12 +84,12 @@ QString contractsSql(const QString& groups) {
                "COALESCE(SUM(R.TX * R.NB * (R.QA + R.AQ * R.STRIKEPRICE) * R.M), 0) AS TSP, "
                "COALESCE(SUM(R.TX * R.NB * R.S11 * R.QA * R.M), 0) AS TP11, "
                "SUM(R.BR) AS BROK, SUM(0 - R.SIDE * R.QA * COALESCE(R.M, 1)) AS GROSS, SUM(R.SQ) AS QTY, "
-               "COUNT(DISTINCT CASE WHEN R.NB = 1 THEN R.TNO END) AS N, "
-               "SUM(R.UNIT) AS UNIT, SUM(R.SIDE * R.QA * R.M) AS PQ, SUM(R.SIDE * R.QNA * R.M) AS NQ, "
+               "%3 AS N, SUM(R.UNIT) AS UNIT, SUM(R.SIDE * R.QA * R.M) AS PQ, SUM(R.SIDE * R.QNA * R.M) AS NQ, "
                "SUM(CASE WHEN R.SIDE = 1 THEN R.NB * R.QA * COALESCE(R.M, 1) ELSE 0 END) AS BUY, "
                "SUM(CASE WHEN R.SIDE = -1 THEN R.NB * R.QA * COALESCE(R.M, 1) ELSE 0 END) AS SALE "
                "FROM (%2) R GROUP BY %1")
-        .arg(keys, groups);
+        .arg(keys, groups,
+             perTrade ? QStringLiteral("COUNT(DISTINCT CASE WHEN R.NB = 1 THEN R.TNO END)") : QStringLiteral("0"));
 }
 
 }  // namespace
@@ -123,19 +125,20 @@ void BuildScripSummary(Session& s, const BillSetup& setup, const QString& client
     const SqlCondition groups = tradeGroupsSql(s, day);
     db::Params params{billDate, billTypeCode(type), day.tradeDate, day.exchange, QStringLiteral("FUTIR%")};
     params.append(groups.params);
-    c.execute(QStringLiteral(
-                  "INSERT INTO %1 (BILLDATE, BILLNO, BDATE, CLIENTID, EXCHANGE, EXCH_NEW, C_TRADESTATUS, "
-                  "C_INSTRUMENT_TYPE, C_SYMBOL, C_EXPIRYDATE, C_STRIKEPRICE, C_OPTIONTYPE, C_SECURITYNAME, C_BRCODE, "
-                  "C_CLIENT_STATECD, C_DEALING_STATECD, C_TRN_QTY, C_UNIT, C_TRADEPRICE, C_NETPRICE, GROSSAMT, BROK, "
-                  "STAMP, NSETAX, TAX1, TAX2, TAX3, TAX4, BUY_TURN, SALE_TURN) "
-                  "SELECT ?, ?, ?, G.CODE, ?, G.EXCH, G.TRADESTATUS, G.INSTRUMENT_TYPE, G.SYMBOL, G.EXPIRYDATE, "
-                  "G.STRIKEPRICE, G.OPTIONTYPE, G.SECURITYNAME, G.BRCODE, G.CLIENT_STATECD, G.DEALING_STATECD, G.QTY, "
-                  "G.UNIT, %2, %3, %4, %5, %6, %7, %8 FROM (%9) G JOIN %10 R ON R.CODE = G.CODE AND R.EXCH = G.EXCH")
-                  .arg(s.table(tables::SCRIPSUMCUR), tradePrice, netPrice, d.roundSql(QStringLiteral("G.GROSS"), 2),
-                       d.roundSql(QStringLiteral("G.BROK"), 2), charges.join(QStringLiteral(", ")),
-                       d.roundSql(QStringLiteral("G.BUY"), 2), d.roundSql(QStringLiteral("G.SALE"), 2),
-                       contractsSql(groups.sql), QLatin1String(kScripRates.name)),
-              params);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO %1 (BILLDATE, BILLNO, BDATE, CLIENTID, EXCHANGE, EXCH_NEW, C_TRADESTATUS, "
+            "C_INSTRUMENT_TYPE, C_SYMBOL, C_EXPIRYDATE, C_STRIKEPRICE, C_OPTIONTYPE, C_SECURITYNAME, C_BRCODE, "
+            "C_CLIENT_STATECD, C_DEALING_STATECD, C_TRN_QTY, C_UNIT, C_TRADEPRICE, C_NETPRICE, GROSSAMT, BROK, "
+            "STAMP, NSETAX, TAX1, TAX2, TAX3, TAX4, BUY_TURN, SALE_TURN) "
+            "SELECT ?, ?, ?, G.CODE, ?, G.EXCH, G.TRADESTATUS, G.INSTRUMENT_TYPE, G.SYMBOL, G.EXPIRYDATE, "
+            "G.STRIKEPRICE, G.OPTIONTYPE, G.SECURITYNAME, G.BRCODE, G.CLIENT_STATECD, G.DEALING_STATECD, G.QTY, "
+            "G.UNIT, %2, %3, %4, %5, %6, %7, %8 FROM (%9) G JOIN %10 R ON R.CODE = G.CODE AND R.EXCH = G.EXCH")
+            .arg(s.table(tables::SCRIPSUMCUR), tradePrice, netPrice, d.roundSql(QStringLiteral("G.GROSS"), 2),
+                 d.roundSql(QStringLiteral("G.BROK"), 2), charges.join(QStringLiteral(", ")),
+                 d.roundSql(QStringLiteral("G.BUY"), 2), d.roundSql(QStringLiteral("G.SALE"), 2),
+                 contractsSql(groups.sql, chargesPerTrade(setup.rates, day.exchange)), QLatin1String(kScripRates.name)),
+        params);
     UpdateScripSummaryGst(s, day, client, type);
 }
 

@@ -69,12 +69,16 @@ inline constexpr WorkTable kPositionWork{
 // price): the bill's trades grouped once, with their quantities, amounts
 // at the amount and net prices, brokerage and lots; each trade number on
 // its own row only where a charge is an amount a trade.
+// The amounts are summed exactly from the trades and kept as doubles, as
+// the bill's figures are worked out from here on: a server's decimal
+// arithmetic over a day's groups cost several times the double's, and
+// every figure is taken to 15 significant digits before it is rounded.
 inline constexpr WorkTable kTradeGroupWork{
     "CURBILL_TRADE_GROUPS",
     "(CODE VARCHAR2(20), EXCH_NEW VARCHAR2(20), BRCODE VARCHAR2(20), CLIENT_STATECD VARCHAR2(20), "
     "DEALING_STATECD VARCHAR2(20), TRADESTATUS VARCHAR2(20), INSTRUMENT_TYPE VARCHAR2(20), SYMBOL VARCHAR2(35), "
-    "EXPIRYDATE DATE, STRIKEPRICE NUMBER, OPTIONTYPE VARCHAR2(20), SECURITYNAME VARCHAR2(100), MULTIPLIER NUMBER, "
-    "SIDE NUMBER(1), PRICED NUMBER(1), TRADENO NUMBER, QTY NUMBER, QA NUMBER, QNA NUMBER, BROK NUMBER, UNIT NUMBER)",
+    "EXPIRYDATE DATE, STRIKEPRICE FLOAT, OPTIONTYPE VARCHAR2(20), SECURITYNAME VARCHAR2(100), MULTIPLIER FLOAT, "
+    "SIDE INTEGER, PRICED INTEGER, TRADENO NUMBER, QTY INTEGER, QA FLOAT, QNA FLOAT, BROK FLOAT, UNIT INTEGER)",
     "CODE"};
 
 // Per client and series: the open option positions expiring on the day,
