@@ -40,11 +40,14 @@ void fillTradeGroups(Session& s, const BillSetup& setup, BillType type, const QS
         tradeSet(type, OptionMatch::AnyOption, QStringLiteral("T"), day.tradeDate, day.exchange, client);
     const bool perTrade = chargesPerTrade(setup.rates, day.exchange);
     emptyWorkTable(s, kTradeGroupWork);
+    // Quantities and lots are whole numbers: summed as such, a server's
+    // running sums over a day's groups cost a fraction of its decimal ones.
     c.execute(QStringLiteral("INSERT INTO %1 (CODE, EXCH_NEW, BRCODE, CLIENT_STATECD, DEALING_STATECD, TRADESTATUS, "
                              "INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, STRIKEPRICE, OPTIONTYPE, SECURITYNAME, MULTIPLIER, "
                              "SIDE, PRICED, TRADENO, QTY, QA, QNA, BROK, UNIT) "
-                             "SELECT %2, %3, SUM(T.TRN_QTY), SUM(ABS(T.TRN_QTY) * %4), "
-                             "SUM(ABS(T.TRN_QTY) * %5), SUM(COALESCE(T.TRN_BROK, 0)), SUM(T.UNIT) FROM %6 T "
+                             "SELECT %2, %3, SUM(CAST(T.TRN_QTY AS BIGINT)), SUM(ABS(T.TRN_QTY) * %4), "
+                             "SUM(ABS(T.TRN_QTY) * %5), SUM(COALESCE(T.TRN_BROK, 0)), SUM(CAST(T.UNIT AS BIGINT)) "
+                             "FROM %6 T "
                              "WHERE %7 GROUP BY %2%8")
                   .arg(kGroups, kKeys, perTrade ? QStringLiteral("T.TRADENO") : QStringLiteral("NULL"),
                        amountPriceSql(d, QStringLiteral("T")), d.roundSql(kNetAmountPrice, 4),
