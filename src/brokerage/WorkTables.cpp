@@ -12,6 +12,9 @@ struct WorkTable {
     const char* key;
 };
 
+// A trade's row id is kept as the trade book keeps it, a whole number: a
+// server compares a decimal against it only by converting every row id,
+// which leaves the book's key unused and reads the whole book.
 const WorkTable kTables[] = {
     {kRangeWork,
      "(CODE VARCHAR2(10), TRDATE DATE, INSTRU VARCHAR2(10), SYMB VARCHAR2(20), PREMFLAG VARCHAR2(1), "
@@ -26,11 +29,11 @@ const WorkTable kTables[] = {
      "(TRDATE DATE, CODE VARCHAR2(10), ORDNO NUMBER(21), FIXMIN NUMBER, PERUNIT NUMBER, INSTRU VARCHAR2(10))",
      "CODE, TRDATE, ORDNO"},
     {kPricedWork,
-     "(ROWNO NUMBER(14), TRN_BROK NUMBER, BROKROUND NUMBER, NETPRICE NUMBER, BROKTYPE VARCHAR2(10), "
+     "(ROWNO INTEGER, TRN_BROK NUMBER, BROKROUND NUMBER, NETPRICE NUMBER, BROKTYPE VARCHAR2(10), "
      "BROKRECAL VARCHAR2(1))",
      "ROWNO"},
     {kMatchWork,
-     "(ROWNO NUMBER(14), BROKFLAG VARCHAR2(2), TRN_QTY NUMBER(15), UNIT NUMBER(10), SPLITQTY NUMBER(15), "
+     "(ROWNO INTEGER, BROKFLAG VARCHAR2(2), TRN_QTY NUMBER(15), UNIT NUMBER(10), SPLITQTY NUMBER(15), "
      "SPLITUNIT NUMBER(10))",
      "ROWNO"},
 };
