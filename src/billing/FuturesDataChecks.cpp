@@ -1,7 +1,6 @@
 #include "FuturesDataChecks.h"
 
 #include "CodeLists.h"
-#include "OptionSettlement.h"
 
 namespace velto::billing::FuturesDataChecks {
 
@@ -36,20 +35,7 @@ QStringList withoutClosingRate(Session& s, const QDate& tradeDate, const QString
     // so that a contract this check passes is one the run can price.
     if (type == BillType::OptDly)
         return {};
-    if (type == BillType::OptExp) {
-        // Every open position expiring on the day is settled at its
-        // symbol's price, traded on the day or not.
-        QStringList symbols = withoutClosingRate(s, tradeDate, exchange, BillType::DlyExp);
-        OptionSettlement settlement;
-        settlement.tradeDate = tradeDate;
-        settlement.exchange = exchange;
-        for (const QString& symbol : settlement.symbolsWithoutPrice(s))
-            if (!symbols.contains(symbol))
-                symbols << symbol;
-        symbols.sort();
-        return symbols;
-    }
-    if (type == BillType::DlyExp)
+    if (isExpiryBill(type))
         return codeList(s,
                         QStringLiteral("SELECT d.SYMBOL FROM (SELECT DISTINCT t.SYMBOL, t.TRADE_DATE, t.EXCHANGE "
                                        "FROM %1 AND t.EXPIRYDATE = t.TRADE_DATE) d WHERE NOT EXISTS (SELECT 1 FROM "
@@ -69,7 +55,10 @@ QStringList withoutClosingRate(Session& s, const QDate& tradeDate, const QString
 }
 
 QString missingClosingRates(Session& s, const QDate& tradeDate, const QString& exchange, BillType type) {
-    const QStringList missing = withoutClosingRate(s, tradeDate, exchange, type);
+    return closingRatesMessage(withoutClosingRate(s, tradeDate, exchange, type));
+}
+
+QString closingRatesMessage(const QStringList& missing) {
     if (missing.isEmpty())
         return {};
     return missing.size() >= 5 ? kNoRatesForDay : kNoRatesFor + missing.first();

@@ -38,13 +38,16 @@ QStringList clientsWithoutBrokerage(Session& s, const QDate& tradeDate, const QS
 
 // The refusal when closing rates are missing: for a daily futures run every
 // contract traded on the day (options too) needs its closing price, for an
-// expiry run every symbol expiring on the day its expiry closing rate (an
-// option expiry also every symbol of an open option position expiring on
-// the day); a daily option run needs none. Five or more missing give the
-// general message, fewer name the first.
+// expiry run every symbol expiring on the day its expiry closing rate; a
+// daily option run needs none. An option expiry also needs the price of
+// every symbol of an open option position expiring on the day, which the
+// option settlement checks over the positions it holds.
 QString missingClosingRates(Session& s, const QDate& tradeDate, const QString& exchange, BillType type);
 // The contracts (daily) or expiring symbols (expiry) behind that refusal.
 QStringList withoutClosingRate(Session& s, const QDate& tradeDate, const QString& exchange, BillType type);
+// The refusal for the contracts or symbols `missing`; empty when none. Five
+// or more give the general message, fewer name the first.
+QString closingRatesMessage(const QStringList& missing);
 
 // Whether the day holds trades in contracts expiring on it: a daily run
 // then reminds the user of the expiry bills.

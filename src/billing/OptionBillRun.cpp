@@ -1,7 +1,6 @@
 #include "OptionBillRun.h"
 
 #include "FuturesDataChecks.h"
-#include "OptionSettlement.h"
 #include "common/Lookups.h"
 #include "common/ParameterRow.h"
 
@@ -39,30 +38,44 @@ void OptionBillRun::dataChecks() {
         if (!unpriced.isEmpty() && !prompts().continueWithoutBrokerage(unpriced))
             decline();
     }
+    positions_ = PositionsState::Hold;
     if (request().type != BillType::OptExp)
         return;
     caption(QStringLiteral("Checking Closing Rates"));
-    if (const QString missing = FuturesDataChecks::missingClosingRates(s_, day, exchange, request().type);
-        !missing.isEmpty())
-        refuse(missing);
-    OptionSettlement settlement;
-    settlement.tradeDate = day;
-    settlement.exchange = exchange;
-    if (const QStringList doubled = settlement.symbolsWithTwoPrices(s_); !doubled.isEmpty())
-        refuse(OptionSettlement::kTwoPrices + doubled.first());
+    // Every open position expiring on the day is settled at its symbol's
+    // price, traded on the day or not: the positions are held here, as the
+    // cancellation will leave them, and the settlement reads them.
+    const OptionSettlement expiry = settlement();
+    expiry.holdPositions(s_, true);
+    const SettlementPrices prices = expiry.heldPrices(s_);
+    QStringList missing = FuturesDataChecks::withoutClosingRate(s_, day, exchange, request().type);
+    for (const QString& symbol : prices.missing)
+        if (!missing.contains(symbol))
+            missing << symbol;
+    missing.sort();
+    if (!missing.isEmpty())
+        refuse(FuturesDataChecks::closingRatesMessage(missing));
+    if (!prices.doubled.isEmpty())
+        refuse(OptionSettlement::kTwoPrices + prices.doubled.first());
+    positions_ = PositionsState::Held;
 }
 
-void OptionBillRun::generateTrades() {
+OptionSettlement OptionBillRun::settlement() const {
     OptionSettlement settlement;
     settlement.tradeDate = request().tradeDate;
     settlement.exchange = request().exchange;
     settlement.client = request().client;
     settlement.brokerageOnExpiry = request().brokerageOnExpiry;
+    return settlement;
+}
+
+void OptionBillRun::generateTrades() {
+    OptionSettlement settlement = this->settlement();
     settlement.progress = [this](int lineNo, const QString& text) {
         step(lineNo);
         caption(text);
     };
-    result().generatedTrades += settlement.run(s_, request().type);
+    result().generatedTrades += settlement.run(s_, request().type, positions_);
 }
 
 void OptionBillRun::postBillAmounts() {

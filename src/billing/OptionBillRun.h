@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BillRun.h"
+#include "OptionSettlement.h"
 
 namespace velto::billing {
 
@@ -30,6 +31,11 @@ protected:
     SqlCondition fixedTax4Bills() const override;
     QList<ChargePosting> chargePostings() const override;
     bool assignsGstBillNumbers() const override;
+
+private:
+    OptionSettlement settlement() const;
+    // Whether the expiry's positions were held by the checks.
+    PositionsState positions_ = PositionsState::Hold;
 };
 
 }  // namespace velto::billing

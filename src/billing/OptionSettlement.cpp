@@ -1,6 +1,5 @@
 #include "OptionSettlement.h"
 
-#include "CodeLists.h"
 #include "ContractNameSql.h"
 #include "FuturesDataChecks.h"
 #include "PerLotBrokerage.h"
@@ -26,31 +25,19 @@ const QString kSeries = QStringLiteral(
     "t.CLIENTCODE, t.SYMBOL, t.EXPIRYDATE, t.STRIKEPRICE, t.OPTIONTYPE, t.MULTIPLIER, t.INSTRUMENT_TYPE");
 
 // Every client's open positions expiring on the day, one row a client and
-// series, with the day and the exchange bound.
-std::pair<QString, db::Params> openPositions(const Session& s, const OptionSettlement& run) {
-    const auto [where, params] = expiringOptions(run);
+// series, with the day and the exchange bound; `leftOut` a condition on
+// the trades `t` that leaves some out.
+std::pair<QString, db::Params> openPositions(const Session& s, const OptionSettlement& run,
+                                             const SqlCondition& leftOut) {
+    auto [where, params] = expiringOptions(run);
+    params.append(leftOut.params);
     return {QStringLiteral("SELECT %1, SUM(t.TRN_QTY) AS QTY, MAX(t.CLIENT_STATECD) AS CLIENT_STATECD, "
-                           "MAX(t.DEALING_STATECD) AS DEALING_STATECD FROM %2 t WHERE %3 GROUP BY %1 "
+                           "MAX(t.DEALING_STATECD) AS DEALING_STATECD FROM %2 t WHERE %3%4 GROUP BY %1 "
                            "HAVING SUM(t.TRN_QTY) <> 0")
-                .arg(kSeries, s.table(tables::CUTRNMAST), where),
+                .arg(kSeries, s.table(tables::CUTRNMAST), where, leftOut.sql),
             params};
 }
 
-// The symbols of the open positions `positions`, aliased `o`, with a
-// condition on their expiry closing prices `p` of the day.
-QStringList positionSymbols(Session& s, const OptionSettlement& run, const QString& positions,
-                            const db::Params& positionParams, const QString& pricesCondition) {
-    return codeList(
-        s,
-        QStringLiteral("SELECT DISTINCT o.SYMBOL FROM (%1) o WHERE %2 ORDER BY o.SYMBOL")
-            .arg(positions, pricesCondition.arg(QStringLiteral("(SELECT COUNT(*) FROM %1 p WHERE p.SYMBOL = o.SYMBOL "
-                                                               "AND p.WDATE = ? AND p.EXCHANGE = ?)")
-                                                    .arg(s.table(tables::CUSYMBOLCLOSPRICE)))),
-        db::Params(positionParams).add(run.tradeDate).add(run.exchange));
-}
-
-const QString kWithoutPrice = QStringLiteral("%1 = 0");
-const QString kTwoPricesOrMore = QStringLiteral("%1 > 1");
 const QString kHeld = QString::fromLatin1(kExpiringOptionWork.name);
 
 // The intrinsic value of each position of `g`, worked out in C++ for the
@@ -87,35 +74,60 @@ double intrinsicValue(const QString& optionType, double strike, double close) {
 
 void OptionSettlement::prepare(Session& s) { brokerage::prepareCloseOutBrokerage(s); }
 
-QStringList OptionSettlement::symbolsWithoutPrice(Session& s) const {
-    const auto [positions, params] = openPositions(s, *this);
-    return positionSymbols(s, *this, positions, params, kWithoutPrice);
-}
-
-QStringList OptionSettlement::symbolsWithTwoPrices(Session& s) const {
-    const auto [positions, params] = openPositions(s, *this);
-    return positionSymbols(s, *this, positions, params, kTwoPricesOrMore);
-}
-
-int OptionSettlement::settle(Session& s) const {
-    // The positions grouped once: the checks, the names, the values and
-    // the trades each read them, not every option trade of the expiry.
+void OptionSettlement::holdPositions(Session& s, bool beforeCancellation) const {
     db::Connection& c = s.db();
     emptyWorkTable(s, kExpiringOptionWork);
-    const auto [positions, openParams] = openPositions(s, *this);
+    SqlCondition leftOut;
+    if (beforeCancellation) {
+        // A trade with an empty status or day stays: the cancellation
+        // deletes only what it names.
+        leftOut.sql = QStringLiteral(
+                          " AND CASE WHEN t.TRADE_DATE = ? AND t.TRADESTATUS IN ('EX', 'AS')%1 THEN 0 "
+                          "ELSE 1 END = 1")
+                          .arg(client.isEmpty() ? QString() : QStringLiteral(" AND t.CLIENTCODE = ?"));
+        leftOut.params.add(tradeDate);
+        if (!client.isEmpty())
+            leftOut.params.add(client);
+    }
+    const auto [positions, params] = openPositions(s, *this, leftOut);
     c.execute(QStringLiteral("INSERT INTO %1 (CLIENTCODE, SYMBOL, EXPIRYDATE, STRIKEPRICE, OPTIONTYPE, MULTIPLIER, "
                              "INSTRUMENT_TYPE, QTY, CLIENT_STATECD, DEALING_STATECD) %2")
                   .arg(kHeld, positions),
-              openParams);
+              params);
     c.dialect().analyzeWorkTable(c, kHeld);
-    const QString held = QStringLiteral("SELECT w.SYMBOL FROM %1 w").arg(kHeld);
-    // Every client's symbols, a selective run's too: a price missing for
-    // any of them stops the settlement.
-    if (const QStringList missing = positionSymbols(s, *this, held, {}, kWithoutPrice); !missing.isEmpty())
-        throw SettlementError(missing.size() >= 5 ? FuturesDataChecks::kNoRatesForDay
-                                                  : FuturesDataChecks::kNoRatesFor + missing.first());
-    if (const QStringList doubled = positionSymbols(s, *this, held, {}, kTwoPricesOrMore); !doubled.isEmpty())
-        throw SettlementError(kTwoPrices + doubled.first());
+}
+
+SettlementPrices OptionSettlement::heldPrices(Session& s) const {
+    SettlementPrices prices;
+    db::Query q = s.db().query(QStringLiteral("SELECT o.SYMBOL, (SELECT COUNT(*) FROM %1 p WHERE p.SYMBOL = o.SYMBOL "
+                                              "AND p.WDATE = ? AND p.EXCHANGE = ?) FROM (SELECT DISTINCT w.SYMBOL "
+                                              "FROM %2 w) o ORDER BY o.SYMBOL")
+                                   .arg(s.table(tables::CUSYMBOLCLOSPRICE), kHeld),
+                               {tradeDate, exchange});
+    while (q.next()) {
+        const qint64 rows = q.value(1).toLongLong();
+        if (rows == 0)
+            prices.missing << q.text(0);
+        else if (rows > 1)
+            prices.doubled << q.text(0);
+    }
+    return prices;
+}
+
+int OptionSettlement::settle(Session& s, PositionsState positions) const {
+    // The positions grouped once: the checks, the names, the values and
+    // the trades each read them, not every option trade of the expiry.
+    db::Connection& c = s.db();
+    if (positions == PositionsState::Hold) {
+        holdPositions(s);
+        // Every client's symbols, a selective run's too: a price missing
+        // for any of them stops the settlement.
+        const SettlementPrices prices = heldPrices(s);
+        if (!prices.missing.isEmpty())
+            throw SettlementError(FuturesDataChecks::closingRatesMessage(prices.missing));
+        if (!prices.doubled.isEmpty())
+            throw SettlementError(kTwoPrices + prices.doubled.first());
+    }
     QString source = QStringLiteral(
                          "SELECT w.CLIENTCODE, w.SYMBOL, w.EXPIRYDATE, w.STRIKEPRICE, w.OPTIONTYPE, w.MULTIPLIER, "
                          "w.INSTRUMENT_TYPE, w.QTY, p.CLOSPRICE, w.CLIENT_STATECD, w.DEALING_STATECD FROM %1 w "
@@ -151,12 +163,12 @@ int OptionSettlement::settle(Session& s) const {
         params);
 }
 
-int OptionSettlement::run(Session& s, BillType type) const {
+int OptionSettlement::run(Session& s, BillType type, PositionsState positions) const {
     int generated = 0;
     if (type == BillType::OptExp) {
         if (progress)
             progress(11, QStringLiteral("Generating AS/EX"));
-        generated = settle(s);
+        generated = settle(s, positions);
     }
     // Before the brokerage on expiry: a cross pair's exercise is priced at
     // the day's reference rate.

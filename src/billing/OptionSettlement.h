@@ -22,6 +22,17 @@ public:
 // never below 0. Not rounded.
 double intrinsicValue(const QString& optionType, double strike, double close);
 
+// The expiry closing prices of the held positions' symbols: those without
+// one and those with two or more, each in code order.
+struct SettlementPrices {
+    QStringList missing;
+    QStringList doubled;
+};
+
+// Whether a settlement groups the day's positions itself, or reads those
+// its run held before.
+enum class PositionsState { Hold, Held };
+
 // The trades an option bill run generates, after it has cancelled the
 // day's earlier ones: on an expiry day the exercise ("EX") and assignment
 // ("AS") trades that close every open option position expiring on it at
@@ -42,19 +53,24 @@ struct OptionSettlement {
     static void prepare(Session& s);
 
     // The bill type's generated trades and their brokerage, then the lots
-    // and reference rates; answers the trades generated. Throws
-    // SettlementError before writing when an open position's symbol has no
-    // expiry closing price or two.
-    int run(Session& s, BillType type) const;
+    // and reference rates; answers the trades generated. Unless the
+    // positions were held, throws SettlementError before writing when an
+    // open position's symbol has no expiry closing price or two.
+    int run(Session& s, BillType type, PositionsState positions = PositionsState::Hold) const;
 
     // The EX and AS trades of the day's expiring positions in one
     // statement, serials drawn in it; answers the trades written.
-    int settle(Session& s) const;
+    int settle(Session& s, PositionsState positions = PositionsState::Hold) const;
 
-    // The symbols of the open positions expiring on the day (every client,
-    // all trade dates) without an expiry closing price, and with two.
-    QStringList symbolsWithoutPrice(Session& s) const;
-    QStringList symbolsWithTwoPrices(Session& s) const;
+    // Every client's open positions expiring on the day, over all trade
+    // dates, grouped once into the session's work table that the price
+    // check and the settlement read. `beforeCancellation`: as the run's
+    // cancellation will leave them, without the day's exercise and
+    // assignment trades it deletes (the run's client's, or all).
+    void holdPositions(Session& s, bool beforeCancellation = false) const;
+    // The held positions' symbols against their expiry closing prices, in
+    // one statement.
+    SettlementPrices heldPrices(Session& s) const;
 };
 
 }  // namespace velto::billing

@@ -154,6 +154,25 @@ TEST_F(OptionBillRunTest, ExpiryRunSettlesAndBillsTheExercise) {
               QStringList{"OPTBILL|DELETION"});
 }
 
+// A series bought on an earlier day and not traded on its expiry day is
+// checked for its price on a second posting too, before the cancellation
+// reopens the position the first one settled.
+TEST_F(OptionBillRunTest, APostingAgainChecksThePositionsItsCancellationReopens) {
+    option({.qty = 1000, .premium = 0.1, .strike = 104, .expires = day, .on = previous, .symbol = "GBPINR"});
+    closing(83.35);
+    insert(tables::CUSYMBOLCLOSPRICE,
+           {{"WDATE", day}, {"EXCHANGE", exchange}, {"SYMBOL", "GBPINR"}, {"CLOSPRICE", 105}});
+    ASSERT_EQ(postOption(optionRequest(BillType::OptExp)).end, BillRunEnd::Committed);
+    db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CUSYMBOLCLOSPRICE)));
+
+    const QString before = footprint();
+    const BillRunResult r = postOption(optionRequest(BillType::OptExp));
+    EXPECT_EQ(r.end, BillRunEnd::Refused);
+    EXPECT_EQ(r.message.title, QStringLiteral("Validate"));
+    EXPECT_EQ(r.message.text, QStringLiteral("Closing Rates Not Found For:GBPINR"));
+    EXPECT_EQ(footprint(), before);
+}
+
 // "Brokerage on Expiry": a client on slabs pays his slab's expiry rate a lot
 // on his exercise; clients on the "LOT" scheme the scheme's amount a lot on
 // their priced assignments, by their brokerage method, and nothing on the

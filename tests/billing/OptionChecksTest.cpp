@@ -1,6 +1,7 @@
 #include "BillingTest.h"
 #include "billing/BillCancellation.h"
 #include "billing/FuturesDataChecks.h"
+#include "billing/OptionSettlement.h"
 
 using namespace velto;
 using namespace velto::billing;
@@ -120,7 +121,8 @@ TEST_F(OptionChecksTest, DataChecksOfTheOptionRun) {
     EXPECT_EQ(clientsWithoutBrokerage(session, day, exchange), (QStringList{"C1", "C2"}));
 
     // Daily option runs need no closing price; the expiry run one for
-    // every open position's symbol, bought on an earlier day too.
+    // every symbol expiring on the day, and the settlement one for every
+    // open position's symbol, bought on an earlier day too.
     EXPECT_EQ(missingClosingRates(session, day, exchange, BillType::OptDly), QString());
     insert(tables::CUTRNMAST, {{"TRADE_DATE", day.addDays(-4)},
                                {"EXCHANGE", exchange},
@@ -129,11 +131,16 @@ TEST_F(OptionChecksTest, DataChecksOfTheOptionRun) {
                                {"SYMBOL", "GBPINR"},
                                {"EXPIRYDATE", day},
                                {"TRN_QTY", 1000}});
-    EXPECT_EQ(withoutClosingRate(session, day, exchange, BillType::OptExp), (QStringList{"GBPINR", "USDINR"}));
+    EXPECT_EQ(withoutClosingRate(session, day, exchange, BillType::OptExp), QStringList{"USDINR"});
+    OptionSettlement settlement;
+    settlement.tradeDate = day;
+    settlement.exchange = exchange;
+    inTransaction([&] { settlement.holdPositions(session, true); });
+    EXPECT_EQ(settlement.heldPrices(session).missing, (QStringList{"GBPINR", "USDINR"}));
     insert(tables::CUSYMBOLCLOSPRICE,
            {{"WDATE", day}, {"SYMBOL", "USDINR"}, {"EXCHANGE", exchange}, {"CLOSPRICE", 83}});
-    EXPECT_EQ(missingClosingRates(session, day, exchange, BillType::OptExp),
-              QStringLiteral("Closing Rates Not Found For:GBPINR"));
+    EXPECT_EQ(missingClosingRates(session, day, exchange, BillType::OptExp), QString());
+    EXPECT_EQ(settlement.heldPrices(session).missing, QStringList{"GBPINR"});
 }
 
 }  // namespace

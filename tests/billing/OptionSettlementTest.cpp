@@ -140,7 +140,8 @@ TEST_F(OptionSettlementTest, MissingOrDoubledPricesStopBeforeAnyTrade) {
     row({.qty = 1000});
     expiryPrice("USDINR", 83.25);
     const OptionSettlement run = settlement();
-    EXPECT_EQ(run.symbolsWithoutPrice(session), QStringList{"GBPINR"});
+    inTransaction([&] { run.holdPositions(session); });
+    EXPECT_EQ(run.heldPrices(session).missing, QStringList{"GBPINR"});
     const QStringList before = book();
     try {
         run.settle(session);
@@ -150,7 +151,7 @@ TEST_F(OptionSettlementTest, MissingOrDoubledPricesStopBeforeAnyTrade) {
     }
     expiryPrice("GBPINR", 105);
     expiryPrice("GBPINR", 106);
-    EXPECT_EQ(run.symbolsWithTwoPrices(session), QStringList{"GBPINR"});
+    EXPECT_EQ(run.heldPrices(session).doubled, QStringList{"GBPINR"});
     try {
         run.settle(session);
         ADD_FAILURE() << "settled twice over";
