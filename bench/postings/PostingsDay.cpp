@@ -232,7 +232,7 @@ double PostingsCompany::plainPass() {
         db::Transaction work(c);
         c.execute(QStringLiteral("INSERT INTO BENCH_PLAIN (CLIENTCODE, SYMBOL, V) SELECT CLIENTCODE, SYMBOL, "
                                  "SUM(TRN_QTY * TRADEPRICE * MULTIPLIER) FROM %1 WHERE TRADE_DATE = ? AND "
-                                 "EXCHANGE = ? GROUP BY CLIENTCODE, SYMBOL, EXPIRYDATE")
+                                 "EXCHANGE = ? GROUP BY CLIENTCODE, SYMBOL, EXPIRYDATE, STRIKEPRICE, OPTIONTYPE")
                       .arg(s.table(tables::CUTRNMAST)),
                   {tradeDate(), kNse});
         work.commit();

@@ -18,8 +18,8 @@ public:
     QDate tradeDate() const;
 
     // The engine's own speed on the day's rows: one grouped INSERT ...
-    // SELECT of each client's value per contract into a table of the
-    // session; its seconds.
+    // SELECT of each client's value per contract (an option's strike and
+    // type are of its contract) into a table of the session; its seconds.
     double plainPass();
 
 private:
