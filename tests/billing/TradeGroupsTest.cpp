@@ -61,4 +61,17 @@ TEST_F(TradeGroupsTest, ACrossPairsNetPriceTakesTheReferenceRateOnItsPriceAlone)
               (QStringList{QStringLiteral("EURUSD|90.33|90.33"), QStringLiteral("USDINR|83.2|83.2")}));
 }
 
+// The groups keep their amounts as doubles: 10 x 0.2675 is 2.675, which a
+// double holds as 2.67499...; the detail and the bill round it, as every
+// half paisa, away from zero on either engine.
+TEST_F(TradeGroupsTest, HalfPaiseRoundAwayFromZeroWhateverTheirDoubles) {
+    trade({.price = 0.2675, .qty = 10, .multiplier = 1});
+    trade({.symbol = QStringLiteral("EURINR"), .price = 1.0005, .qty = -10, .multiplier = 1});  // 10.005
+    build();
+    EXPECT_EQ(rows(QStringLiteral("SELECT C_SYMBOL, GROSSAMT, BUY_TURN, SALE_TURN FROM %1 ORDER BY C_SYMBOL")
+                       .arg(table(tables::SCRIPSUMCUR))),
+              (QStringList{QStringLiteral("EURINR|10.01|0|10.01"), QStringLiteral("USDINR|-2.68|2.68|0")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT GROSSAMT FROM %1").arg(table(tables::CUBILL))), QStringList{"7.33"});
+}
+
 }  // namespace
