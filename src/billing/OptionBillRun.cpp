@@ -38,7 +38,6 @@ void OptionBillRun::dataChecks() {
         if (!unpriced.isEmpty() && !prompts().continueWithoutBrokerage(unpriced))
             decline();
     }
-    positions_ = PositionsState::Hold;
     if (request().type != BillType::OptExp)
         return;
     caption(QStringLiteral("Checking Closing Rates"));
@@ -47,17 +46,10 @@ void OptionBillRun::dataChecks() {
     // cancellation will leave them, and the settlement reads them.
     const OptionSettlement expiry = settlement();
     expiry.holdPositions(s_, true);
-    const SettlementPrices prices = expiry.heldPrices(s_);
-    QStringList missing = FuturesDataChecks::withoutClosingRate(s_, day, exchange, request().type);
-    for (const QString& symbol : prices.missing)
-        if (!missing.contains(symbol))
-            missing << symbol;
-    missing.sort();
-    if (!missing.isEmpty())
-        refuse(FuturesDataChecks::closingRatesMessage(missing));
-    if (!prices.doubled.isEmpty())
-        refuse(OptionSettlement::kTwoPrices + prices.doubled.first());
-    positions_ = PositionsState::Held;
+    if (const QString refusal =
+            expiry.priceRefusal(s_, FuturesDataChecks::withoutClosingRate(s_, day, exchange, request().type));
+        !refusal.isEmpty())
+        refuse(refusal);
 }
 
 OptionSettlement OptionBillRun::settlement() const {
@@ -75,7 +67,9 @@ void OptionBillRun::generateTrades() {
         step(lineNo);
         caption(text);
     };
-    result().generatedTrades += settlement.run(s_, request().type, positions_);
+    // An expiry run's checks held the positions: it generates nothing
+    // without them.
+    result().generatedTrades += settlement.run(s_, request().type, PositionsState::Held);
 }
 
 void OptionBillRun::postBillAmounts() {

@@ -34,8 +34,6 @@ protected:
 
 private:
     OptionSettlement settlement() const;
-    // Whether the expiry's positions were held by the checks.
-    PositionsState positions_ = PositionsState::Hold;
 };
 
 }  // namespace velto::billing

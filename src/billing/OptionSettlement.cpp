@@ -114,6 +114,17 @@ SettlementPrices OptionSettlement::heldPrices(Session& s) const {
     return prices;
 }
 
+QString OptionSettlement::priceRefusal(Session& s, QStringList alsoMissing) const {
+    const SettlementPrices prices = heldPrices(s);
+    for (const QString& symbol : prices.missing)
+        if (!alsoMissing.contains(symbol))
+            alsoMissing << symbol;
+    alsoMissing.sort();
+    if (!alsoMissing.isEmpty())
+        return FuturesDataChecks::closingRatesMessage(alsoMissing);
+    return prices.doubled.isEmpty() ? QString() : kTwoPrices + prices.doubled.first();
+}
+
 int OptionSettlement::settle(Session& s, PositionsState positions) const {
     // The positions grouped once: the checks, the names, the values and
     // the trades each read them, not every option trade of the expiry.
@@ -122,11 +133,8 @@ int OptionSettlement::settle(Session& s, PositionsState positions) const {
         holdPositions(s);
         // Every client's symbols, a selective run's too: a price missing
         // for any of them stops the settlement.
-        const SettlementPrices prices = heldPrices(s);
-        if (!prices.missing.isEmpty())
-            throw SettlementError(FuturesDataChecks::closingRatesMessage(prices.missing));
-        if (!prices.doubled.isEmpty())
-            throw SettlementError(kTwoPrices + prices.doubled.first());
+        if (const QString refusal = priceRefusal(s); !refusal.isEmpty())
+            throw SettlementError(refusal);
     }
     QString source = QStringLiteral(
                          "SELECT w.CLIENTCODE, w.SYMBOL, w.EXPIRYDATE, w.STRIKEPRICE, w.OPTIONTYPE, w.MULTIPLIER, "

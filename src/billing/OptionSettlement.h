@@ -71,6 +71,9 @@ struct OptionSettlement {
     // The held positions' symbols against their expiry closing prices, in
     // one statement.
     SettlementPrices heldPrices(Session& s) const;
+    // The refusal those prices give, `alsoMissing` (symbols another check
+    // found without a price) among the missing; empty when none.
+    QString priceRefusal(Session& s, QStringList alsoMissing = {}) const;
 };
 
 }  // namespace velto::billing
