@@ -321,6 +321,11 @@ TEST_F(MarginEditTest, TheInterestFuturesTableNumbersItsRowsOnEveryCompany) {
 
 TEST_F(MarginEditTest, TheButtonsHandTheDayToTheDepositsTheUploadFileAndTheStatements) {
     ScreenRegistry registry;
+    {
+        MarginEditNew unmailed(session, &registry);
+        EXPECT_FALSE(unmailed.Command4->isEnabled()) << "no mail screen attached";
+    }
+    registry.attach(QStringLiteral("frmsendmail"), [](Session&) { return new QWidget; });
     MarginEditNew w(session, &registry);
     show(w);
     QTemporaryDir folder;

@@ -32,6 +32,8 @@ private:
 
 }  // namespace
 
+QString notAvailableText(const QString& name) { return name + QStringLiteral(": not available in this version"); }
+
 void ScreenRegistry::attach(const QString& name, Make make) {
     windows_.insert(name, [make = std::move(make)](ScreenRegistry&, Session& s, const QVariantMap& inputs) {
         return make(s, inputs);
@@ -65,10 +67,16 @@ void ScreenRegistry::bind(Session& session, QWidget* mainWindow, QMdiArea* area)
     area_ = area;
 }
 
+void ScreenRegistry::refuseMissing(const QString& name) const {
+    ui::inform(ui::applicationTitle(), notAvailableText(name), mainWindow_);
+}
+
 QWidget* ScreenRegistry::make(const QString& name, const QVariantMap& inputs) {
     auto it = windows_.constFind(name);
-    if (it == windows_.cend())
+    if (it == windows_.cend()) {
+        refuseMissing(name);
         return nullptr;
+    }
     if (!session_)
         throw std::logic_error("the screen registry is not bound to a session");
     return (*it)(*this, *session_, inputs);
@@ -138,15 +146,21 @@ ScreenAnswer ScreenRegistry::open(const QString& name, const QVariantMap& inputs
 void ScreenRegistry::call(const QString& name, const QString& action) {
     if (action.isEmpty()) {
         auto it = actions_.constFind(name);
-        if (it == actions_.cend())
+        if (it == actions_.cend()) {
+            refuseMissing(name);
             return;
+        }
         if (!session_)
             throw std::logic_error("the screen registry is not bound to a session");
         (*it)(*session_);
         return;
     }
-    QWidget* window = open_.value(name);
     const auto actions = windowActions_.value(name);
+    if (!windows_.contains(name) && !actions.contains(action)) {
+        refuseMissing(name);
+        return;
+    }
+    QWidget* window = open_.value(name);
     if (window && actions.contains(action))
         actions.value(action)(window);
 }

@@ -12,6 +12,10 @@ class QMdiArea;
 
 namespace velto {
 
+// What a window, a drill-down or an action that nothing attaches says when
+// asked for: "<name>: not available in this version".
+QString notAvailableText(const QString& name);
+
 // How a window shows: inside the main window, beside it, or blocking it.
 enum class Modality { Child, Modeless, Modal };
 
@@ -72,14 +76,16 @@ public:
 
     // Shows the window as `modality` says without waiting, creating it when it
     // is not open; an open one comes to the front. `widthTwips` sets its width
-    // first. The window deletes itself when closed. Nothing attached: nullptr.
+    // first. The window deletes itself when closed. Nothing attached: says so
+    // (notAvailableText) and gives nullptr; open() and call() say so too.
     QWidget* show(const QString& name, const QVariantMap& inputs = {}, Modality modality = Modality::Child,
                   int widthTwips = 0);
     // Opens a new window of `name`. Modal: waits until it closes and gives its
     // answer (a window that gives none picked nothing); otherwise as show().
     ScreenAnswer open(const QString& name, const QVariantMap& inputs = {}, Modality modality = Modality::Modal);
     // Runs `action` of the open window `name` (nothing when it is not open),
-    // or, without an action, the in-place action `name`.
+    // or, without an action, the in-place action `name`. A name with neither
+    // attached says so.
     void call(const QString& name, const QString& action = {});
 
     // The open window of `name`, if any.
@@ -87,6 +93,7 @@ public:
 
 private:
     QWidget* make(const QString& name, const QVariantMap& inputs);
+    void refuseMissing(const QString& name) const;
     QWidget* place(QWidget* window, Modality modality, int widthTwips);
 
     // The registry is a value the program moves into its main window: the

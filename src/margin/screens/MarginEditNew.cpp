@@ -107,6 +107,8 @@ void MarginEditNew::connectHandlers() {
     connect(Command8, &QPushButton::clicked, this, &MarginEditNew::Command8_Click);
     connect(Command7, &QPushButton::clicked, this, &MarginEditNew::Command7_Click);
     connect(Command4, &QPushButton::clicked, this, &MarginEditNew::Command4_Click);
+    // The statements are mailed by the mail screen: greyed while none is attached.
+    Command4->setEnabled(registry_ && registry_->hasWindow(QStringLiteral("frmsendmail")));
 
     connect(Command1, &QPushButton::clicked, this, &MarginEditNew::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &MarginEditNew::Command3_Click);

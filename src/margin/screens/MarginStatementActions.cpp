@@ -87,8 +87,8 @@ bool mailMarginStatement(const Session& s, ScreenRegistry& registry, const Margi
             return;
         }
         listRefused(mailing.files.refused, parent);
-        registry.show(QStringLiteral("frmsendmail"), mailing.mail.inputs(), Modality::Modeless);
-        registry.call(QStringLiteral("frmsendmail"), QStringLiteral("Get Data"));
+        if (registry.show(QStringLiteral("frmsendmail"), mailing.mail.inputs(), Modality::Modeless))
+            registry.call(QStringLiteral("frmsendmail"), QStringLiteral("Get Data"));
     });
     return true;
 }

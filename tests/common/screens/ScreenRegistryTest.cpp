@@ -1,4 +1,5 @@
 #include "Modal.h"
+#include "ScriptedDialogs.h"
 #include "common/screens/ScreenRegistry.h"
 
 #include <QApplication>
@@ -30,9 +31,8 @@ class ScreenRegistryTest : public ::testing::Test {
 protected:
     ScreenRegistryTest() {
         registry.bind(session, nullptr, nullptr);
-        registry.attach(QStringLiteral("CodeLookup"), [](Session&, const QVariantMap& inputs) {
-            return new CodeLookup(inputs);
-        });
+        registry.attach(QStringLiteral("CodeLookup"),
+                        [](Session&, const QVariantMap& inputs) { return new CodeLookup(inputs); });
     }
     // Answers the look-up once it shows: types `typed` and picks, or closes it.
     [[nodiscard]] static test::ModalWatch answerWith(const QString& typed, bool pick) {
@@ -44,6 +44,7 @@ protected:
 
     Session session;
     ScreenRegistry registry;
+    test::ScriptedDialogs dialogs;
 };
 
 TEST_F(ScreenRegistryTest, AModalLookUpAnswersWhatWasPickedOrNothing) {
@@ -53,7 +54,8 @@ TEST_F(ScreenRegistryTest, AModalLookUpAnswersWhatWasPickedOrNothing) {
         picked = registry.open(QStringLiteral("CodeLookup"), {{QStringLiteral("code"), QStringLiteral("CL")}});
     }
     EXPECT_TRUE(picked.picked);
-    EXPECT_EQ(picked.results.value(QStringLiteral("code")).toString(), QStringLiteral("CL01")) << "started from its input";
+    EXPECT_EQ(picked.results.value(QStringLiteral("code")).toString(), QStringLiteral("CL01"))
+        << "started from its input";
 
     ScreenAnswer closed;
     {
@@ -66,6 +68,8 @@ TEST_F(ScreenRegistryTest, AModalLookUpAnswersWhatWasPickedOrNothing) {
     const ScreenAnswer missing = registry.open(QStringLiteral("NotBuilt"));
     EXPECT_FALSE(missing.picked);
     EXPECT_FALSE(registry.hasWindow(QStringLiteral("NotBuilt")));
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("NotBuilt: not available in this version")})
+        << "a window nothing attaches says so rather than opening nothing";
 }
 
 TEST_F(ScreenRegistryTest, ActionsRunInPlaceOrOnTheOpenWindow) {
@@ -74,17 +78,18 @@ TEST_F(ScreenRegistryTest, ActionsRunInPlaceOrOnTheOpenWindow) {
     registry.call(QStringLiteral("StartUpdation"));
     registry.call(QStringLiteral("NoSuchAction"));
     EXPECT_EQ(updates, 1);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("NoSuchAction: not available in this version")});
 
     QStringList fetched;
-    registry.attachAction(QStringLiteral("CodeLookup"), QStringLiteral("Get Data"), [&](QWidget* window) {
-        fetched << static_cast<CodeLookup*>(window)->code->text();
-    });
+    registry.attachAction(QStringLiteral("CodeLookup"), QStringLiteral("Get Data"),
+                          [&](QWidget* window) { fetched << static_cast<CodeLookup*>(window)->code->text(); });
     registry.call(QStringLiteral("CodeLookup"), QStringLiteral("Get Data"));
     EXPECT_TRUE(fetched.isEmpty()) << "nothing while the window is not open";
     QWidget* window = registry.show(QStringLiteral("CodeLookup"), {{QStringLiteral("code"), QStringLiteral("X9")}},
                                     Modality::Modeless);
     ASSERT_TRUE(window);
-    EXPECT_EQ(registry.show(QStringLiteral("CodeLookup"), {}, Modality::Modeless), window) << "an open one comes forward";
+    EXPECT_EQ(registry.show(QStringLiteral("CodeLookup"), {}, Modality::Modeless), window)
+        << "an open one comes forward";
     registry.call(QStringLiteral("CodeLookup"), QStringLiteral("Get Data"));
     EXPECT_EQ(fetched, QStringList{QStringLiteral("X9")});
     window->close();
