@@ -24,7 +24,7 @@ FinLedgerRequest printedClientLedger(const ClientLedgerRequest& r) {
 }
 
 QString clientLedgerSheetFile(const QString& applicationFolder, const QString& client) {
-    return QDir(applicationFolder).filePath(client + QStringLiteral("_FinLedger.xls"));
+    return QDir(applicationFolder).filePath(client + QStringLiteral("_FinLedger.xlsx"));
 }
 
 void exportClientLedgerSheet(const Session& s, const ClientLedgerRequest& r, const QString& clientName,

@@ -10,8 +10,9 @@ namespace velto::accounts {
 // exchange, entry kind (as a report code), narration and switches.
 FinLedgerRequest printedClientLedger(const ClientLedgerRequest& request);
 
-// "<code>_FinLedger.xls" of the application folder (xlsx inside, as sites
-// open it): the company, period and client titles, the headings, an opening
+// "<code>_FinLedger.xlsx" of the application folder: an Excel workbook named
+// for what it is (older versions called it .xls, which strict readers refuse
+// for an xlsx inside): the company, period and client titles, the headings, an opening
 // row ("O" as its value date) and the lines with the running balance.
 QString clientLedgerSheetFile(const QString& applicationFolder, const QString& client);
 void exportClientLedgerSheet(const Session& s, const ClientLedgerRequest& request, const QString& clientName,

@@ -164,7 +164,7 @@ TEST_F(LedgerScreensTest, ExportsWriteTheShownAccountsLedger) {
     EXPECT_TRUE(text.readAll().contains("Cheque Recd"));
 
     ledger.Picture1->click();
-    const QString sheet = folder.filePath("C1_FinLedger.xls");
+    const QString sheet = folder.filePath("C1_FinLedger.xlsx");
     expectLast("Message", ("File Export to " + sheet).toUtf8().constData());
     const auto cells = QJsonDocument::fromJson(python(R"(
 import json, sys, openpyxl

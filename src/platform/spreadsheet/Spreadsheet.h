@@ -16,7 +16,7 @@
 //     sheet::Sheet& s = book.addSheet("Ledger");
 //     s.setText(0, 0, "Code", headingStyle);
 //     s.setNumber(1, 2, 1234.5, {.bold = false, .numberFormat = "0.00"});
-//     book.save(folder + "/ledger.xls");
+//     book.save(folder + "/ledger.xlsx");
 namespace velto::sheet {
 
 class SpreadsheetError : public std::runtime_error {
@@ -73,7 +73,7 @@ private:
 // begins, so rows come in ascending order and a merge spans the row being
 // written. Column widths are set before the first row.
 //
-//     sheet::SheetWriter out(folder + "/C001_FinLedger.xls");
+//     sheet::SheetWriter out(folder + "/C001_FinLedger.xlsx");
 //     out.setColumnWidth(1, 40);
 //     out.merge(0, 0, 7, "ACME FX BROKING", titleStyle);
 //     out.setNumber(4, 5, 1500, money);

@@ -140,7 +140,7 @@ TEST_F(RmMasterTest, AnOlderTableIsBroughtUpOnceAndTheListExportsToASpreadsheet)
         EXPECT_EQ(test::gridColumn(w.grdList, 1), (QStringList{"R1", "R2"})) << "the list follows the save";
         EXPECT_EQ(test::gridColumn(w.grdList, 11), (QStringList{"", "Y"}));
         w.cmdExport->click();
-        const QString path = folder.filePath(QStringLiteral("RMMASTER.xls"));
+        const QString path = folder.filePath(QStringLiteral("RMMASTER.xlsx"));
         EXPECT_EQ(dialogs.last().text, QStringLiteral("File ") + path + QStringLiteral(" Exported"));
         EXPECT_EQ(dialogs.last().icon, ui::Icon::None);
 
@@ -160,7 +160,7 @@ TEST_F(RmMasterTest, AnOlderTableIsBroughtUpOnceAndTheListExportsToASpreadsheet)
     db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::RMMASTER)));
     RMmst w(session);
     w.cmdExport->click();
-    EXPECT_EQ(sheetRows(folder.filePath(QStringLiteral("RMMASTER.xls"))).size(), 1);
+    EXPECT_EQ(sheetRows(folder.filePath(QStringLiteral("RMMASTER.xlsx"))).size(), 1);
 }
 
 }  // namespace

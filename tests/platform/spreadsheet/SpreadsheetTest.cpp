@@ -47,11 +47,14 @@ TEST(Spreadsheets, AWorkbookOpensInASpreadsheetReaderWithItsValuesAndLooks) {
     const QJsonObject read = readBack(path);
     EXPECT_EQ(read.keys(), (QStringList{QStringLiteral("Empty"), QStringLiteral("Ledger")}));
     const QJsonObject cells = read[QStringLiteral("Ledger")][QStringLiteral("cells")].toObject();
-    EXPECT_EQ(cells[QStringLiteral("A1")].toArray(), (QJsonArray{QStringLiteral("Client"), QStringLiteral("s"), true, QStringLiteral("General")}));
+    EXPECT_EQ(cells[QStringLiteral("A1")].toArray(),
+              (QJsonArray{QStringLiteral("Client"), QStringLiteral("s"), true, QStringLiteral("General")}));
     EXPECT_EQ(cells[QStringLiteral("A2")].toArray()[0].toString(), QStringLiteral("C1 \u20B9"));
-    EXPECT_EQ(cells[QStringLiteral("B2")].toArray(), (QJsonArray{QStringLiteral("1234.5"), QStringLiteral("n"), false, QStringLiteral("0.00")}));
-    EXPECT_EQ(cells[QStringLiteral("C2")].toArray(),
-              (QJsonArray{QStringLiteral("2024-04-05 00:00:00"), QStringLiteral("d"), false, QStringLiteral("dd-mm-yyyy")}));
+    EXPECT_EQ(cells[QStringLiteral("B2")].toArray(),
+              (QJsonArray{QStringLiteral("1234.5"), QStringLiteral("n"), false, QStringLiteral("0.00")}));
+    EXPECT_EQ(
+        cells[QStringLiteral("C2")].toArray(),
+        (QJsonArray{QStringLiteral("2024-04-05 00:00:00"), QStringLiteral("d"), false, QStringLiteral("dd-mm-yyyy")}));
     EXPECT_NEAR(read[QStringLiteral("Ledger")][QStringLiteral("widthA")].toDouble(), 30, 1);
 }
 
@@ -83,7 +86,7 @@ TEST(Spreadsheets, AFailedSaveLeavesNothingBehindAndTheOldFileAsItWas) {
 
 TEST(SheetWriters, RowsWrittenOneByOneOpenWithMergedTitlesAndTypedNumbers) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("C1_FinLedger.xls"));
+    const QString path = dir.filePath(QStringLiteral("C1_FinLedger.xlsx"));
     {
         sheet::SheetWriter out(path);
         out.setColumnWidth(0, 30);
@@ -111,8 +114,8 @@ print(json.dumps({"merged": [str(r) for r in sheet.merged_cells.ranges], "rows":
                                  .object();
     EXPECT_EQ(read[QStringLiteral("merged")].toArray(), (QJsonArray{QStringLiteral("A1:H1")}));
     EXPECT_EQ(read[QStringLiteral("rows")].toInt(), 5003);
-    EXPECT_EQ(read[QStringLiteral("A1")].toArray(),
-              (QJsonArray{QStringLiteral("ACME FX BROKING"), QStringLiteral("s"), true, QStringLiteral("General"), 11.0}));
+    EXPECT_EQ(read[QStringLiteral("A1")].toArray(), (QJsonArray{QStringLiteral("ACME FX BROKING"), QStringLiteral("s"),
+                                                                true, QStringLiteral("General"), 11.0}));
     EXPECT_TRUE(read[QStringLiteral("A2")].toArray()[2].toBool());
     EXPECT_EQ(read[QStringLiteral("B5001")].toArray()[0].toString(), QStringLiteral("1250"));
     EXPECT_EQ(read[QStringLiteral("B5001")].toArray()[1].toString(), QStringLiteral("n"));

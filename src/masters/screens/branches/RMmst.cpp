@@ -234,7 +234,7 @@ void RMmst::cmdRefresh_Click() { clearAll(); }
 
 void RMmst::cmdExport_Click() {
     ui::guard([&] {
-        const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("RMMASTER.xls"));
+        const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("RMMASTER.xlsx"));
         grdList->exportXlsx(path);
         ui::messageBox(ui::applicationTitle(), QStringLiteral("File ") + path + QStringLiteral(" Exported"),
                        ui::Icon::None, ui::Buttons::Ok, this);

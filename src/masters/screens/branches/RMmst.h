@@ -15,7 +15,7 @@ namespace velto::masters {
 struct Rm;
 
 // "RM Master": the relationship managers and team leaders of RMMASTER, one
-// code space for both, with their list and its export to "RMMASTER.xls".
+// code space for both, with their list and its export to "RMMASTER.xlsx".
 class RMmst : public BranchWindow {
     Q_OBJECT
 public:
