@@ -38,13 +38,17 @@ QString fillDemoCompany(const QString& applicationFolder, const DemoAdministrato
     if (!s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE PAR_CODE = ?").arg(s.table(tables::CUPARTYMST)),
                        {demo::DemoDay::kProCode}))
         demo::seedCompany(s, first);
-    const QString stopped = demo::DayRoad(s, first, written.first(), files.filePath(QStringLiteral("work"))).run();
+    const QString work = files.filePath(QStringLiteral("work"));
+    const QString stopped = demo::DayRoad(s, first, written.first(), work).run();
     if (!stopped.isEmpty())
         return QStringLiteral("The first demo day could not be taken in: %1").arg(stopped);
+    const QString day = days.first().toString(QStringLiteral("ddMMyyyy"));
     return QStringLiteral(
                "Its trading days' files are in %1; the first day, %2, is imported, its brokerage "
-               "calculated and its bills posted.")
-        .arg(QDir::toNativeSeparators(files.path()), days.first().toString(QStringLiteral("dd-MM-yyyy")));
+               "calculated and its bills posted. Its contract notes are in %3 and its margin statements in %4.")
+        .arg(QDir::toNativeSeparators(files.path()), days.first().toString(QStringLiteral("dd-MM-yyyy")),
+             QDir::toNativeSeparators(QDir(demo::DayRoad::notesFolder(work)).filePath(day)),
+             QDir::toNativeSeparators(QDir(demo::DayRoad::marginFolder(work)).filePath(day)));
 }
 
 }  // namespace

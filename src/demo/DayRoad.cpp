@@ -34,6 +34,10 @@ struct BatchAnswers : margin::MarginPostingPrompts {
 DayRoad::DayRoad(Session& s, const DemoDay& day, DayFiles files, QString workFolder)
     : s_(s), day_(day), files_(std::move(files)), workFolder_(std::move(workFolder)) {}
 
+QString DayRoad::notesFolder(const QString& workFolder) { return QDir(workFolder).filePath(QStringLiteral("notes")); }
+
+QString DayRoad::marginFolder(const QString& workFolder) { return QDir(workFolder).filePath(QStringLiteral("margin")); }
+
 RunResult DayRoad::importContracts() {
     masters::ContractImportRequest r;
     r.exchange = kNse;
@@ -176,7 +180,7 @@ contracts::NoteRunResult DayRoad::contractNotes() {
     contracts::NoteRunRequest r;
     r.exchange = kNse;
     r.from = r.to = day_.day();
-    r.folder = QDir(workFolder_).filePath(QStringLiteral("notes"));
+    r.folder = notesFolder(workFolder_);
     r.applicationFolder = s_.applicationFolder.isEmpty() ? workFolder_ : s_.applicationFolder;
     contracts::readNoteSettings(r.applicationFolder, r.options);
     return contracts::ContractNoteRun(s_).run(r);
@@ -247,7 +251,7 @@ batch::BatchPlan DayRoad::batchPlan() const {
     p.reversalDate = margin::MarginPostingDefaults::revMarginDate(s_, kNse, p.date);
     if (!p.reversalDate.isValid())
         p.reversalDate = PrevWorkingDay(s_, p.date, kNse);
-    p.htmlFolder = QDir(workFolder_).filePath(QStringLiteral("notes"));
+    p.htmlFolder = notesFolder(workFolder_);
     return p;
 }
 
@@ -261,7 +265,7 @@ margin::DepositResult DayRoad::computeDeposits() {
 }
 
 RunResult DayRoad::marginFiles() {
-    const QString folder = QDir(workFolder_).filePath(QStringLiteral("margin"));
+    const QString folder = marginFolder(workFolder_);
     RunResult result;
     try {
         if (!QDir().mkpath(folder))

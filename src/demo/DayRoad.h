@@ -22,6 +22,12 @@ public:
     // `workFolder` takes the trade import's files of lines it refused.
     DayRoad(Session& s, const DemoDay& day, DayFiles files, QString workFolder);
 
+    // Where the road leaves the day's outputs, below its work folder: the
+    // contract notes in "notes/<ddmmyyyy>/", the margin upload file in
+    // "margin/" and the clients' margin statements in "margin/<ddmmyyyy>/".
+    static QString notesFolder(const QString& workFolder);
+    static QString marginFolder(const QString& workFolder);
+
     RunResult importContracts();
     RunResult importClosingPrices();
     RunResult importReferenceRates();

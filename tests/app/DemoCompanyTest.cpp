@@ -17,8 +17,15 @@ using namespace velto::shell;
 TEST(DemoCompany, IsCreatedOnceListedAndHasItsAdministrator) {
     QTemporaryDir app;
     EXPECT_FALSE(demoCompanyExists(app.path()));
-    createDemoCompany(app.path(), {QStringLiteral("ADMIN"), QStringLiteral("Admin"), QStringLiteral("TYPED99")});
+    const QString made =
+        createDemoCompany(app.path(), {QStringLiteral("ADMIN"), QStringLiteral("Admin"), QStringLiteral("TYPED99")});
     EXPECT_TRUE(demoCompanyExists(app.path()));
+    // The message names where the first day's notes and margin statements went, and they are there.
+    const QString work = demoFilesFolder(app.path()) + QStringLiteral("/work/");
+    for (const QString& folder : {work + QStringLiteral("notes/27032012"), work + QStringLiteral("margin/27032012")}) {
+        EXPECT_TRUE(made.contains(QDir::toNativeSeparators(folder))) << made.toStdString();
+        EXPECT_FALSE(QDir(folder).entryList(QDir::Files).isEmpty()) << folder.toStdString();
+    }
     const auto rows = readDbList(app.filePath(QStringLiteral("dblist.dbl")));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].database, QStringLiteral("sqlite:demo"));
