@@ -89,17 +89,19 @@ std::optional<QString> listedTwice(db::Connection& c) {
 }
 
 // The listed trades of the date and exchange in one trade book take their
-// flag; the others keep theirs.
-void flagBook(const Session& s, const schema::Table& book, const QDate& date, const QString& exchange) {
+// flag; the others keep theirs. From the clearing start date on a trade holds
+// the clearing house in EXCHANGE and the exchange it was traded on in
+// EXCH_NEW: the file is the trading exchange's. Answers the trades flagged.
+qint64 flagBook(const Session& s, const schema::Table& book, const QDate& date, const QString& exchange) {
     const QString t = s.table(book);
     const QString listed = QStringLiteral(
                                "FROM %1 F WHERE F.TR_ID = %2.TRADENO AND F.OR_ID = %2.ORDERNO "
                                "AND F.INSTRU = %2.INSTRUMENT_TYPE")
                                .arg(QLatin1String(kFlags), t);
-    s.db().execute(QStringLiteral("UPDATE %1 SET APFLAG = (SELECT F.FLG %2) WHERE TRADE_DATE = ? AND EXCHANGE = ? "
-                                  "AND EXISTS (SELECT 1 %2)")
-                       .arg(t, listed),
-                   {date, exchange});
+    return s.db().execute(QStringLiteral("UPDATE %1 SET APFLAG = (SELECT F.FLG %2) WHERE TRADE_DATE = ? "
+                                         "AND COALESCE(EXCH_NEW, EXCHANGE) = ? AND EXISTS (SELECT 1 %2)")
+                              .arg(t, listed),
+                          {date, exchange});
 }
 
 }  // namespace
@@ -129,6 +131,7 @@ RunResult ActivePassiveImport::run(const ActivePassiveRequest& request, const st
     prepareFlags(s_);
 
     db::Connection& c = s_.db();
+    qint64 flagged = 0;
     try {
         db::Transaction work(c);
         result.rows = readFlags(c, request.path, result.badLines, progress);
@@ -143,8 +146,8 @@ RunResult ActivePassiveImport::run(const ActivePassiveRequest& request, const st
                                  "SELECT ?, ?, INSTRU, TR_ID, OR_ID, FLG FROM %2")
                       .arg(flags, QLatin1String(kFlags)),
                   {date, request.exchange});
-        flagBook(s_, tables::CUTRNMAST, date, request.exchange);
-        flagBook(s_, tables::CUCTRNMAST, date, request.exchange);
+        flagged = flagBook(s_, tables::CUTRNMAST, date, request.exchange) +
+                  flagBook(s_, tables::CUCTRNMAST, date, request.exchange);
         work.commit();
     } catch (const files::FileError& e) {
         result.outcome = Outcome::Failed;
@@ -158,8 +161,10 @@ RunResult ActivePassiveImport::run(const ActivePassiveRequest& request, const st
     if (progress)
         progress(result.rows);
     result.outcome = Outcome::Done;
-    result.message = {QStringLiteral("Import"), QStringLiteral("Successfully Imported the File"), ui::Icon::Information,
-                      ui::Buttons::Ok};
+    // A file of another day or exchange flags nothing: the count says so.
+    result.message = {QStringLiteral("Import"),
+                      QStringLiteral("Successfully Imported the File\n\n%1 trade(s) flagged.").arg(flagged),
+                      ui::Icon::Information, ui::Buttons::Ok};
     return result;
 }
 

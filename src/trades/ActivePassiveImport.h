@@ -16,10 +16,11 @@ struct ActivePassiveRequest {
 };
 
 // Imports the exchange's active/passive file: its flags replace those of the
-// file's trade date and exchange in TRN_ACTIVEPASSIVE, and each trade of that
-// exchange the file lists takes its flag in both trade books, mirror rows
-// included; trades it does not list keep theirs. All in one transaction; a
-// file with a bad line changes nothing.
+// file's trade date and exchange in TRN_ACTIVEPASSIVE, and each trade traded
+// on that exchange the file lists takes its flag in both trade books, mirror
+// rows included; trades it does not list keep theirs. All in one
+// transaction; a file with a bad line changes nothing. The message says how
+// many trades were flagged.
 class ActivePassiveImport {
 public:
     explicit ActivePassiveImport(Session& s) : s_(s) {}

@@ -7,7 +7,13 @@
 namespace velto::trades {
 
 namespace {
+
 ui::Message plain(const QString& text) { return {ui::applicationTitle(), text, ui::Icon::None, ui::Buttons::Ok}; }
+
+// The exchange a trade was traded on: from the clearing start date on,
+// EXCHANGE holds the clearing house and EXCH_NEW the trading exchange.
+const QString kTradingExchange = QStringLiteral("COALESCE(EXCH_NEW, EXCHANGE) = ?");
+
 }  // namespace
 
 RunResult DealUpdate::run(const DealUpdateRequest& request) {
@@ -35,9 +41,9 @@ RunResult DealUpdate::run(const DealUpdateRequest& request) {
         return refuse(QStringLiteral("Invalid Date"));
 
     QString sql = QStringLiteral(
-                      "UPDATE %1 SET REMARK = ? WHERE EXCHANGE = ? AND TRADE_DATE = ? AND CLIENTCODE = ? "
+                      "UPDATE %1 SET REMARK = ? WHERE %2 AND TRADE_DATE = ? AND CLIENTCODE = ? "
                       "AND SYMBOL = ?")
-                      .arg(s_.table(tables::CUTRNMAST));
+                      .arg(s_.table(tables::CUTRNMAST), kTradingExchange);
     // Older versions tagged the client's trades of that day on every exchange.
     db::Params params{request.dealNo, request.exchange, date, request.code, request.symbol};
     if (expiry.isValid()) {
@@ -62,14 +68,14 @@ RunResult DealUpdate::run(const DealUpdateRequest& request) {
         sql += QStringLiteral(" AND REMARK IS NULL");
     result.rows = s_.db().execute(sql, params);
     result.outcome = Outcome::Done;
-    result.message = plain(QStringLiteral(" Deal Updated     "));
+    result.message = plain(QStringLiteral(" Deal Updated     \n\n%1 trade(s) updated.").arg(result.rows));
     return result;
 }
 
 db::Query DealUpdate::distinct(const char* column, const QString& exchange, const QDate& date, const QString& symbol,
                                const QDate& expiry) const {
-    QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE EXCHANGE = ? AND TRADE_DATE = ? AND %1 IS NOT NULL")
-                      .arg(QLatin1String(column), s_.table(tables::CUTRNMAST));
+    QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 AND TRADE_DATE = ? AND %1 IS NOT NULL")
+                      .arg(QLatin1String(column), s_.table(tables::CUTRNMAST), kTradingExchange);
     db::Params params{exchange, date};
     if (!symbol.isEmpty()) {
         sql += QStringLiteral(" AND SYMBOL = ?");

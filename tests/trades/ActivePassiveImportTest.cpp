@@ -86,7 +86,7 @@ TEST_F(ActivePassiveTest, FlagsTheListedTradesOfItsExchangeOnly) {
     ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     EXPECT_EQ(result.rows, 3);
     EXPECT_EQ(result.message.title, QStringLiteral("Import"));
-    EXPECT_EQ(result.message.text, QStringLiteral("Successfully Imported the File"));
+    EXPECT_EQ(result.message.text, QStringLiteral("Successfully Imported the File\n\n4 trade(s) flagged."));
     EXPECT_EQ(result.message.icon, ui::Icon::Information);
     // Older versions emptied the flag of every unlisted trade of the date,
     // the other exchange's trade 2 and NSE's trade 3 among them.
@@ -152,6 +152,27 @@ TEST_F(ActivePassiveTest, AFileWithABadLineChangesNothing) {
     EXPECT_EQ(stored(), QStringList{"NSE|1|P"});
 }
 
+// From the clearing start date on, a trade holds the clearing house in
+// EXCHANGE and its trading exchange in EXCH_NEW: the exchange's file flags
+// it, the clearing house's code flags nothing and says so.
+TEST_F(ActivePassiveTest, TradesClearedThroughTheClearingHouseAreFlaggedByTheirTradingExchange) {
+    db().execute(QStringLiteral("UPDATE %1 SET EXCH_NEW = EXCHANGE, EXCHANGE = 'NCL' WHERE TRADE_DATE = ?")
+                     .arg(table(tables::CUTRNMAST)),
+                 {kDay});
+    const RunResult cleared = run(file({line(1, "P"), line(2, "P")}), QStringLiteral("BSE"));
+    ASSERT_EQ(cleared.outcome, Outcome::Done) << cleared.message.text.toStdString();
+    EXPECT_EQ(cleared.message.text, QStringLiteral("Successfully Imported the File\n\n1 trade(s) flagged."));
+    EXPECT_EQ(value(QStringLiteral("SELECT APFLAG FROM %1 WHERE EXCH_NEW = 'BSE'").arg(table(tables::CUTRNMAST))),
+              QStringLiteral("P"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT APFLAG FROM %1 WHERE EXCH_NEW = 'NSE' AND TRADENO IN (1, 2) "
+                                  "ORDER BY TRADENO, CLIENTCODE")
+                       .arg(table(tables::CUTRNMAST))),
+              (QStringList{"A", "A", "A"}))
+        << "the other exchange's trades of the same numbers";
+    const RunResult none = run(file({line(1, "P")}), QStringLiteral("NCL"));
+    EXPECT_EQ(none.message.text, QStringLiteral("Successfully Imported the File\n\n0 trade(s) flagged."));
+}
+
 // An older company's table has no exchange: the import adds it before its
 // transaction, and the rows it kept of other days stay.
 TEST_F(ActivePassiveTest, AddsTheExchangeToAnOlderTable) {
@@ -180,7 +201,7 @@ TEST_F(ActivePassiveTest, TheScreenImportsForTheExchangeShown) {
     EXPECT_EQ(request.path, folder.filePath(QStringLiteral("CD_APFLAGS__20120326.csv")));
     EXPECT_FALSE(request.batchMode);
     w.cmdImport->click();
-    EXPECT_EQ(dialogs.last().text, QStringLiteral("Successfully Imported the File"));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Successfully Imported the File\n\n1 trade(s) flagged."));
     EXPECT_EQ(w.lblRecords->text(), QStringLiteral("1"));
     EXPECT_TRUE(flags().contains(QStringLiteral("CUTRNMAST:BSE|2|CL001|P")));
     EXPECT_TRUE(flags().contains(QStringLiteral("CUTRNMAST:NSE|2|CL002|A")));

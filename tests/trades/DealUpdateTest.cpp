@@ -110,9 +110,30 @@ TEST_F(DealUpdateTest, TagsTheClientsTradesOfTheExchangeAsNarrowed) {
         c.set(r);
         const RunResult result = DealUpdate(session).run(r);
         EXPECT_EQ(result.outcome, Outcome::Done) << c.name;
-        EXPECT_EQ(result.message.text, QStringLiteral(" Deal Updated     ")) << c.name;
+        const qsizetype updated = c.tagged.size() - c.tagged.count(QStringLiteral("NSE|5|CL001|OLD1"));
+        EXPECT_EQ(result.message.text, QStringLiteral(" Deal Updated     \n\n%1 trade(s) updated.").arg(updated))
+            << c.name;
         EXPECT_EQ(tagged(), c.tagged) << c.name;
     }
+}
+
+// From the clearing start date on, EXCHANGE holds the clearing house and
+// EXCH_NEW the trading exchange: the lists and the update go by the latter.
+TEST_F(DealUpdateTest, TradesClearedThroughTheClearingHouseGoByTheirTradingExchange) {
+    db().execute(QStringLiteral("UPDATE %1 SET EXCH_NEW = EXCHANGE, EXCHANGE = 'NCL'").arg(table(tables::CUTRNMAST)));
+    DealUpdate update(session);
+    EXPECT_EQ(update.symbols(QStringLiteral("BSE"), kDay), QStringList{"USDINR"});
+    EXPECT_EQ(update.clientCodes(QStringLiteral("NSE"), kDay), (QStringList{"BROKER", "CL001"}));
+    DealUpdateRequest r = deal();
+    r.exchange = QStringLiteral("BSE");
+    const RunResult result = update.run(r);
+    EXPECT_EQ(result.message.text, QStringLiteral(" Deal Updated     \n\n1 trade(s) updated."));
+    EXPECT_EQ(rows(QStringLiteral("SELECT EXCH_NEW, TRADENO, REMARK FROM %1 WHERE REMARK IS NOT NULL "
+                                  "ORDER BY EXCH_NEW, TRADENO")
+                       .arg(table(tables::CUTRNMAST))),
+              (QStringList{"BSE|1|D1", "NSE|5|OLD1"}));
+    r.exchange = QStringLiteral("NCL");
+    EXPECT_EQ(update.run(r).message.text, QStringLiteral(" Deal Updated     \n\n0 trade(s) updated."));
 }
 
 TEST_F(DealUpdateTest, RefusalsChangeNothing) {
@@ -188,7 +209,7 @@ TEST_F(DealUpdateTest, TheScreenOffersTheDaysTradesAndSendsItsFields) {
     EXPECT_EQ(r.quantity, QStringLiteral("-2000"));
     EXPECT_TRUE(r.replaceAll);
     w.cmdUpdate->click();
-    EXPECT_EQ(dialogs.last().text, QStringLiteral(" Deal Updated     "));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral(" Deal Updated     \n\n1 trade(s) updated."));
     EXPECT_EQ(tagged(), (QStringList{"NSE|2|CL001|D7", "NSE|5|CL001|OLD1"}));
 }
 
