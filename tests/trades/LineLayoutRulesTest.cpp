@@ -116,9 +116,10 @@ const Case kCases[] = {
     {"FOimportTXT_Notis", {{21, "15 Mar 2012 10:15:20"}}, "TRADE_DATE", "2012-03-15"},
     {"FOimportTXT_Notis", {{21, "15 Mar 2012 10:15:20"}}, "TRADE_TIME", "10:15:20"},
     {"FOimportTXT_Notis", {{21, "15-03-2012 10:15:20"}}, "TRADE_DATE", "2012-03-15", true},
-    // The time is still the 13th character on.
+    // The time follows the shorter date and its blank, whole.
+    {"FOimportTXT_Notis", {{21, "15-03-2012 10:15:20"}}, "TRADE_TIME", "10:15:20", true},
     {"FOimportTXT_Notis", {{21, "15-03-2012  10:15:20"}}, "TRADE_TIME", "10:15:20", true},
-    {"FOimportTXT_Notis", {{21, "15-03-2012 10:15:20"}}, "TRADE_TIME", "0:15:20", true},
+    {"FOimportTXT_Notis", {{21, "15-03-2012 09:05:07"}}, "TRADE_TIME", "09:05:07", true},
     {"FOimportTXT_Notis", {{21, "15-03-2012 10:15:20"}}, "BAD", "field 21: \"15-03-2012 \" is no date"},
     {"FOimportTXT_Notis", {{13, " 1"}}, "UNIT", "-2"},
     {"FOimportTXT_Notis", {{14, "2.5"}}, "UNIT", "2"},

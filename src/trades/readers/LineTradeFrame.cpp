@@ -15,8 +15,9 @@ namespace {
 QString field(const QStringList& fields, int index) { return index < 0 ? QString() : fields.value(index); }
 QString trimmed(const QStringList& fields, int index) { return files::trimmedText(field(fields, index)); }
 QString beforeDash(const QString& text) { return text.section(QLatin1Char('-'), 0, 0); }
-QString timeOf(const QStringList& fields, int index) {
-    return files::trimmedText(files::from(field(fields, index), 13));
+// A time from the given character of its field (1 for the first) on.
+QString timeOf(const QStringList& fields, int index, int first = 13) {
+    return files::trimmedText(files::from(field(fields, index), first));
 }
 
 files::Failure bad(int index, const QString& reason) { return {QStringLiteral("field %1: %2").arg(index).arg(reason)}; }
@@ -97,7 +98,10 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
     if (l.clientBeforeDash)
         t.orgClientId = beforeDash(t.orgClientId).trimmed();
     t.tmId = trimmed(fields, l.tmId).left(5);
-    t.tradeTime = timeOf(fields, l.tradeTime);
+    // A trade time that shares its field with the date follows the date and
+    // its blank: a "JOV" file's "15-03-2012 10:15:20" is one character
+    // shorter than "15 Mar 2012 10:15:20".
+    t.tradeTime = timeOf(fields, l.tradeTime, l.tradeTime == l.dateField ? l.dateLength + 2 : 13);
     t.orderTime = timeOf(fields, l.orderTime);
     if (l.ctcl >= 0)
         t.ctclId = l.ctclTrimmed ? trimmed(fields, l.ctcl) : field(fields, l.ctcl);

@@ -21,7 +21,8 @@ enum class FuturesMark { Xx, XxOrBlank, Blank };
 // policy, and what follows validation. Fields count from 0; -1 is a field
 // the layout does not have. Text fields are taken without their blanks
 // unless a flag says otherwise; times are the 13th character of their field
-// onwards.
+// onwards, a trade time in the date's field what follows the date and its
+// blank.
 struct LineLayout {
     QString procedure;
     int fieldsRead = 0;  // a shorter line is a bad line
