@@ -1,5 +1,6 @@
 #include "BillType.h"
 
+#include "brokerage/NetPrice.h"
 #include "common/LikePattern.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
@@ -97,7 +98,7 @@ double amountPrice(double tradePrice, const std::optional<double>& refPrice) {
 }
 
 QString amountPriceSql(const db::Dialect& dialect, const QString& t) {
-    return dialect.roundSql(QStringLiteral("%1.TRADEPRICE * COALESCE(%1.REF_PRICE, 1)").arg(t), 4);
+    return brokerage::rupeePriceSql(dialect, t + QStringLiteral(".TRADEPRICE"), t + QStringLiteral(".REF_PRICE"));
 }
 
 }  // namespace velto::billing

@@ -3,6 +3,7 @@
 #include "BillSetup.h"
 #include "RateBook.h"
 #include "WorkTables.h"
+#include "brokerage/NetPrice.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::billing {
@@ -18,12 +19,6 @@ const QString kKeys = QStringLiteral(
     "T.SYMBOL, T.EXPIRYDATE, T.STRIKEPRICE, T.OPTIONTYPE, T.SECURITYNAME, T.MULTIPLIER, "
     "CASE WHEN T.TRN_QTY < 0 THEN -1 WHEN T.TRN_QTY > 0 THEN 1 WHEN T.TRN_QTY = 0 THEN 0 END, "
     "CASE WHEN T.TRADEPRICE <> 0 THEN 1 WHEN T.TRADEPRICE = 0 THEN 0 END");
-
-// A cross pair's net price is its dollar (or yen) price with the brokerage
-// a unit added in rupees, so only the price takes the reference rate.
-const QString kNetAmountPrice = QStringLiteral(
-    "CASE WHEN T.REF_PRICE IS NULL THEN T.NETPRICE "
-    "ELSE T.TRADEPRICE * T.REF_PRICE + (T.NETPRICE - T.TRADEPRICE) END");
 
 }  // namespace
 
@@ -50,7 +45,8 @@ void fillTradeGroups(Session& s, const BillSetup& setup, BillType type, const QS
                              "FROM %6 T "
                              "WHERE %7 GROUP BY %2%8")
                   .arg(kGroups, kKeys, perTrade ? QStringLiteral("T.TRADENO") : QStringLiteral("NULL"),
-                       amountPriceSql(d, QStringLiteral("T")), d.roundSql(kNetAmountPrice, 4),
+                       amountPriceSql(d, QStringLiteral("T")),
+                       brokerage::rupeePriceSql(d, QStringLiteral("T.NETPRICE"), QStringLiteral("T.REF_PRICE")),
                        s.table(tables::CUTRNMAST), set.sql, perTrade ? QStringLiteral(", T.TRADENO") : QString()),
               set.params);
     d.analyzeWorkTable(c, kGroups);

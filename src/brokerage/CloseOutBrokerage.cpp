@@ -120,10 +120,12 @@ void CalcCloseOutBrokerage(Session& s, const QDate& date, const QString& exchang
             // The net price keeps four decimals, as the rate-by-rate engines'.
             if (charge) {
                 priced.brok = roundDecimal(amount, 2, RoundingRule::HalfEven);
-                priced.net = roundDecimal(netPrice(set.method, t.quantity, t.price, r), 4, RoundingRule::HalfEven);
+                priced.net =
+                    roundDecimal(netPrice(set.method, t.quantity, t.price, r, t.refPrice), 4, RoundingRule::HalfEven);
             } else if (pay) {
                 priced.brok = roundDecimal(0 - amount, 2);
-                priced.net = roundDecimal(netPrice(set.method, t.quantity, t.price, r), 4, RoundingRule::HalfEven);
+                priced.net =
+                    roundDecimal(netPrice(set.method, t.quantity, t.price, r, t.refPrice), 4, RoundingRule::HalfEven);
             } else if (ignore) {
                 priced.brok = 0;
             }

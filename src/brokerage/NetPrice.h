@@ -3,18 +3,35 @@
 #include <QString>
 #include <optional>
 
+namespace velto::db {
+class Dialect;
+}
+
 namespace velto::brokerage {
 
 // The price per unit after a per-unit brokerage rate: a buy (quantity not
 // negative) pays the rate on top and a sale gets the price less it, under
 // "Pay" the other way round. Only "Pay" is told apart; every other method
-// moves the price as "Charge" does. Not rounded.
-double netPrice(const QString& method, double quantity, double price, double rate);
+// moves the price as "Charge" does. The rate is rupees a unit, worked out on
+// the rupee price; a cross pair (EURUSD, GBPUSD, USDJPY) keeps its net price
+// in its own currency, as the contract note prints it beside the trade
+// price, so the rate is taken back through the reference rate. Not rounded.
+double netPrice(const QString& method, double quantity, double price, double rate,
+                const std::optional<double>& refPrice = std::nullopt);
 
 // The price in rupees a per-cent rate is taken on: a cross pair's (EURUSD,
 // GBPUSD, USDJPY), quoted in dollars or yen, at the day's reference rate,
 // rounded to 4 decimals as the bills take it; a rupee pair's, without a
 // reference rate, as it stands.
 double rupeePrice(double price, const std::optional<double>& refPrice);
+
+// The two conversions in a statement, over columns or expressions: a rupee
+// rate a unit in the pair's own currency (a rupee pair's, whose reference
+// rate is NULL, as it stands), and a price of the pair in rupees, rounded to
+// 4 decimals half away from zero. The brokerage engines write a trade's net
+// price with the first; the bills read it back with the second, so a cross
+// pair's net amount is its trade amount and its rupee brokerage.
+QString pairRateSql(const db::Dialect& d, const QString& rupeeRate, const QString& refPrice);
+QString rupeePriceSql(const db::Dialect& d, const QString& price, const QString& refPrice);
 
 }  // namespace velto::brokerage

@@ -65,10 +65,12 @@ PerTradeBrokerage::Result PerTradeBrokerage::price(const Trade& t, const Slab* s
     const double amount = std::fabs(t.quantity) * rounded * *t.multiplier;
     if (charge) {
         result.brok = roundDecimal(amount, 2, RoundingRule::HalfEven);
-        result.net = roundDecimal(netPrice(method, t.quantity, t.price, rounded), 4, RoundingRule::HalfEven);
+        result.net =
+            roundDecimal(netPrice(method, t.quantity, t.price, rounded, t.refPrice), 4, RoundingRule::HalfEven);
     } else if (pay) {
         result.brok = roundDecimal(0 - amount, 2);
-        result.net = roundDecimal(netPrice(method, t.quantity, t.price, rounded), 4, RoundingRule::HalfEven);
+        result.net =
+            roundDecimal(netPrice(method, t.quantity, t.price, rounded, t.refPrice), 4, RoundingRule::HalfEven);
     } else if (ignore) {
         result.brok = 0;
     }

@@ -1,5 +1,7 @@
 #include "RangeBrokerage.h"
 
+#include "ChargeMark.h"
+#include "NetPrice.h"
 #include "PricingSets.h"
 #include "SqlMath.h"
 #include "WorkTables.h"
@@ -9,8 +11,10 @@ namespace velto::brokerage {
 
 namespace {
 
-const QString kResetColumns = QStringLiteral(
-    "BROKFLAG = 'NN', TRN_BROK = 0, BROKROUND = 0, BROKRECAL = CASE WHEN TRADEPRICE = 0 THEN 'Y' ELSE NULL END");
+const QString kResetColumns =
+    QStringLiteral(
+        "BROKFLAG = 'NN', TRN_BROK = 0, BROKROUND = 0, BROKRECAL = CASE WHEN TRADEPRICE = 0 THEN 'Y' ELSE NULL END, ") +
+    chargeMarkCleared(QString());
 
 // The work row of trade T: of its client, day, instrument type and symbol.
 const QString kWorkRowOfTrade = QStringLiteral(
@@ -22,7 +26,8 @@ const QString kWorkRowOfTrade = QStringLiteral(
 // again. Never NULL.
 const QString kAlreadyReset = QStringLiteral(
     "COALESCE(T.BROKFLAG, ' ') = 'NN' AND COALESCE(T.TRN_BROK, 1) = 0 AND COALESCE(T.BROKROUND, 1) = 0 AND "
-    "CASE WHEN T.TRADEPRICE = 0 THEN COALESCE(T.BROKRECAL, ' ') = 'Y' ELSE T.BROKRECAL IS NULL END");
+    "CASE WHEN T.TRADEPRICE = 0 THEN COALESCE(T.BROKRECAL, ' ') = 'Y' ELSE T.BROKRECAL IS NULL END AND "
+    "COALESCE(T.REMARK, ' ') <> 'C'");
 
 }  // namespace
 
@@ -133,13 +138,15 @@ void RangeBrokerage::price() {
         QStringLiteral(
             "UPDATE %1 AS T SET BROKFLAG = 'NN', (BROKROUND, NETPRICE, TRN_BROK) = (SELECT %2, %3, "
             "CASE WHEN W.BROK_CP = 'P' THEN 0 - ABS(COALESCE(%4, 0)) ELSE ABS(COALESCE(%4, 0)) END "
-            "FROM (SELECT %8 AS B) X), BROKRECAL = 'Y' FROM %5 W WHERE %7 AND T.TRADEPRICE <> 0 AND %6")
+            "FROM (SELECT %8 AS B) X), BROKRECAL = 'Y', %9 FROM %5 W WHERE %7 AND T.TRADEPRICE <> 0 AND %6")
             .arg(s_.table(tables::CUTRNMAST), m.round(QStringLiteral("X.B"), 6),
-                 m.round(QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (W.BROK_CP = 'P') THEN COALESCE(X.B, 0) "
-                                        "ELSE 0 - COALESCE(X.B, 0) END")
-                             .arg(m.dec("T.TRADEPRICE")),
-                         4),
-                 amount, QLatin1String(kRangeWork), scope_.where(QStringLiteral("T")), kWorkRowOfTrade, b);
+                 m.round(
+                     QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (W.BROK_CP = 'P') THEN %2 ELSE 0 - %2 END")
+                         .arg(m.dec("T.TRADEPRICE"), pairRateSql(s_.db().dialect(), QStringLiteral("COALESCE(X.B, 0)"),
+                                                                 QStringLiteral("T.REF_PRICE"))),
+                     4),
+                 amount, QLatin1String(kRangeWork), scope_.where(QStringLiteral("T")), kWorkRowOfTrade, b,
+                 chargeMarkCleared());
     s_.db().execute(sql, scope_.params());
 }
 

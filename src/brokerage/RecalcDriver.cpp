@@ -2,6 +2,7 @@
 
 #include "BrokerageSettings.h"
 #include "ClassicNormalPass.h"
+#include "NetPrice.h"
 #include "RangeBrokerage.h"
 #include "SameDayPass.h"
 #include "SlabLookup.h"
@@ -174,7 +175,8 @@ void RecalcDriver::discount() {
             "(SUBSTR(T.CTCLID, 1, 12) = '111111111111' OR SUBSTR(T.CTCLID, 1, 12) = '333333333333') AND %10")
             .arg(s_.table(tables::CUTRNMAST), m.round(cut, 6), perUnit,
                  m.round(QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (%2) THEN %3 ELSE 0 - %3 END")
-                             .arg(m.dec("T.TRADEPRICE"), pay, cut),
+                             .arg(m.dec("T.TRADEPRICE"), pay,
+                                  pairRateSql(s_.db().dialect(), cut, QStringLiteral("T.REF_PRICE"))),
                          4),
                  pay, amount, m.round(m.dec("T.TRN_BROK") + " * 0.9", 2), s_.table(tables::CUPARTYMST),
                  BrokerageSettings::joinSql(s_, QStringLiteral("F"), QStringLiteral("P.PAR_CODE")),

@@ -30,14 +30,17 @@ struct MatchedTrade {
 // both sides are equal.
 QList<MatchedTrade> matchGroup(const QList<GroupTrade>& trades, const QString& sideFlag = QStringLiteral("B"));
 
-// The matching of every group of the pass's clients in scope (a trade
-// posted, or of a generated status, counts in neither total and keeps its
-// quantity and flag): flags and quantities written in one statement, the
-// remainders inserted in one, each a copy of its trade but for its serial,
-// row identity, quantity, lots ("UNIT", from the contract's lot, as the
-// shortened row's), flag "NN" and BROKRECAL "Y". `groups` is the condition
-// on alias T that picks the clients and instrument types; inside the
-// caller's transaction.
+// The matching of every group of the pass's clients in scope: the day's
+// unposted trades, close-outs, exercises and assignments among them (a
+// posted trade, or a position brought or carried forward, counts in neither
+// total and keeps its quantity and flag): flags and quantities written in
+// one statement, the remainders inserted in one, each a copy of its trade
+// but for its serial, row identity, quantity, lots ("UNIT", from the
+// contract's lot, as the shortened row's), flag "NN" and BROKRECAL "Y". A
+// generated trade beyond the matched quantity keeps its flag, and one split
+// shares its brokerage with its remainder by quantity. `groups` is the
+// condition on alias T that picks the clients and instrument types; inside
+// the caller's transaction.
 class SameDayMatcher {
 public:
     SameDayMatcher(Session& s, const TradeScope& scope) : s_(s), scope_(scope) {}

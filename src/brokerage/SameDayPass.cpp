@@ -1,5 +1,6 @@
 #include "SameDayPass.h"
 
+#include "ChargeMark.h"
 #include "NormalSlabRecalc.h"
 #include "SameDayMatcher.h"
 #include "SameDayPricer.h"
@@ -22,10 +23,11 @@ void SameDayPass::run() {
     };
     phase("matching");
     SameDayMatcher(s_, scope_).run(groups, groupParams);
-    s_.db().execute(QStringLiteral("UPDATE %1 AS T SET TRN_BROK = 0, BROKROUND = 0, "
-                                   "BROKRECAL = CASE WHEN T.TRADEPRICE = 0 THEN 'Y' ELSE NULL END WHERE %2 AND %3")
-                        .arg(s_.table(tables::CUTRNMAST), scope_.where(QStringLiteral("T")), groups),
-                    trades::joined({scope_.params(), groupParams}));
+    s_.db().execute(
+        QStringLiteral("UPDATE %1 AS T SET TRN_BROK = 0, BROKROUND = 0, "
+                       "BROKRECAL = CASE WHEN T.TRADEPRICE = 0 THEN 'Y' ELSE NULL END, %4 WHERE %2 AND %3")
+            .arg(s_.table(tables::CUTRNMAST), scope_.where(QStringLiteral("T")), groups, chargeMarkCleared()),
+        trades::joined({scope_.params(), groupParams}));
     phase("normal slabs");
     const SlabLookup normal =
         SlabLookup::load(s_, scope_.exchange, QStringLiteral("NN"), scope_.from, scope_.to, scope_.client);

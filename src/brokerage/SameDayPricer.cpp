@@ -50,7 +50,7 @@ SameDayPricer::Result SameDayPricer::price(const Trade& t, const Slab& slab, con
     const double amount = roundDecimal(std::fabs(t.quantity) * rounded * *t.multiplier, 2);
     result.brok = ignore ? 0 : pay ? -amount : amount;
     // A sale here is a quantity below 0; a trade of 0 takes the buy's net price.
-    result.net = ignore ? t.price : netPrice(settings.method, t.quantity, t.price, rounded);
+    result.net = ignore ? t.price : netPrice(settings.method, t.quantity, t.price, rounded, t.refPrice);
     return result;
 }
 

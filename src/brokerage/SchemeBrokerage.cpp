@@ -1,6 +1,7 @@
 #include "SchemeBrokerage.h"
 
 #include "AdhocRates.h"
+#include "ChargeMark.h"
 #include "OrderBrokerage.h"
 #include "SchemeCalendar.h"
 #include "SqlMath.h"
@@ -61,9 +62,9 @@ QString listed(const Session& s) {
 // order's brokerage and charge (a trade without one comes last).
 QString serial(const QString& alias) { return QStringLiteral("COALESCE(%1.TRN_SLNO, 99999999999999)").arg(alias); }
 
-// A charge already on the trade: the lot and order passes write the whole
-// brokerage anew, so the call-and-trade charge is added again after them.
-const QString kChargeCleared = QStringLiteral("REMARK = CASE WHEN T.REMARK = 'C' THEN NULL ELSE T.REMARK END");
+// The lot and order passes write the whole brokerage anew, so the
+// call-and-trade charge is added again after them.
+const QString kChargeCleared = chargeMarkCleared();
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "SlabSetUpdate.h"
 
+#include "NetPrice.h"
 #include "SqlMath.h"
 #include "WorkTables.h"
 
@@ -31,9 +32,10 @@ void UpdateSlabBrokerage(Session& s, const TradeScope& scope) {
             "C.EXCHANGE = T.EXCHANGE AND (%7 OR COALESCE(C.MKTLOT, 1) <> 0) AND T.BROKRECAL IS NULL AND "
             "T.TRADEPRICE <> 0 AND %8")
             .arg(s.table(tables::CUTRNMAST), m.round(b, 6),
-                 m.round(QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (W.BROK_CP = 'P') THEN %2 ELSE 0 - %2 END")
-                             .arg(m.dec("T.TRADEPRICE"), b),
-                         4),
+                 m.round(
+                     QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (W.BROK_CP = 'P') THEN %2 ELSE 0 - %2 END")
+                         .arg(m.dec("T.TRADEPRICE"), pairRateSql(s.db().dialect(), b, QStringLiteral("T.REF_PRICE"))),
+                     4),
                  amount, QLatin1String(kRangeWork), s.table(tables::CUCONTRACTS), isValue,
                  scope.where(QStringLiteral("T"))),
         scope.params());

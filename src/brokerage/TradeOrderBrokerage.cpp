@@ -1,5 +1,6 @@
 #include "TradeOrderBrokerage.h"
 
+#include "NetPrice.h"
 #include "SqlMath.h"
 #include "WorkTables.h"
 #include "platform/loader/BulkLoader.h"
@@ -132,7 +133,8 @@ void TradeOrderBrokerage::priceOrders() {
                            "W.ORDNO = T.ORDERNO AND W.INSTRU = %6 AND %7")
                 .arg(s_.table(tables::CUTRNMAST), m.round("W.PERUNIT", 6),
                      m.round(QStringLiteral("%1 + CASE WHEN T.TRN_QTY < 0 THEN 0 - %2 ELSE %2 END")
-                                 .arg(m.dec("T.TRADEPRICE"), m.dec("W.PERUNIT")),
+                                 .arg(m.dec("T.TRADEPRICE"), pairRateSql(s_.db().dialect(), QStringLiteral("W.PERUNIT"),
+                                                                         QStringLiteral("T.REF_PRICE"))),
                              4),
                      m.round(QStringLiteral("ABS(%1 * %2)").arg(m.dec("T.TRN_QTY"), m.dec("W.PERUNIT")), 4),
                      QLatin1String(kOrderWork), instrument, scope_.where(QStringLiteral("T"))),

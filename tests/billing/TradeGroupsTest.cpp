@@ -45,20 +45,21 @@ TEST_F(TradeGroupsTest, AContractsRowAddsUpTradesAsTheyCame) {
               QStringList{QStringLiteral("-939225|1605225|2")});
 }
 
-TEST_F(TradeGroupsTest, ACrossPairsNetPriceTakesTheReferenceRateOnItsPriceAlone) {
-    // EURUSD at 1.0850 and 83.25 rupees a dollar, with 0.0025 rupees of
-    // brokerage a unit: 90.32625 + 0.0025, not 1.0875 x 83.25 = 90.53.
+TEST_F(TradeGroupsTest, ACrossPairsNetPriceIsInItsOwnCurrencyAndTakesTheReferenceRateWhole) {
+    // EURUSD at 1.0850 and 83.25 rupees a dollar, with 0.25 rupees of
+    // brokerage a unit, which the trade's net price holds in dollars
+    // (0.003 a unit): 1.0880 x 83.25 = 90.576, against 90.32625 traded.
     trade({.symbol = QStringLiteral("EURUSD"),
            .price = 1.085,
            .qty = 1000,
            .multiplier = 1,
-           .netPrice = 1.0875,
+           .netPrice = 1.088,
            .refPrice = 83.25});
     trade({.symbol = QStringLiteral("USDINR"), .price = 83.2, .qty = 1000, .multiplier = 1, .netPrice = 83.2025});
     build();
     EXPECT_EQ(rows(QStringLiteral("SELECT C_SYMBOL, C_TRADEPRICE, C_NETPRICE FROM %1 ORDER BY C_SYMBOL")
                        .arg(table(tables::SCRIPSUMCUR))),
-              (QStringList{QStringLiteral("EURUSD|90.33|90.33"), QStringLiteral("USDINR|83.2|83.2")}));
+              (QStringList{QStringLiteral("EURUSD|90.33|90.58"), QStringLiteral("USDINR|83.2|83.2")}));
 }
 
 // The groups keep their amounts as doubles: 10 x 0.2675 is 2.675, which a

@@ -297,6 +297,15 @@ TEST_F(BrokerageMasterScreens, TheCallAndTradeMasterRefusesAndChains) {
     w.Command4_Click();
     expectLast("Message", "Brokerage Details Successfully Deleted");
     EXPECT_EQ(count(tables::CALL_TRADE_MST), 1);
+
+    // The range shown here, already removed by another workstation.
+    w.Text1->setText(QStringLiteral("CT100"));
+    w.Combo5_GotFocus();
+    db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CALL_TRADE_MST)));
+    dialogs.answers.push_back(ui::Answer::Yes);
+    w.Command4_Click();
+    expectLast("Message", "No Brokerage Details Found to Delete");
+    EXPECT_TRUE(w.Text1->text().isEmpty());
 }
 
 TEST_F(BrokerageMasterScreens, TheSlabCopyWindow) {

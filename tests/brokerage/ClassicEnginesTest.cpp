@@ -4,6 +4,7 @@
 #include "brokerage/PerTradeBrokerage.h"
 #include "brokerage/SameDayMatcher.h"
 #include "brokerage/SameDayPricer.h"
+#include "brokerage/SchemeBrokerage.h"
 
 using namespace velto;
 using namespace velto::brokerage;
@@ -52,8 +53,11 @@ TEST(PerTradeBrokerage, HandWorkedFigures) {
          82.4974,
          "V"},
         {"ignore", {82.50, 1000, {}, 1, {}, {}}, valueSlab(0.02, 0), setOf("Ignore", 2), 0.02, 0.0, {}, "V"},
-        // 1.0852 dollars at 83.2 rupees: 90.2886 x 0.0025 % = 0.00225722.
-        {"cross", {1.0852, 2000, {}, 1, {}, 83.2}, valueSlab(0.0025, 0), setOf("Charge", 4), 0.0023, 4.6, 1.0875, "V"},
+        // 1.0852 dollars at 83.2 rupees: 90.2886 x 0.0025 % = 0.00225722; the
+        // net price in dollars, 0.0023 / 83.2 = 0.0000276 a unit on 1.0852.
+        {"cross", {1.0852, 2000, {}, 1, {}, 83.2}, valueSlab(0.0025, 0), setOf("Charge", 4), 0.0023, 4.6, 1.0852, "V"},
+        // 149.50 yen at 0.5575 rupees: 83.3463 x 0.05 % = 0.0417 rupees, 0.0748 yen.
+        {"yen", {149.5, 1000, {}, 1, {}, 0.5575}, valueSlab(0.05, 0), setOf("Charge", 4), 0.0417, 41.7, 149.5748, "V"},
     };
     for (const Case& c : cases) {
         const auto r = PerTradeBrokerage::price(c.trade, &c.slab, c.set);
@@ -200,6 +204,38 @@ TEST_F(ClassicEnginesTest, SameDayPassSplitsAndPricesTheSquaredOffQuantity) {
     EXPECT_EQ(brokerageOf(buy2), "5|0.005|75.255|Y|SD|1");
 }
 
+// A close-out, exercise or assignment of the day squares the day's own
+// trades off: the day's buy pays the same-day rate. The generated trade,
+// priced by the bill run, is split like any other and shares its brokerage
+// with its remainder; a second pass changes nothing.
+TEST_F(ClassicEnginesTest, SameDayMatchingCountsCloseOutsExercisesAndAssignments) {
+    settings("C1", "Charge", 4);
+    slab({.owner = "C1", .fixedBrok = 0.01, .fixMin = 0});
+    slab({.owner = "C1", .type = "SD", .fixedBrok = 0.005, .fixMin = 0.005, .fixedBrokSale = 0.005});
+    brokerage::RecalcRequest r = range();
+    r.newSystem1 = false;
+    r.pass = RecalcPass::SameDay;
+    for (const char* status : {"CL", "EX", "AS"}) {
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CUTRNMAST)));
+        const qint64 buy = trade({.qty = 1000, .price = 75.25, .unit = 1});
+        const qint64 generated =
+            trade({.qty = -3000, .price = 75.25, .status = QString::fromLatin1(status), .unit = -3});
+        db().execute(QStringLiteral("UPDATE %1 SET TRN_BROK = 30 WHERE TRN_SLNO = ?").arg(table(tables::CUTRNMAST)),
+                     {generated});
+        for (int pass = 0; pass < 2; ++pass) {
+            ASSERT_EQ(recalc(r).outcome, Outcome::Done) << status;
+            EXPECT_EQ(brokerageOf(buy), "5|0.005|75.255|Y|SD|1") << status << " " << pass;
+            EXPECT_EQ(rows(QStringLiteral("SELECT TRN_QTY, UNIT, BROKFLAG, TRN_BROK, TRADESTATUS FROM %1 WHERE "
+                                          "TRN_SLNO <> ? ORDER BY TRN_SLNO")
+                               .arg(table(tables::CUTRNMAST)),
+                           {buy}),
+                      (QStringList{QStringLiteral("-1000|-1|SD|10|%1").arg(QLatin1String(status)),
+                                   QStringLiteral("-2000|-2|NN|20|%1").arg(QLatin1String(status))}))
+                << status << " " << pass;
+        }
+    }
+}
+
 TEST_F(ClassicEnginesTest, CloseOutBrokerage) {
     settings("C1", "Charge", 4);
     settings("C2", "Pay", 2);
@@ -252,6 +288,57 @@ TEST_F(ClassicEnginesTest, EveryPassLeavesTradesOutOfScopeAlone) {
         ASSERT_EQ(recalc(r).outcome, Outcome::Done) << pass;
         for (qint64 serial : untouched)
             EXPECT_EQ(brokerageOf(serial), "9.99|0.99|1.5|X|SD|~") << pass << " " << serial;
+    }
+}
+
+// Brok Calc charges a call-and-trade order once; every recalculation writes
+// the carrier's brokerage anew, so the next Brok Calc charges it again and
+// the day ends with the same charges however often it was recalculated.
+TEST_F(ClassicEnginesTest, ACallAndTradeChargeSurvivesEveryRecalculation) {
+    settings("C1", "Charge", 2);
+    slab({.owner = "C1", .fixedBrok = 0.01, .fixMin = 0});
+    slab({.owner = "C1", .type = "SD", .fixedBrok = 0.005, .fixMin = 0});
+    insert(tables::CALL_TRADE_MST, {{"EXCHANGE", "NSE"},
+                                    {"CTCLID", "T1"},
+                                    {"SLBFROM", QDate(2024, 1, 1)},
+                                    {"SLBTO", QDate(2024, 12, 31)},
+                                    {"AMT", 20}});
+    const qint64 carrier = trade({.qty = 1000, .price = 80, .orderNo = 7, .ctclId = "T1"});
+    const qint64 other = trade({.qty = 1000, .price = 80, .orderNo = 7, .ctclId = "T1"});
+    const auto brokCalc = [this] {
+        SchemeBrokerage engine(session);
+        engine.prepare();
+        engine.run({QStringLiteral("NSE"), kDay, kDay, {}});
+    };
+    const auto charged = [this, carrier, other] {
+        return rows(QStringLiteral("SELECT TRN_BROK, REMARK FROM %1 WHERE TRN_SLNO IN (?, ?) ORDER BY TRN_SLNO")
+                        .arg(table(tables::CUTRNMAST)),
+                    {carrier, other});
+    };
+    struct Case {
+        const char* engine;
+        bool newSystem1, newSystem;
+        RecalcPass second;
+    };
+    for (const Case& c :
+         {Case{"range", true, false, RecalcPass::Normal}, Case{"set by set", false, true, RecalcPass::Normal},
+          Case{"trade by trade", false, false, RecalcPass::Normal},
+          Case{"same day", false, false, RecalcPass::SameDay}}) {
+        brokerage::RecalcRequest r = range();
+        r.newSystem1 = c.newSystem1;
+        r.newSystem = c.newSystem;
+        ASSERT_EQ(recalc(r).outcome, Outcome::Done) << c.engine;
+        brokCalc();
+        // 80 x 0.01 % = 0.008 a unit, 0.01 to two decimals, on 1000 units; and
+        // the charge on the order's first trade.
+        EXPECT_EQ(charged(), (QStringList{"30|C", "10|~"})) << c.engine;
+        // Nothing squares off: the same-day pass prices both buys at the
+        // normal rate anew.
+        r.pass = c.second;
+        ASSERT_EQ(recalc(r).outcome, Outcome::Done) << c.engine;
+        EXPECT_EQ(charged(), (QStringList{"10|~", "10|~"})) << c.engine;
+        brokCalc();
+        EXPECT_EQ(charged(), (QStringList{"30|C", "10|~"})) << c.engine;
     }
 }
 

@@ -27,14 +27,51 @@ struct Pair {
     const char* perLot;    // C2's TRN_BROK
     const char* sameDay;   // C1's TRN_BROK on each side, squared off
     const char* closeOut;  // C1's TRN_BROK|NETPRICE closed out or exercised
+    const char* net;       // C1's NETPRICE, in the pair's own currency
 };
 const Pair kPairs[] = {
     // 83.2525 x 0.0025 % = 0.00208131 -> 0.0021 a unit. Same day:
     // 0.00416263 -> 0.0042. Closed out: 0.00832525 -> 0.0083, 83.2525 + 0.0083.
-    {"FUTCURUSDINR26APR2024", "USDINR", "FUTCUR", 1000, 1, 83.2525, {}, 2000, "4.2", "40", "8.4", "16.6|83.2608"},
+    {"FUTCURUSDINR26APR2024",
+     "USDINR",
+     "FUTCUR",
+     1000,
+     1,
+     83.2525,
+     {},
+     2000,
+     "4.2",
+     "40",
+     "8.4",
+     "16.6|83.2608",
+     "83.2546"},
     // 90.1075 -> 0.00225269 -> 0.0023, a sale of 3000; 0.0045; 0.009.
-    {"FUTCUREURINR26APR2024", "EURINR", "FUTCUR", 1000, 1, 90.1075, {}, -3000, "6.9", "60", "13.5", "27|90.0985"},
-    {"FUTCURGBPINR26APR2024", "GBPINR", "FUTCUR", 1000, 1, 105.445, {}, 1000, "2.6", "20", "5.3", "10.5|105.4555"},
+    {"FUTCUREURINR26APR2024",
+     "EURINR",
+     "FUTCUR",
+     1000,
+     1,
+     90.1075,
+     {},
+     -3000,
+     "6.9",
+     "60",
+     "13.5",
+     "27|90.0985",
+     "90.1052"},
+    {"FUTCURGBPINR26APR2024",
+     "GBPINR",
+     "FUTCUR",
+     1000,
+     1,
+     105.445,
+     {},
+     1000,
+     "2.6",
+     "20",
+     "5.3",
+     "10.5|105.4555",
+     "105.4476"},
     // Rupees a hundred yen: 55.6725 -> 0.0014 a unit, times 200,000 x 0.01.
     {"FUTCURJPYINR26APR2024",
      "JPYINR",
@@ -47,16 +84,21 @@ const Pair kPairs[] = {
      "2.8",
      "40",
      "5.6",
-     "11.2|55.6781"},
+     "11.2|55.6781",
+     "55.6739"},
     // 1.0852 dollars at 83.2: 90.2886 rupees -> 0.00225722 -> 0.0023. Same
     // day 0.00451443 -> 0.0045; closed out 0.00902886 -> 0.009 rupees a
-    // unit, added to the dollar price as every pass adds its rate.
-    {"FUTCUREURUSD26APR2024", "EURUSD", "FUTCUR", 1000, 1, 1.0852, 83.2, 2000, "4.6", "40", "9", "18|1.0942"},
-    // 1.2650 at 83.2: 105.248 -> 0.0026; 0.0053; 0.0105.
-    {"FUTCURGBPUSD26APR2024", "GBPUSD", "FUTCUR", 1000, 1, 1.265, 83.2, -1000, "2.6", "20", "5.3", "10.5|1.2545"},
+    // unit. The net price stays in dollars: 0.009 / 83.2 = 0.000108 a unit
+    // on 1.0852 gives 1.0853; the normal 0.0023 is below a tenth of a pip.
+    {"FUTCUREURUSD26APR2024", "EURUSD", "FUTCUR", 1000, 1, 1.0852, 83.2, 2000, "4.6", "40", "9", "18|1.0853", "1.0852"},
+    // 1.2650 at 83.2: 105.248 -> 0.0026; 0.0053; 0.0105, a sale: 1.2650 less
+    // 0.000126 dollars.
+    {"FUTCURGBPUSD26APR2024", "GBPUSD", "FUTCUR", 1000, 1, 1.265, 83.2, -1000, "2.6", "20", "5.3", "10.5|1.2649",
+     "1.265"},
     // 149.50 yen at 0.5575: 83.34625, to 4 decimals away from zero 83.3463 -> 0.0021;
-    // 0.0042; 0.0083.
-    {"FUTCURUSDJPY26APR2024", "USDJPY", "FUTCUR", 1000, 1, 149.5, 0.5575, 3000, "6.3", "60", "12.6", "24.9|149.5083"},
+    // 0.0042; 0.0083. In yen: 0.0021 / 0.5575 = 0.0038, 0.0083 / 0.5575 = 0.0149.
+    {"FUTCURUSDJPY26APR2024", "USDJPY", "FUTCUR", 1000, 1, 149.5, 0.5575, 3000, "6.3", "60", "12.6", "24.9|149.5149",
+     "149.5038"},
     // Premiums at 0.5 %: 0.4525 -> 0.0023 a unit; at 1 % 0.0045; at 2 % 0.0091.
     {"OPTCURUSDINR26APR202483.00CE",
      "USDINR",
@@ -69,10 +111,12 @@ const Pair kPairs[] = {
      "11.5",
      "50",
      "22.5",
-     "45.5|0.4616"},
-    // 0.0065 dollars at 83.2: 0.5408 rupees -> 0.0027; 0.0054; 0.0108.
-    {"OPTCUREURUSD26APR20241.09CE", "EURUSD", "OPTCUR", 1000, 1, 0.0065, 83.2, 2000, "5.4", "20", "10.8",
-     "21.6|0.0173"},
+     "45.5|0.4616",
+     "0.4548"},
+    // 0.0065 dollars at 83.2: 0.5408 rupees -> 0.0027; 0.0054; 0.0108, which
+    // is 0.00013 dollars.
+    {"OPTCUREURUSD26APR20241.09CE", "EURUSD", "OPTCUR", 1000, 1, 0.0065, 83.2, 2000, "5.4", "20", "10.8", "21.6|0.0066",
+     "0.0065"},
 };
 
 class CurrencyPairsTest : public test::BrokerageFixture {
@@ -122,8 +166,6 @@ TEST_F(CurrencyPairsTest, EveryPassPricesEveryPairAlike) {
         const char* name;
         bool newSystem, newSystem1;
     } passes[] = {{"whole range", false, true}, {"set by set", true, false}, {"trade by trade", false, false}};
-    // The per-cent client's net prices too: the price and the rate in rupees.
-    QMap<qint64, QString> netPrices;
     for (const Pass& pass : passes) {
         brokerage::RecalcRequest r = range();
         r.newSystem = pass.newSystem;
@@ -135,9 +177,7 @@ TEST_F(CurrencyPairsTest, EveryPassPricesEveryPairAlike) {
             EXPECT_EQ(brokerageOf(p.perLot).section(u'|', 0, 0), QLatin1String(p.pair->perLot)) << at;
             EXPECT_EQ(brokerageOf(p.perCent).section(u'|', 3, 3), "Y") << at;
             EXPECT_EQ(brokerageOf(p.perLot).section(u'|', 3, 3), "Y") << at;
-            const QString net = brokerageOf(p.perCent).section(u'|', 2, 2);
-            EXPECT_EQ(netPrices.value(p.perCent, net), net) << at;
-            netPrices.insert(p.perCent, net);
+            EXPECT_EQ(brokerageOf(p.perCent).section(u'|', 2, 2), QLatin1String(p.pair->net)) << at;
         }
     }
 }

@@ -20,7 +20,8 @@ TEST_F(RangeBrokerageTest, PricesEachTradeByItsSlab) {
     const qint64 paySale = trade({.client = "C3", .qty = -1000, .price = 74.1234});
     const qint64 minimum = trade({.client = "C2", .qty = -2000, .price = 82.5});  // 0.0165 < 0.02
     const qint64 atShare = trade({.client = "C2", .qty = 1000, .price = 80});     // up-to pair: 0.008 -> 0.01
-    // The band compares the price itself (up-to pair); the rate applies to 89.5125: 0.00895 -> 0.01.
+    // The band compares the price itself (up-to pair); the rate applies to 89.5125: 0.00895 -> 0.01
+    // rupees a unit, 0.000121 dollars on the net price.
     const qint64 cross = trade({.client = "C2", .qty = 1000, .price = 1.085, .refPrice = 82.5});
     const qint64 zero = trade({.client = "C2", .qty = 1000, .price = 0});
     ASSERT_EQ(recalc(range()).outcome, Outcome::Done);
@@ -30,7 +31,7 @@ TEST_F(RangeBrokerageTest, PricesEachTradeByItsSlab) {
         double brok, round, net;
     } cases[] = {
         {payBuy, -2.5, 0.0025, 83.2475}, {paySale, -2.5, 0.0025, 74.1259}, {minimum, 40.0, 0.02, 82.48},
-        {atShare, 10.0, 0.01, 80.01},    {cross, 10.0, 0.01, 1.095},
+        {atShare, 10.0, 0.01, 80.01},    {cross, 10.0, 0.01, 1.0851},
     };
     for (const Case& c : cases) {
         const Priced p = priced(c.serial);

@@ -198,9 +198,13 @@ void Cal_trdmst::Command4_Click() {
     }
     ui::guard([&] {
         const CallTradeCharge key = shown();
-        CallTradeChargeStore(session_).remove(key.exchange, key.ctclId, key.from, key.to);
+        // Another workstation may have removed the range since it was shown.
+        const int removed = CallTradeChargeStore(session_).remove(key.exchange, key.ctclId, key.from, key.to);
         Command2_Click();
-        ui::inform(QStringLiteral("Message"), QStringLiteral("Brokerage Details Successfully Deleted"), this);
+        ui::inform(QStringLiteral("Message"),
+                   removed > 0 ? QStringLiteral("Brokerage Details Successfully Deleted")
+                               : QStringLiteral("No Brokerage Details Found to Delete"),
+                   this);
     });
 }
 
