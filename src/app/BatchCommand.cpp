@@ -109,14 +109,9 @@ int runBatchCommand(const QStringList& arguments, const QString& applicationFold
         QTextStream(stdout) << run.report;
         if (!run.reportFile.isEmpty())
             err << "The report is kept in " << run.reportFile << '\n';
-        switch (run.status) {
-        case batch::RunStatus::Completed:
-            return 0;
-        case batch::RunStatus::Refused:
+        if (!run.started)
             return kCouldNotStart;
-        default:
-            return 1;
-        }
+        return run.status == batch::RunStatus::Completed ? 0 : 1;
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return kCouldNotStart;

@@ -2,6 +2,8 @@
 
 #include "DeclaredSteps.h"
 #include "NewCompany.h"
+#include "batch/BatchDayFiles.h"
+#include "batch/BatchSettings.h"
 #include "demo/DayRoad.h"
 #include "demo/DemoCompany.h"
 #include "schema/Tables.h"
@@ -20,6 +22,18 @@ constexpr quint32 kSeed = 2012;
 constexpr qint64 kTradesADay = 2000;
 constexpr int kDays = 3;
 
+const QString kNse = QStringLiteral("NSE");
+
+// The steps of the README's batch walk, reading the days' files where the
+// demo writes them, so that `velto --batch` runs the next day unattended.
+batch::BatchSettingsRow demoBatchSettings(const QString& filesFolder) {
+    batch::BatchSettingsRow row;
+    row.exchange = kNse;
+    row.importTrades = row.importClosing = row.brokerage = row.billPosting = row.newBillSystem = true;
+    row.path = filesFolder;
+    return row;
+}
+
 // The days' files, the company's parties and masters, and the first day
 // through the road. A company that already has its parties (a creation
 // finished later) gets only what it lacks: the road books nothing twice.
@@ -33,11 +47,13 @@ QString fillDemoCompany(const QString& applicationFolder, const DemoAdministrato
     const QList<QDate> days = demo::tradingDays(kDays, demo::DemoDay::kFirstDay);
     QList<demo::DayFiles> written;
     for (const QDate& day : days)
-        written << demo::DemoDay(kSeed, kTradesADay, day).writeFiles(files.filePath(day.toString(Qt::ISODate)));
+        written << demo::DemoDay(kSeed, kTradesADay, day).writeFiles(batch::dayFolder(files.path(), kNse, day));
     const demo::DemoDay first(kSeed, kTradesADay, days.first());
     if (!s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE PAR_CODE = ?").arg(s.table(tables::CUPARTYMST)),
                        {demo::DemoDay::kProCode}))
         demo::seedCompany(s, first);
+    if (!batch::readBatchSettings(s, kNse))
+        batch::saveBatchSettings(s, demoBatchSettings(files.path()), std::nullopt);
     const QString work = files.filePath(QStringLiteral("work"));
     const QString stopped = demo::DayRoad(s, first, written.first(), work).run();
     if (!stopped.isEmpty())

@@ -293,10 +293,11 @@ FinishedRun runUnattended(Session& session, BatchEngines& engines, const Unatten
     plan.userId = start.userId;
     BatchRun run(session, engines, std::move(plan), start.applicationFolder);
     UnattendedPrompts prompts;
-    if (run.prepare() && run.download())
+    const bool started = run.prepare() && run.download();
+    if (started)
         run.chain(prompts, progress);
     run.finish();
-    return {run.status(), run.runId(), run.message(), run.report(), run.reportFile()};
+    return {run.status(), started, run.runId(), run.message(), run.report(), run.reportFile()};
 }
 
 }  // namespace velto::batch

@@ -112,6 +112,9 @@ struct UnattendedStart {
 };
 struct FinishedRun {
     RunStatus status = RunStatus::Running;
+    // False when it stopped before its first step: refused, files missing,
+    // the downloads failed or were cancelled.
+    bool started = false;
     qint64 runId = 0;
     ui::Message message;
     QString report, reportFile;

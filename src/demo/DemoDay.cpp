@@ -1,8 +1,10 @@
 #include "DemoDay.h"
 
 #include "LineSink.h"
+#include "batch/BatchDayFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <random>
 
@@ -205,10 +207,16 @@ DayFiles DemoDay::writeFiles(const QString& folder) const {
     QDir().mkpath(folder);
     const QDir dir(folder);
     const QString stamp = day_.toString(QStringLiteral("ddMMyyyy"));
+    // The trades and closing prices under the names the daily batch proposes
+    // for the day, so that the batch finds them where it looks.
+    batch::BatchSettingsRow settings;
+    settings.exchange = QStringLiteral("NSE");
+    const batch::DayFiles proposed = batch::standardDayFiles(settings, settings.exchange, day_, kMember, {});
+    const auto named = [&dir](const QString& path) { return dir.filePath(QFileInfo(path).fileName()); };
     DayFiles files{dir.filePath(QStringLiteral("cd_contract.txt")),
-                   dir.filePath(QStringLiteral("CD_Bhavcopy%1.csv").arg(stamp)),
+                   named(proposed.closing),
                    dir.filePath(QStringLiteral("CCRSett_prce_%1.csv").arg(stamp)),
-                   dir.filePath(QStringLiteral("X_%1_%2.TXT").arg(stamp, kMember)),
+                   named(proposed.trades),
                    {}};
     {
         LineSink out(files.contracts);

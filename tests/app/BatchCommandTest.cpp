@@ -5,7 +5,9 @@
 #include "batch/BatchSettings.h"
 #include "common/PasswordHash.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -71,11 +73,25 @@ TEST_F(BatchCommandTest, RunsTheDayWithoutADisplayAndPrintsItsReport) {
     EXPECT_TRUE(kept.first().startsWith(QStringLiteral("NSE_20240327_")));
 }
 
-TEST_F(BatchCommandTest, ExitsOneWhenTheRunStops) {
+TEST_F(BatchCommandTest, ExitsTwoWhenTheRunStopsBeforeItsFirstStepAndOneWhenAStepStopsIt) {
     db().execute(QStringLiteral("UPDATE %1 SET IMP_CLOS = 1").arg(table(tables::CUBATCH_PATH)));
-    const CommandRun run = batch(company());
-    EXPECT_EQ(run.exitCode, 1) << run.messages.toStdString();
-    EXPECT_TRUE(run.report.contains(QStringLiteral("Importing Closing Rates: the file"))) << run.report.toStdString();
+    const CommandRun unstarted = batch(company());
+    EXPECT_EQ(unstarted.exitCode, 2) << "the day's file is missing: nothing ran";
+    EXPECT_TRUE(unstarted.report.contains(QStringLiteral("Importing Closing Rates: the file")))
+        << unstarted.report.toStdString();
+    EXPECT_TRUE(runs().last().contains(QStringLiteral("|stopped|")));
+
+    // A file that is there but holds no prices stops the run at its step.
+    const QString closing =
+        batch::proposeBatchDay(session, QStringLiteral("NSE"), QDate(2024, 3, 27), batch::BatchVariant::Standard)
+            .closingFile;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(closing).path()));
+    QFile file(closing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no prices here\n");
+    file.close();
+    const CommandRun stopped = batch(company());
+    EXPECT_EQ(stopped.exitCode, 1) << stopped.report.toStdString();
     EXPECT_TRUE(runs().last().contains(QStringLiteral("|stopped|")));
 }
 

@@ -1,13 +1,19 @@
 #include "TestDatabase.h"
+#include "app/DeclaredSteps.h"
 #include "app/DemoCompany.h"
 #include "app/FirstRunDialog.h"
 #include "common/PasswordHash.h"
+#include "masters/contracts/ContractMasterImport.h"
+#include "masters/prices/ReferenceRates.h"
 #include "platform/db/Dialect.h"
 #include "shell/DbListFile.h"
+#include "shell/ListedCompany.h"
+#include "shell/StartUp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace velto;
@@ -46,7 +52,7 @@ TEST(DemoCompany, IsCreatedOnceListedAndHasItsAdministrator) {
     // Its days' files lie ready (contracts, prices, rates, trades and the
     // three margin files), and the first day is in the books, priced and
     // billed, its margin posted.
-    for (const char* day : {"2012-03-27", "2012-03-28", "2012-03-29"})
+    for (const char* day : {"NSE/27032012", "NSE/28032012", "NSE/29032012"})
         EXPECT_EQ(QDir(demoFilesFolder(app.path()) + u'/' + QLatin1String(day)).entryList(QDir::Files).size(), 7)
             << day;
     EXPECT_GT(
@@ -71,6 +77,66 @@ TEST(DemoCompany, IsCreatedOnceListedAndHasItsAdministrator) {
         << "and its bills posted";
     EXPECT_ANY_THROW(createDemoCompany(app.path(), {QStringLiteral("ADMIN"), {}, QStringLiteral("OTHER99")}));
     EXPECT_EQ(readDbList(app.filePath(QStringLiteral("dblist.dbl"))).size(), 1) << "listed once";
+}
+
+// The README's unattended batch on the demo's next day, as cron would start it.
+TEST(DemoCompany, ItsNextDayRunsThroughTheBatchCommand) {
+    QTemporaryDir app;
+    createDemoCompany(app.path(), {QStringLiteral("ADMIN"), QStringLiteral("Admin"), QStringLiteral("TYPED99")});
+    {
+        // The contract master and the bank's rates are no step of the batch:
+        // taken in first, as on the screens.
+        Session s;
+        shell::connectListedCompany(s, app.path(), QStringLiteral("Velto Demo Company"));
+        shell::runStartUp(s, declaredSteps());
+        s.vars.loginUserId = QStringLiteral("ADMIN");
+        const QDate day(2012, 3, 28);
+        const QDir files(demoFilesFolder(app.path()) + QStringLiteral("/NSE/28032012"));
+        masters::ContractImportRequest contracts;
+        contracts.exchange = QStringLiteral("NSE");
+        contracts.businessDate = day;
+        contracts.file = files.filePath(QStringLiteral("cd_contract.txt"));
+        contracts.batchMode = true;
+        ASSERT_EQ(masters::ContractMasterImport(s).run(contracts).outcome, Outcome::Done);
+        masters::ReferenceRateRequest rates;
+        rates.tradeDate = day;
+        rates.file = files.filePath(QStringLiteral("CCRSett_prce_28032012.csv"));
+        rates.exchange = QStringLiteral("NSE");
+        rates.userId = s.vars.loginUserId;
+        rates.batchMode = true;
+        ASSERT_EQ(masters::ReferenceRateImport(s).run(rates).outcome, Outcome::Done);
+    }
+    QProcess velto;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    velto.setProcessEnvironment(environment);
+    velto.start(QStringLiteral(VELTO_PROGRAM),
+                {QStringLiteral("--batch"), QStringLiteral("--list-name"), QStringLiteral("Velto Demo Company"),
+                 QStringLiteral("--user"), QStringLiteral("ADMIN"), QStringLiteral("--app-dir"), app.path(),
+                 QStringLiteral("--date"), QStringLiteral("28-03-2012")});
+    ASSERT_TRUE(velto.waitForFinished(300000));
+    const QString report = QString::fromUtf8(velto.readAllStandardOutput());
+    EXPECT_EQ(velto.exitCode(), 0) << report.toStdString() << velto.readAllStandardError().toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Successfully Completed Process"))) << report.toStdString();
+
+    auto c = db::Connection::open(db::DataSource::parse(QStringLiteral("sqlite:demo"), app.path()), {}, {});
+    const QString owner = schemaOwnerOf(readDbList(app.filePath(QStringLiteral("dblist.dbl"))).first());
+    ASSERT_TRUE(c->dialect().ownerExists(*c, owner));
+    const QString trades = db::qualified(owner, "CUTRNMAST");
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(DISTINCT TRADENO) FROM %1 WHERE CLIENTCODE LIKE 'C%' "
+                                       "AND TRADE_DATE = ?")
+                            .arg(trades),
+                        {QDate(2012, 3, 28)})
+                  .toInt(),
+              2000)
+        << "the day's trades are in";
+    EXPECT_GT(c->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILLNO LIKE 'DLYMTM/%' AND BDATE = ?")
+                            .arg(db::qualified(owner, "CUBILL")),
+                        {QDate(2012, 3, 28)})
+                  .toInt(),
+              0)
+        << "and billed";
 }
 
 TEST(DemoCompany, FinancialYearRunsAprilToMarch) {
