@@ -137,6 +137,34 @@ TEST_F(SatelliteScreensTest, IntroMasterShowsTheExchangesRangesAndKeepsTypedExch
         (QStringList{"BSE|2000-01-01|2023-12-31|10", "BSE|2024-01-01|2050-12-31|12.5", "NSE|2000-01-01|2050-12-31|5"}));
 }
 
+TEST_F(SatelliteScreensTest, IntroMasterSavesOnlyUnderTheClientItsGridWasLoadedFor) {
+    insert(tables::INTROBROK, {{"CLIENTCD", "C1"},
+                               {"DATEFR", QDate(2000, 1, 1)},
+                               {"DATETO", QDate(2050, 12, 31)},
+                               {"INTROPER", 10},
+                               {"EXCHANGE", "BSE"}});
+    {
+        auto watch = test::onModal<IntroMaster>([&](IntroMaster& w) {
+            // Leaving the client box with another code shows that client's ranges.
+            w.Text1->setText(QStringLiteral("C2"));
+            w.Text1_LostFocus();
+            EXPECT_EQ(w.gridRanges(), (QList<IntroRange>{{"01-01-2000", "31-12-2050", ""}}));
+            w.Grid1->setText(1, IntroMaster::IntroPercent, QStringLiteral("7"));
+            w.cmdSave->click();
+            // A code typed over and saved from the box (F9) before it is left
+            // writes nothing under the typed code.
+            w.Text1->setText(QStringLiteral("C3"));
+            w.Grid1->setText(1, IntroMaster::IntroPercent, QStringLiteral("8"));
+            w.cmdSave->click();
+        });
+        master->Command9->click();
+    }
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{"Intro Tax Master Saved Successfully", "Intro Tax Master Saved Successfully"}));
+    EXPECT_EQ(rows("SELECT CLIENTCD, INTROPER FROM " + table(tables::INTROBROK) + " ORDER BY CLIENTCD"),
+              (QStringList{"C1|10", "C2|8"}));
+}
+
 TEST_F(SatelliteScreensTest, AccountFixesOpenSaveOnlyToAnAdministratorTypingHisOwnPassword) {
     setPasswordHashIterations(kLeastPasswordHashIterations);
     db().execute("UPDATE " + table(tables::USERFILE) + " SET PASSWRD1 = ? WHERE USERID = 'ADMIN'",

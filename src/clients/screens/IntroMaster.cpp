@@ -46,6 +46,7 @@ IntroMaster::IntroMaster(Session& session, QWidget* parent) : QDialog(parent), s
     connect(cmdExit, &QPushButton::clicked, this, &IntroMaster::reject);
     connect(Combo1, &QComboBox::activated, this, [this] { showdata(); });
     onLostFocus(Combo1, [this] { Combo1_LostFocus(); });
+    onLostFocus(Text1, [this] { Text1_LostFocus(); });
     connect(Grid1, &grid::Grid::leaveCell, this,
             [this](int row, int col, int, int, bool& cancel) { Grid_LeaveCell(row, col, cancel); });
 
@@ -76,8 +77,10 @@ IntroMaster::IntroMaster(Session& session, QWidget* parent) : QDialog(parent), s
 
 void IntroMaster::showdata() {
     ui::guard([&] {
+        const QString client = Text1->text();
         const QString exchange = Combo1->currentText();
-        showRanges(store_.load(Text1->text(), exchange));
+        showRanges(store_.load(client, exchange));
+        shownClient_ = client;
         shownExchange_ = exchange;
     });
 }
@@ -135,9 +138,15 @@ void IntroMaster::Combo1_LostFocus() {
         showdata();
 }
 
+void IntroMaster::Text1_LostFocus() {
+    // Likewise a typed client: the grid shown is always the one Save writes.
+    if (Text1->text() != shownClient_)
+        showdata();
+}
+
 void IntroMaster::cmdSave_Click() {
     std::optional<ui::Message> refusal;
-    if (!ui::guard([&] { refusal = store_.save(Text1->text(), Combo1->currentText(), gridRanges()); }))
+    if (!ui::guard([&] { refusal = store_.save(shownClient_, shownExchange_, gridRanges()); }))
         return;
     if (refusal) {
         ui::dialogs().message(*refusal, this);
@@ -148,7 +157,7 @@ void IntroMaster::cmdSave_Click() {
 
 void IntroMaster::cmdDelete_Click() {
     bool removed = false;
-    if (!ui::guard([&] { removed = store_.remove(Text1->text(), Combo1->currentText()); }))
+    if (!ui::guard([&] { removed = store_.remove(shownClient_, shownExchange_); }))
         return;
     if (!removed) {
         ui::inform(QStringLiteral("Validate"), QStringLiteral("Record Not Found!"), this);

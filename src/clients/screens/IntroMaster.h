@@ -29,6 +29,8 @@ public:
     void cmdRefresh_Click();  // "Refresh(F2)"
     // Leaving the exchange box with another exchange than the grid shows.
     void Combo1_LostFocus();
+    // Leaving the client box with another client than the grid shows.
+    void Text1_LostFocus();
     // The grid reports the date cell being left; `cancel` keeps the cursor there.
     void Grid_LeaveCell(int row, int col, bool& cancel);
 
@@ -52,6 +54,9 @@ private:
 
     Session& session_;
     IntroBrokRanges store_;
+    // Save and Delete act on the client and exchange the grid was loaded
+    // for, even when a box was typed over and not yet left (F9 from the box).
+    QString shownClient_;
     QString shownExchange_;
 };
 
