@@ -124,6 +124,7 @@ TEST_F(SchememstTest, ANewSlabClosesTheTickedSchemesOfTheLatestRange) {
         {"01-04-2024", "31-12-2050", "From Date must be after the selected From Date!"},
         {"15-03-2024", "31-12-2050", "From Date must be after the selected From Date!"},
         {"01-01-2025", "", "Invalid To Date!"},
+        {"01-01-2025", "31-12-2024", "Date To is before Date From!"},
     };
     tick(w, 7, false);
     for (const auto& r : refused) {

@@ -175,10 +175,12 @@ bool Schememst::newRange(std::optional<SchemeRange>& range) {
     const QDate from = readDateText(normaliseDateText(txtNewFrom->text().trimmed()));
     const QDate to = readDateText(normaliseDateText(txtNewTo->text().trimmed()));
     // A new range must start after the one it closes, or the closed rows
-    // would end before they begin.
+    // would end before they begin; and end on or after its own start, or the
+    // closed schemes would never apply again.
     const char* refusal = !from.isValid()                ? "Invalid From Date!"
                           : from <= selectedRange().from ? "From Date must be after the selected From Date!"
                           : !to.isValid()                ? "Invalid To Date!"
+                          : to < from                    ? "Date To is before Date From!"
                                                          : nullptr;
     if (refusal) {
         ui::inform(QStringLiteral("Validate"), QString::fromLatin1(refusal), this);
