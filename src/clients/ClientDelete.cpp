@@ -12,6 +12,28 @@ namespace {
 
 const QString kOpeningBalance = QStringLiteral("Op.Balance");
 
+// Further tables whose rows name the client by code: his custodial trades,
+// bills and margins would be left naming nobody.
+struct ClientColumn {
+    schema::Table table;
+    const char* column;
+};
+constexpr ClientColumn kNamingTables[] = {
+    {tables::CUCTRNMAST, "CLIENTCODE"},
+    {tables::CUBILL, "CLIENTID"},
+    {tables::CUMARGIN, "CLIENTCD"},
+};
+
+// The first of those tables that holds rows of the client; empty when none.
+QString tableNaming(const Session& s, const QString& client) {
+    for (const ClientColumn& naming : kNamingTables)
+        if (s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
+                              .arg(s.table(naming.table), QLatin1String(naming.column)),
+                          {client}))
+            return naming.table.text();
+    return {};
+}
+
 }  // namespace
 
 bool ClientDelete::hasEntries(const QString& party) const {
@@ -55,6 +77,8 @@ Outcome ClientDelete::remove(const QString& code, const QString& cashMarginAccou
         return refusal(QStringLiteral("Transactions Exists for this client!"));
     if (hasEntries(client))
         return refusal(QStringLiteral("Financial Entries Exists for this client!"));
+    if (const QString naming = tableNaming(s_, client); !naming.isEmpty())
+        return refusal(QStringLiteral("Records Exists for this client in %1!").arg(naming));
 
     ClientRepository clients(s_);
     ExchangeSettingsRepository settings(s_);

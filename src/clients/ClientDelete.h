@@ -6,7 +6,8 @@
 namespace velto::clients {
 
 // The delete of the client master (Delete(Ctrl+D)): refused for a client
-// with trades or ledger entries other than his opening balances; otherwise,
+// with trades or ledger entries other than his opening balances, or named by
+// custodial trades, bills or margins (the table named); otherwise,
 // in one transaction under the lock on the client code, the client's row,
 // his settings on every exchange, his opening-balance rows, his status
 // stamps, his bank accounts, and the companion margin accounts the

@@ -71,6 +71,25 @@ TEST_F(ClientDeleteTest, AnAccountThatIsNotHisOwnCompanionStays) {
     EXPECT_EQ(count(tables::CUPARTYMST, "PAR_CODE = 'CAB1'"), 1) << "the box did not name it";
 }
 
+TEST_F(ClientDeleteTest, AClientNamedByCustodialTradesBillsOrMarginsStaysAndTheTableIsNamed) {
+    saveClient();
+    const struct {
+        schema::Table table;
+        const char* column;
+    } namers[] = {{tables::CUCTRNMAST, "CLIENTCODE"}, {tables::CUBILL, "CLIENTID"}, {tables::CUMARGIN, "CLIENTCD"}};
+    for (const auto& namer : namers) {
+        insert(namer.table, {{namer.column, "AB01"}, {"EXCHANGE", "BSE"}});
+        const Outcome refused = remove();
+        EXPECT_EQ(refused.message.text,
+                  QStringLiteral("Records Exists for this client in %1!").arg(namer.table.text()));
+        EXPECT_EQ(refused.message.title, QStringLiteral("Validate"));
+        EXPECT_EQ(count(tables::CUPARTYMST, "PAR_CODE IN ('AB01', 'CAB01', 'DAB01')"), 3) << namer.table.name;
+        EXPECT_EQ(count(tables::PARTYTRN), 1) << "his opening balance stays";
+        db().execute("DELETE FROM " + table(namer.table));
+    }
+    EXPECT_EQ(remove().message.text, QStringLiteral("Client Details Removed Successfully"));
+}
+
 TEST_F(ClientDeleteTest, NothingWithoutACodeOrTheRight) {
     saveClient();
     EXPECT_EQ(ClientDelete(session).remove(QStringLiteral("  "), {}, {}).kind, Outcome::Kind::Nothing);
