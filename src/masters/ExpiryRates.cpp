@@ -21,8 +21,11 @@ ExpiryRateList expiryRates(const Session& s, const QDate& day, const QString& ex
     while (stored.next())
         list.rates.append({stored.text(0), stored.number(1)});
     list.stored = !list.rates.isEmpty();
-    if (list.stored)
-        return list;
+    return list.stored ? list : contractSymbols(s, day, exchange);
+}
+
+ExpiryRateList contractSymbols(const Session& s, const QDate& day, const QString& exchange) {
+    ExpiryRateList list;
     auto symbols = s.db().query(QStringLiteral("SELECT DISTINCT SYMBOL FROM %1 WHERE EXCHANGE = ? AND EXPIRYDATE >= ?")
                                     .arg(s.table(tables::CUCONTRACTS)),
                                 {exchange, day});
@@ -32,15 +35,11 @@ ExpiryRateList expiryRates(const Session& s, const QDate& day, const QString& ex
     return list;
 }
 
-void removeExpiryRates(const Session& s, const QDate& day, const QString& exchange) {
+int saveExpiryRates(const Session& s, const QDate& day, const QString& exchange, const QList<SymbolRate>& rates) {
+    db::Transaction transaction(s.db());
     s.db().execute(
         QStringLiteral("DELETE FROM %1 WHERE WDATE = ? AND EXCHANGE = ?").arg(s.table(tables::CUSYMBOLCLOSPRICE)),
         {day, exchange});
-}
-
-int saveExpiryRates(const Session& s, const QDate& day, const QString& exchange, const QList<SymbolRate>& rates) {
-    db::Transaction transaction(s.db());
-    removeExpiryRates(s, day, exchange);
     int stored = 0;
     for (const SymbolRate& rate : rates) {
         const double price = roundDecimal(rate.rate, kRatePlaces);

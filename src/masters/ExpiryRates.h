@@ -20,12 +20,12 @@ struct ExpiryRateList {
 };
 
 // The day's stored rates of the exchange (a rate without value as 0); when
-// there are none, each symbol of at most six characters with a contract of
-// the exchange expiring on the day or later, at 0.
+// there are none, the day's contract symbols.
 ExpiryRateList expiryRates(const Session& s, const QDate& day, const QString& exchange);
 
-// Removes the day's rates of the exchange.
-void removeExpiryRates(const Session& s, const QDate& day, const QString& exchange);
+// Each symbol of at most six characters with a contract of the exchange
+// expiring on the day or later, at 0, whatever rates are stored.
+ExpiryRateList contractSymbols(const Session& s, const QDate& day, const QString& exchange);
 
 // Replaces the day's rates of the exchange with `rates`, in one transaction.
 // A rate of 0 is no rate: it is not stored, so the futures posting still

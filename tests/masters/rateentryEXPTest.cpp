@@ -141,13 +141,26 @@ TEST_F(rateentryEXPTest, ALockedDayIsNeitherClearedNorSaved) {
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Data is Locked for this date! Contact ADMIN to Release Lock "));
     EXPECT_EQ(rates(), QStringList{"NSE|2025-01-29|USDINR|86.5"});
 
-    // Unlocked, "Remove Closing Price" clears the day and lists the contracts' symbols.
+    // Unlocked, "Remove Closing Price" asks first; declined, nothing changes.
     lock(kExpiry.addDays(-1));
     w.chkRemove->setChecked(true);
+    dialogs.answers.push_back(ui::Answer::No);
     w.cmdShow->click();
-    EXPECT_EQ(rates(), QStringList{});
+    EXPECT_EQ(dialogs.last().text,
+              QStringLiteral("Remove the Closing Rates of 29-01-2025 on NSE? They are removed when you save."));
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Confirm"));
+    EXPECT_EQ(listed(w), QStringList{"USDINR"});
+    EXPECT_TRUE(w.chkRemove->isChecked());
+
+    // Agreed, it lists the contracts' symbols but removes nothing until saved.
+    dialogs.answers.push_back(ui::Answer::Yes);
+    w.cmdShow->click();
     EXPECT_EQ(listed(w), (QStringList{"EURINR", "USDINR"}));
     EXPECT_FALSE(w.chkRemove->isChecked());
+    EXPECT_EQ(rates(), QStringList{"NSE|2025-01-29|USDINR|86.5"}) << "nothing saved yet";
+    w.cmdSave->click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Closing Rates Successfully Updated!"));
+    EXPECT_EQ(rates(), QStringList{}) << "the symbols were left at 0";
 }
 
 }  // namespace

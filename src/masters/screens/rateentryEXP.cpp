@@ -95,12 +95,21 @@ void rateentryEXP::cmdShow_Click() {
         return;
     const QString exchange = cboExchange->currentText();
     ui::guard([&] {
-        if (chkRemove->isChecked()) {
+        // Removing only lists the contracts' symbols in place of the stored
+        // rates: the save that follows replaces the day's rates in its own
+        // transaction, and a removal never saved leaves them as they were.
+        const bool removing = chkRemove->isChecked();
+        if (removing) {
             if (refuseLocked(day, exchange))
                 return;
-            removeExpiryRates(session_, day, exchange);
+            if (!ui::askYesNo(QStringLiteral("Confirm"),
+                              QStringLiteral("Remove the Closing Rates of %1 on %2? They are removed when you save.")
+                                  .arg(files::writeDdMmYyyy(day), exchange),
+                              this))
+                return;
         }
-        const ExpiryRateList list = expiryRates(session_, day, exchange);
+        const ExpiryRateList list =
+            removing ? contractSymbols(session_, day, exchange) : expiryRates(session_, day, exchange);
         QList<QStringList> rows;
         for (const SymbolRate& rate : list.rates)
             rows.append({rate.symbol, QString::number(rate.rate, 'f', 4)});
