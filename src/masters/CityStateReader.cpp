@@ -20,7 +20,7 @@ QString CityStateReader::name() const { return QStringLiteral("City and state fi
 
 QString CityStateReader::accepts() const {
     return QStringLiteral(
-        "a heading line, then one city a line up to the first empty line, fields separated by \",\": "
+        "a heading line, then one city a line (blank lines passed over), fields separated by \",\": "
         "state (1), city (2), code (3)");
 }
 
@@ -28,7 +28,11 @@ files::ReadOutcome CityStateReader::read(files::LineReader& lines, const Sink& s
     files::Line line;
     if (!lines.next(line))
         return {};
-    while (lines.next(line) && !line.text.isEmpty()) {
+    while (lines.next(line)) {
+        // Older versions stopped at the first blank line and dropped every
+        // city after it; a blank line holds no city and is passed over.
+        if (line.text.trimmed().isEmpty())
+            continue;
         const files::Record record = *files::splitRecord(line, QLatin1Char(','), files::Quoting::None);
         if (const QString few = record.tooFewFields(kFields); !few.isEmpty()) {
             bad.add(lines, line, few);

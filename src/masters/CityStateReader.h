@@ -13,7 +13,7 @@ struct CityLine {
 // The city and state file of the exchanges' client registration: a heading
 // line, then one city a line, fields separated by "," (no quoting: a comma in
 // a city shifts the later fields): state, city, code, the rest passed over.
-// The first empty line ends the list. An apostrophe in a city is dropped. Bad
+// Blank lines are passed over. An apostrophe in a city is dropped. Bad
 // lines: fewer than three fields, a value longer than its CITYSTATE column.
 class CityStateReader : public files::Reader<CityLine> {
 public:

@@ -230,7 +230,7 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(StateImportTest, ReplacesTheCityListUpToTheFirstEmptyLine) {
+TEST_F(StateImportTest, ReplacesTheCityListPassingOverBlankLines) {
     StateImport w(session);
     dialogs.files.push_back(
         file("STATE,CITY,CODE\r\n"
@@ -238,13 +238,16 @@ TEST_F(StateImportTest, ReplacesTheCityListUpToTheFirstEmptyLine) {
              "MAHARASHTRA,VASAI,VIRAR,401\r\n"  // a comma in a city shifts the code
              "GUJARAT,PORT'S TOWN,380\r\n"
              "\r\n"
+             "  \r\n"
              "KERALA,KOCHI,682\r\n"));
     w.cmdBrowse->click();
     w.cmdImport->click();
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Import"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Successfully Imported the File"));
-    EXPECT_EQ(w.txtRecords->text(), QStringLiteral("3"));
-    EXPECT_EQ(cities(), (QStringList{"GUJARAT|PORTS TOWN|380", "MAHARASHTRA|MUMBAI|400", "MAHARASHTRA|VASAI|VIRAR"}));
+    EXPECT_EQ(w.txtRecords->text(), QStringLiteral("4"));
+    EXPECT_EQ(cities(), (QStringList{"GUJARAT|PORTS TOWN|380", "MAHARASHTRA|MUMBAI|400", "KERALA|KOCHI|682",
+                                     "MAHARASHTRA|VASAI|VIRAR"}))
+        << "the cities after the blank lines too";
 
     EXPECT_EQ(import(file("STATE,CITY,CODE\nKERALA,KOCHI,682\n", "second.csv")).outcome, Outcome::Done);
     EXPECT_EQ(cities(), QStringList{"KERALA|KOCHI|682"}) << "a second file replaces the first";
@@ -262,6 +265,8 @@ TEST_F(StateImportTest, AFaultyFileLeavesTheListAsItWas) {
         QString message;
     } cases[] = {
         {"H\nGOA,PANAJI,403\nGOA,MARGAO\n", "Line 3: 3 fields needed, 2 found"},
+        {"H\nGOA,PANAJI,403\n\nGOA,MARGAO\n", "Line 4: 3 fields needed, 2 found"},
+        {"H\n\n", "holds no city; the city list is unchanged."},
         {"H\nGOA,PANAJI,4030000\n", "Line 2: CODE: \"4030000\" is longer than 6 characters"},
         {"H\n", "holds no city; the city list is unchanged."},
         {"", "holds no city; the city list is unchanged."},
