@@ -1,5 +1,6 @@
 #include "UccExport.h"
 
+#include "HeaderLastFile.h"
 #include "common/Dictionary.h"
 #include "platform/files/Files.h"
 
@@ -178,14 +179,10 @@ UccExportResult UccExport::exportFile(const UccExportRequest& request) const {
     const QString from = QStringLiteral(" FROM %1 P JOIN %2 F ON F.PARTY_CD = P.PAR_CODE AND F.EXCHANGE = 'NSE' WHERE ")
                              .arg(s_.table(tables::CUPARTYMST), s_.table(tables::CUPARTYMST_FIXES)) +
                          chosen.where;
-    const int clients = c.scalar(QStringLiteral("SELECT COUNT(*)") + from, chosen.params).toInt();
-
-    files::TextFileWriter file(result.path, files::Encoding::Windows1252);
-    const QDate today = request.today.isValid() ? request.today : QDate::currentDate();
-    file.writeLine(QStringList{QStringLiteral("10"), QStringLiteral("M"), tradingMember,
-                               today.toString(QStringLiteral("ddMMyyyy")),
-                               QStringLiteral("0") + QString::number(result.fileNumber), QString::number(clients)}
-                       .join(QLatin1Char('|')));
+    // The batch line counts the client lines as written: a count taken by a
+    // query of its own could see clients saved meanwhile on a server that
+    // reads each statement afresh.
+    HeaderLastFile file(result.path, files::Encoding::Windows1252);
     auto q = c.query(QStringLiteral("SELECT P.PAR_CODE, P.PAR_NAME, P.ITAXNO, P.EMAILNO, P.PAR_ADD1, P.PAR_ADD2, "
                                     "P.PAR_ADD3, P.PAR_ADD4, P.CITY, P.STATE, P.COUNTRY, P.PINCODE, P.PHNOS, "
                                     "P.MOBILENOS, P.ROC_REGNO, P.ROC_AUTH, P.ROC_PLACE, P.INCORPDATE, "
@@ -197,7 +194,11 @@ UccExportResult UccExport::exportFile(const UccExportRequest& request) const {
         result.written << q.text(0);
     }
     c.execute(QStringLiteral("UPDATE %1 SET FILENO = ? WHERE FILEDATE = ?").arg(history), {result.fileNumber, day});
-    file.commit();
+    const QDate today = request.today.isValid() ? request.today : QDate::currentDate();
+    file.commit(QStringList{QStringLiteral("10"), QStringLiteral("M"), tradingMember,
+                            today.toString(QStringLiteral("ddMMyyyy")),
+                            QStringLiteral("0") + QString::number(result.fileNumber), QString::number(file.lines())}
+                    .join(QLatin1Char('|')));
     transaction.commit();
     return result;
 }

@@ -4,7 +4,9 @@
 #include "clients/RegistrationLists.h"
 #include "clients/UccExport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
+#include <atomic>
 
 using namespace velto;
 using namespace velto::clients;
@@ -177,6 +179,47 @@ TEST_F(RegistrationExportTest, TwoWorkstationsExportingAtOnceGetTheirOwnNumbers)
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (QList<int>{1, 2}));
     EXPECT_EQ(fileNumber(), 2);
+}
+
+TEST_F(RegistrationExportTest, TheBatchLineCountsTheClientLinesWhileOthersSaveClients) {
+    // One program saves clients one by one while the other exports: every
+    // file's batch line must give the number of client lines below it.
+    constexpr int kExports = 30, kMostClients = 3000;
+    std::atomic<bool> exporting = true;
+    QStringList disagreements;
+    const QString path = folder.path();
+    test::atOnce(database, owner(), 2, [&](Session& s, int i) {
+        if (i == 0) {
+            for (int n = 0; n < kMostClients && exporting; ++n) {
+                const QString code = QStringLiteral("N%1").arg(n, 4, 10, QLatin1Char('0'));
+                db::Transaction saving(s.db());
+                s.db().execute(QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME, GROUPCODE, ITAXNO, PAR_ADD1, "
+                                              "PAR_ADD2, PINCODE) VALUES (?, ?, ?, ?, 'A', 'B', '1')")
+                                   .arg(s.table(tables::CUPARTYMST)),
+                               {code, code, QStringLiteral("Sundry Debtors/Creditors"), QStringLiteral("ABCPN1234F")});
+                s.db().execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, EXCHANGE) VALUES (?, 'NSE')")
+                                   .arg(s.table(tables::CUPARTYMST_FIXES)),
+                               {code});
+                saving.commit();
+            }
+            return;
+        }
+        UccFilters filters;
+        filters.incremental = false;
+        for (int n = 0; n < kExports; ++n) {
+            const UccExportResult r = UccExport(s).exportFile({filters, path, {}, QDate(2024, 6, 15)});
+            const QList<QByteArray> lines = test::read(r.path).split('\n');
+            const QByteArray counted = lines.first().trimmed().split('|').last();
+            // The last split piece is the empty text after the final line end.
+            if (counted.toInt() != lines.size() - 2 || counted.toInt() != r.written.size())
+                disagreements << QStringLiteral("%1: %2 counted, %3 lines")
+                                     .arg(r.path, QString::fromLatin1(counted))
+                                     .arg(lines.size() - 2);
+        }
+        exporting = false;
+    });
+    EXPECT_EQ(disagreements, QStringList{});
+    EXPECT_EQ(QDir(path).entryList(QDir::Files).size(), kExports) << "no temporary file is left behind";
 }
 
 TEST_F(RegistrationExportTest, TheESigningAndFrontOfficeFiles) {
