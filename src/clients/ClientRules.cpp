@@ -1,5 +1,6 @@
 #include "ClientRules.h"
 
+#include "common/AmountText.h"
 #include "common/DateText.h"
 #include "platform/format/Format.h"
 
@@ -16,12 +17,7 @@ QDate dayOf(const QString& text) { return readDateText(normaliseDateText(text));
 
 }  // namespace
 
-std::optional<double> numberOf(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-    if (!number.match(text).hasMatch())
-        return std::nullopt;
-    return text.trimmed().toDouble();
-}
+std::optional<double> numberOf(const QString& text) { return readAmount(text); }
 
 bool isReadable(SaveRule rule, const QString& text) {
     if (text.isEmpty())

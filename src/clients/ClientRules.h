@@ -37,8 +37,8 @@ enum class ShowRule {
 // The four "Active" boxes in the flag's order: NSE, MCX, USE, BSE.
 using ActiveExchanges = std::array<bool, 4>;
 
-// Whether the whole text is a number (blanks around it allowed): what the
-// database's conversion of a number column accepts. "1,50,000" is not.
+// The number of a field's whole text, read as every amount box reads it
+// (readAmount): "1,50,000" and "150,000" are 150000; "15,00" is none.
 std::optional<double> numberOf(const QString& text);
 
 // The column value of a field's text by its rule; nothing for a TextKept

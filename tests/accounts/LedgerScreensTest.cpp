@@ -41,6 +41,39 @@ protected:
     ScreenRegistry windows;
 };
 
+TEST_F(LedgerScreensTest, AHeadsOpeningBalanceReadsGroupedAmountsOrIsRefused) {
+    const struct {
+        const char* code;
+        const char* typed;
+        std::optional<double> stored;  // OPBAL of BSE, a debit negative; none when refused
+    } cases[] = {
+        {"BANK3", "1,50,000", -150000},   {"BANK4", "150,000.50", -150000.5},  {"BANK5", "1 500", -1500},
+        {"BANK6", "15,00", std::nullopt}, {"BANK7", "1.500,00", std::nullopt}, {"BANK8", "12abc", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        accounts::acheadmst head(session);
+        head.Combo1->setCurrentText("BSE");
+        head.Text1->setText(c.code);
+        head.Text1_LostFocus();
+        head.Text2->setText("A BANK");
+        head.Text3->setText("Current Assets");
+        head.Text4->setText("Bank Accounts");
+        head.text5->setText(c.typed);
+        head.Option1->setChecked(true);
+        head.Command3->click();
+        const QString opening =
+            "SELECT OPBAL FROM " + table(tables::CUPARTYMST_FIXES) + " WHERE PARTY_CD = ? AND EXCHANGE = 'BSE'";
+        if (c.stored) {
+            expectLast("Message", "Client A/c Successfully Saved");
+            EXPECT_DOUBLE_EQ(value(opening, {QString::fromLatin1(c.code)}).toDouble(), *c.stored) << c.typed;
+        } else {
+            expectLast("Validate", "Invalid Opening Balance!");
+            EXPECT_EQ(head.text5->text(), QString::fromLatin1(c.typed)) << "the box keeps what was typed";
+            EXPECT_EQ(count(tables::CUPARTYMST, "PAR_CODE = ?", {QString::fromLatin1(c.code)}), 0) << c.typed;
+        }
+    }
+}
+
 TEST_F(LedgerScreensTest, AHeadWithAnOpeningDebitShowsInTheSheetDrillsToItsLedgerMovesAndGoes) {
     accounts::acheadmst head(session);
     head.Combo1->setCurrentText("BSE");

@@ -121,7 +121,7 @@ TEST_F(ClientRecordTest, AValueTheDatabaseWouldRefuseRefusesTheSaveByName) {
     const ClientForm form = newClient(QStringLiteral("AB01"));
     const std::tuple<const char*, QString, const char*> cases[] = {
         {"Text1", QStringLiteral("ABCDEFGHIJK"), "Client Code* takes at most 10 characters!"},
-        {"Text14", QStringLiteral("1,500"), "Invalid Adjustment!"},
+        {"Text14", QStringLiteral("1,5000"), "Invalid Adjustment!"},
         {"Text51", QStringLiteral("ten lakh"), "Invalid Net Worth (In Rs.)!"},
         {"Grid1.11", QStringLiteral("+91-"), "Invalid Cust. ISD!"},
         {"Grid1.12", QStringLiteral("12345678901"), "Invalid Cust. STD!"},

@@ -34,7 +34,7 @@ TEST_F(ClientRefusalsTest, EachRefusalOfASaveWithItsTextAndNothingWritten) {
         {"disabled without a reason", {{"Combo8", "N"}}, "Reason for Client Disable is Mandatory!", "Text17"},
         {"unknown introducer", {{"Text24", "NOSUCH"}}, "Sprcified Introducer Code does not exist!", "Text24"},
         {"short code of another client", {{"Text19", "SC1"}}, "Short Code Already exist in code OTHER", "Text19"},
-        {"opening balance not a number", {{"Text9", "1,50,000"}}, "Invalid Opening Balance!", "Text9"},
+        {"opening balance not a number", {{"Text9", "15,00"}}, "Invalid Opening Balance!", "Text9"},
         {"net worth not a number", {{"Text51", "5 lakh"}}, "Invalid Net Worth (In Rs.)!", "Text51"},
         {"cash margin account exists", {{"Text21", "OTHER"}}, "Specified \"Cash Margin A/c Already Exist\"", "Text21"},
         {"daily margin account exists",

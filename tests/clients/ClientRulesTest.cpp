@@ -73,7 +73,9 @@ TEST(ClientRulesTest, FieldsAreStoredByTheirRule) {
         {SaveRule::Date, "31-02-2024", std::nullopt},
         {SaveRule::Number, " 1500.5 ", 1500.5},
         {SaveRule::Number, "-20", -20.0},
-        {SaveRule::Number, "1,50,000", std::nullopt},
+        {SaveRule::Number, "1,50,000", 150000.0},
+        {SaveRule::Number, "150,000.25", 150000.25},
+        {SaveRule::Number, "15,00", std::nullopt},
         {SaveRule::Number, "12abc", std::nullopt},
         {SaveRule::Number, "", QVariant()},
     };

@@ -111,6 +111,9 @@ TEST_F(ExchangeSettingsTest, TheFieldsAreReadIntoARowAndRefusedByName) {
     EXPECT_FALSE(settings.expFlag) << "\"UCC Uploaded\" N is stored NULL";
     EXPECT_FALSE(settings.acStatusDate) << "an empty status date leaves the stored one";
     EXPECT_EQ(settings.opBal, 0.0);
+    form.insert(QStringLiteral("Text9"), QStringLiteral("1,50,000"));
+    EXPECT_EQ(std::get<ExchangeSettings>(exchangeSettingsOf(form, limits)).opBal, 150000.0) << "grouped the Indian way";
+    form.insert(QStringLiteral("Text9"), QString());
     EXPECT_EQ(settings.slabVsSharing, QStringLiteral("N"));
 
     struct Case {
@@ -119,7 +122,7 @@ TEST_F(ExchangeSettingsTest, TheFieldsAreReadIntoARowAndRefusedByName) {
         const char* refusal;
     };
     const Case cases[] = {
-        {"Text9", "1,50,000", "Invalid Opening Balance!"},
+        {"Text9", "1,50,00", "Invalid Opening Balance!"},
         {"Text9", "1e20", "Invalid Opening Balance!"},
         {"Text11", "abc", "Invalid Interest %!"},
         {"Text26", "5%", "Invalid Introducer %!"},

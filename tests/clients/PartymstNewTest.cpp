@@ -105,7 +105,7 @@ TEST_F(PartymstNewTest, ARefusedSaveIsShownWithItsFocusAndLeavesTheScreenAsItWas
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Client Name is Mandatory"));
     EXPECT_EQ(w->focusWidget(), w->fields.field(QStringLiteral("Text2")));
 
-    type(*w, {{"Text2", "CLIENT AB01"}, {"Text9", "1,50,000"}});
+    type(*w, {{"Text2", "CLIENT AB01"}, {"Text9", "1,50,00"}});
     w->Command2->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Invalid Opening Balance!"));
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));

@@ -2,6 +2,7 @@
 
 #include "Otherachelp.h"
 #include "common/AccountChart.h"
+#include "common/AmountText.h"
 #include "common/Ledger.h"
 #include "common/LedgerAmounts.h"
 #include "common/screens/BRHELP.h"
@@ -237,8 +238,17 @@ void acheadmst::Command8_Click() {
 void acheadmst::Command3_Click() {
     if (Text1->text().trimmed().isEmpty())
         return;
+    // An empty box is no balance; a text that is no amount is refused rather
+    // than saved as a balance of 0.
+    const std::optional<double> typed =
+        text5->text().trimmed().isEmpty() ? std::optional<double>(0) : readAmount(text5->text());
+    if (!typed) {
+        ui::inform(QStringLiteral("Validate"), QStringLiteral("Invalid Opening Balance!"), this);
+        text5->setFocus();
+        return;
+    }
     ui::guard([&] {
-        const double amount = Paise::fromAmount(text5->text().toDouble()).amount();
+        const double amount = Paise::fromAmount(*typed).amount();
         QStringList exchanges;
         for (int i = 0; i < Combo1->count(); ++i)
             exchanges << Combo1->itemText(i);
