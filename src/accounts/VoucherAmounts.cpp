@@ -1,15 +1,19 @@
 #include "VoucherAmounts.h"
 
+#include "common/AmountText.h"
+
 #include <QRegularExpression>
 
 namespace velto::accounts {
 
 std::optional<qint64> paiseOf(const QString& cell) {
     static const QRegularExpression plain(QStringLiteral("^(\\d{1,12})(?:\\.(\\d{0,2}))?$"));
-    const QString text = cell.trimmed();
-    if (text.isEmpty())
+    if (cell.trimmed().isEmpty())
         return 0;
-    const auto m = plain.match(text);
+    const std::optional<QString> text = plainAmountText(cell);
+    if (!text)
+        return std::nullopt;
+    const auto m = plain.match(*text);
     if (!m.hasMatch())
         return std::nullopt;
     const QString decimals = m.captured(2).leftJustified(2, QLatin1Char('0'));

@@ -5,10 +5,10 @@
 
 namespace velto::accounts {
 
-// An amount cell: a plain number of at most two decimals ("1500", "1500.5",
-// "1500.50"); an empty cell is 0. Nothing for any other text ("1,500",
-// "abc", "-5"), which older screens read as the number its first characters
-// made.
+// An amount cell: an amount as every amount box reads it (plainAmountText:
+// "1500", "1,500.5", "1,50,000.50") without a sign and of at most two
+// decimals; an empty cell is 0. Nothing for any other text ("15,00", "abc",
+// "-5"), which older screens read as the number its first characters made.
 std::optional<qint64> paiseOf(const QString& cell);
 double amountOf(qint64 paise);
 

@@ -59,7 +59,7 @@ std::optional<QString> ungrouped(QStringView rupees) {
 
 }  // namespace
 
-std::optional<double> readAmount(QStringView text) {
+std::optional<QString> plainAmountText(QStringView text) {
     QStringView t = text.trimmed();
     QString sign;
     if (t.startsWith(u'-') || t.startsWith(u'+')) {
@@ -74,12 +74,25 @@ std::optional<double> readAmount(QStringView text) {
     const std::optional<QString> digits = rupees.isEmpty() ? QString() : ungrouped(rupees);
     if (!digits)
         return std::nullopt;
+    return sign + *digits + (point < 0 ? QString() : u'.' + paise.toString());
+}
+
+std::optional<double> readAmount(QStringView text) {
+    const std::optional<QString> plain = plainAmountText(text);
+    if (!plain)
+        return std::nullopt;
+    const bool negative = plain->startsWith(u'-');
+    QString digits = plain->startsWith(u'-') || plain->startsWith(u'+') ? plain->sliced(1) : *plain;
+    // ".5" and "12." as the number conversion takes them.
+    if (digits.startsWith(u'.'))
+        digits.prepend(u'0');
+    if (digits.endsWith(u'.'))
+        digits.append(u'0');
     bool ok = false;
-    const double amount =
-        (sign + (digits->isEmpty() ? QStringLiteral("0") : *digits) + u'.' + paise.toString() + u'0').toDouble(&ok);
+    const double amount = digits.toDouble(&ok);
     if (!ok)
         return std::nullopt;
-    return amount;
+    return negative ? -amount : amount;
 }
 
 }  // namespace velto

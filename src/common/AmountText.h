@@ -14,4 +14,9 @@ namespace velto {
 // 0 because its text could not be read.
 std::optional<double> readAmount(QStringView text);
 
+// The same amount as plain text, its blanks and group separators dropped and
+// its sign and paise as typed ("-1,50,000.5" gives "-150000.5"), for boxes
+// with rules of their own on top (no sign, at most two decimals).
+std::optional<QString> plainAmountText(QStringView text);
+
 }  // namespace velto

@@ -123,7 +123,7 @@ TEST_F(VoucherSaveTest, ARefusedVoucherWritesNothing) {
          "Narration can have at most 100 characters(Row:1)", "", 1, 3},
         {"eight-digit cheque", [](Voucher& v) { v.lines[0].cheque = QStringLiteral("12345678"); },
          "Invalid Cheque No(Row:1)", "", 1, 5},
-        {"1,500", [](Voucher& v) { v.lines[0].debit = QStringLiteral("1,500"); }, "Invalid Amount(Row:1)", "", 1, 6},
+        {"15,00", [](Voucher& v) { v.lines[0].debit = QStringLiteral("15,00"); }, "Invalid Amount(Row:1)", "", 1, 6},
         {"zero debit", [](Voucher& v) { v.lines[1].debit = QStringLiteral("0"); }, "Debit Amount is Mandatory!",
          "Validate", 2, 6},
         {"receipt without credit", [](Voucher& v) { v.typeDescription = QStringLiteral("Bank Receipt Voucher"); },

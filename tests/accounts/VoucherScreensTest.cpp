@@ -58,7 +58,7 @@ TEST_F(VoucherScreensTest, ALineIsTypedInItsOrderAndSavedThroughTheScreen) {
     EXPECT_EQ(g->text(1, Vou_Entry::Narration), QStringLiteral("Cheque Paid"));
     go(g, 1, Vou_Entry::BankAccount);
     EXPECT_EQ(g->text(1, Vou_Entry::Cheque), QStringLiteral("101")) << "the lowest free cheque";
-    g->setText(1, Vou_Entry::Debit, QStringLiteral("1000"));
+    g->setText(1, Vou_Entry::Debit, QStringLiteral("1,000"));  // grouped, shown plain
     go(g, 1, Vou_Entry::Debit);
     go(g, 1, Vou_Entry::Credit);
     EXPECT_EQ(g->row(), 2);

@@ -38,8 +38,10 @@ TEST(VoucherTypeTest, AmountCellsArePlainNumbersOfAtMostTwoDecimals) {
         const char* cell;
         std::optional<qint64> paise;
     } cells[] = {
-        {"", 0},       {"1500", 150000}, {" 1500.5 ", 150050}, {"1500.50", 150050}, {"0.01", 1},   {"1500.", 150000},
-        {"1,500", {}}, {"abc", {}},      {"12abc", {}},        {"-5", {}},          {"1.005", {}}, {"1e3", {}},
+        {"", 0},       {"1500", 150000},  {" 1500.5 ", 150050}, {"1500.50", 150050},
+        {"0.01", 1},   {"1500.", 150000}, {"1,500", 150000},    {"1,50,000.5", 15000050},
+        {"15,00", {}}, {"abc", {}},       {"12abc", {}},        {"-5", {}},
+        {"1.005", {}}, {"1e3", {}},
     };
     for (const auto& c : cells)
         EXPECT_EQ(paiseOf(QString::fromLatin1(c.cell)), c.paise) << c.cell;

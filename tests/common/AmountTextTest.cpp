@@ -50,3 +50,9 @@ TEST(AmountText, ReadsIndianAndWesternGroupingAndRefusesTheRest) {
         }
     }
 }
+
+TEST(AmountText, PlainTextKeepsTheSignAndPaiseAsTyped) {
+    EXPECT_EQ(velto::plainAmountText(u" -1,50,000.50 "), QStringLiteral("-150000.50"));
+    EXPECT_EQ(velto::plainAmountText(u"1 500."), QStringLiteral("1500."));
+    EXPECT_EQ(velto::plainAmountText(u"1,5000"), std::nullopt);
+}

@@ -4,6 +4,7 @@
 
 #include "accounts/ChequeBook.h"
 #include "accounts/VoucherAccount.h"
+#include "accounts/VoucherAmounts.h"
 #include "common/Lookups.h"
 #include "common/screens/ScreenKit.h"
 #include "common/screens/clienthelp.h"
@@ -79,12 +80,11 @@ void Vou_Entry::leaveCell(int row, int col, int newRow, int newCol, bool& cancel
         return;
     }
     if (col == Debit || col == Credit) {
-        const double amount = Grid1->number(row, col);
+        // A grouped amount is shown plain, so that the totals and the
+        // save read the amount that was typed.
         const QString text = Grid1->text(row, col).trimmed();
-        bool number = false;
-        text.toDouble(&number);
-        if (number)
-            Grid1->setText(row, col, QString::number(amount, 'f', 2));
+        if (const auto paise = paiseOf(text); paise && !text.isEmpty())
+            Grid1->setText(row, col, QString::number(amountOf(*paise), 'f', 2));
         totaldrcr();
         if (!t)
             return;
