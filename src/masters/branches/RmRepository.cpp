@@ -1,9 +1,9 @@
 #include "RmRepository.h"
 
+#include "common/AmountText.h"
 #include "common/DateText.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
-#include "platform/files/Files.h"
 
 namespace velto::masters {
 
@@ -63,8 +63,9 @@ std::optional<RmRefusal> RmRepository::refusal(const Rm& rm) const {
         return RmRefusal{QStringLiteral("Invalid Date"), RmField::JoinDate};
     if (!rm.closeDate.isEmpty() && !readDateText(rm.closeDate).isValid())
         return RmRefusal{QStringLiteral("Invalid Date"), RmField::CloseDate};
-    // Older versions let the database refuse such a salary with its own error.
-    if (!rm.salary.isEmpty() && !files::strictNumber(rm.salary) && exists(rm.code))
+    // Older versions saved a new RM's salary as the number its text began
+    // with ("1,50,000" as 1) and let the database refuse a changed one.
+    if (!rm.salary.trimmed().isEmpty() && !readAmount(rm.salary))
         return RmRefusal{QStringLiteral("Invalid Salary Defined!"), RmField::Salary};
     return std::nullopt;
 }
@@ -76,7 +77,7 @@ bool RmRepository::save(const Rm& rm) const {
         columns << QString::fromLatin1(column);
     if (exists(rm.code)) {
         const QVariant salary =
-            rm.salary.isEmpty() ? QVariant() : QVariant(roundDecimal(*files::strictNumber(rm.salary), kSalaryPlaces));
+            rm.salary.trimmed().isEmpty() ? QVariant() : QVariant(roundDecimal(*readAmount(rm.salary), kSalaryPlaces));
         db::Params values = writtenValues(rm, salary);
         values.add(rm.code);
         s_.db().execute(
@@ -85,7 +86,7 @@ bool RmRepository::save(const Rm& rm) const {
         return false;
     }
     db::Params values{rm.code};
-    const db::Params written = writtenValues(rm, roundDecimal(files::leadingNumber(rm.salary), kSalaryPlaces));
+    const db::Params written = writtenValues(rm, roundDecimal(readAmount(rm.salary).value_or(0), kSalaryPlaces));
     for (const auto& [name, value] : written.items())
         values.add(value);
     s_.db().execute(QStringLiteral("INSERT INTO %1 (RMCODE, %2) VALUES (?%3)")

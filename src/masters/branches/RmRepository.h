@@ -35,12 +35,11 @@ public:
     explicit RmRepository(const Session& s) : s_(s) {}
 
     std::optional<Rm> find(const QString& code) const;
-    // Why the values cannot be saved: a date that is no date, or, for an
-    // RM already there, a salary that is no number.
+    // Why the values cannot be saved: a date that is no date, or a salary
+    // that is no amount (readAmount).
     std::optional<RmRefusal> refusal(const Rm& rm) const;
     // Adds the RM, or changes the one of its code; true when it was added.
-    // A new RM's salary is the number its text begins with (0 for none); a
-    // changed RM's is its number, NULL when empty.
+    // A new RM's empty salary is 0; a changed RM's is NULL.
     bool save(const Rm& rm) const;
     // Deletes the RM unless clients, branches or sub-branches are given it.
     Deletion remove(const QString& code) const;

@@ -71,21 +71,22 @@ TEST_F(RmMasterTest, SavesRmsWithTheirSalaryDatesAndBranch) {
         {"", "ARUN", "", "", "RM/TL Code is Missing", {}},
         {"R1", "", "", "", "RM/TL Desc is Missing", {}},
         {"R1", "ARUN", "", "31-02-2024", "Invalid Date", {}},
-        // A new RM: the leading number of the salary, 0 for none.
+        // A new RM: an empty salary is 0; a grouped one is read, one that is no amount refused.
         {"R1", "ARUN", "", "15-01-2024", "RM Master Saved Successfully", {"R1|ARUN|0|2024-01-15 00:00:00|~|B1|~"}},
+        {"R2", "ASHA", "45000abc", "", "Invalid Salary Defined!", {"R1|ARUN|0|2024-01-15 00:00:00|~|B1|~"}},
         {"R2",
          "ASHA",
-         "45000abc",
+         "1,50,000",
          "",
          "RM Master Saved Successfully",
-         {"R1|ARUN|0|2024-01-15 00:00:00|~|B1|~", "R2|ASHA|45000|~|~|B1|~"}},
-        // A changed RM: the salary a number, NULL when empty.
+         {"R1|ARUN|0|2024-01-15 00:00:00|~|B1|~", "R2|ASHA|150000|~|~|B1|~"}},
+        // A changed RM: the salary an amount, NULL when empty.
         {"R2",
          "ASHA",
          "45000abc",
          "",
          "Invalid Salary Defined!",
-         {"R1|ARUN|0|2024-01-15 00:00:00|~|B1|~", "R2|ASHA|45000|~|~|B1|~"}},
+         {"R1|ARUN|0|2024-01-15 00:00:00|~|B1|~", "R2|ASHA|150000|~|~|B1|~"}},
         {"R2",
          "ASHA K",
          "",
