@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScreen>
 
 namespace velto {
 
@@ -24,7 +25,17 @@ FrmMG13::FrmMG13(QWidget* parent) : QDialog(parent) {
     connect(Mnu_print, &QAction::triggered, this, &FrmMG13::Mnu_print_Click);
     CRV = new report::ReportViewer(this);
     CRV->setObjectName(QStringLiteral("CRV"));
-    resize(800, 600);
+    openOverWorkArea();
+}
+
+// Staff read whole reports here: the window opens over most of the window
+// it was opened from (else of the screen), its pages at its width.
+void FrmMG13::openOverWorkArea() {
+    const QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect area =
+        opener ? opener->geometry() : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768));
+    resize(area.size() * 0.9);
+    move(area.center() - rect().center());
 }
 
 void FrmMG13::showModal() { exec(); }

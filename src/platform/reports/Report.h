@@ -168,7 +168,6 @@ public:
     void textPages(const TextExport& options, const std::function<void(const QString&)>& page) const;
 
 private:
-    friend class PageSpool;
     Band& band(const QString& name);
 
     Layout layout_;

@@ -1,46 +1,63 @@
 #include "ReportViewer.h"
 
-#include "PageSpool.h"
 #include "Printing.h"
 
+#include <QAction>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace velto::report {
 
-ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
+ReportViewer::ReportViewer(QWidget* parent)
+    : QWidget(parent), printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QHBoxLayout;
-    const auto button = [&](const QString& text, const QString& tip) {
+    const auto button = [&](const QString& text, const QString& tip, const QList<QKeySequence>& keys, auto&& clicked) {
         auto* b = new QToolButton(this);
         b->setText(text);
         b->setToolTip(tip);
         bar->addWidget(b);
+        connect(b, &QToolButton::clicked, this, clicked);
+        // The keys work wherever the focus is in the viewer's window.
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, clicked);
+        addAction(action);
         return b;
     };
-    first_ = button(QStringLiteral("|<"), QStringLiteral("First page"));
-    previous_ = button(QStringLiteral("<"), QStringLiteral("Previous page"));
+    first_ = button(QStringLiteral("|<"), QStringLiteral("First page"), {QKeySequence(Qt::CTRL | Qt::Key_Home)},
+                    [this] { showPage(0); });
+    previous_ = button(QStringLiteral("<"), QStringLiteral("Previous page"), {QKeySequence(Qt::Key_PageUp)},
+                       [this] { showPage(currentPage() - 1); });
     pageNumber_ = new QLabel(this);
     bar->addWidget(pageNumber_);
-    next_ = button(QStringLiteral(">"), QStringLiteral("Next page"));
-    last_ = button(QStringLiteral(">|"), QStringLiteral("Last page"));
+    next_ = button(QStringLiteral(">"), QStringLiteral("Next page"), {QKeySequence(Qt::Key_PageDown)},
+                   [this] { showPage(currentPage() + 1); });
+    last_ = button(QStringLiteral(">|"), QStringLiteral("Last page"), {QKeySequence(Qt::CTRL | Qt::Key_End)},
+                   [this] { showPage(pageCount() - 1); });
+    bar->addSpacing(12);
+    button(QStringLiteral("-"), QStringLiteral("Zoom out"), {QKeySequence::ZoomOut}, [this] { zoomOut(); });
+    button(QStringLiteral("+"), QStringLiteral("Zoom in"),
+           {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { zoomIn(); });
+    button(QStringLiteral("Fit Width"), QStringLiteral("Fit the page to the window's width"),
+           {QKeySequence(Qt::CTRL | Qt::Key_1)}, [this] { fitWidth(); });
+    button(QStringLiteral("Whole Page"), QStringLiteral("Show the whole page"), {QKeySequence(Qt::CTRL | Qt::Key_2)},
+           [this] { wholePage(); });
     bar->addStretch();
     layout->addLayout(bar);
-    scroll_ = new QScrollArea(this);
-    scroll_->setAlignment(Qt::AlignHCenter);
-    scroll_->setBackgroundRole(QPalette::Dark);
-    pageImage_ = new QLabel;
-    scroll_->setWidget(pageImage_);
-    layout->addWidget(scroll_);
-    connect(first_, &QToolButton::clicked, this, [this] { showPage(0); });
-    connect(previous_, &QToolButton::clicked, this, [this] { showPage(current_ - 1); });
-    connect(next_, &QToolButton::clicked, this, [this] { showPage(current_ + 1); });
-    connect(last_, &QToolButton::clicked, this, [this] { showPage(pageCount() - 1); });
+    preview_ = new QPrintPreviewWidget(printer_.get(), this);
+    preview_->setViewMode(QPrintPreviewWidget::SinglePageView);
+    preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    layout->addWidget(preview_);
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &ReportViewer::paintPages);
+    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &ReportViewer::refresh);
     refresh();
 }
 
@@ -48,16 +65,29 @@ ReportViewer::~ReportViewer() = default;
 
 void ReportViewer::setReportSource(std::shared_ptr<const Report> report) {
     report_ = std::move(report);
-    spool_.reset();
-    current_ = 0;
-    refresh();
+    preview_->updatePreview();
+}
+
+void ReportViewer::paintPages(QPrinter* printer) {
+    // A fault must not unwind through the preview's signal: kept for ViewReport.
+    if (!report_)
+        return;
+    try {
+        report_->paint(*printer);
+    } catch (const std::exception& e) {
+        paintError_ = QString::fromUtf8(e.what());
+    }
 }
 
 void ReportViewer::ViewReport() {
     if (!report_)
         throw ReportError(QStringLiteral("the viewer has no report to show"));
-    spool_ = std::make_unique<PageSpool>(*report_);
-    current_ = 0;
+    paintError_.clear();
+    preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    preview_->updatePreview();
+    if (!paintError_.isEmpty())
+        throw ReportError(paintError_);
+    preview_->setCurrentPage(1);
     refresh();
 }
 
@@ -67,36 +97,38 @@ void ReportViewer::PrintReport() const {
     print(*report_);
 }
 
-int ReportViewer::pageCount() const { return spool_ ? spool_->pageCount() : 0; }
+int ReportViewer::pageCount() const { return report_ ? preview_->pageCount() : 0; }
+
+int ReportViewer::currentPage() const { return pageCount() ? preview_->currentPage() - 1 : 0; }
 
 void ReportViewer::showPage(int index) {
-    if (!spool_ || index < 0 || index >= pageCount())
+    if (index < 0 || index >= pageCount())
         return;
-    current_ = index;
+    preview_->setCurrentPage(index + 1);
     refresh();
 }
 
-void ReportViewer::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    refresh();
+void ReportViewer::zoomIn() { preview_->zoomIn(); }
+void ReportViewer::zoomOut() { preview_->zoomOut(); }
+void ReportViewer::fitWidth() { preview_->fitToWidth(); }
+void ReportViewer::wholePage() { preview_->fitInView(); }
+
+double ReportViewer::pageWidthShare() const {
+    const auto* view = preview_->findChild<QGraphicsView*>();
+    if (!view || !pageCount())
+        return 0;
+    const double pageWidth = printer_->pageLayout().fullRectPoints().width() / 72.0 * preview_->logicalDpiX();
+    return pageWidth * preview_->zoomFactor() / view->viewport()->width();
 }
 
 void ReportViewer::refresh() {
     const int pages = pageCount();
-    pageNumber_->setText(pages ? QStringLiteral("Page %1 of %2").arg(current_ + 1).arg(pages) : QString());
-    first_->setEnabled(current_ > 0);
-    previous_->setEnabled(current_ > 0);
-    next_->setEnabled(current_ + 1 < pages);
-    last_->setEnabled(current_ + 1 < pages);
-    if (!pages) {
-        pageImage_->clear();
-        return;
-    }
-    // The page fits the viewer's width.
-    const int width = qMax(100, scroll_->viewport()->width() - scroll_->verticalScrollBar()->sizeHint().width());
-    const QImage image = spool_->page(current_, width / spool_->pageSizeMm().width());
-    pageImage_->setPixmap(QPixmap::fromImage(image));
-    pageImage_->resize(image.size());
+    const int current = currentPage();
+    pageNumber_->setText(pages ? QStringLiteral("Page %1 of %2").arg(current + 1).arg(pages) : QString());
+    first_->setEnabled(current > 0);
+    previous_->setEnabled(current > 0);
+    next_->setEnabled(current + 1 < pages);
+    last_->setEnabled(current + 1 < pages);
 }
 
 }  // namespace velto::report

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 using namespace velto;
@@ -98,6 +99,45 @@ TEST(ReportViewerWindow, ShowsTheReportsPagesAndKeepsTheReportUntilClosed) {
         EXPECT_FALSE(kept.expired());
     }
     EXPECT_TRUE(kept.expired());
+}
+
+TEST(ReportViewerWindow, OpensLargeAtTheWindowsWidthZoomsPagesWithTheKeysAndClosesOnEscape) {
+    QWidget main;
+    main.resize(1200, 900);
+    main.show();
+    auto* viewer = new FrmMG13(&main);
+    EXPECT_GT(viewer->width(), 1000) << "not a thumbnail of the report";
+    viewer->CRV->setReportSource(smallReport(200));
+    viewer->CRV->ViewReport();
+    viewer->showModeless();
+    QApplication::processEvents();
+    ASSERT_GT(viewer->CRV->pageCount(), 2);
+    EXPECT_EQ(viewer->CRV->currentPage(), 0);
+    EXPECT_NEAR(viewer->CRV->pageWidthShare(), 1.0, 0.1) << "the first page fills the viewer's width";
+
+    const double fitted = viewer->CRV->pageWidthShare();
+    viewer->CRV->zoomOut();
+    EXPECT_LT(viewer->CRV->pageWidthShare(), fitted);
+    viewer->CRV->wholePage();
+    const double whole = viewer->CRV->pageWidthShare();
+    EXPECT_LT(whole, fitted) << "a whole A4 page in a landscape window is narrower than its width";
+    viewer->CRV->zoomIn();
+    EXPECT_GT(viewer->CRV->pageWidthShare(), whole);
+    viewer->CRV->fitWidth();
+    EXPECT_NEAR(viewer->CRV->pageWidthShare(), fitted, 0.01);
+
+    QTest::keyClick(viewer, Qt::Key_PageDown);
+    QTest::keyClick(viewer, Qt::Key_PageDown);
+    EXPECT_EQ(viewer->CRV->currentPage(), 2);
+    QTest::keyClick(viewer, Qt::Key_PageUp);
+    EXPECT_EQ(viewer->CRV->currentPage(), 1);
+    QTest::keyClick(viewer, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(viewer->CRV->currentPage(), viewer->CRV->pageCount() - 1);
+
+    QPointer<FrmMG13> open(viewer);
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull() || !open->isVisible()) << "Esc closes the viewer";
 }
 
 TEST(ReportViewerWindow, APrintThatCannotGoIsReportedAsCollectingData) {
