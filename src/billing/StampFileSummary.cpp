@@ -55,6 +55,8 @@ int StampFileSummary::BuildStampFileSummary(const QString& exchange, const QDate
     const auto part = [&](const QString& condition) {
         return d.roundSql(QStringLiteral("SUM(CASE WHEN %1 THEN TOTALSTAMP ELSE 0 END)").arg(condition), 0);
     };
+    // A futures record without its expiry is in neither futures part: the
+    // total alone counts it.
     const QString future = QStringLiteral("INSTRUMENT_TYPE LIKE 'FUT%'");
     db::Params insert{stampDate, exchange};
     insert.append(params);
@@ -66,7 +68,7 @@ int StampFileSummary::BuildStampFileSummary(const QString& exchange, const QDate
             "WHERE STAMPDATE = ? AND COALESCE(EXCHANGE, 'NFO') = ? AND RECORDTYPE IN ('30', '40') AND TYPE = 'E'%7 "
             "GROUP BY CLIENTCODE, TRADINGMEM_CODE, ORGCLIENTCODE) G GROUP BY CLIENTCODE")
             .arg(file, d.roundSql(QStringLiteral("SUM(TOTAL)"), 0), d.roundSql(QStringLiteral("SUM(TOTALSTAMP)"), 0),
-                 part(future + QStringLiteral(" AND (EXPIRYDATE IS NULL OR EXPIRYDATE <> STAMPDATE)")),
+                 part(future + QStringLiteral(" AND EXPIRYDATE <> STAMPDATE")),
                  part(QStringLiteral("INSTRUMENT_TYPE LIKE 'OPT%'")),
                  part(future + QStringLiteral(" AND EXPIRYDATE = STAMPDATE")), ofClient),
         insert);

@@ -114,14 +114,14 @@ void ContractNoteSource::readBills() {
 }
 
 void ContractNoteSource::readLedger() {
-    // The day of a bill line: its trade date where the posting kept one
-    // (Oracle-era postings did), else the line's own date.
+    // The day's bills: lines of a bill number dated by their trade day (a
+    // line posted on the day without either is no bill of it).
     db::Query q = s_.db().query(
         QStringLiteral(
-            "SELECT PARTY_CD, SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)) FROM %1 WHERE COALESCE(TR_DATE, WDATE) = ? "
-            "AND EXCHANGE = ? AND TRN_TYPE = 'F' AND TRN_FLAG = 'S'%2 GROUP BY PARTY_CD")
+            "SELECT PARTY_CD, SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)) FROM %1 WHERE TR_DATE = ? "
+            "AND EXCHANGE = ? AND TRN_TYPE = 'F' AND TRN_FLAG = 'S' AND BILLNO IS NOT NULL%2 GROUP BY PARTY_CD")
             .arg(s_.table(tables::PARTYTRN),
-                 sel_.withoutOptionMtm ? QStringLiteral(" AND COALESCE(BILLNO, ' ') NOT LIKE 'OPTMTM%'") : QString()),
+                 sel_.withoutOptionMtm ? QStringLiteral(" AND BILLNO NOT LIKE 'OPTMTM%'") : QString()),
         {sel_.day, sel_.exchange});
     while (q.next())
         ledger_.insert(q.text(0), q.value(1));

@@ -47,13 +47,14 @@ TEST_F(StampFileSummaryTest, EachMembersGroupRoundedThenTheClientsTotal) {
     record(QStringLiteral("C2"), QStringLiteral("TM1"), QStringLiteral("FUTCUR"), day, 2.60);  // expiring today
     record(QStringLiteral("C2"), QStringLiteral("TM1"), QStringLiteral("FUTCUR"), later, 1.30);
     record(QStringLiteral("C2"), QStringLiteral("TM1"), QStringLiteral("OTHER"), later, 1.00);  // in the total only
+    record(QStringLiteral("C2"), QStringLiteral("TM1"), QStringLiteral("FUTCUR"), {}, 1.20);    // no expiry: total only
     record(QStringLiteral("C3"), QStringLiteral("TM1"), QStringLiteral("FUTCUR"), later, 4, QVariant());
     EXPECT_EQ(build(), 2);
-    const QStringList expected = {"C1|15|10|5|0|0", "C2|5|1|0|3|0"};
+    const QStringList expected = {"C1|15|10|5|0|0", "C2|6|1|0|3|0"};
     EXPECT_EQ(summary(), expected) << "10.40 and 5.40 make 10 + 5 = 15, not 16";
     EXPECT_EQ(build(), 2);
     EXPECT_EQ(summary(), expected) << "a second call gives the same rows, not doubled ones";
-    EXPECT_EQ(count(tables::CUSTAMPFILE, QStringLiteral("RECORDTYPE = '30'")), 6) << "the detail records stay";
+    EXPECT_EQ(count(tables::CUSTAMPFILE, QStringLiteral("RECORDTYPE = '30'")), 7) << "the detail records stay";
 
     EXPECT_EQ(build({}, QStringLiteral("NFO")), 1) << "a record without an exchange is of NFO";
     EXPECT_EQ(summary(QStringLiteral("NFO")), QStringList{"C3|4|4|0|0|0"});

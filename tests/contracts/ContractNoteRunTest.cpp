@@ -63,11 +63,23 @@ TEST_F(ContractNoteRunTest, NetAmountIsTheBillsAndTheWordsSpellIt) {
         client.debit = 117026.16;
         client.tranType = QStringLiteral("F");
         client.tranFlag = QStringLiteral("S");
+        client.tradeDate = kDay;
         LedgerLine contra = client;
         contra.account = QStringLiteral("BROKERAGE");
         contra.debit = 0;
         contra.credit = 117026.16;
-        entry.lines = {client, contra};
+        // Bill-like lines of the client that are no bill of the day: one
+        // without a bill number, one without the trade date.
+        LedgerLine unnumbered = client;
+        unnumbered.billNo.clear();
+        unnumbered.debit = 500;
+        LedgerLine undated = client;
+        undated.tradeDate = QDate();
+        undated.debit = 300;
+        LedgerLine others = contra;
+        others.tranType = others.tranFlag = QString();
+        others.credit = 800;
+        entry.lines = {client, contra, unnumbered, undated, others};
         postLedgerEntry(session, work, entry);
         work.commit();
     }
