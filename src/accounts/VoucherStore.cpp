@@ -6,15 +6,28 @@
 #include "common/CompanySwitch.h"
 #include "common/LedgerPosting.h"
 #include "common/Parameters.h"
+#include "platform/settings/SettingsFile.h"
+
+#include <QDir>
 
 namespace velto::accounts {
 
+QStringList usersReleasingAtOnce(const QString& applicationFolder) {
+    const auto ini = settings::SettingsFile::read(QDir(applicationFolder).filePath(QStringLiteral("velto.ini")));
+    QStringList users;
+    for (const QString& user :
+         ini.value(QStringLiteral("Vouchers"), QStringLiteral("ReleaseAtOnceUsers"), QStringLiteral("TOLVEQ,VESKAL"))
+             .split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (const QString name = user.trimmed().toUpper(); !name.isEmpty())
+            users << name;
+    return users;
+}
+
 bool releasesOnSave(Session& s, const QString& exchange) {
     LoadTaxParams(s, exchange);
-    // Two users of one customer release at once whatever the exchange says.
-    const QString user = s.vars.loginUserId.toUpper();
+    // Some users of one customer release at once whatever the exchange says.
     if (matchesCompany(s.vars, {QStringLiteral("Q V J*")}) &&
-        (user == QLatin1String("TOLVEQ") || user == QLatin1String("VESKAL")))
+        usersReleasingAtOnce(s.applicationFolder).contains(s.vars.loginUserId.toUpper()))
         s.vars.voucherFlag = false;
     return !s.vars.voucherFlag;
 }

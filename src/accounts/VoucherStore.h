@@ -20,6 +20,13 @@ struct SaveOutcome {
 // All or nothing.
 SaveOutcome saveNewVoucher(Session& s, Voucher voucher);
 
+// The users of a "Q V J*" company whose vouchers are released as they are
+// saved, whatever the exchange's release system says: `velto.ini` of the
+// application folder, [Vouchers] ReleaseAtOnceUsers, names separated by
+// commas in any letter case ("TOLVEQ,VESKAL" when the file says nothing).
+// Throws settings::SettingsError for a file that cannot be read.
+QStringList usersReleasingAtOnce(const QString& applicationFolder);
+
 // Whether the exchange's vouchers are released as they are saved, after the
 // exchange's parameters are loaded (`vars.voucherFlag`).
 bool releasesOnSave(Session& s, const QString& exchange);

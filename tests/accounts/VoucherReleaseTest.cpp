@@ -2,7 +2,9 @@
 #include "accounts/VoucherRelease.h"
 #include "accounts/VoucherStore.h"
 
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <optional>
 #include <thread>
@@ -94,6 +96,40 @@ TEST_F(VoucherReleaseTest, ABankPaymentSavedWithoutTheReleaseSystemIsReleasedAtO
     Voucher inSeries = bankPayment();
     inSeries.series = QStringLiteral("A");
     EXPECT_EQ(saveNewVoucher(session, inSeries).voucherNo, QStringLiteral("BPVA0000001"));
+}
+
+// A customer's users who release as they save are the site's setting; its
+// default keeps the two the customer always had.
+TEST_F(VoucherReleaseTest, TheUsersWhoReleaseAtOnceAreASetting) {
+    setParameter("VOUCHERFLAG", "Y");
+    QTemporaryDir folder;
+    session.applicationFolder = folder.path();
+    const QString ini = folder.filePath(QStringLiteral("velto.ini"));
+    const char* const listed = "[Vouchers]\nReleaseAtOnceUsers = ravi, Meena\n";
+    struct Case {
+        const char* company;
+        const char* user;
+        const char* settings;  // velto.ini, none when null
+        bool atOnce;
+    };
+    const Case cases[] = {
+        {"Q V J FOREX", "tolveq", nullptr, true}, {"Q V J FOREX", "VESKAL", nullptr, true},
+        {"Q V J FOREX", "ADMIN", nullptr, false}, {"ACME FOREX", "TOLVEQ", nullptr, false},
+        {"Q V J FOREX", "TOLVEQ", listed, false}, {"Q V J FOREX", "meena", listed, true},
+        {"Q V J FOREX", "RAVI", listed, true},    {"ACME FOREX", "MEENA", listed, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.company) + " " + c.user + (c.settings ? " listed" : " by default"));
+        QFile::remove(ini);
+        if (c.settings) {
+            QFile file(ini);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.settings);
+        }
+        session.vars.companyName = QString::fromLatin1(c.company);
+        session.vars.loginUserId = QString::fromLatin1(c.user);
+        EXPECT_EQ(releasesOnSave(session, QStringLiteral("NSE")), c.atOnce);
+    }
 }
 
 TEST_F(VoucherReleaseTest, NumbersRunPerTypeAndDayOrPerSeries) {
