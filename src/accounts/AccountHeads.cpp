@@ -2,6 +2,7 @@
 
 #include "common/Ledger.h"
 #include "common/LedgerAmounts.h"
+#include "common/LedgerPosting.h"
 #include "common/LikePattern.h"
 
 namespace velto::accounts {
@@ -156,9 +157,9 @@ RunResult deleteAccountHead(const Session& s, const QString& rawCode) {
         return result(Outcome::Refused, *check.refusal);
     c.execute(QStringLiteral("DELETE FROM %1 WHERE PAR_CODE = ?").arg(s.table(tables::CUPARTYMST)), {code});
     c.execute(QStringLiteral("DELETE FROM %1 WHERE PARTY_CD = ?").arg(s.table(tables::CUPARTYMST_FIXES)), {code});
-    c.execute(
-        QStringLiteral("DELETE FROM %1 WHERE PARTY_CD = ? AND NARR LIKE ? ESCAPE '\\'").arg(s.table(tables::PARTYTRN)),
-        {code, beginsWith(QStringLiteral("Op.Bal"))});
+    LedgerJournal(s, work).remove(
+        {QStringLiteral("PARTY_CD = ? AND NARR LIKE ? ESCAPE '\\'"), {code, beginsWith(QStringLiteral("Op.Bal"))}},
+        EntryKind::OpeningBalance);
     work.commit();
     return result(Outcome::Done,
                   message("Message", QStringLiteral("Client Successfully Deleted"), ui::Icon::Information), 1);

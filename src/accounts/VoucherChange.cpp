@@ -181,8 +181,7 @@ void changePosted(const Session& s, db::Transaction& work, const LoadedVoucher& 
 
     s.db().execute(QStringLiteral("DELETE FROM %1 WHERE CONTROLNO = ? AND VOUNO = ? AND EXCHANGE = ?").arg(voucherFile),
                    {loaded.controlNo, loaded.number, loaded.exchange});
-    s.db().execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(ledger, kOwnLedgerLines),
-                   {loaded.controlNo, loaded.number, loaded.exchange});
+    LedgerJournal(s, work).remove({kOwnLedgerLines, {loaded.controlNo, loaded.number, loaded.exchange}});
 
     LedgerEntry entry;
     entry.key = h.number;
@@ -255,7 +254,7 @@ std::optional<Refusal> deleteVoucher(Session& s, const LoadedVoucher& loaded) {
     if (loaded.posted) {
         writeAudit(s, QStringLiteral("DELETE"), storedLedgerLines(s, kOwnLedgerLines, own));
         unreconcile(s, loaded);
-        s.db().execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(s.table(tables::PARTYTRN), kOwnLedgerLines), own);
+        LedgerJournal(s, work).remove({kOwnLedgerLines, own});
     } else {
         writeAudit(s, QStringLiteral("DELETE"), storedVoucherLines(s, ownVoucherLines, own));
     }

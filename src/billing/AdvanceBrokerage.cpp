@@ -145,16 +145,13 @@ bool AdvanceBrokerage::DeleteAdvBrokCharge(const QString& exchange, const QDate&
     if (exchange.isEmpty())
         return true;
     try {
-        const QString ledger = s_.table(tables::PARTYTRN);
+        LedgerJournal journal(s_, transaction_);
         if (client.isEmpty())
-            s_.db().execute(QStringLiteral("DELETE FROM %1 WHERE BILLNO LIKE ? ESCAPE '\\' AND EXCHANGE = ? "
-                                           "AND VALUE_DATE = ?")
-                                .arg(ledger),
-                            {beginsWith(billNo(exchange, QString())), exchange, tradeDate});
+            journal.remove({QStringLiteral("BILLNO LIKE ? ESCAPE '\\' AND EXCHANGE = ? AND VALUE_DATE = ?"),
+                            {beginsWith(billNo(exchange, QString())), exchange, tradeDate}});
         else
-            s_.db().execute(
-                QStringLiteral("DELETE FROM %1 WHERE BILLNO = ? AND EXCHANGE = ? AND VALUE_DATE = ?").arg(ledger),
-                {billNo(exchange, client), exchange, tradeDate});
+            journal.remove({QStringLiteral("BILLNO = ? AND EXCHANGE = ? AND VALUE_DATE = ?"),
+                            {billNo(exchange, client), exchange, tradeDate}});
         return true;
     } catch (const std::exception& e) {
         lastError_ = QString::fromUtf8(e.what());

@@ -1,5 +1,7 @@
 #include "BillCancellation.h"
 
+#include "common/LedgerPosting.h"
+
 #include <QDateTime>
 
 namespace velto::billing {
@@ -27,7 +29,7 @@ SqlCondition ofClient(const QString& column, const QString& client) {
 
 }  // namespace
 
-void BillCancellation::cancel(Session& s) const {
+void BillCancellation::cancel(Session& s, LedgerJournal& journal) const {
     db::Connection& c = s.db();
     const auto step = [&](int lineNo) {
         if (progress)
@@ -49,15 +51,13 @@ void BillCancellation::cancel(Session& s) const {
         ledgerClient = QStringLiteral(" AND (PARTY_CD = ? OR ETAX_CLIENT = ? OR BILLNO = ?)");
         ledgerParams = {client, client, billNumber(type, client, tradeDate)};
     }
-    c.execute(QStringLiteral("DELETE FROM %1 WHERE TR_DATE = ? AND EXCHANGE = ? AND %2%3")
-                  .arg(s.table(tables::PARTYTRN), billNo.sql, ledgerClient),
-              db::Params{tradeDate, exchange}.append(billNo.params).append(ledgerParams));
-
     const SqlCondition tradeClient = ofClient(QStringLiteral("CLIENTCODE"), client);
+    const BookRows lines{QStringLiteral("TR_DATE = ? AND EXCHANGE = ? AND ") + billNo.sql + ledgerClient,
+                         db::Params{tradeDate, exchange}.append(billNo.params).append(ledgerParams),
+                         QStringLiteral("VALUE_DATE = ? AND EXCHANGE = ? AND ") + billNo.sql + tradeClient.sql,
+                         db::Params{tradeDate, exchange}.append(billNo.params).append(tradeClient.params)};
     step(50);
-    c.execute(QStringLiteral("DELETE FROM %1 WHERE VALUE_DATE = ? AND EXCHANGE = ? AND %2%3")
-                  .arg(s.table(tables::CUSTOCKTRN), billNo.sql, tradeClient.sql),
-              db::Params{tradeDate, exchange}.append(billNo.params).append(tradeClient.params));
+    journal.remove(lines);
     step(51);
     c.execute(QStringLiteral("DELETE FROM %1 WHERE BDATE = ? AND EXCHANGE = ? AND %2%3")
                   .arg(s.table(tables::CUBILL), billNo.sql, billClient.sql),

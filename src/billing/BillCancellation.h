@@ -6,6 +6,10 @@
 #include <QDate>
 #include <functional>
 
+namespace velto {
+class LedgerJournal;
+}
+
 namespace velto::billing {
 
 // What an earlier bill run of the same bill type wrote for a day and
@@ -25,7 +29,8 @@ struct BillCancellation {
     // Told the run's step number before the statements it covers.
     std::function<void(int lineNo)> progress;
 
-    void cancel(Session& s) const;
+    // The ledger and stock-ledger lines go through the run's `journal`.
+    void cancel(Session& s, LedgerJournal& journal) const;
 
     // The status row of a "Delete Only" run: one per exchange, day and
     // remark ("MTMBILL" for futures, "OPTBILL" for options).

@@ -1,6 +1,9 @@
 #include "BillMasterChecks.h"
 
 #include "CodeLists.h"
+#include "common/CompanySwitch.h"
+#include "common/SiblingDatabases.h"
+#include "platform/db/Dialect.h"
 
 namespace velto::billing::BillMasterChecks {
 
@@ -29,7 +32,44 @@ QStringList clientsWithout(Session& s, const QString& column, const QDate& trade
     return codeList(s, sql + QStringLiteral(" ORDER BY m.PAR_CODE"), params);
 }
 
+// The capital-market database whose dealing states the company compares
+// with its own; none for other companies or where none is registered.
+std::optional<SiblingDatabase> capitalMarket(const Session& s) {
+    if (!matchesCompany(s.vars, {QStringLiteral("XUPE*")}))
+        return std::nullopt;
+    return s.siblings.of(QStringLiteral("NSE"));
+}
+
+// The day's traded clients (own codes and all, whoever is selected) whose
+// branch state the capital-market database holds otherwise than this one
+// (a state missing on one side counts as different, two missing as equal).
+MasterCheckFinding dealingStates(Session& s, const SiblingDatabase& capital, const QDate& tradeDate,
+                                 const QString& exchange) {
+    MasterCheckFinding finding;
+    auto q = s.db().query(
+        QStringLiteral("SELECT DISTINCT t.CLIENTCODE, cb.STCODE FROM %1 t JOIN %2 cp ON cp.PAR_CODE = t.CLIENTCODE "
+                       "JOIN %3 cb ON cb.CODE = cp.BRANCHIND WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ? "
+                       "AND NOT EXISTS (SELECT 1 FROM %4 m JOIN %5 b ON b.CODE = m.BRANCHIND "
+                       "WHERE m.PAR_CODE = t.CLIENTCODE AND (b.STCODE = cb.STCODE OR "
+                       "(b.STCODE IS NULL AND cb.STCODE IS NULL))) ORDER BY t.CLIENTCODE, cb.STCODE")
+            .arg(s.table(tables::CUTRNMAST), capital.table(QStringLiteral("PARTYMST")),
+                 capital.table(QStringLiteral("BRANCHMST")), s.table(tables::CUPARTYMST), s.table(tables::BRANCHMST)),
+        {tradeDate, exchange});
+    while (q.next()) {
+        finding.codes << q.text(0);
+        finding.details << q.text(1);
+    }
+    if (!finding.codes.isEmpty())
+        finding.message = kDealingStateDiffers;
+    return finding;
+}
+
 }  // namespace
+
+void prepare(Session& s) {
+    if (const auto capital = capitalMarket(s))
+        s.db().dialect().ownerExists(s.db(), capital->owner);
+}
 
 MasterCheckFinding check(Session& s, const QDate& tradeDate, const QString& exchange, const QString& client) {
     if (!s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE DEF_STCODE IS NOT NULL").arg(s.table(tables::CUPARA))))
@@ -59,6 +99,11 @@ MasterCheckFinding check(Session& s, const QDate& tradeDate, const QString& exch
                      {tradeDate, exchange});
         !codes.isEmpty())
         return {kNoExchangeSettings, codes};
+    if (matchesCompany(s.vars, {QStringLiteral("XUPE*")}))
+        if (const QString why = s.siblings.refusal(QStringLiteral("NSE")); !why.isEmpty())
+            return {QStringLiteral("The capital-market database cannot be compared: %1").arg(why), {}};
+    if (const auto capital = capitalMarket(s))
+        return dealingStates(s, *capital, tradeDate, exchange);
     return {};
 }
 

@@ -229,7 +229,7 @@ void BillRun::execute() {
 void BillRun::cancel() {
     BillCancellation cancellation{request_.tradeDate, request_.exchange, request_.type, request_.client,
                                   [this](int lineNo) { step(lineNo); }};
-    cancellation.cancel(s_);
+    cancellation.cancel(s_, journal());
     step(54);
     BrokerageTransfer(s_, *transaction_)
         .PostBrokTransfer(request_.tradeDate, request_.exchange, context().brokAccount, context().comBrokCode,
@@ -287,6 +287,14 @@ void BillRun::openingChecks() {
         refuse(QStringLiteral("Brokerage Account Code is Missing in Parameters!"));
     context_.brokAccount = row->text(QStringLiteral("BROKACCOUNT"));
     context_.comBrokCode = row->text(QStringLiteral("COMBROKCODE"));
+    // Every run posts the day's brokerage transfer (a "Delete Only" one from
+    // the lines that remain): to a code that is no account it would sit
+    // where no ledger or trial balance shows it.
+    for (const QString& account : {context_.brokAccount, context_.comBrokCode})
+        if (!account.isEmpty() &&
+            !c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE PAR_CODE = ?").arg(s_.table(tables::CUPARTYMST)),
+                      {account}))
+            refuse(QStringLiteral("Brokerage Account %1 does not exist in the Account Master!").arg(account));
     LoadTaxParams(s_, exchange);
     if (s_.vars.staxTurnActivate == QLatin1String("Y") && s_.vars.staxTurnControl.isEmpty())
         refuse(QStringLiteral("Control A/c for Stax on Trxn Tax is Missing in Parameters!"));
@@ -750,14 +758,19 @@ void BillRun::summariseTrades() {
 }
 
 // Credits less debits of every bill and stock line of the run's bill type
-// on the posting date, all clients'.
+// on the posting date, all clients', but for the own-code mirror lines,
+// which have no contra by design: a run that balances gives 0.
 double BillRun::trialDifference() {
     const QString sums = QStringLiteral(
         "SELECT COALESCE(SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)), 0) FROM %1 WHERE WDATE = ? AND "
         "EXCHANGE = ? AND BILLNO LIKE ?");
     const db::Params params{context_.postingDate, request_.exchange, billTypeCode(request_.type) + QLatin1Char('%')};
     const double ledger = s_.db().scalar(sums.arg(s_.table(tables::PARTYTRN)), params).toDouble();
-    const double stock = s_.db().scalar(sums.arg(s_.table(tables::CUSTOCKTRN)), params).toDouble();
+    const double stock = s_.db()
+                             .scalar(sums.arg(s_.table(tables::CUSTOCKTRN)) +
+                                         QStringLiteral(" AND %1 IS NULL").arg(QLatin1String(kOneSidedStockColumn)),
+                                     params)
+                             .toDouble();
     return roundDecimal(ledger + stock, 2);
 }
 

@@ -74,6 +74,8 @@ QList<schema::Step> declaredSteps() {
         schema::createIndex(
             0, QStringLiteral("CUBILL_DAY_IDX"), QStringLiteral("CUBILL"),
             QStringList{QStringLiteral("BDATE"), QStringLiteral("EXCHANGE"), QStringLiteral("CLIENTID")}),
+        // the mark of the member's own-code mirror lines, written without contra
+        addColumn(0, QStringLiteral("CUSTOCKTRN"), QStringLiteral("ONESIDED VARCHAR2(1)")),
         schema::createIndex(0, QStringLiteral("CUSTOCKTRN_DAY_IDX"), QStringLiteral("CUSTOCKTRN"),
                             QStringList{QStringLiteral("VALUE_DATE"), QStringLiteral("EXCHANGE")}),
         schema::createIndex(0, QStringLiteral("PARTYTRN_DAY_IDX"), QStringLiteral("PARTYTRN"),

@@ -11,6 +11,8 @@ namespace velto::billing {
 namespace {
 
 const QString kStockNarration = QStringLiteral("Trf. To Brokerage A/c");
+const QString kBillNo = QStringLiteral("Brok.Trf");
+const QString kTransferType = QStringLiteral("FUTBRK");  // the stock lines' TRXTYPE, the ledger's SCRIPCD
 
 // The sums of a source by entry date and sign; positive and negative
 // brokerage are never netted. Groups without an entry date are left out.
@@ -46,14 +48,16 @@ int BrokerageTransfer::PostBrokTransfer(const QDate& valueDate, const QString& e
     auto& c = s_.db();
     const QString ledger = s_.table(tables::PARTYTRN);
     const QString stock = s_.table(tables::CUSTOCKTRN);
-    c.execute(QStringLiteral("DELETE FROM %1 WHERE VALUE_DATE = ? AND EXCHANGE = ? AND PARTY_CD IN (?, ?) "
-                             "AND UPPER(NARR) LIKE 'BROKERAGE FOR THE DAY%'")
-                  .arg(ledger),
-              {valueDate, exchange, brokAccount, comBrokAccount});
-    c.execute(
-        QStringLiteral("DELETE FROM %1 WHERE VALUE_DATE = ? AND EXCHANGE = ? AND CLIENTCODE IN (?, ?) AND NARR = ?")
-            .arg(stock),
-        {valueDate, exchange, brokAccount, comBrokAccount, kStockNarration});
+    LedgerJournal journal(s_, transaction_);
+    // Only the transfer's own lines, unnumbered under its bill number: a
+    // user's voucher on the brokerage account narrated alike stays.
+    journal.remove({QStringLiteral("VALUE_DATE = ? AND EXCHANGE = ? AND PARTY_CD IN (?, ?) AND "
+                                   "UPPER(NARR) LIKE 'BROKERAGE FOR THE DAY%' AND BILLNO = ? AND CONTROLNO IS NULL"),
+                    {valueDate, exchange, brokAccount, comBrokAccount, kBillNo},
+                    QStringLiteral("VALUE_DATE = ? AND EXCHANGE = ? AND CLIENTCODE IN (?, ?) AND NARR = ? AND "
+                                   "TRXTYPE = ? AND CONTROLNO IS NULL AND BILLNO IS NULL"),
+                    {valueDate, exchange, brokAccount, comBrokAccount, kStockNarration, kTransferType}},
+                   EntryKind::BrokerageTransfer);
     if (deleteOnly)
         return 0;
 
@@ -96,8 +100,10 @@ int BrokerageTransfer::PostBrokTransfer(const QDate& valueDate, const QString& e
         l.exchange = exchange;
         l.segment = exchange + QStringLiteral("-SX");
         l.narration = QStringLiteral("Brokerage for the day(%1)").arg(shownExchange);
-        l.billNo = QStringLiteral("Brok.Trf");
+        l.billNo = kBillNo;
+        l.scripCode = kTransferType;
         l.valueDate = valueDate;
+        l.tradeDate = valueDate;
         l.debit = sum.amount > 0 ? 0 : -sum.amount;
         l.credit = sum.amount > 0 ? sum.amount : 0;
         l.tranType = QStringLiteral("V");
@@ -108,7 +114,7 @@ int BrokerageTransfer::PostBrokTransfer(const QDate& valueDate, const QString& e
         StockLine l;
         l.client = account(sum.amount);
         l.exchange = exchange;
-        l.trxType = QStringLiteral("FUTBRK");
+        l.trxType = kTransferType;
         l.narration = kStockNarration;
         l.valueDate = valueDate;
         l.debit = sum.amount > 0 ? sum.amount : 0;
@@ -117,7 +123,6 @@ int BrokerageTransfer::PostBrokTransfer(const QDate& valueDate, const QString& e
     }
     if (entries.isEmpty())
         return 0;
-    LedgerJournal journal(s_, transaction_);
     for (LedgerEntry& e : entries)
         journal.add(std::move(e));
     journal.close();

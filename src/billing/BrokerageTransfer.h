@@ -17,9 +17,10 @@ public:
     // Works inside the caller's open transaction (std::logic_error outside one).
     BrokerageTransfer(const Session& s, db::Transaction& transaction);
 
-    // Removes the transfer of `valueDate` and `exchange` (ledger lines of
-    // either account narrated "Brokerage for the day(...", stock-ledger lines
-    // narrated "Trf. To Brokerage A/c"); unless `deleteOnly`, posts it again:
+    // Removes the transfer of `valueDate` and `exchange` (its own lines:
+    // unnumbered ledger lines "Brok.Trf" of either account narrated
+    // "Brokerage for the day(...", stock-ledger lines "FUTBRK" narrated
+    // "Trf. To Brokerage A/c"); unless `deleteOnly`, posts it again:
     // per entry date and sign of the brokerage, positive sums credited to
     // `brokAccount`, negative ones debited to `comBrokAccount`, never netted.
     // Answers the ledger lines posted.

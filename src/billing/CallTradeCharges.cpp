@@ -186,17 +186,14 @@ int CallTradeCharges::post(Session& s, LedgerJournal& journal) const {
     return found.size();
 }
 
-int CallTradeCharges::remove(const Session& s) const {
-    QString sql = QStringLiteral(
-                      "DELETE FROM %1 WHERE BILLNO LIKE 'CNT%' AND VALUE_DATE = ? AND TRN_TYPE = 'F' "
-                      "AND EXCHANGE = ?")
-                      .arg(s.table(tables::PARTYTRN));
-    db::Params params{tradeDate, exchange};
+int CallTradeCharges::remove(LedgerJournal& journal) const {
+    BookRows lines{QStringLiteral("BILLNO LIKE 'CNT%' AND VALUE_DATE = ? AND TRN_TYPE = 'F' AND EXCHANGE = ?"),
+                   {tradeDate, exchange}};
     if (!client.isEmpty()) {
-        sql += QStringLiteral(" AND (PARTY_CD = ? OR ETAX_CLIENT = ?)");
-        params.add(client).add(client);
+        lines.ledger += QStringLiteral(" AND (PARTY_CD = ? OR ETAX_CLIENT = ?)");
+        lines.ledgerParams.add(client).add(client);
     }
-    return s.db().execute(sql, params);
+    return journal.remove(lines);
 }
 
 }  // namespace velto::billing

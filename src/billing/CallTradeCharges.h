@@ -35,7 +35,7 @@ struct CallTradeCharges {
     int post(Session& s, LedgerJournal& journal) const;
     // Removes the day's charge lines of the exchange (the client's alone
     // when one is given); answers the lines removed.
-    int remove(const Session& s) const;
+    int remove(LedgerJournal& journal) const;
 };
 
 }  // namespace velto::billing

@@ -130,6 +130,7 @@ void FuturesBillRun::generateTrades() {
 }
 
 void FuturesBillRun::prepareTables() {
+    BillMasterChecks::prepare(s_);
     if (request().type == BillType::DlyExp && request().brokerageOnExpiry)
         ExpiryBrokerage::prepare(s_);
     CallTradeCharges::prepare(s_);
@@ -137,7 +138,7 @@ void FuturesBillRun::prepareTables() {
 
 void FuturesBillRun::closeOutBrokerage() { ExpiryBrokerage{request().tradeDate, request().exchange}.run(s_); }
 
-void FuturesBillRun::deleteCallAndTrade() { callAndTrade().remove(s_); }
+void FuturesBillRun::deleteCallAndTrade() { callAndTrade().remove(journal()); }
 
 // The completion comes after the bills' journal has closed: the charges are
 // a journal of their own, each charge an entry.

@@ -5,6 +5,7 @@
 #include "ClientRights.h"
 #include "ClientStatusStamp.h"
 #include "ExchangeSettingsRepository.h"
+#include "common/LedgerPosting.h"
 
 namespace velto::clients {
 
@@ -82,11 +83,12 @@ Outcome ClientDelete::remove(const QString& code, const QString& cashMarginAccou
 
     ClientRepository clients(s_);
     ExchangeSettingsRepository settings(s_);
+    LedgerJournal journal(s_, work);
     const auto removeParty = [&](const QString& party) {
         clients.remove(party);
         settings.removeParty(party);
-        c.execute(QStringLiteral("DELETE FROM %1 WHERE PARTY_CD = ? AND NARR = ?").arg(s_.table(tables::PARTYTRN)),
-                  {party, kOpeningBalance});
+        journal.remove({QStringLiteral("PARTY_CD = ? AND NARR = ?"), {party, kOpeningBalance}},
+                       EntryKind::OpeningBalance);
     };
     QStringList kept;
     for (const QString& account : {cashMarginAccount, dailyMarginAccount}) {

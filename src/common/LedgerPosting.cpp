@@ -24,11 +24,11 @@ const QStringList kLedgerColumns = {
     QStringLiteral("NARR"),   QStringLiteral("BILLNO"),   QStringLiteral("VALUE_DATE"), QStringLiteral("DEBIT"),
     QStringLiteral("CREDIT"), QStringLiteral("TRN_TYPE"), QStringLiteral("CONTROLNO")};
 // Written with the lines the door is handed (never staged by a statement).
-const QStringList kLineColumns = {QStringLiteral("SBILLNO"), QStringLiteral("TRN_FLAG"), QStringLiteral("ETAX_CLIENT"),
-                                  QStringLiteral("POSTED"),  QStringLiteral("USERID"),   QStringLiteral("BRANCHCODE"),
-                                  QStringLiteral("CHQNO"),   QStringLiteral("SETTNO"),   QStringLiteral("QTY"),
-                                  QStringLiteral("RATE"),    QStringLiteral("MKT_RATE"), QStringLiteral("BROK"),
-                                  QStringLiteral("STAX"),    QStringLiteral("TRNSLNO")};
+const QStringList kLineColumns = {
+    QStringLiteral("SBILLNO"),  QStringLiteral("TRN_FLAG"),   QStringLiteral("ETAX_CLIENT"), QStringLiteral("POSTED"),
+    QStringLiteral("USERID"),   QStringLiteral("BRANCHCODE"), QStringLiteral("CHQNO"),       QStringLiteral("SETTNO"),
+    QStringLiteral("SCRIPCD"),  QStringLiteral("TR_DATE"),    QStringLiteral("QTY"),         QStringLiteral("RATE"),
+    QStringLiteral("MKT_RATE"), QStringLiteral("BROK"),       QStringLiteral("STAX"),        QStringLiteral("TRNSLNO")};
 // The voucher subsystem's columns of the ledger: only a run that carries them
 // names them, so the door also posts into a ledger that lacks them.
 const QStringList kReasonColumns = {QStringLiteral("REASON"), QStringLiteral("INSTR_TYPE")};
@@ -42,6 +42,8 @@ const QStringList kVoucherColumns = {
     QStringLiteral("CONTROLNO"), QStringLiteral("VOUTYPE"),    QStringLiteral("VOUDATE"), QStringLiteral("VOUNO"),
     QStringLiteral("EXCHANGE"),  QStringLiteral("CLIENTCODE"), QStringLiteral("NARR"),    QStringLiteral("DEBIT"),
     QStringLiteral("CREDIT"),    QStringLiteral("ENTRYDATE"),  QStringLiteral("USERID")};
+// CUSTOCKTRN's mark of the lines written without contra ("Y").
+const QString kOneSided = QString::fromLatin1(kOneSidedStockColumn);
 // Bound values per statement, below what either engine accepts.
 constexpr int kValuesPerStatement = 30000;
 
@@ -88,6 +90,8 @@ db::Params ledgerRow(const LedgerEntry& e, const LedgerLine& l, bool withReason)
                    l.branchCode,
                    l.chequeNo,
                    l.settlement,
+                   l.scripCode,
+                   l.tradeDate,
                    zero,
                    zero,
                    zero,
@@ -169,6 +173,45 @@ QList<LedgerLine> stagedLines(db::Connection& c, const QString& key) {
         lines.append(l);
     }
     return lines;
+}
+
+// Null-safe equality of a column of the stored row `o` and the posting `k`.
+QString same(const QString& column) {
+    return QStringLiteral("(o.%1 = k.%1 OR (o.%1 IS NULL AND k.%1 IS NULL))").arg(column);
+}
+
+// Refuses a removal from `table` whose rows (`condition`) take part of a
+// stored posting: one whose lines the book holds more of than it takes.
+void refusePartialRemoval(db::Connection& c, const QString& table, const QString& condition, const db::Params& params) {
+    const QString numbered =
+        QStringLiteral(
+            "SELECT k.CONTROLNO, MAX(k.BILLNO), MAX(k.WDATE), MAX(k.N), COUNT(*) FROM "
+            "(SELECT CONTROLNO, EXCHANGE, MAX(BILLNO) AS BILLNO, MAX(WDATE) AS WDATE, COUNT(*) AS N "
+            "FROM %1 WHERE (%2) AND CONTROLNO IS NOT NULL GROUP BY CONTROLNO, EXCHANGE) k "
+            "JOIN %1 o ON o.CONTROLNO = k.CONTROLNO WHERE %3 GROUP BY k.CONTROLNO, k.EXCHANGE "
+            "HAVING COUNT(*) <> MAX(k.N)")
+            .arg(table, condition, same(QStringLiteral("EXCHANGE")));
+    const QString unnumbered =
+        QStringLiteral(
+            "SELECT NULL, k.BILLNO, k.WDATE, MAX(k.N), COUNT(*) FROM "
+            "(SELECT BILLNO, WDATE, VALUE_DATE, EXCHANGE, COUNT(*) AS N FROM %1 WHERE (%2) AND "
+            "CONTROLNO IS NULL AND BILLNO IS NOT NULL GROUP BY BILLNO, WDATE, VALUE_DATE, EXCHANGE) k "
+            "JOIN %1 o ON o.BILLNO = k.BILLNO AND o.WDATE = k.WDATE WHERE o.CONTROLNO IS NULL AND %3 AND %4 "
+            "GROUP BY k.BILLNO, k.WDATE, k.VALUE_DATE, k.EXCHANGE HAVING COUNT(*) <> MAX(k.N)")
+            .arg(table, condition, same(QStringLiteral("EXCHANGE")), same(QStringLiteral("VALUE_DATE")));
+    for (const QString& sql : {numbered, unnumbered}) {
+        const auto part = c.queryRow(sql, params);
+        if (!part)
+            continue;
+        const QString posting = part->isNull(0)
+                                    ? QStringLiteral("bill %1 of %2")
+                                          .arg(part->text(1), part->date(2).toString(QStringLiteral("dd-MM-yyyy")))
+                                    : QStringLiteral("control number %1").arg(qint64(part->number(0)));
+        throw PartialRemoval(QStringLiteral("The removal would leave %1 of the %2 lines of %3 in the books.")
+                                 .arg(qint64(part->number(4) - part->number(3)))
+                                 .arg(qint64(part->number(4)))
+                                 .arg(posting));
+    }
 }
 
 }  // namespace
@@ -270,6 +313,24 @@ int LedgerJournal::addSelectedStock(const QString& select, const db::Params& par
         throw std::logic_error("the journal is closed");
     selectedStock_ = true;
     return stageRows(s_.db(), kStockStage, kStagedStockColumns, select, params, how);
+}
+
+int LedgerJournal::remove(const BookRows& rows, EntryKind kind) {
+    if (closed_)
+        throw std::logic_error("the journal is closed");
+    auto& c = s_.db();
+    const QList<std::tuple<QString, QString, db::Params>> tables{
+        {s_.table(tables::PARTYTRN), rows.ledger, rows.ledgerParams},
+        {s_.table(tables::CUSTOCKTRN), rows.stock, rows.stockParams}};
+    if (kind == EntryKind::Balanced)
+        for (const auto& [table, condition, params] : tables)
+            if (!condition.isEmpty())
+                refusePartialRemoval(c, table, condition, params);
+    int removed = 0;
+    for (const auto& [table, condition, params] : tables)
+        if (!condition.isEmpty())
+            removed += c.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, condition), params);
+    return removed;
 }
 
 double LedgerJournal::drawControlNumber() { return NextSysDbSeq(s_); }
@@ -418,8 +479,16 @@ QList<LedgerEntry> LedgerJournal::close() {
     }
     if (selectedStock_) {
         const QString columns = kStagedStockColumns.join(QStringLiteral(", "));
-        c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
-                      .arg(s_.table(tables::CUSTOCKTRN), columns, kStockStage));
+        // The own-code mirror lines stand without contra, yet read like the
+        // own code's bill lines: marked, so that a sum of the day's lines
+        // (the bill runs' trial difference) can leave them out. Only a run
+        // that stages them names the column the bill runs declare.
+        const bool mirror = c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE LINEKIND = 'M'").arg(kStockStage));
+        c.execute(mirror ? QStringLiteral("INSERT INTO %1 (%2, %4) SELECT %2, CASE WHEN LINEKIND = 'M' THEN 'Y' END "
+                                          "FROM %3")
+                               .arg(s_.table(tables::CUSTOCKTRN), columns, kStockStage, kOneSided)
+                         : QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                               .arg(s_.table(tables::CUSTOCKTRN), columns, kStockStage));
         c.execute(QStringLiteral("DELETE FROM %1").arg(kStockStage));
     }
     closed_ = true;

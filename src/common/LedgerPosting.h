@@ -34,6 +34,10 @@ enum class ControlNumbers {
     None,      // bill and charge lines, found by their bill number
 };
 
+// The stock ledger's column that marks the one-sided own-code mirror lines
+// ("Y"): sums of a day's lines that must balance leave them out.
+inline constexpr char kOneSidedStockColumn[] = "ONESIDED";
+
 // What kind of entry it is. Only the listed one-sided kinds go in without
 // contra lines.
 enum class EntryKind {
@@ -57,8 +61,8 @@ struct LedgerLine {
     QDate valueDate;  // the entry's date when not set
     double debit = 0;
     double credit = 0;
-    QString tranType;  // TRN_TYPE
-    QString group;     // the numbering group (ControlNumbers::PerGroup)
+    QString tranType;      // TRN_TYPE
+    QString group;         // the numbering group (ControlNumbers::PerGroup)
     double controlNo = 0;  // as written; 0 for none
     // Written as given; postings that have no use for them leave them empty.
     QString secondBillNo;    // SBILLNO
@@ -69,6 +73,8 @@ struct LedgerLine {
     QString branchCode;      // BRANCHCODE
     QString chequeNo;        // CHQNO, text: margin postings write codes there
     QString settlement;      // SETTNO
+    QString scripCode;       // SCRIPCD: what the line is of, for readers that pick lines by it
+    QDate tradeDate;         // TR_DATE: the trading day the line comes from
     QString reason;          // REASON
     QString instrumentType;  // INSTR_TYPE
     // QTY, RATE, MKT_RATE, BROK, STAX and TRNSLNO written as 0 rather than left empty.
@@ -99,7 +105,7 @@ struct StockLine {
 // VOUDATE and the server's date and time of the posting as ENTRYDATE. A
 // journal posted at once carries its number (VoucherNumbers.h).
 struct VoucherCopy {
-    QString type;                            // VOUTYPE
+    QString type;                                 // VOUTYPE
     QString number = QStringLiteral("UnPosted");  // VOUNO
     QString userId;
 };
@@ -154,15 +160,33 @@ public:
 // postings' dates, codes and marks, the audit columns, the bill postings'
 // branch, states and the charges a bill line carries, the marks a reversal
 // copies from the line it reverses).
-inline const QStringList kSelectableLedgerColumns{
-    QStringLiteral("TR_DATE"),         QStringLiteral("ETAX_CLIENT"),     QStringLiteral("TRN_FLAG"),
-    QStringLiteral("CHQNO"),           QStringLiteral("MARGINFLAG"),      QStringLiteral("SCRIPCD"),
-    QStringLiteral("MTYPE"),           QStringLiteral("USERID"),          QStringLiteral("CHNGDATE"),
-    QStringLiteral("CHNGTIME"),        QStringLiteral("MACHINEIP"),       QStringLiteral("BRCODE"),
-    QStringLiteral("CLIENT_STATECD"),  QStringLiteral("DEALING_STATECD"), QStringLiteral("DEALING_BRCODE"),
-    QStringLiteral("BROK"),            QStringLiteral("STAX"),            QStringLiteral("WNSETAX"),
-    QStringLiteral("STAMP"),           QStringLiteral("STAXTURN"),        QStringLiteral("POSTED"),
-    QStringLiteral("CBILLNO"),         QStringLiteral("SBILLNO")};
+inline const QStringList kSelectableLedgerColumns{QStringLiteral("TR_DATE"),        QStringLiteral("ETAX_CLIENT"),
+                                                  QStringLiteral("TRN_FLAG"),       QStringLiteral("CHQNO"),
+                                                  QStringLiteral("MARGINFLAG"),     QStringLiteral("SCRIPCD"),
+                                                  QStringLiteral("MTYPE"),          QStringLiteral("USERID"),
+                                                  QStringLiteral("CHNGDATE"),       QStringLiteral("CHNGTIME"),
+                                                  QStringLiteral("MACHINEIP"),      QStringLiteral("BRCODE"),
+                                                  QStringLiteral("CLIENT_STATECD"), QStringLiteral("DEALING_STATECD"),
+                                                  QStringLiteral("DEALING_BRCODE"), QStringLiteral("BROK"),
+                                                  QStringLiteral("STAX"),           QStringLiteral("WNSETAX"),
+                                                  QStringLiteral("STAMP"),          QStringLiteral("STAXTURN"),
+                                                  QStringLiteral("POSTED"),         QStringLiteral("CBILLNO"),
+                                                  QStringLiteral("SBILLNO")};
+
+// Stored rows of the books a removal takes, each table by a condition over
+// its own columns (empty: none of that table).
+struct BookRows {
+    QString ledger = {};  // over PARTYTRN
+    db::Params ledgerParams = {};
+    QString stock = {};  // over CUSTOCKTRN
+    db::Params stockParams = {};
+};
+
+// A removal refused because it would leave part of a posting behind.
+class PartialRemoval : public std::runtime_error {
+public:
+    explicit PartialRemoval(const QString& text) : std::runtime_error(text.toStdString()) {}
+};
 
 // What the door checks of the lines a statement stages, beside the balance
 // of their entries.
@@ -204,6 +228,16 @@ public:
     // fixed number of statements. Throws UnbalancedEntry, writing nothing,
     // when an entry does not balance. Answers the entries as written.
     QList<LedgerEntry> close();
+
+    // Removes stored rows of the books, whole postings only, so that every
+    // posting left stays as balanced as it went in. A stored posting is its
+    // lines of one exchange under one control number or, unnumbered (bill,
+    // charge and transfer lines), its lines of one exchange, entry date,
+    // value date and bill number. Throws PartialRemoval, removing nothing,
+    // when the rows take part of one. Lines of the one-sided kinds stand
+    // alone (an opening balance, the day's brokerage transfer) and are
+    // removed as asked. Answers the rows removed.
+    int remove(const BookRows& rows, EntryKind kind = EntryKind::Balanced);
 
     // A new control number for a voucher's save.
     double drawControlNumber();

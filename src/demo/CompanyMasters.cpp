@@ -35,6 +35,8 @@ void parameters(Session& s) {
                                   "WHERE EXCHANGE = 'NSE'")
                        .arg(s.table(tables::CUPARA)),
                    {DemoDay::kOptionMtmAccount});
+    insertRow(s, tables::CUPARTYMST, {"PAR_CODE", "PAR_NAME"},
+              {QStringLiteral("BROKERAGE"), QStringLiteral("Brokerage earned")});
 }
 
 void branches(Session& s) {

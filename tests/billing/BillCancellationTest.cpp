@@ -1,5 +1,6 @@
 #include "BillingTest.h"
 #include "billing/BillCancellation.h"
+#include "common/LedgerPosting.h"
 
 using namespace velto;
 using namespace velto::billing;
@@ -106,7 +107,8 @@ TEST_F(BillCancellationTest, ScopeOfEachBillTypeWithAndWithoutAClient) {
         db::Transaction t(db());  // rolled back at the end of each case
         QList<int> lines;
         BillCancellation cancellation{day, exchange, c.type, c.client, [&](int lineNo) { lines << lineNo; }};
-        cancellation.cancel(session);
+        LedgerJournal journal(session, t);
+        cancellation.cancel(session, journal);
         EXPECT_EQ(lines, QList<int>({50, 51, 52, 53, 55}));
         EXPECT_EQ(all("BILLNO", tables::CUBILL), c.bills);
         EXPECT_EQ(all("PARTY_CD, BILLNO", tables::PARTYTRN), c.ledger);
@@ -122,11 +124,14 @@ TEST_F(BillCancellationTest, ScopeOfEachBillTypeWithAndWithoutAClient) {
 }
 
 TEST_F(BillCancellationTest, CancelledBillsAreLoggedAndDeleteOnlyRecordedOnce) {
-    inTransaction([&] {
-        BillCancellation{day, exchange, BillType::DlyMtm, {}, {}}.cancel(session);
+    {
+        db::Transaction t(db());
+        LedgerJournal journal(session, t);
+        BillCancellation{day, exchange, BillType::DlyMtm, {}, {}}.cancel(session, journal);
         BillCancellation::recordDeletion(session, day, exchange);
         BillCancellation::recordDeletion(session, day, exchange);
-    });
+        t.commit();
+    }
     EXPECT_EQ(all("BILLNO, NETAMT, STATUS, LOGIN_USERID, MACHINEIP", tables::CUBILL_LOG),
               QStringList({"DLYMTM/C1-0501|450|DELETE|CLERK|10.0.0.7", "DLYMTM/C2-0501|~|DELETE|CLERK|10.0.0.7"}));
     EXPECT_EQ(count(tables::CUBILL_LOG, "CHNGDATE IS NOT NULL AND CHNGTIME LIKE '__:__:__'"), 2);

@@ -1,5 +1,6 @@
 #include "BillingTest.h"
 #include "billing/BrokerageTransfer.h"
+#include "common/LedgerPosting.h"
 
 using namespace velto;
 using namespace velto::billing;
@@ -79,6 +80,12 @@ TEST_F(BrokerageTransferTest, EarnedAndPaidBrokerageMovedApartInBothLedgers) {
                                     QStringLiteral("COMBROK|Trf. To Brokerage A/c|0|150|~|FUTBRK|~|0|0|~")}))
         << "the stock ledger keeps its sides opposite, and no brokerage of its own";
 
+    const QString dayText = day.toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT SCRIPCD, TR_DATE FROM %1 WHERE BILLNO = 'Brok.Trf'").arg(table(tables::PARTYTRN))),
+        QStringList(2, QStringLiteral("FUTBRK|") + dayText))
+        << "readers pick the transfer by its kind and trading day";
+
     EXPECT_EQ(post(), 2);
     EXPECT_EQ(ledger(), expected) << "a second run replaces the day's transfer";
     EXPECT_EQ(stock().size(), 2);
@@ -86,6 +93,53 @@ TEST_F(BrokerageTransferTest, EarnedAndPaidBrokerageMovedApartInBothLedgers) {
     EXPECT_TRUE(ledger().isEmpty());
     EXPECT_TRUE(stock().isEmpty());
     EXPECT_EQ(count(tables::PARTYTRN), 9) << "the clients' lines stay";
+}
+
+// A user's voucher on the brokerage account, narrated as the transfer is, is
+// the user's: a re-post removes the transfer's own lines alone.
+TEST_F(BrokerageTransferTest, ARepostLeavesAUsersVoucherOnTheBrokerageAccountWhole) {
+    billLine(QStringLiteral("C001"), 500);
+    stockLine(QStringLiteral("C001"), 500);
+    EXPECT_EQ(post(), 1);
+    {
+        db::Transaction work(db());
+        LedgerEntry refund;
+        refund.key = QStringLiteral("JV");
+        refund.date = day.addDays(1);
+        LedgerLine brokerage;
+        brokerage.account = brokAccount;
+        brokerage.exchange = exchange;
+        brokerage.narration = QStringLiteral("Brokerage for the day refund to C0001");
+        brokerage.billNo = QStringLiteral("JV1-0506");
+        brokerage.valueDate = day;
+        brokerage.debit = 500;
+        brokerage.tranType = QStringLiteral("V");
+        LedgerLine client = brokerage;
+        client.account = QStringLiteral("C001");
+        client.debit = 0;
+        client.credit = 500;
+        refund.lines = {brokerage, client};
+        postLedgerEntry(session, work, refund);
+        work.commit();
+    }
+    EXPECT_EQ(post(), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT NARR, DEBIT, CREDIT, BILLNO FROM %1 WHERE PARTY_CD = ? ORDER BY BILLNO")
+                       .arg(table(tables::PARTYTRN)),
+                   {brokAccount}),
+              (QStringList{QStringLiteral("Brokerage for the day(NSE)|0|500|Brok.Trf"),
+                           QStringLiteral("Brokerage for the day refund to C0001|500|0|JV1-0506")}))
+        << "the transfer replaced, the voucher's brokerage side kept";
+    // The voucher and the transfer each balance: the day's books stand as
+    // the bill lines leave them.
+    const auto net = [&](const schema::Table& t, const QString& condition) {
+        return value(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1 WHERE %2").arg(table(t), condition))
+            .toDouble();
+    };
+    EXPECT_EQ(net(tables::PARTYTRN, QStringLiteral("BILLNO = 'JV1-0506'")), 0);
+    EXPECT_EQ(net(tables::PARTYTRN, QStringLiteral("BILLNO = 'Brok.Trf'")) +
+                  net(tables::CUSTOCKTRN, QStringLiteral("TRXTYPE = 'FUTBRK'")),
+              0);
+    EXPECT_EQ(count(tables::CUSTOCKTRN, QStringLiteral("TRXTYPE = 'FUTBRK'")), 1);
 }
 
 TEST_F(BrokerageTransferTest, McxNarratedAsMseiAndEachEntryDateApart) {

@@ -147,8 +147,9 @@ TEST_F(CallTradeChargesTest, EachNarrationChargedApartAndListedTerminalsForTheir
 }
 
 TEST_F(CallTradeChargesTest, RemovalTakesTheDaysChargesOfTheExchangeOrOfOneClient) {
+    // Each charge's lines under its own control number, as the posting draws them.
     const auto line = [&](const QString& party, const QString& etax, const QString& billNo, const QDate& date,
-                          const QString& exch) {
+                          const QString& exch, int controlNo) {
         insert(tables::PARTYTRN, {{"PARTY_CD", party},
                                   {"ETAX_CLIENT", etax},
                                   {"BILLNO", billNo},
@@ -156,24 +157,32 @@ TEST_F(CallTradeChargesTest, RemovalTakesTheDaysChargesOfTheExchangeOrOfOneClien
                                   {"WDATE", date},
                                   {"TRN_TYPE", "F"},
                                   {"EXCHANGE", exch},
+                                  {"CONTROLNO", controlNo},
                                   {"DEBIT", 1}});
     };
     const QString bill = CallTradeCharges::billNo(day);
     EXPECT_EQ(bill, QStringLiteral("CNT- 0501"));
     EXPECT_EQ(CallTradeCharges::billNo(QDate(2023, 11, 5)), QStringLiteral("CNT- 0511"));
-    line("A", "A", bill, day, exchange);
-    line("CLTR", "A", bill, day, exchange);
-    line("B", "B", bill, day, exchange);
-    line("CLTR", "B", bill, day, exchange);
-    line("A", "A", bill, day.addDays(1), exchange);                  // another day
-    line("A", "A", bill, day, QStringLiteral("BSE"));                // another exchange
-    line("A", "A", QStringLiteral("DLYMTM/A-0501"), day, exchange);  // a bill's line
+    line("A", "A", bill, day, exchange, 1);
+    line("CLTR", "A", bill, day, exchange, 1);
+    line("B", "B", bill, day, exchange, 2);
+    line("CLTR", "B", bill, day, exchange, 2);
+    line("A", "A", bill, day.addDays(1), exchange, 3);                  // another day
+    line("A", "A", bill, day, QStringLiteral("BSE"), 4);                // another exchange
+    line("A", "A", QStringLiteral("DLYMTM/A-0501"), day, exchange, 5);  // a bill's line
     CallTradeCharges c = charges();
     c.client = QStringLiteral("A");
-    inTransaction([&] { EXPECT_EQ(c.remove(session), 2); });
+    const auto removed = [&] {
+        db::Transaction work(db());
+        LedgerJournal journal(session, work);
+        const int lines = c.remove(journal);
+        work.commit();
+        return lines;
+    };
+    EXPECT_EQ(removed(), 2);
     EXPECT_EQ(count(tables::PARTYTRN, "ETAX_CLIENT = 'B'"), 2);
     c.client.clear();
-    inTransaction([&] { EXPECT_EQ(c.remove(session), 2); });
+    EXPECT_EQ(removed(), 2);
     EXPECT_EQ(count(tables::PARTYTRN), 3);
 }
 

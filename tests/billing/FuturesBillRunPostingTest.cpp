@@ -115,6 +115,24 @@ TEST_F(FuturesBillRunPostingTest, ASelectiveClientsRunTouchesHisBillAlone) {
     EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("TRADESTATUS = 'CF' AND TRADE_DATE = ?"), {day}), 2);
 }
 
+// The day's brokerage goes to accounts of the master or nowhere: the run
+// stops at its checks, naming the code, with the earlier bills in place.
+TEST_F(FuturesBillRunPostingTest, ABrokerageAccountMissingFromTheMasterRefusesTheRunByName) {
+    futures(QStringLiteral("C001"), 1000, 83.30, 10);
+    closing(83.35);
+    ASSERT_EQ(post().end, BillRunEnd::Committed);
+    for (const char* column : {"BROKACCOUNT", "COMBROKCODE"}) {
+        SCOPED_TRACE(column);
+        parameters({{column, "GONE"}});
+        const QString before = footprint();
+        const BillRunResult r = post();
+        EXPECT_EQ(r.end, BillRunEnd::Refused);
+        EXPECT_EQ(r.message.text, QStringLiteral("Brokerage Account GONE does not exist in the Account Master!"));
+        EXPECT_EQ(footprint(), before) << "nothing cancelled, nothing written";
+        parameters({{"BROKACCOUNT", "BROK"}, {"COMBROKCODE", "CBROK"}});
+    }
+}
+
 TEST_F(FuturesBillRunPostingTest, BillNarrationsNameMcxAsMsei) {
     exchange = QStringLiteral("MCX");
     parameters({{"BROKACCOUNT", "BROK"},

@@ -18,6 +18,8 @@ FuturesBillRunTest::FuturesBillRunTest() {
                 {"TAX2CONTROL", "T2"},
                 {"TAX4CONTROL", "T4"}});
     parameters({{"DEF_STCODE", "27"}});
+    for (const char* account : {"BROK", "CBROK"})
+        insert(tables::CUPARTYMST, {{"PAR_CODE", account}, {"PAR_NAME", "Brokerage"}});
     db().execute(QStringLiteral("UPDATE %1 SET STCODE = '27' WHERE CODE = 'HO'").arg(table(tables::BRANCHMST)));
     insert(tables::RBIREFRATE, {{"TRDATE", day}, {"SYMB", "EURUSD"}, {"REF_RATE", 90.1}});
     member(QStringLiteral("C001"));

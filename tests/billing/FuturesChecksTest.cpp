@@ -1,6 +1,8 @@
 #include "BillingTest.h"
+#include "SiblingOwners.h"
 #include "billing/BillMasterChecks.h"
 #include "billing/FuturesDataChecks.h"
+#include "common/SiblingDatabases.h"
 
 using namespace velto;
 using namespace velto::billing;
@@ -141,6 +143,40 @@ TEST_F(MasterChecksTest, ChecksInOrderFirstFailureOnly) {
     f = check();
     EXPECT_EQ(f.message, BillMasterChecks::kNoDefaultState);
     EXPECT_TRUE(f.codes.isEmpty());
+}
+
+// One customer keeps its capital-market back office apart: a client's
+// dealing state (his branch's state) must read the same in both.
+TEST_F(MasterChecksTest, ACustomersDealingStatesAgreeWithTheCapitalMarketDatabase) {
+    const QString capital = QStringLiteral("CAPDB");
+    for (const char* code : {"C1", "C2", "C3"}) {
+        gstClient(QString::fromLatin1(code), "27", "HO");
+        deal(QString::fromLatin1(code), "A", 1);
+    }
+    test::makeSiblingOwner(db(), test::SiblingKind::CapitalMarket, capital);
+    test::registerSibling(db(), QStringLiteral("NSE"), QStringLiteral("CAPLINK"), capital);
+    for (const auto& [code, branch] : {std::pair{"C1", "MUM"}, std::pair{"C2", "BLR"}, std::pair{"C3", "NONE"}})
+        test::insertInto(db(), capital, QStringLiteral("PARTYMST"), {{"PAR_CODE", code}, {"BRANCHIND", branch}});
+    for (const auto& [branch, state] : {std::pair{"MUM", "27"}, std::pair{"BLR", "29"}})
+        test::insertInto(db(), capital, QStringLiteral("BRANCHMST"), {{"CODE", branch}, {"STCODE", state}});
+    session.siblings = SiblingDatabases::read(session);
+
+    session.vars.companyName = QStringLiteral("ACME FOREX");
+    EXPECT_FALSE(check().failed()) << "another company compares nothing";
+    session.vars.companyName = QStringLiteral("XUPE FOREX");
+    MasterCheckFinding f = check(QStringLiteral("C1"));
+    EXPECT_EQ(f.message, BillMasterChecks::kDealingStateDiffers) << "every client of the day, whoever is selected";
+    EXPECT_EQ(f.codes, QStringList{"C2"}) << "a client of no branch there has no pair to differ";
+    EXPECT_EQ(f.details, QStringList{"29"}) << "beside him, the state the capital market holds";
+
+    // A registry row whose link is no name cannot be compared: refused, not skipped.
+    db().execute(QStringLiteral("UPDATE %1 SET LINKNAME = 'CAP;LINK'").arg(table(tables::DBMAST)));
+    session.siblings = SiblingDatabases::read(session);
+    f = check();
+    EXPECT_TRUE(f.message.startsWith(QStringLiteral("The capital-market database cannot be compared: ")))
+        << f.message.toStdString();
+    session.siblings = SiblingDatabases();
+    EXPECT_FALSE(check().failed()) << "none registered: nothing to compare";
 }
 
 }  // namespace

@@ -399,6 +399,7 @@ TEST_F(OptionBillRunTest, OwnCodeToTheClearingBankAndItsMirror) {
         if (setBased)
             stock << "OWN|USDINR|100|0|OPTDLY/OWN-0506|OPTDLY|" + own;  // the mirror: 200 bought less 100 sold
         EXPECT_EQ(optionStock(), stock);
+        EXPECT_EQ(posted.trialDifference, 0) << "the mirror has no contra and stays out of the sum";
     }
     // The own code posted alone still mirrors every client's trades.
     BillRunRequest alone = optionRequest();

@@ -2,6 +2,7 @@
 #include "billing/BillCancellation.h"
 #include "billing/FuturesDataChecks.h"
 #include "billing/OptionSettlement.h"
+#include "common/LedgerPosting.h"
 
 using namespace velto;
 using namespace velto::billing;
@@ -89,7 +90,9 @@ TEST_F(OptionChecksTest, CancellationOfEachOptionBillType) {
         SCOPED_TRACE((billTypeCode(c.type) + " " + c.client).toStdString());
         db::Transaction t(db());  // rolled back at the end of each case
         QList<int> lines;
-        BillCancellation{day, exchange, c.type, c.client, [&](int lineNo) { lines << lineNo; }}.cancel(session);
+        LedgerJournal journal(session, t);
+        BillCancellation{day, exchange, c.type, c.client, [&](int lineNo) { lines << lineNo; }}.cancel(session,
+                                                                                                       journal);
         EXPECT_EQ(lines, QList<int>({50, 51, 52, 53, 55}));
         EXPECT_EQ(all("BILLNO", tables::CUBILL), c.bills);
         EXPECT_EQ(all("PARTY_CD, BILLNO", tables::PARTYTRN), c.ledger);

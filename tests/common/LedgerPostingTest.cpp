@@ -342,3 +342,65 @@ TEST_F(LedgerPostingTest, StagedStockLinesBalanceWithTheLedgerLinesOfTheirEntry)
 }
 
 }  // namespace
+
+namespace {
+
+// Stored postings are removed whole: a voucher by its control number, a
+// bill by its number and dates; opening balances stand alone.
+TEST_F(LedgerPostingTest, ARemovalTakesWholePostingsOrNothing) {
+    LedgerEntry bill = entry("B1", {line("C2", "NSE", 50, 0), line("TAX", "NSE", 0, 50)});
+    bill.numbering = ControlNumbers::None;
+    for (LedgerLine& l : bill.lines)
+        l.billNo = QStringLiteral("BILL1");
+    LedgerEntry opening = entry("OB", {line("C1", "NSE", 10, 0)});
+    opening.kind = EntryKind::OpeningBalance;
+    opening.lines[0].narration = QStringLiteral("Opening Balance");
+    {
+        db::Transaction work(db());
+        LedgerJournal journal(session, work);
+        journal.add(entry("V1", {line("C1", "NSE", 100, 0), line("BANK", "NSE", 0, 100)}));
+        journal.add(bill);
+        journal.add(opening);
+        journal.close();
+        work.commit();
+    }
+    const QString voucher = QString::number(qint64(
+        db().scalar(
+                QStringLiteral("SELECT CONTROLNO FROM %1 WHERE PARTY_CD = 'BANK'").arg(session.table(tables::PARTYTRN)))
+            .toDouble()));
+    struct Case {
+        const char* what;
+        QString condition;
+        EntryKind kind;
+        int removed;  // -1: refused
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"a voucher's one line", QStringLiteral("PARTY_CD = 'BANK'"), EntryKind::Balanced, -1,
+         QStringLiteral("The removal would leave 1 of the 2 lines of control number %1 in the books.").arg(voucher)},
+        {"a bill's one line", QStringLiteral("PARTY_CD = 'TAX'"), EntryKind::Balanced, -1,
+         QStringLiteral("The removal would leave 1 of the 2 lines of bill BILL1 of 14-06-2024 in the books.")},
+        {"a whole voucher", QStringLiteral("CONTROLNO = ") + voucher, EntryKind::Balanced, 2, {}},
+        {"a whole bill", QStringLiteral("BILLNO = 'BILL1'"), EntryKind::Balanced, 2, {}},
+        {"an opening balance", QStringLiteral("NARR = 'Opening Balance'"), EntryKind::OpeningBalance, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db::Transaction work(db());  // rolled back after each case
+        LedgerJournal journal(session, work);
+        if (c.removed < 0) {
+            try {
+                journal.remove({c.condition}, c.kind);
+                ADD_FAILURE() << "removed part of a posting";
+            } catch (const PartialRemoval& e) {
+                EXPECT_EQ(QString::fromUtf8(e.what()), c.refusal);
+            }
+            EXPECT_EQ(ledgerRows().size(), 5) << "nothing removed";
+        } else {
+            EXPECT_EQ(journal.remove({c.condition}, c.kind), c.removed);
+            EXPECT_EQ(ledgerRows().size(), 5 - c.removed);
+        }
+    }
+}
+
+}  // namespace

@@ -13,7 +13,8 @@ namespace velto::test {
 // database, holding only the tables and columns the margin day reads of
 // them, and the registry SYSTEM.DBMAST that names them.
 enum class SiblingKind {
-    CapitalMarket,  // the NSE capital-market back office: ledger, masters, collateral, rates, F&O, settlements
+    CapitalMarket,  // the NSE capital-market back office: ledger, masters and branches, collateral, rates, F&O,
+                    // settlements
     Commodity,      // ledger and client settings
     Bse,            // ledger and client master
     Depository,     // holdings and the DP's parameter row (DP and DPC alike)

@@ -50,8 +50,8 @@ void PostingPrompts::masterCheckFailed(const MasterCheckFinding& finding) {
     if (finding.codes.isEmpty())
         return;
     masters::GSTStatecode list(parent_);
-    for (const QString& code : finding.codes)
-        list.addRow(code);
+    for (qsizetype i = 0; i < finding.codes.size(); ++i)
+        list.addRow(finding.codes[i], finding.details.value(i));
     ui::runModal(list);
 }
 

@@ -214,7 +214,8 @@ CallTradeCharges callTrade(const Session& s, const QString& exchange, const QStr
 void posting::DEL_CallTR(const QString& EXCHANGE, const QString& tdt, const QString& PDt, const QString& client) {
     ui::guard([&] {
         db::Transaction work(session_.db());
-        callTrade(session_, EXCHANGE, tdt, PDt, client).remove(session_);
+        LedgerJournal journal(session_, work);
+        callTrade(session_, EXCHANGE, tdt, PDt, client).remove(journal);
         work.commit();
     });
 }
