@@ -1,0 +1,12 @@
+// Statements the layering check must tell apart: the books written outside
+// the posting door, by name or through a variable, and a work table.
+void writes(Session& s) {
+    const QString ledger = s.table(tables::PARTYTRN);
+    s.db().execute(QStringLiteral("INSERT INTO %1 (PARTY_CD) VALUES (?)").arg(s.table(tables::CUSTOCKTRN)), {code});
+    s.db().execute(QStringLiteral("DELETE FROM %1 WHERE BILLNO = ?").arg(ledger), {billNo});
+    // An update is no insert or delete; its SQL names no variable of the
+    // work table's statement below.
+    s.db().execute(QStringLiteral("UPDATE %1 SET BROK = 0 WHERE EXCHANGE = ?").arg(s.table(tables::CUSTOCKTRN)),
+                   {exchange});
+    s.db().execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = ?").arg(kWork), {exchange});
+}
