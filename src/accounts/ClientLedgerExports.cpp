@@ -1,6 +1,8 @@
 #include "ClientLedgerExports.h"
 
 #include "EntryKinds.h"
+#include "platform/files/FileModes.h"
+#include "platform/files/FileNames.h"
 #include "platform/spreadsheet/Spreadsheet.h"
 
 #include <QDir>
@@ -24,11 +26,14 @@ FinLedgerRequest printedClientLedger(const ClientLedgerRequest& r) {
 }
 
 QString clientLedgerSheetFile(const QString& applicationFolder, const QString& client) {
+    if (!files::canBeFileName(client))
+        return {};
     return QDir(applicationFolder).filePath(client + QStringLiteral("_FinLedger.xlsx"));
 }
 
 void exportClientLedgerSheet(const Session& s, const ClientLedgerRequest& r, const QString& clientName,
                              const QString& path) {
+    const files::PrivateFileModes privateSheet;
     const QString form = QStringLiteral("dd-MM-yyyy");
     // Written row by row as the lines are read: a ledger of any length takes
     // the memory of one row. Widths are set before the rows, so they are fixed

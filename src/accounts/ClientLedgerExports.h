@@ -13,7 +13,8 @@ FinLedgerRequest printedClientLedger(const ClientLedgerRequest& request);
 // "<code>_FinLedger.xlsx" of the application folder: an Excel workbook named
 // for what it is (older versions called it .xls, which strict readers refuse
 // for an xlsx inside): the company, period and client titles, the headings, an opening
-// row ("O" as its value date) and the lines with the running balance.
+// row ("O" as its value date) and the lines with the running balance. The
+// file's name is empty for a code that cannot name a file.
 QString clientLedgerSheetFile(const QString& applicationFolder, const QString& client);
 void exportClientLedgerSheet(const Session& s, const ClientLedgerRequest& request, const QString& clientName,
                              const QString& path);

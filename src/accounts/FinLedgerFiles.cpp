@@ -1,6 +1,8 @@
 #include "FinLedgerFiles.h"
 
 #include "LedgerReports.h"
+#include "platform/files/FileModes.h"
+#include "platform/files/FileNames.h"
 
 #include <QDir>
 #include <QHash>
@@ -8,13 +10,6 @@
 namespace velto::accounts {
 
 namespace {
-
-bool safePathPart(const QString& code) {
-    if (code.isEmpty() || code.contains(QLatin1Char('/')) || code.contains(QLatin1Char('\\')) ||
-        code.contains(QStringLiteral("..")) || code.contains(QLatin1Char(':')))
-        return false;
-    return std::none_of(code.begin(), code.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-}
 
 // Writes one client's file; the reason when it was not written.
 QString writeClientFile(const Session& s, FinLedgerRequest request, const FinLedgerFileOptions& options,
@@ -36,7 +31,7 @@ QString writeClientFile(const Session& s, FinLedgerRequest request, const FinLed
 }  // namespace
 
 QString financialLedgerFile(const FinLedgerFileOptions& o, const QDate& to, const QString& client) {
-    if (!safePathPart(client))
+    if (!files::canBeFileName(client))
         return {};
     const QString base = o.exportPath.isEmpty() ? o.applicationFolder : o.exportPath;
     const QString date = to.toString(QStringLiteral("ddMMyyyy"));
@@ -51,6 +46,7 @@ QString financialLedgerFile(const FinLedgerFileOptions& o, const QDate& to, cons
 
 FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest& selection,
                                         const FinLedgerFileOptions& options) {
+    const files::PrivateFileModes privateLedgers;
     FinLedgerRun run;
     for (const QString& client : financialLedgerAccounts(s, selection)) {
         QString file;

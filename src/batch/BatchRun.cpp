@@ -7,6 +7,7 @@
 #include "common/ParameterRow.h"
 #include "common/Session.h"
 #include "platform/db/SessionLock.h"
+#include "platform/files/FileModes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -271,6 +272,7 @@ void BatchRun::finish() {
     if (!failure.isEmpty())
         report_ += QStringLiteral("The log could not be written: %1\n").arg(failure);
     reportFile_ = batchLogPath(applicationFolder_, plan_.exchange, plan_.date, runId());
+    const files::PrivateFileModes privateReport;
     QDir().mkpath(QFileInfo(reportFile_).path());
     QSaveFile file(reportFile_);
     if (!file.open(QIODevice::WriteOnly) || file.write(report_.toUtf8()) < 0 || !file.commit())

@@ -1,5 +1,8 @@
 #include "WelcomeLetterRun.h"
 
+#include "platform/files/FileModes.h"
+#include "platform/files/FileNames.h"
+
 #include <QDir>
 
 namespace velto::clients {
@@ -50,6 +53,7 @@ QList<Addressee> mailList(const Session& s, const WelcomeLetterRequest& r) {
 
 QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterRequest& request,
                                         const std::function<void(const QString&)>& progress) {
+    const files::PrivateFileModes privateLetters;
     const QList<Addressee> addressees = mailList(s, request);
     const QString folder = welcomeLetterFolder(request.applicationFolder, request.profile.dateFrom);
     if (!addressees.isEmpty() && !QDir().mkpath(folder))
@@ -62,6 +66,12 @@ QList<WelcomeLetter> sendWelcomeLetters(const Session& s, const WelcomeLetterReq
         WelcomeLetter letter;
         letter.client = to.code;
         letter.email = to.email;
+        if (const QString why = files::whyNoFileName(to.code, QStringLiteral("the client code")); !why.isEmpty()) {
+            letter.result = WelcomeLetter::Result::Failed;
+            letter.reason = why;
+            letters.append(letter);
+            continue;
+        }
         report::ReportData rows = clientProfileOf(s, request.profile, to.code);
         if (rows.rows.empty()) {
             letter.reason = QStringLiteral("no settings on %1").arg(request.profile.exchange);

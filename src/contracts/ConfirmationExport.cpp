@@ -1,6 +1,7 @@
 #include "ConfirmationExport.h"
 
-#include "FileNamePart.h"
+#include "platform/files/FileModes.h"
+#include "platform/files/FileNames.h"
 
 #include <QDir>
 
@@ -12,9 +13,9 @@ const QString kSubject = QStringLiteral("Trade Confirmation");
 
 // A code unfit for a file name, or an exchange text unfit for one, as a reason.
 QString refusal(const QString& code, const QString& what, const QString& exchangeText) {
-    QString reason = unfitForFileName(code, what);
+    QString reason = files::whyNoFileName(code, what);
     if (reason.isEmpty())
-        reason = unfitForFileName(exchangeText, QStringLiteral("the exchange"));
+        reason = files::whyNoFileName(exchangeText, QStringLiteral("the exchange"));
     return reason;
 }
 
@@ -58,6 +59,7 @@ ConfirmationFiles exportClientFiles(const Session& s, const ConfirmationOutput& 
 }
 
 ConfirmationFiles exportGroupFiles(const Session& s, const ConfirmationOutput& output, const QString& folder) {
+    const files::PrivateFileModes privateConfirmations;
     ConfirmationFiles out;
     for (const QString& group : confirmationGroups(s, output.request, output.acGroup)) {
         if (const QString reason = refusal(group, QStringLiteral("the group code"), output.exchangeText);

@@ -11,12 +11,12 @@ namespace velto::contracts {
 // installation's settings the notes print.
 struct NoteOptions {
     bool showLogo = true;         // "Show Logo"
-    QString logoUrl;              // the company's logo
+    QString logoImage;            // the company's logo, embedded (NoteImages.h); empty: none
     bool ledgerNet = true;        // "Required financial balance in net total"
     bool broughtCarried = false;  // "Including BF/CF": the net amount from the ledger too
     bool msxNewFormat = false;    // "New Format 14.06.2012"
     bool removeByLaws = true;     // "Remove ByLaws"
-    QString regulatorLogoUrl;     // settings of velto.ini, [ContractNotes]
+    QString regulatorLogoImage;   // settings of velto.ini, [ContractNotes]; the logo embedded, or none
     QString exchangeComplaintEmail;
     QString nseArbitrationUrl;  // NSE's page on its arbitration centres
 };

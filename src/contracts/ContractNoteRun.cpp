@@ -1,9 +1,11 @@
 #include "ContractNoteRun.h"
 
 #include "ContractNoteSource.h"
-#include "FileNamePart.h"
 #include "NoteEncoding.h"
+#include "NoteImages.h"
 #include "common/Parameters.h"
+#include "platform/files/FileModes.h"
+#include "platform/files/FileNames.h"
 #include "platform/files/StagedFiles.h"
 #include "platform/settings/SettingsFile.h"
 
@@ -57,8 +59,12 @@ QStringList noteWarnings(const ContractNoteData& note, const QDate& day) {
 void readNoteSettings(const QString& applicationFolder, NoteOptions& options) {
     const auto ini = settings::SettingsFile::read(QDir(applicationFolder).filePath(QStringLiteral("velto.ini")));
     const QString section = QStringLiteral("ContractNotes");
-    options.regulatorLogoUrl = ini.value(section, QStringLiteral("RegulatorLogoUrl"),
-                                         QStringLiteral("https://www.sebi.gov.in/images/sebi-logo.png"));
+    // Logos are files of the site, embedded in each note; the company's
+    // from its parameters unless the site names a file for it here.
+    if (const QString company = ini.value(section, QStringLiteral("CompanyLogoFile")); !company.isEmpty())
+        options.logoImage = embeddedLogo(company, applicationFolder);
+    options.regulatorLogoImage =
+        embeddedLogo(ini.value(section, QStringLiteral("RegulatorLogoFile")), applicationFolder);
     options.exchangeComplaintEmail =
         ini.value(section, QStringLiteral("ExchangeComplaintEmail"), QStringLiteral("investorcomplaints@msei.in"));
     options.nseArbitrationUrl = ini.value(section, QStringLiteral("NseArbitrationUrl"),
@@ -68,7 +74,7 @@ void readNoteSettings(const QString& applicationFolder, NoteOptions& options) {
 QString ContractNoteRun::notePath(const NoteRunRequest& request, const QString& client, const QString& parCode,
                                   const QDate& day, QString* reason) {
     for (const QString& code : {client, parCode}) {
-        if (const QString why = unfitForFileName(code, QStringLiteral("the client code")); !why.isEmpty()) {
+        if (const QString why = files::whyNoFileName(code, QStringLiteral("the client code")); !why.isEmpty()) {
             *reason = why;
             return {};
         }
@@ -83,6 +89,7 @@ QString ContractNoteRun::notePath(const NoteRunRequest& request, const QString& 
 }
 
 NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
+    const files::PrivateFileModes privateNotes;
     NoteRunResult result;
     const QString client = request.selective ? request.client.trimmed() : QString();
     if (request.selective &&

@@ -15,16 +15,23 @@ QString withoutApostrophes(const QString& column) { return QStringLiteral("REPLA
 }  // namespace
 
 QString ContractNumbering::eligibleTrades(const NumberingRequest& request, db::Params& params) const {
-    // A trade of no status is an ordinary one.
+    // A trade of no status is an ordinary one. A client without settings on
+    // the exchange reads as the settings a new client starts with, which
+    // generate his notes; a settings row decides by its own mark. The
+    // exchange's broker code holds the mirrors of the clients' trades: it is
+    // no client and gets no note.
     QString sql =
         QStringLiteral(
-            "t.EXCHANGE = ? AND COALESCE(t.TRADESTATUS, ' ') NOT IN ('BF', 'CF'%1) AND EXISTS (SELECT 1 FROM %2 f "
-            "WHERE f.PARTY_CD = t.CLIENTCODE AND f.EXCHANGE = ? AND f.CONTRACTGENERATE = 'Y')")
-            .arg(request.includeClosedOut ? QString() : QStringLiteral(", ?"), s_.table(tables::CUPARTYMST_FIXES));
+            "t.EXCHANGE = ? AND COALESCE(t.TRADESTATUS, ' ') NOT IN ('BF', 'CF'%1) AND (EXISTS (SELECT 1 FROM %2 f "
+            "WHERE f.PARTY_CD = t.CLIENTCODE AND f.EXCHANGE = ? AND f.CONTRACTGENERATE = 'Y') OR (NOT EXISTS "
+            "(SELECT 1 FROM %2 f WHERE f.PARTY_CD = t.CLIENTCODE AND f.EXCHANGE = ?) AND NOT EXISTS "
+            "(SELECT 1 FROM %3 p WHERE p.EXCHANGE = ? AND p.COMCMID = t.CLIENTCODE)))")
+            .arg(request.includeClosedOut ? QString() : QStringLiteral(", ?"), s_.table(tables::CUPARTYMST_FIXES),
+                 s_.table(tables::CUPARA));
     params.add(request.exchange);
     if (!request.includeClosedOut)
         params.add(QStringLiteral("CL"));
-    params.add(request.exchange);
+    params.add(request.exchange).add(request.exchange).add(request.exchange);
     return sql;
 }
 

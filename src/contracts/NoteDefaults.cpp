@@ -1,6 +1,7 @@
 #include "NoteDefaults.h"
 
 #include "ContractNoteRun.h"
+#include "NoteImages.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::contracts {
@@ -21,7 +22,7 @@ QString firstParameter(const Session& s, const char* column) {
 NoteDefaults NoteDefaults::of(const Session& s, const QString& exchange) {
     NoteDefaults d;
     d.folder = firstParameter(s, "FOLDERS");
-    d.options.logoUrl = firstParameter(s, "COMP_LOGO_URL");
+    d.options.logoImage = embeddedLogo(firstParameter(s, "COMP_LOGO_URL"), s.applicationFolder);
     d.options.showLogo = true;
     const QString& prefix = s.vars.compPrefix;
     d.options.ledgerNet = !prefix.startsWith(QLatin1String("Q V")) && !prefix.startsWith(QLatin1String("COR"));

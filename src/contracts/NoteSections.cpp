@@ -102,14 +102,19 @@ void writePageHead(QStringList& out, const char* background, LogoBlock logo, con
     out << q("<HTML>") << q("<HEAD> <TITLE> Currency Segment </TITLE></HEAD>")
         << q(R"(<BODY BORDER =0 bgcolor="%1">)").arg(q(background))
         << (use ? q("<TABLE BORDER =0 WIDTH = 100%>") : q(R"(<TABLE BORDER ="0" WIDTH = "100%" >)"));
-    const QString companyLogo = escapeHtml(options.logoUrl);
-    const QString companyCell =
-        q(R"(<TD valign="top"><img width="75" height="75"  align="left" src=")") + companyLogo + q(R"("></TD>)");
+    // A logo the site has not given leaves its cell, never a broken image.
+    const QString companyImage = options.logoImage.isEmpty() ? QString()
+                                                             : q(R"(<img width="75" height="75"  align="left" src=")") +
+                                                                   escapeHtml(options.logoImage) + q(R"(">)");
+    const QString companyCell = q(R"(<TD valign="top">)") + companyImage + q("</TD>");
     const QString rowStart =
         q(R"(<tr><TD WIDTH="100%" ALIGN=LEFT HEIGHT="175" colspan="4" valign="top"><TABLE WIDTH="100%"><TR>)");
-    const QString regulatorCell = q(R"( <td valign="top" align=RIGHT ><img align=RIGHT src=)") +
-                                  escapeHtml(options.regulatorLogoUrl) +
-                                  q(" height=75 width=75></td></tr></table></td></tr><br>");
+    const QString regulatorImage =
+        options.regulatorLogoImage.isEmpty()
+            ? QString()
+            : q(R"(<img align=RIGHT src=")") + escapeHtml(options.regulatorLogoImage) + q(R"(" height=75 width=75>)");
+    const QString regulatorCell =
+        q(R"( <td valign="top" align=RIGHT >)") + regulatorImage + q("</td></tr></table></td></tr><br>");
     // Without the company's logo the row and its inner table still open, for
     // the regulator's cell closes both: left unopened, that closing ended the
     // page table and ran the member's and client's particulars together.
@@ -120,8 +125,8 @@ void writePageHead(QStringList& out, const char* background, LogoBlock logo, con
         break;
     case LogoBlock::UseBlock:
         if (options.showLogo)
-            out << q(R"(<TD valign="top" colspan="4" WIDTH="100%" ALIGN=LEFT HEIGHT="175"><TABLE WIDTH="100%" ><TR><TD valign="top"><img width="75" height="75"  align="left" src=")") +
-                       companyLogo + q(R"("></td>)")
+            out << q(R"(<TD valign="top" colspan="4" WIDTH="100%" ALIGN=LEFT HEIGHT="175"><TABLE WIDTH="100%" ><TR><TD valign="top">)") +
+                       companyImage + q("</td>")
                 << regulatorCell;
         break;
     }

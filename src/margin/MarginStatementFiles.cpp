@@ -1,6 +1,7 @@
 #include "MarginStatementFiles.h"
 
-#include "contracts/FileNamePart.h"
+#include "platform/files/FileModes.h"
+#include "platform/files/FileNames.h"
 #include "platform/reports/ReportSite.h"
 
 #include <QDir>
@@ -54,6 +55,7 @@ QString statementPdfName(const QString& client, const QDate& marginDate, const Q
 
 ClientStatementFiles writeClientStatements(const Session& s, const MarginStatementRequest& request,
                                            const StatementFolders& folders) {
+    const files::PrivateFileModes privateStatements;
     const MarginStatementRequest day = dailyMargin(request);
     const QStringList clients = statementClients(s, day);
     const report::RowSource rows = marginStatementRows(s, day);
@@ -63,8 +65,7 @@ ClientStatementFiles writeClientStatements(const Session& s, const MarginStateme
     std::map<QString, std::vector<QVariantList>> byClient;
     rows.open([&](const QVariantList& row) { byClient[row.at(clientField).toString()].push_back(row); });
     for (const QString& client : clients) {
-        if (const QString why = contracts::unfitForFileName(client, QStringLiteral("the client code"));
-            !why.isEmpty()) {
+        if (const QString why = files::whyNoFileName(client, QStringLiteral("the client code")); !why.isEmpty()) {
             out.refused << client + QStringLiteral(": ") + why;
             continue;
         }

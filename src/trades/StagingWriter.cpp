@@ -109,9 +109,12 @@ void StagingWriter::prepare(const Session& s, const QString& dayTable) {
     db::Connection& c = s.db();
     QList<db::ColumnDef> columns = dayColumns(s, dayTable);
     columns << db::parseColumnDef(QStringLiteral("VCODE VARCHAR2(100)"))
-            << db::parseColumnDef(QStringLiteral("SEQ NUMBER"));
+            << db::parseColumnDef(QStringLiteral("SEQ NUMBER")) << db::parseColumnDef(QStringLiteral("SRCLINE NUMBER"));
     dropTemp(c, kIncoming);
     c.dialect().createTempTable(c, kIncoming, columns);
+    // The trade-number check looks each line's number up among the file's.
+    c.execute(
+        QStringLiteral("CREATE INDEX VT_INCOMING_TRADENO_IDX ON %1 (TRADENO, SEQ)").arg(db::sqlIdentifier(kIncoming)));
     dropTemp(c, kFilters);
     c.dialect().createTempTable(c, kFilters,
                                 db::parseColumnList(QStringLiteral("(KIND VARCHAR2(1), VAL VARCHAR2(20))")));
@@ -146,13 +149,14 @@ void StagingWriter::add(const StagedTrade& trade) {
     }
     if (!writer_) {
         QStringList names = columns_;
-        names << QStringLiteral("VCODE") << QStringLiteral("SEQ");
+        names << QStringLiteral("VCODE") << QStringLiteral("SEQ") << QStringLiteral("SRCLINE");
         writer_ = std::make_unique<loader::TableWriter>(s_.db(), loader::TableName{{}, kIncoming}, names);
     }
     for (const QVariant& value : values)
         writer_->value(value);
     writer_->value(text(trade.validCode));
     writer_->integer(++seq_);
+    writer_->integer(trade.sourceLine);
     writer_->endRow();
 }
 
@@ -160,6 +164,33 @@ void StagingWriter::finishWriting() {
     if (writer_)
         writer_->finish();
     writer_.reset();
+}
+
+files::BadLines StagingWriter::numberClashes(const StagingPolicy& policy, const QString& fileName) {
+    files::BadLines clashes;
+    if (!policy.tradeNumberIsOneTrade)
+        return clashes;
+    finishWriting();
+    QStringList sameKey;
+    for (const QString& key : keyColumns(policy.key))
+        sameKey << QStringLiteral("O.%1 = I.%1").arg(key);
+    // Another contract, or another client on the same side, under one number.
+    const QString clash =
+        QStringLiteral(
+            "O.TRADENO = I.TRADENO AND NOT (%1) AND (O.SECURITYNAME IS DISTINCT FROM I.SECURITYNAME OR "
+            "(O.BUYSELLIND IS NOT DISTINCT FROM I.BUYSELLIND AND O.ORGCLIENTID IS DISTINCT FROM I.ORGCLIENTID))")
+            .arg(sameKey.join(QStringLiteral(" AND ")));
+    db::Query q =
+        s_.db().query(QStringLiteral("SELECT I.SRCLINE, I.TRADENO, I.SECURITYNAME, I.ORGCLIENTID FROM %1 I "
+                                     "WHERE EXISTS (SELECT 1 FROM %2 O WHERE O.EXCHANGE = ? AND %3) "
+                                     "OR EXISTS (SELECT 1 FROM %1 O WHERE O.SEQ < I.SEQ AND %3) ORDER BY I.SEQ")
+                          .arg(db::sqlIdentifier(kIncoming), db::qualified(s_.user, dayTable_), clash),
+                      {policy.filterExchange});
+    while (q.next())
+        clashes.add(
+            {fileName, q.integer(0), QStringLiteral("%1,%2,%3").arg(q.text(1), q.text(2), q.text(3)),
+             QStringLiteral("trade number %1 is already a trade of another contract or client").arg(q.text(1))});
+    return clashes;
 }
 
 StagingCounts StagingWriter::stage(const StagingPolicy& policy) {

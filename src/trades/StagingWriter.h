@@ -53,6 +53,10 @@ struct StagingPolicy {
     QString filterAColumn = QStringLiteral("USERID");
     QString filterCColumn = QStringLiteral("CTCLID");
     QString filterExchange;  // the screen's exchange, or a reader's fixed one
+    // The exchange numbers its trades: a trade number stands for one trade
+    // of one contract, with at most one client on each side (both sides
+    // appear when both are the member's clients). See numberClashes.
+    bool tradeNumberIsOneTrade = false;
 };
 
 // What staging did: lines staged, and lines refused as already staged (their
@@ -90,6 +94,13 @@ public:
     // Moves the work table's rows (streamed by add, or written by a reader's
     // own statement with a SEQ in file order) into the day's table.
     StagingCounts stage(const StagingPolicy& policy);
+
+    // With the policy's tradeNumberIsOneTrade, the lines whose trade number
+    // the day's table (of the policy's exchange) or an earlier line of the
+    // file already gives to another contract, or to another client on the
+    // same side; a line the duplicate key finds already staged is no clash.
+    // Empty otherwise. One statement, before stage().
+    files::BadLines numberClashes(const StagingPolicy& policy, const QString& fileName);
 
 private:
     const Session& s_;

@@ -1,6 +1,7 @@
 #include "LedgerBook.h"
 #include "SmtpPeer.h"
 #include "TestFiles.h"
+#include "accounts/ClientLedgerExports.h"
 #include "accounts/FinLedgerFiles.h"
 
 #include <QJsonArray>
@@ -45,12 +46,41 @@ TEST_F(FinLedgerFilesTest, FileNamesAndRefusedCodes) {
         {"/x", false, false, false, "A/B", ""},
         {"/x", false, false, false, "C:1", ""},
         {"/x", false, false, false, QString("C") + QChar(7), ""},
+        // The characters Windows refuses in a name, and a blank code.
+        {"/x", false, false, false, "C?1", ""},
+        {"/x", false, false, false, "A|B", ""},
+        {"/x", false, false, false, "C*", ""},
+        {"/x", false, false, false, "A<B>", ""},
+        {"/x", false, false, false, "  ", ""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(accounts::financialLedgerFile({c.exportPath, "/app", c.pdf, c.clientWise, c.zembrila}, selection.to,
                                                 c.client),
                   c.file)
             << c.client.toStdString();
+        // The client ledger's spreadsheet keeps to the same rule.
+        EXPECT_EQ(accounts::clientLedgerSheetFile("/app", c.client).isEmpty(), c.file.isEmpty())
+            << c.client.toStdString();
+    }
+    EXPECT_EQ(accounts::clientLedgerSheetFile("/app", "C1"), "/app/C1_FinLedger.xlsx");
+    EXPECT_EQ(accounts::clientLedgerSheetFile("/app", "../../X1"), QString()) << "two folders up";
+}
+
+TEST_F(FinLedgerFilesTest, LedgersAreTheirUsersAloneInFoldersOfTheirUser) {
+    const accounts::FinLedgerFileOptions options{folder.path(), folder.path(), true, true, false};
+    const auto run = accounts::exportFinancialLedgerFiles(session, selection, options);
+    ASSERT_EQ(run.written.size(), 2);
+    for (const QString& file : run.written) {
+        EXPECT_EQ(fileMode(file), 0600) << file.toStdString();
+        EXPECT_EQ(fileMode(QFileInfo(file).path()), 0700) << file.toStdString();
+    }
+    const QString sheet = accounts::clientLedgerSheetFile(folder.path(), "C1");
+    accounts::ClientLedgerRequest request;
+    request.client = "C1";
+    request.from = selection.from;
+    request.to = selection.to;
+    accounts::exportClientLedgerSheet(session, request, "CLIENT C1", sheet);
+    EXPECT_EQ(fileMode(sheet), 0600);
 }
 
 TEST_F(FinLedgerFilesTest, OneFilePerClientWithRowsAndMailsThatReachTheServer) {

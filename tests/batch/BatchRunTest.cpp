@@ -95,6 +95,8 @@ TEST_F(BatchRunTest, ARunLogsEveryStepAndKeepsItsReportBuiltFromTheRows) {
 
     EXPECT_EQ(run.reportFile(), appFolder.filePath(QStringLiteral("batchlog/NSE_20240327_%1.txt").arg(run.runId())));
     EXPECT_EQ(QString::fromUtf8(test::read(run.reportFile())), run.report());
+    EXPECT_EQ(test::fileMode(run.reportFile()), 0600);
+    EXPECT_EQ(test::fileMode(QFileInfo(run.reportFile()).path()), 0700);
     // The rows alone give the same report, but for what the proposal and
     // the downloads noted.
     const auto logged = BatchLog::read(session, run.runId());

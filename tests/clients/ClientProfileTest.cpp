@@ -106,6 +106,27 @@ TEST_F(ClientProfileTest, WelcomeLettersReachTheServerAndTheOthersAreListed) {
     EXPECT_EQ(sendWelcomeLetters(session, request).size(), 3) << "'Date To' empty: no date range, as the report";
 }
 
+TEST_F(ClientProfileTest, AWelcomeLetterWhoseCodeCannotNameAFileWritesAndSendsNothing) {
+    test::SmtpPeer server(test::SmtpPeer::Mode::StartTls);
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "../../W1"},
+                                {"PAR_NAME", "CLIENT W1"},
+                                {"EMAILNO", "w1@client.test"},
+                                {"INTRODATE", QDate(2024, 6, 10)}});
+    insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "../../W1"}, {"EXCHANGE", "NSE"}, {"SHORTCODE", "W"}});
+    WelcomeLetterRequest request;
+    request.profile = {"NSE", QDate(2024, 6, 1), QDate(2024, 6, 30), {}, {}};
+    request.applicationFolder = folder.filePath("app");
+    request.client = "../../W1";
+    request.account = server.account(mail::Security::StartTls);
+    const QList<WelcomeLetter> letters = sendWelcomeLetters(session, request);
+    ASSERT_EQ(letters.size(), 1);
+    EXPECT_EQ(letters[0].result, WelcomeLetter::Result::Failed);
+    EXPECT_EQ(letters[0].reason, QStringLiteral("the client code holds \"..\""));
+    EXPECT_TRUE(server.received().empty());
+    EXPECT_FALSE(QFile::exists(folder.filePath("Client_Profile_W1.pdf")));
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+}
+
 TEST_F(ClientProfileTest, TheClientListWithItsOpenSlabs) {
     ClientListingFilters every;
     every.exchange = "BOTH";

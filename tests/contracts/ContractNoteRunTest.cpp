@@ -1,4 +1,5 @@
 #include "NoteFixture.h"
+#include "TestFiles.h"
 
 #include <QFileInfo>
 
@@ -161,6 +162,85 @@ TEST_F(ContractNoteRunTest, NoteCutShortLeavesTheEarlierFileAndNoLogLine) {
     EXPECT_EQ(bytesOf(path), "the earlier note");
     EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
     EXPECT_EQ(bytesOf(out.filePath(QStringLiteral("currency.log"))), "");
+}
+
+}  // namespace
+}  // namespace velto::contracts
+
+namespace velto::contracts {
+namespace {
+
+class NoteLogosTest : public NoteFixture {
+protected:
+    // A one-pixel PNG, as a site's logo file.
+    QString logoFile(const QString& name) {
+        const QByteArray png = QByteArray::fromBase64(
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
+        QFile f(out.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(png);
+        return f.fileName();
+    }
+    void settings(const QByteArray& lines) {
+        QFile ini(out.filePath(QStringLiteral("velto.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[ContractNotes]\n" + lines);
+    }
+    QString noteOf(const NoteRunRequest& r) {
+        const NoteRunResult result = ContractNoteRun(session).run(r);
+        EXPECT_FALSE(result.failed()) << result.message.text.toStdString();
+        return QString::fromLatin1(bytesOf(notePath(QStringLiteral("AB01"), r.exchange)));
+    }
+};
+
+TEST_F(NoteLogosTest, BothLogosAreTheSitesFilesEmbeddedAndANoteAsksNoServerForAnything) {
+    logoFile(QStringLiteral("firm.png"));
+    logoFile(QStringLiteral("regulator.png"));
+    settings("CompanyLogoFile=firm.png\nRegulatorLogoFile=" + out.filePath(QStringLiteral("regulator.png")).toUtf8() +
+             "\n");
+    for (const char* exchange : {"NSE", "MCX", "USE", "BSE"}) {
+        SCOPED_TRACE(exchange);
+        const QString note = noteOf(request(QString::fromLatin1(exchange)));
+        EXPECT_EQ(note.count(QStringLiteral("src=\"data:image/png;base64,iVBORw0KGgo")), 2);
+        EXPECT_FALSE(note.contains(QStringLiteral("http://")) || note.contains(QStringLiteral("https://www.sebi")));
+    }
+}
+
+TEST_F(NoteLogosTest, WithoutALogoFileOrWithAnythingButAnImageTheNoteHoldsNoImage) {
+    const QString text = out.filePath(QStringLiteral("logo.html"));
+    QFile html(text);
+    ASSERT_TRUE(html.open(QIODevice::WriteOnly));
+    html.write("<script>alert(1)</script>");
+    html.close();
+    const struct {
+        const char* what;
+        QByteArray settings;
+    } cases[] = {
+        {"nothing configured", ""},
+        // The older setting named a web address, written unquoted into src=: it is no longer read.
+        {"the older web setting", "RegulatorLogoUrl=x onerror=alert(1)\n"},
+        {"a web address", "RegulatorLogoFile=https://www.sebi.gov.in/images/sebi-logo.png\n"},
+        {"a missing file", "RegulatorLogoFile=none.png\nCompanyLogoFile=none.png\n"},
+        {"a page, not an image", "RegulatorLogoFile=" + text.toUtf8() + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings(c.settings);
+        const QString note = noteOf(request(QStringLiteral("NSE")));
+        EXPECT_FALSE(note.contains(QStringLiteral("<img"), Qt::CaseInsensitive));
+        EXPECT_FALSE(note.contains(QStringLiteral("onerror")));
+        EXPECT_FALSE(note.contains(QStringLiteral("<script")) || note.contains(QStringLiteral("alert(")));
+    }
+}
+
+TEST_F(NoteLogosTest, NotesAreTheirUsersAloneInFoldersOfTheirUser) {
+    NoteRunRequest r = request(QStringLiteral("NSE"));
+    r.clientFolders = true;
+    ASSERT_FALSE(ContractNoteRun(session).run(r).failed());
+    const QString note = notePath(QStringLiteral("AB01"), QStringLiteral("NSE"), QStringLiteral("AB01"));
+    EXPECT_EQ(test::fileMode(note), 0600);
+    for (const QString& folder : {QFileInfo(note).path(), QFileInfo(QFileInfo(note).path()).path()})
+        EXPECT_EQ(test::fileMode(folder), 0700) << folder.toStdString();
 }
 
 }  // namespace

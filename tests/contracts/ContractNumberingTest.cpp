@@ -164,6 +164,20 @@ INSTANTIATE_TEST_SUITE_P(
         NumberingCase{"CustodialRunStartsAtOne", [](NumberingRequest& r) { r.custodial = true; }, {"B2|NSE/1"}}),
     [](const ::testing::TestParamInfo<NumberingCase>& c) { return std::string(c.param.name); });
 
+TEST_F(ContractNumberingTest, AClientWithoutSettingsOnTheExchangeIsNumberedAsANewClientWouldBe) {
+    client(QStringLiteral("A01"));
+    client(QStringLiteral("NOGEN"), QStringLiteral("BR1"), QStringLiteral("N"));
+    client(QStringLiteral("MX1"), QStringLiteral("BR1"), QStringLiteral("N"), QStringLiteral("MCX"));
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "NOSET"}, {"PAR_NAME", "CLIENT NOSET"}, {"BRANCHIND", "BR1"}});
+    for (const char* code : {"A01", "NOGEN", "MX1", "NOSET"})
+        trade(QString::fromLatin1(code), kTenth);
+    const NumberingResult result = number(days(kTenth, kTenth));
+    ASSERT_FALSE(result.failed()) << result.message.text.toStdString();
+    // MX1's settings of another exchange say nothing of NSE.
+    EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CD, CONTNO FROM %1 ORDER BY CONTSLNO").arg(table(tables::CUPARTYCONT))),
+              (QStringList{"A01|NSE/1", "MX1|NSE/2", "NOSET|NSE/3"}));
+}
+
 TEST_F(ContractNumberingTest, PreviousTradingDayMustBeNumberedFirst) {
     client(QStringLiteral("A01"));
     client(QStringLiteral("NOGEN"), QStringLiteral("BR1"), QStringLiteral("N"));

@@ -136,7 +136,6 @@ protected:
         r.applicationFolder = out.path();
         r.nseNew = false;
         r.options.ledgerNet = false;
-        r.options.logoUrl = QStringLiteral("https://velto.example/logo.png?a=1&b=2");
         readNoteSettings(out.path(), r.options);
         r.staxRate = [](const QDate&, const QString&) { return 10.0; };
         return r;

@@ -74,11 +74,16 @@ protected:
     QStringList eligible(const QDate& day) {
         QStringList codes;
         db::Query q = db().query(
-            QStringLiteral("SELECT DISTINCT t.CLIENTCODE FROM %1 t JOIN %2 f ON f.PARTY_CD = t.CLIENTCODE AND "
-                           "f.EXCHANGE = t.EXCHANGE WHERE f.CONTRACTGENERATE = 'Y' AND t.TRADE_DATE = ? AND "
+            // A client without settings on the exchange reads as a new client's
+            // settings, which generate his notes; the broker code's mirror
+            // trades are no client's.
+            QStringLiteral("SELECT DISTINCT t.CLIENTCODE FROM %1 t LEFT JOIN %2 f ON f.PARTY_CD = t.CLIENTCODE AND "
+                           "f.EXCHANGE = t.EXCHANGE WHERE (f.CONTRACTGENERATE = 'Y' OR (f.PARTY_CD IS NULL AND "
+                           "t.CLIENTCODE <> ?)) AND "
+                           "t.TRADE_DATE = ? AND "
                            "t.EXCHANGE = 'NSE' AND COALESCE(t.TRADESTATUS, ' ') NOT IN ('BF', 'CF', 'CL')")
                 .arg(table(tables::CUTRNMAST), table(tables::CUPARTYMST_FIXES)),
-            {day});
+            {demo::DemoDay::kBroker, day});
         while (q.next())
             codes << q.text(0);
         std::sort(codes.begin(), codes.end(),

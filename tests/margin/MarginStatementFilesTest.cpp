@@ -64,6 +64,10 @@ TEST_F(MarginStatementFilesTest, EachClientOfTheDayGetsHisPdfUnderTheNameTheMail
     EXPECT_EQ(files.refused,
               QStringList{QStringLiteral("A/B: the client code holds a character no file name may hold")});
     EXPECT_EQ(test::entries(day()), names) << "nothing written elsewhere";
+    // Statements carry clients' names and positions: their user's alone.
+    for (const QString& path : expected)
+        EXPECT_EQ(test::fileMode(path), 0600) << path.toStdString();
+    EXPECT_EQ(test::fileMode(day()), 0700);
 
     const test::Outcome info = test::run(QStringLiteral("pdfinfo"), {expected[0]});
     EXPECT_EQ(info.code, 0);

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 // Files for the tests of archives and exports, and the external readers that check them.
 namespace velto::test {
@@ -23,6 +24,12 @@ inline void write(const QString& path, const QByteArray& content) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(content);
+}
+
+// The file's or folder's permission bits, as `ls -l` shows them in octal (0600).
+inline int fileMode(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
 }
 
 inline QByteArray read(const QString& path) {

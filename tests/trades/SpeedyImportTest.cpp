@@ -15,7 +15,8 @@ class SpeedyImportTest : public TradeFixture {};
 TEST_F(SpeedyImportTest, ImportsStagesTransfersWithMirrorsAndBooksNothingTwice) {
     auto yen = trade(3, QStringLiteral("CL001"), false, 4);
     yen.symbol = QStringLiteral("USDJPY");
-    QList<demo::NseTradeLine> lines{trade(1, QStringLiteral("CL001")), trade(2, QStringLiteral("CL002"), false, 3), yen};
+    QList<demo::NseTradeLine> lines{trade(1, QStringLiteral("CL001")), trade(2, QStringLiteral("CL002"), false, 3),
+                                    yen};
     insert(tables::RBIREFRATE, {{"TRDATE", kDay}, {"SYMB", "USDJPY"}, {"REF_RATE", 102.5}});
     const QString path = writeFile(lines);
     const auto result = TradeImportRun(session).run(params(path), answering(true));
@@ -37,8 +38,10 @@ TEST_F(SpeedyImportTest, ImportsStagesTransfersWithMirrorsAndBooksNothingTwice) 
     EXPECT_EQ(again.reader->imported, 0);
     EXPECT_EQ(again.reader->rejected, 3);
     EXPECT_EQ(bookRows(), 6);
-    lines << trade(4, QStringLiteral("CL001")) << trade(5, QStringLiteral("CL002")) << trade(6, QStringLiteral("CL002"));
-    const auto more = TradeImportRun(session).run(params(writeFile(lines, QStringLiteral("grown.txt"))), answering(true));
+    lines << trade(4, QStringLiteral("CL001")) << trade(5, QStringLiteral("CL002"))
+          << trade(6, QStringLiteral("CL002"));
+    const auto more =
+        TradeImportRun(session).run(params(writeFile(lines, QStringLiteral("grown.txt"))), answering(true));
     EXPECT_EQ(more.reader->imported, 3);
     EXPECT_EQ(more.reader->rejected, 3);
     EXPECT_EQ(bookRows(), 12);
@@ -74,7 +77,14 @@ TEST_F(SpeedyImportTest, RejectedRecordAbortsWithTheLoaderLog) {
     const auto result = TradeImportRun(session).run(params(path), answering(true));
     EXPECT_TRUE(result.impFlag);
     EXPECT_FALSE(result.committed);
-    EXPECT_EQ(result.message.text, QStringLiteral("import Aborted"));
+    // The loader's rejection reaches the message: its line and column.
+    EXPECT_TRUE(result.message.text.startsWith(QStringLiteral("import Aborted\n\n1 record(s) of the file ")))
+        << result.message.text.toStdString();
+    EXPECT_TRUE(result.message.text.contains(QStringLiteral("Line 2: USERID: ORA-12899")))
+        << result.message.text.toStdString();
+    ASSERT_TRUE(result.reader);
+    ASSERT_EQ(result.reader->badLines.count(), 1);
+    EXPECT_EQ(result.reader->badLines.kept().first().file, path);
     ASSERT_TRUE(result.reader);
     QFile log(result.reader->logPath);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));

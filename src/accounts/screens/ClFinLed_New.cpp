@@ -440,9 +440,17 @@ void ClFinLed_New::Picture1_Click() {
             ClientLedgerRequest shown = request();
             shown.client = shownClient_;
             file = clientLedgerSheetFile(session_.applicationFolder, shownClient_);
+            if (file.isEmpty())
+                return;
             exportClientLedgerSheet(session_, shown, GetPartyName(session_, shownClient_), file);
         }))
         return;
+    if (file.isEmpty()) {
+        ui::inform(QStringLiteral("Message"),
+                   QStringLiteral("The client code %1 cannot name a file: nothing is exported.").arg(shownClient_),
+                   this);
+        return;
+    }
     ui::inform(QStringLiteral("Message"), QStringLiteral("File Export to ") + file, this);
 }
 

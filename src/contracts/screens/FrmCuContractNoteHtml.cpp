@@ -152,7 +152,7 @@ FrmCuContractNoteHtml::FrmCuContractNoteHtml(Session& session, ScreenRegistry* r
         Check4->setChecked(defaults.options.removeByLaws);
         Check6->setChecked(defaults.options.showLogo);
         Text4->setText(defaults.folder);
-        logoUrl_ = defaults.options.logoUrl;
+        logoImage_ = defaults.options.logoImage;
         Combo1->addItem(QString());
         FillBranchCombo(session_, Combo1);
         const QDate today = GetServerDate(session_);
@@ -182,7 +182,7 @@ NoteRunRequest FrmCuContractNoteHtml::request() const {
     r.nseNew = Option6->isChecked();
     r.applicationFolder = session_.applicationFolder;
     r.options.showLogo = Check6->isChecked();
-    r.options.logoUrl = logoUrl_;
+    r.options.logoImage = logoImage_;
     r.options.ledgerNet = Check2->isChecked();
     r.options.broughtCarried = Check3->isChecked();
     r.options.msxNewFormat = Check1->isChecked();

@@ -70,7 +70,7 @@ private:
     void setBusy(bool busy);
     Session& session_;
     ScreenRegistry* registry_;
-    QString logoUrl_;
+    QString logoImage_;
 };
 
 }  // namespace velto::contracts

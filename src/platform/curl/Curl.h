@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <curl/curl.h>
+
+#include <initializer_list>
+#include <utility>
 
 namespace velto::curl {
 
@@ -17,5 +21,16 @@ struct Free {
     void operator()(curl_mime* m) const { curl_mime_free(m); }
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
+
+// The name of the first value that holds a carriage return or a line feed,
+// each given as (what it is, value); empty when none does. FTP and SMTP are
+// line protocols: a line break in a user id, a password or a path ends the
+// command there, and the server reads the rest as a command of its own.
+inline QString withLineBreak(std::initializer_list<std::pair<const char*, QString>> values) {
+    for (const auto& [name, value] : values)
+        if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
+            return QString::fromUtf8(name);
+    return {};
+}
 
 }  // namespace velto::curl

@@ -3,11 +3,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace velto::files {
@@ -19,14 +22,55 @@ StagedFiles::~StagedFiles() {
 
 qsizetype StagedFiles::size() const { return qsizetype(staged_.size()); }
 
+namespace {
+
+// This workstation as a temporary's name carries it: no dot, no dash.
+QString workstation() {
+    static const QString name = [] {
+        QString host = QSysInfo::machineHostName();
+        host.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+        return host.isEmpty() ? QStringLiteral("local") : host;
+    }();
+    return name;
+}
+
+bool processAlive(qint64 pid) {
+    if (pid <= 0 || pid == QCoreApplication::applicationPid())
+        return true;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+// Removes the temporaries in `folder` of runs of this workstation whose
+// process has ended (those of older versions name the process alone).
+// Another workstation's are left: its run may still be going.
+void clearDeadTemporaries(const QString& folder) {
+    static const QRegularExpression name(QStringLiteral("^\\..+\\.(?:([A-Za-z0-9_]+)-)?(\\d+)-\\d+\\.part$"));
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch m = name.match(entry);
+        if (!m.hasMatch())
+            continue;
+        if (m.hasCaptured(1) && m.captured(1) != workstation())
+            continue;
+        if (!processAlive(m.captured(2).toLongLong()))
+            QFile::remove(dir.filePath(entry));
+    }
+}
+
+}  // namespace
+
 QString StagedFiles::stage(const QString& path, const QByteArray& bytes) {
     const QFileInfo place(path);
     if (!QDir().mkpath(place.absolutePath()))
         return QStringLiteral("The folder %1 cannot be made.").arg(place.absolutePath());
+    if (!cleared_.contains(place.absolutePath())) {
+        clearDeadTemporaries(place.absolutePath());
+        cleared_ << place.absolutePath();
+    }
     // Beside its place, so that the rename stays within one file system, and
     // made new, so that its permissions are those of any file the user makes.
-    QFile file(QStringLiteral("%1/.%2.%3-%4.part")
-                   .arg(place.absolutePath(), place.fileName())
+    QFile file(QStringLiteral("%1/.%2.%3-%4-%5.part")
+                   .arg(place.absolutePath(), place.fileName(), workstation())
                    .arg(QCoreApplication::applicationPid())
                    .arg(++made_));
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))

@@ -12,7 +12,10 @@ namespace velto::files {
 // one flush of the file system instead of one per file: each is written
 // under a temporary name beside its place, and place() flushes them all to
 // disk at once, then renames each into place. A file never placed leaves
-// nothing behind: its temporary is removed when the stage is.
+// nothing behind: its temporary is removed when the stage is, and a run that
+// was killed before it could remove its own is cleared by the next stage
+// into the same folder (a temporary names its workstation and process, and
+// one whose process on this workstation has ended is removed).
 class StagedFiles {
 public:
     StagedFiles() = default;
@@ -37,7 +40,8 @@ private:
         QString temporary, path;
     };
     std::vector<Staged> staged_;
-    qint64 made_ = 0;  // temporaries made, for their names
+    qint64 made_ = 0;         // temporaries made, for their names
+    QList<QString> cleared_;  // folders whose dead runs' temporaries are gone
 };
 
 }  // namespace velto::files

@@ -195,6 +195,12 @@ struct LoadOptions {
     QString badPath;
     // Called with the number of records read, every 10,000 records.
     std::function<void(qint64)> progress;
+    // A layout whose every field matters: a record of fewer fields is
+    // rejected even under TRAILING NULLCOLS (a line cut short is no trade).
+    qsizetype fieldsRequired = 0;
+    // A column of the temporary table that receives each record's line in
+    // the data, so that what is made of a row can name the line it came from.
+    QString lineColumn;
 };
 
 struct LoadCounts {
@@ -203,6 +209,9 @@ struct LoadCounts {
     qint64 rejected = 0;   // refused by a check: in the bad file and the log
     qint64 discarded = 0;  // every column NULL
     qint64 loaded = 0;
+    // The rejected records, each with its line, its text and the column
+    // that refused it.
+    files::BadLines rejections;
 };
 
 // Loads the records into the table in the caller's open transaction, which

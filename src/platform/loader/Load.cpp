@@ -60,8 +60,8 @@ std::vector<Target> targets(const ControlFile& control, const ValueChecker& chec
     for (const ControlColumn& column : control.columns) {
         const int index = checker.indexOf(column.name);
         if (index < 0)
-            throw Refused(controlLine(column.line, QStringLiteral("table %1 has no column %2")
-                                                       .arg(into.shown(), column.name)));
+            throw Refused(
+                controlLine(column.line, QStringLiteral("table %1 has no column %2").arg(into.shown(), column.name)));
         const db::ColumnType& type = checker.columns()[index].type;
         if (type.kind != Kind::Varchar && type.kind != Kind::Char && type.kind != Kind::Number)
             throw Refused(controlLine(column.line, QStringLiteral("column %1 of table %2 is %3, which the loader "
@@ -78,7 +78,10 @@ std::vector<Target> targets(const ControlFile& control, const ValueChecker& chec
 class Loading {
 public:
     Loading(db::Connection& c, const ControlFile& control, const LoadOptions& options)
-        : c_(c), control_(control), options_(options), into_{control.owner, control.table},
+        : c_(c),
+          control_(control),
+          options_(options),
+          into_{control.owner, control.table},
           checker_(into_, c.dialect().columnTypes(c, control.owner, control.table)) {
         if (checker_.columns().isEmpty())
             throw Refused(controlLine(control.tableLine, QStringLiteral("there is no table %1").arg(into_.shown())));
@@ -97,6 +100,8 @@ public:
             QStringList columns;
             for (const ControlColumn& column : control_.columns)
                 columns << column.name;
+            if (!options_.lineColumn.isEmpty())
+                columns << options_.lineColumn;
             TableWriter writer(c_, target, columns);
             readAll(writer);
             counts_.loaded = writer.finish();
@@ -164,8 +169,19 @@ private:
                 ++counts_.discarded;
                 continue;
             }
+            // A blank line is discarded above; a record of some fields only is
+            // a line cut short.
+            if (fields.size() < options_.fieldsRequired) {
+                reject(line.number, asRead, std::min(fields.size(), needed - 1),
+                       QStringLiteral("%1 field(s) where the layout has %2: the record is cut short")
+                           .arg(fields.size())
+                           .arg(options_.fieldsRequired));
+                continue;
+            }
             for (const QString& value : values)
                 writer.text(value);
+            if (!options_.lineColumn.isEmpty())
+                writer.integer(line.number);
             writer.endRow();
         }
     }
@@ -194,6 +210,8 @@ private:
                        .arg(into_.shown(), control_.columns.at(column).name));
         log_->line(reason);
         log_->line();
+        counts_.rejections.add(
+            {lines_->fileName(), record, text, QStringLiteral("%1: %2").arg(control_.columns.at(column).name, reason)});
         if (counts_.rejected == 1)
             bad_->write(byteOrderMark());
         bad_->write(files::encodeText(text, badEncoding()) + files::encodeText(u"\r\n", badEncoding()));
@@ -201,9 +219,7 @@ private:
 
     // Records go back in the encoding they came in; those of a control file
     // in the code page such files were written in.
-    files::Encoding badEncoding() const {
-        return inline_ ? files::Encoding::Windows1252 : lines_->encoding();
-    }
+    files::Encoding badEncoding() const { return inline_ ? files::Encoding::Windows1252 : lines_->encoding(); }
 
     QByteArray byteOrderMark() const {
         switch (badEncoding()) {
@@ -225,8 +241,8 @@ private:
         table += control_.method == ControlFile::Method::Truncate ? QStringLiteral(", TRUNCATE")
                                                                   : QStringLiteral(", APPEND");
         log_->line(table);
-        log_->line(QStringLiteral("Data: %1").arg(lines_->fileName().isEmpty() ? QStringLiteral("a stream")
-                                                                               : lines_->fileName()));
+        log_->line(QStringLiteral("Data: %1")
+                       .arg(lines_->fileName().isEmpty() ? QStringLiteral("a stream") : lines_->fileName()));
         if (!options_.badPath.isEmpty())
             log_->line(QStringLiteral("Bad file: %1").arg(options_.badPath));
         log_->line();
@@ -234,8 +250,9 @@ private:
 
     void logTotals() {
         const auto rows = [](qint64 n, const char* what) {
-            return QStringLiteral("  %1 %2 %3").arg(n).arg(n == 1 ? QStringLiteral("Row") : QStringLiteral("Rows"),
-                                                       QLatin1String(what));
+            return QStringLiteral("  %1 %2 %3")
+                .arg(n)
+                .arg(n == 1 ? QStringLiteral("Row") : QStringLiteral("Rows"), QLatin1String(what));
         };
         log_->line(QStringLiteral("Table %1:").arg(into_.shown()));
         log_->line(rows(counts_.loaded, "successfully loaded."));

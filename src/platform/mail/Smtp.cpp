@@ -66,6 +66,19 @@ QStringList parseAddresses(const QString& field, QString* error) {
 SendResult sendMail(const SmtpAccount& account, const Message& message) {
     if (account.host.isEmpty())
         return {false, QStringLiteral("No mail server is set: nothing was sent.")};
+    QStringList attachmentNames;
+    for (const QString& path : message.attachments)
+        attachmentNames << QFileInfo(path).fileName();
+    if (const QString field = curl::withLineBreak({{"mail server", account.host},
+                                                   {"mail user", account.user},
+                                                   {"mail password", account.password},
+                                                   {"sender", account.sender},
+                                                   {"certificates file", account.caFile},
+                                                   {"attachment's name", attachmentNames.join(QLatin1Char('/'))}});
+        !field.isEmpty())
+        return {false, QStringLiteral("The %1 holds a line break, which the server would take for a command of "
+                                      "its own: nothing was sent.")
+                           .arg(field)};
     const QString sender = account.sender.isEmpty() ? account.user : account.sender;
     if (!kAddress.match(sender).hasMatch())
         return {false, QStringLiteral("The sender \"%1\" is not a mail address: nothing was sent.").arg(sender)};

@@ -118,6 +118,20 @@ TransferResult failed(Transfer& t, QString message) {
     return r;
 }
 
+// Why the account or the path cannot go onto the control connection.
+QString lineBreakRefusal(const FtpAccount& account, const QString& remotePath = {}) {
+    const QString field = curl::withLineBreak({{"FTP host", account.host},
+                                               {"FTP user id", account.user},
+                                               {"FTP password", account.password},
+                                               {"path on the FTP server", remotePath}});
+    if (field.isEmpty())
+        return {};
+    return QStringLiteral(
+               "The %1 holds a line break, which the server would take for a command of its own: "
+               "nothing was sent.")
+        .arg(field);
+}
+
 // Sets what every request shares and runs it; answers the result.
 TransferResult perform(CURL* curl, Transfer& t, const FtpAccount& account, const Server& server,
                        const QByteArray& url) {
@@ -183,6 +197,8 @@ TransferResult download(const FtpAccount& account, const QString& remotePath, co
                         const TransferOptions& options) {
     Transfer t;
     t.options = &options;
+    if (const QString refusal = lineBreakRefusal(account, remotePath); !refusal.isEmpty())
+        return failed(t, refusal);
     const Server server = serverOf(account);
     if (!server.error.isEmpty())
         return failed(t, server.error);
@@ -215,6 +231,8 @@ TransferResult checkLogin(const FtpAccount& account, std::chrono::seconds timeou
     options.stallTimeout = timeout;
     Transfer t;
     t.options = &options;
+    if (const QString refusal = lineBreakRefusal(account); !refusal.isEmpty())
+        return failed(t, refusal);
     const Server server = serverOf(account);
     if (!server.error.isEmpty())
         return failed(t, server.error);

@@ -1,6 +1,7 @@
 #include "BulkLoadSequence.h"
 
 #include "StagedValues.h"
+#include "TradeLines.h"
 #include "WaitingClients.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
@@ -13,6 +14,11 @@
 #include <QStandardPaths>
 
 namespace velto::trades {
+
+namespace {
+// Where the loader writes each record's line of the file.
+const QString kLineColumn = QStringLiteral("VT_LINE");
+}  // namespace
 
 BulkLoadSequence::BulkLoadSequence(ImportContext& context, QString rawTable)
     : context_(context), rawTable_(std::move(rawTable)), loadTable_(QStringLiteral("VT_") + rawTable_) {}
@@ -38,12 +44,16 @@ void BulkLoadSequence::prepare() {
     if (raw.isEmpty())
         throw db::DbError(db::ora::NoSuchTable, QStringLiteral("table or view does not exist: %1").arg(rawTable_));
     raw.removeIf([](const db::ColumnDef& column) { return column.name == QLatin1String(db::kRowIdColumn); });
+    raw << db::parseColumnDef(kLineColumn + QStringLiteral(" NUMBER"));
     c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(db::sqlIdentifier(loadTable_)));
     c.dialect().createTempTable(c, loadTable_, raw, true);
 }
 
-loader::LoadCounts BulkLoadSequence::load(const loader::ControlFile& control, ReaderResult& result, QIODevice* data) {
+loader::LoadCounts BulkLoadSequence::load(const loader::ControlFile& control, ReaderResult& result, QIODevice* data,
+                                          qsizetype fieldsRequired) {
     loader::LoadOptions options;
+    options.fieldsRequired = fieldsRequired;
+    options.lineColumn = kLineColumn;
     options.temporaryTable = loadTable_;
     options.data = data;
     options.apostrophesAsBlanks = data != nullptr;
@@ -59,14 +69,33 @@ loader::LoadCounts BulkLoadSequence::load(const loader::ControlFile& control, Re
 void BulkLoadSequence::finish(const StagingPolicy& policy, ReaderResult& result,
                               const std::function<void(StagingWriter&)>& fill,
                               const std::function<void()>& afterStaging, ClientStep clientStep) {
-    Session& s = context_.session;
-    const auto caption = [this](const char* text) {
-        if (context_.caption)
-            context_.caption(QString::fromLatin1(text));
-    };
-    caption("Importing From File");
-    StagingWriter writer(s, dayTable_);
+    if (context_.caption)
+        context_.caption(QStringLiteral("Importing From File"));
+    StagingWriter writer(context_.session, dayTable_);
     fill(writer);
+    stageAndTransfer(writer, policy, result, afterStaging, clientStep);
+}
+
+void BulkLoadSequence::finishWhole(const StagingPolicy& policy, ReaderResult& result,
+                                   const std::function<void(StagingWriter&)>& fill,
+                                   const std::function<void()>& afterStaging) {
+    if (context_.caption)
+        context_.caption(QStringLiteral("Importing From File"));
+    StagingWriter writer(context_.session, dayTable_);
+    fill(writer);
+    if (result.badLines.isEmpty())
+        result.badLines = writer.numberClashes(policy, context_.params.path);
+    if (!result.badLines.isEmpty()) {
+        result.message = badLinesMessage(result.badLines);
+        result.impFlag = true;
+        return;
+    }
+    stageAndTransfer(writer, policy, result, afterStaging, ClientStep::Price);
+}
+
+void BulkLoadSequence::stageAndTransfer(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result,
+                                        const std::function<void()>& afterStaging, ClientStep clientStep) {
+    Session& s = context_.session;
     const StagingCounts counts = writer.stage(policy);
     result.imported = counts.imported;
     result.rejected = counts.rejected;
@@ -74,7 +103,8 @@ void BulkLoadSequence::finish(const StagingPolicy& policy, ReaderResult& result,
         context_.counts(counts.imported, counts.rejected);
     if (afterStaging)
         afterStaging();
-    caption("Opening New Contracts");
+    if (context_.caption)
+        context_.caption(QStringLiteral("Opening New Contracts"));
     OpenCont(s, scope());
     StagedTradeValidator validator(s, context_.params, context_.variants, context_.caption);
     result.validation = validator.validate(scope());
@@ -175,8 +205,8 @@ void BulkLoadSequence::stageLoadedRows(StagingWriter& writer, const QStringList&
     constexpr int kChunk = 5000;
     db::Connection& c = context_.session.db();
     const QString id = QLatin1String(db::kRowIdColumn);
-    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 > ? ORDER BY %1 LIMIT %4")
-                            .arg(id, columns.join(QStringLiteral(", ")), db::sqlIdentifier(loadTable_))
+    const QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 > ? ORDER BY %1 LIMIT %5")
+                            .arg(id, kLineColumn, columns.join(QStringLiteral(", ")), db::sqlIdentifier(loadTable_))
                             .arg(kChunk);
     QFile bad(badPath_);
     const bool badOpen = !badPath_.isEmpty() && bad.open(QIODevice::Append);
@@ -184,19 +214,25 @@ void BulkLoadSequence::stageLoadedRows(StagingWriter& writer, const QStringList&
     for (;;) {
         // A chunk is read whole before anything is written: one statement at
         // a time on the connection.
-        QList<std::pair<qint64, LoadedRow>> chunk;
+        struct Loaded {
+            qint64 id, line;
+            LoadedRow row;
+        };
+        QList<Loaded> chunk;
         {
             db::Query q = c.query(sql, {last});
             while (q.next()) {
                 LoadedRow row;
                 for (int i = 0; i < columns.size(); ++i)
-                    row.insert(columns[i], q.text(i + 1));
-                chunk.append({q.integer(0), std::move(row)});
+                    row.insert(columns[i], q.text(i + 2));
+                chunk.append({q.integer(0), q.integer(1), std::move(row)});
             }
         }
         if (chunk.isEmpty())
             break;
-        for (const auto& [number, row] : chunk) {
+        for (const Loaded& loaded : chunk) {
+            const qint64 number = loaded.line;
+            const LoadedRow& row = loaded.row;
             files::Parsed<std::optional<StagedTrade>> trade = convert(row);
             if (!trade) {
                 QStringList values;
@@ -213,7 +249,7 @@ void BulkLoadSequence::stageLoadedRows(StagingWriter& writer, const QStringList&
             }
         }
         writer.finishWriting();
-        last = chunk.last().first;
+        last = chunk.last().id;
     }
     for (files::BadLine unfit : writer.badLines().kept()) {
         unfit.file = context_.params.path;

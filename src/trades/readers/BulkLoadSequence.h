@@ -31,13 +31,20 @@ public:
 
     // The load; the counts of the loader, the log's path in `result`. With
     // `data`, the records are read from it (the trade file that older
-    // control files carried after BEGINDATA, apostrophes as blanks).
-    loader::LoadCounts load(const loader::ControlFile& control, ReaderResult& result, QIODevice* data = nullptr);
+    // control files carried after BEGINDATA, apostrophes as blanks). A
+    // record of fewer than `fieldsRequired` fields is rejected.
+    loader::LoadCounts load(const loader::ControlFile& control, ReaderResult& result, QIODevice* data = nullptr,
+                            qsizetype fieldsRequired = 0);
     // Staging from the work table, which `fill` fills (with the reader's
     // statement, SEQ in file order, or through the writer), then contracts,
     // validation and transfer, then the brokerage step.
     void finish(const StagingPolicy& policy, ReaderResult& result, const std::function<void(StagingWriter&)>& fill,
                 const std::function<void()>& afterStaging = {}, ClientStep clientStep = ClientStep::Price);
+    // As finish, for a file that is taken whole or not at all: when `fill`
+    // leaves bad lines in `result` (or the policy finds trade numbers that
+    // clash), nothing is staged and the message names them.
+    void finishWhole(const StagingPolicy& policy, ReaderResult& result, const std::function<void(StagingWriter&)>& fill,
+                     const std::function<void()>& afterStaging = {});
 
     // A loaded row's values, by the names of the columns asked for.
     using LoadedRow = QHash<QString, QString>;  // empty for NULL
@@ -80,6 +87,8 @@ public:
 
 private:
     QString folder() const;
+    void stageAndTransfer(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result,
+                          const std::function<void()>& afterStaging, ClientStep clientStep);
 
     ImportContext& context_;
     QString rawTable_, dayTable_, loadTable_, badPath_;

@@ -1,17 +1,40 @@
 #include "LineLayouts.h"
+#include "NseSpeedyImport.h"
 
 namespace velto::trades {
 
 namespace {
-LineLayout layout() {
+
+// The fields the speedy import's control file has the loader trim, so that
+// a line reads the same whichever way the file is imported.
+QList<int> loaderTrimmedFields() {
+    const files::Parsed<loader::ControlFile> control =
+        loader::parseControlFile(NseSpeedyImport::sqlfile(QStringLiteral("trades.txt"), QStringLiteral("VELTO")));
+    if (!control)
+        throw std::logic_error(control.reason().toStdString());
+    QList<int> trimmed;
+    for (int i = 0; i < control->columns.size(); ++i)
+        if (control->columns[i].trimmed)
+            trimmed << i;
+    return trimmed;
+}
+
+}  // namespace
+
+LineLayout nseTradeFileLayout() {
+    static const QList<int> trimmed = loaderTrimmedFields();
     LineLayout l;
     l.procedure = QStringLiteral("FOimportFTP");
     l.fieldsRead = 25;
+    l.quoting = files::Quoting::Double;
+    l.trimmedFields = trimmed;
     l.dateField = 23;
+    l.tradeDateField = 20;
     l.symbol = 2;
     l.instrumentType = 3;
     l.userId = 10;
     l.buySell = 12;
+    l.buySellTrimmed = true;
     l.quantity = 13;
     l.price = 14;
     l.client = 16;
@@ -20,13 +43,14 @@ LineLayout layout() {
     l.orderNo = 21;
     l.orderTime = 23;
     l.ctcl = 24;
-    l.ctclTrimmed = false;
+    l.checksTrades = true;
     l.policy.key = DuplicateKey::TradeOrderUnit;
-    l.policy.filterA = l.policy.filterV = true;
+    l.policy.filterA = l.policy.filterV = l.policy.filterC = true;
+    l.policy.dropsStatus16 = true;
+    l.policy.tradeNumberIsOneTrade = true;
     return l;
 }
-}  // namespace
 
-FOimportFTP::FOimportFTP() : LineTradeFrame(layout()) {}
+FOimportFTP::FOimportFTP() : LineTradeFrame(nseTradeFileLayout()) {}
 
 }  // namespace velto::trades

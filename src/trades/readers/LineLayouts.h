@@ -6,6 +6,10 @@
 // the one frame.
 namespace velto::trades {
 
+// The exchange's own trade file, as both its readers take each line: the
+// line-by-line one ("FTP File") and the speedy import.
+LineLayout nseTradeFileLayout();
+
 // The exchange's own trade file ("FTP File" without speedy import).
 class FOimportFTP final : public LineTradeFrame {
 public:

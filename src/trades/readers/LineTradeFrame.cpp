@@ -45,14 +45,48 @@ QString optionType(const QString& text, FuturesMark mark) {
     return futures ? QStringLiteral("FX") : text;
 }
 
+QDate dateIn(const LineLayout& layout, const QStringList& fields, int index) {
+    return files::readDate(field(fields, index).left(layout.dateLength), layout.dateForm).valueOr(QDate());
+}
+
+bool isTime(const QString& text) { return QTime::fromString(text, QStringLiteral("HH:mm:ss")).isValid(); }
+
+// What the exchange's own file must hold for a line to be a trade.
+std::optional<files::Failure> unfitTrade(const LineLayout& l, const StagedTrade& t, double contracts,
+                                         const QDate& day) {
+    if (t.buySell != QLatin1String("1") && t.buySell != QLatin1String("2"))
+        return bad(l.buySell, QStringLiteral("side \"%1\" is neither 1 (buy) nor 2 (sell)").arg(t.buySell));
+    if (contracts <= 0)
+        return bad(l.quantity, QStringLiteral("%1 is no number of contracts").arg(contracts));
+    if (!isTime(t.tradeTime))
+        return bad(l.tradeTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.tradeTime));
+    if (!isTime(t.orderTime))
+        return bad(l.orderTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.orderTime));
+    if (day.isValid() && t.tradeDate != day)
+        return bad(
+            l.tradeDateField >= 0 ? l.tradeDateField : l.dateField,
+            QStringLiteral("a trade of %1 in a file of %2")
+                .arg(t.tradeDate.toString(QStringLiteral("dd-MM-yyyy")), day.toString(QStringLiteral("dd-MM-yyyy"))));
+    return std::nullopt;
+}
+
 }  // namespace
 
 QDate LineTradeFrame::lineDate(const LineLayout& layout, const QStringList& fields) {
-    return files::readDate(field(fields, layout.dateField).left(layout.dateLength), layout.dateForm).valueOr(QDate());
+    return dateIn(layout, fields, layout.dateField);
+}
+
+std::optional<QString> LineTradeFrame::splitLine(const LineLayout& layout, QStringList& fields, QStringView line) {
+    if (const auto failure = files::splitFieldsInto(fields, line, u',', layout.quoting))
+        return QStringLiteral("field %1: %2").arg(failure->field - 1).arg(failure->reason);
+    for (const int index : layout.trimmedFields)
+        if (index < fields.size())
+            fields[index] = files::trimmedText(fields[index]);
+    return std::nullopt;
 }
 
 files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLayout& l, const QStringList& fields,
-                                                                   const QString& exchange) {
+                                                                   const QString& exchange, const QDate& day) {
     if (l.required >= 0 && trimmed(fields, l.required).isEmpty())
         return std::optional<StagedTrade>();
     StagedTrade t;
@@ -64,8 +98,13 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
         return files::Failure{orderNo.reason()};
     t.tradeNo = *tradeNo;
     t.orderNo = *orderNo;
-    t.tradeDate = lineDate(l, fields);
+    const int tradeDateField = l.tradeDateField >= 0 ? l.tradeDateField : l.dateField;
+    t.tradeDate = dateIn(l, fields, tradeDateField);
     if (!t.tradeDate.isValid())
+        return bad(tradeDateField,
+                   QStringLiteral("\"%1\" is no date").arg(field(fields, tradeDateField).left(l.dateLength)));
+    // The file's own date field is a date on every line, not only the first.
+    if (tradeDateField != l.dateField && !dateIn(l, fields, l.dateField).isValid())
         return bad(l.dateField, QStringLiteral("\"%1\" is no date").arg(field(fields, l.dateField).left(l.dateLength)));
     const files::Parsed<QDate> expiry = files::readDate(field(fields, l.expiry), files::DateForm::DdMonYyyyLoose);
     if (!expiry)
@@ -91,7 +130,10 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
         t.userId = beforeDash(t.userId).trimmed().toUpper();
     t.buySell = l.buySellTrimmed ? trimmed(fields, l.buySell) : field(fields, l.buySell);
     const bool buy = t.buySell == QLatin1String("1");
-    const double contracts = roundDecimal(*quantity, 0, RoundingRule::HalfEven);
+    // The exchange's file goes through the bulk loader too, whose whole
+    // number column rounds halves away from zero: both readers book alike.
+    const double contracts =
+        roundDecimal(*quantity, 0, l.checksTrades ? RoundingRule::HalfAwayFromZero : RoundingRule::HalfEven);
     t.quantity = t.units = buy ? contracts : -contracts;
     t.tradePrice = t.netPrice = *price;
     t.orgClientId = trimmed(fields, l.client);
@@ -107,6 +149,9 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
         t.ctclId = l.ctclTrimmed ? trimmed(fields, l.ctcl) : field(fields, l.ctcl);
     if (l.validCode >= 0)
         t.validCode = trimmed(fields, l.validCode);
+    if (l.checksTrades)
+        if (const auto unfit = unfitTrade(l, t, contracts, day))
+            return *unfit;
     setStagedConstants(t, exchange);
     return std::optional<StagedTrade>(std::move(t));
 }
@@ -127,28 +172,35 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
     if (p.path.trimmed().isEmpty())
         return stoppedWith("Information", "Specify the file to import.");
 
+    QStringList fields;
+    const auto datedLine = [&](QStringView text) {
+        return !splitLine(layout, fields, text) && lineDate(layout, fields).isValid();
+    };
+    if (auto empty = emptyFile(p.path, datedLine))
+        return *std::move(empty);
     files::LineReader lines(p.path);
     files::Line line;
-    QStringList fields;
-    const auto split = [&] { files::splitFieldsInto(fields, line.text, u',', files::Quoting::None); };
-    if (!lines.next(line) || (split(), lineDate(layout, fields)) != p.tradeDate)
+    if (!lines.next(line) || splitLine(layout, fields, line.text) || lineDate(layout, fields) != p.tradeDate)
         return stoppedWith("Message", "File Doesn't belong to given date");
 
     caption("Importing From File");
     ReaderResult result;
     StagingWriter writer(s, dayTable_);
+    StagingPolicy policy = layout.policy;
+    if (policy.filterExchange.isEmpty())
+        policy.filterExchange = p.exchange;
     readTradeLines(
-        lines, line, layout.fieldsRead, [&](const QStringList& each) { return readLine(layout, each, p.exchange); },
-        writer, result.badLines);
+        lines, line, layout.fieldsRead,
+        [&](const QStringList& each) { return readLine(layout, each, p.exchange, p.tradeDate); }, writer,
+        result.badLines, [&](QStringList& each, QStringView text) { return splitLine(layout, each, text); });
+    if (result.badLines.isEmpty())
+        result.badLines = writer.numberClashes(policy, p.path);
     if (!result.badLines.isEmpty()) {
         result.message = badLinesMessage(result.badLines);
         result.impFlag = true;
         return result;
     }
 
-    StagingPolicy policy = layout.policy;
-    if (policy.filterExchange.isEmpty())
-        policy.filterExchange = p.exchange;
     const StagingCounts counts = writer.stage(policy);
     result.imported = counts.imported;
     result.rejected = counts.rejected;

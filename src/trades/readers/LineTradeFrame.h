@@ -26,8 +26,13 @@ enum class FuturesMark { Xx, XxOrBlank, Blank };
 struct LineLayout {
     QString procedure;
     int fieldsRead = 0;  // a shorter line is a bad line
-    // The trade date: the first line's is the file's date.
+    files::Quoting quoting = files::Quoting::None;
+    // Fields taken without their blanks before anything reads them.
+    QList<int> trimmedFields;
+    // The first line's date in this field is the file's date; a line's trade
+    // date is in `tradeDateField`, or here when that is -1.
     int dateField = -1;
+    int tradeDateField = -1;
     int dateLength = 11;
     files::DateForm dateForm = files::DateForm::DdMonYyyyLoose;
 
@@ -58,6 +63,11 @@ struct LineLayout {
     bool ctclTrimmed = true;
     int validCode = -1;  // the whole field the "V" filter compares, when not the client
 
+    // The exchange's own file: a side other than "1" or "2", a quantity
+    // that is not a positive number of contracts, a time that is no time
+    // and a trade of another day than the run's make the line bad.
+    bool checksTrades = false;
+
     StagingPolicy policy;  // filterExchange empty: the run's exchange
     StagedTradeValidator::Kind validation = StagedTradeValidator::Kind::Common;
     bool bseValidationOffNse = false;  // the other exchanges' validation for any exchange but NSE
@@ -80,9 +90,13 @@ public:
     virtual LineLayout layoutFor(const ImportParams&) const { return layout_; }
 
     // One line's trade, or why the line is bad; nothing for a line the
-    // layout leaves out before staging. Touches no database.
+    // layout leaves out before staging. `day`, when given, is the run's.
+    // Touches no database.
     static files::Parsed<std::optional<StagedTrade>> readLine(const LineLayout& layout, const QStringList& fields,
-                                                              const QString& exchange);
+                                                              const QString& exchange, const QDate& day = {});
+    // The fields of a line as the layout splits and trims them; why the
+    // line cannot be split, when it cannot.
+    static std::optional<QString> splitLine(const LineLayout& layout, QStringList& fields, QStringView line);
     // The date a line carries in the layout's date field; invalid when none.
     static QDate lineDate(const LineLayout& layout, const QStringList& fields);
 

@@ -1,5 +1,7 @@
 #include "TradeLines.h"
 
+#include <QDir>
+
 namespace velto::trades {
 
 files::Failure tooFewFields(const QStringList& fields, qsizetype count) {
@@ -7,16 +9,21 @@ files::Failure tooFewFields(const QStringList& fields, qsizetype count) {
 }
 
 void readTradeLines(files::LineReader& lines, files::Line& line, qsizetype fieldsRead, const LineRead& read,
-                    StagingWriter& writer, files::BadLines& bad) {
+                    StagingWriter& writer, files::BadLines& bad, const LineSplit& split) {
     QStringList fields;
     do {
         // A blank line (the last one, mostly) is no trade.
         if (files::trimmedText(line.text).isEmpty())
             continue;
-        files::splitFieldsInto(fields, line.text, u',', files::Quoting::None);
-        files::Parsed<std::optional<StagedTrade>> trade =
-            fields.size() < fieldsRead ? files::Parsed<std::optional<StagedTrade>>(tooFewFields(fields, fieldsRead))
-                                       : read(fields);
+        std::optional<QString> unsplit;
+        if (split)
+            unsplit = split(fields, line.text);
+        else
+            files::splitFieldsInto(fields, line.text, u',', files::Quoting::None);
+        using Trade = files::Parsed<std::optional<StagedTrade>>;
+        Trade trade = unsplit                      ? Trade(files::Failure{*unsplit})
+                      : fields.size() < fieldsRead ? Trade(tooFewFields(fields, fieldsRead))
+                                                   : read(fields);
         if (!trade) {
             bad.add(lines, line, trade.reason());
         } else if (trade->has_value()) {
@@ -33,6 +40,30 @@ void readTradeLines(files::LineReader& lines, files::Line& line, qsizetype field
     }
 }
 
+std::optional<ReaderResult> emptyFile(const QString& path, const std::function<bool(const QString& line)>& isTrade) {
+    files::LineReader lines(path);
+    files::Line line;
+    qint64 filled = 0;
+    while (filled < 2 && lines.next(line)) {
+        if (files::trimmedText(line.text).isEmpty())
+            continue;
+        if (isTrade(line.text))
+            return std::nullopt;
+        ++filled;
+    }
+    // A line that is no trade followed by others is a file of another kind
+    // or day, which the date check names.
+    if (filled > 1)
+        return std::nullopt;
+    ReaderResult result;
+    result.message = {QStringLiteral("Information"),
+                      QStringLiteral("The file %1 is empty: it holds no trade, and nothing is imported.")
+                          .arg(QDir::toNativeSeparators(path)),
+                      ui::Icon::Information, ui::Buttons::Ok};
+    result.impFlag = true;
+    return result;
+}
+
 ReaderResult stoppedWith(const char* title, const char* text) {
     ReaderResult result;
     result.message = {QString::fromLatin1(title), QString::fromLatin1(text), ui::Icon::Information, ui::Buttons::Ok};
@@ -40,11 +71,12 @@ ReaderResult stoppedWith(const char* title, const char* text) {
 }
 
 ui::Message badLinesMessage(const files::BadLines& bad) {
-    return {QStringLiteral("Information"),
-            QStringLiteral("Nothing is imported: %1 line(s) of the file cannot be read.\n\n%2")
-                .arg(bad.count())
-                .arg(bad.summary()),
-            ui::Icon::Information, ui::Buttons::Ok};
+    return {
+        QStringLiteral("Information"),
+        QStringLiteral("Nothing is imported: %1 line(s) of the file %2 cannot be read.\n\n%3")
+            .arg(bad.count())
+            .arg(bad.kept().isEmpty() ? QString() : QDir::toNativeSeparators(bad.kept().first().file), bad.summary()),
+        ui::Icon::Information, ui::Buttons::Ok};
 }
 
 }  // namespace velto::trades

@@ -12,13 +12,20 @@ namespace velto::trades {
 // nothing for a line the layout leaves out, or why the line is bad.
 using LineRead = std::function<files::Parsed<std::optional<StagedTrade>>(const QStringList& fields)>;
 
+// Splits a line into `fields`; why it cannot, when it cannot.
+using LineSplit = std::function<std::optional<QString>(QStringList& fields, QStringView line)>;
+
 // Reads `line` (read already) and every line after it into `writer`: a
 // blank line is no trade; a line of fewer than `fieldsRead` fields, or one
-// `read` refuses, is a bad line, and so is a trade whose values the day's
-// table cannot hold. Nothing is staged here: the caller stages when `bad`
-// stays empty.
+// `split` or `read` refuses, is a bad line, and so is a trade whose values
+// the day's table cannot hold. Without `split`, every "," splits. Nothing
+// is staged here: the caller stages when `bad` stays empty.
 void readTradeLines(files::LineReader& lines, files::Line& line, qsizetype fieldsRead, const LineRead& read,
-                    StagingWriter& writer, files::BadLines& bad);
+                    StagingWriter& writer, files::BadLines& bad, const LineSplit& split = {});
+
+// What a file without a trade line says ("empty": no line, or a heading
+// alone, when `isTrade` takes no line of it), or nothing when it has one.
+std::optional<ReaderResult> emptyFile(const QString& path, const std::function<bool(const QString& line)>& isTrade);
 
 // Too few fields for a layout that reads `count`, as a bad line says it.
 files::Failure tooFewFields(const QStringList& fields, qsizetype count);

@@ -1,9 +1,16 @@
+#include "TestFiles.h"
+#include "platform/files/FileModes.h"
 #include "platform/files/StagedFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using velto::files::StagedFiles;
 
@@ -68,4 +75,67 @@ TEST(StagedFiles, WhatIsNeverPlacedOrCannotTakeItsNameLeavesNothingBehind) {
 
     const QString blocked = dir.filePath("ok.txt/under-a-file.txt");
     EXPECT_FALSE(stage.stage(blocked, "x").isEmpty()) << "a folder that cannot be made is reported";
+}
+
+namespace {
+
+QString workstation() {
+    QString host = QSysInfo::machineHostName();
+    host.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+    return host.isEmpty() ? QStringLiteral("local") : host;
+}
+
+void touch(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("part of a note");
+}
+
+}  // namespace
+
+TEST(StagedFiles, TheNextRunOfAFolderRemovesTheTemporariesOfKilledRunsOfThisWorkstationOnly) {
+    QTemporaryDir dir;
+    // QProcess gives no id once ended: take it while it runs.
+    QProcess ended;
+    ended.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 dead = ended.processId();
+    ended.kill();
+    ended.waitForFinished();
+    const qint64 alive = QCoreApplication::applicationPid();
+    const QString host = workstation();
+    const QStringList deadOnes{QStringLiteral(".CUCN_A_26032012_NSE.html.%1-%2-1.part").arg(host).arg(dead),
+                               QStringLiteral(".CUCN_B_26032012_NSE.html.%1-7.part").arg(dead)};  // older naming
+    const QStringList kept{
+        QStringLiteral(".CUCN_C_26032012_NSE.html.%1-%2-1.part").arg(host).arg(alive),
+        QStringLiteral(".CUCN_D_26032012_NSE.html.OTHERDESK-%1-1.part").arg(dead),  // may still run there
+        QStringLiteral("CUCN_E_26032012_NSE.html"),
+    };
+    for (const QString& name : deadOnes + kept)
+        touch(dir.filePath(name));
+
+    StagedFiles stage;
+    EXPECT_EQ(stage.stage(dir.filePath("CUCN_F_26032012_NSE.html"), "note"), QString());
+    stage.place([](qsizetype, const QString& error) { EXPECT_EQ(error, QString()); });
+    QStringList expected = kept;
+    expected << QStringLiteral("CUCN_F_26032012_NSE.html");
+    expected.sort();
+    EXPECT_EQ(everything(dir.path()), expected);
+}
+
+TEST(StagedFiles, UnderPrivateModesNotesAre0600InFolders0700) {
+    QTemporaryDir dir;
+    {
+        const velto::files::PrivateFileModes privateModes;
+        StagedFiles stage;
+        EXPECT_EQ(stage.stage(dir.filePath("26032012/C1/note.html"), "note"), QString());
+        stage.place([](qsizetype, const QString& error) { EXPECT_EQ(error, QString()); });
+    }
+    EXPECT_EQ(velto::test::fileMode(dir.filePath("26032012/C1/note.html")), 0600);
+    for (const char* folder : {"26032012", "26032012/C1"})
+        EXPECT_EQ(velto::test::fileMode(dir.filePath(folder)), 0700) << folder;
+    // The mask is the program's own again afterwards.
+    const mode_t now = ::umask(022);
+    ::umask(now);
+    EXPECT_NE(now, mode_t(077));
 }

@@ -32,8 +32,8 @@ TEST(Mail, OneMailWithItsAttachmentReachesTheServerOverEachSecurity) {
         SmtpPeer::Mode mode;
         mail::Security security;
     };
-    for (const Case& c : {Case{SmtpPeer::Mode::StartTls, mail::Security::StartTls},
-                          Case{SmtpPeer::Mode::Tls, mail::Security::Tls}}) {
+    for (const Case& c :
+         {Case{SmtpPeer::Mode::StartTls, mail::Security::StartTls}, Case{SmtpPeer::Mode::Tls, mail::Security::Tls}}) {
         SmtpPeer server(c.mode);
         QTemporaryDir files;
         QByteArray pdf("%PDF-1.4\n");
@@ -111,9 +111,8 @@ TEST(Mail, APasswordNeverGoesToAServerThatOffersNoEncryption) {
     SmtpPeer server(SmtpPeer::Mode::Plain, false);
     QTemporaryDir files;
     const QString attachment = writeFile(files, QStringLiteral("bill.pdf"), "%PDF");
-    const auto refused = mail::MailViaOutlook(server.account(mail::Security::StartTls),
-                                              QStringLiteral("c@example.com"), QString(), attachment,
-                                              QStringLiteral("Bill"));
+    const auto refused = mail::MailViaOutlook(server.account(mail::Security::StartTls), QStringLiteral("c@example.com"),
+                                              QString(), attachment, QStringLiteral("Bill"));
     EXPECT_FALSE(refused);
     EXPECT_TRUE(server.received().empty());
 
@@ -176,4 +175,36 @@ TEST_F(CompanyMailAccount, ComesFromTheParameterTableWithThePasswordOpened) {
     EXPECT_EQ(account.user, kUser);
     EXPECT_EQ(account.password, kPassword);
     qunsetenv("VELTO_SITE_KEY");
+}
+
+TEST(Mail, ALineBreakInTheAccountOrAnAttachmentsNameSendsNothingAndNamesTheSetting) {
+    SmtpPeer server(SmtpPeer::Mode::StartTls);
+    QTemporaryDir files;
+    const QString attachment = writeFile(files, QStringLiteral("bill.pdf"), "%PDF");
+    const QString broken = writeFile(files, QStringLiteral("bill\r\nX-Evil: 1.pdf"), "%PDF");
+    const struct {
+        const char* setting;
+        std::function<void(mail::SmtpAccount&, mail::Message&)> spoil;
+    } cases[] = {
+        {"mail user", [](mail::SmtpAccount& a, mail::Message&) { a.user += QStringLiteral("\r\nRSET"); }},
+        {"mail password", [](mail::SmtpAccount& a, mail::Message&) { a.password += QStringLiteral("\nRSET"); }},
+        {"sender", [](mail::SmtpAccount& a, mail::Message&) { a.sender = QStringLiteral("a@b.c\r\nRCPT TO:<x@y.z>"); }},
+        {"attachment's name", [&](mail::SmtpAccount&, mail::Message& m) { m.attachments = {broken}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        mail::SmtpAccount account = server.account(mail::Security::StartTls);
+        mail::Message message;
+        message.to = {QStringLiteral("c@example.com")};
+        message.subject = QStringLiteral("Bill");
+        message.attachments = {attachment};
+        c.spoil(account, message);
+        const auto sent = mail::sendMail(account, message);
+        EXPECT_FALSE(sent);
+        EXPECT_EQ(sent.error, QStringLiteral("The %1 holds a line break, which the server would take for a command of "
+                                             "its own: nothing was sent.")
+                                  .arg(QString::fromLatin1(c.setting)));
+        EXPECT_FALSE(sent.error.contains(kPassword)) << "the password shows in the error";
+    }
+    EXPECT_TRUE(server.received().empty());
 }

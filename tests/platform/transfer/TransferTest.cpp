@@ -173,3 +173,41 @@ TEST_F(TransferTest, AnFtpsHostRefusesAServerWithoutTls) {
 }
 
 }  // namespace
+
+TEST_F(TransferTest, ALineBreakInTheUserPasswordOrPathIsRefusedBeforeTheServerHearsIt) {
+    test::FtpPeer peer;
+    peer.serve(QStringLiteral("/cdsftp/file.gz"), "x");
+    const struct {
+        const char* field;
+        const char* setting;
+    } cases[] = {{"user", "FTP user id"},
+                 {"password", "FTP password"},
+                 {"path", "path on the FTP server"},
+                 {"host", "FTP host"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        transfer::FtpAccount account = peer.account();
+        QString path = QStringLiteral("/cdsftp/file.gz");
+        const QString field = QString::fromLatin1(c.field);
+        if (field == QLatin1String("user"))
+            account.user += QStringLiteral("\r\nDELE /cdsftp/file.gz");
+        else if (field == QLatin1String("password"))
+            account.password += QStringLiteral("\nDELE /cdsftp/file.gz");
+        else if (field == QLatin1String("path"))
+            path += QStringLiteral("\r\nDELE /cdsftp/file.gz");
+        else
+            account.host += QStringLiteral("\r\n");
+        const auto got = transfer::download(account, path, local("f.gz"));
+        EXPECT_FALSE(got);
+        EXPECT_EQ(got.message, QStringLiteral("The %1 holds a line break, which the server would take for a command "
+                                              "of its own: nothing was sent.")
+                                   .arg(QString::fromLatin1(c.setting)));
+        if (field != QLatin1String("path")) {
+            const auto login = transfer::checkLogin(account, 10s);
+            EXPECT_FALSE(login);
+            EXPECT_TRUE(login.message.contains(QString::fromLatin1(c.setting))) << login.message.toStdString();
+        }
+    }
+    expectOnly({});
+    EXPECT_TRUE(transfer::download(peer.account(), "/cdsftp/file.gz", local("f.gz"))) << "the file is still served";
+}
