@@ -4,6 +4,7 @@
 #include "ClassicNormalPass.h"
 #include "NetPrice.h"
 #include "RangeBrokerage.h"
+#include "ReferencePrices.h"
 #include "SameDayPass.h"
 #include "SlabLookup.h"
 #include "SqlMath.h"
@@ -68,6 +69,7 @@ RecalcResult RecalcDriver::run() {
         s_.db().lock(QStringLiteral("brokerage:") + request_.exchange);
         emptyWorkTables(s_);
         fillUnits();
+        fillReferencePrices(s_, scope_);
         if (request_.pass == RecalcPass::SameDay)
             sameDayPass();
         else

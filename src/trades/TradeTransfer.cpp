@@ -378,6 +378,26 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
     custodialMirror.filterParams = custodialParams;
     insert(custodialMirror);
 
+    // A cross pair booked before the bank's rate of the day was entered
+    // holds none: every unposted trade of the day and exchange takes it now,
+    // so that its brokerage and bill are worked out in rupees.
+    QString rated;
+    db::Params ratedParams;
+    for (auto it = rates.cbegin(); it != rates.cend(); ++it) {
+        if (it.value().isNull())
+            continue;
+        rated += QStringLiteral(" WHEN ? THEN CAST(? AS NUMERIC)");
+        ratedParams.add(it.key()).add(it.value());
+    }
+    if (!rated.isEmpty()) {
+        const QString rate = QStringLiteral("CASE SYMBOL%1 END").arg(rated);
+        c.execute(QStringLiteral("UPDATE %1 SET REF_PRICE = %2 WHERE TRADE_DATE = ? AND POSTINGFLAG IS NULL AND "
+                                 "COALESCE(EXCH_NEW, EXCHANGE) = ? AND %2 IS NOT NULL AND "
+                                 "(REF_PRICE IS NULL OR REF_PRICE <> %2)")
+                      .arg(book, rate),
+                  joined({ratedParams, {scope.date, scope.exchange}, ratedParams, ratedParams}));
+    }
+
     // Marked: what a step took, and what is skipped by design.
     TransferCounts counts;
     const QString taken = on(QStringLiteral("(%1) OR (%2) OR (%3)").arg(own, custodial, skipped), day);

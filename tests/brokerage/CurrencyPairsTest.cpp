@@ -225,4 +225,38 @@ TEST_F(CurrencyPairsTest, TheExpiryRateIsTakenOnTheRupeePrice) {
     }
 }
 
+// A cross pair booked before the bank's rate of its day was entered holds no
+// reference price: once the rate is there, the recalculation takes it before
+// it prices, for every pass. A posted trade, and a day still without a rate,
+// keep theirs.
+TEST_F(CurrencyPairsTest, ATradeBookedBeforeTheRateIsPricedAtIt) {
+    insert(tables::RBIREFRATE, {{"TRDATE", kDay}, {"SYMB", "EURUSD"}, {"REF_RATE", 83.2}});
+    const Pair& euro = kPairs[4];
+    ASSERT_STREQ(euro.symbol, "EURUSD");
+    Trade t = tradeOf(euro);
+    t.refPrice = {};
+    for (const bool sameDayToo : {false, true}) {
+        SCOPED_TRACE(sameDayToo ? "all types" : "normal");
+        const qint64 booked = trade(t);
+        Trade posted = t;
+        posted.posted = QStringLiteral("Y");
+        const qint64 billed = trade(posted);
+        Trade nextDay = t;
+        nextDay.date = kNextDay;
+        const qint64 later = trade(nextDay);
+        brokerage::RecalcRequest r = range(kDay, kNextDay);
+        r.allTypes = sameDayToo;
+        ASSERT_EQ(recalc(r).outcome, Outcome::Done);
+        const auto refPrice = [&](qint64 serial) {
+            return value(QStringLiteral("SELECT REF_PRICE FROM %1 WHERE TRN_SLNO = ?").arg(table(tables::CUTRNMAST)),
+                         {serial});
+        };
+        EXPECT_DOUBLE_EQ(refPrice(booked).toDouble(), 83.2);
+        EXPECT_EQ(brokerageOf(booked).section(u'|', 0, 0), QLatin1String(euro.perCent));
+        EXPECT_TRUE(refPrice(billed).isNull());
+        EXPECT_TRUE(refPrice(later).isNull());
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CUTRNMAST)));
+    }
+}
+
 }  // namespace

@@ -223,8 +223,10 @@ TEST_F(TradeTransferTest, TheClearingHouseFromItsStartDate) {
     }
 }
 
-// The GST state codes and reference prices are written with the rows this
-// transfer books and touch no other trade of the day.
+// The GST state codes are written with the rows this transfer books. The
+// day's rate reaches every unposted cross-pair trade of the day and exchange,
+// also one booked before the rate was entered; a posted trade, or another
+// exchange's, keeps what it has.
 TEST_F(TradeTransferTest, StampsOfTheRowsItBooks) {
     db::Transaction work(db());
     insert(tables::CUPARTYMST, {{"PAR_CODE", "CL003"}, {"BRANCHIND", "BR2"}});
@@ -235,6 +237,10 @@ TEST_F(TradeTransferTest, StampsOfTheRowsItBooks) {
     // A trade of the day booked by another import.
     insert(tables::CUTRNMAST, {{"TRN_SLNO", 1}, {"TRADENO", 0}, {"TRADE_DATE", kDay}, {"EXCHANGE", "NSE"}, {"CLIENTCODE", "CL001"},
                                {"SYMBOL", "USDJPY"}});
+    insert(tables::CUTRNMAST, {{"TRN_SLNO", 2}, {"TRADENO", 0}, {"TRADE_DATE", kDay}, {"EXCHANGE", "NSE"}, {"CLIENTCODE", "CL001"},
+                               {"SYMBOL", "USDJPY"}, {"POSTINGFLAG", "Y"}});
+    insert(tables::CUTRNMAST, {{"TRN_SLNO", 3}, {"TRADENO", 0}, {"TRADE_DATE", kDay}, {"EXCHANGE", "BSE"}, {"CLIENTCODE", "CL001"},
+                               {"SYMBOL", "USDJPY"}});
     const struct {
         const char* client;
         const char* symbol;
@@ -244,6 +250,8 @@ TEST_F(TradeTransferTest, StampsOfTheRowsItBooks) {
     transfer();
     EXPECT_EQ(booked(tables::CUTRNMAST, {"CLIENTCODE", "SYMBOL", "CLIENT_STATECD", "DEALING_STATECD", "REF_PRICE"}),
               (QStringList{
+                  "CL001|USDJPY|~|~|102.5",
+                  "CL001|USDJPY|~|~|~",
                   "CL001|USDJPY|~|~|~",
                   "CL001|USDJPY|27|29|102.5",
                   "BROKER|USDJPY|24|~|102.5",
