@@ -99,14 +99,12 @@ protected:
         return {run.status(), run.message().text, run.report(), run.plan()};
     }
 
-    // The day's trades, bills, margins and notes, each to the paisa, as the
-    // run's plan priced and billed them.
-    void expectDay(const demo::DemoDay& day, const demo::DayFiles& files, const BatchPlan& ran, bool expiry) {
+    // The day's trades, bills, margins and notes, each to the paisa.
+    void expectDay(const demo::DemoDay& day, const demo::DayFiles& files, bool expiry) {
         const QDate date = day.day();
-        // "New Brok/Bill System" prices the day in one pass: no lot squared
-        // off within the day gets the same-day rate. Unticked, as the batch
-        // starts, the normal pass is followed by the same-day pass.
-        ASSERT_NO_FATAL_FAILURE(DemoTradeBook(session).expectBooked(day, files, !ran.newBillSystem));
+        // Either brokerage system prices the normal rates, then the lots
+        // squared off within the day at the same-day rates.
+        ASSERT_NO_FATAL_FAILURE(DemoTradeBook(session).expectBooked(day, files));
         ASSERT_NO_FATAL_FAILURE(expectBooked(date, BillType::DlyMtm));
         EXPECT_EQ(count(tables::CUBILL, QStringLiteral("BDATE = ? AND BILLTYPE = 'DLYEXP'"), {date}) > 0, expiry);
         EXPECT_EQ(count(tables::CUBILL, QStringLiteral("BDATE = ? AND BILLTYPE = 'OPTEXP'"), {date}) > 0, expiry);
@@ -159,7 +157,38 @@ protected:
     }
 
     QString work() const { return folder.filePath(QStringLiteral("work")); }
+
+    // Each client's brokerage of the day.
+    QStringList brokerageByClient(const QDate& day) {
+        return rows(QStringLiteral("SELECT CLIENTCODE, SUM(TRN_BROK) FROM %1 WHERE TRADE_DATE = ? GROUP BY CLIENTCODE "
+                                   "ORDER BY 1")
+                        .arg(table(tables::CUTRNMAST)),
+                    {day});
+    }
 };
+
+// The batch with "New Brok/Bill System" ticked prices the day as the
+// README's screen steps do ("New System1" with "All Type Brokerage in Single
+// Process", then the scheme brokerage): every client pays the same, the
+// clients with same-day rates those rates on the lots squared off.
+TEST_F(BatchDayTest, TheNewSystemsBatchPricesEveryClientAsTheScreenStepsDo) {
+    settle();
+    const demo::DemoDay day(21, kTrades);
+    const demo::DayFiles files = prepare(day);
+    BatchPlan p = plan(day, files);
+    ASSERT_TRUE(p.newBillSystem && p.trades && p.closingPrices && p.brokerage && p.schemeBrokerage);
+    p.positions = p.margins = p.futuresBills = p.optionBills = p.contractNumbers = p.marginPosting = p.htmlNotes =
+        p.advanceBrokerage = p.optionMtm = false;
+    const Ran ran = runUnattended(p);
+    ASSERT_EQ(ran.status, batch::RunStatus::Completed) << ran.report.toStdString();
+    ASSERT_NO_FATAL_FAILURE(DemoTradeBook(session).expectBooked(day, files));
+    const QStringList byBatch = brokerageByClient(day.day());
+
+    demo::DayRoad screens(session, day, files, work());
+    ASSERT_EQ(screens.recalculateBrokerage().outcome, Outcome::Done);
+    ASSERT_TRUE(screens.schemeBrokerage().lotCalculated());
+    EXPECT_EQ(brokerageByClient(day.day()), byBatch);
+}
 
 // The batch's own switches: the classic brokerage and bills.
 TEST_F(BatchDayTest, TheBatchRunsTheGeneratedDaysToThePaisaAndAgainChangesNothing) {
@@ -169,7 +198,7 @@ TEST_F(BatchDayTest, TheBatchRunsTheGeneratedDaysToThePaisaAndAgainChangesNothin
     const demo::DayFiles firstFiles = prepare(first);
     const Ran one = runUnattended(plan(first, firstFiles, false));
     ASSERT_EQ(one.status, batch::RunStatus::Completed) << one.report.toStdString();
-    ASSERT_NO_FATAL_FAILURE(expectDay(first, firstFiles, one.plan, false));
+    ASSERT_NO_FATAL_FAILURE(expectDay(first, firstFiles, false));
 
     // The March expiry, unattended: its margin posting reverses the first
     // day; the futures and option expiry bills carry their brokerage.
@@ -178,7 +207,7 @@ TEST_F(BatchDayTest, TheBatchRunsTheGeneratedDaysToThePaisaAndAgainChangesNothin
     p.reversalDate = days[0];
     const Ran two = runUnattended(p);
     ASSERT_EQ(two.status, batch::RunStatus::Completed) << two.report.toStdString();
-    ASSERT_NO_FATAL_FAILURE(expectDay(expiry, files, two.plan, true));
+    ASSERT_NO_FATAL_FAILURE(expectDay(expiry, files, true));
 
     // Run again, the day changes no trade, bill, ledger line, contract-note
     // number or margin posting.
@@ -220,7 +249,7 @@ TEST_F(BatchDayTest, TheDayGzippedFromTheExchangesFtpServerComesOutTheSame) {
     ASSERT_EQ(result.status, batch::RunStatus::Completed) << result.report.toStdString();
     for (const QString& read : {result.plan.tradeFile, result.plan.closingFile, result.plan.marginFile})
         EXPECT_TRUE(read.startsWith(dayFolder)) << read.toStdString();
-    ASSERT_NO_FATAL_FAILURE(expectDay(day, local, result.plan, false));
+    ASSERT_NO_FATAL_FAILURE(expectDay(day, local, false));
 }
 
 TEST_F(BatchDayTest, ARemovedClosingPriceFileStopsTheDayAtItsImport) {

@@ -12,9 +12,12 @@ StepOutcome recalculateBrokerage(StepRun& run) {
     r.exchange = run.plan.exchange;
     r.from = r.to = run.plan.date;
     r.newSystem1 = run.plan.newBillSystem;
-    // The old system prices every kind in one run: the normal pass, then
-    // the trades squared off within the day.
-    r.allTypes = !run.plan.newBillSystem;
+    // Either system prices the normal rates first, then the lots squared
+    // off within the day at the same-day rates: the new system's range pass
+    // knows no same-day rate, and without the second pass a client with one
+    // would pay the normal rate on lots a user's run of the window prices
+    // at the same-day rate.
+    r.allTypes = true;
     r.igmsg = true;
     r.batchMode = true;
     r.userId = run.userId();
