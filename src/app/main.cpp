@@ -10,6 +10,7 @@
 #include "SetBrokeragePasswordCommand.h"
 #include "SetPasswordCommand.h"
 #include "batch/LogicEngines.h"
+#include "brokerage/ImportBrokerage.h"
 #include "brokerage/ImportRecalculation.h"
 #include "common/ErrorReporter.h"
 #include "common/screens/Dup_Check.h"
@@ -61,6 +62,13 @@ bool runsWithoutWindow(const QStringList& arguments) {
            arguments.contains(QStringLiteral("--batch"));
 }
 
+// The trade import lies below the brokerage: it reaches the import's pricing
+// and the recalculation after it through these hooks.
+void attachBrokerage() {
+    velto::trades::setBrokerageRecalculation(velto::brokerage::recalculateAfterImport);
+    velto::trades::setImportBrokerage(velto::brokerage::importBrokerageHook());
+}
+
 int runWithoutWindow(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Velto"));
@@ -76,7 +84,7 @@ int runWithoutWindow(int argc, char* argv[]) {
     if (arguments.contains(QStringLiteral("--set-brokerage-password")))
         return velto::app::runSetBrokeragePassword(arguments, folder);
     if (arguments.contains(QStringLiteral("--batch"))) {
-        velto::trades::setBrokerageRecalculation(velto::brokerage::recalculateAfterImport);
+        attachBrokerage();
         velto::batch::LogicEngines engines;
         return velto::app::runBatchCommand(arguments, folder, engines);
     }
@@ -122,7 +130,7 @@ int main(int argc, char* argv[]) {
     if (QApplication::arguments().contains(QStringLiteral("--demo")) && !ensureDemoCompany(folder))
         return 1;
 
-    velto::trades::setBrokerageRecalculation(velto::brokerage::recalculateAfterImport);
+    attachBrokerage();
     velto::shell::Main main(folder, velto::app::attachedScreens(), velto::app::declaredSteps());
     velto::batch::LogicEngines engines;
     velto::app::installDailyBatch(main, engines);

@@ -7,7 +7,8 @@
 
 namespace velto::brokerage {
 
-PricedRows::PricedRows(Session& s) : s_(s) {
+PricedRows::PricedRows(Session& s, QString table)
+    : s_(s), table_(table.isEmpty() ? s.table(tables::CUTRNMAST) : std::move(table)) {
     s_.db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(kPricedWork)));
     writer_ = std::make_unique<loader::TableWriter>(
         s_.db(), loader::TableName{{}, QString::fromLatin1(kPricedWork)},
@@ -44,7 +45,7 @@ qint64 PricedRows::finish() {
                                    "NETPRICE = COALESCE(W.NETPRICE, T.NETPRICE), "
                                    "BROKTYPE = COALESCE(W.BROKTYPE, T.BROKTYPE), "
                                    "BROKRECAL = COALESCE(W.BROKRECAL, T.BROKRECAL) FROM %2 W WHERE T.ROW_ID = W.ROWNO")
-                        .arg(s_.table(tables::CUTRNMAST), QLatin1String(kPricedWork)));
+                        .arg(table_, QLatin1String(kPricedWork)));
     return rows_;
 }
 

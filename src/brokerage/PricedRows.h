@@ -21,11 +21,12 @@ struct PricedTrade {
 
 // The engines that work trade by trade in memory write their results
 // through the bulk loader into the session's work table CURBROK_PRICED and
-// then into the trade book with one statement, values rounded to their
-// columns' scales. Inside the caller's transaction.
+// then into the trade book (or a day's table) with one statement, by ROW_ID,
+// values rounded to their columns' scales. Inside the caller's transaction.
 class PricedRows {
 public:
-    explicit PricedRows(Session& s);
+    // Into the trade book, or into `table` (OWNER.TABLE) of the same columns.
+    explicit PricedRows(Session& s, QString table = {});
     ~PricedRows();
     void add(const PricedTrade& trade);
     // Writes the trades added; returns how many.
@@ -33,6 +34,7 @@ public:
 
 private:
     Session& s_;
+    QString table_;
     std::unique_ptr<loader::TableWriter> writer_;
     qint64 rows_ = 0;
 };

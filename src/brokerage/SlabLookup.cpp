@@ -118,6 +118,15 @@ QList<SlabLevel> clientThenCommonGeneral() {
             {O::Common, S::None, I::AllTypes, {}}};
 }
 
+QList<SlabLevel> importBrokerage() {
+    QList<SlabLevel> list;
+    for (O owner : {O::Client, O::Common})
+        for (S symbol : {S::Trade, S::None})
+            for (I instrument : {I::Trade, I::AllTypes, I::Any})
+                list << L{owner, symbol, instrument, {}};
+    return list;
+}
+
 QList<SlabLevel> closeOut() {
     return {{O::Client, S::Trade, I::Trade, QStringLiteral("Value")},
             {O::Client, S::Trade, I::Any, QStringLiteral("Value")},

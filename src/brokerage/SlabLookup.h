@@ -57,6 +57,10 @@ QList<SlabLevel> sameDay();
 QList<SlabLevel> clientThenCommonBySymbol();
 // Normal slabs without symbol: the client's type, "AllTyp", then "COMMON"'s.
 QList<SlabLevel> clientThenCommonGeneral();
+// The import's normal slabs: the client's for the trade's symbol, the
+// client's without symbol, then "COMMON"'s alike; at each, the trade's
+// instrument type before "AllTyp" before any other.
+QList<SlabLevel> importBrokerage();
 // Close-out: the client's "Value" symbol slab of the type, of any type; then any of the type, of any type.
 QList<SlabLevel> closeOut();
 }  // namespace levels

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TradeScope.h"
 #include "common/Session.h"
 
 #include <QDate>
@@ -19,11 +20,16 @@ struct BrokerageRecalculationRequest {
 };
 using BrokerageRecalculation = std::function<void(Session&, const BrokerageRecalculationRequest&)>;
 
-// The pricing of one client's waiting trades of a date and exchange in a
-// day's table, inside the import's transaction.
-using ImportBrokerage =
-    std::function<void(Session&, const QString& table, const QString& client, const QDate& date,
-                       const QString& exchange)>;
+// The pricing of an import's waiting trades, every known client's at once,
+// inside the import's transaction, once validation has given them their
+// clients and contracts and before they move into the trade book, which
+// takes their brokerage along. `prepare` makes the session's work tables
+// before the transaction opens.
+struct ImportBrokerage {
+    std::function<void(Session&)> prepare;
+    std::function<void(Session&, const TradeScope&)> price;
+    explicit operator bool() const { return bool(price); }
+};
 
 // The brokerage subsystem lies above this one: the program attaches its
 // routines here. While nothing is attached, the recalculation does not run

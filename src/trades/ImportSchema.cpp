@@ -34,6 +34,10 @@ QString prepareDayTable(const Session& s, const QString& exchange, const QDate& 
                        QStringLiteral("TRN_QTY")});
     if (!d.indexExists(c, s.user, day + QStringLiteral("_IDX1")))
         d.createIndex(c, s.user, day + QStringLiteral("_IDX1"), day, {QStringLiteral("IMP_FLAG")});
+    // The day's rows are found by ROW_ID: the next one staged, and the
+    // brokerage written back to each.
+    if (!d.indexExists(c, s.user, day + QStringLiteral("_IDX2")))
+        d.createIndex(c, s.user, day + QStringLiteral("_IDX2"), day, {QString::fromLatin1(db::kRowIdColumn)});
     StagingWriter::prepare(s, day);
     return day;
 }

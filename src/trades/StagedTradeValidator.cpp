@@ -326,8 +326,11 @@ ValidationResult StagedTradeValidator::validate(const TradeScope& scope, Kind ki
                    {scope.exchange});
     if (!parameters)
         throw db::DbError(db::ora::NoDataFound, QStringLiteral("no data found: the parameters of %1").arg(scope.exchange));
-    if (parameters->text(0) != QLatin1String("Y"))
+    if (parameters->text(0) != QLatin1String("Y")) {
+        if (beforeTransfer)
+            beforeTransfer(scope);
         return result;  // the trades stay staged, as the exchange's parameters ask
+    }
 
     show("Transferring to Main");
     // A trade whose contract the master lacks would go into the books without
@@ -380,6 +383,8 @@ ValidationResult StagedTradeValidator::validate(const TradeScope& scope, Kind ki
         }
     }
 
+    if (beforeTransfer)
+        beforeTransfer(scope);
     TradeTransfer transfer(s_, variants_, caption_);
     const TransferCounts counts = params_.userIdWiseTransfer
                                       ? transfer.transferOld(scope, params_.brokerCode, params_.memberId)

@@ -29,6 +29,10 @@ public:
     static void prepare(const Session& s);
 
     ValidationResult validate(const TradeScope& scope, Kind kind = Kind::Common);
+    // Runs on the checked rows just before they move into the trade book, or
+    // before they stay staged when TRFMAIN keeps them there: the import's
+    // brokerage, which the transfer carries into the book.
+    std::function<void(const TradeScope&)> beforeTransfer;
     // The mapping rules alone, for a procedure that writes trade-book rows
     // itself and names them by their serials.
     void mapClients(const TradeScope& scope, Kind kind = Kind::Common);

@@ -61,6 +61,8 @@ TradeImportResult TradeImportRun::run(const ImportParams& params, const ImportQu
     try {
         if (procedure)
             procedure->prepare(context);  // schema work, before the transaction
+        if (const ImportBrokerage& pricing = importBrokerage(); procedure && pricing && pricing.prepare)
+            pricing.prepare(s_);
         db::Connection& c = s_.db();
         std::optional<db::Transaction> work;
         work.emplace(c);

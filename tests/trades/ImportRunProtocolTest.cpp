@@ -189,5 +189,53 @@ TEST_F(ImportRunTest, ASecondImportOfTheExchangeIsRefused) {
     EXPECT_EQ(result.message.text, QStringLiteral("Trade Import of NSE is in progress on another workstation!"));
 }
 
+// With "Calculate Brokerage" ticked the import's brokerage prices the
+// checked rows inside the transaction, before the transfer, so that the
+// client's trade-book row carries it and the mirror row none; with TRFMAIN
+// other than "Y" the staged rows keep it. Unticked, nothing is priced.
+TEST_F(ImportRunTest, TheImportBrokeragePricesTheRowsTheBookTakes) {
+    struct Case {
+        const char* what;
+        bool ticked;
+        const char* transferToMain;
+        QStringList book, staged;
+    } cases[] = {
+        {"transferred", true, "Y", {"BROKER|0", "CL001|750"}, {"CL001|750"}},
+        {"left staged", true, "N", {}, {"CL001|750"}},
+        {"not ticked", false, "Y", {"BROKER|0", "CL001|0"}, {"CL001|0"}},
+    };
+    const QString day = trades::tradeDayTable(QStringLiteral("NSE"), kDay);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool preparedOutside = false, pricedInside = false;
+        trades::setImportBrokerage(
+            {[&](Session& s) { preparedOutside = !s.db().inTransaction(); },
+             [&](Session& s, const trades::TradeScope& scope) {
+                 pricedInside = s.db().inTransaction();
+                 s.db().execute(
+                     QStringLiteral("UPDATE %1 SET TRN_BROK = 7.5 WHERE %2").arg(scope.sql(s), scope.where()),
+                     scope.params());
+             }});
+        db().execute(QStringLiteral("UPDATE %1 SET TRFMAIN = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
+                     {QString::fromLatin1(c.transferToMain)});
+        ImportParams p = params(writeFile({trade(1, QStringLiteral("CL001"))}));
+        p.calculateBrokerage = c.ticked;
+        p.batchMode = true;
+        const trades::TradeImportResult result = trades::TradeImportRun(session).run(p);
+        trades::setImportBrokerage({});
+        ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+        EXPECT_TRUE(preparedOutside);
+        EXPECT_EQ(pricedInside, c.ticked);
+        const auto brokerage = [&](const QString& t) {
+            return rows(
+                QStringLiteral("SELECT CLIENTCODE, CAST(ROUND(TRN_BROK * 100) AS INTEGER) FROM %1 ORDER BY 1").arg(t));
+        };
+        EXPECT_EQ(brokerage(table(tables::CUTRNMAST)), c.book);
+        EXPECT_EQ(brokerage(table(day)), c.staged);
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CUTRNMAST)));
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(day)));
+    }
+}
+
 }  // namespace
 }  // namespace velto::test

@@ -107,8 +107,9 @@ void BulkLoadSequence::stageAndTransfer(StagingWriter& writer, const StagingPoli
         context_.caption(QStringLiteral("Opening New Contracts"));
     OpenCont(s, scope());
     StagedTradeValidator validator(s, context_.params, context_.variants, context_.caption);
+    priceBeforeTransfer(context_, clientStep, validator);
     result.validation = validator.validate(scope());
-    calculateBrokerage(context_, clientStep, dayTable_, scope(), counts.rejected);
+    calculateBrokerage(context_, clientStep, scope(), counts.rejected);
     result.completed = true;
 }
 

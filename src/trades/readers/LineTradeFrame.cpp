@@ -215,8 +215,9 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
                                                 ? StagedTradeValidator::Kind::Bse
                                                 : layout.validation;
     StagedTradeValidator validator(s, p, context.variants, context.caption);
+    priceBeforeTransfer(context, layout.clientStep, validator);
     result.validation = validator.validate(scope, kind);
-    calculateBrokerage(context, layout.clientStep, dayTable_, scope, counts.rejected);
+    calculateBrokerage(context, layout.clientStep, scope, counts.rejected);
     result.completed = true;
     return result;
 }

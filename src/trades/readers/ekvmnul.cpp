@@ -105,7 +105,7 @@ void ekvmnul::afterStaging(ImportContext& context, const TradeScope& scope, Read
                   .arg(day, scope.where(), QString(terminal).replace(QStringLiteral("{T}"), day)),
               joined({{context.params.proCode}, scope.params(), exchange}));
     caption("Calculating Brokerage");
-    priceWaitingClients(context, dayTable(), scope);
+    priceWaitingClients(context, scope);
 }
 
 }  // namespace velto::trades
