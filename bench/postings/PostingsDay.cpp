@@ -117,6 +117,10 @@ void PostingsCompany::masters() {
         parties.text(QStringLiteral("Client ") + client(i));
         parties.endRow();
     }
+    // The account the day's brokerage transfer posts to.
+    parties.text(QStringLiteral("BROKERAGE"));
+    parties.text(QStringLiteral("Brokerage earned"));
+    parties.endRow();
     parties.finish();
     loader::TableWriter settings(c, {kOwner, QStringLiteral("CUPARTYMST_FIXES")},
                                  {QStringLiteral("PARTY_CD"), QStringLiteral("EXCHANGE"),
