@@ -330,8 +330,8 @@ void BillRun::buildBills() {
 
 // A fixed TAX4 per bill (TAXMASTER rows with FIXAMT "Y", the client's own
 // before the default, an own amount of 0 meaning none) replaces the one the
-// engine computed. A bill built client by client may have split its TAX4
-// into stamp, turnover-tax and TAX1 parts; those go back to their charges,
+// engine computed. The build may have split a bill's TAX4 into stamp,
+// turnover-tax and TAX1 parts; those go back to their charges,
 // so that the parts posted to the control accounts add up to the fixed
 // amount. Built all at once, a client whose TAX4 account already moved on
 // the day (another bill run) keeps the engine's TAX4.

@@ -11,6 +11,7 @@
 #include "ScripRates.h"
 #include "StampDuty.h"
 #include "StampFileSummary.h"
+#include "Tax4Split.h"
 #include "TurnoverTax.h"
 #include "WorkTables.h"
 #include "common/DataLock.h"
@@ -157,6 +158,9 @@ void ChargesRun::completeSteps(BillType type, ChargesResult& result) {
             files.ApplyStampFile(day, type, request_.client);
         });
     }
+    // A charge TAX4 holds that a step above rewrote went into its control
+    // part: TAX4's own charge is what remains of it.
+    timed(result, QStringLiteral("TAX4 parts"), [&] { respreadTax4(s_, setup(), type, request_.client); });
     if (!day.topUpAccount.isEmpty())
         timed(result, QStringLiteral("minimum brokerage"),
               [&] { MinimumBrokerage(s_).UpdateBillTot(day.tradeDate, request_.client, day.exchange, type); });

@@ -46,27 +46,6 @@ BillBrokerage CalcBillBrok(const ChargeInput& in) {
         b.brokerage = -std::abs(b.brokerage);
     return b;
 }
-Tax4Split splitTax4(double tax4, double stamp, double turnoverTax, double tax1, const QString& flags, double staxRate) {
-    Tax4Split split;
-    const auto moves = [&](int place) { return flags.size() > place && flags.at(place) == u'1'; };
-    if (moves(0))
-        split.stamp = stamp;
-    if (moves(1))
-        split.turnoverTax = turnoverTax;
-    if (moves(2))
-        split.tax1 = tax1;
-    const double own = tax4 - split.stamp.value_or(0) - split.turnoverTax.value_or(0) - split.tax1.value_or(0);
-    bool numeric = false;
-    const int asNumber = flags.toInt(&numeric);
-    if (flags.isEmpty() || (numeric && asNumber == 0)) {
-        split.tax4 = roundDecimal(own, 2);
-        return split;
-    }
-    split.tax4 = roundDecimal(own / (1 + staxRate / 100), 2);
-    split.staxInTax4 = roundDecimal(own - split.tax4, 2);
-    return split;
-}
-
 void MakeClientBill(Session& s, const BillSetup& setup, const QString& client, BillType type, const QDate& billDate,
                     bool staxTurnFlag) {
     requireTransaction(s, "The client's bill");

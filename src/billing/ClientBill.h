@@ -1,9 +1,9 @@
 #pragma once
 
 #include "BillSetup.h"
+#include "Tax4Split.h"
 
 #include <QDate>
-#include <optional>
 
 namespace velto::billing {
 
@@ -36,18 +36,5 @@ struct BillBrokerage {
     double turnover = 0;
 };
 BillBrokerage CalcBillBrok(const ChargeInput& in);
-
-// The parts of a client's TAX4 for its control accounts, from the stored
-// (two-decimal) charges: the stamp duty, turnover tax and TAX1 the client's
-// split flags move into TAX4 ("1" in the first, second, third place), TAX4's
-// own charge, and the service tax inside it at `staxRate` per cent (the
-// remainder after the stored own charge: 118, 5, 3 at 18 % give 93.22 and
-// 16.78). Flags empty or all zero: TAX4 is its own charge, no service tax.
-struct Tax4Split {
-    std::optional<double> stamp, turnoverTax, tax1;  // moved: the bill's column becomes 0
-    double tax4 = 0;
-    std::optional<double> staxInTax4;
-};
-Tax4Split splitTax4(double tax4, double stamp, double turnoverTax, double tax1, const QString& flags, double staxRate);
 
 }  // namespace velto::billing

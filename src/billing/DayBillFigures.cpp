@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velto::billing {
@@ -30,11 +31,11 @@ std::optional<double> times(const std::optional<double>& amount, double percent,
 }
 
 // The day's maximum over all the client's bills: a computed charge that
-// would take the day past it becomes what is left (negative once earlier
-// bills passed it). An empty charge stays empty.
+// would take the day past it becomes what is left, nothing once earlier
+// bills reached it (never a charge paid back). An empty charge stays empty.
 void cap(std::optional<double>& charge, double maximum, double billed) {
     if (charge && maximum != 0 && !(maximum - (*charge + billed) > 0))
-        *charge = maximum - billed;
+        *charge = std::max(maximum - billed, 0.0);
 }
 
 void negate(std::optional<double>& v) {

@@ -5,6 +5,7 @@
 #include "DayBillFigures.h"
 #include "RateBook.h"
 #include "ScripSummary.h"
+#include "Tax4Split.h"
 #include "TradeGroups.h"
 #include "WorkTables.h"
 #include "common/Rounding.h"
@@ -33,7 +34,8 @@ const char* const kSwitchColumns[] = {"STAMPDUTYAPPLIED", "TRANSACTIONFEEAPPLIED
                                       "BROKERAGEMETHOD"};
 
 // Every client's day totals in one statement from the bill's trade groups:
-// the charged trades (neither brought nor carried forward, price not 0),
+// the brokerage of every trade neither brought nor carried forward, at a
+// price or not, as the stock lines carry it; the charged trades (price not 0),
 // the turnover tax's share of them (the spared symbols left out), the
 // amount over the whole set, and the stamp and TAX3 already on the client's
 // other bills of the day; with the client's branch, state and switches.
@@ -53,7 +55,7 @@ db::Query dayTotals(Session& s, const BillDay& day, const QString& client) {
             "SUM(U.TSP) AS T_SP_TURN, SUM(U.TP11) AS TURN_11_NSETAX, SUM(U.AM) AS AMT, "
             "ABS(SUM(U.STMP)) AS STMP, ABS(SUM(U.TX3)) AS TX3 FROM ("
             "SELECT R.CODE, R.CH * R.QA * R.M AS P, R.CH * R.AQ * R.STRIKEPRICE * R.M AS S, "
-            "R.CH * (R.QA + R.AQ * R.STRIKEPRICE) * R.M AS SPT, R.CH * R.BR AS B, R.CH * R.S11 * R.QA * R.M AS P11, "
+            "R.CH * (R.QA + R.AQ * R.STRIKEPRICE) * R.M AS SPT, R.NB * R.BR AS B, R.CH * R.S11 * R.QA * R.M AS P11, "
             "R.CH * R.TX * R.QA * R.M AS TP, R.CH * R.TX * R.AQ * R.STRIKEPRICE * R.M AS TS, "
             "R.CH * R.TX * (R.QA + R.AQ * R.STRIKEPRICE) * R.M AS TSP, R.CH * R.TX * R.S11 * R.QA * R.M AS TP11, "
             "0 - R.SIDE * R.QA * R.M AS AM, 0 AS STMP, 0 AS TX3 FROM (%1) R "
@@ -157,13 +159,48 @@ std::array<DayChargeRate, kDayCharges> ratesOf(const RateBook& book, const QStri
 double stored(double v) { return roundDecimal(v, 2) + 0.0; }
 QVariant stored(const std::optional<double>& v) { return v ? QVariant(stored(*v)) : QVariant(); }
 
-void writeBill(loader::TableWriter& w, const ClientRow& r, const ClientDayBill& b) {
+// The bill's charges as stored, with TAX4 split as the client's flags say
+// when he is charged any: the moved charges 0 on the bill and in their
+// control parts, TAX4's own charge and its service tax apart; otherwise
+// the whole TAX4 is its own charge.
+struct StoredCharges {
+    std::array<QVariant, kDayCharges> charge;
+    QVariant controlStamp, controlTrnx, controlTax1, controlTax4, controlStaxTax4;
+};
+StoredCharges storedCharges(const ClientDayBill& b, const QString& flags, double staxRate) {
+    StoredCharges out;
+    for (int i = 0; i < kDayCharges; ++i)
+        out.charge[i] = stored(b.charge[i]);
+    QVariant& tax4 = out.charge[int(DayCharge::Tax4)];
+    out.controlTax4 = tax4;
+    if (tax4.isNull() || tax4.toDouble() == 0)
+        return out;
+    QVariant& stamp = out.charge[int(DayCharge::Stamp)];
+    QVariant& turnoverTax = out.charge[int(DayCharge::TurnTax)];
+    QVariant& tax1 = out.charge[int(DayCharge::Tax1)];
+    const Tax4Split split =
+        splitTax4(tax4.toDouble(), stamp.toDouble(), turnoverTax.toDouble(), tax1.toDouble(), flags, staxRate);
+    const auto move = [](const std::optional<double>& part, QVariant& control, QVariant& charge) {
+        if (part) {
+            control = stored(*part);
+            charge = 0.0;
+        }
+    };
+    move(split.stamp, out.controlStamp, stamp);
+    move(split.turnoverTax, out.controlTrnx, turnoverTax);
+    move(split.tax1, out.controlTax1, tax1);
+    out.controlTax4 = stored(split.tax4);
+    out.controlStaxTax4 = stored(split.staxInTax4);
+    return out;
+}
+
+void writeBill(loader::TableWriter& w, const ClientRow& r, const ClientDayBill& b, const StoredCharges& charges) {
     w.text(r.code);
     w.text(r.branch);
     w.number(stored(b.brok));
     w.number(stored(b.amount));
-    for (const std::optional<double>& charge : b.charge)
-        w.value(stored(charge));
+    for (const QVariant& charge : charges.charge)
+        w.value(charge);
     w.value(stored(b.staxStamp));
     w.value(stored(b.staxTurn));
     w.value(stored(b.staxTax1));
@@ -171,15 +208,19 @@ void writeBill(loader::TableWriter& w, const ClientRow& r, const ClientDayBill& 
     w.value(stored(b.staxTax3));
     w.number(stored(b.stax));
     w.number(stored(b.turnover));
+    for (const QVariant* control : {&charges.controlStamp, &charges.controlTrnx, &charges.controlTax1,
+                                    &charges.controlTax4, &charges.controlStaxTax4})
+        w.value(*control);
     w.endRow();
 }
 
-const QStringList kWorkColumns = {QStringLiteral("CODE"),     QStringLiteral("BRCODE"),    QStringLiteral("BROK"),
-                                  QStringLiteral("AMT"),      QStringLiteral("STAMP"),     QStringLiteral("NSETAX"),
-                                  QStringLiteral("TAX1"),     QStringLiteral("TAX2"),      QStringLiteral("TAX3"),
-                                  QStringLiteral("TAX4"),     QStringLiteral("STAXSTAMP"), QStringLiteral("STAXTURN"),
-                                  QStringLiteral("STAXTAX1"), QStringLiteral("STAXTAX2"),  QStringLiteral("STAXTAX3"),
-                                  QStringLiteral("STAX"),     QStringLiteral("TURN")};
+const QStringList kWorkColumns = {
+    QStringLiteral("CODE"),     QStringLiteral("BRCODE"),   QStringLiteral("BROK"),      QStringLiteral("AMT"),
+    QStringLiteral("STAMP"),    QStringLiteral("NSETAX"),   QStringLiteral("TAX1"),      QStringLiteral("TAX2"),
+    QStringLiteral("TAX3"),     QStringLiteral("TAX4"),     QStringLiteral("STAXSTAMP"), QStringLiteral("STAXTURN"),
+    QStringLiteral("STAXTAX1"), QStringLiteral("STAXTAX2"), QStringLiteral("STAXTAX3"),  QStringLiteral("STAX"),
+    QStringLiteral("TURN"),     QStringLiteral("CSTAMP"),   QStringLiteral("CTRNX"),     QStringLiteral("CTAX1"),
+    QStringLiteral("CTAX4"),    QStringLiteral("CSTAXTAX4")};
 
 }  // namespace
 
@@ -206,7 +247,9 @@ DayBillsOutcome BuildBillsAll(Session& s, const BillSetup& setup, const QString&
             }
             if (!r.hasSettings)
                 outcome.withoutSettings << r.code;
-            writeBill(w, r, setBasedBill(r.totals, ratesOf(setup.rates, day.exchange, type, r), r.switches, rules));
+            const ClientDayBill bill =
+                setBasedBill(r.totals, ratesOf(setup.rates, day.exchange, type, r), r.switches, rules);
+            writeBill(w, r, bill, storedCharges(bill, tax4Flags(setup, r.code), day.brokerageStaxRate));
         }
         w.finish();
     }
@@ -217,10 +260,11 @@ DayBillsOutcome BuildBillsAll(Session& s, const BillSetup& setup, const QString&
         QStringLiteral(
             "INSERT INTO %1 (BDATE, CLIENTID, BRCODE, BILLNO, EXCHANGE, BILLTYPE, BILLDATE, GROSSAMT, "
             "STAX_TURN, STAX_STAMP, STAX_TAX1, STAX_TAX2, STAX_TAX3, TURNOVER, STAX, NSETAX, BROK, STAMP, "
-            "TAX1, TAX2, TAX3, TAX4, CONTROL_TAX4) "
+            "TAX1, TAX2, TAX3, TAX4, CONTROL_STAMP, CONTROL_TRNX, CONTROL_TAX1, CONTROL_TAX4, CONTROL_STAX_TAX4) "
             "SELECT ?, W.CODE, W.BRCODE, CAST(? AS VARCHAR(10)) || W.CODE || CAST(? AS VARCHAR(10)), ?, ?, ?, "
             "W.AMT, W.STAXTURN, W.STAXSTAMP, W.STAXTAX1, W.STAXTAX2, W.STAXTAX3, W.TURN, W.STAX, "
-            "W.NSETAX, W.BROK, W.STAMP, W.TAX1, W.TAX2, W.TAX3, W.TAX4, W.TAX4 FROM %2 W")
+            "W.NSETAX, W.BROK, W.STAMP, W.TAX1, W.TAX2, W.TAX3, W.TAX4, W.CSTAMP, W.CTRNX, W.CTAX1, W.CTAX4, "
+            "W.CSTAXTAX4 FROM %2 W")
             .arg(s.table(tables::CUBILL), QLatin1String(kBillWork.name)),
         {day.tradeDate, prefix, suffix, day.exchange, billTypeCode(type), billDate});
     return outcome;

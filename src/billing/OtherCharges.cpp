@@ -1,5 +1,6 @@
 #include "OtherCharges.h"
 
+#include "Tax4Split.h"
 #include "TradeGroups.h"
 #include "WorkTables.h"
 #include "common/Rounding.h"
@@ -222,10 +223,16 @@ void UpdateBillTax123(Session& s, const BillSetup& setup, BillType type, const Q
     for (int n = 1; n <= 3; ++n) {
         db::Params params = bills.params;
         params.add(QStringLiteral("Y"));
-        c.execute(QStringLiteral("UPDATE %1 AS b SET TAX%2 = (SELECT w.TAX%2 FROM %3 w WHERE w.CODE = b.CLIENTID), "
-                                 "STAX_TAX%2 = (SELECT w.STAXTAX%2 FROM %3 w WHERE w.CODE = b.CLIENTID) "
-                                 "WHERE %4 AND b.CLIENTID IN (SELECT w.CODE FROM %3 w WHERE w.T%2_FIXAMT = ?)")
-                      .arg(s.table(tables::CUBILL))
+        const QString tax = QStringLiteral("(SELECT w.TAX%1 FROM %2 w WHERE w.CODE = b.CLIENTID)")
+                                .arg(n)
+                                .arg(QLatin1String(kFixedChargeWork.name));
+        // TAX1 may be one of the charges TAX4 holds.
+        const QString setTax = n == 1 ? rewriteCharge(kTax1InTax4, QStringLiteral("b"), tax)
+                                      : QStringLiteral("TAX%1 = %2").arg(n).arg(tax);
+        c.execute(QStringLiteral("UPDATE %1 AS b SET %2, "
+                                 "STAX_TAX%3 = (SELECT w.STAXTAX%3 FROM %4 w WHERE w.CODE = b.CLIENTID) "
+                                 "WHERE %5 AND b.CLIENTID IN (SELECT w.CODE FROM %4 w WHERE w.T%3_FIXAMT = ?)")
+                      .arg(s.table(tables::CUBILL), setTax)
                       .arg(n)
                       .arg(QLatin1String(kFixedChargeWork.name), bills.sql),
                   params);

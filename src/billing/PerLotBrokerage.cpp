@@ -30,13 +30,14 @@ int PerLotBrokerage::apply(Session& s) const {
             .arg(brokerage::BrokerageSettings::methodSql(QStringLiteral("F")), s.table(tables::CUPARTYMST_FIXES),
                  c.dialect().roundSql(QStringLiteral("ABS(T.TRN_QTY) * 1.0 / %1 * COALESCE(%2, 0)").arg(lot, amount),
                                       4));
-    // Only the trades at a price: a position that expired worthless carries
-    // no brokerage, as the slabs' expiry pass leaves it, and a bill built all
-    // at once charges no brokerage on a trade at 0 while its stock line would
-    // take it, so that the bill would not balance.
+    // A client is charged once one of his trades of these statuses is at a
+    // price, and then on each of them, those at 0 too; a client whose
+    // positions all expired worthless keeps what the slabs' expiry pass gave.
     QString sql = QStringLiteral(
                       "UPDATE %1 AS T SET TRN_BROK = %2, BROKRECAL = 'Y' WHERE T.TRADE_DATE = ? AND T.EXCHANGE = ? "
-                      "AND T.TRADESTATUS IN (%3) AND T.TRADEPRICE <> 0 AND %4 AND %5 IS NOT NULL")
+                      "AND T.TRADESTATUS IN (%3) AND %4 AND %5 IS NOT NULL AND EXISTS (SELECT 1 FROM %1 P WHERE "
+                      "P.TRADE_DATE = T.TRADE_DATE AND P.EXCHANGE = T.EXCHANGE AND P.CLIENTCODE = T.CLIENTCODE AND "
+                      "P.TRADESTATUS IN (%3) AND P.TRADEPRICE <> 0)")
                       .arg(s.table(tables::CUTRNMAST), signedAmount, marks,
                            lotScheme.sql(s, QStringLiteral("T.CLIENTCODE"), QStringLiteral("T.TRADE_DATE")), lot);
     db::Params params{QStringLiteral("Pay")};
@@ -44,6 +45,8 @@ int PerLotBrokerage::apply(Session& s) const {
     for (const QString& status : statuses)
         params.add(status);
     params.append(lotScheme.params());
+    for (const QString& status : statuses)
+        params.add(status);
     if (!client.isEmpty()) {
         sql += QStringLiteral(" AND T.CLIENTCODE = ?");
         params.add(client);

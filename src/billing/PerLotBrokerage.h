@@ -10,13 +10,13 @@ namespace velto::billing {
 // The fixed brokerage per lot of the clients on the "LOT" scheme, in place
 // of the slab brokerage of the trades a bill run generates on an expiry
 // day: the close-out trades of futures ("CL"), the exercise and assignment
-// trades of options ("EX", "AS"). Every such trade at a price other than 0
-// of a client on the scheme that day, whose contract the exchange lists,
-// gets |quantity| / market lot (an empty lot counts 1) x the client's "LOT"
-// amount of the ad-hoc charge master (his own row before the default
-// "ZZZZZZ" one, none: 0), to four decimals, negative for a "Pay" client and
-// 0 for an "Ignore" one; a trade at 0 is left as it is. One statement for
-// every client.
+// trades of options ("EX", "AS"). A client on the scheme that day with one
+// such trade at a price other than 0 is charged on every such trade whose
+// contract the exchange lists, those at 0 too: |quantity| / market lot (an
+// empty lot counts 1) x his "LOT" amount of the ad-hoc charge master (his
+// own row before the default "ZZZZZZ" one, none: 0), to four decimals,
+// negative for a "Pay" client and 0 for an "Ignore" one. A client whose
+// trades are all at 0 keeps what they carry. One statement for every client.
 struct PerLotBrokerage {
     QDate tradeDate;
     QString exchange;

@@ -1,11 +1,13 @@
 #include "StampDuty.h"
 
+#include "Tax4Split.h"
 #include "WorkTables.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
 
 #include <QMap>
+#include <algorithm>
 #include <cmath>
 
 namespace velto::billing::StampDuty {
@@ -80,9 +82,12 @@ void apply(Session& s, const BillSetup& setup, BillType type, const QString& cli
     c.dialect().analyzeWorkTable(c, QLatin1String(work.name));
     const SqlCondition bills = billRows(type, QStringLiteral("b"), setup.day.tradeDate, setup.day.exchange, client);
     c.execute(
-        QStringLiteral("UPDATE %1 AS b SET STAMP = (SELECT w.STAMP FROM %2 w WHERE w.%3 = b.CLIENTID), "
+        QStringLiteral("UPDATE %1 AS b SET %5, "
                        "STAX_STAMP = COALESCE((SELECT w.STAX_STAMP FROM %2 w WHERE w.%3 = b.CLIENTID), 0) WHERE %4")
-            .arg(s.table(tables::CUBILL), QLatin1String(work.name), codeColumn, bills.sql),
+            .arg(s.table(tables::CUBILL), QLatin1String(work.name), codeColumn, bills.sql,
+                 rewriteCharge(kStampInTax4, QStringLiteral("b"),
+                               QStringLiteral("(SELECT w.STAMP FROM %1 w WHERE w.%2 = b.CLIENTID)")
+                                   .arg(QLatin1String(work.name), codeColumn))),
         bills.params);
 }
 
@@ -133,8 +138,9 @@ double CalcStampDuty(const ChargeInput& in) {
             double billed = 0;
             for (BillType type : earlier)
                 billed += billedStamp(in, type);
+            // Earlier bills past the cap leave this one nothing, never a refund.
             if (amount + billed >= cap)
-                amount = cap - billed;
+                amount = std::max(cap - billed, 0.0);
         }
     }
     return applied == QLatin1String("P") ? -amount : amount;

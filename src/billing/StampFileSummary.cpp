@@ -1,6 +1,7 @@
 #include "StampFileSummary.h"
 
 #include "BillScope.h"
+#include "Tax4Split.h"
 #include "WorkTables.h"
 #include "platform/db/Dialect.h"
 
@@ -81,11 +82,15 @@ int StampFileSummary::ApplyStampFile(const BillDay& day, BillType type, const QS
     const QString& scope = bill.sql;
     const db::Params& params = bill.params;
     const int changed = c.execute(
-        QStringLiteral("UPDATE %1 SET STAMP = (SELECT %2 FROM %3 S WHERE S.STAMPDATE = %1.BDATE "
-                       "AND S.EXCHANGE = %1.EXCHANGE AND S.CLIENTCODE = %1.CLIENTID AND S.RECORDTYPE IS NULL) WHERE %4")
-            .arg(bills, shareOf(type), s_.table(tables::CUSTAMPFILE), scope),
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(bills,
+                 rewriteCharge(kStampInTax4, bills,
+                               QStringLiteral("(SELECT %1 FROM %2 S WHERE S.STAMPDATE = %3.BDATE AND S.EXCHANGE = "
+                                              "%3.EXCHANGE AND S.CLIENTCODE = %3.CLIENTID AND S.RECORDTYPE IS NULL)")
+                                   .arg(shareOf(type), s_.table(tables::CUSTAMPFILE), bills)),
+                 scope),
         params);
-    // The service tax follows the stamp duty it is charged on.
+    // The service tax follows the stamp duty it is charged on, inside TAX4 or not.
     db::Params tax{day.stampStaxRate()};
     tax.append(params);
     c.execute(
@@ -94,7 +99,9 @@ int StampFileSummary::ApplyStampFile(const BillDay& day, BillType type, const QS
                        "WHERE %4")
             .arg(bills, s_.table(tables::CUPARTYMST_FIXES),
                  c.dialect().roundSql(
-                     QStringLiteral("COALESCE(STAMP, 0) * %1 / 100").arg(c.dialect().decimalSql(QStringLiteral("?"))),
+                     QStringLiteral(
+                         "COALESCE(CASE WHEN CONTROL_STAMP IS NULL THEN STAMP ELSE CONTROL_STAMP END, 0) * %1 / 100")
+                         .arg(c.dialect().decimalSql(QStringLiteral("?"))),
                      2),
                  scope),
         tax);

@@ -1,5 +1,6 @@
 #include "TurnoverTax.h"
 
+#include "Tax4Split.h"
 #include "WorkTables.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
@@ -173,10 +174,13 @@ void UpdateBillTurnTax(Session& s, const BillSetup& setup, BillType type, const 
     c.dialect().analyzeWorkTable(c, QLatin1String(kTurnoverTaxWork.name));
 
     const SqlCondition bills = billRows(type, QStringLiteral("b"), day.tradeDate, day.exchange, client);
-    c.execute(QStringLiteral("UPDATE %1 AS b SET NSETAX = (SELECT w.NSETAX FROM %2 w WHERE w.CODE = b.CLIENTID), "
+    c.execute(QStringLiteral("UPDATE %1 AS b SET %4, "
                              "STAX_TURN = (SELECT w.STAX_TURN FROM %2 w WHERE w.CODE = b.CLIENTID) "
                              "WHERE %3 AND b.CLIENTID IN (SELECT w.CODE FROM %2 w)")
-                  .arg(s.table(tables::CUBILL), QLatin1String(kTurnoverTaxWork.name), bills.sql),
+                  .arg(s.table(tables::CUBILL), QLatin1String(kTurnoverTaxWork.name), bills.sql,
+                       rewriteCharge(kTurnoverTaxInTax4, QStringLiteral("b"),
+                                     QStringLiteral("(SELECT w.NSETAX FROM %1 w WHERE w.CODE = b.CLIENTID)")
+                                         .arg(QLatin1String(kTurnoverTaxWork.name)))),
               bills.params);
 }
 

@@ -15,14 +15,15 @@ struct WorkTable {
     const char* key;      // the index the apply statement joins on
 };
 
-// Per client: the set-based bill (17 amounts), the minimum-brokerage
+// Per client: the set-based bill (17 amounts and TAX4's control parts), the minimum-brokerage
 // top-up, the buy-side stamp, the contract-wise staging, the turnover tax,
 // the slab stamp and the fixed charges per trade.
 inline constexpr WorkTable kBillWork{
     "CURBILL_TEMP1",
     "(CODE VARCHAR2(10), BRCODE VARCHAR2(10), BROK NUMBER, AMT NUMBER, STAMP NUMBER, NSETAX NUMBER, TAX1 NUMBER, "
     "TAX2 NUMBER, TAX3 NUMBER, TAX4 NUMBER, STAXSTAMP NUMBER, ONEXP VARCHAR2(1), MAXTAX NUMBER, STAXTURN NUMBER, "
-    "STAXTAX1 NUMBER, STAXTAX2 NUMBER, STAXTAX3 NUMBER, STAX NUMBER, TURN NUMBER)",
+    "STAXTAX1 NUMBER, STAXTAX2 NUMBER, STAXTAX3 NUMBER, STAX NUMBER, TURN NUMBER, CSTAMP NUMBER, CTRNX NUMBER, "
+    "CTAX1 NUMBER, CTAX4 NUMBER, CSTAXTAX4 NUMBER)",
     "CODE"};
 inline constexpr WorkTable kTopUpWork{"CURBILL_TOT", "(CODE VARCHAR2(10), BROK NUMBER, TOT NUMBER)", "CODE"};
 inline constexpr WorkTable kBuyStampWork{"CURBILL_STAMP1", "(CODE VARCHAR2(10), STAMP NUMBER, STAX_STAMP NUMBER)",

@@ -58,7 +58,7 @@ TEST_F(DayBillsTest, ChargesOfTheDayFromEachClientsTotals) {
     trade({.price = 83.2, .qty = -4, .brok = 5});
     trade({.price = 90, .qty = 5, .status = QStringLiteral("CF")});  // in the amount only
     trade({.client = QStringLiteral("C002"), .price = 80, .qty = 1, .brok = 250});
-    trade({.client = QStringLiteral("C002"), .price = 0, .qty = 1, .brok = 7});  // price 0: its brokerage is not billed
+    trade({.client = QStringLiteral("C002"), .price = 0, .qty = 1, .brok = 7});  // price 0: its brokerage is billed
 
     const DayBillsOutcome outcome = build(BillType::DlyMtm);
     EXPECT_EQ(outcome.bills, 2);
@@ -68,7 +68,7 @@ TEST_F(DayBillsTest, ChargesOfTheDayFromEachClientsTotals) {
     EXPECT_EQ(bill(QStringLiteral("C001")),
               QStringLiteral("-948450|10|1164050|22.12|24|11.64|~|~|0|1.8|3.98|4.32|0|0"));
     // "Pay": brokerage and charges paid back, their service tax as charged.
-    EXPECT_EQ(bill(QStringLiteral("C002")), QStringLiteral("-80000|-250|80000|-1.52|0|-0.8|~|~|0|45|0.27|0|0|0"));
+    EXPECT_EQ(bill(QStringLiteral("C002")), QStringLiteral("-80000|-257|80000|-1.52|0|-0.8|~|~|0|46.26|0.27|0|0|0"));
     EXPECT_EQ(rows(QStringLiteral("SELECT BILLNO, BILLDATE, BRCODE FROM %1 WHERE CLIENTID = 'C001'")
                        .arg(table(tables::CUBILL))),
               QStringList{QStringLiteral("DLYMTM/C001-0501|2024-01-08 00:00:00|~")});
@@ -100,7 +100,8 @@ TEST_F(DayBillsTest, TheDaysMaximumCapsOnlyAComputedStamp) {
                   .toDouble(),
               30);
     EXPECT_EQ(bill(QStringLiteral("C001"), BillType::DlyExp).section(u'|', 11, 11), QStringLiteral("5.4"));
-    EXPECT_EQ(bill(QStringLiteral("C002"), BillType::DlyExp).section(u'|', 4, 4), QStringLiteral("-20"));
+    EXPECT_EQ(bill(QStringLiteral("C002"), BillType::DlyExp).section(u'|', 4, 4), QStringLiteral("0"))
+        << "earlier bills past the maximum leave nothing, never a refund";
     EXPECT_EQ(bill(QStringLiteral("C003"), BillType::OptDly).section(u'|', 4, 4), QStringLiteral("~"))
         << "the maximum caps a computed stamp only";
     // A client with no expiring futures still has a DLYEXP row, of zero amounts.

@@ -200,8 +200,8 @@ TEST_F(OptionBillRunTest, BrokerageOnExpiryIsBilledAsTheTradesCarryIt) {
                 .expires = day,
                 .on = previous});  // assigned at 0.25: 4 lots x 12
     }
-    option(
-        {.client = "C002", .qty = 2000, .premium = 0.05, .strike = 84, .expires = day, .on = previous});  // worthless
+    option({.client = "C002", .qty = 2000, .premium = 0.05, .strike = 84, .expires = day, .on = previous});
+    // worthless, yet charged its 2 lots x 12: his assignment is at a price
     insert(tables::CUBROKSLAB, {{"EXCHANGE", exchange},
                                 {"SLB_CLIENTCD", "C001"},
                                 {"SLBFROM", day.addYears(-1)},
@@ -233,17 +233,17 @@ TEST_F(OptionBillRunTest, BrokerageOnExpiryIsBilledAsTheTradesCarryIt) {
                                       "TRADESTATUS IN ('EX', 'AS', 'CL') ORDER BY CLIENTCODE, TRADESTATUS")
                            .arg(table(tables::CUTRNMAST))),
                   (QStringList{"C001|CL|-1000|83.3|7", "C001|EX|-6000|0.25|60", "C002|AS|4000|0.25|48",
-                               "C002|EX|-2000|0|0", "C003|AS|4000|0.25|-48", "C004|AS|4000|0.25|0"}));
-        // 1,500 received less 60; 1,000 paid and 48, less 48, alone.
-        EXPECT_EQ(bills(), (QStringList{"OPTEXP/C001-0506|1500|60|1440", "OPTEXP/C002-0506|-1000|48|-1048",
+                               "C002|EX|-2000|0|24", "C003|AS|4000|0.25|-48", "C004|AS|4000|0.25|0"}));
+        // 1,500 received less 60; 1,000 paid and 72, less 48, alone.
+        EXPECT_EQ(bills(), (QStringList{"OPTEXP/C001-0506|1500|60|1440", "OPTEXP/C002-0506|-1000|72|-1072",
                                         "OPTEXP/C003-0506|-1000|-48|-952", "OPTEXP/C004-0506|-1000|0|-1000"}));
         const QString narration = QStringLiteral("|OPTDLY|Option Expiry Bill(NSECDS) - 05-06-2024");
         EXPECT_EQ(optionLedger(),
-                  (QStringList{"C001|0|1440|OPTEXP/C001-0506" + narration, "C002|1048|0|OPTEXP/C002-0506" + narration,
+                  (QStringList{"C001|0|1440|OPTEXP/C001-0506" + narration, "C002|1072|0|OPTEXP/C002-0506" + narration,
                                "C003|952|0|OPTEXP/C003-0506" + narration, "C004|1000|0|OPTEXP/C004-0506" + narration}));
         QStringList stock;
         for (const char* line :
-             {"C001|USDINR|1440|0", "C002|USDINR|0|1048", "C003|USDINR|0|952", "C004|USDINR|0|1000"}) {
+             {"C001|USDINR|1440|0", "C002|USDINR|0|1072", "C003|USDINR|0|952", "C004|USDINR|0|1000"}) {
             const QString client = QString::fromLatin1(line).left(4);
             stock << QStringLiteral("%1|OPTEXP/%2-0506|OPTEXP|Option Expiry Bill(NSE)-%2-05-06-2024")
                          .arg(QLatin1String(line), client);
@@ -251,7 +251,7 @@ TEST_F(OptionBillRunTest, BrokerageOnExpiryIsBilledAsTheTradesCarryIt) {
         EXPECT_EQ(optionStock(), stock);
         EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CD, DEBIT, CREDIT FROM %1 WHERE BILLNO = 'Brok.Trf' ORDER BY 1")
                            .arg(table(tables::PARTYTRN))),
-                  (QStringList{"BROK|0|108", "CBROK|48|0"}));
+                  (QStringList{"BROK|0|132", "CBROK|48|0"}));
     }
 }
 

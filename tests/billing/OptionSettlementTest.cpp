@@ -240,14 +240,14 @@ TEST_F(PerLotBrokerageTest, FixedAmountPerLotOnTheGeneratedTrades) {
          .status = "EX",
          .price = 0,
          .symbol = "USDINR",
-         .brok = 0});  // worthless: no amount, though he has one priced
-    row({.client = "C003", .qty = -3000, .status = "EX", .price = 0});      // at 0: left as it is
+         .brok = 0});  // at 0, charged all the same: he has one priced (2.5 lots at 20)
+    row({.client = "C003", .qty = -3000, .status = "EX", .price = 0});      // all his at 0: left as it is
     row({.qty = -1000, .status = "EX", .price = 0.1, .symbol = "GBPINR"});  // contract not listed: kept
     row({.client = "C004", .qty = -3000, .status = "EX", .price = 0.25});   // another scheme
-    EXPECT_EQ((PerLotBrokerage{day, exchange, {"EX", "AS"}, {}}.apply(session)), 2);
+    EXPECT_EQ((PerLotBrokerage{day, exchange, {"EX", "AS"}, {}}.apply(session)), 3);
     EXPECT_EQ(brokerage(),
               (QStringList{"C001|GBPINR|EX|7|~", "C001|USDINR|11|7|~", "C001|USDINR|EX|150|Y", "C002|EURINR|AS|60000|Y",
-                           "C002|USDINR|EX|0|~", "C003|USDINR|EX|7|~", "C004|USDINR|EX|7|~"}));
+                           "C002|USDINR|EX|50|Y", "C003|USDINR|EX|7|~", "C004|USDINR|EX|7|~"}));
 }
 
 TEST_F(PerLotBrokerageTest, AClientWithoutAmountPaysNothingAndAChosenClientAlone) {

@@ -113,6 +113,9 @@ TEST_F(StampDutyTest, CapPerBillOrForTheDay) {
     EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyExp), 30) << "per bill";
     parameters({{"MAX_STAMP_COMB_BILL", "Y"}});
     EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyExp), 20) << "the day's bills together";
+    db().execute(QStringLiteral("UPDATE %1 SET STAMP = 120").arg(table(tables::CUBILL)));
+    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyExp), 0)
+        << "earlier bills past the cap leave nothing, never a refund";
     trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 50});  // 180
     parameters({{"MAX_STAMP_COMB_BILL", "N"}});
     EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyExp), 100);

@@ -40,9 +40,10 @@ TEST_F(TradeGroupsTest, AContractsRowAddsUpTradesAsTheyCame) {
     EXPECT_EQ(rows(QStringLiteral("SELECT C_TRN_QTY, C_TRADEPRICE, GROSSAMT, BROK, TAX2, BUY_TURN, SALE_TURN FROM %1")
                        .arg(table(tables::SCRIPSUMCUR))),
               QStringList{QStringLiteral("15|62615|-939225|9|8|1272225|333000")});
-    // The bill's turnover and brokerage of its priced trades alone.
+    // The bill's turnover of its priced trades alone; its brokerage, as the
+    // contract's row and the stock line carry it, of every trade.
     EXPECT_EQ(rows(QStringLiteral("SELECT GROSSAMT, TURNOVER, BROK FROM %1").arg(table(tables::CUBILL))),
-              QStringList{QStringLiteral("-939225|1605225|2")});
+              QStringList{QStringLiteral("-939225|1605225|9")});
 }
 
 TEST_F(TradeGroupsTest, ACrossPairsNetPriceIsInItsOwnCurrencyAndTakesTheReferenceRateWhole) {

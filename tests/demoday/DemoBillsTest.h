@@ -8,6 +8,7 @@
 #include "demo/DemoDay.h"
 
 #include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -48,9 +49,9 @@ protected:
     // The brokerage of the day's generated trades of the statuses ("CL";
     // "EX", "AS") as "Brokerage on Expiry" gives it, worked out from the
     // demo company's scheme: the demo's slabs carry no expiry rate, so only a
-    // client on the "LOT" scheme pays, his amount a lot, on a trade at a
-    // price; a position that expired worthless pays nothing. Answers the
-    // trades charged.
+    // client on the "LOT" scheme pays, his amount a lot, on every such trade
+    // once one of them is at a price; a client whose positions all expired
+    // worthless pays nothing. Answers the trades charged.
     int expectExpiryBrokerage(const demo::DemoDay& day, const QStringList& statuses) {
         QMap<QString, double> perLot;
         for (const demo::DemoClient& c : day.clients())
@@ -60,6 +61,19 @@ protected:
         db::Params params{day.day()};
         for (const QString& status : statuses)
             params.add(status);
+        // The futures' close-outs and the options' exercise and assignment
+        // are charged by passes of their own.
+        const auto pass = [](const QString& client, const QString& status) {
+            return client + (status == QLatin1String("CL") ? QStringLiteral("|F") : QStringLiteral("|O"));
+        };
+        struct Generated {
+            QString client, pass, trade;
+            double qty, brok;
+            bool listed;
+            double lot;
+        };
+        QList<Generated> generated;
+        QSet<QString> priced;
         db::Query q = db().query(
             QStringLiteral("SELECT t.CLIENTCODE, t.TRADESTATUS, t.TRN_QTY, t.TRADEPRICE, (SELECT MAX(k.MKTLOT) FROM "
                            "%1 k WHERE k.CONTNAME = t.SECURITYNAME AND k.EXCHANGE = t.EXCHANGE), t.TRN_BROK, "
@@ -67,17 +81,23 @@ protected:
                 .arg(table(tables::CUCONTRACTS), table(tables::CUTRNMAST),
                      QStringList(statuses.size(), QStringLiteral("?")).join(u',')),
             params);
-        int charged = 0;
         while (q.next()) {
-            SCOPED_TRACE((q.text(0) + u' ' + q.text(6) + u' ' + q.text(1)).toStdString());
-            const auto amount = perLot.constFind(q.text(0));
+            generated.append({q.text(0), pass(q.text(0), q.text(1)), q.text(0) + u' ' + q.text(6) + u' ' + q.text(1),
+                              q.number(2), q.number(5), !q.isNull(4), q.number(4)});
+            if (q.number(3) != 0)
+                priced.insert(generated.last().pass);
+        }
+        int charged = 0;
+        for (const Generated& g : generated) {
+            SCOPED_TRACE(g.trade.toStdString());
+            const auto amount = perLot.constFind(g.client);
             double expected = 0;
-            if (amount != perLot.cend() && q.number(3) != 0) {
-                EXPECT_FALSE(q.isNull(4)) << "the demo day's contracts are all listed with their lot";
-                expected = std::fabs(q.number(2)) / q.number(4) * *amount;
+            if (amount != perLot.cend() && priced.contains(g.pass)) {
+                EXPECT_TRUE(g.listed) << "the demo day's contracts are all listed with their lot";
+                expected = std::fabs(g.qty) / g.lot * *amount;
                 ++charged;
             }
-            EXPECT_EQ(paise(q.number(5)), paise(expected));
+            EXPECT_EQ(paise(g.brok), paise(expected));
         }
         return charged;
     }
