@@ -37,8 +37,9 @@ const char* const kSwitchColumns[] = {"STAMPDUTYAPPLIED", "TRANSACTIONFEEAPPLIED
 // the brokerage of every trade neither brought nor carried forward, at a
 // price or not, as the stock lines carry it; the charged trades (price not 0),
 // the turnover tax's share of them (the spared symbols left out), the
-// amount over the whole set, and the stamp and TAX3 already on the client's
-// other bills of the day; with the client's branch, state and switches.
+// amount over the whole set, and the stamp (inside TAX4 or not) and TAX3
+// already on the client's other bills of the day; with the client's
+// branch, state and switches.
 db::Query dayTotals(Session& s, const BillDay& day, const QString& client) {
     const SqlCondition groups = tradeGroupsSql(s, day);
     db::Params params = groups.params;
@@ -59,7 +60,8 @@ db::Query dayTotals(Session& s, const BillDay& day, const QString& client) {
             "R.CH * R.TX * R.QA * R.M AS TP, R.CH * R.TX * R.AQ * R.STRIKEPRICE * R.M AS TS, "
             "R.CH * R.TX * (R.QA + R.AQ * R.STRIKEPRICE) * R.M AS TSP, R.CH * R.TX * R.S11 * R.QA * R.M AS TP11, "
             "0 - R.SIDE * R.QA * R.M AS AM, 0 AS STMP, 0 AS TX3 FROM (%1) R "
-            "UNION ALL SELECT B.CLIENTID, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, B.STAMP, B.TAX3 FROM %2 B "
+            "UNION ALL SELECT B.CLIENTID, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, COALESCE(B.STAMP, 0) + "
+            "COALESCE(B.CONTROL_STAMP, 0), B.TAX3 FROM %2 B "
             "WHERE B.BDATE = ? AND B.EXCHANGE = ?%3) U GROUP BY U.CODE) A "
             "LEFT JOIN %4 P ON P.PAR_CODE = A.CODE "
             "LEFT JOIN %5 F ON F.PARTY_CD = A.CODE AND F.EXCHANGE = ? ORDER BY A.CODE")

@@ -19,10 +19,11 @@ const QString kStamp = QStringLiteral("STAMP");
 bool isNo(const std::optional<QString>& value) { return chargeSwitch(value) == QLatin1String("N"); }
 
 // The stamp already on the client's bills of the day of `type`: the first
-// such bill's, as a positive figure.
+// such bill's, inside its TAX4 or not, as a positive figure.
 double billedStamp(const ChargeInput& in, BillType type) {
     const SqlCondition bills = billRows(type, QStringLiteral("b"), in.day().tradeDate, in.day().exchange, in.client);
-    const QVariant stamp = in.s.db().scalar(QStringLiteral("SELECT b.STAMP FROM %1 b WHERE %2 ORDER BY b.BILLNO")
+    const QVariant stamp = in.s.db().scalar(QStringLiteral("SELECT COALESCE(b.STAMP, 0) + COALESCE(b.CONTROL_STAMP, 0) "
+                                                           "FROM %1 b WHERE %2 ORDER BY b.BILLNO")
                                                 .arg(in.s.table(tables::CUBILL), bills.sql),
                                             bills.params);
     return std::fabs(stamp.toDouble());

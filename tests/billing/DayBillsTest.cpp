@@ -84,6 +84,9 @@ TEST_F(DayBillsTest, TheDaysMaximumCapsOnlyAComputedStamp) {
     billed(QStringLiteral("C001"), BillType::DlyMtm, 70);
     billed(QStringLiteral("C002"), BillType::DlyMtm, 120);
     billed(QStringLiteral("C003"), BillType::DlyMtm, 70);
+    // C001's 70 billed inside his TAX4: it counts all the same.
+    db().execute(QStringLiteral("UPDATE %1 SET STAMP = 0, CONTROL_STAMP = 70 WHERE CLIENTID = 'C001'")
+                     .arg(table(tables::CUBILL)));
     for (const char* c : {"C001", "C002"})
         trade({.client = QString::fromLatin1(c), .expiry = day, .price = 90, .qty = 25});  // stamp 45
     // An option bill whose stamp rows give no basis: no stamp, whatever the maximum.

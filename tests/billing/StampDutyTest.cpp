@@ -116,6 +116,8 @@ TEST_F(StampDutyTest, CapPerBillOrForTheDay) {
     db().execute(QStringLiteral("UPDATE %1 SET STAMP = 120").arg(table(tables::CUBILL)));
     EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyExp), 0)
         << "earlier bills past the cap leave nothing, never a refund";
+    db().execute(QStringLiteral("UPDATE %1 SET STAMP = 0, CONTROL_STAMP = 80").arg(table(tables::CUBILL)));
+    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyExp), 20) << "a stamp inside TAX4 counts";
     trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 50});  // 180
     parameters({{"MAX_STAMP_COMB_BILL", "N"}});
     EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyExp), 100);

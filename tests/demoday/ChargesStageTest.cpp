@@ -175,6 +175,12 @@ protected:
                 }
                 stamp = stored(stamp);
                 stampSum += stamp.value_or(0);
+                // TAX4 holds the stamp and the turnover tax ("110" on its one
+                // row): a bill charged TAX4 carries them inside it.
+                if (stored(tax4).value_or(0) != 0) {
+                    stamp = 0.0;
+                    turnoverTax = 0.0;
+                }
                 // TAX2 a fixed amount a trade, whatever the brokerage's method;
                 // a bill without trades keeps the figure of its build.
                 const Amount tax2 = t.trades > 0 ? stored(t.trades * *rateOf("TAX2", c, state, option).rate)
