@@ -17,7 +17,6 @@ namespace {
 bool inAmounts(const BillTrade& t) { return !t.isOption() || t.currencyOption(); }
 
 QVariant stored(double v) { return roundDecimal(v, 2) + 0.0; }
-QVariant stored(const std::optional<double>& v) { return v ? stored(*v) : QVariant(); }
 
 }  // namespace
 
@@ -76,24 +75,8 @@ void MakeClientBill(Session& s, const BillSetup& setup, const QString& client, B
     const OtherCharges::Tax4 tax4 = OtherCharges::CalcTax4(in);
 
     // The split works on the charges as the bill stores them.
-    QVariant storedStamp = stored(stamp), storedTurnoverTax = stored(turnoverTax), storedTax1 = stored(tax1);
-    QVariant controlStamp, controlTrnx, controlTax1, controlTax4, controlStaxTax4;
-    if (tax4.controlYn) {
-        const Tax4Split split =
-            splitTax4(stored(tax4.amount).toDouble(), storedStamp.toDouble(), storedTurnoverTax.toDouble(),
-                      storedTax1.toDouble(), tax4.controlFlags, day.brokerageStaxRate);
-        const auto move = [](const std::optional<double>& part, QVariant& control, QVariant& charge) {
-            if (part) {
-                control = stored(*part);
-                charge = 0.0;
-            }
-        };
-        move(split.stamp, controlStamp, storedStamp);
-        move(split.turnoverTax, controlTrnx, storedTurnoverTax);
-        move(split.tax1, controlTax1, storedTax1);
-        controlTax4 = stored(split.tax4);
-        controlStaxTax4 = stored(split.staxInTax4);
-    }
+    const Tax4Columns charges = splitColumns(tax4.controlYn, stored(tax4.amount), stored(stamp), stored(turnoverTax),
+                                             stored(tax1), tax4.controlFlags, day.brokerageStaxRate);
     s.db().execute(
         QStringLiteral("INSERT INTO %1 (BDATE, CLIENTID, BILLNO, EXCHANGE, BILLTYPE, BILLDATE, STAX, NSETAX, GROSSAMT, "
                        "BROK, STAMP, STAX_TURN, STAX_STAMP, TAX1, STAX_TAX1, TAX2, STAX_TAX2, TAX3, STAX_TAX3, "
@@ -107,13 +90,13 @@ void MakeClientBill(Session& s, const BillSetup& setup, const QString& client, B
          billTypeCode(type),
          billDate,
          stored(stax),
-         storedTurnoverTax,
+         charges.turnoverTax,
          stored(gross),
          stored(brok.brokerage),
-         storedStamp,
+         charges.stamp,
          stored(staxTurn),
          stored(staxStamp),
-         storedTax1,
+         charges.tax1,
          stored(staxTax1),
          stored(tax2),
          stored(staxTax2),
@@ -121,11 +104,11 @@ void MakeClientBill(Session& s, const BillSetup& setup, const QString& client, B
          stored(staxTax3),
          stored(brok.turnover),
          stored(tax4.amount),
-         controlStamp,
-         controlTrnx,
-         controlTax1,
-         controlTax4,
-         controlStaxTax4});
+         charges.controlStamp,
+         charges.controlTrnx,
+         charges.controlTax1,
+         charges.controlTax4,
+         charges.controlStaxTax4});
 }
 
 }  // namespace velto::billing

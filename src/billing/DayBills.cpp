@@ -161,48 +161,23 @@ std::array<DayChargeRate, kDayCharges> ratesOf(const RateBook& book, const QStri
 double stored(double v) { return roundDecimal(v, 2) + 0.0; }
 QVariant stored(const std::optional<double>& v) { return v ? QVariant(stored(*v)) : QVariant(); }
 
-// The bill's charges as stored, with TAX4 split as the client's flags say
-// when he is charged any: the moved charges 0 on the bill and in their
-// control parts, TAX4's own charge and its service tax apart; otherwise
-// the whole TAX4 is its own charge.
-struct StoredCharges {
-    std::array<QVariant, kDayCharges> charge;
-    QVariant controlStamp, controlTrnx, controlTax1, controlTax4, controlStaxTax4;
-};
-StoredCharges storedCharges(const ClientDayBill& b, const QString& flags, double staxRate) {
-    StoredCharges out;
-    for (int i = 0; i < kDayCharges; ++i)
-        out.charge[i] = stored(b.charge[i]);
-    QVariant& tax4 = out.charge[int(DayCharge::Tax4)];
-    out.controlTax4 = tax4;
-    if (tax4.isNull() || tax4.toDouble() == 0)
-        return out;
-    QVariant& stamp = out.charge[int(DayCharge::Stamp)];
-    QVariant& turnoverTax = out.charge[int(DayCharge::TurnTax)];
-    QVariant& tax1 = out.charge[int(DayCharge::Tax1)];
-    const Tax4Split split =
-        splitTax4(tax4.toDouble(), stamp.toDouble(), turnoverTax.toDouble(), tax1.toDouble(), flags, staxRate);
-    const auto move = [](const std::optional<double>& part, QVariant& control, QVariant& charge) {
-        if (part) {
-            control = stored(*part);
-            charge = 0.0;
-        }
-    };
-    move(split.stamp, out.controlStamp, stamp);
-    move(split.turnoverTax, out.controlTrnx, turnoverTax);
-    move(split.tax1, out.controlTax1, tax1);
-    out.controlTax4 = stored(split.tax4);
-    out.controlStaxTax4 = stored(split.staxInTax4);
-    return out;
-}
-
-void writeBill(loader::TableWriter& w, const ClientRow& r, const ClientDayBill& b, const StoredCharges& charges) {
+// The bill with its TAX4 split as the client's flags say when he is
+// charged any; otherwise the whole TAX4 is its own charge.
+void writeBill(loader::TableWriter& w, const ClientRow& r, const ClientDayBill& b, const QString& tax4Flags,
+               double staxRate) {
+    const auto charge = [&](DayCharge c) { return stored(b.charge[int(c)]); };
+    const QVariant tax4 = charge(DayCharge::Tax4);
+    Tax4Columns charges = splitColumns(!tax4.isNull() && tax4.toDouble() != 0, tax4, charge(DayCharge::Stamp),
+                                       charge(DayCharge::TurnTax), charge(DayCharge::Tax1), tax4Flags, staxRate);
+    if (charges.controlTax4.isNull())
+        charges.controlTax4 = tax4;
     w.text(r.code);
     w.text(r.branch);
     w.number(stored(b.brok));
     w.number(stored(b.amount));
-    for (const QVariant& charge : charges.charge)
-        w.value(charge);
+    for (const QVariant& v :
+         {charges.stamp, charges.turnoverTax, charges.tax1, charge(DayCharge::Tax2), charge(DayCharge::Tax3), tax4})
+        w.value(v);
     w.value(stored(b.staxStamp));
     w.value(stored(b.staxTurn));
     w.value(stored(b.staxTax1));
@@ -251,7 +226,7 @@ DayBillsOutcome BuildBillsAll(Session& s, const BillSetup& setup, const QString&
                 outcome.withoutSettings << r.code;
             const ClientDayBill bill =
                 setBasedBill(r.totals, ratesOf(setup.rates, day.exchange, type, r), r.switches, rules);
-            writeBill(w, r, bill, storedCharges(bill, tax4Flags(setup, r.code), day.brokerageStaxRate));
+            writeBill(w, r, bill, tax4Flags(setup, r.code), day.brokerageStaxRate);
         }
         w.finish();
     }

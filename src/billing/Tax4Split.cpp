@@ -28,6 +28,29 @@ Tax4Split splitTax4(double tax4, double stamp, double turnoverTax, double tax1, 
     return split;
 }
 
+Tax4Columns splitColumns(bool split, const QVariant& tax4, const QVariant& stamp, const QVariant& turnoverTax,
+                         const QVariant& tax1, const QString& flags, double staxRate) {
+    Tax4Columns out{stamp, turnoverTax, tax1, {}, {}, {}, {}, {}};
+    if (!split)
+        return out;
+    const Tax4Split parts =
+        splitTax4(tax4.toDouble(), stamp.toDouble(), turnoverTax.toDouble(), tax1.toDouble(), flags, staxRate);
+    const auto stored = [](double v) { return QVariant(roundDecimal(v, 2) + 0.0); };
+    const auto move = [&](const std::optional<double>& part, QVariant& control, QVariant& charge) {
+        if (part) {
+            control = stored(*part);
+            charge = 0.0;
+        }
+    };
+    move(parts.stamp, out.controlStamp, out.stamp);
+    move(parts.turnoverTax, out.controlTrnx, out.turnoverTax);
+    move(parts.tax1, out.controlTax1, out.tax1);
+    out.controlTax4 = stored(parts.tax4);
+    if (parts.staxInTax4)
+        out.controlStaxTax4 = stored(*parts.staxInTax4);
+    return out;
+}
+
 QString tax4Flags(const BillSetup& setup, const QString& client) {
     const RateRow* row = setup.rates.firstRow(setup.day.exchange, QStringLiteral("TAX4"), setup.placeOf(client),
                                               kClientRowThenDefault, true);

@@ -4,6 +4,7 @@
 #include "common/Session.h"
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace velto::billing {
@@ -23,6 +24,17 @@ struct Tax4Split {
     std::optional<double> staxInTax4;
 };
 Tax4Split splitTax4(double tax4, double stamp, double turnoverTax, double tax1, const QString& flags, double staxRate);
+
+// A bill's stored charges (empty: none) with the split applied: the moved
+// ones 0, their amounts in the control parts, and TAX4's own charge and
+// service tax. The charges are taken as given and the control parts left
+// empty when `split` is false.
+struct Tax4Columns {
+    QVariant stamp, turnoverTax, tax1;
+    QVariant controlStamp, controlTrnx, controlTax1, controlTax4, controlStaxTax4;
+};
+Tax4Columns splitColumns(bool split, const QVariant& tax4, const QVariant& stamp, const QVariant& turnoverTax,
+                         const QVariant& tax1, const QString& flags, double staxRate);
 
 // The SEP_TAX4 flags of the client's TAX4 rate: his own percentage row,
 // else the exchange's default one; empty when neither holds any.
