@@ -97,6 +97,12 @@ std::optional<Refusal> checkLine(const Masters& m, const Voucher& v, const std::
         return refuseRow(QStringLiteral("Bank A/c No is Mandatory"), line, 4);
     if (type && type->code == QLatin1String("BPV") && v.chequeMandatory && line.cheque.trimmed().isEmpty())
         return refuseRow(QStringLiteral("Cheque No can not blank"), line, 5);
+    // PostgreSQL refuses a NUL in text with a driver's error, SQLite cuts the
+    // text at it: either way the narration would not be what was typed.
+    if (line.narration.contains(QChar(0)))
+        return refuseRow(QStringLiteral("Narration can not hold a NUL character"), line, 3);
+    if (line.bankAccount.contains(QChar(0)))
+        return refuseRow(QStringLiteral("Bank A/c No can not hold a NUL character"), line, 4);
     if (line.narration.size() > kNarrationWidth)
         return refuseRow(QStringLiteral("Narration can have at most %1 characters").arg(kNarrationWidth), line, 3);
     if (line.bankAccount.size() > kAccountNumberWidth)
@@ -117,6 +123,11 @@ std::optional<Refusal> checkLine(const Masters& m, const Voucher& v, const std::
     if (type && type->isJournal() && (line.debit.trimmed().isEmpty() || line.credit.trimmed().isEmpty()))
         return refuse(QStringLiteral("Both Debit & Credit Amount is Mandatory!"), kValidate, Icon::Information,
                       line.row, line.debit.trimmed().isEmpty() ? 6 : 7);
+    // A journal line is one side of an account: posted with both, the
+    // ledger would show a debit and a credit the user never meant together.
+    if (type && type->isJournal() && *debit != 0 && *credit != 0)
+        return refuse(QStringLiteral("A line takes either a Debit or a Credit Amount, not both!"), kValidate,
+                      Icon::Information, line.row, 7);
     return std::nullopt;
 }
 
@@ -179,6 +190,10 @@ std::optional<Refusal> checkVoucher(Session& s, Voucher& v, QHash<QString, Vouch
         }
         if (debits != credits)
             return refuse(QStringLiteral("Amount Doesn't match"), kError, Icon::Information);
+        // Balanced at nothing: it would post ledger lines of 0 and 0.
+        if (debits == 0 && !v.usedLines().isEmpty())
+            return refuse(QStringLiteral("Voucher Amount can not be Zero!"), kValidate, Icon::Information,
+                          v.usedLines().first().row, 6);
     }
     if (type->isPayment() && v.instrumentType.trimmed().isEmpty())
         return refuse(QStringLiteral("Instr Type  is missing"), kError, Icon::Information);

@@ -2,6 +2,8 @@
 
 #include "platform/files/Files.h"
 
+#include <QStringList>
+
 namespace velto::masters {
 
 namespace {
@@ -26,13 +28,28 @@ ContractNameParts splitContractName(const QString& name) {
     return parts;
 }
 
-LotAndMultiplier lotAndMultiplierOf(const QString& symbol) {
-    const QString pair = files::trimmedText(symbol).left(3);
-    if (pair == QLatin1String("JPY"))
-        return {100000, 0.01};
-    if (pair == QLatin1String("USD") || pair == QLatin1String("EUR") || pair == QLatin1String("GBP"))
-        return {1000, 1};
-    return {2000, 1};
+bool isKnownCurrencyPair(const QString& symbol) {
+    static const QStringList pairs{QStringLiteral("USDINR"), QStringLiteral("EURINR"), QStringLiteral("GBPINR"),
+                                   QStringLiteral("JPYINR"), QStringLiteral("EURUSD"), QStringLiteral("GBPUSD"),
+                                   QStringLiteral("USDJPY")};
+    return pairs.contains(files::trimmedText(symbol));
+}
+
+std::optional<LotAndMultiplier> lotAndMultiplierOf(const QString& instrumentType, const QString& symbol) {
+    const QString type = files::trimmedText(instrumentType);
+    if (type.startsWith(QLatin1String("FUTIR")) || type.startsWith(QLatin1String("OPTIR")))
+        return LotAndMultiplier{2000, 1};
+    if (!isKnownCurrencyPair(symbol))
+        return std::nullopt;
+    if (files::trimmedText(symbol).startsWith(QLatin1String("JPY")))
+        return LotAndMultiplier{100000, 0.01};
+    return LotAndMultiplier{1000, 1};
+}
+
+QString unknownPairReason(const QString& instrumentType, const QString& symbol) {
+    if (lotAndMultiplierOf(instrumentType, symbol))
+        return {};
+    return QStringLiteral("SYMBOL: \"%1\" is no currency pair this program knows the lot of").arg(symbol);
 }
 
 }  // namespace velto::masters

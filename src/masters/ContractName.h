@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 namespace velto::masters {
 
@@ -23,16 +24,28 @@ struct ContractNameParts {
 };
 ContractNameParts splitContractName(const QString& name);
 
-// Where neither the file nor the user gives them, a currency pair's market
-// lot and price multiplier follow its first three letters: "JPY" 100000 and
-// 0.01 (the yen is quoted per hundred), "USD", "EUR", "GBP" 1000 and 1,
-// anything else 2000 and 1. The symbol is read without its blanks: older
-// versions read " USDINR" as an unknown pair.
+// The currency pairs the exchanges list: "USDINR", "EURINR", "GBPINR",
+// "JPYINR", "EURUSD", "GBPUSD", "USDJPY", read without their blanks and
+// compared exactly (a garbled byte or a lower-case letter is no pair).
+bool isKnownCurrencyPair(const QString& symbol);
+
+// Where neither the file nor the user gives them, a contract's market lot and
+// price multiplier. An interest-rate contract ("FUTIR..", "OPTIR..") has the
+// exchanges' lot of 2000 bonds and 1. A currency pair's follow its first
+// three letters: "JPY" 100000 and 0.01 (the yen is quoted per hundred),
+// "USD", "EUR", "GBP" 1000 and 1. A symbol that is no known pair has none:
+// older versions gave it 2000, and a misread symbol became a contract whose
+// every lot count was wrong by half; its lot must come from a contract master
+// that gives lots.
 struct LotAndMultiplier {
     double lot = 0;
     double multiplier = 0;
     bool operator==(const LotAndMultiplier&) const = default;
 };
-LotAndMultiplier lotAndMultiplierOf(const QString& symbol);
+std::optional<LotAndMultiplier> lotAndMultiplierOf(const QString& instrumentType, const QString& symbol);
+
+// Why a contract of that type and symbol has no lot of its own (for the
+// bad line or the refusal that names it); empty when it has one.
+QString unknownPairReason(const QString& instrumentType, const QString& symbol);
 
 }  // namespace velto::masters

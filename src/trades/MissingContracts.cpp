@@ -2,6 +2,8 @@
 
 #include "masters/ContractName.h"
 
+#include <stdexcept>
+
 namespace velto::trades {
 
 int OpenCont(const Session& s, const TradeScope& scope) {
@@ -19,8 +21,22 @@ int OpenCont(const Session& s, const TradeScope& scope) {
                           joined({scope.params(), {scope.exchange}}));
     while (q.next())
         missing.append({q.text(0), q.text(1), q.text(3), q.date(2)});
+    // A contract is added only with a lot known for its kind: a garbled or
+    // new symbol would otherwise get a guessed one, and every lot count of
+    // its trades with it. Nothing is added then; the import fails whole.
+    QStringList unknown;
+    for (const Missing& m : missing)
+        if (!masters::lotAndMultiplierOf(m.type, m.symbol))
+            unknown << QStringLiteral("%1 (%2)").arg(m.name, masters::unknownPairReason(m.type, m.symbol));
+    if (!unknown.isEmpty())
+        throw std::runtime_error(QStringLiteral("Trades of %1 name contracts the contract master lacks and whose lot "
+                                                "is not known: %2. Add them with their lot in Contract "
+                                                "Specification, or import a contract master that gives lots, then "
+                                                "import again.")
+                                     .arg(scope.exchange, unknown.join(QStringLiteral(", ")))
+                                     .toStdString());
     for (const Missing& m : missing) {
-        const masters::LotAndMultiplier lot = masters::lotAndMultiplierOf(m.symbol);
+        const masters::LotAndMultiplier lot = *masters::lotAndMultiplierOf(m.type, m.symbol);
         c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, CONTNAME, "
                                  "COMULTIPLIER, MKTLOT) VALUES (?, ?, ?, ?, ?, ?, ?)")
                       .arg(contracts),

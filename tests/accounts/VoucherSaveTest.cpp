@@ -134,6 +134,20 @@ TEST_F(VoucherSaveTest, ARefusedVoucherWritesNothing) {
              v.lines[0].credit.clear();
          },
          "Both Debit & Credit Amount is Mandatory!", "Validate", 1, 7},
+        {"NUL in the narration",
+         [](Voucher& v) { v.lines[1].narration = QStringLiteral("Cheque") + QChar(0) + "Paid"; },
+         "Narration can not hold a NUL character(Row:2)", "", 2, 3},
+        {"NUL in the bank account", [](Voucher& v) { v.lines[0].bankAccount = QString(QChar(0)) + "123"; },
+         "Bank A/c No can not hold a NUL character(Row:1)", "", 1, 4},
+        {"journal line with both sides",
+         [](Voucher& v) {
+             v = journal("1500", "1500");
+             v.lines[1].debit = QStringLiteral("0.01");
+             v.lines[0].credit = QStringLiteral("0.01");
+         },
+         "A line takes either a Debit or a Credit Amount, not both!", "Validate", 1, 7},
+        {"journal of nothing", [](Voucher& v) { v = journal("0", "0.00"); }, "Voucher Amount can not be Zero!",
+         "Validate", 1, 6},
         {"no type", [](Voucher& v) { v.typeDescription.clear(); }, "Voucher Type  is missing", "Error", 0, 0},
         {"no bank", [](Voucher& v) { v.bankCashCode.clear(); }, "Bank/Cash Code is Missing", "Error", 0, 0},
         {"no instrument", [](Voucher& v) { v.instrumentType.clear(); }, "Instr Type  is missing", "Error", 0, 0},

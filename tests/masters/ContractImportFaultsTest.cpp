@@ -34,6 +34,16 @@ TEST_F(ContractImportFaultsTest, AFileWithAFaultyLineLoadsNothing) {
          false,
          {nse("FUTCUR", "EURINR", "29-12-2009"), nse("FUTCUR", lng, "29-12-2009")},
          "is longer than 20 characters"},
+        // A pair the program does not know gets no guessed lot: only a layout
+        // that gives lots may bring it.
+        {"NSE",
+         false,
+         {nse("FUTCUR", "EURINR", "29-12-2009"), nse("OPTCUR", "USDINR\xC9\xC8", "29-12-2009")},
+         "SYMBOL: \"USDINR\xC9\xC8\" is no currency pair this program knows the lot of"},
+        {"NSE",
+         false,
+         {nse("FUTCUR", "EURINR", "29-12-2009"), nse("FUTCUR", "XAUINR", "29-12-2009")},
+         "SYMBOL: \"XAUINR\" is no currency pair this program knows the lot of"},
         {"MCX",
          false,
          {mcx("FUTCUR", "EURINR", "29-DEC-09"), QStringLiteral("FUTCUR,1,,,USDINR")},
@@ -110,6 +120,11 @@ TEST_F(ContractImportFaultsTest, AFileWithAFaultyLineLoadsNothing) {
          "empty line"},
         {"BSE",
          true,
+         {QStringLiteral("HEADING"), bseNew("FUTCUR", "EURINR", "29-DEC-2009", "FF"),
+          bseNew("FUTCUR", "usdinr", "29-DEC-2009", "FF")},
+         "SYMBOL: \"usdinr\" is no currency pair this program knows the lot of"},
+        {"BSE",
+         true,
          {QStringLiteral("HEADING"), bseNew("FUTCUR", lng, "29-DEC-2009", "FF")},
          "SYMBOL: \"XXXXXXXXXXXXXXXXXXXXXXXXX\" is longer than 20 characters"},
     };
@@ -152,6 +167,33 @@ TEST_F(ContractImportFaultsTest, NcdexFaultsToo) {
         EXPECT_TRUE(result.message.text.contains(QStringLiteral("Line 2: ") + QString::fromLatin1(c.reason)))
             << result.message.text.toStdString();
         EXPECT_TRUE(contracts().isEmpty()) << c.reason;
+    }
+}
+
+// An empty file (one cut off in the download) imports nothing and says so,
+// whatever its layout.
+TEST_F(ContractImportFaultsTest, AnEmptyFileSaysSoAndImportsNothing) {
+    using masters::ContractLayout;
+    const struct {
+        ContractLayout layout;
+        QStringList lines;
+        const char* text;
+    } cases[] = {
+        {ContractLayout::Nse, {}, " is empty."},    {ContractLayout::Mcx, {}, " is empty."},
+        {ContractLayout::Nmce, {}, " is empty."},   {ContractLayout::Ncdex, {}, " is empty."},
+        {ContractLayout::BseOld, {}, " is empty."}, {ContractLayout::BseNew, {}, " is empty."},
+    };
+    addContract("NSE", "FUTCURGBPINR29DEC2009", "GBPINR", {2009, 12, 29}, 1000, 1);
+    const QList<StoredContract> before = contracts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const RunResult result = importLayout(c.layout, c.lines);
+        EXPECT_EQ(result.outcome, Outcome::Refused);
+        EXPECT_TRUE(result.failed());
+        EXPECT_EQ(result.rows, 0);
+        EXPECT_TRUE(result.message.text.endsWith(QStringLiteral("contracts.csv") + QString::fromLatin1(c.text)))
+            << result.message.text.toStdString();
+        EXPECT_EQ(contracts().size(), before.size());
     }
 }
 

@@ -38,17 +38,38 @@ TEST_F(GermanLocale, NamesJoinTypeSymbolAndExpiryInCapitals) {
     EXPECT_FALSE(splitContractName(QStringLiteral("FUTCURUSDINR99XYZ2010")).expiry.isValid());
 }
 
-TEST(LotAndMultiplier, FollowTheFirstThreeLettersOfThePair) {
+// A known pair's lot and multiplier follow its first three letters; an
+// interest-rate contract has the exchanges' 2000; anything else has none, so
+// that no contract is made with a guessed lot.
+TEST(LotAndMultiplier, KnownPairsAndInterestRateContractsAlone) {
     const struct {
+        const char* type;
         const char* symbol;
-        LotAndMultiplier expected;
+        std::optional<LotAndMultiplier> expected;
     } cases[] = {
-        {"USDINR", {1000, 1}},       {" USDINR", {1000, 1}}, {"EURINR", {1000, 1}}, {"GBPINR", {1000, 1}},
-        {"EURUSD", {1000, 1}},       {"GBPUSD", {1000, 1}},  {"USDJPY", {1000, 1}}, {"JPYINR", {100000, 0.01}},
-        {" JPYINR", {100000, 0.01}}, {"GS2019", {2000, 1}},  {"usdinr", {2000, 1}}, {"", {2000, 1}},
+        {"FUTCUR", "USDINR", LotAndMultiplier{1000, 1}},
+        {"OPTCUR", " USDINR", LotAndMultiplier{1000, 1}},
+        {"FUTCUR", "EURINR", LotAndMultiplier{1000, 1}},
+        {"FUTCUR", "GBPINR", LotAndMultiplier{1000, 1}},
+        {"FUTCUR", "EURUSD", LotAndMultiplier{1000, 1}},
+        {"FUTCUR", "GBPUSD", LotAndMultiplier{1000, 1}},
+        {"FUTCUR", "USDJPY", LotAndMultiplier{1000, 1}},
+        {"FUTCUR", "JPYINR", LotAndMultiplier{100000, 0.01}},
+        {"OPTCUR", " JPYINR", LotAndMultiplier{100000, 0.01}},
+        {"FUTIRD", "GS2019", LotAndMultiplier{2000, 1}},
+        {"FUTIRC", "NSE10Y", LotAndMultiplier{2000, 1}},
+        {"FUTCUR", "GS2019", std::nullopt},
+        {"FUTCUR", "usdinr", std::nullopt},
+        {"FUTCUR", "", std::nullopt},
+        {"OPTCUR", "USDINR\xC9\xC8", std::nullopt},
+        {"FUTCUR", "USDINRX", std::nullopt},
+        {"FUTCUR", "XAUINR", std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(lotAndMultiplierOf(QString::fromLatin1(c.symbol)), c.expected) << "'" << c.symbol << "'";
+    for (const auto& c : cases) {
+        const QString symbol = QString::fromLatin1(c.symbol);
+        EXPECT_EQ(lotAndMultiplierOf(QString::fromLatin1(c.type), symbol), c.expected) << "'" << c.symbol << "'";
+        EXPECT_EQ(unknownPairReason(QString::fromLatin1(c.type), symbol).isEmpty(), c.expected.has_value());
+    }
 }
 
 }  // namespace

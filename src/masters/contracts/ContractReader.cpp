@@ -39,7 +39,10 @@ files::ReadOutcome ContractReader::read(files::LineReader& lines, const Sink& si
     files::Line line;
     if (info_.heading && !lines.next(line))
         return files::ReadOutcome::refused(EmptyFile, QStringLiteral("%1 is empty.").arg(lines.fileName()));
+    // A file cut off in the download would otherwise import "successfully".
+    bool any = false;
     while (lines.next(line)) {
+        any = true;
         // Without quoting, splitting never fails.
         const files::Record record = *files::splitRecord(line, info_.delimiter, files::Quoting::None);
         if (passesOver(record))
@@ -62,6 +65,9 @@ files::ReadOutcome ContractReader::read(files::LineReader& lines, const Sink& si
         }
         sink(std::move(contract));
     }
+    // A heading alone is a day without new contracts; the end steps still run.
+    if (!any && !info_.heading)
+        return files::ReadOutcome::refused(EmptyFile, QStringLiteral("%1 is empty.").arg(lines.fileName()));
     return {};
 }
 

@@ -33,14 +33,26 @@ ContractTableWriter::ContractTableWriter(const Session& s, QString exchange, QDa
 }
 
 QString ContractTableWriter::take(const ContractLine& contract, bool write) {
-    const LotAndMultiplier byPair = lotAndMultiplierOf(contract.symbol);
-    const Held values{limits_.stored(QStringLiteral("MKTLOT"), contract.lot.value_or(byPair.lot)),
-                      limits_.stored(QStringLiteral("COMULTIPLIER"), contract.multiplier.value_or(byPair.multiplier))};
     const auto held = held_.constFind(contract.name);
     const bool refresh = contract.kind == ContractLine::Kind::RefreshOnly || refreshesHeld_;
-    if (held != held_.constEnd() || contract.kind == ContractLine::Kind::RefreshOnly) {
-        if (held == held_.constEnd() || !refresh)
-            return {};
+    const bool known = held != held_.constEnd() || contract.kind == ContractLine::Kind::RefreshOnly;
+    if (known && (held == held_.constEnd() || !refresh))
+        return {};
+    if (!known && contract.expiry <= businessDate_)
+        return {};
+    std::optional<LotAndMultiplier> byPair;
+    if (!contract.lot || !contract.multiplier) {
+        byPair = lotAndMultiplierOf(contract.instrumentType, contract.symbol);
+        if (!byPair) {
+            // A symbol too long to store says that first.
+            const QString misfit = limits_.misfit(QStringLiteral("SYMBOL"), contract.symbol);
+            return misfit.isEmpty() ? unknownPairReason(contract.instrumentType, contract.symbol) : misfit;
+        }
+    }
+    const Held values{limits_.stored(QStringLiteral("MKTLOT"), contract.lot ? *contract.lot : QVariant(byPair->lot)),
+                      limits_.stored(QStringLiteral("COMULTIPLIER"),
+                                     contract.multiplier ? *contract.multiplier : QVariant(byPair->multiplier))};
+    if (known) {
         for (const auto& [column, value] : {std::pair{QStringLiteral("MKTLOT"), values.lot},
                                             std::pair{QStringLiteral("COMULTIPLIER"), values.multiplier}})
             if (const QString misfit = limits_.misfit(column, value); !misfit.isEmpty())
@@ -50,8 +62,6 @@ QString ContractTableWriter::take(const ContractLine& contract, bool write) {
         refreshes_.insert(contract.name, values);
         return {};
     }
-    if (contract.expiry <= businessDate_)
-        return {};
 
     QList<std::pair<QString, QVariant>> columns{{QStringLiteral("EXCHANGE"), exchange_},
                                                 {QStringLiteral("CONTNAME"), contract.name},
@@ -96,8 +106,8 @@ void ContractTableWriter::finish() {
 
 void runContractEndSteps(const Session& s, const QString& exchange) {
     const QString table = contractTable(s);
-    const LotAndMultiplier yen = lotAndMultiplierOf(QStringLiteral("JPY"));
-    const double perThousand = lotAndMultiplierOf(QStringLiteral("USD")).lot;
+    const LotAndMultiplier yen = *lotAndMultiplierOf(QStringLiteral("FUTCUR"), QStringLiteral("JPYINR"));
+    const double perThousand = lotAndMultiplierOf(QStringLiteral("FUTCUR"), QStringLiteral("USDINR"))->lot;
     db::Connection& c = s.db();
     if (exchange == QLatin1String("NSE")) {
         // The cross pair is quoted in yen, whichever exchange trades it.

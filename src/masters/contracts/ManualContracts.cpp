@@ -2,6 +2,7 @@
 
 #include "common/ColumnLimits.h"
 #include "masters/ContractName.h"
+#include "platform/files/Files.h"
 
 namespace velto::masters {
 
@@ -9,9 +10,21 @@ namespace {
 
 QString contractTable(const Session& s) { return s.table(tables::CUCONTRACTS); }
 
+// The lot is typed here; the multiplier follows the pair, 1 for a symbol
+// that is no pair this program knows.
+double multiplierOf(const ManualContract& contract) {
+    const std::optional<LotAndMultiplier> byPair = lotAndMultiplierOf(contract.instrumentType, contract.symbol);
+    return byPair ? byPair->multiplier : 1;
+}
+
 }  // namespace
 
-ContractSaved saveContract(const Session& s, const ManualContract& contract) {
+ContractSaved saveContract(const Session& s, const ManualContract& typed) {
+    // The name is built from the trimmed symbol: a trailing blank checked as
+    // typed would pass the duplicate check and add a second contract under
+    // the same name.
+    ManualContract contract = typed;
+    contract.symbol = files::trimmedText(typed.symbol);
     const ColumnLimits limits(s, tables::CUCONTRACTS);
     const QVariant lot = limits.stored(QStringLiteral("MKTLOT"), contract.lot);
     if (const QString misfit = limits.misfit(QStringLiteral("MKTLOT"), lot); !misfit.isEmpty())
@@ -27,9 +40,8 @@ ContractSaved saveContract(const Session& s, const ManualContract& contract) {
     c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, COMULTIPLIER, MKTLOT, "
                              "CONTNAME, STRIKEPRICE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                   .arg(contractTable(s)),
-              {contract.exchange, contract.instrumentType, contract.symbol, contract.expiry,
-               lotAndMultiplierOf(contract.symbol).multiplier, lot,
-               contractName(contract.instrumentType, contract.symbol, contract.expiry), 0});
+              {contract.exchange, contract.instrumentType, contract.symbol, contract.expiry, multiplierOf(contract),
+               lot, contractName(contract.instrumentType, contract.symbol, contract.expiry), 0});
     transaction.commit();
     return ContractSaved::Added;
 }

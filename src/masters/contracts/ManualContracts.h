@@ -22,7 +22,8 @@ struct ManualContract {
 enum class ContractSaved { Added, Exists };
 
 // Adds the contract unless the exchange holds one of that type, symbol and
-// expiry (an existing contract is never changed here). Its multiplier follows
+// expiry (an existing contract is never changed here); the symbol is taken
+// without its blanks, as the contract's name is. Its multiplier follows
 // the currency pair, as the imports' do: a yen pair added with multiplier 1
 // would value its trades a hundred times too high. Throws a database error
 // for a lot the table cannot hold.

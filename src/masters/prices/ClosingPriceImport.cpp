@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 
 namespace velto::masters {
 
@@ -106,6 +107,29 @@ bool findNmceExpiries(const Session& s, const QDate& day, QList<PriceLine>& line
         line.symbol.clear();
     }
     return true;
+}
+
+// The names of the exchange's contracts, read once: a day's file is checked
+// against them line by line.
+QSet<QString> contractsOf(const Session& s, const QString& exchange) {
+    QSet<QString> names;
+    auto q = s.db().query(QStringLiteral("SELECT CONTNAME FROM %1 WHERE EXCHANGE = ? AND CONTNAME IS NOT NULL")
+                              .arg(s.table(tables::CUCONTRACTS)),
+                          {exchange});
+    while (q.next())
+        names.insert(q.text(0));
+    return names;
+}
+
+// Whether the line's contract is one the master holds. The contract master
+// import never adds a contract expiring on its day, so a company that first
+// meets a contract on its expiry day lacks it there: such a contract of a
+// pair whose lot is known counts as held.
+bool inContractMaster(const QSet<QString>& known, const PriceLine& line, const QDate& day) {
+    if (known.contains(line.contract))
+        return true;
+    const ContractNameParts name = splitContractName(line.contract);
+    return line.expiry.isValid() && line.expiry <= day && lotAndMultiplierOf(name.instrumentType, name.symbol);
 }
 
 }  // namespace
@@ -211,9 +235,14 @@ RunResult ClosingPriceImport::run(PriceLayout layout, const ClosingPriceRequest&
         if (read.refused)
             return ended(Outcome::Refused, refusalMessage(layout, read.refused->code, read.refused->text));
         PriceWriter writer(session_, exchange, request.tradeDate, policy);
-        for (const PriceLine& line : std::as_const(read.lines))
-            if (const QString misfit = writer.misfit(line); !misfit.isEmpty())
+        const QSet<QString> known = policy.knownContractsOnly ? contractsOf(session_, exchange) : QSet<QString>();
+        for (const PriceLine& line : std::as_const(read.lines)) {
+            QString misfit = writer.misfit(line);
+            if (misfit.isEmpty() && policy.knownContractsOnly && !inContractMaster(known, line, request.tradeDate))
+                misfit = QStringLiteral("contract %1 is not in the contract master of %2").arg(line.contract, exchange);
+            if (!misfit.isEmpty())
                 read.bad.add(files::BadLine{request.file, line.line.number, line.line.text, misfit});
+        }
         if (!read.bad.isEmpty()) {
             RunResult refused =
                 ended(Outcome::Refused, {ui::applicationTitle(),

@@ -65,7 +65,10 @@ QList<schema::Step> closingRateEntrySteps() {
     return {schema::createTable(0, QStringLiteral("CUDAILYPRICE_FAIR"), QString::fromLatin1(kFairColumns)),
             schema::createTable(0, QStringLiteral("CUDAILYPRICE_FAIR2"), QString::fromLatin1(kFairColumns)),
             schema::createTable(0, QStringLiteral("RBIREFRATE"),
-                                QStringLiteral("(TRDATE DATE, SYMB VARCHAR2(6), REF_RATE NUMBER(14,4))"))};
+                                QStringLiteral("(TRDATE DATE, SYMB VARCHAR2(6), REF_RATE NUMBER(16,6))")),
+            // The yen's rate is stored per yen: the bank's 63.4567 per 100 yen
+            // needs six decimals, where older companies kept four and lost two.
+            schema::widenColumn(0, QStringLiteral("RBIREFRATE"), QStringLiteral("REF_RATE NUMBER(16,6)"))};
 }
 
 EntryList ClosingRateEntry::load(const PriceScope& scope) const {
@@ -97,8 +100,8 @@ EntryList ClosingRateEntry::load(const PriceScope& scope) const {
                                        .arg(s_.table(tables::CUTRNMAST), symbol),
                                    book);
     while (contracts.next())
-        list.rows.append(
-            {contracts.text(0), contracts.date(1), 0, contracts.number(2), contracts.text(3), contracts.text(4)});
+        list.rows.append({contracts.text(0), contracts.date(1), std::nullopt, contracts.number(2), contracts.text(3),
+                          contracts.text(4)});
     return list;
 }
 
@@ -129,10 +132,15 @@ RunResult ClosingRateEntry::save(const PriceScope& scope, const QString& userId,
         const ColumnLimits limits(s_, table);
         QList<db::Params> inserts;
         QHash<QString, qsizetype> keys;  // contract, strike and option type -> grid row
+        qsizetype unpriced = 0;
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const EntryRow& row = rows[i];
             if (row.symbol.isEmpty())
                 continue;
+            if (!row.price) {
+                ++unpriced;
+                continue;
+            }
             if (!row.expiry.isValid())
                 return ended(Outcome::Refused, QStringLiteral("Validate"),
                              QStringLiteral("Row %1: the expiry date is missing.").arg(i + 1), ui::Icon::Information);
@@ -152,7 +160,7 @@ RunResult ClosingRateEntry::save(const PriceScope& scope, const QString& userId,
             const QList<std::pair<QString, QVariant>> values{
                 {QStringLiteral("WDATE"), scope.day},
                 {QStringLiteral("CONTNAME"), contractName(row.instrumentType, row.symbol, row.expiry)},
-                {QStringLiteral("CLOSPRICE"), limits.stored(QStringLiteral("CLOSPRICE"), row.price)},
+                {QStringLiteral("CLOSPRICE"), limits.stored(QStringLiteral("CLOSPRICE"), *row.price)},
                 {QStringLiteral("EXPIRYDATE"), row.expiry},
                 {QStringLiteral("EXCHANGE"), scope.exchange},
                 {QStringLiteral("STRIKEPRICE"), limits.stored(QStringLiteral("STRIKEPRICE"), row.strike)},
@@ -178,8 +186,10 @@ RunResult ClosingRateEntry::save(const PriceScope& scope, const QString& userId,
                                 .arg(name),
                             insert);
         transaction.commit();
-        RunResult done = ended(Outcome::Done, QStringLiteral("Message"),
-                               QStringLiteral("Closing Rates Successfully Updated!"), ui::Icon::Information);
+        QString text = QStringLiteral("Closing Rates Successfully Updated!");
+        if (unpriced > 0)
+            text += QStringLiteral("\n\n%1 contract(s) were left without a price and not saved.").arg(unpriced);
+        RunResult done = ended(Outcome::Done, QStringLiteral("Message"), text, ui::Icon::Information);
         done.rows = inserts.size();
         return done;
     } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 #include "schema/Step.h"
 
 #include <QDate>
+#include <optional>
 
 namespace velto::masters {
 
@@ -28,7 +29,9 @@ struct PriceScope {
 struct EntryRow {
     QString symbol;
     QDate expiry;
-    double price = 0;
+    // None: no price typed. A contract listed from the trade book starts
+    // without one, so that a price left untyped never reaches the day as 0.
+    std::optional<double> price;
     double strike = 0;
     QString optionType;
     QString instrumentType;
@@ -48,12 +51,14 @@ public:
 
     // The scope's prices (a missing option type as "FF", a missing strike as
     // 0); without any, the trade book's contracts of the exchange (and
-    // symbol) that expire on the day or later, at 0.
+    // symbol) that expire on the day or later, without a price.
     EntryList load(const PriceScope& scope) const;
     // Deletes the scope's prices, unless the day is locked for the user.
     RunResult remove(const PriceScope& scope, const QString& userId) const;
-    // Replaces the scope's prices by `rows` (those with a symbol), in one
-    // transaction, unless the day is locked for the user.
+    // Replaces the scope's prices by the priced `rows` (those with a symbol
+    // and a price, 0 included), in one transaction, unless the day is locked
+    // for the user. The message says how many listed contracts were left
+    // without a price and not saved.
     RunResult save(const PriceScope& scope, const QString& userId, const QList<EntryRow>& rows) const;
 
 private:

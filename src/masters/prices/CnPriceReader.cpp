@@ -26,7 +26,7 @@ void CnPriceReader::convert(PriceFields& f, PriceLine& price) const {
     price.day = f.date(0, files::DateForm::Any);
     price.expiry = f.date(3, files::DateForm::Any);
     price.contract = contractName(f.trimmed(1), f.trimmed(2), price.expiry);
-    price.strike = f.number(4);
+    price.strike = f.strike(4, f.trimmed(1));
     price.optionType = futureAsFx(f.trimmed(5));
     price.price = f.number(18);
 }

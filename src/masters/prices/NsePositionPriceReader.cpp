@@ -26,7 +26,7 @@ void NsePositionPriceReader::convert(PriceFields& f, PriceLine& price) const {
     price.day = f.date(0, files::DateForm::Any);
     price.expiry = f.date(10, files::DateForm::Any);
     price.contract = contractName(f.trimmed(8), f.trimmed(9), price.expiry);
-    price.strike = f.number(11);
+    price.strike = f.strike(11, f.trimmed(8));
     price.optionType = futureAsFx(f.trimmed(12));
     price.price = f.number(32);
 }

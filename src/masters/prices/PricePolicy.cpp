@@ -45,6 +45,7 @@ PricePolicy pricePolicy(PriceLayout layout) {
         p.missingFile = nameMissing;
         p.symbols = P::Symbols::Futures;
         p.clearsSymbols = true;
+        p.knownContractsOnly = true;
         p.done = closingDone;
         p.quietInBatch = layout == PriceLayout::Cn;
         break;
@@ -65,6 +66,7 @@ PricePolicy pricePolicy(PriceLayout layout) {
         p.deleteSparesMissingFile = layout == PriceLayout::Position;
         p.repeats = P::Repeats::FirstWins;
         p.contractOnlyKey = layout == PriceLayout::Position;
+        p.knownContractsOnly = layout == PriceLayout::NsePosition;
         p.done = told("Message", "File Imported Successfully!");
         break;
     case PriceLayout::BseMsBc:

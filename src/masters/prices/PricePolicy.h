@@ -45,6 +45,11 @@ struct PricePolicy {
     enum class NseCopy { None, WhenClearingAtNse, Always };
     NseCopy nseCopy = NseCopy::None;
 
+    // A line whose contract the exchange's contract master lacks is a bad
+    // line: a garbled or unknown name would give the day a price nothing
+    // values, and leave the real contract without one.
+    bool knownContractsOnly = false;
+
     ui::Message done;
     bool quietInBatch = false;  // the day-end batch is not told of success
 };

@@ -11,6 +11,12 @@ double PriceFields::number(int field) {
     return *number;
 }
 
+double PriceFields::strike(int field, const QString& instrumentType) {
+    if (instrumentType.startsWith(QLatin1String("FUT")) && trimmed(field).isEmpty())
+        return 0;
+    return number(field);
+}
+
 QDate PriceFields::date(int field, files::DateForm form) {
     const files::Parsed<QDate> date = files::readDate(asIs(field), form);
     if (!date) {

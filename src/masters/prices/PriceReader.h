@@ -15,6 +15,10 @@ public:
     QString trimmed(int field) const { return files::trimmedText(asIs(field)); }
     // A number and nothing else; blank or other text fails.
     double number(int field);
+    // The strike of a line of `instrumentType`: a future carries none, and
+    // the exchange leaves the field blank on some futures lines, which reads
+    // as 0. An option's strike is its identity and must be a number.
+    double strike(int field, const QString& instrumentType);
     // The number the text begins with, 0 when it begins with none.
     double leading(int field) const { return files::leadingNumber(asIs(field)); }
     QDate date(int field, files::DateForm form);

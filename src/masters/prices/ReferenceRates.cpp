@@ -3,6 +3,7 @@
 #include "common/ColumnLimits.h"
 #include "common/DataLock.h"
 #include "common/Rounding.h"
+#include "masters/ContractName.h"
 
 #include <QFileInfo>
 
@@ -144,6 +145,11 @@ RunResult ReferenceRateImport::run(const ReferenceRateRequest& request) {
             else if (const QString symbol = files::trimmedText(record.field(2)).toUpper();
                      crossPairs().contains(symbol))
                 taken.append({symbol, *rate, line.number});
+            // The rupee pairs' lines carry no reference rate; any other symbol
+            // is misread or garbled, and might be the line of a rate the day
+            // then silently lacks.
+            else if (!isKnownCurrencyPair(symbol))
+                bad.add(lines, line, QStringLiteral("field 2: \"%1\" is no currency pair").arg(record.field(2)));
         }
         if (!any)
             return error(QStringLiteral("%1 is empty.").arg(request.file));

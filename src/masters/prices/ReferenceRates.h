@@ -43,7 +43,8 @@ struct ReferenceRateRequest {
 
 // Imports the day's rate file: its "FUTCUR" lines give date, pair (field 2)
 // and rate (field 5, counted from 0). Only the day's rates of the three cross
-// pairs are stored; a line of another day, or two rates of one pair, refuse
+// pairs are stored (the rupee pairs' lines carry none); a line of another
+// day, a symbol that is no currency pair, or two rates of one pair, refuse
 // the file and leave the rates as they were. The lines are few: they are
 // read into memory, repeats dropped, and written in one transaction.
 class ReferenceRateImport {

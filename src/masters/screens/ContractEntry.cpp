@@ -125,7 +125,7 @@ void ContractEntry::refuse(const QString& text, QWidget* field) {
 }
 
 void ContractEntry::cmdSave_Click() {
-    if (txtSymbol->text().isEmpty())
+    if (txtSymbol->text().trimmed().isEmpty())
         return refuse(QStringLiteral("Symbol is Missing!"), txtSymbol);
     if (txtExpiry->text().isEmpty())
         return refuse(QStringLiteral("Expiry Date is Missing!"), txtExpiry);
@@ -156,7 +156,7 @@ void ContractEntry::cmdSave_Click() {
 }
 
 void ContractEntry::cmdDelete_Click() {
-    if (txtSymbol->text().isEmpty())
+    if (txtSymbol->text().trimmed().isEmpty())
         return refuse(QStringLiteral("Symbol is Missing!"), txtSymbol);
     if (txtExpiry->text().isEmpty())
         return refuse(QStringLiteral("Expiry Date is Missing!"), txtExpiry);
@@ -170,7 +170,7 @@ void ContractEntry::cmdDelete_Click() {
                       this))
         return;
     ContractDeletion deletion;
-    if (!ui::guard([&] { deletion = deleteContracts(session_, exchange, txtSymbol->text(), expiry); }))
+    if (!ui::guard([&] { deletion = deleteContracts(session_, exchange, txtSymbol->text().trimmed(), expiry); }))
         return;
     if (!deletion.inUse.isEmpty()) {
         ui::inform(kValidate,

@@ -196,8 +196,9 @@ void rateentry::Command1_Click() {
         const EntryList list = entry.load(shown);
         QList<QStringList> rows;
         for (const EntryRow& r : list.rows)
-            rows.append({r.symbol, QLocale::c().toString(r.expiry, kExpiryFormat), number(r.price),
-                         QString::number(r.strike), r.optionType, r.instrumentType});
+            rows.append({r.symbol, QLocale::c().toString(r.expiry, kExpiryFormat),
+                         r.price ? number(*r.price) : QString(), QString::number(r.strike), r.optionType,
+                         r.instrumentType});
         while (rows.size() < kShownRows)
             rows.append(QStringList{});
         fillGrid(Grid1, rows);
@@ -218,10 +219,15 @@ void rateentry::Command2_Click() {
         return;
     }
     QList<EntryRow> rows;
-    for (int row = 1; row < Grid1->rows(); ++row)
+    for (int row = 1; row < Grid1->rows(); ++row) {
+        // An empty price cell is a price not typed; a typed 0 is a price.
+        const std::optional<double> price = Grid1->text(row, PriceColumn).trimmed().isEmpty()
+                                                ? std::nullopt
+                                                : std::optional<double>(Grid1->number(row, PriceColumn));
         rows.append({Grid1->text(row, SymbolColumn), QLocale::c().toDate(Grid1->text(row, ExpiryColumn), kExpiryFormat),
-                     Grid1->number(row, PriceColumn), Grid1->number(row, StrikeColumn), Grid1->text(row, OptionColumn),
+                     price, Grid1->number(row, StrikeColumn), Grid1->text(row, OptionColumn),
                      Grid1->text(row, InstrumentColumn)});
+    }
     tell(ClosingRateEntry(session_).save(*loaded_, session_.vars.loginUserId, rows));
 }
 

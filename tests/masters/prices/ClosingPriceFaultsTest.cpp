@@ -70,6 +70,31 @@ TEST_F(ClosingPriceFaultsTest, AFaultyLineLoadsNothing) {
          "NSE",
          {good, cn("FUTCUR", "EURINR", "26-04-2012", "0", "FF", "68.2")},
          "line 1 gives this contract another price"},
+        // A future's blank strike reads as 0, but its price must be a number...
+        {PriceLayout::Cn, "NSE", {good, cn("FUTCUR", "USDINR", "26-03-2012", "", "FF", "")}, "field 18: no number"},
+        // ...and an option's strike too: it is what the option is.
+        {PriceLayout::Cn, "NSE", {good, cn("OPTCUR", "USDINR", "26-04-2012", "", "CE", "0.3")}, "field 4: no number"},
+        // A name the contract master does not hold, unknown or garbled.
+        {PriceLayout::Cn,
+         "NSE",
+         {good, cn("FUTCUR", "USDINX", "26-03-2012", "0", "FF", "51")},
+         "contract FUTCURUSDINX26MAR2012 is not in the contract master of NSE"},
+        {PriceLayout::Cn,
+         "NSE",
+         {good, cn("OPTCUR", "USDINR\xC9\xC8", "26-04-2012", "51.5", "CE", "0.3")},
+         "is not in the contract master of NSE"},
+        {PriceLayout::Md,
+         "NSE",
+         {md("FUTCUR", "EURINR", "26-04-2012", "", "", "68.1"), md("FUTCUR", "EURUSD", "26-04-2012", "", "", "1.3")},
+         "contract FUTCUREURUSD26APR2012 is not in the contract master of NSE"},
+        {PriceLayout::NsePosition,
+         "NSE",
+         {goodPs, ps("FUTCUR", "USDINR", "27-MAR-2012", "0", "FF", "51")},
+         "contract FUTCURUSDINR27MAR2012 is not in the contract master of NSE"},
+        {PriceLayout::NsePosition,
+         "NSE",
+         {goodPs, ps("OPTCUR", "USDINR", "26-APR-2012", "", "CE", "0.3")},
+         "field 11: no number"},
         {PriceLayout::Md,
          "NSE",
          {md("FUTCUR", "EURINR", "26-04-2012", "", "", "68.1"), QStringLiteral("1,FUTCUR,USDINR")},
@@ -262,6 +287,20 @@ TEST_F(ClosingPriceFaultsTest, AFaultyLineLoadsNothing) {
         EXPECT_EQ(everything(), before);
         clearAll();
     }
+}
+
+// The contract master import never adds a contract expiring on its day: a
+// company that first meets a contract on its expiry day prices it all the
+// same, where its pair is one whose lot is known.
+TEST_F(ClosingPriceFaultsTest, TheDaysExpiringContractMayBeMissingFromTheMaster) {
+    db().execute(
+        QStringLiteral("DELETE FROM %1 WHERE CONTNAME = 'FUTCURUSDINR26MAR2012'").arg(table(tables::CUCONTRACTS)));
+    const QString path = file(QStringLiteral("CN.csv"), {cn("FUTCUR", "USDINR", "26-03-2012", "0", "FF", "51.25"),
+                                                         cn("FUTCUR", "EURINR", "26-04-2012", "0", "FF", "68.1")});
+    const RunResult result = import(PriceLayout::Cn, QStringLiteral("NSE"), path);
+    EXPECT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+    EXPECT_EQ(prices(), (QStringList{"26-03-2012|FUTCUREURINR26APR2012|68.1|26-04-2012|FX|NSE|0",
+                                     "26-03-2012|FUTCURUSDINR26MAR2012|51.25|26-03-2012|FX|NSE|0"}));
 }
 
 TEST_F(ClosingPriceFaultsTest, AFaultyWorkbookRowLoadsNothing) {

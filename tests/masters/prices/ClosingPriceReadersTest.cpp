@@ -38,7 +38,7 @@ TEST_F(ClosingPriceReadersTest, EachReaderWritesItsDayAndTheSameAgain) {
          "NSE",
          "CN.csv",
          {cn("FUTCUR", "USDINR", "26-03-2012", "0", "FF", "51.2500"),
-          cn("FUTCUR", "EURINR", "26-APR-2012", "0", "FF", "68.1"),
+          cn("FUTCUR", "EURINR", "26-APR-2012", "", "FF", "68.1"),  // a future's blank strike is 0
           cn("OPTCUR", "USDINR", "26-04-2012", "51.5", "CE", "0.35"),
           cn("OPTCUR", "USDINR", "26-03-2012", "51.5", "PE", "0.2")},
          {"26-03-2012|FUTCUREURINR26APR2012|68.1|26-04-2012|FX|NSE|0",
@@ -62,7 +62,7 @@ TEST_F(ClosingPriceReadersTest, EachReaderWritesItsDayAndTheSameAgain) {
          {ps("FUTCUR", "USDINR", "26-MAR-2012", "0", "FF", "51.25"),
           ps("FUTCUR", "USDINR", "26-MAR-2012", "0", "FF", "51.3"),
           ps("OPTCUR", "USDINR", "26-APR-2012", "51.5", "CE", "0.35"),
-          ps("FUTCUR", "EURINR", "26-APR-2012", "0", "FF", "68.1")},
+          ps("FUTCUR", "EURINR", "26-APR-2012", " ", "FF", "68.1")},
          {"26-03-2012|FUTCUREURINR26APR2012|68.1|26-04-2012|FX|NSE|0",
           "26-03-2012|FUTCURUSDINR26MAR2012|51.25|26-03-2012|FX|NSE|0",
           "26-03-2012|OPTCURUSDINR26APR2012|0.35|26-04-2012|CE|NSE|51.5"},

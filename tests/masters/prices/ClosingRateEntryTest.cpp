@@ -1,6 +1,8 @@
 #include "PriceFiles.h"
 #include "masters/prices/ClosingRateEntry.h"
 
+#include <map>
+
 using namespace velto;
 using namespace velto::test;
 using masters::EntryRow;
@@ -25,7 +27,7 @@ protected:
         for (const EntryRow& r : list.rows)
             out << QStringLiteral("%1|%2|%3|%4|%5|%6")
                        .arg(r.symbol, r.expiry.toString(QStringLiteral("dd-MM-yyyy")))
-                       .arg(r.price)
+                       .arg(r.price ? QString::number(*r.price) : QStringLiteral("-"))
                        .arg(r.strike)
                        .arg(r.optionType, r.instrumentType);
         std::sort(out.begin(), out.end());
@@ -48,8 +50,8 @@ TEST_F(ClosingRateEntryTest, ShowEditAndSaveInEachTable) {
         const PriceScope scope{which, day, QStringLiteral("NSE"), {}};
         masters::EntryList list = entry.load(scope);
         EXPECT_FALSE(list.stored);
-        EXPECT_EQ(shown(list), (QStringList{"EURINR|26-04-2012|0|0|FF|FUTCUR", "USDINR|26-03-2012|0|0|FF|FUTCUR",
-                                            "USDINR|26-04-2012|0|51.5|CE|OPTCUR"}));
+        EXPECT_EQ(shown(list), (QStringList{"EURINR|26-04-2012|-|0|FF|FUTCUR", "USDINR|26-03-2012|-|0|FF|FUTCUR",
+                                            "USDINR|26-04-2012|-|51.5|CE|OPTCUR"}));
         for (EntryRow& row : list.rows)
             row.price = row.symbol == QLatin1String("EURINR") ? 68.12345 : 51.25;
         list.rows.append(EntryRow{});  // an empty grid row is not saved
@@ -71,6 +73,49 @@ TEST_F(ClosingRateEntryTest, ShowEditAndSaveInEachTable) {
         EXPECT_EQ(count(t, QStringLiteral("CLOSPRICE = 68.5")), 1);
         ASSERT_EQ(entry.remove(eur, user).outcome, Outcome::Done);
         EXPECT_EQ(count(t), 2);
+    }
+}
+
+// Only the prices typed reach the day, a 0 typed on purpose among them: a
+// listed contract left untyped would otherwise be valued at 0 where the
+// missing-price checks stop. The message counts what was left.
+TEST_F(ClosingRateEntryTest, OnlyTypedPricesAreSavedAndTheUntypedCounted) {
+    trade("USDINR", QDate(2012, 3, 26), 0, "FF", "FUTCUR");
+    trade("EURINR", QDate(2012, 4, 26), 0, "FF", "FUTCUR");
+    trade("GBPINR", QDate(2012, 4, 26), 0, "FF", "FUTCUR");
+    trade("USDINR", QDate(2012, 4, 26), 51.5, "CE", "OPTCUR");
+    masters::ClosingRateEntry entry(session);
+    const PriceScope scope{PriceTable::Closing, day, QStringLiteral("NSE"), {}};
+    const struct {
+        std::map<QString, double> typed;  // symbol and expiry month -> price
+        QStringList stored;
+        const char* text;
+    } cases[] = {
+        {{{"USDINR3", 51.25}, {"EURINR4", 0}},
+         {"26-03-2012|FUTCUREURINR26APR2012|0|26-04-2012|FF|NSE|0",
+          "26-03-2012|FUTCURUSDINR26MAR2012|51.25|26-03-2012|FF|NSE|0"},
+         "Closing Rates Successfully Updated!\n\n2 contract(s) were left without a price and not saved."},
+        {{}, {}, "Closing Rates Successfully Updated!\n\n4 contract(s) were left without a price and not saved."},
+        {{{"USDINR3", 51.25}, {"EURINR4", 68}, {"GBPINR4", 80}, {"USDINR4", 0.5}},
+         {"26-03-2012|FUTCUREURINR26APR2012|68|26-04-2012|FF|NSE|0",
+          "26-03-2012|FUTCURGBPINR26APR2012|80|26-04-2012|FF|NSE|0",
+          "26-03-2012|FUTCURUSDINR26MAR2012|51.25|26-03-2012|FF|NSE|0",
+          "26-03-2012|OPTCURUSDINR26APR2012|0.5|26-04-2012|CE|NSE|51.5"},
+         "Closing Rates Successfully Updated!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CUDAILYPRICE)));
+        masters::EntryList list = entry.load(scope);
+        ASSERT_FALSE(list.stored);
+        for (EntryRow& row : list.rows)
+            if (const auto typed = c.typed.find(row.symbol + QString::number(row.expiry.month()));
+                typed != c.typed.end())
+                row.price = typed->second;
+        const RunResult saved = entry.save(scope, session.vars.loginUserId, list.rows);
+        EXPECT_EQ(saved.outcome, Outcome::Done);
+        EXPECT_EQ(saved.message.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(prices(), c.stored);
     }
 }
 

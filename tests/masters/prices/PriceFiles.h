@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MastersFixture.h"
+#include "masters/ContractName.h"
 #include "masters/prices/ClosingPriceImport.h"
 #include "masters/prices/ReferenceRates.h"
 
@@ -86,6 +87,22 @@ class PriceTest : public MastersTest {
 protected:
     const QDate day{2012, 3, 26};
     QTemporaryDir folder;
+
+    // NSE's price files name only contracts of its contract master: the
+    // contracts the files here price.
+    PriceTest() {
+        for (const char* type : {"FUTCUR", "OPTCUR"})
+            for (const char* symbol : {"USDINR", "EURINR", "GBPINR", "JPYINR"})
+                for (const QDate expiry : {QDate(2012, 3, 26), QDate(2012, 4, 26)})
+                    insert(tables::CUCONTRACTS,
+                           {{"EXCHANGE", "NSE"},
+                            {"CONTNAME", masters::contractName(QLatin1String(type), QLatin1String(symbol), expiry)},
+                            {"INSTRUMENT_TYPE", type},
+                            {"SYMBOL", symbol},
+                            {"EXPIRYDATE", expiry},
+                            {"MKTLOT", 1000},
+                            {"COMULTIPLIER", 1}});
+    }
 
     // Writes the lines with Windows line ends, as the exchanges publish them.
     QString file(const QString& name, const QStringList& lines) {

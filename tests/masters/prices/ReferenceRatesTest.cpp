@@ -1,5 +1,8 @@
 #include "PriceFiles.h"
+#include "common/SchemaSteps.h"
+#include "masters/prices/ClosingRateEntry.h"
 #include "masters/prices/ReferenceRates.h"
+#include "platform/db/Dialect.h"
 
 using namespace velto;
 using namespace velto::test;
@@ -55,6 +58,76 @@ TEST_F(ReferenceRatesTest, TheRateFileOfTheDay) {
     ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(shown[2].symbol, QStringLiteral("USDJPY"));
     EXPECT_DOUBLE_EQ(shown[2].rate, 62.5);
+}
+
+// A spoiled line refuses the whole file, named with its line and field; the
+// day's rates stay as they were. A symbol that is no pair may be the misread
+// line of a rate the day would silently lack.
+TEST_F(ReferenceRatesTest, ASpoiledLineLoadsNothing) {
+    const struct {
+        const char* line;
+        const char* reason;
+    } cases[] = {
+        {"26-03-2012,FUTCUR,XYZUSD,26-04-2012,0,1.2", "field 2: \"XYZUSD\" is no currency pair"},
+        {"26-03-2012,FUTCUR,EURUSD\xC9,26-04-2012,0,70.5", "field 2: \"EURUSD\xC9\" is no currency pair"},
+        {"26-03-2012,FUTCUR,GBPUSDX,26-04-2012,0,70.5", "field 2: \"GBPUSDX\" is no currency pair"},
+        {"26-03-2012,FUTCUR,,26-04-2012,0,70.5", "field 2: \"\" is no currency pair"},
+        {"26-03-2012,FUTCUR,GBPUSD,26-04-2012,0,7O.5", "field 5: \"7O.5\" is no number"},
+        {"26-03-2012,FUTCUR,GBPUSD,26-04-2012,0,", "field 5:"},
+        {"32-03-2012,FUTCUR,GBPUSD,26-04-2012,0,70.5", "field 0:"},
+        {"27-03-2012,FUTCUR,GBPUSD,26-04-2012,0,70.5", "File doesn't Belong to Given Date"},
+        {"26-03-2012,FUTCUR,GBPUSD", "6 fields needed, 3 found"},
+    };
+    insert(tables::RBIREFRATE, {{"TRDATE", day}, {"SYMB", "EURUSD"}, {"REF_RATE", 1.31}});
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const QString path =
+            file(QStringLiteral("CCRSett_prce_26032012_%1.csv").arg(++number),
+                 {QStringLiteral("26-03-2012,FUTCUR,EURUSD,26-04-2012,0,70.1234"), QString::fromLatin1(c.line)});
+        const RunResult result = importRates(path, WhenImported::Replace);
+        EXPECT_EQ(result.outcome, Outcome::Refused) << result.message.text.toStdString();
+        EXPECT_TRUE(result.failed());
+        EXPECT_EQ(result.badLines.count(), 1);
+        EXPECT_TRUE(result.message.text.contains(path)) << result.message.text.toStdString();
+        EXPECT_TRUE(result.message.text.contains(QStringLiteral("Line 2: ") + QString::fromLatin1(c.reason)))
+            << result.message.text.toStdString();
+        EXPECT_EQ(stored(), QStringList{"26-03-2012|EURUSD|1.31"}) << "nothing loaded";
+    }
+}
+
+// The bank writes the yen's rate per 100 yen with four decimals; stored per
+// yen it needs six, and it is shown back exactly as the bank wrote it, from
+// the file and from the grid alike.
+TEST_F(ReferenceRatesTest, TheYenRateKeepsTheBanksFigure) {
+    const QString path = file(QStringLiteral("CCRSett_prce_26032012.csv"),
+                              {QStringLiteral("26-03-2012,FUTCUR,USDJPY,26-04-2012,0,63.4567")});
+    ASSERT_EQ(importRates(path).outcome, Outcome::Done);
+    EXPECT_EQ(stored(), QStringList{"26-03-2012|USDJPY|0.634567"});
+    QList<masters::ReferenceRate> shown = masters::showReferenceRates(session, day);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_DOUBLE_EQ(shown[0].rate, 63.4567);
+
+    shown[0].rate = 61.0789;
+    ASSERT_EQ(masters::saveReferenceRates(session, day, QStringLiteral("NSE"), session.vars.loginUserId, shown).outcome,
+              Outcome::Done);
+    EXPECT_EQ(stored(), QStringList{"26-03-2012|USDJPY|0.610789"});
+    EXPECT_DOUBLE_EQ(masters::showReferenceRates(session, day)[0].rate, 61.0789);
+}
+
+// An older company's rates, kept with four decimals, are widened in place.
+TEST_F(ReferenceRatesTest, AnOlderRateTableIsWidenedKeepingItsRates) {
+    db().execute(QStringLiteral("DROP TABLE %1").arg(table(tables::RBIREFRATE)));
+    db().execute(QStringLiteral("CREATE TABLE %1 (TRDATE DATE, SYMB VARCHAR(6), REF_RATE NUMERIC(14,4))")
+                     .arg(table(tables::RBIREFRATE)));
+    insert(tables::RBIREFRATE, {{"TRDATE", day}, {"SYMB", "EURUSD"}, {"REF_RATE", 70.1234}});
+    EXPECT_FALSE(ensure(session, masters::closingRateEntrySteps()).isEmpty());
+    const auto type =
+        db().dialect().columnType(db(), owner(), QStringLiteral("RBIREFRATE"), QStringLiteral("REF_RATE"));
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->declaration(), QStringLiteral("NUMBER(16,6)"));
+    EXPECT_EQ(stored(), QStringList{"26-03-2012|EURUSD|70.1234"});
+    EXPECT_EQ(ensure(session, masters::closingRateEntrySteps()), QStringList{}) << "nothing left at the next start";
 }
 
 TEST_F(ReferenceRatesTest, TwoRatesOfAPairRefuseTheFile) {

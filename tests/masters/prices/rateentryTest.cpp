@@ -87,6 +87,20 @@ TEST_F(rateentryTest, ShowEditAndSaveInEachPriceTable) {
     EXPECT_EQ(count(tables::CUDAILYPRICE), 2);
 }
 
+// A listed contract's price cell starts empty; what is left so is not saved,
+// a 0 typed is, and the message says how many were left.
+TEST_F(rateentryTest, AnUntypedPriceIsNotSavedAsZero) {
+    rateentry w(session);
+    w.Text2->setText(QStringLiteral("26-03-2012"));
+    w.Command1->click();
+    EXPECT_TRUE(filled(w.Grid1, rateentry::PriceColumn).isEmpty());
+    w.Grid1->setText(rowOf(w.Grid1, "USDINR"), rateentry::PriceColumn, QStringLiteral("0"));
+    w.Command2->click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Closing Rates Successfully Updated!\n\n1 contract(s) were left "
+                                                  "without a price and not saved."));
+    EXPECT_EQ(prices(), QStringList{"26-03-2012|FUTCURUSDINR26MAR2012|0|26-03-2012|FF|NSE|0"});
+}
+
 // A save writes only what the grid was shown for, and nothing on a locked day.
 TEST_F(rateentryTest, RefusedSavesAndRemovals) {
     rateentry w(session);

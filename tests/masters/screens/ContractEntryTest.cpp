@@ -78,6 +78,7 @@ TEST_F(ContractEntryTest, SaveChecksInOrderAndAddsANewContractOnly) {
         int contracts;
     } cases[] = {
         {"", "26-11-2009", "1000", "Validate", "Symbol is Missing!", 0},
+        {"   ", "26-11-2009", "1000", "Validate", "Symbol is Missing!", 0},
         {"USDINR", "", "1000", "Validate", "Expiry Date is Missing!", 0},
         {"USDINR", "26-11-2009", "", "Validate", "Multiplier is Missing!", 0},
         {"USDINR", "26-11-2009", "0", "Validate", "Invalid Multiplier!", 0},
@@ -87,6 +88,9 @@ TEST_F(ContractEntryTest, SaveChecksInOrderAndAddsANewContractOnly) {
         {"USDINR", "26-11-2009", "123456789", "Error", "ORA-01438: MKTLOT: 123456789 is too large for NUMBER(8)", 0},
         {"USDINR", "26-11-2009", "1000", "Validate", "Contract Master Successfully Saved", 1},
         {"USDINR", "26-11-2009", "2000", "Validate", "Contract Master Can't be Edited", 1},
+        // The name is built from the trimmed symbol, so the check must be too.
+        {"USDINR ", "26-11-2009", "1000", "Validate", "Contract Master Can't be Edited", 1},
+        {" USDINR", "26-11-2009", "1000", "Validate", "Contract Master Can't be Edited", 1},
         {"JPYINR", "26-11-2009", "100000 UNITS", "Validate", "Contract Master Successfully Saved", 2},
     };
     ContractEntry w(session);
@@ -107,6 +111,7 @@ TEST_F(ContractEntryTest, SaveChecksInOrderAndAddsANewContractOnly) {
     EXPECT_EQ(usdinr->multiplier.toDouble(), 1);
     EXPECT_EQ(usdinr->expiry, QDate(2009, 11, 26));
     EXPECT_TRUE(usdinr->optionType.isNull());
+    EXPECT_EQ(usdinr->symbol, QStringLiteral("USDINR"));
     const auto yen = contract("BSE", "FUTCURJPYINR26NOV2009");
     ASSERT_TRUE(yen);
     EXPECT_EQ(yen->lot.toDouble(), 100000) << "the number the text begins with";
