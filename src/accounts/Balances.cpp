@@ -82,7 +82,11 @@ Balances::Select Balances::lineSource() const {
     if (o_.masterOnly)
         lines += QStringLiteral(" JOIN %1 m ON m.PAR_CODE = p.PARTY_CD").arg(s_.table(tables::CUPARTYMST));
     lines += QStringLiteral(" WHERE 1 = 1");
-    const QString dateColumn = o_.realDate ? QStringLiteral("p.REALDATE") : QStringLiteral("p.WDATE");
+    // Nothing here sets REALDATE on bills, margins or opening balances: a line
+    // never realised counts on its posting date, or "On Real Date Basis" would
+    // empty every ledger.
+    const QString dateColumn =
+        o_.realDate ? QStringLiteral("COALESCE(p.REALDATE, p.WDATE)") : QStringLiteral("p.WDATE");
     if (o_.from.isValid()) {
         lines += QStringLiteral(" AND %1 >= ?").arg(dateColumn);
         params.add(o_.from);

@@ -26,7 +26,7 @@ struct BalanceOptions {
     QDate from;                   // invalid: every line before `to` ("As On")
     QDate to;                     // invalid: no upper bound
     QString exchange;             // empty or "All": every exchange
-    bool realDate = false;        // bound the lines by REALDATE instead of WDATE
+    bool realDate = false;        // bound the lines by REALDATE, WDATE where it is null
     bool openingLines = true;     // lines of TRN_TYPE "O" (a null kind stays)
     bool opBalNarrations = true;  // lines whose narration begins "Op.Bal" (a null narration stays)
     bool noTrnFlagX = false;      // leave out lines flagged "X"

@@ -18,7 +18,7 @@ struct ClientLedgerRequest {
     QString selection;            // entry kind ("Daily MTM Bills"...); empty or "All": every line
     QString order;                // "Date", "Narration", "Bill No", "Value Date"; empty: as entered
     QString narration;            // lines whose narration begins so, in capitals
-    bool realDate = false;        // "On Real Date Basis"
+    bool realDate = false;        // "On Real Date Basis": lines and opening by REALDATE, else WDATE
     bool includeSibling = false;  // "Include NSE Cash"
     bool showMargin = false;
     bool excludeOptMtm = false;

@@ -28,6 +28,16 @@ QString writeClientFile(const Session& s, FinLedgerRequest request, const FinLed
     return {};
 }
 
+// Each client's mail address, for the runs that leave out clients without one.
+QHash<QString, QString> mailAddresses(const Session& s) {
+    QHash<QString, QString> addresses;
+    auto q = s.db().query(
+        QStringLiteral("SELECT PAR_CODE, EMAILNO FROM %1 WHERE EMAILNO IS NOT NULL").arg(s.table(tables::CUPARTYMST)));
+    while (q.next())
+        addresses.insert(q.text(0), q.text(1));
+    return addresses;
+}
+
 }  // namespace
 
 QString financialLedgerFile(const FinLedgerFileOptions& o, const QDate& to, const QString& client) {
@@ -47,8 +57,12 @@ QString financialLedgerFile(const FinLedgerFileOptions& o, const QDate& to, cons
 FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest& selection,
                                         const FinLedgerFileOptions& options) {
     const files::PrivateFileModes privateLedgers;
+    // PDF files are the mailed form: a client without an address gets none.
+    const QHash<QString, QString> addresses = options.pdf ? mailAddresses(s) : QHash<QString, QString>();
     FinLedgerRun run;
     for (const QString& client : financialLedgerAccounts(s, selection)) {
+        if (options.pdf && !addresses.contains(client))
+            continue;
         QString file;
         if (const QString why = writeClientFile(s, selection, options, client, file); !why.isEmpty())
             run.notDone.append({client, why});
@@ -60,11 +74,7 @@ FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest
 
 FinLedgerRun mailFinancialLedgers(const Session& s, const FinLedgerRequest& selection,
                                   const FinLedgerFileOptions& options, const mail::SmtpAccount& account) {
-    QHash<QString, QString> addresses;
-    auto q = s.db().query(
-        QStringLiteral("SELECT PAR_CODE, EMAILNO FROM %1 WHERE EMAILNO IS NOT NULL").arg(s.table(tables::CUPARTYMST)));
-    while (q.next())
-        addresses.insert(q.text(0), q.text(1));
+    const QHash<QString, QString> addresses = mailAddresses(s);
     FinLedgerRun run;
     const QString subject = QStringLiteral("Financial Ledger");
     for (const QString& client : financialLedgerAccounts(s, selection)) {

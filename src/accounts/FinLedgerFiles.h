@@ -27,7 +27,8 @@ struct FinLedgerRun {
     QList<std::pair<QString, QString>> notDone;  // client and why
 };
 
-// One file per client of the selection whose ledger has rows.
+// One file per client with a ledger line in the selection's period; PDF
+// files only for clients with a mail address.
 FinLedgerRun exportFinancialLedgerFiles(const Session& s, const FinLedgerRequest& selection,
                                         const FinLedgerFileOptions& options);
 

@@ -155,12 +155,18 @@ report::RowSource financialLedger(const Session& s, const FinLedgerRequest& r) {
 }
 
 QStringList financialLedgerAccounts(const Session& s, const FinLedgerRequest& r) {
+    // By the lines alone: every account carries an opening row, a dormant
+    // client's at 0, and such a client gets no file and no mail.
+    const auto lines = Balances(s, movementsOf(r)).lineSource();
+    db::Params params = lines.params;
+    QString sql = QStringLiteral("SELECT DISTINCT p.PARTY_CD ") + lines.sql;
+    const QString kind = reportCodeCondition(r.reportCode, params);
+    if (!kind.isEmpty())
+        sql += QStringLiteral(" AND ") + kind;
     QStringList codes;
-    financialLedger(s, r).open([&](const QVariantList& row) {
-        const QString code = row.at(9).toString();
-        if (codes.isEmpty() || codes.last() != code)
-            codes << code;
-    });
+    auto q = s.db().query(sql + QStringLiteral(" ORDER BY p.PARTY_CD"), params);
+    while (q.next())
+        codes << q.text(0);
     return codes;
 }
 

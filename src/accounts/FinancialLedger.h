@@ -43,7 +43,8 @@ report::RowSource financialLedger(const Session& s, const FinLedgerRequest& requ
 // The footer of the report type "Financial Ledger"; empty when none.
 QString financialLedgerFooter(const Session& s);
 
-// The codes of the accounts the request lists, by code, each once.
+// The codes of the accounts with at least one line of the request in its
+// period, by code, each once.
 QStringList financialLedgerAccounts(const Session& s, const FinLedgerRequest& request);
 
 }  // namespace velto::accounts

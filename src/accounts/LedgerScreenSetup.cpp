@@ -29,31 +29,49 @@ LedgerScreenSetup ledgerScreenSetup(const Session& s, const QString& exchange) {
     return out;
 }
 
-double securityValue(const Session& s, const QString& client, const QDate& to) {
+SecurityValue securityValue(const Session& s, const QString& client, const QDate& to) {
     db::Connection& c = s.db();
     const QString prices = s.table(tables::SECURITYVALUEPRICE);
-    db::Params params{client, to.addDays(1)};
+    const QString deposits = s.table(tables::SECURITYDEPOSIT);
+    db::Params priceParams;
     QString priced;
     if (matchesPattern(s.vars.compPrefix, QStringLiteral("KWO*"))) {
         const QVariant latest =
             c.scalar(QStringLiteral("SELECT MAX(VALUEDATE) FROM %1 WHERE VALUEDATE < ?").arg(prices), {to.addDays(1)});
         priced = QStringLiteral(" AND p.VALUEDATE = ?");
-        params.add(latest.isNull() ? to : db::toDateTime(latest).date());
+        priceParams.add(latest.isNull() ? to : db::toDateTime(latest).date());
     }
+    SecurityValue out;
+    // The price imports keep one row a scrip; a second (a failed import, a
+    // row keyed in by hand) would value the holding once per row.
+    db::Params twiceParams = priceParams;
+    twiceParams.add(client).add(to.addDays(1));
+    auto twice = c.query(QStringLiteral("SELECT p.SCRIPCD, COUNT(*) FROM %1 p WHERE 1 = 1%2 AND p.SCRIPCD IN "
+                                        "(SELECT d.SCRIPCD FROM %3 d WHERE d.CLIENTCD = ? AND d.TRXDATE < ?) "
+                                        "GROUP BY p.SCRIPCD HAVING COUNT(*) > 1 ORDER BY p.SCRIPCD")
+                             .arg(prices, priced, deposits),
+                         twiceParams);
+    while (twice.next())
+        out.refusals
+            << QStringLiteral("Scrip %1 has %2 prices in SECURITYVALUEPRICE").arg(twice.text(0)).arg(twice.integer(1));
+    if (!out.refusals.isEmpty())
+        return out;
+
+    db::Params params{client, to.addDays(1)};
+    params.append(priceParams);
     auto q = c.query(QStringLiteral("SELECT SUM(COALESCE(d.DQTYCREDIT, 0) - COALESCE(d.DQTYDEBIT, 0)), p.CLOSPRICE, "
                                     "m.VARIANCE FROM %1 d JOIN %2 p ON p.SCRIPCD = d.SCRIPCD "
                                     "JOIN %3 m ON m.SH_CODE = d.SCRIPCD WHERE d.CLIENTCD = ? AND d.TRXDATE < ?%4 "
                                     "GROUP BY d.CLIENTCD, p.CLOSPRICE, m.VARIANCE")
-                         .arg(s.table(tables::SECURITYDEPOSIT), prices, s.table(tables::SHAREMST), priced),
+                         .arg(deposits, prices, s.table(tables::SHAREMST), priced),
                      params);
-    double value = 0;
     while (q.next()) {
         const double quantity = q.number(0);
         if (quantity == 0)
             continue;
-        value += quantity * q.number(1) * (q.isNull(2) ? 100.0 : q.number(2)) / 100.0;
+        out.value += quantity * q.number(1) * (q.isNull(2) ? 100.0 : q.number(2)) / 100.0;
     }
-    return value;
+    return out;
 }
 
 }  // namespace velto::accounts

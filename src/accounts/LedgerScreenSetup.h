@@ -3,6 +3,7 @@
 #include "common/Session.h"
 
 #include <QDate>
+#include <QStringList>
 #include <optional>
 
 // What the client ledger window takes from the company when it opens, and
@@ -30,6 +31,12 @@ LedgerScreenSetup ledgerScreenSetup(const Session& s, const QString& exchange);
 // price and haircut, the net quantity × price × (haircut, 100 when none) ÷
 // 100, holdings of no net quantity left out. One customer values them at the
 // prices of the latest valuation date on or before `to` only.
-double securityValue(const Session& s, const QString& client, const QDate& to);
+struct SecurityValue {
+    double value = 0;
+    // One line per deposited scrip with more than one price taking part,
+    // which would be counted once per price; with any, `value` is not given.
+    QStringList refusals;
+};
+SecurityValue securityValue(const Session& s, const QString& client, const QDate& to);
 
 }  // namespace velto::accounts

@@ -58,11 +58,11 @@ TEST_F(ClientLedgerTest, OpeningLinesAndBoxesAsEachChoiceSays) {
          -400,
          -440,
          {"DLYMTM050424*"}},
-        {"real date basis: only realised lines, the receipt once, as a line",
+        {"real date basis: the receipt once, as a line; unrealised lines by their posting date",
          [](ClientLedgerRequest& r) { r.realDate = true; },
-         0,
-         100,
-         {"BRV1*"}},
+         -500,
+         -427.5,
+         {"BRV1*", "DLYMTM050424*", "OPTMTM0704"}},
         {"no opening, with the unreleased voucher",
          [](ClientLedgerRequest& r) {
              r.ignoreOpening = true;

@@ -103,5 +103,43 @@ TEST_F(FinLedgerFilesTest, OneFilePerClientWithRowsAndMailsThatReachTheServer) {
     EXPECT_EQ(inbox[0]["attachments"].toArray().first()["name"].toString(), "Fin_C1_30042024.pdf");
 }
 
+// Every account carries an opening row, a dormant one's at 0: the runs go by
+// the lines of the period, and PDF files only to clients with an address.
+TEST_F(FinLedgerFilesTest, DormantAccountsGetNothingAndPdfFilesNeedAnAddress) {
+    account("C4", "CLIENT C4", "Sundry Debtors/Creditors", "Sundry Debtors/Creditors");
+    for (const char* code : {"C1", "C2", "C3", "C4"})
+        opening(code, "NSE", 0);
+    db().execute(QStringLiteral("UPDATE %1 SET EMAILNO = 'c4@client.test' WHERE PAR_CODE = 'C4'")
+                     .arg(table(tables::CUPARTYMST)));
+    post({2024, 4, 3}, {line("C3", "NSE", 5, 0), line("BANK", "NSE", 0, 5)});
+    selection.ignoreOpening = false;
+    struct Case {
+        bool pdf;
+        QStringList files;
+    };
+    const QList<Case> cases{
+        {false,
+         {"30042024/Finlgr_30042024_C1.txt", "30042024/Finlgr_30042024_C2.txt", "30042024/Finlgr_30042024_C3.txt"}},
+        {true, {"30042024/Fin_C1_30042024.pdf", "30042024/Fin_C2_30042024.pdf"}},
+    };
+    for (const Case& c : cases) {
+        const accounts::FinLedgerFileOptions options{folder.path(), folder.path(), c.pdf, false, false};
+        QStringList expected;
+        for (const QString& file : c.files)
+            expected << folder.filePath(file);
+        EXPECT_EQ(accounts::exportFinancialLedgerFiles(session, selection, options).written, expected) << c.pdf;
+    }
+
+    SmtpPeer server(SmtpPeer::Mode::StartTls);
+    const auto mailed = accounts::mailFinancialLedgers(session, selection, {folder.path(), folder.path(), true},
+                                                       server.account(mail::Security::StartTls));
+    EXPECT_EQ(mailed.written.size(), 2);
+    EXPECT_TRUE(mailed.notDone.isEmpty());
+    QStringList to;
+    for (const auto& mail : server.received())
+        to << mail["to"].toString();
+    EXPECT_FALSE(to.join(' ').contains("c4@client.test")) << to.join(' ').toStdString();
+}
+
 }  // namespace
 }  // namespace velto::test

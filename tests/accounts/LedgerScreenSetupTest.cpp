@@ -71,12 +71,16 @@ TEST_F(LedgerScreenSetupTest, SecurityValueOfNetHoldingsAtTheirPricesAndHaircuts
             {{"CLIENTCD", "C1"}, {"SCRIPCD", scrip}, {"DQTYCREDIT", credit}, {"DQTYDEBIT", debit}, {"TRXDATE", day}});
     const QDate to(2024, 3, 31);
     session.vars.compPrefix = "ABC";
-    // Every price row of a scrip takes part (the price imports keep one a
-    // scrip): 8 × (100 + 110 + 999) × 0.8, the second scrip at no haircut.
-    EXPECT_NEAR(accounts::securityValue(session, "C1", to), 640 + 704 + 6393.6 + 150, 1e-6);
+    // Every price row of a scrip takes part: S1's three would count its
+    // holding three times, so the value is refused by name.
+    const auto twice = accounts::securityValue(session, "C1", to);
+    EXPECT_EQ(twice.refusals, QStringList{"Scrip S1 has 3 prices in SECURITYVALUEPRICE"});
     session.vars.compPrefix = "KWO";
-    EXPECT_DOUBLE_EQ(accounts::securityValue(session, "C1", to), 704 + 150);  // the prices of 10-03-2024 only
-    EXPECT_DOUBLE_EQ(accounts::securityValue(session, "C2", to), 0);
+    // The prices of 10-03-2024 only, one a scrip: 8 × 110 × 0.8, the second scrip at no haircut.
+    const auto dated = accounts::securityValue(session, "C1", to);
+    EXPECT_TRUE(dated.refusals.isEmpty());
+    EXPECT_DOUBLE_EQ(dated.value, 704 + 150);
+    EXPECT_DOUBLE_EQ(accounts::securityValue(session, "C2", to).value, 0);
 
     ScreenRegistry windows;
     session.currentExchange = "BSE";
@@ -89,7 +93,15 @@ TEST_F(LedgerScreenSetupTest, SecurityValueOfNetHoldingsAtTheirPricesAndHaircuts
     ledger.Text12->setText("31-03-2024");
     ledger.Check6->setChecked(true);
     ASSERT_TRUE(ledger.Command2_Click());
-    EXPECT_EQ(ledger.Text18->text(), "7887.6");
+    EXPECT_EQ(ledger.Text18->text(), "");
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.last().title, "Validate");
+    EXPECT_EQ(dialogs.last().text, "Scrip S1 has 3 prices in SECURITYVALUEPRICE");
+
+    db().execute(QStringLiteral("DELETE FROM %1 WHERE SCRIPCD = 'S1' AND CLOSPRICE <> 110")
+                     .arg(table(tables::SECURITYVALUEPRICE)));
+    ASSERT_TRUE(ledger.Command2_Click());
+    EXPECT_EQ(ledger.Text18->text(), "854");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "LedgerBook.h"
+#include "OpenedFiles.h"
 #include "TestFiles.h"
 #include "accounts/screens/AttachLedgerScreens.h"
 #include "accounts/screens/BalsheetFrm.h"
@@ -14,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -184,12 +187,15 @@ TEST_F(LedgerScreensTest, ExportsWriteTheShownAccountsLedger) {
     post({2024, 4, 5}, {line("C1", "NSE", 0, 120.5, "BRV1", "Cheque Recd", "V"), line("BANK", "NSE", 120.5, 0)});
     QTemporaryDir folder;
     session.applicationFolder = folder.path();
+    OpenedFiles opened;
     accounts::ClFinLed_New ledger(session, windows);
     ledger.take({{"Text1", "C1"}, {"show", true}});
     EXPECT_EQ(ledger.Text15->text(), "-379.50");
     ledger.Text1->setText("C2");  // typed after Show: the exports keep to the account shown
     ledger.Text1->setText("C1");
-    ledger.Text13->setText(folder.filePath("ledger.txt"));
+    dialogs.files.push_back(folder.filePath("ledger.txt"));
+    ledger.Command7->click();
+    EXPECT_EQ(ledger.Text13->text(), folder.filePath("ledger.txt")) << "the file chosen on \"Save to File\"";
     ledger.Command6->click();
     expectLast("Message", "Financial Ledger Exported Successfully!");
     QFile text(folder.filePath("ledger.txt"));
@@ -199,6 +205,7 @@ TEST_F(LedgerScreensTest, ExportsWriteTheShownAccountsLedger) {
     ledger.Picture1->click();
     const QString sheet = folder.filePath("C1_FinLedger.xlsx");
     expectLast("Message", ("File Export to " + sheet).toUtf8().constData());
+    EXPECT_EQ(opened.paths, QStringList{sheet}) << "the spreadsheet opens once written";
     const auto cells = QJsonDocument::fromJson(python(R"(
 import json, sys, openpyxl
 sheet = openpyxl.load_workbook(open(sys.argv[1], "rb")).worksheets[0]
@@ -219,6 +226,47 @@ print(json.dumps(cells))
     EXPECT_EQ(cell("F5", 0).toString(), "500");
     EXPECT_EQ(cell("H6", 0).toString(), "-379.5");
     EXPECT_EQ(cell("H6", 1).toString(), "0.00");
+}
+
+TEST_F(LedgerScreensTest, RefreshKeepsTheChoicesForTheNextClientAndClearsWhatWasShownOfTheLast) {
+    account("C1", "CLIENT ONE", "Sundry Debtors/Creditors", "Sundry Debtors/Creditors");
+    account("BANK", "BANK", "Current Assets", "Bank Accounts");
+    opening("C1", "NSE", -500);
+    post({2024, 4, 5}, {line("C1", "NSE", 40, 0, "DLYMTM050424", "MTM"), line("BANK", "NSE", 0, 40)});
+    accounts::ClFinLed_New ledger(session, windows);
+    ledger.Combo2->setCurrentText("Daily MTM Bills");
+    ledger.Text14->setText("MT");
+    ledger.Check5->setChecked(true);
+    ledger.take({{"Text1", "C1"}, {"show", true}});
+    ASSERT_EQ(ledger.Text15->text(), "-540.00");
+    ASSERT_EQ(ledger.Grid1->text(1, 3), "DLYMTM050424");
+    ledger.Combo1->setCurrentText("NSE");
+    ledger.Combo3->setCurrentText("Bill No");
+
+    ledger.Command3->click();
+    EXPECT_EQ(ledger.Combo2->currentText(), "Daily MTM Bills");
+    EXPECT_EQ(ledger.Text14->text(), "MT");
+    EXPECT_TRUE(ledger.Check5->isChecked());
+    EXPECT_EQ(ledger.Combo1->currentText(), "All");
+    EXPECT_EQ(ledger.Combo3->currentText(), "Date");
+    for (QLineEdit* box : {ledger.Text1, ledger.Text2, ledger.Text3, ledger.Text4, ledger.Text5, ledger.Text6,
+                           ledger.Text7, ledger.Text15, ledger.Text8, ledger.Text9, ledger.Text10})
+        EXPECT_TRUE(box->text().isEmpty()) << box->text().toStdString();
+    EXPECT_TRUE(ledger.Label21->text().isEmpty());
+    EXPECT_TRUE(ledger.Grid1->text(1, 3).isEmpty());
+    EXPECT_FALSE(ledger.Command2_Click());
+    expectLast("Validate", "Client Code is Missing!");
+
+    // The window's own menu, each item with its key.
+    const auto* bar = ledger.findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->actions()[0]->text(), "&Options");
+    QStringList items;
+    for (const QAction* a : bar->actions()[0]->menu()->actions())
+        items << a->text() + (a->shortcut().isEmpty() ? QString() : " " + a->shortcut().toString());
+    EXPECT_EQ(items, QStringList({"Client Help F3", "Show F8", "Refresh F2", "Export F7", "Print F12", "Exit",
+                                  "Export To Excel"}));
 }
 
 }  // namespace

@@ -1,27 +1,14 @@
+#include "OpenedFiles.h"
 #include "ParameterFixture.h"
 #include "TestFiles.h"
 #include "masters/GstStateSetup.h"
 
-#include <QDesktopServices>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QUrl>
 
 using namespace velto;
 
 namespace {
-
-// Takes the desktop's opening of files, so that a test sees what would open.
-class OpenedFiles : public QObject {
-    Q_OBJECT
-public:
-    OpenedFiles() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList paths;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { paths << url.toLocalFile(); }
-};
 
 class SetupGstStatesTest : public test::ParameterFixture {
 protected:
@@ -42,13 +29,14 @@ protected:
                      {QString::fromLatin1(code), QString::fromLatin1(name), pin, gstCode});
     }
     QString gstCode(const char* client) {
-        return db().scalar(QStringLiteral("SELECT GSTSTATECODE FROM %1 WHERE PAR_CODE = ?").arg(table("CUPARTYMST")),
-                           {QString::fromLatin1(client)})
+        return db()
+            .scalar(QStringLiteral("SELECT GSTSTATECODE FROM %1 WHERE PAR_CODE = ?").arg(table("CUPARTYMST")),
+                    {QString::fromLatin1(client)})
             .toString();
     }
 
     QTemporaryDir folder;
-    OpenedFiles opened;
+    test::OpenedFiles opened;
 };
 
 TEST_F(SetupGstStatesTest, RefusedWhileAMasterIsMissingOrEmpty) {
@@ -109,9 +97,9 @@ TEST_F(SetupGstStatesTest, FillsTheStatesCodesClientsByPinCodeAndListsTheRest) {
     EXPECT_FALSE(codes.contains(QStringLiteral("28")));
     EXPECT_EQ(codes.first(), QStringLiteral("01"));
     EXPECT_EQ(codes.last(), QStringLiteral("37"));
-    EXPECT_EQ(unionTerritories, (QStringList{QStringLiteral("04"), QStringLiteral("07"), QStringLiteral("25"),
-                                             QStringLiteral("26"), QStringLiteral("31"), QStringLiteral("34"),
-                                             QStringLiteral("35")}));
+    EXPECT_EQ(unionTerritories,
+              (QStringList{QStringLiteral("04"), QStringLiteral("07"), QStringLiteral("25"), QStringLiteral("26"),
+                           QStringLiteral("31"), QStringLiteral("34"), QStringLiteral("35")}));
 
     EXPECT_EQ(gstCode("C1"), QStringLiteral("27"));
     EXPECT_EQ(gstCode("C2"), QStringLiteral("36")) << "TELA... read as TELANGANA";
@@ -134,5 +122,3 @@ TEST_F(SetupGstStatesTest, FillsTheStatesCodesClientsByPinCodeAndListsTheRest) {
 }
 
 }  // namespace
-
-#include "SetupGstStatesTest.moc"

@@ -12,6 +12,7 @@
 #include "common/screens/clienthelp.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
+#include "platform/process/Process.h"
 #include "platform/reports/ReportSite.h"
 
 #include <QCheckBox>
@@ -23,6 +24,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -89,6 +92,8 @@ ClFinLed_New::ClFinLed_New(Session& session, ScreenRegistry& windows, QWidget* p
     Picture1 = ui::button(QStringLiteral("Export To Excel"), this);
     Check4 = new QCheckBox(QStringLiteral("Export In PDF"), this);
     Text13 = new QLineEdit(this);
+    Command7 = ui::button(QStringLiteral("..."), this);
+    Command7->setToolTip(QStringLiteral("Save to File"));
     Grid1 = new grid::Grid(this);
     Grid1->setCols(10);
     Grid1->setRows(10);
@@ -114,12 +119,8 @@ ClFinLed_New::ClFinLed_New(Session& session, ScreenRegistry& windows, QWidget* p
     connect(Command5, &QPushButton::clicked, this, &QWidget::close);
     connect(Command4, &QPushButton::clicked, this, &ClFinLed_New::Command4_Click);
     connect(Command6, &QPushButton::clicked, this, &ClFinLed_New::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &ClFinLed_New::Command7_Click);
     connect(Picture1, &QPushButton::clicked, this, &ClFinLed_New::Picture1_Click);
-    connect(new QShortcut(Qt::Key_F12, this), &QShortcut::activated, this, &ClFinLed_New::Command4_Click);
-    connect(new QShortcut(Qt::Key_F7, this), &QShortcut::activated, this, &ClFinLed_New::Command6_Click);
-    connect(new QShortcut(Qt::Key_F3, this), &QShortcut::activated, this, &ClFinLed_New::Command1_Click);
-    connect(new QShortcut(Qt::Key_F8, this), &QShortcut::activated, this, [this] { Command2_Click(); });
-    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this, &ClFinLed_New::Command3_Click);
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
     connect(Grid1, &grid::Grid::cellDoubleClicked, this, &ClFinLed_New::Grid1_DblClick);
     connect(Grid1, &grid::Grid::mouseMoved, this,
@@ -182,6 +183,7 @@ ClFinLed_New::ClFinLed_New(Session& session, ScreenRegistry& windows, QWidget* p
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Check4);
     buttons->addWidget(Text13);
+    buttons->addWidget(Command7);
     for (QPushButton* b : {Command2, Command3, Command6, Command4, Picture1, Command5})
         buttons->addWidget(b);
     auto* middle = new QHBoxLayout;
@@ -193,21 +195,43 @@ ClFinLed_New::ClFinLed_New(Session& session, ScreenRegistry& windows, QWidget* p
     layout->addLayout(middle, 1);
     layout->addLayout(totals);
     layout->addLayout(buttons);
+    buildMenu();
     resize(1100, 600);
 
     ui::guard([&] {
         FillExchangeCombo(session_, Combo1);
         Combo1->addItem(QStringLiteral("All"));
-        Combo1->setCurrentText(QStringLiteral("All"));
     });
+    loadSetUp();
+}
+
+void ClFinLed_New::buildMenu() {
+    auto* bar = new QMenuBar(this);
+    layout()->setMenuBar(bar);
+    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    options->addAction(QStringLiteral("Client Help"), QKeySequence(Qt::Key_F3), this, &ClFinLed_New::Command1_Click);
+    options->addAction(QStringLiteral("Show"), QKeySequence(Qt::Key_F8), this, [this] { Command2_Click(); });
+    options->addAction(QStringLiteral("Refresh"), QKeySequence(Qt::Key_F2), this, &ClFinLed_New::Command3_Click);
+    options->addAction(QStringLiteral("Export"), QKeySequence(Qt::Key_F7), this, &ClFinLed_New::Command6_Click);
+    options->addAction(QStringLiteral("Print"), QKeySequence(Qt::Key_F12), this, &ClFinLed_New::Command4_Click);
+    options->addAction(QStringLiteral("Exit"), this, &QWidget::close);
+    options->addAction(QStringLiteral("Export To Excel"), this, &ClFinLed_New::Picture1_Click);
+}
+
+void ClFinLed_New::clearLedgerGrid(int rows) {
+    Grid1->setRows(rows);
+    for (int row = 1; row < rows; ++row)
+        for (int c = 1; c <= 9; ++c)
+            Grid1->setText(row, c, {});
+    lines_.clear();
+}
+
+void ClFinLed_New::loadSetUp() {
+    Combo1->setCurrentText(QStringLiteral("All"));
     Combo3->setCurrentText(QStringLiteral("Date"));
     Text13->setText(QDir(session_.applicationFolder).filePath(QStringLiteral("report.txt")));
     Text11->setText(session_.vars.finYrFrom.toString(kDate));
     Text12->setText(session_.vars.finYrTo.toString(kDate));
-    loadSetUp();
-}
-
-void ClFinLed_New::loadSetUp() {
     ui::guard([&] {
         const LedgerScreenSetup setup = ledgerScreenSetup(session_, session_.currentExchange);
         if (setup.includeSibling)
@@ -292,33 +316,31 @@ bool ClFinLed_New::Command2_Click() {
     }
     ShowFin();
     if (Check6->isChecked())
-        ui::guard(
-            [&] { Text18->setText(QString::number(securityValue(session_, Text1->text().trimmed(), to), 'g', 15)); });
+        ui::guard([&] {
+            const SecurityValue held = securityValue(session_, Text1->text().trimmed(), to);
+            // A value that counts a scrip once per price is not shown at all.
+            Text18->setText(held.refusals.isEmpty() ? QString::number(held.value, 'g', 15) : QString());
+            if (!held.refusals.isEmpty())
+                ui::inform(QStringLiteral("Validate"), held.refusals.join(QLatin1Char('\n')), this);
+        });
     return true;
 }
 
+// The search text, the entry kind and the check boxes stay for the next
+// client; what was shown of the last one goes.
 void ClFinLed_New::Command3_Click() {
     loadSetUp();
-    Text1->clear();
-    Text2->clear();
-    Text14->clear();
-    Combo2->setCurrentIndex(-1);
-    Grid1->setRows(10);
-    for (int row = 1; row < 10; ++row)
-        for (int c = 1; c <= 9; ++c)
-            Grid1->setText(row, c, {});
-    lines_.clear();
+    clearLedgerGrid(10);
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text15, Text8, Text9, Text10})
+        box->clear();
+    Label21->clear();
 }
 
 void ClFinLed_New::ShowFin() {
     ui::guard([&] {
         const ClientLedgerRequest r = request();
-        lines_.clear();
         Grid1->setRedraw(false);
-        Grid1->setRows(10);
-        for (int row = 1; row < 10; ++row)
-            for (int c = 1; c <= 9; ++c)
-                Grid1->setText(row, c, {});
+        clearLedgerGrid(10);
         QList<QStringList> texts;
         const auto sum = showClientLedger(session_, r, [&](const ClientLedgerLine& l) {
             lines_.push_back(l);
@@ -431,6 +453,13 @@ void ClFinLed_New::Command6_Click() {
     ui::inform(QStringLiteral("Message"), QStringLiteral("Financial Ledger Exported Successfully!"), this);
 }
 
+void ClFinLed_New::Command7_Click() {
+    const QString file = ui::dialogs().saveFile(QStringLiteral("Save to File"), Text13->text(),
+                                                QStringLiteral("Text Files (*.txt);;All Files (*)"), this);
+    if (!file.isEmpty())
+        Text13->setText(file);
+}
+
 void ClFinLed_New::Picture1_Click() {
     if (shownClient_.isEmpty())
         return;
@@ -452,6 +481,7 @@ void ClFinLed_New::Picture1_Click() {
         return;
     }
     ui::inform(QStringLiteral("Message"), QStringLiteral("File Export to ") + file, this);
+    process::OpenAndExporeFile(file);
 }
 
 }  // namespace velto::accounts

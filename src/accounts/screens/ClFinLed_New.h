@@ -47,6 +47,7 @@ public:
     QPushButton *Command4, *Command6, *Picture1;  // "&Print(F12)", "Export(F7)", "Export To Excel"
     QCheckBox* Check4;                            // "Export In PDF"
     QLineEdit* Text13;                            // "Export File"
+    QPushButton* Command7;                        // chooses the export file ("Save to File")
     grid::Grid* Grid1;
 
     // Takes an account and a period from an opener and shows them.
@@ -58,14 +59,18 @@ public:
     void Grid1_DblClick(int row, int col);
     void Command4_Click();  // Print: the text of the current selection, to the site's print command
     void Command6_Click();  // Export: text, or PDF with "Export In PDF"
-    void Picture1_Click();  // the spreadsheet of the account last shown
+    void Command7_Click();
+    void Picture1_Click();  // the spreadsheet of the account last shown, then opened
 
     // The request Show builds from the boxes.
     ClientLedgerRequest request() const;
 
 private:
-    // The company's switches and financial year, when the window opens and on Refresh.
+    // The load defaults and the company's switches and financial year, when
+    // the window opens and on Refresh.
     void loadSetUp();
+    void buildMenu();
+    void clearLedgerGrid(int rows);
     void hover(int row);
     Session& session_;
     ScreenRegistry& windows_;
