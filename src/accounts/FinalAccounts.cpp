@@ -133,10 +133,14 @@ report::RowSource balanceSheetRows(const Session& s, const QString& exchange, co
                                  BalanceOptions o;
                                  o.to = asOn;
                                  o.exchange = exchange;
-                                 o.masterOnly = true;
                                  std::map<std::tuple<QString, QString, QString>, Paise> rows;
+                                 // A posted account the master lacks is listed by its code in a
+                                 // group of its own rather than dropped from the sheet.
                                  Balances(s, o).forEach([&](const AccountBalance& b) {
-                                     rows[{b.mainGroup, b.subGroup, b.name}] += b.balance();
+                                     if (b.inMaster)
+                                         rows[{b.mainGroup, b.subGroup, b.name}] += b.balance();
+                                     else
+                                         rows[{QString::fromLatin1(kNotInMaster), QString(), b.code}] += b.balance();
                                  });
                                  for (const auto& [key, balance] : rows)
                                      sink({std::get<0>(key), std::get<1>(key), std::get<2>(key), balance.amount()});

@@ -54,7 +54,9 @@ GroupDetail subGroupsOf(const Session& s, const Period& period, const QString& m
 GroupDetail accountsOf(const Session& s, const Period& period, const QString& subGroup, const QString& mainGroup = {});
 
 // Balance sheet statement: GROUPCODE, GROUPLEVEL1, PAR_NAME, BALANCE of one
-// exchange as on a date, by group, sub-group and name.
+// exchange as on a date, by group, sub-group and name; accounts posted to
+// but missing from the master under the group "Not in Account Master", by code.
+inline constexpr const char* kNotInMaster = "Not in Account Master";
 report::RowSource balanceSheetRows(const Session& s, const QString& exchange, const QDate& asOn);
 
 // Profit and loss statement: MAINHEAD, AC_NAME, BAL of the Revenue and

@@ -1,7 +1,9 @@
 #include "CompanyMasters.h"
 
+#include "ChargeMasters.h"
 #include "DemoDay.h"
 #include "Rows.h"
+#include "accounts/MainGroups.h"
 #include "common/Session.h"
 #include "platform/db/Connection.h"
 #include "schema/Tables.h"
@@ -35,8 +37,6 @@ void parameters(Session& s) {
                                   "WHERE EXCHANGE = 'NSE'")
                        .arg(s.table(tables::CUPARA)),
                    {DemoDay::kOptionMtmAccount});
-    insertRow(s, tables::CUPARTYMST, {"PAR_CODE", "PAR_NAME"},
-              {QStringLiteral("BROKERAGE"), QStringLiteral("Brokerage earned")});
 }
 
 void branches(Session& s) {
@@ -68,6 +68,34 @@ void branches(Session& s) {
     }
 }
 
+// Every account the day's postings use, in the groups of the balance sheet
+// and the profit and loss: an account posted to without a row here drops out
+// of both.
+void accountHeads(Session& s) {
+    const struct {
+        QString code;
+        const char *name, *group, *subGroup;
+    } heads[] = {
+        {DemoDay::kProCode, "Own account PRO01", accounts::kClientsGroup, accounts::kClientsGroup},
+        {DemoDay::kBroker, "Own account BROKER", accounts::kClientsGroup, accounts::kClientsGroup},
+        {DemoDay::kMarginControl, "Margin control account", "Current Liabilities", "Margins"},
+        {DemoDay::kOptionMtmAccount, "Option MTM control", "Current Liabilities", "Clearing"},
+        {QStringLiteral("HDFCCLG"), "HDFC Bank clearing account", "Current Assets", "Bank Accounts"},
+        {QStringLiteral("BROKERAGE"), "Brokerage income", "Revenue", "Brokerage"},
+        {kMinimumBrokerageAccount, "Minimum brokerage", "Revenue", "Brokerage"},
+        {QStringLiteral("STAXPAY"), "Service tax payable", "Current Liabilities", "Duties and Taxes"},
+        {QStringLiteral("STAMPDUTY"), "Stamp duty payable", "Current Liabilities", "Duties and Taxes"},
+        {QStringLiteral("TRXNCHG"), "Transaction charges payable", "Current Liabilities", "Exchange Charges"},
+        {QStringLiteral("TAX1CHG"), "Tax 1 payable", "Current Liabilities", "Exchange Charges"},
+        {QStringLiteral("TAX2CHG"), "Tax 2 payable", "Current Liabilities", "Exchange Charges"},
+        {QStringLiteral("TAX3CHG"), "Tax 3 payable", "Current Liabilities", "Exchange Charges"},
+        {QStringLiteral("TAX4CHG"), "Tax 4 payable", "Current Liabilities", "Exchange Charges"},
+    };
+    for (const auto& h : heads)
+        insertRow(s, tables::CUPARTYMST, {"PAR_CODE", "PAR_NAME", "GROUPCODE", "GROUPLEVEL1"},
+                  {h.code, QString::fromLatin1(h.name), QString::fromLatin1(h.group), QString::fromLatin1(h.subGroup)});
+}
+
 void banks(Session& s) {
     const char* const rows[][4] = {{"HDFC", "HDFC Bank Ltd", "400240002", "HDFC0000060"},
                                    {"SBI", "State Bank of India", "560002003", "SBIN0000813"},
@@ -82,6 +110,7 @@ void banks(Session& s) {
 
 void seedMasters(Session& s, const DemoDay& day) {
     parameters(s);
+    accountHeads(s);
     branches(s);
     banks(s);
     // The firm's biggest accounts, followed together.

@@ -3,6 +3,7 @@
 #include "ChargeMasters.h"
 #include "CompanyMasters.h"
 #include "Rows.h"
+#include "accounts/MainGroups.h"
 #include "common/Session.h"
 #include "platform/db/Connection.h"
 #include "schema/Tables.h"
@@ -37,15 +38,49 @@ void open(Session& s, const DemoClient& c) {
                           : c.branch == QLatin1String("CHD") ? QStringLiteral("04")
                                                              : QStringLiteral("27");
     const QString number = c.code.right(4);
+    const QString clientGroup = QString::fromLatin1(accounts::kClientsGroup);
     insertRow(s, tables::CUPARTYMST,
-              {"PAR_CODE", "PAR_NAME", "PAR_ADD1", "PAR_ADD2", "CITY", "STATECODE", "PINCODE", "ITAXNO", "EMAILNO",
-               "MOBILENOS", "BRANCHIND", "BRANCHIND_SUB", "INTRODATE", "BANKNAME1", "BANKACNO1", "CATG",
-               "INTERNET_INTRODATE_FO", "GSTSTATECODE", "TOT_APPLIED"},
-              {c.code, c.name, number + QStringLiteral(" Lake View Apartments"), QStringLiteral("Station Road"), city,
-               state, QStringLiteral("4000") + number.right(2), c.pan, c.code.toLower() + QStringLiteral("@example.in"),
-               QStringLiteral("98200") + number + QStringLiteral("1"), c.branch, c.subBranch, kOpened, c.bank,
-               QStringLiteral("00012") + number + QStringLiteral("0001"), QStringLiteral("CL"),
-               c.scheme.isEmpty() ? QVariant() : QVariant(kOpened), orNull(c.gstState),
+              {"PAR_CODE",
+               "PAR_NAME",
+               "GROUPCODE",
+               "GROUPLEVEL1",
+               "PAR_ADD1",
+               "PAR_ADD2",
+               "CITY",
+               "STATECODE",
+               "PINCODE",
+               "ITAXNO",
+               "EMAILNO",
+               "MOBILENOS",
+               "BRANCHIND",
+               "BRANCHIND_SUB",
+               "INTRODATE",
+               "BANKNAME1",
+               "BANKACNO1",
+               "CATG",
+               "INTERNET_INTRODATE_FO",
+               "GSTSTATECODE",
+               "TOT_APPLIED"},
+              {c.code,
+               c.name,
+               clientGroup,
+               clientGroup,
+               number + QStringLiteral(" Lake View Apartments"),
+               QStringLiteral("Station Road"),
+               city,
+               state,
+               QStringLiteral("4000") + number.right(2),
+               c.pan,
+               c.code.toLower() + QStringLiteral("@example.in"),
+               QStringLiteral("98200") + number + QStringLiteral("1"),
+               c.branch,
+               c.subBranch,
+               kOpened,
+               c.bank,
+               QStringLiteral("00012") + number + QStringLiteral("0001"),
+               QStringLiteral("CL"),
+               c.scheme.isEmpty() ? QVariant() : QVariant(kOpened),
+               orNull(c.gstState),
                c.minimumBrokerage ? QVariant(QStringLiteral("Y")) : QVariant()});
     if (c.settingsRow)
         insertRow(s, tables::CUPARTYMST_FIXES,
@@ -67,16 +102,10 @@ void open(Session& s, const DemoClient& c) {
 
 void seedCompany(Session& s, const DemoDay& day) {
     db::Transaction work(s.db());
-    for (const QString& own : {DemoDay::kProCode, DemoDay::kBroker})
-        insertRow(s, tables::CUPARTYMST, {"PAR_CODE", "PAR_NAME"}, {own, QStringLiteral("Own account ") + own});
-    insertRow(s, tables::CUPARTYMST, {"PAR_CODE", "PAR_NAME"},
-              {DemoDay::kMarginControl, QStringLiteral("Margin control account")});
     // Each client's margin with a control line of its own.
     s.db().execute(QStringLiteral("UPDATE %1 SET CODLYMARGINCONTROL = ?, REVMARGSINGLE = 'N' WHERE EXCHANGE = 'NSE'")
                        .arg(s.table(tables::CUPARA)),
                    {DemoDay::kMarginControl});
-    insertRow(s, tables::CUPARTYMST, {"PAR_CODE", "PAR_NAME"},
-              {DemoDay::kOptionMtmAccount, QStringLiteral("Option MTM control")});
     seedMasters(s, day);
     seedChargeMasters(s, day.day());
     for (const DemoClient& c : day.clients())

@@ -30,6 +30,17 @@ TEST_F(FinalAccountsTest, TheGridSplitsClientsBySignAndShowsWhatCountsNowhereAsA
     EXPECT_EQ(grid.liabilities, Paise::fromAmount(1240));
     EXPECT_EQ(grid.assets, Paise::fromAmount(100));
     EXPECT_EQ(grid.difference, Paise::fromAmount(1140));  // the bank group and the code missing from the master
+    // The statement lists by the master: the code it lacks comes in a group
+    // of its own, so that the exchange's statement still nets to nothing.
+    QStringList missing;
+    Paise statement;
+    accounts::balanceSheetRows(session, "BSE", QDate(2025, 3, 31)).open([&](const QVariantList& row) {
+        statement += Paise::fromAmount(row[3].toDouble());
+        if (row[0].toString() == accounts::kNotInMaster)
+            missing << QStringLiteral("%1|%2|%3").arg(row[1].toString(), row[2].toString()).arg(row[3].toDouble());
+    });
+    EXPECT_EQ(missing, QStringList{"|NOMASTER|-200"});
+    EXPECT_EQ(statement, Paise{});
     // A range starting after the posting shows nothing.
     EXPECT_EQ(accounts::balanceSheetGrid(session, {QDate(2024, 6, 1), QDate(2025, 3, 31)}).liabilities, Paise{});
 
