@@ -112,20 +112,27 @@ ReaderResult NseSpeedyImport::run(ImportContext& context) {
         context.caption(QStringLiteral("Checking Duplicated Trades"));
     StagingPolicy policy = layout.policy;
     policy.filterExchange = p.exchange;
-    QStringList columns;
-    for (const loader::ControlColumn& column : control->columns)
-        columns << column.name;
-    const auto convert = [&](const BulkLoadSequence::LoadedRow& row) {
-        QStringList fields;
-        for (const QString& column : columns)
-            fields << row.value(column);
-        using Trade = files::Parsed<std::optional<StagedTrade>>;
-        const Trade trade = LineTradeFrame::readLine(layout, fields, p.exchange, p.tradeDate);
-        if (!trade || !trade->has_value())
-            return trade;
-        StagedTrade staged = **trade;
-        staged.reverseCode = p.brokerCode;
-        return Trade(std::optional<StagedTrade>(std::move(staged)));
+    // The loader has taken every record; the trades are the file's lines
+    // read again by the line rule, straight from the file: reading the
+    // loaded rows back through the database would cost as much again.
+    const auto fill = [&](StagingWriter& writer) {
+        files::LineReader lines(p.path);
+        files::Line line;
+        if (!lines.next(line))
+            return;
+        readTradeLines(
+            lines, line, layout.fieldsRead,
+            [&](const QStringList& fields) {
+                using Trade = files::Parsed<std::optional<StagedTrade>>;
+                const Trade trade = LineTradeFrame::readLine(layout, fields, p.exchange, p.tradeDate);
+                if (!trade || !trade->has_value())
+                    return trade;
+                StagedTrade staged = **trade;
+                staged.reverseCode = p.brokerCode;
+                return Trade(std::optional<StagedTrade>(std::move(staged)));
+            },
+            writer, result.badLines,
+            [&](QStringList& fields, QStringView text) { return LineTradeFrame::splitLine(layout, fields, text); });
     };
     const auto reverseCodes = [&] {
         if (!context.variants.reverseByClientCode)
@@ -136,9 +143,7 @@ ReaderResult NseSpeedyImport::run(ImportContext& context) {
                       .arg(scope.sql(s), s.table(tables::CUBRANCHFILE), scope.where()),
                   joined({{p.exchange}, scope.params()}));
     };
-    sequence_->finishWhole(
-        policy, result, [&](StagingWriter& writer) { sequence_->stageLoadedRows(writer, columns, convert, result); },
-        reverseCodes);
+    sequence_->finishWhole(policy, result, fill, reverseCodes);
     return result;
 }
 
