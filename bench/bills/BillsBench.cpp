@@ -1,5 +1,5 @@
-// The day's bills, set-based with every step on, beside one plain aggregate
-// (the turnover summed by client) over the same trades: a generated NSE day
+// The day's bills, set-based with every step on, beside one plain grouped
+// INSERT ... SELECT (a row per client and contract) over the same trades: a generated NSE day
 // of futures, expiring futures and options for 10,000 clients.
 //
 //   bench_bills [trades]      by default 1,000,000 trades; on SQLite, and on
@@ -11,9 +11,10 @@
 //                             one run; prints a line per figure (name,
 //                             seconds, statements): each step of the run
 //                             summed over the bill types, each bill type,
-//                             the whole day, the plain aggregate, the peak KiB.
+//                             the whole day, the plain grouped insert, the peak KiB.
 
 #include "EmptyCompany.h"
+#include "PlainPass.h"
 #include "billing/ChargesRun.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
@@ -184,23 +185,9 @@ private:
     bench::EmptyCompany company_;
 };
 
-// The engine's own speed on the same rows: each client's turnover, read forward.
-double plainAggregate(Session& s) {
-    QElapsedTimer timer;
-    timer.start();
-    db::Query q = s.db().query(QStringLiteral("SELECT CLIENTCODE, SUM(ABS(TRN_QTY) * TRADEPRICE * MULTIPLIER) FROM %1 "
-                                              "WHERE TRADE_DATE = ? AND EXCHANGE = ? GROUP BY CLIENTCODE")
-                                   .arg(s.table(tables::CUTRNMAST)),
-                               {kDay, QStringLiteral("NSE")});
-    qint64 clients = 0;
-    while (q.next())
-        ++clients;
-    if (clients != kClients)
-        qFatal("%lld clients summed", static_cast<long long>(clients));
-    return timer.nsecsElapsed() / 1e9;
-}
-
 const QList<BillType> kTypes{BillType::DlyMtm, BillType::DlyExp, BillType::OptDly};
+constexpr const char* kPlainName = "plain grouped insert";
+const QString kPlain = QLatin1String(kPlainName);
 
 // One figure of a run: a step's or a bill type's seconds and statements.
 struct Figure {
@@ -221,7 +208,10 @@ void add(QList<Figure>& figures, const QString& name, double seconds, qint64 sta
 int runOnce(const QString& engine, qint64 trades) {
     BillsCompany company(engine, trades);
     Session& s = company.session();
-    const double aggregate = plainAggregate(s);
+    qint64 written = 0;
+    const double plain = bench::plainGroupedInsert(s, kDay, QStringLiteral("NSE"), &written);
+    if (written < kClients)
+        qFatal("%lld client and contract rows written", static_cast<long long>(written));
     QList<Figure> steps, types;
     const qint64 before = s.db().statementCount();
     QElapsedTimer total;
@@ -245,7 +235,7 @@ int runOnce(const QString& engine, qint64 trades) {
             add(steps, cost.step, cost.seconds, cost.statements);
     }
     add(types, QStringLiteral("the day's bills"), total.nsecsElapsed() / 1e9, s.db().statementCount() - before);
-    add(types, QStringLiteral("plain aggregate"), aggregate, 1);
+    add(types, kPlain, plain, 1);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     add(types, QStringLiteral("peak KiB"), double(usage.ru_maxrss), 0);
@@ -295,14 +285,16 @@ int main(int argc, char** argv) {
         const auto figure = [&](const char* name) {
             return *std::find_if(m.begin(), m.end(), [&](const Figure& f) { return f.name == QLatin1String(name); });
         };
-        const double aggregate = figure("plain aggregate").seconds;
-        std::printf("%s, %lld trades of %d clients; median of three; ratio: seconds over the plain aggregate's\n",
-                    qPrintable(engine), static_cast<long long>(trades), kClients);
+        const double plain = figure(kPlainName).seconds;
+        std::printf(
+            "%s, %lld trades of %d clients; median of three; ratio: seconds over the plain grouped "
+            "insert's\n",
+            qPrintable(engine), static_cast<long long>(trades), kClients);
         std::printf("  %-28s %9s %8s %11s\n", "step", "seconds", "ratio", "statements");
         for (const Figure& f : m) {
             if (f.name == QLatin1String("peak KiB"))
                 continue;
-            std::printf("  %-28s %9.3f %8.1f %11lld\n", qPrintable(f.name), f.seconds, f.seconds / aggregate,
+            std::printf("  %-28s %9.3f %8.1f %11lld\n", qPrintable(f.name), f.seconds, f.seconds / plain,
                         static_cast<long long>(f.statements));
         }
         std::printf("  peak resident memory: %.1f MiB\n\n", figure("peak KiB").seconds / 1024);

@@ -1,6 +1,7 @@
 #include "PostingsDay.h"
 
 #include "BenchRuns.h"
+#include "PlainPass.h"
 #include "masters/ContractName.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
@@ -226,21 +227,6 @@ void PostingsCompany::options(qint64 trades) {
     book.finish();
 }
 
-double PostingsCompany::plainPass() {
-    Session& s = company_.session();
-    db::Connection& c = s.db();
-    c.dialect().createTempTable(c, QStringLiteral("BENCH_PLAIN"),
-                                db::parseColumnList(QStringLiteral("(CLIENTCODE VARCHAR2(10), SYMBOL VARCHAR2(20), "
-                                                                   "V NUMBER(18,4))")));
-    return seconds([&] {
-        db::Transaction work(c);
-        c.execute(QStringLiteral("INSERT INTO BENCH_PLAIN (CLIENTCODE, SYMBOL, V) SELECT CLIENTCODE, SYMBOL, "
-                                 "SUM(TRN_QTY * TRADEPRICE * MULTIPLIER) FROM %1 WHERE TRADE_DATE = ? AND "
-                                 "EXCHANGE = ? GROUP BY CLIENTCODE, SYMBOL, EXPIRYDATE, STRIKEPRICE, OPTIONTYPE")
-                      .arg(s.table(tables::CUTRNMAST)),
-                  {tradeDate(), kNse});
-        work.commit();
-    });
-}
+double PostingsCompany::plainPass() { return plainGroupedInsert(company_.session(), tradeDate(), kNse); }
 
 }  // namespace velto::bench
