@@ -45,7 +45,7 @@ public:
     std::optional<OptionMtmResult> checked();
     bool alreadyPosted();
     bool reversalDateReversed();
-    int deletePosting();
+    int deletePosting(db::Transaction& work);
     int reverse(LedgerJournal& journal);
     int selectClients();
     int post(LedgerJournal& journal, int& stage);
@@ -95,12 +95,12 @@ bool Run::reversalDateReversed() {
                      {r_.reversalDate, r_.exchange});
 }
 
-// The date's client and control lines and the reversal lines it wrote.
-int Run::deletePosting() {
-    return c_.execute(QStringLiteral("DELETE FROM %1 WHERE WDATE = ? AND BILLNO LIKE 'OPTMTM%' AND TRN_TYPE = 'F' "
-                                     "AND TRN_FLAG = 'S' AND EXCHANGE = ?")
-                          .arg(ledger_),
-                      {r_.positionDate, r_.exchange});
+// The date's client and control lines and the reversal lines it wrote,
+// through the door, which takes whole postings only.
+int Run::deletePosting(db::Transaction& work) {
+    return LedgerJournal(s_, work).remove(
+        {QStringLiteral("WDATE = ? AND BILLNO LIKE 'OPTMTM%' AND TRN_TYPE = 'F' AND TRN_FLAG = 'S' AND EXCHANGE = ?"),
+         {r_.positionDate, r_.exchange}});
 }
 
 int Run::reverse(LedgerJournal& journal) {
@@ -216,7 +216,7 @@ OptionMtmResult OptionMtmPosting::run(const OptionMtmRequest& request) {
     try {
         db::Transaction work(s_.db());
         if (request.deleteOnly) {
-            const int rows = run.deletePosting();
+            const int rows = run.deletePosting(work);
             work.commit();
             return done(QStringLiteral("Option MTM Posting Cancelled"), rows);
         }

@@ -139,10 +139,9 @@ public:
                c_.exists(lines + QStringLiteral("VALUE_DATE <> ?"), db::Params{r_.exchange, r_.marginDate});
     }
 
-    void deletePosting() {
-        c_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 AND EXCHANGE = ? AND VALUE_DATE = ?")
-                       .arg(ledger_, customerLines(QString())),
-                   db::Params{r_.exchange, r_.marginDate});
+    BookRows earlierPosting() const {
+        return {QStringLiteral("%1 AND EXCHANGE = ? AND VALUE_DATE = ?").arg(customerLines(QString())),
+                {r_.exchange, r_.marginDate}};
     }
 
     void post(LedgerJournal& journal) {
@@ -334,7 +333,7 @@ MarginPostingResult CustomerMarginPosting::run(const MarginPostingRequest& reque
         return !run->previousDateMissing() || prompts.proceedWithoutPreviousDate() || declined(result);
     };
     steps.prepare = [&] { prepare(s_); };
-    steps.deletePosting = [&] { run->deletePosting(); };
+    steps.earlierPosting = [&] { return run->earlierPosting(); };
     steps.post = [&](LedgerJournal& journal) { run->post(journal); };
     return runMarginPosting(s_, request, prompts, steps);
 }

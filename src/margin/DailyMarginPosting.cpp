@@ -52,7 +52,7 @@ public:
     bool checked(QString& contra);
     // Whether the question of an unposted previous margin date is due.
     bool previousDateMissing();
-    void deletePosting();
+    BookRows earlierPosting() const;
     void post(LedgerJournal& journal, const QString& contra);
 
 private:
@@ -101,9 +101,8 @@ bool Run::previousDateMissing() {
                      joined({r_.marginDate}, run));
 }
 
-void Run::deletePosting() {
-    c_.execute(QStringLiteral("DELETE FROM %1 WHERE VALUE_DATE = ? AND %2").arg(ledger_, runLines(r_)),
-               db::Params{r_.marginDate, r_.exchange, r_.fileType});
+BookRows Run::earlierPosting() const {
+    return {QStringLiteral("VALUE_DATE = ? AND %1").arg(runLines(r_)), {r_.marginDate, r_.exchange, r_.fileType}};
 }
 
 qint64 Run::fillClients(const QString& kind, const QString& source, const QString& amount, const QString& nonZero,
@@ -297,10 +296,10 @@ MarginPostingResult DailyMarginPosting::run(const MarginPostingRequest& request,
                declined(result);
     };
     steps.prepare = [&] { prepare(s_); };
-    steps.deletePosting = [&] {
+    steps.earlierPosting = [&] {
         if (status)
             status(QStringLiteral("Deleting the posting of %1").arg(dmy(request.marginDate)));
-        run.deletePosting();
+        return run.earlierPosting();
     };
     steps.post = [&](LedgerJournal& journal) {
         if (status)

@@ -88,14 +88,14 @@ MarginPostingResult runMarginPosting(const Session& s, const MarginPostingReques
         db::Transaction transaction(s.db());
         if (!lockMarginPosting(s, r.exchange, result))
             return result;
-        steps.deletePosting();
+        LedgerJournal journal(s, transaction);
+        journal.remove(steps.earlierPosting());
         if (r.deleteOnly) {
             transaction.commit();
             result.message = {QStringLiteral("Message"), QStringLiteral("MG13 Posting Cancelled Successfully!"),
                               ui::Icon::Information, ui::Buttons::Ok};
             return ended(result, MarginPostingResult::End::Deleted, Outcome::Done);
         }
-        LedgerJournal journal(s, transaction);
         steps.post(journal);
         journal.close();
         if (!r.batchMode && !prompts.confirm())
@@ -104,6 +104,8 @@ MarginPostingResult runMarginPosting(const Session& s, const MarginPostingReques
         return ended(result, MarginPostingResult::End::Committed, Outcome::Done);
     } catch (const UnbalancedEntry& unbalanced) {
         return failed(QString::fromStdString(unbalanced.what()));
+    } catch (const PartialRemoval& partial) {
+        return failed(QString::fromStdString(partial.what()));
     } catch (const db::DbError& error) {
         return failed(error.text());
     }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "MarginPostingRequest.h"
+#include "common/LedgerPosting.h"
 #include "common/Session.h"
 
 #include <functional>
 
-namespace velto {
-class LedgerJournal;
-}
+namespace velto {}
 
 namespace velto::margin {
 
@@ -38,8 +37,8 @@ struct MarginPostingSteps {
     // The tests and the question before anything is written; false stops
     // the run with what they put into the result.
     std::function<bool(MarginPostingResult&)> before;
-    std::function<void()> prepare;        // work tables, before the transaction
-    std::function<void()> deletePosting;  // the margin date's earlier lines
+    std::function<void()> prepare;             // work tables, before the transaction
+    std::function<BookRows()> earlierPosting;  // the margin date's earlier lines, removed through the door
     std::function<void(LedgerJournal&)> post;
 };
 

@@ -10,3 +10,17 @@ void writes(Session& s) {
                    {exchange});
     s.db().execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = ?").arg(kWork), {exchange});
 }
+
+// The books through a member its constructor names, beside a work table's.
+class Run {
+public:
+    explicit Run(Session& s) : s_(s), ledger_(s.table(tables::PARTYTRN)), work_(kWork) {}
+    void clear() {
+        s_.db().execute(QStringLiteral("DELETE FROM %1 WHERE WDATE = ?").arg(ledger_), {day});
+        s_.db().execute(QStringLiteral("DELETE FROM %1 WHERE WDATE = ?").arg(work_), {day});
+    }
+
+private:
+    Session& s_;
+    const QString ledger_, work_;
+};
