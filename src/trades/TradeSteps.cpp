@@ -18,11 +18,16 @@ QList<schema::Step> declaredSteps() {
         widenColumn(0, QStringLiteral("CUTRNMAST"), QStringLiteral("ORDERNO NUMBER(21)")),
         widenColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("ORDERNO NUMBER(21)")),
         addColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("APFLAG VARCHAR2(1) DEFAULT 'A'")),
-        addColumn(0, QStringLiteral("CUTRNMAST"), QStringLiteral("REF_PRICE NUMBER(14,4)")),
+        // A trade's reference rate as the bank gives it: the yen's rate per
+        // hundred yen taken per yen needs six decimals, which the four of
+        // older versions cut (63.4567 became 0.6346).
+        addColumn(0, QStringLiteral("CUTRNMAST"), QStringLiteral("REF_PRICE NUMBER(16,6)")),
+        widenColumn(0, QStringLiteral("CUTRNMAST"), QStringLiteral("REF_PRICE NUMBER(16,6)")),
         addColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("REF_PRICE NUMBER")),
         // The summary of the trade book takes its trades' reference rates too:
         // the trade confirmation values cross-currency trades through them.
-        addColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("REF_PRICE NUMBER(14,4)")),
+        addColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("REF_PRICE NUMBER(16,6)")),
+        widenColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("REF_PRICE NUMBER(16,6)")),
         addColumn(0, QStringLiteral("CUBRANCHFILE"), QStringLiteral("REMARKS VARCHAR2(20)")),
         // The live feeds' loader tables. The Admin NOTIS file's prices carry
         // four decimals, which the table of older versions cut to two.

@@ -232,7 +232,8 @@ TEST_F(TradeTransferTest, StampsOfTheRowsItBooks) {
     insert(tables::CUPARTYMST, {{"PAR_CODE", "CL003"}, {"BRANCHIND", "BR2"}});
     insert(tables::CUPARTYMST, {{"PAR_CODE", "CL004"}, {"BRANCHIND", "BR9"}});
     insert(tables::BRANCHMST, {{"CODE", "BR2"}});
-    insert(tables::RBIREFRATE, {{"TRDATE", kDay}, {"SYMB", "USDJPY"}, {"REF_RATE", 102.5}});
+    // The yen's rate per yen, as the bank's 63.4567 per hundred yen keeps it.
+    insert(tables::RBIREFRATE, {{"TRDATE", kDay}, {"SYMB", "USDJPY"}, {"REF_RATE", 0.634567}});
     insert(tables::RBIREFRATE, {{"TRDATE", kDay.addDays(-1)}, {"SYMB", "EURUSD"}, {"REF_RATE", 1.3}});
     // A trade of the day booked by another import.
     insert(tables::CUTRNMAST, {{"TRN_SLNO", 1}, {"TRADENO", 0}, {"TRADE_DATE", kDay}, {"EXCHANGE", "NSE"}, {"CLIENTCODE", "CL001"},
@@ -250,11 +251,11 @@ TEST_F(TradeTransferTest, StampsOfTheRowsItBooks) {
     transfer();
     EXPECT_EQ(booked(tables::CUTRNMAST, {"CLIENTCODE", "SYMBOL", "CLIENT_STATECD", "DEALING_STATECD", "REF_PRICE"}),
               (QStringList{
-                  "CL001|USDJPY|~|~|102.5",
+                  "CL001|USDJPY|~|~|0.634567",
                   "CL001|USDJPY|~|~|~",
                   "CL001|USDJPY|~|~|~",
-                  "CL001|USDJPY|27|29|102.5",
-                  "BROKER|USDJPY|24|~|102.5",
+                  "CL001|USDJPY|27|29|0.634567",
+                  "BROKER|USDJPY|24|~|0.634567",
                   "CL003|EURUSD|24|24|~",
                   "BROKER|EURUSD|24|~|~",
                   "CL004|USDINR|24|~|~",
