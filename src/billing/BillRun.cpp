@@ -13,6 +13,7 @@
 #include "common/Parameters.h"
 #include "common/Rounding.h"
 #include "common/TaxRates.h"
+#include "common/TradeDayLock.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::billing {
@@ -142,8 +143,11 @@ BillRunResult BillRun::run(const BillRunRequest& request, BillRunPrompts& prompt
         db::Connection& c = s_.db();
         db::Transaction work(c);
         transaction_ = &work;
+        // The run's lock, then the day's: see TradeDayLock.h for the order.
         if (!c.dialect().tryLock(c, QStringLiteral("bills:") + request_.exchange))
             throw Stop{BillRunEnd::Refused, validate(busyMessage(request_.exchange))};
+        if (!holdTradeDayForPosting(s_, request_.exchange, request_.tradeDate))
+            throw Stop{BillRunEnd::Refused, validate(tradesBeingChangedMessage(request_.exchange, request_.tradeDate))};
         execute();
     } catch (const Stop& stop) {
         result_.end = stop.end;
@@ -215,6 +219,7 @@ void BillRun::execute() {
     step(0);
     phase(QStringLiteral("generated trades"));
     generateTrades();
+    recordBilledTrades();
     phase(QStringLiteral("bills"));
     buildBills();
     postCharges();
@@ -672,6 +677,25 @@ void BillRun::postCharges() {
         BillGst(s_).AssignGstBillNo(request_.tradeDate);
 }
 
+// The run's trades of the day, its generated ones included, as the bills
+// will be built from them. Only the rows not marked yet: a day of a million
+// trades rewrites no row it need not.
+void BillRun::recordBilledTrades() {
+    db::Connection& c = s_.db();
+    SqlCondition client;
+    if (!request_.client.isEmpty())
+        client = {QStringLiteral(" AND CLIENTCODE = ?"), {request_.client}};
+    emptyWorkTable(s_, kBilledTradeWork);
+    c.execute(
+        QStringLiteral("INSERT INTO %1 (ROW_ID) SELECT ROW_ID FROM %2 WHERE EXCHANGE = ? AND TRADE_DATE = ? "
+                       "AND INSTRUMENT_TYPE LIKE ? AND EXPIRYDATE %3 TRADE_DATE%4 AND (POSTINGFLAG IS NULL OR "
+                       "POSTINGFLAG <> 'Y')")
+            .arg(QLatin1String(kBilledTradeWork.name), s_.table(tables::CUTRNMAST),
+                 isExpiryBill(request_.type) ? QStringLiteral("=") : QStringLiteral("<>"), client.sql),
+        db::Params{request_.exchange, request_.tradeDate, instrumentPrefix() + QLatin1Char('%')}.append(client.params));
+    c.dialect().refreshStatistics(c, QString(), QLatin1String(kBilledTradeWork.name));
+}
+
 // Phase F: the trades marked posted, the day's task, the brokerage
 // transfer, the completion's own charges, the trade summary; then the one
 // commit, or the rollback the user asks for at the trial difference.
@@ -679,19 +703,13 @@ void BillRun::complete() {
     db::Connection& c = s_.db();
     const QDate day = request_.tradeDate;
     const QString& exchange = request_.exchange;
-    const QString prefix = instrumentPrefix() + QLatin1Char('%');
-    SqlCondition client;
-    if (!request_.client.isEmpty())
-        client = {QStringLiteral(" AND CLIENTCODE = ?"), {request_.client}};
-    const QString trades = s_.table(tables::CUTRNMAST);
     step(7);
-    // Only the rows not marked yet: a day of a million trades rewrites no
-    // row it need not.
-    c.execute(QStringLiteral("UPDATE %1 SET POSTINGFLAG = 'Y' WHERE EXCHANGE = ? AND TRADE_DATE = ? AND "
-                             "INSTRUMENT_TYPE LIKE ? AND EXPIRYDATE %2 TRADE_DATE%3 AND (POSTINGFLAG IS NULL OR "
-                             "POSTINGFLAG <> 'Y')")
-                  .arg(trades, isExpiryBill(request_.type) ? QStringLiteral("=") : QStringLiteral("<>"), client.sql),
-              db::Params{exchange, day, prefix}.append(client.params));
+    // Exactly the trades billed: one that reached the book since, whoever
+    // wrote it, stays unposted for the next run to bill and price.
+    c.execute(QStringLiteral("UPDATE %1 SET POSTINGFLAG = 'Y' WHERE EXCHANGE = ? AND TRADE_DATE = ? AND ROW_ID IN "
+                             "(SELECT ROW_ID FROM %2)")
+                  .arg(s_.table(tables::CUTRNMAST), QLatin1String(kBilledTradeWork.name)),
+              {exchange, day});
     step(8);
     const QString dayTask = s_.table(tables::DAYTASK);
     if (c.execute(

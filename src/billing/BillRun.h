@@ -199,6 +199,7 @@ protected:
     virtual void postBillAmounts() = 0;
     virtual void postCharges();
     virtual void complete();
+    void recordBilledTrades();
 
     // What the bill types of a derived run say.
     virtual QString statusRemark() const = 0;      // "MTMBILL", "OPTBILL"

@@ -15,6 +15,7 @@
 #include "TurnoverTax.h"
 #include "WorkTables.h"
 #include "common/DataLock.h"
+#include "common/TradeDayLock.h"
 #include "platform/db/Dialect.h"
 
 #include <QElapsedTimer>
@@ -38,9 +39,7 @@ void addUnique(QStringList& list, const QStringList& more) {
 
 ChargesRun::ChargesRun(Session& s, ChargesRequest request) : s_(s), request_(std::move(request)) {}
 
-QString ChargesRun::busyMessage(const QString& exchange) {
-    return QStringLiteral("Bill Posting of %1 is in progress on another workstation!").arg(exchange);
-}
+QString ChargesRun::busyMessage(const QString& exchange) { return billPostingBusyMessage(exchange); }
 
 const BillSetup& ChargesRun::setup() {
     if (!setup_)

@@ -93,9 +93,14 @@ inline constexpr WorkTable kExpiringOptionWork{
     "DEALING_STATECD VARCHAR2(20))",
     "CLIENTCODE"};
 
-inline constexpr WorkTable kWorkTables[] = {kBillWork,        kTopUpWork,      kBuyStampWork,      kScripWork,
-                                            kTurnoverTaxWork, kSlabStampWork,  kFixedChargeWork,   kGstWork,
-                                            kPositionWork,    kTradeGroupWork, kExpiringOptionWork};
+// The trades a bill run bills (the trade book's row keys), taken once its
+// day is held and before its bills are built: the ones its completion
+// marks posted, and no others.
+inline constexpr WorkTable kBilledTradeWork{"CURBILL_BILLED", "(ROW_ID NUMBER)", "ROW_ID"};
+
+inline constexpr WorkTable kWorkTables[] = {kBillWork,        kTopUpWork,      kBuyStampWork,       kScripWork,
+                                            kTurnoverTaxWork, kSlabStampWork,  kFixedChargeWork,    kGstWork,
+                                            kPositionWork,    kTradeGroupWork, kExpiringOptionWork, kBilledTradeWork};
 
 // Makes the session's work tables it lacks; outside any transaction.
 void prepareWorkTables(Session& s);

@@ -15,6 +15,7 @@
 #include "common/Dictionary.h"
 #include "common/ErrorReporter.h"
 #include "common/ParameterRow.h"
+#include "common/TradeDayLock.h"
 #include "trades/TradeScope.h"
 
 namespace velto::brokerage {
@@ -66,7 +67,14 @@ RecalcResult RecalcDriver::run() {
         s_.db().dialect().refreshStatistics(s_.db(), s_.owner(tables::CUTRNMAST), QStringLiteral("CUTRNMAST"));
 
         db::Transaction work(s_.db());
+        // The run's lock, then the days': see TradeDayLock.h for the order.
         s_.db().lock(QStringLiteral("brokerage:") + request_.exchange);
+        if (!holdTradeDaysForChange(s_, request_.exchange, request_.from, request_.to)) {
+            result.outcome = Outcome::Refused;
+            result.message = {QStringLiteral("Validate"), billPostingBusyMessage(request_.exchange),
+                              ui::Icon::Information, ui::Buttons::Ok};
+            return result;
+        }
         emptyWorkTables(s_);
         fillUnits();
         fillReferencePrices(s_, scope_);

@@ -33,11 +33,10 @@ struct RecalcNotice {
     std::optional<CheckList> list;
 };
 
-// How a run ended: refused (a locked date: `message` says so and nothing
-// changed), done, or failed (`error` describes it; nothing changed). After
-// each pass that was done: the completion message unless suppressed, then
-// the lists that have rows ("Wrong Brok Defined" before the slabs' list),
-// shown after the transaction so that no window holds the trade book.
+// How a run ended: refused (a locked date, or a bill posting of one of
+// the days in progress: `message` says so and nothing changed), done, or failed (`error` describes it; nothing
+// changed). After each pass that was done: the completion message unless suppressed, then the lists that have rows
+// ("Wrong Brok Defined" before the slabs' list), shown after the transaction so that no window holds the trade book.
 struct RecalcResult : RunResult {
     QString error;  // the failure's description, for ShowError
     QList<RecalcNotice> notices;

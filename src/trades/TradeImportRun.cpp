@@ -7,6 +7,7 @@
 #include "common/DataLock.h"
 #include "common/ErrorReporter.h"
 #include "common/Lookups.h"
+#include "common/TradeDayLock.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::trades {
@@ -66,8 +67,12 @@ TradeImportResult TradeImportRun::run(const ImportParams& params, const ImportQu
         db::Connection& c = s_.db();
         std::optional<db::Transaction> work;
         work.emplace(c);
+        // The run's lock, then the day's: see TradeDayLock.h for the order.
         if (!c.dialect().tryLock(c, QStringLiteral("trades:") + params.exchange))
             return refuse(busy(params.exchange));
+        if (!holdTradeDaysForChange(s_, params.exchange, params.tradeDate, params.tradeDate))
+            return refuse({QStringLiteral("Validate"), billPostingBusyMessage(params.exchange), ui::Icon::Information,
+                           ui::Buttons::Ok});
         if (IsDateLocked(s_, params.tradeDate, s_.vars.loginUserId, params.exchange))
             return refuse({QStringLiteral("Validate"), QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical,
                            ui::Buttons::Ok});

@@ -1,14 +1,36 @@
 #include "FuturesBillRunTest.h"
 
+#include "KillPoints.h"
 #include "common/DataLock.h"
 #include "platform/db/Dialect.h"
 
+#include <QThread>
 #include <functional>
+#include <thread>
 
 using namespace velto;
 using namespace velto::billing;
 
 namespace {
+
+// A posting that dies in the middle of a long statement, the exchange's
+// bill lock held: killed while the server is still working for it.
+const test::ChildBody dyingPosting("dying-posting", [] {
+    auto c = test::connectTo(test::childArgument("source"));
+    db::Transaction posting(*c);
+    if (!c->dialect().tryLock(*c, QStringLiteral("bills:NSE")))
+        throw std::runtime_error("the lock was not free");
+    std::thread([] {
+        QThread::msleep(500);
+        test::killPoint();
+    }).detach();
+    if (test::testEngine() == db::Engine::Postgres)
+        c->scalar(QStringLiteral("SELECT pg_sleep(60)"));
+    else
+        c->execute(
+            QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N) "
+                           "SELECT COUNT(*) FROM N"));
+});
 
 class FuturesBillRunChecksTest : public test::FuturesBillRunTest {
 protected:
@@ -168,6 +190,14 @@ TEST_F(FuturesBillRunChecksTest, ASecondWorkstationIsRefusedAtOnce) {
     EXPECT_EQ(r.message.title, QStringLiteral("Validate"));
     EXPECT_EQ(r.message.text, QStringLiteral("Bill Posting of NSE is in progress on another workstation!"));
     EXPECT_EQ(count(tables::CUBILL), 0);
+}
+
+// A re-run straight after a crash is not refused for the run that died: the
+// server lets go of the dead program's lock within moments.
+TEST_F(FuturesBillRunChecksTest, ARunStraightAfterACrashIsNotRefused) {
+    ASSERT_TRUE(test::runKilledAt("dying-posting", 1, {{QStringLiteral("source"), database.dataSourceText()}}));
+    const BillRunResult r = post();
+    EXPECT_EQ(r.end, BillRunEnd::Committed) << r.message.text.toStdString();
 }
 
 }  // namespace

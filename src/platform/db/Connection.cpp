@@ -207,6 +207,13 @@ std::unique_ptr<Connection> Connection::open(const DataSource& source, const QSt
         // which took twice as long.
         c->execute(QStringLiteral("SET work_mem = '256MB'"));
         c->execute(QStringLiteral("SET jit = off"));
+        // A program killed while its statement runs leaves the server
+        // working on, holding its run's lock, until the statement ends: a
+        // day's posting could keep a re-run out for minutes. Servers from
+        // 14 on look for the closed connection every second instead.
+        c->scalar(
+            QStringLiteral("SELECT CASE WHEN current_setting('server_version_num')::INTEGER >= 140000 THEN "
+                           "set_config('client_connection_check_interval', '1000', false) END"));
     }
     return c;
 }

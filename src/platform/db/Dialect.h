@@ -166,10 +166,18 @@ public:
     // (ownerExists) before it takes the lock.
     virtual bool tryRunLock(Connection& c, const QString& name) const = 0;
     virtual void releaseRunLock(Connection& c, const QString& name) const = 0;
-    // As lock, but answers false at once when another program holds it. An
+    // As lock, but answers false when another program holds it. An
     // embedded database's transaction already holds every lock, and a second
-    // program's begin fails with ORA-00054 instead.
+    // program's begin fails with ORA-00054 instead. A server keeps a lock
+    // while the statement of a program that has just died runs on (until it
+    // notices the closed connection, within a second): a held lock is tried
+    // again for a few seconds before the answer is false, so that a re-run
+    // straight after a crash is not refused for a run that no longer exists.
     virtual bool tryLock(Connection& c, const QString& name) const = 0;
+    // As tryLock, but shared: any number of programs hold it side by side,
+    // and it is refused only while one holds it by tryLock (and tryLock
+    // only while one holds it shared).
+    virtual bool tryLockShared(Connection& c, const QString& name) const = 0;
 
     // Decimal arithmetic in SQL. PostgreSQL's NUMERIC is exact and its ROUND
     // takes halves away from zero, but a bound double or a DOUBLE PRECISION

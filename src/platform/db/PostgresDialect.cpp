@@ -4,11 +4,13 @@
 #include "Identifier.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <stdexcept>
 
 namespace velto::db {
@@ -326,6 +328,23 @@ qint64 advisoryKey(const QString& name) {
     return key;
 }
 
+// A dead program's statement ends within the connection check's second
+// (see connect); a few times that covers a loaded server.
+constexpr int kDeadHolderWaitMs = 4000;
+constexpr int kRetryMs = 100;
+
+bool tryAdvisoryLock(Connection& c, const QString& sql, const QString& name) {
+    const qint64 key = advisoryKey(name);
+    QElapsedTimer waited;
+    waited.start();
+    while (!c.scalar(sql, {key}).toBool()) {
+        if (waited.elapsed() >= kDeadHolderWaitMs)
+            return false;
+        QThread::msleep(kRetryMs);
+    }
+    return true;
+}
+
 }  // namespace
 
 void PostgresDialect::lock(Connection& c, const QString& name) const {
@@ -341,7 +360,11 @@ void PostgresDialect::releaseRunLock(Connection& c, const QString& name) const {
 }
 
 bool PostgresDialect::tryLock(Connection& c, const QString& name) const {
-    return c.scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock(?)"), {advisoryKey(name)}).toBool();
+    return tryAdvisoryLock(c, QStringLiteral("SELECT pg_try_advisory_xact_lock(?)"), name);
+}
+
+bool PostgresDialect::tryLockShared(Connection& c, const QString& name) const {
+    return tryAdvisoryLock(c, QStringLiteral("SELECT pg_try_advisory_xact_lock_shared(?)"), name);
 }
 
 void PostgresDialect::refreshStatistics(Connection& c, const QString& owner, const QString& table) const {

@@ -64,6 +64,7 @@ public:
     bool tryRunLock(Connection& c, const QString& name) const override;
     void releaseRunLock(Connection& c, const QString& name) const override;
     bool tryLock(Connection& c, const QString& name) const override;
+    bool tryLockShared(Connection& c, const QString& name) const override;
     void refreshStatistics(Connection& c, const QString& owner, const QString& table) const override;
 
     DbError translate(const QSqlError& error, const QString& statement) const override;

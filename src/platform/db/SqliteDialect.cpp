@@ -340,6 +340,8 @@ QString SqliteDialect::nextValuesSql(Connection& c, const QString& owner, const 
 
 bool SqliteDialect::tryLock(Connection&, const QString&) const { return true; }
 
+bool SqliteDialect::tryLockShared(Connection&, const QString&) const { return true; }
+
 void SqliteDialect::lock(Connection&, const QString&) const {
     // A transaction begins IMMEDIATE and so already holds the write lock of
     // every owner's file: nobody else can take any lock until it ends.

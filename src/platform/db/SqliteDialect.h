@@ -98,6 +98,7 @@ public:
     bool tryRunLock(Connection& c, const QString& name) const override;
     void releaseRunLock(Connection& c, const QString& name) const override;
     bool tryLock(Connection& c, const QString& name) const override;
+    bool tryLockShared(Connection& c, const QString& name) const override;
     void refreshStatistics(Connection&, const QString&, const QString&) const override {}
 
     DbError translate(const QSqlError& error, const QString& statement) const override;
