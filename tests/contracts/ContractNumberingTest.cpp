@@ -222,32 +222,30 @@ TEST_F(ContractNumberingTest, WithoutInitializationDateSerialsCountFromTheFinanc
 }
 
 TEST_F(ContractNumberingTest, TwoWorkstationsNumberingAtOnceNeitherRepeatNorSkip) {
-    const QList<QDate> week{QDate(2015, 4, 6), QDate(2015, 4, 7), QDate(2015, 4, 8), QDate(2015, 4, 9), kTenth};
-    for (int c = 0; c < 12; ++c) {
+    // Three branches numbering the same day at once: each reads the day's
+    // last serial, so only the register's lock keeps them from drawing the
+    // same ones. Two rounds, the second day's numbering after the first's.
+    const QStringList branches{QStringLiteral("BR1"), QStringLiteral("BR2"), QStringLiteral("BR3")};
+    const QList<QDate> rounds{QDate(2015, 4, 9), kTenth};
+    for (int c = 0; c < 33; ++c) {
         const QString code = QStringLiteral("C%1").arg(c, 2, 10, QLatin1Char('0'));
-        client(code);
-        for (const QDate& day : week)
+        client(code, branches[c % 3]);
+        for (const QDate& day : rounds)
             trade(code, day);
     }
-    test::atOnce(database, owner(), 2, [&](Session& s, int i) {
-        // One from the first day, the other over the later days, overlapping.
-        NumberingRequest r = days(i == 0 ? week[0] : week[1], week.last());
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            // The later run may find the previous day not yet numbered; it tries again.
-            if (ContractNumbering(s).run(r).outcome != Outcome::Refused)
-                break;
-            QThread::msleep(200);
-        }
-    });
-    EXPECT_EQ(count(tables::CUPARTYCONT), 60);
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT CONTSLNO) FROM %1").arg(table(tables::CUPARTYCONT))), 60);
-    EXPECT_EQ(value(QStringLiteral("SELECT MAX(CONTSLNO) FROM %1").arg(table(tables::CUPARTYCONT))), 60);
-    // Days in order and clients in order within each day.
-    EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CD, CONTNO FROM %1 WHERE PDATE = ? ORDER BY CONTSLNO")
-                       .arg(table(tables::CUPARTYCONT)),
-                   {kTenth})
-                  .first(),
-              "C00|NSE/49");
+    for (const QDate& day : rounds)
+        test::atOnce(database, owner(), 3, [&](Session& s, int i) {
+            NumberingRequest r = days(day, day);
+            r.branch = branches[i];
+            EXPECT_EQ(ContractNumbering(s).run(r).rows, 11) << qPrintable(r.branch);
+        });
+    EXPECT_EQ(count(tables::CUPARTYCONT), 66);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT CONTSLNO) FROM %1").arg(table(tables::CUPARTYCONT))), 66);
+    EXPECT_EQ(value(QStringLiteral("SELECT MAX(CONTSLNO) FROM %1").arg(table(tables::CUPARTYCONT))), 66);
+    // Each branch's clients in order within its run, the second day after the first.
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT MIN(CONTSLNO) FROM %1 WHERE PDATE = ?").arg(table(tables::CUPARTYCONT)), {kTenth}),
+        34);
 }
 
 TEST_F(ContractNumberingTest, RegisterRefusesASecondNoteForAClientsDay) {
