@@ -50,6 +50,7 @@ public:
 
     // The entries and switches; the contra mode ("Y" or "N") into `contra`.
     bool checked(QString& contra);
+    bool ofItsKind();
     // Whether the question of an unposted previous margin date is due.
     bool previousDateMissing();
     BookRows earlierPosting() const;
@@ -83,12 +84,36 @@ bool Run::checked(QString& contra) {
         refusePosting(result_, "Validate", QStringLiteral("REVMARGSINGLE of %1 must be Y or N!").arg(r_.exchange));
         return false;
     }
-    return true;
+    return r_.deleteOnly || r_.onlyReverse || ofItsKind();
+}
+
+// A day whose margins are all of another kind would post no client and
+// still take back the previous day's margins: every balance gone to 0.
+bool Run::ofItsKind() {
+    db::Query kinds = c_.query(
+        QStringLiteral("SELECT DISTINCT COALESCE(FILETYPE, 'MG13') FROM %1 WHERE WDATE = ? AND EXCHANGE = ? ORDER BY 1")
+            .arg(source_),
+        db::Params{r_.marginDate, r_.exchange});
+    QStringList others;
+    while (kinds.next()) {
+        const QString kind = kinds.text(0);
+        if (kind == r_.fileType)
+            return true;
+        others << kind;
+    }
+    if (others.isEmpty())
+        return true;
+    refusePosting(result_, "Validate",
+                  QStringLiteral("No %1 margins of %2 for %3 to post: the day holds %4 margins only!")
+                      .arg(r_.fileType, r_.exchange, dmy(r_.marginDate), others.join(QStringLiteral(", "))));
+    return false;
 }
 
 // Asked before anything is written, on the ledger as it will be once the
 // margin date's own lines are replaced.
 bool Run::previousDateMissing() {
+    if (r_.withoutReversal)
+        return false;
     const db::Params run{r_.exchange, r_.fileType};
     const QString lines = runLines(r_);
     if (c_.exists(QStringLiteral("SELECT 1 FROM %1 WHERE VALUE_DATE = ? AND %2").arg(ledger_, lines),
@@ -173,7 +198,8 @@ void Run::post(LedgerJournal& journal, const QString& contra) {
                        r_.marginDate, NextSysDbSeq(s_), r_.marginDate, flag_, r_.fileType},
             kMarginColumns);
     }
-    reverse(journal, contra);
+    if (!r_.withoutReversal)
+        reverse(journal, contra);
     if (r_.peakMargin)
         peak(journal);
 }
@@ -270,6 +296,16 @@ void Run::peak(LedgerJournal& journal) {
 }
 
 }  // namespace
+
+bool DailyMarginPosting::postedBefore(const Session& s, const QString& exchange, const QString& fileType,
+                                      const QDate& day) {
+    MarginPostingRequest r;
+    r.exchange = exchange;
+    r.fileType = fileType;
+    return s.db().exists(
+        QStringLiteral("SELECT 1 FROM %1 WHERE VALUE_DATE < ? AND %2").arg(s.table(tables::PARTYTRN), runLines(r)),
+        db::Params{day, exchange, fileType});
+}
 
 void DailyMarginPosting::prepare(const Session& s) {
     db::Connection& c = s.db();

@@ -19,6 +19,9 @@ public:
 
     // The session's work table, made before any transaction opens.
     static void prepare(const Session& s);
+    // Whether the exchange's margins of the kind were ever posted for a day
+    // before `day`: without, a first margin day has nothing to reverse.
+    static bool postedBefore(const Session& s, const QString& exchange, const QString& fileType, const QDate& day);
 
 private:
     const Session& s_;

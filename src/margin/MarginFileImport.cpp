@@ -72,6 +72,10 @@ MarginImportResult MarginFileImport::run(const MarginImportRequest& request, con
     if (!missing.isEmpty()) {
         result.missingCodes << missing;
         result.messages << validate(QStringLiteral("Blank Client Codes Exists!"));
+        // Unattended, nobody reads the grid: a day posted without those
+        // clients' margins would pass for complete.
+        if (request.batchMode)
+            result.failed = true;
         return result;
     }
     result.openCustomerPosting = !result.failed && result.missingCodes.isEmpty() &&

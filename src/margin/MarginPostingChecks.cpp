@@ -20,7 +20,7 @@ bool marginPostingAllowed(const Session& s, const MarginPostingRequest& r, const
                           MarginPostingResult& result) {
     const std::pair<bool, const char*> required[] = {
         {r.marginDate.isValid(), "Margin Date is Missing!"},
-        {r.revMarginDate.isValid(), "Reverse Margin Date is Missing!"},
+        {r.revMarginDate.isValid() || r.withoutReversal, "Reverse Margin Date is Missing!"},
         {r.postingDate.isValid(), "Posting Date is Missing!"},
         {!r.controlAccount.isEmpty(), "Control A/c is Missing!"},
     };

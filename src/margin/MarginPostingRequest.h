@@ -19,6 +19,8 @@ struct MarginPostingRequest {
     bool excludeSpecialMargin = false;
     bool excludeNetBuyPremium = false;
     bool onlyReverse = false;  // no working-day check
+    // A first margin day: no earlier posted margin, no reversal date, nothing reversed.
+    bool withoutReversal = false;
     bool interestFutures = false;
     bool includeMtmLoss = false;
     bool peakMargin = false;

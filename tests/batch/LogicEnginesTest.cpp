@@ -5,6 +5,7 @@
 #include "demo/DemoCompany.h"
 #include "demo/DemoDay.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 // The daily batch over the real engines: a small generated NSE day of the
@@ -304,11 +305,75 @@ TEST_F(LogicEnginesTest, TheCustomerChainImportsTheMarginFileAsMg12) {
     EXPECT_GT(outcomeOf(result, StepKind::Margins).rows, 0);
     EXPECT_EQ(count(tables::CUMARGIN), count(tables::CUMARGIN, QStringLiteral("FILETYPE = 'MG12'")));
 
+    // Posted as the kind it was imported: every client's margin, none of
+    // the day's rows left aside.
+    p.marginPosting = true;
+    const BatchResult posted = runUnattended(p);
+    ASSERT_TRUE(posted.completed) << posted.message.text.toStdString();
+    EXPECT_EQ(outcomeOf(posted, StepKind::MarginPosting).status, Outcome::Done);
+    EXPECT_GT(outcomeOf(posted, StepKind::MarginPosting).rows, 0);
+    EXPECT_GT(count(tables::PARTYTRN, QStringLiteral("BILLNO = 'CDSMarg' AND MARGINFLAG = 'MG12'")), 0);
+    EXPECT_EQ(count(tables::PARTYTRN, QStringLiteral("BILLNO = 'CDSMarg' AND MARGINFLAG = 'MG13'")), 0);
+
+    p.marginPosting = false;
     p.exchange = QStringLiteral("BSE");
     const BatchResult bse = runUnattended(p);
     EXPECT_EQ(bse.stopStep, QStringLiteral("MG12 Importing"));
     EXPECT_EQ(outcomeOf(bse, StepKind::Margins).message,
               QStringLiteral("The margin import of BSE reads no MG12 file."));
+}
+
+// A company's first margin day: nothing posted before it, so nothing to
+// reverse; the posting goes on and says so.
+TEST_F(LogicEnginesTest, AFirstMarginDayIsPostedWithoutAReversal) {
+    BatchPlan p = plan(first, prepare(first));
+    p.margins = p.marginPosting = true;
+    p.reversalDate = QDate();
+    const BatchResult result = runUnattended(p);
+    ASSERT_TRUE(result.completed) << result.message.text.toStdString();
+    const batch::StepOutcome& posting = outcomeOf(result, StepKind::MarginPosting);
+    EXPECT_EQ(posting.status, Outcome::Done);
+    EXPECT_TRUE(
+        posting.notes.contains(QStringLiteral("No earlier MG13 margin of NSE is posted: nothing was reversed.")))
+        << posting.notes.join(u';').toStdString();
+    EXPECT_GT(count(tables::PARTYTRN, QStringLiteral("BILLNO = 'CDSMarg'")), 0);
+    EXPECT_EQ(count(tables::PARTYTRN, QStringLiteral("NARR LIKE 'CDS Rev%'")), 0);
+
+    // With a day posted before, a missing reversal date still stops the run.
+    const QList<QDate> days = demo::tradingDays(2, demo::DemoDay::kFirstDay);
+    const demo::DemoDay second(21, 80, days[1]);
+    p = plan(second, prepare(second));
+    p.margins = p.marginPosting = true;
+    p.reversalDate = QDate();
+    const BatchResult later = runUnattended(p);
+    EXPECT_FALSE(later.completed);
+    EXPECT_EQ(outcomeOf(later, StepKind::MarginPosting).message, QStringLiteral("Reverse Margin Date is Missing!"));
+}
+
+// Unattended, codes the import could not map stop the run before the
+// posting, named in its message.
+TEST_F(LogicEnginesTest, UnmappedMarginCodesStopTheRunBeforeThePosting) {
+    const demo::DayFiles files = prepare(first);
+    QFile file(files.margin.mg13);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    QList<QByteArray> fields = lines.first().split(',');
+    fields[1] = "ZZ901";
+    lines.insert(1, fields.join(','));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join('\n'));
+    file.close();
+
+    BatchPlan p = plan(first, files);
+    p.margins = p.marginPosting = true;
+    const BatchResult result = runUnattended(p);
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(result.stopStep, QStringLiteral("MG13 Importing"));
+    const batch::StepOutcome& imported = outcomeOf(result, StepKind::Margins);
+    EXPECT_EQ(imported.status, Outcome::Refused);
+    EXPECT_EQ(imported.message, QStringLiteral("Blank Client Codes Exists!\nZZ901"));
+    EXPECT_EQ(count(tables::PARTYTRN, QStringLiteral("BILLNO = 'CDSMarg'")), 0);
 }
 
 }  // namespace

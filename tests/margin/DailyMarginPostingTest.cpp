@@ -224,6 +224,39 @@ TEST_F(DailyMarginPostingTest, RefusalsWriteNothing) {
     EXPECT_EQ(answers.confirmed, 0);
 }
 
+// A posting of one kind over a day that holds only another would post no
+// client and still take back the day before: refused, naming both kinds.
+TEST_F(DailyMarginPostingTest, ADayOfAnotherKindOnlyIsRefusedNamingBoth) {
+    ASSERT_EQ(post(request(kDay1, kDay0)).end, MarginPostingResult::End::Committed);
+    const QStringList before = nets();
+    db().execute(QStringLiteral("UPDATE %1 SET FILETYPE = 'MG12' WHERE WDATE = ?").arg(table(tables::CUMARGIN)),
+                 {kDay2});
+    const MarginPostingResult refused = post(request(kDay2, kDay1));
+    EXPECT_EQ(refused.end, MarginPostingResult::End::Refused);
+    EXPECT_EQ(refused.message.title, QStringLiteral("Validate"));
+    EXPECT_EQ(refused.message.text,
+              QStringLiteral("No MG13 margins of NSE for 16-12-2026 to post: the day holds MG12 margins only!"));
+    EXPECT_EQ(nets(), before);
+
+    MarginPostingRequest mg12 = request(kDay2, kDay1);
+    mg12.fileType = QStringLiteral("MG12");
+    EXPECT_EQ(post(mg12).end, MarginPostingResult::End::Committed) << "its own kind posts";
+}
+
+// A first margin day has no earlier posting to take back.
+TEST_F(DailyMarginPostingTest, AFirstMarginDayPostsWithoutAReversal) {
+    EXPECT_FALSE(DailyMarginPosting::postedBefore(session, QStringLiteral("NSE"), QStringLiteral("MG13"), kDay1));
+    MarginPostingRequest r = request(kDay1, {});
+    EXPECT_EQ(post(r).message.text, QStringLiteral("Reverse Margin Date is Missing!"));
+    r.withoutReversal = true;
+    ASSERT_EQ(post(r).end, MarginPostingResult::End::Committed);
+    EXPECT_EQ(answers.asked, 0);
+    EXPECT_EQ(count(tables::PARTYTRN, QStringLiteral("NARR LIKE 'CDS Rev%'")), 0);
+    EXPECT_GT(count(tables::PARTYTRN), 0);
+    EXPECT_EQ(unbalancedNumbers(), 0);
+    EXPECT_TRUE(DailyMarginPosting::postedBefore(session, QStringLiteral("NSE"), QStringLiteral("MG13"), kDay2));
+}
+
 TEST_F(DailyMarginPostingTest, AnUnpostedPreviousDateIsAskedAboutInBatchModeToo) {
     margin(kDay0, "C1", 10, 0);
     post(request(kDay0, kDay0.addDays(-1)));  // an earlier day: the ledger has margin lines

@@ -52,6 +52,10 @@ TEST_F(MarginFileImportTest, RefusedFilesLeaveTheEarlierRowsAndSetTheFlag) {
          "Validate: File Does not Belong to Give Date!"},
         {file(QStringLiteral("bad.lis"), "16-12-2026,C1,1,2,3,4,5\n16-12-2026,O'K,1,2,3,4\n16-12-2026,C2,1,x,3,4,5\n"),
          "Validate: Nothing was imported: "},
+        {file(QStringLiteral("twice.lis"), "16-12-2026,C1,1,2,3,4,5\n16-12-2026,C1,1,2,3,4,5\n"),
+         "Validate: Nothing was imported: "},
+        {file(QStringLiteral("garbled.lis"), "16-12-2026,C1,9757.3x8,2,3,4,5\n"), "Validate: Nothing was imported: "},
+        {file(QStringLiteral("empty.lis"), ""), "Validate: Nothing was imported: "},
     };
     for (const Case& c : cases) {
         const MarginImportResult r = run(request(c.path));
@@ -63,6 +67,19 @@ TEST_F(MarginFileImportTest, RefusedFilesLeaveTheEarlierRowsAndSetTheFlag) {
     EXPECT_TRUE(bad.messages.first().text.contains(QLatin1String("Line 2: ")));
     EXPECT_TRUE(bad.messages.first().text.contains(QLatin1String("Line 3: ")));
     EXPECT_EQ(bad.files[0].badLines.count(), 2);
+    const struct {
+        const char* file;
+        const char* says;
+    } named[] = {
+        {"twice.lis", "Line 2: field 2: the code C1 is on line 1 already."},
+        {"garbled.lis", "Line 1: field 3 (INITMARGIN): a number followed by other text (9757.3x8)"},
+        {"empty.lis", "empty.lis is empty."},
+    };
+    for (const auto& [name, says] : named) {
+        const MarginImportResult r = run(request(folder.filePath(QString::fromLatin1(name))));
+        EXPECT_TRUE(r.messages.first().text.contains(QString::fromLatin1(says)))
+            << r.messages.first().text.toStdString();
+    }
 }
 
 TEST_F(MarginFileImportTest, EntryChecksComeFirst) {

@@ -146,6 +146,10 @@ TEST(MarginLayouts, FaultyLinesOfEachLayout) {
         {nsePeakLayout(), "H\n16-12-2026,M1,C1,1\n16-12-2026,M1,C2,2,5x\n16-12-2026,M1,C3,x\n", 4, "field 4"},
         {clearingMg18Layout(), "H\n16-12-2026,C1,1,2,3,4,5,6,7\n\n16-12-2026,C2,1,2,3,4,5,6,7\n", 3, "An empty line"},
         {nseMg17Layout(QStringLiteral("MG16")), "16-12-2026,C1\n", 1, "3 fields needed, 2"},
+        {nseMarginLayout(NseMarginKind::MG13, false), "16-12-2026,C1,1,2,3,4,5\n16-12-2026,C1,1,2,3,4,5\n", 2,
+         "field 2: the code C1 is on line 1 already."},
+        {nseMarginLayout(NseMarginKind::MG13, true), "16-12-2026,C1,9757.3x8,2,3,4,5,6\n", 1,
+         "field 3 (INITMARGIN): a number followed by other text (9757.3x8)"},
     };
     for (const Case& c : cases) {
         const Read r = readText(c.layout, c.text);
@@ -179,12 +183,17 @@ TEST(MarginLayouts, DatesAreReadInEachLayoutsFormAndAFileOfAnotherDayIsRefused) 
     }
 }
 
-TEST(MarginNumbers, LeadingNumberIgnoresBlanksAnywhere) {
+TEST(MarginNumbers, BlanksAreIgnoredAnywhereAndANumberWithTrailingTextIsRefused) {
     const std::pair<const char*, double> cases[] = {
-        {"1 500.50", 1500.5}, {"12abc", 12}, {"abc", 0}, {"-3.5E2x", -350}, {"1,500", 1}, {"", 0}, {" 7 ", 7},
+        {"1 500.50", 1500.5}, {"abc", 0}, {"-3.5E2", -350}, {"", 0}, {" 7 ", 7}, {".5", 0.5}, {"-", 0},
     };
-    for (const auto& [text, expected] : cases)
-        EXPECT_DOUBLE_EQ(marginNumber(QString::fromLatin1(text)), expected) << text;
+    for (const auto& [text, expected] : cases) {
+        const files::Parsed<double> read = marginNumber(QString::fromLatin1(text));
+        ASSERT_TRUE(read.ok()) << text;
+        EXPECT_DOUBLE_EQ(*read, expected) << text;
+    }
+    for (const char* text : {"9757.3x8", "12abc", "-3.5E2x", "1,500", "7 7x"})
+        EXPECT_FALSE(marginNumber(QString::fromLatin1(text)).ok()) << text;
 }
 
 TEST(MarginNumbers, TextAndLiteralNumbersTellEmptyFromZero) {
@@ -209,7 +218,7 @@ TEST(NseMarginReader, EveryLayoutGivesItsColumns) {
     const Case cases[] = {
         {NseMarginKind::MG13, false, "16-12-2026, ab12 ,1 000,100,200,,1500.50", " ab12 ", "",
          "1000.00|100.00|200.00|~|1500.50|1500.50|~"},
-        {NseMarginKind::MG13, true, "16-12-2026,C1,abc,0,5x,30,980,70", "C1", "",
+        {NseMarginKind::MG13, true, "16-12-2026,C1,abc,0,5,30,980,70", "C1", "",
          "0.00|0.00|5.00|30.00|980.00|980.00|70.00"},
         {NseMarginKind::MG13, false, "16-12-2026,C1,1,2,3,4,5,99", "C1", "", "1.00|2.00|3.00|4.00|5.00|5.00|~"},
         {NseMarginKind::MG18, true, "16-12-2026,TM01,1,2,3,4,5,6", "TM01", "TM01",
@@ -255,6 +264,28 @@ TEST(NseMarginReader, FaultyLinesAreListedWithTheirReasons) {
     EXPECT_EQ(lines, (QList<qint64>{2, 3, 4, 5, 6, 7, 8}));
     EXPECT_TRUE(r.bad.kept()[4].reason.startsWith(QLatin1String("ORA-12899"))) << r.bad.kept()[4].reason.toStdString();
     EXPECT_TRUE(r.bad.kept()[2].reason.contains(QLatin1String("ORA-01722")));
+}
+
+// One line a client in the client-wise file; a member's file has a line a
+// trading member of a code. A file with no line at all is refused as empty.
+TEST(NseMarginReader, RepeatedCodesAndEmptyFiles) {
+    const QByteArray twice = "16-12-2026,C1,1,2,3,4,5\n16-12-2026,C1,1,2,3,4,5\n";
+    EXPECT_EQ(readText(nseMarginLayout(NseMarginKind::MG18, false), twice).records.size(), 2);
+    EXPECT_EQ(readText(nseMarginLayout(NseMarginKind::MG13, false), twice).records.size(), 1);
+    const struct {
+        MarginLayout layout;
+        QByteArray text;
+    } empty[] = {
+        {nseMarginLayout(NseMarginKind::MG13, false), ""},
+        {nseMarginLayout(NseMarginKind::MG13, false), "\n\n"},
+        {nsePeakLayout(), "HEADING\n"},
+    };
+    for (const auto& [layout, text] : empty) {
+        const Read r = readText(layout, text);
+        EXPECT_TRUE(r.outcome.wasRefused()) << layout.name.toStdString();
+        EXPECT_EQ(r.outcome.code, Empty);
+        EXPECT_EQ(r.outcome.text, QStringLiteral("margin.csv is empty."));
+    }
 }
 
 TEST(NseMarginReader, NewFormatNeedsEightFieldsAndAFileOfAnotherDayIsRefused) {

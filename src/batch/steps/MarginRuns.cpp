@@ -26,6 +26,16 @@ private:
     StepQuestions& questions_;
 };
 
+// The kind of margins a run imports and posts: the customer firms' chain
+// reads its margin file with the MG12 reader, so it posts MG12 rows too (an
+// MG13 posting of that day would find no client and only reverse the
+// previous day's margins).
+QString marginKind(const BatchPlan& plan) {
+    if (plan.variant == BatchVariant::Customer)
+        return QStringLiteral("MG12");
+    return plan.marginFileType.isEmpty() ? QStringLiteral("MG13") : plan.marginFileType;
+}
+
 }  // namespace
 
 StepOutcome importMargins(StepRun& run) {
@@ -40,7 +50,7 @@ StepOutcome importMargins(StepRun& run) {
     r.batchMode = true;
     r.companyName = run.s.vars.companyName;
     r.compPrefix = run.s.vars.compPrefix;
-    const bool mg12 = plan.variant == BatchVariant::Customer;
+    const bool mg12 = marginKind(plan) == QLatin1String("MG12");
     if (mg12) {
         r.mg12Path = plan.marginFile;
         r.onlyReader = QStringLiteral("NSE_MG12import");
@@ -63,10 +73,14 @@ StepOutcome importMargins(StepRun& run) {
             step.notes << file.badLines.summary();
     }
     step.notes << result.missingCodes;
-    if (result.failed) {
+    if (result.failed || !result.missingCodes.isEmpty()) {
         const bool error = std::any_of(result.files.cbegin(), result.files.cend(),
                                        [](const margin::MarginFileResult& f) { return f.outcome == Outcome::Failed; });
         step.status = error ? Outcome::Failed : Outcome::Refused;
+        // The codes in the message itself: the run stops here, before the
+        // posting would leave those clients' margins out.
+        if (!result.missingCodes.isEmpty())
+            messages << result.missingCodes.join(QStringLiteral(", "));
         step.message = messages.join(u'\n');
         return step;
     }
@@ -79,10 +93,14 @@ StepOutcome postMargins(StepRun& run) {
     const BatchPlan& plan = run.plan;
     margin::MarginPostingRequest r;
     r.exchange = plan.exchange;
-    r.fileType = plan.marginFileType.isEmpty() ? QStringLiteral("MG13") : plan.marginFileType;
+    r.fileType = marginKind(plan);
     r.marginDate = plan.date;
     r.postingDate = plan.marginPostingDate;
     r.revMarginDate = plan.reversalDate;
+    // A company's first margin day has nothing to take back.
+    const bool firstDay = !plan.deleteOnly && !r.revMarginDate.isValid() &&
+                          !margin::DailyMarginPosting::postedBefore(run.s, r.exchange, r.fileType, r.marginDate);
+    r.withoutReversal = firstDay;
     r.controlAccount = margin::MarginPostingDefaults::controlAccount(run.s, plan.exchange, {});
     r.deleteOnly = plan.deleteOnly;
     // What the posting window opens with for the firms that have their own.
@@ -100,7 +118,11 @@ StepOutcome postMargins(StepRun& run) {
     const margin::MarginPostingResult result = margin::DailyMarginPosting(run.s).run(r, questions);
     if (result.end == margin::MarginPostingResult::End::Declined)
         return declinedStep(run.questions.declined().value_or(result.message.text));
-    return stepOutcome(result);
+    StepOutcome step = stepOutcome(result);
+    if (firstDay && !step.stops())
+        step.notes << QStringLiteral("No earlier %1 margin of %2 is posted: nothing was reversed.")
+                          .arg(r.fileType, r.exchange);
+    return step;
 }
 
 }  // namespace velto::batch

@@ -2,16 +2,20 @@
 
 #include "MarginFields.h"
 
+#include <QHash>
+
 namespace velto::margin {
 
 namespace {
 
-files::Parsed<std::optional<double>> literalAmount(QStringView text) {
-    const files::Parsed<double> value = literalNumber(text);
+files::Parsed<std::optional<double>> present(const files::Parsed<double>& value) {
     if (!value)
         return files::Failure{value.reason()};
     return std::optional<double>{*value};
 }
+
+files::Parsed<std::optional<double>> literalAmount(QStringView text) { return present(literalNumber(text)); }
+files::Parsed<std::optional<double>> plainAmount(QStringView text) { return present(marginNumber(text)); }
 
 // A column a code goes into, with its width, in the layout's table.
 struct Column {
@@ -109,18 +113,16 @@ files::Parsed<MarginRecord> MarginReader::convert(const files::Line& line, bool 
             break;
         case Target::Amount: {
             std::optional<double> value;
-            if (rule.conversion == Conversion::Number) {
-                value = marginNumber(field);
-            } else {
-                const files::Parsed<std::optional<double>> read =
-                    rule.conversion == Conversion::Text ? textNumber(field) : literalAmount(field);
-                if (!read)
-                    reason = QStringLiteral("field %1 (%2): %3")
-                                 .arg(rule.field + 1)
-                                 .arg(amountColumn(rule.amount), read.reason());
-                else
-                    value = *read;
-            }
+            const files::Parsed<std::optional<double>> read = rule.conversion == Conversion::Number ? plainAmount(field)
+                                                              : rule.conversion == Conversion::Text
+                                                                  ? textNumber(field)
+                                                                  : literalAmount(field);
+            if (!read)
+                reason = QStringLiteral("field %1 (%2): %3")
+                             .arg(rule.field + 1)
+                             .arg(amountColumn(rule.amount), read.reason());
+            else
+                value = *read;
             if (reason.isEmpty()) {
                 std::optional<double>& into = out[rule.amount];
                 into = rule.adds && into && value ? std::optional<double>{*into + *value} : value;
@@ -138,6 +140,8 @@ files::ReadOutcome MarginReader::read(files::LineReader& lines, const Sink& sink
     files::Line line;
     QList<files::Line> blanks;  // empty lines not yet known to lie between records
     std::optional<QDate> fileDate;
+    QHash<QString, qint64> codeLines;  // where each code's line was, for a layout of one line a code
+    bool anyLine = false;
     if (layout_.header)
         lines.next(line);
     while (lines.next(line)) {
@@ -145,6 +149,7 @@ files::ReadOutcome MarginReader::read(files::LineReader& lines, const Sink& sink
             blanks.append(line);
             continue;
         }
+        anyLine = true;
         for (const files::Line& blank : std::as_const(blanks))
             bad.add(lines, blank, QStringLiteral("An empty line between records."));
         blanks.clear();
@@ -174,12 +179,33 @@ files::ReadOutcome MarginReader::read(files::LineReader& lines, const Sink& sink
                 continue;
             }
         }
+        if (layout_.oneLineACode) {
+            // Stored twice, the client's margin would be posted twice.
+            if (const auto seen = codeLines.constFind(record->actualCode); seen != codeLines.constEnd()) {
+                bad.add(lines, line,
+                        QStringLiteral("field %1: the code %2 is on line %3 already.")
+                            .arg(codeField() + 1)
+                            .arg(record->actualCode)
+                            .arg(*seen));
+                continue;
+            }
+            codeLines.insert(record->actualCode, line.number);
+        }
         MarginRecord taken = *std::move(record);
         if (!layout_.storesLineDate)
             taken.date = QDate();
         sink(std::move(taken));
     }
+    if (!anyLine)
+        return files::ReadOutcome::refused(Empty, QStringLiteral("%1 is empty.").arg(lines.fileName()));
     return {};
+}
+
+int MarginReader::codeField() const {
+    for (const FieldRule& rule : layout_.rules)
+        if (rule.target == Target::Code || rule.target == Target::CodeAndTmid)
+            return rule.field;
+    return 0;
 }
 
 }  // namespace velto::margin

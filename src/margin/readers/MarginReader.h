@@ -59,19 +59,22 @@ struct MarginLayout {
     Mirror mirror = Mirror::Whole;
     QList<FieldRule> rules;
     QList<std::pair<Amount, double>> constants;  // amounts the row always carries
+    bool oneLineACode = false;                   // a second line of a code is a bad line
 };
 
 // Why a margin file is refused whole.
 enum MarginRefusal {
     OtherDay = 1,  // the first record's date is not the trade date
+    Empty,         // no line beyond a heading
 };
 
 // The reader of one margin layout. Lines are split on commas without quoting,
 // as the exchanges write them. A line with too few fields, a value that is no
 // date or number where one is needed, a value wider than its column, a date
-// other than the first record's, or an empty line between records is a bad
-// line; empty lines at the end are passed over, and so are lines the layout
-// does not take.
+// other than the first record's, a second line of a code where the layout
+// has one a code, or an empty line between records is a bad line; empty
+// lines at the end are passed over, and so are lines the layout does not
+// take. A file without any line is refused as empty.
 class MarginReader : public files::Reader<MarginRecord> {
 public:
     MarginReader(MarginLayout layout, QDate tradeDate) : layout_(std::move(layout)), tradeDate_(tradeDate) {}
@@ -86,6 +89,7 @@ public:
 
 private:
     bool takes(const files::Record& record) const;
+    int codeField() const;  // from 0
 
     MarginLayout layout_;
     QDate tradeDate_;

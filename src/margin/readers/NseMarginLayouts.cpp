@@ -31,6 +31,9 @@ MarginLayout nseMarginLayout(NseMarginKind kind, bool newFormat) {
     };
     if (newFormat)
         layout.rules.append({7, Target::Amount, Conversion::Number, Amount::PeakMgn});
+    // The client-wise file: one line a client. MG18 and MG12 carry a line
+    // per trading member of a code.
+    layout.oneLineACode = kind == NseMarginKind::MG13;
     return layout;
 }
 
