@@ -14,7 +14,8 @@ report::Site reportSite(const QString& applicationFolder) {
     return {
         applicationFolder,
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath(QStringLiteral("print")),
-        folder.absoluteFilePath(command)};
+        folder.absoluteFilePath(command),
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Velto"))};
 }
 
 }  // namespace velto::app

@@ -6,8 +6,9 @@ namespace velto::app {
 
 // The site of the installation in `applicationFolder`: its own layouts there,
 // its print command from "velto.ini" ([Print] Command=..., a path relative to
-// that folder; "print.bat" when none is given), and "report.txt" in the
-// user's data folder. Throws settings::SettingsError for an unreadable file.
+// that folder; "print.bat" when none is given), "report.txt" in the
+// user's data folder, and exports proposed in "Velto" of the user's documents. Throws settings::SettingsError for an
+// unreadable file.
 report::Site reportSite(const QString& applicationFolder);
 
 }  // namespace velto::app

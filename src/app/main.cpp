@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTextStream>
 
 namespace {
@@ -127,6 +128,8 @@ int main(int argc, char* argv[]) {
     velto::ui::setDialogProvider(&dialogs);
     velto::ui::setNoticeShower(velto::ui::showNotice);
     velto::ui::guard([&] { velto::report::setSite(velto::app::reportSite(folder)); });
+    velto::ui::setFolderMemory(QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+                                   .filePath(QStringLiteral("folders.ini")));
     if (QApplication::arguments().contains(QStringLiteral("--demo")) && !ensureDemoCompany(folder))
         return 1;
 

@@ -1,9 +1,12 @@
 #include "MarginSave.h"
 
+#include "common/AmountText.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
-#include "platform/format/Format.h"
 #include "platform/loader/BulkLoader.h"
+
+#include <array>
+#include <stdexcept>
 
 namespace velto::margin {
 
@@ -20,8 +23,29 @@ const QString kDelete = QStringLiteral("D");
 
 const QString kRowId = QString::fromLatin1(db::kRowIdColumn);
 
-// The number the cell begins with, to the paisa as the column keeps it.
-double amount(const QString& cell) { return roundDecimal(format::leadingNumber(cell), 2); }
+// A blank cell is 0, as the grid shows a row that has no such amount.
+double amount(const QString& cell) {
+    return cell.trimmed().isEmpty() ? 0 : roundDecimal(readAmount(cell).value_or(0), 2);
+}
+
+// Before anything is written: a cell that holds no amount ("12abc") would
+// otherwise be saved as whatever digits it starts with, or as 0.
+void refuseUnreadableAmounts(const QList<MarginEdit>& rows) {
+    for (const MarginEdit& row : rows) {
+        if (row.clientCode.isEmpty())
+            continue;
+        const std::array<std::pair<const QString*, const char*>, 5> cells{{{&row.margin, "Total Margin"},
+                                                                           {&row.extremeLoss, "Extreme Loss"},
+                                                                           {&row.initialMargin, "Initial Margin"},
+                                                                           {&row.deposit, "Deposit Margin"},
+                                                                           {&row.securityCredit, "Security A/c"}}};
+        for (const auto& [cell, caption] : cells)
+            if (!cell->trimmed().isEmpty() && !readAmount(*cell))
+                throw std::runtime_error(QStringLiteral("%1 of client %2 is no amount: \"%3\"")
+                                             .arg(QString::fromLatin1(caption), row.clientCode, *cell)
+                                             .toStdString());
+    }
+}
 
 void prepare(db::Connection& c) {
     c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kEdits));
@@ -39,6 +63,8 @@ MarginSaveResult MarginSave::run(const MarginSaveRequest& r) {
     db::Connection& c = s_.db();
     const QString table = s_.table(marginTable(r.interestFutures));
     auto ours = [&](const MarginRowKey& key) { return key.interestFutures == r.interestFutures; };
+    if (!r.depositIsMargin)
+        refuseUnreadableAmounts(r.rows);
     prepare(c);
     MarginSaveResult result;
     db::Transaction transaction(c);

@@ -36,10 +36,11 @@ struct MarginSaveResult {
 };
 
 // Saves the grid of the margin edit window, all of it or nothing: the deposit
-// options, the rows, the removed rows, in one transaction. Amounts are the
-// numbers the cells begin with. A row or a removal whose id belongs to the
-// other table is left alone, as a row of another day is. Throws on failure,
-// having changed nothing.
+// options, the rows, the removed rows, in one transaction. Amounts are read
+// as amount boxes read them ("1,500", "1,50,000.50"); a blank cell is 0. A
+// row or a removal whose id belongs to the other table is left alone, as a
+// row of another day is. Throws on failure, having changed nothing, and
+// before anything when an amount cell of a row to be saved is no amount.
 class MarginSave {
 public:
     explicit MarginSave(const Session& s) : s_(s) {}

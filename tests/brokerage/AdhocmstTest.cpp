@@ -146,9 +146,15 @@ TEST_F(AdhocmstTest, OrderWiseChargesShowTheirRateColumnsAndKeepUnitRowsApart) {
     EXPECT_TRUE(w.fpSpread1->text(1, Adhocmst::Amount).isEmpty());  // the "Value" row is not the "Unit" one
     w.fpSpread1->setText(1, Adhocmst::FuturesRate, QStringLiteral("20abc"));
     w.fpSpread1->setText(1, Adhocmst::Category, QStringLiteral("Higher"));
+    const QStringList before = charges();
     save(w, QStringLiteral("100"));
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Invalid value!"))
+        << "a rate is never saved as its leading digits";
+    EXPECT_EQ(charges(), before);
+    w.fpSpread1->setText(1, Adhocmst::FuturesRate, QStringLiteral("20"));
+    save(w, QStringLiteral("1,100"));
     EXPECT_EQ(charges().last(),
-              QStringLiteral("ZZZZZZ|OB|2000-01-01 00:00:00|2050-12-31 00:00:00|100|20|Higher|N|Unit"));
+              QStringLiteral("ZZZZZZ|OB|2000-01-01 00:00:00|2050-12-31 00:00:00|1100|20|Higher|N|Unit"));
 
     choose(w, kLot);  // any other type hides them again
     EXPECT_EQ(w.fpSpread1->colWidth(Adhocmst::FuturesRate), 0);
@@ -162,8 +168,11 @@ TEST_F(AdhocmstTest, SavesAndDeletesAreRefusedOrConfirmedWithTheirOwnTexts) {
     save(w, QStringLiteral("10"));
     EXPECT_EQ(dialogs.texts(), QStringList{"Scheme/Adhoc is Missing!"});
     choose(w, kLot);
-    save(w, QStringLiteral("ten"));
-    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Invalid value!"));
+    for (const char* typed : {"ten", "1,5000", "12abc"}) {
+        save(w, QString::fromLatin1(typed));
+        EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Invalid value!")) << typed;
+    }
+    EXPECT_EQ(charges().last().split(QLatin1Char('|')).value(4), QStringLiteral("20")) << "FIXAMT unchanged";
 
     dialogs.messages.clear();
     dialogs.answers = {ui::Answer::No, ui::Answer::Yes, ui::Answer::Yes};

@@ -72,11 +72,11 @@ TEST_F(BrokerageMasterScreens, TheMasterSavesChangesStartsARangeAndDeletesAfterC
     EXPECT_EQ(w.Text9->text(), day(db().serverDate()));
     EXPECT_EQ(w.Text8->text(), QStringLiteral("31-12-2050"));
     w.Text9->setText(QStringLiteral("15-04-2024"));
-    w.Text4->setText(QStringLiteral("0.025"));
+    w.Text4->setText(QStringLiteral("1,250.50"));  // a lot's brokerage, grouped as staff type it
     w.Command6->click();
     expectLast("Confirm", "Brokerage Successfully Added");
     EXPECT_EQ(slabsOf(QStringLiteral("AB01")),
-              (QStringList{"NN|AllTyp||01-01-2000|14-04-2024|0.02|", "NN|AllTyp||15-04-2024|31-12-2050|0.025|"}));
+              (QStringList{"NN|AllTyp||01-01-2000|14-04-2024|0.02|", "NN|AllTyp||15-04-2024|31-12-2050|1250.5|"}));
 
     client(w, "AB01");
     EXPECT_EQ(w.Combo5->count(), 2);
@@ -96,7 +96,7 @@ TEST_F(BrokerageMasterScreens, TheMasterSavesChangesStartsARangeAndDeletesAfterC
     dialogs.answers.push_back(ui::Answer::Yes);
     w.Command5->click();
     expectLast("Message", "Brokerage Details Successfully Deleted");
-    EXPECT_EQ(slabsOf(QStringLiteral("AB01")), QStringList{"NN|AllTyp||15-04-2024|31-12-2050|0.025|"})
+    EXPECT_EQ(slabsOf(QStringLiteral("AB01")), QStringList{"NN|AllTyp||15-04-2024|31-12-2050|1250.5|"})
         << "only the shown range goes";
 }
 
@@ -133,6 +133,8 @@ TEST_F(BrokerageMasterScreens, EveryRefusalOfTheSaveWritesNothing) {
         {"a word for a minimum", [](brokslab& w) { w.Text5->setText(QStringLiteral("abc")); }, "Validate",
          "Invalid value!", ui::Icon::Information},
         {"a word for a lower-tier rate", [](brokslab& w) { w.Text11->setText(QStringLiteral("1,5")); }, "Validate",
+         "Invalid value!", ui::Icon::Information},
+        {"digits and a word", [](brokslab& w) { w.Text4->setText(QStringLiteral("0.03abc")); }, "Validate",
          "Invalid value!", ui::Icon::Information},
     };
     for (const Case& c : cases) {
@@ -251,6 +253,8 @@ TEST_F(BrokerageMasterScreens, TheCallAndTradeMasterRefusesAndChains) {
         {"no amount", "", "", "", "Amt is Missing!"},
         {"a word", "abc", "", "", "Invalid value!"},
         {"more than NUMBER(14,4) holds", "12345678901", "", "", "Invalid value!"},
+        {"more than it holds, grouped", "1,23,45,67,89,012", "", "", "Invalid value!"},
+        {"a grouping that is none", "1,5000", "", "", "Invalid value!"},
         {"a new end without its start", "20", "", "31-12-2050", "Invalid Date Entered!"},
         {"a new start on the shown start", "20", "01-01-2000", "31-12-2050", "Invalid Date Entered!"},
         {"a new start that is no date", "20", "31-02-2024", "31-12-2050", "Invalid Date Entered!"},
@@ -267,7 +271,7 @@ TEST_F(BrokerageMasterScreens, TheCallAndTradeMasterRefusesAndChains) {
 
     w.Text9->clear();
     w.Text8->clear();
-    w.Text2->setText(QStringLiteral("20"));
+    w.Text2->setText(QStringLiteral("1,020"));
     w.Combo2->setCurrentText(QStringLiteral("Call & Trade Charges"));
     w.Command5_Click();
     expectLast("Confirm", "Brokerage Successfully Added");
@@ -275,7 +279,7 @@ TEST_F(BrokerageMasterScreens, TheCallAndTradeMasterRefusesAndChains) {
 
     w.Text1->setText(QStringLiteral("CT100"));
     w.Text1_LostFocus();
-    EXPECT_EQ(w.Text2->text(), QStringLiteral("20"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("1020")) << "saved as typed, not as 1";
     EXPECT_EQ(w.Combo2->currentText(), QStringLiteral("Call & Trade Charges"));
     w.Command7_Click();
     w.Text9->setText(QStringLiteral("15-04-2024"));

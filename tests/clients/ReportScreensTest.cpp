@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,7 +93,8 @@ TEST_F(ReportScreensTest, AGroupIsTypedCheckedSavedAndPickedAgain) {
 
 TEST_F(ReportScreensTest, TheProfilePrintsThroughTheSitesCommandAndTheMailRunListsWhomItMissed) {
     const test::PrintPipe print(site.path());
-    report::setSite({site.path(), site.filePath(QStringLiteral("clerk")), print.command});
+    const QString exports = site.filePath(QStringLiteral("clerk exports"));
+    report::setSite({site.path(), site.filePath(QStringLiteral("clerk")), print.command, exports});
     session.applicationFolder = site.path();
     db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET EMAILNO = 'c1@client.test' WHERE PAR_CODE = 'C1'");
 
@@ -108,8 +110,20 @@ TEST_F(ReportScreensTest, TheProfilePrintsThroughTheSitesCommandAndTheMailRunLis
         EXPECT_TRUE(text.contains(QStringLiteral("CLIENT C1"))) << text.toStdString();
         EXPECT_EQ(text.split(QLatin1Char('\f')).first().count(QStringLiteral("\r\n")), 60) << "60 lines a page";
 
+        // Export writes a file of its own, named by the report and the day
+        // in the user's export folder, and leaves Dos Print's page alone.
+        const QByteArray printed = test::read(site.filePath(QStringLiteral("clerk/report.txt")));
+        const QString proposed = QDir(exports).filePath(
+            QStringLiteral("Client Profile %1.txt").arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))));
+        dialogs.files.push_back(proposed);
         w.cmdExport->click();
+        EXPECT_EQ(dialogs.chooserStarts, QStringList{proposed});
         EXPECT_EQ(dialogs.texts(), QStringList{"Report Exported Successfully!"});
+        EXPECT_TRUE(test::read(proposed).contains("CLIENT C1"));
+        EXPECT_EQ(test::read(site.filePath(QStringLiteral("clerk/report.txt"))), printed);
+        dialogs.files.push_back(QString());
+        w.cmdExport->click();
+        EXPECT_EQ(dialogs.texts(), QStringList{"Report Exported Successfully!"}) << "cancelled: nothing said";
 
         // No mail server is set up for the company: the client is listed
         // with the reason, and success is not said.
@@ -144,9 +158,11 @@ TEST_F(ReportScreensTest, ClientMasterPrintingViewsExportsAndKeepsTheDetailOfIts
     w.cmdView->click();
     ASSERT_TRUE(w.shownReport());
     EXPECT_TRUE(w.shownReport()->text({60, 12}).contains(QStringLiteral("CLIENT C1")));
+    const QString listing = site.filePath(QStringLiteral("listing.txt"));
+    dialogs.files.push_back(listing);
     w.mnuExport_Click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Report Exported Succesfully"));
-    const QByteArray text = test::read(site.filePath(QStringLiteral("clerk/report.txt")));
+    const QByteArray text = test::read(listing);
     EXPECT_TRUE(text.contains("CLIENT C1"));
 
     w.cmdFieldsExit_Click();

@@ -144,12 +144,12 @@ TEST_F(MarginEditTest, TypedAddedAndDeletedRowsSaveAndShowAgain) {
     MarginEditNew w(session);
     show(w);
     const QStringList before = stored();
-    w.Grid1->setText(2, Col::DepositMargin, QStringLiteral("2500.255abc"));
+    w.Grid1->setText(2, Col::DepositMargin, QStringLiteral("2,500.255"));
     w.Grid1->setText(2, Col::SecurityAc, QStringLiteral("75"));
     w.Grid1->setText(6, Col::FileCode, QStringLiteral("FNEW"));
     w.Grid1->setText(6, Col::ClientId, QStringLiteral("C2"));
-    w.Grid1->setText(6, Col::TotalMargin, QStringLiteral("300"));
-    w.Grid1->setText(7, Col::TotalMargin, QStringLiteral("999"));  // no Client Id: not saved
+    w.Grid1->setText(6, Col::TotalMargin, QStringLiteral("1,50,300"));
+    w.Grid1->setText(7, Col::TotalMargin, QStringLiteral("999abc"));  // no Client Id: not saved
     w.Grid1->setCurrent(4, Col::FileCode);
     w.Command5_Click();                             // C3 goes
     w.Grid1->setText(3, Col::ClientId, QString());  // ZZ9 is neither saved nor deleted
@@ -158,13 +158,36 @@ TEST_F(MarginEditTest, TypedAddedAndDeletedRowsSaveAndShowAgain) {
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
     EXPECT_EQ(stored(), (QStringList{"MG13|C1|FC1|1000|100|900|0|0", "MG13|C2|FC2|1000|50|950|2500.26|75", before[2],
                                      "RS13|C1|FC1|10000|~|~|0|~", "MG16|C2|FC2|70|~|~|0|~", "MG17|C2|FC2|80|~|~|0|~",
-                                     "MG13|C2|FNEW|300|0|0|0|0"}))
+                                     "MG13|C2|FNEW|150300|0|0|0|0"}))
         << "every row with a Client Id written back as shown, the negative deposit as 0";
     EXPECT_EQ(w.Grid1->text(4, Col::FileCode), QStringLiteral("FNEW")) << "shown again, with its id";
     EXPECT_TRUE(w.pendingDeletions.isEmpty());
 
     w.Command3_Click();
     EXPECT_EQ(count(tables::CUMARGIN, QStringLiteral("ACTUALCODE = 'FNEW'")), 1) << "saved twice, inserted once";
+}
+
+TEST_F(MarginEditTest, AnAmountCellThatIsNoAmountRefusesTheSaveNamingIt) {
+    MarginEditNew w(session);
+    show(w);
+    const QStringList before = stored();
+    struct Case {
+        Col column;
+        const char* text;
+        const char* message;
+    };
+    for (const Case& c : {Case{Col::DepositMargin, "2500abc", "Deposit Margin of client C2 is no amount: \"2500abc\""},
+                          Case{Col::TotalMargin, "1,5000", "Total Margin of client C2 is no amount: \"1,5000\""},
+                          Case{Col::SecurityAc, "12-5", "Security A/c of client C2 is no amount: \"12-5\""}}) {
+        show(w);
+        dialogs.messages.clear();
+        w.Grid1->setText(1, Col::DepositMargin, QStringLiteral("7,777"));
+        w.Grid1->setText(2, c.column, QString::fromLatin1(c.text));
+        w.Command3_Click();
+        ASSERT_EQ(dialogs.messages.size(), 1u) << c.text;
+        EXPECT_TRUE(dialogs.last().text.contains(QString::fromLatin1(c.message))) << dialogs.last().text.toStdString();
+        EXPECT_EQ(stored(), before) << c.text << ": nothing saved, not even the row before it";
+    }
 }
 
 TEST_F(MarginEditTest, ASaveBrokenPartWayChangesNothing) {

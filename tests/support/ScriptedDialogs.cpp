@@ -4,7 +4,8 @@
 
 namespace velto::test {
 
-ScriptedDialogs::ScriptedDialogs() : previous_(ui::setDialogProvider(this)) {}
+// Each test starts with no last folder of an earlier one.
+ScriptedDialogs::ScriptedDialogs() : previous_(ui::setDialogProvider(this)) { ui::setFolderMemory(QString()); }
 
 ScriptedDialogs::~ScriptedDialogs() { ui::setDialogProvider(previous_); }
 
@@ -47,7 +48,8 @@ std::optional<QString> ScriptedDialogs::input(const QString& title, const QStrin
     return text;
 }
 
-QString ScriptedDialogs::nextFile() {
+QString ScriptedDialogs::nextFile(const QString& start) {
+    chooserStarts << start;
     if (files.empty()) {
         ADD_FAILURE() << "unscripted file choice";
         return {};
@@ -57,15 +59,19 @@ QString ScriptedDialogs::nextFile() {
     return file;
 }
 
-QString ScriptedDialogs::openFile(const QString&, const QString&, const QString&, QWidget*) { return nextFile(); }
+QString ScriptedDialogs::openFile(const QString&, const QString& folder, const QString&, QWidget*) {
+    return nextFile(folder);
+}
 
-QStringList ScriptedDialogs::openFiles(const QString&, const QString&, const QString&, QWidget*) {
-    const QString file = nextFile();
+QStringList ScriptedDialogs::openFiles(const QString&, const QString& folder, const QString&, QWidget*) {
+    const QString file = nextFile(folder);
     return file.isEmpty() ? QStringList() : file.split(QLatin1Char('\n'));
 }
 
-QString ScriptedDialogs::saveFile(const QString&, const QString&, const QString&, QWidget*) { return nextFile(); }
+QString ScriptedDialogs::saveFile(const QString&, const QString& path, const QString&, QWidget*) {
+    return nextFile(path);
+}
 
-QString ScriptedDialogs::folder(const QString&, const QString&, QWidget*) { return nextFile(); }
+QString ScriptedDialogs::folder(const QString&, const QString& start, QWidget*) { return nextFile(start); }
 
 }  // namespace velto::test

@@ -18,7 +18,10 @@ public:
     std::vector<ui::Message> messages;
     std::deque<ui::Answer> answers;
     std::deque<std::optional<QString>> inputs;
-    std::deque<QString> files;      // answers to openFile/saveFile/folder
+    std::deque<QString> files;  // answers to openFile/saveFile/folder
+    // Where each chooser was asked to start, in order: a folder, or for a
+    // saveFile the file it proposed.
+    QStringList chooserStarts;
     std::vector<QString> progressCaptions;
     int busyDepth = 0;
 
@@ -30,8 +33,7 @@ public:
     std::optional<QString> input(const QString& title, const QString& prompt, const QString& initial, bool secret,
                                  QWidget* parent) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter, QWidget* parent) override;
-    QStringList openFiles(const QString& title, const QString& folder, const QString& filter,
-                          QWidget* parent) override;
+    QStringList openFiles(const QString& title, const QString& folder, const QString& filter, QWidget* parent) override;
     QString saveFile(const QString& title, const QString& path, const QString& filter, QWidget* parent) override;
     QString folder(const QString& title, const QString& start, QWidget* parent) override;
     void setBusy(bool busy) override { busyDepth += busy ? 1 : (busyDepth > 0 ? -1 : 0); }
@@ -40,7 +42,7 @@ public:
 
 private:
     ui::DialogProvider* previous_;
-    QString nextFile();
+    QString nextFile(const QString& start);
 };
 
 }  // namespace velto::test

@@ -11,7 +11,6 @@
 #include "platform/reports/ReportSite.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -97,8 +96,9 @@ AgeWiseRequest AgeDCListFrm2::request() const {
     return {readDateText(Text1->text()), Combo1->currentText(), Option2->isChecked()};
 }
 
-QString AgeDCListFrm2::exportFile() const {
-    return QDir(session_.applicationFolder).filePath(QStringLiteral("report.txt"));
+QString AgeDCListFrm2::exportFile() {
+    return report::chooseExportFile(QStringLiteral("Agewise Debtor Creditor List"), readDateText(Text1->text()),
+                                    QStringLiteral(".txt"), this);
 }
 
 void AgeDCListFrm2::Command1_Click() {
@@ -117,7 +117,10 @@ void AgeDCListFrm2::Command2_Click() {
 }
 
 void AgeDCListFrm2::Command3_Click() {
-    if (ui::guard([&] { ageWiseReport(session_, request())->exportText(exportFile(), kAgeWiseText); }))
+    const QString file = exportFile();
+    if (file.isEmpty())
+        return;
+    if (ui::guard([&] { ageWiseReport(session_, request())->exportText(file, kAgeWiseText); }))
         ui::inform(QStringLiteral("Message"), QStringLiteral("Report Exported Successfully"), this);
 }
 

@@ -32,7 +32,9 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
-    QString exportFile() const;
+    // The file Export writes, asked for (the report and its date in the
+    // user's export folder); empty when the user cancels.
+    QString exportFile();
 
     QAction* m_full;  // "Full Screen"
 

@@ -49,6 +49,13 @@ void validate(const QString& text, QWidget* focus, QWidget* parent) {
 
 const QString kDate = QStringLiteral("dd-MM-yyyy");
 
+// "Export In PDF" writes beside the text file, under its name, so that two
+// ledgers exported under two names do not meet in one "report.pdf".
+QString pdfBeside(const QString& textFile) {
+    const QFileInfo text(textFile);
+    return text.dir().filePath(text.completeBaseName() + QStringLiteral(".pdf"));
+}
+
 }  // namespace
 
 ClFinLed_New::ClFinLed_New(Session& session, ScreenRegistry& windows, QWidget* parent)
@@ -229,7 +236,7 @@ void ClFinLed_New::clearLedgerGrid(int rows) {
 void ClFinLed_New::loadSetUp() {
     Combo1->setCurrentText(QStringLiteral("All"));
     Combo3->setCurrentText(QStringLiteral("Date"));
-    Text13->setText(QDir(session_.applicationFolder).filePath(QStringLiteral("report.txt")));
+    Text13->setText(report::exportPath(QStringLiteral("Financial Ledger.txt")));
     Text11->setText(session_.vars.finYrFrom.toString(kDate));
     Text12->setText(session_.vars.finYrTo.toString(kDate));
     ui::guard([&] {
@@ -445,7 +452,7 @@ void ClFinLed_New::Command6_Click() {
     if (!ui::guard([&] {
             const auto printed = financialLedgerReport(session_, printedClientLedger(request()));
             if (Check4->isChecked())
-                printed->exportPdf(QFileInfo(Text13->text()).dir().filePath(QStringLiteral("report.pdf")));
+                printed->exportPdf(pdfBeside(Text13->text()));
             else
                 printed->exportText(Text13->text(), kLedgerText);
         }))

@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -110,7 +109,9 @@ JournalBookRequest JBookFrm::request() const {
             DTP1->date(),         DTP2->date(),         Text1->text()};
 }
 
-QString JBookFrm::exportFile() const { return QDir(session_.applicationFolder).filePath(QStringLiteral("report.txt")); }
+QString JBookFrm::exportFile() {
+    return report::chooseExportFile(QStringLiteral("Journal Book"), DTP2->date(), QStringLiteral(".txt"), this);
+}
 
 void JBookFrm::ShowJBook() {
     ui::guard([&] {
@@ -131,11 +132,14 @@ void JBookFrm::Command2_Click() {
 }
 
 void JBookFrm::Command3_Click() {
+    const QString file = exportFile();
+    if (file.isEmpty())
+        return;
     if (ui::guard([&] {
             const auto r = journalBookReport(session_, request());
             CRV->setReportSource(r);
             CRV->ViewReport();
-            r->exportText(exportFile(), kLedgerText);
+            r->exportText(file, kLedgerText);
         }))
         ui::inform(QStringLiteral("Message"), QStringLiteral("File Exported Successfully"), this);
 }

@@ -37,7 +37,9 @@ public:
     void ShowJBook();
     void Command2_Click();  // Dos Print
     void Command3_Click();  // Export
-    QString exportFile() const;
+    // The file Export writes, asked for (the report and its date in the
+    // user's export folder); empty when the user cancels.
+    QString exportFile();
 
     QAction* m_full;  // "Full Screen"
 

@@ -9,7 +9,6 @@
 #include "platform/reports/ReportSite.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -54,8 +53,9 @@ StatementWindow::StatementWindow(Session& session, const QString& name, const QS
     Text1->setText(session_.vars.finYrTo.toString(QStringLiteral("dd-MM-yyyy")));
 }
 
-QString StatementWindow::exportFile() const {
-    return QDir(session_.applicationFolder).filePath(QStringLiteral("report.txt"));
+QString StatementWindow::exportFile() {
+    return report::chooseExportFile(viewerCaption_, readDateText(Text1->text().trimmed()), QStringLiteral(".txt"),
+                                    this);
 }
 
 std::shared_ptr<report::Report> StatementWindow::checkedReport() {
@@ -84,10 +84,14 @@ void StatementWindow::Command2_Click() {
 void StatementWindow::Command3_Click() {
     bool exported = false;
     ui::guard([&] {
-        if (auto r = checkedReport()) {
-            r->exportText(exportFile(), kLedgerText);
-            exported = true;
-        }
+        auto r = checkedReport();
+        if (!r)
+            return;
+        const QString file = exportFile();
+        if (file.isEmpty())
+            return;
+        r->exportText(file, kLedgerText);
+        exported = true;
     });
     if (exported)
         ui::inform(QStringLiteral("Message"), QStringLiteral("Report Exported Successfully!"), this);

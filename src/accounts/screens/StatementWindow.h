@@ -25,8 +25,9 @@ public:
     void Command1_Click();  // View
     void Command2_Click();  // Dos Print
     void Command3_Click();  // Export
-    // "report.txt" of the application folder, which Export replaces.
-    QString exportFile() const;
+    // The file Export writes, asked for (the report and its date in the
+    // user's export folder); empty when the user cancels.
+    QString exportFile();
 
 protected:
     StatementWindow(Session& session, const QString& name, const QString& caption, const QString& viewerCaption,

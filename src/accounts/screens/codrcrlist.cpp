@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -125,8 +124,9 @@ DebtorsRequest codrcrlist::request() const {
     return r;
 }
 
-QString codrcrlist::exportFile() const {
-    return QDir(session_.applicationFolder).filePath(QStringLiteral("report.txt"));
+QString codrcrlist::exportFile() {
+    return report::chooseExportFile(QStringLiteral("Debtor Creditor List"), readDateText(Text1->text()),
+                                    QStringLiteral(".txt"), this);
 }
 
 void codrcrlist::Command1_Click() {
@@ -152,7 +152,10 @@ void codrcrlist::Command2_Click() {
 void codrcrlist::Command3_Click() {
     if (Text1->text().isEmpty())
         return;
-    if (ui::guard([&] { debtorsReport(session_, request())->exportText(exportFile(), kLedgerText); }))
+    const QString file = exportFile();
+    if (file.isEmpty())
+        return;
+    if (ui::guard([&] { debtorsReport(session_, request())->exportText(file, kLedgerText); }))
         ui::messageBox(QString(), QStringLiteral("Debtor/Creditors List Successfully Exported"), ui::Icon::None,
                        ui::Buttons::Ok, this);
 }

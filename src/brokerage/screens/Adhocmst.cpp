@@ -1,6 +1,7 @@
 #include "Adhocmst.h"
 
 #include "brokerage/RangeText.h"
+#include "common/AmountText.h"
 #include "common/DateText.h"
 #include "common/Lookups.h"
 #include "common/screens/FormHelpers.h"
@@ -296,21 +297,23 @@ bool Adhocmst::Validate() {
 
 std::optional<ChargeSlab> Adhocmst::gridSlab() {
     ChargeSlab slab;
+    std::optional<double> futuresRate, optionsRate;
     for (auto [col, value] : {std::pair{TurnoverFrom, &slab.turnoverFrom}, std::pair{TurnoverTo, &slab.turnoverTo},
-                              std::pair{Amount, &slab.amount}}) {
+                              std::pair{Amount, &slab.amount}, std::pair{FuturesRate, &futuresRate},
+                              std::pair{OptionsRate, &optionsRate}}) {
         const QString text = fpSpread1->text(kRow, col).trimmed();
         if (text.isEmpty())
             continue;
-        bool ok = false;
-        *value = text.toDouble(&ok);
-        if (!ok) {
+        *value = readAmount(text);
+        if (!*value) {
             validate(this, QStringLiteral("Invalid value!"));
             fpSpread1->setCurrent(kRow, col);
             return std::nullopt;
         }
     }
-    slab.futuresRate = files::leadingNumber(fpSpread1->text(kRow, FuturesRate).trimmed());
-    slab.optionsRate = files::leadingNumber(fpSpread1->text(kRow, OptionsRate).trimmed());
+    // A rate left blank charges nothing, as older versions stored it.
+    slab.futuresRate = futuresRate.value_or(0);
+    slab.optionsRate = optionsRate.value_or(0);
     slab.category = fpSpread1->text(kRow, Category).trimmed();
     slab.unlimited = cboUnlimited->currentText();
     return slab;

@@ -144,11 +144,11 @@ bool Cal_trdmst::Validate() {
     if (Text2->text().trimmed().isEmpty())
         return refuse("Amt is Missing!", Text2);
     // The amount is NUMBER(14,4): a number with at most ten digits before the point.
-    if (!CheckNumericBox(Text2)) {
+    if (!CheckAmountBox(Text2)) {
         Text2->setFocus();
         return false;
     }
-    if (std::fabs(Text2->text().toDouble()) >= 1e10)
+    if (std::fabs(boxNumber(Text2).value_or(0)) >= 1e10)
         return refuse("Invalid value!", Text2);
     // A new range needs a start after the shown one's: without one the save
     // would leave the shown range ending nowhere and a row with no start.

@@ -1,6 +1,7 @@
 #include "SlabBoxes.h"
 
 #include "brokerage/RangeText.h"
+#include "common/AmountText.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 
@@ -23,12 +24,7 @@ QLineEdit* rateBox(QWidget* parent) {
     return box;
 }
 
-std::optional<double> boxNumber(const QLineEdit* box) {
-    const QString text = box->text().trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    return text.toDouble();
-}
+std::optional<double> boxNumber(const QLineEdit* box) { return readAmount(box->text()); }
 
 void showNumber(QLineEdit* box, const std::optional<double>& value) {
     box->setText(value ? QString::number(*value, 'g', 15) : QString());

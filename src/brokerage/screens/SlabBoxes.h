@@ -18,7 +18,8 @@ namespace velto::brokerage {
 QPushButton* pictureButton(QWidget* parent, QStyle::StandardPixmap picture, const QString& tip);
 // A box for a rate or an amount: Enter moves on.
 QLineEdit* rateBox(QWidget* parent);
-// The number a checked box holds; none when it is blank.
+// The amount a box checked with `CheckAmountBox` holds ("1,500" is 1500);
+// none when it is blank.
 std::optional<double> boxNumber(const QLineEdit* box);
 // A stored number into its box; a box stays empty for none.
 void showNumber(QLineEdit* box, const std::optional<double>& value);

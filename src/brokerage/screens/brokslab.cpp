@@ -144,7 +144,7 @@ void brokslab::build() {
     onLostFocus(Text9, [this] { CheckDateBox(Text9); });
     for (QLineEdit* box : {Text4, Text5, Text6})
         onLostFocus(box, [box] {
-            if (!CheckNumericBox(box))
+            if (!CheckAmountBox(box))
                 box->setFocus();
         });
     connect(Command6, &QPushButton::clicked, this, &brokslab::Command6_Click);
@@ -396,7 +396,7 @@ bool brokslab::Validate() {
     }
     // SQLite would store a word in a number column: every rate is a number first.
     for (QLineEdit* box : rateBoxes())
-        if (!CheckNumericBox(box)) {
+        if (!CheckAmountBox(box)) {
             box->setFocus();
             return false;
         }

@@ -127,12 +127,11 @@ void FrmClientProfile::cmdDosPrint_Click() {
 }
 
 void FrmClientProfile::cmdExport_Click() {
-    if (ui::guard([&] {
-            const QString folder = report::site().printFolder;
-            QDir().mkpath(folder);
-            showwelcome().exportText(QDir(folder).filePath(QStringLiteral("report.txt")),
-                                     {kLinesPerPage, kCharactersPerInch});
-        }))
+    const QString file =
+        report::chooseExportFile(QStringLiteral("Client Profile"), QDate::currentDate(), QStringLiteral(".txt"), this);
+    if (file.isEmpty())
+        return;
+    if (ui::guard([&] { showwelcome().exportText(file, {kLinesPerPage, kCharactersPerInch}); }))
         ui::inform(QStringLiteral("Message"), QStringLiteral("Report Exported Successfully!"), this);
 }
 

@@ -228,16 +228,20 @@ const report::Report& partylist::heldReport() const {
     return *report_;
 }
 
-void partylist::party_exp() {
+bool partylist::party_exp() {
     const report::Report& held = heldReport();
-    const QString folder = report::site().printFolder;
-    QDir().mkpath(folder);
-    held.exportText(QDir(folder).filePath(QStringLiteral("report.txt")), {kLinesPerPage, kCharactersPerInch});
+    const QString file = report::chooseExportFile(QStringLiteral("Client Master Printing"), QDate::currentDate(),
+                                                  QStringLiteral(".txt"), this);
+    if (file.isEmpty())
+        return false;
+    held.exportText(file, {kLinesPerPage, kCharactersPerInch});
+    return true;
 }
 
 void partylist::cmdExport_Click() {
     View();
-    ui::guard([&] { party_exp(); });
+    if (report_)
+        ui::guard([&] { party_exp(); });
 }
 
 void partylist::cmdDosPrint_Click() {
@@ -247,7 +251,8 @@ void partylist::cmdDosPrint_Click() {
 }
 
 void partylist::mnuExport_Click() {
-    if (ui::guard([&] { party_exp(); }))
+    bool written = false;
+    if (ui::guard([&] { written = party_exp(); }) && written)
         ui::inform(QStringLiteral("Message"), QStringLiteral("Report Exported Succesfully"), this);
 }
 

@@ -26,8 +26,9 @@ class partylist : public QDialog {
 public:
     explicit partylist(Session& session, QWidget* parent = nullptr);
 
-    void View();               // "&View", "Show": the listing of the current mode
-    void party_exp();          // the last view's report to "report.txt"
+    void View();  // "&View", "Show": the listing of the current mode
+    // The last view's report to the file the user names; false when cancelled.
+    bool party_exp();
     void cmdExport_Click();    // "E&xport": view, then export
     void cmdDosPrint_Click();  // "&Dos Print": view, export, print
     void mnuExport_Click();    // "Export": the last view exported

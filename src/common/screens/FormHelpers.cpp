@@ -1,6 +1,9 @@
 #include "FormHelpers.h"
 
+#include "common/AmountText.h"
 #include "common/DateText.h"
+#include "common/Parameters.h"
+#include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
 
 #include <QAbstractSpinBox>
@@ -112,6 +115,22 @@ bool CheckNumericBox(QLineEdit* box) {
     return false;
 }
 
+QString ChooseImportFile(const Session& s, const QString& exchange, const QString& title, const QString& filter,
+                         QWidget* parent) {
+    QString folder;
+    // Without the parameters (an exchange with no row, a lost connection)
+    // the chooser still opens, in the user's last folder.
+    ui::guard([&] { folder = GetImportFolder(s, exchange); });
+    return ui::dialogs().openFile(title, folder, filter, parent);
+}
+
+bool CheckAmountBox(QLineEdit* box) {
+    if (box->text().trimmed().isEmpty() || readAmount(box->text()))
+        return true;
+    ui::inform(QStringLiteral("Validate"), QStringLiteral("Invalid value!"), box);
+    return false;
+}
+
 void onGotFocus(QWidget* field, std::function<void()> handler) {
     new FocusHandler(field, QEvent::FocusIn, std::move(handler));
 }
@@ -162,9 +181,9 @@ void FillExchangeCombo(const Session& s, QComboBox* box) {
 }
 
 void FillBranchCombo(const Session& s, QComboBox* box) {
-    appendRows(s, box,
-               QStringLiteral("SELECT CODE FROM %1 WHERE CODE IS NOT NULL ORDER BY CODE")
-                   .arg(s.table(tables::BRANCHMST)));
+    appendRows(
+        s, box,
+        QStringLiteral("SELECT CODE FROM %1 WHERE CODE IS NOT NULL ORDER BY CODE").arg(s.table(tables::BRANCHMST)));
 }
 
 void FillGroupClientCombo(const Session& s, QComboBox* box) {

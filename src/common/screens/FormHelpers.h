@@ -22,6 +22,16 @@ void CheckDateCombo(QComboBox* box);
 // True when the box is empty or holds a plain number (sign, decimals and an
 // exponent allowed); otherwise says "Invalid value!" and answers false.
 bool CheckNumericBox(QLineEdit* box);
+// The same for a box of money or rates, which staff type grouped
+// ("1,50,000", "150,000"): true when the box is empty or holds an amount
+// that `readAmount` reads.
+bool CheckAmountBox(QLineEdit* box);
+
+// Asks for a file to import for `exchange`, the chooser starting in the
+// exchange's import folder of the parameters (else the user's last folder).
+// Empty when the user cancels.
+QString ChooseImportFile(const Session& s, const QString& exchange, const QString& title, const QString& filter,
+                         QWidget* parent);
 
 // Runs `handler` when the user enters or leaves the field, as older versions'
 // focus handlers ran; not when a message box or another window takes the

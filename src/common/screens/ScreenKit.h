@@ -11,6 +11,7 @@
 
 class QDialog;
 class QHBoxLayout;
+class QRect;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -24,8 +25,19 @@ namespace velto::ui {
 bool guard(const std::function<void()>& body);
 
 // Opens `window` modal and waits until it closes, with the normal pointer
-// whatever hourglass the handler that opens it shows. Returns its result.
+// whatever hourglass the handler that opens it shows. It opens inside the
+// work area of the window it belongs to (see keepInside). Returns its result.
 int runModal(QDialog& window);
+
+// Where the windows of `owner` open: its top-level window's area on its
+// screen, or the screen's area for a window of no owner or one not shown.
+QRect workArea(const QWidget* owner);
+// Brings `window` (a top-level window, or a sub-window with `area` in its
+// parent's coordinates) wholly inside `area`: shrunk to it where larger,
+// moved in where it lies partly off it, centred on it where nothing has
+// placed it yet. Screens laid out for the largest monitors must still open
+// whole on a small one.
+void keepInside(QWidget& window, const QRect& area);
 
 // Keeps the window thread painting and handling events until `done` says
 // so, looking every 50 ms.

@@ -95,6 +95,11 @@ QWidget* ScreenRegistry::place(QWidget* window, Modality modality, int widthTwip
     if (widthTwips > 0)
         frame->resize(ui::twips(widthTwips), frame->height());
     frame->show();
+    // A main window not shown yet (a test's) has no area to keep to.
+    if (frame == window)
+        ui::keepInside(*window, ui::workArea(mainWindow_));
+    else if (area_->isVisible())
+        ui::keepInside(*frame, QRect(QPoint(), area_->viewport()->size()));
     return window;
 }
 

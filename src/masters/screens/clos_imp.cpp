@@ -147,8 +147,8 @@ void clos_imp::Text4_LostFocus() {
 }
 
 void clos_imp::Command1_Click() {
-    const QString chosen = ui::dialogs().openFile(QStringLiteral("Closing Price File"), QString(),
-                                                  QStringLiteral("Text Files (*.txt *.log);;All Files (*)"), this);
+    const QString chosen = ChooseImportFile(session_, Combo1->currentText(), QStringLiteral("Closing Price File"),
+                                            QStringLiteral("Text Files (*.txt *.log);;All Files (*)"), this);
     // A cancelled dialog leaves the name as it was.
     if (!chosen.isEmpty())
         Text2->setText(chosen);

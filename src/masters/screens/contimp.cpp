@@ -118,8 +118,8 @@ void contimp::Text1_LostFocus() {
 }
 
 void contimp::Command1_Click() {
-    const QString chosen = ui::dialogs().openFile(QStringLiteral("Contract Master File"), QString(),
-                                                  QStringLiteral("All Files (*)"), this);
+    const QString chosen = ChooseImportFile(session_, Combo1->currentText(), QStringLiteral("Contract Master File"),
+                                            QStringLiteral("All Files (*)"), this);
     if (!chosen.isEmpty())
         Text2->setText(chosen);
 }

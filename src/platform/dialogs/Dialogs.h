@@ -42,9 +42,21 @@ public:
 };
 
 // The provider in use; the program installs the Qt one at start, tests a script.
+// File and folder choices reach it with their start settled (see startFolder)
+// and the user's choice is remembered as their last folder.
 DialogProvider& dialogs();
 // Installs `provider` (not owned) and returns the one it replaces.
 DialogProvider* setDialogProvider(DialogProvider* provider);
+
+// Where a chooser opens: `folder` when it is an existing folder (the one a
+// screen or the parameters name), else the user's last folder, else their
+// home folder. Never the folder the program happened to be started in, which
+// an empty start would give.
+QString startFolder(const QString& folder);
+// Where the user's last folder is kept between sessions: an ini file of the
+// user's own (the program sets one); without one, for this session only.
+// What the session remembered before is dropped.
+void setFolderMemory(const QString& settingsFile);
 
 // The title of message boxes that have no title of their own.
 QString applicationTitle();

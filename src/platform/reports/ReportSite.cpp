@@ -1,10 +1,12 @@
 #include "ReportSite.h"
 
 #include "Report.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/process/Process.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <optional>
 
@@ -38,6 +40,23 @@ QString dosPrint(const Report& report, int charactersPerInch, int linesPerPage) 
     report.exportText(file, {.linesPerPage = linesPerPage, .charactersPerInch = charactersPerInch});
     process::StartProgram(s.printCommand, {}, s.printFolder);
     return file;
+}
+
+QString chooseExportFile(const QString& title, const QDate& day, const QString& extension, QWidget* parent) {
+    // A caption such as "Debtor/Creditor List" names a file, not a folder.
+    QString named = title.trimmed();
+    named.replace(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|])")), QStringLiteral(" "));
+    const QString name =
+        QStringLiteral("%1 %2%3").arg(named.simplified(), day.toString(QStringLiteral("dd-MM-yyyy")), extension);
+    const QString filter = QStringLiteral("%1 (*%2);;All files (*)").arg(extension.mid(1).toUpper(), extension);
+    return ui::dialogs().saveFile(QStringLiteral("Export"), exportPath(name), filter, parent);
+}
+
+QString exportPath(const QString& name) {
+    const QString folder = site().exportFolder;
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return QDir(ui::startFolder(QString())).filePath(name);
+    return QDir(folder).filePath(name);
 }
 
 }  // namespace velto::report

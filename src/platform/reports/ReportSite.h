@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+
+class QWidget;
 
 // What a site keeps of its own beside the program: report layouts that take
 // the place of the built-in ones, and the way it prints text reports (the
@@ -21,6 +24,9 @@ struct Site {
     // application folder). It runs in `printFolder`, without a shell and
     // without arguments, and is not waited for.
     QString printCommand;
+    // Where Export proposes its files: the user's own folder for them.
+    // Empty: the user's last folder.
+    QString exportFolder = {};
 };
 
 // The program sets the site once it knows its application folder and the
@@ -35,5 +41,14 @@ Site site();
 // the file cannot be written and process::ProcessError when the command
 // cannot be started.
 QString dosPrint(const Report& report, int charactersPerInch, int linesPerPage);
+
+// The file a report's Export writes, asked through the dialog layer: it
+// proposes "<title> <dd-mm-yyyy><extension>" (`day` the report's date) in the
+// site's export folder, made if missing, so that one export never silently
+// replaces another. Empty when the user cancels.
+QString chooseExportFile(const QString& title, const QDate& day, const QString& extension, QWidget* parent);
+// `name` in the site's export folder, made if missing; in the user's last
+// folder where the site has none or it cannot be made.
+QString exportPath(const QString& name);
 
 }  // namespace velto::report

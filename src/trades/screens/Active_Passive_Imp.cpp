@@ -55,8 +55,8 @@ ActivePassiveRequest Active_Passive_Imp::request() const {
 }
 
 void Active_Passive_Imp::cmdFile_Click() {
-    const QString chosen = ui::dialogs().openFile(QStringLiteral("Open File To Import"), QString(),
-                                                  QStringLiteral("Active/Passive Files (*.csv)"), this);
+    const QString chosen = ChooseImportFile(session_, cboExchange->currentText(), QStringLiteral("Open File To Import"),
+                                            QStringLiteral("Active/Passive Files (*.csv)"), this);
     if (!chosen.isEmpty())
         txtFile->setText(chosen);
 }

@@ -345,8 +345,8 @@ void FrmFAndOTradeImport::Command1_Click() {
 
 void FrmFAndOTradeImport::Command2_Click() {
     const QString chosen =
-        ui::dialogs().openFile(QStringLiteral("Trade File"), QString(),
-                               QStringLiteral("Text files (*.txt);;Comma Files (*.csv);;All files (*.*)"), this);
+        ChooseImportFile(session_, Combo1->currentText(), QStringLiteral("Trade File"),
+                         QStringLiteral("Text files (*.txt);;Comma Files (*.csv);;All files (*.*)"), this);
     if (!chosen.isEmpty())
         TxtFileName->setText(chosen);
 }

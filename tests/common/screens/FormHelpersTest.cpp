@@ -3,10 +3,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -37,12 +39,9 @@ TEST(FormHelpers, CheckDateBoxNormalisesOrBringsTheUserBack) {
         const char* shown;
         bool refused;
     } cases[] = {
-        {"311224", "31-12-2024", false},
-        {"31122024", "31-12-2024", false},
-        {"31-12-2024", "31-12-2024", false},
-        {"", "", false},
-        {"31/12/2024", "31-/1-2/2024", true},
-        {"   ", "  - -", true},
+        {"311224", "31-12-2024", false},      {"31122024", "31-12-2024", false},
+        {"31-12-2024", "31-12-2024", false},  {"", "", false},
+        {"31/12/2024", "31-/1-2/2024", true}, {"   ", "  - -", true},
         {"31-02-2024", "31-02-2024", true},
     };
     for (const auto& c : cases) {
@@ -99,9 +98,8 @@ TEST(FormHelpers, CheckNumericBoxAcceptsPlainNumbers) {
         const char* text;
         bool accepted;
     } cases[] = {
-        {"", true},    {"12.5", true}, {"-3", true},   {"+7", true},  {".5", true},   {"5.", true},
-        {"1e3", true}, {" 42 ", true}, {"12a", false}, {"1,000", false}, {"-", false}, {".", false},
-        {"1.2.3", false},
+        {"", true},     {"12.5", true}, {"-3", true},     {"+7", true}, {".5", true}, {"5.", true},     {"1e3", true},
+        {" 42 ", true}, {"12a", false}, {"1,000", false}, {"-", false}, {".", false}, {"1.2.3", false},
     };
     for (const auto& c : cases) {
         test::ScriptedDialogs dialogs;
@@ -116,6 +114,23 @@ TEST(FormHelpers, CheckNumericBoxAcceptsPlainNumbers) {
             EXPECT_EQ(dialogs.last().text, QStringLiteral("Invalid value!"));
             EXPECT_EQ(dialogs.last().icon, ui::Icon::Information);
         }
+    }
+}
+
+TEST(FormHelpers, CheckAmountBoxAcceptsGroupedAmountsAndRefusesTheRest) {
+    const struct {
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {"", true},        {"  ", true},    {"1,500", true},     {"1,50,000.50", true},
+        {"150,000", true}, {"0.025", true}, {"1,5000", false},   {"15,00", false},
+        {"12abc", false},  {"1e3", false},  {"1.500,00", false},
+    };
+    for (const auto& c : cases) {
+        test::ScriptedDialogs dialogs;
+        QLineEdit box(QString::fromLatin1(c.text));
+        EXPECT_EQ(CheckAmountBox(&box), c.accepted) << c.text;
+        EXPECT_EQ(dialogs.texts(), c.accepted ? QStringList() : QStringList{"Invalid value!"}) << c.text;
     }
 }
 
@@ -190,6 +205,19 @@ TEST(FormHelpers, AutoCompleteTakesTheFirstItemThatBeginsWithTheText) {
 }
 
 class FormListsTest : public test::DatabaseTest {};
+
+TEST_F(FormListsTest, AnImportChooserStartsInTheExchangesImportFolder) {
+    QTemporaryDir imports;
+    db().execute(QStringLiteral("UPDATE %1 SET FOLDERS = ? WHERE EXCHANGE = ?").arg(session.table(tables::CUPARA)),
+                 {imports.path(), QStringLiteral("NSE")});
+    db().execute(QStringLiteral("UPDATE %1 SET FOLDERS = NULL WHERE EXCHANGE = ?").arg(session.table(tables::CUPARA)),
+                 {QStringLiteral("BSE")});
+    dialogs.files = {QString(), QString()};
+    ChooseImportFile(session, QStringLiteral("NSE"), QStringLiteral("Trade File"), QString(), nullptr);
+    ChooseImportFile(session, QStringLiteral("BSE"), QStringLiteral("Trade File"), QString(), nullptr);
+    EXPECT_EQ(dialogs.chooserStarts, (QStringList{QDir::cleanPath(imports.path()), QDir::homePath()}))
+        << "no folder in the parameters: the user's last one, here none yet";
+}
 
 TEST_F(FormListsTest, ExchangeListIsReplacedMasterListsAreAppended) {
     QComboBox box;

@@ -1,11 +1,15 @@
 #include "Modal.h"
 #include "ScriptedDialogs.h"
+#include "WindowPlace.h"
 #include "common/screens/ScreenKit.h"
+#include "common/screens/ScreenRegistry.h"
 #include "platform/db/DbError.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -90,6 +94,62 @@ TEST(ModalWatch, ActsOnTheWindowOfItsTypeOnly) {
         EXPECT_TRUE(outer.shown());
     }
     EXPECT_EQ(acted, QStringLiteral("inner"));
+}
+
+// Screens laid out for a large monitor, and ones an older layout placed
+// past the edge, open whole inside the main window's area.
+TEST(ScreenKit, WindowsOpenInsideTheMainWindowsWorkArea) {
+    test::ScriptedDialogs dialogs;
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.setGeometry(40, 30, 700, 500);
+    main.show();
+    Session session;
+    ScreenRegistry windows;
+    windows.bind(session, &main, area);
+    const struct {
+        const char* name;
+        QSize size;
+        QPoint at;  // none: left where the window system puts it
+        Modality modality;
+    } cases[] = {
+        {"WideChild", {1100, 600}, {}, Modality::Child},
+        {"WideWindow", {1100, 900}, {}, Modality::Modeless},
+        {"PastTheEdgeWindow", {300, 200}, {-500, 700}, Modality::Modeless},
+    };
+    for (const auto& c : cases)
+        windows.attach(QString::fromLatin1(c.name), [&c](Session&) {
+            auto* w = new QWidget;
+            w->resize(c.size);
+            if (!c.at.isNull())
+                w->move(c.at);
+            return w;
+        });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* window = windows.show(QString::fromLatin1(c.name), {}, c.modality);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(test::opensInside(*window, main, area));
+        window->close();
+    }
+}
+
+TEST(ScreenKit, AModalDialogOpensInsideItsOwnersArea) {
+    test::ScriptedDialogs dialogs;
+    QWidget owner;
+    owner.setGeometry(100, 80, 500, 400);
+    owner.show();
+    QDialog dialog(&owner);
+    dialog.resize(900, 700);
+    QRect shown;
+    auto watch = test::onModal<QDialog>([&](QDialog& d) {
+        shown = d.frameGeometry();
+        d.accept();
+    });
+    ui::runModal(dialog);
+    EXPECT_TRUE(ui::workArea(&owner).contains(shown))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
 }
 
 }  // namespace

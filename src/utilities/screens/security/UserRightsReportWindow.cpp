@@ -73,8 +73,8 @@ void UserRightsReportWindow::cmdDosPrint_Click() {
 }
 
 void UserRightsReportWindow::cmdExport_Click() {
-    const QString file = ui::dialogs().saveFile(QStringLiteral("Export"), QStringLiteral("UserRights.pdf"),
-                                                QStringLiteral("PDF (*.pdf);;Text (*.txt)"), this);
+    const QString file =
+        report::chooseExportFile(QStringLiteral("User Rights"), QDate::currentDate(), QStringLiteral(".pdf"), this);
     if (file.isEmpty())
         return;
     if (ui::guard([&] {
