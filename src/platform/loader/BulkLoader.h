@@ -201,6 +201,10 @@ struct LoadOptions {
     // A column of the temporary table that receives each record's line in
     // the data, so that what is made of a row can name the line it came from.
     QString lineColumn;
+    // Every record checked, logged and rejected as a load would, but no row
+    // written (the counts' loaded are those that would be): for a reader
+    // that makes its rows from the file itself once the file has passed.
+    bool checkOnly = false;
 };
 
 struct LoadCounts {

@@ -95,16 +95,20 @@ public:
         const TableName target = options_.temporaryTable.isEmpty() ? into_ : TableName{{}, options_.temporaryTable};
         logHeading(target);
         try {
-            if (control_.method == ControlFile::Method::Truncate)
-                c_.execute(QStringLiteral("DELETE FROM %1").arg(target.sql()));
-            QStringList columns;
-            for (const ControlColumn& column : control_.columns)
-                columns << column.name;
-            if (!options_.lineColumn.isEmpty())
-                columns << options_.lineColumn;
-            TableWriter writer(c_, target, columns);
-            readAll(writer);
-            counts_.loaded = writer.finish();
+            if (options_.checkOnly) {
+                readAll(nullptr);
+            } else {
+                if (control_.method == ControlFile::Method::Truncate)
+                    c_.execute(QStringLiteral("DELETE FROM %1").arg(target.sql()));
+                QStringList columns;
+                for (const ControlColumn& column : control_.columns)
+                    columns << column.name;
+                if (!options_.lineColumn.isEmpty())
+                    columns << options_.lineColumn;
+                TableWriter writer(c_, target, columns);
+                readAll(&writer);
+                counts_.loaded = writer.finish();
+            }
         } catch (const std::exception& e) {
             log_->line(QStringLiteral("The load stopped: %1").arg(QString::fromUtf8(e.what())));
             log_->close();
@@ -130,7 +134,8 @@ private:
         }
     }
 
-    void readAll(TableWriter& writer) {
+    // Into `writer`; with none, the records that pass are only counted.
+    void readAll(TableWriter* writer) {
         const files::Quoting quoting = control_.enclosure ? files::Quoting::Double : files::Quoting::None;
         const QChar enclosure = control_.enclosure.value_or(u'"');
         const qsizetype needed = qsizetype(control_.columns.size());
@@ -178,11 +183,15 @@ private:
                            .arg(options_.fieldsRequired));
                 continue;
             }
+            if (!writer) {
+                ++counts_.loaded;
+                continue;
+            }
             for (const QString& value : values)
-                writer.text(value);
+                writer->text(value);
             if (!options_.lineColumn.isEmpty())
-                writer.integer(line.number);
-            writer.endRow();
+                writer->integer(line.number);
+            writer->endRow();
         }
     }
 

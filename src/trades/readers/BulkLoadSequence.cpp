@@ -50,9 +50,10 @@ void BulkLoadSequence::prepare() {
 }
 
 loader::LoadCounts BulkLoadSequence::load(const loader::ControlFile& control, ReaderResult& result, QIODevice* data,
-                                          qsizetype fieldsRequired) {
+                                          qsizetype fieldsRequired, Rows rows) {
     loader::LoadOptions options;
     options.fieldsRequired = fieldsRequired;
+    options.checkOnly = rows == Rows::CheckedOnly;
     options.lineColumn = kLineColumn;
     options.temporaryTable = loadTable_;
     options.data = data;

@@ -32,9 +32,12 @@ public:
     // The load; the counts of the loader, the log's path in `result`. With
     // `data`, the records are read from it (the trade file that older
     // control files carried after BEGINDATA, apostrophes as blanks). A
-    // record of fewer than `fieldsRequired` fields is rejected.
+    // record of fewer than `fieldsRequired` fields is rejected. A reader
+    // that makes its trades from the file itself has the records checked
+    // only (`Rows::CheckedOnly`): nothing is written to the work table.
+    enum class Rows { Loaded, CheckedOnly };
     loader::LoadCounts load(const loader::ControlFile& control, ReaderResult& result, QIODevice* data = nullptr,
-                            qsizetype fieldsRequired = 0);
+                            qsizetype fieldsRequired = 0, Rows rows = Rows::Loaded);
     // Staging from the work table, which `fill` fills (with the reader's
     // statement, SEQ in file order, or through the writer), then contracts,
     // validation and transfer, then the brokerage step.

@@ -96,7 +96,10 @@ ReaderResult NseSpeedyImport::run(ImportContext& context) {
     if (!control)
         throw std::logic_error(control.reason().toStdString());
     ReaderResult result;
-    const loader::LoadCounts loaded = sequence_->load(*control, result, nullptr, layout.fieldsRead);
+    // The loader checks every record; the trades themselves are made from
+    // the file's lines below, so the loaded rows would never be read.
+    const loader::LoadCounts loaded =
+        sequence_->load(*control, result, nullptr, layout.fieldsRead, BulkLoadSequence::Rows::CheckedOnly);
     if (loaded.rejected != 0) {
         result.badLines = loaded.rejections;
         result.message = {ui::applicationTitle(),
@@ -112,9 +115,8 @@ ReaderResult NseSpeedyImport::run(ImportContext& context) {
         context.caption(QStringLiteral("Checking Duplicated Trades"));
     StagingPolicy policy = layout.policy;
     policy.filterExchange = p.exchange;
-    // The loader has taken every record; the trades are the file's lines
-    // read again by the line rule, straight from the file: reading the
-    // loaded rows back through the database would cost as much again.
+    // The loader has passed every record; the trades are the file's lines
+    // read again by the line rule, straight from the file.
     const auto fill = [&](StagingWriter& writer) {
         files::LineReader lines(p.path);
         files::Line line;

@@ -14,13 +14,14 @@ class LoaderTest : public test::LoaderFixture {};
 
 TEST_F(LoaderTest, LoadsEachFieldAsTheControlFileSays) {
     makeTable(QStringLiteral("T"), QStringLiteral("(A VARCHAR2(20), B VARCHAR2(10), N NUMBER(8,2), C VARCHAR2(10))"));
-    const ControlFile c = control(QStringLiteral("LOAD DATA\nINFILE *\nINTO TABLE {owner}.t APPEND\n"
-                                                 "FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'\n"
-                                                 "TRAILING NULLCOLS\n(A \"trim(:A)\", B, N, C)\nBEGINDATA\n"
-                                                 "1  x  ,  y  ,1.5,\"c,d\"\n"
-                                                 "2  \"say \"\"hi\"\"\"  ,,, \n"
-                                                 "3,b\n"
-                                                 "4,b,3,d,extra,\"fields\n"));
+    const ControlFile c =
+        control(QStringLiteral("LOAD DATA\nINFILE *\nINTO TABLE {owner}.t APPEND\n"
+                               "FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'\n"
+                               "TRAILING NULLCOLS\n(A \"trim(:A)\", B, N, C)\nBEGINDATA\n"
+                               "1  x  ,  y  ,1.5,\"c,d\"\n"
+                               "2  \"say \"\"hi\"\"\"  ,,, \n"
+                               "3,b\n"
+                               "4,b,3,d,extra,\"fields\n"));
     const LoadCounts counts = loadCommitted(c);
     EXPECT_EQ(counts.read, 4);
     EXPECT_EQ(counts.loaded, 4);
@@ -34,11 +35,12 @@ TEST_F(LoaderTest, LoadsEachFieldAsTheControlFileSays) {
 
 TEST_F(LoaderTest, EnclosedFieldsDropTheirQuotesAndBlanksAround) {
     makeTable(QStringLiteral("T"), QStringLiteral("(K VARCHAR2(2), A VARCHAR2(20))"));
-    const ControlFile c = control(QStringLiteral("LOAD DATA INFILE * INTO TABLE {owner}.T APPEND FIELDS TERMINATED BY ','\n"
-                                                 "OPTIONALLY ENCLOSED BY '\"' (K, A)\nBEGINDATA\n"
-                                                 "1,  \"a, \"\"b\"\"\"  \n"
-                                                 "2,\"\"\n"
-                                                 "3,x\"y\n"));
+    const ControlFile c =
+        control(QStringLiteral("LOAD DATA INFILE * INTO TABLE {owner}.T APPEND FIELDS TERMINATED BY ','\n"
+                               "OPTIONALLY ENCLOSED BY '\"' (K, A)\nBEGINDATA\n"
+                               "1,  \"a, \"\"b\"\"\"  \n"
+                               "2,\"\"\n"
+                               "3,x\"y\n"));
     loadCommitted(c);
     EXPECT_EQ(rows(QStringLiteral("T"), QStringLiteral("K, A")),
               (QList<QStringList>{{"1", "a, \"b\""}, {"2", "<null>"}, {"3", "x\"y"}}));
@@ -47,23 +49,24 @@ TEST_F(LoaderTest, EnclosedFieldsDropTheirQuotesAndBlanksAround) {
 TEST_F(LoaderTest, RejectedRecordsGoToTheBadFileAndTheLogAndTheRestLoads) {
     makeTable(QStringLiteral("R"),
               QStringLiteral("(CODE VARCHAR2(5), QTY NUMBER(3), PRICE NUMBER(6,2), AMT NUMBER, CH CHAR(2))"));
-    const ControlFile c = control(QStringLiteral("LOAD DATA\nINFILE *\nINTO TABLE {owner}.R APPEND\n"
-                                                 "FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'\n"
-                                                 "(CODE, QTY, PRICE, AMT, CH)\nBEGINDATA\n"
-                                                 "ok1,1,1.25,7,ab\n"
-                                                 "toolong,1,1,1,ab\n"
-                                                 "ok2,1000,1,1,ab\n"
-                                                 "ok3,2.5,1,1,ab\n"
-                                                 "ok4,x1,1,1,ab\n"
-                                                 "ok5,1,9999.995,1,ab\n"
-                                                 "ok6,1,9999.994,1,ab\n"
-                                                 "\"ok7\"x,1,1,1,ab\n"
-                                                 "ok8,1,1,1,\"ab\n"
-                                                 "ok9,1\n"
-                                                 "ok10,1,1,1,abc\n"
-                                                 ",,,,\n"
-                                                 "ok13,-0.004,1e2,-1.5e-1, a\n"
-                                                 "ok14, -1 ,  ,1,ab\n"));
+    const ControlFile c =
+        control(QStringLiteral("LOAD DATA\nINFILE *\nINTO TABLE {owner}.R APPEND\n"
+                               "FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'\n"
+                               "(CODE, QTY, PRICE, AMT, CH)\nBEGINDATA\n"
+                               "ok1,1,1.25,7,ab\n"
+                               "toolong,1,1,1,ab\n"
+                               "ok2,1000,1,1,ab\n"
+                               "ok3,2.5,1,1,ab\n"
+                               "ok4,x1,1,1,ab\n"
+                               "ok5,1,9999.995,1,ab\n"
+                               "ok6,1,9999.994,1,ab\n"
+                               "\"ok7\"x,1,1,1,ab\n"
+                               "ok8,1,1,1,\"ab\n"
+                               "ok9,1\n"
+                               "ok10,1,1,1,abc\n"
+                               ",,,,\n"
+                               "ok13,-0.004,1e2,-1.5e-1, a\n"
+                               "ok14, -1 ,  ,1,ab\n"));
     LoadOptions options;
     options.logPath = dir.filePath(QStringLiteral("imp.log"));
     options.badPath = dir.filePath(QStringLiteral("imp.bad"));
@@ -139,16 +142,16 @@ TEST_F(LoaderTest, SkippedRecordsAreCountedAndNeverRead) {
 TEST_F(LoaderTest, TruncateEmptiesTheTableInsideTheTransactionAndARollbackTakesAllBack) {
     makeTable(QStringLiteral("T"), QStringLiteral("(A VARCHAR2(5))"));
     db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('old')").arg(table("T")));
-    const QString text = QStringLiteral("LOAD DATA INFILE * INTO TABLE {owner}.T %1 FIELDS TERMINATED BY ','\n"
-                                        "(A)\nBEGINDATA\nnew1\nnew2\n");
+    const QString text = QStringLiteral(
+        "LOAD DATA INFILE * INTO TABLE {owner}.T %1 FIELDS TERMINATED BY ','\n"
+        "(A)\nBEGINDATA\nnew1\nnew2\n");
     {
         Transaction work(db());
         const LoadCounts counts = load(db(), control(text.arg(QStringLiteral("TRUNCATE"))));
         EXPECT_EQ(counts.loaded, 2);
         // The transaction goes on after the load.
         db().execute(QStringLiteral("INSERT INTO %1 (A) VALUES ('more')").arg(table("T")));
-        EXPECT_EQ(rows(QStringLiteral("T"), QStringLiteral("A")),
-                  (QList<QStringList>{{"more"}, {"new1"}, {"new2"}}));
+        EXPECT_EQ(rows(QStringLiteral("T"), QStringLiteral("A")), (QList<QStringList>{{"more"}, {"new1"}, {"new2"}}));
     }
     EXPECT_EQ(rows(QStringLiteral("T"), QStringLiteral("A")), (QList<QStringList>{{"old"}}));
 
@@ -186,8 +189,9 @@ TEST_F(LoaderTest, RefusesBeforeLoadingAnything) {
 
 TEST_F(LoaderTest, ColumnsMapByNameAndATrimMayTakeAnotherField) {
     makeTable(QStringLiteral("T"), QStringLiteral("(C VARCHAR2(5), B VARCHAR2(5), A VARCHAR2(5))"));
-    loadCommitted(control(QStringLiteral("LOAD DATA INFILE * INTO TABLE {owner}.T APPEND FIELDS TERMINATED BY ','\n"
-                                         "(A, B, C \"trim(:A)\")\nBEGINDATA\n a ,b,c\n")));
+    loadCommitted(
+        control(QStringLiteral("LOAD DATA INFILE * INTO TABLE {owner}.T APPEND FIELDS TERMINATED BY ','\n"
+                               "(A, B, C \"trim(:A)\")\nBEGINDATA\n a ,b,c\n")));
     EXPECT_EQ(rows(QStringLiteral("T"), QStringLiteral("A, B, C")), (QList<QStringList>{{" a ", "b", "a"}}));
 }
 
@@ -198,11 +202,11 @@ TEST_F(LoaderTest, ReadsTheNamedFileInItsCodePageAndWritesBadRecordsBackAsRead) 
     LoadOptions options;
     options.badPath = dir.filePath(QStringLiteral("bad.txt"));
     QString path = data;
-    const LoadCounts counts =
-        loadCommitted(control(QStringLiteral("LOAD DATA INFILE '%1' INTO TABLE {owner}.T APPEND FIELDS TERMINATED BY ','\n"
-                                             "(K, A)")
-                                  .arg(path.replace(QStringLiteral("'"), QStringLiteral("''")))),
-                      options);
+    const LoadCounts counts = loadCommitted(
+        control(QStringLiteral("LOAD DATA INFILE '%1' INTO TABLE {owner}.T APPEND FIELDS TERMINATED BY ','\n"
+                               "(K, A)")
+                    .arg(path.replace(QStringLiteral("'"), QStringLiteral("''")))),
+        options);
     EXPECT_EQ(counts.loaded, 2);
     EXPECT_EQ(rows(QStringLiteral("T"), QStringLiteral("K, A")),
               (QList<QStringList>{{"1", QStringLiteral("caf\u00e9")}, {"2", QStringLiteral("\u20ac\u0081")}}));
@@ -261,8 +265,29 @@ TEST_F(LoaderTest, ReportsProgressEveryTenThousandRecords) {
     QList<qint64> seen;
     options.progress = [&](qint64 records) { seen << records; };
     const LoadCounts counts = loadCommitted(
-        control(QStringLiteral("LOAD DATA INFILE * INTO TABLE {owner}.T APPEND FIELDS TERMINATED BY ',' (A)")), options);
+        control(QStringLiteral("LOAD DATA INFILE * INTO TABLE {owner}.T APPEND FIELDS TERMINATED BY ',' (A)")),
+        options);
     EXPECT_EQ(counts.loaded, 25000);
     EXPECT_EQ(seen, (QList<qint64>{10000, 20000}));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(A) FROM %1").arg(table("T"))).toLongLong(), 25000LL * 25001 / 2);
+}
+
+TEST_F(LoaderTest, ACheckOnlyCountsAndRejectsAsALoadWouldAndWritesNothing) {
+    makeTable(QStringLiteral("R"), QStringLiteral("(CODE VARCHAR2(5), QTY NUMBER(3))"));
+    db().execute(QStringLiteral("INSERT INTO %1 (CODE, QTY) VALUES ('kept', 1)")
+                     .arg(db::qualified(owner(), QStringLiteral("R"))));
+    const ControlFile c =
+        control(QStringLiteral("LOAD DATA\nINFILE *\nINTO TABLE {owner}.R TRUNCATE\n"
+                               "FIELDS TERMINATED BY ','\n(CODE, QTY)\nBEGINDATA\n"
+                               "ok1,1\ntoolong,1\nok2,1000\n,\nok3,2\n"));
+    LoadOptions options;
+    options.checkOnly = true;
+    const LoadCounts counts = loadCommitted(c, options);
+    EXPECT_EQ(counts.read, 5);
+    EXPECT_EQ(counts.rejected, 2);
+    EXPECT_EQ(counts.discarded, 1);
+    EXPECT_EQ(counts.loaded, 2) << "the records that would be loaded";
+    EXPECT_EQ(counts.rejections.count(), 2);
+    EXPECT_EQ(rows(QStringLiteral("R"), QStringLiteral("CODE, QTY")), (QList<QStringList>{{"kept", "1"}}))
+        << "neither truncated nor written";
 }
