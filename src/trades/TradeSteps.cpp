@@ -29,6 +29,13 @@ QList<schema::Step> declaredSteps() {
         addColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("REF_PRICE NUMBER(16,6)")),
         widenColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("REF_PRICE NUMBER(16,6)")),
         addColumn(0, QStringLiteral("CUBRANCHFILE"), QStringLiteral("REMARKS VARCHAR2(20)")),
+        // The reverse codes of client codes and terminal user ids, and the
+        // terminal user ids whose trades a firm's transfer leaves out; older
+        // versions made them when their screens first opened.
+        createTable(0, QStringLiteral("CUREVERSE_CODE"),
+                    QStringLiteral("(CODE VARCHAR2(10), REVERSE VARCHAR2(10), EXCHANGE VARCHAR2(10), "
+                                   "USERID VARCHAR2(10))")),
+        createTable(0, QStringLiteral("IGNORE_USER"), QStringLiteral("(USERID VARCHAR2(8))")),
         // The live feeds' loader tables. The Admin NOTIS file's prices carry
         // four decimals, which the table of older versions cut to two.
         createTable(
