@@ -4,6 +4,7 @@
 #include "Dealupd.h"
 #include "FrmFAndOTradeImport.h"
 #include "TradeBook.h"
+#include "cruser.h"
 #include "trd_ignore.h"
 
 namespace velto::trades {
@@ -17,6 +18,8 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("Dealupd"), [](Session& s) { return new Dealupd(s); });
     registry.attach(QStringLiteral("trd_ignore"), [](Session& s) { return new trd_ignore(s); });
     registry.attach(QStringLiteral("TradeBook"), [](Session& s) { return new TradeBook(s); });
+    // Trade editing and reversal; the user-id master opens its own look-up and reverse codes.
+    registry.attach(QStringLiteral("cruser"), [](Session& s) { return new cruser(s); });
 }
 
 }  // namespace velto::trades
