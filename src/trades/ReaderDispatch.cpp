@@ -5,6 +5,7 @@
 #include "readers/FOimportPS03.h"
 #include "readers/LineLayouts.h"
 #include "readers/NseSpeedyImport.h"
+#include "readers/UseBseLineFiles.h"
 
 #include <algorithm>
 #include <map>
@@ -120,6 +121,12 @@ std::unique_ptr<TradeImportProcedure> makeProcedure(const QString& name) {
         {QStringLiteral("ekvmnul"), &make<ekvmnul>},
         {QStringLiteral("kelbrin"), &make<kelbrin>},
         {QStringLiteral("qajimp"), &make<qajimp>},
+        // USE and BSE
+        {QStringLiteral("USEimportOld"), &make<USEimportOld>},
+        {QStringLiteral("USEimportOMNI"), &make<USEimportOMNI>},
+        {QStringLiteral("USEimport_Manual"), &make<USEimport_Manual>},
+        {QStringLiteral("USE_NOW"), &make<USE_NOW>},
+        {QStringLiteral("FOimport_BSE"), &make<FOimport_BSE>},
     };
     const auto found = procedures.find(name);
     return found == procedures.end() ? nullptr : found->second();

@@ -2,10 +2,9 @@
 
 namespace velto::trades {
 
-namespace {
 // A line counts by its trade number; the client is the account field before
 // its "-"; prices and quantities are read by their leading number.
-LineLayout layout() {
+LineLayout nowFileLayout() {
     LineLayout l;
     l.procedure = QStringLiteral("FOimportTXT_Now");
     l.fieldsRead = 24;
@@ -35,8 +34,7 @@ LineLayout layout() {
     l.clientStep = ClientStep::Count;
     return l;
 }
-}  // namespace
 
-FOimportTXT_Now::FOimportTXT_Now() : LineTradeFrame(layout()) {}
+FOimportTXT_Now::FOimportTXT_Now() : LineTradeFrame(nowFileLayout()) {}
 
 }  // namespace velto::trades

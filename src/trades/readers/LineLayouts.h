@@ -25,6 +25,9 @@ protected:
     void afterStaging(ImportContext& context, const TradeScope& scope) override;
 };
 
+// The NOW front end's file, as its NSE reader takes it.
+LineLayout nowFileLayout();
+
 // The NOW front end's file ("NOW File").
 class FOimportTXT_Now final : public LineTradeFrame {
 public:

@@ -156,6 +156,17 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
     return std::optional<StagedTrade>(std::move(t));
 }
 
+files::Parsed<LineTrades> LineTradeFrame::readSides(const LineLayout& layout, const QStringList& fields,
+                                                    const QString& exchange, const QDate& day) const {
+    files::Parsed<std::optional<StagedTrade>> trade = readLine(layout, fields, exchange, day);
+    if (!trade)
+        return files::Failure{trade.reason()};
+    LineTrades trades;
+    if (trade->has_value())
+        trades.push_back(**std::move(trade));
+    return trades;
+}
+
 void LineTradeFrame::prepare(ImportContext& context) {
     dayTable_ = prepareDayTable(context.session, context.params.exchange, context.params.tradeDate);
     prepareSessionTables(context.session);
@@ -189,9 +200,9 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
     StagingPolicy policy = layout.policy;
     if (policy.filterExchange.isEmpty())
         policy.filterExchange = p.exchange;
-    readTradeLines(
+    readTradeLineSides(
         lines, line, layout.fieldsRead,
-        [&](const QStringList& each) { return readLine(layout, each, p.exchange, p.tradeDate); }, writer,
+        [&](const QStringList& each) { return readSides(layout, each, p.exchange, p.tradeDate); }, writer,
         result.badLines, [&](QStringList& each, QStringView text) { return splitLine(layout, each, text); });
     if (result.badLines.isEmpty())
         result.badLines = writer.numberClashes(policy, p.path);

@@ -2,6 +2,7 @@
 
 #include "StagedTrade.h"
 #include "TradeImportProcedure.h"
+#include "TradeLines.h"
 #include "WaitingClients.h"
 #include "trades/StagedTradeValidator.h"
 #include "trades/StagingWriter.h"
@@ -94,6 +95,12 @@ public:
     // Touches no database.
     static files::Parsed<std::optional<StagedTrade>> readLine(const LineLayout& layout, const QStringList& fields,
                                                               const QString& exchange, const QDate& day = {});
+    // The trades of one line: by default the one readLine reads. A layout
+    // whose values are derived from the file's (a contract code split into
+    // symbol and instrument) or whose line carries both sides of a trade
+    // reads them here. Touches no database.
+    virtual files::Parsed<LineTrades> readSides(const LineLayout& layout, const QStringList& fields,
+                                                const QString& exchange, const QDate& day) const;
     // The fields of a line as the layout splits and trims them; why the
     // line cannot be split, when it cannot.
     static std::optional<QString> splitLine(const LineLayout& layout, QStringList& fields, QStringView line);

@@ -8,8 +8,11 @@ files::Failure tooFewFields(const QStringList& fields, qsizetype count) {
     return {files::Record({}, fields).tooFewFields(count)};
 }
 
-void readTradeLines(files::LineReader& lines, files::Line& line, qsizetype fieldsRead, const LineRead& read,
-                    StagingWriter& writer, files::BadLines& bad, const LineSplit& split) {
+namespace {
+// Every line from `line` on through `read`, whose trades `stage` writes.
+template <typename Read, typename Stage>
+void readEachLine(files::LineReader& lines, files::Line& line, qsizetype fieldsRead, const Read& read,
+                  const Stage& stage, StagingWriter& writer, files::BadLines& bad, const LineSplit& split) {
     QStringList fields;
     do {
         // A blank line (the last one, mostly) is no trade.
@@ -20,24 +23,46 @@ void readTradeLines(files::LineReader& lines, files::Line& line, qsizetype field
             unsplit = split(fields, line.text);
         else
             files::splitFieldsInto(fields, line.text, u',', files::Quoting::None);
-        using Trade = files::Parsed<std::optional<StagedTrade>>;
-        Trade trade = unsplit                      ? Trade(files::Failure{*unsplit})
-                      : fields.size() < fieldsRead ? Trade(tooFewFields(fields, fieldsRead))
-                                                   : read(fields);
-        if (!trade) {
-            bad.add(lines, line, trade.reason());
-        } else if (trade->has_value()) {
-            StagedTrade staged = **trade;
-            staged.sourceLine = line.number;
-            staged.sourceText = line.text;
-            writer.add(staged);
-        }
+        using Trades = decltype(read(fields));
+        Trades trades = unsplit                      ? Trades(files::Failure{*unsplit})
+                        : fields.size() < fieldsRead ? Trades(tooFewFields(fields, fieldsRead))
+                                                     : read(fields);
+        if (!trades)
+            bad.add(lines, line, trades.reason());
+        else
+            stage(*trades);
     } while (lines.next(line));
     writer.finishWriting();
     for (files::BadLine unfit : writer.badLines().kept()) {
         unfit.file = lines.fileName();
         bad.add(std::move(unfit));
     }
+}
+}  // namespace
+
+void readTradeLines(files::LineReader& lines, files::Line& line, qsizetype fieldsRead, const LineRead& read,
+                    StagingWriter& writer, files::BadLines& bad, const LineSplit& split) {
+    const auto stage = [&](const std::optional<StagedTrade>& trade) {
+        if (!trade)
+            return;
+        StagedTrade staged = *trade;
+        staged.sourceLine = line.number;
+        staged.sourceText = line.text;
+        writer.add(staged);
+    };
+    readEachLine(lines, line, fieldsRead, read, stage, writer, bad, split);
+}
+
+void readTradeLineSides(files::LineReader& lines, files::Line& line, qsizetype fieldsRead, const LineSidesRead& read,
+                        StagingWriter& writer, files::BadLines& bad, const LineSplit& split) {
+    const auto stage = [&](const LineTrades& trades) {
+        for (StagedTrade staged : trades) {
+            staged.sourceLine = line.number;
+            staged.sourceText = line.text;
+            writer.add(staged);
+        }
+    };
+    readEachLine(lines, line, fieldsRead, read, stage, writer, bad, split);
 }
 
 std::optional<ReaderResult> emptyFile(const QString& path, const std::function<bool(const QString& line)>& isTrade) {

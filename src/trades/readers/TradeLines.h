@@ -5,6 +5,7 @@
 #include "trades/StagingWriter.h"
 
 #include <functional>
+#include <vector>
 
 namespace velto::trades {
 
@@ -22,6 +23,14 @@ using LineSplit = std::function<std::optional<QString>(QStringList& fields, QStr
 // is staged here: the caller stages when `bad` stays empty.
 void readTradeLines(files::LineReader& lines, files::Line& line, qsizetype fieldsRead, const LineRead& read,
                     StagingWriter& writer, files::BadLines& bad, const LineSplit& split = {});
+
+// The trades of one line: none, one, or a two-sided line's buy and sell.
+using LineTrades = std::vector<StagedTrade>;
+using LineSidesRead = std::function<files::Parsed<LineTrades>(const QStringList& fields)>;
+
+// As readTradeLines, for files whose line may give more than one trade.
+void readTradeLineSides(files::LineReader& lines, files::Line& line, qsizetype fieldsRead, const LineSidesRead& read,
+                        StagingWriter& writer, files::BadLines& bad, const LineSplit& split = {});
 
 // What a file without a trade line says ("empty": no line, or a heading
 // alone, when `isTrade` takes no line of it), or nothing when it has one.
