@@ -4,6 +4,7 @@
 #include "Dealupd.h"
 #include "FrmFAndOTradeImport.h"
 #include "TradeBook.h"
+#include "TrfToMain.h"
 #include "cruser.h"
 #include "trd_ignore.h"
 
@@ -20,6 +21,7 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("TradeBook"), [](Session& s) { return new TradeBook(s); });
     // Trade editing and reversal; the user-id master opens its own look-up and reverse codes.
     registry.attach(QStringLiteral("cruser"), [](Session& s) { return new cruser(s); });
+    registry.attach(QStringLiteral("TrfToMain"), [](Session& s) { return new TrfToMain(s); });
 }
 
 }  // namespace velto::trades
