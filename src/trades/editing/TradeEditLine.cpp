@@ -1,0 +1,31 @@
+#include "TradeEditLine.h"
+
+#include "platform/format/Format.h"
+
+#include <tuple>
+
+namespace velto::trades {
+
+bool TradeEditLine::sameAs(const TradeEditLine& o) const {
+    const auto texts = [](const TradeEditLine& l) {
+        return std::tuple{l.client.trimmed(),  l.contract.trimmed().toUpper(),
+                          l.optionType,        l.flag,
+                          l.tradeTime,         l.orderTime,
+                          l.tradeNo.trimmed(), l.orderNo.trimmed()};
+    };
+    const auto numbers = [](const TradeEditLine& l) {
+        return std::tuple{format::leadingNumber(l.strike),     format::leadingNumber(l.qty),
+                          format::leadingNumber(l.tradePrice), format::leadingNumber(l.brok),
+                          format::leadingNumber(l.netPrice),   format::leadingNumber(l.multiplier)};
+    };
+    return texts(*this) == texts(o) && numbers(*this) == numbers(o);
+}
+
+const TradeEditLine* TradeListing::loaded(qint64 rowId) const {
+    for (const TradeEditLine& l : lines)
+        if (l.rowId == rowId)
+            return &l;
+    return nullptr;
+}
+
+}  // namespace velto::trades

@@ -1,0 +1,376 @@
+#include "TradeEditSave.h"
+
+#include "common/ColumnLimits.h"
+#include "common/DataLock.h"
+#include "common/Lookups.h"
+#include "common/TradeDayLock.h"
+#include "masters/ContractName.h"
+#include "platform/db/ColumnDef.h"
+#include "platform/db/Dialect.h"
+#include "platform/format/Format.h"
+#include "trades/TradeImportRun.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace velto::trades {
+
+namespace {
+
+const QString kWork = QStringLiteral("VT_TRADE_EDIT");
+
+// The work table's columns after LINE and ROW_ID, in the order they are filled.
+const QStringList kWritten{"CLIENTCODE",      "SECURITYNAME", "OPTIONTYPE", "STRIKEPRICE", "UNIT",
+                           "TRN_QTY",         "TRADESTATUS",  "TRADEPRICE", "TRN_BROK",    "NETPRICE",
+                           "TRADENO",         "TRADE_TIME",   "ORDERNO",    "ORDER_TIME",  "MULTIPLIER",
+                           "INSTRUMENT_TYPE", "SYMBOL",       "EXPIRYDATE", "BUYSELLIND"};
+
+// Rows per statement while the work table is filled.
+constexpr int kRowsPerInsert = 100;
+
+ui::Message validate(const QString& text, ui::Icon icon = ui::Icon::Information) {
+    return {QStringLiteral("Validate"), text, icon, ui::Buttons::Ok};
+}
+
+QString lineText(const char* text, int line) { return QString::fromLatin1(text) + QString::number(line); }
+
+// A contract as the exchange lists it.
+struct Contract {
+    qint64 lot = 0;
+    double multiplier = 0;
+};
+
+// The contracts of `names` that the exchange lists; one statement.
+QHash<QString, Contract> contractsOf(const Session& s, const QString& exchange, const QSet<QString>& names) {
+    QHash<QString, Contract> found;
+    if (names.isEmpty())
+        return found;
+    db::Params params{exchange};
+    for (const QString& name : names)
+        params.add(name);
+    for (db::Query q = s.db().query(QStringLiteral("SELECT CONTNAME, MKTLOT, COMULTIPLIER FROM %1 WHERE EXCHANGE = ? "
+                                                   "AND CONTNAME IN (%2)")
+                                        .arg(s.table(tables::CUCONTRACTS), db::placeholders(names.size())),
+                                    params);
+         q.next();)
+        found.insert(q.text(0), {q.value(1).toLongLong(), q.number(2)});
+    return found;
+}
+
+// The codes of `codes` that the client master holds; one statement.
+QSet<QString> knownClients(const Session& s, const QSet<QString>& codes) {
+    QSet<QString> known;
+    if (codes.isEmpty())
+        return known;
+    db::Params params;
+    for (const QString& code : codes)
+        params.add(code);
+    for (db::Query q = s.db().query(QStringLiteral("SELECT PAR_CODE FROM %1 WHERE PAR_CODE IN (%2)")
+                                        .arg(s.table(tables::CUPARTYMST), db::placeholders(codes.size())),
+                                    params);
+         q.next();)
+        known.insert(q.text(0));
+    return known;
+}
+
+// Trade and order numbers as the column holds them: digits only, 0 when empty.
+std::optional<qint64> wholeNumber(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    return ok && n >= 0 ? std::optional<qint64>(n) : std::nullopt;
+}
+
+// The rows a save may touch: the listing's date and exchange, nothing
+// posted, and on the day's table nothing transferred meanwhile.
+QString guards(const TradeListing& l, const QString& alias, db::Params& params) {
+    params.add(l.date).add(l.exchange);
+    QString sql = QStringLiteral("%1TRADE_DATE = ? AND %1EXCHANGE = ? AND %1POSTINGFLAG IS NULL").arg(alias);
+    if (l.dayTable)
+        sql += QStringLiteral(" AND %1IMP_FLAG IS NULL").arg(alias);
+    return sql;
+}
+
+// Fills the work table with LINE, ROW_ID and the written values, a block of rows per statement.
+void fillWork(db::Connection& c, const QList<db::Params>& rows) {
+    const QString columns = QStringLiteral("LINE, ROW_ID, ") + kWritten.join(QStringLiteral(", "));
+    const QString row = QStringLiteral("(%1)").arg(db::placeholders(kWritten.size() + 2));
+    for (qsizetype first = 0; first < rows.size(); first += kRowsPerInsert) {
+        const qsizetype count = std::min<qsizetype>(kRowsPerInsert, rows.size() - first);
+        db::Params params;
+        QStringList values;
+        for (qsizetype i = 0; i < count; ++i) {
+            params.append(rows[first + i]);
+            values << row;
+        }
+        c.execute(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(kWork, columns, values.join(QStringLiteral(", "))),
+            params);
+    }
+}
+
+}  // namespace
+
+void TradeEditSave::prepare(const Session& s) {
+    db::Connection& c = s.db();
+    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
+    c.dialect().createTempTable(
+        c, kWork,
+        db::parseColumnList(QStringLiteral(
+            "(LINE NUMBER(8), ROW_ID NUMBER(14), CLIENTCODE VARCHAR2(10), SECURITYNAME VARCHAR2(50), "
+            "OPTIONTYPE VARCHAR2(2), STRIKEPRICE NUMBER(14,4), UNIT NUMBER(10), TRN_QTY NUMBER(15), "
+            "TRADESTATUS VARCHAR2(5), TRADEPRICE NUMBER(14,6), TRN_BROK NUMBER(14,4), NETPRICE NUMBER(14,6), "
+            "TRADENO NUMBER(15), TRADE_TIME VARCHAR2(25), ORDERNO NUMBER(21), ORDER_TIME VARCHAR2(25), "
+            "MULTIPLIER NUMBER(14,6), INSTRUMENT_TYPE VARCHAR2(10), SYMBOL VARCHAR2(20), EXPIRYDATE DATE, "
+            "BUYSELLIND VARCHAR2(1))")));
+}
+
+bool TradeEditSave::postedDay(const Session& s, const QString& exchange, const QDate& date) {
+    return s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND POSTINGFLAG IS NOT "
+                                        "NULL")
+                             .arg(s.table(tables::CUTRNMAST)),
+                         {date, exchange});
+}
+
+ui::Message TradeEditSave::postedMessage() {
+    return validate(QStringLiteral("Trades Posted for this Date! Posting to be cancelled for Editing!"));
+}
+
+std::optional<ui::Message> TradeEditSave::refusal(const TradeListing& l) const {
+    db::Connection& c = s_.db();
+    // The run's lock, then the day's (TradeDayLock.h): before transfer the
+    // import's, so that an edit and an import never write the day's table at
+    // once; after it the bill posting's, so that no posting starts between
+    // the posted check and the commit.
+    if (l.dayTable) {
+        if (!c.dialect().tryLock(c, QStringLiteral("trades:") + l.exchange))
+            return validate(TradeImportRun::busyMessage(l.exchange));
+    } else if (!c.dialect().tryLock(c, QStringLiteral("bills:") + l.exchange)) {
+        return validate(QStringLiteral("Bill Posting of %1 is in progress on another workstation!").arg(l.exchange));
+    }
+    if (!holdTradeDaysForChange(s_, l.exchange, l.date, l.date))
+        return validate(billPostingBusyMessage(l.exchange));
+    if (IsDateLocked(s_, l.date, s_.vars.loginUserId.toUpper(), l.exchange))
+        return validate(QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical);
+    if (postedDay(s_, l.exchange, l.date))
+        return postedMessage();
+    return std::nullopt;
+}
+
+TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::function<bool()>& confirm) {
+    TradeEditResult result;
+    const auto refuse = [&](ui::Message message) {
+        result.outcome = Outcome::Refused;
+        result.message = std::move(message);
+        return result;
+    };
+    // Every line with a client is checked, wherever the cursor stands.
+    QList<const TradeEditLine*> lines;
+    QSet<QString> clients;
+    for (const TradeEditLine& l : r.lines)
+        if (!l.client.trimmed().isEmpty()) {
+            lines << &l;
+            clients.insert(l.client.trimmed());
+        }
+    const QSet<QString> known = knownClients(s_, clients);
+    for (const TradeEditLine* l : lines) {
+        if (!known.contains(l->client.trimmed()))
+            return refuse(validate(lineText("Invalid Client Entered in Line:", l->line)));
+        if (l->contract.trimmed().isEmpty())
+            return refuse(validate(lineText("Blank Contract in Line:", l->line)));
+        if (l->qty.trimmed().isEmpty())
+            return refuse(validate(lineText("Blank Qty in Line:", l->line)));
+        if (l->tradePrice.trimmed().isEmpty())
+            return refuse(validate(lineText("Trade Price is blank in Line:", l->line)));
+        if (l->brok.trimmed().isEmpty())
+            return refuse(validate(lineText("Brokerage is Missing in Line:", l->line)));
+    }
+
+    // Only what differs from the listing is written.
+    QList<const TradeEditLine*> written;
+    QSet<QString> contracts;
+    for (const TradeEditLine* l : lines) {
+        const TradeEditLine* before = l->rowId ? r.listing.loaded(l->rowId) : nullptr;
+        if (before && l->sameAs(*before))
+            continue;
+        written << l;
+        contracts.insert(l->contract.trimmed().toUpper());
+    }
+    const QHash<QString, Contract> listed = contractsOf(s_, r.listing.exchange, contracts);
+    const ColumnLimits limits(s_, tables::CUTRNMAST);
+    QList<db::Params> rows;
+    for (const TradeEditLine* l : written) {
+        const QString name = l->contract.trimmed().toUpper();
+        const auto contract = listed.constFind(name);
+        if (contract == listed.constEnd())
+            return refuse(validate(lineText("Unknown Contract in Line:", l->line)));
+        const std::optional<qint64> tradeNo = wholeNumber(l->tradeNo);
+        const std::optional<qint64> orderNo = wholeNumber(l->orderNo);
+        if (!tradeNo)
+            return refuse(validate(lineText("Trade No is not a number in Line:", l->line)));
+        if (!orderNo)
+            return refuse(validate(lineText("Order No is not a number in Line:", l->line)));
+        const double qty = format::leadingNumber(l->qty);
+        const masters::ContractNameParts parts = masters::splitContractName(name);
+        // A line typed without the contract look-up takes the contract's multiplier.
+        const double multiplier =
+            l->multiplier.trimmed().isEmpty() ? contract->multiplier : format::leadingNumber(l->multiplier);
+        db::Params row{l->line, l->rowId ? QVariant(l->rowId) : QVariant()};
+        row.add(l->client.trimmed())
+            .add(name)
+            .add(l->optionType)
+            .add(format::leadingNumber(l->strike))
+            .add(qty)
+            .add(qty * double(contract->lot))
+            .add(l->flag)
+            .add(format::leadingNumber(l->tradePrice))
+            .add(format::leadingNumber(l->brok))
+            .add(format::leadingNumber(l->netPrice))
+            .add(*tradeNo)
+            .add(l->tradeTime)
+            .add(*orderNo)
+            .add(l->orderTime)
+            .add(multiplier)
+            .add(parts.instrumentType)
+            .add(parts.symbol)
+            .add(parts.expiry)
+            .add(qty < 0 ? QStringLiteral("2") : QStringLiteral("1"));
+        // A value its column cannot hold refuses the save before anything is written.
+        for (const auto& [column, value] :
+             {std::pair{"TRADENO", QVariant(*tradeNo)}, std::pair{"ORDERNO", QVariant(*orderNo)},
+              std::pair{"UNIT", QVariant(qty)}, std::pair{"TRN_QTY", QVariant(qty * double(contract->lot))},
+              std::pair{"TRADE_TIME", QVariant(l->tradeTime)}, std::pair{"ORDER_TIME", QVariant(l->orderTime)}})
+            if (const QString misfit = limits.misfit(QLatin1String(column), value); !misfit.isEmpty())
+                return refuse(validate(QStringLiteral("%1 in Line:%2").arg(misfit).arg(l->line)));
+        rows << row;
+    }
+
+    db::Connection& c = s_.db();
+    prepare(s_);  // schema work stays outside the transaction
+    db::Transaction work(c);
+    if (const auto refused = refusal(r.listing))
+        return refuse(*refused);
+    fillWork(c, rows);
+    const QString& table = r.listing.table;
+
+    // Lines whose row changed meanwhile are named, not written.
+    db::Params lostParams;
+    const QString lost = guards(r.listing, QStringLiteral("T."), lostParams);
+    for (db::Query q = c.query(QStringLiteral("SELECT W.LINE FROM %1 W WHERE W.ROW_ID IS NOT NULL AND NOT EXISTS "
+                                              "(SELECT 1 FROM %2 T WHERE T.ROW_ID = W.ROW_ID AND %3) ORDER BY W.LINE")
+                                   .arg(kWork, table, lost),
+                               lostParams);
+         q.next();)
+        result.notSaved << int(q.integer(0));
+
+    QStringList set{QStringLiteral("OPENCLOSFLAG = 'OPEN'")};
+    for (const QString& column : kWritten)
+        set << QStringLiteral("%1 = (SELECT W.%1 FROM %2 W WHERE W.ROW_ID = %3.ROW_ID)").arg(column, kWork, table);
+    db::Params updateParams;
+    const QString updateGuards = guards(r.listing, {}, updateParams);
+    result.rows += c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ROW_ID IN (SELECT W.ROW_ID FROM %3 W WHERE "
+                                            "W.ROW_ID IS NOT NULL) AND %4")
+                                 .arg(table, set.join(QStringLiteral(", ")), kWork, updateGuards),
+                             updateParams);
+
+    const qint64 added =
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ROW_ID IS NULL").arg(kWork)).toLongLong();
+    if (added > 0) {
+        QStringList columns{QStringLiteral("TRN_SLNO"),     QStringLiteral("TRADE_DATE"), QStringLiteral("EXCHANGE"),
+                            QStringLiteral("OPENCLOSFLAG"), QStringLiteral("BOOKTYPE"),   QStringLiteral("MKT_TYPE"),
+                            QStringLiteral("REVERSECODE")};
+        QStringList values{c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), added),
+                           QStringLiteral("?"),
+                           QStringLiteral("?"),
+                           QStringLiteral("'OPEN'"),
+                           QStringLiteral("'RL'"),
+                           QStringLiteral("'01'"),
+                           QStringLiteral("?")};
+        for (const QString& column : kWritten) {
+            columns << column;
+            values << QStringLiteral("W.") + column;
+        }
+        if (r.listing.dayTable) {
+            // The day's table draws its row ids as staging does, under the import's lock.
+            const qint64 last =
+                c.scalar(QStringLiteral("SELECT COALESCE(MAX(ROW_ID), 0) FROM %1").arg(table)).toLongLong();
+            columns << QStringLiteral("ROW_ID");
+            values << QStringLiteral("%1 + ROW_NUMBER() OVER (ORDER BY W.LINE)").arg(last);
+        }
+        result.rows +=
+            c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 W WHERE W.ROW_ID IS NULL")
+                          .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), kWork),
+                      {r.listing.date, r.listing.exchange, r.reverseCode});
+    }
+
+    // Removals belong to the save: Cancel keeps them as it keeps the rest.
+    if (!r.removals.isEmpty()) {
+        db::Params params;
+        for (qint64 id : r.removals)
+            params.add(id);
+        const QString removalGuards = guards(r.listing, {}, params);
+        result.rows += c.execute(QStringLiteral("DELETE FROM %1 WHERE ROW_ID IN (%2) AND %3")
+                                     .arg(table, db::placeholders(r.removals.size()), removalGuards),
+                                 params);
+    }
+
+    if (!confirm()) {
+        result.outcome = Outcome::NotRun;
+        result.notSaved.clear();
+        result.rows = 0;
+        return result;
+    }
+    work.commit();
+    result.outcome = Outcome::Done;
+    if (!result.notSaved.isEmpty()) {
+        QStringList numbers;
+        for (int line : result.notSaved)
+            numbers << QString::number(line);
+        result.message = {QStringLiteral("Message"),
+                          QStringLiteral("Lines not saved, their trades changed meanwhile: %1")
+                              .arg(numbers.join(QStringLiteral(", "))),
+                          ui::Icon::Information, ui::Buttons::Ok};
+    }
+    return result;
+}
+
+TradeEditResult TradeEditSave::replaceClient(const TradeListing& listing, const QList<qint64>& rowIds,
+                                             const QString& code) {
+    TradeEditResult result;
+    if (!PartyExists(s_, code.trimmed())) {
+        result.outcome = Outcome::Refused;
+        result.message = validate(QStringLiteral("Client Code does not Exist!"));
+        return result;
+    }
+    QList<db::Params> rows;
+    for (qint64 rowId : rowIds) {
+        db::Params row{int(rows.size() + 1), rowId};
+        for (qsizetype i = 0; i < kWritten.size(); ++i)
+            row.add(QVariant());
+        rows << row;
+    }
+    db::Connection& c = s_.db();
+    prepare(s_);
+    db::Transaction work(c);
+    if (const auto refused = refusal(listing)) {
+        result.outcome = Outcome::Refused;
+        result.message = *refused;
+        return result;
+    }
+    fillWork(c, rows);
+    db::Params params{code.trimmed()};
+    const QString where = guards(listing, {}, params);
+    result.rows = c.execute(QStringLiteral("UPDATE %1 SET CLIENTCODE = ? WHERE ROW_ID IN (SELECT W.ROW_ID FROM %2 W) "
+                                           "AND %3")
+                                .arg(listing.table, kWork, where),
+                            params);
+    work.commit();
+    result.outcome = Outcome::Done;
+    result.message = {QStringLiteral("Message"), QString::number(result.rows) + QStringLiteral(" Codes Updated!"),
+                      ui::Icon::Information, ui::Buttons::Ok};
+    return result;
+}
+
+}  // namespace velto::trades

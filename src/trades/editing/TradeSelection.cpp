@@ -1,0 +1,149 @@
+#include "TradeSelection.h"
+
+#include "platform/db/Identifier.h"
+#include "platform/format/Format.h"
+#include "trades/DayTable.h"
+
+namespace velto::trades {
+
+namespace {
+
+// A numeric cell as the grid shows it: empty for NULL, else its plain value.
+QString numberText(const db::Query& q, int column) {
+    return q.isNull(column) ? QString() : QString::number(q.number(column), 'g', 15);
+}
+// Trade and order numbers have more digits than a double keeps.
+QString wholeText(const db::Query& q, int column) {
+    return q.isNull(column) ? QString() : QString::number(q.integer(column));
+}
+
+struct Search {
+    const char* field;
+    const char* column;
+    bool numeric;
+};
+const Search kSearches[] = {
+    {"TradeNo", "C1.TRADENO", true},         {"Qty", "C1.TRN_QTY", true},    {"TradePrice", "C1.TRADEPRICE", true},
+    {"OrderNo", "C1.ORDERNO", true},         {"UserId", "C1.USERID", false}, {"OrgClientId", "C1.ORGCLIENTID", false},
+    {"StrikePrice", "C1.STRIKEPRICE", true},
+};
+
+// The bound value of a search: an empty value stays NULL and so finds
+// nothing, as the screen's users know it.
+QVariant searchValue(const Search& search, const QString& value) {
+    if (value.trimmed().isEmpty())
+        return {};
+    if (!search.numeric)
+        return value;
+    // Trade and order numbers are too long for a double's digits.
+    if (QLatin1String(search.field) == QLatin1String("TradeNo") ||
+        QLatin1String(search.field) == QLatin1String("OrderNo"))
+        return value.trimmed().toLongLong();
+    return format::leadingNumber(value);
+}
+
+}  // namespace
+
+const QStringList& TradeSelection::searchFields() {
+    static const QStringList fields{"None",    "TradeNo", "Qty",         "TradePrice",
+                                    "OrderNo", "UserId",  "OrgClientId", "StrikePrice"};
+    return fields;
+}
+
+const QStringList& TradeSelection::orders() {
+    static const QStringList list{"Symbol-Time", "Symbol-ExpiryDate", "Trade Time"};
+    return list;
+}
+
+TradeListing TradeSelection::dayTrades(const Session& s, const QString& exchange, const QDate& date,
+                                       const TradeFilter& f) {
+    TradeListing listing;
+    listing.dayTable = true;
+    listing.table = db::qualified(s.user, tradeDayTable(exchange, date));
+    listing.exchange = exchange;
+    listing.date = date;
+
+    QStringList where{QStringLiteral("C1.TRADE_DATE = ?"), QStringLiteral("C1.EXCHANGE = ?"),
+                      QStringLiteral("C1.POSTINGFLAG IS NULL"), QStringLiteral("C1.IMP_FLAG IS NULL"),
+                      QStringLiteral("COALESCE(C1.TRADESTATUS, ' ') NOT IN ('BF', 'CF')")};
+    db::Params params{date, exchange};
+    const auto add = [&](const QString& condition, const QVariant& value) {
+        where << condition;
+        params.add(value);
+    };
+    if (!f.contract.isEmpty())
+        add(QStringLiteral("C1.SECURITYNAME = ?"), f.contract);
+    if (!f.instrumentType.isEmpty())
+        add(QStringLiteral("C1.INSTRUMENT_TYPE = ?"), f.instrumentType);
+    if (f.nullClients) {
+        where << QStringLiteral("C1.CLIENTCODE IS NULL");
+    } else {
+        where << QStringLiteral("C1.CLIENTCODE IS NOT NULL");
+        if (!f.client.isEmpty())
+            add(QStringLiteral("C1.CLIENTCODE = ?"), f.client);
+        // The clearing member's own code is hidden unless asked for; a
+        // parameter row without one hides nothing.
+        if (!f.clearingMember)
+            add(QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 P WHERE P.EXCHANGE = ? AND P.COMCMID = C1.CLIENTCODE)")
+                    .arg(s.table(tables::CUPARA)),
+                exchange);
+    }
+    if (f.side == TradeSide::Buy)
+        where << QStringLiteral("C1.TRN_QTY > 0");
+    else if (f.side == TradeSide::Sale)
+        where << QStringLiteral("C1.TRN_QTY < 0");
+    if (!f.userId.isEmpty())
+        add(QStringLiteral("C1.USERID = ?"), f.userId);
+    if (!f.tradePrice.isEmpty())
+        add(f.priceAtLeast ? QStringLiteral("C1.TRADEPRICE >= ?") : QStringLiteral("C1.TRADEPRICE = ?"),
+            format::leadingNumber(f.tradePrice));
+    for (const Search& search : kSearches)
+        if (f.searchField == QLatin1String(search.field))
+            add(QStringLiteral("%1 = ?").arg(QLatin1String(search.column)), searchValue(search, f.searchValue));
+
+    QString order;
+    if (f.order == QLatin1String("Symbol-Time"))
+        order = QStringLiteral(" ORDER BY C1.SYMBOL, C1.TRADE_TIME, C1.ROW_ID");
+    else if (f.order == QLatin1String("Symbol-ExpiryDate"))
+        order = QStringLiteral(" ORDER BY C1.SYMBOL, C1.EXPIRYDATE, C1.ROW_ID");
+    else if (f.order == QLatin1String("Trade Time"))
+        order = QStringLiteral(" ORDER BY C1.TRADE_TIME, C1.ROW_ID");
+
+    const QString sql =
+        QStringLiteral(
+            "SELECT C1.CLIENTCODE, P.PAR_NAME, C1.SECURITYNAME, C1.OPTIONTYPE, C1.STRIKEPRICE, C1.UNIT, "
+            "C1.OPENCLOSFLAG, C1.TRADESTATUS, C1.TRADEPRICE, COALESCE(C1.TRN_BROK, 0), C1.NETPRICE, "
+            "C1.TRADENO, C1.TRADE_TIME, C1.ORDERNO, C1.ORDER_TIME, C1.ROW_ID, C1.MULTIPLIER, C1.USERID, "
+            "C1.ORGCLIENTID FROM %1 C1 JOIN %2 C2 ON C2.CONTNAME = C1.SECURITYNAME AND "
+            "C2.EXCHANGE = C1.EXCHANGE LEFT JOIN %3 P ON P.PAR_CODE = C1.CLIENTCODE WHERE %4%5")
+            .arg(listing.table, s.table(tables::CUCONTRACTS), s.table(tables::CUPARTYMST),
+                 where.join(QStringLiteral(" AND ")), order);
+    int line = 0;
+    for (db::Query q = s.db().query(sql, params); q.next();) {
+        TradeEditLine l;
+        l.line = ++line;
+        l.client = q.text(0);
+        l.clientName = q.text(1);
+        l.contract = q.text(2);
+        l.optionType = q.text(3);
+        l.strike = numberText(q, 4);
+        l.qty = numberText(q, 5);
+        l.openClose = q.text(6);
+        l.flag = q.text(7);
+        l.tradePrice = numberText(q, 8);
+        l.brok = numberText(q, 9);
+        l.netPrice = numberText(q, 10);
+        l.tradeNo = wholeText(q, 11);
+        l.tradeTime = q.text(12);
+        l.orderNo = wholeText(q, 13);
+        l.orderTime = q.text(14);
+        l.rowId = q.value(15).toLongLong();
+        l.multiplier = numberText(q, 16);
+        l.userId = q.text(17);
+        l.orgClientId = q.text(18);
+        listing.lines << l;
+    }
+    return listing;
+}
+
+}  // namespace velto::trades
