@@ -29,6 +29,7 @@ FirmVariants FirmVariants::of(const QString& companyName, const QString& compPre
     v.speedyMcx = like(companyName, "XUP");
     v.reverseFromTerminals = like(companyName, "JEQVYK");
     v.reverseTable = like(companyName, "JOVU") || like(companyName, "WOZ") || like(companyName, "PEQ");
+    v.foreignCtclOwnTrades = like(compPrefix, "QAJ");
     return v;
 }
 

@@ -32,6 +32,9 @@ struct FirmVariants {
     bool reverseFromTerminals = false;
     // NOTIS file: reverse codes from the firm's own table REVERSE.
     bool reverseTable = false;
+    // MCX-SX files: own-account trades of CTCL ids no terminal row knows are
+    // left out before mapping.
+    bool foreignCtclOwnTrades = false;
 
     static FirmVariants of(const QString& companyName, const QString& compPrefix);
 };

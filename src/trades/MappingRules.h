@@ -15,12 +15,25 @@ enum class UserMatch { None, Trimmed, Exact, EmptyBranchCode };
 enum class PrefixMatch { Any, OrgClient, Empty };
 enum class CtclMatch { Any, SameKey, Empty };
 enum class Supplier {
-    Terminal,   // a terminal row of CUBRANCHFILE (empty record type)
-    Prefix,     // a prefix row ("P") whose code leads the client code
-    ShortCode,  // the client whose short code at the exchange is the file's code
-    PartyCode,  // the client whose code is the file's code
-    ProCode,    // the "Pro Sauda A/c Code", for own-account trades without a terminal account
-    Nothing,    // a caption that is shown and takes no trade
+    Terminal,    // a terminal row of CUBRANCHFILE (empty record type)
+    Prefix,      // a prefix row ("P") whose code leads the client code
+    ShortCode,   // the client whose short code at the exchange is the file's code
+    PartyCode,   // the client whose code is the file's code
+    ProCode,     // the "Pro Sauda A/c Code", for own-account trades without a terminal account
+    ProAccount,  // the "Pro Sauda A/c Code", under the rule's own conditions alone
+    Nothing,     // a caption that is shown and takes no trade
+};
+// Which trades count as the member's own.
+enum class OwnTest {
+    TmIdOrOwn,   // the file's client code is the member id, or "OWN"
+    TmId,        // the file's client code is the member id
+    TmIdOr7315,  // that, or member 7315 with the client code 13527, an account older files carry
+};
+// Whether a rule takes trades that have a code already.
+enum class Replaces {
+    No,      // only trades without a code
+    Found,   // any trade whose supplying row exists: its value, empty when the row holds none
+    Always,  // any trade it takes: the supplied value, empty where nothing supplies one
 };
 
 struct MappingRule {
@@ -33,6 +46,10 @@ struct MappingRule {
     PrefixMatch prefix = PrefixMatch::Any;
     CtclMatch ctcl = CtclMatch::Any;
     bool proClient = false;  // takes PROCLIENT, else CLIENTID (which must be there)
+    Replaces replaces = Replaces::No;
+    OwnTest own = OwnTest::TmIdOrOwn;  // with ownOnly
+    bool noTerminalRow = false;        // only user ids that have no terminal row
+    bool noTerminalsAtAll = false;     // only while the exchange has no terminal row at all
 };
 
 // The rules of the exchange files (NSE, USE, MCX-SX and the clearing files).

@@ -4,6 +4,7 @@
 #include "readers/FeedImports.h"
 #include "readers/FOimportPS03.h"
 #include "readers/LineLayouts.h"
+#include "readers/McxLineReaders.h"
 #include "readers/NseSpeedyImport.h"
 #include "readers/UseBseLineFiles.h"
 
@@ -97,9 +98,9 @@ QString dispatchedProcedure(const ImportParams& p) {
 }
 
 namespace {
-template <typename P>
+template <typename P, auto... Args>
 std::unique_ptr<TradeImportProcedure> make() {
-    return std::make_unique<P>();
+    return std::make_unique<P>(Args...);
 }
 }  // namespace
 
@@ -127,6 +128,12 @@ std::unique_ptr<TradeImportProcedure> makeProcedure(const QString& name) {
         {QStringLiteral("USEimport_Manual"), &make<USEimport_Manual>},
         {QStringLiteral("USE_NOW"), &make<USE_NOW>},
         {QStringLiteral("FOimport_BSE"), &make<FOimport_BSE>},
+        // MCX-SX
+        {QStringLiteral("mcximportCSV"), &make<mcximportCSV>},
+        {QStringLiteral("mcximportTXT"), &make<McxTerminalFile, McxTerminalFile::Terminal::Single>},
+        {QStringLiteral("ODIN_mcximportTXT"), &make<McxTerminalFile, McxTerminalFile::Terminal::Odin>},
+        {QStringLiteral("TWS_mcximportTXT"), &make<McxTerminalFile, McxTerminalFile::Terminal::Tws>},
+        {QStringLiteral("MCXIMPORT_CORVEX"), &make<MCXIMPORT_CORVEX>},
     };
     const auto found = procedures.find(name);
     return found == procedures.end() ? nullptr : found->second();

@@ -13,11 +13,22 @@ const QString kKeys = QStringLiteral("VT_KEYS");
 const QString kLots = QStringLiteral("VT_CONTRACT_LOTS");
 const QString kRule = QStringLiteral("VT_RULE");
 
-// The mapping key of a staged row: the columns the rules read, as one text.
-QString keyText(const QString& a) {
+// The mapping key of a staged row: the columns the rules read, as one text;
+// with `withCode`, the row's present client code too.
+QString keyText(const QString& a, bool withCode = false) {
     return QStringLiteral("COALESCE(%1.USERID, '') || '~|~' || COALESCE(%1.ORGCLIENTID, '') || '~|~' || "
-                          "COALESCE(%1.TMID, '') || '~|~' || COALESCE(%1.CTCLID, '')")
-        .arg(a);
+                          "COALESCE(%1.TMID, '') || '~|~' || COALESCE(%1.CTCLID, '')%2")
+        .arg(a, withCode ? QStringLiteral(" || '~|~' || COALESCE(%1.CLIENTCODE, '')").arg(a) : QString());
+}
+
+QString ownTest(OwnTest test) {
+    switch (test) {
+    case OwnTest::TmIdOrOwn: return QStringLiteral("K.OWN = 1");
+    case OwnTest::TmId: return QStringLiteral("K.ORGCLIENTID = K.TMID");
+    case OwnTest::TmIdOr7315:
+        return QStringLiteral("(K.ORGCLIENTID = K.TMID OR (K.TMID = '7315' AND K.ORGCLIENTID = '13527'))");
+    }
+    return {};
 }
 
 // The contract name of a staged row as a key that is never empty.
@@ -43,9 +54,22 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const QString& exchan
                 int ctclKey) {
     const QString branches = s.table(tables::CUBRANCHFILE);
     RuleSql r;
-    QStringList taken{QStringLiteral("K.NEEDED = 1"), QStringLiteral("K.CODE IS NULL")};
+    QStringList taken{QStringLiteral("K.NEEDED = 1")};
+    if (rule.replaces == Replaces::No)
+        taken << QStringLiteral("K.CODE IS NULL");
     if (rule.ownOnly)
-        taken << QStringLiteral("K.OWN = 1");
+        taken << ownTest(rule.own);
+    if (rule.noTerminalRow) {
+        taken << QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 B3 WHERE B3.EXCHANGE = ? AND B3.RECORDTYPE IS NULL "
+                                "AND B3.BRANCHCODE = K.USERID)")
+                     .arg(branches);
+        r.takenParams.add(exchange);
+    }
+    if (rule.noTerminalsAtAll) {
+        taken << QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 B4 WHERE B4.EXCHANGE = ? AND B4.RECORDTYPE IS NULL)")
+                     .arg(branches);
+        r.takenParams.add(exchange);
+    }
     switch (rule.staged) {
     case StagedCtcl::Any: break;
     case StagedCtcl::With: taken << QStringLiteral("K.CTCLID IS NOT NULL"); break;
@@ -116,6 +140,10 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const QString& exchan
         r.code = QStringLiteral("?");
         r.codeParams.add(proCode);
         break;
+    case Supplier::ProAccount:
+        r.code = QStringLiteral("?");
+        r.codeParams.add(proCode);
+        break;
     case Supplier::Nothing: break;
     }
     if (r.join.isEmpty() && !match.isEmpty())
@@ -138,13 +166,13 @@ void StagedTradeValidator::prepare(const Session& s) {
                                 db::parseColumnList(QStringLiteral(
                                     "(USERID VARCHAR2(20), ORGCLIENTID VARCHAR2(20), TMID VARCHAR2(15), "
                                     "CTCLID VARCHAR2(20), OWN NUMBER(1), NEEDED NUMBER(1), CODE VARCHAR2(10), "
-                                    "KEYTEXT VARCHAR2(100))")));
+                                    "KEYTEXT VARCHAR2(150))")));
     c.execute(QStringLiteral("CREATE INDEX VT_KEYS_IDX ON %1 (KEYTEXT)").arg(kKeys));
     c.dialect().createTempTable(
         c, kLots, db::parseColumnList(QStringLiteral("(NAMEKEY VARCHAR2(50), MULT NUMBER, LOT NUMBER)")));
     c.execute(QStringLiteral("CREATE INDEX VT_CONTRACT_LOTS_IDX ON %1 (NAMEKEY)").arg(kLots));
     c.dialect().createTempTable(
-        c, kRule, db::parseColumnList(QStringLiteral("(KEYTEXT VARCHAR2(100), CODE VARCHAR2(10), SUPPLIERS NUMBER)")));
+        c, kRule, db::parseColumnList(QStringLiteral("(KEYTEXT VARCHAR2(150), CODE VARCHAR2(10), SUPPLIERS NUMBER)")));
     c.execute(QStringLiteral("CREATE INDEX VT_RULE_IDX ON %1 (KEYTEXT)").arg(kRule));
 }
 
@@ -186,20 +214,33 @@ void StagedTradeValidator::loadContracts(const TradeScope& scope) {
 // each rule takes the keys still without a code and gives each the code of
 // the one row that supplies it.
 void StagedTradeValidator::mapKeys(const TradeScope& scope, Kind kind) {
+    mapKeys(scope, kind == Kind::Bse ? bseRules(variants_) : commonRules(variants_), kind == Kind::Bse ? 13 : 12,
+            false);
+}
+
+// With `codesInKey` every key carries its rows' present code (CODE starts
+// as it), so that rules which replace a code see what the rules before
+// them gave.
+void StagedTradeValidator::mapKeys(const TradeScope& scope, const QList<MappingRule>& rules, int ctclKey,
+                                   bool codesInKey) {
     db::Connection& c = s_.db();
     c.execute(QStringLiteral("DELETE FROM %1").arg(kKeys));
-    c.execute(QStringLiteral("INSERT INTO %1 (USERID, ORGCLIENTID, TMID, CTCLID, OWN, NEEDED, KEYTEXT) "
+    c.execute(QStringLiteral("INSERT INTO %1 (USERID, ORGCLIENTID, TMID, CTCLID, OWN, NEEDED, CODE, KEYTEXT) "
                              "SELECT T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID, "
                              "CASE WHEN T.ORGCLIENTID = T.TMID OR T.ORGCLIENTID = 'OWN' THEN 1 ELSE 0 END, "
-                             "MAX(CASE WHEN T.CLIENTCODE IS NULL THEN 1 ELSE 0 END), %2 FROM %3 T WHERE %4 "
-                             "GROUP BY T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID")
-                  .arg(kKeys, keyText(QStringLiteral("T")), scope.sql(s_), scope.where(QStringLiteral("T"))),
+                             "%2, %3, %4 FROM %5 T WHERE %6 GROUP BY T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID%7")
+                  .arg(kKeys,
+                       codesInKey ? QStringLiteral("1")
+                                  : QStringLiteral("MAX(CASE WHEN T.CLIENTCODE IS NULL THEN 1 ELSE 0 END)"),
+                       codesInKey ? QStringLiteral("T.CLIENTCODE") : QStringLiteral("CAST(NULL AS VARCHAR(10))"),
+                       keyText(QStringLiteral("T"), codesInKey), scope.sql(s_), scope.where(QStringLiteral("T")),
+                       codesInKey ? QStringLiteral(", T.CLIENTCODE") : QString()),
               scope.params());
     c.dialect().refreshStatistics(c, {}, kKeys);
-    const int ctclKey = kind == Kind::Bse ? 13 : 12;
-    const QList<MappingRule> rules = kind == Kind::Bse ? bseRules(variants_) : commonRules(variants_);
     for (const MappingRule& rule : rules) {
-        show(rule.caption);
+        // The short-code look-up announces itself only where it looks short codes up.
+        if (rule.supplier != Supplier::ShortCode || params_.basis != ImportBasis::ActualCode)
+            show(rule.caption);
         if (rule.supplier == Supplier::Nothing)
             continue;
         // The file's code is a short code, or the client's own code.
@@ -216,6 +257,11 @@ void StagedTradeValidator::mapKeys(const TradeScope& scope, Kind kind) {
                   joined({r.codeParams, r.joinParams, r.takenParams}));
         if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE SUPPLIERS > 1").arg(kRule)))
             ambiguous(QString::fromLatin1(rule.name));
+        if (rule.replaces == Replaces::Always)
+            c.execute(
+                QStringLiteral("UPDATE %1 SET CODE = NULL WHERE KEYTEXT IN (SELECT K.KEYTEXT FROM %1 K WHERE %2)")
+                    .arg(kKeys, r.taken),
+                r.takenParams);
         c.execute(QStringLiteral("UPDATE %1 SET CODE = (SELECT R.CODE FROM %2 R WHERE R.KEYTEXT = %1.KEYTEXT) "
                                  "WHERE KEYTEXT IN (SELECT R.KEYTEXT FROM %2 R)")
                       .arg(kKeys, kRule));
@@ -224,7 +270,8 @@ void StagedTradeValidator::mapKeys(const TradeScope& scope, Kind kind) {
 
 // Each staged row of the scope written once: its contract's multiplier and
 // quantity in units, and the code its key found where it had none.
-void StagedTradeValidator::writeRows(const TradeScope& scope, bool contracts, bool quantities, bool clients) {
+void StagedTradeValidator::writeRows(const TradeScope& scope, bool contracts, bool quantities, bool clients,
+                                     bool codesInKey) {
     const QString table = scope.sql(s_);
     QStringList set, from, where{scope.where()};
     if (contracts) {
@@ -235,9 +282,10 @@ void StagedTradeValidator::writeRows(const TradeScope& scope, bool contracts, bo
         where << QStringLiteral("L.NAMEKEY = %1").arg(nameKey(table));
     }
     if (clients) {
-        set << QStringLiteral("CLIENTCODE = COALESCE(CLIENTCODE, K.CODE)");
+        set << (codesInKey ? QStringLiteral("CLIENTCODE = K.CODE")
+                           : QStringLiteral("CLIENTCODE = COALESCE(CLIENTCODE, K.CODE)"));
         from << kKeys + QStringLiteral(" K");
-        where << QStringLiteral("K.KEYTEXT = %1").arg(keyText(table));
+        where << QStringLiteral("K.KEYTEXT = %1").arg(keyText(table, codesInKey));
         if (!contracts)
             where << QStringLiteral("CLIENTCODE IS NULL AND K.CODE IS NOT NULL");
     }
@@ -245,6 +293,12 @@ void StagedTradeValidator::writeRows(const TradeScope& scope, bool contracts, bo
                         .arg(table, set.join(QStringLiteral(", ")), from.join(QStringLiteral(", ")),
                              where.join(QStringLiteral(" AND "))),
                     scope.params());
+}
+
+void StagedTradeValidator::mapCodesAndUnits(const TradeScope& scope, const QList<MappingRule>& rules) {
+    loadContracts(scope);
+    mapKeys(scope, rules, 12, true);
+    writeRows(scope, true, true, true, true);
 }
 
 void StagedTradeValidator::mapClients(const TradeScope& scope, Kind kind) {
@@ -389,18 +443,7 @@ ValidationResult StagedTradeValidator::validate(const TradeScope& scope, Kind ki
     const TransferCounts counts = params_.userIdWiseTransfer
                                       ? transfer.transferOld(scope, params_.brokerCode, params_.memberId)
                                       : transfer.transfer(scope, params_.brokerCode, params_.memberId);
-    result.transferred = counts.taken;
-    result.waiting = counts.waiting;
-    if (counts.waiting > 0) {
-        result.outcome = TransferOutcome::Incomplete;
-        result.message = QStringLiteral("%1 trade(s) could not be transferred and wait in the staging table! "
-                                        "Transfer is Incomplete")
-                             .arg(counts.waiting);
-        result.missing = counts.waitingCodes;
-    } else {
-        result.outcome = TransferOutcome::Transferred;
-    }
-    return result;
+    return transferOutcome(counts);
 }
 
 }  // namespace velto::trades

@@ -2,6 +2,7 @@
 
 #include "FirmVariants.h"
 #include "ImportParams.h"
+#include "MappingRules.h"
 #include "TradeScope.h"
 #include "ValidationResult.h"
 
@@ -36,11 +37,18 @@ public:
     // The mapping rules alone, for a procedure that writes trade-book rows
     // itself and names them by their serials.
     void mapClients(const TradeScope& scope, Kind kind = Kind::Common);
+    // The MCX-SX files' mapping by their own rules, which may replace a code
+    // a rule before them gave (as the updates of older versions did, one
+    // after another), then each row of the scope written once with its
+    // contract's multiplier, its quantity in units and its final code.
+    // The scope's contracts must all be in the master.
+    void mapCodesAndUnits(const TradeScope& scope, const QList<MappingRule>& rules);
 
 private:
     void loadContracts(const TradeScope& scope);
     void mapKeys(const TradeScope& scope, Kind kind);
-    void writeRows(const TradeScope& scope, bool contracts, bool quantities, bool clients);
+    void mapKeys(const TradeScope& scope, const QList<MappingRule>& rules, int ctclKey, bool codesInKey);
+    void writeRows(const TradeScope& scope, bool contracts, bool quantities, bool clients, bool codesInKey = false);
     void userIdsFromCtcl(const TradeScope& scope, int keyLength);
     QStringList lines(const QString& sql, const db::Params& params);
     void show(const char* caption);

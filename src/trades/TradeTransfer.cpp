@@ -62,6 +62,23 @@ struct RowKind {
 
 }  // namespace
 
+ValidationResult transferOutcome(const TransferCounts& counts) {
+    ValidationResult result;
+    result.transferred = counts.taken;
+    result.waiting = counts.waiting;
+    if (counts.waiting > 0) {
+        result.outcome = TransferOutcome::Incomplete;
+        result.message = QStringLiteral(
+                             "%1 trade(s) could not be transferred and wait in the staging table! "
+                             "Transfer is Incomplete")
+                             .arg(counts.waiting);
+        result.missing = counts.waitingCodes;
+    } else {
+        result.outcome = TransferOutcome::Transferred;
+    }
+    return result;
+}
+
 TradeTransfer::TradeTransfer(Session& s, const FirmVariants& variants, std::function<void(const QString&)> caption)
     : s_(s), variants_(variants), caption_(std::move(caption)) {}
 

@@ -2,6 +2,7 @@
 
 #include "FirmVariants.h"
 #include "TradeScope.h"
+#include "ValidationResult.h"
 
 #include <functional>
 
@@ -12,6 +13,10 @@ struct TransferCounts {
     qint64 waiting = 0;        // staged rows no step took: they stay waiting
     QStringList waitingCodes;  // their client codes, for "Missing Codes/TM"
 };
+
+// How a transfer ended: every row taken, or some left waiting ("... Transfer
+// is Incomplete", with their codes).
+ValidationResult transferOutcome(const TransferCounts& counts);
 
 // Moves the scope's validated rows into the trade book (own trades and their
 // mirror rows on the counter account) and the custodial trade book, one

@@ -153,6 +153,9 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
         if (const auto unfit = unfitTrade(l, t, contracts, day))
             return *unfit;
     setStagedConstants(t, exchange);
+    if (l.finishTrade)
+        if (const auto unfit = l.finishTrade(t, fields))
+            return *unfit;
     return std::optional<StagedTrade>(std::move(t));
 }
 
@@ -220,7 +223,16 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
 
     const TradeScope scope = TradeScope::waiting(s, dayTable_, p.exchange, p.tradeDate);
     afterStaging(context, scope);
-    caption("Opening New Contracts");
+    finishStaged(context, layout, scope, result);
+    return result;
+}
+
+void LineTradeFrame::finishStaged(ImportContext& context, const LineLayout& layout, const TradeScope& scope,
+                                  ReaderResult& result) {
+    const ImportParams& p = context.params;
+    Session& s = context.session;
+    if (context.caption)
+        context.caption(QStringLiteral("Opening New Contracts"));
     OpenCont(s, scope);
     const StagedTradeValidator::Kind kind = layout.bseValidationOffNse && p.exchange != QLatin1String("NSE")
                                                 ? StagedTradeValidator::Kind::Bse
@@ -228,9 +240,8 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
     StagedTradeValidator validator(s, p, context.variants, context.caption);
     priceBeforeTransfer(context, layout.clientStep, validator);
     result.validation = validator.validate(scope, kind);
-    calculateBrokerage(context, layout.clientStep, scope, counts.rejected);
+    calculateBrokerage(context, layout.clientStep, scope, result.rejected);
     result.completed = true;
-    return result;
 }
 
 }  // namespace velto::trades

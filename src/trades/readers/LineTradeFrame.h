@@ -69,6 +69,11 @@ struct LineLayout {
     // and a trade of another day than the run's make the line bad.
     bool checksTrades = false;
 
+    // A layout's own values, set on each trade once the shared reading is
+    // done (fixed columns the shared ones do not fit); a failure makes the
+    // line bad.
+    std::function<std::optional<files::Failure>(StagedTrade&, const QStringList& fields)> finishTrade;
+
     StagingPolicy policy;  // filterExchange empty: the run's exchange
     StagedTradeValidator::Kind validation = StagedTradeValidator::Kind::Common;
     bool bseValidationOffNse = false;  // the other exchanges' validation for any exchange but NSE
@@ -111,6 +116,10 @@ protected:
     explicit LineTradeFrame(LineLayout layout) : layout_(std::move(layout)) {}
     // A layout's own work on the scope's staged rows, before contracts.
     virtual void afterStaging(ImportContext&, const TradeScope&) {}
+    // What follows staging: contracts, validation and transfer, and the
+    // brokerage step, completing `result`.
+    virtual void finishStaged(ImportContext& context, const LineLayout& layout, const TradeScope& scope,
+                              ReaderResult& result);
 
 private:
     LineLayout layout_;

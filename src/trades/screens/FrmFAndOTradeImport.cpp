@@ -422,8 +422,9 @@ void FrmFAndOTradeImport::runImport() {
     IMPFLAG = result.impFlag;
     if (result.reader) {
         counts(result.reader->imported, result.reader->rejected);
-        // Unattended, nobody was asked: the codes that held the transfer back are listed all the same.
-        if (params.batchMode && result.reader->validation)
+        // Unattended, nobody was asked: the codes that held the transfer back are listed all the same;
+        // so are the contracts or codes that stopped a reader.
+        if ((params.batchMode || !result.reader->completed) && result.reader->validation)
             showMissing(result.reader->validation->missing);
     }
     if (!result.message.text.isEmpty())

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "MappingRules.h"
+
+namespace velto::trades {
+
+// The client-mapping rules of the MCX-SX trade files, in their order of
+// precedence. Unlike the other exchanges' rules, some replace a code an
+// earlier rule gave: the MCX-SX readers ran their updates one after another.
+
+// The exchange's own file (line by line and through the loader) and the
+// Greek file through the loader.
+QList<MappingRule> mcxExchangeRules();
+// The single terminal's, ODIN's and TWS's files: an own-account trade is one
+// whose client code is its member id.
+QList<MappingRule> mcxTerminalRules();
+// The own back-office file: as the terminals', with member 7315's account
+// 13527 as an own account too.
+QList<MappingRule> mcxBackOfficeRules();
+
+}  // namespace velto::trades
