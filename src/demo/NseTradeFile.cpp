@@ -6,20 +6,18 @@ namespace velto::demo {
 
 namespace {
 const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+}  // namespace
 
-// "28 MAR 2012": the expiry as the file gives it.
 QByteArray expiryText(const QDate& d) {
     return QByteArray::number(d.day()).rightJustified(2, '0') + ' ' + kMonths[d.month() - 1] + ' ' +
            QByteArray::number(d.year());
 }
 
-// "26 Mar 2012 10:15:01": the exchange's stamps of trade and order.
 QByteArray stamp(const QDateTime& t) {
     const QByteArray month = QByteArray(kMonths[t.date().month() - 1]);
     return QByteArray::number(t.date().day()).rightJustified(2, '0') + ' ' + month.left(1) + month.mid(1).toLower() +
            ' ' + QByteArray::number(t.date().year()) + ' ' + t.time().toString(QStringLiteral("hh:mm:ss")).toLatin1();
 }
-}  // namespace
 
 QByteArray nseTradeLine(const NseTradeLine& t) {
     QList<QByteArray> f(25);

@@ -32,4 +32,9 @@ struct NseTradeLine {
 // The line, without its line end.
 QByteArray nseTradeLine(const NseTradeLine& trade);
 
+// "28 MAR 2012": an expiry as the exchanges' files give it.
+QByteArray expiryText(const QDate& d);
+// "26 Mar 2012 10:15:01": the exchanges' stamps of trade and order.
+QByteArray stamp(const QDateTime& t);
+
 }  // namespace velto::demo

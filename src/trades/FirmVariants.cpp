@@ -30,6 +30,9 @@ FirmVariants FirmVariants::of(const QString& companyName, const QString& compPre
     v.reverseFromTerminals = like(companyName, "JEQVYK");
     v.reverseTable = like(companyName, "JOVU") || like(companyName, "WOZ") || like(companyName, "PEQ");
     v.foreignCtclOwnTrades = like(compPrefix, "QAJ");
+    v.cpByMember = like(companyName, "XUPEN");
+    v.cpMasters = like(companyName, "QUTAV");
+    v.cpFixedCodes = like(companyName, "QUTAVS");
     return v;
 }
 

@@ -36,6 +36,13 @@ struct FirmVariants {
     // left out before mapping.
     bool foreignCtclOwnTrades = false;
 
+    // Clearing files: clients by the custodial participant's code and the
+    // member ("XUPEN*"), through the participant masters ("QUTAV*"), and the
+    // fixed codes of two participants ("QUTAVS*").
+    bool cpByMember = false;
+    bool cpMasters = false;
+    bool cpFixedCodes = false;
+
     static FirmVariants of(const QString& companyName, const QString& compPrefix);
 };
 

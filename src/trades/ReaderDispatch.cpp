@@ -1,5 +1,6 @@
 #include "ReaderDispatch.h"
 
+#include "readers/ClearingFileImport.h"
 #include "readers/CustomerFiles.h"
 #include "readers/FeedImports.h"
 #include "readers/FOimportPS03.h"
@@ -136,7 +137,7 @@ std::unique_ptr<TradeImportProcedure> makeProcedure(const QString& name) {
         {QStringLiteral("MCXIMPORT_CORVEX"), &make<MCXIMPORT_CORVEX>},
     };
     const auto found = procedures.find(name);
-    return found == procedures.end() ? nullptr : found->second();
+    return found != procedures.end() ? found->second() : makeClearingImport(name);
 }
 
 }  // namespace velto::trades

@@ -77,6 +77,7 @@ void dropTemp(db::Connection& c, const QString& table) {
 QStringList keyColumns(DuplicateKey key) {
     switch (key) {
     case DuplicateKey::TradeOrderUnit:
+    case DuplicateKey::TradeOrderUnitOrSide:
         return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO"), QStringLiteral("UNIT")};
     case DuplicateKey::TradeOrder:
         return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO")};
@@ -266,6 +267,17 @@ StagingCounts StagingWriter::stage(const StagingPolicy& policy) {
             keyMatch << QStringLiteral("D.%1 = I.%1").arg(key);
             keyNull << QStringLiteral("I.%1 IS NULL").arg(key);
             partition << QStringLiteral("I.%1").arg(key);
+        }
+        if (policy.key == DuplicateKey::TradeOrderUnitOrSide) {
+            // Without an order number the side's member and client stand in for it.
+            keyMatch = {
+                QStringLiteral("D.TRADENO = I.TRADENO AND D.UNIT = I.UNIT AND (D.ORDERNO = I.ORDERNO OR "
+                               "(I.ORDERNO IS NULL AND D.ORDERNO IS NULL AND D.TMID = I.TMID AND "
+                               "D.ORGCLIENTID = I.ORGCLIENTID))")};
+            keyNull = {QStringLiteral("I.TRADENO IS NULL"), QStringLiteral("I.UNIT IS NULL"),
+                       QStringLiteral("(I.ORDERNO IS NULL AND (I.TMID IS NULL OR I.ORGCLIENTID IS NULL))")};
+            partition << QStringLiteral("CASE WHEN I.ORDERNO IS NULL THEN I.TMID END")
+                      << QStringLiteral("CASE WHEN I.ORDERNO IS NULL THEN I.ORGCLIENTID END");
         }
         // A key with an empty part equals no other line's: it gets a partition of its own.
         partition << QStringLiteral("CASE WHEN %1 THEN I.SEQ END").arg(keyNull.join(QStringLiteral(" OR ")));

@@ -19,6 +19,10 @@ enum class DuplicateKey {
     TradeOrderUnitTime,  // the same and the trade time: files whose trade numbers repeat across times
     TradeOrder,          // trade and order number
     TradeOrderQuantity,  // trade and order number and TRN_QTY in units
+    // Trade and order number and UNIT; a side the file gives no order number
+    // by its trade number, UNIT, TMID and client code among the rows without
+    // one, so that the clearing files' sides without orders are known again.
+    TradeOrderUnitOrSide,
     // Customer formats without trade numbers of their own: identical lines
     // are as many trades, so the n-th of a file's identical lines is already
     // staged when the table holds n rows identical to it.

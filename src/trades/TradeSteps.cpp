@@ -110,9 +110,17 @@ QList<schema::Step> declaredSteps() {
                                    "TEMP17 VARCHAR2(20), TEMP18 VARCHAR2(20), BUY_USERID VARCHAR2(10), "
                                    "SELL_USERID VARCHAR2(10), BUY_ORDERNO VARCHAR2(20), SELL_ORDERNO VARCHAR2(20), "
                                    "BUY_CLIENTCODE VARCHAR2(12), SELL_CLIENTCODE VARCHAR2(12), TEMP19 VARCHAR2(24), "
-                                   "TEMP20 VARCHAR2(24), TEMP21 VARCHAR2(10), TEMP22 VARCHAR2(10), "
-                                   "TEMP23 VARCHAR2(10), TEMP24 VARCHAR2(10), TEMP25 VARCHAR2(10), "
+                                   "TEMP20 VARCHAR2(24), TEMP21 VARCHAR2(24), TEMP22 VARCHAR2(24), "
+                                   "TEMP23 VARCHAR2(24), TEMP24 VARCHAR2(24), TEMP25 VARCHAR2(24), "
                                    "ORDTIME VARCHAR2(20))")),
+        // TEMP21 to TEMP25 take the trimmed copies of fields of up to 24
+        // characters; at the 10 of older versions the loader refused valid
+        // files for fields nobody reads.
+        widenColumn(0, QStringLiteral("TRCU_TR01"), QStringLiteral("TEMP21 VARCHAR2(24)")),
+        widenColumn(0, QStringLiteral("TRCU_TR01"), QStringLiteral("TEMP22 VARCHAR2(24)")),
+        widenColumn(0, QStringLiteral("TRCU_TR01"), QStringLiteral("TEMP23 VARCHAR2(24)")),
+        widenColumn(0, QStringLiteral("TRCU_TR01"), QStringLiteral("TEMP24 VARCHAR2(24)")),
+        widenColumn(0, QStringLiteral("TRCU_TR01"), QStringLiteral("TEMP25 VARCHAR2(24)")),
     };
     return steps + activePassiveSteps();
 }

@@ -67,6 +67,25 @@ loader::LoadCounts BulkLoadSequence::load(const loader::ControlFile& control, Re
     return loader::load(context_.session.db(), control, options);
 }
 
+bool BulkLoadSequence::checkRecords(const QString& controlFile, ReaderResult& result, qsizetype fieldsRequired) {
+    if (context_.caption)
+        context_.caption(QStringLiteral("Loading from File.."));
+    const files::Parsed<loader::ControlFile> control = loader::parseControlFile(controlFile);
+    if (!control)
+        throw std::logic_error(control.reason().toStdString());
+    const loader::LoadCounts loaded = load(*control, result, nullptr, fieldsRequired, Rows::CheckedOnly);
+    if (loaded.rejected == 0)
+        return true;
+    result.badLines = loaded.rejections;
+    result.message = {ui::applicationTitle(),
+                      QStringLiteral("import Aborted\n\n%1 record(s) of the file %2 cannot be loaded.\n\n%3")
+                          .arg(loaded.rejected)
+                          .arg(QDir::toNativeSeparators(context_.params.path), loaded.rejections.summary()),
+                      ui::Icon::None, ui::Buttons::Ok};
+    result.impFlag = true;
+    return false;
+}
+
 void BulkLoadSequence::finish(const StagingPolicy& policy, ReaderResult& result,
                               const std::function<void(StagingWriter&)>& fill,
                               const std::function<void()>& afterStaging, ClientStep clientStep) {
@@ -96,21 +115,29 @@ void BulkLoadSequence::finishWhole(const StagingPolicy& policy, ReaderResult& re
 
 void BulkLoadSequence::stageAndTransfer(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result,
                                         const std::function<void()>& afterStaging, ClientStep clientStep) {
-    Session& s = context_.session;
+    stage(writer, policy, result);
+    if (afterStaging)
+        afterStaging();
+    transfer(result, clientStep);
+}
+
+void BulkLoadSequence::stage(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result) {
     const StagingCounts counts = writer.stage(policy);
     result.imported = counts.imported;
     result.rejected = counts.rejected;
     if (context_.counts)
         context_.counts(counts.imported, counts.rejected);
-    if (afterStaging)
-        afterStaging();
+}
+
+void BulkLoadSequence::transfer(ReaderResult& result, ClientStep clientStep) {
+    Session& s = context_.session;
     if (context_.caption)
         context_.caption(QStringLiteral("Opening New Contracts"));
     OpenCont(s, scope());
     StagedTradeValidator validator(s, context_.params, context_.variants, context_.caption);
     priceBeforeTransfer(context_, clientStep, validator);
     result.validation = validator.validate(scope());
-    calculateBrokerage(context_, clientStep, scope(), counts.rejected);
+    calculateBrokerage(context_, clientStep, scope(), result.rejected);
     result.completed = true;
 }
 

@@ -38,6 +38,12 @@ public:
     enum class Rows { Loaded, CheckedOnly };
     loader::LoadCounts load(const loader::ControlFile& control, ReaderResult& result, QIODevice* data = nullptr,
                             qsizetype fieldsRequired = 0, Rows rows = Rows::Loaded);
+    // "Loading from File..": the trade file checked record by record by the
+    // loader under the control file's text, nothing written, for a reader
+    // that makes its trades from the file's lines. A rejected record aborts
+    // the import ("import Aborted", naming the records, the batch flagged);
+    // answers whether every record passed.
+    bool checkRecords(const QString& controlFile, ReaderResult& result, qsizetype fieldsRequired);
     // Staging from the work table, which `fill` fills (with the reader's
     // statement, SEQ in file order, or through the writer), then contracts,
     // validation and transfer, then the brokerage step.
@@ -48,6 +54,12 @@ public:
     // clash), nothing is staged and the message names them.
     void finishWhole(const StagingPolicy& policy, ReaderResult& result, const std::function<void(StagingWriter&)>& fill,
                      const std::function<void()>& afterStaging = {});
+    // The two halves of finish, for a reader that judges the staged rows
+    // (their contracts) before anything goes on: staging from the writer,
+    // counted into `result`; then contracts, validation and transfer, and
+    // the brokerage step.
+    void stage(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result);
+    void transfer(ReaderResult& result, ClientStep clientStep = ClientStep::Price);
 
     // A loaded row's values, by the names of the columns asked for.
     using LoadedRow = QHash<QString, QString>;  // empty for NULL

@@ -3,7 +3,6 @@
 #include "LineLayouts.h"
 #include "TradeLines.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace velto::trades {
@@ -90,26 +89,11 @@ ReaderResult NseSpeedyImport::run(ImportContext& context) {
                            ui::Icon::Information, false);
     }
 
-    if (context.caption)
-        context.caption(QStringLiteral("Loading from File.."));
-    const files::Parsed<loader::ControlFile> control = loader::parseControlFile(sqlfile(p.path, s.user));
-    if (!control)
-        throw std::logic_error(control.reason().toStdString());
     ReaderResult result;
     // The loader checks every record; the trades themselves are made from
     // the file's lines below, so the loaded rows would never be read.
-    const loader::LoadCounts loaded =
-        sequence_->load(*control, result, nullptr, layout.fieldsRead, BulkLoadSequence::Rows::CheckedOnly);
-    if (loaded.rejected != 0) {
-        result.badLines = loaded.rejections;
-        result.message = {ui::applicationTitle(),
-                          QStringLiteral("import Aborted\n\n%1 record(s) of the file %2 cannot be loaded.\n\n%3")
-                              .arg(loaded.rejected)
-                              .arg(QDir::toNativeSeparators(p.path), loaded.rejections.summary()),
-                          ui::Icon::None, ui::Buttons::Ok};
-        result.impFlag = true;
+    if (!sequence_->checkRecords(sqlfile(p.path, s.user), result, layout.fieldsRead))
         return result;
-    }
 
     if (context.caption)
         context.caption(QStringLiteral("Checking Duplicated Trades"));

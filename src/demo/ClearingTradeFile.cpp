@@ -1,0 +1,54 @@
+#include "ClearingTradeFile.h"
+
+#include <QList>
+
+namespace velto::demo {
+
+QByteArray clearingTradeLine(const ClearingTradeLine& t) {
+    QList<QByteArray> f(44);
+    f[0] = t.tradeNo.toLatin1();
+    f[1] = stamp(QDateTime(t.tradeDate, QTime(0, 0))).left(11);
+    f[4] = t.instrumentType.toLatin1();
+    f[5] = t.symbol.toLatin1();
+    f[6] = expiryText(t.expiry);
+    f[7] = t.strikePrice.toLatin1();
+    f[8] = t.optionType.toLatin1();
+    f[10] = t.buy.tmId.toLatin1();
+    f[11] = t.sell.tmId.toLatin1();
+    f[12] = QByteArray::number(t.price, 'f', 4);
+    f[13] = stamp(t.tradeTime);
+    f[14] = QByteArray::number(t.quantity);
+    f[20] = t.buy.cpCode.toLatin1();
+    f[22] = t.sell.cpCode.toLatin1();
+    f[30] = t.buy.userId.toLatin1();
+    f[31] = t.sell.userId.toLatin1();
+    f[32] = t.buy.orderNo.toLatin1();
+    f[33] = t.sell.orderNo.toLatin1();
+    f[34] = t.buy.clientCode.toLatin1();
+    f[35] = t.sell.clientCode.toLatin1();
+    f[43] = stamp(t.orderTime);
+    return f.join(',');
+}
+
+ClearingTradeLine clearingTradeOf(const NseTradeLine& trade) {
+    ClearingTradeLine t;
+    t.tradeNo = QStringLiteral("CD") + trade.tradeTime.date().toString(QStringLiteral("ddMMyy")) +
+                QString::number(trade.tradeNo).rightJustified(8, QLatin1Char('0'));
+    t.tradeDate = trade.tradeTime.date();
+    t.instrumentType = trade.instrumentType;
+    t.symbol = trade.symbol;
+    t.expiry = trade.expiry;
+    if (trade.instrumentType == QLatin1String("OPTCUR")) {
+        t.strikePrice = QString::number(trade.strikePrice, 'f', 4);
+        t.optionType = trade.optionType;
+    }
+    t.price = trade.price;
+    t.quantity = trade.quantity;
+    t.tradeTime = trade.tradeTime;
+    t.orderTime = trade.orderTime;
+    ClearingSide& ours = trade.buy ? t.buy : t.sell;
+    ours = {trade.tmId, trade.userId, trade.orderNo, trade.clientCode, {}};
+    return t;
+}
+
+}  // namespace velto::demo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "NseTradeFile.h"
+
+namespace velto::demo {
+
+// One side of a clearing corporation's trade line; a side without a member
+// is not the clearing member's.
+struct ClearingSide {
+    QString tmId;
+    QString userId;
+    QString orderNo;
+    QString clientCode;
+    QString cpCode;
+};
+
+// One trade of the TR01/TR02 layout: 44 comma-separated fields, both sides
+// on the line, no heading.
+struct ClearingTradeLine {
+    QString tradeNo;  // the clearing corporation's: eight characters of its own, then the trade's number
+    QDate tradeDate;
+    QString instrumentType = QStringLiteral("FUTCUR");
+    QString symbol = QStringLiteral("USDINR");
+    QDate expiry;
+    QString strikePrice;  // as written; empty for a future
+    QString optionType = QStringLiteral("FF");
+    double price = 0;
+    qint64 quantity = 1;  // contracts
+    QDateTime tradeTime;
+    QDateTime orderTime;
+    ClearingSide buy, sell;
+};
+
+// The line, without its line end.
+QByteArray clearingTradeLine(const ClearingTradeLine& trade);
+
+// The trade of an exchange's file line on the clearing file's line: its
+// side the member's, the other the counterparty's, of no member of ours.
+ClearingTradeLine clearingTradeOf(const NseTradeLine& trade);
+
+}  // namespace velto::demo

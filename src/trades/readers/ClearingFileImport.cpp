@@ -1,0 +1,183 @@
+#include "ClearingFileImport.h"
+
+#include "ClearingClientRules.h"
+#include "TradeLines.h"
+
+#include <QFileInfo>
+
+namespace velto::trades {
+
+namespace {
+
+ReaderResult refused(const char* title, const QString& text, bool impFlag) {
+    ReaderResult result;
+    result.message = {QString::fromLatin1(title), text, ui::Icon::Information, ui::Buttons::Ok};
+    result.impFlag = impFlag;
+    return result;
+}
+
+ReaderResult withBadLines(ReaderResult result) {
+    result.message = badLinesMessage(result.badLines);
+    result.impFlag = true;
+    return result;
+}
+
+}  // namespace
+
+void ClearingFileImport::prepare(ImportContext& context) {
+    sequence_ = std::make_unique<BulkLoadSequence>(context, layout_.rawTable);
+    sequence_->prepare();
+}
+
+std::optional<ReaderResult> ClearingFileImport::checkName(const ImportParams& p, bool afterDate) const {
+    const QString name = QFileInfo(p.path).fileName();
+    for (const NameCheck& check : layout_.nameChecks) {
+        if (check.afterDateCheck != afterDate || (check.option && *check.option != p.fileType))
+            continue;
+        if (name.contains(QLatin1String(check.text)) != check.lacking)
+            return refused("Information", QString::fromLatin1(check.message), true);
+    }
+    return std::nullopt;
+}
+
+std::optional<ReaderResult> ClearingFileImport::checkDate(const ImportParams& p) const {
+    files::LineReader lines(p.path);
+    files::Line first;
+    if (!lines.next(first))
+        return refused("Message", QStringLiteral("File Doesn't belong to given date"), false);
+    // The date is read as older versions cut the line: at every comma.
+    const QStringList fields = *files::splitFields(first.text, u',', files::Quoting::None);
+    const QString text = fields.value(layout_.dateField);
+    if (layout_.emptyDatePasses && files::trimmedText(text).isEmpty())
+        return std::nullopt;
+    const files::Parsed<QDate> day = files::readDate(text.left(11), layout_.dateForm);
+    if (!day) {
+        ReaderResult result;
+        result.badLines.add(lines, first, QStringLiteral("TRADEDATE: %1").arg(day.reason()));
+        return withBadLines(std::move(result));
+    }
+    if (*day != p.tradeDate)
+        return refused("Message", QStringLiteral("File Doesn't belong to given date"), false);
+    return std::nullopt;
+}
+
+void ClearingFileImport::stageFile(ImportContext& context, StagingWriter& writer, ReaderResult& result) const {
+    const ImportParams& p = context.params;
+    files::LineReader lines(p.path);
+    files::Line line;
+    QStringList fields;
+    while (lines.next(line)) {
+        if (files::trimmedText(line.text).isEmpty())
+            continue;
+        using Sides = files::Parsed<QList<StagedTrade>>;
+        const std::optional<files::SplitFailure> unsplit =
+            files::splitFieldsInto(fields, line.text, u',', files::Quoting::Double);
+        const Sides sides = unsplit ? Sides(files::Failure{unsplit->reason})
+                            : fields.size() < layout_.fieldsRequired
+                                ? Sides(tooFewFields(fields, layout_.fieldsRequired))
+                                : layout_.sides(fields, p);
+        if (!sides) {
+            result.badLines.add(lines, line, sides.reason());
+            continue;
+        }
+        for (StagedTrade side : *sides) {
+            side.sourceLine = line.number;
+            side.sourceText = line.text;
+            writer.add(side);
+        }
+    }
+    writer.finishWriting();
+    // A value that does not fit is told once for its line, not for each side.
+    qint64 told = 0;
+    for (files::BadLine unfit : writer.badLines().kept()) {
+        if (unfit.line == told)
+            continue;
+        told = unfit.line;
+        unfit.file = p.path;
+        result.badLines.add(std::move(unfit));
+    }
+}
+
+bool ClearingFileImport::contractsKnown(ImportContext& context, ReaderResult& result) const {
+    const Session& s = context.session;
+    const TradeScope scope = sequence_->scope();
+    QStringList marks;
+    db::Params params = scope.params();
+    for (const QString& exchange : layout_.contractExchanges) {
+        marks << QStringLiteral("?");
+        params.add(exchange);
+    }
+    QStringList missing;
+    db::Query q = s.db().query(
+        QStringLiteral("SELECT DISTINCT T.SECURITYNAME FROM %1 T WHERE %2 AND NOT EXISTS (SELECT 1 FROM %3 K WHERE "
+                       "K.CONTNAME = T.SECURITYNAME AND K.EXCHANGE IN (%4)) ORDER BY 1")
+            .arg(scope.sql(s), scope.where(QStringLiteral("T")), s.table(tables::CUCONTRACTS),
+                 marks.join(QStringLiteral(", "))),
+        params);
+    while (q.next())
+        missing << q.text(0);
+    if (missing.isEmpty())
+        return true;
+    // Older versions dropped the day's table here, and with it the trades
+    // earlier imports of the day had staged; the run is rolled back instead.
+    result.message = {QStringLiteral("Message"),
+                      QStringLiteral("Trade Import is Cancelled,Some Contracts are Missing. Import Contract Master "
+                                     "then Import Trade File Again"),
+                      ui::Icon::Information, ui::Buttons::Ok};
+    ValidationResult named;
+    named.outcome = TransferOutcome::Cancelled;
+    named.message = result.message.text;
+    named.missing = missing;
+    result.validation = named;
+    result.impFlag = true;
+    return false;
+}
+
+ReaderResult ClearingFileImport::run(ImportContext& context) {
+    const ImportParams& p = context.params;
+    Session& s = context.session;
+    if (p.path.trimmed().isEmpty() || !QFileInfo(p.path).isFile())
+        return refused("Information", QStringLiteral("Trade File is Missing or Invalid"), true);
+    if (auto stop = checkName(p, false))
+        return *std::move(stop);
+    if (auto stop = checkDate(p))
+        return *std::move(stop);
+    if (auto stop = checkName(p, true))
+        return *std::move(stop);
+
+    ReaderResult result;
+    // The loader judges every record as the control file types it; the
+    // sides are then made from the file's lines themselves.
+    if (!sequence_->checkRecords(layout_.controlFile(p.path, s.user), result, layout_.fieldsRequired))
+        return result;
+
+    if (context.caption)
+        context.caption(QStringLiteral("Checking Duplicated Trades"));
+    StagingWriter writer(s, sequence_->dayTable());
+    stageFile(context, writer, result);
+    if (!result.badLines.isEmpty())
+        return withBadLines(std::move(result));
+    if (context.caption)
+        context.caption(QStringLiteral("Importing From File"));
+    StagingPolicy policy = layout_.policy;
+    policy.filterExchange = p.exchange;
+    sequence_->stage(writer, policy, result);
+    if (context.caption)
+        context.caption(QStringLiteral("Updating Clients"));
+    mapClearingClients(
+        s, sequence_->scope(), clientStatements(context.variants, layout_.cpMasters),
+        layout_.fixedCodes && context.variants.cpFixedCodes ? fixedClientCodes() : QList<FixedClientCode>{});
+    if (!contractsKnown(context, result))
+        return result;
+    sequence_->transfer(result, ClientStep::Price);
+    return result;
+}
+
+const ClearingLayout* clearingLayout(const QString& procedure) { return tr01Layout(procedure); }
+
+std::unique_ptr<TradeImportProcedure> makeClearingImport(const QString& procedure) {
+    const ClearingLayout* layout = clearingLayout(procedure);
+    return layout ? std::make_unique<ClearingFileImport>(*layout) : nullptr;
+}
+
+}  // namespace velto::trades

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "StagedTrade.h"
+#include "trades/ImportParams.h"
+#include "trades/StagingWriter.h"
+
+#include <functional>
+
+namespace velto::trades {
+
+// A check of the trade file's name (without its folder, case-sensitive)
+// against the chosen option: a name that holds `text` (or lacks it, with
+// `lacking`) is refused with `message` (title "Information").
+struct NameCheck {
+    std::optional<FileType> option;  // none: whatever the option
+    const char* text;
+    bool lacking = false;
+    const char* message;
+    bool afterDateCheck = false;  // the check stands after the file's date is compared
+};
+
+// The sides of one line of a clearing file (fields from 0, split as the
+// loader splits them), or why the line is bad.
+using ClearingSides = std::function<files::Parsed<QList<StagedTrade>>(const QStringList& fields, const ImportParams&)>;
+
+// What one clearing corporation's layout gives the common import sequence.
+struct ClearingLayout {
+    QString procedure;  // as the dispatch names it
+    QString rawTable;   // the loader's table, copied for the session
+    // The control file's text up to its field list's end, for the file and owner.
+    std::function<QString(const QString& path, const QString& owner)> controlFile;
+    QList<NameCheck> nameChecks;
+    // The file's date: field `dateField` (from 0) of its first line, split at
+    // every comma, read as `dateForm`; an empty field passes where allowed.
+    qsizetype dateField = 1;
+    files::DateForm dateForm = files::DateForm::DdMonYyyyLoose;
+    bool emptyDatePasses = false;
+    qsizetype fieldsRequired = 0;  // fewer make a line bad
+    ClearingSides sides;
+    StagingPolicy policy;
+    // The participant-master statements a "QUTAV*" firm runs, and whether
+    // the fixed codes of the "QUTAVS*" firms follow the rest.
+    QList<int> cpMasters = {2, 3, 4, 5};
+    bool fixedCodes = false;
+    // The contract master's exchanges, any of which may hold a staged contract.
+    QStringList contractExchanges;
+};
+
+// The layout a clearing procedure reads; null for any other procedure.
+const ClearingLayout* clearingLayout(const QString& procedure);
+// Those of the clearing corporations' TR01 and TR02 files.
+const ClearingLayout* tr01Layout(const QString& procedure);
+
+// The loader's control file of the TR01 layout, as older versions wrote
+// "imp.sql" for the file and owner (the path's apostrophes doubled).
+QString sqlfile_TR01(const QString& path, const QString& owner);
+
+}  // namespace velto::trades
