@@ -1,5 +1,7 @@
 #include "ClearingTradeFile.h"
 
+#include "LineSink.h"
+
 #include <QList>
 
 namespace velto::demo {
@@ -49,6 +51,12 @@ ClearingTradeLine clearingTradeOf(const NseTradeLine& trade) {
     ClearingSide& ours = trade.buy ? t.buy : t.sell;
     ours = {trade.tmId, trade.userId, trade.orderNo, trade.clientCode, {}};
     return t;
+}
+
+void writeClearingFile(const QString& path,
+                       const std::function<void(const std::function<void(const NseTradeLine&)>&)>& forEach) {
+    LineSink out(path);
+    forEach([&out](const NseTradeLine& t) { out.line(clearingTradeLine(clearingTradeOf(t))); });
 }
 
 }  // namespace velto::demo

@@ -2,6 +2,8 @@
 
 #include "NseTradeFile.h"
 
+#include <functional>
+
 namespace velto::demo {
 
 // One side of a clearing corporation's trade line; a side without a member
@@ -37,5 +39,10 @@ QByteArray clearingTradeLine(const ClearingTradeLine& trade);
 // The trade of an exchange's file line on the clearing file's line: its
 // side the member's, the other the counterparty's, of no member of ours.
 ClearingTradeLine clearingTradeOf(const NseTradeLine& trade);
+
+// Writes the TR02 file of a day whose trades `forEach` gives, one line a
+// trade, streamed.
+void writeClearingFile(const QString& path,
+                       const std::function<void(const std::function<void(const NseTradeLine&)>&)>& forEach);
 
 }  // namespace velto::demo

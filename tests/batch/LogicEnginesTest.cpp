@@ -1,11 +1,15 @@
 #include "TestDatabase.h"
+#include "batch/BatchDayFiles.h"
 #include "batch/DailyBatch.h"
 #include "batch/LogicEngines.h"
+#include "demo/ClearingTradeFile.h"
 #include "demo/DayRoad.h"
 #include "demo/DemoCompany.h"
 #include "demo/DemoDay.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 // The daily batch over the real engines: a small generated NSE day of the
@@ -289,6 +293,41 @@ TEST_F(LogicEnginesTest, AStepWithoutItsEngineOrAFailedImportStopsTheChain) {
     // The trades went in; no bill followed the refused prices.
     EXPECT_GT(count(tables::CUTRNMAST), 0);
     EXPECT_EQ(count(tables::CUBILL), 0);
+}
+
+// The customer chain takes the day from the clearing corporation's TR02
+// files of NSE and BSE, under the names it proposes; the chain goes on, and
+// a second run books nothing twice.
+TEST_F(LogicEnginesTest, TheCustomerChainImportsTheDaysTr02FilesOfNseAndBse) {
+    const demo::DayFiles files = prepare(first);
+    BatchPlan p = plan(first, files);
+    p.variant = batch::BatchVariant::Customer;
+    p.trades = p.bseTrades = true;
+    // The member clears on BSE as he does on NSE.
+    ASSERT_EQ(db().execute(QStringLiteral("UPDATE %1 SET TRFMAIN = 'Y', PROCODE = ?, COMCMID = ?, NSETRDID = ? "
+                                          "WHERE EXCHANGE = 'BSE'")
+                               .arg(table(tables::CUPARA)),
+                           {demo::DemoDay::kProCode, demo::DemoDay::kBroker, demo::DemoDay::kMember}),
+              1);
+    const batch::VariantDayFiles named = batch::variantDayFiles(folder.path(), first.day(), demo::DemoDay::kMember);
+    QDir().mkpath(QFileInfo(named.trades).path());
+    const auto day = [&](const std::function<void(const demo::NseTradeLine&)>& take) { first.forEachTrade(take); };
+    demo::writeClearingFile(named.trades, day);
+    demo::writeClearingFile(named.bseTrades, day);
+    p.tradeFile = named.trades;
+    p.bseTradeFile = named.bseTrades;
+    const BatchResult result = runUnattended(p);
+    ASSERT_TRUE(result.completed) << result.message.text.toStdString();
+    EXPECT_EQ(outcomeOf(result, StepKind::Trades).status, Outcome::Done);
+    EXPECT_EQ(outcomeOf(result, StepKind::BseTrades).status, Outcome::Done) << "the chain went on";
+    const qint64 nse = count(tables::CUTRNMAST, QStringLiteral("EXCHANGE = 'NSE'"));
+    const qint64 bse = count(tables::CUTRNMAST, QStringLiteral("EXCHANGE = 'BSE'"));
+    EXPECT_GT(nse, 0);
+    EXPECT_EQ(bse, nse);
+
+    ASSERT_TRUE(runUnattended(p).completed);
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("EXCHANGE = 'NSE'")), nse);
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("EXCHANGE = 'BSE'")), bse);
 }
 
 // The customer chain hands the margin import its MG12 file alone; an
