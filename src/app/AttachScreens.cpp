@@ -7,6 +7,7 @@
 #include "brokerage/screens/AttachScreens.h"
 #include "clients/screens/AttachScreens.h"
 #include "contracts/screens/AttachScreens.h"
+#include "mail/screens/AttachScreens.h"
 #include "margin/screens/AttachScreens.h"
 #include "masters/screens/AttachScreens.h"
 #include "schema/upgrade/Routines.h"
@@ -26,6 +27,7 @@ void attachAll(ScreenRegistry& registry) {
     accounts::attachLedgerScreens(registry);
     accounts::attachVoucherScreens(registry);
     margin::attachScreens(registry);
+    mail::attachScreens(registry);
     // The client-wise net position is not in this version: the batch export
     // says so until its writer is handed over here.
     batch::attachScreens(registry, nullptr);

@@ -7,6 +7,7 @@
 #include "clients/ClientSteps.h"
 #include "common/Parameters.h"
 #include "contracts/ContractSteps.h"
+#include "mail/MailSteps.h"
 #include "margin/MarginSteps.h"
 #include "masters/DeclaredSteps.h"
 #include "shell/SchemaRepairs.h"
@@ -18,8 +19,8 @@ namespace velto::app {
 QList<schema::Step> declaredSteps() {
     return parameterSteps() + masters::declaredSteps() + clients::declaredSteps() + trades::declaredSteps() +
            brokerage::declaredSteps() + billing::declaredSteps() + contracts::declaredSteps() +
-           accounts::declaredSteps() + margin::declaredSteps() + batch::declaredSteps() + shell::declaredSteps() +
-           utilities::declaredSteps();
+           accounts::declaredSteps() + margin::declaredSteps() + mail::declaredSteps() + batch::declaredSteps() +
+           shell::declaredSteps() + utilities::declaredSteps();
 }
 
 }  // namespace velto::app

@@ -47,6 +47,7 @@ inline constexpr Table ACGROUP{"ACGROUP"};
 inline constexpr Table ADV_BROK_MST{"ADV_BROK_MST"};
 inline constexpr Table BALANCEFILE{"BALANCEFILE"};
 inline constexpr Table BANKDATA{"BANKDATA"};
+inline constexpr Table BOUNCE_MAIL{"BOUNCE_MAIL"};  // bounced client mails, per client and day
 inline constexpr Table BANKDETAILS{"BANKDETAILS"};
 inline constexpr Table BANKMASTER{"BANKMASTER"};
 inline constexpr Table BRANCHMST{"BRANCHMST"};
@@ -103,6 +104,7 @@ inline constexpr Table CUTRNMAST{"CUTRNMAST"};
 inline constexpr Table CUTRNMAST_SUMM{"CUTRNMAST_SUMM"};
 inline constexpr Table DAYTASK{"DAYTASK"};
 inline constexpr Table DIGITAL_LOGFILE{"DIGITAL_LOGFILE"};
+inline constexpr Table DIGITAL_UPLOAD{"DIGITAL_UPLOAD"};  // the copies the mail screen collected
 inline constexpr Table FIXBROKMAST{"FIXBROKMAST"};
 inline constexpr Table FOMNUFILE{"FOMNUFILE"};
 inline constexpr Table GROUPMAST{"GROUPMAST"};
@@ -113,6 +115,7 @@ inline constexpr Table INSTRUMENTS{"INSTRUMENTS"};
 inline constexpr Table INTROBROK{"INTROBROK"};
 inline constexpr Table KRA_PINCODE{"KRA_PINCODE"};  // the installation's PIN code master
 inline constexpr Table MNUFILE{"MNUFILE"};
+inline constexpr Table MSGSETUP{"MSGSETUP"};  // the one row of mail settings
 inline constexpr Table NARRATION{"NARRATION"};
 inline constexpr Table NOMINEE_DETAIL{"NOMINEE_DETAIL"};
 inline constexpr Table OPBALUSERFILE{"OPBALUSERFILE"};

@@ -47,15 +47,12 @@ TEST_F(StartUpdationTest, AFreshCompanyIsAlreadyUpToDate) {
     EXPECT_EQ(dialogs.last().text,
               QStringLiteral("Updations Completed Successfully\n\nNot applied, for want of their tables:\n") +
                   report.skippedSummary());
-    const QString owned = owner() + QLatin1Char('.');
-    EXPECT_EQ(report.skippedSummary(),
-              QStringList({"skipped: owner SYSTEM not present (2 steps)",
-                           "skipped: table " + owned + "MSGSETUP not present (4 steps)",
-                           "skipped: table SYSTEM.DBMAST not present (1 step)",
-                           "skipped: table SYSADM.PARTYTRN not present (2 steps)",
-                           "skipped: table SYSADM.VOUFILE not present (1 step)",
-                           "skipped: table SYSADM.VOUFILE_LOG not present (1 step)"})
-                  .join(QLatin1Char('\n')));
+    EXPECT_EQ(report.skippedSummary(), QStringList({"skipped: owner SYSTEM not present (2 steps)",
+                                                    "skipped: table SYSTEM.DBMAST not present (1 step)",
+                                                    "skipped: table SYSADM.PARTYTRN not present (2 steps)",
+                                                    "skipped: table SYSADM.VOUFILE not present (1 step)",
+                                                    "skipped: table SYSADM.VOUFILE_LOG not present (1 step)"})
+                                           .join(QLatin1Char('\n')));
     EXPECT_EQ(dialogs.last().icon, ui::Icon::Information);
     EXPECT_EQ(dialogs.busyDepth, 0);
 }
@@ -415,12 +412,12 @@ TEST_F(StartUpdationTest, OneUserPerIdTheLatestKeptAndTheOthersNamed) {
 
     EXPECT_EQ(count("USERFILE"), 2);
     EXPECT_EQ(count("USERFILE", "USERNAME = 'Latest' AND USERID = 'CLERK'"), 1);
-    EXPECT_TRUE(dialogs.last().text.contains(
-        QStringLiteral("User id CLERK was stored 3 times: the latest is kept, removed CLERK (Earlier), clerk (Oldest).")))
+    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral(
+        "User id CLERK was stored 3 times: the latest is kept, removed CLERK (Earlier), clerk (Oldest).")))
         << dialogs.last().text.toStdString();
-    EXPECT_EQ(count("SCHEMA_MIGRATIONS", "NAME = 'activity flags of four exchanges' AND APPLIED = ?",
-                    {QDate(2024, 1, 1)}),
-              1);
+    EXPECT_EQ(
+        count("SCHEMA_MIGRATIONS", "NAME = 'activity flags of four exchanges' AND APPLIED = ?", {QDate(2024, 1, 1)}),
+        1);
     EXPECT_EQ(count("SCHEMA_MIGRATIONS", "NAME = 'activity flags of four exchanges'"), 1);
     // The key refuses the same id again, whatever its letter case.
     try {
@@ -484,7 +481,7 @@ TEST_F(StartUpdationTest, TheWideningsRunOnOlderNarrowerColumnsAndKeepEveryValue
     ASSERT_TRUE(report.succeeded()) << report.failureSummary().toStdString();
     for (const test::OlderColumn& older : test::kOlderColumns) {
         const QString table = QLatin1String(older.table) == QLatin1String("POSITION") ? QStringLiteral("CUPOSITION")
-                                                                                       : QLatin1String(older.table);
+                                                                                      : QLatin1String(older.table);
         const QString column = QLatin1String(older.column);
         // As wide as a new company's, and the value as it was.
         EXPECT_EQ(db().dialect().columnType(db(), kOld, table, column)->declaration(),
@@ -495,13 +492,15 @@ TEST_F(StartUpdationTest, TheWideningsRunOnOlderNarrowerColumnsAndKeepEveryValue
         const QVariant stored = value(QStringLiteral("SELECT %1 FROM %2").arg(column, this->table(table)));
         const bool number = db::parseColumnType(QLatin1String(older.declared)).kind == db::ColumnType::Kind::Number;
         if (number)
-            EXPECT_EQ(stored.toDouble(), QString::fromLatin1(older.value).toDouble()) << older.table << "." << older.column;
+            EXPECT_EQ(stored.toDouble(), QString::fromLatin1(older.value).toDouble())
+                << older.table << "." << older.column;
         else
             EXPECT_EQ(stored.toString(), QString::fromLatin1(older.value)) << older.table << "." << older.column;
     }
     // The ledger's cheque number now takes the codes margin postings write.
     db().execute(QStringLiteral("UPDATE %1 SET CHQNO = ?").arg(table("PARTYTRN")), {QStringLiteral("MRG-0042")});
-    EXPECT_EQ(value(QStringLiteral("SELECT CHQNO FROM %1").arg(table("PARTYTRN"))).toString(), QStringLiteral("MRG-0042"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CHQNO FROM %1").arg(table("PARTYTRN"))).toString(),
+              QStringLiteral("MRG-0042"));
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ TEST_F(UpgradeEngineTest, EnsureAddsWhatIsMissingOnceAndCountsAnotherWorkstation
     // Another workstation added the column between the test and the change.
     Step raced = addColumn(0, "T", "RACED VARCHAR2(1)");
     raced.needed = [](Context&) { return true; };
-    db().dialect().addColumn(db(), owner(), QStringLiteral("T"), db::parseColumnDef(QStringLiteral("RACED VARCHAR2(1)")));
+    db().dialect().addColumn(db(), owner(), QStringLiteral("T"),
+                             db::parseColumnDef(QStringLiteral("RACED VARCHAR2(1)")));
     EXPECT_NO_THROW(ensure(ctx, {raced}));
 
     Step broken = addColumn(0, "NO_SUCH_TABLE", "X VARCHAR2(1)");
@@ -130,8 +131,8 @@ TEST_F(UpgradeEngineTest, PagesFilledHalfwayAreAskedOnceOnAServerAndNeverOfAnEmb
 
 TEST_F(UpgradeEngineTest, StepsWhoseTableOrOwnerIsMissingAreListedAsSkipped) {
     const auto report = runSteps({
-        addColumn(4, "MSGSETUP", "NEXTQUEUEDELAY NUMBER(3)"),
-        widenColumn(5, "MSGSETUP", "TIMEDOUT NUMBER(5)"),
+        addColumn(4, "MAILQUEUE", "NEXTQUEUEDELAY NUMBER(3)"),
+        widenColumn(5, "MAILQUEUE", "TIMEDOUT NUMBER(5)"),
         createTable(6, "CUREPCAT$_PARAM_FILE", "(EXCHANGE VARCHAR2(6))", Owner::System),
         addColumn(7, "T", "NEWFLAG VARCHAR2(1)"),
     });
@@ -139,12 +140,11 @@ TEST_F(UpgradeEngineTest, StepsWhoseTableOrOwnerIsMissingAreListedAsSkipped) {
     EXPECT_EQ(report.applied, QStringList{QStringLiteral("ALTER TABLE %1 ADD NEWFLAG VARCHAR2(1)").arg(table("T"))});
     ASSERT_EQ(report.skipped.size(), 3u);
     EXPECT_EQ(report.skipped[0].line, 4);
-    EXPECT_EQ(report.skipped[0].statement,
-              QStringLiteral("ALTER TABLE %1 ADD NEXTQUEUEDELAY NUMBER(3)")
-                  .arg(db::qualified(owner(), QStringLiteral("MSGSETUP"))));
+    EXPECT_EQ(report.skipped[0].statement, QStringLiteral("ALTER TABLE %1 ADD NEXTQUEUEDELAY NUMBER(3)")
+                                               .arg(db::qualified(owner(), QStringLiteral("MAILQUEUE"))));
     EXPECT_EQ(report.skippedSummary(),
               QStringLiteral("skipped: table %1 not present (2 steps)\nskipped: owner SYSTEM not present (1 step)")
-                  .arg(db::qualified(owner(), QStringLiteral("MSGSETUP"))));
+                  .arg(db::qualified(owner(), QStringLiteral("MAILQUEUE"))));
     EXPECT_TRUE(shown.isEmpty());
 }
 

@@ -5,10 +5,13 @@ namespace velto::schema::upgrade {
 namespace {
 
 // The dispatch log of mailed documents, one row per document, as the mail
-// screen writes it; SEGMENT follows in a step of its own.
+// screen writes it; SEGMENT follows in a step of its own. The address is as
+// wide as the client master's and the paths as the signed copy's: a row
+// that did not fit was refused after its mail had gone, and the run lost
+// the log of every mail after it.
 const char* const kDispatchLog =
-    "(CODE VARCHAR2(10), EMAILNO VARCHAR2(60), SENDID VARCHAR2(10), SENDDATE DATE, FILENAME VARCHAR2(200), "
-    "CERTFILE VARCHAR2(200), SIGN_ID VARCHAR2(100), DOC_TYPE VARCHAR2(30), SIGN_FILE VARCHAR2(300), "
+    "(CODE VARCHAR2(10), EMAILNO VARCHAR2(150), SENDID VARCHAR2(10), SENDDATE DATE, FILENAME VARCHAR2(300), "
+    "CERTFILE VARCHAR2(300), SIGN_ID VARCHAR2(100), DOC_TYPE VARCHAR2(30), SIGN_FILE VARCHAR2(300), "
     "STATUS VARCHAR2(100), EXCHANGE VARCHAR2(10), FILE_DATE DATE)";
 
 // Older installations keep a template of the log, with rows, under SYSTEM:
@@ -83,6 +86,9 @@ QList<Step> clientMasterSteps() {
         addColumn(54, "DIGITAL_LOGFILE", "EXCHANGE VARCHAR2(10)"),
         addColumn(54, "DIGITAL_LOGFILE", "FILE_DATE DATE"),
         addColumn(54, "DIGITAL_LOGFILE", "SEGMENT VARCHAR2(15)"),
+        widenColumn(54, "DIGITAL_LOGFILE", "EMAILNO VARCHAR2(150)"),
+        widenColumn(54, "DIGITAL_LOGFILE", "FILENAME VARCHAR2(300)"),
+        widenColumn(54, "DIGITAL_LOGFILE", "CERTFILE VARCHAR2(300)"),
     };
 }
 

@@ -1,0 +1,204 @@
+#include "DispatchRun.h"
+
+#include "MailSettings.h"
+#include "platform/mail/Signing.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+
+namespace velto::mail {
+
+namespace {
+
+// DIGITAL_LOGFILE's widths: a row that cannot be held is not mailed.
+const int kCodeWidth = 10, kEmailWidth = 150, kPathWidth = 300, kUserWidth = 10, kStatusWidth = 100;
+
+ui::Message validate(const QString& text, ui::Icon icon = ui::Icon::Warning) {
+    return {QStringLiteral("Validate"), text, icon};
+}
+
+DispatchResult refused(const QString& text, const char* focus = "") {
+    DispatchResult result;
+    result.refusal = validate(text);
+    result.focus = QString::fromLatin1(focus);
+    return result;
+}
+
+QString notSent(const QString& why) { return (QStringLiteral("NOT SENT: ") + why).left(kStatusWidth); }
+
+// Every client's address, read before the first mail.
+QHash<QString, QString> addresses(const Session& s) {
+    QHash<QString, QString> out;
+    auto q = s.db().query(QStringLiteral("SELECT PAR_CODE, EMAILNO FROM %1").arg(s.table(tables::CUPARTYMST)));
+    while (q.next())
+        out.insert(q.text(0), q.text(1).trimmed());
+    return out;
+}
+
+struct Firm {
+    QString certificateMail;  // CERTMAILID of the first row; "x" when empty
+    QString company;          // the signed copies' pass phrase
+    bool present = false;
+};
+
+Firm firm(const Session& s) {
+    Firm f;
+    if (const auto row =
+            s.db().queryRow(QStringLiteral("SELECT CERTMAILID, COMPANY FROM %1").arg(s.table(tables::CUPARA)))) {
+        f.present = true;
+        f.certificateMail = row->text(0).trimmed().isEmpty() ? QStringLiteral("x") : row->text(0).trimmed();
+        f.company = row->text(1);
+    }
+    return f;
+}
+
+// Why the row would not fit its log columns; empty when it does.
+QString tooLong(const DispatchRequest& r, const DocumentOutcome& o) {
+    if (o.code.size() > kCodeWidth)
+        return QStringLiteral("the client code is longer than %1 characters").arg(kCodeWidth);
+    if (o.email.size() > kEmailWidth)
+        return QStringLiteral("the mail address is longer than %1 characters").arg(kEmailWidth);
+    for (const QString& path : {o.file, o.certFile, o.signFile})
+        if (path.size() > kPathWidth)
+            return QStringLiteral("the path %1 is longer than %2 characters").arg(path).arg(kPathWidth);
+    if (r.userId.size() > kUserWidth)
+        return QStringLiteral("the user id is longer than %1 characters").arg(kUserWidth);
+    return {};
+}
+
+void writeLog(const Session& s, const DispatchRequest& r, const DocumentOutcome& o) {
+    s.db().execute(QStringLiteral("INSERT INTO %1 (CODE, EMAILNO, SENDID, SENDDATE, FILENAME, CERTFILE, SIGN_ID, "
+                                  "DOC_TYPE, SIGN_FILE, STATUS, EXCHANGE, FILE_DATE, SEGMENT) VALUES (%2)")
+                       .arg(s.table(tables::DIGITAL_LOGFILE), db::placeholders(13)),
+                   {o.code, o.email, r.userId, QDateTime::currentDateTime(), o.file, o.certFile, r.signingEntry, r.type,
+                    o.signFile, o.status, r.exchange, r.date, r.exchange});
+}
+
+}  // namespace
+
+QString mailSubject(const QString& type, const QDate& date, const QString& code) {
+    return QStringLiteral("%1 (Currency) FOR %2-%3").arg(type, date.toString(QStringLiteral("dd-MM-yyyy")), code);
+}
+
+SendResult sendDocument(const SmtpAccount& account, const QString& addresses, const QString& subject,
+                        const QString& body, const QStringList& attachments) {
+    QString error;
+    const QStringList to = parseAddresses(addresses, &error);
+    if (to.isEmpty())
+        return {false, error};
+    QStringList files;
+    for (const QString& file : attachments)
+        if (!file.isEmpty())
+            files << file;
+    return sendMail(account, {to, {}, subject, body, files});
+}
+
+DispatchResult runDispatch(const Session& s, const DispatchRequest& r, const DispatchPrompts& prompts) {
+    if (r.signingEntry.isEmpty())
+        return refused(QStringLiteral("Please Specify The Digital ID"), "Combo2");
+    if (r.type.isEmpty())
+        return refused(QStringLiteral("Please Specify The File Type"), "Combo3");
+    if (!r.date.isValid())
+        return refused(QStringLiteral("Please Specify The Date"), "Text3");
+    if (r.dataFolder.isEmpty())
+        return refused(QStringLiteral("Please Specify The Data Folder"), "Text1");
+
+    const bool smtp = r.transport == Transport::Smtp;
+    const SmtpAccount account = smtp ? smtpAccount(s) : companyMailAccount(s.db(), s.user);
+    if (smtp && !complete(account))
+        return refused(QStringLiteral("Check SMTP Setting, Invalid SMTP Setting !"));
+    if (account.host.isEmpty())
+        return refused(QStringLiteral("No mail server is set for the company: nothing was sent."));
+
+    // The certificate is looked up once; one gone since the list was made
+    // refuses the run rather than mail every document unsigned.
+    const QString key = r.signingEntry.section(QLatin1Char('|'), 0, 0);
+    QString missing;
+    const std::optional<SigningIdentity> identity = findIdentity(r.certificatesFolder, key, &missing);
+    if (!identity && !r.excludeCertificate)
+        return refused(QStringLiteral("The certificate %1 cannot be found: nothing was sent.").arg(r.signingEntry));
+    const Firm owner = firm(s);
+    if (!r.excludeCertificate && owner.present &&
+        identity->email.compare(owner.certificateMail, Qt::CaseInsensitive) != 0) {
+        const ui::Message ask{QStringLiteral("Validate"),
+                              QStringLiteral(" Certificate Mail Id And System Mail Id's Are Not Same "),
+                              ui::Icon::Warning, ui::Buttons::YesNo};
+        if (!prompts.confirm || !prompts.confirm(ask)) {
+            DispatchResult stopped;
+            stopped.stopped = true;
+            stopped.focus = QStringLiteral("Combo2");
+            return stopped;
+        }
+    }
+
+    const QHash<QString, QString> clients = addresses(s);
+    const QString body = smtp ? QStringLiteral("You A/C Statement") : r.mailText;
+    DispatchResult result;
+    int done = 0;
+    for (const DispatchItem& item : r.items) {
+        if (prompts.progress)
+            prompts.progress(done++);
+        // A code the client master does not know was listed in red: nothing to do.
+        if (!clients.contains(item.code))
+            continue;
+        DocumentOutcome o;
+        o.code = item.code;
+        o.email = clients.value(item.code);
+        o.file = item.file;
+        const bool present = QFileInfo(item.file).isFile();
+        if (present && !r.excludeCertificate) {
+            if (const Signed sig = signDetached(*identity, item.file))
+                o.certFile = sig.path;
+            else
+                result.signingProblems << sig.error;
+        }
+        if (present) {
+            if (const Signed copy = makeSignedCopy(identity ? &*identity : nullptr, item.file, owner.company))
+                o.signFile = copy.path;
+            else
+                result.signingProblems << copy.error;
+        }
+        if (const QString why = tooLong(r, o); !why.isEmpty()) {
+            o.status = notSent(why);
+            ++result.notSent;
+            result.outcomes.push_back(o);
+            continue;
+        }
+        if (o.email.isEmpty()) {
+            o.status = QStringLiteral("EMAIL ADD. NOT DEFINED");
+            ++result.rejected;
+        } else if (!present) {
+            o.status = notSent(QStringLiteral("%1 is no longer there").arg(item.file));
+            ++result.notSent;
+        } else if (const SendResult mailed =
+                       sendDocument(account, o.email, mailSubject(r.type, r.date, o.code), body, {o.file, o.certFile});
+                   mailed) {
+            o.status = QStringLiteral("SEND");
+            ++result.sent;
+        } else {
+            o.status = notSent(mailed.error);
+            ++result.notSent;
+        }
+        writeLog(s, r, o);
+        o.logged = true;
+        result.outcomes.push_back(o);
+    }
+    if (prompts.progress)
+        prompts.progress(done);
+    return result;
+}
+
+ui::Message dispatchMessage(const DispatchResult& result) {
+    QString text =
+        QStringLiteral("No Of Files Send: %1\nNo. Of Files Rejected: %2").arg(result.sent).arg(result.rejected);
+    if (result.notSent > 0) {
+        text += QStringLiteral("\nNo. Of Files Not Sent: %1").arg(result.notSent);
+        for (const DocumentOutcome& o : result.outcomes)
+            if (o.status.startsWith(QLatin1String("NOT SENT")))
+                text += QStringLiteral("\n%1: %2").arg(o.code, o.status.mid(10));
+    }
+    return {QStringLiteral("Send Mail"), text, ui::Icon::Information};
+}
+
+}  // namespace velto::mail

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "common/Session.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/mail/Mail.h"
+
+#include <QDate>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// "Proceed": each collected copy signed, mailed to its client and logged in
+// DIGITAL_LOGFILE, the log row written right after its mail, so that the log
+// of every mail gone survives whatever stops the run later.
+namespace velto::mail {
+
+// "MS Outlook" and "Outlook Express" send through the company's mail account
+// (the desktop mail program of older installations), "Using SMTP Server"
+// through the mail settings' account.
+enum class Transport { Outlook, OutlookExpress, Smtp };
+
+struct DispatchItem {
+    QString code, file;  // the grid's client code and copy
+};
+
+struct DispatchRequest {
+    std::vector<DispatchItem> items;
+    QString signingEntry;  // "<thumbprint>|<name>" as the "Digital Id" list holds it
+    QString certificatesFolder;
+    QString type;
+    QDate date;
+    QString dataFolder;
+    QString exchange;
+    bool excludeCertificate = false;  // "Exclude Cert.": no detached signature, no address check
+    Transport transport = Transport::Outlook;
+    QString mailText;  // the kind's text, for the company's account
+    QString userId;    // as typed at log-in
+};
+
+struct DocumentOutcome {
+    QString code, email, file;
+    QString status;  // "SEND", "EMAIL ADD. NOT DEFINED", "NOT SENT: <why>"
+    QString certFile, signFile;
+    bool logged = false;
+};
+
+struct DispatchResult {
+    std::optional<ui::Message> refusal;  // nothing was sent
+    bool stopped = false;                // the user stopped it at the certificate question
+    QString focus;                       // the field the refusal is about
+    int sent = 0, rejected = 0, notSent = 0;
+    std::vector<DocumentOutcome> outcomes;  // of the grid's clients, in order
+    QStringList signingProblems;            // documents that went unsigned, and why
+};
+
+struct DispatchPrompts {
+    // The certificate's address is not the firm's: go on? No stops the run.
+    std::function<bool(const ui::Message&)> confirm;
+    // Called after each document: how many of the items are done.
+    std::function<void(int)> progress;
+};
+
+// "<type> (Currency) FOR dd-mm-yyyy-<code>"
+QString mailSubject(const QString& type, const QDate& date, const QString& code);
+
+// One document to one client's address field (addresses separated by ";"
+// or ","), the empty attachments left out.
+SendResult sendDocument(const SmtpAccount& account, const QString& addresses, const QString& subject,
+                        const QString& body, const QStringList& attachments);
+
+DispatchResult runDispatch(const Session& s, const DispatchRequest& request, const DispatchPrompts& prompts);
+
+// The closing message: the counts, and each document not sent with why.
+ui::Message dispatchMessage(const DispatchResult& result);
+
+}  // namespace velto::mail

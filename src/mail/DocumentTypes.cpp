@@ -1,0 +1,52 @@
+#include "DocumentTypes.h"
+
+#include "masters/ReportTexts.h"
+
+namespace velto::mail {
+
+QString DocumentType::segment(const QString& exchange) const {
+    return copies == CopiesUnder::UploadFolder ? QStringLiteral("CASH") : QStringLiteral("COM-") + exchange;
+}
+
+const QList<DocumentType>& documentTypes() {
+    using C = CopiesUnder;
+    using T = NameTest;
+    static const QList<DocumentType> types{
+        {QStringLiteral("CONTRACT_NOTE"), QStringLiteral("CN_CODE_DDMMYYYY_SEGMENT_SETTNO.html"),
+         QStringLiteral("Email Body"), 2, T::None, C::UploadFolder},
+        {QStringLiteral("CUST_CONTRACT_NOTE"), QStringLiteral("CUCN_CUST_CODE_DDMMYYYY_SEGMENT_SETTNO.html"),
+         QStringLiteral("Email Body"), 3, T::None, C::UploadFolder},
+        // No program writes bills under this name: the kind has a text and no collector.
+        {QStringLiteral("BILL_FILE"), QStringLiteral("BILL_CODE_DDMMYYYY_SEGMENT_SETTNO.txt"),
+         QStringLiteral("Email-Bill"), 0, T::None, C::UploadFolder},
+        {QStringLiteral("FIN_LEDGER"), QStringLiteral("FIN_CODE_DDMMYYYY_SEGMENT_SETTNO.pdf"),
+         QStringLiteral("Email-Fin"), 2, T::FinLedger, C::ApplicationFolder},
+        {QStringLiteral("MARGIN_FILE"), QStringLiteral("MGN_CODE_DDMMYYYY_SEGMENT.pdf"), QStringLiteral("Email-Margin"),
+         2, T::Margin, C::UploadFolder},
+        // Settlement statements have no text of their own: the usual greeting.
+        {QStringLiteral("Quarterly_Settle"), QStringLiteral("Code_setl_unsetl_RIR(dd-mm-yyyy).pdf"), QString(), 1,
+         T::Settled, C::ApplicationFolder},
+        {QStringLiteral("Trade_Confirmation"), QStringLiteral("CODE_EXCHANGE_CONF_RIR_DDMMYYYY.pdf"),
+         QStringLiteral("Email-Confirmation"), 1, T::Confirmation, C::ApplicationFolder},
+        {QStringLiteral("NetPosition"), QStringLiteral("NetPosition_DDMMYYYY_CODE.pdf"),
+         QStringLiteral("Email-NetPosition"), 3, T::NetPosition, C::ApplicationFolder},
+    };
+    return types;
+}
+
+const DocumentType* documentType(const QString& name) {
+    for (const DocumentType& type : documentTypes())
+        if (type.name == name)
+            return &type;
+    return nullptr;
+}
+
+QString mailText(const Session& s, const DocumentType& type) {
+    const QString fallback = QStringLiteral("Your A/c Statements");
+    if (type.reportType.isEmpty())
+        return fallback;
+    const QString text = masters::reportText(s, type.reportType).value_or(QString()).trimmed();
+    return text.isEmpty() ? fallback : text;
+}
+
+}  // namespace velto::mail

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "common/screens/ScreenRegistry.h"
+
+namespace velto::mail {
+
+// "frmsendmail", with its "Get Data" for the screens that drive it.
+void attachScreens(ScreenRegistry& registry);
+
+}  // namespace velto::mail

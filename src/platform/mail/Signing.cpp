@@ -1,0 +1,307 @@
+#include "Signing.h"
+
+#include "platform/secrets/Secrets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <memory>
+#include <openssl/cms.h>
+#include <openssl/err.h>
+#include <openssl/pkcs12.h>
+#include <openssl/x509v3.h>
+
+namespace velto::mail {
+
+namespace {
+
+struct Free {
+    void operator()(BIO* b) const { BIO_free(b); }
+    void operator()(CMS_ContentInfo* c) const { CMS_ContentInfo_free(c); }
+    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+    void operator()(X509* x) const { X509_free(x); }
+    void operator()(STACK_OF(X509) * s) const { sk_X509_pop_free(s, X509_free); }
+    void operator()(PKCS12* p) const { PKCS12_free(p); }
+    void operator()(GENERAL_NAMES* g) const { GENERAL_NAMES_free(g); }
+};
+template <class T>
+using Owned = std::unique_ptr<T, Free>;
+
+QString sslError(const QString& what) {
+    const unsigned long code = ERR_get_error();
+    ERR_clear_error();
+    if (code == 0)
+        return what;
+    char text[256] = {};
+    ERR_error_string_n(code, text, sizeof text);
+    return what + QStringLiteral(": ") + QString::fromLatin1(text);
+}
+
+QString passphraseFile(const QString& p12) { return p12 + QStringLiteral(".pass"); }
+
+// A key file anybody else may read is no secret any more.
+bool ownerOnly(const QString& path) {
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return (QFile::permissions(path) & others) == 0;
+}
+
+// An opened identity: what signing needs, freed together.
+struct Opened {
+    Owned<EVP_PKEY> key;
+    Owned<X509> cert;
+    Owned<STACK_OF(X509)> chain;
+};
+
+std::optional<Opened> openFile(const QString& path, const QString& passphrase, QString* error) {
+    if (!ownerOnly(path)) {
+        *error = QStringLiteral("%1 may be read by others than its owner: it is not used.").arg(path);
+        return std::nullopt;
+    }
+    Owned<BIO> in(BIO_new_file(QFile::encodeName(path).constData(), "rb"));
+    Owned<PKCS12> p12(in ? d2i_PKCS12_bio(in.get(), nullptr) : nullptr);
+    if (!p12) {
+        *error = sslError(QStringLiteral("%1 is no PKCS#12 file").arg(path));
+        return std::nullopt;
+    }
+    EVP_PKEY* key = nullptr;
+    X509* cert = nullptr;
+    STACK_OF(X509)* chain = nullptr;
+    const QByteArray pass = passphrase.toUtf8();
+    if (PKCS12_parse(p12.get(), pass.constData(), &key, &cert, &chain) != 1 || !key || !cert) {
+        EVP_PKEY_free(key);
+        X509_free(cert);
+        sk_X509_pop_free(chain, X509_free);
+        *error = sslError(QStringLiteral("%1 does not open with its pass phrase").arg(path));
+        return std::nullopt;
+    }
+    return Opened{Owned<EVP_PKEY>(key), Owned<X509>(cert), Owned<STACK_OF(X509)>(chain)};
+}
+
+std::optional<Opened> openIdentity(const QString& path, QString* error) {
+    QFile stored(passphraseFile(path));
+    if (!stored.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1 has no stored pass phrase (velto --set-signing-passphrase)").arg(path);
+        return std::nullopt;
+    }
+    try {
+        return openFile(path, secrets::reveal(QString::fromUtf8(stored.readAll()).trimmed()), error);
+    } catch (const secrets::SecretError& e) {
+        *error = QStringLiteral("The pass phrase of %1 cannot be read: %2").arg(path, QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
+QString nameEntry(X509* cert, int nid) {
+    char text[256] = {};
+    const int n = X509_NAME_get_text_by_NID(X509_get_subject_name(cert), nid, text, sizeof text);
+    return n > 0 ? QString::fromUtf8(text, n) : QString();
+}
+
+QString mailOf(X509* cert) {
+    if (QString mail = nameEntry(cert, NID_pkcs9_emailAddress); !mail.isEmpty())
+        return mail;
+    Owned<GENERAL_NAMES> names(
+        static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(cert, NID_subject_alt_name, nullptr, nullptr)));
+    for (int i = 0; names && i < sk_GENERAL_NAME_num(names.get()); ++i) {
+        const GENERAL_NAME* name = sk_GENERAL_NAME_value(names.get(), i);
+        if (name->type == GEN_EMAIL)
+            return QString::fromUtf8(reinterpret_cast<const char*>(ASN1_STRING_get0_data(name->d.rfc822Name)),
+                                     ASN1_STRING_length(name->d.rfc822Name));
+    }
+    return {};
+}
+
+SigningIdentity describe(const QString& path, X509* cert) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    X509_digest(cert, EVP_sha1(), digest, &size);
+    SigningIdentity id;
+    id.file = path;
+    id.key = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(size)).toHex().toUpper());
+    // SIGN_ID keeps 100 characters of it.
+    id.entry = (id.key + QLatin1Char('|') + nameEntry(cert, NID_commonName)).left(100);
+    id.email = mailOf(cert);
+    return id;
+}
+
+QStringList identityFiles(const QString& folder) {
+    QStringList paths;
+    const QDir dir(folder);
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*.p12"), QStringLiteral("*.pfx")}, QDir::Files, QDir::Name))
+        paths << dir.filePath(name);
+    return paths;
+}
+
+// Writes `cms` as DER under a temporary name, renamed once whole.
+QString writeDer(CMS_ContentInfo* cms, const QString& target) {
+    const QString partial = target + QStringLiteral(".part");
+    {
+        Owned<BIO> out(BIO_new_file(QFile::encodeName(partial).constData(), "wb"));
+        if (!out || i2d_CMS_bio(out.get(), cms) != 1 || BIO_flush(out.get()) != 1) {
+            QFile::remove(partial);
+            return sslError(QStringLiteral("%1 could not be written").arg(target));
+        }
+    }
+    QFile::remove(target);
+    if (!QFile::rename(partial, target)) {
+        QFile::remove(partial);
+        return QStringLiteral("%1 could not be written").arg(target);
+    }
+    return {};
+}
+
+Owned<BIO> readFile(const QString& path) { return Owned<BIO>(BIO_new_file(QFile::encodeName(path).constData(), "rb")); }
+
+Owned<STACK_OF(X509)> certificateOf(const Opened& opened) {
+    Owned<STACK_OF(X509)> certs(sk_X509_new_null());
+    X509_up_ref(opened.cert.get());
+    sk_X509_push(certs.get(), opened.cert.get());
+    return certs;
+}
+
+// Checks a signature with the signer's own certificate; the chain of trust is
+// the reader's to check.
+bool verifiedBy(CMS_ContentInfo* cms, const Opened& opened, BIO* content, BIO* out) {
+    const auto certs = certificateOf(opened);
+    return CMS_verify(cms, certs.get(), nullptr, content, out, CMS_BINARY | CMS_NOINTERN | CMS_NO_SIGNER_CERT_VERIFY) ==
+           1;
+}
+
+}  // namespace
+
+IdentityList listIdentities(const QString& folder) {
+    IdentityList list;
+    for (const QString& path : identityFiles(folder)) {
+        QString error;
+        if (const auto opened = openIdentity(path, &error))
+            list.identities.push_back(describe(path, opened->cert.get()));
+        else
+            list.problems << error;
+    }
+    return list;
+}
+
+std::optional<SigningIdentity> findIdentity(const QString& folder, const QString& key, QString* error) {
+    for (const SigningIdentity& id : listIdentities(folder).identities)
+        if (id.key.compare(key, Qt::CaseInsensitive) == 0)
+            return id;
+    *error = QStringLiteral("The certificate %1 is not in %2 any more.").arg(key, QDir::toNativeSeparators(folder));
+    return std::nullopt;
+}
+
+QString setIdentityPassphrase(const QString& folder, const QString& file, const QString& passphrase) {
+    const QString path = QDir(folder).filePath(file);
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("%1 does not exist.").arg(path);
+    QString error;
+    if (!openFile(path, passphrase, &error))
+        return error;
+    QFile out(passphraseFile(path));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QStringLiteral("%1 could not be written.").arg(out.fileName());
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    out.write(secrets::protect(passphrase).toUtf8());
+    return out.flush() ? QString() : QStringLiteral("%1 could not be written.").arg(out.fileName());
+}
+
+QString signatureBase(const QString& document) {
+    const qsizetype name = std::max(document.lastIndexOf(QLatin1Char('/')), document.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = document.lastIndexOf(QLatin1Char('.'));
+    return dot > name + 1 ? document.left(dot) : document;
+}
+
+Signed signDetached(const SigningIdentity& identity, const QString& document) {
+    QString error;
+    const auto opened = openIdentity(identity.file, &error);
+    if (!opened)
+        return {{}, error};
+    const QString target = signatureBase(document) + QStringLiteral("_SIGN.p7s");
+    Owned<BIO> content = readFile(document);
+    if (!content)
+        return {{}, QStringLiteral("%1 cannot be read.").arg(document)};
+    Owned<CMS_ContentInfo> cms(
+        CMS_sign(opened->cert.get(), opened->key.get(), opened->chain.get(), content.get(), CMS_DETACHED | CMS_BINARY));
+    if (!cms)
+        return {{}, sslError(QStringLiteral("%1 could not be signed").arg(document))};
+    Owned<BIO> again = readFile(document);
+    if (!again || !verifiedBy(cms.get(), *opened, again.get(), nullptr))
+        return {{}, sslError(QStringLiteral("The signature of %1 does not check").arg(document))};
+    if (const QString written = writeDer(cms.get(), target); !written.isEmpty())
+        return {{}, written};
+    return {target, {}};
+}
+
+Signed makeSignedCopy(const SigningIdentity* identity, const QString& document, const QString& passphrase) {
+    const QString target = signatureBase(document) + QStringLiteral("_SIGNATURE.HTML");
+    Owned<BIO> content = readFile(document);
+    if (!content)
+        return {{}, QStringLiteral("%1 cannot be read.").arg(document)};
+    // The inner content: the document signed, or the document alone.
+    Owned<BIO> inner(BIO_new(BIO_s_mem()));
+    bool signedInside = false;
+    if (identity) {
+        QString error;
+        const auto opened = openIdentity(identity->file, &error);
+        if (!opened)
+            return {{}, error};
+        Owned<CMS_ContentInfo> sig(
+            CMS_sign(opened->cert.get(), opened->key.get(), opened->chain.get(), content.get(), CMS_BINARY));
+        if (!sig || i2d_CMS_bio(inner.get(), sig.get()) != 1)
+            return {{}, sslError(QStringLiteral("%1 could not be signed").arg(document))};
+        signedInside = true;
+    } else {
+        char buffer[16384];
+        for (int n; (n = BIO_read(content.get(), buffer, sizeof buffer)) > 0;)
+            BIO_write(inner.get(), buffer, n);
+    }
+    Owned<CMS_ContentInfo> envelope(CMS_encrypt(nullptr, nullptr, EVP_aes_256_cbc(), CMS_BINARY | CMS_PARTIAL));
+    // The envelope takes the copy of the pass phrase it is handed, and wipes it.
+    const QByteArray pass = passphrase.toUtf8();
+    auto* owned = static_cast<unsigned char*>(OPENSSL_memdup(pass.constData(), size_t(pass.size())));
+    if (!envelope || !owned ||
+        !CMS_add0_recipient_password(envelope.get(), -1, NID_undef, NID_undef, owned, pass.size(), nullptr) ||
+        (signedInside && CMS_set1_eContentType(envelope.get(), OBJ_nid2obj(NID_pkcs7_signed)) != 1) ||
+        CMS_final(envelope.get(), inner.get(), nullptr, CMS_BINARY) != 1)
+        return {{}, sslError(QStringLiteral("The signed copy of %1 could not be made").arg(document))};
+    if (const QString written = writeDer(envelope.get(), target); !written.isEmpty())
+        return {{}, written};
+    return {target, {}};
+}
+
+Signed restoreSignedCopy(const QString& signedCopy, const QString& passphrase, const QString& target) {
+    Owned<BIO> in = readFile(signedCopy);
+    Owned<CMS_ContentInfo> envelope(in ? d2i_CMS_bio(in.get(), nullptr) : nullptr);
+    if (!envelope)
+        return {{}, sslError(QStringLiteral("%1 is no signed copy").arg(signedCopy))};
+    QByteArray pass = passphrase.toUtf8();
+    Owned<BIO> inner(BIO_new(BIO_s_mem()));
+    if (CMS_decrypt_set1_password(envelope.get(), reinterpret_cast<unsigned char*>(pass.data()), pass.size()) != 1 ||
+        CMS_decrypt(envelope.get(), nullptr, nullptr, nullptr, inner.get(), CMS_BINARY) != 1)
+        return {{}, sslError(QStringLiteral("%1 does not open with the pass phrase").arg(signedCopy))};
+    Owned<BIO> document(BIO_new(BIO_s_mem()));
+    if (OBJ_obj2nid(CMS_get0_eContentType(envelope.get())) == NID_pkcs7_signed) {
+        Owned<CMS_ContentInfo> sig(d2i_CMS_bio(inner.get(), nullptr));
+        // The signer's own certificate travels inside the signature.
+        if (!sig || CMS_verify(sig.get(), nullptr, nullptr, nullptr, document.get(),
+                               CMS_BINARY | CMS_NO_SIGNER_CERT_VERIFY) != 1)
+            return {{}, sslError(QStringLiteral("The signature inside %1 does not check").arg(signedCopy))};
+    } else {
+        document = std::move(inner);
+    }
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(document.get(), &data);
+    const QString partial = target + QStringLiteral(".part");
+    QFile out(partial);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(data, size) != size || !out.flush())
+        return {{}, QStringLiteral("%1 could not be written").arg(target)};
+    out.close();
+    QFile::remove(target);
+    if (!QFile::rename(partial, target))
+        return {{}, QStringLiteral("%1 could not be written").arg(target)};
+    return {target, {}};
+}
+
+}  // namespace velto::mail

@@ -1,0 +1,175 @@
+#include "SigningKit.h"
+#include "SmtpPeer.h"
+#include "TestDatabase.h"
+#include "mail/DispatchRun.h"
+
+#include <QJsonArray>
+
+using namespace velto;
+
+namespace {
+
+const QDate kDay(2024, 3, 5);
+
+class DispatchRunTest : public test::DatabaseTest {
+protected:
+    DispatchRunTest() : peer(test::SmtpPeer::Mode::StartTls, true, QStringLiteral("refused@client.test")) {
+        insert(tables::CUPARTYMST, {{"PAR_CODE", "A001"}, {"PAR_NAME", "Asha"}, {"EMAILNO", "a@client.test"}});
+        insert(tables::CUPARTYMST, {{"PAR_CODE", "B002"}, {"PAR_NAME", "Bala"}});
+        insert(tables::CUPARTYMST, {{"PAR_CODE", "C003"}, {"PAR_NAME", "Chitra"}, {"EMAILNO", "refused@client.test"}});
+        db().execute(QStringLiteral("UPDATE %1 SET CERTMAILID = ?").arg(table(tables::CUPARA)),
+                     {QStringLiteral("CERTS@broker.test")});
+        const mail::SmtpAccount a = peer.account(mail::Security::StartTls);
+        insert(tables::MSGSETUP,
+               {{"SMTPHOST", a.host}, {"SMTPUSER", a.user}, {"SMTPPWD", a.password}, {"SMTPPORT", a.port}});
+        qputenv("VELTO_SMTP_CA_FILE", a.caFile.toLocal8Bit());
+    }
+    ~DispatchRunTest() override { qunsetenv("VELTO_SMTP_CA_FILE"); }
+
+    QString document(const QString& code) const {
+        const QString path = day.filePath(QStringLiteral("CUCN_%1_05032024_NSE.html").arg(code));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("<html>note of " + code.toLatin1() + "</html>");
+        return path;
+    }
+    mail::DispatchRequest request() const {
+        mail::DispatchRequest r;
+        for (const char* code : {"A001", "B002", "C003", "D004"})
+            r.items.push_back({QString::fromLatin1(code), document(QString::fromLatin1(code))});
+        r.signingEntry = kit.identity().entry;
+        r.certificatesFolder = kit.folder();
+        r.type = QStringLiteral("CONTRACT_NOTE");
+        r.date = kDay;
+        r.dataFolder = day.path();
+        r.exchange = QStringLiteral("NSE");
+        r.transport = mail::Transport::Smtp;
+        r.userId = QStringLiteral("Admin");
+        return r;
+    }
+    QStringList logRows() {
+        return rows(
+            QStringLiteral("SELECT CODE, EMAILNO, STATUS, SENDID, SIGN_ID, EXCHANGE, SEGMENT FROM %1 ORDER BY CODE")
+                .arg(table(tables::DIGITAL_LOGFILE)));
+    }
+
+    test::SigningKit kit;
+    test::SmtpPeer peer;
+    QTemporaryDir day;
+};
+
+TEST_F(DispatchRunTest, EachDocumentIsSignedMailedAndLoggedAsItReallyWent) {
+    int asked = 0;
+    const mail::DispatchRequest r = request();
+    const mail::DispatchResult result =
+        mail::runDispatch(session, r, {[&](const ui::Message&) { return ++asked, true; }, {}});
+    ASSERT_FALSE(result.refusal);
+    EXPECT_EQ(asked, 0) << "the addresses are compared without regard to case";
+    EXPECT_EQ(result.sent, 1);
+    EXPECT_EQ(result.rejected, 1);
+    EXPECT_EQ(result.notSent, 1);
+    const QString entry = r.signingEntry;
+    const QStringList log = logRows();
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_EQ(log[0], QStringLiteral("A001|a@client.test|SEND|Admin|%1|NSE|NSE").arg(entry));
+    EXPECT_EQ(log[1], QStringLiteral("B002|~|EMAIL ADD. NOT DEFINED|Admin|%1|NSE|NSE").arg(entry));
+    EXPECT_TRUE(log[2].startsWith(QStringLiteral("C003|refused@client.test|NOT SENT: "))) << log[2].toStdString();
+    const ui::Message closing = mail::dispatchMessage(result);
+    EXPECT_EQ(closing.title, QStringLiteral("Send Mail"));
+    EXPECT_TRUE(closing.text.startsWith(
+        QStringLiteral("No Of Files Send: 1\nNo. Of Files Rejected: 1\nNo. Of Files Not Sent: 1\nC003: ")))
+        << closing.text.toStdString();
+
+    const auto inbox = peer.received();
+    ASSERT_EQ(inbox.size(), 1u);
+    const QJsonObject m = inbox.front();
+    EXPECT_EQ(m[QStringLiteral("subject")].toString(), QStringLiteral("CONTRACT_NOTE (Currency) FOR 05-03-2024-A001"));
+    EXPECT_EQ(m[QStringLiteral("body")].toString().trimmed(), QStringLiteral("You A/C Statement"));
+    EXPECT_EQ(m[QStringLiteral("from")].toString(), test::kUser);
+    const QJsonArray attachments = m[QStringLiteral("attachments")].toArray();
+    ASSERT_EQ(attachments.size(), 2);
+    EXPECT_EQ(attachments[0][QStringLiteral("name")].toString(), QStringLiteral("CUCN_A001_05032024_NSE.html"));
+    EXPECT_EQ(attachments[1][QStringLiteral("name")].toString(), QStringLiteral("CUCN_A001_05032024_NSE_SIGN.p7s"));
+    // What the client got checks against what was sent.
+    QFile sig(day.filePath(QStringLiteral("received.p7s")));
+    sig.open(QIODevice::WriteOnly);
+    sig.write(QByteArray::fromBase64(attachments[1][QStringLiteral("bytes")].toString().toLatin1()));
+    sig.close();
+    EXPECT_TRUE(kit.verifies(sig.fileName(), day.filePath(QStringLiteral("CUCN_A001_05032024_NSE.html"))));
+    EXPECT_TRUE(QFile::exists(day.filePath(QStringLiteral("CUCN_A001_05032024_NSE_SIGNATURE.HTML"))));
+}
+
+TEST_F(DispatchRunTest, ExcludingTheCertificateSendsTheDocumentAloneAndStillMakesTheSignedCopy) {
+    mail::DispatchRequest r = request();
+    r.items.resize(1);
+    r.excludeCertificate = true;
+    const mail::DispatchResult result = mail::runDispatch(session, r, {});
+    EXPECT_EQ(result.sent, 1);
+    ASSERT_EQ(peer.received().size(), 1u);
+    EXPECT_EQ(peer.received().front()[QStringLiteral("attachments")].toArray().size(), 1);
+    EXPECT_TRUE(value(QStringLiteral("SELECT CERTFILE FROM %1").arg(table(tables::DIGITAL_LOGFILE))).isNull());
+    EXPECT_EQ(value(QStringLiteral("SELECT SIGN_FILE FROM %1").arg(table(tables::DIGITAL_LOGFILE))).toString(),
+              day.filePath(QStringLiteral("CUCN_A001_05032024_NSE_SIGNATURE.HTML")));
+}
+
+TEST_F(DispatchRunTest, RefusalsComeBeforeAnyMail) {
+    using Edit = void (*)(mail::DispatchRequest&);
+    const struct {
+        Edit edit;
+        const char* message;
+    } cases[] = {
+        {[](mail::DispatchRequest& r) { r.signingEntry.clear(); }, "Please Specify The Digital ID"},
+        {[](mail::DispatchRequest& r) { r.dataFolder.clear(); }, "Please Specify The Data Folder"},
+        {[](mail::DispatchRequest& r) { r.signingEntry = QStringLiteral("00FF|Gone"); },
+         "The certificate 00FF|Gone cannot be found: nothing was sent."},
+        // Run last: it empties the port of the settings.
+        {[](mail::DispatchRequest&) {}, "Check SMTP Setting, Invalid SMTP Setting !"},
+    };
+    for (const auto& c : cases) {
+        mail::DispatchRequest r = request();
+        c.edit(r);
+        if (&c == &cases[3])
+            db().execute(QStringLiteral("UPDATE %1 SET SMTPPORT = NULL").arg(table(tables::MSGSETUP)));
+        const mail::DispatchResult result = mail::runDispatch(session, r, {});
+        ASSERT_TRUE(result.refusal) << c.message;
+        EXPECT_EQ(result.refusal->text, QString::fromLatin1(c.message));
+        EXPECT_EQ(result.refusal->title, QStringLiteral("Validate"));
+    }
+    EXPECT_TRUE(peer.received().empty());
+    EXPECT_EQ(count(tables::DIGITAL_LOGFILE), 0);
+}
+
+TEST_F(DispatchRunTest, AnotherCertificateAddressIsAskedAndNoStopsTheRun) {
+    db().execute(QStringLiteral("UPDATE %1 SET CERTMAILID = NULL").arg(table(tables::CUPARA)));
+    QString asked;
+    const mail::DispatchResult result =
+        mail::runDispatch(session, request(), {[&](const ui::Message& m) { return asked = m.text, false; }, {}});
+    EXPECT_EQ(asked, QStringLiteral(" Certificate Mail Id And System Mail Id's Are Not Same "));
+    EXPECT_TRUE(result.stopped);
+    EXPECT_TRUE(peer.received().empty());
+    EXPECT_EQ(count(tables::DIGITAL_LOGFILE), 0);
+}
+
+TEST_F(DispatchRunTest, AFileGoneSinceGetDataOrARowTooLongForTheLogIsNotSent) {
+    mail::DispatchRequest r = request();
+    r.items.resize(2);
+    QFile::remove(r.items[0].file);
+    // A copy whose path is longer than the log's 300 characters.
+    const QString deep = day.filePath(QString(200, QLatin1Char('d')));
+    QDir().mkpath(deep);
+    r.items[1].file = deep + QLatin1Char('/') + QString(120, QLatin1Char('f')) + QStringLiteral(".html");
+    QFile long_(r.items[1].file);
+    long_.open(QIODevice::WriteOnly);
+    long_.write("note");
+    long_.close();
+    const mail::DispatchResult result = mail::runDispatch(session, r, {});
+    EXPECT_EQ(result.sent, 0);
+    EXPECT_EQ(result.notSent, 2);
+    EXPECT_TRUE(peer.received().empty());
+    const QStringList log = logRows();
+    ASSERT_EQ(log.size(), 1) << "the row that cannot be held is listed, not logged";
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral("A001|a@client.test|NOT SENT: "))) << log[0].toStdString();
+    EXPECT_TRUE(mail::dispatchMessage(result).text.contains(QStringLiteral("B002: the path ")));
+}
+
+}  // namespace
