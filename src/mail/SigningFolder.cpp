@@ -1,5 +1,6 @@
 #include "SigningFolder.h"
 
+#include "platform/secrets/Secrets.h"
 #include "platform/settings/SettingsFile.h"
 
 #include <QDir>
@@ -11,6 +12,12 @@ QString certificatesFolder(const QString& applicationFolder) {
     const auto ini = settings::SettingsFile::read(app.filePath(QStringLiteral("velto.ini")));
     return app.absoluteFilePath(
         ini.value(QStringLiteral("Signing"), QStringLiteral("Folder"), QStringLiteral("certificates")));
+}
+
+QString restorePassphrase(const QString& applicationFolder) {
+    const auto ini = settings::SettingsFile::read(QDir(applicationFolder).filePath(QStringLiteral("velto.ini")));
+    return secrets::reveal(
+        ini.value(QStringLiteral("Signing"), QStringLiteral("RestorePassPhrase"), QStringLiteral("TRAVOK")));
 }
 
 }  // namespace velto::mail

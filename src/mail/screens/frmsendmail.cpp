@@ -191,6 +191,51 @@ void frmsendmail::Combo2_Click() {
         ui::messageBox(QString(), error, ui::Icon::None, ui::Buttons::Ok, this);
 }
 
+namespace {
+
+// The certificate of a key, or nothing with the reason shown.
+std::optional<SigningIdentity> identityOf(const QString& folder, const QString& key, QWidget* parent) {
+    QString error;
+    auto id = findIdentity(folder, key, &error);
+    if (!id)
+        ui::messageBox(QString(), error, ui::Icon::None, ui::Buttons::Ok, parent);
+    return id;
+}
+
+QString made(const Signed& result, QWidget* parent) {
+    if (!result)
+        ui::messageBox(QString(), result.error, ui::Icon::None, ui::Buttons::Ok, parent);
+    return result.path;
+}
+
+}  // namespace
+
+QString frmsendmail::Get_Certfile(const QString& Docfile, const QString& cert_name) {
+    const auto id = identityOf(certificates_, cert_name, this);
+    return id ? made(signDetached(*id, Docfile), this) : QString();
+}
+
+QString frmsendmail::Get_Encfile(const QString& Docfile, const QString& cert_name) {
+    QString error;
+    const auto id = findIdentity(certificates_, cert_name, &error);
+    // With "Exclude Cert." a missing certificate is no obstacle: the copy holds the document alone.
+    if (!id && !Check1->isChecked()) {
+        ui::messageBox(QString(), error, ui::Icon::None, ui::Buttons::Ok, this);
+        return {};
+    }
+    const auto company =
+        session_.db().queryRow(QStringLiteral("SELECT COMPANY FROM %1").arg(session_.table(tables::CUPARA)));
+    return made(makeSignedCopy(id ? &*id : nullptr, Docfile, company ? company->text(0) : QString()), this);
+}
+
+QString frmsendmail::Get_DecFile(const QString& Docfile, const QString& cert_name) {
+    if (!identityOf(certificates_, cert_name, this))
+        return {};
+    QString target = Docfile;
+    target.replace(QStringLiteral("_SIGNATURE"), QStringLiteral("1"));
+    return made(restoreSignedCopy(Docfile, restorePassphrase(session_.applicationFolder), target), this);
+}
+
 void frmsendmail::Combo3_Click() {
     const DocumentType* type = documentType(Combo3->currentText());
     if (!type)

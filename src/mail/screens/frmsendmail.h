@@ -40,6 +40,12 @@ public:
     void Command3_Click();  // "Get Data"
     void Command1_Click();  // "Proceed"
     void Get_Digital();
+    // The signing of one document, as the run does it; empty when it failed
+    // (the reason shown).
+    QString Get_Certfile(const QString& Docfile, const QString& cert_name);
+    QString Get_Encfile(const QString& Docfile, const QString& cert_name);
+    // A signed copy restored beside it, "_SIGNATURE" turned into "1".
+    QString Get_DecFile(const QString& Docfile, const QString& cert_name);
 
     QComboBox* Combo4 = nullptr;      // "Exchange"
     QRadioButton* Option4 = nullptr;  // "MS Outlook"

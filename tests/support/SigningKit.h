@@ -20,13 +20,15 @@ inline int openssl(const QStringList& args, QByteArray* out = nullptr) {
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-// A site's certificates folder holding one signing identity issued by a
+// An application folder whose certificates folder holds one signing identity issued by a
 // test authority (ca.pem), its pass phrase stored protected with a site key
 // of the kit's own.
 class SigningKit {
 public:
+    enum class Passphrase { Stored, NotStored };
     explicit SigningKit(const QString& email = QStringLiteral("certs@broker.test"),
-                        const QString& name = QStringLiteral("Broker Signing")) {
+                        const QString& name = QStringLiteral("Broker Signing"),
+                        Passphrase stored = Passphrase::Stored) {
         qputenv("VELTO_SITE_KEY", keys_.filePath(QStringLiteral("site.key")).toLocal8Bit());
         const QString ca = work(QStringLiteral("ca.pem")), caKey = work(QStringLiteral("ca.key"));
         const QString key = work(QStringLiteral("id.key")), csr = work(QStringLiteral("id.csr")),
@@ -50,10 +52,14 @@ public:
                            QStringLiteral("pass:") + passphrase(), "-out", p12()}),
                   0);
         QFile::setPermissions(p12(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        EXPECT_EQ(mail::setIdentityPassphrase(folder(), QStringLiteral("firm.p12"), passphrase()), QString());
+        if (stored == Passphrase::Stored) {
+            EXPECT_EQ(mail::setIdentityPassphrase(folder(), QStringLiteral("firm.p12"), passphrase()), QString());
+        }
     }
     ~SigningKit() { qunsetenv("VELTO_SITE_KEY"); }
 
+    // An application folder whose default certificates folder holds the identity.
+    QString root() const { return dir_.path(); }
     QString folder() const { return dir_.filePath(QStringLiteral("certificates")); }
     QString p12() const { return QDir(folder()).filePath(QStringLiteral("firm.p12")); }
     QString caFile() const { return work(QStringLiteral("ca.pem")); }
