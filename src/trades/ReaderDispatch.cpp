@@ -8,6 +8,7 @@
 #include "readers/McxLineReaders.h"
 #include "readers/NseSpeedyImport.h"
 #include "readers/UseBseLineFiles.h"
+#include "readers/UseSpeedyImports.h"
 
 #include <algorithm>
 #include <map>
@@ -124,6 +125,8 @@ std::unique_ptr<TradeImportProcedure> makeProcedure(const QString& name) {
         {QStringLiteral("kelbrin"), &make<kelbrin>},
         {QStringLiteral("qajimp"), &make<qajimp>},
         // USE and BSE
+        {QStringLiteral("USEimportCSV"), &make<USEimportCSV>},
+        {QStringLiteral("USEimportTXT"), &make<USEimportTXT>},
         {QStringLiteral("USEimportOld"), &make<USEimportOld>},
         {QStringLiteral("USEimportOMNI"), &make<USEimportOMNI>},
         {QStringLiteral("USEimport_Manual"), &make<USEimport_Manual>},

@@ -1,242 +1,15 @@
-#include "TradeFixture.h"
-#include "platform/db/Dialect.h"
-#include "trades/DayTable.h"
-#include "trades/ReaderDispatch.h"
+#include "UseBseFixture.h"
 
-#include <map>
-#include <optional>
+#include "DataCase.h"
+#include "trades/readers/UseSpeedyImports.h"
 
 namespace velto::test {
 namespace {
 
-using trades::FileType;
-using trades::TradeImportRun;
-
-// One line-by-line USE or BSE layout, its fields numbered from 1 as the
-// exchanges and front ends document them, with one trade of the fixture's
-// day filled in the way the front end writes it.
-struct Layout {
-    const char* procedure;
-    const char* exchange;
-    std::optional<FileType> type;  // none: no file type chooses it, callers name it
-    int fields;
-    std::map<int, QString> values;
-    int tradeNo, orderNo, client, side, quantity, date, userId, price;
-    bool twoSided = false;  // the USE exchange file: a buy and a sell side per line
-
-    // A trade of its own number, client, side and quantity; `changes` last.
-    QString trade(qint64 no, const QString& clientCode, bool buy = true, int qty = 2,
-                  const std::map<int, QString>& changes = {}) const {
-        QStringList out(fields);
-        for (const auto& [field, value] : values)
-            out[field - 1] = value;
-        out[tradeNo - 1] = QString::number(no);
-        if (twoSided) {
-            // Only the trade's own side carries a member, an order and a client.
-            out[(buy ? 14 : 13) - 1].clear();
-            out[(buy ? 34 : 35) - 1] = QString::number(1100000000000000LL + no);
-            out[(buy ? 36 : 37) - 1] = clientCode;
-        } else {
-            out[orderNo - 1] = QString::number(1100000000000000LL + no);
-            out[client - 1] = clientCode;
-            out[side - 1] = buy ? QStringLiteral("1") : QStringLiteral("2");
-        }
-        out[quantity - 1] = QString::number(qty);
-        for (const auto& [field, value] : changes)
-            out[field - 1] = value;
-        return out.join(QLatin1Char(','));
-    }
-};
-
-const std::vector<Layout>& layouts() {
-    static const std::vector<Layout> all = {
-        {"USEimportOld",
-         "USE",
-         FileType::FtpFile,
-         47,
-         {{2, "26 MAR 2012 10:15:01"},
-          {3, "11"},
-          {7, "CURFUT"},
-          {8, "USDINR"},
-          {9, "28 MAR 2012"},
-          {13, "12345"},
-          {14, "12345"},
-          {15, "51.2500"},
-          {18, "1111111111110"},
-          {21, "2222222222220"},
-          {32, "777"},
-          {33, "777"}},
-         1,
-         34,
-         36,
-         -1,
-         16,
-         2,
-         32,
-         15,
-         true},
-        {"USEimportOMNI",
-         "USE",
-         FileType::OmniSys,
-         27,
-         {{4, "USDFUT"},
-          {5, "28MAR2012"},
-          {7, "0"},
-          {13, "12345"},
-          {14, "777"},
-          {19, "51.25"},
-          {25, "26 MAR 2012 10:15:01"},
-          {26, "26 MAR 2012 10:15:00"}},
-         1,
-         27,
-         15,
-         17,
-         18,
-         25,
-         14,
-         19},
-        {"USEimport_Manual",
-         "USE",
-         FileType::Manual,
-         29,
-         {{3, "777"},
-          {8, "USDFUT"},
-          {9, "03/28/2012"},
-          {10, "0"},
-          {12, "CF"},
-          {17, "51.25"},
-          {24, "03/26/201210:15:01"},
-          {29, "12345"}},
-         6,
-         5,
-         28,
-         15,
-         18,
-         24,
-         3,
-         17},
-        {"USE_NOW",
-         "USE",
-         FileType::NowFile,
-         24,
-         {{2, "11"},
-          {3, "USDINR"},
-          {4, "CF"},
-          {5, "28MAR2012"},
-          {6, "0"},
-          {7, "XX"},
-          {11, "777-T2"},
-          {15, "51.25"},
-          {18, "12345"},
-          {20, "26 MAR 2012 10:15:01"},
-          {24, "26 MAR 2012 10:15:00"}},
-         1,
-         22,
-         17,
-         13,
-         14,
-         20,
-         11,
-         15},
-        {"FOimport_BSE",
-         "BSE",
-         std::nullopt,
-         24,
-         {{2, "11"},
-          {3, "USDINR"},
-          {4, "FUTCUR"},
-          {5, "28 MAR 2012"},
-          {6, "0"},
-          {7, "XX"},
-          {11, "777"},
-          {15, "51.25"},
-          {18, "12345"},
-          {21, "26 MAR 2012 10:15:01"},
-          {24, "26 MAR 2012 10:15:00"}},
-         1,
-         22,
-         17,
-         13,
-         14,
-         24,
-         11,
-         15},
-    };
-    return all;
-}
-
-const Layout& layoutOf(const char* procedure) {
-    return *std::find_if(layouts().begin(), layouts().end(),
-                         [&](const Layout& l) { return qstrcmp(l.procedure, procedure) == 0; });
-}
-
-class UseBseLineFileTest : public TradeFixture {
-protected:
-    UseBseLineFileTest() {
-        db().execute(QStringLiteral("UPDATE %1 SET TRFMAIN = 'Y', PROCODE = 'PRO01', COMCMID = 'BROKER', "
-                                    "NSETRDID = '12345' WHERE EXCHANGE = 'USE'")
-                         .arg(session.table(tables::CUPARA)));
-        // The OmniSys and manual files name their pairs by three letters:
-        // their contracts come from the exchange's contract master.
-        insert(tables::CUCONTRACTS, {{"EXCHANGE", "USE"},
-                                     {"CONTNAME", "FUTCURUSD28MAR2012"},
-                                     {"INSTRUMENT_TYPE", "FUTCUR"},
-                                     {"SYMBOL", "USD"},
-                                     {"EXPIRYDATE", kExpiry},
-                                     {"COMULTIPLIER", 1},
-                                     {"MKTLOT", 1000}});
-    }
-
-    trades::ImportParams paramsOf(const Layout& l, const QString& path) const {
-        trades::ImportParams p = params(path);
-        p.exchange = QString::fromLatin1(l.exchange);
-        p.fileType = l.type.value_or(FileType::FtpFile);
-        p.speedy = false;
-        return p;
-    }
-
-    // Through the screen's run; a layout no file type chooses is run by its
-    // name the way the run runs a procedure: its schema work, then one
-    // transaction, committed when it completes.
-    struct Ran {
-        bool committed = false;
-        trades::ReaderResult reader;
-        QString message;
-    };
-    Ran import(const Layout& l, const QString& path) {
-        const trades::ImportParams p = paramsOf(l, path);
-        if (l.type) {
-            const auto result = TradeImportRun(session).run(p, answering(true));
-            EXPECT_EQ(result.procedure, QString::fromLatin1(l.procedure));
-            return {result.committed, result.reader.value_or(trades::ReaderResult{}), result.message.text};
-        }
-        auto procedure = trades::makeProcedure(QString::fromLatin1(l.procedure));
-        trades::ImportContext context{session, p, trades::FirmVariants::of({}, {}), {}, {}};
-        procedure->prepare(context);
-        db::Transaction work(db());
-        Ran ran{false, procedure->run(context), {}};
-        ran.message = ran.reader.message.text;
-        if (ran.reader.completed) {
-            work.commit();
-            ran.committed = true;
-        }
-        return ran;
-    }
-
-    QString day(const Layout& l) { return trades::tradeDayTable(QString::fromLatin1(l.exchange), kDay); }
-    qint64 books() { return bookRows() + count(tables::CUCTRNMAST); }
-    // The trade books and the layout's day's table, which the layouts of
-    // one exchange share.
-    void clearBooks(const Layout& l) {
-        for (const schema::Table& t : {tables::CUTRNMAST, tables::CUCTRNMAST})
-            db().execute(QStringLiteral("DELETE FROM %1").arg(session.table(t)));
-        if (db().dialect().tableExists(db(), owner(), day(l)))
-            db().execute(QStringLiteral("DELETE FROM %1").arg(table(day(l))));
-    }
-};
+using UseBseLineFileTest = UseBseFixture;
 
 TEST_F(UseBseLineFileTest, EveryLayoutImportsWithMirrorRowsAndBooksNothingTwice) {
-    for (const Layout& l : layouts()) {
+    for (const UseBseLayout& l : layouts()) {
         SCOPED_TRACE(l.procedure);
         clearBooks(l);
         for (const char* end : {"\r\n", "\n"}) {
@@ -265,8 +38,10 @@ TEST_F(UseBseLineFileTest, EveryLayoutImportsWithMirrorRowsAndBooksNothingTwice)
 }
 
 TEST_F(UseBseLineFileTest, EveryKindOfBadLineIsReportedAndNothingIsStaged) {
-    for (const Layout& l : layouts()) {
+    for (const UseBseLayout& l : layouts()) {
         SCOPED_TRACE(l.procedure);
+        if (l.speedy)
+            continue;  // the loader refuses such records first
         const QStringList lines{
             l.trade(1, "CL001"),
             QStringLiteral("5,11,USDINR"),
@@ -299,7 +74,7 @@ TEST_F(UseBseLineFileTest, EveryKindOfBadLineIsReportedAndNothingIsStaged) {
 }
 
 TEST_F(UseBseLineFileTest, AFileOfAnotherDayIsRefused) {
-    for (const Layout& l : layouts()) {
+    for (const UseBseLayout& l : layouts()) {
         SCOPED_TRACE(l.procedure);
         const QString other = l.date == 24 && l.fields == 29 ? QStringLiteral("03/27/201210:00:00")
                                                              : QStringLiteral("27 MAR 2012 10:00:00");
@@ -311,7 +86,7 @@ TEST_F(UseBseLineFileTest, AFileOfAnotherDayIsRefused) {
 }
 
 TEST_F(UseBseLineFileTest, TheExchangeFileStagesBothSidesOfACrossTrade) {
-    const Layout& use = layoutOf("USEimportOld");
+    const UseBseLayout& use = layoutOf("USEimportOld");
     // Both sides the member's: one line, two trades. Then a line whose buy
     // side an earlier file staged, and one without members.
     const QString cross =
@@ -374,10 +149,25 @@ TEST_F(UseBseLineFileTest, StagedValuesFollowEachLayoutsRules) {
         {"FOimport_BSE", {{18, "1234567"}}, true, "TMID", "12345"},
         {"USEimportOld", {{13, "123456"}}, true, "TMID", "123456"},
         {"USEimportOld", {{11, "CE"}, {10, "52.5"}}, true, "OPTIONTYPE", "CE"},
+        {"USEimportCSV", {{3, "7"}}, true, "TRADESTATUS", "7"},
+        {"USEimportCSV", {{13, " 123456 "}}, true, "TMID", "123456"},
+        {"USEimportCSV", {{36, " cl001 "}}, true, "ORGCLIENTID", "CL001"},
+        // The single-terminal file: sides and kinds of account are numbers;
+        // a pro trade's client is the member; the user id is the part before "-".
+        {"USEimportTXT", {{13, "01"}}, true, "UNIT", 2},
+        {"USEimportTXT", {{13, "02"}}, true, "UNIT", -2},
+        {"USEimportTXT", {{13, "01"}}, true, "BUYSELLIND", "1"},
+        {"USEimportTXT", {{16, "02"}}, true, "ORGCLIENTID", "12345"},
+        {"USEimportTXT", {}, true, "USERID", "CL001"},
+        {"USEimportTXT", {}, true, "ORGCLIENTID", "CL001"},
+        {"USEimportTXT", {{17, "cl001"}}, true, "ORGCLIENTID", QVariant()},
+        {"USEimportTXT", {{17, "-x"}}, true, "USERID", "-X"},
+        {"USEimportTXT", {{22, "-55"}}, true, "ORDERNO", "55"},
+        {"USEimportTXT", {}, true, "CTCLID", QVariant()},
     };
     qint64 no = 0;
     for (const auto& c : cases) {
-        const Layout& l = layoutOf(c.procedure);
+        const UseBseLayout& l = layoutOf(c.procedure);
         SCOPED_TRACE(std::string(c.procedure) + " " + c.column);
         ++no;
         const Ran ran =
@@ -396,7 +186,7 @@ TEST_F(UseBseLineFileTest, StagedValuesFollowEachLayoutsRules) {
 TEST_F(UseBseLineFileTest, OnlyFuturesAndOptionsLinesOfTheFrontEndsAreTrades) {
     qint64 no = 0;
     for (const char* procedure : {"USEimportOMNI", "USEimport_Manual"}) {
-        const Layout& l = layoutOf(procedure);
+        const UseBseLayout& l = layoutOf(procedure);
         SCOPED_TRACE(procedure);
         const int code = l.fields == 27 ? 4 : 8;
         no += 10;
@@ -430,10 +220,15 @@ TEST_F(UseBseLineFileTest, ValidListsCompareCodesAsEachLayoutSays) {
         {"USEimportOld", "V", "CL001", {{36, "cl001"}}, 0},
         {"USEimport_Manual", "V", "cl001", {{28, "cl001"}}, 1},
         {"USE_NOW", "V", "CL001", {{17, "CL001-N"}}, 1},
+        // The single-terminal file's terminal list compares the whole user id.
+        {"USEimportTXT", "A", "CL001-T1", {}, 1},
+        {"USEimportTXT", "A", "CL001", {}, 0},
+        {"USEimportTXT", "V", "CL001", {}, 1},
+        {"USEimportCSV", "A", "00777", {}, 1},
     };
     qint64 no = 100;
     for (const auto& c : cases) {
-        const Layout& l = layoutOf(c.procedure);
+        const UseBseLayout& l = layoutOf(c.procedure);
         SCOPED_TRACE(std::string(c.procedure) + " " + c.code);
         db().execute(QStringLiteral("DELETE FROM %1").arg(session.table(tables::CUBRANCHFILE)));
         terminal({{"EXCHANGE", QString::fromLatin1(l.exchange)},
@@ -445,6 +240,67 @@ TEST_F(UseBseLineFileTest, ValidListsCompareCodesAsEachLayoutSays) {
         EXPECT_EQ(ran.reader.imported, c.imported);
         EXPECT_EQ(ran.reader.rejected, 0);
     }
+}
+
+TEST_F(UseBseLineFileTest, CancelLeavesNothingOfTheRun) {
+    for (const char* procedure : {"USEimportCSV", "USEimportOld", "USE_NOW"}) {
+        const UseBseLayout& l = layoutOf(procedure);
+        SCOPED_TRACE(procedure);
+        const auto result = trades::TradeImportRun(session).run(
+            paramsOf(l, writeLines({l.trade(1, "CL001")}, QString::fromLatin1(procedure) + ".txt")), answering(false));
+        EXPECT_FALSE(result.committed);
+        EXPECT_EQ(result.message.text, QStringLiteral("Trade Import is Cancelled!"));
+        EXPECT_EQ(count(day(l)), 0);
+        EXPECT_EQ(books(), 0);
+    }
+}
+
+TEST_F(UseBseLineFileTest, IgnoreSpreadLeavesOutSymbolsOfOtherThanThreeLetters) {
+    const UseBseLayout& l = layoutOf("USEimportTXT");
+    const QString path = writeLines({l.trade(1, "CL001"), l.trade(2, "CL001", true, 2, {{3, "USDINR"}})});
+    for (const bool ignore : {true, false}) {
+        trades::ImportParams p = paramsOf(l, path);
+        p.ignoreSpread = ignore;
+        const auto result = trades::TradeImportRun(session).run(p, answering(true));
+        ASSERT_TRUE(result.reader) << result.message.text.toStdString();
+        // The second run finds the first's trade staged.
+        EXPECT_EQ(result.reader->imported, 1);
+        EXPECT_EQ(result.reader->rejected, ignore ? 0 : 1);
+    }
+    EXPECT_EQ(count(day(l), QStringLiteral("SYMBOL = 'USDINR'")), 1);
+}
+
+TEST_F(UseBseLineFileTest, TheLoaderRefusesARecordAndTheImportAborts) {
+    for (const char* procedure : {"USEimportCSV", "USEimportTXT"}) {
+        const UseBseLayout& l = layoutOf(procedure);
+        SCOPED_TRACE(procedure);
+        const Ran ran = import(l, writeLines({l.trade(1, "CL001"), l.trade(2, "CL001", true, 2, {{l.quantity, "2x"}})},
+                                             QString::fromLatin1(procedure) + ".txt"));
+        EXPECT_FALSE(ran.committed);
+        EXPECT_TRUE(ran.reader.impFlag);
+        EXPECT_TRUE(ran.message.startsWith(QLatin1String("import Aborted\n\n1 record(s)")))
+            << ran.message.toStdString();
+        EXPECT_EQ(ran.reader.message.title, ui::applicationTitle());
+        EXPECT_EQ(count(day(l)), 0);
+    }
+}
+
+TEST_F(UseBseLineFileTest, TheControlFilesAreTheAcceptanceFilesLineForLine) {
+    const QString path = QStringLiteral("C:\\Velto\\Trades\\CD_26032012.txt");
+    const struct {
+        trades::UseLayout layout;
+        const char* file;
+    } cases[] = {{trades::UseLayout::TwoSided, "truse.sql"},
+                 {trades::UseLayout::SingleTerminal, "truse_single_term.sql"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QFile file(dataFolder(QStringLiteral("platform/loader")) + QLatin1Char('/') + QLatin1String(c.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(trades::sqlfileuse(c.layout, path, QStringLiteral("ACME")).split(QLatin1Char('\n')),
+                  QString::fromLatin1(file.readAll()).split(QLatin1Char('\n')));
+    }
+    EXPECT_TRUE(trades::sqlfileuse(trades::UseLayout::TwoSided, QStringLiteral("C:\\O'Neil\\t.txt"), "ACME")
+                    .contains(QLatin1String(" INFILE 'C:\\O''Neil\\t.txt'\n")));
 }
 
 }  // namespace

@@ -3,26 +3,9 @@
 
 namespace velto::trades {
 
-namespace {
-
-// The fields the speedy import's control file has the loader trim, so that
-// a line reads the same whichever way the file is imported.
-QList<int> loaderTrimmedFields() {
-    const files::Parsed<loader::ControlFile> control =
-        loader::parseControlFile(NseSpeedyImport::sqlfile(QStringLiteral("trades.txt"), QStringLiteral("VELTO")));
-    if (!control)
-        throw std::logic_error(control.reason().toStdString());
-    QList<int> trimmed;
-    for (int i = 0; i < control->columns.size(); ++i)
-        if (control->columns[i].trimmed)
-            trimmed << i;
-    return trimmed;
-}
-
-}  // namespace
-
 LineLayout nseTradeFileLayout() {
-    static const QList<int> trimmed = loaderTrimmedFields();
+    static const QList<int> trimmed = CheckedLoadImport::loaderTrimmedFields(
+        NseSpeedyImport::sqlfile(QStringLiteral("trades.txt"), QStringLiteral("VELTO")));
     LineLayout l;
     l.procedure = QStringLiteral("FOimportFTP");
     l.fieldsRead = 25;

@@ -161,6 +161,11 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
 
 files::Parsed<LineTrades> LineTradeFrame::readSides(const LineLayout& layout, const QStringList& fields,
                                                     const QString& exchange, const QDate& day) const {
+    return readOne(layout, fields, exchange, day);
+}
+
+files::Parsed<LineTrades> LineTradeFrame::readOne(const LineLayout& layout, const QStringList& fields,
+                                                  const QString& exchange, const QDate& day) {
     files::Parsed<std::optional<StagedTrade>> trade = readLine(layout, fields, exchange, day);
     if (!trade)
         return files::Failure{trade.reason()};

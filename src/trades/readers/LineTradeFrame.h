@@ -106,6 +106,9 @@ public:
     // reads them here. Touches no database.
     virtual files::Parsed<LineTrades> readSides(const LineLayout& layout, const QStringList& fields,
                                                 const QString& exchange, const QDate& day) const;
+    // readLine's trade, as the trades of its line.
+    static files::Parsed<LineTrades> readOne(const LineLayout& layout, const QStringList& fields,
+                                             const QString& exchange, const QDate& day);
     // The fields of a line as the layout splits and trims them; why the
     // line cannot be split, when it cannot.
     static std::optional<QString> splitLine(const LineLayout& layout, QStringList& fields, QStringView line);

@@ -1,22 +1,8 @@
 #include "NseSpeedyImport.h"
 
 #include "LineLayouts.h"
-#include "TradeLines.h"
-
-#include <QFileInfo>
 
 namespace velto::trades {
-
-namespace {
-
-ReaderResult stopped(const QString& title, const QString& text, ui::Icon icon, bool impFlag) {
-    ReaderResult result;
-    result.message = {title, text, icon, ui::Buttons::Ok};
-    result.impFlag = impFlag;
-    return result;
-}
-
-}  // namespace
 
 QString NseSpeedyImport::sqlfile(const QString& path, const QString& owner) {
     QString quoted = path;
@@ -56,81 +42,28 @@ QString NseSpeedyImport::sqlfile(const QString& path, const QString& owner) {
         .arg(quoted, owner);
 }
 
-void NseSpeedyImport::prepare(ImportContext& context) {
-    sequence_ = std::make_unique<BulkLoadSequence>(context, tables::TRCU.text());
-    sequence_->prepare();
+LineLayout NseSpeedyImport::layout(const ImportParams&) const { return nseTradeFileLayout(); }
+
+files::Parsed<LineTrades> NseSpeedyImport::readSides(const LineLayout& layout, const QStringList& fields,
+                                                     const ImportContext& context) const {
+    files::Parsed<LineTrades> trades = CheckedLoadImport::readSides(layout, fields, context);
+    if (!trades)
+        return trades;
+    LineTrades staged = *std::move(trades);
+    for (StagedTrade& t : staged)
+        t.reverseCode = context.params.brokerCode;
+    return staged;
 }
 
-ReaderResult NseSpeedyImport::run(ImportContext& context) {
-    const ImportParams& p = context.params;
-    Session& s = context.session;
-    db::Connection& c = s.db();
-    if (p.path.trimmed().isEmpty() || !QFileInfo(p.path).isFile())
-        return stopped(QStringLiteral("Information"), QStringLiteral("Trade File is Missing or Invalid"),
-                       ui::Icon::Information, true);
-
-    // Each line is read by the rule of the line-by-line reader of the same
-    // file, so the books never depend on which of the two imported it.
-    const LineLayout layout = nseTradeFileLayout();
-    {
-        QStringList fields;
-        const auto datedLine = [&](QStringView text) {
-            return !LineTradeFrame::splitLine(layout, fields, text) &&
-                   LineTradeFrame::lineDate(layout, fields).isValid();
-        };
-        if (auto empty = emptyFile(p.path, datedLine))
-            return *std::move(empty);
-        // The file's day: the order date of its first line.
-        files::LineReader lines(p.path);
-        files::Line first;
-        if (!lines.next(first) || LineTradeFrame::splitLine(layout, fields, first.text) ||
-            LineTradeFrame::lineDate(layout, fields) != p.tradeDate)
-            return stopped(QStringLiteral("Message"), QStringLiteral("File Doesn't belong to given date"),
-                           ui::Icon::Information, false);
-    }
-
-    ReaderResult result;
-    // The loader checks every record; the trades themselves are made from
-    // the file's lines below, so the loaded rows would never be read.
-    if (!sequence_->checkRecords(sqlfile(p.path, s.user), result, layout.fieldsRead))
-        return result;
-
-    if (context.caption)
-        context.caption(QStringLiteral("Checking Duplicated Trades"));
-    StagingPolicy policy = layout.policy;
-    policy.filterExchange = p.exchange;
-    // The loader has passed every record; the trades are the file's lines
-    // read again by the line rule, straight from the file.
-    const auto fill = [&](StagingWriter& writer) {
-        files::LineReader lines(p.path);
-        files::Line line;
-        if (!lines.next(line))
-            return;
-        readTradeLines(
-            lines, line, layout.fieldsRead,
-            [&](const QStringList& fields) {
-                using Trade = files::Parsed<std::optional<StagedTrade>>;
-                const Trade trade = LineTradeFrame::readLine(layout, fields, p.exchange, p.tradeDate);
-                if (!trade || !trade->has_value())
-                    return trade;
-                StagedTrade staged = **trade;
-                staged.reverseCode = p.brokerCode;
-                return Trade(std::optional<StagedTrade>(std::move(staged)));
-            },
-            writer, result.badLines,
-            [&](QStringList& fields, QStringView text) { return LineTradeFrame::splitLine(layout, fields, text); });
-    };
-    const auto reverseCodes = [&] {
-        if (!context.variants.reverseByClientCode)
-            return;
-        const TradeScope scope = sequence_->scope();
-        c.execute(QStringLiteral("UPDATE %1 SET REVERSECODE = (SELECT MIN(B.BROKERCODE) FROM %2 B WHERE "
-                                 "B.EXCHANGE = ? AND B.BRANCHCODE = %1.ORGCLIENTID) WHERE %3")
-                      .arg(scope.sql(s), s.table(tables::CUBRANCHFILE), scope.where()),
-                  joined({{p.exchange}, scope.params()}));
-    };
-    sequence_->finishWhole(policy, result, fill, reverseCodes);
-    return result;
+void NseSpeedyImport::afterStaging(ImportContext& context) {
+    if (!context.variants.reverseByClientCode)
+        return;
+    const Session& s = context.session;
+    const TradeScope day = scope();
+    s.db().execute(QStringLiteral("UPDATE %1 SET REVERSECODE = (SELECT MIN(B.BROKERCODE) FROM %2 B WHERE "
+                                  "B.EXCHANGE = ? AND B.BRANCHCODE = %1.ORGCLIENTID) WHERE %3")
+                       .arg(day.sql(s), s.table(tables::CUBRANCHFILE), day.where()),
+                   joined({{context.params.exchange}, day.params()}));
 }
 
 }  // namespace velto::trades

@@ -1,28 +1,25 @@
 #pragma once
 
-#include "BulkLoadSequence.h"
-
-#include <memory>
+#include "CheckedLoadImport.h"
 
 namespace velto::trades {
 
-// FOimportFTP_New: the NSE trade file through the bulk loader. The control
-// file ("sqlfile") is built in memory with the file's path and the owner;
-// the loader fills the session's copy of TRCU, and a record it rejects
-// aborts the run with its line and column. The trades staged are the file's
-// lines read by the line-by-line reader's rule, keyed by trade, order and
-// signed contracts, so that both readers book a file alike.
-class NseSpeedyImport final : public TradeImportProcedure {
+// FOimportFTP_New: the NSE trade file through the bulk loader, checked
+// against TRCU, its trades keyed by trade, order and signed contracts.
+class NseSpeedyImport final : public CheckedLoadImport {
 public:
     QString name() const override { return QStringLiteral("FOimportFTP_New"); }
-    void prepare(ImportContext& context) override;
-    ReaderResult run(ImportContext& context) override;
 
     // The control file's lines, as the reader writes them for `path`.
     static QString sqlfile(const QString& path, const QString& owner);
 
-private:
-    std::unique_ptr<BulkLoadSequence> sequence_;
+protected:
+    QString rawTable() const override { return tables::TRCU.text(); }
+    QString controlFile(const QString& path, const QString& owner) const override { return sqlfile(path, owner); }
+    LineLayout layout(const ImportParams& params) const override;
+    files::Parsed<LineTrades> readSides(const LineLayout& layout, const QStringList& fields,
+                                        const ImportContext& context) const override;
+    void afterStaging(ImportContext& context) override;
 };
 
 }  // namespace velto::trades

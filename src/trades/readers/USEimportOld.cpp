@@ -9,7 +9,19 @@ namespace {
 constexpr int kFileFields = 47;
 constexpr int kInstrument = kFileFields, kSymbol = kFileFields + 1, kSide = kFileFields + 2, kStatus = kFileFields + 3;
 
-LineLayout layout() {
+// One side's fields: member id, location (CTCL) id, terminal, order and client.
+LineLayout sideOf(LineLayout l, bool buy) {
+    l.tmId = buy ? 12 : 13;
+    l.ctcl = buy ? 17 : 20;
+    l.userId = buy ? 31 : 32;
+    l.orderNo = buy ? 33 : 34;
+    l.client = buy ? 35 : 36;
+    return l;
+}
+
+}  // namespace
+
+LineLayout useTradeFileLayout() {
     LineLayout l;
     l.procedure = QStringLiteral("USEimportOld");
     // The last field read is the sell side's client code.
@@ -34,20 +46,8 @@ LineLayout layout() {
     l.policy.needsTmId = true;
     l.policy.filterA = l.policy.filterV = true;
     l.policy.filterAStripsZeros = false;
-    return l;
+    return sideOf(l, true);
 }
-
-// One side's fields: member id, location (CTCL) id, terminal, order and client.
-LineLayout sideOf(LineLayout l, bool buy) {
-    l.tmId = buy ? 12 : 13;
-    l.ctcl = buy ? 17 : 20;
-    l.userId = buy ? 31 : 32;
-    l.orderNo = buy ? 33 : 34;
-    l.client = buy ? 35 : 36;
-    return l;
-}
-
-}  // namespace
 
 QStringList withDerived(const QStringList& fields, int count, std::initializer_list<QString> derived) {
     QStringList out = fields.mid(0, count);
@@ -60,7 +60,7 @@ QStringList withDerived(const QStringList& fields, int count, std::initializer_l
 
 QString useInstrument(const QString& code) { return files::trimmedText(code).mid(3, 3) + QStringLiteral("CUR"); }
 
-USEimportOld::USEimportOld() : LineTradeFrame(layout()) {}
+USEimportOld::USEimportOld() : LineTradeFrame(useTradeFileLayout()) {}
 
 files::Parsed<LineTrades> USEimportOld::readSides(const LineLayout& layout, const QStringList& fields,
                                                   const QString& exchange, const QDate& day) const {

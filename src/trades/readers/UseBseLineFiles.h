@@ -16,6 +16,9 @@ QStringList withDerived(const QStringList& fields, int count, std::initializer_l
 // characters 4 to 6 ("USDFUT", "EURFUTCUR"): "FUT" is FUTCUR, "OPT" OPTCUR.
 QString useInstrument(const QString& code);
 
+// The USE two-sided exchange file's line layout, its buy side's fields.
+LineLayout useTradeFileLayout();
+
 // USE's two-sided exchange file ("FTP File"), one trade per line with its
 // buy and its sell side; each side with a member id is a trade of its own,
 // so a cross trade between two of the member's clients books both legs.

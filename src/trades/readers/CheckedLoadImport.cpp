@@ -1,0 +1,81 @@
+#include "CheckedLoadImport.h"
+
+#include "TradeLines.h"
+
+#include <QFileInfo>
+
+namespace velto::trades {
+
+QList<int> CheckedLoadImport::loaderTrimmedFields(const QString& controlFile) {
+    const files::Parsed<loader::ControlFile> control = loader::parseControlFile(controlFile);
+    if (!control)
+        throw std::logic_error(control.reason().toStdString());
+    QList<int> trimmed;
+    for (int i = 0; i < control->columns.size(); ++i)
+        if (control->columns[i].trimmed)
+            trimmed << i;
+    return trimmed;
+}
+
+void CheckedLoadImport::prepare(ImportContext& context) {
+    sequence_ = std::make_unique<BulkLoadSequence>(context, rawTable());
+    sequence_->prepare();
+}
+
+files::Parsed<LineTrades> CheckedLoadImport::readSides(const LineLayout& layout, const QStringList& fields,
+                                                       const ImportContext& context) const {
+    return LineTradeFrame::readOne(layout, fields, context.params.exchange, context.params.tradeDate);
+}
+
+ReaderResult CheckedLoadImport::run(ImportContext& context) {
+    const ImportParams& p = context.params;
+    Session& s = context.session;
+    const auto stopped = [](const char* title, const char* text, bool impFlag) {
+        ReaderResult result = stoppedWith(title, text);
+        result.impFlag = impFlag;
+        return result;
+    };
+    if (p.path.trimmed().isEmpty() || !QFileInfo(p.path).isFile())
+        return stopped("Information", "Trade File is Missing or Invalid", true);
+
+    const LineLayout l = layout(p);
+    {
+        QStringList fields;
+        const auto datedLine = [&](QStringView text) {
+            return !LineTradeFrame::splitLine(l, fields, text) && LineTradeFrame::lineDate(l, fields).isValid();
+        };
+        if (auto empty = emptyFile(p.path, datedLine))
+            return *std::move(empty);
+        files::LineReader lines(p.path);
+        files::Line first;
+        if (!lines.next(first) || LineTradeFrame::splitLine(l, fields, first.text) ||
+            LineTradeFrame::lineDate(l, fields) != p.tradeDate)
+            return stopped("Message", "File Doesn't belong to given date", false);
+    }
+
+    ReaderResult result;
+    // The loader checks every record; the trades themselves are made from
+    // the file's lines below, so the loaded rows would never be read.
+    if (!sequence_->checkRecords(controlFile(p.path, s.user), result, l.fieldsRead))
+        return result;
+
+    if (context.caption)
+        context.caption(QStringLiteral("Checking Duplicated Trades"));
+    StagingPolicy policy = l.policy;
+    if (policy.filterExchange.isEmpty())
+        policy.filterExchange = p.exchange;
+    const auto fill = [&](StagingWriter& writer) {
+        files::LineReader lines(p.path);
+        files::Line line;
+        if (!lines.next(line))
+            return;
+        readTradeLineSides(
+            lines, line, l.fieldsRead, [&](const QStringList& fields) { return readSides(l, fields, context); }, writer,
+            result.badLines,
+            [&](QStringList& fields, QStringView text) { return LineTradeFrame::splitLine(l, fields, text); });
+    };
+    sequence_->finishWhole(policy, result, fill, [&] { afterStaging(context); });
+    return result;
+}
+
+}  // namespace velto::trades

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BulkLoadSequence.h"
+#include "LineTradeFrame.h"
+
+#include <memory>
+
+namespace velto::trades {
+
+// An exchange trade file imported through the bulk loader ("Using Speedy
+// Import"): the control file is built in memory with the file's path and
+// the owner, the loader checks every record against the session's copy of
+// the reader's raw table and a record it rejects aborts the run with its
+// line and column. The trades staged are then the file's lines read by the
+// line-by-line reader's rule, so that both readers of a file book it alike.
+class CheckedLoadImport : public TradeImportProcedure {
+public:
+    void prepare(ImportContext& context) override;
+    ReaderResult run(ImportContext& context) override;
+
+    // The fields a control file has the loader trim: the line layout trims
+    // them too, so that a line reads the same whichever way it is imported.
+    static QList<int> loaderTrimmedFields(const QString& controlFile);
+
+protected:
+    virtual QString rawTable() const = 0;
+    virtual QString controlFile(const QString& path, const QString& owner) const = 0;
+    virtual LineLayout layout(const ImportParams& params) const = 0;
+    // The trades of one line (fields split and trimmed as the layout says);
+    // by default the one trade the layout reads.
+    virtual files::Parsed<LineTrades> readSides(const LineLayout& layout, const QStringList& fields,
+                                                const ImportContext& context) const;
+    // The reader's own work on the staged rows, before contracts.
+    virtual void afterStaging(ImportContext&) {}
+    TradeScope scope() const { return sequence_->scope(); }
+
+private:
+    std::unique_ptr<BulkLoadSequence> sequence_;
+};
+
+}  // namespace velto::trades
