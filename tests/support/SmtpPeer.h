@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LoopbackCertificate.h"
 #include "platform/mail/Mail.h"
 
 #include <QDir>
@@ -73,19 +74,7 @@ public:
 private:
     QString cert() const { return certs_.filePath(QStringLiteral("cert.pem")); }
     QString key() const { return certs_.filePath(QStringLiteral("key.pem")); }
-    void makeCertificate() const {
-        QProcess openssl;
-        openssl.setStandardOutputFile(QProcess::nullDevice());
-        openssl.setStandardErrorFile(QProcess::nullDevice());
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                       QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost"),
-                       QStringLiteral("-keyout"), key(), QStringLiteral("-out"), cert()});
-        ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0)
-            << "openssl could not make the test certificate";
-    }
+    void makeCertificate() const { makeLoopbackCertificate(cert(), key()); }
 
     QTemporaryDir inbox_, certs_;
     QProcess server_;

@@ -63,7 +63,7 @@ public:
 private:
     QString dataSourceText_;
     QString account_, password_;
-    QString databaseName_;  // PostgreSQL
+    QString databaseName_;                   // PostgreSQL
     std::unique_ptr<QTemporaryDir> folder_;  // SQLite
 };
 

@@ -1,10 +1,14 @@
 #include "AttachScreens.h"
 
+#include "FrmBouncmail.h"
+#include "FrmMailSetting.h"
 #include "frmsendmail.h"
 
 namespace velto::mail {
 
 void attachScreens(ScreenRegistry& registry) {
+    registry.attach(QStringLiteral("FrmMailSetting"), [](Session& s) { return new FrmMailSetting(s); });
+    registry.attach(QStringLiteral("FrmBouncmail"), [](Session& s) { return new FrmBouncmail(s); });
     // Inputs: "date" (QDate), "folder", "firstCode", "lastCode", "exchange", "documentType".
     registry.attach(QStringLiteral("frmsendmail"),
                     ScreenRegistry::MakeOpenerWithInputs([](Session& s, ScreenRegistry& r, const QVariantMap& inputs) {

@@ -22,6 +22,16 @@ struct Free {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
+// The mail protocols' patience: no signals (the program has threads), half
+// a minute to connect, and a server that stops answering for a minute is
+// given up.
+inline void setMailPatience(CURL* c) {
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
+}
+
 // The name of the first value that holds a carriage return or a line feed,
 // each given as (what it is, value); empty when none does. FTP and SMTP are
 // line protocols: a line break in a user id, a password or a path ends the
