@@ -150,7 +150,11 @@ void frmsendmail::Form_Load(const QVariantMap& inputs) {
             Combo3->addItem(type.name);
         for (int c = 0; c < kHeadings.size(); ++c)
             Grid1->setText(0, c + 1, kHeadings[c]);
-        FillExchangeCombo(session_, Combo4);
+        // Every exchange of the parameter table, as the database returns them.
+        auto exchanges =
+            session_.db().query(QStringLiteral("SELECT EXCHANGE FROM %1").arg(session_.table(tables::CUPARA)));
+        while (exchanges.next())
+            Combo4->addItem(exchanges.text(0));
         if (const QString exchange = inputs.value(QStringLiteral("exchange")).toString(); !exchange.isEmpty())
             Combo4->setCurrentText(exchange);
         if (const QString type = inputs.value(QStringLiteral("documentType")).toString(); !type.isEmpty())
