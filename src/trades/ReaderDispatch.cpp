@@ -132,6 +132,7 @@ std::unique_ptr<TradeImportProcedure> makeProcedure(const QString& name) {
         {QStringLiteral("USEimport_Manual"), &make<USEimport_Manual>},
         {QStringLiteral("USE_NOW"), &make<USE_NOW>},
         {QStringLiteral("FOimport_BSE"), &make<FOimport_BSE>},
+        {QStringLiteral("BSEImport"), &make<BSEImport>},
         // MCX-SX
         {QStringLiteral("mcximportCSV"), &make<mcximportCSV>},
         {QStringLiteral("mcximportTXT"), &make<McxTerminalFile, McxTerminalFile::Terminal::Single>},

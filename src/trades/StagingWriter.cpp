@@ -57,6 +57,7 @@ const std::map<QString, Field>& fields() {
         {"REVERSECODE", [](const StagedTrade& t) { return text(t.reverseCode); }},
         {"MULTIPLIER", [](const StagedTrade& t) { return number(t.multiplier); }},
         {"FILETYPE", [](const StagedTrade& t) { return text(t.fileType); }},
+        {"APFLAG", [](const StagedTrade& t) { return text(t.apFlag); }},
     };
     return map;
 }
@@ -81,6 +82,8 @@ QStringList keyColumns(DuplicateKey key) {
         return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO"), QStringLiteral("UNIT")};
     case DuplicateKey::TradeOrder:
         return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO")};
+    case DuplicateKey::TradeSymbolOrder:
+        return {QStringLiteral("TRADENO"), QStringLiteral("SYMBOL"), QStringLiteral("ORDERNO")};
     case DuplicateKey::TradeOrderUnitTime:
         return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO"), QStringLiteral("UNIT"),
                 QStringLiteral("TRADE_TIME")};

@@ -18,6 +18,7 @@ enum class DuplicateKey {
     TradeOrderUnit,      // trade and order number and the signed contracts (UNIT)
     TradeOrderUnitTime,  // the same and the trade time: files whose trade numbers repeat across times
     TradeOrder,          // trade and order number
+    TradeSymbolOrder,    // trade number, symbol and order number
     TradeOrderQuantity,  // trade and order number and TRN_QTY in units
     // Trade and order number and UNIT; a side the file gives no order number
     // by its trade number, UNIT, TMID and client code among the rows without

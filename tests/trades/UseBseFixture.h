@@ -20,7 +20,11 @@ struct UseBseLayout {
     int fields;
     std::map<int, QString> values;
     int tradeNo, orderNo, client, side, quantity, date, userId, price;
-    bool twoSided = false;               // the USE exchange file: a buy and a sell side per line
+    // An exchange file's buy and sell sides: member ids, order numbers and
+    // clients (none for a file of one side per line).
+    struct Sides {
+        int buyTm = 0, sellTm = 0, buyOrder = 0, sellOrder = 0, buyClient = 0, sellClient = 0;
+    } sides{};
     bool speedy = false;                 // "Using Speedy Import"
     const char* clientSuffix = "";       // what the front end writes after the client code
     qint64 orders = 1100000000000000LL;  // order numbers from here on
@@ -32,11 +36,11 @@ struct UseBseLayout {
         for (const auto& [field, value] : values)
             out[field - 1] = value;
         out[tradeNo - 1] = QString::number(no);
-        if (twoSided) {
+        if (sides.buyTm) {
             // Only the trade's own side carries a member, an order and a client.
-            out[(buy ? 14 : 13) - 1].clear();
-            out[(buy ? 34 : 35) - 1] = QString::number(1100000000000000LL + no);
-            out[(buy ? 36 : 37) - 1] = clientCode;
+            out[(buy ? sides.sellTm : sides.buyTm) - 1].clear();
+            out[(buy ? sides.buyOrder : sides.sellOrder) - 1] = QString::number(orders + no);
+            out[(buy ? sides.buyClient : sides.sellClient) - 1] = clientCode;
         } else {
             out[orderNo - 1] = QString::number(orders + no);
             out[client - 1] = clientCode + QLatin1String(clientSuffix);
@@ -75,7 +79,7 @@ inline std::vector<UseBseLayout> allLayouts() {
          2,
          32,
          15,
-         true},
+         {13, 14, 34, 35, 36, 37}},
         {"USEimportTXT",
          "USE",
          trades::FileType::SingleTerminal,
@@ -97,7 +101,7 @@ inline std::vector<UseBseLayout> allLayouts() {
          20,
          17,
          15,
-         false,
+         {},
          true,
          "-T1",
          110000000000000LL},
@@ -187,6 +191,33 @@ inline std::vector<UseBseLayout> allLayouts() {
          24,
          11,
          15},
+        {"BSEImport",
+         "BSE",
+         trades::FileType::FtpFile,
+         45,
+         {{2, "26 MAR 2012 10:15:01"},
+          {3, "11"},
+          {5, "FUTCUR"},
+          {6, "USDINR"},
+          {7, "28-Mar-2012"},
+          {11, "12345"},
+          {12, "12345"},
+          {13, "51.2500"},
+          {14, "26 MAR 2012 10:15:01"},
+          {17, "1111111111110"},
+          {20, "2222222222220"},
+          {31, "777"},
+          {32, "777"},
+          {45, "26 MAR 2012 10:15:00"}},
+         1,
+         33,
+         35,
+         -1,
+         15,
+         2,
+         31,
+         13,
+         {11, 12, 33, 34, 35, 36}},
     };
     // The speedy import reads the exchange's file as its line reader does.
     UseBseLayout speedy = all.front();

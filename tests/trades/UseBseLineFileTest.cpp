@@ -117,6 +117,19 @@ TEST_F(UseBseLineFileTest, TheExchangeFileStagesBothSidesOfACrossTrade) {
     EXPECT_EQ(count(d), 3);
 }
 
+TEST_F(UseBseLineFileTest, BseExchangeFileKnowsItsTradesBySymbolAndStagesBothSides) {
+    const UseBseLayout& bse = layoutOf("BSEImport");
+    const QString cross = bse.trade(1, "CL001", true, 2, {{12, "12345"}, {34, "1100000000009001"}, {36, "CL002"}});
+    const QString otherPair = bse.trade(1, "CL001", true, 2, {{6, "EURINR"}});
+    const Ran first = import(bse, writeLines({cross, otherPair}, QStringLiteral("bse.txt")));
+    ASSERT_TRUE(first.committed) << first.message.toStdString();
+    EXPECT_EQ(first.reader.imported, 3);  // both legs, and the same numbers of another pair
+    EXPECT_EQ(count(day(bse), QStringLiteral("BUYSELLIND = '2' AND UNIT = -2 AND ORGCLIENTID = 'CL002'")), 1);
+    const Ran again = import(bse, writeLines({cross, otherPair}, QStringLiteral("bse2.txt")));
+    EXPECT_EQ(again.reader.imported, 0);
+    EXPECT_EQ(again.reader.rejected, 3);
+}
+
 TEST_F(UseBseLineFileTest, StagedValuesFollowEachLayoutsRules) {
     const struct {
         const char* procedure;
@@ -150,6 +163,13 @@ TEST_F(UseBseLineFileTest, StagedValuesFollowEachLayoutsRules) {
         {"USEimportOld", {{13, "123456"}}, true, "TMID", "123456"},
         {"USEimportOld", {{11, "CE"}, {10, "52.5"}}, true, "OPTIONTYPE", "CE"},
         {"USEimportCSV", {{3, "7"}}, true, "TRADESTATUS", "7"},
+        // BSE's exchange file: a passive order, CTCL ids cut to 13 characters.
+        {"BSEImport", {{43, " 1"}}, true, "APFLAG", "P"},
+        {"BSEImport", {}, false, "APFLAG", "A"},
+        {"BSEImport", {{17, "1234567890123456"}}, true, "CTCLID", "1234567890123"},
+        {"BSEImport", {{35, "cl001"}}, true, "ORGCLIENTID", "CL001"},
+        {"BSEImport", {{7, "28-Dec-2026"}}, true, "SECURITYNAME", "FUTCURUSDINR28DEC2026"},
+        {"BSEImport", {}, false, "UNIT", -2},
         {"USEimportCSV", {{13, " 123456 "}}, true, "TMID", "123456"},
         {"USEimportCSV", {{36, " cl001 "}}, true, "ORGCLIENTID", "CL001"},
         // The single-terminal file: sides and kinds of account are numbers;
@@ -225,6 +245,9 @@ TEST_F(UseBseLineFileTest, ValidListsCompareCodesAsEachLayoutSays) {
         {"USEimportTXT", "A", "CL001", {}, 0},
         {"USEimportTXT", "V", "CL001", {}, 1},
         {"USEimportCSV", "A", "00777", {}, 1},
+        {"BSEImport", "A", "00777", {}, 0},
+        {"BSEImport", "A", "00777", {{31, "00777"}}, 1},
+        {"BSEImport", "V", "cl001", {{35, "cl001"}}, 1},
     };
     qint64 no = 100;
     for (const auto& c : cases) {

@@ -53,6 +53,7 @@ struct StagedTrade {
     QString reverseCode;
     std::optional<double> multiplier;
     QString fileType;
+    QString apFlag;  // "A" active, "P" passive order
 };
 
 }  // namespace velto::trades

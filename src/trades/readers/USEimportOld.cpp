@@ -5,19 +5,11 @@ namespace velto::trades {
 namespace {
 
 // The file's 47 fields, then what each side derives: instrument type,
-// symbol, side and trade status.
+// symbol, trade status and side.
 constexpr int kFileFields = 47;
-constexpr int kInstrument = kFileFields, kSymbol = kFileFields + 1, kSide = kFileFields + 2, kStatus = kFileFields + 3;
+constexpr int kInstrument = kFileFields, kSymbol = kFileFields + 1, kStatus = kFileFields + 2, kSide = kFileFields + 3;
 
-// One side's fields: member id, location (CTCL) id, terminal, order and client.
-LineLayout sideOf(LineLayout l, bool buy) {
-    l.tmId = buy ? 12 : 13;
-    l.ctcl = buy ? 17 : 20;
-    l.userId = buy ? 31 : 32;
-    l.orderNo = buy ? 33 : 34;
-    l.client = buy ? 35 : 36;
-    return l;
-}
+constexpr LineSide kSides[2] = {{12, 17, 31, 33, 35}, {13, 20, 32, 34, 36}};
 
 }  // namespace
 
@@ -46,7 +38,7 @@ LineLayout useTradeFileLayout() {
     l.policy.needsTmId = true;
     l.policy.filterA = l.policy.filterV = true;
     l.policy.filterAStripsZeros = false;
-    return sideOf(l, true);
+    return onSide(l, kSides[0]);
 }
 
 QStringList withDerived(const QStringList& fields, int count, std::initializer_list<QString> derived) {
@@ -67,23 +59,32 @@ files::Parsed<LineTrades> USEimportOld::readSides(const LineLayout& layout, cons
     return twoSides(layout, fields, exchange, day, false);
 }
 
-files::Parsed<LineTrades> USEimportOld::twoSides(const LineLayout& layout, const QStringList& fields,
-                                                 const QString& exchange, const QDate& day, bool asLoaded) {
+LineLayout onSide(LineLayout layout, const LineSide& side) {
+    layout.tmId = side.tmId;
+    layout.ctcl = side.ctcl;
+    layout.userId = side.userId;
+    layout.orderNo = side.orderNo;
+    layout.client = side.client;
+    return layout;
+}
+
+files::Parsed<LineTrades> readTwoSides(const LineLayout& layout, const LineSide (&sides)[2], const QStringList& fields,
+                                       int count, std::initializer_list<QString> derived, const QString& exchange,
+                                       const QDate& day) {
     LineTrades trades;
+    QStringList read = withDerived(fields, count, derived);
+    read << QString();
     for (const bool buy : {true, false}) {
-        const LineLayout side = sideOf(layout, buy);
+        const LineSide& side = sides[buy ? 0 : 1];
         if (files::trimmedText(fields.value(side.tmId)).isEmpty())
             continue;
-        const QString asset = files::trimmedText(fields.value(7));
-        const QStringList read =
-            withDerived(fields, kFileFields,
-                        {useInstrument(fields.value(6)), asset, buy ? QStringLiteral("1") : QStringLiteral("2"),
-                         asLoaded ? fields.value(2) : QStringLiteral("11")});
-        files::Parsed<std::optional<StagedTrade>> trade = readLine(side, read, exchange, day);
+        read.last() = buy ? QStringLiteral("1") : QStringLiteral("2");
+        files::Parsed<std::optional<StagedTrade>> trade =
+            LineTradeFrame::readLine(onSide(layout, side), read, exchange, day);
         if (!trade)
             return files::Failure{trade.reason()};
         StagedTrade t = **std::move(trade);
-        // The exchange's member ids run to six characters, all of them kept.
+        // The exchanges' member ids run to six characters, all of them kept.
         t.tmId = files::trimmedText(fields.value(side.tmId));
         // The valid-code list is matched as the file writes the code.
         t.validCode = t.orgClientId;
@@ -91,6 +92,14 @@ files::Parsed<LineTrades> USEimportOld::twoSides(const LineLayout& layout, const
         trades.push_back(std::move(t));
     }
     return trades;
+}
+
+files::Parsed<LineTrades> USEimportOld::twoSides(const LineLayout& layout, const QStringList& fields,
+                                                 const QString& exchange, const QDate& day, bool asLoaded) {
+    return readTwoSides(layout, kSides, fields, kFileFields,
+                        {useInstrument(fields.value(6)), files::trimmedText(fields.value(7)),
+                         asLoaded ? fields.value(2) : QStringLiteral("11")},
+                        exchange, day);
 }
 
 }  // namespace velto::trades

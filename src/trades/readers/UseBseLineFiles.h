@@ -12,6 +12,23 @@ namespace velto::trades {
 // the file's own field.
 QStringList withDerived(const QStringList& fields, int count, std::initializer_list<QString> derived);
 
+// Where each side of a two-sided exchange line keeps its member id, CTCL
+// id, terminal user id, order number and client code.
+struct LineSide {
+    int tmId, ctcl, userId, orderNo, client;
+};
+LineLayout onSide(LineLayout layout, const LineSide& side);
+
+// The trades of a two-sided line: each side whose member id is given, read
+// by `layout` pointed at that side's fields, from the line's first `count`
+// fields, `derived` after them and the side ("1" buy, "2" sell) last; its
+// member id whole, its client in capitals, the valid-code list matched on
+// the client as the file writes it. A cross trade between two of the
+// member's clients is two trades.
+files::Parsed<LineTrades> readTwoSides(const LineLayout& layout, const LineSide (&sides)[2], const QStringList& fields,
+                                       int count, std::initializer_list<QString> derived, const QString& exchange,
+                                       const QDate& day);
+
 // USE's contract codes and product codes carry the instrument in their
 // characters 4 to 6 ("USDFUT", "EURFUTCUR"): "FUT" is FUTCUR, "OPT" OPTCUR.
 QString useInstrument(const QString& code);
@@ -56,6 +73,15 @@ public:
 class USE_NOW final : public LineTradeFrame {
 public:
     USE_NOW();
+    files::Parsed<LineTrades> readSides(const LineLayout& layout, const QStringList& fields, const QString& exchange,
+                                        const QDate& day) const override;
+};
+
+// BSE's exchange file read line by line ("Using Speedy Import" clear): both
+// sides of a line, keyed by trade number, symbol and order number.
+class BSEImport final : public LineTradeFrame {
+public:
+    BSEImport();
     files::Parsed<LineTrades> readSides(const LineLayout& layout, const QStringList& fields, const QString& exchange,
                                         const QDate& day) const override;
 };
