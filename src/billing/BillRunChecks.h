@@ -12,6 +12,11 @@ struct BillSetup;
 
 // What a bill run looks at before it changes anything.
 
+// Fills the session's work table of the day's clients (CURBILL_DAY_CLIENTS)
+// from one pass over the day's trades on the exchange, every client's, inside
+// the run's transaction: the checks below and the minimum brokerage read it.
+void fillDayClients(Session& s, const QDate& tradeDate, const QString& exchange);
+
 // Rows the day's bills would read twice, each named: two rate rows of one
 // code, level, exchange and type in force on the day (TAXMASTER, STAXMST),
 // the exchange twice in the parameters or a charge twice in its tax
@@ -19,11 +24,12 @@ struct BillSetup;
 // or in the exchange's settings, a branch twice in the branch master, a
 // state twice in the state master. The masters close a range when the next
 // begins and keep one row per code, so each is a fault of their data that
-// would charge a client twice or stop the run half-way.
+// would charge a client twice or stop the run half-way. Reads the day's
+// clients from their filled work table.
 QStringList duplicateRows(Session& s, const BillSetup& setup);
 
 // The clients with trades of the day on the exchange (of `client` alone,
-// when given) whom the client master lacks.
-QStringList clientsNotInMaster(Session& s, const QDate& tradeDate, const QString& exchange, const QString& client);
+// when given) whom the client master lacks; from the filled work table.
+QStringList clientsNotInMaster(Session& s, const QString& client);
 
 }  // namespace velto::billing

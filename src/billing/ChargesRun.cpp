@@ -88,12 +88,14 @@ std::optional<ui::Message> ChargesRun::refusal() {
     if (IsDateLocked(s_, request_.tradeDate, userId, request_.exchange))
         return validate(QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical);
     const QString shownDay = request_.tradeDate.toString(QStringLiteral("dd-MM-yyyy"));
+    fillDayClients(s_, request_.tradeDate, request_.exchange);
+    dayClientsRead_ = true;
     const QStringList duplicates = duplicateRows(s_, setup());
     if (!duplicates.isEmpty())
         return validate(QStringLiteral("Bills of %1 %2 would read these rows twice; correct them first:\n%3")
                             .arg(shownDay, request_.exchange, duplicates.join(u'\n')),
                         ui::Icon::Critical);
-    const QStringList missing = clientsNotInMaster(s_, request_.tradeDate, request_.exchange, request_.client);
+    const QStringList missing = clientsNotInMaster(s_, request_.client);
     if (!missing.isEmpty())
         return validate(QStringLiteral("Clients not in the client master: %1").arg(missing.join(QStringLiteral(", "))),
                         ui::Icon::Critical);
@@ -161,8 +163,13 @@ void ChargesRun::completeSteps(BillType type, ChargesResult& result) {
     // part: TAX4's own charge is what remains of it.
     timed(result, QStringLiteral("TAX4 parts"), [&] { respreadTax4(s_, setup(), type, request_.client); });
     if (!day.topUpAccount.isEmpty())
-        timed(result, QStringLiteral("minimum brokerage"),
-              [&] { MinimumBrokerage(s_).UpdateBillTot(day.tradeDate, request_.client, day.exchange, type); });
+        timed(result, QStringLiteral("minimum brokerage"), [&] {
+            // The checks read the day's brokerage with its clients, and the
+            // trades do not change before the bills are complete.
+            MinimumBrokerage(s_).UpdateBillTot(
+                day.tradeDate, request_.client, day.exchange, type,
+                dayClientsRead_ ? MinimumBrokerage::DayBrokerage::DayClients : MinimumBrokerage::DayBrokerage::Trades);
+        });
     timed(result, QStringLiteral("GST"), [&] {
         if (BillGst(s_).UpdateBillGst(day, type, request_.client))
             addUnique(result.withoutGst, billsWithoutGst(s_, day.tradeDate, day.exchange, type, request_.client));

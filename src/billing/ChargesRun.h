@@ -83,6 +83,7 @@ private:
     Session& s_;
     ChargesRequest request_;
     std::optional<BillSetup> setup_;
+    bool dayClientsRead_ = false;  // by refusal(), in this run's transaction
 };
 
 }  // namespace velto::billing

@@ -51,7 +51,7 @@ void MakeClientBill(Session& s, const BillSetup& setup, const QString& client, B
     const BillDay& day = setup.day;
     fillTradeGroups(s, setup, type, client);
     DeleteScripSummary(s, day.tradeDate, client, type, day.exchange);
-    BuildScripSummary(s, setup, client, type, billDate);
+    BuildScripSummary(s, setup, type, billDate);
     const QString billNo = billNumber(type, client, day.tradeDate);
     s.db().execute(QStringLiteral("DELETE FROM %1 WHERE BDATE = ? AND EXCHANGE = ? AND BILLNO = ? AND CLIENTID = ?")
                        .arg(s.table(tables::CUBILL)),

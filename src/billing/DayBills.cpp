@@ -208,7 +208,7 @@ DayBillsOutcome BuildBillsAll(Session& s, const BillSetup& setup, const QString&
     requireTransaction(s, "The set-based bill");
     fillTradeGroups(s, setup, type, client);
     DeleteScripSummary(s, day.tradeDate, client, type, day.exchange);
-    BuildScripSummary(s, setup, client, type, billDate);
+    BuildScripSummary(s, setup, type, billDate);
     deleteBills(s, day.tradeDate, day.exchange, type, client);
 
     DayBillsOutcome outcome;

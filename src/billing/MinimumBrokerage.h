@@ -27,8 +27,12 @@ public:
     // to the paisa; empty where he owes none. A bill without turnover takes
     // none, and the shortfall falls to the next bill type posted that day.
     // Statements: a fixed number, whatever the number of clients. Answers
-    // the bills that carry a top-up.
-    int UpdateBillTot(const QDate& tradeDate, const QString& client, const QString& exchange, BillType billType);
+    // the bills that carry a top-up. `from` says where the day's brokerage
+    // is read: the day's trades, or the run's filled work table of the day's
+    // clients (fillDayClients), which holds the same sums.
+    enum class DayBrokerage { Trades, DayClients };
+    int UpdateBillTot(const QDate& tradeDate, const QString& client, const QString& exchange, BillType billType,
+                      DayBrokerage from = DayBrokerage::Trades);
 
 private:
     Session& s_;

@@ -102,8 +102,54 @@ void DeleteScripSummary(Session& s, const QDate& tradeDate, const QString& clien
                    where.params);
 }
 
-void BuildScripSummary(Session& s, const BillSetup& setup, const QString& client, BillType type,
-                       const QDate& billDate) {
+namespace {
+
+// The detail's columns after its fixed ones, in the order written.
+const QString kDetailColumns = QStringLiteral(
+    "CLIENTID, EXCH_NEW, C_TRADESTATUS, C_INSTRUMENT_TYPE, C_SYMBOL, C_EXPIRYDATE, C_STRIKEPRICE, C_OPTIONTYPE, "
+    "C_SECURITYNAME, C_BRCODE, C_CLIENT_STATECD, C_DEALING_STATECD, C_TRN_QTY, C_UNIT, C_TRADEPRICE, C_NETPRICE, "
+    "GROSSAMT, BROK, STAMP, NSETAX, TAX1, TAX2, TAX3, TAX4, BUY_TURN, SALE_TURN");
+const QString kGstColumns = QStringLiteral("C_UT_STATE, TOTAL_CHRG, CGST, SGST, UTT, IGST");
+
+QString prefixed(const QString& columns, const QString& alias) {
+    QStringList list = columns.split(QStringLiteral(", "));
+    for (QString& column : list)
+        column.prepend(alias + u'.');
+    return list.join(QStringLiteral(", "));
+}
+
+// The GST of a detail row X, as the bills take theirs, without the
+// minimum-brokerage top-up: on the brokerage and the charges the exchange
+// marks for GST, none for a client exempt on the exchange (his states
+// still shown). An empty charge counts 0, the turnover tax and stamp
+// included: empty stamps are routine and must not lose the GST on brokerage.
+SqlCondition gstSql(Session& s, const db::Dialect& d, const BillDay& day) {
+    const GstRates& gst = day.gst;
+    const std::optional<QStringList> marked = gstCharges(s, day.exchange);
+    QString taxable = marked ? QStringLiteral("X.BROK") : QStringLiteral("NULL");
+    for (const QString& column : marked.value_or(QStringList()))
+        taxable += QStringLiteral(" + COALESCE(X.%1, 0)").arg(column);
+    const QString b = QStringLiteral("COALESCE(%1, 0)").arg(taxable);
+    const QString same = QStringLiteral("X.C_CLIENT_STATECD = X.C_DEALING_STATECD");
+    const auto due = [&](const QString& figure) {
+        return QStringLiteral("CASE WHEN X.EXEMPT = 1 THEN 0 ELSE %1 END").arg(figure);
+    };
+    const auto amount = [&](const QString& when) {
+        return due(d.roundSql(QStringLiteral("CASE WHEN %1 THEN %2 * ? / 100 ELSE 0 END").arg(when, b), 2));
+    };
+    const QString no = QStringLiteral("N"), yes = QStringLiteral("Y");
+    // In the order of the marks: the union territory's mark where it decides, the rate.
+    return {QStringLiteral("X.C_UT_STATE, %1 AS TOTAL_CHRG, %2 AS CGST, %3 AS SGST, %4 AS UTT, %5 AS IGST")
+                .arg(due(d.roundSql(b, 2)), amount(same),
+                     amount(same + QStringLiteral(" AND COALESCE(X.C_UT_STATE, ?) <> ?")),
+                     amount(same + QStringLiteral(" AND COALESCE(X.C_UT_STATE, ?) = ?")),
+                     amount(QStringLiteral("X.C_CLIENT_STATECD <> X.C_DEALING_STATECD"))),
+            {gst.cgst, no, yes, gst.sgst, no, yes, gst.utt, gst.igst}};
+}
+
+}  // namespace
+
+void BuildScripSummary(Session& s, const BillSetup& setup, BillType type, const QDate& billDate) {
     const BillDay& day = setup.day;
     requireTransaction(s, "The scrip-wise detail");
     db::Connection& c = s.db();
@@ -120,89 +166,85 @@ void BuildScripSummary(Session& s, const BillSetup& setup, const QString& client
                    2);
     const QString netPrice = d.roundSql(
         QStringLiteral("CASE WHEN G.QTY = 0 THEN 0 ELSE %1 / G.QTY END").arg(d.decimalSql(QStringLiteral("G.NQ"))), 2);
-    // In the order of the marks: the bill's columns, the interest-rate
-    // futures' mark, the trade groups' marks.
-    const SqlCondition groups = tradeGroupsSql(s, day);
-    db::Params params{billDate, billTypeCode(type), day.tradeDate, day.exchange, QStringLiteral("FUTIR%")};
-    params.append(groups.params);
-    c.execute(
-        QStringLiteral(
-            "INSERT INTO %1 (BILLDATE, BILLNO, BDATE, CLIENTID, EXCHANGE, EXCH_NEW, C_TRADESTATUS, "
-            "C_INSTRUMENT_TYPE, C_SYMBOL, C_EXPIRYDATE, C_STRIKEPRICE, C_OPTIONTYPE, C_SECURITYNAME, C_BRCODE, "
-            "C_CLIENT_STATECD, C_DEALING_STATECD, C_TRN_QTY, C_UNIT, C_TRADEPRICE, C_NETPRICE, GROSSAMT, BROK, "
-            "STAMP, NSETAX, TAX1, TAX2, TAX3, TAX4, BUY_TURN, SALE_TURN) "
-            "SELECT ?, ?, ?, G.CODE, ?, G.EXCH, G.TRADESTATUS, G.INSTRUMENT_TYPE, G.SYMBOL, G.EXPIRYDATE, "
-            "G.STRIKEPRICE, G.OPTIONTYPE, G.SECURITYNAME, G.BRCODE, G.CLIENT_STATECD, G.DEALING_STATECD, G.QTY, "
-            "G.UNIT, %2, %3, %4, %5, %6, %7, %8 FROM (%9) G JOIN %10 R ON R.CODE = G.CODE AND R.EXCH = G.EXCH")
-            .arg(s.table(tables::SCRIPSUMCUR), tradePrice, netPrice, d.roundSql(QStringLiteral("G.GROSS"), 2),
-                 d.roundSql(QStringLiteral("G.BROK"), 2), charges.join(QStringLiteral(", ")),
-                 d.roundSql(QStringLiteral("G.BUY"), 2), d.roundSql(QStringLiteral("G.SALE"), 2),
-                 contractsSql(groups.sql, chargesPerTrade(setup.rates, day.exchange)), QLatin1String(kScripRates.name)),
-        params);
-    UpdateScripSummaryGst(s, day, client, type);
-}
-
-void UpdateScripSummaryGst(Session& s, const BillDay& day, const QString& client, BillType type) {
-    requireTransaction(s, "The scrip-wise detail");
     const GstRates& gst = day.gst;
-    if (gst.cgst == 0 && gst.sgst == 0 && gst.igst == 0 && gst.utt == 0)
-        return;
-    db::Connection& c = s.db();
-    const db::Dialect& d = c.dialect();
-    const QString detail = s.table(tables::SCRIPSUMCUR);
-    const SqlCondition where = scope(day.tradeDate, client, type, day.exchange);
-
-    // Each client's branch and GST state (the exchange's default without
-    // one), the state of his dealing branch (the default where the branch
-    // master gives none; none when his branch is not there) and whether his
-    // state is a union territory: one pass over the masters, joined.
-    db::Params params{day.defaultState, day.defaultState, QStringLiteral("N"), day.defaultState};
-    params.append(where.params);
-    c.execute(
-        QStringLiteral("UPDATE %1 AS S SET C_BRCODE = G.BR, C_CLIENT_STATECD = G.CS, C_DEALING_STATECD = G.DS, "
-                       "C_UT_STATE = G.UT FROM (SELECT P.PAR_CODE AS CODE, P.BRANCHIND AS BR, "
-                       "COALESCE(P.GSTSTATECODE, ?) AS CS, CASE WHEN B.CODE IS NULL THEN NULL ELSE "
-                       "COALESCE(B.STCODE, ?) END AS DS, CASE WHEN M.STATEID IS NULL THEN NULL ELSE "
-                       "COALESCE(M.UT, ?) END AS UT FROM %2 P LEFT JOIN %3 B ON B.CODE = P.BRANCHIND "
-                       "LEFT JOIN %4 M ON M.STATEID = COALESCE(P.GSTSTATECODE, ?)) G "
-                       "WHERE G.CODE = S.CLIENTID AND %5")
-            .arg(detail, s.table(tables::CUPARTYMST), s.table(tables::BRANCHMST), s.table(tables::STATEMST), where.sql),
-        params);
-
-    // The taxable value: brokerage and the charges the exchange marks for
-    // GST. An empty charge counts 0, the turnover tax and stamp included:
-    // empty stamps are routine and must not lose the GST on brokerage.
-    const std::optional<QStringList> marked = gstCharges(s, day.exchange);
-    QString taxable = marked ? QStringLiteral("S.BROK") : QStringLiteral("NULL");
-    for (const QString& column : marked.value_or(QStringList()))
-        taxable += QStringLiteral(" + COALESCE(S.%1, 0)").arg(column);
-    const QString b = QStringLiteral("COALESCE(%1, 0)").arg(taxable);
-    const QString same = QStringLiteral("S.C_CLIENT_STATECD = S.C_DEALING_STATECD");
-    const QString amount = QStringLiteral("CASE WHEN %1 THEN %2 * ? / 100 ELSE 0 END");
-    const QString no = QStringLiteral("N"), yes = QStringLiteral("Y");
-    // In the order of the marks: the union territory's mark where it decides, the rate.
-    params = db::Params{gst.cgst, no, yes, gst.sgst, no, yes, gst.utt, gst.igst};
-    params.append(where.params);
-    c.execute(
-        QStringLiteral("UPDATE %1 AS S SET TOTAL_CHRG = %2, CGST = %3, SGST = %4, UTT = %5, IGST = %6 WHERE %7")
-            .arg(detail, d.roundSql(b, 2), d.roundSql(amount.arg(same, b), 2),
-                 d.roundSql(amount.arg(same + QStringLiteral(" AND COALESCE(S.C_UT_STATE, ?) <> ?"), b), 2),
-                 d.roundSql(amount.arg(same + QStringLiteral(" AND COALESCE(S.C_UT_STATE, ?) = ?"), b), 2),
-                 d.roundSql(amount.arg(QStringLiteral("S.C_CLIENT_STATECD <> S.C_DEALING_STATECD"), b), 2), where.sql),
-        params);
-    // Clients exempt on the exchange pay none; their states stay shown.
-    params = db::Params{no};
-    params.append(where.params);
-    c.execute(QStringLiteral("UPDATE %1 AS S SET TOTAL_CHRG = 0, CGST = 0, SGST = 0, UTT = 0, IGST = 0 FROM %2 F "
-                             "WHERE F.PARTY_CD = S.CLIENTID AND F.EXCHANGE = S.EXCHANGE AND F.GST = ? AND %3")
-                  .arg(detail, s.table(tables::CUPARTYMST_FIXES), where.sql),
+    const bool withGst = gst.cgst != 0 || gst.sgst != 0 || gst.igst != 0 || gst.utt != 0;
+    // The branch and states a row shows: with GST, the client's branch and
+    // GST state (the exchange's default without one), the state of his
+    // dealing branch (the default where the branch master gives none; none
+    // when his branch is not there) and whether his state is a union
+    // territory, where the client master has him; else the trades' own.
+    const auto fromMaster = [&](const char* master, const char* trades) {
+        return withGst ? QStringLiteral("CASE WHEN P.PAR_CODE IS NULL THEN G.%1 ELSE %2 END")
+                             .arg(QLatin1String(trades), QLatin1String(master))
+                       : QStringLiteral("G.%1").arg(QLatin1String(trades));
+    };
+    const QString detail =
+        QStringLiteral(
+            "SELECT G.CODE AS CLIENTID, G.EXCH AS EXCH_NEW, G.TRADESTATUS AS C_TRADESTATUS, G.INSTRUMENT_TYPE AS "
+            "C_INSTRUMENT_TYPE, G.SYMBOL AS C_SYMBOL, G.EXPIRYDATE AS C_EXPIRYDATE, G.STRIKEPRICE AS C_STRIKEPRICE, "
+            "G.OPTIONTYPE AS C_OPTIONTYPE, G.SECURITYNAME AS C_SECURITYNAME, %1 AS C_BRCODE, %2 AS C_CLIENT_STATECD, "
+            "%3 AS C_DEALING_STATECD, G.QTY AS C_TRN_QTY, G.UNIT AS C_UNIT, %4 AS C_TRADEPRICE, %5 AS C_NETPRICE, "
+            "%6 AS GROSSAMT, %7 AS BROK, %8, %9 AS BUY_TURN, %10 AS SALE_TURN")
+            .arg(fromMaster("P.BRANCHIND", "BRCODE"), fromMaster("COALESCE(P.GSTSTATECODE, ?)", "CLIENT_STATECD"),
+                 fromMaster("CASE WHEN B.CODE IS NULL THEN NULL ELSE COALESCE(B.STCODE, ?) END", "DEALING_STATECD"),
+                 tradePrice, netPrice, d.roundSql(QStringLiteral("G.GROSS"), 2),
+                 d.roundSql(QStringLiteral("G.BROK"), 2),
+                 QStringList{charges[0] + QStringLiteral(" AS STAMP"), charges[1] + QStringLiteral(" AS NSETAX"),
+                             charges[2] + QStringLiteral(" AS TAX1"), charges[3] + QStringLiteral(" AS TAX2"),
+                             charges[4] + QStringLiteral(" AS TAX3"), charges[5] + QStringLiteral(" AS TAX4")}
+                     .join(QStringLiteral(", ")),
+                 d.roundSql(QStringLiteral("G.BUY"), 2), d.roundSql(QStringLiteral("G.SALE"), 2));
+    // In the order of the marks. Without GST: the bill's columns, the
+    // interest-rate futures' mark, the trade groups' marks. With GST: the
+    // masters' defaults the rows' columns read, the interest-rate futures'
+    // mark, the trade groups' marks, the masters' joins, each row's GST, last
+    // the bill's columns.
+    const SqlCondition groups = tradeGroupsSql(s, day);
+    const db::Params bill{billDate, billTypeCode(type), day.tradeDate, day.exchange};
+    const QString contracts =
+        QStringLiteral(" FROM (%1) G JOIN %2 R ON R.CODE = G.CODE AND R.EXCH = G.EXCH")
+            .arg(contractsSql(groups.sql, chargesPerTrade(setup.rates, day.exchange)), QLatin1String(kScripRates.name));
+    QString sql;
+    db::Params params;
+    if (!withGst) {
+        sql = QStringLiteral("SELECT ?, ?, ?, ?, %1 FROM (%2%3) X")
+                  .arg(prefixed(kDetailColumns, QStringLiteral("X")), detail, contracts);
+        params = bill;
+        params.add(QStringLiteral("FUTIR%"));
+        params.append(groups.params);
+    } else {
+        // One pass writes each row whole, its GST and net amount with it,
+        // rather than rewriting every row of the day's detail four times.
+        // Each stage is kept whole: a server would otherwise work every
+        // charge out again wherever the GST and the net amount name it.
+        const SqlCondition rowGst = gstSql(s, d, day);
+        const QString net = QStringLiteral(
+            "Y.GROSSAMT - COALESCE(Y.BROK, 0) - COALESCE(Y.NSETAX, 0) - COALESCE(Y.STAMP, 0) - COALESCE(Y.TAX1, 0) - "
+            "COALESCE(Y.TAX2, 0) - COALESCE(Y.TAX3, 0) - COALESCE(Y.TAX4, 0) - COALESCE(Y.CGST, 0) - "
+            "COALESCE(Y.SGST, 0) - COALESCE(Y.IGST, 0) - COALESCE(Y.UTT, 0)");
+        // The masters joined flat, each row reading its client's once.
+        sql = QStringLiteral(
+                  "WITH X AS MATERIALIZED (%1, CASE WHEN P.PAR_CODE IS NULL OR M.STATEID IS NULL THEN NULL ELSE "
+                  "COALESCE(M.UT, ?) END AS C_UT_STATE, CASE WHEN E.PARTY_CD IS NULL THEN 0 ELSE 1 END AS EXEMPT%2 "
+                  "LEFT JOIN %3 P ON P.PAR_CODE = G.CODE LEFT JOIN %4 B ON B.CODE = P.BRANCHIND LEFT JOIN %5 M ON "
+                  "M.STATEID = COALESCE(P.GSTSTATECODE, ?) LEFT JOIN (SELECT DISTINCT F.PARTY_CD FROM %6 F WHERE "
+                  "F.EXCHANGE = ? AND F.GST = ?) E ON E.PARTY_CD = G.CODE), "
+                  "Y AS MATERIALIZED (SELECT %7, %8 FROM X) SELECT ?, ?, ?, ?, %9, %10, %11 FROM Y")
+                  .arg(detail, contracts, s.table(tables::CUPARTYMST), s.table(tables::BRANCHMST),
+                       s.table(tables::STATEMST), s.table(tables::CUPARTYMST_FIXES),
+                       prefixed(kDetailColumns, QStringLiteral("X")), rowGst.sql,
+                       prefixed(kDetailColumns, QStringLiteral("Y")))
+                  .arg(prefixed(kGstColumns, QStringLiteral("Y")), net);
+        params = {day.defaultState, day.defaultState, QStringLiteral("N"), QStringLiteral("FUTIR%")};
+        params.append(groups.params);
+        params.append({day.defaultState, day.exchange, QStringLiteral("N")});
+        params.append(rowGst.params);
+        params.append(bill);
+    }
+    c.execute(QStringLiteral("INSERT INTO %1 (BILLDATE, BILLNO, BDATE, EXCHANGE, %2%3) %4")
+                  .arg(s.table(tables::SCRIPSUMCUR), kDetailColumns,
+                       withGst ? QStringLiteral(", ") + kGstColumns + QStringLiteral(", NETAMT") : QString(), sql),
               params);
-    c.execute(QStringLiteral("UPDATE %1 AS S SET NETAMT = S.GROSSAMT - COALESCE(S.BROK, 0) - COALESCE(S.NSETAX, 0) - "
-                             "COALESCE(S.STAMP, 0) - COALESCE(S.TAX1, 0) - COALESCE(S.TAX2, 0) - COALESCE(S.TAX3, 0) - "
-                             "COALESCE(S.TAX4, 0) - COALESCE(S.CGST, 0) - COALESCE(S.SGST, 0) - COALESCE(S.IGST, 0) - "
-                             "COALESCE(S.UTT, 0) WHERE %2")
-                  .arg(detail, where.sql),
-              where.params);
 }
 
 }  // namespace velto::billing

@@ -25,14 +25,11 @@ void DeleteScripSummary(Session& s, const QDate& tradeDate, const QString& clien
 // Builds it anew from the bill's trade groups (fillTradeGroups first, for
 // the same bill and client): the client's rates for the day resolved level
 // by level into a session work table, then one statement writes every
-// contract's row, its amounts at two decimals, into SCRIPSUMCUR; last the
-// GST.
+// contract's row, its amounts at two decimals, into SCRIPSUMCUR, with its
+// GST as the bills take theirs (without the minimum-brokerage top-up) and
+// its net amount; on a day without GST rates the rows keep the trades'
+// branch and states and carry neither.
 // `billDate` only fills BILLDATE.
-void BuildScripSummary(Session& s, const BillSetup& setup, const QString& client, BillType type, const QDate& billDate);
-
-// The GST of the detail rows, as the bills take theirs, without the
-// minimum-brokerage top-up; then each row's net amount. Nothing changes on
-// a day without GST rates.
-void UpdateScripSummaryGst(Session& s, const BillDay& day, const QString& client, BillType type);
+void BuildScripSummary(Session& s, const BillSetup& setup, BillType type, const QDate& billDate);
 
 }  // namespace velto::billing

@@ -98,9 +98,15 @@ inline constexpr WorkTable kExpiringOptionWork{
 // marks posted, and no others.
 inline constexpr WorkTable kBilledTradeWork{"CURBILL_BILLED", "(ROW_ID NUMBER)", "ROW_ID"};
 
-inline constexpr WorkTable kWorkTables[] = {kBillWork,        kTopUpWork,      kBuyStampWork,       kScripWork,
-                                            kTurnoverTaxWork, kSlabStampWork,  kFixedChargeWork,    kGstWork,
-                                            kPositionWork,    kTradeGroupWork, kExpiringOptionWork, kBilledTradeWork};
+// Per client with trades of the day on the exchange: his brokerage of the
+// day's trades neither brought nor carried forward (empty where he has none
+// or none is priced). Read once by the run's checks; the minimum brokerage
+// reads his brokerage here rather than the day's trades again.
+inline constexpr WorkTable kDayClientWork{"CURBILL_DAY_CLIENTS", "(CODE VARCHAR2(20), BROK NUMBER)", "CODE"};
+
+inline constexpr WorkTable kWorkTables[] = {
+    kBillWork, kTopUpWork,    kBuyStampWork,   kScripWork,          kTurnoverTaxWork, kSlabStampWork, kFixedChargeWork,
+    kGstWork,  kPositionWork, kTradeGroupWork, kExpiringOptionWork, kBilledTradeWork, kDayClientWork};
 
 // Makes the session's work tables it lacks; outside any transaction.
 void prepareWorkTables(Session& s);

@@ -1,4 +1,5 @@
 #include "BillingTest.h"
+#include "billing/BillRunChecks.h"
 #include "billing/MinimumBrokerage.h"
 #include "billing/WorkTables.h"
 
@@ -36,48 +37,66 @@ protected:
     }
     int topUp(BillType type, const QString& client = {}) {
         db::Transaction work(db());
-        const int changed = MinimumBrokerage(session).UpdateBillTot(day, client, exchange, type);
+        if (from == MinimumBrokerage::DayBrokerage::DayClients)
+            fillDayClients(session, day, exchange);
+        const int changed = MinimumBrokerage(session).UpdateBillTot(day, client, exchange, type, from);
         work.commit();
         return changed;
+    }
+    // A day of five clients about the minimum, each on his own rule.
+    void shortfallDay() {
+        rate(QStringLiteral("TOTMINBROK"), QStringLiteral("ZZZZZZ"), {{"TAXPER", 300}});
+        rate(QStringLiteral("TOTMINBROK"), QStringLiteral("C1"), {{"TAXPER", 500}, {"CODETYPE", "CLIENT"}});
+        rate(QStringLiteral("TOTMINBROK"), QStringLiteral("C2"), {{"TAXPER", QVariant()}});
+        rate(QStringLiteral("TOTMINBROK"), QStringLiteral("C5"), {{"TAXPER", 100}});
+        client(QStringLiteral("C1"), {220});
+        {
+            test::TestTrade t;  // options' brokerage counts too, carried-forward rows do not
+            t.client = QStringLiteral("C1");
+            t.instrument = QStringLiteral("OPTCUR");
+            t.brok = 100;
+            trade(t);
+            t.status = QStringLiteral("CF");
+            t.brok = 1000;
+            trade(t);
+        }
+        client(QStringLiteral("C2"), {100.10});                   // his own row has no amount: the default's 300
+        client(QStringLiteral("C3"), {10}, QVariant());           // not under the minimum
+        client(QStringLiteral("C4"), {10}, QStringLiteral("Y"));  // his futures bill has no turnover
+        client(QStringLiteral("C5"), {60, 40});                   // at the minimum exactly
+        for (const char* code : {"C1", "C2", "C3", "C5"})
+            bill(QString::fromLatin1(code), BillType::DlyMtm, 1000);
+        bill(QStringLiteral("C4"), BillType::DlyMtm, 0);
+        for (const char* code : {"C1", "C2", "C3", "C4", "C5"})
+            bill(QString::fromLatin1(code), BillType::OptDly, 1000);
+    }
+    void expectShortfallTopUps() {
+        EXPECT_EQ(topUp(BillType::DlyMtm), 2);
+        EXPECT_EQ(tops(BillType::DlyMtm), (QStringList{"C1|180", "C2|199.9", "C3|~", "C4|~", "C5|~"}));
+        EXPECT_EQ(topUp(BillType::OptDly), 1);
+        EXPECT_EQ(tops(BillType::OptDly), (QStringList{"C1|~", "C2|~", "C3|~", "C4|290", "C5|~"}))
+            << "320 + 180 is no longer below 500; C4's shortfall falls to his option bill";
     }
     QStringList tops(BillType type) {
         return rows(QStringLiteral("SELECT CLIENTID, TOT FROM %1 WHERE BILLTYPE = ? ORDER BY CLIENTID")
                         .arg(table(tables::CUBILL)),
                     {billTypeCode(type)});
     }
+
+    MinimumBrokerage::DayBrokerage from = MinimumBrokerage::DayBrokerage::Trades;
 };
 
 TEST_F(MinimumBrokerageTest, TheShortfallChargedOnceOnTheFirstBillWithTurnover) {
-    rate(QStringLiteral("TOTMINBROK"), QStringLiteral("ZZZZZZ"), {{"TAXPER", 300}});
-    rate(QStringLiteral("TOTMINBROK"), QStringLiteral("C1"), {{"TAXPER", 500}, {"CODETYPE", "CLIENT"}});
-    rate(QStringLiteral("TOTMINBROK"), QStringLiteral("C2"), {{"TAXPER", QVariant()}});
-    rate(QStringLiteral("TOTMINBROK"), QStringLiteral("C5"), {{"TAXPER", 100}});
-    client(QStringLiteral("C1"), {220});
-    {
-        test::TestTrade t;  // options' brokerage counts too, carried-forward rows do not
-        t.client = QStringLiteral("C1");
-        t.instrument = QStringLiteral("OPTCUR");
-        t.brok = 100;
-        trade(t);
-        t.status = QStringLiteral("CF");
-        t.brok = 1000;
-        trade(t);
-    }
-    client(QStringLiteral("C2"), {100.10});                   // his own row has no amount: the default's 300
-    client(QStringLiteral("C3"), {10}, QVariant());           // not under the minimum
-    client(QStringLiteral("C4"), {10}, QStringLiteral("Y"));  // his futures bill has no turnover
-    client(QStringLiteral("C5"), {60, 40});                   // at the minimum exactly
-    for (const char* code : {"C1", "C2", "C3", "C5"})
-        bill(QString::fromLatin1(code), BillType::DlyMtm, 1000);
-    bill(QStringLiteral("C4"), BillType::DlyMtm, 0);
-    for (const char* code : {"C1", "C2", "C3", "C4", "C5"})
-        bill(QString::fromLatin1(code), BillType::OptDly, 1000);
+    shortfallDay();
+    expectShortfallTopUps();
+}
 
-    EXPECT_EQ(topUp(BillType::DlyMtm), 2);
-    EXPECT_EQ(tops(BillType::DlyMtm), (QStringList{"C1|180", "C2|199.9", "C3|~", "C4|~", "C5|~"}));
-    EXPECT_EQ(topUp(BillType::OptDly), 1);
-    EXPECT_EQ(tops(BillType::OptDly), (QStringList{"C1|~", "C2|~", "C3|~", "C4|290", "C5|~"}))
-        << "320 + 180 is no longer below 500; C4's shortfall falls to his option bill";
+// The bill run reads each client's brokerage of the day once, with its
+// checks: the top-ups are those the day's trades give.
+TEST_F(MinimumBrokerageTest, TheDaysClientsGiveTheTopUpsTheTradesGive) {
+    from = MinimumBrokerage::DayBrokerage::DayClients;
+    shortfallDay();
+    expectShortfallTopUps();
 }
 
 TEST_F(MinimumBrokerageTest, NoMinimumNoTopUpAndAGivenClientAlone) {
