@@ -1,6 +1,8 @@
 // The generated NSE day through the daily batch: each step's seconds and
 // the batch's own overhead, the run's time less the time its engines took,
-// beside that raw figure. A demo company of 1,000 clients; the month's
+// beside that raw figure; then, on the same day, the raw passes the other
+// benchmarks measure those steps against, each step's ratio, and the
+// batch's over their sum. A demo company of 1,000 clients; the month's
 // contracts and the bank's reference rates imported before, as a site has
 // them; then every step this version has: trades, closing prices, margins,
 // brokerage, scheme brokerage, futures and option bills, contract-note
@@ -11,6 +13,7 @@
 //                          (scripts/bench starts one).
 
 #include "BenchDay.h"
+#include "PlainPass.h"
 #include "batch/DailyBatch.h"
 #include "batch/LogicEngines.h"
 #include "demo/DayRoad.h"
@@ -18,9 +21,11 @@
 #include "demo/DemoDay.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <optional>
 
 using namespace velto;
 
@@ -42,8 +47,36 @@ public:
     void stepStarted(const batch::BatchStep&) override {}
 };
 
-// One engine's day: prints each step's seconds, then the batch's total,
-// its engines' and its own.
+// The raw pass the benchmark of a step's path measures it against, on the
+// day's rows: the bills' grouped insert of a row per client and contract,
+// the notes' plain read of the day's trades in client order (the numbering
+// reads them so too) and, for the notes themselves, that read and a plain
+// write of files of the notes' sizes with the day's one flush. None for a
+// step whose benchmark keeps no raw pass the others share.
+std::optional<double> rawPass(Session& s, batch::StepKind kind, const QDate& day, const QList<qint64>& noteSizes,
+                              const QString& plainFolder) {
+    const QString nse = QStringLiteral("NSE");
+    switch (kind) {
+    case batch::StepKind::FuturesBills:
+    case batch::StepKind::FuturesExpiryBills:
+    case batch::StepKind::OptionBills:
+    case batch::StepKind::OptionExpiryBills:
+        return bench::plainGroupedInsert(s, day, nse);
+    case batch::StepKind::ContractNumbers:
+        return bench::plainTradeRead(s, day, nse);
+    case batch::StepKind::HtmlNotes: {
+        const double taken = bench::plainTradeRead(s, day, nse) + bench::plainFilesWrite(plainFolder, noteSizes);
+        QDir(plainFolder).removeRecursively();
+        return taken;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// One engine's day: prints each step's seconds with its raw pass and ratio
+// where it has one, then the batch's total beside the sum of the raw passes,
+// its engines' seconds and its own.
 bool runOn(const QString& engine, qint64 trades) {
     bench::EmptyCompany company(engine, QStringLiteral("BENCH"), QDate(2011, 4, 1));
     Session& s = company.session();
@@ -65,17 +98,31 @@ bool runOn(const QString& engine, qint64 trades) {
     const batch::BatchResult result = batch::DailyBatch(engines).run(s, plan, staff, quiet);
     const double total = double(timer.nsecsElapsed()) / 1e9;
 
-    double steps = 0;
+    // The raw passes on the day the batch left, after it, so that they
+    // neither warm nor cool its steps.
+    const QList<qint64> noteSizes = bench::fileSizes(plan.htmlFolder);
+    const QString plainFolder = company.place(QStringLiteral("plain"));
+    double steps = 0, raws = 0, rawSteps = 0;
     for (const batch::StepRecord& record : result.steps) {
         if (record.outcome.status == Outcome::NotRun)
             continue;
         const double seconds = double(record.started.msecsTo(record.ended)) / 1000;
         steps += seconds;
-        std::printf("%-9s %-40s %9.2f %10lld\n", qPrintable(engine), qPrintable(record.step.caption), seconds,
+        const std::optional<double> raw = rawPass(s, record.step.kind, plan.date, noteSizes, plainFolder);
+        raws += raw.value_or(0);
+        rawSteps += raw ? seconds : 0;
+        std::printf("%-9s %-40s %9.2f %10lld", qPrintable(engine), qPrintable(record.step.caption), seconds,
                     static_cast<long long>(record.outcome.rows));
+        if (raw)
+            std::printf(" %9.2f %7.1f\n", *raw, seconds / *raw);
+        else
+            std::printf(" %9s\n", "-");
     }
-    std::printf("%-9s %-40s %9.2f\n", qPrintable(engine), "the batch", total);
-    std::printf("%-9s %-40s %9.2f\n", qPrintable(engine), "its engines (raw)", steps);
+    std::printf("%-9s %-40s %9.2f %10s %9.2f %7.1f\n", qPrintable(engine), "the batch", total, "", raws,
+                raws > 0 ? total / raws : 0.0);
+    std::printf("%-9s %-40s %9.2f %10s %9.2f %7.1f\n", qPrintable(engine), "its steps with a raw pass", rawSteps, "",
+                raws, raws > 0 ? rawSteps / raws : 0.0);
+    std::printf("%-9s %-40s %9.2f\n", qPrintable(engine), "its engines", steps);
     std::printf("%-9s %-40s %9.3f   ratio %.4f\n", qPrintable(engine), "its own overhead", total - steps,
                 steps > 0 ? (total - steps) / steps : 0.0);
     if (!result.completed)
@@ -90,8 +137,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const qint64 trades = args.size() > 1 ? args[1].toLongLong() : 100000;
-    std::printf("%-9s %-40s %9s %10s   (%lld trades, %d clients)\n", "engine", "step", "seconds", "rows",
-                static_cast<long long>(trades), kClients);
+    std::printf("%-9s %-40s %9s %10s %9s %7s   (%lld trades, %d clients)\n", "engine", "step", "seconds", "rows",
+                "raw s", "ratio", static_cast<long long>(trades), kClients);
     bool completed = true;
     for (const QString& engine : bench::engines())
         completed = runOn(engine, trades) && completed;

@@ -1,7 +1,8 @@
 // A day's contract notes, numbered and then written in NSE's layout of 2013,
 // beside the engine's raw speed on the same rows: one plain read of the
 // day's trades in client order, and a plain write of as many files of the
-// same sizes as the notes. A generated NSE day of 10,000 clients.
+// same sizes as the notes with the one flush of the disk the day's notes
+// make. A generated NSE day of 10,000 clients.
 //
 //   bench_notes [trades...]   by default 100,000 and 1,000,000 trades; on
 //                             SQLite, and on PostgreSQL when $VELTO_BENCH_PG
@@ -15,6 +16,7 @@
 //                             the peak KiB.
 
 #include "BenchDay.h"
+#include "PlainPass.h"
 #include "contracts/ContractNoteRun.h"
 #include "contracts/ContractNumbering.h"
 #include "platform/db/Dialect.h"
@@ -23,9 +25,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <cstdio>
 
@@ -144,58 +144,14 @@ void fill(Session& s, qint64 trades) {
         c.dialect().refreshStatistics(c, kOwner, QString::fromLatin1(table));
 }
 
-// The engine's speed on the same rows: the day's trades in client order,
-// every column the notes print, read forward.
-double plainRead(Session& s, qint64 trades) {
-    QElapsedTimer timer;
-    timer.start();
-    db::Query q = s.db().query(
-        QStringLiteral("SELECT CLIENTCODE, ORDERNO, ORDER_TIME, TRADENO, TRADE_TIME, INSTRUMENT_TYPE, SECURITYNAME, "
-                       "STRIKEPRICE, OPTIONTYPE, TRN_QTY, TRADEPRICE, REF_PRICE, MULTIPLIER, TRN_BROK, TRN_SLNO "
-                       "FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? ORDER BY CLIENTCODE")
-            .arg(s.table(tables::CUTRNMAST)),
-        {kDay, kNse});
-    qint64 rows = 0;
-    double sum = 0;
-    while (q.next()) {
-        sum += q.number(10);
-        ++rows;
-    }
-    if (rows != trades || sum == 0)
-        qFatal("%lld trades read", static_cast<long long>(rows));
-    return timer.nsecsElapsed() / 1e9;
-}
-
-// The sizes of the files under `folder`.
-QList<qint64> fileSizes(const QString& folder) {
-    QList<qint64> sizes;
-    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-        sizes << it.nextFileInfo().size();
-    return sizes;
-}
-
-// The file system's own speed: as many files of the same sizes, written plainly.
-double plainWrite(const QString& folder, const QList<qint64>& sizes) {
-    const QByteArray chunk(64 * 1024, 'x');
-    QElapsedTimer timer;
-    timer.start();
-    QDir().mkpath(folder);
-    qint64 n = 0;
-    for (const qint64 size : sizes) {
-        QFile f(QDir(folder).filePath(QStringLiteral("plain%1.html").arg(++n)));
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(f.fileName()));
-        for (qint64 left = size; left > 0; left -= chunk.size())
-            f.write(chunk.constData(), std::min<qint64>(left, chunk.size()));
-    }
-    return timer.nsecsElapsed() / 1e9;
-}
-
 int runOnce(const QString& engine, qint64 trades) {
     bench::EmptyCompany company(engine, kOwner, QDate(2023, 4, 1));
     Session& s = company.session();
     fill(s, trades);
-    const double read = plainRead(s, trades);
+    qint64 read = 0;
+    const double readSeconds = bench::plainTradeRead(s, kDay, kNse, &read);
+    if (read != trades)
+        qFatal("%lld trades read", static_cast<long long>(read));
 
     QElapsedTimer timer;
     timer.start();
@@ -222,16 +178,16 @@ int runOnce(const QString& engine, qint64 trades) {
     const double notesSeconds = timer.nsecsElapsed() / 1e9;
     const long peak = bench::peakKiB();
 
-    const QList<qint64> sizes = fileSizes(notes.folder);
+    const QList<qint64> sizes = bench::fileSizes(notes.folder);
     qint64 bytes = 0;
     for (const qint64 size : sizes)
         bytes += size;
     QDir(notes.folder).removeRecursively();
     const QString plainFolder = company.place(QStringLiteral("plain"));
-    const double write = plainWrite(plainFolder, sizes);
+    const double write = bench::plainFilesWrite(plainFolder, sizes);
     QDir(plainFolder).removeRecursively();
-    std::printf("%.6f %.6f %.6f %.6f %d %lld %ld\n", numberingSeconds, notesSeconds, read, write, written.generated,
-                static_cast<long long>(bytes), peak);
+    std::printf("%.6f %.6f %.6f %.6f %d %lld %ld\n", numberingSeconds, notesSeconds, readSeconds, write,
+                written.generated, static_cast<long long>(bytes), peak);
     return 0;
 }
 
