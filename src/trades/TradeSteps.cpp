@@ -18,6 +18,10 @@ QList<schema::Step> declaredSteps() {
         widenColumn(0, QStringLiteral("CUTRNMAST"), QStringLiteral("ORDERNO NUMBER(21)")),
         widenColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("ORDERNO NUMBER(21)")),
         addColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("APFLAG VARCHAR2(1) DEFAULT 'A'")),
+        // The clearing files' custodial-participant codes run to 20
+        // characters, which the 10 of older versions refused with the line.
+        widenColumn(0, QStringLiteral("CUTRNMAST"), QStringLiteral("CPCODE VARCHAR2(20)")),
+        widenColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("CPCODE VARCHAR2(20)")),
         // A trade's reference rate as the bank gives it: the yen's rate per
         // hundred yen taken per yen needs six decimals, which the four of
         // older versions cut (63.4567 became 0.6346).

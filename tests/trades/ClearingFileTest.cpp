@@ -295,19 +295,26 @@ TEST_F(ClearingFileTest, ClientsAreMappedByTheFirmsRules) {
            {{"EXCHANGE", "NSE"}, {"TMID", "12345"}, {"UCC", "U2"}, {"CP_CODE", "CPR"}, {"CLIENTCD", "QTMCP"}});
     insert(tables::TMMASTER, {{"TMID", "12345"}, {"EXCHANGE", "NSE"}, {"UCC", "U3"}, {"CLIENTID", "TMUCC"}});
     insert(tables::TMMASTER, {{"TMID", "12345"}, {"EXCHANGE", "NSE"}, {"CLIENTID", "TMALL"}});
-    const QList<demo::ClearingTradeLine> file = {side(1, "12345", "U9", "CPX"), side(2, "12345", "U1", "CPQ"),
-                                                 side(3, "12345", "U2", "CPR"), side(4, "12345", "U3", ""),
-                                                 side(5, "12345", "U4", ""),    side(6, "12345", "3861", "QUTAV00001"),
-                                                 side(7, "12345", "U5", "CPO")};
+    const QList<demo::ClearingTradeLine> file = {
+        side(1, "12345", "U9", "CPX"), side(2, "12345", "U1", "CPQ"),
+        side(3, "12345", "U2", "CPR"), side(4, "12345", "U3", ""),
+        side(5, "12345", "U4", ""),    side(6, "12345", "3861", "QUTAV0000107"),
+        side(7, "12345", "U5", "CPO"), side(8, "09142", "3861", "QUTAV0005293")};
     const struct {
         const char* company;
         QStringList clients;
     } cases[] = {
         // The member's own CP row; another member's CP code empties the row, which the member's default takes.
-        {"XUPEN BROKING", {"U9|XCP", "U1|TMALL", "U2|TMALL", "U3|TMUCC", "U4|TMALL", "3861|TMALL", "U5|TMALL"}},
+        {"XUPEN BROKING",
+         {"U9|XCP", "U1|TMALL", "U2|TMALL", "U3|TMUCC", "U4|TMALL", "3861|TMALL", "U5|TMALL", "3861|~"}},
         // CP code and UCC; member and CP code; then the CP code alone replaces, whoever the member.
-        {"QUTAV SECURITIES", {"U9|XCP", "U1|QCPUCC", "U2|QTMCP", "U3|TMUCC", "U4|TMALL", "3861|TMALL", "U5|XOTHER"}},
-        {"ACME", {"U9|TMALL", "U1|TMALL", "U2|TMALL", "U3|TMUCC", "U4|TMALL", "3861|TMALL", "U5|TMALL"}},
+        {"QUTAV SECURITIES",
+         {"U9|XCP", "U1|QCPUCC", "U2|QTMCP", "U3|TMUCC", "U4|TMALL", "3861|TMALL", "U5|XOTHER", "3861|~"}},
+        // The two participants' fixed codes, whatever the masters gave; the
+        // second only for its member. CP codes of twelve characters are staged whole.
+        {"QUTAVS LTD",
+         {"U9|XCP", "U1|QCPUCC", "U2|QTMCP", "U3|TMUCC", "U4|TMALL", "3861|RG2895", "U5|XOTHER", "3861|IT0012"}},
+        {"ACME", {"U9|TMALL", "U1|TMALL", "U2|TMALL", "U3|TMUCC", "U4|TMALL", "3861|TMALL", "U5|TMALL", "3861|~"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.company);
