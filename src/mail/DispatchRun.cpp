@@ -118,6 +118,14 @@ DispatchResult runDispatch(const Session& s, const DispatchRequest& r, const Dis
     const std::optional<SigningIdentity> identity = findIdentity(r.certificatesFolder, key, &missing);
     if (!identity && !r.excludeCertificate)
         return refused(QStringLiteral("The certificate %1 cannot be found: nothing was sent.").arg(r.signingEntry));
+    // The key is opened once for the run; a file that no longer opens refuses it.
+    std::optional<Signer> signer;
+    if (identity) {
+        QString unopened;
+        signer = Signer::open(*identity, &unopened);
+        if (!signer && !r.excludeCertificate)
+            return refused(QStringLiteral("The certificate %1 cannot be used: %2").arg(r.signingEntry, unopened));
+    }
     const Firm owner = firm(s);
     if (!r.excludeCertificate && owner.present &&
         identity->email.compare(owner.certificateMail, Qt::CaseInsensitive) != 0) {
@@ -148,13 +156,13 @@ DispatchResult runDispatch(const Session& s, const DispatchRequest& r, const Dis
         o.file = item.file;
         const bool present = QFileInfo(item.file).isFile();
         if (present && !r.excludeCertificate) {
-            if (const Signed sig = signDetached(*identity, item.file))
+            if (const Signed sig = signer->signDetached(item.file))
                 o.certFile = sig.path;
             else
                 result.signingProblems << sig.error;
         }
         if (present) {
-            if (const Signed copy = makeSignedCopy(identity ? &*identity : nullptr, item.file, owner.company))
+            if (const Signed copy = makeSignedCopy(signer ? &*signer : nullptr, item.file, owner.company))
                 o.signFile = copy.path;
             else
                 result.signingProblems << copy.error;

@@ -173,3 +173,68 @@ TEST_F(DispatchRunTest, AFileGoneSinceGetDataOrARowTooLongForTheLogIsNotSent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Account, body and attachments of each transport.
+TEST_F(DispatchRunTest, EachTransportSendsThroughItsAccountWithItsBody) {
+    const mail::SmtpAccount a = peer.account(mail::Security::StartTls);
+    db().execute(
+        QStringLiteral("UPDATE %1 SET SMTPSERVER = ?, SMTPUSERID = ?, SMTPASSWORD = ?").arg(table(tables::CUPARA)),
+        {QStringLiteral("smtp://%1:%2").arg(a.host).arg(a.port), a.user, a.password});
+    const struct {
+        mail::Transport transport;
+        bool exclude;
+        const char* body;
+        int attachments;
+    } cases[] = {
+        {mail::Transport::Outlook, false, "Dear client, your contract note.", 2},
+        {mail::Transport::OutlookExpress, true, "Dear client, your contract note.", 1},
+        {mail::Transport::Smtp, false, "You A/C Statement", 2},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        mail::DispatchRequest r = request();
+        r.items.resize(1);
+        r.transport = c.transport;
+        r.excludeCertificate = c.exclude;
+        r.mailText = QStringLiteral("Dear client, your contract note.");
+        EXPECT_EQ(mail::runDispatch(session, r, {}).sent, 1);
+        const auto inbox = peer.received();
+        ASSERT_EQ(inbox.size(), ++seen);
+        const QJsonObject m = inbox.back();
+        EXPECT_EQ(m[QStringLiteral("body")].toString().trimmed(), QString::fromLatin1(c.body));
+        EXPECT_EQ(m[QStringLiteral("attachments")].toArray().size(), c.attachments);
+        EXPECT_EQ(m[QStringLiteral("rcpt_tos")].toArray().at(0).toString(), QStringLiteral("a@client.test"));
+    }
+    // The company's account without a server refuses the run before any mail.
+    db().execute(QStringLiteral("UPDATE %1 SET SMTPSERVER = NULL").arg(table(tables::CUPARA)));
+    mail::DispatchRequest r = request();
+    r.transport = mail::Transport::Outlook;
+    const mail::DispatchResult refused = mail::runDispatch(session, r, {});
+    ASSERT_TRUE(refused.refusal);
+    EXPECT_EQ(refused.refusal->text, QStringLiteral("No mail server is set for the company: nothing was sent."));
+    EXPECT_EQ(peer.received().size(), seen);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DispatchRunTest, AnEmptyListSendsNothingAndASecondProceedMailsAgain) {
+    mail::DispatchRequest r = request();
+    r.items.clear();
+    EXPECT_EQ(mail::dispatchMessage(mail::runDispatch(session, r, {})).text,
+              QStringLiteral("No Of Files Send: 0\nNo. Of Files Rejected: 0"));
+    r = request();
+    r.items.resize(2);
+    for (int run = 1; run <= 2; ++run) {
+        const mail::DispatchResult result = mail::runDispatch(session, r, {});
+        EXPECT_EQ(result.sent, 1);
+        EXPECT_EQ(result.rejected, 1);
+        EXPECT_EQ(count(tables::DIGITAL_LOGFILE), 2 * run);
+    }
+    EXPECT_EQ(peer.received().size(), 2u);
+}
+
+}  // namespace

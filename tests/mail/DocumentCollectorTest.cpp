@@ -4,6 +4,7 @@
 #include "contracts/ContractNoteRun.h"
 #include "mail/DocumentCollector.h"
 #include "margin/MarginStatementFiles.h"
+#include "masters/ReportTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,6 +190,30 @@ TEST_F(DocumentCollectorTest, ChecksRefuseBeforeAnythingIsDone) {
     }
     EXPECT_EQ(count(tables::DIGITAL_UPLOAD), 0);
     EXPECT_FALSE(QDir(upload()).exists());
+}
+
+}  // namespace
+
+namespace {
+
+class MailTextTest : public test::DatabaseTest {};
+
+TEST_F(MailTextTest, EachKindTakesItsTextOrTheGreeting) {
+    masters::saveReportText(session, QStringLiteral("Email Body"), QStringLiteral("  Please find your note.  "));
+    masters::saveReportText(session, QStringLiteral("Email-Fin"), QStringLiteral("   "));
+    const struct {
+        const char* type;
+        const char* text;
+    } cases[] = {
+        {"CONTRACT_NOTE", "Please find your note."}, {"CUST_CONTRACT_NOTE", "Please find your note."},
+        {"FIN_LEDGER", "Your A/c Statements"},        // a text of blanks
+        {"MARGIN_FILE", "Your A/c Statements"},       // no row
+        {"Quarterly_Settle", "Your A/c Statements"},  // no text of its own, whatever REPORTMSG holds
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mail::mailText(session, *mail::documentType(QString::fromLatin1(c.type))),
+                  QString::fromLatin1(c.text))
+            << c.type;
 }
 
 }  // namespace

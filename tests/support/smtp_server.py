@@ -6,6 +6,9 @@ sender and recipients, the To, Cc, From and Subject headers, the text body
 and every attachment (file name and base64 bytes).
 
     smtp_server.py OUTDIR [--tls CERT KEY] [--starttls CERT KEY] [--auth USER PASSWORD] [--refuse ADDRESS]
+                   [--discard]
+
+With --discard (the benchmarks' many mails) a message is only counted: OUTDIR/count holds how many came.
 """
 import asyncio
 import base64
@@ -24,8 +27,14 @@ class Keeper:
         self.folder = folder
         self.count = 0
         self.refused = None
+        self.discard = False
 
     async def handle_DATA(self, server, session, envelope):
+        if self.discard:
+            self.count += 1
+            with open(os.path.join(self.folder, "count"), "w") as out:
+                out.write(str(self.count))
+            return "250 OK"
         message = email.message_from_bytes(envelope.content, policy=email.policy.default)
         body = ""
         attachments = []
@@ -71,6 +80,8 @@ def main():
             options[flag] = (args.pop(0), args.pop(0))
         elif flag == "--refuse":
             options[flag] = args.pop(0)
+        elif flag == "--discard":
+            options[flag] = True
     smtp_options = {}
     server_ssl = None
     if "--starttls" in options:
@@ -91,6 +102,7 @@ def main():
     asyncio.set_event_loop(loop)
     keeper = Keeper(folder)
     keeper.refused = options.get("--refuse")
+    keeper.discard = options.get("--discard", False)
     server = loop.run_until_complete(loop.create_server(
         lambda: SMTP(keeper, hostname="localhost", loop=loop, **smtp_options),
         host="127.0.0.1", port=0, ssl=server_ssl))

@@ -47,12 +47,18 @@ bool ownerOnly(const QString& path) {
     return (QFile::permissions(path) & others) == 0;
 }
 
+}  // namespace
+
 // An opened identity: what signing needs, freed together.
-struct Opened {
+struct Signer::Keys {
     Owned<EVP_PKEY> key;
     Owned<X509> cert;
     Owned<STACK_OF(X509)> chain;
 };
+
+namespace {
+
+using Opened = Signer::Keys;
 
 std::optional<Opened> openFile(const QString& path, const QString& passphrase, QString* error) {
     if (!ownerOnly(path)) {
@@ -213,45 +219,44 @@ QString signatureBase(const QString& document) {
     return dot > name + 1 ? document.left(dot) : document;
 }
 
-Signed signDetached(const SigningIdentity& identity, const QString& document) {
-    QString error;
-    const auto opened = openIdentity(identity.file, &error);
+std::optional<Signer> Signer::open(const SigningIdentity& identity, QString* error) {
+    auto opened = openIdentity(identity.file, error);
     if (!opened)
-        return {{}, error};
+        return std::nullopt;
+    return Signer(std::make_shared<const Keys>(std::move(*opened)));
+}
+
+Signed Signer::signDetached(const QString& document) const {
+    const Keys& keys = *keys_;
     const QString target = signatureBase(document) + QStringLiteral("_SIGN.p7s");
     Owned<BIO> content = readFile(document);
     if (!content)
         return {{}, QStringLiteral("%1 cannot be read.").arg(document)};
     Owned<CMS_ContentInfo> cms(
-        CMS_sign(opened->cert.get(), opened->key.get(), opened->chain.get(), content.get(), CMS_DETACHED | CMS_BINARY));
+        CMS_sign(keys.cert.get(), keys.key.get(), keys.chain.get(), content.get(), CMS_DETACHED | CMS_BINARY));
     if (!cms)
         return {{}, sslError(QStringLiteral("%1 could not be signed").arg(document))};
     Owned<BIO> again = readFile(document);
-    if (!again || !verifiedBy(cms.get(), *opened, again.get(), nullptr))
+    if (!again || !verifiedBy(cms.get(), keys, again.get(), nullptr))
         return {{}, sslError(QStringLiteral("The signature of %1 does not check").arg(document))};
     if (const QString written = writeDer(cms.get(), target); !written.isEmpty())
         return {{}, written};
     return {target, {}};
 }
 
-Signed makeSignedCopy(const SigningIdentity* identity, const QString& document, const QString& passphrase) {
+Signed makeSignedCopy(const Signer* signer, const QString& document, const QString& passphrase) {
     const QString target = signatureBase(document) + QStringLiteral("_SIGNATURE.HTML");
     Owned<BIO> content = readFile(document);
     if (!content)
         return {{}, QStringLiteral("%1 cannot be read.").arg(document)};
     // The inner content: the document signed, or the document alone.
     Owned<BIO> inner(BIO_new(BIO_s_mem()));
-    bool signedInside = false;
-    if (identity) {
-        QString error;
-        const auto opened = openIdentity(identity->file, &error);
-        if (!opened)
-            return {{}, error};
+    if (signer) {
+        const Signer::Keys& keys = *signer->keys_;
         Owned<CMS_ContentInfo> sig(
-            CMS_sign(opened->cert.get(), opened->key.get(), opened->chain.get(), content.get(), CMS_BINARY));
+            CMS_sign(keys.cert.get(), keys.key.get(), keys.chain.get(), content.get(), CMS_BINARY));
         if (!sig || i2d_CMS_bio(inner.get(), sig.get()) != 1)
             return {{}, sslError(QStringLiteral("%1 could not be signed").arg(document))};
-        signedInside = true;
     } else {
         char buffer[16384];
         for (int n; (n = BIO_read(content.get(), buffer, sizeof buffer)) > 0;)
@@ -263,12 +268,26 @@ Signed makeSignedCopy(const SigningIdentity* identity, const QString& document, 
     auto* owned = static_cast<unsigned char*>(OPENSSL_memdup(pass.constData(), size_t(pass.size())));
     if (!envelope || !owned ||
         !CMS_add0_recipient_password(envelope.get(), -1, NID_undef, NID_undef, owned, pass.size(), nullptr) ||
-        (signedInside && CMS_set1_eContentType(envelope.get(), OBJ_nid2obj(NID_pkcs7_signed)) != 1) ||
+        (signer && CMS_set1_eContentType(envelope.get(), OBJ_nid2obj(NID_pkcs7_signed)) != 1) ||
         CMS_final(envelope.get(), inner.get(), nullptr, CMS_BINARY) != 1)
         return {{}, sslError(QStringLiteral("The signed copy of %1 could not be made").arg(document))};
     if (const QString written = writeDer(envelope.get(), target); !written.isEmpty())
         return {{}, written};
     return {target, {}};
+}
+
+Signed signDetached(const SigningIdentity& identity, const QString& document) {
+    QString error;
+    const auto signer = Signer::open(identity, &error);
+    return signer ? signer->signDetached(document) : Signed{{}, error};
+}
+
+Signed makeSignedCopy(const SigningIdentity* identity, const QString& document, const QString& passphrase) {
+    if (!identity)
+        return makeSignedCopy(static_cast<const Signer*>(nullptr), document, passphrase);
+    QString error;
+    const auto signer = Signer::open(*identity, &error);
+    return signer ? makeSignedCopy(&*signer, document, passphrase) : Signed{{}, error};
 }
 
 Signed restoreSignedCopy(const QString& signedCopy, const QString& passphrase, const QString& target) {

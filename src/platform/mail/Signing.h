@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,15 +45,34 @@ struct Signed {
     explicit operator bool() const { return !path.isEmpty(); }
 };
 
-// "<base>_SIGN.p7s": a detached CMS SignedData of the document (DER,
-// SHA-256, the signer's certificate and chain included), checked against the
-// document with the same certificate before it is kept. It is written under
-// a temporary name and renamed: a failure leaves no file.
-Signed signDetached(const SigningIdentity& identity, const QString& document);
+// An identity opened once for a run of signatures: its key stays in this
+// process's memory while the signer lives, and is never written out.
+class Signer {
+public:
+    // Nothing, with `error` set, when the file does not open.
+    static std::optional<Signer> open(const SigningIdentity& identity, QString* error);
+
+    // "<base>_SIGN.p7s": a detached CMS SignedData of the document (DER,
+    // SHA-256, the signer's certificate and chain included), checked against
+    // the document with the same certificate before it is kept. It is written
+    // under a temporary name and renamed: a failure leaves no file.
+    Signed signDetached(const QString& document) const;
+
+    struct Keys;
+
+private:
+    explicit Signer(std::shared_ptr<const Keys> keys) : keys_(std::move(keys)) {}
+    std::shared_ptr<const Keys> keys_;
+    friend Signed makeSignedCopy(const Signer* signer, const QString& document, const QString& passphrase);
+};
 
 // "<base>_SIGNATURE.HTML": a CMS EnvelopedData (DER) for the password
 // recipient `passphrase` (RFC 3211) around a SignedData of the document; with
-// no identity, around the document alone.
+// no signer, around the document alone.
+Signed makeSignedCopy(const Signer* signer, const QString& document, const QString& passphrase);
+
+// The same for one document, the identity opened for it.
+Signed signDetached(const SigningIdentity& identity, const QString& document);
 Signed makeSignedCopy(const SigningIdentity* identity, const QString& document, const QString& passphrase);
 
 // The document back from its signed copy into `target`, its signature
