@@ -32,6 +32,40 @@ QByteArray clearingTradeLine(const ClearingTradeLine& t) {
     return f.join(',');
 }
 
+QByteArray nclTradeHeading() {
+    return "TradeNo,TradeDate,ActType,MktType,Temp1,InstrumentType,Symbol,Temp2,ExpiryDate,StrikePrice,OptionType,"
+           "CorpActValue,Temp3,Temp4,BuyTmId,SellTmId,TradePrice,TradeTime,TradeQty,TokenNo,BuyBranch,BuyCmCd,"
+           "SellCmCd,SellBranch,BuyCustodian,BuySideConf,SellCustodian,SellSideConf,BCoverUncoverFlag,"
+           "SCoverUncoverFlag,BuyOldCustodian,BuyOldCmCd,SellOldCustodian,SellOldCmCd,BuyUserId,SellUserId,"
+           "BuyOrderNo,SellOrderNo,BuyClientCode,SellClientCode,BuyRemark,SellRemark,BuyPosition,SellPosition,"
+           "BuyPropClient,SellPropClient,Temp5,Temp6,ControlFlag,TradeExcTime,Temp8,Temp9,Temp10,Temp11";
+}
+
+QByteArray nclTradeLine(const ClearingTradeLine& t, char dateSeparator) {
+    QList<QByteArray> f(54);
+    f[0] = t.tradeNo.toLatin1();
+    f[1] = stamp(QDateTime(t.tradeDate, QTime(0, 0))).left(11).replace(' ', dateSeparator);
+    f[5] = t.instrumentType.toLatin1();
+    f[6] = t.symbol.toLatin1();
+    f[8] = expiryText(t.expiry);
+    f[9] = t.strikePrice.toLatin1();
+    f[10] = t.optionType.toLatin1();
+    f[14] = t.buy.tmId.toLatin1();
+    f[15] = t.sell.tmId.toLatin1();
+    f[16] = QByteArray::number(t.price, 'f', 4);
+    f[17] = stamp(t.tradeTime);
+    f[18] = QByteArray::number(t.quantity);
+    f[24] = t.buy.cpCode.toLatin1();
+    f[26] = t.sell.cpCode.toLatin1();
+    f[34] = t.buy.userId.toLatin1();
+    f[35] = t.sell.userId.toLatin1();
+    f[36] = t.buy.orderNo.toLatin1();
+    f[37] = t.sell.orderNo.toLatin1();
+    f[38] = t.buy.clientCode.toLatin1();
+    f[39] = t.sell.clientCode.toLatin1();
+    return f.join(',');
+}
+
 ClearingTradeLine clearingTradeOf(const NseTradeLine& trade) {
     ClearingTradeLine t;
     t.tradeNo = QStringLiteral("CD") + trade.tradeTime.date().toString(QStringLiteral("ddMMyy")) +

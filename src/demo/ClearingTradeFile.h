@@ -36,6 +36,12 @@ struct ClearingTradeLine {
 // The line, without its line end.
 QByteArray clearingTradeLine(const ClearingTradeLine& trade);
 
+// The NCL TR01/TR02 layout of the same trade: a heading, then 54 fields a
+// line, the trade date's parts joined by `dateSeparator` (blanks for NSE,
+// "-" for BSE and MCX).
+QByteArray nclTradeHeading();
+QByteArray nclTradeLine(const ClearingTradeLine& trade, char dateSeparator = ' ');
+
 // The trade of an exchange's file line on the clearing file's line: its
 // side the member's, the other the counterparty's, of no member of ours.
 ClearingTradeLine clearingTradeOf(const NseTradeLine& trade);

@@ -117,6 +117,26 @@ QList<schema::Step> declaredSteps() {
                                    "TEMP20 VARCHAR2(24), TEMP21 VARCHAR2(24), TEMP22 VARCHAR2(24), "
                                    "TEMP23 VARCHAR2(24), TEMP24 VARCHAR2(24), TEMP25 VARCHAR2(24), "
                                    "ORDTIME VARCHAR2(20))")),
+        createTable(
+            0, QStringLiteral("NCLCUTR02"),
+            QStringLiteral("(TRADENO VARCHAR2(25), TRADEDATE VARCHAR2(20), ACTTYPE VARCHAR2(2), "
+                           "MKTTYPE VARCHAR2(1), TEMP1 VARCHAR2(20), INSTRUMENT_TYPE VARCHAR2(6), "
+                           "SYMBOL VARCHAR2(50), TEMP2 VARCHAR2(20), EXPIRYDATE VARCHAR2(11), "
+                           "STRIKEPRICE NUMBER(11,4), OPTIONTYPE VARCHAR2(2), CORPACTVALUE VARCHAR2(2), "
+                           "TEMP3 VARCHAR2(20), TEMP4 VARCHAR2(20), BUYTMID VARCHAR2(6), SELLTMID VARCHAR2(6), "
+                           "TRADEPRICE NUMBER(20,4), TRADE_TIME VARCHAR2(20), TRADEQTY NUMBER(12), "
+                           "TOKENNO VARCHAR2(15), BUYBRANCH VARCHAR2(2), BUYCMCD VARCHAR2(6), "
+                           "SELLCMCD VARCHAR2(6), SELLBRANCH VARCHAR2(2), BUY_CUSTODIAN VARCHAR2(12), "
+                           "BUY_SIDE_CONF VARCHAR2(1), SELL_CUSTODIAN VARCHAR2(12), SELL_SIDE_CONF VARCHAR2(1), "
+                           "B_COVER_UNCOVER_FLAG VARCHAR2(1), S_COVER_UNCOVER_FLAG VARCHAR2(1), "
+                           "BUY_OLD_CUSTODIAN VARCHAR2(12), BUYOLDCMCD VARCHAR2(6), "
+                           "SELL_OLD_CUSTODIAN VARCHAR2(12), SELLOLDCMCD VARCHAR2(6), BUY_USERID VARCHAR2(10), "
+                           "SELL_USERID VARCHAR2(10), BUY_ORDERNO VARCHAR2(20), SELL_ORDERNO VARCHAR2(20), "
+                           "BUY_CLIENTCODE VARCHAR2(12), SELL_CLIENTCODE VARCHAR2(12), BUY_REMARK VARCHAR2(24), "
+                           "SELL_REMARK VARCHAR2(24), BUY_POSITION VARCHAR2(1), SELL_POSITION VARCHAR2(1), "
+                           "BUY_PROP_CLIENT VARCHAR2(1), SELL_PROP_CLIENT VARCHAR2(1), TEMP5 VARCHAR2(50), "
+                           "TEMP6 VARCHAR2(50), CONTROLFLAG VARCHAR2(1), TRADEEXCTIME VARCHAR2(20), "
+                           "TEMP8 VARCHAR2(10), TEMP9 VARCHAR2(50), TEMP10 VARCHAR2(50), TEMP11 VARCHAR2(20))")),
         // TEMP21 to TEMP25 take the trimmed copies of fields of up to 24
         // characters; at the 10 of older versions the loader refused valid
         // files for fields nobody reads.

@@ -67,13 +67,14 @@ loader::LoadCounts BulkLoadSequence::load(const loader::ControlFile& control, Re
     return loader::load(context_.session.db(), control, options);
 }
 
-bool BulkLoadSequence::checkRecords(const QString& controlFile, ReaderResult& result, qsizetype fieldsRequired) {
+bool BulkLoadSequence::checkRecords(const QString& controlFile, ReaderResult& result, qsizetype fieldsRequired,
+                                    QIODevice* data) {
     if (context_.caption)
         context_.caption(QStringLiteral("Loading from File.."));
     const files::Parsed<loader::ControlFile> control = loader::parseControlFile(controlFile);
     if (!control)
         throw std::logic_error(control.reason().toStdString());
-    const loader::LoadCounts loaded = load(*control, result, nullptr, fieldsRequired, Rows::CheckedOnly);
+    const loader::LoadCounts loaded = load(*control, result, data, fieldsRequired, Rows::CheckedOnly);
     if (loaded.rejected == 0)
         return true;
     result.badLines = loaded.rejections;

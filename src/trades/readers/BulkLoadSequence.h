@@ -40,10 +40,12 @@ public:
                             qsizetype fieldsRequired = 0, Rows rows = Rows::Loaded);
     // "Loading from File..": the trade file checked record by record by the
     // loader under the control file's text, nothing written, for a reader
-    // that makes its trades from the file's lines. A rejected record aborts
-    // the import ("import Aborted", naming the records, the batch flagged);
+    // that makes its trades from the file's lines (the records read from
+    // `data` where given, as `load` reads it). A rejected record aborts the
+    // import ("import Aborted", naming the records, the batch flagged);
     // answers whether every record passed.
-    bool checkRecords(const QString& controlFile, ReaderResult& result, qsizetype fieldsRequired);
+    bool checkRecords(const QString& controlFile, ReaderResult& result, qsizetype fieldsRequired,
+                      QIODevice* data = nullptr);
     // Staging from the work table, which `fill` fills (with the reader's
     // statement, SEQ in file order, or through the writer), then contracts,
     // validation and transfer, then the brokerage step.

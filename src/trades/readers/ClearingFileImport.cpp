@@ -3,6 +3,7 @@
 #include "ClearingClientRules.h"
 #include "TradeLines.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace velto::trades {
@@ -43,8 +44,9 @@ std::optional<ReaderResult> ClearingFileImport::checkName(const ImportParams& p,
 std::optional<ReaderResult> ClearingFileImport::checkDate(const ImportParams& p) const {
     files::LineReader lines(p.path);
     files::Line first;
-    if (!lines.next(first))
-        return refused("Message", QStringLiteral("File Doesn't belong to given date"), false);
+    for (qsizetype i = 0; i <= layout_.headingLines; ++i)
+        if (!lines.next(first))
+            return refused("Message", QStringLiteral("File Doesn't belong to given date"), false);
     // The date is read as older versions cut the line: at every comma.
     const QStringList fields = *files::splitFields(first.text, u',', files::Quoting::None);
     const QString text = fields.value(layout_.dateField);
@@ -66,9 +68,14 @@ void ClearingFileImport::stageFile(ImportContext& context, StagingWriter& writer
     files::LineReader lines(p.path);
     files::Line line;
     QStringList fields;
+    for (qsizetype i = 0; i < layout_.headingLines; ++i)
+        lines.next(line);
     while (lines.next(line)) {
         if (files::trimmedText(line.text).isEmpty())
             continue;
+        // As the loader read the copy older versions made of the file.
+        if (layout_.dataStreamed)
+            line.text.replace(QLatin1Char('\''), QLatin1Char(' '));
         using Sides = files::Parsed<QList<StagedTrade>>;
         const std::optional<files::SplitFailure> unsplit =
             files::splitFieldsInto(fields, line.text, u',', files::Quoting::Double);
@@ -148,7 +155,9 @@ ReaderResult ClearingFileImport::run(ImportContext& context) {
     ReaderResult result;
     // The loader judges every record as the control file types it; the
     // sides are then made from the file's lines themselves.
-    if (!sequence_->checkRecords(layout_.controlFile(p.path, s.user), result, layout_.fieldsRequired))
+    QFile data(p.path);
+    if (!sequence_->checkRecords(layout_.controlFile(p.path, s.user), result, layout_.fieldsRequired,
+                                 layout_.dataStreamed ? &data : nullptr))
         return result;
 
     if (context.caption)
@@ -173,7 +182,12 @@ ReaderResult ClearingFileImport::run(ImportContext& context) {
     return result;
 }
 
-const ClearingLayout* clearingLayout(const QString& procedure) { return tr01Layout(procedure); }
+const ClearingLayout* clearingLayout(const QString& procedure) {
+    for (const auto layouts : {tr01Layout, nclTrLayout})
+        if (const ClearingLayout* layout = layouts(procedure))
+            return layout;
+    return nullptr;
+}
 
 std::unique_ptr<TradeImportProcedure> makeClearingImport(const QString& procedure) {
     const ClearingLayout* layout = clearingLayout(procedure);

@@ -30,8 +30,13 @@ struct ClearingLayout {
     // The control file's text up to its field list's end, for the file and owner.
     std::function<QString(const QString& path, const QString& owner)> controlFile;
     QList<NameCheck> nameChecks;
-    // The file's date: field `dateField` (from 0) of its first line, split at
-    // every comma, read as `dateForm`; an empty field passes where allowed.
+    // Heading lines before the first trade, which the loader skips.
+    qsizetype headingLines = 0;
+    // The trade file streamed to the loader as the control file's data, its
+    // apostrophes as blanks, as older versions copied it after BEGINDATA.
+    bool dataStreamed = false;
+    // The file's date: field `dateField` (from 0) of its first trade line,
+    // split at every comma, read as `dateForm`; an empty field passes where allowed.
     qsizetype dateField = 1;
     files::DateForm dateForm = files::DateForm::DdMonYyyyLoose;
     bool emptyDatePasses = false;
@@ -50,6 +55,17 @@ struct ClearingLayout {
 const ClearingLayout* clearingLayout(const QString& procedure);
 // Those of the clearing corporations' TR01 and TR02 files.
 const ClearingLayout* tr01Layout(const QString& procedure);
+
+// How the two-sided layouts' lines enter the day's table: sides with a
+// member, by trade, order and UNIT (or member and client), through the
+// terminal and client lists.
+StagingPolicy twoSidedPolicy();
+
+// The NCL TR01/TR02 layouts.
+const ClearingLayout* nclTrLayout(const QString& procedure);
+// Their control file "sqlNCLTR.sql". Every reader's skips the heading:
+// older versions loaded it for BSE and MCX, and the loader rejected it unseen.
+QString sqlNCLTR(const QString& path, const QString& owner);
 
 // The loader's control file of the TR01 layout, as older versions wrote
 // "imp.sql" for the file and owner (the path's apostrophes doubled).

@@ -1,6 +1,5 @@
 #include "ClearingLayout.h"
-#include "StagedValues.h"
-#include "masters/ContractName.h"
+#include "TwoSidedTrade.h"
 
 #include <map>
 
@@ -8,113 +7,10 @@ namespace velto::trades {
 
 namespace {
 
-// Fields of a TR01 line, from 0.
-enum Tr01Field {
-    TradeNo = 0,
-    TradeDate = 1,
-    InstrumentType = 4,
-    Symbol = 5,
-    Expiry = 6,
-    Strike = 7,
-    OptionType = 8,
-    BuyTm = 10,
-    SellTm = 11,
-    Price = 12,
-    TradeTime = 13,
-    Quantity = 14,
-    BuyCp = 20,
-    SellCp = 22,
-    BuyUser = 30,
-    SellUser = 31,
-    BuyOrder = 32,
-    SellOrder = 33,
-    BuyClient = 34,
-    SellClient = 35,
-    OrderTime = 43,
-};
+// The TR01 layout's fields, from 0.
+const TwoSidedFields kTr01{0, 1, 4, 5, 6, 7, 8, 12, 13, 14, 43, {10, 30, 32, 34, 20}, {11, 31, 33, 35, 22}};
 // A line needs its sides' fields; the order time after them may be missing.
-constexpr qsizetype kFieldsRead = SellClient + 1;
-
-files::Failure failure(const char* field, const QString& reason) {
-    return {QStringLiteral("%1: %2").arg(QLatin1String(field), reason)};
-}
-
-// A number the loader would take, or nothing for an empty field.
-files::Parsed<std::optional<double>> optionalNumber(const QString& text, const char* field) {
-    if (files::trimmedText(text).isEmpty())
-        return std::optional<double>();
-    const files::Parsed<double> value = files::strictNumber(text);
-    if (!value)
-        return failure(field, value.reason());
-    return std::optional<double>(*value);
-}
-
-files::Parsed<QList<StagedTrade>> tr01Sides(const QStringList& f, const ImportParams& p) {
-    const auto field = [&](int i) { return f.value(i); };
-    const auto trimmed = [&](int i) { return files::trimmedText(f.value(i)); };
-    StagedTrade trade;
-    setStagedConstants(trade, p.exchange);
-    trade.brokerageFlag.clear();
-    // The clearing corporation's number leads with eight characters of its own.
-    const files::Parsed<QString> tradeNo = tradeNumberText(files::trimmedText(trimmed(TradeNo).mid(8)));
-    if (!tradeNo)
-        return failure("TRADENO", tradeNo.reason());
-    const files::Parsed<QDate> day = files::readDate(field(TradeDate).left(11), files::DateForm::DdMonYyyyLoose);
-    if (!day)
-        return failure("TRADEDATE", day.reason());
-    const files::Parsed<QDate> expiry = files::readDate(trimmed(Expiry), files::DateForm::DdMonYyyyLoose);
-    if (!expiry)
-        return failure("EXPIRYDATE", expiry.reason());
-    const auto strike = optionalNumber(field(Strike), "STRIKEPRICE");
-    if (!strike)
-        return files::Failure{strike.reason()};
-    const auto price = optionalNumber(field(Price), "TRADEPRICE");
-    if (!price)
-        return files::Failure{price.reason()};
-    const auto quantity = optionalNumber(field(Quantity), "TRADEQTY");
-    if (!quantity)
-        return files::Failure{quantity.reason()};
-    trade.tradeNo = *tradeNo;
-    trade.tradeDate = *day;
-    trade.instrumentType = trimmed(InstrumentType);
-    trade.symbol = trimmed(Symbol);
-    trade.expiryDate = *expiry;
-    trade.strikePrice = strike->value_or(0);
-    const QString option = trimmed(OptionType);
-    trade.optionType = option.isEmpty() || option == QLatin1String("FF") ? QStringLiteral("FX") : option;
-    trade.securityName = masters::contractName(trade.instrumentType, trade.symbol, trade.expiryDate);
-    trade.tradePrice = trade.netPrice = *price;
-    trade.tradeTime = field(TradeTime).mid(12);
-    trade.orderTime = trimmed(OrderTime).mid(12);
-    trade.tradeStatus = QStringLiteral("11");
-    trade.fileType = p.fileType == FileType::Tr02 ? QStringLiteral("TR02") : QStringLiteral("TR01");
-
-    QList<StagedTrade> sides;
-    const struct {
-        int tm, user, order, client, cp;
-        const char *orderName, *buySell;
-        double sign;
-    } each[] = {{BuyTm, BuyUser, BuyOrder, BuyClient, BuyCp, "BUY_ORDERNO", "1", 1},
-                {SellTm, SellUser, SellOrder, SellClient, SellCp, "SELL_ORDERNO", "2", -1}};
-    for (const auto& e : each) {
-        if (trimmed(e.tm).isEmpty())
-            continue;
-        const files::Parsed<QString> orderNo = tradeNumberText(trimmed(e.order));
-        if (!orderNo)
-            return failure(e.orderName, orderNo.reason());
-        StagedTrade side = trade;
-        side.tmId = trimmed(e.tm);
-        side.userId = trimmed(e.user);
-        side.orderNo = *orderNo;
-        side.orgClientId = trimmed(e.client).toUpper();
-        side.cpCode = field(e.cp);
-        side.buySell = QLatin1String(e.buySell);
-        if (*quantity)
-            side.units = side.quantity = e.sign * **quantity;
-        sides << side;
-    }
-    return sides;
-}
+constexpr qsizetype kFieldsRead = 36;
 
 ClearingLayout tr01(const char* procedure, QList<NameCheck> nameChecks, QList<int> cpMasters, bool fixedCodes,
                     QStringList contractExchanges) {
@@ -124,11 +20,8 @@ ClearingLayout tr01(const char* procedure, QList<NameCheck> nameChecks, QList<in
     l.controlFile = sqlfile_TR01;
     l.nameChecks = std::move(nameChecks);
     l.fieldsRequired = kFieldsRead;
-    l.sides = tr01Sides;
-    l.policy.key = DuplicateKey::TradeOrderUnitOrSide;
-    l.policy.needsUserId = false;
-    l.policy.needsTmId = true;
-    l.policy.filterA = l.policy.filterV = true;
+    l.sides = [](const QStringList& fields, const ImportParams& p) { return twoSidedTrade(fields, p, kTr01); };
+    l.policy = twoSidedPolicy();
     l.cpMasters = std::move(cpMasters);
     l.fixedCodes = fixedCodes;
     l.contractExchanges = std::move(contractExchanges);
@@ -137,77 +30,74 @@ ClearingLayout tr01(const char* procedure, QList<NameCheck> nameChecks, QList<in
 
 }  // namespace
 
+StagingPolicy twoSidedPolicy() {
+    StagingPolicy policy;
+    policy.key = DuplicateKey::TradeOrderUnitOrSide;
+    policy.needsUserId = false;
+    policy.needsTmId = true;
+    policy.filterA = policy.filterV = true;
+    return policy;
+}
+
 QString sqlfile_TR01(const QString& path, const QString& owner) {
-    QString quoted = path;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-    QString text = QStringLiteral(
-                       " options (rows=100,silent=feedback) \n"
-                       " Load Data\n"
-                       " INFILE '%1'\n"
-                       "INTO TABLE %2.trcu_tr01 TRUNCATE\n"
-                       "FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'\n"
-                       "TRAILING NULLCOLS\n")
-                       .arg(quoted, owner);
-    // Each field: its name, the field its trim reads (none: loaded as is)
-    // and its separator.
-    static const struct {
-        const char *name, *trim, *separator;
-    } fields[] = {
-        {"TRADENO", "TRADENO", ","},
-        {"TRADEDATE", nullptr, ","},
-        {"TEMP1", nullptr, ","},
-        {"TEMP2", nullptr, ","},
-        {"INSTRUMENT_TYPE", nullptr, ","},
-        {"SYMBOL", nullptr, ","},
-        {"EXPIRYDATE", "EXPIRYDATE", ","},
-        {"STRIKEPRICE", nullptr, ","},
-        {"OPTIONTYPE", "OPTIONTYPE", ","},
-        {"TEMP3", nullptr, ","},
-        {"BUYTMID", "BUYTMID", ","},
-        {"SELLTMID", "SELLTMID", ","},
-        {"TRADEPRICE", nullptr, ","},
-        {"TRADE_TIME", nullptr, ","},
-        {"TRADEQTY", nullptr, ","},
-        {"TEMP4", nullptr, " ,"},
-        {"TEMP5", nullptr, " ,"},
-        {"TEMP6", nullptr, " ,"},
-        {"TEMP7", nullptr, " ,"},
-        {"TEMP8", nullptr, " ,"},
-        {"TEMP9", nullptr, " ,"},
-        {"TEMP10", nullptr, ","},
-        {"TEMP11", nullptr, " ,"},
-        {"TEMP12", nullptr, " ,"},
-        {"TEMP13", nullptr, ","},
-        {"TEMP14", nullptr, " ,"},
-        {"TEMP15", nullptr, " ,"},
-        {"TEMP16", nullptr, " ,"},
-        {"TEMP17", nullptr, " ,"},
-        {"TEMP18", nullptr, " ,"},
-        {"BUY_USERID", "BUY_USERID", ","},
-        {"SELL_USERID", "SELL_USERID", ","},
-        {"BUY_ORDERNO", "BUY_ORDERNO", ","},
-        {"SELL_ORDERNO", "SELL_ORDERNO", " ,"},
-        {"BUY_CLIENTCODE", "BUY_CLIENTCODE", ","},
-        {"SELL_CLIENTCODE", "SELL_CLIENTCODE", ","},
-        {"TEMP19", "TEMP14", ","},
-        {"TEMP20", "TEMP15", ","},
-        {"TEMP21", "TEMP16", ","},
-        {"TEMP22", "TEMP17", ","},
-        {"TEMP23", "TEMP18", ","},
-        {"TEMP24", "TEMP19", ","},
-        {"TEMP25", "TEMP20", ","},
-        {"ORDTIME", "ORDTIME", ")"},
-    };
-    bool first = true;
-    for (const auto& f : fields) {
-        text += first ? QStringLiteral(" (") : QStringLiteral(" ");
-        first = false;
-        text += QLatin1String(f.name);
-        if (f.trim)
-            text += QStringLiteral(" \"trim(:%1)\"").arg(QLatin1String(f.trim));
-        text += QLatin1String(f.separator) + QLatin1Char('\n');
-    }
-    return text;
+    // Each field: its name, the field its trim reads (none: loaded as it
+    // stands) and its separator, as older versions wrote them.
+    static const QList<ControlField> fields = [] {
+        const struct {
+            const char *name, *trim, *separator;
+        } list[] = {
+            {"TRADENO", "TRADENO", ","},
+            {"TRADEDATE", "", ","},
+            {"TEMP1", "", ","},
+            {"TEMP2", "", ","},
+            {"INSTRUMENT_TYPE", "", ","},
+            {"SYMBOL", "", ","},
+            {"EXPIRYDATE", "EXPIRYDATE", ","},
+            {"STRIKEPRICE", "", ","},
+            {"OPTIONTYPE", "OPTIONTYPE", ","},
+            {"TEMP3", "", ","},
+            {"BUYTMID", "BUYTMID", ","},
+            {"SELLTMID", "SELLTMID", ","},
+            {"TRADEPRICE", "", ","},
+            {"TRADE_TIME", "", ","},
+            {"TRADEQTY", "", ","},
+            {"TEMP4", "", " ,"},
+            {"TEMP5", "", " ,"},
+            {"TEMP6", "", " ,"},
+            {"TEMP7", "", " ,"},
+            {"TEMP8", "", " ,"},
+            {"TEMP9", "", " ,"},
+            {"TEMP10", "", ","},
+            {"TEMP11", "", " ,"},
+            {"TEMP12", "", " ,"},
+            {"TEMP13", "", ","},
+            {"TEMP14", "", " ,"},
+            {"TEMP15", "", " ,"},
+            {"TEMP16", "", " ,"},
+            {"TEMP17", "", " ,"},
+            {"TEMP18", "", " ,"},
+            {"BUY_USERID", "BUY_USERID", ","},
+            {"SELL_USERID", "SELL_USERID", ","},
+            {"BUY_ORDERNO", "BUY_ORDERNO", ","},
+            {"SELL_ORDERNO", "SELL_ORDERNO", " ,"},
+            {"BUY_CLIENTCODE", "BUY_CLIENTCODE", ","},
+            {"SELL_CLIENTCODE", "SELL_CLIENTCODE", ","},
+            {"TEMP19", "TEMP14", ","},
+            {"TEMP20", "TEMP15", ","},
+            {"TEMP21", "TEMP16", ","},
+            {"TEMP22", "TEMP17", ","},
+            {"TEMP23", "TEMP18", ","},
+            {"TEMP24", "TEMP19", ","},
+            {"TEMP25", "TEMP20", ","},
+            {"ORDTIME", "ORDTIME", ")"},
+        };
+        QList<ControlField> made;
+        for (const auto& f : list)
+            made.append({QLatin1String(f.name), QLatin1String(f.trim), QLatin1String(f.separator)});
+        return made;
+    }();
+    return controlFileText(QStringLiteral(" options (rows=100,silent=feedback) "), path,
+                           owner + QStringLiteral(".trcu_tr01"), fields);
 }
 
 const ClearingLayout* tr01Layout(const QString& procedure) {

@@ -1,0 +1,117 @@
+#include "TwoSidedTrade.h"
+
+#include "StagedValues.h"
+#include "masters/ContractName.h"
+
+namespace velto::trades {
+
+namespace {
+
+files::Failure failure(const char* field, const QString& reason) {
+    return {QStringLiteral("%1: %2").arg(QLatin1String(field), reason)};
+}
+
+// A number the loader would take, or nothing for an empty field.
+files::Parsed<std::optional<double>> optionalNumber(const QString& text, const char* field) {
+    if (files::trimmedText(text).isEmpty())
+        return std::optional<double>();
+    const files::Parsed<double> value = files::strictNumber(text);
+    if (!value)
+        return failure(field, value.reason());
+    return std::optional<double>(*value);
+}
+
+}  // namespace
+
+files::Parsed<QList<StagedTrade>> twoSidedTrade(const QStringList& f, const ImportParams& p, const TwoSidedFields& at) {
+    const auto field = [&](int i) { return f.value(i); };
+    const auto trimmed = [&](int i) { return files::trimmedText(f.value(i)); };
+    StagedTrade trade;
+    setStagedConstants(trade, p.exchange);
+    trade.brokerageFlag.clear();
+    // The clearing corporation's number leads with eight characters of its own.
+    const files::Parsed<QString> tradeNo = tradeNumberText(files::trimmedText(trimmed(at.tradeNo).mid(8)));
+    if (!tradeNo)
+        return failure("TRADENO", tradeNo.reason());
+    const files::Parsed<QDate> day = files::readDate(field(at.tradeDate).left(11), files::DateForm::DdMonYyyyLoose);
+    if (!day)
+        return failure("TRADEDATE", day.reason());
+    const files::Parsed<QDate> expiry = files::readDate(trimmed(at.expiry), files::DateForm::DdMonYyyyLoose);
+    if (!expiry)
+        return failure("EXPIRYDATE", expiry.reason());
+    const auto strike = optionalNumber(field(at.strike), "STRIKEPRICE");
+    if (!strike)
+        return files::Failure{strike.reason()};
+    const auto price = optionalNumber(field(at.price), "TRADEPRICE");
+    if (!price)
+        return files::Failure{price.reason()};
+    const auto quantity = optionalNumber(field(at.quantity), "TRADEQTY");
+    if (!quantity)
+        return files::Failure{quantity.reason()};
+    trade.tradeNo = *tradeNo;
+    trade.tradeDate = *day;
+    trade.instrumentType = trimmed(at.instrumentType);
+    trade.symbol = trimmed(at.symbol);
+    trade.expiryDate = *expiry;
+    trade.strikePrice = strike->value_or(0);
+    const QString option = trimmed(at.optionType);
+    trade.optionType = option.isEmpty() || option == QLatin1String("FF") ? QStringLiteral("FX") : option;
+    trade.securityName = masters::contractName(trade.instrumentType, trade.symbol, trade.expiryDate);
+    trade.tradePrice = trade.netPrice = *price;
+    trade.tradeTime = field(at.tradeTime).mid(12);
+    trade.orderTime = trimmed(at.orderTime).mid(12);
+    trade.tradeStatus = QStringLiteral("11");
+    const bool tr02 = p.fileType == FileType::Tr02 || p.fileType == FileType::NclTr02;
+    trade.fileType = tr02 ? QStringLiteral("TR02") : QStringLiteral("TR01");
+
+    QList<StagedTrade> sides;
+    const struct {
+        const TwoSidedFields::Side& at;
+        const char *orderName, *buySell;
+        double sign;
+    } each[] = {{at.buy, "BUY_ORDERNO", "1", 1}, {at.sell, "SELL_ORDERNO", "2", -1}};
+    for (const auto& e : each) {
+        if (trimmed(e.at.tm).isEmpty())
+            continue;
+        const files::Parsed<QString> orderNo = tradeNumberText(trimmed(e.at.order));
+        if (!orderNo)
+            return failure(e.orderName, orderNo.reason());
+        StagedTrade side = trade;
+        side.tmId = trimmed(e.at.tm);
+        side.userId = trimmed(e.at.user);
+        side.orderNo = *orderNo;
+        side.orgClientId = trimmed(e.at.client).toUpper();
+        side.cpCode = field(e.at.cp);
+        side.buySell = QLatin1String(e.buySell);
+        if (*quantity)
+            side.units = side.quantity = e.sign * **quantity;
+        sides << side;
+    }
+    return sides;
+}
+
+QString controlFileText(const QString& options, const QString& path, const QString& table,
+                        const QList<ControlField>& fields) {
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    QString text = QStringLiteral(
+                       "%1\n"
+                       " Load Data\n"
+                       " INFILE '%2'\n"
+                       "INTO TABLE %3 TRUNCATE\n"
+                       "FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'\n"
+                       "TRAILING NULLCOLS\n")
+                       .arg(options, quoted, table);
+    bool first = true;
+    for (const ControlField& f : fields) {
+        text += first ? QStringLiteral(" (") : QStringLiteral(" ");
+        first = false;
+        text += f.name;
+        if (!f.trim.isEmpty())
+            text += QStringLiteral(" \"trim(:%1)\"").arg(f.trim);
+        text += f.separator + QLatin1Char('\n');
+    }
+    return text;
+}
+
+}  // namespace velto::trades

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "StagedTrade.h"
+#include "platform/files/Files.h"
+#include "trades/ImportParams.h"
+
+namespace velto::trades {
+
+// Where a clearing layout with both sides of a trade on one line keeps its
+// fields, from 0.
+struct TwoSidedFields {
+    struct Side {
+        int tm, user, order, client, cp;
+    };
+    int tradeNo, tradeDate, instrumentType, symbol, expiry, strike, optionType, price, tradeTime, quantity, orderTime;
+    Side buy, sell;
+};
+
+// The member's sides of one such line (a side without a member is another
+// member's), as the clearing readers stage them: the trade number from its
+// 9th character, the option type "FX" for a future, the quantity signed by
+// side, the file type of the chosen option. Why the line is bad, naming the
+// field, when a value does not read.
+files::Parsed<QList<StagedTrade>> twoSidedTrade(const QStringList& fields, const ImportParams& p,
+                                                const TwoSidedFields& at);
+
+// One field line of a loader's control file: its name, the field its trim
+// reads (none: loaded as it stands) and what ends the line.
+struct ControlField {
+    QString name;
+    QString trim;
+    QString separator;
+};
+
+// A control file's text up to BEGINDATA: the options line, the trade file
+// (its apostrophes doubled), the table line, the field rule and the list.
+QString controlFileText(const QString& options, const QString& path, const QString& table,
+                        const QList<ControlField>& fields);
+
+}  // namespace velto::trades
