@@ -10,7 +10,9 @@ QString prefixOf(const QString& exchange) {
         return QStringLiteral("NC");
     if (exchange == QLatin1String("BSE"))
         return QStringLiteral("BC");
-    if (exchange == QLatin1String("USE"))
+    // The fills booked as SGX's stage beside USE's trades, as their own
+    // exchange's rows.
+    if (exchange == QLatin1String("USE") || exchange == QLatin1String("SGX"))
         return QStringLiteral("UC");
     if (exchange == QLatin1String("MCX"))
         return QStringLiteral("MC");

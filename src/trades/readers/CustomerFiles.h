@@ -4,6 +4,8 @@
 #include "TradeLines.h"
 #include "trades/TradeScope.h"
 
+#include <QHash>
+
 namespace velto::trades {
 
 // The customers' own trade files, staged and mapped by the reader's own
@@ -66,6 +68,67 @@ public:
     QString name() const override { return QStringLiteral("qajimp"); }
     // Nothing for a line of another segment or contract.
     static files::Parsed<std::optional<StagedTrade>> readLine(const QStringList& fields, const ImportParams& params);
+
+protected:
+    void read(ImportContext& context, files::LineReader& lines, StagingWriter& writer, ReaderResult& result) override;
+    void afterStaging(ImportContext& context, const TradeScope& scope, ReaderResult& result) override;
+};
+
+// The market lot of each contract of an exchange, by contract name, read
+// once: customer files give lots, which the contract's lot makes units.
+QHash<QString, double> contractLots(const Session& s, const QString& exchange);
+
+// What a line's reader answers for a trade of another date than the run's.
+files::Failure otherDayLine();
+
+// The lines from `line` on through `read`, as readTradeLines reads them;
+// one of another date (otherDayLine) refuses the file whole: "File Doesn't
+// belong to given date".
+void readDatedLines(files::LineReader& lines, files::Line& line, StagingWriter& writer, ReaderResult& result,
+                    const LineRead& read);
+
+// The client whose code is the row's account, for the scope's rows still
+// without one.
+void clientsOfAccounts(const Session& s, const TradeScope& scope);
+
+// The fill files' and customer files' last steps on the run's rows: each
+// contract's multiplier (1 for a contract the master lacks), then the client
+// of the user id's terminal row, else the client whose code is the account.
+void fillMultipliersAndClients(const Session& s, const TradeScope& scope);
+
+// QAJIMP_BSE: a customer's delimited trades ("US") of any exchange but NSE,
+// each line of the run's date and exchange, no trade numbers.
+class QAJIMP_BSE final : public CustomerFileImport {
+public:
+    QString name() const override { return QStringLiteral("QAJIMP_BSE"); }
+    static files::Parsed<std::optional<StagedTrade>> readLine(const QStringList& fields, const ImportParams& params,
+                                                              const QHash<QString, double>& lots);
+
+protected:
+    void read(ImportContext& context, files::LineReader& lines, StagingWriter& writer, ReaderResult& result) override;
+    void afterStaging(ImportContext& context, const TradeScope& scope, ReaderResult& result) override;
+};
+
+// kelbrin_BSE: the BSE currency segment's fills ("BSECDS") of an outside
+// front end's fills report ("Gej"), a heading then fills.
+class kelbrin_BSE final : public CustomerFileImport {
+public:
+    QString name() const override { return QStringLiteral("kelbrin_BSE"); }
+    static files::Parsed<std::optional<StagedTrade>> readLine(const QStringList& fields, const ImportParams& params,
+                                                              const QHash<QString, double>& lots);
+
+protected:
+    void read(ImportContext& context, files::LineReader& lines, StagingWriter& writer, ReaderResult& result) override;
+    void afterStaging(ImportContext& context, const TradeScope& scope, ReaderResult& result) override;
+};
+
+// kelbrin_USE: USD/INR fills ("Gej") booked as the exchange SGX beside USE's
+// trades, a heading then fills, every fill of the run's date.
+class kelbrin_USE final : public CustomerFileImport {
+public:
+    QString name() const override { return QStringLiteral("kelbrin_USE"); }
+    static files::Parsed<std::optional<StagedTrade>> readLine(const QStringList& fields, const ImportParams& params,
+                                                              const QHash<QString, double>& lots);
 
 protected:
     void read(ImportContext& context, files::LineReader& lines, StagingWriter& writer, ReaderResult& result) override;

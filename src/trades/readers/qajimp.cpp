@@ -1,5 +1,4 @@
 #include "CustomerFiles.h"
-#include "ReverseCodes.h"
 
 #include "common/Rounding.h"
 #include "masters/ContractName.h"
@@ -8,7 +7,6 @@ namespace velto::trades {
 
 namespace {
 files::Failure bad(int field, const QString& reason) { return {QStringLiteral("field %1: %2").arg(field).arg(reason)}; }
-const QString kOtherDay = QStringLiteral("another date");
 }  // namespace
 
 files::Parsed<std::optional<StagedTrade>> qajimp::readLine(const QStringList& f, const ImportParams& params) {
@@ -18,7 +16,7 @@ files::Parsed<std::optional<StagedTrade>> qajimp::readLine(const QStringList& f,
     if (!day)
         return bad(1, day.reason());
     if (*day != params.tradeDate)
-        return files::Failure{kOtherDay};
+        return otherDayLine();
     if (f[2].left(3) != QLatin1String("NSE") || f[3] != QLatin1String("USDINR"))
         return std::optional<StagedTrade>();
     if (f.size() < 12)
@@ -68,29 +66,12 @@ void qajimp::read(ImportContext& context, files::LineReader& lines, StagingWrite
     files::Line line;
     if (!lines.next(line))
         return;
-    bool otherDay = false;
-    readTradeLines(
-        lines, line, 0,
-        [&](const QStringList& fields) {
-            auto trade = readLine(fields, context.params);
-            if (!trade && trade.reason() == kOtherDay) {
-                otherDay = true;
-                return files::Parsed<std::optional<StagedTrade>>(std::optional<StagedTrade>());
-            }
-            return trade;
-        },
-        writer, result.badLines);
-    if (otherDay)
-        result.message = stoppedWith("Message", "File Doesn't belong to given date").message;
+    readDatedLines(lines, line, writer, result,
+                   [&](const QStringList& fields) { return readLine(fields, context.params); });
 }
 
 void qajimp::afterStaging(ImportContext& context, const TradeScope& scope, ReaderResult& result) {
-    const Session& s = context.session;
-    MasterLookup party{QStringLiteral("CLIENTCODE"), s.table(tables::CUPARTYMST), QStringLiteral("PAR_CODE"),
-                       QStringLiteral("PAR_CODE"), QStringLiteral("ORGCLIENTID")};
-    party.byExchange = false;
-    party.only = QStringLiteral("{T}.CLIENTCODE IS NULL");
-    fillFromMaster(s, scope, party);
+    clientsOfAccounts(context.session, scope);
     result.message = {ui::applicationTitle(), QStringLiteral("SUCCESSFULL IMPORTED"), ui::Icon::None, ui::Buttons::Ok};
 }
 
