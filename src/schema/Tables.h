@@ -148,6 +148,8 @@ inline constexpr Table TMMASTER{"TMMASTER"};
 inline constexpr Table TM_CUST{"TM_CUST"};
 inline constexpr Table TRADEIGNORE{"TRADEIGNORE"};
 inline constexpr Table TRCU{"TRCU"};
+inline constexpr Table TRMCX{"TRMCX"};
+inline constexpr Table TRMCX_GREEK{"TRMCX_GREEK"};
 inline constexpr Table TRNX_SYMB{"TRNX_SYMB"};
 inline constexpr Table TRN_ACTIVEPASSIVE{"TRN_ACTIVEPASSIVE"};
 inline constexpr Table UCCHISTORY{"UCCHISTORY"};

@@ -15,13 +15,14 @@ enum class UserMatch { None, Trimmed, Exact, EmptyBranchCode };
 enum class PrefixMatch { Any, OrgClient, Empty };
 enum class CtclMatch { Any, SameKey, Empty };
 enum class Supplier {
-    Terminal,    // a terminal row of CUBRANCHFILE (empty record type)
-    Prefix,      // a prefix row ("P") whose code leads the client code
-    ShortCode,   // the client whose short code at the exchange is the file's code
-    PartyCode,   // the client whose code is the file's code
-    ProCode,     // the "Pro Sauda A/c Code", for own-account trades without a terminal account
-    ProAccount,  // the "Pro Sauda A/c Code", under the rule's own conditions alone
-    Nothing,     // a caption that is shown and takes no trade
+    Terminal,       // a terminal row of CUBRANCHFILE (empty record type)
+    Prefix,         // a prefix row ("P") whose code leads the client code
+    ShortCode,      // the client whose short code at the exchange is the file's code
+    PartyCode,      // the client whose code is the file's code
+    ProCode,        // the "Pro Sauda A/c Code", for own-account trades without a terminal account
+    ProAccount,     // the "Pro Sauda A/c Code", under the rule's own conditions alone
+    TradingMember,  // the client of the member id in TMMASTER, without a UCC
+    Nothing,        // a caption that is shown and takes no trade
 };
 // Which trades count as the member's own.
 enum class OwnTest {
@@ -49,6 +50,7 @@ struct MappingRule {
     Replaces replaces = Replaces::No;
     OwnTest own = OwnTest::TmIdOrOwn;  // with ownOnly
     bool noTerminalRow = false;        // only user ids that have no terminal row
+    bool hasTerminalRow = false;       // only user ids that have one
     bool noTerminalsAtAll = false;     // only while the exchange has no terminal row at all
 };
 

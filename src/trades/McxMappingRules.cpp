@@ -58,6 +58,25 @@ QList<MappingRule> mcxExchangeRules() {
             proAccount};
 }
 
+QList<MappingRule> mcxGreekRules() {
+    MappingRule prefixed{"G1", "Updating Clients 1", Supplier::Terminal, false, S::Any, U::Exact, P::OrgClient};
+    prefixed.replaces = Replaces::Found;
+    const MappingRule plain{"G2", "Updating Clients 2", Supplier::Terminal, false, S::Any, U::Exact, P::Empty};
+    MappingRule ownPrefixed{
+        "G4", "Updating Pro Client 1", Supplier::Terminal, true, S::Any, U::Exact, P::OrgClient, C::Any, true};
+    ownPrefixed.own = OwnTest::TmId;
+    ownPrefixed.hasTerminalRow = true;
+    ownPrefixed.replaces = Replaces::Always;
+    MappingRule ownPlain{"G5", "Updating Pro Client 2", Supplier::Terminal, true, S::Any, U::Exact, P::Empty, C::Any,
+                         true};
+    ownPlain.own = OwnTest::TmId;
+    MappingRule proAccount{"G6", "Updating Pro Client 3", Supplier::ProAccount, true};
+    proAccount.own = OwnTest::TmId;
+    proAccount.noTerminalRow = true;
+    proAccount.replaces = Replaces::Always;
+    return {prefixed, plain, fileCode("G3", nullptr), ownPrefixed, ownPlain, proAccount};
+}
+
 QList<MappingRule> mcxTerminalRules() { return fourRules(OwnTest::TmId); }
 
 QList<MappingRule> mcxBackOfficeRules() { return fourRules(OwnTest::TmIdOr7315); }

@@ -14,6 +14,8 @@ QList<MappingRule> mcxExchangeRules();
 // The single terminal's, ODIN's and TWS's files: an own-account trade is one
 // whose client code is its member id.
 QList<MappingRule> mcxTerminalRules();
+// The Greek front end's file, its terminal rows told apart by PREFIX.
+QList<MappingRule> mcxGreekRules();
 // The own back-office file: as the terminals', with member 7315's account
 // 13527 as an own account too.
 QList<MappingRule> mcxBackOfficeRules();

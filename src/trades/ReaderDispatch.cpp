@@ -6,6 +6,7 @@
 #include "readers/FOimportPS03.h"
 #include "readers/LineLayouts.h"
 #include "readers/McxLineReaders.h"
+#include "readers/McxSpeedyImport.h"
 #include "readers/NseSpeedyImport.h"
 #include "readers/UseBseLineFiles.h"
 #include "readers/UseSpeedyImports.h"
@@ -138,10 +139,12 @@ std::unique_ptr<TradeImportProcedure> makeProcedure(const QString& name) {
         {QStringLiteral("kelbrin_USE"), &make<kelbrin_USE>},
         // MCX-SX
         {QStringLiteral("mcximportCSV"), &make<mcximportCSV>},
+        {QStringLiteral("mcximportCSV_New"), &make<McxSpeedyImport>},
         {QStringLiteral("mcximportTXT"), &make<McxTerminalFile, McxTerminalFile::Terminal::Single>},
         {QStringLiteral("ODIN_mcximportTXT"), &make<McxTerminalFile, McxTerminalFile::Terminal::Odin>},
         {QStringLiteral("TWS_mcximportTXT"), &make<McxTerminalFile, McxTerminalFile::Terminal::Tws>},
         {QStringLiteral("MCXIMPORT_CORVEX"), &make<MCXIMPORT_CORVEX>},
+        {QStringLiteral("MCXIMPORTTXT_GREEK"), &make<MCXIMPORTTXT_GREEK>},
     };
     const auto found = procedures.find(name);
     return found != procedures.end() ? found->second() : makeClearingImport(name);

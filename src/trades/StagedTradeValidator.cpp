@@ -65,6 +65,12 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const QString& exchan
                      .arg(branches);
         r.takenParams.add(exchange);
     }
+    if (rule.hasTerminalRow) {
+        taken << QStringLiteral("EXISTS (SELECT 1 FROM %1 B5 WHERE B5.EXCHANGE = ? AND B5.RECORDTYPE IS NULL "
+                                "AND B5.BRANCHCODE = K.USERID)")
+                     .arg(branches);
+        r.takenParams.add(exchange);
+    }
     if (rule.noTerminalsAtAll) {
         taken << QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 B4 WHERE B4.EXCHANGE = ? AND B4.RECORDTYPE IS NULL)")
                      .arg(branches);
@@ -143,6 +149,12 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const QString& exchan
     case Supplier::ProAccount:
         r.code = QStringLiteral("?");
         r.codeParams.add(proCode);
+        break;
+    case Supplier::TradingMember:
+        r.join = QStringLiteral("JOIN %1 M ON M.TMID = K.TMID AND M.EXCHANGE = ? AND M.UCC IS NULL")
+                     .arg(s.table(tables::TMMASTER));
+        r.joinParams.add(exchange);
+        r.code = QStringLiteral("M.CLIENTID");
         break;
     case Supplier::Nothing: break;
     }

@@ -228,8 +228,14 @@ StagingCounts StagingWriter::stage(const StagingPolicy& policy) {
                         {policy.filterExchange, QString(QLatin1String(kind))});
     };
     if (policy.filterA && filterOn("A")) {
-        fillFilter("A",
-                   policy.filterAStripsZeros ? QStringLiteral("LTRIM(BRANCHCODE, '0')") : QStringLiteral("BRANCHCODE"));
+        const QString userId =
+            policy.filterAStripsZeros ? QStringLiteral("LTRIM(BRANCHCODE, '0')") : QStringLiteral("BRANCHCODE");
+        fillFilter("A", userId);
+        if (policy.filterATakesTerminals)
+            c.execute(QStringLiteral("INSERT INTO %1 (KIND, VAL) SELECT DISTINCT 'A', %2 FROM %3 WHERE EXCHANGE = ? "
+                                     "AND RECORDTYPE IS NULL AND %2 IS NOT NULL")
+                          .arg(filters, userId, branches),
+                      {policy.filterExchange});
         eligible << QStringLiteral("EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'A' AND F.VAL = I.%2)")
                         .arg(filters, db::sqlIdentifier(policy.filterAColumn));
     }

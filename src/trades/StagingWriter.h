@@ -51,6 +51,7 @@ struct StagingPolicy {
     // zeros stripped).
     bool filterA = false;
     bool filterAStripsZeros = true;
+    bool filterATakesTerminals = false;  // the terminal rows' user ids pass the A filter too
     bool filterV = false;
     bool filterC = false;
     // The staged columns the A and C filters compare (the QT feed keeps its

@@ -17,6 +17,9 @@ QList<schema::Step> declaredSteps() {
         // DDL on the shared trade book; it is widened only where it is narrower.
         widenColumn(0, QStringLiteral("CUTRNMAST"), QStringLiteral("ORDERNO NUMBER(21)")),
         widenColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("ORDERNO NUMBER(21)")),
+        // The MCX-SX file writes expiries as "27MAR2014" and as "27 MAR 2014";
+        // ten characters refused the second form's every line at the loader.
+        widenColumn(0, QStringLiteral("TRMCX"), QStringLiteral("EXPIRYDATE VARCHAR2(11)")),
         addColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("APFLAG VARCHAR2(1) DEFAULT 'A'")),
         // The clearing files' custodial-participant codes run to 20
         // characters, which the 10 of older versions refused with the line.

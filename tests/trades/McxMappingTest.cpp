@@ -152,6 +152,31 @@ TEST_F(McxMappingTest, TheTerminalsAndTheBackOfficesFourRules) {
           trades::mcxBackOfficeRules());
 }
 
+// A terminal row of the Greek file's mapping with its PREFIX.
+TEST_F(McxMappingTest, TheGreekFilesSixRulesTellTerminalsApartByPrefix) {
+    const auto prefixed = [this](const char* user, const char* prefix, const char* pro, const char* client) {
+        terminal({{"EXCHANGE", QStringLiteral("MCX")},
+                  {"BRANCHCODE", text(user)},
+                  {"PREFIX", text(prefix)},
+                  {"PROCLIENT", text(pro)},
+                  {"CLIENTID", text(client)}});
+    };
+    prefixed("777", "X1", nullptr, "CL002");
+    prefixed("777", nullptr, nullptr, "CL001");
+    prefixed("778", "99999", "PB", nullptr);
+    check({{"9a: the row of the client's prefix, over any code; 9b: the row without prefix",
+            {},
+            {{"777", "X1", "12345", nullptr, "CL001", "CL002"}, {"777", "X2", "12345", nullptr, nullptr, "CL001"}}},
+           {"9d: an own trade of a user whose rows have other prefixes ends without code",
+            {},
+            {{"778", "12345", "12345", nullptr, "CL001", "-"}}},
+           {"9f: an own trade of a user without rows gets the pro code over the file's code",
+            {},
+            {{"888", "12345", "12345", nullptr, nullptr, "PRO01"}}},
+           {"9c: the file's code for a user without rows", {}, {{"888", "CL002", "12345", nullptr, "CL001", "CL002"}}}},
+          trades::mcxGreekRules());
+}
+
 TEST_F(McxMappingTest, TwoSupplyingRowsFailOnBothEngines) {
     const Case twoTerminals{"two terminals of one user id",
                             {{"777", nullptr, "PA", "CL001"}, {"777", nullptr, "PB", "CL002"}},

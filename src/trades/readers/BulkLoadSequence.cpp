@@ -97,9 +97,8 @@ void BulkLoadSequence::finish(const StagingPolicy& policy, ReaderResult& result,
     stageAndTransfer(writer, policy, result, afterStaging, clientStep);
 }
 
-void BulkLoadSequence::finishWhole(const StagingPolicy& policy, ReaderResult& result,
-                                   const std::function<void(StagingWriter&)>& fill,
-                                   const std::function<void()>& afterStaging) {
+bool BulkLoadSequence::stageWhole(const StagingPolicy& policy, ReaderResult& result,
+                                  const std::function<void(StagingWriter&)>& fill) {
     if (context_.caption)
         context_.caption(QStringLiteral("Importing From File"));
     StagingWriter writer(context_.session, dayTable_);
@@ -109,9 +108,10 @@ void BulkLoadSequence::finishWhole(const StagingPolicy& policy, ReaderResult& re
     if (!result.badLines.isEmpty()) {
         result.message = badLinesMessage(result.badLines);
         result.impFlag = true;
-        return;
+        return false;
     }
-    stageAndTransfer(writer, policy, result, afterStaging, ClientStep::Price);
+    stage(writer, policy, result);
+    return true;
 }
 
 void BulkLoadSequence::stageAndTransfer(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result,

@@ -51,16 +51,15 @@ public:
     // validation and transfer, then the brokerage step.
     void finish(const StagingPolicy& policy, ReaderResult& result, const std::function<void(StagingWriter&)>& fill,
                 const std::function<void()>& afterStaging = {}, ClientStep clientStep = ClientStep::Price);
-    // As finish, for a file that is taken whole or not at all: when `fill`
-    // leaves bad lines in `result` (or the policy finds trade numbers that
-    // clash), nothing is staged and the message names them.
-    void finishWhole(const StagingPolicy& policy, ReaderResult& result, const std::function<void(StagingWriter&)>& fill,
-                     const std::function<void()>& afterStaging = {});
     // The two halves of finish, for a reader that judges the staged rows
     // (their contracts) before anything goes on: staging from the writer,
     // counted into `result`; then contracts, validation and transfer, and
     // the brokerage step.
     void stage(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result);
+    // Staging for a file that is taken whole or not at all: when `fill`
+    // leaves bad lines in `result` (or the policy finds trade numbers that
+    // clash), nothing is staged, the message names them, and false.
+    bool stageWhole(const StagingPolicy& policy, ReaderResult& result, const std::function<void(StagingWriter&)>& fill);
     void transfer(ReaderResult& result, ClientStep clientStep = ClientStep::Price);
 
     // A loaded row's values, by the names of the columns asked for.

@@ -74,8 +74,14 @@ ReaderResult CheckedLoadImport::run(ImportContext& context) {
             result.badLines,
             [&](QStringList& fields, QStringView text) { return LineTradeFrame::splitLine(l, fields, text); });
     };
-    sequence_->finishWhole(policy, result, fill, [&] { afterStaging(context); });
+    if (sequence_->stageWhole(policy, result, fill))
+        finishStaged(context, result);
     return result;
+}
+
+void CheckedLoadImport::finishStaged(ImportContext& context, ReaderResult& result) {
+    afterStaging(context);
+    sequence_->transfer(result);
 }
 
 }  // namespace velto::trades

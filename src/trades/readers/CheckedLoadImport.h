@@ -32,6 +32,9 @@ protected:
                                                 const ImportContext& context) const;
     // The reader's own work on the staged rows, before contracts.
     virtual void afterStaging(ImportContext&) {}
+    // What follows staging: the reader's own work, then contracts,
+    // validation and transfer, completing `result`.
+    virtual void finishStaged(ImportContext& context, ReaderResult& result);
     TradeScope scope() const { return sequence_->scope(); }
 
 private:

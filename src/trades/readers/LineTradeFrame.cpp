@@ -89,6 +89,8 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
                                                                    const QString& exchange, const QDate& day) {
     if (l.required >= 0 && trimmed(fields, l.required).isEmpty())
         return std::optional<StagedTrade>();
+    if (!l.instrumentsTaken.isEmpty() && !l.instrumentsTaken.contains(trimmed(fields, l.instrumentType).toUpper()))
+        return std::optional<StagedTrade>();
     StagedTrade t;
     const files::Parsed<QString> tradeNo = wholeNumber(fields, l.tradeNo);
     if (!tradeNo)

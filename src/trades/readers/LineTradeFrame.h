@@ -48,6 +48,9 @@ struct LineLayout {
     int userId = -1;
     bool userIdBeforeDash = false;  // the part before the first "-", in capitals
     int required = -1;              // a field that must not be blank, or the line is left out
+    // Where not empty, a line is a trade only when its instrument type,
+    // trimmed and in capitals, is one of these; other lines are left out.
+    QStringList instrumentsTaken;
     int buySell = -1;
     bool buySellTrimmed = false;
     int quantity = -1;

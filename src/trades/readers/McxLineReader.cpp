@@ -31,6 +31,15 @@ LineLayout mcxLineLayout(const char* procedure) {
     return l;
 }
 
+McxVariant frontEndVariant(QList<MappingRule> rules) {
+    McxVariant v;
+    v.rules = std::move(rules);
+    v.blankClient = BlankClientStop::RollsBack;
+    v.pricedClients = PricedClients::InImported;
+    v.tradeBookCheck = true;
+    return v;
+}
+
 McxLineReader::McxLineReader(LineLayout layout, McxVariant variant, UnnamedFile unnamed)
     : LineTradeFrame(std::move(layout)), variant_(std::move(variant)), unnamed_(unnamed) {}
 

@@ -20,6 +20,11 @@ enum class UnnamedFile {
 // ids as stored. A member id is taken whole.
 LineLayout mcxLineLayout(const char* procedure);
 
+// The front ends' files (the terminals' and the Greek one): a blank client
+// code rolls the run back, the clients priced are counted in "Imported", and
+// the day's trade book is checked for blank codes.
+McxVariant frontEndVariant(QList<MappingRule> rules);
+
 // A line layout of the MCX-SX segment: the inputs checked as its readers
 // check them, then the frame's staging, then the pipeline.
 class McxLineReader : public LineTradeFrame {
@@ -51,6 +56,14 @@ public:
     enum class Terminal { Single, Odin, Tws };
     explicit McxTerminalFile(Terminal terminal);
     static LineLayout layout(Terminal terminal);
+};
+
+// The Greek front end's file ("Greek " without speedy import): its futures
+// and options lines; a trailer line, or any other, is no trade.
+class MCXIMPORTTXT_GREEK final : public McxLineReader {
+public:
+    MCXIMPORTTXT_GREEK();
+    static LineLayout layout();
 };
 
 // The system's own back-office file ("Corvex Backoffice").

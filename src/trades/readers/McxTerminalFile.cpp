@@ -31,15 +31,6 @@ int memberField(McxTerminalFile::Terminal terminal) {
     return -1;
 }
 
-McxVariant terminalVariant() {
-    McxVariant v;
-    v.rules = mcxTerminalRules();
-    v.blankClient = BlankClientStop::RollsBack;
-    v.pricedClients = PricedClients::InImported;
-    v.tradeBookCheck = true;
-    return v;
-}
-
 }  // namespace
 
 LineLayout McxTerminalFile::layout(Terminal terminal) {
@@ -60,6 +51,6 @@ LineLayout McxTerminalFile::layout(Terminal terminal) {
 }
 
 McxTerminalFile::McxTerminalFile(Terminal terminal)
-    : McxLineReader(layout(terminal), terminalVariant(), UnnamedFile::SpecifyFile) {}
+    : McxLineReader(layout(terminal), frontEndVariant(mcxTerminalRules()), UnnamedFile::SpecifyFile) {}
 
 }  // namespace velto::trades

@@ -1,0 +1,118 @@
+#include "McxFixture.h"
+
+namespace velto::test {
+namespace {
+
+using trades::TradeImportRun;
+
+// The Greek front end's line of the fixture's trade (fields from 0).
+const LayoutSample& greek() {
+    static const LayoutSample sample{"MCXIMPORTTXT_GREEK",
+                                     trades::FileType::Greek,
+                                     24,
+                                     {{0, "1001"},
+                                      {1, "N"},
+                                      {2, "FUTCUR"},
+                                      {3, "USDINR"},
+                                      {4, "28MAR2012"},
+                                      {11, "777"},
+                                      {13, "1"},
+                                      {14, "2"},
+                                      {15, "51.2500"},
+                                      {17, "CL001"},
+                                      {18, "12345"},
+                                      {21, "26 MAR 2012 10:15:01"},
+                                      {23, "1100000000001001"}},
+                                     0,
+                                     11,
+                                     17,
+                                     14,
+                                     13,
+                                     21};
+    return sample;
+}
+
+// The line the front end ends its file with.
+const QString kTrailer = QStringLiteral("TOTAL TRADES,3");
+
+class McxGreekFileTest : public McxFixture {
+protected:
+    trades::TradeImportResult import(const QString& path, bool ok = true) {
+        return TradeImportRun(session).run(mcxParams(greek(), path), answering(ok));
+    }
+};
+
+TEST_F(McxGreekFileTest, TheFileIsStagedMappedAndTransferredOnceItsTrailerSkipped) {
+    const LayoutSample& s = greek();
+    const QString path =
+        writeLines({s.trade(1, QStringLiteral("CL001")),
+                    s.trade(2, QStringLiteral("CL002"), false, 3, {{11, QStringLiteral("778")}}), kTrailer});
+    const auto cancelled = import(path, false);
+    EXPECT_EQ(cancelled.procedure, QStringLiteral("MCXIMPORTTXT_GREEK"));
+    EXPECT_FALSE(cancelled.committed);
+    EXPECT_EQ(mcxRows(), 0);
+    const auto first = import(path);
+    ASSERT_TRUE(first.committed) << first.message.text.toStdString();
+    EXPECT_EQ(first.reader->imported, 2);
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("CLIENTCODE = 'CL002' AND TRN_QTY = -3000")), 1);
+    const qint64 booked = bookRows();
+    const auto again = import(path);
+    ASSERT_TRUE(again.committed);
+    EXPECT_EQ(again.reader->imported, 0);
+    EXPECT_EQ(again.reader->rejected, 2);
+    EXPECT_EQ(bookRows(), booked);
+}
+
+TEST_F(McxGreekFileTest, StagedValuesFollowTheFrontEndsLayout) {
+    setTransfer(false);
+    const std::vector<std::pair<std::map<int, QString>, const char*>> cases = {
+        {{},
+         "STRIKEPRICE = 0 AND OPTIONTYPE = 'FX' AND TRADESTATUS = '11' AND BROKFLAG = 'NN' AND TRN_BROK IS NULL "
+         "AND ORDER_TIME IS NULL AND TRADE_TIME = '10:15:01' AND TMID = '12345'"},
+        {{{5, "75.5"}}, "STRIKEPRICE = 75.5 AND OPTIONTYPE = 'FX'"},
+        {{{4, "28mar2012"}}, "SECURITYNAME = 'FUTCURUSDINR28MAR2012'"},
+        {{{2, "FUTCUR "}}, "INSTRUMENT_TYPE = 'FUTCUR'"},
+        {{{2, "futcur"}}, "INSTRUMENT_TYPE = 'FUTCUR' AND SECURITYNAME = 'FUTCURUSDINR28MAR2012'"},
+        {{{13, "2"}, {14, "3"}}, "UNIT = -3 AND TRN_QTY = -3000 AND BUYSELLIND = '2'"},
+        {{{14, "2.5"}}, "UNIT = 2"},
+        {{{14, "3.5"}}, "UNIT = 4"},
+    };
+    for (const auto& [changes, expected] : cases) {
+        SCOPED_TRACE(expected);
+        clearDay();
+        const auto result = import(writeLines({greek().line(changes).join(QLatin1Char(',')), kTrailer}));
+        ASSERT_TRUE(result.committed) << result.message.text.toStdString();
+        EXPECT_EQ(mcxRows(QString::fromLatin1(expected) + QStringLiteral(" AND CLIENTCODE = 'CL001'")), 1);
+    }
+    clearDay();
+    // Other instruments are no trades of this segment.
+    const auto other = import(writeLines(
+        {greek().line().join(QLatin1Char(',')), greek().line({{0, "1002"}, {2, "FUTIDX"}}).join(QLatin1Char(','))}));
+    ASSERT_TRUE(other.committed);
+    EXPECT_EQ(mcxRows(), 1);
+}
+
+TEST_F(McxGreekFileTest, BadLinesAreNamedAndABlankClientRollsTheRunBack) {
+    const LayoutSample& s = greek();
+    const auto bad =
+        import(writeLines({s.trade(1, QStringLiteral("CL001")), s.line().mid(0, 22).join(QLatin1Char(',')),
+                           s.trade(3, QStringLiteral("CL001"), true, 2, {{15, QStringLiteral("5X")}}), kTrailer}));
+    EXPECT_FALSE(bad.committed);
+    EXPECT_TRUE(bad.impFlag);
+    ASSERT_TRUE(bad.reader);
+    EXPECT_EQ(bad.reader->badLines.kept().size(), 2);
+    EXPECT_EQ(mcxRows(), 0);
+
+    const auto blank =
+        import(writeLines({s.trade(1, QStringLiteral("CL001")),
+                           s.trade(2, QStringLiteral("NOBODY"), true, 2, {{11, QStringLiteral("999")}}), kTrailer}));
+    EXPECT_FALSE(blank.committed);
+    EXPECT_EQ(blank.message.text, QStringLiteral("Blank Client Code Exist! Transfer is Cancelled"));
+    EXPECT_EQ(mcxRows(), 0);
+
+    const auto unnamed = import(QString());
+    EXPECT_EQ(unnamed.message.text, QStringLiteral("Specify the file to import."));
+}
+
+}  // namespace
+}  // namespace velto::test
