@@ -32,6 +32,16 @@ QByteArray clearingTradeLine(const ClearingTradeLine& t) {
     return f.join(',');
 }
 
+QByteArray trcmTradeLine(const ClearingTradeLine& trade, const QString& memberCode) {
+    QList<QByteArray> f = clearingTradeLine(trade).split(',');
+    f.resize(47);
+    f[44] = f[43];
+    f[43] = {};
+    f[45] = "BSE";
+    f[46] = memberCode.toLatin1();
+    return f.join(',');
+}
+
 QByteArray nclTradeHeading() {
     return "TradeNo,TradeDate,ActType,MktType,Temp1,InstrumentType,Symbol,Temp2,ExpiryDate,StrikePrice,OptionType,"
            "CorpActValue,Temp3,Temp4,BuyTmId,SellTmId,TradePrice,TradeTime,TradeQty,TokenNo,BuyBranch,BuyCmCd,"

@@ -36,6 +36,10 @@ struct ClearingTradeLine {
 // The line, without its line end.
 QByteArray clearingTradeLine(const ClearingTradeLine& trade);
 
+// BSE's TRCM layout of the same trade: the TR01 fields, the order time as
+// field 45 and the member code both sides carry as field 47.
+QByteArray trcmTradeLine(const ClearingTradeLine& trade, const QString& memberCode);
+
 // The NCL TR01/TR02 layout of the same trade: a heading, then 54 fields a
 // line, the trade date's parts joined by `dateSeparator` (blanks for NSE,
 // "-" for BSE and MCX).

@@ -11,6 +11,20 @@ QList<schema::Step> activePassiveSteps() {
     return {addColumn(0, QStringLiteral("TRN_ACTIVEPASSIVE"), QStringLiteral("EXCHANGE VARCHAR2(10)"))};
 }
 
+namespace {
+// The columns of the sides that the clearing corporation's TR01 layout and
+// BSE's TRCM file share.
+const QString kTr01Sides = QStringLiteral(
+    "(TRADENO VARCHAR2(25), TRADEDATE VARCHAR2(20), TEMP1 VARCHAR2(20), TEMP2 VARCHAR2(20), INSTRUMENT_TYPE "
+    "VARCHAR2(6), SYMBOL VARCHAR2(50), EXPIRYDATE VARCHAR2(11), STRIKEPRICE NUMBER(11,4), OPTIONTYPE VARCHAR2(2), "
+    "TEMP3 VARCHAR2(20), BUYTMID VARCHAR2(6), SELLTMID VARCHAR2(6), TRADEPRICE NUMBER(20,4), TRADE_TIME VARCHAR2(20), "
+    "TRADEQTY NUMBER(12), TEMP4 VARCHAR2(20), TEMP5 VARCHAR2(20), TEMP6 VARCHAR2(20), TEMP7 VARCHAR2(20), TEMP8 "
+    "VARCHAR2(20), TEMP9 VARCHAR2(20), TEMP10 VARCHAR2(20), TEMP11 VARCHAR2(20), TEMP12 VARCHAR2(20), TEMP13 "
+    "VARCHAR2(20), TEMP14 VARCHAR2(20), TEMP15 VARCHAR2(20), TEMP16 VARCHAR2(20), TEMP17 VARCHAR2(20), TEMP18 "
+    "VARCHAR2(20), BUY_USERID VARCHAR2(10), SELL_USERID VARCHAR2(10), BUY_ORDERNO VARCHAR2(20), SELL_ORDERNO "
+    "VARCHAR2(20), BUY_CLIENTCODE VARCHAR2(12), SELL_CLIENTCODE VARCHAR2(12), ");
+}  // namespace
+
 QList<schema::Step> declaredSteps() {
     QList<schema::Step> steps{
         // Older versions altered ORDERNO at every opening of the import screen,
@@ -104,22 +118,11 @@ QList<schema::Step> declaredSteps() {
                                    "TEMP16 VARCHAR2(10), TEMP17 VARCHAR2(10), TEMP18 VARCHAR2(10), "
                                    "TEMP19 VARCHAR2(10), TEMP20 VARCHAR2(10), TEMP21 VARCHAR2(20), "
                                    "ORDTIME VARCHAR2(20), FILETYPE VARCHAR2(25))")),
-        createTable(0, QStringLiteral("TRCU_TR01"),
-                    QStringLiteral("(TRADENO VARCHAR2(25), TRADEDATE VARCHAR2(20), TEMP1 VARCHAR2(20), "
-                                   "TEMP2 VARCHAR2(20), INSTRUMENT_TYPE VARCHAR2(6), SYMBOL VARCHAR2(50), "
-                                   "EXPIRYDATE VARCHAR2(11), STRIKEPRICE NUMBER(11,4), OPTIONTYPE VARCHAR2(2), "
-                                   "TEMP3 VARCHAR2(20), BUYTMID VARCHAR2(6), SELLTMID VARCHAR2(6), "
-                                   "TRADEPRICE NUMBER(20,4), TRADE_TIME VARCHAR2(20), TRADEQTY NUMBER(12), "
-                                   "TEMP4 VARCHAR2(20), TEMP5 VARCHAR2(20), TEMP6 VARCHAR2(20), TEMP7 VARCHAR2(20), "
-                                   "TEMP8 VARCHAR2(20), TEMP9 VARCHAR2(20), TEMP10 VARCHAR2(20), "
-                                   "TEMP11 VARCHAR2(20), TEMP12 VARCHAR2(20), TEMP13 VARCHAR2(20), "
-                                   "TEMP14 VARCHAR2(20), TEMP15 VARCHAR2(20), TEMP16 VARCHAR2(20), "
-                                   "TEMP17 VARCHAR2(20), TEMP18 VARCHAR2(20), BUY_USERID VARCHAR2(10), "
-                                   "SELL_USERID VARCHAR2(10), BUY_ORDERNO VARCHAR2(20), SELL_ORDERNO VARCHAR2(20), "
-                                   "BUY_CLIENTCODE VARCHAR2(12), SELL_CLIENTCODE VARCHAR2(12), TEMP19 VARCHAR2(24), "
-                                   "TEMP20 VARCHAR2(24), TEMP21 VARCHAR2(24), TEMP22 VARCHAR2(24), "
-                                   "TEMP23 VARCHAR2(24), TEMP24 VARCHAR2(24), TEMP25 VARCHAR2(24), "
-                                   "ORDTIME VARCHAR2(20))")),
+        createTable(
+            0, QStringLiteral("TRCU_TR01"),
+            kTr01Sides +
+                QStringLiteral("TEMP19 VARCHAR2(24), TEMP20 VARCHAR2(24), TEMP21 VARCHAR2(24), TEMP22 VARCHAR2(24), "
+                               "TEMP23 VARCHAR2(24), TEMP24 VARCHAR2(24), TEMP25 VARCHAR2(24), ORDTIME VARCHAR2(20))")),
         createTable(
             0, QStringLiteral("NCLCUTR02"),
             QStringLiteral("(TRADENO VARCHAR2(25), TRADEDATE VARCHAR2(20), ACTTYPE VARCHAR2(2), "
@@ -140,6 +143,14 @@ QList<schema::Step> declaredSteps() {
                            "BUY_PROP_CLIENT VARCHAR2(1), SELL_PROP_CLIENT VARCHAR2(1), TEMP5 VARCHAR2(50), "
                            "TEMP6 VARCHAR2(50), CONTROLFLAG VARCHAR2(1), TRADEEXCTIME VARCHAR2(20), "
                            "TEMP8 VARCHAR2(10), TEMP9 VARCHAR2(50), TEMP10 VARCHAR2(50), TEMP11 VARCHAR2(20))")),
+        // Declared with ORDTIME before TEMP26, as older installations hold it;
+        // the loader fills the columns by name.
+        createTable(
+            0, QStringLiteral("BSETRCM01"),
+            kTr01Sides +
+                QStringLiteral("TEMP19 VARCHAR2(24), TEMP20 VARCHAR2(24), TEMP21 VARCHAR2(10), TEMP22 VARCHAR2(15), "
+                               "TEMP23 VARCHAR2(10), TEMP24 VARCHAR2(10), TEMP25 VARCHAR2(10), ORDTIME VARCHAR2(30), "
+                               "TEMP26 VARCHAR2(30), EXCHFLAG VARCHAR2(3), TMCODE VARCHAR2(10))")),
         // TEMP21 to TEMP25 take the trimmed copies of fields of up to 24
         // characters; at the 10 of older versions the loader refused valid
         // files for fields nobody reads.

@@ -271,12 +271,50 @@ TEST_F(ClearingFileTest, TwoClientsForOneCpCodeAreADuplicateEntry) {
     EXPECT_EQ(staged(), 0);
 }
 
+// BSE's TRCM file: the member code of the line is both sides' member.
+TEST_F(ClearingFileTest, TheTrcmFileStagesBothSidesUnderTheLinesMemberCode) {
+    insert(tables::CUCONTRACTS, {{"EXCHANGE", "BSE"}, {"CONTNAME", "FUTCURGBPINR28MAR2012"}, {"MKTLOT", 1000}});
+    demo::ClearingTradeLine t = line(1);
+    t.buy.tmId = t.sell.tmId = QStringLiteral("CM1");
+    t.buy.cpCode = QStringLiteral("CP'B01");
+    demo::ClearingTradeLine pound = line(2);
+    pound.symbol = QStringLiteral("GBPINR");
+    pound.sell.tmId = QString();
+    const QStringList lines{QString::fromLatin1(demo::trcmTradeLine(t, QStringLiteral("12345"))),
+                            QString::fromLatin1(demo::trcmTradeLine(pound, QStringLiteral("12345")))};
+    const auto trcm = [&](const QStringList& file) {
+        trades::ImportParams p =
+            tr(writeLines(file, QStringLiteral("TRCM_26032012.csv")), QStringLiteral("BSE"), FileType::Trcm);
+        return import(p);
+    };
+    const auto result = trcm(lines);
+    ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT TRADENO, TMID, UNIT, CPCODE, ORDER_TIME, FILETYPE FROM %1 ORDER BY TRADENO, "
+                                  "BUYSELLIND")
+                       .arg(day(QStringLiteral("BSE")))),
+              (QStringList{"12340001|12345|2|CP B01|10:14:01|TRCM", "12340001|12345|-2|~|10:14:01|TRCM",
+                           "12340002|12345|2|CPB01|10:14:02|TRCM"}));
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("EXCHANGE = 'BSE' AND CLIENTCODE <> 'BROKER'")), 3);
+    EXPECT_EQ(trcm(lines).reader->imported, 0);
+    // A line without its member code is refused by the loader, and nothing of the file is taken.
+    const auto aborted = trcm({QString::fromLatin1(demo::trcmTradeLine(line(3), QStringLiteral("12345"))),
+                               QString::fromLatin1(demo::trcmTradeLine(line(4), {})).section(QLatin1Char(','), 0, 45)});
+    EXPECT_TRUE(aborted.message.text.startsWith(QLatin1String("import Aborted"))) << aborted.message.text.toStdString();
+    EXPECT_EQ(staged(QStringLiteral("BSE")), 3);
+}
+
 TEST_F(ClearingFileTest, TheControlFileIsTheOneOlderVersionsWrote) {
     QFile expected(dataFolder(QStringLiteral("platform/loader/")) + QStringLiteral("trcu_tr01.sql"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(expected.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     EXPECT_EQ(trades::sqlfile_TR01(QStringLiteral("C:\\Velto\\Trades\\CD_26032012.txt"), QStringLiteral("ACME")),
               text.section(QStringLiteral("BEGINDATA"), 0, 0));
+    QFile trcm(dataFolder(QStringLiteral("platform/loader/")) + QStringLiteral("bsetrcm01.sql"));
+    ASSERT_TRUE(trcm.open(QIODevice::ReadOnly));
+    EXPECT_EQ(trades::sqlimpBSETMCM_NEW(QStringLiteral("C:\\Velto\\Trades\\CD_26032012.txt"), QStringLiteral("ACME")),
+              QString::fromLatin1(trcm.readAll())
+                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                  .section(QStringLiteral("BEGINDATA"), 0, 0));
     // A path's apostrophe is doubled, so that it cannot end the file's name.
     EXPECT_TRUE(trades::sqlfile_TR01(QStringLiteral("/x/o'neil.txt"), QStringLiteral("ACME"))
                     .contains(QStringLiteral(" INFILE '/x/o''neil.txt'\n")));

@@ -70,5 +70,7 @@ QString sqlNCLTR(const QString& path, const QString& owner);
 // The loader's control file of the TR01 layout, as older versions wrote
 // "imp.sql" for the file and owner (the path's apostrophes doubled).
 QString sqlfile_TR01(const QString& path, const QString& owner);
+// That of BSE's TRCM file.
+QString sqlimpBSETMCM_NEW(const QString& path, const QString& owner);
 
 }  // namespace velto::trades

@@ -58,7 +58,7 @@ QString sqlNCLTR(const QString& path, const QString& owner) {
             const QString separator = i + 1 == names.size()   ? QStringLiteral(")")
                                       : spaced.contains(name) ? QStringLiteral(" ,")
                                                               : QStringLiteral(",");
-            made.append({name, trim ? name : QString(), separator});
+            made.append({name, trim ? trimOf(name) : QString(), separator});
         }
         return made;
     }();

@@ -62,7 +62,7 @@ files::Parsed<QList<StagedTrade>> twoSidedTrade(const QStringList& f, const Impo
     trade.orderTime = trimmed(at.orderTime).mid(12);
     trade.tradeStatus = QStringLiteral("11");
     const bool tr02 = p.fileType == FileType::Tr02 || p.fileType == FileType::NclTr02;
-    trade.fileType = tr02 ? QStringLiteral("TR02") : QStringLiteral("TR01");
+    trade.fileType = at.fileType ? QLatin1String(at.fileType) : tr02 ? QStringLiteral("TR02") : QStringLiteral("TR01");
 
     QList<StagedTrade> sides;
     const struct {
@@ -77,7 +77,7 @@ files::Parsed<QList<StagedTrade>> twoSidedTrade(const QStringList& f, const Impo
         if (!orderNo)
             return failure(e.orderName, orderNo.reason());
         StagedTrade side = trade;
-        side.tmId = trimmed(e.at.tm);
+        side.tmId = trimmed(at.memberCode >= 0 ? at.memberCode : e.at.tm);
         side.userId = trimmed(e.at.user);
         side.orderNo = *orderNo;
         side.orgClientId = trimmed(e.at.client).toUpper();
@@ -89,6 +89,8 @@ files::Parsed<QList<StagedTrade>> twoSidedTrade(const QStringList& f, const Impo
     }
     return sides;
 }
+
+QString trimOf(const QString& field) { return QStringLiteral("trim(:%1)").arg(field); }
 
 QString controlFileText(const QString& options, const QString& path, const QString& table,
                         const QList<ControlField>& fields) {
@@ -107,8 +109,8 @@ QString controlFileText(const QString& options, const QString& path, const QStri
         text += first ? QStringLiteral(" (") : QStringLiteral(" ");
         first = false;
         text += f.name;
-        if (!f.trim.isEmpty())
-            text += QStringLiteral(" \"trim(:%1)\"").arg(f.trim);
+        if (!f.expression.isEmpty())
+            text += QStringLiteral(" \"%1\"").arg(f.expression);
         text += f.separator + QLatin1Char('\n');
     }
     return text;

@@ -14,6 +14,11 @@ struct TwoSidedFields {
     };
     int tradeNo, tradeDate, instrumentType, symbol, expiry, strike, optionType, price, tradeTime, quantity, orderTime;
     Side buy, sell;
+    // The member code both sides carry, where the layout gives one apart
+    // from the sides' own (which then only say whether a side is there).
+    int memberCode = -1;
+    // The file type every side is stamped with; null: TR01 or TR02 by the option.
+    const char* fileType = nullptr;
 };
 
 // The member's sides of one such line (a side without a member is another
@@ -24,13 +29,15 @@ struct TwoSidedFields {
 files::Parsed<QList<StagedTrade>> twoSidedTrade(const QStringList& fields, const ImportParams& p,
                                                 const TwoSidedFields& at);
 
-// One field line of a loader's control file: its name, the field its trim
-// reads (none: loaded as it stands) and what ends the line.
+// One field line of a loader's control file: its name, its SQL string
+// (none: loaded as it stands) and what ends the line.
 struct ControlField {
     QString name;
-    QString trim;
+    QString expression;
     QString separator;
 };
+// The SQL string that trims `field`.
+QString trimOf(const QString& field);
 
 // A control file's text up to BEGINDATA: the options line, the trade file
 // (its apostrophes doubled), the table line, the field rule and the list.
