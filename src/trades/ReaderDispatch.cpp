@@ -139,7 +139,8 @@ std::unique_ptr<TradeImportProcedure> makeProcedure(const QString& name) {
         {QStringLiteral("kelbrin_USE"), &make<kelbrin_USE>},
         // MCX-SX
         {QStringLiteral("mcximportCSV"), &make<mcximportCSV>},
-        {QStringLiteral("mcximportCSV_New"), &make<McxSpeedyImport>},
+        {QStringLiteral("mcximportCSV_New"), &make<McxSpeedyImport, McxSpeedyImport::File::Exchange>},
+        {QStringLiteral("mcximportCSV_NewGreek"), &make<McxSpeedyImport, McxSpeedyImport::File::Greek>},
         {QStringLiteral("mcximportTXT"), &make<McxTerminalFile, McxTerminalFile::Terminal::Single>},
         {QStringLiteral("ODIN_mcximportTXT"), &make<McxTerminalFile, McxTerminalFile::Terminal::Odin>},
         {QStringLiteral("TWS_mcximportTXT"), &make<McxTerminalFile, McxTerminalFile::Terminal::Tws>},

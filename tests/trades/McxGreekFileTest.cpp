@@ -114,5 +114,48 @@ TEST_F(McxGreekFileTest, BadLinesAreNamedAndABlankClientRollsTheRunBack) {
     EXPECT_EQ(unnamed.message.text, QStringLiteral("Specify the file to import."));
 }
 
+// Through the loader the trailer must fit the load table: the front end's
+// count of trades, a number alone.
+TEST_F(McxGreekFileTest, TheLoaderPathStagesMapsAndTransfersOnceAndAbortsOnARejectedRecord) {
+    const LayoutSample& s = greek();
+    // The Greek file carries no CTCL id: the terminals' rows without one map it.
+    for (const auto& [user, client] : {std::pair{"777", "CL001"}, std::pair{"778", "CL002"}})
+        terminal({{"EXCHANGE", QStringLiteral("MCX")},
+                  {"BRANCHCODE", QString::fromLatin1(user)},
+                  {"CLIENTID", QString::fromLatin1(client)}});
+    const auto run = [&](const QString& path, bool ok = true) {
+        trades::ImportParams p = mcxParams(s, path);
+        p.speedy = true;
+        return TradeImportRun(session).run(p, answering(ok));
+    };
+    const QString path =
+        writeLines({s.trade(1, QStringLiteral("CL001")),
+                    s.trade(2, QStringLiteral("CL002"), false, 3, {{11, QStringLiteral("778")}}),
+                    s.trade(3, QStringLiteral("CL001"), true, 2, {{1, QStringLiteral("16")}}), QStringLiteral("3")});
+    const auto cancelled = run(path, false);
+    EXPECT_EQ(cancelled.procedure, QStringLiteral("mcximportCSV_NewGreek"));
+    EXPECT_FALSE(cancelled.committed);
+    EXPECT_EQ(mcxRows(), 0);
+    const auto first = run(path);
+    ASSERT_TRUE(first.committed) << first.message.text.toStdString();
+    EXPECT_EQ(mcxRows(QStringLiteral("IMP_FLAG = 'Y'")), 2);
+    EXPECT_EQ(mcxRows(QStringLiteral("TRADENO = 2 AND UNIT = -3 AND TRN_QTY = -3000 AND BROKFLAG IS NULL")), 1);
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("CLIENTCODE = 'CL002' AND TRN_QTY = -3000")), 1);
+    const qint64 booked = bookRows();
+    // A contract whose lot is not the pair's usual one is not booked again.
+    db().execute(QStringLiteral("UPDATE %1 SET MKTLOT = 2000").arg(session.table(tables::CUCONTRACTS)));
+    ASSERT_TRUE(run(path).committed);
+    EXPECT_EQ(mcxRows(), 2);
+    EXPECT_EQ(bookRows(), booked);
+
+    clearDay();
+    const auto aborted = run(writeLines({s.trade(1, QStringLiteral("CL001")),
+                                         s.trade(2, QStringLiteral("CL001"), true, 2, {{14, QStringLiteral("2X")}})}));
+    EXPECT_FALSE(aborted.committed);
+    EXPECT_TRUE(aborted.impFlag);
+    EXPECT_TRUE(aborted.message.text.startsWith(QLatin1String("import Aborted"))) << aborted.message.text.toStdString();
+    EXPECT_EQ(mcxRows(), 0);
+}
+
 }  // namespace
 }  // namespace velto::test

@@ -10,28 +10,60 @@
 
 namespace velto::trades {
 
-QString McxSpeedyImport::controlFile(const QString& path, const QString& owner) const {
-    return sqlfile_MCX(path, owner);
+namespace {
+
+// The Greek file's fields as the line reader finds them; the loader's copy
+// takes every instrument (the contract check names any other) and reads the
+// quantity as a number.
+LineLayout greekLoadedLayout() {
+    LineLayout l = MCXIMPORTTXT_GREEK::layout();
+    l.status = 1;
+    l.instrumentsTaken.clear();
+    // A line without user id is no trade: the file's trailer among them.
+    l.required = l.userId;
+    l.quantityRule = NumberRule::Strict;
+    return l;
 }
 
-LineLayout McxSpeedyImport::lineRule() {
-    static const QList<int> trimmed =
+}  // namespace
+
+QString McxSpeedyImport::name() const {
+    return file_ == File::Exchange ? QStringLiteral("mcximportCSV_New") : QStringLiteral("mcximportCSV_NewGreek");
+}
+
+QString McxSpeedyImport::rawTable() const {
+    return file_ == File::Exchange ? tables::TRMCX.text() : tables::TRMCX_GREEK.text();
+}
+
+QString McxSpeedyImport::controlFile(const QString& path, const QString& owner) const {
+    return file_ == File::Exchange ? sqlfile_MCX(path, owner) : sqlfile_MCXGREEK(path, owner);
+}
+
+LineLayout McxSpeedyImport::lineRule(File file) {
+    static const QList<int> exchangeTrimmed =
         loaderTrimmedFields(sqlfile_MCX(QStringLiteral("trades.csv"), QStringLiteral("VELTO")));
-    LineLayout l = mcximportCSV::layout();
-    l.procedure = QStringLiteral("mcximportCSV_New");
+    static const QList<int> greekTrimmed =
+        loaderTrimmedFields(sqlfile_MCXGREEK(QStringLiteral("trades.csv"), QStringLiteral("VELTO")));
+    const bool exchange = file == File::Exchange;
+    LineLayout l = exchange ? mcximportCSV::layout() : greekLoadedLayout();
+    l.procedure = McxSpeedyImport(file).name();
+    l.fieldsRead = exchange ? 35 : 1;
     // The first line's date too is read with its quotes honoured, as the
     // loader reads it: split at every comma, a quoted file was refused as
     // one of another day.
     l.quoting = files::Quoting::Double;
-    l.trimmedFields = trimmed;
+    l.trimmedFields = exchange ? exchangeTrimmed : greekTrimmed;
     l.policy.key = DuplicateKey::TradeOrderUnit;
     l.policy.dropsStatus16 = true;
     l.policy.filterAStripsZeros = true;
     l.policy.filterATakesTerminals = true;
     // The loaded rows sell on "2" alone, take an empty strike as 0 whatever
     // the option type, and carry no brokerage flag.
-    l.finishTrade = [](StagedTrade& t, const QStringList& fields) -> std::optional<files::Failure> {
-        t.tmId = fields.value(22);
+    const int member = l.tmId;
+    l.finishTrade = [exchange, member](StagedTrade& t, const QStringList& fields) -> std::optional<files::Failure> {
+        if (!exchange && fields.size() < 24)
+            return tooFewFields(fields, 24);
+        t.tmId = fields.value(member);
         const double contracts = std::abs(t.units.value_or(0));
         t.units = t.quantity = t.buySell == QLatin1String("2") ? -contracts : contracts;
         t.brokerageFlag.clear();
@@ -61,8 +93,11 @@ void McxSpeedyImport::finishStaged(ImportContext& context, ReaderResult& result)
     result.imported = result.rejected = 0;
     McxVariant variant;
     variant.rules = mcxExchangeRules();
-    variant.rules.prepend({"TM", "Updating Trades", Supplier::TradingMember});
-    variant.cleansOwnTrades = variant.shortNameFillsOnly = true;
+    variant.cleansOwnTrades = true;
+    if (file_ == File::Exchange) {
+        variant.rules.prepend({"TM", "Updating Trades", Supplier::TradingMember});
+        variant.shortNameFillsOnly = true;
+    }
     McxPipeline(context, variant).run(scope(), result);
 }
 

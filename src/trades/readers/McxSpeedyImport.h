@@ -4,24 +4,33 @@
 
 namespace velto::trades {
 
-// mcximportCSV_New: the MCX-SX exchange's file through the bulk loader, each
-// record checked into the session's copy of TRMCX. The trades are the file's
-// lines read by the loader's rule (quotes honoured, the trimmed fields
-// trimmed), staged once per trade, order and signed contracts, and then go
-// through the MCX-SX pipeline, the member master's clients first.
+// The MCX-SX files through the bulk loader ("Using Speedy Import"): the
+// exchange's file (mcximportCSV_New, into the session's copy of TRMCX) and
+// the Greek front end's (mcximportCSV_NewGreek, TRMCX_GREEK). Each record is
+// checked by the loader; the trades are the file's lines read by the
+// loader's rule (quotes honoured, the trimmed fields trimmed), staged once
+// per trade, order and signed contracts, and then go through the MCX-SX
+// pipeline, the exchange's file's trades to the member master's clients
+// first.
 class McxSpeedyImport final : public CheckedLoadImport {
 public:
-    QString name() const override { return QStringLiteral("mcximportCSV_New"); }
+    enum class File { Exchange, Greek };
+    explicit McxSpeedyImport(File file) : file_(file) {}
+
+    QString name() const override;
     ReaderResult run(ImportContext& context) override;
 
     // Each line as the loader's rule takes it.
-    static LineLayout lineRule();
+    static LineLayout lineRule(File file);
 
 protected:
-    QString rawTable() const override { return tables::TRMCX.text(); }
+    QString rawTable() const override;
     QString controlFile(const QString& path, const QString& owner) const override;
-    LineLayout layout(const ImportParams&) const override { return lineRule(); }
+    LineLayout layout(const ImportParams&) const override { return lineRule(file_); }
     void finishStaged(ImportContext& context, ReaderResult& result) override;
+
+private:
+    File file_;
 };
 
 }  // namespace velto::trades
