@@ -9,14 +9,16 @@
 //                                 three runs, each a process of its own.
 //   bench_brokerage --run <engine> <file> <trades>
 //                                 one run: the day imported untimed, then the
-//                                 plain pass and the recalculation timed, each
-//                                 in its own transaction; prints "update-seconds
+//                                 recalculation and the plain pass timed, each
+//                                 in its own transaction; prints "plain-seconds
 //                                 recalculation-seconds".
+//   bench_brokerage --generate <file> <trades>
+//                                 writes the day's file alone, for a run under
+//                                 a profiler.
 
 #include "../BenchDay.h"
 #include "brokerage/Recalculation.h"
 #include "platform/db/Dialect.h"
-#include "platform/db/Identifier.h"
 #include "schema/Tables.h"
 
 #include <QCoreApplication>
@@ -43,40 +45,55 @@ void recalculate(Company& company) {
         qFatal("the recalculation did not run: %s", qPrintable(result.message.text));
 }
 
-// The engine's own speed on the same rows, as a hand-written pass would do
-// it: one rate per client gathered from the slabs into a work table, then one
-// UPDATE of the day's trades joined to it, their lots times the rate.
-qint64 plainUpdate(Company& company) {
+// The engine's own speed at writing what the recalculation writes: every
+// trade of the day in scope, each client's with his rate per unit from a
+// table of rates made before the clock starts, the own account's mirror rows
+// with their normal flag and no brokerage, the same columns as the
+// recalculation's, in one UPDATE joined to that table and committed. It runs
+// after the recalculation, which meets the day as the import left it; on a
+// server the row versions the recalculation left behind are cleared first.
+double plainPass(Company& company, const QString& engine, qint64* written) {
     Session& s = company.session();
     db::Connection& c = s.db();
+    if (engine == QLatin1String("postgres"))
+        c.execute(QStringLiteral("VACUUM %1").arg(s.table(tables::CUTRNMAST)));
     const QString rates = QStringLiteral("VB_CLIENT_RATES");
-    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(db::sqlIdentifier(rates)));
-    c.dialect().createTempTable(c, rates, db::parseColumnList(QStringLiteral("(CODE VARCHAR2(10), RATE NUMBER)")));
+    c.dialect().createTempTable(
+        c, rates, db::parseColumnList(QStringLiteral("(CODE VARCHAR2(10), RATE NUMBER, RECAL VARCHAR2(1))")));
     c.execute(QStringLiteral("CREATE UNIQUE INDEX VB_CLIENT_RATES_IDX ON %1 (CODE)").arg(rates));
-    db::Transaction work(c);
-    c.execute(QStringLiteral("INSERT INTO %1 (CODE, RATE) SELECT SLB_CLIENTCD, MAX(FIXMIN) FROM %2 "
-                             "WHERE EXCHANGE = 'NSE' AND SLB_BROKTYPE = 'NN' GROUP BY SLB_CLIENTCD")
-                  .arg(rates, s.table(tables::CUBROKSLAB)));
+    {
+        db::Transaction rows(c);
+        c.execute(QStringLiteral("INSERT INTO %1 (CODE, RATE, RECAL) SELECT SLB_CLIENTCD, MAX(FIXMIN) * 0.001, 'Y' "
+                                 "FROM %2 WHERE EXCHANGE = 'NSE' AND SLB_BROKTYPE = 'NN' GROUP BY SLB_CLIENTCD")
+                      .arg(rates, s.table(tables::CUBROKSLAB)));
+        c.execute(QStringLiteral("INSERT INTO %1 (CODE, RATE) VALUES (?, 0)").arg(rates), {QStringLiteral("BROKER")});
+        rows.commit();
+    }
     c.dialect().analyzeWorkTable(c, rates);
-    const qint64 rows = c.execute(QStringLiteral("UPDATE %1 AS T SET TRN_BROK = ABS(T.UNIT) * W.RATE FROM %2 W "
-                                                 "WHERE W.CODE = T.CLIENTCODE AND T.EXCHANGE = 'NSE' AND "
-                                                 "T.TRADE_DATE = ?")
-                                      .arg(s.table(tables::CUTRNMAST), rates),
-                                  {QDateTime(kDay, QTime())});
-    work.commit();
-    return rows;
+    return seconds([&] {
+        db::Transaction work(c);
+        *written = c.execute(
+            QStringLiteral("UPDATE %1 AS T SET BROKFLAG = 'NN', BROKROUND = W.RATE, "
+                           "NETPRICE = T.TRADEPRICE + CASE WHEN T.TRN_QTY < 0 THEN 0 - W.RATE ELSE W.RATE END, "
+                           "TRN_BROK = ABS(T.TRN_QTY) * W.RATE, BROKRECAL = W.RECAL, REMARK = NULL FROM %2 W "
+                           "WHERE W.CODE = T.CLIENTCODE AND T.EXCHANGE = 'NSE' AND T.TRADE_DATE = ?")
+                .arg(s.table(tables::CUTRNMAST), rates),
+            {QDateTime(kDay, QTime())});
+        work.commit();
+    });
 }
 
 int runOnce(const QString& engine, const QString& file, qint64 trades) {
     Company company(engine);
     if (throughImport(company, file) != trades)
         qFatal("the import did not take every trade");
-    qint64 updated = 0;
-    const double update = seconds([&] { updated = plainUpdate(company); });
     const double recalculation = seconds([&] { recalculate(company); });
-    if (updated != trades)
-        qFatal("%lld rows, %lld expected", static_cast<long long>(updated), static_cast<long long>(trades));
-    std::printf("%.6f %.6f\n", update, recalculation);
+    qint64 written = 0;
+    const double plain = plainPass(company, engine, &written);
+    // Each client's trade and its mirror on the own account.
+    if (written != 2 * trades)
+        qFatal("%lld rows, %lld expected", static_cast<long long>(written), static_cast<long long>(2 * trades));
+    std::printf("%.6f %.6f\n", plain, recalculation);
     return 0;
 }
 
@@ -87,9 +104,13 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 5 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3], args[4].toLongLong());
+    if (args.size() == 4 && args[1] == QLatin1String("--generate")) {
+        generate(args[2], args[3].toLongLong());
+        return 0;
+    }
     const QList<qint64> sizes = sizesFrom(args);
     QTemporaryDir files;
-    std::printf("%-9s %9s %10s %10s %7s\n", "engine", "trades", "brok s", "update s", "ratio");
+    std::printf("%-9s %9s %10s %10s %7s\n", "engine", "trades", "brok s", "plain s", "ratio");
     for (const qint64 trades : sizes) {
         const QString file = files.filePath(QStringLiteral("X_26032012_12345_%1.TXT").arg(trades));
         generate(file, trades);

@@ -15,6 +15,7 @@ struct PricingSet {
     QString symbol;
     bool strikePremium = false;  // BROK_STRIKEPREM "Y"
     BrokerageSettings settings;
+    bool priced = true;  // false: its trades are only reset (see scopeSets)
 };
 
 // The sets of the scope's trades with a price and a client code, in one
@@ -22,6 +23,21 @@ struct PricingSet {
 // unless it is paid, and every client-day on a scheme other than "LOT" and
 // "MMC" (left reset for the scheme brokerage).
 QList<PricingSet> pricingSets(Session& s, const TradeScope& scope, const OwnAccount& own);
+// What some of the scope's trades lack before they are priced.
+struct MissingValues {
+    bool units = false;            // a lot count (UNIT)
+    bool referencePrices = false;  // a cross pair's reference rate
+};
+
+// Every set of the scope's trades, those pricingSets(s, scope, own) gives
+// priced and the rest not: the own account's, those of clients missing from
+// the client master or on a scheme, those without a price or a client code.
+// The pass that prices the sets also resets the rest in the same statement.
+struct ScopeSets {
+    QList<PricingSet> sets;
+    MissingValues missing;
+};
+ScopeSets scopeSets(Session& s, const TradeScope& scope, const OwnAccount& own);
 // The sets of the trades a condition on alias T picks, nobody left out but
 // clients missing from the client master (the same-day pass).
 QList<PricingSet> pricingSets(Session& s, const TradeScope& scope, const QString& condition, const db::Params& params);

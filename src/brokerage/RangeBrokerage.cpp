@@ -37,17 +37,22 @@ void resetForNormalPass(Session& s, const TradeScope& scope) {
         scope.params());
 }
 
-// The pricing statement writes the reset's normal flag with the amounts, so
-// that a trade it prices is written once, not reset first and priced again:
-// on a day of a million trades each pass over the trade book costs as much
-// as the pricing itself. The reset takes the trades it will not reach.
+// Every trade is written once, by the one pricing statement, which resets
+// the trades it does not price (the own account's mirrors of the clients'
+// trades, on the day's first run) with the same work rows that price the
+// rest: on a day of a million trades each pass over the trade book costs
+// about as much as the pricing itself. Only trades without a client code or
+// an instrument type, which no work row can name, are reset apart.
 void RangeBrokerage::run() {
-    fillWorkRows();
-    s_.db().execute(QStringLiteral("UPDATE %1 AS T SET %2 WHERE %3 AND (COALESCE(T.TRADEPRICE, 0) = 0 OR NOT EXISTS "
-                                   "(SELECT 1 FROM %4 W WHERE %5)) AND NOT (%6)")
-                        .arg(s_.table(tables::CUTRNMAST), kResetColumns, scope_.where(QStringLiteral("T")),
-                             QLatin1String(kRangeWork), kWorkRowOfTrade, kAlreadyReset),
-                    scope_.params());
+    const ScopeSets scope = scopeSets(s_, scope_, own_);
+    if (fill)
+        fill(scope.missing);
+    if (fillWorkRows(scope.sets))
+        s_.db().execute(
+            QStringLiteral("UPDATE %1 AS T SET %2 WHERE %3 AND (T.CLIENTCODE IS NULL OR "
+                           "T.INSTRUMENT_TYPE IS NULL) AND NOT (%4)")
+                .arg(s_.table(tables::CUTRNMAST), kResetColumns, scope_.where(QStringLiteral("T")), kAlreadyReset),
+            scope_.params());
     price();
 }
 
@@ -75,14 +80,30 @@ struct Rates {
 
 }  // namespace
 
-void RangeBrokerage::fillWorkRows() {
-    const QList<PricingSet> combos = pricingSets(s_, scope_, own_);
+bool RangeBrokerage::fillWorkRows(const QList<PricingSet>& sets) {
     const SlabLevel symbolLevel{SlabLevel::Owner::Client, SlabLevel::Symbol::Trade, SlabLevel::Instrument::Any, {}};
     const QList<SlabLevel> general = levels::clientThenCommonGeneral();
-    loader::TableWriter writer(s_.db(), {{}, QString::fromLatin1(kRangeWork)},
-                               {"CODE", "TRDATE", "INSTRU", "SYMB", "PREMFLAG", "BROKUPTODEC", "BROK_CP", "FIXEDBROK",
-                                "FIXMIN", "BROKTYPE", "FIXEDBROK_NEW", "FIXMIN_NEW", "SHARERATE"});
-    for (const PricingSet& row : combos) {
+    const QStringList keys{"CODE", "TRDATE", "INSTRU", "SYMB"};
+    const QStringList rateColumns{"PRICED", "PREMFLAG", "BROKUPTODEC",   "BROK_CP",    "FIXEDBROK",
+                                  "FIXMIN", "BROKTYPE", "FIXEDBROK_NEW", "FIXMIN_NEW", "SHARERATE"};
+    loader::TableWriter writer(s_.db(), {{}, QString::fromLatin1(kRangeWork)}, keys + rateColumns);
+    bool unnamed = false;
+    for (const PricingSet& row : sets) {
+        if (row.client.isEmpty() || row.instrument.isEmpty()) {
+            unnamed = true;
+            continue;
+        }
+        writer.text(row.client);
+        writer.value(row.date);
+        writer.text(row.instrument);
+        writer.text(row.symbol);
+        if (!row.priced) {
+            for (qsizetype column = 0; column < rateColumns.size(); ++column)
+                writer.null();
+            writer.endRow();
+            continue;
+        }
+        writer.text(QStringLiteral("Y"));
         const SlabQuery query{row.client, row.date, row.instrument, row.symbol};
         Rates rates;
         if (const Slab* own = row.symbol.isEmpty() ? nullptr : slabs_.at(query, symbolLevel))
@@ -91,10 +112,6 @@ void RangeBrokerage::fillWorkRows() {
             for (const SlabLevel& level : general)
                 if (const Slab* slab = slabs_.at(query, level))
                     rates.fill(*slab);
-        writer.text(row.client);
-        writer.value(row.date);
-        writer.text(row.instrument);
-        writer.text(row.symbol);
         writer.text(row.strikePremium ? QStringLiteral("Y") : QStringLiteral("N"));
         writer.integer(row.settings.decimals);
         // Only the method's first letter counts here: "P" is paid.
@@ -109,6 +126,7 @@ void RangeBrokerage::fillWorkRows() {
     }
     writer.finish();
     s_.db().dialect().analyzeWorkTable(s_.db(), QString::fromLatin1(kRangeWork));
+    return unnamed;
 }
 
 void RangeBrokerage::price() {
@@ -132,21 +150,26 @@ void RangeBrokerage::price() {
     // Each trade's rate is worked out once, in a sub-select without a table
     // (which SQLite keeps apart rather than copying its expression into each
     // column), and read by the three columns: written into each of them, it
-    // cost SQLite's decimal functions three times over.
+    // cost SQLite's decimal functions three times over. A trade of a set
+    // that is only reset, or without a price, takes the reset's values and
+    // keeps its net price; one already as the reset leaves it is not written.
+    const QString priced = QStringLiteral("W.PRICED = 'Y' AND T.TRADEPRICE <> 0");
     const QString amount = m.round(QStringLiteral("%1 * X.B * %2").arg(m.dec("T.TRN_QTY"), m.dec("T.MULTIPLIER")), 2);
-    const QString sql =
-        QStringLiteral(
-            "UPDATE %1 AS T SET BROKFLAG = 'NN', (BROKROUND, NETPRICE, TRN_BROK) = (SELECT %2, %3, "
-            "CASE WHEN W.BROK_CP = 'P' THEN 0 - ABS(COALESCE(%4, 0)) ELSE ABS(COALESCE(%4, 0)) END "
-            "FROM (SELECT %8 AS B) X), BROKRECAL = 'Y', %9 FROM %5 W WHERE %7 AND T.TRADEPRICE <> 0 AND %6")
-            .arg(s_.table(tables::CUTRNMAST), m.round(QStringLiteral("X.B"), 6),
-                 m.round(
-                     QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (W.BROK_CP = 'P') THEN %2 ELSE 0 - %2 END")
-                         .arg(m.dec("T.TRADEPRICE"), pairRateSql(s_.db().dialect(), QStringLiteral("COALESCE(X.B, 0)"),
-                                                                 QStringLiteral("T.REF_PRICE"))),
-                     4),
-                 amount, QLatin1String(kRangeWork), scope_.where(QStringLiteral("T")), kWorkRowOfTrade, b,
-                 chargeMarkCleared());
+    const QString net = m.round(
+        QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (W.BROK_CP = 'P') THEN %2 ELSE 0 - %2 END")
+            .arg(m.dec("T.TRADEPRICE"),
+                 pairRateSql(s_.db().dialect(), QStringLiteral("COALESCE(X.B, 0)"), QStringLiteral("T.REF_PRICE"))),
+        4);
+    const QString sql = QStringLiteral(
+                            "UPDATE %1 AS T SET BROKFLAG = 'NN', (BROKROUND, NETPRICE, TRN_BROK, BROKRECAL) = (SELECT "
+                            "CASE WHEN X.P = 1 THEN %2 ELSE 0 END, CASE WHEN X.P = 1 THEN %3 ELSE T.NETPRICE END, "
+                            "CASE WHEN X.P = 0 THEN 0 WHEN W.BROK_CP = 'P' THEN 0 - ABS(COALESCE(%4, 0)) "
+                            "ELSE ABS(COALESCE(%4, 0)) END, CASE WHEN X.P = 1 OR T.TRADEPRICE = 0 THEN 'Y' END "
+                            "FROM (SELECT CASE WHEN %5 THEN 1 ELSE 0 END AS P, CASE WHEN %5 THEN %6 END AS B) X), %7 "
+                            "FROM %8 W WHERE %9 AND %10 AND (%5 OR NOT (%11))")
+                            .arg(s_.table(tables::CUTRNMAST), m.round(QStringLiteral("X.B"), 6), net, amount, priced, b,
+                                 chargeMarkCleared(), QLatin1String(kRangeWork), kWorkRowOfTrade,
+                                 scope_.where(QStringLiteral("T")), kAlreadyReset);
     s_.db().execute(sql, scope_.params());
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "OwnAccount.h"
+#include "PricingSets.h"
 #include "SlabLookup.h"
 #include "TradeScope.h"
+
+#include <functional>
 
 namespace velto::brokerage {
 
 // The normal brokerage of a whole range of trade dates in one pass ("New
-// System1"): every trade in scope is reset and marked normal; then, from the
-// slabs resolved once per client, day, instrument type and symbol, every
-// trade with a price is priced by one statement. Precedence for a trade: the
+// System1"): from the slabs resolved once per client, day, instrument type
+// and symbol, one statement marks every trade in scope normal and prices
+// each trade with a price, resetting the others. Precedence for a trade: the
 // client's own slab of its symbol (any instrument type); else, column by
 // column, the client's slab of its instrument type, the client's "AllTyp"
 // slab, "COMMON"'s of the instrument type, "COMMON"'s "AllTyp" slab; each
@@ -23,8 +26,13 @@ public:
         : s_(s), scope_(scope), own_(own), slabs_(slabs) {}
     void run();
 
+    // Fills what the scope's trades lack, once the sets have told it and
+    // before any trade is priced.
+    std::function<void(const MissingValues&)> fill;
+
 private:
-    void fillWorkRows();
+    // Whether some trades have no client code or instrument type.
+    bool fillWorkRows(const QList<PricingSet>& sets);
     void price();
 
     Session& s_;

@@ -76,8 +76,6 @@ RecalcResult RecalcDriver::run() {
             return result;
         }
         emptyWorkTables(s_);
-        fillUnits();
-        fillReferencePrices(s_, scope_);
         if (request_.pass == RecalcPass::SameDay)
             sameDayPass();
         else
@@ -97,6 +95,27 @@ RecalcResult RecalcDriver::run() {
             std::nullopt};
     gatherChecks(result);
     return result;
+}
+
+// Trades come from the import with their lot counts, and cross pairs with
+// the day's rate where the bank's rate was entered in time: one pass over
+// the scope tells whether either fill has anything to do, where each would
+// read every trade of the day to find nothing. (The range pass learns it
+// from its own pass over the day's sets.)
+MissingValues RecalcDriver::missingValues() {
+    const auto row = s_.db().queryRow(
+        QStringLiteral("SELECT MAX(CASE WHEN T.UNIT IS NULL THEN 1 ELSE 0 END), MAX(CASE WHEN %1 "
+                       "THEN 1 ELSE 0 END) FROM %2 T WHERE %3")
+            .arg(lacksReferencePrice(), s_.table(tables::CUTRNMAST), scope_.where(QStringLiteral("T"))),
+        scope_.params());
+    return {row->integer(0) == 1, row->integer(1) == 1};
+}
+
+void RecalcDriver::fill(const MissingValues& missing) {
+    if (missing.units)
+        fillUnits();
+    if (missing.referencePrices)
+        fillReferencePrices(s_, scope_);
 }
 
 void RecalcDriver::fillUnits() {
@@ -135,9 +154,12 @@ void RecalcDriver::normalPass() {
     const SlabLookup slabs =
         SlabLookup::load(s_, request_.exchange, QStringLiteral("NN"), request_.from, request_.to, request_.client);
     if (request_.newSystem1) {
-        RangeBrokerage(s_, scope_, own, slabs).run();
+        RangeBrokerage range(s_, scope_, own, slabs);
+        range.fill = [this](const MissingValues& missing) { fill(missing); };
+        range.run();
         show({}, {});
     } else {
+        fill(missingValues());
         ClassicNormalPass pass(s_, scope_, own, slabs, request_.newSystem);
         pass.progress = [this](const QString& client) { show({}, client); };
         pass.run();
@@ -148,6 +170,7 @@ void RecalcDriver::normalPass() {
 }
 
 void RecalcDriver::sameDayPass() {
+    fill(missingValues());
     SameDayPass pass(s_, scope_);
     pass.progress = [this](const QString& phase) { show(QStringLiteral("Same Day : ") + phase, {}); };
     pass.run();
@@ -213,8 +236,18 @@ void RecalcDriver::gatherChecks(RecalcResult& result) {
         params.add(own);
     }
     const bool variant = matchesCompany(s_.vars, {QStringLiteral("XUPEN*"), QStringLiteral("QUTAV*")});
-    const auto keep = [&](CheckList list) {
-        if (s_.db().exists(list.sql, list.params))
+    // Whether the two lists have rows, from one pass over the day's trades
+    // (each list's own query would read them all again): a client-day with
+    // an unpriced trade, one whose brokerage sums to nothing. The firms that
+    // leave their terminals' clients out of the second list ask it apart.
+    const auto found = s_.db().queryRow(
+        QStringLiteral("SELECT MAX(G.UNPRICED), MAX(CASE WHEN G.BROK = 0 THEN 1 ELSE 0 END) FROM (SELECT "
+                       "MAX(CASE WHEN T.BROKRECAL IS NULL THEN 1 ELSE 0 END) AS UNPRICED, SUM(T.TRN_BROK) AS BROK "
+                       "FROM %1 T WHERE %2 GROUP BY T.CLIENTCODE, T.TRADE_DATE) G")
+            .arg(trades, where),
+        params);
+    const auto keep = [&](CheckList list, std::optional<bool> hasRows) {
+        if (hasRows ? *hasRows : s_.db().exists(list.sql, list.params))
             result.notices << RecalcNotice{std::nullopt, list};
     };
     keep({QStringLiteral("SELECT DISTINCT T.CLIENTCODE, 'Brokerage Not Defined' FROM %1 T WHERE %2 AND "
@@ -222,7 +255,8 @@ void RecalcDriver::gatherChecks(RecalcResult& result) {
               .arg(trades, where),
           params,
           {QStringLiteral("Code"), QStringLiteral("Reason")},
-          {}});
+          {}},
+         found->integer(0) == 1);
     QString zeroWhere = where;
     if (variant)
         zeroWhere +=
@@ -233,7 +267,8 @@ void RecalcDriver::gatherChecks(RecalcResult& result) {
               .arg(trades, zeroWhere),
           params,
           {QStringLiteral("Code"), QStringLiteral("Date")},
-          {{1, 1500}}});
+          {{1, 1500}}},
+         variant ? std::nullopt : std::optional<bool>(found->integer(1) == 1));
     if (variant)
         return;
     const CheckList wrong{QStringLiteral("SELECT DISTINCT SLB_CLIENTCD, EXCHANGE FROM %1 WHERE BROKTYPE = 'Value' AND "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OwnAccount.h"
+#include "PricingSets.h"
 #include "Recalculation.h"
 #include "TradeScope.h"
 
@@ -23,6 +24,8 @@ public:
     std::function<void(const QString& status, const QString& client)> progress;
 
 private:
+    MissingValues missingValues();
+    void fill(const MissingValues& missing);
     void fillUnits();
     void normalPass();
     void sameDayPass();

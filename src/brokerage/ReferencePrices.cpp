@@ -9,10 +9,13 @@ void fillReferencePrices(Session& s, const TradeScope& scope) {
                              "(SELECT MAX(R.REF_RATE) FROM %1 R WHERE R.TRDATE = T.TRADE_DATE AND "
                              "R.SYMB = T.SYMBOL AND R.REF_RATE <> 0)")
                              .arg(s.table(tables::RBIREFRATE));
-    s.db().execute(QStringLiteral("UPDATE %1 AS T SET REF_PRICE = %2 WHERE %3 AND T.REF_PRICE IS NULL AND "
-                                  "T.SYMBOL IN ('EURUSD', 'GBPUSD', 'USDJPY') AND %2 IS NOT NULL")
-                       .arg(s.table(tables::CUTRNMAST), rate, scope.where(QStringLiteral("T"))),
+    s.db().execute(QStringLiteral("UPDATE %1 AS T SET REF_PRICE = %2 WHERE %3 AND %4 AND %2 IS NOT NULL")
+                       .arg(s.table(tables::CUTRNMAST), rate, scope.where(QStringLiteral("T")), lacksReferencePrice()),
                    scope.params());
+}
+
+QString lacksReferencePrice() {
+    return QStringLiteral("T.REF_PRICE IS NULL AND T.SYMBOL IN ('EURUSD', 'GBPUSD', 'USDJPY')");
 }
 
 }  // namespace velto::brokerage

@@ -10,5 +10,7 @@ namespace velto::brokerage {
 // price. Before the recalculation prices the scope, such trades take the
 // day's rate where there now is one; the others keep theirs.
 void fillReferencePrices(Session& s, const TradeScope& scope);
+// The condition on trade T of such a trade, whether or not there is a rate.
+QString lacksReferencePrice();
 
 }  // namespace velto::brokerage

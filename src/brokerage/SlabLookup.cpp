@@ -93,6 +93,14 @@ QList<const Slab*> SlabLookup::validOn(const QString& owner, const QDate& date) 
     return slabs;
 }
 
+bool SlabLookup::hasBasis(const QStringList& bases) const {
+    for (const QList<Slab>& slabs : byOwner_)
+        for (const Slab& slab : slabs)
+            if (slab.basis && bases.contains(*slab.basis))
+                return true;
+    return false;
+}
+
 namespace levels {
 
 using L = SlabLevel;

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 
 namespace velto::brokerage {
 
@@ -44,6 +45,8 @@ public:
     const Slab* at(const SlabQuery& query, const SlabLevel& level) const;
     // The slabs of an owner valid on the date, stored last first.
     QList<const Slab*> validOn(const QString& owner, const QDate& date) const;
+    // Whether any slab loaded has one of these bases (BROKTYPE, exactly).
+    bool hasBasis(const QStringList& bases) const;
 
 private:
     QHash<QString, QList<Slab>> byOwner_;  // each list stored last first

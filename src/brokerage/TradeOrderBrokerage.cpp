@@ -29,6 +29,9 @@ void TradeOrderBrokerage::run() {
 }
 
 bool TradeOrderBrokerage::fillSlabRows() {
+    // Most firms have no such slab: the day's trades are not read for them.
+    if (!slabs_.hasBasis({kTrade, kOrder}))
+        return false;
     const QString sql =
         QStringLiteral(
             "SELECT T.CLIENTCODE, T.TRADE_DATE, T.INSTRUMENT_TYPE FROM %1 T WHERE %2 AND T.CLIENTCODE IN "

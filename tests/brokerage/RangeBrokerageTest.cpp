@@ -118,6 +118,42 @@ TEST_F(RangeBrokerageTest, WhoIsLeftUnpriced) {
               (QStringList{"C2|Brokerage Not Defined", "NOBODY|Brokerage Not Defined"}));
 }
 
+// The trades the pass does not price are reset by the statement that
+// prices the others: the own account's mirror of a client's trade, a trade
+// without a client code or an instrument type, one without a price. A
+// second run leaves a reset trade as it is, but still drops a charge mark
+// that came onto it meanwhile.
+TEST_F(RangeBrokerageTest, TradesItDoesNotPriceAreResetWithThePricedOnes) {
+    slab({.owner = "C1", .fixedBrok = 0.01, .fixMin = 0});
+    slab({.owner = "COMMON", .instrument = "AllTyp", .fixedBrok = 0.02, .fixMin = 0});
+    const qint64 client = trade({.client = "C1", .price = 100});  // 100 x 0.01 % = 0.01 a unit
+    const qint64 mirror = trade({.client = "OWN", .qty = -1000, .price = 100});
+    const qint64 noClient = trade({.client = QString()});
+    const qint64 noInstrument = trade({.instrument = QString()});
+    const qint64 noPrice = trade({.client = "C2", .price = 0});
+    ASSERT_EQ(recalc(range()).outcome, Outcome::Done);
+
+    EXPECT_EQ(brokerageOf(client), "10|0.01|100.01|Y|NN|1");
+    struct Case {
+        qint64 serial;
+        const char* brokerage;
+    } cases[] = {{mirror, "0|0|1.5|~|NN|-1"},
+                 {noClient, "0|0|1.5|~|NN|1"},
+                 {noInstrument, "0|0|1.5|~|NN|1"},
+                 {noPrice, "0|0|1.5|Y|NN|1"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(brokerageOf(c.serial), c.brokerage) << c.serial;
+
+    const QString remarkOf = QStringLiteral("SELECT REMARK FROM %1 WHERE TRN_SLNO = ?").arg(table(tables::CUTRNMAST));
+    db().execute(QStringLiteral("UPDATE %1 SET REMARK = 'C' WHERE TRN_SLNO IN (?, ?)").arg(table(tables::CUTRNMAST)),
+                 {mirror, noClient});
+    ASSERT_EQ(recalc(range()).outcome, Outcome::Done);
+    for (const Case& c : cases)
+        EXPECT_EQ(brokerageOf(c.serial), c.brokerage) << c.serial;
+    EXPECT_TRUE(value(remarkOf, {mirror}).isNull());
+    EXPECT_TRUE(value(remarkOf, {noClient}).isNull());
+}
+
 // Posted trades, the five generated statuses, other exchanges and dates
 // keep every brokerage column.
 TEST_F(RangeBrokerageTest, LeavesTradesOutOfScopeAlone) {
@@ -164,6 +200,8 @@ TEST_F(RangeBrokerageTest, StatementsDoNotGrowWithTheDay) {
     for (int i = 0; i < 100; ++i)
         trade({.client = i % 2 ? "C1" : "C2", .qty = 1000 + i, .orderNo = i});
     const auto statements = [&] {
+        // Every run has lot counts to fill, as the first run of a day has.
+        db().execute(QStringLiteral("UPDATE %1 SET UNIT = NULL").arg(table(tables::CUTRNMAST)));
         const qint64 before = db().statementCount();
         EXPECT_EQ(recalc(range()).outcome, Outcome::Done);
         return db().statementCount() - before;

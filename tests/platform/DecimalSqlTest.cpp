@@ -54,6 +54,34 @@ TEST_F(DecimalSqlTest, ComparisonsAndDivisionsWorkOnDecimalValues) {
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT %1 / 1000").arg(dialect().decimalSql("?")), {2500}).toDouble(), 2.5);
 }
 
+// Amounts already at their decimal value (a price, a quantity, a rate) and
+// amounts worked out in binary (a product, a sum with a tail) come back from
+// SQL exactly as the program takes and rounds them, at every scale.
+TEST_F(DecimalSqlTest, EveryAmountComesBackAsTheProgramRoundsIt) {
+    const double amounts[] = {
+        83.25,     -74.1234,          1000,    0.0025, 123456.789012, 1234567890.125, 2e15, 999999999999999.0,
+        0.1 + 0.2, 82.5 * 0.02 / 100, 1.0 / 3, 2.675,  -1.005,        1e-20,          -0.0};
+    // A double column: a bound double may reach a server as its shortest text, tail and all.
+    dialect().createTempTable(db(), QStringLiteral("DEC_F"), parseColumnList(QStringLiteral("(V FLOAT)")));
+    for (double v : amounts) {
+        db().execute(QStringLiteral("DELETE FROM DEC_F"));
+        db().execute(QStringLiteral("INSERT INTO DEC_F (V) VALUES (?)"), {v});
+        EXPECT_EQ(value(QStringLiteral("SELECT %1 FROM DEC_F").arg(dialect().decimalSql("V"))).toDouble(),
+                  decimalValue(v))
+            << v;
+        for (int places : {0, 2, 4, 6}) {
+            for (RoundingRule rule : {RoundingRule::HalfAwayFromZero, RoundingRule::TowardZero}) {
+                EXPECT_EQ(
+                    value(QStringLiteral("SELECT %1").arg(dialect().roundSql(dialect().decimalSql("?"), places, rule)),
+                          {v})
+                        .toDouble(),
+                    roundDecimal(v, places, rule))
+                    << v << " to " << places;
+            }
+        }
+    }
+}
+
 TEST_F(DecimalSqlTest, TruncationCutsTheDecimalValue) {
     struct Case {
         double value;

@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <cmath>
+#include <iterator>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -45,14 +47,14 @@ QString inOwner(const QString& createSql, const QString& owner) {
 QString SqliteDialect::schemaSql(Connection& c, const QString& owner, const QString& type, const QString& name) const {
     if (!ownerExists(c, owner))
         return {};
-    return c.scalar(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = ? AND upper(name) = ?")
-                        .arg(sqlIdentifier(owner, QStringLiteral("owner"))),
-                    {type, name.trimmed().toUpper()})
+    return c
+        .scalar(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = ? AND upper(name) = ?")
+                    .arg(sqlIdentifier(owner, QStringLiteral("owner"))),
+                {type, name.trimmed().toUpper()})
         .toString();
 }
 
-bool SqliteDialect::objectExists(Connection& c, const QString& owner, const QString& type,
-                                 const QString& name) const {
+bool SqliteDialect::objectExists(Connection& c, const QString& owner, const QString& type, const QString& name) const {
     if (!ownerExists(c, owner))
         return false;
     return c.exists(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = ? AND upper(name) = ?")
@@ -169,14 +171,14 @@ void SqliteDialect::widenColumn(Connection& c, const QString& owner, const QStri
     const ColumnType wider = columnType(c, owner, table, column.name)->widenedFor(column.type);
     const QString declaration = schemaSql(c, owner, QStringLiteral("table"), table);
     // The column's definition among the others: its name, then the type we wrote.
-    const QRegularExpression definition(
-        QStringLiteral("([(,]\\s*\"?%1\"?\\s+)([A-Za-z0-9_]+(?:\\s*\\([^)]*\\))?)")
-            .arg(QRegularExpression::escape(column.name)),
-        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression definition(QStringLiteral("([(,]\\s*\"?%1\"?\\s+)([A-Za-z0-9_]+(?:\\s*\\([^)]*\\))?)")
+                                            .arg(QRegularExpression::escape(column.name)),
+                                        QRegularExpression::CaseInsensitiveOption);
     const auto match = definition.match(declaration);
     if (!match.hasMatch())
-        throw DbError(ora::Other, QStringLiteral("cannot read the declaration of %1 in %2")
-                                      .arg(column.name, qualified(owner, table)));
+        throw DbError(
+            ora::Other,
+            QStringLiteral("cannot read the declaration of %1 in %2").arg(column.name, qualified(owner, table)));
     QString reshaped = declaration;
     reshaped.replace(match.capturedStart(2), match.capturedLength(2), typeSql(wider));
     rebuild(c, owner, table, reshaped, columns(c, owner, table).join(QStringLiteral(", ")));
@@ -253,24 +255,26 @@ void SqliteDialect::addRowId(Connection& c, const QString& owner, const QString&
 
 bool SqliteDialect::hasRowId(Connection& c, const QString& owner, const QString& table) const {
     return ownerExists(c, owner) &&
-           c.exists(QStringLiteral("SELECT 1 FROM pragma_table_info(?, ?) WHERE upper(name) = ? AND pk = 1"),
-                    {table.trimmed(), checkedIdentifier(owner, QStringLiteral("owner")),
-                     QString::fromLatin1(kRowIdColumn)});
+           c.exists(
+               QStringLiteral("SELECT 1 FROM pragma_table_info(?, ?) WHERE upper(name) = ? AND pk = 1"),
+               {table.trimmed(), checkedIdentifier(owner, QStringLiteral("owner")), QString::fromLatin1(kRowIdColumn)});
 }
 
 void SqliteDialect::createSequence(Connection& c, const QString& owner, const QString& sequence, qint64 start) const {
     if (!tableExists(c, owner, kSequenceTable))
-        c.execute(QStringLiteral("CREATE TABLE %1 (SEQUENCE_NAME VARCHAR2(128) PRIMARY KEY, LAST_VALUE INTEGER NOT NULL, "
-                                 "INCREMENT_BY INTEGER NOT NULL)")
-                      .arg(qualified(owner, kSequenceTable)));
+        c.execute(
+            QStringLiteral("CREATE TABLE %1 (SEQUENCE_NAME VARCHAR2(128) PRIMARY KEY, LAST_VALUE INTEGER NOT NULL, "
+                           "INCREMENT_BY INTEGER NOT NULL)")
+                .arg(qualified(owner, kSequenceTable)));
     try {
         c.execute(QStringLiteral("INSERT INTO %1 (SEQUENCE_NAME, LAST_VALUE, INCREMENT_BY) VALUES (?, ?, 1)")
                       .arg(qualified(owner, kSequenceTable)),
                   {checkedIdentifier(sequence, QStringLiteral("sequence")), start - 1});
     } catch (const DbError& e) {
         if (e.is(ora::UniqueViolated))
-            throw DbError(ora::NameInUse, QStringLiteral("name is already used by an existing object: %1")
-                                              .arg(qualified(owner, sequence)));
+            throw DbError(
+                ora::NameInUse,
+                QStringLiteral("name is already used by an existing object: %1").arg(qualified(owner, sequence)));
         throw;
     }
 }
@@ -300,8 +304,8 @@ FieldKind SqliteDialect::fieldKind(const QSqlQuery& query, int column) const {
     sqlite3_stmt* statement = qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0
                                   ? *static_cast<sqlite3_stmt* const*>(handle.constData())
                                   : nullptr;
-    const QString declared = statement ? QString::fromUtf8(sqlite3_column_decltype(statement, column)).toUpper()
-                                       : QString();
+    const QString declared =
+        statement ? QString::fromUtf8(sqlite3_column_decltype(statement, column)).toUpper() : QString();
     if (!declared.isEmpty()) {
         if (declared.startsWith(QLatin1String("DATE")) || declared.startsWith(QLatin1String("TIMESTAMP")))
             return FieldKind::Date;
@@ -410,6 +414,31 @@ void SqliteDialect::analyzeWorkTable(Connection&, const QString&) const {}
 
 namespace {
 
+// The functions run several times a row over a day's trades, and most of
+// what they are given is a stored amount that is already its own decimal
+// value: a quantity, a price of four decimals, a rate of a slab. Such a
+// value is the double nearest to a whole number of at most 15 digits over
+// 10^places, which a product and a quotient tell (the quotient of two exact
+// doubles being the nearest double, as the decimal text would read). Rounding
+// it to `places` or taking it to 15 significant digits gives it back
+// unchanged, so only the other values go through the decimal text.
+bool isOwnDecimalValue(double value, int places) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (places < 0 || places >= int(std::size(kPowers)))
+        return false;
+    const double scaled = value * kPowers[places];
+    if (!(std::fabs(scaled) < 1e15))
+        return false;
+    return std::nearbyint(scaled) / kPowers[places] == value;
+}
+
+// The places at which a value of this size still has 15 digits at most.
+int placesWithin15Digits(double value) {
+    const double magnitude = std::fabs(value);
+    return magnitude < 1e3 ? 12 : (magnitude < 1e9 ? 6 : 0);
+}
+
 // velto_round(x, places), velto_trunc(x, places), velto_decimal(x): NULL stays NULL.
 template <RoundingRule rule>
 void roundFunction(sqlite3_context* context, int, sqlite3_value** argv) {
@@ -417,32 +446,34 @@ void roundFunction(sqlite3_context* context, int, sqlite3_value** argv) {
         sqlite3_result_null(context);
         return;
     }
-    sqlite3_result_double(context,
-                          roundDecimal(sqlite3_value_double(argv[0]), sqlite3_value_int(argv[1]), rule));
+    const double value = sqlite3_value_double(argv[0]);
+    const int places = sqlite3_value_int(argv[1]);
+    sqlite3_result_double(context, isOwnDecimalValue(value, places) ? value : roundDecimal(value, places, rule));
 }
 
 void decimalFunction(sqlite3_context* context, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(context);
-    else
-        sqlite3_result_double(context, decimalValue(sqlite3_value_double(argv[0])));
+        return;
+    }
+    const double value = sqlite3_value_double(argv[0]);
+    sqlite3_result_double(context, isOwnDecimalValue(value, placesWithin15Digits(value)) ? value : decimalValue(value));
 }
 
 }  // namespace
 
 void SqliteDialect::registerFunctions(const QVariant& handle) {
-    sqlite3* db = qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.constData())
-                                                              : nullptr;
+    sqlite3* db =
+        qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
     if (!db)
         throw DbError(ora::NotConnected, QStringLiteral("not connected to ORACLE"));
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     const bool ok =
-        sqlite3_create_function(db, "velto_round", 2, flags, nullptr,
-                                roundFunction<RoundingRule::HalfAwayFromZero>, nullptr, nullptr) == SQLITE_OK &&
-        sqlite3_create_function(db, "velto_trunc", 2, flags, nullptr, roundFunction<RoundingRule::TowardZero>,
+        sqlite3_create_function(db, "velto_round", 2, flags, nullptr, roundFunction<RoundingRule::HalfAwayFromZero>,
                                 nullptr, nullptr) == SQLITE_OK &&
-        sqlite3_create_function(db, "velto_decimal", 1, flags, nullptr, decimalFunction, nullptr, nullptr) ==
-            SQLITE_OK;
+        sqlite3_create_function(db, "velto_trunc", 2, flags, nullptr, roundFunction<RoundingRule::TowardZero>, nullptr,
+                                nullptr) == SQLITE_OK &&
+        sqlite3_create_function(db, "velto_decimal", 1, flags, nullptr, decimalFunction, nullptr, nullptr) == SQLITE_OK;
     if (!ok)
         throw DbError(ora::Other, QString::fromUtf8(sqlite3_errmsg(db)));
 }
