@@ -84,25 +84,17 @@ QHash<QString, QString> clientNames(const Session& s, const QSet<QString>& codes
     return names;
 }
 
-bool sameFile(const QString& a, const QString& b) {
+bool sameFolder(const QString& a, const QString& b) {
     const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
     return !ca.isEmpty() && ca == cb;
 }
 
-// Copies over an earlier copy; a copy onto the source itself is left alone,
-// never removed first.
+// Copies over an earlier copy. A copy is a copy: one cut short is replaced
+// by the next "Get Data".
 QString copyFile(const QString& source, const QString& target) {
-    if (sameFile(source, target))
-        return {};
-    const QString partial = target + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (!QFile::copy(source, partial))
-        return QStringLiteral("%1 could not be copied to %2").arg(source, target);
     QFile::remove(target);
-    if (!QFile::rename(partial, target)) {
-        QFile::remove(partial);
+    if (!QFile::copy(source, target))
         return QStringLiteral("%1 could not be copied to %2").arg(source, target);
-    }
     return {};
 }
 
@@ -191,6 +183,9 @@ CollectResult collectDocuments(const Session& s, const CollectRequest& r) {
     }
 
     const QHash<QString, QString> names = clientNames(s, codes);
+    // The day folder may be the kind's folder of copies itself: then every
+    // file is its own copy, left as it is (never removed first).
+    const bool inPlace = sameFolder(r.dataFolder, target);
     const QDateTime at(r.date, QTime::currentTime());
     const QString when = r.date.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') +
                          at.time().toString(QStringLiteral("h:mm:ss AP"));
@@ -202,7 +197,7 @@ CollectResult collectDocuments(const Session& s, const CollectRequest& r) {
         row.when = when;
         row.source = data.filePath(f.file);
         row.copy = QDir(target).filePath(f.file);
-        if (const QString error = copyFile(row.source, row.copy); !error.isEmpty()) {
+        if (const QString error = inPlace ? QString() : copyFile(row.source, row.copy); !error.isEmpty()) {
             result.passedOver.append({f.file, error});
             continue;
         }
