@@ -40,6 +40,33 @@ inline const std::vector<LayoutSample>& mcxSamples() {
     return samples;
 }
 
+// The Greek front end's line of the fixture's trade (fields from 0).
+inline const LayoutSample& mcxGreekSample() {
+    static const LayoutSample sample{"MCXIMPORTTXT_GREEK",
+                                     trades::FileType::Greek,
+                                     24,
+                                     {{0, "1001"},
+                                      {1, "N"},
+                                      {2, "FUTCUR"},
+                                      {3, "USDINR"},
+                                      {4, "28MAR2012"},
+                                      {11, "777"},
+                                      {13, "1"},
+                                      {14, "2"},
+                                      {15, "51.2500"},
+                                      {17, "CL001"},
+                                      {18, "12345"},
+                                      {21, "26 MAR 2012 10:15:01"},
+                                      {23, "1100000000001001"}},
+                                     0,
+                                     11,
+                                     17,
+                                     14,
+                                     13,
+                                     21};
+    return sample;
+}
+
 // A company with MCX-SX parameters that transfer at once, the fixture's
 // contract under MCX, and terminals 777 and 778 of the clients CL001 and
 // CL002 (their own-account code the same client) for the exchange file's

@@ -5,32 +5,7 @@ namespace {
 
 using trades::TradeImportRun;
 
-// The Greek front end's line of the fixture's trade (fields from 0).
-const LayoutSample& greek() {
-    static const LayoutSample sample{"MCXIMPORTTXT_GREEK",
-                                     trades::FileType::Greek,
-                                     24,
-                                     {{0, "1001"},
-                                      {1, "N"},
-                                      {2, "FUTCUR"},
-                                      {3, "USDINR"},
-                                      {4, "28MAR2012"},
-                                      {11, "777"},
-                                      {13, "1"},
-                                      {14, "2"},
-                                      {15, "51.2500"},
-                                      {17, "CL001"},
-                                      {18, "12345"},
-                                      {21, "26 MAR 2012 10:15:01"},
-                                      {23, "1100000000001001"}},
-                                     0,
-                                     11,
-                                     17,
-                                     14,
-                                     13,
-                                     21};
-    return sample;
-}
+const LayoutSample& greek() { return mcxGreekSample(); }
 
 // The line the front end ends its file with.
 const QString kTrailer = QStringLiteral("TOTAL TRADES,3");
