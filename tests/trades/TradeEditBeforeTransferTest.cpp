@@ -25,28 +25,10 @@ class TradeEditBeforeTransferTest : public TradeFixture {
 protected:
     TradeEditBeforeTransferTest() {
         contract();
-        insert(tables::CUCONTRACTS, {{"EXCHANGE", kNse},
-                                     {"CONTNAME", kOption},
-                                     {"INSTRUMENT_TYPE", "OPTCUR"},
-                                     {"SYMBOL", "USDINR"},
-                                     {"EXPIRYDATE", kExpiry},
-                                     {"COMULTIPLIER", 1},
-                                     {"MKTLOT", 1000}});
-        insert(tables::CUCONTRACTS, {{"EXCHANGE", kNse},
-                                     {"CONTNAME", kYen},
-                                     {"INSTRUMENT_TYPE", "FUTCUR"},
-                                     {"SYMBOL", "JPYINR"},
-                                     {"EXPIRYDATE", kExpiry},
-                                     {"COMULTIPLIER", 0.01},
-                                     {"MKTLOT", 100000}});
+        listContract(kOption, "OPTCUR", "USDINR", 1000);
+        listContract(kYen, "FUTCUR", "JPYINR", 100000, 0.01);
         // The same name listed by another exchange with another lot.
-        insert(tables::CUCONTRACTS, {{"EXCHANGE", "MCX"},
-                                     {"CONTNAME", kContract},
-                                     {"INSTRUMENT_TYPE", "FUTCUR"},
-                                     {"SYMBOL", "USDINR"},
-                                     {"EXPIRYDATE", kExpiry},
-                                     {"COMULTIPLIER", 1},
-                                     {"MKTLOT", 7}});
+        listContract(kContract, "FUTCUR", "USDINR", 7, 1, "MCX");
         day_ = prepareDay();
         stage(day_, {{"CLIENTCODE", "CL001"}, {"TRADE_TIME", "10:00:01"}});
         stage(day_, {{"CLIENTCODE", "CL002"}, {"UNIT", -1}, {"TRN_QTY", -1000}, {"TRADE_TIME", "10:00:02"}});

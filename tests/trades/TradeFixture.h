@@ -144,9 +144,25 @@ protected:
 
     // The contract of the default staged row, as the contract master holds it.
     void contract(const QString& exchange = QStringLiteral("NSE")) {
-        insert(tables::CUCONTRACTS, {{"EXCHANGE", exchange}, {"CONTNAME", kContract}, {"INSTRUMENT_TYPE", "FUTCUR"},
-                                     {"SYMBOL", "USDINR"}, {"EXPIRYDATE", kExpiry}, {"COMULTIPLIER", 1},
+        insert(tables::CUCONTRACTS, {{"EXCHANGE", exchange},
+                                     {"CONTNAME", kContract},
+                                     {"INSTRUMENT_TYPE", "FUTCUR"},
+                                     {"SYMBOL", "USDINR"},
+                                     {"EXPIRYDATE", kExpiry},
+                                     {"COMULTIPLIER", 1},
                                      {"MKTLOT", 1000}});
+    }
+
+    // Another contract the exchange lists.
+    void listContract(const QString& name, const char* type, const char* symbol, qint64 lot, double multiplier = 1,
+                      const char* exchange = "NSE") {
+        insert(tables::CUCONTRACTS, {{"EXCHANGE", exchange},
+                                     {"CONTNAME", name},
+                                     {"INSTRUMENT_TYPE", type},
+                                     {"SYMBOL", symbol},
+                                     {"EXPIRYDATE", kExpiry},
+                                     {"COMULTIPLIER", multiplier},
+                                     {"MKTLOT", lot}});
     }
 
     QTemporaryDir folder;

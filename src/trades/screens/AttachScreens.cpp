@@ -4,6 +4,7 @@
 #include "Dealupd.h"
 #include "FrmFAndOTradeImport.h"
 #include "TradeBook.h"
+#include "TradeEditBFNew.h"
 #include "TrfToMain.h"
 #include "cruser.h"
 #include "trd_ignore.h"
@@ -22,6 +23,9 @@ void attachScreens(ScreenRegistry& registry) {
     // Trade editing and reversal; the user-id master opens its own look-up and reverse codes.
     registry.attach(QStringLiteral("cruser"), [](Session& s) { return new cruser(s); });
     registry.attach(QStringLiteral("TrfToMain"), [](Session& s) { return new TrfToMain(s); });
+    registry.attach(QStringLiteral("TradeEditBFNew"), ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) {
+                        return new TradeEditBFNew(s, &r);
+                    }));
 }
 
 }  // namespace velto::trades
