@@ -1,3 +1,4 @@
+#include "FilterCases.h"
 #include "TradeFixture.h"
 
 #include "common/DataLock.h"
@@ -40,12 +41,6 @@ protected:
     TradeListing listing(const TradeFilter& filter = {}) {
         return TradeSelection::dayTrades(session, kNse, kDay, filter);
     }
-    static QStringList clients(const TradeListing& l) {
-        QStringList out;
-        for (const TradeEditLine& line : l.lines)
-            out << (line.client.isEmpty() ? QStringLiteral("-") : line.client);
-        return out;
-    }
     // A line typed into the empty rows below the listing.
     static TradeEditLine typed(int line, const char* client, const QString& contract, const char* qty) {
         TradeEditLine l;
@@ -76,45 +71,39 @@ protected:
 };
 
 TEST_F(TradeEditBeforeTransferTest, TheFiltersChooseTheListedTrades) {
-    struct Case {
-        const char* what;
-        std::function<void(TradeFilter&)> set;
-        QStringList expected;
-    };
-    const Case cases[] = {
-        {"the clearing member's own trades are hidden", {}, {"CL001", "CL002"}},
-        {"unless asked for", [](TradeFilter& f) { f.clearingMember = true; }, {"CL001", "CL002", "BROKER"}},
-        {"only trades without a client", [](TradeFilter& f) { f.nullClients = true; }, {"-"}},
-        {"sales", [](TradeFilter& f) { f.side = trades::TradeSide::Sale; }, {"CL002"}},
-        {"one client", [](TradeFilter& f) { f.client = QStringLiteral("CL002"); }, {"CL002"}},
-        {"a search by quantity",
-         [](TradeFilter& f) {
-             f.searchField = QStringLiteral("Qty");
-             f.searchValue = QStringLiteral("-1000");
-         },
-         {"CL002"}},
-        {"an empty search value finds nothing", [](TradeFilter& f) { f.searchField = QStringLiteral("TradeNo"); }, {}},
-        {"a price floor",
-         [](TradeFilter& f) {
-             f.tradePrice = QStringLiteral("51");
-             f.priceAtLeast = true;
-         },
-         {"CL001", "CL002"}},
-        {"an exact price", [](TradeFilter& f) { f.tradePrice = QStringLiteral("51"); }, {}},
-        {"by time, latest last", [](TradeFilter& f) { f.order = QStringLiteral("Trade Time"); }, {"CL001", "CL002"}},
-        {"another instrument type", [](TradeFilter& f) { f.instrumentType = QStringLiteral("OPTCUR"); }, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TradeFilter f;
-        if (c.set)
-            c.set(f);
-        EXPECT_EQ(clients(listing(f)), c.expected);
-    }
+    checkFilters(
+        {
+            {"the clearing member's own trades are hidden", {}, {"CL001", "CL002"}},
+            {"unless asked for", [](TradeFilter& f) { f.clearingMember = true; }, {"CL001", "CL002", "BROKER"}},
+            {"only trades without a client", [](TradeFilter& f) { f.nullClients = true; }, {"-"}},
+            {"sales", [](TradeFilter& f) { f.side = trades::TradeSide::Sale; }, {"CL002"}},
+            {"one client", [](TradeFilter& f) { f.client = QStringLiteral("CL002"); }, {"CL002"}},
+            {"a search by quantity",
+             [](TradeFilter& f) {
+                 f.searchField = QStringLiteral("Qty");
+                 f.searchValue = QStringLiteral("-1000");
+             },
+             {"CL002"}},
+            {"an empty search value finds nothing",
+             [](TradeFilter& f) { f.searchField = QStringLiteral("TradeNo"); },
+             {}},
+            {"a price floor",
+             [](TradeFilter& f) {
+                 f.tradePrice = QStringLiteral("51");
+                 f.priceAtLeast = true;
+             },
+             {"CL001", "CL002"}},
+            {"an exact price", [](TradeFilter& f) { f.tradePrice = QStringLiteral("51"); }, {}},
+            {"by time, latest last",
+             [](TradeFilter& f) { f.order = QStringLiteral("Trade Time"); },
+             {"CL001", "CL002"}},
+            {"another instrument type", [](TradeFilter& f) { f.instrumentType = QStringLiteral("OPTCUR"); }, {}},
+        },
+        [&](const TradeFilter& f) { return listing(f); });
 
     // A null clearing-member code in the parameters hides nothing.
     db().execute(QStringLiteral("UPDATE %1 SET COMCMID = NULL").arg(table(tables::CUPARA)));
-    EXPECT_EQ(clients(listing()), (QStringList{"CL001", "CL002", "BROKER"}));
+    EXPECT_EQ(listedClients(listing()), (QStringList{"CL001", "CL002", "BROKER"}));
     // Transferred, posted and carried-forward rows, and contracts the exchange does not list, are not offered.
     stage(day_, {{"CLIENTCODE", "CL001"}, {"IMP_FLAG", "Y"}});
     stage(day_, {{"CLIENTCODE", "CL001"}, {"POSTINGFLAG", "Y"}});

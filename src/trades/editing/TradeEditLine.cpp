@@ -8,10 +8,18 @@ namespace velto::trades {
 
 bool TradeEditLine::sameAs(const TradeEditLine& o) const {
     const auto texts = [](const TradeEditLine& l) {
-        return std::tuple{l.client.trimmed(),  l.contract.trimmed().toUpper(),
-                          l.optionType,        l.flag,
-                          l.tradeTime,         l.orderTime,
-                          l.tradeNo.trimmed(), l.orderNo.trimmed()};
+        return std::tuple{l.client.trimmed(),
+                          l.contract.trimmed().toUpper(),
+                          l.optionType,
+                          l.flag,
+                          l.tradeTime,
+                          l.orderTime,
+                          l.tradeNo.trimmed(),
+                          l.orderNo.trimmed(),
+                          l.branch,
+                          l.rm,
+                          l.stateCode,
+                          l.dealingState};
     };
     const auto numbers = [](const TradeEditLine& l) {
         return std::tuple{format::leadingNumber(l.strike),     format::leadingNumber(l.qty),

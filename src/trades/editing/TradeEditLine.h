@@ -14,6 +14,9 @@ struct TradeEditLine {
     QString client, clientName, contract, optionType, strike, qty, openClose, flag, tradePrice, brok, netPrice;
     QString tradeNo, tradeTime, orderNo, orderTime, multiplier;
     QString userId, orgClientId;
+    // After transfer: the trade's branch, relationship manager and GST state codes.
+    QString branch, rm, stateCode, dealingState;
+    QString ctclId;
 
     // Whether a save would write anything different from `loaded`: texts
     // compared as typed, numbers by their value.
@@ -25,6 +28,9 @@ struct TradeEditLine {
 struct TradeListing {
     bool dayTable = true;  // the day's staging table; else the trade book
     QString table;         // OWNER.TABLE
+    // The code columns (BRCODE, RM_CODE, CLIENT_STATECD, DEALING_STATECD) the
+    // trade book has and the editor writes; none before transfer.
+    QStringList codeColumns;
     QString exchange;
     QDate date;
     QList<TradeEditLine> lines;

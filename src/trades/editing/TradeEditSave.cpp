@@ -73,6 +73,32 @@ QSet<QString> knownClients(const Session& s, const QSet<QString>& codes) {
     return known;
 }
 
+// A client's branch, relationship manager and GST state codes, as the
+// transfer gives a trade: his state, or the company's default where his
+// address has a state but no GST state; his branch's state for dealing.
+struct ClientCodes {
+    QString branch, rm, state, dealingState;
+};
+QHash<QString, ClientCodes> clientCodesOf(const Session& s, const QSet<QString>& codes) {
+    QHash<QString, ClientCodes> found;
+    if (codes.isEmpty())
+        return found;
+    db::Params params;
+    for (const QString& code : codes)
+        params.add(code);
+    for (db::Query q = s.db().query(
+             QStringLiteral("SELECT M.PAR_CODE, M.BRANCHIND, M.RMCODE, CASE WHEN M.STATECODE IS NOT NULL THEN "
+                            "COALESCE(M.GSTSTATECODE, P.DEF_STCODE) END, CASE WHEN B.CODE IS NOT NULL THEN "
+                            "COALESCE(B.STCODE, P.DEF_STCODE) END FROM %1 M LEFT JOIN %2 B ON B.CODE = M.BRANCHIND "
+                            "LEFT JOIN %3 P ON P.EXCHANGE = 'NSE' WHERE M.PAR_CODE IN (%4)")
+                 .arg(s.table(tables::CUPARTYMST), s.table(tables::BRANCHMST), s.table(tables::CUPARA),
+                      db::placeholders(codes.size())),
+             params);
+         q.next();)
+        found.insert(q.text(0), {q.text(1), q.text(2), q.text(3), q.text(4)});
+    return found;
+}
+
 // Trade and order numbers as the column holds them: digits only, 0 when empty.
 std::optional<qint64> wholeNumber(const QString& text) {
     const QString t = text.trimmed();
@@ -93,10 +119,13 @@ QString guards(const TradeListing& l, const QString& alias, db::Params& params) 
     return sql;
 }
 
+// The columns a save writes: the trade book's code columns too.
+QStringList writtenColumns(const TradeListing& l) { return kWritten + l.codeColumns; }
+
 // Fills the work table with LINE, ROW_ID and the written values, a block of rows per statement.
-void fillWork(db::Connection& c, const QList<db::Params>& rows) {
-    const QString columns = QStringLiteral("LINE, ROW_ID, ") + kWritten.join(QStringLiteral(", "));
-    const QString row = QStringLiteral("(%1)").arg(db::placeholders(kWritten.size() + 2));
+void fillWork(db::Connection& c, const QStringList& written, const QList<db::Params>& rows) {
+    const QString columns = QStringLiteral("LINE, ROW_ID, ") + written.join(QStringLiteral(", "));
+    const QString row = QStringLiteral("(%1)").arg(db::placeholders(written.size() + 2));
     for (qsizetype first = 0; first < rows.size(); first += kRowsPerInsert) {
         const qsizetype count = std::min<qsizetype>(kRowsPerInsert, rows.size() - first);
         db::Params params;
@@ -124,7 +153,8 @@ void TradeEditSave::prepare(const Session& s) {
             "TRADESTATUS VARCHAR2(5), TRADEPRICE NUMBER(14,6), TRN_BROK NUMBER(14,4), NETPRICE NUMBER(14,6), "
             "TRADENO NUMBER(15), TRADE_TIME VARCHAR2(25), ORDERNO NUMBER(21), ORDER_TIME VARCHAR2(25), "
             "MULTIPLIER NUMBER(14,6), INSTRUMENT_TYPE VARCHAR2(10), SYMBOL VARCHAR2(20), EXPIRYDATE DATE, "
-            "BUYSELLIND VARCHAR2(1))")));
+            "BUYSELLIND VARCHAR2(1), BRCODE VARCHAR2(10), RM_CODE VARCHAR2(10), CLIENT_STATECD VARCHAR2(10), "
+            "DEALING_STATECD VARCHAR2(10))")));
 }
 
 bool TradeEditSave::postedDay(const Session& s, const QString& exchange, const QDate& date) {
@@ -138,18 +168,27 @@ ui::Message TradeEditSave::postedMessage() {
     return validate(QStringLiteral("Trades Posted for this Date! Posting to be cancelled for Editing!"));
 }
 
-std::optional<ui::Message> TradeEditSave::refusal(const TradeListing& l) const {
+std::optional<ui::Message> TradeEditSave::begin(std::optional<db::Transaction>& work, const TradeListing& l) const {
     db::Connection& c = s_.db();
+    const ui::Message busy = l.dayTable ? validate(TradeImportRun::busyMessage(l.exchange))
+                                        : validate(QStringLiteral("Bill Posting of %1 is in progress on another "
+                                                                  "workstation!")
+                                                       .arg(l.exchange));
+    try {
+        work.emplace(c);
+    } catch (const db::DbError& e) {
+        // An embedded database's writer holds every lock: another program's
+        // import or bill run meets the begin itself.
+        if (e.is(db::ora::ResourceBusy))
+            return busy;
+        throw;
+    }
     // The run's lock, then the day's (TradeDayLock.h): before transfer the
     // import's, so that an edit and an import never write the day's table at
     // once; after it the bill posting's, so that no posting starts between
     // the posted check and the commit.
-    if (l.dayTable) {
-        if (!c.dialect().tryLock(c, QStringLiteral("trades:") + l.exchange))
-            return validate(TradeImportRun::busyMessage(l.exchange));
-    } else if (!c.dialect().tryLock(c, QStringLiteral("bills:") + l.exchange)) {
-        return validate(QStringLiteral("Bill Posting of %1 is in progress on another workstation!").arg(l.exchange));
-    }
+    if (!c.dialect().tryLock(c, (l.dayTable ? QStringLiteral("trades:") : QStringLiteral("bills:")) + l.exchange))
+        return busy;
     if (!holdTradeDaysForChange(s_, l.exchange, l.date, l.date))
         return validate(billPostingBusyMessage(l.exchange));
     if (IsDateLocked(s_, l.date, s_.vars.loginUserId.toUpper(), l.exchange))
@@ -200,6 +239,11 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
     }
     const QHash<QString, Contract> listed = contractsOf(s_, r.listing.exchange, contracts);
     const ColumnLimits limits(s_, tables::CUTRNMAST);
+    QSet<QString> changedHands;
+    for (const TradeEditLine* l : written)
+        changedHands.insert(l->client.trimmed());
+    const QHash<QString, ClientCodes> clientCodes =
+        r.listing.codeColumns.isEmpty() ? QHash<QString, ClientCodes>() : clientCodesOf(s_, changedHands);
     QList<db::Params> rows;
     for (const TradeEditLine* l : written) {
         const QString name = l->contract.trimmed().toUpper();
@@ -214,9 +258,11 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
             return refuse(validate(lineText("Order No is not a number in Line:", l->line)));
         const double qty = format::leadingNumber(l->qty);
         const masters::ContractNameParts parts = masters::splitContractName(name);
-        // A line typed without the contract look-up takes the contract's multiplier.
-        const double multiplier =
-            l->multiplier.trimmed().isEmpty() ? contract->multiplier : format::leadingNumber(l->multiplier);
+        // A line typed without the contract look-up takes the contract's
+        // multiplier; the trade book always takes the contract's.
+        const double multiplier = !r.listing.dayTable || l->multiplier.trimmed().isEmpty()
+                                      ? contract->multiplier
+                                      : format::leadingNumber(l->multiplier);
         db::Params row{l->line, l->rowId ? QVariant(l->rowId) : QVariant()};
         row.add(l->client.trimmed())
             .add(name)
@@ -244,15 +290,29 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
               std::pair{"TRADE_TIME", QVariant(l->tradeTime)}, std::pair{"ORDER_TIME", QVariant(l->orderTime)}})
             if (const QString misfit = limits.misfit(QLatin1String(column), value); !misfit.isEmpty())
                 return refuse(validate(QStringLiteral("%1 in Line:%2").arg(misfit).arg(l->line)));
+        if (!r.listing.codeColumns.isEmpty()) {
+            // A trade that changes hands takes its new client's codes.
+            const TradeEditLine* before = l->rowId ? r.listing.loaded(l->rowId) : nullptr;
+            const bool newClient = !before || before->client.trimmed() != l->client.trimmed();
+            const ClientCodes codes = newClient ? clientCodes.value(l->client.trimmed())
+                                                : ClientCodes{l->branch, l->rm, l->stateCode, l->dealingState};
+            const QHash<QString, QString> byColumn{{"BRCODE", codes.branch},
+                                                   {"RM_CODE", codes.rm},
+                                                   {"CLIENT_STATECD", codes.state},
+                                                   {"DEALING_STATECD", codes.dealingState}};
+            for (const QString& column : r.listing.codeColumns)
+                row.add(byColumn.value(column));
+        }
         rows << row;
     }
 
     db::Connection& c = s_.db();
     prepare(s_);  // schema work stays outside the transaction
-    db::Transaction work(c);
-    if (const auto refused = refusal(r.listing))
+    std::optional<db::Transaction> work;
+    if (const auto refused = begin(work, r.listing))
         return refuse(*refused);
-    fillWork(c, rows);
+    const QStringList columns = writtenColumns(r.listing);
+    fillWork(c, columns, rows);
     const QString& table = r.listing.table;
 
     // Lines whose row changed meanwhile are named, not written.
@@ -266,7 +326,7 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
         result.notSaved << int(q.integer(0));
 
     QStringList set{QStringLiteral("OPENCLOSFLAG = 'OPEN'")};
-    for (const QString& column : kWritten)
+    for (const QString& column : columns)
         set << QStringLiteral("%1 = (SELECT W.%1 FROM %2 W WHERE W.ROW_ID = %3.ROW_ID)").arg(column, kWork, table);
     db::Params updateParams;
     const QString updateGuards = guards(r.listing, {}, updateParams);
@@ -278,9 +338,9 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
     const qint64 added =
         c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ROW_ID IS NULL").arg(kWork)).toLongLong();
     if (added > 0) {
-        QStringList columns{QStringLiteral("TRN_SLNO"),     QStringLiteral("TRADE_DATE"), QStringLiteral("EXCHANGE"),
-                            QStringLiteral("OPENCLOSFLAG"), QStringLiteral("BOOKTYPE"),   QStringLiteral("MKT_TYPE"),
-                            QStringLiteral("REVERSECODE")};
+        QStringList inserted{QStringLiteral("TRN_SLNO"),     QStringLiteral("TRADE_DATE"), QStringLiteral("EXCHANGE"),
+                             QStringLiteral("OPENCLOSFLAG"), QStringLiteral("BOOKTYPE"),   QStringLiteral("MKT_TYPE"),
+                             QStringLiteral("REVERSECODE")};
         QStringList values{c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), added),
                            QStringLiteral("?"),
                            QStringLiteral("?"),
@@ -288,20 +348,20 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
                            QStringLiteral("'RL'"),
                            QStringLiteral("'01'"),
                            QStringLiteral("?")};
-        for (const QString& column : kWritten) {
-            columns << column;
+        for (const QString& column : columns) {
+            inserted << column;
             values << QStringLiteral("W.") + column;
         }
         if (r.listing.dayTable) {
             // The day's table draws its row ids as staging does, under the import's lock.
             const qint64 last =
                 c.scalar(QStringLiteral("SELECT COALESCE(MAX(ROW_ID), 0) FROM %1").arg(table)).toLongLong();
-            columns << QStringLiteral("ROW_ID");
+            inserted << QStringLiteral("ROW_ID");
             values << QStringLiteral("%1 + ROW_NUMBER() OVER (ORDER BY W.LINE)").arg(last);
         }
         result.rows +=
             c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 W WHERE W.ROW_ID IS NULL")
-                          .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), kWork),
+                          .arg(table, inserted.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), kWork),
                       {r.listing.date, r.listing.exchange, r.reverseCode});
     }
 
@@ -322,7 +382,7 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
         result.rows = 0;
         return result;
     }
-    work.commit();
+    work->commit();
     result.outcome = Outcome::Done;
     if (!result.notSaved.isEmpty()) {
         QStringList numbers;
@@ -353,20 +413,20 @@ TradeEditResult TradeEditSave::replaceClient(const TradeListing& listing, const 
     }
     db::Connection& c = s_.db();
     prepare(s_);
-    db::Transaction work(c);
-    if (const auto refused = refusal(listing)) {
+    std::optional<db::Transaction> work;
+    if (const auto refused = begin(work, listing)) {
         result.outcome = Outcome::Refused;
         result.message = *refused;
         return result;
     }
-    fillWork(c, rows);
+    fillWork(c, kWritten, rows);
     db::Params params{code.trimmed()};
     const QString where = guards(listing, {}, params);
     result.rows = c.execute(QStringLiteral("UPDATE %1 SET CLIENTCODE = ? WHERE ROW_ID IN (SELECT W.ROW_ID FROM %2 W) "
                                            "AND %3")
                                 .arg(listing.table, kWork, where),
                             params);
-    work.commit();
+    work->commit();
     result.outcome = Outcome::Done;
     result.message = {QStringLiteral("Message"), QString::number(result.rows) + QStringLiteral(" Codes Updated!"),
                       ui::Icon::Information, ui::Buttons::Ok};

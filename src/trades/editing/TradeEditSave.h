@@ -44,8 +44,9 @@ public:
     TradeEditResult replaceClient(const TradeListing& listing, const QList<qint64>& rowIds, const QString& code);
 
 private:
-    // The refusal of a locked, posted or busy day; nothing when it may be written.
-    std::optional<ui::Message> refusal(const TradeListing& listing) const;
+    // Begins the transaction and takes the locks; the refusal of a locked,
+    // posted or busy day, nothing when it may be written.
+    std::optional<ui::Message> begin(std::optional<db::Transaction>& work, const TradeListing& listing) const;
 
     Session& s_;
 };

@@ -21,11 +21,18 @@ struct TradeFilter {
     QString searchField = QStringLiteral("None");   // "TradeNo", "Qty", "TradePrice", "OrderNo", "UserId", ...
     QString searchValue;                            // an empty value finds nothing unless the field is "None"
     QString order = QStringLiteral("Symbol-Time");  // "Symbol-ExpiryDate", "Trade Time"
+    // After transfer only.
+    bool custodian = false;  // the custodial trade book
+    QString ctclId;          // leading characters of the CTCL id
+    QString optionType;
+    QDate expiry;
+    QString expiryMonth;  // "MAR"
 };
 
 // Lists the trades of one exchange and day that an editor may still change:
-// the waiting rows of the day's table (before transfer), unposted and of a
-// contract the exchange lists, with their clients' names; one statement.
+// the waiting rows of the day's table (before transfer) or the trade book's
+// rows (after it), unposted and of a contract the exchange lists, with their
+// clients' names; one statement.
 class TradeSelection {
 public:
     static const QStringList& searchFields();
@@ -33,6 +40,11 @@ public:
 
     static TradeListing dayTrades(const Session& s, const QString& exchange, const QDate& date,
                                   const TradeFilter& filter);
+    static TradeListing bookTrades(const Session& s, const QString& exchange, const QDate& date,
+                                   const TradeFilter& filter);
+
+private:
+    static TradeListing select(const Session& s, TradeListing listing, const TradeFilter& filter);
 };
 
 }  // namespace velto::trades

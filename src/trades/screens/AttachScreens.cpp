@@ -5,6 +5,7 @@
 #include "FrmFAndOTradeImport.h"
 #include "TradeBook.h"
 #include "TradeEditBFNew.h"
+#include "TradeEditNew.h"
 #include "TrfToMain.h"
 #include "cruser.h"
 #include "trd_ignore.h"
@@ -26,6 +27,8 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("TradeEditBFNew"), ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) {
                         return new TradeEditBFNew(s, &r);
                     }));
+    registry.attach(QStringLiteral("TradeEditNew"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new TradeEditNew(s, &r); }));
 }
 
 }  // namespace velto::trades

@@ -1,5 +1,6 @@
-#include "TradeEditBFNew.h"
+#include "TradeEditor.h"
 
+#include "Dealupd.h"
 #include "common/DateText.h"
 #include "common/Lookups.h"
 #include "common/ParameterRow.h"
@@ -45,10 +46,11 @@ ui::Message validate(const QString& text) {
 
 }  // namespace
 
-TradeEditBFNew::TradeEditBFNew(Session& session, ScreenRegistry* registry, QWidget* parent)
-    : QWidget(parent), session_(session), registry_(registry) {
-    setObjectName(QStringLiteral("TradeEditBFNew"));
-    setWindowTitle(QStringLiteral("Trade Edit Before Transfer"));
+TradeEditor::TradeEditor(Session& session, Book book, ScreenRegistry* registry, QWidget* parent)
+    : QWidget(parent), session_(session), book_(book), registry_(registry) {
+    setObjectName(afterTransfer() ? QStringLiteral("TradeEditNew") : QStringLiteral("TradeEditBFNew"));
+    setWindowTitle(afterTransfer() ? QStringLiteral("Trade Edit After Transfer(New)")
+                                   : QStringLiteral("Trade Edit Before Transfer"));
 
     Combo5 = new QComboBox(this);
     Text10 = ui::textBox(this, 10);
@@ -68,13 +70,26 @@ TradeEditBFNew::TradeEditBFNew(Session& session, ScreenRegistry* registry, QWidg
     Check2 = new QCheckBox(QStringLiteral("Show CM A/c Transactions"), this);
     Combo1 = new QComboBox(this);
     Combo1->addItems(TradeSelection::searchFields());
+    if (afterTransfer())
+        Combo1->addItem(QStringLiteral("Remarks"));
     Text9 = new QLineEdit(this);
     Text12 = new QLineEdit(this);
     Check3 = new QCheckBox(this);
     Combo2 = new QComboBox(this);
     Combo2->addItems(TradeSelection::orders());
     Text14 = new QLineEdit(this);
-    Text14->setReadOnly(true);
+    Text14->setReadOnly(!afterTransfer());
+    if (afterTransfer()) {
+        Text16 = ui::textBox(this, 10);
+        Text17 = ui::textBox(this, 3);
+        UpperCaseBox(Text17);
+        Text15 = new QLineEdit(this);
+        Text15->setReadOnly(true);
+        Combo6 = new QComboBox(this);
+        Combo6->addItems({QString(), QStringLiteral("CE"), QStringLiteral("PE")});
+        Check4 = new QCheckBox(QStringLiteral("Custodian"), this);
+        onLostFocus(Text16, [this] { CheckDateBox(Text16); });
+    }
     Text5 = new QLineEdit(this);
     Text6 = new QLineEdit(this);
     Text7 = new QLineEdit(this);
@@ -97,13 +112,13 @@ TradeEditBFNew::TradeEditBFNew(Session& session, ScreenRegistry* registry, QWidg
         EnterMovesOn(field);
 
     Grid1 = new grid::Grid(this);
-    Grid1->setCols(ColumnCount);
+    Grid1->setCols(columnCount());
     Grid1->setColWidth(0, 0);
-    const char* const headings[] = {"Client",    "Client Name", "Contract",   "Option Type", "StrikePrice",
-                                    "Qty",       "Trade Type",  "Flag",       "Trade Price", "Brok",
-                                    "Net Price", "Trade No",    "Trade Time", "Order No",    "Order Time",
-                                    "Row Id",    "Multiplier"};
-    for (int column = ClientColumn; column < ColumnCount; ++column)
+    const char* const headings[] = {
+        "Client",     "Client Name", "Contract",   "Option Type", "StrikePrice", "Qty",        "Trade Type",
+        "Flag",       "Trade Price", "Brok",       "Net Price",   "Trade No",    "Trade Time", "Order No",
+        "Order Time", "Row Id",      "Multiplier", "BRANCH",      "RM",          "STATECODE",  "DEALING STATECD"};
+    for (int column = ClientColumn; column < columnCount(); ++column)
         Grid1->setText(0, column, QString::fromLatin1(headings[column - ClientColumn]));
     Grid1->setColKind(OptionColumn, grid::CellKind::List, kFutureList);
     for (int column : {PriceColumn, NetPriceColumn})
@@ -119,9 +134,11 @@ TradeEditBFNew::TradeEditBFNew(Session& session, ScreenRegistry* registry, QWidg
 
     auto* bar = new QMenuBar(this);
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-    options->addAction(QStringLiteral("Save"), QKeySequence(Qt::Key_F9), this, &TradeEditBFNew::Command6_Click);
-    options->addAction(QStringLiteral("Show/Add"), QKeySequence(Qt::Key_F8), this, &TradeEditBFNew::Command3_Click);
-    options->addAction(QStringLiteral("Client Master"), this, &TradeEditBFNew::m_clntmst_Click);
+    options->addAction(QStringLiteral("Save"), QKeySequence(Qt::Key_F9), this, &TradeEditor::Command6_Click);
+    options->addAction(QStringLiteral("Show/Add"), QKeySequence(Qt::Key_F8), this, &TradeEditor::Command3_Click);
+    options->addAction(QStringLiteral("Client Master"), this, &TradeEditor::m_clntmst_Click);
+    if (afterTransfer())
+        options->addAction(QStringLiteral("Deal Update"), this, &TradeEditor::m_dealupd_Click);
 
     auto* filters = new QGridLayout;
     const auto place = [&](int row, int col, const char* label, auto* field) {
@@ -141,10 +158,20 @@ TradeEditBFNew::TradeEditBFNew(Session& session, ScreenRegistry* registry, QWidg
     place(3, 0, "Search", ui::inRow({Combo1, Text9}));
     place(3, 2, "Trade Price", ui::inRow({Text12, Check3}));
     place(3, 4, "Order By", Combo2);
-    place(4, 0, "Broker Code", Text14);
+    if (afterTransfer()) {
+        place(4, 0, "Ctcl ID", Text14);
+        place(4, 2, "Exp Date", Text16);
+        place(4, 4, "Exp Month", Text17);
+        place(5, 0, "Option Type", Combo6);
+        filters->addWidget(Check4, 5, 2);
+    } else {
+        place(4, 0, "Broker Code", Text14);
+    }
     auto* info = new QFormLayout;
     info->addRow(QStringLiteral("USer Id"), Text5);
     info->addRow(QStringLiteral("Original Client ID"), Text6);
+    if (afterTransfer())
+        info->addRow(QStringLiteral("Ctcl ID"), Text15);
     info->addRow(QStringLiteral("Buy Qty"), Text7);
     info->addRow(QStringLiteral("Sale Qty"), Text8);
     info->addRow(QStringLiteral("Replace Code With"), ui::inRow({Text1, Command10, Text11, Command8}));
@@ -159,8 +186,8 @@ TradeEditBFNew::TradeEditBFNew(Session& session, ScreenRegistry* registry, QWidg
     layout->addLayout(info);
     layout->addLayout(buttons);
 
-    connect(Combo5, &QComboBox::activated, this, &TradeEditBFNew::Combo5_Click);
-    connect(Combo3, &QComboBox::activated, this, &TradeEditBFNew::Combo3_Click);
+    connect(Combo5, &QComboBox::activated, this, &TradeEditor::Combo5_Click);
+    connect(Combo3, &QComboBox::activated, this, &TradeEditor::Combo3_Click);
     connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
         if (on)
             Check2->setChecked(false);
@@ -169,20 +196,20 @@ TradeEditBFNew::TradeEditBFNew(Session& session, ScreenRegistry* registry, QWidg
         if (on)
             Check1->setChecked(false);
     });
-    connect(Command1, &QPushButton::clicked, this, &TradeEditBFNew::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &TradeEditBFNew::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &TradeEditBFNew::Command3_Click);
+    connect(Command1, &QPushButton::clicked, this, &TradeEditor::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &TradeEditor::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &TradeEditor::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command5, &QPushButton::clicked, this, &TradeEditBFNew::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &TradeEditBFNew::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &TradeEditBFNew::Command7_Click);
-    connect(Command8, &QPushButton::clicked, this, &TradeEditBFNew::Command8_Click);
-    connect(Command10, &QPushButton::clicked, this, &TradeEditBFNew::Command10_Click);
+    connect(Command5, &QPushButton::clicked, this, &TradeEditor::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &TradeEditor::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &TradeEditor::Command7_Click);
+    connect(Command8, &QPushButton::clicked, this, &TradeEditor::Command8_Click);
+    connect(Command10, &QPushButton::clicked, this, &TradeEditor::Command10_Click);
     connect(Grid1, &grid::Grid::cellClicked, this, [this](int row, int) { Grid1_Click(row); });
     connect(Grid1, &grid::Grid::leaveCell, this,
             [this](int row, int col, int, int, bool& cancel) { Grid1_LeaveCell(row, col, cancel); });
     connect(Grid1, &grid::Grid::keyDown, this, [this](int key, Qt::KeyboardModifiers) { Grid1_KeyDown(key); });
-    connect(Grid1, &grid::Grid::cellChanged, this, &TradeEditBFNew::Grid1_Change);
+    connect(Grid1, &grid::Grid::cellChanged, this, &TradeEditor::Grid1_Change);
     onLostFocus(Text10, [this] { Text10_LostFocus(); });
     onLostFocus(Text3, [this] { Text3_LostFocus(); });
     onLostFocus(Text1, [this] { Text1_Validate(); });
@@ -202,13 +229,13 @@ TradeEditBFNew::TradeEditBFNew(Session& session, ScreenRegistry* registry, QWidg
     });
 }
 
-bool TradeEditBFNew::hasRowId(int row) const { return !Grid1->text(row, RowIdColumn).isEmpty(); }
+bool TradeEditor::hasRowId(int row) const { return !Grid1->text(row, RowIdColumn).isEmpty(); }
 
-bool TradeEditBFNew::isOption() const { return Combo3->currentText().startsWith(QLatin1String("OPT")); }
+bool TradeEditor::isOption() const { return Combo3->currentText().startsWith(QLatin1String("OPT")); }
 
-QDate TradeEditBFNew::tradeDate() const { return readDateText(Text10->text()); }
+QDate TradeEditor::tradeDate() const { return readDateText(Text10->text()); }
 
-TradeFilter TradeEditBFNew::filter() const {
+TradeFilter TradeEditor::filter() const {
     TradeFilter f;
     f.contract = Text2->text();
     f.instrumentType = Combo3->currentText();
@@ -222,25 +249,35 @@ TradeFilter TradeEditBFNew::filter() const {
     f.searchField = Combo1->currentText();
     f.searchValue = Text9->text();
     f.order = Combo2->currentText();
+    if (afterTransfer()) {
+        f.custodian = Check4->isChecked();
+        f.ctclId = Text14->text();
+        f.optionType = Combo6->currentText();
+        f.expiry = readDateText(Text16->text());
+        f.expiryMonth = Text17->text();
+    }
     return f;
 }
 
-void TradeEditBFNew::Combo5_Click() {
+void TradeEditor::Combo5_Click() {
     ui::guard([this] {
+        if (afterTransfer())
+            return;
         const auto row = ParameterRow::of(session_, Combo5->currentText(), {QStringLiteral("COMCMID")});
         Text14->setText(row ? row->text(QStringLiteral("COMCMID")) : QString());
     });
 }
 
-void TradeEditBFNew::Text10_LostFocus() {
+void TradeEditor::Text10_LostFocus() {
     CheckDateBox(Text10);
     const QDate date = tradeDate();
-    if (!date.isValid() || !hasDayTable(Combo5->currentText()))
+    if (!date.isValid() || (!afterTransfer() && !hasDayTable(Combo5->currentText())))
         return;
     ui::guard([&] {
         // A day the import has not reached yet gets its table now, so that
         // trades can be typed in; schema work stays outside any transaction.
-        prepareDayTable(session_, Combo5->currentText(), date);
+        if (!afterTransfer())
+            prepareDayTable(session_, Combo5->currentText(), date);
         if (TradeEditSave::postedDay(session_, Combo5->currentText(), date)) {
             ui::dialogs().message(TradeEditSave::postedMessage(), this);
             Text10->setText(today());
@@ -249,18 +286,18 @@ void TradeEditBFNew::Text10_LostFocus() {
     });
 }
 
-void TradeEditBFNew::Combo3_Click() {
+void TradeEditor::Combo3_Click() {
     Text2->clear();
     Grid1->setReadOnly(grid::Range::column(StrikeColumn), !isOption());
 }
 
-void TradeEditBFNew::emptyGrid(int rows) {
+void TradeEditor::emptyGrid(int rows) {
     Grid1->setRows(1);
     Grid1->setRows(1 + rows);
     lockColumns();
 }
 
-void TradeEditBFNew::lockColumns() {
+void TradeEditor::lockColumns() {
     Grid1->setReadOnly(grid::Range::column(TradeTypeColumn), true);
     Grid1->setReadOnly(grid::Range::column(FlagColumn), true);
     Grid1->setReadOnly(grid::Range::column(MultiplierColumn), true);
@@ -268,30 +305,28 @@ void TradeEditBFNew::lockColumns() {
     Grid1->setReadOnly(grid::Range::column(StrikeColumn), !isOption());
 }
 
-void TradeEditBFNew::Command3_Click() {
+void TradeEditor::Command3_Click() {
     ui::guard([this] {
         removals_.clear();
-        const QDate date = tradeDate();
-        if (!date.isValid() || !hasDayTable(Combo5->currentText())) {
-            ui::dialogs().message(validate(QStringLiteral("Invalid Date")), this);
+        if (!listTrades())
             return;
-        }
-        listing_ = TradeSelection::dayTrades(session_, Combo5->currentText(), date, filter());
         const qsizetype n = listing_.lines.size();
         Grid1->setRows(1);
         QList<QStringList> cells;
         for (const TradeEditLine& l : listing_.lines)
-            cells << QStringList{l.client,     l.clientName, l.contract,  l.optionType,
-                                 l.strike,     l.qty,        l.openClose, l.flag,
-                                 l.tradePrice, l.brok,       l.netPrice,  l.tradeNo,
-                                 l.tradeTime,  l.orderNo,    l.orderTime, QString::number(l.rowId),
-                                 l.multiplier};
+            cells << QStringList{l.client,      l.clientName, l.contract,  l.optionType,
+                                 l.strike,      l.qty,        l.openClose, l.flag,
+                                 l.tradePrice,  l.brok,       l.netPrice,  l.tradeNo,
+                                 l.tradeTime,   l.orderNo,    l.orderTime, QString::number(l.rowId),
+                                 l.multiplier,  l.branch,     l.rm,        l.stateCode,
+                                 l.dealingState};
         while (cells.size() < std::max<qsizetype>(kGridLines, n + 1))
             cells << QStringList{};
         Grid1->appendRows(cells);
         lockColumns();
         for (int row = 1; row <= n; ++row) {
-            const bool future = Grid1->text(row, OptionColumn) == QLatin1String("FX");
+            const QString option = Grid1->text(row, OptionColumn);
+            const bool future = option == QLatin1String("FX") || option == QLatin1String("FF");
             Grid1->setCellList(row, OptionColumn, future ? kFutureList : kOptionList);
             Grid1->setReadOnly(grid::Range::cell(row, OptionColumn), future);
             for (int column : {TradeNoColumn, TradeTimeColumn, OrderNoColumn, OrderTimeColumn})
@@ -303,7 +338,7 @@ void TradeEditBFNew::Command3_Click() {
     });
 }
 
-void TradeEditBFNew::newLine(int row, bool unlockOption) {
+void TradeEditor::newLine(int row, bool unlockOption) {
     if (isOption()) {
         Grid1->setReadOnly(grid::Range::cell(row, StrikeColumn), false);
         if (unlockOption)
@@ -319,7 +354,7 @@ void TradeEditBFNew::newLine(int row, bool unlockOption) {
     Grid1->setText(row, FlagColumn, QStringLiteral("11"));
 }
 
-QList<TradeEditLine> TradeEditBFNew::gridLines() const {
+QList<TradeEditLine> TradeEditor::gridLines() const {
     QList<TradeEditLine> lines;
     for (int row = 1; row < Grid1->rows(); ++row) {
         const auto cell = [&](int column) { return Grid1->text(row, column); };
@@ -342,12 +377,18 @@ QList<TradeEditLine> TradeEditBFNew::gridLines() const {
         l.orderNo = cell(OrderNoColumn);
         l.orderTime = cell(OrderTimeColumn);
         l.multiplier = cell(MultiplierColumn);
+        if (afterTransfer()) {
+            l.branch = cell(BranchColumn);
+            l.rm = cell(RmColumn);
+            l.stateCode = cell(StateColumn);
+            l.dealingState = cell(DealingStateColumn);
+        }
         lines << l;
     }
     return lines;
 }
 
-void TradeEditBFNew::Command1_Click() {
+void TradeEditor::Command1_Click() {
     conthelp help(session_, this);
     help.v_exch = Combo5->currentText();
     help.v_expdate = tradeDate();
@@ -356,7 +397,7 @@ void TradeEditBFNew::Command1_Click() {
         Text2->setText(help.v_cont);
 }
 
-void TradeEditBFNew::Command2_Click() {
+void TradeEditor::Command2_Click() {
     clienthelp help(session_, this);
     ui::runModal(help);
     if (help.v_client.isEmpty())
@@ -365,11 +406,11 @@ void TradeEditBFNew::Command2_Click() {
     ui::guard([this] { Text4->setText(GetPartyName(session_, Text3->text())); });
 }
 
-void TradeEditBFNew::Text3_LostFocus() {
+void TradeEditor::Text3_LostFocus() {
     ui::guard([this] { Text4->setText(Text3->text().isEmpty() ? QString() : GetPartyName(session_, Text3->text())); });
 }
 
-void TradeEditBFNew::Command5_Click() {
+void TradeEditor::Command5_Click() {
     ref();
     Text10->setText(today());
     for (QLineEdit* b : {Text2, Text3, Text4, Text9, Text12})
@@ -378,23 +419,20 @@ void TradeEditBFNew::Command5_Click() {
     Combo2->setCurrentText(QStringLiteral("Symbol-Time"));
 }
 
-void TradeEditBFNew::Command6_Click() {
+void TradeEditor::Command6_Click() {
     ui::guard([this] {
         TradeEditRequest request;
+        // Trades typed in without a Show/Add go to the day the boxes name.
         if (listing_.table.isEmpty()) {
-            // Trades typed in without a Show/Add go to the day the boxes name.
-            const QDate date = tradeDate();
-            if (!date.isValid() || !hasDayTable(Combo5->currentText())) {
-                ui::dialogs().message(validate(QStringLiteral("Invalid Date")), this);
+            if (!listTrades())
                 return;
-            }
-            listing_ = TradeSelection::dayTrades(session_, Combo5->currentText(), date, filter());
             listing_.lines.clear();
         }
         request.listing = listing_;
         request.lines = gridLines();
         request.removals = removals_;
-        request.reverseCode = Text14->text();
+        if (!afterTransfer())
+            request.reverseCode = Text14->text();
         const TradeEditResult result = TradeEditSave(session_).save(request, [this] {
             return ui::dialogs().message({QStringLiteral("Confirmation"), QStringLiteral("Save These Entries?"),
                                           ui::Icon::None, ui::Buttons::OkCancel},
@@ -410,7 +448,7 @@ void TradeEditBFNew::Command6_Click() {
     });
 }
 
-void TradeEditBFNew::Command7_Click() {
+void TradeEditor::Command7_Click() {
     ui::guard([this] {
         const int row = Grid1->row();
         if (row < 1)
@@ -421,7 +459,7 @@ void TradeEditBFNew::Command7_Click() {
     });
 }
 
-void TradeEditBFNew::Text1_Validate() {
+void TradeEditor::Text1_Validate() {
     if (Text1->text().isEmpty()) {
         Text11->clear();
         return;
@@ -437,7 +475,7 @@ void TradeEditBFNew::Text1_Validate() {
     });
 }
 
-void TradeEditBFNew::Command10_Click() {
+void TradeEditor::Command10_Click() {
     clienthelp help(session_, this);
     ui::runModal(help);
     if (help.v_client.isEmpty())
@@ -446,7 +484,7 @@ void TradeEditBFNew::Command10_Click() {
     Text11->setText(help.v_clname);
 }
 
-void TradeEditBFNew::Command8_Click() {
+void TradeEditor::Command8_Click() {
     if (Text1->text().isEmpty() || listing_.table.isEmpty())
         return;
     ui::guard([this] {
@@ -461,24 +499,50 @@ void TradeEditBFNew::Command8_Click() {
     });
 }
 
-void TradeEditBFNew::m_clntmst_Click() {
+void TradeEditor::m_dealupd_Click() {
+    Dealupd window(session_, this);
+    ui::runModal(window);
+}
+
+void TradeEditor::fillClientCodes(int row, const QString& client) {
+    const QString branch = GetPartyBranch(session_, client);
+    Grid1->setText(row, BranchColumn, branch);
+    Grid1->setText(row, RmColumn, GetPartyRm(session_, client));
+    Grid1->setText(row, StateColumn, GetPartyGstState(session_, client));
+    Grid1->setText(row, DealingStateColumn, GetBranchGstState(session_, branch));
+}
+
+bool TradeEditor::listTrades() {
+    const QDate date = tradeDate();
+    if (!date.isValid() || (!afterTransfer() && !hasDayTable(Combo5->currentText()))) {
+        ui::dialogs().message(validate(QStringLiteral("Invalid Date")), this);
+        return false;
+    }
+    listing_ = afterTransfer() ? TradeSelection::bookTrades(session_, Combo5->currentText(), date, filter())
+                               : TradeSelection::dayTrades(session_, Combo5->currentText(), date, filter());
+    return true;
+}
+
+void TradeEditor::m_clntmst_Click() {
     if (registry_)
         registry_->open(QStringLiteral("PartymstNew"), {}, Modality::Modeless);
 }
 
-void TradeEditBFNew::Grid1_Click(int row) {
+void TradeEditor::Grid1_Click(int row) {
     if (row < 1 || !hasRowId(row) || listing_.table.isEmpty())
         return;
     ui::guard([&] {
         const auto found = session_.db().queryRow(
-            QStringLiteral("SELECT USERID, ORGCLIENTID FROM %1 WHERE ROW_ID = ?").arg(listing_.table),
+            QStringLiteral("SELECT USERID, ORGCLIENTID, CTCLID FROM %1 WHERE ROW_ID = ?").arg(listing_.table),
             {Grid1->text(row, RowIdColumn).toLongLong()});
         Text5->setText(found ? found->text(0) : QString());
         Text6->setText(found ? found->text(1) : QString());
+        if (Text15 && found && !found->isNull(2))
+            Text15->setText(found->text(2));
     });
 }
 
-void TradeEditBFNew::Grid1_LeaveCell(int row, int col, bool& cancel) {
+void TradeEditor::Grid1_LeaveCell(int row, int col, bool& cancel) {
     if (row < 1)
         return;
     ui::guard([&] {
@@ -490,12 +554,17 @@ void TradeEditBFNew::Grid1_LeaveCell(int row, int col, bool& cancel) {
                 lockColumns();
             }
             if (!PartyExists(session_, client)) {
-                Grid1->setText(row, ClientColumn, QString());
-                ui::dialogs().message(validate(QStringLiteral("Invalid Client Code!")), this);
+                // Before transfer the cell is emptied with a word; after it the cursor just stays.
+                if (!afterTransfer()) {
+                    Grid1->setText(row, ClientColumn, QString());
+                    ui::dialogs().message(validate(QStringLiteral("Invalid Client Code!")), this);
+                }
                 cancel = true;
                 return;
             }
             Grid1->setText(row, NameColumn, GetPartyName(session_, client));
+            if (afterTransfer())
+                fillClientCodes(row, client);
             if (Grid1->text(row, ContractColumn).isEmpty() && !hasRowId(row)) {
                 newLine(row);
                 Grid1->setCurrent(row, ContractColumn);
@@ -508,7 +577,7 @@ void TradeEditBFNew::Grid1_LeaveCell(int row, int col, bool& cancel) {
     });
 }
 
-void TradeEditBFNew::Grid1_KeyDown(int key) {
+void TradeEditor::Grid1_KeyDown(int key) {
     const int row = Grid1->row();
     if (row < 1)
         return;
@@ -533,7 +602,7 @@ void TradeEditBFNew::Grid1_KeyDown(int key) {
     }
 }
 
-void TradeEditBFNew::Grid1_Change(int, int col) {
+void TradeEditor::Grid1_Change(int, int col) {
     if (col != QtyColumn)
         return;
     double bought = 0, sold = 0;
@@ -548,7 +617,7 @@ void TradeEditBFNew::Grid1_Change(int, int col) {
     Text8->setText(QString::number(std::nearbyint(sold), 'g', 15));
 }
 
-void TradeEditBFNew::ShowQty() {
+void TradeEditor::ShowQty() {
     double bought = 0, sold = 0;
     for (int row = 1; row < Grid1->rows(); ++row) {
         const double qty = format::leadingNumber(Grid1->text(row, QtyColumn));
@@ -561,7 +630,7 @@ void TradeEditBFNew::ShowQty() {
     Text8->setText(QString::number(sold, 'g', 15));
 }
 
-void TradeEditBFNew::ref() {
+void TradeEditor::ref() {
     emptyGrid(kGridLines);
     for (QLineEdit* b : {Text1, Text11, Text5, Text6, Text7, Text8})
         b->clear();
