@@ -1,6 +1,7 @@
 #include "AuditLog.h"
 
 #include "platform/db/Dialect.h"
+#include "platform/db/Identifier.h"
 
 namespace velto {
 
@@ -17,8 +18,7 @@ const JournalTable kJournalTables[] = {
     {"MASTER_LOG",
      "(LOG_ID NUMBER NOT NULL, LOG_USER VARCHAR2(50), LOG_IP VARCHAR2(200), LOG_ACTION VARCHAR2(1), LOG_DATE DATE, "
      "LOG_TABLE_NAME VARCHAR2(50), LOG_APP VARCHAR2(256), CLIENT_CODE VARCHAR2(20))"},
-    {"MASTER_LOG_DETAIL",
-     "(LOG_ID NUMBER, COL_NAME VARCHAR2(50), OLD_VALUE VARCHAR2(500), NEW_VALUE VARCHAR2(500))"},
+    {"MASTER_LOG_DETAIL", "(LOG_ID NUMBER, COL_NAME VARCHAR2(50), OLD_VALUE VARCHAR2(500), NEW_VALUE VARCHAR2(500))"},
     {"USER_ACTIVITY_LOG",
      "(LOG_ID NUMBER NOT NULL, LOG_USER VARCHAR2(50), LOG_IP VARCHAR2(200), LOG_TOPIC VARCHAR2(200), LOG_DATE DATE, "
      "LOG_APP VARCHAR2(256), LOG_DESC VARCHAR2(500))"},
@@ -64,6 +64,59 @@ void setupAuditLog(db::Connection& c, const QString& owner) {
     dialect.createSessionContext(c, owner);
     for (const JournalledTable& table : kJournalledTables)
         dialect.createRowJournal(c, owner, QString::fromLatin1(table.name), QString::fromLatin1(table.clientCode));
+}
+
+namespace {
+const QString kRowJournal = QStringLiteral("VT_ROW_JOURNAL");
+
+QString text(const QString& expr) { return QStringLiteral("CAST(%1 AS VARCHAR(500))").arg(expr); }
+}  // namespace
+
+void prepareRowJournal(const Session& s) {
+    db::Connection& c = s.db();
+    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kRowJournal));
+    c.dialect().createTempTable(
+        c, kRowJournal,
+        db::parseColumnList(QStringLiteral("(LOG_ID NUMBER(14), ROW_KEY VARCHAR2(100), CLIENT_CODE VARCHAR2(20))")));
+}
+
+void JournalRows(const Session& s, const RowJournal& j) {
+    db::Connection& c = s.db();
+    const qint64 rows = c.scalar(QStringLiteral("SELECT COUNT(*)%1").arg(j.rowsSql), j.params).toLongLong();
+    if (rows == 0)
+        return;
+    c.execute(QStringLiteral("DELETE FROM %1").arg(kRowJournal));
+    c.execute(QStringLiteral("INSERT INTO %1 (LOG_ID, ROW_KEY, CLIENT_CODE) SELECT %2, %3, SUBSTR(%4, 1, 20)%5")
+                  .arg(kRowJournal, c.dialect().nextValuesSql(c, s.user, kLogSequence, rows), text(j.keySql),
+                       text(j.clientSql), j.rowsSql),
+              j.params);
+    const auto& context = c.sessionContext();
+    c.execute(QStringLiteral("INSERT INTO %1 (LOG_ID, LOG_USER, LOG_IP, LOG_ACTION, LOG_DATE, LOG_TABLE_NAME, LOG_APP, "
+                             "CLIENT_CODE) SELECT J.LOG_ID, ?, ?, ?, ?, ?, ?, J.CLIENT_CODE FROM %2 J")
+                  .arg(db::qualified(s.user, QStringLiteral("MASTER_LOG")), kRowJournal),
+              {context.value(QLatin1String(kContextUser), QStringLiteral("SQL")),
+               context.value(QLatin1String(kContextMachine)), j.action, c.serverNow(), j.tableName,
+               context.value(QLatin1String(kContextProgram), QLatin1String(kProgramName))});
+    if (j.columns.isEmpty() || j.action == QLatin1String("I"))
+        return;
+    QStringList values;
+    for (const RowJournal::Column& column : j.columns) {
+        const QString before = column.oldSql.isEmpty() ? QStringLiteral("NULL") : text(column.oldSql);
+        const QString after = column.newSql.isEmpty() ? QStringLiteral("NULL") : text(column.newSql);
+        values << QStringLiteral("SELECT %1 AS ROW_KEY, '%2' AS COL_NAME, %3 AS OLD_TEXT, %4 AS NEW_TEXT%5")
+                      .arg(text(j.keySql), db::checkedIdentifier(column.name, QStringLiteral("column name")), before,
+                           after, j.rowsSql);
+    }
+    db::Params params;
+    for (qsizetype i = 0; i < j.columns.size(); ++i)
+        params.append(j.params);
+    c.execute(QStringLiteral("INSERT INTO %1 (LOG_ID, COL_NAME, OLD_VALUE, NEW_VALUE) SELECT J.LOG_ID, V.COL_NAME, "
+                             "V.OLD_TEXT, V.NEW_TEXT FROM %2 J JOIN (%3) V ON V.ROW_KEY = J.ROW_KEY WHERE "
+                             "(V.OLD_TEXT IS NULL AND V.NEW_TEXT IS NOT NULL) OR (V.OLD_TEXT IS NOT NULL AND "
+                             "V.NEW_TEXT IS NULL) OR V.OLD_TEXT <> V.NEW_TEXT")
+                  .arg(db::qualified(s.user, QStringLiteral("MASTER_LOG_DETAIL")), kRowJournal,
+                       values.join(QStringLiteral(" UNION ALL "))),
+              params);
 }
 
 void WriteActivityLog(const Session& s, const QString& topic, const QString& description) {

@@ -30,6 +30,31 @@ void SetupAuditLog(const Session& s);
 // journal from the start.
 void setupAuditLog(db::Connection& c, const QString& owner);
 
+// Rows a set-based change writes, journalled as the client tables' own
+// journal writes a row: a MASTER_LOG header per row and, for each column
+// whose text changes, a MASTER_LOG_DETAIL row with its old and new text.
+struct RowJournal {
+    QString action;     // "I", "U" or "D"
+    QString tableName;  // the table as the journal names it
+    // " FROM ... WHERE ..." over the rows journalled, and its values; the
+    // expressions below are written over its aliases.
+    QString rowsSql;
+    db::Params params;
+    QString keySql;     // one row's key, unique among the rows
+    QString clientSql;  // the row's client
+    // Each column journalled, with the expressions of its old and new value
+    // (an empty old value for an insert, an empty new one for a delete).
+    struct Column {
+        QString name, oldSql, newSql;
+    };
+    QList<Column> columns;
+};
+// Before the transaction: the session's work table of the journal.
+void prepareRowJournal(const Session& s);
+// Inside the caller's transaction, in a fixed number of statements whatever
+// the rows; the user, machine and program come from the session context.
+void JournalRows(const Session& s, const RowJournal& journal);
+
 // Writes one USER_ACTIVITY_LOG row (topic up to 200, description up to 500
 // characters) with the session context's user, machine and program. It runs
 // inside the caller's open transaction, if any, and never commits it.

@@ -1,6 +1,7 @@
 #include "FilterCases.h"
 #include "TradeFixture.h"
 
+#include "common/AuditLog.h"
 #include "common/DataLock.h"
 #include "trades/editing/TradeEditSave.h"
 #include "trades/editing/TradeSelection.h"
@@ -297,6 +298,59 @@ TEST_F(TradeEditBeforeTransferTest, RefusalsOfTheDayChangeNothing) {
         db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = NULL").arg(table(tables::CUPARA)));
     }
     EXPECT_EQ(questions, 0);
+}
+
+TEST_F(TradeEditBeforeTransferTest, TheJournalHoldsEveryRowWrittenWithItsOldAndNewValues) {
+    db().setSessionContext(QLatin1String(kContextUser), QStringLiteral("ASHA"));
+    TradeEditRequest r;
+    r.listing = listing();
+    TradeEditLine changed = r.listing.lines[0];
+    changed.qty = QStringLiteral("4");
+    r.lines << changed << r.listing.lines[1] << typed(3, "CL002", kContract, "1");
+    r.removals << r.listing.lines[1].rowId;
+    r.lines.removeAt(1);
+    EXPECT_EQ(save(r).outcome, Outcome::Done);
+    const QString day = day_.section(QLatin1Char('.'), -1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT LOG_ACTION, CLIENT_CODE, LOG_USER, LOG_APP FROM %1 WHERE LOG_TABLE_NAME = ? "
+                                  "ORDER BY LOG_ACTION")
+                       .arg(table(QStringLiteral("MASTER_LOG"))),
+                   {day}),
+              (QStringList{"D|CL002|ASHA|velto", "I|CL002|ASHA|velto", "U|CL001|ASHA|velto"}));
+    const auto details = [&](const char* action) {
+        QStringList out;
+        for (const QString& row :
+             rows(QStringLiteral(
+                      "SELECT D.COL_NAME, D.OLD_VALUE, D.NEW_VALUE FROM %1 D JOIN %2 M ON M.LOG_ID = D.LOG_ID "
+                      "WHERE M.LOG_TABLE_NAME = ? AND M.LOG_ACTION = ? ORDER BY D.COL_NAME")
+                      .arg(table(QStringLiteral("MASTER_LOG_DETAIL")), table(QStringLiteral("MASTER_LOG"))),
+                  {day, QString::fromLatin1(action)}))
+            out << row;
+        return out;
+    };
+    // Numbers as each engine writes them as text: compared by their value.
+    const QStringList updated = details("U");
+    QStringList columns;
+    for (const QString& d : updated)
+        columns << d.section(QLatin1Char('|'), 0, 0);
+    // The staged row had no multiplier: a line without one takes its contract's.
+    EXPECT_EQ(columns, (QStringList{"MULTIPLIER", "TRN_QTY", "UNIT"})) << updated.join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(updated.size(), 3);
+    EXPECT_EQ(updated[2].section(QLatin1Char('|'), 1, 1).toDouble(), 2);
+    EXPECT_EQ(updated[2].section(QLatin1Char('|'), 2, 2).toDouble(), 4);
+    const QStringList removed = details("D");
+    EXPECT_TRUE(removed.contains(QStringLiteral("CLIENTCODE|CL002|~"))) << removed.join(QLatin1Char(' ')).toStdString();
+
+    const TradeListing after = listing();
+    const auto first = std::find_if(after.lines.begin(), after.lines.end(),
+                                    [](const TradeEditLine& l) { return l.client == QLatin1String("CL001"); });
+    ASSERT_NE(first, after.lines.end());
+    TradeEditSave(session).replaceClient(after, {first->rowId}, QStringLiteral("CL002"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM %1 D JOIN %2 M ON M.LOG_ID = D.LOG_ID WHERE D.COL_NAME = "
+                             "'CLIENTCODE' AND D.OLD_VALUE = 'CL001' AND D.NEW_VALUE = 'CL002' AND M.LOG_ACTION = 'U'")
+                  .arg(table(QStringLiteral("MASTER_LOG_DETAIL")), table(QStringLiteral("MASTER_LOG"))))
+            .toInt(),
+        1);
 }
 
 TEST_F(TradeEditBeforeTransferTest, UpdateCountsTheRowsItChanged) {

@@ -1,5 +1,6 @@
 #include "TradeEditSave.h"
 
+#include "common/AuditLog.h"
 #include "common/ColumnLimits.h"
 #include "common/DataLock.h"
 #include "common/Lookups.h"
@@ -122,6 +123,9 @@ QString guards(const TradeListing& l, const QString& alias, db::Params& params) 
 // The columns a save writes: the trade book's code columns too.
 QStringList writtenColumns(const TradeListing& l) { return kWritten + l.codeColumns; }
 
+// The table as the journal names it: without its owner.
+QString journalName(const TradeListing& l) { return l.table.section(QLatin1Char('.'), -1); }
+
 // Fills the work table with LINE, ROW_ID and the written values, a block of rows per statement.
 void fillWork(db::Connection& c, const QStringList& written, const QList<db::Params>& rows) {
     const QString columns = QStringLiteral("LINE, ROW_ID, ") + written.join(QStringLiteral(", "));
@@ -143,6 +147,7 @@ void fillWork(db::Connection& c, const QStringList& written, const QList<db::Par
 }  // namespace
 
 void TradeEditSave::prepare(const Session& s) {
+    prepareRowJournal(s);
     db::Connection& c = s.db();
     c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
     c.dialect().createTempTable(
@@ -325,6 +330,29 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
          q.next();)
         result.notSaved << int(q.integer(0));
 
+    // The journal reads the rows before they change.
+    const QString name = journalName(r.listing);
+    db::Params journalParams;
+    const QString journalled = guards(r.listing, QStringLiteral("T."), journalParams);
+    RowJournal updates{
+        QStringLiteral("U"),
+        name,
+        QStringLiteral(" FROM %1 T JOIN %2 W ON W.ROW_ID = T.ROW_ID WHERE %3").arg(table, kWork, journalled),
+        journalParams,
+        QStringLiteral("T.ROW_ID"),
+        QStringLiteral("W.CLIENTCODE"),
+        {}};
+    for (const QString& column : columns)
+        updates.columns.append({column, QStringLiteral("T.") + column, QStringLiteral("W.") + column});
+    JournalRows(s_, updates);
+    JournalRows(s_, {QStringLiteral("I"),
+                     name,
+                     QStringLiteral(" FROM %1 W WHERE W.ROW_ID IS NULL").arg(kWork),
+                     {},
+                     QStringLiteral("W.LINE"),
+                     QStringLiteral("W.CLIENTCODE"),
+                     {}});
+
     QStringList set{QStringLiteral("OPENCLOSFLAG = 'OPEN'")};
     for (const QString& column : columns)
         set << QStringLiteral("%1 = (SELECT W.%1 FROM %2 W WHERE W.ROW_ID = %3.ROW_ID)").arg(column, kWork, table);
@@ -371,6 +399,17 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
         for (qint64 id : r.removals)
             params.add(id);
         const QString removalGuards = guards(r.listing, {}, params);
+        RowJournal removals{QStringLiteral("D"),
+                            name,
+                            QStringLiteral(" FROM %1 WHERE ROW_ID IN (%2) AND %3")
+                                .arg(table, db::placeholders(r.removals.size()), removalGuards),
+                            params,
+                            QStringLiteral("ROW_ID"),
+                            QStringLiteral("CLIENTCODE"),
+                            {}};
+        for (const QString& column : columns)
+            removals.columns.append({column, column, {}});
+        JournalRows(s_, removals);
         result.rows += c.execute(QStringLiteral("DELETE FROM %1 WHERE ROW_ID IN (%2) AND %3")
                                      .arg(table, db::placeholders(r.removals.size()), removalGuards),
                                  params);
@@ -406,8 +445,9 @@ TradeEditResult TradeEditSave::replaceClient(const TradeListing& listing, const 
     }
     QList<db::Params> rows;
     for (qint64 rowId : rowIds) {
-        db::Params row{int(rows.size() + 1), rowId};
-        for (qsizetype i = 0; i < kWritten.size(); ++i)
+        // The work row carries the new client for the journal.
+        db::Params row{int(rows.size() + 1), rowId, code.trimmed()};
+        for (qsizetype i = 1; i < kWritten.size(); ++i)
             row.add(QVariant());
         rows << row;
     }
@@ -420,6 +460,17 @@ TradeEditResult TradeEditSave::replaceClient(const TradeListing& listing, const 
         return result;
     }
     fillWork(c, kWritten, rows);
+    db::Params journalParams;
+    const QString journalled = guards(listing, QStringLiteral("T."), journalParams);
+    JournalRows(
+        s_,
+        {QStringLiteral("U"),
+         journalName(listing),
+         QStringLiteral(" FROM %1 T JOIN %2 W ON W.ROW_ID = T.ROW_ID WHERE %3").arg(listing.table, kWork, journalled),
+         journalParams,
+         QStringLiteral("T.ROW_ID"),
+         QStringLiteral("W.CLIENTCODE"),
+         {{QStringLiteral("CLIENTCODE"), QStringLiteral("T.CLIENTCODE"), QStringLiteral("W.CLIENTCODE")}}});
     db::Params params{code.trimmed()};
     const QString where = guards(listing, {}, params);
     result.rows = c.execute(QStringLiteral("UPDATE %1 SET CLIENTCODE = ? WHERE ROW_ID IN (SELECT W.ROW_ID FROM %2 W) "
