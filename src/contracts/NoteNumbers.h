@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/format/Format.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -14,12 +16,10 @@ namespace velto::contracts {
 QString pointForm(const QVariant& value, int places);
 // The "0.00" pattern: 0.5 -> "0.50".
 QString zeroPointForm(double value);
-// A number as the notes print a plain value: at most 15 significant digits,
-// no trailing zeros, never an exponent (1200, 12.5, 0.25, -117026.16).
-QString plainForm(double value);
-// As the database wrote a number into text (a contract's strike in its
-// name): plain, without a digit before the point below one (".5", "62.5").
-QString databaseNumberText(double value);
+// A number as the notes print a plain value, and as the database wrote one
+// into text (a contract's strike in its name): the platform's forms.
+using format::databaseNumberText;
+using format::plainForm;
 // The service tax a note shows beside a trade's brokerage, for information:
 // rounded in memory, halves to the even cent (1.25 at 10 % -> 0.12).
 double tradeServiceTax(double brokerage, double ratePercent);

@@ -1,7 +1,10 @@
 #include "Format.h"
 
+#include "platform/numbers/Decimal.h"
+
 #include <QLocale>
 #include <QRegularExpression>
+#include <cmath>
 
 namespace velto::format {
 
@@ -85,5 +88,30 @@ double leadingNumber(const QString& text) {
     const auto match = leading.match(text);
     return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
 }
+
+QString plainForm(double value) {
+    const double v = decimalValue(value);
+    if (v == 0)
+        return QStringLiteral("0");
+    const int exponent = int(std::floor(std::log10(std::fabs(v))));
+    QString text = QString::number(v, 'f', std::max(0, 14 - exponent));
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
+QString withoutLeadingZero(QString text) {
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QLatin1String("-0.")))
+        text.remove(1, 1);
+    return text;
+}
+
+QString databaseNumberText(double value) { return withoutLeadingZero(plainForm(value)); }
 
 }  // namespace velto::format

@@ -24,4 +24,14 @@ bool isNumberFormat(const QString& format, int* decimals = nullptr);
 // begin with a number counts 0 ("12abc" is 12, "abc" and "" are 0, "1,234" is 1).
 double leadingNumber(const QString& text);
 
+// A number as plain text: at most 15 significant digits, no trailing zeros,
+// never an exponent (1200, 12.5, 0.25, -117026.16).
+QString plainForm(double value);
+// Without the zero before the point: "0.5" -> ".5", "-0.50" -> "-.50".
+QString withoutLeadingZero(QString text);
+// As the database wrote a number into text (a contract's strike in its
+// name, a field of a trade file): plain, without a digit before the point
+// below one (".5", "62.5").
+QString databaseNumberText(double value);
+
 }  // namespace velto::format

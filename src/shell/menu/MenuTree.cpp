@@ -13,8 +13,7 @@ constexpr MenuEntry top(const char* name, const char* caption, char letter) {
     return e;
 }
 
-constexpr MenuEntry item(const char* name, const char* caption, const char* opens = nullptr,
-                         Show show = Show::None) {
+constexpr MenuEntry item(const char* name, const char* caption, const char* opens = nullptr, Show show = Show::None) {
     MenuEntry e;
     e.level = 1;
     e.name = name;
@@ -191,7 +190,7 @@ const MenuEntry kMenu[] = {
     subItem("m_clientexport", "Client Master", "ClientExport", Modal),
     item("m_TradeExp", "Trade File Export", "TradeExp", Modeless),
     item("sum_cr", "Summary Table Creation", "Summ_TableCr", Modeless),
-    item("expimp", "Export/Import CF Trades").hiddenAtDesign(),
+    item("expimp", "Export/Import CF Trades", "expcf", Modal).hiddenAtDesign(),
     item("m_clntmerg", "Client Merging", "clntmerg", Modal),
     item("util_sm1", "Change Password", "FrmPasswordChange", Modeless),
     item("m_backup", "Backup Database", "backup", Modeless),

@@ -1,0 +1,289 @@
+#include "CfTradeFile.h"
+
+#include "common/ColumnLimits.h"
+#include "common/DataLock.h"
+#include "common/TradeDayLock.h"
+#include "platform/db/ColumnDef.h"
+#include "platform/db/Dialect.h"
+#include "platform/files/Files.h"
+#include "platform/format/Format.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace velto::trades {
+
+namespace {
+
+const QString kWork = QStringLiteral("VT_CF_TRADES");
+constexpr int kFields = 30;
+constexpr int kRowsPerInsert = 100;
+
+// The work table's columns, as the trade book names them.
+const QStringList kColumns{"TRADENO",     "TRADESTATUS", "INSTRUMENT_TYPE", "SYMBOL",      "EXPIRYDATE", "STRIKEPRICE",
+                           "OPTIONTYPE",  "USERID",      "BUYSELLIND",      "TRN_QTY",     "TRADEPRICE", "NETPRICE",
+                           "ORGCLIENTID", "TMID",        "TRADE_DATE",      "TRADE_TIME",  "ORDERNO",    "ORDER_TIME",
+                           "EXCHANGE",    "CLIENTCODE",  "MULTIPLIER",      "SECURITYNAME"};
+
+ui::Message message(const char* title, const char* text) {
+    return {QString::fromLatin1(title), QString::fromLatin1(text), ui::Icon::Information, ui::Buttons::Ok};
+}
+
+// "26 MAR 2012" as the file writes a trade's date.
+QString spacedDate(const QDate& d) {
+    return QStringLiteral("%1 %2 %3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(files::monthAbbreviation(d.month()))
+        .arg(d.year());
+}
+
+QString numberField(const db::Query& q, int column) {
+    return q.isNull(column) ? QString() : format::databaseNumberText(q.number(column));
+}
+
+// A whole number of a field, or why not; empty text is NULL.
+std::optional<QVariant> wholeField(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QVariant();
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return QVariant(n);
+}
+
+}  // namespace
+
+void CfTradeFile::prepare(const Session& s) {
+    db::Connection& c = s.db();
+    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
+    c.dialect().createTempTable(
+        c, kWork,
+        db::parseColumnList(QStringLiteral(
+            "(TRADENO NUMBER(15), TRADESTATUS VARCHAR2(5), INSTRUMENT_TYPE VARCHAR2(10), SYMBOL VARCHAR2(20), "
+            "EXPIRYDATE DATE, STRIKEPRICE NUMBER(14,4), OPTIONTYPE VARCHAR2(2), USERID VARCHAR2(12), "
+            "BUYSELLIND VARCHAR2(1), TRN_QTY NUMBER(15), TRADEPRICE NUMBER(14,6), NETPRICE NUMBER(14,6), "
+            "ORGCLIENTID VARCHAR2(20), TMID VARCHAR2(15), TRADE_DATE DATE, TRADE_TIME VARCHAR2(25), "
+            "ORDERNO NUMBER(21), ORDER_TIME VARCHAR2(25), EXCHANGE VARCHAR2(10), CLIENTCODE VARCHAR2(10), "
+            "MULTIPLIER NUMBER(14,6), SECURITYNAME VARCHAR2(50))")));
+}
+
+RunResult CfTradeFile::exportTrades(const CfTradeRequest& r, const std::function<void(qint64)>& written) {
+    RunResult result;
+    if (!r.date.isValid()) {
+        result.outcome = Outcome::Refused;
+        result.message = message("Validate", "Specify the Trade date");
+        return result;
+    }
+    if (r.path.trimmed().isEmpty()) {
+        result.outcome = Outcome::Refused;
+        result.message = message("Information", "Specify the file to import.");
+        return result;
+    }
+    db::Params params{r.date};
+    QString sql = QStringLiteral(
+                      "SELECT T.TRADENO, T.TRADESTATUS, T.INSTRUMENT_TYPE, T.SYMBOL, T.EXPIRYDATE, T.STRIKEPRICE, "
+                      "T.OPTIONTYPE, T.USERID, T.TRN_QTY, T.TRADEPRICE, T.ORGCLIENTID, T.TMID, T.TRADE_TIME, "
+                      "T.ORDERNO, T.ORDER_TIME, T.EXCHANGE, T.CLIENTCODE, T.MULTIPLIER FROM %1 T JOIN %2 P ON "
+                      "P.PAR_CODE = T.CLIENTCODE WHERE T.TRADE_DATE = ? AND T.TRADESTATUS = 'CF'")
+                      .arg(s_.table(tables::CUTRNMAST), s_.table(tables::CUPARTYMST));
+    if (r.exchange != QLatin1String("All")) {
+        sql += QStringLiteral(" AND T.EXCHANGE = ?");
+        params.add(r.exchange);
+    }
+    std::unique_ptr<files::TextFileWriter> out;
+    const QString day = spacedDate(r.date);
+    for (db::Query q = s_.db().query(sql + QStringLiteral(" ORDER BY T.EXCHANGE, T.TRADENO, T.ROW_ID"), params);
+         q.next();) {
+        if (!out)
+            out = std::make_unique<files::TextFileWriter>(r.path, files::Encoding::Windows1252);
+        const double qty = q.number(8);
+        const bool own = q.text(10) == q.text(11);  // both empty counts as the member's own
+        const double price = std::round(q.number(9) * 10000) / 10000;
+        const QStringList fields{q.isNull(0) ? QString() : QString::number(q.integer(0)),
+                                 q.text(1),
+                                 q.text(2),
+                                 q.text(3),
+                                 q.isNull(4) ? QString() : files::writeDdMonYyyy(q.date(4)),
+                                 numberField(q, 5),
+                                 q.text(6),
+                                 QString(),
+                                 QString(),
+                                 QStringLiteral("1"),
+                                 QStringLiteral("RL"),
+                                 QStringLiteral("1"),
+                                 q.text(7),
+                                 QStringLiteral("11"),
+                                 qty < 0 ? QStringLiteral("2") : QStringLiteral("1"),
+                                 q.isNull(8) ? QString() : format::databaseNumberText(std::fabs(qty)),
+                                 q.isNull(9) ? QString() : format::databaseNumberText(price),
+                                 own ? QStringLiteral("2") : QStringLiteral("1"),
+                                 q.text(10),
+                                 q.text(11),
+                                 QStringLiteral("OPEN"),
+                                 QStringLiteral("UNCOVER"),
+                                 day + QLatin1Char(' ') + q.text(12),
+                                 day + QLatin1Char(' ') + q.text(12),
+                                 q.isNull(13) ? QString() : QString::number(q.integer(13)),
+                                 QStringLiteral("Nil"),
+                                 day + QLatin1Char(' ') + q.text(14),
+                                 q.text(15),
+                                 q.text(16),
+                                 numberField(q, 17)};
+        out->writeLine(fields.join(QLatin1Char(',')));
+        ++result.rows;
+        if (written)
+            written(result.rows);
+    }
+    if (!out) {
+        result.outcome = Outcome::NotRun;
+        result.message = message("Message", "No Trades Found");
+        return result;
+    }
+    out->commit();
+    result.outcome = Outcome::Done;
+    result.message = message("Message", "Trades Exported Successfully");
+    return result;
+}
+
+CfImportResult CfTradeFile::importTrades(const CfTradeRequest& r) {
+    CfImportResult result;
+    const auto refuse = [&](ui::Message m) {
+        result.outcome = Outcome::Refused;
+        result.message = std::move(m);
+        return result;
+    };
+    if (!r.date.isValid())
+        return refuse(message("Validate", "Specify the Trade date"));
+    if (r.path.trimmed().isEmpty())
+        return refuse(message("Information", "Specify the file to import."));
+
+    // Every line checked before anything is written: a bad line names its field.
+    const ColumnLimits limits(s_, tables::CUTRNMAST);
+    const QString name = QFileInfo(r.path).fileName();
+    QList<db::Params> rows;
+    files::LineReader reader(r.path);
+    files::Line line;
+    while (reader.next(line)) {
+        const QStringList f = line.text.split(QLatin1Char(','));
+        const auto bad = [&](int field, const QString& why) {
+            result.badLines.add({name, line.number, line.text, QStringLiteral("field %1: %2").arg(field).arg(why)});
+        };
+        if (f.size() < kFields) {
+            bad(int(f.size()), QStringLiteral("%1 fields where %2 are needed").arg(f.size()).arg(kFields));
+            continue;
+        }
+        const auto tradeDate = files::readDate(files::columns(f[22], 1, 11), files::DateForm::DdMonYyyySpaced);
+        const auto expiry = files::readDate(f[4].trimmed(), files::DateForm::DdMonYyyyLoose);
+        const auto tradeNo = wholeField(f[0]);
+        const auto orderNo = wholeField(f[24]);
+        if (!tradeDate) {
+            bad(23, QStringLiteral("no trade date"));
+            continue;
+        }
+        if (rows.isEmpty() && result.badLines.isEmpty() && *tradeDate != r.date)
+            return refuse(message("Message", "File Doesn't belong to given date"));
+        if (!expiry) {
+            bad(5, QStringLiteral("no expiry date"));
+            continue;
+        }
+        if (!tradeNo) {
+            bad(1, QStringLiteral("the trade number is no number"));
+            continue;
+        }
+        if (!orderNo) {
+            bad(25, QStringLiteral("the order number is no number"));
+            continue;
+        }
+        const double qty = std::round(format::leadingNumber(f[15])) * (f[14] == QLatin1String("1") ? 1 : -1);
+        const QString option = f[6].trimmed() == QLatin1String("XX") ? QStringLiteral("FX") : f[6].trimmed();
+        const double price = format::leadingNumber(f[16]);
+        const QVariant multiplier = f[29].trimmed().isEmpty() ? QVariant() : QVariant(format::leadingNumber(f[29]));
+        const QList<QVariant> values{*tradeNo,        f[1],
+                                     f[2].trimmed(),  f[3].trimmed(),
+                                     *expiry,         format::leadingNumber(f[5]),
+                                     option,          f[12].trimmed(),
+                                     f[14],           qty,
+                                     price,           price,
+                                     f[18].trimmed(), f[19].trimmed().left(5),
+                                     *tradeDate,      files::from(f[22], 13).trimmed(),
+                                     *orderNo,        files::from(f[26], 13).trimmed(),
+                                     f[27],           f[28].trimmed(),
+                                     multiplier,      f[2] + f[3].trimmed() + f[4].left(9)};
+        // Field numbers of the work table's columns, for the refusal.
+        static const int kFieldOf[] = {1, 2, 3, 4, 5, 6, 7, 13, 15, 16, 17, 17, 19, 20, 23, 23, 25, 27, 28, 29, 30, 3};
+        bool fits = true;
+        for (qsizetype i = 0; i < kColumns.size() && fits; ++i)
+            if (const QString misfit = limits.misfit(kColumns[i], values[i]); !misfit.isEmpty()) {
+                bad(kFieldOf[i], misfit);
+                fits = false;
+            }
+        if (!fits)
+            continue;
+        db::Params row;
+        for (const QVariant& v : values)
+            row.add(v);
+        rows << row;
+    }
+    if (!result.badLines.isEmpty()) {
+        result.outcome = Outcome::Refused;
+        result.message = {
+            QStringLiteral("Validate"),
+            QStringLiteral("%1 has bad lines; nothing was imported.\n%2").arg(name, result.badLines.summary()),
+            ui::Icon::Information, ui::Buttons::Ok};
+        return result;
+    }
+    if (rows.isEmpty())
+        return refuse(message("Message", "No Trades Found"));
+
+    db::Connection& c = s_.db();
+    prepare(s_);
+    db::Transaction work(c);
+    const QString row = QStringLiteral("(%1)").arg(db::placeholders(kColumns.size()));
+    for (qsizetype first = 0; first < rows.size(); first += kRowsPerInsert) {
+        db::Params params;
+        QStringList marks;
+        for (qsizetype i = first; i < std::min<qsizetype>(rows.size(), first + kRowsPerInsert); ++i) {
+            params.append(rows[i]);
+            marks << row;
+        }
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                      .arg(kWork, kColumns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                  params);
+    }
+    // Each exchange and date the file writes: its day held, and refused when locked.
+    for (db::Query q = c.query(QStringLiteral("SELECT EXCHANGE, MIN(TRADE_DATE), MAX(TRADE_DATE) FROM %1 GROUP BY "
+                                              "EXCHANGE ORDER BY EXCHANGE")
+                                   .arg(kWork));
+         q.next();) {
+        const QString exchange = q.text(0);
+        if (!holdTradeDaysForChange(s_, exchange, q.date(1), q.date(2)))
+            return refuse(
+                {QStringLiteral("Validate"), billPostingBusyMessage(exchange), ui::Icon::Information, ui::Buttons::Ok});
+    }
+    for (db::Query q = c.query(QStringLiteral("SELECT DISTINCT EXCHANGE, TRADE_DATE FROM %1").arg(kWork)); q.next();)
+        if (IsDateLocked(s_, q.date(1), s_.vars.loginUserId.toUpper(), q.text(0)))
+            return refuse({QStringLiteral("Validate"), QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical,
+                           ui::Buttons::Ok});
+    // A trade the book holds is not taken again: the same trade and order
+    // numbers, signed quantity and exchange; a line without either number
+    // is never a duplicate.
+    QStringList selected;
+    for (const QString& column : kColumns)
+        selected << QStringLiteral("W.") + column;
+    result.rows = c.execute(
+        QStringLiteral("INSERT INTO %1 (%2, BOOKTYPE, BOOKTYPENAME, MKT_TYPE, OPENCLOSFLAG, BROKFLAG, TRN_BROK) "
+                       "SELECT %3, 'RL', 'RL', '01', 'OPEN', 'NN', 0 FROM %4 W WHERE W.TRADENO IS NULL OR "
+                       "W.ORDERNO IS NULL OR NOT EXISTS (SELECT 1 FROM %1 T WHERE T.TRADENO = W.TRADENO AND "
+                       "T.ORDERNO = W.ORDERNO AND T.TRN_QTY = W.TRN_QTY AND T.EXCHANGE = W.EXCHANGE)")
+            .arg(s_.table(tables::CUTRNMAST), kColumns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")),
+                 kWork));
+    work.commit();
+    result.rejected = rows.size() - result.rows;
+    result.outcome = Outcome::Done;
+    result.message = message("Message", "Trades Imported Successfully");
+    return result;
+}
+
+}  // namespace velto::trades

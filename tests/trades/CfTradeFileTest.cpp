@@ -1,0 +1,158 @@
+#include "TradeFixture.h"
+
+#include "common/DataLock.h"
+#include "trades/editing/CfTradeFile.h"
+
+#include <QFile>
+
+namespace velto::test {
+namespace {
+
+using trades::CfTradeFile;
+
+const QString kNse = QStringLiteral("NSE");
+
+class CfTradeFileTest : public TradeFixture {
+protected:
+    CfTradeFileTest() {
+        carried({{"CLIENTCODE", "CL001"}, {"TRN_QTY", -5000}, {"ORGCLIENTID", "C1"}, {"TMID", "12345"}});
+        carried({{"CLIENTCODE", "CL002"}, {"TRN_QTY", 0}, {"STRIKEPRICE", 0.5}, {"OPTIONTYPE", "XX"}});
+        carried({{"CLIENTCODE", "CL001"}, {"EXCHANGE", "BSE"}});
+        carried({{"CLIENTCODE", "NOBODY"}});                        // no client: not exported
+        carried({{"CLIENTCODE", "CL001"}, {"TRADESTATUS", "11"}});  // not carried forward
+    }
+
+    void carried(const Values& values) {
+        Values row{{"TRADE_DATE", kDay},
+                   {"EXCHANGE", kNse},
+                   {"TRADESTATUS", "CF"},
+                   {"INSTRUMENT_TYPE", "FUTCUR"},
+                   {"SYMBOL", "USDINR"},
+                   {"EXPIRYDATE", kExpiry},
+                   {"SECURITYNAME", kContract},
+                   {"OPTIONTYPE", "FX"},
+                   {"STRIKEPRICE", 0},
+                   {"TRN_QTY", 2000},
+                   {"TRADEPRICE", 51.123456},
+                   {"NETPRICE", 51.123456},
+                   {"USERID", "777"},
+                   {"TRADE_TIME", "10:15:01"},
+                   {"ORDER_TIME", "10:15:00"},
+                   {"TRADENO", ++no_},
+                   {"ORDERNO", 1100000000000000LL + no_},
+                   {"MULTIPLIER", 1}};
+        for (const auto& [column, value] : values) {
+            auto it = std::find_if(row.begin(), row.end(), [&](const auto& v) { return v.first == column; });
+            if (it != row.end())
+                it->second = value;
+            else
+                row.emplace_back(column, value);
+        }
+        insert(tables::CUTRNMAST, row);
+    }
+    QStringList fileLines(const QString& path) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        return QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+    QString path(const char* name) { return folder.filePath(QLatin1String(name)); }
+    QStringList book(const char* where) {
+        return rows(
+            QStringLiteral(
+                "SELECT TRADENO, CAST(ORDERNO AS VARCHAR(25)), TRN_QTY, BUYSELLIND, OPTIONTYPE, TMID, SECURITYNAME, "
+                "TRADE_TIME, ORDER_TIME, CLIENTCODE, BOOKTYPE, OPENCLOSFLAG FROM %1 WHERE %2 "
+                "ORDER BY TRADENO")
+                .arg(table(tables::CUTRNMAST), QLatin1String(where)));
+    }
+
+    int no_ = 0;
+};
+
+TEST_F(CfTradeFileTest, TheExportWritesTheTradeFileLayout) {
+    const RunResult result = CfTradeFile(session).exportTrades({kNse, kDay, path("NSEClient.csv")});
+    EXPECT_EQ(result.message.text, QStringLiteral("Trades Exported Successfully"));
+    EXPECT_EQ(result.rows, 2);
+    const QStringList lines = fileLines(path("NSEClient.csv"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("1,CF,FUTCUR,USDINR,28MAR2012,0,FX,,,1,RL,1,777,11,2,5000,51.1235,1,C1,12345,"
+                                       "OPEN,UNCOVER,26 MAR 2012 10:15:01,26 MAR 2012 10:15:01,1100000000000001,Nil,"
+                                       "26 MAR 2012 10:15:00,NSE,CL001,1"));
+    // A quantity of 0 is a buy; empty member codes count as the member's own (field 18).
+    const QStringList second = lines[1].split(QLatin1Char(','));
+    ASSERT_EQ(second.size(), 30);
+    EXPECT_EQ(second[5], QStringLiteral(".5"));
+    EXPECT_EQ(second[6], QStringLiteral("XX"));
+    EXPECT_EQ(second[14], QStringLiteral("1"));
+    EXPECT_EQ(second[17], QStringLiteral("2"));
+
+    EXPECT_EQ(CfTradeFile(session).exportTrades({QStringLiteral("All"), kDay, path("AllClient.csv")}).rows, 3);
+    EXPECT_EQ(CfTradeFile(session).exportTrades({kNse, kDay.addDays(1), path("none.csv")}).message.text,
+              QStringLiteral("No Trades Found"));
+    EXPECT_FALSE(QFile::exists(path("none.csv")));
+}
+
+TEST_F(CfTradeFileTest, ImportedIntoAnotherCompanyItGivesTheSameTradesAndTwiceNothing) {
+    CfTradeFile(session).exportTrades({QStringLiteral("All"), kDay, path("AllClient.csv")});
+    // Another company: this one's book emptied of the day's carried-forward trades.
+    db().execute(QStringLiteral("DELETE FROM %1 WHERE TRADESTATUS = 'CF'").arg(table(tables::CUTRNMAST)));
+    const trades::CfImportResult first = CfTradeFile(session).importTrades({{}, kDay, path("AllClient.csv")});
+    EXPECT_EQ(first.message.text, QStringLiteral("Trades Imported Successfully"));
+    EXPECT_EQ(first.rows, 3);
+    EXPECT_EQ(first.rejected, 0);
+    EXPECT_EQ(book("TRADESTATUS = 'CF'"),
+              (QStringList{"1|1100000000000001|-5000|2|FX|12345|FUTCURUSDINR28MAR2012|10:15:01|10:15:00|CL001|RL|OPEN",
+                           "2|1100000000000002|0|1|FX|~|FUTCURUSDINR28MAR2012|10:15:01|10:15:00|CL002|RL|OPEN",
+                           "3|1100000000000003|2000|1|FX|~|FUTCURUSDINR28MAR2012|10:15:01|10:15:00|CL001|RL|OPEN"}));
+    const trades::CfImportResult again = CfTradeFile(session).importTrades({{}, kDay, path("AllClient.csv")});
+    EXPECT_EQ(again.rows, 0);
+    EXPECT_EQ(again.rejected, 3) << "a re-import compares the signed quantity, not the empty contracts";
+}
+
+TEST_F(CfTradeFileTest, BadLinesAndOtherDaysChangeNothing) {
+    const QString good = QStringLiteral(
+        "9,CF,FUTCUR,USDINR,28MAR2012,0,XX,,,1,RL,1,777,11,1,3000,51.5,1,C1,"
+        "TM1234567,OPEN,UNCOVER,26 MAR 2012 10:15:01,,,Nil,26 MAR 2012 10:15:00,NSE,"
+        "CL001,1");
+    struct Case {
+        const char* what;
+        QStringList lines;
+        const char* says;
+    };
+    QStringList shortLine = good.split(QLatin1Char(','));
+    shortLine.removeLast();
+    QStringList badExpiry = good.split(QLatin1Char(','));
+    badExpiry[4] = QStringLiteral("28XYZ2012");
+    QStringList otherDay = good.split(QLatin1Char(','));
+    otherDay[22] = QStringLiteral("27 MAR 2012 10:15:01");
+    const Case cases[] = {
+        {"a line of 29 fields", {good, shortLine.join(QLatin1Char(','))}, "Line 2: field 29: 29 fields"},
+        {"an expiry that is no date", {good, badExpiry.join(QLatin1Char(','))}, "Line 2: field 5: no expiry date"},
+        {"a file of another day", {otherDay.join(QLatin1Char(','))}, "File Doesn't belong to given date"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = writeLines(c.lines, QStringLiteral("cf.csv"));
+        const trades::CfImportResult result = CfTradeFile(session).importTrades({{}, kDay, file});
+        EXPECT_EQ(result.outcome, Outcome::Refused);
+        EXPECT_TRUE(result.message.text.contains(QLatin1String(c.says))) << result.message.text.toStdString();
+        EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("TRADENO = 9")), 0);
+    }
+    // The good line alone: "XX" is a future, an eight-character member code
+    // keeps five, a line without an order number is never a duplicate.
+    const QString file = writeLines({good, good}, QStringLiteral("cf.csv"));
+    EXPECT_EQ(CfTradeFile(session).importTrades({{}, kDay, file}).rows, 2);
+    EXPECT_EQ(book("TRADENO = 9"),
+              (QStringList{"9|~|3000|1|FX|TM123|FUTCURUSDINR28MAR2012|10:15:01|10:15:00|CL001|RL|OPEN",
+                           "9|~|3000|1|FX|TM123|FUTCURUSDINR28MAR2012|10:15:01|10:15:00|CL001|RL|OPEN"}));
+    // A locked day refuses the file.
+    db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
+                 {kDay});
+    EXPECT_EQ(CfTradeFile(session).importTrades({{}, kDay, file}).message.text,
+              QString::fromLatin1(kDataLockedMessage));
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("TRADENO = 9")), 2);
+}
+
+}  // namespace
+}  // namespace velto::test
