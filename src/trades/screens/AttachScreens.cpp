@@ -3,11 +3,13 @@
 #include "Active_Passive_Imp.h"
 #include "Dealupd.h"
 #include "FrmFAndOTradeImport.h"
+#include "FrmTmOpenAndClosed.h"
 #include "TradeBook.h"
 #include "TradeEditBFNew.h"
 #include "TradeEditNew.h"
 #include "TrfToMain.h"
 #include "cruser.h"
+#include "expcf.h"
 #include "trd_ignore.h"
 
 namespace velto::trades {
@@ -24,6 +26,8 @@ void attachScreens(ScreenRegistry& registry) {
     // Trade editing and reversal; the user-id master opens its own look-up and reverse codes.
     registry.attach(QStringLiteral("cruser"), [](Session& s) { return new cruser(s); });
     registry.attach(QStringLiteral("TrfToMain"), [](Session& s) { return new TrfToMain(s); });
+    registry.attach(QStringLiteral("expcf"), [](Session& s) { return new expcf(s); });
+    registry.attach(QStringLiteral("FrmTmOpenAndClosed"), [](Session& s) { return new FrmTmOpenAndClosed(s); });
     registry.attach(QStringLiteral("TradeEditBFNew"), ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) {
                         return new TradeEditBFNew(s, &r);
                     }));
