@@ -41,14 +41,7 @@ protected:
                    {"TRADENO", ++no_},
                    {"ORDERNO", 1100000000000000LL + no_},
                    {"MULTIPLIER", 1}};
-        for (const auto& [column, value] : values) {
-            auto it = std::find_if(row.begin(), row.end(), [&](const auto& v) { return v.first == column; });
-            if (it != row.end())
-                it->second = value;
-            else
-                row.emplace_back(column, value);
-        }
-        insert(tables::CUTRNMAST, row);
+        insert(tables::CUTRNMAST, overridden(row, values));
     }
     QStringList fileLines(const QString& path) {
         QFile f(path);

@@ -43,14 +43,7 @@ protected:
                    {"TRADESTATUS", "11"}, {"SECURITYNAME", kContract}, {"INSTRUMENT_TYPE", "FUTCUR"},
                    {"SYMBOL", "USDINR"},  {"EXPIRYDATE", kExpiry},     {"OPTIONTYPE", "FX"},
                    {"STRIKEPRICE", 0},    {"MULTIPLIER", 1},           {"TRADEPRICE", 51}};
-        for (const auto& [column, value] : values) {
-            auto it = std::find_if(row.begin(), row.end(), [&](const auto& v) { return v.first == column; });
-            if (it != row.end())
-                it->second = value;
-            else
-                row.emplace_back(column, value);
-        }
-        insert(tables::CUTRNMAST, row);
+        insert(tables::CUTRNMAST, overridden(row, values));
     }
     void price(const QString& contract, double close, const char* option = "FX", double strike = 0) {
         insert(tables::CUDAILYPRICE, {{"WDATE", kDay},

@@ -62,14 +62,7 @@ protected:
                    {"TRADENO", ++tradeNo_},
                    {"ORDERNO", 1100000000000000LL + tradeNo_},
                    {"TRN_SLNO", tradeNo_}};
-        for (const auto& [column, value] : values) {
-            auto it = std::find_if(row.begin(), row.end(), [&](const auto& v) { return v.first == column; });
-            if (it != row.end())
-                it->second = value;
-            else
-                row.emplace_back(column, value);
-        }
-        insert(t, row);
+        insert(t, overridden(row, values));
     }
     TradeListing listing(const TradeFilter& f = {}) { return TradeSelection::bookTrades(session, kNse, kDay, f); }
     QStringList stored(const char* columns) {

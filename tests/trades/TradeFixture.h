@@ -153,6 +153,18 @@ protected:
                                      {"MKTLOT", 1000}});
     }
 
+    // `defaults` with the columns of `overrides` replaced or added.
+    static Values overridden(Values defaults, const Values& overrides) {
+        for (const auto& [column, value] : overrides) {
+            auto it = std::find_if(defaults.begin(), defaults.end(), [&](const auto& v) { return v.first == column; });
+            if (it != defaults.end())
+                it->second = value;
+            else
+                defaults.emplace_back(column, value);
+        }
+        return defaults;
+    }
+
     // Another contract the exchange lists.
     void listContract(const QString& name, const char* type, const char* symbol, qint64 lot, double multiplier = 1,
                       const char* exchange = "NSE") {
