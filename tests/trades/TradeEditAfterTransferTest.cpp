@@ -16,6 +16,7 @@
 namespace velto::test {
 namespace {
 
+using trades::ClientCodeReplacement;
 using trades::TradeEditLine;
 using trades::TradeEditRequest;
 using trades::TradeEditResult;
@@ -138,7 +139,7 @@ TEST_F(TradeEditAfterTransferTest, ABillRunInProgressRefusesTheEdit) {
         db().execute(QStringLiteral("PRAGMA busy_timeout = 200"));
     ASSERT_TRUE(other->dialect().tryLock(*other, QStringLiteral("bills:NSE")));
     const TradeListing l = listing();
-    const TradeEditResult result = TradeEditSave(session).replaceClient(l, {l.lines[0].rowId}, QStringLiteral("CL002"));
+    const TradeEditResult result = ClientCodeReplacement(session).run(l, {l.lines[0].rowId}, QStringLiteral("CL002"));
     EXPECT_EQ(result.outcome, Outcome::Refused);
     EXPECT_EQ(result.message.text, QStringLiteral("Bill Posting of NSE is in progress on another workstation!"));
 }
@@ -149,7 +150,7 @@ TEST_F(TradeEditAfterTransferTest, CustodialTradesAreEditedInTheirOwnBook) {
     f.custodian = true;
     const TradeListing l = listing(f);
     ASSERT_EQ(l.lines.size(), 1);
-    EXPECT_EQ(TradeEditSave(session).replaceClient(l, {l.lines[0].rowId}, QStringLiteral("CL002")).rows, 1);
+    EXPECT_EQ(ClientCodeReplacement(session).run(l, {l.lines[0].rowId}, QStringLiteral("CL002")).rows, 1);
     EXPECT_EQ(count(tables::CUCTRNMAST, QStringLiteral("CLIENTCODE = 'CL002'")), 1);
     EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("CLIENTCODE = 'CL002'")), 1);
 }

@@ -9,6 +9,7 @@
 namespace velto::test {
 namespace {
 
+using trades::ClientCodeReplacement;
 using trades::TradeEditLine;
 using trades::TradeEditRequest;
 using trades::TradeEditResult;
@@ -288,8 +289,8 @@ TEST_F(TradeEditBeforeTransferTest, RefusalsOfTheDayChangeNothing) {
                 QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
                 {kDay});
         EXPECT_EQ(save(r).message.text, QString::fromLatin1(c.says));
-        EXPECT_EQ(TradeEditSave(session)
-                      .replaceClient(r.listing, {r.listing.lines[0].rowId}, QStringLiteral("CL002"))
+        EXPECT_EQ(ClientCodeReplacement(session)
+                      .run(r.listing, {r.listing.lines[0].rowId}, QStringLiteral("CL002"))
                       .message.text,
                   QString::fromLatin1(c.says));
         EXPECT_EQ(count(day_), 4);
@@ -344,7 +345,7 @@ TEST_F(TradeEditBeforeTransferTest, TheJournalHoldsEveryRowWrittenWithItsOldAndN
     const auto first = std::find_if(after.lines.begin(), after.lines.end(),
                                     [](const TradeEditLine& l) { return l.client == QLatin1String("CL001"); });
     ASSERT_NE(first, after.lines.end());
-    TradeEditSave(session).replaceClient(after, {first->rowId}, QStringLiteral("CL002"));
+    ClientCodeReplacement(session).run(after, {first->rowId}, QStringLiteral("CL002"));
     EXPECT_EQ(
         value(QStringLiteral("SELECT COUNT(*) FROM %1 D JOIN %2 M ON M.LOG_ID = D.LOG_ID WHERE D.COL_NAME = "
                              "'CLIENTCODE' AND D.OLD_VALUE = 'CL001' AND D.NEW_VALUE = 'CL002' AND M.LOG_ACTION = 'U'")
@@ -357,10 +358,10 @@ TEST_F(TradeEditBeforeTransferTest, UpdateCountsTheRowsItChanged) {
     const TradeListing l = listing();
     db().execute(QStringLiteral("UPDATE %1 SET IMP_FLAG = 'Y' WHERE ROW_ID = ?").arg(table(day_)), {l.lines[1].rowId});
     const TradeEditResult result =
-        TradeEditSave(session).replaceClient(l, {l.lines[0].rowId, l.lines[1].rowId}, QStringLiteral("CL002"));
+        ClientCodeReplacement(session).run(l, {l.lines[0].rowId, l.lines[1].rowId}, QStringLiteral("CL002"));
     EXPECT_EQ(result.message.text, QStringLiteral("1 Codes Updated!"));
     EXPECT_EQ(stored("CLIENTCODE"), (QStringList{"CL002", "CL002", "BROKER", "~"}));
-    EXPECT_EQ(TradeEditSave(session).replaceClient(l, {l.lines[0].rowId}, QStringLiteral("NOBODY")).message.text,
+    EXPECT_EQ(ClientCodeReplacement(session).run(l, {l.lines[0].rowId}, QStringLiteral("NOBODY")).message.text,
               QStringLiteral("Client Code does not Exist!"));
 }
 

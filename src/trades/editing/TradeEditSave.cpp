@@ -173,8 +173,12 @@ ui::Message TradeEditSave::postedMessage() {
     return validate(QStringLiteral("Trades Posted for this Date! Posting to be cancelled for Editing!"));
 }
 
-std::optional<ui::Message> TradeEditSave::begin(std::optional<db::Transaction>& work, const TradeListing& l) const {
-    db::Connection& c = s_.db();
+namespace {
+
+// Begins an edit's transaction and takes its locks; the refusal of a locked,
+// posted or busy day, nothing when it may be written.
+std::optional<ui::Message> begin(const Session& s, std::optional<db::Transaction>& work, const TradeListing& l) {
+    db::Connection& c = s.db();
     const ui::Message busy = l.dayTable ? validate(TradeImportRun::busyMessage(l.exchange))
                                         : validate(QStringLiteral("Bill Posting of %1 is in progress on another "
                                                                   "workstation!")
@@ -194,14 +198,16 @@ std::optional<ui::Message> TradeEditSave::begin(std::optional<db::Transaction>& 
     // the posted check and the commit.
     if (!c.dialect().tryLock(c, (l.dayTable ? QStringLiteral("trades:") : QStringLiteral("bills:")) + l.exchange))
         return busy;
-    if (!holdTradeDaysForChange(s_, l.exchange, l.date, l.date))
+    if (!holdTradeDaysForChange(s, l.exchange, l.date, l.date))
         return validate(billPostingBusyMessage(l.exchange));
-    if (IsDateLocked(s_, l.date, s_.vars.loginUserId.toUpper(), l.exchange))
+    if (IsDateLocked(s, l.date, s.vars.loginUserId.toUpper(), l.exchange))
         return validate(QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical);
-    if (postedDay(s_, l.exchange, l.date))
-        return postedMessage();
+    if (TradeEditSave::postedDay(s, l.exchange, l.date))
+        return TradeEditSave::postedMessage();
     return std::nullopt;
 }
+
+}  // namespace
 
 TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::function<bool()>& confirm) {
     TradeEditResult result;
@@ -314,7 +320,7 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
     db::Connection& c = s_.db();
     prepare(s_);  // schema work stays outside the transaction
     std::optional<db::Transaction> work;
-    if (const auto refused = begin(work, r.listing))
+    if (const auto refused = begin(s_, work, r.listing))
         return refuse(*refused);
     const QStringList columns = writtenColumns(r.listing);
     fillWork(c, columns, rows);
@@ -435,8 +441,8 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
     return result;
 }
 
-TradeEditResult TradeEditSave::replaceClient(const TradeListing& listing, const QList<qint64>& rowIds,
-                                             const QString& code) {
+TradeEditResult ClientCodeReplacement::run(const TradeListing& listing, const QList<qint64>& rowIds,
+                                           const QString& code) {
     TradeEditResult result;
     if (!PartyExists(s_, code.trimmed())) {
         result.outcome = Outcome::Refused;
@@ -452,9 +458,9 @@ TradeEditResult TradeEditSave::replaceClient(const TradeListing& listing, const 
         rows << row;
     }
     db::Connection& c = s_.db();
-    prepare(s_);
+    TradeEditSave::prepare(s_);
     std::optional<db::Transaction> work;
-    if (const auto refused = begin(work, listing)) {
+    if (const auto refused = begin(s_, work, listing)) {
         result.outcome = Outcome::Refused;
         result.message = *refused;
         return result;

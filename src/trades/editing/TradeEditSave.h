@@ -39,15 +39,21 @@ public:
 
     // "Save These Entries?" is asked through `confirm` inside the transaction.
     TradeEditResult save(const TradeEditRequest& request, const std::function<bool()>& confirm);
-    // "&Update": the listed trades of `rowIds` take the client `code`, in one
-    // transaction with the save's refusals; " Codes Updated!" counts the rows updated.
-    TradeEditResult replaceClient(const TradeListing& listing, const QList<qint64>& rowIds, const QString& code);
 
 private:
-    // Begins the transaction and takes the locks; the refusal of a locked,
-    // posted or busy day, nothing when it may be written.
-    std::optional<ui::Message> begin(std::optional<db::Transaction>& work, const TradeListing& listing) const;
+    Session& s_;
+};
 
+// "&Update": the listed trades of `rowIds` take the client `code`, in one
+// transaction with the save's refusals, journalled; " Codes Updated!"
+// counts the rows updated.
+class ClientCodeReplacement {
+public:
+    explicit ClientCodeReplacement(Session& s) : s_(s) {}
+
+    TradeEditResult run(const TradeListing& listing, const QList<qint64>& rowIds, const QString& code);
+
+private:
     Session& s_;
 };
 

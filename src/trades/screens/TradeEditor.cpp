@@ -492,7 +492,7 @@ void TradeEditor::Command8_Click() {
         for (int row = 1; row < Grid1->rows(); ++row)
             if (hasRowId(row))
                 rowIds << Grid1->text(row, RowIdColumn).toLongLong();
-        const TradeEditResult result = TradeEditSave(session_).replaceClient(listing_, rowIds, Text1->text());
+        const TradeEditResult result = ClientCodeReplacement(session_).run(listing_, rowIds, Text1->text());
         ui::dialogs().message(result.message, this);
         if (result.outcome == Outcome::Done)
             ref();
