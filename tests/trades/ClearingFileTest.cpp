@@ -20,7 +20,12 @@ TEST_F(ClearingFileTest, BothSidesAreStagedMappedTransferredWithMirrorsAndNothin
     quoted.sell.tmId = QString();  // the counterparty's side is no member's of ours
     quoted.sell.cpCode = QStringLiteral("O'NEIL");
     quoted.optionType = QString();
-    const QString path = write({line(1), quoted}, QStringLiteral("CD_NSE_TR02_26032012.csv"), "\n");
+    // Fields 28 to 30 run to 20 characters, which the loader's copies in
+    // TEMP21 to TEMP23 once refused with the line.
+    QStringList wide = QString::fromLatin1(demo::clearingTradeLine(line(1))).split(QLatin1Char(','));
+    wide[27] = QStringLiteral("BRANCHREF000001");
+    const QString path = writeLines({wide.join(QLatin1Char(',')), QString::fromLatin1(demo::clearingTradeLine(quoted))},
+                                    QStringLiteral("CD_NSE_TR02_26032012.csv"), "\n");
     const auto result = import(tr(path));
     ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
     EXPECT_EQ(result.reader->imported, 3);
