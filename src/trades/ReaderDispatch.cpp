@@ -134,6 +134,7 @@ std::unique_ptr<TradeImportProcedure> makeProcedure(const QString& name) {
         {QStringLiteral("USE_NOW"), &make<USE_NOW>},
         {QStringLiteral("FOimport_BSE"), &make<FOimport_BSE>},
         {QStringLiteral("BSEImport"), &make<BSEImport>},
+        {QStringLiteral("BSEimportCSV"), &make<BSEimportCSV>},
         {QStringLiteral("QAJIMP_BSE"), &make<QAJIMP_BSE>},
         {QStringLiteral("kelbrin_BSE"), &make<kelbrin_BSE>},
         {QStringLiteral("kelbrin_USE"), &make<kelbrin_USE>},

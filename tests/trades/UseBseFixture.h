@@ -224,6 +224,10 @@ inline std::vector<UseBseLayout> allLayouts() {
     speedy.procedure = "USEimportCSV";
     speedy.speedy = true;
     all.insert(all.begin() + 1, speedy);
+    UseBseLayout bseSpeedy = all.back();
+    bseSpeedy.procedure = "BSEimportCSV";
+    bseSpeedy.speedy = true;
+    all.push_back(bseSpeedy);
     return all;
 }
 

@@ -130,6 +130,61 @@ TEST_F(UseBseLineFileTest, BseExchangeFileKnowsItsTradesBySymbolAndStagesBothSid
     EXPECT_EQ(again.reader.rejected, 3);
 }
 
+TEST_F(UseBseLineFileTest, BseSpeedyImportStopsOnAMissingContractAndBooksNothingTwiceAfterward) {
+    const UseBseLayout& bse = layoutOf("BSEimportCSV");
+    contract(QStringLiteral("BSE"));
+    const QString known = bse.trade(1, "CL001");
+    const Ran first = import(bse, writeLines({known}, QStringLiteral("known.txt")));
+    ASSERT_TRUE(first.committed) << first.message.toStdString();
+    EXPECT_EQ(books(), 2);
+
+    const QString later = bse.trade(2, "CL002", false, 3, {{7, "30-Mar-2012"}});
+    const QString both = writeLines({known, later}, QStringLiteral("both.txt"));
+    const Ran missing = import(bse, both);
+    EXPECT_FALSE(missing.committed);
+    EXPECT_TRUE(missing.reader.impFlag);
+    EXPECT_TRUE(missing.message.startsWith(QLatin1String("Trade Import is Cancelled,Some Contracts are Missing. ")))
+        << missing.message.toStdString();
+    ASSERT_TRUE(missing.reader.validation);
+    EXPECT_EQ(missing.reader.validation->missing, QStringList{QStringLiteral("FUTCURUSDINR30MAR2012")});
+    // The day's earlier, transferred trade stays known.
+    EXPECT_EQ(count(day(bse), QStringLiteral("IMP_FLAG = 'Y'")), 1);
+    EXPECT_EQ(count(day(bse)), 1);
+
+    insert(tables::CUCONTRACTS, {{"EXCHANGE", "BSE"},
+                                 {"CONTNAME", "FUTCURUSDINR30MAR2012"},
+                                 {"INSTRUMENT_TYPE", "FUTCUR"},
+                                 {"SYMBOL", "USDINR"},
+                                 {"EXPIRYDATE", QDate(2012, 3, 30)},
+                                 {"COMULTIPLIER", 1},
+                                 {"MKTLOT", 1000}});
+    const Ran again = import(bse, both);
+    ASSERT_TRUE(again.committed) << again.message.toStdString();
+    EXPECT_EQ(again.reader.imported, 1);
+    EXPECT_EQ(again.reader.rejected, 1);
+    EXPECT_EQ(books(), 4);
+}
+
+TEST_F(UseBseLineFileTest, BseSpeedyImportMapsByTheMembersDefaultClientFirstAndDropsIgnoredTrades) {
+    const UseBseLayout& bse = layoutOf("BSEimportCSV");
+    contract(QStringLiteral("BSE"));
+    insert(tables::TMMASTER, {{"TMID", "12345"}, {"EXCHANGE", "BSE"}, {"UCC", "CL001"}, {"CLIENTID", "PRO01"}});
+    insert(tables::TRADEIGNORE, {{"TMID", "12345"}, {"CODE", "IGN1"}, {"EXCHANGE", "BSE"}});
+    const auto runOf = [&](const char* name) {
+        return import(bse, writeLines({bse.trade(1, "CL001"), bse.trade(2, "IGN1")}, QString::fromLatin1(name)));
+    };
+    const Ran byUcc = runOf("ucc.txt");
+    ASSERT_TRUE(byUcc.committed) << byUcc.message.toStdString();
+    EXPECT_EQ(count(day(bse), QStringLiteral("ORGCLIENTID = 'CL001' AND CLIENTCODE = 'PRO01'")), 1);
+    EXPECT_EQ(count(day(bse), QStringLiteral("ORGCLIENTID = 'IGN1'")), 0);
+
+    // With the member's default row, the default comes before the UCC.
+    insert(tables::TMMASTER, {{"TMID", "12345"}, {"EXCHANGE", "BSE"}, {"CLIENTID", "CL002"}});
+    const Ran byDefault = import(bse, writeLines({bse.trade(3, "CL001")}, QStringLiteral("default.txt")));
+    ASSERT_TRUE(byDefault.committed) << byDefault.message.toStdString();
+    EXPECT_EQ(count(day(bse), QStringLiteral("TRADENO = 3 AND CLIENTCODE = 'CL002'")), 1);
+}
+
 TEST_F(UseBseLineFileTest, StagedValuesFollowEachLayoutsRules) {
     const struct {
         const char* procedure;
@@ -163,6 +218,11 @@ TEST_F(UseBseLineFileTest, StagedValuesFollowEachLayoutsRules) {
         {"USEimportOld", {{13, "123456"}}, true, "TMID", "123456"},
         {"USEimportOld", {{11, "CE"}, {10, "52.5"}}, true, "OPTIONTYPE", "CE"},
         {"USEimportCSV", {{3, "7"}}, true, "TRADESTATUS", "7"},
+        {"BSEimportCSV", {{17, "1234567890123456"}}, true, "CTCLID", "1234567890123456"},
+        {"BSEimportCSV", {{21, "CP0000000001"}}, true, "CPCODE", "CP0000000001"},
+        {"BSEimportCSV", {{23, "CP0000000002"}}, false, "CPCODE", "CP0000000002"},
+        {"BSEimportCSV", {}, true, "FILETYPE", "TR01"},
+        {"BSEimportCSV", {{43, "1"}}, false, "APFLAG", "P"},
         // BSE's exchange file: a passive order, CTCL ids cut to 13 characters.
         {"BSEImport", {{43, " 1"}}, true, "APFLAG", "P"},
         {"BSEImport", {}, false, "APFLAG", "A"},
@@ -248,15 +308,22 @@ TEST_F(UseBseLineFileTest, ValidListsCompareCodesAsEachLayoutSays) {
         {"BSEImport", "A", "00777", {}, 0},
         {"BSEImport", "A", "00777", {{31, "00777"}}, 1},
         {"BSEImport", "V", "cl001", {{35, "cl001"}}, 1},
+        {"BSEimportCSV", "A", "00777", {}, 1},
+        {"BSEimportCSV", "V", "CL001", {{35, "cl001"}}, 1},
+        // The CTCL list, its zeros stripped.
+        {"BSEimportCSV", "C", "00123", {{17, "123"}}, 1},
+        {"BSEimportCSV", "C", "999", {{17, "123"}}, 0},
     };
     qint64 no = 100;
     for (const auto& c : cases) {
         const UseBseLayout& l = layoutOf(c.procedure);
         SCOPED_TRACE(std::string(c.procedure) + " " + c.code);
         db().execute(QStringLiteral("DELETE FROM %1").arg(session.table(tables::CUBRANCHFILE)));
+        // A list's code: its BRANCHCODE, or the CTCL list's CTCLID.
         terminal({{"EXCHANGE", QString::fromLatin1(l.exchange)},
                   {"RECORDTYPE", QString::fromLatin1(c.recordType)},
-                  {"BRANCHCODE", QString::fromLatin1(c.code)}});
+                  {"BRANCHCODE", QString::fromLatin1(c.code)},
+                  {"CTCLID", QString::fromLatin1(c.code)}});
         const Ran ran =
             import(l, writeLines({l.trade(++no, "CL001", true, 2, c.changes)}, QStringLiteral("list%1.txt").arg(no)));
         ASSERT_TRUE(ran.reader.completed) << ran.message.toStdString();
@@ -311,16 +378,16 @@ TEST_F(UseBseLineFileTest, TheLoaderRefusesARecordAndTheImportAborts) {
 TEST_F(UseBseLineFileTest, TheControlFilesAreTheAcceptanceFilesLineForLine) {
     const QString path = QStringLiteral("C:\\Velto\\Trades\\CD_26032012.txt");
     const struct {
-        trades::UseLayout layout;
+        QString written;
         const char* file;
-    } cases[] = {{trades::UseLayout::TwoSided, "truse.sql"},
-                 {trades::UseLayout::SingleTerminal, "truse_single_term.sql"}};
+    } cases[] = {{trades::sqlfileuse(trades::UseLayout::TwoSided, path, "ACME"), "truse.sql"},
+                 {trades::sqlfileuse(trades::UseLayout::SingleTerminal, path, "ACME"), "truse_single_term.sql"},
+                 {trades::sqlfilebse(path, "ACME"), "trbse.sql"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         QFile file(dataFolder(QStringLiteral("platform/loader")) + QLatin1Char('/') + QLatin1String(c.file));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(trades::sqlfileuse(c.layout, path, QStringLiteral("ACME")).split(QLatin1Char('\n')),
-                  QString::fromLatin1(file.readAll()).split(QLatin1Char('\n')));
+        EXPECT_EQ(c.written.split(QLatin1Char('\n')), QString::fromLatin1(file.readAll()).split(QLatin1Char('\n')));
     }
     EXPECT_TRUE(trades::sqlfileuse(trades::UseLayout::TwoSided, QStringLiteral("C:\\O'Neil\\t.txt"), "ACME")
                     .contains(QLatin1String(" INFILE 'C:\\O''Neil\\t.txt'\n")));

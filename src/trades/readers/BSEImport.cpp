@@ -10,7 +10,9 @@ constexpr LineSide kSides[2] = {{10, 16, 30, 32, 34}, {11, 19, 31, 33, 35}};
 
 // The terminal list compares user ids as stored, the client list the code
 // as the file writes it.
-LineLayout layout() {
+}  // namespace
+
+LineLayout bseTradeFileLayout() {
     LineLayout l;
     l.procedure = QStringLiteral("BSEImport");
     l.fieldsRead = kFields;
@@ -37,12 +39,10 @@ LineLayout layout() {
     return onSide(l, kSides[0]);
 }
 
-}  // namespace
+BSEImport::BSEImport() : LineTradeFrame(bseTradeFileLayout()) {}
 
-BSEImport::BSEImport() : LineTradeFrame(layout()) {}
-
-files::Parsed<LineTrades> BSEImport::readSides(const LineLayout& layout, const QStringList& fields,
-                                               const QString& exchange, const QDate& day) const {
+files::Parsed<LineTrades> BSEImport::twoSides(const LineLayout& layout, const QStringList& fields,
+                                              const QString& exchange, const QDate& day) {
     files::Parsed<LineTrades> sides = readTwoSides(layout, kSides, fields, kFields, {}, exchange, day);
     if (!sides)
         return sides;
@@ -50,10 +50,19 @@ files::Parsed<LineTrades> BSEImport::readSides(const LineLayout& layout, const Q
     // "1" in field 43 marks a passive order, on both sides.
     const QString apFlag =
         files::trimmedText(fields.value(42)) == QLatin1String("1") ? QStringLiteral("P") : QStringLiteral("A");
-    for (StagedTrade& t : trades) {
-        t.ctclId = t.ctclId.left(13);
+    for (StagedTrade& t : trades)
         t.apFlag = apFlag;
-    }
+    return trades;
+}
+
+files::Parsed<LineTrades> BSEImport::readSides(const LineLayout& layout, const QStringList& fields,
+                                               const QString& exchange, const QDate& day) const {
+    files::Parsed<LineTrades> sides = twoSides(layout, fields, exchange, day);
+    if (!sides)
+        return sides;
+    LineTrades trades = *std::move(sides);
+    for (StagedTrade& t : trades)
+        t.ctclId = t.ctclId.left(13);
     return trades;
 }
 

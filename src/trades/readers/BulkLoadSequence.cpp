@@ -130,14 +130,14 @@ void BulkLoadSequence::stage(StagingWriter& writer, const StagingPolicy& policy,
         context_.counts(counts.imported, counts.rejected);
 }
 
-void BulkLoadSequence::transfer(ReaderResult& result, ClientStep clientStep) {
+void BulkLoadSequence::transfer(ReaderResult& result, ClientStep clientStep, StagedTradeValidator::Kind kind) {
     Session& s = context_.session;
     if (context_.caption)
         context_.caption(QStringLiteral("Opening New Contracts"));
     OpenCont(s, scope());
     StagedTradeValidator validator(s, context_.params, context_.variants, context_.caption);
     priceBeforeTransfer(context_, clientStep, validator);
-    result.validation = validator.validate(scope());
+    result.validation = validator.validate(scope(), kind);
     calculateBrokerage(context_, clientStep, scope(), result.rejected);
     result.completed = true;
 }

@@ -4,6 +4,7 @@
 #include "TradeImportProcedure.h"
 #include "WaitingClients.h"
 #include "platform/loader/BulkLoader.h"
+#include "trades/StagedTradeValidator.h"
 #include "trades/StagingWriter.h"
 #include "trades/TradeScope.h"
 
@@ -60,7 +61,8 @@ public:
     // leaves bad lines in `result` (or the policy finds trade numbers that
     // clash), nothing is staged, the message names them, and false.
     bool stageWhole(const StagingPolicy& policy, ReaderResult& result, const std::function<void(StagingWriter&)>& fill);
-    void transfer(ReaderResult& result, ClientStep clientStep = ClientStep::Price);
+    void transfer(ReaderResult& result, ClientStep clientStep = ClientStep::Price,
+                  StagedTradeValidator::Kind kind = StagedTradeValidator::Kind::Common);
 
     // A loaded row's values, by the names of the columns asked for.
     using LoadedRow = QHash<QString, QString>;  // empty for NULL

@@ -36,6 +36,10 @@ protected:
     // validation and transfer, completing `result`.
     virtual void finishStaged(ImportContext& context, ReaderResult& result);
     TradeScope scope() const { return sequence_->scope(); }
+    // Contracts, the validation `kind` and transfer of the staged rows.
+    void transfer(ReaderResult& result, StagedTradeValidator::Kind kind) {
+        sequence_->transfer(result, ClientStep::Price, kind);
+    }
 
 private:
     std::unique_ptr<BulkLoadSequence> sequence_;

@@ -1,4 +1,5 @@
 #include "ClearingFileImport.h"
+#include "ContractCheck.h"
 
 #include "ClearingClientRules.h"
 #include "TradeLines.h"
@@ -105,41 +106,6 @@ void ClearingFileImport::stageFile(ImportContext& context, StagingWriter& writer
     }
 }
 
-bool ClearingFileImport::contractsKnown(ImportContext& context, ReaderResult& result) const {
-    const Session& s = context.session;
-    const TradeScope scope = sequence_->scope();
-    QStringList marks;
-    db::Params params = scope.params();
-    for (const QString& exchange : layout_.contractExchanges) {
-        marks << QStringLiteral("?");
-        params.add(exchange);
-    }
-    QStringList missing;
-    db::Query q = s.db().query(
-        QStringLiteral("SELECT DISTINCT T.SECURITYNAME FROM %1 T WHERE %2 AND NOT EXISTS (SELECT 1 FROM %3 K WHERE "
-                       "K.CONTNAME = T.SECURITYNAME AND K.EXCHANGE IN (%4)) ORDER BY 1")
-            .arg(scope.sql(s), scope.where(QStringLiteral("T")), s.table(tables::CUCONTRACTS),
-                 marks.join(QStringLiteral(", "))),
-        params);
-    while (q.next())
-        missing << q.text(0);
-    if (missing.isEmpty())
-        return true;
-    // Older versions dropped the day's table here, and with it the trades
-    // earlier imports of the day had staged; the run is rolled back instead.
-    result.message = {QStringLiteral("Message"),
-                      QStringLiteral("Trade Import is Cancelled,Some Contracts are Missing. Import Contract Master "
-                                     "then Import Trade File Again"),
-                      ui::Icon::Information, ui::Buttons::Ok};
-    ValidationResult named;
-    named.outcome = TransferOutcome::Cancelled;
-    named.message = result.message.text;
-    named.missing = missing;
-    result.validation = named;
-    result.impFlag = true;
-    return false;
-}
-
 ReaderResult ClearingFileImport::run(ImportContext& context) {
     const ImportParams& p = context.params;
     Session& s = context.session;
@@ -176,7 +142,7 @@ ReaderResult ClearingFileImport::run(ImportContext& context) {
     mapClearingClients(
         s, sequence_->scope(), clientStatements(context.variants, layout_.cpMasters),
         layout_.fixedCodes && context.variants.cpFixedCodes ? fixedClientCodes() : QList<FixedClientCode>{});
-    if (!contractsKnown(context, result))
+    if (!contractsKnown(s, sequence_->scope(), layout_.contractExchanges, result))
         return result;
     sequence_->transfer(result, ClientStep::Price);
     return result;

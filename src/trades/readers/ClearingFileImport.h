@@ -26,7 +26,6 @@ private:
     std::optional<ReaderResult> checkName(const ImportParams& p, bool afterDate) const;
     std::optional<ReaderResult> checkDate(const ImportParams& p) const;
     void stageFile(ImportContext& context, StagingWriter& writer, ReaderResult& result) const;
-    bool contractsKnown(ImportContext& context, ReaderResult& result) const;
 
     const ClearingLayout& layout_;
     std::unique_ptr<BulkLoadSequence> sequence_;

@@ -84,7 +84,14 @@ public:
     BSEImport();
     files::Parsed<LineTrades> readSides(const LineLayout& layout, const QStringList& fields, const QString& exchange,
                                         const QDate& day) const override;
+    // Both sides of a line as `layout` reads each, with the passive-order
+    // mark; CTCL ids whole.
+    static files::Parsed<LineTrades> twoSides(const LineLayout& layout, const QStringList& fields,
+                                              const QString& exchange, const QDate& day);
 };
+
+// The BSE exchange file's line layout, its buy side's fields.
+LineLayout bseTradeFileLayout();
 
 // The BSE front end's trade file. No file type of the screen chooses it;
 // callers name it.

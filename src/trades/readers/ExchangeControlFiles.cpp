@@ -37,20 +37,35 @@ const std::vector<Column>& columnsOf(UseLayout layout) {
     return layout == UseLayout::TwoSided ? twoSided : singleTerminal;
 }
 
-}  // namespace
+const std::vector<Column>& bseColumns() {
+    static const std::vector<Column> columns = {
+        {"TRADENO", true},     {"TRADEDATE", false},   {"TRADESTATUS", false},   {"SEG_IND", true},
+        {"PROD_TYPE", true},   {"ASSET_CODE", true},   {"EXPIRYDATE", true},     {"STRIKEPRICE", false},
+        {"OPTIONTYPE", true},  {"CALEVEL", true},      {"BUYTMID", true},        {"SELLTMID", true},
+        {"TRADEPRICE", false}, {"TRADE_TIME", false},  {"TRADEQTY", false},      {"TEMP1", true},
+        {"BUY_CTCL_ID", true}, {"TEMP2", true},        {"TEMP3", true},          {"SELL_CTCL_ID", true},
+        {"TEMP4", true},       {"TEMP5", true},        {"TEMP6", true},          {"TEMP7", true},
+        {"TEMP8", true},       {"TEMP9", true},        {"TEMP10", true},         {"TEMP11", true},
+        {"TEMP12", true},      {"TEMP13", true},       {"BUY_USERID", true},     {"SELL_USERID", true},
+        {"BUY_ORDERNO", true}, {"SELL_ORDERNO", true}, {"BUY_CLIENTCODE", true}, {"SELL_CLIENTCODE", true},
+        {"TEMP14", true},      {"TEMP15", true},       {"TEMP16", true},         {"TEMP17", true},
+        {"TEMP18", true},      {"TEMP19", true},       {"TEMP20", true},         {"TEMP21", true},
+        {"ORDTIME", true},
+    };
+    return columns;
+}
 
-QString sqlfileuse(UseLayout layout, const QString& path, const QString& owner) {
+// The control file the loader reads `path` by into the owner's `table`.
+QString controlFile(const QString& path, const QString& owner, const QString& table,
+                    const std::vector<Column>& columns) {
     QString quoted = path;
     quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-    QStringList lines{
-        QStringLiteral(" options (rows=100,silent=feedback) "),
-        QStringLiteral(" Load Data"),
-        QStringLiteral(" INFILE '%1'").arg(quoted),
-        QStringLiteral("INTO TABLE %1.%2 TRUNCATE")
-            .arg(owner, layout == UseLayout::TwoSided ? QStringLiteral("truse") : QStringLiteral("TRUSE_SINGLE_TERM")),
-        QStringLiteral("FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'"),
-        QStringLiteral("TRAILING NULLCOLS")};
-    const std::vector<Column>& columns = columnsOf(layout);
+    QStringList lines{QStringLiteral(" options (rows=100,silent=feedback) "),
+                      QStringLiteral(" Load Data"),
+                      QStringLiteral(" INFILE '%1'").arg(quoted),
+                      QStringLiteral("INTO TABLE %1.%2 TRUNCATE").arg(owner, table),
+                      QStringLiteral("FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'"),
+                      QStringLiteral("TRAILING NULLCOLS")};
     for (size_t i = 0; i < columns.size(); ++i) {
         const QString name = QString::fromLatin1(columns[i].name);
         QString line = (i == 0 ? QStringLiteral(" (") : QStringLiteral(" ")) + name;
@@ -60,6 +75,18 @@ QString sqlfileuse(UseLayout layout, const QString& path, const QString& owner) 
         lines << line;
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+}  // namespace
+
+QString sqlfileuse(UseLayout layout, const QString& path, const QString& owner) {
+    return controlFile(path, owner,
+                       layout == UseLayout::TwoSided ? QStringLiteral("truse") : QStringLiteral("TRUSE_SINGLE_TERM"),
+                       columnsOf(layout));
+}
+
+QString sqlfilebse(const QString& path, const QString& owner) {
+    return controlFile(path, owner, QStringLiteral("trbse"), bseColumns());
 }
 
 }  // namespace velto::trades
