@@ -31,6 +31,10 @@ QList<schema::Step> declaredSteps() {
         // DDL on the shared trade book; it is widened only where it is narrower.
         widenColumn(0, QStringLiteral("CUTRNMAST"), QStringLiteral("ORDERNO NUMBER(21)")),
         widenColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("ORDERNO NUMBER(21)")),
+        // Trade numbers of the MCX-SX and clearing files run past eight
+        // digits; the day's tables follow the trade book's width.
+        widenColumn(0, QStringLiteral("CUTRNMAST"), QStringLiteral("TRADENO NUMBER(15)")),
+        widenColumn(0, QStringLiteral("CUCTRNMAST"), QStringLiteral("TRADENO NUMBER(15)")),
         // The MCX-SX file writes expiries as "27MAR2014" and as "27 MAR 2014";
         // ten characters refused the second form's every line at the loader.
         widenColumn(0, QStringLiteral("TRMCX"), QStringLiteral("EXPIRYDATE VARCHAR2(11)")),

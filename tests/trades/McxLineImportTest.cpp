@@ -165,7 +165,7 @@ TEST_F(McxLineImportTest, EveryKindOfBadLineIsNamedAndNothingIsStaged) {
             QStringLiteral("5,11,CUR,FUTCUR,USDINR"),
             s.trade(2, QStringLiteral("CL001"), true, 2, {{17, QStringLiteral("51.2X")}}),
             s.trade(3, QStringLiteral("CL001"), true, 2, {{s.date, QStringLiteral("99 XYZ 2012 10:00:00")}}),
-            s.trade(123456789, QStringLiteral("CL001")),
+            s.trade(1234567890123456LL, QStringLiteral("CL001")),
             s.trade(5, QStringLiteral("CL001"), true, 2, {{s.userId, QStringLiteral("ABCDEFGHIJKLM")}}),
         };
         const QString path = writeLines(lines, QString::fromLatin1(s.procedure) + QStringLiteral("-bad.csv"));

@@ -101,7 +101,8 @@ TEST_F(McxSpeedyImportTest, RecordsTheLoaderRejectsAbortTheImport) {
         QStringList lines{s.trade(1, QStringLiteral("CL001"))};
         for (int i = 0; i < rejected; ++i)
             lines << s.trade(10 + i, QStringLiteral("CL001"), true, 2, {{17, QStringLiteral("51.2X")}});
-        lines << s.line().mid(0, 30).join(QLatin1Char(','));  // a short record, refused too
+        lines << s.line().mid(0, 30).join(QLatin1Char(','));            // a short record, refused too
+        lines << s.trade(1234567890123456LL, QStringLiteral("CL001"));  // a trade number of sixteen digits
         const auto result = import(writeLines(lines));
         EXPECT_FALSE(result.committed);
         EXPECT_TRUE(result.impFlag);
@@ -116,13 +117,12 @@ TEST_F(McxSpeedyImportTest, LinesTheDaysTableCannotHoldAreBadAndNothingIsStaged)
     const QStringList lines{
         s.trade(1, QStringLiteral("CL001")),
         s.trade(3, QStringLiteral("CL001"), true, 2, {{24, QStringLiteral("99 XYZ 2012 10:00:00")}}),
-        s.trade(123456789, QStringLiteral("CL001")),
         s.trade(5, QStringLiteral("CL001"), true, 2, {{13, QStringLiteral("ABCDEFGHIJKLM")}})};
     const auto result = import(writeLines(lines));
     EXPECT_FALSE(result.committed);
     EXPECT_TRUE(result.impFlag);
     ASSERT_TRUE(result.reader);
-    EXPECT_EQ(result.reader->badLines.kept().size(), 3) << result.message.text.toStdString();
+    EXPECT_EQ(result.reader->badLines.kept().size(), 2) << result.message.text.toStdString();
     EXPECT_EQ(mcxRows(), 0);
 }
 

@@ -159,7 +159,7 @@ TEST_F(StagingWriterTest, AValueTheDayTableCannotHoldMakesABadLine) {
     const QString day = prepareDay();
     db::Transaction work(db());
     trades::StagingWriter writer(session, day);
-    writer.add(stagedTrade({.trade = "123456789"}, 1));  // TRADENO is NUMBER(8)
+    writer.add(stagedTrade({.trade = "1234567890123456"}, 1));  // TRADENO is NUMBER(15)
     writer.add(stagedTrade({.trade = "2", .org = "A-CLIENT-CODE-OF-21-C"}, 2));  // ORGCLIENTID is VARCHAR2(20)
     writer.add(stagedTrade({.trade = "3"}, 3));
     writer.finishWriting();

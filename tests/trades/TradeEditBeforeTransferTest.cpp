@@ -179,7 +179,8 @@ TEST_F(TradeEditBeforeTransferTest, EveryLineWithAClientIsCheckedBeforeAnythingI
          [](TradeEditLine& l) { l.contract = QStringLiteral("FUTCUREURINR28MAR2012"); }, "Unknown Contract in Line:12"},
         {"an order number that is no number", [](TradeEditLine& l) { l.orderNo = QStringLiteral("12A"); },
          "Order No is not a number in Line:12"},
-        {"a trade number of nine digits", [](TradeEditLine& l) { l.tradeNo = QStringLiteral("123456789"); }, "TRADENO"},
+        {"a trade number of sixteen digits", [](TradeEditLine& l) { l.tradeNo = QStringLiteral("1234567890123456"); },
+         "TRADENO"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
