@@ -12,10 +12,10 @@ bool like(const QString& text, const char* prefix) { return text.startsWith(QLat
 FirmVariants FirmVariants::of(const QString& companyName, const QString& compPrefix) {
     FirmVariants v;
     v.ctclOnly = like(compPrefix, "DUQ");
-    v.custodialCheck = companyName.left(6) != QLatin1String("QUTAVS") &&
-                       (like(companyName, "XUPEN") || like(companyName, "QUTAV"));
-    v.bseOwnCtcl = like(compPrefix, "COR") || like(compPrefix, "DUQ") || like(compPrefix, "HWK") ||
-                   like(compPrefix, "VYK");
+    v.custodialCheck =
+        companyName.left(6) != QLatin1String("QUTAVS") && (like(companyName, "XUPEN") || like(companyName, "QUTAV"));
+    v.bseOwnCtcl =
+        like(compPrefix, "COR") || like(compPrefix, "DUQ") || like(compPrefix, "HWK") || like(compPrefix, "VYK");
     v.bseClientCtcl = like(compPrefix, "HWK") || like(compPrefix, "DUQ") || like(compPrefix, "VYK");
     static const QStringList routing = {QStringLiteral("JEQ"), QStringLiteral("QUT"), QStringLiteral("WUQ"),
                                         QStringLiteral("WOZ"), QStringLiteral("EKV"), QStringLiteral("XUP")};
@@ -25,6 +25,7 @@ FirmVariants FirmVariants::of(const QString& companyName, const QString& compPre
     v.validCodeMirrors = compPrefix == QLatin1String("$$P");
     v.terminalRemarks = like(companyName, "MIBOQ");
     v.reverseByClientCode = like(companyName, "K BLENTO") || like(companyName, "PEQ ");
+    v.bseReverseByClientCode = like(companyName, "K BLENTOX") || like(companyName, "PEQ");
     v.fixedFolders = like(companyName, "XUPE");
     v.speedyMcx = like(companyName, "XUP");
     v.reverseFromTerminals = like(companyName, "JEQVYK");

@@ -24,6 +24,8 @@ struct FirmVariants {
     bool terminalRemarks = false;
     // Speedy import: reverse codes from the terminal master by client code.
     bool reverseByClientCode = false;
+    // BSE's speedy import: the same, for its own firms.
+    bool bseReverseByClientCode = false;
     // Trade import screen: trade files proposed from the firm's fixed folders.
     bool fixedFolders = false;
     // Trade import screen: MCX files read by the speedy import as well.

@@ -185,6 +185,28 @@ TEST_F(UseBseLineFileTest, BseSpeedyImportMapsByTheMembersDefaultClientFirstAndD
     EXPECT_EQ(count(day(bse), QStringLiteral("TRADENO = 3 AND CLIENTCODE = 'CL002'")), 1);
 }
 
+TEST_F(UseBseLineFileTest, BseSpeedyImportTakesReverseCodesByClientForItsFirms) {
+    const UseBseLayout& bse = layoutOf("BSEimportCSV");
+    contract(QStringLiteral("BSE"));
+    terminal({{"EXCHANGE", "BSE"}, {"BRANCHCODE", "CL001"}, {"BROKERCODE", "RV1"}});
+    const struct {
+        const char* company;
+        qint64 reversed;
+    } cases[] = {{"PEQUOD FX", 1}, {"K BLENTOX CAPITAL", 1}, {"K BLENTO CAPITAL", 0}, {"ACME", 0}};
+    qint64 no = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.company);
+        session.vars.companyName = QString::fromLatin1(c.company);
+        db().execute(
+            QStringLiteral("UPDATE %1 SET TRFMAIN = 'N' WHERE EXCHANGE = 'BSE'").arg(session.table(tables::CUPARA)));
+        ++no;
+        const auto result = trades::TradeImportRun(session).run(
+            paramsOf(bse, writeLines({bse.trade(no, "CL001")}, QStringLiteral("rev%1.txt").arg(no))), answering(true));
+        ASSERT_TRUE(result.reader && result.reader->completed) << result.message.text.toStdString();
+        EXPECT_EQ(count(day(bse), QStringLiteral("TRADENO = ? AND REVERSECODE = 'RV1'"), {no}), c.reversed);
+    }
+}
+
 TEST_F(UseBseLineFileTest, StagedValuesFollowEachLayoutsRules) {
     const struct {
         const char* procedure;

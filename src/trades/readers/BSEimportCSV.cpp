@@ -48,6 +48,8 @@ void BSEimportCSV::finishStaged(ImportContext& context, ReaderResult& result) {
     // The member's default client first, then the client of the row's UCC.
     mapClearingClients(s, day, {7, 6});
     TradeIgnoreList::dropIgnoredTrades(s, day);
+    if (context.variants.bseReverseByClientCode)
+        reverseCodesByClient(context);
     if (contractsKnown(s, day, {QStringLiteral("BSE")}, result))
         transfer(result, StagedTradeValidator::Kind::Bse);
 }

@@ -79,6 +79,15 @@ ReaderResult CheckedLoadImport::run(ImportContext& context) {
     return result;
 }
 
+void CheckedLoadImport::reverseCodesByClient(ImportContext& context) const {
+    const Session& s = context.session;
+    const TradeScope day = scope();
+    s.db().execute(QStringLiteral("UPDATE %1 SET REVERSECODE = (SELECT MIN(B.BROKERCODE) FROM %2 B WHERE "
+                                  "B.EXCHANGE = ? AND B.BRANCHCODE = %1.ORGCLIENTID) WHERE %3")
+                       .arg(day.sql(s), s.table(tables::CUBRANCHFILE), day.where()),
+                   joined({{context.params.exchange}, day.params()}));
+}
+
 void CheckedLoadImport::finishStaged(ImportContext& context, ReaderResult& result) {
     afterStaging(context);
     sequence_->transfer(result);

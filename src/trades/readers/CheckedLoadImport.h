@@ -36,6 +36,9 @@ protected:
     // validation and transfer, completing `result`.
     virtual void finishStaged(ImportContext& context, ReaderResult& result);
     TradeScope scope() const { return sequence_->scope(); }
+    // The staged rows' reverse codes: the broker code of the terminal row
+    // whose branch code is the row's client code.
+    void reverseCodesByClient(ImportContext& context) const;
     // Contracts, the validation `kind` and transfer of the staged rows.
     void transfer(ReaderResult& result, StagedTradeValidator::Kind kind) {
         sequence_->transfer(result, ClientStep::Price, kind);

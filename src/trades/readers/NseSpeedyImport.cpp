@@ -56,14 +56,8 @@ files::Parsed<LineTrades> NseSpeedyImport::readSides(const LineLayout& layout, c
 }
 
 void NseSpeedyImport::afterStaging(ImportContext& context) {
-    if (!context.variants.reverseByClientCode)
-        return;
-    const Session& s = context.session;
-    const TradeScope day = scope();
-    s.db().execute(QStringLiteral("UPDATE %1 SET REVERSECODE = (SELECT MIN(B.BROKERCODE) FROM %2 B WHERE "
-                                  "B.EXCHANGE = ? AND B.BRANCHCODE = %1.ORGCLIENTID) WHERE %3")
-                       .arg(day.sql(s), s.table(tables::CUBRANCHFILE), day.where()),
-                   joined({{context.params.exchange}, day.params()}));
+    if (context.variants.reverseByClientCode)
+        reverseCodesByClient(context);
 }
 
 }  // namespace velto::trades
