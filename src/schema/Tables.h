@@ -84,6 +84,7 @@ inline constexpr Table CUMARGIN_INTFUT{"CUMARGIN_INTFUT"};
 inline constexpr Table CUMARGIN_MG17{"CUMARGIN_MG17"};
 inline constexpr Table CUMNUFILE{"CUMNUFILE"};
 inline constexpr Table CUPARA{"CUPARA"};
+inline constexpr Table CUPOSITION{"CUPOSITION"};
 inline constexpr Table CUPARAMETERS{"CUPARAMETERS"};
 inline constexpr Table CUPARTYCONT{"CUPARTYCONT"};
 inline constexpr Table CUPARTYCONT_CUST{"CUPARTYCONT_CUST"};

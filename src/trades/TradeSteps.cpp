@@ -3,6 +3,7 @@
 namespace velto::trades {
 
 using schema::addColumn;
+using schema::createIndex;
 using schema::createTable;
 using schema::widenColumn;
 
@@ -163,6 +164,9 @@ QList<schema::Step> declaredSteps() {
         widenColumn(0, QStringLiteral("TRCU_TR01"), QStringLiteral("TEMP23 VARCHAR2(24)")),
         widenColumn(0, QStringLiteral("TRCU_TR01"), QStringLiteral("TEMP24 VARCHAR2(24)")),
         widenColumn(0, QStringLiteral("TRCU_TR01"), QStringLiteral("TEMP25 VARCHAR2(24)")),
+        // Every position import deletes and asks about one date's rows of one exchange.
+        createIndex(0, QStringLiteral("CUPOSITION_PDATE_EXCH_IDX"), QStringLiteral("CUPOSITION"),
+                    QStringList{QStringLiteral("PDATE"), QStringLiteral("EXCHANGE")}),
     };
     return steps + activePassiveSteps();
 }

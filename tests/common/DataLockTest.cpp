@@ -17,8 +17,7 @@ protected:
         setLockDate(march31);
     }
     void setLockDate(const QDate& day) {
-        db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ?").arg(session.table(tables::CUPARA)),
-                     {day});
+        db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ?").arg(session.table(tables::CUPARA)), {day});
     }
     bool locked(const QDate& day, const char* user, const char* exchange) {
         return IsDateLocked(session, day, QString::fromLatin1(user), QString::fromLatin1(exchange));
@@ -37,19 +36,28 @@ TEST_F(DataLockTest, TradesAreLockedOnAndBeforeTheUsersLockDate) {
         const char* exchange;
         bool locked;
     } cases[] = {
-        {QDate(2025, 3, 31), "CLERK", "NSE", true},   {QDate(2025, 4, 1), "CLERK", "NSE", false},
-        {QDate(2025, 3, 31), "clerk", "MCX", true},   {QDate(2025, 4, 1), "Clerk", "MCX", false},
-        {QDate(2025, 3, 26), "SENIOR", "NSE", true},  {QDate(2025, 3, 27), "SENIOR", "NSE", false},
-        {QDate(2025, 3, 29), "senior", "MCX", true},  {QDate(2025, 3, 30), "SENIOR", "MCX", false},
-        {QDate(2020, 1, 1), "CLERK", "BSE", false},   {QDate(2020, 1, 1), "CLERK", "SGX", false},
-        {QDate(2020, 1, 1), "CLERK", "NMCE", false},  {QDate(2020, 1, 1), "NOBODY", "BSE", false},
+        {QDate(2025, 3, 31), "CLERK", "NSE", true},
+        {QDate(2025, 4, 1), "CLERK", "NSE", false},
+        {QDate(2025, 3, 31), "clerk", "MCX", true},
+        {QDate(2025, 4, 1), "Clerk", "MCX", false},
+        {QDate(2025, 3, 26), "SENIOR", "NSE", true},
+        {QDate(2025, 3, 27), "SENIOR", "NSE", false},
+        {QDate(2025, 3, 29), "senior", "MCX", true},
+        {QDate(2025, 3, 30), "SENIOR", "MCX", false},
+        {QDate(2020, 1, 1), "CLERK", "BSE", false},
+        {QDate(2020, 1, 1), "CLERK", "SGX", false},
+        {QDate(2020, 1, 1), "CLERK", "NMCE", false},
+        {QDate(2020, 1, 1), "NOBODY", "BSE", false},
+        {QDate(2020, 1, 1), "CLERK", "NCDEX", false},
         // USE is locked as NSE is, with the user's NSE unlock days.
-        {QDate(2025, 3, 31), "CLERK", "USE", true},   {QDate(2025, 4, 1), "CLERK", "USE", false},
-        {QDate(2025, 3, 26), "SENIOR", "USE", true},  {QDate(2025, 3, 27), "SENIOR", "USE", false},
+        {QDate(2025, 3, 31), "CLERK", "USE", true},
+        {QDate(2025, 4, 1), "CLERK", "USE", false},
+        {QDate(2025, 3, 26), "SENIOR", "USE", true},
+        {QDate(2025, 3, 27), "SENIOR", "USE", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(locked(c.day, c.user, c.exchange), c.locked) << c.day.toString().toStdString() << " " << c.user
-                                                               << " " << c.exchange;
+        EXPECT_EQ(locked(c.day, c.user, c.exchange), c.locked)
+            << c.day.toString().toStdString() << " " << c.user << " " << c.exchange;
     setLockDate({});
     EXPECT_FALSE(locked(QDate(2020, 1, 1), "CLERK", "NSE"));
     EXPECT_FALSE(locked(QDate(2020, 1, 1), "CLERK", "MCX"));
@@ -60,7 +68,7 @@ TEST_F(DataLockTest, TradeLockFailsWithoutItsRows) {
     const struct {
         const char* user;
         const char* exchange;
-    } cases[] = {{"NOBODY", "NSE"}, {"CLERK", "nse"}, {"CLERK", "NCDEX"}};
+    } cases[] = {{"NOBODY", "NSE"}, {"CLERK", "nse"}, {"CLERK", "LME"}};
     db().execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = 'MCX'").arg(session.table(tables::CUPARA)));
     for (const auto& c : cases)
         EXPECT_THROW(locked(march31, c.user, c.exchange), db::DbError) << c.user << " " << c.exchange;
@@ -73,8 +81,10 @@ TEST_F(DataLockTest, VouchersAreLockedBeforeTheUsersLockDate) {
         const char* user;
         bool locked;
     } cases[] = {
-        {QDate(2025, 3, 31), "CLERK", false}, {QDate(2025, 3, 30), "clerk", true},
-        {QDate(2025, 3, 21), "SENIOR", false}, {QDate(2025, 3, 20), "Senior", true},
+        {QDate(2025, 3, 31), "CLERK", false},
+        {QDate(2025, 3, 30), "clerk", true},
+        {QDate(2025, 3, 21), "SENIOR", false},
+        {QDate(2025, 3, 20), "Senior", true},
     };
     for (const auto& c : cases) {
         session.vars.lockDate = {};
@@ -84,8 +94,8 @@ TEST_F(DataLockTest, VouchersAreLockedBeforeTheUsersLockDate) {
 }
 
 TEST_F(DataLockTest, VoucherLockKeepsTheLastLockDate) {
-    db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = NULL WHERE EXCHANGE = 'BSE'")
-                     .arg(session.table(tables::CUPARA)));
+    db().execute(
+        QStringLiteral("UPDATE %1 SET DATABLOCKDATE = NULL WHERE EXCHANGE = 'BSE'").arg(session.table(tables::CUPARA)));
     EXPECT_TRUE(voucherLocked("NSE", QDate(2025, 1, 1), "CLERK"));
     EXPECT_FALSE(voucherLocked("BSE", QDate(2025, 1, 1), "CLERK")) << "no lock date";
     EXPECT_EQ(session.vars.lockDate, march31) << "left as it was";
