@@ -94,6 +94,11 @@ Company::Company(const QString& engine) : company_(engine, kOwner, QDate(2011, 4
     c.execute(QStringLiteral("UPDATE %1 SET TRFMAIN = 'Y', PROCODE = 'PRO01', COMCMID = 'BROKER', "
                              "NSETRDID = '12345' WHERE EXCHANGE = 'NSE'")
                   .arg(session_.table(tables::CUPARA)));
+    // The day's contract is known, as the clearing corporations' files require.
+    c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, CONTNAME, COMULTIPLIER, "
+                             "MKTLOT) VALUES ('NSE', 'FUTCUR', 'USDINR', ?, 'FUTCURUSDINR28MAR2012', 1, 1000)")
+                  .arg(session_.table(tables::CUCONTRACTS)),
+              {QDate(2012, 3, 28)});
     work.commit();
     // A working company's masters are long known to the server's planner.
     for (const char* table : {"CUPARTYMST", "CUPARTYMST_FIXES", "CUBROKSLAB"})
@@ -117,9 +122,10 @@ trades::ImportParams paramsFor(const QString& file, const QString& work) {
 
 }  // namespace
 
-qint64 throughImport(Company& company, const QString& file) {
-    const trades::TradeImportResult result =
-        trades::TradeImportRun(company.session()).run(paramsFor(file, company.work()));
+qint64 throughImport(Company& company, const QString& file, trades::FileType type) {
+    trades::ImportParams p = paramsFor(file, company.work());
+    p.fileType = type;
+    const trades::TradeImportResult result = trades::TradeImportRun(company.session()).run(p);
     if (!result.committed || !result.reader ||
         result.reader->validation->outcome != trades::TransferOutcome::Transferred)
         qFatal("the import did not transfer: %s", qPrintable(result.message.text));

@@ -8,6 +8,7 @@
 #include "BenchRuns.h"
 #include "EmptyCompany.h"
 #include "demo/NseTradeFile.h"
+#include "trades/ImportParams.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -41,7 +42,8 @@ private:
 };
 
 // The day's file through the trade import, as the daily batch runs it
-// ("FTP File", speedy, unattended, no brokerage); answers the lines imported.
-qint64 throughImport(Company& company, const QString& file);
+// ("FTP File", or the layout given; speedy, unattended, no brokerage);
+// answers the lines imported.
+qint64 throughImport(Company& company, const QString& file, trades::FileType type = trades::FileType::FtpFile);
 
 }  // namespace velto::bench

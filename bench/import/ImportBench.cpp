@@ -9,7 +9,11 @@
 //                             memory is its own.
 //   bench_import --run <engine> <import|raw> <file> <lines>
 //                             one run; prints "seconds peak-KiB".
+//   bench_import tr02|ncl-tr02 ...
+//                             the same with the clearing corporation's TR02
+//                             or NCL TR02 file of the same trades.
 
+#include "ClearingBench.h"
 #include "../BenchDay.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
@@ -30,11 +34,11 @@ qint64 raw(Company& company, qint64 lines) {
     db::Connection& c = s.db();
     const QString copy = QStringLiteral("RAWDAY");
     c.dialect().copyTable(c, s.user, QStringLiteral("CUTRNMAST"), s.user, copy, false);
-    const QStringList columns = {"EXCHANGE", "TRADENO", "TRADE_DATE", "INSTRUMENT_TYPE", "SYMBOL", "EXPIRYDATE",
-                                 "STRIKEPRICE", "OPTIONTYPE", "TRADEPRICE", "TRADE_TIME", "TRN_QTY", "USERID",
-                                 "ORDERNO", "ORGCLIENTID", "SECURITYNAME", "BOOKTYPE", "BOOKTYPENAME", "MKT_TYPE",
-                                 "OPENCLOSFLAG", "NETPRICE", "TRADESTATUS", "TMID", "BUYSELLIND", "TRN_BROK",
-                                 "ORDER_TIME", "UNIT", "REVERSECODE"};
+    const QStringList columns = {
+        "EXCHANGE",     "TRADENO",    "TRADE_DATE",   "INSTRUMENT_TYPE", "SYMBOL",       "EXPIRYDATE", "STRIKEPRICE",
+        "OPTIONTYPE",   "TRADEPRICE", "TRADE_TIME",   "TRN_QTY",         "USERID",       "ORDERNO",    "ORGCLIENTID",
+        "SECURITYNAME", "BOOKTYPE",   "BOOKTYPENAME", "MKT_TYPE",        "OPENCLOSFLAG", "NETPRICE",   "TRADESTATUS",
+        "TMID",         "BUYSELLIND", "TRN_BROK",     "ORDER_TIME",      "UNIT",         "REVERSECODE"};
     db::Transaction work(c);
     loader::TableWriter writer(c, loader::TableName{s.user, copy}, columns);
     for (qint64 i = 0; i < lines; ++i) {
@@ -74,11 +78,14 @@ qint64 raw(Company& company, qint64 lines) {
     return written;
 }
 
-int runOnce(const QString& engine, const QString& how, const QString& file, qint64 lines) {
+int runOnce(const QString& engine, const QString& how, const QString& file, qint64 lines,
+            const std::optional<ClearingBench>& layout) {
     Company company(engine);
     QElapsedTimer timer;
     timer.start();
-    const qint64 done = how == QLatin1String("raw") ? raw(company, lines) : throughImport(company, file);
+    const qint64 done = how == QLatin1String("raw")
+                            ? raw(company, lines)
+                            : throughImport(company, file, layout ? layout->fileType : trades::FileType::FtpFile);
     const double seconds = timer.nsecsElapsed() / 1e9;
     if (done != lines)
         qFatal("%lld rows, %lld expected", static_cast<long long>(done), static_cast<long long>(lines));
@@ -90,20 +97,28 @@ int runOnce(const QString& engine, const QString& how, const QString& file, qint
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const QString layoutName = args.value(1);
+    const std::optional<ClearingBench> layout = clearingBench(layoutName);
+    if (layout)
+        args.removeAt(1);
     if (args.size() == 6 && args[1] == QLatin1String("--run"))
-        return runOnce(args[2], args[3], args[4], args[5].toLongLong());
+        return runOnce(args[2], args[3], args[4], args[5].toLongLong(), layout);
     const QList<qint64> sizes = sizesFrom(args);
     QTemporaryDir files;
     std::printf("%-9s %9s %10s %10s %7s %12s %12s\n", "engine", "lines", "import s", "raw s", "ratio", "import MiB",
                 "raw MiB");
     for (const qint64 lines : sizes) {
-        const QString file = files.filePath(QStringLiteral("X_26032012_12345_%1.TXT").arg(lines));
-        generate(file, lines);
+        const QString file =
+            files.filePath((layout ? layout->fileName : QStringLiteral("X_26032012_12345_%1.TXT")).arg(lines));
+        layout ? layout->generate(file, lines) : generate(file, lines);
         for (const QString& engine : engines()) {
             const auto run = [&](const char* how) {
-                return medianOfThree({QStringLiteral("--run"), engine, QString::fromLatin1(how), file,
-                                      QString::number(lines)});
+                QStringList once{QStringLiteral("--run"), engine, QString::fromLatin1(how), file,
+                                 QString::number(lines)};
+                if (layout)
+                    once.prepend(layoutName);
+                return medianOfThree(once);
             };
             const QList<double> imported = run("import"), rawPath = run("raw");
             std::printf("%-9s %9lld %10.2f %10.2f %7.2f %12.1f %12.1f\n", qPrintable(engine),
