@@ -65,8 +65,4 @@ PositionLayout usePositionLayout();     // USE_import
 PositionLayout bsePositionLayout();     // BSE_import
 PositionLayout icclPositionLayout();    // ICCL_import: BSE's clearing corporation's file
 
-// The layout of a screen member's name ("NSE_import" ...); throws
-// std::invalid_argument for a name no layout has.
-PositionLayout positionLayout(const QString& reader);
-
 }  // namespace velto::trades

@@ -1,7 +1,5 @@
 #include "PositionLayout.h"
 
-#include <stdexcept>
-
 namespace velto::trades {
 
 namespace {
@@ -144,14 +142,6 @@ PositionLayout usePositionLayout() {
     layout.numbers = {{"STRIKE_PRICE", 12}, {"CALEVEL", 15}};
     addQuantities(layout, 16);
     return layout;
-}
-
-PositionLayout positionLayout(const QString& reader) {
-    for (PositionLayout (*make)() : {nsePositionLayout, nclNsePositionLayout, mcxPositionLayout, ncdexPositionLayout,
-                                     usePositionLayout, bsePositionLayout, icclPositionLayout})
-        if (PositionLayout layout = make(); layout.name == reader)
-            return layout;
-    throw std::invalid_argument("no position layout " + reader.toStdString());
 }
 
 }  // namespace velto::trades
