@@ -1,6 +1,7 @@
 #include "BillCancellation.h"
 
 #include "common/LedgerPosting.h"
+#include "trades/registers/TradeSummary.h"
 
 #include <QDateTime>
 
@@ -65,9 +66,8 @@ void BillCancellation::cancel(Session& s, LedgerJournal& journal) const {
     const bool options = isOptionBill(type);
     const QString instruments = options ? QStringLiteral("'OPT%'") : QStringLiteral("'FUT%'");
     const auto deleteSummary = [&] {
-        c.execute(QStringLiteral("DELETE FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND INSTRUMENT_TYPE LIKE %2%3")
-                      .arg(s.table(tables::CUTRNMAST_SUMM), instruments, tradeClient.sql),
-                  db::Params{tradeDate, exchange}.append(tradeClient.params));
+        trades::TradeSummary(s).remove(
+            {exchange, {tradeDate}, options ? QStringLiteral("OPT") : QStringLiteral("FUT"), client});
     };
     if (!options)
         deleteSummary();

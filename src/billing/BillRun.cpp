@@ -15,6 +15,7 @@
 #include "common/TaxRates.h"
 #include "common/TradeDayLock.h"
 #include "platform/db/Dialect.h"
+#include "trades/registers/TradeSummary.h"
 
 namespace velto::billing {
 
@@ -743,36 +744,10 @@ void BillRun::complete() {
     result_.outcome = Outcome::Done;
 }
 
-// One row per client, contract, status and side of the day's trades.
+// The summary rows of the run's trades, written as "Generate" writes the
+// whole book's.
 void BillRun::summariseTrades() {
-    static const QString kGroup = QStringLiteral(
-        "TRADE_DATE, EXCHANGE, CLIENTCODE, TRADESTATUS, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, STRIKEPRICE, "
-        "OPTIONTYPE, SECURITYNAME, USERID, ORGCLIENTID, BOOKTYPE, BOOKTYPENAME, MULTIPLIER, CTCLID, REMARK");
-    const db::Dialect& d = s_.db().dialect();
-    // Whole numbers, summed as such (a server's decimal running sums of
-    // some 100,000 groups cost more).
-    const QString quantity = QStringLiteral("SUM(CAST(TRN_QTY AS BIGINT))");
-    // A side whose quantities add up to 0 has no weighted price: the plain
-    // average of its prices stands.
-    const auto average = [&](const QString& price) {
-        return QStringLiteral("CASE WHEN %3 = 0 THEN AVG(%1) ELSE %2 END")
-            .arg(
-                price,
-                d.roundSql(
-                    d.decimalSql(QStringLiteral("SUM(%1 * TRN_QTY)").arg(price)) + QStringLiteral(" / ") + quantity, 9),
-                quantity);
-    };
-    SqlCondition client;
-    if (!request_.client.isEmpty())
-        client = {QStringLiteral(" AND CLIENTCODE = ?"), {request_.client}};
-    s_.db().execute(
-        QStringLiteral("INSERT INTO %1 (%2, EXCH_NEW, UNIT, TRN_QTY, TRADEPRICE, NETPRICE, TRN_BROK) "
-                       "SELECT %2, COALESCE(EXCH_NEW, 'NSE'), SUM(CAST(UNIT AS BIGINT)), %7, %3, %4, SUM(TRN_BROK) "
-                       "FROM %5 WHERE EXCHANGE = ? AND TRADE_DATE = ? AND INSTRUMENT_TYPE LIKE ?%6 "
-                       "GROUP BY %2, COALESCE(EXCH_NEW, 'NSE'), CASE WHEN TRN_QTY < 0 THEN -1 ELSE 1 END")
-            .arg(s_.table(tables::CUTRNMAST_SUMM), kGroup, average(QStringLiteral("TRADEPRICE")),
-                 average(QStringLiteral("NETPRICE")), s_.table(tables::CUTRNMAST), client.sql, quantity),
-        db::Params{request_.exchange, request_.tradeDate, instrumentPrefix() + QLatin1Char('%')}.append(client.params));
+    trades::TradeSummary(s_).insert({request_.exchange, {request_.tradeDate}, instrumentPrefix(), request_.client});
 }
 
 // Credits less debits of every bill and stock line of the run's bill type

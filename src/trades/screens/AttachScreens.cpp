@@ -4,6 +4,7 @@
 #include "Dealupd.h"
 #include "FrmFAndOTradeImport.h"
 #include "FrmTmOpenAndClosed.h"
+#include "Summ_TableCr.h"
 #include "TradeBook.h"
 #include "TradeEditBFNew.h"
 #include "TradeEditNew.h"
@@ -33,6 +34,8 @@ void attachScreens(ScreenRegistry& registry) {
                     }));
     registry.attach(QStringLiteral("TradeEditNew"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new TradeEditNew(s, &r); }));
+    // Trade registers and the trade summary.
+    registry.attach(QStringLiteral("Summ_TableCr"), [](Session& s) { return new Summ_TableCr(s); });
 }
 
 }  // namespace velto::trades
