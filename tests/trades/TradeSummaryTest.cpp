@@ -1,6 +1,8 @@
 #include "KillPoints.h"
 #include "TradeFixture.h"
+#include "platform/grids/Grid.h"
 #include "trades/registers/TradeSummary.h"
+#include "trades/screens/CUTRNMAST_SUMM_RECO.h"
 #include "trades/screens/Summ_TableCr.h"
 
 #include <QLineEdit>
@@ -202,6 +204,36 @@ TEST_F(TradeSummaryTest, GenerateSummarisesTheWholeBookWhateverTheFieldsSay) {
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Information"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Successfully Generated"));
     EXPECT_EQ(summary().size(), 2);
+}
+
+// The check lists each key of the book the summary lacks once; NULL strikes
+// and option types match, a summary row without trades is no gap, and the
+// grid keeps ten rows, or one empty row after the last key.
+TEST_F(TradeSummaryTest, TheCheckListsTheKeysTheSummaryLacks) {
+    trade({{"STRIKEPRICE", QVariant()}, {"OPTIONTYPE", QVariant()}});
+    trade({{"CLIENTCODE", QStringLiteral("GONE")}});
+    generate();
+    db().execute(QStringLiteral("DELETE FROM %1 WHERE CLIENTCODE = 'GONE'").arg(table(tables::CUTRNMAST)));
+    trades::CUTRNMAST_SUMM_RECO check(session);
+    check.Command1->click();
+    EXPECT_EQ(check.Grid1->rows(), 11) << "nothing missing";
+    EXPECT_TRUE(check.Grid1->text(1, 1).isEmpty());
+
+    trade({{"CLIENTCODE", QStringLiteral("NEW")}, {"TRADESTATUS", QStringLiteral("CF")}});
+    trade({{"CLIENTCODE", QStringLiteral("NEW")}, {"TRADESTATUS", QStringLiteral("CF")}, {"TRN_QTY", 5}});
+    check.Command1->click();
+    ASSERT_EQ(check.Grid1->rows(), 11);
+    QStringList shown;
+    for (int column = 1; column <= 8; ++column)
+        shown << check.Grid1->text(1, column);
+    EXPECT_EQ(shown, (QStringList{"26-03-2012", "NEW", "CF", "USDINR", "28-03-2012", "0", "FX", "NSE"}));
+
+    for (int client = 1; client < 25; ++client)
+        trade({{"CLIENTCODE", QStringLiteral("N%1").arg(client)}});
+    check.Command1->click();
+    EXPECT_EQ(check.Grid1->rows(), 1 + 26) << "25 keys and one empty row";
+    EXPECT_TRUE(check.Grid1->text(26, 1).isEmpty());
+    EXPECT_FALSE(check.Grid1->text(25, 1).isEmpty());
 }
 
 // Killed at any write before its commit, a generation leaves the earlier

@@ -91,4 +91,17 @@ void TradeSummary::regenerate() const {
     work.commit();
 }
 
+QList<QStringList> TradeSummary::missingKeys() const {
+    static const QString kChecked =
+        QStringLiteral("TRADE_DATE, CLIENTCODE, TRADESTATUS, SYMBOL, EXPIRYDATE, STRIKEPRICE, OPTIONTYPE, EXCHANGE");
+    auto q = s_.db().query(QStringLiteral("SELECT %1 FROM %2 EXCEPT SELECT %1 FROM %3")
+                               .arg(kChecked, s_.table(tables::CUTRNMAST), s_.table(tables::CUTRNMAST_SUMM)));
+    const QString dateForm = QStringLiteral("dd-MM-yyyy");
+    QList<QStringList> keys;
+    while (q.next())
+        keys << QStringList{q.date(0).toString(dateForm), q.text(1), q.text(2), q.text(3),
+                            q.date(4).toString(dateForm), q.text(5), q.text(6), q.text(7)};
+    return keys;
+}
+
 }  // namespace velto::trades

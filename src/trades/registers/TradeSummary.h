@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QStringList>
 
 namespace velto::trades {
 
@@ -33,6 +34,12 @@ public:
     // The whole book emptied and summarised again in one transaction of its
     // own: a failure leaves the earlier summary in place.
     void regenerate() const;
+
+    // The keys of the trade book (date, client, status, symbol, expiry,
+    // strike, option type, exchange) the summary lacks, dates as
+    // "dd-MM-yyyy": a set difference, in which NULLs match as they do in a
+    // grouping, so futures without strike or option type are not listed.
+    QList<QStringList> missingKeys() const;
 
 private:
     Session& s_;

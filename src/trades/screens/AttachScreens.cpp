@@ -1,6 +1,7 @@
 #include "AttachScreens.h"
 
 #include "Active_Passive_Imp.h"
+#include "CUTRNMAST_SUMM_RECO.h"
 #include "Dealupd.h"
 #include "FrmFAndOTradeImport.h"
 #include "FrmTmOpenAndClosed.h"
@@ -36,6 +37,8 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new TradeEditNew(s, &r); }));
     // Trade registers and the trade summary.
     registry.attach(QStringLiteral("Summ_TableCr"), [](Session& s) { return new Summ_TableCr(s); });
+    // Opened by name from the client-wise net position.
+    registry.attach(QStringLiteral("CUTRNMAST_SUMM_RECO"), [](Session& s) { return new CUTRNMAST_SUMM_RECO(s); });
 }
 
 }  // namespace velto::trades
