@@ -103,6 +103,31 @@ TEST_F(SqliteOwnersTest, OwnersBeyondTheAttachLimitAreRefusedByName) {
     EXPECT_LT(opened, 12) << "SQLite opens at most ten files beside the main one";
 }
 
+// A session's memory must not grow with the owners it opens: the temporary
+// tables and every owner attached share one page cache budget.
+TEST_F(SqliteOwnersTest, OwnersShareOneCacheBudget) {
+    auto c = database.connect();
+    const auto caches = [&] {
+        QList<qint64> kib;
+        QStringList schemas{QStringLiteral("temp")};
+        schemas << c->dialect().owners(*c);
+        for (const QString& schema : schemas)
+            kib << -c->scalar(QStringLiteral("PRAGMA %1.cache_size").arg(schema)).toLongLong();
+        return kib;
+    };
+    const auto expectShared = [&](qsizetype schemas) {
+        const QList<qint64> kib = caches();
+        ASSERT_EQ(kib.size(), schemas);
+        for (const qint64 each : kib)
+            EXPECT_EQ(each, db::kSqliteCacheBudgetKiB / schemas) << "an equal part of the budget";
+    };
+    expectShared(c->dialect().owners(*c).size() + 1);
+    const qsizetype before = c->dialect().owners(*c).size();
+    for (const char* owner : {"BRANCH1", "BRANCH2", "BRANCH3"})
+        c->dialect().createOwner(*c, QString::fromLatin1(owner));
+    expectShared(before + 4);
+}
+
 TEST_F(SqliteOwnersTest, OwnerFilesArePrivateAndStamped) {
     auto c = database.connect();
     c->dialect().createOwner(*c, QStringLiteral("SYSADM"));

@@ -192,11 +192,10 @@ std::unique_ptr<Connection> Connection::open(const DataSource& source, const QSt
     if (source.engine == Engine::Sqlite) {
         // LIKE is case-sensitive on the other engines and on Oracle.
         c->execute(QStringLiteral("PRAGMA case_sensitive_like = ON"));
-        // The session's work tables and the sorts of a day's grouped
-        // statements; the owners' pages likewise, as each is attached.
-        c->execute(QStringLiteral("PRAGMA temp.cache_size = %1").arg(kSqliteCacheKiB));
         SqliteDialect::registerFunctions(c->driverHandle());
-        static_cast<const SqliteDialect&>(c->dialect()).openCommonOwners(*c);
+        const auto& sqlite = static_cast<const SqliteDialect&>(c->dialect());
+        sqlite.openCommonOwners(*c);
+        sqlite.shareCache(*c);
     } else {
         c->execute(QStringLiteral("SET client_min_messages = warning"));
         // A day's grouped statements sort a million trades: in memory rather

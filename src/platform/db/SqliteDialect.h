@@ -12,11 +12,14 @@ inline constexpr const char* kSqliteSequenceTable = "VELTO_SEQUENCES";
 inline constexpr const char* kSqliteMainFile = "velto.main";
 // How long a statement waits for another program's write lock.
 inline constexpr int kBusyTimeoutMs = 30000;
-// The page cache of each owner and of the session's temporary tables, as
-// SQLite's cache_size takes it (negative: KiB). Its default of 2 MiB sent
-// every statement over a day of a million trades back to the file and its
-// sorts to temporary files; it is filled only as pages are read.
-inline constexpr int kSqliteCacheKiB = -65536;
+// The page cache of a company's session, in KiB: one budget that the
+// session's temporary tables and its attached owners share, each an equal
+// part of it (see shareCache). SQLite's default of 2 MiB a file sent every
+// statement over a day of a million trades back to the file and its sorts to
+// temporary files; a cache of its own for each owner let a session's memory
+// grow with every owner it opened and with the day's size. A cache is filled
+// only as pages are read.
+inline constexpr int kSqliteCacheBudgetKiB = 131072;
 
 // An embedded company database: a folder with one SQLite file per owner
 // ("OWNER.db"), each attached under the owner's name so that OWNER.TABLE reads
@@ -47,6 +50,9 @@ public:
     static void registerFunctions(const QVariant& handle);
     // Attaches the common owners SYSADM and SYSTEM where the folder has them.
     void openCommonOwners(Connection& c) const;
+    // Gives the temporary tables and each owner attached their part of the
+    // session's cache budget; again whenever an owner is attached.
+    void shareCache(Connection& c) const;
 
     bool tableExists(Connection& c, const QString& owner, const QString& table) const override;
     QStringList tables(Connection& c, const QString& owner) const override;
@@ -62,8 +68,7 @@ public:
 
     QList<ColumnDef> columnTypes(Connection& c, const QString& owner, const QString& table) const override;
     QString typeSql(const ColumnType& type) const override;
-    void widenColumn(Connection& c, const QString& owner, const QString& table,
-                     const ColumnDef& column) const override;
+    void widenColumn(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const override;
     void renameTable(Connection& c, const QString& owner, const QString& from, const QString& to) const override;
     void copyTable(Connection& c, const QString& sourceOwner, const QString& source, const QString& targetOwner,
                    const QString& target, bool withRows) const override;
@@ -78,8 +83,7 @@ public:
     void createSessionContext(Connection& c, const QString& owner) const override;
     void setSessionContext(Connection& c, const QString& name, const QString& value) const override;
     QStringList sessionContextOwners(Connection& c) const override;
-    void writeSessionContext(Connection& c, const QString& owner,
-                             const QMap<QString, QString>& context) const override;
+    void writeSessionContext(Connection& c, const QString& owner, const QMap<QString, QString>& context) const override;
     void createRowJournal(Connection& c, const QString& owner, const QString& table,
                           const QString& keyColumn) const override;
 

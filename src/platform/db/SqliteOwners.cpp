@@ -94,9 +94,9 @@ void SqliteDialect::attach(Connection& c, const QString& owner, const QString& f
     }
     // A file of an earlier version has the sequence table every company owner
     // was made with; anything else in WAL mode without a stamp is not ours.
-    if (olderVersion && !c.exists(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ?")
-                                      .arg(id),
-                                  {QString::fromLatin1(kSqliteSequenceTable)})) {
+    if (olderVersion &&
+        !c.exists(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(id),
+                  {QString::fromLatin1(kSqliteSequenceTable)})) {
         c.execute(QStringLiteral("DETACH DATABASE %1").arg(id));
         throw foreignFile(file, owner);
     }
@@ -112,7 +112,16 @@ void SqliteDialect::attach(Connection& c, const QString& owner, const QString& f
     }
     if (olderVersion || QFile(file).size() == 0)
         c.execute(QStringLiteral("PRAGMA %1.application_id = %2").arg(id).arg(kApplicationId));
-    c.execute(QStringLiteral("PRAGMA %1.cache_size = %2").arg(id).arg(kSqliteCacheKiB));
+    shareCache(c);
+}
+
+void SqliteDialect::shareCache(Connection& c) const {
+    QStringList schemas{QStringLiteral("temp")};
+    for (const QString& owner : owners(c))
+        schemas << sqlIdentifier(owner, QStringLiteral("owner"));
+    const qsizetype share = kSqliteCacheBudgetKiB / schemas.size();
+    for (const QString& schema : schemas)
+        c.execute(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(-share));
 }
 
 bool SqliteDialect::ownerExists(Connection& c, const QString& owner) const {
