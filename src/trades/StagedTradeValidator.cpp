@@ -16,15 +16,18 @@ const QString kRule = QStringLiteral("VT_RULE");
 // The mapping key of a staged row: the columns the rules read, as one text;
 // with `withCode`, the row's present client code too.
 QString keyText(const QString& a, bool withCode = false) {
-    return QStringLiteral("COALESCE(%1.USERID, '') || '~|~' || COALESCE(%1.ORGCLIENTID, '') || '~|~' || "
-                          "COALESCE(%1.TMID, '') || '~|~' || COALESCE(%1.CTCLID, '')%2")
+    return QStringLiteral(
+               "COALESCE(%1.USERID, '') || '~|~' || COALESCE(%1.ORGCLIENTID, '') || '~|~' || "
+               "COALESCE(%1.TMID, '') || '~|~' || COALESCE(%1.CTCLID, '')%2")
         .arg(a, withCode ? QStringLiteral(" || '~|~' || COALESCE(%1.CLIENTCODE, '')").arg(a) : QString());
 }
 
 QString ownTest(OwnTest test) {
     switch (test) {
-    case OwnTest::TmIdOrOwn: return QStringLiteral("K.OWN = 1");
-    case OwnTest::TmId: return QStringLiteral("K.ORGCLIENTID = K.TMID");
+    case OwnTest::TmIdOrOwn:
+        return QStringLiteral("K.OWN = 1");
+    case OwnTest::TmId:
+        return QStringLiteral("K.ORGCLIENTID = K.TMID");
     case OwnTest::TmIdOr7315:
         return QStringLiteral("(K.ORGCLIENTID = K.TMID OR (K.TMID = '7315' AND K.ORGCLIENTID = '13527'))");
     }
@@ -60,14 +63,16 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const QString& exchan
     if (rule.ownOnly)
         taken << ownTest(rule.own);
     if (rule.noTerminalRow) {
-        taken << QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 B3 WHERE B3.EXCHANGE = ? AND B3.RECORDTYPE IS NULL "
-                                "AND B3.BRANCHCODE = K.USERID)")
+        taken << QStringLiteral(
+                     "NOT EXISTS (SELECT 1 FROM %1 B3 WHERE B3.EXCHANGE = ? AND B3.RECORDTYPE IS NULL "
+                     "AND B3.BRANCHCODE = K.USERID)")
                      .arg(branches);
         r.takenParams.add(exchange);
     }
     if (rule.hasTerminalRow) {
-        taken << QStringLiteral("EXISTS (SELECT 1 FROM %1 B5 WHERE B5.EXCHANGE = ? AND B5.RECORDTYPE IS NULL "
-                                "AND B5.BRANCHCODE = K.USERID)")
+        taken << QStringLiteral(
+                     "EXISTS (SELECT 1 FROM %1 B5 WHERE B5.EXCHANGE = ? AND B5.RECORDTYPE IS NULL "
+                     "AND B5.BRANCHCODE = K.USERID)")
                      .arg(branches);
         r.takenParams.add(exchange);
     }
@@ -77,10 +82,17 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const QString& exchan
         r.takenParams.add(exchange);
     }
     switch (rule.staged) {
-    case StagedCtcl::Any: break;
-    case StagedCtcl::With: taken << QStringLiteral("K.CTCLID IS NOT NULL"); break;
-    case StagedCtcl::Without: taken << QStringLiteral("K.CTCLID IS NULL"); break;
-    case StagedCtcl::EmptyOrZero: taken << QStringLiteral("(K.CTCLID IS NULL OR LTRIM(K.CTCLID, '0') = '')"); break;
+    case StagedCtcl::Any:
+        break;
+    case StagedCtcl::With:
+        taken << QStringLiteral("K.CTCLID IS NOT NULL");
+        break;
+    case StagedCtcl::Without:
+        taken << QStringLiteral("K.CTCLID IS NULL");
+        break;
+    case StagedCtcl::EmptyOrZero:
+        taken << QStringLiteral("(K.CTCLID IS NULL OR LTRIM(K.CTCLID, '0') = '')");
+        break;
     }
     QStringList match;
     switch (rule.supplier) {
@@ -89,31 +101,48 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const QString& exchan
         match << QStringLiteral("B.EXCHANGE = ?");
         r.joinParams.add(exchange);
         if (rule.supplier == Supplier::Prefix) {
-            match << QStringLiteral("B.RECORDTYPE = 'P' AND B.CLIENTID IS NOT NULL AND B.BRANCHCODE IS NOT NULL "
-                                    "AND SUBSTR(K.ORGCLIENTID, 1, LENGTH(B.BRANCHCODE)) = B.BRANCHCODE");
+            match << QStringLiteral(
+                "B.RECORDTYPE = 'P' AND B.CLIENTID IS NOT NULL AND B.BRANCHCODE IS NOT NULL "
+                "AND SUBSTR(K.ORGCLIENTID, 1, LENGTH(B.BRANCHCODE)) = B.BRANCHCODE");
             r.code = QStringLiteral("B.CLIENTID");
             break;
         }
         match << QStringLiteral("B.RECORDTYPE IS NULL");
         switch (rule.user) {
-        case UserMatch::None: break;
-        case UserMatch::Trimmed: match << QStringLiteral("LTRIM(B.BRANCHCODE, '0') = K.USERID"); break;
-        case UserMatch::Exact: match << QStringLiteral("B.BRANCHCODE = K.USERID"); break;
-        case UserMatch::EmptyBranchCode: match << QStringLiteral("B.BRANCHCODE IS NULL"); break;
+        case UserMatch::None:
+            break;
+        case UserMatch::Trimmed:
+            match << QStringLiteral("LTRIM(B.BRANCHCODE, '0') = K.USERID");
+            break;
+        case UserMatch::Exact:
+            match << QStringLiteral("B.BRANCHCODE = K.USERID");
+            break;
+        case UserMatch::EmptyBranchCode:
+            match << QStringLiteral("B.BRANCHCODE IS NULL");
+            break;
         }
         switch (rule.prefix) {
-        case PrefixMatch::Any: break;
-        case PrefixMatch::OrgClient: match << QStringLiteral("B.PREFIX = K.ORGCLIENTID"); break;
-        case PrefixMatch::Empty: match << QStringLiteral("B.PREFIX IS NULL"); break;
+        case PrefixMatch::Any:
+            break;
+        case PrefixMatch::OrgClient:
+            match << QStringLiteral("B.PREFIX = K.ORGCLIENTID");
+            break;
+        case PrefixMatch::Empty:
+            match << QStringLiteral("B.PREFIX IS NULL");
+            break;
         }
         switch (rule.ctcl) {
-        case CtclMatch::Any: break;
+        case CtclMatch::Any:
+            break;
         case CtclMatch::SameKey:
-            match << QStringLiteral("B.CTCLID IS NOT NULL AND K.CTCLID IS NOT NULL AND "
-                                    "SUBSTR(B.CTCLID, 1, %1) = SUBSTR(K.CTCLID, 1, %1)")
+            match << QStringLiteral(
+                         "B.CTCLID IS NOT NULL AND K.CTCLID IS NOT NULL AND "
+                         "SUBSTR(B.CTCLID, 1, %1) = SUBSTR(K.CTCLID, 1, %1)")
                          .arg(ctclKey);
             break;
-        case CtclMatch::Empty: match << QStringLiteral("B.CTCLID IS NULL"); break;
+        case CtclMatch::Empty:
+            match << QStringLiteral("B.CTCLID IS NULL");
+            break;
         }
         if (!rule.proClient)
             match << QStringLiteral("B.CLIENTID IS NOT NULL");
@@ -123,8 +152,9 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const QString& exchan
     case Supplier::ShortCode:
     case Supplier::PartyCode:
         // Codes are not looked up for a user id whose terminal names a client.
-        taken << QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 B2 WHERE B2.EXCHANGE = ? AND B2.RECORDTYPE IS NULL "
-                                "AND B2.BRANCHCODE = K.USERID AND B2.CLIENTID IS NOT NULL)")
+        taken << QStringLiteral(
+                     "NOT EXISTS (SELECT 1 FROM %1 B2 WHERE B2.EXCHANGE = ? AND B2.RECORDTYPE IS NULL "
+                     "AND B2.BRANCHCODE = K.USERID AND B2.CLIENTID IS NOT NULL)")
                      .arg(branches);
         r.takenParams.add(exchange);
         if (rule.supplier == Supplier::ShortCode) {
@@ -138,9 +168,10 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const QString& exchan
         }
         break;
     case Supplier::ProCode:
-        taken << QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 B2 WHERE B2.EXCHANGE = ? AND B2.RECORDTYPE IS NULL "
-                                "AND LTRIM(B2.BRANCHCODE, '0') = K.USERID AND B2.PREFIX IS NULL "
-                                "AND B2.CTCLID IS NULL AND B2.PROCLIENT IS NOT NULL)")
+        taken << QStringLiteral(
+                     "NOT EXISTS (SELECT 1 FROM %1 B2 WHERE B2.EXCHANGE = ? AND B2.RECORDTYPE IS NULL "
+                     "AND LTRIM(B2.BRANCHCODE, '0') = K.USERID AND B2.PREFIX IS NULL "
+                     "AND B2.CTCLID IS NULL AND B2.PROCLIENT IS NOT NULL)")
                      .arg(branches);
         r.takenParams.add(exchange);
         r.code = QStringLiteral("?");
@@ -156,7 +187,8 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const QString& exchan
         r.joinParams.add(exchange);
         r.code = QStringLiteral("M.CLIENTID");
         break;
-    case Supplier::Nothing: break;
+    case Supplier::Nothing:
+        break;
     }
     if (r.join.isEmpty() && !match.isEmpty())
         r.join = QStringLiteral("JOIN %1 B ON %2").arg(branches, match.join(QStringLiteral(" AND ")));
@@ -174,14 +206,14 @@ void StagedTradeValidator::prepare(const Session& s) {
     db::Connection& c = s.db();
     for (const QString& table : {kKeys, kLots, kRule})
         c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(db::sqlIdentifier(table)));
-    c.dialect().createTempTable(c, kKeys,
-                                db::parseColumnList(QStringLiteral(
-                                    "(USERID VARCHAR2(20), ORGCLIENTID VARCHAR2(20), TMID VARCHAR2(15), "
-                                    "CTCLID VARCHAR2(20), OWN NUMBER(1), NEEDED NUMBER(1), CODE VARCHAR2(10), "
-                                    "KEYTEXT VARCHAR2(150))")));
-    c.execute(QStringLiteral("CREATE INDEX VT_KEYS_IDX ON %1 (KEYTEXT)").arg(kKeys));
     c.dialect().createTempTable(
-        c, kLots, db::parseColumnList(QStringLiteral("(NAMEKEY VARCHAR2(50), MULT NUMBER, LOT NUMBER)")));
+        c, kKeys,
+        db::parseColumnList(QStringLiteral("(USERID VARCHAR2(20), ORGCLIENTID VARCHAR2(20), TMID VARCHAR2(15), "
+                                           "CTCLID VARCHAR2(20), OWN NUMBER(1), NEEDED NUMBER(1), CODE VARCHAR2(10), "
+                                           "KEYTEXT VARCHAR2(150))")));
+    c.execute(QStringLiteral("CREATE INDEX VT_KEYS_IDX ON %1 (KEYTEXT)").arg(kKeys));
+    c.dialect().createTempTable(c, kLots,
+                                db::parseColumnList(QStringLiteral("(NAMEKEY VARCHAR2(50), MULT NUMBER, LOT NUMBER)")));
     c.execute(QStringLiteral("CREATE INDEX VT_CONTRACT_LOTS_IDX ON %1 (NAMEKEY)").arg(kLots));
     c.dialect().createTempTable(
         c, kRule, db::parseColumnList(QStringLiteral("(KEYTEXT VARCHAR2(150), CODE VARCHAR2(10), SUPPLIERS NUMBER)")));
@@ -189,7 +221,7 @@ void StagedTradeValidator::prepare(const Session& s) {
 }
 
 void StagedTradeValidator::show(const char* caption) {
-    if (caption && caption_)
+    if (caption && caption_ && !quiet_)
         caption_(QString::fromLatin1(caption));
 }
 
@@ -270,10 +302,9 @@ void StagedTradeValidator::mapKeys(const TradeScope& scope, const QList<MappingR
         if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE SUPPLIERS > 1").arg(kRule)))
             ambiguous(QString::fromLatin1(rule.name));
         if (rule.replaces == Replaces::Always)
-            c.execute(
-                QStringLiteral("UPDATE %1 SET CODE = NULL WHERE KEYTEXT IN (SELECT K.KEYTEXT FROM %1 K WHERE %2)")
-                    .arg(kKeys, r.taken),
-                r.takenParams);
+            c.execute(QStringLiteral("UPDATE %1 SET CODE = NULL WHERE KEYTEXT IN (SELECT K.KEYTEXT FROM %1 K WHERE %2)")
+                          .arg(kKeys, r.taken),
+                      r.takenParams);
         c.execute(QStringLiteral("UPDATE %1 SET CODE = (SELECT R.CODE FROM %2 R WHERE R.KEYTEXT = %1.KEYTEXT) "
                                  "WHERE KEYTEXT IN (SELECT R.KEYTEXT FROM %2 R)")
                       .arg(kKeys, kRule));
@@ -293,14 +324,22 @@ void StagedTradeValidator::writeRows(const TradeScope& scope, bool contracts, bo
         from << kLots + QStringLiteral(" L");
         where << QStringLiteral("L.NAMEKEY = %1").arg(nameKey(table));
     }
+    // Only the rows it changes: those staged already mapped stay as written.
+    QStringList changes;
+    if (contracts) {
+        changes << QStringLiteral("MULTIPLIER IS DISTINCT FROM L.MULT");
+        if (quantities)
+            changes << QStringLiteral("TRN_QTY IS DISTINCT FROM UNIT * L.LOT");
+    }
     if (clients) {
         set << (codesInKey ? QStringLiteral("CLIENTCODE = K.CODE")
                            : QStringLiteral("CLIENTCODE = COALESCE(CLIENTCODE, K.CODE)"));
         from << kKeys + QStringLiteral(" K");
         where << QStringLiteral("K.KEYTEXT = %1").arg(keyText(table, codesInKey));
-        if (!contracts)
-            where << QStringLiteral("CLIENTCODE IS NULL AND K.CODE IS NOT NULL");
+        changes << (codesInKey ? QStringLiteral("CLIENTCODE IS DISTINCT FROM K.CODE")
+                               : QStringLiteral("(CLIENTCODE IS NULL AND K.CODE IS NOT NULL)"));
     }
+    where << QStringLiteral("(%1)").arg(changes.join(QStringLiteral(" OR ")));
     s_.db().execute(QStringLiteral("UPDATE %1 SET %2 FROM %3 WHERE %4")
                         .arg(table, set.join(QStringLiteral(", ")), from.join(QStringLiteral(", ")),
                              where.join(QStringLiteral(" AND "))),
@@ -311,6 +350,44 @@ void StagedTradeValidator::mapCodesAndUnits(const TradeScope& scope, const QList
     loadContracts(scope);
     mapKeys(scope, rules, 12, true);
     writeRows(scope, true, true, true, true);
+}
+
+bool StagedTradeValidator::quantitiesInUnits(Kind kind) const {
+    return kind == Kind::Bse || params_.fileType != FileType::CorvexWeb;
+}
+
+StagedMapping StagedTradeValidator::stagedMapping(const TradeScope& incoming, Kind kind) {
+    if (kind == Kind::Common && variants_.custodialCheck)
+        return {};
+    quiet_ = true;
+    try {
+        loadContracts(incoming);
+        mapKeys(incoming, kind);
+    } catch (const db::DbError& e) {
+        quiet_ = false;
+        if (e.is(db::ora::SubqueryManyRows))
+            return {};
+        throw;
+    }
+    quiet_ = false;
+    // A contract the master lacks is opened after staging: its rows are
+    // mapped by validate().
+    StagedMapping mapping;
+    mapping.joins = QStringLiteral("LEFT JOIN %1 PL ON PL.NAMEKEY = %2 AND PL.MULT IS NOT NULL")
+                        .arg(kLots, nameKey(QStringLiteral("V")));
+    mapping.columns = {{QStringLiteral("MULTIPLIER"),
+                        QStringLiteral("CASE WHEN PL.NAMEKEY IS NULL THEN V.MULTIPLIER ELSE PL.MULT END")}};
+    if (quantitiesInUnits(kind))
+        mapping.columns.append(
+            {QStringLiteral("TRN_QTY"),
+             QStringLiteral("CASE WHEN PL.NAMEKEY IS NULL THEN V.TRN_QTY ELSE V.UNIT * PL.LOT END")});
+    // A key text two keys share (values holding the separator) is left to
+    // validate(): a join on it would stage its rows twice.
+    if (s_.db().exists(QStringLiteral("SELECT 1 FROM %1 GROUP BY KEYTEXT HAVING COUNT(*) > 1").arg(kKeys)))
+        return mapping;
+    mapping.joins += QStringLiteral(" LEFT JOIN %1 PK ON PK.KEYTEXT = %2").arg(kKeys, keyText(QStringLiteral("V")));
+    mapping.columns.append({QStringLiteral("CLIENTCODE"), QStringLiteral("COALESCE(V.CLIENTCODE, PK.CODE)")});
+    return mapping;
 }
 
 void StagedTradeValidator::mapClients(const TradeScope& scope, Kind kind) {
@@ -353,7 +430,7 @@ ValidationResult StagedTradeValidator::validate(const TradeScope& scope, Kind ki
 
     show("Updating Multiplier");
     loadContracts(scope);
-    const bool quantities = kind == Kind::Bse || params_.fileType != FileType::CorvexWeb;
+    const bool quantities = quantitiesInUnits(kind);
     if (quantities)
         show("Updating Mktlot");
     const bool custodialCheck = kind == Kind::Common && variants_.custodialCheck;
@@ -387,11 +464,11 @@ ValidationResult StagedTradeValidator::validate(const TradeScope& scope, Kind ki
         if (!missingRates.isEmpty())
             return cancel("RBI Ref. Rate not defined in RBI Rate Master! Transfer is Cancelled", {});
     }
-    const std::optional<db::Row> parameters =
-        c.queryRow(QStringLiteral("SELECT TRFMAIN FROM %1 WHERE EXCHANGE = ?").arg(s_.table(tables::CUPARA)),
-                   {scope.exchange});
+    const std::optional<db::Row> parameters = c.queryRow(
+        QStringLiteral("SELECT TRFMAIN FROM %1 WHERE EXCHANGE = ?").arg(s_.table(tables::CUPARA)), {scope.exchange});
     if (!parameters)
-        throw db::DbError(db::ora::NoDataFound, QStringLiteral("no data found: the parameters of %1").arg(scope.exchange));
+        throw db::DbError(db::ora::NoDataFound,
+                          QStringLiteral("no data found: the parameters of %1").arg(scope.exchange));
     if (parameters->text(0) != QLatin1String("Y")) {
         if (beforeTransfer)
             beforeTransfer(scope);
@@ -401,11 +478,10 @@ ValidationResult StagedTradeValidator::validate(const TradeScope& scope, Kind ki
     show("Transferring to Main");
     // A trade whose contract the master lacks would go into the books without
     // its lot or multiplier.
-    const QStringList noContract =
-        lines(QStringLiteral("SELECT DISTINCT T.SECURITYNAME FROM %1 T WHERE %2 AND "
-                             "(T.MULTIPLIER IS NULL OR T.TRN_QTY IS NULL) ORDER BY 1")
-                  .arg(table, where),
-              scope.params());
+    const QStringList noContract = lines(QStringLiteral("SELECT DISTINCT T.SECURITYNAME FROM %1 T WHERE %2 AND "
+                                                        "(T.MULTIPLIER IS NULL OR T.TRN_QTY IS NULL) ORDER BY 1")
+                                             .arg(table, where),
+                                         scope.params());
     if (!noContract.isEmpty())
         return cancel("Contract Not Found! Transfer is Cancelled", noContract);
     const QString blankColumns = kind == Kind::Bse ? QStringLiteral("T.TMID, T.ORGCLIENTID, T.CPCODE")

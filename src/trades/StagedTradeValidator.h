@@ -3,6 +3,7 @@
 #include "FirmVariants.h"
 #include "ImportParams.h"
 #include "MappingRules.h"
+#include "StagingWriter.h"
 #include "TradeScope.h"
 #include "ValidationResult.h"
 
@@ -43,6 +44,14 @@ public:
     // contract's multiplier, its quantity in units and its final code.
     // The scope's contracts must all be in the master.
     void mapCodesAndUnits(const TradeScope& scope, const QList<MappingRule>& rules);
+    // The multiplier, quantity in units and client code that validate()
+    // would write into the rows of `incoming` (the staging writer's rows
+    // about to be staged), for staging to write them at once; validate()
+    // then rewrites only the rows whose values it changes. Nothing where
+    // validate() must see the staged rows first: a custodial check (whose
+    // refusal leaves the client codes unwritten) or a name or key that more
+    // than one master row supplies (whose error validate() raises).
+    StagedMapping stagedMapping(const TradeScope& incoming, Kind kind = Kind::Common);
 
 private:
     void loadContracts(const TradeScope& scope);
@@ -52,11 +61,13 @@ private:
     void userIdsFromCtcl(const TradeScope& scope, int keyLength);
     QStringList lines(const QString& sql, const db::Params& params);
     void show(const char* caption);
+    bool quantitiesInUnits(Kind kind) const;
 
     Session& s_;
     ImportParams params_;
     FirmVariants variants_;
     std::function<void(const QString&)> caption_;
+    bool quiet_ = false;  // no captions: the work is done again, shown, by validate()
 };
 
 }  // namespace velto::trades

@@ -4,6 +4,7 @@
 #include "platform/db/Identifier.h"
 #include "platform/loader/BulkLoader.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -12,6 +13,7 @@ namespace velto::trades {
 namespace {
 
 const QString kIncoming = QStringLiteral("VT_INCOMING");
+const QString kHeld = QStringLiteral("VT_HELD");
 const QString kFilters = QStringLiteral("VT_STAGING_FILTER");
 
 QVariant text(const QString& v) { return v.isEmpty() ? QVariant() : QVariant(v); }
@@ -123,14 +125,21 @@ void StagingWriter::prepare(const Session& s, const QString& dayTable) {
     c.dialect().createTempTable(c, kFilters,
                                 db::parseColumnList(QStringLiteral("(KIND VARCHAR2(1), VAL VARCHAR2(20))")));
     c.execute(QStringLiteral("CREATE INDEX VT_STAGING_FILTER_IDX ON %1 (KIND, VAL)").arg(db::sqlIdentifier(kFilters)));
+    // The run's rows until they go into the day's table: its columns, ROW_ID too.
+    dropTemp(c, kHeld);
+    c.dialect().createTempTable(c, kHeld, c.dialect().columnTypes(c, s.user, dayTable));
 }
 
 StagingWriter::StagingWriter(const Session& s, const QString& dayTable) : s_(s), dayTable_(dayTable) {
     const QList<db::ColumnDef> columns = dayColumns(s, dayTable);
-    for (const db::ColumnDef& column : columns)
+    for (const db::ColumnDef& column : columns) {
         columns_ << column.name;
+        const auto field = fields().find(column.name);
+        fields_.push_back(field == fields().end() ? nullptr : &field->second);
+    }
     checker_ = std::make_unique<loader::ValueChecker>(loader::TableName{s.user, dayTable}, columns);
-    s.db().execute(QStringLiteral("DELETE FROM %1").arg(db::sqlIdentifier(kIncoming)));
+    for (const QString& table : {kIncoming, kHeld})
+        s.db().execute(QStringLiteral("DELETE FROM %1").arg(db::sqlIdentifier(table)));
 }
 
 StagingWriter::~StagingWriter() = default;
@@ -139,8 +148,7 @@ void StagingWriter::add(const StagedTrade& trade) {
     QVariantList values;
     values.reserve(columns_.size());
     for (int i = 0; i < columns_.size(); ++i) {
-        const auto field = fields().find(columns_[i]);
-        const QVariant value = field == fields().end() ? QVariant() : field->second(trade);
+        const QVariant value = fields_[i] ? (*fields_[i])(trade) : QVariant();
         const files::Parsed<QVariant> checked = checker_->check(i, value);
         if (!checked) {
             bad_.add({{},
@@ -198,6 +206,43 @@ files::BadLines StagingWriter::numberClashes(const StagingPolicy& policy, const 
 }
 
 StagingCounts StagingWriter::stage(const StagingPolicy& policy) {
+    return moveInto(db::qualified(s_.user, dayTable_), policy);
+}
+
+TradeScope StagingWriter::incomingScope(const QString& exchange, const QDate& date) {
+    return {db::sqlIdentifier(kIncoming), exchange, date, false};
+}
+
+StagingCounts StagingWriter::hold(const StagingPolicy& policy, const QString& exchange, const QDate& date,
+                                  const StagedMapping& mapping) {
+    const StagingCounts counts = moveInto(db::sqlIdentifier(kHeld), policy, mapping);
+    heldExchange_ = exchange;
+    heldDate_ = date;
+    const TradeScope waiting = TradeScope::waiting(s_, dayTable_, heldExchange_, heldDate_);
+    db::Connection& c = s_.db();
+    if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(waiting.table, waiting.where()), waiting.params())) {
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE %4")
+                      .arg(db::sqlIdentifier(kHeld), dayColumnList(), waiting.table, waiting.where()),
+                  waiting.params());
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(waiting.table, waiting.where()), waiting.params());
+    }
+    c.dialect().refreshStatistics(c, {}, kHeld);
+    return counts;
+}
+
+TradeScope StagingWriter::heldScope() const { return {db::sqlIdentifier(kHeld), heldExchange_, heldDate_, false}; }
+
+void StagingWriter::release() {
+    s_.db().execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                        .arg(db::qualified(s_.user, dayTable_), dayColumnList(), db::sqlIdentifier(kHeld)));
+}
+
+QString StagingWriter::dayColumnList() const {
+    return QStringList(columns_ + QStringList{QLatin1String(db::kRowIdColumn)}).join(QStringLiteral(", "));
+}
+
+StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy& policy,
+                                      const StagedMapping& mapping) {
     finishWriting();
     db::Connection& c = s_.db();
     const QString day = db::qualified(s_.user, dayTable_);
@@ -317,13 +362,16 @@ StagingCounts StagingWriter::stage(const StagingPolicy& policy) {
         c.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(QLatin1String(db::kRowIdColumn), day))
             .toLongLong();
     QStringList selected;
-    for (const QString& column : columns_)
-        selected << QStringLiteral("V.") + column;
+    for (const QString& column : columns_) {
+        const auto mapped = std::find_if(mapping.columns.cbegin(), mapping.columns.cend(),
+                                         [&](const auto& each) { return each.first == column; });
+        selected << (mapped == mapping.columns.cend() ? QStringLiteral("V.") + column : mapped->second);
+    }
     counts.imported = c.execute(
-        QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %5 + ROW_NUMBER() OVER (ORDER BY V.SEQ) FROM (%6) V "
-                       "WHERE %7")
-            .arg(day, columns_.join(QStringLiteral(", ")), QLatin1String(db::kRowIdColumn),
-                 selected.join(QStringLiteral(", ")), QString::number(lastRowId), verdict, insertedSql));
+        QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %5 + ROW_NUMBER() OVER (ORDER BY V.SEQ) FROM (%6) V %7 "
+                       "WHERE %8")
+            .arg(target, columns_.join(QStringLiteral(", ")), QLatin1String(db::kRowIdColumn),
+                 selected.join(QStringLiteral(", ")), QString::number(lastRowId), verdict, mapping.joins, insertedSql));
     counts.rejected += lines->integer(0) - keptOut - counts.imported;
     return counts;
 }

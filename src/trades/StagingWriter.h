@@ -1,10 +1,13 @@
 #pragma once
 
+#include "TradeScope.h"
 #include "common/Session.h"
 #include "platform/files/Files.h"
 #include "readers/StagedTrade.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace velto::loader {
 class TableWriter;
@@ -65,6 +68,14 @@ struct StagingPolicy {
     bool tradeNumberIsOneTrade = false;
 };
 
+// What staging writes in place of some columns of the staged rows, on the
+// work table's rows as V: the mapping the validation would write into them
+// afterwards, resolved beforehand so that the rows go in mapped.
+struct StagedMapping {
+    QString joins;                               // after V
+    QList<std::pair<QString, QString>> columns;  // a column and its value
+};
+
 // What staging did: lines staged, and lines refused as already staged (their
 // key is in the table, or an earlier staged line of the file had it; for
 // identical lines, the table holds as many rows identical to them as the
@@ -101,6 +112,19 @@ public:
     // own statement with a SEQ in file order) into the day's table.
     StagingCounts stage(const StagingPolicy& policy);
 
+    // As stage(), into the session's table of the run's rows instead of the
+    // day's table, joined there by the day's rows still waiting on
+    // `exchange` and `date` (an earlier run's, which belong to this one). The run's steps work on them there
+    // (heldScope), and release() writes them into the day's table as the run left them: each row goes into the day's
+    // table, with its indexes, once, already mapped, priced and marked, rather than being rewritten there by every
+    // step.
+    StagingCounts hold(const StagingPolicy& policy, const QString& exchange, const QDate& date,
+                       const StagedMapping& mapping = {});
+    // The work table's rows as the rows of `exchange` and `date` waiting.
+    static TradeScope incomingScope(const QString& exchange, const QDate& date);
+    TradeScope heldScope() const;
+    void release();
+
     // With the policy's tradeNumberIsOneTrade, the lines whose trade number
     // the day's table (of the policy's exchange) or an earlier line of the
     // file already gives to another contract, or to another client on the
@@ -109,9 +133,18 @@ public:
     files::BadLines numberClashes(const StagingPolicy& policy, const QString& fileName);
 
 private:
+    StagingCounts moveInto(const QString& target, const StagingPolicy& policy, const StagedMapping& mapping = {});
+    QString dayColumnList() const;  // every column of the day's table, ROW_ID last
+
     const Session& s_;
     QString dayTable_;
+    QString heldExchange_;
+    QDate heldDate_;
     QStringList columns_;  // of the work table, SEQ last
+    // How each column's value is taken from a trade; none for a column no
+    // trade gives.
+    using Field = std::function<QVariant(const StagedTrade&)>;
+    std::vector<const Field*> fields_;
     std::unique_ptr<loader::ValueChecker> checker_;
     std::unique_ptr<loader::TableWriter> writer_;
     files::BadLines bad_;

@@ -123,8 +123,9 @@ public:
     // the column refuses it ("ORA-12899: value too large for column ...").
     files::Parsed<QString> checkText(int column, QStringView text) const;
     // A typed value: text as above, numbers (double, integer) rounded to the
-    // scale (a double taken at 15 significant digits), dates for date
-    // columns; a value of another kind is refused with ORA-00932.
+    // scale (a double taken at 15 significant digits; a whole double that
+    // fits stays that number), dates for date columns; a value of another
+    // kind is refused with ORA-00932.
     files::Parsed<QVariant> check(int column, const QVariant& value) const;
 
 private:
@@ -155,6 +156,8 @@ public:
     void number(double value);
     void integer(qint64 value);
     void date(const QDateTime& value);  // not set is NULL
+    // A calendar day, stored as its midnight as a bound date is; not set is NULL.
+    void day(const QDate& value);
     // By the value's type: text, double, integer, bool, QDate, QDateTime; null is NULL.
     void value(const QVariant& value);
     void endRow();

@@ -34,9 +34,9 @@ TableWriter::TableWriter(db::Connection& c, const TableName& table, const QStrin
                              QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table.sql(), list));
     } else {
         QStringList marks(names.size(), QStringLiteral("?"));
-        sink_ = sqliteInserts(pointerIn(c.driverHandle(), "sqlite3*"), c.dialect(),
-                              QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(table.sql(), list, marks.join(QStringLiteral(", "))));
+        sink_ = sqliteInserts(
+            pointerIn(c.driverHandle(), "sqlite3*"), c.dialect(),
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table.sql(), list, marks.join(QStringLiteral(", "))));
     }
 }
 
@@ -84,6 +84,31 @@ void TableWriter::date(const QDateTime& value) {
         text(stored.toString());
 }
 
+void TableWriter::day(const QDate& value) {
+    // Written without the local time zone: a day's midnight is the same text
+    // in every zone, and asking the zone for each of a million trades' days
+    // (the system looks at its zone file every time) cost more than the
+    // rest of the row.
+    if (!value.isValid()) {
+        null();
+        return;
+    }
+    const int year = value.year();
+    if (year < 1 || year > 9999) {
+        date(value.startOfDay());
+        return;
+    }
+    char stored[] = "0000-00-00 00:00:00";
+    const auto digits = [&](int at, int number, int width) {
+        for (int i = width - 1; i >= 0; --i, number /= 10)
+            stored[at + i] = char('0' + number % 10);
+    };
+    digits(0, year, 4);
+    digits(5, value.month(), 2);
+    digits(8, value.day(), 2);
+    text(QString::fromLatin1(stored, qsizetype(sizeof stored) - 1));
+}
+
 void TableWriter::value(const QVariant& value) {
     if (value.isNull()) {
         null();
@@ -104,7 +129,7 @@ void TableWriter::value(const QVariant& value) {
         integer(value.toLongLong());
         return;
     case QMetaType::QDate:
-        date(value.toDate().startOfDay());
+        day(value.toDate());
         return;
     case QMetaType::QDateTime:
         date(value.toDateTime());

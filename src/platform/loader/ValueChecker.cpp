@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <cmath>
+
 namespace velto::loader {
 
 namespace {
@@ -74,7 +76,8 @@ struct Decimal {
         else
             out += all.left(whole);
         if (scale > 0)
-            out += '.' + QByteArray(std::max<qsizetype>(0, -whole), '0') + all.right(std::min<qsizetype>(all.size(), scale));
+            out += '.' + QByteArray(std::max<qsizetype>(0, -whole), '0') +
+                   all.right(std::min<qsizetype>(all.size(), scale));
         return QString::fromLatin1(out);
     }
 };
@@ -174,6 +177,33 @@ files::Parsed<QString> checkNumber(const db::ColumnType& type, std::optional<Dec
     return number->text(std::max(0, type.scale));
 }
 
+// A whole number that fits `type` as it is, as the number itself: no text
+// to write, parse and round for the quantities and serials of a day's
+// trades. Nothing for any other number, which the decimal rules check.
+std::optional<qint64> fittingWholeNumber(const db::ColumnType& type, double value) {
+    constexpr double kBelow = 1e15;  // whole and exact at the digits a double is taken at
+    if (type.scale < 0 || !(std::fabs(value) < kBelow) || value != std::trunc(value) ||
+        (value == 0 && std::signbit(value)))
+        return std::nullopt;
+    const qint64 whole = qint64(value);
+    int digits = 0;
+    for (qint64 rest = whole < 0 ? -whole : whole; rest > 0; rest /= 10)
+        ++digits;
+    if (type.precision > 0 && digits > type.precision - type.scale)
+        return std::nullopt;
+    return whole;
+}
+
+bool isNumberColumn(Kind kind) { return kind == Kind::Number || kind == Kind::Integer || kind == Kind::Float; }
+
+db::ColumnType asNumber(const db::ColumnType& type) {
+    if (type.kind == Kind::Integer)
+        return db::ColumnType{Kind::Number, 0, 18, 0};
+    if (type.kind == Kind::Float)
+        return db::ColumnType{Kind::Number};
+    return type;
+}
+
 }  // namespace
 
 files::Parsed<QString> ValueChecker::checkText(int column, QStringView text) const {
@@ -183,14 +213,13 @@ files::Parsed<QString> ValueChecker::checkText(int column, QStringView text) con
     case Kind::Char:
     case Kind::Clob:
         if (text.contains(QChar(0)))
-            return refusal(db::ora::Other, QStringLiteral("a NUL character cannot be stored in column %1")
-                                               .arg(def.name));
+            return refusal(db::ora::Other,
+                           QStringLiteral("a NUL character cannot be stored in column %1").arg(def.name));
         if (def.type.kind != Kind::Clob && text.size() > def.type.length)
             return refusal(db::ora::ValueTooLarge, QStringLiteral("value too large for column %1.%2.%3 "
                                                                   "(actual: %4, maximum: %5)")
                                                        .arg(quotedName(table_.owner.toUpper()),
-                                                            quotedName(table_.table.toUpper()),
-                                                            quotedName(def.name))
+                                                            quotedName(table_.table.toUpper()), quotedName(def.name))
                                                        .arg(text.size())
                                                        .arg(def.type.length));
         return text.isEmpty() ? QString() : text.toString();
@@ -199,12 +228,7 @@ files::Parsed<QString> ValueChecker::checkText(int column, QStringView text) con
     case Kind::Float: {
         if (files::withoutBlanks(text).isEmpty())
             return QString();
-        db::ColumnType type = def.type;
-        if (type.kind == Kind::Integer)
-            type = db::ColumnType{Kind::Number, 0, 18, 0};
-        else if (type.kind == Kind::Float)
-            type = db::ColumnType{Kind::Number};
-        return checkNumber(type, parseDecimal(text));
+        return checkNumber(asNumber(def.type), parseDecimal(text));
     }
     case Kind::Date:
     case Kind::Blob:
@@ -227,16 +251,18 @@ files::Parsed<QVariant> ValueChecker::check(int column, const QVariant& value) c
         return asVariant(checkText(column, value.toString()));
     case QMetaType::Double:
     case QMetaType::Float:
-        if (def.type.kind == Kind::Number || def.type.kind == Kind::Integer || def.type.kind == Kind::Float)
-            return asVariant(checkText(column, QString::number(value.toDouble(), 'g', kDoubleDigits)));
-        break;
+        if (!isNumberColumn(def.type.kind))
+            break;
+        if (const std::optional<qint64> whole = fittingWholeNumber(asNumber(def.type), value.toDouble()))
+            return QVariant(*whole);
+        return asVariant(checkText(column, QString::number(value.toDouble(), 'g', kDoubleDigits)));
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::Bool:
-        if (def.type.kind == Kind::Number || def.type.kind == Kind::Integer || def.type.kind == Kind::Float)
-            return asVariant(checkText(column, QString::number(value.toLongLong())));
-        break;
+        if (!isNumberColumn(def.type.kind))
+            break;
+        return asVariant(checkText(column, QString::number(value.toLongLong())));
     case QMetaType::QDate:
     case QMetaType::QDateTime:
         if (def.type.kind == Kind::Date)

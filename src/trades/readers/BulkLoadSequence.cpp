@@ -24,6 +24,8 @@ BulkLoadSequence::BulkLoadSequence(ImportContext& context, QString rawTable)
     : context_(context), rawTable_(std::move(rawTable)), loadTable_(QStringLiteral("VT_") + rawTable_) {}
 
 TradeScope BulkLoadSequence::scope() const {
+    if (held_)
+        return *held_;
     return TradeScope::waiting(context_.session, dayTable_, context_.params.exchange, context_.params.tradeDate);
 }
 
@@ -116,14 +118,25 @@ bool BulkLoadSequence::stageWhole(const StagingPolicy& policy, ReaderResult& res
 
 void BulkLoadSequence::stageAndTransfer(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result,
                                         const std::function<void()>& afterStaging, ClientStep clientStep) {
-    stage(writer, policy, result);
+    // Mapped as they are staged, and held until the run is done with them.
+    const ImportParams& p = context_.params;
+    writer.finishWriting();
+    const StagedMapping mapping = StagedTradeValidator(context_.session, p, context_.variants)
+                                      .stagedMapping(StagingWriter::incomingScope(p.exchange, p.tradeDate));
+    count(writer.hold(policy, p.exchange, p.tradeDate, mapping), result);
+    held_ = writer.heldScope();
     if (afterStaging)
         afterStaging();
     transfer(result, clientStep);
+    writer.release();
+    held_.reset();
 }
 
 void BulkLoadSequence::stage(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result) {
-    const StagingCounts counts = writer.stage(policy);
+    count(writer.stage(policy), result);
+}
+
+void BulkLoadSequence::count(const StagingCounts& counts, ReaderResult& result) {
     result.imported = counts.imported;
     result.rejected = counts.rejected;
     if (context_.counts)

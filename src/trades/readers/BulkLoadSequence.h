@@ -28,6 +28,8 @@ public:
     void prepare();
     const QString& dayTable() const { return dayTable_; }
     const QString& loadTable() const { return loadTable_; }  // the session's copy of the raw table
+    // The run's rows: from staging to the end of the run those the staging
+    // writer holds, else the day's waiting rows.
     TradeScope scope() const;
 
     // The load; the counts of the loader, the log's path in `result`. With
@@ -49,13 +51,17 @@ public:
                       QIODevice* data = nullptr);
     // Staging from the work table, which `fill` fills (with the reader's
     // statement, SEQ in file order, or through the writer), then contracts,
-    // validation and transfer, then the brokerage step.
+    // validation and transfer, then the brokerage step. The rows are staged
+    // with their clients and contracts mapped: `afterStaging` may not change
+    // what the mapping reads (user id, client, member and CTCL codes,
+    // contract name, contracts).
     void finish(const StagingPolicy& policy, ReaderResult& result, const std::function<void(StagingWriter&)>& fill,
                 const std::function<void()>& afterStaging = {}, ClientStep clientStep = ClientStep::Price);
-    // The two halves of finish, for a reader that judges the staged rows
-    // (their contracts) before anything goes on: staging from the writer,
-    // counted into `result`; then contracts, validation and transfer, and
-    // the brokerage step.
+    // The two halves of finish, for a reader that maps or judges the staged
+    // rows its own way (their contracts) before anything goes on: staging
+    // from the writer into the day's table itself, unmapped, counted into
+    // `result`; then contracts, validation and transfer, and the brokerage
+    // step.
     void stage(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result);
     // Staging for a file that is taken whole or not at all: when `fill`
     // leaves bad lines in `result` (or the policy finds trade numbers that
@@ -107,9 +113,11 @@ private:
     QString folder() const;
     void stageAndTransfer(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result,
                           const std::function<void()>& afterStaging, ClientStep clientStep);
+    void count(const StagingCounts& counts, ReaderResult& result);
 
     ImportContext& context_;
     QString rawTable_, dayTable_, loadTable_, badPath_;
+    std::optional<TradeScope> held_;
 };
 
 }  // namespace velto::trades

@@ -49,7 +49,19 @@ QDate dateIn(const LineLayout& layout, const QStringList& fields, int index) {
     return files::readDate(field(fields, index).left(layout.dateLength), layout.dateForm).valueOr(QDate());
 }
 
-bool isTime(const QString& text) { return QTime::fromString(text, QStringLiteral("HH:mm:ss")).isValid(); }
+bool isTime(const QString& text) {
+    // The exchange's own form, two digits each, is read here: the general
+    // parser took longer than all the rest of a line. Anything else is
+    // the parser's to judge.
+    const auto two = [&](int at, int largest) {
+        const char16_t tens = text[at].unicode(), ones = text[at + 1].unicode();
+        return tens >= u'0' && tens <= u'9' && ones >= u'0' && ones <= u'9' &&
+               (tens - u'0') * 10 + (ones - u'0') <= largest;
+    };
+    if (text.size() == 8 && text[2] == u':' && text[5] == u':' && two(0, 23) && two(3, 59) && two(6, 59))
+        return true;
+    return QTime::fromString(text, QStringLiteral("HH:mm:ss")).isValid();
+}
 
 // What the exchange's own file must hold for a line to be a trade.
 std::optional<files::Failure> unfitTrade(const LineLayout& l, const StagedTrade& t, double contracts,

@@ -51,6 +51,9 @@ TEST_F(TableWriterTest, WritesTypedValuesThroughTheEnginesBulkPath) {
     EXPECT_EQ(q.dateTime(3), QDateTime(QDate(2012, 3, 26), QTime(10, 15, 1)));
     EXPECT_TRUE(q.isNull(4));
     EXPECT_FALSE(q.next());
+    // A day written is the day a statement binds.
+    EXPECT_TRUE(db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE D = ? AND I > 0").arg(qualified(owner(), "W")),
+                            {QDate(2012, 3, 26)}));
 }
 
 TEST_F(TableWriterTest, WritesIntoATemporaryTableOfTheSession) {

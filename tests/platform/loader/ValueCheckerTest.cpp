@@ -56,7 +56,8 @@ TEST(ValueChecker, NumbersRoundHalfAwayFromZeroAndKeepToTheirPrecision) {
     };
     const ValueChecker c = checker();
     for (const auto& k : cases) {
-        const files::Parsed<QString> value = c.checkText(c.indexOf(QLatin1String(k.column)), QString::fromLatin1(k.text));
+        const files::Parsed<QString> value =
+            c.checkText(c.indexOf(QLatin1String(k.column)), QString::fromLatin1(k.text));
         const QString got = value ? *value : value.reason().left(9);
         EXPECT_EQ(got, QLatin1String(k.stored)) << k.column << " " << k.text << ": " << value.reason().toStdString();
     }
@@ -64,12 +65,32 @@ TEST(ValueChecker, NumbersRoundHalfAwayFromZeroAndKeepToTheirPrecision) {
     EXPECT_TRUE(c.checkText(c.indexOf(QStringLiteral("QTY")), u"")->isNull());
 }
 
+// A trade's numbers come typed: each must be stored as its text would be.
+TEST(ValueChecker, TypedNumbersAreStoredAsTheirTextWouldBe) {
+    const ValueChecker c = checker();
+    const double numbers[] = {0,          -0.0, 2,     -2,   2.5,  -2.5, 1.005,    999.99, 999.995,  1000,
+                              9999999999, 1e10, -1e10, 1e14, 1e15, 1e16, 123.4500, 0.001,  12345678, 5e-7};
+    for (const char* column : {"QTY", "PRICE", "AMT", "RATE", "ID"}) {
+        const int i = c.indexOf(QLatin1String(column));
+        for (const double number : numbers) {
+            const files::Parsed<QString> asText = c.checkText(i, QString::number(number, 'g', 15));
+            const files::Parsed<QVariant> typed = c.check(i, number);
+            ASSERT_EQ(bool(asText), bool(typed)) << column << " " << number << ": " << typed.reason().toStdString();
+            if (asText)
+                EXPECT_EQ(typed->toString().toDouble(), asText->toDouble()) << column << " " << number;
+            else
+                EXPECT_EQ(typed.reason().left(9), asText.reason().left(9)) << column << " " << number;
+        }
+    }
+}
+
 TEST(ValueChecker, TextKeepsToItsWidthInCharacters) {
     const ValueChecker c = checker();
     EXPECT_EQ(*c.checkText(0, u"\u20ac\u00e9x"), QStringLiteral("\u20ac\u00e9x"));
     EXPECT_TRUE(c.checkText(0, u"")->isNull());
-    EXPECT_EQ(c.checkText(0, u"abcd").reason(),
-              QStringLiteral("ORA-12899: value too large for column \"ACME\".\"TRCU\".\"CODE\" (actual: 4, maximum: 3)"));
+    EXPECT_EQ(
+        c.checkText(0, u"abcd").reason(),
+        QStringLiteral("ORA-12899: value too large for column \"ACME\".\"TRCU\".\"CODE\" (actual: 4, maximum: 3)"));
     EXPECT_TRUE(c.checkText(0, QStringView(u"a\0b", 3)).reason().startsWith(QLatin1String(db::ora::Other)));
     EXPECT_EQ(c.indexOf(QStringLiteral("nope")), -1);
 }
