@@ -36,6 +36,7 @@ public:
     explicit Company(const QString& engine);
     Session& session() { return company_.session(); }
     QString work() const { return company_.place(QStringLiteral("work")); }
+    EmptyCompany& empty() { return company_; }
 
 private:
     EmptyCompany company_;

@@ -5,6 +5,7 @@
 #include "schema/upgrade/CompanyDatabase.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QUrl>
 
 #include <atomic>
@@ -30,12 +31,12 @@ EmptyCompany::EmptyCompany(const QString& engine, const QString& owner, const QD
     setup.adminName = QStringLiteral("Administrator");
     setup.adminPassword = QStringLiteral("bench-only");
     if (engine == QLatin1String("sqlite")) {
-        const QString companyFolder = place(QStringLiteral("company"));
-        schema::createSqliteCompany(companyFolder, setup, app::declaredSteps());
+        companyFolder_ = place(QStringLiteral("company"));
+        schema::createSqliteCompany(companyFolder_, setup, app::declaredSteps());
         db::DataSource source;
         source.engine = db::Engine::Sqlite;
-        source.folder = companyFolder;
-        source.text = QStringLiteral("sqlite:") + companyFolder;
+        source.folder = companyFolder_;
+        source.text = QStringLiteral("sqlite:") + companyFolder_;
         session_.con3 = db::Connection::open(source, {}, {});
     } else {
         // The account travels beside the data source, never inside it.
@@ -49,6 +50,7 @@ EmptyCompany::EmptyCompany(const QString& engine, const QString& owner, const QD
         maintenance_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
         maintenance_->execute(QStringLiteral("CREATE DATABASE %1").arg(name_));
         url.setPath(QLatin1Char('/') + name_);
+        server_ = {url.toString(), account, password};
         session_.con3 = db::Connection::open(db::DataSource::parse(url.toString(), {}), account, password);
         schema::createCompany(*session_.con3, setup, app::declaredSteps());
     }
@@ -57,6 +59,10 @@ EmptyCompany::EmptyCompany(const QString& engine, const QString& owner, const QD
     session_.user = owner;
     session_.vars.accUser = owner;
     session_.vars.loginUserId = QStringLiteral("ADMIN");
+}
+
+QString EmptyCompany::ownerFile(const QString& owner) const {
+    return companyFolder_.isEmpty() ? QString() : QDir(companyFolder_).filePath(owner + QStringLiteral(".db"));
 }
 
 EmptyCompany::~EmptyCompany() {

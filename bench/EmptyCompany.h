@@ -26,9 +26,21 @@ public:
     // A path inside the run's temporary folder.
     QString place(const QString& name) const { return folder_.filePath(name); }
 
+    // Where the engine itself reaches the company, for a yardstick that
+    // bypasses the program: an owner's file on SQLite (empty on a server),
+    // and the server's connection (empty on SQLite), the account beside it.
+    QString ownerFile(const QString& owner) const;
+    struct Server {
+        QString uri;  // the company's database, without account
+        QString account, password;
+    };
+    const Server& server() const { return server_; }
+
 private:
     QTemporaryDir folder_;
     QString name_;
+    QString companyFolder_;
+    Server server_;
     std::unique_ptr<db::Connection> maintenance_;
     Session session_;
 };

@@ -1,13 +1,16 @@
-// The trade import beside the engine's raw bulk path, on a generated NSE
-// trade file of a generated company whose every trade maps.
+// The trade import beside the engine's own load of the same rows, on a
+// generated NSE trade file of a generated company whose every trade maps.
 //
 //   bench_import [lines...]   by default 100,000 and 1,000,000 lines; on
 //                             SQLite, and on PostgreSQL when $VELTO_BENCH_PG
 //                             names a server (scripts/bench starts one). Each
 //                             figure is the median of three runs, each run a
 //                             process of its own, so that its peak resident
-//                             memory is its own.
-//   bench_import --run <engine> <import|raw> <file> <lines>
+//                             memory is its own. Beside the import: the
+//                             engine's own bulk load of the day's rows, built
+//                             before its clock starts (see EngineLoad), and
+//                             the file through the bulk loader alone.
+//   bench_import --run <engine> <import|engine|loader> <file> <lines>
 //                             one run; prints "seconds peak-KiB".
 //   bench_import tr02|ncl-tr02 ...
 //                             the same with the clearing corporation's TR02
@@ -15,11 +18,13 @@
 
 #include "ClearingBench.h"
 #include "../BenchDay.h"
+#include "../EngineLoad.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/Values.h"
 #include "platform/loader/BulkLoader.h"
+#include "trades/readers/NseSpeedyImport.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
 
@@ -28,68 +33,97 @@ using namespace velto::bench;
 
 namespace {
 
-// The same staged rows straight into an empty copy of the day's table.
-qint64 raw(Company& company, qint64 lines) {
+// The day's rows as the import stages them, built first, then loaded by
+// the engine alone into an empty copy of the day's table.
+double engineLoad(Company& company, qint64 lines) {
     Session& s = company.session();
     db::Connection& c = s.db();
     const QString copy = QStringLiteral("RAWDAY");
     c.dialect().copyTable(c, s.user, QStringLiteral("CUTRNMAST"), s.user, copy, false);
-    const QStringList columns = {
-        "EXCHANGE",     "TRADENO",    "TRADE_DATE",   "INSTRUMENT_TYPE", "SYMBOL",       "EXPIRYDATE", "STRIKEPRICE",
-        "OPTIONTYPE",   "TRADEPRICE", "TRADE_TIME",   "TRN_QTY",         "USERID",       "ORDERNO",    "ORGCLIENTID",
-        "SECURITYNAME", "BOOKTYPE",   "BOOKTYPENAME", "MKT_TYPE",        "OPENCLOSFLAG", "NETPRICE",   "TRADESTATUS",
-        "TMID",         "BUYSELLIND", "TRN_BROK",     "ORDER_TIME",      "UNIT",         "REVERSECODE"};
-    db::Transaction work(c);
-    loader::TableWriter writer(c, loader::TableName{s.user, copy}, columns);
+    EngineLoad rows(
+        company.empty(), s.user, copy,
+        {"EXCHANGE",     "TRADENO",    "TRADE_DATE",   "INSTRUMENT_TYPE", "SYMBOL",       "EXPIRYDATE", "STRIKEPRICE",
+         "OPTIONTYPE",   "TRADEPRICE", "TRADE_TIME",   "TRN_QTY",         "USERID",       "ORDERNO",    "ORGCLIENTID",
+         "SECURITYNAME", "BOOKTYPE",   "BOOKTYPENAME", "MKT_TYPE",        "OPENCLOSFLAG", "NETPRICE",   "TRADESTATUS",
+         "TMID",         "BUYSELLIND", "TRN_BROK",     "ORDER_TIME",      "UNIT",         "REVERSECODE"});
+    const auto date = [](const QDate& d) { return db::toStoredValue(QDateTime(d, QTime())).toString().toUtf8(); };
+    const QByteArray day = date(kDay);
     for (qint64 i = 0; i < lines; ++i) {
         const demo::NseTradeLine t = tradeOf(i);
         const qint64 units = t.buy ? t.quantity : -t.quantity;
-        writer.text(QStringLiteral("NSE"));
-        writer.integer(t.tradeNo);
-        writer.date(QDateTime(kDay, QTime()));
-        writer.text(t.instrumentType);
-        writer.text(t.symbol);
-        writer.date(QDateTime(t.expiry, QTime()));
-        writer.number(0);
-        writer.text(QStringLiteral("FX"));
-        writer.number(t.price);
-        writer.text(t.tradeTime.time().toString(QStringLiteral("hh:mm:ss")));
-        writer.integer(units);
-        writer.text(t.userId);
-        writer.text(t.orderNo);
-        writer.text(t.clientCode);
-        writer.text(QStringLiteral("FUTCURUSDINR28MAR2012"));
-        writer.text(QStringLiteral("RL"));
-        writer.text(QStringLiteral("RL"));
-        writer.text(QStringLiteral("01"));
-        writer.text(QStringLiteral("OPEN"));
-        writer.number(t.price);
-        writer.text(t.status);
-        writer.text(t.tmId);
-        writer.text(t.buy ? QStringLiteral("1") : QStringLiteral("2"));
-        writer.integer(0);
-        writer.text(t.orderTime.time().toString(QStringLiteral("hh:mm:ss")));
-        writer.integer(units);
-        writer.text(QStringLiteral("BROKER"));
-        writer.endRow();
+        rows.text("NSE");
+        rows.integer(t.tradeNo);
+        rows.text(day);
+        rows.text(t.instrumentType.toUtf8());
+        rows.text(t.symbol.toUtf8());
+        rows.text(date(t.expiry));
+        rows.number(0);
+        rows.text("FX");
+        rows.number(t.price);
+        rows.text(t.tradeTime.time().toString(QStringLiteral("hh:mm:ss")).toUtf8());
+        rows.integer(units);
+        rows.text(t.userId.toUtf8());
+        rows.text(t.orderNo.toUtf8());
+        rows.text(t.clientCode.toUtf8());
+        rows.text("FUTCURUSDINR28MAR2012");
+        rows.text("RL");
+        rows.text("RL");
+        rows.text("01");
+        rows.text("OPEN");
+        rows.number(t.price);
+        rows.text(t.status.toUtf8());
+        rows.text(t.tmId.toUtf8());
+        rows.text(t.buy ? "1" : "2");
+        rows.integer(0);
+        rows.text(t.orderTime.time().toString(QStringLiteral("hh:mm:ss")).toUtf8());
+        rows.integer(units);
+        rows.text("BROKER");
+        rows.endRow();
     }
-    const qint64 written = writer.finish();
-    work.commit();
-    return written;
+    const double taken = rows.load();
+    const qint64 stored =
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::qualified(s.user, copy))).toLongLong();
+    if (stored != lines)
+        qFatal("%lld rows stored, %lld expected", static_cast<long long>(stored), static_cast<long long>(lines));
+    return taken;
+}
+
+// The file through the bulk loader alone, with the speedy import's control
+// file, into the company's TRCU.
+double throughLoader(Company& company, const QString& file, qint64 lines) {
+    Session& s = company.session();
+    db::Connection& c = s.db();
+    const auto control = loader::parseControlFile(trades::NseSpeedyImport::sqlfile(file, s.user));
+    if (!control)
+        qFatal("%s", qPrintable(control.reason()));
+    loader::LoadCounts counts;
+    const double taken = seconds([&] {
+        db::Transaction work(c);
+        counts = loader::load(c, *control);
+        work.commit();
+    });
+    if (counts.rejected != 0 || counts.loaded != lines)
+        qFatal("%lld records loaded, %lld rejected", static_cast<long long>(counts.loaded),
+               static_cast<long long>(counts.rejected));
+    return taken;
 }
 
 int runOnce(const QString& engine, const QString& how, const QString& file, qint64 lines,
             const std::optional<ClearingBench>& layout) {
     Company company(engine);
-    QElapsedTimer timer;
-    timer.start();
-    const qint64 done = how == QLatin1String("raw")
-                            ? raw(company, lines)
-                            : throughImport(company, file, layout ? layout->fileType : trades::FileType::FtpFile);
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    if (done != lines)
-        qFatal("%lld rows, %lld expected", static_cast<long long>(done), static_cast<long long>(lines));
-    std::printf("%.6f %ld\n", seconds, peakKiB());
+    double taken = 0;
+    if (how == QLatin1String("engine")) {
+        taken = engineLoad(company, lines);
+    } else if (how == QLatin1String("loader")) {
+        taken = throughLoader(company, file, lines);
+    } else {
+        qint64 done = 0;
+        taken = seconds(
+            [&] { done = throughImport(company, file, layout ? layout->fileType : trades::FileType::FtpFile); });
+        if (done != lines)
+            qFatal("%lld rows, %lld expected", static_cast<long long>(done), static_cast<long long>(lines));
+    }
+    std::printf("%.6f %ld\n", taken, peakKiB());
     return 0;
 }
 
@@ -106,8 +140,8 @@ int main(int argc, char** argv) {
         return runOnce(args[2], args[3], args[4], args[5].toLongLong(), layout);
     const QList<qint64> sizes = sizesFrom(args);
     QTemporaryDir files;
-    std::printf("%-9s %9s %10s %10s %7s %12s %12s\n", "engine", "lines", "import s", "raw s", "ratio", "import MiB",
-                "raw MiB");
+    std::printf("%-9s %9s %10s %10s %7s %10s %12s\n", "engine", "lines", "import s", "engine s", "ratio", "loader s",
+                "import MiB");
     for (const qint64 lines : sizes) {
         const QString file =
             files.filePath((layout ? layout->fileName : QStringLiteral("X_26032012_12345_%1.TXT")).arg(lines));
@@ -120,10 +154,14 @@ int main(int argc, char** argv) {
                     once.prepend(layoutName);
                 return medianOfThree(once);
             };
-            const QList<double> imported = run("import"), rawPath = run("raw");
-            std::printf("%-9s %9lld %10.2f %10.2f %7.2f %12.1f %12.1f\n", qPrintable(engine),
-                        static_cast<long long>(lines), imported[0], rawPath[0], imported[0] / rawPath[0],
-                        imported[1] / 1024, rawPath[1] / 1024);
+            // The loader alone reads the NSE file with the speedy import's
+            // control file; the clearing files' own control files are the
+            // readers' business and have no bench of their own.
+            const QList<double> imported = run("import"), own = run("engine");
+            const QString loaded = layout ? QStringLiteral("-") : QString::number(run("loader")[0], 'f', 2);
+            std::printf("%-9s %9lld %10.2f %10.2f %7.2f %10s %12.1f\n", qPrintable(engine),
+                        static_cast<long long>(lines), imported[0], own[0], imported[0] / own[0], qPrintable(loaded),
+                        imported[1] / 1024);
             std::fflush(stdout);
         }
     }
