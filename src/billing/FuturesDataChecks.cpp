@@ -12,6 +12,27 @@ QString dayTrades(const Session& s) {
     return QStringLiteral("%1 t WHERE t.TRADE_DATE = ? AND t.EXCHANGE = ?").arg(s.table(tables::CUTRNMAST));
 }
 
+// Prices are matched as the carry-forward matches them, blanks trimmed, so
+// that a contract these checks pass is one the run can price. `trades` is
+// the trade book aliased `t` with its WHERE clause; each contract (or
+// expiring symbol) is looked up once a day, not once a trade. The code
+// comes first, its day second.
+QString unpricedContracts(const Session& s, const QString& trades) {
+    return QStringLiteral(
+               "SELECT d.SECURITYNAME, d.TRADE_DATE FROM (SELECT DISTINCT t.SECURITYNAME, t.TRADE_DATE, "
+               "t.EXCHANGE FROM %1) d WHERE NOT EXISTS (SELECT 1 FROM %2 p WHERE TRIM(p.CONTNAME) "
+               "= d.SECURITYNAME AND p.WDATE = d.TRADE_DATE AND p.EXCHANGE = d.EXCHANGE)")
+        .arg(trades, s.table(tables::CUDAILYPRICE));
+}
+
+QString unpricedExpiringSymbols(const Session& s, const QString& trades) {
+    return QStringLiteral(
+               "SELECT d.SYMBOL, d.TRADE_DATE FROM (SELECT DISTINCT t.SYMBOL, t.TRADE_DATE, t.EXCHANGE "
+               "FROM %1 AND t.EXPIRYDATE = t.TRADE_DATE) d WHERE NOT EXISTS (SELECT 1 FROM %2 p WHERE "
+               "p.SYMBOL = d.SYMBOL AND p.WDATE = d.TRADE_DATE AND p.EXCHANGE = d.EXCHANGE)")
+        .arg(trades, s.table(tables::CUSYMBOLCLOSPRICE));
+}
+
 }  // namespace
 
 QString blankClientCodes(Session& s, const QDate& tradeDate, const QString& exchange, BillType type) {
@@ -31,27 +52,23 @@ QStringList clientsWithoutBrokerage(Session& s, const QDate& tradeDate, const QS
 }
 
 QStringList withoutClosingRate(Session& s, const QDate& tradeDate, const QString& exchange, BillType type) {
-    // Prices are matched as the carry-forward matches them, blanks trimmed,
-    // so that a contract this check passes is one the run can price.
     if (type == BillType::OptDly)
         return {};
-    if (isExpiryBill(type))
-        return codeList(s,
-                        QStringLiteral("SELECT d.SYMBOL FROM (SELECT DISTINCT t.SYMBOL, t.TRADE_DATE, t.EXCHANGE "
-                                       "FROM %1 AND t.EXPIRYDATE = t.TRADE_DATE) d WHERE NOT EXISTS (SELECT 1 FROM "
-                                       "%2 p WHERE p.SYMBOL = d.SYMBOL AND p.WDATE = d.TRADE_DATE AND p.EXCHANGE = "
-                                       "d.EXCHANGE) ORDER BY d.SYMBOL")
-                            .arg(dayTrades(s), s.table(tables::CUSYMBOLCLOSPRICE)),
-                        {tradeDate, exchange});
-    // The day's contracts first, then their prices: a price is looked up
-    // once a contract, not once a trade.
-    return codeList(s,
-                    QStringLiteral("SELECT d.SECURITYNAME FROM (SELECT DISTINCT t.SECURITYNAME, t.TRADE_DATE, "
-                                   "t.EXCHANGE FROM %1) d WHERE NOT EXISTS (SELECT 1 FROM %2 p WHERE TRIM(p.CONTNAME) "
-                                   "= d.SECURITYNAME AND p.WDATE = d.TRADE_DATE AND p.EXCHANGE = d.EXCHANGE) "
-                                   "ORDER BY d.SECURITYNAME")
-                        .arg(dayTrades(s), s.table(tables::CUDAILYPRICE)),
-                    {tradeDate, exchange});
+    const QString sql =
+        isExpiryBill(type) ? unpricedExpiringSymbols(s, dayTrades(s)) : unpricedContracts(s, dayTrades(s));
+    return codeList(s, sql + QStringLiteral(" ORDER BY 1"), {tradeDate, exchange});
+}
+
+QList<QDate> daysWithoutClosingRate(Session& s, const QString& exchange, const QDate& from, const QDate& to) {
+    const QString trades = QStringLiteral("%1 t WHERE t.TRADE_DATE >= ? AND t.TRADE_DATE <= ? AND t.EXCHANGE = ?")
+                               .arg(s.table(tables::CUTRNMAST));
+    db::Query q = s.db().query(QStringLiteral("SELECT u.TRADE_DATE FROM (%1) u UNION SELECT v.TRADE_DATE FROM (%2) v")
+                                   .arg(unpricedContracts(s, trades), unpricedExpiringSymbols(s, trades)),
+                               {from, to, exchange, from, to, exchange});
+    QList<QDate> days;
+    while (q.next())
+        days << q.date(0);
+    return days;
 }
 
 QString missingClosingRates(Session& s, const QDate& tradeDate, const QString& exchange, BillType type) {

@@ -45,6 +45,11 @@ QStringList clientsWithoutBrokerage(Session& s, const QDate& tradeDate, const QS
 QString missingClosingRates(Session& s, const QDate& tradeDate, const QString& exchange, BillType type);
 // The contracts (daily) or expiring symbols (expiry) behind that refusal.
 QStringList withoutClosingRate(Session& s, const QDate& tradeDate, const QString& exchange, BillType type);
+// The days from `from` to `to` on which some trade of the exchange has
+// what withoutClosingRate would list for the day: a contract without its
+// closing price, or a symbol expiring on the day without its expiry rate.
+// One statement for the whole range.
+QList<QDate> daysWithoutClosingRate(Session& s, const QString& exchange, const QDate& from, const QDate& to);
 // The refusal for the contracts or symbols `missing`; empty when none. Five
 // or more give the general message, fewer name the first.
 QString closingRatesMessage(const QStringList& missing);

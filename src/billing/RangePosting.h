@@ -2,6 +2,8 @@
 
 #include "BillRun.h"
 
+#include <functional>
+
 namespace velto::billing {
 
 // One day of a posting and how its run ended.
@@ -9,6 +11,7 @@ struct PostedDay {
     QDate tradeDate;
     BillRunEnd end = BillRunEnd::Refused;
     QString reason;  // what stopped it, as the run said
+    BillType type = BillType::DlyMtm;
     bool posted() const { return end == BillRunEnd::Committed || end == BillRunEnd::DeletedOnly; }
 };
 
@@ -30,6 +33,12 @@ struct RangePostingResult : RunResult {
 // Each run's own closing message is shown as it ends (the batch logs it);
 // the range's says "Bills Posted Successfully" only when every day posted,
 // and otherwise names the days posted, locked and not posted.
+// A day of a planned range and whether its expiry bills follow its daily ones.
+struct PlannedDay {
+    QDate tradeDate;
+    bool expiry = false;
+};
+
 class RangePosting {
 public:
     RangePosting(Session& s, BillRun& run, BillRunPrompts& prompts) : s_(s), run_(run), prompts_(prompts) {}
@@ -37,11 +46,25 @@ public:
     // `first` is the request of the first day; `to` the last day.
     RangePostingResult post(const BillRunRequest& first, const QDate& to);
 
+    // "Start" of "Bill Posting - Date Range": the planned days in their
+    // order, each its daily bills, then its expiry bills when the day is
+    // marked or its daily run brought forward a future expiring on it. Each
+    // run is a transaction of its own; the plan stops at the first run that
+    // neither posted nor cancelled, since the next day's brought-forward
+    // trades would copy carried positions the rollback took away. `base`
+    // gives the exchange, client and "Delete Only". No expiry reminder (the
+    // plan posts the expiry bills) and no trial difference; the run's
+    // closing messages make one: "Posting Done" when every run posted.
+    // `starting` hears of each day as its first run begins (the window shows it).
+    RangePostingResult post(const BillRunRequest& base, const QList<PlannedDay>& plan,
+                            const std::function<void(const QDate&)>& starting = {});
+
     // The exchange's price days from `from` to `to`, in order.
     static QList<QDate> priceDays(const Session& s, const QString& exchange, const QDate& from, const QDate& to);
 
 private:
     BillRunResult runDay(const BillRunRequest& day);
+    bool broughtForwardExpiring(const BillRunRequest& day) const;
 
     Session& s_;
     BillRun& run_;

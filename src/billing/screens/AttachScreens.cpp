@@ -2,6 +2,7 @@
 
 #include "OPTMTM_Post.h"
 #include "Option_Posting.h"
+#include "Posting_Range.h"
 #include "posting.h"
 
 namespace velto::billing {
@@ -11,6 +12,9 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new OPTMTM_Post(s); }));
     registry.attach(QStringLiteral("Option_Posting"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new Option_Posting(s); }));
+    // Bills over date ranges and their windows.
+    registry.attach(QStringLiteral("Posting_Range"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new Posting_Range(s); }));
     registry.attach(QStringLiteral("posting"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new posting(s, &r); }));
 }
