@@ -205,8 +205,8 @@ files::BadLines StagingWriter::numberClashes(const StagingPolicy& policy, const 
     return clashes;
 }
 
-StagingCounts StagingWriter::stage(const StagingPolicy& policy) {
-    return moveInto(db::qualified(s_.user, dayTable_), policy);
+StagingCounts StagingWriter::stage(const StagingPolicy& policy, const StagedMapping& mapping) {
+    return moveInto(db::qualified(s_.user, dayTable_), policy, mapping);
 }
 
 TradeScope StagingWriter::incomingScope(const QString& exchange, const QDate& date) {

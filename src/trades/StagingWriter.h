@@ -109,8 +109,9 @@ public:
     void finishWriting();
 
     // Moves the work table's rows (streamed by add, or written by a reader's
-    // own statement with a SEQ in file order) into the day's table.
-    StagingCounts stage(const StagingPolicy& policy);
+    // own statement with a SEQ in file order) into the day's table, with
+    // `mapping`'s values in place of its columns.
+    StagingCounts stage(const StagingPolicy& policy, const StagedMapping& mapping = {});
 
     // As stage(), into the session's table of the run's rows instead of the
     // day's table, joined there by the day's rows still waiting on

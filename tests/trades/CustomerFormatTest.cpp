@@ -67,8 +67,9 @@ protected:
         if (db().dialect().tableExists(db(), owner(), day(f)))
             db().execute(QStringLiteral("DELETE FROM %1").arg(table(day(f))));
     }
-    qint64 staged(const Format& f, const QString& where = QStringLiteral("1 = 1")) {
-        return count(day(f), QStringLiteral("EXCHANGE = ? AND ") + where, {QString::fromLatin1(f.exchange)});
+    qint64 staged(const Format& f, const QString& where = QStringLiteral("1 = 1"), const db::Params& params = {}) {
+        db::Params all{QString::fromLatin1(f.exchange)};
+        return count(day(f), QStringLiteral("EXCHANGE = ? AND ") + where, all.append(params));
     }
 };
 
@@ -94,6 +95,39 @@ TEST_F(CustomerFormatTest, EachFormatStagesMapsAndWaitsAndTheSameFileAgainStages
                   2);
         EXPECT_EQ(staged(f, QStringLiteral("CLIENTCODE = 'CL002' AND TRN_QTY = -2000 AND UNIT = -2")), 1);
         EXPECT_EQ(bookRows(), 0);  // nothing transferred: the rows wait
+    }
+}
+
+// A fill's row takes its serial from the schema's general sequence as it
+// is staged, as every row the schema numbers does; the "US" file's rows
+// are numbered by their later transfer.
+TEST_F(CustomerFormatTest, FillsAreNumberedFromTheGeneralSequenceAsTheyAreStaged) {
+    const auto nextSerial = [&] {
+        return db()
+            .scalar(QStringLiteral("SELECT %1")
+                        .arg(db().dialect().nextValuesSql(db(), owner(), QStringLiteral("SYSDBSEQUENCE"), 1)))
+            .toLongLong();
+    };
+    for (const Format& f : kFormats) {
+        SCOPED_TRACE(std::string(f.procedure) + " " + f.exchange);
+        clearDay(f);
+        const bool fills = f.type == FileType::Gej;
+        const qint64 before = nextSerial();
+        for (const int lots : {3, 4}) {
+            const auto result = TradeImportRun(session).run(
+                paramsOf(f, fileOf(f, {f.line("CL001", true, lots), f.line("CL002", false, lots)})), answering(true));
+            ASSERT_TRUE(result.committed) << result.message.text.toStdString();
+        }
+        const qint64 after = nextSerial();
+        EXPECT_EQ(staged(f), 4);
+        if (fills) {
+            EXPECT_EQ(staged(f, QStringLiteral("TRN_SLNO > ? AND TRN_SLNO < ?"), {before, after}), 4);
+            EXPECT_EQ(
+                db().scalar(QStringLiteral("SELECT COUNT(DISTINCT TRN_SLNO) FROM %1").arg(table(day(f)))).toLongLong(),
+                4);
+        } else {
+            EXPECT_EQ(staged(f, QStringLiteral("TRN_SLNO IS NULL")), 4);
+        }
     }
 }
 

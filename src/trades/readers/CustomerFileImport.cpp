@@ -1,5 +1,7 @@
 #include "CustomerFiles.h"
 
+#include "platform/db/Dialect.h"
+#include "platform/db/Identifier.h"
 #include "trades/ImportSchema.h"
 
 namespace velto::trades {
@@ -31,7 +33,20 @@ ReaderResult CustomerFileImport::run(ImportContext& context) {
     policy.key = DuplicateKey::IdenticalLines;
     policy.needsUserId = false;
     policy.filterExchange = p.exchange;
-    const StagingCounts counts = writer.stage(policy);
+    StagedMapping serials;
+    if (drawsSerials()) {
+        db::Connection& c = s.db();
+        writer.finishWriting();
+        // One number for every line the file gave, staged or not: a
+        // sequence's numbers need not follow each other.
+        const qint64 given =
+            c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::sqlIdentifier(StagingWriter::incomingTable())))
+                .toLongLong();
+        if (given > 0)
+            serials.columns = {{QStringLiteral("TRN_SLNO"),
+                                c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), given)}};
+    }
+    const StagingCounts counts = writer.stage(policy, serials);
     result.imported = counts.imported;
     result.rejected = counts.rejected;
     if (context.counts)

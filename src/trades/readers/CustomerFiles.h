@@ -25,6 +25,9 @@ protected:
                       ReaderResult& result) = 0;
     // The reader's own steps on the staged rows of the run (`scope`).
     virtual void afterStaging(ImportContext& context, const TradeScope& scope, ReaderResult& result) = 0;
+    // Whether each staged row takes its serial number (TRN_SLNO) from the
+    // schema's general sequence as it is staged, as the fill files' rows do.
+    virtual bool drawsSerials() const { return false; }
     const QString& dayTable() const { return dayTable_; }
 
 private:
@@ -114,6 +117,7 @@ protected:
 class kelbrin_BSE final : public CustomerFileImport {
 public:
     QString name() const override { return QStringLiteral("kelbrin_BSE"); }
+    bool drawsSerials() const override { return true; }
     static files::Parsed<std::optional<StagedTrade>> readLine(const QStringList& fields, const ImportParams& params,
                                                               const QHash<QString, double>& lots);
 
@@ -127,6 +131,7 @@ protected:
 class kelbrin_USE final : public CustomerFileImport {
 public:
     QString name() const override { return QStringLiteral("kelbrin_USE"); }
+    bool drawsSerials() const override { return true; }
     static files::Parsed<std::optional<StagedTrade>> readLine(const QStringList& fields, const ImportParams& params,
                                                               const QHash<QString, double>& lots);
 
