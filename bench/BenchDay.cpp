@@ -91,18 +91,31 @@ Company::Company(const QString& engine) : company_(engine, kOwner, QDate(2011, 4
         slabs.endRow();
     }
     slabs.finish();
-    c.execute(QStringLiteral("UPDATE %1 SET TRFMAIN = 'Y', PROCODE = 'PRO01', COMCMID = 'BROKER', "
-                             "NSETRDID = '12345' WHERE EXCHANGE = 'NSE'")
-                  .arg(session_.table(tables::CUPARA)));
-    // The day's contract is known, as the clearing corporations' files require.
-    c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, CONTNAME, COMULTIPLIER, "
-                             "MKTLOT) VALUES ('NSE', 'FUTCUR', 'USDINR', ?, 'FUTCURUSDINR28MAR2012', 1, 1000)")
-                  .arg(session_.table(tables::CUCONTRACTS)),
-              {QDate(2012, 3, 28)});
     work.commit();
+    tradesOn(QStringLiteral("NSE"));
     // A working company's masters are long known to the server's planner.
     for (const char* table : {"CUPARTYMST", "CUPARTYMST_FIXES", "CUBROKSLAB"})
         c.dialect().refreshStatistics(c, kOwner, QString::fromLatin1(table));
+}
+
+void Company::tradesOn(const QString& exchange) {
+    Session& s = company_.session();
+    db::Connection& c = *s.con3;
+    db::Transaction work(c);
+    const QString parameters = s.table(tables::CUPARA);
+    if (!c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ?").arg(parameters), {exchange}))
+        c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE) VALUES (?)").arg(parameters), {exchange});
+    c.execute(QStringLiteral("UPDATE %1 SET TRFMAIN = 'Y', PROCODE = 'PRO01', COMCMID = 'BROKER', "
+                             "NSETRDID = '12345' WHERE EXCHANGE = ?")
+                  .arg(parameters),
+              {exchange});
+    // The day's contract is known, as the morning's contract master import
+    // leaves it and as the clearing corporations' files require.
+    c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, CONTNAME, COMULTIPLIER, "
+                             "MKTLOT) VALUES (?, 'FUTCUR', 'USDINR', ?, 'FUTCURUSDINR28MAR2012', 1, 1000)")
+                  .arg(s.table(tables::CUCONTRACTS)),
+              {exchange, QDate(2012, 3, 28)});
+    work.commit();
 }
 
 namespace {
@@ -122,13 +135,17 @@ trades::ImportParams paramsFor(const QString& file, const QString& work) {
 
 }  // namespace
 
-qint64 throughImport(Company& company, const QString& file, trades::FileType type) {
+qint64 throughImport(Company& company, const QString& file, const ImportOf& how) {
     trades::ImportParams p = paramsFor(file, company.work());
-    p.fileType = type;
+    p.exchange = how.exchange;
+    p.fileType = how.type;
+    p.speedy = how.speedy;
     const trades::TradeImportResult result = trades::TradeImportRun(company.session()).run(p);
     if (!result.committed || !result.reader ||
         result.reader->validation->outcome != trades::TransferOutcome::Transferred)
         qFatal("the import did not transfer: %s", qPrintable(result.message.text));
+    // The bulk readers of MCX-SX leave the screen's counts as they were:
+    // what was transferred is what the trade book gained.
     return result.reader->imported;
 }
 

@@ -37,14 +37,23 @@ public:
     Session& session() { return company_.session(); }
     QString work() const { return company_.place(QStringLiteral("work")); }
     EmptyCompany& empty() { return company_; }
+    // Another exchange's trades too: its parameters as NSE's (transferring at
+    // once, the same pro, broker and member codes) and the day's contract
+    // in its master, so that every trade of its files maps.
+    void tradesOn(const QString& exchange);
 
 private:
     EmptyCompany company_;
 };
 
 // The day's file through the trade import, as the daily batch runs it
-// ("FTP File", or the layout given; speedy, unattended, no brokerage);
-// answers the lines imported.
-qint64 throughImport(Company& company, const QString& file, trades::FileType type = trades::FileType::FtpFile);
+// ("FTP File", or the layout given; unattended, no brokerage), by default
+// with "Using Speedy Import"; answers the trades transferred.
+struct ImportOf {
+    QString exchange = QStringLiteral("NSE");
+    trades::FileType type = trades::FileType::FtpFile;
+    bool speedy = true;
+};
+qint64 throughImport(Company& company, const QString& file, const ImportOf& how = {});
 
 }  // namespace velto::bench

@@ -10,18 +10,24 @@
 //                             engine's own bulk load of the day's rows, built
 //                             before its clock starts (see EngineLoad), and
 //                             the file through the bulk loader alone.
-//   bench_import --run <engine> <import|engine|loader> <file> <lines>
+//   bench_import --run <engine> <import|line|engine|loader> <file> <lines>
 //                             one run; prints "seconds peak-KiB".
-//   bench_import tr02|ncl-tr02 ...
+//   bench_import tr02|ncl-tr02|mcx|mcx-greek|use|bse ...
 //                             the same with the clearing corporation's TR02
-//                             or NCL TR02 file of the same trades.
+//                             or NCL TR02 file of the same trades, or with
+//                             MCX-SX's exchange file, the Greek front end's
+//                             MCX-SX file, USE's or BSE's exchange file;
+//                             these four also through their line readers
+//                             ("Using Speedy Import" clear), "line s" and
+//                             "line ratio" beside the bulk path's.
 
-#include "ClearingBench.h"
+#include "LayoutBench.h"
 #include "../BenchDay.h"
 #include "../EngineLoad.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Values.h"
 #include "platform/loader/BulkLoader.h"
+#include "schema/Tables.h"
 #include "trades/readers/NseSpeedyImport.h"
 
 #include <QCoreApplication>
@@ -109,19 +115,30 @@ double throughLoader(Company& company, const QString& file, qint64 lines) {
 }
 
 int runOnce(const QString& engine, const QString& how, const QString& file, qint64 lines,
-            const std::optional<ClearingBench>& layout) {
+            const std::optional<LayoutBench>& layout) {
     Company company(engine);
+    if (layout)
+        company.tradesOn(layout->exchange);
     double taken = 0;
     if (how == QLatin1String("engine")) {
         taken = engineLoad(company, lines);
     } else if (how == QLatin1String("loader")) {
         taken = throughLoader(company, file, lines);
     } else {
-        qint64 done = 0;
-        taken = seconds(
-            [&] { done = throughImport(company, file, layout ? layout->fileType : trades::FileType::FtpFile); });
-        if (done != lines)
-            qFatal("%lld rows, %lld expected", static_cast<long long>(done), static_cast<long long>(lines));
+        ImportOf of;
+        if (layout)
+            of = {layout->exchange, layout->fileType, how == QLatin1String("import")};
+        taken = seconds([&] { throughImport(company, file, of); });
+        // The clients' rows of the trade book itself, beside their mirror
+        // rows on the broker's account: MCX-SX's bulk readers report no
+        // counts.
+        Session& s = company.session();
+        const qint64 booked = s.db()
+                                  .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CLIENTCODE <> 'BROKER'")
+                                              .arg(s.table(tables::CUTRNMAST)))
+                                  .toLongLong();
+        if (booked != lines)
+            qFatal("%lld trades booked, %lld expected", static_cast<long long>(booked), static_cast<long long>(lines));
     }
     std::printf("%.6f %ld\n", taken, peakKiB());
     return 0;
@@ -133,15 +150,19 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments();
     const QString layoutName = args.value(1);
-    const std::optional<ClearingBench> layout = clearingBench(layoutName);
+    const std::optional<LayoutBench> layout = layoutBench(layoutName);
     if (layout)
         args.removeAt(1);
     if (args.size() == 6 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3], args[4], args[5].toLongLong(), layout);
     const QList<qint64> sizes = sizesFrom(args);
     QTemporaryDir files;
-    std::printf("%-9s %9s %10s %10s %7s %10s %12s\n", "engine", "lines", "import s", "engine s", "ratio", "loader s",
+    const bool lineReader = layout && layout->lineReader;
+    std::printf("%-9s %9s %10s %10s %7s %10s %12s", "engine", "lines", "import s", "engine s", "ratio", "loader s",
                 "import MiB");
+    if (lineReader)
+        std::printf(" %10s %10s %10s", "line s", "line ratio", "line MiB");
+    std::printf("\n");
     for (const qint64 lines : sizes) {
         const QString file =
             files.filePath((layout ? layout->fileName : QStringLiteral("X_26032012_12345_%1.TXT")).arg(lines));
@@ -155,13 +176,17 @@ int main(int argc, char** argv) {
                 return medianOfThree(once);
             };
             // The loader alone reads the NSE file with the speedy import's
-            // control file; the clearing files' own control files are the
+            // control file; the other layouts' own control files are the
             // readers' business and have no bench of their own.
             const QList<double> imported = run("import"), own = run("engine");
             const QString loaded = layout ? QStringLiteral("-") : QString::number(run("loader")[0], 'f', 2);
-            std::printf("%-9s %9lld %10.2f %10.2f %7.2f %10s %12.1f\n", qPrintable(engine),
-                        static_cast<long long>(lines), imported[0], own[0], imported[0] / own[0], qPrintable(loaded),
-                        imported[1] / 1024);
+            std::printf("%-9s %9lld %10.2f %10.2f %7.2f %10s %12.1f", qPrintable(engine), static_cast<long long>(lines),
+                        imported[0], own[0], imported[0] / own[0], qPrintable(loaded), imported[1] / 1024);
+            if (lineReader) {
+                const QList<double> line = run("line");
+                std::printf(" %10.2f %10.2f %10.1f", line[0], line[0] / own[0], line[1] / 1024);
+            }
+            std::printf("\n");
             std::fflush(stdout);
         }
     }

@@ -1,47 +1,61 @@
-#include "ClearingBench.h"
+#include "LayoutBench.h"
 
 #include "../BenchDay.h"
 #include "demo/ClearingTradeFile.h"
-
-#include <QFile>
+#include "demo/CurrencyTradeFiles.h"
+#include "demo/LineSink.h"
 
 namespace velto::bench {
 
 namespace {
 
-// Written in blocks, as the exchange's file is: the file's size never
-// reaches the memory.
-void write(const QString& path, qint64 lines, const QByteArray& heading,
-           const std::function<QByteArray(const demo::ClearingTradeLine&)>& line) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    QByteArray block = heading.isEmpty() ? QByteArray() : heading + "\r\n";
-    for (qint64 i = 0; i < lines; ++i) {
-        block += line(demo::clearingTradeOf(tradeOf(i))) + "\r\n";
-        if (block.size() > (1 << 20)) {
-            file.write(block);
-            block.clear();
-        }
-    }
-    file.write(block);
+using Line = std::function<QByteArray(const demo::NseTradeLine&)>;
+
+// Streamed, as the exchange's file is: its size never reaches the memory.
+void write(const QString& path, qint64 lines, const QByteArray& heading, const Line& line,
+           const QByteArray& trailer = {}) {
+    demo::LineSink out(path);
+    if (!heading.isEmpty())
+        out.line(heading);
+    for (qint64 i = 0; i < lines; ++i)
+        out.line(line(tradeOf(i)));
+    if (!trailer.isEmpty())
+        out.line(trailer);
+}
+
+LayoutBench layout(const char* exchange, trades::FileType type, const char* fileName, const Line& line,
+                   bool lineReader = true) {
+    return {QString::fromLatin1(exchange), type, QString::fromLatin1(fileName),
+            [line](const QString& path, qint64 lines) { write(path, lines, {}, line); }, lineReader};
 }
 
 }  // namespace
 
-std::optional<ClearingBench> clearingBench(const QString& name) {
+std::optional<LayoutBench> layoutBench(const QString& name) {
+    using T = trades::FileType;
     if (name == QLatin1String("tr02"))
-        return ClearingBench{trades::FileType::Tr02, QStringLiteral("CD_NSE_TR02_26032012_%1.CSV"),
-                             [](const QString& path, qint64 lines) {
-                                 write(path, lines, {},
-                                       [](const demo::ClearingTradeLine& t) { return demo::clearingTradeLine(t); });
-                             }};
+        return layout(
+            "NSE", T::Tr02, "CD_NSE_TR02_26032012_%1.CSV",
+            [](const demo::NseTradeLine& t) { return demo::clearingTradeLine(demo::clearingTradeOf(t)); }, false);
     if (name == QLatin1String("ncl-tr02"))
-        return ClearingBench{trades::FileType::NclTr02, QStringLiteral("NCL_TR02_26032012_%1.CSV"),
-                             [](const QString& path, qint64 lines) {
-                                 write(path, lines, demo::nclTradeHeading(),
-                                       [](const demo::ClearingTradeLine& t) { return demo::nclTradeLine(t); });
-                             }};
+        return LayoutBench{QStringLiteral("NSE"), T::NclTr02, QStringLiteral("NCL_TR02_26032012_%1.CSV"),
+                           [](const QString& path, qint64 lines) {
+                               write(path, lines, demo::nclTradeHeading(), [](const demo::NseTradeLine& t) {
+                                   return demo::nclTradeLine(demo::clearingTradeOf(t));
+                               });
+                           }};
+    if (name == QLatin1String("mcx"))
+        return layout("MCX", T::FtpFile, "MCX-SX_Trd20120326_%1.CSV", demo::mcxTradeLine);
+    if (name == QLatin1String("mcx-greek"))
+        return LayoutBench{QStringLiteral("MCX"), T::Greek, QStringLiteral("Greek_26032012_%1.TXT"),
+                           [](const QString& path, qint64 lines) {
+                               write(path, lines, {}, demo::mcxGreekTradeLine, demo::mcxGreekTrailer(lines));
+                           },
+                           true};
+    if (name == QLatin1String("use"))
+        return layout("USE", T::FtpFile, "USE_TRD_26032012_%1.CSV", demo::useTradeLine);
+    if (name == QLatin1String("bse"))
+        return layout("BSE", T::FtpFile, "BSE_TRD_26032012_%1.CSV", demo::bseTradeLine);
     return std::nullopt;
 }
 

@@ -9,16 +9,23 @@
 
 namespace velto::bench {
 
-// A clearing corporation's layout of the benchmark's day: the same trades,
-// each the member's side of a line whose other side is another member's.
-struct ClearingBench {
+// The benchmark's day in another layout than the NSE file: the same trades,
+// for the exchange that reads that layout.
+struct LayoutBench {
+    QString exchange;
     trades::FileType fileType;
     QString fileName;  // with the number of lines as %1
     std::function<void(const QString& path, qint64 lines)> generate;
+    // Whether the layout has a line-by-line reader beside its bulk path
+    // ("Using Speedy Import" clear): the clearing files have none.
+    bool lineReader = false;
 };
 
-// "tr02" (the TR02 file through the bulk loader's checks) and "ncl-tr02"
-// (NCL's TR02 file handed to the loader as data); none for anything else.
-std::optional<ClearingBench> clearingBench(const QString& name);
+// "tr02" (the clearing corporation's TR02 file through the bulk loader's
+// checks), "ncl-tr02" (NCL's TR02 file handed to the loader as data), "mcx"
+// (MCX-SX's exchange file), "mcx-greek" (the Greek front end's MCX-SX file),
+// "use" and "bse" (the two exchanges' two-sided files); none for anything
+// else.
+std::optional<LayoutBench> layoutBench(const QString& name);
 
 }  // namespace velto::bench
