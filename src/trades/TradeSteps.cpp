@@ -54,6 +54,13 @@ QList<schema::Step> declaredSteps() {
         // the trade confirmation values cross-currency trades through them.
         addColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("REF_PRICE NUMBER(16,6)")),
         widenColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("REF_PRICE NUMBER(16,6)")),
+        // The summary's averages keep nine decimals, which older versions'
+        // generation gave the table by altering it at every run. Widening keeps
+        // the trade book's eight integer digits beside them: NUMBER(17,9).
+        widenColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("TRADEPRICE NUMBER(14,9)")),
+        widenColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("NETPRICE NUMBER(14,9)")),
+        widenColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("STRIKEPRICE NUMBER")),
+        widenColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("TRN_BROK NUMBER")),
         addColumn(0, QStringLiteral("CUBRANCHFILE"), QStringLiteral("REMARKS VARCHAR2(20)")),
         // The reverse codes of client codes and terminal user ids, and the
         // terminal user ids whose trades a firm's transfer leaves out; older

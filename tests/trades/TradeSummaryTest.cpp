@@ -148,6 +148,20 @@ INSTANTIATE_TEST_SUITE_P(
                    row("1|1000|800000|800000|150", "C1|EX|FUTCUR|777|C1|01|1|111111111111|~|~|NSE")}}),
     [](const ::testing::TestParamInfo<GroupCase>& c) { return std::string(c.param.name); });
 
+// An average carries nine decimals beside the trade book's eight integer
+// digits: six decimals rounded the first group's 80.0000016667 away, and a
+// column of 14 digits and 9 decimals refused the second group's price.
+TEST_F(TradeSummaryTest, AveragesKeepNineDecimalsAndEveryIntegerDigit) {
+    trade({{"UNIT", 1}, {"TRN_QTY", 1}, {"TRADEPRICE", 80.000001}, {"NETPRICE", 80.000001}});
+    trade({{"UNIT", 2}, {"TRN_QTY", 2}, {"TRADEPRICE", 80.000002}, {"NETPRICE", 80.000002}});
+    trade({{"CLIENTCODE", QStringLiteral("C2")}, {"TRADEPRICE", 12345678.25}, {"NETPRICE", 12345678.5}});
+    generate();
+    EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCODE, CAST(ROUND(TRADEPRICE * 10000000000) AS BIGINT), "
+                                  "CAST(ROUND(NETPRICE * 1000) AS BIGINT) FROM %1 ORDER BY CLIENTCODE")
+                       .arg(table(tables::CUTRNMAST_SUMM))),
+              (QStringList{"C1|800000016670|80000", "C2|123456782500000000|12345678500"}));
+}
+
 // The bill runs write their exchange, day, instruments and client; every
 // such slice written apart gives the rows the whole book's generation writes.
 TEST_F(TradeSummaryTest, SlicesOfTheBillRunsAddUpToTheGeneration) {
