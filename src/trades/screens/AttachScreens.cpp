@@ -9,6 +9,7 @@
 #include "TradeBook.h"
 #include "TradeEditBFNew.h"
 #include "TradeEditNew.h"
+#include "TradeExp.h"
 #include "TrfToMain.h"
 #include "cruser.h"
 #include "expcf.h"
@@ -37,6 +38,7 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new TradeEditNew(s, &r); }));
     // Trade registers and the trade summary.
     registry.attach(QStringLiteral("Summ_TableCr"), [](Session& s) { return new Summ_TableCr(s); });
+    registry.attach(QStringLiteral("TradeExp"), [](Session& s) { return new TradeExp(s); });
     // Opened by name from the client-wise net position.
     registry.attach(QStringLiteral("CUTRNMAST_SUMM_RECO"), [](Session& s) { return new CUTRNMAST_SUMM_RECO(s); });
 }
