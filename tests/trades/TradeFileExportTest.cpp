@@ -1,5 +1,5 @@
 #include "DataCase.h"
-#include "TradeFixture.h"
+#include "RegistersFixture.h"
 #include "common/Rounding.h"
 #include "trades/readers/LineLayouts.h"
 #include "trades/registers/TradeFileExport.h"
@@ -33,29 +33,13 @@ protected:
     // bought by dealer 777; `values` replace the defaults (an invalid QVariant
     // is NULL). The trade number tells the lines apart.
     void trade(qint64 no, const Values& values = {}, const schema::Table& book = tables::CUTRNMAST) {
-        const Values defaults{{"ROW_ID", no},
-                              {"TRADENO", no},
-                              {"TRADE_DATE", kDay},
-                              {"EXCHANGE", QStringLiteral("NSE")},
-                              {"EXCH_NEW", QVariant()},
-                              {"CLIENTCODE", QStringLiteral("CL001")},
-                              {"ORGCLIENTID", QStringLiteral("CL001")},
-                              {"TRADESTATUS", QStringLiteral("11")},
-                              {"INSTRUMENT_TYPE", QStringLiteral("FUTCUR")},
-                              {"SYMBOL", QStringLiteral("USDINR")},
-                              {"EXPIRYDATE", kExpiry},
-                              {"STRIKEPRICE", 0},
-                              {"OPTIONTYPE", QStringLiteral("XX")},
-                              {"SECURITYNAME", kContract},
-                              {"USERID", QStringLiteral("777")},
-                              {"TMID", QStringLiteral("12345")},
-                              {"UNIT", 2},
-                              {"TRN_QTY", 2000},
-                              {"TRADEPRICE", 51.2575},
-                              {"TRADE_TIME", QStringLiteral("10:15:01")},
-                              {"ORDERNO", 1100000000000000LL + no},
-                              {"ORDER_TIME", QStringLiteral("10:15:00")},
-                              {"CTCLID", QStringLiteral("111111111111")}};
+        const Values defaults =
+            overridden(test::RegistersFixture::bookedTrade(no), {{"TRADENO", no},
+                                                                 {"EXCH_NEW", QVariant()},
+                                                                 {"UNIT", 2},
+                                                                 {"TRN_QTY", 2000},
+                                                                 {"TRADEPRICE", 51.2575},
+                                                                 {"CTCLID", QStringLiteral("111111111111")}});
         insert(book, overridden(defaults, values));
     }
 

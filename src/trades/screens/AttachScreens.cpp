@@ -2,6 +2,7 @@
 
 #include "Active_Passive_Imp.h"
 #include "CUTRNMAST_SUMM_RECO.h"
+#include "DayBookfrm.h"
 #include "Dealupd.h"
 #include "FrmFAndOTradeImport.h"
 #include "FrmTmOpenAndClosed.h"
@@ -12,6 +13,7 @@
 #include "TradeExp.h"
 #include "TrfToMain.h"
 #include "cruser.h"
+#include "dlytrd.h"
 #include "expcf.h"
 #include "trd_ignore.h"
 
@@ -39,6 +41,8 @@ void attachScreens(ScreenRegistry& registry) {
     // Trade registers and the trade summary.
     registry.attach(QStringLiteral("Summ_TableCr"), [](Session& s) { return new Summ_TableCr(s); });
     registry.attach(QStringLiteral("TradeExp"), [](Session& s) { return new TradeExp(s); });
+    registry.attach(QStringLiteral("dlytrd"), [](Session& s) { return new dlytrd(s); });
+    registry.attach(QStringLiteral("DayBookfrm"), [](Session& s) { return new DayBookfrm(s); });
     // Opened by name from the client-wise net position.
     registry.attach(QStringLiteral("CUTRNMAST_SUMM_RECO"), [](Session& s) { return new CUTRNMAST_SUMM_RECO(s); });
 }
