@@ -1,5 +1,7 @@
 #include "BatchDayFiles.h"
 
+#include "platform/files/FileNames.h"
+
 #include <QDir>
 
 namespace velto::batch {
@@ -11,18 +13,8 @@ QString yyyymmdd(const QDate& date) { return date.toString(QStringLiteral("yyyyM
 
 }  // namespace
 
-QString joinPath(const QString& folder, const QStringList& parts) {
-    QString path = folder;
-    // Older rows were typed on Windows workstations ("D:\BATCH\").
-    while (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))
-        path.chop(1);
-    for (const QString& part : parts)
-        path += QLatin1Char('/') + part;
-    return QDir::toNativeSeparators(path);
-}
-
 QString dayFolder(const QString& root, const QString& exchange, const QDate& date) {
-    return joinPath(root, {exchange, ddmmyyyy(date)});
+    return files::joinPath(root, {exchange, ddmmyyyy(date)});
 }
 
 DayFiles standardDayFiles(const std::optional<BatchSettingsRow>& settings, const QString& exchange, const QDate& date,
@@ -37,17 +29,17 @@ DayFiles standardDayFiles(const std::optional<BatchSettingsRow>& settings, const
         }
         const QString day = dayFolder(settings->path, exchange, date), d = ddmmyyyy(date);
         f.named = true;
-        f.trades = joinPath(day, {QStringLiteral("FINAL_X_%1_%2.txt").arg(d, m)});
-        f.closing = joinPath(day, {QStringLiteral("X_CN01_%1_1.CSV").arg(d)});
-        f.positions = joinPath(day, {QStringLiteral("X_PS03_%1_%2.CSV").arg(m, d)});
-        f.margins = joinPath(day, {QStringLiteral("X_MG13_%1_%2.LIS").arg(m, d)});
+        f.trades = files::joinPath(day, {QStringLiteral("FINAL_X_%1_%2.txt").arg(d, m)});
+        f.closing = files::joinPath(day, {QStringLiteral("X_CN01_%1_1.CSV").arg(d)});
+        f.positions = files::joinPath(day, {QStringLiteral("X_PS03_%1_%2.CSV").arg(m, d)});
+        f.margins = files::joinPath(day, {QStringLiteral("X_MG13_%1_%2.LIS").arg(m, d)});
     } else if (exchange == QLatin1String("MCX")) {
         const QString y = yyyymmdd(date);
         f.named = true;
-        f.trades = joinPath(importFolder, {QStringLiteral("MCX-SX_Trd%1.CSV").arg(y)});
-        f.closing = joinPath(importFolder, {QStringLiteral("MCX-SX_MS%1.CSV").arg(y)});
-        f.positions = joinPath(importFolder, {QStringLiteral("MCX-SX_POSITION_%1_%2.CSV").arg(m, y)});
-        f.margins = joinPath(importFolder, {QStringLiteral("MCX-SX_MARGIN_%1_%2.CSV").arg(m, y)});
+        f.trades = files::joinPath(importFolder, {QStringLiteral("MCX-SX_Trd%1.CSV").arg(y)});
+        f.closing = files::joinPath(importFolder, {QStringLiteral("MCX-SX_MS%1.CSV").arg(y)});
+        f.positions = files::joinPath(importFolder, {QStringLiteral("MCX-SX_POSITION_%1_%2.CSV").arg(m, y)});
+        f.margins = files::joinPath(importFolder, {QStringLiteral("MCX-SX_MARGIN_%1_%2.CSV").arg(m, y)});
         if (!settings) {
             f.note = QStringLiteral("MCX has no batch settings: the folder of the HTML contract notes is not named.");
             return f;
@@ -55,7 +47,7 @@ DayFiles standardDayFiles(const std::optional<BatchSettingsRow>& settings, const
     } else {
         return f;
     }
-    f.htmlFolder = joinPath(settings->htmlPath, {exchange}) + QDir::separator();
+    f.htmlFolder = files::joinPath(settings->htmlPath, {exchange}) + QDir::separator();
     return f;
 }
 
@@ -64,7 +56,7 @@ VariantDayFiles variantDayFiles(const std::optional<QString>& root, const QDate&
     if (!root)
         return f;
     const QString d = ddmmyyyy(date), &m = tradingMemberId;
-    const auto name = [&](const QString& file) { return joinPath(*root, {d, file}); };
+    const auto name = [&](const QString& file) { return files::joinPath(*root, {d, file}); };
     f.named = true;
     f.trades = name(QStringLiteral("X_TR02_%1_NSE_%2.CSV").arg(m, d));
     f.bseTrades = name(QStringLiteral("X_TR02_%1_BSE_%2.CSV").arg(m, d));

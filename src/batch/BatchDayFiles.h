@@ -12,11 +12,6 @@
 // database or a disk.
 namespace velto::batch {
 
-// `folder` and `parts` joined by the platform's separator. A separator that
-// ends `folder` is not doubled; an empty folder leaves the name starting at
-// the separator, as older installations named it.
-QString joinPath(const QString& folder, const QStringList& parts);
-
 // PATH / exchange / ddmmyyyy: where an NSE day's files are downloaded and read.
 QString dayFolder(const QString& root, const QString& exchange, const QDate& date);
 

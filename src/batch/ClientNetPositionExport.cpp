@@ -79,7 +79,7 @@ ClientNetPositionResult ClientNetPositionExport::run(const ClientNetPositionRequ
                 result.refused << client;
                 continue;
             }
-            const QString folder = joinPath(request.exportPath, {client, day});
+            const QString folder = files::joinPath(request.exportPath, {client, day});
             if (!QDir().mkpath(folder))
                 throw std::runtime_error(QStringLiteral("Cannot create the folder %1").arg(folder).toStdString());
             if (exporting)

@@ -2,6 +2,7 @@
 
 #include "BatchDayFiles.h"
 #include "platform/archive/Archive.h"
+#include "platform/files/FileNames.h"
 #include "platform/secrets/Secrets.h"
 
 #include <QDir>
@@ -46,7 +47,7 @@ DownloadNames downloadNames(DownloadKind kind, const QString& day, const QString
         remote = QStringLiteral("/cdsftp/X%1/Reports/").arg(m) + name;
         break;
     }
-    return {remote, joinPath(day, {name}), joinPath(day, {QString(name).remove(QStringLiteral(".gz"))})};
+    return {remote, files::joinPath(day, {name}), files::joinPath(day, {QString(name).remove(QStringLiteral(".gz"))})};
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "steps/ContractRuns.h"
 #include "steps/ImportRuns.h"
 #include "steps/MarginRuns.h"
+#include "steps/PositionRuns.h"
 
 namespace velto::batch {
 
@@ -31,6 +32,8 @@ StepOutcome runStep(StepRun& run, StepKind kind) {
         return importClosingPrices(run, plan.exchange, plan.closingFile, false);
     case StepKind::BseClosingPrices:
         return importClosingPrices(run, QStringLiteral("BSE"), plan.bseClosingFile, true);
+    case StepKind::Positions:
+        return importPositions(run);
     case StepKind::Margins:
         return importMargins(run);
     case StepKind::Brokerage:
@@ -50,7 +53,6 @@ StepOutcome runStep(StepRun& run, StepKind kind) {
         return writeHtmlNotes(run);
     case StepKind::OptionMtm:
         return postOptionMtm(run);
-    case StepKind::Positions:
     case StepKind::StampDuty:
     case StepKind::AdvanceBrokerage:
         break;
@@ -70,7 +72,7 @@ StepOutcome LogicEngines::run(Session& s, StepKind kind, const BatchPlan& plan, 
 }
 
 bool LogicEngines::available(StepKind kind) const {
-    return kind != StepKind::Positions && kind != StepKind::StampDuty && kind != StepKind::AdvanceBrokerage;
+    return kind != StepKind::StampDuty && kind != StepKind::AdvanceBrokerage;
 }
 
 bool LogicEngines::expires(Session& s, const BatchPlan& plan, const QString& instrument) {

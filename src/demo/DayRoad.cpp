@@ -243,6 +243,7 @@ batch::BatchPlan DayRoad::batchPlan() const {
     p.tradeFile = files_.trades;
     p.closingFile = files_.prices;
     p.referenceRateFile = files_.rates;
+    p.positionFile = files_.positions;
     p.marginFile = files_.margin.mg13;
     const billing::PostingDates dates = billing::PostingDates::of(s_, p.date, kNse);
     p.billPostingDate = p.optionPostingDate = dates.billDate;

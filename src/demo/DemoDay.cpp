@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <map>
 #include <random>
+#include <tuple>
 
 namespace velto::demo {
 
@@ -217,6 +219,7 @@ DayFiles DemoDay::writeFiles(const QString& folder) const {
                    named(proposed.closing),
                    dir.filePath(QStringLiteral("CCRSett_prce_%1.csv").arg(stamp)),
                    named(proposed.trades),
+                   named(proposed.positions),
                    {}};
     {
         LineSink out(files.contracts);
@@ -239,9 +242,78 @@ DayFiles DemoDay::writeFiles(const QString& folder) const {
     for (const DemoClient& c : clients_)
         codes << c.code;
     files.margin = writeNseMarginFiles(folder, seed_, day_, codes, kProCode);
+    writePositionFile(files.positions);
     LineSink out(files.trades);
     forEachTrade([&out](const NseTradeLine& t) { out.line(nseTradeLine(t)); });
     return files;
+}
+
+namespace {
+
+// A client's open position in one contract, in contracts.
+struct Holding {
+    ContractRow contract;
+    qint64 broughtForward = 0, bought = 0, sold = 0;
+    double boughtValue = 0, soldValue = 0;
+};
+using HoldingKey = std::tuple<QString, QString, QString, QDate, double, QString>;
+
+HoldingKey keyOf(const NseTradeLine& t) {
+    return {t.clientCode, t.instrumentType, t.symbol, t.expiry, t.strikePrice, t.optionType};
+}
+
+}  // namespace
+
+void DemoDay::writePositionFile(const QString& path) const {
+    // A holding per client and contract: the days' trades never need more
+    // than the clients times the month's contracts.
+    std::map<HoldingKey, Holding> holdings;
+    const auto contractOf = [](const NseTradeLine& t) {
+        return ContractRow{t.instrumentType,
+                           t.symbol,
+                           t.expiry,
+                           t.strikePrice,
+                           t.optionType == QLatin1String("XX") ? QString() : t.optionType,
+                           0};
+    };
+    const QDate first = inEraOf(day_, kFirstDay);
+    for (QDate d = first; d < day_; d = tradingDays(2, d)[1])
+        DemoDay(seed_, trades_, d, static_cast<int>(clients_.size())).forEachTrade([&](const NseTradeLine& t) {
+            if (t.expiry < day_)
+                return;
+            Holding& h = holdings[keyOf(t)];
+            h.contract = contractOf(t);
+            h.broughtForward += t.buy ? t.quantity : -t.quantity;
+        });
+    forEachTrade([&](const NseTradeLine& t) {
+        Holding& h = holdings[keyOf(t)];
+        h.contract = contractOf(t);
+        (t.buy ? h.bought : h.sold) += t.quantity;
+        (t.buy ? h.boughtValue : h.soldValue) += t.quantity * t.price * kLot;
+    });
+    QMap<std::tuple<QString, QString, QDate, double, QString>, double> closing;
+    for (const ContractRow& c : contracts_)
+        closing.insert({c.instrumentType, c.symbol, c.expiry, c.strikePrice, c.optionType}, c.closingPrice);
+    LineSink out(path);
+    for (const auto& [key, h] : holdings) {
+        if (h.broughtForward == 0 && h.bought == 0 && h.sold == 0)
+            continue;  // closed on an earlier day: the exchange lists it no more
+        NsePositionLine line;
+        line.day = day_;
+        line.clearingMember = QStringLiteral("M50302");
+        line.tradingMember = kMember;
+        line.client = std::get<0>(key);
+        line.contract = h.contract;
+        line.bfLong = qMax<qint64>(h.broughtForward, 0);
+        line.bfShort = qMax<qint64>(-h.broughtForward, 0);
+        line.bought = h.bought;
+        line.sold = h.sold;
+        line.boughtValue = h.boughtValue;
+        line.soldValue = h.soldValue;
+        line.settlement = closing.value({h.contract.instrumentType, h.contract.symbol, h.contract.expiry,
+                                         h.contract.strikePrice, h.contract.optionType});
+        out.line(nsePositionLine(line));
+    }
 }
 
 }  // namespace velto::demo

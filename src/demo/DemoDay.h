@@ -4,6 +4,7 @@
 #include "ExchangeFiles.h"
 #include "MarginFiles.h"
 #include "NseTradeFile.h"
+#include "PositionFiles.h"
 
 #include <QList>
 #include <functional>
@@ -45,6 +46,7 @@ struct DayFiles {
     QString prices;      // the day's closing prices
     QString rates;       // the bank's reference rates
     QString trades;      // the day's NSE trade file
+    QString positions;   // the day's NSE position file (PS03)
     MarginFiles margin;  // the day's NSE margin files
 };
 
@@ -93,6 +95,11 @@ public:
 
     // Writes the day's files into `folder`, under the names the exchanges use.
     DayFiles writeFiles(const QString& folder) const;
+
+    // Writes the day's PS03 file to `path`: a line per client and contract
+    // still open, brought forward from the demo days before it in its era
+    // (as if each had been traded in full) and the day's trades on top.
+    void writePositionFile(const QString& path) const;
 
 private:
     quint32 seed_;

@@ -5,6 +5,7 @@
 #include "batch/BatchDayFiles.h"
 #include "batch/BatchSettings.h"
 #include "batch/screens/Batch_Process.h"
+#include "platform/files/FileNames.h"
 #include "platform/secrets/Secrets.h"
 
 #include <QCheckBox>
@@ -78,8 +79,9 @@ TEST_F(BatchProcessScreenTest, OpensOnTheDaysProposalAndKeepsTheUsersOwnSwitches
          {w.Check9, w.Check3, w.Check5, w.Check8, w.Check4, w.Check10, w.Check12, w.Check13, w.Check14, w.Check16})
         EXPECT_FALSE(off->isChecked()) << off->text().toStdString();
     const QString member = QStringLiteral("12345");
-    EXPECT_EQ(w.Text2->text(), joinPath(files.path(), {"NSE", "27032024", "FINAL_X_27032024_" + member + ".txt"}));
-    EXPECT_EQ(w.Text3->text(), joinPath(files.path(), {"NSE", "27032024", "X_CN01_27032024_1.CSV"}));
+    EXPECT_EQ(w.Text2->text(),
+              files::joinPath(files.path(), {"NSE", "27032024", "FINAL_X_27032024_" + member + ".txt"}));
+    EXPECT_EQ(w.Text3->text(), files::joinPath(files.path(), {"NSE", "27032024", "X_CN01_27032024_1.CSV"}));
     EXPECT_EQ(w.Text6->text(), "27-03-2024") << "no MTM days: the day posts itself";
     EXPECT_EQ(w.Text10->text(), "26-03-2024");
     EXPECT_EQ(w.Text13->text(), "27-03-2024");
@@ -213,7 +215,7 @@ TEST_F(BatchProcessScreenTest, FetchesTheTickedFilesThenImportsWhatCameDown) {
         EXPECT_EQ(dialogs.texts().count(QStringLiteral("Success!")), c.successes) << c.company;
         EXPECT_EQ(dialogs.last().text, "Successfully Completed Process");
         const QString day = dayFolder(files.path(), QStringLiteral("NSE"), kDay);
-        EXPECT_EQ(w.Text2->text(), joinPath(day, {"FINAL_X_27032024_" + m + ".txt"}));
+        EXPECT_EQ(w.Text2->text(), files::joinPath(day, {"FINAL_X_27032024_" + m + ".txt"}));
         EXPECT_EQ(test::read(w.Text3->text()), "prices\n");
         EXPECT_EQ(w.LocalPath, w.Text2->text() + QStringLiteral(".gz"));
         EXPECT_EQ(w.RemotePath, "/cdscommon/MarketReports/X_CN01_27032024_1.CSV.gz");
@@ -260,8 +262,8 @@ TEST_F(BatchProcessScreenTest, ExitWhileAFileTravelsCancelsTheRunAndClosesTheWin
     EXPECT_TRUE(engines.called.isEmpty());
     EXPECT_EQ(dialogs.last().text, "Batch cancelled at Closing File Downloading");
     EXPECT_FALSE(w.isVisible());
-    EXPECT_FALSE(
-        QFile::exists(joinPath(dayFolder(files.path(), QStringLiteral("NSE"), kDay), {"X_CN01_27032024_1.CSV"})));
+    EXPECT_FALSE(QFile::exists(
+        files::joinPath(dayFolder(files.path(), QStringLiteral("NSE"), kDay), {"X_CN01_27032024_1.CSV"})));
 }
 
 }  // namespace

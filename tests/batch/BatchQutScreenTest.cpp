@@ -3,6 +3,7 @@
 #include "batch/BatchDayFiles.h"
 #include "batch/BatchSettings.h"
 #include "batch/screens/Batch_qut.h"
+#include "platform/files/FileNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,7 +51,9 @@ TEST_F(BatchQutScreenTest, ProposesTheEightFilesOnDiskAndRunsItsOwnChain) {
     EXPECT_FALSE(w.Check10->isChecked());
     EXPECT_FALSE(w.Check7->isChecked());
     const QString m = QStringLiteral("67890");
-    const auto at = [&](const QString& name) { return joinPath(files.path(), {QStringLiteral("27032024"), name}); };
+    const auto at = [&](const QString& name) {
+        return files::joinPath(files.path(), {QStringLiteral("27032024"), name});
+    };
     EXPECT_EQ((QStringList{w.Text14->text(), w.Text2->text(), w.Text17->text(), w.Text3->text(), w.Text18->text(),
                            w.Text12->text(), w.Text4->text(), w.Text13->text()}),
               (QStringList{at("CCRSett_prce_27032024.csv"), at("X_TR02_" + m + "_NSE_27032024.CSV"),

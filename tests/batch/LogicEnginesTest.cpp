@@ -64,8 +64,8 @@ protected:
     // The day's plan with nothing ticked.
     BatchPlan plan(const demo::DemoDay& day, const demo::DayFiles& files) {
         BatchPlan p = demo::DayRoad(session, day, files, work()).batchPlan();
-        p.trades = p.closingPrices = p.margins = p.brokerage = p.schemeBrokerage = p.futuresBills = p.optionBills =
-            p.contractNumbers = p.marginPosting = p.htmlNotes = p.optionMtm = false;
+        p.trades = p.closingPrices = p.positions = p.margins = p.brokerage = p.schemeBrokerage = p.futuresBills =
+            p.optionBills = p.contractNumbers = p.marginPosting = p.htmlNotes = p.optionMtm = false;
         return p;
     }
 
@@ -255,6 +255,17 @@ TEST_F(LogicEnginesTest, AStepWithoutItsEngineOrAFailedImportStopsTheChain) {
     const demo::DayFiles files = prepare(first);
     BatchPlan positions = plan(first, files);
     positions.positions = positions.brokerage = true;
+    // A position line whose quantity does not read stops the run there.
+    positions.positionFile = folder.filePath(QStringLiteral("X_PS03_bad.CSV"));
+    {
+        QFile bad(positions.positionFile);
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        QFile good(files.positions);
+        ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+        QList<QByteArray> fields = good.readLine().trimmed().split(',');
+        fields[18] = "1x";
+        bad.write(fields.join(',') + "\r\n");
+    }
     BatchPlan stamp = positions;
     stamp.variant = batch::BatchVariant::Customer;
     stamp.positions = false;
@@ -272,8 +283,7 @@ TEST_F(LogicEnginesTest, AStepWithoutItsEngineOrAFailedImportStopsTheChain) {
         int steps;       // logged, the refused one last
     };
     const Case cases[] = {
-        {positions, QStringLiteral("Importing Position"),
-         QStringLiteral("Importing Position: not available in this version"), 3},
+        {positions, QStringLiteral("Importing Position"), QStringLiteral("Nothing was imported: "), 3},
         {stamp, QStringLiteral("Stamp Importing"), QStringLiteral("Stamp Importing: not available in this version"), 8},
         {advance, QStringLiteral("Advance Brok Process"),
          QStringLiteral("Advance Brok Process: not available in this version"), 14},
@@ -290,9 +300,49 @@ TEST_F(LogicEnginesTest, AStepWithoutItsEngineOrAFailedImportStopsTheChain) {
             << result.steps.last().outcome.message.toStdString();
         EXPECT_EQ(result.message.icon, ui::Icon::Critical);
     }
-    // The trades went in; no bill followed the refused prices.
+    // The trades went in; no bill followed the refused prices, and the bad
+    // position file left no row.
     EXPECT_GT(count(tables::CUTRNMAST), 0);
     EXPECT_EQ(count(tables::CUBILL), 0);
+    EXPECT_EQ(count(tables::CUPOSITION), 0);
+}
+
+// The day's PS03 file goes in under the name the batch proposes and the run
+// goes on to the margins; again, it replaces the day unattended, or stops
+// where staff answer No. A locked date stops the run at the step.
+TEST_F(LogicEnginesTest, TheDaysPositionFileIsImportedBeforeTheMargins) {
+    const demo::DayFiles files = prepare(first);
+    EXPECT_EQ(QFileInfo(files.positions).fileName(),
+              QStringLiteral("X_PS03_%1_27032012.CSV").arg(demo::DemoDay::kMember));
+    QFile file(files.positions);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const qint64 lines = file.readAll().count('\n');
+    ASSERT_GT(lines, 0);
+    BatchPlan p = plan(first, files);
+    p.positions = p.margins = true;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const BatchResult result = runUnattended(p);
+        ASSERT_TRUE(result.completed) << result.message.text.toStdString();
+        EXPECT_EQ(outcomeOf(result, StepKind::Positions).status, Outcome::Done);
+        EXPECT_EQ(outcomeOf(result, StepKind::Positions).rows, lines);
+        EXPECT_EQ(outcomeOf(result, StepKind::Margins).status, Outcome::Done);
+        EXPECT_EQ(count(tables::CUPOSITION), lines);
+    }
+
+    ScriptedPrompts keep(true, false);
+    const BatchResult kept = run(p, keep);
+    EXPECT_EQ(kept.stopStep, QStringLiteral("Importing Position"));
+    EXPECT_EQ(keep.asked, QStringList{QStringLiteral("Position File Already Imported for this Date!")});
+    EXPECT_EQ(count(tables::CUPOSITION), lines);
+
+    db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
+                 {first.day().addDays(1)});
+    const BatchResult locked = runUnattended(p);
+    EXPECT_EQ(locked.stopStep, QStringLiteral("Importing Position"));
+    EXPECT_EQ(outcomeOf(locked, StepKind::Positions).message,
+              QStringLiteral("Data is Locked for this date! Contact ADMIN to Release Lock "));
+    EXPECT_EQ(count(tables::CUPOSITION), lines);
 }
 
 // The customer chain takes the day from the clearing corporation's TR02

@@ -1,5 +1,7 @@
 #include "FileNames.h"
 
+#include <QDir>
+
 namespace velto::files {
 
 bool canBeFileName(const QString& part) { return whyNoFileName(part, {}).isEmpty(); }
@@ -13,6 +15,16 @@ QString whyNoFileName(const QString& part, const QString& what) {
         if (c.unicode() < 0x20 || QStringView(u"/\\<>:\"|?*").contains(c))
             return what + QStringLiteral(" holds a character no file name may hold");
     return {};
+}
+
+QString joinPath(const QString& folder, const QStringList& parts) {
+    QString path = folder;
+    // Older rows were typed on Windows workstations ("D:\BATCH\").
+    while (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))
+        path.chop(1);
+    for (const QString& part : parts)
+        path += QLatin1Char('/') + part;
+    return QDir::toNativeSeparators(path);
 }
 
 }  // namespace velto::files

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace velto::files {
 
@@ -14,5 +15,10 @@ bool canBeFileName(const QString& part);
 // Why `part` fails canBeFileName, told of `what` ("the client code"); empty
 // when it can be a file name.
 QString whyNoFileName(const QString& part, const QString& what);
+
+// `folder` and `parts` joined by the platform's separator. A separator that
+// ends `folder` is not doubled; an empty folder leaves the name starting at
+// the separator, as older installations named it.
+QString joinPath(const QString& folder, const QStringList& parts);
 
 }  // namespace velto::files

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace velto::trades {
 
 // A column of CUPOSITION and the field of the line it is read from (from 0).
@@ -64,5 +66,10 @@ PositionLayout ncdexPositionLayout();   // NCDEXImport
 PositionLayout usePositionLayout();     // USE_import
 PositionLayout bsePositionLayout();     // BSE_import
 PositionLayout icclPositionLayout();    // ICCL_import: BSE's clearing corporation's file
+
+// The layout of `exchange`'s file, or with `clearing` of its clearing
+// corporation's (NSE's NCL, BSE's ICCL; the others have one file); none for
+// an exchange that sends no position file.
+std::optional<PositionLayout> positionLayoutFor(const QString& exchange, bool clearing);
 
 }  // namespace velto::trades

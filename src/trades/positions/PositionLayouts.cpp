@@ -144,4 +144,18 @@ PositionLayout usePositionLayout() {
     return layout;
 }
 
+std::optional<PositionLayout> positionLayoutFor(const QString& exchange, bool clearing) {
+    if (exchange == QLatin1String("MCX"))
+        return mcxPositionLayout();
+    if (exchange == QLatin1String("NCDEX"))
+        return ncdexPositionLayout();
+    if (exchange == QLatin1String("NSE"))
+        return clearing ? nclNsePositionLayout() : nsePositionLayout();
+    if (exchange == QLatin1String("USE"))
+        return usePositionLayout();
+    if (exchange == QLatin1String("BSE"))
+        return clearing ? icclPositionLayout() : bsePositionLayout();
+    return std::nullopt;
+}
+
 }  // namespace velto::trades
