@@ -1,5 +1,15 @@
+#include "Modal.h"
 #include "TradeFixture.h"
+#include "common/screens/Dup_Check.h"
+#include "platform/files/FileNames.h"
 #include "trades/positions/PositionImport.h"
+#include "trades/screens/PS03Imp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <map>
 
@@ -321,6 +331,143 @@ TEST_F(PositionImportTest, QutavMapsCustodiansThenTradingMembersOverTheWholeDate
     EXPECT_EQ(duplicate.message.text, QStringLiteral("Duplicate Entry Exist in Data!"));
     EXPECT_EQ(positions(QStringLiteral("CLIENTCD = 'CL006'")), 0);
     EXPECT_EQ(positions(), 5);
+}
+
+// "Position File Import" as a new user meets it: the exchange and the
+// clearing box pick the reader, the date proposes the day's file, a second
+// import asks before it replaces the day, and "Delete Only" needs no file.
+class PS03ImpScreenTest : public PositionImportTest {
+protected:
+    PS03ImpScreenTest() {
+        session.exchanges = {QStringLiteral("NSE"), QStringLiteral("MCX"), QStringLiteral("NCDEX"),
+                             QStringLiteral("USE"), QStringLiteral("BSE")};
+        session.currentExchange = QStringLiteral("NSE");
+        session.vars.loginUserId = QStringLiteral("ADMIN");
+        session.vars.companyName = companyName;
+    }
+    void fill(trades::PS03Imp& w, const char* exchange, bool clearing, const QStringList& lines) {
+        w.Combo1->setCurrentText(QLatin1String(exchange));
+        w.DTP1->setDate(kDay);
+        w.Check3->setChecked(clearing);
+        w.Text1->setText(writeLines(lines, QStringLiteral("screen_%1.CSV").arg(++files_)));
+    }
+};
+
+TEST_F(PS03ImpScreenTest, TheExchangeAndItsClearingBoxPickTheReader) {
+    const struct {
+        const char* exchange;
+        bool clearing;
+        QStringList lines;
+        const char* caption;  // of the clearing box
+    } cases[] = {
+        {"NSE", false, {nseLine()}, "NCL"},
+        {"NSE", true, {kNclHeading, nclLine()}, "NCL"},
+        {"MCX", false, {lineOf(31, {{0, "26MAR2012"}, {5, "FUTCUR"}, {6, "USDINR"}, {7, "28MAR2012"}})}, "NCL"},
+        {"NCDEX", false, {lineOf(35, {{0, "26-03-2012"}, {8, "FUTCUR"}, {9, "USDINR"}, {10, "28-Mar-2012"}})}, "NCL"},
+        {"USE", false, {lineOf(39, {{0, "26-Mar-2012"}, {9, "USDFUT"}, {10, "USDINR"}, {11, "28-Mar-2012"}})}, "NCL"},
+        {"BSE", false, {nseLine()}, "ICCL"},
+        {"BSE", true, {nclLine()}, "ICCL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.exchange) + (c.clearing ? " clearing" : ""));
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CUPOSITION)));
+        trades::PS03Imp w(session);
+        fill(w, c.exchange, c.clearing, c.lines);
+        EXPECT_EQ(w.Check3->text(), QLatin1String(c.caption));
+        dialogs.messages.clear();
+        w.Command2->click();
+        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Position File Imported")});
+        EXPECT_EQ(w.Text2->text(), QStringLiteral("1"));
+        EXPECT_EQ(positions(QStringLiteral("EXCHANGE = ? AND CONTNAME = ?"), db::Params{c.exchange, kContract}), 1);
+        EXPECT_FALSE(w.IMPFLAG);
+    }
+}
+
+TEST_F(PS03ImpScreenTest, AgainItAsksAndDeleteOnlyNeedsNoFile) {
+    trades::PS03Imp w(session);
+    fill(w, "NSE", false, {nseLine(), nseLine({{7, "CL002"}})});
+    w.Command2->click();
+    ASSERT_EQ(positions(), 2);
+
+    // No keeps the day and sets the flag; Yes replaces it.
+    fill(w, "NSE", false, {nseLine({{7, "CL003"}})});
+    dialogs.messages.clear();
+    dialogs.answers = {ui::Answer::No};
+    w.Command2->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.last().title, ui::applicationTitle());
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Position File Already Imported for this Date!"));
+    EXPECT_EQ(dialogs.last().buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(dialogs.last().icon, ui::Icon::None);
+    EXPECT_TRUE(w.IMPFLAG);
+    EXPECT_EQ(positions(), 2);
+    dialogs.answers = {ui::Answer::Yes};
+    w.Command2->click();
+    EXPECT_EQ(positions(QStringLiteral("CLIENTCD = 'CL003'")), 1);
+    EXPECT_EQ(positions(), 1);
+    EXPECT_TRUE(w.IMPFLAG) << "kept until the caller clears it";
+
+    w.Check1->setChecked(true);
+    w.Text1->setText(folder.filePath(QStringLiteral("none.csv")));
+    dialogs.messages.clear();
+    dialogs.answers = {ui::Answer::Yes};
+    w.Command2->click();
+    EXPECT_EQ(dialogs.texts(), (QStringList{QStringLiteral("Position File Already Imported for this Date!"),
+                                            QStringLiteral("Import Cancelled Successfully")}));
+    EXPECT_EQ(positions(), 0);
+
+    // An exchange without a position file does nothing.
+    session.exchanges << QStringLiteral("OTC");
+    trades::PS03Imp other(session);
+    other.Combo1->setCurrentText(QStringLiteral("OTC"));
+    dialogs.messages.clear();
+    other.Command2->click();
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(PS03ImpScreenTest, LeavingTheDateProposesTheDaysFileOfNseAndMcx) {
+    db().execute(QStringLiteral("UPDATE %1 SET FOLDERS = ?, NSETRDID = '12345' WHERE EXCHANGE IN ('NSE', 'MCX')")
+                     .arg(table(tables::CUPARA)),
+                 {QStringLiteral("D:\\IMPORT\\")});
+    const struct {
+        const char* exchange;
+        QString proposed;
+    } cases[] = {
+        {"NSE", files::joinPath(QStringLiteral("D:\\IMPORT"), {QStringLiteral("RIR_PS03_12345_26032012.CSV")})},
+        {"MCX", files::joinPath(QStringLiteral("D:\\IMPORT"), {QStringLiteral("MCX-SX_POSITION_12345_20120326.CSV")})},
+        {"BSE", QStringLiteral("typed.csv")},
+        {"USE", QStringLiteral("typed.csv")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exchange);
+        trades::PS03Imp w(session);
+        w.Combo1->setCurrentText(QLatin1String(c.exchange));
+        w.DTP1->setDate(kDay);
+        w.Text1->setText(QStringLiteral("typed.csv"));
+        w.DTP1_LostFocus();
+        EXPECT_EQ(w.Text1->text(), c.proposed);
+    }
+}
+
+// A master the mapping finds twice is named, and the duplicate window opens.
+TEST_F(PS03ImpScreenTest, DuplicateMastersOpenTheDuplicateWindow) {
+    session.vars.companyName = QStringLiteral("QUTAV SECURITIES");
+    insert(tables::TM_CUST, {{"CPCODE", "CP1"}, {"CLIENTID", "CL900"}, {"EXCHANGE", "NSE"}});
+    insert(tables::TM_CUST, {{"CPCODE", "CP1"}, {"CLIENTID", "CL999"}, {"EXCHANGE", "NSE"}});
+    trades::PS03Imp w(session);
+    fill(w, "NSE", false, {nseLine({{5, "CP1"}})});
+    bool opened = false;
+    {
+        auto window = test::onModal<Dup_Check>([&](Dup_Check& shown) {
+            opened = shown.cboExchange->currentText() == QLatin1String("NSE");
+            shown.reject();
+        });
+        w.Command2->click();
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Duplicate Entry Exist in Data!")});
+    EXPECT_TRUE(w.IMPFLAG);
+    EXPECT_EQ(positions(), 0);
 }
 
 }  // namespace

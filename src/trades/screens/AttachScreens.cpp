@@ -6,6 +6,7 @@
 #include "Dealupd.h"
 #include "FrmFAndOTradeImport.h"
 #include "FrmTmOpenAndClosed.h"
+#include "PS03Imp.h"
 #include "Summ_TableCr.h"
 #include "TradeBook.h"
 #include "TradeEditBFNew.h"
@@ -45,6 +46,8 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("DayBookfrm"), [](Session& s) { return new DayBookfrm(s); });
     // Opened by name from the client-wise net position.
     registry.attach(QStringLiteral("CUTRNMAST_SUMM_RECO"), [](Session& s) { return new CUTRNMAST_SUMM_RECO(s); });
+    // Position and order files.
+    registry.attach(QStringLiteral("PS03Imp"), [](Session& s) { return new PS03Imp(s); });
 }
 
 }  // namespace velto::trades
