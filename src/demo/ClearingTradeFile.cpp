@@ -76,6 +76,112 @@ QByteArray nclTradeLine(const ClearingTradeLine& t, char dateSeparator) {
     return f.join(',');
 }
 
+namespace {
+
+// A heading of `count` fields, "F1" to "Fn", with the names a layout gives.
+QByteArray heading(int count, std::initializer_list<std::pair<int, const char*>> names) {
+    QList<QByteArray> f(count);
+    for (int i = 0; i < count; ++i)
+        f[i] = "F" + QByteArray::number(i + 1);
+    for (const auto& [at, name] : names)
+        f[at] = name;
+    return f.join(',');
+}
+
+QByteArray yearFirst(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")).toLatin1(); }
+
+QByteArray nclInstrument(const QString& type) {
+    return type == QLatin1String("FUTCUR")   ? "CDF"
+           : type == QLatin1String("OPTCUR") ? "CDO"
+           : type == QLatin1String("OPTIRC") ? "IRO"
+           : type == QLatin1String("FUTIRC") ? "IRF"
+                                             : type.toLatin1();
+}
+
+}  // namespace
+
+QByteArray icclTradeHeading() { return heading(54, {{0, "TrdNo"}, {1, "TradeDate"}}); }
+
+QByteArray icclTradeLine(const ClearingTradeLine& t) {
+    QList<QByteArray> f(54);
+    f[0] = t.tradeNo.toLatin1();
+    f[1] = stamp(QDateTime(t.tradeDate, QTime(0, 0))).left(11).toUpper();
+    f[2] = "11";
+    f[5] = t.instrumentType.toLatin1();
+    f[6] = t.symbol.toLatin1();
+    f[8] = expiryText(t.expiry).replace(' ', '-');
+    f[9] = t.strikePrice.toLatin1();
+    f[10] = t.optionType == QLatin1String("FF") ? QByteArray() : t.optionType.toLatin1();
+    f[14] = t.buy.tmId.toLatin1();
+    f[15] = t.sell.tmId.toLatin1();
+    f[16] = QByteArray::number(t.price, 'f', 2);
+    f[17] = stamp(t.tradeTime);
+    f[18] = QByteArray::number(t.quantity);
+    f[20] = t.buy.ctclId.toLatin1();
+    f[23] = t.sell.ctclId.toLatin1();
+    f[24] = t.buy.cpCode.toLatin1();
+    f[26] = t.sell.cpCode.toLatin1();
+    f[34] = t.buy.userId.toLatin1();
+    f[35] = t.sell.userId.toLatin1();
+    f[36] = t.buy.orderNo.toLatin1();
+    f[37] = t.sell.orderNo.toLatin1();
+    f[38] = t.buy.clientCode.toLatin1();
+    f[39] = t.sell.clientCode.toLatin1();
+    f[50] = stamp(t.orderTime);
+    f[52] = "BSE";
+    return f.join(',');
+}
+
+QByteArray mseTradeHeading() { return heading(78, {{0, "TradeNo"}, {32, "TradeTime"}}); }
+
+QByteArray mseTradeLine(const ClearingTradeLine& t, bool sell) {
+    const ClearingSide& side = sell ? t.sell : t.buy;
+    QList<QByteArray> f(78);
+    f[0] = t.tradeNo.toLatin1();
+    f[1] = "11";
+    f[2] = t.symbol.toLatin1();
+    f[3] = t.instrumentType.toLatin1();
+    f[4] = t.expiry.toString(QStringLiteral("dd-MM-yyyy")).toLatin1();
+    f[5] = t.strikePrice.toLatin1();
+    f[6] = t.optionType == QLatin1String("FF") ? QByteArray() : t.optionType.toLatin1();
+    f[13] = side.userId.toLatin1();
+    f[17] = sell ? "2" : "1";
+    f[18] = QByteArray::number(t.quantity);
+    f[19] = QByteArray::number(t.price, 'f', 4);
+    f[20] = side.cpCode.isEmpty() ? "1" : "3";
+    f[23] = side.clientCode.toLatin1();
+    f[26] = side.cpCode.toLatin1();
+    f[32] = stamp(t.tradeTime);
+    f[36] = side.orderNo.toLatin1();
+    f[40] = stamp(t.orderTime);
+    f[41] = side.ctclId.toLatin1();
+    f[54] = side.tmId.toLatin1();
+    return f.join(',');
+}
+
+QByteArray nclFileHeading() { return heading(36, {{0, "TradDt"}, {1, "BizDt"}, {28, "UnqTradIdr"}}); }
+
+QByteArray nclFileLine(const ClearingTradeLine& t, bool sell) {
+    const ClearingSide& side = sell ? t.sell : t.buy;
+    QList<QByteArray> f(36);
+    f[0] = f[1] = yearFirst(t.tradeDate);
+    f[7] = nclInstrument(t.instrumentType);
+    f[10] = t.symbol.toLatin1();
+    f[12] = yearFirst(t.expiry);
+    f[14] = t.strikePrice.toLatin1();
+    f[15] = t.optionType == QLatin1String("FF") ? "XX" : t.optionType.toLatin1();
+    f[18] = side.clientCode.toLatin1();
+    f[24] = sell ? "S" : "B";
+    f[25] = QByteArray::number(t.quantity);
+    f[27] = QByteArray::number(t.price, 'f', 4);
+    f[28] = t.tradeNo.toLatin1();
+    f[31] = stamp(t.tradeTime);
+    f[32] = side.orderNo.toLatin1();
+    f[33] = stamp(t.orderTime);
+    f[35] = side.ctclId.toLatin1();
+    return f.join(',');
+}
+
 ClearingTradeLine clearingTradeOf(const NseTradeLine& trade) {
     ClearingTradeLine t;
     t.tradeNo = QStringLiteral("CD") + trade.tradeTime.date().toString(QStringLiteral("ddMMyy")) +

@@ -14,6 +14,7 @@ struct ClearingSide {
     QString orderNo;
     QString clientCode;
     QString cpCode;
+    QString ctclId = {};  // the layouts that give one
 };
 
 // One trade of the TR01/TR02 layout: 44 comma-separated fields, both sides
@@ -45,6 +46,20 @@ QByteArray trcmTradeLine(const ClearingTradeLine& trade, const QString& memberCo
 // "-" for BSE and MCX).
 QByteArray nclTradeHeading();
 QByteArray nclTradeLine(const ClearingTradeLine& trade, char dateSeparator = ' ');
+
+// ICCL's BFX TR02 layout of the same trade: a heading, then 54 fields a
+// line, the whole trade number, each side's CTCL id.
+QByteArray icclTradeHeading();
+QByteArray icclTradeLine(const ClearingTradeLine& trade);
+
+// The layouts of one side a line, of the trade's buy side or its sell side:
+// MSEI's CDS trade file (78 fields, the custodial participant's account
+// type "3" where the side names one) and NCL's trade file (36 fields, the
+// dates year first, the instrument by NCL's code), each after its heading.
+QByteArray mseTradeHeading();
+QByteArray mseTradeLine(const ClearingTradeLine& trade, bool sell);
+QByteArray nclFileHeading();
+QByteArray nclFileLine(const ClearingTradeLine& trade, bool sell);
 
 // The trade of an exchange's file line on the clearing file's line: its
 // side the member's, the other the counterparty's, of no member of ours.

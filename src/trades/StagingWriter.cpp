@@ -115,7 +115,8 @@ void StagingWriter::prepare(const Session& s, const QString& dayTable) {
     db::Connection& c = s.db();
     QList<db::ColumnDef> columns = dayColumns(s, dayTable);
     columns << db::parseColumnDef(QStringLiteral("VCODE VARCHAR2(100)"))
-            << db::parseColumnDef(QStringLiteral("SEQ NUMBER")) << db::parseColumnDef(QStringLiteral("SRCLINE NUMBER"));
+            << db::parseColumnDef(QStringLiteral("SEQ NUMBER")) << db::parseColumnDef(QStringLiteral("SRCLINE NUMBER"))
+            << db::parseColumnDef(QStringLiteral("ONEORDER NUMBER(1)"));
     dropTemp(c, kIncoming);
     c.dialect().createTempTable(c, kIncoming, columns);
     // The trade-number check looks each line's number up among the file's.
@@ -161,7 +162,8 @@ void StagingWriter::add(const StagedTrade& trade) {
     }
     if (!writer_) {
         QStringList names = columns_;
-        names << QStringLiteral("VCODE") << QStringLiteral("SEQ") << QStringLiteral("SRCLINE");
+        names << QStringLiteral("VCODE") << QStringLiteral("SEQ") << QStringLiteral("SRCLINE")
+              << QStringLiteral("ONEORDER");
         writer_ = std::make_unique<loader::TableWriter>(s_.db(), loader::TableName{{}, kIncoming}, names);
     }
     for (const QVariant& value : values)
@@ -169,6 +171,7 @@ void StagingWriter::add(const StagedTrade& trade) {
     writer_->value(text(trade.validCode));
     writer_->integer(++seq_);
     writer_->integer(trade.sourceLine);
+    writer_->integer(trade.oneOrderLine ? 1 : 0);
     writer_->endRow();
 }
 
@@ -324,10 +327,18 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
         }
         if (policy.key == DuplicateKey::TradeOrderUnitOrSide) {
             // Without an order number the side's member and client stand in for it.
-            keyMatch = {
-                QStringLiteral("D.TRADENO = I.TRADENO AND D.UNIT = I.UNIT AND (D.ORDERNO = I.ORDERNO OR "
-                               "(I.ORDERNO IS NULL AND D.ORDERNO IS NULL AND D.TMID = I.TMID AND "
-                               "D.ORGCLIENTID = I.ORGCLIENTID))")};
+            QString match = QStringLiteral(
+                "D.UNIT = I.UNIT AND (D.ORDERNO = I.ORDERNO OR (I.ORDERNO IS NULL AND D.ORDERNO IS NULL AND "
+                "D.TMID = I.TMID AND D.ORGCLIENTID = I.ORGCLIENTID))");
+            using Line = StagingPolicy::OneOrderLine;
+            if (policy.oneOrderLine != Line::AsSide)
+                match = QStringLiteral("(%1) OR (I.ONEORDER = 1%2)")
+                            .arg(match, policy.oneOrderLine == Line::TradeClient
+                                            ? QStringLiteral(" AND D.CLIENTCODE = I.ORGCLIENTID")
+                                        : policy.oneOrderLine == Line::TradeOrder
+                                            ? QStringLiteral(" AND D.ORDERNO = I.ORDERNO")
+                                            : QString());
+            keyMatch = {QStringLiteral("D.TRADENO = I.TRADENO AND (%1)").arg(match)};
             keyNull = {QStringLiteral("I.TRADENO IS NULL"), QStringLiteral("I.UNIT IS NULL"),
                        QStringLiteral("(I.ORDERNO IS NULL AND (I.TMID IS NULL OR I.ORGCLIENTID IS NULL))")};
             partition << QStringLiteral("CASE WHEN I.ORDERNO IS NULL THEN I.TMID END")

@@ -62,6 +62,13 @@ struct StagingPolicy {
     QString filterAColumn = QStringLiteral("USERID");
     QString filterCColumn = QStringLiteral("CTCLID");
     QString filterExchange;  // the screen's exchange, or a reader's fixed one
+    // With TradeOrderUnitOrSide: a line of a clearing file that gives one
+    // side's order number only is also already staged when the day's table
+    // holds a row of its trade number and, as the layout keys such lines,
+    // nothing more, the row's client code equal to the line's client as the
+    // exchange gives it, or its order number (whatever the quantity).
+    enum class OneOrderLine { AsSide, Trade, TradeClient, TradeOrder };
+    OneOrderLine oneOrderLine = OneOrderLine::AsSide;
     // The exchange numbers its trades: a trade number stands for one trade
     // of one contract, with at most one client on each side (both sides
     // appear when both are the member's clients). See numberClashes.

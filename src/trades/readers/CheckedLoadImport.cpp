@@ -1,5 +1,6 @@
 #include "CheckedLoadImport.h"
 
+#include "ReverseCodes.h"
 #include "TradeLines.h"
 
 #include <QFileInfo>
@@ -80,12 +81,7 @@ ReaderResult CheckedLoadImport::run(ImportContext& context) {
 }
 
 void CheckedLoadImport::reverseCodesByClient(ImportContext& context) const {
-    const Session& s = context.session;
-    const TradeScope day = scope();
-    s.db().execute(QStringLiteral("UPDATE %1 SET REVERSECODE = (SELECT MIN(B.BROKERCODE) FROM %2 B WHERE "
-                                  "B.EXCHANGE = ? AND B.BRANCHCODE = %1.ORGCLIENTID) WHERE %3")
-                       .arg(day.sql(s), s.table(tables::CUBRANCHFILE), day.where()),
-                   joined({{context.params.exchange}, day.params()}));
+    trades::reverseCodesByClient(context.session, scope(), context.params.exchange);
 }
 
 void CheckedLoadImport::finishStaged(ImportContext& context, ReaderResult& result) {

@@ -2,7 +2,9 @@
 #include "ContractCheck.h"
 
 #include "ClearingClientRules.h"
+#include "ReverseCodes.h"
 #include "TradeLines.h"
+#include "trades/TradeIgnoreList.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,7 +55,8 @@ std::optional<ReaderResult> ClearingFileImport::checkDate(const ImportParams& p)
     const QString text = fields.value(layout_.dateField);
     if (layout_.emptyDatePasses && files::trimmedText(text).isEmpty())
         return std::nullopt;
-    const files::Parsed<QDate> day = files::readDate(text.left(11), layout_.dateForm);
+    const files::Parsed<QDate> day =
+        layout_.fileDate ? layout_.fileDate(text) : files::readDate(text.left(11), layout_.dateForm);
     if (!day) {
         ReaderResult result;
         result.badLines.add(lines, first, QStringLiteral("TRADEDATE: %1").arg(day.reason()));
@@ -139,17 +142,22 @@ ReaderResult ClearingFileImport::run(ImportContext& context) {
     sequence_->stage(writer, policy, result);
     if (context.caption)
         context.caption(QStringLiteral("Updating Clients"));
+    const TradeScope scope = sequence_->scope();
     mapClearingClients(
-        s, sequence_->scope(), clientStatements(context.variants, layout_.cpMasters),
+        s, scope, layout_.ownStatements.value_or(clientStatements(context.variants, layout_.cpMasters)),
         layout_.fixedCodes && context.variants.cpFixedCodes ? fixedClientCodes() : QList<FixedClientCode>{});
-    if (!contractsKnown(s, sequence_->scope(), layout_.contractExchanges, result))
+    if (layout_.dropsIgnoredTrades)
+        TradeIgnoreList::dropIgnoredTrades(s, scope);
+    if (layout_.reverseCodes && context.variants.*layout_.reverseCodes)
+        reverseCodesByClient(s, scope, p.exchange);
+    if (!layout_.contractExchanges.isEmpty() && !contractsKnown(s, scope, layout_.contractExchanges, result))
         return result;
-    sequence_->transfer(result, ClientStep::Price);
+    sequence_->transfer(result, ClientStep::Price, layout_.validation);
     return result;
 }
 
 const ClearingLayout* clearingLayout(const QString& procedure) {
-    for (const auto layouts : {tr01Layout, nclTrLayout})
+    for (const auto layouts : {tr01Layout, nclTrLayout, icclLayout, oneSidedLayout})
         if (const ClearingLayout* layout = layouts(procedure))
             return layout;
     return nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "StagedTrade.h"
+#include "trades/FirmVariants.h"
 #include "trades/ImportParams.h"
+#include "trades/StagedTradeValidator.h"
 #include "trades/StagingWriter.h"
 
 #include <functional>
@@ -40,6 +42,8 @@ struct ClearingLayout {
     qsizetype dateField = 1;
     files::DateForm dateForm = files::DateForm::DdMonYyyyLoose;
     bool emptyDatePasses = false;
+    // A layout whose date no DateForm reads reads it itself.
+    std::function<files::Parsed<QDate>(const QString&)> fileDate;
     qsizetype fieldsRequired = 0;  // fewer make a line bad
     ClearingSides sides;
     StagingPolicy policy;
@@ -47,8 +51,18 @@ struct ClearingLayout {
     // the fixed codes of the "QUTAVS*" firms follow the rest.
     QList<int> cpMasters = {2, 3, 4, 5};
     bool fixedCodes = false;
-    // The contract master's exchanges, any of which may hold a staged contract.
+    // The client statements of a layout that names its own, in their order,
+    // instead of the usual form.
+    std::optional<QList<int>> ownStatements;
+    // The trade-ignore list's pairs taken out after the mapping.
+    bool dropsIgnoredTrades = false;
+    // The firms whose rows take the terminal master's broker code of their
+    // client as reverse code; none: no firm's.
+    bool FirmVariants::*reverseCodes = nullptr;
+    // The contract master's exchanges, any of which may hold a staged
+    // contract; none: the contracts are left to the validation.
     QStringList contractExchanges;
+    StagedTradeValidator::Kind validation = StagedTradeValidator::Kind::Common;
 };
 
 // The layout a clearing procedure reads; null for any other procedure.
@@ -66,6 +80,16 @@ const ClearingLayout* nclTrLayout(const QString& procedure);
 // Their control file "sqlNCLTR.sql". Every reader's skips the heading:
 // older versions loaded it for BSE and MCX, and the loader rejected it unseen.
 QString sqlNCLTR(const QString& path, const QString& owner);
+
+// ICCL's BFX TR02 layout, and its control file "sqlimpICCLBFXTRCM.sql".
+const ClearingLayout* icclLayout(const QString& procedure);
+QString sqlimpICCLBFXTRCM(const QString& owner);
+
+// The layouts of one side a line: MSEI's CDS trade file and NCL's trade
+// file, and their control files "imp.sql".
+const ClearingLayout* oneSidedLayout(const QString& procedure);
+QString sqlfile_mse(const QString& path, const QString& owner);
+QString sqlfile_NCL(const QString& path, const QString& owner);
 
 // The loader's control file of the TR01 layout, as older versions wrote
 // "imp.sql" for the file and owner (the path's apostrophes doubled).

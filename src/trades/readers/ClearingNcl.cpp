@@ -22,6 +22,7 @@ ClearingLayout ncl(const char* procedure, QList<NameCheck> nameChecks, bool fixe
     l.fieldsRequired = kFieldsRead;
     l.sides = [](const QStringList& fields, const ImportParams& p) { return twoSidedTrade(fields, p, kNcl); };
     l.policy = twoSidedPolicy();
+    l.policy.oneOrderLine = StagingPolicy::OneOrderLine::Trade;
     l.fixedCodes = fixedCodes;
     l.contractExchanges = std::move(contractExchanges);
     return l;

@@ -27,6 +27,7 @@ ClearingLayout tr01(const char* procedure, QList<NameCheck> nameChecks, QList<in
     l.fieldsRequired = kFieldsRead;
     l.sides = [](const QStringList& fields, const ImportParams& p) { return twoSidedTrade(fields, p, kTr01); };
     l.policy = twoSidedPolicy();
+    l.policy.oneOrderLine = StagingPolicy::OneOrderLine::TradeClient;
     l.cpMasters = std::move(cpMasters);
     l.fixedCodes = fixedCodes;
     l.contractExchanges = std::move(contractExchanges);

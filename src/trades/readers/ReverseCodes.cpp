@@ -28,4 +28,11 @@ void fillFromMaster(const Session& s, const TradeScope& scope, const MasterLooku
               joined({exchange, scope.params(), m.onlyParams}));
 }
 
+void reverseCodesByClient(const Session& s, const TradeScope& scope, const QString& exchange) {
+    s.db().execute(QStringLiteral("UPDATE %1 SET REVERSECODE = (SELECT MIN(B.BROKERCODE) FROM %2 B WHERE "
+                                  "B.EXCHANGE = ? AND B.BRANCHCODE = %1.ORGCLIENTID) WHERE %3")
+                       .arg(scope.sql(s), s.table(tables::CUBRANCHFILE), scope.where()),
+                   joined({{exchange}, scope.params()}));
+}
+
 }  // namespace velto::trades

@@ -32,4 +32,10 @@ struct MasterLookup {
 };
 void fillFromMaster(const Session& s, const TradeScope& scope, const MasterLookup& lookup);
 
+// The scope's reverse codes: the broker code of the exchange's terminal row
+// (of any record type) whose branch code is the row's client code, none
+// when there is no such row; of two such rows the lower code, as older
+// installations' masters hold some twice.
+void reverseCodesByClient(const Session& s, const TradeScope& scope, const QString& exchange);
+
 }  // namespace velto::trades

@@ -17,6 +17,9 @@ struct StagedTrade {
     // What the "V" filter compares, where a layout tests another field than
     // the client account code (the Greek file's whole terminal field).
     QString validCode;
+    // A clearing line that gives one side's order number only: both its
+    // sides are known again by the line's own key (StagingPolicy::oneOrderLine).
+    bool oneOrderLine = false;
 
     QString tradeNo;
     QDate tradeDate;

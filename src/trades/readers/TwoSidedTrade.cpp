@@ -5,23 +5,18 @@
 
 namespace velto::trades {
 
-namespace {
-
-files::Failure failure(const char* field, const QString& reason) {
+files::Failure fieldFailure(const char* field, const QString& reason) {
     return {QStringLiteral("%1: %2").arg(QLatin1String(field), reason)};
 }
 
-// A number the loader would take, or nothing for an empty field.
-files::Parsed<std::optional<double>> optionalNumber(const QString& text, const char* field) {
+files::Parsed<std::optional<double>> fieldNumber(const QString& text, const char* field) {
     if (files::trimmedText(text).isEmpty())
         return std::optional<double>();
     const files::Parsed<double> value = files::strictNumber(text);
     if (!value)
-        return failure(field, value.reason());
+        return fieldFailure(field, value.reason());
     return std::optional<double>(*value);
 }
-
-}  // namespace
 
 files::Parsed<QList<StagedTrade>> twoSidedTrade(const QStringList& f, const ImportParams& p, const TwoSidedFields& at) {
     const auto field = [&](int i) { return f.value(i); };
@@ -29,23 +24,22 @@ files::Parsed<QList<StagedTrade>> twoSidedTrade(const QStringList& f, const Impo
     StagedTrade trade;
     setStagedConstants(trade, p.exchange);
     trade.brokerageFlag.clear();
-    // The clearing corporation's number leads with eight characters of its own.
-    const files::Parsed<QString> tradeNo = tradeNumberText(files::trimmedText(trimmed(at.tradeNo).mid(8)));
+    const files::Parsed<QString> tradeNo = tradeNumberText(files::trimmedText(trimmed(at.tradeNo).mid(at.tradeNoFrom)));
     if (!tradeNo)
-        return failure("TRADENO", tradeNo.reason());
+        return fieldFailure("TRADENO", tradeNo.reason());
     const files::Parsed<QDate> day = files::readDate(field(at.tradeDate).left(11), files::DateForm::DdMonYyyyLoose);
     if (!day)
-        return failure("TRADEDATE", day.reason());
+        return fieldFailure("TRADEDATE", day.reason());
     const files::Parsed<QDate> expiry = files::readDate(trimmed(at.expiry), files::DateForm::DdMonYyyyLoose);
     if (!expiry)
-        return failure("EXPIRYDATE", expiry.reason());
-    const auto strike = optionalNumber(field(at.strike), "STRIKEPRICE");
+        return fieldFailure("EXPIRYDATE", expiry.reason());
+    const auto strike = fieldNumber(field(at.strike), "STRIKEPRICE");
     if (!strike)
         return files::Failure{strike.reason()};
-    const auto price = optionalNumber(field(at.price), "TRADEPRICE");
+    const auto price = fieldNumber(field(at.price), "TRADEPRICE");
     if (!price)
         return files::Failure{price.reason()};
-    const auto quantity = optionalNumber(field(at.quantity), "TRADEQTY");
+    const auto quantity = fieldNumber(field(at.quantity), "TRADEQTY");
     if (!quantity)
         return files::Failure{quantity.reason()};
     trade.tradeNo = *tradeNo;
@@ -60,7 +54,8 @@ files::Parsed<QList<StagedTrade>> twoSidedTrade(const QStringList& f, const Impo
     trade.tradePrice = trade.netPrice = *price;
     trade.tradeTime = field(at.tradeTime).mid(12);
     trade.orderTime = trimmed(at.orderTime).mid(12);
-    trade.tradeStatus = QStringLiteral("11");
+    trade.tradeStatus = at.tradeStatus >= 0 ? trimmed(at.tradeStatus) : QStringLiteral("11");
+    trade.oneOrderLine = trimmed(at.buy.order).isEmpty() != trimmed(at.sell.order).isEmpty();
     const bool tr02 = p.fileType == FileType::Tr02 || p.fileType == FileType::NclTr02;
     trade.fileType = at.fileType ? QLatin1String(at.fileType) : tr02 ? QStringLiteral("TR02") : QStringLiteral("TR01");
 
@@ -75,13 +70,15 @@ files::Parsed<QList<StagedTrade>> twoSidedTrade(const QStringList& f, const Impo
             continue;
         const files::Parsed<QString> orderNo = tradeNumberText(trimmed(e.at.order));
         if (!orderNo)
-            return failure(e.orderName, orderNo.reason());
+            return fieldFailure(e.orderName, orderNo.reason());
         StagedTrade side = trade;
         side.tmId = trimmed(at.memberCode >= 0 ? at.memberCode : e.at.tm);
         side.userId = trimmed(e.at.user);
         side.orderNo = *orderNo;
         side.orgClientId = trimmed(e.at.client).toUpper();
         side.cpCode = field(e.at.cp);
+        if (e.at.ctcl >= 0)
+            side.ctclId = trimmed(e.at.ctcl);
         side.buySell = QLatin1String(e.buySell);
         if (*quantity)
             side.units = side.quantity = e.sign * **quantity;

@@ -6,25 +6,37 @@
 
 namespace velto::trades {
 
+// Why a clearing line is bad, naming its field.
+files::Failure fieldFailure(const char* field, const QString& reason);
+// A number the loader would take from a field, or nothing for an empty one.
+files::Parsed<std::optional<double>> fieldNumber(const QString& text, const char* field);
+
 // Where a clearing layout with both sides of a trade on one line keeps its
 // fields, from 0.
 struct TwoSidedFields {
     struct Side {
         int tm, user, order, client, cp;
+        int ctcl = -1;  // none: the layout gives no CTCL id
     };
     int tradeNo, tradeDate, instrumentType, symbol, expiry, strike, optionType, price, tradeTime, quantity, orderTime;
     Side buy, sell;
     // The member code both sides carry, where the layout gives one apart
     // from the sides' own (which then only say whether a side is there).
     int memberCode = -1;
-    // The file type every side is stamped with; null: TR01 or TR02 by the option.
+    // The file type every side is stamped with (empty: none); null: TR01 or
+    // TR02 by the option.
     const char* fileType = nullptr;
+    // Where the trade's own number starts in its field: the TR01 and NCL
+    // numbers lead with eight characters of the clearing corporation's.
+    int tradeNoFrom = 8;
+    int tradeStatus = -1;  // none: "11"
 };
 
 // The member's sides of one such line (a side without a member is another
-// member's), as the clearing readers stage them: the trade number from its
-// 9th character, the option type "FX" for a future, the quantity signed by
-// side, the file type of the chosen option. Why the line is bad, naming the
+// member's), as the clearing readers stage them: the trade number from
+// where the layout starts it, the option type "FX" for a future, the
+// quantity signed by side, the file type of the chosen option; a line with
+// one order number has both sides marked as such. Why the line is bad, naming the
 // field, when a value does not read.
 files::Parsed<QList<StagedTrade>> twoSidedTrade(const QStringList& fields, const ImportParams& p,
                                                 const TwoSidedFields& at);
