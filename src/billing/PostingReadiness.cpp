@@ -39,7 +39,7 @@ QList<ReadinessDay> postingReadiness(Session& s, const ReadinessRequest& r) {
     expiries.unite(dates(s,
                          QStringLiteral("SELECT DISTINCT EXPIRYDATE FROM %1 WHERE EXCHANGE = ? AND EXPIRYDATE >= ? "
                                         "AND EXPIRYDATE <= ? AND INSTRUMENT_TYPE LIKE 'FUT%'")
-                             .arg(s.table(tables::COCONTRACTS)),
+                             .arg(s.table(tables::CUCONTRACTS)),
                          range));
     QSet<QDate> blank, priced, unpriced;
     if (r.checkBlankCodes)

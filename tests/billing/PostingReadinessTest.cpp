@@ -32,10 +32,10 @@ protected:
         futures("C001", 1000, 83.0, 0, "11", thursday);
         futures("C001", 1000, 90.0, 0, "11", thursday, "EURINR");
         closing(83.1, "USDINR", {}, thursday);
-        insert(tables::COCONTRACTS,
+        insert(tables::CUCONTRACTS,
                {{"EXCHANGE", exchange}, {"INSTRUMENT_TYPE", "FUTCUR"}, {"SYMBOL", "GBPINR"}, {"EXPIRYDATE", friday}});
         // An option expiring on Saturday marks nothing.
-        insert(tables::COCONTRACTS,
+        insert(tables::CUCONTRACTS,
                {{"EXCHANGE", exchange}, {"INSTRUMENT_TYPE", "OPTCUR"}, {"SYMBOL", "USDINR"}, {"EXPIRYDATE", saturday}});
         closing(83.1, "USDINR", {}, friday);
         futures("C001", -1000, 83.0, 0, "11", nextMonday, "USDINR", nextMonday);

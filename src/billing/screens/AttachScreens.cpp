@@ -3,6 +3,8 @@
 #include "OPTMTM_Post.h"
 #include "Option_Posting.h"
 #include "Posting_Range.h"
+#include "cmtmbills.h"
+#include "cmtmexp.h"
 #include "posting.h"
 
 namespace velto::billing {
@@ -15,6 +17,10 @@ void attachScreens(ScreenRegistry& registry) {
     // Bills over date ranges and their windows.
     registry.attach(QStringLiteral("Posting_Range"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new Posting_Range(s); }));
+    registry.attach(QStringLiteral("cmtmbills"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new cmtmbills(s); }));
+    registry.attach(QStringLiteral("cmtmexp"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new cmtmexp(s); }));
     registry.attach(QStringLiteral("posting"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new posting(s, &r); }));
 }

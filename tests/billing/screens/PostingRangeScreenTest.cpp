@@ -36,7 +36,7 @@ protected:
         member(QStringLiteral("C002"));
         futures("C001", 1000, 83.0, 0, "11", kMonday);
         futures("C002", 2000, 83.0, 0, "11", kMonday, "USDINR", kFriday);
-        insert(tables::COCONTRACTS,
+        insert(tables::CUCONTRACTS,
                {{"EXCHANGE", exchange}, {"INSTRUMENT_TYPE", "FUTCUR"}, {"SYMBOL", "USDINR"}, {"EXPIRYDATE", kFriday}});
         double up = 0;
         for (const QDate& d : {kMonday, kWednesday, kThursday, kFriday}) {

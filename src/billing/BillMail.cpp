@@ -1,0 +1,122 @@
+#include "BillMail.h"
+
+#include "platform/files/FileNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+
+namespace velto::billing {
+
+namespace {
+
+QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
+
+// The clients of the exchange with an address, read before the bills'
+// query opens: one query streams at a time.
+QMap<QString, QString> addresses(const Session& s) {
+    QMap<QString, QString> out;
+    db::Query q = s.db().query(
+        QStringLiteral("SELECT PAR_CODE, EMAILNO FROM %1 WHERE EMAILNO IS NOT NULL").arg(s.table(tables::CUPARTYMST)));
+    while (q.next())
+        if (!q.text(1).trimmed().isEmpty())
+            out.insert(q.text(0), q.text(1).trimmed());
+    return out;
+}
+
+}  // namespace
+
+BillMail dailyTextMail(const BillReportRequest& report) {
+    const QString day = dmy(report.from);
+    return {
+        report,
+        QStringLiteral("Daily MTM Bills"),
+        false,
+        [day](const QString& c) { return QStringLiteral("Daily MTM Bill ( %1 ) of Currency Segment -%2").arg(day, c); },
+        [day](const QString& c) { return QStringLiteral("DailyBill(%1)_%2.txt").arg(day, c); },
+        QStringLiteral("MTM Bills Emailed to Clients Successfully")};
+}
+
+BillMail dailyPdfMail(const BillReportRequest& report) {
+    const QString day = report.from.toString(QStringLiteral("ddMMyyyy"));
+    const QString exchange = report.exchange;
+    return {report,
+            QStringLiteral("Daily MTM Bills"),
+            true,
+            [exchange](const QString& c) { return QStringLiteral("Daily MTM Bill of %1 Segment-%2").arg(exchange, c); },
+            [day](const QString& c) { return QStringLiteral("%1/DailyBill_%1_%2.pdf").arg(day, c); },
+            QStringLiteral("MTM Bills Emailed to Clients Successfully")};
+}
+
+BillMail expiryTextMail(const BillReportRequest& report) {
+    const QString day = dmy(report.from);
+    return {
+        report,
+        QStringLiteral("Future Expiry Bills"),
+        false,
+        [day](const QString& c) { return QStringLiteral("Expiry Bill (%1 ) of Currency Segment -%2").arg(day, c); },
+        [day](const QString& c) { return QStringLiteral("Expiry Bill (%1 ) of Currency Segment _%2.txt").arg(day, c); },
+        QStringLiteral("Future Expiry Bills Emailed to Clients Successfully")};
+}
+
+BillMailResult mailBills(const Session& s, const BillMail& m, const mail::SmtpAccount& account, const QString& folder) {
+    BillMailResult result;
+    const QMap<QString, QString> to = addresses(s);
+    const QStringList& fields = billReportFields();
+    const qsizetype clientField = fields.indexOf(QStringLiteral("PAR_CODE"));
+    const qsizetype dayField = fields.indexOf(QStringLiteral("BDATE"));
+
+    QString client;
+    std::vector<QVariantList> rows;
+    bool billOfFirstDay = false;
+    // One client's rows are all read: his file, his mail, his file gone.
+    auto send = [&] {
+        if (client.isEmpty() || !billOfFirstDay || !to.contains(client))
+            return;
+        if (!files::canBeFileName(client)) {
+            result.notMailed << UnmailedClient{client, files::whyNoFileName(client, QStringLiteral("the client code"))};
+            return;
+        }
+        const QString path = QDir(folder).filePath(m.attachment(client));
+        QDir().mkpath(QFileInfo(path).path());
+        const auto report = billReport(report::RowSource::held(fields, rows, billReportKinds()), m.heading);
+        if (m.pdf)
+            report->exportPdf(path);
+        else
+            report->exportText(path, kBillText);
+        const mail::SendResult sent =
+            mail::MailViaOutlook(account, to.value(client), QString(), path, m.subject(client));
+        QFile::remove(path);
+        if (sent)
+            result.mailed << client;
+        else
+            result.notMailed << UnmailedClient{client, sent.error};
+    };
+    billReportRows(s, m.report, true).open([&](const QVariantList& row) {
+        const QString code = row[clientField].toString();
+        if (code != client) {
+            send();
+            client = code;
+            rows.clear();
+            billOfFirstDay = false;
+        }
+        rows.push_back(row);
+        billOfFirstDay = billOfFirstDay || row[dayField].toDate() == m.report.from;
+    });
+    send();
+
+    QString text = m.doneText;
+    result.outcome = result.notMailed.isEmpty() ? Outcome::Done : Outcome::Failed;
+    if (!result.notMailed.isEmpty()) {
+        QStringList lines{QStringLiteral("Bills not mailed to:")};
+        for (const UnmailedClient& u : result.notMailed)
+            lines << QStringLiteral("%1: %2").arg(u.client, u.reason);
+        if (!result.mailed.isEmpty())
+            lines << QStringLiteral("Mailed to: ") + result.mailed.join(QStringLiteral(", "));
+        text = lines.join(u'\n');
+    }
+    result.message = {QStringLiteral("Message"), text, ui::Icon::Information, ui::Buttons::Ok};
+    return result;
+}
+
+}  // namespace velto::billing

@@ -1,0 +1,55 @@
+#include "BillWindows.h"
+
+#include "common/Lookups.h"
+#include "common/screens/FrmMG13.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/reports/Printing.h"
+#include "platform/reports/ReportSite.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace velto::billing {
+
+void chooseBillPrinter(report::Report& report, int paperLength, int paperWidth) {
+    if (!report::choosePrinter(report, kBillPrinters, false).isEmpty())
+        report.setUserPaperSize(paperLength, paperWidth);
+}
+
+void viewBills(std::shared_ptr<const report::Report> report, const QString& caption, QWidget* parent) {
+    auto* viewer = new FrmMG13(parent);
+    viewer->setWindowTitle(caption);
+    viewer->CRV->setReportSource(std::move(report));
+    viewer->CRV->ViewReport();
+    viewer->showModeless();
+}
+
+void printBills(const report::Report& report) {
+    report::dosPrint(report, kBillText.charactersPerInch, kBillText.linesPerPage);
+}
+
+void exportBills(const report::Report& report) {
+    report.exportText(report::exportPath(QStringLiteral("report.txt")), kBillText);
+}
+
+mail::SmtpAccount companyAccount(Session& s) { return mail::companyMailAccount(s.db(), s.user); }
+
+BillMailResult sendBillMails(Session& s, const BillMail& mail, const MailAccountOf& account, QWidget* parent) {
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        throw report::ReportError(QStringLiteral("no folder for the bills' files: ") + folder.errorString());
+    BillMailResult result = mailBills(s, mail, account(s), folder.path());
+    ui::messageBox(result.message.title, result.message.text, result.message.icon, result.message.buttons, parent);
+    return result;
+}
+
+bool checkClientBox(const Session& s, QLineEdit* box) {
+    const QString code = box->text().trimmed();
+    if (code.isEmpty() || PartyExists(s, code))
+        return true;
+    ui::inform(QStringLiteral("Validate"), QStringLiteral("Invalid Client Code!"), box);
+    box->setFocus();
+    return false;
+}
+
+}  // namespace velto::billing
