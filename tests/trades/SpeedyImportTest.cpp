@@ -70,6 +70,36 @@ TEST_F(SpeedyImportTest, BlankClientCodeStagesWithoutTransferAndBatchFlagsIt) {
     EXPECT_EQ(bookRows(), 0);
 }
 
+// The firms that reverse by client code find the reverse code after the
+// rows are staged and mapped; the trade book's mirror takes it.
+TEST_F(SpeedyImportTest, ReverseCodesByClientReachTheMirrorsOfItsFirms) {
+    insert(tables::CUBRANCHFILE, {{"EXCHANGE", "NSE"}, {"BRANCHCODE", "CL001"}, {"BROKERCODE", "RV1"}});
+    const struct {
+        const char* company;
+        const char* mirror;
+    } cases[] = {{"K BLENTO CAPITAL", "RV1"}, {"PEQ FX", "RV1"}, {"ACME", "BROKER"}};
+    qint64 no = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.company);
+        session.vars.companyName = QString::fromLatin1(c.company);
+        ++no;
+        const auto result = TradeImportRun(session).run(
+            params(writeFile({trade(no, QStringLiteral("CL001")), trade(no + 100, QStringLiteral("CL002"))},
+                             QStringLiteral("rev%1.txt").arg(no))),
+            answering(true));
+        ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+        EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("TRADENO = ? AND CLIENTCODE = ? AND TRN_QTY = -2000"),
+                        {no, QString::fromLatin1(c.mirror)}),
+                  1);
+        EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("TRADENO = ? AND CLIENTCODE = 'BROKER' AND TRN_QTY = -2000"),
+                        {no + 100}),
+                  1);
+        EXPECT_EQ(count(trades::tradeDayTable(QStringLiteral("NSE"), kDay),
+                        QStringLiteral("TRADENO = ? AND IMP_FLAG = 'Y' AND TRN_QTY = 2000"), {no}),
+                  1);
+    }
+}
+
 TEST_F(SpeedyImportTest, RejectedRecordAbortsWithTheLoaderLog) {
     auto bad = trade(2, QStringLiteral("CL001"));
     bad.userId = QStringLiteral("USERID-FAR-TOO-LONG");

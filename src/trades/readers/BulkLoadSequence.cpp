@@ -100,24 +100,36 @@ void BulkLoadSequence::finish(const StagingPolicy& policy, ReaderResult& result,
 }
 
 bool BulkLoadSequence::stageWhole(const StagingPolicy& policy, ReaderResult& result,
-                                  const std::function<void(StagingWriter&)>& fill) {
+                                  const std::function<void(StagingWriter&)>& fill, Staging staging) {
     if (context_.caption)
         context_.caption(QStringLiteral("Importing From File"));
-    StagingWriter writer(context_.session, dayTable_);
-    fill(writer);
+    auto writer = std::make_unique<StagingWriter>(context_.session, dayTable_);
+    fill(*writer);
     if (result.badLines.isEmpty())
-        result.badLines = writer.numberClashes(policy, context_.params.path);
+        result.badLines = writer->numberClashes(policy, context_.params.path);
     if (!result.badLines.isEmpty()) {
         result.message = badLinesMessage(result.badLines);
         result.impFlag = true;
         return false;
     }
-    stage(writer, policy, result);
+    if (staging == Staging::IntoDayTable) {
+        stage(*writer, policy, result);
+        return true;
+    }
+    hold(*writer, policy, result);
+    holding_ = std::move(writer);
     return true;
 }
 
-void BulkLoadSequence::stageAndTransfer(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result,
-                                        const std::function<void()>& afterStaging, ClientStep clientStep) {
+void BulkLoadSequence::release() {
+    if (!holding_)
+        return;
+    holding_->release();
+    holding_.reset();
+    held_.reset();
+}
+
+void BulkLoadSequence::hold(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result) {
     // Mapped as they are staged, and held until the run is done with them.
     const ImportParams& p = context_.params;
     writer.finishWriting();
@@ -125,6 +137,11 @@ void BulkLoadSequence::stageAndTransfer(StagingWriter& writer, const StagingPoli
                                       .stagedMapping(StagingWriter::incomingScope(p.exchange, p.tradeDate));
     count(writer.hold(policy, p.exchange, p.tradeDate, mapping), result);
     held_ = writer.heldScope();
+}
+
+void BulkLoadSequence::stageAndTransfer(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result,
+                                        const std::function<void()>& afterStaging, ClientStep clientStep) {
+    hold(writer, policy, result);
     if (afterStaging)
         afterStaging();
     transfer(result, clientStep);

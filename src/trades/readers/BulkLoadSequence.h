@@ -10,6 +10,8 @@
 
 #include <QHash>
 
+#include <memory>
+
 namespace velto::trades {
 
 // The steps every bulk-load procedure shares: the day's table and the
@@ -65,8 +67,15 @@ public:
     void stage(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result);
     // Staging for a file that is taken whole or not at all: when `fill`
     // leaves bad lines in `result` (or the policy finds trade numbers that
-    // clash), nothing is staged, the message names them, and false.
-    bool stageWhole(const StagingPolicy& policy, ReaderResult& result, const std::function<void(StagingWriter&)>& fill);
+    // clash), nothing is staged, the message names them, and false. With
+    // `Staging::Held` the rows are staged mapped, as finish() stages them,
+    // and held in the session (scope()) until release().
+    enum class Staging { IntoDayTable, Held };
+    bool stageWhole(const StagingPolicy& policy, ReaderResult& result, const std::function<void(StagingWriter&)>& fill,
+                    Staging staging = Staging::IntoDayTable);
+    // The held rows into the day's table, as the run left them; nothing
+    // when none are held.
+    void release();
     void transfer(ReaderResult& result, ClientStep clientStep = ClientStep::Price,
                   StagedTradeValidator::Kind kind = StagedTradeValidator::Kind::Common);
 
@@ -113,11 +122,13 @@ private:
     QString folder() const;
     void stageAndTransfer(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result,
                           const std::function<void()>& afterStaging, ClientStep clientStep);
+    void hold(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result);
     void count(const StagingCounts& counts, ReaderResult& result);
 
     ImportContext& context_;
     QString rawTable_, dayTable_, loadTable_, badPath_;
     std::optional<TradeScope> held_;
+    std::unique_ptr<StagingWriter> holding_;  // the writer of the held rows, with stageWhole
 };
 
 }  // namespace velto::trades

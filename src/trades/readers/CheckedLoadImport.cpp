@@ -75,8 +75,11 @@ ReaderResult CheckedLoadImport::run(ImportContext& context) {
             result.badLines,
             [&](QStringList& fields, QStringView text) { return LineTradeFrame::splitLine(l, fields, text); });
     };
-    if (sequence_->stageWhole(policy, result, fill))
+    const auto staging = mapsAsStaged() ? BulkLoadSequence::Staging::Held : BulkLoadSequence::Staging::IntoDayTable;
+    if (sequence_->stageWhole(policy, result, fill, staging)) {
         finishStaged(context, result);
+        sequence_->release();
+    }
     return result;
 }
 

@@ -28,6 +28,7 @@ protected:
     QString controlFile(const QString& path, const QString& owner) const override;
     LineLayout layout(const ImportParams&) const override { return lineRule(file_); }
     void finishStaged(ImportContext& context, ReaderResult& result) override;
+    bool mapsAsStaged() const override { return false; }
 
 private:
     File file_;

@@ -70,6 +70,7 @@ protected:
     files::Parsed<LineTrades> readSides(const LineLayout& layout, const QStringList& fields,
                                         const ImportContext& context) const override;
     void finishStaged(ImportContext& context, ReaderResult& result) override;
+    bool mapsAsStaged() const override { return false; }
 };
 
 }  // namespace velto::trades
