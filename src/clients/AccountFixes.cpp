@@ -1,6 +1,6 @@
 #include "AccountFixes.h"
 
-#include "common/PasswordHash.h"
+#include "common/AdministratorCheck.h"
 
 #include <array>
 
@@ -62,12 +62,7 @@ void AccountFixes::save(const Session& s) const {
 }
 
 bool AccountFixes::maySave(const Session& s, const QString& typedPassword) {
-    if (s.vars.userLevel != QLatin1String("00") || typedPassword.isEmpty())
-        return false;
-    const QVariant stored =
-        s.db().scalar(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE UPPER(USERID) = ?").arg(s.table(tables::USERFILE)),
-                      {s.vars.loginUserId.toUpper()});
-    return verifyPassword(typedPassword, stored.toString());
+    return administratorConfirms(s, typedPassword);
 }
 
 std::optional<BranchDefaults> BranchDefaults::find(const Session& s, const QString& branchCode) {

@@ -7,6 +7,7 @@
 #include "FrmFAndOTradeImport.h"
 #include "FrmTmOpenAndClosed.h"
 #include "PS03Imp.h"
+#include "PS03Match.h"
 #include "Summ_TableCr.h"
 #include "TradeBook.h"
 #include "TradeEditBFNew.h"
@@ -48,6 +49,7 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("CUTRNMAST_SUMM_RECO"), [](Session& s) { return new CUTRNMAST_SUMM_RECO(s); });
     // Position and order files.
     registry.attach(QStringLiteral("PS03Imp"), [](Session& s) { return new PS03Imp(s); });
+    registry.attach(QStringLiteral("PS03Match"), [](Session& s) { return new PS03Match(s); });
 }
 
 }  // namespace velto::trades
