@@ -111,10 +111,16 @@ void Company::tradesOn(const QString& exchange) {
               {exchange});
     // The day's contract is known, as the morning's contract master import
     // leaves it and as the clearing corporations' files require.
-    c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, CONTNAME, COMULTIPLIER, "
-                             "MKTLOT) VALUES (?, 'FUTCUR', 'USDINR', ?, 'FUTCURUSDINR28MAR2012', 1, 1000)")
-                  .arg(s.table(tables::CUCONTRACTS)),
-              {exchange, QDate(2012, 3, 28)});
+    // Once: the NSE layouts' runs ask again for the exchange the company trades on already.
+    const QString contracts = s.table(tables::CUCONTRACTS);
+    if (!c.exists(
+            QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND CONTNAME = 'FUTCURUSDINR28MAR2012'").arg(contracts),
+            {exchange}))
+        c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, CONTNAME, "
+                                 "COMULTIPLIER, MKTLOT) VALUES (?, 'FUTCUR', 'USDINR', ?, 'FUTCURUSDINR28MAR2012', 1, "
+                                 "1000)")
+                      .arg(contracts),
+                  {exchange, QDate(2012, 3, 28)});
     work.commit();
 }
 

@@ -127,7 +127,9 @@ int runOnce(const QString& engine, const QString& how, const QString& file, qint
     } else {
         ImportOf of;
         if (layout)
-            of = {layout->exchange, layout->fileType, how == QLatin1String("import")};
+            of = {layout->exchange,
+                  how == QLatin1String("line") && layout->lineFileType ? *layout->lineFileType : layout->fileType,
+                  how == QLatin1String("import")};
         taken = seconds([&] { throughImport(company, file, of); });
         // The clients' rows of the trade book itself, beside their mirror
         // rows on the broker's account: MCX-SX's bulk readers report no

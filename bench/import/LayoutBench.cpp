@@ -33,10 +33,13 @@ LayoutBench layout(const char* exchange, trades::FileType type, const char* file
 
 std::optional<LayoutBench> layoutBench(const QString& name) {
     using T = trades::FileType;
-    if (name == QLatin1String("tr02"))
-        return layout(
-            "NSE", T::Tr02, "CD_NSE_TR02_26032012_%1.CSV",
-            [](const demo::NseTradeLine& t) { return demo::clearingTradeLine(demo::clearingTradeOf(t)); }, false);
+    if (name == QLatin1String("tr02")) {
+        LayoutBench tr02 = layout("NSE", T::Tr02, "CD_NSE_TR02_26032012_%1.CSV", [](const demo::NseTradeLine& t) {
+            return demo::clearingTradeLine(demo::clearingTradeOf(t));
+        });
+        tr02.lineFileType = T::Tr01;
+        return tr02;
+    }
     if (name == QLatin1String("ncl-tr02"))
         return LayoutBench{QStringLiteral("NSE"), T::NclTr02, QStringLiteral("NCL_TR02_26032012_%1.CSV"),
                            [](const QString& path, qint64 lines) {

@@ -99,13 +99,6 @@ const Situation kSituations[] = {
          p.fileType = FileType::OmniSys;
      },
      false, true, Outcome::NotRun, false, true, ""},
-    {"a procedure not in this version",
-     [](RunProtocolTest& t, ImportParams& p) {
-         withFile(t, p);
-         p.fileType = FileType::Tr01;
-         p.speedy = false;
-     },
-     false, true, Outcome::NotRun, false, true, "NSEImportTR01 is not available in this version."},
 };
 
 TEST_P(RunProtocolTest, FlagsAndTransaction) {

@@ -114,4 +114,17 @@ TEST(ReaderDispatch, NoRunCallsTwoProcedures) {
 }
 
 }  // namespace
+
+// Every procedure the dispatch names is built: none ends a run with "… is
+// not available in this version.".
+TEST(ReaderDispatch, EveryProcedureItNamesHasAMaker) {
+    for (const trades::DispatchRow& row : trades::dispatchTable())
+        for (const trades::DispatchRoute& route : row.routes)
+            for (const char* procedure : {route.speedy, route.plain}) {
+                if (procedure) {
+                    EXPECT_NE(trades::makeProcedure(QLatin1String(procedure)), nullptr) << procedure;
+                }
+            }
+}
+
 }  // namespace velto::test

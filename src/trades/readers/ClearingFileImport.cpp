@@ -2,6 +2,7 @@
 #include "ContractCheck.h"
 
 #include "ClearingClientRules.h"
+#include "ClearingTr01Lines.h"
 #include "ReverseCodes.h"
 #include "TradeLines.h"
 #include "trades/TradeIgnoreList.h"
@@ -164,6 +165,8 @@ const ClearingLayout* clearingLayout(const QString& procedure) {
 }
 
 std::unique_ptr<TradeImportProcedure> makeClearingImport(const QString& procedure) {
+    if (procedure == QLatin1String("NSEImportTR01"))
+        return std::make_unique<NSEImportTR01>();
     const ClearingLayout* layout = clearingLayout(procedure);
     return layout ? std::make_unique<ClearingFileImport>(*layout) : nullptr;
 }

@@ -12,6 +12,12 @@ namespace {
 const TwoSidedFields kTr01{0, 1, 4, 5, 6, 7, 8, 12, 13, 14, 43, {10, 30, 32, 34, 20}, {11, 31, 33, 35, 22}};
 // A line needs its sides' fields; the order time after them may be missing.
 constexpr qsizetype kFieldsRead = 36;
+
+}  // namespace
+
+const TwoSidedFields& tr01Fields() { return kTr01; }
+
+namespace {
 // The TRCM file: the same sides, the order time two places on and the
 // member code both sides carry last, which a line must give.
 const TwoSidedFields kTrcm{0, 1, 4, 5, 6, 7, 8, 12, 13, 14, 44, {10, 30, 32, 34, 20}, {11, 31, 33, 35, 22}, 46, "TRCM"};

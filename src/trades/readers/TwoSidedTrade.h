@@ -32,6 +32,9 @@ struct TwoSidedFields {
     int tradeStatus = -1;  // none: "11"
 };
 
+// Where the TR01 layout keeps its fields, as both its readers read them.
+const TwoSidedFields& tr01Fields();
+
 // The member's sides of one such line (a side without a member is another
 // member's), as the clearing readers stage them: the trade number from
 // where the layout starts it, the option type "FX" for a future, the
