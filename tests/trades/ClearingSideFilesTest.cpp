@@ -281,6 +281,12 @@ TEST_F(ClearingSideFilesTest, RefusalsNameTheirCauseAndStageNothing) {
     otherDay.tradeTime = otherDay.tradeTime.addDays(1);
     const QString mseBadQuantity =
         QString::fromLatin1(demo::mseTradeLine(numbered(1), false)).replace(",2,51", ",2x,51");
+    demo::ClearingTradeLine lettered = numbered(1);
+    lettered.buy.userId = QStringLiteral("77A");  // the staging table's NUMBER(6)
+    demo::ClearingTradeLine wide = numbered(1);
+    wide.tradeNo = QStringLiteral("1234567890123456");  // more digits than the book's trade number holds
+    const QString nclShort =
+        QString::fromLatin1(demo::nclFileLine(numbered(1), false)).section(QLatin1Char(','), 0, 20);
     const struct {
         const char* what;
         const char* exchange;
@@ -298,6 +304,13 @@ TEST_F(ClearingSideFilesTest, RefusalsNameTheirCauseAndStageNothing) {
         {"ICCL of another day", "BSE", FileType::IcclBfxTr02, writeIccl({otherDay}, QStringLiteral("BFX2.csv")),
          "File Doesn't belong to given date"},
         {"NCL of another day", "NSE", FileType::Ncl, writeNclFile({otherDay}), "File Doesn't belong to given date"},
+        {"ICCL user id no number", "BSE", FileType::IcclBfxTr02, writeIccl({lettered}, QStringLiteral("BFX3.csv")),
+         "import Aborted"},
+        {"NCL trade number too long", "NSE", FileType::Ncl, writeNclFile({wide}, QStringLiteral("NCL3.csv")),
+         "Nothing is imported: 2 line(s)"},
+        {"NCL short line", "NSE", FileType::Ncl,
+         writeLines({QString::fromLatin1(demo::nclFileHeading()), nclShort}, QStringLiteral("NCL4.csv"), "\n"),
+         "import Aborted"},
         {"ICCL contract unknown", "BSE", FileType::IcclBfxTr02, writeIccl({numbered(1)}),
          "Trade Import is Cancelled,Some Contracts are Missing."},
     };
