@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -72,6 +74,17 @@ inline QByteArray gzipped(const QByteArray& bytes) {
 
 inline QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The cells of a spreadsheet's first sheet, row by row, as openpyxl reads them.
+inline QJsonArray spreadsheetRows(const QString& path) {
+    return QJsonDocument::fromJson(python(QStringLiteral(R"(
+import json, sys, openpyxl
+sheet = openpyxl.load_workbook(open(sys.argv[1], "rb")).active
+print(json.dumps([[c.value for c in row] for row in sheet.iter_rows()]))
+)"),
+                                          {path}))
+        .array();
 }
 
 }  // namespace velto::test

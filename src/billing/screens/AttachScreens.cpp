@@ -5,6 +5,7 @@
 #include "Posting_Range.h"
 #include "cmtmbills.h"
 #include "cmtmexp.h"
+#include "fosumm.h"
 #include "posting.h"
 
 namespace velto::billing {
@@ -21,6 +22,8 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new cmtmbills(s); }));
     registry.attach(QStringLiteral("cmtmexp"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new cmtmexp(s); }));
+    registry.attach(QStringLiteral("fosumm"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new fosumm(s); }));
     registry.attach(QStringLiteral("posting"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new posting(s, &r); }));
 }

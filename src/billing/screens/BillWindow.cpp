@@ -43,17 +43,8 @@ void BillWindow::finish(QFormLayout* fields, const QList<QPushButton*>& extra) {
     mnuFullScreen = options->addAction(QStringLiteral("Full Screen"));
     mnuFullScreen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     mnuFullScreen->setCheckable(true);
-    const std::pair<const char*, QKeySequence> items[] = {{"Client Help", QKeySequence(Qt::Key_F3)},
-                                                          {"View", looks_.view},
-                                                          {"Dos Print", looks_.print},
-                                                          {"Export", looks_.exportText},
-                                                          {"Exit", QKeySequence()}};
-    QPushButton* buttons[] = {Command6, Command1, Command2, Command3, Command4};
-    for (size_t i = 0; i < std::size(items); ++i) {
-        QAction* item = options->addAction(QString::fromLatin1(items[i].first));
-        item->setShortcut(items[i].second);
-        connect(item, &QAction::triggered, buttons[i], &QPushButton::click);
-    }
+    addReportItems(options, {Command6, Command1, Command2, Command3, Command4}, looks_.view, looks_.print,
+                   looks_.exportText);
     fields->addRow(QStringLiteral("Client"), ui::inRow({Text2, Text3, Command6}));
     QList<QWidget*> row{Command1, Command2, Command3, Command5};
     for (QPushButton* b : extra)

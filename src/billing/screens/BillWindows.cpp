@@ -6,7 +6,10 @@
 #include "platform/reports/Printing.h"
 #include "platform/reports/ReportSite.h"
 
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace velto::billing {
@@ -41,6 +44,21 @@ BillMailResult sendBillMails(Session& s, const BillMail& mail, const MailAccount
     BillMailResult result = mailBills(s, mail, account(s), folder.path());
     ui::messageBox(result.message.title, result.message.text, result.message.icon, result.message.buttons, parent);
     return result;
+}
+
+void addReportItems(QMenu* options, const ReportButtons& b, const QKeySequence& view, const QKeySequence& print,
+                    const QKeySequence& exportText) {
+    const std::pair<const char*, QKeySequence> items[] = {{"Client Help", QKeySequence(Qt::Key_F3)},
+                                                          {"View", view},
+                                                          {"Dos Print", print},
+                                                          {"Export", exportText},
+                                                          {"Exit", QKeySequence()}};
+    QPushButton* buttons[] = {b.help, b.view, b.print, b.exportText, b.exit};
+    for (size_t i = 0; i < std::size(items); ++i) {
+        QAction* item = options->addAction(QString::fromLatin1(items[i].first));
+        item->setShortcut(items[i].second);
+        QObject::connect(item, &QAction::triggered, buttons[i], &QPushButton::click);
+    }
 }
 
 bool checkClientBox(const Session& s, QLineEdit* box) {

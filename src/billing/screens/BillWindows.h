@@ -7,7 +7,10 @@
 #include <QString>
 #include <memory>
 
+class QKeySequence;
 class QLineEdit;
+class QMenu;
+class QPushButton;
 class QWidget;
 
 namespace velto::billing {
@@ -31,6 +34,13 @@ mail::SmtpAccount companyAccount(Session& s);
 // A mail run of a window: the files in a folder of their own, removed with
 // it; the closing message shown.
 BillMailResult sendBillMails(Session& s, const BillMail& mail, const MailAccountOf& account, QWidget* parent);
+// The report windows' "&Options" items "Client Help" (F3), "View", "Dos
+// Print", "Export" with their keys, and "Exit", each pressing its button.
+struct ReportButtons {
+    QPushButton *help, *view, *print, *exportText, *exit;
+};
+void addReportItems(QMenu* options, const ReportButtons& buttons, const QKeySequence& view, const QKeySequence& print,
+                    const QKeySequence& exportText);
 // A client box left: "Invalid Client Code!" and back into the box for a
 // code that is no client; true when the box may be left.
 bool checkClientBox(const Session& s, QLineEdit* box);
