@@ -62,7 +62,8 @@ struct ControlFile {
 
 // Accepts exactly what the readers' control files use, keywords in any case
 // and any blanks and line breaks between tokens:
-//   OPTIONS (rows=n, bindsize=n, silent=feedback, skip=n)  (all optional; only skip acts)
+//   OPTIONS (rows=n, bindsize=n, silent=feedback, skip=n, commit_discontinued=false)
+//     (all optional; only skip acts)
 //   LOAD DATA
 //   INFILE 'path' | INFILE *
 //   INTO TABLE owner.table TRUNCATE | APPEND
@@ -204,6 +205,10 @@ struct LoadOptions {
     // A column of the temporary table that receives each record's line in
     // the data, so that what is made of a row can name the line it came from.
     QString lineColumn;
+    // How the text of a DATE column reads, as the loader's session read it
+    // by its default date mask; none: a DATE column refuses text (ORA-00932).
+    // A text that does not read is rejected with ORA-01858.
+    std::optional<files::DateForm> dates;
     // Every record checked, logged and rejected as a load would, but no row
     // written (the counts' loaded are those that would be): for a reader
     // that makes its rows from the file itself once the file has passed.

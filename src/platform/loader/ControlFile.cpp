@@ -41,9 +41,7 @@ struct Refusal {
     QString why;
 };
 
-bool isWordChar(QChar c) {
-    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
-}
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
 
 class Tokens {
 public:
@@ -203,7 +201,8 @@ private:
         return value;
     }
 
-    // rows and bindsize were the loader's commit interval and buffer; our
+    // rows and bindsize were the loader's commit interval and buffer, and
+    // commit_discontinued=False kept a stopped load's rows uncommitted; our
     // load commits nothing, the caller does. silent=feedback kept its
     // progress messages quiet, as ours are.
     void options() {
@@ -213,8 +212,9 @@ private:
         for (;;) {
             const Token name = token_;
             const QString option = name.text.toUpper();
-            if (name.kind != Token::Word || !QStringList{"ROWS", "BINDSIZE", "SILENT", "SKIP"}.contains(option))
-                unexpected(QStringLiteral("ROWS, BINDSIZE, SILENT or SKIP"));
+            if (name.kind != Token::Word ||
+                !QStringList{"ROWS", "BINDSIZE", "SILENT", "SKIP", "COMMIT_DISCONTINUED"}.contains(option))
+                unexpected(QStringLiteral("ROWS, BINDSIZE, SILENT, SKIP or COMMIT_DISCONTINUED"));
             if (given.contains(option))
                 throw Refusal{name.line, QStringLiteral("%1 is given twice").arg(option)};
             given.insert(option);
@@ -223,6 +223,10 @@ private:
             if (option == QLatin1String("SILENT")) {
                 if (!at("FEEDBACK"))
                     unexpected(QStringLiteral("FEEDBACK"));
+                advance();
+            } else if (option == QLatin1String("COMMIT_DISCONTINUED")) {
+                if (!at("FALSE"))
+                    unexpected(QStringLiteral("FALSE"));
                 advance();
             } else if (option == QLatin1String("SKIP")) {
                 control_.skip = number(option);

@@ -48,13 +48,15 @@ struct Target {
     int column;  // in the checker
     qsizetype field;
     bool trimmed;
+    bool date = false;  // a DATE column read by LoadOptions::dates
 };
 
 QString controlLine(int line, const QString& why) {
     return QStringLiteral("Line %1 of the control file: %2").arg(line).arg(why);
 }
 
-std::vector<Target> targets(const ControlFile& control, const ValueChecker& checker, const TableName& into) {
+std::vector<Target> targets(const ControlFile& control, const ValueChecker& checker, const TableName& into,
+                            bool readsDates) {
     using Kind = db::ColumnType::Kind;
     std::vector<Target> list;
     for (const ControlColumn& column : control.columns) {
@@ -63,14 +65,15 @@ std::vector<Target> targets(const ControlFile& control, const ValueChecker& chec
             throw Refused(
                 controlLine(column.line, QStringLiteral("table %1 has no column %2").arg(into.shown(), column.name)));
         const db::ColumnType& type = checker.columns()[index].type;
-        if (type.kind != Kind::Varchar && type.kind != Kind::Char && type.kind != Kind::Number)
+        const bool date = readsDates && type.kind == Kind::Date;
+        if (type.kind != Kind::Varchar && type.kind != Kind::Char && type.kind != Kind::Number && !date)
             throw Refused(controlLine(column.line, QStringLiteral("column %1 of table %2 is %3, which the loader "
                                                                   "does not fill")
                                                        .arg(column.name, into.shown(), type.declaration())));
         qsizetype field = 0;
         while (control.columns[field].name != column.field)
             ++field;
-        list.push_back({index, field, column.trimmed});
+        list.push_back({index, field, column.trimmed, date});
     }
     return list;
 }
@@ -85,7 +88,7 @@ public:
           checker_(into_, c.dialect().columnTypes(c, control.owner, control.table)) {
         if (checker_.columns().isEmpty())
             throw Refused(controlLine(control.tableLine, QStringLiteral("there is no table %1").arg(into_.shown())));
-        targets_ = targets(control, checker_, into_);
+        targets_ = targets(control, checker_, into_, options.dates.has_value());
         openData();
         log_ = std::make_unique<Output>(options.logPath);
         bad_ = std::make_unique<Output>(options.badPath);
@@ -187,8 +190,12 @@ private:
                 ++counts_.loaded;
                 continue;
             }
-            for (const QString& value : values)
-                writer->text(value);
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                if (targets_[i].date)
+                    writer->day(QDate::fromString(values[i], Qt::ISODate));
+                else
+                    writer->text(values[i]);
+            }
             if (!options_.lineColumn.isEmpty())
                 writer->integer(line.number);
             writer->endRow();
@@ -202,7 +209,7 @@ private:
             QStringView input = t.field < fields.size() ? QStringView(fields[t.field]) : QStringView();
             if (t.trimmed)
                 input = files::withoutBlanks(input);
-            files::Parsed<QString> value = checker_.checkText(t.column, input);
+            files::Parsed<QString> value = t.date ? dateText(input) : checker_.checkText(t.column, input);
             if (!value) {
                 reject(record, asRead, qsizetype(i), value.reason());
                 return false;
@@ -210,6 +217,18 @@ private:
             values[i] = *std::move(value);
         }
         return true;
+    }
+
+    // A DATE column's text as a day, kept as its ISO text until it is written.
+    files::Parsed<QString> dateText(QStringView input) const {
+        if (files::withoutBlanks(input).isEmpty())
+            return QString();
+        const files::Parsed<QDate> day = files::readDate(files::withoutBlanks(input), *options_.dates);
+        if (!day)
+            return files::Failure{
+                QStringLiteral("ORA-01858: a non-numeric character was found where a numeric was expected (\"%1\")")
+                    .arg(input)};
+        return day->toString(Qt::ISODate);
     }
 
     void reject(qint64 record, const QString& text, qsizetype column, const QString& reason) {

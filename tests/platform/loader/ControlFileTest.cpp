@@ -137,7 +137,7 @@ TEST(ControlFile, AnythingElseIsRefusedNamingItsLine) {
         int line;
         const char* why;
     } cases[] = {
-        {QStringLiteral("OPTIONS (errors=10)\nLOAD DATA"), 1, "ROWS, BINDSIZE, SILENT or SKIP expected, errors found"},
+        {QStringLiteral("OPTIONS (errors=10)\nLOAD DATA"), 1, "ROWS, BINDSIZE, SILENT, SKIP or COMMIT_DISCONTINUED expected, errors found"},
         {QStringLiteral("OPTIONS (silent=header)\n"), 1, "FEEDBACK expected, header found"},
         {QStringLiteral("OPTIONS (skip=1, skip=2)\n"), 1, "SKIP is given twice"},
         {QStringLiteral("OPTIONS (skip=-1)\n"), 1, "\"-\" is not accepted"},

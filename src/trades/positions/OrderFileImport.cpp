@@ -1,0 +1,184 @@
+#include "OrderFileImport.h"
+
+#include "common/Parameters.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Identifier.h"
+#include "platform/loader/BulkLoader.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velto::trades {
+
+namespace {
+
+const QString kOrderLog = QStringLiteral("TEMP_CDORD");
+
+ui::Message shown(const char* title, const QString& text, ui::Icon icon = ui::Icon::Information) {
+    return {QString::fromLatin1(title), text, icon, ui::Buttons::Ok};
+}
+
+RunResult ended(Outcome outcome, ui::Message message, qint64 rows = 0) {
+    RunResult r;
+    r.outcome = outcome;
+    r.message = std::move(message);
+    r.rows = rows;
+    return r;
+}
+
+QString day(const QDate& d) { return d.toString(QStringLiteral("ddMMyyyy")); }
+
+QList<db::ColumnDef> orderLogColumns(const Session& s) {
+    return s.db().dialect().columnTypes(s.db(), s.user, kOrderLog);
+}
+
+QStringList names(const QList<db::ColumnDef>& columns) {
+    QStringList out;
+    for (const db::ColumnDef& c : columns)
+        out << c.name;
+    return out;
+}
+
+}  // namespace
+
+QString orderSummaryTable(const QDate& d) { return QStringLiteral("CUORD_") + day(d); }
+QString savedOrderTable(const QDate& d) { return QStringLiteral("CUORDTR_") + day(d); }
+
+QString sqlfile_cd(const QString& path, const QString& owner) {
+    static const char* const kColumns[] = {
+        "MEMID",    "TMID",         "USRID",    "MKT_TYPE", "BOOK_TYPE",    "ON_STOP_IND", "ORDNO",       "BS_IND",
+        "INST",     "SYMB",         "EXPDATE",  "STK",      "OPTTYPE",      "VOL_ORG",     "VOL_DIS",     "VOL_DIS_REM",
+        "MIN_FILL", "MKT_RT_IND",   "LIMIT_RT", "TRIGG_RT", "PRO_CLI_IND",  "CLIENT",      "OPNCLOS_IND", "VOL_REM",
+        "SPL_TERM", "GOOD_TILL_DT", "DAY_IND",  "PID",      "ORD_MOD_TIME", "ACTIVE_TYPE", "CTCL"};
+    QStringList lines{QStringLiteral(" options (rows=1000000,silent=feedback,commit_discontinued=False ) "),
+                      QStringLiteral(" Load Data"),
+                      QStringLiteral(" INFILE '%1'").arg(QString(path).replace(u'\'', QStringLiteral("''"))),
+                      QStringLiteral("INTO TABLE %1.TEMP_CDORD TRUNCATE").arg(owner),
+                      QStringLiteral("FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'"),
+                      QStringLiteral("TRAILING NULLCOLS")};
+    const int last = int(std::size(kColumns)) - 1;
+    for (int i = 0; i <= last; ++i)
+        lines << QStringLiteral(" %1%2 \"trim(:%2)\"%3")
+                     .arg(i == 0 ? QStringLiteral("(") : QString(), QLatin1String(kColumns[i]),
+                          i == last ? QStringLiteral(")") : QStringLiteral(","));
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+void OrderFileImport::prepareDayTables(const QDate& d) const {
+    db::Connection& c = s_.db();
+    const db::Dialect& dialect = c.dialect();
+    const QList<db::ColumnDef> log = orderLogColumns(s_);
+    // The session's copy is made afresh: an import replaces what it held.
+    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kSessionOrders));
+    dialect.createTempTable(c, kSessionOrders, log, true);
+    // A day's summary of an older version is kept as it is; the saved log
+    // is Save's, so that the day shows none until it is saved.
+    if (!dialect.tableExists(c, s_.user, orderSummaryTable(d)))
+        dialect.createTable(c, s_.user, orderSummaryTable(d),
+                            db::parseColumnList(QStringLiteral("(USERID VARCHAR2(12), CTCL VARCHAR2(20), ORDNO NUMBER, "
+                                                               "TRDNO NUMBER, TRADEPER NUMBER)")));
+}
+
+OrderImportResult OrderFileImport::import(const OrderImportRequest& r) const {
+    OrderImportResult result;
+    const auto stop = [&](Outcome outcome, ui::Message message) {
+        static_cast<RunResult&>(result) =
+            ended(outcome, std::move(message), outcome == Outcome::Done ? result.rows : 0);
+        return result;
+    };
+    if (r.path.trimmed().isEmpty())
+        return stop(Outcome::Refused, shown("Validate", QStringLiteral("Order File is Missing")));
+    if (!QFileInfo(r.path).isFile())
+        return stop(Outcome::Refused, shown("Validate", QStringLiteral("File Does not Exist")));
+    try {
+        db::Connection& c = s_.db();
+        prepareDayTables(r.date);
+        const files::Parsed<loader::ControlFile> control = loader::parseControlFile(sqlfile_cd(r.path, s_.user));
+        if (!control)
+            return stop(Outcome::Failed, shown("Error", control.reason(), ui::Icon::Critical));
+        loader::LoadOptions options;
+        options.temporaryTable = kSessionOrders;
+        // The order log writes its expiry as Oracle's default mask read it.
+        options.dates = files::DateForm::DdMonYy;
+        if (!r.workFolder.isEmpty()) {
+            QDir().mkpath(r.workFolder);
+            options.logPath = QDir(r.workFolder).filePath(QStringLiteral("imp_ordcd.log"));
+            options.badPath = QDir(r.workFolder).filePath(QStringLiteral("imp_ordcd.bad"));
+        }
+        db::Transaction transaction(c);
+        const loader::LoadCounts counts = loader::load(c, *control, options);
+        if (counts.rejected > 0) {
+            stop(Outcome::Refused, {QString(), QStringLiteral("import Aborted"), ui::Icon::None, ui::Buttons::Ok});
+            result.badLines = counts.rejections;
+            return result;
+        }
+        result.rows = counts.loaded;
+        const QString summary = db::qualified(s_.user, orderSummaryTable(r.date));
+        c.execute(QStringLiteral("DELETE FROM %1").arg(summary));
+        // Trades of the own clearing code are the member's, not a terminal's;
+        // where the parameters name none, no trade is left out.
+        const QString own = GetOwnCmId(s_, QStringLiteral("NSE"));
+        const QString notOwn =
+            own.isEmpty() ? QString() : QStringLiteral(" AND (CLIENTCODE IS NULL OR CLIENTCODE <> ?)");
+        db::Params params{QStringLiteral("NSE"), r.date, QStringLiteral("CF"), QStringLiteral("BF"),
+                          QStringLiteral("CL")};
+        if (!own.isEmpty())
+            params.add(own);
+        // ORDNO / (TRDNO x 100), as the report has always read it: 500
+        // orders and 10 trades give 0.5.
+        c.execute(QStringLiteral(
+                      "INSERT INTO %1 (USERID, CTCL, ORDNO, TRDNO, TRADEPER) SELECT USERID, CTCL, SUM(ORDNO), "
+                      "SUM(TRDNO), CASE WHEN SUM(TRDNO) = 0 OR SUM(ORDNO) = 0 THEN 0 ELSE "
+                      "SUM(ORDNO) * 1.0 / (SUM(TRDNO) * 100) END FROM ("
+                      "SELECT USERID, CTCLID AS CTCL, 0 AS ORDNO, COUNT(TRADENO) AS TRDNO FROM %2 WHERE EXCHANGE = ? "
+                      "AND TRADE_DATE = ? AND COALESCE(TRADESTATUS, ' ') NOT IN (?, ?, ?)%4 GROUP BY USERID, CTCLID "
+                      "UNION ALL SELECT USRID, CTCL, COUNT(ORDNO), 0 FROM %3 GROUP BY USRID, CTCL) u "
+                      "GROUP BY USERID, CTCL")
+                      .arg(summary, s_.table(tables::CUTRNMAST), kSessionOrders, notOwn),
+                  params);
+        transaction.commit();
+    } catch (const db::DbError& error) {
+        return stop(Outcome::Failed, shown("Error", error.text(), ui::Icon::Critical));
+    } catch (const loader::Refused& refused) {
+        return stop(Outcome::Failed, shown("Error", refused.message(), ui::Icon::Critical));
+    } catch (const files::FileError& error) {
+        return stop(Outcome::Failed, shown("Error", error.message(), ui::Icon::Critical));
+    }
+    return stop(Outcome::Done, shown("Message", QStringLiteral("Order File Imported Successfully")));
+}
+
+RunResult OrderFileImport::save(const QDate& d) const {
+    try {
+        db::Connection& c = s_.db();
+        if (!c.dialect().tableExists(c, s_.user, savedOrderTable(d))) {
+            QList<db::ColumnDef> saved = orderLogColumns(s_);
+            saved << db::parseColumnList(QStringLiteral("(ROW_ID NUMBER)"));
+            c.dialect().createTable(c, s_.user, savedOrderTable(d), saved);
+        }
+        const QString columns = names(orderLogColumns(s_)).join(QStringLiteral(", "));
+        const QString saved = db::qualified(s_.user, savedOrderTable(d));
+        db::Transaction transaction(c);
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE PRO_CLI_IND = ?").arg(kSessionOrders), {QStringLiteral("PRO")});
+        c.execute(QStringLiteral("DELETE FROM %1").arg(saved));
+        const qint64 rows = c.execute(QStringLiteral("INSERT INTO %1 (%2, ROW_ID) SELECT %2, ROW_ID FROM %3")
+                                          .arg(saved, columns, kSessionOrders));
+        transaction.commit();
+        return ended(Outcome::Done, shown("Message", QStringLiteral("Order File Save Successfully")), rows);
+    } catch (const db::DbError& error) {
+        return ended(Outcome::Failed, shown("Error", error.text(), ui::Icon::Critical));
+    }
+}
+
+RunResult OrderFileImport::remove(const QDate& d) const {
+    try {
+        db::Connection& c = s_.db();
+        if (c.dialect().tableExists(c, s_.user, savedOrderTable(d)))
+            c.dialect().dropTable(c, s_.user, savedOrderTable(d));
+        return ended(Outcome::Done, shown("Message", QStringLiteral("Order File Delete Successfully")));
+    } catch (const db::DbError& error) {
+        return ended(Outcome::Failed, shown("Error", error.text(), ui::Icon::Critical));
+    }
+}
+
+}  // namespace velto::trades

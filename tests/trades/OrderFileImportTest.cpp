@@ -1,0 +1,264 @@
+#include "TradeFixture.h"
+#include "demo/OrderLogFile.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Identifier.h"
+#include "platform/loader/BulkLoader.h"
+#include "trades/positions/OrderFileImport.h"
+#include "trades/positions/OrderTradeReport.h"
+
+#include <QFile>
+
+namespace velto::test {
+namespace {
+
+using trades::OrderFileImport;
+
+// The day's order log against the day's trades: terminal 777 of CTCL
+// 111111111111 places 500 orders and gets 10 trades; 778 places two and
+// trades nothing; 779 trades three times without an order in the log.
+class OrderFileImportTest : public TradeFixture {
+protected:
+    static QString line(const QString& user, int no, const QString& ctcl, const char* pro = "CLI") {
+        demo::OrderLogLine o;
+        o.user = user;
+        o.orderNo = QStringLiteral("1100000000%1").arg(no, 6, 10, QLatin1Char('0'));
+        o.expiry = kExpiry;
+        o.limitRate = 51.25;
+        o.proClient = QLatin1String(pro);
+        o.client = QStringLiteral("CL001");
+        o.ctcl = ctcl;
+        return QString::fromLatin1(demo::orderLogLine(o));
+    }
+    QStringList dayLog() {
+        QStringList lines;
+        for (int i = 0; i < 498; ++i)
+            lines << line(QStringLiteral("777"), i, QStringLiteral("111111111111"));
+        // Blanks around the fields, a quoted client with a comma, a line
+        // without its trailing fields.
+        lines << line(QStringLiteral("777"), 498, QStringLiteral("111111111111"))
+                     .replace(QStringLiteral(",CL001,"), QStringLiteral(",  \"CL,001\"  ,"))
+                     .replace(QStringLiteral("777,"), QStringLiteral(" 777 ,"));
+        lines << line(QStringLiteral("777"), 499, QStringLiteral("111111111111"), "PRO");
+        lines << line(QStringLiteral("778"), 500, QStringLiteral("222")) << line(QStringLiteral("778"), 501, {});
+        lines.last() = lines.last().section(u',', 0, 20);
+        return lines;
+    }
+    void trade(const char* user, const char* ctcl, QVariant tradeNo, const char* status = "11",
+               const char* exchange = "NSE", const char* client = "CL001") {
+        insert(tables::CUTRNMAST, {{"EXCHANGE", exchange},
+                                   {"TRADE_DATE", kDay},
+                                   {"USERID", user},
+                                   {"CTCLID", ctcl},
+                                   {"TRADENO", tradeNo},
+                                   {"TRADESTATUS", status},
+                                   {"CLIENTCODE", client}});
+    }
+    trades::OrderImportResult import(const QStringList& lines) {
+        return OrderFileImport(session).import({writeLines(lines, QStringLiteral("orders.txt")), kDay, work()});
+    }
+    QString work() const { return folder.filePath(QStringLiteral("import")); }
+
+    // USERID|CTCL|ORDNO|TRDNO|TRADEPER of the day's summary, sorted.
+    QStringList summary() {
+        QStringList out;
+        auto q = db().query(QStringLiteral("SELECT USERID, CTCL, ORDNO, TRDNO, TRADEPER FROM %1")
+                                .arg(db::qualified(session.user, trades::orderSummaryTable(kDay))));
+        while (q.next())
+            out << QStringLiteral("%1|%2|%3|%4|%5")
+                       .arg(q.text(0), q.text(1))
+                       .arg(q.integer(2))
+                       .arg(q.integer(3))
+                       .arg(q.number(4));
+        out.sort();
+        return out;
+    }
+};
+
+TEST_F(OrderFileImportTest, TheControlFileIsWrittenAsOlderVersionsWroteIt) {
+    const QString text = trades::sqlfile_cd(QStringLiteral("D:\\ORDERS\\O'Neil.txt"), QStringLiteral("CDS"));
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 38);
+    EXPECT_EQ(lines[0], QStringLiteral(" options (rows=1000000,silent=feedback,commit_discontinued=False ) "));
+    EXPECT_EQ(lines[1], QStringLiteral(" Load Data"));
+    EXPECT_EQ(lines[2], QStringLiteral(" INFILE 'D:\\ORDERS\\O''Neil.txt'"));
+    EXPECT_EQ(lines[3], QStringLiteral("INTO TABLE CDS.TEMP_CDORD TRUNCATE"));
+    EXPECT_EQ(lines[4], QStringLiteral("FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'"));
+    EXPECT_EQ(lines[5], QStringLiteral("TRAILING NULLCOLS"));
+    EXPECT_EQ(lines[6], QStringLiteral(" (MEMID \"trim(:MEMID)\","));
+    EXPECT_EQ(lines[36], QStringLiteral(" CTCL \"trim(:CTCL)\")"));
+    EXPECT_EQ(lines[37], QString());
+    const auto control = loader::parseControlFile(text);
+    ASSERT_TRUE(control) << control.reason().toStdString();
+    EXPECT_EQ(control->infile, QStringLiteral("D:\\ORDERS\\O'Neil.txt"));
+    EXPECT_EQ(control->columns.size(), 31);
+}
+
+TEST_F(OrderFileImportTest, TheSummaryCountsEachTerminalsOrdersAgainstItsTrades) {
+    for (int i = 0; i < 10; ++i)
+        trade("777", "111111111111", 500 + i);
+    trade("777", "111111111111", {});  // no trade number: not counted
+    for (const char* status : {"CF", "BF", "CL"})
+        trade("777", "111111111111", 600, status);
+    trade("777", "111111111111", 601, "11", "BSE");
+    trade("777", "111111111111", 602, "11", "NSE", "BROKER");  // the own clearing code's
+    for (int i = 0; i < 3; ++i)
+        trade("779", "333", 700 + i);
+
+    const trades::OrderImportResult result = import(dayLog());
+    ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+    EXPECT_EQ(result.message.text, QStringLiteral("Order File Imported Successfully"));
+    EXPECT_EQ(result.rows, 502);
+    EXPECT_EQ(summary(), (QStringList{"777|111111111111|500|10|0.5", "778|222|1|0|0", "778||1|0|0", "779|333|0|3|0"}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE USRID = '777' AND CLIENT = 'CL,001'")
+                        .arg(trades::kSessionOrders))
+                  .toLongLong(),
+              1);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE EXPDATE = ? AND CTCL IS NULL").arg(trades::kSessionOrders),
+              {kExpiry})
+            .toLongLong(),
+        1);
+
+    // Without an own clearing code no trade is left out.
+    db().execute(QStringLiteral("UPDATE %1 SET COMCMID = NULL WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)));
+    ASSERT_EQ(import(dayLog()).outcome, Outcome::Done);
+    EXPECT_EQ(summary().first(), QStringLiteral("777|111111111111|500|11|%1").arg(500.0 / 1100));
+}
+
+TEST_F(OrderFileImportTest, ARejectedLineAbortsAndTheDaysSummaryStays) {
+    ASSERT_EQ(import(dayLog()).outcome, Outcome::Done);
+    const QStringList before = summary();
+    const struct {
+        const char* name;
+        QString line;
+    } cases[] = {
+        {"order number of 21 characters",
+         line(QStringLiteral("777"), 1, QStringLiteral("9"))
+             .replace(QStringLiteral("1100000000000001"), QStringLiteral("123456789012345678901"))},
+        {"expiry that does not read", line(QStringLiteral("777"), 2, QStringLiteral("9"))
+                                          .replace(QStringLiteral("28-MAR-12"), QStringLiteral("28-XYZ-12"))},
+        {"limit rate no number", line(QStringLiteral("777"), 3, QStringLiteral("9"))
+                                     .replace(QStringLiteral("51.2500"), QStringLiteral("51.2x"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const trades::OrderImportResult result = import({line(QStringLiteral("780"), 9, QStringLiteral("9")), c.line});
+        EXPECT_EQ(result.outcome, Outcome::Refused);
+        EXPECT_EQ(result.message.text, QStringLiteral("import Aborted"));
+        EXPECT_EQ(result.message.icon, ui::Icon::None);
+        EXPECT_TRUE(result.message.title.isEmpty());
+        EXPECT_EQ(result.badLines.count(), 1);
+        EXPECT_EQ(summary(), before);
+        // The log tells it as the loader's logs always did.
+        QFile log(QDir(work()).filePath(QStringLiteral("imp_ordcd.log")));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        QString rejected;
+        while (!log.atEnd() && rejected.isEmpty()) {
+            const QString text = QString::fromLatin1(log.readLine());
+            if (text.contains(QStringLiteral("Total logical records rejected:")))
+                rejected = text.section(u':', 1).trimmed();
+        }
+        EXPECT_EQ(rejected, QStringLiteral("1"));
+    }
+}
+
+TEST_F(OrderFileImportTest, SaveKeepsTheLogWithoutOwnOrdersInFileOrderAndDeleteDropsIt) {
+    ASSERT_EQ(import(dayLog()).outcome, Outcome::Done);
+    const QString saved = db::qualified(session.user, trades::savedOrderTable(kDay));
+    OrderFileImport orders(session);
+    for (int again = 0; again < 2; ++again) {
+        const RunResult result = orders.save(kDay);
+        ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+        EXPECT_EQ(result.message.text, QStringLiteral("Order File Save Successfully"));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(saved)).toLongLong(), 501);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PRO_CLI_IND = 'PRO'").arg(saved)).toLongLong(),
+                  0);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PRO_CLI_IND = 'PRO'").arg(trades::kSessionOrders))
+                      .toLongLong(),
+                  0);
+        EXPECT_EQ(value(QStringLiteral("SELECT ORDNO FROM %1 ORDER BY ROW_ID").arg(saved)).toString(),
+                  QStringLiteral("1100000000000000"));
+    }
+    EXPECT_EQ(summary().first(), QStringLiteral("777|111111111111|500|0|0")) << "the summary still counts them";
+    for (int again = 0; again < 2; ++again) {
+        const RunResult deleted = orders.remove(kDay);
+        EXPECT_EQ(deleted.outcome, Outcome::Done);
+        EXPECT_EQ(deleted.message.text, QStringLiteral("Order File Delete Successfully"));
+        EXPECT_FALSE(db().dialect().tableExists(db(), session.user, trades::savedOrderTable(kDay)));
+    }
+    EXPECT_EQ(summary().size(), 3);
+}
+
+TEST_F(OrderFileImportTest, AMissingPathOrFileIsRefused) {
+    EXPECT_EQ(OrderFileImport(session).import({QString(), kDay, work()}).message.text,
+              QStringLiteral("Order File is Missing"));
+    EXPECT_EQ(OrderFileImport(session).import({folder.filePath(QStringLiteral("none.txt")), kDay, work()}).message.text,
+              QStringLiteral("File Does not Exist"));
+}
+
+TEST_F(OrderFileImportTest, TheSummaryShowsInEitherColumnOrderAboveAThreshold) {
+    using trades::OrderReportVariant;
+    EXPECT_FALSE(trades::orderTradeReport(session, kDay, OrderReportVariant::Default, 0));
+    for (int i = 0; i < 10; ++i)
+        trade("777", "111111111111", 500 + i);
+    trade("778", "222", 600);
+    QStringList lines = dayLog();
+    for (int i = 0; i < 400; ++i)
+        lines << line(QStringLiteral("778"), 1000 + i, QStringLiteral("222"));
+    ASSERT_EQ(import(lines).outcome, Outcome::Done);
+    const struct {
+        OrderReportVariant variant;
+        double threshold;
+        QList<QStringList> rows;
+    } cases[] = {
+        {OrderReportVariant::Default,
+         0,
+         {{"777", "500", "10", "0.50", "111111111111"},
+          {"778", "1", "0", "0.00", ""},
+          {"778", "401", "1", "4.01", "222"}}},
+        {OrderReportVariant::Default,
+         0.5,
+         {{"777", "500", "10", "0.50", "111111111111"}, {"778", "401", "1", "4.01", "222"}}},
+        {OrderReportVariant::Default, 4.02, {}},
+        {OrderReportVariant::Query1, 1, {{"222", "778", "401", "1", "4.01"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.threshold);
+        const auto report = trades::orderTradeReport(session, kDay, c.variant, c.threshold);
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->headings.first(),
+                  c.variant == OrderReportVariant::Query1 ? QStringLiteral("CTCL") : QStringLiteral("User ID"));
+        EXPECT_EQ(report->rows, c.rows);
+    }
+    // The saved log is another table: none before Save.
+    EXPECT_FALSE(trades::orderTradeReport(session, kDay, OrderReportVariant::Query2, 0));
+}
+
+// A modification repeats a rate of its own order only: each order's first
+// modification counts as changed, whatever the order read before it had.
+TEST_F(OrderFileImportTest, RepeatedRatesAreCountedWithinEachOrder) {
+    const auto modification = [](const char* user, const char* order, double rate) {
+        demo::OrderLogLine o;
+        o.user = QLatin1String(user);
+        o.orderNo = QLatin1String(order);
+        o.expiry = kExpiry;
+        o.limitRate = rate;
+        o.activity = QStringLiteral("OMOD");
+        o.ctcl = QStringLiteral("111");
+        return QString::fromLatin1(demo::orderLogLine(o));
+    };
+    QStringList lines{modification("777", "A1", 100.25), modification("777", "A1", 100.25),
+                      modification("777", "B2", 100.25), modification("777", "A1", 100.5),
+                      modification("778", "C3", 99.0)};
+    lines << line(QStringLiteral("779"), 1, QStringLiteral("333"));  // never modified
+    lines.insert(2, line(QStringLiteral("777"), 2, QStringLiteral("111")));
+    ASSERT_EQ(import(lines).outcome, Outcome::Done);
+    ASSERT_EQ(OrderFileImport(session).save(kDay).outcome, Outcome::Done);
+    const auto report = trades::orderTradeReport(session, kDay, trades::OrderReportVariant::Query2, 5);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->headings, (QStringList{"User ID", "Order CTCL", "DUP_Y", "DUP_N", ""}));
+    EXPECT_EQ(report->rows, (QList<QStringList>{{"777", "111", "1", "3", "0.00"}, {"778", "111", "0", "1", "0.00"}}));
+}
+
+}  // namespace
+}  // namespace velto::test
