@@ -43,6 +43,12 @@ TEST_F(ClearingTr01LinesTest, TheLinesAreReadAsTheBulkReaderReadsThemAndNothingI
         EXPECT_EQ(bookRows(), 6);
     }
 
+    // The bulk reader's trades are known again by the line reader as well.
+    const QString bulk = write({line(5), line(6)}, QStringLiteral("CD_NSE_TR01_26032012.csv"));
+    EXPECT_EQ(import(lines(bulk, true)).reader->imported, 4);
+    EXPECT_EQ(import(lines(bulk)).reader->imported, 0);
+    EXPECT_EQ(bookRows(), 14);
+
     // The instrument compared without its blanks; other instruments are no trades of this file.
     demo::ClearingTradeLine blank = line(3);
     blank.instrumentType = QStringLiteral(" FUTCUR");
