@@ -1,11 +1,9 @@
-#include "TradeFixture.h"
-#include "demo/OrderLogFile.h"
+#include "OrderLogFixture.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 #include "platform/loader/BulkLoader.h"
 #include "trades/positions/OrderFileImport.h"
 #include "trades/positions/OrderTradeReport.h"
-
 #include <QFile>
 
 namespace velto::test {
@@ -13,66 +11,7 @@ namespace {
 
 using trades::OrderFileImport;
 
-// The day's order log against the day's trades: terminal 777 of CTCL
-// 111111111111 places 500 orders and gets 10 trades; 778 places two and
-// trades nothing; 779 trades three times without an order in the log.
-class OrderFileImportTest : public TradeFixture {
-protected:
-    static QString line(const QString& user, int no, const QString& ctcl, const char* pro = "CLI") {
-        demo::OrderLogLine o;
-        o.user = user;
-        o.orderNo = QStringLiteral("1100000000%1").arg(no, 6, 10, QLatin1Char('0'));
-        o.expiry = kExpiry;
-        o.limitRate = 51.25;
-        o.proClient = QLatin1String(pro);
-        o.client = QStringLiteral("CL001");
-        o.ctcl = ctcl;
-        return QString::fromLatin1(demo::orderLogLine(o));
-    }
-    QStringList dayLog() {
-        QStringList lines;
-        for (int i = 0; i < 498; ++i)
-            lines << line(QStringLiteral("777"), i, QStringLiteral("111111111111"));
-        // Blanks around the fields, a quoted client with a comma, a line
-        // without its trailing fields.
-        lines << line(QStringLiteral("777"), 498, QStringLiteral("111111111111"))
-                     .replace(QStringLiteral(",CL001,"), QStringLiteral(",  \"CL,001\"  ,"))
-                     .replace(QStringLiteral("777,"), QStringLiteral(" 777 ,"));
-        lines << line(QStringLiteral("777"), 499, QStringLiteral("111111111111"), "PRO");
-        lines << line(QStringLiteral("778"), 500, QStringLiteral("222")) << line(QStringLiteral("778"), 501, {});
-        lines.last() = lines.last().section(u',', 0, 20);
-        return lines;
-    }
-    void trade(const char* user, const char* ctcl, QVariant tradeNo, const char* status = "11",
-               const char* exchange = "NSE", const char* client = "CL001") {
-        insert(tables::CUTRNMAST, {{"EXCHANGE", exchange},
-                                   {"TRADE_DATE", kDay},
-                                   {"USERID", user},
-                                   {"CTCLID", ctcl},
-                                   {"TRADENO", tradeNo},
-                                   {"TRADESTATUS", status},
-                                   {"CLIENTCODE", client}});
-    }
-    trades::OrderImportResult import(const QStringList& lines) {
-        return OrderFileImport(session).import({writeLines(lines, QStringLiteral("orders.txt")), kDay, work()});
-    }
-    QString work() const { return folder.filePath(QStringLiteral("import")); }
-
-    // USERID|CTCL|ORDNO|TRDNO|TRADEPER of the day's summary, sorted.
-    QStringList summary() {
-        QStringList out;
-        auto q = db().query(QStringLiteral("SELECT USERID, CTCL, ORDNO, TRDNO, TRADEPER FROM %1")
-                                .arg(db::qualified(session.user, trades::orderSummaryTable(kDay))));
-        while (q.next())
-            out << QStringLiteral("%1|%2|%3|%4|%5")
-                       .arg(q.text(0), q.text(1))
-                       .arg(q.integer(2))
-                       .arg(q.integer(3))
-                       .arg(q.number(4));
-        out.sort();
-        return out;
-    }
-};
+class OrderFileImportTest : public OrderLogFixture {};
 
 TEST_F(OrderFileImportTest, TheControlFileIsWrittenAsOlderVersionsWroteIt) {
     const QString text = trades::sqlfile_cd(QStringLiteral("D:\\ORDERS\\O'Neil.txt"), QStringLiteral("CDS"));

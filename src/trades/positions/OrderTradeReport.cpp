@@ -16,6 +16,21 @@ QString orderReportTable(const QDate& day, OrderReportVariant variant) {
     return variant == OrderReportVariant::Query2 ? savedOrderTable(day) : orderSummaryTable(day);
 }
 
+QStringList orderReportHeadings(OrderReportVariant variant) {
+    switch (variant) {
+    case OrderReportVariant::Query1:
+        return {QStringLiteral("CTCL"), QStringLiteral("User ID"), QStringLiteral("No Of Orders"),
+                QStringLiteral("No Of Trades"), QStringLiteral("Trade Per %")};
+    case OrderReportVariant::Query2:
+        return {QStringLiteral("User ID"), QStringLiteral("Order CTCL"), QStringLiteral("DUP_Y"),
+                QStringLiteral("DUP_N"), QString()};
+    case OrderReportVariant::Default:
+        break;
+    }
+    return {QStringLiteral("User ID"), QStringLiteral("No Of Orders"), QStringLiteral("No Of Trades"),
+            QStringLiteral("Trade Per %"), QStringLiteral("No Of CTCL")};
+}
+
 std::optional<OrderReport> orderTradeReport(const Session& s, const QDate& day, OrderReportVariant variant,
                                             double threshold) {
     db::Connection& c = s.db();
@@ -23,10 +38,8 @@ std::optional<OrderReport> orderTradeReport(const Session& s, const QDate& day, 
     if (!c.dialect().tableExists(c, s.user, name))
         return std::nullopt;
     const QString table = db::qualified(s.user, name);
-    OrderReport report;
+    OrderReport report{orderReportHeadings(variant), {}};
     if (variant == OrderReportVariant::Query2) {
-        report.headings = {QStringLiteral("User ID"), QStringLiteral("Order CTCL"), QStringLiteral("DUP_Y"),
-                           QStringLiteral("DUP_N"), QString()};
         // A modification repeats, or not, a rate of its own order: each
         // order's first modification has no earlier rate to repeat. Older
         // versions compared it with the order read before it.
@@ -43,11 +56,6 @@ std::optional<OrderReport> orderTradeReport(const Session& s, const QDate& day, 
         return report;
     }
     const bool query1 = variant == OrderReportVariant::Query1;
-    report.headings =
-        query1 ? QStringList{QStringLiteral("CTCL"), QStringLiteral("User ID"), QStringLiteral("No Of Orders"),
-                             QStringLiteral("No Of Trades"), QStringLiteral("Trade Per %")}
-               : QStringList{QStringLiteral("User ID"), QStringLiteral("No Of Orders"), QStringLiteral("No Of Trades"),
-                             QStringLiteral("Trade Per %"), QStringLiteral("No Of CTCL")};
     QString sql = QStringLiteral("SELECT USERID, CTCL, ORDNO, TRDNO, TRADEPER FROM %1").arg(table);
     db::Params params;
     if (threshold > 0) {
@@ -62,6 +70,22 @@ std::optional<OrderReport> orderTradeReport(const Session& s, const QDate& day, 
                                : QStringList{user, orders, trades, per, ctcl});
     }
     return report;
+}
+
+std::shared_ptr<report::Report> orderTradePrintout(const QList<QStringList>& rows) {
+    report::ReportData data;
+    data.fields = {QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"), QStringLiteral("C4"),
+                   QStringLiteral("C5")};
+    data.kinds = std::vector<db::FieldKind>(5, db::FieldKind::Text);
+    for (const QStringList& row : rows) {
+        QVariantList values;
+        for (int i = 0; i < 5; ++i)
+            values << row.value(i);
+        data.rows.push_back(values);
+    }
+    auto r = std::make_shared<report::Report>(report::namedLayout(QLatin1String(kOrderTradeLayout)));
+    r->setDataSource(std::move(data));
+    return r;
 }
 
 }  // namespace velto::trades

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "common/Session.h"
+#include "platform/reports/Report.h"
 
 #include <QDate>
 #include <QList>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 // "Order Trade Percentage(%)": a day's orders and trades per exchange user
@@ -23,10 +25,18 @@ struct OrderReport {
     QList<QStringList> rows;
 };
 
+// The grid's five headings of a variant.
+QStringList orderReportHeadings(OrderReportVariant variant);
+
 // None when the day's table is not there ("Order File Not Imported").
 // `threshold` above 0 keeps the Default and Query1 rows whose TRADEPER is at
 // least it; Query2 ignores it. Rows by user id and CTCL id.
 std::optional<OrderReport> orderTradeReport(const Session& s, const QDate& day, OrderReportVariant variant,
                                             double threshold);
+
+// The grid as the screen shows it, headings first, printed as text.
+inline constexpr const char* kOrderTradeLayout = "OrderTradePer";
+inline constexpr report::TextExport kOrderTradeText{.linesPerPage = 60, .charactersPerInch = 12};
+std::shared_ptr<report::Report> orderTradePrintout(const QList<QStringList>& rows);
 
 }  // namespace velto::trades

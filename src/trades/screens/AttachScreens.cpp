@@ -6,6 +6,7 @@
 #include "Dealupd.h"
 #include "FrmFAndOTradeImport.h"
 #include "FrmTmOpenAndClosed.h"
+#include "OrderFileImp.h"
 #include "PS03Imp.h"
 #include "PS03Match.h"
 #include "Summ_TableCr.h"
@@ -50,6 +51,7 @@ void attachScreens(ScreenRegistry& registry) {
     // Position and order files.
     registry.attach(QStringLiteral("PS03Imp"), [](Session& s) { return new PS03Imp(s); });
     registry.attach(QStringLiteral("PS03Match"), [](Session& s) { return new PS03Match(s); });
+    registry.attach(QStringLiteral("OrderFileImp"), [](Session& s) { return new OrderFileImp(s); });
 }
 
 }  // namespace velto::trades
