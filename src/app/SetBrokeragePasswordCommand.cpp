@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "DeclaredSteps.h"
+#include "billing/clearing/ClearingSlabs.h"
 #include "brokerage/BrokeragePassword.h"
 #include "shell/ListedCompany.h"
 #include "shell/StartUp.h"
@@ -12,21 +13,24 @@
 
 namespace velto::app {
 
-int runSetBrokeragePassword(const QStringList& arguments, const QString& applicationFolder) {
+namespace {
+
+// A screen's password: `option` names the command, `screen` the screen it
+// guards ("brokerage master"), `set` stores it.
+int runSetScreenPassword(const QStringList& arguments, const QString& applicationFolder, const QString& option,
+                         const QString& screen, void (*set)(const Session&, const QString&)) {
     QTextStream err(stderr);
     QCommandLineParser parser;
-    if (!readCommandLine(
-            parser, arguments,
-            {QStringLiteral("set-brokerage-password"), QStringLiteral("Set the password of the brokerage master.")},
-            {{QStringLiteral("list-name"), QStringLiteral("The company's name in the database list."),
-              QStringLiteral("name")}},
-            {"list-name"}))
+    if (!readCommandLine(parser, arguments, {option, QStringLiteral("Set the password of the %1.").arg(screen)},
+                         {{QStringLiteral("list-name"), QStringLiteral("The company's name in the database list."),
+                           QStringLiteral("name")}},
+                         {"list-name"}))
         return 2;
     try {
         Session session;
         shell::connectListedCompany(session, applicationFolder, parser.value(QStringLiteral("list-name")));
         shell::runStartUp(session, declaredSteps());
-        const QString password = readPassword(QStringLiteral("New brokerage master password: "));
+        const QString password = readPassword(QStringLiteral("New %1 password: ").arg(screen));
         if (password.isEmpty()) {
             err << "An empty password is refused: nothing is changed.\n";
             return 1;
@@ -35,13 +39,25 @@ int runSetBrokeragePassword(const QStringList& arguments, const QString& applica
             err << "The two passwords differ: nothing is changed.\n";
             return 1;
         }
-        brokerage::setBrokeragePassword(session, password);
-        err << "The brokerage master's password is set.\n";
+        set(session, password);
+        err << "The " << screen << "'s password is set.\n";
         return 0;
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return 1;
     }
+}
+
+}  // namespace
+
+int runSetBrokeragePassword(const QStringList& arguments, const QString& applicationFolder) {
+    return runSetScreenPassword(arguments, applicationFolder, QStringLiteral("set-brokerage-password"),
+                                QStringLiteral("brokerage master"), brokerage::setBrokeragePassword);
+}
+
+int runSetClearingPassword(const QStringList& arguments, const QString& applicationFolder) {
+    return runSetScreenPassword(arguments, applicationFolder, QStringLiteral("set-clearing-password"),
+                                QStringLiteral("clearing-charge slab master"), billing::clearing::setClearingPassword);
 }
 
 }  // namespace velto::app

@@ -11,4 +11,8 @@ namespace velto::app {
 // process exit code.
 int runSetBrokeragePassword(const QStringList& arguments, const QString& applicationFolder);
 
+// velto --set-clearing-password --list-name <name> [--app-dir <folder>]
+// The same for the clearing-charge slab master.
+int runSetClearingPassword(const QStringList& arguments, const QString& applicationFolder);
+
 }  // namespace velto::app

@@ -35,6 +35,7 @@ const char* const kUsage =
     "             --admin <USERID> [--admin-name <name>] [--list-name <name>] [--app-dir <folder>]\n"
     "       velto --set-password --list-name <name> --user <USERID> [--app-dir <folder>]\n"
     "       velto --set-brokerage-password --list-name <name> [--app-dir <folder>]\n"
+    "       velto --set-clearing-password --list-name <name> [--app-dir <folder>]\n"
     "       velto --set-signing-passphrase --file <name>.p12 [--app-dir <folder>]\n"
     "       velto --batch --list-name <name> --user <USERID> [--exchange <EXCH>] [--date dd-mm-yyyy]\n"
     "             [--app-dir <folder>]\n"
@@ -62,6 +63,7 @@ bool runsWithoutWindow(const QStringList& arguments) {
     return asksForHelp(arguments) || arguments.contains(QStringLiteral("--create-company")) ||
            arguments.contains(QStringLiteral("--set-password")) ||
            arguments.contains(QStringLiteral("--set-brokerage-password")) ||
+           arguments.contains(QStringLiteral("--set-clearing-password")) ||
            arguments.contains(QStringLiteral("--set-signing-passphrase")) ||
            arguments.contains(QStringLiteral("--batch"));
 }
@@ -87,6 +89,8 @@ int runWithoutWindow(int argc, char* argv[]) {
         return velto::app::runSetPassword(arguments, folder);
     if (arguments.contains(QStringLiteral("--set-brokerage-password")))
         return velto::app::runSetBrokeragePassword(arguments, folder);
+    if (arguments.contains(QStringLiteral("--set-clearing-password")))
+        return velto::app::runSetClearingPassword(arguments, folder);
     if (arguments.contains(QStringLiteral("--set-signing-passphrase")))
         return velto::app::runSetSigningPassphrase(arguments, folder);
     if (arguments.contains(QStringLiteral("--batch"))) {

@@ -1,12 +1,15 @@
 #include "BillingSteps.h"
 
+#include "clearing/ClearingSteps.h"
+#include "expenses/ExpenseSteps.h"
+
 namespace velto::billing {
 
 using schema::addColumn;
 using schema::createTable;
 
 QList<schema::Step> declaredSteps() {
-    return {
+    QList<schema::Step> steps{
         // the contract-wise detail of every bill: BILLNO holds the bill type
         createTable(0, QStringLiteral("SCRIPSUMCUR"),
                     QStringLiteral("(BILLDATE DATE, BILLNO VARCHAR2(10), BDATE DATE, CLIENTID VARCHAR2(10), "
@@ -81,6 +84,10 @@ QList<schema::Step> declaredSteps() {
         schema::createIndex(0, QStringLiteral("PARTYTRN_DAY_IDX"), QStringLiteral("PARTYTRN"),
                             QStringList{QStringLiteral("TR_DATE"), QStringLiteral("EXCHANGE")}),
     };
+    // expenses, clearing and pledge charges
+    steps += clearing::clearingSteps();
+    steps += expenses::expenseSteps();
+    return steps;
 }
 
 }  // namespace velto::billing

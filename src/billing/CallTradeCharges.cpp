@@ -1,5 +1,8 @@
 #include "CallTradeCharges.h"
 
+#include "GstSplit.h"
+#include "WorkRowNumbers.h"
+
 #include "common/ParameterRow.h"
 #include "common/Parameters.h"
 #include "common/Rounding.h"
@@ -21,22 +24,6 @@ struct Charge {
     QString client, branch, clientState, dealingState, ut, narration;
     double amount = 0;
 };
-
-struct GstSplit {
-    QString first, second;  // accounts; the second empty for IGST
-    double firstRate = 0, secondRate = 0;
-};
-
-// CGST with SGST (or UTT in a union territory) within the dealing state,
-// IGST across states or where a state is missing.
-GstSplit gstOf(const Charge& c, const GstRates& rates) {
-    const QString state = c.dealingState;
-    if (!c.clientState.isEmpty() && c.clientState == state && c.ut == QLatin1String("N"))
-        return {"CGST-" + state, "SGST-" + state, rates.cgst, rates.sgst};
-    if (!c.clientState.isEmpty() && c.clientState == state && c.ut == QLatin1String("Y"))
-        return {"CGST-" + state, "UTT-" + state, rates.cgst, rates.utt};
-    return {"IGST-" + state, {}, rates.igst, 0};
-}
 
 double taxOn(double amount, double rate) { return roundDecimal(amount * rate / 100, 2, RoundingRule::HalfEven); }
 
@@ -122,7 +109,7 @@ int CallTradeCharges::post(Session& s, LedgerJournal& journal) const {
         loader::TableWriter w(c, {{}, kWork}, kWorkColumns);
         int n = 0;
         for (const Charge& ch : found) {
-            const GstSplit split = gstOf(ch, gst);
+            const GstSplit split = gstSplit(ch.clientState, ch.dealingState, ch.ut, gst);
             const double stax = taxOn(ch.amount, staxRate);
             const double sbc = taxOn(ch.amount, sbcRate);
             const double kkc = taxOn(ch.amount, kkcRate);
@@ -149,11 +136,7 @@ int CallTradeCharges::post(Session& s, LedgerJournal& journal) const {
         w.finish();
     }
     // One control number per charge, drawn in one statement.
-    const QString columns = kWorkColumns.join(QStringLiteral(", "));
-    c.execute(
-        QStringLiteral("INSERT INTO %1 (%2, CONTROLNO) SELECT %2, %3 FROM %1 WHERE CONTROLNO IS NULL")
-            .arg(kWork, columns, c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), found.size())));
-    c.execute(QStringLiteral("DELETE FROM %1 WHERE CONTROLNO IS NULL").arg(kWork));
+    numberWorkRows(s, kWork, kWorkColumns, found.size());
 
     const QStringList more = {"ETAX_CLIENT", "USERID", "BRCODE", "CLIENT_STATECD", "DEALING_STATECD", "BROK"};
     const QString bill = billNo(tradeDate);

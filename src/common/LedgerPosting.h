@@ -159,7 +159,7 @@ public:
 // Further ledger columns a set-based statement may give (the margin
 // postings' dates, codes and marks, the audit columns, the bill postings'
 // branch, states and the charges a bill line carries, the marks a reversal
-// copies from the line it reverses).
+// copies from the line it reverses, the GST invoice of a charge line).
 inline const QStringList kSelectableLedgerColumns{QStringLiteral("TR_DATE"),        QStringLiteral("ETAX_CLIENT"),
                                                   QStringLiteral("TRN_FLAG"),       QStringLiteral("CHQNO"),
                                                   QStringLiteral("MARGINFLAG"),     QStringLiteral("SCRIPCD"),
@@ -171,7 +171,11 @@ inline const QStringList kSelectableLedgerColumns{QStringLiteral("TR_DATE"),    
                                                   QStringLiteral("STAX"),           QStringLiteral("WNSETAX"),
                                                   QStringLiteral("STAMP"),          QStringLiteral("STAXTURN"),
                                                   QStringLiteral("POSTED"),         QStringLiteral("CBILLNO"),
-                                                  QStringLiteral("SBILLNO")};
+                                                  QStringLiteral("SBILLNO"),        QStringLiteral("GSTNO"),
+                                                  QStringLiteral("GSTBILLNO"),      QStringLiteral("GST_TAXABLE_AMT"),
+                                                  QStringLiteral("P_CGST"),         QStringLiteral("P_SGST"),
+                                                  QStringLiteral("P_IGST"),         QStringLiteral("P_UTT"),
+                                                  QStringLiteral("GSTREG_NO")};
 
 // Stored rows of the books a removal takes, each table by a condition over
 // its own columns (empty: none of that table).

@@ -56,6 +56,7 @@ inline constexpr Table BROKMASTER_PWD{"BROKMASTER_PWD"};  // the brokerage maste
 inline constexpr Table CALL_TRADE_MST{"CALL_TRADE_MST"};
 inline constexpr Table CHEQUEFILE{"CHEQUEFILE"};
 inline constexpr Table CITYSTATE{"CITYSTATE"};
+inline constexpr Table CLEARING_DATEWISE{"CLEARING_DATEWISE"};  // posted clearing charges, per client and posting
 inline constexpr Table CLIENT_LIST{"CLIENT_LIST"};
 inline constexpr Table CLNTSEC{"CLNTSEC"};
 inline constexpr Table COCONTRACTS{"COCONTRACTS"};
@@ -104,8 +105,11 @@ inline constexpr Table CUSYMBOLCLOSPRICE{"CUSYMBOLCLOSPRICE"};
 inline constexpr Table CUTRNMAST{"CUTRNMAST"};
 inline constexpr Table CUTRNMAST_SUMM{"CUTRNMAST_SUMM"};
 inline constexpr Table DAYTASK{"DAYTASK"};
+inline constexpr Table DEMATLGR_COMM{"DEMATLGR_COMM"};  // pledged holdings of the commodity clients
 inline constexpr Table DIGITAL_LOGFILE{"DIGITAL_LOGFILE"};
 inline constexpr Table DIGITAL_UPLOAD{"DIGITAL_UPLOAD"};  // the copies the mail screen collected
+inline constexpr Table EXPENSES_SCHEDULE{"EXPENSES_SCHEDULE"};
+inline constexpr Table EXPMST{"EXPMST"};
 inline constexpr Table FIXBROKMAST{"FIXBROKMAST"};
 inline constexpr Table FOMNUFILE{"FOMNUFILE"};
 inline constexpr Table GROUPMAST{"GROUPMAST"};
@@ -122,6 +126,8 @@ inline constexpr Table NOMINEE_DETAIL{"NOMINEE_DETAIL"};
 inline constexpr Table OPBALUSERFILE{"OPBALUSERFILE"};
 inline constexpr Table PAYOUTREASON{"PAYOUTREASON"};
 inline constexpr Table PERSONAL_DETAIL{"PERSONAL_DETAIL"};
+inline constexpr Table PLEDGE_DATEWISE{"PLEDGE_DATEWISE"};          // pledge charge of a date, per client and security
+inline constexpr Table PLEDGE_DATEWISE_NEW{"PLEDGE_DATEWISE_NEW"};  // posted pledge charges
 inline constexpr Table PMT_PLAN{"PMT_PLAN"};
 inline constexpr Table RATEFILE{"RATEFILE"};
 inline constexpr Table RBIREFRATE{"RBIREFRATE"};
@@ -153,6 +159,8 @@ inline constexpr Table TRMCX{"TRMCX"};
 inline constexpr Table TRMCX_GREEK{"TRMCX_GREEK"};
 inline constexpr Table TRNX_SYMB{"TRNX_SYMB"};
 inline constexpr Table TRN_ACTIVEPASSIVE{"TRN_ACTIVEPASSIVE"};
+inline constexpr Table TXNCHARGES{"TXNCHARGES"};          // clearing-charge slabs, per own code and exchange
+inline constexpr Table TXNCHARGES_PWD{"TXNCHARGES_PWD"};  // the clearing-charge slabs' password, hashed
 inline constexpr Table UCCHISTORY{"UCCHISTORY"};
 inline constexpr Table USERFILE{"USERFILE"};
 inline constexpr Table USER_ACTIVITY_LOG{"USER_ACTIVITY_LOG"};
@@ -163,6 +171,12 @@ inline constexpr Table VOU_SERIES{"VOU_SERIES"};
 
 // Of the common accounts owner: another back-office system's, read only.
 inline constexpr Table PARTYCONT_NEW{"PARTYCONT_NEW", Owner::Sysadm};  // GST invoice numbers per client and day
+// The commodity back office's clearing-charge slabs, and the pledge charge
+// rates, closing rates and clearing rates of the common accounts.
+inline constexpr Table COMMON_TXNCHARGES{"TXNCHARGES", Owner::Sysadm};
+inline constexpr Table COMMON_RATEFILE{"RATEFILE", Owner::Sysadm};
+inline constexpr Table COMMON_CLGRATE{"CLGRATE", Owner::Sysadm};
+inline constexpr Table COMMON_PLEDGECHARGES{"PLEDGECHARGES", Owner::Sysadm};
 
 // Of the installation.
 inline constexpr Table DBMAST{"DBMAST", Owner::System};

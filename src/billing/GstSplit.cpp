@@ -1,0 +1,26 @@
+#include "GstSplit.h"
+
+namespace velto::billing {
+
+GstSplit gstSplit(const QString& clientState, const QString& dealingState, const QString& ut, const GstRates& rates) {
+    const bool sameState = !clientState.isEmpty() && clientState == dealingState;
+    if (sameState && ut == QLatin1String("N"))
+        return {GstSplit::Kind::IntraState, "CGST-" + dealingState, "SGST-" + dealingState, rates.cgst, rates.sgst};
+    if (sameState && ut == QLatin1String("Y"))
+        return {GstSplit::Kind::UnionTerritory, "CGST-" + dealingState, "UTT-" + dealingState, rates.cgst, rates.utt};
+    return {GstSplit::Kind::InterState, "IGST-" + dealingState, {}, rates.igst, 0};
+}
+
+GstSplit::Columns GstSplit::columns(double firstTax, double secondTax) const {
+    switch (kind) {
+    case Kind::IntraState:
+        return {firstTax, secondTax, 0, 0};
+    case Kind::UnionTerritory:
+        return {firstTax, 0, 0, secondTax};
+    case Kind::InterState:
+        break;
+    }
+    return {0, 0, firstTax, 0};
+}
+
+}  // namespace velto::billing

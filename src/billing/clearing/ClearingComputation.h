@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ChargeWork.h"
+
+namespace velto::billing::clearing {
+
+// The clearing (transaction) charge of a period: each client's futures and
+// options turnover of the currency book against his latest slab row, into
+// the session's work table (one row per client with trades) and the grid.
+struct ClearingShow {
+    enum class Outcome {
+        Done,
+        NoWorkingDays,      // "Working Days is Zero Check Date Range"
+        ChargesNotDefined,  // "Charges is not Defined", with `undefined`
+    };
+    Outcome outcome = Outcome::Done;
+    int workingDays = 0;    // the distinct bill dates of the period, over every exchange
+    QStringList undefined;  // billed clients of a "TM" branch without a slab row of the exchange
+    QList<ChargeGridRow> rows;
+    ChargeWork work;  // what now fills the work table (Done only)
+};
+
+// Computes the charges (showdata_QUT). A refusal leaves the work table as it
+// was. The slab rows are those the back office keeps for "NSE", whatever the
+// exchange of the trades; of a client's rows, the latest date of
+// transaction counts, and of rows tied on it the one stored last.
+ClearingShow showClearingCharges(const Session& s, const ChargeRequest& request);
+
+}  // namespace velto::billing::clearing

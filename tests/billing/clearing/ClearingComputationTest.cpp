@@ -1,0 +1,160 @@
+#include "TestDatabase.h"
+#include "billing/clearing/ClearingComputation.h"
+
+using namespace velto;
+using namespace velto::billing::clearing;
+
+namespace {
+
+const QDate kFrom(2020, 4, 1), kTo(2020, 4, 30);
+
+class ClearingComputationTest : public test::DatabaseTest {
+protected:
+    ClearingComputationTest() {
+        prepareChargeWork(session);
+        for (int d = 1; d <= 20; ++d)
+            billed("TMC1", QDate(2020, 4, d), "NSE");
+    }
+    void client(const QString& code, const QString& branch = "TM01") {
+        insert(tables::CUPARTYMST, {{"PAR_CODE", code}, {"PAR_NAME", code}, {"BRANCHIND", branch}});
+    }
+    void billed(const QString& code, const QDate& day, const QString& exchange) {
+        insert(tables::CUBILL, {{"BDATE", day},
+                                {"BILLDATE", day},
+                                {"CLIENTID", code},
+                                {"EXCHANGE", exchange},
+                                {"BILLNO", "F" + QString::number(++bill_)}});
+    }
+    void slab(const QString& code, const QDate& dated, double fut, const QString& exchange = "NSE") {
+        insert(tables::TXNCHARGES,
+               {{"OOWNCODE", code}, {"EXCD", exchange}, {"DTOFTRAN", dated}, {"FUT", fut}, {"OPT", 0.01}});
+    }
+    void trade(const QString& code, const QString& instrument, double qty, double price, const QString& status = "11",
+               const QVariant& refPrice = {}, const QVariant& multiplier = 1000, const QVariant& strike = {},
+               const QDate& day = QDate(2020, 4, 6)) {
+        insert(tables::CUTRNMAST, {{"TRN_SLNO", ++slno_},
+                                   {"TRADENO", slno_},
+                                   {"TRADE_DATE", day},
+                                   {"EXCHANGE", "NSE"},
+                                   {"CLIENTCODE", code},
+                                   {"INSTRUMENT_TYPE", instrument},
+                                   {"SYMBOL", "USDINR"},
+                                   {"TRN_QTY", qty},
+                                   {"TRADEPRICE", price},
+                                   {"REF_PRICE", refPrice},
+                                   {"MULTIPLIER", multiplier},
+                                   {"STRIKEPRICE", strike},
+                                   {"OPTIONTYPE", strike.isValid() ? QVariant("CE") : QVariant()},
+                                   {"SECURITYNAME", strike.isValid() ? QVariant("USDINR CE") : QVariant()},
+                                   {"TRADESTATUS", status}});
+    }
+    ClearingShow show(const QString& client = {}) { return showClearingCharges(session, {kFrom, kTo, "NSE", client}); }
+    QString work(const QString& code, const QString& columns) {
+        const QStringList found =
+            rows(QStringLiteral("SELECT %1 FROM %2 WHERE CLIENTCODE = ?").arg(columns, QLatin1String(kChargeWorkTable)),
+                 {code});
+        return found.join(QStringLiteral(" / "));
+    }
+    int slno_ = 0, bill_ = 0;
+};
+
+TEST_F(ClearingComputationTest, TurnoversOfTheTradeBook) {
+    client("TMC1");
+    slab("TMC1", kFrom, 0.002);
+    trade("TMC1", "FUTCUR", -10, 82.1234);                                  // 821,234.00 sold
+    trade("TMC1", "FUTCUR", 2, 80, "17", 1.00005);                          // rnd4(80.004) = 80.004: 160,008 bought
+    trade("TMC1", "FUTCUR", 5, 80, "BF");                                   // brought forward: nothing
+    trade("TMC1", "FUTCUR", 5, 80, "CF");                                   // carried forward: nothing
+    trade("TMC1", "OPTCUR", 1, 2.5, "CL", {}, {});                          // multiplier missing: 1
+    trade("TMC1", "OPTCUR", 1, 5000, "AS", {}, 1, 80);                      // series 80 CE: assigned 5,000
+    trade("TMC1", "OPTCUR", -1, 2000, "EX", {}, 1, 80);                     // less exercised 2,000: 3,000 bought
+    trade("TMC1", "OPTCUR", 1, 1000, "AS", {}, 1, 81);                      // series 81: 1,000 less 4,000
+    trade("TMC1", "OPTCUR", 1, 4000, "EX", {}, 1, 81);                      // 3,000 sold
+    trade("TMC1", "FUTCUR", 1, 80, "11", {}, 1000, {}, QDate(2020, 5, 4));  // after the period
+    const ClearingShow s = show();
+    ASSERT_EQ(s.outcome, ClearingShow::Outcome::Done);
+    EXPECT_EQ(s.workingDays, 20);
+    EXPECT_EQ(work("TMC1", "FUT_TURN, FUT_SELL, FUT_BUY, OPT_TURN, OPT_BUY, OPT_SELL, EXCH"),
+              "981242|821234|160008|6002.5|3002.5|3000|NSE");
+    // 0.002 % of the futures, 0.01 % of the options turnover
+    EXPECT_EQ(work("TMC1", "FUT_CHRG, OPT_CHRG, TOT_CHRG, FUT_DAILY_AVG"), "19.62|0.6|20.22|49062.1");
+    ASSERT_EQ(s.rows.size(), 1);
+    EXPECT_DOUBLE_EQ(s.rows[0].charge, 20.22);
+    EXPECT_EQ(s.work.type, "TXN");
+}
+
+TEST_F(ClearingComputationTest, WorkingDaysCountBillDatesOfEveryExchange) {
+    client("TMC1");
+    slab("TMC1", kFrom, 0.002);
+    billed("TMC1", QDate(2020, 4, 21), "MCX");
+    billed("TMC1", QDate(2020, 4, 21), "NSE");  // the same date counts once
+    billed("TMC1", QDate(2020, 5, 1), "NSE");   // outside the period
+    trade("TMC1", "FUTCUR", 1, 80);
+    EXPECT_EQ(show().workingDays, 21);
+}
+
+TEST_F(ClearingComputationTest, OfRowsTiedOnTheLatestDateTheOneStoredLastCounts) {
+    client("TMC1");
+    client("TMC2");
+    slab("TMC1", QDate(2020, 1, 1), 0.5);
+    slab("TMC1", QDate(2020, 3, 1), 0.001);
+    slab("TMC1", QDate(2020, 3, 1), 0.002);  // tied on the latest date, stored last
+    slab("TMC1", QDate(2020, 2, 1), 0.9);
+    slab("TMC1", QDate(2021, 3, 1), 0.7, "MCX");  // another exchange's rows do not count
+    slab("TMC2", QDate(2020, 3, 1), 0.002, "MCX");
+    trade("TMC1", "FUTCUR", 1, 80);
+    trade("TMC2", "FUTCUR", 1, 80);  // a slab row of MCX alone: none of NSE
+    ASSERT_EQ(show().outcome, ClearingShow::Outcome::Done);
+    EXPECT_EQ(work("TMC1", "FUT, TOT_CHRG"), "0.002|1.6");
+    EXPECT_EQ(work("TMC2", "FUT, FUT_CHRG, TOT_CHRG, FUT_TURN"), "~|~|0|80000");
+}
+
+TEST_F(ClearingComputationTest, RefusalsLeaveThePreviousResult) {
+    client("TMC1");
+    client("TMC2");
+    client("TMC3", "HO");  // not of a "TM" branch: not checked
+    client("TMC4");
+    slab("TMC1", kFrom, 0.002);
+    trade("TMC1", "FUTCUR", 1, 80);
+    ASSERT_EQ(show().outcome, ClearingShow::Outcome::Done);
+    billed("TMC4", QDate(2020, 4, 3), "NSE");
+    billed("TMC2", QDate(2020, 4, 2), "NSE");
+    billed("TMC3", QDate(2020, 4, 2), "NSE");
+    billed("TMC2", QDate(2020, 4, 2), "MCX");
+    slab("TMC2", kFrom, 0.002, "MCX");
+    const ClearingShow refused = show("TMC1");  // the client on the screen does not narrow the check
+    EXPECT_EQ(refused.outcome, ClearingShow::Outcome::ChargesNotDefined);
+    EXPECT_EQ(refused.undefined, QStringList({"TMC2", "TMC4"}));
+    const ClearingShow none = showClearingCharges(session, {QDate(2020, 6, 1), QDate(2020, 6, 30), "NSE", {}});
+    EXPECT_EQ(none.outcome, ClearingShow::Outcome::NoWorkingDays);
+    EXPECT_EQ(work("TMC1", "TOT_CHRG"), "1.6");
+}
+
+TEST_F(ClearingComputationTest, AClientOnTheScreenNarrowsTheResult) {
+    for (const char* code : {"TMC1", "TMC2"}) {
+        client(code);
+        slab(code, kFrom, 0.002);
+        trade(code, "FUTCUR", 1, 80);
+    }
+    trade("NOMASTER", "FUTCUR", 1, 80);  // not in the client master: not counted
+    EXPECT_EQ(show().rows.size(), 2);
+    const ClearingShow one = show("TMC2");
+    ASSERT_EQ(one.rows.size(), 1);
+    EXPECT_EQ(one.rows[0].client, "TMC2");
+    EXPECT_EQ(one.work.request.client, "TMC2");
+}
+
+TEST_F(ClearingComputationTest, TheGridWrittenBack) {
+    for (const char* code : {"TMC1", "TMC2"}) {
+        client(code);
+        slab(code, kFrom, 0.002);
+        trade(code, "FUTCUR", 1, 80);
+    }
+    ASSERT_EQ(show().outcome, ClearingShow::Outcome::Done);
+    updateChargeWork(session, {{"TMC1", 12, 100, 200, 1, 2, 3, 4}, {"", 99}, {"NOROW", 5}});
+    EXPECT_EQ(work("TMC1", "TOT_CHRG, FUT_TURN, OPT_TURN, FUT_BUY, FUT_SELL, OPT_BUY, OPT_SELL"), "12|100|200|1|2|3|4");
+    EXPECT_EQ(work("TMC2", "TOT_CHRG"), "1.6");
+    EXPECT_EQ(work("NOROW", "TOT_CHRG"), "");
+}
+
+}  // namespace
