@@ -1,6 +1,8 @@
 #include "PlainPass.h"
 
 #include "BenchRuns.h"
+#include "EmptyCompany.h"
+#include "EngineLoad.h"
 #include "platform/db/Dialect.h"
 #include "schema/Tables.h"
 
@@ -14,6 +16,74 @@
 #include <algorithm>
 
 namespace velto::bench {
+
+double engineLoadOf(EmptyCompany& company, const QString& owner, const QString& table, const QString& where,
+                    const db::Params& params, qint64* rows) {
+    Session& s = company.session();
+    db::Connection& c = s.db();
+    const QString copy = QStringLiteral("VB_RAW_") + table;
+    if (c.dialect().tableExists(c, owner, copy))
+        c.dialect().dropTable(c, owner, copy);
+    c.dialect().copyTable(c, owner, table, owner, copy, false);
+    QStringList columns;
+    for (const db::ColumnDef& column : c.dialect().columnTypes(c, owner, table))
+        columns << column.name;
+    // Every value as its text, as a file of the rows would give it to the
+    // engine's own loader.
+    EngineLoad load(company, owner, copy, columns);
+    {
+        db::Query q = c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                  .arg(columns.join(QStringLiteral(", ")), db::qualified(owner, table), where),
+                              params);
+        while (q.next()) {
+            for (int i = 0; i < columns.size(); ++i) {
+                const QVariant value = q.rawValue(i);
+                load.text(value.isNull() ? QByteArray() : value.toString().toUtf8());
+            }
+            load.endRow();
+        }
+    }
+    const double taken = load.load();
+    if (rows)
+        *rows = load.rows();
+    return taken;
+}
+
+QString plainRates(Session& s, const QString& rows, const db::Params& params) {
+    db::Connection& c = s.db();
+    const QString rates = QStringLiteral("VB_CLIENT_RATES");
+    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(rates));
+    c.dialect().createTempTable(
+        c, rates, db::parseColumnList(QStringLiteral("(CODE VARCHAR2(10), RATE NUMBER, RECAL VARCHAR2(1))")));
+    c.execute(QStringLiteral("CREATE UNIQUE INDEX VB_CLIENT_RATES_IDX ON %1 (CODE)").arg(rates));
+    db::Transaction work(c);
+    c.execute(QStringLiteral("INSERT INTO %1 (CODE, RATE, RECAL) %2").arg(rates, rows), params);
+    work.commit();
+    c.dialect().analyzeWorkTable(c, rates);
+    return rates;
+}
+
+double plainBrokerageUpdate(Session& s, const QString& rates, const QDate& tradeDate, const QString& exchange,
+                            qint64* rows) {
+    db::Connection& c = s.db();
+    if (c.dataSource().engine == db::Engine::Postgres)
+        c.execute(QStringLiteral("VACUUM %1").arg(s.table(tables::CUTRNMAST)));
+    qint64 written = 0;
+    const double taken = seconds([&] {
+        db::Transaction work(c);
+        written = c.execute(
+            QStringLiteral("UPDATE %1 AS T SET BROKFLAG = 'NN', BROKROUND = W.RATE, "
+                           "NETPRICE = T.TRADEPRICE + CASE WHEN T.TRN_QTY < 0 THEN 0 - W.RATE ELSE W.RATE END, "
+                           "TRN_BROK = ABS(T.TRN_QTY) * W.RATE, BROKRECAL = W.RECAL, REMARK = NULL FROM %2 W "
+                           "WHERE W.CODE = T.CLIENTCODE AND T.EXCHANGE = ? AND T.TRADE_DATE = ?")
+                .arg(s.table(tables::CUTRNMAST), rates),
+            {exchange, tradeDate});
+        work.commit();
+    });
+    if (rows)
+        *rows = written;
+    return taken;
+}
 
 double plainGroupedInsert(Session& s, const QDate& tradeDate, const QString& exchange, qint64* rows) {
     db::Connection& c = s.db();

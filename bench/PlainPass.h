@@ -5,7 +5,9 @@
 // benchmarks measure against one grouped INSERT ... SELECT that writes a row
 // per client and contract of the day's trades; the notes against one read of
 // the day's trades in client order and a plain write of files of the notes'
-// sizes; the daily batch against the sum of its steps' passes.
+// sizes; the import of a file against the engine's own bulk load of the rows
+// it writes; the brokerage against one UPDATE writing what it writes; the
+// daily batch against the sum of its steps' passes.
 
 #include "common/Session.h"
 
@@ -13,6 +15,28 @@
 #include <QList>
 
 namespace velto::bench {
+
+class EmptyCompany;
+
+// The seconds of the engine's own bulk load (see EngineLoad) of the rows
+// `owner`.`table` holds under `where`, read and built before its clock
+// starts, into an empty copy of the table: the yardstick of a step that
+// writes those rows from the day's file. The rows loaded in `rows`.
+double engineLoadOf(EmptyCompany& company, const QString& owner, const QString& table, const QString& where,
+                    const db::Params& params, qint64* rows = nullptr);
+
+// The seconds of the engine's own writing of what a brokerage recalculation
+// writes: every trade of the day on `exchange` whose client has a row in
+// `rates` (CODE, RATE per unit, RECAL), the clients' and the mirrors', the
+// same six columns, in one UPDATE joined to that table and committed. On a
+// server the row versions an earlier pass left are cleared first. The rows
+// written in `rows`.
+// The rates of plainBrokerageUpdate, made afresh before its clock starts
+// from `rows`, a SELECT of each code, its rate per unit and its RECAL;
+// answers the table's name.
+QString plainRates(Session& s, const QString& rows, const db::Params& params = {});
+double plainBrokerageUpdate(Session& s, const QString& rates, const QDate& tradeDate, const QString& exchange,
+                            qint64* rows = nullptr);
 
 // The seconds of the grouped write, in a transaction of its own, into a
 // temporary table of the session (made afresh, so that a run may measure it

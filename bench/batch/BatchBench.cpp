@@ -19,6 +19,9 @@
 #include "demo/DayRoad.h"
 #include "demo/DemoCompany.h"
 #include "demo/DemoDay.h"
+#include "platform/db/Dialect.h"
+#include "schema/Tables.h"
+#include "trades/DayTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,16 +50,40 @@ public:
     void stepStarted(const batch::BatchStep&) override {}
 };
 
+// The brokerage's plain pass over the day the batch left: a rate per unit
+// for every code of the day's trades, from a table made before the clock
+// starts.
+double plainBrokerage(Session& s, const QDate& day, const QString& exchange) {
+    const QString rates = bench::plainRates(s,
+                                            QStringLiteral("SELECT CLIENTCODE, 0.001, 'Y' FROM %1 WHERE TRADE_DATE = ? "
+                                                           "AND EXCHANGE = ? GROUP BY CLIENTCODE")
+                                                .arg(s.table(tables::CUTRNMAST)),
+                                            {day, exchange});
+    return bench::plainBrokerageUpdate(s, rates, day, exchange);
+}
+
 // The raw pass the benchmark of a step's path measures it against, on the
-// day's rows: the bills' grouped insert of a row per client and contract,
-// the notes' plain read of the day's trades in client order (the numbering
-// reads them so too) and, for the notes themselves, that read and a plain
-// write of files of the notes' sizes with the day's one flush. None for a
-// step whose benchmark keeps no raw pass the others share.
-std::optional<double> rawPass(Session& s, batch::StepKind kind, const QDate& day, const QList<qint64>& noteSizes,
-                              const QString& plainFolder) {
+// day's rows: for the trades and the margins the engine's own bulk load of
+// the rows the step wrote (the day's trades, the day's margins); for the
+// brokerage one UPDATE writing the same columns of every trade of the day;
+// the bills' grouped insert of a row per client and contract, the notes'
+// plain read of the day's trades in client order (the numbering reads them
+// so too) and, for the notes themselves, that read and a plain write of
+// files of the notes' sizes with the day's one flush. None for a step whose
+// benchmark keeps no raw pass the others share.
+std::optional<double> rawPass(bench::EmptyCompany& company, batch::StepKind kind, const QDate& day,
+                              const QList<qint64>& noteSizes, const QString& plainFolder) {
+    Session& s = company.session();
     const QString nse = QStringLiteral("NSE");
     switch (kind) {
+    case batch::StepKind::Trades:
+        return bench::engineLoadOf(company, s.user, trades::tradeDayTable(nse, day), QStringLiteral("EXCHANGE = ?"),
+                                   {nse});
+    case batch::StepKind::Margins:
+        return bench::engineLoadOf(company, s.user, tables::CUMARGIN.text(),
+                                   QStringLiteral("WDATE = ? AND EXCHANGE = ?"), {day, nse});
+    case batch::StepKind::Brokerage:
+        return plainBrokerage(s, day, nse);
     case batch::StepKind::FuturesBills:
     case batch::StepKind::FuturesExpiryBills:
     case batch::StepKind::OptionBills:
@@ -108,7 +135,7 @@ bool runOn(const QString& engine, qint64 trades) {
             continue;
         const double seconds = double(record.started.msecsTo(record.ended)) / 1000;
         steps += seconds;
-        const std::optional<double> raw = rawPass(s, record.step.kind, plan.date, noteSizes, plainFolder);
+        const std::optional<double> raw = rawPass(company, record.step.kind, plan.date, noteSizes, plainFolder);
         raws += raw.value_or(0);
         rawSteps += raw ? seconds : 0;
         std::printf("%-9s %-40s %9.2f %10lld", qPrintable(engine), qPrintable(record.step.caption), seconds,

@@ -17,6 +17,7 @@
 //                                 a profiler.
 
 #include "../BenchDay.h"
+#include "../PlainPass.h"
 #include "brokerage/Recalculation.h"
 #include "platform/db/Dialect.h"
 #include "schema/Tables.h"
@@ -45,42 +46,20 @@ void recalculate(Company& company) {
         qFatal("the recalculation did not run: %s", qPrintable(result.message.text));
 }
 
-// The engine's own speed at writing what the recalculation writes: every
-// trade of the day in scope, each client's with his rate per unit from a
-// table of rates made before the clock starts, the own account's mirror rows
-// with their normal flag and no brokerage, the same columns as the
-// recalculation's, in one UPDATE joined to that table and committed. It runs
-// after the recalculation, which meets the day as the import left it; on a
-// server the row versions the recalculation left behind are cleared first.
-double plainPass(Company& company, const QString& engine, qint64* written) {
+// The engine's own speed at writing what the recalculation writes (see
+// plainBrokerageUpdate): each client's rate per unit from a table of rates
+// made before the clock starts, the own account's mirror rows with their
+// normal flag and no brokerage. It runs after the recalculation, which meets
+// the day as the import left it.
+double plainPass(Company& company, qint64* written) {
     Session& s = company.session();
-    db::Connection& c = s.db();
-    if (engine == QLatin1String("postgres"))
-        c.execute(QStringLiteral("VACUUM %1").arg(s.table(tables::CUTRNMAST)));
-    const QString rates = QStringLiteral("VB_CLIENT_RATES");
-    c.dialect().createTempTable(
-        c, rates, db::parseColumnList(QStringLiteral("(CODE VARCHAR2(10), RATE NUMBER, RECAL VARCHAR2(1))")));
-    c.execute(QStringLiteral("CREATE UNIQUE INDEX VB_CLIENT_RATES_IDX ON %1 (CODE)").arg(rates));
-    {
-        db::Transaction rows(c);
-        c.execute(QStringLiteral("INSERT INTO %1 (CODE, RATE, RECAL) SELECT SLB_CLIENTCD, MAX(FIXMIN) * 0.001, 'Y' "
-                                 "FROM %2 WHERE EXCHANGE = 'NSE' AND SLB_BROKTYPE = 'NN' GROUP BY SLB_CLIENTCD")
-                      .arg(rates, s.table(tables::CUBROKSLAB)));
-        c.execute(QStringLiteral("INSERT INTO %1 (CODE, RATE) VALUES (?, 0)").arg(rates), {QStringLiteral("BROKER")});
-        rows.commit();
-    }
-    c.dialect().analyzeWorkTable(c, rates);
-    return seconds([&] {
-        db::Transaction work(c);
-        *written = c.execute(
-            QStringLiteral("UPDATE %1 AS T SET BROKFLAG = 'NN', BROKROUND = W.RATE, "
-                           "NETPRICE = T.TRADEPRICE + CASE WHEN T.TRN_QTY < 0 THEN 0 - W.RATE ELSE W.RATE END, "
-                           "TRN_BROK = ABS(T.TRN_QTY) * W.RATE, BROKRECAL = W.RECAL, REMARK = NULL FROM %2 W "
-                           "WHERE W.CODE = T.CLIENTCODE AND T.EXCHANGE = 'NSE' AND T.TRADE_DATE = ?")
-                .arg(s.table(tables::CUTRNMAST), rates),
-            {QDateTime(kDay, QTime())});
-        work.commit();
-    });
+    const QString rates = plainRates(
+        s,
+        QStringLiteral("SELECT SLB_CLIENTCD, MAX(FIXMIN) * 0.001, 'Y' FROM %1 WHERE EXCHANGE = 'NSE' AND "
+                       "SLB_BROKTYPE = 'NN' GROUP BY SLB_CLIENTCD UNION ALL SELECT CAST(? AS VARCHAR(10)), 0, NULL")
+            .arg(s.table(tables::CUBROKSLAB)),
+        {QStringLiteral("BROKER")});
+    return plainBrokerageUpdate(s, rates, kDay, QStringLiteral("NSE"), written);
 }
 
 int runOnce(const QString& engine, const QString& file, qint64 trades) {
@@ -89,7 +68,7 @@ int runOnce(const QString& engine, const QString& file, qint64 trades) {
         qFatal("the import did not take every trade");
     const double recalculation = seconds([&] { recalculate(company); });
     qint64 written = 0;
-    const double plain = plainPass(company, engine, &written);
+    const double plain = plainPass(company, &written);
     // Each client's trade and its mirror on the own account.
     if (written != 2 * trades)
         qFatal("%lld rows, %lld expected", static_cast<long long>(written), static_cast<long long>(2 * trades));
