@@ -18,8 +18,12 @@ inline constexpr int kBusyTimeoutMs = 30000;
 // statement over a day of a million trades back to the file and its sorts to
 // temporary files; a cache of its own for each owner let a session's memory
 // grow with every owner it opened and with the day's size. A cache is filled
-// only as pages are read.
-inline constexpr int kSqliteCacheBudgetKiB = 131072;
+// only as pages are read: at 128 MiB a day of a million trades still filled
+// it some 40 MiB further than a day of a hundred thousand. At 32 MiB even a
+// small day fills it, so that memory stays flat in the day's size, and what
+// the cache gives back the system's file cache still holds: the import, the
+// brokerage and the bills run as fast as with four times the budget.
+inline constexpr int kSqliteCacheBudgetKiB = 32768;
 
 // An embedded company database: a folder with one SQLite file per owner
 // ("OWNER.db"), each attached under the owner's name so that OWNER.TABLE reads
