@@ -21,7 +21,7 @@ struct LayoutBench {
     // line reader also reads the day's TR02 lines.
     bool lineReader = false;
     // The file type the line reader is chosen by, where not `fileType`.
-    std::optional<trades::FileType> lineFileType;
+    std::optional<trades::FileType> lineFileType = {};
 };
 
 // "tr02" (the clearing corporation's TR02 file through the bulk loader's
