@@ -3,6 +3,7 @@
 #include "OPTMTM_Post.h"
 #include "Option_Posting.h"
 #include "Posting_Range.h"
+#include "clfinled_MTMEXP.h"
 #include "cmtmbills.h"
 #include "cmtmexp.h"
 #include "fosumm.h"
@@ -24,6 +25,10 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new cmtmexp(s); }));
     registry.attach(QStringLiteral("fosumm"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new fosumm(s); }));
+    // The client ledger's bill lines: v_exch, v_client, V_billno, v_BillDate, caption.
+    registry.attach(QStringLiteral("clfinled_MTMEXP"), ScreenRegistry::Make([](Session& s, const QVariantMap& inputs) {
+                        return new clfinled_MTMEXP(s, inputs);
+                    }));
     registry.attach(QStringLiteral("posting"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new posting(s, &r); }));
 }
