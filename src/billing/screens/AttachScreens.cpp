@@ -1,7 +1,12 @@
 #include "AttachScreens.h"
 
+#include "Exp_Mst.h"
+#include "Exp_Posting.h"
+#include "Exp_Sch.h"
+#include "FrmClearingChargesEntry.h"
 #include "OPTMTM_Post.h"
 #include "Option_Posting.h"
+#include "PLEDGE_TXN_COM.h"
 #include "Posting_Range.h"
 #include "clfinled_MTMEXP.h"
 #include "cmtmbills.h"
@@ -31,6 +36,17 @@ void attachScreens(ScreenRegistry& registry) {
                     }));
     registry.attach(QStringLiteral("posting"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new posting(s, &r); }));
+    // Expenses, clearing and pledge charges.
+    registry.attach(QStringLiteral("Exp_Mst"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new Exp_Mst(s); }));
+    registry.attach(QStringLiteral("Exp_Sch"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new Exp_Sch(s); }));
+    registry.attach(QStringLiteral("Exp_Posting"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new Exp_Posting(s); }));
+    registry.attach(QStringLiteral("PLEDGE_TXN_COM"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new PLEDGE_TXN_COM(s); }));
+    registry.attach(QStringLiteral("FrmClearingChargesEntry"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new FrmClearingChargesEntry(s); }));
 }
 
 }  // namespace velto::billing
