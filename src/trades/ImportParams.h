@@ -35,6 +35,8 @@ struct ImportParams {
     bool speedy = true;
     bool ignoreSpread = true;
     bool jov = false;
+    // The "Rejected" box's text as the run starts (see McxVariant).
+    QString rejectedBox;
     // Unattended: the run commits without asking (the daily batch, the timer).
     bool batchMode = false;
     // Where loader logs and bad files go; empty: the user's own import folder.

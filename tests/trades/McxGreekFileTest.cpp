@@ -89,8 +89,44 @@ TEST_F(McxGreekFileTest, BadLinesAreNamedAndABlankClientRollsTheRunBack) {
     EXPECT_EQ(unnamed.message.text, QStringLiteral("Specify the file to import."));
 }
 
-// Through the loader the trailer must fit the load table: the front end's
-// count of trades, a number alone.
+// Through the loader the file's last line, when it is no futures or options
+// trade, is the front end's trailer whatever its form: passed over as the
+// line reader passes it over. Any other line the loader rejects aborts.
+TEST_F(McxGreekFileTest, TheLoaderPassesOverTheTrailerAloneWhateverItsForm) {
+    const LayoutSample& s = greek();
+    terminal({{"EXCHANGE", QStringLiteral("MCX")},
+              {"BRANCHCODE", QStringLiteral("777")},
+              {"CLIENTID", QStringLiteral("CL001")}});
+    const QString one = s.trade(1, QStringLiteral("CL001")), two = s.trade(2, QStringLiteral("CL001"));
+    const QString badTrade = s.trade(3, QStringLiteral("CL001"), true, 2, {{14, QStringLiteral("2X")}});
+    const struct {
+        const char* name;
+        QStringList lines;
+        bool imports;
+    } cases[] = {
+        {"the count of trades", {one, two, QStringLiteral("2")}, true},
+        {"a text the loader rejects", {one, two, kTrailer}, true},
+        {"a text as wide as no column", {one, two, QStringLiteral("TOTAL,N,") + QString(40, QLatin1Char('X'))}, true},
+        {"a trailer in the middle of the file", {one, kTrailer, two}, false},
+        {"the trailer's text twice", {one, kTrailer, two, kTrailer}, false},
+        {"a bad trade last", {one, two, badTrade}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearDay();
+        trades::ImportParams p = mcxParams(s, writeLines(c.lines));
+        p.speedy = true;
+        const auto result = TradeImportRun(session).run(p, answering(true));
+        EXPECT_EQ(result.committed, c.imports) << result.message.text.toStdString();
+        EXPECT_EQ(mcxRows(QStringLiteral("IMP_FLAG = 'Y'")), c.imports ? 2 : 0);
+        if (!c.imports) {
+            EXPECT_TRUE(result.impFlag);
+            EXPECT_TRUE(result.message.text.startsWith(QLatin1String("import Aborted")))
+                << result.message.text.toStdString();
+        }
+    }
+}
+
 TEST_F(McxGreekFileTest, TheLoaderPathStagesMapsAndTransfersOnceAndAbortsOnARejectedRecord) {
     const LayoutSample& s = greek();
     // The Greek file carries no CTCL id: the terminals' rows without one map it.

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace velto::trades {
 
 namespace {
@@ -70,14 +72,16 @@ loader::LoadCounts BulkLoadSequence::load(const loader::ControlFile& control, Re
 }
 
 bool BulkLoadSequence::checkRecords(const QString& controlFile, ReaderResult& result, qsizetype fieldsRequired,
-                                    QIODevice* data) {
+                                    QIODevice* data, const std::function<bool(const files::BadLine&)>& passedOver) {
     if (context_.caption)
         context_.caption(QStringLiteral("Loading from File.."));
     const files::Parsed<loader::ControlFile> control = loader::parseControlFile(controlFile);
     if (!control)
         throw std::logic_error(control.reason().toStdString());
     const loader::LoadCounts loaded = load(*control, result, data, fieldsRequired, Rows::CheckedOnly);
-    if (loaded.rejected == 0)
+    const QList<files::BadLine>& rejected = loaded.rejections.kept();
+    if (loaded.rejected == 0 || (passedOver && loaded.rejected == rejected.size() &&
+                                 std::all_of(rejected.cbegin(), rejected.cend(), passedOver)))
         return true;
     result.badLines = loaded.rejections;
     result.message = {ui::applicationTitle(),

@@ -47,10 +47,11 @@ public:
     // loader under the control file's text, nothing written, for a reader
     // that makes its trades from the file's lines (the records read from
     // `data` where given, as `load` reads it). A rejected record aborts the
-    // import ("import Aborted", naming the records, the batch flagged);
-    // answers whether every record passed.
+    // import ("import Aborted", naming the records, the batch flagged),
+    // unless `passedOver` answers true for every record rejected; answers
+    // whether the import goes on.
     bool checkRecords(const QString& controlFile, ReaderResult& result, qsizetype fieldsRequired,
-                      QIODevice* data = nullptr);
+                      QIODevice* data = nullptr, const std::function<bool(const files::BadLine&)>& passedOver = {});
     // Staging from the work table, which `fill` fills (with the reader's
     // statement, SEQ in file order, or through the writer), then contracts,
     // validation and transfer, then the brokerage step. The rows are staged

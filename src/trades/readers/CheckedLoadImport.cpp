@@ -57,7 +57,8 @@ ReaderResult CheckedLoadImport::run(ImportContext& context) {
     ReaderResult result;
     // The loader checks every record; the trades themselves are made from
     // the file's lines below, so the loaded rows would never be read.
-    if (!sequence_->checkRecords(controlFile(p.path, s.user), result, l.fieldsRead))
+    if (!sequence_->checkRecords(controlFile(p.path, s.user), result, l.fieldsRead, nullptr,
+                                 [this](const files::BadLine& rejected) { return passedOver(rejected); }))
         return result;
 
     if (context.caption)

@@ -30,6 +30,9 @@ protected:
     // by default the one trade the layout reads.
     virtual files::Parsed<LineTrades> readSides(const LineLayout& layout, const QStringList& fields,
                                                 const ImportContext& context) const;
+    // A record the loader rejects that the reader passes over all the same
+    // (a front end's trailer): none by default.
+    virtual bool passedOver(const files::BadLine&) const { return false; }
     // The reader's own work on the staged rows, before contracts.
     virtual void afterStaging(ImportContext&) {}
     // What follows staging: the reader's own work, then contracts,

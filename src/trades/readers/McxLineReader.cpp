@@ -37,6 +37,7 @@ McxVariant frontEndVariant(QList<MappingRule> rules) {
     v.blankClient = BlankClientStop::RollsBack;
     v.pricedClients = PricedClients::InImported;
     v.tradeBookCheck = true;
+    v.pricesBoxClient = false;
     return v;
 }
 

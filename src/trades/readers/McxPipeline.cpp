@@ -93,6 +93,7 @@ void McxPipeline::run(const TradeScope& scope, ReaderResult& result) {
     } else {
         price(scope, result);
     }
+    priceBoxClient(scope, result);
 
     if (variant_.tradeBookCheck &&
         c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND CLIENTCODE IS NULL")
@@ -117,6 +118,25 @@ void McxPipeline::price(const TradeScope& scope, const ReaderResult& result) {
     } else if (context_.caption) {
         context_.caption(QStringLiteral("Calculating Brokerage: %1 client(s) done").arg(clients));
     }
+}
+
+void McxPipeline::priceBoxClient(const TradeScope& scope, const ReaderResult& result) {
+    if (!variant_.pricesBoxClient || !context_.params.calculateBrokerage)
+        return;
+    const QString code =
+        (variant_.showsCounts ? QString::number(result.rejected) : context_.params.rejectedBox).trimmed();
+    if (code.isEmpty())
+        return;
+    Session& s = context_.session;
+    QList<qint64> serials;
+    db::Query q =
+        s.db().query(QStringLiteral("SELECT TRN_SLNO FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND CLIENTCODE = ?")
+                         .arg(s.table(tables::CUTRNMAST)),
+                     {scope.date, scope.exchange, code});
+    while (q.next())
+        serials << q.value(0).toLongLong();
+    if (!serials.isEmpty())
+        priceWaitingClients(context_, TradeScope::rows(s, tables::CUTRNMAST, scope.exchange, scope.date, serials));
 }
 
 }  // namespace velto::trades

@@ -29,6 +29,18 @@ struct McxVariant {
     // The trade book's trades of the day without a client code are named
     // once the run has ended.
     bool tradeBookCheck = false;
+    // With "Calculate Brokerage", after the transfer, the trade book's trades
+    // of the day of the client whose code the "Rejected" box shows are
+    // priced once more. Older versions did so on every exchange file's
+    // import: the box holds a count, so only an account so numbered is
+    // found, and its trades keep the brokerage they always had. The front
+    // ends' readers priced the commodity screens' trade book instead, which a
+    // currency company does not have: for them there is no such pass.
+    bool pricesBoxClient = true;
+    // Whether the reader shows its counts in the boxes (the loader's
+    // readers leave them as they were, so the box shows what it showed as
+    // the run began).
+    bool showsCounts = true;
 };
 
 // The steps every MCX-SX reader runs over the scope's staged rows: the
@@ -48,6 +60,7 @@ public:
 
 private:
     void price(const TradeScope& scope, const ReaderResult& result);
+    void priceBoxClient(const TradeScope& scope, const ReaderResult& result);
 
     ImportContext& context_;
     McxVariant variant_;

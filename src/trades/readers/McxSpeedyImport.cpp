@@ -6,7 +6,11 @@
 #include "TradeLines.h"
 #include "trades/McxMappingRules.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <utility>
 
 namespace velto::trades {
 
@@ -23,6 +27,25 @@ LineLayout greekLoadedLayout() {
     l.required = l.userId;
     l.quantityRule = NumberRule::Strict;
     return l;
+}
+
+// The file's last line that holds anything, trimmed, with its number: the
+// text from the file's tail, the number by counting the line ends before it
+// in blocks, since the file may be a day of a million lines.
+files::Line lastLine(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    qint64 lineEnds = 0;
+    while (!file.atEnd())
+        lineEnds += file.read(1 << 20).count('\n');
+    file.seek(qMax<qint64>(0, file.size() - (1 << 16)));
+    const QList<QByteArray> tail = file.readAll().split('\n');
+    // The tail's last piece follows the file's last line end.
+    for (qsizetype i = tail.size() - 1; i >= 0; --i)
+        if (!tail[i].trimmed().isEmpty())
+            return {lineEnds - (tail.size() - 1 - i) + 1, QString::fromLatin1(tail[i].trimmed())};
+    return {};
 }
 
 }  // namespace
@@ -77,6 +100,7 @@ ReaderResult McxSpeedyImport::run(ImportContext& context) {
     const auto stopped = [](const char* title, const char* text) {
         ReaderResult result = stoppedWith(title, text);
         result.impFlag = true;
+        result.countsShown = false;
         return result;
     };
     if (path.trimmed().isEmpty() || !QFileInfo(path).isFile())
@@ -85,13 +109,41 @@ ReaderResult McxSpeedyImport::run(ImportContext& context) {
     files::Line first;
     if (!lines.next(first))
         return stopped("Message", "File Doesn't belong to given date");
-    return CheckedLoadImport::run(context);
+    trailer_ = {};
+    trailerFields_.clear();
+    // The loader's readers show no counts: the boxes keep what they showed,
+    // during the run and after it.
+    const auto shown = std::exchange(context.counts, nullptr);
+    const auto restore = qScopeGuard([&] { context.counts = shown; });
+    if (file_ == File::Greek) {
+        const LineLayout trade = MCXIMPORTTXT_GREEK::layout();
+        const files::Line last = lastLine(path);
+        QStringList fields;
+        if (!LineTradeFrame::splitLine(lineRule(file_), fields, last.text) &&
+            !trade.instrumentsTaken.contains(fields.value(trade.instrumentType).trimmed().toUpper())) {
+            trailer_ = last;
+            trailerFields_ = fields;
+        }
+    }
+    ReaderResult result = CheckedLoadImport::run(context);
+    result.countsShown = false;
+    return result;
+}
+
+files::Parsed<LineTrades> McxSpeedyImport::readSides(const LineLayout& layout, const QStringList& fields,
+                                                     const ImportContext& context) const {
+    if (trailer_.number > 0 && fields == trailerFields_)
+        return LineTrades{};
+    return CheckedLoadImport::readSides(layout, fields, context);
+}
+
+bool McxSpeedyImport::passedOver(const files::BadLine& rejected) const {
+    return trailer_.number > 0 && rejected.line == trailer_.number;
 }
 
 void McxSpeedyImport::finishStaged(ImportContext& context, ReaderResult& result) {
-    // The loader's readers report no counts: the boxes keep what they showed.
-    result.imported = result.rejected = 0;
     McxVariant variant;
+    variant.showsCounts = false;
     variant.rules = mcxExchangeRules();
     variant.cleansOwnTrades = true;
     if (file_ == File::Exchange) {

@@ -11,7 +11,8 @@ namespace velto::trades {
 // loader's rule (quotes honoured, the trimmed fields trimmed), staged once
 // per trade, order and signed contracts, and then go through the MCX-SX
 // pipeline, the exchange's file's trades to the member master's clients
-// first.
+// first. The Greek file's trailer is no record of the load: whatever the
+// loader makes of it, it is neither staged nor a reason to abort.
 class McxSpeedyImport final : public CheckedLoadImport {
 public:
     enum class File { Exchange, Greek };
@@ -29,9 +30,16 @@ protected:
     LineLayout layout(const ImportParams&) const override { return lineRule(file_); }
     void finishStaged(ImportContext& context, ReaderResult& result) override;
     bool mapsAsStaged() const override { return false; }
+    files::Parsed<LineTrades> readSides(const LineLayout& layout, const QStringList& fields,
+                                        const ImportContext& context) const override;
+    bool passedOver(const files::BadLine& rejected) const override;
 
 private:
     File file_;
+    // The Greek file's last line when it is no futures or options trade:
+    // the front end's trailer, which the line reader passes over too.
+    files::Line trailer_;
+    QStringList trailerFields_;
 };
 
 }  // namespace velto::trades

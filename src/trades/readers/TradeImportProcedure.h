@@ -28,6 +28,9 @@ struct ReaderResult {
     bool impFlag = false;    // a stop the daily batch must see (a missing file, a rejected record)
     qint64 imported = 0;
     qint64 rejected = 0;
+    // False for a reader that leaves the "Imported" and "Rejected" boxes as
+    // they were; its counts are the run's all the same.
+    bool countsShown = true;
     std::optional<ValidationResult> validation;
     files::BadLines badLines;  // all of them are also in the bad file
     QString logPath;           // the loader's log, when the procedure loaded

@@ -369,6 +369,7 @@ ImportParams FrmFAndOTradeImport::request() const {
     p.speedy = Check3->isChecked();
     p.ignoreSpread = Check5->isChecked();
     p.jov = Check6->isChecked();
+    p.rejectedBox = Text5->text();
     p.batchMode = session_.vars.batchMode;
     return p;
 }
@@ -421,7 +422,8 @@ void FrmFAndOTradeImport::runImport() {
     ImportFlag = result.reader && result.reader->completed;
     IMPFLAG = result.impFlag;
     if (result.reader) {
-        counts(result.reader->imported, result.reader->rejected);
+        if (result.reader->countsShown)
+            counts(result.reader->imported, result.reader->rejected);
         // Unattended, nobody was asked: the codes that held the transfer back are listed all the same;
         // so are the contracts or codes that stopped a reader.
         if ((params.batchMode || !result.reader->completed) && result.reader->validation)
