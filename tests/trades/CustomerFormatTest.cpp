@@ -1,3 +1,4 @@
+#include "CustomerFormats.h"
 #include "TradeFixture.h"
 
 #include "platform/db/Dialect.h"
@@ -10,71 +11,35 @@ namespace {
 using trades::FileType;
 using trades::TradeImportRun;
 
-// The customer formats of USE, BSE and SGX, written as their sources write
-// them: the delimited "US" file (no heading) and the "Gej" fills report (a
-// heading, then fills).
-struct Format {
-    const char* procedure;
-    const char* exchange;
-    FileType type;
-    const char* heading;  // none for a file without one
-    // A trade of the fixture's day: client, side, lots, contract (pair and
-    // expiry of the file's own writing).
-    QString line(const QString& client, bool buy, int lots, const QString& pair = QStringLiteral("USDINR")) const {
-        const QString reader = QString::fromLatin1(procedure);
-        if (reader == QLatin1String("QAJIMP_BSE"))
-            return QStringLiteral("26/03/12,X,%1,%2,%3,%4,%5,51.25,FUTCUR,28/03/12")
-                .arg(QLatin1String(exchange), client, buy ? "1" : "2")
-                .arg(lots)
-                .arg(pair);
-        if (reader == QLatin1String("kelbrin_BSE"))
-            return QStringLiteral("%1,F1,%2,BSECDS,FUTCUR,X,%3,%4,51.25,X,9%3%5,X,%1,X,03/28/2012 15:30:00,0,")
-                .arg(client, buy ? "BUY" : "SELL")
-                .arg(lots)
-                .arg(pair, client.right(1));
-        return QStringLiteral("%1,5%2%3,26/03/2012,28-03-2012,USD/INR,%4,51.25,%5")
-            .arg(client)
-            .arg(lots)
-            .arg(client.right(1), buy ? "BUY" : "SELL")
-            .arg(lots * 1000);
-    }
-};
-
-const Format kFormats[] = {
-    {"QAJIMP_BSE", "BSE", FileType::Us, nullptr},
-    {"QAJIMP_BSE", "USE", FileType::Us, nullptr},
-    {"kelbrin_BSE", "BSE", FileType::Gej, "ACCT,FILL,BS,MARKET,TYPE,X,QTY,SYMBOL,PRICE"},
-    {"kelbrin_USE", "SGX", FileType::Gej, "USER,ORDERID,DATE,EXPIRY,CONTRACT,BS,PRICE,QTY"},
-};
-
 class CustomerFormatTest : public TradeFixture {
 protected:
-    trades::ImportParams paramsOf(const Format& f, const QString& path) const {
+    trades::ImportParams paramsOf(const CustomerFormat& f, const QString& path) const {
         trades::ImportParams p = params(path);
         p.exchange = QString::fromLatin1(f.exchange);
         p.fileType = f.type;
         return p;
     }
-    QString fileOf(const Format& f, QStringList lines, const char* end = "\r\n") {
+    QString fileOf(const CustomerFormat& f, QStringList lines, const char* end = "\r\n") {
         if (f.heading)
             lines.prepend(QString::fromLatin1(f.heading));
         return writeLines(lines, QString::fromLatin1(f.procedure) + f.exchange + QString::number(qstrlen(end)) + ".txt",
                           end);
     }
-    QString day(const Format& f) const { return trades::tradeDayTable(QString::fromLatin1(f.exchange), kDay); }
+    QString day(const CustomerFormat& f) const { return trades::tradeDayTable(QString::fromLatin1(f.exchange), kDay); }
     // The formats of one exchange share its day's table.
-    void clearDay(const Format& f) {
+    void clearDay(const CustomerFormat& f) {
         if (db().dialect().tableExists(db(), owner(), day(f)))
             db().execute(QStringLiteral("DELETE FROM %1").arg(table(day(f))));
     }
-    qint64 staged(const Format& f, const QString& where = QStringLiteral("1 = 1"), const db::Params& params = {}) {
+    qint64 staged(const CustomerFormat& f, const QString& where = QStringLiteral("1 = 1"),
+                  const db::Params& params = {}) {
         db::Params all{QString::fromLatin1(f.exchange)};
         return count(day(f), QStringLiteral("EXCHANGE = ? AND ") + where, all.append(params));
     }
 };
 
 TEST_F(CustomerFormatTest, EachFormatStagesMapsAndWaitsAndTheSameFileAgainStagesNothing) {
-    for (const Format& f : kFormats) {
+    for (const CustomerFormat& f : kCustomerFormats) {
         SCOPED_TRACE(std::string(f.procedure) + " " + f.exchange);
         clearDay(f);
         for (const char* end : {"\r\n", "\n"}) {
@@ -108,7 +73,7 @@ TEST_F(CustomerFormatTest, FillsAreNumberedFromTheGeneralSequenceAsTheyAreStaged
                         .arg(db().dialect().nextValuesSql(db(), owner(), QStringLiteral("SYSDBSEQUENCE"), 1)))
             .toLongLong();
     };
-    for (const Format& f : kFormats) {
+    for (const CustomerFormat& f : kCustomerFormats) {
         SCOPED_TRACE(std::string(f.procedure) + " " + f.exchange);
         clearDay(f);
         const bool fills = f.type == FileType::Gej;
@@ -132,7 +97,7 @@ TEST_F(CustomerFormatTest, FillsAreNumberedFromTheGeneralSequenceAsTheyAreStaged
 }
 
 TEST_F(CustomerFormatTest, LotsComeFromTheContractAndAnUnknownContractIsAThousandAtMultiplierOne) {
-    for (const Format& f : kFormats) {
+    for (const CustomerFormat& f : kCustomerFormats) {
         if (qstrcmp(f.procedure, "kelbrin_USE") == 0)
             continue;  // its fills are of USD/INR alone
         SCOPED_TRACE(std::string(f.procedure) + " " + f.exchange);
@@ -158,7 +123,7 @@ TEST_F(CustomerFormatTest, LotsComeFromTheContractAndAnUnknownContractIsAThousan
 }
 
 TEST_F(CustomerFormatTest, AnotherExchangeOrDayOrAnUnreadableValueStagesNothing) {
-    const Format& us = kFormats[0];
+    const CustomerFormat& us = kCustomerFormats[0];
     const struct {
         QString line;
         const char* expected;
@@ -180,7 +145,7 @@ TEST_F(CustomerFormatTest, AnotherExchangeOrDayOrAnUnreadableValueStagesNothing)
         EXPECT_TRUE(result.reader->badLines.kept().first().reason.contains(QLatin1String(c.expected)))
             << result.reader->badLines.kept().first().reason.toStdString();
     }
-    for (const Format& f : {kFormats[0], kFormats[3]}) {
+    for (const CustomerFormat& f : {kCustomerFormats[0], kCustomerFormats[3]}) {
         SCOPED_TRACE(f.procedure);
         QString other = f.line("CL001", true, 1);
         other.replace(QStringLiteral("26/03/"), QStringLiteral("27/03/"));
@@ -189,7 +154,7 @@ TEST_F(CustomerFormatTest, AnotherExchangeOrDayOrAnUnreadableValueStagesNothing)
         EXPECT_EQ(result.message.text, QStringLiteral("File Doesn't belong to given date"));
         EXPECT_FALSE(result.committed);
     }
-    for (const Format& f : kFormats) {
+    for (const CustomerFormat& f : kCustomerFormats) {
         if (db().dialect().tableExists(db(), owner(), day(f))) {
             EXPECT_EQ(count(day(f)), 0);
         }
@@ -197,12 +162,12 @@ TEST_F(CustomerFormatTest, AnotherExchangeOrDayOrAnUnreadableValueStagesNothing)
 }
 
 TEST_F(CustomerFormatTest, FillsTakeTheTerminalsClientThenTheAccountAndKeepToTheirExchange) {
-    const Format& sgx = kFormats[3];
-    const Format& bse = kFormats[2];
+    const CustomerFormat& sgx = kCustomerFormats[3];
+    const CustomerFormat& bse = kCustomerFormats[2];
     // A USE trade under the fill's number does not hide the fill.
     const QString use = prepareDay(QStringLiteral("USE"));
     stage(use, {{"EXCHANGE", "USE"}, {"TRADENO", 531}, {"ORDERNO", 531}});
-    for (const Format* f : {&sgx, &bse}) {
+    for (const CustomerFormat* f : {&sgx, &bse}) {
         SCOPED_TRACE(f->procedure);
         terminal({{"EXCHANGE", QString::fromLatin1(f->exchange)}, {"BRANCHCODE", "777"}, {"CLIENTID", "CL002"}});
         terminal({{"EXCHANGE", QString::fromLatin1(f->exchange)},
