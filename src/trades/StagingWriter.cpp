@@ -343,6 +343,10 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
                        QStringLiteral("(I.ORDERNO IS NULL AND (I.TMID IS NULL OR I.ORGCLIENTID IS NULL))")};
             partition << QStringLiteral("CASE WHEN I.ORDERNO IS NULL THEN I.TMID END")
                       << QStringLiteral("CASE WHEN I.ORDERNO IS NULL THEN I.ORGCLIENTID END");
+        } else if (policy.key == DuplicateKey::TradeOrderUnit &&
+                   policy.oneOrderLine == StagingPolicy::OneOrderLine::TradeOrder) {
+            keyMatch = {QStringLiteral(
+                "D.TRADENO = I.TRADENO AND D.ORDERNO = I.ORDERNO AND (D.UNIT = I.UNIT OR I.ONEORDER = 1)")};
         }
         // A key with an empty part equals no other line's: it gets a partition of its own.
         partition << QStringLiteral("CASE WHEN %1 THEN I.SEQ END").arg(keyNull.join(QStringLiteral(" OR ")));

@@ -66,7 +66,9 @@ struct StagingPolicy {
     // side's order number only is also already staged when the day's table
     // holds a row of its trade number and, as the layout keys such lines,
     // nothing more, the row's client code equal to the line's client as the
-    // exchange gives it, or its order number (whatever the quantity).
+    // exchange gives it, or its order number (whatever the quantity). With
+    // TradeOrderUnit, TradeOrder alone: such a line is known by its trade
+    // and order numbers whatever its quantity, as BSE's exchange file is.
     enum class OneOrderLine { AsSide, Trade, TradeClient, TradeOrder };
     OneOrderLine oneOrderLine = OneOrderLine::AsSide;
     // The exchange numbers its trades: a trade number stands for one trade

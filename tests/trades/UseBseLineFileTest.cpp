@@ -37,6 +37,36 @@ TEST_F(UseBseLineFileTest, EveryLayoutImportsWithMirrorRowsAndBooksNothingTwice)
     }
 }
 
+// BSE's exchange file through the loader knows a line that gives one side's
+// order number only again by its trade and order numbers, whatever its
+// quantity; a line of both sides by trade, order and signed contracts.
+// The line reader keys every side by trade, symbol and order.
+TEST_F(UseBseLineFileTest, BsesOneSidedLineIsKnownByTradeAndOrderAlone) {
+    const struct {
+        const char* procedure;
+        qint64 again;  // sides the second file stages
+    } cases[] = {{"BSEimportCSV", 2}, {"BSEImport", 0}};
+    contract(QStringLiteral("BSE"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.procedure);
+        const UseBseLayout& l = layoutOf(c.procedure);
+        clearBooks(l);
+        const std::map<int, QString> bothSides{{l.sides.sellTm, QStringLiteral("12345")},
+                                               {l.sides.sellOrder, QString::number(l.orders + 7)},
+                                               {l.sides.sellClient, QStringLiteral("CL002")}};
+        const Ran first = import(l, writeLines({l.trade(1, "CL001"), l.trade(2, "CL001", true, 2, bothSides)},
+                                               QString::fromLatin1(c.procedure) + "-first.txt"));
+        ASSERT_TRUE(first.committed) << first.message.toStdString();
+        EXPECT_EQ(count(day(l)), 3);
+        const Ran again = import(l, writeLines({l.trade(1, "CL001", true, 5), l.trade(2, "CL001", true, 5, bothSides)},
+                                               QString::fromLatin1(c.procedure) + "-again.txt"));
+        ASSERT_TRUE(again.committed) << again.message.toStdString();
+        EXPECT_EQ(again.reader.imported, c.again);
+        EXPECT_EQ(count(day(l), QStringLiteral("TRADENO = 1")), 1);
+        EXPECT_EQ(count(day(l), QStringLiteral("TRADENO = 2")), 2 + c.again);
+    }
+}
+
 TEST_F(UseBseLineFileTest, EveryKindOfBadLineIsReportedAndNothingIsStaged) {
     for (const UseBseLayout& l : layouts()) {
         SCOPED_TRACE(l.procedure);
