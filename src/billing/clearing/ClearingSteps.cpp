@@ -73,6 +73,12 @@ QList<schema::Step> clearingSteps() {
                                            "CHRG_LIMIT NUMBER(14,2), CHRG_NEW NUMBER(14,2))")),
         schema::addColumn(0, QStringLiteral("PLEDGE_DATEWISE"), QStringLiteral("FIXPERMONTH NUMBER")),
         schema::addColumn(0, QStringLiteral("PLEDGE_DATEWISE"), QStringLiteral("EXCH VARCHAR2(10)")),
+        // The commodity clients' securities ledger: pledged holdings ("B"),
+        // pledge and re-pledge rows ("M", "R").
+        schema::createTable(0, QStringLiteral("DEMATLGR_COMM"),
+                            QStringLiteral("(CLIENTTO VARCHAR2(20), DDATE DATE, SCRIPCD VARCHAR2(50), "
+                                           "CREDIT NUMBER(14,2), DEBIT NUMBER(14,2), TRXTYPE VARCHAR2(2), "
+                                           "TRX_FLAG VARCHAR2(2), REMARK VARCHAR2(100), EXCHANGE VARCHAR2(10))")),
         // The registers of the posted clearing and pledge charges.
         schema::createTable(0, QStringLiteral("CLEARING_DATEWISE"),
                             QStringLiteral("(EXCH VARCHAR2(10), WDATE DATE, DATEFR DATE, DATETO DATE, "

@@ -2,6 +2,7 @@
 
 #include "FrmClearingChargesEntry.h"
 #include "billing/clearing/ClearingComputation.h"
+#include "billing/clearing/PledgeCharges.h"
 #include "common/DateText.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
@@ -32,7 +33,7 @@ PLEDGE_TXN_COM::PLEDGE_TXN_COM(Session& session, QWidget* parent) : QDialog(pare
     setObjectName(QStringLiteral("PLEDGE_TXN_COM"));
     setWindowTitle(QStringLiteral("Clearing Charge Posting"));
     Combo1 = new QComboBox(this);
-    Combo1->addItems({QStringLiteral("TXN")});
+    Combo1->addItems({QStringLiteral("TXN"), QStringLiteral("PLEDGE"), QStringLiteral("P-RPLG")});
     Combo2 = new QComboBox(this);
     Text1 = ui::textBox(this, 10);
     Text2 = ui::textBox(this, 10);
@@ -131,7 +132,20 @@ void PLEDGE_TXN_COM::fillGrid(const QList<clearing::ChargeGridRow>& rows) {
     Grid1->setRows(Grid1->rows() + 2);
 }
 
+void PLEDGE_TXN_COM::chargesNotDefined(const QStringList& codes) {
+    ui::dialogs().message({QStringLiteral("Validate"), QStringLiteral("Charges is not Defined"), ui::Icon::Information},
+                          this);
+    masters::GSTStatecode list(this);
+    for (const QString& code : codes)
+        list.addRow(code);
+    ui::runModal(list);
+}
+
 void PLEDGE_TXN_COM::showdata_QUT() {
+    if (Combo1->currentText() != QLatin1String("TXN")) {
+        showPledge();
+        return;
+    }
     ui::BusyPointer busy;
     const clearing::ClearingShow show = clearing::showClearingCharges(session_, chargeRequest());
     busy.release();
@@ -141,20 +155,29 @@ void PLEDGE_TXN_COM::showdata_QUT() {
             {QStringLiteral("Alert"), QStringLiteral("Working Days is Zero Check Date Range"), ui::Icon::Information},
             this);
         return;
-    case clearing::ClearingShow::Outcome::ChargesNotDefined: {
+    case clearing::ClearingShow::Outcome::ChargesNotDefined:
         Text6->setText(QString::number(show.workingDays));
-        ui::dialogs().message(
-            {QStringLiteral("Validate"), QStringLiteral("Charges is not Defined"), ui::Icon::Information}, this);
-        masters::GSTStatecode list(this);
-        for (const QString& code : show.undefined)
-            list.addRow(code);
-        ui::runModal(list);
+        chargesNotDefined(show.undefined);
         return;
-    }
     case clearing::ClearingShow::Outcome::Done:
         break;
     }
     Text6->setText(QString::number(show.workingDays));
+    fillGrid(show.rows);
+    lastShow_ = show.work;
+}
+
+void PLEDGE_TXN_COM::showPledge() {
+    const clearing::PledgeSettings settings = clearing::PledgeSettings::read(session_.applicationFolder);
+    ui::BusyPointer busy;
+    const clearing::PledgeShow show = Combo1->currentText() == QLatin1String("PLEDGE")
+                                          ? clearing::showPledgeCharges(session_, chargeRequest(), settings)
+                                          : clearing::showRepledgeCharges(session_, chargeRequest(), settings);
+    busy.release();
+    if (show.outcome == clearing::PledgeShow::Outcome::ChargesNotDefined) {
+        chargesNotDefined(show.undefined);
+        return;
+    }
     fillGrid(show.rows);
     lastShow_ = show.work;
 }

@@ -28,7 +28,7 @@ public:
     clearing::ChargePostingRequest postingRequest() const;
 
     void Form_Load();
-    void showdata_QUT();     // Show
+    void showdata_QUT();     // Show: the clearing charge, or the pledge charges of their types
     void Command2_Click();   // UPDATE
     void Command4_Click();   // Posting
     void mnucEntry_Click();  // "Clearing Charges Entry"
@@ -50,6 +50,8 @@ public:
 
 private:
     void fillGrid(const QList<clearing::ChargeGridRow>& rows);
+    void showPledge();
+    void chargesNotDefined(const QStringList& codes);
 
     Session& session_;
     // What this opening's last Show left in the work table.

@@ -73,6 +73,27 @@ TEST_F(ChargeScreensTest, ChargesArePostedOnlyAsShown) {
     EXPECT_EQ(dialogs.texts().back(), "Deleted Successfully");
 }
 
+TEST_F(ChargeScreensTest, ARepledgeChargeShownAndPosted) {
+    const QDate today = GetServerDate(session);
+    db().execute(QStringLiteral("UPDATE %1 SET DEF_STCODE = '27'").arg(table(tables::CUPARA)));
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "R1"}, {"PAR_NAME", "R1"}, {"GSTSTATECODE", "27"}});
+    for (const char* kind : {"M", "R"})
+        insert(tables::DEMATLGR_COMM, {{"CLIENTTO", "R1"}, {"DDATE", today}, {"TRXTYPE", kind}, {"EXCHANGE", "NSE"}});
+    PLEDGE_TXN_COM w(session);
+    w.Combo1->setCurrentText("P-RPLG");
+    w.Text4->setText("PLGCHG");
+    w.showdata_QUT();
+    EXPECT_EQ(w.Grid1->text(1, 2), "R1");
+    EXPECT_EQ(w.Grid1->text(1, 3), "4");
+    w.Command4_Click();
+    EXPECT_EQ(dialogs.texts().back(), "Posted Successfully");
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT MAX(GST_TAXABLE_AMT) FROM %1 WHERE PARTY_CD = 'R1' AND BILLNO LIKE 'PRPLG-%'")
+                  .arg(table(tables::PARTYTRN)))
+            .toDouble(),
+        4);
+}
+
 TEST_F(ChargeScreensTest, TheExpensePostingPresetsTheCommodityDesk) {
     Exp_Posting w(session);
     EXPECT_EQ(w.Combo8->currentText(), "MCX");
