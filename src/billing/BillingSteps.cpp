@@ -83,6 +83,11 @@ QList<schema::Step> declaredSteps() {
                             QStringList{QStringLiteral("VALUE_DATE"), QStringLiteral("EXCHANGE")}),
         schema::createIndex(0, QStringLiteral("PARTYTRN_DAY_IDX"), QStringLiteral("PARTYTRN"),
                             QStringList{QStringLiteral("TR_DATE"), QStringLiteral("EXCHANGE")}),
+        // A repost removes whole postings: the door finds each one's other
+        // lines by its control number, which a month's charges of 10,000
+        // clients would otherwise look for through the whole ledger.
+        schema::createIndex(0, QStringLiteral("PARTYTRN_CONTROLNO_IDX"), QStringLiteral("PARTYTRN"),
+                            QStringLiteral("CONTROLNO")),
     };
     // expenses, clearing and pledge charges
     steps += clearing::clearingSteps();
