@@ -168,15 +168,4 @@ Paise profitLossResult(const Session& s, const QString& exchange, const QDate& a
     return net;
 }
 
-QString titleCase(const QString& name) {
-    QString out = name.toLower();
-    bool start = true;
-    for (QChar& c : out) {
-        if (start && c.isLetter())
-            c = c.toUpper();
-        start = c.isSpace();
-    }
-    return out;
-}
-
 }  // namespace velto::accounts

@@ -2,6 +2,7 @@
 
 #include "Balances.h"
 #include "MainGroups.h"
+#include "common/TitleCase.h"
 #include "platform/reports/RowSource.h"
 
 #include <QDate>
@@ -64,8 +65,5 @@ report::RowSource balanceSheetRows(const Session& s, const QString& exchange, co
 report::RowSource profitLossRows(const Session& s, const QString& exchange, const QDate& asOn);
 // Its net result: a profit positive.
 Paise profitLossResult(const Session& s, const QString& exchange, const QDate& asOn);
-
-// "first letter of every word in capitals": the statement's account names.
-QString titleCase(const QString& name);
 
 }  // namespace velto::accounts
