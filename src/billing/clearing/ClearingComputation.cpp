@@ -1,12 +1,14 @@
 #include "ClearingComputation.h"
 
 #include "SlabCharge.h"
+#include "common/Dictionary.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
 
 #include <QMap>
 #include <cmath>
+#include <stdexcept>
 
 namespace velto::billing::clearing {
 
@@ -103,10 +105,10 @@ QMap<QString, ClientTurnover> turnovers(const Session& s, const ChargeRequest& r
     return found;
 }
 
-// Each own code's slab row of "NSE": its latest date of transaction, of
-// rows tied on it the one stored last.
-QHash<QString, SlabRow> slabRows(const Session& s) {
-    const QString t = s.table(tables::TXNCHARGES);
+// Each own code's slab row of an exchange in `table`: its latest date of
+// transaction, of rows tied on it the one stored last (where the table
+// keeps a row identity).
+QHash<QString, SlabRow> slabRows(const Session& s, const QString& table, const QString& exchange, bool identity) {
     const QStringList perInstrument = {"%1",
                                        "%1_DAILY_TOE1",
                                        "%1_DAILY_TOE2",
@@ -122,14 +124,20 @@ QHash<QString, SlabRow> slabRows(const Session& s) {
     for (const char* family : {"FUT", "OPT"})
         for (const QString& c : perInstrument)
             columns << QStringLiteral("COALESCE(x.%1, 0)").arg(c.arg(QLatin1String(family)));
-    for (const char* c : {"FUT_IRF", "MINPMONTH", "MAXPMONTH", "FIXPMONTH"})
+    for (const char* c : {"FUT_IRF", "MINPMONTH", "MAXPMONTH", "FIXPMONTH", "DLYCHRG"})
         columns << QStringLiteral("COALESCE(x.%1, 0)").arg(QLatin1String(c));
+    const QString later = identity ? QStringLiteral(
+                                         "y.DTOFTRAN > x.DTOFTRAN OR (y.DTOFTRAN = x.DTOFTRAN AND "
+                                         "y.ROW_ID > x.ROW_ID) OR (x.DTOFTRAN IS NULL AND "
+                                         "(y.DTOFTRAN IS NOT NULL OR y.ROW_ID > x.ROW_ID))")
+                                   : QStringLiteral(
+                                         "y.DTOFTRAN > x.DTOFTRAN OR (x.DTOFTRAN IS NULL AND "
+                                         "y.DTOFTRAN IS NOT NULL)");
     db::Query q = s.db().query(
-        QStringLiteral("SELECT x.OOWNCODE, %1 FROM %2 x WHERE x.EXCD = 'NSE' AND NOT EXISTS (SELECT 1 FROM %2 y "
-                       "WHERE y.EXCD = 'NSE' AND y.OOWNCODE = x.OOWNCODE AND (y.DTOFTRAN > x.DTOFTRAN OR "
-                       "(y.DTOFTRAN = x.DTOFTRAN AND y.ROW_ID > x.ROW_ID) OR (x.DTOFTRAN IS NULL AND "
-                       "(y.DTOFTRAN IS NOT NULL OR y.ROW_ID > x.ROW_ID))))")
-            .arg(columns.join(QStringLiteral(", ")), t));
+        QStringLiteral("SELECT x.OOWNCODE, %1 FROM %2 x WHERE x.EXCD = ? AND NOT EXISTS (SELECT 1 FROM %2 y "
+                       "WHERE y.EXCD = ? AND y.OOWNCODE = x.OOWNCODE AND (%3))")
+            .arg(columns.join(QStringLiteral(", ")), table, later),
+        {exchange, exchange});
     QHash<QString, SlabRow> rows;
     while (q.next()) {
         SlabRow row;
@@ -148,6 +156,7 @@ QHash<QString, SlabRow> slabRows(const Session& s) {
         row.minimum = q.number(i++);
         row.maximum = q.number(i++);
         row.fixed = q.number(i++);
+        row.delivery = q.number(i++);
         rows.insert(q.text(0), row);
     }
     return rows;
@@ -199,22 +208,143 @@ void writeWork(const Session& s, const ChargeRequest& r, const QMap<QString, Cli
     w.finish();
 }
 
+// The commodity back office's turnovers per client: its trades of "TM"
+// branch clients, interest-rate futures apart, and its physical deliveries.
+QMap<QString, Turnovers> commodityTurnovers(const Session& s, const SiblingDatabase& com, const ChargeRequest& r) {
+    QString client;
+    db::Params params{r.exchange, r.from, r.to};
+    if (!r.client.isEmpty()) {
+        client = QStringLiteral(" AND t.CLIENTCODE = ?");
+        params.add(r.client);
+    }
+    const QString v = QStringLiteral("ABS(t.TRN_QTY) * t.TRADEPRICE * t.MULTIPLIER");
+    QMap<QString, Turnovers> found;
+    {
+        db::Query q = s.db().query(
+            QStringLiteral(
+                "SELECT t.CLIENTCODE, SUM(CASE WHEN SUBSTR(t.INSTRUMENT_TYPE, 1, 1) = 'F' THEN %1 ELSE 0 END), "
+                "SUM(CASE WHEN SUBSTR(t.INSTRUMENT_TYPE, 1, 1) = 'O' THEN %1 ELSE 0 END), "
+                "SUM(CASE WHEN t.INSTRUMENT_TYPE LIKE 'FUTIR%' THEN %1 ELSE 0 END) FROM %2 t "
+                "JOIN %3 p ON p.PAR_CODE = t.CLIENTCODE WHERE t.EXCHANGE = ? AND t.TRADE_DATE >= ? "
+                "AND t.TRADE_DATE <= ? AND t.TRADESTATUS = '11' AND p.BRANCHIND LIKE 'TM%'%4 "
+                "GROUP BY t.CLIENTCODE")
+                .arg(v, com.table(QStringLiteral("COTRNMAST")), com.table(QStringLiteral("PARTYMST")), client),
+            params);
+        while (q.next())
+            found[q.text(0)] = {rnd2(q.number(1)), rnd2(q.number(2)), rnd2(q.number(3)), 0};
+    }
+    db::Query q = s.db().query(
+        QStringLiteral(
+            "SELECT t.PARTY_CD, SUM(ABS(t.QTY) * t.TRADEPRICE * t.MULT) FROM %1 t WHERE t.CONNECTED_EXCH = ? "
+            "AND t.ENTRYDATE >= ? AND t.ENTRYDATE <= ? AND t.PARTY_CD IN (SELECT PAR_CODE FROM %2 "
+            "WHERE BRANCHIND LIKE 'TM%')%3 GROUP BY t.PARTY_CD")
+            .arg(com.table(QStringLiteral("PHY_ENTRY")), com.table(QStringLiteral("PARTYMST")),
+                 QString(client).replace(QStringLiteral("t.CLIENTCODE"), QStringLiteral("t.PARTY_CD"))),
+        params);
+    while (q.next())
+        found[q.text(0)].delivery = rnd2(q.number(1));
+    return found;
+}
+
+void writeCommodityWork(const Session& s, const ChargeRequest& r, const QMap<QString, Turnovers>& found,
+                        const QHash<QString, SlabRow>& slabs, int wd) {
+    db::Connection& c = s.db();
+    c.execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(kChargeWorkTable)));
+    // The older computation's layout: no daily slabs past the second, no
+    // jobbing, no buys and sells.
+    QStringList columns = kChargeWorkColumns;
+    for (const char* absent :
+         {"FUT_CHRG_DAILY1", "FUT_CHRG_DAILY2", "FUT_CHRG_DAILY3", "OPT_CHRG_DAILY1", "OPT_CHRG_DAILY2",
+          "OPT_CHRG_DAILY3", "JOBB_CHRG", "FUT_BUY", "FUT_SELL", "OPT_BUY", "OPT_SELL"})
+        columns.removeOne(QString::fromLatin1(absent));
+    loader::TableWriter w(c, {{}, QString::fromLatin1(kChargeWorkTable)}, columns);
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        const auto slab = slabs.constFind(it.key());
+        if (slab == slabs.cend())
+            continue;  // the commodity back office charges only clients with a slab row
+        const Turnovers& t = it.value();
+        const ClearingCharge charge = commodityCharge(t, slab.value(), wd);
+        w.text(it.key());
+        for (const double v : {t.futures,
+                               charge.futures.dailyAverage,
+                               t.options,
+                               charge.options.dailyAverage,
+                               t.interestRateFutures,
+                               slab->interestRateFutures,
+                               slab->futures.flat,
+                               slab->options.flat,
+                               slab->minimum,
+                               slab->maximum,
+                               slab->fixed,
+                               charge.futures.flat,
+                               charge.options.flat,
+                               charge.futures.daily[0],
+                               charge.futures.period,
+                               charge.options.daily[0],
+                               charge.options.period,
+                               charge.total,
+                               t.delivery * slab->delivery / 100,
+                               t.delivery})
+            w.number(v);
+        w.text(r.exchange);
+        w.endRow();
+    }
+    w.finish();
+}
+
+// The checks of both computations, before anything is written: days billed
+// in the period, and a slab row for every billed client.
+bool refused(const Session& s, const ChargeRequest& r, ClearingShow& show) {
+    if (show.workingDays == 0) {
+        show.outcome = ClearingShow::Outcome::NoWorkingDays;
+        return true;
+    }
+    show.undefined = undefinedClients(s, r);
+    if (show.undefined.isEmpty())
+        return false;
+    show.outcome = ClearingShow::Outcome::ChargesNotDefined;
+    return true;
+}
+
 }  // namespace
+
+ClearingShow showCommodityClearingCharges(const Session& s, const ChargeRequest& request) {
+    const std::optional<SiblingDatabase> com = s.siblings.of(QStringLiteral("COM"));
+    if (!com)
+        throw std::runtime_error(
+            "The commodity back office (COM) is not registered: its clearing charges cannot be "
+            "worked out.");
+    if (!TableExistsForOwner(s, tables::COMMON_TXNCHARGES.text(), s.owner(tables::COMMON_TXNCHARGES)))
+        throw std::runtime_error(QStringLiteral("The common table %1 is missing: the commodity clearing charges "
+                                                "cannot be worked out.")
+                                     .arg(s.table(tables::COMMON_TXNCHARGES))
+                                     .toStdString());
+    ClearingShow show;
+    show.workingDays =
+        s.db()
+            .scalar(QStringLiteral("SELECT COUNT(DISTINCT BDATE) FROM %1 WHERE BDATE >= ? AND BDATE <= ?")
+                        .arg(com->table(QStringLiteral("COBILL"))),
+                    {request.from, request.to})
+            .toInt();
+    if (refused(s, request, show))
+        return show;
+    const QMap<QString, Turnovers> found = commodityTurnovers(s, *com, request);
+    const QHash<QString, SlabRow> slabs = slabRows(s, s.table(tables::COMMON_TXNCHARGES), request.exchange, false);
+    db::Transaction transaction(s.db());
+    writeCommodityWork(s, request, found, slabs, show.workingDays);
+    transaction.commit();
+    show.rows = chargeWorkRows(s);
+    show.work = {QStringLiteral("TXN"), request};
+    return show;
+}
 
 ClearingShow showClearingCharges(const Session& s, const ChargeRequest& request) {
     ClearingShow show;
     show.workingDays = workingDays(s, request);
-    if (show.workingDays == 0) {
-        show.outcome = ClearingShow::Outcome::NoWorkingDays;
+    if (refused(s, request, show))
         return show;
-    }
-    show.undefined = undefinedClients(s, request);
-    if (!show.undefined.isEmpty()) {
-        show.outcome = ClearingShow::Outcome::ChargesNotDefined;
-        return show;
-    }
     const QMap<QString, ClientTurnover> found = turnovers(s, request);
-    const QHash<QString, SlabRow> slabs = slabRows(s);
+    const QHash<QString, SlabRow> slabs = slabRows(s, s.table(tables::TXNCHARGES), QStringLiteral("NSE"), true);
     db::Transaction transaction(s.db());
     writeWork(s, request, found, slabs, show.workingDays);
     transaction.commit();

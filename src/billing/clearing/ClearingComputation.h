@@ -26,4 +26,12 @@ struct ClearingShow {
 // transaction counts, and of rows tied on it the one stored last.
 ClearingShow showClearingCharges(const Session& s, const ChargeRequest& request);
 
+// The commodity back office's variant, which no window starts: its bills,
+// trades of "TM" branch clients and physical deliveries (the registered COM
+// sibling's COBILL, COTRNMAST with its PARTYMST, PHY_ENTRY) against the
+// common owner's slab rows of the exchange; clients without one are left
+// out. Throws std::runtime_error naming the sibling or the common table when
+// either is missing.
+ClearingShow showCommodityClearingCharges(const Session& s, const ChargeRequest& request);
+
 }  // namespace velto::billing::clearing

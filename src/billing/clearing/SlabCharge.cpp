@@ -52,4 +52,28 @@ ClearingCharge clearingCharge(const Turnovers& t, const std::optional<SlabRow>& 
     return charge;
 }
 
+ClearingCharge commodityCharge(const Turnovers& t, const SlabRow& slabs, int wd) {
+    ClearingCharge charge;
+    if (wd <= 0)
+        return charge;
+    const auto charges = [&](double turnover, double interestRate, double interestRateFlat, const InstrumentSlabs& s) {
+        InstrumentCharges c = chargesOf(turnover, interestRate, interestRateFlat, s, wd);
+        const double e1 = s.dailyEnds[0];
+        c.daily = {c.dailyAverage <= e1 ? rnd2(turnover * s.dailyRates[0] / 100)
+                                        : rnd2(e1 * wd * s.dailyRates[0] / 100) +
+                                              rnd2((c.dailyAverage - e1) * wd * s.dailyRates[1] / 100),
+                   0, 0, 0};
+        return c;
+    };
+    charge.futures = charges(t.futures, t.interestRateFutures, slabs.interestRateFutures, slabs.futures);
+    charge.options = charges(t.options, 0, 0, slabs.options);
+    double byTurnover = 0;
+    for (const InstrumentCharges* c : {&charge.futures, &charge.options})
+        byTurnover += c->flat + c->daily[0] + c->period;
+    const double final = std::max(slabs.fixed == 0 ? byTurnover : slabs.fixed, slabs.minimum);
+    charge.total =
+        rnd2((slabs.maximum == 0 ? final : std::min(slabs.maximum, final)) + t.delivery * slabs.delivery / 100);
+    return charge;
+}
+
 }  // namespace velto::billing::clearing

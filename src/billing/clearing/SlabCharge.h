@@ -21,11 +21,13 @@ struct SlabRow {
     InstrumentSlabs futures, options;
     double interestRateFutures = 0;              // FUT_IRF
     double minimum = 0, maximum = 0, fixed = 0;  // per period; maximum and fixed 0 for none
+    double delivery = 0;                         // DLYCHRG, per cent of the delivery turnover
 };
 
 // The turnovers of a client's period.
 struct Turnovers {
     double futures = 0, options = 0, interestRateFutures = 0;
+    double delivery = 0;  // the commodity back office's physical deliveries
 };
 
 // One instrument's partial charges: flat, daily slabs 1 to 4, period slabs.
@@ -49,5 +51,11 @@ struct ClearingCharge {
 // turnover charge, the minimum lifts and the maximum caps the result. A
 // client without a slab row owes nothing.
 ClearingCharge clearingCharge(const Turnovers& turnovers, const std::optional<SlabRow>& slabs, int workingDays);
+
+// The commodity back office's charge: two daily slabs only (the first to
+// its end at its per cent, the rest of the rounded average at the second's),
+// interest-rate futures at their own flat per cent, negative parts not
+// cleared, and the delivery charge added after the maximum.
+ClearingCharge commodityCharge(const Turnovers& turnovers, const SlabRow& slabs, int workingDays);
 
 }  // namespace velto::billing::clearing

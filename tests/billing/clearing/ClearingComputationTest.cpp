@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "billing/clearing/ClearingComputation.h"
+#include "platform/db/Dialect.h"
 
 using namespace velto;
 using namespace velto::billing::clearing;
@@ -155,6 +156,70 @@ TEST_F(ClearingComputationTest, TheGridWrittenBack) {
     EXPECT_EQ(work("TMC1", "TOT_CHRG, FUT_TURN, OPT_TURN, FUT_BUY, FUT_SELL, OPT_BUY, OPT_SELL"), "12|100|200|1|2|3|4");
     EXPECT_EQ(work("TMC2", "TOT_CHRG"), "1.6");
     EXPECT_EQ(work("NOROW", "TOT_CHRG"), "");
+}
+
+TEST_F(ClearingComputationTest, TheCommodityBackOfficesVariant) {
+    const auto refusal = [&] {
+        try {
+            showCommodityClearingCharges(session, {kFrom, kTo, "MCX", {}});
+        } catch (const std::runtime_error& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    EXPECT_TRUE(refusal().contains("(COM) is not registered")) << refusal().toStdString();
+    const QString com = QStringLiteral("COMMX");
+    const auto make = [&](const QString& owner, const char* name, const char* columns) {
+        db().dialect().createOwner(db(), owner);
+        db().dialect().createTable(db(), owner, QString::fromLatin1(name),
+                                   db::parseColumnList(QString::fromLatin1(columns)));
+    };
+    make("SYSTEM", "DBMAST", "(EXCHANGE VARCHAR2(10), SEP_DB VARCHAR2(1), LINKNAME VARCHAR2(30), DBUSER VARCHAR2(30))");
+    db().execute(QStringLiteral("INSERT INTO %1 VALUES ('COM', 'Y', 'COMLINK', ?)").arg(table(tables::DBMAST)), {com});
+    session.siblings = SiblingDatabases::read(session);
+    make(com, "COBILL", "(BDATE DATE, CLIENTID VARCHAR2(10))");
+    make(com, "PARTYMST", "(PAR_CODE VARCHAR2(10), BRANCHIND VARCHAR2(10))");
+    make(com, "COTRNMAST",
+         "(CLIENTCODE VARCHAR2(10), TRADE_DATE DATE, EXCHANGE VARCHAR2(10), TRADESTATUS VARCHAR2(2), "
+         "INSTRUMENT_TYPE VARCHAR2(10), TRN_QTY NUMBER, TRADEPRICE NUMBER, MULTIPLIER NUMBER)");
+    make(com, "PHY_ENTRY",
+         "(PARTY_CD VARCHAR2(10), ENTRYDATE DATE, CONNECTED_EXCH VARCHAR2(10), QTY NUMBER, "
+         "TRADEPRICE NUMBER, MULT NUMBER)");
+    EXPECT_TRUE(refusal().contains(session.table(tables::COMMON_TXNCHARGES))) << refusal().toStdString();
+    make(session.owner(tables::COMMON_TXNCHARGES), "TXNCHARGES",
+         "(OOWNCODE VARCHAR2(10), EXCD VARCHAR2(10), DTOFTRAN DATE, FUT NUMBER, OPT NUMBER, FUT_IRF NUMBER, "
+         "FUT_DAILY_TOE1 NUMBER, FUT_DAILY_TOE2 NUMBER, FUT_DAILY_TOE3 NUMBER, FUT_DAILY_TOP1 NUMBER, "
+         "FUT_DAILY_TOP2 NUMBER, FUT_DAILY_TOP3 NUMBER, FUT_DAILY_TOP4 NUMBER, FUT_MONTHLY_TOE1 NUMBER, "
+         "FUT_MONTHLY_TOP1 NUMBER, FUT_MONTHLY_TOP2 NUMBER, OPT_DAILY_TOE1 NUMBER, OPT_DAILY_TOE2 NUMBER, "
+         "OPT_DAILY_TOE3 NUMBER, OPT_DAILY_TOP1 NUMBER, OPT_DAILY_TOP2 NUMBER, OPT_DAILY_TOP3 NUMBER, "
+         "OPT_DAILY_TOP4 NUMBER, OPT_MONTHLY_TOE1 NUMBER, OPT_MONTHLY_TOP1 NUMBER, OPT_MONTHLY_TOP2 NUMBER, "
+         "MINPMONTH NUMBER, MAXPMONTH NUMBER, FIXPMONTH NUMBER, DLYCHRG NUMBER)");
+    for (int d = 1; d <= 20; ++d)
+        db().execute(QStringLiteral("INSERT INTO %1 (BDATE) VALUES (?)").arg(db::qualified(com, "COBILL")),
+                     {QDate(2020, 4, d)});
+    for (const char* code : {"TMX1", "TMX2"})
+        db().execute(QStringLiteral("INSERT INTO %1 VALUES (?, 'TM01')").arg(db::qualified(com, "PARTYMST")),
+                     {QString::fromLatin1(code)});
+    const QString trades =
+        QStringLiteral("INSERT INTO %1 VALUES (?, ?, 'MCX', ?, ?, ?, ?, ?)").arg(db::qualified(com, "COTRNMAST"));
+    db().execute(trades, {"TMX1", QDate(2020, 4, 6), "11", "FUTCOM", 10, 80000, 10});   // 8,000,000
+    db().execute(trades, {"TMX1", QDate(2020, 4, 6), "11", "FUTIRD", -10, 20000, 10});  // 2,000,000 of IR futures
+    db().execute(trades, {"TMX1", QDate(2020, 4, 6), "17", "FUTCOM", 10, 80000, 10});   // not "11": nothing
+    db().execute(trades, {"TMX2", QDate(2020, 4, 6), "11", "FUTCOM", 10, 80000, 10});   // no slab row: left out
+    db().execute(
+        QStringLiteral("INSERT INTO %1 VALUES ('TMX1', ?, 'MCX', -5, 1000, 10)").arg(db::qualified(com, "PHY_ENTRY")),
+        {QDate(2020, 4, 7)});  // 50,000 delivered
+    db().execute(QStringLiteral("INSERT INTO %1 (OOWNCODE, EXCD, DTOFTRAN, FUT, FUT_IRF, DLYCHRG) VALUES "
+                                "('TMX1', 'MCX', ?, 0.002, 0.01, 0.1)")
+                     .arg(session.table(tables::COMMON_TXNCHARGES)),
+                 {QDate(2020, 1, 1)});
+    const ClearingShow s = showCommodityClearingCharges(session, {kFrom, kTo, "MCX", {}});
+    ASSERT_EQ(s.outcome, ClearingShow::Outcome::Done);
+    EXPECT_EQ(s.workingDays, 20);
+    // 0.002 % of the 8,000,000 other futures, 0.01 % of the interest-rate ones, and 0.1 % delivered
+    EXPECT_EQ(work("TMX1", "FUT_TURN, FUT_IR, DL_TURN, FUT_CHRG, DL_CHRG, TOT_CHRG"),
+              "10000000|2000000|50000|360|50|410");
+    EXPECT_EQ(work("TMX2", "TOT_CHRG"), "");
 }
 
 }  // namespace

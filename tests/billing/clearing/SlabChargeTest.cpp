@@ -84,4 +84,35 @@ TEST(SlabChargeTest, DailySlabsAboveTheFirstWorkOnTheRoundedAverage) {
     EXPECT_DOUBLE_EQ(charge.futures.daily[1], 700.02);
 }
 
+TEST(SlabChargeTest, TheCommodityBackOfficesTwoDailySlabs) {
+    SlabRow daily;
+    daily.futures.dailyEnds[0] = 1'000'000;
+    daily.futures.dailyRates = {0.001, 0.0008, 0.5, 0.5};  // slabs 3 and 4 play no part
+    SlabRow flat;
+    flat.futures.flat = 0.002;
+    flat.interestRateFutures = 0.01;
+    flat.maximum = 30;
+    flat.delivery = 0.1;
+    const struct {
+        const char* name;
+        Turnovers turnovers;
+        SlabRow slabs;
+        double total;
+    } cases[] = {
+        {"within the first slab", {10'000'000, 0, 0, 0}, daily, 100},
+        {"above it, on the rounded average", {60'000'000, 0, 0, 0}, daily, 520},
+        {"interest-rate futures at their own per cent",
+         {1'000'000, 0, 200'000, 0},
+         [&] {
+             SlabRow r = flat;
+             r.maximum = 0;
+             return r;
+         }(),
+         36},
+        {"delivery after the maximum", {1'000'000, 0, 200'000, 100'000}, flat, 130},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(commodityCharge(c.turnovers, c.slabs, 20).total, c.total) << c.name;
+}
+
 }  // namespace
