@@ -2,6 +2,7 @@
 #include "RegistersFixture.h"
 #include "common/Rounding.h"
 #include "trades/readers/LineLayouts.h"
+#include "trades/readers/McxLineReaders.h"
 #include "trades/registers/TradeFileExport.h"
 #include "trades/screens/TradeExp.h"
 
@@ -201,6 +202,31 @@ TEST_F(TradeFileExportTest, McxFilesAreWrittenInTheirLayouts) {
         QStringList want = lines(expected);
         EXPECT_EQ(got, want) << (ftp ? "FTP" : "plain");
     }
+}
+
+// The FTP layout's futures lines are what MCX-SX's TWS front end writes:
+// our "Trade TXT (TWS)" reader takes them back.
+TEST_F(TradeFileExportTest, McxFtpFuturesReadBackThroughTheTwsLayout) {
+    const Values mcx{{"EXCHANGE", QStringLiteral("MCX")}, {"ORGCLIENTID", QStringLiteral("M1")}};
+    trade(1, overridden(mcx, {{"TRN_QTY", 2500}, {"TRADEPRICE", 83.12345}}));
+    trade(2, overridden(mcx, {{"TRN_QTY", -3000}, {"TRADEPRICE", 0.05}}));
+    TradeFileExportRequest r = request(QStringLiteral("MCX"));
+    r.ftpFormat = true;
+    ASSERT_EQ(TradeFileExport(session).run(r).outcome, Outcome::Done);
+    const trades::LineLayout tws = trades::McxTerminalFile::layout(trades::McxTerminalFile::Terminal::Tws);
+    QStringList read;
+    for (const QString& line : lines(r.path)) {
+        const auto trade = trades::LineTradeFrame::readLine(tws, line.split(QLatin1Char(',')), QStringLiteral("MCX"));
+        ASSERT_TRUE(trade && trade->has_value()) << line.toStdString() << ": " << trade.reason().toStdString();
+        const trades::StagedTrade& t = **trade;
+        read << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                    .arg(t.tradeNo, t.symbol, t.expiryDate.toString(Qt::ISODate), t.userId, t.orgClientId)
+                    .arg(t.units.value_or(0))
+                    .arg(t.tradePrice.value_or(0), 0, 'g', 15);
+        EXPECT_EQ(t.tradeDate, kDay) << line.toStdString();
+    }
+    read.sort();
+    EXPECT_EQ(read, (QStringList{"1 USDINR 2012-03-28 777 M1 2 83.12345", "2 USDINR 2012-03-28 777 M1 -3 0.05"}));
 }
 
 TEST_F(TradeFileExportTest, NothingFoundOrRefusedLeavesTheLastFileAsItWas) {
