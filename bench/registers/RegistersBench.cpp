@@ -14,7 +14,8 @@
 //                                one run; prints the seconds of the export, the
 //                                check list, the day book, the plain CSV,
 //                                "Generate" and the plain insert, then the peak
-//                                KiB of the export, the check list and the day book.
+//                                KiB of the export, the check list and the day
+//                                book, and the KiB each added to the process.
 
 #include "BenchDay.h"
 #include "platform/db/Dialect.h"
@@ -85,11 +86,31 @@ double plainGroupedInsert(Session& s) {
     });
 }
 
-// The seconds of `pass` and the peak memory it took, in KiB.
-std::pair<double, long> measured(const std::function<void()>& pass) {
+// The resident memory of this process now, in KiB.
+long residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+struct Measured {
+    double seconds;
+    long peakKiB;  // the process's peak while the pass ran
+    long ownKiB;   // that peak above what the process held when the pass began
+};
+
+// An embedded company's page cache fills with the day that was imported
+// before the pass: the pass's own memory is what it adds to that.
+Measured measured(const std::function<void()>& pass) {
     bench::restartPeak();
+    const long before = residentKiB();
     const double seconds = bench::seconds(pass);
-    return {seconds, bench::peakSinceRestartKiB()};
+    const long peak = bench::peakSinceRestartKiB();
+    return {seconds, peak, peak - before};
 }
 
 int runOnce(const QString& engine, qint64 trades) {
@@ -104,12 +125,12 @@ int runOnce(const QString& engine, qint64 trades) {
         s.db().dialect().refreshStatistics(s.db(), bench::kOwner, QString::fromLatin1(table));
 
     const QString csv = company.empty().place(QStringLiteral("export.csv"));
-    trades::TradeFileExportRequest exported;
-    exported.exchange = kNse;
-    exported.from = exported.to = bench::kDay;
-    exported.path = csv;
+    trades::TradeFileExportRequest exportRequest;
+    exportRequest.exchange = kNse;
+    exportRequest.from = exportRequest.to = bench::kDay;
+    exportRequest.path = csv;
     RunResult result;
-    const auto [exportSeconds, exportPeak] = measured([&] { result = trades::TradeFileExport(s).run(exported); });
+    const Measured exportPass = measured([&] { result = trades::TradeFileExport(s).run(exportRequest); });
     if (result.rows != trades)
         qFatal("%lld lines exported", static_cast<long long>(result.rows));
     QFile::remove(csv);
@@ -119,9 +140,9 @@ int runOnce(const QString& engine, qint64 trades) {
     check.exchange = kNse;
     check.from = check.to = bench::kDay;
     check.ownTrades = true;
-    const auto [checkSeconds, checkPeak] =
+    const Measured checkPass =
         measured([&] { trades::tradeCheckReport(s, check, false)->exportText(text, trades::kTradeCheckText); });
-    const auto [dayBookSeconds, dayBookPeak] = measured([&] {
+    const Measured dayBookPass = measured([&] {
         trades::dayBookReport(s, {kNse, bench::kDay, {}, true})->exportText(text, trades::kDayBookText);
     });
     QFile::remove(text);
@@ -131,8 +152,9 @@ int runOnce(const QString& engine, qint64 trades) {
     const double insertSeconds = plainGroupedInsert(s);
     s.db().execute(QStringLiteral("DELETE FROM %1").arg(s.table(tables::CUTRNMAST_SUMM)));
     const double generateSeconds = bench::seconds([&] { trades::TradeSummary(s).regenerate(); });
-    std::printf("%.6f %.6f %.6f %.6f %.6f %.6f %ld %ld %ld\n", exportSeconds, checkSeconds, dayBookSeconds,
-                plainSeconds, generateSeconds, insertSeconds, exportPeak, checkPeak, dayBookPeak);
+    std::printf("%.6f %.6f %.6f %.6f %.6f %.6f %ld %ld %ld %ld %ld %ld\n", exportPass.seconds, checkPass.seconds,
+                dayBookPass.seconds, plainSeconds, generateSeconds, insertSeconds, exportPass.peakKiB,
+                checkPass.peakKiB, dayBookPass.peakKiB, exportPass.ownKiB, checkPass.ownKiB, dayBookPass.ownKiB);
     return 0;
 }
 
@@ -143,15 +165,19 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3].toLongLong());
-    std::printf("%-9s %9s %8s %8s %8s %8s %6s %6s %6s %8s %8s %6s %8s %8s %8s\n", "engine", "trades", "export s",
-                "check s", "daybk s", "plain s", "ratio", "ratio", "ratio", "generate", "insert", "ratio", "exp MiB",
-                "chk MiB", "day MiB");
+    std::printf("%-9s %9s %8s %8s %8s %8s %6s %6s %6s %8s %8s %6s %17s %17s %17s\n", "engine", "trades", "export s",
+                "check s", "daybk s", "plain s", "ratio", "ratio", "ratio", "generate", "insert", "ratio", "export MiB",
+                "check MiB", "day book MiB");
     for (const qint64 trades : bench::sizesFrom(args)) {
         for (const QString& engine : bench::engines()) {
             const QList<double> m = bench::medianOfThree({QStringLiteral("--run"), engine, QString::number(trades)});
-            std::printf("%-9s %9lld %8.2f %8.2f %8.2f %8.2f %6.2f %6.2f %6.2f %8.2f %8.2f %6.2f %8.1f %8.1f %8.1f\n",
-                        qPrintable(engine), static_cast<long long>(trades), m[0], m[1], m[2], m[3], m[0] / m[3],
-                        m[1] / m[3], m[2] / m[3], m[4], m[5], m[4] / m[5], m[6] / 1024, m[7] / 1024, m[8] / 1024);
+            std::printf("%-9s %9lld %8.2f %8.2f %8.2f %8.2f %6.2f %6.2f %6.2f %8.2f %8.2f %6.2f", qPrintable(engine),
+                        static_cast<long long>(trades), m[0], m[1], m[2], m[3], m[0] / m[3], m[1] / m[3], m[2] / m[3],
+                        m[4], m[5], m[4] / m[5]);
+            // Each pass's peak, and in brackets what it added to the process.
+            for (int pass = 0; pass < 3; ++pass)
+                std::printf(" %8.1f (+%5.1f)", m[6 + pass] / 1024, m[9 + pass] / 1024);
+            std::printf("\n");
             std::fflush(stdout);
         }
     }
