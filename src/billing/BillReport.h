@@ -2,6 +2,7 @@
 
 #include "common/Session.h"
 #include "platform/reports/Report.h"
+#include "trades/registers/PrintFolder.h"
 
 #include <QDate>
 #include <memory>
@@ -32,10 +33,9 @@ struct BillReportRequest {
 // One layout serves both windows; each prints its heading over it.
 inline constexpr const char* kBillLayout = "comtmbills";
 inline constexpr report::TextExport kBillText{.linesPerPage = 60, .charactersPerInch = 15};
-// The dot-matrix printers the bills go to, and the expiry bills' paper.
-inline const QStringList kBillPrinters{QStringLiteral("EPSON LQ-2090 ESC/P 2 Ver 2.0"),
-                                       QStringLiteral("Epson LQ-2070 ESC/P 2"),
-                                       QStringLiteral("Epson LQ-1070 ESC/P 2")};
+// The dot-matrix printers the bills go to, the registers' own, and the
+// expiry bills' paper.
+inline const QStringList& kBillPrinters = trades::kRegisterPrinters;
 inline constexpr int kExpiryPaperLength = 3500;
 inline constexpr int kExpiryPaperWidth = 3300;
 

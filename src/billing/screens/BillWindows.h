@@ -25,7 +25,7 @@ void chooseBillPrinter(report::Report& report, int paperLength, int paperWidth);
 void viewBills(std::shared_ptr<const report::Report> report, const QString& caption, QWidget* parent);
 // "Dos Print": the bills' text through the site's print command.
 void printBills(const report::Report& report);
-// "Export": the bills' text as "report.txt" in the user's export folder.
+// "Export": the bills' text as "report.txt" in the user's print folder.
 void exportBills(const report::Report& report);
 // The company's mail account, as the windows send through it; tests put
 // their own server in its place.

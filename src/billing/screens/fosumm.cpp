@@ -275,9 +275,9 @@ void fosumm::showfosumm() {
         report_->setUserPaperSize(kBillSummaryPaperLength, kBillSummaryPaperWidth);
 }
 
-void fosumm::fosumm_export() {
+QString fosumm::fosumm_export() {
     showfosumm();
-    report_->exportText(report::exportPath(QStringLiteral("report.txt")), kBillSummaryText);
+    return trades::exportToPrintFolder(*report_, kBillSummaryText);
 }
 
 void fosumm::Command1_Click() {
@@ -305,10 +305,9 @@ void fosumm::Command2_Click() {
 void fosumm::Command3_Click() {
     if (!request())
         return;
-    if (ui::guard([this] { fosumm_export(); }))
-        ui::messageBox(QString(),
-                       QStringLiteral("F&O Bill Summary Exported to ") +
-                           QDir::toNativeSeparators(report::exportPath(QStringLiteral("report.txt"))),
+    QString file;
+    if (ui::guard([&] { file = fosumm_export(); }))
+        ui::messageBox(QString(), QStringLiteral("F&O Bill Summary Exported to ") + QDir::toNativeSeparators(file),
                        ui::Icon::None, ui::Buttons::Ok, this);
 }
 

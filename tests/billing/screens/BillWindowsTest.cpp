@@ -45,7 +45,9 @@ protected:
                 out << v;
         return out;
     }
-    QString exported() const { return QString::fromUtf8(test::read(site.filePath(QStringLiteral("report.txt")))); }
+    QString exported() const {
+        return QString::fromUtf8(test::read(site.filePath(QStringLiteral("clerk/report.txt"))));
+    }
 
     QTemporaryDir site;
     std::unique_ptr<test::PrintPipe> print;
@@ -98,7 +100,7 @@ TEST_F(BillWindowsTest, BadDatesAndClientCodesAreRefused) {
     w.Command3->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Invalid Date"));
     EXPECT_GT(dialogs.messages.size(), shown);
-    EXPECT_FALSE(QFile::exists(site.filePath(QStringLiteral("report.txt"))));
+    EXPECT_FALSE(QFile::exists(site.filePath(QStringLiteral("clerk/report.txt"))));
 
     w.Text1->clear();
     const size_t before = dialogs.messages.size();
