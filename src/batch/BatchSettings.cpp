@@ -11,7 +11,8 @@ namespace {
 
 const QString kColumns = QStringLiteral(
     "IMP_TRADE, IMP_CLOS, IMP_MARGIN, CALC_BROK, CALC_BILL, CALC_MARGIN, CALC_CONT, PATH, MEMBERID, IMP_POS, "
-    "CUFTP_USER, CUFTP_PWD, CUFTP_HOST, EXCH, CONT_HTML, CONT_HTML_PATH, CALC_SCH, NEW_BILL, OPT_MTM");
+    "CUFTP_USER, CUFTP_PWD, CUFTP_HOST, EXCH, CONT_HTML, CONT_HTML_PATH, CALC_SCH, NEW_BILL, OPT_MTM, "
+    "ADVCONTROLCODE");
 
 // A switch is ticked when it holds 1; the later switches are text columns
 // holding the same digit, and NULL reads as not ticked.
@@ -46,6 +47,7 @@ std::optional<BatchSettingsRow> readBatchSettings(Session& session, const QStrin
     s.ftpUser = r.text("CUFTP_USER");
     s.storedPassword = r.text("CUFTP_PWD");
     s.htmlPath = r.text("CONT_HTML_PATH");
+    s.advanceControlCode = r.text("ADVCONTROLCODE");
     return s;
 }
 
@@ -63,11 +65,27 @@ void saveBatchSettings(Session& session, const BatchSettingsRow& row, const std:
     const QString table = session.table(tables::CUBATCH_PATH);
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM %1 WHERE EXCH = ?").arg(table), {row.exchange});
-    c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, kColumns, db::placeholders(19)),
-              {digit(row.importTrades), digit(row.importClosing), digit(row.importMargin), digit(row.brokerage),
-               digit(row.billPosting), digit(row.marginPosting), digit(row.contractNotes), row.path, row.memberId,
-               digit(row.importPositions), row.ftpUser, stored, row.ftpHost, row.exchange, text(row.htmlNotes),
-               row.htmlPath, text(row.schemeBrokerage), text(row.newBillSystem), text(row.optionMtm)});
+    c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, kColumns, db::placeholders(20)),
+              {digit(row.importTrades),
+               digit(row.importClosing),
+               digit(row.importMargin),
+               digit(row.brokerage),
+               digit(row.billPosting),
+               digit(row.marginPosting),
+               digit(row.contractNotes),
+               row.path,
+               row.memberId,
+               digit(row.importPositions),
+               row.ftpUser,
+               stored,
+               row.ftpHost,
+               row.exchange,
+               text(row.htmlNotes),
+               row.htmlPath,
+               text(row.schemeBrokerage),
+               text(row.newBillSystem),
+               text(row.optionMtm),
+               row.advanceControlCode});
     t.commit();
 }
 

@@ -24,6 +24,8 @@ struct BatchSettingsRow {
     // row written before passwords were protected.
     QString storedPassword;
     QString htmlPath;  // CONT_HTML_PATH
+    // ADVCONTROLCODE: the account the advance brokerage step forfeits to.
+    QString advanceControlCode;
 };
 
 // The exchange's row, or none.

@@ -19,7 +19,7 @@ QList<schema::Step> declaredSteps() {
                                         "CUFTP_HOST VARCHAR2(50), EXCH VARCHAR2(3))"))
           << widenColumn(0, QStringLiteral("CUBATCH_PATH"), QStringLiteral("CUFTP_PWD VARCHAR2(100)"));
     for (const char* column : {"CONT_HTML VARCHAR2(1)", "CONT_HTML_PATH VARCHAR2(100)", "CALC_SCH VARCHAR2(1)",
-                               "NEW_BILL VARCHAR2(1)", "OPT_MTM VARCHAR2(1)"})
+                               "NEW_BILL VARCHAR2(1)", "OPT_MTM VARCHAR2(1)", "ADVCONTROLCODE VARCHAR2(10)"})
         steps << addColumn(0, QStringLiteral("CUBATCH_PATH"), QString::fromLatin1(column));
     // The log of every run and of each of its steps, kept for the staff of
     // the next morning: rows are written as the run goes, each on its own.

@@ -1,6 +1,7 @@
 #include "LogicEngines.h"
 
 #include "DayExpiry.h"
+#include "steps/AdvanceRuns.h"
 #include "steps/BillRuns.h"
 #include "steps/BrokerageRuns.h"
 #include "steps/ContractRuns.h"
@@ -53,8 +54,9 @@ StepOutcome runStep(StepRun& run, StepKind kind) {
         return writeHtmlNotes(run);
     case StepKind::OptionMtm:
         return postOptionMtm(run);
-    case StepKind::StampDuty:
     case StepKind::AdvanceBrokerage:
+        return postAdvanceBrokerage(run);
+    case StepKind::StampDuty:
         break;
     }
     return StepOutcome::of(Outcome::Refused, notAvailable(captionOf(kind, plan.variant)));
@@ -71,9 +73,7 @@ StepOutcome LogicEngines::run(Session& s, StepKind kind, const BatchPlan& plan, 
     return outcome;
 }
 
-bool LogicEngines::available(StepKind kind) const {
-    return kind != StepKind::StampDuty && kind != StepKind::AdvanceBrokerage;
-}
+bool LogicEngines::available(StepKind kind) const { return kind != StepKind::StampDuty; }
 
 bool LogicEngines::expires(Session& s, const BatchPlan& plan, const QString& instrument) {
     return contractsExpire(s, plan.exchange, plan.date, instrument);

@@ -1,5 +1,6 @@
 #include "BillingSteps.h"
 
+#include "advance/AdvanceSteps.h"
 #include "clearing/ClearingSteps.h"
 #include "expenses/ExpenseSteps.h"
 
@@ -92,6 +93,8 @@ QList<schema::Step> declaredSteps() {
     // expenses, clearing and pledge charges
     steps += clearing::clearingSteps();
     steps += expenses::expenseSteps();
+    // advance brokerage
+    steps += advanceSteps();
     return steps;
 }
 

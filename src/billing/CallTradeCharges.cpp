@@ -25,8 +25,6 @@ struct Charge {
     double amount = 0;
 };
 
-double taxOn(double amount, double rate) { return roundDecimal(amount * rate / 100, 2, RoundingRule::HalfEven); }
-
 // The day's charges: each order (its number from the ninth character on,
 // under one terminal) charged at the largest amount of the master rows in
 // force with its narration, summed per client and narration. A trade counts

@@ -1,5 +1,7 @@
 #include "GstSplit.h"
 
+#include "common/Rounding.h"
+
 namespace velto::billing {
 
 GstSplit gstSplit(const QString& clientState, const QString& dealingState, const QString& ut, const GstRates& rates) {
@@ -10,6 +12,8 @@ GstSplit gstSplit(const QString& clientState, const QString& dealingState, const
         return {GstSplit::Kind::UnionTerritory, "CGST-" + dealingState, "UTT-" + dealingState, rates.cgst, rates.utt};
     return {GstSplit::Kind::InterState, "IGST-" + dealingState, {}, rates.igst, 0};
 }
+
+double taxOn(double amount, double rate) { return roundDecimal(amount * rate / 100, 2, RoundingRule::HalfEven); }
 
 GstSplit::Columns GstSplit::columns(double firstTax, double secondTax) const {
     switch (kind) {

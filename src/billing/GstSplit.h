@@ -28,4 +28,8 @@ struct GstSplit {
 // `ut` is the union-territory flag of the client's own state ("Y" or "N").
 GstSplit gstSplit(const QString& clientState, const QString& dealingState, const QString& ut, const GstRates& rates);
 
+// A tax on `amount` at `rate` per cent, to the paisa, half to even as the
+// charge postings always rounded it in memory.
+double taxOn(double amount, double rate);
+
 }  // namespace velto::billing

@@ -14,27 +14,27 @@ const QString kGeneralSequence = QStringLiteral("SYSDBSEQUENCE");
 // Voucher series that do not start again every month count under this date.
 const QDate kLifelongCounter(2050, 3, 31);
 
-// Advances the counter of a date and key and returns its new number. The
-// lock makes reading and advancing one step across programs, also for the
-// first request of a key, which inserts the row.
-int drawCounter(const Session& s, const QDate& date, const QString& key) {
+// Advances the counter of a date and key by `count` and returns the first
+// new number. The lock makes reading and advancing one step across
+// programs, also for the first request of a key, which inserts the row.
+int drawCounter(const Session& s, const QDate& date, const QString& key, int count = 1) {
     auto& c = s.db();
     const QString table = s.table(tables::BILLNOFILE);
     db::Transaction work(c);
     c.lock(QStringLiteral("%1/%2/%3").arg(table, date.toString(Qt::ISODate), key));
-    int number = 1;
-    if (c.execute(QStringLiteral("UPDATE %1 SET LASTNO = COALESCE(LASTNO, 0) + 1 WHERE BILLDATE = ? AND BILLTYPE = ?")
+    int last = count;
+    if (c.execute(QStringLiteral("UPDATE %1 SET LASTNO = COALESCE(LASTNO, 0) + ? WHERE BILLDATE = ? AND BILLTYPE = ?")
                       .arg(table),
-                  {date, key}) == 0)
-        c.execute(QStringLiteral("INSERT INTO %1 (BILLDATE, BILLTYPE, LASTNO) VALUES (?, ?, 1)").arg(table),
-                  {date, key});
+                  {count, date, key}) == 0)
+        c.execute(QStringLiteral("INSERT INTO %1 (BILLDATE, BILLTYPE, LASTNO) VALUES (?, ?, ?)").arg(table),
+                  {date, key, count});
     else
-        number = static_cast<int>(
+        last = static_cast<int>(
             c.scalar(QStringLiteral("SELECT MAX(LASTNO) FROM %1 WHERE BILLDATE = ? AND BILLTYPE = ?").arg(table),
                      {date, key})
                 .toLongLong());
     work.commit();
-    return number;
+    return last - count + 1;
 }
 
 QDate firstOfMonth(const QDate& day) { return QDate(day.year(), day.month(), 1); }
@@ -47,6 +47,12 @@ int NextBillNo(const Session& s, const QString& billType, const QString& dateTex
     return drawCounter(s, ToDbDate(dateText), billType);
 }
 
+int NextBillNos(const Session& s, const QString& billType, const QDate& day, int count) {
+    if (count < 1)
+        throw std::invalid_argument("a block of numbers holds at least one");
+    return drawCounter(s, day, billType, count);
+}
+
 QString NextVoucherNo(const Session& s, const QString& seriesKey, const QString& voucherDateText,
                       const QString& monthlyKey) {
     const QDate month = firstOfMonth(ToDbDate(voucherDateText));
@@ -56,9 +62,8 @@ QString NextVoucherNo(const Session& s, const QString& seriesKey, const QString&
 }
 
 bool BillExists(const Session& s, const QString& dateText) {
-    return s.db().exists(
-        QStringLiteral("SELECT CLIENTID FROM %1 WHERE BDATE = ?").arg(s.table(tables::CUBILL)),
-        {ToDbDate(dateText)});
+    return s.db().exists(QStringLiteral("SELECT CLIENTID FROM %1 WHERE BDATE = ?").arg(s.table(tables::CUBILL)),
+                         {ToDbDate(dateText)});
 }
 
 double NextGstBillNo(const Session& s, const QString& prefix, const QString& stateCode, const QString& dateText) {

@@ -14,6 +14,10 @@ namespace velto {
 double NextSysDbSeq(const Session& s);
 // The next running number of a bill or voucher type on a date.
 int NextBillNo(const Session& s, const QString& billType, const QString& dateText);
+// `count` consecutive running numbers of a bill or voucher type on a day,
+// drawn at once: answers the first (the counter advanced by `count`). A run
+// that numbers a day's vouchers draws them in one step.
+int NextBillNos(const Session& s, const QString& billType, const QDate& day, int count);
 // The next number of a voucher series (voucher type followed by the series
 // code), "0000001" and on; monthly unless the series says otherwise. The
 // series master lists cash vouchers under the bank vouchers' type: their

@@ -51,6 +51,13 @@ QDate ToDbDate(const QString& text) {
     return day;
 }
 
+QDate AddMonths(const QDate& day, int months) {
+    const QDate moved = day.addMonths(months);
+    if (day.isValid() && day.day() == day.daysInMonth())
+        return QDate(moved.year(), moved.month(), moved.daysInMonth());
+    return moved;
+}
+
 QDate GetServerDate(const Session& s) { return s.db().serverDate(); }
 
 }  // namespace velto

@@ -26,6 +26,12 @@ bool CheckDateText(Session& s, QString& text);
 // when the text names no day.
 QDate ToDbDate(const QString& text);
 
+// `months` calendar months after `day` (before it when negative), as
+// Oracle's ADD_MONTHS counted them and older company data relies on: the
+// last day of a month gives the last day of the target month (28-02-2019
+// plus one month is 31-03-2019), a day the target month lacks its last day.
+QDate AddMonths(const QDate& day, int months);
+
 // The database server's current day.
 QDate GetServerDate(const Session& s);
 

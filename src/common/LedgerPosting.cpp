@@ -32,6 +32,13 @@ const QStringList kLineColumns = {
 // The voucher subsystem's columns of the ledger: only a run that carries them
 // names them, so the door also posts into a ledger that lacks them.
 const QStringList kReasonColumns = {QStringLiteral("REASON"), QStringLiteral("INSTR_TYPE")};
+// The audit and GST-state columns: named only by a journal whose lines carry them.
+const QStringList kOriginColumns = {QStringLiteral("CHNGDATE"),       QStringLiteral("CHNGTIME"),
+                                    QStringLiteral("MACHINEIP"),      QStringLiteral("BRCODE"),
+                                    QStringLiteral("CLIENT_STATECD"), QStringLiteral("DEALING_STATECD"),
+                                    QStringLiteral("DEALING_BRCODE")};
+// The voucher copies' marks, named only by a journal whose copies carry them.
+const QStringList kVoucherMarkColumns = {QStringLiteral("FLAG"), QStringLiteral("SETTNO")};
 const QStringList kStockColumns = {
     QStringLiteral("WDATE"),      QStringLiteral("CLIENTCODE"), QStringLiteral("EXCHANGE"),
     QStringLiteral("SYMBOL"),     QStringLiteral("EXPIRYDATE"), QStringLiteral("INSTRUMENT_TYPE"),
@@ -69,8 +76,14 @@ void insertRows(db::Connection& c, const QString& table, const QStringList& colu
     }
 }
 
-db::Params ledgerRow(const LedgerEntry& e, const LedgerLine& l, bool withReason) {
+bool hasOrigin(const LedgerLine& l) {
+    return l.changeDate.isValid() || !l.changeTime.isEmpty() || !l.machineIp.isEmpty() || !l.clientBranch.isEmpty() ||
+           !l.clientState.isEmpty() || !l.dealingState.isEmpty() || !l.dealingBranch.isEmpty();
+}
+
+db::Params ledgerRow(const LedgerEntry& e, const LedgerLine& l, bool withReason, bool withOrigin) {
     const QVariant zero = l.zeroTradeColumns ? QVariant(0) : QVariant();
+    const QVariant brok = l.brokerage ? QVariant(*l.brokerage) : zero;
     db::Params row{e.date,
                    l.account,
                    l.exchange,
@@ -95,11 +108,19 @@ db::Params ledgerRow(const LedgerEntry& e, const LedgerLine& l, bool withReason)
                    zero,
                    zero,
                    zero,
-                   zero,
+                   brok,
                    zero,
                    zero};
     if (withReason)
         row.add(l.reason).add(l.instrumentType);
+    if (withOrigin)
+        row.add(l.changeDate)
+            .add(l.changeTime)
+            .add(l.machineIp)
+            .add(l.clientBranch)
+            .add(l.clientState)
+            .add(l.dealingState)
+            .add(l.dealingBranch);
     return row;
 }
 
@@ -239,6 +260,8 @@ void LedgerJournal::add(LedgerEntry entry) {
         checkSides(entry, l.debit, l.credit);
         l.debit = roundDecimal(l.debit, 2);
         l.credit = roundDecimal(l.credit, 2);
+        if (l.brokerage)
+            l.brokerage = roundDecimal(*l.brokerage, 2);
     }
     for (StockLine& l : entry.stock) {
         checkSides(entry, l.debit, l.credit);
@@ -422,10 +445,14 @@ QList<LedgerEntry> LedgerJournal::close() {
 
     QList<db::Params> ledgerRows, stockRows, voucherRows;
     const QString ledger = s_.table(tables::PARTYTRN);
-    bool withReason = false;
-    for (const LedgerEntry& e : entries_)
-        for (const LedgerLine& l : e.lines)
+    bool withReason = false, withOrigin = false, withMarks = false;
+    for (const LedgerEntry& e : entries_) {
+        withMarks = withMarks || (e.voucher && (!e.voucher->flag.isEmpty() || !e.voucher->settlement.isEmpty()));
+        for (const LedgerLine& l : e.lines) {
             withReason = withReason || !l.reason.isEmpty() || !l.instrumentType.isEmpty();
+            withOrigin = withOrigin || hasOrigin(l);
+        }
+    }
     QDateTime entered;  // of the voucher copies: now on the server
     for (LedgerEntry& e : entries_) {
         // Numbers are drawn for rows that are written, none for a line that
@@ -458,22 +485,30 @@ QList<LedgerEntry> LedgerJournal::close() {
                     continue;
             }
             l.controlNo = numberOf(l.group);
-            ledgerRows << ledgerRow(e, l, withReason);
+            ledgerRows << ledgerRow(e, l, withReason, withOrigin);
             if (e.voucher && !entered.isValid())
                 entered = c.serverNow();
-            if (e.voucher)
-                voucherRows << db::Params{number(l.controlNo), e.voucher->type, e.date,  e.voucher->number, l.exchange,
-                                          l.account,           l.narration,     l.debit, l.credit,          entered,
-                                          e.voucher->userId};
+            if (e.voucher) {
+                db::Params row{number(l.controlNo), e.voucher->type, e.date,  e.voucher->number, l.exchange,
+                               l.account,           l.narration,     l.debit, l.credit,          entered,
+                               e.voucher->userId};
+                if (withMarks)
+                    row.add(e.voucher->flag).add(e.voucher->settlement);
+                voucherRows << row;
+            }
         }
         for (StockLine& l : e.stock) {
             l.controlNo = numberOf(l.group);
             stockRows << stockRow(e, l);
         }
     }
-    insertRows(c, ledger, kLedgerColumns + kLineColumns + (withReason ? kReasonColumns : QStringList()), ledgerRows);
+    insertRows(c, ledger,
+               kLedgerColumns + kLineColumns + (withReason ? kReasonColumns : QStringList()) +
+                   (withOrigin ? kOriginColumns : QStringList()),
+               ledgerRows);
     insertRows(c, s_.table(tables::CUSTOCKTRN), kStockColumns, stockRows);
-    insertRows(c, s_.table(tables::VOUFILE), kVoucherColumns, voucherRows);
+    insertRows(c, s_.table(tables::VOUFILE), kVoucherColumns + (withMarks ? kVoucherMarkColumns : QStringList()),
+               voucherRows);
     if (selected_) {
         const QString columns = (kLedgerColumns + selectedMore_).join(QStringLiteral(", "));
         c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(ledger, columns, kStage));

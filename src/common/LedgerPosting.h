@@ -79,6 +79,18 @@ struct LedgerLine {
     QString instrumentType;  // INSTR_TYPE
     // QTY, RATE, MKT_RATE, BROK, STAX and TRNSLNO written as 0 rather than left empty.
     bool zeroTradeColumns = false;
+    // BROK as given: the taxable value a GST line was charged on.
+    std::optional<double> brokerage = {};
+    // Who wrote the line, and where (CHNGDATE, CHNGTIME "HH24:MI:SS", MACHINEIP).
+    QDate changeDate = {};
+    QString changeTime = {};
+    QString machineIp = {};
+    // The client's branch and the GST states of the client and of the
+    // dealing branch (BRCODE, CLIENT_STATECD, DEALING_STATECD, DEALING_BRCODE).
+    QString clientBranch = {};
+    QString clientState = {};
+    QString dealingState = {};
+    QString dealingBranch = {};
 };
 
 // One line of the stock ledger: amounts to four decimals.
@@ -108,6 +120,10 @@ struct VoucherCopy {
     QString type;                                 // VOUTYPE
     QString number = QStringLiteral("UnPosted");  // VOUNO
     QString userId;
+    // The marks by which a posting finds its own vouchers again (FLAG,
+    // SETTNO); only a journal whose copies carry them names the columns.
+    QString flag = {};
+    QString settlement = {};
 };
 
 struct LedgerEntry {

@@ -45,6 +45,9 @@ inline constexpr Table kLedgerTables[] = {PARTYTRN, VOUFILE, VOUFILE_LOG, BILLNO
 inline constexpr Table ACFIXES{"ACFIXES"};
 inline constexpr Table ACGROUP{"ACGROUP"};
 inline constexpr Table ADV_BROK_MST{"ADV_BROK_MST"};
+inline constexpr Table ADV_MAX{"ADV_MAX"};                      // the last day the advance brokerage posted
+inline constexpr Table ADVANCEBROKMST{"ADVANCEBROKMST"};        // advance brokerage schemes
+inline constexpr Table ADVANCEBROK_FIXES{"ADVANCEBROK_FIXES"};  // their settings, one row
 inline constexpr Table BALANCEFILE{"BALANCEFILE"};
 inline constexpr Table BANKDATA{"BANKDATA"};
 inline constexpr Table BOUNCE_MAIL{"BOUNCE_MAIL"};  // bounced client mails, per client and day

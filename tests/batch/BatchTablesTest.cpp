@@ -12,9 +12,10 @@ class BatchTablesTest : public test::DatabaseTest {};
 
 TEST_F(BatchTablesTest, ANewCompanyHasTheSettingsTableWithEveryColumn) {
     EXPECT_EQ(db().dialect().columns(db(), owner(), QStringLiteral("CUBATCH_PATH")),
-              (QStringList{"IMP_TRADE", "IMP_CLOS", "IMP_MARGIN", "CALC_BROK", "CALC_BILL", "CALC_MARGIN", "CALC_CONT",
-                           "PATH", "MEMBERID", "IMP_POS", "CUFTP_USER", "CUFTP_PWD", "CUFTP_HOST", "EXCH", "CONT_HTML",
-                           "CONT_HTML_PATH", "CALC_SCH", "NEW_BILL", "OPT_MTM"}));
+              (QStringList{"IMP_TRADE",      "IMP_CLOS",  "IMP_MARGIN", "CALC_BROK", "CALC_BILL",
+                           "CALC_MARGIN",    "CALC_CONT", "PATH",       "MEMBERID",  "IMP_POS",
+                           "CUFTP_USER",     "CUFTP_PWD", "CUFTP_HOST", "EXCH",      "CONT_HTML",
+                           "CONT_HTML_PATH", "CALC_SCH",  "NEW_BILL",   "OPT_MTM",   "ADVCONTROLCODE"}));
 }
 
 TEST_F(BatchTablesTest, AnOlderSettingsTableGetsItsLaterColumnsAndRoomForTheProtectedPassword) {
@@ -28,7 +29,7 @@ TEST_F(BatchTablesTest, AnOlderSettingsTableGetsItsLaterColumnsAndRoomForTheProt
     schema::ensure(ctx, batch::declaredSteps());
 
     const QStringList columns = db().dialect().columns(db(), owner(), QStringLiteral("CUBATCH_PATH"));
-    for (const char* column : {"CONT_HTML", "CONT_HTML_PATH", "CALC_SCH", "NEW_BILL", "OPT_MTM"})
+    for (const char* column : {"CONT_HTML", "CONT_HTML_PATH", "CALC_SCH", "NEW_BILL", "OPT_MTM", "ADVCONTROLCODE"})
         EXPECT_TRUE(columns.contains(QLatin1String(column))) << column;
     const QString longValue(100, QLatin1Char('p'));
     db().execute(QStringLiteral("UPDATE %1 SET CUFTP_PWD = ?").arg(table(tables::CUBATCH_PATH)), {longValue});

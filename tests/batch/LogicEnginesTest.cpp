@@ -2,6 +2,7 @@
 #include "batch/BatchDayFiles.h"
 #include "batch/DailyBatch.h"
 #include "batch/LogicEngines.h"
+#include "billing/advance/AdvancePostingRun.h"
 #include "demo/ClearingTradeFile.h"
 #include "demo/DayRoad.h"
 #include "demo/DemoCompany.h"
@@ -285,8 +286,7 @@ TEST_F(LogicEnginesTest, AStepWithoutItsEngineOrAFailedImportStopsTheChain) {
     const Case cases[] = {
         {positions, QStringLiteral("Importing Position"), QStringLiteral("Nothing was imported: "), 3},
         {stamp, QStringLiteral("Stamp Importing"), QStringLiteral("Stamp Importing: not available in this version"), 8},
-        {advance, QStringLiteral("Advance Brok Process"),
-         QStringLiteral("Advance Brok Process: not available in this version"), 14},
+        {advance, QStringLiteral("Advance Brok Process"), QStringLiteral("Advance Control Code Not Defined"), 14},
         {noPrices, QStringLiteral("Importing Closing Rates"), {}, 2},
     };
     for (const Case& c : cases) {
@@ -343,6 +343,38 @@ TEST_F(LogicEnginesTest, TheDaysPositionFileIsImportedBeforeTheMargins) {
     EXPECT_EQ(outcomeOf(locked, StepKind::Positions).message,
               QStringLiteral("Data is Locked for this date! Contact ADMIN to Release Lock "));
     EXPECT_EQ(count(tables::CUPOSITION), lines);
+}
+
+// With the exchange's control code among the batch settings, the advance
+// brokerage step posts every calendar day since the previous working day,
+// so that a scheme closed early on the weekend is forfeited.
+TEST_F(LogicEnginesTest, TheAdvanceBrokerageStepPostsEveryDaySinceThePreviousWorkingDay) {
+    const demo::DayFiles files = prepare(first);
+    BatchPlan p = plan(first, files);
+    p.advanceBrokerage = true;
+    p.previousDay = p.date.addDays(-3);
+    insert(tables::CUBATCH_PATH, {{"EXCH", p.exchange}, {"ADVCONTROLCODE", "ADVCTRL"}});
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "ADV1"}, {"PAR_NAME", "Advance client"}, {"FDMARGINCODE", "LADV1"}});
+    insert(tables::ADVANCEBROKMST, {{"EXCHANGE", p.exchange},
+                                    {"ADVCLIENTCD", "ADV1"},
+                                    {"ADVLINKCD", "LADV1"},
+                                    {"ADVBROKSTARTDATE", p.date.addDays(-30)},
+                                    {"ADVBROKENDDATE", p.date.addDays(30)},
+                                    {"ADVBROKAMT", 500},
+                                    {"PRECLOSUREDATE", p.date.addDays(-2)}});
+    insert(tables::PARTYTRN, {{"PARTY_CD", "LADV1"},
+                              {"WDATE", p.date.addDays(-30)},
+                              {"VALUE_DATE", p.date.addDays(-30)},
+                              {"CREDIT", 500},
+                              {"POSTED", "A"},
+                              {"EXCHANGE", p.exchange}});
+    const BatchResult result = runUnattended(p);
+    ASSERT_TRUE(result.completed) << result.message.text.toStdString();
+    EXPECT_EQ(outcomeOf(result, StepKind::AdvanceBrokerage).status, Outcome::Done);
+    EXPECT_EQ(count(tables::PARTYTRN, QStringLiteral("PARTY_CD = 'LADV1' AND SBILLNO = 'FORFEIT' AND VALUE_DATE = ?"),
+                    {p.date.addDays(-2)}),
+              1);
+    EXPECT_EQ(billing::AdvancePostingRun::lastPostingDate(session), p.date);
 }
 
 // The customer chain takes the day from the clearing corporation's TR02

@@ -50,6 +50,11 @@ Batch_Setting::Batch_Setting(Session& session, QWidget* parent) : QDialog(parent
     Text5 = ui::textBox(this, 6);
     Text6 = ui::textBox(this, 10);
     Text7 = ui::textBox(this, 50);
+    Text8 = ui::textBox(this, 10);
+    connect(Text8, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text != text.toUpper())
+            Text8->setText(text.toUpper());
+    });
     Command2 = ui::button(QStringLiteral("Save/Update"), this);
     Command5 = ui::button(QStringLiteral("Exit"), this);
 
@@ -69,6 +74,7 @@ Batch_Setting::Batch_Setting(Session& session, QWidget* parent) : QDialog(parent
     fields->addRow(QStringLiteral("Ftp FO User Id"), Text1);
     fields->addRow(QStringLiteral("Ftp Password"), Text3);
     fields->addRow(QStringLiteral("Contract Note(HTML) Path"), Text7);
+    fields->addRow(QStringLiteral("Advance Brok Control Code"), Text8);
     auto* boxes = new QGridLayout;
     const QList<QCheckBox*> all = checks();
     for (int i = 0; i < all.size(); ++i)
@@ -114,6 +120,7 @@ void Batch_Setting::show(const std::optional<BatchSettingsRow>& row) {
     Text4->setText(r.ftpHost);
     Text5->setText(r.memberId);
     Text7->setText(r.htmlPath);
+    Text8->setText(r.advanceControlCode);
 }
 
 BatchSettingsRow Batch_Setting::row() const {
@@ -136,6 +143,7 @@ BatchSettingsRow Batch_Setting::row() const {
     r.ftpHost = Text4->text().trimmed();
     r.ftpUser = Text1->text();
     r.htmlPath = Text7->text();
+    r.advanceControlCode = Text8->text().trimmed();
     // The stored password goes with the exchange it was read for.
     if (shown_ && shown_->exchange == r.exchange)
         r.storedPassword = shown_->storedPassword;

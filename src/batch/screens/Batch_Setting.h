@@ -51,6 +51,7 @@ public:
     QLineEdit* Text5 = nullptr;    // "Member Id"
     QLineEdit* Text6 = nullptr;    // "Trade Date"
     QLineEdit* Text7 = nullptr;    // "Contract Note(HTML) Path"
+    QLineEdit* Text8 = nullptr;    // "Advance Brok Control Code"
     QComboBox* Combo1 = nullptr;   // "Exchange"
     QPushButton* Command2 = nullptr;
     QPushButton* Command5 = nullptr;

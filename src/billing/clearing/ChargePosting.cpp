@@ -111,8 +111,6 @@ void removeEarlier(const Session& s, LedgerJournal& journal, const ChargePosting
     journal.remove(lines);
 }
 
-double taxOn(double amount, double rate) { return roundDecimal(amount * rate / 100, 2, RoundingRule::HalfEven); }
-
 void stageCharges(Session& s, const ChargePostingRequest& r, const QList<Source>& found) {
     db::Connection& c = s.db();
     const QDate day = r.postingDate;

@@ -1,5 +1,6 @@
 #include "AttachScreens.h"
 
+#include "ADVBrokPost.h"
 #include "Exp_Mst.h"
 #include "Exp_Posting.h"
 #include "Exp_Sch.h"
@@ -17,6 +18,9 @@
 namespace velto::billing {
 
 void attachScreens(ScreenRegistry& registry) {
+    // advance brokerage
+    registry.attach(QStringLiteral("ADVBrokPost"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new ADVBrokPost(s); }));
     registry.attach(QStringLiteral("OPTMTM_Post"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new OPTMTM_Post(s); }));
     registry.attach(QStringLiteral("Option_Posting"),
