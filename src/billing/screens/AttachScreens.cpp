@@ -1,6 +1,7 @@
 #include "AttachScreens.h"
 
 #include "ADVBrokPost.h"
+#include "BrokAcPost.h"
 #include "Exp_Mst.h"
 #include "Exp_Posting.h"
 #include "Exp_Sch.h"
@@ -21,6 +22,8 @@ void attachScreens(ScreenRegistry& registry) {
     // advance brokerage
     registry.attach(QStringLiteral("ADVBrokPost"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new ADVBrokPost(s); }));
+    registry.attach(QStringLiteral("BrokAcPost"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new BrokAcPost(s); }));
     registry.attach(QStringLiteral("OPTMTM_Post"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new OPTMTM_Post(s); }));
     registry.attach(QStringLiteral("Option_Posting"),
