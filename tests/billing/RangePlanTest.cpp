@@ -158,6 +158,28 @@ TEST_F(RangePlanTest, ADayWithoutThePriceOfACarriedPositionStopsThePlan) {
     EXPECT_EQ(count(tables::CUTRNMAST, "TRADE_DATE > ?", {kMonday}), 0);
 }
 
+// An expiry day too: posted by the daily screen's runs, daily then expiry,
+// and then by the range, the books are the same.
+TEST_F(RangePlanTest, AnExpiryDayPostedByTheDailyRunsAndByTheRangeAlike) {
+    futures("C001", 2000, 83.0, 0, "11", kMonday, "USDINR", kTuesday);
+    closing(83.05, "USDINR", kTuesday, kMonday);
+    closing(83.15, "USDINR", kTuesday, kTuesday);
+    insert(tables::CUSYMBOLCLOSPRICE,
+           {{"WDATE", kTuesday}, {"EXCHANGE", exchange}, {"SYMBOL", "USDINR"}, {"CLOSPRICE", 83.2}});
+    for (const auto& [on, type] : {std::pair{kMonday, BillType::DlyMtm}, std::pair{kTuesday, BillType::DlyMtm},
+                                   std::pair{kTuesday, BillType::DlyExp}}) {
+        BillRunRequest r = request(type);
+        r.tradeDate = on;
+        r.brokerageOnExpiry = true;
+        ASSERT_EQ(post(r).end, BillRunEnd::Committed) << on.toString().toStdString();
+    }
+    const QStringList daily = books();
+    ASSERT_EQ(count(tables::CUBILL, "BILLTYPE = 'DLYEXP'"), 1);
+    const RangePostingResult r = postPlan({PlannedDay{kMonday, false}, PlannedDay{kTuesday, true}});
+    EXPECT_EQ(runs(r), QStringList({"03-06 DLYMTM", "04-06 DLYMTM", "04-06 DLYEXP"}));
+    EXPECT_EQ(books(), daily);
+}
+
 // Positions carried into their expiry without a trade of the day: the
 // daily run brings them forward, and the expiry bills close them out even
 // on a day the plan did not mark.
