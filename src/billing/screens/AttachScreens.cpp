@@ -1,6 +1,7 @@
 #include "AttachScreens.h"
 
 #include "ADVBrokPost.h"
+#include "AdvBrokMst.h"
 #include "BrokAcPost.h"
 #include "Exp_Mst.h"
 #include "Exp_Posting.h"
@@ -22,6 +23,8 @@ void attachScreens(ScreenRegistry& registry) {
     // advance brokerage
     registry.attach(QStringLiteral("ADVBrokPost"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new ADVBrokPost(s); }));
+    registry.attach(QStringLiteral("AdvBrokMst"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new AdvBrokMst(s, &r); }));
     registry.attach(QStringLiteral("BrokAcPost"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new BrokAcPost(s); }));
     registry.attach(QStringLiteral("OPTMTM_Post"),
