@@ -1,5 +1,6 @@
 #include "AdvanceScheme.h"
 
+#include "AdvanceSettings.h"
 #include "common/DateText.h"
 
 namespace velto::billing {
@@ -130,18 +131,14 @@ void inChunks(const QStringList& values, const db::Params& before,
 
 AdvanceNarrations AdvanceNarrations::read(const Session& s) {
     AdvanceNarrations n{{}, {}, {}, kRenewalDefault, kRenewalDefault};
-    // Older installations hold one row; of several, the first read counts.
-    auto q = s.db().query(QStringLiteral("SELECT BROKPOSTDEBITNARR, BROKPOSTCREDITNARR, FORFEITEDNARR, "
-                                         "JVCREDITNARR, JVDEBITNARR FROM %1")
-                              .arg(s.table(tables::ADVANCEBROK_FIXES)));
-    if (q.next()) {
-        n.transferDebit = q.text(0);
-        n.transferCredit = q.text(1);
-        n.forfeited = q.text(2);
-        if (!q.text(3).isEmpty())
-            n.renewalCredit = q.text(3);
-        if (!q.text(4).isEmpty())
-            n.renewalDebit = q.text(4);
+    if (const auto stored = AdvanceSettings::read(s)) {
+        n.transferDebit = stored->transferDebit;
+        n.transferCredit = stored->transferCredit;
+        n.forfeited = stored->forfeited;
+        if (!stored->renewalCredit.isEmpty())
+            n.renewalCredit = stored->renewalCredit;
+        if (!stored->renewalDebit.isEmpty())
+            n.renewalDebit = stored->renewalDebit;
     }
     return n;
 }

@@ -1,5 +1,6 @@
 #include "AdvBrokMst.h"
 
+#include "billing/advance/AdvanceSettings.h"
 #include "common/DateText.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
@@ -136,13 +137,13 @@ void AdvBrokMst::Form_Load() {
     FillExchangeCombo(session_, cboExchange);
     cboExchange->setCurrentText(session_.currentExchange);
     narrations_ = AdvanceNarrations::read(session_);
-    const auto settings = session_.db().queryRow(
-        QStringLiteral("SELECT AUTORENEW, STAXAPPLIEDONBROK FROM %1").arg(session_.table(tables::ADVANCEBROK_FIXES)));
+    const auto settings = AdvanceSettings::read(session_);
     const QString today = dmy(GetServerDate(session_));
     txtStart->setText(today);
     txtVoucherDate->setText(today);
-    cboRenew->setCurrentText(settings && !settings->text(0).isEmpty() ? settings->text(0) : QStringLiteral("N"));
-    cboStax->setCurrentText(settings && !settings->text(1).isEmpty() ? settings->text(1) : QStringLiteral("Y"));
+    cboRenew->setCurrentText(settings && !settings->autoRenew.isEmpty() ? settings->autoRenew : QStringLiteral("N"));
+    cboStax->setCurrentText(settings && !settings->serviceTaxOnBrokerage.isEmpty() ? settings->serviceTaxOnBrokerage
+                                                                                   : QStringLiteral("Y"));
     cboUnit->setCurrentIndex(-1);
     cboSlab->setCurrentIndex(-1);
 }

@@ -2,6 +2,7 @@
 
 #include "ADVBrokPost.h"
 #include "AdvBrokMst.h"
+#include "Advbrokmst_fixes.h"
 #include "BrokAcPost.h"
 #include "Exp_Mst.h"
 #include "Exp_Posting.h"
@@ -25,6 +26,8 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new ADVBrokPost(s); }));
     registry.attach(QStringLiteral("AdvBrokMst"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new AdvBrokMst(s, &r); }));
+    registry.attach(QStringLiteral("Advbrokmst_fixes"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new Advbrokmst_fixes(s); }));
     registry.attach(QStringLiteral("BrokAcPost"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new BrokAcPost(s); }));
     registry.attach(QStringLiteral("OPTMTM_Post"),
