@@ -15,15 +15,6 @@ namespace velto::accounts {
 inline constexpr report::TextExport kLedgerText{.linesPerPage = 60, .charactersPerInch = 12};
 inline constexpr report::TextExport kAgeWiseText{.linesPerPage = 60, .charactersPerInch = 15};
 
-// The printers the ledger reports are directed to when installed (see
-// report::choosePrinter); the age-wise list also takes the plotter.
-inline const QStringList kDotMatrixPrinters{QStringLiteral("EPSON LQ-2090 ESC/P 2 Ver 2.0"),
-                                            QStringLiteral("Epson LQ-2070 ESC/P 2"),
-                                            QStringLiteral("Epson LQ-1070 ESC/P 2")};
-inline const QStringList kAgeWisePrinters{
-    QStringLiteral("EPSON LQ-2090 ESC/P 2 Ver 2.0"), QStringLiteral("Epson LQ-2070 ESC/P 2"),
-    QStringLiteral("Hewlett-Packard HP-GL/2 Plotter"), QStringLiteral("Epson LQ-1070 ESC/P 2")};
-
 std::shared_ptr<report::Report> balanceSheetReport(const Session& s, const QString& exchange, const QDate& asOn);
 std::shared_ptr<report::Report> profitLossReport(const Session& s, const QString& exchange, const QDate& asOn);
 std::shared_ptr<report::Report> debtorsReport(const Session& s, const DebtorsRequest& request);

@@ -2,7 +2,6 @@
 
 #include "common/Session.h"
 #include "platform/reports/Report.h"
-#include "trades/registers/PrintFolder.h"
 
 #include <QDate>
 #include <memory>
@@ -35,7 +34,7 @@ inline constexpr const char* kBillLayout = "comtmbills";
 inline constexpr report::TextExport kBillText{.linesPerPage = 60, .charactersPerInch = 15};
 // The dot-matrix printers the bills go to, the registers' own, and the
 // expiry bills' paper.
-inline const QStringList& kBillPrinters = trades::kRegisterPrinters;
+inline const QStringList& kBillPrinters = report::kDotMatrixPrinters;
 inline constexpr int kExpiryPaperLength = 3500;
 inline constexpr int kExpiryPaperWidth = 3300;
 

@@ -19,10 +19,6 @@ struct GstInvoiceRequest {
 
 inline constexpr const char* kInvoiceLayout = "Bill_Invoice_Rir";
 inline const QString kNoInvoiceLayout = QStringLiteral("Bill Invoice Rpt File not found!'");
-// The printers the invoices go to, the last installed of them.
-inline const QStringList kInvoicePrinters{
-    QStringLiteral("EPSON LQ-2090 ESC/P 2 Ver 2.0"), QStringLiteral("Epson LQ-2070 ESC/P 2"),
-    QStringLiteral("Hewlett-Packard HP-GL/2 Plotter"), QStringLiteral("Epson LQ-1070 ESC/P 2")};
 
 // The invoice rows in client order: per client, bill day, invoice date and
 // number (the GST bill number the posting stored) the bills' charges of

@@ -8,15 +8,6 @@
 
 namespace velto::contracts {
 
-QString writePageFile(const report::Report& report, const report::TextExport& options) {
-    const report::Site site = report::site();
-    if (!QDir().mkpath(site.printFolder))
-        throw report::ReportError(QStringLiteral("the folder %1 cannot be made").arg(site.printFolder));
-    const QString file = QDir(site.printFolder).filePath(QStringLiteral("report.txt"));
-    report.exportText(file, options);
-    return file;
-}
-
 void startSiteBatch(const QString& name) {
     const report::Site site = report::site();
     const QString batch = QFileInfo(site.printCommand).dir().filePath(name);

@@ -6,10 +6,6 @@
 
 namespace velto::contracts {
 
-// The page file "report.txt" of the site's print folder, written anew with
-// the report's text; its path.
-QString writePageFile(const report::Report& report, const report::TextExport& options);
-
 // Starts the site's batch file `name` ("printcont.bat", "print.bat") from the
 // folder of its print command, in the print folder where the page file lies,
 // without a shell and without waiting. Throws process::ProcessError naming

@@ -27,12 +27,7 @@ QString statementLayoutName(StatementKind kind, bool newForm) {
     return newForm ? QStringLiteral("Mg13_New_Nse") : QStringLiteral("mg13");
 }
 
-const QStringList& statementPrinters() {
-    static const QStringList names{
-        QStringLiteral("EPSON LQ-2090 ESC/P 2 Ver 2.0"), QStringLiteral("Epson LQ-2070 ESC/P 2"),
-        QStringLiteral("Hewlett-Packard HP-GL/2 Plotter"), QStringLiteral("Epson LQ-1070 ESC/P 2")};
-    return names;
-}
+const QStringList& statementPrinters() { return report::kDotMatrixAndPlotterPrinters; }
 
 PreparedStatement prepareMarginStatement(const Session& s, const MarginStatementRequest& r,
                                          const std::vector<report::PrinterInfo>& installed) {

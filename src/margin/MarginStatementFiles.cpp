@@ -89,12 +89,7 @@ QString exportStatementText(const Session& s, const MarginStatementRequest& requ
     makeStatementDayFolder(folders.exportFolder, request.marginDate);
     const PreparedStatement prepared = prepareMarginStatement(s, request, installed);
     // Where the site's print command looks for it, as after a print.
-    const QString folder = report::site().printFolder;
-    if (!QDir().mkpath(folder))
-        throw std::runtime_error(QStringLiteral("The folder %1 cannot be made").arg(folder).toStdString());
-    const QString file = QDir(folder).filePath(QStringLiteral("report.txt"));
-    prepared.report->exportText(file, kStatementListText);
-    return file;
+    return report::writePrintFile(*prepared.report, kStatementListText);
 }
 
 QString printStatement(const Session& s, const MarginStatementRequest& request,

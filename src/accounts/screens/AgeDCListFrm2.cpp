@@ -104,7 +104,8 @@ QString AgeDCListFrm2::exportFile() {
 void AgeDCListFrm2::Command1_Click() {
     ui::guard([&] {
         const auto r = ageWiseReport(session_, request());
-        report::choosePrinter(*r, kAgeWisePrinters, false);  // its paper is set whatever the printer
+        report::choosePrinter(*r, report::kDotMatrixAndPlotterPrinters,
+                              false);  // its paper is set whatever the printer
         viewReportModal(r, QStringLiteral("Agewise Debtor/Creditor List "), this);
     });
 }

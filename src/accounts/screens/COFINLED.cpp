@@ -181,7 +181,7 @@ void COFINLED::OKButton_Click() {
         return;
     ui::guard([&] {
         const auto r = financialLedgerReport(session_, request());
-        report::choosePrinter(*r, kDotMatrixPrinters, false);  // its paper is the dot-matrix one already
+        report::choosePrinter(*r, report::kDotMatrixPrinters, false);  // its paper is the dot-matrix one already
         viewReportModal(r, QStringLiteral("Financial Ledger "), this);
     });
 }

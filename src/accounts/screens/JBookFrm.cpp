@@ -116,7 +116,7 @@ QString JBookFrm::exportFile() {
 void JBookFrm::ShowJBook() {
     ui::guard([&] {
         const auto r = journalBookReport(session_, request());
-        report::choosePrinter(*r, kDotMatrixPrinters, true);
+        report::choosePrinter(*r, report::kDotMatrixPrinters, true);
         CRV->setReportSource(r);
         CRV->ViewReport();
     });

@@ -134,7 +134,7 @@ void codrcrlist::Command1_Click() {
         auto* viewer = new FrmMG13;
         viewer->setWindowTitle(QStringLiteral("Debtor/Creditor List"));
         const auto r = debtorsReport(session_, request());
-        report::choosePrinter(*r, kDotMatrixPrinters, true);
+        report::choosePrinter(*r, report::kDotMatrixPrinters, true);
         viewer->CRV->setReportSource(r);
         viewer->CRV->ViewReport();
         viewer->showModeless();

@@ -31,7 +31,7 @@ void printBills(const report::Report& report) {
     report::dosPrint(report, kBillText.charactersPerInch, kBillText.linesPerPage);
 }
 
-void exportBills(const report::Report& report) { trades::exportToPrintFolder(report, kBillText); }
+void exportBills(const report::Report& report) { report::writePrintFile(report, kBillText); }
 
 mail::SmtpAccount companyAccount(Session& s) { return mail::companyMailAccount(s.db(), s.user); }
 

@@ -154,7 +154,7 @@ bool cmtmbills::ShowInvoice() {
         return false;
     return ui::guard([&] {
         invoice_ = gstInvoiceReport(gstInvoiceRows(session_, *r));
-        report::choosePrinter(*invoice_, kInvoicePrinters, false);
+        report::choosePrinter(*invoice_, report::kDotMatrixAndPlotterPrinters, false);
     });
 }
 

@@ -277,7 +277,7 @@ void fosumm::showfosumm() {
 
 QString fosumm::fosumm_export() {
     showfosumm();
-    return trades::exportToPrintFolder(*report_, kBillSummaryText);
+    return report::writePrintFile(*report_, kBillSummaryText);
 }
 
 void fosumm::Command1_Click() {

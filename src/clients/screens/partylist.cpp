@@ -30,11 +30,6 @@ const QString kBoth = QStringLiteral("BOTH");
 // The client list prints 60 lines a page at 12 characters an inch.
 constexpr int kLinesPerPage = 60;
 constexpr int kCharactersPerInch = 12;
-// The dot-matrix printers the detail listing goes to when installed.
-const QStringList kListPrinters = {
-    QStringLiteral("EPSON LQ-2090 ESC/P 2 Ver 2.0"), QStringLiteral("Epson LQ-2070 ESC/P 2"),
-    QStringLiteral("Hewlett-Packard HP-GL/2 Plotter"), QStringLiteral("Epson LQ-1070 ESC/P 2")};
-
 QPushButton* command(const QString& caption, const QString& tip, QWidget* parent) {
     QPushButton* b = ui::button(caption, parent);
     b->setToolTip(tip);
@@ -212,7 +207,7 @@ void partylist::View() {
             report_ =
                 std::make_shared<report::Report>(clientListingReport(clientListingDetail(session_, f, ticked), true));
             for (const QString& printer : report::installedPrinters())
-                if (kListPrinters.contains(printer)) {
+                if (report::kDotMatrixAndPlotterPrinters.contains(printer)) {
                     report_->setUserPaperSize(2400, 3500);
                     report::setCurrentPrinter(printer);
                 }

@@ -281,7 +281,7 @@ void COCONF::Command5_Click() {
     if (!r)
         return;
     ui::guard([&] {
-        writePageFile(*showcoconf(*r), kConfirmationText);
+        report::writePrintFile(*showcoconf(*r), kConfirmationText);
         startSiteBatch(QStringLiteral("print.bat"));
     });
 }
@@ -296,7 +296,7 @@ void COCONF::Command6_Click() {
         return;
     }
     const auto r = request();
-    if (r && ui::guard([&] { writePageFile(*showcoconf(*r), kConfirmationText); }))
+    if (r && ui::guard([&] { report::writePrintFile(*showcoconf(*r), kConfirmationText); }))
         ui::messageBox(QString(), QStringLiteral("Trade Confirmation Successfully Exported"));
 }
 

@@ -11,6 +11,7 @@
 #include "common/screens/clienthelp.h"
 #include "contracts/PageFile.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,7 +148,8 @@ void contfo::Command2_Click() {
 
 void contfo::contfo_export() {
     const auto r = showcontfo(session_, request());
-    writePageFile(*r, {.linesPerPage = prePrintedLinesPerPage(session_), .charactersPerInch = kNoteCharactersPerInch});
+    report::writePrintFile(
+        *r, {.linesPerPage = prePrintedLinesPerPage(session_), .charactersPerInch = kNoteCharactersPerInch});
 }
 
 void contfo::Command3_Click() {
@@ -164,7 +166,8 @@ void contfo::Command3_Click() {
         const auto shown = viewcont();
         if (!shown)
             return;
-        writePageFile(*shown, {.linesPerPage = kStandardLinesPerPage, .charactersPerInch = kNoteCharactersPerInch});
+        report::writePrintFile(*shown,
+                               {.linesPerPage = kStandardLinesPerPage, .charactersPerInch = kNoteCharactersPerInch});
         startSiteBatch(QStringLiteral("print.bat"));
     });
 }

@@ -190,4 +190,14 @@ struct PrinterInfo {
 QString choosePrinter(Report& report, const QStringList& names, bool paperOnMatch,
                       const std::vector<PrinterInfo>& installed);
 
+// The wide dot-matrix printers the offices keep for their text reports.
+inline const QStringList kDotMatrixPrinters{QStringLiteral("EPSON LQ-2090 ESC/P 2 Ver 2.0"),
+                                            QStringLiteral("Epson LQ-2070 ESC/P 2"),
+                                            QStringLiteral("Epson LQ-1070 ESC/P 2")};
+// The same with the plotter, which statements, invoices and the longer lists
+// may go to as well.
+inline const QStringList kDotMatrixAndPlotterPrinters{
+    QStringLiteral("EPSON LQ-2090 ESC/P 2 Ver 2.0"), QStringLiteral("Epson LQ-2070 ESC/P 2"),
+    QStringLiteral("Hewlett-Packard HP-GL/2 Plotter"), QStringLiteral("Epson LQ-1070 ESC/P 2")};
+
 }  // namespace velto::report

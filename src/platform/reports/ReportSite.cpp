@@ -32,12 +32,18 @@ Site site() {
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("print.bat"))};
 }
 
+QString writePrintFile(const Report& report, const TextExport& options) {
+    const QString folder = site().printFolder;
+    if (!QDir().mkpath(folder))
+        throw ReportError(QStringLiteral("the folder %1 cannot be made").arg(folder));
+    const QString file = QDir(folder).filePath(QStringLiteral("report.txt"));
+    report.exportText(file, options);
+    return file;
+}
+
 QString dosPrint(const Report& report, int charactersPerInch, int linesPerPage) {
+    const QString file = writePrintFile(report, {.linesPerPage = linesPerPage, .charactersPerInch = charactersPerInch});
     const Site s = site();
-    if (!QDir().mkpath(s.printFolder))
-        throw ReportError(QStringLiteral("the folder %1 cannot be made").arg(s.printFolder));
-    const QString file = QDir(s.printFolder).filePath(QStringLiteral("report.txt"));
-    report.exportText(file, {.linesPerPage = linesPerPage, .charactersPerInch = charactersPerInch});
     process::StartProgram(s.printCommand, {}, s.printFolder);
     return file;
 }

@@ -12,6 +12,7 @@ class QWidget;
 namespace velto::report {
 
 class Report;
+struct TextExport;
 
 struct Site {
     // The application folder: a site's own layout "<name>.json" found there
@@ -34,6 +35,12 @@ struct Site {
 // own folder, and "print" in the user's data folder.
 void setSite(const Site& site);
 Site site();
+
+// Writes the report's text to "report.txt" in the site's print folder
+// (replacing the last one), where the site's print command and the users'
+// own tools read it; returns the file. Throws ReportError when it cannot be
+// written.
+QString writePrintFile(const Report& report, const TextExport& options);
 
 // Writes the report's text, `linesPerPage` lines a page at `charactersPerInch`,
 // to "report.txt" in the site's print folder (replacing the last one), then

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PrintFolder.h"
 #include "common/Session.h"
 #include "platform/reports/Report.h"
 

@@ -8,7 +8,6 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/reports/Printing.h"
 #include "platform/reports/ReportSite.h"
-#include "trades/registers/PrintFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,14 +77,14 @@ DayBookRequest DayBookfrm::request() const {
 
 std::shared_ptr<report::Report> DayBookfrm::ShowDayBook() {
     auto report = dayBookReport(session_, request());
-    if (!report::choosePrinter(*report, kRegisterPrinters, false).isEmpty())
+    if (!report::choosePrinter(*report, report::kDotMatrixPrinters, false).isEmpty())
         report->setUserPaperSize(2400, 3000);
     return report;
 }
 
 QString DayBookfrm::DayBookExp() {
     const auto report = ShowDayBook();
-    return exportToPrintFolder(*report, kDayBookText);
+    return report::writePrintFile(*report, kDayBookText);
 }
 
 void DayBookfrm::Command1_Click() {

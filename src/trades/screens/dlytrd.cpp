@@ -212,7 +212,7 @@ std::shared_ptr<report::Report> dlytrd::plainReport() {
     if (!r)
         return nullptr;
     auto report = tradeCheckReport(session_, *r, false);
-    report::choosePrinter(*report, kRegisterPrinters, true);
+    report::choosePrinter(*report, report::kDotMatrixPrinters, true);
     return report;
 }
 
@@ -222,7 +222,7 @@ void dlytrd::view(bool contractNotes) {
         return;
     ui::BusyPointer busy;
     auto report = tradeCheckReport(session_, *r, contractNotes);
-    report::choosePrinter(*report, kRegisterPrinters, true);
+    report::choosePrinter(*report, report::kDotMatrixPrinters, true);
     Grid2->hide();
     CRViewer1->show();
     CRViewer1->setReportSource(report);
@@ -239,7 +239,7 @@ QString dlytrd::TRDexp() {
     const auto report = plainReport();
     if (!report)
         return {};
-    return exportToPrintFolder(*report, kTradeCheckText);
+    return report::writePrintFile(*report, kTradeCheckText);
 }
 
 void dlytrd::Command1_Click() {
