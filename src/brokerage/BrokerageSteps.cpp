@@ -29,6 +29,13 @@ QList<schema::Step> declaredSteps() {
                schema::rowIdentity(0, kAdhocCharges),
                schema::createTable(0, QStringLiteral("BROKMASTER_PWD"),
                                    QStringLiteral("(PWDHASH VARCHAR2(%1))").arg(kPasswordHashWidth)),
+               // Each trade of the day asks whether its client holds slabs of a
+               // kind (the same-day holders above all): without a key to find
+               // them an embedded company read every slab of every client for
+               // every trade, most of a day's batch.
+               schema::createIndex(0, QStringLiteral("CUBROKSLAB_CLIENT_IDX"), QStringLiteral("CUBROKSLAB"),
+                                   QStringList{QStringLiteral("SLB_CLIENTCD"), QStringLiteral("EXCHANGE"),
+                                               QStringLiteral("SLB_BROKTYPE")}),
            } +
            recalculationSteps();
 }
