@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
@@ -232,13 +231,7 @@ TEST_F(TradeCheckListTest, TheGridShowsItsTradesAndTheirTotals) {
     w.Picture1->click();
     const QString xls = site.filePath(QStringLiteral("Trade_Log_Register.xls"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("File Export to ") + xls);
-    const QJsonArray rows = QJsonDocument::fromJson(test::python(QStringLiteral(R"(
-import json, sys, openpyxl
-sheet = openpyxl.load_workbook(open(sys.argv[1], "rb")).active
-print(json.dumps([[c.value for c in row] for row in sheet.iter_rows()]))
-)"),
-                                                                 {xls}))
-                                .array();
+    const QJsonArray rows = test::spreadsheetRows(xls);
     ASSERT_EQ(rows.size(), 8);
     EXPECT_EQ(rows[1].toArray()[0].toString(), QStringLiteral("Date From - 31-Mar-2012 To 31-Mar-2012"));
     EXPECT_EQ(rows[3].toArray()[15].toString(), QStringLiteral("Qty."));

@@ -1,5 +1,6 @@
 #include "BranchFixture.h"
 #include "GridCells.h"
+#include "TestFiles.h"
 #include "common/SchemaSteps.h"
 #include "masters/branches/BranchSteps.h"
 #include "masters/screens/branches/RMmst.h"
@@ -8,10 +9,8 @@
 
 #include <QComboBox>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -26,19 +25,6 @@ protected:
         return rows(QStringLiteral("SELECT RMCODE, RMDESC, SALARY, JOINDATE, CLOSEDATE, BRANCH, ADD1 FROM %1 ORDER BY "
                                    "RMCODE")
                         .arg(table(tables::RMMASTER)));
-    }
-    // The rows of the workbook's sheet as a real reader sees them.
-    static QJsonArray sheetRows(const QString& path) {
-        QProcess reader;
-        reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"(
-import json, sys, openpyxl
-sheet = openpyxl.load_workbook(open(sys.argv[1], "rb")).active  # the name ends .xls, the content is xlsx
-print(json.dumps([[c.value for c in row] for row in sheet.iter_rows()]))
-)"),
-                                                          path});
-        EXPECT_TRUE(reader.waitForFinished(60000));
-        EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-        return QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
     }
     static void fill(RMmst& w, const char* code, const char* desc, const char* salary, const char* join = "") {
         w.txtCode->setText(QString::fromLatin1(code));
@@ -145,7 +131,7 @@ TEST_F(RmMasterTest, AnOlderTableIsBroughtUpOnceAndTheListExportsToASpreadsheet)
         EXPECT_EQ(dialogs.last().text, QStringLiteral("File ") + path + QStringLiteral(" Exported"));
         EXPECT_EQ(dialogs.last().icon, ui::Icon::None);
 
-        const QJsonArray sheet = sheetRows(path);
+        const QJsonArray sheet = test::spreadsheetRows(path);
         ASSERT_EQ(sheet.size(), 3);
         const QJsonArray heading = sheet[0].toArray();
         EXPECT_EQ(heading.size(), 26);
@@ -161,7 +147,7 @@ TEST_F(RmMasterTest, AnOlderTableIsBroughtUpOnceAndTheListExportsToASpreadsheet)
     db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::RMMASTER)));
     RMmst w(session);
     w.cmdExport->click();
-    EXPECT_EQ(sheetRows(folder.filePath(QStringLiteral("RMMASTER.xlsx"))).size(), 1);
+    EXPECT_EQ(test::spreadsheetRows(folder.filePath(QStringLiteral("RMMASTER.xlsx"))).size(), 1);
 }
 
 }  // namespace
