@@ -52,6 +52,12 @@ QList<schema::Step> declaredSteps() {
                                         "CMCODE VARCHAR2(10), FILERECORD VARCHAR2(500))"))
           << createIndex(0, QStringLiteral("CUPEAKMGN_DAY_IDX"), QStringLiteral("CUPEAKMGN"),
                          QStringList{QStringLiteral("TDATE"), QStringLiteral("EXCHANGE")});
+    // The commodity exchanges' additional margin of a day, one row per line
+    // of the exchange's file; the payment control sums it per client.
+    steps << createTable(0, QStringLiteral("ADDMARGIN"),
+                         QStringLiteral("(EXCHANGE VARCHAR2(10), WDATE DATE, INSTRUMENT_TYPE VARCHAR2(10), "
+                                        "SYMBOL VARCHAR2(20), ACTUALCODE VARCHAR2(20), MARGIN NUMBER(14,2), "
+                                        "CLIENTCD VARCHAR2(10))"));
     // The imports look each margin row's client up by its participant or short
     // code; without a key a day of a hundred thousand rows read the whole
     // settings table for every row.

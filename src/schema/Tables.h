@@ -98,6 +98,7 @@ inline constexpr Table CUPARTYMST_FIXES_LOG{"CUPARTYMST_FIXES_LOG"};
 inline constexpr Table CUPARTYMST_LOG{"CUPARTYMST_LOG"};
 inline constexpr Table CUPARTYMST_STATUS{"CUPARTYMST_STATUS"};
 inline constexpr Table CUPEAKMGN{"CUPEAKMGN"};
+inline constexpr Table ADDMARGIN{"ADDMARGIN"};
 inline constexpr Table CUREMARKMST{"CUREMARKMST"};
 inline constexpr Table CUREMARK_DETAIL{"CUREMARK_DETAIL"};
 inline constexpr Table CUREVERSE_CODE{"CUREVERSE_CODE"};

@@ -90,8 +90,8 @@ public:
     // A new table with the columns of `source` (their NOT NULL and defaults
     // kept, but no key: the source's row identity a plain number), and its
     // rows when asked.
-    virtual void copyTable(Connection& c, const QString& sourceOwner, const QString& source,
-                           const QString& targetOwner, const QString& target, bool withRows) const = 0;
+    virtual void copyTable(Connection& c, const QString& sourceOwner, const QString& source, const QString& targetOwner,
+                           const QString& target, bool withRows) const = 0;
     // `caseless`: the index is on the upper-cased columns, so that a unique
     // one refuses two values that differ only by letter case.
     virtual void createIndex(Connection& c, const QString& owner, const QString& index, const QString& table,
@@ -142,8 +142,7 @@ public:
     // its own from the sequence, for a statement inserting `rows` rows: a
     // server draws them in the statement, an embedded database reserves the
     // block at once under its write lock.
-    virtual QString nextValuesSql(Connection& c, const QString& owner, const QString& sequence,
-                                  qint64 rows) const = 0;
+    virtual QString nextValuesSql(Connection& c, const QString& owner, const QString& sequence, qint64 rows) const = 0;
 
     // Has the planner count the rows of a table a statement has just filled
     // (`owner` empty for a table of the session): a server plans a freshly
@@ -196,6 +195,10 @@ public:
     QString roundSql(const QString& expr, int places, RoundingRule rule = RoundingRule::HalfAwayFromZero) const {
         return roundSql(expr, QString::number(places), rule);
     }
+    // The whole days from 01-01-1970 to the day of a date column, its time
+    // of day dropped: a count of days is the difference of two of these,
+    // with no date arithmetic in the statement's own words.
+    virtual QString dayNumberSql(const QString& expr) const = 0;
     // Text compared and sorted by its bytes, as Oracle did: PostgreSQL's
     // default collation sorts "A-1" after "A1" and lower case among upper.
     // `expr` is SQL text the caller built from checked names and marks.

@@ -67,8 +67,9 @@ void PostgresDialect::buildingOwner(Connection&, const QString&, bool) const {
 
 QStringList PostgresDialect::owners(Connection& c) const {
     QStringList list;
-    auto q = c.query(QStringLiteral("SELECT upper(nspname) FROM pg_catalog.pg_namespace WHERE nspname NOT LIKE 'pg\\_%' "
-                                    "AND nspname NOT IN ('information_schema', 'public') ORDER BY 1"));
+    auto q =
+        c.query(QStringLiteral("SELECT upper(nspname) FROM pg_catalog.pg_namespace WHERE nspname NOT LIKE 'pg\\_%' "
+                               "AND nspname NOT IN ('information_schema', 'public') ORDER BY 1"));
     while (q.next())
         list << q.text(0);
     return list;
@@ -115,15 +116,18 @@ bool PostgresDialect::indexExists(Connection& c, const QString& owner, const QSt
 }
 
 bool PostgresDialect::triggerExists(Connection& c, const QString& tableOwner, const QString& trigger) const {
-    return c.exists(QStringLiteral("SELECT 1 FROM pg_catalog.pg_trigger t JOIN pg_catalog.pg_class r ON r.oid = t.tgrelid "
-                                   "JOIN pg_catalog.pg_namespace n ON n.oid = r.relnamespace "
-                                   "WHERE NOT t.tgisinternal AND upper(n.nspname) = ? AND upper(t.tgname) = ?"),
-                    {ownerName(tableOwner), trigger.trimmed().toUpper()});
+    return c.exists(
+        QStringLiteral("SELECT 1 FROM pg_catalog.pg_trigger t JOIN pg_catalog.pg_class r ON r.oid = t.tgrelid "
+                       "JOIN pg_catalog.pg_namespace n ON n.oid = r.relnamespace "
+                       "WHERE NOT t.tgisinternal AND upper(n.nspname) = ? AND upper(t.tgname) = ?"),
+        {ownerName(tableOwner), trigger.trimmed().toUpper()});
 }
 
 namespace {
 // A name read from the catalogue, as SQL spells it exactly.
-QString quotedName(const QString& name) { return QLatin1Char('"') + QString(name).replace(u'"', QLatin1String("\"\"")) + QLatin1Char('"'); }
+QString quotedName(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(u'"', QLatin1String("\"\"")) + QLatin1Char('"');
+}
 }  // namespace
 
 void PostgresDialect::disableTrigger(Connection& c, const QString& tableOwner, const QString& table,
@@ -139,14 +143,14 @@ void PostgresDialect::enableTrigger(Connection& c, const QString& tableOwner, co
 void PostgresDialect::switchTrigger(Connection& c, const QString& tableOwner, const QString& table,
                                     const QString& trigger, bool enable) const {
     // The trigger's own spelling, whatever case made it.
-    const auto row = c.queryRow(
-        QStringLiteral("SELECT n.nspname, r.relname, t.tgname FROM pg_catalog.pg_trigger t "
-                       "JOIN pg_catalog.pg_class r ON r.oid = t.tgrelid "
-                       "JOIN pg_catalog.pg_namespace n ON n.oid = r.relnamespace "
-                       "WHERE NOT t.tgisinternal AND upper(n.nspname) = ? AND upper(r.relname) = ? "
-                       "AND upper(t.tgname) = ?"),
-        {ownerName(tableOwner), checkedIdentifier(table, QStringLiteral("table")),
-         checkedIdentifier(trigger, QStringLiteral("trigger"))});
+    const auto row =
+        c.queryRow(QStringLiteral("SELECT n.nspname, r.relname, t.tgname FROM pg_catalog.pg_trigger t "
+                                  "JOIN pg_catalog.pg_class r ON r.oid = t.tgrelid "
+                                  "JOIN pg_catalog.pg_namespace n ON n.oid = r.relnamespace "
+                                  "WHERE NOT t.tgisinternal AND upper(n.nspname) = ? AND upper(r.relname) = ? "
+                                  "AND upper(t.tgname) = ?"),
+                   {ownerName(tableOwner), checkedIdentifier(table, QStringLiteral("table")),
+                    checkedIdentifier(trigger, QStringLiteral("trigger"))});
     if (!row)
         return;
     c.execute(QStringLiteral("ALTER TABLE %1.%2 %3 TRIGGER %4")
@@ -225,8 +229,8 @@ void PostgresDialect::widenColumn(Connection& c, const QString& owner, const QSt
         return;
     const QString name = sqlIdentifier(column.name, QStringLiteral("column name"));
     const QString type = typeSql(columnType(c, owner, table, column.name)->widenedFor(column.type));
-    c.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 USING %2::%3")
-                  .arg(qualified(owner, table), name, type));
+    c.execute(
+        QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 USING %2::%3").arg(qualified(owner, table), name, type));
 }
 
 void PostgresDialect::renameTable(Connection& c, const QString& owner, const QString& from, const QString& to) const {
@@ -435,6 +439,12 @@ void PostgresDialect::analyzeWorkTable(Connection& c, const QString& table) cons
     c.execute(QStringLiteral("ANALYZE %1").arg(sqlIdentifier(table, QStringLiteral("table name"))));
 }
 
-QString PostgresDialect::binaryText(const QString& expr) const { return QStringLiteral("(%1) COLLATE \"C\"").arg(expr); }
+QString PostgresDialect::dayNumberSql(const QString& expr) const {
+    return QStringLiteral("(CAST(%1 AS DATE) - DATE '1970-01-01')").arg(expr);
+}
+
+QString PostgresDialect::binaryText(const QString& expr) const {
+    return QStringLiteral("(%1) COLLATE \"C\"").arg(expr);
+}
 
 }  // namespace velto::db

@@ -28,8 +28,7 @@ public:
 
     QList<ColumnDef> columnTypes(Connection& c, const QString& owner, const QString& table) const override;
     QString typeSql(const ColumnType& type) const override;
-    void widenColumn(Connection& c, const QString& owner, const QString& table,
-                     const ColumnDef& column) const override;
+    void widenColumn(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const override;
     void renameTable(Connection& c, const QString& owner, const QString& from, const QString& to) const override;
     void copyTable(Connection& c, const QString& sourceOwner, const QString& source, const QString& targetOwner,
                    const QString& target, bool withRows) const override;
@@ -44,8 +43,7 @@ public:
     void createSessionContext(Connection& c, const QString& owner) const override;
     void setSessionContext(Connection& c, const QString& name, const QString& value) const override;
     QStringList sessionContextOwners(Connection& c) const override;
-    void writeSessionContext(Connection& c, const QString& owner,
-                             const QMap<QString, QString>& context) const override;
+    void writeSessionContext(Connection& c, const QString& owner, const QMap<QString, QString>& context) const override;
     void createRowJournal(Connection& c, const QString& owner, const QString& table,
                           const QString& keyColumn) const override;
 
@@ -57,6 +55,7 @@ public:
     FieldKind fieldKind(const QSqlQuery& query, int column) const override;
     QString decimalSql(const QString& expr) const override;
     QString binaryText(const QString& expr) const override;
+    QString dayNumberSql(const QString& expr) const override;
     using Dialect::roundSql;
     QString roundSql(const QString& expr, const QString& places, RoundingRule rule) const override;
     void analyzeWorkTable(Connection& c, const QString& table) const override;

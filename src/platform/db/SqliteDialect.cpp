@@ -479,6 +479,10 @@ void SqliteDialect::registerFunctions(const QVariant& handle) {
 }
 
 // Text compares by its bytes already (BINARY).
+QString SqliteDialect::dayNumberSql(const QString& expr) const {
+    return QStringLiteral("CAST(julianday(date(%1)) - 2440587.5 AS INTEGER)").arg(expr);
+}
+
 QString SqliteDialect::binaryText(const QString& expr) const { return expr; }
 
 }  // namespace velto::db
