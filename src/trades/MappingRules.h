@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FirmVariants.h"
+#include "schema/Tables.h"
 
 #include <QList>
 
@@ -22,7 +23,30 @@ enum class Supplier {
     ProCode,        // the "Pro Sauda A/c Code", for own-account trades without a terminal account
     ProAccount,     // the "Pro Sauda A/c Code", under the rule's own conditions alone
     TradingMember,  // the client of the member id in TMMASTER, without a UCC
+    Master,         // the one row of a master whose key columns equal the key's (`MasterSupply`)
+    Fixed,          // a firm's fixed code for one participant's client (`FixedClientCode`)
     Nothing,        // a caption that is shown and takes no trade
+};
+
+// A master whose row supplies the code of the key whose values its key
+// columns hold, all of them.
+struct MasterSupply {
+    struct Key {
+        const char* master;  // column of the master
+        const char* key;     // column of the key; null: the reader's exchange
+    };
+    const schema::Table* table;
+    const char* code;  // the master's column that supplies the client
+    QList<Key> keys;
+    const char* condition = nullptr;  // on the master's row M
+};
+
+// A fixed code a firm gives the trades of one participant's client.
+struct FixedClientCode {
+    const char* orgClientId;
+    const char* cpCode;
+    const char* tmId;  // null: any member
+    const char* clientCode;
 };
 // Which trades count as the member's own.
 enum class OwnTest {
@@ -48,10 +72,13 @@ struct MappingRule {
     CtclMatch ctcl = CtclMatch::Any;
     bool proClient = false;  // takes PROCLIENT, else CLIENTID (which must be there)
     Replaces replaces = Replaces::No;
-    OwnTest own = OwnTest::TmIdOrOwn;  // with ownOnly
-    bool noTerminalRow = false;        // only user ids that have no terminal row
-    bool hasTerminalRow = false;       // only user ids that have one
-    bool noTerminalsAtAll = false;     // only while the exchange has no terminal row at all
+    OwnTest own = OwnTest::TmIdOrOwn;        // with ownOnly
+    bool noTerminalRow = false;              // only user ids that have no terminal row
+    bool hasTerminalRow = false;             // only user ids that have one
+    bool noTerminalsAtAll = false;           // only while the exchange has no terminal row at all
+    bool custodialOnly = false;              // only keys whose CP code the custodial mapping TM_CUST holds
+    const MasterSupply* master = nullptr;    // with Supplier::Master
+    const FixedClientCode* fixed = nullptr;  // with Supplier::Fixed
 };
 
 // The rules of the exchange files (NSE, USE, MCX-SX and the clearing files).

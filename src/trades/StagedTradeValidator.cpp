@@ -14,12 +14,15 @@ const QString kLots = QStringLiteral("VT_CONTRACT_LOTS");
 const QString kRule = QStringLiteral("VT_RULE");
 
 // The mapping key of a staged row: the columns the rules read, as one text;
-// with `withCode`, the row's present client code too.
+// with `withCode`, the row's CP code and present client code too.
 QString keyText(const QString& a, bool withCode = false) {
     return QStringLiteral(
                "COALESCE(%1.USERID, '') || '~|~' || COALESCE(%1.ORGCLIENTID, '') || '~|~' || "
                "COALESCE(%1.TMID, '') || '~|~' || COALESCE(%1.CTCLID, '')%2")
-        .arg(a, withCode ? QStringLiteral(" || '~|~' || COALESCE(%1.CLIENTCODE, '')").arg(a) : QString());
+        .arg(a,
+             withCode
+                 ? QStringLiteral(" || '~|~' || COALESCE(%1.CPCODE, '') || '~|~' || COALESCE(%1.CLIENTCODE, '')").arg(a)
+                 : QString());
 }
 
 QString ownTest(OwnTest test) {
@@ -76,6 +79,9 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const QString& exchan
                      .arg(branches);
         r.takenParams.add(exchange);
     }
+    if (rule.custodialOnly)
+        taken << QStringLiteral("K.CPCODE IN (SELECT C.CPCODE FROM %1 C WHERE C.CPCODE IS NOT NULL)")
+                     .arg(s.table(tables::TM_CUST));
     if (rule.noTerminalsAtAll) {
         taken << QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 B4 WHERE B4.EXCHANGE = ? AND B4.RECORDTYPE IS NULL)")
                      .arg(branches);
@@ -187,6 +193,35 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const QString& exchan
         r.joinParams.add(exchange);
         r.code = QStringLiteral("M.CLIENTID");
         break;
+    case Supplier::Master: {
+        const MasterSupply& m = *rule.master;
+        QStringList on;
+        for (const MasterSupply::Key& key : m.keys) {
+            if (key.key) {
+                on << QStringLiteral("M.%1 = K.%2").arg(QLatin1String(key.master), QLatin1String(key.key));
+            } else {
+                on << QStringLiteral("M.%1 = ?").arg(QLatin1String(key.master));
+                r.joinParams.add(exchange);
+            }
+        }
+        if (m.condition)
+            on << QLatin1String(m.condition);
+        r.join = QStringLiteral("JOIN %1 M ON %2").arg(s.table(*m.table), on.join(QStringLiteral(" AND ")));
+        r.code = QStringLiteral("M.%1").arg(QLatin1String(m.code));
+        break;
+    }
+    case Supplier::Fixed: {
+        const FixedClientCode& f = *rule.fixed;
+        taken << QStringLiteral("K.ORGCLIENTID = ? AND K.CPCODE = ?");
+        r.takenParams.add(QString::fromLatin1(f.orgClientId)).add(QString::fromLatin1(f.cpCode));
+        if (f.tmId) {
+            taken << QStringLiteral("K.TMID = ?");
+            r.takenParams.add(QString::fromLatin1(f.tmId));
+        }
+        r.code = QStringLiteral("?");
+        r.codeParams.add(QString::fromLatin1(f.clientCode));
+        break;
+    }
     case Supplier::Nothing:
         break;
     }
@@ -209,14 +244,14 @@ void StagedTradeValidator::prepare(const Session& s) {
     c.dialect().createTempTable(
         c, kKeys,
         db::parseColumnList(QStringLiteral("(USERID VARCHAR2(20), ORGCLIENTID VARCHAR2(20), TMID VARCHAR2(15), "
-                                           "CTCLID VARCHAR2(20), OWN NUMBER(1), NEEDED NUMBER(1), CODE VARCHAR2(10), "
-                                           "KEYTEXT VARCHAR2(150))")));
+                                           "CTCLID VARCHAR2(20), CPCODE VARCHAR2(20), OWN NUMBER(1), NEEDED NUMBER(1), "
+                                           "CODE VARCHAR2(10), KEYTEXT VARCHAR2(200))")));
     c.execute(QStringLiteral("CREATE INDEX VT_KEYS_IDX ON %1 (KEYTEXT)").arg(kKeys));
     c.dialect().createTempTable(c, kLots,
                                 db::parseColumnList(QStringLiteral("(NAMEKEY VARCHAR2(50), MULT NUMBER, LOT NUMBER)")));
     c.execute(QStringLiteral("CREATE INDEX VT_CONTRACT_LOTS_IDX ON %1 (NAMEKEY)").arg(kLots));
     c.dialect().createTempTable(
-        c, kRule, db::parseColumnList(QStringLiteral("(KEYTEXT VARCHAR2(150), CODE VARCHAR2(10), SUPPLIERS NUMBER)")));
+        c, kRule, db::parseColumnList(QStringLiteral("(KEYTEXT VARCHAR2(200), CODE VARCHAR2(10), SUPPLIERS NUMBER)")));
     c.execute(QStringLiteral("CREATE INDEX VT_RULE_IDX ON %1 (KEYTEXT)").arg(kRule));
 }
 
@@ -262,23 +297,23 @@ void StagedTradeValidator::mapKeys(const TradeScope& scope, Kind kind) {
             false);
 }
 
-// With `codesInKey` every key carries its rows' present code (CODE starts
-// as it), so that rules which replace a code see what the rules before
-// them gave.
+// With `codesInKey` every key carries its rows' CP code and present code
+// (CODE starts as it), so that rules which replace a code see what the
+// rules before them gave, and rules on the custodial participant see it.
 void StagedTradeValidator::mapKeys(const TradeScope& scope, const QList<MappingRule>& rules, int ctclKey,
                                    bool codesInKey) {
     db::Connection& c = s_.db();
     c.execute(QStringLiteral("DELETE FROM %1").arg(kKeys));
-    c.execute(QStringLiteral("INSERT INTO %1 (USERID, ORGCLIENTID, TMID, CTCLID, OWN, NEEDED, CODE, KEYTEXT) "
-                             "SELECT T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID, "
+    c.execute(QStringLiteral("INSERT INTO %1 (USERID, ORGCLIENTID, TMID, CTCLID, CPCODE, OWN, NEEDED, CODE, KEYTEXT) "
+                             "SELECT T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID, %2, "
                              "CASE WHEN T.ORGCLIENTID = T.TMID OR T.ORGCLIENTID = 'OWN' THEN 1 ELSE 0 END, "
-                             "%2, %3, %4 FROM %5 T WHERE %6 GROUP BY T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID%7")
-                  .arg(kKeys,
+                             "%3, %4, %5 FROM %6 T WHERE %7 GROUP BY T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID%8")
+                  .arg(kKeys, codesInKey ? QStringLiteral("T.CPCODE") : QStringLiteral("CAST(NULL AS VARCHAR(20))"),
                        codesInKey ? QStringLiteral("1")
                                   : QStringLiteral("MAX(CASE WHEN T.CLIENTCODE IS NULL THEN 1 ELSE 0 END)"),
                        codesInKey ? QStringLiteral("T.CLIENTCODE") : QStringLiteral("CAST(NULL AS VARCHAR(10))"),
                        keyText(QStringLiteral("T"), codesInKey), scope.sql(s_), scope.where(QStringLiteral("T")),
-                       codesInKey ? QStringLiteral(", T.CLIENTCODE") : QString()),
+                       codesInKey ? QStringLiteral(", T.CPCODE, T.CLIENTCODE") : QString()),
               scope.params());
     c.dialect().refreshStatistics(c, {}, kKeys);
     for (const MappingRule& rule : rules) {
@@ -299,8 +334,10 @@ void StagedTradeValidator::mapKeys(const TradeScope& scope, const QList<MappingR
                            r.join.isEmpty() ? QStringLiteral("1") : QStringLiteral("COUNT(*)"), kKeys, r.join, r.taken,
                            r.join.isEmpty() ? QString() : QStringLiteral("GROUP BY K.KEYTEXT")),
                   joined({r.codeParams, r.joinParams, r.takenParams}));
-        if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE SUPPLIERS > 1").arg(kRule)))
-            ambiguous(QString::fromLatin1(rule.name));
+        // The key is named so that the master rows to mend can be found.
+        if (const std::optional<db::Row> twice =
+                c.queryRow(QStringLiteral("SELECT KEYTEXT FROM %1 WHERE SUPPLIERS > 1 LIMIT 1").arg(kRule)))
+            ambiguous(QStringLiteral("%1, key %2").arg(QLatin1String(rule.name), twice->text(0)));
         if (rule.replaces == Replaces::Always)
             c.execute(QStringLiteral("UPDATE %1 SET CODE = NULL WHERE KEYTEXT IN (SELECT K.KEYTEXT FROM %1 K WHERE %2)")
                           .arg(kKeys, r.taken),
@@ -350,6 +387,11 @@ void StagedTradeValidator::mapCodesAndUnits(const TradeScope& scope, const QList
     loadContracts(scope);
     mapKeys(scope, rules, 12, true);
     writeRows(scope, true, true, true, true);
+}
+
+void StagedTradeValidator::mapCodes(const TradeScope& scope, const QList<MappingRule>& rules) {
+    mapKeys(scope, rules, 12, true);
+    writeRows(scope, false, false, true, true);
 }
 
 bool StagedTradeValidator::quantitiesInUnits(Kind kind) const {

@@ -44,6 +44,9 @@ public:
     // contract's multiplier, its quantity in units and its final code.
     // The scope's contracts must all be in the master.
     void mapCodesAndUnits(const TradeScope& scope, const QList<MappingRule>& rules);
+    // The same rules on the client codes alone, for the clearing files,
+    // whose contracts are checked and written by validate() after them.
+    void mapCodes(const TradeScope& scope, const QList<MappingRule>& rules);
     // The multiplier, quantity in units and client code that validate()
     // would write into the rows of `incoming` (the staging writer's rows
     // about to be staged), for staging to write them at once; validate()

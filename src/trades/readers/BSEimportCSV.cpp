@@ -58,7 +58,7 @@ void BSEimportCSV::finishStaged(ImportContext& context, ReaderResult& result) {
     const Session& s = context.session;
     const TradeScope day = scope();
     // The member's default client first, then the client of the row's UCC.
-    mapClearingClients(s, day, {7, 6});
+    mapClearingClients(context, day, {7, 6});
     TradeIgnoreList::dropIgnoredTrades(s, day);
     if (context.variants.bseReverseByClientCode)
         reverseCodesByClient(context);

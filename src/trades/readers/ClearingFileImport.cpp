@@ -145,7 +145,7 @@ ReaderResult ClearingFileImport::run(ImportContext& context) {
         context.caption(QStringLiteral("Updating Clients"));
     const TradeScope scope = sequence_->scope();
     mapClearingClients(
-        s, scope, layout_.ownStatements.value_or(clientStatements(context.variants, layout_.cpMasters)),
+        context, scope, layout_.ownStatements.value_or(clientStatements(context.variants, layout_.cpMasters)),
         layout_.fixedCodes && context.variants.cpFixedCodes ? fixedClientCodes() : QList<FixedClientCode>{});
     if (layout_.dropsIgnoredTrades)
         TradeIgnoreList::dropIgnoredTrades(s, scope);
