@@ -4,7 +4,9 @@
 #include "Rounding.h"
 #include "platform/db/Dialect.h"
 
+#include <QSet>
 #include <cmath>
+#include <deque>
 
 namespace velto {
 
@@ -235,6 +237,41 @@ void refusePartialRemoval(db::Connection& c, const QString& table, const QString
     }
 }
 
+// The control numbers a journal's entries take, drawn in one statement, in
+// the order the entries take them: a day's journal holds an entry for each
+// of ten thousand clients. A journal with an opening balance, which draws
+// none for a line it changes in place, draws them one by one.
+std::deque<double> drawnAtOnce(const Session& s, const QList<LedgerEntry>& entries) {
+    qint64 needed = 0;
+    for (const LedgerEntry& e : entries) {
+        if (e.kind == EntryKind::OpeningBalance)
+            return {};
+        if (e.numbering == ControlNumbers::PerEntry && (!e.lines.isEmpty() || !e.stock.isEmpty()))
+            ++needed;
+        if (e.numbering == ControlNumbers::PerGroup) {
+            QSet<QString> groups;
+            for (const LedgerLine& l : e.lines)
+                groups.insert(l.group);
+            for (const StockLine& l : e.stock)
+                groups.insert(l.group);
+            needed += groups.size();
+        }
+    }
+    if (needed < 2)
+        return {};
+    auto& c = s.db();
+    const QString values = c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), needed);
+    auto q = c.query(QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < ?) "
+                                    "SELECT %1 FROM N")
+                         .arg(values),
+                     {needed});
+    std::vector<double> drawn;
+    while (q.next())
+        drawn.push_back(q.number(0));
+    std::sort(drawn.begin(), drawn.end());
+    return {drawn.begin(), drawn.end()};
+}
+
 }  // namespace
 
 UnbalancedEntry::UnbalancedEntry(QString key, QList<LedgerLine> lines, QList<StockLine> stock,
@@ -454,6 +491,7 @@ QList<LedgerEntry> LedgerJournal::close() {
         }
     }
     QDateTime entered;  // of the voucher copies: now on the server
+    std::deque<double> numbers = drawnAtOnce(s_, entries_);
     for (LedgerEntry& e : entries_) {
         // Numbers are drawn for rows that are written, none for a line that
         // changes an opening balance in place.
@@ -469,8 +507,11 @@ QList<LedgerEntry> LedgerJournal::close() {
                 break;
             }
             const QString key = e.numbering == ControlNumbers::PerGroup ? group : QString();
-            if (!drawn.contains(key))
-                drawn.insert(key, NextSysDbSeq(s_));
+            if (!drawn.contains(key)) {
+                drawn.insert(key, numbers.empty() ? NextSysDbSeq(s_) : numbers.front());
+                if (!numbers.empty())
+                    numbers.pop_front();
+            }
             return drawn.value(key);
         };
         for (LedgerLine& l : e.lines) {

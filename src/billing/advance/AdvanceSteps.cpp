@@ -21,6 +21,11 @@ QList<schema::Step> advanceSteps() {
                                    "AUTORENEW_TYPE VARCHAR2(18), CHANGE_SLABDATE_PREEXPIRY VARCHAR2(1) DEFAULT 'N', "
                                    "ADVBROKSTARTDATE_OLD DATE, ADVBROKENDDATE_OLD DATE, FORFEITDATE DATE, "
                                    "CLOSEDATE DATE, EXCHANGE VARCHAR2(10))")),
+        // A day's run looks up each client's schemes and each link account's lines.
+        schema::createIndex(0, QStringLiteral("ADVANCEBROKMST_CLIENT_IDX"), QStringLiteral("ADVANCEBROKMST"),
+                            QStringList{QStringLiteral("ADVCLIENTCD"), QStringLiteral("EXCHANGE")}),
+        schema::createIndex(0, QStringLiteral("ADVANCEBROKMST_LINK_IDX"), QStringLiteral("ADVANCEBROKMST"),
+                            QStringLiteral("ADVLINKCD")),
         createTable(0, QStringLiteral("ADVANCEBROK_FIXES"),
                     QStringLiteral("(RECORDTYPE NUMBER(2), JVNARR VARCHAR2(100), BRVNARR VARCHAR2(100), "
                                    "GROUPCODE VARCHAR2(25), GROUPLEVEL1 VARCHAR2(35), "
