@@ -2,7 +2,9 @@
 
 #include "BenchRuns.h"
 #include "platform/db/Identifier.h"
+#include "platform/db/Values.h"
 
+#include <QDateTime>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
@@ -89,6 +91,10 @@ void EngineLoad::endRow() {
         copyText_ += '\n';
     column_ = 0;
     ++rows_;
+}
+
+QByteArray EngineLoad::dateText(const QDate& day) {
+    return db::toStoredValue(QDateTime(day, QTime())).toString().toUtf8();
 }
 
 double EngineLoad::load() { return server_ ? copy() : inserts(); }

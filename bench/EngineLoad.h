@@ -10,6 +10,7 @@
 #include "EmptyCompany.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QHash>
 #include <QStringList>
 
@@ -28,6 +29,9 @@ public:
     void integer(qint64 value);
     void number(double value);
     void endRow();
+
+    // A day as the engine stores a DATE column's value, for text().
+    static QByteArray dateText(const QDate& day);
 
     // Loads the rows built, in one transaction; the seconds of that alone.
     double load();

@@ -52,8 +52,7 @@ double engineLoad(Company& company, qint64 lines) {
          "OPTIONTYPE",   "TRADEPRICE", "TRADE_TIME",   "TRN_QTY",         "USERID",       "ORDERNO",    "ORGCLIENTID",
          "SECURITYNAME", "BOOKTYPE",   "BOOKTYPENAME", "MKT_TYPE",        "OPENCLOSFLAG", "NETPRICE",   "TRADESTATUS",
          "TMID",         "BUYSELLIND", "TRN_BROK",     "ORDER_TIME",      "UNIT",         "REVERSECODE"});
-    const auto date = [](const QDate& d) { return db::toStoredValue(QDateTime(d, QTime())).toString().toUtf8(); };
-    const QByteArray day = date(kDay);
+    const QByteArray day = EngineLoad::dateText(kDay);
     for (qint64 i = 0; i < lines; ++i) {
         const demo::NseTradeLine t = tradeOf(i);
         const qint64 units = t.buy ? t.quantity : -t.quantity;
@@ -62,7 +61,7 @@ double engineLoad(Company& company, qint64 lines) {
         rows.text(day);
         rows.text(t.instrumentType.toUtf8());
         rows.text(t.symbol.toUtf8());
-        rows.text(date(t.expiry));
+        rows.text(EngineLoad::dateText(t.expiry));
         rows.number(0);
         rows.text("FX");
         rows.number(t.price);

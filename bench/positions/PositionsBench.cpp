@@ -79,8 +79,7 @@ double rawLoad(Company& company, qint64 lines) {
          "CLIENTCD",  "INSTRUMENT_TYPE", "SYMBOL",      "EXPIRY_DATE", "CONTNAME",  "STRIKE_PRICE", "OPTIONTYPE",
          "BFLONGQTY", "BFLONGVAL",       "BFSHORTQTY",  "BFSHORTVAL",  "BOPEN_QTY", "BOPEN_VAL",    "SOPEN_QTY",
          "SOPEN_VAL", "SETTPRICE",       "MTMSETT_VAL", "EXCHANGE"});
-    const auto date = [](const QDate& d) { return db::toStoredValue(QDateTime(d, QTime())).toString().toUtf8(); };
-    const QByteArray day = date(kDay);
+    const QByteArray day = EngineLoad::dateText(kDay);
     for (qint64 i = 0; i < lines; ++i) {
         const demo::NsePositionLine p = positionOf(i);
         rows.text(day);
@@ -93,7 +92,7 @@ double rawLoad(Company& company, qint64 lines) {
         rows.text(p.client.toUtf8());
         rows.text(p.contract.instrumentType.toUtf8());
         rows.text(p.contract.symbol.toUtf8());
-        rows.text(date(p.contract.expiry));
+        rows.text(EngineLoad::dateText(p.contract.expiry));
         rows.text(contractName(p).toUtf8());
         rows.number(0);
         rows.text("FF");
@@ -120,9 +119,8 @@ void bookOwnTrades(Company& company, qint64 today) {
     EngineLoad rows(company.empty(), s.user, QStringLiteral("CUTRNMAST"),
                     {"CLIENTCODE", "EXCHANGE", "TRADE_DATE", "SYMBOL", "EXPIRYDATE", "TRN_QTY", "UNIT", "TRADEPRICE",
                      "MULTIPLIER", "TRADESTATUS"});
-    const auto date = [](const QDate& d) { return db::toStoredValue(QDateTime(d, QTime())).toString().toUtf8(); };
     for (int back = 0; back <= 5; ++back) {
-        const QByteArray day = date(kDay.addDays(-back));
+        const QByteArray day = EngineLoad::dateText(kDay.addDays(-back));
         const qint64 count = back == 0 ? today : today / 10;
         for (qint64 i = 0; i < count; ++i) {
             const qint64 contracts = (i % 2 == 0 ? 1 : -1) * (1 + i % 20);
@@ -130,7 +128,7 @@ void bookOwnTrades(Company& company, qint64 today) {
             rows.text("NSE");
             rows.text(day);
             rows.text(kSymbols[i % 4]);
-            rows.text(date(kExpiries[(i / 4) % 3]));
+            rows.text(EngineLoad::dateText(kExpiries[(i / 4) % 3]));
             rows.integer(contracts * 1000);
             rows.integer(contracts);
             rows.number(51.2 + (i % 40) * 0.0025);
