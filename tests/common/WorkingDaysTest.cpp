@@ -76,6 +76,13 @@ TEST_F(WorkingDaysTest, GstRatesAsTheUpgradeSeedsThem) {
     EXPECT_DOUBLE_EQ(GetUttRate(session, QDate(2017, 7, 1), QStringLiteral("MCX")), 9);
     EXPECT_DOUBLE_EQ(GetCgstRate(session, QDate(2017, 6, 30), NSE), 0) << "before GST";
     EXPECT_DOUBLE_EQ(GetIgstRate(session, QDate(2017, 7, 3), QStringLiteral("USE")), 0) << "USE bills carry none";
+    EXPECT_DOUBLE_EQ(GetSgstRate(session, QDate(2050, 12, 31), NSE), 9) << "the last day is inclusive too";
+    insert(tables::STAXMST, {{"EXCHANGE", "USE"},
+                             {"TAXTYPE", "IGST"},
+                             {"DATEFROM", QDate(2017, 7, 1)},
+                             {"DATETO", QDate(2050, 12, 31)},
+                             {"TAXPER", QVariant()}});
+    EXPECT_DOUBLE_EQ(GetIgstRate(session, QDate(2017, 7, 3), QStringLiteral("USE")), 0) << "an empty rate is none";
 
     insert(tables::STAXMST, {{"EXCHANGE", "NSE"},
                              {"TAXTYPE", "CGST"},
