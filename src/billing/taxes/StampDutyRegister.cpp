@@ -1,0 +1,191 @@
+#include "StampDutyRegister.h"
+
+#include "platform/db/Dialect.h"
+
+namespace velto::billing::taxes {
+
+namespace {
+
+constexpr schema::Table kCustodialCharges{"CUST_CUCHARGES"};
+
+// A part of the register's statement: its text and its values in the order
+// of their marks.
+struct Part {
+    QString sql;
+    db::Params params;
+};
+
+struct PartFilters {
+    QString sql;
+    db::Params params;
+    void add(const QString& term, const QVariant& value) {
+        sql += QStringLiteral(" AND ") + term;
+        params.add(value);
+    }
+};
+
+// The branch and client filters every part takes, over the client alias p.
+PartFilters clientFilters(const StampDutyRequest& r) {
+    PartFilters f;
+    if (!r.branch.isEmpty())
+        f.add(QStringLiteral("COALESCE(p.BRANCHIND, 'HO') = ?"), r.branch);
+    if (!r.client.isEmpty())
+        f.add(QStringLiteral("p.PAR_CODE = ?"), r.client);
+    return f;
+}
+
+bool allExchanges(const StampDutyRequest& r) { return r.exchange == QLatin1String("All"); }
+
+// Rows under one of the exchanges' own clearing-member codes are left out,
+// unless asked for. NOT EXISTS, since NOT IN against an exchange without a
+// code would drop every row.
+void leaveOutOwnCodes(const Session& s, const StampDutyRequest& r, const QString& column, PartFilters& f) {
+    if (r.includeOwnCodes)
+        return;
+    const QString own =
+        QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 c WHERE c.COMCMID = %2").arg(s.table(tables::CUPARA), column);
+    if (allExchanges(r))
+        f.sql += QStringLiteral(" AND ") + own + QLatin1Char(')');
+    else
+        f.add(own + QStringLiteral(" AND c.EXCHANGE = ?)"), r.exchange);
+}
+
+QString groupKey(const StampDutyRequest& r) {
+    return r.stateWise ? QStringLiteral("COALESCE(p.STATECODE, 'Not Def.')")
+                       : QStringLiteral("COALESCE(p.BRANCHIND, 'HO')");
+}
+
+QString selectList(const StampDutyRequest& r, const QString& turnover, const QString& stamp, const QString& tax) {
+    return QStringLiteral(
+               "SELECT %1 AS BRANCH, p.PAR_CODE AS CLIENTCODE, SUBSTR(p.PAR_NAME, 1, 35) AS NAME, "
+               "%2 AS TURNOVER, %3 AS STAMPDUTY, %4 AS STAX_STAMP")
+        .arg(groupKey(r), turnover, stamp, tax);
+}
+
+Part ledgerPart(const Session& s, const StampDutyRequest& r) {
+    Part part{selectList(r, QStringLiteral("0"), QStringLiteral("COALESCE(l.CREDIT, 0)"),
+                         QStringLiteral("COALESCE(l.STAX, 0)")) +
+                  QStringLiteral(" FROM %1 l JOIN %2 p ON p.PAR_CODE = l.ETAX_CLIENT "
+                                 "WHERE l.VALUE_DATE BETWEEN ? AND ? AND l.TRN_TYPE = 'F' "
+                                 "AND EXISTS (SELECT 1 FROM %3 c WHERE c.STAMPDUTYCONTROL = l.PARTY_CD")
+                      .arg(s.table(tables::PARTYTRN), s.table(tables::CUPARTYMST), s.table(tables::CUPARA)),
+              {r.from, r.to}};
+    if (allExchanges(r)) {
+        part.sql += QLatin1Char(')');
+    } else {
+        part.sql += QStringLiteral(" AND c.EXCHANGE = ?) AND l.EXCHANGE = ?");
+        part.params.add(r.exchange).add(r.exchange);
+    }
+    const PartFilters f = clientFilters(r);
+    part.sql += f.sql;
+    part.params.append(f.params);
+    return part;
+}
+
+Part tradePart(const Session& s, const StampDutyRequest& r) {
+    const QString turnover =
+        r.strikePrice
+            ? QStringLiteral("ABS(t.TRN_QTY) * COALESCE(t.STRIKEPRICE, 0)")
+            : QStringLiteral("ABS(t.TRN_QTY) * %1 * t.MULTIPLIER")
+                  .arg(s.db().dialect().roundSql(QStringLiteral("t.TRADEPRICE * COALESCE(t.REF_PRICE, 1)"), 4));
+    PartFilters f = clientFilters(r);
+    if (!r.includeCloseOuts)
+        f.sql += QStringLiteral(" AND t.TRADESTATUS <> 'CL'");
+    if (r.buyTurnoverOnly)
+        f.sql += QStringLiteral(" AND t.TRN_QTY > 0");
+    if (!allExchanges(r))
+        f.add(QStringLiteral("t.EXCHANGE = ?"), r.exchange);
+    leaveOutOwnCodes(s, r, QStringLiteral("t.CLIENTCODE"), f);
+    return {selectList(r, turnover, QStringLiteral("0"), QStringLiteral("0")) +
+                QStringLiteral(" FROM %1 t JOIN %2 p ON p.PAR_CODE = t.CLIENTCODE WHERE t.TRADE_DATE BETWEEN ? AND ? "
+                               "AND t.TRADESTATUS NOT IN ('BF', 'CF', 'EX', 'AS') AND t.TRADEPRICE <> 0")
+                    .arg(s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST)) +
+                f.sql,
+            db::Params{r.from, r.to}.append(f.params)};
+}
+
+Part custodialPart(const Session& s, const StampDutyRequest& r) {
+    PartFilters f = clientFilters(r);
+    if (!allExchanges(r))
+        f.add(QStringLiteral("k.EXCHANGE = ?"), r.exchange);
+    leaveOutOwnCodes(s, r, QStringLiteral("k.CLIENTCD"), f);
+    return {selectList(r, QStringLiteral("0"), QStringLiteral("COALESCE(k.CUST_STAMP, 0)"), QStringLiteral("0")) +
+                QStringLiteral(" FROM %1 k JOIN %2 p ON p.PAR_CODE = k.CLIENTCD WHERE k.TRADE_DATE BETWEEN ? AND ?")
+                    .arg(s.table(kCustodialCharges), s.table(tables::CUPARTYMST)) +
+                f.sql,
+            db::Params{r.from, r.to}.append(f.params)};
+}
+
+}  // namespace
+
+report::RowSource stampDutyRegister(const Session& s, const StampDutyRequest& r) {
+    QList<Part> parts{ledgerPart(s, r), tradePart(s, r)};
+    if (r.custodian)
+        parts << custodialPart(s, r);
+    QStringList union_;
+    db::Params params;
+    for (const Part& p : parts) {
+        union_ << p.sql;
+        params.append(p.params);
+    }
+    const QString sql = QStringLiteral(
+                            "SELECT BRANCH, CLIENTCODE, NAME, SUM(TURNOVER), SUM(STAMPDUTY), SUM(STAX_STAMP) "
+                            "FROM (%1) u GROUP BY BRANCH, CLIENTCODE, NAME ORDER BY BRANCH, CLIENTCODE, NAME")
+                            .arg(union_.join(QStringLiteral(" UNION ALL ")));
+    const QString reportType = r.stateWise ? QStringLiteral("State") : QStringLiteral("Branch");
+    using Kind = db::FieldKind;
+    return report::RowSource(
+        {"REPTYPE", "BRANCH", "STATENAME", "CLIENTCODE", "NAME", "TURNOVER", "STAMPDUTY", "STAX_STAMP"},
+        [&s, sql, params, reportType](const report::RowSource::Sink& sink) {
+            db::Query q = s.db().query(sql, params);
+            QVariantList row;
+            while (q.next()) {
+                row = {reportType, q.text(0), QString(), q.text(1), q.text(2), q.number(3), q.number(4), q.number(5)};
+                sink(row);
+            }
+        },
+        {Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::Number, Kind::Number, Kind::Number});
+}
+
+QList<StampGridLine> stampDutyGrid(const report::RowSource& rows, bool stateWise) {
+    QList<StampGridLine> lines;
+    StampGridLine subtotal{StampGridLine::Kind::Subtotal,
+                           {},
+                           stateWise ? QStringLiteral("StateNet:-") : QStringLiteral("BranchNet:-"),
+                           {}};
+    StampGridLine total{StampGridLine::Kind::Total, {}, QStringLiteral("Grand Total:-"), {}};
+    auto closeGroup = [&] {
+        lines << subtotal;
+        subtotal.turnover = subtotal.stampDuty = subtotal.tax = 0;
+    };
+    rows.open([&](const QVariantList& row) {
+        const StampGridLine line{StampGridLine::Kind::Client, row[1].toString(), row[3].toString(), row[4].toString(),
+                                 row[5].toDouble(),           row[6].toDouble(), row[7].toDouble()};
+        if (!lines.isEmpty() && line.group != subtotal.group)
+            closeGroup();
+        subtotal.group = line.group;
+        lines << line;
+        for (StampGridLine* sum : {&subtotal, &total}) {
+            sum->turnover += line.turnover;
+            sum->stampDuty += line.stampDuty;
+            sum->tax += line.tax;
+        }
+    });
+    if (!lines.isEmpty()) {
+        closeGroup();
+        lines << total;
+    }
+    return lines;
+}
+
+std::shared_ptr<report::Report> stampDutyReport(const Session& s, const StampDutyRequest& r) {
+    auto report = std::make_shared<report::Report>(report::namedLayout(QLatin1String(kStampDutyLayout)));
+    const QString form = QStringLiteral("dd-MM-yyyy");
+    report->setText(QStringLiteral("period"),
+                    QStringLiteral("From:") + r.from.toString(form) + QStringLiteral(" To:") + r.to.toString(form));
+    report->setText(QStringLiteral("company"), s.vars.companyName);
+    report->setDataSource(stampDutyRegister(s, r));
+    return report;
+}
+
+}  // namespace velto::billing::taxes
