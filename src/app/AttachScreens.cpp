@@ -10,6 +10,7 @@
 #include "mail/screens/AttachScreens.h"
 #include "margin/screens/AttachScreens.h"
 #include "masters/screens/AttachScreens.h"
+#include "reports/screens/AttachScreens.h"
 #include "schema/upgrade/Routines.h"
 #include "trades/screens/AttachScreens.h"
 #include "utilities/StartUpdation.h"
@@ -31,6 +32,7 @@ void attachAll(ScreenRegistry& registry) {
     // The client-wise net position is not in this version: the batch export
     // says so until its writer is handed over here.
     batch::attachScreens(registry, nullptr);
+    reports::attachScreens(registry);
     utilities::attachScreens(registry);
     registry.attachAction(QStringLiteral("StartUpdation"),
                           [](Session& s) { utilities::runStartUpdation(s, schema::upgrade::upgradeRoutines()); });

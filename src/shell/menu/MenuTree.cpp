@@ -114,7 +114,7 @@ const MenuEntry kMenu[] = {
     item("m_TrdRecon", "Trade Checking for Reconciliation"),
     item("m_intercomm", "Introducer Commission Report", "intercommfo", Modeless),
     item("m_paycont", "Payment Control Report", "Paycont", Modeless),
-    item("m_paycont1", "Payment Control Report-I").hiddenAtDesign().disabledAtDesign(),
+    item("m_paycont1", "Payment Control Report-I", "PayCont1", Modeless).hiddenAtDesign(),
     item("curfifo", "Profit - Loss Report (FIFO)", "JD_Flag", Modal),
     item("m_inspection", "----------INSPECTION-------------").disabledAtDesign(),
     item("m_clientlist", "Client Detail", "ClientList_Ins_Frm", Modal),

@@ -1,0 +1,15 @@
+#include "AttachScreens.h"
+
+#include "PayCont1.h"
+#include "Paycont.h"
+
+namespace velto::reports {
+
+void attachScreens(ScreenRegistry& registry) {
+    registry.attach(QStringLiteral("Paycont"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new Paycont(s); }));
+    registry.attach(QStringLiteral("PayCont1"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new PayCont1(s); }));
+}
+
+}  // namespace velto::reports
