@@ -59,6 +59,20 @@ BillMail expiryTextMail(const BillReportRequest& report) {
         QStringLiteral("Future Expiry Bills Emailed to Clients Successfully")};
 }
 
+ui::Message mailingMessage(const QString& doneText, const QString& what, const QStringList& mailed,
+                           const QList<UnmailedClient>& notMailed) {
+    QString text = doneText;
+    if (!notMailed.isEmpty()) {
+        QStringList lines{what + QStringLiteral(" not mailed to:")};
+        for (const UnmailedClient& u : notMailed)
+            lines << QStringLiteral("%1: %2").arg(u.client, u.reason);
+        if (!mailed.isEmpty())
+            lines << QStringLiteral("Mailed to: ") + mailed.join(QStringLiteral(", "));
+        text = lines.join(u'\n');
+    }
+    return {QStringLiteral("Message"), text, ui::Icon::Information, ui::Buttons::Ok};
+}
+
 BillMailResult mailBills(const Session& s, const BillMail& m, const mail::SmtpAccount& account, const QString& folder) {
     BillMailResult result;
     const QMap<QString, QString> to = addresses(s);
@@ -105,17 +119,8 @@ BillMailResult mailBills(const Session& s, const BillMail& m, const mail::SmtpAc
     });
     send();
 
-    QString text = m.doneText;
     result.outcome = result.notMailed.isEmpty() ? Outcome::Done : Outcome::Failed;
-    if (!result.notMailed.isEmpty()) {
-        QStringList lines{QStringLiteral("Bills not mailed to:")};
-        for (const UnmailedClient& u : result.notMailed)
-            lines << QStringLiteral("%1: %2").arg(u.client, u.reason);
-        if (!result.mailed.isEmpty())
-            lines << QStringLiteral("Mailed to: ") + result.mailed.join(QStringLiteral(", "));
-        text = lines.join(u'\n');
-    }
-    result.message = {QStringLiteral("Message"), text, ui::Icon::Information, ui::Buttons::Ok};
+    result.message = mailingMessage(m.doneText, QStringLiteral("Bills"), result.mailed, result.notMailed);
     return result;
 }
 

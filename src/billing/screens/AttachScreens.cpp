@@ -1,7 +1,9 @@
 #include "AttachScreens.h"
 
 #include "ADVBrokPost.h"
+#include "AdvBrokMaster.h"
 #include "AdvBrokMst.h"
+#include "Adv_Detail.h"
 #include "Advbrokmst_fixes.h"
 #include "BrokAcPost.h"
 #include "Exp_Mst.h"
@@ -24,8 +26,12 @@ void attachScreens(ScreenRegistry& registry) {
     // advance brokerage
     registry.attach(QStringLiteral("ADVBrokPost"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new ADVBrokPost(s); }));
+    registry.attach(QStringLiteral("AdvBrokMaster"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new AdvBrokMaster(s); }));
     registry.attach(QStringLiteral("AdvBrokMst"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new AdvBrokMst(s, &r); }));
+    registry.attach(QStringLiteral("Adv_Detail"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new Adv_Detail(s); }));
     registry.attach(QStringLiteral("Advbrokmst_fixes"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new Advbrokmst_fixes(s); }));
     registry.attach(QStringLiteral("BrokAcPost"),
