@@ -263,4 +263,27 @@ TEST_F(ExpensesTest, OncePerExchangeAndMonth) {
     EXPECT_EQ(unbalanced(), 0);
 }
 
+// Every exchange's expense entries draw their control numbers from the one
+// general series: a month of MCX numbers on after NSE's, and a day posted
+// again after "Delete Only" takes new numbers, never one another entry holds.
+TEST_F(ExpensesTest, TwoExchangesNumberTheirEntriesInOneSeries) {
+    customer("INTRA", "27", "B27");
+    customer("INTER", "29", "B27");
+    scheduled("INTRA", "EXP-01", 500, "Y");
+    scheduled("INTRA", "EXP-02", 100, "N");
+    scheduled("INTER", "EXP-01", 500, "Y");
+    const auto series = [&] {
+        return rows(QStringLiteral("SELECT EXCHANGE, CONTROLNO - (SELECT MIN(CONTROLNO) FROM %1) FROM %1 "
+                                   "GROUP BY EXCHANGE, CONTROLNO ORDER BY CONTROLNO, EXCHANGE")
+                        .arg(table(tables::PARTYTRN)));
+    };
+    ASSERT_EQ(post("30-04-2020", "NSE").outcome, Outcome::Done);
+    ASSERT_EQ(post("30-04-2020", "MCX").outcome, Outcome::Done);
+    EXPECT_EQ(series(), QStringList({"NSE|0", "NSE|1", "NSE|2", "MCX|3", "MCX|4", "MCX|5"}));
+    ASSERT_EQ(post("30-04-2020", "NSE", true).outcome, Outcome::Done);
+    ASSERT_EQ(post("30-04-2020", "NSE").outcome, Outcome::Done);
+    EXPECT_EQ(series(), QStringList({"MCX|0", "MCX|1", "MCX|2", "NSE|3", "NSE|4", "NSE|5"}));
+    EXPECT_EQ(unbalanced(), 0);
+}
+
 }  // namespace
