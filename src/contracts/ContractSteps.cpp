@@ -11,36 +11,38 @@ using schema::Step;
 
 namespace {
 
-// One note per client, day and exchange. Older companies numbered from
-// several workstations without a lock and may hold a client's day twice: the
-// index then waits, and the duplicates are listed for the office to settle
-// with the contract-note deletion.
-Step uniqueNotePerDay(const schema::Table& table, const QString& index) {
+// A register's row is unique on `key`. Older companies numbered from several
+// workstations without a lock and may hold a row twice: the index then waits,
+// and the duplicates are listed for the office to settle with the
+// contract-note deletion.
+Step uniqueRegisterRow(const schema::Table& table, const QString& index, const QStringList& key, const QString& what) {
     const QString name = table.text();
-    const QStringList key{QStringLiteral("EXCHANGE"), QStringLiteral("PARTY_CD"), QStringLiteral("PDATE")};
+    const QString columns = key.join(QStringLiteral(", "));
     Step s;
     s.statement = [=](const Context& ctx) {
         return QStringLiteral("CREATE UNIQUE INDEX %1 ON %2(%3)")
-            .arg(ctx.table(Owner::Schema, index), ctx.table(Owner::Schema, name), key.join(QStringLiteral(", ")));
+            .arg(ctx.table(Owner::Schema, index), ctx.table(Owner::Schema, name), columns);
     };
     s.needed = [=](Context& ctx) {
         return ctx.hasTable(Owner::Schema, name) &&
                !ctx.db().dialect().indexExists(ctx.db(), ctx.owner(Owner::Schema), index);
     };
     s.apply = [=](Context& ctx) {
-        db::Query twice = ctx.db().query(
-            QStringLiteral("SELECT EXCHANGE, PARTY_CD, PDATE, COUNT(*) FROM %1 WHERE EXCHANGE IS NOT NULL "
-                           "GROUP BY EXCHANGE, PARTY_CD, PDATE HAVING COUNT(*) > 1 ORDER BY PDATE, EXCHANGE, PARTY_CD")
-                .arg(ctx.table(Owner::Schema, name)));
+        db::Query twice = ctx.db().query(QStringLiteral("SELECT %1, COUNT(*) FROM %2 WHERE EXCHANGE IS NOT NULL "
+                                                        "GROUP BY %1 HAVING COUNT(*) > 1 ORDER BY %1")
+                                             .arg(columns, ctx.table(Owner::Schema, name)));
         QStringList duplicates;
-        while (twice.next())
-            duplicates << QStringLiteral("%1 %2 %3 (%4 notes)")
-                              .arg(twice.text(0), twice.text(1), twice.date(2).toString(QStringLiteral("dd-MM-yyyy")))
-                              .arg(twice.integer(3));
+        while (twice.next()) {
+            QStringList fields;
+            for (int i = 0; i < key.size(); ++i)
+                fields << (key[i] == QLatin1String("PDATE") ? twice.date(i).toString(QStringLiteral("dd-MM-yyyy"))
+                                                            : twice.text(i));
+            duplicates
+                << QStringLiteral("%1 (%2 rows)").arg(fields.join(QLatin1Char(' '))).arg(twice.integer(key.size()));
+        }
         if (!duplicates.isEmpty()) {
-            ctx.note(QStringLiteral("%1 holds more than one contract note for a client's day; its unique index "
-                                    "waits until they are settled:\n%2")
-                         .arg(name, duplicates.join(QLatin1Char('\n'))));
+            ctx.note(QStringLiteral("%1 holds more than one %2; its unique index waits until they are settled:\n%3")
+                         .arg(name, what, duplicates.join(QLatin1Char('\n'))));
             return;
         }
         ctx.db().dialect().createIndex(ctx.db(), ctx.owner(Owner::Schema), index, name, key, true);
@@ -49,6 +51,13 @@ Step uniqueNotePerDay(const schema::Table& table, const QString& index) {
         return ctx.hasTable(Owner::Schema, name) ? QString() : QStringLiteral("table ") + name;
     };
     return s;
+}
+
+// One note per client, day and exchange.
+Step uniqueNotePerDay(const schema::Table& table, const QString& index) {
+    return uniqueRegisterRow(table, index,
+                             {QStringLiteral("EXCHANGE"), QStringLiteral("PARTY_CD"), QStringLiteral("PDATE")},
+                             QStringLiteral("contract note for a client's day"));
 }
 
 const char* const kRegisterColumns =
@@ -69,6 +78,18 @@ QList<Step> declaredSteps() {
         schema::followColumns(CUPARTYCONT.text(), CUPARTYCONT_CUST.text()),
         uniqueNotePerDay(CUPARTYCONT, QStringLiteral("CUPARTYCONT_NOTE_UK")),
         uniqueNotePerDay(CUPARTYCONT_CUST, QStringLiteral("CUPARTYCONT_CUST_NOTE_UK")),
+        // The custodian register numbers each contract line of a client's day.
+        uniqueRegisterRow(tables::CUCPARTYCONT, QStringLiteral("CUCPARTYCONT_LINE_UK"),
+                          {QStringLiteral("PDATE"), QStringLiteral("EXCHANGE"), QStringLiteral("PARTY_CD"),
+                           QStringLiteral("CONTNAME"), QStringLiteral("STRIKEPRICE"), QStringLiteral("OPTIONTYPE"),
+                           QStringLiteral("BSFLAG")},
+                          QStringLiteral("number for a contract line")),
+        // The GST of the SEBI fee, which the custodial charges posting writes
+        // and the custodian notes and their charges file add.
+        schema::addColumn(0, tables::CUST_CUCHARGES.text(), QStringLiteral("SEBI_CHRG_CGST NUMBER")),
+        schema::addColumn(0, tables::CUST_CUCHARGES.text(), QStringLiteral("SEBI_CHRG_SGST NUMBER")),
+        schema::addColumn(0, tables::CUST_CUCHARGES.text(), QStringLiteral("SEBI_CHRG_IGST NUMBER")),
+        schema::addColumn(0, tables::CUST_CUCHARGES.text(), QStringLiteral("SEBI_CHRG_UTT NUMBER")),
         // The corporate office the notes print, the same in every exchange's row.
         schema::addColumn(0, tables::CUPARA.text(), QStringLiteral("CORPORATE_OFFICE VARCHAR2(150)")),
         // The lines per page of the pre-printed notes' page file.

@@ -1,6 +1,7 @@
 #include "GstStateSetup.h"
 
 #include "common/Dictionary.h"
+#include "platform/format/Csv.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,14 +74,6 @@ int codeClients(const Session& s) {
             .arg(s.table(tables::CUPARTYMST), s.table(tables::GSTSTATEMST), s.table(tables::KRA_PINCODE)));
 }
 
-// A field of the list; one holding the separator or a quote is quoted, so
-// that a name with a comma stays in its column.
-QString csvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
 QString writeClientsWithoutCode(const Session& s, const QString& folder) {
     const QString path = QDir(folder).filePath(QStringLiteral("GST.CSV"));
     QFile file(path);
@@ -93,7 +86,7 @@ QString writeClientsWithoutCode(const Session& s, const QString& folder) {
     while (q.next()) {
         QStringList fields;
         for (int i = 0; i < 4; ++i)
-            fields << csvField(q.text(i));
+            fields << format::csvField(q.text(i));
         text += fields.join(QLatin1Char(',')).toUtf8() + "\r\n";
     }
     if (file.write(text) != text.size() || !file.flush())

@@ -11,8 +11,9 @@ namespace velto::test {
 // reads: the report went to print without the program waiting for it.
 class PrintPipe {
 public:
-    explicit PrintPipe(const QString& folder)
-        : command(folder + QStringLiteral("/print.bat")), pipe_(folder + QStringLiteral("/printed")) {
+    // `batch`: the name the program starts it by.
+    explicit PrintPipe(const QString& folder, const QString& batch = QStringLiteral("print.bat"))
+        : command(folder + QLatin1Char('/') + batch), pipe_(folder + QStringLiteral("/printed")) {
         EXPECT_EQ(::mkfifo(QFile::encodeName(pipe_).constData(), 0600), 0);
         // The pipe lies beside the command, which finds it from its own path.
         write(command, QByteArrayLiteral("#!/bin/sh\ncat report.txt > \"$(dirname \"$0\")/printed\"\n"));

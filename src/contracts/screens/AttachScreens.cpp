@@ -2,6 +2,7 @@
 
 #include "COCONF.h"
 #include "ContPARA.h"
+#include "Contfo_Cust.h"
 #include "FrmCuContractNoteHtml.h"
 #include "FrmDelDigitalLOg.h"
 #include "FrmRirContLog.h"
@@ -17,6 +18,8 @@ void attachScreens(ScreenRegistry& registry) {
         ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new FrmCuContractNoteHtml(s, &r); }));
     registry.attach(QStringLiteral("contfo"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new contfo(s, &r); }));
+    // Opened from the reports menu and from the custodial charges posting.
+    registry.attach(QStringLiteral("Contfo_Cust"), [](Session& s) { return new Contfo_Cust(s); });
     registry.attach(QStringLiteral("COCONF"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new COCONF(s, &r); }));
     // Opened by name from the notes' window.

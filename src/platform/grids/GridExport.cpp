@@ -2,6 +2,7 @@
 // hidden columns left out.
 #include "Grid.h"
 
+#include "platform/format/Csv.h"
 #include "platform/format/Format.h"
 #include "platform/spreadsheet/Spreadsheet.h"
 
@@ -15,12 +16,6 @@ namespace {
 // Average character width of the grid's font, to turn pixels into Excel's
 // column widths.
 constexpr double kPixelsPerCharacter = 7.0;
-
-QString csvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
-}
 }  // namespace
 
 void Grid::exportXlsx(const QString& path, const QString& sheetName, bool headings, bool rowHeadings) const {
@@ -63,7 +58,7 @@ void Grid::exportCsv(const QString& path, bool headings, bool rowHeadings) const
         QStringList fields;
         for (int c = rowHeadings ? 0 : 1; c < cols(); ++c)
             if (c == 0 || !colHidden(c))
-                fields << csvField(displayText(r, c));
+                fields << format::csvField(displayText(r, c));
         out += fields.join(QLatin1Char(',')) + QLatin1String("\r\n");
     }
     const QByteArray bytes = out.toUtf8();
