@@ -8,7 +8,7 @@ QString titleCase(const QString& name) {
     for (QChar& c : out) {
         if (start && c.isLetter())
             c = c.toUpper();
-        start = c.isSpace();
+        start = !c.isLetterOrNumber();
     }
     return out;
 }

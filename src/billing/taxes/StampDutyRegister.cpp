@@ -6,8 +6,6 @@ namespace velto::billing::taxes {
 
 namespace {
 
-constexpr schema::Table kCustodialCharges{"CUST_CUCHARGES"};
-
 // A part of the register's statement: its text and its values in the order
 // of their marks.
 struct Part {
@@ -111,7 +109,7 @@ Part custodialPart(const Session& s, const StampDutyRequest& r) {
     leaveOutOwnCodes(s, r, QStringLiteral("k.CLIENTCD"), f);
     return {selectList(r, QStringLiteral("0"), QStringLiteral("COALESCE(k.CUST_STAMP, 0)"), QStringLiteral("0")) +
                 QStringLiteral(" FROM %1 k JOIN %2 p ON p.PAR_CODE = k.CLIENTCD WHERE k.TRADE_DATE BETWEEN ? AND ?")
-                    .arg(s.table(kCustodialCharges), s.table(tables::CUPARTYMST)) +
+                    .arg(s.table(tables::CUST_CUCHARGES), s.table(tables::CUPARTYMST)) +
                 f.sql,
             db::Params{r.from, r.to}.append(f.params)};
 }

@@ -43,7 +43,8 @@ protected:
         stampLine(QStringLiteral("STAMPBSE"), QStringLiteral("C001"), 2, 0, QStringLiteral("BSE"));
         stampLine(QStringLiteral("STAMPNSE"), QStringLiteral("C001"), 50, 9, {}, QStringLiteral("G"));  // no bill line
         stampLine(QStringLiteral("STAMPNSE"), QStringLiteral("C001"), 70, 9, {}, QStringLiteral("F"), day.addDays(1));
-        insert(kCustodial, {{"CLIENTCD", "C004"}, {"EXCHANGE", "NSE"}, {"TRADE_DATE", day}, {"CUST_STAMP", 7}});
+        insert(tables::CUST_CUCHARGES,
+               {{"CLIENTCD", "C004"}, {"EXCHANGE", "NSE"}, {"TRADE_DATE", day}, {"CUST_STAMP", 7}});
     }
     void stampLine(const QString& account, const QString& client, double stamp, const QVariant& tax,
                    const QString& ofExchange = {}, const QString& type = QStringLiteral("F"), const QDate& on = {}) {
@@ -68,7 +69,6 @@ protected:
         });
         return out;
     }
-    const schema::Table kCustodial{"CUST_CUCHARGES"};
 };
 
 TEST_F(StampDutyRegisterTest, ChoicesAndTheirRows) {

@@ -1,0 +1,316 @@
+#include "GstRegister.h"
+
+#include "common/Rounding.h"
+#include "common/TitleCase.h"
+#include "platform/db/Dialect.h"
+
+#include <QMap>
+#include <array>
+
+namespace velto::billing::taxes {
+
+namespace {
+
+// The heads that carry amounts, each with its four GST parts, in the
+// register's order; the others (minimum brokerage, late payment, demat,
+// shortfall) are always 0.
+struct Head {
+    const char* column;  // the charge's column
+    const char* suffix;  // of its parts: CGST_<suffix> ...
+    bool carried;        // false: always 0
+};
+constexpr std::array<Head, 11> kHeads{{{"BROK", "BROK", true},
+                                       {"NSETAX", "TURN", true},
+                                       {"TAX1", "TAX1", true},
+                                       {"TAX2", "TAX2", true},
+                                       {"TAX3", "TAX3", true},
+                                       {"TOTMINBROK", "TOTM", false},
+                                       {"LPC", "LPC", false},
+                                       {"DEM", "DEM", false},
+                                       {"SOFT", "SOFT", true},
+                                       {"SHORT", "SHORT", false},
+                                       {"CALL", "CALL", true}}};
+constexpr std::array<const char*, 4> kTaxes{"CGST", "SGST", "IGST", "UTT"};
+// Fixed, as the register always split them: the rate master is not read.
+constexpr std::array<const char*, 4> kSplitRates{"0.09", "0.09", "0.18", "0.09"};
+
+// Per carried head its charge and four parts, then the four totals: what
+// each part of the union delivers after its ten party columns.
+constexpr int kCarriedHeads = 7;
+constexpr int kAmounts = kCarriedHeads * 5 + 4;
+// What the outer statement gives before its sums: EXCH, DAY, BRANCH, CLIENT,
+// NAME, STATE_CD, STATE_NAME, CLSTATE_CD, CLSTATE_NAME.
+constexpr int kPartyColumns = 9;
+
+QStringList unionColumns();
+
+// "SELECT e1 AS EXCH, ...": every part names its columns, the union's
+// names being the first part's.
+QString selectAs(const QStringList& expressions) {
+    const QStringList names = unionColumns();
+    QStringList out;
+    for (qsizetype i = 0; i < expressions.size(); ++i)
+        out << expressions[i] + QStringLiteral(" AS ") + names[i];
+    return QStringLiteral("SELECT ") + out.join(QStringLiteral(", "));
+}
+
+QStringList zeroList(int n) { return QStringList(n, QStringLiteral("0")); }
+
+// Where each part finds what the filters test.
+struct PartColumns {
+    QString exchange, postingDate, tradeDate, client, branch, dealingState;
+};
+
+void addFilters(const GstRegisterRequest& r, const PartColumns& c, QString& sql, db::Params& params) {
+    const QString& day = r.tradeDate ? c.tradeDate : c.postingDate;
+    sql += QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(day);
+    params.add(r.from).add(r.to);
+    const std::pair<const QString*, QString> filters[] = {{&r.client, c.client},
+                                                          {&r.branch, c.branch},
+                                                          {&r.subBranch, QStringLiteral("p.SUBBRANCHIND")},
+                                                          {&r.dealingState, c.dealingState}};
+    for (const auto& [value, column] : filters)
+        if (!value->isEmpty()) {
+            sql += QStringLiteral(" AND %1 = ?").arg(column);
+            params.add(*value);
+        }
+    // Older installations chose the segment by its first letter.
+    if (r.exchange != QLatin1String("All") && !r.exchange.isEmpty()) {
+        sql += QStringLiteral(" AND SUBSTR(%1, 1, 1) = ?").arg(c.exchange);
+        params.add(r.exchange.left(1));
+    }
+}
+
+// The bill part: the GST stored on the bills, and each head split again at
+// the fixed rates once per group, so that two bills of 10.05 give 1.81.
+void billPart(const Session& s, const GstRegisterRequest& r, QString& sql, db::Params& params) {
+    const db::Dialect& d = s.db().dialect();
+    const QString branch = QStringLiteral("COALESCE(b.DEALING_BRCODE, p.BRANCHIND, 'HO')");
+    const QString dealing = QStringLiteral("COALESCE(b.DEALING_STATECD, c.DEF_STCODE)");
+    const QString clientState = QStringLiteral("COALESCE(b.CLIENT_STATECD, c.DEF_STCODE)");
+    QStringList split;
+    for (int h = 0; h < 5; ++h) {
+        const QString head = QStringLiteral("g.H%1").arg(h);
+        split << head;
+        for (int t = 0; t < 4; ++t) {
+            QString part = QStringLiteral("CASE WHEN %1 = 0 OR g.T%2 = 0 THEN 0 ELSE %3 END")
+                               .arg(head)
+                               .arg(t)
+                               .arg(d.roundSql(head + QStringLiteral(" * ") + QLatin1String(kSplitRates[t]), 2));
+            if (h >= 2)  // TAX1 to TAX3 bear GST only where the bill's flag says so
+                part = QStringLiteral("CASE WHEN g.F%1 = 'N' THEN 0 ELSE %2 END").arg(h - 1).arg(part);
+            split << part;
+        }
+    }
+    sql += selectAs(QStringList{"g.EXCH", "g.WDATE", "g.TR_DATE", "g.CLIENT", "g.NAME", "g.BRANCH", "g.STATE_CD",
+                                "g.STATE_NAME", "g.CLSTATE_CD", "g.CLSTATE_NAME"} +
+                    split + zeroList(10) + QStringList{"g.T0", "g.T1", "g.T2", "g.T3"}) +
+           QStringLiteral(
+               " FROM (SELECT b.EXCHANGE AS EXCH, b.BILLDATE AS WDATE, "
+               "b.BDATE AS TR_DATE, b.CLIENTID AS CLIENT, p.PAR_NAME AS NAME, %1 AS BRANCH, %2 AS STATE_CD, "
+               "ds.NAME AS STATE_NAME, %3 AS CLSTATE_CD, cs.NAME AS CLSTATE_NAME, COALESCE(b.TAX1_GST, 'N') AS F1, "
+               "COALESCE(b.TAX2_GST, 'N') AS F2, COALESCE(b.TAX3_GST, 'N') AS F3, SUM(COALESCE(b.BROK, 0)) AS H0, "
+               "SUM(COALESCE(b.NSETAX, 0)) AS H1, SUM(COALESCE(b.TAX1, 0)) AS H2, SUM(COALESCE(b.TAX2, 0)) AS H3, "
+               "SUM(COALESCE(b.TAX3, 0)) AS H4, SUM(COALESCE(b.CGST, 0)) AS T0, SUM(COALESCE(b.SGST, 0)) AS T1, "
+               "SUM(COALESCE(b.IGST, 0)) AS T2, SUM(COALESCE(b.UTT, 0)) AS T3 FROM %4 b "
+               "JOIN %5 p ON p.PAR_CODE = b.CLIENTID JOIN %6 c ON c.EXCHANGE = b.EXCHANGE "
+               "LEFT JOIN %7 ds ON ds.CODE = b.DEALING_STATECD LEFT JOIN %7 cs ON cs.CODE = b.CLIENT_STATECD "
+               // An exchange without an own clearing-member code leaves out nothing.
+               "WHERE (c.COMCMID IS NULL OR b.CLIENTID <> c.COMCMID)")
+               .arg(branch, dealing, clientState, s.table(tables::CUBILL), s.table(tables::CUPARTYMST),
+                    s.table(tables::CUPARA), s.table(tables::GSTSTATEMST));
+    addFilters(r, {"b.EXCHANGE", "b.BILLDATE", "b.BDATE", "b.CLIENTID", branch, dealing}, sql, params);
+    sql += QStringLiteral(
+               " GROUP BY b.EXCHANGE, b.BILLDATE, b.BDATE, b.CLIENTID, p.PAR_NAME, %1, %2, ds.NAME, %3, "
+               "cs.NAME, COALESCE(b.TAX1_GST, 'N'), COALESCE(b.TAX2_GST, 'N'), COALESCE(b.TAX3_GST, 'N') "
+               "HAVING SUM(COALESCE(b.CGST, 0) + COALESCE(b.SGST, 0) + COALESCE(b.IGST, 0) + "
+               "COALESCE(b.UTT, 0)) <> 0) g")
+               .arg(branch, dealing, clientState);
+}
+
+// The call-and-trade part: GST worked out per line from the dealing
+// branch's and the client's states, each line rounded before it is summed.
+void callTradePart(const Session& s, const GstRegisterRequest& r, QString& sql, db::Params& params) {
+    const db::Dialect& d = s.db().dialect();
+    const QString dealing = QStringLiteral("COALESCE(br.STCODE, c.DEF_STCODE)");
+    const QString clientState = QStringLiteral("COALESCE(p.GSTSTATECODE, c.DEF_STCODE)");
+    const QString same = dealing + QStringLiteral(" = ") + clientState;
+    const QString nine = d.roundSql(QStringLiteral("l.CREDIT * 0.09"), 2);
+    const QStringList parts{
+        QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END").arg(same, nine),
+        QStringLiteral("CASE WHEN %1 AND COALESCE(st.UT, 'N') <> 'Y' THEN %2 ELSE 0 END").arg(same, nine),
+        QStringLiteral("CASE WHEN %1 THEN 0 ELSE %2 END").arg(same, d.roundSql(QStringLiteral("l.CREDIT * 0.18"), 2)),
+        QStringLiteral("CASE WHEN %1 AND st.UT = 'Y' THEN %2 ELSE 0 END").arg(same, nine)};
+    sql += selectAs(QStringList{"l.EXCHANGE", "l.WDATE", "l.VALUE_DATE", "l.ETAX_CLIENT", "p.PAR_NAME",
+                                "COALESCE(p.BRANCHIND, 'HO')", dealing, "ds.NAME", clientState, "cs.NAME"} +
+                    zeroList(30) + QStringList{"l.CREDIT"} + parts + parts) +
+           QStringLiteral(
+               " FROM %1 l JOIN %2 c ON c.EXCHANGE = l.EXCHANGE AND c.CLTR_CONTROLAC = l.PARTY_CD "
+               "JOIN %3 p ON p.PAR_CODE = l.ETAX_CLIENT JOIN %4 br ON br.CODE = COALESCE(p.BRANCHIND, 'HO') "
+               "LEFT JOIN %5 st ON st.STATEID = p.GSTSTATECODE JOIN %6 ds ON ds.CODE = %7 "
+               "JOIN %6 cs ON cs.CODE = %8 WHERE l.TRN_TYPE = 'F' AND l.CREDIT > 0 AND l.BILLNO LIKE 'CNT%'")
+               .arg(s.table(tables::PARTYTRN), s.table(tables::CUPARA), s.table(tables::CUPARTYMST),
+                    s.table(tables::BRANCHMST), s.table(tables::STATEMST), s.table(tables::GSTSTATEMST), dealing,
+                    clientState);
+    addFilters(r, {"l.EXCHANGE", "l.WDATE", "l.VALUE_DATE", "l.ETAX_CLIENT", "COALESCE(p.BRANCHIND, 'HO')", dealing},
+               sql, params);
+}
+
+// The expense part: the schedule's charges posted as "G" lines, and the
+// GST lines the same posting wrote beside them, told apart by account code.
+void expensePart(const Session& s, const GstRegisterRequest& r, QString& sql, db::Params& params) {
+    const QString branch = QStringLiteral("COALESCE(l.DEALING_BRCODE, p.BRANCHIND, 'HO')");
+    const QString dealing = QStringLiteral("COALESCE(l.DEALING_STATECD, c.DEF_STCODE)");
+    const QString clientState = QStringLiteral("COALESCE(l.CLIENT_STATECD, c.DEF_STCODE)");
+    const QString charge = QStringLiteral("l.PARTY_CD NOT LIKE '%GST%' AND l.PARTY_CD NOT LIKE '%UTT%'");
+    const QString credit = QStringLiteral("COALESCE(l.CREDIT, 0)");
+    QStringList taxes;
+    for (const char* prefix : {"CGS", "SGS", "IGS", "UTT"})
+        taxes
+            << QStringLiteral("CASE WHEN l.PARTY_CD LIKE '%1%' THEN %2 ELSE 0 END").arg(QLatin1String(prefix), credit);
+    sql += selectAs(QStringList{"l.EXCHANGE", "l.WDATE", "l.VALUE_DATE", "l.ETAX_CLIENT", "p.PAR_NAME", branch, dealing,
+                                "ds.NAME", clientState, "cs.NAME"} +
+                    zeroList(25) + QStringList{QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END").arg(charge, credit)} +
+                    taxes + zeroList(5) + taxes) +
+           QStringLiteral(
+               " FROM %1 l JOIN %2 p ON p.PAR_CODE = l.ETAX_CLIENT JOIN %3 c ON c.EXCHANGE = l.EXCHANGE "
+               "JOIN %4 ds ON ds.CODE = %5 JOIN %4 cs ON cs.CODE = %6 WHERE l.TRN_TYPE = 'G' AND (%7 OR "
+               "l.PARTY_CD LIKE 'CGS%' OR l.PARTY_CD LIKE 'SGS%' OR l.PARTY_CD LIKE 'IGS%' OR "
+               "l.PARTY_CD LIKE 'UTT%')")
+               .arg(s.table(tables::PARTYTRN), s.table(tables::CUPARTYMST), s.table(tables::CUPARA),
+                    s.table(tables::GSTSTATEMST), dealing, clientState, charge);
+    addFilters(r, {"l.EXCHANGE", "l.WDATE", "l.VALUE_DATE", "l.ETAX_CLIENT", branch, dealing}, sql, params);
+}
+
+QStringList unionColumns() {
+    QStringList columns{"EXCH",   "WDATE",    "TR_DATE",    "CLIENT",     "NAME",
+                        "BRANCH", "STATE_CD", "STATE_NAME", "CLSTATE_CD", "CLSTATE_NAME"};
+    for (int i = 0; i < kAmounts; ++i)
+        columns << QStringLiteral("A%1").arg(i);
+    return columns;
+}
+
+}  // namespace
+
+QString monthText(const QDate& day) {
+    static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    return QStringLiteral("%1-%2").arg(QLatin1String(months[day.month() - 1])).arg(day.year());
+}
+
+QString stateText(const QString& code, const QString& name) { return code + QLatin1Char('-') + titleCase(name); }
+
+const QStringList& gstRegisterColumns() {
+    static const QStringList columns = [] {
+        QStringList c{"FDate", "TDate", "STN", "WDATE", "BRANCH", "CLIENT", "NAME", "STATE", "CLSTATE"};
+        for (const Head& h : kHeads) {
+            c << QLatin1String(h.column);
+            for (const char* tax : kTaxes)
+                c << QStringLiteral("%1_%2").arg(QLatin1String(tax), QLatin1String(h.suffix));
+        }
+        for (const char* tax : kTaxes)
+            c << QLatin1String(tax);
+        return c;
+    }();
+    return columns;
+}
+
+GstRegisterQuery gstRegisterQuery(const Session& s, const GstRegisterRequest& r) {
+    QString parts;
+    db::Params params;
+    billPart(s, r, parts, params);
+    parts += QStringLiteral(" UNION ALL ");
+    callTradePart(s, r, parts, params);
+    parts += QStringLiteral(" UNION ALL ");
+    expensePart(s, r, parts, params);
+    const QString day = r.tradeDate ? QStringLiteral("u.TR_DATE") : QStringLiteral("u.WDATE");
+    const QString exchange = r.exchangeWise ? QStringLiteral("u.EXCH") : QStringLiteral("NULL");
+    QStringList keys, shown;
+    QString order;
+    if (r.clientWise) {
+        keys = {"u.BRANCH", "u.CLIENT", "u.NAME", "u.STATE_CD", "u.STATE_NAME", "u.CLSTATE_CD", "u.CLSTATE_NAME"};
+        shown = QStringList{exchange, QStringLiteral("NULL")} + keys;
+        // Empty as '': the engines put NULL at opposite ends.
+        const QString dealing = QStringLiteral("COALESCE(u.STATE_CD, ''), COALESCE(u.STATE_NAME, '')");
+        order = r.stateWise ? dealing + QStringLiteral(", u.CLIENT") : QStringLiteral("u.CLIENT");
+        order += QStringLiteral(", COALESCE(u.BRANCH, ''), COALESCE(u.NAME, ''), ") + dealing +
+                 QStringLiteral(", COALESCE(u.CLSTATE_CD, ''), COALESCE(u.CLSTATE_NAME, '')");
+    } else {
+        keys = {day};
+        shown = QStringList{exchange, day} + QStringList(7, QStringLiteral("NULL"));
+        order = day;
+    }
+    if (r.exchangeWise) {
+        keys << QStringLiteral("u.EXCH");
+        order += QStringLiteral(", u.EXCH");
+    }
+    QStringList sums;
+    for (int i = 0; i < kAmounts; ++i)
+        sums << QStringLiteral("SUM(u.A%1)").arg(i);
+    const QString sql = QStringLiteral("SELECT %1, %2 FROM (%3) u GROUP BY %4 ORDER BY %5")
+                            .arg(shown.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")), parts,
+                                 keys.join(QStringLiteral(", ")), order);
+    return {sql, params};
+}
+
+namespace {
+
+// One register row from a row of the statement: the heads that are always
+// 0 put back in their places, every sum taken to the paisa.
+QVariantList registerRow(const GstRegisterRequest& r, const db::Query& q) {
+    auto text = [&](int column) { return q.isNull(column) ? QVariant() : QVariant(q.text(column)); };
+    QVariantList row{r.from, r.to, r.exchangeWise ? QVariant(q.text(0) + QStringLiteral("-SX")) : QVariant()};
+    row << (r.clientWise ? QVariant() : QVariant(q.date(1)));
+    row << (r.clientWise && r.branchWise ? text(2) : QVariant());
+    row << (r.clientWise ? text(3) : QVariant()) << (r.clientWise ? text(4) : QVariant());
+    if (r.clientWise && r.stateWise)
+        row << stateText(q.text(5), q.text(6)) << stateText(q.text(7), q.text(8));
+    else
+        row << QVariant() << QVariant();
+    int amount = kPartyColumns;
+    for (const Head& h : kHeads)
+        for (int i = 0; i < 5; ++i)
+            row << (h.carried ? roundDecimal(q.number(amount++), 2) : 0.0);
+    for (int t = 0; t < 4; ++t)
+        row << roundDecimal(q.number(amount++), 2);
+    return row;
+}
+
+// The month-wise register from the date-wise rows: each month's sums in
+// calendar order, by segment within a month.
+void foldMonths(const std::vector<QVariantList>& days, const report::RowSource::Sink& sink) {
+    QMap<std::pair<int, QString>, QVariantList> months;
+    for (const QVariantList& day : days) {
+        const QDate d = day[3].toDate();
+        QVariantList& month = months[{d.year() * 100 + d.month(), day[2].toString()}];
+        if (month.isEmpty()) {
+            month = day;
+            month[3] = monthText(d);
+            continue;
+        }
+        for (qsizetype c = kPartyColumns; c < day.size(); ++c)
+            month[c] = roundDecimal(month[c].toDouble() + day[c].toDouble(), 2);
+    }
+    for (const QVariantList& month : months)
+        sink(month);
+}
+
+}  // namespace
+
+report::RowSource gstRegister(const Session& s, const GstRegisterRequest& r) {
+    const GstRegisterQuery query = gstRegisterQuery(s, r);
+    return report::RowSource(gstRegisterColumns(), [&s, r, query](const report::RowSource::Sink& sink) {
+        db::Query q = s.db().query(query.sql, query.params);
+        if (!r.clientWise && r.monthWise) {
+            std::vector<QVariantList> days;
+            while (q.next())
+                days.push_back(registerRow(r, q));
+            foldMonths(days, sink);
+            return;
+        }
+        while (q.next())
+            sink(registerRow(r, q));
+    });
+}
+
+}  // namespace velto::billing::taxes
