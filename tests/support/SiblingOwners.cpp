@@ -41,6 +41,7 @@ const Tables& tablesOf(SiblingKind kind) {
          "DEBIT NUMBER(15))"},
         {"FDR_ENTRY", "(CODE VARCHAR2(10), AMT NUMBER(14,2), RELDATE DATE, DATETO DATE)"},
         {"SETTFILE", "(SETTNO VARCHAR2(10), PERIODFROM DATE)"},
+        {"PARTYCONT_NEW", "(PARTY_CD VARCHAR2(10), PDATE DATE, GSTBILLNO VARCHAR2(50))"},
     };
     static const Tables commodity{
         {"PARTYTRN", "(PARTY_CD VARCHAR2(10), WDATE DATE, DEBIT NUMBER(14,2), CREDIT NUMBER(14,2))"},
