@@ -46,7 +46,8 @@ QList<AdvanceStatusRow> runningSchemes(const Session& s, const AdvanceStatusRequ
         "AND COALESCE(a.PRECLOSUREDATE, ?) >= ?");
     db::Params params{r.asOn, r.asOn, kNoPreClosure, r.asOn};
     if (!r.fromClient.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND p.PAR_CODE >= ? AND p.PAR_CODE <= ?");
+        sql +=
+            QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(s.db().dialect().binaryText(QStringLiteral("p.PAR_CODE")));
         params.add(r.fromClient.trimmed()).add(r.toClient.trimmed());
     }
     if (!r.daysText.trimmed().isEmpty()) {
@@ -57,7 +58,7 @@ QList<AdvanceStatusRow> runningSchemes(const Session& s, const AdvanceStatusRequ
         sql += QStringLiteral(
             " GROUP BY a.ADVCLIENTCD, p.PAR_NAME, a.ADVBROKSTARTDATE, a.ADVBROKENDDATE, "
             "a.ADVBROKAMT, p.EMAILNO, p.RMCODE");
-    sql += QStringLiteral(" ORDER BY a.ADVCLIENTCD");
+    sql += QStringLiteral(" ORDER BY ") + s.db().dialect().binaryText(QStringLiteral("a.ADVCLIENTCD"));
     auto q = s.db().query(sql, params);
     while (q.next()) {
         AdvanceStatusRow row;

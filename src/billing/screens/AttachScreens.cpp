@@ -10,6 +10,7 @@
 #include "Exp_Posting.h"
 #include "Exp_Sch.h"
 #include "FrmClearingChargesEntry.h"
+#include "IntroDucNew.h"
 #include "OPTMTM_Post.h"
 #include "Option_Posting.h"
 #include "PLEDGE_TXN_COM.h"
@@ -18,6 +19,7 @@
 #include "cmtmbills.h"
 #include "cmtmexp.h"
 #include "fosumm.h"
+#include "intercommfo.h"
 #include "posting.h"
 
 namespace velto::billing {
@@ -36,6 +38,11 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new Advbrokmst_fixes(s); }));
     registry.attach(QStringLiteral("BrokAcPost"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new BrokAcPost(s); }));
+    // introducers' commission
+    registry.attach(QStringLiteral("intercommfo"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new intercommfo(s); }));
+    registry.attach(QStringLiteral("IntroDucNew"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new IntroDucNew(s); }));
     registry.attach(QStringLiteral("OPTMTM_Post"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new OPTMTM_Post(s); }));
     registry.attach(QStringLiteral("Option_Posting"),
