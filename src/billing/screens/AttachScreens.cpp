@@ -20,6 +20,7 @@
 #include "cmtmexp.h"
 #include "fosumm.h"
 #include "intercommfo.h"
+#include "pmt_plan.h"
 #include "posting.h"
 
 namespace velto::billing {
@@ -43,6 +44,8 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new intercommfo(s); }));
     registry.attach(QStringLiteral("IntroDucNew"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new IntroDucNew(s); }));
+    registry.attach(QStringLiteral("pmt_plan"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new pmt_plan(s); }));
     registry.attach(QStringLiteral("OPTMTM_Post"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new OPTMTM_Post(s); }));
     registry.attach(QStringLiteral("Option_Posting"),
