@@ -22,6 +22,8 @@
 #include "intercommfo.h"
 #include "pmt_plan.h"
 #include "posting.h"
+#include "taxes/StaxMst.h"
+#include "taxes/TaxMaster.h"
 
 namespace velto::billing {
 
@@ -76,6 +78,11 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new PLEDGE_TXN_COM(s); }));
     registry.attach(QStringLiteral("FrmClearingChargesEntry"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new FrmClearingChargesEntry(s); }));
+    // Tax rates and the tax registers.
+    registry.attach(QStringLiteral("TaxMaster"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new TaxMaster(s, &r); }));
+    registry.attach(QStringLiteral("StaxMst"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new StaxMst(s); }));
 }
 
 }  // namespace velto::billing

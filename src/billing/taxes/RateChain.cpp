@@ -213,4 +213,17 @@ ChainAnswer RateChain::deleteRange(const Session& s, const DateRangeText& select
                           : done("Details Successfully Deleted", "Message");
 }
 
+QStringList serviceTaxTypes(const Session& s, const QString& exchange) {
+    QStringList types;
+    if (const std::optional<db::Row> row =
+            s.db().queryRow(QStringLiteral("SELECT NSETAXCD, STAMPDUTYCONTROL, TAX1CONTROL, TAX2CONTROL, TAX3CONTROL "
+                                           "FROM %1 WHERE EXCHANGE = ?")
+                                .arg(s.table(tables::CUPARA)),
+                            {exchange}))
+        for (int c = 0; c < 5; ++c)
+            if (const QString code = row->text(c); !code.isEmpty() && !types.contains(code))
+                types << code;
+    return types << QStringLiteral("CGST") << QStringLiteral("SGST") << QStringLiteral("IGST") << QStringLiteral("UTT");
+}
+
 }  // namespace velto::billing::taxes

@@ -81,4 +81,9 @@ private:
     QList<QPair<QString, QString>> key_;  // column and value, CODETYPE last in the tax master
 };
 
+// The tax types of the service-tax master for an exchange: its parameter
+// row's turnover-tax, stamp-duty and TAX1 to TAX3 control accounts, each
+// once and in that order, then "CGST", "SGST", "IGST", "UTT".
+QStringList serviceTaxTypes(const Session& s, const QString& exchange);
+
 }  // namespace velto::billing::taxes
