@@ -22,6 +22,7 @@
 #include "intercommfo.h"
 #include "pmt_plan.h"
 #include "posting.h"
+#include "taxes/CurrStampReg.h"
 #include "taxes/StaxMst.h"
 #include "taxes/TaxMaster.h"
 
@@ -83,6 +84,8 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new TaxMaster(s, &r); }));
     registry.attach(QStringLiteral("StaxMst"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new StaxMst(s); }));
+    registry.attach(QStringLiteral("CurrStampReg"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new CurrStampReg(s); }));
 }
 
 }  // namespace velto::billing
