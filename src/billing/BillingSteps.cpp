@@ -2,6 +2,7 @@
 
 #include "advance/AdvanceSteps.h"
 #include "clearing/ClearingSteps.h"
+#include "custodial/CustodialSteps.h"
 #include "expenses/ExpenseSteps.h"
 
 namespace velto::billing {
@@ -95,6 +96,8 @@ QList<schema::Step> declaredSteps() {
     steps += expenses::expenseSteps();
     // advance brokerage
     steps += advanceSteps();
+    // custodial charges
+    steps += custodialSteps();
     return steps;
 }
 

@@ -61,7 +61,7 @@ QList<MatchedTrade> matchGroup(const QList<GroupTrade>& trades, const QString& s
 
 void SameDayMatcher::run(const QString& groups, const db::Params& groupParams) {
     db::Connection& c = s_.db();
-    const QString trades = s_.table(tables::CUTRNMAST);
+    const QString trades = s_.table(book_.table);
     struct Row {
         qint64 rowId, quantity;
         QString group;
@@ -127,7 +127,7 @@ void SameDayMatcher::run(const QString& groups, const db::Params& groupParams) {
                 // The pass resets and prices its own trades' halves; a
                 // generated trade's brokerage, already priced, is shared by
                 // quantity, so that the split neither doubles nor loses it.
-                if (row.generated && m.remainder != 0) {
+                if ((row.generated || book_.sharesEveryBrokerage) && m.remainder != 0) {
                     const double moved = roundDecimal(row.brokerage * double(m.remainder) / double(row.quantity), 2);
                     writer.number(roundDecimal(row.brokerage - moved, 4));
                     writer.number(moved);
@@ -146,7 +146,7 @@ void SameDayMatcher::run(const QString& groups, const db::Params& groupParams) {
         // Every column of the trade is copied but those the split sets.
         static const QStringList set{"TRN_SLNO", "ROW_ID", "TRN_QTY", "UNIT", "BROKFLAG", "BROKRECAL", "TRN_BROK"};
         QStringList copied;
-        for (const QString& column : c.dialect().columns(c, s_.owner(tables::CUTRNMAST), QStringLiteral("CUTRNMAST")))
+        for (const QString& column : c.dialect().columns(c, s_.owner(book_.table), book_.table.text()))
             if (!set.contains(column))
                 copied << column;
         QStringList fromTrade;
@@ -157,7 +157,7 @@ void SameDayMatcher::run(const QString& groups, const db::Params& groupParams) {
                            "%3, %4, W.SPLITQTY, W.SPLITUNIT, 'NN', 'Y', COALESCE(W.SPLITBROK, T.TRN_BROK) FROM %1 T "
                            "JOIN %5 W ON W.ROWNO = T.ROW_ID WHERE W.SPLITQTY IS NOT NULL")
                 .arg(trades, copied.join(QStringLiteral(", ")), fromTrade.join(QStringLiteral(", ")),
-                     c.dialect().nextValuesSql(c, s_.owner(tables::CUTRNMAST), QStringLiteral("SYSDBSEQUENCE"), splits),
+                     c.dialect().nextValuesSql(c, s_.owner(book_.table), QStringLiteral("SYSDBSEQUENCE"), splits),
                      QLatin1String(kMatchWork)));
     }
     c.execute(QStringLiteral("UPDATE %1 AS T SET BROKFLAG = W.BROKFLAG, TRN_QTY = W.TRN_QTY, "

@@ -2,6 +2,7 @@
 
 #include "TradeScope.h"
 #include "common/Session.h"
+#include "schema/Tables.h"
 
 namespace velto::brokerage {
 
@@ -41,14 +42,23 @@ QList<MatchedTrade> matchGroup(const QList<GroupTrade>& trades, const QString& s
 // shares its brokerage with its remainder by quantity. `groups` is the
 // condition on alias T that picks the clients and instrument types; inside
 // the caller's transaction.
+//
+// The custodial book is matched alike; its trades keep the brokerage the
+// import priced them with, so every split shares it by quantity there.
+struct SameDayBook {
+    schema::Table table = tables::CUTRNMAST;
+    bool sharesEveryBrokerage = false;
+};
+
 class SameDayMatcher {
 public:
-    SameDayMatcher(Session& s, const TradeScope& scope) : s_(s), scope_(scope) {}
+    SameDayMatcher(Session& s, const TradeScope& scope, SameDayBook book = {}) : s_(s), scope_(scope), book_(book) {}
     void run(const QString& groups, const db::Params& groupParams);
 
 private:
     Session& s_;
     const TradeScope& scope_;
+    SameDayBook book_;
 };
 
 }  // namespace velto::brokerage

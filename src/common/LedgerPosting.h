@@ -191,7 +191,8 @@ inline const QStringList kSelectableLedgerColumns{QStringLiteral("TR_DATE"),    
                                                   QStringLiteral("GSTBILLNO"),      QStringLiteral("GST_TAXABLE_AMT"),
                                                   QStringLiteral("P_CGST"),         QStringLiteral("P_SGST"),
                                                   QStringLiteral("P_IGST"),         QStringLiteral("P_UTT"),
-                                                  QStringLiteral("GSTREG_NO")};
+                                                  QStringLiteral("GSTREG_NO"),      QStringLiteral("QTY"),
+                                                  QStringLiteral("RATE"),           QStringLiteral("MKT_RATE")};
 
 // Stored rows of the books a removal takes, each table by a condition over
 // its own columns (empty: none of that table).
