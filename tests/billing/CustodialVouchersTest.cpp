@@ -114,18 +114,23 @@ TEST_F(CustodialVouchersTest, ClientsWithoutAContractNoteNamedOthersPosted) {
 }
 
 // Trade-mode rows have no side: each is posted under its contract line's
-// register line of either side.
+// register line of either side. A ten-letter code makes a bill number of
+// 27 letters.
 TEST_F(CustodialVouchersTest, TradeModeRowsPostedUnderEitherSide) {
-    customer("K1");
-    custodialTrade({.qty = 1000, .price = 100, .brokround = 1, .brok = 1000});
-    custodialTrade({.qty = -500, .price = 100, .brokround = 1, .brok = 500});
-    registerLine("K1", kFut, "SELL");
+    const QString client = QStringLiteral("CUSTODIAN1");
+    customer(client);
+    custodialTrade({.client = client, .qty = 1000, .price = 100, .brokround = 1, .brok = 1000});
+    custodialTrade({.client = client, .qty = -500, .price = 100, .brokround = 1, .brok = 500});
+    registerLine(client, kFut, "SELL");
     billing::CustodialRequest r = request();
     r.slabMode = false;
     ASSERT_EQ(run(r).outcome, Outcome::Done);
     EXPECT_EQ(ledgerLines(),
-              (QStringList{"K1|1770|0|Brokerage with Stax-(05-01-2024)", "BROK|0|1500|Brokerage-(05-01-2024)",
-                           "CGST-27|0|135|CGST -K1 Ltd", "SGST-27|0|135|SGST -K1 Ltd"}));
+              (QStringList{"CUSTODIAN1|1770|0|Brokerage with Stax-(05-01-2024)", "BROK|0|1500|Brokerage-(05-01-2024)",
+                           "CGST-27|0|135|CGST -CUSTODIAN1 Ltd", "SGST-27|0|135|SGST -CUSTODIAN1 Ltd"}));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT DISTINCT BILLNO FROM %1 WHERE SCRIPCD = 'CDS'").arg(table(tables::PARTYTRN))),
+        QStringLiteral("CCD/NSE/05012024/CUSTODIAN1"));
 }
 
 // Two GST bills of a client on the day: a voucher each, one bill number.

@@ -14,9 +14,6 @@ QList<schema::Step> custodialSteps() {
         addColumn(0, charges, QStringLiteral("SEBI_CHRG_SGST NUMBER")),
         addColumn(0, charges, QStringLiteral("SEBI_CHRG_IGST NUMBER")),
         addColumn(0, charges, QStringLiteral("SEBI_CHRG_UTT NUMBER")),
-        // "CCD/NSE/" + ddmmyyyy + "/" + a ten-letter client code is 27 letters.
-        schema::widenColumn(0, QStringLiteral("PARTYTRN"), QStringLiteral("BILLNO VARCHAR2(30)"),
-                            schema::Owner::Ledger),
         // A run replaces one exchange's day out of years of custodial rows.
         schema::createIndex(
             0, QStringLiteral("CUST_CUCHARGES_DAY_IDX"), charges,

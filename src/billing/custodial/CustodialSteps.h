@@ -4,9 +4,8 @@
 
 namespace velto::billing {
 
-// The custodial charge rows' cess, BSE and SEBI-fee GST columns, the
-// custodial bill numbers' width in the ledger and the indexes the day's
-// custodial run reads and replaces by.
+// The custodial charge rows' cess, BSE and SEBI-fee GST columns and the
+// indexes the day's custodial run reads and replaces by.
 QList<schema::Step> custodialSteps();
 
 }  // namespace velto::billing

@@ -81,7 +81,9 @@ QList<Step> tradeFlagCessSteps() {
         addColumn(0, "VOU_SERIES", "MONTHLY VARCHAR2(1) DEFAULT 'Y'"),
         addColumn(0, "VOUFILE", "VOU_SERIES VARCHAR2(25)"),
         widenColumn(0, "BILLNOFILE", "BILLTYPE VARCHAR2(10)"),
-        widenColumn(0, "PARTYTRN", "BILLNO VARCHAR2(25)", Owner::Ledger),
+        // Thirty letters hold the custodial bill number "CCD/NSE/" + ddmmyyyy +
+        // "/" + a ten-letter client code.
+        widenColumn(0, "PARTYTRN", "BILLNO VARCHAR2(30)", Owner::Ledger),
         widenColumn(0, "PARTYTRN", "SBILLNO VARCHAR2(25)", Owner::Ledger),
         widenColumn(0, "VOUFILE", "VOUNO VARCHAR2(25)"),
         addColumn(0, "CUPARA", "CONT_VOUNO VARCHAR2(1) DEFAULT 'N'"),
