@@ -6,6 +6,8 @@
 #include "Adv_Detail.h"
 #include "Advbrokmst_fixes.h"
 #include "BrokAcPost.h"
+#include "BrokPost_Cust.h"
+#include "CLNTMST_CUST.h"
 #include "Exp_Mst.h"
 #include "Exp_Posting.h"
 #include "Exp_Sch.h"
@@ -42,6 +44,11 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new Advbrokmst_fixes(s); }));
     registry.attach(QStringLiteral("BrokAcPost"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new BrokAcPost(s); }));
+    // custodial charges
+    registry.attach(QStringLiteral("BrokPost_Cust"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new BrokPost_Cust(s, &r); }));
+    registry.attach(QStringLiteral("CLNTMST_CUST"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new CLNTMST_CUST(s); }));
     // introducers' commission
     registry.attach(QStringLiteral("intercommfo"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new intercommfo(s); }));
