@@ -25,6 +25,7 @@
 #include "pmt_plan.h"
 #include "posting.h"
 #include "taxes/CurrStampReg.h"
+#include "taxes/ServiceTaxRegNewGST.h"
 #include "taxes/StaxMst.h"
 #include "taxes/TaxMaster.h"
 
@@ -91,6 +92,8 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new TaxMaster(s, &r); }));
     registry.attach(QStringLiteral("StaxMst"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new StaxMst(s); }));
+    registry.attach(QStringLiteral("ServiceTaxRegNew"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new ServiceTaxRegNew(s); }));
     registry.attach(QStringLiteral("CurrStampReg"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new CurrStampReg(s); }));
 }

@@ -41,6 +41,18 @@ report::RowSource gstRegister(const Session& s, const GstRegisterRequest& reques
 // The register's columns in their order.
 const QStringList& gstRegisterColumns();
 
+// What the register's window shows beside the rows, read when it opens.
+struct GstRegisterTexts {
+    // The charge narrations of NSE's parameter row: "Clearing Charges/" and
+    // TAX1NARR ("Sebi Charges" without one), TAX2NARR, TAX3NARR, TAX4NARR.
+    QStringList narrations;
+    // The company block of the default exchange's row: the compliance
+    // officer's name, number and e-mail, the grievance e-mail, the CIN.
+    QStringList company;
+    QDate financialFrom, financialTo;  // invalid without a parameter row
+};
+GstRegisterTexts gstRegisterTexts(const Session& s);
+
 // "MON-YYYY" of a day: "APR-2024".
 QString monthText(const QDate& day);
 // A state as the register shows it: "18-Assam"; "18-" without a name.
