@@ -23,22 +23,6 @@ ui::Message validate(const QString& text, ui::Icon icon = ui::Icon::Information)
     return {QStringLiteral("Validate"), text, icon};
 }
 
-QString logDate(const QDate& day) {
-    return QString::number(day.day()).rightJustified(2, QLatin1Char('0')) + QLatin1Char('-') +
-           QLocale::c().monthName(day.month(), QLocale::ShortFormat).toUpper() + QLatin1Char('-') +
-           QString::number(day.year());
-}
-
-QVariantMap parameterRow(Session& s, const QString& exchange) {
-    const auto row =
-        s.db().queryRow(QStringLiteral("SELECT * FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)), {exchange});
-    QVariantMap map;
-    if (row)
-        for (int i = 0; i < row->columnCount(); ++i)
-            map.insert(row->columnName(i), row->value(i));
-    return map;
-}
-
 // What the note of `day` leaves the user to check.
 QStringList noteWarnings(const ContractNoteData& note, const QDate& day) {
     QStringList warnings;
@@ -55,6 +39,57 @@ QStringList noteWarnings(const ContractNoteData& note, const QDate& day) {
 }
 
 }  // namespace
+
+std::optional<RunResult> openNoteRun(Session& s, const NoteRunStart& start, QVariantMap& para, QFile& log) {
+    RunResult refused;
+    refused.outcome = Outcome::Refused;
+    if (start.selective &&
+        !s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE PAR_CODE = ?").arg(s.table(tables::CUPARTYMST)),
+                       {start.client})) {
+        refused.message = validate(QStringLiteral("Invalid Client Code."), ui::Icon::Critical);
+        return refused;
+    }
+    para = noteParameterRow(s, start.exchange);
+    if (para.isEmpty()) {
+        refused.message = validate(QStringLiteral("The parameters of %1 are missing.").arg(start.exchange));
+        return refused;
+    }
+    if (!QDir().mkpath(start.folder)) {
+        refused.message = validate(QStringLiteral("The folder %1 cannot be created.").arg(start.folder));
+        return refused;
+    }
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        refused.outcome = Outcome::Failed;
+        refused.message = validate(QStringLiteral("The run log %1 cannot be written.").arg(log.fileName()));
+        return refused;
+    }
+    return std::nullopt;
+}
+
+ui::Message notWrittenMessage(const QList<NoteProblem>& notWritten) {
+    if (notWritten.isEmpty())
+        return {};
+    QStringList lines;
+    for (const NoteProblem& p : notWritten)
+        lines << QStringLiteral("%1 %2: %3").arg(p.client, p.day.toString(QStringLiteral("dd-MM-yyyy")), p.reason);
+    return validate(QStringLiteral("These contract notes were not written:\n") + lines.join(QLatin1Char('\n')));
+}
+
+QString noteLogDate(const QDate& day) {
+    return QString::number(day.day()).rightJustified(2, QLatin1Char('0')) + QLatin1Char('-') +
+           QLocale::c().monthName(day.month(), QLocale::ShortFormat).toUpper() + QLatin1Char('-') +
+           QString::number(day.year());
+}
+
+QVariantMap noteParameterRow(Session& s, const QString& exchange) {
+    const auto row =
+        s.db().queryRow(QStringLiteral("SELECT * FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)), {exchange});
+    QVariantMap map;
+    if (row)
+        for (int i = 0; i < row->columnCount(); ++i)
+            map.insert(row->columnName(i), row->value(i));
+    return map;
+}
 
 void readNoteSettings(const QString& applicationFolder, NoteOptions& options) {
     const auto ini = settings::SettingsFile::read(QDir(applicationFolder).filePath(QStringLiteral("velto.ini")));
@@ -92,29 +127,12 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
     const files::PrivateFileModes privateNotes;
     NoteRunResult result;
     const QString client = request.selective ? request.client.trimmed() : QString();
-    if (request.selective &&
-        !s_.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE PAR_CODE = ?").arg(s_.table(tables::CUPARTYMST)),
-                        {client})) {
-        result.outcome = Outcome::Refused;
-        result.message = validate(QStringLiteral("Invalid Client Code."), ui::Icon::Critical);
-        return result;
-    }
     const std::unique_ptr<ContractNoteLayout> layout = layoutFor(request.exchange, request.nseNew);
-    const QVariantMap para = parameterRow(s_, request.exchange);
-    if (para.isEmpty()) {
-        result.outcome = Outcome::Refused;
-        result.message = validate(QStringLiteral("The parameters of %1 are missing.").arg(request.exchange));
-        return result;
-    }
-    if (!QDir().mkpath(request.folder)) {
-        result.outcome = Outcome::Refused;
-        result.message = validate(QStringLiteral("The folder %1 cannot be created.").arg(request.folder));
-        return result;
-    }
+    QVariantMap para;
     QFile log(QDir(request.applicationFolder).filePath(QStringLiteral("currency.log")));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        result.outcome = Outcome::Failed;
-        result.message = validate(QStringLiteral("The run log %1 cannot be written.").arg(log.fileName()));
+    if (const auto refused =
+            openNoteRun(s_, {request.exchange, request.selective, client, request.folder}, para, log)) {
+        static_cast<RunResult&>(result) = *refused;
         return result;
     }
     try {
@@ -167,7 +185,7 @@ NoteRunResult ContractNoteRun::run(const NoteRunRequest& request) {
                     result.notWritten << NoteProblem{code, day, error};
                     return;
                 }
-                log.write(toWindows1252(logDate(day) + QLatin1Char(',') + code + QStringLiteral("\r\n")));
+                log.write(toWindows1252(noteLogDate(day) + QLatin1Char(',') + code + QStringLiteral("\r\n")));
                 ++result.generated;
                 result.warnings << warnings;
             });

@@ -5,9 +5,11 @@
 #include "common/Session.h"
 
 #include <QDate>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace velto::contracts {
 
@@ -39,6 +41,21 @@ struct NoteProblem {
     QString reason;
 };
 
+// What a run of notes starts from, and the checks it makes before it writes:
+// the selective client known, the exchange's parameters (into `para`), the
+// base folder made, the run log opened empty. The refusal, or none.
+struct NoteRunStart {
+    QString exchange;
+    bool selective = false;
+    QString client;  // trimmed
+    QString folder;
+};
+std::optional<RunResult> openNoteRun(Session& s, const NoteRunStart& start, QVariantMap& para, QFile& log);
+
+// "These contract notes were not written:" and each with its reason; empty
+// text when every note was written.
+ui::Message notWrittenMessage(const QList<NoteProblem>& notWritten);
+
 struct NoteRunResult : RunResult {
     int generated = 0;
     int rejected = 0;  // clients of the day without trade rows
@@ -62,6 +79,11 @@ public:
 private:
     Session& s_;
 };
+
+// "05-JAN-2024": the day as the run logs name the notes of.
+QString noteLogDate(const QDate& day);
+// The exchange's parameter row, by column name; empty when it has none.
+QVariantMap noteParameterRow(Session& s, const QString& exchange);
 
 // The installation's values the notes print, from velto.ini's
 // [ContractNotes] in the application folder, with their defaults.

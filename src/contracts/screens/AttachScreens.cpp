@@ -3,6 +3,7 @@
 #include "COCONF.h"
 #include "ContPARA.h"
 #include "Contfo_Cust.h"
+#include "Cust_CuContractNoteHtml.h"
 #include "FrmCuContractNoteHtml.h"
 #include "FrmDelDigitalLOg.h"
 #include "FrmRirContLog.h"
@@ -18,6 +19,10 @@ void attachScreens(ScreenRegistry& registry) {
         ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new FrmCuContractNoteHtml(s, &r); }));
     registry.attach(QStringLiteral("contfo"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new contfo(s, &r); }));
+    // Opened from the HTML contract notes' window.
+    registry.attach(
+        QStringLiteral("Cust_CuContractNoteHtml"),
+        ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new Cust_CuContractNoteHtml(s, &r); }));
     // Opened from the reports menu and from the custodial charges posting.
     registry.attach(QStringLiteral("Contfo_Cust"), [](Session& s) { return new Contfo_Cust(s); });
     registry.attach(QStringLiteral("COCONF"),

@@ -1,5 +1,6 @@
 #include "FrmCuContractNoteHtml.h"
 
+#include "NoteRunDisplay.h"
 #include "common/DateText.h"
 #include "common/Parameters.h"
 #include "common/screens/FormHelpers.h"
@@ -10,7 +11,6 @@
 #include "contracts/NoteDefaults.h"
 #include "platform/dialogs/Dialogs.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -208,13 +208,8 @@ void FrmCuContractNoteHtml::setBusy(bool busy) {
 void FrmCuContractNoteHtml::Command1_Click() {
     ui::guard([this] {
         NoteRunRequest r = request();
-        r.progress = [this](qsizetype done, qsizetype count) {
-            PBAR->show();
-            PBAR->setMaximum(int(count));
-            PBAR->setValue(int(done));
-            Label8->setText(QString::number(qRound(double(done) * 100 / double(count))) + QStringLiteral(" %"));
-            QApplication::processEvents();
-        };
+        const NoteRunDisplay display{PBAR, Label8, Label9, Label10};
+        r.progress = display.progress();
         NoteRunResult result;
         {
             ui::BusyPointer busy;
@@ -225,24 +220,9 @@ void FrmCuContractNoteHtml::Command1_Click() {
             } restore{this};
             result = ContractNoteRun(session_).run(r);
         }
-        PBAR->hide();
-        Label9->setText(QString::number(result.generated));
-        Label10->setText(QString::number(result.rejected));
         if (result.message.text == QLatin1String("Invalid Client Code."))
             Text2->setFocus();
-        ui::dialogs().message(result.message, this);
-        if (!result.notWritten.isEmpty()) {
-            QStringList lines;
-            for (const NoteProblem& p : result.notWritten)
-                lines << QStringLiteral("%1 %2: %3")
-                             .arg(p.client, p.day.toString(QStringLiteral("dd-MM-yyyy")), p.reason);
-            ui::inform(QStringLiteral("Validate"),
-                       QStringLiteral("These contract notes were not written:\n") + lines.join(QLatin1Char('\n')),
-                       this);
-        }
-        Label8->clear();
-        Label9->clear();
-        Label10->clear();
+        display.finish(this, result.generated, result.rejected, result.message, result.notWritten);
     });
 }
 

@@ -1,0 +1,138 @@
+#include "CustodianNoteRun.h"
+
+#include "CustodianNoteSource.h"
+#include "contracts/NoteEncoding.h"
+#include "platform/files/FileModes.h"
+#include "platform/files/FileNames.h"
+#include "platform/files/StagedFiles.h"
+#include "platform/settings/SettingsFile.h"
+#include "schema/Tables.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace velto::contracts::custodian {
+
+namespace {
+
+// The exchanges whose custodian notes the run writes.
+bool writesNotes(const QString& exchange) {
+    return exchange == QLatin1String("NSE") || exchange == QLatin1String("BSE") || exchange == QLatin1String("MCX");
+}
+
+}  // namespace
+
+void readCustodianSettings(const QString& applicationFolder, CustodianNoteOptions& options) {
+    const auto ini = settings::SettingsFile::read(QDir(applicationFolder).filePath(QStringLiteral("velto.ini")));
+    const QString section = QStringLiteral("ContractNotes");
+    options.bseWebSite = ini.value(section, QStringLiteral("BseWebSite"), QStringLiteral("www.bseindia.com"));
+    options.mseiWebSite = ini.value(section, QStringLiteral("MseiWebSite"), QStringLiteral("www.msei.in"));
+    options.nseWebSite = ini.value(section, QStringLiteral("NseWebSite"), QStringLiteral("www.nseindia.com"));
+    options.useWebSite = ini.value(section, QStringLiteral("UseWebSite"), QStringLiteral("www.useindia.com"));
+}
+
+QString CustodianNoteRun::notePath(const CustodianNoteRequest& request, const QString& client, const QString& parCode,
+                                   const QDate& day, const QString& contractNo, QString* reason) {
+    for (const QString& code : {client, parCode}) {
+        if (const QString why = files::whyNoFileName(code, QStringLiteral("the client code")); !why.isEmpty()) {
+            *reason = why;
+            return {};
+        }
+        if (code.contains(QLatin1Char('_'))) {
+            *reason =
+                QStringLiteral("the client code %1 holds \"_\", which the mail window reads codes between").arg(code);
+            return {};
+        }
+    }
+    const QString date = day.toString(QStringLiteral("ddMMyyyy"));
+    QDir folder(QDir(request.folder).filePath(date));
+    if (request.clientFolders)
+        folder.setPath(folder.filePath(parCode.toUpper()));
+    QString name = QStringLiteral("CUCN_CUST_%1_%2_%3").arg(client.toUpper(), date, request.exchange);
+    if (!request.design.dayWide) {
+        const QString serial = contractNo.mid(4, 10);
+        if (!serial.isEmpty() && !files::canBeFileName(serial)) {
+            *reason = files::whyNoFileName(serial, QStringLiteral("the contract number"));
+            return {};
+        }
+        name += QLatin1Char('_') + serial;
+    }
+    return folder.filePath(name + QStringLiteral(".html"));
+}
+
+CustodianNoteResult CustodianNoteRun::run(const CustodianNoteRequest& request) {
+    const files::PrivateFileModes privateNotes;
+    CustodianNoteResult result;
+    const QString client = request.selective ? request.client.trimmed() : QString();
+    QVariantMap para;
+    QFile log(QDir(request.applicationFolder).filePath(QStringLiteral("currency_cust.log")));
+    if (const auto refused =
+            openNoteRun(s_, {request.exchange, request.selective, client, request.folder}, para, log)) {
+        static_cast<RunResult&>(result) = *refused;
+        return result;
+    }
+    try {
+        for (QDate day = request.from; writesNotes(request.exchange) && day.isValid() && day <= request.to;
+             day = day.addDays(1)) {
+            CustodianNoteSource::Selection selection;
+            selection.exchange = request.exchange;
+            selection.day = day;
+            selection.client = client;
+            selection.branch = request.selective ? QString() : request.branch;
+            selection.dayWide = request.design.dayWide;
+            CustodianNoteSource source(s_, selection);
+            CustodianNote note;
+            qsizetype done = 0;
+            files::StagedFiles notes;
+            QStringList staged;  // each staged note's client, in staging order
+            while (source.next(note)) {
+                if (request.progress)
+                    request.progress(++done, source.notes());
+                if (note.party.isEmpty()) {
+                    result.notWritten << NoteProblem{note.client, day, QStringLiteral("not in the client master")};
+                    continue;
+                }
+                if (note.lines.isEmpty()) {
+                    ++result.rejected;
+                    continue;
+                }
+                QString reason;
+                const QString path =
+                    notePath(request, note.client, note.party.value(QStringLiteral("PAR_CODE")).toString(), day,
+                             note.contractNo, &reason);
+                if (path.isEmpty()) {
+                    result.notWritten << NoteProblem{note.client, day, reason};
+                    continue;
+                }
+                QByteArray bytes;
+                for (const QString& line : writeCustodianNote(note, para, request.design, request.options))
+                    bytes += toWindows1252(line) + "\r\n";
+                if (const QString error = notes.stage(path, bytes); !error.isEmpty()) {
+                    result.notWritten << NoteProblem{note.client, day, error};
+                    continue;
+                }
+                staged << note.client;
+            }
+            notes.place([&](qsizetype i, const QString& error) {
+                const QString& code = staged[i];
+                if (!error.isEmpty()) {
+                    result.notWritten << NoteProblem{code, day, error};
+                    return;
+                }
+                log.write(toWindows1252(noteLogDate(day) + QLatin1Char(',') + code + QStringLiteral("\r\n")));
+                ++result.generated;
+            });
+            log.flush();
+        }
+    } catch (const db::DbError& e) {
+        result.outcome = Outcome::Failed;
+        result.message = {QStringLiteral("Error"), e.text(), ui::Icon::Critical};
+        return result;
+    }
+    result.outcome = result.generated > 0 ? Outcome::Done : Outcome::NotRun;
+    result.rows = result.generated;
+    result.message = {QString(), QStringLiteral("Custodian Contract Note Generated."), ui::Icon::None};
+    return result;
+}
+
+}  // namespace velto::contracts::custodian

@@ -1,0 +1,184 @@
+#include "CustodianFixture.h"
+#include "DataCase.h"
+#include "TestFiles.h"
+#include "common/screens/ScreenRegistry.h"
+#include "contracts/custodian/CustodianNoteRun.h"
+#include "contracts/custodian/CustodianWords.h"
+#include "contracts/screens/AttachScreens.h"
+#include "contracts/screens/Cust_CuContractNoteHtml.h"
+#include "contracts/screens/FrmCuContractNoteHtml.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace velto::contracts::custodian {
+namespace {
+
+TEST(CustodianWordsTest, TheIndianScaleToTheArab) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"34.56", " THIRTY FOUR AND FIFTY SIX PAISA  ONLY "},
+        {"34.5", " THIRTY FOUR AND FIFTY PAISA  ONLY "},
+        {"34.05", " THIRTY FOUR AND FIVE PAISA  ONLY "},
+        {"34.059", " THIRTY FOUR AND FIVE PAISA  ONLY "},
+        {"234", " TWO HUNDRED THIRTY FOUR ONLY "},
+        {"100", " ONE HUNDRED ONLY "},
+        {"90", " NINETY ONLY "},
+        {"1000.00", " ONE THOUSAND ONLY "},
+        {"100000", " ONE LAKH ONLY "},
+        {"10000000", " ONE CRORE ONLY "},
+        {"1000000000", "ONE ARAB ONLY "},  // a hundred crore
+        {"25038091467", "TWENTY FIVE ARAB THREE CRORE EIGHTY LAKH NINETY ONE THOUSAND FOUR HUNDRED SIXTY SEVEN ONLY "},
+        {"123400000000", "ONE HUNDRED TWENTY THREE ARAB FORTY CRORE ONLY "},
+        {"0", " ONLY "},
+        {"0.00", " ONLY "},
+        {"0.0", " ONLY "},
+        {"0.75", " AND SEVENTY FIVE PAISA  ONLY "},
+    };
+    for (const auto& [amount, words] : cases)
+        EXPECT_EQ(custodianAmountInWords(QLatin1String(amount)), QLatin1String(words)) << amount;
+}
+
+TEST(CustodianNoteNameTest, NamesCarryTheContractSerialAndRefuseUnfitCodes) {
+    CustodianNoteRequest r;
+    r.folder = QStringLiteral("/notes");
+    r.exchange = QStringLiteral("NSE");
+    const QDate day(2024, 1, 5);
+    struct Case {
+        const char* client;
+        const char* contract;
+        bool dayWide, clientFolders;
+        const char* path;  // empty: refused
+    };
+    const Case cases[] = {
+        {"ab12", "NSE/101", false, false, "/notes/05012024/CUCN_CUST_AB12_05012024_NSE_101.html"},
+        {"ab12", "NSE/", false, false, "/notes/05012024/CUCN_CUST_AB12_05012024_NSE_.html"},
+        {"ab12", "NSE/101", true, false, "/notes/05012024/CUCN_CUST_AB12_05012024_NSE.html"},
+        {"ab12", "NSE/101", false, true, "/notes/05012024/AB12/CUCN_CUST_AB12_05012024_NSE_101.html"},
+        {"AB_12", "NSE/101", false, false, ""},
+        {"AB/12", "NSE/101", false, false, ""},
+        {"..", "NSE/101", false, false, ""},
+    };
+    for (const Case& c : cases) {
+        r.design.dayWide = c.dayWide;
+        r.clientFolders = c.clientFolders;
+        QString reason;
+        const QString path = CustodianNoteRun::notePath(r, QLatin1String(c.client), QLatin1String(c.client), day,
+                                                        QLatin1String(c.contract), &reason);
+        EXPECT_EQ(path, QLatin1String(c.path)) << c.client;
+        EXPECT_EQ(path.isEmpty(), !reason.isEmpty()) << c.client;
+    }
+}
+
+class CustodianNoteTest : public CustodianFixture {
+protected:
+    CustodianNoteTest() {
+        db().execute(QStringLiteral("UPDATE %1 SET COMPANY = 'A & B <Traders>', PLACE = 'MUMBAI', GSTIN = "
+                                    "'27AAACV1234F1Z5', AUTHSIGN1 = 'R. SHAH', AUTHSIGN3 = 'K. IYER', COSEBIREGNNO = "
+                                    "'INE231234567'")
+                         .arg(table(tables::CUPARA)));
+        numberTheDay();
+        request.exchange = QStringLiteral("NSE");
+        request.from = request.to = kDay;
+        request.folder = out.filePath(QStringLiteral("notes"));
+        request.applicationFolder = out.path();
+        readCustodianSettings(out.path(), request.options);
+    }
+    QString note(const QString& name) const {
+        return QString::fromLatin1(test::read(QDir(request.folder).filePath(QStringLiteral("12082023/") + name)));
+    }
+    QString log() const { return QString::fromLatin1(test::read(out.filePath(QStringLiteral("currency_cust.log")))); }
+
+    QTemporaryDir out;
+    CustodianNoteRequest request;
+    const test::DataCase files{QStringLiteral("contracts/custodian")};
+};
+
+TEST_F(CustodianNoteTest, EachContractNumberGetsItsNoteAndTheLogNamesThemOncePlaced) {
+    const CustodianNoteResult r = CustodianNoteRun(session).run(request);
+    EXPECT_EQ(r.outcome, Outcome::Done) << r.message.text.toStdString();
+    // NSE/1, the future of A01, has no charges yet: no note.
+    EXPECT_EQ(r.generated, 3);
+    EXPECT_EQ(r.rejected, 1);
+    EXPECT_EQ(test::entries(QDir(request.folder).filePath(QStringLiteral("12082023"))),
+              (QStringList{"CUCN_CUST_A01_12082023_NSE_2.html", "CUCN_CUST_A01_12082023_NSE_3.html",
+                           "CUCN_CUST_B02_12082023_NSE_4.html"}));
+    EXPECT_EQ(log(), "12-AUG-2023,A01\r\n12-AUG-2023,A01\r\n12-AUG-2023,B02\r\n");
+    files.expectText(QStringLiteral("note-A01-NSE-2.html"), note(QStringLiteral("CUCN_CUST_A01_12082023_NSE_2.html")));
+    files.expectText(QStringLiteral("note-B02-NSE-4.html"), note(QStringLiteral("CUCN_CUST_B02_12082023_NSE_4.html")));
+    EXPECT_TRUE(note(QStringLiteral("CUCN_CUST_A01_12082023_NSE_2.html")).contains("\r\n"));
+}
+
+TEST_F(CustodianNoteTest, TheDayWideDesignWritesOneNotePerClientWithTheDaysSums) {
+    request.design = CustodianNoteDesign::forCompany(QStringLiteral("KUVO SECURITIES"));
+    ASSERT_TRUE(request.design.dayWide);
+    // The stamp posting's ledger line of A01 takes the place of his rows' stamp duty.
+    insert(tables::PARTYTRN,
+           {{"PARTY_CD", "A01"}, {"VALUE_DATE", kDay}, {"SCRIPCD", "CSTAMP"}, {"EXCHANGE", "NSE"}, {"DEBIT", 0.02}});
+    const CustodianNoteResult r = CustodianNoteRun(session).run(request);
+    EXPECT_EQ(r.generated, 2) << r.message.text.toStdString();
+    EXPECT_EQ(log(), "12-AUG-2023,A01\r\n12-AUG-2023,B02\r\n");
+    files.expectText(QStringLiteral("note-A01-day.html"), note(QStringLiteral("CUCN_CUST_A01_12082023_NSE.html")));
+}
+
+TEST_F(CustodianNoteTest, SelectiveRunsTakeTheTrimmedCodeAndItsContractNumbers) {
+    request.selective = true;
+    request.client = QStringLiteral("B02  ");
+    const CustodianNoteResult r = CustodianNoteRun(session).run(request);
+    EXPECT_EQ(r.generated, 1);
+    EXPECT_EQ(log(), "12-AUG-2023,B02\r\n");
+    request.client = QStringLiteral("NOBODY");
+    const CustodianNoteResult refused = CustodianNoteRun(session).run(request);
+    EXPECT_EQ(refused.outcome, Outcome::Refused);
+    EXPECT_EQ(refused.message.text, "Invalid Client Code.");
+}
+
+TEST_F(CustodianNoteTest, ALineWhoseQuantitiesCancelHasNoRateAndNoTotal) {
+    charges("A01", "EURINR", 0, "XX", "BUY", {{"CUST_QTY", 0}, {"MKTRATE", 89.1234}, {"BROK", 1}, {"DEBIT", 1}});
+    request.selective = true;
+    request.client = QStringLiteral("A01");
+    const CustodianNoteResult r = CustodianNoteRun(session).run(request);
+    EXPECT_EQ(r.outcome, Outcome::Done) << r.message.text.toStdString();
+    const QString written = note(QStringLiteral("CUCN_CUST_A01_12082023_NSE_1.html"));
+    EXPECT_TRUE(written.contains(QStringLiteral("<td align=\"right\" ></td>\r\n      <td align=\"right\" >.00</td>")))
+        << written.toStdString();
+}
+
+TEST_F(CustodianNoteTest, TheWindowOpensFromTheHtmlNotesAndGeneratesTheDay) {
+    ScreenRegistry registry;
+    registry.bind(session, nullptr, nullptr);
+    attachScreens(registry);
+    FrmCuContractNoteHtml notes(session, &registry);
+    QAction* custodian = nullptr;
+    for (QAction* a : notes.findChild<QMenuBar*>()->actions())
+        if (a->text() == QLatin1String("Custodian Contract Note HTML"))
+            custodian = a;
+    ASSERT_TRUE(custodian);
+    EXPECT_TRUE(custodian->isEnabled());
+
+    session.applicationFolder = out.path();
+    db().execute(QStringLiteral("UPDATE %1 SET COCONTINITDATE = ?").arg(table(tables::CUPARA)), {QDate(2023, 4, 1)});
+    Cust_CuContractNoteHtml w(session, &registry);
+    EXPECT_EQ(w.windowTitle(), "Custodian Contract Note ");
+    EXPECT_EQ(w.Label14->text(), "Last Contract Note No .NSE/4 Date : 12-08-2023");
+    w.DTPDate->setDate(kDay);
+    w.DTPto->setDate(kDay);
+    w.Text4->setText(request.folder);
+    w.Option1->click();
+    w.Text2->setText(QStringLiteral("B02"));
+    EXPECT_EQ(w.Text3->text(), "B02");
+    w.Command1->click();
+    EXPECT_EQ(dialogs.texts(), QStringList{"Custodian Contract Note Generated."});
+    EXPECT_EQ(log(), "12-AUG-2023,B02\r\n");
+    EXPECT_EQ(w.Label9->text(), "");
+    EXPECT_TRUE(w.Command1->isEnabled());
+}
+
+}  // namespace
+}  // namespace velto::contracts::custodian
