@@ -84,12 +84,6 @@ QList<Step> declaredSteps() {
                            QStringLiteral("CONTNAME"), QStringLiteral("STRIKEPRICE"), QStringLiteral("OPTIONTYPE"),
                            QStringLiteral("BSFLAG")},
                           QStringLiteral("number for a contract line")),
-        // The GST of the SEBI fee, which the custodial charges posting writes
-        // and the custodian notes and their charges file add.
-        schema::addColumn(0, tables::CUST_CUCHARGES.text(), QStringLiteral("SEBI_CHRG_CGST NUMBER")),
-        schema::addColumn(0, tables::CUST_CUCHARGES.text(), QStringLiteral("SEBI_CHRG_SGST NUMBER")),
-        schema::addColumn(0, tables::CUST_CUCHARGES.text(), QStringLiteral("SEBI_CHRG_IGST NUMBER")),
-        schema::addColumn(0, tables::CUST_CUCHARGES.text(), QStringLiteral("SEBI_CHRG_UTT NUMBER")),
         // The corporate office the notes print, the same in every exchange's row.
         schema::addColumn(0, tables::CUPARA.text(), QStringLiteral("CORPORATE_OFFICE VARCHAR2(150)")),
         // The lines per page of the pre-printed notes' page file.
