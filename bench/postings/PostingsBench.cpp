@@ -13,12 +13,15 @@
 //                      process of its own. After each kind and engine, the
 //                      growth of every phase from the smallest size to the
 //                      largest.
+//   bench_postings custodial [trades...]
+//                      the custodial posting of a generated day (CustodialBench.h).
 //   bench_postings --run <engine> <futures|options> <trades>
 //                      one run; prints on one line the plain pass's seconds,
 //                      then for each bill run the seconds of each phase, of
 //                      the whole run, and the lines written.
 
 #include "BenchRuns.h"
+#include "CustodialBench.h"
 #include "PostingsDay.h"
 #include "billing/FuturesBillRun.h"
 #include "billing/OptionBillRun.h"
@@ -107,6 +110,10 @@ int main(int argc, char** argv) {
     QStringList args = app.arguments();
     if (args.size() == 5 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3], args[4].toLongLong());
+    if (args.size() == 4 && args[1] == QLatin1String("--run-custodial"))
+        return bench::custodialRunOnce(args[2], args[3].toLongLong());
+    if (args.size() > 1 && args[1] == QLatin1String("custodial"))
+        return bench::custodialBench(args.mid(1));
     QList<Kind> kinds = kKinds;
     if (args.size() > 1 && !args[1].front().isDigit()) {
         kinds.removeIf([&](const Kind& k) { return k.name != args[1]; });

@@ -1,4 +1,5 @@
 #include "CustodialTest.h"
+#include "demo/CustodialDay.h"
 #include "platform/db/Dialect.h"
 
 using namespace velto;
@@ -202,6 +203,31 @@ TEST_F(CustodialVouchersTest, ASecondWorkstationIsRefused) {
     EXPECT_EQ(r.outcome, Outcome::Refused);
     EXPECT_EQ(r.message.text, QStringLiteral("Custodial Posting of NSE is in progress on another workstation!"));
     EXPECT_EQ(r.message.title, QStringLiteral("Validate"));
+}
+
+}  // namespace
+
+namespace {
+
+// The generated custodial day the benchmarks measure, small: every client
+// priced, posted under his contract note, every voucher balanced.
+TEST_F(CustodialVouchersTest, TheGeneratedDayPostsEveryClient) {
+    demo::CustodialDayShape shape;
+    shape.clients = 40;
+    shape.trades = 400;
+    day = shape.day;
+    inTransaction([&] { demo::writeCustodialDay(session, shape); });
+    for (bool slabMode : {true, false}) {
+        billing::CustodialRequest r = request();
+        r.slabMode = slabMode;
+        const billing::CustodialResult result = run(r);
+        ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+        EXPECT_TRUE(result.notPosted.isEmpty());
+        EXPECT_TRUE(result.unpriced.isEmpty());
+        EXPECT_EQ(result.vouchers, 40);
+        EXPECT_EQ(unbalancedVouchers(), 0);
+        EXPECT_EQ(count(tables::CUST_CUCHARGES, QStringLiteral("GSTBILLNO IS NULL AND CLIENT_STATECD IS NULL")), 0);
+    }
 }
 
 }  // namespace

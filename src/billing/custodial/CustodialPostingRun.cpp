@@ -159,8 +159,9 @@ void CustodialPostingRun::flagSameDay() {
     scope.exchange = request_.exchange;
     scope.from = scope.to = request_.tradeDate;
     brokerage::SameDayMatcher(s_, scope, {tables::CUCTRNMAST, true})
-        .run(QStringLiteral("EXISTS (SELECT 1 FROM %1 P WHERE P.CLIENTCODE = T.CLIENTCODE AND "
-                            "(P.INSTRUMENT = ? OR P.INSTRUMENT = T.INSTRUMENT_TYPE))")
+        .run(QStringLiteral("(T.CLIENTCODE IN (SELECT P.CLIENTCODE FROM %1 P WHERE P.INSTRUMENT = ?) OR "
+                            "T.CLIENTCODE || '|' || T.INSTRUMENT_TYPE IN "
+                            "(SELECT P.CLIENTCODE || '|' || P.INSTRUMENT FROM %1 P))")
                  .arg(kSameDayClients),
              {QString::fromLatin1(brokerage::kAllTypes)});
 }

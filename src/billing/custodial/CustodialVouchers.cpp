@@ -71,12 +71,19 @@ QList<RegisterLine> readRegister(const Session& s, const QDate& day, const QStri
     return lines;
 }
 
-const RegisterLine* registerLineOf(const CustodialRow& row, const QList<RegisterLine>& reg) {
+RegisterIndex::RegisterIndex(const QList<RegisterLine>& reg) {
     for (const RegisterLine& l : reg)
-        if (sameLine(row, l) && (row.side.isEmpty() || l.side == row.side))
-            return &l;
+        byClient_[l.client].append(&l);
+}
+
+const RegisterLine* RegisterIndex::lineOf(const CustodialRow& row) const {
+    for (const RegisterLine* l : byClient_.value(row.client))
+        if (sameLine(row, *l) && (row.side.isEmpty() || l->side == row.side))
+            return l;
     return nullptr;
 }
+
+const QList<const RegisterLine*> RegisterIndex::linesOf(const QString& client) const { return byClient_.value(client); }
 
 void prepareVouchers(Session& s) {
     db::Connection& c = s.db();
@@ -97,8 +104,9 @@ VoucherOutcome postVouchers(Session& s, LedgerJournal& journal, const QList<Cust
     step(QStringLiteral("7"));
     VoucherOutcome out;
     QMap<QString, Voucher> vouchers;
+    const RegisterIndex index(reg);
     for (const CustodialRow& r : rows) {
-        const RegisterLine* line = registerLineOf(r, reg);
+        const RegisterLine* line = index.lineOf(r);
         if (!line) {
             if (!out.notPosted.contains(r.client))
                 out.notPosted << r.client;
@@ -218,13 +226,11 @@ VoucherOutcome postVouchers(Session& s, LedgerJournal& journal, const QList<Cust
 namespace velto::billing {
 
 QString copyGstBills(QList<CustodialRow>& rows, const QList<RegisterLine>& reg, const QDate& billDate) {
-    QHash<QString, QList<const RegisterLine*>> byClient;
-    for (const RegisterLine& l : reg)
-        byClient[l.client].append(&l);
+    const RegisterIndex index(reg);
     for (CustodialRow& r : rows) {
         QStringList bills;
         QVariantList serials;
-        for (const RegisterLine* l : byClient.value(r.client)) {
+        for (const RegisterLine* l : index.linesOf(r.client)) {
             if (!r.side.isEmpty() && l->side != r.side)
                 continue;
             if (!l->gstBillNo.isEmpty() && !bills.contains(l->gstBillNo))

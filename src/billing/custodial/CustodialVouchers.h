@@ -50,8 +50,17 @@ VoucherOutcome postVouchers(Session& s, LedgerJournal& journal, const QList<Cust
                             const QList<RegisterLine>& reg, const QHash<QString, CustodialClient>& clients,
                             const VoucherInputs& in, const std::function<void(const QString&)>& step);
 
-// The register line a charge row is posted under, or none.
-const RegisterLine* registerLineOf(const CustodialRow& row, const QList<RegisterLine>& reg);
+// The register's lines by client: a row is posted under the line of its
+// contract line and side (a row without a side, under the first of either).
+class RegisterIndex {
+public:
+    explicit RegisterIndex(const QList<RegisterLine>& reg);
+    const RegisterLine* lineOf(const CustodialRow& row) const;
+    const QList<const RegisterLine*> linesOf(const QString& client) const;
+
+private:
+    QHash<QString, QList<const RegisterLine*>> byClient_;
+};
 
 }  // namespace velto::billing
 
