@@ -53,15 +53,18 @@ const QStringList kVoucherColumns = {
     QStringLiteral("CREDIT"),    QStringLiteral("ENTRYDATE"),  QStringLiteral("USERID")};
 // CUSTOCKTRN's mark of the lines written without contra ("Y").
 const QString kOneSided = QString::fromLatin1(kOneSidedStockColumn);
-// Bound values per statement, below what either engine accepts.
-constexpr int kValuesPerStatement = 30000;
+// Bound values per statement. Each engine takes ten times as many, but the
+// SQL layer hands them to SQLite as named parameters, which it looks up by
+// name one after another: a statement's parse grows with the square of its
+// values, and a day's journal of ten thousand entries took seconds to parse
+// at 30,000 a statement.
+constexpr int kValuesPerStatement = 3000;
 
 qint64 paise(double amount) { return std::llround(roundDecimal(amount, 2) * 100); }
 QVariant number(double controlNo) { return controlNo == 0 ? QVariant() : QVariant(controlNo); }
 QDate orDate(const QDate& day, const QDate& otherwise) { return day.isValid() ? day : otherwise; }
 
-// Writes `rows` (each as many values as `columns`) in as few statements as the
-// engines allow.
+// Writes `rows` (each as many values as `columns`) in few statements.
 void insertRows(db::Connection& c, const QString& table, const QStringList& columns, const QList<db::Params>& rows) {
     const qsizetype perStatement = std::max<qsizetype>(1, kValuesPerStatement / columns.size());
     const QString row = QLatin1Char('(') + db::placeholders(columns.size()) + QLatin1Char(')');

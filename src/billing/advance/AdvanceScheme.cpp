@@ -13,7 +13,9 @@ const QStringList kColumns = {"EXCHANGE",         "ADVCLIENTCD",       "ADVLINKC
                               "ADVBANKRECVOUNO",  "ADVBANKRECVOUDATE", "ADVJVNO",        "ADVJVDATE",
                               "PRECLOSUREDATE",   "AUTORENEW",         "AUTORENEW_TYPE", "CHANGE_SLABDATE_PREEXPIRY"};
 const QString kRenewalDefault = QStringLiteral("AMOUNT TRANSFER");
-constexpr int kValuesPerStatement = 30000;
+// Bound values per statement, as few as the posting door writes a
+// statement: SQLite's parse of one grows with the square of its values.
+constexpr int kValuesPerStatement = 3000;
 
 }  // namespace
 
