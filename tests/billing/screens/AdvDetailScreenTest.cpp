@@ -1,12 +1,16 @@
 #include "AdvancePostingTest.h"
 #include "SmtpPeer.h"
 #include "TestFiles.h"
+#include "billing/screens/AdvBrokMst.h"
 #include "billing/screens/Adv_Detail.h"
+#include "billing/screens/AttachScreens.h"
+#include "common/screens/ScreenRegistry.h"
 #include "platform/grids/Grid.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -99,6 +103,21 @@ TEST_F(AdvDetailScreenTest, TheListShownExportedAndMailed) {
         peer.received()[0][QStringLiteral("body")].toString().contains(QStringLiteral("Unused Brokerage -  1500")));
     EXPECT_EQ(screen.Text3->text(), QStringLiteral("B01")) << "the boxes keep the last client mailed";
     EXPECT_EQ(screen.Text4->text(), QStringLiteral("B01"));
+}
+
+// The menus that open these windows find them by name: the scheme window's
+// "Advance Brok Detail", the brokerage master's "Advance Brokerage SYstem",
+// the main menu's "Introducer Commission Report" and "Planner".
+TEST_F(AdvDetailScreenTest, TheWindowsAreThereByTheirNames) {
+    ScreenRegistry registry;
+    attachScreens(registry);
+    for (const char* name : {"Adv_Detail", "AdvBrokMaster", "intercommfo", "IntroDucNew", "pmt_plan"})
+        EXPECT_TRUE(registry.hasWindow(QString::fromLatin1(name))) << name;
+    AdvBrokMst schemes(session, &registry);
+    bool detail = false;
+    for (QAction* action : schemes.findChild<QMenuBar*>()->actions())
+        detail = detail || (action->text() == QLatin1String("Advance Brok Detail") && action->isEnabled());
+    EXPECT_TRUE(detail);
 }
 
 }  // namespace
