@@ -20,10 +20,12 @@ CustodialTest::CustodialTest() {
 }
 
 void CustodialTest::customer(const QString& code, const Values& columns, bool fixes, const Values& fixColumns) {
-    Values row = {{"PAR_CODE", code}, {"PAR_NAME", code + QStringLiteral(" Ltd")}};
-    row.insert(row.end(), columns.begin(), columns.end());
-    if (std::none_of(columns.begin(), columns.end(), [](const auto& c) { return c.first == "GSTSTATECODE"; }))
-        row.emplace_back("GSTSTATECODE", "27");
+    Values row = columns;
+    // The defaults a case does not set.
+    for (const auto& [column, value] :
+         Values{{"PAR_CODE", code}, {"PAR_NAME", code + QStringLiteral(" Ltd")}, {"GSTSTATECODE", "27"}})
+        if (std::none_of(row.begin(), row.end(), [&](const auto& c) { return c.first == column; }))
+            row.emplace_back(column, value);
     insert(tables::CUPARTYMST, row);
     if (!fixes)
         return;

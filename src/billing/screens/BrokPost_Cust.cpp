@@ -2,10 +2,14 @@
 
 #include "common/DateText.h"
 #include "common/Lookups.h"
+#include "common/WorkingDays.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "common/screens/ScreenRegistry.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/grids/Grid.h"
+
+#include <QDir>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,10 +50,21 @@ BrokPost_Cust::BrokPost_Cust(Session& session, ScreenRegistry* registry, QWidget
     Command1 = ui::button(QStringLiteral("Proceed(F9)"), this);
     Parameter = ui::button(QStringLiteral("Parameter"), this);
     ContractNote = ui::button(QStringLiteral("Custodian Contract Note"), this);
-    for (QLineEdit* box : {Text1, Text2}) {
-        onLostFocus(box, [box] { CheckDateBox(box); });
+    Text3 = ui::textBox(this, 10);
+    Text5 = ui::textBox(this, 10);
+    Text6 = ui::textBox(this, 10);
+    UpperCaseBox(Text6);
+    Grid3 = new grid::Grid(this);
+    Command8 = ui::button(QStringLiteral("Show"), this);
+    Picture2 = ui::button(QStringLiteral("Export to Excel"), this);
+    for (QLineEdit* box : {Text1, Text2, Text3, Text5})
         onGotFocus(box, [box] { SelectAllText(box); });
-    }
+    onLostFocus(Text1, [this] { Text1_LostFocus(); });
+    onLostFocus(Text3, [this] { Text3_LostFocus(); });
+    for (QLineEdit* box : {Text2, Text5})
+        onLostFocus(box, [box] { CheckDateBox(box); });
+    connect(Command8, &QPushButton::clicked, this, &BrokPost_Cust::Command8_Click);
+    connect(Picture2, &QPushButton::clicked, this, &BrokPost_Cust::Picture2_Click);
     connect(Command1, &QPushButton::clicked, this, &BrokPost_Cust::Command1_Click);
     connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, this, &BrokPost_Cust::Command1_Click);
     const auto opener = [this](QPushButton* button, const QString& name) {
@@ -75,11 +90,20 @@ BrokPost_Cust::BrokPost_Cust(Session& session, ScreenRegistry* registry, QWidget
     buttons->addWidget(Parameter);
     buttons->addWidget(ContractNote);
     buttons->addWidget(Command1);
+    auto* period = new QHBoxLayout;
+    for (auto [caption, box] : {std::pair{"From", Text3}, {"To", Text5}, {"Client", Text6}}) {
+        period->addWidget(new QLabel(QString::fromLatin1(caption), this));
+        period->addWidget(box);
+    }
+    period->addWidget(Command8);
+    period->addWidget(Picture2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(boxes);
     layout->addLayout(status);
     layout->addLayout(buttons);
+    layout->addLayout(period);
+    layout->addWidget(Grid3, 1);
     ui::guard([this] { Form_Load(); });
 }
 
@@ -119,6 +143,82 @@ void BrokPost_Cust::post(CustodialRequest r) {
 }
 
 void BrokPost_Cust::Command1_Click() { post(request()); }
+
+void BrokPost_Cust::Text1_LostFocus() {
+    CheckDateBox(Text1);
+    const QDate trade = readDateText(Text1->text());
+    if (trade.isValid())
+        ui::guard([&] {
+            Text2->setText(
+                NextWorkingDay(session_, trade, Combo1->currentText(), 1).toString(QStringLiteral("dd-MM-yyyy")));
+        });
+}
+
+void BrokPost_Cust::Text3_LostFocus() {
+    CheckDateBox(Text3);
+    Text5->setText(Text3->text());
+}
+
+ChargeViewRequest BrokPost_Cust::viewRequest() const {
+    return {readDateText(Text3->text()), readDateText(Text5->text()), Combo1->currentText(), Text6->text().trimmed()};
+}
+
+void BrokPost_Cust::GridHeader() {
+    Grid3->setRows(4);
+    Grid3->setCols(19);
+    Grid3->setFixedRows(4);
+    Grid3->setText(0, 1, session_.vars.companyName);
+    QStringList address;
+    for (const QString& line :
+         {session_.vars.compAdd1, session_.vars.compAdd2, session_.vars.compAdd3, session_.vars.compAdd4})
+        address << line;
+    Grid3->setText(1, 1, address.join(QLatin1Char(',')));
+    Grid3->setText(2, 1, QStringLiteral("Trade Date ") + Text2->text());
+    for (int col = 1; col <= kChargeSummaryCaptions.size(); ++col)
+        Grid3->setText(3, col, kChargeSummaryCaptions[col - 1]);
+    Grid3->setColWidth(0, 10);
+    for (int col = 1; col < 19; ++col)
+        Grid3->setColWidth(col, col <= 15 ? 120 : 150);
+}
+
+void BrokPost_Cust::Command8_Click() {
+    ui::guard([&] {
+        ui::BusyPointer busy;
+        if (Check7->isChecked()) {
+            const QList<QStringList> rows = chargeDetail(session_, viewRequest());
+            Grid3->setFixedRows(0);
+            Grid3->setRows(1);
+            Grid3->setCols(kChargeDetailColumns.size() + 1);
+            Grid3->setFixedRows(1);
+            for (int col = 0; col < kChargeDetailColumns.size(); ++col)
+                Grid3->setText(0, col + 1, kChargeDetailColumns[col]);
+            Grid3->appendRows(rows);
+            return;
+        }
+        GridHeader();
+        summary_ = chargeSummary(session_, viewRequest());
+        for (const QStringList& row : summary_)
+            Grid3->addItem(row.join(QLatin1Char('\t')), false);
+        for (int col = 5; col < 19; ++col)
+            Grid3->setColFormat(col, QStringLiteral("0.00"));
+        Grid3->setRows(Grid3->rows() + 2);
+        ShowGridTotal();
+    });
+}
+
+void BrokPost_Cust::ShowGridTotal() {
+    Grid3->setRows(Grid3->rows() + 1);
+    Grid3->addItem(chargeSummaryTotal(summary_).join(QLatin1Char('\t')));
+}
+
+void BrokPost_Cust::Picture2_Click() {
+    ui::guard([&] {
+        const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("Com_Cust_Charges_Report.csv"));
+        Grid3->exportCsv(path);
+        ui::dialogs().message(
+            {QStringLiteral("Message"), QStringLiteral("File Export to ") + path, ui::Icon::Information}, this);
+    });
+}
 
 void BrokPost_Cust::joVUNT() {
     CustodialRequest r = request();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "billing/custodial/CustodialChargeViews.h"
 #include "billing/custodial/CustodialPostingRun.h"
 #include "common/Session.h"
 
@@ -13,6 +14,9 @@ class QPushButton;
 
 namespace velto {
 class ScreenRegistry;
+}
+namespace velto::grid {
+class Grid;
 }
 
 namespace velto::billing {
@@ -33,6 +37,12 @@ public:
     void Command1_Click();  // "Proceed(F9)"
     // The run of the second method ("JOVUNT-NEW") for the screen's boxes.
     void joVUNT();
+    void Text1_LostFocus();  // the posting date: the next working day
+    void Text3_LostFocus();  // the period's last day follows its first
+    void Command8_Click();   // "Show": the summary, or with "Details" the detail
+    void GridHeader();
+    void ShowGridTotal();
+    void Picture2_Click();  // "Export to Excel": "Com_Cust_Charges_Report.csv"
 
     QComboBox* Combo1 = nullptr;  // "Exchange"
     QLineEdit* Text1 = nullptr;   // "Trade Date"
@@ -46,6 +56,12 @@ public:
     QCheckBox* Check7 = nullptr;  // "Details"
     QLabel* Label8 = nullptr;     // progress
     QLineEdit* Text4 = nullptr;   // "Status"
+    QLineEdit* Text3 = nullptr;   // the period's first day
+    QLineEdit* Text5 = nullptr;   // its last day
+    QLineEdit* Text6 = nullptr;   // a client, or empty for all
+    grid::Grid* Grid3 = nullptr;
+    QPushButton* Command8 = nullptr;
+    QPushButton* Picture2 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Parameter = nullptr;
     QPushButton* ContractNote = nullptr;
@@ -55,9 +71,11 @@ public:
 
 private:
     void post(CustodialRequest r);
+    ChargeViewRequest viewRequest() const;
 
     Session& session_;
     ScreenRegistry* registry_;
+    QList<QStringList> summary_;  // the summary's rows as shown
 };
 
 }  // namespace velto::billing

@@ -3,11 +3,14 @@
 #include "billing/screens/BrokPost_Cust.h"
 #include "billing/screens/CLNTMST_CUST.h"
 #include "common/screens/ScreenRegistry.h"
+#include "platform/grids/Grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace velto;
 using namespace velto::billing;
@@ -80,6 +83,76 @@ TEST_F(CustodialScreensTest, ParametersLoadAndSaveAClient) {
                                   "INCLUDE_STAX FROM %1 WHERE PAR_CODE = 'K1'")
                        .arg(table(tables::CUPARTYMST))),
               QStringList{"~|0|N|4|Y|N"});
+}
+
+// The stored charges of a period: the summary of the exchange's rows with
+// its total, the detail of each trade against its own exchange's row, and
+// the export read back by a real CSV reader as the grid holds it.
+TEST_F(CustodialScreensTest, ShowListsTheChargesAndTheExportReadsBack) {
+    customer("K1", {{"PAR_NAME", "Fund, Mumbai"}});
+    custodialTrade({.qty = 1000, .price = 100, .brokround = 1, .brok = 1000});
+    custodialTrade({.qty = 100,
+                    .price = 2,
+                    .contract = "OPTCURUSDINR26JAN2024CE83",
+                    .instrument = "OPTCUR",
+                    .brokround = 1,
+                    .brok = 100,
+                    .optionType = "CE",
+                    .strike = 83});
+    billing::CustodialRequest r = request();
+    r.slabMode = false;
+    r.noPosting = true;
+    ASSERT_EQ(run(r).outcome, Outcome::Done);
+    // The same line on another exchange, which the detail must not list twice.
+    exchange = QStringLiteral("MCX");
+    custodialTrade({.qty = 1000, .price = 100, .brokround = 1, .brok = 1000});
+    r.exchange = exchange;
+    ASSERT_EQ(run(r).outcome, Outcome::Done);
+
+    QTemporaryDir folder;
+    session.applicationFolder = folder.path();
+    BrokPost_Cust screen(session, nullptr);
+    screen.Text3->setText(QStringLiteral("05-01-2024"));
+    screen.Text3_LostFocus();
+    EXPECT_EQ(screen.Text5->text(), QStringLiteral("05-01-2024"));
+    screen.Command8_Click();
+    grid::Grid& g = *screen.Grid3;
+    ASSERT_EQ(g.rows(), 4 + 2 + 3 + 1);
+    EXPECT_EQ(g.text(3, 17), QStringLiteral("Total Charges with GST"));
+    EXPECT_EQ(g.text(4, 4), QStringLiteral("Fund, Mumbai"));
+    EXPECT_EQ(g.text(4, 13), QStringLiteral("100000.00")) << "futures turnover";
+    EXPECT_EQ(g.text(5, 14), QStringLiteral("200.00")) << "option turnover";
+    EXPECT_EQ(g.text(9, 1), QStringLiteral("TOTAL : -"));
+    EXPECT_EQ(g.text(9, 5), QStringLiteral("1100.00"));
+    EXPECT_EQ(g.text(9, 9), QStringLiteral("99.00"));
+
+    screen.Picture2_Click();
+    const QString csv = folder.filePath(QStringLiteral("Com_Cust_Charges_Report.csv"));
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("File Export to ") + csv);
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv,sys\nfor row in csv.reader(open(sys.argv[1], newline='')): "
+                                 "print('|'.join(row))"),
+                  csv});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    const QStringList read = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList held;
+    for (int row = 0; row < g.rows(); ++row) {
+        QStringList cells;
+        for (int col = 1; col < g.cols(); ++col)  // column 0 holds the row headings
+            cells << g.text(row, col);
+        held << cells.join(u'|');
+    }
+    EXPECT_TRUE(std::all_of(held.begin(), held.end(), [&](const QString& row) { return read.contains(row); }))
+        << read.join(u'\n').toStdString();
+
+    screen.Check7->setChecked(true);
+    screen.Command8_Click();
+    ASSERT_EQ(g.rows(), 1 + 3) << "each trade once, against its own exchange's row";
+    EXPECT_EQ(g.text(0, 1), QStringLiteral("CLIENTCODE"));
+    EXPECT_EQ(g.text(1, 8), QStringLiteral("BUY"));
+    EXPECT_EQ(g.text(1, 18), QStringLiteral("1180.00"));
 }
 
 }  // namespace
