@@ -135,23 +135,26 @@ TEST_F(CustodialVouchersTest, TradeModeRowsPostedUnderEitherSide) {
 }
 
 // Two GST bills of a client on the day: a voucher each, one bill number.
+// The second method copies the bills for one more firm.
 TEST_F(CustodialVouchersTest, TwoGstBillsTwoVouchers) {
-    session.vars.companyName = QStringLiteral("JOVUNT SECURITIES");
     chargedDay(QStringLiteral("GB2"));
-    billing::CustodialRequest r = request();
-    r.gstBills = true;
-    ASSERT_EQ(run(r).outcome, Outcome::Done);
-    EXPECT_EQ(controlNumbers().size(), 2);
-    EXPECT_EQ(unbalancedVouchers(), 0);
-    EXPECT_EQ(rows(QStringLiteral(
-                       "SELECT PARTY_CD, DEBIT, GSTBILLNO, BILLNO FROM %1 WHERE PARTY_CD = 'K1' ORDER BY GSTBILLNO")
-                       .arg(table(tables::PARTYTRN))),
-              (QStringList{"K1|132.98|GB1|CCD/NSE/05012024/K1", "K1|130.98|GB2|CCD/NSE/05012024/K1"}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT BSFLAG, GSTBILLNO, GSTNO, BILL_DATE FROM %1 ORDER BY BSFLAG")
-                       .arg(table(tables::CUST_CUCHARGES)))
-                  .size(),
-              2);
-    EXPECT_EQ(count(tables::CUST_CUCHARGES, QStringLiteral("BSFLAG = 'SELL' AND GSTBILLNO = 'GB2' AND GSTNO = 7")), 1);
+    for (const auto& [company, second] : {std::pair{"JOVUNT SECURITIES", false}, {"CORAL CUSTODY", true}}) {
+        session.vars.companyName = QLatin1String(company);
+        billing::CustodialRequest r = request();
+        r.gstBills = true;
+        r.secondMethod = second;
+        ASSERT_EQ(run(r).outcome, Outcome::Done) << company;
+        EXPECT_EQ(controlNumbers().size(), 2);
+        EXPECT_EQ(unbalancedVouchers(), 0);
+        EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CD, DEBIT, GSTBILLNO, BILLNO FROM %1 WHERE PARTY_CD = 'K1' "
+                                      "ORDER BY GSTBILLNO")
+                           .arg(table(tables::PARTYTRN))),
+                  (QStringList{"K1|132.98|GB1|CCD/NSE/05012024/K1", "K1|130.98|GB2|CCD/NSE/05012024/K1"}));
+        EXPECT_EQ(count(tables::CUST_CUCHARGES,
+                        QStringLiteral("BSFLAG = 'SELL' AND GSTBILLNO = 'GB2' AND GSTNO = 7 AND BILL_DATE = ?"),
+                        {day.addDays(1)}),
+                  1);
+    }
 }
 
 // Charges beyond an inclusive brokerage leave the brokerage and its GST
@@ -217,9 +220,10 @@ TEST_F(CustodialVouchersTest, TheGeneratedDayPostsEveryClient) {
     shape.trades = 400;
     day = shape.day;
     inTransaction([&] { demo::writeCustodialDay(session, shape); });
-    for (bool slabMode : {true, false}) {
+    for (const auto& [slabMode, second] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
         billing::CustodialRequest r = request();
         r.slabMode = slabMode;
+        r.secondMethod = second;
         const billing::CustodialResult result = run(r);
         ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
         EXPECT_TRUE(result.notPosted.isEmpty());
