@@ -297,6 +297,9 @@ void LedgerJournal::add(LedgerEntry entry) {
     if (!entry.date.isValid())
         throw std::invalid_argument(QStringLiteral("entry %1 has no date").arg(entry.key).toStdString());
     for (LedgerLine& l : entry.lines) {
+        if (l.account.trimmed().isEmpty())
+            throw std::invalid_argument(
+                QStringLiteral("entry %1 has a line without an account").arg(entry.key).toStdString());
         checkSides(entry, l.debit, l.credit);
         l.debit = roundDecimal(l.debit, 2);
         l.credit = roundDecimal(l.credit, 2);

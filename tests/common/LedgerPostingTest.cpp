@@ -118,6 +118,12 @@ TEST_F(LedgerPostingTest, AJournalChecksTheEntriesOfARunWhenItCloses) {
         return other;
     }()),
                  std::invalid_argument);
+    // A line whose account is blank would leave its side of the entry in no
+    // one's books; the journal refuses it as it does a staged one.
+    for (const char* blank : {"", "   "})
+        EXPECT_THROW(journal.add(entry("BLANK", {line(blank, "NSE", 5, 0), line("C2", "NSE", 0, 5)})),
+                     std::invalid_argument)
+            << '"' << blank << '"';
     EXPECT_EQ(journal.close().size(), 1);
     work.commit();
     EXPECT_EQ(count(tables::PARTYTRN), 3);
