@@ -14,8 +14,11 @@
 //                             of the notes, of the plain read and of the plain
 //                             write, the notes written, the bytes written and
 //                             the peak KiB.
+//   bench_notes custodian [trades...]
+//                             the custodian notes (CustodianNotesBench.cpp).
 
 #include "BenchDay.h"
+#include "CustodianNotesBench.h"
 #include "PlainPass.h"
 #include "contracts/ContractNoteRun.h"
 #include "contracts/ContractNumbering.h"
@@ -198,6 +201,10 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3].toLongLong());
+    if (args.size() == 4 && args[1] == QLatin1String("--run-custodian"))
+        return custodianNotesRun(args[2], args[3].toLongLong());
+    if (args.size() >= 2 && args[1] == QLatin1String("custodian"))
+        return custodianNotesTable(args.mid(1));
     std::printf("%-9s %9s %11s %8s %8s %8s %8s %8s %8s %6s %9s\n", "engine", "trades", "numbering s", "notes s",
                 "notes/s", "MB", "read s", "write s", "plain s", "ratio", "peak MiB");
     for (const qint64 trades : bench::sizesFrom(args)) {

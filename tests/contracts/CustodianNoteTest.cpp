@@ -1,5 +1,6 @@
 #include "CustodianFixture.h"
 #include "DataCase.h"
+#include "PrintedNote.h"
 #include "TestFiles.h"
 #include "common/screens/ScreenRegistry.h"
 #include "contracts/custodian/CustodianNoteRun.h"
@@ -148,6 +149,33 @@ TEST_F(CustodianNoteTest, ALineWhoseQuantitiesCancelHasNoRateAndNoTotal) {
     const QString written = note(QStringLiteral("CUCN_CUST_A01_12082023_NSE_1.html"));
     EXPECT_TRUE(written.contains(QStringLiteral("<td align=\"right\" ></td>\r\n      <td align=\"right\" >.00</td>")))
         << written.toStdString();
+}
+
+TEST_F(CustodianNoteTest, BrowserShowsTheNoteAsTheClientReadsIt) {
+    struct Case {
+        const char* firm;
+        const char* file;
+        const char* contract;
+        const char* net;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"VELTO BROKING", "CUCN_CUST_A01_12082023_NSE_2.html", "NSE/2", "11.80", "ELEVEN AND EIGHTY PAISA ONLY"},
+        {"QUTAV CAPITAL", "CUCN_CUST_A01_12082023_NSE.html", "TRADE DATE", "23.80",
+         "TWENTY THREE AND EIGHTY PAISA ONLY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firm);
+        request.design = CustodianNoteDesign::forCompany(QLatin1String(c.firm));
+        ASSERT_TRUE(CustodianNoteRun(session).run(request).generated > 0);
+        const QString text =
+            printedText(QDir(request.folder).filePath(QStringLiteral("12082023/") + QLatin1String(c.file)),
+                        out.filePath(QLatin1String(c.file) + QStringLiteral(".pdf")));
+        for (const QString& expected :
+             {QStringLiteral("A & B <Traders>"), QString::fromLatin1(c.contract),
+              QStringLiteral("Net Amount Due to Us/You"), QString::fromLatin1(c.net), QString::fromLatin1(c.words)})
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in: " << text.toStdString();
+    }
 }
 
 TEST_F(CustodianNoteTest, TheWindowOpensFromTheHtmlNotesAndGeneratesTheDay) {
