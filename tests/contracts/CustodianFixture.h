@@ -28,6 +28,9 @@ protected:
         trade("A01", 105, "FUTCUR", "EURINR", futures, 0, "XX", 2, 89.1234, "1234567890120003");
         trade("A01", 106, "OPTCUR", "USDINR", options, 82.5, "CE", 3, 0.28, "1234567890120004", "CL");
         trade("B02", 107, "FUTCUR", "USDINR", futures, 0, "XX", -4, 82.9075, "1234567890120005");
+        // The book keeps no strike for a future; the charge rows and the register 0.
+        db().execute(
+            QStringLiteral("UPDATE %1 SET STRIKEPRICE = NULL WHERE TRADENO = 107").arg(table(tables::CUCTRNMAST)));
         charges("A01", "USDINR", 82.5, "CE", "BUY",
                 {{"CUST_QTY", 20},
                  {"MKTRATE", 0.2631},

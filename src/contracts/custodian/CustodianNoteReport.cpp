@@ -11,11 +11,11 @@ namespace {
 
 // A contract line of the register matches a trade's: the side from the
 // quantity's sign, the strike the book keeps to four decimals to the
-// register's two, NULL option types and strikes alike.
+// register's two (a future's none to 0), NULL option types alike.
 QString registerLine(const db::Dialect& dialect, const QString& alias) {
     return QStringLiteral(
                "%1.EXCHANGE = t.EXCHANGE AND %1.CONTNAME = t.SECURITYNAME AND COALESCE(%1.OPTIONTYPE, ' ') = "
-               "COALESCE(t.OPTIONTYPE, ' ') AND COALESCE(%1.STRIKEPRICE, -1) = COALESCE(%2, -1) AND %1.BSFLAG = "
+               "COALESCE(t.OPTIONTYPE, ' ') AND COALESCE(%1.STRIKEPRICE, 0) = COALESCE(%2, 0) AND %1.BSFLAG = "
                "CASE WHEN t.TRN_QTY > 0 THEN 'BUY' ELSE 'SELL' END")
         .arg(alias, dialect.roundSql(QStringLiteral("t.STRIKEPRICE"), 2));
 }

@@ -167,7 +167,7 @@ void CustodianNoteSource::openLines() {
             "GROUP BY f.CLIENTCD, f.CONTNAME, f.OPTIONTYPE, f.STRIKEPRICE, f.BSFLAG, COALESCE(p.INCLUDE_STAX, 'N'), "
             "%4) a "
             "JOIN %5 cu ON cu.PARTY_CD = a.CLIENTCD AND cu.CONTNAME = a.CONTNAME AND COALESCE(cu.OPTIONTYPE, ' ') = "
-            "COALESCE(a.OPTIONTYPE, ' ') AND COALESCE(cu.STRIKEPRICE, -1) = COALESCE(a.STRIKEPRICE, -1) AND "
+            "COALESCE(a.OPTIONTYPE, ' ') AND COALESCE(cu.STRIKEPRICE, 0) = COALESCE(a.STRIKEPRICE, 0) AND "
             "cu.BSFLAG = a.BSFLAG AND cu.PDATE = ? AND cu.EXCHANGE = ? ORDER BY %6%7")
             .arg(s_.table(tables::CUST_CUCHARGES), s_.table(tables::CUPARTYMST), filters,
                  grouped.join(QStringLiteral(", ")), s_.table(tables::CUCPARTYCONT),

@@ -10,8 +10,11 @@ namespace velto::contracts::custodian {
 
 namespace {
 
-// The trade book keeps four decimals of strike; the register two.
-QString roundedStrike(const db::Dialect& dialect) { return dialect.roundSql(QStringLiteral("t.STRIKEPRICE"), 2); }
+// The trade book keeps four decimals of strike, and none for a future; the
+// register two, and 0 for a future, as the custodial charges do.
+QString roundedStrike(const db::Dialect& dialect) {
+    return QStringLiteral("COALESCE(%1, 0)").arg(dialect.roundSql(QStringLiteral("t.STRIKEPRICE"), 2));
+}
 
 // The side of a trade, as the register stores it.
 const char* const kSide = "CASE WHEN t.TRN_QTY > 0 THEN 'BUY' ELSE 'SELL' END";
@@ -51,14 +54,14 @@ std::optional<qint64> CustodianNumbering::nextSerial(const QString& exchange, co
 
 QString CustodianNumbering::unnumberedTrades(const CustodianDay& request, db::Params& params) const {
     // A line numbered before, by an earlier run of the day, keeps its number;
-    // NULL strikes and option types match as equal, as DISTINCT takes them.
+    // NULL option types match as equal, as DISTINCT takes them.
     QString sql =
         QStringLiteral(
             "t.TRADE_DATE = ? AND t.EXCHANGE = ? AND COALESCE(t.TRADESTATUS, ' ') NOT IN ('BF', 'CF') "
             "AND t.TRN_QTY <> 0 AND EXISTS (SELECT 1 FROM %1 f WHERE f.PARTY_CD = t.CLIENTCODE AND f.EXCHANGE = ? "
             "AND f.CONTRACTGENERATE = 'Y')%2 AND NOT EXISTS (SELECT 1 FROM %3 r WHERE r.PDATE = ? AND r.EXCHANGE = ? "
-            "AND r.PARTY_CD = t.CLIENTCODE AND r.CONTNAME = t.SECURITYNAME AND COALESCE(r.STRIKEPRICE, -1) = "
-            "COALESCE(%4, -1) AND COALESCE(r.OPTIONTYPE, ' ') = COALESCE(t.OPTIONTYPE, ' ') AND r.BSFLAG = %5)")
+            "AND r.PARTY_CD = t.CLIENTCODE AND r.CONTNAME = t.SECURITYNAME AND COALESCE(r.STRIKEPRICE, 0) = %4 "
+            "AND COALESCE(r.OPTIONTYPE, ' ') = COALESCE(t.OPTIONTYPE, ' ') AND r.BSFLAG = %5)")
             .arg(s_.table(tables::CUPARTYMST_FIXES),
                  request.client.isEmpty() ? QString() : QStringLiteral(" AND t.CLIENTCODE = ?"),
                  s_.table(tables::CUCPARTYCONT), roundedStrike(s_.db().dialect()), QLatin1String(kSide));
