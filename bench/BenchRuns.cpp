@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace velto::bench {
 
@@ -35,6 +36,30 @@ QList<double> medianOf(const QStringList& arguments, int count) {
         medians << each[each.size() / 2];
     }
     return medians;
+}
+
+QHash<QString, std::pair<double, qint64>> namedFiguresOf(const QStringList& arguments) {
+    QProcess run;
+    run.start(QCoreApplication::applicationFilePath(), arguments);
+    run.waitForFinished(-1);
+    QHash<QString, std::pair<double, qint64>> figures;
+    for (const QString& line : QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        if (parts.size() == 3)
+            figures.insert(parts[0], {parts[1].toDouble(), parts[2].toLongLong()});
+    }
+    return figures;
+}
+
+void printRatios(const QHash<QString, std::pair<double, qint64>>& figures,
+                 const QList<std::pair<const char*, const char*>>& phaseAndYardstick) {
+    std::printf("  %-22s %9s %8s %11s\n", "phase", "seconds", "ratio", "statements");
+    for (const auto& [name, yardstick] : phaseAndYardstick) {
+        const auto [took, statements] = figures.value(QString::fromLatin1(name));
+        const double base = figures.value(QString::fromLatin1(yardstick)).first;
+        std::printf("  %-22s %9.3f %8.1f %11lld\n", name, took, base > 0 ? took / base : 0.0,
+                    static_cast<long long>(statements));
+    }
 }
 
 QList<qint64> sizesFrom(const QStringList& arguments) {

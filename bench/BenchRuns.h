@@ -3,6 +3,7 @@
 // How every part runs and reads its measurements: each run a process of
 // its own, three of them, the median of each figure.
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -15,6 +16,14 @@ namespace velto::bench {
 QList<double> medianOf(const QStringList& arguments, int runs);
 QList<double> medianOfThree(const QStringList& arguments);
 
+// Runs this program again with `arguments`, once, and reads the named
+// figures it prints a line each: name, seconds and statements, separated by
+// tabs.
+QHash<QString, std::pair<double, qint64>> namedFiguresOf(const QStringList& arguments);
+// Prints a table of those figures, a phase a line: its seconds, their ratio
+// to its yardstick's and its statements.
+void printRatios(const QHash<QString, std::pair<double, qint64>>& figures,
+                 const QList<std::pair<const char*, const char*>>& phaseAndYardstick);
 // The sizes the command line names, by default 100,000 and 1,000,000.
 QList<qint64> sizesFrom(const QStringList& arguments);
 // SQLite, and PostgreSQL when $VELTO_BENCH_PG names a server.

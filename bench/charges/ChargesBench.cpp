@@ -22,7 +22,6 @@
 #include "schema/Tables.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 #include <cstdio>
 
@@ -238,30 +237,16 @@ int main(int argc, char* argv[]) {
         return runOnce(args[2], args[3].toLongLong());
     for (const QString& engine : bench::engines())
         for (const qint64 trades : bench::sizesFrom(args)) {
-            QProcess run;
-            run.start(args[0], {QStringLiteral("--run"), engine, QString::number(trades)});
-            run.waitForFinished(-1);
-            QHash<QString, std::pair<double, qint64>> f;
-            for (const QString& line : QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-                const QStringList parts = line.split(QLatin1Char('\t'));
-                if (parts.size() == 3)
-                    f.insert(parts[0], {parts[1].toDouble(), parts[2].toLongLong()});
-            }
+            const QHash<QString, std::pair<double, qint64>> f =
+                bench::namedFiguresOf({QStringLiteral("--run"), engine, QString::number(trades)});
             std::printf("%s, %lld trades, %d clients:\n", qPrintable(engine), static_cast<long long>(trades), kClients);
-            std::printf("  %-22s %9s %8s %11s\n", "phase", "seconds", "ratio", "statements");
-            const auto row = [&](const char* name, const char* yardstick) {
-                const auto [took, statements] = f.value(QString::fromLatin1(name));
-                const double base = f.value(QString::fromLatin1(yardstick)).first;
-                std::printf("  %-22s %9.3f %8.1f %11lld\n", name, took, base > 0 ? took / base : 0.0,
-                            static_cast<long long>(statements));
-            };
-            row("show", "plain aggregate");
-            row("plain aggregate", "plain aggregate");
-            row("clearing posting", "plain clearing lines");
-            row("clearing repost", "plain clearing lines");
-            row("plain clearing lines", "plain clearing lines");
-            row("expense posting", "plain expense lines");
-            row("plain expense lines", "plain expense lines");
+            bench::printRatios(f, {{"show", "plain aggregate"},
+                                   {"plain aggregate", "plain aggregate"},
+                                   {"clearing posting", "plain clearing lines"},
+                                   {"clearing repost", "plain clearing lines"},
+                                   {"plain clearing lines", "plain clearing lines"},
+                                   {"expense posting", "plain expense lines"},
+                                   {"plain expense lines", "plain expense lines"}});
             std::printf("  peak resident memory: %.1f MiB\n\n", f.value(QStringLiteral("peak KiB")).first / 1024);
         }
     return 0;

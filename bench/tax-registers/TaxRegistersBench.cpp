@@ -1,0 +1,236 @@
+// The two tax registers over GST-era days of a generated company of 10,000
+// clients: each day a bill per client with its GST, the bills' stamp and
+// call-and-trade lines posted through the door, and the day's trades. Both
+// registers over one day and over twenty, beside one plain grouped SELECT
+// over the same rows, read to the end.
+//
+//   bench_tax-registers [days...] [--trades N]
+//                               by default 1 and 20 days of 1,000,000 trades;
+//                               on SQLite, and on PostgreSQL when
+//                               $VELTO_BENCH_PG names a server.
+//   bench_tax-registers --run <engine> <days> <trades>
+//                               one run; prints a line per figure (name,
+//                               seconds, statements).
+
+#include "BenchRuns.h"
+#include "EmptyCompany.h"
+#include "billing/taxes/GstRegister.h"
+#include "billing/taxes/StampDutyRegister.h"
+#include "common/LedgerPosting.h"
+#include "platform/loader/BulkLoader.h"
+#include "schema/Tables.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+using namespace velto;
+using namespace velto::billing::taxes;
+
+namespace {
+
+const QString kOwner = QStringLiteral("BENCH");
+constexpr int kClients = 10000;
+const QDate kFirstDay(2024, 1, 1);
+
+QString client(qint64 i) { return QStringLiteral("TM%1").arg(i % kClients, 5, 10, QLatin1Char('0')); }
+
+QList<QDate> tradingDays(int count) {
+    QList<QDate> days;
+    for (QDate d = kFirstDay; days.size() < count; d = d.addDays(1))
+        if (d.dayOfWeek() < 6)
+            days << d;
+    return days;
+}
+
+void masters(Session& s) {
+    db::Connection& c = s.db();
+    loader::TableWriter parties(c, {kOwner, QStringLiteral("CUPARTYMST")},
+                                {"PAR_CODE", "PAR_NAME", "BRANCHIND", "STATECODE", "GSTSTATECODE"});
+    for (int i = 0; i < kClients; ++i) {
+        parties.text(client(i));
+        parties.text(QStringLiteral("Client ") + client(i));
+        parties.text(QStringLiteral("B%1").arg(i % 20));
+        parties.text(i % 3 == 0 ? QStringLiteral("MH") : QStringLiteral("KA"));
+        parties.text(i % 3 == 0 ? QStringLiteral("27") : QStringLiteral("29"));
+        parties.endRow();
+    }
+    parties.finish();
+    for (int b = 0; b < 20; ++b)
+        c.execute(QStringLiteral("INSERT INTO %1 (CODE, STCODE) VALUES (?, '27')").arg(s.table(tables::BRANCHMST)),
+                  {QStringLiteral("B%1").arg(b)});
+    for (const auto& [code, name] : {std::pair{"27", "MAHARASHTRA"}, {"29", "KARNATAKA"}})
+        c.execute(QStringLiteral("INSERT INTO %1 (CODE, NAME) VALUES (?, ?)").arg(s.table(tables::GSTSTATEMST)),
+                  {QString::fromLatin1(code), QString::fromLatin1(name)});
+    c.execute(QStringLiteral("UPDATE %1 SET STAMPDUTYCONTROL = 'STAMPDUTY', CLTR_CONTROLAC = 'CALLTRADE', "
+                             "DEF_STCODE = '27', COMCMID = 'OWN01' WHERE EXCHANGE = 'NSE'")
+                  .arg(s.table(tables::CUPARA)));
+}
+
+void bills(Session& s, const QList<QDate>& days) {
+    loader::TableWriter w(s.db(), {kOwner, QStringLiteral("CUBILL")},
+                          {"BDATE", "BILLDATE", "CLIENTID", "EXCHANGE", "BILLNO", "BILLTYPE", "BROK", "NSETAX", "STAMP",
+                           "TAX1", "TAX1_GST", "CGST", "SGST", "IGST", "DEALING_STATECD", "CLIENT_STATECD"});
+    for (const QDate& d : days)
+        for (int i = 0; i < kClients; ++i) {
+            const bool local = i % 3 == 0;
+            const double brok = 10 + i % 50;
+            w.date(d.startOfDay());
+            w.date(d.startOfDay());
+            w.text(client(i));
+            w.text(QStringLiteral("NSE"));
+            w.text(QStringLiteral("DLYMTM") + d.toString(QStringLiteral("yyMMdd")) + client(i));
+            w.text(QStringLiteral("DLYMTM"));
+            w.number(brok);
+            w.number(1.25);
+            w.number(0.5 + i % 4);
+            w.number(0.1);
+            w.text(QStringLiteral("Y"));
+            w.number(local ? brok * 0.09 : 0);
+            w.number(local ? brok * 0.09 : 0);
+            w.number(local ? 0 : brok * 0.18);
+            w.text(QStringLiteral("27"));
+            w.text(local ? QStringLiteral("27") : QStringLiteral("29"));
+            w.endRow();
+        }
+    w.finish();
+}
+
+// Each bill's stamp duty and call-and-trade charge against the client, one
+// set-based staging through the door for every day.
+void ledger(Session& s, db::Transaction& work) {
+    LedgerJournal journal(s, work);
+    const QString b = s.table(tables::CUBILL);
+    const QString lines = QStringLiteral(
+        "SELECT BILLNO, BILLDATE, 'STAMPDUTY', 'NSE', NULL, 'Stamp duty', BILLNO, BDATE, 0, STAMP, 'F', 0, CLIENTID "
+        "FROM %1 UNION ALL "
+        "SELECT BILLNO, BILLDATE, 'CALLTRADE', 'NSE', NULL, 'Call and trade', 'CNT' || BILLNO, BDATE, 0, 5, 'F', 0, "
+        "CLIENTID FROM %1 UNION ALL "
+        "SELECT BILLNO, BILLDATE, CLIENTID, 'NSE', NULL, 'Charges', BILLNO, BDATE, STAMP + 5, 0, 'F', 0, NULL FROM %1");
+    journal.addSelected(lines.arg(b), {}, {QStringLiteral("ETAX_CLIENT")});
+    journal.close();
+}
+
+void trades(Session& s, const QList<QDate>& days, qint64 perDay) {
+    loader::TableWriter book(s.db(), {kOwner, QStringLiteral("CUTRNMAST")},
+                             {"TRN_SLNO", "TRADENO", "TRADE_DATE", "EXCHANGE", "CLIENTCODE", "INSTRUMENT_TYPE",
+                              "SYMBOL", "TRN_QTY", "TRADEPRICE", "MULTIPLIER", "TRADESTATUS"});
+    qint64 n = 0;
+    for (const QDate& d : days)
+        for (qint64 i = 0; i < perDay; ++i, ++n) {
+            book.integer(n + 1);
+            book.integer(n + 1);
+            book.date(d.startOfDay());
+            book.text(QStringLiteral("NSE"));
+            book.text(client(n * 7919));
+            book.text(QStringLiteral("FUTCUR"));
+            book.text(QStringLiteral("USDINR"));
+            book.number(n % 2 == 0 ? 1 + n % 9 : -(1 + n % 9));
+            book.number(83 + (n % 100) / 1000.0);
+            book.number(1000);
+            book.text(QStringLiteral("11"));
+            book.endRow();
+        }
+    book.finish();
+}
+
+struct Figure {
+    QString name;
+    double seconds = 0;
+    qint64 statements = 0;
+};
+
+qint64 readAll(db::Query q) {
+    qint64 rows = 0;
+    while (q.next())
+        ++rows;
+    return rows;
+}
+
+int runOnce(const QString& engine, int dayCount, qint64 perDay) {
+    bench::EmptyCompany company(engine, kOwner, QDate(2023, 4, 1));
+    Session& s = company.session();
+    const QList<QDate> days = tradingDays(dayCount);
+    LedgerJournal::prepare(s);
+    {
+        db::Transaction work(s.db());
+        masters(s);
+        bills(s, days);
+        ledger(s, work);
+        trades(s, days, perDay);
+        work.commit();
+    }
+    db::Connection& c = s.db();
+    if (c.engine() == db::Engine::Postgres)
+        c.execute(QStringLiteral("ANALYZE"));
+    QList<Figure> figures;
+    long registerPeak = 0;
+    const auto measure = [&](const QString& name, const std::function<void()>& pass) {
+        const qint64 before = c.statementCount();
+        bench::restartPeak();
+        const double took = bench::seconds(pass);
+        registerPeak = std::max(registerPeak, bench::peakSinceRestartKiB());
+        figures.append({name, took, c.statementCount() - before});
+    };
+    const QDate from = days.first(), to = days.last();
+    qint64 rows = 0;
+    measure(QStringLiteral("stamp register"), [&] {
+        stampDutyRegister(s, {.exchange = QStringLiteral("NSE"), .from = from, .to = to})
+            .open([&](const QVariantList&) { ++rows; });
+    });
+    measure(QStringLiteral("plain trades"), [&] {
+        readAll(c.query(QStringLiteral("SELECT CLIENTCODE, SUM(ABS(TRN_QTY) * TRADEPRICE * MULTIPLIER) FROM %1 "
+                                       "WHERE TRADE_DATE BETWEEN ? AND ? GROUP BY CLIENTCODE ORDER BY CLIENTCODE")
+                            .arg(s.table(tables::CUTRNMAST)),
+                        {from, to}));
+    });
+    GstRegisterRequest gst{.from = from, .to = to};
+    gst.clientWise = gst.stateWise = true;
+    measure(QStringLiteral("gst register"), [&] { gstRegister(s, gst).open([&](const QVariantList&) { ++rows; }); });
+    measure(QStringLiteral("plain bills"), [&] {
+        readAll(c.query(QStringLiteral("SELECT CLIENTID, SUM(BROK), SUM(CGST), SUM(SGST), SUM(IGST) FROM %1 WHERE "
+                                       "BILLDATE BETWEEN ? AND ? GROUP BY CLIENTID UNION ALL SELECT ETAX_CLIENT, "
+                                       "SUM(CREDIT), 0, 0, 0 FROM %2 WHERE WDATE BETWEEN ? AND ? AND "
+                                       "PARTY_CD = 'CALLTRADE' GROUP BY ETAX_CLIENT")
+                            .arg(s.table(tables::CUBILL), s.table(tables::PARTYTRN)),
+                        {from, to, from, to}));
+    });
+    for (const Figure& f : figures)
+        std::printf("%s\t%.6f\t%lld\n", qPrintable(f.name), f.seconds, static_cast<long long>(f.statements));
+    std::printf("rows\t%lld\t0\n", static_cast<long long>(rows));
+    std::printf("register KiB\t%ld\t0\n", registerPeak);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments();
+    if (args.size() == 5 && args[1] == QLatin1String("--run"))
+        return runOnce(args[2], args[3].toInt(), args[4].toLongLong());
+    qint64 perDay = 1000000;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--trades")); at > 0 && at + 1 < args.size()) {
+        perDay = args[at + 1].toLongLong();
+        args.remove(at, 2);
+    }
+    QList<int> dayCounts;
+    for (qsizetype i = 1; i < args.size(); ++i)
+        dayCounts << args[i].toInt();
+    if (dayCounts.isEmpty())
+        dayCounts = {1, 20};
+    for (const QString& engine : bench::engines())
+        for (const int dayCount : dayCounts) {
+            const QHash<QString, std::pair<double, qint64>> f = bench::namedFiguresOf(
+                {QStringLiteral("--run"), engine, QString::number(dayCount), QString::number(perDay)});
+            std::printf("%s, %d day(s) of %lld trades, %d clients:\n", qPrintable(engine), dayCount,
+                        static_cast<long long>(perDay), kClients);
+            bench::printRatios(f, {{"stamp register", "plain trades"},
+                                   {"plain trades", "plain trades"},
+                                   {"gst register", "plain bills"},
+                                   {"plain bills", "plain bills"}});
+            std::printf("  the registers' peak resident memory: %.1f MiB\n\n",
+                        f.value(QStringLiteral("register KiB")).first / 1024);
+        }
+    return 0;
+}
