@@ -29,6 +29,8 @@ TEST_F(CustodialScreensTest, ProceedPostsTheDayTheBoxesAsk) {
     session.vars.companyName = QStringLiteral("KUVO CAPITAL");
     ScreenRegistry registry;
     attachScreens(registry);
+    // The menu's "Brokerage A/C Posting (Custodial)" opens this window by name.
+    EXPECT_TRUE(registry.hasWindow(QStringLiteral("BrokPost_Cust")));
     BrokPost_Cust screen(session, &registry);
     EXPECT_EQ(screen.Combo1->currentText(), QStringLiteral("NSE"));
     EXPECT_TRUE(screen.Check5->isChecked()) << "the firm numbers its GST bills in the register";
