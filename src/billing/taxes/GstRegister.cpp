@@ -147,8 +147,13 @@ void callTradePart(const Session& s, const GstRegisterRequest& r, QString& sql, 
            QStringLiteral(
                " FROM %1 l JOIN %2 c ON c.EXCHANGE = l.EXCHANGE AND c.CLTR_CONTROLAC = l.PARTY_CD "
                "JOIN %3 p ON p.PAR_CODE = l.ETAX_CLIENT JOIN %4 br ON br.CODE = COALESCE(p.BRANCHIND, 'HO') "
-               "LEFT JOIN %5 st ON st.STATEID = p.GSTSTATECODE JOIN %6 ds ON ds.CODE = %7 "
-               "JOIN %6 cs ON cs.CODE = %8 WHERE l.TRN_TYPE = 'F' AND l.CREDIT > 0 AND l.BILLNO LIKE 'CNT%'")
+               "LEFT JOIN %5 st ON st.STATEID = p.GSTSTATECODE LEFT JOIN %6 ds ON ds.CODE = %7 "
+               "LEFT JOIN %6 cs ON cs.CODE = %8 WHERE l.TRN_TYPE = 'F' AND l.CREDIT > 0 AND l.BILLNO LIKE 'CNT%' "
+               // Both states must be known. Written so that the server keeps
+               // the names' joins last: as inner joins, PostgreSQL paired the
+               // branches with the exchanges first and read the control
+               // account's lines once for each pair.
+               "AND CASE WHEN ds.CODE IS NULL OR cs.CODE IS NULL THEN 0 ELSE 1 END = 1")
                .arg(s.table(tables::PARTYTRN), s.table(tables::CUPARA), s.table(tables::CUPARTYMST),
                     s.table(tables::BRANCHMST), s.table(tables::STATEMST), s.table(tables::GSTSTATEMST), dealing,
                     clientState);
