@@ -80,26 +80,34 @@ Part ledgerPart(const Session& s, const StampDutyRequest& r) {
     return part;
 }
 
+// The trades are summed per client first, as a plain pass over the book
+// would, and only the clients are then joined to the client master.
 Part tradePart(const Session& s, const StampDutyRequest& r) {
     const QString turnover =
         r.strikePrice
             ? QStringLiteral("ABS(t.TRN_QTY) * COALESCE(t.STRIKEPRICE, 0)")
             : QStringLiteral("ABS(t.TRN_QTY) * %1 * t.MULTIPLIER")
                   .arg(s.db().dialect().roundSql(QStringLiteral("t.TRADEPRICE * COALESCE(t.REF_PRICE, 1)"), 4));
-    PartFilters f = clientFilters(r);
+    PartFilters trades;
+    if (!r.client.isEmpty())
+        trades.add(QStringLiteral("t.CLIENTCODE = ?"), r.client);
     if (!r.includeCloseOuts)
-        f.sql += QStringLiteral(" AND t.TRADESTATUS <> 'CL'");
+        trades.sql += QStringLiteral(" AND t.TRADESTATUS <> 'CL'");
     if (r.buyTurnoverOnly)
-        f.sql += QStringLiteral(" AND t.TRN_QTY > 0");
+        trades.sql += QStringLiteral(" AND t.TRN_QTY > 0");
     if (!allExchanges(r))
-        f.add(QStringLiteral("t.EXCHANGE = ?"), r.exchange);
-    leaveOutOwnCodes(s, r, QStringLiteral("t.CLIENTCODE"), f);
-    return {selectList(r, turnover, QStringLiteral("0"), QStringLiteral("0")) +
-                QStringLiteral(" FROM %1 t JOIN %2 p ON p.PAR_CODE = t.CLIENTCODE WHERE t.TRADE_DATE BETWEEN ? AND ? "
-                               "AND t.TRADESTATUS NOT IN ('BF', 'CF', 'EX', 'AS') AND t.TRADEPRICE <> 0")
-                    .arg(s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST)) +
-                f.sql,
-            db::Params{r.from, r.to}.append(f.params)};
+        trades.add(QStringLiteral("t.EXCHANGE = ?"), r.exchange);
+    leaveOutOwnCodes(s, r, QStringLiteral("t.CLIENTCODE"), trades);
+    const PartFilters clients = clientFilters(r);
+    return {selectList(r, QStringLiteral("t.TURNOVER"), QStringLiteral("0"), QStringLiteral("0")) +
+                QStringLiteral(" FROM (SELECT t.CLIENTCODE, SUM(%1) AS TURNOVER FROM %2 t WHERE t.TRADE_DATE BETWEEN ? "
+                               "AND ? AND t.TRADESTATUS NOT IN ('BF', 'CF', 'EX', 'AS') AND t.TRADEPRICE <> 0")
+                    .arg(turnover, s.table(tables::CUTRNMAST)) +
+                trades.sql +
+                QStringLiteral(" GROUP BY t.CLIENTCODE) t JOIN %1 p ON p.PAR_CODE = t.CLIENTCODE WHERE 1 = 1")
+                    .arg(s.table(tables::CUPARTYMST)) +
+                clients.sql,
+            db::Params{r.from, r.to}.append(trades.params).append(clients.params)};
 }
 
 Part custodialPart(const Session& s, const StampDutyRequest& r) {
