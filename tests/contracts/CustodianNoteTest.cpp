@@ -3,6 +3,7 @@
 #include "PrintedNote.h"
 #include "TestFiles.h"
 #include "common/screens/ScreenRegistry.h"
+#include "contracts/custodian/CustodianNoteDocument.h"
 #include "contracts/custodian/CustodianNoteRun.h"
 #include "contracts/custodian/CustodianWords.h"
 #include "contracts/screens/AttachScreens.h"
@@ -149,6 +150,49 @@ TEST_F(CustodianNoteTest, ALineWhoseQuantitiesCancelHasNoRateAndNoTotal) {
     const QString written = note(QStringLiteral("CUCN_CUST_A01_12082023_NSE_1.html"));
     EXPECT_TRUE(written.contains(QStringLiteral("<td align=\"right\" ></td>\r\n      <td align=\"right\" >.00</td>")))
         << written.toStdString();
+}
+
+TEST_F(CustodianNoteTest, TwoLinesUnderOneNumberShareTheLeviesAndTheNet) {
+    // A second charge row of A01's sale with GST of its own: a second line
+    // under NSE/3, whose levies and net the bill sums, here to a refund.
+    charges("A01", "USDINR", 82.5, "CE", "SELL",
+            {{"CUST_QTY", 5}, {"MKTRATE", 0.31}, {"BROK", 2}, {"DEBIT", -30}, {"CUST_TRXN", 0.1}, {"CGST", 0.5}});
+    request.selective = true;
+    request.client = QStringLiteral("A01");
+    ASSERT_EQ(CustodianNoteRun(session).run(request).generated, 2);
+    const QString written = note(QStringLiteral("CUCN_CUST_A01_12082023_NSE_3.html"));
+    for (const char* expected : {"Total Brokerage</td><TD>Rs.</TD><td align=right width=15%>14.00</td></tr>",
+                                 "Transaction Tax</td><TD>Rs.</TD><td align=right width=15%>0.70</td></tr>",
+                                 "CGST</td><TD>Rs.</TD><td align=right width=15%>0.50</td></tr>",
+                                 "<td align=right width=15%><B>-18.00<B></td></tr>", "<B> EIGHTEEN ONLY <B>"})
+        EXPECT_TRUE(written.contains(QLatin1String(expected))) << expected;
+    EXPECT_FALSE(written.contains(QLatin1String(">SGST<")));
+    EXPECT_EQ(written.count(QLatin1String("<td align=\"left\" >&nbsp;USDINR25AUG2023CE-CE-82.5</td>")), 2);
+}
+
+TEST(CustodianNoteDocumentTest, BseHeadsItsColumnsAsBoughtAndSoldOverTheSameCells) {
+    CustodianNote note;
+    note.client = QStringLiteral("A01");
+    note.contractNo = QStringLiteral("BSE/7");
+    note.day = QDate(2023, 8, 12);
+    note.shortCode = QStringLiteral("A01");
+    CustodianLine line;
+    line.contName = QStringLiteral("USDINR25AUG2023");
+    line.buySale = QStringLiteral("SELL");
+    line.quantity = -10;
+    line.rate = 82.25;
+    note.lines << line;
+    for (const char* exchange : {"BSE", "NSE"}) {
+        note.exchange = QLatin1String(exchange);
+        const QString text = writeCustodianNote(note, {}, {}, {}).join(QLatin1Char('\n'));
+        EXPECT_EQ(text.contains(QLatin1String("Quantity Bought for you </td><td width=5% align=\"center\">Quantity "
+                                              "Sold for you</td>")),
+                  note.exchange == QLatin1String("BSE"))
+            << exchange;
+        EXPECT_TRUE(
+            text.contains(QLatin1String("<td align=\"right\" >-10</td>\n      <td align=\"right\" >SELL</td>")));
+        EXPECT_TRUE(text.contains(QLatin1String("<td align=\"right\" >822.50</td>")));
+    }
 }
 
 TEST_F(CustodianNoteTest, BrowserShowsTheNoteAsTheClientReadsIt) {
