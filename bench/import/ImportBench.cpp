@@ -12,6 +12,10 @@
 //                             the file through the bulk loader alone.
 //   bench_import --run <engine> <import|line|engine|loader> <file> <lines>
 //                             one run; prints "seconds peak-KiB".
+//   bench_import --write <folder> <lines>
+//                             writes the day's file into the folder, under
+//                             its layout's name, for runs of its own; prints
+//                             its path.
 //   bench_import tr02|ncl-tr02|mcx|mcx-greek|use|bse ...
 //                             the same with the clearing corporation's TR02
 //                             or NCL TR02 file of the same trades, or with
@@ -31,6 +35,7 @@
 #include "trades/readers/NseSpeedyImport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cstdio>
 
@@ -156,6 +161,16 @@ int main(int argc, char** argv) {
         args.removeAt(1);
     if (args.size() == 6 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3], args[4], args[5].toLongLong(), layout);
+    const auto fileIn = [&](const QString& folder, qint64 lines) {
+        const QString file =
+            QDir(folder).filePath((layout ? layout->fileName : QStringLiteral("X_26032012_12345_%1.TXT")).arg(lines));
+        layout ? layout->generate(file, lines) : generate(file, lines);
+        return file;
+    };
+    if (args.size() == 4 && args[1] == QLatin1String("--write")) {
+        std::printf("%s\n", qPrintable(fileIn(args[2], args[3].toLongLong())));
+        return 0;
+    }
     const QList<qint64> sizes = sizesFrom(args);
     QTemporaryDir files;
     const bool lineReader = layout && layout->lineReader;
@@ -165,9 +180,7 @@ int main(int argc, char** argv) {
         std::printf(" %10s %10s %10s", "line s", "line ratio", "line MiB");
     std::printf("\n");
     for (const qint64 lines : sizes) {
-        const QString file =
-            files.filePath((layout ? layout->fileName : QStringLiteral("X_26032012_12345_%1.TXT")).arg(lines));
-        layout ? layout->generate(file, lines) : generate(file, lines);
+        const QString file = fileIn(files.path(), lines);
         for (const QString& engine : engines()) {
             const auto run = [&](const char* how) {
                 QStringList once{QStringLiteral("--run"), engine, QString::fromLatin1(how), file,
