@@ -116,11 +116,7 @@ bool BulkLoadSequence::stageWhole(const StagingPolicy& policy, ReaderResult& res
         result.impFlag = true;
         return false;
     }
-    if (staging == Staging::IntoDayTable) {
-        stage(*writer, policy, result);
-        return true;
-    }
-    hold(*writer, policy, result);
+    hold(*writer, policy, result, staging == Staging::Mapped);
     holding_ = std::move(writer);
     return true;
 }
@@ -133,12 +129,13 @@ void BulkLoadSequence::release() {
     held_.reset();
 }
 
-void BulkLoadSequence::hold(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result) {
+void BulkLoadSequence::hold(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result, bool mapped) {
     // Mapped as they are staged, and held until the run is done with them.
     const ImportParams& p = context_.params;
     writer.finishWriting();
-    const StagedMapping mapping = StagedTradeValidator(context_.session, p, context_.variants)
-                                      .stagedMapping(StagingWriter::incomingScope(p.exchange, p.tradeDate));
+    const StagedMapping mapping = mapped ? StagedTradeValidator(context_.session, p, context_.variants)
+                                               .stagedMapping(StagingWriter::incomingScope(p.exchange, p.tradeDate))
+                                         : StagedMapping{};
     count(writer.hold(policy, p.exchange, p.tradeDate, mapping), result);
     held_ = writer.heldScope();
 }
@@ -151,10 +148,6 @@ void BulkLoadSequence::stageAndTransfer(StagingWriter& writer, const StagingPoli
     transfer(result, clientStep);
     writer.release();
     held_.reset();
-}
-
-void BulkLoadSequence::stage(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result) {
-    count(writer.stage(policy), result);
 }
 
 void BulkLoadSequence::count(const StagingCounts& counts, ReaderResult& result) {

@@ -60,23 +60,21 @@ public:
     // contract name, contracts).
     void finish(const StagingPolicy& policy, ReaderResult& result, const std::function<void(StagingWriter&)>& fill,
                 const std::function<void()>& afterStaging = {}, ClientStep clientStep = ClientStep::Price);
-    // The two halves of finish, for a reader that maps or judges the staged
-    // rows its own way (their contracts) before anything goes on: staging
-    // from the writer into the day's table itself, unmapped, counted into
-    // `result`; then contracts, validation and transfer, and the brokerage
-    // step.
-    void stage(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result);
     // Staging for a file that is taken whole or not at all: when `fill`
     // leaves bad lines in `result` (or the policy finds trade numbers that
-    // clash), nothing is staged, the message names them, and false. With
-    // `Staging::Held` the rows are staged mapped, as finish() stages them,
-    // and held in the session (scope()) until release().
-    enum class Staging { IntoDayTable, Held };
+    // clash), nothing is staged, the message names them, and false. The
+    // rows are held in the session (scope()) until release(): with
+    // `Staging::Mapped` staged mapped, as finish() stages them; with
+    // `Staging::Unmapped` as the file gives them, for a reader that maps
+    // them its own way on the held rows.
+    enum class Staging { Mapped, Unmapped };
     bool stageWhole(const StagingPolicy& policy, ReaderResult& result, const std::function<void(StagingWriter&)>& fill,
-                    Staging staging = Staging::IntoDayTable);
+                    Staging staging);
     // The held rows into the day's table, as the run left them; nothing
     // when none are held.
     void release();
+    // Contracts, validation and transfer of the scope's rows, and the
+    // brokerage step.
     void transfer(ReaderResult& result, ClientStep clientStep = ClientStep::Price,
                   StagedTradeValidator::Kind kind = StagedTradeValidator::Kind::Common);
 
@@ -123,7 +121,7 @@ private:
     QString folder() const;
     void stageAndTransfer(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result,
                           const std::function<void()>& afterStaging, ClientStep clientStep);
-    void hold(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result);
+    void hold(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result, bool mapped = true);
     void count(const StagingCounts& counts, ReaderResult& result);
 
     ImportContext& context_;

@@ -76,7 +76,7 @@ ReaderResult CheckedLoadImport::run(ImportContext& context) {
             result.badLines,
             [&](QStringList& fields, QStringView text) { return LineTradeFrame::splitLine(l, fields, text); });
     };
-    const auto staging = mapsAsStaged() ? BulkLoadSequence::Staging::Held : BulkLoadSequence::Staging::IntoDayTable;
+    const auto staging = mapsAsStaged() ? BulkLoadSequence::Staging::Mapped : BulkLoadSequence::Staging::Unmapped;
     if (sequence_->stageWhole(policy, result, fill, staging)) {
         finishStaged(context, result);
         sequence_->release();

@@ -38,10 +38,10 @@ protected:
     // What follows staging: the reader's own work, then contracts,
     // validation and transfer, completing `result`.
     virtual void finishStaged(ImportContext& context, ReaderResult& result);
-    // Whether the rows are staged mapped and held in the session until the
-    // run is done with them, so that each goes into the day's table once.
-    // A reader whose finishStaged maps or judges the staged rows its own
-    // way answers no: its rows go into the day's table unmapped first.
+    // Whether the rows are staged mapped. Either way they are held in the
+    // session until the run is done with them, so that each goes into the
+    // day's table once; a reader whose finishStaged maps or judges the
+    // staged rows its own way answers no and works on them unmapped there.
     virtual bool mapsAsStaged() const { return true; }
     TradeScope scope() const { return sequence_->scope(); }
     // The staged rows' reverse codes: the broker code of the terminal row

@@ -132,15 +132,22 @@ ReaderResult ClearingFileImport::run(ImportContext& context) {
 
     if (context.caption)
         context.caption(QStringLiteral("Checking Duplicated Trades"));
-    StagingWriter writer(s, sequence_->dayTable());
-    stageFile(context, writer, result);
-    if (!result.badLines.isEmpty())
-        return withBadLines(std::move(result));
-    if (context.caption)
-        context.caption(QStringLiteral("Importing From File"));
     StagingPolicy policy = layout_.policy;
     policy.filterExchange = p.exchange;
-    sequence_->stage(writer, policy, result);
+    // The sides are held in the session while they are mapped, judged and
+    // transferred, and go into the day's table once, as the run left them.
+    if (sequence_->stageWhole(
+            policy, result, [&](StagingWriter& writer) { stageFile(context, writer, result); },
+            BulkLoadSequence::Staging::Unmapped)) {
+        mapAndTransfer(context, result);
+        sequence_->release();
+    }
+    return result;
+}
+
+void ClearingFileImport::mapAndTransfer(ImportContext& context, ReaderResult& result) {
+    const ImportParams& p = context.params;
+    Session& s = context.session;
     if (context.caption)
         context.caption(QStringLiteral("Updating Clients"));
     const TradeScope scope = sequence_->scope();
@@ -152,9 +159,8 @@ ReaderResult ClearingFileImport::run(ImportContext& context) {
     if (layout_.reverseCodes && context.variants.*layout_.reverseCodes)
         reverseCodesByClient(s, scope, p.exchange);
     if (!layout_.contractExchanges.isEmpty() && !contractsKnown(s, scope, layout_.contractExchanges, result))
-        return result;
+        return;
     sequence_->transfer(result, ClientStep::Price, layout_.validation);
-    return result;
 }
 
 const ClearingLayout* clearingLayout(const QString& procedure) {

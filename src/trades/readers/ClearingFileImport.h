@@ -26,6 +26,9 @@ private:
     std::optional<ReaderResult> checkName(const ImportParams& p, bool afterDate) const;
     std::optional<ReaderResult> checkDate(const ImportParams& p) const;
     void stageFile(ImportContext& context, StagingWriter& writer, ReaderResult& result) const;
+    // The held sides' clients, ignored trades, reverse codes and contracts,
+    // then validation and transfer.
+    void mapAndTransfer(ImportContext& context, ReaderResult& result);
 
     const ClearingLayout& layout_;
     std::unique_ptr<BulkLoadSequence> sequence_;
