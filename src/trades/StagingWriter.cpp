@@ -122,6 +122,8 @@ void StagingWriter::prepare(const Session& s, const QString& dayTable) {
     // The trade-number check looks each line's number up among the file's.
     c.execute(
         QStringLiteral("CREATE INDEX VT_INCOMING_TRADENO_IDX ON %1 (TRADENO, SEQ)").arg(db::sqlIdentifier(kIncoming)));
+    // Staging reads the lines it stages back by their place in the file.
+    c.execute(QStringLiteral("CREATE INDEX VT_INCOMING_SEQ_IDX ON %1 (SEQ)").arg(db::sqlIdentifier(kIncoming)));
     dropTemp(c, kFilters);
     c.dialect().createTempTable(c, kFilters,
                                 db::parseColumnList(QStringLiteral("(KIND VARCHAR2(1), VAL VARCHAR2(20))")));
@@ -311,7 +313,7 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
             partition << QStringLiteral("I.") + name;
         }
         verdict = QStringLiteral(
-                      "SELECT I.*, CASE WHEN %1 THEN 1 ELSE 0 END AS ELIGIBLE, "
+                      "SELECT I.SEQ, CASE WHEN %1 THEN 1 ELSE 0 END AS ELIGIBLE, "
                       "ROW_NUMBER() OVER (PARTITION BY %2 ORDER BY I.SEQ) AS OCCURRENCE, "
                       "(SELECT COUNT(*) FROM %3 D WHERE %4) AS HELD FROM %5 I")
                       .arg(eligibleSql, partition.join(QStringLiteral(", ")), day, same.join(QStringLiteral(" AND ")),
@@ -351,7 +353,7 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
         // A key with an empty part equals no other line's: it gets a partition of its own.
         partition << QStringLiteral("CASE WHEN %1 THEN I.SEQ END").arg(keyNull.join(QStringLiteral(" OR ")));
         verdict = QStringLiteral(
-                      "SELECT I.*, CASE WHEN %1 THEN 1 ELSE 0 END AS ELIGIBLE, "
+                      "SELECT I.SEQ, CASE WHEN %1 THEN 1 ELSE 0 END AS ELIGIBLE, "
                       "CASE WHEN EXISTS (SELECT 1 FROM %2 D WHERE %3) THEN 1 ELSE 0 END AS IN_TABLE, "
                       "MIN(CASE WHEN %1 THEN I.SEQ END) OVER (PARTITION BY %4) AS FIRST_ELIGIBLE "
                       "FROM %5 I")
@@ -382,11 +384,16 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
                                          [&](const auto& each) { return each.first == column; });
         selected << (mapped == mapping.columns.cend() ? QStringLiteral("V.") + column : mapped->second);
     }
+    // The verdict and the numbering are worked out on each line's number
+    // alone, and the lines staged are then read whole once, in file order:
+    // sorting whole rows of some sixty columns costs more than the rest of
+    // the statement.
     counts.imported = c.execute(
-        QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %5 + ROW_NUMBER() OVER (ORDER BY V.SEQ) FROM (%6) V %7 "
-                       "WHERE %8")
+        QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %5 + W.RN FROM (SELECT V.SEQ, ROW_NUMBER() OVER (ORDER BY "
+                       "V.SEQ) AS RN FROM (%6) V WHERE %7) W JOIN %8 V ON V.SEQ = W.SEQ %9 ORDER BY W.SEQ")
             .arg(target, columns_.join(QStringLiteral(", ")), QLatin1String(db::kRowIdColumn),
-                 selected.join(QStringLiteral(", ")), QString::number(lastRowId), verdict, mapping.joins, insertedSql));
+                 selected.join(QStringLiteral(", ")), QString::number(lastRowId), verdict, insertedSql, incoming,
+                 mapping.joins));
     counts.rejected += lines->integer(0) - keptOut - counts.imported;
     return counts;
 }
