@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <vector>
+
 namespace velto::loader {
 
 namespace {
@@ -24,9 +26,15 @@ public:
 
     void null() override { check(sqlite3_bind_null(statement_, ++index_)); }
 
+    // Bound as UTF-8, the database's own encoding, from a buffer of the row
+    // that stays until the row is written: bound as UTF-16, each text was
+    // copied and then translated by the engine, two allocations a value.
     void text(QStringView value) override {
-        check(sqlite3_bind_text16(statement_, ++index_, value.utf16(), int(value.size() * sizeof(char16_t)),
-                                  SQLITE_TRANSIENT));
+        if (std::size_t(index_) >= texts_.size())
+            texts_.resize(index_ + 1);
+        QByteArray& utf8 = texts_[index_];
+        utf8 = value.toUtf8();
+        check(sqlite3_bind_text(statement_, ++index_, utf8.constData(), int(utf8.size()), SQLITE_STATIC));
     }
 
     void number(double value) override { check(sqlite3_bind_double(statement_, ++index_, value)); }
@@ -64,6 +72,7 @@ private:
     QString insert_;
     sqlite3_stmt* statement_ = nullptr;
     int index_ = 0;
+    std::vector<QByteArray> texts_;  // the row's texts, by parameter
 };
 
 }  // namespace

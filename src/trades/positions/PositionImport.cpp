@@ -156,17 +156,17 @@ PositionImportResult PositionImport::load(const PositionImportRequest& r, const 
                         progress(result.linesRead);
                     if (!onChosenSide(r, row.instrumentType))
                         return;
-                    QVariantList checked;
+                    // Each value checked in its place; the row is written once all pass.
                     for (int i = 0; i < row.values.size(); ++i) {
-                        const files::Parsed<QVariant> value = checker.check(places[i], row.values[i]);
+                        files::Parsed<QVariant> value = checker.check(places[i], row.values[i]);
                         if (!value) {
                             result.badLines.add({lines.fileName(), row.line, row.text,
                                                  QStringLiteral("%1: %2").arg(columns[i], value.reason())});
                             return;
                         }
-                        checked << *value;
+                        row.values[i] = *std::move(value);
                     }
-                    for (const QVariant& value : std::as_const(checked))
+                    for (const QVariant& value : std::as_const(row.values))
                         writer.value(value);
                     writer.endRow();
                     ++result.rows;

@@ -54,6 +54,8 @@ files::Parsed<PositionRecord> PositionReader::convert(const files::Record& recor
     if (!expiry)
         return fieldFailure(layout_.expiryField, expiryText, "expiry date");
     PositionRecord row;
+    row.values.reserve(4 + (layout_.instrumentFromCode ? 1 : 0) + layout_.texts.size() + layout_.numbers.size() +
+                       layout_.constants.size());
     row.line = record.line().number;
     row.text = record.line().text;
     const QString& instrumentField = record.field(layout_.instrumentField);
