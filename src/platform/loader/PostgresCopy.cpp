@@ -6,6 +6,7 @@
 
 #include <libpq-fe.h>
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -61,11 +62,24 @@ public:
             char32_t c = in[i];
             if (c < 0x80) {
                 switch (c) {
-                case u'\\': *out++ = '\\'; *out++ = '\\'; break;
-                case u'\t': *out++ = '\\'; *out++ = 't'; break;
-                case u'\n': *out++ = '\\'; *out++ = 'n'; break;
-                case u'\r': *out++ = '\\'; *out++ = 'r'; break;
-                default: *out++ = char(c);
+                case u'\\':
+                    *out++ = '\\';
+                    *out++ = '\\';
+                    break;
+                case u'\t':
+                    *out++ = '\\';
+                    *out++ = 't';
+                    break;
+                case u'\n':
+                    *out++ = '\\';
+                    *out++ = 'n';
+                    break;
+                case u'\r':
+                    *out++ = '\\';
+                    *out++ = 'r';
+                    break;
+                default:
+                    *out++ = char(c);
                 }
                 continue;
             }
@@ -100,7 +114,11 @@ public:
 
     void integer(qint64 value) override {
         separate();
-        buffer_.append(QByteArray::number(value));
+        // Written in place: a number of its own for each value cost an
+        // allocation per field of a day's rows.
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, value);
+        buffer_.append(digits, written.ptr - digits);
     }
 
     void endRow() override {
