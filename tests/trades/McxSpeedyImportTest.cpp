@@ -73,6 +73,40 @@ TEST_F(McxSpeedyImportTest, TheLoaderPathStagesMapsAndTransfersOnceAndCancelKeep
     EXPECT_EQ(bookRows(), booked);
 }
 
+// The staged rows are held in the session while the pipeline works on them:
+// trades kept at the blank-client question reach the day's table all the
+// same, and once the user id's terminal is known the next run of the file
+// transfers them without staging anything twice.
+TEST_F(McxSpeedyImportTest, TradesKeptAtTheBlankClientQuestionWaitForTheNextRun) {
+    const LayoutSample& s = csv();
+    const QString path = writeLines({s.trade(1, QStringLiteral("CL001")),
+                                     s.trade(2, QStringLiteral("NOBODY"), true, 2, {{13, QStringLiteral("999")}})});
+    bool asked = false;
+    trades::ImportQuestions questions = answering(true);
+    questions.staged = [&asked](const trades::ValidationResult& v) {
+        asked = v.message == QLatin1String("Blank Client Code Exist! Transfer is Cancelled");
+        return true;
+    };
+    const auto kept = TradeImportRun(session).run(speedy(path), questions);
+    EXPECT_TRUE(asked);
+    ASSERT_TRUE(kept.committed) << kept.message.text.toStdString();
+    EXPECT_EQ(mcxRows(QStringLiteral("IMP_FLAG IS NULL")), 2);
+    EXPECT_EQ(mcxRows(QStringLiteral("TRADENO = 1 AND CLIENTCODE = 'CL001'")), 1);
+    EXPECT_EQ(bookRows(), 0);
+
+    terminal({{"EXCHANGE", QStringLiteral("MCX")},
+              {"BRANCHCODE", QStringLiteral("999")},
+              {"CLIENTID", QStringLiteral("CL002")},
+              {"PROCLIENT", QStringLiteral("CL002")},
+              {"CTCLID", QStringLiteral("111111111111000")}});
+    const auto mended = import(path);
+    ASSERT_TRUE(mended.committed) << mended.message.text.toStdString();
+    EXPECT_EQ(mcxRows(), 2);
+    EXPECT_EQ(mcxRows(QStringLiteral("IMP_FLAG = 'Y'")), 2);
+    EXPECT_EQ(mcxRows(QStringLiteral("TRADENO = 2 AND CLIENTCODE = 'CL002'")), 1);
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("CLIENTCODE IN ('CL001', 'CL002')")), 2);
+}
+
 TEST_F(McxSpeedyImportTest, StagedValuesFollowTheLoadersRule) {
     setTransfer(false);
     const std::vector<std::pair<std::map<int, QString>, const char*>> cases = {
