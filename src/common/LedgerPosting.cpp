@@ -3,6 +3,7 @@
 #include "Counters.h"
 #include "Rounding.h"
 #include "platform/db/Dialect.h"
+#include "platform/loader/BulkLoader.h"
 
 #include <QSet>
 #include <cmath>
@@ -53,32 +54,28 @@ const QStringList kVoucherColumns = {
     QStringLiteral("CREDIT"),    QStringLiteral("ENTRYDATE"),  QStringLiteral("USERID")};
 // CUSTOCKTRN's mark of the lines written without contra ("Y").
 const QString kOneSided = QString::fromLatin1(kOneSidedStockColumn);
-// Bound values per statement. Each engine takes ten times as many, but the
-// SQL layer hands them to SQLite as named parameters, which it looks up by
-// name one after another: a statement's parse grows with the square of its
-// values, and a day's journal of ten thousand entries took seconds to parse
-// at 30,000 a statement.
-constexpr int kValuesPerStatement = 3000;
-
 qint64 paise(double amount) { return std::llround(roundDecimal(amount, 2) * 100); }
 QVariant number(double controlNo) { return controlNo == 0 ? QVariant() : QVariant(controlNo); }
 QDate orDate(const QDate& day, const QDate& otherwise) { return day.isValid() ? day : otherwise; }
 
-// Writes `rows` (each as many values as `columns`) in few statements.
-void insertRows(db::Connection& c, const QString& table, const QStringList& columns, const QList<db::Params>& rows) {
-    const qsizetype perStatement = std::max<qsizetype>(1, kValuesPerStatement / columns.size());
-    const QString row = QLatin1Char('(') + db::placeholders(columns.size()) + QLatin1Char(')');
-    for (qsizetype first = 0; first < rows.size(); first += perStatement) {
-        const qsizetype count = std::min(perStatement, rows.size() - first);
-        db::Params params;
-        for (qsizetype i = first; i < first + count; ++i)
-            for (const auto& [name, value] : rows[i].items())
-                params.add(value);
-        c.execute(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                .arg(table, columns.join(QStringLiteral(", ")), QStringList(count, row).join(QStringLiteral(", "))),
-            params);
+// Writes `rows` (each as many values as `columns`, in their order) through
+// the engine's bulk path, in the open transaction. A day's journal holds
+// hundreds of thousands of lines: as bound INSERTs each row cost the SQL
+// layer's binding and a statement's share, and the statements grew with
+// the lines. The amounts were rounded when their entries were added, and
+// the shortest text of such a double is that very decimal, as a bound value
+// sends it.
+void writeRows(const Session& s, const schema::Table& table, const QStringList& columns,
+               const QList<db::Params>& rows) {
+    if (rows.isEmpty())
+        return;
+    loader::TableWriter out(s.db(), loader::TableName{s.owner(table), table.text()}, columns);
+    for (const db::Params& row : rows) {
+        for (const auto& [name, value] : row.items())
+            out.value(value);
+        out.endRow();
     }
+    out.finish();
 }
 
 bool hasOrigin(const LedgerLine& l) {
@@ -549,13 +546,12 @@ QList<LedgerEntry> LedgerJournal::close() {
             stockRows << stockRow(e, l);
         }
     }
-    insertRows(c, ledger,
-               kLedgerColumns + kLineColumns + (withReason ? kReasonColumns : QStringList()) +
-                   (withOrigin ? kOriginColumns : QStringList()),
-               ledgerRows);
-    insertRows(c, s_.table(tables::CUSTOCKTRN), kStockColumns, stockRows);
-    insertRows(c, s_.table(tables::VOUFILE), kVoucherColumns + (withMarks ? kVoucherMarkColumns : QStringList()),
-               voucherRows);
+    writeRows(s_, tables::PARTYTRN,
+              kLedgerColumns + kLineColumns + (withReason ? kReasonColumns : QStringList()) +
+                  (withOrigin ? kOriginColumns : QStringList()),
+              ledgerRows);
+    writeRows(s_, tables::CUSTOCKTRN, kStockColumns, stockRows);
+    writeRows(s_, tables::VOUFILE, kVoucherColumns + (withMarks ? kVoucherMarkColumns : QStringList()), voucherRows);
     if (selected_) {
         const QString columns = (kLedgerColumns + selectedMore_).join(QStringLiteral(", "));
         c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(ledger, columns, kStage));

@@ -56,6 +56,45 @@ TEST_F(TableWriterTest, WritesTypedValuesThroughTheEnginesBulkPath) {
                             {QDate(2012, 3, 26)}));
 }
 
+// A number reaches its column as the same value a bound statement stores:
+// the posting door writes the books' amounts both ways, and a paisa that
+// came out otherwise on one path would put a day's books out of balance.
+TEST_F(TableWriterTest, WritesNumbersAsABoundStatementStoresThem) {
+    makeTable(QStringLiteral("NUMS"),
+              QStringLiteral("(K NUMBER(4), BULK VARCHAR2(1), A NUMBER(14,2), Q NUMBER(18,4), R NUMBER(14,6), "
+                             "F NUMBER)"));
+    const QList<QList<double>> cases{{0.1 + 0.2, 0.1 + 0.2, 0.1 + 0.2, 0.1 + 0.2},    // a binary tail
+                                     {0.285, 1.00005, 2.0000005, 1e-7},               // halves at the columns' places
+                                     {-0.005, -0.00005, -1.5e-6, -123456.789012345},  // below zero
+                                     {99999999999.99, 12345678901234.5678, 12345678.123456, 1e15},
+                                     {1234.56, 0.0001, 0, 2.5e-300}};
+    const QString table = qualified(owner(), QStringLiteral("NUMS"));
+    Transaction work(db());
+    {
+        TableWriter writer(db(), TableName{owner(), QStringLiteral("NUMS")}, {"K", "BULK", "A", "Q", "R", "F"});
+        for (qsizetype k = 0; k < cases.size(); ++k) {
+            writer.integer(k);
+            writer.text(u"Y");
+            for (double v : cases[k])
+                writer.number(v);
+            writer.endRow();
+        }
+        writer.finish();
+    }
+    for (qsizetype k = 0; k < cases.size(); ++k)
+        db().execute(QStringLiteral("INSERT INTO %1 (K, A, Q, R, F) VALUES (?, ?, ?, ?, ?)").arg(table),
+                     {k, cases[k][0], cases[k][1], cases[k][2], cases[k][3]});
+    work.commit();
+
+    for (const QString column : {"A", "Q", "R", "F"})
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 b JOIN %1 s ON s.K = b.K AND s.BULK IS NULL "
+                                             "AND s.%2 = b.%2 WHERE b.BULK = 'Y'")
+                                  .arg(table, column))
+                      .toInt(),
+                  cases.size())
+            << column.toStdString();
+}
+
 TEST_F(TableWriterTest, WritesIntoATemporaryTableOfTheSession) {
     db().dialect().createTempTable(db(), QStringLiteral("W_WORK"), parseColumnList(columns));
     Transaction work(db());
