@@ -170,18 +170,24 @@ TEST_F(CustodianNoteTest, TwoLinesUnderOneNumberShareTheLeviesAndTheNet) {
     EXPECT_EQ(written.count(QLatin1String("<td align=\"left\" >&nbsp;USDINR25AUG2023CE-CE-82.5</td>")), 2);
 }
 
-TEST(CustodianNoteDocumentTest, BseHeadsItsColumnsAsBoughtAndSoldOverTheSameCells) {
+// A01's note of one line of USDINR at 82.25.
+CustodianNote oneLineNote(const char* contractNo, const char* side, double quantity) {
     CustodianNote note;
     note.client = QStringLiteral("A01");
-    note.contractNo = QStringLiteral("BSE/7");
+    note.contractNo = QLatin1String(contractNo);
     note.day = QDate(2023, 8, 12);
     note.shortCode = QStringLiteral("A01");
     CustodianLine line;
     line.contName = QStringLiteral("USDINR25AUG2023");
-    line.buySale = QStringLiteral("SELL");
-    line.quantity = -10;
+    line.buySale = QLatin1String(side);
+    line.quantity = quantity;
     line.rate = 82.25;
     note.lines << line;
+    return note;
+}
+
+TEST(CustodianNoteDocumentTest, BseHeadsItsColumnsAsBoughtAndSoldOverTheSameCells) {
+    CustodianNote note = oneLineNote("BSE/7", "SELL", -10);
     for (const char* exchange : {"BSE", "NSE"}) {
         note.exchange = QLatin1String(exchange);
         const QString text = writeCustodianNote(note, {}, {}, {}).join(QLatin1Char('\n'));
@@ -195,8 +201,58 @@ TEST(CustodianNoteDocumentTest, BseHeadsItsColumnsAsBoughtAndSoldOverTheSameCell
     }
 }
 
+TEST_F(CustodianNoteTest, TheCumBillLayoutOfTheSettingsNetsTheLeviesAndItsPrintedGst) {
+    db().execute(QStringLiteral("UPDATE %1 SET STAXREGNO = 'AAACV1234FST001'").arg(table(tables::CUPARA)));
+    test::write(out.filePath(QStringLiteral("velto.ini")), "[ContractNotes]\r\nCustodianLayout=CumBill\r\n");
+    readCustodianSettings(out.path(), request.options);
+    request.design = CustodianNoteDesign::forLayout(request.options.layout, QStringLiteral("KUVO SECURITIES"));
+    const CustodianNoteResult r = CustodianNoteRun(session).run(request);
+    EXPECT_EQ(r.generated, 3) << r.message.text.toStdString();
+    files.expectText(QStringLiteral("note-A01-NSE-2-cumbill.html"),
+                     note(QStringLiteral("CUCN_CUST_A01_12082023_NSE_2.html")));
+    // B02's sale carries IGST alone: its row only, and the net loses it.
+    const QString sale = note(QStringLiteral("CUCN_CUST_B02_12082023_NSE_4.html"));
+    EXPECT_TRUE(sale.contains(QLatin1String("IGST</td><TD>Rs.</TD>"))) << sale.toStdString();
+    EXPECT_FALSE(sale.contains(QLatin1String(">CGST<")));
+    EXPECT_TRUE(sale.contains(QLatin1String("<td align=\"right\" >0</td>\r\n      <td align=\"right\" >-4</td>")));
+}
+
+TEST(CustodianNoteDocumentTest, TheCumBillClosingPrintsWhatTheParametersHold) {
+    CustodianNote note = oneLineNote("NSE/7", "buy", 10);
+    note.exchange = QStringLiteral("NSE");
+    struct Case {
+        QVariantMap para;
+        const char* expected;
+    };
+    const QVariantMap full{{"PLACE", "PUNE"},       {"COMPANY", "A & B"},        {"PANNO", "AAACV1234F"},
+                           {"STAXREGNO", "ST-9"},   {"AUTHSIGN1", "R. SHAH"},    {"AUTHSIGN3", "K. IYER"},
+                           {"AUTHSIGN4", "NOT ME"}, {"GSTIN", "27AAACV1234F1Z5"}};
+    const Case cases[] = {
+        {full,
+         "Place:&nbsp;<b>PUNE</b><br> Date&nbsp;:&nbsp;12-08-2023</td> <td width=40% align=center>Yours "
+         "Faithfully,<br> For <b>A &amp; B <br>Pan No. AAACV1234F <br> STax. Regn. No. : ST-9 </b><br> "},
+        {full, "height=13><br>R. SHAH, K. IYER</td> </tr> </table>"},
+        {{},
+         "Place:&nbsp;<b> </b><br> Date&nbsp;:&nbsp;12-08-2023</td> <td width=40% align=center>Yours "
+         "Faithfully,<br> For <b> <br>Pan No.   <br> STax. Regn. No. :   </b><br> "},
+        {{}, "height=13><br></td> </tr> </table>"},
+    };
+    for (const Case& c : cases) {
+        const QStringList lines = writeCustodianNote(note, c.para, CustodianNoteDesign::cumBill(), {});
+        EXPECT_TRUE(lines.join(QString()).contains(QLatin1String(c.expected))) << c.expected;
+        EXPECT_FALSE(lines.join(QString()).contains(QLatin1String("GSTIN No.")));
+        EXPECT_EQ(lines.mid(lines.size() - 4), (QStringList{"Name & Signature of Partner / Proprietor / Authorized "
+                                                            "Signatory</td>",
+                                                            "</tr></table>", "</tr>", "</table>"}));
+        // A side other than "BUY" or "SELL" fills neither quantity cell.
+        EXPECT_TRUE(lines.join(QString()).contains(
+            QLatin1String("<td align=\"right\" >0</td>      <td align=\"right\" >0</td>")));
+    }
+}
+
 TEST_F(CustodianNoteTest, BrowserShowsTheNoteAsTheClientReadsIt) {
     struct Case {
+        const char* layout;
         const char* firm;
         const char* file;
         const char* contract;
@@ -204,13 +260,16 @@ TEST_F(CustodianNoteTest, BrowserShowsTheNoteAsTheClientReadsIt) {
         const char* words;
     };
     const Case cases[] = {
-        {"VELTO BROKING", "CUCN_CUST_A01_12082023_NSE_2.html", "NSE/2", "11.80", "ELEVEN AND EIGHTY PAISA ONLY"},
-        {"QUTAV CAPITAL", "CUCN_CUST_A01_12082023_NSE.html", "TRADE DATE", "23.80",
+        {"InUse", "VELTO BROKING", "CUCN_CUST_A01_12082023_NSE_2.html", "NSE/2", "11.80",
+         "ELEVEN AND EIGHTY PAISA ONLY"},
+        {"InUse", "QUTAV CAPITAL", "CUCN_CUST_A01_12082023_NSE.html", "TRADE DATE", "23.80",
          "TWENTY THREE AND EIGHTY PAISA ONLY"},
+        {"CumBill", "QUTAV CAPITAL", "CUCN_CUST_A01_12082023_NSE_2.html", "NSE/2", "-19.49",
+         "NINETEEN AND FORTY NINE PAISA ONLY"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.firm);
-        request.design = CustodianNoteDesign::forCompany(QLatin1String(c.firm));
+        SCOPED_TRACE(c.layout + std::string(" ") + c.firm);
+        request.design = CustodianNoteDesign::forLayout(QLatin1String(c.layout), QLatin1String(c.firm));
         ASSERT_TRUE(CustodianNoteRun(session).run(request).generated > 0);
         const QString text =
             printedText(QDir(request.folder).filePath(QStringLiteral("12082023/") + QLatin1String(c.file)),

@@ -122,6 +122,14 @@ void writeHeading(QStringList& out, const CustodianNote& note, const QVariantMap
 
 double orZero(const QVariant& v) { return v.isNull() ? 0 : v.toDouble(); }
 
+// The custodial levies of a line beside its brokerage and service tax.
+double levies(const CustodianLine& line) { return line.transaction + line.sebi + line.stamp + line.transactionTax; }
+
+// A bought or sold quantity cell: the line's quantity on its side, else 0.
+QString quantityIf(const CustodianLine& line, const char* side) {
+    return line.buySale == QLatin1String(side) ? plainForm(line.quantity) : q("0");
+}
+
 // The running figures of the trade table.
 struct Running {
     double buyQty = 0, sellQty = 0, buyValue = 0, sellValue = 0, buyNet = 0, sellNet = 0;
@@ -162,9 +170,13 @@ void writeTrades(QStringList& out, const CustodianNote& note, const CustodianNot
             r.buyQty = r.sellQty = r.buyValue = r.sellValue = 0;
         }
         const double brokerage = orZero(line.brokerage);
-        const double value = line.total() - brokerage - line.transaction - line.sebi - line.stamp -
-                             line.transactionTax - line.cgst - line.sgst - line.igst - line.utt;
-        const double net = line.total() - brokerage - line.brokCgst - line.brokSgst - line.brokIgst - line.brokUtt;
+        const double value = design.netOfLevies
+                                 ? line.total() - brokerage
+                                 : line.total() - brokerage - line.transaction - line.sebi - line.stamp -
+                                       line.transactionTax - line.cgst - line.sgst - line.igst - line.utt;
+        const double net = design.netOfLevies ? value - orZero(line.serviceTax) - levies(line)
+                                              : line.total() - brokerage - line.brokCgst - line.brokSgst -
+                                                    line.brokIgst - line.brokUtt;
         const bool buy = line.buySale == QLatin1String("BUY");
         if (buy) {
             r.buyQty += line.quantity;
@@ -180,7 +192,8 @@ void writeTrades(QStringList& out, const CustodianNote& note, const CustodianNot
         out << q(R"(<tr style="font-size:11px;COLOR:BLACK;">)") << left + q(" </td>") << left + q(" </td>")
             << left + q(" </td>") << right + q(" </td>")
             << q(R"(      <td align="left" >&nbsp;)") + escapeHtml(secName) + q("</td>")
-            << right + plainForm(line.quantity) + q("</td>") << right + escapeHtml(line.buySale) + q("</td>")
+            << right + (design.boughtAndSold ? quantityIf(line, "BUY") : plainForm(line.quantity)) + q("</td>")
+            << right + (design.boughtAndSold ? quantityIf(line, "SELL") : escapeHtml(line.buySale)) + q("</td>")
             << right + pointForm(line.rate ? QVariant(*line.rate) : QVariant(), 4) + q("</td>")
             << right + pointForm(line.total(), 2) + q("</td>")
             << right + (line.brokerage.isNull() ? QString() : zeroPointForm(brokerage)) + q("</td>")
@@ -257,6 +270,16 @@ void writeBill(QStringList& out, const CustodianNote& note, const CustodianNoteD
         gst[3] = sumOf(note.lines, &CustodianLine::utt);
         net = sumOf(note.lines, &CustodianLine::debit);
     }
+    if (design.netOfLevies) {
+        // The gross of the trades less everything charged on them, each
+        // GST part only where its row is printed.
+        net = 0;
+        for (const CustodianLine& line : note.lines)
+            net += line.total() - orZero(line.brokerage) - orZero(line.serviceTax) - levies(line);
+        for (const double part : gst)
+            if (part > 0)
+                net -= part;
+    }
     const auto row = [](const char* label) {
         return q("<tr><td width=40%>") + q(label) + q("</td><TD>Rs.</TD><td align=right width=15%>");
     };
@@ -280,7 +303,7 @@ void writeBill(QStringList& out, const CustodianNote& note, const CustodianNoteD
 }
 
 void writeClosing(QStringList& out, const CustodianNote& note, const QVariantMap& para,
-                  const CustodianNoteOptions& options) {
+                  const CustodianNoteDesign& design, const CustodianNoteOptions& options) {
     out << q("<br><table width=100% border=0 cellspacing=0 cellpadding=0>")
         << q(R"(<tr style="font-size:10px;COLOR:BLACK;"><td colspan=2><b></b></td></tr>)")
         << q(R"(<tr style="font-size:10px;COLOR:BLACK;"><td colspan=2><b> </b></td></tr>)")
@@ -299,8 +322,8 @@ void writeClosing(QStringList& out, const CustodianNote& note, const QVariantMap
                blankWhenNull(para, "PLACE") + q("</b><br> Date&nbsp;:&nbsp;") +
                note.day.toString(QStringLiteral("dd-MM-yyyy")) + q("</td>") +
                q(" <td width=40% align=center>Yours Faithfully,<br> For <b>") + nothingWhenNull(para, "COMPANY") +
-               q(" <br>Pan No. ") + blankWhenNull(para, "PANNO") + q(" <br> GSTIN No. : ") +
-               blankWhenNull(para, "GSTIN") + q(" </b><br> ")
+               q(" <br>Pan No. ") + blankWhenNull(para, "PANNO") + q(" <br> ") + q(design.registrationLabel) +
+               blankWhenNull(para, design.registrationColumn) + q(" </b><br> ")
         << q(R"(<table border=0 height=17> <tr> <td style="font-size:12px;COLOR:BLACK;" height=13><br>)") +
                signatories(para) + q("</td> </tr> </table>")
         << q("Name & Signature of Partner / Proprietor / Authorized Signatory</td>") << q("</tr></table>") << q("</tr>")
@@ -317,13 +340,26 @@ CustodianNoteDesign CustodianNoteDesign::forCompany(const QString& companyName) 
     return d;
 }
 
+CustodianNoteDesign CustodianNoteDesign::cumBill() {
+    CustodianNoteDesign d;
+    d.boughtAndSold = true;
+    d.netOfLevies = true;
+    d.registrationLabel = "STax. Regn. No. : ";
+    d.registrationColumn = "STAXREGNO";
+    return d;
+}
+
+CustodianNoteDesign CustodianNoteDesign::forLayout(const QString& layout, const QString& companyName) {
+    return layout == QLatin1String("CumBill") ? cumBill() : forCompany(companyName);
+}
+
 QStringList writeCustodianNote(const CustodianNote& note, const QVariantMap& para, const CustodianNoteDesign& design,
                                const CustodianNoteOptions& options) {
     QStringList out;
     writeHeading(out, note, para, options, design.dayWide ? QString() : note.contractNo);
     writeTrades(out, note, design);
     writeBill(out, note, design);
-    writeClosing(out, note, para, options);
+    writeClosing(out, note, para, design, options);
     return out;
 }
 

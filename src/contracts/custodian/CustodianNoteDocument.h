@@ -9,11 +9,22 @@ namespace velto::contracts::custodian {
 
 // The design of a note: the one in use prints a note per contract number
 // with that number's charges; the firms that bill by the day ("XUPEN*",
-// "KUVO*", "QUTAV*") one per client and day with the day's charge sums.
+// "KUVO*", "QUTAV*") one per client and day with the day's charge sums. The
+// cum-bill layout kept beside it carries the same head but heads its
+// quantities as bought and sold, nets each side from the gross less its
+// brokerage and levies, and closes with the service-tax registration.
 struct CustodianNoteDesign {
     bool dayWide = false;
+    bool boughtAndSold = false;  // a bought and a sold quantity cell in place of the quantity and its side
+    bool netOfLevies = false;    // the values and nets less brokerage and levies, the net amount from the trades
+    const char* registrationLabel = "GSTIN No. : ";
+    const char* registrationColumn = "GSTIN";
 
     static CustodianNoteDesign forCompany(const QString& companyName);
+    static CustodianNoteDesign cumBill();
+    // `layout` the installation's "CustodianLayout": "CumBill", else the
+    // layout in use for the company.
+    static CustodianNoteDesign forLayout(const QString& layout, const QString& companyName);
 };
 
 // The choices of the window and the installation's settings a note prints.
@@ -23,6 +34,7 @@ struct CustodianNoteOptions {
     QString regulatorLogoImage;
     // The exchanges' web sites the closing names, bare host names.
     QString bseWebSite, mseiWebSite, nseWebSite, useWebSite;
+    QString layout;  // "CustodianLayout"
 };
 
 // The lines of the note "CONTRACT NOTE CUM BILL" (without their line ends),

@@ -29,6 +29,7 @@ void readCustodianSettings(const QString& applicationFolder, CustodianNoteOption
     options.mseiWebSite = ini.value(section, QStringLiteral("MseiWebSite"), QStringLiteral("www.msei.in"));
     options.nseWebSite = ini.value(section, QStringLiteral("NseWebSite"), QStringLiteral("www.nseindia.com"));
     options.useWebSite = ini.value(section, QStringLiteral("UseWebSite"), QStringLiteral("www.useindia.com"));
+    options.layout = ini.value(section, QStringLiteral("CustodianLayout"), QStringLiteral("InUse"));
 }
 
 QString CustodianNoteRun::notePath(const CustodianNoteRequest& request, const QString& client, const QString& parCode,

@@ -126,13 +126,13 @@ custodian::CustodianNoteRequest Cust_CuContractNoteHtml::request() const {
     r.branch = Combo1->currentText();
     r.folder = Text4->text();
     r.clientFolders = Option4->isChecked();
-    r.design = custodian::CustodianNoteDesign::forCompany(session_.vars.companyName);
     r.options.contractNoteOnly = Check3->isChecked();
     r.options.logoImage = logoImage_;
     NoteOptions shared;
     readNoteSettings(session_.applicationFolder, shared);
     r.options.regulatorLogoImage = shared.regulatorLogoImage;
     custodian::readCustodianSettings(session_.applicationFolder, r.options);
+    r.design = custodian::CustodianNoteDesign::forLayout(r.options.layout, session_.vars.companyName);
     r.applicationFolder = session_.applicationFolder;
     return r;
 }
