@@ -60,19 +60,29 @@ QString selectList(const StampDutyRequest& r, const QString& turnover, const QSt
         .arg(groupKey(r), turnover, stamp, tax);
 }
 
+// The bill runs post the tax on stamp duty as a line of its own, to the
+// exchange's stax-on-stamp control account, with the tax in its STAX; the
+// stamp line carries none. So the tax is read from the lines of either
+// account and the stamp duty from the stamp-duty account's only.
 Part ledgerPart(const Session& s, const StampDutyRequest& r) {
-    Part part{selectList(r, QStringLiteral("0"), QStringLiteral("COALESCE(l.CREDIT, 0)"),
-                         QStringLiteral("COALESCE(l.STAX, 0)")) +
+    const QString controls = s.table(tables::CUPARA);
+    const QString exchange = allExchanges(r) ? QString() : QStringLiteral(" AND c.EXCHANGE = ?");
+    const QString stamp = QStringLiteral(
+                              "CASE WHEN EXISTS (SELECT 1 FROM %1 c WHERE c.STAMPDUTYCONTROL = l.PARTY_CD%2) "
+                              "THEN COALESCE(l.CREDIT, 0) ELSE 0 END")
+                              .arg(controls, exchange);
+    Part part{selectList(r, QStringLiteral("0"), stamp, QStringLiteral("COALESCE(l.STAX, 0)")) +
                   QStringLiteral(" FROM %1 l JOIN %2 p ON p.PAR_CODE = l.ETAX_CLIENT "
-                                 "WHERE l.VALUE_DATE BETWEEN ? AND ? AND l.TRN_TYPE = 'F' "
-                                 "AND EXISTS (SELECT 1 FROM %3 c WHERE c.STAMPDUTYCONTROL = l.PARTY_CD")
-                      .arg(s.table(tables::PARTYTRN), s.table(tables::CUPARTYMST), s.table(tables::CUPARA)),
-              {r.from, r.to}};
+                                 "WHERE l.VALUE_DATE BETWEEN ? AND ? AND l.TRN_TYPE = 'F' AND EXISTS (SELECT 1 "
+                                 "FROM %3 c WHERE (c.STAMPDUTYCONTROL = l.PARTY_CD OR c.STAXSTAMP_CONTROL = "
+                                 "l.PARTY_CD)%4)")
+                      .arg(s.table(tables::PARTYTRN), s.table(tables::CUPARTYMST), controls, exchange),
+              {}};
     if (allExchanges(r)) {
-        part.sql += QLatin1Char(')');
+        part.params.add(r.from).add(r.to);
     } else {
-        part.sql += QStringLiteral(" AND c.EXCHANGE = ?) AND l.EXCHANGE = ?");
-        part.params.add(r.exchange).add(r.exchange);
+        part.sql += QStringLiteral(" AND l.EXCHANGE = ?");
+        part.params.add(r.exchange).add(r.from).add(r.to).add(r.exchange).add(r.exchange);
     }
     const PartFilters f = clientFilters(r);
     part.sql += f.sql;
