@@ -1,5 +1,6 @@
 #include "DepositChecks.h"
 
+#include "MarginDay.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::margin {
@@ -38,9 +39,16 @@ void needOwners(const Session& s, const DepositRequest& r, const DepositSiblings
 void needOnePricePerScrip(const Session& s, const DepositRequest& r, QStringList& refusals) {
     if (!r.securityValue || (!r.mtmT1 && DepositLookups::ratesFileValuation(r)))
         return;
-    auto q = s.db().query(QStringLiteral("SELECT SCRIPCD, COUNT(*) FROM %1 GROUP BY SCRIPCD HAVING COUNT(*) > 1 "
-                                         "ORDER BY SCRIPCD")
-                              .arg(s.table(tables::SECURITYVALUEPRICE)));
+    // Pinned collateral is valued at one price day's rows alone.
+    const bool pinned = r.collateralOfExchangeOnly && r.pinCollateralPrices;
+    db::Params params;
+    if (pinned)
+        params.add(collateralPriceDateOn(s, r.marginDate));
+    auto q = s.db().query(
+        QStringLiteral("SELECT SCRIPCD, COUNT(*) FROM %1%2 GROUP BY SCRIPCD HAVING COUNT(*) > 1 "
+                       "ORDER BY SCRIPCD")
+            .arg(s.table(tables::SECURITYVALUEPRICE), pinned ? QStringLiteral(" WHERE VALUEDATE = ?") : QString()),
+        params);
     while (q.next())
         refusals << QStringLiteral("Scrip %1 has %2 prices in SECURITYVALUEPRICE").arg(q.text(0)).arg(q.integer(1));
 }

@@ -16,6 +16,7 @@ QString ratesJoin(const SiblingDatabase& nse, const QString& scrip) {
 }
 
 const QString kLiquid = QStringLiteral(" AND COALESCE(R.ILIQUID, ?) = ?");
+const QString kScripLiquid = QStringLiteral(" AND COALESCE(S.ILIQUID, ?) = ?");
 
 }  // namespace
 
@@ -28,16 +29,30 @@ bool DepositLookups::ratesFileValuation(const DepositRequest& r) {
 void DepositLookups::securityValue(ClientParts& parts, const DepositPass& pass) {
     const QString deposits = s_.table(tables::SECURITYDEPOSIT), scrips = s_.table(tables::SHAREMST);
     if (pass.tDay || !ratesFileValuation(r_)) {
+        QString more;
+        db::Params params{pass.upTo};
+        if (r_.collateralOfExchangeOnly) {
+            more = QStringLiteral(" AND COALESCE(D.EXCH, ?) = ?");
+            params.add(r_.exchange).add(r_.exchange);
+            if (r_.ignoreIlliquidCurrency) {
+                more += kScripLiquid;
+                params.add(QStringLiteral("N")).add(QStringLiteral("N"));
+            }
+            if (r_.pinCollateralPrices) {
+                more += QStringLiteral(" AND P.VALUEDATE = ?");
+                params.add(pass.collateralPriceDate);
+            }
+        }
         collect(
             parts, &DepositParts::securityValue,
             QStringLiteral("SELECT G.CLIENT, SUM(G.QTY * G.CLOSPRICE * COALESCE(G.VARIANCE, 100) / 100.0) FROM "
                            "(SELECT W.CLIENT, P.CLOSPRICE, S.VARIANCE, SUM(D.DQTYCREDIT - D.DQTYDEBIT) QTY FROM %1 W "
                            "JOIN %2 D ON D.CLIENTCD = W.MARGINACCOUNT JOIN %3 P ON P.SCRIPCD = D.SCRIPCD "
-                           "JOIN %4 S ON S.SH_CODE = D.SCRIPCD WHERE D.TRXDATE <= ? "
+                           "JOIN %4 S ON S.SH_CODE = D.SCRIPCD WHERE D.TRXDATE <= ?%5 "
                            "GROUP BY W.CLIENT, P.CLOSPRICE, S.VARIANCE HAVING SUM(D.DQTYCREDIT - D.DQTYDEBIT) <> 0) G "
                            "GROUP BY G.CLIENT")
-                .arg(clients_, deposits, s_.table(tables::SECURITYVALUEPRICE), scrips),
-            {pass.upTo});
+                .arg(clients_, deposits, s_.table(tables::SECURITYVALUEPRICE), scrips, more),
+            params);
         return;
     }
     // The day's NSE rate, else its BSE rate; a scrip without either counts 0.
@@ -49,7 +64,7 @@ void DepositLookups::securityValue(ClientParts& parts, const DepositPass& pass) 
                       pass.upTo, r_.exchange,         r_.exchange};
     QString liquid;
     if (r_.ignoreIlliquidCurrency) {
-        liquid = QStringLiteral(" AND COALESCE(S.ILIQUID, ?) = ?");
+        liquid = kScripLiquid;
         params.add(QStringLiteral("N")).add(QStringLiteral("N"));
     }
     collect(
@@ -86,8 +101,9 @@ void DepositLookups::capitalStock(ClientParts& parts, const DepositPass& pass) {
     const SiblingDatabase& nse = *siblings_.nse;
     QString percent = QStringLiteral("100");
     if (r_.varianceApply)
-        percent = r_.compPrefix.startsWith(QLatin1String("HBQ"))
-                      ? QStringLiteral("COALESCE(R.RATE_VAR, 100)")
+        percent = r_.compPrefix.startsWith(QLatin1String("HBQ")) ? QStringLiteral("COALESCE(R.RATE_VAR, 100)")
+                  : r_.capitalStockAtScripVariance
+                      ? QStringLiteral("COALESCE(S.VARIANCE, 100)")
                       : QStringLiteral("COALESCE(R.RATE_VAR, C.RATE_VAR, S.VARIANCE, 100)");
     db::Params params{r_.nseSettNo, r_.bseSettNo, QStringLiteral("C"), pass.upTo};
     const QString liquid = r_.ignoreIlliquidCapital ? kLiquid : QString();

@@ -38,6 +38,9 @@ public:
     qint64 fillClients();
     void standardPass();
     void tDayPass();
+    void ownAccountsAtMargin() { write_.ownAccountsAtMargin(); }
+
+    QDate collateralPriceDate;
 
 private:
     // The latest value date on or before `day` of this exchange's lines of
@@ -65,7 +68,7 @@ qint64 Run::fillClients() {
                       "WHERE M.WDATE = ? AND M.EXCHANGE = ? AND M.CLIENTCD IS NOT NULL "
                       "AND COALESCE(M.FILETYPE, ?) NOT IN (?, ?) GROUP BY M.CLIENTCD")
                       .arg(kClients, s_.table(marginsOf(r_)), fixes),
-                  {r_.exchange, QStringLiteral("MCX"), r_.marginDate, r_.exchange, QStringLiteral("MG13"),
+                  {r_.exchange, r_.currencyBalanceExchange, r_.marginDate, r_.exchange, QStringLiteral("MG13"),
                    QStringLiteral("MG17"), QStringLiteral("MG16")});
     c.dialect().analyzeWorkTable(c, kClients);
     return rows;
@@ -101,6 +104,7 @@ void Run::standardPass() {
     pass.upTo = r_.asOnDate;
     pass.lastMarginPost = lastPosted(r_.marginDate, QStringLiteral("CDSMarg"), false);
     pass.lastOptMtm = lastPosted(r_.marginDate, QStringLiteral("OPTMTM"), true);
+    pass.collateralPriceDate = collateralPriceDate;
     ClientParts parts;
     commonParts(parts, pass);
     if (r_.commodityBalance && siblings_.com)
@@ -125,6 +129,7 @@ void Run::tDayPass() {
     pass.tDay = true;
     pass.upTo = tDayOf(s_, r_);
     pass.lastMarginPost = lastPosted(pass.upTo, QStringLiteral("CDSMarg"), false);
+    pass.collateralPriceDate = collateralPriceDate;
     ClientParts parts;
     commonParts(parts, pass);
     write_.tDay(kClients, parts);
@@ -166,6 +171,7 @@ DepositResult DepositComputation::run(const DepositRequest& request) {
         prepare(s_);
         db::Transaction transaction(s_.db());
         Run run(s_, request, siblings);
+        run.collateralPriceDate = result.collateralPriceDate = collateralPriceDateOn(s_, request.marginDate);
         result.rows = run.fillClients();
         run.standardPass();
         result.rateDate = rateDateBefore(s_, request.marginDate);
@@ -173,6 +179,8 @@ DepositResult DepositComputation::run(const DepositRequest& request) {
             run.tDayPass();
             result.rateDate = rateDateBefore(s_, tDayOf(s_, request));
         }
+        if (request.ownAccountsAtMargin)
+            run.ownAccountsAtMargin();
         transaction.commit();
     } catch (const std::exception& error) {
         result.outcome = Outcome::Failed;

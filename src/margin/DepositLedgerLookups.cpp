@@ -100,7 +100,7 @@ void DepositLookups::cashMarginBalance(ClientParts& parts, const DepositPass& pa
 // The MCX currency segment's lines in this ledger, never filtered otherwise.
 void DepositLookups::mcxBalances(ClientParts& parts, const DepositPass& pass) {
     const QString ledger = s_.table(tables::PARTYTRN), mcx = QStringLiteral(" AND L.EXCHANGE = ?");
-    const db::Params exchange{QStringLiteral("MCX")};
+    const db::Params exchange{r_.currencyBalanceExchange};
     balance(parts, &DepositParts::mcxBal, ledger, {}, QStringLiteral("W.CLIENT"), pass.upTo, mcx, exchange);
     balance(parts, &DepositParts::mcxMarginBal, ledger, {}, QStringLiteral("W.MCXACCOUNT"), pass.upTo, mcx, exchange);
 }

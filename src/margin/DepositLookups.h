@@ -24,9 +24,10 @@ using ClientParts = QHash<QString, DepositParts>;
 
 // The dates one pass takes its look-ups up to.
 struct DepositPass {
-    QDate upTo;            // the as-on date, or the T-day
-    QDate lastMarginPost;  // latest "CDSMarg" value date on or before the pass's day
-    QDate lastOptMtm;      // the same for option MTM (the day's pass alone adds it back)
+    QDate upTo;                 // the as-on date, or the T-day
+    QDate lastMarginPost;       // latest "CDSMarg" value date on or before the pass's day
+    QDate lastOptMtm;           // the same for option MTM (the day's pass alone adds it back)
+    QDate collateralPriceDate;  // the prices pinned collateral is valued at
     bool tDay = false;
 };
 

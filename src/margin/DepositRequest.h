@@ -48,6 +48,17 @@ struct DepositRequest {
     bool excludeElmVariance = false;      // haircuts without the extreme-loss part (rate-file valuation)
     bool foInitialMargin = false;         // F&O margin lines out of the capital balance, its initial margin against
     bool mtmT1 = false;                   // the T-day pass after the day's deposits
+    bool ownAccountsAtMargin = false;     // own accounts ("PRO" and more) deposit their margin, after the cap
+
+    // The exchange's own rules (MarginEditRules): whose lines "Fin Bal of ...
+    // Currency" reads; collateral of this exchange alone (a deposit without
+    // one counts for every exchange), illiquid scrips out with
+    // ignoreIlliquidCurrency and, with pinCollateralPrices, only the prices of
+    // the latest price day; demat stock at the scrip master's haircut.
+    QString currencyBalanceExchange = QStringLiteral("MCX");
+    bool collateralOfExchangeOnly = false;
+    bool pinCollateralPrices = false;
+    bool capitalStockAtScripVariance = false;
 
     // Customer variants: "COR" and "TIZ" value collateral at the day's rate
     // file, "HBQ" takes the demat stock's haircut from the rate file alone,
@@ -64,6 +75,8 @@ struct DepositResult : RunResult {
     // The last rate day before the margin date (before the T-day when that
     // pass ran), or that date itself: what the screen's statements read.
     QDate rateDate;
+    // The latest collateral price day on or before the margin date, or that date.
+    QDate collateralPriceDate;
 };
 
 }  // namespace velto::margin

@@ -132,4 +132,11 @@ void DepositWrite::tDay(const QString& clients, const ClientParts& parts) {
               dayParams());
 }
 
+void DepositWrite::ownAccountsAtMargin() {
+    s_.db().execute(QStringLiteral("UPDATE %1 SET DEPOSITMARGIN = MARGIN WHERE WDATE = ? AND FILETYPE = ? AND "
+                                   "EXCHANGE = ? AND SUBSTR(ACTUALCODE, 1, 3) = ? AND LENGTH(ACTUALCODE) > 3")
+                        .arg(margins_),
+                    {r_.marginDate, QStringLiteral("MG13"), r_.exchange, QStringLiteral("PRO")});
+}
+
 }  // namespace velto::margin

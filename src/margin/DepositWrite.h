@@ -17,6 +17,9 @@ public:
     // The T-day sum, then the day's MTM loss added to a deposit short of its
     // margin where that sum is not negative, then the cap again.
     void tDay(const QString& clients, const ClientParts& parts);
+    // The firm's own accounts (file codes "PRO" and at least one more
+    // character, case as typed) of the day's MG13 rows deposit their margin.
+    void ownAccountsAtMargin();
 
     static void prepare(const Session& s);
 

@@ -42,6 +42,7 @@ std::optional<MarginDay> MarginDay::derive(const Session& s, const QString& exch
     day.nextDay = NextWorkingDay(s, marginDate, exchange, 1);
     day.settlements = settlementsBefore(s, day.asOnDate);
     day.rateDate = rateDateBefore(s, marginDate);
+    day.collateralPriceDate = collateralPriceDateOn(s, marginDate);
     return day;
 }
 
@@ -75,10 +76,25 @@ std::optional<MarginSettlements> settlementsBefore(const Session& s, const QDate
                              latestSettlement(s.db(), calendar, day, "BR")};
 }
 
-QDate rateDateBefore(const Session& s, const QDate& day) {
-    const QVariant latest = s.db().scalar(
-        QStringLiteral("SELECT MAX(WDATE) FROM %1 WHERE WDATE < ?").arg(s.table(tables::RATEFILE)), {day});
+namespace {
+
+QDate latestDate(const Session& s, const QString& sql, const QDate& day) {
+    const QVariant latest = s.db().scalar(sql, {day});
     return latest.isNull() ? day : db::toDateTime(latest).date();
+}
+
+}  // namespace
+
+QDate rateDateBefore(const Session& s, const QDate& day) {
+    return latestDate(s, QStringLiteral("SELECT MAX(WDATE) FROM %1 WHERE WDATE < ?").arg(s.table(tables::RATEFILE)),
+                      day);
+}
+
+QDate collateralPriceDateOn(const Session& s, const QDate& day) {
+    return latestDate(
+        s,
+        QStringLiteral("SELECT MAX(VALUEDATE) FROM %1 WHERE VALUEDATE <= ?").arg(s.table(tables::SECURITYVALUEPRICE)),
+        day);
 }
 
 }  // namespace velto::margin

@@ -26,6 +26,8 @@ struct MarginDay {
     // None without a separate NSE database: the window keeps what it showed.
     std::optional<MarginSettlements> settlements;
     QDate rateDate;
+    // The latest collateral price day on or before the margin date.
+    QDate collateralPriceDate;
 
     // Nothing for a date that is no date: every value needs one.
     static std::optional<MarginDay> derive(const Session& s, const QString& exchange, const QDate& marginDate);
@@ -49,5 +51,9 @@ std::optional<MarginSettlements> settlementsBefore(const Session& s, const QDate
 // The latest rate day of RATEFILE strictly before `day`; `day` itself where
 // there is none.
 QDate rateDateBefore(const Session& s, const QDate& day);
+
+// The latest VALUEDATE of the collateral prices on or before `day`; `day`
+// itself where there is none.
+QDate collateralPriceDateOn(const Session& s, const QDate& day);
 
 }  // namespace velto::margin

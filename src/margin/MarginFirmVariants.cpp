@@ -17,6 +17,7 @@ MarginFirmVariants MarginFirmVariants::of(const ProgramVars& vars) {
     v.rateFileSecurityValue = prefix == QLatin1String("COR") || prefix == QLatin1String("TIZ");
     v.rateFileVarianceOnly = prefixLike("HBQ*");
     v.anyDepository = nameLike("Q V J*");
+    v.pinnedCollateralPrices = prefixLike("KWO*");
     v.tizStatement = prefix == QLatin1String("TIZ");
     return v;
 }

@@ -23,6 +23,8 @@ struct MarginFirmVariants {
     bool rateFileVarianceOnly = false;
     // Company name like "Q V J*": holdings of every depository, not only the client's own.
     bool anyDepository = false;
+    // Prefix like "KWO*": MCX-SX collateral at the latest price day's prices alone.
+    bool pinnedCollateralPrices = false;
     // Prefix "TIZ": the statement with rate-file securities and the total margin.
     bool tizStatement = false;
 

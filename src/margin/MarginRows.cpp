@@ -35,6 +35,12 @@ std::optional<MarginRowKey> MarginRowKey::parse(const QString& text) {
     return MarginRowKey{table == kInterestFuturesKey, id};
 }
 
+std::pair<QString, QString> marginPartColumns(MarginParts parts) {
+    return parts == MarginParts::RegularAndSpecial
+               ? std::pair{QStringLiteral("REGMGN"), QStringLiteral("SPLMGN")}
+               : std::pair{QStringLiteral("MTMVALUE"), QStringLiteral("INITMARGIN")};
+}
+
 double MarginRow::shortfall() const { return uncovered(storedDeposit - margin); }
 
 double MarginRow::shortfallAfterBalances() const {
@@ -46,11 +52,12 @@ MarginRows readMarginRows(const Session& s, const MarginRowsRequest& r) {
     // The margin files' order: rows are numbered as they are loaded.
     auto q = s.db().query(
         QStringLiteral("SELECT f.ACTUALCODE, p.PAR_NAME, f.CLIENTCD, f.MARGIN, f.MTMVALUE, f.INITMARGIN, "
-                       "f.DEPOSITMARGIN, f.MARGINCR, f.SECURITYCR, f.DEMVAL, f.CASHCR, f.%3, f.SPLMGN1, f.COMBAL, "
-                       "f.MCXNSEBAL, f.BSEBAL, f.BANKRECP, f.DPPOA, f.FDRVAL, f.MTM_T "
+                       "f.DEPOSITMARGIN, f.MARGINCR, f.SECURITYCR, f.DEMVAL, f.CASHCR, f.%3, f.%4, f.COMBAL, "
+                       "f.MCXNSEBAL, f.BSEBAL, f.BANKRECP, f.DPPOA, f.FDRVAL, f.MTM_T, f.REGMGN "
                        "FROM %1 f LEFT JOIN %2 p ON p.PAR_CODE = f.CLIENTCD "
                        "WHERE f.WDATE = ? AND f.EXCHANGE = ? AND f.FILETYPE = ? ORDER BY f.%3")
-            .arg(s.table(marginTable(r.interestFutures)), s.table(tables::CUPARTYMST), QLatin1String(db::kRowIdColumn)),
+            .arg(s.table(marginTable(r.interestFutures)), s.table(tables::CUPARTYMST), QLatin1String(db::kRowIdColumn),
+                 r.parts == MarginParts::RegularAndSpecial ? QStringLiteral("SPLMGN") : QStringLiteral("SPLMGN1")),
         {r.marginDate, r.exchange, r.fileType});
     while (q.next()) {
         MarginRow row;
@@ -74,10 +81,12 @@ MarginRows readMarginRows(const Session& s, const MarginRowsRequest& r) {
         row.dpPoa = q.number(17);
         row.fdrValue = q.number(18);
         row.mtmT1 = q.number(19);
+        row.regularMargin = q.number(20);
         result.extremeLoss += row.extremeLoss;
         result.initialMargin += row.initialMargin;
         result.deposit += row.deposit();
         result.specialMargin += row.specialMargin;
+        result.regularMargin += row.regularMargin;
         result.rows << row;
     }
     return result;

@@ -1,6 +1,7 @@
 #include "SiblingOwners.h"
 #include "TestDatabase.h"
 #include "margin/DepositComputation.h"
+#include "margin/MarginEditRules.h"
 
 #include <functional>
 
@@ -43,6 +44,17 @@ public:
                      {value, code});
     }
 
+    void line(const char* party, const QDate& day, double debit, double credit, const QVariant& bill = {},
+              const QString& exchange = QStringLiteral("NSE")) {
+        insert(tables::PARTYTRN, {{"PARTY_CD", party},
+                                  {"WDATE", day},
+                                  {"VALUE_DATE", day},
+                                  {"DEBIT", debit},
+                                  {"CREDIT", credit},
+                                  {"BILLNO", bill},
+                                  {"EXCHANGE", exchange}});
+    }
+
 protected:
     DepositComputationTest() {
         margins(tables::CUMARGIN);
@@ -78,17 +90,6 @@ protected:
                        {"FILETYPE", type},
                        {"MARGIN", margin},
                        {"MTMLOSS", loss}});
-    }
-
-    void line(const char* party, const QDate& day, double debit, double credit, const QVariant& bill = {},
-              const QString& exchange = QStringLiteral("NSE")) {
-        insert(tables::PARTYTRN, {{"PARTY_CD", party},
-                                  {"WDATE", day},
-                                  {"VALUE_DATE", day},
-                                  {"DEBIT", debit},
-                                  {"CREDIT", credit},
-                                  {"BILLNO", bill},
-                                  {"EXCHANGE", exchange}});
     }
 
     void ledger() {
@@ -525,6 +526,140 @@ TEST_F(DepositComputationTest, AnErrorPartWayRollsBackBothPasses) {
     EXPECT_EQ(result.message.title, QStringLiteral("Error"));
     EXPECT_TRUE(result.message.text.startsWith(QStringLiteral("ORA-"))) << result.message.text.toStdString();
     EXPECT_EQ(all(), before);
+}
+
+// The MCX-SX day on the same run, with that exchange's rules: C1 (margin
+// account M1, ledger 700 of MCX, the shared collateral of no exchange) and
+// four file codes that may be the firm's own.
+TEST_F(DepositComputationTest, TheMcxSxDayTakesItsExchangesRules) {
+    const QString mcx = QStringLiteral("MCX");
+    db().execute(QStringLiteral("UPDATE %1 SET MARGINACCOUNT = ? WHERE PARTY_CD = ? AND EXCHANGE = ?")
+                     .arg(table(tables::CUPARTYMST_FIXES)),
+                 {QStringLiteral("M1"), QStringLiteral("C1"), mcx});
+    for (const auto& [client, code, type, margin] :
+         {std::tuple{"C1", "C1", QVariant("MG13"), 100000}, std::tuple{"PRO1", "PRO1", QVariant("MG13"), 5000},
+          std::tuple{"PR", "PRO", QVariant("MG13"), 4000}, std::tuple{"P2", "pro2", QVariant("MG13"), 3000},
+          std::tuple{"PRO3", "PRO3", QVariant(), 2000}, std::tuple{"PRO4", "PRO4", QVariant("MG16"), 1000}}) {
+        insert(tables::CUMARGIN, {{"WDATE", kDay},
+                                  {"EXCHANGE", mcx},
+                                  {"CLIENTCD", client},
+                                  {"ACTUALCODE", code},
+                                  {"FILETYPE", type},
+                                  {"MARGIN", margin},
+                                  {"DEPOSITMARGIN", 1}});
+        if (QLatin1String(client) != QLatin1String("C1"))
+            insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", client}, {"EXCHANGE", mcx}});
+    }
+    auto mcxCell = [&](const char* column, const char* client) {
+        const QVariant v = value(QStringLiteral("SELECT %1 FROM %2 WHERE CLIENTCD = ? AND EXCHANGE = ?")
+                                     .arg(column, table(tables::CUMARGIN)),
+                                 {client, mcx});
+        return v.isNull() ? QStringLiteral("~") : QString::number(v.toDouble(), 'f', 2);
+    };
+    auto priceDays = [](DepositComputationTest& t) {
+        // S1 priced on Thursday and at the opening, S3 on no day.
+        t.db().execute(QStringLiteral("UPDATE %1 SET VALUEDATE = ? WHERE SCRIPCD = ?")
+                           .arg(t.session.table(tables::SECURITYVALUEPRICE)),
+                       {kBefore, QStringLiteral("S1")});
+        t.insert(tables::SECURITYVALUEPRICE, {{"SCRIPCD", "S1"}, {"CLOSPRICE", 999}, {"VALUEDATE", kOpening}});
+    };
+    const std::vector<Case> cases = {
+        {"presets: the MCX ledger and the collateral of no exchange",
+         [](DepositRequest&) {},
+         {{"C1", "", "DEPOSITMARGIN", "22700.00"},
+          {"C1", "", "CASHCR", "700.00"},
+          {"C1", "", "SECURITYCR", "22000.00"}}},
+        {"collateral deposited for another exchange does not count",
+         [](DepositRequest&) {},
+         {{"C1", "", "SECURITYCR", "22000.00"}},
+         [](DepositComputationTest& t) {
+             t.insert(tables::SECURITYDEPOSIT, {{"CLIENTCD", "M1"},
+                                                {"SCRIPCD", "S1"},
+                                                {"TRXDATE", kOpening},
+                                                {"DQTYCREDIT", 100},
+                                                {"DQTYDEBIT", 0},
+                                                {"EXCH", "NSE"}});
+         }},
+        {"illiquid scrips out of the standard form",
+         [](DepositRequest& r) { r.ignoreIlliquidCurrency = true; },
+         {{"C1", "", "SECURITYCR", "20000.00"}},
+         [](DepositComputationTest& t) { t.scrip("S3", "ILIQUID", QStringLiteral("Y")); }},
+        {"pinned prices: the latest price day's rows alone, a second older price no refusal",
+         [](DepositRequest& r) { r.pinCollateralPrices = true; },
+         {{"C1", "", "SECURITYCR", "20000.00"}},
+         priceDays},
+        {"prices unpinned count every row the day's refusal allows",
+         [](DepositRequest&) {},
+         {{"C1", "", "SECURITYCR", "22000.00"}},
+         [](DepositComputationTest& t) {
+             t.db().execute(
+                 QStringLiteral("UPDATE %1 SET VALUEDATE = ?").arg(t.session.table(tables::SECURITYVALUEPRICE)),
+                 {kBefore});
+         }},
+        {"Fin Bal of NSE Currency: the NSE lines and the NSE daily-margin account",
+         [](DepositRequest& r) { r.mcxBalance = true; },
+         {{"C1", "", "MCXNSEBAL", "23400.00"}, {"C1", "", "DEPOSITMARGIN", "22700.00"}},
+         [](DepositComputationTest& t) {
+             t.line("DMN", kOpening, 0, 400);
+             t.db().execute(QStringLiteral("UPDATE %1 SET DAILYMARGINACCOUNTCODE = ? WHERE PARTY_CD = ? AND "
+                                           "EXCHANGE = ?")
+                                .arg(t.session.table(tables::CUPARTYMST_FIXES)),
+                            {QStringLiteral("DMN"), QStringLiteral("C1"), kNse});
+         }},
+        {"demat stock at the scrip master's haircut",
+         [](DepositRequest& r) { r.capitalStock = true; },
+         {{"C1", "", "DEMVAL", "1300.00"}}},
+        {"demat stock of the firm that takes the rate file's haircut, NULL as 100",
+         [](DepositRequest& r) {
+             r.capitalStock = true;
+             r.compPrefix = QStringLiteral("HBQ");
+         },
+         {{"C1", "", "DEMVAL", "2000.00"}}},
+        {"capital balance without the other exchange's F&O margin",
+         [](DepositRequest& r) { r.capitalBalance = true; },
+         {{"C1", "", "CASHCR", "5700.00"}}},
+        {"POA holdings of a scrip without a clearing rate",
+         [](DepositRequest& r) { r.dpPoa = true; },
+         {{"C1", "", "DPPOA", "617.25"}}},
+        {"Ignore PRO: MG13 rows of PRO and one more character, case as typed",
+         [](DepositRequest& r) { r.ownAccountsAtMargin = true; },
+         {{"PRO1", "", "DEPOSITMARGIN", "5000.00"},
+          {"PR", "", "DEPOSITMARGIN", "0.00"},
+          {"P2", "", "DEPOSITMARGIN", "0.00"},
+          {"PRO3", "", "DEPOSITMARGIN", "0.00"},
+          {"PRO4", "", "DEPOSITMARGIN", "1.00"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::Transaction scratch(db());
+        if (c.before)
+            c.before(*this);
+        DepositRequest r = MarginEditRules::of(mcx).depositRequest(mcx);
+        const DepositRequest dates = request();
+        r.marginDate = r.asOnDate = dates.marginDate;
+        r.nseSettNo = dates.nseSettNo;
+        r.bseSettNo = dates.bseSettNo;
+        r.companyName = dates.companyName;
+        r.compPrefix = dates.compPrefix;
+        c.ask(r);
+        const DepositResult result = DepositComputation(session).run(r);
+        ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+        for (const Expected& e : c.expected)
+            EXPECT_EQ(mcxCell(e.column, e.client), QString::fromLatin1(e.value)) << e.client << " " << e.column;
+    }
+
+    db::Transaction scratch(db());
+    priceDays(*this);
+    insert(tables::SECURITYVALUEPRICE, {{"SCRIPCD", "S1"}, {"CLOSPRICE", 5}, {"VALUEDATE", kBefore}});
+    DepositRequest r = MarginEditRules::of(mcx).depositRequest(mcx);
+    r.marginDate = r.asOnDate = kDay;
+    r.pinCollateralPrices = true;
+    const DepositResult twice = DepositComputation(session).run(r);
+    EXPECT_EQ(twice.refusals, QStringList{"Scrip S1 has 2 prices in SECURITYVALUEPRICE"});
+    EXPECT_EQ(mcxCell("DEPOSITMARGIN", "C1"), QStringLiteral("1.00")) << "nothing written";
+    r.pinCollateralPrices = false;
+    r.securityValue = false;
+    EXPECT_EQ(DepositComputation(session).run(r).collateralPriceDate, kBefore);
 }
 
 }  // namespace

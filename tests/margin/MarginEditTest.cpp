@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 #include "common/SchemaSteps.h"
 #include "common/screens/ScreenRegistry.h"
+#include "margin/MarginEditRules.h"
 #include "margin/MarginEditSteps.h"
 #include "margin/MarginSave.h"
 #include "margin/screens/MarginEditNew.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace velto;
 using namespace velto::margin;
@@ -147,7 +149,7 @@ TEST_F(MarginEditTest, TypedAddedAndDeletedRowsSaveAndShowAgain) {
     w.Grid1->setText(2, Col::DepositMargin, QStringLiteral("2,500.255"));
     w.Grid1->setText(2, Col::SecurityAc, QStringLiteral("75"));
     w.Grid1->setText(6, Col::FileCode, QStringLiteral("FNEW"));
-    w.Grid1->setText(6, Col::ClientId, QStringLiteral("C2"));
+    w.Grid1->setText(6, Col::ClientId, QStringLiteral("C9"));  // a second row of C2 is refused
     w.Grid1->setText(6, Col::TotalMargin, QStringLiteral("1,50,300"));
     w.Grid1->setText(7, Col::TotalMargin, QStringLiteral("999abc"));  // no Client Id: not saved
     w.Grid1->setCurrent(4, Col::FileCode);
@@ -158,7 +160,7 @@ TEST_F(MarginEditTest, TypedAddedAndDeletedRowsSaveAndShowAgain) {
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
     EXPECT_EQ(stored(), (QStringList{"MG13|C1|FC1|1000|100|900|0|0", "MG13|C2|FC2|1000|50|950|2500.26|75", before[2],
                                      "RS13|C1|FC1|10000|~|~|0|~", "MG16|C2|FC2|70|~|~|0|~", "MG17|C2|FC2|80|~|~|0|~",
-                                     "MG13|C2|FNEW|150300|0|0|0|0"}))
+                                     "MG13|C9|FNEW|150300|0|0|0|0"}))
         << "every row with a Client Id written back as shown, the negative deposit as 0";
     EXPECT_EQ(w.Grid1->text(4, Col::FileCode), QStringLiteral("FNEW")) << "shown again, with its id";
     EXPECT_TRUE(w.pendingDeletions.isEmpty());
@@ -338,6 +340,120 @@ TEST_F(MarginEditTest, TheInterestFuturesTableNumbersItsRowsOnEveryCompany) {
             << "the copied rows numbered";
         EXPECT_TRUE(ensure(session, marginEditSteps()).isEmpty()) << "nothing left to do";
     }
+}
+// Shown for one day, saved after the date box moved on: the shown rows would
+// update nowhere and the typed ones land on the new day.
+TEST_F(MarginEditTest, SaveRefusesAGridShownForAnotherDay) {
+    const QStringList before = stored();
+    MarginEditNew w(session);
+    show(w);
+    w.Grid1->setText(5, Col::ClientId, QStringLiteral("C9"));
+    w.Grid1->setText(5, Col::TotalMargin, QStringLiteral("10"));
+    w.Text1->setText(QStringLiteral("17-12-2026"));
+    w.Command3_Click();
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{"The grid shows the margins of 16-12-2026: Show the new date before saving."});
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(w.Grid1->text(5, Col::ClientId), QStringLiteral("C9")) << "the typed row kept";
+}
+
+// MCX-SX's rows through the same Save: the regular and special margins in
+// the two cells, "+1500" beside the MG16 and MG17 rows, and the mends every
+// exchange shares (another day's grid, a second row of a client, grouped
+// thousands).
+TEST_F(MarginEditTest, McxSxSavesItsMarginsAndRefusesWhatWouldDoubleAClient) {
+    const MarginEditRules& rules = MarginEditRules::of(QStringLiteral("MCX"));
+    for (const auto& [client, type, amount] :
+         {std::tuple{"M1", QVariant("MG13"), 12300}, std::tuple{"M2", QVariant("MG13"), 12000},
+          std::tuple{"M3", QVariant("MG13"), 11999}, std::tuple{"M4", QVariant(), 12300},
+          std::tuple{"M5", QVariant("MG16"), 12300}, std::tuple{"M6", QVariant("MG17"), 12300}})
+        insert(tables::CUMARGIN, {{"WDATE", kDay},
+                                  {"EXCHANGE", "MCX"},
+                                  {"FILETYPE", type},
+                                  {"CLIENTCD", client},
+                                  {"MARGIN", amount},
+                                  {"MTMVALUE", 7},
+                                  {"DEPOSITMARGIN", 1}});
+    auto mcx = [&] {
+        return rows(QStringLiteral("SELECT CLIENTCD, MARGIN, REGMGN, SPLMGN, MTMVALUE, DEPOSITMARGIN FROM %1 "
+                                   "WHERE EXCHANGE = 'MCX' ORDER BY ROW_ID")
+                        .arg(table(tables::CUMARGIN)));
+    };
+    auto key = [&](const char* client) {
+        return MarginRowKey{
+            false,
+            value(QStringLiteral("SELECT ROW_ID FROM %1 WHERE CLIENTCD = ?").arg(table(tables::CUMARGIN)), {client})
+                .toLongLong()}
+            .text();
+    };
+    const QStringList before = mcx();
+    struct SaveCase {
+        const char* name;
+        std::function<void(MarginSaveRequest&)> ask;
+        QStringList after;       // the day's MCX rows; empty: as before
+        const char* error = "";  // the refusal, nothing saved
+    };
+    const std::vector<SaveCase> cases = {
+        {"+1500 to the thousand, NULL file type as MG13, MG16 and MG17 left alone",
+         [](MarginSaveRequest& r) { r.depositIsMarginPlus = true; },
+         {"M1|12300|~|~|7|14000", "M2|12000|~|~|7|14000", "M3|11999|~|~|7|13000", "M4|12300|~|~|7|14000",
+          "M5|12300|~|~|7|1", "M6|12300|~|~|7|1"}},
+        {"Make Deposit Margin=Total Margin: the MG13 rows alone",
+         [](MarginSaveRequest& r) { r.depositIsMargin = true; },
+         {"M1|12300|~|~|7|12300", "M2|12000|~|~|7|12000", "M3|11999|~|~|7|11999", "M4|12300|~|~|7|1",
+          "M5|12300|~|~|7|1", "M6|12300|~|~|7|1"}},
+        {"typed cells into REGMGN and SPLMGN, thousands grouped; a Row Id without a Client Id left alone",
+         [&](MarginSaveRequest& r) {
+             r.rows << MarginEdit{"FM1", "M1", "1,250.00", "1,000.50", "249.5", "", "", key("M1")}
+                    << MarginEdit{"FM2", "", "5", "5", "5", "5", "", key("M2")};
+         },
+         {"M1|1250|1000.5|249.5|7|0", "M2|12000|~|~|7|1", "M3|11999|~|~|7|1", "M4|12300|~|~|7|1", "M5|12300|~|~|7|1",
+          "M6|12300|~|~|7|1"}},
+        {"a typed row of a client the day holds",
+         [](MarginSaveRequest& r) { r.rows << MarginEdit{"FM2", "M2", "100", "", "", "", "", ""}; },
+         {},
+         "Nothing saved: M2 would hold a second MG13 row of 16-12-2026 for MCX"},
+        {"two typed rows of one new client",
+         [](MarginSaveRequest& r) {
+             r.rows << MarginEdit{"FM7", "M7", "100", "", "", "", "", ""}
+                    << MarginEdit{"FM7", "M7", "200", "", "", "", "", ""};
+         },
+         {},
+         "Nothing saved: M7 would hold a second MG13 row of 16-12-2026 for MCX"},
+        {"the grid shows another day",
+         [](MarginSaveRequest& r) {
+             r.shownDate = QDate(2024, 1, 5);
+             r.rows << MarginEdit{"FM7", "M7", "100", "", "", "", "", ""};
+         },
+         {},
+         "The grid shows the margins of 05-01-2024: Show the new date before saving."},
+    };
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::Transaction scratch(db());
+        MarginSaveRequest r = rules.saveRequest(QStringLiteral("MCX"));
+        r.marginDate = r.shownDate = kDay;
+        r.shownExchange = r.exchange;
+        r.fileType = QStringLiteral("MG13");
+        c.ask(r);
+        std::string error;
+        try {
+            MarginSave(session).run(r);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(mcx(), c.after.isEmpty() ? before : c.after);
+    }
+
+    db().execute(QStringLiteral("UPDATE %1 SET REGMGN = 100, SPLMGN = 20, SPLMGN1 = 5 WHERE EXCHANGE = 'MCX'")
+                     .arg(table(tables::CUMARGIN)));
+    const MarginRows shown =
+        readMarginRows(session, {kDay, QStringLiteral("MCX"), QStringLiteral("MG13"), false, rules.parts});
+    EXPECT_EQ(shown.rows.size(), 3);
+    EXPECT_EQ(shown.regularMargin, 300);
+    EXPECT_EQ(shown.specialMargin, 60) << "SPLMGN, not NSE's SPLMGN1";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/screens/ScreenRegistry.h"
 #include "margin/ExcludeElmSetting.h"
 #include "margin/MarginDay.h"
+#include "margin/MarginEditRules.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/format/Format.h"
 #include "platform/grids/Grid.h"
@@ -185,10 +186,14 @@ QDate MarginEditNew::marginDate() const { return ToDbDate(Text1->text()); }
 QDate MarginEditNew::asOnDate() const { return ToDbDate(Text6->text()); }
 
 void MarginEditNew::Command1_Click() {
-    ui::guard([this] {
-        showRows(readMarginRows(session_,
-                                {marginDate(), Combo2->currentText(), Combo1->currentText(), Check22->isChecked()}));
-    });
+    ui::guard([this] { showDay(); });
+}
+
+void MarginEditNew::showDay() {
+    showRows(
+        readMarginRows(session_, {marginDate(), Combo2->currentText(), Combo1->currentText(), Check22->isChecked()}));
+    shownDate = marginDate();
+    shownExchange = Combo2->currentText();
 }
 
 void MarginEditNew::showRows(const MarginRows& rows) {
@@ -235,13 +240,14 @@ void MarginEditNew::writeRow(int row, const MarginRow& r) {
 }
 
 MarginSaveRequest MarginEditNew::saveRequest() const {
-    MarginSaveRequest r;
+    MarginSaveRequest r = MarginEditRules::of(Combo2->currentText()).saveRequest(Combo2->currentText());
     r.marginDate = marginDate();
-    r.exchange = Combo2->currentText();
     r.fileType = Combo1->currentText();
     r.interestFutures = Check22->isChecked();
     r.depositIsMargin = Check1->isChecked();
     r.depositIsMarginPlus = Check2->isChecked();
+    r.shownDate = shownDate;
+    r.shownExchange = shownExchange;
     for (int row = 1; row < Grid1->rows(); ++row)
         r.rows << MarginEdit{Grid1->text(row, FileCode),      Grid1->text(row, ClientId),
                              Grid1->text(row, TotalMargin),   Grid1->text(row, ExtremeLoss),
@@ -252,16 +258,18 @@ MarginSaveRequest MarginEditNew::saveRequest() const {
 }
 
 void MarginEditNew::Command3_Click() {
-    const bool saved = ui::guard([this] {
-        MarginSave(session_).run(saveRequest());
+    const MarginSaveRequest request = saveRequest();
+    if (const QString refusal = MarginSave::shownDayRefusal(request); !refusal.isEmpty()) {
+        ui::dialogs().message({QStringLiteral("Validate"), refusal, ui::Icon::Information, ui::Buttons::Ok}, this);
+        return;
+    }
+    const bool saved = ui::guard([this, &request] {
+        MarginSave(session_).run(request);
         pendingDeletions.clear();
     });
     if (!saved)
         return;
-    if (!ui::guard([this] {
-            showRows(readMarginRows(
-                session_, {marginDate(), Combo2->currentText(), Combo1->currentText(), Check22->isChecked()}));
-        }))
+    if (!ui::guard([this] { showDay(); }))
         return;
     ui::dialogs().message({QStringLiteral("Message"), QStringLiteral("Margin File Saved Successfully"),
                            ui::Icon::Information, ui::Buttons::Ok},

@@ -75,6 +75,9 @@ public:
     const MarginFirmVariants variants;
     // Stored rows removed from the grid, applied by the next Save.
     QList<MarginRowKey> pendingDeletions;
+    // What the grid was last shown for: Save refuses another day's grid.
+    QDate shownDate;
+    QString shownExchange;
 
     // The save the grid and the options ask for.
     MarginSaveRequest saveRequest() const;
@@ -149,6 +152,7 @@ private:
     void buildControls();
     void buildLayout();
     void connectHandlers();
+    void showDay();
     void showRows(const MarginRows& rows);
     void writeRow(int row, const MarginRow& r);
     void presetExclElm();

@@ -4,6 +4,7 @@
 #include "common/ErrorReporter.h"
 #include "common/screens/ScreenKit.h"
 #include "margin/DepositComputation.h"
+#include "margin/MarginEditRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,8 +14,7 @@
 namespace velto::margin {
 
 DepositRequest MarginEditNew::depositRequest() const {
-    DepositRequest r;
-    r.exchange = Combo2->currentText();
+    DepositRequest r = MarginEditRules::of(Combo2->currentText()).depositRequest(Combo2->currentText());
     r.marginDate = readDateText(Text1->text());
     r.asOnDate = readDateText(Text6->text());
     r.nextDayDate = readDateText(Text8->text());
@@ -48,6 +48,7 @@ DepositRequest MarginEditNew::depositRequest() const {
     r.excludeElmVariance = Check28->isChecked();
     r.foInitialMargin = Check29->isChecked();
     r.mtmT1 = Check31->isChecked();
+    r.pinCollateralPrices = variants.pinnedCollateralPrices;
     r.companyName = session_.vars.companyName;
     r.compPrefix = session_.vars.compPrefix;
     return r;
