@@ -57,6 +57,8 @@ QString marginUploadName(const QString& exchange, const QString& memberId, const
         return QStringLiteral("X_MRG_TM_%1_01.csv").arg(day.toString(QStringLiteral("ddMMyyyy")));
     if (exchange == QLatin1String("BSE"))
         return QStringLiteral("BFX_MGTM%1.M01").arg(memberId);
+    if (exchange == QLatin1String("MCX"))
+        return QStringLiteral("MSEI_MARGIN_%1.M01").arg(day.toString(QStringLiteral("yyyyMMdd")));
     return QStringLiteral("MGTM_%1_%2.M01").arg(memberId, day.toString(QStringLiteral("yyyyMMdd")));
 }
 

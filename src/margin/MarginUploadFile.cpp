@@ -1,5 +1,6 @@
 #include "MarginUploadFile.h"
 
+#include "MarginDay.h"
 #include "MarginUploadRecord.h"
 #include "common/Parameters.h"
 #include "platform/files/Files.h"
@@ -29,11 +30,7 @@ bool hasShortMargin(const Session& s, const MarginUploadRequest& r) {
 }  // namespace
 
 QString marginUploadFileName(const QString& exchange, const QDate& marginDate, const QString& memberId) {
-    if (exchange == QLatin1String("NSE"))
-        return QStringLiteral("X_MRG_TM_%1_01.csv").arg(marginDate.toString(QStringLiteral("ddMMyyyy")));
-    if (exchange == QLatin1String("BSE"))
-        return QStringLiteral("BFX_MGTM%1.M01").arg(memberId);
-    return QStringLiteral("MGTM_%1_%2.M01").arg(memberId, marginDate.toString(QStringLiteral("yyyyMMdd")));
+    return marginUploadName(exchange, memberId, marginDate);
 }
 
 ui::Message shortMarginQuestion() {
@@ -62,14 +59,16 @@ RunResult exportMarginUploadFile(const Session& s, const MarginUploadRequest& r,
         return result;
 
     files::TextFileWriter file(r.path, files::Encoding::Windows1252);
-    auto q = s.db().query(QStringLiteral("SELECT ACTUALCODE, MARGIN, MTMVALUE, INITMARGIN, SPLMGN1, DEPOSITMARGIN, "
-                                         "MTMLOSS, DELVMGN, NET_BUY_PREMIUM, TOTALMGN FROM %1 "
-                                         "WHERE WDATE = ? AND FILETYPE = ? AND EXCHANGE = ? ORDER BY ROW_ID")
-                              .arg(s.table(marginTable(r.interestFutures))),
-                          {r.marginDate, kMg13, r.exchange});
+    const bool mcx = layout == UploadLayout::FirstMcx || layout == UploadLayout::NewMcx;
+    auto q = s.db().query(
+        QStringLiteral("SELECT ACTUALCODE, MARGIN, MTMVALUE, INITMARGIN, %2, DEPOSITMARGIN, "
+                       "MTMLOSS, DELVMGN, NET_BUY_PREMIUM, TOTALMGN, CMID, TMID, REGMGN FROM %1 "
+                       "WHERE WDATE = ? AND FILETYPE = ? AND EXCHANGE = ? ORDER BY ROW_ID")
+            .arg(s.table(marginTable(r.interestFutures)), mcx ? QStringLiteral("SPLMGN") : QStringLiteral("SPLMGN1")),
+        {r.marginDate, kMg13, r.exchange});
     while (q.next()) {
-        const UploadRow row{q.text(0),   q.number(1), q.number(2), q.number(3), q.number(4),
-                            q.number(5), q.number(6), q.number(7), q.number(8), q.value(9)};
+        const UploadRow row{q.text(0),   q.number(1), q.number(2), q.number(3), q.number(4), q.number(5), q.number(6),
+                            q.number(7), q.number(8), q.value(9),  q.text(10),  q.text(11),  q.number(12)};
         file.writeLine(uploadRecord(layout, r.marginDate, row, memberId));
         ++result.rows;
     }

@@ -14,14 +14,15 @@ namespace velto::margin {
 
 struct MarginUploadRequest {
     QDate marginDate;
-    QString exchange;              // "NSE", "BSE", "USE"
+    QString exchange;              // "NSE", "BSE", "USE", "MCX"
     bool interestFutures = false;  // "NSE Interest Future Index": the rows of CUMARGIN_INTFUT
     bool newFormat = true;         // "New Format": the layout with MTM loss and collected margin
     QString path;                  // the file to write, replaced whole
 };
 
 // The upload file's name for the exchange: NSE "X_MRG_TM_<ddmmyyyy>_01.csv",
-// BSE "BFX_MGTM<member id>.M01" (no date), any other "MGTM_<member id>_<yyyymmdd>.M01".
+// BSE "BFX_MGTM<member id>.M01" (no date), MCX-SX "MSEI_MARGIN_<yyyymmdd>.M01",
+// any other "MGTM_<member id>_<yyyymmdd>.M01".
 QString marginUploadFileName(const QString& exchange, const QDate& marginDate, const QString& memberId);
 
 // The question asked when a row of the day (any file type but MG16 and

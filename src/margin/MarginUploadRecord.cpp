@@ -25,14 +25,60 @@ QString ownAccountFlag(const QString& clientCode, bool memberIdRule, const QStri
 
 QString fileTotal(const QVariant& total) { return total.isNull() ? QString() : zeroPointForm(total.toDouble()); }
 
+// MCX-SX's own account: the code's last five characters, or all of a shorter
+// one, are the member id; a row without a code is a client's.
+QString mcxClientType(const QString& clientCode, const QString& memberId) {
+    return !clientCode.isEmpty() && clientCode.right(5) == memberId ? QStringLiteral("P") : QStringLiteral("C");
+}
+
+// Both MCX-SX layouts begin alike: the day, the members, the client, his
+// regular and special margins, four fields the segment leaves at 0 and the
+// net buy premium.
+QStringList mcxHead(const QString& day, const UploadRow& r, const QString& memberId) {
+    const QString none = QStringLiteral("0.00");
+    return {day,
+            r.clearingMember,
+            r.tradingMember,
+            mcxClientType(r.clientCode, memberId),
+            r.clientCode,
+            zeroPointForm(r.regularMargin),
+            zeroPointForm(r.specialMargin),
+            none,
+            none,
+            none,
+            none,
+            zeroPointForm(r.netBuyPremium)};
+}
+
+// The new layout's tail: the file's total margin, the MTM loss, the deposit
+// up to that total and what of the MTM loss or of the excess it covers.
+QStringList mcxNewTail(const UploadRow& r, double deposit) {
+    const bool total = !r.fileTotalMargin.isNull();
+    const double totalMargin = r.fileTotalMargin.toDouble();
+    const double limited = total && deposit > totalMargin ? totalMargin : deposit;
+    double beyond = 0;
+    if (deposit >= r.margin)
+        beyond = r.mtmLoss;
+    else if (total && deposit - totalMargin > 0)
+        beyond = deposit - totalMargin;
+    return {fileTotal(r.fileTotalMargin), zeroPointForm(r.mtmLoss), zeroPointForm(limited), zeroPointForm(beyond)};
+}
+
 }  // namespace
 
 UploadLayout uploadLayout(const QString& exchange, bool newFormat) {
     const bool nse = exchange == QLatin1String("NSE");
     const bool bse = exchange == QLatin1String("BSE");
+    const bool mcx = exchange == QLatin1String("MCX");
     if (newFormat)
-        return nse ? UploadLayout::NewNse : bse ? UploadLayout::NewBse : UploadLayout::None;
-    return nse ? UploadLayout::FirstNse : bse ? UploadLayout::FirstBse : UploadLayout::FirstOther;
+        return nse   ? UploadLayout::NewNse
+               : bse ? UploadLayout::NewBse
+               : mcx ? UploadLayout::NewMcx
+                     : UploadLayout::None;
+    return nse   ? UploadLayout::FirstNse
+           : bse ? UploadLayout::FirstBse
+           : mcx ? UploadLayout::FirstMcx
+                 : UploadLayout::FirstOther;
 }
 
 QString uploadRecord(UploadLayout layout, const QDate& marginDate, const UploadRow& r, const QString& memberId) {
@@ -94,6 +140,13 @@ QString uploadRecord(UploadLayout layout, const QDate& marginDate, const UploadR
                            fileTotal(r.fileTotalMargin),
                            ownAccountFlag(r.clientCode, false, memberId),
                            zeroPointForm(collected)}
+            .join(QLatin1Char(','));
+    case UploadLayout::FirstMcx:
+        return (mcxHead(dateText(marginDate, QStringLiteral("ddMMMyyyy")).toUpper(), r, memberId)
+                << zeroPointForm(r.margin) << zeroPointForm(deposit))
+            .join(QLatin1Char(','));
+    case UploadLayout::NewMcx:
+        return (mcxHead(dateText(marginDate, QStringLiteral("ddMMMyyyy")), r, memberId) + mcxNewTail(r, deposit))
             .join(QLatin1Char(','));
     case UploadLayout::None:
         break;

@@ -8,8 +8,8 @@
 namespace velto::margin {
 
 // The record layouts: the first ("New Format" not ticked) per exchange, the
-// new one for NSE and BSE; no new layout exists for the other exchanges.
-enum class UploadLayout { FirstNse, FirstBse, FirstOther, NewNse, NewBse, None };
+// new one for NSE, BSE and MCX-SX; no new layout exists for the others.
+enum class UploadLayout { FirstNse, FirstBse, FirstMcx, FirstOther, NewNse, NewBse, NewMcx, None };
 UploadLayout uploadLayout(const QString& exchange, bool newFormat);
 
 // A client row's values, NULL amounts read as 0 but the file's total margin,
@@ -19,6 +19,10 @@ struct UploadRow {
     double margin = 0, extremeLoss = 0, initialMargin = 0, specialMargin = 0, deposit = 0;
     double mtmLoss = 0, deliveryMargin = 0, netBuyPremium = 0;
     QVariant fileTotalMargin;  // TOTALMGN
+    // MCX-SX's: the clearing and trading member, the regular margin; its
+    // special margin is SPLMGN, NSE's SPLMGN1.
+    QString clearingMember, tradingMember;
+    double regularMargin = 0;
 };
 
 // The record's text, without its line end.

@@ -11,7 +11,8 @@ namespace {
 const QDate kDay(2024, 1, 5);
 
 // The member ids the file names and the own-account flag of NSE read.
-const std::pair<const char*, const char*> kMembers[] = {{"NSE", "04518"}, {"BSE", "2864"}, {"USE", "1234"}};
+const std::pair<const char*, const char*> kMembers[] = {
+    {"NSE", "04518"}, {"BSE", "2864"}, {"USE", "1234"}, {"MCX", "10345"}};
 
 std::pair<QString, QVariant> amount(const char* column, double value) { return {QString::fromLatin1(column), value}; }
 
@@ -107,6 +108,50 @@ INSTANTIATE_TEST_SUITE_P(Exchanges, UploadLayouts,
                                            Golden{"USE", false, "first/MGTM_1234_20240105.M01"},
                                            Golden{"NSE", true, "new/X_MRG_TM_05012024_01.csv"},
                                            Golden{"BSE", true, "new/BFX_MGTM2864.M01"}));
+
+// MCX-SX's day: the three examples of the last fields, the member's own
+// account and a code shorter than the member id, a missing clearing member
+// and total margin, a negative deposit, a row without a code.
+TEST_F(MarginUploadFileTest, McxSxWritesBothLayoutsByteForByte) {
+    const QString mcx = QStringLiteral("MCX");
+    auto row = [&](const QVariant& code, const QVariant& cmid, double due, const QVariant& total, double deposit) {
+        Values values{{QStringLiteral("CMID"), cmid}, {QStringLiteral("TMID"), QStringLiteral("TM01")},
+                      amount("REGMGN", 700),          amount("SPLMGN", 200.5),
+                      amount("SPLMGN1", 99),          amount("NET_BUY_PREMIUM", 30.25),
+                      amount("MARGIN", due),          {QStringLiteral("TOTALMGN"), total},
+                      amount("MTMLOSS", 50),          amount("DEPOSITMARGIN", deposit)};
+        margin(mcx, code.toString(), values);
+        if (code.isNull())
+            db().execute(
+                QStringLiteral("UPDATE %1 SET ACTUALCODE = NULL WHERE ACTUALCODE = ''").arg(table(tables::CUMARGIN)));
+    };
+    for (const char* type : {"first", "new"}) {
+        SCOPED_TRACE(type);
+        const bool newFormat = QLatin1String(type) == QLatin1String("new");
+        const QString name = marginUploadFileName(mcx, kDay, GetTradingMemberId(session, mcx));
+        EXPECT_EQ(name, QStringLiteral("MSEI_MARGIN_20240105.M01"));
+        {
+            db::Transaction scratch(db());
+            const RunResult empty = exportFile(request(mcx, newFormat, name));
+            EXPECT_EQ(empty.outcome, Outcome::Done);
+            EXPECT_EQ(empty.message.text, QStringLiteral("File Exported Successfully"));
+            EXPECT_EQ(test::read(folder.filePath(name)), QByteArray()) << "no MG13 row: an empty file";
+        }
+        db::Transaction scratch(db());
+        row(QStringLiteral("AB123"), QStringLiteral("CM01"), 1000, 1200, 900);
+        row(QStringLiteral("AB124"), QStringLiteral("CM01"), 1000, 1200, 1300);
+        row(QStringLiteral("AB125"), QStringLiteral("CM01"), 1400, 1200, 1300);
+        row(QStringLiteral("ZZ10345"), QVariant(), 0, QVariant(), -500);
+        row(QStringLiteral("0345"), QStringLiteral("CM01"), 1000, QVariant(), 900);
+        row(QVariant(), QStringLiteral("CM01"), 0, 0, 0);
+        const RunResult result = exportFile(request(mcx, newFormat, name));
+        EXPECT_EQ(result.rows, 6);
+        const QByteArray golden = test::read(
+            test::dataFolder(QStringLiteral("margin/upload/%1/MSEI_MARGIN_20240105.M01").arg(QLatin1String(type))));
+        ASSERT_FALSE(golden.isEmpty());
+        EXPECT_EQ(test::read(folder.filePath(name)), golden);
+    }
+}
 
 TEST_F(MarginUploadFileTest, OnlyTheDeliveryAndTenderFilesShortOfMarginAskNothing) {
     margin(QStringLiteral("NSE"), QStringLiteral("AB123"), {amount("MARGIN", 100), amount("DEPOSITMARGIN", 100)});
