@@ -3,20 +3,23 @@
 // row, settings with a cash margin account, twenty ledger lines (a margin
 // block among them), bank receipts and an unposted voucher, two collateral
 // scrips, and a balance in the NSE capital-market back office registered as
-// a separate owner. The run takes the screen's presets with the bank
-// receipts, uncleared cheques, the capital balance and the T-day pass.
+// a separate owner. The NSE run takes the screen's presets with the bank
+// receipts, uncleared cheques, the capital balance and the T-day pass; the
+// MCX-SX day the same with its exchange's rules, its NSE currency balance
+// and "Ignore PRO" in place of the T-day pass.
 //
 //   bench_deposits            SQLite, and PostgreSQL when $VELTO_BENCH_PG
 //                             names a server (scripts/bench starts one);
 //                             each figure the median of three runs, each a
 //                             process of its own.
-//   bench_deposits --run <engine> <clients>
+//   bench_deposits --run <engine> <exchange> <clients>
 //                             one run: the day seeded untimed, then the
 //                             computation and the raw pass, each timed;
 //                             prints "deposit-s raw-s statements".
 
 #include "../BenchDay.h"
 #include "margin/DepositComputation.h"
+#include "margin/MarginEditRules.h"
 #include "platform/db/ColumnDef.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
@@ -53,15 +56,15 @@ void write(Session& s, const QString& owner, const QString& table, const QString
 
 QDateTime at(const QDate& day) { return QDateTime(day, QTime()); }
 
-void seed(Session& s, qint64 clients) {
+void seed(Session& s, const QString& exchange, qint64 clients) {
     db::Connection& c = s.db();
     const QString owner = s.user;
     write(s, owner, QStringLiteral("CUMARGIN"),
           {QStringLiteral("WDATE"), QStringLiteral("EXCHANGE"), QStringLiteral("CLIENTCD"), QStringLiteral("FILETYPE"),
            QStringLiteral("MARGIN"), QStringLiteral("MTMLOSS")},
-          clients, [](qint64 i, loader::TableWriter& w) {
+          clients, [&](qint64 i, loader::TableWriter& w) {
               w.date(at(kMarginDay));
-              w.text(kNse);
+              w.text(exchange);
               w.text(client(i));
               w.text(QStringLiteral("MG13"));
               w.number(50000 + i % 1000 * 100);
@@ -69,16 +72,16 @@ void seed(Session& s, qint64 clients) {
           });
     write(s, owner, QStringLiteral("CUPARTYMST_FIXES"),
           {QStringLiteral("PARTY_CD"), QStringLiteral("EXCHANGE"), QStringLiteral("CASHMARGINACCOUNTCODE")}, clients,
-          [](qint64 i, loader::TableWriter& w) {
+          [&](qint64 i, loader::TableWriter& w) {
               w.text(client(i));
-              w.text(kNse);
+              w.text(exchange);
               w.text(QStringLiteral("CM") + client(i).mid(2));
           });
     constexpr int kLines = 20;
     write(s, s.owner(tables::PARTYTRN), QStringLiteral("PARTYTRN"),
           {QStringLiteral("PARTY_CD"), QStringLiteral("WDATE"), QStringLiteral("VALUE_DATE"), QStringLiteral("DEBIT"),
            QStringLiteral("CREDIT"), QStringLiteral("BILLNO"), QStringLiteral("EXCHANGE")},
-          clients * kLines, [](qint64 i, loader::TableWriter& w) {
+          clients * kLines, [&](qint64 i, loader::TableWriter& w) {
               const qint64 who = i / kLines, which = i % kLines;
               const bool block = which == 0, cash = which == 1;
               const QDate day = block ? kMarginDay.addDays(-1) : kOpening.addDays(int(which));
@@ -88,19 +91,19 @@ void seed(Session& s, qint64 clients) {
               w.number(block ? 40000 : which % 3 == 0 ? 1500 : 0);
               w.number(block ? 0 : which % 3 == 0 ? 0 : 2500);
               block ? w.text(QStringLiteral("CDSMarg")) : w.null();
-              w.text(kNse);
+              w.text(exchange);
           });
     write(s, s.owner(tables::VOUFILE), QStringLiteral("VOUFILE"),
           {QStringLiteral("CLIENTCODE"), QStringLiteral("VOUTYPE"), QStringLiteral("VOUNO"), QStringLiteral("VOUDATE"),
            QStringLiteral("CREDIT"), QStringLiteral("EXCHANGE")},
-          clients * 2, [](qint64 i, loader::TableWriter& w) {
+          clients * 2, [&](qint64 i, loader::TableWriter& w) {
               const bool receipt = i % 2 == 0;
               w.text(client(i / 2));
               w.text(receipt ? QStringLiteral("BRV") : QStringLiteral("JV"));
               w.text(receipt ? QStringLiteral("B%1").arg(i) : QStringLiteral("UnPosted"));
               w.date(at(receipt ? kMonday : kMarginDay));
               w.number(750);
-              w.text(kNse);
+              w.text(exchange);
           });
     for (const char* scrip : {"S1", "S2"}) {
         c.execute(QStringLiteral("INSERT INTO %1 (SCRIPCD, CLOSPRICE) VALUES (?, ?)")
@@ -174,15 +177,18 @@ void rawPass(Session& s) {
     work.commit();
 }
 
-int runOnce(const QString& engine, qint64 clients) {
+int runOnce(const QString& engine, const QString& exchange, qint64 clients) {
     EmptyCompany company(engine, kOwner, QDate(2011, 4, 1));
     Session& s = company.session();
-    seed(s, clients);
-    margin::DepositRequest r;
-    r.exchange = kNse;
+    seed(s, exchange, clients);
+    margin::DepositRequest r = margin::MarginEditRules::of(exchange).depositRequest(exchange);
     r.marginDate = r.asOnDate = kMarginDay;
     r.nextDayDate = kMonday;
-    r.bankReceipts = r.unclearedCheques = r.capitalBalance = r.mtmT1 = true;
+    r.bankReceipts = r.unclearedCheques = r.capitalBalance = true;
+    if (exchange == kNse)
+        r.mtmT1 = true;
+    else
+        r.mcxBalance = r.ownAccountsAtMargin = true;
     db::Connection& c = s.db();
     const qint64 before = c.statementCount();
     margin::DepositResult result;
@@ -200,15 +206,18 @@ int runOnce(const QString& engine, qint64 clients) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 4 && args[1] == QLatin1String("--run"))
-        return runOnce(args[2], args[3].toLongLong());
-    std::printf("%-9s %7s %10s %7s %6s %10s\n", "engine", "clients", "deposit s", "raw s", "ratio", "statements");
+    if (args.size() == 5 && args[1] == QLatin1String("--run"))
+        return runOnce(args[2], args[3], args[4].toLongLong());
+    std::printf("%-9s %-8s %7s %10s %7s %6s %10s\n", "engine", "exchange", "clients", "deposit s", "raw s", "ratio",
+                "statements");
     for (const QString& engine : engines())
-        for (const qint64 clients : {qint64(1000), qint64(5000)}) {
-            const QList<double> m = medianOfThree({QStringLiteral("--run"), engine, QString::number(clients)});
-            std::printf("%-9s %7lld %10.2f %7.2f %6.1f %10.0f\n", qPrintable(engine), static_cast<long long>(clients),
-                        m[0], m[1], m[0] / m[1], m[2]);
-            std::fflush(stdout);
-        }
+        for (const QString& exchange : {kNse, QStringLiteral("MCX")})
+            for (const qint64 clients : {qint64(1000), qint64(5000)}) {
+                const QList<double> m =
+                    medianOfThree({QStringLiteral("--run"), engine, exchange, QString::number(clients)});
+                std::printf("%-9s %-8s %7lld %10.2f %7.2f %6.1f %10.0f\n", qPrintable(engine), qPrintable(exchange),
+                            static_cast<long long>(clients), m[0], m[1], m[0] / m[1], m[2]);
+                std::fflush(stdout);
+            }
     return 0;
 }

@@ -104,6 +104,18 @@ TEST_F(MarginDayTest, RateDayIsTheLatestBeforeTheMarginDay) {
     EXPECT_EQ(derive("NSE", QDate(2026, 12, 11)).rateDate, QDate(2026, 12, 10));
 }
 
+// The day's collateral prices move with it: a day's own prices count, a
+// later day's do not.
+TEST_F(MarginDayTest, CollateralPriceDayIsTheLatestOnOrBeforeTheMarginDay) {
+    EXPECT_EQ(derive("MCX", kFriday).collateralPriceDate, kFriday) << "no prices yet";
+    for (const QDate& d : {QDate(2026, 12, 10), QDate(2026, 12, 17), QDate(2026, 12, 19)})
+        insert(tables::SECURITYVALUEPRICE, {{"SCRIPCD", "S1"}, {"CLOSPRICE", 10}, {"VALUEDATE", d}});
+    EXPECT_EQ(derive("MCX", kFriday).collateralPriceDate, QDate(2026, 12, 17));
+    EXPECT_EQ(derive("MCX", QDate(2026, 12, 17)).collateralPriceDate, QDate(2026, 12, 17));
+    EXPECT_EQ(derive("MCX", QDate(2026, 12, 11)).collateralPriceDate, QDate(2026, 12, 10));
+    EXPECT_EQ(derive("MCX", kFriday).uploadPath, QStringLiteral("/velto/MSEI_MARGIN_20261218.M01"));
+}
+
 TEST_F(MarginDayTest, SettlementsAreTheLatestBegunStrictlyBeforeTheDay) {
     nseSibling({{"NN2026240", QDate(2026, 12, 17)},
                 {"NN2026241", kFriday},
