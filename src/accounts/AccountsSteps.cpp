@@ -5,6 +5,35 @@
 
 namespace velto::accounts {
 
+namespace {
+
+// What imported and copied vouchers carry, and the staging of the voucher
+// sheets: each user's lines under his USERID.
+QList<schema::Step> voucherImportSteps() {
+    using schema::Owner;
+    const QString voucherFile = QStringLiteral("VOUFILE");
+    return {
+        schema::addColumn(0, voucherFile, QStringLiteral("NARR1 VARCHAR2(200)"), Owner::Ledger),
+        schema::addColumn(0, voucherFile, QStringLiteral("FLAG VARCHAR2(1)"), Owner::Ledger),
+        schema::addColumn(0, voucherFile, QStringLiteral("UNREAL VARCHAR2(10)"), Owner::Ledger),
+        schema::addColumn(0, voucherFile, QStringLiteral("BILLNO VARCHAR2(25)"), Owner::Ledger),
+        schema::addColumn(0, voucherFile, QStringLiteral("ADVANCE VARCHAR2(10)"), Owner::Ledger),
+        schema::createTable(0, QStringLiteral("VOU_BANK_IMP"),
+                            QStringLiteral("(VOUTYPE VARCHAR2(10), VOUDATE DATE, VOUNO VARCHAR2(10), "
+                                           "CLIENTCODE VARCHAR2(10), NARR VARCHAR2(50), DEBIT NUMBER(14,2), "
+                                           "CREDIT NUMBER(14,2), CHQNO VARCHAR2(20), EXCHANGE VARCHAR2(10), "
+                                           "BANKCD VARCHAR2(20), LINENO NUMBER)")),
+        schema::addColumn(0, QStringLiteral("VOU_BANK_IMP"), QStringLiteral("CONTROLNO NUMBER(14)")),
+        schema::addColumn(0, QStringLiteral("VOU_BANK_IMP"), QStringLiteral("BRANCH VARCHAR2(25)")),
+        schema::addColumn(0, QStringLiteral("VOU_BANK_IMP"), QStringLiteral("ACNO VARCHAR2(25)")),
+        schema::addColumn(0, QStringLiteral("VOU_BANK_IMP"), QStringLiteral("PURPOSE VARCHAR2(250)")),
+        schema::addColumn(0, QStringLiteral("VOU_BANK_IMP"), QStringLiteral("REASON VARCHAR2(250)")),
+        schema::addColumn(0, QStringLiteral("VOU_BANK_IMP"), QStringLiteral("USERID VARCHAR2(20)")),
+    };
+}
+
+}  // namespace
+
 QList<schema::Step> declaredSteps() {
     using schema::Owner;
     const QString voucherFile = QStringLiteral("VOUFILE");
@@ -29,6 +58,7 @@ QList<schema::Step> declaredSteps() {
                             QStringLiteral("(EXCHANGE VARCHAR2(10), REASONCODE VARCHAR2(5), "
                                            "REASONDESC VARCHAR2(500), REASONTYPE VARCHAR2(20))")),
     };
+    steps.append(voucherImportSteps());
     for (const VoucherType& type : VoucherType::all())
         steps.append(schema::insertRow(
             0, QStringLiteral("VOUTYPE"),

@@ -1,5 +1,7 @@
 #include "VoucherAudit.h"
 
+#include "platform/db/RowInserts.h"
+
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 
@@ -56,7 +58,6 @@ void writeAudit(const Session& s, const QString& status, const QList<AuditRow>& 
     if (rows.isEmpty())
         return;
     const Stamp stamp = stampOf(s, at);
-    const QString one = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     db::Params params;
     for (const AuditRow& r : rows)
         params.add(r.exchange)
@@ -76,10 +77,8 @@ void writeAudit(const Session& s, const QString& status, const QList<AuditRow>& 
             .add(s.vars.machineIp)
             .add(r.accountNo)
             .add(r.chequeNo);
-    s.db().execute(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-            .arg(s.table(tables::VOUFILE_LOG), kLogColumns, QStringList(rows.size(), one).join(QStringLiteral(", "))),
-        params);
+    db::insertRows(s.db(), QStringLiteral("INSERT INTO %1 (%2)").arg(s.table(tables::VOUFILE_LOG), kLogColumns), 17,
+                   params);
 }
 
 QList<AuditRow> auditRowsOf(const LedgerEntry& posted) {

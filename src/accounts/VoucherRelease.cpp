@@ -33,7 +33,7 @@ struct StoredLine {
     QString instrumentType;
 };
 
-enum class Numbering { TypeAndDay, Series };
+using Numbering = ReleaseNumbering;
 
 // The voucher's lines that wait for release, named as the marking names them.
 const QString kUnreleased = QStringLiteral(
@@ -228,6 +228,14 @@ QString ReleaseVouchers(const Session& s, db::Transaction& transaction, const Vo
 QString ReleaseVoucherSeries(const Session& s, db::Transaction& transaction, const VoucherKey& voucher,
                              const QString& series) {
     return release(s, transaction, voucher, Numbering::Series, series.trimmed());
+}
+
+QStringList releaseVouchers(const Session& s, db::Transaction& transaction, const QList<VoucherKey>& vouchers,
+                            ReleaseNumbering numbering) {
+    QStringList numbers;
+    for (const VoucherKey& v : vouchers)
+        numbers << release(s, transaction, v, numbering, v.series.trimmed());
+    return numbers;
 }
 
 QString releaseVoucher(const Session& s, db::Transaction& transaction, const VoucherKey& voucher,

@@ -14,7 +14,10 @@ struct VoucherKey {
     QString type;  // "JV", "BPV", "CPV", "BRV", "CRV"
     QString exchange;
     double controlNo = 0;
+    QString series = {};  // VOU_SERIES, for a release by series
 };
+
+enum class ReleaseNumbering { TypeAndDay, Series };
 
 // A release, change or delete refused with its message; nothing was written.
 class VoucherRefused : public std::runtime_error {
@@ -45,6 +48,12 @@ void lockVoucher(const Session& s, double controlNo);
 QString ReleaseVouchers(const Session& s, db::Transaction& transaction, const VoucherKey& voucher);
 QString ReleaseVoucherSeries(const Session& s, db::Transaction& transaction, const VoucherKey& voucher,
                              const QString& series);
+
+// Releases saved vouchers inside the caller's open transaction, in their
+// order, each as ReleaseVouchers or ReleaseVoucherSeries (under its key's
+// series) would; answers their numbers in the same order.
+QStringList releaseVouchers(const Session& s, db::Transaction& transaction, const QList<VoucherKey>& vouchers,
+                            ReleaseNumbering numbering);
 
 // The release the exchange's parameters ask for: by series when its
 // CONT_VOUNO is "Y".

@@ -4,6 +4,9 @@
 #include "VoucherAmounts.h"
 
 #include "common/DateText.h"
+#include "platform/db/RowInserts.h"
+
+#include <map>
 
 namespace velto::accounts {
 
@@ -33,43 +36,49 @@ double creditOf(const VoucherLine& line) { return amountOf(paiseOf(line.credit).
 int chequeNumberOf(const VoucherLine& line) { return chequeOf(line.cheque).value_or(0); }
 
 void insertVoucherRows(const Session& s, const VoucherHeader& h, const QList<VoucherLine>& lines) {
-    if (lines.isEmpty())
-        return;
-    constexpr int kColumns = 22;
-    const QString row = QLatin1Char('(') + db::placeholders(kColumns) + QLatin1Char(')');
+    insertVoucherRows(s, QList<NewVoucher>{{h, lines}});
+}
+
+void insertVoucherRows(const Session& s, const QList<NewVoucher>& vouchers) {
+    constexpr int kColumns = 23;
     db::Params params;
-    for (const VoucherLine& line : lines) {
-        const int cheque = chequeNumberOf(line);
-        params.add(h.series)
-            .add(h.reason)
-            .add(h.instrumentType)
-            .add(h.exchange)
-            .add(h.type.code)
-            .add(h.date)
-            .add(h.number)
-            .add(line.code)
-            .add(line.narration)
-            .add(cheque ? QVariant(cheque) : QVariant())
-            .add(h.type.isReceipt() ? QVariant() : QVariant(debitOf(line)))
-            .add(h.type.isPayment() ? QVariant() : QVariant(creditOf(line)))
-            .add(h.branch)
-            .add(h.now)
-            .add(h.bankCash)
-            .add(h.controlNo)
-            .add(s.vars.loginUserId.toUpper())
-            .add(h.billDate)
-            .add(h.settlement)
-            .add(line.bankAccount.trimmed())
-            .add(h.brokerageFlag)
-            .add(h.releasedAt);
-    }
-    // One statement for the voucher; its lines keep their order as rows.
-    s.db().execute(
-        QStringLiteral("INSERT INTO %1 (VOU_SERIES, REASON, INSTR_TYPE, EXCHANGE, VOUTYPE, VOUDATE, VOUNO, CLIENTCODE, "
-                       "NARR, CHQNO, DEBIT, CREDIT, BRANCHCODE, ENTRYDATE, BANKCASHCD, CONTROLNO, USERID, BILLDATE, "
-                       "SETTNO, ACNO, BROKFLAG, RELDATE) VALUES %2")
-            .arg(s.table(tables::VOUFILE), QStringList(lines.size(), row).join(QStringLiteral(", "))),
-        params);
+    const QString user = s.vars.loginUserId.toUpper();
+    for (const auto& [h, lines] : vouchers)
+        for (const VoucherLine& line : lines) {
+            const int cheque = chequeNumberOf(line);
+            params.add(h.series)
+                .add(h.reason)
+                .add(h.instrumentType)
+                .add(h.exchange)
+                .add(h.type.code)
+                .add(h.date)
+                .add(h.number)
+                .add(line.code)
+                .add(line.narration)
+                .add(h.narrationTwice ? line.narration : QString())
+                .add(cheque ? QVariant(cheque) : QVariant())
+                .add(h.type.isReceipt() ? QVariant() : QVariant(debitOf(line)))
+                .add(h.type.isPayment() ? QVariant() : QVariant(creditOf(line)))
+                .add(h.branch)
+                .add(h.now)
+                .add(h.bankCash)
+                .add(h.controlNo)
+                .add(user)
+                .add(h.billDate)
+                .add(h.settlement)
+                .add(line.bankAccount.trimmed())
+                .add(h.brokerageFlag)
+                .add(h.releasedAt);
+        }
+    if (params.items().empty())
+        return;
+    // The lines keep their order as rows.
+    db::insertRows(s.db(),
+                   QStringLiteral("INSERT INTO %1 (VOU_SERIES, REASON, INSTR_TYPE, EXCHANGE, VOUTYPE, VOUDATE, VOUNO, "
+                                  "CLIENTCODE, NARR, NARR1, CHQNO, DEBIT, CREDIT, BRANCHCODE, ENTRYDATE, BANKCASHCD, "
+                                  "CONTROLNO, USERID, BILLDATE, SETTNO, ACNO, BROKFLAG, RELDATE)")
+                       .arg(s.table(tables::VOUFILE)),
+                   kColumns, params);
 }
 
 AuditRow auditRowOf(const Session& s, const VoucherHeader& h, const VoucherLine& line) {
@@ -91,14 +100,22 @@ AuditRow auditRowOf(const Session& s, const VoucherHeader& h, const VoucherLine&
 
 void issueCheques(const Session& s, const VoucherHeader& h, const QList<VoucherLine>& lines,
                   const QHash<QString, VoucherParty>& parties) {
-    // A cash voucher's cheque is the client's, never the firm's.
-    if (h.type.code != QLatin1String("BPV"))
-        return;
-    QList<ChequeBook::Issued> issued;
-    for (const VoucherLine& line : lines)
-        if (const int cheque = chequeNumberOf(line))
-            issued.append({cheque, debitOf(line), parties.value(line.code).name, line.narration});
-    ChequeBook(s, h.bankCash).issue(h.date, issued);
+    issueCheques(s, QList<NewVoucher>{{h, lines}}, parties);
+}
+
+void issueCheques(const Session& s, const QList<NewVoucher>& vouchers, const QHash<QString, VoucherParty>& parties) {
+    std::map<std::pair<QString, QDate>, QList<ChequeBook::Issued>> byBook;
+    for (const auto& [h, lines] : vouchers) {
+        // A cash voucher's cheque is the client's, never the firm's.
+        if (h.type.code != QLatin1String("BPV"))
+            continue;
+        for (const VoucherLine& line : lines)
+            if (const int cheque = chequeNumberOf(line))
+                byBook[{h.bankCash, h.date}].append(
+                    {cheque, debitOf(line), parties.value(line.code).name, line.narration});
+    }
+    for (const auto& [book, issued] : byBook)
+        ChequeBook(s, book.first).issue(book.second, issued);
 }
 
 }  // namespace velto::accounts

@@ -27,7 +27,14 @@ struct VoucherHeader {
     QString series;
     QString reason;  // its code: the first three characters of the chosen entry
     QString instrumentType;
-    QString brokerageFlag;  // journals: "B", "S" or empty
+    QString brokerageFlag;        // journals: "B", "S" or empty
+    bool narrationTwice = false;  // NARR1 repeats each line's narration (imported bank vouchers)
+};
+
+// A tested voucher ready to be written.
+struct NewVoucher {
+    VoucherHeader header;
+    QList<VoucherLine> lines;
 };
 
 // The header of a tested voucher (checkVoucher passed) of `type`.
@@ -41,6 +48,9 @@ int chequeNumberOf(const VoucherLine& line);
 // Inserts the lines into the voucher file, in their order: a payment keeps
 // no credit, a receipt no debit.
 void insertVoucherRows(const Session& s, const VoucherHeader& h, const QList<VoucherLine>& lines);
+// The same for many vouchers, in a fixed number of statements per few
+// hundred lines.
+void insertVoucherRows(const Session& s, const QList<NewVoucher>& vouchers);
 
 // The log row of a line saved or changed: its amounts as typed, valued the
 // day of the event.
@@ -50,5 +60,7 @@ AuditRow auditRowOf(const Session& s, const VoucherHeader& h, const VoucherLine&
 // to its account's name in `parties`.
 void issueCheques(const Session& s, const VoucherHeader& h, const QList<VoucherLine>& lines,
                   const QHash<QString, VoucherParty>& parties);
+// The same for many vouchers: one step of the register per bank account and day.
+void issueCheques(const Session& s, const QList<NewVoucher>& vouchers, const QHash<QString, VoucherParty>& parties);
 
 }  // namespace velto::accounts

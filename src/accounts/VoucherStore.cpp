@@ -4,6 +4,7 @@
 #include "VoucherRows.h"
 
 #include "common/CompanySwitch.h"
+#include "common/Counters.h"
 #include "common/LedgerPosting.h"
 #include "common/Parameters.h"
 #include "platform/settings/SettingsFile.h"
@@ -38,16 +39,10 @@ SaveOutcome saveNewVoucher(Session& s, Voucher voucher) {
         return SaveOutcome{refusal, 0, {}};
 
     db::Transaction work(s.db());
-    VoucherHeader h = headerOf(s, voucher, *VoucherType::byDescription(voucher.typeDescription));
-    h.controlNo = LedgerJournal(s, work).drawControlNumber();
-    const QList<VoucherLine> lines = voucher.usedLines();
-    QList<AuditRow> log;
-    for (const VoucherLine& line : lines)
-        log << auditRowOf(s, h, line);
-    insertVoucherRows(s, h, lines);
-    issueCheques(s, h, lines, parties);
-    writeAudit(s, QStringLiteral("ADD"), log, h.now);
-
+    QList<NewVoucher> one{
+        {headerOf(s, voucher, *VoucherType::byDescription(voucher.typeDescription)), voucher.usedLines()}};
+    storeVouchers(s, work, one);
+    const VoucherHeader& h = one.front().header;
     SaveOutcome saved{std::nullopt, h.controlNo, {}};
     if (releasesOnSave(s, h.exchange)) {
         try {
@@ -58,6 +53,28 @@ SaveOutcome saveNewVoucher(Session& s, Voucher voucher) {
     }
     work.commit();
     return saved;
+}
+
+void storeVouchers(const Session& s, db::Transaction& transaction, QList<NewVoucher>& vouchers) {
+    if (!transaction.isOpen())
+        throw std::logic_error("vouchers are stored inside an open transaction");
+    if (vouchers.isEmpty())
+        return;
+    const std::vector<double> numbers = NextSysDbSeqs(s, vouchers.size());
+    QList<AuditRow> log;
+    QStringList accounts;
+    for (qsizetype i = 0; i < vouchers.size(); ++i) {
+        NewVoucher& v = vouchers[i];
+        v.header.controlNo = numbers[std::size_t(i)];
+        for (const VoucherLine& line : v.lines) {
+            log << auditRowOf(s, v.header, line);
+            if (v.header.type.code == QLatin1String("BPV") && chequeNumberOf(line))
+                accounts << line.code;
+        }
+    }
+    insertVoucherRows(s, vouchers);
+    issueCheques(s, vouchers, voucherParties(s, accounts));
+    writeAudit(s, QStringLiteral("ADD"), log, vouchers.front().header.now);
 }
 
 }  // namespace velto::accounts

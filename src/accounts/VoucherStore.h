@@ -1,6 +1,8 @@
 #pragma once
 
 #include "VoucherChecks.h"
+#include "VoucherRelease.h"
+#include "VoucherRows.h"
 
 namespace velto::accounts {
 
@@ -19,6 +21,13 @@ struct SaveOutcome {
 // exchange works without the release system, its release into the ledger.
 // All or nothing.
 SaveOutcome saveNewVoucher(Session& s, Voucher voucher);
+
+// Writes tested vouchers inside the caller's open transaction: their control
+// numbers drawn as one block in their order (set into each header), their
+// lines into the voucher file and their "ADD" audit rows in a fixed number
+// of statements per few hundred lines, and the cheques of bank payments
+// marked issued in the register.
+void storeVouchers(const Session& s, db::Transaction& transaction, QList<NewVoucher>& vouchers);
 
 // The users of a "Q V J*" company whose vouchers are released as they are
 // saved, whatever the exchange's release system says: `velto.ini` of the

@@ -3,7 +3,9 @@
 #include "DateText.h"
 #include "LikePattern.h"
 #include "Parameters.h"
+#include "platform/db/Dialect.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace velto {
@@ -43,6 +45,22 @@ QDate firstOfMonth(const QDate& day) { return QDate(day.year(), day.month(), 1);
 
 double NextSysDbSeq(const Session& s) { return static_cast<double>(s.db().nextVal(s.user, kGeneralSequence)); }
 
+std::vector<double> NextSysDbSeqs(const Session& s, qint64 count) {
+    if (count < 1)
+        return {};
+    auto& c = s.db();
+    const QString values = c.dialect().nextValuesSql(c, s.user, kGeneralSequence, count);
+    auto q = c.query(QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < ?) "
+                                    "SELECT %1 FROM N")
+                         .arg(values),
+                     {count});
+    std::vector<double> drawn;
+    while (q.next())
+        drawn.push_back(q.number(0));
+    std::sort(drawn.begin(), drawn.end());
+    return drawn;
+}
+
 int NextBillNo(const Session& s, const QString& billType, const QString& dateText) {
     return drawCounter(s, ToDbDate(dateText), billType);
 }
@@ -53,12 +71,20 @@ int NextBillNos(const Session& s, const QString& billType, const QDate& day, int
     return drawCounter(s, day, billType, count);
 }
 
+int NextVoucherNos(const Session& s, const QString& seriesKey, const QDate& voucherDate, int count,
+                   const QString& monthlyKey) {
+    if (count < 1)
+        throw std::invalid_argument("a block of numbers holds at least one");
+    const QString flagKey = monthlyKey.isEmpty() ? seriesKey : monthlyKey;
+    const QDate counterDate =
+        GetSeriesMonthly(s, flagKey) == QLatin1String("N") ? kLifelongCounter : firstOfMonth(voucherDate);
+    return drawCounter(s, counterDate, seriesKey, count);
+}
+
 QString NextVoucherNo(const Session& s, const QString& seriesKey, const QString& voucherDateText,
                       const QString& monthlyKey) {
-    const QDate month = firstOfMonth(ToDbDate(voucherDateText));
-    const QString flagKey = monthlyKey.isEmpty() ? seriesKey : monthlyKey;
-    const QDate counterDate = GetSeriesMonthly(s, flagKey) == QLatin1String("N") ? kLifelongCounter : month;
-    return QStringLiteral("%1").arg(drawCounter(s, counterDate, seriesKey), 7, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(NextVoucherNos(s, seriesKey, ToDbDate(voucherDateText), 1, monthlyKey), 7, 10,
+                                    QLatin1Char('0'));
 }
 
 bool BillExists(const Session& s, const QString& dateText) {

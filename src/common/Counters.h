@@ -2,6 +2,8 @@
 
 #include "Session.h"
 
+#include <vector>
+
 namespace velto {
 
 // Numbers that no other row of the same kind carries. Dates are
@@ -12,12 +14,18 @@ namespace velto {
 // The next value of the general sequence: control numbers of postings and
 // serials of new rows.
 double NextSysDbSeq(const Session& s);
+// `count` values of the general sequence drawn in one statement, ascending.
+std::vector<double> NextSysDbSeqs(const Session& s, qint64 count);
 // The next running number of a bill or voucher type on a date.
 int NextBillNo(const Session& s, const QString& billType, const QString& dateText);
 // `count` consecutive running numbers of a bill or voucher type on a day,
 // drawn at once: answers the first (the counter advanced by `count`). A run
 // that numbers a day's vouchers draws them in one step.
 int NextBillNos(const Session& s, const QString& billType, const QDate& day, int count);
+// `count` consecutive numbers of a voucher series drawn at once, under the
+// same rules: answers the first.
+int NextVoucherNos(const Session& s, const QString& seriesKey, const QDate& voucherDate, int count,
+                   const QString& monthlyKey = {});
 // The next number of a voucher series (voucher type followed by the series
 // code), "0000001" and on; monthly unless the series says otherwise. The
 // series master lists cash vouchers under the bank vouchers' type: their

@@ -259,16 +259,7 @@ std::deque<double> drawnAtOnce(const Session& s, const QList<LedgerEntry>& entri
     }
     if (needed < 2)
         return {};
-    auto& c = s.db();
-    const QString values = c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), needed);
-    auto q = c.query(QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < ?) "
-                                    "SELECT %1 FROM N")
-                         .arg(values),
-                     {needed});
-    std::vector<double> drawn;
-    while (q.next())
-        drawn.push_back(q.number(0));
-    std::sort(drawn.begin(), drawn.end());
+    const std::vector<double> drawn = NextSysDbSeqs(s, needed);
     return {drawn.begin(), drawn.end()};
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <stdexcept>
 
 // Zip and gzip: packing files to send, unpacking the exchanges'
@@ -22,6 +24,11 @@ void zipFiles(const QString& zipPath, const QStringList& files);
 // A damaged archive, or an entry whose name would land outside the folder,
 // writes nothing and throws ArchiveError.
 QStringList unzip(const QString& zipPath, const QString& folder);
+
+// The contents of the entry `name` of a zip archive, or nothing when the
+// archive holds no such entry. Throws ArchiveError for a file that is no zip
+// archive or an entry that cannot be read whole.
+std::optional<QByteArray> readZipEntry(const QString& zipPath, const QString& name);
 
 // Decompresses the gzip file `source` into `target`, replacing it only once
 // the whole of `source` has been read. Throws ArchiveError.

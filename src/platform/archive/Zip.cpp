@@ -52,7 +52,8 @@ void zipFiles(const QString& zipPath, const QStringList& files) {
         if (!source || zip_file_add(zip.get(), QFileInfo(file).fileName().toUtf8().constData(), source,
                                     ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
             zip_source_free(source);
-            fail(QStringLiteral("Cannot pack %1 into %2: %3").arg(file, zipPath, QString::fromUtf8(zip_strerror(zip.get()))));
+            fail(QStringLiteral("Cannot pack %1 into %2: %3")
+                     .arg(file, zipPath, QString::fromUtf8(zip_strerror(zip.get()))));
         }
     }
     // The archive is written on close, under a temporary name first.
@@ -90,7 +91,8 @@ QStringList unzip(const QString& zipPath, const QString& folderPath) {
         const QString staged = staging.filePath(QString::number(i));
         zip_file_t* entry = zip_fopen_index(zip.get(), zip_uint64_t(i), 0);
         if (!entry)
-            fail(QStringLiteral("Cannot unpack %1 from %2: %3").arg(name, zipPath, QString::fromUtf8(zip_strerror(zip.get()))));
+            fail(QStringLiteral("Cannot unpack %1 from %2: %3")
+                     .arg(name, zipPath, QString::fromUtf8(zip_strerror(zip.get()))));
         QFile out(staged);
         bool ok = out.open(QIODevice::WriteOnly);
         char buffer[65536];
@@ -112,6 +114,31 @@ QStringList unzip(const QString& zipPath, const QString& folderPath) {
         written << target;
     }
     return written;
+}
+
+std::optional<QByteArray> readZipEntry(const QString& zipPath, const QString& name) {
+    int code = 0;
+    Zip zip(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &code));
+    if (!zip)
+        fail(QStringLiteral("Cannot read %1: %2").arg(zipPath, openError(code)));
+    const QByteArray entryName = name.toUtf8();
+    zip_stat_t stat;
+    if (zip_stat(zip.get(), entryName.constData(), 0, &stat) != 0)
+        return std::nullopt;
+    zip_file_t* entry = zip_fopen(zip.get(), entryName.constData(), 0);
+    if (!entry)
+        fail(QStringLiteral("Cannot read %1 from %2: %3")
+                 .arg(name, zipPath, QString::fromUtf8(zip_strerror(zip.get()))));
+    QByteArray contents;
+    char buffer[65536];
+    zip_int64_t read = 0;
+    while ((read = zip_fread(entry, buffer, sizeof buffer)) > 0)
+        contents.append(buffer, qsizetype(read));
+    const QString reason = read < 0 ? QString::fromUtf8(zip_file_strerror(entry)) : QString();
+    zip_fclose(entry);
+    if (read < 0)
+        fail(QStringLiteral("Cannot read %1 from %2: %3").arg(name, zipPath, reason));
+    return contents;
 }
 
 }  // namespace velto::archive

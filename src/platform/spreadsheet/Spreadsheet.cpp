@@ -8,9 +8,7 @@ void Sheet::setText(int row, int col, const QString& text, const CellStyle& styl
     cells_[{row, col}] = {text, style};
 }
 
-void Sheet::setNumber(int row, int col, double number, const CellStyle& style) {
-    cells_[{row, col}] = {number, style};
-}
+void Sheet::setNumber(int row, int col, double number, const CellStyle& style) { cells_[{row, col}] = {number, style}; }
 
 void Sheet::setDate(int row, int col, const QDate& date, const CellStyle& style) {
     CellStyle dated = style;

@@ -114,7 +114,10 @@ struct SheetRow {
     std::vector<CellValue> cells;  // from column A; as many as the sheet is wide
 };
 
-// Reads the first worksheet of an Excel 97-2003 workbook row by row.
+// Reads the first worksheet of an Excel workbook row by row: a 97-2003
+// workbook (xls) or an Office Open XML one (xlsx), told by the file's first
+// bytes, not its name. In an xlsx a number cell is a date when its number
+// format shows one, a boolean is 1 or 0, an error cell its text ("#N/A").
 class WorkbookReader {
 public:
     // Opens the workbook; throws SpreadsheetError when it cannot be read as one.
@@ -126,6 +129,8 @@ public:
     // The next row into `row`, empty rows included; false after the last.
     bool next(SheetRow& row);
     const QString& fileName() const;
+    // The sheet's name as the workbook shows it, for messages.
+    const QString& sheetName() const;
 
 private:
     struct State;
