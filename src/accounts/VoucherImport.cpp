@@ -114,16 +114,18 @@ private:
     }
 
     void finYear() {
-        auto& c = s_.db();
-        auto q = c.query(
-            QStringLiteral("SELECT FINYRFROM, FINYRTO FROM %1 WHERE EXCHANGE = 'NSE'").arg(s_.table(tables::CUPARA)));
-        const bool hasYear = q.next();
-        const QDate from = hasYear ? q.date(0) : QDate(), to = hasYear ? q.date(1) : QDate();
-        q = c.query(QStringLiteral("SELECT VOUDATE, LINENO FROM %1 WHERE USERID = ? AND (VOUDATE < ? OR VOUDATE > ?) "
-                                   "ORDER BY LINENO")
-                        .arg(staging(s_)),
-                    {user(s_), from, to});
-        while (q.next()) {
+        QDate from, to;
+        if (auto year = s_.db().query(QStringLiteral("SELECT FINYRFROM, FINYRTO FROM %1 WHERE EXCHANGE = 'NSE'")
+                                          .arg(s_.table(tables::CUPARA)));
+            year.next()) {
+            from = year.date(0);
+            to = year.date(1);
+        }
+        for (auto q = s_.db().query(QStringLiteral("SELECT VOUDATE, LINENO FROM %1 WHERE USERID = ? AND (VOUDATE < ? "
+                                                   "OR VOUDATE > ?) ORDER BY LINENO")
+                                        .arg(staging(s_)),
+                                    {user(s_), from, to});
+             q.next();) {
             r_.codes.append({q.date(0).toString(QStringLiteral("dd-MM-yyyy")), QStringLiteral("Not In Fin Year"),
                              lineText(q.integer(1))});
             found_ = true;
@@ -133,10 +135,11 @@ private:
 
     // Each staged day is tested under the lock of the exchange its lines name.
     bool locked() {
-        auto q = s_.db().query(
-            QStringLiteral("SELECT DISTINCT VOUDATE, EXCHANGE FROM %1 WHERE USERID = ?").arg(staging(s_)), {user(s_)});
         std::set<std::pair<QDate, QString>> days;
-        while (q.next())
+        for (auto q = s_.db().query(
+                 QStringLiteral("SELECT DISTINCT VOUDATE, EXCHANGE FROM %1 WHERE USERID = ?").arg(staging(s_)),
+                 {user(s_)});
+             q.next();)
             days.insert({q.date(0), exchangeOfCell(q.text(1))});
         for (const auto& [day, exchange] : days)
             if (active_.contains(exchange) && IsDateLocked(s_, day, user(s_), exchange)) {
@@ -147,14 +150,14 @@ private:
     }
 
     void series() {
-        auto q = s_.db().query(
-            QStringLiteral("SELECT DISTINCT VOUDATE, VOUTYPE FROM %1 WHERE USERID = ?").arg(staging(s_)), {user(s_)});
-        std::set<std::pair<QString, QString>> needed;
-        while (q.next())
+        std::set<std::pair<QString, QString>> needed, defined;
+        for (auto q = s_.db().query(
+                 QStringLiteral("SELECT DISTINCT VOUDATE, VOUTYPE FROM %1 WHERE USERID = ?").arg(staging(s_)),
+                 {user(s_)});
+             q.next();)
             needed.insert({seriesOf(q.date(0)), q.text(1)});
-        std::set<std::pair<QString, QString>> defined;
-        q = s_.db().query(QStringLiteral("SELECT SERIES, VOUTYPE FROM %1").arg(s_.table(tables::VOU_SERIES)));
-        while (q.next())
+        for (auto q = s_.db().query(QStringLiteral("SELECT SERIES, VOUTYPE FROM %1").arg(s_.table(tables::VOU_SERIES)));
+             q.next();)
             defined.insert({q.text(0), q.text(1)});
         for (const auto& pair : needed)
             if (!defined.contains(pair)) {

@@ -1,10 +1,15 @@
 #include "TestFiles.h"
 #include "VoucherFixture.h"
 #include "accounts/VoucherImport.h"
+#include "accounts/screens/Vou_BankIMP.h"
 #include "common/DataLock.h"
+#include "platform/grids/Grid.h"
 
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 using namespace velto;
@@ -303,6 +308,35 @@ TEST_F(VoucherImportTest, TheChecksListWhatIsMissing) {
     EXPECT_EQ(locked.message->text, QLatin1String(kDataLockedMessage));
     EXPECT_EQ(locked.codes, (QList<CheckRow>{{"05-04-2025", "Not In Fin Year", "2"}, {}}));
     EXPECT_EQ(staged(), QStringList());
+}
+
+// The screen as the desk uses it: the file chosen, "JV IMP" ticked, the
+// sheet imported with its totals and lines shown, then proceeded.
+TEST_F(VoucherImportTest, TheScreenImportsAndProceedsAJournalSheet) {
+    Vou_BankIMP w(session);
+    dialogs.files.push_back(sheet(QStringLiteral("journal.xls"), kJournalHeading,
+                                  {QJsonArray{"d:2024-04-05", "C001", "C002", 5, "Transfer", "NSE"}}));
+    w.Command3_Click();
+    w.Check1->setChecked(true);
+    w.Check1_Click();
+    EXPECT_EQ(w.Label6->text(), QStringLiteral("JV Amount"));
+    w.Command1_Click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Successfully Imported the File"));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.Text3->text(), QStringLiteral("5.00"));
+    EXPECT_EQ(w.Text4->text(), QStringLiteral("0.00"));
+    ASSERT_EQ(w.Grid2->rows(), 4) << "the heading, two lines and an empty row";
+    QStringList first;
+    for (int col = 1; col <= 9; ++col)
+        first << w.Grid2->text(1, col);
+    EXPECT_EQ(first, (QStringList{"", "05-04-2024", "C001", "", "Transfer", "JV", "5.00", "0.00", "1"}));
+    EXPECT_EQ(w.Grid3->rows(), 4) << "the heading and the three checks' empty rows";
+    EXPECT_EQ(w.Grid1->rows(), 4);
+    w.Command4_Click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Successfully Inserted"));
+    EXPECT_EQ(w.Grid2->rows(), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT VOUNO FROM %1 ORDER BY ROW_ID").arg(table(tables::VOUFILE))),
+              (QStringList{"JVA04240000001", "JVA04240000001"}));
 }
 
 }  // namespace

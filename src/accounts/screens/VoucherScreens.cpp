@@ -1,7 +1,11 @@
 #include "VoucherScreens.h"
 
+#include "NarrMst.h"
 #include "Series_Mst.h"
+#include "VouEditNew.h"
+#include "Vou_BankIMP.h"
 #include "Vou_Entry.h"
+#include "Vou_Log.h"
 #include "Vou_Rel.h"
 
 namespace velto::accounts {
@@ -22,6 +26,12 @@ void attachVoucherScreens(ScreenRegistry& registry) {
         }));
     registry.attach(QStringLiteral("Vou_Rel"), [](Session& s) { return new Vou_Rel(s); });
     registry.attach(QStringLiteral("Series_Mst"), [](Session& s) { return new Series_Mst(s); });
+    registry.attach(QStringLiteral("Vou_BankIMP"), [](Session& s) { return new Vou_BankIMP(s); });
+    registry.attach(QStringLiteral("Vou_Log"), [](Session& s) { return new Vou_Log(s); });
+    registry.attach(QStringLiteral("NarrMst"), [](Session& s) { return new NarrMst(s); });
+    registry.attach(QStringLiteral("VouEditNew"), ScreenRegistry::Make([](Session& s, const QVariantMap& in) {
+                        return new VouEditNew(s, in.value(QStringLiteral("exchange")).toString());
+                    }));
 }
 
 }  // namespace velto::accounts
