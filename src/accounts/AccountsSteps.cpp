@@ -1,5 +1,6 @@
 #include "AccountsSteps.h"
 
+#include "BooksSteps.h"
 #include "LedgerSteps.h"
 #include "VoucherType.h"
 
@@ -64,6 +65,7 @@ QList<schema::Step> declaredSteps() {
             0, QStringLiteral("VOUTYPE"),
             {{QStringLiteral("VOU_TYPE"), type.code}, {QStringLiteral("VOU_DES"), type.description}}));
     steps.append(ledgerSteps());
+    steps.append(booksSteps());
     return steps;
 }
 

@@ -105,7 +105,7 @@ Balances::Select Balances::lineSource() const {
     }
     if (!o_.opBalNarrations) {
         lines += QStringLiteral(" AND (p.NARR IS NULL OR p.NARR NOT LIKE ? ESCAPE '\\')");
-        params.add(beginsWith(QStringLiteral("Op.Bal")));
+        params.add(beginsWith(o_.opBalPrefix));
     }
     if (!o_.narrationPrefix.isEmpty()) {
         lines += QStringLiteral(" AND UPPER(p.NARR) LIKE ? ESCAPE '\\'");
@@ -121,6 +121,9 @@ Balances::Select Balances::lineSource() const {
     } else if (o_.margin == MarginLines::LeftOutWithScrip) {
         lines += QStringLiteral(" AND ((p.BILLNO IS NOT NULL AND p.BILLNO <> ?) OR p.SCRIPCD IS NULL)");
         params.add(o_.marginBill);
+    } else if (o_.margin == MarginLines::LeftOutByScrip) {
+        lines += QStringLiteral(" AND (p.SCRIPCD IS NULL OR p.SCRIPCD <> ?)");
+        params.add(QStringLiteral("CDSMAR"));
     }
     if (!o_.firstCode.isEmpty()) {
         lines += QStringLiteral(" AND p.PARTY_CD >= ? AND p.PARTY_CD <= ?");

@@ -20,6 +20,7 @@ enum class MarginLines {
     Counted,
     LeftOut,           // bill "CDSMarg" out; lines without a bill stay
     LeftOutWithScrip,  // out unless a bill other than "CDSMarg" or no scrip code
+    LeftOutByScrip,    // scrip code "CDSMAR" out, as the trial balance has always told them
 };
 
 struct BalanceOptions {
@@ -28,8 +29,9 @@ struct BalanceOptions {
     QString exchange;             // empty or "All": every exchange
     bool realDate = false;        // bound the lines by REALDATE, WDATE where it is null
     bool openingLines = true;     // lines of TRN_TYPE "O" (a null kind stays)
-    bool opBalNarrations = true;  // lines whose narration begins "Op.Bal" (a null narration stays)
-    bool noTrnFlagX = false;      // leave out lines flagged "X"
+    bool opBalNarrations = true;  // lines whose narration begins `opBalPrefix` (a null narration stays)
+    QString opBalPrefix = QStringLiteral("Op.Bal");
+    bool noTrnFlagX = false;  // leave out lines flagged "X"
     MarginLines margin = MarginLines::Counted;
     QString marginBill = QStringLiteral("CDSMarg");  // a sibling's ledger calls them "F&OMarg"
     bool marginAccounts = true;                      // accounts named "DM-", "CM-", "SM-"

@@ -1,6 +1,7 @@
 #include "AttachScreens.h"
 
 #include "accounts/screens/AttachLedgerScreens.h"
+#include "accounts/screens/BooksScreens.h"
 #include "accounts/screens/VoucherScreens.h"
 #include "batch/screens/AttachScreens.h"
 #include "billing/screens/AttachScreens.h"
@@ -27,6 +28,7 @@ void attachAll(ScreenRegistry& registry) {
     contracts::attachScreens(registry);
     accounts::attachLedgerScreens(registry);
     accounts::attachVoucherScreens(registry);
+    accounts::attachBooksScreens(registry);
     margin::attachScreens(registry);
     mail::attachScreens(registry);
     // The client-wise net position is not in this version: the batch export

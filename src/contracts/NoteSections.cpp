@@ -1,9 +1,9 @@
 #include "NoteSections.h"
 
-#include "AmountWords.h"
 #include "NoteEncoding.h"
 #include "NoteNumbers.h"
 #include "NoteValues.h"
+#include "common/AmountWords.h"
 #include "common/Rounding.h"
 
 #include <cmath>

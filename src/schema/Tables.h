@@ -123,6 +123,7 @@ inline constexpr Table GSTSTATEMST{"GSTSTATEMST"};
 inline constexpr Table HOLIDAY{"HOLIDAY"};
 inline constexpr Table IGNORE_USER{"IGNORE_USER"};
 inline constexpr Table INSTRUMENTS{"INSTRUMENTS"};
+inline constexpr Table INTCYCLE{"INTCYCLE"};  // interest cycles: number, first and last day
 inline constexpr Table INTROBROK{"INTROBROK"};
 inline constexpr Table KRA_PINCODE{"KRA_PINCODE"};  // the installation's PIN code master
 inline constexpr Table MNUFILE{"MNUFILE"};

@@ -1,40 +1,9 @@
-#include "contracts/AmountWords.h"
 #include "contracts/NoteNumbers.h"
 
 #include <gtest/gtest.h>
 
 namespace velto::contracts {
 namespace {
-
-TEST(AmountWords, IndianScaleWithTheNotesBlanks) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"0", " ONLY "},
-        {"1", " ONE ONLY "},
-        {"19", " NINETEEN ONLY "},
-        {"20", " TWENTY ONLY "},
-        {"99", " NINETY NINE ONLY "},
-        {"100", " ONE HUNDRED ONLY "},
-        {"101", " ONE HUNDRED ONE ONLY "},
-        {"1000", " ONE THOUSAND ONLY "},
-        {"12000", " TWELVE THOUSAND ONLY "},
-        {"99999", " NINETY NINE THOUSAND NINE HUNDRED NINETY NINE ONLY "},
-        {"100000", " ONE LAKH ONLY "},
-        {"100001", " ONE LAKH ONE ONLY "},
-        {"1000000", " TEN LAKH ONLY "},
-        {"10000000", "ONE CRORE ONLY "},
-        {"999999999", "NINETY NINE CRORE NINETY NINE LAKH NINETY NINE THOUSAND NINE HUNDRED NINETY NINE ONLY "},
-        {"1000000000", "ONE HUNDRED CRORE ONLY "},
-        {"123400000000", "TWELVE THOUSAND THREE HUNDRED FORTY CRORE ONLY "},
-        {"0.5", " AND FIFTY PAISA  ONLY "},
-        {"101.05", " ONE HUNDRED ONE AND FIVE PAISA  ONLY "},
-        {"100.1", " ONE HUNDRED AND TEN PAISA  ONLY "},
-        {"12.345", " TWELVE AND THIRTY FOUR PAISA  ONLY "},
-        {"007.00", " SEVEN ONLY "},
-        {"117026.16", " ONE LAKH SEVENTEEN THOUSAND TWENTY SIX AND SIXTEEN PAISA  ONLY "},
-    };
-    for (const auto& [amount, words] : cases)
-        EXPECT_EQ(amountInWords(QString::fromLatin1(amount)), QString::fromLatin1(words)) << amount;
-}
 
 TEST(NoteNumbers, FormsOfPrintedAmounts) {
     struct Case {

@@ -1,6 +1,6 @@
 #include "TestDatabase.h"
 #include "billing/BillRun.h"
-#include "contracts/AmountWords.h"
+#include "common/AmountWords.h"
 #include "demo/DayRoad.h"
 #include "demo/DemoCompany.h"
 #include "demo/DemoDay.h"
@@ -194,8 +194,7 @@ TEST_F(ContractNotesStageTest, EachClientsNoteOfTheDaySaysWhatTheBooksSay) {
             ASSERT_FALSE(ledger.isNull()) << code.toStdString();
             EXPECT_EQ(paise(net.toDouble()), paise(ledger.toDouble())) << code.toStdString();
             EXPECT_EQ(paise(net.toDouble()), paise(billSum(code, date, "NETAMT").toDouble())) << code.toStdString();
-            const QString words =
-                contracts::amountInWords(net.isEmpty() ? QStringLiteral("0") : QString(net).remove(u'-'));
+            const QString words = amountInWords(net.isEmpty() ? QStringLiteral("0") : QString(net).remove(u'-'));
             EXPECT_TRUE(note.contains(QStringLiteral("colspan=3><B>") + words + QStringLiteral("<B>")))
                 << code.toStdString();
 

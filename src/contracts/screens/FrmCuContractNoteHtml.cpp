@@ -1,12 +1,12 @@
 #include "FrmCuContractNoteHtml.h"
 
 #include "NoteRunDisplay.h"
+#include "common/AmountWords.h"
 #include "common/DateText.h"
 #include "common/Parameters.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "common/screens/ScreenRegistry.h"
-#include "contracts/AmountWords.h"
 #include "contracts/ContractRegister.h"
 #include "contracts/NoteDefaults.h"
 #include "platform/dialogs/Dialogs.h"

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace velto::contracts {
+namespace velto {
 
 namespace {
 
@@ -29,14 +29,6 @@ const QStringList kUnits{QString(),
 const QStringList kTens{QStringLiteral("Twenty"), QStringLiteral("Thirty"), QStringLiteral("Forty"),
                         QStringLiteral("Fifty"),  QStringLiteral("Sixty"),  QStringLiteral("Seventy"),
                         QStringLiteral("Eighty"), QStringLiteral("Ninety")};
-
-// 1 to 99.
-QString twoDigitWords(int n) {
-    if (n < 20)
-        return kUnits[n];
-    const QString tens = kTens[n / 10 - 2];
-    return n % 10 ? tens + QLatin1Char(' ') + kUnits[n % 10] : tens;
-}
 
 // The rupees in words, each group after a blank (none before a crore group).
 QString rupeeWords(const QString& digits) {
@@ -66,6 +58,15 @@ QString rupeeWords(const QString& digits) {
 
 }  // namespace
 
+QString twoDigitWords(int n) {
+    if (n < 0 || n > 99)
+        return {};
+    if (n < 20)
+        return kUnits[n];
+    const QString tens = kTens[n / 10 - 2];
+    return n % 10 ? tens + QLatin1Char(' ') + kUnits[n % 10] : tens;
+}
+
 QString amountInWords(const QString& amount) {
     const qsizetype point = amount.indexOf(QLatin1Char('.'));
     QString rupees = point < 0 ? amount : amount.left(point);
@@ -81,4 +82,4 @@ QString amountInWords(const QString& amount) {
     return (words + QStringLiteral(" ONLY ")).toUpper();
 }
 
-}  // namespace velto::contracts
+}  // namespace velto

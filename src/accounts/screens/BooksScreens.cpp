@@ -1,0 +1,24 @@
+#include "BooksScreens.h"
+
+#include "FrmBillingCycleCreationQuery.h"
+#include "FrmBillingHelp.h"
+#include "Voucher_Log.h"
+#include "groupmst.h"
+#include "misscheque.h"
+
+namespace velto::accounts {
+
+void attachBooksScreens(ScreenRegistry& registry) {
+    registry.attach(QStringLiteral("FrmBillingHelp"), [](Session& s) { return new FrmBillingHelp(s); });
+    registry.attach(QStringLiteral("FrmBillingCycleCreationQuery"),
+                    [](Session& s) { return new FrmBillingCycleCreationQuery(s); });
+    registry.attach(QStringLiteral("misscheque"), ScreenRegistry::Make([](Session& s, const QVariantMap& in) {
+                        auto* window = new misscheque(s);
+                        window->v_exch = in.value(QStringLiteral("exchange")).toString();
+                        return window;
+                    }));
+    registry.attach(QStringLiteral("Voucher_Log"), [](Session& s) { return new Voucher_Log(s); });
+    registry.attach(QStringLiteral("groupmst"), [](Session& s) { return new groupmst(s); });
+}
+
+}  // namespace velto::accounts
