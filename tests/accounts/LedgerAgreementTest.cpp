@@ -6,6 +6,7 @@
 #include "accounts/DebtorsLists.h"
 #include "accounts/FinalAccounts.h"
 #include "accounts/FinancialLedger.h"
+#include "accounts/TrialRows.h"
 #include "schema/upgrade/Routines.h"
 
 namespace velto::test {
@@ -128,6 +129,42 @@ TEST_P(LedgerAgreementTest, EveryReportAgreesOnEveryDate) {
             }
         }
     }
+}
+
+TEST_P(LedgerAgreementTest, TheTrialBalancesRowsCloseAsTheBooksDo) {
+    for (const QDate& date : {QDate(2024, 10, 1), QDate(2024, 12, 31), QDate(2025, 3, 31)})
+        for (const QString& exchange : {QString("All"), QString("NSE"), QString("BSE")}) {
+            SCOPED_TRACE((date.toString(Qt::ISODate) + ' ' + exchange).toStdString());
+            accounts::BalanceOptions o;
+            o.to = date;
+            o.exchange = exchange;
+            std::map<QString, Paise> closings;
+            for (const auto& line : accounts::trialBalance(session, o).lines)
+                closings[line.code] = line.credit - line.debit;
+            accounts::TrialRequest asOn;
+            asOn.to = date;
+            asOn.exchange = exchange;
+            asOn.ignoreNil = false;
+            accounts::TrialRequest period = asOn;
+            period.period = true;
+            period.from = QDate(2024, 10, 1);
+            std::map<QString, Paise> periodClosings;
+            for (const auto& row : accounts::trialRows(session, period))
+                periodClosings[row.code] = row.closing();
+            Paise debit, credit;
+            for (const auto& row : accounts::trialRows(session, asOn)) {
+                SCOPED_TRACE(row.code.toStdString());
+                EXPECT_EQ(row.closing(), closings[row.code]);
+                EXPECT_EQ(row.closing(), periodClosings[row.code]) << "a period closes as its last day";
+                if (kClients.contains(row.code)) {
+                    EXPECT_EQ(row.closing(), clientClosing(row.code, exchange, session.vars.finYrFrom, date));
+                }
+                debit += row.finalDebit();
+                credit += row.finalCredit();
+            }
+            EXPECT_EQ(debit, credit);
+            EXPECT_GT(debit.value, 0);
+        }
 }
 
 TEST_P(LedgerAgreementTest, EachDaysOpeningIsTheDayBeforesClosing) {

@@ -1,7 +1,20 @@
+#include "DataCase.h"
 #include "SiblingOwners.h"
 #include "TestDatabase.h"
+#include "accounts/TrialReport.h"
 #include "accounts/TrialRows.h"
+#include "accounts/screens/FRmTrialNet.h"
+#include "accounts/screens/TRIALFRM.h"
+#include "platform/grids/Grid.h"
+#include "platform/reports/ReportSite.h"
+
 #include "common/SiblingDatabases.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 
 using namespace velto;
 using namespace velto::accounts;
@@ -198,6 +211,47 @@ TEST_F(TrialRowsTest, TheSisterIsBroughtForwardAndFilteredInEveryMode) {
     EXPECT_THROW(trialRows(session, period), TrialRefused);
     period.includeNse = false;
     EXPECT_NO_THROW(trialRows(session, period));
+}
+
+TEST_F(TrialRowsTest, TheReportAndTheGroupedGridShowTheRowsWithTheirTotals) {
+    session.vars.companyName = QStringLiteral("Velto Demo Traders");
+    test::DataCase(QStringLiteral("accounts/trial/as-on"))
+        .expectText("expected.txt", trialBalanceReport(session, asOn())->text(kTrialText));
+    const QList<TrialRow> rows = trialRows(session, asOn());
+    FRmTrialNet grid(rows);
+    QStringList shown;
+    for (int row = 1; row < grid.Grid1->rows(); ++row)
+        shown << (grid.Grid1->text(row, 1) + '|' + grid.Grid1->text(row, 2).trimmed() + '|' + grid.Grid1->text(row, 6) +
+                  '|' + grid.Grid1->text(row, 7));
+    EXPECT_EQ(shown.mid(0, 5), (QStringList{"|Bank Accounts||", "|Bank Accounts||", "BANK|Hdfc Bank|0.00|145.00",
+                                            "|Sub Group Total: Bank Accounts|0.00|145.00",
+                                            "|Main Group Total: Bank Accounts|0.00|145.00"}));
+    EXPECT_EQ(shown.mid(shown.size() - 2), (QStringList{"|Grand Total|659.25|659.25", "|Trial Difference|0.00|"}));
+}
+
+TEST_F(TrialRowsTest, ExportTellsSuccessOnlyOfAWrittenReport) {
+    QTemporaryDir site;
+    report::setSite({site.path(), site.filePath("print"), QString(), {}});
+    TRIALFRM window(session);
+    EXPECT_EQ(window.Combo1->currentText(), QStringLiteral("All"));
+    window.Option2->setChecked(true);
+    window.Text1->setText(QStringLiteral("31-02-2024"));
+    window.Command3->click();
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_NE(dialogs.last().text, QStringLiteral("Report Exported Successfully!"));
+    sister();
+    test::insertInto(db(), kSister, QStringLiteral("PARA"), {{"SHDIFFACCOUNT", "OTHER"}});
+    window.Text1->setText(QStringLiteral("01-10-2024"));
+    window.Text2->setText(QStringLiteral("31-03-2025"));
+    window.Check3->setChecked(true);
+    window.Command3->click();
+    EXPECT_NE(dialogs.last().text, QStringLiteral("Report Exported Successfully!"));
+    window.Check3->setChecked(false);
+    window.Command3->click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Report Exported Successfully!"));
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
+    EXPECT_TRUE(QFile::exists(site.filePath("print/report.txt")));
+    report::setSite({});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "FrmBillingCycleCreationQuery.h"
 #include "FrmBillingHelp.h"
+#include "TRIALFRM.h"
 #include "Voucher_Log.h"
 #include "groupmst.h"
 #include "misscheque.h"
@@ -19,6 +20,7 @@ void attachBooksScreens(ScreenRegistry& registry) {
                     }));
     registry.attach(QStringLiteral("Voucher_Log"), [](Session& s) { return new Voucher_Log(s); });
     registry.attach(QStringLiteral("groupmst"), [](Session& s) { return new groupmst(s); });
+    registry.attach(QStringLiteral("TRIALFRM"), [](Session& s) { return new TRIALFRM(s); });
 }
 
 }  // namespace velto::accounts
