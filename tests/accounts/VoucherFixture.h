@@ -2,6 +2,7 @@
 
 #include "TestDatabase.h"
 #include "accounts/Voucher.h"
+#include "accounts/VoucherRelease.h"
 
 namespace velto::test {
 
@@ -78,6 +79,37 @@ protected:
                     QString::fromLatin1(credit),
                     {}}};
         return v;
+    }
+
+    // A voucher line stored as an import leaves it: unposted, under `controlNo`.
+    void stored(double controlNo, const char* type, const char* code, double debit, double credit,
+                const char* cheque = "", const char* date = "2024-04-05") {
+        const QString bank = QString::fromLatin1(type).startsWith(QLatin1Char('C')) ? QStringLiteral("CASH")
+                             : QLatin1String(type) == QLatin1String("JV")           ? QString()
+                                                                                    : QStringLiteral("HDFC");
+        insert(tables::VOUFILE, {{"CONTROLNO", controlNo},
+                                 {"VOUTYPE", QString::fromLatin1(type)},
+                                 {"VOUDATE", QDate::fromString(QString::fromLatin1(date), Qt::ISODate)},
+                                 {"VOUNO", "UnPosted"},
+                                 {"EXCHANGE", "NSE"},
+                                 {"CLIENTCODE", QString::fromLatin1(code)},
+                                 {"NARR", "Imported"},
+                                 {"CHQNO", *cheque ? QVariant(QString::fromLatin1(cheque).toInt()) : QVariant()},
+                                 {"DEBIT", debit},
+                                 {"CREDIT", credit},
+                                 {"BANKCASHCD", bank},
+                                 {"SETTNO", "N"},
+                                 {"USERID", "ADMIN"}});
+    }
+
+    QString release(double controlNo, const char* type, const QString& series = {}, bool bySeries = false,
+                    QDate date = QDate(2024, 4, 5)) {
+        db::Transaction work(db());
+        const accounts::VoucherKey key{date, QString::fromLatin1(type), QStringLiteral("NSE"), controlNo};
+        const QString number = bySeries ? accounts::ReleaseVoucherSeries(session, work, key, series)
+                                        : accounts::ReleaseVouchers(session, work, key);
+        work.commit();
+        return number;
     }
 
     // What a save may write, to compare before and after a refusal.

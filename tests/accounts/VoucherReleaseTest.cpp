@@ -22,37 +22,6 @@ protected:
                      {QString::fromLatin1(value)});
     }
 
-    // A voucher line stored as an import leaves it: unposted, under `controlNo`.
-    void stored(double controlNo, const char* type, const char* code, double debit, double credit,
-                const char* cheque = "", const char* date = "2024-04-05") {
-        const QString bank = QString::fromLatin1(type).startsWith(QLatin1Char('C')) ? QStringLiteral("CASH")
-                             : QLatin1String(type) == QLatin1String("JV")           ? QString()
-                                                                                    : QStringLiteral("HDFC");
-        insert(tables::VOUFILE, {{"CONTROLNO", controlNo},
-                                 {"VOUTYPE", QString::fromLatin1(type)},
-                                 {"VOUDATE", QDate::fromString(QString::fromLatin1(date), Qt::ISODate)},
-                                 {"VOUNO", "UnPosted"},
-                                 {"EXCHANGE", "NSE"},
-                                 {"CLIENTCODE", QString::fromLatin1(code)},
-                                 {"NARR", "Imported"},
-                                 {"CHQNO", *cheque ? QVariant(QString::fromLatin1(cheque).toInt()) : QVariant()},
-                                 {"DEBIT", debit},
-                                 {"CREDIT", credit},
-                                 {"BANKCASHCD", bank},
-                                 {"SETTNO", "N"},
-                                 {"USERID", "ADMIN"}});
-    }
-
-    QString release(double controlNo, const char* type, const QString& series = {}, bool bySeries = false,
-                    QDate date = QDate(2024, 4, 5)) {
-        db::Transaction work(db());
-        const VoucherKey key{date, QString::fromLatin1(type), QStringLiteral("NSE"), controlNo};
-        const QString number =
-            bySeries ? ReleaseVoucherSeries(session, work, key, series) : ReleaseVouchers(session, work, key);
-        work.commit();
-        return number;
-    }
-
     // PARTY_CD, DEBIT, CREDIT, ETAX_CLIENT and NARR of the ledger lines of a number, as written.
     QStringList ledger(const QString& number) {
         return rows(QStringLiteral("SELECT PARTY_CD, DEBIT, CREDIT, ETAX_CLIENT, NARR FROM %1 WHERE BILLNO = ? "

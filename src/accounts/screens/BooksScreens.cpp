@@ -1,5 +1,6 @@
 #include "BooksScreens.h"
 
+#include "BankBookFrm.h"
 #include "FrmBillingCycleCreationQuery.h"
 #include "FrmBillingHelp.h"
 #include "TRIALFRM.h"
@@ -21,6 +22,8 @@ void attachBooksScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("Voucher_Log"), [](Session& s) { return new Voucher_Log(s); });
     registry.attach(QStringLiteral("groupmst"), [](Session& s) { return new groupmst(s); });
     registry.attach(QStringLiteral("TRIALFRM"), [](Session& s) { return new TRIALFRM(s); });
+    registry.attach(QStringLiteral("BankBookFrm"), [](Session& s) { return new BankBookFrm(s); });
+    registry.attach(QStringLiteral("CashBookFrm"), [](Session& s) { return new CashBookFrm(s); });
 }
 
 }  // namespace velto::accounts

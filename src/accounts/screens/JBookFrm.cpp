@@ -1,4 +1,6 @@
 #include "JBookFrm.h"
+
+#include "BookWindowKit.h"
 #include "FullScreenItem.h"
 
 #include "accounts/LedgerReports.h"
@@ -87,20 +89,10 @@ JBookFrm::JBookFrm(Session& session, QWidget* parent) : QWidget(parent), session
                 w->setVisible(!ticked);
     });
     resize(1000, 640);
-    const QDate today = QDate::currentDate();
-    DTP1->setDate(today);
-    DTP2->setDate(today);
     ui::guard([&] {
         FillExchangeCombo(session_, Combo1);
         Combo1->setCurrentText(session_.currentExchange);
-        if (auto year = session_.db().queryRow(QStringLiteral("SELECT FINYRFROM, FINYRTO FROM %1 WHERE EXCHANGE = ?")
-                                                   .arg(session_.table(tables::CUPARA)),
-                                               {Combo1->currentText()})) {
-            if (!year->isNull(0))
-                DTP1->setDate(year->date(0));
-            if (!year->isNull(1))
-                DTP2->setDate(year->date(1));
-        }
+        setFinancialYear(session_, Combo1->currentText(), DTP1, DTP2);
     });
 }
 
@@ -124,10 +116,8 @@ void JBookFrm::ShowJBook() {
 
 void JBookFrm::Command2_Click() {
     ui::guard([&] {
-        const auto r = journalBookReport(session_, request());
-        CRV->setReportSource(r);
-        CRV->ViewReport();
-        report::dosPrint(*r, kLedgerText.charactersPerInch, kLedgerText.linesPerPage);
+        report::dosPrint(*showInViewer(CRV, journalBookReport(session_, request())), kLedgerText.charactersPerInch,
+                         kLedgerText.linesPerPage);
     });
 }
 
@@ -135,12 +125,7 @@ void JBookFrm::Command3_Click() {
     const QString file = exportFile();
     if (file.isEmpty())
         return;
-    if (ui::guard([&] {
-            const auto r = journalBookReport(session_, request());
-            CRV->setReportSource(r);
-            CRV->ViewReport();
-            r->exportText(file, kLedgerText);
-        }))
+    if (ui::guard([&] { showInViewer(CRV, journalBookReport(session_, request()))->exportText(file, kLedgerText); }))
         ui::inform(QStringLiteral("Message"), QStringLiteral("File Exported Successfully"), this);
 }
 
