@@ -29,14 +29,17 @@ void parameters(Session& s) {
                     QStringLiteral("INE231234567"), QStringLiteral("AAACV1234F"), 10.3, 12.36, QDate(2012, 4, 1),
                     QStringLiteral("AAACV1234FST001"), 0.002, QStringLiteral("27"), QStringLiteral("Mumbai")});
     // The accounts the day's bills post to: brokerage, the clearing bank of
-    // the member's own bills, each charge's control account.
-    s.db().execute(QStringLiteral("UPDATE %1 SET BROKACCOUNT = 'BROKERAGE', COMBROKCODE = 'BROKERAGE', "
-                                  "COMCLGBANK = 'HDFCCLG', STAXCD = 'STAXPAY', NSETAXCD = 'TRXNCHG', "
-                                  "STAMPDUTYCONTROL = 'STAMPDUTY', TAX1CONTROL = 'TAX1CHG', TAX2CONTROL = 'TAX2CHG', "
-                                  "TAX3CONTROL = 'TAX3CHG', TAX4CONTROL = 'TAX4CHG', OPTMTMCONTROLAC = ? "
-                                  "WHERE EXCHANGE = 'NSE'")
-                       .arg(s.table(tables::CUPARA)),
-                   {DemoDay::kOptionMtmAccount});
+    // the member's own bills, each charge's control account; the stock
+    // ledger shows under STKDIF in the trial balance.
+    s.db().execute(
+        QStringLiteral(
+            "UPDATE %1 SET BROKACCOUNT = 'BROKERAGE', COMBROKCODE = 'BROKERAGE', "
+            "COMCLGBANK = 'HDFCCLG', STAXCD = 'STAXPAY', NSETAXCD = 'TRXNCHG', "
+            "STAMPDUTYCONTROL = 'STAMPDUTY', TAX1CONTROL = 'TAX1CHG', TAX2CONTROL = 'TAX2CHG', "
+            "TAX3CONTROL = 'TAX3CHG', TAX4CONTROL = 'TAX4CHG', OPTMTMCONTROLAC = ?, SHDIFFACCOUNT = 'STKDIF' "
+            "WHERE EXCHANGE = 'NSE'")
+            .arg(s.table(tables::CUPARA)),
+        {DemoDay::kOptionMtmAccount});
 }
 
 void branches(Session& s) {
@@ -90,6 +93,7 @@ void accountHeads(Session& s) {
         {QStringLiteral("TAX2CHG"), "Tax 2 payable", "Current Liabilities", "Exchange Charges"},
         {QStringLiteral("TAX3CHG"), "Tax 3 payable", "Current Liabilities", "Exchange Charges"},
         {QStringLiteral("TAX4CHG"), "Tax 4 payable", "Current Liabilities", "Exchange Charges"},
+        {QStringLiteral("STKDIF"), "Stock difference", "Current Assets", "Stock Difference"},
     };
     for (const auto& h : heads)
         insertRow(s, tables::CUPARTYMST, {"PAR_CODE", "PAR_NAME", "GROUPCODE", "GROUPLEVEL1"},

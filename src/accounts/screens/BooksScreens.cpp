@@ -1,5 +1,6 @@
 #include "BooksScreens.h"
 
+#include "BalConf.h"
 #include "BankBookFrm.h"
 #include "FrmBillingCycleCreationQuery.h"
 #include "FrmBillingHelp.h"
@@ -24,6 +25,7 @@ void attachBooksScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("TRIALFRM"), [](Session& s) { return new TRIALFRM(s); });
     registry.attach(QStringLiteral("BankBookFrm"), [](Session& s) { return new BankBookFrm(s); });
     registry.attach(QStringLiteral("CashBookFrm"), [](Session& s) { return new CashBookFrm(s); });
+    registry.attach(QStringLiteral("BalConf"), [](Session& s) { return new BalConf(s); });
 }
 
 }  // namespace velto::accounts
