@@ -4,6 +4,7 @@
 #include "BankBookFrm.h"
 #include "FrmBillingCycleCreationQuery.h"
 #include "FrmBillingHelp.h"
+#include "FrmChqPrint.h"
 #include "TRIALFRM.h"
 #include "Voucher_Log.h"
 #include "groupmst.h"
@@ -26,6 +27,7 @@ void attachBooksScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("BankBookFrm"), [](Session& s) { return new BankBookFrm(s); });
     registry.attach(QStringLiteral("CashBookFrm"), [](Session& s) { return new CashBookFrm(s); });
     registry.attach(QStringLiteral("BalConf"), [](Session& s) { return new BalConf(s); });
+    registry.attach(QStringLiteral("FrmChqPrint"), [](Session& s) { return new FrmChqPrint(s); });
 }
 
 }  // namespace velto::accounts

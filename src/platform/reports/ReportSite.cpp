@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <optional>
 
@@ -32,19 +33,41 @@ Site site() {
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("print.bat"))};
 }
 
-QString writePrintFile(const Report& report, const TextExport& options) {
+namespace {
+
+QString printFile() {
     const QString folder = site().printFolder;
     if (!QDir().mkpath(folder))
         throw ReportError(QStringLiteral("the folder %1 cannot be made").arg(folder));
-    const QString file = QDir(folder).filePath(QStringLiteral("report.txt"));
+    return QDir(folder).filePath(QStringLiteral("report.txt"));
+}
+
+void startPrintCommand() {
+    const Site s = site();
+    process::StartProgram(s.printCommand, {}, s.printFolder);
+}
+
+}  // namespace
+
+QString writePrintFile(const Report& report, const TextExport& options) {
+    const QString file = printFile();
     report.exportText(file, options);
+    return file;
+}
+
+QString dosPrintText(const QString& text) {
+    const QString file = printFile();
+    QSaveFile out(file);
+    const QByteArray bytes = text.toUtf8();
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw ReportError(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
+    startPrintCommand();
     return file;
 }
 
 QString dosPrint(const Report& report, int charactersPerInch, int linesPerPage) {
     const QString file = writePrintFile(report, {.linesPerPage = linesPerPage, .charactersPerInch = charactersPerInch});
-    const Site s = site();
-    process::StartProgram(s.printCommand, {}, s.printFolder);
+    startPrintCommand();
     return file;
 }
 

@@ -48,6 +48,9 @@ QString writePrintFile(const Report& report, const TextExport& options);
 // the file cannot be written and process::ProcessError when the command
 // cannot be started.
 QString dosPrint(const Report& report, int charactersPerInch, int linesPerPage);
+// The same for a text the caller laid out itself (a line printer's cheque
+// forms): written as it stands to "report.txt", then the print command.
+QString dosPrintText(const QString& text);
 
 // The file a report's Export writes, asked through the dialog layer: it
 // proposes "<title> <dd-mm-yyyy><extension>" (`day` the report's date) in the
