@@ -11,6 +11,7 @@
 #include "BenchDay.h"
 #include "BenchRuns.h"
 #include "EmptyCompany.h"
+#include "accounts/BalanceLetters.h"
 #include "accounts/Balances.h"
 #include "accounts/ClientLedger.h"
 #include "accounts/ClientLedgerExports.h"
@@ -18,6 +19,7 @@
 #include "accounts/FinLedgerFiles.h"
 #include "accounts/FinalAccounts.h"
 #include "accounts/LedgerReports.h"
+#include "accounts/TrialRows.h"
 #include "common/LedgerPosting.h"
 #include "platform/db/Dialect.h"
 #include "schema/Tables.h"
@@ -243,6 +245,17 @@ std::vector<Figure> run(const QString& engine, int clients, int bigLines) {
                        while (q.next())
                            q.value(1);
                    })});
+    accounts::TrialRequest asOn;
+    asOn.to = kYearTo;
+    accounts::TrialRequest period = asOn;
+    period.period = true;
+    period.from = QDate(2024, 10, 1);
+    out.push_back({"trial balance rows, as on", seconds([&] { accounts::trialRows(s, asOn); })});
+    out.push_back({"trial balance rows, a period", seconds([&] { accounts::trialRows(s, period); })});
+    accounts::BalanceLetterRequest letters;
+    letters.asOn = kYearTo;
+    letters.subGroup.clear();
+    out.push_back({"every client's letter", seconds([&] { accounts::balanceLetterRows(s, letters).collect(); })});
     out.push_back({"balance sheet", seconds([&] { accounts::balanceSheetGrid(s, {{}, kYearTo}); })});
     out.push_back(
         {"profit and loss", seconds([&] { accounts::profitLossRows(s, QStringLiteral("All"), kYearTo).collect(); })});
@@ -300,6 +313,12 @@ int main(int argc, char** argv) {
         std::printf("%s: show of the big client %.1f times its raw read; trial balance %.1f times the raw sum\n",
                     qPrintable(engines[e]), at("show, big client") / at("raw read of the big client's lines"),
                     at("trial balance") / at("raw sum of every account"));
+        const double sum = at("raw sum of every account");
+        std::printf(
+            "%s: trial balance rows %.1f (as on) and %.1f (a period), every client's letter %.1f times the "
+            "raw sum\n",
+            qPrintable(engines[e]), at("trial balance rows, as on") / sum, at("trial balance rows, a period") / sum,
+            at("every client's letter") / sum);
     }
     return 0;
 }
