@@ -367,7 +367,7 @@ TEST_F(ClosingPriceFaultsTest, EveryFileRefusalChangesNothingAndFails) {
         {PriceLayout::UseText, "USE", QStringList{use("CURFUT", "USDINR", "26 Mar 2012", "", "", "1", "27-03-2012")},
          "use", "Error", "File doesn't Belong to Given Date"},
         {PriceLayout::UseWorkbook, "USE", std::nullopt, "cp.xls", "Validate", "Missing or Invalid File!"},
-        {PriceLayout::UseWorkbook, "USE", QStringList{good}, "cp.xls", "", "not an Excel 97-2003 workbook", false,
+        {PriceLayout::UseWorkbook, "USE", QStringList{good}, "cp.xls", "", "not an Excel workbook", false,
          Outcome::Failed},
         {PriceLayout::Ncdex, "NCDEX", std::nullopt, "", "Information", "Specify the file to import."},
         {PriceLayout::Ncdex, "NCDEX", std::nullopt, "absent.csv", "", "absent.csv", false, Outcome::Failed},
