@@ -1,46 +1,10 @@
 #include "CustodianWords.h"
 
-#include <QStringList>
+#include "common/AmountWords.h"
 
 namespace velto::contracts::custodian {
 
 namespace {
-
-QString words(int n) {
-    static const QStringList units{QString(),
-                                   QStringLiteral("One"),
-                                   QStringLiteral("Two"),
-                                   QStringLiteral("Three"),
-                                   QStringLiteral("Four"),
-                                   QStringLiteral("Five"),
-                                   QStringLiteral("Six"),
-                                   QStringLiteral("Seven"),
-                                   QStringLiteral("Eight"),
-                                   QStringLiteral("Nine"),
-                                   QStringLiteral("Ten"),
-                                   QStringLiteral("Eleven"),
-                                   QStringLiteral("Twelve"),
-                                   QStringLiteral("Thirteen"),
-                                   QStringLiteral("Fourteen"),
-                                   QStringLiteral("Fifteen"),
-                                   QStringLiteral("Sixteen"),
-                                   QStringLiteral("Seventeen"),
-                                   QStringLiteral("Eighteen"),
-                                   QStringLiteral("Nineteen")};
-    static const QStringList tens{QString(),
-                                  QString(),
-                                  QStringLiteral("Twenty"),
-                                  QStringLiteral("Thirty"),
-                                  QStringLiteral("Forty"),
-                                  QStringLiteral("Fifty"),
-                                  QStringLiteral("Sixty"),
-                                  QStringLiteral("Seventy"),
-                                  QStringLiteral("Eighty"),
-                                  QStringLiteral("Ninety")};
-    if (n < 20)
-        return units[n];
-    return n % 10 == 0 ? tens[n / 10] : tens[n / 10] + QLatin1Char(' ') + units[n % 10];
-}
 
 // The words of whole rupees written as digits without leading zeros.
 QString rupeeWords(const QString& digits) {
@@ -50,7 +14,7 @@ QString rupeeWords(const QString& digits) {
         const QString arabs = rest.left(rest.size() - 9);
         rest = rest.right(9);
         // Up to 99 arab the count is a pair of digits; beyond, it counts in words itself.
-        const QString count = arabs.size() <= 2 ? words(arabs.toInt()) : rupeeWords(arabs).trimmed();
+        const QString count = arabs.size() <= 2 ? twoDigitWords(arabs.toInt()) : rupeeWords(arabs).trimmed();
         if (!count.isEmpty())
             text = count + QStringLiteral(" Arab");
     }
@@ -62,7 +26,7 @@ QString rupeeWords(const QString& digits) {
                                                   {d.mid(7, 2).toInt(), ""}};
     for (const auto& [n, name] : groups)
         if (n != 0)
-            text += QLatin1Char(' ') + words(n) + QLatin1String(name);
+            text += QLatin1Char(' ') + twoDigitWords(n) + QLatin1String(name);
     return text;
 }
 
@@ -78,7 +42,7 @@ QString custodianAmountInWords(const QString& amount) {
         paise += QLatin1Char('0');
     QString text = rupeeWords(rupees);
     if (!paise.isEmpty() && paise.toInt() != 0)
-        text += QStringLiteral(" AND ") + words(paise.toInt()) + QStringLiteral(" PAISA ");
+        text += QStringLiteral(" AND ") + twoDigitWords(paise.toInt()) + QStringLiteral(" PAISA ");
     return (text + QStringLiteral(" ONLY ")).toUpper();
 }
 
