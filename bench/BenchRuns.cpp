@@ -14,6 +14,12 @@ namespace velto::bench {
 
 QList<double> medianOfThree(const QStringList& arguments) { return medianOf(arguments, 3); }
 
+void printFigures(const QList<double>& figures) {
+    for (double f : figures)
+        std::printf("%.6f ", f);
+    std::printf("\n");
+}
+
 QList<double> medianOf(const QStringList& arguments, int count) {
     QList<QList<double>> runs;
     for (int i = 0; i < count; ++i) {

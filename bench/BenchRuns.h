@@ -15,6 +15,8 @@ namespace velto::bench {
 // on one line, separated by blanks; `runs` runs, the median of each figure.
 QList<double> medianOf(const QStringList& arguments, int runs);
 QList<double> medianOfThree(const QStringList& arguments);
+// Prints the figures of one run on one line, as medianOf reads them.
+void printFigures(const QList<double>& figures);
 
 // Runs this program again with `arguments`, once, and reads the named
 // figures it prints a line each: name, seconds and statements, separated by

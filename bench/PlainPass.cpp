@@ -155,4 +155,15 @@ double plainFilesWrite(const QString& folder, const QList<qint64>& sizes) {
     });
 }
 
+PlainNotesWrite plainRewriteOf(const QString& notesFolder, const QString& plainFolder) {
+    const QList<qint64> sizes = fileSizes(notesFolder);
+    PlainNotesWrite written;
+    for (const qint64 size : sizes)
+        written.bytes += size;
+    QDir(notesFolder).removeRecursively();
+    written.seconds = plainFilesWrite(plainFolder, sizes);
+    QDir(plainFolder).removeRecursively();
+    return written;
+}
+
 }  // namespace velto::bench

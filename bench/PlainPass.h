@@ -55,4 +55,13 @@ QList<qint64> fileSizes(const QString& folder);
 // staged notes are flushed.
 double plainFilesWrite(const QString& folder, const QList<qint64>& sizes);
 
+// The notes a run wrote under `notesFolder`, measured against as many plain
+// files of their sizes written into `plainFolder`; both folders are removed
+// afterwards, so that the next run of a size starts from an empty disk.
+struct PlainNotesWrite {
+    double seconds = 0;  // of the plain write
+    qint64 bytes = 0;    // of the notes
+};
+PlainNotesWrite plainRewriteOf(const QString& notesFolder, const QString& plainFolder);
+
 }  // namespace velto::bench

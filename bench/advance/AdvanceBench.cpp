@@ -170,9 +170,7 @@ int runOnce(const QString& engine, qint64 trades) {
         figures << double(c.statementCount() - before);
     }
     figures << double(bench::peakSinceRestartKiB());
-    for (double f : figures)
-        std::printf("%.6f ", f);
-    std::printf("\n");
+    bench::printFigures(figures);
     return 0;
 }
 

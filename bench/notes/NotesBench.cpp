@@ -27,7 +27,6 @@
 #include "schema/Tables.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -181,16 +180,9 @@ int runOnce(const QString& engine, qint64 trades) {
     const double notesSeconds = timer.nsecsElapsed() / 1e9;
     const long peak = bench::peakKiB();
 
-    const QList<qint64> sizes = bench::fileSizes(notes.folder);
-    qint64 bytes = 0;
-    for (const qint64 size : sizes)
-        bytes += size;
-    QDir(notes.folder).removeRecursively();
-    const QString plainFolder = company.place(QStringLiteral("plain"));
-    const double write = bench::plainFilesWrite(plainFolder, sizes);
-    QDir(plainFolder).removeRecursively();
-    std::printf("%.6f %.6f %.6f %.6f %d %lld %ld\n", numberingSeconds, notesSeconds, readSeconds, write,
-                written.generated, static_cast<long long>(bytes), peak);
+    const bench::PlainNotesWrite plain = bench::plainRewriteOf(notes.folder, company.place(QStringLiteral("plain")));
+    std::printf("%.6f %.6f %.6f %.6f %d %lld %ld\n", numberingSeconds, notesSeconds, readSeconds, plain.seconds,
+                written.generated, static_cast<long long>(plain.bytes), peak);
     return 0;
 }
 

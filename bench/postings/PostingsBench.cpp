@@ -97,9 +97,7 @@ int runOnce(const QString& engine, const QString& kindName, qint64 trades) {
         figures << measure(run, day, BillType::OptDly);
         figures << measure(run, day, BillType::OptExp);
     }
-    for (double f : figures)
-        std::printf("%.6f ", f);
-    std::printf("\n");
+    bench::printFigures(figures);
     return 0;
 }
 

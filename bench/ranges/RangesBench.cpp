@@ -288,11 +288,9 @@ int runOnce(const QString& engine, int days, qint64 trades) {
         plainSum(s, QStringLiteral("SELECT PARTY_CD, SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)) FROM %1 "
                                    "GROUP BY PARTY_CD")
                         .arg(s.table(tables::PARTYTRN)));
-    for (double f : {range, single, gridDay.seconds, double(gridDay.statements), gridRange.seconds,
-                     double(gridRange.statements), summed.seconds, controlled.seconds, reported.seconds, double(pages),
-                     double(reportKiB), plainBills, plainLedger, double(bench::peakKiB())})
-        std::printf("%.6f ", f);
-    std::printf("\n");
+    bench::printFigures({range, single, gridDay.seconds, double(gridDay.statements), gridRange.seconds,
+                         double(gridRange.statements), summed.seconds, controlled.seconds, reported.seconds,
+                         double(pages), double(reportKiB), plainBills, plainLedger, double(bench::peakKiB())});
     return 0;
 }
 
