@@ -1,0 +1,179 @@
+#include "SpanEngine.h"
+
+#include "common/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace velto::margin::span {
+
+namespace {
+
+// The first letter of an option type; futures and empty types read as
+// "F" on both sides, so they meet the rows whose call or put is empty.
+QString callPutOf(const QString& optionType) {
+    const QString letter = optionType.trimmed().left(1).toUpper();
+    return letter == QLatin1String("F") ? QString() : letter;
+}
+
+// A risk row's array or price line, per contract: lots summed per row.
+using SeriesKey = std::tuple<QDate, double, QString>;
+
+struct ScanGroup {
+    std::array<double, 16> sums{};
+    double som = 0;
+};
+
+}  // namespace
+
+SpanEngine::SpanEngine(const RiskParameters& risk, SpanPolicy policy, QString exchange, QDate nearExpiry)
+    : risk_(risk), policy_(policy), exchange_(std::move(exchange)), near_(nearExpiry) {}
+
+SymbolLots SpanEngine::lotsOf(const SymbolBook& book) const {
+    if (policy_.lots == LotSource::ContractMaster)
+        return book.lots;
+    const double lot = isYenPair(book.symbol) ? 100000 : 1000;
+    return {lot, lot};
+}
+
+SpanResult SpanEngine::margin(const SymbolBook& book) const {
+    SpanResult r;
+    r.scan = scan(book, r.SOMFlag);
+    r.NOV = netOptionValue(book);
+    r.spreadCharge = r.SOMFlag && policy_.spreadDroppedUnderShortMinimum ? 0 : spreadCharge(book);
+    r.span = (r.scan - r.NOV) + r.spreadCharge;
+    r.exposure = exposure(book);
+    return r;
+}
+
+double SpanEngine::scan(const SymbolBook& book, bool& somFlag) const {
+    somFlag = false;
+    const double lot = lotsOf(book).scan;
+    // The near expiry is a group of its own ('1'), so its gains never offset
+    // the losses of the rest ('2').
+    std::map<int, ScanGroup> groups;
+    const auto groupOf = [&](const QDate& expiry) { return near_.isValid() && expiry == near_ ? 1 : 2; };
+
+    std::map<std::pair<QDate, const RiskRow*>, double> futures;
+    std::map<std::pair<SeriesKey, const RiskRow*>, double> options;
+    std::map<std::tuple<QDate, double, QString>, double> shortSeries;
+    const SeriesRows optionRows = policy_.optionScanAnyMarker ? SeriesRows::AnyMarker : SeriesRows::PricedArrays;
+    for (const Position& p : book.positions) {
+        if (p.isFutures()) {
+            if (const RiskRow* row = risk_.futuresArray(book.symbol, p.expiry, policy_.expiryMatch))
+                futures[{p.expiry, row}] += p.quantity;
+        } else if (p.isOption()) {
+            const QString cp = callPutOf(p.optionType);
+            if (const RiskRow* row =
+                    risk_.optionSeries(book.symbol, p.expiry, p.strike, cp, policy_.expiryMatch, optionRows))
+                options[{{p.expiry, p.strike, cp}, row}] += p.quantity;
+            shortSeries[{p.expiry, p.strike, p.optionType}] += p.quantity;
+        }
+    }
+    const auto addArray = [&](const QDate& expiry, const RiskRow* row, double quantity) {
+        if (quantity == 0)
+            return;
+        ScanGroup& g = groups[groupOf(expiry)];
+        for (int n = 0; n < 16; ++n)
+            g.sums[n] += quantity / lot * row->scenarios[n];
+    };
+    for (const auto& [key, quantity] : futures)
+        addArray(key.first, key.second, quantity);
+    for (const auto& [key, quantity] : options)
+        addArray(std::get<0>(key.first), key.second, quantity);
+    if (!policy_.shortMinimumNeedsClientMaster || book.inClientMaster) {
+        const std::vector<double> minimums = risk_.shortOptionMinimums(book.symbol);
+        for (const auto& [key, quantity] : shortSeries) {
+            if (quantity >= 0)
+                continue;
+            for (double minimum : minimums)
+                groups[groupOf(std::get<0>(key))].som += quantity / lot * minimum;
+        }
+    }
+
+    double total = 0;
+    for (const auto& [group, g] : groups) {
+        double worst = g.sums[0];
+        for (int n = 1; n < 16; ++n)
+            if (g.sums[n] > worst)
+                worst = g.sums[n];
+        const double minimum = std::abs(g.som);
+        total += worst > minimum ? worst : minimum;
+        if (group == 2)
+            somFlag = minimum > worst;
+    }
+    return total;
+}
+
+double SpanEngine::netOptionValue(const SymbolBook& book) const {
+    const bool inLots = policy_.optionValueInLotsOnUse && exchange_ == QLatin1String("USE");
+    const double lot = lotsOf(book).other;
+    std::map<const RiskRow*, double> series;
+    for (const Position& p : book.positions) {
+        // A position without an option type is valued against no row.
+        if (!p.isOption() || p.optionType.trimmed().isEmpty())
+            continue;
+        if (const RiskRow* row = risk_.optionSeries(book.symbol, p.expiry, p.strike, callPutOf(p.optionType),
+                                                    policy_.expiryMatch, SeriesRows::AnyMarker))
+            series[row] += p.quantity;
+    }
+    double value = 0;
+    for (const auto& [row, quantity] : series)
+        value += (inLots ? quantity / lot : quantity) * row->price;
+    return value;
+}
+
+double SpanEngine::spreadCharge(const SymbolBook& book) const {
+    std::set<QDate> expiries;
+    for (const Position& p : book.positions)
+        if (!(near_.isValid() && p.expiry == near_))
+            expiries.insert(p.expiry);
+    if (expiries.size() <= 1)
+        return 0;
+    const double rate = risk_.spreadRate(book.symbol);
+    if (rate == 0)
+        return 0;
+    const double lot = lotsOf(book).other;
+    std::map<std::pair<QDate, const RiskRow*>, double> legs;
+    for (const Position& p : book.positions) {
+        if (near_.isValid() && p.expiry == near_)
+            continue;
+        const QString cp = callPutOf(p.optionType);
+        const RiskRow* row = nullptr;
+        if (p.isFutures()) {
+            row = risk_.futuresArray(book.symbol, p.expiry, ExpiryMatch::Day);
+            if (row && (row->strike != p.strike || row->callPut != cp))
+                row = nullptr;
+        } else if (p.isOption()) {
+            row = risk_.optionSeries(book.symbol, p.expiry, p.strike, cp, policy_.expiryMatch, SeriesRows::Arrays);
+        }
+        if (row)
+            legs[{p.expiry, row}] += p.quantity;
+    }
+    std::map<QDate, double> netPerExpiry;
+    for (const auto& [key, quantity] : legs) {
+        if (quantity == 0)
+            continue;
+        const RiskRow* row = key.second;
+        const double lots = quantity / lot;
+        netPerExpiry[key.first] += row->indexType == QLatin1String("OPT") ? lots * row->delta : lots;
+    }
+    double shortSide = 0, longSide = 0;
+    for (const auto& [expiry, net] : netPerExpiry) {
+        if (net < 0)
+            shortSide += -net;
+        else if (net > 0)
+            longSide += net;
+    }
+    return roundDecimal(std::min(shortSide, longSide) * rate, 0, RoundingRule::HalfAwayFromZero);
+}
+
+bool bearsRisk(const std::vector<Position>& positions) {
+    return std::any_of(positions.begin(), positions.end(),
+                       [](const Position& p) { return p.isFutures() || (p.isOption() && p.quantity < 0); });
+}
+
+}  // namespace velto::margin::span
