@@ -1,0 +1,524 @@
+#include "NetPositionQuery.h"
+
+#include "NetPositionVariants.h"
+#include "common/DuplicateChecks.h"
+#include "common/Parameters.h"
+#include "common/Session.h"
+#include "platform/db/Dialect.h"
+#include "schema/Tables.h"
+
+#include <utility>
+#include <vector>
+
+namespace velto::reports::netposition {
+
+namespace {
+
+const QString kAll = QStringLiteral("All");
+
+// SQL text with its values in the order of their marks.
+struct Sql {
+    QString text;
+    db::Params params;
+    Sql& operator<<(const QString& more) {
+        text += more;
+        return *this;
+    }
+    Sql& bind(const QString& more, const QVariant& value) {
+        text += more;
+        params.add(value);
+        return *this;
+    }
+    Sql& operator<<(const Sql& more) {
+        text += more.text;
+        params.append(more.params);
+        return *this;
+    }
+};
+
+QVariant dateValue(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
+
+enum class Branch { Period, FirstDayBf, OptionBf, LastDayCf };
+
+class Builder {
+public:
+    Builder(const Session& s, const NetPositionSelection& sel, const std::optional<CodeList>& codes)
+        : s_(s), sel_(sel), codes_(codes), d_(s.db().dialect()) {}
+
+    NetPositionQuery build() {
+        NetPositionQuery q;
+        q.userIdWise = sel_.userIdWise || sel_.userClient;
+        userIdWise_ = q.userIdWise;
+        q.ownCmId = ownCmId_ = GetOwnCmId(s_, sel_.exchange);
+        if (sel_.optionBf())
+            q.previousCloseDay = previousClose_ = previousCloseDay();
+        footer_ = footer();
+        layers_ = sel_.includeTaxes() || sel_.withMargin || sel_.withFundBalance;
+
+        Sql branches = branch(Branch::Period);
+        if (sel_.firstBf())
+            branches << QStringLiteral(" UNION ALL ") << branch(Branch::FirstDayBf);
+        if (sel_.optionBf())
+            branches << QStringLiteral(" UNION ALL ") << branch(Branch::OptionBf);
+        if (sel_.lastCf())
+            branches << QStringLiteral(" UNION ALL ") << branch(Branch::LastDayCf);
+
+        Sql all;
+        all << QStringLiteral("SELECT ") << outerColumns() << QStringLiteral(" FROM (") << positionSelect(branches)
+            << QStringLiteral(") A") << layerJoins() << QStringLiteral(" ORDER BY ");
+        if (codes_)
+            all << d_.binaryText(QStringLiteral("A.LISTCODE")) << QStringLiteral(", ");
+        all << d_.binaryText(QStringLiteral("A.CODE"))
+            << QStringLiteral(", A.symbol, A.EXPIRYDATE, A.STRIKEPRICE, A.optiontype, A.userid, A.orgclientid");
+        q.sql = all.text;
+        q.params = all.params;
+        q.constantFields = {QStringLiteral("FDATE"), QStringLiteral("TDATE"), QStringLiteral("ClosDate")};
+        q.constantValues = {dateValue(sel_.dateFrom), dateValue(sel_.dateTo), dateValue(sel_.closingDate)};
+        return q;
+    }
+
+private:
+    QString flag(bool on) const { return on ? QStringLiteral("'Y'") : QStringLiteral("'N'"); }
+    QString price(const QString& column) const {
+        return d_.roundSql(column + QStringLiteral(" * COALESCE(RB.REF_RATE, 1)"), 4);
+    }
+    QString closeRate() const { return price(QStringLiteral("COALESCE(R.CLOSPRICE, 0)")); }
+    // A contract stored without a market lot reads as the import reads it.
+    static QString lot() { return QStringLiteral("COALESCE(NULLIF(C2.MKTLOT, 0), 1000)"); }
+    QString lots() const { return d_.decimalSql(QStringLiteral("T.TRN_QTY")) + QStringLiteral(" / ") + lot(); }
+    QString value(const QString& priceColumn) const {
+        return QStringLiteral("T.TRN_QTY * %1 * T.MULTIPLIER").arg(price(priceColumn));
+    }
+
+    QDate previousCloseDay() const {
+        const QString exchange = sel_.exchange == kAll ? QStringLiteral("NSE") : sel_.exchange;
+        return db::toDateTime(
+                   s_.db().scalar(QStringLiteral("SELECT MAX(WDATE) FROM %1 WHERE WDATE < ? AND EXCHANGE = ?")
+                                      .arg(s_.table(tables::CUDAILYPRICE)),
+                                  {dateValue(sel_.dateFrom), exchange}))
+            .date();
+    }
+    QString footer() const {
+        auto row = s_.db().queryRow(
+            QStringLiteral("SELECT REPORTFOOTER FROM %1 WHERE REPORTTYPE = ?").arg(s_.table(tables::REPORTMSG)),
+            {QStringLiteral("Net Position")});
+        return row ? row->text(0) : QString();
+    }
+
+    // The clients whose trades count: the listed codes, the branch, the
+    // group, the own account and the client range.
+    Sql clientFilters(const QString& code) const {
+        Sql w;
+        if (!sel_.branch.isEmpty())
+            w.bind(QStringLiteral(" AND P.BRANCHIND = ?"), sel_.branch);
+        if (!sel_.showExchange && !ownCmId_.isEmpty())
+            w.bind(QStringLiteral(" AND %1 <> ?").arg(code), ownCmId_);
+        if (!sel_.clientFrom.isEmpty()) {
+            w.bind(QStringLiteral(" AND %1 BETWEEN ?").arg(d_.binaryText(code)), sel_.clientFrom);
+            w.bind(QStringLiteral(" AND ?"), sel_.clientTo);
+        }
+        if (!sel_.groupClient.isEmpty())
+            w.bind(QStringLiteral(" AND P.GROUPCLIENT = ?"), sel_.groupClient);
+        return w;
+    }
+
+    QString codeJoin() const {
+        if (!codes_)
+            return {};
+        const QString key = codes_->kind == CodeList::Kind::Client        ? QStringLiteral("T.CLIENTCODE")
+                            : codes_->kind == CodeList::Kind::GroupClient ? QStringLiteral("P.GROUPCLIENT")
+                                                                          : QStringLiteral("P.BRANCHIND");
+        return QStringLiteral(" JOIN %1 W ON W.CODE = %2").arg(codes_->table, key);
+    }
+
+    Sql branch(Branch kind) const {
+        const bool period = kind == Branch::Period;
+        // The valuation price of the carried trades.
+        QString carried = QStringLiteral("T.NETPRICE");
+        if (kind == Branch::FirstDayBf && sel_.marketRate)
+            carried = QStringLiteral("T.TRADEPRICE");
+        if (kind == Branch::OptionBf)
+            carried = QStringLiteral("COALESCE(R1.CLOSPRICE, 0)");
+        const QString brok = QStringLiteral("COALESCE(T.TRN_BROK, 0)");
+
+        Sql b;
+        b << QStringLiteral(
+                 "SELECT T.EXCHANGE AS ex1, T.CLIENTCODE AS CODE, P.PAR_NAME AS NAME, T.SYMBOL AS SYMBOL, "
+                 "T.INSTRUMENT_TYPE AS INSTRUMENT_TYPE, COALESCE(T.STRIKEPRICE, 0) AS STRIKEPRICE, "
+                 "T.OPTIONTYPE AS OPTIONTYPE, T.EXPIRYDATE AS EXPIRYDATE, T.EXCHANGE AS EXCHANGE, "
+                 "T.MULTIPLIER AS MULTIPLIER, ")
+          << lot() << QStringLiteral(" AS MKTLOT, ");
+        b << QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN %1 ELSE 0 END) AS PURQTY, ").arg(lots());
+        QString purValue, saleValue, mtm;
+        const QString closeValue = QStringLiteral("SUM(T.TRN_QTY) * (%1 * T.MULTIPLIER)").arg(closeRate());
+        if (period) {
+            const QString traded = value(QStringLiteral("T.TRADEPRICE"));
+            if (sel_.marketRate) {
+                purValue = QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN %1 ELSE 0 END)").arg(traded);
+                saleValue = QStringLiteral(
+                                "SUM(CASE WHEN T.TRN_QTY < 0 THEN ABS(T.TRN_QTY) * %1 * T.MULTIPLIER "
+                                "ELSE 0 END)")
+                                .arg(price(QStringLiteral("T.TRADEPRICE")));
+                mtm = QStringLiteral(" - SUM(%1)").arg(traded);
+            } else {
+                // Brokerage adds to the cost of a purchase and takes from the proceeds of a sale.
+                purValue = QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN %1 + %2 ELSE 0 END)").arg(traded, brok);
+                saleValue =
+                    QStringLiteral("ABS(SUM(CASE WHEN T.TRN_QTY < 0 THEN %1 + %2 ELSE 0 END))").arg(traded, brok);
+                mtm = QStringLiteral(" - SUM(%1 + %2)").arg(traded, brok);
+            }
+            if (hasVariant(s_.vars, Variant::FuturesOnlyPeriodMtm))
+                mtm.prepend(QStringLiteral("SUM(T.TRN_QTY * CASE WHEN SUBSTR(T.INSTRUMENT_TYPE, 1, 3) = 'FUT' "
+                                           "THEN %1 ELSE 0 END * T.MULTIPLIER)")
+                                .arg(closeRate()));
+            else
+                mtm.prepend(closeValue);
+        } else {
+            const QString v = value(carried);
+            purValue = QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN %1 ELSE 0 END)").arg(v);
+            saleValue = QStringLiteral("ABS(SUM(CASE WHEN T.TRN_QTY < 0 THEN %1 ELSE 0 END))").arg(v);
+            mtm = kind == Branch::OptionBf && hasVariant(s_.vars, Variant::NoOptionBfMtm)
+                      ? QStringLiteral("0")
+                      : QStringLiteral("%1 - SUM(%2)").arg(closeValue, v);
+        }
+        b << purValue << QStringLiteral(" AS PUR_VALUE, ");
+        b << QStringLiteral("SUM(CASE WHEN T.TRN_QTY < 0 THEN ABS(%1) ELSE 0 END) AS SALEQTY, ").arg(lots());
+        b << saleValue << QStringLiteral(" AS SALE_VALUE, ");
+        b << QStringLiteral("SUM(%1) AS NET_QTY, ").arg(lots());
+        b << closeRate() << QStringLiteral(" AS CLOSE_RATE, ") << mtm << QStringLiteral(" AS MTM, ");
+        if (period) {
+            // The rate the bills charge on the trade's day: the older rate only
+            // before the exchange's switch date.
+            b << QStringLiteral(
+                     "SUM(%1) AS BROK, SUM(CASE COALESCE(P1.STAXMETHOD, 'Charge') WHEN 'Charge' THEN "
+                     "T.TRN_BROK WHEN 'Pay' THEN T.TRN_BROK ELSE 0 END * %2 / 100) AS STAX, ")
+                     .arg(brok, d_.decimalSql(QStringLiteral("CASE WHEN P2.NEWSTAXDATE IS NOT NULL AND "
+                                                             "T.TRADE_DATE < P2.NEWSTAXDATE THEN P2.STAXPER_OLD "
+                                                             "ELSE P2.STAXPER END")));
+            b << QStringLiteral(
+                     "SUM(CASE WHEN T.TRADESTATUS IN ('11', '12') THEN ABS(T.TRN_QTY) * %1 * T.MULTIPLIER "
+                     "ELSE 0 END) AS TURNOVER, ")
+                     .arg(price(QStringLiteral("T.TRADEPRICE")));
+        } else {
+            // A client without settings pays as "Charge".
+            b << QStringLiteral(
+                     "SUM(CASE COALESCE(P1.STAXMETHOD, 'Charge') WHEN 'Charge' THEN %1 WHEN 'Pay' THEN "
+                     "0 - %1 ELSE 0 END) AS BROK, 0 AS STAX, 0 AS TURNOVER, ")
+                     .arg(brok);
+        }
+        b << QStringLiteral(
+                 "P2.COMPANY AS COMPANY, P2.ADD1 AS ADD1, P2.ADD2 AS ADD2, P2.ADD3 AS ADD3, P2.ADD4 AS ADD4, "
+                 "P2.PHNOS AS PHNOS, T.USERID AS USERID, COALESCE(P2.STAMPDUTYNARR, 'STAMP DUTY') AS "
+                 "STAMPDUTY, COALESCE(P2.TAX1NARR, 'TAX1') AS TAX1NARR, COALESCE(P2.TAX2NARR, 'TAX2') AS "
+                 "TAX2NARR, COALESCE(P2.TAX3NARR, 'TAX3') AS TAX3NARR, COALESCE(P2.TAX4NARR, 'TAX4') AS "
+                 "TAX4NARR, ")
+          << orgCode() << QStringLiteral(" AS ORGCLIENTID");
+        if (codes_)
+            b << QStringLiteral(", W.CODE AS LISTCODE");
+
+        b << QStringLiteral(" FROM %1 T JOIN %2 P ON P.PAR_CODE = T.CLIENTCODE")
+                 .arg(s_.table(tradeTable(sel_.source())), s_.table(tables::CUPARTYMST))
+          << codeJoin()
+          << QStringLiteral(
+                 " LEFT JOIN %1 P1 ON P1.PARTY_CD = T.CLIENTCODE AND P1.EXCHANGE = T.EXCHANGE"
+                 " JOIN %2 P2 ON P2.EXCHANGE = T.EXCHANGE"
+                 " JOIN %3 C2 ON C2.EXCHANGE = T.EXCHANGE AND C2.CONTNAME = T.SECURITYNAME")
+                 .arg(s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::CUPARA), s_.table(tables::CUCONTRACTS));
+        b << priceJoin(QStringLiteral("R"), sel_.closingDate);
+        b.bind(QStringLiteral(" LEFT JOIN %1 RB ON RB.SYMB = T.SYMBOL AND RB.TRDATE = ?")
+                   .arg(s_.table(tables::RBIREFRATE)),
+               dateValue(sel_.closingDate));
+        if (kind == Branch::OptionBf)
+            b << priceJoin(QStringLiteral("R1"), previousClose_);
+
+        b << QStringLiteral(" WHERE (T.REMARK <> 'PS03' OR T.REMARK IS NULL)");
+        if (sel_.exchange != kAll)
+            b.bind(QStringLiteral(" AND COALESCE(T.EXCH_NEW, T.EXCHANGE) = ?"), sel_.exchange);
+        if (sel_.expiryDate.isValid())
+            b.bind(QStringLiteral(" AND T.EXPIRYDATE = ?"), sel_.expiryDate);
+        if (!sel_.contract.isEmpty())
+            b.bind(QStringLiteral(" AND T.SECURITYNAME = ?"), sel_.contract);
+        switch (kind) {
+        case Branch::Period:
+            if (sel_.asOnDate()) {
+                b.bind(QStringLiteral(" AND T.EXPIRYDATE >= ?"), dateValue(sel_.dateFrom));
+                b.bind(QStringLiteral(" AND T.TRADE_DATE <= ?"), dateValue(sel_.dateFrom));
+            } else {
+                b.bind(QStringLiteral(" AND T.TRADE_DATE BETWEEN ?"), dateValue(sel_.dateFrom));
+                b.bind(QStringLiteral(" AND ?"), dateValue(sel_.dateTo));
+            }
+            // A trade without a status is an ordinary trade.
+            if (!sel_.includeBfCf())
+                b << QStringLiteral(" AND (T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN ('BF', 'CF'))");
+            if (!sel_.includeClosing)
+                b << QStringLiteral(" AND (T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN ('CL', 'EX', 'AS'))");
+            break;
+        case Branch::FirstDayBf:
+            b.bind(QStringLiteral(" AND T.TRADESTATUS = 'BF' AND T.TRADE_DATE = ?"), dateValue(sel_.dateFrom));
+            break;
+        case Branch::OptionBf:
+            b << QStringLiteral(" AND T.INSTRUMENT_TYPE LIKE 'OPT%'");
+            b.bind(QStringLiteral(" AND T.EXPIRYDATE >= ?"), dateValue(sel_.dateFrom));
+            b.bind(QStringLiteral(" AND T.TRADE_DATE < ?"), dateValue(sel_.dateFrom));
+            break;
+        case Branch::LastDayCf:
+            b.bind(QStringLiteral(" AND T.TRADESTATUS = 'CF' AND T.TRADE_DATE = ?"), dateValue(sel_.dateTo));
+            break;
+        }
+        b << clientFilters(QStringLiteral("T.CLIENTCODE"));
+        if (!sel_.symbol.isEmpty())
+            b.bind(QStringLiteral(" AND T.SYMBOL = ?"), sel_.symbol);
+        if (!sel_.userId.isEmpty())
+            b.bind(QStringLiteral(" AND T.USERID = ?"), sel_.userId);
+        if (!sel_.orgCode.isEmpty())
+            b.bind(QStringLiteral(" AND T.ORGCLIENTID = ?"), sel_.orgCode);
+        if (period && !sel_.ctclId.isEmpty())
+            b.bind(QStringLiteral(" AND CASE WHEN COALESCE(T.EXCH_NEW, T.EXCHANGE) = 'BSE' THEN "
+                                  "SUBSTR(T.CTCLID, 1, 13) ELSE SUBSTR(T.CTCLID, 1, 12) END = ?"),
+                   sel_.ctclId);
+        if (sel_.instrumentType != QStringLiteral("ALL"))
+            b.bind(QStringLiteral(" AND T.INSTRUMENT_TYPE LIKE ?"), sel_.instrumentType + QLatin1Char('%'));
+
+        b << QStringLiteral(
+            " GROUP BY T.EXCHANGE, T.CLIENTCODE, P.PAR_NAME, T.SYMBOL, T.INSTRUMENT_TYPE, "
+            "COALESCE(T.STRIKEPRICE, 0), T.OPTIONTYPE, T.EXPIRYDATE, T.MULTIPLIER, C2.MKTLOT, "
+            "R.CLOSPRICE, RB.REF_RATE, P2.COMPANY, P2.ADD1, P2.ADD2, P2.ADD3, P2.ADD4, P2.PHNOS, "
+            "T.USERID, P2.STAMPDUTYNARR, P2.TAX1NARR, P2.TAX2NARR, P2.TAX3NARR, P2.TAX4NARR");
+        if (sel_.withOrgCode)
+            b << QStringLiteral(", ") << orgCode();
+        if (codes_)
+            b << QStringLiteral(", W.CODE");
+        // Positions that netted to nothing before the range are no carried position.
+        if (kind == Branch::OptionBf)
+            b << QStringLiteral(" HAVING ") << d_.roundSql(QStringLiteral("SUM(%1)").arg(lots()), 6)
+              << QStringLiteral(" <> 0");
+        return b;
+    }
+
+    QString orgCode() const {
+        return sel_.withOrgCode ? QStringLiteral("COALESCE(T.ORGCLIENTID, T.CLIENTCODE)")
+                                : QStringLiteral("CAST(NULL AS VARCHAR(20))");
+    }
+
+    // The trade book's futures carry "FX" where the closing prices of older
+    // files carry no type: either missing reads as "FX".
+    Sql priceJoin(const QString& alias, const QDate& day) const {
+        Sql j;
+        j.bind(QStringLiteral(" LEFT JOIN %1 %2 ON %2.WDATE = ?").arg(s_.table(tables::CUDAILYPRICE), alias),
+               dateValue(day));
+        j << QStringLiteral(
+                 " AND %1.EXCHANGE = T.EXCHANGE AND %1.CONTNAME = T.SECURITYNAME AND "
+                 "COALESCE(%1.OPTIONTYPE, 'FX') = COALESCE(T.OPTIONTYPE, 'FX') AND "
+                 "COALESCE(%1.STRIKEPRICE, 0) = COALESCE(T.STRIKEPRICE, 0)")
+                 .arg(alias);
+        return j;
+    }
+
+    static QString unitSize(const QString& symbol) {
+        return QStringLiteral(
+                   "CASE WHEN %1 = 'USDJPY' THEN 100000 WHEN SUBSTR(%1, 1, 3) IN ('USD', 'EUR', 'GBP') "
+                   "THEN 1000 WHEN SUBSTR(%1, 1, 3) IN ('10Y', '840') THEN 2000 WHEN SUBSTR(%1, 1, 3) = "
+                   "'JPY' THEN 100000 END")
+            .arg(symbol);
+    }
+
+    Sql positionSelect(const Sql& branches) const {
+        const QString net = QStringLiteral("SUM(X.NET_QTY)");
+        const QString netZero = d_.roundSql(net, 6) + QStringLiteral(" = 0");
+        const QString unit = unitSize(QStringLiteral("X.SYMBOL"));
+        Sql p;
+        p << QStringLiteral(
+                 "SELECT %1 AS BFCF, %2 AS User_Client, %3 AS ShowBrok, X.ex1 AS ex1, %4 AS RepType, "
+                 "%5 AS clfooter, X.CODE AS CODE, X.NAME AS NAME, TRIM(X.SYMBOL) AS symbol, "
+                 "X.INSTRUMENT_TYPE AS INSTRUMENT_TYPE, X.STRIKEPRICE AS STRIKEPRICE, X.OPTIONTYPE AS "
+                 "optiontype, X.EXPIRYDATE AS EXPIRYDATE, ")
+                 .arg(flag(sel_.includeBfCf()),
+                      sel_.userClient ? QStringLiteral("'Y'") : QStringLiteral("CAST(NULL AS VARCHAR(1))"),
+                      flag(sel_.showBrokerage), sel_.asOnDate() ? QStringLiteral("'ASON'") : QStringLiteral("'RANGE'"),
+                      flag(sel_.clientTotals));
+        p.bind(QStringLiteral("?"), sel_.exchange);
+        p << QStringLiteral(
+                 " AS EXCHANGE, X.MULTIPLIER AS MULTIPLIER, X.MKTLOT AS MKTLOT, SUM(X.PURQTY) AS purqty, "
+                 "SUM(X.PUR_VALUE) AS pur_value, SUM(X.SALEQTY) AS saleqty, SUM(X.SALE_VALUE) AS sale_value, "
+                 "%1 AS net_qty, CASE WHEN %2 THEN 0 ELSE SUM(X.PUR_VALUE - X.SALE_VALUE) / (%1 * X.MULTIPLIER * "
+                 "%3) END AS avgrate, SUM(X.SALE_VALUE) - SUM(X.PUR_VALUE) AS net_value, X.CLOSE_RATE AS "
+                 "close_rate, SUM(X.MTM) AS mtm, %4 AS brok, %5 AS stax, SUM(X.TURNOVER) AS turnover, 0 AS stamp, "
+                 "0 AS turnper, X.COMPANY AS COMPANY, COALESCE(X.ADD1, '') || ' ' || COALESCE(X.ADD2, '') || ' ' "
+                 "|| COALESCE(X.ADD3, '') || ' ' || COALESCE(X.ADD4, '') || ' ' || COALESCE(X.PHNOS, '') AS "
+                 "CompAddress, ABS(%1) * X.CLOSE_RATE * %3 AS expo, 0 AS staxturn, %6 AS userid, 0 AS nsetax, 0 "
+                 "AS tstamp, 0 AS tstax1, 0 AS tstax2, 0 AS TSTAX3, 0 AS tstax, %7 AS incl, X.STAMPDUTY AS "
+                 "STAMPDUTY, X.TAX1NARR AS TAX1NARR, X.TAX2NARR AS TAX2NARR, X.TAX3NARR AS TAX3NARR, 0 AS TAX4, 0 "
+                 "AS SBC_STAX, 0 AS KKC_STAX, X.TAX4NARR AS TAX4NARR, %8 AS Inclavgrate, 0 AS margin, 0 AS finbal, "
+                 "0 AS CGST, 0 AS SGST, 0 AS IGST, 0 AS UTT, %9 AS orgclientid, ")
+                 .arg(net, netZero, unit, sel_.marketRate ? QStringLiteral("0") : QStringLiteral("SUM(X.BROK)"),
+                      sel_.marketRate ? QStringLiteral("0") : QStringLiteral("SUM(X.STAX)"),
+                      userIdWise_ ? QStringLiteral("X.USERID") : QStringLiteral("CAST(NULL AS VARCHAR(12))"),
+                      flag(sel_.includeTaxes()), flag(sel_.avgRateFormat),
+                      sel_.withOrgCode ? QStringLiteral("X.ORGCLIENTID") : QStringLiteral("CAST(NULL AS VARCHAR(20))"));
+        p.bind(QStringLiteral("?"), footer_);
+        p << QStringLiteral(" AS ReportMsg");
+        if (codes_)
+            p << QStringLiteral(", X.LISTCODE AS LISTCODE");
+        p << QStringLiteral(" FROM (") << branches
+          << QStringLiteral(
+                 ") X GROUP BY X.ex1, X.CODE, X.NAME, TRIM(X.SYMBOL), X.SYMBOL, X.EXPIRYDATE, X.EXCHANGE, "
+                 "X.MULTIPLIER, X.MKTLOT, X.INSTRUMENT_TYPE, X.STRIKEPRICE, X.OPTIONTYPE, X.CLOSE_RATE, X.COMPANY, "
+                 "X.ADD1, X.ADD2, X.ADD3, X.ADD4, X.PHNOS, X.STAMPDUTY, X.TAX1NARR, X.TAX2NARR, X.TAX3NARR, "
+                 "X.TAX4NARR");
+        if (userIdWise_)
+            p << QStringLiteral(", X.USERID");
+        if (sel_.withOrgCode)
+            p << QStringLiteral(", X.ORGCLIENTID");
+        if (codes_)
+            p << QStringLiteral(", X.LISTCODE");
+        // Over the whole position, not within each dealer's or price's share of it.
+        if (sel_.openOnly())
+            p << QStringLiteral(" HAVING NOT (") << netZero << QStringLiteral(")");
+        else if (sel_.zeroOnly())
+            p << QStringLiteral(" HAVING ") << netZero;
+        return p;
+    }
+
+    // The result's columns by name; with a balance layer the layer's MTM and
+    // its figures replace the position's zeros.
+    QString outerColumns() const {
+        QStringList c{QStringLiteral("A.BFCF"),        QStringLiteral("A.User_Client"),
+                      QStringLiteral("A.ShowBrok"),    QStringLiteral("A.ex1"),
+                      QStringLiteral("A.RepType"),     QStringLiteral("A.clfooter"),
+                      QStringLiteral("A.CODE"),        QStringLiteral("A.NAME"),
+                      QStringLiteral("A.symbol"),      QStringLiteral("A.INSTRUMENT_TYPE"),
+                      QStringLiteral("A.STRIKEPRICE"), QStringLiteral("A.optiontype"),
+                      QStringLiteral("A.EXPIRYDATE"),  QStringLiteral("A.EXCHANGE"),
+                      QStringLiteral("A.MULTIPLIER"),  QStringLiteral("A.MKTLOT"),
+                      QStringLiteral("A.purqty"),      QStringLiteral("A.pur_value"),
+                      QStringLiteral("A.saleqty"),     QStringLiteral("A.sale_value"),
+                      QStringLiteral("A.net_qty"),     QStringLiteral("A.avgrate"),
+                      QStringLiteral("A.net_value"),   QStringLiteral("A.close_rate")};
+        const auto tax = [&](const char* name) {
+            return sel_.includeTaxes() ? QStringLiteral("B.%1 AS %1").arg(QLatin1String(name))
+                                       : QStringLiteral("A.%1").arg(QLatin1String(name));
+        };
+        QString mtm = QStringLiteral("A.mtm");
+        if (layers_ && !hasVariant(s_.vars, Variant::PositionMtmInLayers))
+            // Net lots are lots: the rupee value of an option takes the lot size too.
+            mtm = QStringLiteral(
+                "CASE WHEN SUBSTR(A.INSTRUMENT_TYPE, 1, 3) = 'FUT' THEN A.mtm ELSE A.net_qty * "
+                "A.close_rate * A.MULTIPLIER * A.MKTLOT END AS mtm");
+        c << mtm;
+        for (const char* name :
+             {"brok", "stax", "turnover", "stamp", "turnper", "COMPANY", "CompAddress", "expo", "staxturn", "userid",
+              "incl", "STAMPDUTY", "TAX1NARR", "TAX2NARR", "TAX3NARR", "Inclavgrate"})
+            c << QStringLiteral("A.%1").arg(QLatin1String(name));
+        for (const char* name : {"nsetax", "tstamp", "tstax1", "tstax2", "TSTAX3", "tstax"})
+            c << tax(name);
+        c << (sel_.withMargin ? QStringLiteral("COALESCE(F.MARGIN, 0) AS margin") : QStringLiteral("A.margin"));
+        c << (sel_.withFundBalance ? QStringLiteral("COALESCE(FB.BAL, 0) AS finbal") : QStringLiteral("A.finbal"));
+        c << QStringLiteral("A.TAX4NARR");
+        for (const char* name : {"TAX4", "SBC_STAX", "KKC_STAX", "CGST", "SGST", "IGST", "UTT"})
+            c << tax(name);
+        if (!layers_ || sel_.withOrgCode)
+            c << QStringLiteral("A.orgclientid");
+        c << QStringLiteral("A.ReportMsg");
+        if (codes_)
+            c << QStringLiteral("A.LISTCODE");
+        return c.join(QStringLiteral(", "));
+    }
+
+    Sql layerJoins() const {
+        Sql j;
+        if (sel_.includeTaxes()) {
+            // Every position row of a client carries his bills of the period.
+            j << QStringLiteral(" LEFT JOIN (SELECT CU.CLIENTID AS PARTY_CD");
+            const std::vector<std::pair<QString, QString>> sums{
+                {QStringLiteral("nsetax"), QStringLiteral("CU.NSETAX")},
+                {QStringLiteral("tstamp"), QStringLiteral("CU.STAMP")},
+                {QStringLiteral("tstax1"), QStringLiteral("CU.TAX1")},
+                {QStringLiteral("tstax2"), QStringLiteral("CU.TAX2")},
+                {QStringLiteral("TSTAX3"), QStringLiteral("CU.TAX3")},
+                {QStringLiteral("tstax"),
+                 QStringLiteral("COALESCE(CU.STAX_TURN, 0) + COALESCE(CU.STAX_STAMP, 0) + COALESCE(CU.STAX_TAX1, 0) "
+                                "+ COALESCE(CU.STAX_TAX2, 0) + COALESCE(CU.STAX_TAX3, 0)")},
+                {QStringLiteral("TAX4"), QStringLiteral("CU.TAX4")},
+                {QStringLiteral("SBC_STAX"), QStringLiteral("CU.SBC_STAX")},
+                {QStringLiteral("KKC_STAX"), QStringLiteral("CU.KKC_STAX")},
+                {QStringLiteral("CGST"), QStringLiteral("CU.CGST")},
+                {QStringLiteral("SGST"), QStringLiteral("CU.SGST")},
+                {QStringLiteral("IGST"), QStringLiteral("CU.IGST")},
+                {QStringLiteral("UTT"), QStringLiteral("CU.UTT")}};
+            for (const auto& [name, column] : sums)
+                j << QStringLiteral(", SUM(COALESCE(%1, 0)) AS %2").arg(column, name);
+            j << QStringLiteral(" FROM %1 CU JOIN %2 P ON P.PAR_CODE = CU.CLIENTID")
+                     .arg(s_.table(tables::CUBILL), s_.table(tables::CUPARTYMST));
+            j.bind(QStringLiteral(" WHERE CU.BDATE BETWEEN ?"), dateValue(sel_.dateFrom));
+            j.bind(QStringLiteral(" AND ?"), dateValue(sel_.dateTo));
+            if (sel_.exchange != kAll)
+                j.bind(QStringLiteral(" AND CU.EXCHANGE = ?"), sel_.exchange);
+            j << clientFilters(QStringLiteral("CU.CLIENTID"));
+            j << QStringLiteral(" GROUP BY CU.CLIENTID) B ON B.PARTY_CD = A.CODE");
+        }
+        if (sel_.withMargin) {
+            j.bind(QStringLiteral(" LEFT JOIN (SELECT CLIENTCD, EXCHANGE, SUM(COALESCE(MARGIN, 0)) AS MARGIN FROM %1 "
+                                  "WHERE WDATE = ? AND FILETYPE = 'MG13'")
+                       .arg(s_.table(tables::CUMARGIN)),
+                   dateValue(marginDay(s_, sel_)));
+            if (sel_.exchange != kAll)
+                j.bind(QStringLiteral(" AND EXCHANGE = ?"), sel_.exchange);
+            j << QStringLiteral(" GROUP BY CLIENTCD, EXCHANGE) F ON F.CLIENTCD = A.CODE AND F.EXCHANGE = A.EXCHANGE");
+        }
+        if (sel_.withFundBalance) {
+            // Every posting of the client on the exchange, whatever its day.
+            j << QStringLiteral(
+                     " LEFT JOIN (SELECT PARTY_CD, EXCHANGE, SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)) "
+                     "AS BAL FROM %1")
+                     .arg(s_.table(tables::PARTYTRN));
+            if (sel_.exchange != kAll)
+                j.bind(QStringLiteral(" WHERE EXCHANGE = ?"), sel_.exchange);
+            j << QStringLiteral(
+                " GROUP BY PARTY_CD, EXCHANGE) FB ON FB.PARTY_CD = A.CODE AND FB.EXCHANGE = A.EXCHANGE");
+        }
+        return j;
+    }
+
+    const Session& s_;
+    const NetPositionSelection& sel_;
+    const std::optional<CodeList>& codes_;
+    const db::Dialect& d_;
+    bool userIdWise_ = false;
+    bool layers_ = false;
+    QString ownCmId_;
+    QDate previousClose_;
+    QString footer_;
+};
+
+}  // namespace
+
+NetPositionQuery NetPositionQuery::build(const Session& session, const NetPositionSelection& selection,
+                                         const std::optional<CodeList>& codes) {
+    return Builder(session, selection, codes).build();
+}
+
+QDate marginDay(const Session& session, const NetPositionSelection& selection) {
+    Sql q;
+    q << QStringLiteral("SELECT MAX(WDATE) FROM %1 WHERE ").arg(session.table(tables::CUMARGIN));
+    if (selection.asOnDate()) {
+        q.bind(QStringLiteral("WDATE <= ?"), dateValue(selection.dateFrom));
+    } else {
+        q.bind(QStringLiteral("WDATE BETWEEN ?"), dateValue(selection.dateFrom));
+        q.bind(QStringLiteral(" AND ?"), dateValue(selection.dateTo));
+    }
+    if (selection.exchange.compare(QStringLiteral("ALL"), Qt::CaseInsensitive) != 0)
+        q.bind(QStringLiteral(" AND EXCHANGE = ?"), selection.exchange);
+    const QDate day = db::toDateTime(session.db().scalar(q.text, q.params)).date();
+    return day.isValid() ? day : selection.dateTo;
+}
+
+std::optional<QString> checkMasters(const Session& session, const NetPositionSelection& selection) {
+    const auto text = [](const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); };
+    if (HasDuplicatePrices(session, text(selection.closingDate), selection.exchange))
+        return QStringLiteral("Double Closing Rates Found for this date ");
+    if (HasDuplicateContracts(session, text(selection.dateFrom), selection.exchange))
+        return QStringLiteral("Double Contract Found");
+    return std::nullopt;
+}
+
+}  // namespace velto::reports::netposition
