@@ -45,11 +45,15 @@ QDate firstOfMonth(const QDate& day) { return QDate(day.year(), day.month(), 1);
 
 double NextSysDbSeq(const Session& s) { return static_cast<double>(s.db().nextVal(s.user, kGeneralSequence)); }
 
+QString SysDbSeqValuesSql(const Session& s, qint64 rows) {
+    return s.db().dialect().nextValuesSql(s.db(), s.user, kGeneralSequence, rows);
+}
+
 std::vector<double> NextSysDbSeqs(const Session& s, qint64 count) {
     if (count < 1)
         return {};
     auto& c = s.db();
-    const QString values = c.dialect().nextValuesSql(c, s.user, kGeneralSequence, count);
+    const QString values = SysDbSeqValuesSql(s, count);
     auto q = c.query(QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < ?) "
                                     "SELECT %1 FROM N")
                          .arg(values),

@@ -16,6 +16,9 @@ namespace velto {
 double NextSysDbSeq(const Session& s);
 // `count` values of the general sequence drawn in one statement, ascending.
 std::vector<double> NextSysDbSeqs(const Session& s, qint64 count);
+// The expression that gives each row of one INSERT ... SELECT of `rows` rows
+// its own value of the general sequence.
+QString SysDbSeqValuesSql(const Session& s, qint64 rows);
 // The next running number of a bill or voucher type on a date.
 int NextBillNo(const Session& s, const QString& billType, const QString& dateText);
 // `count` consecutive running numbers of a bill or voucher type on a day,

@@ -64,7 +64,8 @@ void Dialect::createTempTable(Connection& c, const QString& table, const QList<C
     QString list = columnListSql(columns);
     if (withRowId)
         list += QStringLiteral(", ") + rowIdSql();
-    c.execute(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(sqlIdentifier(table, QStringLiteral("table name")), list));
+    c.execute(
+        QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(sqlIdentifier(table, QStringLiteral("table name")), list));
 }
 
 void Dialect::addColumn(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const {

@@ -41,6 +41,8 @@ public:
 
     // Dictionary.
     virtual bool tableExists(Connection& c, const QString& owner, const QString& table) const = 0;
+    // Whether this session has made a table of its own (createTempTable) by that name.
+    virtual bool tempTableExists(Connection& c, const QString& table) const = 0;
     virtual QStringList tables(Connection& c, const QString& owner) const = 0;
     virtual QStringList columns(Connection& c, const QString& owner, const QString& table) const = 0;
     bool columnExists(Connection& c, const QString& owner, const QString& table, const QString& column) const;

@@ -87,6 +87,13 @@ bool PostgresDialect::tableExists(Connection& c, const QString& owner, const QSt
     return relationExists(c, owner, table, QStringLiteral("rp"));
 }
 
+bool PostgresDialect::tempTableExists(Connection& c, const QString& table) const {
+    return c.exists(
+        QStringLiteral("SELECT 1 FROM pg_catalog.pg_class WHERE relnamespace = pg_catalog.pg_my_temp_schema() "
+                       "AND upper(relname) = ? AND relkind = 'r'"),
+        {table.trimmed().toUpper()});
+}
+
 QStringList PostgresDialect::tables(Connection& c, const QString& owner) const {
     QStringList list;
     auto q = c.query(QStringLiteral("SELECT upper(r.relname) FROM pg_catalog.pg_class r JOIN pg_catalog.pg_namespace n "

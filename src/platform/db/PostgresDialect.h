@@ -15,6 +15,7 @@ public:
     void buildingOwner(Connection& c, const QString& owner, bool building) const override;
 
     bool tableExists(Connection& c, const QString& owner, const QString& table) const override;
+    bool tempTableExists(Connection& c, const QString& table) const override;
     QStringList tables(Connection& c, const QString& owner) const override;
     QStringList columns(Connection& c, const QString& owner, const QString& table) const override;
     bool indexExists(Connection& c, const QString& owner, const QString& index) const override;

@@ -66,6 +66,11 @@ bool SqliteDialect::tableExists(Connection& c, const QString& owner, const QStri
     return objectExists(c, owner, QStringLiteral("table"), table);
 }
 
+bool SqliteDialect::tempTableExists(Connection& c, const QString& table) const {
+    return c.exists(QStringLiteral("SELECT 1 FROM temp.sqlite_master WHERE type = 'table' AND upper(name) = ?"),
+                    {table.trimmed().toUpper()});
+}
+
 QStringList SqliteDialect::tables(Connection& c, const QString& owner) const {
     QStringList list;
     if (!ownerExists(c, owner))

@@ -59,6 +59,7 @@ public:
     void shareCache(Connection& c) const;
 
     bool tableExists(Connection& c, const QString& owner, const QString& table) const override;
+    bool tempTableExists(Connection& c, const QString& table) const override;
     QStringList tables(Connection& c, const QString& owner) const override;
     QStringList columns(Connection& c, const QString& owner, const QString& table) const override;
     bool indexExists(Connection& c, const QString& owner, const QString& index) const override;

@@ -10,9 +10,7 @@ namespace velto::reports::fifo {
 namespace {
 
 // Quantities and their totals are carried with two decimals.
-double q2(double value) {
-    return roundDecimal(value, 2, RoundingRule::HalfAwayFromZero);
-}
+double q2(double value) { return roundDecimal(value, 2, RoundingRule::HalfAwayFromZero); }
 
 // The lines of one position (of one trade date, when given): a client and a
 // contract, and the option type and strike as the lines hold them, empty for
@@ -29,9 +27,7 @@ struct Position {
     }
 };
 
-bool unclassified(const RirLine& l) {
-    return l.jdFlag1.isEmpty();
-}
+bool unclassified(const RirLine& l) { return l.jdFlag1.isEmpty(); }
 
 void removeEmptyLines(RirClientJdp& work) {
     std::erase_if(work, [](const RirLine& l) { return l.trnQty == 0; });

@@ -8,21 +8,11 @@ namespace velto::reports::fifo {
 namespace {
 
 // Grouping treats two empty values as equal, as the database's GROUP BY does.
-QString part(const QString& v) {
-    return v.isNull() ? QStringLiteral("\x01") : v;
-}
-QString part(const QDate& v) {
-    return v.isValid() ? v.toString(Qt::ISODate) : QStringLiteral("\x01");
-}
-QString part(const std::optional<double>& v) {
-    return v ? QString::number(*v, 'g', 17) : QStringLiteral("\x01");
-}
-QString part(const std::optional<qint64>& v) {
-    return v ? QString::number(*v) : QStringLiteral("\x01");
-}
-QString keyOf(const QStringList& parts) {
-    return parts.join(QLatin1Char('\x1f'));
-}
+QString part(const QString& v) { return v.isNull() ? QStringLiteral("\x01") : v; }
+QString part(const QDate& v) { return v.isValid() ? v.toString(Qt::ISODate) : QStringLiteral("\x01"); }
+QString part(const std::optional<double>& v) { return v ? QString::number(*v, 'g', 17) : QStringLiteral("\x01"); }
+QString part(const std::optional<qint64>& v) { return v ? QString::number(*v) : QStringLiteral("\x01"); }
+QString keyOf(const QStringList& parts) { return parts.join(QLatin1Char('\x1f')); }
 
 // Lines summed by a key, in the order their groups first appear.
 class Groups {
@@ -75,9 +65,7 @@ bool chosen(const Trade& t, const QSet<QString>& clients, const FifoRequest& r) 
     return !r.expiryDate.isValid() || t.line.expiryDate == r.expiryDate;
 }
 
-bool periodGiven(const FifoRequest& r) {
-    return r.dateFrom.isValid() && r.dateTo.isValid();
-}
+bool periodGiven(const FifoRequest& r) { return r.dateFrom.isValid() && r.dateTo.isValid(); }
 
 // The client's trades of the period, one line each.
 void addTrades(RirClientJdp& work, const std::vector<Trade>& tradeBook, const QSet<QString>& clients,
