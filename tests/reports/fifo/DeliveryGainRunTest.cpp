@@ -1,5 +1,4 @@
-#include "TestDatabase.h"
-#include "reports/fifo/DeliveryGainRun.h"
+#include "DeliveryGainFixture.h"
 #include "reports/fifo/DeliveryGainWork.h"
 
 #include <stdexcept>
@@ -7,82 +6,12 @@
 namespace velto::test {
 namespace {
 
-using reports::fifo::DeliveryGainRequest;
-using reports::fifo::DeliveryGainRun;
-using reports::fifo::FifoMethod;
-using reports::fifo::InstrumentChoice;
-
-const QDate kDay1(2024, 6, 3), kDay2(2024, 6, 4), kDay3(2024, 6, 5), kBefore(2024, 5, 31), kExpiry(2024, 6, 26);
-const char* kFuture = "FUTCUR USDINR 26JUN2024";
-const char* kYen = "FUTCUR JPYINR 26JUN2024";
-
-class DeliveryGainRunTest : public DatabaseTest {
-protected:
-    DeliveryGainRunTest() {
-        client("C1", "B1");
-        client("C2", "B1");
-        client("C3");
-    }
-    void client(const char* code, const QVariant& branch = {}) {
-        insert(tables::CUPARTYMST, {{"PAR_CODE", code}, {"PAR_NAME", code}, {"BRANCHIND", branch}});
-    }
-    void trade(const char* code, const QDate& day, qint64 qty, double price, const QVariant& time = {},
-               const char* contract = kFuture, const QVariant& status = "N") {
-        insert(tables::CUTRNMAST, {{"CLIENTCODE", code},
-                                   {"TRADE_DATE", day},
-                                   {"TRN_SLNO", ++serial},
-                                   {"TRADENO", 5000 + serial},
-                                   {"TRN_QTY", qty},
-                                   {"TRADEPRICE", price},
-                                   {"NETPRICE", price + 0.01},
-                                   {"TRADE_TIME", time},
-                                   {"USERID", "U1"},
-                                   {"TRADESTATUS", status},
-                                   {"EXCHANGE", "NSE"},
-                                   {"SECURITYNAME", contract},
-                                   {"INSTRUMENT_TYPE", "FUTCUR"},
-                                   {"SYMBOL", QString::fromLatin1(contract).section(u' ', 1, 1)},
-                                   {"EXPIRYDATE", kExpiry},
-                                   {"OPTIONTYPE", "FX"},
-                                   {"STRIKEPRICE", 0},
-                                   {"MULTIPLIER", 1000}});
-    }
-    void closing(const QDate& day, const char* contract, double price) {
-        insert(tables::CUDAILYPRICE, {{"WDATE", day},
-                                      {"CONTNAME", contract},
-                                      {"CLOSPRICE", price},
-                                      {"EXCHANGE", "NSE"},
-                                      {"OPTIONTYPE", "FX"},
-                                      {"STRIKEPRICE", 0}});
-    }
-    DeliveryGainRequest range(FifoMethod method = FifoMethod::AcrossDays) {
-        DeliveryGainRequest r;
-        r.exchange = QStringLiteral("NSE");
-        r.dateFrom = kDay1;
-        r.dateTo = kDay3;
-        r.firstBf = false;
-        r.method = method;
-        return r;
-    }
-    // client|date|qty|price|time|user|flag, in walk order.
-    QStringList work() {
-        return rows(
-            QStringLiteral("SELECT CLIENTCODE, TRADE_DATE, TRN_QTY, TRADEPRICE, TRADE_TIME, USERID, JDFLAG1 "
-                           "FROM CUTRN_JDFLAG1 ORDER BY CLIENTCODE, SECURITYNAME, TRADE_DATE, "
-                           "CASE WHEN TRADE_TIME IS NULL THEN 1 ELSE 0 END, TRADE_TIME, ROW_ID"));
-    }
-    QString day(const QDate& d) { return rows(QStringLiteral("SELECT ? FROM CUTRN_JDFLAG1_RUN"), {d}).value(0); }
-    qint64 workCount(const QString& where, const db::Params& params = {}) {
-        return value(QStringLiteral("SELECT COUNT(*) FROM CUTRN_JDFLAG1 WHERE ") + where, params).toLongLong();
-    }
-    qint64 serial = 0;
-};
+using DeliveryGainRunTest = DeliveryGainFixture;
 
 TEST_F(DeliveryGainRunTest, BothMethodsFlagTheWorkInTheDatabaseAsInMemory) {
     trade("C1", kDay1, 10, 100, "10:00:00");
     trade("C1", kDay2, 10, 110, "10:00:00");
     trade("C1", kDay2, -10, 120, "11:00:00");
-    const QString d1 = value(QStringLiteral("SELECT MIN(TRADE_DATE) FROM %1").arg(table(tables::CUTRNMAST))).toString();
     struct Case {
         FifoMethod method;
         QStringList flags;
