@@ -1,5 +1,6 @@
 #include "AttachScreens.h"
 
+#include "JD_Flag.h"
 #include "PayCont1.h"
 #include "Paycont.h"
 
@@ -8,6 +9,8 @@ namespace velto::reports {
 void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("Paycont"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new Paycont(s); }));
+    registry.attach(QStringLiteral("JD_Flag"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new JD_Flag(s); }));
     registry.attach(QStringLiteral("PayCont1"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new PayCont1(s); }));
 }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "common/Session.h"
+#include "reports/fifo/DeliveryGainReports.h"
+#include "reports/fifo/DeliveryGainRequest.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace velto::grid {
+class Grid;
+}
+
+namespace velto::reports {
+
+// "Delivery Gain(FIFO Basis)": rebuilds the session's FIFO work for an
+// exchange and range ("Proceed(F9)") and shows its delivery-gain summary
+// ("Show(F8)"), which the picture button saves as "FIFO_Summary.xls".
+class JD_Flag : public QDialog {
+    Q_OBJECT
+public:
+    explicit JD_Flag(Session& session, QWidget* parent = nullptr);
+
+    QComboBox* Combo3 = nullptr;       // "Exchange"
+    QLineEdit* Text1 = nullptr;        // "Date From"
+    QLineEdit* Text2 = nullptr;        // "To Date"
+    QLineEdit* Text9 = nullptr;        // "Expiry Date(>=)"
+    QLineEdit* Text7 = nullptr;        // "Closing Rate Date"
+    QLineEdit* Text3 = nullptr;        // "Client"
+    QComboBox* Combo1 = nullptr;       // "Branch"
+    QComboBox* Combo2 = nullptr;       // "GroupClient"
+    QLineEdit* Text4 = nullptr;        // "Selective Client"
+    QLineEdit* Text5 = nullptr;        // progress: the client being matched
+    QLineEdit* Text6 = nullptr;        // progress: the contract being matched
+    QLineEdit* Text8 = nullptr;        // hidden: the previous closing date of the last Proceed
+    QRadioButton* Option9 = nullptr;   // "Future+Option"
+    QRadioButton* Option8 = nullptr;   // "Future"
+    QRadioButton* Option7 = nullptr;   // "Option"
+    QRadioButton* Option1 = nullptr;   // "FIFO-1"
+    QRadioButton* Option2 = nullptr;   // "FIFO-2"
+    QCheckBox* Check1 = nullptr;       // "First BF"
+    QCheckBox* Check2 = nullptr;       // "Summary"
+    QRadioButton* Option11 = nullptr;  // "MktRate"
+    QRadioButton* Option10 = nullptr;  // "TradePrice"
+    QPushButton* Command1 = nullptr;   // "Proceed(F9)"
+    QPushButton* Picture2 = nullptr;   // the spreadsheet export
+    QPushButton* Command3 = nullptr;   // "Show(F8)"
+    QPushButton* Command2 = nullptr;   // "Exit(Esc)"
+    grid::Grid* Grid1 = nullptr;
+    grid::Grid* grid2 = nullptr;
+
+    void Form_Load();
+    void Command1_Click();  // "Proceed(F9)"
+    void Command3_Click();  // "Show(F8)"
+    void Picture2_Click();
+
+    // What Proceed and Show read from the fields: a date box's text that
+    // names no day is none (the box refused it on leaving).
+    fifo::DeliveryGainRequest proceedRequest() const;
+    fifo::DeliveryGainReportRequest showRequest() const;
+
+private:
+    void layOut();
+    void paint(const fifo::ReportGrid& report);
+
+    Session& session_;
+    fifo::TaxNames taxes_;
+};
+
+}  // namespace velto::reports

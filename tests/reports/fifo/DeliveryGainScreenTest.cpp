@@ -1,0 +1,74 @@
+#include "DeliveryGainFixture.h"
+#include "platform/grids/Grid.h"
+#include "reports/screens/JD_Flag.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace velto::test {
+namespace {
+
+using reports::JD_Flag;
+
+class DeliveryGainScreenTest : public DeliveryGainFixture {
+protected:
+    DeliveryGainScreenTest() {
+        session.exchanges = {"NSE", "MCX"};
+        session.currentExchange = QStringLiteral("NSE");
+        session.applicationFolder = folder.path();
+        trade("C1", kDay1, 10, 100, "10:00:00");
+        trade("C1", kDay2, 10, 110, "10:00:00");
+        trade("C1", kDay2, -10, 120, "11:00:00");
+        closing(kDay3, kFuture, 111);
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(DeliveryGainScreenTest, TheWindowOpensWithItsDefaults) {
+    JD_Flag w(session);
+    EXPECT_EQ(w.windowTitle(), "Delivery Gain(FIFO Basis)");
+    EXPECT_EQ(w.Combo3->currentText(), "NSE");
+    EXPECT_EQ(w.Text7->text(), "05-06-2024");
+    EXPECT_TRUE(w.Option9->isChecked() && w.Option1->isChecked() && w.Option11->isChecked());
+    EXPECT_TRUE(w.Check1->isChecked() && w.Check2->isChecked());
+    EXPECT_FALSE(w.Text5->isEnabled());
+    EXPECT_EQ(w.Grid1->text(0, 5), "Jobbing Qty");
+    EXPECT_EQ(w.grid2->text(0, 5), "TAX1");
+    EXPECT_EQ(w.grid2->text(0, 12), "Net Amount");
+}
+
+TEST_F(DeliveryGainScreenTest, ProceedThenShowFillsTheGridFromTheWork) {
+    JD_Flag w(session);
+    w.Text1->setText("03-06-2024");
+    w.Command1->click();
+    EXPECT_EQ(dialogs.last().text, "Missing or Invalid Date Range!");
+    EXPECT_EQ(dialogs.last().title, "Validate");
+
+    w.Text2->setText("05-06-2024");
+    w.Option2->setChecked(true);  // "FIFO-2": the day-2 sale against the day-2 buy
+    w.Command1->click();
+    EXPECT_EQ(dialogs.last().text, "Brokerage Flag Successfully Updated");
+    EXPECT_EQ(w.Text5->text(), "C1");
+    EXPECT_EQ(w.Text8->text(), "02-06-2024");  // no closing price before the range: the day before it
+    w.Option10->setChecked(true);
+    w.Command3->click();
+    EXPECT_EQ(w.Grid1->text(1, 1), "C1");
+    EXPECT_EQ(w.Grid1->text(1, 5), "10.00");
+    EXPECT_EQ(w.Grid1->text(1, 8), "100000.00");   // 10 lots of 1,000 sold 10 above their buy
+    EXPECT_EQ(w.Grid1->text(1, 13), "110000.00");  // the day-1 lot of 10 bought at 100, closing at 111
+    EXPECT_EQ(w.Grid1->text(19, 8), "100000");
+    EXPECT_EQ(w.Grid1->text(21, 1), "Brok");
+
+    dialogs.messages.clear();
+    w.Picture2->click();
+    EXPECT_TRUE(QFile::exists(folder.filePath("FIFO_Summary.xls")));
+    EXPECT_EQ(dialogs.last().text, "File Exported Successfully");
+}
+
+}  // namespace
+}  // namespace velto::test
