@@ -18,6 +18,8 @@ struct DeliveryGainReportRequest {
     QString client;           // "Client": whose bills make the charges
     QString selectiveClient;  // "Selective Client": the only client of the lines
     QDate billFrom, billTo;   // bill dates of the charges, both included
+    QString branch;           // with "Summary", the detail's charges are the whole branch's
+    bool summary = true;
 };
 
 // A row of the report grid: a cell per column from column 1, empty text for
@@ -46,5 +48,11 @@ struct TaxNames {
 // The delivery-gain summary: a line per client and contract of the work,
 // the bold totals row at max(19, n + 2) and the charges block below it.
 ReportGrid deliveryGainSummary(const Session& s, const DeliveryGainReportRequest& r, const TaxNames& taxes = {});
+
+// The profit and loss detail with taxes ("All Client With Taxes"): per
+// client a line per contract with its quantity brought in, a bold total
+// row and, when he has bills of the range, a bold charges row with the net
+// amount; a bold grand total of the charges at the end.
+ReportGrid deliveryGainDetail(const Session& s, const DeliveryGainReportRequest& r);
 
 }  // namespace velto::reports::fifo

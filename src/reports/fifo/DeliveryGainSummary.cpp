@@ -1,6 +1,6 @@
 #include "DeliveryGainReports.h"
 
-#include "DeliveryGainWork.h"
+#include "DeliveryGainValues.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 
@@ -14,36 +14,10 @@ constexpr int kTotalsRowAtLeast = 19;
 QString amount(double value) { return QString::number(decimalValue(value), 'f', 2); }
 QString whole(double value) { return QString::number(roundDecimal(value, 0, RoundingRule::HalfEven), 'f', 0); }
 
-// Price conversions to rupees: P at the trade's own reference rate, Q at the
-// closing-rate date's, both to 4 decimals.
-QString price(const db::Dialect& d, bool tradePrice, const QString& rate) {
-    return d.roundSql(QStringLiteral("%1 * COALESCE(%2, 1)")
-                          .arg(tradePrice ? QStringLiteral("J.TRADEPRICE") : QStringLiteral("J.NETPRICE"), rate),
-                      4);
-}
-
 QString summarySql(const Session& s, const DeliveryGainReportRequest& r, db::Params& params) {
     const db::Dialect& d = s.db().dialect();
-    const QString p = price(d, r.tradePrice, QStringLiteral("J.REF_PRICE"));
-    const QString q = price(d, r.tradePrice, QStringLiteral("f.REF_RATE"));
-    QString sql =
-        QStringLiteral(
-            "SELECT J.CLIENTCODE, J.SECURITYNAME, J.OPTIONTYPE, J.STRIKEPRICE, "
-            "SUM(CASE WHEN J.JDFLAG1 = 'NN' AND J.TRN_QTY > 0 THEN J.TRN_QTY ELSE 0 END), "
-            "SUM(CASE WHEN J.JDFLAG1 = 'NN' AND J.TRN_QTY > 0 THEN J.TRN_QTY * J.MULTIPLIER * %1 ELSE 0 END), "
-            "SUM(CASE WHEN J.JDFLAG1 = 'NN' AND J.TRN_QTY < 0 THEN -J.TRN_QTY * J.MULTIPLIER * %1 ELSE 0 END), "
-            "SUM(CASE WHEN J.JDFLAG1 = 'NN' THEN -J.TRN_QTY * J.MULTIPLIER * %1 ELSE 0 END), "
-            "SUM(CASE WHEN J.JDFLAG1 = 'DL' THEN J.TRN_QTY ELSE 0 END), "
-            "SUM(CASE WHEN J.JDFLAG1 = 'DL' THEN J.TRN_QTY * J.MULTIPLIER * %2 ELSE 0 END), "
-            "COALESCE(r.CLOSPRICE, 0) * J.MULTIPLIER * SUM(CASE WHEN J.JDFLAG1 = 'DL' THEN %3 ELSE 0 END), "
-            "SUM(ABS(J.TRN_QTY) * J.MULTIPLIER * %1) "
-            "FROM %4 J LEFT JOIN %5 r ON r.WDATE = ? AND r.CONTNAME = J.SECURITYNAME "
-            "AND COALESCE(r.STRIKEPRICE, 0) = COALESCE(J.STRIKEPRICE, 0) "
-            "AND COALESCE(r.OPTIONTYPE, 'FX') = COALESCE(J.OPTIONTYPE, 'FX') AND r.EXCHANGE = ? "
-            "LEFT JOIN %6 f ON f.SYMB = J.SYMBOL AND f.TRDATE = ?")
-            .arg(p, q, d.roundSql(QStringLiteral("J.TRN_QTY * COALESCE(f.REF_RATE, 1)"), 4),
-                 db::sqlIdentifier(kWorkTable), s.table(tables::CUDAILYPRICE), s.table(tables::RBIREFRATE));
-    params.add(r.closingRateDate).add(r.exchange).add(r.closingRateDate);
+    QString sql = QStringLiteral("SELECT J.CLIENTCODE, J.SECURITYNAME, J.OPTIONTYPE, J.STRIKEPRICE, %1 FROM %2")
+                      .arg(deliveryGainSums(d, r.tradePrice), pricedWork(s, r, params));
     if (!r.selectiveClient.isEmpty()) {
         sql += QStringLiteral(" WHERE J.CLIENTCODE = ?");
         params.add(r.selectiveClient);

@@ -97,6 +97,7 @@ void JD_Flag::layOut() {
     Check2 = new QCheckBox(QStringLiteral("Summary"), this);
     Check1->setChecked(true);
     Check2->setChecked(true);
+    Check3 = new QCheckBox(QStringLiteral("All Client With Taxes"));
     Command1 = ui::button(QStringLiteral("Proceed(F9)"), this);
     Picture2 = ui::button(QStringLiteral("XLS"), this);
     Command3 = ui::button(QStringLiteral("Show(F8)"), this);
@@ -192,6 +193,8 @@ fifo::DeliveryGainReportRequest JD_Flag::showRequest() const {
     r.selectiveClient = Text4->text().trimmed();
     r.billFrom = readDateText(Text1->text());
     r.billTo = readDateText(Text2->text());
+    r.branch = Combo1->currentText().trimmed();
+    r.summary = Check2->isChecked();
     return r;
 }
 
@@ -233,7 +236,8 @@ void JD_Flag::paint(const fifo::ReportGrid& report) {
 
 void JD_Flag::Command3_Click() {
     ui::BusyPointer busy;
-    paint(fifo::deliveryGainSummary(session_, showRequest(), taxes_));
+    const fifo::DeliveryGainReportRequest r = showRequest();
+    paint(Check3->isChecked() ? fifo::deliveryGainDetail(session_, r) : fifo::deliveryGainSummary(session_, r, taxes_));
 }
 
 void JD_Flag::Picture2_Click() {

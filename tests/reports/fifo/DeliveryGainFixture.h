@@ -1,14 +1,17 @@
 #pragma once
 
 #include "TestDatabase.h"
+#include "reports/fifo/DeliveryGainReports.h"
 #include "reports/fifo/DeliveryGainRun.h"
 
 namespace velto::test {
 
+using reports::fifo::DeliveryGainReportRequest;
 using reports::fifo::DeliveryGainRequest;
 using reports::fifo::DeliveryGainRun;
 using reports::fifo::FifoMethod;
 using reports::fifo::InstrumentChoice;
+using reports::fifo::ReportGrid;
 
 // Clients C1 and C2 of branch B1 and C3 of none, with their trades and the
 // closing prices of the exchange, for the delivery-gain work and its reports.
@@ -67,6 +70,18 @@ protected:
         r.dateTo = kDay3;
         r.firstBf = false;
         r.method = method;
+        return r;
+    }
+    // The reports of the range at trade prices, closing on its last day;
+    // C1's bills make the summary's charges.
+    DeliveryGainReportRequest shown() {
+        DeliveryGainReportRequest r;
+        r.tradePrice = true;
+        r.closingRateDate = kDay3;
+        r.exchange = QStringLiteral("NSE");
+        r.client = QStringLiteral("C1");
+        r.billFrom = kDay1;
+        r.billTo = kDay3;
         return r;
     }
     // client|date|qty|price|time|user|flag, in walk order.

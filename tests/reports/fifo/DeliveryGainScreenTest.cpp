@@ -64,6 +64,11 @@ TEST_F(DeliveryGainScreenTest, ProceedThenShowFillsTheGridFromTheWork) {
     EXPECT_EQ(w.Grid1->text(19, 8), "100000");
     EXPECT_EQ(w.Grid1->text(21, 1), "Brok");
 
+    w.Check3->setChecked(true);  // "All Client With Taxes": the detail
+    w.Command3->click();
+    EXPECT_EQ(w.Grid1->text(0, 6), "BF qty");
+    EXPECT_EQ(w.Grid1->text(1, 2), "C1-C1");
+
     dialogs.messages.clear();
     w.Picture2->click();
     EXPECT_TRUE(QFile::exists(folder.filePath("FIFO_Summary.xls")));

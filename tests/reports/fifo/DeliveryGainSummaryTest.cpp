@@ -1,24 +1,10 @@
 #include "DeliveryGainFixture.h"
-#include "reports/fifo/DeliveryGainReports.h"
 
 namespace velto::test {
 namespace {
 
-using reports::fifo::DeliveryGainReportRequest;
-using reports::fifo::ReportGrid;
-
 class DeliveryGainSummaryTest : public DeliveryGainFixture {
 protected:
-    DeliveryGainReportRequest shown() {
-        DeliveryGainReportRequest r;
-        r.tradePrice = true;
-        r.closingRateDate = kDay3;
-        r.exchange = QStringLiteral("NSE");
-        r.client = QStringLiteral("C1");
-        r.billFrom = kDay1;
-        r.billTo = kDay3;
-        return r;
-    }
     ReportGrid summary(const DeliveryGainReportRequest& r) {
         return reports::fifo::deliveryGainSummary(session, r, {"Clearing", "Sebi Fee", "Other"});
     }

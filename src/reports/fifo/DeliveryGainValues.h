@@ -1,0 +1,22 @@
+#pragma once
+
+#include "DeliveryGainReports.h"
+
+namespace velto::reports::fifo {
+
+// What the delivery-gain reports compute alike from the work (alias J):
+// eight sums over a group of its rows, in this order: the jobbing quantity
+// bought, its buy value, its sale value and profit, the open quantity, its
+// cost, its value at the closing price (alias r) and the turnover. Values
+// are in rupees: a trade at its own reference rate, the open quantity at the
+// closing day's (alias f).
+QString deliveryGainSums(const db::Dialect& d, bool tradePrice);
+
+// The work joined to the closing prices and reference rates of the request's
+// day and exchange, every row kept without one.
+QString pricedWork(const Session& s, const DeliveryGainReportRequest& r, db::Params& params);
+
+// An amount as its digits, to 15 significant digits.
+QString plainNumber(double value);
+
+}  // namespace velto::reports::fifo
