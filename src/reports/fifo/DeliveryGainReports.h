@@ -55,4 +55,9 @@ ReportGrid deliveryGainSummary(const Session& s, const DeliveryGainReportRequest
 // amount; a bold grand total of the charges at the end.
 ReportGrid deliveryGainDetail(const Session& s, const DeliveryGainReportRequest& r);
 
+// The intraday jobbing report ("IntraDay Jobbing Report"): the jobbing rows
+// of each day, client and contract with the day's statutory charges at the
+// fixed rates per crore, a bold total row per client.
+ReportGrid intradayJobbing(const Session& s, const DeliveryGainReportRequest& r);
+
 }  // namespace velto::reports::fifo

@@ -6,20 +6,15 @@
 
 namespace velto::reports::fifo {
 
-namespace {
-
-// Prices in rupees to 4 decimals at a reference rate, 1 for a rupee pair.
-QString price(const db::Dialect& d, bool tradePrice, const QString& rate) {
+QString rupeePrice(const db::Dialect& d, bool tradePrice, const QString& rate) {
     return d.roundSql(QStringLiteral("%1 * COALESCE(%2, 1)")
                           .arg(tradePrice ? QStringLiteral("J.TRADEPRICE") : QStringLiteral("J.NETPRICE"), rate),
                       4);
 }
 
-}  // namespace
-
 QString deliveryGainSums(const db::Dialect& d, bool tradePrice) {
-    const QString p = price(d, tradePrice, QStringLiteral("J.REF_PRICE"));
-    const QString q = price(d, tradePrice, QStringLiteral("f.REF_RATE"));
+    const QString p = rupeePrice(d, tradePrice, QStringLiteral("J.REF_PRICE"));
+    const QString q = rupeePrice(d, tradePrice, QStringLiteral("f.REF_RATE"));
     return QStringLiteral(
                "SUM(CASE WHEN J.JDFLAG1 = 'NN' AND J.TRN_QTY > 0 THEN J.TRN_QTY ELSE 0 END), "
                "SUM(CASE WHEN J.JDFLAG1 = 'NN' AND J.TRN_QTY > 0 THEN J.TRN_QTY * J.MULTIPLIER * %1 ELSE 0 END), "

@@ -4,6 +4,10 @@
 
 namespace velto::reports::fifo {
 
+// A price of the work (alias J) in rupees at a reference rate (1 for a
+// rupee pair), to 4 decimals: the net price, or the trade price.
+QString rupeePrice(const db::Dialect& d, bool tradePrice, const QString& rate);
+
 // What the delivery-gain reports compute alike from the work (alias J):
 // eight sums over a group of its rows, in this order: the jobbing quantity
 // bought, its buy value, its sale value and profit, the open quantity, its

@@ -98,6 +98,7 @@ void JD_Flag::layOut() {
     Check1->setChecked(true);
     Check2->setChecked(true);
     Check3 = new QCheckBox(QStringLiteral("All Client With Taxes"));
+    Check4 = new QCheckBox(QStringLiteral("IntraDay Jobbing Report"));
     Command1 = ui::button(QStringLiteral("Proceed(F9)"), this);
     Picture2 = ui::button(QStringLiteral("XLS"), this);
     Command3 = ui::button(QStringLiteral("Show(F8)"), this);
@@ -114,7 +115,8 @@ void JD_Flag::layOut() {
                               new QLabel(QStringLiteral("Expiry Date(>=)"), this), Text9,
                               new QLabel(QStringLiteral("Closing Rate Date"), this), Text7}));
     fields->addRow(QStringLiteral("Client"),
-                   ui::inRow({Text3, new QLabel(QStringLiteral("Branch"), this), Combo1, Check2}));
+                   ui::inRow({Text3, new QLabel(QStringLiteral("Branch"), this), Combo1, Check2,
+                              group(QStringLiteral("Report"), {Check3, Check4}, this)}));
     fields->addRow(QStringLiteral("Client"), ui::inRow({Text5, new QLabel(QStringLiteral("Scrip"), this), Text6,
                                                         new QLabel(QStringLiteral("GroupClient"), this), Combo2}));
     fields->addRow(QStringLiteral("Selective Client"),
@@ -237,7 +239,13 @@ void JD_Flag::paint(const fifo::ReportGrid& report) {
 void JD_Flag::Command3_Click() {
     ui::BusyPointer busy;
     const fifo::DeliveryGainReportRequest r = showRequest();
-    paint(Check3->isChecked() ? fifo::deliveryGainDetail(session_, r) : fifo::deliveryGainSummary(session_, r, taxes_));
+    // Both ticked: the detail.
+    if (Check3->isChecked())
+        paint(fifo::deliveryGainDetail(session_, r));
+    else if (Check4->isChecked())
+        paint(fifo::intradayJobbing(session_, r));
+    else
+        paint(fifo::deliveryGainSummary(session_, r, taxes_));
 }
 
 void JD_Flag::Picture2_Click() {

@@ -20,9 +20,9 @@ class Grid;
 namespace velto::reports {
 
 // "Delivery Gain(FIFO Basis)": rebuilds the session's FIFO work for an
-// exchange and range ("Proceed(F9)") and shows its delivery-gain summary or,
-// with "All Client With Taxes", its detail ("Show(F8)"), which the picture
-// button saves as "FIFO_Summary.xls".
+// exchange and range ("Proceed(F9)") and shows its delivery-gain summary,
+// its detail with taxes or its intraday jobbing ("Show(F8)"), which the
+// picture button saves as "FIFO_Summary.xls".
 class JD_Flag : public QDialog {
     Q_OBJECT
 public:
@@ -50,6 +50,7 @@ public:
     QRadioButton* Option11 = nullptr;  // "MktRate"
     QRadioButton* Option10 = nullptr;  // "TradePrice"
     QCheckBox* Check3 = nullptr;       // "All Client With Taxes"
+    QCheckBox* Check4 = nullptr;       // "IntraDay Jobbing Report"
     QPushButton* Command1 = nullptr;   // "Proceed(F9)"
     QPushButton* Picture2 = nullptr;   // the spreadsheet export
     QPushButton* Command3 = nullptr;   // "Show(F8)"

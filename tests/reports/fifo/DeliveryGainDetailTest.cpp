@@ -14,7 +14,7 @@ protected:
         trade("C1", kDay2, -3, 90);
         trade("C1", kDay3, 2, 95);
         trade("C3", kDay1, 1, 80, {}, kYen);
-        refPrice(1.1);
+        amend("REF_PRICE", 1.1);
         insert(tables::CUBILL, {{"CLIENTID", "C1"},
                                 {"EXCHANGE", "NSE"},
                                 {"BDATE", kDay2},

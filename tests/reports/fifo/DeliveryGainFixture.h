@@ -50,10 +50,12 @@ protected:
                                    {"STRIKEPRICE", 0},
                                    {"MULTIPLIER", 1000}});
     }
-    // The reference rate of the last trade: a cross-currency pair's price in rupees.
-    void refPrice(double rate) {
-        db().execute(QStringLiteral("UPDATE %1 SET REF_PRICE = ? WHERE TRN_SLNO = ?").arg(table(tables::CUTRNMAST)),
-                     {rate, serial});
+    // A column of the last trade: its reference rate (a cross-currency
+    // pair's price in rupees), an option's type and strike.
+    void amend(const char* column, const QVariant& value) {
+        db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE TRN_SLNO = ?")
+                         .arg(table(tables::CUTRNMAST), QString::fromLatin1(column)),
+                     {value, serial});
     }
     void closing(const QDate& day, const char* contract, double price) {
         insert(tables::CUDAILYPRICE, {{"WDATE", day},

@@ -68,6 +68,14 @@ TEST_F(DeliveryGainScreenTest, ProceedThenShowFillsTheGridFromTheWork) {
     w.Command3->click();
     EXPECT_EQ(w.Grid1->text(0, 6), "BF qty");
     EXPECT_EQ(w.Grid1->text(1, 2), "C1-C1");
+    w.Check4->setChecked(true);  // both ticked: still the detail
+    w.Command3->click();
+    EXPECT_EQ(w.Grid1->text(0, 6), "BF qty");
+    w.Check3->setChecked(false);
+    db().execute(QStringLiteral("UPDATE %1 SET STAXPER = 18 WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)));
+    w.Command3->click();
+    EXPECT_EQ(w.Grid1->text(0, 1), "Trade Date");
+    EXPECT_EQ(w.Grid1->text(1, 3), "C1-C1");
 
     dialogs.messages.clear();
     w.Picture2->click();

@@ -17,7 +17,7 @@ TEST_F(DeliveryGainSummaryTest, LinesValueJobbingAndStockAndTheTotalsRoundOnce) 
     trade("C2", kDay1, 1, 100);
     trade("C2", kDay2, -1, 100.0015);
     trade("C3", kDay1, 1, 80, {}, kYen);
-    refPrice(1.1);
+    amend("REF_PRICE", 1.1);
     closing(kDay3, kFuture, 102);
     closing(kDay3, kYen, 81);
     insert(tables::RBIREFRATE, {{"TRDATE", kDay3}, {"SYMB", "JPYINR"}, {"REF_RATE", 1.2}});

@@ -1,0 +1,114 @@
+#include "DeliveryGainReports.h"
+#include "DeliveryGainValues.h"
+#include "DeliveryGainWork.h"
+
+#include "common/Parameters.h"
+#include "common/Rounding.h"
+#include "platform/db/Dialect.h"
+
+namespace velto::reports::fifo {
+
+namespace {
+
+constexpr size_t kBlankRows = 18;
+constexpr double kCrore = 10000000;
+
+const QStringList kHeadings{"Trade Date",  "Branch Code", "Client Code ",  "Index ",     "Symbol",       "Exp.Date",
+                            "STK. Price",  "Opt. Type",   "Buy Qty.",      "Buy Value",  "Sale Qty",     "Sale Value",
+                            "Jobb. Value", "Turnover",    "Turnover Sale", "Total Exp.", "Net Jobb. P/L"};
+
+QString jobbingSql(const Session& s, const DeliveryGainReportRequest& r, db::Params& params) {
+    const db::Dialect& d = s.db().dialect();
+    // Cross-currency pairs in rupees at each trade's own reference rate.
+    const QString p = rupeePrice(d, r.tradePrice, QStringLiteral("J.REF_PRICE"));
+    QString sql = QStringLiteral(
+                      "SELECT J.TRADE_DATE, m.BRANCHIND, J.CLIENTCODE, m.PAR_NAME, SUBSTR(J.INSTRUMENT_TYPE, 1, 1), "
+                      "J.SYMBOL, J.EXPIRYDATE, J.STRIKEPRICE, J.OPTIONTYPE, "
+                      "SUM(CASE WHEN J.TRN_QTY > 0 THEN J.TRN_QTY ELSE 0 END), "
+                      "SUM(CASE WHEN J.TRN_QTY > 0 THEN J.TRN_QTY * J.MULTIPLIER * %1 ELSE 0 END), "
+                      "SUM(CASE WHEN J.TRN_QTY < 0 THEN -J.TRN_QTY ELSE 0 END), "
+                      "SUM(CASE WHEN J.TRN_QTY < 0 THEN -J.TRN_QTY * J.MULTIPLIER * %1 ELSE 0 END), "
+                      "SUM(-J.TRN_QTY * J.MULTIPLIER * %1), SUM(ABS(J.TRN_QTY) * J.MULTIPLIER * %1) "
+                      "FROM %2 J JOIN %3 m ON m.PAR_CODE = J.CLIENTCODE WHERE J.JDFLAG1 = 'NN'")
+                      .arg(p, db::sqlIdentifier(kWorkTable), s.table(tables::CUPARTYMST));
+    auto equal = [&](const QString& condition, const QString& value) {
+        if (value.isEmpty())
+            return;
+        sql += QStringLiteral(" AND ") + condition;
+        params.add(value);
+    };
+    equal(QStringLiteral("J.CLIENTCODE <> ?"), GetOwnCmId(s, r.exchange));
+    equal(QStringLiteral("J.CLIENTCODE = ?"), r.client);
+    equal(QStringLiteral("m.BRANCHIND = ?"), r.branch);
+    return sql + QStringLiteral(
+                     " GROUP BY J.TRADE_DATE, m.BRANCHIND, J.CLIENTCODE, m.PAR_NAME, "
+                     "SUBSTR(J.INSTRUMENT_TYPE, 1, 1), J.SYMBOL, J.EXPIRYDATE, J.STRIKEPRICE, J.OPTIONTYPE "
+                     "ORDER BY %1, 5, %2, J.TRADE_DATE, J.EXPIRYDATE, J.STRIKEPRICE, %3")
+                     .arg(d.binaryText(QStringLiteral("J.CLIENTCODE")), d.binaryText(QStringLiteral("J.SYMBOL")),
+                          d.binaryText(QStringLiteral("J.OPTIONTYPE")));
+}
+
+QString money(double value) { return QString::number(decimalValue(value), 'f', 2); }
+QString day(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
+
+}  // namespace
+
+ReportGrid intradayJobbing(const Session& s, const DeliveryGainReportRequest& r) {
+    ReportGrid grid;
+    for (int col = 1; col <= kHeadings.size(); ++col)
+        grid.headings[col] = kHeadings[col - 1];
+    const double staxRate = r.billFrom.isValid() ? GetStaxRate(s, r.billFrom, r.exchange) : 0;
+    // Columns 9 to 17 of a client's rows, summed for his total row.
+    std::vector<double> totals(9, 0.0);
+    QString client;
+    // Every block: its rows, an empty row, the bold total, and an empty row
+    // before the next client.
+    auto closeClient = [&](bool last) {
+        grid.rows.emplace_back();
+        ReportGridRow total;
+        total.bold = true;
+        total.cells << QStringLiteral("Total :");
+        for (int col = 2; col <= 8; ++col)
+            total.cells << QString();
+        for (double t : totals)
+            total.cells << plainNumber(t);
+        grid.rows.push_back(total);
+        if (!last)
+            grid.rows.emplace_back();
+        std::fill(totals.begin(), totals.end(), 0.0);
+    };
+
+    db::Params params;
+    db::Query q = s.db().query(jobbingSql(s, r, params), params);
+    while (q.next()) {
+        const QString code = q.text(2);
+        if (!client.isEmpty() && code != client)
+            closeClient(false);
+        client = code;
+        const QString series = q.text(4);
+        const double buyQty = q.number(9), buyValue = q.number(10), saleQty = q.number(11), saleValue = q.number(12),
+                     jobbing = q.number(13), turn = q.number(14);
+        // Each charge rounded on its own, at the fixed rates per crore.
+        auto charge = [](double amount) { return roundDecimal(amount, 2); };
+        const double stt = charge(saleValue * (series == QLatin1String("F") ? 1000 : 1700) / kCrore);
+        const double charges = stt + charge(turn * 190 / kCrore) + charge(turn * 190 / kCrore * staxRate / 100) +
+                               charge(turn * 20 / kCrore) + charge(turn * 200 / kCrore);
+        const double line[9] = {buyQty, buyValue,  saleQty, saleValue,        jobbing,
+                                turn,   saleValue, charges, jobbing - charges};
+        for (int i = 0; i < 9; ++i)
+            totals[size_t(i)] += line[i];
+        ReportGridRow row;
+        row.cells << day(q.date(0)) << q.text(1) << code + QLatin1Char('-') + q.text(3) << series << q.text(5)
+                  << day(q.date(6)) << plainNumber(q.number(7)) << q.text(8) << plainNumber(buyQty) << money(buyValue)
+                  << plainNumber(saleQty) << money(saleValue) << money(jobbing) << money(turn) << money(saleValue)
+                  << money(charges) << money(jobbing - charges);
+        grid.rows.push_back(row);
+    }
+    if (!client.isEmpty())
+        closeClient(true);
+    if (grid.rows.size() < kBlankRows)
+        grid.rows.resize(kBlankRows);
+    return grid;
+}
+
+}  // namespace velto::reports::fifo
