@@ -106,10 +106,19 @@ double NextGstBillNo(const Session& s, const QString& prefix, const QString& sta
     const QString table = s.table(tables::PARTYTRN);
     db::Transaction work(c);
     c.lock(QStringLiteral("%1/GSTNO/%2/%3/%4").arg(table, month.toString(Qt::ISODate), stateCode, prefix));
+    // Lines without a dealing state number their invoices among themselves:
+    // compared with "=" they never matched, and every one was serial 1.
+    db::Params params{month, month.addMonths(1)};
+    QString state = QStringLiteral("DEALING_STATECD IS NULL");
+    if (!stateCode.isEmpty()) {
+        state = QStringLiteral("DEALING_STATECD = ?");
+        params.add(stateCode);
+    }
+    params.add(beginsWith(prefix));
     const QVariant last = c.scalar(QStringLiteral("SELECT MAX(GSTNO) FROM %1 WHERE WDATE >= ? AND WDATE < ? "
-                                                  "AND DEALING_STATECD = ? AND GSTBILLNO LIKE ? ESCAPE '\\'")
-                                       .arg(table),
-                                   {month, month.addMonths(1), stateCode, beginsWith(prefix)});
+                                                  "AND %2 AND GSTBILLNO LIKE ? ESCAPE '\\'")
+                                       .arg(table, state),
+                                   params);
     work.commit();
     return (last.isNull() ? 0.0 : last.toDouble()) + 1;
 }

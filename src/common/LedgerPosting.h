@@ -175,7 +175,8 @@ public:
 // Further ledger columns a set-based statement may give (the margin
 // postings' dates, codes and marks, the audit columns, the bill postings'
 // branch, states and the charges a bill line carries, the marks a reversal
-// copies from the line it reverses, the GST invoice of a charge line).
+// copies from the line it reverses, the GST invoice of a charge line, the
+// settlement mark and line number of an interest posting).
 inline const QStringList kSelectableLedgerColumns{QStringLiteral("TR_DATE"),        QStringLiteral("ETAX_CLIENT"),
                                                   QStringLiteral("TRN_FLAG"),       QStringLiteral("CHQNO"),
                                                   QStringLiteral("MARGINFLAG"),     QStringLiteral("SCRIPCD"),
@@ -192,7 +193,8 @@ inline const QStringList kSelectableLedgerColumns{QStringLiteral("TR_DATE"),    
                                                   QStringLiteral("P_CGST"),         QStringLiteral("P_SGST"),
                                                   QStringLiteral("P_IGST"),         QStringLiteral("P_UTT"),
                                                   QStringLiteral("GSTREG_NO"),      QStringLiteral("QTY"),
-                                                  QStringLiteral("RATE"),           QStringLiteral("MKT_RATE")};
+                                                  QStringLiteral("RATE"),           QStringLiteral("MKT_RATE"),
+                                                  QStringLiteral("SETTNO"),         QStringLiteral("TRNSLNO")};
 
 // Stored rows of the books a removal takes, each table by a condition over
 // its own columns (empty: none of that table).

@@ -1,18 +1,15 @@
 #include "DepositLookups.h"
 
+#include "common/CapitalRates.h"
 #include "common/Rounding.h"
 
 namespace velto::margin {
 
 namespace {
 
-// A scrip's rates in the capital market: the closing rate of the NSE
-// settlement, else the clearing rate of the BSE settlement.
+// Settlement numbers are bound: the deposit runs for one day.
 QString ratesJoin(const SiblingDatabase& nse, const QString& scrip) {
-    return QStringLiteral(
-               "LEFT JOIN %1 R ON R.RATE_CODE = %3 AND R.RATE_SETTNO = ? "
-               "LEFT JOIN %2 C ON C.CLG_SCRIPCD = %3 AND C.CLG_SETTNO = ?")
-        .arg(nse.table(QStringLiteral("RATEFILE")), nse.table(QStringLiteral("CLGRATE")), scrip);
+    return capitalRates::join(nse, scrip, QStringLiteral("?"), QStringLiteral("?"));
 }
 
 const QString kLiquid = QStringLiteral(" AND COALESCE(R.ILIQUID, ?) = ?");
@@ -102,9 +99,8 @@ void DepositLookups::capitalStock(ClientParts& parts, const DepositPass& pass) {
     QString percent = QStringLiteral("100");
     if (r_.varianceApply)
         percent = r_.compPrefix.startsWith(QLatin1String("HBQ")) ? QStringLiteral("COALESCE(R.RATE_VAR, 100)")
-                  : r_.capitalStockAtScripVariance
-                      ? QStringLiteral("COALESCE(S.VARIANCE, 100)")
-                      : QStringLiteral("COALESCE(R.RATE_VAR, C.RATE_VAR, S.VARIANCE, 100)");
+                  : r_.capitalStockAtScripVariance               ? QStringLiteral("COALESCE(S.VARIANCE, 100)")
+                                                                 : capitalRates::variance();
     db::Params params{r_.nseSettNo, r_.bseSettNo, QStringLiteral("C"), pass.upTo};
     const QString liquid = r_.ignoreIlliquidCapital ? kLiquid : QString();
     if (r_.ignoreIlliquidCapital)
@@ -112,13 +108,13 @@ void DepositLookups::capitalStock(ClientParts& parts, const DepositPass& pass) {
     collect(parts, &DepositParts::capitalStockValue,
             QStringLiteral(
                 "SELECT G.CLIENT, SUM(G.QTY * G.PRICE * G.PCT / 100.0) FROM "
-                "(SELECT W.CLIENT, D.SCRIPCD, COALESCE(R.CLOS, C.CLG_RATE, 0) PRICE, %1 PCT, "
+                "(SELECT W.CLIENT, D.SCRIPCD, %7 PRICE, %1 PCT, "
                 "SUM(COALESCE(D.CREDIT, 0) - COALESCE(D.DEBIT, 0)) QTY FROM %2 W JOIN %3 D ON D.CLIENTCD = W.CLIENT "
                 "JOIN %4 S ON S.SH_CODE = D.SCRIPCD %5 WHERE D.TRXTYPE = ? AND D.DDATE <= ?%6 "
-                "GROUP BY W.CLIENT, D.SCRIPCD, COALESCE(R.CLOS, C.CLG_RATE, 0), %1) G "
+                "GROUP BY W.CLIENT, D.SCRIPCD, %7, %1) G "
                 "WHERE G.QTY * G.PRICE <> 0 GROUP BY G.CLIENT")
                 .arg(percent, clients_, nse.table(QStringLiteral("DEMATLGR")), nse.table(QStringLiteral("SHAREMST")),
-                     ratesJoin(nse, QStringLiteral("D.SCRIPCD")), liquid),
+                     ratesJoin(nse, QStringLiteral("D.SCRIPCD")), liquid, capitalRates::price()),
             params);
 }
 

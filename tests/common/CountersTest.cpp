@@ -50,11 +50,10 @@ TEST_F(CountersTest, VoucherSeriesRunPerMonthUnlessTheSeriesSaysNot) {
         const char* date;
         const char* number;
     } draws[] = {
-        {"JVA", "15-04-2024", "0000001"},   {"JVA", "30-04-2024", "0000002"},  {"JVA", "01-05-2024", "0000001"},
-        {"BRHDFC", "30-04-2024", "0000001"}, {"BRHDFC", "01-05-2024", "0000001"},
-        {"BPHDFC", "30-04-2024", "0000001"}, {"BPHDFC", "01-05-2024", "0000002"},
-        {"BPHDFC", "01-04-2025", "0000003"}, {"XYZ", "30-04-2024", "0000001"},
-        {"XYZ", "01-05-2024", "0000001"},   // a key of no series counts per month
+        {"JVA", "15-04-2024", "0000001"},    {"JVA", "30-04-2024", "0000002"},    {"JVA", "01-05-2024", "0000001"},
+        {"BRHDFC", "30-04-2024", "0000001"}, {"BRHDFC", "01-05-2024", "0000001"}, {"BPHDFC", "30-04-2024", "0000001"},
+        {"BPHDFC", "01-05-2024", "0000002"}, {"BPHDFC", "01-04-2025", "0000003"}, {"XYZ", "30-04-2024", "0000001"},
+        {"XYZ", "01-05-2024", "0000001"},  // a key of no series counts per month
     };
     for (const auto& d : draws)
         EXPECT_EQ(NextVoucherNo(session, QString::fromLatin1(d.key), QString::fromLatin1(d.date)),
@@ -62,7 +61,8 @@ TEST_F(CountersTest, VoucherSeriesRunPerMonthUnlessTheSeriesSaysNot) {
             << d.key << " " << d.date;
 
     db().execute(QStringLiteral("UPDATE %1 SET LASTNO = 9999999 WHERE BILLTYPE = 'BPHDFC'").arg(billNoFile()));
-    EXPECT_EQ(NextVoucherNo(session, QStringLiteral("BPHDFC"), QStringLiteral("02-05-2024")), QStringLiteral("10000000"));
+    EXPECT_EQ(NextVoucherNo(session, QStringLiteral("BPHDFC"), QStringLiteral("02-05-2024")),
+              QStringLiteral("10000000"));
 }
 
 TEST_F(CountersTest, ARolledBackCallerGivesItsNumbersBack) {
@@ -112,9 +112,10 @@ TEST_F(CountersTest, GstSerialsRunPerPrefixStateAndMonth) {
         QDate day;
         double serial;
     } posted[] = {
-        {"PEN/27/1", "27", QDate(2024, 4, 2), 1},  {"PEN/27/7", "27", QDate(2024, 4, 30), 7},
-        {"PEN/24/9", "24", QDate(2024, 4, 10), 9},  {"PEN/27/12", "27", QDate(2024, 5, 1), 12},
+        {"PEN/27/1", "27", QDate(2024, 4, 2), 1},    {"PEN/27/7", "27", QDate(2024, 4, 30), 7},
+        {"PEN/24/9", "24", QDate(2024, 4, 10), 9},   {"PEN/27/12", "27", QDate(2024, 5, 1), 12},
         {"INT/27/20", "27", QDate(2024, 4, 10), 20}, {"PENX/27/30", "27", QDate(2024, 4, 10), 30},
+        {"PEN//4", "", QDate(2024, 4, 10), 4},
     };
     for (const auto& p : posted)
         postInvoice(session, p.billNo, p.state, p.day, p.serial);
@@ -124,9 +125,17 @@ TEST_F(CountersTest, GstSerialsRunPerPrefixStateAndMonth) {
         const char* date;
         double next;
     } cases[] = {
-        {"PEN/", "27", "15-04-2024", 8},  {"PEN/", "24", "15-04-2024", 10}, {"PEN/", "27", "15-05-2024", 13},
-        {"PEN/", "27", "15-06-2024", 1},  {"PEN/", "07", "15-04-2024", 1},  {"INT/", "27", "01-04-2024", 21},
-        {"PEN", "27", "15-04-2024", 31},  {"PE_/", "27", "15-04-2024", 1},  {"%", "27", "15-04-2024", 1},
+        {"PEN/", "27", "15-04-2024", 8},
+        {"PEN/", "24", "15-04-2024", 10},
+        {"PEN/", "27", "15-05-2024", 13},
+        {"PEN/", "27", "15-06-2024", 1},
+        {"PEN/", "07", "15-04-2024", 1},
+        {"INT/", "27", "01-04-2024", 21},
+        {"PEN", "27", "15-04-2024", 31},
+        {"PE_/", "27", "15-04-2024", 1},
+        {"%", "27", "15-04-2024", 1},
+        // Lines without a dealing state count among themselves.
+        {"PEN/", "", "15-04-2024", 5},
     };
     EXPECT_THROW(NextGstBillNo(session, QStringLiteral("PEN/"), QStringLiteral("27"), QStringLiteral("15-04-2024")),
                  std::logic_error)

@@ -306,6 +306,35 @@ TEST_F(LedgerPostingTest, ASetBasedStepIsCheckedByOneQueryOverWhatItStaged) {
     EXPECT_EQ(count(tables::PARTYTRN), 8);
 }
 
+TEST_F(LedgerPostingTest, AStatementStagesTheSettlementMarkLineNumberAndALongSecondBillNumber) {
+    LedgerJournal::prepare(session);
+    // A bill number of the ledger's full width: a cycle's prefix and a
+    // ten-character client code make 19.
+    const QString bill = QStringLiteral("PEN/0001/ABCDEFGHIJ");
+    const QString select = QStringLiteral(
+        "SELECT 'E', FINYRFROM, '%2', EXCHANGE, EXCHANGE, 'Interest', ?, FINYRFROM, %3, %4, 'V', "
+        "CAST(NULL AS NUMERIC), ?, 'N', %5, 0, 0, 0, 12, 'PED27APR19/12' FROM %1 WHERE EXCHANGE = 'NSE'");
+    const QStringList more{QStringLiteral("SBILLNO"), QStringLiteral("SETTNO"),   QStringLiteral("TRNSLNO"),
+                           QStringLiteral("QTY"),     QStringLiteral("RATE"),     QStringLiteral("MKT_RATE"),
+                           QStringLiteral("GSTNO"),   QStringLiteral("GSTBILLNO")};
+    const QString cupara = session.table(tables::CUPARA);
+    db::Transaction work(db());
+    LedgerJournal journal(session, work);
+    journal.addSelected(select.arg(cupara, QStringLiteral("ABCDEFGHIJ"), QStringLiteral("118"), QStringLiteral("0"),
+                                   QStringLiteral("1")),
+                        {bill, bill}, more);
+    journal.addSelected(
+        select.arg(cupara, QStringLiteral("INTT"), QStringLiteral("0"), QStringLiteral("118"), QStringLiteral("2")),
+        {bill, bill}, more);
+    journal.close();
+    work.commit();
+    EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CD, BILLNO, SBILLNO, SETTNO, TRNSLNO, QTY, RATE, MKT_RATE, GSTNO, "
+                                  "GSTBILLNO FROM %1 ORDER BY TRNSLNO")
+                       .arg(session.table(tables::PARTYTRN))),
+              (QStringList{"ABCDEFGHIJ|" + bill + "|" + bill + "|N|1|0|0|0|12|PED27APR19/12",
+                           "INTT|" + bill + "|" + bill + "|N|2|0|0|0|12|PED27APR19/12"}));
+}
+
 TEST_F(LedgerPostingTest, StagedStockLinesBalanceWithTheLedgerLinesOfTheirEntry) {
     LedgerJournal::prepare(session);
     const QString cupara = session.table(tables::CUPARA);
