@@ -60,4 +60,10 @@ ReportGrid deliveryGainDetail(const Session& s, const DeliveryGainReportRequest&
 // fixed rates per crore, a bold total row per client.
 ReportGrid intradayJobbing(const Session& s, const DeliveryGainReportRequest& r);
 
+// The open lots of one client and contract (a future's option type "FX" and
+// strike 0 also where they are stored empty), by trade date, each with its
+// value at the contract's multiplier, then "Stock Total :" below an empty row.
+ReportGrid fifoDeliveryLots(const Session& s, const QString& client, const QString& contract, const QString& optionType,
+                            double strike);
+
 }  // namespace velto::reports::fifo

@@ -1,5 +1,7 @@
 #include "JD_Flag.h"
 
+#include "JD_DETAIL.h"
+
 #include "common/DateText.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
@@ -131,6 +133,8 @@ void JD_Flag::layOut() {
     connect(Command3, &QPushButton::clicked, this, [this] { ui::guard([this] { Command3_Click(); }); });
     connect(Picture2, &QPushButton::clicked, this, [this] { ui::guard([this] { Picture2_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Grid1, &grid::Grid::cellClicked, this,
+            [this](int row, int col) { ui::guard([=, this] { Grid1_Click(row, col); }); });
     new QShortcut(QKeySequence(Qt::Key_F9), this, [this] { Command1->click(); });
     new QShortcut(QKeySequence(Qt::Key_F8), this, [this] { Command3->click(); });
 }
@@ -239,13 +243,29 @@ void JD_Flag::paint(const fifo::ReportGrid& report) {
 void JD_Flag::Command3_Click() {
     ui::BusyPointer busy;
     const fifo::DeliveryGainReportRequest r = showRequest();
+    showsSummary_ = false;
     // Both ticked: the detail.
     if (Check3->isChecked())
         paint(fifo::deliveryGainDetail(session_, r));
     else if (Check4->isChecked())
         paint(fifo::intradayJobbing(session_, r));
-    else
+    else {
         paint(fifo::deliveryGainSummary(session_, r, taxes_));
+        showsSummary_ = true;
+    }
+}
+
+void JD_Flag::Grid1_Click(int row, int col) {
+    // The other reports hold other columns where the summary holds these.
+    if (!showsSummary_ || col != 1 || row < 1 || Grid1->text(row, 1).isEmpty() || Grid1->number(row, 13) == 0)
+        return;
+    JD_DETAIL detail(session_, this);
+    detail.Text1->setText(Grid1->text(row, 1));
+    detail.Text2->setText(Grid1->text(row, 2));
+    detail.Text3->setText(Grid1->text(row, 3));
+    detail.Text4->setText(Grid1->text(row, 4));
+    detail.Command5_Click();
+    ui::runModal(detail);
 }
 
 void JD_Flag::Picture2_Click() {

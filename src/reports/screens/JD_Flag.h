@@ -62,6 +62,8 @@ public:
     void Command1_Click();  // "Proceed(F9)"
     void Command3_Click();  // "Show(F8)"
     void Picture2_Click();
+    // A click on a summary line's client opens its open lots, where it has an unrealised result.
+    void Grid1_Click(int row, int col);
 
     // What Proceed and Show read from the fields: a date box's text that
     // names no day is none (the box refused it on leaving).
@@ -74,6 +76,7 @@ private:
 
     Session& session_;
     fifo::TaxNames taxes_;
+    bool showsSummary_ = false;
 };
 
 }  // namespace velto::reports

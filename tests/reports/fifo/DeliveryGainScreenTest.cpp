@@ -1,14 +1,18 @@
 #include "DeliveryGainFixture.h"
+#include "Modal.h"
 #include "platform/grids/Grid.h"
+#include "reports/screens/JD_DETAIL.h"
 #include "reports/screens/JD_Flag.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace velto::test {
 namespace {
@@ -64,6 +68,28 @@ TEST_F(DeliveryGainScreenTest, ProceedThenShowFillsTheGridFromTheWork) {
     EXPECT_EQ(w.Grid1->text(19, 8), "100000");
     EXPECT_EQ(w.Grid1->text(21, 1), "Brok");
 
+    // The client of a line with an unrealised result: his open lots, valued
+    // with the multiplier.
+    QStringList lots;
+    {
+        auto detail = onModal<reports::JD_DETAIL>([&](reports::JD_DETAIL& shown) {
+            EXPECT_EQ(shown.windowTitle(), "FIFO Detail");
+            for (int row = reports::JD_DETAIL::kFirstLotRow; row < shown.Grid1->rows(); ++row) {
+                QStringList cells;
+                for (int col = 1; col < shown.Grid1->cols(); ++col)
+                    cells << shown.Grid1->text(row, col);
+                lots << cells.join(u'|');
+            }
+            shown.Command8->click();
+            shown.reject();
+        });
+        Q_EMIT w.Grid1->cellClicked(1, 1);
+    }
+    EXPECT_EQ(lots, (QStringList{"10:00:00|03-06-2024|C1|" + QString::fromLatin1(kFuture) + "|FX|0|10|100|1000000",
+                                 "||||||||", "Stock Total :||||||10||1000000"}));
+    EXPECT_TRUE(QFile::exists(folder.filePath("FIFO.xls")));
+    EXPECT_TRUE(dialogs.last().text.startsWith("File Successfully Exported : "));
+
     w.Check3->setChecked(true);  // "All Client With Taxes": the detail
     w.Command3->click();
     EXPECT_EQ(w.Grid1->text(0, 6), "BF qty");
@@ -76,6 +102,17 @@ TEST_F(DeliveryGainScreenTest, ProceedThenShowFillsTheGridFromTheWork) {
     w.Command3->click();
     EXPECT_EQ(w.Grid1->text(0, 1), "Trade Date");
     EXPECT_EQ(w.Grid1->text(1, 3), "C1-C1");
+    // Only the summary's lines open the detail.
+    bool opened = false;
+    QTimer::singleShot(0, &w, [&] {
+        for (auto* shown : w.findChildren<reports::JD_DETAIL*>()) {
+            opened = true;
+            shown->reject();
+        }
+    });
+    Q_EMIT w.Grid1->cellClicked(1, 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
 
     dialogs.messages.clear();
     w.Picture2->click();
