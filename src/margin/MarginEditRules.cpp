@@ -21,6 +21,14 @@ MarginEditRules mcxSx() {
     r.collateralOfExchangeOnly = true;
     r.capitalStockAtScripVariance = true;
     r.otherExchangeMargin = false;
+    r.statement.regularAndSpecialMargins = true;
+    r.statement.clearingCorporation = QStringLiteral("MCCIL");
+    r.statement.newDailyMarginLayout = QStringLiteral("mg13_new");
+    r.statement.plainDailyMarginLayout = QStringLiteral("mg13_MCX");
+    r.statement.report1And3CharactersPerInch = 12;
+    r.statement.collateralOfExchangeOnly = true;
+    r.statement.illiquidAtNoValue = true;
+    r.dailyMarginOnFirmsListPrinter = true;
     return r;
 }
 
@@ -46,6 +54,13 @@ MarginSaveRequest MarginEditRules::saveRequest(const QString& exchange) const {
     r.exchange = exchange;
     r.parts = parts;
     r.cushionSkipsNonDepositRows = cushionSkipsNonDepositRows;
+    return r;
+}
+
+MarginStatementRequest MarginEditRules::statementRequest(const QString& exchange) const {
+    MarginStatementRequest r;
+    r.exchange = exchange;
+    r.rules = statement;
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include "DepositRequest.h"
 #include "MarginSave.h"
+#include "MarginStatementData.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,13 +22,19 @@ struct MarginEditRules {
     bool collateralOfExchangeOnly = false;
     bool capitalStockAtScripVariance = false;
     bool otherExchangeMargin = true;
+    // The statements' shape, layouts and print widths.
+    StatementRules statement;
+    // The firms that print the lists on their own printers ("COR", "KUF",
+    // "Q V") print "Daily Margin" there too.
+    bool dailyMarginOnFirmsListPrinter = false;
 
     static const MarginEditRules& of(const QString& exchange);
 
     // The run's rule switches; the screen adds its boxes and dates.
     DepositRequest depositRequest(const QString& exchange) const;
-    // The same for Save.
+    // The same for Save and for the statements.
     MarginSaveRequest saveRequest(const QString& exchange) const;
+    MarginStatementRequest statementRequest(const QString& exchange) const;
 };
 
 }  // namespace velto::margin

@@ -19,6 +19,8 @@ MarginFirmVariants MarginFirmVariants::of(const ProgramVars& vars) {
     v.anyDepository = nameLike("Q V J*");
     v.pinnedCollateralPrices = prefixLike("KWO*");
     v.tizStatement = prefix == QLatin1String("TIZ");
+    v.statementOnListPrinter =
+        QStringList{QStringLiteral("COR"), QStringLiteral("KUF"), QStringLiteral("Q V")}.contains(prefix);
     return v;
 }
 

@@ -27,6 +27,9 @@ struct MarginFirmVariants {
     bool pinnedCollateralPrices = false;
     // Prefix "TIZ": the statement with rate-file securities and the total margin.
     bool tizStatement = false;
+    // Prefix "COR", "KUF" or "Q V": the dot-matrix printers take the client's
+    // statement as well as the lists, where the exchange's rules allow.
+    bool statementOnListPrinter = false;
 
     static MarginFirmVariants of(const ProgramVars& vars);
 };

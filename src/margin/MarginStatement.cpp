@@ -5,7 +5,7 @@ namespace velto::margin {
 namespace {
 
 std::shared_ptr<report::Report> laidOut(const Session& s, const MarginStatementRequest& r, report::RowSource rows) {
-    auto out = std::make_shared<report::Report>(report::namedLayout(statementLayoutName(r.kind, r.newForm)));
+    auto out = std::make_shared<report::Report>(report::namedLayout(statementLayoutName(r)));
     out->setText(QStringLiteral("company"), s.vars.companyName);
     out->setDataSource(std::move(rows));
     return out;
@@ -13,8 +13,22 @@ std::shared_ptr<report::Report> laidOut(const Session& s, const MarginStatementR
 
 }  // namespace
 
-QString statementLayoutName(StatementKind kind, bool newForm) {
-    switch (kind) {
+report::TextExport statementText(const MarginStatementRequest& r) {
+    switch (r.kind) {
+    case StatementKind::Report1:
+    case StatementKind::Report3:
+        return {.linesPerPage = kStatementListText.linesPerPage,
+                .charactersPerInch = r.rules.report1And3CharactersPerInch};
+    case StatementKind::Report2:
+        return kStatementListText;
+    case StatementKind::DailyMargin:
+        break;
+    }
+    return kDailyMarginText;
+}
+
+QString statementLayoutName(const MarginStatementRequest& r) {
+    switch (r.kind) {
     case StatementKind::Report1:
         return QStringLiteral("MG13Rep");
     case StatementKind::Report2:
@@ -24,7 +38,7 @@ QString statementLayoutName(StatementKind kind, bool newForm) {
     case StatementKind::DailyMargin:
         break;
     }
-    return newForm ? QStringLiteral("Mg13_New_Nse") : QStringLiteral("mg13");
+    return r.newForm ? r.rules.newDailyMarginLayout : r.rules.plainDailyMarginLayout;
 }
 
 const QStringList& statementPrinters() { return report::kDotMatrixAndPlotterPrinters; }
@@ -36,6 +50,8 @@ PreparedStatement prepareMarginStatement(const Session& s, const MarginStatement
         out.printer = report::choosePrinter(*out.report, statementPrinters(), false, installed);
         // The stationery whether or not one of the printers is there.
         out.report->setUserPaperSize(2400, 3500);
+    } else if (r.dailyMarginOnListPrinter) {
+        out.printer = report::choosePrinter(*out.report, statementPrinters(), false, installed);
     }
     return out;
 }

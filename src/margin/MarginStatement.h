@@ -10,14 +10,16 @@
 namespace velto::margin {
 
 // "Report1" and "Report3" (one list, two layouts) and "Report2" print on
-// the dot-matrix printers at 15 characters an inch; "Daily Margin" is the
-// client's statement, 12 characters an inch when printed as text.
+// the dot-matrix printers at 15 characters an inch (MCX-SX's "Report1" and
+// "Report3" at 12); "Daily Margin" is the client's statement, 12 characters
+// an inch when printed as text.
 inline constexpr report::TextExport kStatementListText{.linesPerPage = 60, .charactersPerInch = 15};
 inline constexpr report::TextExport kDailyMarginText{.linesPerPage = 60, .charactersPerInch = 12};
+report::TextExport statementText(const MarginStatementRequest& request);
 
-// MG13Rep, MG13Rep1, MG13Rep_3; "Daily Margin" Mg13_New_Nse with the
-// securities, mg13 without.
-QString statementLayoutName(StatementKind kind, bool newForm);
+// MG13Rep, MG13Rep1, MG13Rep_3; "Daily Margin" the exchange's layout with
+// the securities (Mg13_New_Nse, mg13_new) or without (mg13, mg13_MCX).
+QString statementLayoutName(const MarginStatementRequest& request);
 
 // The printers the lists go to when one is installed: the last installed
 // of them wins.
@@ -31,7 +33,8 @@ struct PreparedStatement {
 // The statement of the request on its layout, the company named in its
 // heading. The lists go to the last of `installed` that is one of
 // statementPrinters() and on the 2400 x 3500 stationery; "Daily Margin"
-// keeps its layout's printer and paper. Throws StatementRefused or
+// keeps its layout's paper, and its printer unless the request puts it on
+// the lists' printers. Throws StatementRefused or
 // report::ReportError.
 PreparedStatement prepareMarginStatement(const Session& s, const MarginStatementRequest& request,
                                          const std::vector<report::PrinterInfo>& installed);

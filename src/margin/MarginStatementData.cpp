@@ -17,7 +17,7 @@ struct MarginRow {
     QVariant day;
     QString client, name, fileCode;
     double margin = 0, initial = 0, extremeLoss = 0, deposit = 0, special = 0, netBuyPremium = 0;
-    double securityCr = 0, marginCr = 0, fdr = 0, adjust = 0, demat = 0, cash = 0;
+    double securityCr = 0, marginCr = 0, fdr = 0, adjust = 0, demat = 0, cash = 0, regular = 0, mcxSpecial = 0;
     QVariant add1, add2, add3, phones, email, exchange;
 };
 
@@ -32,7 +32,7 @@ void readMarginRows(const Session& s, const MarginStatementRequest& r,
                       "SELECT f.WDATE, f.CLIENTCD, p.PAR_NAME, f.ACTUALCODE, f.MARGIN, f.INITMARGIN, f.MTMVALUE, "
                       "f.DEPOSITMARGIN, f.SPLMGN1, f.NET_BUY_PREMIUM, f.SECURITYCR, f.MARGINCR, f.FDRVAL, "
                       "f.MARGINADJUST, f.DEMVAL, f.CASHCR, p.PAR_ADD1, p.PAR_ADD2, p.PAR_ADD3, p.PHNOS, p.EMAILNO, "
-                      "f.EXCHANGE FROM %1 f JOIN %2 p ON f.CLIENTCD = p.PAR_CODE "
+                      "f.EXCHANGE, f.REGMGN, f.SPLMGN FROM %1 f JOIN %2 p ON f.CLIENTCD = p.PAR_CODE "
                       "WHERE f.WDATE = ? AND f.FILETYPE = ? AND f.EXCHANGE = ?")
                       .arg(s.table(marginTable(r.interestFutures)), s.table(tables::CUPARTYMST));
     db::Params params{r.marginDate, kMg13, r.exchange};
@@ -69,6 +69,8 @@ void readMarginRows(const Session& s, const MarginStatementRequest& r,
         m.phones = q.value(19);
         m.email = q.value(20);
         m.exchange = q.value(21);
+        m.regular = q.number(22);
+        m.mcxSpecial = q.number(23);
         each(m);
     }
 }
@@ -97,13 +99,14 @@ const QStringList kTail{QStringLiteral("SECURITYCR"), QStringLiteral("MARGINCR")
                         QStringLiteral("EMAILNO"),    QStringLiteral("ADDMAR"),   QStringLiteral("EXCHANGE")};
 const QStringList kSecurityFields{QStringLiteral("SCRIPCD"), QStringLiteral("QTY"), QStringLiteral("SEC_VALUE"),
                                   QStringLiteral("CLOSPRICE"), QStringLiteral("VARIANCE")};
+const QStringList kRegularAndSpecial{QStringLiteral("REGMGN"), QStringLiteral("SPLMGN")};
 const QStringList kAmounts{QStringLiteral("MTMVALUE"), QStringLiteral("DEPOSITMARGIN"), QStringLiteral("INITMARGIN")};
 
 std::vector<Kind> kindsOf(const QStringList& fields) {
     static const QStringList texts{QStringLiteral("CLIENTCD"), QStringLiteral("PAR_NAME"), QStringLiteral("ACTUALCODE"),
                                    QStringLiteral("PAR_ADD1"), QStringLiteral("PAR_ADD2"), QStringLiteral("PAR_ADD3"),
                                    QStringLiteral("PHNOS"),    QStringLiteral("EMAILNO"),  QStringLiteral("EXCHANGE"),
-                                   QStringLiteral("SCRIPCD")};
+                                   QStringLiteral("SCRIPCD"),  QStringLiteral("ILIQUID")};
     std::vector<Kind> kinds;
     for (const QString& f : fields)
         kinds.push_back(f == QLatin1String("WDATE") ? Kind::Date : texts.contains(f) ? Kind::Text : Kind::Number);
@@ -163,7 +166,49 @@ report::RowSource ratesStatementRows(const Session& s, const MarginStatementRequ
     return withSecurities(s, r, true);
 }
 
+report::RowSource regularAndSpecialStatementRows(const Session& s, const MarginStatementRequest& r) {
+    const bool rates = s.vars.compPrefix == QLatin1String("TIZ");
+    if (r.newForm && !rates)
+        refuseTwicePricedScrips(s, r);
+    const QStringList client = kHead + kAmounts + kTail.mid(0, 5) + kRegularAndSpecial + kTail.mid(5);
+    const QStringList fields = r.newForm ? client + kSecurityFields + QStringList{QStringLiteral("ILIQUID")} : client;
+    return report::RowSource(
+        fields,
+        [&s, r, rates](const report::RowSource::Sink& sink) {
+            SecuritiesByClient held;
+            if (r.newForm)
+                held = rates ? securitiesAtRates(s, r) : securitiesAtValuePrices(s, r);
+            const QVariant corporation =
+                r.rules.clearingCorporation.isEmpty() ? QVariant() : QVariant(r.rules.clearingCorporation);
+            readMarginRows(s, r, [&](const MarginRow& m) {
+                const QVariantList rest = tail(m, !r.newForm);
+                QVariantList row =
+                    QVariantList{m.day, m.client, m.name, m.fileCode, m.margin, m.extremeLoss, m.deposit, m.initial} +
+                    rest.mid(0, 5) + QVariantList{m.regular, m.mcxSpecial} + rest.mid(5);
+                if (!corporation.isNull())
+                    row.last() = corporation;
+                if (!r.newForm) {
+                    sink(row);
+                    return;
+                }
+                const auto found = held.find(m.client);
+                if (found == held.end()) {
+                    sink(row + QVariantList{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+                    return;
+                }
+                for (const HeldSecurity& h : found->second) {
+                    const bool illiquid = h.illiquid == QLatin1String("Y");
+                    sink(row + QVariantList{h.scrip, h.quantity, illiquid ? QVariant(0.0) : h.value, h.price,
+                                            illiquid ? QVariant(0.0) : h.variance, h.illiquid});
+                }
+            });
+        },
+        kindsOf(fields));
+}
+
 report::RowSource marginStatementRows(const Session& s, const MarginStatementRequest& r) {
+    if (r.rules.regularAndSpecialMargins)
+        return regularAndSpecialStatementRows(s, r);
     if (!r.newForm)
         return plainStatementRows(s, r);
     return s.vars.compPrefix == QLatin1String("TIZ") ? ratesStatementRows(s, r) : securitiesStatementRows(s, r);

@@ -16,6 +16,20 @@ namespace velto::margin {
 // "Daily Margin" is the client's statement, one PDF each.
 enum class StatementKind { Report1, Report2, Report3, DailyMargin };
 
+// What differs in the statement of an exchange (MarginEditRules). MCX-SX
+// states its file's regular and special margins against the total margin,
+// names its clearing corporation, takes only collateral deposited for it (or
+// for none) and lists an illiquid scrip at no value rather than leaving it out.
+struct StatementRules {
+    bool regularAndSpecialMargins = false;
+    QString clearingCorporation;  // the EXCHANGE field; empty: the row's exchange
+    QString newDailyMarginLayout = QStringLiteral("Mg13_New_Nse");
+    QString plainDailyMarginLayout = QStringLiteral("mg13");
+    int report1And3CharactersPerInch = 15;  // "Report2" is always at 15
+    bool collateralOfExchangeOnly = false;  // also at the price file's prices
+    bool illiquidAtNoValue = false;         // "Ignore Iliquid Scrip (Curr)" only at the rate file's
+};
+
 struct MarginStatementRequest {
     QDate marginDate;
     QString exchange;
@@ -28,6 +42,13 @@ struct MarginStatementRequest {
     bool ignoreIlliquid = false;   // "Ignore Iliquid Scrip (Curr)"
     bool excludeElm = false;       // "Exclude ELM Variance Apply" (RATEFILE pricing only)
     QString client;                // one client; empty: every client of the day
+    StatementRules rules;
+    // "KWO*": collateral at the prices of this day alone (the latest price
+    // day on or before the margin date).
+    bool pinCollateralPrices = false;
+    QDate collateralPriceDate;
+    // "COR", "KUF" and "Q V" print "Daily Margin" on the lists' printers too.
+    bool dailyMarginOnListPrinter = false;
 };
 
 // The three shapes of the rows, each in the order of its fields below;
@@ -46,9 +67,17 @@ struct MarginStatementRequest {
 report::RowSource plainStatementRows(const Session& s, const MarginStatementRequest& request);
 report::RowSource securitiesStatementRows(const Session& s, const MarginStatementRequest& request);
 report::RowSource ratesStatementRows(const Session& s, const MarginStatementRequest& request);
+// MCX-SX: WDATE, CLIENTCD, PAR_NAME, ACTUALCODE, MARGIN (the total margin),
+//   MTMVALUE, DEPOSITMARGIN, INITMARGIN, SECURITYCR, MARGINCR (with the FDR
+//   value unless "New"), MARGINADJUST, DEMVAL, CASHCR, REGMGN, SPLMGN,
+//   PAR_ADD1, PAR_ADD2, PAR_ADD3, PHNOS, EMAILNO, ADDMAR (0), EXCHANGE (the
+//   clearing corporation); with "New" then SCRIPCD, QTY, SEC_VALUE,
+//   CLOSPRICE, VARIANCE and ILIQUID, an illiquid scrip at value and variance 0.
+report::RowSource regularAndSpecialStatementRows(const Session& s, const MarginStatementRequest& request);
 
-// The shape the request and the firm take: plain unless "New" is ticked;
-// then the rates of the day for the firm "TIZ", else with securities.
+// The shape the request and the firm take: MCX-SX's own; else plain unless
+// "New" is ticked, then the rates of the day for the firm "TIZ", else with
+// securities.
 // Throws StatementRefused when a deposited scrip has two prices.
 report::RowSource marginStatementRows(const Session& s, const MarginStatementRequest& request);
 

@@ -89,7 +89,7 @@ QString exportStatementText(const Session& s, const MarginStatementRequest& requ
     makeStatementDayFolder(folders.exportFolder, request.marginDate);
     const PreparedStatement prepared = prepareMarginStatement(s, request, installed);
     // Where the site's print command looks for it, as after a print.
-    return report::writePrintFile(*prepared.report, kStatementListText);
+    return report::writePrintFile(*prepared.report, statementText(request));
 }
 
 QString printStatement(const Session& s, const MarginStatementRequest& request,
@@ -103,7 +103,8 @@ QString printStatement(const Session& s, const MarginStatementRequest& request,
         return {};
     }
     const PreparedStatement prepared = prepareMarginStatement(s, request, installed);
-    report::dosPrint(*prepared.report, kStatementListText.charactersPerInch, kStatementListText.linesPerPage);
+    const report::TextExport text = statementText(request);
+    report::dosPrint(*prepared.report, text.charactersPerInch, text.linesPerPage);
     return prepared.printer;
 }
 

@@ -37,14 +37,14 @@ struct ClientStatementFiles {
 ClientStatementFiles writeClientStatements(const Session& s, const MarginStatementRequest& request,
                                            const StatementFolders& folders);
 
-// The list of the request as "report.txt", 60 lines a page at 15
-// characters an inch, where the site's print command prints it; the day
+// The list of the request as "report.txt", 60 lines a page at the list's
+// characters an inch (statementText), where the site's print command prints it; the day
 // folder is made as for the PDFs. Returns the file written.
 QString exportStatementText(const Session& s, const MarginStatementRequest& request, const StatementFolders& folders,
                             const std::vector<report::PrinterInfo>& installed);
 
 // Prints the statement through the site's print command without waiting:
-// the list at 15 characters an inch, "Daily Margin" the day's statement of
+// the list at its characters an inch, "Daily Margin" the day's statement of
 // every client at 12. Returns the printer chosen for the list (empty: none).
 QString printStatement(const Session& s, const MarginStatementRequest& request,
                        const std::vector<report::PrinterInfo>& installed);

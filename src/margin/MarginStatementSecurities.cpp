@@ -9,8 +9,8 @@ namespace {
 const QString kNetQuantity = QStringLiteral("SUM(COALESCE(s1.DQTYCREDIT, 0) - COALESCE(s1.DQTYDEBIT, 0))");
 
 // The switches both pricings share: illiquid scrips left out, one client.
-void narrow(QString& sql, db::Params& params, const MarginStatementRequest& r) {
-    if (r.ignoreIlliquid) {
+void narrow(QString& sql, db::Params& params, const MarginStatementRequest& r, bool ratePrices) {
+    if (r.ignoreIlliquid && (ratePrices || !r.rules.illiquidAtNoValue)) {
         sql += QStringLiteral(" AND COALESCE(s3.ILIQUID, ?) = ?");
         params.add(QStringLiteral("N")).add(QStringLiteral("N"));
     }
@@ -51,21 +51,31 @@ void byScripName(SecuritiesByClient& held) {
 
 SecuritiesByClient securitiesAtValuePrices(const Session& s, const MarginStatementRequest& r) {
     QString sql = QStringLiteral(
-                      "SELECT s1.CLIENTCD, s3.SH_NAME, s2.CLOSPRICE, s3.VARIANCE, %4 FROM %1 s1 "
-                      "JOIN %2 s3 ON s1.SCRIPCD = s3.SH_CODE LEFT JOIN %3 s2 ON s2.SCRIPCD = s1.SCRIPCD "
-                      "WHERE s1.TRXDATE <= ?")
+                      "SELECT s1.CLIENTCD, s3.SH_NAME, s2.CLOSPRICE, s3.VARIANCE, s3.ILIQUID, %4 FROM %1 s1 "
+                      "JOIN %2 s3 ON s1.SCRIPCD = s3.SH_CODE LEFT JOIN %3 s2 ON s2.SCRIPCD = s1.SCRIPCD")
                       .arg(s.table(tables::SECURITYDEPOSIT), s.table(tables::SHAREMST),
                            s.table(tables::SECURITYVALUEPRICE), kNetQuantity);
-    db::Params params{r.asOnDate};
-    narrow(sql, params, r);
-    sql +=
-        QStringLiteral(" GROUP BY s1.CLIENTCD, s3.SH_NAME, s2.CLOSPRICE, s3.VARIANCE HAVING %1 <> 0").arg(kNetQuantity);
+    db::Params params;
+    if (r.pinCollateralPrices) {
+        sql += QStringLiteral(" AND s2.VALUEDATE = ?");
+        params.add(r.collateralPriceDate);
+    }
+    sql += QStringLiteral(" WHERE s1.TRXDATE <= ?");
+    params.add(r.asOnDate);
+    if (r.rules.collateralOfExchangeOnly) {
+        sql += QStringLiteral(" AND COALESCE(s1.EXCH, ?) = ?");
+        params.add(r.exchange).add(r.exchange);
+    }
+    narrow(sql, params, r, false);
+    sql += QStringLiteral(" GROUP BY s1.CLIENTCD, s3.SH_NAME, s2.CLOSPRICE, s3.VARIANCE, s3.ILIQUID HAVING %1 <> 0")
+               .arg(kNetQuantity);
     SecuritiesByClient held;
     auto q = s.db().query(sql, params);
     while (q.next()) {
-        const double quantity = q.number(4);
+        const double quantity = q.number(5);
         const QVariant price = numberOrNull(q, 2), variance = numberOrNull(q, 3);
-        held[q.text(0)].push_back({q.text(1), quantity, price, variance, valueAt(quantity, price, variance)});
+        held[q.text(0)].push_back({q.text(1), quantity, price, variance, valueAt(quantity, price, variance),
+                                   q.text(4) == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N")});
     }
     byScripName(held);
     return held;
@@ -85,7 +95,7 @@ SecuritiesByClient securitiesAtRates(const Session& s, const MarginStatementRequ
             .arg(s.table(tables::SECURITYDEPOSIT), s.table(tables::SHAREMST), kNetQuantity, s.table(tables::RATEFILE));
     db::Params params{QStringLiteral("N"), r.rateDate, QStringLiteral("B"), r.rateDate,
                       r.asOnDate,          r.exchange, r.exchange};
-    narrow(sql, params, r);
+    narrow(sql, params, r, true);
     sql += QStringLiteral(
         " GROUP BY s1.CLIENTCD, s3.SH_NAME, s2.CLOS, s4.CLOS, s2.RATE_VAR, s2.RATE_VAR_NOELM, "
         "s3.VARIANCE, s3.VARIANCE_NOELM, s3.ILIQUID");
@@ -106,6 +116,7 @@ SecuritiesByClient securitiesAtRates(const Session& s, const MarginStatementRequ
         h.scrip = q.text(1);
         h.price = price;
         h.variance = variance;
+        h.illiquid = illiquid;
         h.quantity += q.number(9);
     }
     SecuritiesByClient held;
@@ -120,12 +131,16 @@ SecuritiesByClient securitiesAtRates(const Session& s, const MarginStatementRequ
 }
 
 void refuseTwicePricedScrips(const Session& s, const MarginStatementRequest& r) {
-    auto q = s.db().query(
-        QStringLiteral("SELECT s2.SCRIPCD, COUNT(*) FROM %1 s2 WHERE EXISTS (SELECT 1 FROM %2 s1 "
-                       "WHERE s1.SCRIPCD = s2.SCRIPCD AND s1.TRXDATE <= ?) GROUP BY s2.SCRIPCD HAVING COUNT(*) > 1 "
-                       "ORDER BY s2.SCRIPCD")
-            .arg(s.table(tables::SECURITYVALUEPRICE), s.table(tables::SECURITYDEPOSIT)),
-        {r.asOnDate});
+    QString sql = QStringLiteral(
+                      "SELECT s2.SCRIPCD, COUNT(*) FROM %1 s2 WHERE EXISTS (SELECT 1 FROM %2 s1 "
+                      "WHERE s1.SCRIPCD = s2.SCRIPCD AND s1.TRXDATE <= ?)")
+                      .arg(s.table(tables::SECURITYVALUEPRICE), s.table(tables::SECURITYDEPOSIT));
+    db::Params params{r.asOnDate};
+    if (r.pinCollateralPrices) {
+        sql += QStringLiteral(" AND s2.VALUEDATE = ?");
+        params.add(r.collateralPriceDate);
+    }
+    auto q = s.db().query(sql + QStringLiteral(" GROUP BY s2.SCRIPCD HAVING COUNT(*) > 1 ORDER BY s2.SCRIPCD"), params);
     QStringList refusals;
     while (q.next())
         refusals << QStringLiteral("Scrip %1 has %2 prices in SECURITYVALUEPRICE").arg(q.text(0)).arg(q.integer(1));

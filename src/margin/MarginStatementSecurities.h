@@ -16,12 +16,14 @@ struct HeldSecurity {
     QString scrip;
     double quantity = 0;
     QVariant price, variance, value;
+    QString illiquid = QStringLiteral("N");  // "Y" or "N"
 };
 // By client code; each client's scrips by name.
 using SecuritiesByClient = std::map<QString, std::vector<HeldSecurity>>;
 
 // Priced from SECURITYVALUEPRICE, the last price import's one price per
-// scrip; a scrip without a price has neither price nor value.
+// scrip (with pinCollateralPrices: the price day's); a scrip without a price
+// has neither price nor value.
 SecuritiesByClient securitiesAtValuePrices(const Session& s, const MarginStatementRequest& request);
 
 // Priced from RATEFILE on the rate date, NSE's rate first and BSE's
@@ -31,8 +33,9 @@ SecuritiesByClient securitiesAtValuePrices(const Session& s, const MarginStateme
 SecuritiesByClient securitiesAtRates(const Session& s, const MarginStatementRequest& request);
 
 // Refuses, naming them, deposited scrips with more than one row in
-// SECURITYVALUEPRICE: joined on the scrip, each would count its quantity
-// once per price and hide a shortfall.
+// SECURITYVALUEPRICE (of the pinned price day where prices are pinned):
+// joined on the scrip, each would count its quantity once per price and
+// hide a shortfall.
 void refuseTwicePricedScrips(const Session& s, const MarginStatementRequest& request);
 
 }  // namespace velto::margin

@@ -1,4 +1,6 @@
 #include "TestDatabase.h"
+#include "margin/MarginEditRules.h"
+#include "margin/MarginFirmVariants.h"
 #include "margin/MarginStatement.h"
 
 #include <QJsonObject>
@@ -15,9 +17,10 @@ MarginStatementRequest requestOf(const QJsonObject& o) {
                                                      {QStringLiteral("Report2"), StatementKind::Report2},
                                                      {QStringLiteral("Report3"), StatementKind::Report3},
                                                      {QStringLiteral("Daily Margin"), StatementKind::DailyMargin}};
-    MarginStatementRequest r;
+    const QString exchange = o.value(QLatin1String("exchange")).toString();
+    MarginStatementRequest r = MarginEditRules::of(exchange).statementRequest(exchange);
     r.marginDate = day("marginDate");
-    r.exchange = o.value(QLatin1String("exchange")).toString();
+    r.collateralPriceDate = day("collateralPriceDate");
     r.asOnDate = day("asOnDate");
     r.rateDate = day("rateDate");
     r.kind = kinds.value(o.value(QLatin1String("kind")).toString());
@@ -59,14 +62,13 @@ TEST_P(StatementCases, RowsAndTextAsExpected) {
     const QJsonObject json = c.json(QStringLiteral("request.json"));
     session.vars.companyName = json.value(QLatin1String("companyName")).toString();
     session.vars.compPrefix = session.vars.companyName.left(3);
-    const MarginStatementRequest request = requestOf(json);
+    MarginStatementRequest request = requestOf(json);
+    request.pinCollateralPrices = MarginFirmVariants::of(session.vars).pinnedCollateralPrices;
 
     c.expectText(QStringLiteral("rows.txt"), rowsText(marginStatementRows(session, request)));
     const PreparedStatement prepared = prepareMarginStatement(session, request, {});
     EXPECT_TRUE(prepared.printer.isEmpty());
-    c.expectText(
-        QStringLiteral("expected.txt"),
-        prepared.report->text(request.kind == StatementKind::DailyMargin ? kDailyMarginText : kStatementListText));
+    c.expectText(QStringLiteral("expected.txt"), prepared.report->text(statementText(request)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StatementCases,
@@ -96,6 +98,11 @@ TEST_F(MarginStatementTest, AScripPricedTwiceIsRefusedByName) {
     } catch (const StatementRefused& refused) {
         EXPECT_EQ(refused.text(), QStringLiteral("Scrip S1 has 2 prices in SECURITYVALUEPRICE"));
     }
+    // "KWO*" values at the price day alone: the undated second price is not joined.
+    request.pinCollateralPrices = true;
+    request.collateralPriceDate = QDate(2024, 1, 4);
+    EXPECT_NO_THROW(marginStatementRows(session, request));
+    request.pinCollateralPrices = false;
     request.newForm = false;
     EXPECT_NO_THROW(marginStatementRows(session, request));
 }
@@ -118,6 +125,25 @@ TEST_F(MarginStatementTest, TheListsGoToTheLastDotMatrixPrinterInstalled) {
     const PreparedStatement daily = prepareMarginStatement(session, request, installed);
     EXPECT_TRUE(daily.printer.isEmpty());
     EXPECT_TRUE(daily.report->printer().isEmpty());
+
+    // MCX-SX's firms that print the client's statement on the lists' printers.
+    request.dailyMarginOnListPrinter = true;
+    EXPECT_EQ(prepareMarginStatement(session, request, installed).printer, QStringLiteral("Epson LQ-1070 ESC/P 2"));
+}
+
+TEST(MarginFirmVariantsTest, TheStatementPrinterFirmsAreKnownByTheirExactPrefix) {
+    const std::pair<const char*, bool> cases[] = {{"COR", true},  {"KUF", true}, {"Q V", true}, {"CORX", false},
+                                                  {"cor", false}, {"Q", false},  {"", false}};
+    for (const auto& [prefix, onListPrinter] : cases) {
+        ProgramVars vars;
+        vars.compPrefix = QString::fromLatin1(prefix);
+        EXPECT_EQ(MarginFirmVariants::of(vars).statementOnListPrinter, onListPrinter) << prefix;
+    }
+    for (const auto& [prefix, pinned] : {std::pair{"KWO", true}, {"KWOX", true}, {"XKWO", false}}) {
+        ProgramVars vars;
+        vars.compPrefix = QString::fromLatin1(prefix);
+        EXPECT_EQ(MarginFirmVariants::of(vars).pinnedCollateralPrices, pinned) << prefix;
+    }
 }
 
 }  // namespace
