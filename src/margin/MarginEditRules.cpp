@@ -4,9 +4,38 @@ namespace velto::margin {
 
 namespace {
 
+using C = MarginCell;
+
+MarginColumn amount(C cell, const char* heading) { return {cell, QString::fromLatin1(heading), true}; }
+MarginColumn plain(C cell, const char* heading) { return {cell, QString::fromLatin1(heading)}; }
+MarginColumn hidden(C cell, const char* heading) { return {cell, QString::fromLatin1(heading), false, true}; }
+
 MarginEditRules nseBseUse() {
     MarginEditRules r;
     r.exchanges = {QStringLiteral("NSE"), QStringLiteral("USE"), QStringLiteral("BSE")};
+    r.columns = {plain(C::FileCode, "File Code"),
+                 plain(C::ClientName, "Client Name"),
+                 plain(C::ClientId, "Client Id"),
+                 amount(C::TotalMargin, "Total Margin"),
+                 amount(C::ExtremeLoss, "Extreme Loss"),
+                 amount(C::InitialMargin, "Initial Margin"),
+                 amount(C::DepositMargin, "Deposit Margin"),
+                 plain(C::MarginAc, "Margin A/c"),
+                 plain(C::SecurityAc, "Security A/c"),
+                 plain(C::DemVal, "Dem Val"),
+                 plain(C::FinBal, "Fin Bal"),
+                 hidden(C::AdjustMgDr, "Adjust-Mg Dr"),
+                 hidden(C::RowId, "Row Id"),
+                 plain(C::SpecialMargin, "Spec Margin"),
+                 plain(C::ShortFall, "Short Fall"),
+                 plain(C::CommBal, "Comm Bal"),
+                 plain(C::CurrencyBal, "MCX Currency"),
+                 plain(C::BseBal, "BSE Bal"),
+                 plain(C::ShortFallWithBalances, "ShortFall with Comm+MCX+BSE Bal"),
+                 plain(C::BankReceipt, "Bank Receipt(T+1)"),
+                 plain(C::DpPoa, "DP POA"),
+                 plain(C::Fdr, "FDR"),
+                 plain(C::MtmT1, "MTM T1")};
     return r;
 }
 
@@ -15,6 +44,31 @@ MarginEditRules nseBseUse() {
 MarginEditRules mcxSx() {
     MarginEditRules r;
     r.exchanges = {QStringLiteral("MCX")};
+    r.columns = {plain(C::FileCode, "File Code"),
+                 plain(C::ClientName, "Client Name"),
+                 plain(C::ClientId, "Client Id"),
+                 amount(C::TotalMargin, "Total Margin"),
+                 amount(C::RegularMargin, "Regular Margin"),
+                 amount(C::SpecialMargin, "Special Margin"),
+                 plain(C::DepositMargin, "Deposit Margin"),
+                 plain(C::MarginAc, "Margin A/c"),
+                 plain(C::SecurityAc, "Security A/c"),
+                 plain(C::DemVal, "Dem Val"),
+                 plain(C::FinBal, "Fin Bal"),
+                 plain(C::AdjustMgDr, "Adjust-Mg Dr"),
+                 hidden(C::RowId, "Row Id"),
+                 plain(C::ShortFall, "Short Fall"),
+                 plain(C::CommBal, "Comm Bal"),
+                 plain(C::CurrencyBal, "NSE Currency"),
+                 plain(C::BseBal, "BSE Bal"),
+                 plain(C::ShortFallWithBalances, "ShortFall with Comm+NSE+BSE Bal"),
+                 plain(C::BankReceipt, "Bank Receipt(T+1)"),
+                 plain(C::DpPoa, "DP POA"),
+                 plain(C::Fdr, "FDR")};
+    r.shortOnShownDeposit = true;
+    r.totalsOfRegularMargin = true;
+    r.refreshEmptiesDate = true;
+    r.depositRunShowsGrid = false;
     r.parts = MarginParts::RegularAndSpecial;
     r.cushionSkipsNonDepositRows = true;
     r.currencyBalanceExchange = QStringLiteral("NSE");
@@ -37,6 +91,13 @@ MarginEditRules mcxSx() {
 const MarginEditRules& MarginEditRules::of(const QString& exchange) {
     static const MarginEditRules nse = nseBseUse(), mcx = mcxSx();
     return mcx.exchanges.contains(exchange) ? mcx : nse;
+}
+
+int MarginEditRules::columnOf(MarginCell cell) const {
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].cell == cell)
+            return i + 1;
+    return 0;
 }
 
 DepositRequest MarginEditRules::depositRequest(const QString& exchange) const {

@@ -2,6 +2,7 @@
 
 #include "MG13Post.h"
 #include "MG13Post_XUPEN.h"
+#include "MarginEditMCX.h"
 #include "MarginEditNew.h"
 #include "frmmargin.h"
 
@@ -12,6 +13,8 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new frmmargin(s, &r); }));
     registry.attach(QStringLiteral("MarginEditNew"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MarginEditNew(s, &r); }));
+    registry.attach(QStringLiteral("MarginEditMCX"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MarginEditMCX(s, &r); }));
     registry.attach(QStringLiteral("MG13Post"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MG13Post(s, &r); }));
     // Inputs "exchange" and "marginDate", which the import sets after a clean run.

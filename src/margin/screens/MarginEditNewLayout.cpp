@@ -18,101 +18,44 @@
 
 namespace velto::margin {
 
-namespace {
-
-QCheckBox* check(const char* caption, QWidget* parent, bool ticked = false) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
-    box->setChecked(ticked);
-    return box;
-}
-
-QLineEdit* total(QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignRight);
-    return box;
-}
-
-}  // namespace
-
 void MarginEditNew::buildControls() {
-    Combo2 = new QComboBox(this);
-    Text1 = ui::textBox(this, 10);
-    Text5 = new QLineEdit(this);
-    Command10 = ui::button(QStringLiteral("Export "), this);
-    Check30 = check("New Format", this, true);
-    Check22 = check("NSE Interest Future Index", this);
+    Check22 = checkBox("NSE Interest Future Index", this);
     Combo1 = new QComboBox(this);
     Combo1->addItems({QStringLiteral("MG13"), QStringLiteral("RS13")});
-    Frame1 = new QGroupBox(QStringLiteral("Row"), this);
-    Command5 = ui::button(QStringLiteral("Delete(Ctr+D)"), this);
-    Command5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    Command1 = ui::button(QStringLiteral("Show(F8)"), this);
-    Command3 = ui::button(QStringLiteral("Save(F9)"), this);
-    Command6 = ui::button(QStringLiteral("Refresh(F2)"), this);
-    Command2 = ui::button(QStringLiteral("Exit(Esc)"), this);
-    Grid1 = new grid::Grid(this);
-    Text2 = total(this);
-    Text3 = total(this);
-    Text4 = total(this);
-    Check1 = check("Make Deposit Margin=Total Margin", this);
-    Check2 = check("Make Deposit Margin=Total Margin +1500", this);
     Frame3 = new QGroupBox(this);
-    Text6 = ui::textBox(this, 10);
-    Command11 = ui::button(QStringLiteral("Update Deposit Margin"), this);
-    Check3 = check("Fin. Balance", this, true);
-    Check5 = check("Security Value", this, true);
-    Check6 = check("Cash Margin Bal", this, true);
-    Check7 = check("Consider All Exchange", this);
-    Check8 = check("Include Margin- Oth Exch", this, true);
-    Check9 = check("Include Balance of Capital", this);
-    Check10 = check("Fin Bal of Commodity", this);
-    Check11 = check("Fin Bal of MCX Currency", this);
-    Check16 = check("Fin Bal of Bse DataBase", this);
-    Check17 = check("Bank Receipt(T+1)", this);
-    Check20 = check("DPPOA", this);
-    Check23 = check("Include Capital FDR ", this);
-    Check24 = check("Uncleared Cheque", this);
-    Check25 = check("Ignore Option MTM Bal", this);
-    Check26 = check("Include Margin A/c of Capital", this);
-    Check27 = check("Include Option Sell Value(Cap)", this);
-    Check28 = check("Exclude ELM Variance Apply", this);
-    Check29 = check("Include Initmargin-FO", this);
-    Check31 = check("Include MTM T1", this);
-    Check12 = check("Include Capital Stock", this);
-    Check13 = check("Ignore Iliquid Scrip(Cap)", this);
-    Check14 = check("Variance Apply", this, true);
-    Check15 = check("Include Capital Sec val", this);
-    Check21 = check("Ignore Iliquid Scrip (Curr)", this);
+    Check3 = checkBox("Fin. Balance", this, true);
+    Check5 = checkBox("Security Value", this, true);
+    Check6 = checkBox("Cash Margin Bal", this, true);
+    Check7 = checkBox("Consider All Exchange", this);
+    Check8 = checkBox("Include Margin- Oth Exch", this, true);
+    Check9 = checkBox("Include Balance of Capital", this);
+    Check10 = checkBox("Fin Bal of Commodity", this);
+    Check11 = checkBox("Fin Bal of MCX Currency", this);
+    Check16 = checkBox("Fin Bal of Bse DataBase", this);
+    Check17 = checkBox("Bank Receipt(T+1)", this);
+    Check20 = checkBox("DPPOA", this);
+    Check23 = checkBox("Include Capital FDR ", this);
+    Check24 = checkBox("Uncleared Cheque", this);
+    Check25 = checkBox("Ignore Option MTM Bal", this);
+    Check26 = checkBox("Include Margin A/c of Capital", this);
+    Check27 = checkBox("Include Option Sell Value(Cap)", this);
+    Check29 = checkBox("Include Initmargin-FO", this);
+    Check31 = checkBox("Include MTM T1", this);
+    Check12 = checkBox("Include Capital Stock", this);
+    Check13 = checkBox("Ignore Iliquid Scrip(Cap)", this);
+    Check15 = checkBox("Include Capital Sec val", this);
+    Check21 = checkBox("Ignore Iliquid Scrip (Curr)", this);
     Frame4 = new QGroupBox(this);
     Option3 = new QRadioButton(QStringLiteral("Credit"), Frame4);
     Option4 = new QRadioButton(QStringLiteral("Debit"), Frame4);
     Option5 = new QRadioButton(QStringLiteral("Both"), Frame4);
     Option3->setChecked(true);
-    Combo3 = new QComboBox(this);
-    Combo3->setEditable(true);
-    Combo4 = new QComboBox(this);
-    Combo4->setEditable(true);
     Text8 = new QLineEdit(this);
-    Frame2 = new QGroupBox(this);
-    Option1 = new QRadioButton(QStringLiteral("Report1"), Frame2);
-    Option2 = new QRadioButton(QStringLiteral("Report2"), Frame2);
-    Option7 = new QRadioButton(QStringLiteral("Report3"), Frame2);
-    Option6 = new QRadioButton(QStringLiteral("Daily Margin"), Frame2);
+    nextDayBox_ = Text8;
     Option1->setChecked(true);
-    Check4 = check("Short Only", this);
-    Check18 = check("New", this);
-    Check19 = check("ClientWise Folder For Daily Margin Report", this);
+    Check18 = checkBox("New", this);
+    Check19 = checkBox("ClientWise Folder For Daily Margin Report", this);
     Text7 = new QLineEdit(this);
-    Command9 = ui::button(QStringLiteral("View(F11)"), this);
-    Command8 = ui::button(QStringLiteral("Dos Print(F12)"), this);
-    Command7 = ui::button(QStringLiteral("Export(F7)"), this);
-    Command4 = ui::button(QStringLiteral("Email With Log"), this);
-    Command2->setAutoDefault(false);
-    for (QWidget* field : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text5)})
-        EnterMovesOn(field);
-    // The upload path keeps its letters: file names are told apart by case here.
-    UpperCaseBox(Text1);
 }
 
 void MarginEditNew::buildLayout() {

@@ -1,25 +1,16 @@
 #include "MarginEditNew.h"
 
 #include "common/DateText.h"
-#include "common/ErrorReporter.h"
-#include "common/screens/ScreenKit.h"
-#include "margin/DepositComputation.h"
-#include "margin/MarginEditRules.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
 namespace velto::margin {
 
 DepositRequest MarginEditNew::depositRequest() const {
-    DepositRequest r = MarginEditRules::of(Combo2->currentText()).depositRequest(Combo2->currentText());
-    r.marginDate = readDateText(Text1->text());
-    r.asOnDate = readDateText(Text6->text());
+    DepositRequest r = sharedDepositRequest();
     r.nextDayDate = readDateText(Text8->text());
-    r.nseSettNo = Combo3->currentText();
-    r.bseSettNo = Combo4->currentText();
     r.capitalSign = Option4->isChecked()   ? CapitalSign::Debit
                     : Option5->isChecked() ? CapitalSign::Both
                                            : CapitalSign::Credit;
@@ -33,7 +24,6 @@ DepositRequest MarginEditNew::depositRequest() const {
     r.mcxBalance = Check11->isChecked();
     r.capitalStock = Check12->isChecked();
     r.ignoreIlliquidCapital = Check13->isChecked();
-    r.varianceApply = Check14->isChecked();
     r.capitalSecurities = Check15->isChecked();
     r.bseBalance = Check16->isChecked();
     r.bankReceipts = Check17->isChecked();
@@ -45,32 +35,18 @@ DepositRequest MarginEditNew::depositRequest() const {
     r.ignoreOptionMtm = Check25->isChecked();
     r.capitalMarginAccount = Check26->isChecked();
     r.capitalOptionSellValue = Check27->isChecked();
-    r.excludeElmVariance = Check28->isChecked();
     r.foInitialMargin = Check29->isChecked();
     r.mtmT1 = Check31->isChecked();
-    r.pinCollateralPrices = variants.pinnedCollateralPrices;
-    r.companyName = session_.vars.companyName;
-    r.compPrefix = session_.vars.compPrefix;
     return r;
 }
 
-// "Update Deposit Margin": the day's deposits, then the grid shows them.
-void MarginEditNew::Command11_Click() {
-    ui::guard([this] {
-        const DepositRequest request = depositRequest();
-        const DepositResult result = DepositComputation(session_).run(request);
-        if (result.rateDate.isValid())
-            rateDate = result.rateDate;
-        if (result.outcome == Outcome::Failed) {
-            ShowError(result.message.text);
-            return;
-        }
-        ui::dialogs().message(result.message, this);
-        if (result.outcome == Outcome::Done)
-            Command1_Click();
-        else if (!request.asOnDate.isValid())
-            Text6->setFocus();
-    });
+MarginStatementRequest MarginEditNew::statementRequest() const {
+    MarginStatementRequest r = sharedStatementRequest();
+    r.newForm = Check18->isChecked();
+    r.ignoreIlliquid = Check21->isChecked();
+    return r;
 }
+
+StatementFolders MarginEditNew::statementFolders() const { return {Text7->text(), Check19->isChecked()}; }
 
 }  // namespace velto::margin
