@@ -4,6 +4,7 @@
 #include "BalsheetFrm.h"
 #include "COFINLED.h"
 #include "ClFinLed_New.h"
+#include "FrmIntCalc.h"
 #include "JBookFrm.h"
 #include "Otherachelp.h"
 #include "StatementWindow.h"
@@ -41,6 +42,7 @@ void attachLedgerScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("acgrouptransfer"), [](Session& s) { return new acgrouptransfer(s); });
     registry.attach(QStringLiteral("Otherachelp"), [](Session& s) { return new Otherachelp(s); });
     registry.attach(QStringLiteral("grouphelp"), [](Session& s) { return new grouphelp(s); });
+    registry.attach(QStringLiteral("FrmIntCalc"), [](Session& s) { return new FrmIntCalc(s); });
 }
 
 }  // namespace velto::accounts

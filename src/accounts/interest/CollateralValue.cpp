@@ -1,0 +1,88 @@
+#include "InterestCalculation.h"
+#include "InterestWorkTables.h"
+#include "common/CapitalRates.h"
+#include "common/LikePattern.h"
+#include "common/SiblingDatabases.h"
+#include "platform/db/Dialect.h"
+#include "schema/Tables.h"
+
+namespace velto::accounts {
+
+using namespace interest;
+
+// The client's margin of the latest margin day and his deposited
+// securities at the capital market's rates, the lower of the two set
+// against each client-day with a balance. Worked out per day once (margin
+// date and settlements), holdings as intervals between movements, and one
+// grouped statement over the client-days: no look-up per client-day.
+void InterestCalculation::collateral(const InterestRequest& r) {
+    db::Connection& c = s_.db();
+    const db::Dialect& d = c.dialect();
+    const auto found = s_.siblings.of(QStringLiteral("NSE"));
+    if (!found)
+        throw std::logic_error("the capital-market back office is not registered");
+    const SiblingDatabase& nse = *found;
+    const QString margins = s_.table(tables::CUMARGIN);
+    c.execute(QStringLiteral("DELETE FROM %1").arg(kCollateralDays));
+    c.execute(QStringLiteral("DELETE FROM %1").arg(kCollateral));
+    // A day without a settlement of a kind starting on its margin date goes
+    // without that settlement's prices.
+    const QString settlement =
+        QStringLiteral("(SELECT MAX(S.SETTNO) FROM %1 S WHERE S.PERIODFROM = X.MDATE AND S.SETTNO LIKE ? ESCAPE '\\')")
+            .arg(nse.table(QStringLiteral("SETTFILE")));
+    c.execute(QStringLiteral("INSERT INTO %1 (DT, MDATE, NNSETT, BRSETT) SELECT X.DT, X.MDATE, %2, %2 FROM "
+                             "(SELECT D.DT, (SELECT MAX(C.WDATE) FROM %3 C WHERE C.WDATE <= D.DT) AS MDATE "
+                             "FROM %4 D) X")
+                  .arg(kCollateralDays, settlement, margins, kDays),
+              {beginsWith(QStringLiteral("NN")), beginsWith(QStringLiteral("BR"))});
+
+    // Each holding valid from its movement until the next one of the scrip.
+    const QString pledged = r.pledgeable ? QStringLiteral(" AND COALESCE(S.PLEDGEABLE, 'N') = 'Y'") : QString();
+    const QString holdings = QStringLiteral(
+                                 "(SELECT CLIENTCD, SCRIPCD, TRXDATE, "
+                                 "SUM(Q) OVER (PARTITION BY CLIENTCD, SCRIPCD ORDER BY TRXDATE) AS QTY, "
+                                 "LEAD(TRXDATE) OVER (PARTITION BY CLIENTCD, SCRIPCD ORDER BY TRXDATE) AS UNTIL "
+                                 "FROM (SELECT CLIENTCD, SCRIPCD, TRXDATE, "
+                                 "SUM(COALESCE(DQTYCREDIT, 0) - COALESCE(DQTYDEBIT, 0)) AS Q FROM %1 "
+                                 "WHERE TRXDATE IS NOT NULL GROUP BY CLIENTCD, SCRIPCD, TRXDATE) q)")
+                                 .arg(s_.table(tables::SECURITYDEPOSIT));
+    const QString value = QStringLiteral("H.QTY * %1").arg(capitalRates::price());
+    const QString securities = QStringLiteral(
+                                   "SELECT W.CODE, W.DT, SUM(%1) AS S1, SUM(%1 * %2 / 100.0) AS S FROM %3 W "
+                                   "JOIN %4 K ON K.DT = W.DT JOIN %5 H ON H.CLIENTCD = W.CODE AND H.TRXDATE <= W.DT "
+                                   "AND (H.UNTIL IS NULL OR H.UNTIL > W.DT) JOIN %6 S ON S.SH_CODE = H.SCRIPCD %7 "
+                                   "WHERE COALESCE(W.RUNBAL, 0) <> 0%8 GROUP BY W.CODE, W.DT")
+                                   .arg(value, capitalRates::variance(), kDetail, kCollateralDays, holdings,
+                                        nse.table(QStringLiteral("SHAREMST")),
+                                        capitalRates::join(nse, QStringLiteral("H.SCRIPCD"), QStringLiteral("K.NNSETT"),
+                                                           QStringLiteral("K.BRSETT")),
+                                        pledged);
+    const QString dayMargins = QStringLiteral(
+                                   "SELECT K.DT, C.CLIENTCD, SUM(COALESCE(C.MARGIN, 0)) AS M FROM %1 K JOIN %2 C "
+                                   "ON C.WDATE = K.MDATE WHERE COALESCE(C.FILETYPE, 'MG13') NOT IN (?, ?) "
+                                   "GROUP BY K.DT, C.CLIENTCD")
+                                   .arg(kCollateralDays, margins);
+    // Pledgeable securities count at half their market value, the haircut
+    // aside; otherwise at their value after the haircut.
+    const QString x =
+        d.roundSql(r.pledgeable ? QStringLiteral("COALESCE(V.S1, 0) / 2.0") : QStringLiteral("COALESCE(V.S, 0)"), 2);
+    const QString m = d.roundSql(QStringLiteral("COALESCE(G.M, 0)"), 2);
+    c.execute(QStringLiteral("INSERT INTO %1 (CODE, DT, MARGIN, SECURITY, SECVALUE) "
+                             "SELECT CODE, DT, M, X, CASE WHEN M < X THEN M ELSE X END FROM "
+                             "(SELECT W.CODE, W.DT, %2 AS M, %3 AS X FROM %4 W "
+                             "LEFT JOIN (%5) G ON G.DT = W.DT AND G.CLIENTCD = W.CODE "
+                             "LEFT JOIN (%6) V ON V.DT = W.DT AND V.CODE = W.CODE "
+                             "WHERE COALESCE(W.RUNBAL, 0) <> 0) y")
+                  .arg(kCollateral, m, x, kDetail, dayMargins, securities),
+              {QStringLiteral("MG17"), QStringLiteral("MG16")});
+    d.analyzeWorkTable(c, kCollateral);
+    const auto from = [&](const QString& column) {
+        return QStringLiteral("(SELECT V.%1 FROM %2 V WHERE V.CODE = %3.CODE AND V.DT = %3.DT)")
+            .arg(column, kCollateral, kDetail);
+    };
+    c.execute(QStringLiteral("UPDATE %1 SET MARGIN = %2, SECURITY = %3, SECVALUE = %4 WHERE COALESCE(RUNBAL, 0) <> 0")
+                  .arg(kDetail, from(QStringLiteral("MARGIN")), from(QStringLiteral("SECURITY")),
+                       from(QStringLiteral("SECVALUE"))));
+}
+
+}  // namespace velto::accounts

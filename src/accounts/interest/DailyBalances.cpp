@@ -1,0 +1,122 @@
+#include "InterestCalculation.h"
+#include "InterestWorkTables.h"
+#include "common/LikePattern.h"
+#include "platform/db/Dialect.h"
+#include "schema/Tables.h"
+
+namespace velto::accounts {
+
+using namespace interest;
+
+namespace {
+
+const QString kDebtors = QStringLiteral("Sundry Debtors/Creditors");
+
+// Netted to the paisa: a day whose lines net to nothing has no row.
+QString netted(const db::Dialect& d, const QString& code, const QString& day, const QString& from,
+               const QString& where) {
+    const QString net = d.roundSql(QStringLiteral("SUM(COALESCE(P.CREDIT, 0) - COALESCE(P.DEBIT, 0))"), 2);
+    return QStringLiteral(
+               "SELECT CODE, BDATE, CASE WHEN N < 0 THEN -N ELSE 0 END AS DEBIT, "
+               "CASE WHEN N > 0 THEN N ELSE 0 END AS CREDIT FROM "
+               "(SELECT %1 AS CODE, %2 AS BDATE, %3 AS N FROM %4 WHERE %5 GROUP BY %1, %2) n WHERE N <> 0")
+        .arg(code, day, net, from, where);
+}
+
+}  // namespace
+
+BoundSql interestClients(const Session& s, const InterestRequest& r, const QString& code) {
+    BoundSql out{QStringLiteral("1 = 1"), {}};
+    const QString clients = s.table(tables::CUPARTYMST);
+    if (r.clientRange()) {
+        out.sql += QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(s.db().dialect().binaryText(code));
+        out.params.add(r.clientFrom).add(r.clientTo);
+    }
+    if (!r.branch.isEmpty()) {
+        out.sql += QStringLiteral(
+                       " AND %1 IN (SELECT PAR_CODE FROM %2 WHERE COALESCE(BRANCHIND, 'HO') = ? "
+                       "AND GROUPCODE = ?)")
+                       .arg(code, clients);
+        out.params.add(r.branch).add(kDebtors);
+    }
+    if (!r.groupClient.isEmpty()) {
+        out.sql += QStringLiteral(" AND %1 IN (SELECT PAR_CODE FROM %2 WHERE GROUPCLIENT = ?)").arg(code, clients);
+        out.params.add(r.groupClient);
+    }
+    if (r.excludeCapitalCodes) {
+        const auto nse = s.siblings.of(QStringLiteral("NSE"));
+        if (!nse)
+            throw std::logic_error("the capital-market back office is not registered");
+        out.sql += QStringLiteral(" AND %1 NOT IN (SELECT PAR_CODE FROM %2 WHERE PAR_CODE IS NOT NULL)")
+                       .arg(code, nse->table(QStringLiteral("PARTYMST")));
+    }
+    return out;
+}
+
+// The three sets (the clients' own lines, their daily-margin accounts,
+// unreleased vouchers) in one statement, then each client's opening row
+// and daily rows with the running balance in a second.
+void InterestCalculation::dailyBalances(const InterestRequest& r) {
+    db::Connection& c = s_.db();
+    const db::Dialect& d = c.dialect();
+    const QString ledger = s_.table(tables::PARTYTRN), clients = s_.table(tables::CUPARTYMST);
+    const QString sundry = beginsWith(QStringLiteral("Sundry"));
+    QStringList sets;
+    db::Params params;
+    const auto add = [&](const QString& sql, const db::Params& own, const BoundSql& filter) {
+        sets << sql;
+        params.append(own).append(filter.params);
+    };
+    QString own = QStringLiteral(
+        "P.WDATE IS NOT NULL AND M.GROUPCODE LIKE ? ESCAPE '\\' AND M.PAR_NAME NOT LIKE ? ESCAPE '\\' "
+        "AND M.PAR_NAME NOT LIKE ? ESCAPE '\\'");
+    db::Params ownParams{sundry, beginsWith(QStringLiteral("SM-")), beginsWith(QStringLiteral("DM-"))};
+    if (r.excludeMargin) {
+        own += QStringLiteral(" AND (P.SCRIPCD IS NULL OR P.SCRIPCD NOT IN (?, ?))");
+        ownParams.add(QStringLiteral("CDSMAR")).add(QStringLiteral("F&OMT"));
+    }
+    const BoundSql ownFilter = interestClients(s_, r, QStringLiteral("P.PARTY_CD"));
+    add(netted(d, QStringLiteral("P.PARTY_CD"), QStringLiteral("P.WDATE"),
+               QStringLiteral("%1 P JOIN %2 M ON M.PAR_CODE = P.PARTY_CD").arg(ledger, clients),
+               own + QStringLiteral(" AND ") + ownFilter.sql),
+        ownParams, ownFilter);
+    if (!r.excludeMargin) {
+        const BoundSql filter = interestClients(s_, r, QStringLiteral("F.PARTY_CD"));
+        add(netted(d, QStringLiteral("F.PARTY_CD"), QStringLiteral("P.WDATE"),
+                   QStringLiteral("%1 F JOIN %2 M ON M.PAR_CODE = F.PARTY_CD JOIN %3 P "
+                                  "ON P.PARTY_CD = F.DAILYMARGINACCOUNTCODE AND P.EXCHANGE = F.EXCHANGE")
+                       .arg(s_.table(tables::CUPARTYMST_FIXES), clients, ledger),
+                   QStringLiteral("M.GROUPCODE LIKE ? ESCAPE '\\' AND ") + filter.sql),
+            {sundry}, filter);
+    }
+    if (r.unreleasedCheques) {
+        const BoundSql filter = interestClients(s_, r, QStringLiteral("V.CLIENTCODE"));
+        add(QStringLiteral("SELECT V.CLIENTCODE AS CODE, V.VOUDATE AS BDATE, COALESCE(V.DEBIT, 0) AS DEBIT, "
+                           "COALESCE(V.CREDIT, 0) AS CREDIT FROM %1 V JOIN %2 M ON M.PAR_CODE = V.CLIENTCODE "
+                           "WHERE M.GROUPCODE LIKE ? ESCAPE '\\' AND V.VOUDATE IS NOT NULL "
+                           "AND (V.STATUS IS NULL OR V.STATUS <> ?) AND V.VOUNO LIKE ? ESCAPE '\\' AND %3")
+                .arg(s_.table(tables::VOUFILE), clients, filter.sql),
+            {sundry, QStringLiteral("Cancel"), beginsWith(QStringLiteral("UnP"))}, filter);
+    }
+    c.execute(QStringLiteral("DELETE FROM %1").arg(kBalanceFile));
+    c.execute(QStringLiteral("DELETE FROM %1").arg(kRunningBalances));
+    c.execute(QStringLiteral("INSERT INTO %1 (PARTY_CODE, BDATE, DEBIT, CREDIT) SELECT CODE, BDATE, SUM(DEBIT), "
+                             "SUM(CREDIT) FROM (%2) g GROUP BY CODE, BDATE")
+                  .arg(kBalanceFile, sets.join(QStringLiteral(" UNION ALL "))),
+              params);
+    d.analyzeWorkTable(c, kBalanceFile);
+    // Every movement up to Date From makes the opening row dated Date From.
+    const QString balance = d.roundSql(QStringLiteral("SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0))"), 2);
+    c.execute(
+        QStringLiteral("INSERT INTO %1 (BRANCHIND, PARTY_CODE, BDATE, BALANCE, RUNBAL) "
+                       "SELECT M.BRANCHIND, B.CODE, B.BDATE, B.BALANCE, "
+                       "%4 FROM (SELECT CODE, BDATE, %3 AS BALANCE FROM "
+                       "(SELECT PARTY_CODE AS CODE, CASE WHEN BDATE <= ? THEN ? ELSE BDATE END AS BDATE, DEBIT, CREDIT "
+                       "FROM %2 WHERE BDATE IS NOT NULL) x GROUP BY CODE, BDATE) B JOIN %5 M ON M.PAR_CODE = B.CODE")
+            .arg(kRunningBalances, kBalanceFile, balance,
+                 d.roundSql(QStringLiteral("SUM(B.BALANCE) OVER (PARTITION BY B.CODE ORDER BY B.BDATE)"), 2), clients),
+        {r.from, r.from});
+    d.analyzeWorkTable(c, kRunningBalances);
+}
+
+}  // namespace velto::accounts

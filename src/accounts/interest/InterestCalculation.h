@@ -1,0 +1,54 @@
+#pragma once
+
+#include "InterestRequest.h"
+#include "common/Session.h"
+#include "platform/dialogs/Dialogs.h"
+
+#include <optional>
+
+namespace velto::accounts {
+
+// A statement's text with its bound values in order.
+struct BoundSql {
+    QString sql;
+    db::Params params;
+};
+
+// The clients a run takes, as a condition on the client code `code`: the
+// range (both ends, compared as text), the branch ("HO" also taking clients
+// without one, debtors only), the group client of the client master and,
+// asked for, no code the capital-market back office has. The balances and
+// the deletion of a posting take the same clients.
+BoundSql interestClients(const Session& s, const InterestRequest& r, const QString& code);
+
+// The calculation of interest on debit balances over a cycle into the
+// session's work tables: each client's daily running balance, the
+// collateral that offsets it, the day's interest and its taxes. Set-based:
+// a year of ten thousand clients is a few statements.
+class InterestCalculation {
+public:
+    explicit InterestCalculation(const Session& s) : s_(s) {}
+
+    // Makes the work tables, before any transaction opens.
+    static void prepare(const Session& s);
+
+    // Why the request cannot run ("Validate"); nothing when it can.
+    std::optional<ui::Message> refusal(const InterestRequest& r) const;
+
+    // Refuses (std::invalid_argument with the refusal's text) or fills the
+    // work tables, in its own transaction or the caller's.
+    void run(const InterestRequest& r);
+
+    // The steps of a run: the balances, then the client-days with their
+    // interest, which value the collateral first when asked.
+    void dailyBalances(const InterestRequest& r);
+    void dailyInterest(const InterestRequest& r);
+    void collateral(const InterestRequest& r);
+
+private:
+    void chargeInterest(const InterestRequest& r);
+
+    const Session& s_;
+};
+
+}  // namespace velto::accounts

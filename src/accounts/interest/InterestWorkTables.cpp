@@ -1,0 +1,62 @@
+#include "InterestWorkTables.h"
+
+#include "platform/db/Dialect.h"
+
+namespace velto::accounts::interest {
+
+namespace {
+
+// BRANCHIND as wide as the client master's: PostgreSQL refuses a longer
+// branch code where Oracle-era tables cut it to six.
+const std::pair<QString, QString> kTables[] = {
+    {kBalanceFile, QStringLiteral("(PARTY_CODE VARCHAR2(10), BDATE DATE, DEBIT NUMBER(14,2), CREDIT NUMBER(14,2), "
+                                  "EXCHANGE VARCHAR2(10))")},
+    {kRunningBalances,
+     QStringLiteral("(BRANCHIND VARCHAR2(10), PARTY_CODE VARCHAR2(10), BDATE DATE, BALANCE NUMBER(14,2), "
+                    "RUNBAL NUMBER(14,2))")},
+    {kDays, QStringLiteral("(DT DATE)")},
+    // IRATE, ISLAB, ISLABRATE and IFIXES carry the client's rates of the
+    // posting exchange from the insert to the interest.
+    {kDetail,
+     QStringLiteral("(BRANCHIND VARCHAR2(10), BRNAME VARCHAR2(40), CODE VARCHAR2(10), NAME VARCHAR2(50), "
+                    "PENPER NUMBER(4,2), DT DATE, BAL NUMBER(14,2), RUNBAL NUMBER(14,2), INTT NUMBER(14,2), "
+                    "STAX NUMBER(14,2), SBC NUMBER(14,2), KKC NUMBER(14,2), SECVALUE NUMBER(14,2), "
+                    "MARGIN NUMBER(14,2), SECURITY NUMBER(14,2), CLIENT_STATECD VARCHAR2(10), "
+                    "DEALING_STATECD VARCHAR2(10), UT_STATE VARCHAR2(1), CGST NUMBER(14,2), SGST NUMBER(14,2), "
+                    "IGST NUMBER(14,2), UTT NUMBER(14,2), IRATE NUMBER, ISLAB NUMBER, ISLABRATE NUMBER, "
+                    "IFIXES VARCHAR2(1))")},
+    {kCollateralDays, QStringLiteral("(DT DATE, MDATE DATE, NNSETT VARCHAR2(20), BRSETT VARCHAR2(20))")},
+    {kCollateral, QStringLiteral("(CODE VARCHAR2(10), DT DATE, MARGIN NUMBER(14,2), SECURITY NUMBER(14,2), "
+                                 "SECVALUE NUMBER(14,2))")},
+    {kPosted,
+     QStringLiteral("(CODE VARCHAR2(10), CLIENT_STATECD VARCHAR2(10), DEALING_STATECD VARCHAR2(10), "
+                    "INTT NUMBER(14,2), STAX NUMBER(14,2), SBC NUMBER(14,2), KKC NUMBER(14,2), CGST NUMBER(14,2), "
+                    "SGST NUMBER(14,2), IGST NUMBER(14,2), UTT NUMBER(14,2), TOTAL NUMBER(14,2), "
+                    "CONTROLNO NUMBER(14), SERIAL NUMBER(9), GSTNO NUMBER(9), NAME VARCHAR2(100))")},
+};
+
+const std::pair<QString, QString> kIndexes[] = {
+    {kRunningBalances, QStringLiteral("PARTY_CODE, BDATE")},
+    {kDetail, QStringLiteral("CODE, DT")},
+    {kCollateral, QStringLiteral("CODE, DT")},
+};
+
+}  // namespace
+
+void prepareWorkTables(const Session& s) {
+    db::Connection& c = s.db();
+    if (c.inTransaction())
+        throw std::logic_error("the interest work tables are made before a transaction opens");
+    for (const auto& [name, columns] : kTables) {
+        try {
+            c.dialect().createTempTable(c, name, db::parseColumnList(columns));
+        } catch (const db::DbError& e) {
+            if (!e.is(db::ora::NameInUse))  // made by an earlier run of this session
+                throw;
+        }
+    }
+    for (const auto& [name, columns] : kIndexes)
+        c.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_IDX ON %1 (%2)").arg(name, columns));
+}
+
+}  // namespace velto::accounts::interest

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/Session.h"
+
+namespace velto::accounts::interest {
+
+// The interest run's work tables, temporaries of the session: older versions
+// kept INTDETAIL under SYSTEM and CRUNBAL in the company schema, where every
+// company and user of the server shared and spoiled them.
+inline const QString kBalanceFile = QStringLiteral("BALANCEFILE1");    // each client's movement per day
+inline const QString kRunningBalances = QStringLiteral("CRUNBAL");     // opening row, daily rows, running balance
+inline const QString kDays = QStringLiteral("INTDAYS");                // the cycle's calendar days
+inline const QString kDetail = QStringLiteral("INTDETAIL");            // one row per client and day
+inline const QString kCollateralDays = QStringLiteral("INTCOLLDAYS");  // each day's margin date and settlements
+inline const QString kCollateral = QStringLiteral("INTCOLL");          // margin and collateral per client-day
+inline const QString kPosted = QStringLiteral("INTPOSTED");            // the clients a posting writes
+
+// Makes them for this session (once; later runs empty them), before any
+// transaction opens.
+void prepareWorkTables(const Session& s);
+
+}  // namespace velto::accounts::interest
