@@ -6,6 +6,7 @@
 #include "schema/Tables.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -65,6 +66,9 @@ struct Session {
     ProgramVars vars;
     // The installation's separate databases, as the start-up read them.
     SiblingDatabases siblings;
+    // Whose each table that older installations keep once under SYSTEM is
+    // for this session (name -> owner), as installationOwner decided it.
+    mutable QHash<QString, QString> installationTables;
 
     bool connected() const { return con3 && con3->isOpen(); }
     // The open connection; throws DbError (not connected) when there is none.

@@ -1,6 +1,7 @@
 #include "MarginSteps.h"
 
 #include "MarginEditSteps.h"
+#include "risk/RiskSteps.h"
 
 namespace velto::margin {
 
@@ -69,7 +70,7 @@ QList<schema::Step> declaredSteps() {
     steps << createIndex(
         0, QStringLiteral("PARTYTRN_MARGIN_IDX"), QStringLiteral("PARTYTRN"),
         QStringList{QStringLiteral("BILLNO"), QStringLiteral("EXCHANGE"), QStringLiteral("VALUE_DATE")});
-    return steps + marginEditSteps();
+    return steps + marginEditSteps() + riskSteps();
 }
 
 }  // namespace velto::margin

@@ -88,6 +88,7 @@ inline constexpr Table CUMARGIN_AGTM{"CUMARGIN_AGTM"};
 inline constexpr Table CUMARGIN_INTFUT{"CUMARGIN_INTFUT"};
 inline constexpr Table CUMARGIN_MG17{"CUMARGIN_MG17"};
 inline constexpr Table CUMNUFILE{"CUMNUFILE"};
+inline constexpr Table CUMTMPER{"CUMTMPER"};  // lot sizes and exposure-margin percentages per symbol
 inline constexpr Table CUPARA{"CUPARA"};
 inline constexpr Table CUPOSITION{"CUPOSITION"};
 inline constexpr Table CUPARAMETERS{"CUPARAMETERS"};
@@ -101,9 +102,13 @@ inline constexpr Table CUPARTYMST_STATUS{"CUPARTYMST_STATUS"};
 inline constexpr Table CUPEAKMGN{"CUPEAKMGN"};
 inline constexpr Table ADDMARGIN{"ADDMARGIN"};
 inline constexpr Table CUREMARKMST{"CUREMARKMST"};
+// The risk parameters of the exchanges' SPAN files: the company's own copy,
+// or the installation's under SYSTEM (see installationTable).
+inline constexpr Table CUREPCAT_PARAM_FILE{"CUREPCAT$_PARAM_FILE"};
 inline constexpr Table CUREMARK_DETAIL{"CUREMARK_DETAIL"};
 inline constexpr Table CUREVERSE_CODE{"CUREVERSE_CODE"};
 inline constexpr Table CURRENT_STATUS{"CURRENT_STATUS"};
+inline constexpr Table CUSEC_PLEDGE{"CUSEC_PLEDGE"};  // the clearing corporation's collateral pledge file
 inline constexpr Table CUSTAMPFILE{"CUSTAMPFILE"};
 inline constexpr Table CUSTOCKTRN{"CUSTOCKTRN"};
 inline constexpr Table CUST_CUCHARGES{"CUST_CUCHARGES"};
@@ -126,6 +131,7 @@ inline constexpr Table INSTRUMENTS{"INSTRUMENTS"};
 inline constexpr Table INTCYCLE{"INTCYCLE"};  // interest cycles: number, first and last day
 inline constexpr Table INTROBROK{"INTROBROK"};
 inline constexpr Table KRA_PINCODE{"KRA_PINCODE"};  // the installation's PIN code master
+inline constexpr Table MARGINTABLE{"MARGINTABLE"};  // margin and transaction-fee rates over validity ranges
 inline constexpr Table MNUFILE{"MNUFILE"};
 inline constexpr Table MSGSETUP{"MSGSETUP"};  // the one row of mail settings
 inline constexpr Table NARRATION{"NARRATION"};
@@ -170,6 +176,8 @@ inline constexpr Table TXNCHARGES{"TXNCHARGES"};          // clearing-charge sla
 inline constexpr Table TXNCHARGES_PWD{"TXNCHARGES_PWD"};  // the clearing-charge slabs' password, hashed
 inline constexpr Table UCCHISTORY{"UCCHISTORY"};
 inline constexpr Table USERFILE{"USERFILE"};
+inline constexpr Table VARDATE{"VARDATE"};    // the NSE VaR file days imported
+inline constexpr Table VARSCRIP{"VARSCRIP"};  // the exchange's list of valid margin scrips
 inline constexpr Table USER_ACTIVITY_LOG{"USER_ACTIVITY_LOG"};
 inline constexpr Table VOUTYPE{"VOUTYPE"};
 inline constexpr Table VOUUSERFILE{"VOUUSERFILE"};

@@ -2,6 +2,7 @@
 
 #include "common/PasswordHash.h"
 #include "platform/db/Dialect.h"
+#include "schema/RiskParameterColumns.h"
 
 namespace velto::schema::upgrade {
 
@@ -184,15 +185,7 @@ QList<Step> marginAndMasterSteps() {
         addColumn(17, "CUPARTYMST", "AC_TYPE VARCHAR2(8)"),
         addColumn(18, "BANKDETAILS", "MICRNO VARCHAR2(16)"),
         addColumn(19, "CUPARA", "REVMARGSINGLE VARCHAR2(1) DEFAULT 'N'"),
-        createTable(20, "CUREPCAT$_PARAM_FILE",
-                    "(EXCHANGE VARCHAR2(6), WDATE DATE, INSTRUMENT_TYPE VARCHAR2(6), SYMBOL VARCHAR2(10), "
-                    "INDEXTYPE VARCHAR2(5), EXPDATE DATE, PRICE NUMBER(14,6), PARA01 NUMBER(14,6), "
-                    "PARA02 NUMBER(14,6), PARA03 NUMBER(14,6), PARA04 NUMBER(14,6), PARA05 NUMBER(14,6), "
-                    "PARA06 NUMBER(14,6), PARA07 NUMBER(14,6), PARA08 NUMBER(14,6), PARA09 NUMBER(14,6), "
-                    "PARA10 NUMBER(14,6), PARA11 NUMBER(14,6), PARA12 NUMBER(14,6), PARA13 NUMBER(14,6), "
-                    "PARA14 NUMBER(14,6), PARA15 NUMBER(14,6), PARA16 NUMBER(14,6), SPREADVAL NUMBER(14,6), "
-                    "DELTA NUMBER(9,6), STRIKEPRICE NUMBER(8,2), CALLPUTFLAG VARCHAR2(1))",
-                    Owner::System),
+        createTable(20, "CUREPCAT$_PARAM_FILE", QLatin1String(kRiskParameterColumns), Owner::System),
         createTable(21, "CUMTMPER", "(INSTRUMENT VARCHAR2(12), LOTSIZE NUMBER(6), MTMVALPER NUMBER(7,3))"),
         // Added once the table exists, so that one run leaves it complete.
         addColumn(6, "CUMTMPER", "TYPE VARCHAR2(6)"),
