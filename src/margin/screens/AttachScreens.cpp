@@ -1,16 +1,23 @@
 #include "AttachScreens.h"
 
+#include "FrmRiskParamFile.h"
 #include "MG13Post.h"
 #include "MG13Post_XUPEN.h"
 #include "MarginEditMCX.h"
 #include "MarginEditNew.h"
 #include "frmmargin.h"
+#include "common/screens/frmscriphelp.h"
 
 namespace velto::margin {
 
 void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("frmmargin"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new frmmargin(s, &r); }));
+    // The scrip look-up of the collateral screens, and of the report screens'
+    // F2; its answer gives "s_code", "Scrip", "V_symbol", "v_series", "v_ISIN".
+    registry.attach(QStringLiteral("frmscriphelp"), [](Session& s) { return new frmscriphelp(s); });
+    registry.attach(QStringLiteral("FrmRiskParamFile"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new FrmRiskParamFile(s); }));
     registry.attach(QStringLiteral("MarginEditNew"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MarginEditNew(s, &r); }));
     registry.attach(QStringLiteral("MarginEditMCX"),

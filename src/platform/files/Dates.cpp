@@ -136,6 +136,13 @@ Parsed<QDate> readForm(QStringView text, DateForm form) {
         const int month = s.number(2, 2);
         return s.date(year, month, s.number(2, 2), text, "YYYYMMDD");
     }
+    case DateForm::YyyyMmDdDashed: {
+        const int year = s.number(4, 4);
+        s.separator(u"-");
+        const int month = s.number(2, 2);
+        s.separator(u"-");
+        return s.date(year, month, s.number(2, 2), text, "YYYY-MM-DD");
+    }
     case DateForm::Any:
         break;
     }

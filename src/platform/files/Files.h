@@ -232,6 +232,7 @@ enum class DateForm {
     // front ends write their expiries either way.
     DdMonYyyyLoose,
     MmDdYyyy,  // "MM-DD-YYYY" or "MM/DD/YYYY"; month and day of one or two digits
+    YyyyMmDdDashed,  // "YYYY-MM-DD", as the SPAN files' newer releases write it
 };
 
 Parsed<QDate> readDate(QStringView text, DateForm form);

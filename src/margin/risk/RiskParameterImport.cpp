@@ -1,0 +1,148 @@
+#include "RiskParameterImport.h"
+
+#include "RiskParameterTable.h"
+#include "SpanFileReader.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Dialect.h"
+#include "platform/loader/BulkLoader.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace velto::margin {
+
+namespace {
+
+constexpr qint64 kProgressEvery = 1000;
+
+const QStringList kColumns{"EXCHANGE", "WDATE",  "INSTRUMENT_TYPE", "SYMBOL", "INDEXTYPE",   "EXPDATE",    "PRICE",
+                           "PARA01",   "PARA02", "PARA03",          "PARA04", "PARA05",      "PARA06",     "PARA07",
+                           "PARA08",   "PARA09", "PARA10",          "PARA11", "PARA12",      "PARA13",     "PARA14",
+                           "PARA15",   "PARA16", "SPREADVAL",       "DELTA",  "STRIKEPRICE", "CALLPUTFLAG"};
+
+ui::Message message(const char* title, const QString& text, ui::Icon icon = ui::Icon::Information) {
+    return {QString::fromLatin1(title), text, icon, ui::Buttons::Ok};
+}
+
+RiskParameterImportResult ended(RiskParameterImportResult result, Outcome outcome, ui::Message shown) {
+    if (outcome != Outcome::Done)
+        result.rows = 0;
+    result.outcome = outcome;
+    result.message = std::move(shown);
+    return result;
+}
+
+void writeRow(loader::TableWriter& writer, const RiskParameterRow& row, const QDate& fileDate) {
+    writer.text(row.exchange);
+    writer.day(fileDate);
+    writer.text(row.instrumentType);
+    writer.text(row.symbol);
+    writer.text(row.indexType);
+    writer.day(row.expiry);
+    writer.number(row.price);
+    for (double value : row.riskArray)
+        writer.number(value);
+    writer.number(row.spread);
+    for (const std::optional<double>& value : {row.delta, row.strike})
+        if (value)
+            writer.number(*value);
+        else
+            writer.null();
+    writer.text(row.callPut);
+    writer.endRow();
+}
+
+// The rows an import of `exchange` replaces. USE's import always removed
+// every code beginning with USE.
+void removeRows(const Session& s, const QString& exchange, SpanVariant variant) {
+    const QString table = riskParameterTable(s);
+    if (variant == SpanVariant::Use)
+        s.db().execute(QStringLiteral("DELETE FROM %1 WHERE SUBSTR(EXCHANGE, 1, 3) = 'USE'").arg(table));
+    else
+        s.db().execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = ?").arg(table), {exchange});
+}
+
+// The SPAN readers know the MCX files' codes ("MCX-SX", "MSEI") as MCX, of
+// whichever import they came.
+void normaliseMcx(const Session& s) {
+    s.db().execute(QStringLiteral("UPDATE %1 SET EXCHANGE = 'MCX' WHERE (SUBSTR(EXCHANGE, 1, 3) = 'MCX' AND "
+                                  "EXCHANGE <> 'MCX') OR EXCHANGE = 'MSEI'")
+                       .arg(riskParameterTable(s)));
+}
+
+}  // namespace
+
+RiskParameterImportResult RiskParameterImport::run(const RiskParameterImportRequest& r,
+                                                   const std::function<void(qint64)>& progress) const {
+    RiskParameterImportResult refused;
+    refused.records = r.countFrom;
+    if (r.path.isEmpty())
+        return ended(refused, Outcome::Refused, message("Validate", QStringLiteral("File Name is Missing!")));
+    if (!QFileInfo(r.path).isFile())
+        return ended(refused, Outcome::Refused,
+                     {ui::applicationTitle(), QStringLiteral("Invalid File Name or Path.\nFile does not exist."),
+                      ui::Icon::None, ui::Buttons::Ok});
+    const files::Parsed<QDate> fileDate = files::readDate(r.fileDate, files::DateForm::DdMmYyyy);
+    if (!fileDate)
+        return ended(refused, Outcome::Refused, message("Validate", QStringLiteral("Invalid Date")));
+    try {
+        return load(r, *fileDate, progress);
+    } catch (const db::DbError& error) {
+        return ended(refused, Outcome::Failed, message("Error", error.text(), ui::Icon::Critical));
+    } catch (const loader::Refused& error) {
+        return ended(refused, Outcome::Failed, message("Error", error.message(), ui::Icon::Critical));
+    }
+}
+
+RiskParameterImportResult RiskParameterImport::load(const RiskParameterImportRequest& r, const QDate& fileDate,
+                                                    const std::function<void(qint64)>& progress) const {
+    RiskParameterImportResult result;
+    const SpanVariant variant = spanVariantOf(r.exchange);
+    const qint64 countFrom = variant == SpanVariant::Use ? r.countFrom : 0;
+    result.records = countFrom;
+    QFile file(r.path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ended(result, Outcome::Refused,
+                     message("Error", QStringLiteral("%1: %2").arg(r.path, file.errorString()), ui::Icon::Critical));
+    db::Connection& c = s_.db();
+    const QString owner = riskParameterOwner(s_);
+    db::Transaction transaction(c);
+    if (!c.dialect().tryLock(c, QLatin1String(kRiskParameterLock)))
+        return ended(
+            result, Outcome::Refused,
+            message("Validate", QStringLiteral("Risk Parameter Import is in progress on another workstation!")));
+    removeRows(s_, r.exchange, variant);
+    {
+        loader::TableWriter writer(c, loader::TableName{owner, tables::CUREPCAT_PARAM_FILE.text()}, kColumns);
+        const auto counted = [&] {
+            if (++result.records % kProgressEvery == 0 && progress)
+                progress(result.records);
+        };
+        SpanFileReader(variant).read(file, r.path,
+                                     {[&](const RiskParameterRow& row) {
+                                          writeRow(writer, row, fileDate);
+                                          ++result.rows;
+                                          counted();
+                                      },
+                                      counted},
+                                     result.badLines);
+        if (!result.badLines.isEmpty()) {
+            result.records = countFrom;
+            return ended(std::move(result), Outcome::Refused,
+                         message("Validate", QStringLiteral("Nothing was imported: %1 has %2 faulty record(s).\n\n%3")
+                                                 .arg(r.path)
+                                                 .arg(result.badLines.count())
+                                                 .arg(result.badLines.summary())));
+        }
+        writer.finish();
+    }
+    if (variant == SpanVariant::Standard)
+        normaliseMcx(s_);
+    transaction.commit();
+    if (progress)
+        progress(result.records);
+    return ended(std::move(result), Outcome::Done,
+                 message("Message", QStringLiteral("Risk Parameter File Successfully Imported")));
+}
+
+}  // namespace velto::margin

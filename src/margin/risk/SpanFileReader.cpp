@@ -1,0 +1,553 @@
+#include "SpanFileReader.h"
+
+#include "common/Rounding.h"
+
+#include <QIODevice>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <vector>
+
+namespace velto::margin {
+
+SpanVariant spanVariantOf(const QString& exchange) {
+    if (exchange == QLatin1String("BSE"))
+        return SpanVariant::Bse;
+    if (exchange == QLatin1String("USE"))
+        return SpanVariant::Use;
+    return SpanVariant::Standard;
+}
+
+namespace {
+
+// Where the walk stands: the element just opened, as the walk reads it.
+enum class At {
+    Skipped,  // an element the walk does not read, and all it holds
+    Value,    // an element whose text is read
+    Root,
+    PointInTime,
+    ClearingOrg,
+    Exchange,
+    PhysicalPortfolio,
+    Physical,
+    PhysicalRiskArray,
+    FuturesPortfolio,
+    Underlying,  // a portfolio's `undPf`
+    Future,
+    FutureRiskArray,
+    OptionsPortfolio,
+    Series,
+    Option,
+    OptionRiskArray,
+    CombinedCommodity,
+    SomTiers,
+    SomTier,
+    SomRate,
+    Spread,
+    SpreadRate,
+};
+
+// The widths of the table's columns: codes in characters, numbers as
+// NUMBER(precision, scale).
+constexpr int kExchangeWidth = 6;
+constexpr int kSymbolWidth = 10;
+struct NumberColumn {
+    int precision, scale;
+};
+constexpr NumberColumn kValue{14, 6};  // prices, risk arrays, spreads
+constexpr NumberColumn kDelta{9, 6};
+constexpr NumberColumn kStrike{8, 2};
+
+struct Node {
+    At at;
+    QString name;
+};
+
+// The contract or underlying being read; reset as each one opens.
+struct Contract {
+    double price = 0;
+    bool hasPrice = false;
+    std::array<double, 16> riskArray{};
+    int arrayValues = 0;
+    bool hasRiskArray = false;
+    std::optional<double> delta;
+    std::optional<double> strike;
+    QString callPut;
+    bool hasCallPut = false;
+    QDate expiry;
+    bool hasExpiry = false;
+    bool refused = false;  // already named as bad
+};
+
+class Walk {
+public:
+    Walk(SpanVariant variant, QIODevice& device, const QString& name, const SpanFileReader::Sinks& sinks,
+         files::BadLines& bad)
+        : variant_(variant), xml_(&device), name_(name), sinks_(sinks), bad_(bad) {}
+
+    void run() {
+        while (!xml_.atEnd()) {
+            switch (xml_.readNext()) {
+            case QXmlStreamReader::StartElement:
+                open(xml_.name());
+                break;
+            case QXmlStreamReader::EndElement:
+                close();
+                break;
+            case QXmlStreamReader::Characters:
+                if (valueDepth_ > 0)
+                    text_ += xml_.text();
+                break;
+            default:
+                break;
+            }
+        }
+        if (xml_.hasError())
+            bad_.add({name_, xml_.lineNumber(), path(),
+                      QStringLiteral("no XML the parser reads: %1").arg(xml_.errorString())});
+    }
+
+private:
+    At parent() const { return nodes_.empty() ? At::Skipped : nodes_.back().at; }
+
+    bool optionsPortfolio(QStringView name) const {
+        switch (variant_) {
+        case SpanVariant::Standard:
+            return name == u"oopPf";
+        case SpanVariant::Use:
+            return name == u"ooePf";
+        case SpanVariant::Bse:
+            return name == u"oopPf" || name == u"ooePf";
+        }
+        return false;
+    }
+    QStringView physicalPortfolio() const { return variant_ == SpanVariant::Bse ? u"equityPf" : u"phyPf"; }
+    QStringView physical() const { return variant_ == SpanVariant::Bse ? u"equity" : u"phy"; }
+
+    // What the element `name` opened under the present one is to the walk.
+    At child(QStringView name) {
+        const auto value = [&](std::initializer_list<const char16_t*> names) {
+            for (const char16_t* each : names)
+                if (name == QStringView(each))
+                    return true;
+            return false;
+        };
+        switch (parent()) {
+        case At::Root:
+            return name == u"pointInTime" ? At::PointInTime : At::Skipped;
+        case At::PointInTime:
+            return name == u"clearingOrg" ? At::ClearingOrg : At::Skipped;
+        case At::ClearingOrg:
+            if (name == u"exchange")
+                return At::Exchange;
+            if (name == u"ccDef") {
+                commodity_ = {};
+                return At::CombinedCommodity;
+            }
+            return At::Skipped;
+        case At::Exchange:
+            if (name == u"exch")
+                return At::Value;
+            if (name == physicalPortfolio()) {
+                physicalSymbol_.clear();
+                return At::PhysicalPortfolio;
+            }
+            if (name == u"futPf" || optionsPortfolio(name)) {
+                portfolio_ = {};
+                return name == u"futPf" ? At::FuturesPortfolio : At::OptionsPortfolio;
+            }
+            return At::Skipped;
+        case At::PhysicalPortfolio:
+            if (name == u"pfCode")
+                return At::Value;
+            if (name == physical()) {
+                contract_ = {};
+                return At::Physical;
+            }
+            return At::Skipped;
+        case At::Physical:
+            if (name == u"p")
+                return At::Value;
+            return name == u"ra" ? At::PhysicalRiskArray : At::Skipped;
+        case At::PhysicalRiskArray:
+        case At::OptionRiskArray:
+        case At::FutureRiskArray:
+            if (name == u"a" || (name == u"d" && parent() == At::PhysicalRiskArray))
+                return At::Value;
+            return At::Skipped;
+        case At::FuturesPortfolio:
+        case At::OptionsPortfolio:
+            if (name == u"undPf") {
+                portfolio_.hasUnderlying = true;
+                return At::Underlying;
+            }
+            if (name == (parent() == At::FuturesPortfolio ? u"fut" : u"series")) {
+                contract_ = {};
+                series_ = {};
+                if (!portfolio_.hasUnderlying)
+                    refuse(name.toString(), QStringLiteral("a contract before its portfolio's undPf"));
+                return parent() == At::FuturesPortfolio ? At::Future : At::Series;
+            }
+            return At::Skipped;
+        case At::Underlying:
+            return value({u"exch", u"pfCode"}) ? At::Value : At::Skipped;
+        case At::Future:
+            if (value({u"p", u"setlDate"}))
+                return At::Value;
+            return name == u"ra" ? At::FutureRiskArray : At::Skipped;
+        case At::Series:
+            if (name == u"setlDate")
+                return At::Value;
+            if (name == u"opt") {
+                contract_ = {};
+                contract_.refused = series_.refused;
+                return At::Option;
+            }
+            return At::Skipped;
+        case At::Option:
+            if (value({u"o", u"k", u"p", u"d"}))
+                return At::Value;
+            return name == u"ra" ? At::OptionRiskArray : At::Skipped;
+        case At::CombinedCommodity:
+            if (name == u"cc")
+                return At::Value;
+            if (name == u"somTiers") {
+                commodity_.somValue = 0;
+                commodity_.hasSomValue = false;
+                return At::SomTiers;
+            }
+            if (name == u"dSpread") {
+                commodity_.spreadValue.reset();
+                return At::Spread;
+            }
+            return At::Skipped;
+        case At::SomTiers:
+            return name == u"tier" ? At::SomTier : At::Skipped;
+        case At::SomTier:
+            return name == u"rate" ? At::SomRate : At::Skipped;
+        case At::SomRate:
+        case At::SpreadRate:
+            return name == u"val" ? At::Value : At::Skipped;
+        case At::Spread:
+            return name == u"rate" ? At::SpreadRate : At::Skipped;
+        case At::Value:
+        case At::Skipped:
+            return At::Skipped;
+        }
+        return At::Skipped;
+    }
+
+    void open(QStringView name) {
+        const At at = nodes_.empty() ? At::Root : child(name);
+        nodes_.push_back({at, name.toString()});
+        if (at == At::Value || valueDepth_ > 0) {
+            if (valueDepth_++ == 0)
+                text_.clear();
+        }
+    }
+
+    void close() {
+        if (nodes_.empty())
+            return;
+        if (valueDepth_ > 0)
+            --valueDepth_;
+        const Node node = nodes_.back();
+        if (node.at == At::Value && valueDepth_ == 0) {
+            nodes_.pop_back();
+            readValue(node.name);
+            return;
+        }
+        ended(node.at);
+        nodes_.pop_back();
+    }
+
+    // The text of a value element, `name`, under the element that holds it.
+    void readValue(const QString& name) {
+        const QString text = text_;
+        switch (parent()) {
+        case At::Exchange:
+            if (auto exch = code(name, text, kExchangeWidth))
+                exchangeCode_ = *exch;
+            break;
+        case At::PhysicalPortfolio:
+            if (auto symbol = code(name, text, kSymbolWidth))
+                physicalSymbol_ = *symbol;
+            break;
+        case At::Physical:
+        case At::Future:
+            if (name == u"p" && !contract_.hasPrice) {
+                contract_.hasPrice = true;
+                contract_.price = number(name, text, kValue);
+            } else if (name == u"setlDate" && !contract_.hasExpiry) {
+                contract_.hasExpiry = true;
+                contract_.expiry = expiry(name, text, contract_.refused);
+                if (contract_.expiry.isValid())
+                    writeFuture(false);
+            }
+            break;
+        case At::PhysicalRiskArray:
+            if (name == u"d") {
+                if (!contract_.delta)
+                    contract_.delta = number(name, text, kDelta);
+                break;
+            }
+            [[fallthrough]];
+        case At::FutureRiskArray:
+        case At::OptionRiskArray:
+            if (!contract_.hasRiskArray && contract_.arrayValues < 16)
+                contract_.riskArray[contract_.arrayValues++] = number(name, text, kValue);
+            break;
+        case At::Underlying:
+            if (name == u"exch" && !portfolio_.hasExchange) {
+                portfolio_.hasExchange = true;
+                portfolio_.exchange = code(name, text, kExchangeWidth).value_or(QString());
+            } else if (name == u"pfCode" && !portfolio_.hasSymbol) {
+                portfolio_.hasSymbol = true;
+                portfolio_.symbol = code(name, text, kSymbolWidth).value_or(QString());
+            }
+            break;
+        case At::Series:
+            if (!series_.hasExpiry) {
+                series_.hasExpiry = true;
+                series_.expiry = expiry(name, text, series_.refused);
+            }
+            break;
+        case At::Option:
+            readOption(name, text);
+            break;
+        case At::CombinedCommodity:
+            if (!commodity_.hasSymbol) {
+                commodity_.hasSymbol = true;
+                commodity_.symbol = code(name, text, kSymbolWidth).value_or(QString());
+            }
+            break;
+        case At::SomRate:
+            if (!commodity_.hasSomValue) {
+                commodity_.hasSomValue = true;
+                commodity_.somValue = number(name, text, kValue);
+            }
+            break;
+        case At::SpreadRate:
+            if (!commodity_.spreadValue)
+                commodity_.spreadValue = number(name, text, kValue);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void readOption(const QString& name, const QString& text) {
+        if (name == u"o" && !contract_.hasCallPut) {
+            contract_.hasCallPut = true;
+            contract_.callPut = code(name, text, 1).value_or(QString());
+        } else if (name == u"k" && !contract_.strike) {
+            contract_.strike = number(name, text, kStrike);
+        } else if (name == u"p" && !contract_.hasPrice) {
+            contract_.hasPrice = true;
+            // USE quotes its option premiums in thousandths of a rupee.
+            const double premium = files::leadingNumber(text);
+            contract_.price = fitted(name, text, variant_ == SpanVariant::Use ? premium / 1000 : premium, kValue);
+        } else if (name == u"d" && !contract_.delta) {
+            contract_.delta = number(name, text, kDelta);
+        }
+    }
+
+    // The end of a container the walk reads.
+    void ended(At at) {
+        switch (at) {
+        case At::PhysicalRiskArray:
+            if (!contract_.hasRiskArray) {
+                contract_.hasRiskArray = true;
+                RiskParameterRow row = rowOf(QStringLiteral("C"), QStringLiteral("OPT"), physicalSymbol_);
+                row.exchange = exchangeCode_;
+                row.price = contract_.price;
+                row.riskArray = contract_.riskArray;
+                row.delta = contract_.delta.value_or(0);
+                row.strike = 0;
+                write(row);
+            }
+            break;
+        case At::FutureRiskArray:
+            if (!contract_.hasRiskArray) {
+                contract_.hasRiskArray = true;
+                if (contract_.expiry.isValid())
+                    writeFuture(true);
+            }
+            break;
+        case At::Future:
+            if (!contract_.hasExpiry)
+                refuse(QString(), QStringLiteral("a futures contract without setlDate"));
+            break;
+        case At::OptionRiskArray:
+            if (!contract_.hasRiskArray) {
+                contract_.hasRiskArray = true;
+                writeOption();
+            }
+            break;
+        case At::SomTiers: {
+            RiskParameterRow row = rowOf(QStringLiteral("S"), QStringLiteral("OPT"), commodity_.symbol);
+            row.exchange = exchangeCode_;
+            row.spread = commodity_.somValue;
+            row.callPut = QStringLiteral("P");
+            write(row);
+            break;
+        }
+        case At::Spread:
+            if (commodity_.spreadWritten) {
+                if (sinks_.counted && bad_.isEmpty())
+                    sinks_.counted();
+            } else if (commodity_.spreadValue) {
+                commodity_.spreadWritten = true;
+                RiskParameterRow row = rowOf(QString(), QStringLiteral("OPT"), commodity_.symbol);
+                row.exchange = exchangeCode_;
+                row.spread = *commodity_.spreadValue;
+                row.delta = 0;
+                row.strike = 0;
+                row.callPut = QStringLiteral("P");
+                write(row);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The futures price row (at the contract's date) or its risk-array row.
+    void writeFuture(bool riskArray) {
+        RiskParameterRow row =
+            rowOf(riskArray ? QString() : QStringLiteral("C"), QStringLiteral("FUT"), portfolio_.symbol);
+        row.exchange = portfolio_.exchange;
+        row.expiry = contract_.expiry;
+        if (riskArray)
+            row.riskArray = contract_.riskArray;
+        else
+            row.price = contract_.price;
+        row.delta = 1;
+        row.strike = 0;
+        write(row);
+    }
+
+    // Every option row carries an empty marker: the readers that want the
+    // first series of a portfolio select the empty one, and older versions'
+    // "C" on the first row hid it from them.
+    void writeOption() {
+        if (!series_.expiry.isValid()) {
+            if (!series_.refused && !contract_.refused)
+                refuse(QString(), QStringLiteral("an option whose series has no setlDate"));
+            series_.refused = true;
+            return;
+        }
+        RiskParameterRow row = rowOf(QString(), QStringLiteral("OPT"), portfolio_.symbol);
+        row.exchange = portfolio_.exchange;
+        row.expiry = series_.expiry;
+        row.price = contract_.price;
+        row.riskArray = contract_.riskArray;
+        row.delta = contract_.delta.value_or(0);
+        row.strike = contract_.strike.value_or(0);
+        row.callPut = contract_.callPut;
+        write(row);
+    }
+
+    static RiskParameterRow rowOf(const QString& marker, const QString& indexType, const QString& symbol) {
+        RiskParameterRow row;
+        row.instrumentType = marker;
+        row.indexType = indexType;
+        row.symbol = symbol;
+        return row;
+    }
+
+    void write(const RiskParameterRow& row) {
+        if (bad_.isEmpty() && !contract_.refused)
+            sinks_.row(row);
+    }
+
+    std::optional<QString> code(const QString& name, const QString& text, int width) {
+        if (text.size() <= width)
+            return text;
+        refuse(name, QStringLiteral("\"%1\" is longer than %2 characters").arg(text).arg(width), text);
+        return std::nullopt;
+    }
+
+    double number(const QString& name, const QString& text, NumberColumn column) {
+        return fitted(name, text, files::leadingNumber(text), column);
+    }
+
+    double fitted(const QString& name, const QString& text, double value, NumberColumn column) {
+        const double stored = roundDecimal(value, column.scale);
+        if (!std::isfinite(stored) || std::fabs(stored) >= std::pow(10.0, column.precision - column.scale)) {
+            refuse(name,
+                   QStringLiteral("%1 does not fit NUMBER(%2,%3)").arg(text).arg(column.precision).arg(column.scale),
+                   text);
+            return 0;
+        }
+        return stored;
+    }
+
+    QDate expiry(const QString& name, const QString& text, bool& refused) {
+        for (const files::DateForm form : {files::DateForm::YyyyMmDd, files::DateForm::YyyyMmDdDashed})
+            if (auto date = files::readDate(text, form))
+                return *date;
+        refuse(name, QStringLiteral("\"%1\" is no date (YYYYMMDD or YYYY-MM-DD)").arg(text), text);
+        refused = true;
+        return {};
+    }
+
+    // Names a bad record: the element (`name` under the present path, or the
+    // present element itself), its value and why.
+    void refuse(const QString& name, const QString& reason, const QString& value = QString()) {
+        QString where = path();
+        if (!name.isEmpty())
+            where += QLatin1Char('/') + name;
+        if (!value.isNull())
+            where += QStringLiteral(" = \"%1\"").arg(value);
+        bad_.add({name_, xml_.lineNumber(), where, reason});
+        contract_.refused = true;
+    }
+
+    QString path() const {
+        QStringList names;
+        for (const Node& node : nodes_)
+            names << node.name;
+        return names.join(QLatin1Char('/'));
+    }
+
+    struct Portfolio {
+        QString exchange, symbol;
+        bool hasExchange = false, hasSymbol = false, hasUnderlying = false;
+    };
+    struct SeriesState {
+        QDate expiry;
+        bool hasExpiry = false;
+        bool refused = false;
+    };
+    struct Commodity {
+        QString symbol;
+        bool hasSymbol = false;
+        double somValue = 0;
+        bool hasSomValue = false;
+        std::optional<double> spreadValue;
+        bool spreadWritten = false;
+    };
+
+    SpanVariant variant_;
+    QXmlStreamReader xml_;
+    QString name_;
+    const SpanFileReader::Sinks& sinks_;
+    files::BadLines& bad_;
+    std::vector<Node> nodes_;
+    int valueDepth_ = 0;
+    QString text_;
+    QString exchangeCode_;  // the last `exch` of an `exchange`
+    QString physicalSymbol_;
+    Portfolio portfolio_;
+    SeriesState series_;
+    Contract contract_;
+    Commodity commodity_;
+};
+
+}  // namespace
+
+void SpanFileReader::read(QIODevice& device, const QString& name, const Sinks& sinks, files::BadLines& bad) const {
+    Walk(variant_, device, name, sinks, bad).run();
+}
+
+}  // namespace velto::margin

@@ -1,0 +1,304 @@
+#include "SpanFixtures.h"
+#include "TestDatabase.h"
+#include "margin/risk/RiskParameterImport.h"
+#include "margin/risk/RiskParameterTable.h"
+#include "platform/db/Dialect.h"
+
+#include <QTemporaryDir>
+
+using namespace velto;
+namespace span = velto::test::span;
+
+namespace {
+
+const QString kFileDate = QStringLiteral("24-12-2024");
+
+class RiskParameterImportTest : public test::DatabaseTest {
+protected:
+    QString fileOf(const QString& xml, const QString& name = QStringLiteral("span.xml")) {
+        const QString path = folder.filePath(name);
+        span::write(path, xml);
+        return path;
+    }
+
+    margin::RiskParameterImportResult import(const QString& exchange, const QString& path, qint64 countFrom = 0,
+                                             const QString& fileDate = kFileDate) {
+        return margin::RiskParameterImport(session).run({exchange, path, fileDate, countFrom});
+    }
+
+    // The table's rows as "EXCHANGE|INSTRUMENT_TYPE|SYMBOL|INDEXTYPE|EXPDATE|
+    // PRICE|PARA01|PARA16|SPREADVAL|DELTA|STRIKEPRICE|CALLPUTFLAG", NULL as
+    // "~", sorted.
+    QStringList stored(const QString& where = QStringLiteral("1 = 1")) {
+        auto q =
+            db().query(QStringLiteral("SELECT EXCHANGE, INSTRUMENT_TYPE, SYMBOL, INDEXTYPE, EXPDATE, PRICE, PARA01, "
+                                      "PARA16, SPREADVAL, DELTA, STRIKEPRICE, CALLPUTFLAG, WDATE FROM %1 WHERE %2")
+                           .arg(margin::riskParameterTable(session), where));
+        QStringList rows;
+        while (q.next()) {
+            QStringList fields;
+            for (int i = 0; i < 12; ++i) {
+                if (q.isNull(i))
+                    fields << QStringLiteral("~");
+                else if (i == 4)
+                    fields << q.date(i).toString(Qt::ISODate);
+                else if (i >= 5 && i <= 10)
+                    fields << QString::number(q.number(i), 'g', 15);
+                else
+                    fields << q.text(i);
+            }
+            EXPECT_EQ(q.date(12), QDate(2024, 12, 24));
+            rows << fields.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        return rows;
+    }
+
+    QTemporaryDir folder;
+};
+
+struct WalkCase {
+    const char* name;
+    QString exchange;
+    QString content;  // what the clearing organisation holds
+    QStringList rows;
+    qint64 records;
+};
+
+QStringList sorted(QStringList rows) {
+    rows.sort();
+    return rows;
+}
+
+// Three options of one series.
+QString threeOptions(const QString& settlement, double firstStrike) {
+    return span::series(settlement, span::option("C", QString::number(firstStrike), "0.55", 1) +
+                                        span::option("P", QString::number(firstStrike), "0.40", 2) +
+                                        span::option("C", QString::number(firstStrike + 0.25), "0.30", 3));
+}
+
+std::vector<WalkCase> walkCases() {
+    return {
+        {"AFutureGivesItsPriceRowAndItsRiskArrayRow",
+         "NSE",
+         span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 10))),
+         {"NSE|C|USDINR|FUT|2024-12-27|84.5|0|0|0|1|0|~", "NSE|~|USDINR|FUT|2024-12-27|0|10|25|0|1|0|~"},
+         2},
+        {"TheDashedSettlementDateReadsAlike",
+         "NSE",
+         span::exchange("NSE", span::futuresPortfolio("NSE", "EURINR", span::future("90.25", "2024-12-27", -3))),
+         {"NSE|C|EURINR|FUT|2024-12-27|90.25|0|0|0|1|0|~", "NSE|~|EURINR|FUT|2024-12-27|0|-3|12|0|1|0|~"},
+         2},
+        {"EveryOptionRowCarriesAnEmptyMarker",
+         "NSE",
+         span::exchange("NSE", span::optionsPortfolio("oopPf", "NSE", "USDINR",
+                                                      threeOptions("20241227", 84) + threeOptions("20250129", 85)) +
+                                   span::optionsPortfolio("oopPf", "NSE", "GBPINR", threeOptions("20241227", 106))),
+         {"NSE|~|USDINR|OPT|2024-12-27|0.55|1|16|0|0.45|84|C", "NSE|~|USDINR|OPT|2024-12-27|0.4|2|17|0|0.45|84|P",
+          "NSE|~|USDINR|OPT|2024-12-27|0.3|3|18|0|0.45|84.25|C", "NSE|~|USDINR|OPT|2025-01-29|0.55|1|16|0|0.45|85|C",
+          "NSE|~|USDINR|OPT|2025-01-29|0.4|2|17|0|0.45|85|P", "NSE|~|USDINR|OPT|2025-01-29|0.3|3|18|0|0.45|85.25|C",
+          "NSE|~|GBPINR|OPT|2024-12-27|0.55|1|16|0|0.45|106|C", "NSE|~|GBPINR|OPT|2024-12-27|0.4|2|17|0|0.45|106|P",
+          "NSE|~|GBPINR|OPT|2024-12-27|0.3|3|18|0|0.45|106.25|C"},
+         9},
+        {"TheUnderlyingsPriceRow",
+         "NSE",
+         span::exchange("NSE", span::physicalPortfolio("phyPf", "phy", "USDINR", "84.1")),
+         {"NSE|C|USDINR|OPT|~|84.1|100|115|0|1|0|~"},
+         1},
+        {"ACombinedCommodityCountsEverySpreadButWritesTheFirst",
+         "NSE",
+         span::exchange("NSE", QString()) + span::combinedCommodity("USDINR", 3),
+         {"NSE|S|USDINR|OPT|~|0|0|0|0.25|~|~|P", "NSE|~|USDINR|OPT|~|0|0|0|1.5|0|0|P"},
+         4},
+        {"UsePremiumsAreInThousandthsAndItsCountGoesOn",
+         "USE",
+         span::exchange("USE",
+                        span::futuresPortfolio("USE", "USDINR", span::future("1234.5", "20241227", 1)) +
+                            span::optionsPortfolio("oopPf", "USE", "EURINR", threeOptions("20241227", 90)) +
+                            span::optionsPortfolio("ooePf", "USE", "USDINR",
+                                                   span::series("20241227", span::option("C", "84", "1234.5", 7)))),
+         {"USE|C|USDINR|FUT|2024-12-27|1234.5|0|0|0|1|0|~", "USE|~|USDINR|FUT|2024-12-27|0|1|16|0|1|0|~",
+          "USE|~|USDINR|OPT|2024-12-27|1.2345|7|22|0|0.45|84|C"},
+         3 + 5},
+        {"BseReadsBothOptionPortfoliosAndItsEquities",
+         "BSE",
+         span::exchange("BSE",
+                        span::physicalPortfolio("phyPf", "phy", "EURINR", "90") +
+                            span::physicalPortfolio("equityPf", "equity", "USDINR", "84.2") +
+                            span::optionsPortfolio("oopPf", "BSE", "USDINR",
+                                                   span::series("20241227", span::option("P", "84", "0.5", 4))) +
+                            span::optionsPortfolio("ooePf", "BSE", "USDINR",
+                                                   span::series("20241227", span::option("C", "85", "1234.5", 5)))),
+         {"BSE|C|USDINR|OPT|~|84.2|100|115|0|1|0|~", "BSE|~|USDINR|OPT|2024-12-27|0.5|4|19|0|0.45|84|P",
+          "BSE|~|USDINR|OPT|2024-12-27|1234.5|5|20|0|0.45|85|C"},
+         3},
+        {"McxCodesAreKnownAsMcx",
+         "MCX",
+         span::exchange("MSEI", span::futuresPortfolio("MCX-SX", "USDINR", span::future("84.5", "20241227", 1))) +
+             span::combinedCommodity("USDINR", 1),
+         {"MCX|C|USDINR|FUT|2024-12-27|84.5|0|0|0|1|0|~", "MCX|~|USDINR|FUT|2024-12-27|0|1|16|0|1|0|~",
+          "MCX|S|USDINR|OPT|~|0|0|0|0.25|~|~|P", "MCX|~|USDINR|OPT|~|0|0|0|1.5|0|0|P"},
+         4},
+    };
+}
+
+TEST_F(RiskParameterImportTest, TheWalkOfThePublishedFiles) {
+    for (const WalkCase& c : walkCases()) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM %1").arg(margin::riskParameterTable(session)));
+        const auto result = import(c.exchange, fileOf(span::file(c.content)), 5);
+        ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+        EXPECT_EQ(result.message.text, "Risk Parameter File Successfully Imported");
+        EXPECT_EQ(result.message.title, "Message");
+        EXPECT_EQ(stored(), sorted(c.rows));
+        EXPECT_EQ(result.records, c.records);
+    }
+}
+
+TEST_F(RiskParameterImportTest, AFileWithoutAPointInTimeEmptiesTheExchangeAndWritesNothing) {
+    insert(tables::CUREPCAT_PARAM_FILE, {{"EXCHANGE", "NSE"}, {"SYMBOL", "OLD"}});
+    insert(tables::CUREPCAT_PARAM_FILE, {{"EXCHANGE", "BSE"}, {"SYMBOL", "KEPT"}, {"WDATE", QDate(2024, 12, 24)}});
+    const auto result =
+        import("NSE", fileOf(QStringLiteral("<?xml version=\"1.0\"?><spanFile><fileFormat>4</fileFormat></spanFile>")));
+    EXPECT_EQ(result.outcome, Outcome::Done);
+    EXPECT_EQ(result.records, 0);
+    EXPECT_EQ(stored(), QStringList{"BSE|~|KEPT|~|~|~|~|~|~|~|~|~"});
+}
+
+TEST_F(RiskParameterImportTest, AReimportReplacesTheExchangesRowsAndRewritesTheMcxCodes) {
+    insert(tables::CUREPCAT_PARAM_FILE, {{"EXCHANGE", "MCX-SX"}, {"SYMBOL", "A"}, {"WDATE", QDate(2024, 12, 24)}});
+    insert(tables::CUREPCAT_PARAM_FILE, {{"EXCHANGE", "MSEI"}, {"SYMBOL", "B"}, {"WDATE", QDate(2024, 12, 24)}});
+    const QString first = fileOf(span::file(
+        span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1)))));
+    ASSERT_FALSE(import("NSE", first).failed());
+    const QString second = fileOf(
+        span::file(span::exchange("NSE", span::futuresPortfolio("NSE", "EURINR", span::future("90", "20241227", 1)))),
+        QStringLiteral("second.xml"));
+    ASSERT_FALSE(import("NSE", second).failed());
+    EXPECT_EQ(stored(QStringLiteral("EXCHANGE = 'NSE'")), (QStringList{"NSE|C|EURINR|FUT|2024-12-27|90|0|0|0|1|0|~",
+                                                                       "NSE|~|EURINR|FUT|2024-12-27|0|1|16|0|1|0|~"}));
+    // An NSE import knows every MCX code as MCX; the next MCX import then replaces them.
+    EXPECT_EQ(count(tables::CUREPCAT_PARAM_FILE, "EXCHANGE = 'MCX'"), 2);
+    ASSERT_FALSE(import("MCX", fileOf(span::file(QString()), QStringLiteral("mcx.xml"))).failed());
+    EXPECT_EQ(count(tables::CUREPCAT_PARAM_FILE, "EXCHANGE = 'MCX'"), 0);
+}
+
+struct BadCase {
+    const char* name;
+    QString xml;
+    QString named;  // in the text of the first bad record
+    QString reason;
+};
+
+TEST_F(RiskParameterImportTest, ABadRecordIsNamedAndNothingChanges) {
+    const QString good = fileOf(span::file(
+        span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1)))));
+    ASSERT_FALSE(import("NSE", good).failed());
+    const QStringList before = stored();
+    const std::vector<BadCase> cases{
+        {"AnExchangeCodeOfSevenCharacters",
+         span::file(
+             span::exchange("NSE", span::futuresPortfolio("NSEXCHG", "USDINR", span::future("1", "20241227", 1)))),
+         "undPf/exch = \"NSEXCHG\"", "longer than 6"},
+        {"AnUnreadableSettlementDate",
+         span::file(span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("1", "2024-13-45", 1)))),
+         "fut/setlDate = \"2024-13-45\"", "no date"},
+        {"ASymbolOfElevenCharacters",
+         span::file(span::exchange("NSE", span::physicalPortfolio("phyPf", "phy", "USDINRXXXXX", "1"))), "phyPf/pfCode",
+         "longer than 10"},
+        {"APriceTheColumnCannotHold",
+         span::file(
+             span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("123456789", "20241227", 1)))),
+         "fut/p = \"123456789\"", "NUMBER(14,6)"},
+        {"AContractBeforeItsUnderlying",
+         span::file(span::exchange("NSE", QStringLiteral("<futPf><pfCode>X</pfCode>") +
+                                              span::future("1", "20241227", 1) + QStringLiteral("</futPf>"))),
+         "futPf/fut", "before its portfolio's undPf"},
+        {"AFutureWithoutItsDate",
+         span::file(
+             span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", QStringLiteral("<fut><p>1</p></fut>")))),
+         "futPf/fut", "without setlDate"},
+        {"BrokenXml", span::file(span::exchange("NSE", QStringLiteral("<futPf><undPf></futPf>"))), "", "no XML"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = import("NSE", fileOf(c.xml, QStringLiteral("bad.xml")));
+        EXPECT_EQ(result.outcome, Outcome::Refused);
+        EXPECT_TRUE(result.message.text.startsWith("Nothing was imported:")) << result.message.text.toStdString();
+        ASSERT_FALSE(result.badLines.isEmpty());
+        const files::BadLine& bad = result.badLines.kept().first();
+        EXPECT_TRUE(bad.file.endsWith("bad.xml"));
+        EXPECT_GT(bad.line, 0);
+        EXPECT_TRUE(bad.text.contains(c.named)) << bad.text.toStdString();
+        EXPECT_TRUE(bad.reason.contains(c.reason)) << bad.reason.toStdString();
+        EXPECT_EQ(stored(), before);
+    }
+}
+
+TEST_F(RiskParameterImportTest, EveryBadRecordOfAFileIsNamed) {
+    const QString xml = span::file(span::exchange(
+        "NSE",
+        span::futuresPortfolio("NSE", "USDINR", span::future("1", "20241299", 1) + span::future("x", "bad", 1))));
+    const auto result = import("NSE", fileOf(xml));
+    EXPECT_EQ(result.badLines.count(), 2);
+    EXPECT_EQ(count(tables::CUREPCAT_PARAM_FILE), 0);
+}
+
+TEST_F(RiskParameterImportTest, TheFileAndItsDateAreCheckedBeforeAnythingIsRead) {
+    insert(tables::CUREPCAT_PARAM_FILE, {{"EXCHANGE", "NSE"}, {"SYMBOL", "KEPT"}});
+    const QString path = fileOf(span::file(QString()));
+    struct Case {
+        QString path, date, title, text;
+    };
+    for (const Case& c :
+         {Case{QString(), kFileDate, "Validate", "File Name is Missing!"},
+          Case{folder.filePath("none.xml"), kFileDate, ui::applicationTitle(),
+               "Invalid File Name or Path.\nFile does not exist."},
+          Case{path, "31-02-2024", "Validate", "Invalid Date"}, Case{path, "24-12-", "Validate", "Invalid Date"}}) {
+        SCOPED_TRACE(c.text.toStdString());
+        const auto result = import("NSE", c.path, 0, c.date);
+        EXPECT_EQ(result.outcome, Outcome::Refused);
+        EXPECT_EQ(result.message.title, c.title);
+        EXPECT_EQ(result.message.text, c.text);
+        EXPECT_EQ(count(tables::CUREPCAT_PARAM_FILE), 1);
+    }
+}
+
+TEST_F(RiskParameterImportTest, AnImportRunningElsewhereHoldsOffASecondOne) {
+    // An embedded database lets one writer in at a time: there the second
+    // program's begin waits out the busy time and is refused.
+    if (db().engine() != db::Engine::Postgres)
+        GTEST_SKIP() << "the lock is the database's own write lock";
+    insert(tables::CUREPCAT_PARAM_FILE, {{"EXCHANGE", "NSE"}, {"SYMBOL", "KEPT"}});
+    auto other = database.connect();
+    db::Transaction running(*other);
+    ASSERT_TRUE(other->dialect().tryLock(*other, QLatin1String(margin::kRiskParameterLock)));
+    const auto result =
+        import("NSE", fileOf(span::file(span::exchange(
+                          "NSE", span::futuresPortfolio("NSE", "USDINR", span::future("1", "20241227", 1))))));
+    EXPECT_EQ(result.outcome, Outcome::Refused);
+    EXPECT_EQ(result.message.text, "Risk Parameter Import is in progress on another workstation!");
+    EXPECT_EQ(count(tables::CUREPCAT_PARAM_FILE, "SYMBOL = 'KEPT'"), 1);
+}
+
+TEST_F(RiskParameterImportTest, WithTheInstallationsTableASecondCompanySeesTheImport) {
+    db().dialect().createOwner(db(), QStringLiteral("SYSTEM"));
+    // The installation's table, as older installations made it.
+    db().dialect().createTable(db(), QStringLiteral("SYSTEM"), tables::CUREPCAT_PARAM_FILE.text(),
+                               db().dialect().columnTypes(db(), owner(), tables::CUREPCAT_PARAM_FILE.text()));
+    ASSERT_FALSE(
+        import("NSE", fileOf(span::file(span::exchange(
+                          "NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1))))))
+            .failed());
+    Session other;
+    other.con3 = database.connect();
+    other.user = QStringLiteral("OTHERCO");
+    db().dialect().createOwner(db(), other.user);
+    auto q = other.db().query(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SYMBOL = 'USDINR'").arg(margin::riskParameterTable(other)));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.integer(0), 2);
+    EXPECT_EQ(count(tables::CUREPCAT_PARAM_FILE), 0);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "SpanFixtures.h"
+#include "TestDatabase.h"
+#include "common/screens/ScreenRegistry.h"
+#include "margin/screens/FrmRiskParamFile.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace velto;
+using namespace velto::margin;
+namespace span = velto::test::span;
+
+namespace {
+
+class RiskScreensTest : public test::DatabaseTest {
+protected:
+    RiskScreensTest() {
+        session.exchanges = {QStringLiteral("NSE"), QStringLiteral("BSE"), QStringLiteral("MCX"),
+                             QStringLiteral("USE")};
+        session.currentExchange = QStringLiteral("NSE");
+    }
+    QString spanFile(const QString& exch, const QString& name) {
+        const QString path = folder.filePath(name);
+        span::write(path, span::file(span::exchange(
+                              exch, span::futuresPortfolio(exch, "USDINR", span::future("84.5", "20241227", 1)))));
+        return path;
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(RiskScreensTest, TheRiskParameterScreenImportsAsTheUserMeetsIt) {
+    FrmRiskParamFile w(session);
+    EXPECT_EQ(w.windowTitle(), "Risk Parameter File Import");
+    EXPECT_EQ(w.Combo1->currentText(), "NSE");
+    EXPECT_EQ(w.MaskEdBox1->text(), QDate::currentDate().toString("dd-MM-yyyy"));
+    EXPECT_TRUE(w.CmdImport->isEnabled());
+    EXPECT_TRUE(w.Label4->text().isEmpty());
+
+    // A day the calendar lacks disables the button; F9 still runs and is refused.
+    w.MaskEdBox1->setText("31-02-2024");
+    EXPECT_FALSE(w.CmdImport->isEnabled());
+    w.Text1->setText(spanFile("NSE", "nse.xml"));
+    w.CmdImport_Click();
+    EXPECT_EQ(dialogs.texts(), QStringList{"Invalid Date"});
+
+    // Cancelling the file dialog before any file was chosen empties the name.
+    dialogs.files.push_back(QString());
+    w.Picture1->click();
+    EXPECT_TRUE(w.Text1->text().isEmpty());
+    w.CmdImport_Click();
+    EXPECT_EQ(dialogs.last().text, "File Name is Missing!");
+
+    dialogs.files.push_back(spanFile("USE", "use.xml"));
+    w.Picture1->click();
+    w.MaskEdBox1->setText("24-12-2024");
+    w.Combo1->setCurrentText("USE");
+    w.CmdImport_Click();
+    w.CmdImport_Click();
+    // USE's count goes on from what the screen shows.
+    EXPECT_EQ(w.Label4->text(), "4");
+    EXPECT_EQ(dialogs.last().text, "Risk Parameter File Successfully Imported");
+    EXPECT_EQ(dialogs.last().title, "Message");
+    EXPECT_EQ(count(tables::CUREPCAT_PARAM_FILE, "EXCHANGE = 'USE'"), 2);
+    // A name that matches no file writes nothing and says so on two lines.
+    w.Text1->setText(folder.filePath("none.xml"));
+    w.CmdImport_Click();
+    EXPECT_EQ(dialogs.last().text, "Invalid File Name or Path.\nFile does not exist.");
+    EXPECT_EQ(w.Label4->text(), "4");
+}
+
+}  // namespace
