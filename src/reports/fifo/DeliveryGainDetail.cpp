@@ -93,31 +93,62 @@ ReportGridRow chargesRow(const QString& brokerageLabel, const Charges& c, double
                  "Tax1 :", plainNumber(c.tax1), "TAx2 :", plainNumber(c.tax2), "Net Amount :", plainNumber(net)});
 }
 
-}  // namespace
+// A detail line of a client and contract: its cells and the figures of columns 6 to 15.
+struct DetailLine {
+    QString client;
+    QStringList cells;
+    double figures[kColumns + 1] = {};
+};
 
-ReportGrid deliveryGainDetail(const Session& s, const DeliveryGainReportRequest& r) {
-    ReportGrid grid;
-    for (int col = 1; col <= kHeadings.size(); ++col)
-        grid.headings[col] = kHeadings[col - 1];
+std::vector<DetailLine> detailLines(const Session& s, const DeliveryGainReportRequest& r) {
     // The quantity brought in is what the work's own opening rows carry: a
     // closing date kept from an earlier run counted that day's trades.
     const std::optional<DeliveryGainWorkInfo> work = deliveryGainWorkInfo(s);
     const QDate broughtIn = work ? work->previousClosingDate : QDate();
-    const QHash<QString, Charges> charges = chargesOfClients(s, r);
-    const bool pooled = r.summary && !r.branch.isEmpty();
+    std::vector<DetailLine> lines;
+    db::Params params;
+    db::Query q = s.db().query(detailSql(s, r, broughtIn, params), params);
+    while (q.next()) {
+        DetailLine line;
+        line.client = q.text(1);
+        double* f = line.figures;
+        f[6] = q.number(6);
+        for (int col = 7; col <= 13; ++col)
+            f[col] = q.number(col);
+        f[14] = f[10];
+        f[15] = f[13] - f[12];
+        line.cells = QStringList{q.text(0), line.client + QLatin1Char('-') + q.text(2), q.text(3), q.text(4),
+                                 plainNumber(q.number(5))};
+        for (int col = 6; col <= 15; ++col)
+            line.cells << plainNumber(f[col]);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
 
+// The grid of the clients' lines in [first, last), each client's block as
+// the report lays it, the grand total of their charges at the end.
+ReportGrid layDetail(std::vector<DetailLine>::const_iterator first, std::vector<DetailLine>::const_iterator last,
+                     const QHash<QString, Charges>& charges, const QString& pooledBranch) {
+    ReportGrid grid;
+    for (int col = 1; col <= kHeadings.size(); ++col)
+        grid.headings[col] = kHeadings[col - 1];
     // Totals as doubles: a pooled branch's JPYINR units outgrew 32-bit totals.
     double sums[kColumns + 1] = {};
     Charges grand;
     double grandNet = 0;
-    QString client;
     bool lastHadBills = false;
-    auto closeClient = [&] {
+    for (auto line = first; line != last; ++line) {
+        for (int col = 6; col <= 15; ++col)
+            sums[col] += line->figures[col];
+        grid.rows.push_back({line->cells, false, false});
+        if (line + 1 != last && (line + 1)->client == line->client)
+            continue;
         grid.rows.emplace_back();
         QStringList cells{"", "", "", "", ""};
         for (int col = 6; col <= 15; ++col)
             cells << plainNumber(sums[col]);
-        const auto found = charges.find(pooled ? r.branch : client);
+        const auto found = charges.find(pooledBranch.isEmpty() ? line->client : pooledBranch);
         lastHadBills = found != charges.end();
         if (lastHadBills) {
             const Charges& c = *found;
@@ -136,43 +167,10 @@ ReportGrid deliveryGainDetail(const Session& s, const DeliveryGainReportRequest&
             grid.rows.push_back(bold(cells));
         }
         std::fill(std::begin(sums), std::end(sums), 0.0);
-    };
-
-    db::Params params;
-    db::Query q = s.db().query(detailSql(s, r, broughtIn, params), params);
-    while (q.next()) {
-        const QString code = q.text(1);
-        if (!client.isEmpty() && code != client) {
-            closeClient();
+        if (line + 1 != last)
             grid.rows.emplace_back();
-        }
-        client = code;
-        const double line[kColumns + 1] = {0,
-                                           0,
-                                           0,
-                                           0,
-                                           0,
-                                           0,
-                                           q.number(6),
-                                           q.number(7),
-                                           q.number(8),
-                                           q.number(9),
-                                           q.number(10),
-                                           q.number(11),
-                                           q.number(12),
-                                           q.number(13),
-                                           q.number(10),
-                                           q.number(13) - q.number(12)};
-        for (int col = 6; col <= 15; ++col)
-            sums[col] += line[col];
-        QStringList cells{q.text(0), code + QLatin1Char('-') + q.text(2), q.text(3), q.text(4),
-                          plainNumber(q.number(5))};
-        for (int col = 6; col <= 15; ++col)
-            cells << plainNumber(line[col]);
-        grid.rows.push_back({cells, false, false});
     }
-    if (!client.isEmpty()) {
-        closeClient();
+    if (first != last) {
         grid.rows.resize(grid.rows.size() + (lastHadBills ? 2 : 1));
         grid.rows.push_back(chargesRow(QStringLiteral("Total Brok :"), grand, grandNet));
         grid.rows.emplace_back();
@@ -180,6 +178,21 @@ ReportGrid deliveryGainDetail(const Session& s, const DeliveryGainReportRequest&
     if (grid.rows.size() < kBlankRows)
         grid.rows.resize(kBlankRows);
     return grid;
+}
+
+QString pooledBranch(const DeliveryGainReportRequest& r) { return r.summary ? r.branch : QString(); }
+
+}  // namespace
+
+ReportGrid deliveryGainDetail(const Session& s, const DeliveryGainReportRequest& r) {
+    const std::vector<DetailLine> lines = detailLines(s, r);
+    return layDetail(lines.begin(), lines.end(), chargesOfClients(s, r), pooledBranch(r));
+}
+
+std::vector<ClientReport> deliveryGainDetailByClient(const Session& s, const DeliveryGainReportRequest& r) {
+    const QHash<QString, Charges> charges = chargesOfClients(s, r);
+    return eachClientAlone(detailLines(s, r),
+                           [&](auto first, auto last) { return layDetail(first, last, charges, pooledBranch(r)); });
 }
 
 }  // namespace velto::reports::fifo

@@ -45,20 +45,32 @@ struct TaxNames {
     QString tax1 = QStringLiteral("TAX1"), tax2 = QStringLiteral("TAX2"), tax3 = QStringLiteral("TAX3");
 };
 
+// The headings of the summary's seventeen columns, which the window shows as it opens.
+const QStringList& summaryHeadings();
+
 // The delivery-gain summary: a line per client and contract of the work,
 // the bold totals row at max(19, n + 2) and the charges block below it.
 ReportGrid deliveryGainSummary(const Session& s, const DeliveryGainReportRequest& r, const TaxNames& taxes = {});
+
+// One client's report as the window shows it for him alone.
+struct ClientReport {
+    QString client;
+    ReportGrid grid;
+};
 
 // The profit and loss detail with taxes ("All Client With Taxes"): per
 // client a line per contract with its quantity brought in, a bold total
 // row and, when he has bills of the range, a bold charges row with the net
 // amount; a bold grand total of the charges at the end.
 ReportGrid deliveryGainDetail(const Session& s, const DeliveryGainReportRequest& r);
+// The same read once, each listed client's laid out alone.
+std::vector<ClientReport> deliveryGainDetailByClient(const Session& s, const DeliveryGainReportRequest& r);
 
 // The intraday jobbing report ("IntraDay Jobbing Report"): the jobbing rows
 // of each day, client and contract with the day's statutory charges at the
 // fixed rates per crore, a bold total row per client.
 ReportGrid intradayJobbing(const Session& s, const DeliveryGainReportRequest& r);
+std::vector<ClientReport> intradayJobbingByClient(const Session& s, const DeliveryGainReportRequest& r);
 
 // The open lots of one client and contract (a future's option type "FX" and
 // strike 0 also where they are stored empty), by trade date, each with its

@@ -54,8 +54,19 @@ bool begins(const QString& contract, const char* kind) { return contract.left(3)
 
 }  // namespace
 
+const QStringList& summaryHeadings() {
+    static const QStringList headings{"Client Code ",   "Scrip Code ",       "Option Type ",       "",
+                                      "Jobbing Qty",    "Jobbing BuyValue ", "Jobbing SaleValue ", "Jobbing P/L",
+                                      "Stock Qty",      "Stock Value ",      "Closing Value ",     "Realized P/L ",
+                                      "UnRealized P/L", "Fut Turn",          "Opt Turn",           "Fut PL",
+                                      "Opt PL"};
+    return headings;
+}
+
 ReportGrid deliveryGainSummary(const Session& s, const DeliveryGainReportRequest& r, const TaxNames& taxes) {
     ReportGrid grid;
+    for (int col = 1; col <= summaryHeadings().size(); ++col)
+        grid.headings[col] = summaryHeadings()[col - 1];
     // Totals summed as the lines' values and rounded once: rounding the
     // running whole-number totals at every line drifted from the lines.
     double totals[kColumns + 1] = {};
@@ -92,8 +103,6 @@ ReportGrid deliveryGainSummary(const Session& s, const DeliveryGainReportRequest
         for (int col = 5; col <= kColumns; ++col)
             row.cells << (col == 12 ? whole(line[col]) : amount(line[col]));
         grid.rows.push_back(row);
-        grid.headings[12] = QStringLiteral("Realized P/L ");
-        grid.headings[13] = QStringLiteral("UnRealized P/L");
     }
     const size_t totalsRow = std::max<size_t>(kTotalsRowAtLeast, grid.rows.size() + 2);
     grid.rows.resize(totalsRow - 1);

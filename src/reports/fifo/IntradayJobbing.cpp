@@ -6,6 +6,8 @@
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 
+#include <array>
+
 namespace velto::reports::fifo {
 
 namespace {
@@ -51,19 +53,52 @@ QString jobbingSql(const Session& s, const DeliveryGainReportRequest& r, db::Par
 QString money(double value) { return QString::number(decimalValue(value), 'f', 2); }
 QString day(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
 
-}  // namespace
+// A jobbing row of a day, client and contract: its cells and the figures of columns 9 to 17.
+struct JobbingLine {
+    QString client;
+    QStringList cells;
+    std::array<double, 9> figures{};
+};
 
-ReportGrid intradayJobbing(const Session& s, const DeliveryGainReportRequest& r) {
+std::vector<JobbingLine> jobbingLines(const Session& s, const DeliveryGainReportRequest& r) {
+    const double staxRate = r.billFrom.isValid() ? GetStaxRate(s, r.billFrom, r.exchange) : 0;
+    std::vector<JobbingLine> lines;
+    db::Params params;
+    db::Query q = s.db().query(jobbingSql(s, r, params), params);
+    while (q.next()) {
+        JobbingLine line;
+        line.client = q.text(2);
+        const QString series = q.text(4);
+        const double buyQty = q.number(9), buyValue = q.number(10), saleQty = q.number(11), saleValue = q.number(12),
+                     jobbing = q.number(13), turn = q.number(14);
+        // Each charge rounded on its own, at the fixed rates per crore.
+        auto charge = [](double amount) { return roundDecimal(amount, 2); };
+        const double stt = charge(saleValue * (series == QLatin1String("F") ? 1000 : 1700) / kCrore);
+        const double charges = stt + charge(turn * 190 / kCrore) + charge(turn * 190 / kCrore * staxRate / 100) +
+                               charge(turn * 20 / kCrore) + charge(turn * 200 / kCrore);
+        line.figures = {buyQty, buyValue, saleQty, saleValue, jobbing, turn, saleValue, charges, jobbing - charges};
+        line.cells << day(q.date(0)) << q.text(1) << line.client + QLatin1Char('-') + q.text(3) << series << q.text(5)
+                   << day(q.date(6)) << plainNumber(q.number(7)) << q.text(8) << plainNumber(buyQty) << money(buyValue)
+                   << plainNumber(saleQty) << money(saleValue) << money(jobbing) << money(turn) << money(saleValue)
+                   << money(charges) << money(jobbing - charges);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// Every client's block: his rows, an empty row, the bold total, and an
+// empty row before the next client.
+ReportGrid layJobbing(std::vector<JobbingLine>::const_iterator first, std::vector<JobbingLine>::const_iterator last) {
     ReportGrid grid;
     for (int col = 1; col <= kHeadings.size(); ++col)
         grid.headings[col] = kHeadings[col - 1];
-    const double staxRate = r.billFrom.isValid() ? GetStaxRate(s, r.billFrom, r.exchange) : 0;
-    // Columns 9 to 17 of a client's rows, summed for his total row.
-    std::vector<double> totals(9, 0.0);
-    QString client;
-    // Every block: its rows, an empty row, the bold total, and an empty row
-    // before the next client.
-    auto closeClient = [&](bool last) {
+    std::array<double, 9> totals{};
+    for (auto line = first; line != last; ++line) {
+        for (size_t i = 0; i < totals.size(); ++i)
+            totals[i] += line->figures[i];
+        grid.rows.push_back({line->cells, false, false});
+        if (line + 1 != last && (line + 1)->client == line->client)
+            continue;
         grid.rows.emplace_back();
         ReportGridRow total;
         total.bold = true;
@@ -73,42 +108,24 @@ ReportGrid intradayJobbing(const Session& s, const DeliveryGainReportRequest& r)
         for (double t : totals)
             total.cells << plainNumber(t);
         grid.rows.push_back(total);
-        if (!last)
+        if (line + 1 != last)
             grid.rows.emplace_back();
-        std::fill(totals.begin(), totals.end(), 0.0);
-    };
-
-    db::Params params;
-    db::Query q = s.db().query(jobbingSql(s, r, params), params);
-    while (q.next()) {
-        const QString code = q.text(2);
-        if (!client.isEmpty() && code != client)
-            closeClient(false);
-        client = code;
-        const QString series = q.text(4);
-        const double buyQty = q.number(9), buyValue = q.number(10), saleQty = q.number(11), saleValue = q.number(12),
-                     jobbing = q.number(13), turn = q.number(14);
-        // Each charge rounded on its own, at the fixed rates per crore.
-        auto charge = [](double amount) { return roundDecimal(amount, 2); };
-        const double stt = charge(saleValue * (series == QLatin1String("F") ? 1000 : 1700) / kCrore);
-        const double charges = stt + charge(turn * 190 / kCrore) + charge(turn * 190 / kCrore * staxRate / 100) +
-                               charge(turn * 20 / kCrore) + charge(turn * 200 / kCrore);
-        const double line[9] = {buyQty, buyValue,  saleQty, saleValue,        jobbing,
-                                turn,   saleValue, charges, jobbing - charges};
-        for (int i = 0; i < 9; ++i)
-            totals[size_t(i)] += line[i];
-        ReportGridRow row;
-        row.cells << day(q.date(0)) << q.text(1) << code + QLatin1Char('-') + q.text(3) << series << q.text(5)
-                  << day(q.date(6)) << plainNumber(q.number(7)) << q.text(8) << plainNumber(buyQty) << money(buyValue)
-                  << plainNumber(saleQty) << money(saleValue) << money(jobbing) << money(turn) << money(saleValue)
-                  << money(charges) << money(jobbing - charges);
-        grid.rows.push_back(row);
+        totals.fill(0);
     }
-    if (!client.isEmpty())
-        closeClient(true);
     if (grid.rows.size() < kBlankRows)
         grid.rows.resize(kBlankRows);
     return grid;
+}
+
+}  // namespace
+
+ReportGrid intradayJobbing(const Session& s, const DeliveryGainReportRequest& r) {
+    const std::vector<JobbingLine> lines = jobbingLines(s, r);
+    return layJobbing(lines.begin(), lines.end());
+}
+
+std::vector<ClientReport> intradayJobbingByClient(const Session& s, const DeliveryGainReportRequest& r) {
+    return eachClientAlone(jobbingLines(s, r), [](auto first, auto last) { return layJobbing(first, last); });
 }
 
 }  // namespace velto::reports::fifo

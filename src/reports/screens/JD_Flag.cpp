@@ -3,11 +3,13 @@
 #include "JD_DETAIL.h"
 
 #include "common/DateText.h"
+#include "common/Parameters.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
 #include "reports/fifo/DeliveryGainRun.h"
+#include "reports/fifo/ReportFiles.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,12 +28,6 @@
 namespace velto::reports {
 
 namespace {
-
-const QStringList kSummaryHeadings{"Client Code ",   "Scrip Code ",       "Option Type ",       "",
-                                   "Jobbing Qty",    "Jobbing BuyValue ", "Jobbing SaleValue ", "Jobbing P/L",
-                                   "Stock Qty",      "Stock Value ",      "Closing Value ",     "Realized P/L ",
-                                   "UnRealized P/L", "Fut Turn",          "Opt Turn",           "Fut PL",
-                                   "Opt PL"};
 
 QGroupBox* group(const QString& caption, std::initializer_list<QWidget*> members, QWidget* parent) {
     auto* box = new QGroupBox(caption, parent);
@@ -101,6 +97,10 @@ void JD_Flag::layOut() {
     Check2->setChecked(true);
     Check3 = new QCheckBox(QStringLiteral("All Client With Taxes"));
     Check4 = new QCheckBox(QStringLiteral("IntraDay Jobbing Report"));
+    Option12 = new QRadioButton(QStringLiteral("Export All"));
+    Option13 = new QRadioButton(QStringLiteral("Export Clientwise"));
+    Option12->setChecked(true);
+    Command7 = ui::button(QStringLiteral("Export(CSV)"), this);
     Command1 = ui::button(QStringLiteral("Proceed(F9)"), this);
     Picture2 = ui::button(QStringLiteral("XLS"), this);
     Command3 = ui::button(QStringLiteral("Show(F8)"), this);
@@ -118,12 +118,12 @@ void JD_Flag::layOut() {
                               new QLabel(QStringLiteral("Closing Rate Date"), this), Text7}));
     fields->addRow(QStringLiteral("Client"),
                    ui::inRow({Text3, new QLabel(QStringLiteral("Branch"), this), Combo1, Check2,
-                              group(QStringLiteral("Report"), {Check3, Check4}, this)}));
+                              group(QStringLiteral("Report"), {Check3, Check4, Option12, Option13}, this)}));
     fields->addRow(QStringLiteral("Client"), ui::inRow({Text5, new QLabel(QStringLiteral("Scrip"), this), Text6,
                                                         new QLabel(QStringLiteral("GroupClient"), this), Combo2}));
     fields->addRow(QStringLiteral("Selective Client"),
                    ui::inRow({Text4, group(QStringLiteral("Select"), {Option11, Option10}, this), Command1, Picture2,
-                              Command3, Command2}));
+                              Command3, Command7, Command2}));
     auto* page = new QVBoxLayout(this);
     page->addLayout(fields);
     page->addWidget(Grid1, 1);
@@ -131,6 +131,7 @@ void JD_Flag::layOut() {
 
     connect(Command1, &QPushButton::clicked, this, [this] { ui::guard([this] { Command1_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { ui::guard([this] { Command3_Click(); }); });
+    connect(Command7, &QPushButton::clicked, this, [this] { ui::guard([this] { Command7_Click(); }); });
     connect(Picture2, &QPushButton::clicked, this, [this] { ui::guard([this] { Picture2_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Grid1, &grid::Grid::cellClicked, this,
@@ -142,11 +143,11 @@ void JD_Flag::layOut() {
 void JD_Flag::Form_Load() {
     FillExchangeCombo(session_, Combo3);
     Combo3->setCurrentText(session_.currentExchange);
-    Grid1->setCols(int(kSummaryHeadings.size()) + 1);
+    Grid1->setCols(int(fifo::summaryHeadings().size()) + 1);
     Grid1->setRows(1);
     Grid1->setRowHeight(0, 30);
-    for (int col = 1; col <= kSummaryHeadings.size(); ++col)
-        Grid1->setText(0, col, kSummaryHeadings[col - 1]);
+    for (int col = 1; col <= fifo::summaryHeadings().size(); ++col)
+        Grid1->setText(0, col, fifo::summaryHeadings()[col - 1]);
     db::Connection& c = session_.db();
     const QDate latest =
         c.scalar(
@@ -226,6 +227,7 @@ void JD_Flag::Command1_Click() {
 }
 
 void JD_Flag::paint(const fifo::ReportGrid& report) {
+    shown_ = report;
     Grid1->setRows(1);
     QList<QStringList> rows;
     for (const fifo::ReportGridRow& row : report.rows)
@@ -266,6 +268,55 @@ void JD_Flag::Grid1_Click(int row, int col) {
     detail.Text4->setText(Grid1->text(row, 4));
     detail.Command5_Click();
     ui::runModal(detail);
+}
+
+QString JD_Flag::todaysFolder() const {
+    return fifo::reportFolder(session_.applicationFolder, GetServerDate(session_));
+}
+
+void JD_Flag::Command7_Click() {
+    if ((Check3->isChecked() || Check4->isChecked()) && !Option12->isChecked())
+        Clientwise();
+    else
+        Csvfile();
+}
+
+void JD_Flag::Csvfile() {
+    const QString error =
+        fifo::writeReport(fifo::reportFile(todaysFolder(), Check4->isChecked(), QStringLiteral("ALL")), shown_);
+    if (!error.isEmpty())
+        ui::messageBox(QString(), error, ui::Icon::None, ui::Buttons::Ok, this);
+    else if (Option12->isChecked())
+        ui::messageBox(QStringLiteral("Message"), QStringLiteral("File Exported Successfully"), ui::Icon::Information,
+                       ui::Buttons::Ok, this);
+}
+
+void JD_Flag::Clientwise() {
+    fifo::DeliveryGainReportRequest r = showRequest();
+    r.client.clear();
+    r.selectiveClient.clear();
+    std::vector<fifo::ClientReport> reports;
+    {
+        ui::BusyPointer busy;
+        reports = Check3->isChecked() ? fifo::deliveryGainDetailByClient(session_, r)
+                                      : fifo::intradayJobbingByClient(session_, r);
+    }
+    // The member's own account gets no file.
+    const QString own = GetOwnCmId(session_, r.exchange);
+    std::erase_if(reports, [&](const fifo::ClientReport& c) { return !own.isEmpty() && c.client == own; });
+    const fifo::ClientFiles files =
+        fifo::writeClientReports(todaysFolder(), Check4->isChecked() && !Check3->isChecked(), reports);
+    if (!reports.empty())
+        paint(reports.back().grid);
+    if (files.notWritten.isEmpty())
+        ui::messageBox(QStringLiteral("Alert"), QStringLiteral("Export Success"), ui::Icon::Information,
+                       ui::Buttons::Ok, this);
+    else
+        ui::messageBox(QStringLiteral("Alert"),
+                       QStringLiteral("Files written: %1. Not written:\n%2")
+                           .arg(files.written.size())
+                           .arg(files.notWritten.join(u'\n')),
+                       ui::Icon::Warning, ui::Buttons::Ok, this);
 }
 
 void JD_Flag::Picture2_Click() {

@@ -22,7 +22,8 @@ namespace velto::reports {
 // "Delivery Gain(FIFO Basis)": rebuilds the session's FIFO work for an
 // exchange and range ("Proceed(F9)") and shows its delivery-gain summary,
 // its detail with taxes or its intraday jobbing ("Show(F8)"), which the
-// picture button saves as "FIFO_Summary.xls".
+// picture button saves as "FIFO_Summary.xls" and "Export(CSV)" writes as
+// one file or one a client.
 class JD_Flag : public QDialog {
     Q_OBJECT
 public:
@@ -55,6 +56,9 @@ public:
     QPushButton* Picture2 = nullptr;   // the spreadsheet export
     QPushButton* Command3 = nullptr;   // "Show(F8)"
     QPushButton* Command2 = nullptr;   // "Exit(Esc)"
+    QPushButton* Command7 = nullptr;   // "Export(CSV)"
+    QRadioButton* Option12 = nullptr;  // "Export All"
+    QRadioButton* Option13 = nullptr;  // "Export Clientwise"
     grid::Grid* Grid1 = nullptr;
     grid::Grid* grid2 = nullptr;
 
@@ -62,6 +66,7 @@ public:
     void Command1_Click();  // "Proceed(F9)"
     void Command3_Click();  // "Show(F8)"
     void Picture2_Click();
+    void Command7_Click();  // "Export(CSV)"
     // A click on a summary line's client opens its open lots, where it has an unrealised result.
     void Grid1_Click(int row, int col);
 
@@ -73,10 +78,14 @@ public:
 private:
     void layOut();
     void paint(const fifo::ReportGrid& report);
+    void Csvfile();     // the report shown as one file
+    void Clientwise();  // each client's report as his own file
+    QString todaysFolder() const;
 
     Session& session_;
     fifo::TaxNames taxes_;
     bool showsSummary_ = false;
+    fifo::ReportGrid shown_;
 };
 
 }  // namespace velto::reports

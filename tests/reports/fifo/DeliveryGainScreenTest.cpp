@@ -1,6 +1,8 @@
 #include "DeliveryGainFixture.h"
 #include "Modal.h"
+#include "common/DateText.h"
 #include "platform/grids/Grid.h"
+#include "reports/fifo/ReportFiles.h"
 #include "reports/screens/JD_DETAIL.h"
 #include "reports/screens/JD_Flag.h"
 
@@ -118,6 +120,45 @@ TEST_F(DeliveryGainScreenTest, ProceedThenShowFillsTheGridFromTheWork) {
     w.Picture2->click();
     EXPECT_TRUE(QFile::exists(folder.filePath("FIFO_Summary.xls")));
     EXPECT_EQ(dialogs.last().text, "File Exported Successfully");
+}
+
+TEST_F(DeliveryGainScreenTest, EachClientsReportGoesToHisOwnFileOfTheDay) {
+    client("A/B");  // a code that would name a file in another folder
+    trade("A/B", kDay2, 1, 100);
+    trade("A/B", kDay2, -1, 101);
+    db().execute(QStringLiteral("UPDATE %1 SET STAXPER = 18 WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)));
+    JD_Flag w(session);
+    w.Text1->setText("03-06-2024");
+    w.Text2->setText("05-06-2024");
+    w.Option2->setChecked(true);
+    w.Option10->setChecked(true);
+    w.Command1->click();
+    w.Check4->setChecked(true);
+    w.Command3->click();
+    w.Option13->setChecked(true);
+    w.Command7->click();
+    EXPECT_EQ(dialogs.last().title, "Alert");
+    EXPECT_TRUE(dialogs.last().text.contains("A/B: ")) << dialogs.last().text.toStdString();
+    const QString day = reports::fifo::reportFolder(folder.path(), GetServerDate(session));
+    QFile file(reports::fifo::reportFile(day, true, "C1"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 20);  // the headings, 18 rows, and nothing after the last line's end
+    EXPECT_EQ(lines[0],
+              "Trade Date,Branch Code,Client Code ,Index ,Symbol,Exp.Date,STK. Price,Opt. Type,Buy Qty.,"
+              "Buy Value,Sale Qty,Sale Value,Jobb. Value,Turnover,Turnover Sale,Total Exp.,Net Jobb. P/L\r");
+    // STT 120, transaction charges 43.70 and their tax 7.87, SEBI 4.60, stamp 46.
+    EXPECT_EQ(lines[1],
+              "04-06-2024,B1,C1-C1,F,USDINR,26-06-2024,0,FX,10,1100000.00,10,1200000.00,100000.00,"
+              "2300000.00,1200000.00,222.17,99777.83\r");
+    EXPECT_EQ(lines[2], ",,,,,,,,,,,,,,,,\r");
+    EXPECT_EQ(lines[3], "Total :,,,,,,,,10,1100000,10,1200000,100000,2300000,1200000,222.17,99777.83\r");
+    EXPECT_FALSE(QFile::exists(reports::fifo::reportFile(day, true, "A/B")));
+
+    w.Option12->setChecked(true);
+    w.Command7->click();
+    EXPECT_EQ(dialogs.last().text, "File Exported Successfully");
+    EXPECT_TRUE(QFile::exists(reports::fifo::reportFile(day, true, "ALL")));
 }
 
 }  // namespace

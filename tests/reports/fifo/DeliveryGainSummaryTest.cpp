@@ -91,7 +91,7 @@ TEST_F(DeliveryGainSummaryTest, TheTotalsRowStandsBelowAnEmptyRow) {
         EXPECT_TRUE(grid.rows[c.totalsRow - 1].bold);
         EXPECT_TRUE(grid.rows[c.totalsRow - 2].cells.isEmpty());
         EXPECT_EQ(grid.rows[c.totalsRow - 1].cells.value(8), QString::number(c.lines));
-        EXPECT_EQ(grid.headings.contains(12), c.lines > 0);
+        EXPECT_EQ(grid.headings.value(12), "Realized P/L ");
     }
 }
 
