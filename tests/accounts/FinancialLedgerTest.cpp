@@ -28,14 +28,17 @@ protected:
             QStringLiteral("UPDATE %1 SET SCRIPCD = 'INR' WHERE NARR = 'Margin scrip'").arg(table(tables::PARTYTRN)));
     }
 
-    // "narration debit credit total" per row of C1.
-    QStringList rowsOf(accounts::FinLedgerRequest r) {
-        r.from = QDate(2024, 4, 1);
-        r.to = QDate(2024, 4, 30);
+    // "narration debit credit total" per row of C1, April's unless the
+    // request names another period.
+    QStringList rowsOf(accounts::FinLedgerRequest r, const QString& footer = QStringLiteral("E. & O.E.")) {
+        if (!r.from.isValid()) {
+            r.from = QDate(2024, 4, 1);
+            r.to = QDate(2024, 4, 30);
+        }
         r.firstCode = r.lastCode = "C1";
         QStringList out;
         accounts::financialLedger(session, r).open([&](const QVariantList& row) {
-            EXPECT_EQ(row[1].toString(), "E. & O.E.");
+            EXPECT_EQ(row[1].toString(), footer);
             out << QStringLiteral("%1 %2 %3 %4")
                        .arg(row[5].toString())
                        .arg(row[10].toDouble())
@@ -44,17 +47,28 @@ protected:
         });
         return out;
     }
-};
 
-TEST_F(FinancialLedgerTest, OpeningsFromTheMasterAndTheLinesAsEachSwitchSays) {
-    using accounts::FinLedgerRequest;
-    using accounts::MarginLines;
+    // Each case's request, from the defaults, gives these rows.
     struct Case {
         const char* name;
-        std::function<void(FinLedgerRequest&)> set;
+        std::function<void(accounts::FinLedgerRequest&)> set;
         QStringList rows;
     };
-    const QList<Case> cases{
+    void expectRows(const QList<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            accounts::FinLedgerRequest r;
+            c.set(r);
+            EXPECT_EQ(rowsOf(r), c.rows);
+        }
+    }
+};
+
+using accounts::FinLedgerRequest;
+using accounts::MarginLines;
+
+TEST_F(FinancialLedgerTest, OpeningsFromTheMasterAndTheLinesAsEachSwitchSays) {
+    expectRows({
         {"all exchanges: both openings and the earlier X line, no Op.Bal line",
          [](FinLedgerRequest&) {},
          {"***Opening Balance 0 500 500", "Margin scrip 10 0 -10", "Margin 20 0 -20", " 0 5 5",
@@ -80,13 +94,39 @@ TEST_F(FinancialLedgerTest, OpeningsFromTheMasterAndTheLinesAsEachSwitchSays) {
              r.reportCode = "JV";
          },
          {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FinLedgerRequest r;
-        c.set(r);
-        EXPECT_EQ(rowsOf(r), c.rows);
-    }
+    });
+}
+
+// A later period, the daily margin bills before the period with argument 9
+// either way, a narration typed in lower case, and no footer.
+TEST_F(FinancialLedgerTest, TheOpeningFollowsTheLineConditionsInEveryPeriod) {
+    post({2024, 3, 28}, {line("C1", "NSE", 30, 0, "CDSMarg", "Margin March"), line("BANK", "NSE", 0, 30)});
+    expectRows({
+        {"May: the X line of April counts in the opening, and nothing after it",
+         [](FinLedgerRequest& r) {
+             r.from = QDate(2024, 5, 1);
+             r.to = QDate(2024, 5, 31);
+         },
+         {"***Opening Balance 0 402.5 402.5"}},
+        {"margin bills counted: in the opening and the lines",
+         [](FinLedgerRequest& r) { r.exchange = "NSE"; },
+         {"***Opening Balance 0 770 770", "Margin scrip 10 0 -10", "Margin 20 0 -20", "MCX margin from MCX 0 7.5 7.5"}},
+        {"margin bills left out: of the opening as of the lines",
+         [](FinLedgerRequest& r) {
+             r.exchange = "NSE";
+             r.margin = MarginLines::LeftOut;
+         },
+         {"***Opening Balance 0 800 800", "MCX margin from MCX 0 7.5 7.5"}},
+        {"a narration in lower case: lines beginning so in capitals, not one holding it further on",
+         [](FinLedgerRequest& r) {
+             r.exchange = "NSE";
+             r.narration = "margin";
+         },
+         {"***Opening Balance 0 970 970", "Margin scrip 10 0 -10", "Margin 20 0 -20"}},
+    });
+
+    db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::REPORTMSG)));
+    EXPECT_EQ(rowsOf(FinLedgerRequest{}, QString()).size(), 5) << "no footer row: the column is empty";
 }
 
 }  // namespace
