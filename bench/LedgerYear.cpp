@@ -13,6 +13,13 @@ constexpr int kBilledShare = 5;
 
 LedgerLine line(const QString& account, double debit, double credit, const QString& bill, const QString& narration,
                 const QString& type = {}) {
+    return ledgerLine(account, debit, credit, bill, narration, type);
+}
+
+}  // namespace
+
+LedgerLine ledgerLine(const QString& account, double debit, double credit, const QString& bill,
+                      const QString& narration, const QString& type) {
     LedgerLine l;
     l.account = account;
     l.exchange = QStringLiteral("NSE");
@@ -24,8 +31,6 @@ LedgerLine line(const QString& account, double debit, double credit, const QStri
     l.tranType = type;
     return l;
 }
-
-}  // namespace
 
 QString ledgerClientCode(int i) { return QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0')); }
 

@@ -5,6 +5,7 @@
 // parts both measure on: each trading day a fifth of the clients get a
 // bill; BIG and MID are two clients of many lines.
 
+#include "common/LedgerPosting.h"
 #include "common/Session.h"
 
 #include <QDate>
@@ -13,6 +14,10 @@ namespace velto::bench {
 
 inline const QDate kLedgerYearFrom(2024, 4, 1), kLedgerYearTo(2025, 3, 31);
 inline const QString kBigClient = QStringLiteral("BIG"), kMidClient = QStringLiteral("MID");
+
+// A line of NSE's F&O segment.
+LedgerLine ledgerLine(const QString& account, double debit, double credit, const QString& bill,
+                      const QString& narration, const QString& type = {});
 
 // The code of the i-th ordinary client: C00000, C00001, ...
 QString ledgerClientCode(int i);

@@ -1,8 +1,9 @@
 // The ledgers and final accounts over a book of 10,000 clients (by default)
 // with opening balances and a year of daily bill postings, one client of
-// 100,000 lines and one of 1,000, beside the engine's raw speed on the same
-// rows: a plain read of the big client's lines and a plain sum of every
-// account's balance. Each figure the median of three runs, each run a
+// 100,000 lines and one of 1,000, and a bank account of as many receipts as
+// the big client has lines, beside the engine's raw speed on the same rows:
+// a plain read of the big client's lines, of the bank account's lines and a
+// plain sum of every account's balance. Each figure the median of three runs, each run a
 // process of its own seeding its own company; peak resident memory (MiB) is
 // measured afresh for each export. On SQLite, and on PostgreSQL when
 // $VELTO_BENCH_PG names a server (scripts/bench starts one).
@@ -14,6 +15,7 @@
 #include "LedgerYear.h"
 #include "accounts/BalanceLetters.h"
 #include "accounts/Balances.h"
+#include "accounts/BankBook.h"
 #include "accounts/ClientLedger.h"
 #include "accounts/ClientLedgerExports.h"
 #include "accounts/DebtorsLists.h"
@@ -22,6 +24,7 @@
 #include "accounts/LedgerReports.h"
 #include "accounts/TrialRows.h"
 #include "common/LedgerPosting.h"
+#include "platform/db/Dialect.h"
 #include "schema/Tables.h"
 
 #include <QDir>
@@ -41,10 +44,55 @@ const QString& kBig = bench::kBigClient;
 const QString& kMid = bench::kMidClient;
 using bench::ledgerClientCode;
 
+const QString kBank = QStringLiteral("HDFC");
+
 struct Figure {
     const char* name;
     double value;
 };
+
+// The bank account and its receipts from the clients over the year, each a
+// released bank voucher's two lines: the bank's under its "BRV" number with
+// the client as counter account, and the client's. A day's receipts are
+// posted in one transaction.
+void seedBankReceipts(Session& s, int receipts, int clients) {
+    db::Connection& c = s.db();
+    bench::insertRows(
+        c, s.table(tables::CUPARTYMST), QStringLiteral("PAR_CODE, PAR_NAME, GROUPCODE, GROUPLEVEL1"), 4,
+        {{kBank, QStringLiteral("HDFC BANK"), QStringLiteral("Current Assets"), QStringLiteral("Bank Accounts")}});
+    QList<QDate> days;
+    for (QDate day = kYearFrom; day <= kYearTo; day = day.addDays(1))
+        if (day.dayOfWeek() <= 5)
+            days << day;
+    const int perDay = (receipts + int(days.size()) - 1) / int(days.size());
+    int posted = 0;
+    for (const QDate& day : days) {
+        db::Transaction work(c);
+        LedgerJournal journal(s, work);
+        for (int k = 0; k < perDay && posted < receipts; ++k, ++posted) {
+            const QString client = ledgerClientCode(posted % clients);
+            const QString voucher = QStringLiteral("BRV%1").arg(posted + 1, 7, 10, QLatin1Char('0'));
+            const double amount = 1000 + posted % 9000;
+            const auto side = [&](const QString& account, const QString& other, double debit, double credit) {
+                LedgerLine l = bench::ledgerLine(account, debit, credit, voucher,
+                                                 QStringLiteral("Received from ") + client, QStringLiteral("V"));
+                l.counterAccount = other;
+                l.chequeNo = QString::number(100000 + posted);
+                return l;
+            };
+            LedgerEntry e;
+            e.key = voucher;
+            e.date = day;
+            e.numbering = ControlNumbers::Given;
+            e.controlNo = posted + 1;
+            e.lines << side(kBank, client, amount, 0) << side(client, kBank, 0, amount);
+            journal.add(e);
+        }
+        journal.close();
+        work.commit();
+    }
+    c.dialect().refreshStatistics(c, s.owner(tables::PARTYTRN), QString::fromLatin1(tables::PARTYTRN.name));
+}
 
 accounts::ClientLedgerRequest ledgerOf(const QString& client) {
     accounts::ClientLedgerRequest r;
@@ -83,6 +131,23 @@ std::vector<Figure> run(const QString& engine, int clients, int bigLines) {
                            s.db().query(QStringLiteral("SELECT * FROM %1 WHERE PARTY_CD = ? ORDER BY WDATE, ROW_ID")
                                             .arg(s.table(tables::PARTYTRN)),
                                         {kBig});
+                       while (q.next())
+                           for (int i = 0; i < q.columnCount(); ++i)
+                               q.value(i);
+                   })});
+    seedBankReceipts(s, bigLines, clients);
+    accounts::BookRequest book;
+    book.bankCode = kBank;
+    book.from = kYearFrom;
+    book.to = kYearTo;
+    book.byDate = true;
+    out.push_back({"bank book, the bank account",
+                   seconds([&] { accounts::bookRows(s, book).open([](const QVariantList&) {}); })});
+    out.push_back({"raw read of the bank account's lines", seconds([&] {
+                       auto q = s.db().query(QStringLiteral("SELECT WDATE, PARTY_CD, ETAX_CLIENT, NARR, DEBIT, CREDIT, "
+                                                            "BILLNO, CHQNO FROM %1 WHERE PARTY_CD = ? ORDER BY WDATE")
+                                                 .arg(s.table(tables::PARTYTRN)),
+                                             {kBank});
                        while (q.next())
                            for (int i = 0; i < q.columnCount(); ++i)
                                q.value(i);
@@ -196,6 +261,8 @@ int main(int argc, char** argv) {
         std::printf("%s: show of the big client %.1f times its raw read; trial balance %.1f times the raw sum\n",
                     qPrintable(engines[e]), at("show, big client") / at("raw read of the big client's lines"),
                     at("trial balance") / at("raw sum of every account"));
+        std::printf("%s: bank book %.1f times the raw read of its lines\n", qPrintable(engines[e]),
+                    at("bank book, the bank account") / at("raw read of the bank account's lines"));
         const double sum = at("raw sum of every account");
         std::printf(
             "%s: trial balance rows %.1f (as on) and %.1f (a period), every client's letter %.1f times the "
