@@ -11,6 +11,7 @@
 #include "mail/screens/AttachScreens.h"
 #include "margin/screens/AttachScreens.h"
 #include "masters/screens/AttachScreens.h"
+#include "reports/netposition/NetPositionBatchWriter.h"
 #include "reports/screens/AttachScreens.h"
 #include "schema/upgrade/Routines.h"
 #include "trades/screens/AttachScreens.h"
@@ -31,9 +32,7 @@ void attachAll(ScreenRegistry& registry) {
     accounts::attachBooksScreens(registry);
     margin::attachScreens(registry);
     mail::attachScreens(registry);
-    // The client-wise net position is not in this version: the batch export
-    // says so until its writer is handed over here.
-    batch::attachScreens(registry, nullptr);
+    batch::attachScreens(registry, std::make_shared<reports::netposition::NetPositionBatchWriter>());
     reports::attachScreens(registry);
     utilities::attachScreens(registry);
     registry.attachAction(QStringLiteral("StartUpdation"),

@@ -74,20 +74,25 @@ ClientNetPositionResult ClientNetPositionExport::run(const ClientNetPositionRequ
         if (!writer_)
             return refused(notAvailable(QStringLiteral("Clientwise Net Position")));
         const QString day = today.toString(QStringLiteral("dd-MM-yyyy"));
+        std::vector<NetPositionRequest> requests;
         for (const QString& client : clients(request)) {
             if (!files::canBeFileName(client)) {
                 result.refused << client;
                 continue;
             }
-            const QString folder = files::joinPath(request.exportPath, {client, day});
-            if (!QDir().mkpath(folder))
-                throw std::runtime_error(QStringLiteral("Cannot create the folder %1").arg(folder).toStdString());
-            if (exporting)
-                exporting(client);
-            writer_->write(session_, {request.exchange, request.asOn, client, request.openOnly, folder});
-            result.written << client;
-            ++result.rows;
+            requests.push_back({request.exchange, request.asOn, client, request.openOnly,
+                                files::joinPath(request.exportPath, {client, day})});
         }
+        if (!requests.empty())
+            if (auto why = writer_->refusal(session_, requests.front()))
+                return refused(*why);
+        for (const NetPositionRequest& r : requests)
+            if (!QDir().mkpath(r.folder))
+                throw std::runtime_error(QStringLiteral("Cannot create the folder %1").arg(r.folder).toStdString());
+        writer_->writeAll(session_, requests, exporting);
+        for (const NetPositionRequest& r : requests)
+            result.written << r.client;
+        result.rows = static_cast<qint64>(requests.size());
     }
     if (result.refused.isEmpty()) {
         result.message = {QStringLiteral("Message"), QStringLiteral("Batch Export Completed Successfully"),

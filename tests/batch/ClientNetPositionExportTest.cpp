@@ -1,11 +1,11 @@
 #include "TestDatabase.h"
+#include "TestFiles.h"
 #include "batch/ClientNetPositionExport.h"
 #include "batch/screens/BatchExport_Client.h"
 #include "schema/Tables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,14 +70,7 @@ protected:
         return r;
     }
     // Every file under the export folder, relative to it.
-    QStringList written() const {
-        QStringList out;
-        QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            out << QDir(root.path()).relativeFilePath(it.next());
-        out.sort();
-        return out;
-    }
+    QStringList written() const { return test::filesUnder(root.path()); }
 
     QTemporaryDir root;
     RecordingWriter writer;

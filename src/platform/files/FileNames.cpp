@@ -4,6 +4,12 @@
 
 namespace velto::files {
 
+namespace {
+
+bool refusedInName(QChar c) { return c.unicode() < 0x20 || QStringView(u"/\\<>:\"|?*").contains(c); }
+
+}  // namespace
+
 bool canBeFileName(const QString& part) { return whyNoFileName(part, {}).isEmpty(); }
 
 QString whyNoFileName(const QString& part, const QString& what) {
@@ -12,9 +18,17 @@ QString whyNoFileName(const QString& part, const QString& what) {
     if (part == QLatin1String(".") || part.contains(QLatin1String("..")))
         return what + QStringLiteral(" holds \"..\"");
     for (const QChar c : part)
-        if (c.unicode() < 0x20 || QStringView(u"/\\<>:\"|?*").contains(c))
+        if (refusedInName(c))
             return what + QStringLiteral(" holds a character no file name may hold");
     return {};
+}
+
+QString withFileNameCharacters(const QString& text) {
+    QString out = text;
+    for (QChar& c : out)
+        if (refusedInName(c))
+            c = QLatin1Char('_');
+    return out;
 }
 
 QString joinPath(const QString& folder, const QStringList& parts) {

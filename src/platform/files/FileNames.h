@@ -16,6 +16,10 @@ bool canBeFileName(const QString& part);
 // when it can be a file name.
 QString whyNoFileName(const QString& part, const QString& what);
 
+// `text` with each character that no file name may hold (as canBeFileName
+// tells) made "_": for the parts of a name that come from stored data.
+QString withFileNameCharacters(const QString& text);
+
 // `folder` and `parts` joined by the platform's separator. A separator that
 // ends `folder` is not doubled; an empty folder leaves the name starting at
 // the separator, as older installations named it.

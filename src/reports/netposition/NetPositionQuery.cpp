@@ -42,8 +42,9 @@ enum class Branch { Period, FirstDayBf, OptionBf, LastDayCf };
 
 class Builder {
 public:
-    Builder(const Session& s, const NetPositionSelection& sel, const std::optional<CodeList>& codes)
-        : s_(s), sel_(sel), codes_(codes), d_(s.db().dialect()) {}
+    Builder(const Session& s, const NetPositionSelection& sel, const std::optional<CodeList>& codes,
+            NetPositionQuery::Order order)
+        : s_(s), sel_(sel), codes_(codes), order_(order), d_(s.db().dialect()) {}
 
     NetPositionQuery build() {
         NetPositionQuery q;
@@ -63,11 +64,16 @@ public:
         if (sel_.lastCf())
             branches << QStringLiteral(" UNION ALL ") << branch(Branch::LastDayCf);
 
+        const QStringList columns = outerColumns();
+        for (const QString& c : columns)
+            q.columns << (c.contains(QStringLiteral(" AS ")) ? c.section(QStringLiteral(" AS "), -1) : c.mid(2));
         Sql all;
-        all << QStringLiteral("SELECT ") << outerColumns() << QStringLiteral(" FROM (") << positionSelect(branches)
-            << QStringLiteral(") A") << layerJoins() << QStringLiteral(" ORDER BY ");
+        all << QStringLiteral("SELECT ") << columns.join(QStringLiteral(", ")) << QStringLiteral(" FROM (")
+            << positionSelect(branches) << QStringLiteral(") A") << layerJoins() << QStringLiteral(" ORDER BY ");
         if (codes_)
             all << d_.binaryText(QStringLiteral("A.LISTCODE")) << QStringLiteral(", ");
+        if (order_ == NetPositionQuery::Order::ExchangeClient)
+            all << QStringLiteral("A.ex1, ");
         all << d_.binaryText(QStringLiteral("A.CODE"))
             << QStringLiteral(", A.symbol, A.EXPIRYDATE, A.STRIKEPRICE, A.optiontype, A.userid, A.orgclientid");
         q.sql = all.text;
@@ -381,7 +387,7 @@ private:
 
     // The result's columns by name; with a balance layer the layer's MTM and
     // its figures replace the position's zeros.
-    QString outerColumns() const {
+    QStringList outerColumns() const {
         QStringList c{QStringLiteral("A.BFCF"),        QStringLiteral("A.User_Client"),
                       QStringLiteral("A.ShowBrok"),    QStringLiteral("A.ex1"),
                       QStringLiteral("A.RepType"),     QStringLiteral("A.clfooter"),
@@ -421,7 +427,7 @@ private:
         c << QStringLiteral("A.ReportMsg");
         if (codes_)
             c << QStringLiteral("A.LISTCODE");
-        return c.join(QStringLiteral(", "));
+        return c;
     }
 
     Sql layerJoins() const {
@@ -482,6 +488,7 @@ private:
     const Session& s_;
     const NetPositionSelection& sel_;
     const std::optional<CodeList>& codes_;
+    NetPositionQuery::Order order_;
     const db::Dialect& d_;
     bool userIdWise_ = false;
     bool layers_ = false;
@@ -493,8 +500,8 @@ private:
 }  // namespace
 
 NetPositionQuery NetPositionQuery::build(const Session& session, const NetPositionSelection& selection,
-                                         const std::optional<CodeList>& codes) {
-    return Builder(session, selection, codes).build();
+                                         const std::optional<CodeList>& codes, Order order) {
+    return Builder(session, selection, codes, order).build();
 }
 
 QDate marginDay(const Session& session, const NetPositionSelection& selection) {
@@ -512,10 +519,15 @@ QDate marginDay(const Session& session, const NetPositionSelection& selection) {
     return day.isValid() ? day : selection.dateTo;
 }
 
-std::optional<QString> checkMasters(const Session& session, const NetPositionSelection& selection) {
+std::optional<QString> checkMasters(const Session& session, const NetPositionSelection& selection,
+                                    const std::function<void(const QString&)>& checking) {
     const auto text = [](const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); };
+    if (checking)
+        checking(QStringLiteral("Checking Double Closing Rates"));
     if (HasDuplicatePrices(session, text(selection.closingDate), selection.exchange))
         return QStringLiteral("Double Closing Rates Found for this date ");
+    if (checking)
+        checking(QStringLiteral("Checking Double Contracts"));
     if (HasDuplicateContracts(session, text(selection.dateFrom), selection.exchange))
         return QStringLiteral("Double Contract Found");
     return std::nullopt;

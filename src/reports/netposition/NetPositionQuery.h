@@ -5,6 +5,7 @@
 
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 namespace velto {
@@ -29,8 +30,13 @@ struct CodeList {
 // balance. Columns are read by name; their order follows the outermost
 // layer in force.
 struct NetPositionQuery {
+    // The order of the rows: by client, or by exchange and then client (the
+    // layout grouped by exchange).
+    enum class Order { Client, ExchangeClient };
+
     QString sql;
     db::Params params;
+    QStringList columns;  // the statement's columns, in its order
     // Columns that are the same on every row and not worth a round trip
     // through the statement: FDATE, TDATE and ClosDate, as dates.
     QStringList constantFields;
@@ -47,7 +53,7 @@ struct NetPositionQuery {
     // With `codes`, rows carry the listed code as LISTCODE and come ordered
     // by it first.
     static NetPositionQuery build(const Session& session, const NetPositionSelection& selection,
-                                  const std::optional<CodeList>& codes = {});
+                                  const std::optional<CodeList>& codes = {}, Order order = Order::Client);
 };
 
 // The day whose margins the margin balance reads: the latest margin day on
@@ -56,7 +62,10 @@ QDate marginDay(const Session& session, const NetPositionSelection& selection);
 
 // Refuses to compute over duplicated closing prices or contracts, which
 // would count positions twice: the message to show ("Double Closing Rates
-// Found for this date ", "Double Contract Found"), or nothing.
-std::optional<QString> checkMasters(const Session& session, const NetPositionSelection& selection);
+// Found for this date ", "Double Contract Found"), or nothing. `checking`
+// hears each check as it starts ("Checking Double Closing Rates",
+// "Checking Double Contracts"), for a status line.
+std::optional<QString> checkMasters(const Session& session, const NetPositionSelection& selection,
+                                    const std::function<void(const QString& step)>& checking = {});
 
 }  // namespace velto::reports::netposition

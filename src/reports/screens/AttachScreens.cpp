@@ -1,5 +1,6 @@
 #include "AttachScreens.h"
 
+#include "Conetpos_ActQty.h"
 #include "JD_Flag.h"
 #include "PayCont1.h"
 #include "Paycont.h"
@@ -13,6 +14,9 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new JD_Flag(s); }));
     registry.attach(QStringLiteral("PayCont1"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new PayCont1(s); }));
+    registry.attach(QStringLiteral("Conetpos_ActQty"), ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) {
+                        return new Conetpos_ActQty(s, &r);
+                    }));
 }
 
 }  // namespace velto::reports

@@ -1,0 +1,120 @@
+#include "NetPositionFiles.h"
+
+#include "NetPositionReport.h"
+#include "NetPositionVariants.h"
+#include "common/Session.h"
+#include "platform/db/ColumnDef.h"
+#include "platform/db/Dialect.h"
+#include "platform/files/StagedFiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace velto::reports::netposition {
+
+namespace {
+
+const QString kCodes = QStringLiteral("NETPOS_CODES");
+constexpr size_t kCodesPerStatement = 500;
+
+void fillCodes(const Session& s, const std::vector<CodeFile>& files) {
+    db::Connection& c = s.db();
+    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kCodes));
+    c.dialect().createTempTable(c, kCodes, db::parseColumnList(QStringLiteral("(CODE VARCHAR2(20))")));
+    for (size_t from = 0; from < files.size(); from += kCodesPerStatement) {
+        const size_t to = std::min(files.size(), from + kCodesPerStatement);
+        db::Params params;
+        QStringList rows;
+        for (size_t i = from; i < to; ++i) {
+            rows << QStringLiteral("(?)");
+            params.add(files[i].code);
+        }
+        c.execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES %2").arg(kCodes, rows.join(QStringLiteral(", "))),
+                  params);
+    }
+    c.dialect().analyzeWorkTable(c, kCodes);
+}
+
+}  // namespace
+
+CodeFilesResult writeCodeFiles(const Session& session, const NetPositionSelection& selection, CodeList::Kind kind,
+                               const std::vector<CodeFile>& files, FileKind fileKind,
+                               const std::vector<report::PrinterInfo>& installed,
+                               const std::function<void(const QString&)>& exporting) {
+    CodeFilesResult result;
+    if (files.empty())
+        return result;
+    fillCodes(session, files);
+    const NetPositionLayout layout = netPositionLayout(session, selection.userIdWise || selection.userClient);
+    const NetPositionQuery query = NetPositionQuery::build(session, selection, CodeList{kind, kCodes}, layout.order);
+    const report::RowSource rows = netPositionRows(session, query);
+    const qsizetype codeColumn = query.columns.indexOf(QStringLiteral("LISTCODE"));
+    const bool printerChosen = !hasVariant(session.vars, Variant::ExchangeGroupedLayout);
+
+    std::map<QString, size_t> byCode;
+    for (size_t i = 0; i < files.size(); ++i)
+        byCode.emplace(files[i].code, i);
+    std::vector<bool> done(files.size(), false);
+    files::StagedFiles staged;
+    std::vector<size_t> stagedIndex;
+    QTemporaryDir scratch;
+
+    const auto render = [&](size_t index, std::vector<QVariantList> held) {
+        const CodeFile& f = files[index];
+        if (exporting)
+            exporting(f.code);
+        auto r = layoutReport(session, selection, layout,
+                              report::RowSource::held(rows.fields(), std::move(held), rows.kinds()));
+        if (printerChosen && !report::choosePrinter(*r, kNetPositionPrinters, false, installed).isEmpty())
+            r->setUserPaperSize(2400, layout.site ? 3500 : 4500);
+        QByteArray bytes;
+        if (fileKind == FileKind::Text) {
+            bytes = r->text(kNetPositionText).toUtf8();
+        } else {
+            const QString pdf = scratch.filePath(QStringLiteral("statement.pdf"));
+            r->exportPdf(pdf);
+            QFile in(pdf);
+            if (in.open(QIODevice::ReadOnly))
+                bytes = in.readAll();
+        }
+        const QString why = staged.stage(f.path, bytes);
+        if (why.isEmpty())
+            stagedIndex.push_back(index);
+        else
+            result.failed << QStringLiteral("%1: %2").arg(f.code, why);
+        done[index] = true;
+    };
+
+    QString current;
+    std::vector<QVariantList> held;
+    const auto flush = [&] {
+        if (!current.isNull())
+            render(byCode.at(current), std::move(held));
+        held.clear();
+    };
+    rows.open([&](const QVariantList& row) {
+        const QString code = row[codeColumn].toString();
+        if (code != current) {
+            flush();
+            current = code;
+        }
+        held.push_back(row);
+    });
+    flush();
+    for (size_t i = 0; i < files.size(); ++i)
+        if (!done[i])
+            render(i, {});
+
+    staged.place([&](qsizetype placed, const QString& why) {
+        const CodeFile& f = files[stagedIndex[placed]];
+        if (why.isEmpty())
+            result.written << f.code;
+        else
+            result.failed << QStringLiteral("%1: %2").arg(f.code, why);
+    });
+    return result;
+}
+
+}  // namespace velto::reports::netposition
