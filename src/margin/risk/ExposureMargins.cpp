@@ -1,0 +1,91 @@
+#include "ExposureMargins.h"
+
+#include "common/LikePattern.h"
+#include "platform/db/Dialect.h"
+#include "platform/loader/BulkLoader.h"
+
+namespace velto::margin {
+
+namespace {
+
+const QString kTable = QStringLiteral("CUMTMPER");
+
+}  // namespace
+
+QList<ExposureMarginRow> exposureMargins(const Session& s, const QString& prefix) {
+    QString where;
+    db::Params params;
+    if (!prefix.isEmpty()) {
+        where = QStringLiteral(" WHERE INSTRUMENT LIKE ? ESCAPE '\\'");
+        params.add(beginsWith(prefix));
+    }
+    auto q =
+        s.db().query(QStringLiteral("SELECT INSTRUMENT, LOTSIZE, MTMVALPER, ROW_ID, TYPE FROM %1%2 ORDER BY ROW_ID")
+                         .arg(s.table(tables::CUMTMPER), where),
+                     params);
+    QList<ExposureMarginRow> rows;
+    while (q.next())
+        rows.push_back({q.integer(3), q.text(0), q.text(1), q.text(2), q.text(4)});
+    return rows;
+}
+
+RunResult saveExposureMargins(const Session& s, const QList<ExposureMarginRow>& rows, const QList<qint64>& deletions) {
+    db::Connection& c = s.db();
+    const loader::ValueChecker checker(loader::TableName{s.owner(tables::CUMTMPER), kTable},
+                                       c.dialect().columnTypes(c, s.owner(tables::CUMTMPER), kTable));
+    const QStringList columns{QStringLiteral("INSTRUMENT"), QStringLiteral("TYPE"), QStringLiteral("LOTSIZE"),
+                              QStringLiteral("MTMVALPER")};
+    // Every value checked before anything is written.
+    QList<db::Params> values;
+    QList<std::optional<qint64>> ids;
+    for (int i = 0; i < rows.size(); ++i) {
+        const ExposureMarginRow& row = rows[i];
+        const QString instrument = row.instrument.trimmed();
+        if (instrument.isEmpty())
+            continue;
+        const QVariant given[] = {instrument, row.type.trimmed().isEmpty() ? QVariant() : row.type.trimmed(),
+                                  files::leadingNumber(row.lotSize), files::leadingNumber(row.percent)};
+        db::Params params;
+        for (int k = 0; k < columns.size(); ++k) {
+            const files::Parsed<QVariant> value = checker.check(checker.indexOf(columns[k]), given[k]);
+            if (!value) {
+                RunResult refused;
+                refused.outcome = Outcome::Refused;
+                refused.message = {QStringLiteral("Validate"),
+                                   QStringLiteral("Row %1 (%2): %3").arg(i + 1).arg(instrument, value.reason()),
+                                   ui::Icon::Critical, ui::Buttons::Ok};
+                return refused;
+            }
+            params.add(*value);
+        }
+        values << params;
+        ids << row.id;
+    }
+    const QString table = s.table(tables::CUMTMPER);
+    db::Transaction transaction(c);
+    RunResult result;
+    for (int i = 0; i < values.size(); ++i) {
+        db::Params params = values[i];
+        if (ids[i]) {
+            params.add(*ids[i]);
+            c.execute(
+                QStringLiteral("UPDATE %1 SET INSTRUMENT = ?, TYPE = ?, LOTSIZE = ?, MTMVALPER = ? WHERE ROW_ID = ?")
+                    .arg(table),
+                params);
+        } else {
+            c.execute(
+                QStringLiteral("INSERT INTO %1 (INSTRUMENT, TYPE, LOTSIZE, MTMVALPER) VALUES (?, ?, ?, ?)").arg(table),
+                params);
+        }
+        ++result.rows;
+    }
+    for (qint64 id : deletions)
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE ROW_ID = ?").arg(table), {id});
+    transaction.commit();
+    result.outcome = Outcome::Done;
+    result.message = {QStringLiteral("Message"), QStringLiteral("Exposure Margin % Successfully Saved"),
+                      ui::Icon::Information, ui::Buttons::Ok};
+    return result;
+}
+
+}  // namespace velto::margin
