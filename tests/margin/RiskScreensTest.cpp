@@ -2,11 +2,13 @@
 #include "TestDatabase.h"
 #include "common/screens/ScreenRegistry.h"
 #include "margin/screens/FrmRiskParamFile.h"
+#include "margin/screens/Secdeposentry.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -70,6 +72,32 @@ TEST_F(RiskScreensTest, TheRiskParameterScreenImportsAsTheUserMeetsIt) {
     w.CmdImport_Click();
     EXPECT_EQ(dialogs.last().text, "Invalid File Name or Path.\nFile does not exist.");
     EXPECT_EQ(w.Label4->text(), "4");
+}
+
+TEST_F(RiskScreensTest, TheDepositEntryRecordsAMovementAndStartsAfresh) {
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "C1"}, {"PAR_NAME", "FIRST CLIENT"}});
+    insert(tables::SHAREMST, {{"SH_CODE", "S1"}, {"SH_NAME", "ABB INDIA"}, {"SH_SYMBOL", "ABB"}});
+    Secdeposentry w(session);
+    EXPECT_EQ(w.cboExchange->currentText(), " ");
+    EXPECT_TRUE(w.optFo->isChecked());
+    EXPECT_TRUE(w.optReceived->isChecked());
+    w.txtClient->setText("C1");
+    w.txtScrip->setText("S1");
+    w.txtQuantity->setText("100");
+    w.Save_Click();
+    EXPECT_EQ(dialogs.last().text, "Scrip Successfully Created");
+    EXPECT_TRUE(w.txtClient->text().isEmpty());
+    EXPECT_EQ(
+        count(tables::SECURITYDEPOSIT, "CLIENTCD = 'C1' AND DQTYCREDIT = 100 AND MKTTYPE = 'CDS' AND EXCH IS NULL"), 1);
+    // The figure shown for an issue is the pool's holding.
+    w.txtClient->setText("C1");
+    w.txtScrip->setText("S1");
+    w.optIssued->setChecked(true);
+    w.showStock();
+    EXPECT_EQ(w.lblStock->text(), "100");
+    w.txtQuantity->setText("101");
+    w.Save_Click();
+    EXPECT_EQ(dialogs.last().text, "Qty Can't Be Greater then Stock Qty");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "AttachScreens.h"
 
+#include "ExpoMgnPer.h"
 #include "FrmRiskParamFile.h"
 #include "MG13Post.h"
 #include "MG13Post_XUPEN.h"
 #include "MarginEditMCX.h"
 #include "MarginEditNew.h"
+#include "SCRIPMAIN.h"
+#include "Secdeposentry.h"
 #include "frmmargin.h"
 #include "common/screens/frmscriphelp.h"
 
@@ -18,6 +21,10 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("frmscriphelp"), [](Session& s) { return new frmscriphelp(s); });
     registry.attach(QStringLiteral("FrmRiskParamFile"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new FrmRiskParamFile(s); }));
+    registry.attach(QStringLiteral("ExpoMgnPer"), [](Session& s) { return new ExpoMgnPer(s); });
+    registry.attach(QStringLiteral("SCRIPMAIN"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new SCRIPMAIN(s, &r); }));
+    registry.attach(QStringLiteral("Secdeposentry"), [](Session& s) { return new Secdeposentry(s); });
     registry.attach(QStringLiteral("MarginEditNew"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MarginEditNew(s, &r); }));
     registry.attach(QStringLiteral("MarginEditMCX"),
