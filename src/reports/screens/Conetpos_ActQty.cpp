@@ -13,6 +13,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/reports/Printing.h"
 #include "platform/reports/ReportSite.h"
+#include "reports/netposition/NetPositionMail.h"
 #include "reports/netposition/NetPositionReport.h"
 
 #include <QCheckBox>
@@ -137,9 +138,6 @@ void Conetpos_ActQty::build() {
     Command7 = ui::button(QStringLiteral("E-&Mail"), this);
     Command9 = ui::button(QStringLiteral("E-&Mail (PDF)"), this);
     Command4 = ui::button(QStringLiteral("Exit(Esc)"), this);
-    // The mail goes with the mail-dispatch screens.
-    Command7->setEnabled(false);
-    Command9->setEnabled(false);
 
     auto* frame3 = new QGroupBox(QStringLiteral("Date Selection"), this);
     auto* dates = new QHBoxLayout(frame3);
@@ -258,6 +256,8 @@ void Conetpos_ActQty::connectRules() {
     connect(Command1, &QPushButton::clicked, this, &Conetpos_ActQty::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Conetpos_ActQty::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Conetpos_ActQty::Command3_Click);
+    connect(Command7, &QPushButton::clicked, this, &Conetpos_ActQty::Command7_Click);
+    connect(Command9, &QPushButton::clicked, this, &Conetpos_ActQty::Command9_Click);
     connect(Command5, &QPushButton::clicked, this, &Conetpos_ActQty::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &Conetpos_ActQty::Command6_Click);
     connect(Command8, &QPushButton::clicked, this, &Conetpos_ActQty::Command8_Click);
@@ -414,6 +414,21 @@ void Conetpos_ActQty::Command3_Click() {
         text += QStringLiteral("\nNot written:\n") + result.failed.join(QLatin1Char('\n'));
     ui::inform(ui::applicationTitle(), text, this);
 }
+
+void Conetpos_ActQty::mail(MailKind kind) {
+    const auto s = selection();
+    if (!s || !mastersChecked(*s))
+        return;
+    MailResult result;
+    if (!ui::guard(
+            [&] { result = mailNetPositions(session_, *s, kind, session_.applicationFolder, report::printerList()); }))
+        return;
+    ui::messageBox(result.title, result.text, result.failed.isEmpty() ? ui::Icon::Information : ui::Icon::Warning,
+                   ui::Buttons::Ok, this);
+}
+
+void Conetpos_ActQty::Command7_Click() { mail(MailKind::Text); }
+void Conetpos_ActQty::Command9_Click() { mail(MailKind::Pdf); }
 
 void Conetpos_ActQty::CONETPOS_EXPORT(const QString& folder, const QString& client) {
     auto s = selection();

@@ -2,6 +2,7 @@
 
 #include "common/Session.h"
 #include "reports/netposition/NetPositionExport.h"
+#include "reports/netposition/NetPositionMail.h"
 #include "reports/netposition/NetPositionQuery.h"
 
 #include <QDialog>
@@ -67,6 +68,8 @@ public:
     void Command1_Click();  // View
     void Command2_Click();  // Dos Print
     void Command3_Click();  // Export
+    void Command7_Click();  // the statement mailed as text
+    void Command9_Click();  // ... as a PDF
     // The statement narrowed to one client, as text into `folder`
     // ("NetPos_<client>.txt", "report.txt" for none) or as the PDF
     // "NetPosition_<ddmmyyyy>_<client>.pdf" of Date From's folder.
@@ -88,6 +91,7 @@ private:
     // The rule-bound boxes from the selection's state, without re-running a rule.
     void showRules();
     bool mastersChecked(const netposition::NetPositionSelection& s);
+    void mail(netposition::MailKind kind);
     // A date box left: its text normalised, or `refusal` shown; whether it holds a date.
     bool dateLeft(QLineEdit* box, const QString& refusal);
     void Command5_Click();

@@ -1,0 +1,153 @@
+#include "NetPositionMail.h"
+
+#include "NetPositionExport.h"
+#include "NetPositionFiles.h"
+#include "common/Session.h"
+#include "platform/db/Dialect.h"
+#include "platform/files/FileNames.h"
+#include "platform/mail/Mail.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <map>
+
+namespace velto::reports::netposition {
+
+namespace {
+
+QVariant dateValue(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
+
+QString subject(const NetPositionSelection& s, MailKind kind, const QString& code) {
+    if (kind == MailKind::Pdf)
+        return QStringLiteral("NetPosition of %1 Segment-%2").arg(s.exchange, code);
+    // The two desktop clients' subjects differ by a letter, as clients know them.
+    return s.outlookExpress ? QStringLiteral("Net Position of Currency Segmant - %1").arg(code)
+                            : QStringLiteral("Net Position of Currency Segment - %1").arg(code);
+}
+
+}  // namespace
+
+std::vector<Recipient> mailRecipients(const Session& session, const NetPositionSelection& s, MailKind kind) {
+    const db::Dialect& d = session.db().dialect();
+    QString sql;
+    db::Params params;
+    if (kind == MailKind::Pdf) {
+        // One mail per client, however many bills he has on the day.
+        sql = QStringLiteral(
+                  "SELECT DISTINCT C.CLIENTID, P.EMAILNO FROM %1 C JOIN %2 P ON P.PAR_CODE = C.CLIENTID "
+                  "WHERE C.BDATE = ? AND P.EMAILNO IS NOT NULL")
+                  .arg(session.table(tables::CUBILL), session.table(tables::CUPARTYMST));
+        params.add(dateValue(s.dateFrom));
+        if (s.exchange != QStringLiteral("All")) {
+            sql += QStringLiteral(" AND C.EXCHANGE = ?");
+            params.add(s.exchange);
+        }
+        if (!s.clientFrom.isEmpty()) {
+            sql += QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(d.binaryText(QStringLiteral("P.PAR_CODE")));
+            params.add(s.clientFrom).add(s.clientTo);
+        }
+    } else {
+        sql = QStringLiteral(
+                  "SELECT DISTINCT T.CLIENTCODE, P.EMAILNO FROM %1 T JOIN %2 P ON P.PAR_CODE = T.CLIENTCODE "
+                  "WHERE P.EMAILNO IS NOT NULL")
+                  .arg(session.table(tradeTable(s.source())), session.table(tables::CUPARTYMST));
+        if (s.expiryDate.isValid()) {
+            sql += QStringLiteral(" AND T.EXPIRYDATE = ?");
+            params.add(s.expiryDate);
+        }
+        if (!s.contract.isEmpty()) {
+            sql += QStringLiteral(" AND T.SECURITYNAME = ?");
+            params.add(s.contract);
+        }
+        if (s.asOnDate()) {
+            sql += QStringLiteral(" AND T.EXPIRYDATE >= ? AND T.TRADE_DATE <= ?");
+            params.add(dateValue(s.dateFrom)).add(dateValue(s.dateFrom));
+        } else {
+            sql += QStringLiteral(" AND T.TRADE_DATE BETWEEN ? AND ?");
+            params.add(dateValue(s.dateFrom)).add(dateValue(s.dateTo));
+        }
+        if (!s.includeBfCf())
+            sql += QStringLiteral(" AND (T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN ('BF', 'CF'))");
+        if (!s.includeClosing)
+            sql += QStringLiteral(" AND (T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN ('CL', 'EX', 'AS'))");
+        if (!s.clientFrom.isEmpty()) {
+            sql += QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(d.binaryText(QStringLiteral("T.CLIENTCODE")));
+            params.add(s.clientFrom).add(s.clientTo);
+        }
+        if (s.exchange != QStringLiteral("All")) {
+            sql += QStringLiteral(" AND COALESCE(T.EXCH_NEW, T.EXCHANGE) = ?");
+            params.add(s.exchange);
+        }
+    }
+    if (!s.branch.isEmpty()) {
+        sql += QStringLiteral(" AND P.BRANCHIND = ?");
+        params.add(s.branch);
+    }
+    std::map<QString, QString> byCode;
+    auto q = session.db().query(sql, params);
+    while (q.next())
+        byCode.emplace(q.text(0), q.text(1));
+    std::vector<Recipient> out;
+    for (const auto& [code, email] : byCode)
+        out.push_back({code, email});
+    return out;
+}
+
+MailResult mailNetPositions(const Session& session, const NetPositionSelection& selection, MailKind kind,
+                            const QString& applicationFolder, const std::vector<report::PrinterInfo>& installed) {
+    MailResult result;
+    const std::vector<Recipient> recipients = mailRecipients(session, selection, kind);
+    if (recipients.empty()) {
+        result.title = QStringLiteral("Validate");
+        result.text = QStringLiteral("No Client Found!");
+        return result;
+    }
+    const QString folder =
+        kind == MailKind::Pdf ? exportFolder(selection, ExportKind::Pdf, applicationFolder, {}) : applicationFolder;
+    std::vector<CodeFile> files;
+    std::map<QString, QString> pathOf;
+    for (const Recipient& r : recipients) {
+        if (!files::canBeFileName(r.code)) {
+            result.failed << QStringLiteral("%1: the client code cannot name a file").arg(r.code);
+            continue;
+        }
+        const QString name = kind == MailKind::Pdf ? exportFileName(selection, ExportKind::Pdf, r.code)
+                                                   : QStringLiteral("NetPos_%1.txt").arg(r.code);
+        files.push_back({r.code, QDir(folder).filePath(name)});
+        pathOf[r.code] = files.back().path;
+    }
+    NetPositionSelection each = selection;
+    each.setClient(QString());
+    const CodeFilesResult written = writeCodeFiles(session, each, CodeList::Kind::Client, files,
+                                                   kind == MailKind::Pdf ? FileKind::Pdf : FileKind::Text, installed);
+    result.failed << written.failed;
+    const mail::SmtpAccount account = mail::companyMailAccount(session.db(), session.user);
+    for (const Recipient& r : recipients) {
+        if (!written.written.contains(r.code))
+            continue;
+        const QString path = pathOf.at(r.code);
+        const QString body =
+            kind == MailKind::Text && selection.outlookExpress ? QStringLiteral("Net Position") : QString();
+        const mail::SendResult sent =
+            mail::MailViaOutlook(account, r.email, body, path, subject(selection, kind, r.code));
+        if (sent)
+            ++result.sent;
+        else
+            result.failed << QStringLiteral("%1: %2").arg(r.code, sent.error);
+        QFile::remove(path);
+    }
+    result.title = QStringLiteral("Message");
+    const QString done = kind == MailKind::Pdf ? QStringLiteral("Net Position Emailed to Clients Successfully")
+                                               : QStringLiteral("Net Position Report Emailed to Clients Successfully");
+    if (result.failed.isEmpty())
+        result.text = done;
+    else
+        result.text = QStringLiteral("Net Position sent to %1 of %2 clients. Not sent:\n%3")
+                          .arg(result.sent)
+                          .arg(recipients.size())
+                          .arg(result.failed.join(QLatin1Char('\n')));
+    return result;
+}
+
+}  // namespace velto::reports::netposition

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "NetPositionSelection.h"
+#include "platform/reports/Report.h"
+
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace velto {
+struct Session;
+}
+
+namespace velto::reports::netposition {
+
+// "E-&Mail" sends each client his statement as text, "E-&Mail (PDF)" as a PDF.
+enum class MailKind { Text, Pdf };
+
+struct Recipient {
+    QString code;
+    QString email;
+};
+
+// The clients to mail, each once: for the text, the clients with trades of
+// the selection's period on its trade table; for the PDF, the clients
+// billed on Date From. Only clients with an address; in code order.
+std::vector<Recipient> mailRecipients(const Session& session, const NetPositionSelection& selection, MailKind kind);
+
+struct MailResult {
+    int sent = 0;
+    QStringList failed;  // "<code>: why"
+    // The message to show: "No Client Found!" (title "Validate"), or what
+    // was sent and what was not (title "Message").
+    QString title, text;
+};
+
+// Writes every listed client's file in one pass, then mails each his own
+// through the company's mail account and deletes it after his turn; the
+// PDFs' day folder stays. The subjects and bodies are the desktop mail
+// clients' ("MS Outlook", "Outlook Express").
+MailResult mailNetPositions(const Session& session, const NetPositionSelection& selection, MailKind kind,
+                            const QString& applicationFolder, const std::vector<report::PrinterInfo>& installed = {});
+
+}  // namespace velto::reports::netposition
