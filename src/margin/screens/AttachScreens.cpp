@@ -9,6 +9,7 @@
 #include "SCRIPMAIN.h"
 #include "Secdeposentry.h"
 #include "frmmargin.h"
+#include "phydemstkstatus.h"
 #include "common/screens/frmscriphelp.h"
 
 namespace velto::margin {
@@ -25,6 +26,7 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("SCRIPMAIN"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new SCRIPMAIN(s, &r); }));
     registry.attach(QStringLiteral("Secdeposentry"), [](Session& s) { return new Secdeposentry(s); });
+    registry.attach(QStringLiteral("phydemstkstatus"), [](Session& s) { return new phydemstkstatus(s); });
     registry.attach(QStringLiteral("MarginEditNew"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MarginEditNew(s, &r); }));
     registry.attach(QStringLiteral("MarginEditMCX"),

@@ -1,0 +1,102 @@
+#include "StockStatus.h"
+
+#include "platform/db/Dialect.h"
+#include "platform/files/Files.h"
+#include "platform/loader/BulkLoader.h"
+
+namespace velto::margin {
+
+namespace {
+
+RunResult ended(Outcome outcome, const QString& title, const QString& text) {
+    RunResult result;
+    result.outcome = outcome;
+    result.message = {title, text, ui::Icon::Information, ui::Buttons::Ok};
+    return result;
+}
+
+QString shown(const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
+
+}  // namespace
+
+QList<StockMovement> stockMovements(const Session& s, const QDate& from, const QDate& to, const QString& client,
+                                    const QString& scrip) {
+    if (!from.isValid() || !to.isValid())
+        return {};
+    QString where = QStringLiteral("D.TRXDATE >= ? AND D.TRXDATE <= ?");
+    db::Params params{from, to};
+    if (!client.isEmpty()) {
+        where += QStringLiteral(" AND D.CLIENTCD = ?");
+        params.add(client);
+    }
+    if (!scrip.isEmpty()) {
+        where += QStringLiteral(" AND D.SCRIPCD = ?");
+        params.add(scrip);
+    }
+    auto q = s.db().query(QStringLiteral("SELECT D.ROW_ID, D.CLIENTCD, D.SCRIPCD, M.SH_NAME, D.TRXDATE, D.DQTYDEBIT, "
+                                         "D.PQTYDEBIT, D.DQTYCREDIT, D.PQTYCREDIT, D.REFNO, D.MKTTYPE, D.SEC_DPID, "
+                                         "D.SEC_DPCLIENTID, D.PURPOSE FROM %1 D JOIN %2 M ON M.SH_CODE = D.SCRIPCD "
+                                         "WHERE %3 ORDER BY D.TRXDATE, D.ROW_ID")
+                              .arg(s.table(tables::SECURITYDEPOSIT), s.table(tables::SHAREMST), where),
+                          params);
+    QList<StockMovement> rows;
+    while (q.next())
+        rows.push_back({q.integer(0), q.text(1), q.text(2), q.text(3), shown(q.date(4)), q.text(5), q.text(6),
+                        q.text(7), q.text(8), q.text(9), q.text(10), q.text(11), q.text(12), q.text(13)});
+    return rows;
+}
+
+RunResult saveStockMovements(const Session& s, const QList<StockMovement>& movements) {
+    db::Connection& c = s.db();
+    const QString owner = s.owner(tables::SECURITYDEPOSIT), name = tables::SECURITYDEPOSIT.text();
+    const loader::ValueChecker checker(loader::TableName{owner, name}, c.dialect().columnTypes(c, owner, name));
+    QList<db::Params> updates;
+    for (const StockMovement& m : movements) {
+        if (m.client.trimmed().isEmpty())
+            return ended(Outcome::Refused, QStringLiteral("Validate"), QStringLiteral("Client Code is Missing"));
+        const files::Parsed<QDate> date = files::readDate(m.date, files::DateForm::DdMmYyyy);
+        if (!date)
+            return ended(Outcome::Refused, QStringLiteral("Validate"),
+                         QStringLiteral("%1 %2: %3").arg(m.client, m.scrip, date.reason()));
+        db::Params params{m.client, m.scrip, *date};
+        const std::pair<const char*, const QString*> quantities[] = {{"DQTYDEBIT", &m.dematDebit},
+                                                                     {"DQTYCREDIT", &m.dematCredit},
+                                                                     {"PQTYDEBIT", &m.physicalDebit},
+                                                                     {"PQTYCREDIT", &m.physicalCredit}};
+        for (const auto& [column, text] : quantities) {
+            const files::Parsed<QString> value = checker.checkText(checker.indexOf(QLatin1String(column)), *text);
+            if (!value)
+                return ended(Outcome::Refused, QStringLiteral("Validate"),
+                             QStringLiteral("%1 %2: %3").arg(m.client, m.scrip, value.reason()));
+            params.add(value->isNull() ? QVariant() : QVariant(value->toDouble()));
+        }
+        params.add(m.id);
+        updates << params;
+    }
+    const QString table = s.table(tables::SECURITYDEPOSIT);
+    db::Transaction transaction(c);
+    for (const db::Params& params : updates)
+        c.execute(QStringLiteral("UPDATE %1 SET CLIENTCD = ?, SCRIPCD = ?, TRXDATE = ?, DQTYDEBIT = ?, DQTYCREDIT = ?, "
+                                 "PQTYDEBIT = ?, PQTYCREDIT = ? WHERE ROW_ID = ?")
+                      .arg(table),
+                  params);
+    transaction.commit();
+    RunResult result =
+        ended(Outcome::Done, QStringLiteral("Message"), QStringLiteral("Client Stock Successfully Updated"));
+    result.rows = updates.size();
+    return result;
+}
+
+RunResult deleteStockMovements(const Session& s, const QList<qint64>& ids) {
+    db::Connection& c = s.db();
+    db::Transaction transaction(c);
+    for (qint64 id : ids)
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE ROW_ID = ?").arg(s.table(tables::SECURITYDEPOSIT)), {id});
+    transaction.commit();
+    RunResult result =
+        ended(Outcome::Done, QStringLiteral("Message"), QStringLiteral("Security Deposits Successfully Deleted"));
+    result.rows = ids.size();
+    return result;
+}
+
+}  // namespace velto::margin
