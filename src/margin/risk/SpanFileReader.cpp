@@ -107,7 +107,7 @@ public:
     }
 
 private:
-    At parent() const { return nodes_.empty() ? At::Skipped : nodes_.back().at; }
+    At parent() const { return depth_ == 0 ? At::Skipped : nodes_[depth_ - 1].at; }
 
     bool optionsPortfolio(QStringView name) const {
         switch (variant_) {
@@ -236,33 +236,40 @@ private:
         return At::Skipped;
     }
 
+    // The nodes of the path are kept from element to element, their names'
+    // storage reused: a file holds millions of elements.
     void open(QStringView name) {
-        const At at = nodes_.empty() ? At::Root : child(name);
-        nodes_.push_back({at, name.toString()});
+        const At at = depth_ == 0 ? At::Root : child(name);
+        if (nodes_.size() == depth_)
+            nodes_.emplace_back();
+        Node& node = nodes_[depth_++];
+        node.at = at;
+        node.name.resize(0);
+        node.name.append(name);
         if (at == At::Value || valueDepth_ > 0) {
             if (valueDepth_++ == 0)
-                text_.clear();
+                text_.resize(0);
         }
     }
 
     void close() {
-        if (nodes_.empty())
+        if (depth_ == 0)
             return;
         if (valueDepth_ > 0)
             --valueDepth_;
-        const Node node = nodes_.back();
+        const Node& node = nodes_[depth_ - 1];
         if (node.at == At::Value && valueDepth_ == 0) {
-            nodes_.pop_back();
+            --depth_;
             readValue(node.name);
             return;
         }
         ended(node.at);
-        nodes_.pop_back();
+        --depth_;
     }
 
     // The text of a value element, `name`, under the element that holds it.
     void readValue(const QString& name) {
-        const QString text = text_;
+        const QString& text = text_;
         switch (parent()) {
         case At::Exchange:
             if (auto exch = code(name, text, kExchangeWidth))
@@ -505,8 +512,8 @@ private:
 
     QString path() const {
         QStringList names;
-        for (const Node& node : nodes_)
-            names << node.name;
+        for (size_t i = 0; i < depth_; ++i)
+            names << nodes_[i].name;
         return names.join(QLatin1Char('/'));
     }
 
@@ -534,6 +541,7 @@ private:
     const SpanFileReader::Sinks& sinks_;
     files::BadLines& bad_;
     std::vector<Node> nodes_;
+    size_t depth_ = 0;  // the nodes of the open path
     int valueDepth_ = 0;
     QString text_;
     QString exchangeCode_;  // the last `exch` of an `exchange`
