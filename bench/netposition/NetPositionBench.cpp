@@ -1,0 +1,145 @@
+// The client-wise net position over a generated NSE day of 10,000 clients,
+// imported untimed: the View's rows read through, the batch export of every
+// client's file and the PDF export of every client, beside the engine's raw
+// speed on the same rows: a plain grouped read of each client's net per
+// contract, and a plain write of as many files as the batch export wrote.
+//
+//   bench_netposition [trades...]  by default 100,000 and 1,000,000 trades; on
+//                                  SQLite, and on PostgreSQL when
+//                                  $VELTO_BENCH_PG names a server. One run of
+//                                  each, in a process of its own.
+//   bench_netposition --run <engine> <trades>
+//                                  one run; prints the seconds, statements and
+//                                  peak KiB of the view, the batch export and
+//                                  the PDF export, then the seconds of the
+//                                  plain read and the plain write.
+
+#include "BenchDay.h"
+#include "PlainPass.h"
+#include "batch/ClientNetPositionExport.h"
+#include "platform/db/Dialect.h"
+#include "reports/netposition/NetPositionBatchWriter.h"
+#include "reports/netposition/NetPositionExport.h"
+#include "reports/netposition/NetPositionReport.h"
+#include "schema/Tables.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+using namespace velto;
+using namespace velto::reports::netposition;
+
+namespace {
+
+const QString kNse = QStringLiteral("NSE");
+
+struct Measured {
+    double seconds = 0;
+    qint64 statements = 0;
+    long peakKiB = 0;
+};
+
+Measured measured(Session& s, const std::function<void()>& pass) {
+    bench::restartPeak();
+    const qint64 before = s.db().statementCount();
+    Measured m;
+    m.seconds = bench::seconds(pass);
+    m.statements = s.db().statementCount() - before;
+    m.peakKiB = bench::peakSinceRestartKiB();
+    return m;
+}
+
+// Each client's net per contract, grouped and read forward: no prices, no layers.
+double plainGroupedRead(Session& s) {
+    return bench::seconds([&] {
+        auto q = s.db().query(QStringLiteral("SELECT CLIENTCODE, SECURITYNAME, SUM(TRN_QTY), SUM(TRN_QTY * TRADEPRICE) "
+                                             "FROM %1 WHERE TRADE_DATE <= ? AND EXCHANGE = ? GROUP BY CLIENTCODE, "
+                                             "SECURITYNAME ORDER BY CLIENTCODE, SECURITYNAME")
+                                  .arg(s.table(tables::CUTRNMAST)),
+                              {bench::kDay, kNse});
+        double sum = 0;
+        while (q.next())
+            sum += q.number(2);
+        if (sum == 0.5)
+            std::printf("\n");
+    });
+}
+
+int runOnce(const QString& engine, qint64 trades) {
+    bench::Company company(engine);
+    Session& s = company.session();
+    const QString file = company.empty().place(QStringLiteral("day.txt"));
+    bench::generate(file, trades);
+    if (bench::throughImport(company, file) != trades)
+        qFatal("the day did not import whole");
+    QFile::remove(file);
+    // The day's closing price of every contract traded.
+    s.db().execute(QStringLiteral("INSERT INTO %1 (WDATE, CONTNAME, CLOSPRICE, EXCHANGE) SELECT DISTINCT ?, "
+                                  "SECURITYNAME, 52.5, EXCHANGE FROM %2")
+                       .arg(s.table(tables::CUDAILYPRICE), s.table(tables::CUTRNMAST)),
+                   {bench::kDay});
+    for (const char* table : {"CUTRNMAST", "CUPARTYMST", "CUPARTYMST_FIXES", "CUDAILYPRICE"})
+        s.db().dialect().refreshStatistics(s.db(), bench::kOwner, QString::fromLatin1(table));
+
+    NetPositionSelection selection = NetPositionSelection::openingDefaults(s.vars, kNse, bench::kDay);
+    qint64 rows = 0;
+    const Measured view =
+        measured(s, [&] { netPositionData(s, selection).open([&](const QVariantList&) { ++rows; }); });
+
+    const QString exportPath = company.empty().place(QStringLiteral("export"));
+    QDir().mkpath(exportPath);
+    NetPositionBatchWriter writer;
+    batch::ClientNetPositionRequest request;
+    request.exportPath = exportPath;
+    request.branch = QStringLiteral("All");
+    request.exchange = kNse;
+    request.asOn = bench::kDay;
+    batch::ClientNetPositionResult result;
+    const Measured batchExport =
+        measured(s, [&] { result = batch::ClientNetPositionExport(s, &writer).run(request, bench::kDay); });
+    if (result.failed())
+        qFatal("the batch export failed: %s", qPrintable(result.message.text));
+    const QList<qint64> sizes = bench::fileSizes(exportPath);
+
+    const QString app = company.empty().place(QStringLiteral("app"));
+    QDir().mkpath(app);
+    selection.exportPdf = true;
+    const Measured pdf = measured(s, [&] { exportNetPosition(s, selection, app, bench::kDay); });
+
+    const double plainRead = plainGroupedRead(s);
+    const double plainWrite = bench::plainFilesWrite(company.empty().place(QStringLiteral("plain")), sizes);
+    std::printf("%.6f %lld %ld %.6f %lld %ld %.6f %lld %ld %.6f %.6f %lld %lld\n", view.seconds,
+                static_cast<long long>(view.statements), view.peakKiB, batchExport.seconds,
+                static_cast<long long>(batchExport.statements), batchExport.peakKiB, pdf.seconds,
+                static_cast<long long>(pdf.statements), pdf.peakKiB, plainRead, plainWrite,
+                static_cast<long long>(rows), static_cast<long long>(sizes.size()));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The PDFs are drawn with fonts: a GUI application without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--run"))
+        return runOnce(args[2], args[3].toLongLong());
+    std::printf("%-9s %9s %7s %6s %5s %6s %8s %6s %5s %6s %8s %6s %5s %6s %7s %7s %7s %7s\n", "engine", "trades",
+                "rows", "view s", "stmts", "ratio", "batch s", "files", "stmts", "ratio", "pdf s", "stmts", "ratio",
+                "plain r", "plain w", "viewMiB", "batchMiB", "pdfMiB");
+    for (const qint64 trades : bench::sizesFrom(args)) {
+        for (const QString& engine : bench::engines()) {
+            const QList<double> m = bench::medianOf({QStringLiteral("--run"), engine, QString::number(trades)}, 1);
+            std::printf(
+                "%-9s %9lld %7.0f %6.2f %5.0f %6.2f %8.2f %6.0f %5.0f %6.2f %8.2f %6.0f %5.2f %6.2f %7.2f "
+                "%7.1f %7.1f %7.1f\n",
+                qPrintable(engine), static_cast<long long>(trades), m[11], m[0], m[1], m[0] / m[9], m[3], m[12], m[4],
+                m[3] / m[10], m[6], m[7], m[6] / m[10], m[9], m[10], m[2] / 1024, m[5] / 1024, m[8] / 1024);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
