@@ -2,6 +2,7 @@
 
 #include "app/DeclaredSteps.h"
 #include "platform/db/Dialect.h"
+#include "schema/Tables.h"
 #include "schema/upgrade/CompanyDatabase.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,20 @@ EmptyCompany::~EmptyCompany() {
             std::this_thread::sleep_for(std::chrono::seconds(1));
         }
     }
+}
+
+void registerSibling(Session& s, const QString& exchange, const QString& link, const QString& owner) {
+    db::Connection& c = s.db();
+    const db::Dialect& dialect = c.dialect();
+    dialect.createOwner(c, QStringLiteral("SYSTEM"));
+    if (!dialect.tableExists(c, QStringLiteral("SYSTEM"), QStringLiteral("DBMAST")))
+        dialect.createTable(c, QStringLiteral("SYSTEM"), QStringLiteral("DBMAST"),
+                            db::parseColumnList(QStringLiteral("(EXCHANGE VARCHAR2(10), SEP_DB VARCHAR2(1), "
+                                                               "LINKNAME VARCHAR2(30), DBUSER VARCHAR2(30))")));
+    c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, SEP_DB, LINKNAME, DBUSER) VALUES (?, ?, ?, ?)")
+                  .arg(s.table(tables::DBMAST)),
+              {exchange, QStringLiteral("Y"), link, owner});
+    s.siblings = SiblingDatabases::read(s);
 }
 
 }  // namespace velto::bench

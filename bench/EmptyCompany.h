@@ -45,4 +45,9 @@ private:
     Session session_;
 };
 
+// Registers `owner` in SYSTEM.DBMAST as the separate back office of
+// `exchange` under the link `link` (the registry made when missing), and has
+// the session read the registry again.
+void registerSibling(Session& s, const QString& exchange, const QString& link, const QString& owner);
+
 }  // namespace velto::bench

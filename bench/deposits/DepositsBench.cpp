@@ -139,15 +139,7 @@ void seed(Session& s, const QString& exchange, qint64 clients) {
               w.number(i % 2 == 0 ? 300 : 0);
               w.number(i % 2 == 0 ? 0 : 1100);
           });
-    dialect.createOwner(c, QStringLiteral("SYSTEM"));
-    if (!dialect.tableExists(c, QStringLiteral("SYSTEM"), QStringLiteral("DBMAST")))
-        dialect.createTable(c, QStringLiteral("SYSTEM"), QStringLiteral("DBMAST"),
-                            db::parseColumnList(QStringLiteral("(EXCHANGE VARCHAR2(10), SEP_DB VARCHAR2(1), "
-                                                               "LINKNAME VARCHAR2(30), DBUSER VARCHAR2(30))")));
-    c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, SEP_DB, LINKNAME, DBUSER) VALUES (?, ?, ?, ?)")
-                  .arg(s.table(tables::DBMAST)),
-              {kNse, QStringLiteral("Y"), QStringLiteral("NSELINK"), kCapital});
-    s.siblings = SiblingDatabases::read(s);
+    bench::registerSibling(s, kNse, QStringLiteral("NSELINK"), kCapital);
     for (const QString& t : {QStringLiteral("CUMARGIN"), QStringLiteral("PARTYTRN"), QStringLiteral("VOUFILE")})
         dialect.refreshStatistics(c, t == QLatin1String("CUMARGIN") ? owner : s.owner(tables::PARTYTRN), t);
 }

@@ -46,7 +46,13 @@ public:
     void collateral(const InterestRequest& r);
 
 private:
-    void chargeInterest(const InterestRequest& r);
+    // The interest and tax columns of a work row, each an expression over
+    // the row's own columns, with their bound rates.
+    struct Charged {
+        QStringList columns, values;
+        db::Params params;
+    };
+    Charged interestColumns(const InterestRequest& r) const;
 
     const Session& s_;
 };

@@ -80,14 +80,15 @@ int gatherClients(const Session& s, double minimum) {
     QStringList sums;
     for (const QString& column : QStringList{QStringLiteral("INTT")} + kTaxes)
         sums << d.roundSql(QStringLiteral("SUM(COALESCE(I.%1, 0))").arg(column), 2) + QStringLiteral(" AS ") + column;
+    // Grouped before the client master is read: a year holds 365 rows a client.
     QString clients = QStringLiteral(
-                          "SELECT I.CODE, I.CLIENT_STATECD, I.DEALING_STATECD, MAX(M.PAR_NAME) AS NAME, %1 FROM %2 I "
-                          "JOIN %3 M ON M.PAR_CODE = I.CODE GROUP BY I.CODE, I.CLIENT_STATECD, I.DEALING_STATECD")
+                          "SELECT g.*, (SELECT MAX(M.PAR_NAME) FROM %3 M WHERE M.PAR_CODE = g.CODE) AS NAME FROM "
+                          "(SELECT I.CODE, I.CLIENT_STATECD, I.DEALING_STATECD, %1 FROM %2 I "
+                          "GROUP BY I.CODE, I.CLIENT_STATECD, I.DEALING_STATECD) g WHERE INTT <> 0")
                           .arg(sums.join(QStringLiteral(", ")), kDetail, s.table(tables::CUPARTYMST));
-    clients = QStringLiteral("SELECT * FROM (%1) g WHERE INTT <> 0").arg(clients);
     db::Params params;
     if (minimum != 0) {
-        clients += QStringLiteral(" AND (INTT >= ? OR INTT <= ?)");
+        clients += QStringLiteral(" AND (g.INTT >= ? OR g.INTT <= ?)");
         params.add(minimum).add(-minimum);
     }
     const qint64 count = c.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) x").arg(clients), params).toLongLong();
