@@ -24,7 +24,8 @@ void InterestCalculation::collateral(const InterestRequest& r) {
     const SiblingDatabase& nse = *found;
     const QString margins = s_.table(tables::CUMARGIN);
     c.execute(QStringLiteral("DELETE FROM %1").arg(kCollateralDays));
-    c.execute(QStringLiteral("DELETE FROM %1").arg(kCollateral));
+    for (const QString& work : {kCollateral, kHoldings, kDayMargins, kSecurities})
+        c.execute(QStringLiteral("DELETE FROM %1").arg(work));
     // A day without a settlement of a kind starting on its margin date goes
     // without that settlement's prices.
     const QString settlement =
@@ -38,43 +39,49 @@ void InterestCalculation::collateral(const InterestRequest& r) {
 
     // Each holding valid from its movement until the next one of the scrip.
     const QString pledged = r.pledgeable ? QStringLiteral(" AND COALESCE(S.PLEDGEABLE, 'N') = 'Y'") : QString();
-    const QString holdings = QStringLiteral(
-                                 "(SELECT CLIENTCD, SCRIPCD, TRXDATE, "
-                                 "SUM(Q) OVER (PARTITION BY CLIENTCD, SCRIPCD ORDER BY TRXDATE) AS QTY, "
-                                 "LEAD(TRXDATE) OVER (PARTITION BY CLIENTCD, SCRIPCD ORDER BY TRXDATE) AS UNTIL "
-                                 "FROM (SELECT CLIENTCD, SCRIPCD, TRXDATE, "
-                                 "SUM(COALESCE(DQTYCREDIT, 0) - COALESCE(DQTYDEBIT, 0)) AS Q FROM %1 "
-                                 "WHERE TRXDATE IS NOT NULL GROUP BY CLIENTCD, SCRIPCD, TRXDATE) q)")
-                                 .arg(s_.table(tables::SECURITYDEPOSIT));
+    // Each step lands in an indexed work table: a year's client-days look
+    // each client's holdings, margins and values up, which a subquery
+    // would scan for every one of them.
+    c.execute(QStringLiteral("INSERT INTO %1 (CLIENTCD, SCRIPCD, TRXDATE, QTY, UNTIL) "
+                             "SELECT CLIENTCD, SCRIPCD, TRXDATE, "
+                             "SUM(Q) OVER (PARTITION BY CLIENTCD, SCRIPCD ORDER BY TRXDATE), "
+                             "LEAD(TRXDATE) OVER (PARTITION BY CLIENTCD, SCRIPCD ORDER BY TRXDATE) "
+                             "FROM (SELECT CLIENTCD, SCRIPCD, TRXDATE, "
+                             "SUM(COALESCE(DQTYCREDIT, 0) - COALESCE(DQTYDEBIT, 0)) AS Q FROM %2 "
+                             "WHERE TRXDATE IS NOT NULL GROUP BY CLIENTCD, SCRIPCD, TRXDATE) q")
+                  .arg(kHoldings, s_.table(tables::SECURITYDEPOSIT)));
+    c.execute(QStringLiteral("INSERT INTO %1 (DT, CLIENTCD, MARGIN) SELECT K.DT, C.CLIENTCD, "
+                             "SUM(COALESCE(C.MARGIN, 0)) FROM %2 K JOIN %3 C ON C.WDATE = K.MDATE "
+                             "WHERE COALESCE(C.FILETYPE, 'MG13') NOT IN (?, ?) GROUP BY K.DT, C.CLIENTCD")
+                  .arg(kDayMargins, kCollateralDays, margins),
+              {QStringLiteral("MG17"), QStringLiteral("MG16")});
+    for (const QString& work : {kCollateralDays, kHoldings, kDayMargins})
+        d.analyzeWorkTable(c, work);
     const QString value = QStringLiteral("H.QTY * %1").arg(capitalRates::price());
     const QString securities = QStringLiteral(
                                    "SELECT W.CODE, W.DT, SUM(%1) AS S1, SUM(%1 * %2 / 100.0) AS S FROM %3 W "
                                    "JOIN %4 K ON K.DT = W.DT JOIN %5 H ON H.CLIENTCD = W.CODE AND H.TRXDATE <= W.DT "
                                    "AND (H.UNTIL IS NULL OR H.UNTIL > W.DT) JOIN %6 S ON S.SH_CODE = H.SCRIPCD %7 "
                                    "WHERE COALESCE(W.RUNBAL, 0) <> 0%8 GROUP BY W.CODE, W.DT")
-                                   .arg(value, capitalRates::variance(), kDetail, kCollateralDays, holdings,
+                                   .arg(value, capitalRates::variance(), kDetail, kCollateralDays, kHoldings,
                                         nse.table(QStringLiteral("SHAREMST")),
                                         capitalRates::join(nse, QStringLiteral("H.SCRIPCD"), QStringLiteral("K.NNSETT"),
                                                            QStringLiteral("K.BRSETT")),
                                         pledged);
-    const QString dayMargins = QStringLiteral(
-                                   "SELECT K.DT, C.CLIENTCD, SUM(COALESCE(C.MARGIN, 0)) AS M FROM %1 K JOIN %2 C "
-                                   "ON C.WDATE = K.MDATE WHERE COALESCE(C.FILETYPE, 'MG13') NOT IN (?, ?) "
-                                   "GROUP BY K.DT, C.CLIENTCD")
-                                   .arg(kCollateralDays, margins);
+    c.execute(QStringLiteral("INSERT INTO %1 (CODE, DT, S1, S) %2").arg(kSecurities, securities));
+    d.analyzeWorkTable(c, kSecurities);
     // Pledgeable securities count at half their market value, the haircut
     // aside; otherwise at their value after the haircut.
     const QString x =
         d.roundSql(r.pledgeable ? QStringLiteral("COALESCE(V.S1, 0) / 2.0") : QStringLiteral("COALESCE(V.S, 0)"), 2);
-    const QString m = d.roundSql(QStringLiteral("COALESCE(G.M, 0)"), 2);
+    const QString m = d.roundSql(QStringLiteral("COALESCE(G.MARGIN, 0)"), 2);
     c.execute(QStringLiteral("INSERT INTO %1 (CODE, DT, MARGIN, SECURITY, SECVALUE) "
                              "SELECT CODE, DT, M, X, CASE WHEN M < X THEN M ELSE X END FROM "
                              "(SELECT W.CODE, W.DT, %2 AS M, %3 AS X FROM %4 W "
-                             "LEFT JOIN (%5) G ON G.DT = W.DT AND G.CLIENTCD = W.CODE "
-                             "LEFT JOIN (%6) V ON V.DT = W.DT AND V.CODE = W.CODE "
+                             "LEFT JOIN %5 G ON G.DT = W.DT AND G.CLIENTCD = W.CODE "
+                             "LEFT JOIN %6 V ON V.DT = W.DT AND V.CODE = W.CODE "
                              "WHERE COALESCE(W.RUNBAL, 0) <> 0) y")
-                  .arg(kCollateral, m, x, kDetail, dayMargins, securities),
-              {QStringLiteral("MG17"), QStringLiteral("MG16")});
+                  .arg(kCollateral, m, x, kDetail, kDayMargins, kSecurities));
     d.analyzeWorkTable(c, kCollateral);
     const auto from = [&](const QString& column) {
         return QStringLiteral("(SELECT V.%1 FROM %2 V WHERE V.CODE = %3.CODE AND V.DT = %3.DT)")

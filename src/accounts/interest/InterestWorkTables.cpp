@@ -26,6 +26,9 @@ const std::pair<QString, QString> kTables[] = {
                     "IGST NUMBER(14,2), UTT NUMBER(14,2), IRATE NUMBER, ISLAB NUMBER, ISLABRATE NUMBER, "
                     "IFIXES VARCHAR2(1))")},
     {kCollateralDays, QStringLiteral("(DT DATE, MDATE DATE, NNSETT VARCHAR2(20), BRSETT VARCHAR2(20))")},
+    {kHoldings, QStringLiteral("(CLIENTCD VARCHAR2(10), SCRIPCD VARCHAR2(10), TRXDATE DATE, QTY NUMBER, UNTIL DATE)")},
+    {kDayMargins, QStringLiteral("(DT DATE, CLIENTCD VARCHAR2(10), MARGIN NUMBER)")},
+    {kSecurities, QStringLiteral("(CODE VARCHAR2(10), DT DATE, S NUMBER, S1 NUMBER)")},
     {kCollateral, QStringLiteral("(CODE VARCHAR2(10), DT DATE, MARGIN NUMBER(14,2), SECURITY NUMBER(14,2), "
                                  "SECVALUE NUMBER(14,2))")},
     {kPosted,
@@ -39,6 +42,10 @@ const std::pair<QString, QString> kIndexes[] = {
     {kRunningBalances, QStringLiteral("PARTY_CODE, BDATE")},
     {kDetail, QStringLiteral("CODE, DT")},
     {kCollateral, QStringLiteral("CODE, DT")},
+    {kHoldings, QStringLiteral("CLIENTCD")},
+    {kDayMargins, QStringLiteral("CLIENTCD, DT")},
+    {kSecurities, QStringLiteral("CODE, DT")},
+    {kCollateralDays, QStringLiteral("DT")},
 };
 
 }  // namespace
