@@ -1,5 +1,6 @@
 #include "Conetpos_ActQty.h"
 
+#include "batch/NetPositionWriter.h"
 #include "clients/ClientGroups.h"
 #include "common/DateText.h"
 #include "common/Lookups.h"
@@ -11,6 +12,7 @@
 #include "common/screens/conthelp.h"
 #include "common/screens/symbolhelp.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/files/FileNames.h"
 #include "platform/reports/Printing.h"
 #include "platform/reports/ReportSite.h"
 #include "reports/netposition/NetPositionMail.h"
@@ -207,6 +209,11 @@ void Conetpos_ActQty::build() {
     reco->setEnabled(registry_ && registry_->hasWindow(QStringLiteral("CUTRNMAST_SUMM_RECO")));
     connect(reco, &QAction::triggered, this,
             [this] { ui::guard([this] { registry_->open(QStringLiteral("CUTRNMAST_SUMM_RECO")); }); });
+    QAction* grid = menu->addAction(QStringLiteral("Grid Report"));
+    grid->setObjectName(QStringLiteral("grrep"));
+    grid->setEnabled(registry_ && registry_->hasWindow(QStringLiteral("Comb_Netpos")));
+    connect(grid, &QAction::triggered, this,
+            [this] { ui::guard([this] { registry_->open(QStringLiteral("Comb_Netpos")); }); });
     page->setMenuBar(menu);
     page->addLayout(top);
     page->addLayout(body);
@@ -430,18 +437,39 @@ void Conetpos_ActQty::mail(MailKind kind) {
 void Conetpos_ActQty::Command7_Click() { mail(MailKind::Text); }
 void Conetpos_ActQty::Command9_Click() { mail(MailKind::Pdf); }
 
-void Conetpos_ActQty::CONETPOS_EXPORT(const QString& folder, const QString& client) {
-    auto s = selection();
+void Conetpos_ActQty::textFile(const QString& path, const QString& client) {
+    const auto s = selection();
     if (!s)
         return;
     if (client.isEmpty()) {
         netposfo();
-        report_->exportText(QDir(folder).filePath(QStringLiteral("report.txt")), kNetPositionText);
+        report_->exportText(path, kNetPositionText);
         return;
     }
-    writeCodeFiles(session_, *s, CodeList::Kind::Client,
-                   {{client, QDir(folder).filePath(QStringLiteral("NetPos_%1.txt").arg(client))}}, FileKind::Text,
-                   report::printerList());
+    writeCodeFiles(session_, *s, CodeList::Kind::Client, {{client, path}}, FileKind::Text, report::printerList());
+}
+
+void Conetpos_ActQty::CONETPOS_EXPORT(const QString& folder, const QString& client) {
+    textFile(QDir(folder).filePath(client.isEmpty() ? QStringLiteral("report.txt")
+                                                    : QStringLiteral("NetPos_%1.txt").arg(client)),
+             client);
+}
+
+void Conetpos_ActQty::CONETPOS_EXPORT_new(const QString& folder, const QString& client) {
+    textFile(QDir(folder).filePath(batch::netPositionFileName(client, session_.vars.companyName)), client);
+}
+
+void Conetpos_ActQty::CONETPOS_EXPORT_new1(const QString& fileName, const QString& expFile) {
+    QString path = fileName;
+    if (expFile == QStringLiteral("Y")) {
+        const QString day =
+            files::joinPath(session_.applicationFolder, {GetServerDate(session_).toString(QStringLiteral("ddMMyyyy"))});
+        QDir().mkpath(day);
+        path = QDir(day).filePath(fileName);
+    } else if (path.isEmpty()) {
+        path = QDir(session_.applicationFolder).filePath(QStringLiteral("report.txt"));
+    }
+    textFile(path, {});
 }
 
 void Conetpos_ActQty::conet_Export_PDF(const QString& client) {

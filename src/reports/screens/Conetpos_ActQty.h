@@ -74,6 +74,12 @@ public:
     // ("NetPos_<client>.txt", "report.txt" for none) or as the PDF
     // "NetPosition_<ddmmyyyy>_<client>.pdf" of Date From's folder.
     void CONETPOS_EXPORT(const QString& folder, const QString& client);
+    // ... as the batch names it ("NetPos_<client>_<company>.txt").
+    void CONETPOS_EXPORT_new(const QString& folder, const QString& client);
+    // The whole selection as text: `fileName` in the day's folder of the
+    // application folder with `expFile` "Y", else as given ("report.txt" of
+    // the application folder when empty).
+    void CONETPOS_EXPORT_new1(const QString& fileName, const QString& expFile);
     void conet_Export_PDF(const QString& client);
     std::shared_ptr<report::Report> report() const { return report_; }
 
@@ -92,6 +98,8 @@ private:
     void showRules();
     bool mastersChecked(const netposition::NetPositionSelection& s);
     void mail(netposition::MailKind kind);
+    // The statement as text at `path`: one client's, or the whole selection's for none.
+    void textFile(const QString& path, const QString& client);
     // A date box left: its text normalised, or `refusal` shown; whether it holds a date.
     bool dateLeft(QLineEdit* box, const QString& refusal);
     void Command5_Click();

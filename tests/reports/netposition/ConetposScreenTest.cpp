@@ -8,6 +8,7 @@
 #include "reports/netposition/NetPositionReport.h"
 #include "reports/screens/Conetpos_ActQty.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -192,6 +193,34 @@ TEST_F(ConetposScreenTest, ExportWritesEachKindsFiles) {
     w.Check25->setChecked(true);
     w.Command3->click();
     EXPECT_TRUE(QFile::exists(site.filePath(digits() + "/C1_RIR_DTRNG_15032024_16032024.txt")));
+}
+
+TEST_F(ConetposScreenTest, ThePublicFileWritersNameTheirFiles) {
+    Conetpos_ActQty w(session);
+    onTheDay(w);
+    struct Case {
+        std::function<void()> write;
+        QString file;
+        bool bothClients;
+    };
+    const std::vector<Case> cases{
+        {[&] { w.CONETPOS_EXPORT(site.path(), "C1"); }, "NetPos_C1.txt", false},
+        {[&] { w.CONETPOS_EXPORT_new(site.path(), "C1"); }, "NetPos_C1_Kaver.txt", false},
+        {[&] { w.CONETPOS_EXPORT(site.path(), ""); }, "report.txt", true},
+        {[&] { w.CONETPOS_EXPORT_new1("day.txt", "Y"); }, digits() + "/day.txt", true},
+        {[&] { w.CONETPOS_EXPORT_new1("", "N"); }, "report.txt", true},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(site.filePath(c.file));
+        c.write();
+        const QString text = QString::fromUtf8(read(site.filePath(c.file)));
+        EXPECT_TRUE(text.contains("Name C1")) << c.file.toStdString();
+        EXPECT_EQ(text.contains("Name C2"), c.bothClients) << c.file.toStdString();
+    }
+    // No grid window in this version: its menu item stays greyed.
+    const auto* grid = w.findChild<QAction*>(QStringLiteral("grrep"));
+    ASSERT_TRUE(grid);
+    EXPECT_FALSE(grid->isEnabled());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "NetPositionFixture.h"
 #include "TestFiles.h"
 #include "batch/ClientNetPositionExport.h"
+#include "platform/reports/ReportSite.h"
 #include "reports/netposition/NetPositionBatchWriter.h"
 #include "reports/netposition/NetPositionExport.h"
 #include "reports/netposition/NetPositionFiles.h"
@@ -220,6 +221,60 @@ TEST(NetPositionFileNames, TheCompanysPartHoldsOnlyWhatANameCan) {
                                            {"C1", "KWO", "NetPos_C1_KWO.txt"},
                                            {"", "Kaveri", "report.txt"}})
         EXPECT_EQ(batch::netPositionFileName(c.client, c.company), QString::fromLatin1(c.expected)) << c.company;
+}
+
+}  // namespace
+
+namespace {
+
+// A site's own layout in the application folder, or the built-in one, and
+// the printers a report goes to.
+class NetPositionLayoutTest : public NetPositionFilesTest {
+protected:
+    NetPositionLayoutTest() { report::setSite({root.path(), root.filePath("clerk"), {}}); }
+    ~NetPositionLayoutTest() override { report::setSite({}); }
+    void siteLayout(const char* file, const char* name) {
+        QFile f(root.filePath(QString::fromLatin1(file)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral(R"({"name": "%1", "page": {"width": 200, "height": 100},
+            "detail": {"lines": [[{"field": "CODE", "left": 0, "width": 20}]]}})")
+                    .arg(QLatin1String(name))
+                    .toUtf8());
+    }
+    const std::vector<report::PrinterInfo> printers{{"Epson LQ-2070 ESC/P 2", ""}, {"EPSON LQ-2090 ESC/P2", ""}};
+};
+
+TEST_F(NetPositionLayoutTest, TheSitesLayoutTheBuiltInOneAndThePrinter) {
+    struct Case {
+        const char* name;
+        const char* company;
+        bool dealerSplit;  // "Userid/Clientwise"
+        const char* layout;
+        const char* printer;
+        double paperWidthMm;  // the layout's own when no printer is chosen
+    };
+    siteLayout("comnetpos_id.json", "SiteById");
+    const std::vector<Case> before{
+        {"built in", "Kaveri Forex", false, "COMNETPOS", "EPSON LQ-2090 ESC/P2", 450},
+        {"grouped by exchange, no printer", "CORAL Forex", false, "COMNETPOS_O", "", 450},
+        {"the dealer's file", "Kaveri Forex", true, "SiteById", "EPSON LQ-2090 ESC/P2", 350},
+    };
+    const auto check = [&](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            session.vars.companyName = QString::fromLatin1(c.company);
+            auto s = selection();
+            s.userClient = c.dealerSplit;
+            const auto r = netPositionReport(session, s, printers);
+            EXPECT_EQ(r->name(), QString::fromLatin1(c.layout)) << c.name;
+            EXPECT_EQ(r->printer(), QString::fromLatin1(c.printer)) << c.name;
+            EXPECT_DOUBLE_EQ(r->pageSetup().widthMm, c.paperWidthMm) << c.name;
+        }
+    };
+    check(before);
+    // Only the dealer's file: a report without the split keeps the built-in one.
+    siteLayout("comnetpos.json", "SiteOwn");
+    check({{"the site's file", "Kaveri Forex", false, "SiteOwn", "EPSON LQ-2090 ESC/P2", 350},
+           {"the site's file, no printer", "QUTE Forex", false, "SiteOwn", "", 200}});
 }
 
 }  // namespace
