@@ -3,6 +3,8 @@
 #include "TestDatabase.h"
 #include "TestFiles.h"
 #include "common/screens/ScreenRegistry.h"
+#include "demo/MarginFiles.h"
+#include "margin/MarginFileImport.h"
 #include "margin/screens/MarginEditMCX.h"
 #include "platform/grids/Grid.h"
 #include "platform/reports/ReportSite.h"
@@ -161,6 +163,41 @@ TEST_F(MarginEditMcxTest, ShowGivesEachRowItsShortfallsAndColour) {
     EXPECT_EQ(w.Grid1->rows(), 16) << "seven rows: 15 below the headings";
 }
 
+// The demo's MCX-SX file of the day, imported as the import window and the
+// batch import it, is the day the window shows: every client and the
+// firm's own line, each with a margin short of it until the deposits are run.
+TEST_F(MarginEditMcxTest, TheDemoDaysFileShowsWhole) {
+    const QString member = QStringLiteral("12345"), pro = QStringLiteral("PRO01");
+    QStringList codes;
+    for (int i = 0; i < 20; ++i)
+        codes << QStringLiteral("A%1").arg(i, 4, 10, QLatin1Char('0'));
+    for (const QString& code : codes + QStringList{pro})
+        client(code.toLatin1().constData());
+    db().execute(QStringLiteral("UPDATE %1 SET NSETRDID = ? WHERE EXCHANGE = ?").arg(table(tables::CUPARA)),
+                 {member, QStringLiteral("MCX")});
+    const demo::ExchangeMarginFiles files =
+        demo::writeExchangeMarginFiles(folder.path(), 7, kDay, codes, {member, pro});
+    MarginImportRequest r;
+    r.exchange = QStringLiteral("MCX");
+    r.tradeDate = kDay;
+    r.proCode = pro;
+    r.mg13Path = files.mcx;
+    r.batchMode = true;
+    ASSERT_FALSE(MarginFileImport(session).run(r).failed);
+
+    MarginEditMCX w(session);
+    show(w);
+    EXPECT_EQ(w.Grid1->rows(), 23) << "21 rows and an empty one";
+    for (int row = 1; row <= 21; ++row) {
+        EXPECT_FALSE(w.Grid1->text(row, Col::ClientName).isEmpty()) << row;
+        const bool owes = w.Grid1->text(row, Col::TotalMargin).toDouble() > 0;
+        EXPECT_EQ(w.Grid1->cellBackColor(row, Col::FileCode), owes ? kShort : kSheet) << row;
+        EXPECT_EQ(w.Grid1->text(row, Col::ShortFall).toDouble(), w.Grid1->text(row, Col::TotalMargin).toDouble());
+    }
+    EXPECT_NEAR(w.Text3->text().toDouble(),
+                value(QStringLiteral("SELECT SUM(REGMGN) FROM %1").arg(table(tables::CUMARGIN))).toDouble(), 0.005);
+}
+
 TEST_F(MarginEditMcxTest, FourteenRowsKeepFifteenAndFifteenAddOneEmptyRow) {
     MarginEditMCX w(session);
     show(w);
@@ -292,6 +329,9 @@ TEST_F(MarginEditMcxTest, TheStatementButtonsWriteTheDaysFilesAndHandTheRealCode
               (QStringList{"MGN_0A1_16122026_MCX.Pdf", "MGN_M1_16122026_MCX.Pdf", "MGN_ZB9_16122026_MCX.Pdf"}));
     const QString m1 = QString::fromUtf8(
         test::run(QStringLiteral("pdftotext"), {QDir(day).filePath("MGN_M1_16122026_MCX.Pdf"), "-"}).out);
+    const test::Outcome info = test::run(QStringLiteral("pdfinfo"), {QDir(day).filePath("MGN_M1_16122026_MCX.Pdf")});
+    EXPECT_EQ(info.code, 0);
+    EXPECT_TRUE(info.out.contains("Pages:")) << info.out.toStdString();
     EXPECT_TRUE(m1.contains(QStringLiteral("Regular Margin"))) << m1.toStdString();
     EXPECT_TRUE(m1.contains(QStringLiteral("MCCIL"))) << m1.toStdString();
     EXPECT_FALSE(m1.contains(QStringLiteral("Client ZB9")));
