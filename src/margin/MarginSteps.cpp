@@ -2,6 +2,7 @@
 
 #include "MarginEditSteps.h"
 #include "risk/RiskSteps.h"
+#include "span/SpanSteps.h"
 
 namespace velto::margin {
 
@@ -70,7 +71,7 @@ QList<schema::Step> declaredSteps() {
     steps << createIndex(
         0, QStringLiteral("PARTYTRN_MARGIN_IDX"), QStringLiteral("PARTYTRN"),
         QStringList{QStringLiteral("BILLNO"), QStringLiteral("EXCHANGE"), QStringLiteral("VALUE_DATE")});
-    return steps + marginEditSteps() + riskSteps();
+    return steps + marginEditSteps() + riskSteps() + span::spanSteps();
 }
 
 }  // namespace velto::margin

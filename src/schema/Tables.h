@@ -131,6 +131,7 @@ inline constexpr Table INSTRUMENTS{"INSTRUMENTS"};
 inline constexpr Table INTCYCLE{"INTCYCLE"};  // interest cycles: number, first and last day
 inline constexpr Table INTROBROK{"INTROBROK"};
 inline constexpr Table KRA_PINCODE{"KRA_PINCODE"};  // the installation's PIN code master
+inline constexpr Table MARGINCAL{"MARGINCAL"};      // the margin calculator's what-if rows, by window key
 inline constexpr Table MARGINTABLE{"MARGINTABLE"};  // margin and transaction-fee rates over validity ranges
 inline constexpr Table MNUFILE{"MNUFILE"};
 inline constexpr Table MSGSETUP{"MSGSETUP"};  // the one row of mail settings
@@ -162,6 +163,7 @@ inline constexpr Table STATIC_CODE{"STATIC_CODE"};
 inline constexpr Table STATIC_CODE1{"STATIC_CODE1"};
 inline constexpr Table STAXMST{"STAXMST"};
 inline constexpr Table STTFILECO{"STTFILECO"};
+inline constexpr Table SYMBOLMARGIN{"SYMBOLMARGIN"};  // the last SPAN run's margin per client and symbol
 inline constexpr Table TAXMASTER{"TAXMASTER"};
 inline constexpr Table TAX_DETAIL{"TAX_DETAIL"};
 inline constexpr Table TMMASTER{"TMMASTER"};

@@ -7,6 +7,7 @@
 #include "MarginEditMCX.h"
 #include "MarginEditNew.h"
 #include "SCRIPMAIN.h"
+#include "SPAN_NEW.h"
 #include "Secdeposentry.h"
 #include "frmmargin.h"
 #include "phydemstkstatus.h"
@@ -31,6 +32,8 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MarginEditNew(s, &r); }));
     registry.attach(QStringLiteral("MarginEditMCX"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MarginEditMCX(s, &r); }));
+    registry.attach(QStringLiteral("SPAN_NEW"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new SPAN_NEW(s); }));
     registry.attach(QStringLiteral("MG13Post"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MG13Post(s, &r); }));
     // Inputs "exchange" and "marginDate", which the import sets after a clean run.
