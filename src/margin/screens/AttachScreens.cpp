@@ -4,6 +4,7 @@
 #include "FrmRiskParamFile.h"
 #include "MG13Post.h"
 #include "MG13Post_XUPEN.h"
+#include "MarginCheck.h"
 #include "MarginEditMCX.h"
 #include "MarginEditNew.h"
 #include "SCRIPMAIN.h"
@@ -32,6 +33,8 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MarginEditNew(s, &r); }));
     registry.attach(QStringLiteral("MarginEditMCX"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MarginEditMCX(s, &r); }));
+    registry.attach(QStringLiteral("MarginCheck"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new MarginCheck(s); }));
     registry.attach(QStringLiteral("SPAN_NEW"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new SPAN_NEW(s); }));
     registry.attach(QStringLiteral("MG13Post"),
