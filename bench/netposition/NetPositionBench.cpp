@@ -75,11 +75,10 @@ int runOnce(const QString& engine, qint64 trades) {
     if (bench::throughImport(company, file) != trades)
         qFatal("the day did not import whole");
     QFile::remove(file);
-    // The day's closing price of every contract traded.
-    s.db().execute(QStringLiteral("INSERT INTO %1 (WDATE, CONTNAME, CLOSPRICE, EXCHANGE) SELECT DISTINCT ?, "
+    // The day's closing price of every contract traded (every trade is of the day).
+    s.db().execute(QStringLiteral("INSERT INTO %1 (WDATE, CONTNAME, CLOSPRICE, EXCHANGE) SELECT DISTINCT TRADE_DATE, "
                                   "SECURITYNAME, 52.5, EXCHANGE FROM %2")
-                       .arg(s.table(tables::CUDAILYPRICE), s.table(tables::CUTRNMAST)),
-                   {bench::kDay});
+                       .arg(s.table(tables::CUDAILYPRICE), s.table(tables::CUTRNMAST)));
     for (const char* table : {"CUTRNMAST", "CUPARTYMST", "CUPARTYMST_FIXES", "CUDAILYPRICE"})
         s.db().dialect().refreshStatistics(s.db(), bench::kOwner, QString::fromLatin1(table));
 

@@ -1,4 +1,5 @@
 #include "common/Session.h"
+#include "reports/netposition/NetPositionBatchWriter.h"
 #include "reports/netposition/NetPositionSelection.h"
 #include "reports/netposition/NetPositionVariants.h"
 
@@ -150,6 +151,24 @@ TEST(NetPositionSelection, CompaniesOpenOnTheirOwnDefaults) {
     EXPECT_EQ(boxes(range), QStringLiteral("range bfcf=0 firstBf=1 lastCf=0 open=0 zero=0 taxes=1 optionBf=1 to= "
                                            "table=CUTRNMAST"));
     EXPECT_TRUE(range.exportPdf);
+}
+
+// The batch's day is the day valued, whatever day the export runs, and a
+// firm that opens on a date range gets that day as both ends.
+TEST(NetPositionSelection, TheBatchValuesItsOwnDay) {
+    Session session;
+    const QDate asOn(2024, 3, 12);
+    for (const char* name : {"Kaveri Forex", "QUTAVI Capital"}) {
+        session.vars = company(name);
+        const auto s = NetPositionBatchWriter::selection(session, {"NSE", asOn, "C1", true, "/tmp"});
+        EXPECT_EQ(s.exchange, QStringLiteral("NSE")) << name;
+        EXPECT_EQ(s.dateFrom, asOn) << name;
+        EXPECT_EQ(s.closingDate, asOn) << name;
+        EXPECT_EQ(s.dateTo, s.asOnDate() ? QDate() : asOn) << name;
+        EXPECT_TRUE(s.openOnly()) << name;
+    }
+    session.vars = company("QUTAVI Capital");
+    EXPECT_FALSE(NetPositionBatchWriter::selection(session, {"NSE", asOn, "C1", false, "/tmp"}).asOnDate());
 }
 
 TEST(NetPositionVariants, CompanyNamesChooseTheirVariants) {
