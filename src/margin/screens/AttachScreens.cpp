@@ -9,6 +9,7 @@
 #include "MarginEditNew.h"
 #include "SCRIPMAIN.h"
 #include "SPAN_NEW.h"
+#include "SPAN_PER.h"
 #include "Secdeposentry.h"
 #include "frmmargin.h"
 #include "phydemstkstatus.h"
@@ -37,6 +38,8 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new MarginCheck(s); }));
     registry.attach(QStringLiteral("SPAN_NEW"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new SPAN_NEW(s); }));
+    registry.attach(QStringLiteral("SPAN_PER"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new SPAN_PER(s); }));
     registry.attach(QStringLiteral("MG13Post"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MG13Post(s, &r); }));
     // Inputs "exchange" and "marginDate", which the import sets after a clean run.

@@ -65,6 +65,7 @@ public:
     double underlyingPrice(const QString& symbol) const;
 
     bool empty() const { return rows_.empty(); }
+    const std::vector<RiskRow>& rows() const { return rows_; }
 
 private:
     template <class Pred>
