@@ -249,6 +249,26 @@ TEST_F(SpanRunTest, ABadDateLeavesEverythingAsItWas) {
     }
 }
 
+// A failure part-way undoes the whole run: a symbol wider than the stored
+// margins' column stops the write after SYMBOLMARGIN was emptied, and the
+// last run's margins and margin rows are there as they were. An embedded
+// database keeps the wider text, so only the server fails here.
+TEST_F(SpanRunTest, AFailurePartWayLeavesTheLastRunAsItWas) {
+    if (test::testEngine() == db::Engine::Sqlite)
+        GTEST_SKIP() << "SQLite stores text wider than its column";
+    array("USDINR", "FUT", kDec, 100);
+    trade("C1", "USDINR", kDec, 1000);
+    SpanRunRequest r;
+    r.marginRows = true;
+    ASSERT_EQ(calculate(r).outcome, Outcome::Done);
+    trade("C2", "USDINRWEEKLY", kDec, 1000);
+    const RunResult failed = calculate(r);
+    EXPECT_EQ(failed.outcome, Outcome::Failed);
+    EXPECT_NE(failed.message.text, QStringLiteral("Margin Calculated Successfully"));
+    EXPECT_EQ(margins(), (QStringList{"C1|USDINR|100|0|~"}));
+    EXPECT_EQ(marginRows(), (QStringList{"C1|100|100|0|100"}));
+}
+
 // While another workstation calculates, a second run is refused and
 // changes nothing.
 TEST_F(SpanRunTest, ASecondRunIsRefused) {
