@@ -12,6 +12,7 @@
 #include "SPAN_PER.h"
 #include "Secdeposentry.h"
 #include "frmmargin.h"
+#include "mgrtrnfee.h"
 #include "phydemstkstatus.h"
 #include "common/screens/frmscriphelp.h"
 
@@ -30,6 +31,8 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new SCRIPMAIN(s, &r); }));
     registry.attach(QStringLiteral("Secdeposentry"), [](Session& s) { return new Secdeposentry(s); });
     registry.attach(QStringLiteral("phydemstkstatus"), [](Session& s) { return new phydemstkstatus(s); });
+    // No menu item opens the margin and fee master; it is there by name.
+    registry.attach(QStringLiteral("mgrtrnfee"), [](Session& s) { return new mgrtrnfee(s); });
     registry.attach(QStringLiteral("MarginEditNew"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MarginEditNew(s, &r); }));
     registry.attach(QStringLiteral("MarginEditMCX"),
