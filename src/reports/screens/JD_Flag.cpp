@@ -10,6 +10,7 @@
 #include "platform/grids/Grid.h"
 #include "reports/fifo/DeliveryGainRun.h"
 #include "reports/fifo/ReportFiles.h"
+#include "reports/fifo/ReportMail.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -101,6 +102,7 @@ void JD_Flag::layOut() {
     Option13 = new QRadioButton(QStringLiteral("Export Clientwise"));
     Option12->setChecked(true);
     Command7 = ui::button(QStringLiteral("Export(CSV)"), this);
+    Command8 = ui::button(QStringLiteral("EMail"), this);
     Command1 = ui::button(QStringLiteral("Proceed(F9)"), this);
     Picture2 = ui::button(QStringLiteral("XLS"), this);
     Command3 = ui::button(QStringLiteral("Show(F8)"), this);
@@ -123,7 +125,7 @@ void JD_Flag::layOut() {
                                                         new QLabel(QStringLiteral("GroupClient"), this), Combo2}));
     fields->addRow(QStringLiteral("Selective Client"),
                    ui::inRow({Text4, group(QStringLiteral("Select"), {Option11, Option10}, this), Command1, Picture2,
-                              Command3, Command7, Command2}));
+                              Command3, Command8, Command7, Command2}));
     auto* page = new QVBoxLayout(this);
     page->addLayout(fields);
     page->addWidget(Grid1, 1);
@@ -132,6 +134,7 @@ void JD_Flag::layOut() {
     connect(Command1, &QPushButton::clicked, this, [this] { ui::guard([this] { Command1_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { ui::guard([this] { Command3_Click(); }); });
     connect(Command7, &QPushButton::clicked, this, [this] { ui::guard([this] { Command7_Click(); }); });
+    connect(Command8, &QPushButton::clicked, this, [this] { ui::guard([this] { Command8_Click(); }); });
     connect(Picture2, &QPushButton::clicked, this, [this] { ui::guard([this] { Picture2_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Grid1, &grid::Grid::cellClicked, this,
@@ -274,6 +277,8 @@ QString JD_Flag::todaysFolder() const {
     return fifo::reportFolder(session_.applicationFolder, GetServerDate(session_));
 }
 
+bool JD_Flag::intradayFiles() const { return Check4->isChecked() && !Check3->isChecked(); }
+
 void JD_Flag::Command7_Click() {
     if ((Check3->isChecked() || Check4->isChecked()) && !Option12->isChecked())
         Clientwise();
@@ -283,7 +288,7 @@ void JD_Flag::Command7_Click() {
 
 void JD_Flag::Csvfile() {
     const QString error =
-        fifo::writeReport(fifo::reportFile(todaysFolder(), Check4->isChecked(), QStringLiteral("ALL")), shown_);
+        fifo::writeReport(fifo::reportFile(todaysFolder(), intradayFiles(), QStringLiteral("ALL")), shown_);
     if (!error.isEmpty())
         ui::messageBox(QString(), error, ui::Icon::None, ui::Buttons::Ok, this);
     else if (Option12->isChecked())
@@ -304,8 +309,7 @@ void JD_Flag::Clientwise() {
     // The member's own account gets no file.
     const QString own = GetOwnCmId(session_, r.exchange);
     std::erase_if(reports, [&](const fifo::ClientReport& c) { return !own.isEmpty() && c.client == own; });
-    const fifo::ClientFiles files =
-        fifo::writeClientReports(todaysFolder(), Check4->isChecked() && !Check3->isChecked(), reports);
+    const fifo::ClientFiles files = fifo::writeClientReports(todaysFolder(), intradayFiles(), reports);
     if (!reports.empty())
         paint(reports.back().grid);
     if (files.notWritten.isEmpty())
@@ -316,6 +320,32 @@ void JD_Flag::Clientwise() {
                        QStringLiteral("Files written: %1. Not written:\n%2")
                            .arg(files.written.size())
                            .arg(files.notWritten.join(u'\n')),
+                       ui::Icon::Warning, ui::Buttons::Ok, this);
+}
+
+void JD_Flag::Command8_Click() {
+    if (Check3->isChecked() || Check4->isChecked())
+        Mailfile();
+}
+
+void JD_Flag::Mailfile() {
+    fifo::DeliveryGainReportRequest r = showRequest();
+    fifo::ReportMails mails;
+    {
+        ui::BusyPointer busy;
+        mails = fifo::mailClientReports(session_, r, intradayFiles(), todaysFolder(),
+                                        mail::companyMailAccount(session_.db(), session_.user));
+    }
+    // Said only of what went: older versions said so whatever had failed.
+    if (mails.notMailed.isEmpty())
+        ui::messageBox(QStringLiteral("Message"), QStringLiteral("Report Emailed to Client Successfully"),
+                       ui::Icon::Information, ui::Buttons::Ok, this);
+    else
+        ui::messageBox(QStringLiteral("Message"),
+                       QStringLiteral("Mailed: %1. Not mailed: %2\n%3")
+                           .arg(mails.sent.size())
+                           .arg(mails.notMailed.size())
+                           .arg(mails.notMailed.join(u'\n')),
                        ui::Icon::Warning, ui::Buttons::Ok, this);
 }
 

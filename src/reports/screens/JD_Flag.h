@@ -57,6 +57,7 @@ public:
     QPushButton* Command3 = nullptr;   // "Show(F8)"
     QPushButton* Command2 = nullptr;   // "Exit(Esc)"
     QPushButton* Command7 = nullptr;   // "Export(CSV)"
+    QPushButton* Command8 = nullptr;   // "EMail"
     QRadioButton* Option12 = nullptr;  // "Export All"
     QRadioButton* Option13 = nullptr;  // "Export Clientwise"
     grid::Grid* Grid1 = nullptr;
@@ -67,6 +68,7 @@ public:
     void Command3_Click();  // "Show(F8)"
     void Picture2_Click();
     void Command7_Click();  // "Export(CSV)"
+    void Command8_Click();  // "EMail"
     // A click on a summary line's client opens its open lots, where it has an unrealised result.
     void Grid1_Click(int row, int col);
 
@@ -80,7 +82,10 @@ private:
     void paint(const fifo::ReportGrid& report);
     void Csvfile();     // the report shown as one file
     void Clientwise();  // each client's report as his own file
+    void Mailfile();    // each client's file of the day mailed to him
     QString todaysFolder() const;
+    // The files' kind is the report's: the detail when both boxes are ticked.
+    bool intradayFiles() const;
 
     Session& session_;
     fifo::TaxNames taxes_;

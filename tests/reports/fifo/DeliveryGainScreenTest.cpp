@@ -155,9 +155,16 @@ TEST_F(DeliveryGainScreenTest, EachClientsReportGoesToHisOwnFileOfTheDay) {
     EXPECT_EQ(lines[3], "Total :,,,,,,,,10,1100000,10,1200000,100000,2300000,1200000,222.17,99777.83\r");
     EXPECT_FALSE(QFile::exists(reports::fifo::reportFile(day, true, "A/B")));
 
+    w.Command8->click();  // nobody here has an address: nobody to mail
+    EXPECT_EQ(dialogs.last().text, "Report Emailed to Client Successfully");
+
     w.Option12->setChecked(true);
     w.Command7->click();
     EXPECT_EQ(dialogs.last().text, "File Exported Successfully");
+    w.Check4->setChecked(false);
+    const size_t shownBefore = dialogs.messages.size();
+    w.Command8->click();  // neither report: nothing to mail, nothing said
+    EXPECT_EQ(dialogs.messages.size(), shownBefore);
     EXPECT_TRUE(QFile::exists(reports::fifo::reportFile(day, true, "ALL")));
 }
 

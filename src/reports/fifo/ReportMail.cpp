@@ -1,0 +1,64 @@
+#include "ReportMail.h"
+
+#include "DeliveryGainWork.h"
+#include "ReportFiles.h"
+#include "common/Parameters.h"
+#include "platform/db/Dialect.h"
+#include "platform/files/FileNames.h"
+
+#include <QFileInfo>
+
+namespace velto::reports::fifo {
+
+namespace {
+
+// The clients with an address and any trade of the range in the work.
+std::vector<std::pair<QString, QString>> addressees(const Session& s, const DeliveryGainReportRequest& r) {
+    db::Params params{r.billFrom, r.billTo};
+    QString sql = QStringLiteral(
+                      "SELECT DISTINCT c.CLIENTCODE, p.EMAILNO FROM %1 c JOIN %2 p ON p.PAR_CODE = "
+                      "c.CLIENTCODE WHERE c.TRADE_DATE >= ? AND c.TRADE_DATE <= ? AND p.EMAILNO IS NOT NULL")
+                      .arg(db::sqlIdentifier(kWorkTable), s.table(tables::CUPARTYMST));
+    auto equal = [&](const QString& condition, const QString& value) {
+        if (value.isEmpty())
+            return;
+        sql += QStringLiteral(" AND ") + condition;
+        params.add(value);
+    };
+    equal(QStringLiteral("c.CLIENTCODE <> ?"), GetOwnCmId(s, r.exchange));
+    equal(QStringLiteral("p.BRANCHIND = ?"), r.branch);
+    equal(QStringLiteral("c.CLIENTCODE = ?"), r.client);
+    std::vector<std::pair<QString, QString>> list;
+    db::Query q = s.db().query(QStringLiteral("SELECT CLIENTCODE, EMAILNO FROM (%1) x ORDER BY %2")
+                                   .arg(sql, s.db().dialect().binaryText(QStringLiteral("x.CLIENTCODE"))),
+                               params);
+    while (q.next())
+        list.emplace_back(q.text(0), q.text(1));
+    return list;
+}
+
+}  // namespace
+
+ReportMails mailClientReports(const Session& s, const DeliveryGainReportRequest& r, bool intraday,
+                              const QString& folder, const mail::SmtpAccount& account) {
+    ReportMails result;
+    for (const auto& [client, address] : addressees(s, r)) {
+        QString why = files::whyNoFileName(client, QStringLiteral("the client code"));
+        const QString file = why.isEmpty() ? reportFile(folder, intraday, client) : QString();
+        if (why.isEmpty() && !QFileInfo::exists(file))
+            why = QStringLiteral("no report file of the day (%1)").arg(QFileInfo(file).fileName());
+        if (why.isEmpty()) {
+            const mail::SendResult sent =
+                mail::MailViaOutlook(account, address, QString(), file, QStringLiteral("Profit/Loss Report"));
+            if (!sent)
+                why = sent.error;
+        }
+        if (why.isEmpty())
+            result.sent << client;
+        else
+            result.notMailed << client + QStringLiteral(": ") + why;
+    }
+    return result;
+}
+
+}  // namespace velto::reports::fifo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "DeliveryGainReports.h"
+#include "platform/mail/Mail.h"
+
+namespace velto::reports::fifo {
+
+// What became of each client's mail.
+struct ReportMails {
+    QStringList sent;       // client codes
+    QStringList notMailed;  // "code: why": no report file of the day, or the server refused it
+};
+
+// Mails each client of the work with an address and trades in the request's
+// range (the member's own account, and the branch and client when given,
+// as the report lists them) his report file of the day from `folder`,
+// subject "Profit/Loss Report". A client whose file is not there is not
+// mailed, and is listed: older versions mailed him without it and said all
+// had gone.
+ReportMails mailClientReports(const Session& s, const DeliveryGainReportRequest& r, bool intraday,
+                              const QString& folder, const mail::SmtpAccount& account);
+
+}  // namespace velto::reports::fifo
