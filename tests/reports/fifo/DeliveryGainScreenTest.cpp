@@ -1,5 +1,6 @@
 #include "DeliveryGainFixture.h"
 #include "Modal.h"
+#include "TestFiles.h"
 #include "common/DateText.h"
 #include "platform/grids/Grid.h"
 #include "reports/fifo/ReportFiles.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -118,7 +120,11 @@ TEST_F(DeliveryGainScreenTest, ProceedThenShowFillsTheGridFromTheWork) {
 
     dialogs.messages.clear();
     w.Picture2->click();
-    EXPECT_TRUE(QFile::exists(folder.filePath("FIFO_Summary.xls")));
+    // As a spreadsheet program reads it: the headings, then the detail the grid shows.
+    const QJsonArray sheet = spreadsheetRows(folder.filePath("FIFO_Summary.xls"));
+    ASSERT_GE(sheet.size(), 2);
+    EXPECT_EQ(sheet[0].toArray().first().toString(), "Trade Date");
+    EXPECT_EQ(sheet[1].toArray().at(2).toString(), "C1-C1");
     EXPECT_EQ(dialogs.last().text, "File Exported Successfully");
 }
 
