@@ -71,6 +71,9 @@ QList<schema::Step> declaredSteps() {
     steps << createIndex(
         0, QStringLiteral("PARTYTRN_MARGIN_IDX"), QStringLiteral("PARTYTRN"),
         QStringList{QStringLiteral("BILLNO"), QStringLiteral("EXCHANGE"), QStringLiteral("VALUE_DATE")});
+    // The file type a final penalty posting was made from: a re-run of one
+    // type replaces that type's rows alone (rows without it are type 1).
+    steps << addColumn(0, QStringLiteral("PENALTY_TB"), QStringLiteral("FILETYPE NUMBER(1)"));
     return steps + marginEditSteps() + riskSteps() + span::spanSteps();
 }
 

@@ -139,6 +139,7 @@ inline constexpr Table NARRATION{"NARRATION"};
 inline constexpr Table NOMINEE_DETAIL{"NOMINEE_DETAIL"};
 inline constexpr Table OPBALUSERFILE{"OPBALUSERFILE"};
 inline constexpr Table PAYOUTREASON{"PAYOUTREASON"};
+inline constexpr Table PENALTY_TB{"PENALTY_TB"};
 inline constexpr Table PERSONAL_DETAIL{"PERSONAL_DETAIL"};
 inline constexpr Table PLEDGE_DATEWISE{"PLEDGE_DATEWISE"};          // pledge charge of a date, per client and security
 inline constexpr Table PLEDGE_DATEWISE_NEW{"PLEDGE_DATEWISE_NEW"};  // posted pledge charges

@@ -7,10 +7,12 @@
 #include "MarginCheck.h"
 #include "MarginEditMCX.h"
 #include "MarginEditNew.h"
+#include "Prov_Penality.h"
 #include "SCRIPMAIN.h"
 #include "SPAN_NEW.h"
 #include "SPAN_PER.h"
 #include "Secdeposentry.h"
+#include "ShortPenal.h"
 #include "frmmargin.h"
 #include "mgrtrnfee.h"
 #include "phydemstkstatus.h"
@@ -50,6 +52,11 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpenerWithInputs([](Session& s, ScreenRegistry& r, const QVariantMap& inputs) {
                         return new MG13Post_XUPEN(s, &r, inputs);
                     }));
+    // The shortfall penalty screens, which the margin editing screens open.
+    registry.attach(QStringLiteral("ShortPenal"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new ShortPenal(s); }));
+    registry.attach(QStringLiteral("Prov_Penality"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new Prov_Penality(s); }));
 }
 
 }  // namespace velto::margin
