@@ -6,7 +6,9 @@
 // over a posted previous day that it reverses; and the customer posting of
 // the same margins over a ledger of 20 posted days (two above 10,000
 // clients: twenty days of 100,000 clients are 32 million ledger lines, ten
-// gigabytes on SQLite).
+// gigabytes on SQLite); then the day's provisional shortfall penalties with
+// every client short, and the clearing corporation's penalty file of every
+// client posted with GST and the provisional penalties reversed.
 //
 //   bench_margin [clients...] [--runs N]
 //                           SQLite, and PostgreSQL when $VELTO_BENCH_PG names
@@ -24,6 +26,7 @@
 
 #include "MarginCompany.h"
 #include "MarginDay.h"
+#include "MarginPenalties.h"
 #include "MarginPostings.h"
 #include "RawPasses.h"
 #include "../BenchDay.h"
@@ -63,6 +66,14 @@ enum Figure {
     InsertCustomerSeconds,
     CustomerStatements,
     CustomerLines,
+    ProvisionalSeconds,
+    InsertProvisionalSeconds,
+    ProvisionalStatements,
+    ProvisionalLines,
+    PenaltySeconds,
+    InsertPenaltySeconds,
+    PenaltyStatements,
+    PenaltyLines,
     PeakKiB,
     Figures
 };
@@ -77,6 +88,8 @@ int runOnce(const QString& engine, int clients) {
     importMarginDay(s, first, kFirst);
     postDailyMargin(s, kFirst, kFirst.addDays(-3), QStringLiteral("N"));
     seedCustomerHistory(s, kFirst, kSecond, customerDays(clients));
+    setUpPenalties(s, QDate(2011, 4, 1), QDate(2012, 3, 31));
+    const QString penaltyFile = writePenaltyFile(folder.path(), kSecond, MarginCompany::codes(clients));
 
     double f[Figures] = {};
     const auto measured = [&](Figure time, Figure statements, const std::function<void()>& pass) {
@@ -99,6 +112,17 @@ int runOnce(const QString& engine, int clients) {
             [&] { postDailyMargin(s, kSecond, kFirst, QStringLiteral("Y")); });
     posting(CustomerSeconds, InsertCustomerSeconds, CustomerStatements, CustomerLines, true,
             [&] { postCustomerMargin(s, kSecond, kSecond.addDays(-1)); });
+    const auto penalties = [&](Figure time, Figure raw, Figure statements, Figure lines, const QString& written,
+                               const std::function<void()>& post) {
+        measured(time, statements, post);
+        f[raw] = seconds([&] { f[lines] = static_cast<double>(rawPenaltyInsert(s, kSecond, written)); });
+        dropRawCopies(s);
+    };
+    penalties(ProvisionalSeconds, InsertProvisionalSeconds, ProvisionalStatements, ProvisionalLines,
+              QStringLiteral("SCRIPCD = 'CURPNL'"), [&] { postProvisionalPenalties(s, kSecond); });
+    penalties(PenaltySeconds, InsertPenaltySeconds, PenaltyStatements, PenaltyLines,
+              QStringLiteral("SCRIPCD = 'PEN' OR NARR LIKE 'Rev-%'"),
+              [&] { postPenaltyFile(s, penaltyFile, kSecond); });
     f[PeakKiB] = static_cast<double>(peakSinceRestartKiB());
     for (int i = 0; i < Figures; ++i)
         std::printf(i + 1 < Figures ? "%.6f " : "%.6f\n", f[i]);
@@ -106,20 +130,25 @@ int runOnce(const QString& engine, int clients) {
 }
 
 void printHeading() {
-    std::printf("%-9s %7s %4s | %8s %7s %5s %7s %7s | %6s %5s %6s %7s | %6s %5s %6s %7s | %4s %6s %5s %6s %7s | %8s\n",
-                "engine", "clients", "runs", "import s", "load s", "ratio", "stmts", "rows", "post N", "ratio", "stmts",
-                "lines", "post Y", "ratio", "stmts", "lines", "days", "cust", "ratio", "stmts", "lines", "peak MiB");
+    std::printf(
+        "%-9s %7s %4s | %8s %7s %5s %7s %7s | %6s %5s %6s %7s | %6s %5s %6s %7s | %4s %6s %5s %6s %7s | "
+        "%6s %5s %6s %7s | %6s %5s %6s %7s | %8s\n",
+        "engine", "clients", "runs", "import s", "load s", "ratio", "stmts", "rows", "post N", "ratio", "stmts",
+        "lines", "post Y", "ratio", "stmts", "lines", "days", "cust", "ratio", "stmts", "lines", "prov", "ratio",
+        "stmts", "lines", "penal", "ratio", "stmts", "lines", "peak MiB");
 }
 
 void printRun(const QString& engine, int clients, int runs, const QList<double>& m) {
     std::printf(
         "%-9s %7d %4d | %8.2f %7.2f %5.1f %7.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | "
-        "%4d %6.2f %5.1f %6.0f %7.0f | %8.1f\n",
+        "%4d %6.2f %5.1f %6.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | %8.1f\n",
         qPrintable(engine), clients, runs, m[ImportSeconds], m[LoadSeconds], m[ImportSeconds] / m[LoadSeconds],
         m[ImportStatements], m[ImportRows], m[PostNSeconds], m[PostNSeconds] / m[InsertNSeconds], m[PostNStatements],
         m[PostNLines], m[PostYSeconds], m[PostYSeconds] / m[InsertYSeconds], m[PostYStatements], m[PostYLines],
         customerDays(clients), m[CustomerSeconds], m[CustomerSeconds] / m[InsertCustomerSeconds], m[CustomerStatements],
-        m[CustomerLines], m[PeakKiB] / 1024);
+        m[CustomerLines], m[ProvisionalSeconds], m[ProvisionalSeconds] / m[InsertProvisionalSeconds],
+        m[ProvisionalStatements], m[ProvisionalLines], m[PenaltySeconds], m[PenaltySeconds] / m[InsertPenaltySeconds],
+        m[PenaltyStatements], m[PenaltyLines], m[PeakKiB] / 1024);
     std::fflush(stdout);
 }
 

@@ -86,6 +86,22 @@ qint64 rawInsert(Session& s, const QDate& day, bool customer) {
     return rows;
 }
 
+qint64 rawPenaltyInsert(Session& s, const QDate& day, const QString& lines) {
+    const QString columns = QStringLiteral(
+        "PARTY_CD, WDATE, VALUE_DATE, TR_DATE, NARR, DEBIT, CREDIT, EXCHANGE, SEGMENT, BILLNO, CONTROLNO, ETAX_CLIENT, "
+        "SCRIPCD, SETTNO, CBILLNO, USERID, CHNGDATE, CHNGTIME, MACHINEIP, CLIENT_STATECD, DEALING_STATECD, GSTNO, "
+        "GSTBILLNO, GST_TAXABLE_AMT, P_CGST, P_SGST, P_IGST, P_UTT, GSTREG_NO");
+    db::Connection& c = s.db();
+    const QString ledger = s.table(tables::PARTYTRN);
+    db::Transaction work(c);
+    const qint64 rows =
+        c.execute(QStringLiteral("INSERT INTO %1 (%2, TRN_TYPE) SELECT %2, ? FROM %1 WHERE VALUE_DATE = ? AND (%3)")
+                      .arg(ledger, columns, lines),
+                  db::Params{kRawType, day});
+    work.commit();
+    return rows;
+}
+
 void dropRawCopies(Session& s) {
     db::Connection& c = s.db();
     db::Transaction work(c);

@@ -7,13 +7,6 @@
 
 namespace velto::mail {
 
-QString certificatesFolder(const QString& applicationFolder) {
-    const QDir app(applicationFolder);
-    const auto ini = settings::SettingsFile::read(app.filePath(QStringLiteral("velto.ini")));
-    return app.absoluteFilePath(
-        ini.value(QStringLiteral("Signing"), QStringLiteral("Folder"), QStringLiteral("certificates")));
-}
-
 QString restorePassphrase(const QString& applicationFolder) {
     const auto ini = settings::SettingsFile::read(QDir(applicationFolder).filePath(QStringLiteral("velto.ini")));
     return secrets::reveal(

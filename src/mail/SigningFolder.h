@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/CertificatesFolder.h"
+
 #include <QString>
 
 namespace velto::mail {
 
-// The site's certificates folder: velto.ini's [Signing] Folder= in the
-// application folder (relative to it), else "certificates" there.
-QString certificatesFolder(const QString& applicationFolder);
+using velto::certificatesFolder;
 
 // The pass phrase the restoring of a signed copy tries: velto.ini's
 // [Signing] RestorePassPhrase= (stored protected, or as typed by an older

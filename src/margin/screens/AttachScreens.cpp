@@ -7,6 +7,7 @@
 #include "MarginCheck.h"
 #include "MarginEditMCX.h"
 #include "MarginEditNew.h"
+#include "Penality_Log.h"
 #include "Prov_Penality.h"
 #include "SCRIPMAIN.h"
 #include "SPAN_NEW.h"
@@ -57,6 +58,8 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new ShortPenal(s); }));
     registry.attach(QStringLiteral("Prov_Penality"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new Prov_Penality(s); }));
+    registry.attach(QStringLiteral("Penality_Log"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new Penality_Log(s); }));
 }
 
 }  // namespace velto::margin

@@ -1,0 +1,109 @@
+#include "PenaltyFixture.h"
+#include "SmtpPeer.h"
+#include "TestFiles.h"
+#include "margin/penalty/PenaltyLetters.h"
+#include "margin/screens/Penality_Log.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <QJsonArray>
+
+using namespace velto;
+using namespace velto::margin::penalty;
+
+namespace {
+
+class PenaltyLettersTest : public test::PenaltyTest {
+protected:
+    PenaltyLettersTest() {
+        session.applicationFolder = folder.path();
+        session.vars.loginName = QStringLiteral("Admin");
+        session.vars.companyName = QStringLiteral("TEST CURRENCY BROKING LTD");
+        const std::pair<const char*, const char*> addresses[] = {
+            {"C01", "c01@client.test"}, {"C02", "refused@client.test"}, {"C03", "not an address"}};
+        for (const auto& [code, email] : addresses)
+            db().execute(QStringLiteral("UPDATE %1 SET EMAILNO = ? WHERE PAR_CODE = ?").arg(table(tables::CUPARTYMST)),
+                         {QString::fromLatin1(email), QString::fromLatin1(code)});
+        client("A/B", {}, {});
+        for (const auto& [code, shortfall, penalty] :
+             {std::tuple{"C01", 15000.0, 150.0}, std::tuple{"C02", 2000.0, 20.0}, std::tuple{"C03", 3000.0, 30.0},
+              std::tuple{"C04", 4000.0, 40.0}, std::tuple{"A/B", 5000.0, 50.0}, std::tuple{"GONE", 1.0, 1.0}})
+            insert(tables::PENALTY_TB, {{"EXCHANGE", "NSE"},
+                                        {"WDATE", kPosting},
+                                        {"TR_DATE", kTrade},
+                                        {"CODE", code},
+                                        {"SHORTFAL_AMT", shortfall},
+                                        {"PENALTY_AMT", penalty},
+                                        {"FILETYPE", 1}});
+    }
+
+    QString pdfText(const QString& path) {
+        return QString::fromUtf8(test::run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).out);
+    }
+};
+
+TEST_F(PenaltyLettersTest, EachClientsLetterIsAnA4PdfOfHisOwnPenalty) {
+    const PenaltyLetters letters(session);
+    const QString path = letters.write(kTrade, "NSE", "C01");
+    EXPECT_EQ(path, folder.filePath(QStringLiteral("CURPENALTY/RirPenalty_C01_15012025_NSE.pdf")));
+    const QString text = pdfText(path);
+    for (const char* shown : {"TEST CURRENCY BROKING LTD", "NAME C01", "15-01-2025", "15000.00", "150.00"})
+        EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("NAME C02")));
+    EXPECT_EQ(letters.write(kTrade, "NSE", "A/B"), QString()) << "a code that cannot name a file gets no letter";
+    EXPECT_EQ(letters.letters(kTrade, "NSE")->pageCount(), 5) << "a page a client; GONE is no client";
+}
+
+TEST_F(PenaltyLettersTest, TheMailRunLogsWhatReallyHappenedToEachClient) {
+    test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true, QStringLiteral("refused@client.test")};
+    LetterMailing m{kTrade, "NSE", {}, QStringLiteral("Currency Margin Shortage-NSE"), QStringLiteral("Admin|KEY1")};
+    EXPECT_EQ(
+        mailPenaltyLetters(session, {kTrade, "NSE", {}, "s", {}}, peer.account(mail::Security::StartTls)).message.text,
+        QStringLiteral("Please Specify The Digital ID"));
+    const RunResult r = mailPenaltyLetters(session, m, peer.account(mail::Security::StartTls));
+    EXPECT_EQ(r.message.title, QStringLiteral("Alert"));
+    EXPECT_EQ(r.message.text, QStringLiteral("Files Send: 4 of 5 not sent, see the dispatch log"));
+    const std::vector<QJsonObject> inbox = peer.received();
+    ASSERT_EQ(inbox.size(), 1u);
+    EXPECT_EQ(inbox[0][QStringLiteral("to")].toString(), QStringLiteral("c01@client.test"));
+    EXPECT_EQ(inbox[0][QStringLiteral("subject")].toString(), QStringLiteral("Currency Margin Shortage-NSE"));
+    EXPECT_EQ(inbox[0][QStringLiteral("attachments")].toArray()[0][QStringLiteral("name")].toString(),
+              QStringLiteral("RirPenalty_C01_15012025_NSE.pdf"));
+    const QStringList log = rows(
+        QStringLiteral("SELECT CODE, EMAILNO, SENDID, CASE WHEN FILENAME IS NULL THEN 0 ELSE 1 END, SIGN_ID, DOC_TYPE, "
+                       "STATUS, EXCHANGE FROM %1 ORDER BY CODE")
+            .arg(table(tables::DIGITAL_LOGFILE)));
+    ASSERT_EQ(log.size(), 5);
+    EXPECT_EQ(log[0], QStringLiteral("A/B|~|Admin|0|Admin|KEY1|PENALTY|NOT SENT: letter not written|NSE"));
+    EXPECT_EQ(log[1], QStringLiteral("C01|c01@client.test|Admin|1|Admin|KEY1|PENALTY|SEND|NSE"));
+    EXPECT_TRUE(log[2].startsWith(QStringLiteral("C02|refused@client.test|Admin|1|Admin|KEY1|PENALTY|NOT SENT: ")))
+        << log[2].toStdString();
+    EXPECT_TRUE(log[3].startsWith(QStringLiteral("C03|not an address|Admin|1|Admin|KEY1|PENALTY|NOT SENT: ")))
+        << log[3].toStdString();
+    EXPECT_EQ(log[4], QStringLiteral("C04|~|Admin|1|Admin|KEY1|PENALTY|EMAIL ADD. NOT DEFINED|NSE"));
+}
+
+TEST_F(PenaltyLettersTest, TheLetterScreenMailsTheDayThroughTheMailServer) {
+    test::SmtpPeer peer{test::SmtpPeer::Mode::StartTls, true, QStringLiteral("refused@client.test")};
+    session.currentExchange = QStringLiteral("NSE");
+    margin::Penality_Log w(session, nullptr, [&] { return peer.account(mail::Security::StartTls); });
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("No Digital Certificate Found!"));
+    EXPECT_EQ(w.Subject->text(), QStringLiteral("Currency Margin Shortage-NSE"));
+    w.Email->click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Please Specify The Digital ID"));
+    w.DigitalId->addItem(QStringLiteral("ABCDEF|Admin"));
+    w.Date->setText(QStringLiteral("15-01-2025"));
+    w.Client->setText(QStringLiteral("ZZ9"));
+    w.View->click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Invalid Client Code!"));
+    w.Client->setText(QStringLiteral("C01"));
+    w.Email->click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Files Send"));
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Alert"));
+    EXPECT_EQ(peer.received().size(), 1u);
+    EXPECT_EQ(w.FileName->text(), folder.filePath(QStringLiteral("CURPENALTY/RirPenalty_C01_15012025_NSE.pdf")));
+}
+
+}  // namespace
