@@ -91,21 +91,26 @@ int gatherClients(const Session& s, double minimum) {
         clients += QStringLiteral(" AND (g.INTT >= ? OR g.INTT <= ?)");
         params.add(minimum).add(-minimum);
     }
-    const qint64 count = c.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) x").arg(clients), params).toLongLong();
-    if (count == 0)
-        return 0;
     QString total = QStringLiteral("X.INTT");
     for (const QString& tax : kTaxes)
         total += QStringLiteral(" + X.") + tax;
-    c.execute(
-        QStringLiteral(
-            "INSERT INTO %1 (CODE, CLIENT_STATECD, DEALING_STATECD, NAME, INTT, STAX, SBC, KKC, CGST, SGST, "
-            "IGST, UTT, TOTAL, CONTROLNO, SERIAL) SELECT X.CODE, X.CLIENT_STATECD, X.DEALING_STATECD, X.NAME, "
-            "X.INTT, X.STAX, X.SBC, X.KKC, X.CGST, X.SGST, X.IGST, X.UTT, %2, %3, "
-            "ROW_NUMBER() OVER (PARTITION BY X.DEALING_STATECD ORDER BY %4) FROM (%5) X")
-            .arg(kPosted, d.roundSql(total, 2), d.nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), count),
-                 d.binaryText(QStringLiteral("X.CODE")), clients),
-        params);
+    const QString columns = QStringLiteral(
+        "CODE, CLIENT_STATECD, DEALING_STATECD, NAME, INTT, STAX, SBC, KKC, CGST, SGST, IGST, UTT, TOTAL");
+    // The year's rows are grouped once; the clients are then numbered from
+    // the small table, the sequence's block drawn for as many as there are.
+    c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT X.CODE, X.CLIENT_STATECD, X.DEALING_STATECD, X.NAME, "
+                             "X.INTT, X.STAX, X.SBC, X.KKC, X.CGST, X.SGST, X.IGST, X.UTT, %3 FROM (%4) X")
+                  .arg(kPosted, columns, d.roundSql(total, 2), clients),
+              params);
+    const qint64 count = c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(kPosted)).toLongLong();
+    if (count == 0)
+        return 0;
+    c.execute(QStringLiteral("INSERT INTO %1 (%2, CONTROLNO, SERIAL) SELECT %2, %3, "
+                             "ROW_NUMBER() OVER (PARTITION BY DEALING_STATECD ORDER BY %4) FROM %1 "
+                             "WHERE CONTROLNO IS NULL")
+                  .arg(kPosted, columns, d.nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), count),
+                       d.binaryText(QStringLiteral("CODE"))));
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE CONTROLNO IS NULL").arg(kPosted));
     return int(count);
 }
 
