@@ -14,6 +14,7 @@
 #include "SPAN_PER.h"
 #include "Secdeposentry.h"
 #include "ShortPenal.h"
+#include "SpanCal.h"
 #include "frmmargin.h"
 #include "mgrtrnfee.h"
 #include "phydemstkstatus.h"
@@ -46,6 +47,8 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new SPAN_NEW(s); }));
     registry.attach(QStringLiteral("SPAN_PER"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new SPAN_PER(s); }));
+    registry.attach(QStringLiteral("SpanCal"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new SpanCal(s); }));
     registry.attach(QStringLiteral("MG13Post"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MG13Post(s, &r); }));
     // Inputs "exchange" and "marginDate", which the import sets after a clean run.
