@@ -10,6 +10,9 @@
 #include "common/VoucherNumbers.h"
 #include "platform/db/Dialect.h"
 
+#include <QSet>
+#include <algorithm>
+
 namespace velto::accounts {
 
 namespace {
@@ -18,6 +21,7 @@ const QString kValidate = QStringLiteral("Validate");
 
 // One stored line of the voucher as release reads it.
 struct StoredLine {
+    double rowId = 0;
     QString account;
     QString narration;
     QString cheque;
@@ -35,24 +39,48 @@ struct StoredLine {
 
 using Numbering = ReleaseNumbering;
 
-// The voucher's lines that wait for release, named as the marking names them.
-const QString kUnreleased = QStringLiteral(
-    "VOUDATE = ? AND VOUTYPE = ? AND EXCHANGE = ? AND CONTROLNO = ? AND VOUNO = 'UnPosted' "
-    "AND (STATUS IS NULL OR STATUS <> 'Cancel')");
+// Vouchers per statement when many are read or marked: a few hundred keep
+// each statement's bound values and its CASE small on both engines.
+constexpr qsizetype kVouchersPerStatement = 500;
 
-db::Params keyParams(const VoucherKey& v) { return {v.date, v.type, v.exchange, v.controlNo}; }
+// The lines that wait for release: unposted and not cancelled.
+const QString kWaiting = QStringLiteral("VOUNO = 'UnPosted' AND (STATUS IS NULL OR STATUS <> 'Cancel')");
 
-QList<StoredLine> readLines(const Session& s, const VoucherKey& v) {
-    QList<StoredLine> lines;
-    auto q = s.db().query(QStringLiteral("SELECT CLIENTCODE, NARR, CHQNO, DEBIT, CREDIT, BANKCASHCD, BRANCHCODE, "
-                                         "SETTNO, BILLDATE, ENTRYDATE, USERID, REASON, INSTR_TYPE FROM %1 WHERE %2 "
-                                         "ORDER BY %3")
-                              .arg(s.table(tables::VOUFILE), kUnreleased, QLatin1String(db::kRowIdColumn)),
-                          keyParams(v));
-    while (q.next())
-        lines.append({q.text(0), q.text(1), q.isNull(2) ? QString() : QString::number(q.integer(2)), q.number(3),
-                      q.number(4), q.text(5), q.text(6), q.text(7), q.date(8), q.date(9), q.text(10), q.text(11),
-                      q.text(12)});
+QString lockName(const Session& s, double controlNo) {
+    return QStringLiteral("%1/%2").arg(s.table(tables::VOUFILE)).arg(qint64(controlNo));
+}
+
+// Every voucher's waiting lines, read a few hundred vouchers a statement and
+// kept by control number; a line whose date, type or exchange differs from
+// its voucher's key is not the voucher's.
+QHash<qint64, QList<StoredLine>> readLines(const Session& s, const QList<VoucherKey>& vouchers) {
+    QHash<qint64, const VoucherKey*> byControl;
+    for (const VoucherKey& v : vouchers)
+        byControl.insert(qint64(v.controlNo), &v);
+    const QList<qint64> controls = byControl.keys();
+    QHash<qint64, QList<StoredLine>> lines;
+    for (qsizetype first = 0; first < controls.size(); first += kVouchersPerStatement) {
+        const qsizetype count = std::min(kVouchersPerStatement, controls.size() - first);
+        db::Params params;
+        for (qsizetype i = first; i < first + count; ++i)
+            params.add(controls[i]);
+        auto q = s.db().query(
+            QStringLiteral("SELECT CONTROLNO, VOUDATE, VOUTYPE, EXCHANGE, %1, CLIENTCODE, NARR, CHQNO, DEBIT, CREDIT, "
+                           "BANKCASHCD, BRANCHCODE, SETTNO, BILLDATE, ENTRYDATE, USERID, REASON, INSTR_TYPE FROM %2 "
+                           "WHERE CONTROLNO IN (%3) AND %4 ORDER BY %1")
+                .arg(QLatin1String(db::kRowIdColumn), s.table(tables::VOUFILE), db::placeholders(count), kWaiting),
+            params);
+        while (q.next()) {
+            const qint64 control = qint64(q.number(0));
+            const VoucherKey& key = *byControl.value(control);
+            if (q.date(1) != key.date || q.text(2) != key.type || q.text(3) != key.exchange)
+                continue;
+            lines[control].append({q.number(4), q.text(5), q.text(6),
+                                   q.isNull(7) ? QString() : QString::number(q.integer(7)), q.number(8), q.number(9),
+                                   q.text(10), q.text(11), q.text(12), q.date(13), q.date(14), q.text(15), q.text(16),
+                                   q.text(17)});
+        }
+    }
     return lines;
 }
 
@@ -60,15 +88,49 @@ QList<StoredLine> readLines(const Session& s, const VoucherKey& v) {
     throw VoucherRefused(ui::Message{title, text, ui::Icon::Information});
 }
 
-QString drawNumber(const Session& s, const VoucherType& type, const VoucherKey& v, Numbering numbering,
-                   const QString& series) {
-    const QString dateText = v.date.toString(QStringLiteral("dd-MM-yyyy"));
+// The counter a voucher draws from, and the key its number begins with.
+struct Counter {
+    QString key;
+    QString monthlyKey;
+    QDate day;  // per type and day the voucher's date; per series its month's first
+
+    bool operator==(const Counter&) const = default;
+};
+
+size_t qHash(const Counter& c, size_t seed = 0) { return qHashMulti(seed, c.key, c.monthlyKey, c.day); }
+
+Counter counterOf(const VoucherType& type, const VoucherKey& v, Numbering numbering) {
     if (numbering == Numbering::TypeAndDay)
-        return journalNumberText(type.code, NextBillNo(s, type.code, dateText), v.date);
+        return {type.code, {}, v.date};
     // Cash vouchers count under their own key but follow the monthly rule of
     // the series they share with the bank vouchers.
-    const QString key = type.code + series;
-    return key + NextVoucherNo(s, key, dateText, type.seriesType + series);
+    const QString series = v.series.trimmed();
+    return {type.code + series, type.seriesType + series, QDate(v.date.year(), v.date.month(), 1)};
+}
+
+// The vouchers' numbers, in their order: each counter advanced once for all
+// the vouchers that draw from it, who take its numbers in their order.
+QStringList drawNumbers(const Session& s, const QList<VoucherType>& types, const QList<VoucherKey>& vouchers,
+                        Numbering numbering) {
+    QHash<Counter, int> counts;
+    for (qsizetype i = 0; i < vouchers.size(); ++i)
+        ++counts[counterOf(types[i], vouchers[i], numbering)];
+    QHash<Counter, int> next;
+    for (qsizetype i = 0; i < vouchers.size(); ++i) {
+        const Counter c = counterOf(types[i], vouchers[i], numbering);
+        if (!next.contains(c))
+            next.insert(c, numbering == Numbering::TypeAndDay
+                               ? NextBillNos(s, c.key, vouchers[i].date, counts.value(c))
+                               : NextVoucherNos(s, c.key, vouchers[i].date, counts.value(c), c.monthlyKey));
+    }
+    QStringList numbers;
+    for (qsizetype i = 0; i < vouchers.size(); ++i) {
+        const Counter c = counterOf(types[i], vouchers[i], numbering);
+        const int n = next[c]++;
+        numbers << (numbering == Numbering::TypeAndDay ? journalNumberText(c.key, n, vouchers[i].date)
+                                                       : c.key + QStringLiteral("%1").arg(n, 7, 10, QLatin1Char('0')));
+    }
+    return numbers;
 }
 
 LedgerLine ledgerLine(const VoucherKey& v, const StoredLine& stored, const QString& number) {
@@ -98,14 +160,9 @@ QDate valueDate(const VoucherKey& v, const StoredLine& stored, bool entryDay) {
 
 // Per type and day: every line of a journal as stored; a payment or receipt
 // line's one side on the party and its contra line on the bank or cash account.
-QList<LedgerLine> linesPerType(const Session& s, const VoucherType& type, const VoucherKey& v,
-                               const QList<StoredLine>& stored, const QString& number) {
+QList<LedgerLine> linesPerType(const Session& s, const QHash<QString, VoucherParty>& parties, const VoucherType& type,
+                               const VoucherKey& v, const QList<StoredLine>& stored, const QString& number) {
     const bool entryDay = s.vars.compPrefix == QLatin1String("COR") || s.vars.compPrefix == QLatin1String("QOX");
-    QStringList accounts;
-    if (!type.isJournal())
-        for (const StoredLine& line : stored)
-            accounts << line.account;
-    const QHash<QString, VoucherParty> parties = voucherParties(s, accounts);
     QList<LedgerLine> out;
     for (const StoredLine& line : stored) {
         LedgerLine party = ledgerLine(v, line, number);
@@ -172,44 +229,102 @@ QList<LedgerLine> linesPerSeries(const VoucherType& type, const VoucherKey& v, c
     return out + contras;
 }
 
-QString release(const Session& s, db::Transaction& transaction, const VoucherKey& v, Numbering numbering,
-                const QString& series) {
-    const auto type = VoucherType::byCode(v.type);
-    if (!type)
-        refuse(QStringLiteral("Invalid Voucher Type: ") + v.type);
-    lockVoucher(s, v.controlNo);
-    const QList<StoredLine> stored = readLines(s, v);
-    if (stored.isEmpty())
-        refuse(QStringLiteral("No unposted lines: the voucher was released or cancelled meanwhile"),
-               QStringLiteral("Message"));
-    for (const StoredLine& line : stored) {
-        if (line.account.isEmpty())
-            refuse(QStringLiteral("A line of the voucher has no account: it cannot be released"));
-        if (!type->isJournal() && line.bankCash.isEmpty())
-            refuse(QStringLiteral("Bank/Cash Code is Missing"), QStringLiteral("Error"));
-    }
+// The refusal of one voucher among many names it.
+QString named(const QString& text, const VoucherKey& v, bool many) {
+    return many ? QStringLiteral("%1 (Control No %2)").arg(text).arg(qint64(v.controlNo)) : text;
+}
 
-    const QString number = drawNumber(s, *type, v, numbering, series);
-    LedgerEntry entry;
-    entry.key = number;
-    entry.date = v.date;
-    entry.numbering = ControlNumbers::Given;
-    entry.controlNo = v.controlNo;
-    entry.lines = numbering == Numbering::TypeAndDay ? linesPerType(s, *type, v, stored, number)
-                                                     : linesPerSeries(*type, v, stored, number);
-    LedgerEntry posted;
+// Marks the released lines, read by their row, with their voucher's number
+// and the release time, a few hundred vouchers a statement.
+void markReleased(const Session& s, const QList<VoucherKey>& vouchers, const QStringList& numbers,
+                  const QHash<qint64, QList<StoredLine>>& lines, const QDateTime& now) {
+    for (qsizetype first = 0; first < vouchers.size(); first += kVouchersPerStatement) {
+        const qsizetype count = std::min(kVouchersPerStatement, vouchers.size() - first);
+        db::Params cases, rows;
+        qsizetype rowCount = 0;
+        for (qsizetype i = first; i < first + count; ++i) {
+            cases.add(vouchers[i].controlNo).add(numbers[i]);
+            for (const StoredLine& line : lines.value(qint64(vouchers[i].controlNo))) {
+                rows.add(line.rowId);
+                ++rowCount;
+            }
+        }
+        db::Params params = cases;
+        params.add(now).append(rows);
+        s.db().execute(QStringLiteral("UPDATE %1 SET VOUNO = CASE CONTROLNO %2 END, RELDATE = ? WHERE %3 IN (%4)")
+                           .arg(s.table(tables::VOUFILE), QStringList(count, QStringLiteral("WHEN ? THEN ?")).join(' '),
+                                QLatin1String(db::kRowIdColumn), db::placeholders(rowCount)),
+                       params);
+    }
+}
+
+QStringList release(const Session& s, db::Transaction& transaction, const QList<VoucherKey>& vouchers,
+                    Numbering numbering) {
+    if (vouchers.isEmpty())
+        return {};
+    const bool many = vouchers.size() > 1;
+    QList<VoucherType> types;
+    QStringList lockNames;
+    for (const VoucherKey& v : vouchers) {
+        const auto type = VoucherType::byCode(v.type);
+        if (!type)
+            refuse(named(QStringLiteral("Invalid Voucher Type: ") + v.type, v, many));
+        types << *type;
+        lockNames << lockName(s, v.controlNo);
+    }
+    lockNames.sort();
+    lockNames.removeDuplicates();
+    s.db().lockAll(lockNames);
+
+    QHash<qint64, QList<StoredLine>> lines = readLines(s, vouchers);
+    QSet<qint64> taken;
+    QStringList accounts;
+    for (qsizetype i = 0; i < vouchers.size(); ++i) {
+        const VoucherKey& v = vouchers[i];
+        // A voucher named twice is released once; the second finds nothing left.
+        if (!lines.contains(qint64(v.controlNo)) || taken.contains(qint64(v.controlNo)))
+            refuse(named(QStringLiteral("No unposted lines: the voucher was released or cancelled meanwhile"), v, many),
+                   QStringLiteral("Message"));
+        taken.insert(qint64(v.controlNo));
+        for (const StoredLine& line : lines.value(qint64(v.controlNo))) {
+            if (line.account.isEmpty())
+                refuse(named(QStringLiteral("A line of the voucher has no account: it cannot be released"), v, many));
+            if (!types[i].isJournal() && line.bankCash.isEmpty())
+                refuse(named(QStringLiteral("Bank/Cash Code is Missing"), v, many), QStringLiteral("Error"));
+            if (!types[i].isJournal())
+                accounts << line.account;
+        }
+    }
+    const QHash<QString, VoucherParty> parties =
+        numbering == Numbering::TypeAndDay ? voucherParties(s, accounts) : QHash<QString, VoucherParty>();
+
+    const QStringList numbers = drawNumbers(s, types, vouchers, numbering);
+    LedgerJournal journal(s, transaction);
+    for (qsizetype i = 0; i < vouchers.size(); ++i) {
+        const VoucherKey& v = vouchers[i];
+        const QList<StoredLine>& stored = lines[qint64(v.controlNo)];
+        LedgerEntry entry;
+        entry.key = numbers[i];
+        entry.date = v.date;
+        entry.numbering = ControlNumbers::Given;
+        entry.controlNo = v.controlNo;
+        entry.lines = numbering == Numbering::TypeAndDay ? linesPerType(s, parties, types[i], v, stored, numbers[i])
+                                                         : linesPerSeries(types[i], v, stored, numbers[i]);
+        journal.add(std::move(entry));
+    }
+    QList<LedgerEntry> posted;
     try {
-        posted = postLedgerEntry(s, transaction, entry);
+        posted = journal.close();
     } catch (const UnbalancedEntry& e) {
         refuse(QString::fromStdString(e.what()));
     }
     const QDateTime now = s.db().serverNow();
-    db::Params marks{number, now};
-    s.db().execute(
-        QStringLiteral("UPDATE %1 SET VOUNO = ?, RELDATE = ? WHERE %2").arg(s.table(tables::VOUFILE), kUnreleased),
-        marks.append(keyParams(v)));
-    writeAudit(s, QStringLiteral("ADD"), auditRowsOf(posted), now);
-    return number;
+    markReleased(s, vouchers, numbers, lines, now);
+    QList<AuditRow> audit;
+    for (const LedgerEntry& entry : posted)
+        audit.append(auditRowsOf(entry));
+    writeAudit(s, QStringLiteral("ADD"), audit, now);
+    return numbers;
 }
 
 }  // namespace
@@ -217,25 +332,22 @@ QString release(const Session& s, db::Transaction& transaction, const VoucherKey
 VoucherRefused::VoucherRefused(ui::Message message)
     : std::runtime_error(message.text.toStdString()), message_(std::move(message)) {}
 
-void lockVoucher(const Session& s, double controlNo) {
-    s.db().lock(QStringLiteral("%1/%2").arg(s.table(tables::VOUFILE)).arg(qint64(controlNo)));
-}
+void lockVoucher(const Session& s, double controlNo) { s.db().lock(lockName(s, controlNo)); }
 
 QString ReleaseVouchers(const Session& s, db::Transaction& transaction, const VoucherKey& voucher) {
-    return release(s, transaction, voucher, Numbering::TypeAndDay, QString());
+    return release(s, transaction, {voucher}, Numbering::TypeAndDay).front();
 }
 
 QString ReleaseVoucherSeries(const Session& s, db::Transaction& transaction, const VoucherKey& voucher,
                              const QString& series) {
-    return release(s, transaction, voucher, Numbering::Series, series.trimmed());
+    VoucherKey bySeries = voucher;
+    bySeries.series = series;
+    return release(s, transaction, {bySeries}, Numbering::Series).front();
 }
 
 QStringList releaseVouchers(const Session& s, db::Transaction& transaction, const QList<VoucherKey>& vouchers,
                             ReleaseNumbering numbering) {
-    QStringList numbers;
-    for (const VoucherKey& v : vouchers)
-        numbers << release(s, transaction, v, numbering, v.series.trimmed());
-    return numbers;
+    return release(s, transaction, vouchers, numbering);
 }
 
 QString releaseVoucher(const Session& s, db::Transaction& transaction, const VoucherKey& voucher,

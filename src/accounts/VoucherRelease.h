@@ -49,9 +49,14 @@ QString ReleaseVouchers(const Session& s, db::Transaction& transaction, const Vo
 QString ReleaseVoucherSeries(const Session& s, db::Transaction& transaction, const VoucherKey& voucher,
                              const QString& series);
 
-// Releases saved vouchers inside the caller's open transaction, in their
-// order, each as ReleaseVouchers or ReleaseVoucherSeries (under its key's
-// series) would; answers their numbers in the same order.
+// Releases saved vouchers inside the caller's open transaction as
+// ReleaseVouchers or ReleaseVoucherSeries (under each key's series) would
+// one after the other, and answers their numbers in their order; but at
+// once: their lines read, their counters advanced once per key and month
+// (per series) or day, one journal through the posting door, the marks and
+// the log in a fixed number of statements per few hundred vouchers. One
+// voucher that cannot be released refuses them all, naming its control
+// number.
 QStringList releaseVouchers(const Session& s, db::Transaction& transaction, const QList<VoucherKey>& vouchers,
                             ReleaseNumbering numbering);
 

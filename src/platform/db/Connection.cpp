@@ -508,6 +508,12 @@ void Connection::lock(const QString& name) {
     dialect_->lock(*this, name);
 }
 
+void Connection::lockAll(const QStringList& names) {
+    if (depth_ == 0)
+        throw DbError(ora::Other, QStringLiteral("a lock is held only inside a transaction"));
+    dialect_->lockAll(*this, names);
+}
+
 void Connection::setSessionContext(const QString& name, const QString& value) {
     const QString attribute = checkedIdentifier(name, QStringLiteral("context attribute"));
     dialect_->setSessionContext(*this, attribute, value);

@@ -146,6 +146,8 @@ public:
     // programs taking the same name (a counter's key, say) queue one behind
     // the other. Throws outside a transaction.
     void lock(const QString& name);
+    // Every named lock in the order given, in as few statements as the engine allows.
+    void lockAll(const QStringList& names);
 
 private:
     // The bulk loader writes through the driver's own connection (a PGconn*

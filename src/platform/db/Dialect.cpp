@@ -68,6 +68,11 @@ void Dialect::createTempTable(Connection& c, const QString& table, const QList<C
         QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(sqlIdentifier(table, QStringLiteral("table name")), list));
 }
 
+void Dialect::lockAll(Connection& c, const QStringList& names) const {
+    for (const QString& name : names)
+        lock(c, name);
+}
+
 void Dialect::addColumn(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const {
     c.execute(QStringLiteral("ALTER TABLE %1 ADD %2").arg(qualified(owner, table), columnSql(column)));
 }

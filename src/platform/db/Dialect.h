@@ -159,6 +159,10 @@ public:
     virtual FieldKind fieldKind(const QSqlQuery& query, int column) const = 0;
     // Takes the named lock for the rest of the open transaction.
     virtual void lock(Connection& c, const QString& name) const = 0;
+    // Takes every named lock, in the order given (callers sort them, so that
+    // two programs never wait on each other); one name at a time unless the
+    // engine takes many in one statement.
+    virtual void lockAll(Connection& c, const QStringList& names) const;
     // Takes the named lock until releaseRunLock, for work that runs outside
     // a transaction of its own (the schema upgrade); false at once, taking
     // nothing, while another program holds it. An engine whose locks live in

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
+#include <algorithm>
 #include <stdexcept>
 
 namespace velto::db {
@@ -360,6 +361,23 @@ bool tryAdvisoryLock(Connection& c, const QString& sql, const QString& name) {
 
 void PostgresDialect::lock(Connection& c, const QString& name) const {
     c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {advisoryKey(name)});
+}
+
+void PostgresDialect::lockAll(Connection& c, const QStringList& names) const {
+    // A day's vouchers take thousands of locks: a few thousand a statement.
+    constexpr qsizetype kPerStatement = 2000;
+    for (qsizetype first = 0; first < names.size(); first += kPerStatement) {
+        const qsizetype count = std::min(kPerStatement, names.size() - first);
+        Params keys;
+        for (qsizetype i = first; i < first + count; ++i)
+            keys.add(advisoryKey(names[i])).add(i);
+        // The position keeps the callers' order, in which the locks are taken.
+        c.scalar(QStringLiteral("SELECT COUNT(pg_advisory_xact_lock(K)) FROM (SELECT K FROM "
+                                "(VALUES %1) AS L(K, N) ORDER BY N) AS O")
+                     .arg(QStringList(count, QStringLiteral("(CAST(? AS BIGINT), CAST(? AS BIGINT))"))
+                              .join(QStringLiteral(", "))),
+                 keys);
+    }
 }
 
 bool PostgresDialect::tryRunLock(Connection& c, const QString& name) const {
