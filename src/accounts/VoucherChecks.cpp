@@ -203,11 +203,23 @@ std::optional<Refusal> checkVoucher(Session& s, Voucher& v, QHash<QString, Vouch
         return refuse(QStringLiteral("Settlement No can have at most %1 characters").arg(kSettlementWidth), kValidate,
                       Icon::Information);
 
+    return checkFinancialYear(s, date);
+}
+
+std::optional<Refusal> checkFinancialYear(const Session& s, const QDate& date) {
     const auto year = s.db().queryRow(
         QStringLiteral("SELECT FINYRFROM, FINYRTO FROM %1 ORDER BY EXCHANGE").arg(s.table(tables::CUPARA)));
     if (!year || date < year->date(0) || year->date(1) < date)
         return refuse(QStringLiteral("Voucher Date should be in Financial Year!"), kValidate, Icon::Information);
     return std::nullopt;
+}
+
+std::optional<Refusal> checkNewVoucherDate(Session& s, const QString& exchange, const QDate& date) {
+    if (auto refusal = checkRight(s))
+        return refusal;
+    if (IsVoucherDateLocked(s, exchange, date, s.vars.loginUserId))
+        return refuse(QString::fromLatin1(kDataLockedMessage), kValidate, Icon::Critical);
+    return checkFinancialYear(s, date);
 }
 
 }  // namespace velto::accounts

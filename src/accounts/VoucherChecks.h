@@ -34,4 +34,11 @@ std::optional<Refusal> checkVoucher(Session& s, Voucher& voucher, QHash<QString,
 std::optional<Refusal> checkStoredVoucher(Session& s, const QString& exchange, const QDate& date,
                                           const QStringList& codes);
 
+// "Voucher Date should be in Financial Year!" for a date outside the year.
+std::optional<Refusal> checkFinancialYear(const Session& s, const QDate& date);
+
+// Save's tests of a new voucher's date alone, in its order: the user's
+// right, the date lock of the exchange, the financial year.
+std::optional<Refusal> checkNewVoucherDate(Session& s, const QString& exchange, const QDate& date);
+
 }  // namespace velto::accounts

@@ -11,11 +11,14 @@ report::Site reportSite(const QString& applicationFolder) {
     const QDir folder(applicationFolder);
     const auto ini = settings::SettingsFile::read(folder.filePath(QStringLiteral("velto.ini")));
     const QString command = ini.value(QStringLiteral("Print"), QStringLiteral("Command"), QStringLiteral("print.bat"));
+    const QString vouchers =
+        ini.value(QStringLiteral("Print"), QStringLiteral("VoucherCommand"), QStringLiteral("printvou.bat"));
     return {
         applicationFolder,
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath(QStringLiteral("print")),
         folder.absoluteFilePath(command),
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Velto"))};
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Velto")),
+        folder.absoluteFilePath(vouchers)};
 }
 
 }  // namespace velto::app

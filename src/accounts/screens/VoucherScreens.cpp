@@ -2,7 +2,9 @@
 
 #include "NarrMst.h"
 #include "Series_Mst.h"
+#include "VouCopy.h"
 #include "VouEditNew.h"
+#include "VouPrint.h"
 #include "Vou_BankIMP.h"
 #include "Vou_Entry.h"
 #include "Vou_Log.h"
@@ -29,6 +31,8 @@ void attachVoucherScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("Vou_BankIMP"), [](Session& s) { return new Vou_BankIMP(s); });
     registry.attach(QStringLiteral("Vou_Log"), [](Session& s) { return new Vou_Log(s); });
     registry.attach(QStringLiteral("NarrMst"), [](Session& s) { return new NarrMst(s); });
+    registry.attach(QStringLiteral("VouPrint"), [](Session& s) { return new VouPrint(s); });
+    registry.attach(QStringLiteral("VouCopy"), [](Session& s) { return new VouCopy(s); });
     registry.attach(QStringLiteral("VouEditNew"), ScreenRegistry::Make([](Session& s, const QVariantMap& in) {
                         return new VouEditNew(s, in.value(QStringLiteral("exchange")).toString());
                     }));

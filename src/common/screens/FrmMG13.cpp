@@ -53,6 +53,14 @@ void viewReportModal(std::shared_ptr<const report::Report> report, const QString
     ui::runModal(viewer);
 }
 
+void viewReportModeless(std::shared_ptr<const report::Report> report, const QString& caption, QWidget* parent) {
+    auto* viewer = new FrmMG13(parent);
+    viewer->setWindowTitle(caption);
+    viewer->CRV->setReportSource(std::move(report));
+    viewer->CRV->ViewReport();
+    viewer->showModeless();
+}
+
 void FrmMG13::Mnu_print_Click() {
     ui::guard([&] { CRV->PrintReport(); });
 }

@@ -40,5 +40,8 @@ private:
 // What a report screen's View does: a new viewer window captioned `caption`
 // shows the report's pages, modal. Throws report::ReportError.
 void viewReportModal(std::shared_ptr<const report::Report> report, const QString& caption, QWidget* parent = nullptr);
+// The same without blocking the screen: the window stays open on its own.
+void viewReportModeless(std::shared_ptr<const report::Report> report, const QString& caption,
+                        QWidget* parent = nullptr);
 
 }  // namespace velto

@@ -42,9 +42,8 @@ QString printFile() {
     return QDir(folder).filePath(QStringLiteral("report.txt"));
 }
 
-void startPrintCommand() {
-    const Site s = site();
-    process::StartProgram(s.printCommand, {}, s.printFolder);
+void startPrintCommand(const QString& command = site().printCommand) {
+    process::StartProgram(command, {}, site().printFolder);
 }
 
 }  // namespace
@@ -68,6 +67,12 @@ QString dosPrintText(const QString& text) {
 QString dosPrint(const Report& report, int charactersPerInch, int linesPerPage) {
     const QString file = writePrintFile(report, {.linesPerPage = linesPerPage, .charactersPerInch = charactersPerInch});
     startPrintCommand();
+    return file;
+}
+
+QString dosPrint(const Report& report, const TextExport& options, const QString& command) {
+    const QString file = writePrintFile(report, options);
+    startPrintCommand(command);
     return file;
 }
 

@@ -28,6 +28,10 @@ struct Site {
     // Where Export proposes its files: the user's own folder for them.
     // Empty: the user's last folder.
     QString exportFolder = {};
+    // The command some firms print their vouchers with instead (older
+    // installations: "printvou.bat"). Empty: "printvou.bat" beside the print
+    // command.
+    QString voucherPrintCommand = {};
 };
 
 // The program sets the site once it knows its application folder and the
@@ -48,6 +52,9 @@ QString writePrintFile(const Report& report, const TextExport& options);
 // the file cannot be written and process::ProcessError when the command
 // cannot be started.
 QString dosPrint(const Report& report, int charactersPerInch, int linesPerPage);
+// The same, printed by `command` (a program of the site's own, started as the
+// print command is) instead of the print command.
+QString dosPrint(const Report& report, const TextExport& options, const QString& command);
 // The same for a text the caller laid out itself (a line printer's cheque
 // forms): written as it stands to "report.txt", then the print command.
 QString dosPrintText(const QString& text);
