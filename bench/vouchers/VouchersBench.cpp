@@ -5,7 +5,9 @@
 // PostgreSQL when $VELTO_BENCH_PG names a server (scripts/bench starts one).
 //
 //   bench_vouchers [vouchers]
+//   bench_vouchers import [bank rows]    (see ImportBench.cpp)
 #include "EmptyCompany.h"
+#include "ImportBench.h"
 #include "accounts/VoucherStore.h"
 #include "platform/db/Dialect.h"
 #include "schema/Tables.h"
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <string>
 
 using namespace velto;
 
@@ -111,6 +114,8 @@ double raw(Session& s, int vouchers) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "import")
+        return importBench(argc > 2 ? std::atoi(argv[2]) : 10000);
     const int vouchers = argc > 1 ? std::atoi(argv[1]) : 1000;
     QStringList engines{QStringLiteral("sqlite")};
     if (!qEnvironmentVariableIsEmpty("VELTO_BENCH_PG"))
