@@ -40,7 +40,7 @@ QDate dateOf(const QLineEdit* box) { return readDateText(normaliseDateText(box->
 
 }  // namespace
 
-VouCopy::VouCopy(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+VouCopy::VouCopy(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("VouCopy"));
     setWindowTitle(QStringLiteral("Voucher Copy"));
     Text1 = ui::textBox(this, 10);
@@ -67,7 +67,8 @@ VouCopy::VouCopy(Session& session, QWidget* parent) : QDialog(parent), session_(
         Grid3->setColAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
 
     connect(Command1, &QPushButton::clicked, this, &VouCopy::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
     connect(Command3, &QPushButton::clicked, this, &VouCopy::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &VouCopy::Command4_Click);
     connect(Grid3, &grid::Grid::cellChanged, this, [this](int row, int col) {

@@ -3,7 +3,7 @@
 #include "accounts/VoucherCopy.h"
 #include "common/Session.h"
 
-#include <QDialog>
+#include <QWidget>
 
 class QLineEdit;
 class QPushButton;
@@ -16,7 +16,7 @@ namespace velto::accounts {
 
 // "Voucher Copy": a voucher copied to a new date, and released journal
 // lines copied to their companion accounts ("P" and the code).
-class VouCopy : public QDialog {
+class VouCopy : public QWidget {
     Q_OBJECT
 public:
     explicit VouCopy(Session& session, QWidget* parent = nullptr);
