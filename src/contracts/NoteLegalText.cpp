@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <span>
 #include <stdexcept>
 
 namespace velto::contracts {
@@ -30,18 +31,57 @@ QString templateName(LegalVariant variant) {
 
 // The exchange the wording of a shared template names.
 QString exchangeName(LegalVariant variant) {
-    return variant == LegalVariant::Bse ? QStringLiteral("Bombay Stock Exchange Limited")
-                                        : QStringLiteral("MCX Stock Exchange Limited");
+    switch (variant) {
+    case LegalVariant::Bse:
+        return QStringLiteral("Bombay Stock Exchange Limited");
+    case LegalVariant::NseOld:
+        return QStringLiteral("National Stock Exchange of India Limited");
+    default:
+        return QStringLiteral("MCX Stock Exchange Limited");
+    }
 }
 
-QStringList templateLines(LegalVariant variant) {
-    QFile file(QStringLiteral(":/contracts/legal/%1.html").arg(templateName(variant)));
+// A template's lines, each line that is a fragment's mark replaced by that
+// fragment's lines: the extracts on arbitration are shared with the
+// custodian notes.
+QStringList templateLines(const QString& name) {
+    QFile file(QStringLiteral(":/contracts/legal/%1.html").arg(name));
     if (!file.open(QIODevice::ReadOnly))
         throw std::logic_error("a contract note's legal text is not built into the program");
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QStringList lines;
+    const QStringList read = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString& line : read) {
+        if (line == QLatin1String("{EXTRACTS_HOME}"))
+            lines << templateLines(QStringLiteral("extracts-home"));
+        else if (line == QLatin1String("{EXTRACTS_MCX_SX}"))
+            lines << templateLines(QStringLiteral("extracts-mcx-sx"));
+        else
+            lines << line;
+    }
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// Each mark of the lines replaced by its value, in one pass over each line:
+// a value holding a mark's text stays as it is.
+void fillMarks(QStringList& lines, std::span<const std::pair<const char*, QString>> values) {
+    static const QRegularExpression mark(QStringLiteral("\\{[A-Z_]+\\}"));
+    for (QString& line : lines) {
+        QString filled;
+        qsizetype from = 0;
+        for (auto it = mark.globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            filled += line.mid(from, m.capturedStart() - from);
+            QString value = m.captured();
+            for (const auto& [name, text] : values)
+                if (m.captured() == QLatin1String(name))
+                    value = text;
+            filled += value;
+            from = m.capturedEnd();
+        }
+        line = filled + line.mid(from);
+    }
 }
 
 }  // namespace
@@ -59,7 +99,7 @@ QStringList legalText(LegalVariant variant, const ContractNoteData& note, const 
         {"{STAXREGNO}", blankWhenNull(note.para, "STAXREGNO")},
         {"{ARBITRATION_PAGE}", escapeHtml(options.nseArbitrationUrl)},
     };
-    QStringList lines = templateLines(variant);
+    QStringList lines = templateLines(templateName(variant));
     // The extracts on arbitration follow their mark, to the end.
     if (const qsizetype extract = lines.indexOf(QStringLiteral("{EXTRACTS}")); extract >= 0) {
         if (options.removeByLaws)
@@ -67,23 +107,14 @@ QStringList legalText(LegalVariant variant, const ContractNoteData& note, const 
         else
             lines.removeAt(extract);
     }
-    // One pass over each line: a value holding a mark's text stays as it is.
-    static const QRegularExpression mark(QStringLiteral("\\{[A-Z_]+\\}"));
-    for (QString& line : lines) {
-        QString filled;
-        qsizetype from = 0;
-        for (auto it = mark.globalMatch(line); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            filled += line.mid(from, m.capturedStart() - from);
-            QString value = m.captured();
-            for (const auto& [name, text] : values)
-                if (m.captured() == QLatin1String(name))
-                    value = text;
-            filled += value;
-            from = m.capturedEnd();
-        }
-        line = filled + line.mid(from);
-    }
+    fillMarks(lines, values);
+    return lines;
+}
+
+QStringList arbitrationExtracts(bool homeForm, const QString& exchangeName) {
+    QStringList lines = templateLines(homeForm ? QStringLiteral("extracts-home") : QStringLiteral("extracts-mcx-sx"));
+    const std::pair<const char*, QString> values[] = {{"{EXCHANGE_NAME}", exchangeName}};
+    fillMarks(lines, values);
     return lines;
 }
 

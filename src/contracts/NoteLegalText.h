@@ -15,4 +15,8 @@ enum class LegalVariant { NseOld, NseNew, MsxNew, MsxOld, Use, Bse };
 
 QStringList legalText(LegalVariant variant, const ContractNoteData& note, const NoteOptions& options);
 
+// The extracts on arbitration alone: the home exchange's form or MCX-SX's,
+// their closing sentence naming `exchangeName`.
+QStringList arbitrationExtracts(bool homeForm, const QString& exchangeName);
+
 }  // namespace velto::contracts

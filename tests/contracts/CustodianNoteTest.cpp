@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
 
 namespace velto::contracts::custodian {
 namespace {
@@ -250,6 +252,134 @@ TEST(CustodianNoteDocumentTest, TheCumBillClosingPrintsWhatTheParametersHold) {
     }
 }
 
+TEST_F(CustodianNoteTest, TheSegmentLayoutOfTheSettingsCarriesTheMemberAndTheExtracts) {
+    db().execute(QStringLiteral("UPDATE %1 SET STAXREGNO = 'AAACV1234FST001', NSETRDID = '90210', CINNO = "
+                                "'U67120MH2001PLC1'")
+                     .arg(table(tables::CUPARA)));
+    test::write(out.filePath(QStringLiteral("velto.ini")), "[ContractNotes]\r\nCustodianLayout=SegmentNse\r\n");
+    readCustodianSettings(out.path(), request.options);
+    request.design = CustodianNoteDesign::forLayout(request.options.layout, QStringLiteral("KUVO SECURITIES"));
+    ASSERT_TRUE(request.design.segment);
+    const CustodianNoteResult r = CustodianNoteRun(session).run(request);
+    EXPECT_EQ(r.generated, 3) << r.message.text.toStdString();
+    files.expectText(QStringLiteral("note-A01-NSE-2-segment.html"),
+                     note(QStringLiteral("CUCN_CUST_A01_12082023_NSE_2.html")));
+    // B02's IGST is neither printed nor taken from the net.
+    const QString sale = note(QStringLiteral("CUCN_CUST_B02_12082023_NSE_4.html"));
+    EXPECT_FALSE(sale.contains(QLatin1String("IGST</td><TD>Rs.</TD>"))) << sale.toStdString();
+}
+
+TEST(CustodianNoteDocumentTest, SegmentNotesSpeakForTheirHomeExchangeOrTheOther) {
+    CustodianNoteOptions options;
+    options.mcxSxComplaintEmail = QStringLiteral("complaints@mcx-sx.test");
+    options.mseiComplaintEmail = QStringLiteral("complaints@msei.test");
+    options.nseArbitrationPage = QStringLiteral("nse.test/arbitration");
+    options.bseArbitrationPage = QStringLiteral("bse.test/arbitration");
+    const QVariantMap para{{"NSETRDID", "90210"}};
+    struct Case {
+        const char* layout;
+        const char* exchange;
+        bool removeByLaws;
+        std::vector<const char*> present;
+        const char* extractsEnd;  // the reference sentence's exchange; none: the closing ends the note
+    };
+    const Case cases[] = {
+        {"SegmentNse",
+         "NSE",
+         false,
+         {"(Currency Derivatives Segment of NSE)", "TRADING MEMBER CODE NO. : 90210", "Quantity Bought for you",
+          "Circulars of National Stock Exchange of India Limited and Securities",
+          "available on nse.test/arbitration. "},
+         "Chapter 5 of Currency Derivatives Trading Regulations of National Stock Exchange of India Limited."},
+        {"SegmentNse", "NSE", true, {"* Alternatively, these details may be furnished separately"}, nullptr},
+        {"SegmentNse",
+         "BSE",
+         true,
+         {"(Currency Derivatives Segment of MCX Stock Exchange Limited)", "MCX-SX Email ID : complaints@mcx-sx.test",
+          ">Quantity</td>", "usages of the MCX Stock Exchange Limited. "},
+         "Regulations of MCX Stock Exchange Limited."},
+        {"SegmentNse", "nse", false, {"MCX-SX Email ID : "}, "Regulations of MCX Stock Exchange Limited."},
+        {"SegmentBse",
+         "BSE",
+         false,
+         {"(Currency Derivatives Segment of BSE)", "Circulars of Mumbai Stock Exchange of India Limited and",
+          "available on bse.test/arbitration. "},
+         "Trading Regulations of Mumbai Stock Exchange of India Limited."},
+        {"SegmentBse", "NSE", false, {"MCX-SX Email ID : "}, "Regulations of MCX Stock Exchange Limited."},
+        {"SegmentMsei",
+         "MCX",
+         true,
+         {"(Currency Derivatives Segment of MSEI Stock Exchange Limited)", "MSEI Email ID : complaints@msei.test",
+          "usages of the MSEI Stock Exchange Limited. ", "Regulations of the MSEI Stock Exchange Limited. <br>"},
+         "Regulations of MSEI Stock Exchange Limited."},
+        {"SegmentMsei", "BSE", true, {"(Currency Derivatives Segment of BSE)"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.exchange + (c.removeByLaws ? " without by-laws" : ""));
+        CustodianNote note = oneLineNote("NSE/7", "BUY", 10);
+        note.exchange = QLatin1String(c.exchange);
+        options.removeByLaws = c.removeByLaws;
+        const QStringList lines =
+            writeCustodianNote(note, para, CustodianNoteDesign::forLayout(QLatin1String(c.layout), {}), options);
+        const QString text = lines.join(QString());
+        for (const char* expected : c.present)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+        EXPECT_EQ(text.contains(QLatin1String("TRADING MEMBER CODE NO.")),
+                  note.exchange == QLatin1String(c.layout == std::string("SegmentNse") ? "NSE" : "BSE"));
+        if (c.extractsEnd) {
+            EXPECT_EQ(lines.last(), "</table>");
+            EXPECT_TRUE(lines.at(lines.size() - 3).endsWith(QString::fromUtf8(c.extractsEnd) + QStringLiteral("</td>")))
+                << lines.at(lines.size() - 3).toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Jammu & Kashmir")));
+        } else {
+            EXPECT_EQ(lines.last(), "</tr></table>");
+            EXPECT_FALSE(text.contains(QLatin1String("EXTRACTS FROM")));
+        }
+    }
+}
+
+TEST(CustodianNoteDocumentTest, TheSegmentHeadAndClosingPrintWhatTheParametersHold) {
+    CustodianNote note = oneLineNote("NSE/7", "BUY", 10);
+    note.exchange = QStringLiteral("NSE");
+    note.party = {{"PAR_NAME", "A & B"}, {"PAR_ADD1", "12 Mill Lane"}, {"PAR_ADD4", "Kothrud"}};
+    note.shortCode = QStringLiteral("UCC9");
+    struct Case {
+        QVariantMap para;
+        std::vector<const char*> present, absent;
+    };
+    const Case cases[] = {
+        {{{"PLACE", "PUNE"},
+          {"COMPANY", "A & B"},
+          {"PANNO", "AAACV1234F"},
+          {"STAXREGNO", "ST-9"},
+          {"AUTHSIGN1", "R. SHAH"},
+          {"AUTHSIGN3", "K. IYER"},
+          {"CORPORATE_OFFICE", "Nariman Point"},
+          {"GSTIN", "27AAACV1234F1Z5"}},
+         {"Place:&nbsp;<b>PUNE</b><br> Date&nbsp;:&nbsp;12-08-2023</td>",
+          "For <b>A &amp; B <br>Pan No. AAACV1234F <br> STax. Regn. No. : ST-9 </b><br> ",
+          "height=13><br>R. SHAH, K. IYER</td>", ">R. SHAH, K. IYER</font>", "<b>Corporate Office Address.</b>",
+          ">Nariman Point</font>"},
+         {"GSTIN"}},
+        {{},
+         {"Place:&nbsp;<b> </b>", "For <b> <br>Pan No.   <br> STax. Regn. No. :   </b>", "height=13><br></td>",
+          "Pan No. :  </font>", "CONTRACT NOTE NO.  NSE/7<br>", "Compliance Officer Name : <br>"},
+         {"Corporate Office Address."}},
+    };
+    for (const Case& c : cases) {
+        const QString text =
+            writeCustodianNote(note, c.para, CustodianNoteDesign::forLayout(QStringLiteral("SegmentNse"), {}), {})
+                .join(QString());
+        for (const char* expected : c.present)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+        for (const char* unexpected : c.absent)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(unexpected))) << unexpected;
+        // The client's address spaces its missing parts; both codes are his UCC.
+        EXPECT_TRUE(text.contains(QLatin1String("12 Mill Lane,  , ,Kothrud</font>")));
+        EXPECT_EQ(text.count(QLatin1String(">UCC9</font>")), 2);
+    }
+}
+
 TEST_F(CustodianNoteTest, BrowserShowsTheNoteAsTheClientReadsIt) {
     struct Case {
         const char* layout;
@@ -266,6 +396,9 @@ TEST_F(CustodianNoteTest, BrowserShowsTheNoteAsTheClientReadsIt) {
          "TWENTY THREE AND EIGHTY PAISA ONLY"},
         {"CumBill", "QUTAV CAPITAL", "CUCN_CUST_A01_12082023_NSE_2.html", "NSE/2", "-19.49",
          "NINETEEN AND FORTY NINE PAISA ONLY"},
+        // Without the GST rows, the net keeps the GST the cum-bill note takes off.
+        {"SegmentNse", "QUTAV CAPITAL", "CUCN_CUST_A01_12082023_NSE_2.html", "NSE/2", "-17.59",
+         "SEVENTEEN AND FIFTY NINE PAISA ONLY"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout + std::string(" ") + c.firm);
@@ -276,8 +409,14 @@ TEST_F(CustodianNoteTest, BrowserShowsTheNoteAsTheClientReadsIt) {
                         out.filePath(QLatin1String(c.file) + QStringLiteral(".pdf")));
         for (const QString& expected :
              {QStringLiteral("A & B <Traders>"), QString::fromLatin1(c.contract),
-              QStringLiteral("Net Amount Due to Us/You"), QString::fromLatin1(c.net), QString::fromLatin1(c.words)})
+              // the segment note's unstyled table wraps the label round the amount
+              request.design.segment ? QStringLiteral("Net Amount Due to") : QStringLiteral("Net Amount Due to Us/You"),
+              QString::fromLatin1(c.net), QString::fromLatin1(c.words)})
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in: " << text.toStdString();
+        if (request.design.segment) {
+            for (const QString& expected : {QStringLiteral("Jammu & Kashmir"), QStringLiteral("Member’s")})
+                EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+        }
     }
 }
 

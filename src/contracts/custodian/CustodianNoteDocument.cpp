@@ -1,5 +1,6 @@
 #include "CustodianNoteDocument.h"
 
+#include "CustodianSegmentSections.h"
 #include "CustodianWords.h"
 #include "contracts/NoteEncoding.h"
 #include "contracts/NoteNumbers.h"
@@ -29,16 +30,24 @@ int registrationColumn(const QString& exchange) {
     return -1;
 }
 
-void writeHeading(QStringList& out, const CustodianNote& note, const QVariantMap& para,
-                  const CustodianNoteOptions& options, const QString& contractNo) {
-    const QVariantMap& p = note.party;
-    const QVariantMap& o = note.office;
+void writeFrame(QStringList& out, const CustodianNoteDesign& design) {
+    if (design.segment) {
+        out << q("<HTML>") << q("<HEAD> <TITLE> Currency Segment </TITLE></HEAD>")
+            << q(R"(<BODY BORDER =0 bgcolor="#9EDAF8">)");
+        return;
+    }
     out << q("<HTML>") << q("<HEAD> <TITLE> Contract Note </TITLE>") << q("<style>")
         << q("table{border:1px solid #993300; border-collapse:collapse;}")
         << q("td{font-family:Verdana, Arial, Helvetica, sans-serif; font-size:10px;border:1px solid #000000;}")
         << q("th{border:1px solid #000000; font-size:11px;font-family:Verdana, Arial, Helvetica, sans-serif;}")
-        << q("</style>") << q("</HEAD>") << q(R"(<BODY BORDER =0 bgcolor="#fffff">)")
-        << q("<TABLE BORDER =0 WIDTH = 100%>") << q(R"(<TR STYLE="COLOR:BLACK">)")
+        << q("</style>") << q("</HEAD>") << q(R"(<BODY BORDER =0 bgcolor="#fffff">)");
+}
+
+void writeHeading(QStringList& out, const CustodianNote& note, const QVariantMap& para,
+                  const CustodianNoteOptions& options, const QString& contractNo) {
+    const QVariantMap& p = note.party;
+    const QVariantMap& o = note.office;
+    out << q("<TABLE BORDER =0 WIDTH = 100%>") << q(R"(<TR STYLE="COLOR:BLACK">)")
         << (options.contractNoteOnly
                 ? q(R"(<div align="center"><font size="+1"><b>CONTRACT NOTE</b></font></div>)")
                 : q(R"(<div align="center"><font size="+1"><b>CONTRACT NOTE CUM BILL</b></font></div>)"));
@@ -155,7 +164,7 @@ void writeScripSummary(QStringList& out, const Running& r) {
 void writeTrades(QStringList& out, const CustodianNote& note, const CustodianNoteDesign& design) {
     out << q(R"( <table valign=top border=1 cellspacing=0 cellpadding=0 bordercolor=BLACK style="font-size:11px;border-collapse:collapse;" width="100%" ><tr style="color:white;font-weight:bold;" bgcolor="BLACK">)")
         << q(R"( <td width=7% align="center">Order No.</td><td width=7% align="center">Order Time</td><td width=7% align="center">Trade No.</td><td width=7% align="center">Trade Time</td>)");
-    if (note.exchange == QLatin1String("BSE"))
+    if (note.exchange == QLatin1String(design.tradeHome))
         out << q(R"( <td width=20% align="center">Contract Description </td><td width=7% align="center">Quantity Bought for you </td><td width=5% align="center">Quantity Sold for you</td><td width=7% align="center">Gross Rate per Unit (Rs.)</td>)")
             << q(R"( <td width=7% align="center">Gross Total (Rs.)</td><td width=7% align="center">Brokerage* (Total)(Rs.)</td><td width=7% align="center">Service Tax* (Total)(Rs.)</td><td width=7% align="center">Net Total (Rs)</td></tr>)");
     else
@@ -277,7 +286,7 @@ void writeBill(QStringList& out, const CustodianNote& note, const CustodianNoteD
         for (const CustodianLine& line : note.lines)
             net += line.total() - orZero(line.brokerage) - orZero(line.serviceTax) - levies(line);
         for (const double part : gst)
-            if (part > 0)
+            if (design.gstRows && part > 0)
                 net -= part;
     }
     const auto row = [](const char* label) {
@@ -290,7 +299,7 @@ void writeBill(QStringList& out, const CustodianNote& note, const CustodianNoteD
         << row("SEBI Tax") + amountOrBlank(sebi) + q("</td></tr>")
         << row("Stamp Duty") + amountOrBlank(stamp) + q("</td></tr>");
     const char* const labels[] = {"CGST", "SGST", "IGST", "UTT"};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4 && design.gstRows; ++i)
         if (gst[i] > 0)
             out << row(labels[i]) + zeroPointForm(gst[i]) + q("</td></tr>");
     const QString figures = zeroPointForm(net);
@@ -306,19 +315,24 @@ void writeClosing(QStringList& out, const CustodianNote& note, const QVariantMap
                   const CustodianNoteDesign& design, const CustodianNoteOptions& options) {
     out << q("<br><table width=100% border=0 cellspacing=0 cellpadding=0>")
         << q(R"(<tr style="font-size:10px;COLOR:BLACK;"><td colspan=2><b></b></td></tr>)")
-        << q(R"(<tr style="font-size:10px;COLOR:BLACK;"><td colspan=2><b> </b></td></tr>)")
-        << q(R"(<tr style="font-size:11px;COLOR:BLACK;"><td width=145% colspan=2>Details of trade-wise levies shall be provided on request.<br> )") +
-               q("&nbsp;") +
-               q("Transactions mentioned in this contract note cum bill shall be governed and subject to the Rules, "
-                 "Bye-laws and Regulations and Circulars of the respective Exchanges on which trades have been "
-                 "executed and Securities and Exchange <br>") +
-               q("Board of India from time to time. The Exchanges provide Complaint Resolution, Arbitration and "
-                 "Appellate arbitration facilities at the Regional Arbitration Centres (RAC). The client may "
-                 "approach its nearest centre, details of which are <br> ") +
-               q("available on respective Exchange's website. Please visit ") + escapeHtml(options.bseWebSite) +
-               q(" for BSE, ") + escapeHtml(options.mseiWebSite) + q(" for MSEI, ") + escapeHtml(options.nseWebSite) +
-               q(" for NSE and ") + escapeHtml(options.useWebSite) + q(" for USE.</td> </tr>")
-        << q(R"(<tr style="font-size:11px;COLOR:BLACK;"><td width=60%>Place:&nbsp;<b>)") +
+        << q(R"(<tr style="font-size:10px;COLOR:BLACK;"><td colspan=2><b> </b></td></tr>)");
+    if (design.segment)
+        writeSegmentNotes(out, note, *design.segment, options);
+    else
+        out << q(R"(<tr style="font-size:11px;COLOR:BLACK;"><td width=145% colspan=2>Details of trade-wise levies shall be provided on request.<br> )") +
+                   q("&nbsp;") +
+                   q("Transactions mentioned in this contract note cum bill shall be governed and subject to the "
+                     "Rules, "
+                     "Bye-laws and Regulations and Circulars of the respective Exchanges on which trades have been "
+                     "executed and Securities and Exchange <br>") +
+                   q("Board of India from time to time. The Exchanges provide Complaint Resolution, Arbitration and "
+                     "Appellate arbitration facilities at the Regional Arbitration Centres (RAC). The client may "
+                     "approach its nearest centre, details of which are <br> ") +
+                   q("available on respective Exchange's website. Please visit ") + escapeHtml(options.bseWebSite) +
+                   q(" for BSE, ") + escapeHtml(options.mseiWebSite) + q(" for MSEI, ") +
+                   escapeHtml(options.nseWebSite) + q(" for NSE and ") + escapeHtml(options.useWebSite) +
+                   q(" for USE.</td> </tr>");
+    out << q(R"(<tr style="font-size:11px;COLOR:BLACK;"><td width=60%>Place:&nbsp;<b>)") +
                blankWhenNull(para, "PLACE") + q("</b><br> Date&nbsp;:&nbsp;") +
                note.day.toString(QStringLiteral("dd-MM-yyyy")) + q("</td>") +
                q(" <td width=40% align=center>Yours Faithfully,<br> For <b>") + nothingWhenNull(para, "COMPANY") +
@@ -326,8 +340,11 @@ void writeClosing(QStringList& out, const CustodianNote& note, const QVariantMap
                blankWhenNull(para, design.registrationColumn) + q(" </b><br> ")
         << q(R"(<table border=0 height=17> <tr> <td style="font-size:12px;COLOR:BLACK;" height=13><br>)") +
                signatories(para) + q("</td> </tr> </table>")
-        << q("Name & Signature of Partner / Proprietor / Authorized Signatory</td>") << q("</tr></table>") << q("</tr>")
-        << q("</table>");
+        << q("Name & Signature of Partner / Proprietor / Authorized Signatory</td>") << q("</tr></table>");
+    if (design.segment)
+        writeSegmentExtracts(out, note, *design.segment, options);
+    else
+        out << q("</tr>") << q("</table>");
 }
 
 }  // namespace
@@ -349,14 +366,40 @@ CustodianNoteDesign CustodianNoteDesign::cumBill() {
     return d;
 }
 
+CustodianNoteDesign CustodianNoteDesign::segmentNote(const CustodianSegmentWording& wording) {
+    CustodianNoteDesign d = cumBill();
+    d.tradeHome = wording.home;
+    d.gstRows = false;
+    d.segment = &wording;
+    return d;
+}
+
 CustodianNoteDesign CustodianNoteDesign::forLayout(const QString& layout, const QString& companyName) {
-    return layout == QLatin1String("CumBill") ? cumBill() : forCompany(companyName);
+    static const CustodianSegmentWording nse{"NSE", "National Stock Exchange of India Limited",
+                                             "MCX Stock Exchange Limited", "MCX-SX"};
+    static const CustodianSegmentWording bse{"BSE", "Mumbai Stock Exchange of India Limited",
+                                             "MCX Stock Exchange Limited", "MCX-SX"};
+    static const CustodianSegmentWording msei{"BSE", "Mumbai Stock Exchange of India Limited",
+                                              "MSEI Stock Exchange Limited", "MSEI"};
+    if (layout == QLatin1String("CumBill"))
+        return cumBill();
+    if (layout == QLatin1String("SegmentNse"))
+        return segmentNote(nse);
+    if (layout == QLatin1String("SegmentBse"))
+        return segmentNote(bse);
+    if (layout == QLatin1String("SegmentMsei"))
+        return segmentNote(msei);
+    return forCompany(companyName);
 }
 
 QStringList writeCustodianNote(const CustodianNote& note, const QVariantMap& para, const CustodianNoteDesign& design,
                                const CustodianNoteOptions& options) {
     QStringList out;
-    writeHeading(out, note, para, options, design.dayWide ? QString() : note.contractNo);
+    writeFrame(out, design);
+    if (design.segment)
+        writeSegmentHead(out, note, para, *design.segment, options);
+    else
+        writeHeading(out, note, para, options, design.dayWide ? QString() : note.contractNo);
     writeTrades(out, note, design);
     writeBill(out, note, design);
     writeClosing(out, note, para, design, options);

@@ -7,6 +7,15 @@
 
 namespace velto::contracts::custodian {
 
+// What a segment note prints of its home exchange and of the others, which
+// it speaks of as MCX-SX's or MSEI's members.
+struct CustodianSegmentWording {
+    const char* home;        // "NSE" or "BSE"
+    const char* homeName;    // in its notes and extracts
+    const char* otherName;   // "MCX Stock Exchange Limited"
+    const char* otherShort;  // "MCX-SX", whose complaints address the head prints
+};
+
 // The design of a note: the one in use prints a note per contract number
 // with that number's charges; the firms that bill by the day ("XUPEN*",
 // "KUVO*", "QUTAV*") one per client and day with the day's charge sums. The
@@ -19,11 +28,17 @@ struct CustodianNoteDesign {
     bool netOfLevies = false;    // the values and nets less brokerage and levies, the net amount from the trades
     const char* registrationLabel = "GSTIN No. : ";
     const char* registrationColumn = "GSTIN";
+    const char* tradeHome = "BSE";  // the exchange whose notes head their quantities as bought and sold
+    bool gstRows = true;            // the bill's CGST, SGST, IGST and UTT rows
+    // The segment notes: their own head, the member's particulars for the
+    // home exchange only, its closing and the extracts on arbitration.
+    const CustodianSegmentWording* segment = nullptr;
 
     static CustodianNoteDesign forCompany(const QString& companyName);
     static CustodianNoteDesign cumBill();
-    // `layout` the installation's "CustodianLayout": "CumBill", else the
-    // layout in use for the company.
+    static CustodianNoteDesign segmentNote(const CustodianSegmentWording& wording);
+    // `layout` the installation's "CustodianLayout": "CumBill", "SegmentNse",
+    // "SegmentBse" or "SegmentMsei", else the layout in use for the company.
     static CustodianNoteDesign forLayout(const QString& layout, const QString& companyName);
 };
 
@@ -32,6 +47,10 @@ struct CustodianNoteOptions {
     bool contractNoteOnly = false;  // "Including BF/CF": titled "CONTRACT NOTE"
     QString logoImage;              // embedded (NoteImages.h); empty: an image without source
     QString regulatorLogoImage;
+    bool showLogo = true;       // "Show Logo": the company's logo in a segment note's head
+    bool removeByLaws = false;  // "Remove ByLaws": no extracts under a home exchange's segment note
+    QString mcxSxComplaintEmail, mseiComplaintEmail;
+    QString nseArbitrationPage, bseArbitrationPage;
     // The exchanges' web sites the closing names, bare host names.
     QString bseWebSite, mseiWebSite, nseWebSite, useWebSite;
     QString layout;  // "CustodianLayout"

@@ -1,6 +1,7 @@
 #include "CustodianNoteRun.h"
 
 #include "CustodianNoteSource.h"
+#include "contracts/ContractNoteRun.h"
 #include "contracts/NoteEncoding.h"
 #include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
@@ -30,6 +31,16 @@ void readCustodianSettings(const QString& applicationFolder, CustodianNoteOption
     options.nseWebSite = ini.value(section, QStringLiteral("NseWebSite"), QStringLiteral("www.nseindia.com"));
     options.useWebSite = ini.value(section, QStringLiteral("UseWebSite"), QStringLiteral("www.useindia.com"));
     options.layout = ini.value(section, QStringLiteral("CustodianLayout"), QStringLiteral("InUse"));
+    options.mcxSxComplaintEmail =
+        ini.value(section, QStringLiteral("McxSxComplaintEmail"), QStringLiteral("investorcomplaints@mcx-sx.com"));
+    options.mseiComplaintEmail =
+        ini.value(section, QStringLiteral("MseiComplaintEmail"), QStringLiteral("investorcomplaints@msei.in"));
+    options.bseArbitrationPage =
+        ini.value(section, QStringLiteral("BseArbitrationUrl"),
+                  QStringLiteral("https://www.bseindia.com/static/investors/arbitration.aspx"));
+    NoteOptions shared;
+    readNoteSettings(applicationFolder, shared);
+    options.nseArbitrationPage = shared.nseArbitrationUrl;
 }
 
 QString CustodianNoteRun::notePath(const CustodianNoteRequest& request, const QString& client, const QString& parCode,

@@ -56,12 +56,13 @@ void CustodianNoteSource::readHeads() {
     db::Query q = s_.db().query(
         QStringLiteral(
             "SELECT r.PARTY_CD, %1, m.PAR_CODE, m.PAR_NAME, m.PAR_ADD1, m.PAR_ADD2, m.PAR_ADD3, m.PAR_ADD4, m.CITY, "
-            "m.STATE, m.ITAXNO, fx.SHORTCODE, b.ADD1, b.ADD2, b.ADD3, b.ADD4, b.PHNOS, b.FAX, MIN(r.CONTSLNO) FROM %2 "
+            "m.STATE, m.ITAXNO, m.PINCODE, fx.SHORTCODE, b.ADD1, b.ADD2, b.ADD3, b.ADD4, b.PHNOS, b.FAX, "
+            "MIN(r.CONTSLNO) FROM %2 "
             "r "
             "LEFT JOIN %3 m ON m.PAR_CODE = r.PARTY_CD LEFT JOIN %4 fx ON fx.PARTY_CD = r.PARTY_CD AND fx.EXCHANGE = ? "
             "LEFT JOIN %5 b ON b.CODE = COALESCE(m.BRANCHIND, 'HO') WHERE r.PDATE = ? AND r.EXCHANGE = ?%6 "
             "GROUP BY r.PARTY_CD%7, m.PAR_CODE, m.PAR_NAME, m.PAR_ADD1, m.PAR_ADD2, m.PAR_ADD3, m.PAR_ADD4, m.CITY, "
-            "m.STATE, m.ITAXNO, fx.SHORTCODE, b.ADD1, b.ADD2, b.ADD3, b.ADD4, b.PHNOS, b.FAX ORDER BY %8, "
+            "m.STATE, m.ITAXNO, m.PINCODE, fx.SHORTCODE, b.ADD1, b.ADD2, b.ADD3, b.ADD4, b.PHNOS, b.FAX ORDER BY %8, "
             "MIN(r.CONTSLNO)")
             .arg(contract, s_.table(tables::CUCPARTYCONT), s_.table(tables::CUPARTYMST),
                  s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::BRANCHMST), filters,
@@ -70,7 +71,8 @@ void CustodianNoteSource::readHeads() {
         params);
     const QStringList party{QStringLiteral("PAR_CODE"), QStringLiteral("PAR_NAME"), QStringLiteral("PAR_ADD1"),
                             QStringLiteral("PAR_ADD2"), QStringLiteral("PAR_ADD3"), QStringLiteral("PAR_ADD4"),
-                            QStringLiteral("CITY"),     QStringLiteral("STATE"),    QStringLiteral("ITAXNO")};
+                            QStringLiteral("CITY"),     QStringLiteral("STATE"),    QStringLiteral("ITAXNO"),
+                            QStringLiteral("PINCODE")};
     const QStringList office{QStringLiteral("ADD1"), QStringLiteral("ADD2"),  QStringLiteral("ADD3"),
                              QStringLiteral("ADD4"), QStringLiteral("PHNOS"), QStringLiteral("FAX")};
     while (q.next()) {
@@ -82,11 +84,11 @@ void CustodianNoteSource::readHeads() {
         if (!q.isNull(2))
             for (int i = 0; i < party.size(); ++i)
                 note.party.insert(party[i], q.value(2 + i));
-        note.shortCode = q.isNull(11) ? note.client : q.text(11);
+        note.shortCode = q.isNull(12) ? note.client : q.text(12);
         for (int i = 0; i < office.size(); ++i)
-            note.office.insert(office[i], q.value(12 + i));
+            note.office.insert(office[i], q.value(13 + i));
         heads_.push_back(std::move(note));
-        serials_.push_back(selection_.dayWide ? 0 : q.integer(18));
+        serials_.push_back(selection_.dayWide ? 0 : q.integer(19));
     }
 }
 

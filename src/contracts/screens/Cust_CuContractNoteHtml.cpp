@@ -49,6 +49,9 @@ Cust_CuContractNoteHtml::Cust_CuContractNoteHtml(Session& session, ScreenRegistr
     Option4 = new QRadioButton(QStringLiteral("QJOSMA"), this);
     Option3->setChecked(true);
     Check3 = new QCheckBox(QStringLiteral("Including BF/CF"), this);
+    Check6 = new QCheckBox(QStringLiteral("Show Logo"), this);
+    Check6->setChecked(true);
+    Check4 = new QCheckBox(QStringLiteral("Remove ByLaws"), this);
     Label14 = new QLabel(this);
     PBAR = new QProgressBar(this);
     PBAR->hide();
@@ -87,7 +90,7 @@ Cust_CuContractNoteHtml::Cust_CuContractNoteHtml(Session& session, ScreenRegistr
     fields->addRow(QStringLiteral("Branch"), Combo1);
     fields->addRow(QStringLiteral("File Path"), Text4);
     fields->addRow(ui::inRow({Option3, Option4}));
-    fields->addRow(Check3);
+    fields->addRow(ui::inRow({Check3, Check6, Check4}));
     fields->addRow(QStringLiteral("Total Process"), Label8);
     fields->addRow(PBAR);
     fields->addRow(QStringLiteral("Contract Note Generated"), Label9);
@@ -127,6 +130,8 @@ custodian::CustodianNoteRequest Cust_CuContractNoteHtml::request() const {
     r.folder = Text4->text();
     r.clientFolders = Option4->isChecked();
     r.options.contractNoteOnly = Check3->isChecked();
+    r.options.showLogo = Check6->isChecked();
+    r.options.removeByLaws = Check4->isChecked();
     r.options.logoImage = logoImage_;
     NoteOptions shared;
     readNoteSettings(session_.applicationFolder, shared);

@@ -45,6 +45,8 @@ public:
     QRadioButton* Option3 = nullptr;  // "FT"
     QRadioButton* Option4 = nullptr;  // "QJOSMA"
     QCheckBox* Check3 = nullptr;      // "Including BF/CF"
+    QCheckBox* Check6 = nullptr;      // "Show Logo"
+    QCheckBox* Check4 = nullptr;      // "Remove ByLaws"
     QLabel* Label14 = nullptr;        // the register's last number
     QProgressBar* PBAR = nullptr;
     QLabel* Label8 = nullptr;   // per cent done
