@@ -312,20 +312,18 @@ TEST_F(LedgerPostingTest, AStatementStagesTheSettlementMarkLineNumberAndALongSec
     // ten-character client code make 19.
     const QString bill = QStringLiteral("PEN/0001/ABCDEFGHIJ");
     const QString select = QStringLiteral(
-        "SELECT 'E', FINYRFROM, '%2', EXCHANGE, EXCHANGE, 'Interest', ?, FINYRFROM, %3, %4, 'V', "
-        "CAST(NULL AS NUMERIC), ?, 'N', %5, 0, 0, 0, 12, 'PED27APR19/12' FROM %1 WHERE EXCHANGE = 'NSE'");
+        "SELECT 'E', FINYRFROM, ?, EXCHANGE, EXCHANGE, 'Interest', ?, FINYRFROM, %2, %3, 'V', "
+        "CAST(NULL AS NUMERIC), ?, 'N', %4, 0, 0, 0, 12, 'PED27APR19/12' FROM %1 WHERE EXCHANGE = 'NSE'");
     const QStringList more{QStringLiteral("SBILLNO"), QStringLiteral("SETTNO"),   QStringLiteral("TRNSLNO"),
                            QStringLiteral("QTY"),     QStringLiteral("RATE"),     QStringLiteral("MKT_RATE"),
                            QStringLiteral("GSTNO"),   QStringLiteral("GSTBILLNO")};
     const QString cupara = session.table(tables::CUPARA);
     db::Transaction work(db());
     LedgerJournal journal(session, work);
-    journal.addSelected(select.arg(cupara, QStringLiteral("ABCDEFGHIJ"), QStringLiteral("118"), QStringLiteral("0"),
-                                   QStringLiteral("1")),
-                        {bill, bill}, more);
-    journal.addSelected(
-        select.arg(cupara, QStringLiteral("INTT"), QStringLiteral("0"), QStringLiteral("118"), QStringLiteral("2")),
-        {bill, bill}, more);
+    journal.addSelected(select.arg(cupara, QStringLiteral("118"), QStringLiteral("0"), QStringLiteral("1")),
+                        {QStringLiteral("ABCDEFGHIJ"), bill, bill}, more);
+    journal.addSelected(select.arg(cupara, QStringLiteral("0"), QStringLiteral("118"), QStringLiteral("2")),
+                        {QStringLiteral("INTT"), bill, bill}, more);
     journal.close();
     work.commit();
     EXPECT_EQ(rows(QStringLiteral("SELECT PARTY_CD, BILLNO, SBILLNO, SETTNO, TRNSLNO, QTY, RATE, MKT_RATE, GSTNO, "
