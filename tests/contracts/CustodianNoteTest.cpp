@@ -252,21 +252,86 @@ TEST(CustodianNoteDocumentTest, TheCumBillClosingPrintsWhatTheParametersHold) {
     }
 }
 
-TEST_F(CustodianNoteTest, TheSegmentLayoutOfTheSettingsCarriesTheMemberAndTheExtracts) {
+TEST_F(CustodianNoteTest, TheSegmentAndBoxedLayoutsOfTheSettingsCarryTheMemberAndTheExtracts) {
     db().execute(QStringLiteral("UPDATE %1 SET STAXREGNO = 'AAACV1234FST001', NSETRDID = '90210', CINNO = "
                                 "'U67120MH2001PLC1'")
                      .arg(table(tables::CUPARA)));
-    test::write(out.filePath(QStringLiteral("velto.ini")), "[ContractNotes]\r\nCustodianLayout=SegmentNse\r\n");
-    readCustodianSettings(out.path(), request.options);
-    request.design = CustodianNoteDesign::forLayout(request.options.layout, QStringLiteral("KUVO SECURITIES"));
-    ASSERT_TRUE(request.design.segment);
-    const CustodianNoteResult r = CustodianNoteRun(session).run(request);
-    EXPECT_EQ(r.generated, 3) << r.message.text.toStdString();
-    files.expectText(QStringLiteral("note-A01-NSE-2-segment.html"),
-                     note(QStringLiteral("CUCN_CUST_A01_12082023_NSE_2.html")));
-    // B02's IGST is neither printed nor taken from the net.
-    const QString sale = note(QStringLiteral("CUCN_CUST_B02_12082023_NSE_4.html"));
-    EXPECT_FALSE(sale.contains(QLatin1String("IGST</td><TD>Rs.</TD>"))) << sale.toStdString();
+    // The day is NSE's: a BSE or MSEI segment note speaks of it as the other exchange.
+    for (const char* layout : {"SegmentNse", "SegmentBse", "SegmentMsei", "BoxedNse"}) {
+        SCOPED_TRACE(layout);
+        test::write(out.filePath(QStringLiteral("velto.ini")),
+                    QByteArray("[ContractNotes]\r\nCustodianLayout=") + layout + "\r\n");
+        readCustodianSettings(out.path(), request.options);
+        request.design = CustodianNoteDesign::forLayout(request.options.layout, QStringLiteral("KUVO SECURITIES"));
+        ASSERT_TRUE(request.design.segment);
+        const CustodianNoteResult r = CustodianNoteRun(session).run(request);
+        EXPECT_EQ(r.generated, 3) << r.message.text.toStdString();
+        const QString suffix = QString::fromLatin1(layout).toLower();
+        files.expectText(QStringLiteral("note-A01-NSE-2-%1.html").arg(suffix),
+                         note(QStringLiteral("CUCN_CUST_A01_12082023_NSE_2.html")));
+        // B02's IGST is neither printed nor taken from the net.
+        const QString sale = note(QStringLiteral("CUCN_CUST_B02_12082023_NSE_4.html"));
+        EXPECT_FALSE(sale.contains(QLatin1String("IGST</td><TD>Rs.</TD>"))) << sale.toStdString();
+    }
+}
+
+TEST(CustodianNoteDocumentTest, TheBoxedHeadCarriesTheMemberOnlyForNse) {
+    CustodianNoteOptions options;
+    options.mcxSxComplaintEmail = QStringLiteral("complaints@mcx-sx.test");
+    CustodianNote note = oneLineNote("NSE/7", "BUY", 10);
+    note.party = {{"PAR_NAME", "A & B"}, {"ITAXNO", "ABCDE1234F"}};
+    note.shortCode = QStringLiteral("X1");
+    const QVariantMap full{{"CONTADD1", "A"},
+                           {"CONTADD3", "C"},
+                           {"COMP_OFF_NAME", "R. Rao"},
+                           {"CINNO", "U67120"},
+                           {"CORPORATE_OFFICE", "Fort"}};
+    struct Case {
+        const char* exchange;
+        QVariantMap para;
+        bool showLogo;
+        std::vector<const char*> present, absent;
+    };
+    const Case cases[] = {
+        {"NSE",
+         full,
+         true,
+         {"Compliance Officer  Details :",
+          ">Name</b></td><td width=\"75%\" align=\"left\" valign=\"middle\">R. Rao</td>", "<b>CONTRACT NOTE</b>",
+          "Regd. Off.:A, ,C<br>", "<br>Corporate Office Address.:Fort<br>", "CIN No&nbsp:&nbsp;U67120</span>",
+          "Contract Note No.</td><td align=\"left\" valign=\"bottom\">NSE/7</td>", ">12-08-2023</td>",
+          "&nbsp;A &amp; B<br>", "Unique Client Code:&nbsp;X1<br>&nbsp;Client Code&nbsp;:&nbsp;X1",
+          "PAN No.ABCDE1234F<br>", "align=\"left\" src=\""},
+         {"MCX-SX Email ID"}},
+        // Without the officer's, the office's or the CIN: empty cells, only the colon.
+        {"NSE",
+         {},
+         false,
+         {"valign=\"middle\"></td></tr>", "<br>:<br>Phones:", "CIN No&nbsp:&nbsp;</span>"},
+         {"Corporate Office Address.", "align=\"left\" src=\""}},
+        {"BSE",
+         full,
+         true,
+         {"(Currency Derivatives Segment of MCX Stock Exchange Limited)", "MCX-SX Email ID : complaints@mcx-sx.test",
+          "(Regulation 3.6)", "<tr><td width=\"1%\"", "Unique Client Code:&nbsp;X1"},
+         {"Compliance Officer", "CONTRACT NOTE<", "Regd. Off."}},
+        {"nse", full, true, {"MCX-SX Email ID : "}, {"Compliance Officer"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exchange);
+        note.exchange = QLatin1String(c.exchange);
+        options.showLogo = c.showLogo;
+        const QString text =
+            writeCustodianNote(note, c.para, CustodianNoteDesign::forLayout(QStringLiteral("BoxedNse"), {}), options)
+                .join(QLatin1Char('\n'));
+        for (const char* expected : c.present)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+        for (const char* unexpected : c.absent)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(unexpected))) << unexpected;
+        // The regulator's logo is always there; the salutation ends the head.
+        EXPECT_TRUE(text.contains(QLatin1String("<img align=\"right\" height=75 width=75 src=\"\">")));
+        EXPECT_TRUE(text.contains(QLatin1String("Sir/ Madam,")));
+    }
 }
 
 TEST(CustodianNoteDocumentTest, SegmentNotesSpeakForTheirHomeExchangeOrTheOther) {
@@ -398,6 +463,13 @@ TEST_F(CustodianNoteTest, BrowserShowsTheNoteAsTheClientReadsIt) {
          "NINETEEN AND FORTY NINE PAISA ONLY"},
         // Without the GST rows, the net keeps the GST the cum-bill note takes off.
         {"SegmentNse", "QUTAV CAPITAL", "CUCN_CUST_A01_12082023_NSE_2.html", "NSE/2", "-17.59",
+         "SEVENTEEN AND FIFTY NINE PAISA ONLY"},
+        {"BoxedNse", "QUTAV CAPITAL", "CUCN_CUST_A01_12082023_NSE_2.html", "NSE/2", "-17.59",
+         "SEVENTEEN AND FIFTY NINE PAISA ONLY"},
+        // NSE's day is the other exchange's for the BSE and MSEI notes: MCX-SX's and MSEI's extracts.
+        {"SegmentBse", "QUTAV CAPITAL", "CUCN_CUST_A01_12082023_NSE_2.html", "NSE/2", "-17.59",
+         "SEVENTEEN AND FIFTY NINE PAISA ONLY"},
+        {"SegmentMsei", "QUTAV CAPITAL", "CUCN_CUST_A01_12082023_NSE_2.html", "NSE/2", "-17.59",
          "SEVENTEEN AND FIFTY NINE PAISA ONLY"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include "CustodianNoteDocument.h"
 
+#include "CustodianBoxedHead.h"
 #include "CustodianSegmentSections.h"
 #include "CustodianWords.h"
 #include "contracts/NoteEncoding.h"
@@ -389,6 +390,11 @@ CustodianNoteDesign CustodianNoteDesign::forLayout(const QString& layout, const 
         return segmentNote(bse);
     if (layout == QLatin1String("SegmentMsei"))
         return segmentNote(msei);
+    if (layout == QLatin1String("BoxedNse")) {
+        CustodianNoteDesign d = segmentNote(nse);
+        d.boxedHead = true;
+        return d;
+    }
     return forCompany(companyName);
 }
 
@@ -396,7 +402,9 @@ QStringList writeCustodianNote(const CustodianNote& note, const QVariantMap& par
                                const CustodianNoteOptions& options) {
     QStringList out;
     writeFrame(out, design);
-    if (design.segment)
+    if (design.boxedHead)
+        writeBoxedHead(out, note, para, options);
+    else if (design.segment)
         writeSegmentHead(out, note, para, *design.segment, options);
     else
         writeHeading(out, note, para, options, design.dayWide ? QString() : note.contractNo);

@@ -33,12 +33,15 @@ struct CustodianNoteDesign {
     // The segment notes: their own head, the member's particulars for the
     // home exchange only, its closing and the extracts on arbitration.
     const CustodianSegmentWording* segment = nullptr;
+    // The boxed NSE note: segment NSE's but for its head (CustodianBoxedHead.h).
+    bool boxedHead = false;
 
     static CustodianNoteDesign forCompany(const QString& companyName);
     static CustodianNoteDesign cumBill();
     static CustodianNoteDesign segmentNote(const CustodianSegmentWording& wording);
     // `layout` the installation's "CustodianLayout": "CumBill", "SegmentNse",
-    // "SegmentBse" or "SegmentMsei", else the layout in use for the company.
+    // "SegmentBse", "SegmentMsei" or "BoxedNse", else the layout in use for
+    // the company.
     static CustodianNoteDesign forLayout(const QString& layout, const QString& companyName);
 };
 
