@@ -18,6 +18,7 @@
 #include "frmmargin.h"
 #include "mgrtrnfee.h"
 #include "phydemstkstatus.h"
+#include "varimp.h"
 #include "common/screens/frmscriphelp.h"
 
 namespace velto::margin {
@@ -33,6 +34,8 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("ExpoMgnPer"), [](Session& s) { return new ExpoMgnPer(s); });
     registry.attach(QStringLiteral("SCRIPMAIN"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new SCRIPMAIN(s, &r); }));
+    // Opened modal from the scrip master's "Var File Import" alone.
+    registry.attach(QStringLiteral("varimp"), [](Session& s) { return new varimp(s); });
     registry.attach(QStringLiteral("Secdeposentry"), [](Session& s) { return new Secdeposentry(s); });
     registry.attach(QStringLiteral("phydemstkstatus"), [](Session& s) { return new phydemstkstatus(s); });
     // No menu item opens the margin and fee master; it is there by name.

@@ -1,0 +1,304 @@
+#include "VarianceImport.h"
+
+#include "WorkTable.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Dialect.h"
+#include "platform/format/Format.h"
+#include "platform/loader/BulkLoader.h"
+#include "platform/spreadsheet/Spreadsheet.h"
+
+#include <QFileInfo>
+
+namespace velto::margin {
+
+namespace {
+
+const QString kRecords = QStringLiteral("VAR_RECORDS");
+constexpr int kVarFields = 10;
+
+RunResult ended(Outcome outcome, ui::Message shown, qint64 rows = 0) {
+    RunResult result;
+    result.outcome = outcome;
+    result.message = std::move(shown);
+    result.rows = outcome == Outcome::Done ? rows : 0;
+    return result;
+}
+
+ui::Message said(const char* title, const QString& text, ui::Icon icon) {
+    return {QString::fromLatin1(title), text, icon, ui::Buttons::Ok};
+}
+
+// The list import's messages carry no icon and the program's own title.
+ui::Message plain(const QString& text) { return {ui::applicationTitle(), text, ui::Icon::None, ui::Buttons::Ok}; }
+
+RunResult badFile(const QString& path, files::BadLines bad) {
+    RunResult result =
+        ended(Outcome::Refused, said("Error",
+                                     QStringLiteral("Nothing was imported: %1 has %2 faulty line(s).\n\n%3")
+                                         .arg(path)
+                                         .arg(bad.count())
+                                         .arg(bad.summary()),
+                                     ui::Icon::Critical));
+    result.badLines = std::move(bad);
+    return result;
+}
+
+// Every failure of an import ends its transaction undone; its text is shown.
+template <class Import>
+RunResult guarded(Import&& import) {
+    try {
+        return import();
+    } catch (const db::DbError& error) {
+        return ended(Outcome::Failed, said("Error", error.text(), ui::Icon::Critical));
+    } catch (const loader::Refused& error) {
+        return ended(Outcome::Failed, said("Error", error.message(), ui::Icon::Critical));
+    } catch (const files::FileError& error) {
+        return ended(Outcome::Failed, said("Error", QString::fromUtf8(error.what()), ui::Icon::Critical));
+    } catch (const sheet::SpreadsheetError& error) {
+        return ended(Outcome::Failed, said("Error", QString::fromUtf8(error.what()), ui::Icon::Critical));
+    }
+}
+
+// A percentage as the scrip master's column keeps it, or why it cannot.
+class Percentages {
+public:
+    explicit Percentages(const Session& s)
+        : checker_(loader::TableName{s.owner(tables::SHAREMST), tables::SHAREMST.text()},
+                   s.db().dialect().columnTypes(s.db(), s.owner(tables::SHAREMST), tables::SHAREMST.text())) {}
+
+    // 100 less the exchange's rate, for `column`.
+    files::Parsed<QVariant> of(const char* column, double rate) const {
+        return checker_.check(checker_.indexOf(QLatin1String(column)), 100.0 - rate);
+    }
+
+private:
+    loader::ValueChecker checker_;
+};
+
+// One UPDATE sets every scrip a record names; where several records name
+// one scrip the later line wins, as it did when each record was applied in
+// turn. `match` ties a staged record to the scrip master's row.
+QString updateByRecords(const Session& s, const QString& match, const QString& scrips) {
+    const QString latest = QStringLiteral("(SELECT %2 FROM %1 WHERE V_LINE = (SELECT MAX(V_LINE) FROM %1 WHERE %3))");
+    return QStringLiteral("UPDATE %1 SET VARIANCE = %2, VARIANCE_NOELM = %3 WHERE %4EXISTS (SELECT 1 FROM %5 WHERE %6)")
+        .arg(s.table(tables::SHAREMST), latest.arg(kRecords, QStringLiteral("V_VAR"), match),
+             latest.arg(kRecords, QStringLiteral("V_NOELM"), match), scrips, kRecords, match);
+}
+
+QString nseUpdate(const Session& s, const NseVarianceRequest& r) {
+    if (r.basis == VarianceBasis::Isin)
+        // An empty valid-scrip list narrows nothing; its symbols are
+        // compared as the list stored them.
+        return updateByRecords(s, QStringLiteral("V_ISIN = TRIM(ISINCODE)"),
+                               QStringLiteral("(NOT EXISTS (SELECT 1 FROM %1) OR SH_SYMBOL IN (SELECT SYMBOL FROM %1)) "
+                                              "AND ")
+                                   .arg(s.table(tables::VARSCRIP)));
+    if (r.mergeBeIntoEq)
+        return updateByRecords(s, QStringLiteral("V_SYMBOL = TRIM(SH_SYMBOL)"),
+                               QStringLiteral("TRIM(SH_SERIES) = 'EQ' AND "));
+    return updateByRecords(s, QStringLiteral("V_SYMBOL = TRIM(SH_SYMBOL) AND V_SERIES = TRIM(SH_SERIES)"), QString());
+}
+
+QStringList fieldsOf(const QString& text) { return *files::splitFields(text, u',', files::Quoting::None); }
+
+QString cellText(const sheet::CellValue& cell) {
+    if (const auto* text = std::get_if<QString>(&cell))
+        return *text;
+    if (const auto* number = std::get_if<double>(&cell))
+        return format::plainForm(*number);
+    if (const auto* date = std::get_if<QDate>(&cell))
+        return files::writeDdMmYyyy(*date);
+    return {};
+}
+
+std::optional<double> cellNumber(const sheet::CellValue& cell) {
+    if (const auto* number = std::get_if<double>(&cell))
+        return *number;
+    if (const auto* text = std::get_if<QString>(&cell))
+        if (const files::Parsed<double> read = files::strictNumber(*text))
+            return *read;
+    return std::nullopt;
+}
+
+bool emptyRow(const sheet::SheetRow& row) {
+    return std::all_of(row.cells.begin(), row.cells.end(),
+                       [](const sheet::CellValue& cell) { return cellText(cell).trimmed().isEmpty(); });
+}
+
+}  // namespace
+
+RunResult VarianceImport::nse(const NseVarianceRequest& r) const {
+    if (r.path.trimmed().isEmpty())
+        return ended(Outcome::Refused,
+                     said("Validate", QStringLiteral("Please Specify The File Name"), ui::Icon::Warning));
+    if (!QFileInfo(r.path).isFile())
+        return ended(Outcome::Refused, said("Validate", QStringLiteral("Invalid File. Name"), ui::Icon::Warning));
+    return guarded([&] {
+        db::Connection& c = s_.db();
+        freshWorkTable(c, kRecords,
+                       QStringLiteral("(V_LINE NUMBER, V_SYMBOL VARCHAR2(4000), V_SERIES VARCHAR2(4000), "
+                                      "V_ISIN VARCHAR2(4000), V_VAR NUMBER, V_NOELM NUMBER)"));
+        files::LineReader reader(r.path);
+        files::Line line;
+        if (!reader.next(line))
+            return ended(Outcome::Failed,
+                         said("Error", QStringLiteral("%1 is empty.").arg(r.path), ui::Icon::Critical));
+        files::BadLines bad;
+        const QStringList header = fieldsOf(line.text);
+        const files::Parsed<QDate> fileDate = files::readDate(header.value(1), files::DateForm::DdMmYyyy);
+        if (!fileDate)
+            bad.add(reader, line, QStringLiteral("the file date \"%1\" is no dd-mm-yyyy date").arg(header.value(1)));
+        const Percentages percentages(s_);
+        db::Transaction transaction(c);
+        qint64 records = 0;
+        {
+            loader::TableWriter writer(c, loader::TableName{QString(), kRecords},
+                                       {"V_LINE", "V_SYMBOL", "V_SERIES", "V_ISIN", "V_VAR", "V_NOELM"});
+            while (reader.next(line)) {
+                const QStringList fields = fieldsOf(files::trimmedText(line.text));
+                const QString series = files::trimmedText(fields.value(2));
+                if (files::trimmedText(fields.value(0)) != QLatin1String("20") ||
+                    (series != QLatin1String("EQ") && series != QLatin1String("BE")))
+                    continue;
+                if (fields.size() < kVarFields) {
+                    bad.add(reader, line,
+                            QStringLiteral("a VaR record has %1 fields, %2 wanted").arg(fields.size()).arg(kVarFields));
+                    continue;
+                }
+                const files::Parsed<QVariant> variance = percentages.of("VARIANCE", files::leadingNumber(fields[9]));
+                const files::Parsed<QVariant> noElm = percentages.of("VARIANCE_NOELM", files::leadingNumber(fields[6]));
+                for (const files::Parsed<QVariant>* value : {&variance, &noElm})
+                    if (!*value)
+                        bad.add(reader, line, value->reason());
+                if (!variance || !noElm || !bad.isEmpty())
+                    continue;
+                writer.integer(line.number);
+                writer.text(files::trimmedText(fields[1]));
+                writer.text(series);
+                writer.text(files::trimmedText(fields[3]));
+                writer.value(*variance);
+                writer.value(*noElm);
+                writer.endRow();
+                ++records;
+            }
+            if (!bad.isEmpty())
+                return badFile(r.path, std::move(bad));
+            writer.finish();
+        }
+        c.execute(QStringLiteral("UPDATE %1 SET VARIANCE = 0, VARIANCE_NOELM = 0").arg(s_.table(tables::SHAREMST)));
+        c.execute(nseUpdate(s_, r));
+        const QString days = s_.table(tables::VARDATE);
+        if (!c.queryRow(QStringLiteral("SELECT 1 FROM %1 WHERE VARDATE = ?").arg(days), {*fileDate}))
+            c.execute(QStringLiteral("INSERT INTO %1 (VARDATE) VALUES (?)").arg(days), {*fileDate});
+        transaction.commit();
+        return ended(Outcome::Done,
+                     said("Message", QStringLiteral("Variance SuccessFully Updated"), ui::Icon::Information), records);
+    });
+}
+
+RunResult VarianceImport::bse(const QString& path) const {
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return ended(Outcome::Refused, said("Validate", QStringLiteral("Not A valid File Name"), ui::Icon::Warning));
+    return guarded([&] {
+        db::Connection& c = s_.db();
+        freshWorkTable(c, kRecords, QStringLiteral("(V_LINE NUMBER, V_SYMBOL VARCHAR2(4000), V_VAR NUMBER)"));
+        sheet::WorkbookReader book(path);
+        const Percentages percentages(s_);
+        files::BadLines bad;
+        db::Transaction transaction(c);
+        qint64 records = 0;
+        {
+            loader::TableWriter writer(c, loader::TableName{QString(), kRecords}, {"V_LINE", "V_SYMBOL", "V_VAR"});
+            sheet::SheetRow row;
+            bool headings = true;
+            while (book.next(row)) {
+                if (std::exchange(headings, false) || emptyRow(row))
+                    continue;
+                const sheet::CellValue rateCell = row.cells.size() > 4 ? row.cells[4] : sheet::CellValue{};
+                const std::optional<double> rate = cellNumber(rateCell);
+                const QString symbol = row.cells.empty() ? QString() : cellText(row.cells[0]);
+                if (!rate) {
+                    bad.add({book.fileName(), row.number, symbol,
+                             QStringLiteral("the rate \"%1\" is no number").arg(cellText(rateCell))});
+                    continue;
+                }
+                const files::Parsed<QVariant> variance = percentages.of("VARIANCE", *rate);
+                if (!variance) {
+                    bad.add({book.fileName(), row.number, symbol, variance.reason()});
+                    continue;
+                }
+                if (!bad.isEmpty())
+                    continue;
+                writer.integer(row.number);
+                writer.text(symbol);
+                writer.value(*variance);
+                writer.endRow();
+                ++records;
+            }
+            if (!bad.isEmpty())
+                return badFile(path, std::move(bad));
+            writer.finish();
+        }
+        // Each row once filled the scrips still at 0, in the sheet's order:
+        // the first row that gives a scrip a percentage other than 0 stands.
+        c.execute(QStringLiteral("UPDATE %1 SET VARIANCE = COALESCE((SELECT V_VAR FROM %2 WHERE V_LINE = (SELECT "
+                                 "MIN(V_LINE) FROM %2 WHERE V_SYMBOL = BSE_SYMBOL AND V_VAR <> 0)), 0) WHERE "
+                                 "COALESCE(VARIANCE, 0) = 0 AND EXISTS (SELECT 1 FROM %2 WHERE V_SYMBOL = BSE_SYMBOL)")
+                      .arg(s_.table(tables::SHAREMST), kRecords));
+        transaction.commit();
+        return ended(Outcome::Done,
+                     said("Message", QStringLiteral("File Successfully imported"), ui::Icon::Information), records);
+    });
+}
+
+RunResult VarianceImport::validScrips(const QString& path) const {
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return ended(Outcome::Refused, plain(QStringLiteral("Invalid File.")));
+    return guarded([&] {
+        db::Connection& c = s_.db();
+        const QString owner = s_.owner(tables::VARSCRIP);
+        const QString table = tables::VARSCRIP.text();
+        const loader::ValueChecker checker(loader::TableName{owner, table}, c.dialect().columnTypes(c, owner, table));
+        files::LineReader reader(path);
+        files::BadLines bad;
+        db::Transaction transaction(c);
+        c.execute(QStringLiteral("DELETE FROM %1").arg(s_.table(tables::VARSCRIP)));
+        qint64 records = 0;
+        {
+            loader::TableWriter writer(c, loader::TableName{owner, table}, {"SLNO", "SYMBOL", "SCRIPNAME"});
+            files::Line line;
+            while (reader.next(line)) {
+                const QStringList fields = fieldsOf(line.text);
+                if (fields.size() < 3 || !files::strictNumber(fields[0]) || files::trimmedText(fields[1]).isEmpty() ||
+                    files::trimmedText(fields[2]).isEmpty())
+                    continue;
+                // The list was once written into the statement's text, where
+                // an apostrophe would have ended it.
+                const std::pair<const char*, QVariant> given[] = {
+                    {"SLNO", fields[0]},
+                    {"SYMBOL", QString(fields[1]).replace(u'\'', u' ')},
+                    {"SCRIPNAME", QString(fields[2]).replace(u'\'', u' ')}};
+                QVariantList values;
+                for (const auto& [column, text] : given) {
+                    const files::Parsed<QVariant> value = checker.check(checker.indexOf(QLatin1String(column)), text);
+                    if (!value)
+                        bad.add(reader, line, value.reason());
+                    values << (value ? *value : QVariant());
+                }
+                if (!bad.isEmpty())
+                    continue;
+                for (const QVariant& value : values)
+                    writer.value(value);
+                writer.endRow();
+                ++records;
+            }
+            if (!bad.isEmpty())
+                return badFile(path, std::move(bad));
+            writer.finish();
+        }
+        transaction.commit();
+        return ended(Outcome::Done, plain(QStringLiteral("File imported successfully.")), records);
+    });
+}
+
+}  // namespace velto::margin

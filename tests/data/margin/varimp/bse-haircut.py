@@ -1,0 +1,43 @@
+#!/usr/bin/python3
+"""Writes the BSE haircut workbooks the variance import tests read, as the
+exchange publishes them: an Excel 97-2003 file whose first sheet has a
+heading row, then per row the BSE symbol, the scrip code, the name, the
+group and the haircut rate in percent. bse-haircut.xls is sound (a symbol
+listed twice, one no scrip carries, a rate kept as text);
+bse-haircut-faults.xls has a rate "abc" and an empty rate. Run it
+again after changing a row:
+    /usr/bin/python3 tests/data/margin/varimp/bse-haircut.py
+"""
+import os
+
+import xlwt
+
+HEADINGS = ["Scrip Id", "Scrip Code", "Scrip Name", "Group", "Haircut %"]
+
+
+def workbook(rows, name):
+    book = xlwt.Workbook()
+    sheet = book.add_sheet("VAR")
+    for column, heading in enumerate(HEADINGS):
+        sheet.write(0, column, heading)
+    for number, (symbol, code, scrip, group, rate) in enumerate(rows, start=1):
+        for column, value in enumerate((symbol, code, scrip, group)):
+            sheet.write(number, column, value)
+        if rate != "":
+            sheet.write(number, 4, rate)
+    book.add_sheet("NOTES").write(0, 0, "Only the first sheet is read.")
+    book.save(os.path.join(os.path.dirname(os.path.abspath(__file__)), name))
+
+
+workbook([
+    ("ABB", 500002, "ABB INDIA LTD", "A", 30),
+    ("DRL", 500124, "DR REDDYS LAB", "A", 40),
+    ("DRL", 500124, "DR REDDYS LAB", "A", 45),
+    ("NOSUCH", 599999, "NO SUCH LTD", "B", 10),
+    ("ITC", 500875, "ITC LTD", "A", "22.5"),
+], "bse-haircut.xls")
+workbook([
+    ("DRL", 500124, "DR REDDYS LAB", "A", 40),
+    ("ITC", 500875, "ITC LTD", "A", "abc"),
+    ("BHEL", 500103, "BHEL", "A", ""),
+], "bse-haircut-faults.xls")
