@@ -1,7 +1,8 @@
 #include "VarianceImport.h"
 
+#include "CheckedColumns.h"
+#include "CollateralImportResult.h"
 #include "WorkTable.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
 #include "platform/format/Format.h"
 #include "platform/loader/BulkLoader.h"
@@ -16,64 +17,8 @@ namespace {
 const QString kRecords = QStringLiteral("VAR_RECORDS");
 constexpr int kVarFields = 10;
 
-RunResult ended(Outcome outcome, ui::Message shown, qint64 rows = 0) {
-    RunResult result;
-    result.outcome = outcome;
-    result.message = std::move(shown);
-    result.rows = outcome == Outcome::Done ? rows : 0;
-    return result;
-}
-
-ui::Message said(const char* title, const QString& text, ui::Icon icon) {
-    return {QString::fromLatin1(title), text, icon, ui::Buttons::Ok};
-}
-
 // The list import's messages carry no icon and the program's own title.
 ui::Message plain(const QString& text) { return {ui::applicationTitle(), text, ui::Icon::None, ui::Buttons::Ok}; }
-
-RunResult badFile(const QString& path, files::BadLines bad) {
-    RunResult result =
-        ended(Outcome::Refused, said("Error",
-                                     QStringLiteral("Nothing was imported: %1 has %2 faulty line(s).\n\n%3")
-                                         .arg(path)
-                                         .arg(bad.count())
-                                         .arg(bad.summary()),
-                                     ui::Icon::Critical));
-    result.badLines = std::move(bad);
-    return result;
-}
-
-// Every failure of an import ends its transaction undone; its text is shown.
-template <class Import>
-RunResult guarded(Import&& import) {
-    try {
-        return import();
-    } catch (const db::DbError& error) {
-        return ended(Outcome::Failed, said("Error", error.text(), ui::Icon::Critical));
-    } catch (const loader::Refused& error) {
-        return ended(Outcome::Failed, said("Error", error.message(), ui::Icon::Critical));
-    } catch (const files::FileError& error) {
-        return ended(Outcome::Failed, said("Error", QString::fromUtf8(error.what()), ui::Icon::Critical));
-    } catch (const sheet::SpreadsheetError& error) {
-        return ended(Outcome::Failed, said("Error", QString::fromUtf8(error.what()), ui::Icon::Critical));
-    }
-}
-
-// A percentage as the scrip master's column keeps it, or why it cannot.
-class Percentages {
-public:
-    explicit Percentages(const Session& s)
-        : checker_(loader::TableName{s.owner(tables::SHAREMST), tables::SHAREMST.text()},
-                   s.db().dialect().columnTypes(s.db(), s.owner(tables::SHAREMST), tables::SHAREMST.text())) {}
-
-    // 100 less the exchange's rate, for `column`.
-    files::Parsed<QVariant> of(const char* column, double rate) const {
-        return checker_.check(checker_.indexOf(QLatin1String(column)), 100.0 - rate);
-    }
-
-private:
-    loader::ValueChecker checker_;
-};
 
 // One UPDATE sets every scrip a record names; where several records name
 // one scrip the later line wins, as it did when each record was applied in
@@ -129,11 +74,12 @@ bool emptyRow(const sheet::SheetRow& row) {
 
 RunResult VarianceImport::nse(const NseVarianceRequest& r) const {
     if (r.path.trimmed().isEmpty())
-        return ended(Outcome::Refused,
-                     said("Validate", QStringLiteral("Please Specify The File Name"), ui::Icon::Warning));
+        return importEnded(Outcome::Refused, importMessage("Validate", QStringLiteral("Please Specify The File Name"),
+                                                           ui::Icon::Warning));
     if (!QFileInfo(r.path).isFile())
-        return ended(Outcome::Refused, said("Validate", QStringLiteral("Invalid File. Name"), ui::Icon::Warning));
-    return guarded([&] {
+        return importEnded(Outcome::Refused,
+                           importMessage("Validate", QStringLiteral("Invalid File. Name"), ui::Icon::Warning));
+    return failuresShown([&] {
         db::Connection& c = s_.db();
         freshWorkTable(c, kRecords,
                        QStringLiteral("(V_LINE NUMBER, V_SYMBOL VARCHAR2(4000), V_SERIES VARCHAR2(4000), "
@@ -141,14 +87,14 @@ RunResult VarianceImport::nse(const NseVarianceRequest& r) const {
         files::LineReader reader(r.path);
         files::Line line;
         if (!reader.next(line))
-            return ended(Outcome::Failed,
-                         said("Error", QStringLiteral("%1 is empty.").arg(r.path), ui::Icon::Critical));
+            return importEnded(Outcome::Failed,
+                               importMessage("Error", QStringLiteral("%1 is empty.").arg(r.path), ui::Icon::Critical));
         files::BadLines bad;
         const QStringList header = fieldsOf(line.text);
         const files::Parsed<QDate> fileDate = files::readDate(header.value(1), files::DateForm::DdMmYyyy);
         if (!fileDate)
             bad.add(reader, line, QStringLiteral("the file date \"%1\" is no dd-mm-yyyy date").arg(header.value(1)));
-        const Percentages percentages(s_);
+        const CheckedColumns scrips(s_, tables::SHAREMST);
         db::Transaction transaction(c);
         qint64 records = 0;
         {
@@ -165,8 +111,10 @@ RunResult VarianceImport::nse(const NseVarianceRequest& r) const {
                             QStringLiteral("a VaR record has %1 fields, %2 wanted").arg(fields.size()).arg(kVarFields));
                     continue;
                 }
-                const files::Parsed<QVariant> variance = percentages.of("VARIANCE", files::leadingNumber(fields[9]));
-                const files::Parsed<QVariant> noElm = percentages.of("VARIANCE_NOELM", files::leadingNumber(fields[6]));
+                const files::Parsed<QVariant> variance =
+                    scrips.check("VARIANCE", 100.0 - files::leadingNumber(fields[9]));
+                const files::Parsed<QVariant> noElm =
+                    scrips.check("VARIANCE_NOELM", 100.0 - files::leadingNumber(fields[6]));
                 for (const files::Parsed<QVariant>* value : {&variance, &noElm})
                     if (!*value)
                         bad.add(reader, line, value->reason());
@@ -182,7 +130,7 @@ RunResult VarianceImport::nse(const NseVarianceRequest& r) const {
                 ++records;
             }
             if (!bad.isEmpty())
-                return badFile(r.path, std::move(bad));
+                return faultyFile(r.path, std::move(bad));
             writer.finish();
         }
         c.execute(QStringLiteral("UPDATE %1 SET VARIANCE = 0, VARIANCE_NOELM = 0").arg(s_.table(tables::SHAREMST)));
@@ -191,19 +139,21 @@ RunResult VarianceImport::nse(const NseVarianceRequest& r) const {
         if (!c.queryRow(QStringLiteral("SELECT 1 FROM %1 WHERE VARDATE = ?").arg(days), {*fileDate}))
             c.execute(QStringLiteral("INSERT INTO %1 (VARDATE) VALUES (?)").arg(days), {*fileDate});
         transaction.commit();
-        return ended(Outcome::Done,
-                     said("Message", QStringLiteral("Variance SuccessFully Updated"), ui::Icon::Information), records);
+        return importEnded(
+            Outcome::Done,
+            importMessage("Message", QStringLiteral("Variance SuccessFully Updated"), ui::Icon::Information), records);
     });
 }
 
 RunResult VarianceImport::bse(const QString& path) const {
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        return ended(Outcome::Refused, said("Validate", QStringLiteral("Not A valid File Name"), ui::Icon::Warning));
-    return guarded([&] {
+        return importEnded(Outcome::Refused,
+                           importMessage("Validate", QStringLiteral("Not A valid File Name"), ui::Icon::Warning));
+    return failuresShown([&] {
         db::Connection& c = s_.db();
         freshWorkTable(c, kRecords, QStringLiteral("(V_LINE NUMBER, V_SYMBOL VARCHAR2(4000), V_VAR NUMBER)"));
         sheet::WorkbookReader book(path);
-        const Percentages percentages(s_);
+        const CheckedColumns scrips(s_, tables::SHAREMST);
         files::BadLines bad;
         db::Transaction transaction(c);
         qint64 records = 0;
@@ -222,7 +172,7 @@ RunResult VarianceImport::bse(const QString& path) const {
                              QStringLiteral("the rate \"%1\" is no number").arg(cellText(rateCell))});
                     continue;
                 }
-                const files::Parsed<QVariant> variance = percentages.of("VARIANCE", *rate);
+                const files::Parsed<QVariant> variance = scrips.check("VARIANCE", 100.0 - *rate);
                 if (!variance) {
                     bad.add({book.fileName(), row.number, symbol, variance.reason()});
                     continue;
@@ -236,7 +186,7 @@ RunResult VarianceImport::bse(const QString& path) const {
                 ++records;
             }
             if (!bad.isEmpty())
-                return badFile(path, std::move(bad));
+                return faultyFile(path, std::move(bad));
             writer.finish();
         }
         // Each row once filled the scrips still at 0, in the sheet's order:
@@ -246,26 +196,26 @@ RunResult VarianceImport::bse(const QString& path) const {
                                  "COALESCE(VARIANCE, 0) = 0 AND EXISTS (SELECT 1 FROM %2 WHERE V_SYMBOL = BSE_SYMBOL)")
                       .arg(s_.table(tables::SHAREMST), kRecords));
         transaction.commit();
-        return ended(Outcome::Done,
-                     said("Message", QStringLiteral("File Successfully imported"), ui::Icon::Information), records);
+        return importEnded(
+            Outcome::Done,
+            importMessage("Message", QStringLiteral("File Successfully imported"), ui::Icon::Information), records);
     });
 }
 
 RunResult VarianceImport::validScrips(const QString& path) const {
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        return ended(Outcome::Refused, plain(QStringLiteral("Invalid File.")));
-    return guarded([&] {
+        return importEnded(Outcome::Refused, plain(QStringLiteral("Invalid File.")));
+    return failuresShown([&] {
         db::Connection& c = s_.db();
-        const QString owner = s_.owner(tables::VARSCRIP);
-        const QString table = tables::VARSCRIP.text();
-        const loader::ValueChecker checker(loader::TableName{owner, table}, c.dialect().columnTypes(c, owner, table));
+        const CheckedColumns list(s_, tables::VARSCRIP);
         files::LineReader reader(path);
         files::BadLines bad;
         db::Transaction transaction(c);
         c.execute(QStringLiteral("DELETE FROM %1").arg(s_.table(tables::VARSCRIP)));
         qint64 records = 0;
         {
-            loader::TableWriter writer(c, loader::TableName{owner, table}, {"SLNO", "SYMBOL", "SCRIPNAME"});
+            loader::TableWriter writer(c, loader::TableName{s_.owner(tables::VARSCRIP), tables::VARSCRIP.text()},
+                                       {"SLNO", "SYMBOL", "SCRIPNAME"});
             files::Line line;
             while (reader.next(line)) {
                 const QStringList fields = fieldsOf(line.text);
@@ -280,7 +230,7 @@ RunResult VarianceImport::validScrips(const QString& path) const {
                     {"SCRIPNAME", QString(fields[2]).replace(u'\'', u' ')}};
                 QVariantList values;
                 for (const auto& [column, text] : given) {
-                    const files::Parsed<QVariant> value = checker.check(checker.indexOf(QLatin1String(column)), text);
+                    const files::Parsed<QVariant> value = list.check(column, text);
                     if (!value)
                         bad.add(reader, line, value.reason());
                     values << (value ? *value : QVariant());
@@ -293,11 +243,11 @@ RunResult VarianceImport::validScrips(const QString& path) const {
                 ++records;
             }
             if (!bad.isEmpty())
-                return badFile(path, std::move(bad));
+                return faultyFile(path, std::move(bad));
             writer.finish();
         }
         transaction.commit();
-        return ended(Outcome::Done, plain(QStringLiteral("File imported successfully.")), records);
+        return importEnded(Outcome::Done, plain(QStringLiteral("File imported successfully.")), records);
     });
 }
 

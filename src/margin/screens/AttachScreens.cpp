@@ -12,6 +12,7 @@
 #include "SCRIPMAIN.h"
 #include "SPAN_NEW.h"
 #include "SPAN_PER.h"
+#include "SecPriceImp.h"
 #include "Secdeposentry.h"
 #include "ShortPenal.h"
 #include "SpanCal.h"
@@ -36,6 +37,7 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new SCRIPMAIN(s, &r); }));
     // Opened modal from the scrip master's "Var File Import" alone.
     registry.attach(QStringLiteral("varimp"), [](Session& s) { return new varimp(s); });
+    registry.attach(QStringLiteral("SecPriceImp"), [](Session& s) { return new SecPriceImp(s); });
     registry.attach(QStringLiteral("Secdeposentry"), [](Session& s) { return new Secdeposentry(s); });
     registry.attach(QStringLiteral("phydemstkstatus"), [](Session& s) { return new phydemstkstatus(s); });
     // No menu item opens the margin and fee master; it is there by name.
