@@ -4,6 +4,7 @@
 #include "JD_Flag.h"
 #include "PayCont1.h"
 #include "Paycont.h"
+#include "TurnBrokCo1.h"
 
 namespace velto::reports {
 
@@ -17,6 +18,8 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("Conetpos_ActQty"), ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) {
                         return new Conetpos_ActQty(s, &r);
                     }));
+    registry.attach(QStringLiteral("TurnBrokCo1"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new TurnBrokCo1(s); }));
 }
 
 }  // namespace velto::reports
