@@ -10,6 +10,7 @@
 #include "mail/MailSteps.h"
 #include "margin/MarginSteps.h"
 #include "masters/DeclaredSteps.h"
+#include "reports/ReportSteps.h"
 #include "shell/SchemaRepairs.h"
 #include "trades/TradeSteps.h"
 #include "utilities/security/SecurityRepairs.h"
@@ -20,7 +21,7 @@ QList<schema::Step> declaredSteps() {
     return parameterSteps() + masters::declaredSteps() + clients::declaredSteps() + trades::declaredSteps() +
            brokerage::declaredSteps() + billing::declaredSteps() + contracts::declaredSteps() +
            accounts::declaredSteps() + margin::declaredSteps() + mail::declaredSteps() + batch::declaredSteps() +
-           shell::declaredSteps() + utilities::declaredSteps();
+           reports::declaredSteps() + shell::declaredSteps() + utilities::declaredSteps();
 }
 
 }  // namespace velto::app

@@ -82,6 +82,7 @@ inline constexpr Table CUCTRNMAST{"CUCTRNMAST"};
 inline constexpr Table CUDAILYPRICE{"CUDAILYPRICE"};
 inline constexpr Table CUDAILYPRICE_FAIR{"CUDAILYPRICE_FAIR"};
 inline constexpr Table CUDAILYPRICE_FAIR2{"CUDAILYPRICE_FAIR2"};
+inline constexpr Table CUDETAILS{"CUDETAILS"};  // suspicious trades: the last run's flags per client and day
 inline constexpr Table CUINSTRUMENTS{"CUINSTRUMENTS"};
 inline constexpr Table CUMARGIN{"CUMARGIN"};
 inline constexpr Table CUMARGIN_AGTM{"CUMARGIN_AGTM"};
@@ -139,6 +140,8 @@ inline constexpr Table NARRATION{"NARRATION"};
 inline constexpr Table NOMINEE_DETAIL{"NOMINEE_DETAIL"};
 inline constexpr Table OPBALUSERFILE{"OPBALUSERFILE"};
 inline constexpr Table PAYOUTREASON{"PAYOUTREASON"};
+inline constexpr Table PCRTABLE{
+    "PCRTABLE"};  // compliance ledger: each client's balances, margin and collateral per day
 inline constexpr Table PENALTY_TB{"PENALTY_TB"};
 inline constexpr Table PERSONAL_DETAIL{"PERSONAL_DETAIL"};
 inline constexpr Table PLEDGE_DATEWISE{"PLEDGE_DATEWISE"};          // pledge charge of a date, per client and security

@@ -1,5 +1,6 @@
 #include "AttachScreens.h"
 
+#include "Compliance_ledger.h"
 #include "Conetpos_ActQty.h"
 #include "JD_Flag.h"
 #include "PayCont1.h"
@@ -9,6 +10,8 @@
 namespace velto::reports {
 
 void attachScreens(ScreenRegistry& registry) {
+    registry.attach(QStringLiteral("Compliance_ledger"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new Compliance_ledger(s); }));
     registry.attach(QStringLiteral("Paycont"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new Paycont(s); }));
     registry.attach(QStringLiteral("JD_Flag"),
