@@ -1,5 +1,4 @@
-#include "TestDatabase.h"
-#include "TestFiles.h"
+#include "CollateralFixture.h"
 #include "margin/collateral/ClosingRateImport.h"
 #include "margin/screens/SecPriceImp.h"
 
@@ -9,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 using namespace velto;
 using namespace velto::margin;
@@ -40,7 +38,7 @@ const char* const kMd =
 // The CP file: the scrip and its closing price in paise.
 const char* const kCp = "S1|12345\r\nS3|5000|X\r\nABB|1\r\n";
 
-class ClosingRateImportTest : public test::DatabaseTest {
+class ClosingRateImportTest : public test::CollateralFileTest {
 protected:
     void SetUp() override {
         insert(
@@ -48,11 +46,6 @@ protected:
             {{"SH_CODE", "S1"}, {"SH_SYMBOL", "ABB"}, {"SH_SERIES", "EQ"}, {"VARIANCE", 80}, {"VARIANCE_NOELM", 85}});
         insert(tables::SHAREMST, {{"SH_CODE", "S2"}, {"SH_SYMBOL", "ABB"}, {"SH_SERIES", "BE"}});
         insert(tables::SHAREMST, {{"SH_CODE", "S3"}, {"SH_SYMBOL", "BHEL"}, {"SH_SERIES", "EQ"}, {"VARIANCE", 70}});
-    }
-    QString file(const QString& name, const char* text) {
-        const QString path = folder.filePath(name);
-        test::write(path, text);
-        return path;
     }
     RunResult run(PriceFile kind, const QString& path, bool merge = false, const QString& prefix = {},
                   bool deleting = false) {
@@ -71,7 +64,6 @@ protected:
                         .arg(table(tables::RATEFILE)))
             .join(' ');
     }
-    QTemporaryDir folder;
 };
 
 TEST_F(ClosingRateImportTest, EachStandardReaderWritesItsFilesPrices) {

@@ -1,7 +1,6 @@
+#include "CollateralFixture.h"
 #include "DataCase.h"
 #include "Modal.h"
-#include "TestDatabase.h"
-#include "TestFiles.h"
 #include "common/screens/ScreenRegistry.h"
 #include "margin/collateral/VarianceImport.h"
 #include "margin/screens/AttachScreens.h"
@@ -14,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 using namespace velto;
 using namespace velto::margin;
@@ -36,7 +34,7 @@ const char* const kVarFile =
     "20,ABB,N1,INE117A01022,1,1,1,1,1,99\r\n"
     "20,GAIL,EQ,INE129A01019,6.00,0.00,8.00,3.50,0.00,11.50\r\n";
 
-class VarianceImportTest : public test::DatabaseTest {
+class VarianceImportTest : public test::CollateralFileTest {
 protected:
     void SetUp() override {
         const struct {
@@ -56,11 +54,6 @@ protected:
                                       {"VARIANCE", s.variance},
                                       {"VARIANCE_NOELM", s.variance}});
     }
-    QString file(const QString& name, const QByteArray& text) {
-        const QString path = folder.filePath(name);
-        test::write(path, text);
-        return path;
-    }
     // Each scrip as code:VARIANCE/VARIANCE_NOELM.
     QString percentages() {
         return rows(QStringLiteral("SELECT SH_CODE, VARIANCE, VARIANCE_NOELM FROM %1 ORDER BY SH_CODE")
@@ -71,7 +64,6 @@ protected:
         return rows(QStringLiteral("SELECT SLNO, SYMBOL, SCRIPNAME FROM %1 ORDER BY SLNO").arg(table(tables::VARSCRIP)))
             .join(';');
     }
-    QTemporaryDir folder;
 };
 
 TEST_F(VarianceImportTest, TheNseFileResetsEveryScripAndSetsThoseItsRecordsFind) {

@@ -13,7 +13,8 @@ TEST(MarginPdfArchive, PacksTheDaysStatementBesideIt) {
     const QByteArray pdf = bytes(70000, 1);
     const QString day = base.filePath(QStringLiteral("05042019"));
     write(day + QStringLiteral("/MGN_C1_05042019_FO.Pdf"), pdf);
-    EXPECT_TRUE(margin::ZipMarginPdf(QStringLiteral("C1"), QStringLiteral("C1"), QStringLiteral("05-04-2019"), base.path()));
+    EXPECT_TRUE(
+        margin::ZipMarginPdf(QStringLiteral("C1"), QStringLiteral("C1"), QStringLiteral("05-04-2019"), base.path()));
     const QString zip = day + QStringLiteral("/MGN_C1_05042019_FO.zip");
     EXPECT_EQ(run(QStringLiteral("unzip"), {QStringLiteral("-tq"), zip}).code, 0);
     const Outcome listed = run(QStringLiteral("unzip"), {QStringLiteral("-Z1"), zip});
@@ -26,7 +27,8 @@ TEST(MarginPdfArchive, PacksTheDaysStatementBesideIt) {
 TEST(MarginPdfArchive, WithoutAStatementNothingIsWrittenOrShown) {
     test::ScriptedDialogs dialogs;
     QTemporaryDir base;
-    EXPECT_FALSE(margin::ZipMarginPdf(QStringLiteral("C9"), QStringLiteral("C9"), QStringLiteral("05-04-2019"), base.path()));
+    EXPECT_FALSE(
+        margin::ZipMarginPdf(QStringLiteral("C9"), QStringLiteral("C9"), QStringLiteral("05-04-2019"), base.path()));
     EXPECT_TRUE(entries(base.path()).isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
 }

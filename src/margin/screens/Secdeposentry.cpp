@@ -1,5 +1,6 @@
 #include "Secdeposentry.h"
 
+#include "SecPledgeFrame.h"
 #include "common/DateText.h"
 #include "common/Lookups.h"
 #include "common/screens/FormHelpers.h"
@@ -58,6 +59,7 @@ Secdeposentry::Secdeposentry(Session& session, QWidget* parent) : QDialog(parent
     auto* market = new QWidget(this);
     optFo = new QRadioButton(QStringLiteral("F&&O"), market);
     optCapital = new QRadioButton(QStringLiteral("Capital"), market);
+    fraPledge = new SecPledgeFrame(session_, this);
     CmdSave = ui::button(QStringLiteral("Save(F9)"), this);
     CmdRefresh = ui::button(QStringLiteral("Refresh(F2)"), this);
     CmdExit = ui::button(QStringLiteral("Exit(Esc)"), this);
@@ -143,13 +145,15 @@ Secdeposentry::Secdeposentry(Session& session, QWidget* parent) : QDialog(parent
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);
     layout->addLayout(fields);
+    layout->addWidget(fraPledge);
     layout->addLayout(buttons);
-    resize(560, 520);
+    resize(560, 680);
     ui::guard([this] {
         FillExchangeCombo(session_, cboExchange);
         cboExchange->insertItem(0, QStringLiteral(" "));
         cboExchange->setCurrentIndex(0);
         Refresh_Click();
+        fraPledge->preset();
     });
 }
 
@@ -161,7 +165,10 @@ void Secdeposentry::Refresh_Click() {
     ui::guard([this] { txtDate->setText(GetServerDate(session_).toString(QStringLiteral("dd-MM-yyyy"))); });
     optFo->setChecked(true);
     optReceived->setChecked(true);
+    fraPledge->clear();
 }
+
+void Secdeposentry::SEC_PLEDGE() { fraPledge->SEC_PLEDGE(); }
 
 QString Secdeposentry::marketType() const {
     return optFo->isChecked() ? QStringLiteral("CDS") : QStringLiteral("Capital");

@@ -13,6 +13,8 @@ class QRadioButton;
 
 namespace velto::margin {
 
+class SecPledgeFrame;
+
 // "Stock Entry Modification": one receipt or issue of a client's collateral
 // securities at a time. The stock figure shown is a guide; the save checks
 // the holding again inside its own transaction (SecurityDeposits::record).
@@ -28,6 +30,8 @@ public:
     void ClientHelp_Click();
     void ScripHelp_Click();
     void showStock();  // picking a delivery type
+    // The frame's "Import": the clearing corporation's pledge file.
+    void SEC_PLEDGE();
 
     QLineEdit* txtDate = nullptr;    // "Date"
     QLineEdit* txtClient = nullptr;  // "Client Code"
@@ -46,6 +50,7 @@ public:
     QComboBox* cboExchange = nullptr;  // "Exch", its blank entry first
     QRadioButton* optFo = nullptr;     // "F&&O"
     QRadioButton* optCapital = nullptr;
+    SecPledgeFrame* fraPledge = nullptr;  // "Sec. Pledge"
     QPushButton* CmdSave = nullptr;
     QPushButton* CmdRefresh = nullptr;
     QPushButton* CmdExit = nullptr;
