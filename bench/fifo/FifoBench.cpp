@@ -1,7 +1,9 @@
 // The delivery-gain work of a year: 10,000 clients trading two contracts
 // over 250 trading days, seeded untimed; Proceed by FIFO-1 and by FIFO-2 and
 // the summary over the work, each beside one plain read of the same trades
-// in walk order measured in the same process.
+// in walk order measured in the same process; the turnover-brokerage
+// statement's "None" and "ClientWise" over the same year, each beside one
+// plain GROUP BY of the trades by day, client and contract.
 //
 //   bench_fifo [trades...]
 //                      at 1,000,000 and 5,000,000 trades by default; on
@@ -12,7 +14,8 @@
 //   bench_fifo --run <engine> <trades>
 //                      one run; prints on one line the plain read's seconds,
 //                      then the seconds, statements and peak KiB of each
-//                      Proceed, then the summary's seconds.
+//                      Proceed, then the summary's seconds, then the plain
+//                      GROUP BY's, "None"'s and "ClientWise"'s.
 
 #include "BenchRuns.h"
 #include "EmptyCompany.h"
@@ -20,6 +23,7 @@
 #include "platform/loader/BulkLoader.h"
 #include "reports/fifo/DeliveryGainReports.h"
 #include "reports/fifo/DeliveryGainRun.h"
+#include "reports/turnover/TurnoverQuery.h"
 #include "schema/Tables.h"
 
 #include <QCoreApplication>
@@ -71,12 +75,13 @@ void seed(db::Connection& c, qint64 trades) {
     {
         loader::TableWriter book(
             c, {kOwner, QStringLiteral("CUTRNMAST")},
-            {QStringLiteral("TRN_SLNO"), QStringLiteral("TRADENO"), QStringLiteral("TRADE_DATE"),
-             QStringLiteral("TRADE_TIME"), QStringLiteral("EXCHANGE"), QStringLiteral("CLIENTCODE"),
-             QStringLiteral("INSTRUMENT_TYPE"), QStringLiteral("SYMBOL"), QStringLiteral("SECURITYNAME"),
-             QStringLiteral("EXPIRYDATE"), QStringLiteral("OPTIONTYPE"), QStringLiteral("STRIKEPRICE"),
-             QStringLiteral("TRADEPRICE"), QStringLiteral("NETPRICE"), QStringLiteral("TRN_QTY"),
-             QStringLiteral("MULTIPLIER"), QStringLiteral("TRADESTATUS"), QStringLiteral("USERID")});
+            {QStringLiteral("TRN_SLNO"),        QStringLiteral("TRADENO"),     QStringLiteral("TRADE_DATE"),
+             QStringLiteral("TRADE_TIME"),      QStringLiteral("EXCHANGE"),    QStringLiteral("CLIENTCODE"),
+             QStringLiteral("INSTRUMENT_TYPE"), QStringLiteral("SYMBOL"),      QStringLiteral("SECURITYNAME"),
+             QStringLiteral("EXPIRYDATE"),      QStringLiteral("OPTIONTYPE"),  QStringLiteral("STRIKEPRICE"),
+             QStringLiteral("TRADEPRICE"),      QStringLiteral("NETPRICE"),    QStringLiteral("TRN_QTY"),
+             QStringLiteral("MULTIPLIER"),      QStringLiteral("TRADESTATUS"), QStringLiteral("USERID"),
+             QStringLiteral("TRN_BROK"),        QStringLiteral("APFLAG")});
         for (qint64 t = 0; t < trades; ++t) {
             const QString& contract = kContracts[(t / 3) % 2];
             const qint64 seconds = 9 * 3600 + (t * 37) % (8 * 3600);
@@ -101,6 +106,8 @@ void seed(db::Connection& c, qint64 trades) {
             book.number(1000);
             book.text(QStringLiteral("N"));
             book.text(QStringLiteral("U1"));
+            book.number(double(1 + t % 5) / 4);
+            book.text(t % 3 ? QStringLiteral("A") : QStringLiteral("P"));
             book.endRow();
         }
         book.finish();
@@ -133,6 +140,42 @@ double plainRead(const Session& s) {
     });
 }
 
+// Every row of a statement read back, each value touched.
+double readAll(const Session& s, const QString& sql, const db::Params& params) {
+    return bench::seconds([&] {
+        db::Query q = s.db().query(sql, params);
+        double sum = 0;
+        while (q.next()) {
+            for (int i = 0; i < q.columnCount(); ++i)
+                (void)q.rawValue(i);
+            sum += q.number(q.columnCount() - 2);
+        }
+        if (sum < 0)
+            std::puts("");
+    });
+}
+
+// The year's trades summed per day, client and contract: what any grouped
+// statement over them cannot beat.
+double plainGroupBy(const Session& s) {
+    return readAll(s,
+                   QStringLiteral("SELECT t.TRADE_DATE, t.CLIENTCODE, m.PAR_NAME, t.INSTRUMENT_TYPE, t.SYMBOL, "
+                                  "t.EXPIRYDATE, SUM(t.TRN_BROK), SUM(ABS(t.TRN_QTY) * t.TRADEPRICE * t.MULTIPLIER), "
+                                  "SUM(ABS(t.TRN_QTY)) FROM %1 t JOIN %2 m ON m.PAR_CODE = t.CLIENTCODE WHERE "
+                                  "t.TRADE_DATE >= ? AND t.TRADE_DATE <= ? GROUP BY t.TRADE_DATE, t.CLIENTCODE, "
+                                  "m.PAR_NAME, t.INSTRUMENT_TYPE, t.SYMBOL, t.EXPIRYDATE")
+                       .arg(s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST)),
+                   {kFirstDay, kFirstDay.addDays(kDays - 1)});
+}
+
+double turnoverStatement(const Session& s, reports::turnover::TurnoverKind kind) {
+    reports::turnover::TurnoverSelection year;
+    year.dateFrom = kFirstDay;
+    year.dateTo = kFirstDay.addDays(kDays - 1);
+    const auto st = reports::turnover::TurnoverQuery::statement(s, kind, year);
+    return readAll(s, st.sql, st.params);
+}
+
 int runOnce(const QString& engine, qint64 trades) {
     bench::EmptyCompany company(engine, kOwner, QDate(2023, 4, 1));
     Session& s = company.session();
@@ -163,6 +206,8 @@ int runOnce(const QString& engine, qint64 trades) {
     shown.billFrom = kFirstDay;
     shown.billTo = shown.closingRateDate;
     figures << bench::seconds([&] { (void)deliveryGainSummary(s, shown); });
+    figures << plainGroupBy(s) << turnoverStatement(s, reports::turnover::TurnoverKind::None)
+            << turnoverStatement(s, reports::turnover::TurnoverKind::ClientWise);
     bench::printFigures(figures);
     return 0;
 }
@@ -189,6 +234,10 @@ int main(int argc, char** argv) {
                             m[3 + 3 * p]);
             std::printf("%-9s %-9s %9lld %9.2f %9.2f %9.1f\n", "summary", qPrintable(engine),
                         static_cast<long long>(trades), m[7], m[0], m[7] / m[0]);
+            const char* turnovers[] = {"None", "ClientWise"};
+            for (int k = 0; k < 2; ++k)
+                std::printf("%-10s %-9s %9lld %9.2f %9.2f %9.1f  (read: one plain GROUP BY)\n", turnovers[k],
+                            qPrintable(engine), static_cast<long long>(trades), m[9 + k], m[8], m[9 + k] / m[8]);
             std::fflush(stdout);
         }
     return 0;

@@ -3,8 +3,10 @@
 #include "TestFiles.h"
 #include "TurnoverFixture.h"
 #include "common/screens/FrmMG13.h"
+#include "common/screens/ScreenRegistry.h"
 #include "platform/grids/Grid.h"
 #include "platform/reports/ReportSite.h"
+#include "reports/screens/AttachScreens.h"
 #include "reports/screens/TurnBrokCo1.h"
 
 #include <QCheckBox>
@@ -153,7 +155,7 @@ TEST_F(TurnBrokCo1ScreenTest, ClientWiseShowsTwoDecimalsAndTotalsWhatItShows) {
 TEST_F(TurnBrokCo1ScreenTest, ViewExportAndDosPrintGiveOneStatement) {
     TurnBrokCo1 w(session);
     onThePeriod(w);
-    for (const char* type : {"ClientWise", "Month Wise"}) {
+    for (const QString& type : reports::turnover::turnoverReportTypes()) {
         w.Combo1->setCurrentText(type);
         QString caption, layout;
         auto viewer = onModal<FrmMG13>([&](FrmMG13& shown) {
@@ -161,9 +163,9 @@ TEST_F(TurnBrokCo1ScreenTest, ViewExportAndDosPrintGiveOneStatement) {
             shown.accept();
         });
         w.Command7->click();
-        EXPECT_EQ(caption, "TurnOver Brokerage Statement");
+        EXPECT_EQ(caption, "TurnOver Brokerage Statement") << type.toStdString();
         ASSERT_TRUE(w.report());
-        EXPECT_EQ(w.report()->name(), QString(type) == "ClientWise" ? "TurnBrokCo1Rpt_NEW" : "TurnBrokCo1Rpt");
+        EXPECT_EQ(w.report()->name(), type == "ClientWise" ? "TurnBrokCo1Rpt_NEW" : "TurnBrokCo1Rpt");
         const QString text = w.report()->text(reports::turnover::kTurnoverText);
 
         w.Command3->click();
@@ -192,6 +194,41 @@ TEST_F(TurnBrokCo1ScreenTest, ViewExportAndDosPrintGiveOneStatement) {
     w.Command3->click();
     EXPECT_EQ(dialogs.messages.size(), before);
     EXPECT_FALSE(QFile::exists(printFile()));
+}
+
+TEST_F(TurnBrokCo1ScreenTest, TheMenuItemOpensTheWindow) {
+    ScreenRegistry registry;
+    reports::attachScreens(registry);
+    EXPECT_TRUE(registry.hasWindow("TurnBrokCo1"));
+}
+
+TEST_F(TurnBrokCo1ScreenTest, LeavingTheBranchListsItsSubBranches) {
+    for (const auto& [sub, main] : {std::pair{"S1", "B1"}, {"S2", "B2"}, {"S3", "B1"}})
+        insert(tables::BRANCHMST_SUB,
+               {{"SUBCODE", sub}, {"MAINCODE", main}, {"SUBNAME", QStringLiteral("Sub %1").arg(sub)}});
+    TurnBrokCo1 w(session);
+    const auto listed = [&] {
+        QStringList out;
+        for (int i = 0; i < w.Combo5->count(); ++i)
+            out << w.Combo5->itemText(i);
+        return out;
+    };
+    EXPECT_EQ(listed(), (QStringList{"S1", "S2", "S3"}));
+    w.Combo3->setCurrentText("B1");
+    w.Combo3_LostFocus();
+    EXPECT_EQ(listed(), (QStringList{"S1", "S3"}));
+    w.Combo3->setCurrentText("");
+    w.Combo3_LostFocus();
+    EXPECT_EQ(listed(), (QStringList{"S1", "S2", "S3"}));
+}
+
+// Older versions said the workbook was written whether or not it was.
+TEST_F(TurnBrokCo1ScreenTest, XlsSaysItExportedOnlyWhenTheFileIsWritten) {
+    session.applicationFolder = site.filePath("no/such/folder");
+    TurnBrokCo1 w(session);
+    w.Command8->click();
+    EXPECT_FALSE(dialogs.texts().join('\n').contains("File Export to"));
+    EXPECT_FALSE(QFile::exists(site.filePath("no/such/folder/Turnover_Brok_Currency.xls")));
 }
 
 TEST_F(TurnBrokCo1ScreenTest, XlsSavesTheGridAsShown) {
