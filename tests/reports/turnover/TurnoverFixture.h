@@ -28,7 +28,7 @@ struct BookTrade {
     double price;
     double brok = 0;
     double strike = 0;
-    const char* status = "11";
+    const char* status = "11";  // NULL when none
     const char* apflag = "A";
     QVariant refPrice = {};
     double multiplier = 1;
@@ -116,6 +116,8 @@ inline std::vector<BookTrade> standardBook() {
          "U4",
          nullptr,
          "MCX"},
+        // Imported without a status: neither brought nor carried forward.
+        {"C3", QDate(2024, 1, 12), "FUTCUR", "GBPINR", feb24, -2000, 104.5, 2.5, 0, nullptr, "P", {}, 1, "U1"},
         {"C1", QDate(2023, 12, 29), "FUTCUR", "USDINR", jan24, 9000, 83.0, 9, 0, "11", "A"},
         {"C1", QDate(2024, 2, 1), "FUTCUR", "USDINR", feb24, 9000, 83.0, 9, 0, "11", "A"},
     };

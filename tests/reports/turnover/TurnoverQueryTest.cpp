@@ -356,6 +356,20 @@ TEST_F(TurnoverQueryTest, PricesFollowTheBasisChosen) {
     EXPECT_DOUBLE_EQ(exercised(s), 0.41 * 2000 + 3000 * 0.02);
 }
 
+// A future stored without a strike (older imports left it empty) is worth
+// its price under "Strikeprice+Premium" too, rather than dropping out.
+TEST_F(TurnoverQueryTest, AFutureWithoutAStrikeCountsAtItsPrice) {
+    TurnoverSelection s = selection();
+    s.strikePlusPremium = true;
+    const double withZero = run(TurnoverKind::InstrumentWise, s).at(0).number("TURNOVER");
+    db().execute(QStringLiteral("UPDATE %1 SET STRIKEPRICE = NULL WHERE INSTRUMENT_TYPE = 'FUTCUR'")
+                     .arg(table(tables::CUTRNMAST)));
+    const auto rows = run(TurnoverKind::InstrumentWise, s);
+    ASSERT_EQ(rows.at(0).text("INSTRUMENT_TYPE"), "FUTCUR");
+    EXPECT_DOUBLE_EQ(rows.at(0).number("TURNOVER"), withZero);
+    EXPECT_GT(withZero, 0);
+}
+
 TEST_F(TurnoverQueryTest, MonthWiseJoinsAMonthsExpiriesOfEveryYear) {
     TurnoverSelection s = selection();
     s.dateFrom = QDate(2023, 12, 1);
