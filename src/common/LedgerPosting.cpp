@@ -5,6 +5,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <cmath>
 #include <deque>
@@ -150,15 +151,41 @@ QString lineKind(const StagedLines& how) {
     return how.noNegativeSide ? QStringLiteral("N") : QStringLiteral("B");
 }
 
-// Stages a statement's rows in `stage` and marks them with their check kind
-// (the rows of earlier statements are marked already).
+// `select` with `value` as its first column: put after the SELECT of its
+// main query (the first at the outermost level, after any WITH clause).
+QString withFirstColumn(const QString& select, const QString& value) {
+    static const QRegularExpression keyword(QStringLiteral("\\bSELECT\\s+(DISTINCT\\s+)?"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    int depth = 0;
+    bool quoted = false;
+    for (qsizetype i = 0; i < select.size(); ++i) {
+        const QChar ch = select[i];
+        if (ch == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && ch == QLatin1Char('('))
+            ++depth;
+        else if (!quoted && ch == QLatin1Char(')'))
+            --depth;
+        else if (!quoted && depth == 0) {
+            const auto found = keyword.match(select, i, QRegularExpression::NormalMatch,
+                                             QRegularExpression::AnchorAtOffsetMatchOption);
+            if (found.hasMatch())
+                return QString(select).insert(found.capturedEnd(), value + QStringLiteral(", "));
+        }
+    }
+    throw std::invalid_argument("a staged statement is a SELECT");
+}
+
+// Stages a statement's rows in `stage`, each marked with its check kind as
+// it is written: a mark set afterwards rewrote the whole stage once for
+// every kind of line of a month's charges. The mark goes in the statement's
+// own column list, where a server types every bound value by its column.
 int stageRows(db::Connection& c, const QString& stage, const QStringList& columns, const QString& select,
               const db::Params& params, const StagedLines& how) {
-    const int rows = c.execute(
-        QStringLiteral("INSERT INTO %1 (ENTRYKEY, %2) %3").arg(stage, columns.join(QStringLiteral(", ")), select),
-        params);
-    c.execute(QStringLiteral("UPDATE %1 SET LINEKIND = ? WHERE LINEKIND IS NULL").arg(stage), {lineKind(how)});
-    return rows;
+    return c.execute(QStringLiteral("INSERT INTO %1 (LINEKIND, ENTRYKEY, %2) %3")
+                         .arg(stage, columns.join(QStringLiteral(", ")),
+                              withFirstColumn(select, QLatin1Char('\'') + lineKind(how) + QLatin1Char('\''))),
+                     params);
 }
 
 // Refuses the journal when a staged line of `stage` meets `condition`.

@@ -237,7 +237,9 @@ public:
     // order, ENTRYKEY, WDATE, PARTY_CD, EXCHANGE, SEGMENT, NARR, BILLNO,
     // VALUE_DATE, DEBIT, CREDIT, TRN_TYPE, CONTROLNO, its amounts rounded as
     // stored, then the `more` columns of kSelectableLedgerColumns it names.
-    // Their entries are checked by one query when the journal closes, a
+    // It is one SELECT (a WITH clause before it is allowed, a UNION only
+    // inside brackets): the journal adds its own column to it. Their
+    // entries are checked by one query when the journal closes, a
     // line without an account refused. Answers the rows staged.
     int addSelected(const QString& select, const db::Params& params = {}, const QStringList& more = {},
                     StagedLines how = {});

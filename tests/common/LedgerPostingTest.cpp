@@ -306,6 +306,53 @@ TEST_F(LedgerPostingTest, ASetBasedStepIsCheckedByOneQueryOverWhatItStaged) {
     EXPECT_EQ(count(tables::PARTYTRN), 8);
 }
 
+TEST_F(LedgerPostingTest, EachStagedStatementKeepsItsOwnCheckWhateverItsShape) {
+    LedgerJournal::prepare(session);
+    // One line of entry "K" (account, debit, credit), as statements of each
+    // shape the postings use write it.
+    const QStringList shapes = {
+        QStringLiteral("SELECT 'K', FINYRFROM, ?, EXCHANGE, EXCHANGE, 'Charges', 'K', FINYRFROM, %2, %3, 'C', "
+                       "CAST(NULL AS NUMERIC) FROM %1 WHERE EXCHANGE = 'NSE'"),
+        QStringLiteral("WITH P AS (SELECT FINYRFROM, EXCHANGE FROM %1 WHERE EXCHANGE = 'NSE') select 'K', "
+                       "FINYRFROM, ?, EXCHANGE, EXCHANGE, 'Charges', 'K', FINYRFROM, %2, %3, 'C', "
+                       "CAST(NULL AS NUMERIC) FROM P"),
+        QStringLiteral("SELECT 'K', p.FINYRFROM, ?, p.EXCHANGE, p.EXCHANGE, 'SELECT (charges', 'K', p.FINYRFROM, "
+                       "%2, %3, 'C', CAST(NULL AS NUMERIC) FROM %1 p, (SELECT 1 AS SIDE UNION ALL SELECT 2) s "
+                       "WHERE p.EXCHANGE = 'NSE' AND s.SIDE = 1")};
+    const StagedLines plain{}, checked{EntryKind::Balanced, true};
+    const struct {
+        StagedLines first, second;
+        bool refused;
+    } cases[] = {{plain, plain, false}, {plain, checked, true}, {checked, plain, true}};
+    const QString cupara = session.table(tables::CUPARA);
+    int posted = 0;
+    for (const QString& shape : shapes)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(
+                (shape.left(30) + (c.refused ? QStringLiteral(" refused") : QStringLiteral(" posted"))).toStdString());
+            db::Transaction work(db());
+            LedgerJournal journal(session, work);
+            // A negative debit against a negative credit: balanced, and
+            // refused where a statement checks its sides.
+            EXPECT_EQ(journal.addSelected(shape.arg(cupara, QStringLiteral("-5"), QStringLiteral("0")),
+                                          {QStringLiteral("CHARGES")}, {}, c.first),
+                      1);
+            journal.addSelected(shape.arg(cupara, QStringLiteral("0"), QStringLiteral("-5")),
+                                {QStringLiteral("INCOME")}, {}, c.second);
+            if (c.refused) {
+                EXPECT_THROW(journal.close(), RefusedLine);
+                continue;
+            }
+            journal.close();
+            work.commit();
+            posted += 2;
+        }
+    EXPECT_EQ(count(tables::PARTYTRN), posted);
+    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT NARR FROM %1 ORDER BY NARR").arg(table(tables::PARTYTRN))),
+              (QStringList{"Charges", "SELECT (charges"}))
+        << "the statement's own texts untouched";
+}
+
 TEST_F(LedgerPostingTest, AStatementStagesTheSettlementMarkLineNumberAndALongSecondBillNumber) {
     LedgerJournal::prepare(session);
     // A bill number of the ledger's full width: a cycle's prefix and a
