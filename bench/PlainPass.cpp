@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -103,6 +104,58 @@ double plainGroupedInsert(Session& s, const QDate& tradeDate, const QString& exc
     });
     if (rows)
         *rows = c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toLongLong();
+    return taken;
+}
+
+namespace {
+
+// Gives `copy` the indexes of `table` (both of `owner`), under their names
+// with a prefix, as the engine itself declares them.
+void copyIndexes(db::Connection& c, const QString& owner, const QString& table, const QString& copy) {
+    const bool server = c.engine() == db::Engine::Postgres;
+    QList<std::pair<QString, QString>> declared;  // name, statement
+    {
+        db::Query q =
+            server ? c.query(QStringLiteral("SELECT indexname, indexdef FROM pg_catalog.pg_indexes WHERE "
+                                            "upper(schemaname) = ? AND upper(tablename) = ?"),
+                             {owner.toUpper(), table.toUpper()})
+                   : c.query(QStringLiteral("SELECT name, sql FROM %1 WHERE type = 'index' AND upper(tbl_name) = ? "
+                                            "AND sql IS NOT NULL")
+                                 .arg(db::qualified(owner, QStringLiteral("sqlite_master"))),
+                             {table.toUpper()});
+        while (q.next())
+            declared.append({q.text(0), q.text(1)});
+    }
+    static const QRegularExpression head(QStringLiteral("^(CREATE (?:UNIQUE )?INDEX )\\S+( ON (?:ONLY )?)\\S+"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (const auto& [name, statement] : declared) {
+        const QString index = QStringLiteral("VB_") + name;
+        const auto found = head.match(statement);
+        if (!found.hasMatch())
+            qFatal("cannot read the index %s", qPrintable(name));
+        c.execute(found.captured(1) + (server ? index : db::qualified(owner, index)) + found.captured(2) +
+                  (server ? db::qualified(owner, copy) : copy) + statement.mid(found.capturedEnd()));
+    }
+}
+
+}  // namespace
+
+double plainInsertLike(Session& s, const QString& owner, const QString& table, const QString& select,
+                       const db::Params& params, qint64* rows) {
+    db::Connection& c = s.db();
+    const QString copy = QStringLiteral("VB_LIKE_") + table;
+    if (c.dialect().tableExists(c, owner, copy))
+        c.dialect().dropTable(c, owner, copy);
+    c.dialect().copyTable(c, owner, table, owner, copy, false);
+    copyIndexes(c, owner, table, copy);
+    qint64 written = 0;
+    const double taken = seconds([&] {
+        db::Transaction work(c);
+        written = c.execute(QStringLiteral("INSERT INTO %1 %2").arg(db::qualified(owner, copy), select), params);
+        work.commit();
+    });
+    if (rows)
+        *rows = written;
     return taken;
 }
 

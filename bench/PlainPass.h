@@ -43,6 +43,14 @@ double plainBrokerageUpdate(Session& s, const QString& rates, const QDate& trade
 // more than once); the rows it wrote in `rows`.
 double plainGroupedInsert(Session& s, const QDate& tradeDate, const QString& exchange, qint64* rows = nullptr);
 
+// The seconds of the engine's plain INSERT ... SELECT, in a transaction of
+// its own, of the rows `select` gives (every column of `owner`.`table`, in
+// its order) into a fresh table shaped like that one: its columns and its
+// indexes, on the disk and logged as it is. The yardstick of a step that
+// writes those rows into the table. The rows written in `rows`.
+double plainInsertLike(Session& s, const QString& owner, const QString& table, const QString& select,
+                       const db::Params& params = {}, qint64* rows = nullptr);
+
 // The seconds of reading, forward, every column a contract note prints of
 // the day's trades in client order; the trades read in `rows`.
 double plainTradeRead(Session& s, const QDate& tradeDate, const QString& exchange, qint64* rows = nullptr);

@@ -2,7 +2,8 @@
 // a clearing-charge slab row and two scheduled expenses, over the trades of
 // the 20 bill dates of a month: "Show" beside one plain grouped aggregate of
 // the same trades, and the clearing-charge and expense postings each beside
-// one plain INSERT ... SELECT of as many ledger lines.
+// one plain INSERT ... SELECT of their lines into a table shaped like the
+// ledger.
 //
 //   bench_charges [trades...]   by default 100,000 and 1,000,000 trades; on
 //                               SQLite, and on PostgreSQL when $VELTO_BENCH_PG
@@ -13,6 +14,7 @@
 
 #include "BenchRuns.h"
 #include "EmptyCompany.h"
+#include "PlainPass.h"
 #include "billing/clearing/ChargePosting.h"
 #include "billing/clearing/ClearingComputation.h"
 #include "billing/expenses/ExpensePosting.h"
@@ -203,24 +205,22 @@ int runOnce(const QString& engine, qint64 trades) {
     const qint64 chargeLines =
         c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILLNO LIKE 'TXN-%'").arg(s.table(tables::PARTYTRN)))
             .toLongLong();
-    const QString ledgerLine = QStringLiteral(
-        "(PARTY_CD VARCHAR2(10), WDATE DATE, NARR VARCHAR2(200), DEBIT NUMBER(14,2), "
-        "CREDIT NUMBER(14,2), CONTROLNO NUMBER(14))");
-    const QString copyOf =
-        QStringLiteral("SELECT PARTY_CD, WDATE, NARR, DEBIT, CREDIT, CONTROLNO FROM %1 WHERE BILLNO LIKE '%2'");
-    figures.append({QStringLiteral("plain clearing lines"),
-                    plain(s, QStringLiteral("VT_BENCH_LINES"), ledgerLine,
-                          copyOf.arg(s.table(tables::PARTYTRN), QStringLiteral("TXN-%"))),
-                    1});
+    // The plain passes write the lines again into a table shaped like the
+    // ledger (its columns and indexes), as the posting writes them.
+    const QString ledgerOwner = s.owner(tables::PARTYTRN);
+    const auto plainLines = [&](const char* bills) {
+        return bench::plainInsertLike(
+            s, ledgerOwner, tables::PARTYTRN.text(),
+            QStringLiteral("SELECT * FROM %1 WHERE BILLNO LIKE ?").arg(s.table(tables::PARTYTRN)),
+            {QString::fromLatin1(bills)});
+    };
+    figures.append({QStringLiteral("plain clearing lines"), plainLines("TXN-%"), 1});
     measure(QStringLiteral("clearing repost"), [&] { clearing::postCharges(s, posting); });
     measure(QStringLiteral("expense posting"), [&] {
         expenses::postExpenses(s,
                                {QStringLiteral("NSE"), kPosted.toString(QStringLiteral("dd-MM-yyyy")), false, false});
     });
-    figures.append({QStringLiteral("plain expense lines"),
-                    plain(s, QStringLiteral("VT_BENCH_LINES"), ledgerLine,
-                          copyOf.arg(s.table(tables::PARTYTRN), QStringLiteral("EXP%"))),
-                    1});
+    figures.append({QStringLiteral("plain expense lines"), plainLines("EXP%"), 1});
     for (const Figure& f : figures)
         std::printf("%s\t%.6f\t%lld\n", qPrintable(f.name), f.seconds, static_cast<long long>(f.statements));
     std::printf("lines\t%lld\t0\n", static_cast<long long>(chargeLines));
