@@ -77,6 +77,7 @@ TEST_F(MainMenuTest, WindowsNotYetBuiltAreGreyedAndBuiltOnesOpenOnce) {
     EXPECT_TRUE(menu.item(QStringLiteral("m_para"))->isEnabled()) << "the parameters are built";
     EXPECT_TRUE(menu.item(QStringLiteral("import_sm1"))->isEnabled()) << "the trade import is built";
     EXPECT_TRUE(menu.button(2)->isEnabled()) << "and its button";
+    EXPECT_TRUE(menu.item(QStringLiteral("fin_sm5"))->isEnabled()) << "the interest on debit balances is built";
     for (const char* masters : {"m_contspec", "import_sm3"})
         EXPECT_TRUE(menu.item(QLatin1String(masters))->isEnabled()) << masters;
     EXPECT_TRUE(menu.button(1)->isEnabled()) << "the client master is built";

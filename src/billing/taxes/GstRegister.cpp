@@ -56,30 +56,61 @@ QString selectAs(const QStringList& expressions) {
 
 QStringList zeroList(int n) { return QStringList(n, QStringLiteral("0")); }
 
-// Where each part finds what the filters test.
-struct PartColumns {
-    QString exchange, postingDate, tradeDate, client, branch, dealingState;
-};
-
-void addFilters(const GstRegisterRequest& r, const PartColumns& c, QString& sql, db::Params& params) {
-    const QString& day = r.tradeDate ? c.tradeDate : c.postingDate;
+// The filters on what a line or bill itself holds: its day, client and
+// exchange.
+void addLineFilters(const GstRegisterRequest& r, const QString& exchange, const QString& day, const QString& client,
+                    QString& sql, db::Params& params) {
     sql += QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(day);
     params.add(r.from).add(r.to);
-    const std::pair<const QString*, QString> filters[] = {{&r.client, c.client},
-                                                          {&r.branch, c.branch},
-                                                          {&r.subBranch, QStringLiteral("p.SUBBRANCHIND")},
-                                                          {&r.dealingState, c.dealingState}};
+    if (!r.client.isEmpty()) {
+        sql += QStringLiteral(" AND %1 = ?").arg(client);
+        params.add(r.client);
+    }
+    // Older installations chose the segment by its first letter.
+    if (r.exchange != QLatin1String("All") && !r.exchange.isEmpty()) {
+        sql += QStringLiteral(" AND SUBSTR(%1, 1, 1) = ?").arg(exchange);
+        params.add(r.exchange.left(1));
+    }
+}
+
+// The filters on what the client master adds: the branch shown, the
+// sub-branch and the dealing state.
+void addPartyFilters(const GstRegisterRequest& r, const QString& branch, const QString& dealing, QString& sql,
+                     db::Params& params) {
+    const std::pair<const QString*, QString> filters[] = {
+        {&r.branch, branch}, {&r.subBranch, QStringLiteral("p.SUBBRANCHIND")}, {&r.dealingState, dealing}};
     for (const auto& [value, column] : filters)
         if (!value->isEmpty()) {
             sql += QStringLiteral(" AND %1 = ?").arg(column);
             params.add(*value);
         }
-    // Older installations chose the segment by its first letter.
-    if (r.exchange != QLatin1String("All") && !r.exchange.isEmpty()) {
-        sql += QStringLiteral(" AND SUBSTR(%1, 1, 1) = ?").arg(c.exchange);
-        params.add(r.exchange.left(1));
-    }
 }
+
+// The ledger parts are summed per client (and per day where the register
+// lists days) before the client master is read: a month holds a line a
+// client a day, and the register's rows are far fewer.
+struct LedgerGrain {
+    QString day;      // the line's day the rows keep, or empty
+    QString grouped;  // that day as the grouped rows name it, else NULL
+};
+
+QString ledgerDay(const GstRegisterRequest& r) {
+    return r.tradeDate ? QStringLiteral("l.VALUE_DATE") : QStringLiteral("l.WDATE");
+}
+
+LedgerGrain ledgerGrain(const GstRegisterRequest& r) {
+    if (r.clientWise)
+        return {};
+    return {ledgerDay(r), QStringLiteral("k.LINEDAY")};
+}
+
+QString dayColumn(const LedgerGrain& g) {
+    return g.day.isEmpty() ? QString() : g.day + QStringLiteral(" AS LINEDAY, ");
+}
+
+QString dayKey(const LedgerGrain& g) { return g.day.isEmpty() ? QString() : QStringLiteral(", ") + g.day; }
+
+QString groupedDay(const LedgerGrain& g) { return g.grouped.isEmpty() ? QStringLiteral("NULL") : g.grouped; }
 
 // The bill part: the GST stored on the bills, and each head split again at
 // the fixed rates once per group, so that two bills of 10.05 give 1.81.
@@ -119,7 +150,10 @@ void billPart(const Session& s, const GstRegisterRequest& r, QString& sql, db::P
                "WHERE (c.COMCMID IS NULL OR b.CLIENTID <> c.COMCMID)")
                .arg(branch, dealing, clientState, s.table(tables::CUBILL), s.table(tables::CUPARTYMST),
                     s.table(tables::CUPARA), s.table(tables::GSTSTATEMST));
-    addFilters(r, {"b.EXCHANGE", "b.BILLDATE", "b.BDATE", "b.CLIENTID", branch, dealing}, sql, params);
+    addLineFilters(r, QStringLiteral("b.EXCHANGE"),
+                   r.tradeDate ? QStringLiteral("b.BDATE") : QStringLiteral("b.BILLDATE"), QStringLiteral("b.CLIENTID"),
+                   sql, params);
+    addPartyFilters(r, branch, dealing, sql, params);
     sql += QStringLiteral(
                " GROUP BY b.EXCHANGE, b.BILLDATE, b.BDATE, b.CLIENTID, p.PAR_NAME, %1, %2, ds.NAME, %3, "
                "cs.NAME, COALESCE(b.TAX1_GST, 'N'), COALESCE(b.TAX2_GST, 'N'), COALESCE(b.TAX3_GST, 'N') "
@@ -130,61 +164,80 @@ void billPart(const Session& s, const GstRegisterRequest& r, QString& sql, db::P
 
 // The call-and-trade part: GST worked out per line from the dealing
 // branch's and the client's states, each line rounded before it is summed.
+// The states are the client's, so each client's lines are summed first and
+// the rates chosen after.
 void callTradePart(const Session& s, const GstRegisterRequest& r, QString& sql, db::Params& params) {
     const db::Dialect& d = s.db().dialect();
+    const LedgerGrain grain = ledgerGrain(r);
     const QString dealing = QStringLiteral("COALESCE(br.STCODE, c.DEF_STCODE)");
     const QString clientState = QStringLiteral("COALESCE(p.GSTSTATECODE, c.DEF_STCODE)");
     const QString same = dealing + QStringLiteral(" = ") + clientState;
-    const QString nine = d.roundSql(QStringLiteral("l.CREDIT * 0.09"), 2);
     const QStringList parts{
-        QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END").arg(same, nine),
-        QStringLiteral("CASE WHEN %1 AND COALESCE(st.UT, 'N') <> 'Y' THEN %2 ELSE 0 END").arg(same, nine),
-        QStringLiteral("CASE WHEN %1 THEN 0 ELSE %2 END").arg(same, d.roundSql(QStringLiteral("l.CREDIT * 0.18"), 2)),
-        QStringLiteral("CASE WHEN %1 AND st.UT = 'Y' THEN %2 ELSE 0 END").arg(same, nine)};
-    sql += selectAs(QStringList{"l.EXCHANGE", "l.WDATE", "l.VALUE_DATE", "l.ETAX_CLIENT", "p.PAR_NAME",
-                                "COALESCE(p.BRANCHIND, 'HO')", dealing, "ds.NAME", clientState, "cs.NAME"} +
-                    zeroList(30) + QStringList{"l.CREDIT"} + parts + parts) +
-           QStringLiteral(
-               " FROM %1 l JOIN %2 c ON c.EXCHANGE = l.EXCHANGE AND c.CLTR_CONTROLAC = l.PARTY_CD "
-               "JOIN %3 p ON p.PAR_CODE = l.ETAX_CLIENT JOIN %4 br ON br.CODE = COALESCE(p.BRANCHIND, 'HO') "
+        QStringLiteral("CASE WHEN %1 THEN k.NINE ELSE 0 END").arg(same),
+        QStringLiteral("CASE WHEN %1 AND COALESCE(st.UT, 'N') <> 'Y' THEN k.NINE ELSE 0 END").arg(same),
+        QStringLiteral("CASE WHEN %1 THEN 0 ELSE k.EIGHTEEN END").arg(same),
+        QStringLiteral("CASE WHEN %1 AND st.UT = 'Y' THEN k.NINE ELSE 0 END").arg(same)};
+    sql +=
+        selectAs(QStringList{"k.EXCHANGE", groupedDay(grain), groupedDay(grain), "k.CLIENT", "p.PAR_NAME",
+                             "COALESCE(p.BRANCHIND, 'HO')", dealing, "ds.NAME", clientState, "cs.NAME"} +
+                 zeroList(30) + QStringList{"k.CREDIT"} + parts + parts) +
+        QStringLiteral(
+            " FROM (SELECT l.EXCHANGE AS EXCHANGE, l.ETAX_CLIENT AS CLIENT, %1SUM(l.CREDIT) AS CREDIT, "
+            "SUM(%2) AS NINE, SUM(%3) AS EIGHTEEN FROM %4 l JOIN %5 c ON c.EXCHANGE = l.EXCHANGE AND "
+            "c.CLTR_CONTROLAC = l.PARTY_CD WHERE l.TRN_TYPE = 'F' AND l.CREDIT > 0 AND l.BILLNO LIKE 'CNT%'")
+            .arg(dayColumn(grain), d.roundSql(QStringLiteral("l.CREDIT * 0.09"), 2),
+                 d.roundSql(QStringLiteral("l.CREDIT * 0.18"), 2), s.table(tables::PARTYTRN), s.table(tables::CUPARA));
+    addLineFilters(r, QStringLiteral("l.EXCHANGE"), ledgerDay(r), QStringLiteral("l.ETAX_CLIENT"), sql, params);
+    sql += QStringLiteral(
+               " GROUP BY l.EXCHANGE, l.ETAX_CLIENT%1) k JOIN %2 c ON c.EXCHANGE = k.EXCHANGE "
+               "JOIN %3 p ON p.PAR_CODE = k.CLIENT JOIN %4 br ON br.CODE = COALESCE(p.BRANCHIND, 'HO') "
                "LEFT JOIN %5 st ON st.STATEID = p.GSTSTATECODE LEFT JOIN %6 ds ON ds.CODE = %7 "
-               "LEFT JOIN %6 cs ON cs.CODE = %8 WHERE l.TRN_TYPE = 'F' AND l.CREDIT > 0 AND l.BILLNO LIKE 'CNT%' "
+               "LEFT JOIN %6 cs ON cs.CODE = %8 "
                // Both states must be known. Written so that the server keeps
                // the names' joins last: as inner joins, PostgreSQL paired the
                // branches with the exchanges first and read the control
                // account's lines once for each pair.
-               "AND CASE WHEN ds.CODE IS NULL OR cs.CODE IS NULL THEN 0 ELSE 1 END = 1")
-               .arg(s.table(tables::PARTYTRN), s.table(tables::CUPARA), s.table(tables::CUPARTYMST),
-                    s.table(tables::BRANCHMST), s.table(tables::STATEMST), s.table(tables::GSTSTATEMST), dealing,
-                    clientState);
-    addFilters(r, {"l.EXCHANGE", "l.WDATE", "l.VALUE_DATE", "l.ETAX_CLIENT", "COALESCE(p.BRANCHIND, 'HO')", dealing},
-               sql, params);
+               "WHERE CASE WHEN ds.CODE IS NULL OR cs.CODE IS NULL THEN 0 ELSE 1 END = 1")
+               .arg(dayKey(grain), s.table(tables::CUPARA), s.table(tables::CUPARTYMST), s.table(tables::BRANCHMST),
+                    s.table(tables::STATEMST), s.table(tables::GSTSTATEMST), dealing, clientState);
+    addPartyFilters(r, QStringLiteral("COALESCE(p.BRANCHIND, 'HO')"), dealing, sql, params);
 }
 
 // The expense part: the schedule's charges posted as "G" lines, and the
-// GST lines the same posting wrote beside them, told apart by account code.
+// GST lines the same posting wrote beside them, told apart by account code;
+// summed per client and the lines' own branch and states before the masters
+// are read.
 void expensePart(const Session& s, const GstRegisterRequest& r, QString& sql, db::Params& params) {
-    const QString branch = QStringLiteral("COALESCE(l.DEALING_BRCODE, p.BRANCHIND, 'HO')");
-    const QString dealing = QStringLiteral("COALESCE(l.DEALING_STATECD, c.DEF_STCODE)");
-    const QString clientState = QStringLiteral("COALESCE(l.CLIENT_STATECD, c.DEF_STCODE)");
+    const LedgerGrain grain = ledgerGrain(r);
+    const QString branch = QStringLiteral("COALESCE(k.DEALING_BRCODE, p.BRANCHIND, 'HO')");
+    const QString dealing = QStringLiteral("COALESCE(k.DEALING_STATECD, c.DEF_STCODE)");
+    const QString clientState = QStringLiteral("COALESCE(k.CLIENT_STATECD, c.DEF_STCODE)");
     const QString charge = QStringLiteral("l.PARTY_CD NOT LIKE '%GST%' AND l.PARTY_CD NOT LIKE '%UTT%'");
     const QString credit = QStringLiteral("COALESCE(l.CREDIT, 0)");
-    QStringList taxes;
+    QStringList sums{QStringLiteral("SUM(CASE WHEN %1 THEN %2 ELSE 0 END) AS SOFT").arg(charge, credit)};
+    const QStringList taxes{"k.T0", "k.T1", "k.T2", "k.T3"};
+    int t = 0;
     for (const char* prefix : {"CGS", "SGS", "IGS", "UTT"})
-        taxes
-            << QStringLiteral("CASE WHEN l.PARTY_CD LIKE '%1%' THEN %2 ELSE 0 END").arg(QLatin1String(prefix), credit);
-    sql += selectAs(QStringList{"l.EXCHANGE", "l.WDATE", "l.VALUE_DATE", "l.ETAX_CLIENT", "p.PAR_NAME", branch, dealing,
-                                "ds.NAME", clientState, "cs.NAME"} +
-                    zeroList(25) + QStringList{QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END").arg(charge, credit)} +
-                    taxes + zeroList(5) + taxes) +
+        sums << QStringLiteral("SUM(CASE WHEN l.PARTY_CD LIKE '%1%' THEN %2 ELSE 0 END) AS T%3")
+                    .arg(QLatin1String(prefix), credit)
+                    .arg(t++);
+    const QString keys =
+        QStringLiteral("l.EXCHANGE, l.ETAX_CLIENT, l.DEALING_BRCODE, l.DEALING_STATECD, l.CLIENT_STATECD");
+    sql += selectAs(QStringList{"k.EXCHANGE", groupedDay(grain), groupedDay(grain), "k.ETAX_CLIENT", "p.PAR_NAME",
+                                branch, dealing, "ds.NAME", clientState, "cs.NAME"} +
+                    zeroList(25) + QStringList{"k.SOFT"} + taxes + zeroList(5) + taxes) +
            QStringLiteral(
-               " FROM %1 l JOIN %2 p ON p.PAR_CODE = l.ETAX_CLIENT JOIN %3 c ON c.EXCHANGE = l.EXCHANGE "
-               "JOIN %4 ds ON ds.CODE = %5 JOIN %4 cs ON cs.CODE = %6 WHERE l.TRN_TYPE = 'G' AND (%7 OR "
+               " FROM (SELECT %1, %2%3 FROM %4 l WHERE l.TRN_TYPE = 'G' AND (%5 OR "
                "l.PARTY_CD LIKE 'CGS%' OR l.PARTY_CD LIKE 'SGS%' OR l.PARTY_CD LIKE 'IGS%' OR "
                "l.PARTY_CD LIKE 'UTT%')")
-               .arg(s.table(tables::PARTYTRN), s.table(tables::CUPARTYMST), s.table(tables::CUPARA),
-                    s.table(tables::GSTSTATEMST), dealing, clientState, charge);
-    addFilters(r, {"l.EXCHANGE", "l.WDATE", "l.VALUE_DATE", "l.ETAX_CLIENT", branch, dealing}, sql, params);
+               .arg(keys, dayColumn(grain), sums.join(QStringLiteral(", ")), s.table(tables::PARTYTRN), charge);
+    addLineFilters(r, QStringLiteral("l.EXCHANGE"), ledgerDay(r), QStringLiteral("l.ETAX_CLIENT"), sql, params);
+    sql += QStringLiteral(
+               " GROUP BY %1%2) k JOIN %3 p ON p.PAR_CODE = k.ETAX_CLIENT JOIN %4 c ON c.EXCHANGE = k.EXCHANGE "
+               "JOIN %5 ds ON ds.CODE = %6 JOIN %5 cs ON cs.CODE = %7 WHERE 1 = 1")
+               .arg(keys, dayKey(grain), s.table(tables::CUPARTYMST), s.table(tables::CUPARA),
+                    s.table(tables::GSTSTATEMST), dealing, clientState);
+    addPartyFilters(r, branch, dealing, sql, params);
 }
 
 QStringList unionColumns() {
@@ -259,12 +312,14 @@ GstRegisterQuery gstRegisterQuery(const Session& s, const GstRegisterRequest& r)
     QStringList keys, shown;
     QString order;
     if (r.clientWise) {
-        keys = {"u.BRANCH", "u.CLIENT", "u.NAME", "u.STATE_CD", "u.STATE_NAME", "u.CLSTATE_CD", "u.CLSTATE_NAME"};
-        shown = QStringList{exchange, QStringLiteral("NULL")} + keys;
+        keys = {"u.BRANCH", "u.CLIENT", "u.STATE_CD", "u.STATE_NAME", "u.CLSTATE_CD", "u.CLSTATE_NAME"};
+        // Every part names the client from the client master: one name a code.
+        shown = QStringList{exchange,     QStringLiteral("NULL"), "u.BRANCH",     "u.CLIENT",      "MAX(u.NAME)",
+                            "u.STATE_CD", "u.STATE_NAME",         "u.CLSTATE_CD", "u.CLSTATE_NAME"};
         // Empty as '': the engines put NULL at opposite ends.
         const QString dealing = QStringLiteral("COALESCE(u.STATE_CD, ''), COALESCE(u.STATE_NAME, '')");
         order = r.stateWise ? dealing + QStringLiteral(", u.CLIENT") : QStringLiteral("u.CLIENT");
-        order += QStringLiteral(", COALESCE(u.BRANCH, ''), COALESCE(u.NAME, ''), ") + dealing +
+        order += QStringLiteral(", COALESCE(u.BRANCH, ''), COALESCE(MAX(u.NAME), ''), ") + dealing +
                  QStringLiteral(", COALESCE(u.CLSTATE_CD, ''), COALESCE(u.CLSTATE_NAME, '')");
     } else {
         keys = {day};
