@@ -14,6 +14,7 @@
 #include "SPAN_PER.h"
 #include "SecPriceImp.h"
 #include "Secdeposentry.h"
+#include "Secvalue.h"
 #include "ShortPenal.h"
 #include "SpanCal.h"
 #include "frmmargin.h"
@@ -38,6 +39,7 @@ void attachScreens(ScreenRegistry& registry) {
     // Opened modal from the scrip master's "Var File Import" alone.
     registry.attach(QStringLiteral("varimp"), [](Session& s) { return new varimp(s); });
     registry.attach(QStringLiteral("SecPriceImp"), [](Session& s) { return new SecPriceImp(s); });
+    registry.attach(QStringLiteral("Secvalue"), [](Session& s) { return new Secvalue(s); });
     registry.attach(QStringLiteral("Secdeposentry"), [](Session& s) { return new Secdeposentry(s); });
     registry.attach(QStringLiteral("phydemstkstatus"), [](Session& s) { return new phydemstkstatus(s); });
     // No menu item opens the margin and fee master; it is there by name.
