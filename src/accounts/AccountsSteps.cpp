@@ -30,6 +30,14 @@ QList<schema::Step> voucherImportSteps() {
         schema::addColumn(0, QStringLiteral("VOU_BANK_IMP"), QStringLiteral("PURPOSE VARCHAR2(250)")),
         schema::addColumn(0, QStringLiteral("VOU_BANK_IMP"), QStringLiteral("REASON VARCHAR2(250)")),
         schema::addColumn(0, QStringLiteral("VOU_BANK_IMP"), QStringLiteral("USERID VARCHAR2(20)")),
+        // A sheet's release reads its vouchers' lines by control number and
+        // marks them through the release's own work rows.
+        schema::createIndex(0, QStringLiteral("VOUFILE_CONTROLNO_IDX"), voucherFile, QStringLiteral("CONTROLNO")),
+        schema::createTable(0, QStringLiteral("VOU_RELEASE_WORK"),
+                            QStringLiteral("(RUNKEY VARCHAR2(36), CONTROLNO NUMBER(14), LINEROW NUMBER(14), "
+                                           "VOUNO VARCHAR2(25))")),
+        schema::createIndex(0, QStringLiteral("VOU_RELEASE_WORK_ROW_IDX"), QStringLiteral("VOU_RELEASE_WORK"),
+                            QStringLiteral("LINEROW")),
     };
 }
 

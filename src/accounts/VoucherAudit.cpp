@@ -1,6 +1,6 @@
 #include "VoucherAudit.h"
 
-#include "platform/db/RowInserts.h"
+#include "platform/loader/RowWrites.h"
 
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
@@ -77,8 +77,8 @@ void writeAudit(const Session& s, const QString& status, const QList<AuditRow>& 
             .add(s.vars.machineIp)
             .add(r.accountNo)
             .add(r.chequeNo);
-    db::insertRows(s.db(), QStringLiteral("INSERT INTO %1 (%2)").arg(s.table(tables::VOUFILE_LOG), kLogColumns), 17,
-                   params);
+    loader::writeRows(s.db(), {s.owner(tables::VOUFILE_LOG), tables::VOUFILE_LOG.text()},
+                      kLogColumns.split(QStringLiteral(", ")), params);
 }
 
 QList<AuditRow> auditRowsOf(const LedgerEntry& posted) {

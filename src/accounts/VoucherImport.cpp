@@ -7,7 +7,7 @@
 #include "common/DataLock.h"
 #include "common/Dictionary.h"
 #include "platform/db/Dialect.h"
-#include "platform/db/RowInserts.h"
+#include "platform/loader/RowWrites.h"
 
 #include <map>
 #include <set>
@@ -49,11 +49,10 @@ void stage(const Session& s, const QList<SheetVoucherLine>& lines) {
             .add(who);
     if (lines.isEmpty())
         return;
-    db::insertRows(s.db(),
-                   QStringLiteral("INSERT INTO %1 (VOUTYPE, VOUDATE, VOUNO, CLIENTCODE, NARR, DEBIT, CREDIT, CHQNO, "
-                                  "EXCHANGE, BANKCD, LINENO, BRANCH, ACNO, PURPOSE, REASON, USERID)")
-                       .arg(staging(s)),
-                   16, values);
+    loader::writeRows(s.db(), {s.owner(tables::VOU_BANK_IMP), tables::VOU_BANK_IMP.text()},
+                      {"VOUTYPE", "VOUDATE", "VOUNO", "CLIENTCODE", "NARR", "DEBIT", "CREDIT", "CHQNO", "EXCHANGE",
+                       "BANKCD", "LINENO", "BRANCH", "ACNO", "PURPOSE", "REASON", "USERID"},
+                      values);
 }
 
 // The staged exchange cell as the exchange it names, in SQL.

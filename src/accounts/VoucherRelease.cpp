@@ -9,9 +9,11 @@
 #include "common/Parameters.h"
 #include "common/VoucherNumbers.h"
 #include "platform/db/Dialect.h"
+#include "platform/loader/BulkLoader.h"
 
 #include <QSet>
-#include <algorithm>
+#include <QUuid>
+#include <functional>
 
 namespace velto::accounts {
 
@@ -39,37 +41,55 @@ struct StoredLine {
 
 using Numbering = ReleaseNumbering;
 
-// Vouchers per statement when many are read or marked: a few hundred keep
-// each statement's bound values and its CASE small on both engines.
-constexpr qsizetype kVouchersPerStatement = 500;
-
 // The lines that wait for release: unposted and not cancelled.
 const QString kWaiting = QStringLiteral("VOUNO = 'UnPosted' AND (STATUS IS NULL OR STATUS <> 'Cancel')");
+
+// The release's work rows (see ReleaseWork).
+constexpr schema::Table kReleaseWork{"VOU_RELEASE_WORK"};
 
 QString lockName(const Session& s, double controlNo) {
     return QStringLiteral("%1/%2").arg(s.table(tables::VOUFILE)).arg(qint64(controlNo));
 }
 
-// Every voucher's waiting lines, read a few hundred vouchers a statement and
-// kept by control number; a line whose date, type or exchange differs from
-// its voucher's key is not the voucher's.
-QHash<qint64, QList<StoredLine>> readLines(const Session& s, const QList<VoucherKey>& vouchers) {
-    QHash<qint64, const VoucherKey*> byControl;
-    for (const VoucherKey& v : vouchers)
-        byControl.insert(qint64(v.controlNo), &v);
-    const QList<qint64> controls = byControl.keys();
-    QHash<qint64, QList<StoredLine>> lines;
-    for (qsizetype first = 0; first < controls.size(); first += kVouchersPerStatement) {
-        const qsizetype count = std::min(kVouchersPerStatement, controls.size() - first);
-        db::Params params;
-        for (qsizetype i = first; i < first + count; ++i)
-            params.add(controls[i]);
-        auto q = s.db().query(
+// A release's work rows: the control numbers it reads, then the lines it
+// marks with their numbers. Written and removed inside the release's
+// transaction under its own run key, so that no other session ever sees
+// them and rows a refused release left behind take part in no later one.
+class ReleaseWork {
+public:
+    explicit ReleaseWork(const Session& s)
+        : s_(s), table_(s.table(kReleaseWork)), run_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+    ReleaseWork(const ReleaseWork&) = delete;
+    ReleaseWork& operator=(const ReleaseWork&) = delete;
+    ~ReleaseWork() {
+        try {
+            s_.db().execute(QStringLiteral("DELETE FROM %1 WHERE RUNKEY = ?").arg(table_), {run_});
+        } catch (const std::exception&) {
+            // the transaction is lost already, and its rows with it
+        }
+    }
+
+    // Every voucher's waiting lines in one read, kept by control number; a
+    // line whose date, type or exchange differs from its voucher's key is
+    // not the voucher's.
+    QHash<qint64, QList<StoredLine>> readLines(const QList<VoucherKey>& vouchers) {
+        QHash<qint64, const VoucherKey*> byControl;
+        for (const VoucherKey& v : vouchers)
+            byControl.insert(qint64(v.controlNo), &v);
+        write({QStringLiteral("RUNKEY"), QStringLiteral("CONTROLNO")}, [&](loader::TableWriter& w) {
+            for (auto it = byControl.cbegin(); it != byControl.cend(); ++it) {
+                w.text(run_);
+                w.integer(it.key());
+                w.endRow();
+            }
+        });
+        QHash<qint64, QList<StoredLine>> lines;
+        auto q = s_.db().query(
             QStringLiteral("SELECT CONTROLNO, VOUDATE, VOUTYPE, EXCHANGE, %1, CLIENTCODE, NARR, CHQNO, DEBIT, CREDIT, "
                            "BANKCASHCD, BRANCHCODE, SETTNO, BILLDATE, ENTRYDATE, USERID, REASON, INSTR_TYPE FROM %2 "
-                           "WHERE CONTROLNO IN (%3) AND %4 ORDER BY %1")
-                .arg(QLatin1String(db::kRowIdColumn), s.table(tables::VOUFILE), db::placeholders(count), kWaiting),
-            params);
+                           "WHERE CONTROLNO IN (SELECT CONTROLNO FROM %3 WHERE RUNKEY = ?) AND %4 ORDER BY %1")
+                .arg(QLatin1String(db::kRowIdColumn), s_.table(tables::VOUFILE), table_, kWaiting),
+            {run_});
         while (q.next()) {
             const qint64 control = qint64(q.number(0));
             const VoucherKey& key = *byControl.value(control);
@@ -80,9 +100,46 @@ QHash<qint64, QList<StoredLine>> readLines(const Session& s, const QList<Voucher
                                    q.text(10), q.text(11), q.text(12), q.date(13), q.date(14), q.text(15), q.text(16),
                                    q.text(17)});
         }
+        return lines;
     }
-    return lines;
-}
+
+    // Marks the released lines, by their rows as read, with their voucher's
+    // number and the release time, in one statement.
+    void markReleased(const QList<VoucherKey>& vouchers, const QStringList& numbers,
+                      const QHash<qint64, QList<StoredLine>>& lines, const QDateTime& now) {
+        qint64 marked = 0;
+        write({QStringLiteral("RUNKEY"), QStringLiteral("LINEROW"), QStringLiteral("VOUNO")},
+              [&](loader::TableWriter& w) {
+                  for (qsizetype i = 0; i < vouchers.size(); ++i)
+                      for (const StoredLine& line : lines.value(qint64(vouchers[i].controlNo))) {
+                          w.text(run_);
+                          w.integer(qint64(line.rowId));
+                          w.text(numbers[i]);
+                          w.endRow();
+                          ++marked;
+                      }
+              });
+        const QString ours = QStringLiteral("FROM %1 w WHERE w.RUNKEY = ? AND w.LINEROW").arg(table_);
+        const int written =
+            s_.db().execute(QStringLiteral("UPDATE %1 SET VOUNO = (SELECT w.VOUNO %2 = %1.%3), RELDATE = ? WHERE %3 IN "
+                                           "(SELECT w.LINEROW %2 IS NOT NULL)")
+                                .arg(s_.table(tables::VOUFILE), ours, QLatin1String(db::kRowIdColumn)),
+                            {run_, now, run_});
+        if (written != marked)
+            throw std::logic_error("a released voucher's lines changed while it was held");
+    }
+
+private:
+    void write(const QStringList& columns, const std::function<void(loader::TableWriter&)>& rows) {
+        loader::TableWriter w(s_.db(), {s_.owner(kReleaseWork), kReleaseWork.text()}, columns);
+        rows(w);
+        w.finish();
+    }
+
+    const Session& s_;
+    const QString table_;
+    const QString run_;
+};
 
 [[noreturn]] void refuse(const QString& text, const QString& title = kValidate) {
     throw VoucherRefused(ui::Message{title, text, ui::Icon::Information});
@@ -234,30 +291,6 @@ QString named(const QString& text, const VoucherKey& v, bool many) {
     return many ? QStringLiteral("%1 (Control No %2)").arg(text).arg(qint64(v.controlNo)) : text;
 }
 
-// Marks the released lines, read by their row, with their voucher's number
-// and the release time, a few hundred vouchers a statement.
-void markReleased(const Session& s, const QList<VoucherKey>& vouchers, const QStringList& numbers,
-                  const QHash<qint64, QList<StoredLine>>& lines, const QDateTime& now) {
-    for (qsizetype first = 0; first < vouchers.size(); first += kVouchersPerStatement) {
-        const qsizetype count = std::min(kVouchersPerStatement, vouchers.size() - first);
-        db::Params cases, rows;
-        qsizetype rowCount = 0;
-        for (qsizetype i = first; i < first + count; ++i) {
-            cases.add(vouchers[i].controlNo).add(numbers[i]);
-            for (const StoredLine& line : lines.value(qint64(vouchers[i].controlNo))) {
-                rows.add(line.rowId);
-                ++rowCount;
-            }
-        }
-        db::Params params = cases;
-        params.add(now).append(rows);
-        s.db().execute(QStringLiteral("UPDATE %1 SET VOUNO = CASE CONTROLNO %2 END, RELDATE = ? WHERE %3 IN (%4)")
-                           .arg(s.table(tables::VOUFILE), QStringList(count, QStringLiteral("WHEN ? THEN ?")).join(' '),
-                                QLatin1String(db::kRowIdColumn), db::placeholders(rowCount)),
-                       params);
-    }
-}
-
 QStringList release(const Session& s, db::Transaction& transaction, const QList<VoucherKey>& vouchers,
                     Numbering numbering) {
     if (vouchers.isEmpty())
@@ -276,7 +309,8 @@ QStringList release(const Session& s, db::Transaction& transaction, const QList<
     lockNames.removeDuplicates();
     s.db().lockAll(lockNames);
 
-    QHash<qint64, QList<StoredLine>> lines = readLines(s, vouchers);
+    ReleaseWork work(s);
+    QHash<qint64, QList<StoredLine>> lines = work.readLines(vouchers);
     QSet<qint64> taken;
     QStringList accounts;
     for (qsizetype i = 0; i < vouchers.size(); ++i) {
@@ -319,7 +353,7 @@ QStringList release(const Session& s, db::Transaction& transaction, const QList<
         refuse(QString::fromStdString(e.what()));
     }
     const QDateTime now = s.db().serverNow();
-    markReleased(s, vouchers, numbers, lines, now);
+    work.markReleased(vouchers, numbers, lines, now);
     QList<AuditRow> audit;
     for (const LedgerEntry& entry : posted)
         audit.append(auditRowsOf(entry));

@@ -52,9 +52,9 @@ QString ReleaseVoucherSeries(const Session& s, db::Transaction& transaction, con
 // Releases saved vouchers inside the caller's open transaction as
 // ReleaseVouchers or ReleaseVoucherSeries (under each key's series) would
 // one after the other, and answers their numbers in their order; but at
-// once: their lines read, their counters advanced once per key and month
-// (per series) or day, one journal through the posting door, the marks and
-// the log in a fixed number of statements per few hundred vouchers. One
+// once: their lines read in one query, their counters advanced once per key
+// and month (per series) or day, one journal through the posting door, the
+// marks and the log in a fixed number of statements however many. One
 // voucher that cannot be released refuses them all, naming its control
 // number.
 QStringList releaseVouchers(const Session& s, db::Transaction& transaction, const QList<VoucherKey>& vouchers,

@@ -4,7 +4,7 @@
 #include "VoucherAmounts.h"
 
 #include "common/DateText.h"
-#include "platform/db/RowInserts.h"
+#include "platform/loader/RowWrites.h"
 
 #include <map>
 
@@ -40,7 +40,6 @@ void insertVoucherRows(const Session& s, const VoucherHeader& h, const QList<Vou
 }
 
 void insertVoucherRows(const Session& s, const QList<NewVoucher>& vouchers) {
-    constexpr int kColumns = 23;
     db::Params params;
     const QString user = s.vars.loginUserId.toUpper();
     for (const auto& [h, lines] : vouchers)
@@ -73,12 +72,12 @@ void insertVoucherRows(const Session& s, const QList<NewVoucher>& vouchers) {
     if (params.items().empty())
         return;
     // The lines keep their order as rows.
-    db::insertRows(s.db(),
-                   QStringLiteral("INSERT INTO %1 (VOU_SERIES, REASON, INSTR_TYPE, EXCHANGE, VOUTYPE, VOUDATE, VOUNO, "
-                                  "CLIENTCODE, NARR, NARR1, CHQNO, DEBIT, CREDIT, BRANCHCODE, ENTRYDATE, BANKCASHCD, "
-                                  "CONTROLNO, USERID, BILLDATE, SETTNO, ACNO, BROKFLAG, RELDATE)")
-                       .arg(s.table(tables::VOUFILE)),
-                   kColumns, params);
+    loader::writeRows(
+        s.db(), {s.owner(tables::VOUFILE), tables::VOUFILE.text()},
+        {"VOU_SERIES", "REASON", "INSTR_TYPE", "EXCHANGE", "VOUTYPE", "VOUDATE",    "VOUNO",     "CLIENTCODE",
+         "NARR",       "NARR1",  "CHQNO",      "DEBIT",    "CREDIT",  "BRANCHCODE", "ENTRYDATE", "BANKCASHCD",
+         "CONTROLNO",  "USERID", "BILLDATE",   "SETTNO",   "ACNO",    "BROKFLAG",   "RELDATE"},
+        params);
 }
 
 AuditRow auditRowOf(const Session& s, const VoucherHeader& h, const VoucherLine& line) {

@@ -42,6 +42,18 @@ protected:
                         .arg(table(tables::VOUFILE_LOG)));
     }
 
+    // The statements of releasing `vouchers` of a day at once.
+    qint64 releaseCost(int vouchers) {
+        forget();
+        const QList<VoucherKey> keys = storeDay(vouchers);
+        db::Transaction work(db());
+        const qint64 before = db().statementCount();
+        EXPECT_EQ(releaseVouchers(session, work, keys, ReleaseNumbering::TypeAndDay).size(), vouchers);
+        const qint64 cost = db().statementCount() - before;
+        work.commit();
+        return cost;
+    }
+
     void forget() {
         for (const tables::Table& t : {tables::PARTYTRN, tables::VOUFILE, tables::VOUFILE_LOG, tables::BILLNOFILE})
             db().execute(QStringLiteral("DELETE FROM %1").arg(table(t)));
@@ -125,19 +137,12 @@ TEST_F(VoucherBatchReleaseTest, OneVoucherThatCannotBeReleasedRefusesAllNamingIt
     }
 }
 
-TEST_F(VoucherBatchReleaseTest, FortyVouchersCostTheStatementsOfFour) {
-    qint64 cost[2] = {};
-    int i = 0;
-    for (const int vouchers : {4, 40}) {
-        forget();
-        const QList<VoucherKey> keys = storeDay(vouchers);
-        db::Transaction work(db());
-        const qint64 before = db().statementCount();
-        EXPECT_EQ(releaseVouchers(session, work, keys, ReleaseNumbering::TypeAndDay).size(), vouchers);
-        cost[i++] = db().statementCount() - before;
-        work.commit();
-    }
-    EXPECT_EQ(cost[1], cost[0]);
+TEST_F(VoucherBatchReleaseTest, FortyVouchersCostTheStatementsOfFour) { EXPECT_EQ(releaseCost(40), releaseCost(4)); }
+
+// A sheet's release reads its lines once and marks them in one statement,
+// however many vouchers it holds.
+TEST_F(VoucherBatchReleaseTest, SixHundredVouchersCostTheStatementsOfFour) {
+    EXPECT_EQ(releaseCost(600), releaseCost(4));
 }
 
 }  // namespace
