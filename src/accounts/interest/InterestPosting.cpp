@@ -193,6 +193,9 @@ InterestPostingResult postInterest(Session& s, const InterestRequest& r, const I
                                                           parameters->text(QStringLiteral("SBCCONTROLCODE")),
                                                           parameters->text(QStringLiteral("KKCCONTROLCODE"))}
                                             : QStringList{QString(), QString(), QString()};
+    // The posting works the cycle out again, so the last calculation's rows
+    // need not survive a refused or failed posting.
+    emptyWorkTables(s);
     try {
         return postCycle(s, r, p, date, minimum, number, accounts);
     } catch (const db::DbError& e) {

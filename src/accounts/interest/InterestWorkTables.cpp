@@ -66,4 +66,16 @@ void prepareWorkTables(const Session& s) {
         c.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_IDX ON %1 (%2)").arg(name, columns));
 }
 
+void emptyWorkTables(const Session& s) {
+    db::Connection& c = s.db();
+    if (c.inTransaction())
+        throw std::logic_error("the interest work tables are emptied before a transaction opens");
+    // A server's DELETE leaves every row behind for a vacuum, which never
+    // visits a session's temporaries; its TRUNCATE gives the pages back.
+    const QString empty =
+        c.engine() == db::Engine::Postgres ? QStringLiteral("TRUNCATE TABLE %1") : QStringLiteral("DELETE FROM %1");
+    for (const auto& table : kTables)
+        c.execute(empty.arg(table.first));
+}
+
 }  // namespace velto::accounts::interest

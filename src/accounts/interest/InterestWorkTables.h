@@ -22,4 +22,9 @@ inline const QString kPosted = QStringLiteral("INTPOSTED");            // the cl
 // transaction opens.
 void prepareWorkTables(const Session& s);
 
+// Empties them, also before any transaction: a run inside one that emptied
+// a year's client-days itself would first copy every page of them aside for
+// its rollback.
+void emptyWorkTables(const Session& s);
+
 }  // namespace velto::accounts::interest
