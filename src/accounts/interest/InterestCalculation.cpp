@@ -40,7 +40,13 @@ std::optional<ui::Message> InterestCalculation::refusal(const InterestRequest& r
 void InterestCalculation::run(const InterestRequest& r) {
     if (const auto refused = refusal(r))
         throw std::invalid_argument(refused->text.toStdString());
-    // The work tables change together: a failed run leaves the last one.
+    // The work tables change together. Emptied first, outside any
+    // transaction, so that the run does not copy the last one's year of
+    // client-days aside for a rollback: a failed run leaves them empty,
+    // never half-filled. Inside the posting's transaction they are empty
+    // already.
+    if (!s_.db().inTransaction())
+        interest::emptyWorkTables(s_);
     db::Transaction work(s_.db());
     dailyBalances(r);
     dailyInterest(r);
