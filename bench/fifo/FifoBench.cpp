@@ -206,6 +206,9 @@ int runOnce(const QString& engine, qint64 trades) {
     shown.billFrom = kFirstDay;
     shown.billTo = shown.closingRateDate;
     figures << bench::seconds([&] { (void)deliveryGainSummary(s, shown); });
+    // Untimed first: the summary read the work, and the plain pass should
+    // not pay for bringing the trades back into the cache.
+    (void)plainGroupBy(s);
     figures << plainGroupBy(s) << turnoverStatement(s, reports::turnover::TurnoverKind::None)
             << turnoverStatement(s, reports::turnover::TurnoverKind::ClientWise);
     bench::printFigures(figures);
