@@ -2,7 +2,9 @@
 #include "TestDatabase.h"
 #include "TestFiles.h"
 #include "common/SiblingDatabases.h"
+#include "common/screens/ScreenRegistry.h"
 #include "margin/collateral/StockValuation.h"
+#include "margin/screens/AttachScreens.h"
 #include "margin/screens/Secvalue.h"
 #include "platform/reports/ReportSite.h"
 
@@ -218,6 +220,11 @@ TEST_F(StockValuationTest, TheScripSummaryAddsTheClientsUpPerExchange) {
 }
 
 TEST_F(StockValuationTest, TheWindowViewsExportsAndPrintsAsTheUserMeetsIt) {
+    // "Closing Rate Import" and "Stock Valuation" open their windows by these names.
+    ScreenRegistry registry;
+    attachScreens(registry);
+    for (const char* name : {"SecPriceImp", "Secvalue"})
+        EXPECT_TRUE(registry.hasWindow(QLatin1String(name))) << name;
     session.exchanges = {QStringLiteral("NSE"), QStringLiteral("BSE")};
     session.vars.finYrFrom = QDate(2025, 4, 1);
     session.vars.finYrTo = QDate(2026, 3, 31);
