@@ -90,6 +90,13 @@ QList<schema::Step> declaredSteps() {
         // clients would otherwise look for through the whole ledger.
         schema::createIndex(0, QStringLiteral("PARTYTRN_CONTROLNO_IDX"), QStringLiteral("PARTYTRN"),
                             QStringLiteral("CONTROLNO")),
+        // The expense and clearing postings find a date's own lines again by
+        // a prefix of their bill numbers, which no index of a server's
+        // collation can seek: by value date a repost reads that day's lines,
+        // not the years of ledger before it. The exchange comes second, so
+        // that a join on the exchange alone never takes this index.
+        schema::createIndex(0, QStringLiteral("PARTYTRN_VALUE_DAY_IDX"), QStringLiteral("PARTYTRN"),
+                            QStringList{QStringLiteral("VALUE_DATE"), QStringLiteral("EXCHANGE")}),
     };
     // expenses, clearing and pledge charges
     steps += clearing::clearingSteps();
