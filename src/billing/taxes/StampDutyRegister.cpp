@@ -63,20 +63,23 @@ QString selectList(const StampDutyRequest& r, const QString& turnover, const QSt
 // The bill runs post the tax on stamp duty as a line of its own, to the
 // exchange's stax-on-stamp control account, with the tax in its STAX; the
 // stamp line carries none. So the tax is read from the lines of either
-// account and the stamp duty from the stamp-duty account's only.
+// account and the stamp duty from the stamp-duty account's only. The lines
+// are summed per client and account before the client master is read: a
+// month holds a line a client a day.
 Part ledgerPart(const Session& s, const StampDutyRequest& r) {
     const QString controls = s.table(tables::CUPARA);
     const QString exchange = allExchanges(r) ? QString() : QStringLiteral(" AND c.EXCHANGE = ?");
     const QString stamp = QStringLiteral(
                               "CASE WHEN EXISTS (SELECT 1 FROM %1 c WHERE c.STAMPDUTYCONTROL = l.PARTY_CD%2) "
-                              "THEN COALESCE(l.CREDIT, 0) ELSE 0 END")
+                              "THEN l.CREDIT ELSE 0 END")
                               .arg(controls, exchange);
-    Part part{selectList(r, QStringLiteral("0"), stamp, QStringLiteral("COALESCE(l.STAX, 0)")) +
-                  QStringLiteral(" FROM %1 l JOIN %2 p ON p.PAR_CODE = l.ETAX_CLIENT "
+    Part part{selectList(r, QStringLiteral("0"), stamp, QStringLiteral("l.STAX")) +
+                  QStringLiteral(" FROM (SELECT l.ETAX_CLIENT, l.PARTY_CD, SUM(COALESCE(l.CREDIT, 0)) AS CREDIT, "
+                                 "SUM(COALESCE(l.STAX, 0)) AS STAX FROM %1 l "
                                  "WHERE l.VALUE_DATE BETWEEN ? AND ? AND l.TRN_TYPE = 'F' AND EXISTS (SELECT 1 "
-                                 "FROM %3 c WHERE (c.STAMPDUTYCONTROL = l.PARTY_CD OR c.STAXSTAMP_CONTROL = "
-                                 "l.PARTY_CD)%4)")
-                      .arg(s.table(tables::PARTYTRN), s.table(tables::CUPARTYMST), controls, exchange),
+                                 "FROM %2 c WHERE (c.STAMPDUTYCONTROL = l.PARTY_CD OR c.STAXSTAMP_CONTROL = "
+                                 "l.PARTY_CD)%3)")
+                      .arg(s.table(tables::PARTYTRN), controls, exchange),
               {}};
     if (allExchanges(r)) {
         part.params.add(r.from).add(r.to);
@@ -84,6 +87,10 @@ Part ledgerPart(const Session& s, const StampDutyRequest& r) {
         part.sql += QStringLiteral(" AND l.EXCHANGE = ?");
         part.params.add(r.exchange).add(r.from).add(r.to).add(r.exchange).add(r.exchange);
     }
+    part.sql += QStringLiteral(
+                    " GROUP BY l.ETAX_CLIENT, l.PARTY_CD) l JOIN %1 p ON p.PAR_CODE = l.ETAX_CLIENT "
+                    "WHERE 1 = 1")
+                    .arg(s.table(tables::CUPARTYMST));
     const PartFilters f = clientFilters(r);
     part.sql += f.sql;
     part.params.append(f.params);
