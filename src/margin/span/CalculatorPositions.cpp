@@ -12,7 +12,7 @@ std::vector<WhatIfRow> openPositions(const Session& s, const PositionsWanted& wa
     db::Query q = s.db().query(
         QStringLiteral("SELECT SUBSTR(INSTRUMENT_TYPE, 1, 3), SYMBOL, EXPIRYDATE, STRIKEPRICE, OPTIONTYPE, "
                        "SUM(TRN_QTY) FROM %1 WHERE CLIENTCODE = ? AND EXCHANGE = ? AND TRADE_DATE <= ? "
-                       "AND EXPIRYDATE >= ? AND TRADESTATUS NOT IN ('BF', 'CF')%2 "
+                       "AND EXPIRYDATE >= ? AND (TRADESTATUS IS NULL OR TRADESTATUS NOT IN ('BF', 'CF'))%2 "
                        "GROUP BY SUBSTR(INSTRUMENT_TYPE, 1, 3), SYMBOL, EXPIRYDATE, STRIKEPRICE, OPTIONTYPE "
                        "HAVING SUM(TRN_QTY) <> 0 ORDER BY SYMBOL, EXPIRYDATE, STRIKEPRICE, OPTIONTYPE")
             .arg(s.table(tables::CUTRNMAST), symbol),

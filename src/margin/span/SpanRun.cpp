@@ -68,7 +68,8 @@ private:
     bool oneClient() const { return !r_.client.trimmed().isEmpty(); }
 
     // The day's open positions, netted per contract; the firm's own clearing
-    // code is no client. Older trade books spelt one symbol "HINDALC0".
+    // code is no client. Older trade books spelt one symbol "HINDALC0", and
+    // trades keyed before statuses were kept have none: they are open too.
     void copyPositions() {
         c_.execute(QStringLiteral("DELETE FROM %1").arg(kSpanPositions));
         db::Params p{day_, day_, day_, r_.exchange, r_.exchange};
@@ -82,7 +83,8 @@ private:
                 "INSERT INTO %1 (%2) SELECT t.EXCHANGE, ?, '11', t.INSTRUMENT_TYPE, t.CLIENTCODE, "
                 "CASE WHEN t.SYMBOL = 'HINDALC0' THEN 'HINDALCO' ELSE t.SYMBOL END, t.EXPIRYDATE, t.SECURITYNAME, "
                 "t.STRIKEPRICE, t.OPTIONTYPE, SUM(t.TRN_QTY), t.MULTIPLIER FROM %3 t "
-                "WHERE t.EXPIRYDATE >= ? AND t.TRADE_DATE <= ? AND t.TRADESTATUS NOT IN ('BF', 'CF') "
+                "WHERE t.EXPIRYDATE >= ? AND t.TRADE_DATE <= ? AND (t.TRADESTATUS IS NULL OR t.TRADESTATUS NOT IN "
+                "('BF', 'CF')) "
                 "AND t.EXCHANGE = ? AND NOT EXISTS (SELECT 1 FROM %4 own WHERE own.EXCHANGE = ? "
                 "AND own.COMCMID = t.CLIENTCODE)%5 "
                 "GROUP BY t.EXCHANGE, t.INSTRUMENT_TYPE, t.CLIENTCODE, t.SYMBOL, t.EXPIRYDATE, t.SECURITYNAME, "

@@ -127,6 +127,18 @@ TEST_F(SpanCalScreenTest, ShowLoadsTheClientsOpenPositions) {
     EXPECT_EQ(w.Grid1->rows() - 1, 10);
 }
 
+// A trade without a status is no brought- or carried-forward row: the
+// calculator loads it beside the rest of the client's EURINR.
+TEST_F(SpanCalScreenTest, ATradeWithoutStatusIsLoaded) {
+    trade({{"SYMBOL", "EURINR"}, {"TRN_QTY", 500}, {"TRADESTATUS", QVariant()}});
+    SpanCal w(session);
+    w.Text1->setText(QStringLiteral("C1"));
+    w.Text3->setText(QStringLiteral("18-12-2026"));
+    w.Combo1->setCurrentText(QStringLiteral("EURINR"));
+    w.Command5_Click();
+    EXPECT_EQ(filledRows(w), QStringList{"FUTURE|EURINR|29-12-2026|0.00|FUT|-1500"});
+}
+
 // Each check as the user leaves a cell: the text typed, what the cell (and
 // the option type) then hold, and the message of a refusal.
 TEST_F(SpanCalScreenTest, CellChecksOnLeaving) {

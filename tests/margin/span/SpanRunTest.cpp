@@ -165,6 +165,18 @@ TEST_F(SpanRunTest, OnlyTheDaysOpenPositionsOfClientsAreMargined) {
     EXPECT_EQ(margins(), (QStringList{"C1|USDINR|10|0|~", "C2|HINDALCO|14|0|~"}));
 }
 
+// Trades keyed before the trade book kept statuses have none; they are
+// neither brought nor carried forward and count like any other: 2 lots at 10.
+TEST_F(SpanRunTest, ATradeWithoutStatusIsOpen) {
+    array("USDINR", "FUT", kDec, 10);
+    trade("C1", "USDINR", kDec, 1000);
+    trade("C1", "USDINR", kDec, 1000, "FUTCUR", 0, {}, 0, kDay, QStringLiteral("NONE"));
+    db().execute(
+        QStringLiteral("UPDATE %1 SET TRADESTATUS = NULL WHERE TRADESTATUS = 'NONE'").arg(table(tables::CUTRNMAST)));
+    ASSERT_EQ(calculate().outcome, Outcome::Done);
+    EXPECT_EQ(margins(), (QStringList{"C1|USDINR|20|0|~"}));
+}
+
 // A firm whose name begins "QOF" margins its contra clients the other way:
 // C1's +2 lots bought are margined as 2 sold (scenario 1 of 50 a lot:
 // -100, worst 0), C2's as bought (100).
