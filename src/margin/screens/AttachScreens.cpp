@@ -2,6 +2,8 @@
 
 #include "ExpoMgnPer.h"
 #include "FrmRiskParamFile.h"
+#include "FrmSecurityReg.h"
+#include "MG02Frm.h"
 #include "MG13Post.h"
 #include "MG13Post_XUPEN.h"
 #include "MarginCheck.h"
@@ -56,6 +58,10 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new SPAN_PER(s); }));
     registry.attach(QStringLiteral("SpanCal"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new SpanCal(s); }));
+    registry.attach(QStringLiteral("MG02Frm"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new MG02Frm(s); }));
+    registry.attach(QStringLiteral("FrmSecurityReg"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new FrmSecurityReg(s); }));
     registry.attach(QStringLiteral("MG13Post"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new MG13Post(s, &r); }));
     // Inputs "exchange" and "marginDate", which the import sets after a clean run.

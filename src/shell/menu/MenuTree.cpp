@@ -122,7 +122,7 @@ const MenuEntry kMenu[] = {
     item("m_ROT_FRM", "Register of Transactions", "ROT_FRM", Modal),
     item("m_frmsecurityreg", "Register of Securities", "FrmSecurityReg", Modal),
     item("m_compliance_ledger", "Compliance Ledger", "Compliance_ledger", Modeless),
-    item("m_mg02frm", "Daily Margin Report", "MG02Frm", Modal),
+    item("m_mg02frm", "Daily Margin Report", "MG02Frm", Modeless),
     item("sp1", "Suspesious Trades", "Suspicious", Modal),
     item("m_tradedetail", "Transaction Detail (New)").hiddenAtDesign(),
     item("m_quaterly", "Quarterly Settle Client List (90 Days)", "Compliance_ledger_settle", Modeless),

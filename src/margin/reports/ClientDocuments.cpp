@@ -1,0 +1,151 @@
+#include "ClientDocuments.h"
+
+#include "platform/files/FileNames.h"
+#include "platform/files/StagedFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+namespace velto::margin {
+
+namespace {
+
+QString stageDocument(files::StagedFiles& stage, const QString& path, const report::Report& report,
+                      DocumentFormat format, const report::TextExport& text) {
+    if (format == DocumentFormat::Text)
+        return stage.stage(path, report.text(text).toUtf8());
+    // The PDF writer wants a file; the document joins the stage from there.
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return QStringLiteral("no room for the PDF: %1").arg(scratch.errorString());
+    const QString pdf = scratch.filePath(QStringLiteral("document.pdf"));
+    report.exportPdf(pdf);
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return stage.stage(path, file.readAll());
+}
+
+QString mailStatus(const mail::SendResult& sent) {
+    return sent ? QStringLiteral("mail sent successfully") : QStringLiteral("mail not sent: ") + sent.error;
+}
+
+}  // namespace
+
+QString parameterFolder(const Session& s) {
+    auto q = s.db().query(QStringLiteral("SELECT FOLDERS FROM %1 ORDER BY EXCHANGE").arg(s.table(tables::CUPARA)), {});
+    return q.next() ? q.text(0) : QString();
+}
+
+QString logStamp(const QDateTime& at) {
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(at.date().day(), 2, 10, QLatin1Char('0'))
+        .arg(QLatin1String(months[at.date().month() - 1]))
+        .arg(at.date().year())
+        .arg(at.time().toString(QStringLiteral("HH:mm:ss")));
+}
+
+QString logLine(const DocumentClient& client, const QString& address, const QDateTime& at, const QString& status) {
+    return QStringList{client.code, address, client.name, logStamp(at), status}.join(QLatin1Char(','));
+}
+
+void writeLog(const QString& path, const QStringList& lines) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error(
+            QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()).toStdString());
+    for (const QString& line : lines)
+        file.write((line + QStringLiteral("\r\n")).toUtf8());
+    if (!file.commit())
+        throw std::runtime_error(
+            QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()).toStdString());
+}
+
+ui::Message closingMessage(const QString& done, int mailsFailed, const QString& logPath, const QStringList& refused) {
+    ui::Message m{QStringLiteral("Message"), done, ui::Icon::Information};
+    if (mailsFailed > 0) {
+        m.title = QStringLiteral("Validate");
+        m.text = QStringLiteral("%1 of the mails were not sent: see %2")
+                     .arg(mailsFailed)
+                     .arg(QDir::toNativeSeparators(logPath));
+    }
+    if (!refused.isEmpty())
+        m.text += QStringLiteral("\nNo file for:\n") + refused.join(QLatin1Char('\n'));
+    return m;
+}
+
+DocumentsWritten writeClientDocuments(const std::vector<DocumentClient>& clients, const report::ReportData& all,
+                                      const QString& codeField, const DocumentPath& pathOf,
+                                      const DocumentReport& reportOf, DocumentFormat format,
+                                      const report::TextExport& text) {
+    const qsizetype code = all.fields.indexOf(codeField);
+    std::map<QString, std::vector<QVariantList>> byClient;
+    for (const QVariantList& row : all.rows)
+        byClient[row.at(code).toString()].push_back(row);
+
+    DocumentsWritten out;
+    const auto refuse = [&](const QString& client, const QString& why) {
+        out.whyNot[client] = why;
+        out.refused << client + QStringLiteral(": ") + why;
+    };
+    files::StagedFiles stage;
+    std::vector<QString> staged;
+    for (const DocumentClient& c : clients) {
+        out.run.lastClient = c.code;
+        if (const QString why = files::whyNoFileName(c.code, QStringLiteral("the client code")); !why.isEmpty()) {
+            refuse(c.code, why);
+            continue;
+        }
+        auto rows = byClient.find(c.code);
+        const auto report = reportOf(
+            c, {all.fields, rows == byClient.end() ? std::vector<QVariantList>() : std::move(rows->second), all.kinds});
+        const QString path = pathOf(c);
+        if (const QString why = stageDocument(stage, path, *report, format, text); !why.isEmpty()) {
+            refuse(c.code, why);
+            continue;
+        }
+        staged.push_back(c.code);
+        out.pathOf[c.code] = path;
+    }
+    stage.place([&](qsizetype i, const QString& error) {
+        const QString& client = staged[size_t(i)];
+        if (error.isEmpty()) {
+            out.run.documents << out.pathOf[client];
+            out.run.lastDocument = out.pathOf[client];
+        } else {
+            refuse(client, error);
+            out.pathOf.erase(client);
+        }
+    });
+    return out;
+}
+
+Mailing mailDocuments(const std::vector<DocumentClient>& clients, const DocumentsWritten& written,
+                      const mail::SmtpAccount& account, const std::function<QString(const DocumentClient&)>& addressOf,
+                      const std::function<QString(const DocumentClient&)>& subjectOf) {
+    Mailing out;
+    out.log << QStringLiteral("Code,Email ID,Name,Date & Time,Status");
+    for (const DocumentClient& c : clients) {
+        const QString address = addressOf(c);
+        QString status;
+        if (address.trimmed().isEmpty()) {
+            status = QStringLiteral("mail not sent: no e-mail address");
+        } else if (const auto path = written.pathOf.find(c.code); path != written.pathOf.end()) {
+            const mail::SendResult sent = mail::MailViaOutlook(account, address, QString(), path->second, subjectOf(c));
+            status = mailStatus(sent);
+        } else {
+            status = QStringLiteral("mail not sent: ") + written.whyNot.at(c.code);
+        }
+        if (status != QLatin1String("mail sent successfully"))
+            ++out.failed;
+        out.log << logLine(c, address, QDateTime::currentDateTime(), status);
+    }
+    return out;
+}
+
+}  // namespace velto::margin
