@@ -8,6 +8,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Files.h"
 #include "platform/grids/Grid.h"
+#include "platform/reports/Printing.h"
 #include "platform/reports/ReportSite.h"
 
 #include <QCheckBox>
@@ -169,7 +170,7 @@ void SPAN_NEW::Command6_Click() {
 void SPAN_NEW::Command5_Click() {
     ui::guard([&] {
         if (const std::optional<QDate> day = asOnDate())
-            viewReportModal(span::spanMarginReport(session_, *day, layoutChosen()),
+            viewReportModal(span::spanMarginReport(session_, *day, layoutChosen(), report::printerList()),
                             QStringLiteral("Client Symbolwise Margin"), this);
     });
 }
@@ -177,7 +178,7 @@ void SPAN_NEW::Command5_Click() {
 void SPAN_NEW::Command4_Click() {
     ui::guard([&] {
         if (const std::optional<QDate> day = asOnDate())
-            report::dosPrint(*span::spanMarginReport(session_, *day, layoutChosen()),
+            report::dosPrint(*span::spanMarginReport(session_, *day, layoutChosen(), report::printerList()),
                              span::kSpanMarginText.charactersPerInch, span::kSpanMarginText.linesPerPage);
     });
 }

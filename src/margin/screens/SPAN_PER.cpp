@@ -122,7 +122,8 @@ void SPAN_PER::Command1_Click() {
 void SPAN_PER::Command3_Click() {
     // The list as Show left it, on the current printer.
     ui::guard([&] {
-        report::print(*span::lotMarginReport(session_, Combo2->currentText(), Combo1->currentText().trimmed()));
+        report::print(*span::lotMarginReport(session_, Combo2->currentText(), Combo1->currentText().trimmed(),
+                                             report::printerList()));
     });
 }
 
@@ -138,14 +139,15 @@ void SPAN_PER::Command4_Click() {
 
 void SPAN_PER::Command5_Click() {
     ui::guard([&] {
-        viewReportModal(span::lotMarginReport(session_, Combo2->currentText(), Combo1->currentText().trimmed()),
+        viewReportModal(span::lotMarginReport(session_, Combo2->currentText(), Combo1->currentText().trimmed(),
+                                              report::printerList()),
                         QStringLiteral("SymbolWise Margin Report"), this);
     });
 }
 
 void SPAN_PER::Command6_Click() {
     ui::guard([&] {
-        span::lotMarginReport(session_, Combo2->currentText(), Combo1->currentText().trimmed())
+        span::lotMarginReport(session_, Combo2->currentText(), Combo1->currentText().trimmed(), report::printerList())
             ->exportPdf(QDir(session_.applicationFolder).filePath(QStringLiteral("SymbolMargin.pdf")));
         ui::messageBox(QStringLiteral("Information"), QStringLiteral("SymbolWise Margin Report Successfully Exported"),
                        ui::Icon::Information, ui::Buttons::Ok, this);

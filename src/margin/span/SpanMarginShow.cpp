@@ -68,9 +68,12 @@ report::ReportData spanMarginReportData(const Session& s, const QDate& day, Span
     return read(s, grouped(s, rows, columns, true), {day});
 }
 
-std::shared_ptr<report::Report> spanMarginReport(const Session& s, const QDate& day, SpanMarginRows rows) {
+std::shared_ptr<report::Report> spanMarginReport(const Session& s, const QDate& day, SpanMarginRows rows,
+                                                 const std::vector<report::PrinterInfo>& installed) {
     auto r = std::make_shared<report::Report>(report::namedLayout(QLatin1String(kSpanMarginLayout)));
     r->setText(QStringLiteral("company"), s.vars.companyName);
+    if (!report::choosePrinter(*r, report::kDotMatrixAndPlotterPrinters, false, installed).isEmpty())
+        r->setUserPaperSize(3500, 3300);
     r->setDataSource(spanMarginReportData(s, day, rows));
     return r;
 }

@@ -24,7 +24,9 @@ report::ReportData spanMarginGrid(const Session& s, const QDate& day, SpanMargin
 // TOTALMARGIN, without the premium.
 report::ReportData spanMarginReportData(const Session& s, const QDate& day, SpanMarginRows rows);
 
-// "Client Symbolwise Margin" laid out on those rows.
-std::shared_ptr<report::Report> spanMarginReport(const Session& s, const QDate& day, SpanMarginRows rows);
+// "Client Symbolwise Margin" laid out on those rows, on the last installed
+// dot-matrix printer or plotter, with the wide stationery there.
+std::shared_ptr<report::Report> spanMarginReport(const Session& s, const QDate& day, SpanMarginRows rows,
+                                                 const std::vector<report::PrinterInfo>& installed);
 
 }  // namespace velto::margin::span

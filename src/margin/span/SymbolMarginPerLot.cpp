@@ -107,7 +107,8 @@ QStringList riskSymbols(const Session& s) {
     return out;
 }
 
-std::shared_ptr<report::Report> lotMarginReport(const Session& s, const QString& exchange, const QString& symbol) {
+std::shared_ptr<report::Report> lotMarginReport(const Session& s, const QString& exchange, const QString& symbol,
+                                                const std::vector<report::PrinterInfo>& installed) {
     report::ReportData data;
     data.fields = QStringList{QStringLiteral("SYMBOL"),   QStringLiteral("EXPIRY"),  QStringLiteral("LOTSIZE"),
                               QStringLiteral("PRICE"),    QStringLiteral("SPAN"),    QStringLiteral("SPANPER"),
@@ -120,6 +121,7 @@ std::shared_ptr<report::Report> lotMarginReport(const Session& s, const QString&
     auto r = std::make_shared<report::Report>(report::namedLayout(QLatin1String(kLotMarginLayout)));
     r->setText(QStringLiteral("company"), s.vars.companyName);
     r->setText(QStringLiteral("exchange"), exchange);
+    report::choosePrinter(*r, report::kDotMatrixPrinters, true, installed);
     r->setDataSource(std::move(data));
     return r;
 }

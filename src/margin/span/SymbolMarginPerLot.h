@@ -36,7 +36,9 @@ std::vector<LotMargin> lotMargins(const Session& s, const QString& exchange, con
 QStringList riskSymbols(const Session& s);
 
 inline constexpr const char* kLotMarginLayout = "SpanMrg";
-// "SymbolWise Margin Report" on the rows of lotMargins.
-std::shared_ptr<report::Report> lotMarginReport(const Session& s, const QString& exchange, const QString& symbol);
+// "SymbolWise Margin Report" on the rows of lotMargins, on the last
+// installed dot-matrix printer with its stationery.
+std::shared_ptr<report::Report> lotMarginReport(const Session& s, const QString& exchange, const QString& symbol,
+                                                const std::vector<report::PrinterInfo>& installed);
 
 }  // namespace velto::margin::span

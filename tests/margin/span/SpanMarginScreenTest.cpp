@@ -84,7 +84,30 @@ TEST_F(SpanMarginScreenTest, TheFourLayoutsOfTheStoredMargins) {
     const test::DataCase c(QStringLiteral("margin/span/display"));
     for (const auto& [rows, file] : {std::pair{SpanMarginRows::Clientwise, "clientwise.txt"},
                                      std::pair{SpanMarginRows::Symbolwise, "symbolwise.txt"}})
-        c.expectText(QLatin1String(file), span::spanMarginReport(session, kDay, rows)->text(span::kSpanMarginText));
+        c.expectText(QLatin1String(file), span::spanMarginReport(session, kDay, rows, {})->text(span::kSpanMarginText));
+}
+
+// The report goes to the last installed dot-matrix printer or plotter,
+// with the wide stationery; elsewhere it keeps its own printer and page.
+TEST_F(SpanMarginScreenTest, TheReportTakesTheLastDotMatrixPrinter) {
+    struct Case {
+        std::vector<report::PrinterInfo> installed;
+        QString printer;
+        double widthMm;
+    };
+    const Case cases[] = {
+        {{}, {}, 210},
+        {{{"HP_LaserJet", "HP LaserJet"}}, {}, 210},
+        {{{"LQ2070", "Epson LQ-2070 ESC/P 2"}, {"HP_LaserJet", {}}, {"Hewlett-Packard HP-GL/2 Plotter", {}}},
+         "Hewlett-Packard HP-GL/2 Plotter",
+         330},
+        {{{"Hewlett-Packard HP-GL/2 Plotter", {}}, {"LQ2070", "Epson LQ-2070 ESC/P 2"}}, "LQ2070", 330},
+    };
+    for (const Case& c : cases) {
+        const auto r = span::spanMarginReport(session, kDay, span::SpanMarginRows::Clientwise, c.installed);
+        EXPECT_EQ(r->printer(), c.printer);
+        EXPECT_EQ(r->pageSetup().widthMm, c.widthMm) << c.printer.toStdString();
+    }
 }
 
 // Show fills the grid from row 1; a day without margins says so and leaves

@@ -84,6 +84,17 @@ TEST_F(SymbolMarginPerLotTest, OneLotOfEachFuturesContract) {
     EXPECT_TRUE(span::lotMargins(session, QStringLiteral("USE"), {}).empty());
 }
 
+// Only the three Epson printers take the report, with their stationery;
+// the plotter does not.
+TEST_F(SymbolMarginPerLotTest, TheReportTakesTheLastEpsonPrinter) {
+    const std::vector<report::PrinterInfo> plotterLast{{"LQ1070", "Epson LQ-1070 ESC/P 2"},
+                                                       {"Hewlett-Packard HP-GL/2 Plotter", {}}};
+    const auto r = span::lotMarginReport(session, QStringLiteral("NSE"), {}, plotterLast);
+    EXPECT_EQ(r->printer(), QStringLiteral("LQ1070"));
+    EXPECT_EQ(r->pageSetup().widthMm, 350);
+    EXPECT_TRUE(span::lotMarginReport(session, QStringLiteral("NSE"), {}, {plotterLast[1]})->printer().isEmpty());
+}
+
 // Show lists the rows below the headings; EXPORT writes the workbook the
 // desk opens, read here by openpyxl; the PDF is read by pdftotext.
 TEST_F(SymbolMarginPerLotTest, ShowExportAndPdfOnTheWindow) {
