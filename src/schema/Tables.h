@@ -131,9 +131,11 @@ inline constexpr Table IGNORE_USER{"IGNORE_USER"};
 inline constexpr Table INSTRUMENTS{"INSTRUMENTS"};
 inline constexpr Table INTCYCLE{"INTCYCLE"};  // interest cycles: number, first and last day
 inline constexpr Table INTROBROK{"INTROBROK"};
-inline constexpr Table KRA_PINCODE{"KRA_PINCODE"};  // the installation's PIN code master
-inline constexpr Table MARGINCAL{"MARGINCAL"};      // the margin calculator's what-if rows, by window key
-inline constexpr Table MARGINTABLE{"MARGINTABLE"};  // margin and transaction-fee rates over validity ranges
+inline constexpr Table KRA_PINCODE{"KRA_PINCODE"};              // the installation's PIN code master
+inline constexpr Table MARGINCAL{"MARGINCAL"};                  // the margin calculator's what-if rows, by window key
+inline constexpr Table MARGINTABLE{"MARGINTABLE"};              // margin and transaction-fee rates over validity ranges
+inline constexpr Table MASTER_LOG{"MASTER_LOG"};                // the database's own journal of client rows
+inline constexpr Table MASTER_LOG_DETAIL{"MASTER_LOG_DETAIL"};  // its changed columns
 inline constexpr Table MNUFILE{"MNUFILE"};
 inline constexpr Table MSGSETUP{"MSGSETUP"};  // the one row of mail settings
 inline constexpr Table NARRATION{"NARRATION"};

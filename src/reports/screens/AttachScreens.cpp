@@ -3,8 +3,13 @@
 #include "Compliance_ledger.h"
 #include "Conetpos_ActQty.h"
 #include "JD_Flag.h"
+#include "Log_Summ.h"
+#include "Master_log.h"
+#include "Mismatch.h"
 #include "PayCont1.h"
 #include "Paycont.h"
+#include "Suspicious.h"
+#include "Trade_Detail_RIR.h"
 #include "TurnBrokCo1.h"
 
 namespace velto::reports {
@@ -12,6 +17,16 @@ namespace velto::reports {
 void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("Compliance_ledger"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new Compliance_ledger(s); }));
+    registry.attach(QStringLiteral("Log_Summ"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new Log_Summ(s); }));
+    registry.attach(QStringLiteral("Master_log"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new Master_log(s); }));
+    registry.attach(QStringLiteral("Mismatch"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new Mismatch(s); }));
+    registry.attach(QStringLiteral("Suspicious"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new Suspicious(s); }));
+    registry.attach(QStringLiteral("Trade_Detail_RIR"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new Trade_Detail_RIR(s); }));
     registry.attach(QStringLiteral("Paycont"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new Paycont(s); }));
     registry.attach(QStringLiteral("JD_Flag"),

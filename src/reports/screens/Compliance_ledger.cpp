@@ -1,5 +1,7 @@
 #include "Compliance_ledger.h"
 
+#include "ReportBoxes.h"
+
 #include "common/DateText.h"
 #include "common/Lookups.h"
 #include "common/screens/FormHelpers.h"
@@ -26,13 +28,6 @@ namespace {
 
 enum Column { Code = 1, TradeDate, Name, CmFinancial, Financial, Margin, SecVal, ShortFall, ColumnCount };
 constexpr int kEmptyRows = 14;
-
-QLineEdit* dateBox(QWidget* parent) {
-    QLineEdit* box = ui::textBox(parent, 10);
-    onGotFocus(box, [box] { SelectAllText(box); });
-    onLostFocus(box, [box] { CheckDateBox(box); });
-    return box;
-}
 
 QString amount(double value) { return QString::number(value, 'f', 2); }
 

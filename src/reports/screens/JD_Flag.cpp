@@ -1,6 +1,7 @@
 #include "JD_Flag.h"
 
 #include "JD_DETAIL.h"
+#include "ReportBoxes.h"
 
 #include "common/DateText.h"
 #include "common/Parameters.h"
@@ -40,14 +41,6 @@ QGroupBox* group(const QString& caption, std::initializer_list<QWidget*> members
         if (auto* option = qobject_cast<QRadioButton*>(w))
             exclusive->addButton(option);
     }
-    return box;
-}
-
-// A date box: "Invalid Date" on leaving it with no date in it.
-QLineEdit* dateBox(QWidget* parent) {
-    QLineEdit* box = ui::textBox(parent, 10);
-    onGotFocus(box, [box] { SelectAllText(box); });
-    onLostFocus(box, [box] { CheckDateBox(box); });
     return box;
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class QLineEdit;
+class QWidget;
+
+namespace velto::grid {
+class Grid;
+}
+
+// The boxes and lists the report windows share.
+namespace velto::reports {
+
+// A date box: its text selected on entering, "Invalid Date" on leaving it
+// with no date in it.
+QLineEdit* dateBox(QWidget* parent);
+
+// A list under its headings, columns from 1, no data rows yet.
+grid::Grid* listGrid(QWidget* parent, const QStringList& headings);
+// The rows from row 1, at least `empty` rows below the headings and one
+// empty row below the data once it fills them; earlier colours cleared.
+void fillList(grid::Grid* grid, const QList<QStringList>& rows, int empty);
+
+}  // namespace velto::reports
