@@ -1,9 +1,12 @@
+#include "Modal.h"
 #include "SmtpPeer.h"
 #include "TestDatabase.h"
+#include "common/screens/FrmMG13.h"
 #include "margin/reports/SecurityRegisterFiles.h"
 #include "margin/screens/FrmSecurityReg.h"
 #include "platform/db/ColumnDef.h"
 #include "platform/db/Dialect.h"
+#include "platform/reports/ReportViewer.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,7 +198,8 @@ TEST_F(SecurityRegisterTest, TheMailRunLogsWhatBecameOfEachMail) {
 }
 
 // The screen opens on the financial year; a client code leaves its name or
-// "Invalid Client Code!"; the runs leave the last client in the box.
+// "Invalid Client Code!"; View shows the register; the runs leave the last
+// client in the box.
 TEST_F(SecurityRegisterTest, TheScreenChecksItsClientAndKeepsTheLastOne) {
     session.vars.finYrFrom = QDate(2026, 4, 1);
     session.vars.finYrTo = QDate(2027, 3, 31);
@@ -210,6 +214,18 @@ TEST_F(SecurityRegisterTest, TheScreenChecksItsClientAndKeepsTheLastOne) {
     w.Text3_LostFocus();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Invalid Client Code!"));
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+
+    w.Text3->setText(QStringLiteral("A1"));
+    int pages = 0;
+    {
+        auto viewer = test::onModal<FrmMG13>([&](FrmMG13& shown) {
+            EXPECT_EQ(shown.windowTitle(), QStringLiteral("Security Register Report"));
+            pages = shown.CRV->pageCount();
+            shown.accept();
+        });
+        w.Command1_Click();
+    }
+    EXPECT_EQ(pages, 1);
 
     dematLedger();
     QTemporaryDir exports;
