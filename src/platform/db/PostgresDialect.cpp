@@ -364,20 +364,18 @@ void PostgresDialect::lock(Connection& c, const QString& name) const {
 }
 
 void PostgresDialect::lockAll(Connection& c, const QStringList& names) const {
-    // A day's vouchers take thousands of locks: a few thousand a statement.
-    constexpr qsizetype kPerStatement = 2000;
-    for (qsizetype first = 0; first < names.size(); first += kPerStatement) {
-        const qsizetype count = std::min(kPerStatement, names.size() - first);
-        Params keys;
-        for (qsizetype i = first; i < first + count; ++i)
-            keys.add(advisoryKey(names[i])).add(i);
-        // The position keeps the callers' order, in which the locks are taken.
-        c.scalar(QStringLiteral("SELECT COUNT(pg_advisory_xact_lock(K)) FROM (SELECT K FROM "
-                                "(VALUES %1) AS L(K, N) ORDER BY N) AS O")
-                     .arg(QStringList(count, QStringLiteral("(CAST(? AS BIGINT), CAST(? AS BIGINT))"))
-                              .join(QStringLiteral(", "))),
-                 keys);
-    }
+    // A day's vouchers take thousands of locks: the keys go as one array, so
+    // the statement is one whatever their number, and its ordinality keeps
+    // the callers' order, in which the locks are taken.
+    if (names.isEmpty())
+        return;
+    QStringList keys;
+    keys.reserve(names.size());
+    for (const QString& name : names)
+        keys << QString::number(advisoryKey(name));
+    c.scalar(QStringLiteral("SELECT COUNT(pg_advisory_xact_lock(L.K)) FROM (SELECT K FROM "
+                            "unnest(CAST(? AS BIGINT[])) WITH ORDINALITY AS A(K, N) ORDER BY N) AS L"),
+             {QLatin1Char('{') + keys.join(QLatin1Char(',')) + QLatin1Char('}')});
 }
 
 bool PostgresDialect::tryRunLock(Connection& c, const QString& name) const {
