@@ -11,6 +11,7 @@
 #include "Suspicious.h"
 #include "Trade_Detail_RIR.h"
 #include "TurnBrokCo1.h"
+#include "TurnOver_1LFrm.h"
 
 namespace velto::reports {
 
@@ -27,6 +28,8 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new Suspicious(s); }));
     registry.attach(QStringLiteral("Trade_Detail_RIR"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new Trade_Detail_RIR(s); }));
+    registry.attach(QStringLiteral("TurnOver_1LFrm"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new TurnOver_1LFrm(s); }));
     registry.attach(QStringLiteral("Paycont"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new Paycont(s); }));
     registry.attach(QStringLiteral("JD_Flag"),

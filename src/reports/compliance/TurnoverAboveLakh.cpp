@@ -1,0 +1,142 @@
+#include "TurnoverAboveLakh.h"
+
+#include "platform/db/Dialect.h"
+
+#include <QMap>
+
+namespace velto::reports::compliance {
+
+namespace {
+
+const QString kAll = QStringLiteral("All");
+
+struct Grouped {
+    LakhTurnoverRow row;
+    QString exchange;
+};
+
+// One source's groups that reach the limit. A future without a strike
+// counts at its price: older versions let it vanish from "Strikeprice+Premium".
+QList<Grouped> readSource(const Session& s, const schema::Table& source, const LakhTurnoverRequest& r) {
+    const db::Dialect& d = s.db().dialect();
+    const bool every = r.exchange == kAll;
+    const QString price = r.strikePlusPremium ? QStringLiteral("(T.TRADEPRICE + COALESCE(T.STRIKEPRICE, 0))")
+                                              : QStringLiteral("T.TRADEPRICE");
+    const QString sale = d.decimalSql(
+        QStringLiteral("SUM(CASE WHEN T.TRN_QTY < 0 THEN -T.TRN_QTY * %1 * T.MULTIPLIER ELSE 0 END)").arg(price));
+    const QString purchase = d.decimalSql(
+        QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN T.TRN_QTY * %1 * T.MULTIPLIER ELSE 0 END)").arg(price));
+    const QString net = d.decimalSql(QStringLiteral("SUM(T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER)"));
+    QStringList keys{QStringLiteral("T.CLIENTCODE"), QStringLiteral("P.PAR_NAME"), QStringLiteral("P.PAR_ADD1"),
+                     QStringLiteral("P.PAR_ADD2"),   QStringLiteral("P.PAR_ADD3"), QStringLiteral("P.PAR_ADD4"),
+                     QStringLiteral("P.CITY"),       QStringLiteral("P.STATE"),    QStringLiteral("P.PINCODE"),
+                     QStringLiteral("P.FNAME"),      QStringLiteral("P.ITAXNO")};
+    if (!r.consolidated)
+        keys << QStringLiteral("T.TRADE_DATE") << QStringLiteral("T.EXCHANGE");
+    QString where = QStringLiteral("T.TRADEPRICE <> 0 AND T.TRADE_DATE >= ? AND T.TRADE_DATE <= ?");
+    db::Params params{r.from, r.to};
+    if (!every) {
+        where += QStringLiteral(" AND T.EXCHANGE = ?");
+        params.add(r.exchange);
+    }
+    if (!r.branch.isEmpty()) {
+        where += r.excludeBranch ? QStringLiteral(" AND COALESCE(P.BRANCHIND, ?) <> ?")
+                                 : QStringLiteral(" AND COALESCE(P.BRANCHIND, ?) = ?");
+        params.add(QStringLiteral("HO")).add(r.branch);
+    }
+    where += QStringLiteral(
+                 " AND NOT EXISTS (SELECT 1 FROM %1 A WHERE A.EXCHANGE = T.EXCHANGE AND A.COMCMID = "
+                 "T.CLIENTCODE) AND (T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN (?, ?, ?, ?, ?))")
+                 .arg(s.table(tables::CUPARA));
+    for (const char* status : {"BF", "CF", "CL", "AS", "EX"})
+        params.add(QLatin1String(status));
+    // The limit is each side's own, to the paisa.
+    params.add(100000).add(100000);
+    auto q = s.db().query(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 T JOIN %6 P ON P.PAR_CODE = T.CLIENTCODE "
+                                         "WHERE %7 GROUP BY %1 HAVING %8 >= ? OR %9 >= ? ORDER BY T.CLIENTCODE")
+                              .arg(keys.join(QStringLiteral(", ")), sale, purchase, net, s.table(source),
+                                   s.table(tables::CUPARTYMST), where, d.roundSql(sale, 2), d.roundSql(purchase, 2)),
+                          params);
+    QList<Grouped> rows;
+    while (q.next()) {
+        Grouped g;
+        LakhTurnoverRow& row = g.row;
+        row.client = q.text(0);
+        row.name = q.text(1);
+        QStringList address;
+        for (int col = 2; col <= 7; ++col)
+            address << q.text(col);
+        row.address = address.join(QLatin1Char(' '));
+        row.pinCode = q.text(8);
+        row.fatherName = q.text(9);
+        row.pan = q.text(10);
+        const int figures = int(keys.size());
+        row.sale = q.number(figures);
+        row.purchase = q.number(figures + 1);
+        row.net = q.number(figures + 2);
+        if (!r.consolidated) {
+            row.day = q.date(11);
+            g.exchange = q.text(12);
+            row.reference = (every ? g.exchange : r.exchange) + QLatin1Char('\\') + row.client + QLatin1Char('-') +
+                            row.day.toString(QStringLiteral("ddMM"));
+        }
+        rows << g;
+    }
+    return rows;
+}
+
+}  // namespace
+
+QList<LakhTurnoverRow> turnoverAboveLakh(const Session& s, const LakhTurnoverRequest& r) {
+    QList<Grouped> rows = readSource(s, tables::CUTRNMAST, r);
+    if (!r.custodian) {
+        QList<LakhTurnoverRow> out;
+        for (const Grouped& g : rows)
+            out << g.row;
+        return out;
+    }
+    rows += readSource(s, tables::CUCTRNMAST, r);
+    // The two sources summed per client, day and reference, by client code.
+    QMap<QString, LakhTurnoverRow> summed;
+    for (const Grouped& g : rows) {
+        const QString key = g.row.client + QChar(0) + g.row.day.toString(Qt::ISODate) + QChar(0) + g.row.reference;
+        auto it = summed.find(key);
+        if (it == summed.end()) {
+            summed.insert(key, g.row);
+            continue;
+        }
+        it->sale += g.row.sale;
+        it->purchase += g.row.purchase;
+        it->net += g.row.net;
+    }
+    return summed.values();
+}
+
+std::shared_ptr<report::Report> turnoverAboveLakhReport(const Session& s, LakhTurnoverRequest r,
+                                                        const std::vector<report::PrinterInfo>& installed) {
+    r.custodian = false;
+    report::ReportData data;
+    data.fields = {QStringLiteral("trn_clientcd"), QStringLiteral("PAR_NAME"),  QStringLiteral("ADDR"),
+                   QStringLiteral("PINCODE"),      QStringLiteral("TURN_SALE"), QStringLiteral("TURN_PUR"),
+                   QStringLiteral("NET_DIFF"),     QStringLiteral("FNAME"),     QStringLiteral("ITAXNO"),
+                   QStringLiteral("trn_date"),     QStringLiteral("billno")};
+    using Kind = db::FieldKind;
+    data.kinds = {Kind::Text,   Kind::Text, Kind::Text, Kind::Text, Kind::Number, Kind::Number,
+                  Kind::Number, Kind::Text, Kind::Text, Kind::Date, Kind::Text};
+    for (const LakhTurnoverRow& row : turnoverAboveLakh(s, r))
+        data.rows.push_back({row.client, row.name, row.address, row.pinCode, row.sale, row.purchase, row.net,
+                             row.fatherName, row.pan, row.day.isValid() ? QVariant(row.day) : QVariant(),
+                             row.reference});
+    auto report = std::make_shared<report::Report>(report::namedLayout(QStringLiteral("TurnOver_1LRP")));
+    const QString form = QStringLiteral("dd-MM-yyyy");
+    report->setText(QStringLiteral("company"), s.vars.companyName);
+    report->setText(
+        QStringLiteral("period"),
+        QStringLiteral("Exchange: %1   From: %2 To: %3").arg(r.exchange, r.from.toString(form), r.to.toString(form)));
+    report->setDataSource(std::move(data));
+    report->setUserPaperSize(2400, 3500);
+    report::choosePrinter(*report, report::kDotMatrixAndPlotterPrinters, false, installed);
+    return report;
+}
+
+}  // namespace velto::reports::compliance
