@@ -80,11 +80,14 @@ int gatherClients(const Session& s, double minimum) {
     QStringList sums;
     for (const QString& column : QStringList{QStringLiteral("INTT")} + kTaxes)
         sums << d.roundSql(QStringLiteral("SUM(COALESCE(I.%1, 0))").arg(column), 2) + QStringLiteral(" AS ") + column;
-    // Grouped before the client master is read: a year holds 365 rows a client.
+    // Grouped before the client master is read: a year holds 365 rows a
+    // client. A client's days carry the states worked out once for him, so
+    // his code alone groups them, in the order of the work table's index.
     QString clients = QStringLiteral(
                           "SELECT g.*, (SELECT MAX(M.PAR_NAME) FROM %3 M WHERE M.PAR_CODE = g.CODE) AS NAME FROM "
-                          "(SELECT I.CODE, I.CLIENT_STATECD, I.DEALING_STATECD, %1 FROM %2 I "
-                          "GROUP BY I.CODE, I.CLIENT_STATECD, I.DEALING_STATECD) g WHERE INTT <> 0")
+                          "(SELECT I.CODE, MAX(I.CLIENT_STATECD) AS CLIENT_STATECD, "
+                          "MAX(I.DEALING_STATECD) AS DEALING_STATECD, %1 FROM %2 I GROUP BY I.CODE) g "
+                          "WHERE INTT <> 0")
                           .arg(sums.join(QStringLiteral(", ")), kDetail, s.table(tables::CUPARTYMST));
     db::Params params;
     if (minimum != 0) {
