@@ -183,6 +183,36 @@ TEST_F(RiskParameterImportTest, AReimportReplacesTheExchangesRowsAndRewritesTheM
     EXPECT_EQ(count(tables::CUREPCAT_PARAM_FILE, "EXCHANGE = 'MCX'"), 0);
 }
 
+TEST_F(RiskParameterImportTest, APriceIsTheNumberItsTextBeginsWithRoundedToItsColumn) {
+    const struct {
+        const char* text;
+        double stored;
+    } cases[] = {
+        {"84.5", 84.5},
+        {" 84.50 ", 84.5},
+        {"-0.25", -0.25},
+        {"+3", 3},
+        {"84.1234565", 84.123457},
+        {"-0.0000005", -0.000001},
+        {"1.5e2", 150},
+        {"12abc", 12},
+        {".5", 0.5},
+        {"5.", 5},
+        {"abc", 0},
+        {"12345678.123456", 12345678.123456},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString path = fileOf(span::file(span::exchange(
+            "NSE", span::futuresPortfolio("NSE", "USDINR", span::future(QLatin1String(c.text), "20241227", 1)))));
+        ASSERT_EQ(import("NSE", path).outcome, Outcome::Done);
+        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT PRICE FROM %1 WHERE INSTRUMENT_TYPE = 'C'")
+                                   .arg(margin::riskParameterTable(session)))
+                             .toDouble(),
+                         c.stored);
+    }
+}
+
 struct BadCase {
     const char* name;
     QString xml;

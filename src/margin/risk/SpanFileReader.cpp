@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 #include <QXmlStreamReader>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -56,11 +57,73 @@ struct NumberColumn {
 constexpr NumberColumn kValue{14, 6};  // prices, risk arrays, spreads
 constexpr NumberColumn kDelta{9, 6};
 constexpr NumberColumn kStrike{8, 2};
+// The first number each column's integer digits cannot hold, by their count.
+constexpr double kLimits[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
 struct Node {
     At at;
     QString name;
 };
+
+// A value the files write as a plain decimal ("84.5", "-0.123456"), read
+// without the general reader's pattern: some twenty of them an option.
+struct PlainDecimal {
+    double value = 0;
+    int fractionDigits = 0;
+    int significantDigits = 0;
+};
+
+bool blank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+// The text when it is blanks, a sign, digits and at most one point with
+// digits on both sides, then blanks; none for any other text.
+std::optional<PlainDecimal> plainDecimal(QStringView text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && blank(text[first].unicode()))
+        ++first;
+    while (last > first && blank(text[last - 1].unicode()))
+        --last;
+    char ascii[32];
+    qsizetype length = 0;
+    qsizetype at = first;
+    if (at < last && (text[at] == u'-' || text[at] == u'+')) {
+        if (text[at] == u'-')
+            ascii[length++] = '-';
+        ++at;
+    }
+    PlainDecimal d;
+    bool digits = false, point = false, leading = true;
+    for (; at < last; ++at) {
+        const char16_t c = text[at].unicode();
+        if (c >= u'0' && c <= u'9') {
+            digits = true;
+            if (c != u'0' || !leading) {
+                leading = false;
+                ++d.significantDigits;
+            }
+            if (point)
+                ++d.fractionDigits;
+        } else if (c == u'.' && !point && digits) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+        if (length == qsizetype(sizeof ascii))
+            return std::nullopt;
+        ascii[length++] = char(c);
+    }
+    if (!digits || (point && d.fractionDigits == 0))
+        return std::nullopt;
+    if (std::from_chars(ascii, ascii + length, d.value).ec != std::errc())
+        return std::nullopt;
+    return d;
+}
+
+// The number a value element begins with, 0 for none.
+double leadingValue(const QString& text) {
+    const std::optional<PlainDecimal> plain = plainDecimal(text);
+    return plain ? plain->value : files::leadingNumber(text);
+}
 
 // The contract or underlying being read; reset as each one opens.
 struct Contract {
@@ -351,7 +414,7 @@ private:
         } else if (name == u"p" && !contract_.hasPrice) {
             contract_.hasPrice = true;
             // USE quotes its option premiums in thousandths of a rupee.
-            const double premium = files::leadingNumber(text);
+            const double premium = leadingValue(text);
             contract_.price = fitted(name, text, variant_ == SpanVariant::Use ? premium / 1000 : premium, kValue);
         } else if (name == u"d" && !contract_.delta) {
             contract_.delta = number(name, text, kDelta);
@@ -475,12 +538,18 @@ private:
     }
 
     double number(const QString& name, const QString& text, NumberColumn column) {
-        return fitted(name, text, files::leadingNumber(text), column);
+        // A decimal of no more places than the column keeps, and of no more
+        // digits than a double holds, is stored as it is read.
+        if (const std::optional<PlainDecimal> plain = plainDecimal(text);
+            plain && plain->fractionDigits <= column.scale && plain->significantDigits <= 15 &&
+            std::fabs(plain->value) < kLimits[column.precision - column.scale])
+            return plain->value;
+        return fitted(name, text, leadingValue(text), column);
     }
 
     double fitted(const QString& name, const QString& text, double value, NumberColumn column) {
         const double stored = roundDecimal(value, column.scale);
-        if (!std::isfinite(stored) || std::fabs(stored) >= std::pow(10.0, column.precision - column.scale)) {
+        if (!std::isfinite(stored) || std::fabs(stored) >= kLimits[column.precision - column.scale]) {
             refuse(name,
                    QStringLiteral("%1 does not fit NUMBER(%2,%3)").arg(text).arg(column.precision).arg(column.scale),
                    text);
