@@ -298,4 +298,10 @@ void Grid::setRowHeight(int row, int pixels) {
         view_->setRowHeight(row - 1, pixels);
 }
 
+bool Grid::rowHidden(int row) const {
+    if (row == 0)
+        return view_->horizontalHeader()->isHidden();
+    return row > 0 && row < rows() && view_->isRowHidden(row - 1);
+}
+
 }  // namespace velto::grid

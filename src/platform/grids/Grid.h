@@ -103,6 +103,7 @@ public:
     Qt::Alignment colAlignment(int col) const;
     void setColMaxLength(int col, int characters);
     void setRowHeight(int row, int pixels);  // row 0: the heading row; 0 hides it
+    bool rowHidden(int row) const;
     // Enter moves to the next cell as Tab does, with every rule of leaveCell,
     // in place of the grid's own action for it.
     void setEnterMovesOn(bool on) { enterMovesOn_ = on; }

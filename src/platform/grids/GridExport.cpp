@@ -1,5 +1,5 @@
 // The grid's own exports: what the user sees, heading rows first when asked,
-// hidden columns left out.
+// hidden rows and columns left out.
 #include "Grid.h"
 
 #include "platform/format/Csv.h"
@@ -22,7 +22,9 @@ void Grid::exportXlsx(const QString& path, const QString& sheetName, bool headin
     sheet::Workbook book;
     sheet::Sheet& sheet = book.addSheet(sheetName);
     int outRow = 0;
-    for (int r = headings ? 0 : fixedRows_; r < rows(); ++r, ++outRow) {
+    for (int r = headings ? 0 : fixedRows_; r < rows(); ++r) {
+        if (rowHidden(r))
+            continue;
         int outCol = 0;
         for (int c = rowHeadings ? 0 : 1; c < cols(); ++c) {
             if (colHidden(c) && c > 0)
@@ -48,6 +50,7 @@ void Grid::exportXlsx(const QString& path, const QString& sheetName, bool headin
                 sheet.setColumnWidth(outCol, colWidth(c) / kPixelsPerCharacter);
             ++outCol;
         }
+        ++outRow;
     }
     book.save(path);
 }
@@ -55,6 +58,8 @@ void Grid::exportXlsx(const QString& path, const QString& sheetName, bool headin
 void Grid::exportCsv(const QString& path, bool headings, bool rowHeadings) const {
     QString out;
     for (int r = headings ? 0 : fixedRows_; r < rows(); ++r) {
+        if (rowHidden(r))
+            continue;
         QStringList fields;
         for (int c = rowHeadings ? 0 : 1; c < cols(); ++c)
             if (c == 0 || !colHidden(c))

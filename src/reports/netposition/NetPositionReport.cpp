@@ -19,11 +19,11 @@ const QSet<QString>& dateFields() {
 }
 
 const QSet<QString>& textFields() {
-    static const QSet<QString> names{"BFCF",       "USER_CLIENT", "SHOWBROK",    "EX1",         "REPTYPE",
-                                     "CLFOOTER",   "CODE",        "NAME",        "SYMBOL",      "INSTRUMENT_TYPE",
-                                     "OPTIONTYPE", "EXCHANGE",    "COMPANY",     "COMPADDRESS", "USERID",
-                                     "INCL",       "STAMPDUTY",   "TAX1NARR",    "TAX2NARR",    "TAX3NARR",
-                                     "TAX4NARR",   "INCLAVGRATE", "ORGCLIENTID", "REPORTMSG",   "LISTCODE"};
+    static const QSet<QString> names{
+        "BFCF",        "USER_CLIENT", "SHOWBROK",        "EX1",        "REPTYPE",  "CLFOOTER", "CODE",
+        "NAME",        "SYMBOL",      "INSTRUMENT_TYPE", "OPTIONTYPE", "EXCHANGE", "COMPANY",  "COMPADDRESS",
+        "USERID",      "INCL",        "STAMPDUTY",       "TAX1NARR",   "TAX2NARR", "TAX3NARR", "TAX4NARR",
+        "INCLAVGRATE", "ORGCLIENTID", "REPORTMSG",       "LISTCODE",   "GRP"};
     return names;
 }
 

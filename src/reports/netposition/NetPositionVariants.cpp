@@ -23,6 +23,9 @@ const std::map<Variant, QStringList>& patterns() {
         {Variant::ExchangeGroupedLayout, {"COR*", "QUT*"}},
         {Variant::NoBrokerageShown, {"PAVRU*"}},
         {Variant::RangeOpening, {"QUTAV*"}},
+        {Variant::GridByGroupClient, {"PAVRU*"}},
+        {Variant::GridNetLotsOnly, {"HWKE*", "VYKAMI*"}},
+        {Variant::GridPositionMtm, {"VEKOD*"}},
     };
     return table;
 }

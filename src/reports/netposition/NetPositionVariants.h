@@ -14,6 +14,9 @@ enum class Variant {
     ExchangeGroupedLayout,  // the layout grouped by exchange, then client, and no printer chosen
     NoBrokerageShown,       // the screen opens with "Show Brok" unticked
     RangeOpening,           // the screen opens on "All", a date range, the brought-forward boxes and PDF export
+    GridByGroupClient,      // the grid in blocks of group clients, with buy and sell averages
+    GridNetLotsOnly,        // the grid of net lots and closing rates only
+    GridPositionMtm,        // the grid shows the query's MTM for options too
 };
 
 bool hasVariant(const ProgramVars& vars, Variant variant);

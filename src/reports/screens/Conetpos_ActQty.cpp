@@ -1,5 +1,7 @@
 #include "Conetpos_ActQty.h"
 
+#include "Comb_Netpos.h"
+
 #include "batch/NetPositionWriter.h"
 #include "clients/ClientGroups.h"
 #include "common/DateText.h"
@@ -211,9 +213,7 @@ void Conetpos_ActQty::build() {
             [this] { ui::guard([this] { registry_->open(QStringLiteral("CUTRNMAST_SUMM_RECO")); }); });
     QAction* grid = menu->addAction(QStringLiteral("Grid Report"));
     grid->setObjectName(QStringLiteral("grrep"));
-    grid->setEnabled(registry_ && registry_->hasWindow(QStringLiteral("Comb_Netpos")));
-    connect(grid, &QAction::triggered, this,
-            [this] { ui::guard([this] { registry_->open(QStringLiteral("Comb_Netpos")); }); });
+    connect(grid, &QAction::triggered, this, &Conetpos_ActQty::grrep_Click);
     page->setMenuBar(menu);
     page->addLayout(top);
     page->addLayout(body);
@@ -378,6 +378,18 @@ void Conetpos_ActQty::Command1_Click() {
         viewer.CRV->setReportSource(report_);
         viewer.CRV->ViewReport();
         viewer.showModal();
+    });
+}
+
+void Conetpos_ActQty::grrep_Click() {
+    const auto s = selection();
+    if (!s || !mastersChecked(*s))
+        return;
+    ui::guard([&] {
+        GetQuery();
+        Comb_Netpos grid(session_, *s, this);
+        grid.Command5_Click();
+        grid.exec();
     });
 }
 

@@ -70,6 +70,7 @@ public:
     void Command3_Click();  // Export
     void Command7_Click();  // the statement mailed as text
     void Command9_Click();  // ... as a PDF
+    void grrep_Click();     // "Grid Report", modal
     // The statement narrowed to one client, as text into `folder`
     // ("NetPos_<client>.txt", "report.txt" for none) or as the PDF
     // "NetPosition_<ddmmyyyy>_<client>.pdf" of Date From's folder.

@@ -266,6 +266,20 @@ print(json.dumps({"sheets": book.sheetnames, "rows": rows, "bold": sheet["A1"].f
     EXPECT_EQ(QString::fromUtf8(file.readAll()),
               QStringLiteral("Bill No,Narration,Amount\r\nB1,Opening,1000.00\r\nB2,Receipt,250.5abc\r\n"
                              "B3,\"Note, \"\"urgent\"\"\",nil\r\n"));
+    file.close();
+    // Hidden rows, the heading row among them, are left out of both files.
+    g.setRowHeight(0, 0);
+    g.setRowHeight(2, 0);
+    EXPECT_TRUE(g.rowHidden(0) && g.rowHidden(2) && !g.rowHidden(1));
+    g.exportCsv(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+              QStringLiteral("B1,Opening,1000.00\r\nB3,\"Note, \"\"urgent\"\"\",nil\r\n"));
+    file.close();
+    g.exportXlsx(xlsx, QStringLiteral("Ledger"));
+    const QJsonArray shown = velto::test::spreadsheetRows(xlsx);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1].toArray()[0].toString(), QStringLiteral("B3"));
 
     EXPECT_THROW(g.exportXlsx(QStringLiteral("/nonexistent-velto-folder/l.xls")), std::runtime_error);
     EXPECT_THROW(g.exportCsv(QStringLiteral("/nonexistent-velto-folder/l.csv")), std::runtime_error);

@@ -8,7 +8,6 @@
 #include "reports/netposition/NetPositionReport.h"
 #include "reports/screens/Conetpos_ActQty.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -217,10 +216,6 @@ TEST_F(ConetposScreenTest, ThePublicFileWritersNameTheirFiles) {
         EXPECT_TRUE(text.contains("Name C1")) << c.file.toStdString();
         EXPECT_EQ(text.contains("Name C2"), c.bothClients) << c.file.toStdString();
     }
-    // No grid window in this version: its menu item stays greyed.
-    const auto* grid = w.findChild<QAction*>(QStringLiteral("grrep"));
-    ASSERT_TRUE(grid);
-    EXPECT_FALSE(grid->isEnabled());
 }
 
 }  // namespace

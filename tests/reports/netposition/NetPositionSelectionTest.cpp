@@ -195,6 +195,13 @@ TEST(NetPositionVariants, CompanyNamesChooseTheirVariants) {
         {"PAVRU", Variant::NoBrokerageShown, true},
         {"QUTAV", Variant::RangeOpening, true},
         {"QUTA", Variant::RangeOpening, false},
+        {"PAVRU Forex", Variant::GridByGroupClient, true},
+        {"pavru Forex", Variant::GridByGroupClient, false},
+        {"HWKE Forex", Variant::GridNetLotsOnly, true},
+        {"VYKAMI", Variant::GridNetLotsOnly, true},
+        {"VYKAM", Variant::GridNetLotsOnly, false},
+        {"VEKODA", Variant::GridPositionMtm, true},
+        {"VEKO", Variant::GridPositionMtm, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(hasVariant(company(c.company), c.variant), c.expected) << c.company;
