@@ -83,6 +83,10 @@ fosumm::fosumm(Session& session, QWidget* parent) : QDialog(parent), session_(se
     Grid1 = new grid::Grid(this);
     Grid1->setCols(kColumns);
     Grid1->setRows(1);
+    // The client (or day), name, branch, group and bill number stay in view;
+    // the user sorts by any column.
+    Grid1->setFrozenCols(5);
+    Grid1->setUserSort(true);
 
     auto* menu = new QMenuBar(this);
     QMenu* options = menu->addMenu(QStringLiteral("&Options"));

@@ -26,8 +26,11 @@ Grid::Grid(QWidget* parent) : QWidget(parent), view_(new QTableWidget(this)), de
     connect(view_, &QTableWidget::cellClicked, this, [this](int r, int c) { Q_EMIT cellClicked(r + 1, c + 1); });
     connect(view_, &QTableWidget::cellDoubleClicked, this,
             [this](int r, int c) { Q_EMIT cellDoubleClicked(r + 1, c + 1); });
-    connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int c) { Q_EMIT cellClicked(0, c + 1); });
+    connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        Q_EMIT cellClicked(0, c + 1);
+        if (userSort_)
+            sortByHeading(c + 1);
+    });
 }
 
 // The view goes first, while the grid its signals reach is still whole.
@@ -56,6 +59,7 @@ int Grid::cols() const { return view_->columnCount() + 1; }
 void Grid::setCols(int cols) {
     view_->setColumnCount(qMax(cols, 1) - 1);
     columns_.resize(this->cols());
+    followView();
 }
 
 void Grid::setFixedRows(int rows) {
@@ -208,6 +212,7 @@ void Grid::setColWidth(int col, int pixels) {
     view_->setColumnHidden(col - 1, pixels <= 0);
     if (pixels > 0)
         view_->setColumnWidth(col - 1, pixels);
+    followView();
 }
 
 void Grid::setColHidden(int col, bool hidden) {
@@ -215,6 +220,7 @@ void Grid::setColHidden(int col, bool hidden) {
         view_->verticalHeader()->setHidden(hidden);
     else
         view_->setColumnHidden(col - 1, hidden);
+    followView();
 }
 
 bool Grid::colHidden(int col) const { return colWidth(col) == 0; }
@@ -291,11 +297,13 @@ void Grid::setRowHeight(int row, int pixels) {
         view_->horizontalHeader()->setVisible(pixels > 0);
         if (pixels > 0)
             view_->horizontalHeader()->setFixedHeight(pixels);
+        followView();
         return;
     }
     view_->setRowHidden(row - 1, pixels <= 0);
     if (pixels > 0)
         view_->setRowHeight(row - 1, pixels);
+    followView();
 }
 
 bool Grid::rowHidden(int row) const {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <vector>
 
+class QTableView;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -104,6 +105,17 @@ public:
     void setColMaxLength(int col, int characters);
     void setRowHeight(int row, int pixels);  // row 0: the heading row; 0 hides it
     bool rowHidden(int row) const;
+    // Columns 1 to `cols` stay in view when the grid scrolls sideways (0: none).
+    void setFrozenCols(int cols);
+    int frozenCols() const { return frozenCols_; }
+    // The view that shows the frozen columns; null without them.
+    QTableView* frozenView() const;
+    // Clicking a heading sorts the rows below the fixed rows by that column,
+    // a second click the other way round.
+    void setUserSort(bool on) { userSort_ = on; }
+    // Numbers by value and before texts, texts without regard to case; rows
+    // of equal keys keep their order.
+    void sortRows(int col, bool descending = false);
     // Enter moves to the next cell as Tab does, with every rule of leaveCell,
     // in place of the grid's own action for it.
     void setEnterMovesOn(bool on) { enterMovesOn_ = on; }
@@ -185,6 +197,9 @@ private:
     void styleFixedRow(int row);
     void onCurrentChanged(int row, int col, int oldRow, int oldCol);
     void onItemChanged(QTableWidgetItem* changed);
+    // The frozen columns' view laid over the grid's left edge, as wide as they are.
+    void followView();
+    void sortByHeading(int col);
 
     QTableWidget* view_;
     GridDelegate* delegate_;
@@ -194,6 +209,11 @@ private:
     bool filling_ = false;    // the program, not the user, changes cells
     bool replacing_ = false;  // a typed character is being replaced
     bool enterMovesOn_ = false;
+    QTableView* frozen_ = nullptr;
+    int frozenCols_ = 0;
+    bool userSort_ = false;
+    int sortCol_ = -1;
+    bool sortDescending_ = false;
 };
 
 }  // namespace velto::grid

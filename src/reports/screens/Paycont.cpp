@@ -48,6 +48,9 @@ Paycont::Paycont(Session& session, QWidget* parent)
     Command9 = ui::button(QStringLiteral("X&LS"), this);
     Grid1 = new grid::Grid(this);
     Grid1->setCols(kColumns);
+    // Branch, group, code and name stay in view; the user sorts by any column.
+    Grid1->setFrozenCols(4);
+    Grid1->setUserSort(true);
     Grid1->setRows(1);
     Grid1->setVisible(false);
 

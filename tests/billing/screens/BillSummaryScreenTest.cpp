@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
 using namespace velto;
@@ -76,6 +77,10 @@ TEST_F(BillSummaryScreenTest, ShowFillsTheGridWithItsTotalAndXlsSavesIt) {
     EXPECT_EQ(g->text(total, 6), QStringLiteral("100.00"));
     EXPECT_EQ(g->text(total, 22), QStringLiteral("40.00"));
     EXPECT_TRUE(g->text(total - 1, 6).isEmpty());
+    // The client, name, branch, group and bill number stay in view sideways.
+    ASSERT_NE(g->frozenView(), nullptr);
+    EXPECT_FALSE(g->frozenView()->isColumnHidden(4));
+    EXPECT_TRUE(g->frozenView()->isColumnHidden(5));
 
     test::OpenedFiles opened;
     w.Command9->click();

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -283,6 +284,58 @@ print(json.dumps({"sheets": book.sheetnames, "rows": rows, "bold": sheet["A1"].f
 
     EXPECT_THROW(g.exportXlsx(QStringLiteral("/nonexistent-velto-folder/l.xls")), std::runtime_error);
     EXPECT_THROW(g.exportCsv(QStringLiteral("/nonexistent-velto-folder/l.csv")), std::runtime_error);
+}
+
+// The first columns stay in view while the grid scrolls sideways and follow
+// it up and down; a heading clicked sorts the rows below the fixed ones,
+// numbers by value, and a second click the other way round.
+TEST_F(LedgerGrid, FrozenColumnsStayInViewAndHeadingsSortTheRows) {
+    for (int i = 4; i <= 60; ++i)
+        g.addItem(QStringLiteral("B%1\tLine\t%1\tK").arg(i));
+    g.setColWidth(2, 900);
+    g.setFrozenCols(1);
+    QTableView* frozen = g.frozenView();
+    ASSERT_NE(frozen, nullptr);
+    EXPECT_FALSE(frozen->isColumnHidden(0));
+    EXPECT_TRUE(frozen->isColumnHidden(1));
+    EXPECT_EQ(frozen->width(), g.colWidth(1));
+    QApplication::processEvents();  // the scroll ranges follow the new rows and widths
+    g.view()->horizontalScrollBar()->setValue(g.view()->horizontalScrollBar()->maximum());
+    g.view()->verticalScrollBar()->setValue(20);
+    QApplication::processEvents();
+    EXPECT_GT(g.view()->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(frozen->columnViewportPosition(0), 0);
+    EXPECT_EQ(frozen->verticalScrollBar()->value(), 20);
+    g.setColWidth(1, 0);  // a frozen column hidden leaves nothing to lay over
+    EXPECT_EQ(frozen->width(), 0);
+    g.setColWidth(1, 80);
+
+    g.removeRows(4, g.rows() - 4);
+    g.view()->horizontalScrollBar()->setValue(0);
+    g.insertRow(1);
+    g.setFixedRows(2);
+    g.setText(1, 1, QStringLiteral("Opening balances"));
+    g.setText(2, 3, QStringLiteral("1000"));
+    g.setText(3, 3, QStringLiteral("250.5"));
+    g.setText(4, 3, QStringLiteral("99"));
+    const auto order = [&] {
+        QStringList bills;
+        for (int r = 1; r < g.rows(); ++r)
+            bills << g.text(r, 1) + u'/' + g.text(r, 4);
+        return bills.join(u' ');
+    };
+    const auto click = [&](int col) { Q_EMIT g.view()->horizontalHeader()->sectionClicked(col - 1); };
+    click(2);  // before the user may sort: nothing moves
+    EXPECT_EQ(order(), QStringLiteral("Opening balances/ B1/K1 B2/K2 B3/K3"));
+    g.setUserSort(true);
+    click(2);
+    EXPECT_EQ(order(), QStringLiteral("Opening balances/ B3/K3 B1/K1 B2/K2"));
+    click(2);
+    EXPECT_EQ(order(), QStringLiteral("Opening balances/ B2/K2 B1/K1 B3/K3"));
+    click(3);
+    EXPECT_EQ(order(), QStringLiteral("Opening balances/ B3/K3 B2/K2 B1/K1"));
+    g.sortRows(3, true);
+    EXPECT_EQ(g.text(2, 3), QStringLiteral("1000"));
 }
 
 TEST_F(LedgerGrid, HeadingRowsStayHeadingsAndListCellsOfferTheirEntries) {

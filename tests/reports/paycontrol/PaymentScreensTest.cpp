@@ -156,6 +156,7 @@ TEST_F(PaymentScreensTest, TheGridAndItsSpreadsheet) {
     EXPECT_EQ(g->text(total, 8), QStringLiteral("10374.75"));
     EXPECT_TRUE(g->cellFont(total, 8).bold());
     EXPECT_EQ(g->cellBackColor(total, 8), QColor(192, 192, 255));
+    EXPECT_EQ(g->frozenCols(), 4);  // branch, group, code and name
 
     w.Command9->click();
     const QString xls = site.filePath(QStringLiteral("PCR.xls"));
