@@ -61,36 +61,55 @@ report::RowSource billSummaryRows(const Session& s, const BillSummaryRequest& r)
     return report::RowSource(
         fields(),
         [&s, r](const report::RowSource::Sink& sink) {
+            // The bills are summed per client (and day or bill) first, and
+            // only those sums meet the clients: a range's bills are twenty
+            // times its clients.
             const QString branch = QStringLiteral("COALESCE(p.BRANCHIND, 'HO')");
             const QString state = QStringLiteral("COALESCE(b.CLIENT_STATECD, p.STATECODE)");
+            QStringList billKeys{QStringLiteral("x.CLIENTID"), QStringLiteral("x.CLIENT_STATECD")};
+            if (r.dateWise)
+                billKeys << QStringLiteral("x.BDATE");
+            if (r.singleDay())
+                billKeys << QStringLiteral("x.BILLNO");
             QStringList keys = r.dateWise ? QStringList{QStringLiteral("b.BDATE"), QStringLiteral("p.PAR_CODE")}
                                           : QStringList{QStringLiteral("p.PAR_CODE"), QStringLiteral("p.PAR_NAME")};
             keys << branch << QStringLiteral("p.GROUPCLIENT")
                  << (r.singleDay() ? QStringLiteral("b.BILLNO") : QStringLiteral("NULL"));
-            QStringList sums;
-            for (const QString& c : kSums)
-                sums << sumOf(c);
-            QString sql = QStringLiteral(
-                              "SELECT %1, %2, %3, %4, %5 FROM %6 b JOIN %7 p ON p.PAR_CODE = b.CLIENTID "
-                              "WHERE b.BDATE >= ? AND b.BDATE <= ?")
-                              .arg(keys.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")), state,
-                                   sumOf(QStringLiteral("TURNOVER")), QStringLiteral("SUM(b.NETAMT)"),
-                                   s.table(tables::CUBILL), s.table(tables::CUPARTYMST));
+            QStringList billSums, sums;
+            for (const QString& c : kSums + QStringList{QStringLiteral("TURNOVER"), QStringLiteral("NETAMT")}) {
+                billSums << sumOf(c).replace(QStringLiteral("b."), QStringLiteral("x.")) + QStringLiteral(" AS ") + c;
+                sums << QStringLiteral("SUM(b.%1)").arg(c);
+            }
+            QString bills = QStringLiteral("SELECT %1, %2 FROM %3 x WHERE x.BDATE >= ? AND x.BDATE <= ?")
+                                .arg(billKeys.join(QStringLiteral(", ")), billSums.join(QStringLiteral(", ")),
+                                     s.table(tables::CUBILL));
             db::Params params{r.from, r.to};
+            if (r.exchange != kAllExchanges) {
+                bills += QStringLiteral(" AND x.EXCHANGE = ?");
+                params.add(r.exchange);
+            }
+            if (r.type) {
+                bills += QStringLiteral(" AND x.BILLNO LIKE ?");
+                params.add(billTypeCode(*r.type) + u'%');
+            }
+            bills += QStringLiteral(" GROUP BY ") + billKeys.join(QStringLiteral(", "));
+            const QString netSum = sums.takeLast();
+            const QString turnoverSum = sums.takeLast();
+            QString sql = QStringLiteral(
+                              "SELECT %1, %2, %3, %4, %5 FROM (%6) b JOIN %7 p ON p.PAR_CODE = b.CLIENTID "
+                              "WHERE 1 = 1")
+                              .arg(keys.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")), state, turnoverSum,
+                                   netSum, bills, s.table(tables::CUPARTYMST));
             auto filter = [&](const QString& condition, const QString& value) {
                 if (value.isEmpty())
                     return;
                 sql += QStringLiteral(" AND ") + condition;
                 params.add(value);
             };
-            if (r.exchange != kAllExchanges)
-                filter(QStringLiteral("b.EXCHANGE = ?"), r.exchange);
             filter(QStringLiteral("p.PAR_CODE = ?"), r.client);
             filter(branch + QStringLiteral(" = ?"), r.branch);
             filter(QStringLiteral("p.GROUPCLIENT = ?"), r.group);
             filter(QStringLiteral("p.GROUPLEVEL1 = ?"), r.accountGroup);
-            if (r.type)
-                filter(QStringLiteral("b.BILLNO LIKE ?"), billTypeCode(*r.type) + u'%');
             QStringList groups = keys;
             if (!r.singleDay())
                 groups.removeLast();

@@ -97,6 +97,14 @@ QList<schema::Step> declaredSteps() {
         // that a join on the exchange alone never takes this index.
         schema::createIndex(0, QStringLiteral("PARTYTRN_VALUE_DAY_IDX"), QStringLiteral("PARTYTRN"),
                             QStringList{QStringLiteral("VALUE_DATE"), QStringLiteral("EXCHANGE")}),
+        // The door finds the other lines of a posting without a control
+        // number (the bills of older installations and the bill run's own)
+        // by its bill number and day: through the day's index alone, SQLite
+        // walks the whole day's ledger for each of a day's ten thousand bills.
+        schema::createIndex(0, QStringLiteral("PARTYTRN_BILL_IDX"), QStringLiteral("PARTYTRN"),
+                            QStringList{QStringLiteral("BILLNO"), QStringLiteral("WDATE")}),
+        schema::createIndex(0, QStringLiteral("CUSTOCKTRN_BILL_IDX"), QStringLiteral("CUSTOCKTRN"),
+                            QStringList{QStringLiteral("BILLNO"), QStringLiteral("WDATE")}),
     };
     // expenses, clearing and pledge charges
     steps += clearing::clearingSteps();

@@ -28,22 +28,12 @@ QStringList clientCondition(const PaymentControlRequest& r) {
 
 Component onClient(const QString& column, const QString& value, const QString& from, const QString& exchangeColumn) {
     Component c;
-    c.column = column;
-    c.value = value;
+    c.figures = {{column, value}};
     c.from = from;
     c.exchangeColumn = exchangeColumn;
     c.clientColumn = QStringLiteral("p.PAR_CODE");
     c.branchColumn = QStringLiteral("p.BRANCHIND");
     c.groupColumn = QStringLiteral("p.GROUPCLIENT");
-    return c;
-}
-
-Component ledgerFigure(const Session& s, const PaymentControlRequest& r, const QString& column) {
-    Component c = onClient(column, kNet,
-                           QStringLiteral("%1 t JOIN %2 p ON p.PAR_CODE = t.PARTY_CD")
-                               .arg(s.table(tables::PARTYTRN), s.table(tables::CUPARTYMST)),
-                           QStringLiteral("t.EXCHANGE"));
-    c.conditions = clientCondition(r);
     return c;
 }
 
@@ -62,28 +52,51 @@ QStringList billCodes(const PaymentControlRequest& r, bool profitLoss) {
     return codes;
 }
 
-Component voucherBalance(const Session& s, const PaymentControlRequest& r) {
-    Component c = ledgerFigure(s, r, QStringLiteral("VOUCHER"));
-    c.conditions << QStringLiteral("t.WDATE <= ?") << QStringLiteral("(t.TRN_TYPE = 'V' OR t.SCRIPCD = 'INTCOM')");
-    c.params.add(r.tradeDate);
-    return c;
-}
-
-Component billProfitLoss(const Session& s, const PaymentControlRequest& r) {
-    Component c = ledgerFigure(s, r, QStringLiteral("PROFIT_LOSS"));
-    c.conditions << (standard(r) && r.plOnLastTradingDate ? QStringLiteral("t.VALUE_DATE = ?")
-                                                          : QStringLiteral("t.WDATE <= ?"))
-                 << QStringLiteral("t.SCRIPCD IN ") + inList(billCodes(r, true));
-    c.params.add(r.tradeDate);
-    return c;
-}
-
-Component netBalance(const Session& s, const PaymentControlRequest& r) {
-    Component c = ledgerFigure(s, r, QStringLiteral("NET_BAL"));
-    // A line without narration is an ordinary line (empty text is stored as
-    // NULL), not an opening balance.
-    c.conditions << QStringLiteral("t.WDATE <= ?") << QStringLiteral("COALESCE(t.NARR, ' ') NOT LIKE 'Op.Balance%'");
-    c.params.add(r.financialDate);
+// The client's own ledger lines, once: his vouchers, his bills' profit and
+// loss, his balance and the day's MTM bills, each figure summing the lines
+// of its own rule.
+Component ledgerFigures(const Session& s, const PaymentControlRequest& r) {
+    struct Rule {
+        QString column, when;
+        QDate day;
+    };
+    const QString billsUpTo =
+        standard(r) && r.plOnLastTradingDate ? QStringLiteral("t.VALUE_DATE = ?") : QStringLiteral("t.WDATE <= ?");
+    const std::vector<Rule> rules{
+        {QStringLiteral("VOUCHER"), QStringLiteral("t.WDATE <= ? AND (t.TRN_TYPE = 'V' OR t.SCRIPCD = 'INTCOM')"),
+         r.tradeDate},
+        {QStringLiteral("PROFIT_LOSS"), billsUpTo + QStringLiteral(" AND t.SCRIPCD IN ") + inList(billCodes(r, true)),
+         r.tradeDate},
+        // A line without narration is an ordinary line (empty text is stored
+        // as NULL), not an opening balance.
+        {QStringLiteral("NET_BAL"), QStringLiteral("t.WDATE <= ? AND COALESCE(t.NARR, ' ') NOT LIKE 'Op.Balance%'"),
+         r.financialDate},
+        // An exchange without its own clearing-member code keeps every client.
+        {QStringLiteral("MTM"),
+         QStringLiteral("t.TR_DATE = ? AND t.SCRIPCD IN ") + inList(billCodes(r, false)) +
+             QStringLiteral(" AND a.EXCHANGE IS NOT NULL AND (a.COMCMID IS NULL OR t.PARTY_CD <> a.COMCMID)"),
+         r.tradeDate},
+    };
+    Component c = onClient(QString(), QString(),
+                           QStringLiteral("%1 t JOIN %2 p ON p.PAR_CODE = t.PARTY_CD LEFT JOIN %3 a ON a.EXCHANGE = "
+                                          "t.EXCHANGE")
+                               .arg(s.table(tables::PARTYTRN), s.table(tables::CUPARTYMST), s.table(tables::CUPARA)),
+                           QStringLiteral("t.EXCHANGE"));
+    c.figures.clear();
+    QStringList anyRule;
+    for (const Rule& rule : rules) {
+        c.figures.push_back(
+            {rule.column,
+             QStringLiteral("SUM(CASE WHEN %1 THEN COALESCE(t.CREDIT, 0) - COALESCE(t.DEBIT, 0) ELSE 0 END)")
+                 .arg(rule.when)});
+        c.params.add(rule.day);
+        anyRule << QStringLiteral("(%1)").arg(rule.when);
+    }
+    c.conditions = clientCondition(r);
+    c.conditions << QStringLiteral("(%1)").arg(anyRule.join(QStringLiteral(" OR ")));
+    for (const Rule& rule : rules)
+        c.params.add(rule.day);
+    c.dropZero = false;
     return c;
 }
 
@@ -112,8 +125,7 @@ Component clientMargin(const Session& s, const PaymentControlRequest& r) {
 // under the clearing member's code.
 Component memberMargin(const Session& s, const PaymentControlRequest& r) {
     Component c;
-    c.column = QStringLiteral("INITMARGIN");
-    c.value = QStringLiteral("0 - SUM(COALESCE(t.CREDIT, 0))");
+    c.figures = {{QStringLiteral("INITMARGIN"), QStringLiteral("0 - SUM(COALESCE(t.CREDIT, 0))")}};
     c.from = QStringLiteral(
                  "%1 t JOIN %2 a ON a.EXCHANGE = t.EXCHANGE AND t.PARTY_CD = a.CODLYMARGINCONTROL "
                  "JOIN %3 p ON p.PAR_CODE = a.COMCMID")
@@ -163,10 +175,14 @@ Component onTrades(const Session& s, const PaymentControlRequest& r, const QStri
     return c;
 }
 
-Component turnover(const Session& s, const PaymentControlRequest& r) {
+// The day's trades, once: the turnover of what was traded that day (not
+// brought or carried forward) and the brokerage of every trade.
+Component tradeFigures(const Session& s, const PaymentControlRequest& r) {
     Component c =
-        onTrades(s, r, QStringLiteral("TURNOVER"), QStringLiteral("SUM(ABS(c.TRN_QTY) * c.TRADEPRICE * c.MULTIPLIER)"));
-    c.conditions << QStringLiteral("c.TRADESTATUS NOT IN ('BF', 'CF')");
+        onTrades(s, r, QStringLiteral("TURNOVER"),
+                 QStringLiteral("SUM(CASE WHEN c.TRADESTATUS NOT IN ('BF', 'CF') THEN ABS(c.TRN_QTY) * c.TRADEPRICE * "
+                                "c.MULTIPLIER ELSE 0 END)"));
+    c.figures.push_back({QStringLiteral("BROK"), QStringLiteral("SUM(COALESCE(c.TRN_BROK, 0))")});
     c.dropZero = false;
     return c;
 }
@@ -186,20 +202,9 @@ Component exposure(const Session& s, const PaymentControlRequest& r) {
     return c;
 }
 
-Component clientMtm(const Session& s, const PaymentControlRequest& r) {
-    Component c = ledgerFigure(s, r, QStringLiteral("MTM"));
-    c.from += QStringLiteral(" JOIN %1 a ON a.EXCHANGE = t.EXCHANGE").arg(s.table(tables::CUPARA));
-    // An exchange without its own clearing-member code keeps every client.
-    c.conditions << QStringLiteral("t.TR_DATE = ?") << QStringLiteral("t.SCRIPCD IN ") + inList(billCodes(r, false))
-                 << QStringLiteral("(a.COMCMID IS NULL OR t.PARTY_CD <> a.COMCMID)");
-    c.params.add(r.tradeDate);
-    return c;
-}
-
 Component memberMtm(const Session& s, const PaymentControlRequest& r) {
     Component c;
-    c.column = QStringLiteral("MTM");
-    c.value = kNet;
+    c.figures = {{QStringLiteral("MTM"), kNet}};
     c.from = QStringLiteral(
                  "%1 t JOIN %2 a ON a.EXCHANGE = t.EXCHANGE AND (t.PARTY_CD = a.COMCLGBANK OR "
                  "t.PARTY_CD = a.COMCMID) JOIN %3 q ON q.PAR_CODE = t.PARTY_CD "
@@ -211,10 +216,6 @@ Component memberMtm(const Session& s, const PaymentControlRequest& r) {
         c.conditions << QStringLiteral("q.ITAXNO IS NOT NULL");
     c.params.add(r.tradeDate);
     return c;
-}
-
-Component brokerage(const Session& s, const PaymentControlRequest& r) {
-    return onTrades(s, r, QStringLiteral("BROK"), QStringLiteral("SUM(COALESCE(c.TRN_BROK, 0))"));
 }
 
 Component openingBalance(const Session& s, const PaymentControlRequest& r) {
@@ -277,11 +278,10 @@ QStringList amountColumns(PaymentControlKind kind) {
 }
 
 std::vector<Component> paymentComponents(const Session& s, const PaymentControlRequest& r, qint64 today) {
-    std::vector<Component> c{voucherBalance(s, r), billProfitLoss(s, r), netBalance(s, r),
-                             clientMargin(s, r),   memberMargin(s, r),   cashMargin(s, r)};
+    std::vector<Component> c{ledgerFigures(s, r), clientMargin(s, r), memberMargin(s, r), cashMargin(s, r)};
     if (standard(r))
         c.push_back(cashMarginOpening(s, r));
-    c.insert(c.end(), {turnover(s, r), exposure(s, r), clientMtm(s, r), memberMtm(s, r), brokerage(s, r)});
+    c.insert(c.end(), {tradeFigures(s, r), exposure(s, r), memberMtm(s, r)});
     if (standard(r)) {
         c.insert(c.end(), {openingBalance(s, r), unreleasedVouchers(s, r), debitDays(s, today)});
     } else {

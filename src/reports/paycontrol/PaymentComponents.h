@@ -6,19 +6,24 @@
 
 namespace velto::reports::paycontrol {
 
-// One figure of the report, summed per client (or taken row by row) over
-// its own tables. `from` names the client's CUPARTYMST row `p`: the client
+// Figures of the report, summed per client (or taken row by row) over
+// their own tables. `from` names the client's CUPARTYMST row `p`: the client
 // himself, or the clearing member for the firm's own margin and MTM.
-struct Component {
+// Figures over the same lines share one pass, each summing its own.
+struct Figure {
     QString column;  // the amount it fills
     QString value;   // an aggregate when grouped, else a row's value
+};
+struct Component {
+    std::vector<Figure> figures;
     QString from;
-    QStringList conditions;  // their marks bound by `params`, in order
-    db::Params params;
+    QStringList conditions;
+    db::Params params;  // the marks of the figures' values, then of the conditions'
+
     // The columns the selection filters; empty: that filter is not applied.
     QString exchangeColumn, clientColumn, branchColumn, groupColumn;
     bool grouped = true;
-    bool dropZero = true;  // a group whose value is 0 adds no row
+    bool dropZero = true;  // a group whose only figure is 0 adds no row
 };
 
 // The figures of the report `r` asks for, in the order they are united.

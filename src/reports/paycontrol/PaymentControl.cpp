@@ -15,8 +15,13 @@ const QStringList kKeys{QStringLiteral("BRANCHIND"), QStringLiteral("GROUPCLIENT
 QString select(const Component& c, const QStringList& amounts, const PaymentControlRequest& r, db::Params& params) {
     QStringList columns{QStringLiteral("p.BRANCHIND AS BRANCHIND"), QStringLiteral("p.GROUPCLIENT AS GROUPCLIENT"),
                         QStringLiteral("p.PAR_CODE AS PARTY_CD"), QStringLiteral("p.PAR_NAME AS NAME")};
-    for (const QString& a : amounts)
-        columns << QStringLiteral("%1 AS %2").arg(a == c.column ? c.value : QStringLiteral("0"), a);
+    for (const QString& a : amounts) {
+        QString value = QStringLiteral("0");
+        for (const Figure& f : c.figures)
+            if (f.column == a)
+                value = f.value;
+        columns << QStringLiteral("%1 AS %2").arg(value, a);
+    }
     QStringList where = c.conditions;
     params.append(c.params);
     auto filter = [&](const QString& column, const QString& value) {
@@ -35,8 +40,8 @@ QString select(const Component& c, const QStringList& amounts, const PaymentCont
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     if (c.grouped) {
         sql += QStringLiteral(" GROUP BY p.BRANCHIND, p.GROUPCLIENT, p.PAR_CODE, p.PAR_NAME");
-        if (c.dropZero)
-            sql += QStringLiteral(" HAVING %1 <> 0").arg(c.value);
+        if (c.dropZero && c.figures.size() == 1)
+            sql += QStringLiteral(" HAVING %1 <> 0").arg(c.figures.front().value);
     }
     return sql;
 }
