@@ -2,6 +2,7 @@
 
 #include "Compliance_ledger.h"
 #include "Conetpos_ActQty.h"
+#include "DaySummFrm.h"
 #include "JD_Flag.h"
 #include "Log_Summ.h"
 #include "Master_log.h"
@@ -18,6 +19,8 @@ namespace velto::reports {
 void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("Compliance_ledger"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new Compliance_ledger(s); }));
+    registry.attach(QStringLiteral("DaySummFrm"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new DaySummFrm(s); }));
     registry.attach(QStringLiteral("Log_Summ"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new Log_Summ(s); }));
     registry.attach(QStringLiteral("Master_log"),

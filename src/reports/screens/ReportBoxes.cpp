@@ -1,10 +1,14 @@
 #include "ReportBoxes.h"
 
 #include "common/screens/FormHelpers.h"
+#include "common/screens/FrmMG13.h"
 #include "common/screens/ScreenKit.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace velto::reports {
 
@@ -31,6 +35,23 @@ void fillList(grid::Grid* grid, const QList<QStringList>& rows, int empty) {
     for (int row = 0; row < rows.size(); ++row)
         for (int col = 0; col < rows[row].size(); ++col)
             grid->setText(row + 1, col + 1, rows[row][col]);
+}
+
+void connectReportButtons(QWidget* window, QPushButton* view, QPushButton* dosPrint, QPushButton* exportText,
+                          const QString& caption, std::function<std::shared_ptr<report::Report>()> build,
+                          report::TextExport text) {
+    QObject::connect(view, &QPushButton::clicked, window,
+                     [=] { ui::guard([&] { viewReportModal(build(), caption, window); }); });
+    QObject::connect(dosPrint, &QPushButton::clicked, window, [=] {
+        ui::guard([&] { report::dosPrint(*build(), text.charactersPerInch, text.linesPerPage); });
+    });
+    // Said only once the file is there: a failed write reaches the guard.
+    QObject::connect(exportText, &QPushButton::clicked, window, [=] {
+        QString written;
+        ui::guard([&] { written = report::writePrintFile(*build(), text); });
+        if (!written.isEmpty())
+            ui::inform(QStringLiteral("Message"), QStringLiteral("Report Exported Successfully"), window);
+    });
 }
 
 }  // namespace velto::reports

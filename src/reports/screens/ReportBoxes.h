@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/reports/Report.h"
+
 #include <QList>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace velto::grid {
@@ -22,5 +27,12 @@ grid::Grid* listGrid(QWidget* parent, const QStringList& headings);
 // The rows from row 1, at least `empty` rows below the headings and one
 // empty row below the data once it fills them; earlier colours cleared.
 void fillList(grid::Grid* grid, const QList<QStringList>& rows, int empty);
+
+// "View", "Dos Print" and "Export" of a report window, each on a report
+// `build` makes afresh: the viewer under `caption`, the text printed at
+// `text`'s form, or written as "report.txt" and then said so.
+void connectReportButtons(QWidget* window, QPushButton* view, QPushButton* dosPrint, QPushButton* exportText,
+                          const QString& caption, std::function<std::shared_ptr<report::Report>()> build,
+                          report::TextExport text);
 
 }  // namespace velto::reports

@@ -4,12 +4,10 @@
 
 #include "common/DateText.h"
 #include "common/screens/FormHelpers.h"
-#include "common/screens/FrmMG13.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
 #include "platform/reports/Printing.h"
-#include "platform/reports/ReportSite.h"
 #include "reports/compliance/TurnoverAboveLakh.h"
 
 #include <QButtonGroup>
@@ -110,24 +108,13 @@ void TurnOver_1LFrm::layOut() {
 
     connect(Command5, &QPushButton::clicked, this, [this] { ui::guard([this] { Command5_Click(); }); });
     connect(Command8, &QPushButton::clicked, this, [this] { ui::guard([this] { Command8_Click(); }); });
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        ui::guard([this] {
+    connectReportButtons(
+        this, Command1, Command2, Command3, QStringLiteral("TurnOver Report(Above 1 Lac)"),
+        [this] {
             ShowSTTRep();
-            viewReportModal(report_, QStringLiteral("TurnOver Report(Above 1 Lac)"), this);
-        });
-    });
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        ui::guard([this] {
-            ShowSTTRep();
-            report::dosPrint(*report_, kLakhTurnoverText.charactersPerInch, kLakhTurnoverText.linesPerPage);
-        });
-    });
-    connect(Command3, &QPushButton::clicked, this, [this] {
-        QString written;
-        ui::guard([&] { written = STTExport(); });
-        if (!written.isEmpty())
-            ui::inform(QStringLiteral("Message"), QStringLiteral("Report Exported Successfully"), this);
-    });
+            return report_;
+        },
+        kLakhTurnoverText);
     connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -176,11 +163,6 @@ void TurnOver_1LFrm::Command8_Click() {
 void TurnOver_1LFrm::ShowSTTRep() {
     ui::BusyPointer busy;
     report_ = turnoverAboveLakhReport(session_, requestOf(*this), report::printerList());
-}
-
-QString TurnOver_1LFrm::STTExport() {
-    ShowSTTRep();
-    return report::writePrintFile(*report_, kLakhTurnoverText);
 }
 
 }  // namespace velto::reports

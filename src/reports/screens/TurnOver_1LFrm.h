@@ -39,8 +39,6 @@ public:
     void Command5_Click();
     void Command8_Click();
     void ShowSTTRep();
-    // The report as "report.txt" in the user's print folder; its path.
-    QString STTExport();
 
 private:
     void layOut();

@@ -158,7 +158,8 @@ TEST_F(TurnoverAboveLakhTest, TheWindowShowsExportsAndReportsTheTradeBookAlone) 
     EXPECT_EQ(spreadsheetRows(xls).at(2).toArray().at(1).toString(), "C");
 
     // The printed report never counts the custodial trades.
-    w.ShowSTTRep();
+    w.Command3->click();
+    EXPECT_EQ(dialogs.last().text, "Report Exported Successfully");
     const DataCase expected{QStringLiteral("reports/compliance")};
     const auto report = turnoverAboveLakhReport(session, range());
     expected.expectText(QStringLiteral("turnover-above-lakh.txt"), report->text(kLakhTurnoverText));
