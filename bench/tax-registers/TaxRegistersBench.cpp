@@ -97,17 +97,18 @@ void bills(Session& s, const QList<QDate>& days) {
 }
 
 // Each bill's stamp duty and call-and-trade charge against the client, one
-// set-based staging through the door for every day.
+// set-based statement through the door for each kind of line.
 void ledger(Session& s, db::Transaction& work) {
     LedgerJournal journal(s, work);
     const QString b = s.table(tables::CUBILL);
-    const QString lines = QStringLiteral(
-        "SELECT BILLNO, BILLDATE, 'STAMPDUTY', 'NSE', NULL, 'Stamp duty', BILLNO, BDATE, 0, STAMP, 'F', 0, CLIENTID "
-        "FROM %1 UNION ALL "
-        "SELECT BILLNO, BILLDATE, 'CALLTRADE', 'NSE', NULL, 'Call and trade', 'CNT' || BILLNO, BDATE, 0, 5, 'F', 0, "
-        "CLIENTID FROM %1 UNION ALL "
-        "SELECT BILLNO, BILLDATE, CLIENTID, 'NSE', NULL, 'Charges', BILLNO, BDATE, STAMP + 5, 0, 'F', 0, NULL FROM %1");
-    journal.addSelected(lines.arg(b), {}, {QStringLiteral("ETAX_CLIENT")});
+    for (const char* lines :
+         {"SELECT BILLNO, BILLDATE, 'STAMPDUTY', 'NSE', NULL, 'Stamp duty', BILLNO, BDATE, 0, STAMP, 'F', 0, CLIENTID "
+          "FROM %1",
+          "SELECT BILLNO, BILLDATE, 'CALLTRADE', 'NSE', NULL, 'Call and trade', 'CNT' || BILLNO, BDATE, 0, 5, 'F', 0, "
+          "CLIENTID FROM %1",
+          "SELECT BILLNO, BILLDATE, CLIENTID, 'NSE', NULL, 'Charges', BILLNO, BDATE, STAMP + 5, 0, 'F', 0, NULL FROM "
+          "%1"})
+        journal.addSelected(QString::fromLatin1(lines).arg(b), {}, {QStringLiteral("ETAX_CLIENT")});
     journal.close();
 }
 
