@@ -292,9 +292,18 @@ void StagedTradeValidator::loadContracts(const TradeScope& scope) {
 // The client code of every key of the scope that lacks one, rule by rule:
 // each rule takes the keys still without a code and gives each the code of
 // the one row that supplies it.
+QList<MappingRule> StagedTradeValidator::rulesOf(Kind kind) const {
+    return kind == Kind::Bse ? bseRules(variants_) : commonRules(variants_);
+}
+
 void StagedTradeValidator::mapKeys(const TradeScope& scope, Kind kind) {
-    mapKeys(scope, kind == Kind::Bse ? bseRules(variants_) : commonRules(variants_), kind == Kind::Bse ? 13 : 12,
-            false);
+    mapKeys(scope, rulesOf(kind), kind == Kind::Bse ? 13 : 12, false);
+}
+
+void StagedTradeValidator::showRule(const MappingRule& rule) {
+    // The short-code look-up announces itself only where it looks short codes up.
+    if (rule.supplier != Supplier::ShortCode || params_.basis != ImportBasis::ActualCode)
+        show(rule.caption);
 }
 
 // With `codesInKey` every key carries its rows' CP code and present code
@@ -317,9 +326,7 @@ void StagedTradeValidator::mapKeys(const TradeScope& scope, const QList<MappingR
               scope.params());
     c.dialect().refreshStatistics(c, {}, kKeys);
     for (const MappingRule& rule : rules) {
-        // The short-code look-up announces itself only where it looks short codes up.
-        if (rule.supplier != Supplier::ShortCode || params_.basis != ImportBasis::ActualCode)
-            show(rule.caption);
+        showRule(rule);
         if (rule.supplier == Supplier::Nothing)
             continue;
         // The file's code is a short code, or the client's own code.
@@ -415,6 +422,7 @@ StagedMapping StagedTradeValidator::stagedMapping(const TradeScope& incoming, Ki
     // A contract the master lacks is opened after staging: its rows are
     // mapped by validate().
     StagedMapping mapping;
+    mapping.settled.contracts = !s_.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE MULT IS NULL").arg(kLots));
     mapping.joins = QStringLiteral("LEFT JOIN %1 PL ON PL.NAMEKEY = %2 AND PL.MULT IS NOT NULL")
                         .arg(kLots, nameKey(QStringLiteral("V")));
     mapping.columns = {{QStringLiteral("MULTIPLIER"),
@@ -429,6 +437,7 @@ StagedMapping StagedTradeValidator::stagedMapping(const TradeScope& incoming, Ki
         return mapping;
     mapping.joins += QStringLiteral(" LEFT JOIN %1 PK ON PK.KEYTEXT = %2").arg(kKeys, keyText(QStringLiteral("V")));
     mapping.columns.append({QStringLiteral("CLIENTCODE"), QStringLiteral("COALESCE(V.CLIENTCODE, PK.CODE)")});
+    mapping.settled.clients = true;
     return mapping;
 }
 
@@ -471,7 +480,8 @@ ValidationResult StagedTradeValidator::validate(const TradeScope& scope, Kind ki
     };
 
     show("Updating Multiplier");
-    loadContracts(scope);
+    if (!settled.contracts)
+        loadContracts(scope);
     const bool quantities = quantitiesInUnits(kind);
     if (quantities)
         show("Updating Mktlot");
@@ -487,12 +497,19 @@ ValidationResult StagedTradeValidator::validate(const TradeScope& scope, Kind ki
                       .arg(table, where, s_.table(tables::TM_CUST)),
                   params);
         if (!missing.isEmpty()) {
-            writeRows(scope, true, quantities, false);
+            if (!settled.contracts)
+                writeRows(scope, true, quantities, false);
             return cancel("CP Code is Missing! Transfer is Cancelled", {});
         }
     }
-    mapKeys(scope, kind);
-    writeRows(scope, true, quantities, true);
+    if (settled.clients) {
+        for (const MappingRule& rule : rulesOf(kind))
+            showRule(rule);
+    } else {
+        mapKeys(scope, kind);
+    }
+    if (!settled.contracts || !settled.clients)
+        writeRows(scope, !settled.contracts, quantities, !settled.clients);
     const bool ctclOnly = variants_.ctclOnly;
     if (ctclOnly)
         userIdsFromCtcl(scope, kind == Kind::Bse ? 13 : 12);

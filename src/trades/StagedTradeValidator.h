@@ -35,6 +35,9 @@ public:
     // before they stay staged when TRFMAIN keeps them there: the import's
     // brokerage, which the transfer carries into the book.
     std::function<void(const TradeScope&)> beforeTransfer;
+    // What staging already wrote into every row of the scope validate() is
+    // given, with validate()'s own kind and rules (see stagedMapping).
+    SettledMapping settled;
     // The mapping rules alone, for a procedure that writes trade-book rows
     // itself and names them by their serials.
     void mapClients(const TradeScope& scope, Kind kind = Kind::Common);
@@ -64,6 +67,8 @@ private:
     void userIdsFromCtcl(const TradeScope& scope, int keyLength);
     QStringList lines(const QString& sql, const db::Params& params);
     void show(const char* caption);
+    void showRule(const MappingRule& rule);
+    QList<MappingRule> rulesOf(Kind kind) const;
     bool quantitiesInUnits(Kind kind) const;
 
     Session& s_;

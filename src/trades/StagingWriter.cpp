@@ -225,13 +225,15 @@ StagingCounts StagingWriter::hold(const StagingPolicy& policy, const QString& ex
     heldDate_ = date;
     const TradeScope waiting = TradeScope::waiting(s_, dayTable_, heldExchange_, heldDate_);
     db::Connection& c = s_.db();
-    if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(waiting.table, waiting.where()), waiting.params())) {
+    heldWaiting_ =
+        c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(waiting.table, waiting.where()), waiting.params());
+    if (heldWaiting_) {
         c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE %4")
                       .arg(db::sqlIdentifier(kHeld), dayColumnList(), waiting.table, waiting.where()),
                   waiting.params());
         c.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(waiting.table, waiting.where()), waiting.params());
     }
-    c.dialect().refreshStatistics(c, {}, kHeld);
+    c.dialect().refreshStatistics(c, {}, kHeld, db::Dialect::Sample::Brief);
     return counts;
 }
 

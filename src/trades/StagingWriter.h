@@ -80,9 +80,18 @@ struct StagingPolicy {
 // What staging writes in place of some columns of the staged rows, on the
 // work table's rows as V: the mapping the validation would write into them
 // afterwards, resolved beforehand so that the rows go in mapped.
+// What such a mapping settled in every row it stages: each row's contract
+// (every name staged is in the master) and its client code (every rule has
+// looked its key up). validate() writes neither again into rows staged so.
+struct SettledMapping {
+    bool contracts = false;
+    bool clients = false;
+};
+
 struct StagedMapping {
     QString joins;                               // after V
     QList<std::pair<QString, QString>> columns;  // a column and its value
+    SettledMapping settled;
 };
 
 // What staging did: lines staged, and lines refused as already staged (their
@@ -133,6 +142,8 @@ public:
     // The work table's rows as the rows of `exchange` and `date` waiting.
     static TradeScope incomingScope(const QString& exchange, const QDate& date);
     TradeScope heldScope() const;
+    // Whether hold() joined rows an earlier run left waiting to the staged ones.
+    bool heldWaiting() const { return heldWaiting_; }
     void release();
 
     // With the policy's tradeNumberIsOneTrade, the lines whose trade number
@@ -150,6 +161,7 @@ private:
     QString dayTable_;
     QString heldExchange_;
     QDate heldDate_;
+    bool heldWaiting_ = false;
     QStringList columns_;  // of the work table, SEQ last
     // How each column's value is taken from a trade; none for a column no
     // trade gives.

@@ -1,6 +1,8 @@
 #include "TestDatabase.h"
 #include "platform/db/Dialect.h"
 
+#include <optional>
+
 using namespace velto;
 using namespace velto::db;
 
@@ -51,7 +53,8 @@ TEST_F(DialectTest, DictionaryAnswersPerOwnerWithoutRegardToCase) {
 TEST_F(DialectTest, ColumnsAreAddedWidenedRenamedAndDropped) {
     createT();
     db().execute(QStringLiteral("INSERT INTO %1 (CODE, AMT) VALUES ('A1', 10.25)").arg(table("T")));
-    dialect().addColumn(db(), owner(), QStringLiteral("T"), parseColumnDef(QStringLiteral("FLAG VARCHAR2(1) DEFAULT 'N'")));
+    dialect().addColumn(db(), owner(), QStringLiteral("T"),
+                        parseColumnDef(QStringLiteral("FLAG VARCHAR2(1) DEFAULT 'N'")));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT FLAG FROM %1").arg(table("T"))).toString(), QStringLiteral("N"));
 
     const QString longCode = QStringLiteral("CODE-LONGER-THAN-EIGHT");
@@ -74,12 +77,13 @@ TEST_F(DialectTest, WideningKeepsEveryValueAndTheDictionarySaysSo) {
                                                          "QTY NUMBER(6), FLAG VARCHAR2(1) DEFAULT 'N')")),
                           true);
     const QString older = qualified(owner(), QStringLiteral("OLDER"));
-    dialect().createIndex(db(), owner(), QStringLiteral("OLDER_CODE"), QStringLiteral("OLDER"), {QStringLiteral("CODE")},
-                          true);
+    dialect().createIndex(db(), owner(), QStringLiteral("OLDER_CODE"), QStringLiteral("OLDER"),
+                          {QStringLiteral("CODE")}, true);
     // Values as wide as the older columns hold.
-    db().execute(QStringLiteral("INSERT INTO %1 (CODE, PRICE, QTY) VALUES ('ABCDEF', 123456789012.1234, 999999)")
-                     .arg(older));
-    const qint64 id = db().scalar(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(kRowIdColumn), older)).toLongLong();
+    db().execute(
+        QStringLiteral("INSERT INTO %1 (CODE, PRICE, QTY) VALUES ('ABCDEF', 123456789012.1234, 999999)").arg(older));
+    const qint64 id =
+        db().scalar(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(kRowIdColumn), older)).toLongLong();
     const struct {
         const char* asked;
         const char* becomes;
@@ -97,8 +101,8 @@ TEST_F(DialectTest, WideningKeepsEveryValueAndTheDictionarySaysSo) {
                   QString::fromLatin1(w.becomes));
         EXPECT_FALSE(dialect().needsWidening(db(), owner(), QStringLiteral("OLDER"), asked));
     }
-    const auto row = db().queryRow(QStringLiteral("SELECT CODE, PRICE, QTY, FLAG, %1 FROM %2")
-                                       .arg(QLatin1String(kRowIdColumn), older));
+    const auto row = db().queryRow(
+        QStringLiteral("SELECT CODE, PRICE, QTY, FLAG, %1 FROM %2").arg(QLatin1String(kRowIdColumn), older));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->text(0), QStringLiteral("ABCDEF"));
     EXPECT_EQ(row->value(1).toString(), QStringLiteral("123456789012.1234"));
@@ -139,7 +143,8 @@ TEST_F(DialectTest, ACopyKeepsNotNullAndDefaultsButNoKey) {
     dialect().createTable(db(), owner(), QStringLiteral("KEYED"),
                           parseColumnList(QStringLiteral("(CODE VARCHAR2(10) NOT NULL, FLAG VARCHAR2(1) DEFAULT 'N')")),
                           true);
-    db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES ('A1')").arg(qualified(owner(), QStringLiteral("KEYED"))));
+    db().execute(
+        QStringLiteral("INSERT INTO %1 (CODE) VALUES ('A1')").arg(qualified(owner(), QStringLiteral("KEYED"))));
     dialect().copyTable(db(), owner(), QStringLiteral("KEYED"), owner(), QStringLiteral("KEYED_LOG"), true);
     const QString copy = qualified(owner(), QStringLiteral("KEYED_LOG"));
     try {
@@ -153,15 +158,15 @@ TEST_F(DialectTest, ACopyKeepsNotNullAndDefaultsButNoKey) {
         db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES ('A1')").arg(copy));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODE = 'A1' AND FLAG = 'N'").arg(copy)).toInt(),
               3);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NULL").arg(copy, QLatin1String(kRowIdColumn)))
-                  .toInt(),
-              2);
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NULL").arg(copy, QLatin1String(kRowIdColumn)))
+            .toInt(),
+        2);
 }
 
 TEST_F(DialectTest, RowIdentityIsStableAndKeepsIndexes) {
     createT();
-    dialect().createIndex(db(), owner(), QStringLiteral("T_CODE"), QStringLiteral("T"), {QStringLiteral("CODE")},
-                          true);
+    dialect().createIndex(db(), owner(), QStringLiteral("T_CODE"), QStringLiteral("T"), {QStringLiteral("CODE")}, true);
     db().execute(QStringLiteral("INSERT INTO %1 (CODE, AMT) VALUES ('A', 1), ('B', 2), ('C', 3)").arg(table("T")));
     dialect().addRowId(db(), owner(), QStringLiteral("T"));
     EXPECT_TRUE(dialect().indexExists(db(), owner(), QStringLiteral("T_CODE")));
@@ -187,6 +192,38 @@ TEST_F(DialectTest, WorkTablesArePrivateToTheirSession) {
     other->dialect().createTempTable(*other, QStringLiteral("WORK_T"), parseColumnList(QStringLiteral("(X NUMBER)")));
     EXPECT_FALSE(other->exists(QStringLiteral("SELECT 1 FROM WORK_T")));
     EXPECT_TRUE(db().exists(QStringLiteral("SELECT 1 FROM WORK_T")));
+}
+
+}  // namespace
+
+namespace {
+
+// A brief sample still counts a work table's rows for the planner, out of a
+// transaction and in one, and the session's own sampling target holds for
+// every ANALYZE after it.
+TEST_F(DialectTest, ABriefSampleCountsTheRowsAndKeepsTheSessionsTarget) {
+    dialect().createTempTable(db(), QStringLiteral("WORK_S"), parseColumnList(QStringLiteral("(X NUMBER)")));
+    db().execute(QStringLiteral("INSERT INTO WORK_S (X) VALUES (1)"));
+    const bool server = db().engine() == Engine::Postgres;
+    if (server)
+        db().execute(QStringLiteral("SET default_statistics_target = 77"));
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction);
+        // 512 rows, then 1,024.
+        for (int i = 0; i < (inTransaction ? 1 : 9); ++i)
+            db().execute(QStringLiteral("INSERT INTO WORK_S (X) SELECT X + 1 FROM WORK_S"));
+        std::optional<Transaction> work;
+        if (inTransaction)
+            work.emplace(db());
+        dialect().refreshStatistics(db(), {}, QStringLiteral("WORK_S"), Dialect::Sample::Brief);
+        if (work)
+            work->commit();
+        if (!server)
+            continue;
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT reltuples FROM pg_class WHERE oid = 'work_s'::regclass")).toInt(),
+                  inTransaction ? 1024 : 512);
+        EXPECT_EQ(db().scalar(QStringLiteral("SHOW default_statistics_target")).toString(), QStringLiteral("77"));
+    }
 }
 
 }  // namespace

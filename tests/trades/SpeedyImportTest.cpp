@@ -70,6 +70,28 @@ TEST_F(SpeedyImportTest, BlankClientCodeStagesWithoutTransferAndBatchFlagsIt) {
     EXPECT_EQ(bookRows(), 0);
 }
 
+// A trade left waiting for its client is mapped again by the next run, once
+// the client is known, and goes into the books with that run's own trades.
+TEST_F(SpeedyImportTest, ATradeLeftWaitingIsMappedAndBookedByTheNextRun) {
+    auto p = params(writeFile({trade(1, QStringLiteral("NOBODY"))}));
+    p.batchMode = true;
+    ASSERT_TRUE(TradeImportRun(session).run(p).committed);
+    ASSERT_EQ(bookRows(), 0);
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "NOBODY"}, {"PAR_NAME", "Party NOBODY"}});
+    const auto next = TradeImportRun(session).run(
+        params(writeFile({trade(1, QStringLiteral("NOBODY")), trade(2, QStringLiteral("CL001"))},
+                         QStringLiteral("next.txt"))),
+        answering(true));
+    ASSERT_TRUE(next.reader && next.reader->validation);
+    EXPECT_EQ(next.reader->validation->outcome, trades::TransferOutcome::Transferred)
+        << next.reader->validation->message.toStdString();
+    EXPECT_EQ(next.reader->imported, 1);
+    EXPECT_EQ(next.reader->rejected, 1);
+    EXPECT_EQ(bookRows(), 4);
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("TRADENO = 1 AND CLIENTCODE = 'NOBODY' AND TRN_QTY = 2000")), 1);
+    EXPECT_EQ(count(trades::tradeDayTable(QStringLiteral("NSE"), kDay), QStringLiteral("IMP_FLAG IS NULL")), 0);
+}
+
 // The firms that reverse by client code find the reverse code after the
 // rows are staged and mapped; the trade book's mirror takes it.
 TEST_F(SpeedyImportTest, ReverseCodesByClientReachTheMirrorsOfItsFirms) {

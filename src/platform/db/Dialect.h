@@ -149,8 +149,12 @@ public:
     // Has the planner count the rows of a table a statement has just filled
     // (`owner` empty for a table of the session): a server plans a freshly
     // filled work table by guesses, joining a hundred thousand rows as if
-    // they were one; an embedded database plans by its indexes.
-    virtual void refreshStatistics(Connection& c, const QString& owner, const QString& table) const = 0;
+    // they were one; an embedded database plans by its indexes. A brief
+    // sample gives the counts and spreads of a wide table at a tenth of the
+    // cost, where no plan needs finer histograms than that.
+    enum class Sample { Full, Brief };
+    virtual void refreshStatistics(Connection& c, const QString& owner, const QString& table,
+                                   Sample sample = Sample::Full) const = 0;
 
     virtual QDateTime serverNow(Connection& c) const = 0;
 

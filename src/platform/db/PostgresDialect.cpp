@@ -394,9 +394,31 @@ bool PostgresDialect::tryLockShared(Connection& c, const QString& name) const {
     return tryAdvisoryLock(c, QStringLiteral("SELECT pg_try_advisory_xact_lock_shared(?)"), name);
 }
 
-void PostgresDialect::refreshStatistics(Connection& c, const QString& owner, const QString& table) const {
-    c.execute(QStringLiteral("ANALYZE %1")
-                  .arg(owner.isEmpty() ? sqlIdentifier(table, QStringLiteral("table name")) : qualified(owner, table)));
+void PostgresDialect::refreshStatistics(Connection& c, const QString& owner, const QString& table,
+                                        Sample sample) const {
+    const QString analyze =
+        QStringLiteral("ANALYZE %1")
+            .arg(owner.isEmpty() ? sqlIdentifier(table, QStringLiteral("table name")) : qualified(owner, table));
+    if (sample == Sample::Full) {
+        c.execute(analyze);
+        return;
+    }
+    // The server samples 300 rows per unit of the target: 3,000 rather than
+    // 30,000 at its default. The session's own target comes back at once, so
+    // that no later ANALYZE of the company's tables samples briefly.
+    const int target = c.scalar(QStringLiteral("SHOW default_statistics_target")).toInt();
+    const auto setTarget = [&c](int value) {
+        c.execute(QStringLiteral("SET default_statistics_target = %1").arg(value));
+    };
+    setTarget(10);
+    try {
+        c.execute(analyze);
+    } catch (const DbError&) {
+        if (!c.inTransaction())
+            setTarget(target);
+        throw;
+    }
+    setTarget(target);
 }
 
 QString PostgresDialect::nextValuesSql(Connection&, const QString& owner, const QString& sequence, qint64) const {

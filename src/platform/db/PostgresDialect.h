@@ -66,7 +66,8 @@ public:
     void releaseRunLock(Connection& c, const QString& name) const override;
     bool tryLock(Connection& c, const QString& name) const override;
     bool tryLockShared(Connection& c, const QString& name) const override;
-    void refreshStatistics(Connection& c, const QString& owner, const QString& table) const override;
+    void refreshStatistics(Connection& c, const QString& owner, const QString& table,
+                           Sample sample = Sample::Full) const override;
 
     DbError translate(const QSqlError& error, const QString& statement) const override;
     DbError translateOpenError(const QSqlError& error, const DataSource& source) const override;

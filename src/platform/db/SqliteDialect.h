@@ -109,7 +109,7 @@ public:
     void releaseRunLock(Connection& c, const QString& name) const override;
     bool tryLock(Connection& c, const QString& name) const override;
     bool tryLockShared(Connection& c, const QString& name) const override;
-    void refreshStatistics(Connection&, const QString&, const QString&) const override {}
+    void refreshStatistics(Connection&, const QString&, const QString&, Sample = Sample::Full) const override {}
 
     DbError translate(const QSqlError& error, const QString& statement) const override;
     DbError translateOpenError(const QSqlError& error, const DataSource& source) const override;

@@ -127,6 +127,7 @@ void BulkLoadSequence::release() {
     holding_->release();
     holding_.reset();
     held_.reset();
+    settled_ = {};
 }
 
 void BulkLoadSequence::hold(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result, bool mapped) {
@@ -138,6 +139,9 @@ void BulkLoadSequence::hold(StagingWriter& writer, const StagingPolicy& policy, 
                                          : StagedMapping{};
     count(writer.hold(policy, p.exchange, p.tradeDate, mapping), result);
     held_ = writer.heldScope();
+    // Rows an earlier run left waiting were staged under the rules and the
+    // masters of their day: validate() maps them again, and so all rows.
+    settled_ = writer.heldWaiting() ? SettledMapping{} : mapping.settled;
 }
 
 void BulkLoadSequence::stageAndTransfer(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result,
@@ -148,6 +152,7 @@ void BulkLoadSequence::stageAndTransfer(StagingWriter& writer, const StagingPoli
     transfer(result, clientStep);
     writer.release();
     held_.reset();
+    settled_ = {};
 }
 
 void BulkLoadSequence::count(const StagingCounts& counts, ReaderResult& result) {
@@ -163,6 +168,8 @@ void BulkLoadSequence::transfer(ReaderResult& result, ClientStep clientStep, Sta
         context_.caption(QStringLiteral("Opening New Contracts"));
     OpenCont(s, scope());
     StagedTradeValidator validator(s, context_.params, context_.variants, context_.caption);
+    if (kind == StagedTradeValidator::Kind::Common)
+        validator.settled = settled_;
     priceBeforeTransfer(context_, clientStep, validator);
     result.validation = validator.validate(scope(), kind);
     calculateBrokerage(context_, clientStep, scope(), result.rejected);

@@ -127,6 +127,8 @@ private:
     ImportContext& context_;
     QString rawTable_, dayTable_, loadTable_, badPath_;
     std::optional<TradeScope> held_;
+    // What staging mapped in every held row, by the common rules.
+    SettledMapping settled_;
     std::unique_ptr<StagingWriter> holding_;  // the writer of the held rows, with stageWhole
 };
 
