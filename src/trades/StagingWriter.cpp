@@ -389,10 +389,13 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
     // The verdict and the numbering are worked out on each line's number
     // alone, and the lines staged are then read whole once, in file order:
     // sorting whole rows of some sixty columns costs more than the rest of
-    // the statement.
+    // the statement. The work table leads the join (CROSS JOIN keeps SQLite
+    // to that order), so that its index on SEQ gives the file's order and
+    // the numbered lines are looked up beside it, rather than scanned first
+    // and the whole rows sorted after them.
     counts.imported = c.execute(
-        QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %5 + W.RN FROM (SELECT V.SEQ, ROW_NUMBER() OVER (ORDER BY "
-                       "V.SEQ) AS RN FROM (%6) V WHERE %7) W JOIN %8 V ON V.SEQ = W.SEQ %9 ORDER BY W.SEQ")
+        QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %5 + W.RN FROM %8 V CROSS JOIN (SELECT V.SEQ, ROW_NUMBER() "
+                       "OVER (ORDER BY V.SEQ) AS RN FROM (%6) V WHERE %7) W %9 WHERE W.SEQ = V.SEQ ORDER BY V.SEQ")
             .arg(target, columns_.join(QStringLiteral(", ")), QLatin1String(db::kRowIdColumn),
                  selected.join(QStringLiteral(", ")), QString::number(lastRowId), verdict, insertedSql, incoming,
                  mapping.joins));
