@@ -14,6 +14,7 @@
 
 #include "BenchRuns.h"
 #include "EmptyCompany.h"
+#include "Phases.h"
 #include "billing/taxes/GstRegister.h"
 #include "billing/taxes/StampDutyRegister.h"
 #include "common/LedgerPosting.h"
@@ -34,14 +35,6 @@ constexpr int kClients = 10000;
 const QDate kFirstDay(2024, 1, 1);
 
 QString client(qint64 i) { return QStringLiteral("TM%1").arg(i % kClients, 5, 10, QLatin1Char('0')); }
-
-QList<QDate> tradingDays(int count) {
-    QList<QDate> days;
-    for (QDate d = kFirstDay; days.size() < count; d = d.addDays(1))
-        if (d.dayOfWeek() < 6)
-            days << d;
-    return days;
-}
 
 void masters(Session& s) {
     db::Connection& c = s.db();
@@ -135,23 +128,10 @@ void trades(Session& s, const QList<QDate>& days, qint64 perDay) {
     book.finish();
 }
 
-struct Figure {
-    QString name;
-    double seconds = 0;
-    qint64 statements = 0;
-};
-
-qint64 readAll(db::Query q) {
-    qint64 rows = 0;
-    while (q.next())
-        ++rows;
-    return rows;
-}
-
 int runOnce(const QString& engine, int dayCount, qint64 perDay) {
     bench::EmptyCompany company(engine, kOwner, QDate(2023, 4, 1));
     Session& s = company.session();
-    const QList<QDate> days = tradingDays(dayCount);
+    const QList<QDate> days = bench::weekdaysFrom(kFirstDay, dayCount);
     LedgerJournal::prepare(s);
     {
         db::Transaction work(s.db());
@@ -164,15 +144,8 @@ int runOnce(const QString& engine, int dayCount, qint64 perDay) {
     db::Connection& c = s.db();
     if (c.engine() == db::Engine::Postgres)
         c.execute(QStringLiteral("ANALYZE"));
-    QList<Figure> figures;
-    long registerPeak = 0;
-    const auto measure = [&](const QString& name, const std::function<void()>& pass) {
-        const qint64 before = c.statementCount();
-        bench::restartPeak();
-        const double took = bench::seconds(pass);
-        registerPeak = std::max(registerPeak, bench::peakSinceRestartKiB());
-        figures.append({name, took, c.statementCount() - before});
-    };
+    bench::Phases phases(c);
+    const auto measure = [&](const QString& name, const std::function<void()>& pass) { phases.measure(name, pass); };
     const QDate from = days.first(), to = days.last();
     qint64 rows = 0;
     measure(QStringLiteral("stamp register"), [&] {
@@ -180,26 +153,26 @@ int runOnce(const QString& engine, int dayCount, qint64 perDay) {
             .open([&](const QVariantList&) { ++rows; });
     });
     measure(QStringLiteral("plain trades"), [&] {
-        readAll(c.query(QStringLiteral("SELECT CLIENTCODE, SUM(ABS(TRN_QTY) * TRADEPRICE * MULTIPLIER) FROM %1 "
-                                       "WHERE TRADE_DATE BETWEEN ? AND ? GROUP BY CLIENTCODE ORDER BY CLIENTCODE")
-                            .arg(s.table(tables::CUTRNMAST)),
-                        {from, to}));
+        bench::readAll(
+            c.query(QStringLiteral("SELECT CLIENTCODE, SUM(ABS(TRN_QTY) * TRADEPRICE * MULTIPLIER) FROM %1 "
+                                   "WHERE TRADE_DATE BETWEEN ? AND ? GROUP BY CLIENTCODE ORDER BY CLIENTCODE")
+                        .arg(s.table(tables::CUTRNMAST)),
+                    {from, to}));
     });
     GstRegisterRequest gst{.from = from, .to = to};
     gst.clientWise = gst.stateWise = true;
     measure(QStringLiteral("gst register"), [&] { gstRegister(s, gst).open([&](const QVariantList&) { ++rows; }); });
     measure(QStringLiteral("plain bills"), [&] {
-        readAll(c.query(QStringLiteral("SELECT CLIENTID, SUM(BROK), SUM(CGST), SUM(SGST), SUM(IGST) FROM %1 WHERE "
-                                       "BILLDATE BETWEEN ? AND ? GROUP BY CLIENTID UNION ALL SELECT ETAX_CLIENT, "
-                                       "SUM(CREDIT), 0, 0, 0 FROM %2 WHERE WDATE BETWEEN ? AND ? AND "
-                                       "PARTY_CD = 'CALLTRADE' GROUP BY ETAX_CLIENT")
-                            .arg(s.table(tables::CUBILL), s.table(tables::PARTYTRN)),
-                        {from, to, from, to}));
+        bench::readAll(
+            c.query(QStringLiteral("SELECT CLIENTID, SUM(BROK), SUM(CGST), SUM(SGST), SUM(IGST) FROM %1 WHERE "
+                                   "BILLDATE BETWEEN ? AND ? GROUP BY CLIENTID UNION ALL SELECT ETAX_CLIENT, "
+                                   "SUM(CREDIT), 0, 0, 0 FROM %2 WHERE WDATE BETWEEN ? AND ? AND "
+                                   "PARTY_CD = 'CALLTRADE' GROUP BY ETAX_CLIENT")
+                        .arg(s.table(tables::CUBILL), s.table(tables::PARTYTRN)),
+                    {from, to, from, to}));
     });
-    for (const Figure& f : figures)
-        std::printf("%s\t%.6f\t%lld\n", qPrintable(f.name), f.seconds, static_cast<long long>(f.statements));
     std::printf("rows\t%lld\t0\n", static_cast<long long>(rows));
-    std::printf("register KiB\t%ld\t0\n", registerPeak);
+    phases.print("register KiB");
     return 0;
 }
 
