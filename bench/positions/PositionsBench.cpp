@@ -21,6 +21,7 @@
 #include "demo/LineSink.h"
 #include "demo/PositionFiles.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/Identifier.h"
 #include "platform/db/Values.h"
 #include "schema/Tables.h"
 #include "trades/positions/PositionImport.h"
@@ -66,19 +67,28 @@ QString contractName(const demo::NsePositionLine& p) {
            QLocale::c().toString(p.contract.expiry, QStringLiteral("ddMMMyyyy")).toUpper();
 }
 
+// The columns the file's zeros fill: the import stores each of them as 0.
+const char* const kZeroColumns[] = {
+    "CALEVEL",        "PREEXAS_LONGQTY",  "PREEXAS_LONGVAL",  "PREEXAS_SHORTQTY",  "PREEXAS_SHORTVAL",  "EXQTY",
+    "ASQTY",          "POSTEXAS_LONGQTY", "POSTEXAS_LONGVAL", "POSTEXAS_SHORTQTY", "POSTEXAS_SHORTVAL", "NETPREM",
+    "FUTFINSETT_VAL", "EXASVAL"};
+
+const QString kRawCopy = QStringLiteral("RAWPOSITION");
+
 // The file's rows, built first, then loaded by the engine alone into an
-// empty copy of CUPOSITION.
+// empty copy of CUPOSITION: every column the import fills, with the same values.
 double rawLoad(Company& company, qint64 lines) {
     Session& s = company.session();
     db::Connection& c = s.db();
-    const QString copy = QStringLiteral("RAWPOSITION");
-    c.dialect().copyTable(c, s.user, QStringLiteral("CUPOSITION"), s.user, copy, false);
-    EngineLoad rows(
-        company.empty(), s.user, copy,
-        {"PDATE",     "SEG_IND",         "SETT_TYPE",   "CMCODE",      "MEMTYPE",   "TMCODE",       "ACTYPE",
-         "CLIENTCD",  "INSTRUMENT_TYPE", "SYMBOL",      "EXPIRY_DATE", "CONTNAME",  "STRIKE_PRICE", "OPTIONTYPE",
-         "BFLONGQTY", "BFLONGVAL",       "BFSHORTQTY",  "BFSHORTVAL",  "BOPEN_QTY", "BOPEN_VAL",    "SOPEN_QTY",
-         "SOPEN_VAL", "SETTPRICE",       "MTMSETT_VAL", "EXCHANGE"});
+    c.dialect().copyTable(c, s.user, QStringLiteral("CUPOSITION"), s.user, kRawCopy, false);
+    QStringList columns{"PDATE",       "SEG_IND",    "SETT_TYPE",    "CMCODE",          "MEMTYPE",
+                        "TMCODE",      "ACTYPE",     "CLIENTCD",     "INSTRUMENT_TYPE", "SYMBOL",
+                        "EXPIRY_DATE", "CONTNAME",   "STRIKE_PRICE", "OPTIONTYPE",      "BFLONGQTY",
+                        "BFLONGVAL",   "BFSHORTQTY", "BFSHORTVAL",   "BOPEN_QTY",       "BOPEN_VAL",
+                        "SOPEN_QTY",   "SOPEN_VAL",  "SETTPRICE",    "MTMSETT_VAL",     "EXCHANGE"};
+    for (const char* column : kZeroColumns)
+        columns << QLatin1String(column);
+    EngineLoad rows(company.empty(), s.user, kRawCopy, columns);
     const QByteArray day = EngineLoad::dateText(kDay);
     for (qint64 i = 0; i < lines; ++i) {
         const demo::NsePositionLine p = positionOf(i);
@@ -107,9 +117,26 @@ double rawLoad(Company& company, qint64 lines) {
         rows.number(p.settlement);
         rows.number(p.mtm);
         rows.text("NSE");
+        for (std::size_t zero = 0; zero < std::size(kZeroColumns); ++zero)
+            rows.integer(0);
         rows.endRow();
     }
     return rows.load();
+}
+
+// A yardstick that wrote other rows than the import would measure nothing:
+// both tables must hold the same rows.
+void requireSameRows(Session& s) {
+    const QString imported = s.table(tables::CUPOSITION), raw = db::qualified(s.user, kRawCopy);
+    for (const auto& [from, less] : {std::pair{imported, raw}, std::pair{raw, imported}}) {
+        const qint64 apart =
+            s.db()
+                .scalar(
+                    QStringLiteral("SELECT COUNT(*) FROM (SELECT * FROM %1 EXCEPT SELECT * FROM %2) d").arg(from, less))
+                .toLongLong();
+        if (apart != 0)
+            qFatal("%lld rows of %s are not in %s", static_cast<long long>(apart), qPrintable(from), qPrintable(less));
+    }
 }
 
 // The own clearing code's mirror trades: `today` of the day and a tenth as
@@ -188,6 +215,7 @@ int runOnce(const QString& engine, qint64 lines) {
         qFatal("%lld rows imported: %s", static_cast<long long>(imported.rows), qPrintable(imported.message.text));
     QFile::remove(file);
     const double rawSeconds = rawLoad(company, lines);
+    requireSameRows(s);
 
     bookOwnTrades(company, lines);
     double matched[2], plain[2];

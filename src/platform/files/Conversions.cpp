@@ -4,6 +4,7 @@
 
 #include "platform/format/Format.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace velto::files {
@@ -63,10 +64,19 @@ Parsed<double> strictNumber(QStringView text) {
     const QStringView value = withoutBlanks(text);
     if (!isPlainNumber(value))
         return Failure{QStringLiteral("\"%1\" is no number").arg(value)};
-    // from_chars takes no plus sign; every character left is ASCII.
-    const QByteArray ascii = (value.startsWith(u'+') ? value.sliced(1) : value).toLatin1();
+    // from_chars takes no plus sign; every character left is ASCII. A
+    // number's text is short: it is read from the stack, not a copy of its own.
+    const QStringView digits = value.startsWith(u'+') ? value.sliced(1) : value;
+    char stack[64];
+    QByteArray longer;
+    char* ascii = stack;
+    if (digits.size() > qsizetype(sizeof stack)) {
+        longer.resize(digits.size());
+        ascii = longer.data();
+    }
+    std::transform(digits.begin(), digits.end(), ascii, [](QChar c) { return char(c.unicode()); });
     double number = 0;
-    const auto [end, error] = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), number);
+    const auto [end, error] = std::from_chars(ascii, ascii + digits.size(), number);
     if (error != std::errc())
         return Failure{QStringLiteral("\"%1\" is out of range").arg(value)};
     return number;

@@ -105,9 +105,11 @@ const QString& Record::field(qsizetype index) const {
 }
 
 QString Record::tooFewFields(qsizetype count) const {
-    if (fields_.size() >= count)
-        return {};
-    return QStringLiteral("%1 fields needed, %2 found").arg(count).arg(fields_.size());
+    return fields_.size() >= count ? QString() : files::tooFewFields(count, fields_.size());
+}
+
+QString tooFewFields(qsizetype needed, qsizetype found) {
+    return QStringLiteral("%1 fields needed, %2 found").arg(needed).arg(found);
 }
 
 Parsed<Record> splitRecord(const Line& line, QChar delimiter, Quoting quoting) {

@@ -193,6 +193,9 @@ private:
 
 Parsed<Record> splitRecord(const Line& line, QChar delimiter, Quoting quoting);
 
+// Why a line of `found` fields cannot serve a layout that reads `needed`.
+QString tooFewFields(qsizetype needed, qsizetype found);
+
 // Fixed width, positions counted from 1 as the layouts give them: the
 // characters `first` to `last`, both included, and the characters from
 // `first` to the end. Past the end of the text gives what there is.
@@ -216,12 +219,12 @@ Parsed<double> strictNumber(QStringView text);
 // months are English abbreviations in any case, whatever the locale; a day
 // the calendar lacks (31-02-2017) is no date.
 enum class DateForm {
-    DdMmYyyy,         // "dd-mm-yyyy" or "dd/mm/yyyy"; day and month of one or two digits
-    DdMonYyyy,        // "DD-MON-YYYY" ("26-Mar-2012")
-    DdMonYy,          // "DD-MON-YY", read as the database's YY mask reads it: 12 is 2012; four digits are taken as they are
-    DdMonYyyyCompact, // "DDMONYYYY" ("26MAR2012")
-    DdMonYyyySpaced,  // "DD MON YYYY" with any blanks between ("26 Mar 2012", "26  MAR 2012")
-    YyyyMmDd,         // "YYYYMMDD"
+    DdMmYyyy,   // "dd-mm-yyyy" or "dd/mm/yyyy"; day and month of one or two digits
+    DdMonYyyy,  // "DD-MON-YYYY" ("26-Mar-2012")
+    DdMonYy,    // "DD-MON-YY", read as the database's YY mask reads it: 12 is 2012; four digits are taken as they are
+    DdMonYyyyCompact,  // "DDMONYYYY" ("26MAR2012")
+    DdMonYyyySpaced,   // "DD MON YYYY" with any blanks between ("26 Mar 2012", "26  MAR 2012")
+    YyyyMmDd,          // "YYYYMMDD"
     // Each form above in turn, for layouts that name none; the first that
     // reads the text wins.
     Any,
@@ -231,7 +234,7 @@ enum class DateForm {
     // parts ("26 Mar 2012", "26MAR2012", "26-mar-2012"); the trade files'
     // front ends write their expiries either way.
     DdMonYyyyLoose,
-    MmDdYyyy,  // "MM-DD-YYYY" or "MM/DD/YYYY"; month and day of one or two digits
+    MmDdYyyy,        // "MM-DD-YYYY" or "MM/DD/YYYY"; month and day of one or two digits
     YyyyMmDdDashed,  // "YYYY-MM-DD", as the SPAN files' newer releases write it
 };
 

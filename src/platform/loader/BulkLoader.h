@@ -123,11 +123,18 @@ public:
     // NULL; a number column's number rounded to its scale, as text), or why
     // the column refuses it ("ORA-12899: value too large for column ...").
     files::Parsed<QString> checkText(int column, QStringView text) const;
+    // Whether a text column stores `text` exactly as it stands (empty as
+    // NULL), so that a caller may write the text itself rather than a copy.
+    bool takesAsItIs(int column, QStringView text) const;
     // A typed value: text as above, numbers (double, integer) rounded to the
     // scale (a double taken at 15 significant digits; a whole double that
     // fits stays that number), dates for date columns; a value of another
     // kind is refused with ORA-00932.
     files::Parsed<QVariant> check(int column, const QVariant& value) const;
+    // The whole number a number column stores `value` as, when it fits as it
+    // is: check() gives the same, but a caller with a day's numbers to check
+    // is spared the variants. None for any other number, which check() takes.
+    std::optional<qint64> wholeNumber(int column, double value) const;
 
 private:
     TableName table_;
@@ -173,6 +180,7 @@ private:
     int columns_ = 0;
     int column_ = 0;
     qint64 rows_ = 0;
+    QString dayText_;
 };
 
 // ---------------------------------------------------------------------------

@@ -29,11 +29,21 @@ public:
     // Bound as UTF-8, the database's own encoding, from a buffer of the row
     // that stays until the row is written: bound as UTF-16, each text was
     // copied and then translated by the engine, two allocations a value.
+    // The buffers keep their storage from row to row, so that the plain
+    // ASCII of the exchanges' files is copied without an allocation.
     void text(QStringView value) override {
         if (std::size_t(index_) >= texts_.size())
             texts_.resize(index_ + 1);
         QByteArray& utf8 = texts_[index_];
-        utf8 = value.toUtf8();
+        utf8.resize(value.size());
+        char* out = utf8.data();
+        for (const QChar c : value) {
+            if (c.unicode() >= 0x80) {
+                utf8 = value.toUtf8();
+                break;
+            }
+            *out++ = char(c.unicode());
+        }
         check(sqlite3_bind_text(statement_, ++index_, utf8.constData(), int(utf8.size()), SQLITE_STATIC));
     }
 

@@ -98,15 +98,18 @@ void TableWriter::day(const QDate& value) {
         date(value.startOfDay());
         return;
     }
-    char stored[] = "0000-00-00 00:00:00";
+    // Written into a text the writer keeps, not a new one for each day.
+    if (dayText_.isEmpty())
+        dayText_ = QStringLiteral("0000-00-00 00:00:00");
+    QChar* stored = dayText_.data();
     const auto digits = [&](int at, int number, int width) {
         for (int i = width - 1; i >= 0; --i, number /= 10)
-            stored[at + i] = char('0' + number % 10);
+            stored[at + i] = QChar(char16_t(u'0' + number % 10));
     };
     digits(0, year, 4);
     digits(5, value.month(), 2);
     digits(8, value.day(), 2);
-    text(QString::fromLatin1(stored, qsizetype(sizeof stored) - 1));
+    text(dayText_);
 }
 
 void TableWriter::value(const QVariant& value) {

@@ -6,7 +6,11 @@
 
 #include <QDateTime>
 
+#include <QVarLengthArray>
+
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace velto::loader {
 
@@ -21,11 +25,20 @@ constexpr int kSmallestExponent = -130;
 // What a double is taken at, as the rounding module takes it.
 constexpr int kDoubleDigits = 15;
 
+// Digits and texts of a number are short: they stay on the stack, for a
+// day's file checks some twenty numbers a line.
+using Chars = QVarLengthArray<char, 64>;
+
+void appendRepeated(Chars& out, char c, qsizetype count) {
+    for (qsizetype i = 0; i < count; ++i)
+        out.append(c);
+}
+
 // A decimal number: `digits` (ASCII, no leading zeros; none for zero) times
 // ten to the power `exponent`.
 struct Decimal {
     bool negative = false;
-    QByteArray digits;
+    Chars digits;
     int exponent = 0;
 
     bool isZero() const { return digits.isEmpty(); }
@@ -36,7 +49,7 @@ struct Decimal {
         qsizetype zeros = 0;
         while (zeros < digits.size() && digits[zeros] == '0')
             ++zeros;
-        digits.remove(0, zeros);
+        digits.erase(digits.begin(), digits.begin() + zeros);
         if (digits.isEmpty()) {
             negative = false;
             exponent = 0;
@@ -50,7 +63,7 @@ struct Decimal {
             return;
         const qsizetype keep = digits.size() - drop;
         const bool up = keep >= 0 && keep < digits.size() && digits[keep] >= '5';
-        digits.truncate(std::max<qsizetype>(keep, 0));
+        digits.resize(std::max<qsizetype>(keep, 0));
         exponent = -scale;
         if (up) {
             qsizetype i = digits.size() - 1;
@@ -59,44 +72,61 @@ struct Decimal {
             if (i >= 0)
                 ++digits[i];
             else
-                digits.prepend('1');
+                digits.insert(digits.begin(), '1');
         }
         normalise();
     }
 
     // Plain decimal text with exactly `scale` decimals.
     QString text(int scale) const {
-        if (isZero())
-            return scale > 0 ? QStringLiteral("0.") + QString(scale, u'0') : QStringLiteral("0");
-        QByteArray all = digits + QByteArray(std::max(0, exponent + scale), '0');
+        Chars out;
+        if (isZero()) {
+            out.append('0');
+            if (scale > 0) {
+                out.append('.');
+                appendRepeated(out, '0', scale);
+            }
+            return QString::fromLatin1(out.constData(), out.size());
+        }
+        Chars all = digits;
+        appendRepeated(all, '0', std::max(0, exponent + scale));
         const qsizetype whole = all.size() - scale;
-        QByteArray out = negative ? "-" : "";
+        if (negative)
+            out.append('-');
         if (whole <= 0)
-            out += "0";
+            out.append('0');
         else
-            out += all.left(whole);
-        if (scale > 0)
-            out += '.' + QByteArray(std::max<qsizetype>(0, -whole), '0') +
-                   all.right(std::min<qsizetype>(all.size(), scale));
-        return QString::fromLatin1(out);
+            out.append(all.constData(), whole);
+        if (scale > 0) {
+            out.append('.');
+            appendRepeated(out, '0', std::max<qsizetype>(0, -whole));
+            const qsizetype decimals = std::min<qsizetype>(all.size(), scale);
+            out.append(all.constData() + all.size() - decimals, decimals);
+        }
+        return QString::fromLatin1(out.constData(), out.size());
     }
 };
 
-// Blanks around, a sign, digits with at most one point, an exponent.
-std::optional<Decimal> parseDecimal(QStringView text) {
-    text = files::withoutBlanks(text);
+char16_t code(QChar c) { return c.unicode(); }
+char16_t code(char c) { return char16_t(static_cast<unsigned char>(c)); }
+
+// A sign, digits with at most one point, an exponent: the whole of `text`,
+// which is a view of UTF-16 or of ASCII.
+template <typename Text>
+std::optional<Decimal> parseDecimal(Text text) {
     qsizetype i = 0;
-    const qsizetype end = text.size();
+    const qsizetype end = qsizetype(text.size());
+    const auto at = [&](qsizetype k) { return code(text[k]); };
     Decimal d;
-    if (i < end && (text[i] == u'+' || text[i] == u'-'))
-        d.negative = text[i++] == u'-';
+    if (i < end && (at(i) == u'+' || at(i) == u'-'))
+        d.negative = at(i++) == u'-';
     bool point = false;
     bool anyDigit = false;
     for (; i < end; ++i) {
-        const QChar c = text[i];
+        const char16_t c = at(i);
         if (c >= u'0' && c <= u'9') {
             anyDigit = true;
-            d.digits += char(c.unicode());
+            d.digits.append(char(c));
             if (point)
                 --d.exponent;
         } else if (c == u'.' && !point) {
@@ -107,15 +137,15 @@ std::optional<Decimal> parseDecimal(QStringView text) {
     }
     if (!anyDigit)
         return std::nullopt;
-    if (i < end && (text[i] == u'e' || text[i] == u'E')) {
+    if (i < end && (at(i) == u'e' || at(i) == u'E')) {
         ++i;
         bool negative = false;
-        if (i < end && (text[i] == u'+' || text[i] == u'-'))
-            negative = text[i++] == u'-';
+        if (i < end && (at(i) == u'+' || at(i) == u'-'))
+            negative = at(i++) == u'-';
         const qsizetype first = i;
         int power = 0;
-        for (; i < end && text[i] >= u'0' && text[i] <= u'9'; ++i)
-            power = std::min(power * 10 + (text[i].unicode() - '0'), 100000);
+        for (; i < end && at(i) >= u'0' && at(i) <= u'9'; ++i)
+            power = std::min(power * 10 + (at(i) - u'0'), 100000);
         if (i == first)
             return std::nullopt;
         d.exponent += negative ? -power : power;
@@ -124,6 +154,15 @@ std::optional<Decimal> parseDecimal(QStringView text) {
         return std::nullopt;
     d.normalise();
     return d;
+}
+
+// A typed number as the decimal rules read it: a double at 15 significant
+// digits, as its text in general form would give them.
+template <typename Number, typename... Form>
+std::optional<Decimal> decimalOf(Number value, Form... form) {
+    char text[48];
+    const auto written = std::to_chars(text, text + sizeof text, value, form...);
+    return parseDecimal(std::string_view(text, std::size_t(written.ptr - text)));
 }
 
 QString quotedName(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
@@ -206,6 +245,21 @@ db::ColumnType asNumber(const db::ColumnType& type) {
 
 }  // namespace
 
+bool ValueChecker::takesAsItIs(int column, QStringView text) const {
+    const db::ColumnType& type = columns_.at(column).type;
+    switch (type.kind) {
+    case Kind::Varchar:
+    case Kind::Char:
+        if (text.size() > type.length)
+            return false;
+        [[fallthrough]];
+    case Kind::Clob:
+        return !text.contains(QChar(0));
+    default:
+        return false;
+    }
+}
+
 files::Parsed<QString> ValueChecker::checkText(int column, QStringView text) const {
     const db::ColumnDef& def = columns_.at(column);
     switch (def.type.kind) {
@@ -215,7 +269,7 @@ files::Parsed<QString> ValueChecker::checkText(int column, QStringView text) con
         if (text.contains(QChar(0)))
             return refusal(db::ora::Other,
                            QStringLiteral("a NUL character cannot be stored in column %1").arg(def.name));
-        if (def.type.kind != Kind::Clob && text.size() > def.type.length)
+        if (!takesAsItIs(column, text))
             return refusal(db::ora::ValueTooLarge, QStringLiteral("value too large for column %1.%2.%3 "
                                                                   "(actual: %4, maximum: %5)")
                                                        .arg(quotedName(table_.owner.toUpper()),
@@ -228,13 +282,18 @@ files::Parsed<QString> ValueChecker::checkText(int column, QStringView text) con
     case Kind::Float: {
         if (files::withoutBlanks(text).isEmpty())
             return QString();
-        return checkNumber(asNumber(def.type), parseDecimal(text));
+        return checkNumber(asNumber(def.type), parseDecimal(files::withoutBlanks(text)));
     }
     case Kind::Date:
     case Kind::Blob:
         break;
     }
     return refusal("ORA-00932", QStringLiteral("inconsistent datatypes: text for column %1").arg(def.name));
+}
+
+std::optional<qint64> ValueChecker::wholeNumber(int column, double value) const {
+    const db::ColumnType& type = columns_.at(column).type;
+    return isNumberColumn(type.kind) ? fittingWholeNumber(asNumber(type), value) : std::nullopt;
 }
 
 files::Parsed<QVariant> ValueChecker::check(int column, const QVariant& value) const {
@@ -253,16 +312,17 @@ files::Parsed<QVariant> ValueChecker::check(int column, const QVariant& value) c
     case QMetaType::Float:
         if (!isNumberColumn(def.type.kind))
             break;
-        if (const std::optional<qint64> whole = fittingWholeNumber(asNumber(def.type), value.toDouble()))
+        if (const std::optional<qint64> whole = wholeNumber(column, value.toDouble()))
             return QVariant(*whole);
-        return asVariant(checkText(column, QString::number(value.toDouble(), 'g', kDoubleDigits)));
+        return asVariant(
+            checkNumber(asNumber(def.type), decimalOf(value.toDouble(), std::chars_format::general, kDoubleDigits)));
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::Bool:
         if (!isNumberColumn(def.type.kind))
             break;
-        return asVariant(checkText(column, QString::number(value.toLongLong())));
+        return asVariant(checkNumber(asNumber(def.type), decimalOf(value.toLongLong())));
     case QMetaType::QDate:
     case QMetaType::QDateTime:
         if (def.type.kind == Kind::Date)

@@ -1,6 +1,6 @@
 #include "PositionImport.h"
 
-#include "PositionReader.h"
+#include "PositionRowWriter.h"
 #include "common/DataLock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
@@ -35,7 +35,7 @@ ReplaceSet replaceSet(const PositionImportRequest& r) {
     return set;
 }
 
-bool onChosenSide(const PositionImportRequest& r, const QString& instrumentType) {
+bool onChosenSide(const PositionImportRequest& r, QStringView instrumentType) {
     return !r.layout.interestSplit || (instrumentType == kInterestFutures) == r.interestFutures;
 }
 
@@ -139,16 +139,10 @@ PositionImportResult PositionImport::load(const PositionImportRequest& r, const 
             return stop(Outcome::Done, message("Message", QStringLiteral("Import Cancelled Successfully")));
         }
         const PositionReader reader(r.layout, r.date);
-        const QStringList columns = reader.columns();
-        const loader::ValueChecker checker(loader::TableName{s_.user, QStringLiteral("CUPOSITION")},
-                                           c.dialect().columnTypes(c, s_.user, QStringLiteral("CUPOSITION")));
-        QList<int> places;
-        for (const QString& column : columns)
-            places << checker.indexOf(column);
         files::LineReader lines(r.path);
         files::ReadOutcome outcome;
         {
-            loader::TableWriter writer(c, loader::TableName{s_.user, QStringLiteral("CUPOSITION")}, columns);
+            PositionRowWriter writer(s_, reader.columns());
             outcome = reader.read(
                 lines,
                 [&](PositionRecord&& row) {
@@ -156,19 +150,10 @@ PositionImportResult PositionImport::load(const PositionImportRequest& r, const 
                         progress(result.linesRead);
                     if (!onChosenSide(r, row.instrumentType))
                         return;
-                    // Each value checked in its place; the row is written once all pass.
-                    for (int i = 0; i < row.values.size(); ++i) {
-                        files::Parsed<QVariant> value = checker.check(places[i], row.values[i]);
-                        if (!value) {
-                            result.badLines.add({lines.fileName(), row.line, row.text,
-                                                 QStringLiteral("%1: %2").arg(columns[i], value.reason())});
-                            return;
-                        }
-                        row.values[i] = *std::move(value);
+                    if (const std::optional<QString> refusal = writer.write(row)) {
+                        result.badLines.add({lines.fileName(), row.line, row.text.toString(), *refusal});
+                        return;
                     }
-                    for (const QVariant& value : std::as_const(row.values))
-                        writer.value(value);
-                    writer.endRow();
                     ++result.rows;
                 },
                 result.badLines);

@@ -2,15 +2,21 @@
 
 #include "masters/ContractName.h"
 
+#include <QHash>
+
 namespace velto::trades {
 
 namespace {
 
-files::Failure fieldFailure(int field, const QString& text, const char* what) {
-    return {QStringLiteral("Field %1 (\"%2\") is no %3.").arg(field + 1).arg(text, QLatin1String(what))};
+// A day's contracts are a few dozen; a file whose every line names another
+// would otherwise grow the names without end.
+constexpr qsizetype kNamesKept = 4096;
+
+QString fieldFailure(int field, QStringView text, const char* what) {
+    return QStringLiteral("Field %1 (\"%2\") is no %3.").arg(field + 1).arg(text, QLatin1String(what));
 }
 
-files::Parsed<QDate> readPositionDate(const QString& text, const PositionDate& how) {
+files::Parsed<QDate> readPositionDate(QStringView text, const PositionDate& how) {
     if (!how.byCharacters)
         return files::readDate(text, how.form);
     return files::readDate(
@@ -18,12 +24,55 @@ files::Parsed<QDate> readPositionDate(const QString& text, const PositionDate& h
         files::DateForm::DdMonYyyy);
 }
 
-QString instrumentOfCode(const QString& code) {
-    return code.size() == 6 && code.endsWith(QLatin1String("FUT")) ? QStringLiteral("FUTCUR")
-                                                                   : QStringLiteral("OPTCUR");
+QStringView instrumentOfCode(QStringView code) {
+    static const QString futures = QStringLiteral("FUTCUR"), options = QStringLiteral("OPTCUR");
+    return code.size() == 6 && code.endsWith(QLatin1String("FUT")) ? futures : options;
+}
+
+// Every field, empty and trailing empty ones kept, as views over the line,
+// in one pass over its characters: a search call per field cost more than
+// the fields' own short run.
+void splitInto(QVarLengthArray<QStringView, 48>& fields, QStringView text) {
+    fields.clear();
+    const QChar* const begin = text.data();
+    const QChar* const end = begin + text.size();
+    const QChar* start = begin;
+    for (const QChar* at = begin; at != end; ++at)
+        if (*at == u',') {
+            fields.append(QStringView(start, at));
+            start = at + 1;
+        }
+    fields.append(QStringView(start, end));
+}
+
+QStringView fieldAt(const QVarLengthArray<QStringView, 48>& fields, int index) {
+    return index < fields.size() ? fields[index] : QStringView();
 }
 
 }  // namespace
+
+// The contract names of a read, made once per contract rather than once per
+// line: building a name is several strings of its own.
+class PositionReader::ContractNames {
+public:
+    QStringView of(QStringView instrumentType, QStringView symbol, const QDate& expiry) {
+        key_.resize(0);
+        key_.append(instrumentType).append(QChar(0)).append(symbol).append(QChar(0));
+        const qint64 day = expiry.toJulianDay();
+        key_.append(QChar(char16_t(day >> 16))).append(QChar(char16_t(day & 0xFFFF)));
+        auto found = names_.constFind(key_);
+        if (found == names_.cend()) {
+            if (names_.size() >= kNamesKept)
+                names_.clear();
+            found = names_.insert(key_, masters::contractName(instrumentType.toString(), symbol.toString(), expiry));
+        }
+        return *found;
+    }
+
+private:
+    QString key_;
+    QHash<QString, QString> names_;
+};
 
 QString PositionReader::accepts() const {
     return QStringLiteral("%1: %2 comma-separated fields%3")
@@ -46,45 +95,52 @@ QStringList PositionReader::columns() const {
     return names;
 }
 
-files::Parsed<PositionRecord> PositionReader::convert(const files::Record& record, const QDate& lineDate) const {
-    if (const QString few = record.tooFewFields(layout_.fields); !few.isEmpty())
-        return files::Failure{few};
-    const QString& expiryText = record.field(layout_.expiryField);
+std::optional<QString> PositionReader::convert(const Fields& fields, const QDate& lineDate, ContractNames& names,
+                                               std::vector<PositionValue>& values, QStringView& instrumentType) const {
+    if (fields.size() < layout_.fields)
+        return files::tooFewFields(layout_.fields, fields.size());
+    const QStringView expiryText = fieldAt(fields, layout_.expiryField);
     const files::Parsed<QDate> expiry = readPositionDate(expiryText, layout_.expiryDate);
     if (!expiry)
         return fieldFailure(layout_.expiryField, expiryText, "expiry date");
-    PositionRecord row;
-    row.values.reserve(4 + (layout_.instrumentFromCode ? 1 : 0) + layout_.texts.size() + layout_.numbers.size() +
-                       layout_.constants.size());
-    row.line = record.line().number;
-    row.text = record.line().text;
-    const QString& instrumentField = record.field(layout_.instrumentField);
-    row.instrumentType = layout_.instrumentFromCode ? instrumentOfCode(instrumentField) : instrumentField;
-    row.values << (layout_.storesLineDate ? lineDate : date_) << *expiry
-               << masters::contractName(row.instrumentType, record.field(layout_.symbolField), *expiry)
-               << layout_.exchange;
+    const QStringView instrumentField = fieldAt(fields, layout_.instrumentField);
+    instrumentType = layout_.instrumentFromCode ? instrumentOfCode(instrumentField) : instrumentField;
+    values.clear();
+    const auto add = [&](PositionValue::Kind kind) -> PositionValue& {
+        PositionValue& added = values.emplace_back();
+        added.kind = kind;
+        return added;
+    };
+    const auto text = [&](QStringView value) { add(PositionValue::Kind::Text).text = value; };
+    const auto day = [&](const QDate& value) { add(PositionValue::Kind::Day).day = value; };
+    day(layout_.storesLineDate ? lineDate : date_);
+    day(*expiry);
+    text(names.of(instrumentType, fieldAt(fields, layout_.symbolField), *expiry));
+    text(layout_.exchange);
     if (layout_.instrumentFromCode)
-        row.values << row.instrumentType;
+        text(instrumentType);
     for (const PositionField& f : layout_.texts) {
-        const QString& text = record.field(f.field);
-        row.values << (text.isEmpty() && qstrcmp(f.column, "OPTIONTYPE") == 0 && !layout_.emptyOptionType.isEmpty()
-                           ? layout_.emptyOptionType
-                           : text);
+        const QStringView value = fieldAt(fields, f.field);
+        text(value.isEmpty() && qstrcmp(f.column, "OPTIONTYPE") == 0 && !layout_.emptyOptionType.isEmpty()
+                 ? QStringView(layout_.emptyOptionType)
+                 : value);
     }
     for (const PositionField& f : layout_.numbers) {
-        const QString& text = record.field(f.field);
+        const QStringView value = fieldAt(fields, f.field);
+        double number = 0;
         if (layout_.leadingNumbers) {
-            row.values << files::leadingNumber(text);
-            continue;
+            number = files::leadingNumber(value);
+        } else {
+            const files::Parsed<double> strict = files::strictNumber(value);
+            if (!strict)
+                return fieldFailure(f.field, value, "number");
+            number = *strict;
         }
-        const files::Parsed<double> number = files::strictNumber(text);
-        if (!number)
-            return fieldFailure(f.field, text, "number");
-        row.values << *number;
+        add(PositionValue::Kind::Number).number = number;
     }
     for (const PositionConstant& c : layout_.constants)
-        row.values << c.value;
-    return row;
+        add(PositionValue::Kind::Constant).constant = &c.value;
+    return std::nullopt;
 }
 
 files::ReadOutcome PositionReader::read(files::LineReader& lines, const Sink& sink, files::BadLines& bad) const {
@@ -92,16 +148,20 @@ files::ReadOutcome PositionReader::read(files::LineReader& lines, const Sink& si
     if (layout_.header)
         lines.next(line);
     std::optional<QDate> fileDate;
+    Fields fields;
+    ContractNames names;
+    std::vector<PositionValue> values;
+    values.reserve(columns().size());
     while (lines.next(line)) {
-        if (line.text.trimmed().isEmpty())
+        if (QStringView(line.text).trimmed().isEmpty())
             continue;
-        const files::Record record(line, line.text.split(u','));
+        splitInto(fields, line.text);
         // Layouts that store the chosen date read field 0 of line 1 only.
         QDate lineDate = date_;
         if (!fileDate || layout_.storesLineDate) {
-            const files::Parsed<QDate> read = readPositionDate(record.field(0), layout_.lineDate);
+            const files::Parsed<QDate> read = readPositionDate(fields[0], layout_.lineDate);
             if (!read) {
-                bad.add(lines, line, fieldFailure(0, record.field(0), "position date").reason);
+                bad.add(lines, line, fieldFailure(0, fields[0], "position date"));
                 continue;
             }
             lineDate = *read;
@@ -116,12 +176,12 @@ files::ReadOutcome PositionReader::read(files::LineReader& lines, const Sink& si
                         .arg(files::writeDdMmYyyy(lineDate), files::writeDdMmYyyy(*fileDate)));
             continue;
         }
-        files::Parsed<PositionRecord> row = convert(record, lineDate);
-        if (!row) {
-            bad.add(lines, line, row.reason());
+        QStringView instrumentType;
+        if (const std::optional<QString> failure = convert(fields, lineDate, names, values, instrumentType)) {
+            bad.add(lines, line, *failure);
             continue;
         }
-        sink(*std::move(row));
+        sink({line.number, line.text, instrumentType, values});
     }
     return {};
 }

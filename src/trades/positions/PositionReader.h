@@ -2,16 +2,33 @@
 
 #include "PositionLayout.h"
 
-#include <QVariantList>
+#include <QVarLengthArray>
+
+#include <span>
 
 namespace velto::trades {
 
-// One line of a position file, converted, in no table yet.
+// One value of a position row, converted but not yet checked against its
+// column. Texts are views over the line being read (or over the layout's and
+// the reader's own names): a day's file is a million lines of some forty
+// fields, and a string of its own for each field cost more than the rest of
+// the import.
+struct PositionValue {
+    enum class Kind : quint8 { Text, Number, Day, Constant };
+    Kind kind = Kind::Text;
+    QStringView text;
+    double number = 0;
+    QDate day;
+    const QVariant* constant = nullptr;  // the layout's own value
+};
+
+// One line of a position file, converted, in no table yet. The views and
+// the values hold only while the sink that is given the record runs.
 struct PositionRecord {
     qint64 line = 0;
-    QString text;            // the line as read, for the bad-line list
-    QString instrumentType;  // as stored, for NSE's FUTIRC split
-    QVariantList values;     // in the order of PositionReader::columns()
+    QStringView text;                       // the line as read, for the bad-line list
+    QStringView instrumentType;             // as stored, for NSE's FUTIRC split
+    std::span<const PositionValue> values;  // in the order of PositionReader::columns()
 };
 
 // Why a position file is refused whole.
@@ -35,9 +52,15 @@ public:
 
     // The CUPOSITION columns of a record's values.
     QStringList columns() const;
-    files::Parsed<PositionRecord> convert(const files::Record& record, const QDate& lineDate) const;
 
 private:
+    using Fields = QVarLengthArray<QStringView, 48>;
+    class ContractNames;
+
+    // The line's values into `values`; the reason when the line is bad.
+    std::optional<QString> convert(const Fields& fields, const QDate& lineDate, ContractNames& names,
+                                   std::vector<PositionValue>& values, QStringView& instrumentType) const;
+
     PositionLayout layout_;
     QDate date_;
 };

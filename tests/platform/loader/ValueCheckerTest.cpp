@@ -4,6 +4,8 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace velto;
 using namespace velto::loader;
 
@@ -68,8 +70,11 @@ TEST(ValueChecker, NumbersRoundHalfAwayFromZeroAndKeepToTheirPrecision) {
 // A trade's numbers come typed: each must be stored as its text would be.
 TEST(ValueChecker, TypedNumbersAreStoredAsTheirTextWouldBe) {
     const ValueChecker c = checker();
-    const double numbers[] = {0,          -0.0, 2,     -2,   2.5,  -2.5, 1.005,    999.99, 999.995,  1000,
-                              9999999999, 1e10, -1e10, 1e14, 1e15, 1e16, 123.4500, 0.001,  12345678, 5e-7};
+    const double numbers[] = {0, -0.0, 2, -2, 2.5, -2.5, 1.005, 999.99, 999.995, 1000, 9999999999, 1e10, -1e10, 1e14,
+                              1e15, 1e16, 123.4500, 0.001, 12345678, 5e-7,
+                              // more digits than a double is taken at, and their rounding's carries
+                              0.1 + 0.2, 2.675, 1234.56789012345678, -987654.321098765, 99.99999999999999, 1e-5,
+                              123456789.123456789, 1.0 / 3, -2.0 / 3, 5e300, std::nan(""), HUGE_VAL};
     for (const char* column : {"QTY", "PRICE", "AMT", "RATE", "ID"}) {
         const int i = c.indexOf(QLatin1String(column));
         for (const double number : numbers) {
