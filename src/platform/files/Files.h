@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 class QIODevice;
 
@@ -169,6 +170,20 @@ struct SplitFailure {
 // As splitFields, into `fields`, whose storage is reused from line to line;
 // the bulk loader reports the column of the field at fault.
 std::optional<SplitFailure> splitFieldsInto(QStringList& fields, QStringView text, QChar delimiter, Quoting quoting,
+                                            QChar enclosure = u'"');
+
+// A line's fields as views: over the line itself, or, for an enclosed field
+// whose doubled quotes make it differ from its text, over a string of its
+// own. Both keep their storage from line to line.
+struct FieldViews {
+    std::vector<QStringView> fields;
+    QStringList owned;
+};
+
+// As splitFieldsInto, without a string for each field: the bulk loader reads
+// order logs of millions of lines. The views hold while the line and
+// `fields` are left as they are.
+std::optional<SplitFailure> splitFieldViews(FieldViews& fields, QStringView text, QChar delimiter, Quoting quoting,
                                             QChar enclosure = u'"');
 
 // One line cut into fields.

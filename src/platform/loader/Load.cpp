@@ -137,13 +137,21 @@ private:
         }
     }
 
+    // A column's value of one record: the input itself where the column
+    // stores it as it stands, else what the checker made of it, or a day.
+    struct Value {
+        QStringView text;  // a view of the input or of `checked`; empty is NULL
+        QString checked;
+        QDate day;  // a DATE column's
+    };
+
     // Into `writer`; with none, the records that pass are only counted.
     void readAll(TableWriter* writer) {
         const files::Quoting quoting = control_.enclosure ? files::Quoting::Double : files::Quoting::None;
         const QChar enclosure = control_.enclosure.value_or(u'"');
         const qsizetype needed = qsizetype(control_.columns.size());
-        QStringList fields;
-        std::vector<QString> values(targets_.size());
+        files::FieldViews split;
+        std::vector<Value> values(targets_.size());
         files::Line line;
         QString original;
         while (lines_->next(line)) {
@@ -161,28 +169,30 @@ private:
                 original.clear();
             }
             const QString& asRead = original.isNull() ? line.text : original;
-            const auto failure = files::splitFieldsInto(fields, line.text, control_.terminator, quoting, enclosure);
+            const auto failure = files::splitFieldViews(split, line.text, control_.terminator, quoting, enclosure);
+            const qsizetype fields = qsizetype(split.fields.size());
             if (failure && failure->field <= needed) {
                 reject(line.number, asRead, failure->field - 1, failure->reason);
                 continue;
             }
-            if (fields.size() < needed && !control_.trailingNullCols) {
-                reject(line.number, asRead, fields.size(),
+            if (fields < needed && !control_.trailingNullCols) {
+                reject(line.number, asRead, fields,
                        QStringLiteral("Column not found before end of logical record (use TRAILING NULLCOLS)"));
                 continue;
             }
-            if (!convert(fields, values, line.number, asRead))
+            if (!convert(split.fields, values, line.number, asRead))
                 continue;
-            if (std::all_of(values.begin(), values.end(), [](const QString& v) { return v.isNull(); })) {
+            if (std::all_of(values.begin(), values.end(),
+                            [](const Value& v) { return v.text.isEmpty() && v.day.isNull(); })) {
                 ++counts_.discarded;
                 continue;
             }
             // A blank line is discarded above; a record of some fields only is
             // a line cut short.
-            if (fields.size() < options_.fieldsRequired) {
-                reject(line.number, asRead, std::min(fields.size(), needed - 1),
+            if (fields < options_.fieldsRequired) {
+                reject(line.number, asRead, std::min(fields, needed - 1),
                        QStringLiteral("%1 field(s) where the layout has %2: the record is cut short")
-                           .arg(fields.size())
+                           .arg(fields)
                            .arg(options_.fieldsRequired));
                 continue;
             }
@@ -192,9 +202,9 @@ private:
             }
             for (std::size_t i = 0; i < values.size(); ++i) {
                 if (targets_[i].date)
-                    writer->day(QDate::fromString(values[i], Qt::ISODate));
+                    writer->day(values[i].day);
                 else
-                    writer->text(values[i]);
+                    writer->text(values[i].text);
             }
             if (!options_.lineColumn.isEmpty())
                 writer->integer(line.number);
@@ -203,32 +213,48 @@ private:
     }
 
     // Each column's value checked against its type; false when one is refused.
-    bool convert(const QStringList& fields, std::vector<QString>& values, qint64 record, const QString& asRead) {
+    bool convert(const std::vector<QStringView>& fields, std::vector<Value>& values, qint64 record,
+                 const QString& asRead) {
         for (std::size_t i = 0; i < targets_.size(); ++i) {
             const Target& t = targets_[i];
-            QStringView input = t.field < fields.size() ? QStringView(fields[t.field]) : QStringView();
+            QStringView input = t.field < qsizetype(fields.size()) ? fields[std::size_t(t.field)] : QStringView();
             if (t.trimmed)
                 input = files::withoutBlanks(input);
-            files::Parsed<QString> value = t.date ? dateText(input) : checker_.checkText(t.column, input);
-            if (!value) {
-                reject(record, asRead, qsizetype(i), value.reason());
+            Value& value = values[i];
+            if (t.date) {
+                files::Parsed<QDate> day = dayOf(input);
+                if (!day) {
+                    reject(record, asRead, qsizetype(i), day.reason());
+                    return false;
+                }
+                value.day = *day;
+                continue;
+            }
+            if (checker_.takesAsItIs(t.column, input)) {
+                value.text = input;
+                continue;
+            }
+            files::Parsed<QString> checked = checker_.checkText(t.column, input);
+            if (!checked) {
+                reject(record, asRead, qsizetype(i), checked.reason());
                 return false;
             }
-            values[i] = *std::move(value);
+            value.checked = *std::move(checked);
+            value.text = value.checked;
         }
         return true;
     }
 
-    // A DATE column's text as a day, kept as its ISO text until it is written.
-    files::Parsed<QString> dateText(QStringView input) const {
+    // A DATE column's text as a day; no day for a text of blanks (NULL).
+    files::Parsed<QDate> dayOf(QStringView input) const {
         if (files::withoutBlanks(input).isEmpty())
-            return QString();
+            return QDate();
         const files::Parsed<QDate> day = files::readDate(files::withoutBlanks(input), *options_.dates);
         if (!day)
             return files::Failure{
                 QStringLiteral("ORA-01858: a non-numeric character was found where a numeric was expected (\"%1\")")
                     .arg(input)};
-        return day->toString(Qt::ISODate);
+        return day;
     }
 
     void reject(qint64 record, const QString& text, qsizetype column, const QString& reason) {
