@@ -59,6 +59,52 @@ TEST(Fields, DoubleQuotingReadsEnclosedFieldsAsTheBulkLoaderDoes) {
             << c.text;
 }
 
+namespace {
+
+QStringList asStrings(const FieldViews& views) {
+    QStringList out;
+    for (const QStringView field : views.fields)
+        out << field.toString();
+    return out;
+}
+
+}  // namespace
+
+// The views a reused split gives are the fields a list of strings holds,
+// for every quoting, a failure's fields so far included, whatever the line
+// before left in it; enclosed fields with doubled quotes keep their own text
+// however many a line has.
+TEST(Fields, ViewsOfALineAreItsFieldsLineAfterLine) {
+    QString manyDoubled;
+    for (int i = 0; i < 40; ++i)
+        manyDoubled += QStringLiteral("\"%1\"\"x\",").arg(i);
+    const struct {
+        QString text;
+        Quoting quoting;
+    } lines[] = {
+        {QStringLiteral("\"say \"\"hi\"\"\",x,\"a\"\"\"\"b\""), Quoting::Double},
+        {QStringLiteral("a,,b,"), Quoting::None},
+        {QStringLiteral("x,\"1,5\",y"), Quoting::None},
+        {QStringLiteral("  \"q\"  , plain ,\"\""), Quoting::Double},
+        {manyDoubled, Quoting::Double},
+        {QStringLiteral("a,\"b\",\"never closed"), Quoting::Double},
+        {QStringLiteral("\"ab\"c,d"), Quoting::Double},
+        {QString(), Quoting::Double},
+    };
+    FieldViews views;
+    for (const auto& line : lines) {
+        QStringList strings;
+        const auto byStrings = splitFieldsInto(strings, line.text, u',', line.quoting);
+        const auto byViews = splitFieldViews(views, line.text, u',', line.quoting);
+        ASSERT_EQ(bool(byViews), bool(byStrings)) << line.text.toStdString();
+        if (byViews) {
+            EXPECT_EQ(byViews->field, byStrings->field) << line.text.toStdString();
+            EXPECT_EQ(byViews->reason, byStrings->reason) << line.text.toStdString();
+        }
+        EXPECT_EQ(asStrings(views), strings) << line.text.toStdString();
+    }
+}
+
 TEST(Fields, ARecordKeepsItsLineAndCountsFieldsFromZero) {
     const Record record = *splitRecord(Line{7, QStringLiteral("NSE,FUTCUR,USDINR")}, u',', Quoting::None);
     EXPECT_EQ(record.line().number, 7);
