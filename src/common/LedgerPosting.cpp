@@ -156,8 +156,13 @@ QString lineKind(const StagedLines& how) {
 QString withFirstColumn(const QString& select, const QString& value) {
     static const QRegularExpression keyword(QStringLiteral("\\bSELECT\\s+(DISTINCT\\s+)?"),
                                             QRegularExpression::CaseInsensitiveOption);
+    // A second SELECT joined at the top would not get the column, and the
+    // server would only say that the two sides differ.
+    static const QRegularExpression joined(QStringLiteral("\\b(UNION|INTERSECT|EXCEPT)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
     int depth = 0;
     bool quoted = false;
+    qsizetype insertAt = -1;
     for (qsizetype i = 0; i < select.size(); ++i) {
         const QChar ch = select[i];
         if (ch == QLatin1Char('\''))
@@ -167,13 +172,21 @@ QString withFirstColumn(const QString& select, const QString& value) {
         else if (!quoted && ch == QLatin1Char(')'))
             --depth;
         else if (!quoted && depth == 0) {
-            const auto found = keyword.match(select, i, QRegularExpression::NormalMatch,
-                                             QRegularExpression::AnchorAtOffsetMatchOption);
-            if (found.hasMatch())
-                return QString(select).insert(found.capturedEnd(), value + QStringLiteral(", "));
+            const auto at = [&](const QRegularExpression& word) {
+                return word.match(select, i, QRegularExpression::NormalMatch,
+                                  QRegularExpression::AnchorAtOffsetMatchOption);
+            };
+            if (insertAt < 0) {
+                if (const auto found = at(keyword); found.hasMatch())
+                    insertAt = found.capturedEnd();
+            } else if (at(joined).hasMatch()) {
+                throw std::invalid_argument("a staged statement is one SELECT: a UNION goes inside brackets");
+            }
         }
     }
-    throw std::invalid_argument("a staged statement is a SELECT");
+    if (insertAt < 0)
+        throw std::invalid_argument("a staged statement is a SELECT");
+    return QString(select).insert(insertAt, value + QStringLiteral(", "));
 }
 
 // Stages a statement's rows in `stage`, each marked with its check kind as

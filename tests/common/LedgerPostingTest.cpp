@@ -351,6 +351,15 @@ TEST_F(LedgerPostingTest, EachStagedStatementKeepsItsOwnCheckWhateverItsShape) {
     EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT NARR FROM %1 ORDER BY NARR").arg(table(tables::PARTYTRN))),
               (QStringList{"Charges", "SELECT (charges"}))
         << "the statement's own texts untouched";
+
+    // Two SELECTs joined at the top are refused by name, before the server sees them.
+    db::Transaction work(db());
+    LedgerJournal journal(session, work);
+    EXPECT_THROW(journal.addSelected(shapes.first().arg(cupara, QStringLiteral("0"), QStringLiteral("5")) +
+                                         QStringLiteral(" UNION ALL ") +
+                                         shapes.first().arg(cupara, QStringLiteral("5"), QStringLiteral("0")),
+                                     {QStringLiteral("CHARGES"), QStringLiteral("INCOME")}),
+                 std::invalid_argument);
 }
 
 TEST_F(LedgerPostingTest, AStatementStagesTheSettlementMarkLineNumberAndALongSecondBillNumber) {
