@@ -3,6 +3,8 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 
+#include <tuple>
+
 namespace velto {
 
 namespace {
@@ -59,6 +61,13 @@ void setupAuditLog(db::Connection& c, const QString& owner) {
             dialect.createIndex(c, owner, QStringLiteral("MASTER_LOG_PK"), QStringLiteral("MASTER_LOG"),
                                 {QStringLiteral("LOG_ID")}, true);
     }
+    // The change-log viewers read the journal by day and a header's columns
+    // by its id; older installations made the tables without these.
+    for (const auto& [index, table, column] : {std::tuple{"MASTER_LOG_DATE_IDX", "MASTER_LOG", "LOG_DATE"},
+                                               std::tuple{"MASTER_LOG_DETAIL_ID_IDX", "MASTER_LOG_DETAIL", "LOG_ID"}})
+        if (!dialect.indexExists(c, owner, QString::fromLatin1(index)))
+            dialect.createIndex(c, owner, QString::fromLatin1(index), QString::fromLatin1(table),
+                                {QString::fromLatin1(column)}, false);
     if (!dialect.sequenceExists(c, owner, kLogSequence))
         dialect.createSequence(c, owner, kLogSequence, 1);
     dialect.createSessionContext(c, owner);
