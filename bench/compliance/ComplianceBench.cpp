@@ -15,6 +15,7 @@
 
 #include "BenchRuns.h"
 #include "EmptyCompany.h"
+#include "GeneratedTrades.h"
 #include "Phases.h"
 #include "common/LedgerPosting.h"
 #include "platform/loader/BulkLoader.h"
@@ -112,31 +113,6 @@ void ledger(Session& s, db::Transaction& work, const QList<QDate>& days) {
     }
 }
 
-void trades(Session& s, const QList<QDate>& days, qint64 perDay) {
-    loader::TableWriter book(s.db(), {kOwner, QStringLiteral("CUTRNMAST")},
-                             {"TRN_SLNO", "TRADENO", "TRADE_DATE", "EXCHANGE", "CLIENTCODE", "INSTRUMENT_TYPE",
-                              "SYMBOL", "TRN_QTY", "TRADEPRICE", "STRIKEPRICE", "MULTIPLIER", "TRADESTATUS", "USERID"});
-    qint64 n = 0;
-    for (const QDate& d : days)
-        for (qint64 i = 0; i < perDay; ++i, ++n) {
-            book.integer(n + 1);
-            book.integer(n + 1);
-            book.day(d);
-            book.text(QStringLiteral("NSE"));
-            book.text(client(n * 7919));
-            book.text(QStringLiteral("FUTCUR"));
-            book.text(QStringLiteral("USDINR"));
-            book.integer(n % 2 == 0 ? 1 + n % 9 : -(1 + n % 9));
-            book.number(83 + (n % 100) / 1000.0);
-            book.number(0);
-            book.number(1000);
-            book.text(QStringLiteral("11"));
-            book.text(QStringLiteral("U%1").arg(n % 40));
-            book.endRow();
-        }
-    book.finish();
-}
-
 int runOnce(const QString& engine, qint64 perDay, int dayCount) {
     bench::EmptyCompany company(engine, kOwner, QDate(2023, 4, 1));
     Session& s = company.session();
@@ -146,7 +122,7 @@ int runOnce(const QString& engine, qint64 perDay, int dayCount) {
         db::Transaction work(s.db());
         masters(s);
         margins(s, days);
-        trades(s, days, perDay);
+        bench::writeGeneratedTrades(s, kOwner, days, perDay, client);
         work.commit();
     }
     {

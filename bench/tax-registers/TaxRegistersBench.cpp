@@ -14,6 +14,7 @@
 
 #include "BenchRuns.h"
 #include "EmptyCompany.h"
+#include "GeneratedTrades.h"
 #include "Phases.h"
 #include "billing/taxes/GstRegister.h"
 #include "billing/taxes/StampDutyRegister.h"
@@ -105,29 +106,6 @@ void ledger(Session& s, db::Transaction& work) {
     journal.close();
 }
 
-void trades(Session& s, const QList<QDate>& days, qint64 perDay) {
-    loader::TableWriter book(s.db(), {kOwner, QStringLiteral("CUTRNMAST")},
-                             {"TRN_SLNO", "TRADENO", "TRADE_DATE", "EXCHANGE", "CLIENTCODE", "INSTRUMENT_TYPE",
-                              "SYMBOL", "TRN_QTY", "TRADEPRICE", "MULTIPLIER", "TRADESTATUS"});
-    qint64 n = 0;
-    for (const QDate& d : days)
-        for (qint64 i = 0; i < perDay; ++i, ++n) {
-            book.integer(n + 1);
-            book.integer(n + 1);
-            book.date(d.startOfDay());
-            book.text(QStringLiteral("NSE"));
-            book.text(client(n * 7919));
-            book.text(QStringLiteral("FUTCUR"));
-            book.text(QStringLiteral("USDINR"));
-            book.number(n % 2 == 0 ? 1 + n % 9 : -(1 + n % 9));
-            book.number(83 + (n % 100) / 1000.0);
-            book.number(1000);
-            book.text(QStringLiteral("11"));
-            book.endRow();
-        }
-    book.finish();
-}
-
 int runOnce(const QString& engine, int dayCount, qint64 perDay) {
     bench::EmptyCompany company(engine, kOwner, QDate(2023, 4, 1));
     Session& s = company.session();
@@ -138,7 +116,7 @@ int runOnce(const QString& engine, int dayCount, qint64 perDay) {
         masters(s);
         bills(s, days);
         ledger(s, work);
-        trades(s, days, perDay);
+        bench::writeGeneratedTrades(s, kOwner, days, perDay, client);
         work.commit();
     }
     db::Connection& c = s.db();
