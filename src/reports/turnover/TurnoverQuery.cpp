@@ -142,21 +142,26 @@ private:
                                : QStringLiteral("CASE WHEN T.TRN_QTY < 0 THEN -T.TRN_QTY ELSE 0 END"),
                           unitPrice);
     }
-    QString lots() const {
-        QString size = QStringLiteral("CASE T.SYMBOL");
+    Text lots() const {
+        Text t;
+        t.add(d_.decimalSql(QStringLiteral("SUM(ABS(T.TRN_QTY))")) + QStringLiteral(" / CASE T.SYMBOL"));
         for (const auto& [symbol, lot] : kLotSizes)
-            size += QStringLiteral(" WHEN '%1' THEN %2").arg(QLatin1String(symbol)).arg(lot);
-        size += QStringLiteral(" END");
-        return QStringLiteral("%1 / %2").arg(d_.decimalSql(QStringLiteral("SUM(ABS(T.TRN_QTY))")), size);
+            t.add(QStringLiteral(" WHEN ? THEN %1").arg(lot), QLatin1String(symbol));
+        return t.add(QStringLiteral(" END"));
     }
     static QString brokerage() { return QStringLiteral("SUM(COALESCE(T.TRN_BROK, 0))"); }
     // The inner sums every grouped kind adds up outside.
-    QString innerSums(bool withLots) const {
+    Text innerSums(bool withLots) const {
         const QString all = turnover(price());
-        return QStringLiteral(
-                   "%1 AS BROK, %2 AS TURNOVER, CASE WHEN T.APFLAG = 'A' THEN %2 ELSE 0 END AS "
-                   "ACTIVETURNOVER, CASE WHEN T.APFLAG = 'P' THEN %2 ELSE 0 END AS PASSIVETURNOVER, %3 AS LOT")
-            .arg(brokerage(), all, withLots ? lots() : QStringLiteral("CAST(NULL AS NUMERIC)"));
+        Text t;
+        t.add(QStringLiteral("%1 AS BROK, %2 AS TURNOVER, CASE WHEN T.APFLAG = 'A' THEN %2 ELSE 0 END AS "
+                             "ACTIVETURNOVER, CASE WHEN T.APFLAG = 'P' THEN %2 ELSE 0 END AS PASSIVETURNOVER, ")
+                  .arg(brokerage(), all));
+        if (withLots)
+            t.add(lots());
+        else
+            t.add(QStringLiteral("CAST(NULL AS NUMERIC)"));
+        return t.add(QStringLiteral(" AS LOT"));
     }
     QString outerSums() const {
         QStringList sums;
@@ -275,7 +280,8 @@ private:
 
     Text inner(const QStringList& keys, const QStringList& group, bool withLots) const {
         Text t;
-        t.add(QStringLiteral("SELECT ") + keys.join(QStringLiteral(", ")) + QStringLiteral(", ") + innerSums(withLots));
+        t.add(QStringLiteral("SELECT ") + keys.join(QStringLiteral(", ")) + QStringLiteral(", "))
+            .add(innerSums(withLots));
         t.add(from(true)).add(filters(true));
         t.add(QStringLiteral(" GROUP BY ") +
               (QStringList(group) << QStringLiteral("T.APFLAG")).join(QStringLiteral(", ")));
@@ -312,15 +318,14 @@ private:
     Text monthWise() const {
         const QString doe =
             QStringLiteral("((%1 + 719468) % 146097)").arg(d_.dayNumberSql(QStringLiteral("T.EXPIRYDATE")));
-        QString name = QStringLiteral("CASE I.MON");
-        for (int m = 0; m < 12; ++m)
-            name += QStringLiteral(" WHEN %1 THEN '%2'").arg(m + 1).arg(QLatin1String(kMonths[m]));
-        name += QStringLiteral(" END");
         Text t = head();
-        t.add(QStringLiteral("CAST(NULL AS DATE) AS TRADE_DATE, CAST(NULL AS VARCHAR(20)) AS PAR_CODE, CAST(NULL AS "
-                             "VARCHAR(20)) AS NAME, CAST(NULL AS VARCHAR(20)) AS INSTRUMENT_TYPE, CAST(NULL AS "
-                             "VARCHAR(20)) AS SYMBOL, ") +
-              name + QStringLiteral(" AS EXPIRYDATE, ") + outerSums() + QStringLiteral(" FROM (SELECT ") +
+        t.add(
+            QStringLiteral("CAST(NULL AS DATE) AS TRADE_DATE, CAST(NULL AS VARCHAR(20)) AS PAR_CODE, CAST(NULL AS "
+                           "VARCHAR(20)) AS NAME, CAST(NULL AS VARCHAR(20)) AS INSTRUMENT_TYPE, CAST(NULL AS "
+                           "VARCHAR(20)) AS SYMBOL, CASE I.MON"));
+        for (int m = 0; m < 12; ++m)
+            t.add(QStringLiteral(" WHEN %1 THEN CAST(? AS VARCHAR(3))").arg(m + 1), QLatin1String(kMonths[m]));
+        t.add(QStringLiteral(" END AS EXPIRYDATE, ") + outerSums() + QStringLiteral(" FROM (SELECT ") +
               monthOfDoe(QStringLiteral("M.DOE")) +
               QStringLiteral(" AS MON, M.BROK, M.TURNOVER, M.ACTIVETURNOVER, M.PASSIVETURNOVER, M.LOT FROM ("));
         t.add(inner({doe + QStringLiteral(" AS DOE")}, {QStringLiteral("T.SYMBOL"), QStringLiteral("T.EXPIRYDATE")},
@@ -351,7 +356,6 @@ private:
             {"TURNOVER", all},
             {"ACTIVETURNOVER", when(QStringLiteral("T.APFLAG = 'A'"), all, zero)},
             {"PASSIVETURNOVER", when(QStringLiteral("T.APFLAG = 'P'"), all, zero)},
-            {"LOT", lots()},
         };
         QStringList innerList{QStringLiteral("P.PAR_CODE AS PAR_CODE"), paddedName() + QStringLiteral(" AS NAME")};
         for (const auto& [name, expr] : innerColumns)
@@ -368,7 +372,8 @@ private:
         }
         Text t = head();
         t.add(outer.join(QStringLiteral(", ")) + QStringLiteral(" FROM (SELECT ") +
-              innerList.join(QStringLiteral(", ")));
+              innerList.join(QStringLiteral(", ")) + QStringLiteral(", "));
+        t.add(lots()).add(QStringLiteral(" AS LOT"));
         t.add(from(true)).add(filters(true));
         t.add(QStringLiteral(" GROUP BY P.PAR_CODE, P.PAR_NAME, T.INSTRUMENT_TYPE, T.SYMBOL, T.APFLAG) I GROUP BY "
                              "I.PAR_CODE, I.NAME ORDER BY ") +
@@ -384,10 +389,11 @@ private:
                 codes << piece;
         const auto member = [&](const char* label, bool pro) {
             Text t = head();
-            t.add(QStringLiteral("CAST(NULL AS DATE) AS TRADE_DATE, '%1' AS CLNT, CAST(NULL AS VARCHAR(20)) AS NAME, 0 "
-                                 "AS FUTBROK, 0 AS OPTBROK, %2 AS TOTBROK, 0 AS FUTTURN, 0 AS OPTTURN, %3 AS TURNOVER, "
-                                 "0 AS ACTIVETURNOVER, 0 AS PASSIVETURNOVER, 0 AS LOT")
-                      .arg(QLatin1String(label), d_.decimalSql(brokerage()), turnover(price())));
+            t.add(QStringLiteral("CAST(NULL AS DATE) AS TRADE_DATE, CAST(? AS VARCHAR(20)) AS CLNT, CAST(NULL AS "
+                                 "VARCHAR(20)) AS NAME, 0 AS FUTBROK, 0 AS OPTBROK, %1 AS TOTBROK, 0 AS FUTTURN, 0 AS "
+                                 "OPTTURN, %2 AS TURNOVER, 0 AS ACTIVETURNOVER, 0 AS PASSIVETURNOVER, 0 AS LOT")
+                      .arg(d_.decimalSql(brokerage()), turnover(price())),
+                  QLatin1String(label));
             t.add(from(false));
             if (codes.isEmpty()) {
                 if (pro)
