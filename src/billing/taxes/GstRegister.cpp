@@ -217,10 +217,11 @@ void expensePart(const Session& s, const GstRegisterRequest& r, QString& sql, db
     QStringList sums{QStringLiteral("SUM(CASE WHEN %1 THEN %2 ELSE 0 END) AS SOFT").arg(charge, credit)};
     const QStringList taxes{"k.T0", "k.T1", "k.T2", "k.T3"};
     int t = 0;
-    for (const char* prefix : {"CGS", "SGS", "IGS", "UTT"})
-        sums << QStringLiteral("SUM(CASE WHEN l.PARTY_CD LIKE '%1%' THEN %2 ELSE 0 END) AS T%3")
-                    .arg(QLatin1String(prefix), credit)
-                    .arg(t++);
+    db::Params taxAccounts;
+    for (const char* prefix : {"CGS", "SGS", "IGS", "UTT"}) {
+        sums << QStringLiteral("SUM(CASE WHEN l.PARTY_CD LIKE ? THEN %1 ELSE 0 END) AS T%2").arg(credit).arg(t++);
+        taxAccounts.add(QLatin1String(prefix) + QLatin1Char('%'));
+    }
     const QString keys =
         QStringLiteral("l.EXCHANGE, l.ETAX_CLIENT, l.DEALING_BRCODE, l.DEALING_STATECD, l.CLIENT_STATECD");
     sql += selectAs(QStringList{"k.EXCHANGE", groupedDay(grain), groupedDay(grain), "k.ETAX_CLIENT", "p.PAR_NAME",
@@ -231,6 +232,7 @@ void expensePart(const Session& s, const GstRegisterRequest& r, QString& sql, db
                "l.PARTY_CD LIKE 'CGS%' OR l.PARTY_CD LIKE 'SGS%' OR l.PARTY_CD LIKE 'IGS%' OR "
                "l.PARTY_CD LIKE 'UTT%')")
                .arg(keys, dayColumn(grain), sums.join(QStringLiteral(", ")), s.table(tables::PARTYTRN), charge);
+    params.append(taxAccounts);
     addLineFilters(r, QStringLiteral("l.EXCHANGE"), ledgerDay(r), QStringLiteral("l.ETAX_CLIENT"), sql, params);
     sql += QStringLiteral(
                " GROUP BY %1%2) k JOIN %3 p ON p.PAR_CODE = k.ETAX_CLIENT JOIN %4 c ON c.EXCHANGE = k.EXCHANGE "

@@ -209,7 +209,7 @@ void stageLines(const Session& s, LedgerJournal& journal, const PenaltyRun& run)
         return;
     for (const char* tax : {"CGST", "SGST", "IGST", "UTT"}) {
         const QString column = QStringLiteral("w.") + QLatin1String(tax);
-        line(QStringLiteral("'%1-' || w.DEALING_STATE").arg(QLatin1String(tax)), {},
+        line(QStringLiteral("CAST(? AS VARCHAR(10)) || w.DEALING_STATE"), {QLatin1String(tax) + QLatin1Char('-')},
              QStringLiteral("'CLNT: ' || w.CLIENTCODE"), QStringLiteral("0"), column, QStringLiteral("w.CLIENTCODE"),
              false, column + QStringLiteral(" <> 0"));
     }
