@@ -7,6 +7,7 @@
 #include "billing/screens/AttachScreens.h"
 #include "brokerage/screens/AttachScreens.h"
 #include "clients/screens/AttachScreens.h"
+#include "commodity/screens/AttachScreens.h"
 #include "contracts/screens/AttachScreens.h"
 #include "mail/screens/AttachScreens.h"
 #include "margin/screens/AttachScreens.h"
@@ -31,6 +32,7 @@ void attachAll(ScreenRegistry& registry) {
     accounts::attachVoucherScreens(registry);
     accounts::attachBooksScreens(registry);
     margin::attachScreens(registry);
+    commodity::attachScreens(registry);
     mail::attachScreens(registry);
     batch::attachScreens(registry, std::make_shared<reports::netposition::NetPositionBatchWriter>());
     reports::attachScreens(registry);

@@ -37,8 +37,9 @@ std::optional<db::DataSource> databaseOf(const QString& dataSource, const QStrin
 QString listFieldRefusal(const QString& what, const QString& value) {
     for (const QChar c : {QLatin1Char('|'), QLatin1Char('\r'), QLatin1Char('\n')})
         if (value.contains(c))
-            return QStringLiteral("%1 cannot hold \"|\" or a line end: the company list would read it as "
-                                  "another field or another company.")
+            return QStringLiteral(
+                       "%1 cannot hold \"|\" or a line end: the company list would read it as "
+                       "another field or another company.")
                 .arg(what);
     return {};
 }
@@ -73,9 +74,9 @@ bool isListed(const QString& applicationFolder, const QString& dataSource, const
 
 bool listCompany(const QString& applicationFolder, const QString& name, const QString& dataSource,
                  const QString& owner) {
-    for (const auto& [what, value] : {std::pair{QStringLiteral("The company's name in the list"), name},
-                                      std::pair{QStringLiteral("The data source"), dataSource},
-                                      std::pair{QStringLiteral("The owner"), owner}})
+    for (const auto& [what, value] :
+         {std::pair{QStringLiteral("The company's name in the list"), name},
+          std::pair{QStringLiteral("The data source"), dataSource}, std::pair{QStringLiteral("The owner"), owner}})
         if (const QString refusal = listFieldRefusal(what, value); !refusal.isEmpty())
             throw std::runtime_error(refusal.toStdString());
     if (isListed(applicationFolder, dataSource, owner))

@@ -33,8 +33,8 @@ int runCreateCompany(const QStringList& arguments, const QString& applicationFol
         setup.finYrFrom = financialYearStart(QDate::currentDate());
         setup.finYrTo = setup.finYrFrom.addYears(1).addDays(-1);
         company.dataSource = parser.value(QStringLiteral("data-source"));
-        company.listName = parser.isSet(QStringLiteral("list-name")) ? parser.value(QStringLiteral("list-name"))
-                                                                     : setup.companyName;
+        company.listName =
+            parser.isSet(QStringLiteral("list-name")) ? parser.value(QStringLiteral("list-name")) : setup.companyName;
         setup.adminPassword = readPassword(QStringLiteral("Password of %1: ").arg(setup.adminUserId));
         err << createListedCompany(applicationFolder, company) << '\n';
         return 0;

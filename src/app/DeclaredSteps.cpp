@@ -5,6 +5,7 @@
 #include "billing/BillingSteps.h"
 #include "brokerage/BrokerageSteps.h"
 #include "clients/ClientSteps.h"
+#include "commodity/CommoditySteps.h"
 #include "common/Parameters.h"
 #include "contracts/ContractSteps.h"
 #include "mail/MailSteps.h"
@@ -20,8 +21,8 @@ namespace velto::app {
 QList<schema::Step> declaredSteps() {
     return parameterSteps() + masters::declaredSteps() + clients::declaredSteps() + trades::declaredSteps() +
            brokerage::declaredSteps() + billing::declaredSteps() + contracts::declaredSteps() +
-           accounts::declaredSteps() + margin::declaredSteps() + mail::declaredSteps() + batch::declaredSteps() +
-           reports::declaredSteps() + shell::declaredSteps() + utilities::declaredSteps();
+           accounts::declaredSteps() + margin::declaredSteps() + commodity::declaredSteps() + mail::declaredSteps() +
+           batch::declaredSteps() + reports::declaredSteps() + shell::declaredSteps() + utilities::declaredSteps();
 }
 
 }  // namespace velto::app

@@ -32,7 +32,8 @@ QString newCompanyRefusal(const NewCompany& company) {
     for (const QString& refusal :
          {setup.adminUserId.trimmed().isEmpty() ? QString() : utilities::userIdRefusal(setup.adminUserId),
           setup.adminPassword.isEmpty() ? QString() : utilities::passwordPolicyRefusal(setup.adminPassword),
-          schema::setupRefusal(setup), listFieldRefusal(QStringLiteral("The company's name in the list"), company.listName),
+          schema::setupRefusal(setup),
+          listFieldRefusal(QStringLiteral("The company's name in the list"), company.listName),
           listFieldRefusal(QStringLiteral("The data source"), company.dataSource)})
         if (!refusal.isEmpty())
             return refusal;
@@ -61,8 +62,9 @@ QString createListedCompany(const QString& applicationFolder, const NewCompany& 
             throw;
         // Made, then stopped before it was listed: its first administrator is
         // the one given then.
-        done = QStringLiteral("%1 had been made but was missing from the company list; it has been listed now, "
-                              "with the administrator it was made with.");
+        done = QStringLiteral(
+            "%1 had been made but was missing from the company list; it has been listed now, "
+            "with the administrator it was made with.");
     }
     listCompany(applicationFolder, company.listName, company.dataSource, owner);
     return done.arg(company.setup.companyName);

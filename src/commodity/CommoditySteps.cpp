@@ -1,0 +1,7 @@
+#include "CommoditySteps.h"
+
+namespace velto::commodity {
+
+QList<schema::Step> declaredSteps() { return {}; }
+
+}  // namespace velto::commodity

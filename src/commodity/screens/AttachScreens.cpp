@@ -1,0 +1,7 @@
+#include "AttachScreens.h"
+
+namespace velto::commodity {
+
+void attachScreens(ScreenRegistry&) {}
+
+}  // namespace velto::commodity
