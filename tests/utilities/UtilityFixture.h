@@ -1,0 +1,50 @@
+#pragma once
+
+#include "KillPoints.h"
+#include "TestDatabase.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace velto::test {
+
+// A company with two clients and the exchanges of the main window, as an
+// administrator would find it when opening a utility.
+class UtilityFixture : public DatabaseTest {
+protected:
+    UtilityFixture() {
+        session.exchanges =
+            QStringList{QStringLiteral("NSE"), QStringLiteral("BSE"), QStringLiteral("MCX"), QStringLiteral("USE")};
+        session.currentExchange = QStringLiteral("NSE");
+        session.vars.loginUserId = QStringLiteral("ADMIN");
+        session.vars.finYrFrom = QDate(2024, 4, 1);
+        session.vars.finYrTo = QDate(2025, 3, 31);
+        for (const char* code : {"C1", "C2"})
+            insert("CUPARTYMST", {{"PAR_CODE", QString::fromLatin1(code)},
+                                  {"PAR_NAME", QStringLiteral("Client ") + QString::fromLatin1(code)}});
+    }
+
+    // The exchange's data locked up to `day`; an invalid day unlocks it.
+    void lockUpTo(const QString& exchange, const QDate& day) {
+        db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = ?").arg(table("CUPARA")),
+                     {day.isValid() ? QVariant(day) : QVariant(), exchange});
+    }
+
+    qint64 activityRows(const QString& topic) {
+        return count("USER_ACTIVITY_LOG", QStringLiteral("LOG_TOPIC = ?"), {topic});
+    }
+};
+
+// A session in a child program on the database the parent named, as a
+// utility's kill test runs it: every SQLite write and every step a point.
+inline Session childSession() {
+    Session s;
+    s.con3 = connectTo(childArgument("source"));
+    s.user = testCompany().owner;
+    s.vars.accUser = s.user;
+    s.vars.loginUserId = QStringLiteral("ADMIN");
+    countSqliteWrites();
+    return s;
+}
+
+}  // namespace velto::test
