@@ -142,18 +142,9 @@ TEST_F(ClientMergeTest, WaitsForNoImportOrBillPostingOfTheExchange) {
 
 // Killed anywhere before its commit, a merge leaves the client whole.
 TEST_F(ClientMergeTest, AKilledMergeMovesAllOrNothing) {
-    for (int point = 1;; ++point) {
-        ASSERT_LT(point, 500) << "the merge never ran to its end";
-        const bool killed =
-            test::runKilledAt("client-merge", point, {{QStringLiteral("source"), database.dataSourceText()}});
-        const QList<qint64> now = moved();
-        if (!killed) {
-            EXPECT_EQ(now, (QList<qint64>{2, 1, 1, 2, 1, 1, 1}));
-            break;
-        }
-        ASSERT_TRUE(now == (QList<qint64>{0, 0, 0, 0, 0, 0, 0}) || now == (QList<qint64>{2, 1, 1, 2, 1, 1, 1}))
-            << "killed at point " << point;
-    }
+    const auto state = [this] { return texts(moved()); };
+    expectAllOrNothing("client-merge", state,
+                       {{"0", "0", "0", "0", "0", "0", "0"}, {"2", "1", "1", "2", "1", "1", "1"}});
 }
 
 TEST_F(ClientMergeTest, TheWindowChecksConfirmsAndMerges) {

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <functional>
 
 namespace velto::test {
 
@@ -32,6 +33,32 @@ protected:
 
     qint64 activityRows(const QString& topic) {
         return count("USER_ACTIVITY_LOG", QStringLiteral("LOG_TOPIC = ?"), {topic});
+    }
+
+    static QStringList texts(const QList<qint64>& counts) {
+        QStringList shown;
+        for (qint64 n : counts)
+            shown << QString::number(n);
+        return shown;
+    }
+
+    // Runs the child body `name` killed at each of its points in turn until it
+    // runs to its end: after every kill `state()` is one of `allowed` (what
+    // was there before, or what a finished run leaves), and at the end the
+    // last of them.
+    void expectAllOrNothing(const char* name, const std::function<QStringList()>& state,
+                            const QList<QStringList>& allowed) {
+        for (int point = 1;; ++point) {
+            ASSERT_LT(point, 500) << name << " never ran to its end";
+            const bool killed = runKilledAt(name, point, {{QStringLiteral("source"), database.dataSourceText()}});
+            const QStringList now = state();
+            if (!killed) {
+                EXPECT_EQ(now, allowed.last());
+                return;
+            }
+            ASSERT_TRUE(allowed.contains(now))
+                << name << " killed at point " << point << ": " << now.join(QLatin1Char(' ')).toStdString();
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 #include "AttachScreens.h"
 
+#include "DeletionScreens.h"
 #include "clntmerg.h"
 #include "security/FrmPasswordChange.h"
 #include "security/FrmSecurityNew.h"
@@ -9,6 +10,8 @@ namespace velto::utilities {
 void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("FrmPasswordChange"), [](Session& s) { return new FrmPasswordChange(s); });
     registry.attach(QStringLiteral("FrmSecurityNew"), [](Session& s) { return new FrmSecurityNew(s); });
+    registry.attach(QStringLiteral("trxndlt"), [](Session& s) { return new trxndlt(s); });
+    registry.attach(QStringLiteral("contdlt"), [](Session& s) { return new contdlt(s); });
     registry.attach(QStringLiteral("clntmerg"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new clntmerg(s, r); }));
 }
