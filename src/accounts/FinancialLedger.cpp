@@ -1,6 +1,7 @@
 #include "FinancialLedger.h"
 
 #include "EntryKinds.h"
+#include "platform/db/Dialect.h"
 
 namespace velto::accounts {
 
@@ -87,6 +88,19 @@ Balances::Select marginBalances(const Session& s, const FinLedgerRequest& r) {
     return {sql + QStringLiteral(" GROUP BY f.PARTY_CD"), params};
 }
 
+constexpr auto kOpeningNarration = "***Opening Balance";
+
+// By date, the opening row on the first day, then by narration as the
+// database compared text (byte by byte, an empty one last), the opening row
+// under its own.
+QString byNarrationOrder(const Session& s, const FinLedgerRequest& r, db::Params& params) {
+    params.add(r.from).add(QString::fromLatin1(kOpeningNarration));
+    return QStringLiteral(
+               "CASE WHEN u.KIND = 0 THEN ? ELSE u.WDATE END, CASE WHEN u.KIND = 0 OR u.NARR IS NOT NULL "
+               "THEN 0 ELSE 1 END, %1")
+        .arg(s.db().dialect().binaryText(QStringLiteral("CASE WHEN u.KIND = 0 THEN ? ELSE u.NARR END")));
+}
+
 QString joined(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty())
         return a + b;
@@ -118,14 +132,14 @@ report::RowSource financialLedger(const Session& s, const FinLedgerRequest& r) {
         const auto margins = marginBalances(s, r);
         db::Params params = rows.params;
         params.append(margins.params);
+        const QString order = r.byNarration ? byNarrationOrder(s, r, params) : QStringLiteral("u.KIND, u.WDATE");
         auto q = s.db().query(
             QStringLiteral(
                 "SELECT u.PARTY_CD, u.KIND, u.WDATE, u.NARR, u.BILLNO, u.CHQNO, u.TRN_FLAG, u.DR_P, u.CR_P, "
                 "m.PAR_NAME, m.PAR_ADD1, m.PAR_ADD2, m.PAR_ADD3, m.PAR_ADD4, m.PHNOS, mb.BAL_P "
                 "FROM (%1) u JOIN %2 m ON m.PAR_CODE = u.PARTY_CD LEFT JOIN (%3) mb ON mb.PARTY_CD = u.PARTY_CD "
-                "ORDER BY u.PARTY_CD, u.KIND, u.WDATE, CASE WHEN u.TR_DATE IS NULL THEN 0 ELSE 1 END, "
-                "u.TR_DATE, u.ROW_ID")
-                .arg(rows.sql, s.table(tables::CUPARTYMST), margins.sql),
+                "ORDER BY u.PARTY_CD, %4, CASE WHEN u.TR_DATE IS NULL THEN 0 ELSE 1 END, u.TR_DATE, u.ROW_ID")
+                .arg(rows.sql, s.table(tables::CUPARTYMST), margins.sql, order),
             params);
         const QString ack = r.acknowledgement ? QStringLiteral("N") : QStringLiteral("Y");
         QString account;
@@ -143,7 +157,7 @@ report::RowSource financialLedger(const Session& s, const FinLedgerRequest& r) {
                 debit = total < Paise{} ? -total : Paise{};
                 credit = total > Paise{} ? total : Paise{};
             }
-            QString narration = opening ? QStringLiteral("***Opening Balance") : q.text(3);
+            QString narration = opening ? QString::fromLatin1(kOpeningNarration) : q.text(3);
             if (r.mseiNarration)
                 narration.replace(QStringLiteral("MCX"), QStringLiteral("MSEI"));
             sink({ack, footer, r.from, r.to, opening ? QVariant(r.from) : QVariant(q.date(2)), narration,

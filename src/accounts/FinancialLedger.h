@@ -31,12 +31,15 @@ struct FinLedgerRequest {
     QString narration;           // lines whose narration begins so, in capitals
     bool mseiNarration = false;  // "MCX" shown as "MSEI"
     OpeningSides openingSides = OpeningSides::Net;
+    // Within an account by date, then narration, the opening row dated the
+    // first day, as the ledger grid lists it; else as the printed ledger.
+    bool byNarration = false;
 };
 
 // ACK, REPORTMSG, FDATE, TDATE, WDATE, NARR, BILLNO, CHQNO, TRN_FLAG,
 // PARTY_CD, DEBIT, CREDIT, TOTAL, PAR_NAME, ADD1, ADD2, PHNOS, MARGINBAL and
 // BALANCE (the account's running balance), by
-// account (opening row first), date and entry. Openings are the master's
+// account (opening row first), date and entry (or as `byNarration` says). Openings are the master's
 // opening balances plus the earlier lines, never the "Op.Bal" lines.
 report::RowSource financialLedger(const Session& s, const FinLedgerRequest& request);
 

@@ -1,9 +1,12 @@
 #include "DataCase.h"
 #include "SiblingOwners.h"
 #include "TestDatabase.h"
+#include "TestFiles.h"
+#include "accounts/TrialGrid.h"
 #include "accounts/TrialReport.h"
 #include "accounts/TrialRows.h"
 #include "accounts/screens/FRmTrialNet.h"
+#include "accounts/screens/LineGrid.h"
 #include "accounts/screens/TRIALFRM.h"
 #include "platform/grids/Grid.h"
 #include "platform/reports/ReportSite.h"
@@ -11,6 +14,7 @@
 #include "common/SiblingDatabases.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -217,16 +221,50 @@ TEST_F(TrialRowsTest, TheReportAndTheGroupedGridShowTheRowsWithTheirTotals) {
     session.vars.companyName = QStringLiteral("Velto Demo Traders");
     test::DataCase(QStringLiteral("accounts/trial/as-on"))
         .expectText("expected.txt", trialBalanceReport(session, asOn())->text(kTrialText));
-    const QList<TrialRow> rows = trialRows(session, asOn());
-    FRmTrialNet grid(rows);
+    FRmTrialNet window(session);
+    window.request = asOn();
+    ASSERT_TRUE(window.Command5_Click());
+    const grid::Grid& g = *window.Grid1;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Trail Report"));
+    EXPECT_EQ(g.text(gridRowOfLine(0), 1), QStringLiteral("Velto Demo Traders"));
+    EXPECT_EQ(g.text(gridRowOfLine(2), 1), QStringLiteral("Trial Balance As On 31-03-2025"));
+    // "name|opening|closing credit" from the first account row, by the report's rows.
     QStringList shown;
-    for (int row = 1; row < grid.Grid1->rows(); ++row)
-        shown << (grid.Grid1->text(row, 1) + '|' + grid.Grid1->text(row, 2).trimmed() + '|' + grid.Grid1->text(row, 6) +
-                  '|' + grid.Grid1->text(row, 7));
-    EXPECT_EQ(shown.mid(0, 5), (QStringList{"|Bank Accounts||", "|Bank Accounts||", "BANK|Hdfc Bank|0.00|145.00",
-                                            "|Sub Group Total: Bank Accounts|0.00|145.00",
-                                            "|Main Group Total: Bank Accounts|0.00|145.00"}));
-    EXPECT_EQ(shown.mid(shown.size() - 2), (QStringList{"|Grand Total|659.25|659.25", "|Trial Difference|0.00|"}));
+    for (int row = gridRowOfLine(kTrialGridHeaderRows); row < g.rows(); ++row)
+        shown << (g.text(row, 5) + '|' + g.text(row, 6) + '|' + g.text(row, 10));
+    EXPECT_EQ(shown,
+              (QStringList{
+                  "Hdfc Bank|0|145", "* Group Totals-Bank Accounts|0|145", "* Main Group Totals-Bank Accounts|0|145",
+                  "Stock Difference|0|0", "* Group Totals-Current Assets|0|0", "* Main Group Totals-Current Assets|0|0",
+                  "Client One|-500|0", "Client Two|500|514.25", "* Group Totals-Sundry Debtors/Creditors|0|514.25",
+                  "* Main Group Totals-Sundry Debtors/Creditors|0|514.25", "|0|0", "* Group Totals-|0|0",
+                  "* Main Group Totals-|0|0", "||", "* Grand Totals |0|659.25", "||", "* Trial Difference ||0"}));
+    EXPECT_EQ(g.displayText(gridRowOfLine(kTrialGridHeaderRows), 10), QStringLiteral("145.00"));
+    EXPECT_TRUE(g.cellFont(gridRowOfLine(6), 1).bold());
+    EXPECT_FALSE(g.cellFont(g.rows() - 1, 5).bold()) << "the trial difference";
+    ASSERT_TRUE(window.Command5_Click()) << "Show(F8) draws the same grid again";
+    EXPECT_EQ(g.text(g.rows() - 3, 5), QStringLiteral("* Grand Totals "));
+
+    // The workbook holds the header rows from its first row, without the margin column.
+    QTemporaryDir folder;
+    session.applicationFolder = folder.filePath(QStringLiteral("missing"));
+    window.Command8_Click();
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_FALSE(dialogs.last().text.startsWith(QStringLiteral("File Successfully Exported"))) << "nothing was written";
+    session.applicationFolder = folder.path();
+    window.Command8_Click();
+    const QString book = folder.filePath(QStringLiteral("TrialDetail.xls"));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("File Successfully Exported : ") + book);
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
+    const QJsonArray sheet = test::spreadsheetRows(book);
+    ASSERT_EQ(sheet.size(), 22);
+    EXPECT_EQ(sheet[0].toArray()[0].toString(), QStringLiteral("Velto Demo Traders"));
+    EXPECT_EQ(sheet[4].toArray()[0].toString(), QStringLiteral("Group"));
+    const QJsonArray bank = sheet[5].toArray();
+    EXPECT_EQ(bank[3].toString(), QStringLiteral("BANK"));
+    EXPECT_EQ(bank[6].toDouble(), 45);
+    EXPECT_EQ(bank[9].toDouble(), 145);
+    EXPECT_EQ(sheet[21].toArray()[9].toDouble(), 0);
 }
 
 TEST_F(TrialRowsTest, ExportTellsSuccessOnlyOfAWrittenReport) {

@@ -1,81 +1,77 @@
 #include "FinledGrid.h"
 
-#include "common/LedgerAmounts.h"
+#include "LineGrid.h"
+#include "accounts/FinLedgerGrid.h"
+#include "common/screens/ScreenKit.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
+#include "platform/process/Process.h"
 
-#include <QLabel>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace velto::accounts {
 
-namespace {
-enum Field { WDATE = 4, NARR = 5, BILLNO = 6, CHQNO = 7, PARTY_CD = 9, DEBIT = 10, CREDIT = 11, PAR_NAME = 13 };
-}  // namespace
-
 FinledGrid::FinledGrid(const Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("FinledGrid"));
-    setWindowTitle(QStringLiteral("Financial Ledger"));
-    title = new QLabel(this);
+    setWindowTitle(QStringLiteral("FinledGrid"));
     Grid1 = new grid::Grid(this);
-    Grid1->setCols(8);
-    const QStringList headings{QStringLiteral("Date"),   QStringLiteral("Narration"), QStringLiteral("Bill No"),
-                               QStringLiteral("Chq No"), QStringLiteral("Debit"),     QStringLiteral("Credit"),
-                               QStringLiteral("Balance")};
-    for (int c = 1; c <= 7; ++c)
-        Grid1->setText(0, c, headings[c - 1]);
-    for (int c = 5; c <= 7; ++c) {
+    layOutLineGrid(*Grid1, {10, 70, 320, 130, 70, 100, 100, 100}, kLedgerGridHeaderRows);
+    for (int c = 5; c < kLedgerGridColumns; ++c) {
         Grid1->setColKind(c, grid::CellKind::Number);
         Grid1->setColFormat(c, QStringLiteral("0.00"));
     }
-    Grid1->setColWidth(2, 260);
-    Grid1->setReadOnly(grid::Range::all(), true);
+    LedgerGridHeader header = ledgerGridHeader(session, {}, {});
+    header.heading.clear();
+    writeLineGrid(*Grid1, ledgerGridHeaderLines(header));
+    Command1 = ui::button(QStringLiteral("CSV"), this);
+    Command9 = ui::button(QString(), this);
+    Command9->setIcon(QIcon::fromTheme(QStringLiteral("x-office-spreadsheet")));
+    Command9->setToolTip(QStringLiteral("FinLedger.xls"));
+    Command4 = ui::button(QStringLiteral("Exit(Esc)"), this);
+    connect(Command1, &QPushButton::clicked, this, &FinledGrid::Command1_Click);
+    connect(Command9, &QPushButton::clicked, this, &FinledGrid::Command9_Click);
+    connect(Command4, &QPushButton::clicked, this, &FinledGrid::Command4_Click);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* b : {Command1, Command9, Command4})
+        buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
     layout->addWidget(Grid1, 1);
-    resize(900, 560);
+    layout->addLayout(buttons);
+    resize(1000, 600);
 }
 
-void FinledGrid::Command5_Click(const FinLedgerRequest& request) {
-    const QString form = QStringLiteral("dd-MM-yyyy");
-    title->setText(QStringLiteral("Client Financial Ledger : %1 To %2")
-                       .arg(request.from.toString(form), request.to.toString(form)));
-    Grid1->setRedraw(false);
-    Grid1->setRows(1);
-    QString account;
-    Paise debit, credit, totalDebit, totalCredit;
-    auto closeAccount = [&] {
-        if (account.isEmpty())
-            return;
-        Grid1->addItem(
-            QStringLiteral("\tClient Total\t\t\t%1\t%2\t%3").arg(debit.text(), credit.text(), (credit - debit).text()),
-            false);
-        Grid1->setBold(grid::Range::row(Grid1->rows() - 1), true);
-    };
-    financialLedger(session_, request).open([&](const QVariantList& row) {
-        const QString code = row[PARTY_CD].toString();
-        if (code != account) {
-            closeAccount();
-            account = code;
-            debit = credit = {};
-            Grid1->addItem(QStringLiteral("Client:  \t%1 %2").arg(code, row[PAR_NAME].toString()), false);
-            Grid1->setBold(grid::Range::row(Grid1->rows() - 1), true);
-        }
-        const Paise d = Paise::fromAmount(row[DEBIT].toDouble()), c = Paise::fromAmount(row[CREDIT].toDouble());
-        debit += d;
-        credit += c;
-        totalDebit += d;
-        totalCredit += c;
-        Grid1->addItem(QStringList{row[WDATE].toDate().toString(form), row[NARR].toString(), row[BILLNO].toString(),
-                                   row[CHQNO].toString(), d.text(), c.text(), (credit - debit).text()}
-                           .join(QLatin1Char('\t')),
-                       false);
+bool FinledGrid::Command5_Click(FinLedgerRequest request) {
+    return ui::guard([&] {
+        request.byNarration = true;
+        writeLineGrid(*Grid1, ledgerGridLines(ledgerGridHeader(session_, request.from, request.to),
+                                              financialLedger(session_, request),
+                                              ledgerTotalsAsFormulas(session_.vars.companyName)));
     });
-    closeAccount();
-    Grid1->addItem(QStringLiteral("\tGrand Total\t\t\t%1\t%2\t%3")
-                       .arg(totalDebit.text(), totalCredit.text(), (totalCredit - totalDebit).text()),
-                   false);
-    Grid1->setBold(grid::Range::row(Grid1->rows() - 1), true);
-    Grid1->setRedraw(true);
 }
+
+void FinledGrid::exported(const QString& name, const std::function<void(const QString&)>& write) {
+    const QString file = QDir(session_.applicationFolder).filePath(name);
+    // Told and opened only once the file is written.
+    if (!ui::guard([&] { write(file); }))
+        return;
+    ui::messageBox(QStringLiteral("Message"), QStringLiteral("File Export to ") + file, ui::Icon::Information,
+                   ui::Buttons::Ok, this);
+    process::OpenAndExporeFile(file);
+}
+
+void FinledGrid::Command1_Click() {
+    exported(QStringLiteral("FinLedger.csv"), [&](const QString& file) { Grid1->exportCsv(file); });
+}
+
+void FinledGrid::Command9_Click() {
+    exported(QStringLiteral("FinLedger.xls"), [&](const QString& file) { Grid1->exportXlsx(file); });
+}
+
+void FinledGrid::Command4_Click() { reject(); }
 
 }  // namespace velto::accounts

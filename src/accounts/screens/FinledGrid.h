@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class QLabel;
+class QPushButton;
 
 namespace velto::grid {
 class Grid;
@@ -12,20 +12,31 @@ class Grid;
 
 namespace velto::accounts {
 
-// The financial ledger in a grid: a heading row per account, its lines with
-// the running balance, the account's totals, and the grand totals.
+// The financial ledger in a grid: a heading row per client, his lines with
+// the running balance, his totals, and the grand totals; exported as a
+// comma-separated file and as a workbook.
 class FinledGrid : public QDialog {
     Q_OBJECT
 public:
     explicit FinledGrid(const Session& session, QWidget* parent = nullptr);
 
-    QLabel* title;
     grid::Grid* Grid1;
+    QPushButton* Command1;  // "CSV"
+    QPushButton* Command9;  // the workbook's picture button
+    QPushButton* Command4;  // "Exit(Esc)"
 
-    // Fills the grid with the rows of the request.
-    void Command5_Click(const FinLedgerRequest& request);
+    // Fills the grid with the ledger of the request, each client's lines by
+    // date and narration; true when it was filled (a failure is reported).
+    bool Command5_Click(FinLedgerRequest request);
+    // "FinLedger.csv" and "FinLedger.xls" in the application folder, each
+    // told and opened once written.
+    void Command1_Click();
+    void Command9_Click();
+    void Command4_Click();
 
 private:
+    void exported(const QString& name, const std::function<void(const QString&)>& write);
+
     const Session& session_;
 };
 

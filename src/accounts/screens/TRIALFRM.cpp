@@ -166,15 +166,12 @@ void TRIALFRM::Command3_Click() {
 }
 
 void TRIALFRM::NewTrialBalance_Click() {
-    QList<TrialRow> rows;
-    TrialRequest r;
-    if (!ui::guard([&] {
-            r = request();
-            rows = trialRows(session_, r, session_.vars.companyName.startsWith(QLatin1String("KORUB")));
-        }))
+    FRmTrialNet grid(session_, this);
+    if (!ui::guard([&] { grid.request = request(); }))
         return;
-    FRmTrialNet grid(rows, this);
-    ui::runModal(grid);
+    grid.withoutCode = session_.vars.companyName.startsWith(QLatin1String("KORUB"));
+    if (grid.Command5_Click())
+        ui::runModal(grid);
 }
 
 }  // namespace velto::accounts

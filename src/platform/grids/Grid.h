@@ -75,6 +75,10 @@ public:
     double number(int row, int col) const;
     // The sum of number() over the data rows first..last (-1: the last row).
     double total(int col, int first = 1, int last = -1) const;
+    // A formula the exported workbook computes in the cell ("=SUM(E6:E9)"),
+    // while the grid keeps showing the cell's text, its value; empty: none.
+    void setFormula(int row, int col, const QString& formula);
+    QString formula(int row, int col) const;
 
     // ---- Current cell
     int row() const;

@@ -9,6 +9,8 @@ namespace velto::grid {
 // Where a cell keeps a list of its own and whether it is open to typing.
 inline constexpr int kCellListRole = Qt::UserRole + 1;
 inline constexpr int kCellListOpenRole = Qt::UserRole + 2;
+// Where a cell keeps the formula its exported workbook computes.
+inline constexpr int kFormulaRole = Qt::UserRole + 3;
 
 // Draws cells by their column's kind, format and alignment, and makes the
 // editor a column asks for (line, drop-down list; none when read-only).

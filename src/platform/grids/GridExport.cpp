@@ -1,6 +1,7 @@
 // The grid's own exports: what the user sees, heading rows first when asked,
 // hidden rows and columns left out.
 #include "Grid.h"
+#include "GridDelegate.h"
 
 #include "platform/format/Csv.h"
 #include "platform/format/Format.h"
@@ -17,6 +18,16 @@ namespace {
 // column widths.
 constexpr double kPixelsPerCharacter = 7.0;
 }  // namespace
+
+void Grid::setFormula(int row, int col, const QString& formula) {
+    const Quiet quiet(*this);
+    cellItem(row, col)->setData(kFormulaRole, formula.isEmpty() ? QVariant() : QVariant(formula));
+}
+
+QString Grid::formula(int row, int col) const {
+    const QTableWidgetItem* cell = item(row, col);
+    return cell ? cell->data(kFormulaRole).toString() : QString();
+}
 
 void Grid::exportXlsx(const QString& path, const QString& sheetName, bool headings, bool rowHeadings) const {
     sheet::Workbook book;
@@ -35,7 +46,11 @@ void Grid::exportXlsx(const QString& path, const QString& sheetName, bool headin
             const bool isData = r >= fixedRows_ && c > 0;
             bool number = false;
             const double value = text.trimmed().toDouble(&number);
-            if (isData && column(c).kind == CellKind::Number && number) {
+            if (const QString expression = formula(r, c); !expression.isEmpty()) {
+                if (format::isNumberFormat(colFormat(c)))
+                    style.numberFormat = colFormat(c);
+                sheet.setFormula(outRow, outCol, expression, number ? value : 0, style);
+            } else if (isData && column(c).kind == CellKind::Number && number) {
                 if (format::isNumberFormat(colFormat(c)))
                     style.numberFormat = colFormat(c);
                 sheet.setNumber(outRow, outCol, value, style);

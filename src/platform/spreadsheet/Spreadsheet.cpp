@@ -17,6 +17,10 @@ void Sheet::setDate(int row, int col, const QDate& date, const CellStyle& style)
     cells_[{row, col}] = {date, dated};
 }
 
+void Sheet::setFormula(int row, int col, const QString& formula, double value, const CellStyle& style) {
+    cells_[{row, col}] = {Formula{formula, value}, style};
+}
+
 void Sheet::setColumnWidth(int col, double characters) { widths_[col] = characters; }
 
 Sheet& Workbook::addSheet(const QString& name) { return sheets_.emplace_back(name); }
@@ -38,6 +42,10 @@ void writeSheet(Book& book, const Sheet& sheet, const QString& path) {
             check(worksheet_write_string(ws, row, lxw_col_t(col), text->toUtf8().constData(), format), path);
         else if (const auto* number = std::get_if<double>(&cell.value))
             check(worksheet_write_number(ws, row, lxw_col_t(col), *number, format), path);
+        else if (const auto* formula = std::get_if<Sheet::Formula>(&cell.value))
+            check(worksheet_write_formula_num(ws, row, lxw_col_t(col), formula->expression.toUtf8().constData(), format,
+                                              formula->value),
+                  path);
         else {
             const QDate date = std::get<QDate>(cell.value);
             lxw_datetime when = excelDate(date);

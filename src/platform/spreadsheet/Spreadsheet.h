@@ -41,9 +41,16 @@ public:
     void setNumber(int row, int col, double number, const CellStyle& style = {});
     // Shown "dd-mm-yyyy" unless the style gives another format.
     void setDate(int row, int col, const QDate& date, const CellStyle& style = {});
+    // A formula the spreadsheet computes ("=SUM(E6:E9)"), with the value a
+    // reader that computes nothing shows until it is recalculated.
+    void setFormula(int row, int col, const QString& formula, double value, const CellStyle& style = {});
     void setColumnWidth(int col, double characters);
 
-    using Value = std::variant<QString, double, QDate>;
+    struct Formula {
+        QString expression;
+        double value = 0;
+    };
+    using Value = std::variant<QString, double, QDate, Formula>;
     struct Cell {
         Value value;
         CellStyle style;
