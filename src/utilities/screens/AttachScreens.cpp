@@ -2,6 +2,7 @@
 
 #include "DeletionScreens.h"
 #include "clntmerg.h"
+#include "expupdate.h"
 #include "security/FrmPasswordChange.h"
 #include "security/FrmSecurityNew.h"
 
@@ -12,6 +13,8 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("FrmSecurityNew"), [](Session& s) { return new FrmSecurityNew(s); });
     registry.attach(QStringLiteral("trxndlt"), [](Session& s) { return new trxndlt(s); });
     registry.attach(QStringLiteral("contdlt"), [](Session& s) { return new contdlt(s); });
+    registry.attach(QStringLiteral("expupdate"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new expupdate(s, r); }));
     registry.attach(QStringLiteral("clntmerg"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new clntmerg(s, r); }));
 }

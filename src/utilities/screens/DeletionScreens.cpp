@@ -1,9 +1,9 @@
 #include "DeletionScreens.h"
 
+#include "DateBox.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
-#include "platform/files/Files.h"
 #include "utilities/Deletions.h"
 
 #include <QCheckBox>
@@ -26,10 +26,6 @@ void prepareFields(const Session& session, QComboBox* exchange, QLineEdit* date)
     FillExchangeCombo(session, exchange);
     exchange->setCurrentText(session.currentExchange);
     onLostFocus(date, [date] { CheckDateBox(date); });
-}
-
-QDate dateOf(const QLineEdit* box) {
-    return files::readDate(box->text().trimmed(), files::DateForm::DdMmYyyy).valueOr(QDate());
 }
 
 QVBoxLayout* laidOut(QWidget* window, QFormLayout* fields, QPushButton* run, QPushButton* exit) {
@@ -79,7 +75,7 @@ trxndlt::trxndlt(Session& session, QWidget* parent) : QDialog(parent), session_(
 
 void trxndlt::Command1_Click() {
     ui::guard([this] {
-        const TradeDeletionRequest r{Combo1->currentText(), dateOf(Text1), Text2->text().trimmed(),
+        const TradeDeletionRequest r{Combo1->currentText(), dateInBox(Text1), Text2->text().trimmed(),
                                      Check1->isChecked()};
         TradeDeletion deletion(session_);
         if (RewriteResult refused = deletion.check(r); refused.failed())
@@ -114,7 +110,7 @@ contdlt::contdlt(Session& session, QWidget* parent) : QDialog(parent), session_(
 
 void contdlt::Command1_Click() {
     ui::guard([this] {
-        const ContractDeletionRequest r{Combo1->currentText(), dateOf(Text1), Check2->isChecked()};
+        const ContractDeletionRequest r{Combo1->currentText(), dateInBox(Text1), Check2->isChecked()};
         ContractDeletion deletion(session_);
         if (RewriteResult refused = deletion.check(r); refused.failed())
             return tell(refused, this);
