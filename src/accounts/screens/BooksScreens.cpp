@@ -7,6 +7,7 @@
 #include "FrmChqPrint.h"
 #include "TRIALFRM.h"
 #include "Voucher_Log.h"
+#include "cointerest.h"
 #include "groupmst.h"
 #include "misscheque.h"
 
@@ -28,6 +29,7 @@ void attachBooksScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("CashBookFrm"), [](Session& s) { return new CashBookFrm(s); });
     registry.attach(QStringLiteral("BalConf"), [](Session& s) { return new BalConf(s); });
     registry.attach(QStringLiteral("FrmChqPrint"), [](Session& s) { return new FrmChqPrint(s); });
+    registry.attach(QStringLiteral("cointerest"), [](Session& s) { return new cointerest(s); });
 }
 
 }  // namespace velto::accounts

@@ -17,7 +17,8 @@ namespace velto::accounts {
 // left out of view and out of the exports.
 void layOutLineGrid(grid::Grid& grid, const QList<int>& widths, int headerRows);
 
-// Replaces the grid's rows by `lines`, with their looks and formulas.
+// Replaces the grid's rows below its heading row by `lines`, line i on grid
+// row i + 1, with their looks and formulas.
 void writeLineGrid(grid::Grid& grid, const QList<GridLine>& lines);
 
 // The grid row that holds the report's row `line`.
