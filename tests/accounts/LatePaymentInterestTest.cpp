@@ -1,9 +1,12 @@
 #include "GridCells.h"
+#include "Modal.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 #include "accounts/interest/LatePaymentInterest.h"
 #include "accounts/screens/cointerest.h"
+#include "common/screens/FrmMG13.h"
 #include "platform/grids/Grid.h"
+#include "platform/reports/Report.h"
 #include "platform/reports/ReportSite.h"
 
 #include <QComboBox>
@@ -145,7 +148,17 @@ TEST_F(LatePaymentInterestTest, TheWindowShowsAndExportsTheGrid) {
     EXPECT_EQ(gridColumn(window.Grid1, 1), (QStringList{"GROUP:", "Group Total", "GROUP:", "B1", "Group Total",
                                                         "GROUP:", "Group Total", "**** End Of Report ****"}));
     EXPECT_EQ(window.Grid1->displayText(4, 2), QStringLiteral("-0.91")) << "-0.41, -0.25 and -0.25, day by day";
-    window.Command3_Click();
+    {
+        auto preview = onModal<FrmMG13>(
+            [](FrmMG13& viewer) { EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Late Payment Charges Report")); });
+        window.Command3_Click();
+    }
+    const QString page =
+        accounts::latePaymentPrint({"Client", "Interest"}, {{"B1", "-0.91"}}, "01-04-2006", "03-04-2006")
+            ->text({.linesPerPage = 0, .charactersPerInch = 12});
+    EXPECT_TRUE(page.contains(QStringLiteral("Late Payment Charges"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Date Range : 01-04-2006 To 03-04-2006")));
+    EXPECT_TRUE(page.contains(QStringLiteral("-0.91")));
     const QJsonArray sheet = spreadsheetRows(folder.filePath("export/temp.xls"));
     ASSERT_EQ(sheet.size(), 9);
     EXPECT_EQ(sheet[0].toArray()[1].toString(), QStringLiteral("Interest"));

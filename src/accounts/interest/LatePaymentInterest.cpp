@@ -1,6 +1,7 @@
 #include "LatePaymentInterest.h"
 
 #include "common/Rounding.h"
+#include "platform/reports/Report.h"
 
 #include <QMap>
 #include <algorithm>
@@ -229,7 +230,49 @@ void groupMovements(const QList<Client>& clients, const LatePaymentRequest& r, L
     }
 }
 
+report::Item printed(report::Item::Kind kind, const QString& nameOrText, double left, double width, bool bold) {
+    report::Item item;
+    item.kind = kind;
+    (kind == report::Item::Kind::Field ? item.name : item.text) = nameOrText;
+    item.left = left;
+    item.width = width;
+    item.bold = bold;
+    return item;
+}
+
 }  // namespace
+
+std::shared_ptr<report::Report> latePaymentPrint(const QStringList& headings, const QList<QStringList>& rows,
+                                                 const QString& from, const QString& to) {
+    constexpr double kColumnMm = 31;
+    using Kind = report::Item::Kind;
+    report::Layout layout;
+    layout.name = QStringLiteral("Late Payment Charges Report");
+    report::Item title = printed(Kind::Text, QStringLiteral("Late Payment Charges"), 0, 190, true);
+    title.underline = true;
+    title.align = report::Align::Center;
+    report::Item range = printed(Kind::Text, QStringLiteral("Date Range : %1 To %2").arg(from, to), 0, 190, true);
+    range.align = report::Align::Center;
+    report::Line heading, detail;
+    report::ReportData data;
+    for (int c = 0; c < 6; ++c) {
+        const QString field = QStringLiteral("C%1").arg(c + 1);
+        data.fields << field;
+        heading.push_back(printed(Kind::Text, headings.value(c), c * kColumnMm, kColumnMm - 1, true));
+        detail.push_back(printed(Kind::Field, field, c * kColumnMm, kColumnMm - 1, false));
+    }
+    layout.pageHeader.lines = {{title}, {range}, {}, heading};
+    layout.detail.lines = {detail};
+    for (const QStringList& row : rows) {
+        QVariantList values;
+        for (int c = 0; c < 6; ++c)
+            values << row.value(c);
+        data.rows.push_back(values);
+    }
+    auto out = std::make_shared<report::Report>(layout);
+    out->setDataSource(std::move(data));
+    return out;
+}
 
 QStringList latePaymentGroups(const Session& s) {
     db::Params params;

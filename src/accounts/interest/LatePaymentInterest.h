@@ -4,6 +4,11 @@
 #include "common/Session.h"
 
 #include <QDate>
+#include <memory>
+
+namespace velto::report {
+class Report;
+}
 
 // Late-payment charges: simple interest at a typed yearly rate on the daily
 // balances of the balance records (BALANCEFILE), client by client or group by
@@ -42,5 +47,10 @@ QStringList latePaymentGroups(const Session& s);
 // before `from`, the movements per client and date; the days are walked here.
 // Every day of the range counts once, the first day's with its movement.
 LatePaymentGrid latePaymentInterest(const Session& s, const LatePaymentRequest& r);
+
+// The grid's rows as the printed page shows them, under the titles "Late
+// Payment Charges" and "Date Range : <from> To <to>" (the boxes' texts).
+std::shared_ptr<report::Report> latePaymentPrint(const QStringList& headings, const QList<QStringList>& rows,
+                                                 const QString& from, const QString& to);
 
 }  // namespace velto::accounts

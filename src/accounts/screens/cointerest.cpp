@@ -3,6 +3,7 @@
 #include "LineGrid.h"
 #include "common/DateText.h"
 #include "common/screens/FormHelpers.h"
+#include "common/screens/FrmMG13.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/grids/Grid.h"
 #include "platform/reports/ReportSite.h"
@@ -132,7 +133,21 @@ void cointerest::Command1_Click() {
 }
 
 void cointerest::Command3_Click() {
-    ui::guard([&] { Grid1->exportXlsx(report::exportPath(QStringLiteral("temp.xls"))); });
+    ui::guard([&] {
+        QStringList headings;
+        QList<QStringList> rows;
+        for (int c = 1; c < kColumns; ++c)
+            headings << Grid1->text(0, c);
+        for (int r = 1; r < Grid1->rows(); ++r) {
+            QStringList cells;
+            for (int c = 1; c < kColumns; ++c)
+                cells << Grid1->displayText(r, c);
+            rows << cells;
+        }
+        viewReportModal(latePaymentPrint(headings, rows, Text1->text(), Text2->text()),
+                        QStringLiteral("Late Payment Charges Report"), this);
+        Grid1->exportXlsx(report::exportPath(QStringLiteral("temp.xls")));
+    });
 }
 
 void cointerest::Command2_Click() { close(); }

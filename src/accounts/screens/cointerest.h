@@ -44,8 +44,9 @@ public:
     LatePaymentRequest request() const;
 
     void Command1_Click();
-    // The grid's rows as a workbook, headings included, in the user's own
-    // export folder ("temp.xls"), where no other user's report replaces it.
+    // The grid's rows previewed as "Late Payment Charges", then written as a
+    // workbook, headings included, to the user's own export folder
+    // ("temp.xls"), where no other user's report replaces it.
     void Command3_Click();
     void Command2_Click();
 
