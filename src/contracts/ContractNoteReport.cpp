@@ -13,16 +13,22 @@ namespace {
 
 const QString kNotForwarded = QStringLiteral("COALESCE(t.TRADESTATUS, ' ') NOT IN ('BF', 'CF')");
 
+// The main window's branch filter, on the client master `m`.
+QString userBranchFilter(const NoteReportRequest& r, db::Params& params) {
+    if (r.userFlag == QLatin1String("BRANCH")) {
+        params.add(r.branchName);
+        return QStringLiteral(" AND m.BRANCHIND = ?");
+    }
+    if (r.userFlag == QLatin1String("SUBBRANCH")) {
+        params.add(r.subBranchName);
+        return QStringLiteral(" AND m.SUBBRANCHIND = ?");
+    }
+    return {};
+}
+
 // The main window's branch filter and the one client of the pre-printed notes.
 QString clientFilter(const NoteReportRequest& r, db::Params& params) {
-    QString where;
-    if (r.userFlag == QLatin1String("BRANCH")) {
-        where += QStringLiteral(" AND m.BRANCHIND = ?");
-        params.add(r.branchName);
-    } else if (r.userFlag == QLatin1String("SUBBRANCH")) {
-        where += QStringLiteral(" AND m.SUBBRANCHIND = ?");
-        params.add(r.subBranchName);
-    }
+    QString where = userBranchFilter(r, params);
     if (!r.fromClient.isEmpty()) {
         where += QStringLiteral(" AND t.CLIENTCODE = ?");
         params.add(r.fromClient);
@@ -289,24 +295,44 @@ std::shared_ptr<report::Report> showcontnew(const Session& s, const NoteReportRe
     return r;
 }
 
-BoundQuery ContTradeQuery(const Session& s, const NoteReportRequest& request, double* staxRate) {
-    const double rate = GetStaxRate(s, request.from, request.exchange);
-    if (staxRate)
-        *staxRate = rate;
+QString firmNoteConditions(const Session& s, const NoteReportRequest& r, db::Params& params) {
+    params.add(r.from).add(r.to).add(r.exchange);
+    QString where = QStringLiteral("c.PDATE >= ? AND c.PDATE <= ? AND c.EXCHANGE = ?");
+    if (!r.branch.isEmpty()) {
+        where += QStringLiteral(" AND m.BRANCHIND = ?");
+        params.add(r.branch);
+    }
+    where += userBranchFilter(r, params);
+    // An empty last client binds NULL, so a first client without a last one
+    // selects nothing, as it always has: the window copies the first into the last.
+    if (!r.fromClient.isEmpty()) {
+        where +=
+            QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(s.db().dialect().binaryText(QStringLiteral("c.PARTY_CD")));
+        params.add(r.fromClient).add(r.toClient);
+    }
+    return where;
+}
+
+QString firmNoteOrder(const Session& s) {
+    const db::Dialect& d = s.db().dialect();
+    return QStringLiteral("CASE WHEN c.CONTNO IS NULL THEN 1 ELSE 0 END, %1, c.PDATE, %2")
+        .arg(d.binaryText(QStringLiteral("c.CONTNO")), d.binaryText(QStringLiteral("c.PARTY_CD")));
+}
+
+BoundQuery ContTradeQuery(const Session& s, const NoteReportRequest& request) {
     BoundQuery out;
-    out.params = {rate / 100, request.exchange, request.from, request.to};
-    const QString range = clientRange(s, request, out.params);
+    out.params = {request.exchange, request.from, request.to};
+    const QString conditions = firmNoteConditions(s, request, out.params);
     out.sql = QStringLiteral(
-                  "SELECT %1, COALESCE(k.MKTLOT, 1) AS MKTLOT, t.TRADEPRICE AS TRADEPRICE, t.TRN_BROK AS BROK, "
-                  "t.TRN_BROK * ? AS STAX_TOT "
-                  "FROM %2 t JOIN %3 m ON m.PAR_CODE = t.CLIENTCODE LEFT JOIN %4 b ON b.CODE = m.BRANCHIND "
-                  "JOIN %5 a ON a.EXCHANGE = t.EXCHANGE "
-                  "JOIN %6 c ON c.PARTY_CD = t.CLIENTCODE AND c.EXCHANGE = t.EXCHANGE AND c.PDATE = t.TRADE_DATE "
-                  "JOIN %7 k ON k.CONTNAME = t.SECURITYNAME AND k.EXCHANGE = t.EXCHANGE "
-                  "WHERE t.EXCHANGE = ? AND t.TRADE_DATE >= ? AND t.TRADE_DATE <= ? AND %8%9")
-                  .arg(kHeadColumns, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST),
-                       s.table(tables::BRANCHMST), s.table(tables::CUPARA), s.table(tables::CUPARTYCONT),
-                       s.table(tables::CUCONTRACTS), kNotForwarded, range);
+                  "SELECT c.PARTY_CD, c.PDATE, c.CONTNO, t.ORDERNO, t.ORDER_TIME, t.TRADENO, t.TRADE_TIME, "
+                  "t.INSTRUMENT_TYPE, t.SECURITYNAME, t.STRIKEPRICE, t.OPTIONTYPE, t.TRN_QTY, t.TRADEPRICE, "
+                  "t.REF_PRICE, t.MULTIPLIER, t.TRN_BROK, t.TRN_SLNO "
+                  "FROM %1 t JOIN %2 c ON c.PARTY_CD = t.CLIENTCODE AND c.EXCHANGE = t.EXCHANGE "
+                  "AND c.PDATE = t.TRADE_DATE JOIN %3 m ON m.PAR_CODE = c.PARTY_CD "
+                  "WHERE t.EXCHANGE = ? AND t.TRADE_DATE >= ? AND t.TRADE_DATE <= ? AND %4 AND %5 "
+                  "ORDER BY %6, t.TRN_SLNO")
+                  .arg(s.table(tables::CUTRNMAST), s.table(tables::CUPARTYCONT), s.table(tables::CUPARTYMST),
+                       kNotForwarded, conditions, firmNoteOrder(s));
     return out;
 }
 

@@ -20,6 +20,7 @@ struct NoteReportRequest {
     // The main window's branch filter: "BRANCH" keeps the clients of
     // `branchName`, "SUBBRANCH" those of `subBranchName`; empty keeps all.
     QString userFlag, branchName, subBranchName;
+    QString branch = {};  // the window's branch box: the firm text layouts' notes of that branch only
 };
 
 // The day's trades as the pre-printed notes print them, one row per trade
@@ -38,10 +39,21 @@ BoundQuery standardQuery(const Session& s, const NoteReportRequest& request);
 // ... in the layout "CurrContNew", A4 landscape.
 std::shared_ptr<report::Report> showcontnew(const Session& s, const NoteReportRequest& request);
 
-// The trades of the fixed-width firm layouts over the date range, with the
-// service tax on each brokerage at the current exchange's rate of the first
-// day (given back through `staxRate`, in percent).
-BoundQuery ContTradeQuery(const Session& s, const NoteReportRequest& request, double* staxRate = nullptr);
+// The register's notes of the firm text layouts on `c`, with their clients
+// on `m`: the days of [from, to] on the exchange, the window's branch and the
+// main window's branch restriction, and the client range byte-wise (a first
+// client without a last one selects nothing).
+QString firmNoteConditions(const Session& s, const NoteReportRequest& request, db::Params& params);
+// Their order: contract number byte-wise ("NSE/1000" before "NSE/999"), NULL
+// last as Oracle put it, then day and client.
+QString firmNoteOrder(const Session& s);
+// The trades of those notes, in their order and then the trade book's, with
+// what the text layouts print and value of each; no brought- or
+// carried-forward rows. Columns: PARTY_CD, PDATE, CONTNO, ORDERNO,
+// ORDER_TIME, TRADENO, TRADE_TIME, INSTRUMENT_TYPE, SECURITYNAME,
+// STRIKEPRICE, OPTIONTYPE, TRN_QTY, TRADEPRICE, REF_PRICE, MULTIPLIER,
+// TRN_BROK, TRN_SLNO.
+BoundQuery ContTradeQuery(const Session& s, const NoteReportRequest& request);
 
 // The register's notes of a period, every exchange, by day and client; only
 // the client in `fromClient` when both client boxes are filled. The columns

@@ -31,15 +31,30 @@ int compareNullsLast(const QVariant& a, const QVariant& b) {
 
 }  // namespace
 
-void sortNoteTrades(QList<NoteTrade>& trades) {
-    std::stable_sort(trades.begin(), trades.end(), [](const NoteTrade& a, const NoteTrade& b) {
-        if (const int c = compareNullsLast(a.orderTime, b.orderTime))
-            return c < 0;
-        if (const int c = compareNullsLast(a.secName.isNull() ? QVariant() : QVariant(a.secName),
-                                           b.secName.isNull() ? QVariant() : QVariant(b.secName)))
-            return c < 0;
-        return a.serial < b.serial;
-    });
+bool noteTradeBefore(const NoteTrade& a, const NoteTrade& b) {
+    if (const int c = compareNullsLast(a.orderTime, b.orderTime))
+        return c < 0;
+    if (const int c = compareNullsLast(a.secName.isNull() ? QVariant() : QVariant(a.secName),
+                                       b.secName.isNull() ? QVariant() : QVariant(b.secName)))
+        return c < 0;
+    return a.serial < b.serial;
+}
+
+void sortNoteTrades(QList<NoteTrade>& trades) { std::stable_sort(trades.begin(), trades.end(), noteTradeBefore); }
+
+double noteTradeTotal(double quantity, double price, const QVariant& refPrice, double multiplier) {
+    // A cross-currency contract is quoted in dollars: its amount is in
+    // rupees at the reference rate, as the bill reckons it.
+    const double amountPrice = roundDecimal(price * (refPrice.isNull() ? 1.0 : refPrice.toDouble()), 4);
+    return roundDecimal(0 - quantity * amountPrice * multiplier, 6);
+}
+
+QString noteSecurityName(const QString& instrument, const QString& securityName, const QVariant& strike,
+                         const QString& optionType) {
+    if (instrument.left(3) == QLatin1String("FUT"))
+        return securityName;
+    return securityName + QLatin1Char('-') + (strike.isNull() ? QString() : databaseNumberText(strike.toDouble())) +
+           QLatin1Char('-') + optionType;
 }
 
 ContractNoteSource::ContractNoteSource(Session& s, NoteDaySelection selection, QVariantMap para, double staxRate)
@@ -151,19 +166,12 @@ NoteTrade ContractNoteSource::trade() const {
     t.orderTime = q.value(2);
     t.tradeNo = q.value(3);
     t.tradeTime = q.value(4);
-    if (q.text(5).left(3) == QLatin1String("FUT"))
-        t.secName = q.text(6);
-    else
-        t.secName = q.text(6) + QLatin1Char('-') + (q.isNull(7) ? QString() : databaseNumberText(q.number(7))) +
-                    QLatin1Char('-') + q.text(8);
+    t.secName = noteSecurityName(q.text(5), q.text(6), q.value(7), q.text(8));
     t.quantity = q.number(9);
     t.buySale = t.quantity > 0 ? QStringLiteral("BUY") : QStringLiteral("SELL");
     t.price = q.number(10);
-    // A cross-currency contract is quoted in dollars: its amount is in
-    // rupees at the reference rate, as the bill reckons it.
-    const double amountPrice = roundDecimal(t.price * (q.isNull(11) ? 1.0 : q.number(11)), 4);
     t.noMultiplier = q.isNull(12) || q.number(12) == 0;
-    t.total = roundDecimal(0 - t.quantity * amountPrice * q.number(12), 6);
+    t.total = noteTradeTotal(t.quantity, t.price, q.value(11), q.number(12));
     t.brokerage = q.value(13);
     t.serial = q.integer(14);
     return t;

@@ -22,7 +22,7 @@ QString pointForm(const QVariant& value, int places) {
     return format::withoutLeadingZero(fixed(value.toDouble(), places));
 }
 
-QString zeroPointForm(double value) { return fixed(value, 2); }
+QString zeroPointForm(double value, int places) { return fixed(value, places); }
 
 double tradeServiceTax(double brokerage, double ratePercent) {
     return roundDecimal(brokerage * ratePercent / 100, 2, RoundingRule::HalfEven);

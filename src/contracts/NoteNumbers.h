@@ -14,8 +14,8 @@ namespace velto::contracts {
 // The ".00" and ".0000" patterns: no digit before the point below one
 // (0.5 -> ".50", -0.5 -> "-.50", 0 -> ".00"); NULL prints nothing.
 QString pointForm(const QVariant& value, int places);
-// The "0.00" pattern: 0.5 -> "0.50".
-QString zeroPointForm(double value);
+// The "0.00" and "0.0000" patterns: 0.5 -> "0.50"; minus zero is "0.00".
+QString zeroPointForm(double value, int places = 2);
 // A number as the notes print a plain value, and as the database wrote one
 // into text (a contract's strike in its name): the platform's forms.
 using format::databaseNumberText;

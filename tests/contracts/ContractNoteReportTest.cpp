@@ -7,6 +7,7 @@
 #include "contracts/ContractNoteReport.h"
 #include "contracts/screens/FrmContView.h"
 #include "contracts/screens/contfo.h"
+#include "contracts/textnotes/TextNoteSource.h"
 #include "platform/grids/Grid.h"
 #include "platform/reports/ReportSite.h"
 
@@ -108,18 +109,17 @@ TEST_F(ContractNoteReportTest, TheStandardReportSumsTheExchangesOwnBillsAndKeeps
 TEST_F(ContractNoteReportTest, TheFirmLayoutsTradesCarryTheLotAndTheTaxOnBrokerage) {
     insert(tables::CUCONTRACTS, {{"EXCHANGE", "NSE"}, {"CONTNAME", "FUTCURUSDINR26MAR2014"}});
     insert(tables::CUCONTRACTS, {{"EXCHANGE", "NSE"}, {"CONTNAME", "FUTCUREURINR26MAR2014"}, {"MKTLOT", 1000}});
-    double rate = 0;
-    auto q = ContTradeQuery(session, day(), &rate).open(db());
-    EXPECT_DOUBLE_EQ(rate, 10);
+    TextNoteSource source(session, *textNoteLayout(QStringLiteral("YIBU")), day());
     QStringList listed;
-    while (q.next())
-        listed << QStringLiteral("%1 %2 %3 %4")
-                      .arg(q.text("PAR_CODE"), q.text("ORDERNO"))
-                      .arg(q.number("MKTLOT"))
-                      .arg(q.number("STAX_TOT"));
-    listed.sort();
+    TextNote note;
+    while (source.next(note))
+        for (const TextTrade& t : note.trades)
+            listed << QStringLiteral("%1 %2 %3 %4").arg(note.client, t.orderNo).arg(t.lot).arg(t.serviceTax);
     EXPECT_EQ(listed, QStringList({"AB01 1001 1 1", "AB01 1002 1 0.6", "Ab02 1003 1 0.125", "Ab02 1004 1000 0.625",
                                    "Ab02 1005 1 0.13"}));
+    // The option and the cross pair have no contract here: left out, and said.
+    ASSERT_EQ(source.leftOut().size(), 2);
+    EXPECT_EQ(source.leftOut()[0].reason, "trade 5006 left out: OPTCURUSDINR26MAR2014 is not in the contracts of NSE");
 }
 
 TEST_F(ContractNoteReportTest, TheFirmLayoutFollowsTheCompanysExactPrefix) {

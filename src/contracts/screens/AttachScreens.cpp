@@ -19,6 +19,15 @@ void attachScreens(ScreenRegistry& registry) {
         ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new FrmCuContractNoteHtml(s, &r); }));
     registry.attach(QStringLiteral("contfo"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new contfo(s, &r); }));
+    // The firms' text layouts behind its "View(F11)".
+    static const std::pair<const char*, void (contfo::*)()> textLayouts[] = {
+        {"YIBU", &contfo::YIBU},     {"FUXAN", &contfo::FUXAN},     {"WOZALI", &contfo::WOZALI},
+        {"EKVOLA", &contfo::EKVOLA}, {"OQUELTA", &contfo::OQUELTA}, {"HBQ", &contfo::HBQ},
+        {"QJ", &contfo::QJ},         {"QVJ", &contfo::QVJ},
+    };
+    for (const auto& [name, print] : textLayouts)
+        registry.attachAction(QStringLiteral("contfo"), QLatin1String(name),
+                              [print](QWidget* window) { (static_cast<contfo*>(window)->*print)(); });
     // Opened from the HTML contract notes' window.
     registry.attach(
         QStringLiteral("Cust_CuContractNoteHtml"),

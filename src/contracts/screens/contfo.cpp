@@ -10,6 +10,7 @@
 #include "common/screens/ScreenRegistry.h"
 #include "common/screens/clienthelp.h"
 #include "contracts/PageFile.h"
+#include "contracts/textnotes/TextNoteRun.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/reports/ReportSite.h"
 
@@ -198,6 +199,37 @@ void contfo::ContractView_Click() {
     FrmContView view(session_, request(), this);
     ui::runModal(view);
 }
+
+void contfo::printTextNotes(const QString& layout) {
+    if (!tradeDate())
+        return;
+    if (!readDateText(Text4->text()).isValid()) {
+        ui::inform(QStringLiteral("Validate"), QStringLiteral("Invalid Date"), this);
+        Text4->setFocus();
+        return;
+    }
+    TextNoteRequest r{layout, request(), Check3->isChecked()};
+    r.selection.branch = Combo1->currentText().trimmed();
+    TextNoteResult result;
+    {
+        ui::BusyPointer busy;
+        result = TextNoteRun(session_).run(r);
+    }
+    ui::dialogs().message(result.message, this);
+    if (const ui::Message problems = notWrittenMessage(result.notWritten); !problems.text.isEmpty())
+        ui::dialogs().message(problems, this);
+    if (result.outcome == Outcome::Done)
+        ui::guard([] { startSiteBatch(QStringLiteral("printcont.bat")); });
+}
+
+void contfo::YIBU() { printTextNotes(QStringLiteral("YIBU")); }
+void contfo::FUXAN() { printTextNotes(QStringLiteral("FUXAN")); }
+void contfo::WOZALI() { printTextNotes(QStringLiteral("WOZALI")); }
+void contfo::EKVOLA() { printTextNotes(QStringLiteral("EKVOLA")); }
+void contfo::OQUELTA() { printTextNotes(QStringLiteral("OQUELTA")); }
+void contfo::HBQ() { printTextNotes(QStringLiteral("HBQ")); }
+void contfo::QJ() { printTextNotes(QStringLiteral("QJ")); }
+void contfo::QVJ() { printTextNotes(QStringLiteral("QVJ")); }
 
 void contfo::Text1_LostFocus() {
     Text1->setText(setdateformat(Text1->text()));

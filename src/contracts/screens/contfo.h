@@ -41,6 +41,17 @@ public:
     void Text1_LostFocus();
     void Text2_LostFocus();
 
+    // The firms' text contract notes on their pre-printed stationery, each
+    // through the one text run, then the site's "printcont.bat".
+    void YIBU();
+    void FUXAN();
+    void WOZALI();
+    void EKVOLA();
+    void OQUELTA();
+    void HBQ();
+    void QJ();
+    void QVJ();
+
     QLineEdit* Text1 = nullptr;   // "Trade Date Fr."
     QLineEdit* Text4 = nullptr;   // "To"
     QLineEdit* Text2 = nullptr;   // "Client"
@@ -61,6 +72,8 @@ private:
     void contfo_export();
     // The trade date, or after a message nothing.
     std::optional<QDate> tradeDate();
+    // The text notes of `layout` for the fields as typed; the fields stay so.
+    void printTextNotes(const QString& layout);
 
     Session& session_;
     ScreenRegistry* registry_;

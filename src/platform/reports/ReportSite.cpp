@@ -35,27 +35,27 @@ Site site() {
 
 namespace {
 
-QString printFile() {
-    const QString folder = site().printFolder;
-    if (!QDir().mkpath(folder))
-        throw ReportError(QStringLiteral("the folder %1 cannot be made").arg(folder));
-    return QDir(folder).filePath(QStringLiteral("report.txt"));
-}
-
 void startPrintCommand(const QString& command = site().printCommand) {
     process::StartProgram(command, {}, site().printFolder);
 }
 
 }  // namespace
 
+QString pageFilePath() {
+    const QString folder = site().printFolder;
+    if (!QDir().mkpath(folder))
+        throw ReportError(QStringLiteral("the folder %1 cannot be made").arg(folder));
+    return QDir(folder).filePath(QStringLiteral("report.txt"));
+}
+
 QString writePrintFile(const Report& report, const TextExport& options) {
-    const QString file = printFile();
+    const QString file = pageFilePath();
     report.exportText(file, options);
     return file;
 }
 
 QString dosPrintText(const QString& text) {
-    const QString file = printFile();
+    const QString file = pageFilePath();
     QSaveFile out(file);
     const QByteArray bytes = text.toUtf8();
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())

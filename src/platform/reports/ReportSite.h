@@ -40,6 +40,11 @@ struct Site {
 void setSite(const Site& site);
 Site site();
 
+// "report.txt" of the site's print folder, made if missing: the one page
+// file every text report and the firms' text contract notes are printed
+// from. Throws ReportError when the folder cannot be made.
+QString pageFilePath();
+
 // Writes the report's text to "report.txt" in the site's print folder
 // (replacing the last one), where the site's print command and the users'
 // own tools read it; returns the file. Throws ReportError when it cannot be

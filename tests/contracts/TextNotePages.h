@@ -1,0 +1,76 @@
+#pragma once
+
+#include "contracts/textnotes/TextNoteWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace velto::contracts {
+
+// A note of `count` trades, order numbers "ORD1", "ORD2"..., bought at 10.
+inline TextNote noteOf(int count) {
+    TextNote n;
+    n.client = QStringLiteral("C001");
+    n.day = QDate(2014, 3, 10);
+    n.contNo = QStringLiteral("NSE/7");
+    n.name = QStringLiteral("  A CLIENT  ");
+    for (int i = 1; i <= count; ++i) {
+        TextTrade t;
+        t.orderNo = QStringLiteral("ORD%1").arg(i);
+        t.securityName = QStringLiteral("FUTCURUSDINR26MAR2014");
+        t.quantity = 1;
+        t.price = 10;
+        t.total = -10;
+        n.trades << t;
+    }
+    return n;
+}
+
+// The lines a layout writes for `notes`, file start and end included.
+inline QStringList linesOf(const TextNoteLayout& layout, const QList<TextNote>& notes, bool withoutTaxes = false) {
+    QStringList lines;
+    TextNoteWriter writer(
+        layout, [&](const QString& line) { lines << line; }, withoutTaxes);
+    writer.startFile();
+    for (const TextNote& n : notes)
+        writer.write(n);
+    writer.endFile();
+    return lines;
+}
+
+// One note's pages read back by the frame's rules: each page's header,
+// its body of counted lines (exactly a page's worth), its foot blanks, its
+// date line and its form feed, and what stands between the pages. Fails the
+// test where a page breaks them; answers the bodies.
+inline QList<QStringList> pagesOf(const TextNoteLayout& layout, const TextNote& note, const QStringList& lines) {
+    QList<QStringList> bodies;
+    const QStringList header = layout.header(note);
+    const QString date = note.day.toString(QStringLiteral("dd-MM-yyyy"));
+    qsizetype at = layout.fileStart.size();
+    EXPECT_EQ(lines.mid(0, at), layout.fileStart);
+    const qsizetype end = lines.size() - layout.fileEnd.size() - layout.endBlanksAfterFormFeed;
+    while (at < end) {
+        EXPECT_EQ(lines.mid(at, header.size()), header) << "page " << bodies.size() + 1;
+        at += header.size();
+        EXPECT_EQ(lines.mid(at, layout.headerBlanks), QStringList(layout.headerBlanks, QString()));
+        at += layout.headerBlanks;
+        bodies << lines.mid(at, layout.pageLines);
+        at += layout.pageLines;
+        const bool last = at + layout.endFootBlanks + 2 >= end;
+        const int foot = last ? layout.endFootBlanks : layout.breakFootBlanks;
+        EXPECT_EQ(lines.mid(at, foot), QStringList(foot, QString())) << "page " << bodies.size();
+        at += foot;
+        EXPECT_EQ(lines.value(at++), QString(last ? 5 : layout.breakDateIndent, QLatin1Char(' ')) + date)
+            << "page " << bodies.size();
+        EXPECT_EQ(lines.value(at++), "\f") << "page " << bodies.size();
+        if (last)
+            break;
+        EXPECT_EQ(lines.mid(at, layout.breakBlanksAfterFormFeed),
+                  QStringList(layout.breakBlanksAfterFormFeed, QString()));
+        at += layout.breakBlanksAfterFormFeed;
+    }
+    EXPECT_EQ(at, end) << "the note ends where its last page does";
+    EXPECT_EQ(lines.mid(end), QStringList(layout.endBlanksAfterFormFeed, QString()) + layout.fileEnd);
+    return bodies;
+}
+
+}  // namespace velto::contracts
