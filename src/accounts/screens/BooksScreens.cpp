@@ -6,6 +6,7 @@
 #include "FrmBillingHelp.h"
 #include "FrmChqPrint.h"
 #include "TRIALFRM.h"
+#include "TrialChk.h"
 #include "Voucher_Log.h"
 #include "cointerest.h"
 #include "groupmst.h"
@@ -30,6 +31,7 @@ void attachBooksScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("BalConf"), [](Session& s) { return new BalConf(s); });
     registry.attach(QStringLiteral("FrmChqPrint"), [](Session& s) { return new FrmChqPrint(s); });
     registry.attach(QStringLiteral("cointerest"), [](Session& s) { return new cointerest(s); });
+    registry.attach(QStringLiteral("TrialChk"), [](Session& s) { return new TrialChk(s); });
 }
 
 }  // namespace velto::accounts
