@@ -76,6 +76,10 @@ QList<Step> declaredSteps() {
         // one made by an older version gains what the ordinary one gained since.
         schema::createTable(0, CUPARTYCONT_CUST.text(), QString::fromLatin1(kRegisterColumns)),
         schema::followColumns(CUPARTYCONT.text(), CUPARTYCONT_CUST.text()),
+        // The commodity notes' register: the currency register's columns,
+        // kept level with it as it gains more.
+        schema::copyTable(0, tables::COPARTYCONT.text(), CUPARTYCONT.text(), schema::Rows::None),
+        schema::followColumns(CUPARTYCONT.text(), tables::COPARTYCONT.text()),
         uniqueNotePerDay(CUPARTYCONT, QStringLiteral("CUPARTYCONT_NOTE_UK")),
         uniqueNotePerDay(CUPARTYCONT_CUST, QStringLiteral("CUPARTYCONT_CUST_NOTE_UK")),
         // The custodian register numbers each contract line of a client's day.
