@@ -5,6 +5,8 @@
 #include "common/Parameters.h"
 #include "common/Session.h"
 #include "platform/db/Dialect.h"
+#include "reports/positions/PriceMatch.h"
+#include "reports/positions/SqlText.h"
 #include "schema/Tables.h"
 
 #include <utility>
@@ -16,27 +18,8 @@ namespace {
 
 const QString kAll = QStringLiteral("All");
 
-// SQL text with its values in the order of their marks.
-struct Sql {
-    QString text;
-    db::Params params;
-    Sql& operator<<(const QString& more) {
-        text += more;
-        return *this;
-    }
-    Sql& bind(const QString& more, const QVariant& value) {
-        text += more;
-        params.add(value);
-        return *this;
-    }
-    Sql& operator<<(const Sql& more) {
-        text += more.text;
-        params.append(more.params);
-        return *this;
-    }
-};
-
-QVariant dateValue(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
+using Sql = positions::SqlText;
+using positions::dateValue;
 
 enum class Branch { Period, FirstDayBf, OptionBf, LastDayCf };
 
@@ -306,17 +289,11 @@ private:
                                 : QStringLiteral("CAST(NULL AS VARCHAR(20))");
     }
 
-    // The trade book's futures carry "FX" where the closing prices of older
-    // files carry no type: either missing reads as "FX".
     Sql priceJoin(const QString& alias, const QDate& day) const {
         Sql j;
         j.bind(QStringLiteral(" LEFT JOIN %1 %2 ON %2.WDATE = ?").arg(s_.table(tables::CUDAILYPRICE), alias),
                dateValue(day));
-        j << QStringLiteral(
-                 " AND %1.EXCHANGE = T.EXCHANGE AND %1.CONTNAME = T.SECURITYNAME AND "
-                 "COALESCE(%1.OPTIONTYPE, 'FX') = COALESCE(T.OPTIONTYPE, 'FX') AND "
-                 "COALESCE(%1.STRIKEPRICE, 0) = COALESCE(T.STRIKEPRICE, 0)")
-                 .arg(alias);
+        j << QStringLiteral(" AND ") << positions::priceMatchSql(alias, QStringLiteral("T"));
         return j;
     }
 

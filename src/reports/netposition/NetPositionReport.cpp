@@ -3,6 +3,7 @@
 #include "NetPositionVariants.h"
 #include "common/Session.h"
 #include "platform/reports/ReportSite.h"
+#include "reports/positions/PositionQuery.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,24 +45,7 @@ report::RowSource netPositionRows(const Session& session, const NetPositionQuery
     std::vector<db::FieldKind> kinds;
     for (const QString& f : fields)
         kinds.push_back(kindOf(f));
-    const qsizetype width = query.columns.size();
-    return report::RowSource(
-        fields,
-        [&session, query, kinds, width](const report::RowSource::Sink& sink) {
-            auto rows = session.db().query(query.sql, query.params);
-            QVariantList row;
-            while (rows.next()) {
-                row.clear();
-                for (int i = 0; i < width; ++i) {
-                    const QVariant v = rows.rawValue(i);
-                    // Both engines hand dates back as dates, whatever they store.
-                    row << (kinds[i] == db::FieldKind::Date && !v.isNull() ? QVariant(db::toDateTime(v).date()) : v);
-                }
-                row << query.constantValues;
-                sink(row);
-            }
-        },
-        kinds);
+    return positions::streamedRows(session, {query.sql, query.params}, fields, std::move(kinds), query.constantValues);
 }
 
 report::RowSource netPositionData(const Session& session, const NetPositionSelection& selection) {

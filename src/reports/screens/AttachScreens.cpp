@@ -13,6 +13,7 @@
 #include "Trade_Detail_RIR.h"
 #include "TurnBrokCo1.h"
 #include "TurnOver_1LFrm.h"
+#include "conetposNew.h"
 
 namespace velto::reports {
 
@@ -44,6 +45,9 @@ void attachScreens(ScreenRegistry& registry) {
                     }));
     registry.attach(QStringLiteral("TurnBrokCo1"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new TurnBrokCo1(s); }));
+    // Position and transaction reports.
+    registry.attach(QStringLiteral("conetposNew"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new conetposNew(s); }));
 }
 
 }  // namespace velto::reports

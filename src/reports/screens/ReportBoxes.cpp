@@ -39,7 +39,7 @@ void fillList(grid::Grid* grid, const QList<QStringList>& rows, int empty) {
 
 void connectReportButtons(QWidget* window, QPushButton* view, QPushButton* dosPrint, QPushButton* exportText,
                           const QString& caption, std::function<std::shared_ptr<report::Report>()> build,
-                          report::TextExport text) {
+                          report::TextExport text, const ExportSaid& exported) {
     QObject::connect(view, &QPushButton::clicked, window,
                      [=] { ui::guard([&] { viewReportModal(build(), caption, window); }); });
     QObject::connect(dosPrint, &QPushButton::clicked, window, [=] {
@@ -50,7 +50,7 @@ void connectReportButtons(QWidget* window, QPushButton* view, QPushButton* dosPr
         QString written;
         ui::guard([&] { written = report::writePrintFile(*build(), text); });
         if (!written.isEmpty())
-            ui::inform(QStringLiteral("Message"), QStringLiteral("Report Exported Successfully"), window);
+            ui::inform(exported.title, exported.text, window);
     });
 }
 

@@ -30,9 +30,14 @@ void fillList(grid::Grid* grid, const QList<QStringList>& rows, int empty);
 
 // "View", "Dos Print" and "Export" of a report window, each on a report
 // `build` makes afresh: the viewer under `caption`, the text printed at
-// `text`'s form, or written as "report.txt" and then said so.
+// `text`'s form, or written as "report.txt" and then said so in `exported`
+// (title and text).
+struct ExportSaid {
+    QString title = QStringLiteral("Message");
+    QString text = QStringLiteral("Report Exported Successfully");
+};
 void connectReportButtons(QWidget* window, QPushButton* view, QPushButton* dosPrint, QPushButton* exportText,
                           const QString& caption, std::function<std::shared_ptr<report::Report>()> build,
-                          report::TextExport text);
+                          report::TextExport text, const ExportSaid& exported = {});
 
 }  // namespace velto::reports

@@ -1,0 +1,55 @@
+#include "PositionQuery.h"
+
+#include "common/Session.h"
+
+namespace velto::reports::positions {
+
+namespace {
+
+db::FieldKind kindOf(const QVariant& constant) {
+    switch (constant.metaType().id()) {
+    case QMetaType::QDate:
+        return db::FieldKind::Date;
+    case QMetaType::QString:
+        return db::FieldKind::Text;
+    default:
+        return db::FieldKind::Number;
+    }
+}
+
+}  // namespace
+
+report::RowSource streamedRows(const Session& session, const SqlText& sql, const QStringList& fields,
+                               std::vector<db::FieldKind> kinds, const QVariantList& constants) {
+    const qsizetype width = fields.size() - constants.size();
+    return report::RowSource(
+        fields,
+        [&session, sql, kinds, width, constants](const report::RowSource::Sink& sink) {
+            auto rows = session.db().query(sql.text, sql.params);
+            QVariantList row;
+            while (rows.next()) {
+                row.clear();
+                for (int i = 0; i < width; ++i) {
+                    const QVariant v = rows.rawValue(i);
+                    // Both engines hand days back as days, whatever they store.
+                    row << (kinds[i] == db::FieldKind::Date && !v.isNull() ? QVariant(db::toDateTime(v).date()) : v);
+                }
+                row << constants;
+                sink(row);
+            }
+        },
+        kinds);
+}
+
+report::RowSource PositionQuery::rows(const Session& session) const {
+    std::vector<db::FieldKind> kinds;
+    for (const QString& c : columns)
+        kinds.push_back(dateColumns.contains(c)   ? db::FieldKind::Date
+                        : textColumns.contains(c) ? db::FieldKind::Text
+                                                  : db::FieldKind::Number);
+    for (const QVariant& v : constantValues)
+        kinds.push_back(kindOf(v));
+    return streamedRows(session, sql, columns + constantFields, std::move(kinds), constantValues);
+}
+
+}  // namespace velto::reports::positions

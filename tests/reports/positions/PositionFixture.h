@@ -1,0 +1,68 @@
+#pragma once
+
+#include "netposition/NetPositionFixture.h"
+#include "reports/positions/PositionQuery.h"
+
+#include <functional>
+
+// The net position's company with what the position reports read besides:
+// futures whose prices carry "FF" or no type at all, the service-tax and
+// transaction-charge accounts, and fee rates.
+namespace velto::test {
+
+const Contract kEuro{"FUTCUR EURINR", "FUTCUR", "EURINR", 0, "FX", 1000, 1};
+const Contract kGoldFF{"FUTCUR XAUINR", "FUTCUR", "XAUINR", 0, "FF", 1000, 1};
+
+class PositionFixture : public NetPositionFixture {
+public:
+    // The cases of a table seed through these.
+    using DatabaseTest::db;
+    using DatabaseTest::insert;
+    using DatabaseTest::table;
+    using NetPositionFixture::add;
+
+protected:
+    PositionFixture() {
+        db().execute(QStringLiteral("UPDATE %1 SET STAXCD = 'STAX', NSETAXCD = 'NSETAX' WHERE EXCHANGE = 'NSE'")
+                         .arg(table(tables::CUPARA)));
+        insert(tables::CUCONTRACTS, {{"EXCHANGE", "NSE"},
+                                     {"CONTNAME", kEuro.name},
+                                     {"INSTRUMENT_TYPE", "FUTCUR"},
+                                     {"SYMBOL", "EURINR"},
+                                     {"EXPIRYDATE", kExpiry},
+                                     {"MKTLOT", 1000}});
+        // A commodity-style price row: the future typed "FF".
+        insert(tables::CUDAILYPRICE, {{"WDATE", kDay},
+                                      {"CONTNAME", kEuro.name},
+                                      {"CLOSPRICE", 90.0},
+                                      {"EXCHANGE", "NSE"},
+                                      {"OPTIONTYPE", "FF"}});
+    }
+
+public:
+    // A trade as a reader that leaves the brokerage empty writes it.
+    void addWithoutBrokerage(const Trade& t) {
+        add(t);
+        db().execute(QStringLiteral("UPDATE %1 SET TRN_BROK = NULL WHERE TRN_SLNO = ?").arg(table(tables::CUTRNMAST)),
+                     {static_cast<qint64>(trades_.size())});
+    }
+
+protected:
+    // Each row's fields asked, numbers to two places.
+    std::vector<std::string> lines(const reports::positions::PositionQuery& q, const QStringList& fields) {
+        std::vector<std::string> out;
+        q.rows(session).open([&](const QVariantList& row) {
+            QStringList cells;
+            for (const QString& f : fields) {
+                const QVariant v = row.value(q.columns.indexOf(f));
+                const double n = v.toDouble();
+                cells << (q.textColumns.contains(f) ? v.toString()
+                                                    : QString::number(qAbs(n) < 0.005 ? 0.0 : n, 'f', 2));
+            }
+            out.push_back(cells.join(QLatin1Char(' ')).toStdString());
+        });
+        return out;
+    }
+};
+
+}  // namespace velto::test
