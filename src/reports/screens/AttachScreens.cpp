@@ -10,6 +10,7 @@
 #include "PayCont1.h"
 #include "Paycont.h"
 #include "Suspicious.h"
+#include "TradeInfo.h"
 #include "Trade_Detail_RIR.h"
 #include "TurnBrokCo1.h"
 #include "TurnOver_1LFrm.h"
@@ -48,6 +49,8 @@ void attachScreens(ScreenRegistry& registry) {
     // Position and transaction reports.
     registry.attach(QStringLiteral("conetposNew"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new conetposNew(s); }));
+    registry.attach(QStringLiteral("TradeInfo"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new TradeInfo(s); }));
 }
 
 }  // namespace velto::reports
