@@ -290,11 +290,7 @@ private:
     }
 
     Sql priceJoin(const QString& alias, const QDate& day) const {
-        Sql j;
-        j.bind(QStringLiteral(" LEFT JOIN %1 %2 ON %2.WDATE = ?").arg(s_.table(tables::CUDAILYPRICE), alias),
-               dateValue(day));
-        j << QStringLiteral(" AND ") << positions::priceMatchSql(alias, QStringLiteral("T"));
-        return j;
+        return positions::closingPriceJoin(s_, alias, QStringLiteral("T"), day);
     }
 
     static QString unitSize(const QString& symbol) {

@@ -123,9 +123,7 @@ PositionQuery netPositionIIAsOn(const Session& s, const NetPositionIIRequest& r)
         "T.STRIKEPRICE) G");
 
     sql << QStringLiteral(" LEFT JOIN %1 P ON P.PAR_CODE = G.CODE").arg(s.table(tables::CUPARTYMST));
-    sql.bind(QStringLiteral(" LEFT JOIN %1 R ON R.WDATE = ? AND ").arg(s.table(tables::CUDAILYPRICE)),
-             dateValue(r.closingDate));
-    sql << priceMatchSql(QStringLiteral("R"), QStringLiteral("G"));
+    sql << closingPriceJoin(s, QStringLiteral("R"), QStringLiteral("G"), r.closingDate);
     sql << QStringLiteral(" LEFT JOIN %1 P1 ON P1.EXCHANGE = G.EXCHANGE AND P1.PARTY_CD = G.CODE")
                .arg(s.table(tables::CUPARTYMST_FIXES));
     sql << QStringLiteral(" LEFT JOIN ") << feeRows(s, r.exchange)
@@ -188,9 +186,7 @@ PositionQuery netPositionIIRange(const Session& s, const NetPositionIIRequest& r
                "G.EXCHANGE")
                .arg(s.table(tables::CUPARTYMST), s.table(tables::CUCONTRACTS));
     // Only futures take a closing rate here.
-    sql.bind(QStringLiteral(" LEFT JOIN %1 R ON R.WDATE = ? AND ").arg(s.table(tables::CUDAILYPRICE)),
-             dateValue(r.closingDate));
-    sql << priceMatchSql(QStringLiteral("R"), QStringLiteral("G")) << QStringLiteral(" AND ")
+    sql << closingPriceJoin(s, QStringLiteral("R"), QStringLiteral("G"), r.closingDate) << QStringLiteral(" AND ")
         << isFutureSql(QStringLiteral("G.OPTIONTYPE"));
 
     // Each charge summed once per client over the period, then repeated on

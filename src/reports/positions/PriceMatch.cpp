@@ -1,5 +1,8 @@
 #include "PriceMatch.h"
 
+#include "common/Session.h"
+#include "schema/Tables.h"
+
 namespace velto::reports::positions {
 
 QString optionKindSql(const QString& optionType) {
@@ -16,6 +19,14 @@ QString priceMatchSql(const QString& price, const QString& trade) {
                "COALESCE(%2.STRIKEPRICE, 0) AND %3 = %4")
         .arg(price, trade, optionKindSql(price + QStringLiteral(".OPTIONTYPE")),
              optionKindSql(trade + QStringLiteral(".OPTIONTYPE")));
+}
+
+SqlText closingPriceJoin(const Session& session, const QString& price, const QString& trade, const QDate& day) {
+    SqlText j;
+    j.bind(QStringLiteral(" LEFT JOIN %1 %2 ON %2.WDATE = ? AND ").arg(session.table(tables::CUDAILYPRICE), price),
+           dateValue(day));
+    j << priceMatchSql(price, trade);
+    return j;
 }
 
 }  // namespace velto::reports::positions

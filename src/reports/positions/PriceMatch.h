@@ -1,6 +1,13 @@
 #pragma once
 
+#include "SqlText.h"
+
+#include <QDate>
 #include <QString>
+
+namespace velto {
+struct Session;
+}
 
 namespace velto::reports::positions {
 
@@ -16,5 +23,9 @@ QString isFutureSql(const QString& optionType);
 // meets only its own strike's price and each trade counts once. The day is
 // the caller's condition.
 QString priceMatchSql(const QString& price, const QString& trade);
+
+// " LEFT JOIN" of the closing prices of `day` as `price`, each meeting
+// `trade`'s rows as priceMatchSql says.
+SqlText closingPriceJoin(const Session& session, const QString& price, const QString& trade, const QDate& day);
 
 }  // namespace velto::reports::positions

@@ -15,6 +15,7 @@
 #include "TurnBrokCo1.h"
 #include "TurnOver_1LFrm.h"
 #include "conetposNew.h"
+#include "frmnetpossum.h"
 
 namespace velto::reports {
 
@@ -51,6 +52,8 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new conetposNew(s); }));
     registry.attach(QStringLiteral("TradeInfo"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new TradeInfo(s); }));
+    registry.attach(QStringLiteral("frmnetpossum"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new frmnetpossum(s); }));
 }
 
 }  // namespace velto::reports
