@@ -41,6 +41,11 @@ const QStringList kOriginColumns = {QStringLiteral("CHNGDATE"),       QStringLit
                                     QStringLiteral("MACHINEIP"),      QStringLiteral("BRCODE"),
                                     QStringLiteral("CLIENT_STATECD"), QStringLiteral("DEALING_STATECD"),
                                     QStringLiteral("DEALING_BRCODE")};
+// The charges of delivery and trade lines, named only by a journal whose
+// lines carry them: the sales tax and premium columns are the delivery
+// subsystem's, which a ledger of an older installation may lack.
+const QStringList kChargeColumns = {QStringLiteral("SALESTAX"), QStringLiteral("PREMDISC"), QStringLiteral("WNSETAX"),
+                                    QStringLiteral("STAMP"), QStringLiteral("OTHERCODE")};
 // The voucher copies' marks, named only by a journal whose copies carry them.
 const QStringList kVoucherMarkColumns = {QStringLiteral("FLAG"), QStringLiteral("SETTNO")};
 const QStringList kStockColumns = {
@@ -48,7 +53,8 @@ const QStringList kStockColumns = {
     QStringLiteral("SYMBOL"),     QStringLiteral("EXPIRYDATE"), QStringLiteral("INSTRUMENT_TYPE"),
     QStringLiteral("TRXTYPE"),    QStringLiteral("NARR"),       QStringLiteral("BILLNO"),
     QStringLiteral("VALUE_DATE"), QStringLiteral("DEBIT"),      QStringLiteral("CREDIT"),
-    QStringLiteral("CLOSRATE"),   QStringLiteral("MULTIPLIER"), QStringLiteral("CONTROLNO")};
+    QStringLiteral("CLOSRATE"),   QStringLiteral("MULTIPLIER"), QStringLiteral("CONTROLNO"),
+    QStringLiteral("RECVD"),      QStringLiteral("DELVRD"),     QStringLiteral("BROK")};
 const QStringList kVoucherColumns = {
     QStringLiteral("CONTROLNO"), QStringLiteral("VOUTYPE"),    QStringLiteral("VOUDATE"), QStringLiteral("VOUNO"),
     QStringLiteral("EXCHANGE"),  QStringLiteral("CLIENTCODE"), QStringLiteral("NARR"),    QStringLiteral("DEBIT"),
@@ -58,6 +64,13 @@ const QString kOneSided = QString::fromLatin1(kOneSidedStockColumn);
 qint64 paise(double amount) { return std::llround(roundDecimal(amount, 2) * 100); }
 QVariant number(double controlNo) { return controlNo == 0 ? QVariant() : QVariant(controlNo); }
 QDate orDate(const QDate& day, const QDate& otherwise) { return day.isValid() ? day : otherwise; }
+QVariant given(const std::optional<double>& value, const QVariant& otherwise = {}) {
+    return value ? QVariant(*value) : otherwise;
+}
+void roundGiven(std::optional<double>& value, int decimals) {
+    if (value)
+        value = roundDecimal(*value, decimals);
+}
 
 // Writes `rows` (each as many values as `columns`, in their order) through
 // the engine's bulk path, in the open transaction. A day's journal holds
@@ -79,14 +92,17 @@ void writeRows(const Session& s, const schema::Table& table, const QStringList& 
     out.finish();
 }
 
+bool hasCharges(const LedgerLine& l) {
+    return l.salesTax || l.premium || l.turnoverTax || l.stamp || !l.otherCode.isEmpty();
+}
+
 bool hasOrigin(const LedgerLine& l) {
     return l.changeDate.isValid() || !l.changeTime.isEmpty() || !l.machineIp.isEmpty() || !l.clientBranch.isEmpty() ||
            !l.clientState.isEmpty() || !l.dealingState.isEmpty() || !l.dealingBranch.isEmpty();
 }
 
-db::Params ledgerRow(const LedgerEntry& e, const LedgerLine& l, bool withReason, bool withOrigin) {
+db::Params ledgerRow(const LedgerEntry& e, const LedgerLine& l, bool withReason, bool withOrigin, bool withCharges) {
     const QVariant zero = l.zeroTradeColumns ? QVariant(0) : QVariant();
-    const QVariant brok = l.brokerage ? QVariant(*l.brokerage) : zero;
     db::Params row{e.date,
                    l.account,
                    l.exchange,
@@ -108,11 +124,11 @@ db::Params ledgerRow(const LedgerEntry& e, const LedgerLine& l, bool withReason,
                    l.settlement,
                    l.scripCode,
                    l.tradeDate,
+                   given(l.quantity, zero),
                    zero,
-                   zero,
-                   zero,
-                   brok,
-                   zero,
+                   given(l.marketRate, zero),
+                   given(l.brokerage, zero),
+                   given(l.serviceTax, zero),
                    zero};
     if (withReason)
         row.add(l.reason).add(l.instrumentType);
@@ -124,13 +140,30 @@ db::Params ledgerRow(const LedgerEntry& e, const LedgerLine& l, bool withReason,
             .add(l.clientState)
             .add(l.dealingState)
             .add(l.dealingBranch);
+    if (withCharges)
+        row.add(given(l.salesTax)).add(given(l.premium)).add(given(l.turnoverTax)).add(given(l.stamp)).add(l.otherCode);
     return row;
 }
 
 db::Params stockRow(const LedgerEntry& e, const StockLine& l) {
-    return {e.date,           l.client,  l.exchange,    l.symbol,     l.expiry,
-            l.instrumentType, l.trxType, l.narration,   l.billNo,     orDate(l.valueDate, e.date),
-            l.debit,          l.credit,  l.closingRate, l.multiplier, number(l.controlNo)};
+    return {orDate(l.date, e.date),
+            l.client,
+            l.exchange,
+            l.symbol,
+            l.expiry,
+            l.instrumentType,
+            l.trxType,
+            l.narration,
+            l.billNo,
+            orDate(l.valueDate, e.date),
+            l.debit,
+            l.credit,
+            l.closingRate,
+            l.multiplier,
+            number(l.controlNo),
+            given(l.received),
+            given(l.delivered),
+            given(l.brokerage)};
 }
 
 void checkSides(const LedgerEntry& e, double debit, double credit) {
@@ -331,13 +364,15 @@ void LedgerJournal::add(LedgerEntry entry) {
         checkSides(entry, l.debit, l.credit);
         l.debit = roundDecimal(l.debit, 2);
         l.credit = roundDecimal(l.credit, 2);
-        if (l.brokerage)
-            l.brokerage = roundDecimal(*l.brokerage, 2);
+        for (std::optional<double>* amount :
+             {&l.brokerage, &l.marketRate, &l.serviceTax, &l.turnoverTax, &l.stamp, &l.salesTax, &l.premium})
+            roundGiven(*amount, 2);
     }
     for (StockLine& l : entry.stock) {
         checkSides(entry, l.debit, l.credit);
         l.debit = roundDecimal(l.debit, 4);
         l.credit = roundDecimal(l.credit, 4);
+        roundGiven(l.brokerage, 4);
     }
     const auto known = byKey_.constFind(entry.key);
     if (known == byKey_.cend()) {
@@ -517,12 +552,13 @@ QList<LedgerEntry> LedgerJournal::close() {
 
     QList<db::Params> ledgerRows, stockRows, voucherRows;
     const QString ledger = s_.table(tables::PARTYTRN);
-    bool withReason = false, withOrigin = false, withMarks = false;
+    bool withReason = false, withOrigin = false, withCharges = false, withMarks = false;
     for (const LedgerEntry& e : entries_) {
         withMarks = withMarks || (e.voucher && (!e.voucher->flag.isEmpty() || !e.voucher->settlement.isEmpty()));
         for (const LedgerLine& l : e.lines) {
             withReason = withReason || !l.reason.isEmpty() || !l.instrumentType.isEmpty();
             withOrigin = withOrigin || hasOrigin(l);
+            withCharges = withCharges || hasCharges(l);
         }
     }
     QDateTime entered;  // of the voucher copies: now on the server
@@ -535,6 +571,8 @@ QList<LedgerEntry> LedgerJournal::close() {
             switch (e.numbering) {
             case ControlNumbers::None:
                 return 0.0;
+            case ControlNumbers::EachLine:
+                throw std::logic_error("each line keeps its own number");
             case ControlNumbers::Given:
                 return e.controlNo;
             case ControlNumbers::PerEntry:
@@ -560,8 +598,9 @@ QList<LedgerEntry> LedgerJournal::close() {
                               {l.debit, l.credit, l.account, l.narration, l.exchange}) > 0)
                     continue;
             }
-            l.controlNo = numberOf(l.group);
-            ledgerRows << ledgerRow(e, l, withReason, withOrigin);
+            if (e.numbering != ControlNumbers::EachLine)
+                l.controlNo = numberOf(l.group);
+            ledgerRows << ledgerRow(e, l, withReason, withOrigin, withCharges);
             if (e.voucher && !entered.isValid())
                 entered = c.serverNow();
             if (e.voucher) {
@@ -574,13 +613,14 @@ QList<LedgerEntry> LedgerJournal::close() {
             }
         }
         for (StockLine& l : e.stock) {
-            l.controlNo = numberOf(l.group);
+            if (e.numbering != ControlNumbers::EachLine)
+                l.controlNo = numberOf(l.group);
             stockRows << stockRow(e, l);
         }
     }
     writeRows(s_, tables::PARTYTRN,
               kLedgerColumns + kLineColumns + (withReason ? kReasonColumns : QStringList()) +
-                  (withOrigin ? kOriginColumns : QStringList()),
+                  (withOrigin ? kOriginColumns : QStringList()) + (withCharges ? kChargeColumns : QStringList()),
               ledgerRows);
     writeRows(s_, tables::CUSTOCKTRN, kStockColumns, stockRows);
     writeRows(s_, tables::VOUFILE, kVoucherColumns + (withMarks ? kVoucherMarkColumns : QStringList()), voucherRows);

@@ -32,6 +32,9 @@ enum class ControlNumbers {
     PerGroup,  // one new number for each group of lines (`group` of the line)
     Given,     // the entry's `controlNo`: a voucher released under the number it got when saved
     None,      // bill and charge lines, found by their bill number
+    // Each line's own `controlNo` as the caller drew it: a delivery's client
+    // side under one number and its other side under the next.
+    EachLine,
 };
 
 // The stock ledger's column that marks the one-sided own-code mirror lines
@@ -81,6 +84,20 @@ struct LedgerLine {
     bool zeroTradeColumns = false;
     // BROK as given: the taxable value a GST line was charged on.
     std::optional<double> brokerage = {};
+    // What a delivery or trade line is of (QTY, MKT_RATE) and the charges it
+    // carries (STAX, WNSETAX, STAMP, SALESTAX, PREMDISC), as given; a line
+    // without them leaves them empty, or 0 under zeroTradeColumns. A
+    // journal names SALESTAX, PREMDISC, WNSETAX, STAMP and OTHERCODE only
+    // when one of its lines carries them, so that a ledger of an older
+    // installation that lacks the delivery columns still takes the others.
+    std::optional<double> quantity = {};
+    std::optional<double> marketRate = {};
+    std::optional<double> serviceTax = {};
+    std::optional<double> turnoverTax = {};  // WNSETAX
+    std::optional<double> stamp = {};
+    std::optional<double> salesTax = {};
+    std::optional<double> premium = {};  // PREMDISC: premium or discount
+    QString otherCode = {};              // OTHERCODE: the other party's code
     // Who wrote the line, and where (CHNGDATE, CHNGTIME "HH24:MI:SS", MACHINEIP).
     QDate changeDate = {};
     QString changeTime = {};
@@ -110,6 +127,15 @@ struct StockLine {
     double multiplier = 0;
     QString group;
     double controlNo = 0;  // as written; 0 for none
+    // A delivery's goods: the quantity received (RECVD) or delivered
+    // (DELVRD) and its brokerage (BROK), empty when not given.
+    std::optional<double> received = {};
+    std::optional<double> delivered = {};
+    std::optional<double> brokerage = {};
+    // WDATE of this line, the entry's date when not set: a delivery's goods
+    // move on the delivery date while its ledger lines fall on the posting
+    // date, and still balance each other as one entry.
+    QDate date = {};
 };
 
 // The voucher file's copy of an entry (VOUFILE, under the ledger's owner):

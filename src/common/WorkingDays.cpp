@@ -28,17 +28,28 @@ QSet<QDate> holidaysBetween(const Session& s, const QDate& from, const QDate& to
     return days;
 }
 
+// The first day from `candidate` on that is not `closed` and no holiday (of
+// `exchange` alone when one is given).
+template <typename Closed>
+QDate firstOpenDay(const Session& s, QDate candidate, const QString* exchange, Closed closed) {
+    for (;;) {
+        const QDate windowEnd = candidate.addDays(kWindowDays);
+        const QSet<QDate> holidays = holidaysBetween(s, candidate, windowEnd, exchange);
+        for (; candidate <= windowEnd; candidate = candidate.addDays(1))
+            if (!closed(candidate) && !holidays.contains(candidate))
+                return candidate;
+    }
+}
+
 }  // namespace
 
 QDate NextWorkingDay(const Session& s, const QDate& fromDate, const QString&, int days) {
-    QDate candidate = fromDate.addDays(days);
-    for (;;) {
-        const QDate windowEnd = candidate.addDays(kWindowDays);
-        const QSet<QDate> holidays = holidaysBetween(s, candidate, windowEnd, nullptr);
-        for (; candidate <= windowEnd; candidate = candidate.addDays(1))
-            if (!isWeekend(candidate) && !holidays.contains(candidate))
-                return candidate;
-    }
+    return firstOpenDay(s, fromDate.addDays(days), nullptr, isWeekend);
+}
+
+QDate NextDate(const Session& s, const QDate& fromDate, const QString& exchange, int days) {
+    return firstOpenDay(s, fromDate.addDays(days), &exchange,
+                        [](const QDate& day) { return day.dayOfWeek() == Qt::Sunday; });
 }
 
 QDate PrevWorkingDay(const Session& s, const QDate& dt, const QString& exchange) {

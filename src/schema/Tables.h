@@ -64,11 +64,13 @@ inline constexpr Table CLIENT_LIST{"CLIENT_LIST"};
 inline constexpr Table CLNTSEC{"CLNTSEC"};
 inline constexpr Table COCONTRACTS{"COCONTRACTS"};
 inline constexpr Table CODAILYPRICE{"CODAILYPRICE"};  // commodity closing prices, as CUDAILYPRICE
+inline constexpr Table CODELIVERY{"CODELIVERY"};      // delivery obligations, allocations and hand entries
 inline constexpr Table COLOR{"COLOR"};
 inline constexpr Table COMPANY_CREATION{"COMPANY_CREATION"};  // a company being made; gone once it is
 inline constexpr Table COPARTYCONT{"COPARTYCONT"};            // the commodity contract-note register, as CUPARTYCONT
 inline constexpr Table COSYMBOLCLOSPRICE{"COSYMBOLCLOSPRICE"};
 inline constexpr Table COTRNMAST{"COTRNMAST"};
+inline constexpr Table CONSDLTRX{"CONSDLTRX"};  // delivery transactions, two per allocation
 inline constexpr Table CP_TMMST{"CP_TMMST"};
 inline constexpr Table CUBILL{"CUBILL"};
 inline constexpr Table CUBILL_LOG{"CUBILL_LOG"};

@@ -155,6 +155,55 @@ TEST_F(LedgerPostingTest, ControlNumbersPerEntryPerGroupGivenOrNone) {
     EXPECT_TRUE(n[6].isNull() && n[7].isNull()) << "bill lines keep no control number";
 }
 
+TEST_F(LedgerPostingTest, ADeliveryCarriesItsGoodsAndChargesAndEachLineKeepsItsOwnNumber) {
+    // A delivery of goods worth 1,000.00: the client is credited the net, the
+    // charges go to their accounts and the goods leave his stock on the
+    // delivery date, two days before the posting date of the ledger lines.
+    LedgerLine client = line("C1", "NCDEX", 0, 967.25);
+    client.quantity = 10;
+    client.marketRate = 100.004;
+    client.brokerage = 2.5;
+    client.serviceTax = 0.25;
+    client.salesTax = 40;
+    client.premium = 10.004;
+    client.turnoverTax = 0.5;
+    client.stamp = 0.125;
+    client.otherCode = QStringLiteral("CM01");
+    client.controlNo = 501;
+    LedgerLine premium = line("PREMDISC", "NCDEX", 10, 0);
+    LedgerLine salesTax = line("LST", "NCDEX", 0, 40);
+    LedgerLine serviceTax = line("STAX", "NCDEX", 0, 0.25);
+    LedgerLine brokerage = line("BROKAC", "NCDEX", 0, 2.5);
+    for (LedgerLine* contra : {&premium, &salesTax, &serviceTax, &brokerage})
+        contra->controlNo = 502;
+    LedgerEntry e = entry("DELV", {client, premium, salesTax, serviceTax, brokerage});
+    e.numbering = ControlNumbers::EachLine;
+    StockLine goods;
+    goods.client = QStringLiteral("C1");
+    goods.exchange = QStringLiteral("NCDEX");
+    goods.symbol = QStringLiteral("GUARSEED");
+    goods.trxType = QStringLiteral("DELV");
+    goods.debit = 1000;
+    goods.received = 10;
+    goods.brokerage = 2.5;
+    goods.date = QDate(2024, 6, 12);
+    goods.controlNo = 501;
+    e.stock = {goods};
+    db::Transaction work(db());
+    postLedgerEntry(session, work, e);
+    work.commit();
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT PARTY_CD, CONTROLNO, QTY, MKT_RATE, BROK, STAX, SALESTAX, PREMDISC, "
+                            "WNSETAX, STAMP, OTHERCODE FROM %1 ORDER BY PARTY_CD")
+                 .arg(session.table(tables::PARTYTRN))),
+        (QStringList{"BROKAC|502|~|~|~|~|~|~|~|~|~", "C1|501|10|100|2.5|0.25|40|10|0.5|0.13|CM01",
+                     "LST|502|~|~|~|~|~|~|~|~|~", "PREMDISC|502|~|~|~|~|~|~|~|~|~", "STAX|502|~|~|~|~|~|~|~|~|~"}))
+        << "the charges rounded to paise, each line under the number the caller drew";
+    EXPECT_EQ(rows(QStringLiteral("SELECT WDATE, VALUE_DATE, DEBIT, RECVD, DELVRD, BROK, CONTROLNO FROM %1")
+                       .arg(session.table(tables::CUSTOCKTRN))),
+              QStringList{"2024-06-12 00:00:00|2024-06-14 00:00:00|1000|10|~|2.5|501"});
+}
+
 TEST_F(LedgerPostingTest, StockLinesKeepFourDecimalsAndCountRoundedToPaise) {
     LedgerEntry e = entry("MTM", {line("C1", "NSE", 0, 250.0)});
     StockLine stock;

@@ -35,6 +35,25 @@ TEST_F(WorkingDaysTest, NextWorkingDayCountsCalendarDaysThenSkipsWeekendsAndAnyE
     EXPECT_EQ(NextWorkingDay(session, QDate(2024, 12, 31), NSE, 1), QDate(2025, 2, 21));
 }
 
+TEST_F(WorkingDaysTest, NextDateSkipsSundaysAndTheExchangesOwnHolidaysButNotSaturdays) {
+    const QString NCDEX = QStringLiteral("NCDEX");
+    holiday(QDate(2024, 10, 15), NCDEX);
+    holiday(QDate(2024, 10, 16), NSE);
+    struct Case {
+        QDate from;
+        int days;
+        QDate expected;
+        const char* why;
+    } cases[] = {
+        {QDate(2024, 10, 9), 3, QDate(2024, 10, 12), "Wednesday + 3: the Saturday"},
+        {QDate(2024, 10, 10), 3, QDate(2024, 10, 14), "Thursday + 3: a Sunday, so the Monday"},
+        {QDate(2024, 10, 12), 3, QDate(2024, 10, 16), "its own holiday passed over, another exchange's not"},
+        {QDate(2024, 10, 14), 0, QDate(2024, 10, 14), "a working day + 0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NextDate(session, c.from, NCDEX, c.days), c.expected) << c.why;
+}
+
 TEST_F(WorkingDaysTest, PrevWorkingDayTakesTheExchangesOwnHolidaysAndTheSundaySessionOf2019) {
     EXPECT_EQ(PrevWorkingDay(session, QDate(2024, 10, 7), NSE), QDate(2024, 10, 4));
     holiday(QDate(2024, 10, 4), BSE);
