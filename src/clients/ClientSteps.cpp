@@ -34,6 +34,9 @@ const QList<ColumnRepair>& columnRepairs() {
         {"STAX_STAMP VARCHAR2(1) DEFAULT 'N'", {"ACFIXES"}},
         {"CPCODE VARCHAR2(15)", {kSettings, kSettingsLog}},
         {"CUSTODIAN VARCHAR2(1)", {kSettings, kSettingsLog}},
+        // The depository account BSE registers with the client.
+        {"DPID VARCHAR2(16)", {kSettings, kSettingsLog}},
+        {"DPCLIENTID VARCHAR2(16)", {kSettings, kSettingsLog}},
         {"BROK_10_DISC VARCHAR2(1)", {kClient, kClientLog}},
         {"TOT_APPLIED VARCHAR2(1)", {kClient, kClientLog}},
     };
@@ -119,6 +122,16 @@ QList<Step> auxiliarySteps() {
             0, QStringLiteral("STATIC_CODE1"),
             QStringLiteral("(FIELD_NAME VARCHAR2(1000), CODE VARCHAR2(1000), DESCRIPTION VARCHAR2(1000))")),
         schema::createTable(0, QStringLiteral("UCCHISTORY"), QStringLiteral("(FILEDATE DATE, FILENO NUMBER(2))")),
+        // The day's registration batches of USE, and of MCX and BSE; each
+        // export reads the day's highest batch of its exchange.
+        schema::createTable(0, QStringLiteral("USEBATCHFILE"),
+                            QStringLiteral("(BATCH_DATE DATE, BATCHNO NUMBER(10), EXCHANGE VARCHAR2(10))")),
+        schema::createIndex(0, QStringLiteral("USEBATCHFILE_DAY_IDX"), QStringLiteral("USEBATCHFILE"),
+                            QStringList{QStringLiteral("EXCHANGE"), QStringLiteral("BATCH_DATE")}),
+        schema::createTable(0, QStringLiteral("BATCHFILE"),
+                            QStringLiteral("(BATCH_DATE DATE, BATCHNO NUMBER(10), EXCHANGE VARCHAR2(10))")),
+        schema::createIndex(0, QStringLiteral("BATCHFILE_DAY_IDX"), QStringLiteral("BATCHFILE"),
+                            QStringList{QStringLiteral("EXCHANGE"), QStringLiteral("BATCH_DATE")}),
         column("BANKDETAILS", "STREAMTYPE VARCHAR2(10)"),
         // Older companies had it from their first day; a client entered
         // twice in a group is two rows, as it always was.

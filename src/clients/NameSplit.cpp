@@ -30,4 +30,31 @@ SplitName splitName(const QString& name) {
     return split;
 }
 
+FullName splitFullName(const QString& name) {
+    FullName split;
+    const QChar blank = QLatin1Char(' ');
+    const qsizetype first = name.indexOf(blank);
+    if (first < 0) {
+        split.first = name;
+    } else {
+        split.first = name.left(first);
+        qsizetype middle = first;
+        while (middle < name.size() && name[middle] == blank)
+            ++middle;
+        const qsizetype next = name.indexOf(blank, middle);
+        if (next < 0) {
+            split.middle = name.mid(middle);
+        } else {
+            split.middle = name.mid(middle, next - middle);
+            split.last = name.mid(next + 1);
+        }
+    }
+    split.first = trimBlanks(split.first);
+    split.middle = trimBlanks(split.middle);
+    split.last = trimBlanks(split.last);
+    if (split.last.isEmpty())
+        std::swap(split.middle, split.last);
+    return split;
+}
+
 }  // namespace velto::clients

@@ -17,4 +17,17 @@ struct SplitName {
 // part. Only the blank divides: a tab belongs to its word.
 SplitName splitName(const QString& name);
 
+// A name cut at its first blanks into three parts, as the USE, MCX and BSE
+// registration files ask for it.
+struct FullName {
+    QString first, middle, last;
+};
+
+// The first part is what stands before the first blank; after that run of
+// blanks, the middle part runs to the next blank and the last part is the
+// rest. Each part loses its surrounding blanks, and a name of two parts has
+// its second one as the last, with no middle ("A B C D" is "A", "B", "C D";
+// "RAM SHARMA" is "RAM", "", "SHARMA").
+FullName splitFullName(const QString& name);
+
 }  // namespace velto::clients

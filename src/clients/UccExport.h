@@ -24,6 +24,9 @@ struct UccExportRequest {
     QString folder;  // the file is named UCI_<server date>.T<number> here...
     QString path;    // ...unless a path is given
     QDate today;     // the workstation's day for the batch line; today when invalid
+    // The layout NSE asks for since July 2013, which also leaves out clients
+    // not active on NSE; else the earlier one.
+    bool newLayout = false;
 };
 
 struct UccExportResult {
@@ -34,8 +37,8 @@ struct UccExportResult {
 };
 
 // The NSE client registration upload file: a batch line and one line per
-// client, "|"-separated, Windows-1252, CR LF. Files are numbered per day in
-// UCCHISTORY, shared with the new-format export.
+// client, "|"-separated, Windows-1252, CR LF, in either layout. Files are
+// numbered per day in UCCHISTORY, whichever layout they are in.
 class UccExport {
 public:
     explicit UccExport(const Session& s) : s_(s) {}

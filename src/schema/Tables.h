@@ -187,6 +187,8 @@ inline constexpr Table TRN_ACTIVEPASSIVE{"TRN_ACTIVEPASSIVE"};
 inline constexpr Table TXNCHARGES{"TXNCHARGES"};          // clearing-charge slabs, per own code and exchange
 inline constexpr Table TXNCHARGES_PWD{"TXNCHARGES_PWD"};  // the clearing-charge slabs' password, hashed
 inline constexpr Table UCCHISTORY{"UCCHISTORY"};
+inline constexpr Table USEBATCHFILE{"USEBATCHFILE"};  // the day's USE registration batches
+inline constexpr Table BATCHFILE{"BATCHFILE"};        // the day's MCX and BSE registration batches
 inline constexpr Table USERFILE{"USERFILE"};
 inline constexpr Table VARDATE{"VARDATE"};    // the NSE VaR file days imported
 inline constexpr Table VARSCRIP{"VARSCRIP"};  // the exchange's list of valid margin scrips

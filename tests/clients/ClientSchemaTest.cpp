@@ -18,7 +18,7 @@ TEST_F(ClientSchemaTest, AnOlderCompanyGetsExactlyTheColumnsItLacksOnce) {
                                                                              "VARCHAR2(40))")}});
     db().execute(QStringLiteral("INSERT INTO %1.ACFIXES (BROKMETHOD) VALUES ('Pay')").arg(kOld));
     const QList<schema::Step> steps = clients::clientMasterColumnSteps();
-    ASSERT_EQ(steps.size(), 65);
+    ASSERT_EQ(steps.size(), 69);
     schema::Context ctx(db(), kOld, kOld);
     QStringList lacking;
     for (const schema::Step& step : steps)
@@ -26,7 +26,7 @@ TEST_F(ClientSchemaTest, AnOlderCompanyGetsExactlyTheColumnsItLacksOnce) {
             lacking << step.statement(ctx);
     const QStringList added = schema::ensure(ctx, steps);
     EXPECT_EQ(added, lacking);
-    EXPECT_EQ(added.size(), 65 - 2 - 2)
+    EXPECT_EQ(added.size(), 69 - 4 - 2)
         << "not to the fixes log, which is not there, nor the IFSC and CUST_PAN the log has";
     EXPECT_FALSE(added.join('\n').contains(QStringLiteral("CUPARTYMST_LOG ADD IFSC")));
     const auto& dialect = db().dialect();

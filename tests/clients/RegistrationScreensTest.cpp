@@ -32,7 +32,7 @@ TEST_F(RegistrationScreensTest, TheUccExportNamesTheDaysFilesAndMarksWhatItWrote
             EXPECT_EQ(w.windowTitle(), QStringLiteral("Export"));
             EXPECT_TRUE(w.optIncremental->isChecked());
             EXPECT_FALSE(w.txtOpenFrom->isEnabled());
-            EXPECT_FALSE(w.cmdNewFormat->isEnabled()) << "the new format is not attached";
+            EXPECT_TRUE(w.cmdNewFormat->isEnabled()) << "the new format is attached";
             w.cmdFolder->click();
             EXPECT_EQ(w.txtFile->text(), folder.filePath("UCI_" + day + ".T01"));
             w.chkMissing->click();
@@ -60,6 +60,53 @@ TEST_F(RegistrationScreensTest, TheUccExportNamesTheDaysFilesAndMarksWhatItWrote
     EXPECT_TRUE(test::read(typed).startsWith("10|M|")) << "the full export under its typed name";
     EXPECT_EQ(rows("SELECT PARTY_CD FROM " + table(tables::CUPARTYMST_FIXES) + " WHERE EXPFLAG = 'Y'"),
               QStringList{"C1"});
+}
+
+TEST_F(RegistrationScreensTest, TheNewFormatButtonWritesTheNewLayoutAndMarksOnlyTheClientsWritten) {
+    // C2 is complete but not active on NSE: the new layout leaves him out,
+    // and so must the marking.
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET ACTIVEFLAG = '1000' WHERE PAR_CODE = 'C1'");
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "C2"},
+                                {"PAR_NAME", "CLIENT C2"},
+                                {"GROUPCODE", "Sundry Debtors/Creditors"},
+                                {"PAR_ADD1", "2 MAIN ROAD"},
+                                {"ACTIVEFLAG", "0111"}});
+    insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C2"}, {"EXCHANGE", "NSE"}});
+    QTemporaryDir folder;
+    session.applicationFolder = folder.path();
+    const QString day = db().serverDate().toString(QStringLiteral("yyyyMMdd"));
+    dialogs.answers.push_back(ui::Answer::No);
+    dialogs.answers.push_back(ui::Answer::Yes);
+    {
+        auto outer = test::onModal<UCC_EXPORT>([&](UCC_EXPORT& nse) {
+            if (dynamic_cast<UCC_EXPORT_NEW_NSE*>(&nse))
+                return;
+            auto inner = test::onModal<UCC_EXPORT_NEW_NSE>([&](UCC_EXPORT_NEW_NSE& w) {
+                EXPECT_EQ(w.windowTitle(), QStringLiteral("Export New NSE UCC"));
+                EXPECT_FALSE(w.cmdNewFormat->isVisibleTo(&w));
+                EXPECT_EQ(w.txtFile->text(), folder.filePath("UCI_" + day + ".T01"));
+                for (QCheckBox* box : {w.chkPan, w.chkPin, w.chkAdd1, w.chkAdd2})
+                    box->setChecked(false);
+                w.cmdExport->click();
+                EXPECT_EQ(w.txtRecords->text(), QStringLiteral("1"));
+                // Answered "No": the same client again in the next file.
+                w.cmdExport->click();
+                EXPECT_EQ(w.txtRecords->text(), QStringLiteral("1"));
+                w.reject();
+            });
+            nse.cmdNewFormat->click();
+            nse.GETFILENAME();
+            EXPECT_EQ(nse.txtFile->text(), folder.filePath("UCI_" + day + ".T03")) << "both windows count the day";
+            nse.reject();
+        });
+        master->M_UCCEXPORT->trigger();
+    }
+    EXPECT_EQ(dialogs.texts(), (QStringList{"Database successufully exported.", "Database successufully exported."}));
+    EXPECT_EQ(dialogs.messages[0].icon, ui::Icon::Question);
+    EXPECT_EQ(rows("SELECT PARTY_CD FROM " + table(tables::CUPARTYMST_FIXES) + " WHERE EXPFLAG = 'Y'"),
+              QStringList{"C1"});
+    const QByteArray file = test::read(folder.filePath("UCI_" + day + ".T01"));
+    EXPECT_EQ(file.split('\n').value(1).count('|'), 262);
 }
 
 TEST_F(RegistrationScreensTest, PendingClientsAreListedForTheChosenExchangeAndFilters) {

@@ -11,6 +11,7 @@
 #include "Remark.h"
 #include "UCC_EXPORT.h"
 #include "UCC_Pending.h"
+#include "UccExchangeExport.h"
 #include "acfixes.h"
 #include "bankacdetail.h"
 #include "clntgroup.h"
@@ -71,6 +72,10 @@ void attachScreens(ScreenRegistry& registry) {
                     }));
     registry.attach(QStringLiteral("UCC_EXPORT"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new UCC_EXPORT(s, &r); }));
+    registry.attach(QStringLiteral("UCC_EXPORT_NEW_NSE"), [](Session& s) { return new UCC_EXPORT_NEW_NSE(s); });
+    for (const UccScreen* screen : {&kUseUccScreen, &kMcxUccScreen, &kBseUccScreen})
+        registry.attach(QLatin1String(screen->form),
+                        [screen](Session& s) { return new UccExchangeExport(s, *screen); });
     registry.attach(QStringLiteral("UCC_Pending"), [](Session& s) { return new UCC_Pending(s); });
     registry.attach(QStringLiteral("CLNTEXP_EHAS"), [](Session& s) { return new CLNTEXP_EHAS(s); });
     registry.attach(QStringLiteral("frmomniexp"), [](Session& s) { return new frmomniexp(s); });

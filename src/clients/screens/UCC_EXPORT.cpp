@@ -38,7 +38,15 @@ QCheckBox* tick(const QString& caption, bool ticked, QWidget* parent) {
 }  // namespace
 
 UCC_EXPORT::UCC_EXPORT(Session& session, ScreenRegistry* windows, QWidget* parent)
-    : QDialog(parent), session_(session), windows_(windows), export_(session) {
+    : UCC_EXPORT(session, windows, false, parent) {}
+
+UCC_EXPORT_NEW_NSE::UCC_EXPORT_NEW_NSE(Session& session, QWidget* parent) : UCC_EXPORT(session, nullptr, true, parent) {
+    setObjectName(QStringLiteral("UCC_EXPORT_NEW_NSE"));
+    setWindowTitle(QStringLiteral("Export New NSE UCC"));
+}
+
+UCC_EXPORT::UCC_EXPORT(Session& session, ScreenRegistry* windows, bool newLayout, QWidget* parent)
+    : QDialog(parent), session_(session), windows_(windows), export_(session), newLayout_(newLayout) {
     setObjectName(QStringLiteral("UCC_EXPORT"));
     setWindowTitle(QStringLiteral("Export"));
 
@@ -72,6 +80,7 @@ UCC_EXPORT::UCC_EXPORT(Session& session, ScreenRegistry* windows, QWidget* paren
     cmdExit = ui::button(QStringLiteral("Exit(Esc)"), this);
     cmdNewFormat = ui::button(QStringLiteral("NEW UCC FORMAT (01-JUL-2013)"), this);
     cmdNewFormat->setEnabled(windows_ && windows_->hasWindow(QStringLiteral("UCC_EXPORT_NEW_NSE")));
+    cmdNewFormat->setVisible(!newLayout_);
 
     connect(optFull, &QRadioButton::clicked, this, &UCC_EXPORT::optFull_Click);
     connect(optIncremental, &QRadioButton::clicked, this, &UCC_EXPORT::optIncremental_Click);
@@ -143,7 +152,8 @@ bool UCC_EXPORT::event(QEvent* event) {
 
 void UCC_EXPORT::GETFILENAME() {
     ui::guard([&] {
-        txtFile->setText(UccExport::fileName(txtFolder->text(), session_.db().serverDate(), export_.nextFileNumber()));
+        preview_ = UccExport::fileName(txtFolder->text(), session_.db().serverDate(), export_.nextFileNumber());
+        txtFile->setText(preview_);
     });
 }
 
@@ -197,7 +207,12 @@ void UCC_EXPORT::cmdExport_Click() {
     UccExportRequest request;
     request.filters = filters();
     request.folder = txtFolder->text();
-    request.path = txtFile->text();
+    // Another workstation may have taken the proposed number meanwhile: the
+    // file then takes the number drawn, and only a name of the user's own
+    // is kept as typed.
+    if (txtFile->text() != preview_)
+        request.path = txtFile->text();
+    request.newLayout = newLayout_;
     UccExportResult result;
     if (!ui::guard([&] { result = export_.exportFile(request); }))
         return;

@@ -49,12 +49,24 @@ public:
     QPushButton *cmdFolder = nullptr, *cmdExport = nullptr, *cmdExit = nullptr, *cmdNewFormat = nullptr;
 
 protected:
+    // The form in either layout; the new layout's has no button to itself.
+    UCC_EXPORT(Session& session, ScreenRegistry* windows, bool newLayout, QWidget* parent);
     bool event(QEvent* event) override;
 
 private:
     Session& session_;
     ScreenRegistry* windows_;
     UccExport export_;
+    bool newLayout_;
+    QString preview_;  // the name GETFILENAME proposed, which the file takes only if its number is still free
+};
+
+// "Export New NSE UCC": the same choice of clients, in the layout NSE asks
+// for since July 2013, of the clients active on NSE.
+class UCC_EXPORT_NEW_NSE : public UCC_EXPORT {
+    Q_OBJECT
+public:
+    explicit UCC_EXPORT_NEW_NSE(Session& session, QWidget* parent = nullptr);
 };
 
 }  // namespace velto::clients

@@ -1,0 +1,227 @@
+#include "RegistrationLayout.h"
+
+#include "platform/files/Files.h"
+
+namespace velto::clients::ucc {
+
+QChar ClientRow::panCategory() const {
+    const QString pan = text(QStringLiteral("ITAXNO"));
+    return pan.size() >= 4 ? pan[3] : QChar();
+}
+
+QString writeDate(const QDate& day, DateStyle style) {
+    if (!day.isValid())
+        return {};
+    const QString dd = QStringLiteral("%1").arg(day.day(), 2, 10, QLatin1Char('0'));
+    const QString mm = QStringLiteral("%1").arg(day.month(), 2, 10, QLatin1Char('0'));
+    const QString yyyy = QStringLiteral("%1").arg(day.year(), 4, 10, QLatin1Char('0'));
+    switch (style) {
+    case DateStyle::DdMonYyyy:
+        return dd + QLatin1Char('-') + files::monthAbbreviation(day.month()) + QLatin1Char('-') + yyyy;
+    case DateStyle::DdMmYyyy:
+        return dd + mm + yyyy;
+    case DateStyle::DdMmYyyySlashed:
+        return dd + QLatin1Char('/') + mm + QLatin1Char('/') + yyyy;
+    }
+    return {};
+}
+
+Source constant(const QString& text) {
+    Source s;
+    s.text = text;
+    return s;
+}
+
+Source column(const QString& name, ColumnForm form) {
+    Source s;
+    s.kind = Source::Kind::Column;
+    s.text = name;
+    s.form = form;
+    return s;
+}
+
+Source date(const QString& name, DateStyle style) {
+    Source s;
+    s.kind = Source::Kind::Date;
+    s.text = name;
+    s.style = style;
+    return s;
+}
+
+Source clientCode() {
+    Source s;
+    s.kind = Source::Kind::Code;
+    return s;
+}
+
+Source namePart(NamePart part) {
+    Source s;
+    s.kind = Source::Kind::Name;
+    s.part = part;
+    return s;
+}
+
+Source byPanCategory(std::vector<std::pair<QString, Source>> choices, Source otherwise) {
+    Source s;
+    s.kind = Source::Kind::ByPanCategory;
+    for (auto& [categories, source] : choices) {
+        s.categories << categories;
+        s.sources.push_back(std::move(source));
+    }
+    s.sources.push_back(std::move(otherwise));
+    return s;
+}
+
+Source byPermanentFlag(Source whenSeparate, Source otherwise) {
+    Source s;
+    s.kind = Source::Kind::ByPermanentFlag;
+    s.sources = {std::move(whenSeparate), std::move(otherwise)};
+    return s;
+}
+
+Source join(std::vector<Source> parts, const QString& separator) {
+    Source s;
+    s.kind = Source::Kind::Join;
+    s.text = separator;
+    s.sources = std::move(parts);
+    return s;
+}
+
+Source computed(QString (*rule)(const ClientRow&), QStringList reads) {
+    Source s;
+    s.kind = Source::Kind::Computed;
+    s.computed = rule;
+    s.reads = std::move(reads);
+    return s;
+}
+
+QString bankAccountTypeCode(const ClientRow& row) {
+    const QString type = row.text(QStringLiteral("AC_TYPE")).left(1);
+    return type == QLatin1String("S")   ? QStringLiteral("10")
+           : type == QLatin1String("C") ? QStringLiteral("11")
+                                        : QStringLiteral("99");
+}
+
+namespace {
+
+void addColumns(const Source& s, QStringList& columns) {
+    const auto add = [&](const QString& name) {
+        if (!columns.contains(name))
+            columns << name;
+    };
+    switch (s.kind) {
+    case Source::Kind::Column:
+    case Source::Kind::Date:
+        add(s.text);
+        break;
+    case Source::Kind::ByPanCategory:
+        add(QStringLiteral("ITAXNO"));
+        break;
+    case Source::Kind::ByPermanentFlag:
+        add(QStringLiteral("CPFLAG"));
+        break;
+    case Source::Kind::Computed:
+        for (const QString& name : s.reads)
+            add(name);
+        break;
+    default:
+        break;
+    }
+    for (const Source& part : s.sources)
+        addColumns(part, columns);
+}
+
+void place(Source& s, const QHash<QString, int>& columns) {
+    if (s.kind == Source::Kind::Column || s.kind == Source::Kind::Date)
+        s.column = columns.value(s.text, -1);
+    for (Source& part : s.sources)
+        place(part, columns);
+}
+
+QString columnText(const QString& text, ColumnForm form) {
+    switch (form) {
+    case ColumnForm::AsStored:
+        return text;
+    case ColumnForm::Trimmed:
+        return text.trimmed();
+    case ColumnForm::WithoutCommas:
+        return QString(text).remove(QLatin1Char(','));
+    case ColumnForm::CommasAsBlanks:
+        return QString(text).replace(QLatin1Char(','), QLatin1Char(' '));
+    case ColumnForm::TrimmedCommasAsBlanks:
+        return text.trimmed().replace(QLatin1Char(','), QLatin1Char(' '));
+    }
+    return text;
+}
+
+QString value(const Source& s, const ClientRow& row) {
+    switch (s.kind) {
+    case Source::Kind::Constant:
+        return s.text;
+    case Source::Kind::Column:
+        return columnText(row.text(s.column), s.form);
+    case Source::Kind::Date:
+        return writeDate(row.date(s.column), s.style);
+    case Source::Kind::Code:
+        return row.code();
+    case Source::Kind::Name:
+        return s.part == NamePart::First    ? row.name().first
+               : s.part == NamePart::Middle ? row.name().middle
+                                            : row.name().last;
+    case Source::Kind::ByPanCategory: {
+        const QChar category = row.panCategory();
+        for (qsizetype i = 0; i < s.categories.size(); ++i)
+            if (!category.isNull() && s.categories[i].contains(category))
+                return value(s.sources[size_t(i)], row);
+        return value(s.sources.back(), row);
+    }
+    case Source::Kind::ByPermanentFlag:
+        return value(s.sources[row.text(QStringLiteral("CPFLAG")) == QLatin1String("N") ? 0 : 1], row);
+    case Source::Kind::Join: {
+        QStringList parts;
+        for (const Source& part : s.sources)
+            parts << value(part, row);
+        return parts.join(s.text);
+    }
+    case Source::Kind::Computed:
+        return s.computed(row);
+    }
+    return {};
+}
+
+}  // namespace
+
+QStringList columnsRead(const RegistrationLayout& layout) {
+    QStringList columns{QStringLiteral("PAR_CODE"), QStringLiteral("PAR_NAME"), QStringLiteral("ITAXNO"),
+                        QStringLiteral("SHORTCODE")};
+    for (const RecordLayout& record : layout.records)
+        for (const Field& field : record.fields)
+            addColumns(field.source, columns);
+    return columns;
+}
+
+void placeColumns(RegistrationLayout& layout, const QHash<QString, int>& columns) {
+    for (RecordLayout& record : layout.records)
+        for (Field& field : record.fields)
+            place(field.source, columns);
+}
+
+QString formRecord(const RecordLayout& record, QChar separator, const ClientRow& row) {
+    QString line;
+    bool firstField = true;
+    for (const Field& field : record.fields) {
+        QString text = value(field.source, row);
+        for (QChar& c : text)
+            if (c == separator || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                c = QLatin1Char(' ');
+        for (int n = field.first; n <= field.last; ++n) {
+            if (!firstField)
+                line += separator;
+            line += text;
+            firstField = false;
+        }
+    }
+    return line;
+}
+
+}  // namespace velto::clients::ucc

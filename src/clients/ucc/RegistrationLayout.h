@@ -1,0 +1,138 @@
+#pragma once
+
+#include "clients/NameSplit.h"
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QHash>
+#include <QStringList>
+#include <vector>
+
+namespace velto::clients::ucc {
+
+// One selected client as a record is formed from him: his client-master row
+// with his settings row of the exchange, and his name cut in three.
+class ClientRow {
+public:
+    ClientRow(const db::Query& query, const QHash<QString, int>& columns, bool shortCode)
+        : query_(query), columns_(columns), shortCode_(shortCode) {}
+
+    QString text(const QString& column) const { return query_.text(columns_.value(column, -1)); }
+    QDate date(const QString& column) const { return query_.date(columns_.value(column, -1)); }
+    QString text(int column) const { return query_.text(column); }
+    QDate date(int column) const { return query_.date(column); }
+    // The fourth character of the PAN as stored, which tells the kind of
+    // holder ("P" a person, "C" a company...); empty for a short PAN.
+    QChar panCategory() const;
+    // The code the exchange knows him by: the client code, or his short
+    // code there.
+    QString code() const { return text(shortCode_ ? QStringLiteral("SHORTCODE") : QStringLiteral("PAR_CODE")); }
+    const FullName& name() const { return name_; }
+    void setName(FullName name) { name_ = std::move(name); }
+
+private:
+    const db::Query& query_;
+    const QHash<QString, int>& columns_;
+    bool shortCode_;
+    FullName name_;
+};
+
+// How a date is written: "05-JUL-2013", "05072013" or "05/07/2013", in
+// English whatever the workstation's language.
+enum class DateStyle { DdMonYyyy, DdMmYyyy, DdMmYyyySlashed };
+QString writeDate(const QDate& day, DateStyle style);
+
+enum class NamePart { First, Middle, Last };
+
+// What a column gives before it goes into a field.
+enum class ColumnForm {
+    AsStored,
+    Trimmed,
+    WithoutCommas,   // every comma removed
+    CommasAsBlanks,  // every comma turned into a blank
+    TrimmedCommasAsBlanks,
+};
+
+// Where a field's value comes from: one rule of a small closed set.
+struct Source {
+    enum class Kind { Constant, Column, Date, Code, Name, ByPanCategory, ByPermanentFlag, Join, Computed };
+    Kind kind = Kind::Constant;
+    QString text;  // the constant, the column, or the join's separator
+    ColumnForm form = ColumnForm::AsStored;
+    DateStyle style = DateStyle::DdMonYyyy;
+    NamePart part = NamePart::First;
+    // ByPanCategory: the categories each choice is for ("HC"), the last
+    // source being what every other category takes. ByPermanentFlag: the
+    // source when CPFLAG is "N", then the one for any other value. Join:
+    // the parts.
+    QStringList categories;
+    std::vector<Source> sources;
+    // Computed: a rule of its layout's own that reads several columns.
+    QString (*computed)(const ClientRow&) = nullptr;
+    QStringList reads;  // the columns `computed` reads
+    int column = -1;    // the column's place in the query, once known
+};
+
+Source constant(const QString& text);
+inline Source empty() { return constant(QString()); }
+Source column(const QString& name, ColumnForm form = ColumnForm::AsStored);
+inline Source trimmed(const QString& name) { return column(name, ColumnForm::Trimmed); }
+inline Source withoutCommas(const QString& name) { return column(name, ColumnForm::WithoutCommas); }
+Source date(const QString& name, DateStyle style);
+Source clientCode();
+Source namePart(NamePart part);
+// `choices` pairs the categories with their source; `otherwise` serves the rest.
+Source byPanCategory(std::vector<std::pair<QString, Source>> choices, Source otherwise);
+Source byPermanentFlag(Source whenSeparate, Source otherwise);
+Source join(std::vector<Source> parts, const QString& separator);
+Source computed(QString (*rule)(const ClientRow&), QStringList reads);
+
+// The bank account's type by its first letter: "10" savings, "11" current,
+// "99" anything else.
+QString bankAccountTypeCode(const ClientRow& row);
+
+// Fields `first` to `last` of a record take the same source: one field, or
+// a run of empty ones.
+struct Field {
+    Field(int number, Source from) : first(number), last(number), source(std::move(from)) {}
+    Field(int from, int to, Source all) : first(from), last(to), source(std::move(all)) {}
+    int first, last;
+    Source source;
+};
+// Fields `from` to `to`, all empty.
+inline Field blanks(int from, int to) { return Field(from, to, empty()); }
+
+struct RecordLayout {
+    QString name;
+    std::vector<Field> fields;
+    // The PAN categories whose clients get no such record (a director
+    // record is not for persons and families).
+    QString notForCategories;
+};
+
+// What stands above the client records.
+enum class HeaderKind {
+    None,
+    Nse,    // the member, the workstation's day and "0" + the file's number
+    Batch,  // the member, the server's day and the batch number (USE, MCX)
+};
+
+struct RegistrationLayout {
+    QString name;
+    QChar separator;
+    HeaderKind header = HeaderKind::None;
+    std::vector<RecordLayout> records;
+};
+
+// The columns a layout reads, each once, in the order it first needs them.
+QStringList columnsRead(const RegistrationLayout& layout);
+// Tells every column source its place among `columns`, so that forming a
+// record looks nothing up by name.
+void placeColumns(RegistrationLayout& layout, const QHash<QString, int>& columns);
+
+// The record for `row`, its fields joined by `separator`. A separator, CR or
+// LF inside a value is written as a blank: the formats know no quoting, and
+// one would shift every later field.
+QString formRecord(const RecordLayout& record, QChar separator, const ClientRow& row);
+
+}  // namespace velto::clients::ucc

@@ -1,0 +1,103 @@
+#include "RegistrationSelection.h"
+
+#include "common/Dictionary.h"
+
+namespace velto::clients::ucc {
+
+namespace {
+
+// Non-empty once blanks are taken off (Oracle read '' as NULL; PostgreSQL
+// does not).
+QString filled(const QString& column) { return QStringLiteral("LENGTH(TRIM(%1)) > 0").arg(column); }
+QString blank(const QString& column) { return QStringLiteral("COALESCE(LENGTH(TRIM(%1)), 0) = 0").arg(column); }
+QString unexported() { return QStringLiteral("(%1 OR TRIM(F.EXPFLAG) = 'N')").arg(blank(QStringLiteral("F.EXPFLAG"))); }
+
+}  // namespace
+
+RegistrationSelection nseSelection(const Session& s, const UccFilters& f, bool activeOnly) {
+    QStringList c;
+    db::Params p;
+    const QString client = s.table(tables::CUPARTYMST);
+    c << QStringLiteral("P.GROUPCODE = 'Sundry Debtors/Creditors' AND (%1 OR TRIM(P.MEMBER) = 'N')")
+             .arg(blank(QStringLiteral("P.MEMBER")));
+    if (activeOnly)
+        c << QStringLiteral("SUBSTR(P.ACTIVEFLAG, 1, 1) = '1'");
+    if (f.needPan)
+        c << QStringLiteral("LENGTH(TRIM(P.ITAXNO)) = 10");
+    if (f.needAddress1)
+        c << filled(QStringLiteral("P.PAR_ADD1"));
+    if (f.needPin)
+        c << filled(QStringLiteral("P.PINCODE"));
+    if (f.needAddress2)
+        c << filled(QStringLiteral("P.PAR_ADD2"));
+    if (f.needAddress3)
+        c << filled(QStringLiteral("P.PAR_ADD3"));
+    if (f.missingOnly) {
+        c << QStringLiteral("(COALESCE(LENGTH(TRIM(P.ITAXNO)), 0) <> 10 OR %1 OR %2)")
+                 .arg(blank(QStringLiteral("P.PAR_ADD1")), blank(QStringLiteral("P.PINCODE")));
+        // Accounts that serve other accounts as margin, MTM or security
+        // accounts are no clients to register.
+        c << QStringLiteral(
+                 "NOT EXISTS (SELECT 1 FROM %1 M WHERE M.MARGINACCOUNT = P.PAR_CODE OR "
+                 "M.MARGINACCOUNTCODE = P.PAR_CODE OR M.FODAILYDIFFCODE = P.PAR_CODE)")
+                 .arg(client);
+        c << QStringLiteral(
+                 "NOT EXISTS (SELECT 1 FROM %1 X WHERE X.CASHMARGINACCOUNTCODE = P.PAR_CODE OR "
+                 "X.DAILYMARGINACCOUNTCODE = P.PAR_CODE OR X.MTMACCOUNTCODE = P.PAR_CODE OR "
+                 "X.MARGINACCOUNT = P.PAR_CODE)")
+                 .arg(s.table(tables::CUPARTYMST_FIXES));
+    }
+    if (f.openedFrom.isValid() && f.openedTo.isValid()) {
+        c << QStringLiteral("P.INTRODATE >= ? AND P.INTRODATE < ?");
+        p.add(f.openedFrom).add(f.openedTo.addDays(1));
+    }
+    if (!f.clientCode.isEmpty()) {
+        c << QStringLiteral("P.PAR_CODE = ?");
+        p.add(f.clientCode);
+    }
+    if (f.tradedFrom.isValid() && f.tradedTo.isValid()) {
+        const QString trades = QStringLiteral(
+                                   "SELECT 1 FROM %1 T WHERE T.CLIENTCODE = P.PAR_CODE AND "
+                                   "T.TRADE_DATE >= ? AND T.TRADE_DATE < ?")
+                                   .arg(s.table(tables::CUTRNMAST));
+        if (f.active) {
+            c << QStringLiteral("EXISTS (%1)").arg(trades);
+            p.add(f.tradedFrom).add(f.tradedTo.addDays(1));
+        } else {
+            c << QStringLiteral("NOT EXISTS (%1)").arg(trades);
+            p.add(f.tradedFrom).add(f.tradedTo.addDays(1));
+            // The sister back office's trades, where it shares the schema.
+            if (TableExists(s, QStringLiteral("TRNMAST"))) {
+                c << QStringLiteral(
+                         "NOT EXISTS (SELECT 1 FROM %1 S WHERE S.TRN_CLIENTCD = P.PAR_CODE AND "
+                         "S.TRN_DATE >= ? AND S.TRN_DATE < ?)")
+                         .arg(s.table(schema::Table{"TRNMAST"}));
+                p.add(f.tradedFrom).add(f.tradedTo.addDays(1));
+            }
+        }
+    }
+    if (f.incremental)
+        c << blank(QStringLiteral("F.EXPFLAG"));
+    return {c.join(QStringLiteral(" AND ")), p};
+}
+
+RegistrationSelection screenSelection(const ScreenFilters& f) {
+    QStringList c;
+    db::Params p;
+    c << filled(f.shortCode ? QStringLiteral("F.SHORTCODE") : QStringLiteral("P.PAR_CODE"));
+    c << QStringLiteral("P.CATG = 'CLIENT' AND P.GROUPCODE = 'Sundry Debtors/Creditors'");
+    c << QStringLiteral("SUBSTR(P.PAR_NAME, 1, 3) NOT IN ('SM-', 'DM-')");
+    for (const char* column : {"ITAXNO", "PAR_NAME", "PAR_ADD1", "CITY", "STATE", "COUNTRY", "PINCODE"})
+        c << filled(QStringLiteral("P.") + QLatin1String(column));
+    if (f.incremental || f.alwaysUnexported)
+        c << unexported();
+    if (f.activePosition > 0)
+        c << QStringLiteral("SUBSTR(P.ACTIVEFLAG, %1, 1) = '1'").arg(f.activePosition);
+    if (f.incremental && f.openedFrom.isValid() && f.openedTo.isValid()) {
+        c << QStringLiteral("P.INTRODATE >= ? AND P.INTRODATE < ?");
+        p.add(f.openedFrom).add(f.openedTo.addDays(1));
+    }
+    return {c.join(QStringLiteral(" AND ")), p};
+}
+
+}  // namespace velto::clients::ucc

@@ -1,0 +1,270 @@
+#include "AuxiliaryFixture.h"
+#include "KillPoints.h"
+#include "UccFixture.h"
+#include "clients/screens/UccExchangeExport.h"
+#include "clients/ucc/BseUccLayout.h"
+#include "clients/ucc/McxUccLayouts.h"
+#include "clients/ucc/UseUccLayout.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace velto;
+using namespace velto::clients;
+using namespace velto::clients::ucc;
+
+namespace {
+
+// A USE export of every complete client in a program of its own,
+// killable at each of its writes.
+const test::ChildBody dyingExport("ucc-export", [] {
+    Session s;
+    s.con3 = test::connectTo(test::childArgument("source"));
+    s.user = test::testCompany().owner;
+    test::countSqliteWrites();
+    RegistrationRequest request;
+    request.exchange = &useRegistration();
+    request.layout = &useUccLayout();
+    request.selection = screenSelection({});
+    request.marksWritten = true;
+    request.folder = test::childArgument("folder");
+    RegistrationExport(s).run(request);
+});
+
+class UccExportTest : public test::UccFixture {
+protected:
+    RegistrationResult exportAll(const RegistrationExchange& exchange, const RegistrationLayout& layout,
+                                 ScreenFilters filters = {}) {
+        RegistrationRequest request;
+        request.exchange = &exchange;
+        request.layout = &layout;
+        request.shortCode = filters.shortCode;
+        request.selection = screenSelection(filters);
+        request.marksWritten = true;
+        request.folder = folder.path();
+        return RegistrationExport(session).run(request);
+    }
+    QStringList batches(const schema::Table& batchTable, const QString& exchange) {
+        return rows("SELECT BATCHNO FROM " + table(batchTable) + " WHERE EXCHANGE = ? ORDER BY BATCHNO", {exchange});
+    }
+    void batch(const schema::Table& batchTable, const QString& exchange, int number) {
+        insert(batchTable, {{"BATCH_DATE", db().serverDate()}, {"BATCHNO", number}, {"EXCHANGE", exchange}});
+    }
+};
+
+TEST_F(UccExportTest, EachScreensRuleChoosesItsClients) {
+    // A01 was sent already; B02 is not active on MCX or BSE; C03 has no
+    // short code; D04 is a dealer's mirror account; E05 opened on the 4th.
+    db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET EXPFLAG = 'Y' WHERE PARTY_CD = 'A01'");
+    db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET EXPFLAG = 'N' WHERE PARTY_CD = 'E05'");
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET ACTIVEFLAG = '1010' WHERE PAR_CODE = 'B02'");
+    db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET SHORTCODE = ' ' WHERE PARTY_CD = 'C03'");
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET PAR_NAME = 'DM-SHAH' WHERE PAR_CODE = 'D04'");
+    ScreenFilters use, mcx, bse;
+    mcx.activePosition = 2;
+    bse.activePosition = 4;
+    mcx.alwaysUnexported = bse.alwaysUnexported = true;
+    const auto incremental = [](ScreenFilters f, QDate from, QDate to, bool shortCode = false) {
+        f.incremental = true;
+        f.openedFrom = from;
+        f.openedTo = to;
+        f.shortCode = shortCode;
+        return f;
+    };
+    struct Case {
+        const char* what;
+        const RegistrationExchange& exchange;
+        ScreenFilters filters;
+        QStringList written;
+    };
+    const Case cases[] = {
+        {"USE full sends the sent again", useRegistration(), use, {"A01", "B02", "C03", "E05"}},
+        {"USE incremental", useRegistration(), incremental(use, {}, {}), {"B02", "C03", "E05"}},
+        {"USE opened in range",
+         useRegistration(),
+         incremental(use, QDate(2024, 6, 2), QDate(2024, 6, 4)),
+         {"C03", "E05"}},
+        {"USE one date box", useRegistration(), incremental(use, QDate(2024, 6, 2), {}), {"B02", "C03", "E05"}},
+        {"USE short code", useRegistration(), incremental(use, {}, {}, true), {"B02", "E05"}},
+        {"MCX full: unsent and active", mcxRegistration(), mcx, {"C03", "E05"}},
+        {"MCX opened in range", mcxRegistration(), incremental(mcx, QDate(2024, 6, 4), QDate(2024, 6, 4)), {"E05"}},
+        {"BSE full: unsent and active", bseRegistration(), bse, {"C03", "E05"}},
+        {"BSE short code", bseRegistration(), incremental(bse, {}, {}, true), {"E05"}},
+    };
+    for (const Case& c : cases) {
+        const QString exchange = c.exchange.code;
+        RegistrationRequest request;
+        request.exchange = &c.exchange;
+        request.layout = &useUccLayout();
+        request.selection = screenSelection(c.filters);
+        request.folder = folder.path();
+        EXPECT_EQ(RegistrationExport(session).run(request).written, c.written) << c.what;
+    }
+}
+
+TEST_F(UccExportTest, BatchesAreNumberedPerExchangeAndDayAndEmptyOnesCountToo) {
+    EXPECT_TRUE(exportAll(useRegistration(), useUccLayout()).path.endsWith(".M01"));
+    batch(tables::USEBATCHFILE, "USE", 9);
+    EXPECT_TRUE(exportAll(useRegistration(), useUccLayout()).path.endsWith(".M10"));
+    batch(tables::USEBATCHFILE, "USE", 99);
+    const RegistrationResult hundredth = exportAll(useRegistration(), useUccLayout());
+    EXPECT_TRUE(hundredth.path.endsWith(".M100"));
+    EXPECT_EQ(records(hundredth.path, u',').value(0).value(4), QStringLiteral("100"));
+
+    // Everyone is marked on MCX now: the next one selects nobody, and its
+    // number is still used up.
+    ScreenFilters mcx;
+    mcx.alwaysUnexported = true;
+    EXPECT_EQ(exportAll(mcxRegistration(), mcxUccNewLayout(), mcx).written.size(), 5);
+    const RegistrationResult empty = exportAll(mcxRegistration(), mcxUccNewLayout(), mcx);
+    EXPECT_TRUE(empty.written.isEmpty());
+    EXPECT_EQ(records(empty.path, u',').value(0).value(5), QStringLiteral("0")) << "the header alone";
+    EXPECT_EQ(RegistrationExport(session).nextNumber(mcxRegistration()), 3);
+    EXPECT_EQ(batches(tables::BATCHFILE, "MCX"), (QStringList{"1", "2"}));
+    EXPECT_EQ(batches(tables::USEBATCHFILE, "USE"), (QStringList{"1", "9", "10", "99", "100"}));
+
+    // BSE twice in a day: two files, the first under the day's old name.
+    const QString first = exportAll(bseRegistration(), bseUccLayout()).path;
+    db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET EXPFLAG = NULL");
+    const QString second = exportAll(bseRegistration(), bseUccLayout()).path;
+    const QString day = db().serverDate().toString(QStringLiteral("ddMMyyyy"));
+    EXPECT_EQ(QFileInfo(first).fileName(), "UCC_BSE(" + day + ").TXT");
+    EXPECT_EQ(QFileInfo(second).fileName(), "UCC_BSE(" + day + ")_02.TXT");
+    EXPECT_EQ(records(first, u'|').size(), 8);
+    EXPECT_EQ(test::read(first), test::read(second));
+    EXPECT_EQ(batches(tables::BATCHFILE, "BSE"), (QStringList{"1", "2"}));
+}
+
+TEST_F(UccExportTest, TwoWorkstationsExportingAtOnceGetTwoNumbers) {
+    QList<int> numbers(2);
+    const QString path = folder.path();
+    test::atOnce(database, owner(), 2, [&](Session& s, int i) {
+        RegistrationRequest request;
+        request.exchange = &mcxRegistration();
+        request.layout = &mcxUccOldLayout();
+        request.selection = screenSelection({});
+        request.folder = path;
+        numbers[i] = RegistrationExport(s).run(request).number;
+    });
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (QList<int>{1, 2}));
+    EXPECT_EQ(QDir(path).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(UccExportTest, AFailedExportLeavesNoFileNumberOrMark) {
+    // A folder stands where the file would go: the file cannot take its name.
+    const QString day = db().serverDate().toString(QStringLiteral("ddMMyyyy"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("USE_" + day + "_UCCTMUSE.M01"));
+    EXPECT_THROW(exportAll(useRegistration(), useUccLayout()), files::FileError);
+    EXPECT_TRUE(batches(tables::USEBATCHFILE, "USE").isEmpty());
+    EXPECT_TRUE(marked("USE").isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 0) << "no temporary file left";
+
+    db().execute("DELETE FROM " + table(tables::CUPARA) + " WHERE EXCHANGE = 'MCX'");
+    const RegistrationResult refused = exportAll(mcxRegistration(), mcxUccNewLayout());
+    EXPECT_EQ(refused.outcome, velto::Outcome::Refused);
+    EXPECT_EQ(refused.refusal, QStringLiteral("The exchange MCX has no parameter row (CUPARA)."));
+    EXPECT_TRUE(batches(tables::BATCHFILE, "MCX").isEmpty());
+}
+
+TEST_F(UccExportTest, AnExportKilledAnywhereLeavesItsFileNumberAndMarksTogetherOrNone) {
+    for (int point = 1;; ++point) {
+        ASSERT_LT(point, 500) << "the export never ran to its end";
+        db().execute("DELETE FROM " + table(tables::USEBATCHFILE));
+        db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET EXPFLAG = NULL");
+        QTemporaryDir into;
+        const bool killed = test::runKilledAt(
+            "ucc-export", point,
+            {{QStringLiteral("source"), database.dataSourceText()}, {QStringLiteral("folder"), into.path()}});
+        const QStringList files = QDir(into.path()).entryList(QDir::Files);
+        const bool recorded = !batches(tables::USEBATCHFILE, "USE").isEmpty();
+        if (recorded) {
+            EXPECT_EQ(marked("USE").size(), 5) << "killed at write " << point;
+            ASSERT_EQ(files.size(), 1) << "killed at write " << point;
+            EXPECT_EQ(records(QDir(into.path()).filePath(files[0]), u',').size(), 6);
+        } else {
+            // A file whose number was never recorded goes again, under
+            // the same name, with the clients it held.
+            EXPECT_TRUE(marked("USE").isEmpty()) << "killed at write " << point;
+        }
+        if (!killed) {
+            EXPECT_TRUE(recorded);
+            break;
+        }
+    }
+}
+
+using UccScreensTest = test::UccClients<test::AuxiliaryFixture>;
+
+TEST_F(UccScreensTest, TheClientMastersItemsWriteEachExchangesFile) {
+    session.applicationFolder = folder.path();
+    const QString day = db().serverDate().toString(QStringLiteral("ddMMyyyy"));
+    const QString today = db().serverDate().toString(QStringLiteral("dd-MM-yyyy"));
+    struct Case {
+        QAction* item;
+        const char* title;
+        bool newFormatBox;
+        QString firstName;  // of a full export by client code
+        QString nextName;   // of the incremental export by short code after it
+        int firstClients;
+    };
+    const Case cases[] = {
+        {master->M_UCCEXPORT_USE, "UCC Export", false, "USE_" + day + "_UCCTMUSE.M01", "USE_" + day + "_UCCTMUSE.M02",
+         5},
+        {master->M_UCCEXPORT_MCX, "UCC Export", true, "MSEI_" + day + "_UCCTMMCX.M01", "MSEI_" + day + "_UCCTMMCX.M02",
+         5},
+        {master->m_uccbse, "Bse Ucc Export", false, "UCC_BSE(" + day + ").TXT", "UCC_BSE(" + day + ")_02.TXT", 5},
+    };
+    for (const Case& c : cases) {
+        dialogs.messages.clear();
+        {
+            auto watch = test::onModal<UccExchangeExport>([&](UccExchangeExport& w) {
+                EXPECT_EQ(w.windowTitle(), QLatin1String(c.title));
+                EXPECT_EQ(w.Check1 != nullptr, c.newFormatBox);
+                EXPECT_TRUE(w.Option1->isChecked());
+                EXPECT_FALSE(w.Text1->isEnabled());
+                EXPECT_EQ(w.Text1->text(), today);
+                EXPECT_EQ(w.Text3->text(), folder.path());
+                EXPECT_EQ(w.Text4->text(), c.firstName);
+                w.Text3->setText(folder.filePath("missing"));
+                w.Command1->click();
+                w.Text3->setText(folder.path());
+                w.Command1->click();
+                EXPECT_EQ(w.Text5->text(), QString::number(c.firstClients));
+                EXPECT_EQ(w.Text4->text(), c.nextName);
+                // The short codes of clients opened today: nobody, and the
+                // number is used up all the same.
+                w.Option2->click();
+                EXPECT_TRUE(w.Text1->isEnabled());
+                w.Option4->click();
+                if (w.Check1)
+                    w.Check1->setChecked(false);
+                w.Command1->click();
+                EXPECT_EQ(w.Text5->text(), QStringLiteral("0"));
+                w.reject();
+            });
+            c.item->trigger();
+        }
+        const QString first = folder.filePath(c.firstName), next = folder.filePath(c.nextName);
+        EXPECT_EQ(dialogs.texts(), (QStringList{"Given Path Doesn't Exist", "File Exported At : " + first,
+                                                "File Exported At : " + next}))
+            << c.title;
+        ASSERT_EQ(dialogs.messages.size(), 3u);
+        EXPECT_EQ(dialogs.messages.at(0).title, QStringLiteral("Validate"));
+        EXPECT_EQ(dialogs.messages.at(0).icon, ui::Icon::Warning);
+        EXPECT_EQ(dialogs.messages.at(1).title, QStringLiteral("Message"));
+        EXPECT_EQ(dialogs.messages.at(1).icon, ui::Icon::Information);
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath("missing")));
+        EXPECT_TRUE(QFileInfo::exists(first) && QFileInfo::exists(next));
+    }
+    EXPECT_EQ(records(folder.filePath("MSEI_" + day + "_UCCTMMCX.M01"), u',').value(1).size(), 236);
+    EXPECT_EQ(records(folder.filePath("MSEI_" + day + "_UCCTMMCX.M02"), u',').value(0).value(5), "0");
+    for (const char* exchange : {"USE", "MCX", "BSE"})
+        EXPECT_EQ(marked(exchange), (QStringList{"A01", "B02", "C03", "D04", "E05"})) << exchange;
+}
+
+}  // namespace

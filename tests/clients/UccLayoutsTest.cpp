@@ -1,0 +1,182 @@
+#include "DataCase.h"
+#include "UccFixture.h"
+#include "clients/UccExport.h"
+#include "clients/ucc/BseUccLayout.h"
+#include "clients/ucc/McxUccLayouts.h"
+#include "clients/ucc/NseUciLayouts.h"
+#include "clients/ucc/RegistrationExport.h"
+#include "clients/ucc/UseUccLayout.h"
+#include <QFileInfo>
+
+using namespace velto;
+using namespace velto::clients;
+using namespace velto::clients::ucc;
+
+namespace {
+
+TEST(UccLayouts, EveryRecordNumbersItsFieldsWithoutGapOrRepeat) {
+    struct Case {
+        const RegistrationLayout& layout;
+        QList<int> fields;  // per record
+    };
+    const Case cases[] = {
+        {nseUciLayout(), {263}},   {nseUciEarlierLayout(), {56}}, {useUccLayout(), {55}},
+        {mcxUccOldLayout(), {61}}, {mcxUccNewLayout(), {236}},    {bseUccLayout(), {78, 41}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.layout.records.size(), size_t(c.fields.size())) << c.layout.name.toStdString();
+        for (size_t r = 0; r < c.layout.records.size(); ++r) {
+            int next = 1;
+            for (const Field& field : c.layout.records[r].fields) {
+                EXPECT_EQ(field.first, next) << c.layout.name.toStdString() << " record " << r;
+                EXPECT_GE(field.last, field.first);
+                next = field.last + 1;
+            }
+            EXPECT_EQ(next - 1, c.fields[int(r)]) << c.layout.name.toStdString() << " record " << r;
+        }
+    }
+}
+
+// One field of one client's record: its number as the layout counts it.
+struct Expected {
+    int record;  // the line, the header being 0
+    int field;
+    QString text;
+};
+
+void expectFields(const QList<QStringList>& records, const std::vector<Expected>& expected) {
+    for (const Expected& e : expected) {
+        ASSERT_LT(e.record, records.size());
+        EXPECT_EQ(records[e.record].value(e.field - 1), e.text) << "line " << e.record << " field " << e.field;
+    }
+}
+
+using UccNseTest = test::UccFixture;
+
+TEST_F(UccNseTest, TheNewLayoutWritesEveryClientIn263Fields) {
+    // The person's second address line holds a "|"; the firm is inactive on
+    // NSE and stays out of the new layout alone.
+    db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET ACTIVEFLAG = '0111' WHERE PAR_CODE = 'D04'");
+    UccFilters filters;
+    filters.incremental = false;
+    filters.needPan = filters.needAddress2 = false;
+    UccExportRequest request{filters, folder.path(), {}, QDate(2024, 6, 15)};
+    request.newLayout = true;
+    const UccExportResult r = UccExport(session).exportFile(request);
+    EXPECT_EQ(r.written, (QStringList{"A01", "B02", "C03", "E05"}));
+    const QList<QStringList> lines = records(r.path, u'|');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], (QStringList{"10", "M", "TMNSE", "15062024", "01", "4"}));
+    for (int n = 1; n < lines.size(); ++n)
+        EXPECT_EQ(lines[n].size(), 263) << "line " << n;
+    EXPECT_EQ(test::read(r.path), test::read(test::dataFolder("clients/ucc/nse-new.txt")));
+    EXPECT_TRUE(test::read(r.path).contains("RAM\xc9 KUMAR SHARMA")) << "Windows-1252";
+    expectFields(lines, {
+                            {1, 4, "1"},
+                            {2, 4, "3"},
+                            {3, 4, "4"},
+                            {4, 4, "1"},
+                            {1, 13, "WING A B"},
+                            {1, 21, "12 GANDHI NAGAR"},
+                            {1, 28, "422001"},
+                            {2, 21, ""},
+                            {2, 28, ""},
+                            {1, 31, "22021234"},
+                            {2, 31, ""},
+                            {1, 36, "05-JUL-1980"},
+                            {1, 39, "FORT, MUMBAI 400001"},
+                            {2, 39, " "},
+                            {1, 41, "10"},
+                            {2, 41, "11"},
+                            {3, 41, "99"},
+                            {3, 73, "05-JUL-2013"},
+                            {1, 75, "01-JUN-2024"},
+                            {3, 86, "Y"},
+                            {1, 86, "N"},
+                            {3, 92, "00000001"},
+                            {1, 254, "27"},
+                            {2, 254, ""},
+                            {1, 255, "NOT APPLICABLE"},
+                            {2, 255, "WB"},
+                            {1, 256, "101"},
+                            {3, 259, "91"},
+                            {1, 263, "E"},
+                        });
+    request.newLayout = false;
+    const UccExportResult earlier = UccExport(session).exportFile(request);
+    EXPECT_EQ(earlier.written, (QStringList{"A01", "B02", "C03", "D04", "E05"})) << "active or not";
+    EXPECT_EQ(records(earlier.path, u'|').value(5).size(), 56);
+}
+
+TEST_F(UccNseTest, APartnershipIsToldByItsCategory) {
+    UccFilters filters;
+    filters.incremental = false;
+    filters.clientCode = "D04";
+    UccExportRequest request{filters, folder.path(), {}, QDate(2024, 6, 15)};
+    request.newLayout = true;
+    filters.needAddress2 = false;
+    request.filters = filters;
+    const UccExportResult r = UccExport(session).exportFile(request);
+    EXPECT_EQ(records(r.path, u'|').value(1).value(3), QStringLiteral("2"));
+}
+
+// A full export of every complete client, by his client code, as the
+// USE, MCX and BSE windows ask for it.
+RegistrationResult exportAll(const Session& s, const RegistrationExchange& exchange, const RegistrationLayout& layout,
+                             const QString& folder) {
+    RegistrationRequest request;
+    request.exchange = &exchange;
+    request.layout = &layout;
+    request.selection = screenSelection({});
+    request.marksWritten = true;
+    request.folder = folder;
+    return RegistrationExport(s).run(request);
+}
+
+TEST_F(UccNseTest, TheUseMcxAndBseFilesHoldEveryClientInTheirLayouts) {
+    const QString day = db().serverDate().toString(QStringLiteral("ddMMyyyy"));
+    const QStringList header{"10", "M", "", day, "01", "5"};
+    struct Case {
+        const char* expected;
+        const RegistrationExchange& exchange;
+        const RegistrationLayout& layout;
+        QString name;
+        QList<int> fields;  // per line, the header first
+    };
+    const Case cases[] = {
+        {"use.txt", useRegistration(), useUccLayout(), "USE_" + day + "_UCCTMUSE.M01", {6, 55, 55, 55, 55, 55}},
+        {"mcx-new.txt",
+         mcxRegistration(),
+         mcxUccNewLayout(),
+         "MSEI_" + day + "_UCCTMMCX.M01",
+         {6, 236, 236, 236, 236, 236}},
+        {"mcx-old.txt", mcxRegistration(), mcxUccOldLayout(), "MSEI_" + day + "_UCCTMMCX.M02", {6, 61, 61, 61, 61, 61}},
+        {"bse.txt", bseRegistration(), bseUccLayout(), "UCC_BSE(" + day + ").TXT", {78, 78, 78, 41, 78, 41, 78, 41}},
+    };
+    for (const Case& c : cases) {
+        // Each layout sends everyone afresh.
+        db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET EXPFLAG = NULL");
+        const RegistrationResult r = exportAll(session, c.exchange, c.layout, folder.path());
+        EXPECT_EQ(r.written, (QStringList{"A01", "B02", "C03", "D04", "E05"})) << c.expected;
+        EXPECT_EQ(QFileInfo(r.path).fileName(), c.name);
+        const QList<QStringList> lines = records(r.path, c.layout.separator);
+        QList<int> counts;
+        for (const QStringList& line : lines)
+            counts << int(line.size());
+        EXPECT_EQ(counts, c.fields) << c.expected;
+        if (c.layout.header != HeaderKind::None) {
+            QStringList wanted = header;
+            wanted[2] = "TM" + c.exchange.code;
+            wanted[4] = QFileInfo(r.path).suffix().mid(1);
+            EXPECT_EQ(lines.value(0), wanted) << c.expected;
+        }
+        // The header carries the server's day; the records below it are fixed.
+        QByteArray written = test::read(r.path);
+        if (c.layout.header != HeaderKind::None)
+            written = written.mid(written.indexOf('\n') + 1);
+        EXPECT_EQ(written, test::read(test::dataFolder(QStringLiteral("clients/ucc/") + c.expected))) << c.expected;
+        EXPECT_EQ(marked(c.exchange.code).size(), 5);
+    }
+}
+
+}  // namespace
