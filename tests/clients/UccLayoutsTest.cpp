@@ -179,4 +179,50 @@ TEST_F(UccNseTest, TheUseMcxAndBseFilesHoldEveryClientInTheirLayouts) {
     }
 }
 
+TEST_F(UccNseTest, ThePanCategoryChoosesTheKindOfHolderAndTheDirectorRecord) {
+    struct Case {
+        const char* pan;
+        const char* bseStatus;  // BSE field 3
+        const char* bseType;    // BSE field 5
+        int bseLines;           // with a director record or not
+        const char* mcxCategory;
+        const char* nseCategory;
+    };
+    const Case cases[] = {
+        {"ABCPS1234F", "I", "I", 1, "01", "1"},   {"AAAHB1234C", "NI", "HUF", 1, "03", "3"},
+        {"AABCA1234D", "NI", "O", 2, "13", "4"},  {"AAAFS1234K", "NI", "I", 2, "01", "1"},
+        {"AAATS1234L", "INS", "I", 2, "01", "1"}, {"AAAAS1234L", "NI", "I", 2, "01", "1"},
+        {"ABC", "I", "I", 2, "01", "1"},
+    };
+    for (const Case& c : cases) {
+        db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET ITAXNO = ? WHERE PAR_CODE = 'A01'", {c.pan});
+        db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET ACTIVEFLAG = '0000' WHERE PAR_CODE <> 'A01'");
+        db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET EXPFLAG = NULL");
+        ScreenFilters active;
+        active.activePosition = 4;
+        RegistrationRequest request;
+        request.exchange = &bseRegistration();
+        request.layout = &bseUccLayout();
+        request.selection = screenSelection(active);
+        request.folder = folder.path();
+        const QList<QStringList> bse = records(RegistrationExport(session).run(request).path, u'|');
+        ASSERT_EQ(bse.size(), c.bseLines) << c.pan;
+        EXPECT_EQ(bse[0].value(2), QLatin1String(c.bseStatus)) << c.pan;
+        EXPECT_EQ(bse[0].value(4), QLatin1String(c.bseType)) << c.pan;
+        request.exchange = &mcxRegistration();
+        request.layout = &mcxUccNewLayout();
+        EXPECT_EQ(records(RegistrationExport(session).run(request).path, u',').value(1).value(2),
+                  QLatin1String(c.mcxCategory))
+            << c.pan;
+        UccFilters nse;
+        nse.incremental = nse.needPan = nse.needAddress2 = false;
+        nse.clientCode = "A01";
+        UccExportRequest uci{nse, folder.path(), {}, QDate(2024, 6, 15)};
+        uci.newLayout = true;
+        EXPECT_EQ(records(UccExport(session).exportFile(uci).path, u'|').value(1).value(3),
+                  QLatin1String(c.nseCategory))
+            << c.pan;
+    }
+}
+
 }  // namespace

@@ -13,12 +13,6 @@ namespace {
 constexpr int kLastFileOfDay = 99;
 constexpr qsizetype kCodesPerStatement = 500;
 
-// The columns that live on the settings row of the exchange; all others are
-// the client master's.
-bool settingsColumn(const QString& name) {
-    return name == QLatin1String("SHORTCODE") || name == QLatin1String("DPID") || name == QLatin1String("DPCLIENTID");
-}
-
 QString nseFileName(const QDate& day, const QString&, int number) {
     return QStringLiteral("UCI_%1.T%2").arg(day.toString(QStringLiteral("yyyyMMdd")), twoDigits(number));
 }
@@ -50,6 +44,13 @@ QString headerLine(HeaderKind kind, QChar separator, const QString& member, cons
 }
 
 }  // namespace
+
+QString selectedColumn(const QString& name) {
+    // The short code and the depository account live on the settings row.
+    const bool settings =
+        name == QLatin1String("SHORTCODE") || name == QLatin1String("DPID") || name == QLatin1String("DPCLIENTID");
+    return (settings ? QStringLiteral("F.") : QStringLiteral("P.")) + name;
+}
 
 QString twoDigits(int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
 
@@ -132,7 +133,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
     QStringList selected;
     for (const QString& name : columns) {
         places.insert(name, int(selected.size()));
-        selected << (settingsColumn(name) ? QStringLiteral("F.") : QStringLiteral("P.")) + name;
+        selected << selectedColumn(name);
     }
     placeColumns(layout, places);
     const bool header = layout.header != HeaderKind::None;

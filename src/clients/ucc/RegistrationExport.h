@@ -31,6 +31,10 @@ const RegistrationExchange& mcxRegistration();
 // file of the day is written over.
 const RegistrationExchange& bseRegistration();
 
+// A column as the export's query names it: of the client master P, or of
+// his settings row F of the exchange.
+QString selectedColumn(const QString& name);
+
 // At least two digits: "01", "09", "10", "100".
 QString twoDigits(int number);
 

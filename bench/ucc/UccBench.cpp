@@ -1,0 +1,160 @@
+// The client registration exports over a generated company: every layout's
+// full export of all clients (the NSE ones with their marking, the others
+// marking inside), each beside one plain read of the same rows and columns
+// in client-code order and one plain write of the same bytes.
+//
+//   bench_ucc [clients...]      by default 10,000 and 100,000 clients; on
+//                               SQLite, and on PostgreSQL when
+//                               $VELTO_BENCH_PG names a server.
+//   bench_ucc --run <engine> <clients>
+//                               one run; prints a line per figure.
+
+#include "BenchRuns.h"
+#include "EmptyCompany.h"
+#include "Phases.h"
+#include "clients/UccExport.h"
+#include "clients/ucc/BseUccLayout.h"
+#include "clients/ucc/McxUccLayouts.h"
+#include "clients/ucc/NseUciLayouts.h"
+#include "clients/ucc/RegistrationExport.h"
+#include "clients/ucc/UseUccLayout.h"
+#include "demo/RegistrationClients.h"
+#include "schema/Tables.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+using namespace velto;
+using namespace velto::clients::ucc;
+
+namespace {
+
+const QString kOwner = QStringLiteral("BENCH");
+
+struct Export {
+    const char* name;
+    const RegistrationExchange& (*exchange)();
+    const RegistrationLayout& (*layout)();
+};
+const Export kExports[] = {
+    {"NSE earlier", nseRegistration, nseUciEarlierLayout},
+    {"NSE new", nseRegistration, nseUciLayout},
+    {"USE", useRegistration, useUccLayout},
+    {"MCX old", mcxRegistration, mcxUccOldLayout},
+    {"MCX new", mcxRegistration, mcxUccNewLayout},
+    {"BSE", bseRegistration, bseUccLayout},
+};
+
+// The same rows and columns as the export reads, every value taken.
+void plainRead(Session& s, const RegistrationLayout& layout, const QString& exchange) {
+    QStringList columns;
+    for (const QString& name : columnsRead(layout))
+        columns << selectedColumn(name);
+    auto q = s.db().query(
+        QStringLiteral("SELECT %1 FROM %2 P JOIN %3 F ON F.PARTY_CD = P.PAR_CODE AND F.EXCHANGE = ? "
+                       "ORDER BY P.PAR_CODE")
+            .arg(columns.join(QStringLiteral(", ")), s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES)),
+        {exchange});
+    qint64 characters = 0;
+    while (q.next())
+        for (int i = 0; i < q.columnCount(); ++i)
+            characters += q.text(i).size();
+    if (characters < 0)
+        std::abort();
+}
+
+void plainWrite(const QByteArray& bytes, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        std::abort();
+}
+
+int runOnce(const QString& engine, qint64 count) {
+    bench::EmptyCompany company(engine, kOwner, QDate(2024, 4, 1));
+    Session& s = company.session();
+    db::Connection& c = s.db();
+    {
+        db::Transaction seeding(c);
+        demo::writeRegistrationClients(s, count);
+        c.execute(QStringLiteral("UPDATE %1 SET NSETRDID = 'TM' || EXCHANGE").arg(s.table(tables::CUPARA)));
+        seeding.commit();
+    }
+    for (const char* exchange : {"USE", "MCX", "BSE"})
+        if (!c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)),
+                      {QLatin1String(exchange)}))
+            c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, NSETRDID) VALUES (?, ?)").arg(s.table(tables::CUPARA)),
+                      {QLatin1String(exchange), QStringLiteral("TM") + QLatin1String(exchange)});
+    if (c.engine() == db::Engine::Postgres)
+        c.execute(QStringLiteral("ANALYZE"));
+    const QString folder = company.place(QStringLiteral("ucc"));
+    QDir().mkpath(folder);
+    bench::Phases phases(c);
+    for (const Export& e : kExports) {
+        c.execute(QStringLiteral("UPDATE %1 SET EXPFLAG = NULL").arg(s.table(tables::CUPARTYMST_FIXES)));
+        const RegistrationExchange& exchange = e.exchange();
+        QString path;
+        phases.measure(QLatin1String(e.name), [&] {
+            if (&exchange == &nseRegistration()) {
+                clients::UccFilters filters;
+                filters.incremental = false;
+                clients::UccExportRequest request{filters, folder, {}, QDate(2024, 6, 15)};
+                request.newLayout = &e.layout() == &nseUciLayout();
+                const clients::UccExportResult r = clients::UccExport(s).exportFile(request);
+                clients::UccExport(s).markExported(r.written);
+                path = r.path;
+                return;
+            }
+            RegistrationRequest request;
+            request.exchange = &exchange;
+            request.layout = &e.layout();
+            request.selection = screenSelection({});
+            request.marksWritten = true;
+            request.folder = folder;
+            path = RegistrationExport(s).run(request).path;
+        });
+        QFile written(path);
+        if (!written.open(QIODevice::ReadOnly))
+            std::abort();
+        const QByteArray bytes = written.readAll();
+        written.close();
+        phases.measure(QStringLiteral("plain ") + QLatin1String(e.name), [&] {
+            plainRead(s, e.layout(), exchange.code);
+            plainWrite(bytes, company.place(QStringLiteral("plain.txt")));
+        });
+        QFile::remove(path);
+    }
+    phases.print("peak KiB");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--run"))
+        return runOnce(args[2], args[3].toLongLong());
+    QList<qint64> sizes;
+    for (int i = 1; i < args.size(); ++i)
+        sizes << args[i].toLongLong();
+    if (sizes.isEmpty())
+        sizes = {10000, 100000};
+    for (const QString& engine : bench::engines())
+        for (qint64 clients : sizes) {
+            const QHash<QString, std::pair<double, qint64>> f =
+                bench::namedFiguresOf({QStringLiteral("--run"), engine, QString::number(clients)});
+            std::printf("%s, %lld clients:\n", qPrintable(engine), static_cast<long long>(clients));
+            bench::printRatios(f, {{"NSE earlier", "plain NSE earlier"},
+                                   {"NSE new", "plain NSE new"},
+                                   {"USE", "plain USE"},
+                                   {"MCX old", "plain MCX old"},
+                                   {"MCX new", "plain MCX new"},
+                                   {"BSE", "plain BSE"}});
+            std::printf("  the exports' peak resident memory: %.1f MiB\n\n",
+                        f.value(QStringLiteral("peak KiB")).first / 1024);
+        }
+    return 0;
+}
