@@ -14,20 +14,12 @@ const QString kFutures = QStringLiteral("FUTCOM");
 
 QVariant text(const QString& value) { return value.isEmpty() ? QVariant() : QVariant(value); }
 
-// "?, ?, ..." for `count` values.
-QString marks(int count) {
-    QStringList out;
-    for (int i = 0; i < count; ++i)
-        out << QStringLiteral("?");
-    return out.join(QStringLiteral(", "));
-}
-
 void insertRows(const Session& s, const schema::Table& table, const QStringList& columns,
                 const QList<db::Params>& rows) {
     QStringList values;
     db::Params params;
     for (const db::Params& row : rows) {
-        values << QLatin1Char('(') + marks(columns.size()) + QLatin1Char(')');
+        values << QLatin1Char('(') + db::placeholders(columns.size()) + QLatin1Char(')');
         params.append(row);
     }
     s.db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")

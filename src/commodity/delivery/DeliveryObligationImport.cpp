@@ -43,14 +43,11 @@ QHash<QString, Contract> contractsOf(const Session& s, const QString& exchange, 
     if (symbols.isEmpty())
         return found;
     db::Params params{exchange};
-    QStringList marks;
-    for (const QString& symbol : symbols) {
+    for (const QString& symbol : symbols)
         params.add(symbol);
-        marks << QStringLiteral("?");
-    }
     auto q = s.db().query(QStringLiteral("SELECT SYMBOL, COMULTIPLIER, MKTLOT, DELVLOT FROM %1 WHERE EXCHANGE = ? AND "
                                          "SYMBOL IN (%2) ORDER BY SYMBOL, EXPIRYDATE")
-                              .arg(s.table(tables::COCONTRACTS), marks.join(QStringLiteral(", "))),
+                              .arg(s.table(tables::COCONTRACTS), db::placeholders(symbols.size())),
                           params);
     while (q.next())
         if (!found.contains(q.text(0)))

@@ -186,21 +186,19 @@ RunResult DeliveryPayout::cancel(const Session& s, const QString& exchange, cons
         if (locked(s, exchange))
             return refused(lockedText(exchange));
         const db::Params payout{accounts.bank, kPayoutBill, reportDate, exchange};
-        QStringList marks;
         db::Params numbers;
         auto q = c.query(QStringLiteral("SELECT DISTINCT CONTROLNO FROM %1 WHERE %2")
                              .arg(s.table(tables::PARTYTRN), QLatin1String(kPayoutLines)),
                          payout);
-        while (q.next()) {
-            marks << QStringLiteral("?");
+        while (q.next())
             numbers.add(q.value(0));
-        }
-        if (marks.isEmpty())
+        if (numbers.items().empty())
             return message(Outcome::NotRun, QStringLiteral("Message"),
                            QStringLiteral("No Delivery Posting Found For This Date"), ui::Icon::Information);
         LedgerJournal journal(s, work);
         journal.remove({QLatin1String(kPayoutLines), payout,
-                        QStringLiteral("TRXTYPE = 'P' AND CONTROLNO IN (%1)").arg(marks.join(QStringLiteral(", "))),
+                        QStringLiteral("TRXTYPE = 'P' AND CONTROLNO IN (%1)")
+                            .arg(db::placeholders(qsizetype(numbers.items().size()))),
                         numbers});
         c.execute(QStringLiteral("DELETE FROM %1 WHERE BDATE = ? AND EXCHANGE = ? AND CLIENTID = ? AND "
                                  "BILLTYPE = 'DELV' AND CONTROLNO IS NULL AND BILLNO LIKE ? ESCAPE '\\'")

@@ -1,5 +1,6 @@
 #include "AttachScreens.h"
 
+#include "delvedit.h"
 #include "delvimp.h"
 #include "delvpost.h"
 #include "ncdexdlv.h"
@@ -8,6 +9,8 @@ namespace velto::commodity {
 
 void attachScreens(ScreenRegistry& registry) {
     // NCDEX and MCX physical delivery
+    registry.attach(QStringLiteral("delvedit"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new delvedit(s); }));
     registry.attach(QStringLiteral("delvimp"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new delvimp(s); }));
     registry.attach(QStringLiteral("delvpost"),
