@@ -9,6 +9,7 @@
 #include "Mismatch.h"
 #include "PayCont1.h"
 #include "Paycont.h"
+#include "ROT_FRM.h"
 #include "Suspicious.h"
 #include "TradeInfo.h"
 #include "Trade_Detail_RIR.h"
@@ -54,6 +55,8 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new TradeInfo(s); }));
     registry.attach(QStringLiteral("frmnetpossum"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new frmnetpossum(s); }));
+    registry.attach(QStringLiteral("ROT_FRM"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new ROT_FRM(s); }));
 }
 
 }  // namespace velto::reports
