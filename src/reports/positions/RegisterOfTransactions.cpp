@@ -28,7 +28,7 @@ PositionQuery registerOfTransactions(const Session& s, const RegisterRequest& r)
         .statuses(Statuses::NotCarriedOrClosed)
         .exchange(r.exchange)
         .withoutOwnCode()
-        .clients(r.clientFrom, r.clientTo.isEmpty() ? r.clientFrom : r.clientTo)
+        .clients(r.clientFrom, r.clientTo)
         .branch(QStringLiteral("P.BRANCHIND"), r.branch, true)
         .equals(QStringLiteral("P.GROUPCLIENT"), r.group);
     q.sql << t.conditions();

@@ -59,7 +59,7 @@ TradeSelection& TradeSelection::instrument(InstrumentKind kind) {
 }
 
 TradeSelection& TradeSelection::clients(const QString& from, const QString& to) {
-    if (from.isEmpty() || to.isEmpty())
+    if (from.isEmpty())
         return *this;
     const auto& d = session_.db().dialect();
     sql_.bind(QStringLiteral(" AND %1 BETWEEN ?").arg(d.binaryText(column("CLIENTCODE"))), from);

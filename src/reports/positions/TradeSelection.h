@@ -39,7 +39,8 @@ public:
     TradeSelection& range(const QDate& from, const QDate& to);
     TradeSelection& statuses(Statuses which);
     TradeSelection& instrument(InstrumentKind kind);
-    // A client range, compared as the codes' bytes; either end empty: none.
+    // A client range, compared as the codes' bytes, where `from` is filled
+    // in; an empty upper end then matches nothing.
     TradeSelection& clients(const QString& from, const QString& to);
     // `column` = `value`, where `value` is filled in.
     TradeSelection& equals(const QString& column, const QString& value);

@@ -1,5 +1,6 @@
 #include "AttachScreens.h"
 
+#include "ClientList_Ins_Frm.h"
 #include "Compliance_ledger.h"
 #include "Conetpos_ActQty.h"
 #include "DaySummFrm.h"
@@ -17,6 +18,7 @@
 #include "TurnOver_1LFrm.h"
 #include "conetposNew.h"
 #include "frmnetpossum.h"
+#include "frmportfolio.h"
 
 namespace velto::reports {
 
@@ -57,6 +59,10 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new frmnetpossum(s); }));
     registry.attach(QStringLiteral("ROT_FRM"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new ROT_FRM(s); }));
+    registry.attach(QStringLiteral("ClientList_Ins_Frm"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new ClientList_Ins_Frm(s); }));
+    registry.attach(QStringLiteral("frmportfolio"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new frmportfolio(s); }));
 }
 
 }  // namespace velto::reports

@@ -26,11 +26,6 @@ using reports::conetposNew;
 class NetPositionIIScreen : public PositionFixture {
 protected:
     NetPositionIIScreen() {
-        session.exchanges = {"NSE"};
-        session.currentExchange = QStringLiteral("NSE");
-        session.applicationFolder = site.path();
-        session.vars.companyName = QStringLiteral("Kaveri Forex");
-        report::setSite({site.path(), site.filePath(QStringLiteral("clerk")), print.command});
         add({"C1", kFut, 2000, 83.0, 10, kBefore});
         addWithoutBrokerage({"C1", kFut, -1000, 83.2});
         add({"C1", kCall83, 1000, 0.40, 5});
@@ -38,15 +33,10 @@ protected:
         add({"C3", kFut, 1000, 83.0});
         add({"C3", kFut, -1000, 83.1});
     }
-    ~NetPositionIIScreen() override { report::setSite({}); }
     static void onTheDay(conetposNew& w) {
         w.Text1->setText(kDay.toString(QStringLiteral("dd-MM-yyyy")));
         w.Text3->setText(kDay.toString(QStringLiteral("dd-MM-yyyy")));
     }
-    QString printFile() const { return site.filePath(QStringLiteral("clerk/report.txt")); }
-
-    QTemporaryDir site;
-    const PrintPipe print{site.path()};
 };
 
 TEST_F(NetPositionIIScreen, OpensAsOnTodayAndTheRangeBringsItsBoxes) {
@@ -70,20 +60,19 @@ TEST_F(NetPositionIIScreen, OpensAsOnTodayAndTheRangeBringsItsBoxes) {
 }
 
 TEST_F(NetPositionIIScreen, EachModeViewsExportsAndPrintsItsLayout) {
-    const DataCase expected(QStringLiteral("reports/positions/netposition-ii"));
     struct Mode {
         const char* file;
         const char* layout;
         std::function<void(conetposNew&)> choose;
     };
-    const std::vector<Mode> modes{{"as-on.txt", "COMNETPOSNEW", [](conetposNew&) {}},
-                                  {"range.txt", "conetposdtnew",
+    const std::vector<Mode> modes{{"as-on", "COMNETPOSNEW", [](conetposNew&) {}},
+                                  {"range", "conetposdtnew",
                                    [](conetposNew& w) {
                                        w.Option7->setChecked(true);
                                        w.Text1->setText(kBefore.toString(QStringLiteral("dd-MM-yyyy")));
                                        w.Text2->setText(kDay.toString(QStringLiteral("dd-MM-yyyy")));
                                    }},
-                                  {"range-open.txt", "conetposdtnew", [](conetposNew& w) {
+                                  {"range-open", "conetposdtnew", [](conetposNew& w) {
                                        w.Option7->setChecked(true);
                                        w.Text1->setText(kBefore.toString(QStringLiteral("dd-MM-yyyy")));
                                        w.Text2->setText(kDay.toString(QStringLiteral("dd-MM-yyyy")));
@@ -93,27 +82,11 @@ TEST_F(NetPositionIIScreen, EachModeViewsExportsAndPrintsItsLayout) {
         conetposNew w(session);
         onTheDay(w);
         m.choose(w);
-        QString caption;
-        auto viewer = onModal<FrmMG13>([&](FrmMG13& shown) {
-            caption = shown.windowTitle();
-            shown.accept();
-        });
-        w.Command1->click();
-        EXPECT_EQ(caption, "ClientWise Net Position ") << m.file;
-        ASSERT_TRUE(w.report());
+        expectOneReport(
+            [&] { return w.report(); }, w.Command1, w.Command3, w.Command2, QStringLiteral("ClientWise Net Position "),
+            {ui::applicationTitle(), QStringLiteral("File Exported")}, reports::positions::kNetPositionIIText,
+            QStringLiteral("netposition-ii/") + QLatin1String(m.file));
         EXPECT_EQ(w.report()->name(), m.layout);
-        const QString text = w.report()->text(reports::positions::kNetPositionIIText);
-        expected.expectText(QLatin1String(m.file), text);
-
-        w.Command3->click();
-        EXPECT_EQ(dialogs.last().title, ui::applicationTitle());
-        EXPECT_EQ(dialogs.last().text, "File Exported");
-        QFile file(printFile());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(QString::fromUtf8(file.readAll()), text);
-
-        w.Command2->click();
-        EXPECT_EQ(print.printed(), text);
     }
 }
 

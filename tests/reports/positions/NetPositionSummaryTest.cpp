@@ -111,8 +111,6 @@ TEST_F(NetPositionSummaryTest, NoOwnCodeLeavesOutNothing) {
 }
 
 TEST_F(NetPositionSummaryTest, TheWindowRefusesShowsAndExports) {
-    QTemporaryDir folder;
-    session.applicationFolder = folder.path();
     frmnetpossum w(session);
     EXPECT_EQ(w.Combo1->currentText(), "ALL");
     EXPECT_FALSE(w.Text2->isEnabled());
@@ -140,7 +138,7 @@ TEST_F(NetPositionSummaryTest, TheWindowRefusesShowsAndExports) {
                                        "1", "-55000.00", "55.0000", "55.7000", "700.00", "55000.00"}));
     w.Command2->click();
     EXPECT_EQ(dialogs.last().text, "File Exported Successfully");
-    const QJsonArray cells = spreadsheetRows(folder.filePath(QStringLiteral("NETPOSSUMM.XLS")));
+    const QJsonArray cells = spreadsheetRows(site.filePath(QStringLiteral("NETPOSSUMM.XLS")));
     ASSERT_GE(cells.size(), 2);
     EXPECT_EQ(cells[1].toArray()[1].toString(), "C2");
 

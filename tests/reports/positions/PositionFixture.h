@@ -1,7 +1,16 @@
 #pragma once
 
+#include "DataCase.h"
+#include "Modal.h"
+#include "PrintPipe.h"
+#include "common/screens/FrmMG13.h"
 #include "netposition/NetPositionFixture.h"
+#include "platform/reports/ReportSite.h"
 #include "reports/positions/PositionQuery.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -31,6 +40,11 @@ protected:
                                      {"SYMBOL", "EURINR"},
                                      {"EXPIRYDATE", kExpiry},
                                      {"MKTLOT", 1000}});
+        session.exchanges = {"NSE"};
+        session.currentExchange = QStringLiteral("NSE");
+        session.applicationFolder = site.path();
+        session.vars.companyName = QStringLiteral("Kaveri Forex");
+        report::setSite({site.path(), site.filePath(QStringLiteral("clerk")), print.command});
         // A commodity-style price row: the future typed "FF".
         insert(tables::CUDAILYPRICE, {{"WDATE", kDay},
                                       {"CONTNAME", kEuro.name},
@@ -38,6 +52,8 @@ protected:
                                       {"EXCHANGE", "NSE"},
                                       {"OPTIONTYPE", "FF"}});
     }
+
+    ~PositionFixture() override { report::setSite({}); }
 
 public:
     // A trade as a reader that leaves the brokerage empty writes it.
@@ -48,6 +64,37 @@ public:
     }
 
 protected:
+    // A window's View, Export and Dos Print over one report: the viewer opens
+    // under `caption`, Export says `exported` (title, text) and writes what was
+    // viewed, Dos Print prints it; the text is the case file `expected` under
+    // tests/data/reports/positions.
+    void expectOneReport(const std::function<std::shared_ptr<report::Report>()>& shown, QPushButton* view,
+                         QPushButton* exportButton, QPushButton* dosPrint, const QString& caption,
+                         const std::pair<QString, QString>& exported, const report::TextExport& form,
+                         const QString& expected) {
+        QString viewed;
+        auto viewer = onModal<FrmMG13>([&](FrmMG13& window) {
+            viewed = window.windowTitle();
+            window.accept();
+        });
+        view->click();
+        EXPECT_EQ(viewed, caption);
+        ASSERT_TRUE(shown());
+        const QString text = shown()->text(form);
+        DataCase(QStringLiteral("reports/positions/") + expected).expectText(QStringLiteral("expected.txt"), text);
+        exportButton->click();
+        EXPECT_EQ(dialogs.last().title, exported.first);
+        EXPECT_EQ(dialogs.last().text, exported.second);
+        QFile file(site.filePath(QStringLiteral("clerk/report.txt")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(file.readAll()), text);
+        dosPrint->click();
+        EXPECT_EQ(print.printed(), text);
+    }
+
+    QTemporaryDir site;
+    const PrintPipe print{site.path()};
+
     // Each row's fields asked, numbers to two places.
     std::vector<std::string> lines(const reports::positions::PositionQuery& q, const QStringList& fields) {
         std::vector<std::string> out;

@@ -29,10 +29,6 @@ const Contract kMcxGold{"FUTCOM GOLD", "FUTCOM", "GOLD", 0, "FF", 1000, 1};
 class RegisterTest : public PositionFixture {
 protected:
     RegisterTest() {
-        session.exchanges = {"NSE"};
-        session.currentExchange = QStringLiteral("NSE");
-        session.vars.companyName = QStringLiteral("Kaveri Forex");
-        report::setSite({site.path(), site.filePath(QStringLiteral("clerk")), print.command});
         db().execute(
             QStringLiteral("UPDATE %1 SET BRANCHIND = 'B1' WHERE PAR_CODE = 'C2'").arg(table(tables::CUPARTYMST)));
         add({"C1", kFut, 2000, 83.0, 10, kBefore});
@@ -55,7 +51,6 @@ protected:
                                     "1234567890123456789 + TRN_SLNO")
                          .arg(table(tables::CUTRNMAST)));
     }
-    ~RegisterTest() override { report::setSite({}); }
     static RegisterRequest request(const char* exchange = "NSE") {
         RegisterRequest r;
         r.exchange = QLatin1String(exchange);
@@ -63,9 +58,6 @@ protected:
         r.to = kDay;
         return r;
     }
-
-    QTemporaryDir site;
-    const PrintPipe print{site.path()};
 };
 
 TEST_F(RegisterTest, EveryTradeOfThePeriodAtItsValue) {
@@ -98,7 +90,7 @@ TEST_F(RegisterTest, EveryTradeOfThePeriodAtItsValue) {
     // Without an own clearing-member code the member's trades are listed too.
     db().execute(QStringLiteral("UPDATE %1 SET COMCMID = NULL").arg(table(tables::CUPARA)));
     RegisterRequest r = request();
-    r.clientFrom = QStringLiteral("CM1");
+    r.clientFrom = r.clientTo = QStringLiteral("CM1");
     EXPECT_EQ(lines(registerOfTransactions(session, r), {"CLIENTCODE", "VALUE"}),
               (std::vector<std::string>{"CM1 -83000.00"}));
 }
@@ -124,25 +116,9 @@ TEST_F(RegisterTest, TheWindowChecksItsBoxesViewsPrintsAndExports) {
 
     w.Text1->setText(kBefore.toString(QStringLiteral("dd-MM-yyyy")));
     w.Text4->setText(kDay.toString(QStringLiteral("dd-MM-yyyy")));
-    QString caption;
-    auto viewer = onModal<FrmMG13>([&](FrmMG13& shown) {
-        caption = shown.windowTitle();
-        shown.accept();
-    });
-    w.Command1->click();
-    EXPECT_EQ(caption, "Register of Transaction");
-    ASSERT_TRUE(w.report());
-    const QString text = w.report()->text(kRegisterText);
-    DataCase(QStringLiteral("reports/positions/register")).expectText(QStringLiteral("expected.txt"), text);
-
-    w.Command3->click();
-    EXPECT_EQ(dialogs.last().title, ui::applicationTitle());
-    EXPECT_EQ(dialogs.last().text, "File Exported");
-    QFile file(site.filePath(QStringLiteral("clerk/report.txt")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()), text);
-    w.Command2->click();
-    EXPECT_EQ(print.printed(), text);
+    expectOneReport(
+        [&] { return w.report(); }, w.Command1, w.Command3, w.Command2, QStringLiteral("Register of Transaction"),
+        {ui::applicationTitle(), QStringLiteral("File Exported")}, kRegisterText, QStringLiteral("register"));
 
     ScreenRegistry registry;
     reports::attachScreens(registry);

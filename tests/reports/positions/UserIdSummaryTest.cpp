@@ -27,17 +27,12 @@ const Contract kHundred{"FUTCUR USDINR", "FUTCUR", "USDINR", 0, "FX", 1000, 100}
 class UserIdSummaryTest : public PositionFixture {
 protected:
     UserIdSummaryTest() {
-        session.exchanges = {"NSE"};
-        session.currentExchange = QStringLiteral("NSE");
-        session.vars.companyName = QStringLiteral("Kaveri Forex");
-        report::setSite({site.path(), site.filePath(QStringLiteral("clerk")), print.command});
         add({"C1", kHundred, 1000, 2.0, 0, kDay, "11", "D1"});
         add({"C1", kFut, -500, 83.0, 0, kDay, "12", "D1"});
         add({"C1", kFut, -500, 83.0, 0, kDay, "CL", "D1"});
         add({"C2", kFut, 1000, 83.0, 0, kBefore, "BF", "D1"});
         add({"C2", kYen, 100000, 55.0, 0, kBefore, "11", "d2"});
     }
-    ~UserIdSummaryTest() override { report::setSite({}); }
     UserIdSummaryRequest request() const {
         UserIdSummaryRequest r;
         r.exchange = QStringLiteral("NSE");
@@ -45,9 +40,6 @@ protected:
         r.to = kDay;
         return r;
     }
-
-    QTemporaryDir site;
-    const PrintPipe print{site.path()};
 };
 
 // USERID CLIENTCODE BUYQTY BUYVALUE SALEQTY SALEVALUE NOOFTRADE TURNOVER
