@@ -1,4 +1,5 @@
 #include "DeliveryFixture.h"
+#include "commodity/screens/AllocationFields.h"
 #include "commodity/screens/ncdexdlv.h"
 #include "platform/grids/Grid.h"
 

@@ -4,6 +4,7 @@
 #include "delvimp.h"
 #include "delvpost.h"
 #include "ncdexdlv.h"
+#include "ncdexdlvedit.h"
 
 namespace velto::commodity {
 
@@ -17,6 +18,14 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new delvpost(s); }));
     registry.attach(QStringLiteral("ncdexdlv"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new ncdexdlv(s, &r); }));
+    // Opened by ncdexdlv on an obligation: "obligation" its row id,
+    // "received" its direction, "date" the date of its allocations (dd-mm-yyyy).
+    registry.attach(
+        QStringLiteral("ncdexdlvedit"), ScreenRegistry::Make([](Session& s, const QVariantMap& in) {
+            return new ncdexdlvedit(
+                s, in.value(QStringLiteral("obligation")).toLongLong(), in.value(QStringLiteral("received")).toBool(),
+                QDate::fromString(in.value(QStringLiteral("date")).toString(), QStringLiteral("dd-MM-yyyy")));
+        }));
 }
 
 }  // namespace velto::commodity

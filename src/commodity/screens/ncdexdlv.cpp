@@ -1,8 +1,9 @@
 #include "ncdexdlv.h"
 
+#include "AllocationFields.h"
+
 #include "commodity/delivery/DeliveryAllocation.h"
 #include "commodity/delivery/DeliveryBrokerage.h"
-#include "common/Parameters.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "common/screens/ScreenRegistry.h"
@@ -51,14 +52,7 @@ enum Column {
 
 double numberOf(const QLineEdit* box) { return files::leadingNumber(box->text()); }
 QDate dateOf(const QLineEdit* box) { return files::readDate(box->text(), files::DateForm::DdMmYyyy).valueOr({}); }
-QString amount(double value) { return QString::number(value, 'f', 2); }
 QString plain(double value) { return QString::number(value, 'g', 15); }
-
-QLineEdit* shown(QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setEnabled(false);
-    return box;
-}
 
 }  // namespace
 
@@ -107,52 +101,34 @@ void ncdexdlv::build() {
     Grid1->setRowHeight(0, 30);
     Grid1->setBold(grid::Range::row(0), true);
 
-    Frame2 = new QGroupBox(this);
+    Frame2 = new AllocationFields(this);
     Frame2->setEnabled(false);
-    Text5 = new QLineEdit(Frame2);
-    Text5->setMaxLength(6);
-    UpperCaseBox(Text5);
-    EnterMovesOn(Text5);
-    Command7 = new QToolButton(Frame2);
-    Command7->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    Text6 = shown(Frame2);
-    Text2 = new QLineEdit(Frame2);
-    Text2->setMaxLength(10);
-    EnterMovesOn(Text2);
-    onLostFocus(Text2, [this] { CheckDateBox(Text2); });
-    Text4 = shown(Frame2);
-    Label1 = new QLabel(QStringLiteral("Delivered Qty"), Frame2);
-    Text3 = new QLineEdit(Frame2);
-    Text3->setAlignment(Qt::AlignRight);
-    EnterMovesOn(Text3);
-    Text7 = shown(Frame2);
-    Text7->setAlignment(Qt::AlignRight);
-    Text8 = shown(Frame2);
-    Combo1 = new QComboBox(Frame2);
-    Combo1->addItems({QStringLiteral(" "), QStringLiteral("ST-1"), QStringLiteral("ST-35")});
-    Combo2 = new QComboBox(Frame2);
-    Combo2->addItems({QStringLiteral(" "), QStringLiteral("LST"), QStringLiteral("CST")});
-    Text11 = new QLineEdit(Frame2);
-    Text12 = new QLineEdit(Frame2);
-    Text13 = new QLineEdit(Frame2);
-    for (QLineEdit* rate : {Text11, Text12, Text13}) {
-        rate->setMaxLength(8);
-        EnterMovesOn(rate);
+    Text5 = Frame2->Text5;
+    Command7 = Frame2->Command7;
+    Text6 = Frame2->Text6;
+    Text2 = Frame2->Text2;
+    Text4 = Frame2->Text4;
+    Label1 = Frame2->Label1;
+    Text3 = Frame2->Text3;
+    Text7 = Frame2->Text7;
+    Text8 = Frame2->Text8;
+    Combo1 = Frame2->Combo1;
+    Combo2 = Frame2->Combo2;
+    Text11 = Frame2->Text11;
+    Text12 = Frame2->Text12;
+    Text13 = Frame2->Text13;
+    Text10 = Frame2->Text10;
+    Check1 = Frame2->Check1;
+    Text14 = Frame2->Text14;
+    Text15 = Frame2->Text15;
+    Text16 = Frame2->Text16;
+    Text17 = Frame2->Text17;
+    Text18 = Frame2->Text18;
+    for (QLineEdit* rate : {Text11, Text12, Text13})
         onLostFocus(rate, [this, rate] {
             if (CheckNumericBox(rate))
                 NETCAL();
         });
-    }
-    Text11->setAlignment(Qt::AlignRight);
-    Text10 = new QLineEdit(Frame2);
-    Text10->setMaxLength(15);
-    EnterMovesOn(Text10);
-    Check1 = new QCheckBox(QStringLiteral("Service Tax Applied"), Frame2);
-    Text14 = shown(Frame2);
-    Text15 = shown(Frame2);
-    Text16 = shown(Frame2);
-    Text17 = shown(Frame2);
-    Text18 = shown(Frame2);
     Command2->setEnabled(false);
 
     connect(Command8, &QPushButton::clicked, this, [this] {
@@ -167,10 +143,6 @@ void ncdexdlv::build() {
     connect(Grid1, &grid::Grid::cellClicked, this,
             [this](int row, int col) { ui::guard([this, row, col] { Grid1_Click(row, col); }); });
     connect(Command7, &QToolButton::clicked, this, [this] { ui::guard([this] { Command7_Click(); }); });
-    connect(Text5, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text.isEmpty())
-            Text6->clear();
-    });
     onLostFocus(Text5, [this] { ui::guard([this] { Text5_LostFocus(); }); });
     onLostFocus(Text3, [this] { ui::guard([this] { Text3_LostFocus(); }); });
     connect(Check1, &QCheckBox::toggled, this, [this] { ui::guard([this] { NETCAL(); }); });
@@ -178,35 +150,6 @@ void ncdexdlv::build() {
     connect(Command3, &QPushButton::clicked, this, &ncdexdlv::Command3_Click);
     connect(Command5, &QPushButton::clicked, this, &QWidget::close);
 
-    auto* client = new QHBoxLayout;
-    client->addWidget(Text5);
-    client->addWidget(Command7);
-    client->addWidget(Text6, 1);
-    auto* salesTax = new QHBoxLayout;
-    salesTax->addWidget(Text11);
-    salesTax->addWidget(Combo2);
-    auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Client Name"), client);
-    fields->addRow(QStringLiteral("Delivery Date"), Text2);
-    fields->addRow(QStringLiteral("Expiry Date"), Text4);
-    fields->addRow(Label1, Text3);
-    fields->addRow(QStringLiteral("Delivery price"), Text7);
-    fields->addRow(QStringLiteral("Delivery Value"), Text8);
-    fields->addRow(QStringLiteral("Sales Tax Form"), Combo1);
-    fields->addRow(QStringLiteral("Sales Tax %"), salesTax);
-    fields->addRow(QStringLiteral("Prem./Dis. Price Per Qty"), Text12);
-    fields->addRow(QStringLiteral("Brokerage %"), Text13);
-    fields->addRow(QStringLiteral("Our Ref. No.:"), Text10);
-    fields->addRow(QString(), Check1);
-    auto* amounts = new QFormLayout;
-    amounts->addRow(QStringLiteral("Sales Tax"), Text14);
-    amounts->addRow(QStringLiteral("Prem./Dis."), Text15);
-    amounts->addRow(QStringLiteral("Brokerage"), Text16);
-    amounts->addRow(QStringLiteral("Service Tax"), Text17);
-    amounts->addRow(QStringLiteral("Net Pay/Recived"), Text18);
-    auto* frame = new QHBoxLayout(Frame2);
-    frame->addLayout(fields, 2);
-    frame->addLayout(amounts, 1);
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Report Date"), this));
     top->addWidget(Text1);
@@ -269,13 +212,7 @@ void ncdexdlv::showdata() {
     Grid1->appendRows(rows);
 }
 
-void ncdexdlv::ref() {
-    for (QLineEdit* box : {Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text10, Text11, Text12, Text13, Text14,
-                           Text15, Text16, Text17, Text18})
-        box->clear();
-    Combo1->setCurrentIndex(0);
-    Combo2->setCurrentIndex(0);
-}
+void ncdexdlv::ref() { Frame2->ref(); }
 
 void ncdexdlv::brok(const QString& CCODE, const QString& exchange) {
     Text13->setText(plain(deliveryBrokerageRate(session_, CCODE, exchange)));
@@ -300,18 +237,8 @@ AllocationRequest ncdexdlv::request() const {
 
 void ncdexdlv::NETCAL() {
     Command2->setEnabled(chosen_ > 0);
-    const AllocationRequest r = request();
-    const QDate day = r.deliveryDate;
-    const DeliveryCharges c = DeliveryCharges::of(
-        {r.quantity, numberOf(Text7), chosen_ > 0 ? Grid1->number(chosen_, kMultiplier) : 0, r.salesTaxRate,
-         r.premiumPerUnit, r.brokerageRate, r.serviceTaxApplied,
-         r.serviceTaxApplied && day.isValid() ? GetStaxRate(session_, day, EXCHANGE) : 0, r.direction});
-    Text8->setText(amount(c.value));
-    Text14->setText(amount(c.salesTax));
-    Text15->setText(amount(c.premium));
-    Text16->setText(amount(c.brokerage));
-    Text17->setText(plain(c.serviceTax));
-    Text18->setText(amount(c.net));
+    Frame2->show(Frame2->charges(session_, chosen_ > 0 ? Grid1->number(chosen_, kMultiplier) : 0,
+                                 delivered() ? DeliveryDirection::Delivered : DeliveryDirection::Received));
 }
 
 void ncdexdlv::Option_Click() {

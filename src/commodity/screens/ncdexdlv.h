@@ -7,7 +7,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +23,7 @@ class Grid;
 namespace velto::commodity {
 
 struct AllocationRequest;
+class AllocationFields;
 
 // "NCDEX Delivery ": the obligations of a report date allocated to clients.
 // The amounts shown are worked out as the fields are left; Save hands the
@@ -67,7 +67,7 @@ public:
     QPushButton* Command3 = nullptr;  // "&Refresh"
     QPushButton* Command5 = nullptr;  // "E&xit"
     grid::Grid* Grid1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
+    AllocationFields* Frame2 = nullptr;
     QLineEdit* Text5 = nullptr;  // client code
     QToolButton* Command7 = nullptr;
     QLineEdit* Text6 = nullptr;  // client name
