@@ -363,4 +363,22 @@ TEST_F(DeliveryAllocationTest, ThePayoutDebitsTheBankWhatTheExchangePaysAndItsCa
     EXPECT_EQ(none.message.title, QStringLiteral("Message"));
 }
 
+TEST_F(DeliveryAllocationTest, ASettlementThatNetsToNothingStillPostsItsPayoutLine) {
+    for (const auto& [of, direction] :
+         {std::pair{delivering, DeliveryDirection::Delivered}, std::pair{receiving, DeliveryDirection::Received}}) {
+        AllocationRequest r = request(of, direction);
+        r.salesTaxRate = r.premiumPerUnit = r.brokerageRate = 0;
+        ASSERT_EQ(DeliveryAllocation::save(session, r).outcome, Outcome::Done);
+    }
+    ASSERT_EQ(DeliveryPayout::post(session, QStringLiteral("NCDEX"), kReport, QDate(2024, 1, 18)).outcome,
+              Outcome::Done);
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT DEBIT, CREDIT FROM %1 WHERE BILLNO = 'DELVOBIL'").arg(table(tables::PARTYTRN))),
+        QStringList{"0|0"});
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT GROSSAMT, NETAMT FROM %1 WHERE CLIENTID = 'CLGBANK'").arg(table(tables::CUBILL))),
+        QStringList{"0|0"});
+    EXPECT_TRUE(unbalanced().isEmpty());
+}
+
 }  // namespace
