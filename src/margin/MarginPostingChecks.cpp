@@ -16,12 +16,12 @@ void refusePosting(MarginPostingResult& result, const char* title, const QString
     result.focus = focus;
 }
 
-bool marginPostingAllowed(const Session& s, const MarginPostingRequest& r, const schema::Table& source,
-                          MarginPostingResult& result) {
+bool marginPostingBoxesFilled(const Session& s, const MarginPostingRequest& r, bool postingDate,
+                              MarginPostingResult& result) {
     const std::pair<bool, const char*> required[] = {
         {r.marginDate.isValid(), "Margin Date is Missing!"},
         {r.revMarginDate.isValid() || r.withoutReversal, "Reverse Margin Date is Missing!"},
-        {r.postingDate.isValid(), "Posting Date is Missing!"},
+        {r.postingDate.isValid() || !postingDate, "Posting Date is Missing!"},
         {!r.controlAccount.isEmpty(), "Control A/c is Missing!"},
     };
     for (int i = 0; i < 4; ++i)
@@ -35,6 +35,13 @@ bool marginPostingAllowed(const Session& s, const MarginPostingRequest& r, const
         refusePosting(result, "Validate", QStringLiteral("Invalid Control A/c!"), QStringLiteral("Text4"));
         return false;
     }
+    return true;
+}
+
+bool marginPostingAllowed(const Session& s, const MarginPostingRequest& r, const schema::Table& source,
+                          MarginPostingResult& result) {
+    if (!marginPostingBoxesFilled(s, r, true, result))
+        return false;
     if (IsDateLocked(s, r.marginDate, r.userId, r.exchange) || IsDateLocked(s, r.postingDate, r.userId, r.exchange)) {
         refusePosting(result, "Validate", QString::fromLatin1(kDataLockedMessage));
         return false;
@@ -86,19 +93,25 @@ MarginPostingResult runMarginPosting(const Session& s, const MarginPostingReques
             return result;
         steps.prepare();
         db::Transaction transaction(s.db());
-        if (!lockMarginPosting(s, r.exchange, result))
+        if (!lockMarginPosting(s, r.exchange, result) || (steps.locked && !steps.locked(result)))
             return result;
         LedgerJournal journal(s, transaction);
         journal.remove(steps.earlierPosting());
         if (r.deleteOnly) {
+            if (steps.deleted)
+                steps.deleted();
             transaction.commit();
-            result.message = {QStringLiteral("Message"), QStringLiteral("MG13 Posting Cancelled Successfully!"),
-                              ui::Icon::Information, ui::Buttons::Ok};
+            result.message = {QStringLiteral("Message"), steps.deletedText, ui::Icon::Information, ui::Buttons::Ok};
             return ended(result, MarginPostingResult::End::Deleted, Outcome::Done);
         }
         steps.post(journal);
         journal.close();
-        if (!r.batchMode && !prompts.confirm())
+        if (steps.thenPost) {
+            LedgerJournal then(s, transaction);
+            steps.thenPost(then);
+            then.close();
+        }
+        if (steps.confirm && !r.batchMode && !prompts.confirm())
             return ended(result, MarginPostingResult::End::Cancelled, Outcome::NotRun);
         transaction.commit();
         return ended(result, MarginPostingResult::End::Committed, Outcome::Done);

@@ -10,6 +10,7 @@ using schema::addColumn;
 using schema::copyTable;
 using schema::createIndex;
 using schema::createTable;
+using schema::rowIdentity;
 using schema::Rows;
 
 namespace {
@@ -59,7 +60,17 @@ QList<schema::Step> declaredSteps() {
     steps << createTable(0, QStringLiteral("ADDMARGIN"),
                          QStringLiteral("(EXCHANGE VARCHAR2(10), WDATE DATE, INSTRUMENT_TYPE VARCHAR2(10), "
                                         "SYMBOL VARCHAR2(20), ACTUALCODE VARCHAR2(20), MARGIN NUMBER(14,2), "
-                                        "CLIENTCD VARCHAR2(10))"));
+                                        "CLIENTCD VARCHAR2(10))"))
+          << rowIdentity(0, QStringLiteral("ADDMARGIN"));
+    // The commodity exchanges' daily margins of a client and day, as the
+    // exchanges' margin files give them; the commodity margin posting reads it.
+    steps << createTable(0, QStringLiteral("FOMARGIN"),
+                         QStringLiteral("(WDATE DATE, EXCHANGE VARCHAR2(10), CLIENTCD VARCHAR2(10), "
+                                        "FILETYPE VARCHAR2(10), MARGIN NUMBER(14,2), MTMVALUE NUMBER(14,2), "
+                                        "SPLMGN NUMBER(14,2), TENDERMGN NUMBER(14,2), DELVMGN NUMBER(14,2), "
+                                        "SPREADBEN NUMBER(14,2), INITMARGIN NUMBER(14,2))"))
+          << createIndex(0, QStringLiteral("FOMARGIN_DAY_IDX"), QStringLiteral("FOMARGIN"),
+                         QStringList{QStringLiteral("WDATE"), QStringLiteral("EXCHANGE")});
     // The imports look each margin row's client up by its participant or short
     // code; without a key a day of a hundred thousand rows read the whole
     // settings table for every row.

@@ -106,6 +106,7 @@ inline constexpr Table CUPARTYMST_LOG{"CUPARTYMST_LOG"};
 inline constexpr Table CUPARTYMST_STATUS{"CUPARTYMST_STATUS"};
 inline constexpr Table CUPEAKMGN{"CUPEAKMGN"};
 inline constexpr Table ADDMARGIN{"ADDMARGIN"};
+inline constexpr Table FOMARGIN{"FOMARGIN"};
 inline constexpr Table CUREMARKMST{"CUREMARKMST"};
 // The risk parameters of the exchanges' SPAN files: the company's own copy,
 // or the installation's under SYSTEM (see installationTable).

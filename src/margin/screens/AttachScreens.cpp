@@ -20,6 +20,7 @@
 #include "ShortPenal.h"
 #include "SpanCal.h"
 #include "frmmargin.h"
+#include "marpos.h"
 #include "mgrtrnfee.h"
 #include "phydemstkstatus.h"
 #include "varimp.h"
@@ -36,6 +37,8 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("FrmRiskParamFile"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new FrmRiskParamFile(s); }));
     registry.attach(QStringLiteral("ExpoMgnPer"), [](Session& s) { return new ExpoMgnPer(s); });
+    // The commodity desk's margin posting, opened by name alone.
+    registry.attach(QStringLiteral("marpos"), [](Session& s) { return new marpos(s); });
     registry.attach(QStringLiteral("SCRIPMAIN"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new SCRIPMAIN(s, &r); }));
     // Opened modal from the scrip master's "Var File Import" alone.
