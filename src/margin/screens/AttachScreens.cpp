@@ -1,4 +1,5 @@
 #include "AttachScreens.h"
+#include "AddMgnUpd.h"
 
 #include "ExpoMgnPer.h"
 #include "FrmRiskParamFile.h"
@@ -39,6 +40,7 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("ExpoMgnPer"), [](Session& s) { return new ExpoMgnPer(s); });
     // The commodity desk's margin posting, opened by name alone.
     registry.attach(QStringLiteral("marpos"), [](Session& s) { return new marpos(s); });
+    registry.attach(QStringLiteral("AddMgnUpd"), [](Session& s) { return new AddMgnUpd(s); });
     registry.attach(QStringLiteral("SCRIPMAIN"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new SCRIPMAIN(s, &r); }));
     // Opened modal from the scrip master's "Var File Import" alone.
