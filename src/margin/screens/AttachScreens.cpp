@@ -13,6 +13,7 @@
 #include "Penality_Log.h"
 #include "Prov_Penality.h"
 #include "SCRIPMAIN.h"
+#include "SPAN.h"
 #include "SPAN_NEW.h"
 #include "SPAN_PER.h"
 #include "SecPriceImp.h"
@@ -41,6 +42,7 @@ void attachScreens(ScreenRegistry& registry) {
     // The commodity desk's margin posting, opened by name alone.
     registry.attach(QStringLiteral("marpos"), [](Session& s) { return new marpos(s); });
     registry.attach(QStringLiteral("AddMgnUpd"), [](Session& s) { return new AddMgnUpd(s); });
+    registry.attach(QStringLiteral("SPAN"), [](Session& s) { return new SPAN(s); });
     registry.attach(QStringLiteral("SCRIPMAIN"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new SCRIPMAIN(s, &r); }));
     // Opened modal from the scrip master's "Var File Import" alone.

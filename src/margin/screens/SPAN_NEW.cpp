@@ -21,6 +21,15 @@
 
 namespace velto::margin {
 
+QStringList spanGridHeadings() {
+    return {QStringLiteral("Code"),
+            QStringLiteral("Name"),
+            QStringLiteral("Symbol"),
+            QStringLiteral("SPAN Margin"),
+            QStringLiteral("Exposure Margin"),
+            QStringLiteral("Total Margin")};
+}
+
 namespace {
 
 const QString kValidate = QStringLiteral("Validate");
@@ -48,12 +57,7 @@ SPAN_NEW::SPAN_NEW(Session& session, QWidget* parent) : QDialog(parent), session
     FGrid1 = new grid::Grid(this);
     FGrid1->setCols(7);
     FGrid1->setRowHeight(0, 25);
-    const QStringList headings{QStringLiteral("Code"),
-                               QStringLiteral("Name"),
-                               QStringLiteral("Symbol"),
-                               QStringLiteral("SPAN Margin"),
-                               QStringLiteral("Exposure Margin"),
-                               QStringLiteral("Total Margin")};
+    const QStringList headings = spanGridHeadings();
     const int widths[] = {10, 20, 10, 10, 10, 10};
     for (int c = 1; c <= 6; ++c) {
         FGrid1->setText(0, c, headings[c - 1]);

@@ -51,4 +51,7 @@ private:
     Session& session_;
 };
 
+// The headings of the SPAN margin grids, from column 1.
+QStringList spanGridHeadings();
+
 }  // namespace velto::margin

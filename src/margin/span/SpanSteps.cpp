@@ -1,5 +1,8 @@
 #include "SpanSteps.h"
 
+#include "NcdexRiskArray.h"
+#include "schema/RiskParameterColumns.h"
+
 namespace velto::margin::span {
 
 QList<schema::Step> spanSteps() {
@@ -18,6 +21,8 @@ QList<schema::Step> spanSteps() {
                     QStringLiteral("(CODE VARCHAR2(10), INS_TYPE VARCHAR2(6), INSTRUMENT VARCHAR2(10), "
                                    "EXPIRYDATE DATE, STRIKEPRICE NUMBER(14,2), OPTIONTYPE VARCHAR2(3), "
                                    "NETPOS NUMBER(8), EXCHANGE VARCHAR2(10))")),
+        // NCDEX's risk arrays, in the exchanges' risk parameters' layout.
+        createTable(0, kNcdexRiskParameters.text(), QLatin1String(schema::kRiskParameterColumns)),
     };
 }
 
