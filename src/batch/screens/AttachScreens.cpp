@@ -3,6 +3,7 @@
 #include "BatchExport_Client.h"
 #include "Batch_Process.h"
 #include "Batch_qut.h"
+#include "dlytask.h"
 #include "batch/LogicEngines.h"
 
 namespace velto::batch {
@@ -16,6 +17,8 @@ void attachScreens(ScreenRegistry& registry, std::shared_ptr<NetPositionWriter> 
                     [engines](Session& s) -> QWidget* { return new Batch_qut(s, *engines); });
     registry.attach(QStringLiteral("BatchExport_Client"),
                     [netPositions](Session& s) -> QWidget* { return new BatchExport_Client(s, netPositions.get()); });
+    // Older installations' daily check list: opened by name only, it reads DAYTASK.
+    registry.attach(QStringLiteral("dlytask"), [](Session& s) -> QWidget* { return new dlytask(s); });
 }
 
 }  // namespace velto::batch
