@@ -41,6 +41,8 @@ QList<schema::Step> deliverySteps() {
         // Delivery bill numbers restart every day: a delivery's bill is found
         // by the control number of the allocation that wrote it.
         addColumn(0, QStringLiteral("CUBILL"), QStringLiteral("CONTROLNO NUMBER(14)")),
+        // The bills' change log keeps every column of a bill it copies.
+        schema::followColumns(QStringLiteral("CUBILL"), QStringLiteral("CUBILL_LOG")),
     };
 }
 
