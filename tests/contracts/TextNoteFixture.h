@@ -9,12 +9,13 @@ namespace velto::contracts {
 // branch (so of "HO") with a short code, one of branch B1 without one, one
 // of a branch the master lacks and without settings; contract numbers that
 // sort byte-wise apart from their numeric order; the second day at a new
-// service-tax rate.
+// service-tax rate. Quantities are units; a yen future's multiplier is 0.01.
 class TextNoteFixture : public test::DatabaseTest {
 protected:
     static inline const QDate kDay1{2014, 3, 10}, kDay2{2014, 3, 11};
     static inline const QString kUsd = QStringLiteral("FUTCURUSDINR26MAR2014");
     static inline const QString kEurUsd = QStringLiteral("FUTCUREURUSD26MAR2014");
+    static inline const QString kJpy = QStringLiteral("FUTCURJPYINR26MAR2014");
 
     TextNoteFixture() {
         session.currentExchange = QStringLiteral("NSE");
@@ -31,18 +32,20 @@ protected:
         insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C2"}, {"EXCHANGE", "NSE"}});
         insert(tables::CUCONTRACTS, {{"EXCHANGE", "NSE"}, {"CONTNAME", kUsd}, {"MKTLOT", 1000}});
         insert(tables::CUCONTRACTS, {{"EXCHANGE", "NSE"}, {"CONTNAME", kEurUsd}});
+        insert(tables::CUCONTRACTS, {{"EXCHANGE", "NSE"}, {"CONTNAME", kJpy}, {"MKTLOT", 1000}});
         registered("C1", kDay1, "NSE/1000");
         registered("C2", kDay1, "NSE/999");
         registered("C3", kDay1, "NSE/1002");
         registered("C1", kDay2, "NSE/1001");
-        trade("C1", kDay1, 1, kUsd, 2, 60.5, 1);
-        trade("C1", kDay1, 2, kUsd, -1, 60.75, 1.25);
-        trade("C1", kDay1, 3, kUsd, 5, 60, 0, "BF");
-        trade("C1", kDay1, 4, kUsd, -5, 61, 0, "CF");
-        trade("C2", kDay1, 5, kEurUsd, 1, 1.375, 2, "11", 60.1234);
-        trade("C3", kDay1, 6, kUsd, 1, 60, 1);
-        trade("C1", kDay2, 7, kUsd, 1, 61, 1);
-        trade("C1", kDay2, 8, kUsd, 1, 61, 1, "11", {}, "BSE");
+        trade("C1", kDay1, 1, kUsd, 2000, 60.5, 1);
+        trade("C1", kDay1, 2, kUsd, -1000, 60.75, 1.25);
+        trade("C1", kDay1, 3, kUsd, 5000, 60, 0, "BF");
+        trade("C1", kDay1, 4, kUsd, -5000, 61, 0, "CF");
+        trade("C2", kDay1, 5, kEurUsd, 1000, 1.375, 2, "11", 60.1234);
+        trade("C2", kDay1, 10, kJpy, -1500, 55.5, 0.5, "11", {}, "NSE", 0.01);
+        trade("C3", kDay1, 6, kUsd, 1000, 60, 1);
+        trade("C1", kDay2, 7, kUsd, 1000, 61, 1);
+        trade("C1", kDay2, 8, kUsd, 1000, 61, 1, "11", {}, "BSE");
     }
 
     void registered(const char* client, const QDate& day, const char* number, const char* exchange = "NSE") {
@@ -50,8 +53,8 @@ protected:
     }
 
     void trade(const char* client, const QDate& day, int serial, const QString& contract, double qty, double price,
-               double brokerage, const char* status = "11", const QVariant& refPrice = {},
-               const char* exchange = "NSE") {
+               double brokerage, const char* status = "11", const QVariant& refPrice = {}, const char* exchange = "NSE",
+               double multiplier = 1) {
         insert(tables::CUTRNMAST, {{"CLIENTCODE", client},
                                    {"TRADE_DATE", day},
                                    {"EXCHANGE", exchange},
@@ -66,7 +69,7 @@ protected:
                                    {"TRN_QTY", qty},
                                    {"TRADEPRICE", price},
                                    {"REF_PRICE", refPrice},
-                                   {"MULTIPLIER", 1000},
+                                   {"MULTIPLIER", multiplier},
                                    {"TRN_BROK", brokerage}});
     }
 

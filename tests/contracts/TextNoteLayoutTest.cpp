@@ -3,6 +3,8 @@
 #include "contracts/textnotes/TextNoteLayout.h"
 #include "platform/files/Files.h"
 
+#include <algorithm>
+
 namespace velto::contracts {
 namespace {
 
@@ -16,47 +18,82 @@ const TextNoteLayout& layout(const char* name) {
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 // Where a note's counted lines fall: how many pages, what opens the last
-// page's body and how many of its lines are counted before the fill lines.
+// page's body, how many of its lines are printed before the fill lines and
+// how long it is (a page's counted lines, more where four charge lines count
+// as one).
 TEST(TextNoteLayoutTest, PagesBreakAfterTheirLastCountedLineAndTheLastPageIsFilled) {
     const QString rule = blanks(10) + QLatin1Char('-');
     const QString quantity = QStringLiteral("          Client Net");
     const QString sale = blanks(25) + QStringLiteral("          Total Sale");
     const QString net = blanks(25) + QStringLiteral("          Net Total");
+    const QString serviceTax = blanks(25) + QStringLiteral(" Service Tax ");
     struct Case {
         const char* layout;
         int trades, pages;
         QString lastPageOpens;
-        int lastPageCounted;
+        int lastPagePrinted, lastPageLines;
+        bool withoutTaxes = false;
     };
-    const Case cases[] = {
-        {"YIBU", 0, 1, rule, 7},
-        {"YIBU", 15, 2, quantity, 5},
-        {"YIBU", 16, 2, QString(), 6},
-        {"YIBU", 17, 2, rule, 7},
-        {"YIBU", 18, 2, "ORD18", 8},
-        {"YIBU", 34, 3, rule, 7},
+    std::vector<Case> cases = {
+        {"YIBU", 0, 1, rule, 7, 17},
+        {"YIBU", 15, 2, quantity, 5, 17},
+        {"YIBU", 16, 2, QString(), 6, 17},
+        {"YIBU", 17, 2, rule, 7, 17},
+        {"YIBU", 18, 2, "ORD18", 8, 17},
+        {"YIBU", 34, 3, rule, 7, 17},
         // The purchase, sale and net lines as a page's last.
-        {"YIBU", 12, 2, sale, 2},
-        {"YIBU", 11, 2, net, 1},
-        {"YIBU", 10, 1, "ORD1", 17},
+        {"YIBU", 12, 2, sale, 2, 17},
+        {"YIBU", 11, 2, net, 1, 17},
+        {"YIBU", 10, 1, "ORD1", 17, 17},
     };
+    for (const char* layout : {"FUXAN", "WOZALI"})
+        for (const Case& c : std::vector<Case>{{layout, 0, 1, rule, 7, 13},
+                                               {layout, 11, 2, quantity, 5, 13},
+                                               {layout, 12, 2, QString(), 6, 13},
+                                               {layout, 13, 2, rule, 7, 13},
+                                               {layout, 14, 2, "ORD14", 8, 13},
+                                               {layout, 26, 3, rule, 7, 13},
+                                               {layout, 8, 2, sale, 2, 13},
+                                               {layout, 7, 2, net, 1, 13},
+                                               {layout, 6, 1, "ORD1", 13, 13}})
+            cases.push_back(c);
+    for (const Case& c : std::vector<Case>{
+             {"EKVOLA", 0, 1, rule, 9, 16},
+             {"EKVOLA", 6, 1, "ORD1", 15, 16},     // the counter at 9 after the quantities
+             {"EKVOLA", 7, 1, "ORD1", 16, 16},     // ... at 10: the service tax is the 13th
+             {"EKVOLA", 8, 2, serviceTax, 1, 13},  // ... at 11: the charges close the page
+             {"EKVOLA", 10, 2, QString(), 6, 16},  // ... at 13: the break before the blank line
+             {"EKVOLA", 11, 2, quantity, 7, 16},
+             {"EKVOLA", 0, 1, rule, 3, 13, true},  // "Without Taxes": the quantities end the note
+             {"EKVOLA", 10, 1, "ORD1", 13, 13, true},
+             {"EKVOLA", 11, 2, quantity, 1, 13, true},
+         })
+        cases.push_back(c);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.layout << " with " << c.trades << " trades");
+        SCOPED_TRACE(testing::Message() << c.layout << " with " << c.trades << " trades"
+                                        << (c.withoutTaxes ? " without taxes" : ""));
         const TextNoteLayout& l = layout(c.layout);
         const TextNote note = noteOf(c.trades);
-        const QList<QStringList> bodies = pagesOf(l, note, linesOf(l, {note}));
+        const QList<QStringList> bodies = pagesOf(l, note, linesOf(l, {note}, c.withoutTaxes));
         ASSERT_EQ(bodies.size(), c.pages);
+        const QString chargeBlock = blanks(25) + QStringLiteral(" Brokerage ");
+        for (qsizetype page = 0; page + 1 < bodies.size(); ++page) {
+            const bool grouped = std::any_of(bodies[page].begin(), bodies[page].end(),
+                                             [&](const QString& line) { return line.startsWith(chargeBlock); });
+            EXPECT_EQ(bodies[page].size(), l.pageLines + (grouped ? 3 : 0)) << "page " << page + 1;
+        }
         const QStringList& last = bodies.last();
+        ASSERT_EQ(last.size(), c.lastPageLines);
         EXPECT_TRUE(c.lastPageOpens.isEmpty() ? last[0].isEmpty() : last[0].startsWith(c.lastPageOpens))
             << last[0].toStdString();
-        EXPECT_FALSE(last[c.lastPageCounted - 1].isEmpty()) << "the note's last line";
-        EXPECT_EQ(last.mid(c.lastPageCounted), QStringList(l.pageLines - c.lastPageCounted, QString()));
+        EXPECT_FALSE(last[c.lastPagePrinted - 1].isEmpty()) << "the note's last line";
+        EXPECT_EQ(last.mid(c.lastPagePrinted), QStringList(c.lastPageLines - c.lastPagePrinted, QString()));
     }
 }
 
 // Each note starts on a page of its own below the blank lines of the form feed.
 TEST(TextNoteLayoutTest, NotesFollowEachOtherPageByPage) {
-    for (const char* name : {"YIBU"}) {
+    for (const char* name : {"YIBU", "FUXAN", "WOZALI", "EKVOLA"}) {
         const TextNoteLayout& l = layout(name);
         TextNote second = noteOf(1);
         second.contNo = QStringLiteral("NSE/8");
@@ -73,6 +110,9 @@ TEST(TextNoteLayoutTest, ColumnsStandWhereTheStationeryHasThem) {
     note.client = QStringLiteral("AB01");
     note.itaxNo = QStringLiteral(" ABCDE1234F ");
     note.address[0] = QStringLiteral(" 1 Shanti Nagar");
+    note.actualCode = QStringLiteral("UCC-AB01");
+    note.branchAddress[0] = QStringLiteral(" Branch Road ");
+    note.officer.name = QStringLiteral("K. Rao ");
     TextTrade& t = note.trades[0];
     t.orderNo = QStringLiteral("1000000000000123");
     t.orderTime = QStringLiteral("10:00:00");
@@ -84,6 +124,7 @@ TEST(TextNoteLayoutTest, ColumnsStandWhereTheStationeryHasThem) {
     t.total = 60123.4;
     t.brokerage = 10;
     t.serviceTax = 1.236;
+    t.lot = 1000;
     enum Line { Header1, Header2, Header3, Header4, Header5, Header7 = 6, Trade = 100 };
     struct Case {
         const char* layout;
@@ -91,8 +132,28 @@ TEST(TextNoteLayoutTest, ColumnsStandWhereTheStationeryHasThem) {
         int column;
         QString text;
     };
+    const QString fuxanTrade =
+        "      1000  " + blanks(7) + "60.1234" + blanks(8) + "60123.40   10.00    1.24      60112.16";
+    const QString lotsTrade =
+        blanks(9) + "1  " + blanks(7) + "60.1234" + blanks(8) + "60123.40   10.00    1.24      60112.16";
     const Case cases[] = {
         {"YIBU", Header1, 151, "NSE/7"},
+        {"FUXAN", Header1, 11,
+         "AB01" + blanks(56) + "DEALING ADDRESS :" + blanks(14) + "COMP_NAME :K. Rao" + blanks(23) + "NSE/7"},
+        {"FUXAN", Header2, 71, "Branch Road" + blanks(20) + "COMP_EMAIL :" + blanks(21) + "   10-03-2014"},
+        {"FUXAN", Header3, 11, "1 Shanti Nagar," + blanks(45) + blanks(31) + "COMP_NO :" + blanks(21)},
+        {"FUXAN", Header4, 71, "," + blanks(59)},
+        {"FUXAN", Header5, 31, " ABCDE1234F " + blanks(104)},
+        {"FUXAN", Trade, 1, "0000000123  10:00:00  50000123" + blanks(8) + "10:00:01" + blanks(7)},
+        {"FUXAN", Trade, 54, "FUTCURUSDINR26MAR2014TOOSELL     "},
+        {"FUXAN", Trade, 87, fuxanTrade},
+        {"EKVOLA", Header1, 11, "UCC-AB01" + blanks(52) + "DEALING ADDRESS :" + blanks(44) + "NSE/7"},
+        {"EKVOLA", Header2, 71, "Branch Road" + blanks(49) + "10-03-2014"},
+        {"EKVOLA", Trade, 1, "1000000000000123  10:00:00  50000123" + blanks(10) + "10:00:01" + blanks(7)},
+        {"EKVOLA", Trade, 62, "FUTCURUSDINR26MAR2014TOOSELL     "},
+        {"EKVOLA", Trade, 95, lotsTrade},
+        {"WOZALI", Header1, 11, "UCC-AB01" + blanks(52) + "DEALING ADDRESS :" + blanks(44) + "NSE/7"},
+        {"WOZALI", Trade, 95, lotsTrade},
         {"YIBU", Header2, 31, "A CLIENT" + blanks(112) + "10-03-2014"},
         {"YIBU", Header3, 31, "1 Shanti Nagar," + blanks(105)},
         {"YIBU", Header4, 31, "," + blanks(109)},
@@ -107,8 +168,10 @@ TEST(TextNoteLayoutTest, ColumnsStandWhereTheStationeryHasThem) {
         const QString line = c.line == Trade ? l.tradeLine(t) : l.header(note).value(c.line);
         EXPECT_EQ(line.mid(c.column - 1, c.text.size()), c.text)
             << c.layout << " line " << c.line << ": " << line.toStdString();
-        if (c.line == Trade && c.column == 122) {
-            EXPECT_EQ(line.size(), 155) << "the trade line ends with the net";
+        if (c.line == Trade) {
+            const QHash<QString, int> ends{{"YIBU", 155}, {"FUXAN", 158}, {"EKVOLA", 166}, {"WOZALI", 166}};
+            EXPECT_EQ(line.size(), ends.value(QLatin1String(c.layout)))
+                << c.layout << ": the trade line ends with the net";
         }
     }
 }
@@ -137,6 +200,44 @@ TEST(TextNoteLayoutTest, TheWorkedExamplesAddUp) {
     EXPECT_EQ(body[8], blanks(35) + "Net Total" + blanks(20) + "247.94");
 }
 
+TEST(TextNoteLayoutTest, TheWorkedTradesPrintTheirValueAndNet) {
+    struct Case {
+        const char* layout;
+        double quantity, price, lot, brokerage, serviceTax;
+        QString side, quantityText, tail;
+    };
+    const auto tail = [](const char* value, const char* brokerage, const char* tax, const char* net) {
+        return FixedLine()
+            .right(QLatin1String(value), 16)
+            .right(QLatin1String(brokerage), 8)
+            .right(QLatin1String(tax), 8)
+            .right(QLatin1String(net), 14)
+            .str();
+    };
+    const Case cases[] = {
+        {"FUXAN", 2, 80.1234, 1, 1, 0.12, "BUY", "         2", tail("160.25", "1.00", "0.12", "-161.37")},
+        {"FUXAN", -2, 80.1234, 1, 1, 0.12, "SELL", "         2", tail("160.25", "1.00", "0.12", "159.13")},
+        {"WOZALI", 25, 8.25, 10, 1, 0.12, "BUY", "       2.5", tail("206.25", "1.00", "0.12", "-207.37")},
+        {"EKVOLA", -2000, 50.1234, 1000, 10, 1.03, "SELL", "         2",
+         tail("100246.80", "10.00", "1.03", "100235.77")},
+        {"EKVOLA", 1000, 74.5, 1000, 5, 0.52, "BUY", "         1", tail("74500.00", "5.00", "0.52", "-74505.52")},
+        {"EKVOLA", 0, 74.5, 1000, 5, 0.52, "BUY", "         0", tail("0.00", "5.00", "0.52", "-5.52")},
+    };
+    for (const Case& c : cases) {
+        TextTrade t;
+        t.quantity = c.quantity;
+        t.price = c.price;
+        t.total = -c.quantity * c.price;
+        t.lot = c.lot;
+        t.brokerage = c.brokerage;
+        t.serviceTax = c.serviceTax;
+        const QString line = layout(c.layout).tradeLine(t);
+        EXPECT_TRUE(line.endsWith(c.tail)) << c.layout << ": " << line.toStdString();
+        EXPECT_TRUE(line.contains(FixedLine().left(c.side, 9).text(c.quantityText).str()))
+            << c.layout << ": " << line.toStdString();
+    }
+}
+
 TEST(TextNoteLayoutTest, NumbersRoundTheirDecimalValueHalfAwayFromZero) {
     const std::tuple<double, int, const char*> forms[] = {
         {2.675, 2, "2.68"}, {1.005, 2, "1.01"}, {-0.001, 2, "0.00"}, {-12.5, 2, "-12.50"}, {60.12345, 4, "60.1235"},
@@ -146,6 +247,24 @@ TEST(TextNoteLayoutTest, NumbersRoundTheirDecimalValueHalfAwayFromZero) {
     // The net's space in front shows once the amount fills its 15 columns.
     EXPECT_EQ(textnote::netField(-12.5), blanks(9) + "-12.50");
     EXPECT_EQ(textnote::netField(123456789012.5), " 123456789012.50");
+    // Lots print in their general form and sum exactly, rounded once, halves to even.
+    EXPECT_EQ(plainForm(1.5), "1.5");
+    EXPECT_EQ(plainForm(10.0 / 30), "0.333333333333333");
+    const std::pair<double, qint64> lots[] = {{1.5, 2}, {0.5 + 0.5 + 0.5, 2}, {2.5, 2}, {-7, 7}, {0.5, 0}};
+    for (const auto& [sum, whole] : lots)
+        EXPECT_EQ(textnote::wholeLots(sum), whole) << sum;
+    TextNote note = noteOf(0);
+    for (int i = 0; i < 3; ++i) {
+        TextTrade half;
+        half.quantity = 500;
+        half.lot = 1000;
+        note.trades << half;
+    }
+    note.bills.transactionCharge = 12345.67;
+    const QStringList lines = linesOf(layout("EKVOLA"), {note});
+    EXPECT_TRUE(lines.contains(textnote::quantityLine(2, 0))) << "three half lots are one and a half";
+    EXPECT_TRUE(lines.contains(blanks(25) + " Turnsaction Chrg.          12345.67"))
+        << "a long charge widens its field";
 }
 
 TEST(TextNoteLayoutTest, LinesAreOneByteACharacterAndControlsStandAlone) {

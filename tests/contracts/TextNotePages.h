@@ -37,10 +37,11 @@ inline QStringList linesOf(const TextNoteLayout& layout, const QList<TextNote>& 
     return lines;
 }
 
-// One note's pages read back by the frame's rules: each page's header,
-// its body of counted lines (exactly a page's worth), its foot blanks, its
-// date line and its form feed, and what stands between the pages. Fails the
-// test where a page breaks them; answers the bodies.
+// One note's pages read back by the frame's rules: each page's header, its
+// body of counted lines, its foot blanks, its date line and its form feed,
+// and what stands between the pages. Fails the test where a page breaks
+// them; answers the bodies. A body is a page's worth of counted lines, more
+// where a group of lines counts as one.
 inline QList<QStringList> pagesOf(const TextNoteLayout& layout, const TextNote& note, const QStringList& lines) {
     QList<QStringList> bodies;
     const QStringList header = layout.header(note);
@@ -53,15 +54,19 @@ inline QList<QStringList> pagesOf(const TextNoteLayout& layout, const TextNote& 
         at += header.size();
         EXPECT_EQ(lines.mid(at, layout.headerBlanks), QStringList(layout.headerBlanks, QString()));
         at += layout.headerBlanks;
-        bodies << lines.mid(at, layout.pageLines);
-        at += layout.pageLines;
-        const bool last = at + layout.endFootBlanks + 2 >= end;
+        const qsizetype formFeed = lines.indexOf(QStringLiteral("\f"), at);
+        if (formFeed < 0) {
+            ADD_FAILURE() << "no form feed after page " << bodies.size() + 1;
+            break;
+        }
+        const bool last = formFeed + 1 + layout.endBlanksAfterFormFeed >= end;
         const int foot = last ? layout.endFootBlanks : layout.breakFootBlanks;
-        EXPECT_EQ(lines.mid(at, foot), QStringList(foot, QString())) << "page " << bodies.size();
-        at += foot;
-        EXPECT_EQ(lines.value(at++), QString(last ? 5 : layout.breakDateIndent, QLatin1Char(' ')) + date)
+        const qsizetype footAt = formFeed - 1 - foot;
+        bodies << lines.mid(at, footAt - at);
+        EXPECT_EQ(lines.mid(footAt, foot), QStringList(foot, QString())) << "page " << bodies.size();
+        EXPECT_EQ(lines.value(formFeed - 1), QString(last ? 5 : layout.breakDateIndent, QLatin1Char(' ')) + date)
             << "page " << bodies.size();
-        EXPECT_EQ(lines.value(at++), "\f") << "page " << bodies.size();
+        at = formFeed + 1;
         if (last)
             break;
         EXPECT_EQ(lines.mid(at, layout.breakBlanksAfterFormFeed),

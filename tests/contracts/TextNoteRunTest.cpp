@@ -140,5 +140,47 @@ TEST_F(TextNoteRunTest, ViewPrintsTheFirmsNotesAndLeavesTheBoxesAsTyped) {
     EXPECT_EQ(dialogs.last().title, "Validate");
 }
 
+// Each firm's prefix, as start-up sets it, prints its own stationery; only
+// EKVOLA's changes when "Without Taxes" is ticked.
+TEST_F(TextNoteRunTest, EachFirmsPrefixPrintsItsLayoutAndOnlyEkvolaHeedsWithoutTaxes) {
+    bill("C1", kDay1, "DLYMTM0001", 2.5, 0.31);
+    bill("C2", kDay1, "CEXP0001", 1.5, 0.19);
+    db().execute(QStringLiteral("UPDATE %1 SET COMP_OFF_NAME = 'K. Rao', COMP_OFF_EMAIL = 'rao@velto.example'")
+                     .arg(table(tables::CUPARA)));
+    const test::PrintPipe print(site.path(), QStringLiteral("printcont.bat"));
+    ScreenRegistry registry;
+    registry.bind(session, nullptr, nullptr);
+    attachScreens(registry);
+    const std::pair<const char*, const char*> firms[] = {
+        {"YIB", "YIBU"}, {"FUX", "FUXAN"}, {"WOZ", "WOZALI"}, {"DYF", "WOZALI"}, {"EKV", "EKVOLA"}, {"COR", "EKVOLA"},
+    };
+    for (const auto& [prefix, layout] : firms) {
+        SCOPED_TRACE(prefix);
+        session.vars.compPrefix = QLatin1String(prefix);
+        contfo w(session, &registry);
+        w.Text1->setText(QStringLiteral("10-03-2014"));
+        w.Text4->setText(QStringLiteral("11-03-2014"));
+        QByteArray withTaxes;
+        for (const bool without : {false, true}) {
+            w.Check3->setChecked(without);
+            dialogs.messages.clear();
+            w.Command2->click();
+            ASSERT_FALSE(dialogs.messages.empty());
+            EXPECT_EQ(dialogs.messages.front().text, "Contract Notes  Genrated");
+            EXPECT_EQ(print.printed(), QString::fromLatin1(pages()));
+            if (!without)
+                withTaxes = pages();
+        }
+        const bool heedsTaxes = QLatin1String(layout) == QLatin1String("EKVOLA");
+        EXPECT_EQ(pages() != withTaxes, heedsTaxes);
+        // Checked by hand once against the stationery's column tables.
+        const test::DataCase expected(QStringLiteral("contracts/text-notes"));
+        expected.expectText(QLatin1String(layout) + QStringLiteral(".txt"), QString::fromLatin1(withTaxes));
+        if (heedsTaxes)
+            expected.expectText(QStringLiteral("EKVOLA-without-taxes.txt"), QString::fromLatin1(pages()));
+        EXPECT_EQ(pages().count("\n"), pages().count("\r\n")) << "CR LF ends every line";
+    }
+}
+
 }  // namespace
 }  // namespace velto::contracts

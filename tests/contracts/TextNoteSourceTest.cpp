@@ -77,16 +77,17 @@ TEST_F(TextNoteSourceTest, TradesAreValuedAsTheBillValuesThemAtTheirDaysRate) {
                           .arg(n.client, t.orderNo, t.securityName.left(12), plainForm(t.value()),
                                plainForm(t.serviceTax), plainForm(t.lot), plainForm(t.net()));
     // No brought- or carried-forward rows, nor another exchange's; a cross
-    // pair in rupees at its reference rate; the second day at 12 %.
+    // pair in rupees at its reference rate, a yen future at its multiplier;
+    // the second day at 12 %.
     EXPECT_EQ(listed,
               QStringList(
                   {"C1 1001 FUTCURUSDINR 121000 0.1 1000 -121001.1", "C1 1002 FUTCURUSDINR 60750 0.125 1000 60748.625",
                    "C1 1007 FUTCURUSDINR 61000 0.12 1000 -61001.12", "C3 1006 FUTCURUSDINR 60000 0.1 1000 -60001.1",
-                   "C2 1005 FUTCUREURUSD 82669.7 0.2 1 -82671.9"}));
+                   "C2 1005 FUTCUREURUSD 82669.7 0.2 1 -82671.9", "C2 1010 FUTCURJPYINR 832.5 0.05 1000 831.95"}));
 }
 
 TEST_F(TextNoteSourceTest, AnUnprintableNoteIsLeftOutAndTheRunGoesOn) {
-    trade("C2", kDay1, 9, kUsd, 1, 60, 0);
+    trade("C2", kDay1, 9, kUsd, 1000, 60, 0);
     db().execute(QStringLiteral("UPDATE %1 SET TRN_BROK = NULL WHERE TRN_SLNO = 9").arg(table(tables::CUTRNMAST)));
     db().execute(QStringLiteral("UPDATE %1 SET MKTLOT = 0 WHERE CONTNAME = ?").arg(table(tables::CUCONTRACTS)), {kUsd});
     const auto [notes, leftOut] = select(yibuWith([](auto&) {}), both());

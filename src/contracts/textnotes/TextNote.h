@@ -33,21 +33,22 @@ struct TextNoteBills {
     double brokerage = 0, serviceTax = 0, stamp = 0, transactionCharge = 0, transactionTax = 0, net = 0;
 };
 
+// The compliance officer some layouts print in every header.
+struct ComplianceOfficer {
+    QString name, email, contactNo;
+};
+
 // One note: a client's register row of one day with everything its lines print.
 struct TextNote {
     QString client;
     QDate day;
     QString contNo;  // empty for a register row without a number
     QString name, address[4], itaxNo;
-    QString branchAddress[4];  // of the dealing office
-    QString actualCode;        // the short code at the exchange, else the client code
+    QString branchAddress[4];   // of the dealing office
+    QString actualCode;         // the short code at the exchange, else the client code
+    ComplianceOfficer officer;  // of the exchange
     TextNoteBills bills;
     QList<TextTrade> trades;
-};
-
-// The compliance officer some layouts print in every header.
-struct ComplianceOfficer {
-    QString name, email, contactNo;
 };
 
 }  // namespace velto::contracts

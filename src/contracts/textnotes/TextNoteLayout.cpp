@@ -2,6 +2,7 @@
 
 #include "FirmLayouts.h"
 #include "FixedLine.h"
+#include "common/Rounding.h"
 #include "contracts/NoteNumbers.h"
 
 #include <QHash>
@@ -26,7 +27,7 @@ void TextNoteTotals::add(const TextTrade& t) {
 const TextNoteLayout* textNoteLayout(const QString& name) {
     static const QHash<QString, TextNoteLayout> layouts = [] {
         QHash<QString, TextNoteLayout> built;
-        for (TextNoteLayout layout : {textnote::yibu()})
+        for (TextNoteLayout layout : {textnote::yibu(), textnote::fuxan(), textnote::wozali(), textnote::ekvola()})
             built.insert(layout.name, std::move(layout));
         return built;
     }();
@@ -56,6 +57,87 @@ QString quantityLine(qint64 bought, qint64 sold) {
 }
 
 QString netField(double value) { return FixedLine().right(QLatin1Char(' ') + amount(value), 15); }
+
+qint64 wholeLots(double lots) { return qint64(roundDecimal(std::abs(lots), 0, RoundingRule::HalfEven)); }
+
+ClosingStep step(ClosingStep::Kind kind, std::function<QStringList(const TextNote&, const TextNoteTotals&)> lines) {
+    return {kind, std::move(lines)};
+}
+
+ClosingStep blankStep(ClosingStep::Kind kind) {
+    return step(kind, [](const TextNote&, const TextNoteTotals&) { return QStringList{QString()}; });
+}
+
+QList<ClosingStep> chargeSummary(std::function<QStringList(const TextNote&, const TextNoteTotals&)> threeLines) {
+    using Kind = ClosingStep::Kind;
+    QList<ClosingStep> steps;
+    for (const int i : {0, 1, 2})
+        steps << step(i < 2 ? Kind::Line : Kind::Unchecked,
+                      [i, threeLines](const TextNote& n, const TextNoteTotals& t) {
+                          return QStringList{threeLines(n, t).at(i)};
+                      });
+    return steps;
+}
+
+FixedLine captioned(const QString& caption) { return FixedLine().spaces(25).text(caption); }
+
+FixedLine totalLine(const QString& caption, double total, const QString& label, double charge, int width) {
+    return captioned(caption).right(amount(total), 15).spaces(5).text(label).right(amount(charge), width);
+}
+
+QStringList brokerageSummary(const TextNote& n, const TextNoteTotals& t) {
+    const TextNoteBills& b = n.bills;
+    // The brokerage is charged to the client as well as its tax: the net takes off both.
+    return {
+        totalLine(QStringLiteral("          Total Purchase      "), t.purchases, QStringLiteral(" Brokerage          "),
+                  b.brokerage, 15),
+        totalLine(QStringLiteral("          Total Sale          "), t.sales, QStringLiteral(" (-)Service Tax     "),
+                  b.serviceTax, 15),
+        captioned(QStringLiteral("          Net Total           "))
+            .text(netField(t.sales - t.purchases - b.serviceTax - b.brokerage)),
+    };
+}
+
+QStringList addressFoot(const TextNote& n) {
+    return {
+        FixedLine()
+            .spaces(10)
+            .left(joinedPair(n.address[2], n.address[3]), 60)
+            .left(joinedPair(n.branchAddress[2], n.branchAddress[3]), 60),
+        FixedLine().spaces(30).left(n.itaxNo, 116),
+    };
+}
+
+FixedLine& tradeFigures(FixedLine& line, const QString& quantity, const TextTrade& t) {
+    return line.right(quantity, 10)
+        .spaces(2)
+        .right(price(t.price), 14)
+        .right(amount(t.value()), 16)
+        .right(amount(t.brokerage), 8)
+        .right(amount(t.serviceTax), 8)
+        .right(amount(t.net()), 14);
+}
+
+QList<ClosingStep> ruleAndQuantities(bool inLots, ClosingStep::Kind kind) {
+    using Kind = ClosingStep::Kind;
+    return {
+        step(Kind::Line, [](const TextNote&, const TextNoteTotals&) { return QStringList{ruleLine()}; }),
+        blankStep(Kind::Line),
+        step(kind,
+             [inLots](const TextNote&, const TextNoteTotals& t) {
+                 return QStringList{inLots ? quantityLine(wholeLots(t.boughtLots), wholeLots(t.soldLots))
+                                           : quantityLine(t.boughtQuantity, t.soldQuantity)};
+             }),
+    };
+}
+
+TextNoteLayout thirteenLinePage(const QString& name) {
+    TextNoteLayout l;
+    l.name = name;
+    l.fileStart = QStringList(3, QString());
+    l.headerBlanks = 3;
+    return l;
+}
 
 }  // namespace textnote
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixedLine.h"
 #include "TextNote.h"
 
 #include <QList>
@@ -72,6 +73,35 @@ QString ruleLine();
 QString quantityLine(qint64 bought, qint64 sold);
 // One space and the amount, right-aligned in 15: the space shows only on a long amount.
 QString netField(double value);
+// A sum of lots as the quantity line prints it: the exact sum, rounded once,
+// halves to the even lot.
+qint64 wholeLots(double lots);
+// The closing section's steps every layout opens with: the rule line and a
+// blank line, each followed by the page check, and the quantity line in
+// units or lots, as `kind` counts it.
+QList<ClosingStep> ruleAndQuantities(bool inLots, ClosingStep::Kind kind);
+// One counted step of fixed lines.
+ClosingStep step(ClosingStep::Kind kind, std::function<QStringList(const TextNote&, const TextNoteTotals&)> lines);
+ClosingStep blankStep(ClosingStep::Kind kind);
+// The purchase, sale and net lines of a charge summary, each counted, the
+// net line without a page check after it.
+QList<ClosingStep> chargeSummary(std::function<QStringList(const TextNote&, const TextNoteTotals&)> threeLines);
+// The purchase and sale lines beside the brokerage and its service tax, and
+// the net after both.
+QStringList brokerageSummary(const TextNote& n, const TextNoteTotals& t);
+// 25 blanks and a caption.
+FixedLine captioned(const QString& caption);
+// A total under its caption and a charge beside it under its label.
+FixedLine totalLine(const QString& caption, double total, const QString& label, double charge, int width);
+// The last two header lines of the five-line headers: the client's second
+// address pair beside the dealing office's, then the tax number.
+QStringList addressFoot(const TextNote& n);
+// A trade line's figures from the quantity on: quantity (units or lots) in
+// 10, price in 14, value in 16, brokerage and its tax in 8 each, net in 14.
+FixedLine& tradeFigures(FixedLine& line, const QString& quantity, const TextTrade& t);
+// The frame most firms' stationery shares: 3 blank lines at the top of the
+// file, the header's 3 blank lines, 13 counted lines a page.
+TextNoteLayout thirteenLinePage(const QString& name);
 }  // namespace textnote
 
 }  // namespace velto::contracts

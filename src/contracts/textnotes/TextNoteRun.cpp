@@ -1,5 +1,6 @@
 #include "TextNoteRun.h"
 
+#include "FixedLine.h"
 #include "TextNoteSource.h"
 #include "TextNoteWriter.h"
 #include "platform/files/Files.h"
@@ -27,7 +28,8 @@ TextNoteResult TextNoteRun::run(const TextNoteRequest& request) {
         return result;
     }
     try {
-        if (noteParameterRow(s_, sel.exchange).isEmpty()) {
+        const QVariantMap para = noteParameterRow(s_, sel.exchange);
+        if (para.isEmpty()) {
             result.outcome = Outcome::Refused;
             result.message = message(QStringLiteral("Validate"),
                                      QStringLiteral("The parameters of %1 are missing.").arg(sel.exchange));
@@ -38,7 +40,9 @@ TextNoteResult TextNoteRun::run(const TextNoteRequest& request) {
         TextNoteWriter writer(
             *layout, [&](const QString& line) { file.writeLine(line); }, request.withoutTaxes);
         writer.startFile();
-        TextNoteSource source(s_, *layout, sel);
+        const auto text = [&](const char* column) { return textOf(para.value(QLatin1String(column))); };
+        TextNoteSource source(s_, *layout, sel,
+                              {text("COMP_OFF_NAME"), text("COMP_OFF_EMAIL"), text("COMP_OFF_CONT_NO")});
         TextNote note;
         while (source.next(note)) {
             writer.write(note);

@@ -16,8 +16,9 @@ QString billKey(const QString& client, const QDate& day) {
 
 }  // namespace
 
-TextNoteSource::TextNoteSource(Session& s, const TextNoteLayout& layout, const NoteReportRequest& selection)
-    : s_(s), layout_(layout), sel_(selection) {
+TextNoteSource::TextNoteSource(Session& s, const TextNoteLayout& layout, const NoteReportRequest& selection,
+                               ComplianceOfficer officer)
+    : s_(s), layout_(layout), sel_(selection), officer_(std::move(officer)) {
     readRegister();
     readBills();
     readRates();
@@ -55,6 +56,7 @@ void TextNoteSource::readRegister() {
         }
         n.itaxNo = q.text(8);
         n.actualCode = q.isNull(16) ? n.client : q.text(16);
+        n.officer = officer_;
         if (layout_.needsSettings && q.isNull(15)) {
             leftOut_ << NoteProblem{n.client, n.day,
                                     QStringLiteral("the client has no settings for %1").arg(sel_.exchange)};

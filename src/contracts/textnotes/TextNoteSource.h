@@ -17,7 +17,9 @@ namespace velto::contracts {
 // then stream in note order, so memory holds one note's trades.
 class TextNoteSource {
 public:
-    TextNoteSource(Session& s, const TextNoteLayout& layout, const NoteReportRequest& selection);
+    // `officer`: the exchange's compliance officer, whom some headers print.
+    TextNoteSource(Session& s, const TextNoteLayout& layout, const NoteReportRequest& selection,
+                   ComplianceOfficer officer = {});
 
     // The next note to print, its trades in the HTML note's order; false at
     // the end. A note the layout's rules or an unprintable trade leave out,
@@ -42,6 +44,7 @@ private:
     Session& s_;
     const TextNoteLayout& layout_;
     NoteReportRequest sel_;
+    ComplianceOfficer officer_;
     QList<Entry> register_;
     QHash<QString, TextNoteBills> bills_;  // by client and day
     QHash<QDate, double> rates_;

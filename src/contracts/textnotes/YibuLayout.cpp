@@ -1,5 +1,4 @@
 #include "FirmLayouts.h"
-#include "FixedLine.h"
 #include "contracts/NoteNumbers.h"
 
 #include <cmath>
@@ -38,26 +37,6 @@ QString tradeLine(const TextTrade& t) {
         .right(amount(t.net()), 16);
 }
 
-// The day's daily mark-to-market bills beside the totals. The net takes off
-// the brokerage as well as its service tax: both are charged to the client.
-QStringList charges(const TextNote& n, const TextNoteTotals& t) {
-    const TextNoteBills& b = n.bills;
-    const auto label = [](const char* text) { return FixedLine().spaces(25).text(QLatin1String(text)); };
-    return {
-        label("          Total Purchase      ")
-            .right(amount(t.purchases), 15)
-            .spaces(5)
-            .text(QStringLiteral(" Brokerage          "))
-            .right(amount(b.brokerage), 15),
-        label("          Total Sale          ")
-            .right(amount(t.sales), 15)
-            .spaces(5)
-            .text(QStringLiteral(" (-)Service Tax     "))
-            .right(amount(b.serviceTax), 15),
-        label("          Net Total           ").text(netField(t.sales - t.purchases - b.serviceTax - b.brokerage)),
-    };
-}
-
 }  // namespace
 
 TextNoteLayout yibu() {
@@ -71,24 +50,7 @@ TextNoteLayout yibu() {
     l.breakDateIndent = 5;
     l.header = header;
     l.tradeLine = tradeLine;
-    const auto one = [](QString line) {
-        return [line](const TextNote&, const TextNoteTotals&) { return QStringList{line}; };
-    };
-    const auto chargeLine = [](int i) {
-        return [i](const TextNote& n, const TextNoteTotals& t) { return QStringList{charges(n, t).at(i)}; };
-    };
-    l.closing = {
-        {Kind::Line, one(ruleLine())},
-        {Kind::Line, one(QString())},
-        {Kind::Line,
-         [](const TextNote&, const TextNoteTotals& t) {
-             return QStringList{quantityLine(t.boughtQuantity, t.soldQuantity)};
-         }},
-        {Kind::Line, one(QString())},
-        {Kind::Line, chargeLine(0)},
-        {Kind::Line, chargeLine(1)},
-        {Kind::Unchecked, chargeLine(2)},
-    };
+    l.closing = ruleAndQuantities(false, Kind::Line) << blankStep(Kind::Line) << chargeSummary(brokerageSummary);
     l.dailyMtmBillsOnly = true;
     return l;
 }

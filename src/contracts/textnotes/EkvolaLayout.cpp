@@ -1,0 +1,88 @@
+#include "FirmLayouts.h"
+#include "contracts/NoteNumbers.h"
+
+#include <cmath>
+
+namespace velto::contracts::textnote {
+
+QStringList ekvolaHeader(const TextNote& n) {
+    const auto margin = [] { return FixedLine().spaces(10); };
+    return QStringList{
+               margin()
+                   .left(n.actualCode, 30)
+                   .spaces(30)
+                   .text(QStringLiteral("DEALING ADDRESS :"))
+                   .spaces(44)
+                   .text(n.contNo),
+               margin().left(n.name.trimmed(), 60).left(n.branchAddress[0].trimmed(), 60).text(dateText(n.day)),
+               margin().left(joinedPair(n.address[0], n.address[1]), 60).left(n.branchAddress[1].trimmed(), 60),
+           } +
+           addressFoot(n);
+}
+
+QString ekvolaTradeLine(const TextTrade& t) {
+    FixedLine line;
+    line.left(t.orderNo.right(16), 16)
+        .spaces(2)
+        .left(t.orderTime, 10)
+        .left(t.tradeNo.left(16), 16)
+        .spaces(2)
+        .left(t.tradeTime, 15)
+        .left(t.securityName.left(24), 24)
+        .left(side(t), 9);
+    return tradeFigures(line, plainForm(std::abs(t.quantity) / t.lot), t);
+}
+
+namespace {
+
+TextNoteLayout inLots(const QString& name) {
+    TextNoteLayout l = thirteenLinePage(name);
+    l.header = ekvolaHeader;
+    l.tradeLine = ekvolaTradeLine;
+    l.lots = true;
+    l.needsBranch = l.needsSettings = true;
+    return l;
+}
+
+// The day's charges without totals: four lines counted as one, then the service tax.
+QStringList chargeBlock(const TextNote& n) {
+    const TextNoteBills& b = n.bills;
+    return {
+        captioned(QStringLiteral(" Brokerage          ")).right(amount(b.brokerage), 15),
+        captioned(QStringLiteral(" Turnsaction Chrg.          ")).right(amount(b.transactionCharge), 7),
+        captioned(QStringLiteral(" Stax on Turnsaction Chrg.     ")).right(amount(b.transactionTax), 1),
+        captioned(QStringLiteral(" Other Charges          ")).right(amount(b.stamp), 14),
+    };
+}
+
+QStringList stampedSummary(const TextNote& n, const TextNoteTotals& t) {
+    QStringList lines = brokerageSummary(n, t);
+    lines[2] =
+        FixedLine().text(lines[2]).text(QStringLiteral("      Stamp Duty     ")).right(amount(n.bills.stamp), 19);
+    return lines;
+}
+
+}  // namespace
+
+TextNoteLayout ekvola() {
+    using Kind = ClosingStep::Kind;
+    TextNoteLayout l = inLots(QStringLiteral("EKVOLA"));
+    l.closing = ruleAndQuantities(true, Kind::Unchecked);
+    l.closing << ClosingStep{Kind::StopWithoutTaxes} << ClosingStep{Kind::Check} << blankStep(Kind::Line)
+              << step(Kind::Line, [](const TextNote& n, const TextNoteTotals&) { return chargeBlock(n); })
+              << step(Kind::Unchecked, [](const TextNote& n, const TextNoteTotals&) {
+                     return QStringList{
+                         captioned(QStringLiteral(" Service Tax     ")).right(amount(n.bills.serviceTax), 15)};
+                 });
+    l.withoutTaxes = true;
+    return l;
+}
+
+TextNoteLayout wozali() {
+    using Kind = ClosingStep::Kind;
+    TextNoteLayout l = inLots(QStringLiteral("WOZALI"));
+    l.closing = ruleAndQuantities(true, Kind::Line) << blankStep(Kind::Line) << chargeSummary(stampedSummary);
+    return l;
+}
+
+}  // namespace velto::contracts::textnote
