@@ -27,6 +27,7 @@ TEST(TextNoteLayoutTest, PagesBreakAfterTheirLastCountedLineAndTheLastPageIsFill
     const QString sale = blanks(25) + QStringLiteral("          Total Sale");
     const QString net = blanks(25) + QStringLiteral("          Net Total");
     const QString serviceTax = blanks(25) + QStringLiteral(" Service Tax ");
+    const QString serviceTaxShort = blanks(25) + QStringLiteral(" Service Tax     ");
     struct Case {
         const char* layout;
         int trades, pages;
@@ -57,6 +58,26 @@ TEST(TextNoteLayoutTest, PagesBreakAfterTheirLastCountedLineAndTheLastPageIsFill
                                                {layout, 7, 2, net, 1, 13},
                                                {layout, 6, 1, "ORD1", 13, 13}})
             cases.push_back(c);
+    // OQUELTA: the quantities, a blank line, then brokerage and service tax, each counted.
+    for (const Case& c : std::vector<Case>{{"OQUELTA", 0, 1, rule, 6, 13},
+                                           {"OQUELTA", 7, 1, "ORD1", 13, 13},
+                                           {"OQUELTA", 8, 2, serviceTaxShort, 1, 13},
+                                           {"OQUELTA", 11, 2, quantity, 4, 13},
+                                           {"OQUELTA", 13, 2, rule, 6, 13}})
+        cases.push_back(c);
+    // HBQ, QJ and QVJ: four charge lines counted as one, then two or three more as one.
+    for (const auto& [layout, last, opensLast] :
+         {std::tuple{"HBQ", 2, " Service Tax  "}, std::tuple{"QJ", 2, " Service Tax  "},
+          std::tuple{"QVJ", 3, " Stax on Other Charges "}})
+        for (const Case& c : std::vector<Case>{
+                 {layout, 0, 1, rule, 8 + last, 15 + last},
+                 {layout, 7, 1, "ORD1", 15 + last, 15 + last},  // the last group is the 13th
+                 {layout, 8, 2, opensLast, last, 12 + last},    // the four charges close the page
+                 {layout, 9, 2, " Brokerage  ", 4 + last, 15 + last},
+                 {layout, 10, 2, QString(), 5 + last, 15 + last},
+                 {layout, 11, 2, quantity, 6 + last, 15 + last},
+             })
+            cases.push_back(c);
     for (const Case& c : std::vector<Case>{
              {"EKVOLA", 0, 1, rule, 9, 16},
              {"EKVOLA", 6, 1, "ORD1", 15, 16},     // the counter at 9 after the quantities
@@ -76,15 +97,17 @@ TEST(TextNoteLayoutTest, PagesBreakAfterTheirLastCountedLineAndTheLastPageIsFill
         const TextNote note = noteOf(c.trades);
         const QList<QStringList> bodies = pagesOf(l, note, linesOf(l, {note}, c.withoutTaxes));
         ASSERT_EQ(bodies.size(), c.pages);
-        const QString chargeBlock = blanks(25) + QStringLiteral(" Brokerage ");
+        const QString chargeBlock = QStringLiteral(" Turnsaction Chrg.          ");
         for (qsizetype page = 0; page + 1 < bodies.size(); ++page) {
-            const bool grouped = std::any_of(bodies[page].begin(), bodies[page].end(),
-                                             [&](const QString& line) { return line.startsWith(chargeBlock); });
+            const bool grouped = std::any_of(bodies[page].begin(), bodies[page].end(), [&](const QString& line) {
+                const qsizetype at = line.indexOf(chargeBlock);
+                return at >= 0 && at <= 31;
+            });
             EXPECT_EQ(bodies[page].size(), l.pageLines + (grouped ? 3 : 0)) << "page " << page + 1;
         }
         const QStringList& last = bodies.last();
         ASSERT_EQ(last.size(), c.lastPageLines);
-        EXPECT_TRUE(c.lastPageOpens.isEmpty() ? last[0].isEmpty() : last[0].startsWith(c.lastPageOpens))
+        EXPECT_TRUE(c.lastPageOpens.isEmpty() ? last[0].isEmpty() : last[0].contains(c.lastPageOpens))
             << last[0].toStdString();
         EXPECT_FALSE(last[c.lastPagePrinted - 1].isEmpty()) << "the note's last line";
         EXPECT_EQ(last.mid(c.lastPagePrinted), QStringList(c.lastPageLines - c.lastPagePrinted, QString()));
@@ -93,7 +116,7 @@ TEST(TextNoteLayoutTest, PagesBreakAfterTheirLastCountedLineAndTheLastPageIsFill
 
 // Each note starts on a page of its own below the blank lines of the form feed.
 TEST(TextNoteLayoutTest, NotesFollowEachOtherPageByPage) {
-    for (const char* name : {"YIBU", "FUXAN", "WOZALI", "EKVOLA"}) {
+    for (const char* name : {"YIBU", "FUXAN", "WOZALI", "EKVOLA", "OQUELTA", "HBQ", "QJ", "QVJ"}) {
         const TextNoteLayout& l = layout(name);
         TextNote second = noteOf(1);
         second.contNo = QStringLiteral("NSE/8");
@@ -125,7 +148,7 @@ TEST(TextNoteLayoutTest, ColumnsStandWhereTheStationeryHasThem) {
     t.brokerage = 10;
     t.serviceTax = 1.236;
     t.lot = 1000;
-    enum Line { Header1, Header2, Header3, Header4, Header5, Header7 = 6, Trade = 100 };
+    enum Line { Header1, Header2, Header3, Header4, Header5, Header7 = 6, Trade = 100 };  // by position
     struct Case {
         const char* layout;
         int line;
@@ -154,6 +177,24 @@ TEST(TextNoteLayoutTest, ColumnsStandWhereTheStationeryHasThem) {
         {"EKVOLA", Trade, 95, lotsTrade},
         {"WOZALI", Header1, 11, "UCC-AB01" + blanks(52) + "DEALING ADDRESS :" + blanks(44) + "NSE/7"},
         {"WOZALI", Trade, 95, lotsTrade},
+        {"OQUELTA", Header1, 138, "UCC-AB01" + blanks(52)},
+        {"OQUELTA", 5, 71, "NSE/7" + blanks(15) + "10-03-2014"},
+        {"OQUELTA", 7, 138, " ABCDE1234F "},
+        {"OQUELTA", Trade, 1, "1000000000000123    10:00:00  50000123" + blanks(10) + "10:00:01"},
+        {"OQUELTA", Trade, 64, "FUTCURUSDINR26MAR2014TOO       1        SELL     60.1234        60123.40    10.00"},
+        {"HBQ", Header1, 11, "UCC-AB01" + blanks(22)},
+        {"HBQ", Header3, 139, "NSE/7"},
+        {"HBQ", Header4, 139, "10-03-2014"},
+        {"HBQ", Trade, 1, "    1000000000000123    10:00:00      50000123"},
+        {"HBQ", Trade, 70, "FUTCURUSDINR26MAR2014TOO        SELL     " + blanks(9) + "1"},
+        {"QJ", Header1, 135, "NSE/7"},
+        {"QJ", Header2, 135, "10-03-2014"},
+        {"QJ", Trade, 1, "00000123  10:00:00    50000123  10:00:01     FUTCURUSDINR26MAR2014      1"},
+        {"QVJ", Header1, 144, "NSE/7"},
+        {"QVJ", Header2, 144, "10-03-2014"},
+        {"QVJ", Header5, 11, " ABCDE1234F " + blanks(48)},
+        {"QVJ", Trade, 1,
+         "    1000000000000123 10:00:00   50000123        10:00:01    FUTCURUSDINR26MAR2014TOO" + blanks(16) + "1"},
         {"YIBU", Header2, 31, "A CLIENT" + blanks(112) + "10-03-2014"},
         {"YIBU", Header3, 31, "1 Shanti Nagar," + blanks(105)},
         {"YIBU", Header4, 31, "," + blanks(109)},
@@ -169,7 +210,8 @@ TEST(TextNoteLayoutTest, ColumnsStandWhereTheStationeryHasThem) {
         EXPECT_EQ(line.mid(c.column - 1, c.text.size()), c.text)
             << c.layout << " line " << c.line << ": " << line.toStdString();
         if (c.line == Trade) {
-            const QHash<QString, int> ends{{"YIBU", 155}, {"FUXAN", 158}, {"EKVOLA", 166}, {"WOZALI", 166}};
+            const QHash<QString, int> ends{{"YIBU", 155},    {"FUXAN", 158}, {"EKVOLA", 166}, {"WOZALI", 166},
+                                           {"OQUELTA", 173}, {"HBQ", 182},   {"QJ", 148},     {"QVJ", 186}};
             EXPECT_EQ(line.size(), ends.value(QLatin1String(c.layout)))
                 << c.layout << ": the trade line ends with the net";
         }
@@ -222,6 +264,10 @@ TEST(TextNoteLayoutTest, TheWorkedTradesPrintTheirValueAndNet) {
          tail("100246.80", "10.00", "1.03", "100235.77")},
         {"EKVOLA", 1000, 74.5, 1000, 5, 0.52, "BUY", "         1", tail("74500.00", "5.00", "0.52", "-74505.52")},
         {"EKVOLA", 0, 74.5, 1000, 5, 0.52, "BUY", "         0", tail("0.00", "5.00", "0.52", "-5.52")},
+        {"OQUELTA", 1000, 74.5, 1000, 20, 2.06, "", "",
+         FixedLine().right("74500.00", 16).right("20.00", 9).right("2.06", 12).right("-74522.06", 17)},
+        {"OQUELTA", -1000, 74.5, 1000, 20, 2.06, "", "",
+         FixedLine().right("74500.00", 16).right("20.00", 9).right("2.06", 12).right("74477.94", 17)},
     };
     for (const Case& c : cases) {
         TextTrade t;
@@ -276,6 +322,11 @@ TEST(TextNoteLayoutTest, LinesAreOneByteACharacterAndControlsStandAlone) {
     EXPECT_EQ(name.mid(30, 9), QByteArray("R?ma Caf\xe9")) << "one byte a character keeps the columns";
     EXPECT_EQ(name.size(), 160);
     EXPECT_EQ(lines.count(QStringLiteral("\f")), 1);
+    // Condensed print switched on and off on lines of their own.
+    const QStringList condensed = linesOf(layout("OQUELTA"), {note});
+    EXPECT_EQ(condensed.first(), "\x0F");
+    EXPECT_EQ(condensed.last(), "\x12");
+    EXPECT_EQ(files::encodeText(condensed.first(), files::Encoding::Windows1252), QByteArray("\x0F"));
 }
 
 }  // namespace

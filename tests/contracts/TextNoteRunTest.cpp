@@ -152,7 +152,9 @@ TEST_F(TextNoteRunTest, EachFirmsPrefixPrintsItsLayoutAndOnlyEkvolaHeedsWithoutT
     registry.bind(session, nullptr, nullptr);
     attachScreens(registry);
     const std::pair<const char*, const char*> firms[] = {
-        {"YIB", "YIBU"}, {"FUX", "FUXAN"}, {"WOZ", "WOZALI"}, {"DYF", "WOZALI"}, {"EKV", "EKVOLA"}, {"COR", "EKVOLA"},
+        {"YIB", "YIBU"},   {"FUX", "FUXAN"},  {"WOZ", "WOZALI"},  {"DYF", "WOZALI"},
+        {"EKV", "EKVOLA"}, {"COR", "EKVOLA"}, {"OQU", "OQUELTA"}, {"Y.W", "HBQ"},
+        {"HBQ", "HBQ"},    {"QJ", "QJ"},      {"Q V", "QVJ"},
     };
     for (const auto& [prefix, layout] : firms) {
         SCOPED_TRACE(prefix);

@@ -33,8 +33,6 @@ QString ekvolaTradeLine(const TextTrade& t) {
     return tradeFigures(line, plainForm(std::abs(t.quantity) / t.lot), t);
 }
 
-namespace {
-
 TextNoteLayout inLots(const QString& name) {
     TextNoteLayout l = thirteenLinePage(name);
     l.header = ekvolaHeader;
@@ -44,16 +42,25 @@ TextNoteLayout inLots(const QString& name) {
     return l;
 }
 
-// The day's charges without totals: four lines counted as one, then the service tax.
-QStringList chargeBlock(const TextNote& n) {
+QStringList chargeBlock(const TextNote& n, int indent, const QString& stampLabel) {
     const TextNoteBills& b = n.bills;
+    const auto labelled = [indent](const char* label) { return FixedLine().spaces(indent).text(QLatin1String(label)); };
     return {
-        captioned(QStringLiteral(" Brokerage          ")).right(amount(b.brokerage), 15),
-        captioned(QStringLiteral(" Turnsaction Chrg.          ")).right(amount(b.transactionCharge), 7),
-        captioned(QStringLiteral(" Stax on Turnsaction Chrg.     ")).right(amount(b.transactionTax), 1),
-        captioned(QStringLiteral(" Other Charges          ")).right(amount(b.stamp), 14),
+        labelled(" Brokerage          ").right(amount(b.brokerage), 15),
+        labelled(" Turnsaction Chrg.          ").right(amount(b.transactionCharge), 7),
+        labelled(" Stax on Turnsaction Chrg.     ").right(amount(b.transactionTax), 1),
+        FixedLine().spaces(indent).text(stampLabel).right(amount(b.stamp), 14),
     };
 }
+
+QStringList taxAndNet(const TextNote& n, int indent) {
+    return {
+        FixedLine().spaces(indent).text(QStringLiteral(" Service Tax        ")).right(amount(n.bills.serviceTax), 15),
+        FixedLine().spaces(indent).text(QStringLiteral(" Net Ammount          ")).right(amount(n.bills.net), 14),
+    };
+}
+
+namespace {
 
 QStringList stampedSummary(const TextNote& n, const TextNoteTotals& t) {
     QStringList lines = brokerageSummary(n, t);
@@ -69,7 +76,10 @@ TextNoteLayout ekvola() {
     TextNoteLayout l = inLots(QStringLiteral("EKVOLA"));
     l.closing = ruleAndQuantities(true, Kind::Unchecked);
     l.closing << ClosingStep{Kind::StopWithoutTaxes} << ClosingStep{Kind::Check} << blankStep(Kind::Line)
-              << step(Kind::Line, [](const TextNote& n, const TextNoteTotals&) { return chargeBlock(n); })
+              << step(Kind::Line,
+                      [](const TextNote& n, const TextNoteTotals&) {
+                          return chargeBlock(n, 25, QStringLiteral(" Other Charges          "));
+                      })
               << step(Kind::Unchecked, [](const TextNote& n, const TextNoteTotals&) {
                      return QStringList{
                          captioned(QStringLiteral(" Service Tax     ")).right(amount(n.bills.serviceTax), 15)};

@@ -31,6 +31,7 @@ struct TextTrade {
 // layout prints; 0 where no bill holds one.
 struct TextNoteBills {
     double brokerage = 0, serviceTax = 0, stamp = 0, transactionCharge = 0, transactionTax = 0, net = 0;
+    double stampTax = 0;  // the service tax on the stamp duty and other charges
 };
 
 // The compliance officer some layouts print in every header.

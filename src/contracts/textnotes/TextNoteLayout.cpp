@@ -27,7 +27,8 @@ void TextNoteTotals::add(const TextTrade& t) {
 const TextNoteLayout* textNoteLayout(const QString& name) {
     static const QHash<QString, TextNoteLayout> layouts = [] {
         QHash<QString, TextNoteLayout> built;
-        for (TextNoteLayout layout : {textnote::yibu(), textnote::fuxan(), textnote::wozali(), textnote::ekvola()})
+        for (TextNoteLayout layout : {textnote::yibu(), textnote::fuxan(), textnote::wozali(), textnote::ekvola(),
+                                      textnote::oquelta(), textnote::hbq(), textnote::qj(), textnote::qvj()})
             built.insert(layout.name, std::move(layout));
         return built;
     }();

@@ -76,16 +76,17 @@ void TextNoteSource::readBills() {
     // The bill numbers' type is compared as it is written: "dlymtm" is none of the day's MTM bills.
     const QString mtmOnly =
         layout_.dailyMtmBillsOnly ? QStringLiteral(" AND SUBSTR(BILLNO, 1, 6) = 'DLYMTM'") : QString();
-    db::Query q = s_.db().query(
-        QStringLiteral("SELECT CLIENTID, BDATE, SUM(COALESCE(BROK, 0)), SUM(COALESCE(STAX, 0)), "
-                       "SUM(COALESCE(STAMP, 0)), SUM(COALESCE(NSETAX, 0)), SUM(COALESCE(STAX_TURN, 0)), "
-                       "SUM(COALESCE(NETAMT, 0)) FROM %1 WHERE BDATE >= ? AND BDATE <= ? AND EXCHANGE = ?%2 "
-                       "GROUP BY CLIENTID, BDATE")
-            .arg(s_.table(tables::CUBILL), mtmOnly),
-        {sel_.from, sel_.to, sel_.exchange});
+    db::Query q =
+        s_.db().query(QStringLiteral("SELECT CLIENTID, BDATE, SUM(COALESCE(BROK, 0)), SUM(COALESCE(STAX, 0)), "
+                                     "SUM(COALESCE(STAMP, 0)), SUM(COALESCE(NSETAX, 0)), SUM(COALESCE(STAX_TURN, 0)), "
+                                     "SUM(COALESCE(NETAMT, 0)), SUM(COALESCE(STAX_STAMP, 0)) FROM %1 WHERE BDATE >= ? "
+                                     "AND BDATE <= ? AND EXCHANGE = ?%2 "
+                                     "GROUP BY CLIENTID, BDATE")
+                          .arg(s_.table(tables::CUBILL), mtmOnly),
+                      {sel_.from, sel_.to, sel_.exchange});
     while (q.next())
         bills_.insert(billKey(q.text(0), q.date(1)),
-                      {q.number(2), q.number(3), q.number(4), q.number(5), q.number(6), q.number(7)});
+                      {q.number(2), q.number(3), q.number(4), q.number(5), q.number(6), q.number(7), q.number(8)});
 }
 
 void TextNoteSource::readRates() {
