@@ -13,6 +13,9 @@ namespace {
 const QString kStockNarration = QStringLiteral("Trf. To Brokerage A/c");
 const QString kBillNo = QStringLiteral("Brok.Trf");
 const QString kTransferType = QStringLiteral("FUTBRK");  // the stock lines' TRXTYPE, the ledger's SCRIPCD
+// What the commodity deliveries mark their lines with ("Delv" or "DELV" in the stock ledger).
+const QString kDeliveryScripCode = QStringLiteral("DELVDL");
+const QString kDeliveryTrxType = QStringLiteral("DELV");
 
 // The sums of a source by entry date and sign; positive and negative
 // brokerage are never netted. Groups without an entry date are left out.
@@ -62,13 +65,19 @@ int BrokerageTransfer::PostBrokTransfer(const QDate& valueDate, const QString& e
         return 0;
 
     // The clients' own bill lines: not the charge lines posted on a client's
-    // behalf (ETAX_CLIENT), nor GST and contra lines.
-    const QList<Sum> ledgerSums = sums(c, ledger,
-                                       QStringLiteral("VALUE_DATE = ? AND EXCHANGE = ? AND ETAX_CLIENT IS NULL AND "
-                                                      "(TRN_TYPE IS NULL OR TRN_TYPE NOT IN ('G', 'C')) AND BROK <> 0"),
-                                       {valueDate, exchange});
-    const QList<Sum> stockSums =
-        sums(c, stock, QStringLiteral("VALUE_DATE = ? AND EXCHANGE = ? AND BROK <> 0"), {valueDate, exchange});
+    // behalf (ETAX_CLIENT), nor GST and contra lines. Nor the commodity
+    // deliveries' lines: they post their brokerage to the brokerage account
+    // themselves, and MCX names both the commodity and the currency exchange.
+    const QList<Sum> ledgerSums =
+        sums(c, ledger,
+             QStringLiteral("VALUE_DATE = ? AND EXCHANGE = ? AND ETAX_CLIENT IS NULL AND "
+                            "(TRN_TYPE IS NULL OR TRN_TYPE NOT IN ('G', 'C')) AND BROK <> 0 AND "
+                            "(SCRIPCD IS NULL OR SCRIPCD <> ?)"),
+             {valueDate, exchange, kDeliveryScripCode});
+    const QList<Sum> stockSums = sums(c, stock,
+                                      QStringLiteral("VALUE_DATE = ? AND EXCHANGE = ? AND BROK <> 0 AND "
+                                                     "(TRXTYPE IS NULL OR UPPER(TRXTYPE) <> ?)"),
+                                      {valueDate, exchange, kDeliveryTrxType});
 
     const auto account = [&](double amount) {
         const QString& code = amount > 0 ? brokAccount : comBrokAccount;

@@ -27,10 +27,12 @@ double CalcStaxOnBrok(const ChargeInput& in) {
     for (const BillTrade& t : in.trades) {
         if (t.isOption() && !t.currencyOption())
             continue;
-        sum += (pay ? -std::fabs(t.brok) : t.brok) * rate;
+        sum += pay ? -std::fabs(t.brok) : t.brok;
     }
-    return roundDecimal(sum / 100, 2);
+    return staxOnBrokerage(sum, rate);
 }
+
+double staxOnBrokerage(double brokerage, double ratePercent) { return roundDecimal(brokerage * ratePercent / 100, 2); }
 
 double CalcStaxOnTurnTax(const ChargeInput& in, double turnoverTax) {
     const clients::ExchangeSettings settings = in.settings();

@@ -11,6 +11,10 @@ namespace velto::billing {
 // GST takes their place.
 namespace ServiceTax {
 
+// The service tax on a brokerage (a bill's sum, a delivery's) at a rate in
+// per cent: rounded to 2 decimals, halves away from zero, as the database did.
+double staxOnBrokerage(double brokerage, double ratePercent);
+
 // STAX: the brokerage of every row of the set (brought and carried forward
 // too; options of type OPTCUR only), "Charge" as summed, "Pay" negated, any
 // other STAXMETHOD (or none) nothing; times GetStaxRate of the day, the sum

@@ -7,7 +7,9 @@ namespace velto {
 
 namespace {
 
-QString contractTable(const Session& s) { return s.table(tables::CUCONTRACTS); }
+QString contractTable(const Session& s, ContractBook book) {
+    return s.table(book == ContractBook::Commodity ? tables::COCONTRACTS : tables::CUCONTRACTS);
+}
 
 }  // namespace
 
@@ -34,23 +36,24 @@ QStringList contractNames(const Session& s, const ContractFilter& filter) {
     }
     QStringList names;
     auto q = s.db().query(QStringLiteral("SELECT DISTINCT CONTNAME FROM %1 WHERE %2 ORDER BY CONTNAME")
-                              .arg(contractTable(s), conditions.join(QStringLiteral(" AND "))),
+                              .arg(contractTable(s, filter.book), conditions.join(QStringLiteral(" AND "))),
                           params);
     while (q.next())
         names << q.text(0);
     return names;
 }
 
-std::optional<double> contractMultiplier(const Session& s, const QString& exchange, const QString& name) {
+std::optional<double> contractMultiplier(const Session& s, const QString& exchange, const QString& name,
+                                         ContractBook book) {
     const auto row = s.db().queryRow(
-        QStringLiteral("SELECT COMULTIPLIER FROM %1 WHERE CONTNAME = ? AND EXCHANGE = ?").arg(contractTable(s)),
+        QStringLiteral("SELECT COMULTIPLIER FROM %1 WHERE CONTNAME = ? AND EXCHANGE = ?").arg(contractTable(s, book)),
         {name, exchange});
     if (!row)
         return std::nullopt;
     return row->isNull(0) ? 1.0 : row->number(0);
 }
 
-QStringList contractSymbols(const Session& s, const QString& exchange, const QString& typed) {
+QStringList contractSymbols(const Session& s, const QString& exchange, const QString& typed, ContractBook book) {
     QStringList conditions{QStringLiteral("SYMBOL IS NOT NULL")};
     db::Params params;
     if (!exchange.isEmpty()) {
@@ -63,7 +66,7 @@ QStringList contractSymbols(const Session& s, const QString& exchange, const QSt
     }
     QStringList symbols;
     auto q = s.db().query(QStringLiteral("SELECT DISTINCT TRIM(SYMBOL) FROM %1 WHERE %2 ORDER BY 1")
-                              .arg(contractTable(s), conditions.join(QStringLiteral(" AND "))),
+                              .arg(contractTable(s, book), conditions.join(QStringLiteral(" AND "))),
                           params);
     while (q.next())
         symbols << q.text(0);

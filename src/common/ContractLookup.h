@@ -8,9 +8,14 @@
 
 namespace velto {
 
+// Which contract master a look-up lists: the currency contracts, or the
+// commodity desk's (COCONTRACTS).
+enum class ContractBook { Currency, Commodity };
+
 // What the contract and symbol look-ups list of the contract table.
 
 struct ContractFilter {
+    ContractBook book = ContractBook::Currency;
     QString exchange;    // empty: every exchange
     QDate expiringFrom;  // invalid: no lower limit
     QString expiringOn;  // "dd-mm-yyyy"; empty: any day (a text that is no date matches nothing)
@@ -23,11 +28,13 @@ struct ContractFilter {
 QStringList contractNames(const Session& s, const ContractFilter& filter);
 // COMULTIPLIER of the exchange's contract of that name (NULL read as 1, as
 // the trade import takes it); none when the exchange has no such contract.
-std::optional<double> contractMultiplier(const Session& s, const QString& exchange, const QString& name);
+std::optional<double> contractMultiplier(const Session& s, const QString& exchange, const QString& name,
+                                         ContractBook book = ContractBook::Currency);
 
 // The distinct symbols of the exchange's contracts (every exchange's when
 // empty) without their blanks, in order; with `typed`, those whose stored
 // symbol begins with it.
-QStringList contractSymbols(const Session& s, const QString& exchange, const QString& typed = {});
+QStringList contractSymbols(const Session& s, const QString& exchange, const QString& typed = {},
+                            ContractBook book = ContractBook::Currency);
 
 }  // namespace velto

@@ -65,6 +65,20 @@ std::vector<double> NextSysDbSeqs(const Session& s, qint64 count) {
     return drawn;
 }
 
+std::pair<double, double> NextSysDbSeqPair(const Session& s) {
+    // Each miss means another program drew in between; a busy day sees a
+    // few, never this many.
+    constexpr int kAttempts = 1000;
+    double first = NextSysDbSeq(s);
+    for (int i = 0; i < kAttempts; ++i) {
+        const double second = NextSysDbSeq(s);
+        if (second == first + 1)
+            return {first, second};
+        first = second;
+    }
+    throw std::runtime_error("no two consecutive numbers could be drawn from the general sequence");
+}
+
 int NextBillNo(const Session& s, const QString& billType, const QString& dateText) {
     return drawCounter(s, ToDbDate(dateText), billType);
 }

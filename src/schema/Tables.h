@@ -123,6 +123,7 @@ inline constexpr Table CUTRNMAST{"CUTRNMAST"};
 inline constexpr Table CUTRNMAST_SUMM{"CUTRNMAST_SUMM"};
 inline constexpr Table DAYTASK{"DAYTASK"};
 inline constexpr Table DEMATLGR_COMM{"DEMATLGR_COMM"};  // pledged holdings of the commodity clients
+inline constexpr Table DELTRADE{"DELTRADE"};            // delivery trades keyed per client and contract
 inline constexpr Table DIGITAL_LOGFILE{"DIGITAL_LOGFILE"};
 inline constexpr Table DIGITAL_UPLOAD{"DIGITAL_UPLOAD"};  // the copies the mail screen collected
 inline constexpr Table EXPENSES_SCHEDULE{"EXPENSES_SCHEDULE"};
@@ -173,6 +174,7 @@ inline constexpr Table STTFILEFO{"STTFILEFO"};
 inline constexpr Table STATIC_CODE{"STATIC_CODE"};
 inline constexpr Table STATIC_CODE1{"STATIC_CODE1"};
 inline constexpr Table STAXMST{"STAXMST"};
+inline constexpr Table STNMAST{"STNMAST"};  // delivery stations and their codes
 inline constexpr Table STTFILECO{"STTFILECO"};
 inline constexpr Table SYMBOLMARGIN{"SYMBOLMARGIN"};  // the last SPAN run's margin per client and symbol
 inline constexpr Table TAXMASTER{"TAXMASTER"};
@@ -199,6 +201,7 @@ inline constexpr Table VOUUSERFILE{"VOUUSERFILE"};
 inline constexpr Table VOU_BANK_IMP{"VOU_BANK_IMP"};  // voucher sheets being imported, per user
 inline constexpr Table VOU_LOG{"VOU_LOG"};
 inline constexpr Table VOU_SERIES{"VOU_SERIES"};
+inline constexpr Table WAREHOUSE{"WAREHOUSE"};  // delivery warehouses, per code and exchange
 
 // Of the common accounts owner: another back-office system's, read only.
 inline constexpr Table PARTYCONT_NEW{"PARTYCONT_NEW", Owner::Sysadm};  // GST invoice numbers per client and day

@@ -142,6 +142,28 @@ TEST_F(BrokerageTransferTest, ARepostLeavesAUsersVoucherOnTheBrokerageAccountWho
     EXPECT_EQ(count(tables::CUSTOCKTRN, QStringLiteral("TRXTYPE = 'FUTBRK'")), 1);
 }
 
+// MCX is also the commodity exchange, whose deliveries post their own
+// brokerage: a bill run on a delivery day moves only the bills'.
+TEST_F(BrokerageTransferTest, TheCommodityDeliveriesLinesAreLeftOut) {
+    exchange = QStringLiteral("MCX");
+    billLine(QStringLiteral("C001"), 100);
+    billLine(QStringLiteral("C001"), 40, {{"SCRIPCD", "DELVDL"}});
+    billLine(QStringLiteral("C002"), 30, {{"SCRIPCD", "GOLD"}});
+    stockLine(QStringLiteral("C001"), 100);
+    stockLine(QStringLiteral("C002"), 30);
+    for (const char* delivery : {"Delv", "DELV"})
+        insert(tables::CUSTOCKTRN, {{"CLIENTCODE", "C001"},
+                                    {"WDATE", day.addDays(1)},
+                                    {"VALUE_DATE", day},
+                                    {"EXCHANGE", exchange},
+                                    {"TRXTYPE", delivery},
+                                    {"BROK", 40}});
+    EXPECT_EQ(post(), 1);
+    EXPECT_EQ(ledger(),
+              QStringList{QStringLiteral("BROKAC|Brokerage for the day(MSEI)|0|130|Brok.Trf|V|~|MCX|MCX-SX")});
+    EXPECT_EQ(stock(), QStringList{QStringLiteral("BROKAC|Trf. To Brokerage A/c|130|0|~|FUTBRK|~|0|0|~")});
+}
+
 TEST_F(BrokerageTransferTest, McxNarratedAsMseiAndEachEntryDateApart) {
     exchange = QStringLiteral("MCX");
     billLine(QStringLiteral("C001"), 100, {}, day.addDays(1));

@@ -1,10 +1,16 @@
 #include "AttachScreens.h"
 
+#include "DelvLedgerFrm.h"
+#include "WAREHOUSE_imp.h"
 #include "delvedit.h"
 #include "delvimp.h"
 #include "delvpost.h"
+#include "delvtrade.h"
+#include "expirylist.h"
 #include "ncdexdlv.h"
 #include "ncdexdlvedit.h"
+#include "stkpos.h"
+#include "warehouse.h"
 
 namespace velto::commodity {
 
@@ -26,6 +32,13 @@ void attachScreens(ScreenRegistry& registry) {
                 s, in.value(QStringLiteral("obligation")).toLongLong(), in.value(QStringLiteral("received")).toBool(),
                 QDate::fromString(in.value(QStringLiteral("date")).toString(), QStringLiteral("dd-MM-yyyy")));
         }));
+    // The MCX and manual delivery desk's windows.
+    registry.attach(QStringLiteral("warehouse"), [](Session& s) { return new warehouse(s); });
+    registry.attach(QStringLiteral("WAREHOUSE_imp"), [](Session& s) { return new WAREHOUSE_imp(s); });
+    registry.attach(QStringLiteral("expirylist"), [](Session& s) { return new expirylist(s); });
+    registry.attach(QStringLiteral("delvtrade"), [](Session& s) { return new delvtrade(s); });
+    registry.attach(QStringLiteral("stkpos"), [](Session& s) { return new stkpos(s); });
+    registry.attach(QStringLiteral("DelvLedgerFrm"), [](Session& s) { return new DelvLedgerFrm(s); });
 }
 
 }  // namespace velto::commodity

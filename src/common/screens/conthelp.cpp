@@ -65,6 +65,7 @@ void conthelp::Form_Load() {
 
 void conthelp::txtSearch_Change() {
     ContractFilter filter;
+    filter.book = v_book;
     filter.exchange = v_exch;
     filter.expiringFrom = v_expdate;
     filter.expiringOn = v_expdate1;
@@ -79,7 +80,7 @@ void conthelp::txtSearch_Change() {
 void conthelp::take(int index) {
     v_cont = names_[index];
     ui::guard([&] {
-        if (const std::optional<double> multiplier = contractMultiplier(session_, v_exch, v_cont))
+        if (const std::optional<double> multiplier = contractMultiplier(session_, v_exch, v_cont, v_book))
             v_multiplier = *multiplier;
     });
 }

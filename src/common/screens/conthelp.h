@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PickList.h"
+#include "common/ContractLookup.h"
 #include "common/Session.h"
 
 #include <QDate>
@@ -21,9 +22,10 @@ public:
     explicit conthelp(Session& session, QWidget* parent = nullptr);
 
     // Inputs.
-    QString v_exch;      // exchange whose contracts are listed; empty: every exchange
-    QDate v_expdate;     // only contracts expiring on or after it; invalid: no limit
-    QString v_expdate1;  // "dd-mm-yyyy": only contracts expiring that day; empty: any day
+    QString v_exch;                                // exchange whose contracts are listed; empty: every exchange
+    QDate v_expdate;                               // only contracts expiring on or after it; invalid: no limit
+    QString v_expdate1;                            // "dd-mm-yyyy": only contracts expiring that day; empty: any day
+    ContractBook v_book = ContractBook::Currency;  // the commodity desk lists its own contracts
     // Results of a pick; a close changes neither.
     QString v_cont;           // the contract name
     double v_multiplier = 1;  // its multiplier on exchange `v_exch`, when that exchange has it

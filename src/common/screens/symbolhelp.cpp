@@ -54,7 +54,7 @@ void symbolhelp::Form_Load() {
 
 void symbolhelp::txtSearch_Change() {
     symbols_.clear();
-    ui::guard([&] { symbols_ = contractSymbols(session_, v_exch, txtSearch->text()); });
+    ui::guard([&] { symbols_ = contractSymbols(session_, v_exch, txtSearch->text(), v_book); });
     list(static_cast<int>(symbols_.size()));
     for (int row = 1; row <= symbols_.size(); ++row)
         grid()->setText(row, SymbolColumn, symbols_[row - 1]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PickList.h"
+#include "common/ContractLookup.h"
 #include "common/Session.h"
 
 class QLineEdit;
@@ -17,8 +18,9 @@ class symbolhelp : public PickList {
 public:
     explicit symbolhelp(Session& session, QWidget* parent = nullptr);
 
-    QString v_exch;    // input: empty lists every exchange's symbols
-    QString V_symbol;  // result of a pick
+    QString v_exch;                                // input: empty lists every exchange's symbols
+    QString V_symbol;                              // result of a pick
+    ContractBook v_book = ContractBook::Currency;  // input: the commodity desk lists its own contracts' symbols
 
     void Form_Load();
     void txtSearch_Change();
