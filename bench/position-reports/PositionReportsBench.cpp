@@ -1,0 +1,166 @@
+// The position and transaction reports over a generated NSE day of 10,000
+// clients, imported untimed and copied to five trading days, with each day's
+// closing prices and a ledger charge line per client and day: every row of
+// net position II as on the last day and over the five days with charges,
+// the summary as on, the portfolio, and the register's text of one day,
+// beside a plain grouped pass per client and contract over the five days
+// and a plain read of the day's trades.
+//
+//   bench_position-reports [trades...]  by default 100,000 and 1,000,000
+//                                       trades a day; on SQLite, and on
+//                                       PostgreSQL when $VELTO_BENCH_PG names
+//                                       a server. One run of each, in a
+//                                       process of its own.
+//   bench_position-reports --run <engine> <trades>
+//                                       one run; prints the seconds of each
+//                                       report, the two plain passes, and the
+//                                       register's peak KiB.
+
+#include "BenchDay.h"
+#include "PlainPass.h"
+#include "platform/db/Dialect.h"
+#include "reports/positions/NetPositionII.h"
+#include "reports/positions/NetPositionSummary.h"
+#include "reports/positions/Portfolio.h"
+#include "reports/positions/RegisterOfTransactions.h"
+#include "schema/Tables.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+using namespace velto;
+using namespace velto::reports::positions;
+
+namespace {
+
+const QString kNse = QStringLiteral("NSE");
+constexpr int kDays = 5;
+
+QDate firstDay() { return bench::kDay.addDays(1 - kDays); }
+
+// The day's trades copied to the four days before it, each under its own
+// day, then every day's closing prices and one charge line a client a day.
+void spreadOverFiveDays(Session& s) {
+    const QString trades = s.table(tables::CUTRNMAST);
+    const QString columns = QStringLiteral(
+        "TRADENO, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, STRIKEPRICE, OPTIONTYPE, SECURITYNAME, TRADEPRICE, NETPRICE, "
+        "TRN_QTY, UNIT, MULTIPLIER, USERID, CLIENTCODE, EXCHANGE, TRADESTATUS, TRN_BROK, ORDERNO, TRADE_TIME, "
+        "ORGCLIENTID");
+    for (int back = 1; back < kDays; ++back)
+        s.db().execute(QStringLiteral("INSERT INTO %1 (TRADE_DATE, %2) SELECT ?, %2 FROM %1 WHERE TRADE_DATE = ?")
+                           .arg(trades, columns),
+                       {bench::kDay.addDays(-back), bench::kDay});
+    for (int back = 0; back < kDays; ++back) {
+        const QDate day = bench::kDay.addDays(-back);
+        s.db().execute(QStringLiteral("INSERT INTO %1 (WDATE, CONTNAME, STRIKEPRICE, OPTIONTYPE, CLOSPRICE, EXCHANGE) "
+                                      "SELECT ?, SECURITYNAME, STRIKEPRICE, OPTIONTYPE, 52.5, EXCHANGE FROM %2 WHERE "
+                                      "TRADE_DATE = ? GROUP BY SECURITYNAME, STRIKEPRICE, OPTIONTYPE, EXCHANGE")
+                           .arg(s.table(tables::CUDAILYPRICE), trades),
+                       {day, bench::kDay});
+        s.db().execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, ETAX_CLIENT, EXCHANGE, TR_DATE, TRN_TYPE, BILLNO, "
+                                      "CREDIT) SELECT 'NSETAX', CLIENTCODE, EXCHANGE, ?, 'F', 'B1', 1.25 FROM %2 WHERE "
+                                      "TRADE_DATE = ? GROUP BY CLIENTCODE, EXCHANGE")
+                           .arg(s.table(tables::PARTYTRN), trades),
+                       {day, bench::kDay});
+    }
+    s.db().execute(QStringLiteral("UPDATE %1 SET NSETAXCD = 'NSETAX', STAXCD = 'STAX', STAXPER = 18")
+                       .arg(s.table(tables::CUPARA)));
+}
+
+double readAll(const report::RowSource& rows, qint64& count) {
+    return bench::seconds([&] { rows.open([&](const QVariantList&) { ++count; }); });
+}
+
+double plain(Session& s, const QString& sql, const db::Params& params) {
+    return bench::seconds([&] {
+        auto q = s.db().query(sql, params);
+        double sum = 0;
+        while (q.next())
+            sum += q.number(1);
+        if (sum == 0.5)
+            std::printf("\n");
+    });
+}
+
+int runOnce(const QString& engine, qint64 trades) {
+    bench::Company company(engine);
+    Session& s = company.session();
+    const QString file = company.empty().place(QStringLiteral("day.txt"));
+    bench::generate(file, trades);
+    if (bench::throughImport(company, file) != trades)
+        qFatal("the day did not import whole");
+    QFile::remove(file);
+    spreadOverFiveDays(s);
+    for (const char* table :
+         {"CUTRNMAST", "CUPARTYMST", "CUPARTYMST_FIXES", "CUDAILYPRICE", "CUCONTRACTS", "PARTYTRN", "CUPARTYCONT"})
+        s.db().dialect().refreshStatistics(s.db(), bench::kOwner, QString::fromLatin1(table));
+
+    qint64 rows = 0;
+    NetPositionIIRequest asOn;
+    asOn.exchange = kNse;
+    asOn.dateFrom = asOn.closingDate = bench::kDay;
+    const double asOnSeconds = readAll(netPositionIIAsOn(s, asOn).rows(s), rows);
+    NetPositionIIRequest range = asOn;
+    range.asOn = false;
+    range.dateFrom = firstDay();
+    range.dateTo = bench::kDay;
+    const double rangeSeconds = readAll(netPositionIIRange(s, range).rows(s), rows);
+    NetPositionSummaryRequest summary;
+    summary.exchange = kNse;
+    summary.dateFrom = summary.dateTo = summary.closingDate = bench::kDay;
+    const double summarySeconds = readAll(netPositionSummary(s, summary).rows(s), rows);
+    PortfolioRequest portfolio;
+    portfolio.exchange = kNse;
+    portfolio.onDate = portfolio.closingDate = bench::kDay;
+    const double portfolioSeconds = readAll(portfolioRows(s, portfolio), rows);
+
+    RegisterRequest reg;
+    reg.exchange = kNse;
+    reg.from = reg.to = bench::kDay;
+    bench::restartPeak();
+    qint64 pages = 0;
+    const double registerSeconds =
+        bench::seconds([&] { registerReport(s, reg)->textPages(kRegisterText, [&](const QString&) { ++pages; }); });
+    const long registerPeak = bench::peakSinceRestartKiB();
+
+    const QString book = s.table(tables::CUTRNMAST);
+    const double grouped = plain(s,
+                                 QStringLiteral("SELECT CLIENTCODE, SUM(TRN_QTY * TRADEPRICE) FROM %1 WHERE "
+                                                "TRADE_DATE BETWEEN ? AND ? GROUP BY CLIENTCODE, SECURITYNAME")
+                                     .arg(book),
+                                 {firstDay(), bench::kDay});
+    const double dayRead =
+        plain(s,
+              QStringLiteral("SELECT CLIENTCODE, TRN_QTY, TRADEPRICE, NETPRICE, TRN_BROK, SYMBOL FROM %1 WHERE "
+                             "TRADE_DATE = ?")
+                  .arg(book),
+              {bench::kDay});
+    std::printf("%.6f %.6f %.6f %.6f %.6f %.6f %.6f %ld %lld %lld\n", asOnSeconds, rangeSeconds, summarySeconds,
+                portfolioSeconds, registerSeconds, grouped, dayRead, registerPeak, static_cast<long long>(rows),
+                static_cast<long long>(pages));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--run"))
+        return runOnce(args[2], args[3].toLongLong());
+    std::printf("%-9s %9s %7s %6s %7s %6s %7s %6s %7s %6s %7s %6s %7s %7s %8s\n", "engine", "trades", "ason s", "ratio",
+                "range s", "ratio", "summ s", "ratio", "port s", "ratio", "rot s", "ratio", "group s", "read s",
+                "rot MiB");
+    for (const qint64 trades : bench::sizesFrom(args)) {
+        for (const QString& engine : bench::engines()) {
+            const QList<double> m = bench::medianOf({QStringLiteral("--run"), engine, QString::number(trades)}, 1);
+            std::printf("%-9s %9lld %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %7.2f %8.1f\n",
+                        qPrintable(engine), static_cast<long long>(trades), m[0], m[0] / m[5], m[1], m[1] / m[5], m[2],
+                        m[2] / m[5], m[3], m[3] / m[5], m[4], m[4] / m[6], m[5], m[6], m[7] / 1024);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
