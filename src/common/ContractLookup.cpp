@@ -43,6 +43,23 @@ QStringList contractNames(const Session& s, const ContractFilter& filter) {
     return names;
 }
 
+QList<ContractRow> commodityContracts(const Session& s, const QString& exchange, const QString& typedSymbol) {
+    auto q =
+        s.db().query(QStringLiteral("SELECT INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, COMULTIPLIER, PRICEUNIT, DELVUNIT, "
+                                    "MKTLOT FROM %1 WHERE EXCHANGE = ? AND SYMBOL LIKE ? ESCAPE '\\' "
+                                    "ORDER BY SYMBOL, EXPIRYDATE")
+                         .arg(contractTable(s, ContractBook::Commodity)),
+                     {exchange, beginsWith(typedSymbol)});
+    QList<ContractRow> rows;
+    while (q.next()) {
+        // Formatted here rather than by a database mask, which turns a
+        // multiplier of 10000 or more into "#" marks.
+        const QString multiplier = q.isNull(3) ? QString() : QString::number(q.number(3), 'f', 4);
+        rows.append({q.text(0), q.text(1), q.date(2), multiplier, q.text(4), q.text(5), q.text(6)});
+    }
+    return rows;
+}
+
 std::optional<double> contractMultiplier(const Session& s, const QString& exchange, const QString& name,
                                          ContractBook book) {
     const auto row = s.db().queryRow(

@@ -28,6 +28,17 @@ struct ContractFilter {
 QStringList contractNames(const Session& s, const ContractFilter& filter);
 // COMULTIPLIER of the exchange's contract of that name (NULL read as 1, as
 // the trade import takes it); none when the exchange has no such contract.
+// One contract of a look-up's list; a NULL multiplier is empty text.
+struct ContractRow {
+    QString instrumentType, symbol;
+    QDate expiry;
+    QString multiplier;  // four decimals, however large
+    QString priceUnit, deliveryUnit, marketLot;
+};
+// The commodity segment's contracts (COCONTRACTS) of `exchange` whose symbol
+// begins with `typedSymbol` (every one when empty), in symbol and expiry order.
+QList<ContractRow> commodityContracts(const Session& s, const QString& exchange, const QString& typedSymbol);
+
 std::optional<double> contractMultiplier(const Session& s, const QString& exchange, const QString& name,
                                          ContractBook book = ContractBook::Currency);
 

@@ -12,7 +12,10 @@
 #include "acgrouptransfer.h"
 #include "acheadmst.h"
 #include "codrcrlist.h"
+#include "map.h"
+#include "common/screens/Information.h"
 #include "common/screens/grouphelp.h"
+#include "common/screens/inshelp.h"
 
 namespace velto::accounts {
 
@@ -43,6 +46,10 @@ void attachLedgerScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("Otherachelp"), [](Session& s) { return new Otherachelp(s); });
     registry.attach(QStringLiteral("grouphelp"), [](Session& s) { return new grouphelp(s); });
     registry.attach(QStringLiteral("FrmIntCalc"), [](Session& s) { return new FrmIntCalc(s); });
+    // Older installations' small windows, opened by name only.
+    registry.attach(QStringLiteral("map"), [](Session& s) { return new map(s); });
+    registry.attach(QStringLiteral("Information"), [](Session& s) { return new Information(s); });
+    registry.attach(QStringLiteral("inshelp"), [](Session& s) { return new inshelp(s); });
 }
 
 }  // namespace velto::accounts
