@@ -62,6 +62,7 @@ inline constexpr Table CITYSTATE{"CITYSTATE"};
 inline constexpr Table CLEARING_DATEWISE{"CLEARING_DATEWISE"};  // posted clearing charges, per client and posting
 inline constexpr Table CLIENT_LIST{"CLIENT_LIST"};
 inline constexpr Table CLNTSEC{"CLNTSEC"};
+inline constexpr Table COBRANCHFILE{"COBRANCHFILE"};  // the commodity exchanges' terminals and filters
 inline constexpr Table COCONTRACTS{"COCONTRACTS"};
 inline constexpr Table CODAILYPRICE{"CODAILYPRICE"};  // commodity closing prices, as CUDAILYPRICE
 inline constexpr Table CODELIVERY{"CODELIVERY"};      // delivery obligations, allocations and hand entries
@@ -147,6 +148,7 @@ inline constexpr Table MSGSETUP{"MSGSETUP"};  // the one row of mail settings
 inline constexpr Table NARRATION{"NARRATION"};
 inline constexpr Table NOMINEE_DETAIL{"NOMINEE_DETAIL"};
 inline constexpr Table OPBALUSERFILE{"OPBALUSERFILE"};
+inline constexpr Table PARA{"PARA"};  // the commodity screens' parameters, one row per exchange
 inline constexpr Table PAYOUTREASON{"PAYOUTREASON"};
 inline constexpr Table PCRTABLE{
     "PCRTABLE"};  // compliance ledger: each client's balances, margin and collateral per day

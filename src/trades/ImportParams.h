@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TradeSegment.h"
+
 #include <QDate>
 #include <QString>
 
@@ -7,9 +9,32 @@ namespace velto::trades {
 
 // The file layouts of the trade import screen, numbered as its options.
 enum class FileType {
-    FtpFile = 1, SingleTerminal, NowFile, NotisFile, FastTrade, Greek, CorvexBackoffice, PositionFile, Tr01,
-    OmniSys, Manual, TradeTxtOdion, TradeTxtTws, EkvMnul, Gej, Us, Tr02, AdminNotis, CorvexWeb, QtImport, Trcm,
-    NclTr02, NclTr01, IcclBfxTr02, MseCdsTrd, Ncl,
+    FtpFile = 1,
+    SingleTerminal,
+    NowFile,
+    NotisFile,
+    FastTrade,
+    Greek,
+    CorvexBackoffice,
+    PositionFile,
+    Tr01,
+    OmniSys,
+    Manual,
+    TradeTxtOdion,
+    TradeTxtTws,
+    EkvMnul,
+    Gej,
+    Us,
+    Tr02,
+    AdminNotis,
+    CorvexWeb,
+    QtImport,
+    Trcm,
+    NclTr02,
+    NclTr01,
+    IcclBfxTr02,
+    MseCdsTrd,
+    Ncl,
 };
 inline constexpr int kFileTypes = 26;
 
@@ -21,6 +46,8 @@ enum class ImportBasis { ActualCode, ShortName };
 // Everything one run of the trade import is asked to do; the screen fills
 // it from its fields, the daily batch from its settings.
 struct ImportParams {
+    // The trade book the run stages for and books into.
+    TradeSegment segment = TradeSegment::currency();
     QString exchange;
     QDate tradeDate;
     ImportBasis basis = ImportBasis::ActualCode;

@@ -9,11 +9,11 @@
 
 namespace velto::trades {
 
-QString prepareDayTable(const Session& s, const QString& exchange, const QDate& date) {
+QString prepareDayTable(const Session& s, const QString& exchange, const QDate& date, const TradeSegment& segment) {
     db::Connection& c = s.db();
     const db::Dialect& d = c.dialect();
-    const QString day = tradeDayTable(exchange, date);
-    const QString book = tables::CUTRNMAST.text();
+    const QString day = tradeDayTable(exchange, date, segment);
+    const QString book = segment.book.text();
     if (!d.tableExists(c, s.user, day)) {
         d.copyTable(c, s.user, book, s.user, day, false);
     } else {

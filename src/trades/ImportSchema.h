@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TradeSegment.h"
 #include "common/Session.h"
 
 #include <QDate>
@@ -7,11 +8,12 @@
 namespace velto::trades {
 
 // Before an import's transaction: the day's table of the exchange and date,
-// an empty copy of the trade book's columns with its two indexes, created
+// an empty copy of the segment's trade book's columns with its two indexes, created
 // when missing and given any column the trade book has gained since; the
 // session's work tables of staging. Nothing of this runs inside the import.
 // Answers the day's table's name.
-QString prepareDayTable(const Session& s, const QString& exchange, const QDate& date);
+QString prepareDayTable(const Session& s, const QString& exchange, const QDate& date,
+                        const TradeSegment& segment = TradeSegment::currency());
 
 // Before an import's transaction: the session's work tables of contracts,
 // validation and scope, which every procedure uses.

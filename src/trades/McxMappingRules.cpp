@@ -81,4 +81,6 @@ QList<MappingRule> mcxTerminalRules() { return fourRules(OwnTest::TmId); }
 
 QList<MappingRule> mcxBackOfficeRules() { return fourRules(OwnTest::TmIdOr7315); }
 
+QList<MappingRule> commodityRules(OwnTest own) { return fourRules(own); }
+
 }  // namespace velto::trades

@@ -20,4 +20,10 @@ QList<MappingRule> mcxGreekRules();
 // 13527 as an own account too.
 QList<MappingRule> mcxBackOfficeRules();
 
+// The commodity exchanges' files: the terminal's client, else the file's
+// code by the import basis (which replaces the code or empties it), then for
+// the member's own trades the terminal's pro client (empty staying empty),
+// else the "Pro Code".
+QList<MappingRule> commodityRules(OwnTest own);
+
 }  // namespace velto::trades

@@ -56,9 +56,10 @@ struct RuleSql {
     db::Params codeParams;
 };
 
-RuleSql ruleSql(const Session& s, const MappingRule& rule, const QString& exchange, const QString& proCode,
+RuleSql ruleSql(const Session& s, const MappingRule& rule, const ImportParams& params, const QString& exchange,
                 int ctclKey) {
-    const QString branches = s.table(tables::CUBRANCHFILE);
+    const QString& proCode = params.proCode;
+    const QString branches = s.table(params.segment.branches);
     RuleSql r;
     QStringList taken{QStringLiteral("K.NEEDED = 1")};
     if (rule.replaces == Replaces::No)
@@ -282,7 +283,7 @@ void StagedTradeValidator::loadContracts(const TradeScope& scope) {
                              "COALESCE(K.MKTLOT, 1000) END FROM (SELECT DISTINCT T.SECURITYNAME FROM %3 T WHERE %4) N "
                              "LEFT JOIN %5 K ON K.EXCHANGE = ? AND K.CONTNAME = N.SECURITYNAME")
                   .arg(kLots, nameKey(QStringLiteral("N")), scope.sql(s_), scope.where(QStringLiteral("T")),
-                       s_.table(tables::CUCONTRACTS)),
+                       s_.table(params_.segment.contracts)),
               joined({scope.params(), {scope.exchange}}));
     c.dialect().refreshStatistics(c, {}, kLots);
     if (c.exists(QStringLiteral("SELECT 1 FROM %1 GROUP BY NAMEKEY HAVING COUNT(*) > 1").arg(kLots)))
@@ -333,7 +334,7 @@ void StagedTradeValidator::mapKeys(const TradeScope& scope, const QList<MappingR
         MappingRule effective = rule;
         if (rule.supplier == Supplier::ShortCode && params_.basis == ImportBasis::ActualCode)
             effective.supplier = Supplier::PartyCode;
-        const RuleSql r = ruleSql(s_, effective, scope.exchange, params_.proCode, ctclKey);
+        const RuleSql r = ruleSql(s_, effective, params_, scope.exchange, ctclKey);
         c.execute(QStringLiteral("DELETE FROM %1").arg(kRule));
         c.execute(QStringLiteral("INSERT INTO %1 (KEYTEXT, CODE, SUPPLIERS) SELECT K.KEYTEXT, %2, %3 FROM %4 K %5 "
                                  "WHERE %6 %7")
@@ -448,7 +449,7 @@ void StagedTradeValidator::mapClients(const TradeScope& scope, Kind kind) {
 
 void StagedTradeValidator::userIdsFromCtcl(const TradeScope& scope, int keyLength) {
     db::Connection& c = s_.db();
-    const QString branches = s_.table(tables::CUBRANCHFILE);
+    const QString branches = s_.table(params_.segment.branches);
     const QString key = QStringLiteral("SUBSTR(%1, 1, %2)");
     if (c.exists(QStringLiteral("SELECT 1 FROM %1 B WHERE B.CTCLID IS NOT NULL AND %2 IN "
                                 "(SELECT %3 FROM %4 T WHERE %5 AND T.CTCLID IS NOT NULL) "

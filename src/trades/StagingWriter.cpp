@@ -255,7 +255,7 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
     const QString day = db::qualified(s_.user, dayTable_);
     const QString incoming = db::sqlIdentifier(kIncoming);
     const QString filters = db::sqlIdentifier(kFilters);
-    const QString branches = s_.table(tables::CUBRANCHFILE);
+    const QString branches = s_.table(policy.segment.branches);
 
     // The filters' values, once, so that each line is tested by an index.
     c.execute(QStringLiteral("DELETE FROM %1").arg(filters));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TradeScope.h"
+#include "TradeSegment.h"
 #include "common/Session.h"
 #include "platform/files/Files.h"
 #include "readers/StagedTrade.h"
@@ -47,7 +48,8 @@ struct StagingPolicy {
     bool needsTradeNo = false;
     bool needsTmId = false;
     bool dropsStatus16 = false;  // trade status "16" is never staged
-    // The terminal and client filters of CUBRANCHFILE, each on when the
+    // The terminal and client filters of the segment's terminal master
+    // (CUBRANCHFILE, COBRANCHFILE), each on when the
     // exchange has rows of its record type: A the terminal user ids
     // (compared with their leading zeros stripped, or as stored), V the
     // client codes (or a trade's own valid code), C the CTCL ids (leading
@@ -61,7 +63,8 @@ struct StagingPolicy {
     // front-office user in TMID and its terminal in USERID).
     QString filterAColumn = QStringLiteral("USERID");
     QString filterCColumn = QStringLiteral("CTCLID");
-    QString filterExchange;  // the screen's exchange, or a reader's fixed one
+    QString filterExchange;                           // the screen's exchange, or a reader's fixed one
+    TradeSegment segment = TradeSegment::currency();  // whose terminal master filters
     // With TradeOrderUnitOrSide: a line of a clearing file that gives one
     // side's order number only is also already staged when the day's table
     // holds a row of its trade number and, as the layout keys such lines,

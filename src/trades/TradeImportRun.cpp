@@ -2,22 +2,17 @@
 
 #include "DayTable.h"
 #include "FirmVariants.h"
+#include "ImportFrame.h"
 #include "ImportHooks.h"
 #include "ReaderDispatch.h"
-#include "common/DataLock.h"
-#include "common/ErrorReporter.h"
 #include "common/Lookups.h"
 #include "common/TradeDayLock.h"
-#include "platform/db/Dialect.h"
 
 namespace velto::trades {
 
 namespace {
 ui::Message validate(const char* text, ui::Icon icon = ui::Icon::Information) {
     return {QStringLiteral("Validate"), QString::fromLatin1(text), icon, ui::Buttons::Ok};
-}
-ui::Message busy(const QString& exchange) {
-    return {QStringLiteral("Validate"), TradeImportRun::busyMessage(exchange), ui::Icon::Information, ui::Buttons::Ok};
 }
 }  // namespace
 
@@ -30,9 +25,7 @@ TradeImportResult TradeImportRun::run(const ImportParams& params, const ImportQu
                                       std::function<void(qint64, qint64)> counts) {
     TradeImportResult result;
     const auto refuse = [&](ui::Message message) {
-        result.outcome = Outcome::Refused;
-        result.message = std::move(message);
-        result.impFlag = true;
+        refuseImport(result, std::move(message));
         return result;
     };
     if (params.proCode.trimmed().isEmpty())
@@ -51,77 +44,65 @@ TradeImportResult TradeImportRun::run(const ImportParams& params, const ImportQu
     if (procedure && !hasDayTable(params.exchange))
         return refuse(validate("This exchange has no trade staging table."));
     ImportContext context{s_, params, FirmVariants::of(s_.vars.companyName, s_.vars.compPrefix), caption, counts};
-    const auto fail = [&](const std::exception& e) {
-        result.outcome = Outcome::Failed;
-        result.impFlag = true;
-        const ErrorMessage shown = errorMessageFor(errorDescription(e));
-        result.message = {shown.title, shown.text, ui::Icon::Information, ui::Buttons::Ok};
-        result.duplicates = shown.duplicates;
-    };
 
-    try {
+    ImportFrame frame{QStringLiteral("trades:") + params.exchange, params.exchange, params.tradeDate, {}, {}, {}};
+    frame.prepare = [&] {
         if (procedure)
-            procedure->prepare(context);  // schema work, before the transaction
+            procedure->prepare(context);
         if (const ImportBrokerage& pricing = importBrokerage(); procedure && pricing && pricing.prepare)
             pricing.prepare(s_);
-        db::Connection& c = s_.db();
-        std::optional<db::Transaction> work;
-        work.emplace(c);
-        // The run's lock, then the day's: see TradeDayLock.h for the order.
-        if (!c.dialect().tryLock(c, QStringLiteral("trades:") + params.exchange))
-            return refuse(busy(params.exchange));
-        if (!holdTradeDaysForChange(s_, params.exchange, params.tradeDate, params.tradeDate))
-            return refuse({QStringLiteral("Validate"), billPostingBusyMessage(params.exchange), ui::Icon::Information,
-                           ui::Buttons::Ok});
-        if (IsDateLocked(s_, params.tradeDate, s_.vars.loginUserId, params.exchange))
-            return refuse({QStringLiteral("Validate"), QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical,
-                           ui::Buttons::Ok});
+    };
+    // The day's lock after the run's: see TradeDayLock.h for the order.
+    frame.hold = [&]() -> std::optional<ui::Message> {
+        if (holdTradeDaysForChange(s_, params.exchange, params.tradeDate, params.tradeDate))
+            return std::nullopt;
+        return ui::Message{QStringLiteral("Validate"), billPostingBusyMessage(params.exchange), ui::Icon::Information,
+                           ui::Buttons::Ok};
+    };
+    frame.body = [&](db::Transaction& work, TradeImportResult& r) {
         if (!procedure) {
             // Nothing runs: no row of the dispatch holds, or its procedure is
             // not in this version. Nothing to commit; the batch must not go on.
-            result.outcome = Outcome::NotRun;
-            result.impFlag = true;
-            if (!result.procedure.isEmpty())
-                result.message = {QStringLiteral("Information"),
-                                  QStringLiteral("%1 is not available in this version.").arg(result.procedure),
-                                  ui::Icon::Information, ui::Buttons::Ok};
-        } else {
-            const ReaderResult reader = procedure->run(context);
-            result.reader = reader;
-            if (!reader.completed) {
-                // Only a procedure that ran to its end commits.
-                result.outcome = Outcome::Failed;
-                result.message = reader.message;
-                result.impFlag = true;
-            } else if (reader.validation && reader.validation->staged()) {
-                if (params.batchMode || (questions.staged && questions.staged(*reader.validation))) {
-                    work->commit();
-                    result.committed = true;
-                }
-                result.outcome = result.committed ? Outcome::Done : Outcome::NotRun;
-                result.impFlag = params.batchMode;
-            } else if (params.batchMode || (questions.imported && questions.imported())) {
-                work->commit();
-                result.committed = true;
-                result.outcome = Outcome::Done;
-            } else {
-                result.outcome = Outcome::NotRun;
-            }
-            if (reader.completed && !result.committed)
-                result.message = {QStringLiteral("Message"), QStringLiteral("Trade Import is Cancelled!"),
-                                  ui::Icon::Information, ui::Buttons::Ok};
-            else if (reader.completed)
-                result.message = reader.message;  // a completed procedure's own report, if any
+            r.outcome = Outcome::NotRun;
+            r.impFlag = true;
+            if (!r.procedure.isEmpty())
+                r.message = {QStringLiteral("Information"),
+                             QStringLiteral("%1 is not available in this version.").arg(r.procedure),
+                             ui::Icon::Information, ui::Buttons::Ok};
+            return;
         }
-    } catch (const db::DbError& e) {
-        // An embedded database's writer holds every lock: its schema work or
-        // its begin meets the other program's import as ORA-00054.
-        if (e.is(db::ora::ResourceBusy))
-            return refuse(busy(params.exchange));
-        fail(e);
-    } catch (const std::exception& e) {
-        fail(e);
-    }
+        const ReaderResult reader = procedure->run(context);
+        r.reader = reader;
+        if (!reader.completed) {
+            // Only a procedure that ran to its end commits.
+            r.outcome = Outcome::Failed;
+            r.message = reader.message;
+            r.impFlag = true;
+            return;
+        }
+        if (reader.validation && reader.validation->staged()) {
+            if (params.batchMode || (questions.staged && questions.staged(*reader.validation))) {
+                work.commit();
+                r.committed = true;
+            }
+            r.outcome = r.committed ? Outcome::Done : Outcome::NotRun;
+            r.impFlag = params.batchMode;
+        } else if (params.batchMode || (questions.imported && questions.imported())) {
+            work.commit();
+            r.committed = true;
+            r.outcome = Outcome::Done;
+        } else {
+            r.outcome = Outcome::NotRun;
+        }
+        if (!r.committed)
+            r.message = {QStringLiteral("Message"), QStringLiteral("Trade Import is Cancelled!"), ui::Icon::Information,
+                         ui::Buttons::Ok};
+        else
+            r.message = reader.message;  // a completed procedure's own report, if any
+    };
+    runImportFrame(s_, frame, result);
+    if (result.outcome == Outcome::Refused)
+        return result;  // refused at a lock: nothing ran
     if (caption)
         caption({});
     // After an Admin NOTIS import of NSE the day's brokerage is recalculated,

@@ -62,6 +62,11 @@ QList<schema::Step> declaredSteps() {
         widenColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("STRIKEPRICE NUMBER")),
         widenColumn(0, QStringLiteral("CUTRNMAST_SUMM"), QStringLiteral("TRN_BROK NUMBER")),
         addColumn(0, QStringLiteral("CUBRANCHFILE"), QStringLiteral("REMARKS VARCHAR2(20)")),
+        // The commodity exchanges' terminals and their user-id and client
+        // filters, laid out as the currency exchanges' master, whose columns
+        // (the CTCL ids among them) the same staging and mapping steps read.
+        schema::copyTable(0, QStringLiteral("COBRANCHFILE"), QStringLiteral("CUBRANCHFILE"), schema::Rows::None),
+        schema::followColumns(QStringLiteral("CUBRANCHFILE"), QStringLiteral("COBRANCHFILE")),
         // The reverse codes of client codes and terminal user ids, and the
         // terminal user ids whose trades a firm's transfer leaves out; older
         // versions made them when their screens first opened.

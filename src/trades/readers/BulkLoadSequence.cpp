@@ -42,7 +42,7 @@ QString BulkLoadSequence::folder() const {
 void BulkLoadSequence::prepare() {
     Session& s = context_.session;
     db::Connection& c = s.db();
-    dayTable_ = prepareDayTable(s, context_.params.exchange, context_.params.tradeDate);
+    dayTable_ = prepareDayTable(s, context_.params.exchange, context_.params.tradeDate, context_.params.segment);
     prepareSessionTables(s);
     QList<db::ColumnDef> raw = c.dialect().columnTypes(c, s.user, rawTable_);
     if (raw.isEmpty())

@@ -66,6 +66,7 @@ ReaderResult CheckedLoadImport::run(ImportContext& context) {
     StagingPolicy policy = l.policy;
     if (policy.filterExchange.isEmpty())
         policy.filterExchange = p.exchange;
+    policy.segment = p.segment;
     const auto fill = [&](StagingWriter& writer) {
         files::LineReader lines(p.path);
         files::Line line;

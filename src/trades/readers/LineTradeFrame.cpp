@@ -20,22 +20,24 @@ QString timeOf(const QStringList& fields, int index, int first = 13) {
     return files::trimmedText(files::from(field(fields, index), first));
 }
 
-files::Failure bad(int index, const QString& reason) { return {QStringLiteral("field %1: %2").arg(index).arg(reason)}; }
+files::Failure bad(const LineLayout& l, int index, const QString& reason) {
+    return {QStringLiteral("field %1: %2").arg(index + l.firstFieldNumber).arg(reason)};
+}
 
-files::Parsed<QString> wholeNumber(const QStringList& fields, int index) {
+files::Parsed<QString> wholeNumber(const LineLayout& l, const QStringList& fields, int index) {
     files::Parsed<QString> text = tradeNumberText(field(fields, index));
     if (!text)
-        return bad(index, text.reason());
+        return bad(l, index, text.reason());
     return text;
 }
 
-files::Parsed<double> number(const QStringList& fields, int index, NumberRule rule) {
+files::Parsed<double> number(const LineLayout& l, const QStringList& fields, int index, NumberRule rule) {
     const QString text = field(fields, index);
     if (rule == NumberRule::Leading)
         return files::leadingNumber(text);
     files::Parsed<double> value = files::strictNumber(text);
     if (!value)
-        return bad(index, value.reason());
+        return bad(l, index, value.reason());
     return value;
 }
 
@@ -67,16 +69,16 @@ bool isTime(const QString& text) {
 std::optional<files::Failure> unfitTrade(const LineLayout& l, const StagedTrade& t, double contracts,
                                          const QDate& day) {
     if (t.buySell != QLatin1String("1") && t.buySell != QLatin1String("2"))
-        return bad(l.buySell, QStringLiteral("side \"%1\" is neither 1 (buy) nor 2 (sell)").arg(t.buySell));
+        return bad(l, l.buySell, QStringLiteral("side \"%1\" is neither 1 (buy) nor 2 (sell)").arg(t.buySell));
     if (contracts <= 0)
-        return bad(l.quantity, QStringLiteral("%1 is no number of contracts").arg(contracts));
+        return bad(l, l.quantity, QStringLiteral("%1 is no number of contracts").arg(contracts));
     if (!isTime(t.tradeTime))
-        return bad(l.tradeTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.tradeTime));
+        return bad(l, l.tradeTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.tradeTime));
     if (!isTime(t.orderTime))
-        return bad(l.orderTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.orderTime));
+        return bad(l, l.orderTime, QStringLiteral("\"%1\" is no time (HH:MM:SS)").arg(t.orderTime));
     if (day.isValid() && t.tradeDate != day)
         return bad(
-            l.tradeDateField >= 0 ? l.tradeDateField : l.dateField,
+            l, l.tradeDateField >= 0 ? l.tradeDateField : l.dateField,
             QStringLiteral("a trade of %1 in a file of %2")
                 .arg(t.tradeDate.toString(QStringLiteral("dd-MM-yyyy")), day.toString(QStringLiteral("dd-MM-yyyy"))));
     return std::nullopt;
@@ -101,13 +103,15 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
                                                                    const QString& exchange, const QDate& day) {
     if (l.required >= 0 && trimmed(fields, l.required).isEmpty())
         return std::optional<StagedTrade>();
-    if (!l.instrumentsTaken.isEmpty() && !l.instrumentsTaken.contains(trimmed(fields, l.instrumentType).toUpper()))
+    if (!l.instrumentsTaken.isEmpty() &&
+        !l.instrumentsTaken.contains(l.instrumentsExact ? field(fields, l.instrumentType)
+                                                        : trimmed(fields, l.instrumentType).toUpper()))
         return std::optional<StagedTrade>();
     StagedTrade t;
-    const files::Parsed<QString> tradeNo = wholeNumber(fields, l.tradeNo);
+    const files::Parsed<QString> tradeNo = wholeNumber(l, fields, l.tradeNo);
     if (!tradeNo)
         return files::Failure{tradeNo.reason()};
-    const files::Parsed<QString> orderNo = wholeNumber(fields, l.orderNo);
+    const files::Parsed<QString> orderNo = wholeNumber(l, fields, l.orderNo);
     if (!orderNo)
         return files::Failure{orderNo.reason()};
     t.tradeNo = *tradeNo;
@@ -115,19 +119,20 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
     const int tradeDateField = l.tradeDateField >= 0 ? l.tradeDateField : l.dateField;
     t.tradeDate = dateIn(l, fields, tradeDateField);
     if (!t.tradeDate.isValid())
-        return bad(tradeDateField,
+        return bad(l, tradeDateField,
                    QStringLiteral("\"%1\" is no date").arg(field(fields, tradeDateField).left(l.dateLength)));
     // The file's own date field is a date on every line, not only the first.
     if (tradeDateField != l.dateField && !dateIn(l, fields, l.dateField).isValid())
-        return bad(l.dateField, QStringLiteral("\"%1\" is no date").arg(field(fields, l.dateField).left(l.dateLength)));
+        return bad(l, l.dateField,
+                   QStringLiteral("\"%1\" is no date").arg(field(fields, l.dateField).left(l.dateLength)));
     const files::Parsed<QDate> expiry = files::readDate(field(fields, l.expiry), files::DateForm::DdMonYyyyLoose);
     if (!expiry)
-        return bad(l.expiry, expiry.reason());
+        return bad(l, l.expiry, expiry.reason());
     t.expiryDate = *expiry;
-    const files::Parsed<double> quantity = number(fields, l.quantity, l.quantityRule);
+    const files::Parsed<double> quantity = number(l, fields, l.quantity, l.quantityRule);
     if (!quantity)
         return files::Failure{quantity.reason()};
-    const files::Parsed<double> price = number(fields, l.price, l.priceRule);
+    const files::Parsed<double> price = number(l, fields, l.price, l.priceRule);
     if (!price)
         return files::Failure{price.reason()};
 
@@ -190,7 +195,8 @@ files::Parsed<LineTrades> LineTradeFrame::readOne(const LineLayout& layout, cons
 }
 
 void LineTradeFrame::prepare(ImportContext& context) {
-    dayTable_ = prepareDayTable(context.session, context.params.exchange, context.params.tradeDate);
+    dayTable_ =
+        prepareDayTable(context.session, context.params.exchange, context.params.tradeDate, context.params.segment);
     prepareSessionTables(context.session);
 }
 
@@ -222,6 +228,7 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
     StagingPolicy policy = layout.policy;
     if (policy.filterExchange.isEmpty())
         policy.filterExchange = p.exchange;
+    policy.segment = p.segment;
     readTradeLineSides(
         lines, line, layout.fieldsRead,
         [&](const QStringList& each) { return readSides(layout, each, p.exchange, p.tradeDate); }, writer,

@@ -26,6 +26,9 @@ enum class FuturesMark { Xx, XxOrBlank, Blank };
 // blank.
 struct LineLayout {
     QString procedure;
+    // How a bad line names its fields: from 0, or from 1 where the
+    // exchange's own description of the file counts them so.
+    int firstFieldNumber = 0;
     int fieldsRead = 0;  // a shorter line is a bad line
     files::Quoting quoting = files::Quoting::None;
     // Fields taken without their blanks before anything reads them.
@@ -51,6 +54,7 @@ struct LineLayout {
     // Where not empty, a line is a trade only when its instrument type,
     // trimmed and in capitals, is one of these; other lines are left out.
     QStringList instrumentsTaken;
+    bool instrumentsExact = false;  // compared as the file writes them, blanks and case alike
     int buySell = -1;
     bool buySellTrimmed = false;
     int quantity = -1;
