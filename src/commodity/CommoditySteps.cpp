@@ -1,10 +1,11 @@
 #include "CommoditySteps.h"
 
+#include "commodity/trades/TradeImportSteps.h"
 #include "delivery/DeliverySteps.h"
 #include "delivery/McxDeliverySteps.h"
 
 namespace velto::commodity {
 
-QList<schema::Step> declaredSteps() { return deliverySteps() + mcxDeliverySteps(); }
+QList<schema::Step> declaredSteps() { return tradeImportSteps() + deliverySteps() + mcxDeliverySteps(); }
 
 }  // namespace velto::commodity

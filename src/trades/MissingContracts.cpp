@@ -46,4 +46,16 @@ int OpenCont(const Session& s, const TradeScope& scope) {
     return missing.size();
 }
 
+QStringList missingContracts(const Session& s, const TradeScope& scope, const schema::Table& contracts) {
+    QStringList missing;
+    db::Query q = s.db().query(
+        QStringLiteral("SELECT DISTINCT COALESCE(T.SECURITYNAME, '') FROM %1 T WHERE %2 AND NOT EXISTS "
+                       "(SELECT 1 FROM %3 K WHERE K.EXCHANGE = ? AND K.CONTNAME = T.SECURITYNAME) ORDER BY 1")
+            .arg(scope.sql(s), scope.where(QStringLiteral("T")), s.table(contracts)),
+        joined({scope.params(), {scope.exchange}}));
+    while (q.next())
+        missing << q.text(0);
+    return missing;
+}
+
 }  // namespace velto::trades

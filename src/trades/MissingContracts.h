@@ -2,6 +2,8 @@
 
 #include "TradeScope.h"
 
+#include <QStringList>
+
 namespace velto::trades {
 
 // Adds to the contract master, under the scope's exchange, every contract
@@ -12,5 +14,10 @@ namespace velto::trades {
 // then added nothing). Answers the contracts added. Inside the import's
 // transaction; one statement per contract, never per trade.
 int OpenCont(const Session& s, const TradeScope& scope);
+
+// The contract names of the scope's rows that `contracts` lacks under the
+// scope's exchange (an empty name as ""), in order: the readers that never
+// add contracts refuse the run with them.
+QStringList missingContracts(const Session& s, const TradeScope& scope, const schema::Table& contracts);
 
 }  // namespace velto::trades

@@ -397,6 +397,12 @@ void StagedTradeValidator::mapCodesAndUnits(const TradeScope& scope, const QList
     writeRows(scope, true, true, true, true);
 }
 
+void StagedTradeValidator::mapCodesAndMultipliers(const TradeScope& scope, const QList<MappingRule>& rules) {
+    loadContracts(scope);
+    mapKeys(scope, rules, 12, true);
+    writeRows(scope, true, false, true, true);
+}
+
 void StagedTradeValidator::mapCodes(const TradeScope& scope, const QList<MappingRule>& rules) {
     mapKeys(scope, rules, 12, true);
     writeRows(scope, false, false, true, true);

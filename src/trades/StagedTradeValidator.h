@@ -47,6 +47,9 @@ public:
     // contract's multiplier, its quantity in units and its final code.
     // The scope's contracts must all be in the master.
     void mapCodesAndUnits(const TradeScope& scope, const QList<MappingRule>& rules);
+    // The same for files whose quantities stay as the file gives them: the
+    // multiplier and the final code alone.
+    void mapCodesAndMultipliers(const TradeScope& scope, const QList<MappingRule>& rules);
     // The same rules on the client codes alone, for the clearing files,
     // whose contracts are checked and written by validate() after them.
     void mapCodes(const TradeScope& scope, const QList<MappingRule>& rules);

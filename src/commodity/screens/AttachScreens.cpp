@@ -2,6 +2,7 @@
 
 #include "DelvLedgerFrm.h"
 #include "WAREHOUSE_imp.h"
+#include "WithoutBrok.h"
 #include "delvedit.h"
 #include "delvimp.h"
 #include "delvpost.h"
@@ -10,6 +11,8 @@
 #include "ncdexdlv.h"
 #include "ncdexdlvedit.h"
 #include "stkpos.h"
+#include "tradeimp.h"
+#include "trfmain.h"
 #include "warehouse.h"
 
 namespace velto::commodity {
@@ -39,6 +42,11 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("delvtrade"), [](Session& s) { return new delvtrade(s); });
     registry.attach(QStringLiteral("stkpos"), [](Session& s) { return new stkpos(s); });
     registry.attach(QStringLiteral("DelvLedgerFrm"), [](Session& s) { return new DelvLedgerFrm(s); });
+    // The commodity trade import and its checks.
+    registry.attach(QStringLiteral("tradeimp"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new tradeimp(s, &r); }));
+    registry.attach(QStringLiteral("trfmain"), [](Session& s) { return new trfmain(s); });
+    registry.attach(QStringLiteral("WithoutBrok"), [](Session& s) { return new WithoutBrok(s); });
 }
 
 }  // namespace velto::commodity

@@ -1,6 +1,7 @@
 #include "McxPipeline.h"
 
 #include "WaitingClients.h"
+#include "trades/MissingContracts.h"
 #include "trades/StagedTradeValidator.h"
 #include "trades/TradeTransfer.h"
 
@@ -32,12 +33,7 @@ void McxPipeline::run(const TradeScope& scope, ReaderResult& result) {
             context_.caption(text);
     };
 
-    const QStringList missing =
-        texts(c,
-              QStringLiteral("SELECT DISTINCT COALESCE(T.SECURITYNAME, '') FROM %1 T WHERE %2 AND NOT EXISTS "
-                             "(SELECT 1 FROM %3 K WHERE K.EXCHANGE = ? AND K.CONTNAME = T.SECURITYNAME) ORDER BY 1")
-                  .arg(table, where, s.table(tables::CUCONTRACTS)),
-              joined({scope.params(), {scope.exchange}}));
+    const QStringList missing = missingContracts(s, scope, tables::CUCONTRACTS);
     if (!missing.isEmpty()) {
         const QString text = QStringLiteral(
             "Trade Import is Cancelled,Some Contracts are Missing. "

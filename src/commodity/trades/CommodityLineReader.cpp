@@ -1,0 +1,55 @@
+#include "CommodityLineReader.h"
+
+#include "trades/readers/TradeLines.h"
+
+#include <QFileInfo>
+
+namespace velto::commodity {
+
+using trades::LineLayout;
+using trades::LineTrades;
+using trades::ReaderResult;
+
+CommodityLineReader::CommodityLineReader(LineLayout layout, CommodityVariant variant, int tradeFields,
+                                         QString userFilter)
+    : LineTradeFrame(std::move(layout)),
+      variant_(std::move(variant)),
+      tradeFields_(tradeFields),
+      userFilter_(std::move(userFilter)) {}
+
+ReaderResult CommodityLineReader::run(trades::ImportContext& context) {
+    const QString& path = context.params.path;
+    if (!variant_.asksForFile && (path.trimmed().isEmpty() || !QFileInfo(path).isFile())) {
+        ReaderResult result = trades::stoppedWith("Validate", "Missing or Invalid Trade File!");
+        result.impFlag = true;
+        return result;
+    }
+    return LineTradeFrame::run(context);
+}
+
+files::Parsed<LineTrades> CommodityLineReader::readSides(const LineLayout& layout, const QStringList& fields,
+                                                         const QString& exchange, const QDate& day) const {
+    files::Parsed<LineTrades> read = readOne(layout, fields, exchange, day);
+    if (!read || read->empty())
+        return read;
+    if (fields.size() < tradeFields_)
+        return trades::tooFewFields(fields, tradeFields_);
+    // A trade of another day would be booked on a day nobody imported.
+    const trades::StagedTrade& trade = read->front();
+    if (trade.tradeDate != day)
+        return files::Failure{QStringLiteral("field %1: a trade of %2 in a file of %3")
+                                  .arg(layout.dateField + layout.firstFieldNumber)
+                                  .arg(files::writeDdMmYyyy(trade.tradeDate), files::writeDdMmYyyy(day))};
+    // The "User ID" box keeps out the other users' lines before anything
+    // counts them.
+    if (!userFilter_.isEmpty() && fields.value(layout.userId) != userFilter_)
+        return LineTrades{};
+    return read;
+}
+
+void CommodityLineReader::finishStaged(trades::ImportContext& context, const LineLayout&,
+                                       const trades::TradeScope& scope, ReaderResult& result) {
+    CommodityPipeline(context, variant_).run(scope, result);
+}
+
+}  // namespace velto::commodity

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CommodityPipeline.h"
+#include "trades/readers/LineTradeFrame.h"
+
+namespace velto::commodity {
+
+// A commodity exchange's trade file read a line at a time on the shared
+// frame: the file named and there, its first line of the run's date, each
+// trade line of the run's date and of the "User ID" asked for (compared as
+// the file writes it), then the commodity pipeline.
+class CommodityLineReader : public trades::LineTradeFrame {
+public:
+    trades::ReaderResult run(trades::ImportContext& context) override;
+    files::Parsed<trades::LineTrades> readSides(const trades::LineLayout& layout, const QStringList& fields,
+                                                const QString& exchange, const QDate& day) const override;
+
+protected:
+    // `tradeFields`: the fields a trade line must have; `userFilter`: the
+    // "User ID" box, empty for every user.
+    CommodityLineReader(trades::LineLayout layout, CommodityVariant variant, int tradeFields, QString userFilter);
+    void finishStaged(trades::ImportContext& context, const trades::LineLayout& layout, const trades::TradeScope& scope,
+                      trades::ReaderResult& result) override;
+
+private:
+    CommodityVariant variant_;
+    int tradeFields_;
+    QString userFilter_;
+};
+
+// The MCX comma-separated trade file, read line by line.
+class mcximportCSV final : public CommodityLineReader {
+public:
+    explicit mcximportCSV(QString userFilter = {});
+    static trades::LineLayout layout();
+};
+
+// The MCX text trade file: staged and mapped, never booked.
+class mcximportTXT final : public CommodityLineReader {
+public:
+    explicit mcximportTXT(QString userFilter = {});
+    static trades::LineLayout layout();
+    static CommodityVariant variant();
+};
+
+}  // namespace velto::commodity

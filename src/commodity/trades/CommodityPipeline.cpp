@@ -1,0 +1,159 @@
+#include "CommodityPipeline.h"
+
+#include "platform/db/Dialect.h"
+#include "trades/McxMappingRules.h"
+#include "trades/MissingContracts.h"
+#include "trades/StagedTradeValidator.h"
+#include "trades/readers/WaitingClients.h"
+
+namespace velto::commodity {
+
+using trades::ReaderResult;
+using trades::TradeScope;
+
+namespace {
+
+// The columns every reader carries into the book as staged.
+const QStringList kCopied{
+    QStringLiteral("TRADENO"),      QStringLiteral("TRADE_DATE"),   QStringLiteral("INSTRUMENT_TYPE"),
+    QStringLiteral("SYMBOL"),       QStringLiteral("EXPIRYDATE"),   QStringLiteral("STRIKEPRICE"),
+    QStringLiteral("OPTIONTYPE"),   QStringLiteral("TRADEPRICE"),   QStringLiteral("TRADE_TIME"),
+    QStringLiteral("BRANCHID"),     QStringLiteral("USERID"),       QStringLiteral("ORDERNO"),
+    QStringLiteral("ORGCLIENTID"),  QStringLiteral("SECURITYNAME"), QStringLiteral("BOOKTYPE"),
+    QStringLiteral("BOOKTYPENAME"), QStringLiteral("MKT_TYPE"),     QStringLiteral("OPENCLOSFLAG"),
+    QStringLiteral("EXCHANGE"),     QStringLiteral("NETPRICE"),     QStringLiteral("TRADESTATUS"),
+    QStringLiteral("MULTIPLIER"),
+};
+
+}  // namespace
+
+CommodityPipeline::CommodityPipeline(trades::ImportContext& context, CommodityVariant variant)
+    : context_(context), variant_(std::move(variant)) {}
+
+QString CommodityPipeline::blankClientsText() {
+    return QStringLiteral("Blank Client Codes Exist. To Change Blank Codes Goto Trade Edit ");
+}
+
+void CommodityPipeline::caption(const char* text) const {
+    if (context_.caption)
+        context_.caption(QString::fromLatin1(text));
+}
+
+void CommodityPipeline::run(const TradeScope& scope, ReaderResult& result) {
+    Session& s = context_.session;
+    if (contractsMissing(scope, result))
+        return;
+    trades::StagedTradeValidator validator(s, context_.params, context_.variants, context_.caption);
+    if (variant_.sized)
+        validator.mapCodesAndUnits(scope, trades::commodityRules(variant_.own));
+    else
+        validator.mapCodesAndMultipliers(scope, trades::commodityRules(variant_.own));
+    price(scope, result);
+    trades::ValidationResult outcome;
+    if (variant_.transfers) {
+        outcome.outcome = trades::TransferOutcome::Transferred;
+        outcome.transferred = transfer(scope);
+    } else {
+        priceOwnCode(scope);
+    }
+    result.validation = outcome;
+    if (s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND CLIENTCODE IS NULL")
+                          .arg(s.table(tables::COTRNMAST)),
+                      {scope.date, scope.exchange}))
+        result.message = {QStringLiteral("Message"), blankClientsText(), ui::Icon::Information, ui::Buttons::Ok};
+    result.completed = true;
+}
+
+bool CommodityPipeline::contractsMissing(const TradeScope& scope, ReaderResult& result) {
+    Session& s = context_.session;
+    const QStringList missing = trades::missingContracts(s, scope, tables::COCONTRACTS);
+    if (missing.isEmpty())
+        return false;
+    const QString text = QStringLiteral(
+        "Trade Import is Cancelled,Some Contracts are Missing. Import Contract Master then Import Trade File Again");
+    result.message = {QStringLiteral("Message"), text, ui::Icon::Information, ui::Buttons::Ok};
+    result.validation = trades::ValidationResult{trades::TransferOutcome::Cancelled, text, missing};
+    result.impFlag = true;
+    return true;
+}
+
+void CommodityPipeline::price(const TradeScope& scope, const ReaderResult& result) {
+    if (!context_.params.calculateBrokerage)
+        return;
+    caption("Calculating Brokerage");
+    const qint64 clients = trades::countWaitingClients(context_.session, scope);
+    trades::priceWaitingClients(context_, scope);
+    if (context_.counts)
+        context_.counts(clients, result.rejected);
+}
+
+qint64 CommodityPipeline::transfer(const TradeScope& scope) {
+    Session& s = context_.session;
+    db::Connection& c = s.db();
+    const QString book = s.table(tables::COTRNMAST);
+    const QString rows = QStringLiteral("FROM %1 T WHERE %2").arg(scope.sql(s), scope.where(QStringLiteral("T")));
+    const qint64 waiting = c.scalar(QStringLiteral("SELECT COUNT(*) ") + rows, scope.params()).toLongLong();
+    if (waiting == 0)
+        return 0;
+    const QString ownCode = context_.params.brokerCode.trimmed();
+    // A column and its value, on the staged row T.
+    QList<std::pair<QString, QString>> client, mirror;
+    for (const QString& column : kCopied + variant_.carried) {
+        client.append({column, QStringLiteral("T.") + column});
+        mirror.append({column, QStringLiteral("T.") + column});
+    }
+    client.append({QStringLiteral("CLIENTCODE"), QStringLiteral("T.CLIENTCODE")});
+    client.append({QStringLiteral("TRN_QTY"), QStringLiteral("T.TRN_QTY")});
+    client.append({QStringLiteral("TRN_BROK"), QStringLiteral("T.TRN_BROK")});
+    client.append({QStringLiteral("BROKROUND"), QStringLiteral("T.BROKROUND")});
+    // The mirror takes the other side on the member's own code, unpriced;
+    // its contracts change sign with its quantity, as the currency book's do.
+    mirror.append({QStringLiteral("CLIENTCODE"), QStringLiteral("?")});
+    mirror.append({QStringLiteral("TRN_QTY"), QStringLiteral("-T.TRN_QTY")});
+    mirror.append({QStringLiteral("TRN_BROK"), QStringLiteral("0")});
+    mirror.append({QStringLiteral("BROKROUND"), QStringLiteral("0")});
+    for (auto& [column, value] : mirror) {
+        if (column == QLatin1String("UNIT"))
+            value = QStringLiteral("-T.UNIT");
+        if (column == QLatin1String("BUYSELLIND"))
+            value = QStringLiteral("CASE T.BUYSELLIND WHEN '1' THEN '2' WHEN '2' THEN '1' END");
+    }
+    const auto insert = [&](const QList<std::pair<QString, QString>>& columns, const db::Params& values) {
+        QStringList names, exprs;
+        for (const auto& [column, value] : columns) {
+            names << column;
+            exprs << value;
+        }
+        names << QStringLiteral("TRN_SLNO") << QStringLiteral("IMP_FLAG");
+        exprs << c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), waiting)
+              << QStringLiteral("'Y'");
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 %4")
+                      .arg(book, names.join(QStringLiteral(", ")), exprs.join(QStringLiteral(", ")), rows),
+                  trades::joined({values, scope.params()}));
+    };
+    caption("Transferring to Main");
+    insert(client, {});
+    caption("Importing Exchange Trades");
+    insert(mirror, {ownCode.isEmpty() ? QVariant() : QVariant(ownCode)});
+    priceOwnCode(scope);
+    c.execute(QStringLiteral("UPDATE %1 SET IMP_FLAG = 'Y' WHERE %2").arg(scope.sql(s), scope.where()), scope.params());
+    return waiting;
+}
+
+void CommodityPipeline::priceOwnCode(const TradeScope& scope) {
+    if (!context_.params.calculateBrokerage)
+        return;
+    Session& s = context_.session;
+    QList<qint64> serials;
+    db::Query q =
+        s.db().query(QStringLiteral("SELECT TRN_SLNO FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND CLIENTCODE = ?")
+                         .arg(s.table(tables::COTRNMAST)),
+                     {scope.date, scope.exchange, context_.params.brokerCode.trimmed()});
+    while (q.next())
+        serials << q.value(0).toLongLong();
+    if (!serials.isEmpty())
+        trades::priceWaitingClients(context_,
+                                    TradeScope::rows(s, tables::COTRNMAST, scope.exchange, scope.date, serials));
+}
+
+}  // namespace velto::commodity

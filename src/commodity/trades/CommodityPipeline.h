@@ -1,0 +1,61 @@
+#pragma once
+
+#include "trades/MappingRules.h"
+#include "trades/TradeScope.h"
+#include "trades/readers/TradeImportProcedure.h"
+
+#include <QStringList>
+
+namespace velto::commodity {
+
+// What one commodity reader does differently once its lines are staged.
+struct CommodityVariant {
+    // Which trades are the member's own (booked to the terminal's pro client,
+    // else the "Pro Code").
+    trades::OwnTest own = trades::OwnTest::TmId;
+    // The staged columns the book takes beyond those every reader carries.
+    QStringList carried{QStringLiteral("UNIT")};
+    // False: the trades stay staged, waiting for a comma-separated run of the
+    // day to book them (MCX's text file); only the own code's trades in the
+    // book are priced.
+    bool transfers = true;
+    // False: the file's quantities are booked as it gives them (NCDEX), only
+    // the multiplier comes from the contract.
+    bool sized = true;
+    // An empty file box says "Specify the file to import." and a missing file
+    // is the frame's to tell; otherwise both are "Missing or Invalid Trade
+    // File!".
+    bool asksForFile = false;
+};
+
+// The steps every commodity reader runs over the scope's staged rows, inside
+// the import's transaction: the contract check (a missing contract refuses
+// the run, which rolls back: nothing staged before is lost, so the next run
+// books each trade once), the mapping to clients and pro clients with the
+// multiplier and the quantity in units written once per row, the brokerage
+// through the import hook, the transfer of each trade and its mirror on the
+// member's own code into the commodity trade book, the own code's brokerage
+// there, and the mark. Every step is one set-based statement or a few. The
+// result's validation says whether the trades were transferred or stay
+// staged (NotAsked).
+class CommodityPipeline {
+public:
+    CommodityPipeline(trades::ImportContext& context, CommodityVariant variant);
+
+    // Completes `result` (staged by the reader, its counts set).
+    void run(const trades::TradeScope& scope, trades::ReaderResult& result);
+
+    static QString blankClientsText();
+
+private:
+    bool contractsMissing(const trades::TradeScope& scope, trades::ReaderResult& result);
+    void price(const trades::TradeScope& scope, const trades::ReaderResult& result);
+    qint64 transfer(const trades::TradeScope& scope);
+    void priceOwnCode(const trades::TradeScope& scope);
+    void caption(const char* text) const;
+
+    trades::ImportContext& context_;
+    CommodityVariant variant_;
+};
+
+}  // namespace velto::commodity

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "TestDatabase.h"
+#include "commodity/trades/CommodityTradeImport.h"
+#include "platform/db/Dialect.h"
+#include "trades/DayTable.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace velto::test {
+
+// One line of MCX's comma-separated trade file, its fields as the exchange
+// numbers them from 1.
+struct McxLine {
+    const char* tradeNo = "1001";
+    const char* instrument = "FUTCOM";
+    const char* symbol = "GOLD";
+    const char* expiry = "05APR2012";
+    const char* user = "777";
+    const char* side = "1";
+    const char* quantity = "2";
+    const char* price = "13500.50";
+    const char* client = "CL001";
+    const char* member = "12345";
+    const char* when = "26 MAR 2012 10:15:20";
+    const char* orderNo = "5001";
+
+    // The comma-separated file's line, or the text file's, whose user id
+    // sits in field 13, time in field 25 and order number in field 26.
+    QString text(bool textFile = false) const {
+        QStringList f(26);
+        f[0] = QLatin1String(tradeNo);
+        f[1] = QStringLiteral("11");
+        f[3] = QLatin1String(instrument);
+        f[4] = QLatin1String(symbol);
+        f[5] = QLatin1String(expiry);
+        f[textFile ? 12 : 13] = QLatin1String(user);
+        f[14] = QLatin1String(side);
+        f[15] = QLatin1String(quantity);
+        f[16] = QLatin1String(price);
+        f[18] = QLatin1String(client);
+        f[19] = QLatin1String(member);
+        f[23] = QLatin1String(when);
+        f[textFile ? 24 : 23] = QLatin1String(when);
+        f[textFile ? 25 : 24] = QLatin1String(orderNo);
+        return f.join(QLatin1Char(','));
+    }
+};
+
+// A company with three clients, the member's own code OWNCM at MCX and the
+// April gold contract of 100 units; MCX's files written as the exchange does.
+class CommodityFixture : public DatabaseTest {
+protected:
+    static inline const QDate kDay{2012, 3, 26};
+    static inline const QString kGold = QStringLiteral("FUTCOMGOLD05APR2012");
+
+    CommodityFixture() {
+        session.vars.loginUserId = QStringLiteral("ADMIN");
+        for (const char* code : {"CL001", "CL002", "CL003", "PRO01", "OWNCM"})
+            insert(tables::CUPARTYMST, {{"PAR_CODE", QString::fromLatin1(code)},
+                                        {"PAR_NAME", QStringLiteral("Party ") + QLatin1String(code)}});
+        insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", QStringLiteral("CL003")},
+                                          {"EXCHANGE", QStringLiteral("MCX")},
+                                          {"SHORTCODE", QStringLiteral("SH3")}});
+        contract();
+    }
+
+    void contract() {
+        insert(tables::COCONTRACTS, {{"EXCHANGE", QStringLiteral("MCX")},
+                                     {"INSTRUMENT_TYPE", QStringLiteral("FUTCOM")},
+                                     {"SYMBOL", QStringLiteral("GOLD")},
+                                     {"EXPIRYDATE", QDate(2012, 4, 5)},
+                                     {"CONTNAME", kGold},
+                                     {"COMULTIPLIER", 1},
+                                     {"MKTLOT", 100}});
+    }
+    // A row of COBRANCHFILE of MCX: a terminal (no record type) or a list entry.
+    void branch(const char* type, const char* code, const char* client = nullptr, const char* pro = nullptr) {
+        const auto text = [](const char* v) { return v ? QVariant(QString::fromLatin1(v)) : QVariant(); };
+        insert(tables::COBRANCHFILE, {{"EXCHANGE", QStringLiteral("MCX")},
+                                      {"RECORDTYPE", text(type)},
+                                      {"BRANCHCODE", text(code)},
+                                      {"CLIENTID", text(client)},
+                                      {"PROCLIENT", text(pro)}});
+    }
+
+    QString writeLines(const QStringList& lines, const QString& name = QStringLiteral("TRD20120326.CSV")) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        for (const QString& line : lines)
+            file.write(line.toLatin1() + "\r\n");
+        return path;
+    }
+    QString write(const std::vector<McxLine>& lines, bool textFile = false) {
+        QStringList texts;
+        for (const McxLine& l : lines)
+            texts << l.text(textFile);
+        return writeLines(texts, textFile ? QStringLiteral("0326TRD.TXT") : QStringLiteral("TRD20120326.CSV"));
+    }
+
+    commodity::CommodityImportRequest request(const QString& path) const {
+        commodity::CommodityImportRequest r;
+        r.fileType = commodity::CommodityFileType::Csv;
+        r.params.exchange = QStringLiteral("MCX");
+        r.params.tradeDate = kDay;
+        r.params.path = path;
+        r.params.proCode = QStringLiteral("PRO01");
+        r.params.brokerCode = QStringLiteral("OWNCM");
+        r.params.speedy = false;
+        r.params.workFolder = folder.filePath(QStringLiteral("work"));
+        return r;
+    }
+    commodity::CommodityImportResult import(const commodity::CommodityImportRequest& r) {
+        return commodity::CommodityTradeImport(session).run(r);
+    }
+    static QStringList texts(const commodity::CommodityImportResult& result) {
+        QStringList out;
+        for (const ui::Message& m : result.messages)
+            out << m.title + QStringLiteral(": ") + m.text;
+        return out;
+    }
+
+    QString day() const {
+        return trades::tradeDayTable(QStringLiteral("MCX"), kDay, trades::TradeSegment::commodity());
+    }
+    qint64 staged() { return db().dialect().tableExists(db(), owner(), day()) ? count(day()) : 0; }
+    // The book's rows: trade number, client, quantity, units, multiplier.
+    QStringList book() {
+        return rows(QStringLiteral("SELECT TRADENO, COALESCE(CLIENTCODE, '-'), TRN_QTY, UNIT, MULTIPLIER FROM %1 "
+                                   "ORDER BY TRADENO, TRN_QTY DESC")
+                        .arg(table(tables::COTRNMAST)));
+    }
+
+    QTemporaryDir folder;
+};
+
+}  // namespace velto::test

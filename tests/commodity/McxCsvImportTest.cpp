@@ -1,0 +1,203 @@
+#include "CommodityFixture.h"
+
+namespace velto::test {
+namespace {
+
+class McxCsvImportTest : public CommodityFixture {};
+
+const QString kImported = QStringLiteral("Information: Trade Imported Successfully");
+const QString kBlank = QStringLiteral("Message: Blank Client Codes Exist. To Change Blank Codes Goto Trade Edit ");
+
+TEST_F(McxCsvImportTest, BooksEachTradeAndItsMirrorOnceAndMarksTheDay) {
+    branch(nullptr, "900", nullptr, nullptr);  // a terminal without a pro client
+    const QString path = write({
+        {.tradeNo = "1001", .side = "1", .quantity = "7.5"},                      // halves to the even: 8
+        {.tradeNo = "1002", .side = "2", .quantity = "6.5", .client = "CL002"},   // 6, sold
+        {.tradeNo = "1003", .instrument = "futcom"},                              // not a trade of the file
+        {.tradeNo = "1004", .user = "900", .client = "12345"},                    // own, no pro client: blank
+        {.tradeNo = "1005", .user = "901", .client = "13527", .member = "7315"},  // own: the pro code
+        {.tradeNo = "1006", .client = "CL002", .orderNo = " 012 "},
+    });
+    const auto first = import(request(path));
+    EXPECT_EQ(first.run.outcome, Outcome::Done) << texts(first).join('\n').toStdString();
+    EXPECT_EQ(texts(first), (QStringList{kBlank, kImported}));
+    EXPECT_EQ(book(),
+              (QStringList{"1001|CL001|800|8|1", "1001|OWNCM|-800|-8|1", "1002|OWNCM|600|6|1", "1002|CL002|-600|-6|1",
+                           "1004|-|200|2|1", "1004|OWNCM|-200|-2|1", "1005|PRO01|200|2|1", "1005|OWNCM|-200|-2|1",
+                           "1006|CL002|200|2|1", "1006|OWNCM|-200|-2|1"}));
+    EXPECT_EQ(count(tables::COTRNMAST, QStringLiteral("TRN_SLNO IS NULL OR IMP_FLAG IS NULL")), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT TRN_SLNO) FROM %1").arg(table(tables::COTRNMAST))).toInt(),
+              10);
+    EXPECT_EQ(rows(QStringLiteral("SELECT ORDERNO, OPTIONTYPE, STRIKEPRICE, TRADESTATUS, TRADE_TIME FROM %1 WHERE "
+                                  "TRADENO = 1006 AND CLIENTCODE = 'CL002'")
+                       .arg(table(tables::COTRNMAST))),
+              QStringList{"12|FF|0|11|10:15:20"});
+
+    // The same file again books nothing; the day stays marked once.
+    const auto second = import(request(path));
+    EXPECT_EQ(texts(second), (QStringList{kBlank, kImported}));
+    ASSERT_TRUE(second.run.reader);
+    EXPECT_EQ(second.run.reader->imported, 0);
+    EXPECT_EQ(second.run.reader->rejected, 5);
+    EXPECT_EQ(count(tables::COTRNMAST), 10);
+    EXPECT_EQ(rows(QStringLiteral("SELECT EXCHANGE, TRDIMP FROM %1").arg(table(tables::DAYTASK))),
+              QStringList{"MCX|OK"});
+}
+
+TEST_F(McxCsvImportTest, RefusesWithoutStagingOrBooking) {
+    const QString good = write({{}});
+    const struct {
+        const char* name;
+        std::function<void(commodity::CommodityImportRequest&)> change;
+        const char* shown;
+    } cases[] = {
+        {"no file", [](auto& r) { r.params.path.clear(); }, "Validate: Missing or Invalid Trade File!"},
+        {"another date", [](auto& r) { r.params.tradeDate = kDay.addDays(1); },
+         "Message: File Doesn't belong to given date"},
+        {"unknown exchange code", [](auto& r) { r.params.brokerCode = QStringLiteral("NOBODY"); },
+         "Validate: Invalid Client Code!"},
+        {"empty pro code", [](auto& r) { r.params.proCode.clear(); }, "Validate: Invalid Client Code!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = request(good);
+        c.change(r);
+        const auto result = import(r);
+        EXPECT_TRUE(result.run.failed());
+        EXPECT_EQ(texts(result), QStringList{QString::fromLatin1(c.shown)});
+        EXPECT_EQ(staged(), 0);
+        EXPECT_EQ(count(tables::COTRNMAST), 0);
+        EXPECT_EQ(count(tables::DAYTASK), 0);
+    }
+    // A locked date: refused before anything is staged.
+    db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = 'MCX'").arg(table(tables::CUPARA)),
+                 {kDay});
+    const auto locked = import(request(good));
+    EXPECT_EQ(locked.run.outcome, Outcome::Refused);
+    EXPECT_EQ(texts(locked),
+              QStringList{QStringLiteral("Validate: Data is Locked for this date! Contact ADMIN to Release Lock ")});
+    EXPECT_EQ(staged(), 0);
+}
+
+TEST_F(McxCsvImportTest, AMissingContractRollsBackAndTheNextRunBooksOnce) {
+    db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::COCONTRACTS)));
+    const QString path = write({{}, {.tradeNo = "1002"}});
+    const auto refused = import(request(path));
+    EXPECT_TRUE(refused.run.failed());
+    EXPECT_EQ(texts(refused),
+              QStringList{QStringLiteral("Message: Trade Import is Cancelled,Some Contracts are "
+                                         "Missing. Import Contract Master then Import Trade File Again")});
+    EXPECT_EQ(staged(), 0);
+    EXPECT_EQ(count(tables::COTRNMAST), 0);
+    contract();
+    EXPECT_EQ(texts(import(request(path))), QStringList{kImported});
+    EXPECT_EQ(count(tables::COTRNMAST), 4);
+}
+
+TEST_F(McxCsvImportTest, ABadLineIsNamedAndNothingIsStaged) {
+    const struct {
+        const char* name;
+        QString line;
+        const char* reason;  // in the bad line's description
+    } cases[] = {
+        {"short", QStringLiteral("1002,11,,FUTCOM,GOLD"), "line 2"},
+        {"price not a number", McxLine{.tradeNo = "1002", .price = "abc"}.text(), "field 17"},
+        {"date", McxLine{.tradeNo = "1002", .when = "32 MAR 2012 10:15:20"}.text(), "field 24"},
+        {"another date", McxLine{.tradeNo = "1002", .when = "27 MAR 2012 10:15:20"}.text(), "field 24"},
+        {"trade number", McxLine{.tradeNo = "12345678901234567"}.text(), "line 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = import(request(writeLines({McxLine{}.text(), c.line})));
+        EXPECT_TRUE(result.run.failed());
+        ASSERT_TRUE(result.run.reader);
+        ASSERT_EQ(result.run.reader->badLines.count(), 1);
+        const QString text = texts(result).join('\n') + result.run.reader->badLines.kept()[0].reason +
+                             QStringLiteral(" line %1").arg(result.run.reader->badLines.kept()[0].line);
+        EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << text.toStdString();
+        EXPECT_EQ(staged(), 0);
+        EXPECT_EQ(count(tables::COTRNMAST), 0);
+    }
+}
+
+TEST_F(McxCsvImportTest, MapsByTerminalBasisAndOwnAccountRules) {
+    branch(nullptr, "801", "CL002");           // the terminal's client wins over the file's code
+    branch(nullptr, "802", nullptr, "CL003");  // the terminal's pro client, for own trades
+    const struct {
+        const char* name;
+        McxLine line;
+        trades::ImportBasis basis;
+        const char* client;
+    } cases[] = {
+        {"actual", {.client = "CL001"}, trades::ImportBasis::ActualCode, "CL001"},
+        {"actual, unknown", {.client = "SH3"}, trades::ImportBasis::ActualCode, "-"},
+        {"short", {.client = "SH3"}, trades::ImportBasis::ShortName, "CL003"},
+        {"short empties", {.client = "CL001"}, trades::ImportBasis::ShortName, "-"},
+        {"terminal over basis", {.user = "801", .client = "CL001"}, trades::ImportBasis::ActualCode, "CL002"},
+        {"own, terminal pro client", {.user = "802", .client = "12345"}, trades::ImportBasis::ActualCode, "CL003"},
+        {"own, no terminal", {.user = "803", .client = "12345"}, trades::ImportBasis::ActualCode, "PRO01"},
+        {"7315 and 13527",
+         {.user = "803", .client = "13527", .member = "7315"},
+         trades::ImportBasis::ActualCode,
+         "PRO01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::COTRNMAST)));
+        if (staged())
+            db().execute(QStringLiteral("DELETE FROM %1").arg(table(day())));
+        auto r = request(write({c.line}));
+        r.params.basis = c.basis;
+        const auto result = import(r);
+        EXPECT_EQ(result.run.outcome, Outcome::Done) << texts(result).join('\n').toStdString();
+        EXPECT_EQ(value(QStringLiteral("SELECT COALESCE(CLIENTCODE, '-') FROM %1 WHERE TRN_QTY > 0")
+                            .arg(table(tables::COTRNMAST)))
+                      .toString(),
+                  QLatin1String(c.client));
+    }
+}
+
+TEST_F(McxCsvImportTest, TwoTerminalRowsOfOneUserIdAreADuplicateEntry) {
+    branch(nullptr, "777", "CL001");
+    branch(nullptr, "777", "CL002");
+    const auto result = import(request(write({{}})));
+    EXPECT_TRUE(result.run.failed());
+    EXPECT_TRUE(result.run.duplicates);
+    EXPECT_EQ(texts(result), QStringList{QStringLiteral("Validate: Duplicate Entry Exist in Data!")});
+    EXPECT_EQ(staged(), 0);
+    EXPECT_EQ(count(tables::COTRNMAST), 0);
+}
+
+TEST_F(McxCsvImportTest, FiltersKeepLinesOutWithoutCountingThem) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> listed;  // record type, code
+        const char* userFilter;
+        qint64 imported;
+    } cases[] = {
+        {"no filter", {}, "", 3},      {"A list", {{"A", "777"}}, "", 2},         {"V list", {{"V", "CL002"}}, "", 1},
+        {"user id box", {}, "778", 1}, {"user id box as written", {}, " 777", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::COTRNMAST)));
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::COBRANCHFILE)));
+        if (staged())
+            db().execute(QStringLiteral("DELETE FROM %1").arg(table(day())));
+        for (const auto& [type, code] : c.listed)
+            branch(type, code);
+        auto r = request(write({{.tradeNo = "1"},
+                                {.tradeNo = "2", .client = "CL002"},
+                                {.tradeNo = "3", .user = "778"},
+                                {.tradeNo = "4", .user = " "}}));
+        r.userFilter = QString::fromLatin1(c.userFilter);
+        const auto result = import(r);
+        ASSERT_TRUE(result.run.reader);
+        EXPECT_EQ(result.run.reader->imported, c.imported);
+        EXPECT_EQ(result.run.reader->rejected, 0);
+        EXPECT_EQ(count(tables::COTRNMAST), 2 * c.imported);
+    }
+}
+
+}  // namespace
+}  // namespace velto::test

@@ -1,0 +1,45 @@
+#include "CommodityFixture.h"
+
+namespace velto::test {
+namespace {
+
+class McxTextImportTest : public CommodityFixture {};
+
+TEST_F(McxTextImportTest, StagesWithoutBookingAndTheCsvRunBooksEachTradeOnce) {
+    auto text =
+        request(write({{.tradeNo = "1", .quantity = "2.5"}, {.tradeNo = "2", .side = "2", .quantity = "3.5"}}, true));
+    text.fileType = commodity::CommodityFileType::Text;
+    const QString waiting =
+        QStringLiteral("SELECT TRADENO, BUYSELLIND, TRN_QTY, UNIT, COALESCE(IMP_FLAG, '-') FROM %1 ORDER BY TRADENO");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const auto result = import(text);
+        EXPECT_EQ(result.run.outcome, Outcome::Done);
+        EXPECT_EQ(texts(result), QStringList{QStringLiteral("Information: Trades Staged, NOT Transferred!")});
+        ASSERT_TRUE(result.run.reader);
+        EXPECT_EQ(result.run.reader->rejected, run == 0 ? 0 : 2);
+        // Only a side of exactly "1" buys; halves go to the even number, and the
+        // contracts become units once, however often the file is staged.
+        EXPECT_EQ(rows(waiting.arg(table(day()))), (QStringList{"1|1|200|2|-", "2|2|-400|-4|-"}));
+        EXPECT_EQ(count(tables::COTRNMAST), 0);
+        EXPECT_EQ(count(tables::DAYTASK), 0);
+    }
+
+    const auto csv = import(request(write({{.tradeNo = "1"}, {.tradeNo = "3"}})));
+    EXPECT_EQ(csv.run.outcome, Outcome::Done);
+    EXPECT_EQ(book(), (QStringList{"1|CL001|200|2|1", "1|OWNCM|-200|-2|1", "2|OWNCM|400|4|1", "2|CL001|-400|-4|1",
+                                   "3|CL001|200|2|1", "3|OWNCM|-200|-2|1"}));
+    EXPECT_EQ(count(tables::DAYTASK, QStringLiteral("TRDIMP = 'OK'")), 1);
+}
+
+TEST_F(McxTextImportTest, AnEmptyFileBoxAsksForTheFile) {
+    auto text = request({});
+    text.fileType = commodity::CommodityFileType::Neat;  // "Text File(NEAT)" reads MCX's text file too
+    const auto result = import(text);
+    EXPECT_TRUE(result.run.failed());
+    EXPECT_EQ(result.run.procedure, QStringLiteral("mcximportTXT"));
+    EXPECT_EQ(texts(result), QStringList{QStringLiteral("Information: Specify the file to import.")});
+}
+
+}  // namespace
+}  // namespace velto::test

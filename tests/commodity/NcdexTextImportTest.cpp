@@ -1,0 +1,99 @@
+#include "CommodityFixture.h"
+
+namespace velto::test {
+namespace {
+
+// One line of NCDEX's text trade file, its fields as the exchange numbers
+// them from 1.
+struct NcdexLine {
+    const char* tradeNo = "2001";
+    const char* instrument = "FUTCOM";
+    const char* user = "555";
+    const char* side = "1";
+    const char* quantity = "3";
+    const char* client = "CL001";
+    const char* member = "00321";
+    const char* date21 = "26 MAR 2012";
+    const char* date22 = "26 MAR 2012";
+    const char* orderNo = "7001";
+
+    QString text() const {
+        QStringList f(24);
+        f[0] = QLatin1String(tradeNo);
+        f[1] = QStringLiteral(" 11 ");
+        f[2] = QLatin1String(instrument);
+        f[3] = QStringLiteral("GUARSEED");
+        f[4] = QStringLiteral("20APR2012");
+        f[11] = QLatin1String(user);
+        f[13] = QLatin1String(side);
+        f[14] = QLatin1String(quantity);
+        f[15] = QStringLiteral("2750.5");
+        f[17] = QLatin1String(client);
+        f[18] = QLatin1String(member);
+        f[20] = QLatin1String(date21);
+        f[21] = QLatin1String(date22) + QStringLiteral(" 10:15:20");
+        f[22] = QStringLiteral("26 MAR 2012 10:15:20");
+        f[23] = QLatin1String(orderNo);
+        return f.join(QLatin1Char(','));
+    }
+};
+
+class NcdexTextImportTest : public CommodityFixture {
+protected:
+    NcdexTextImportTest() {
+        insert(tables::COCONTRACTS, {{"EXCHANGE", QStringLiteral("NCDEX")},
+                                     {"CONTNAME", QStringLiteral("FUTCOMGUARSEED20APR2012")},
+                                     {"COMULTIPLIER", 10},
+                                     {"MKTLOT", 5}});
+    }
+    commodity::CommodityImportRequest ncdex(commodity::CommodityFileType type, const std::vector<NcdexLine>& lines) {
+        QStringList texts;
+        for (const NcdexLine& l : lines)
+            texts << l.text();
+        auto r = request(writeLines(texts, QStringLiteral("TRADECOM.TXT")));
+        r.params.exchange = QStringLiteral("NCDEX");
+        r.fileType = type;
+        return r;
+    }
+};
+
+TEST_F(NcdexTextImportTest, BothLayoutsBookTheFilesQuantitiesWithTheirSides) {
+    using T = commodity::CommodityFileType;
+    const struct {
+        const char* name;
+        T type;
+        NcdexLine first;
+        const char* shown;  // null: imported
+    } cases[] = {
+        {"text", T::Text, {.date21 = "26 MAR 2012"}, nullptr},
+        {"NEAT, field 21 not read", T::Neat, {.date21 = "27 MAR 2012"}, nullptr},
+        {"text, another day", T::Text, {.date21 = "27 MAR 2012"}, "Message: File Doesn't belong to given date"},
+        {"NEAT, another day", T::Neat, {.date22 = "27 MAR 2012"}, "Message: File Doesn't belong to given date"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::COTRNMAST)));
+        const QString dayTable =
+            trades::tradeDayTable(QStringLiteral("NCDEX"), kDay, trades::TradeSegment::commodity());
+        if (db().dialect().tableExists(db(), owner(), dayTable))
+            db().execute(QStringLiteral("DELETE FROM %1").arg(table(dayTable)));
+        const auto result =
+            import(ncdex(c.type, {c.first,
+                                  {.tradeNo = "2002", .side = "2", .quantity = "2.5", .client = "00321", .orderNo = ""},
+                                  {.tradeNo = "2003", .instrument = " FUTCOM"}}));
+        if (c.shown) {
+            EXPECT_EQ(texts(result), QStringList{QString::fromLatin1(c.shown)});
+            EXPECT_EQ(count(tables::COTRNMAST), 0);
+            continue;
+        }
+        EXPECT_EQ(result.run.outcome, Outcome::Done) << texts(result).join('\n').toStdString();
+        EXPECT_EQ(rows(QStringLiteral("SELECT TRADENO, CLIENTCODE, TRN_QTY, COALESCE(UNIT, 0), MULTIPLIER, "
+                                      "BUYSELLIND, TMID, TRADESTATUS, ORDERNO FROM %1 ORDER BY TRADENO, TRN_SLNO")
+                           .arg(table(tables::COTRNMAST))),
+                  (QStringList{"2001|CL001|3|0|10|1|00321|11|7001", "2001|OWNCM|-3|0|10|2|00321|11|7001",
+                               "2002|PRO01|-2|0|10|2|00321|11|0", "2002|OWNCM|2|0|10|1|00321|11|0"}));
+    }
+}
+
+}  // namespace
+}  // namespace velto::test
