@@ -137,6 +137,11 @@ QList<Step> auxiliarySteps() {
         // twice in a group is two rows, as it always was.
         schema::createTable(0, QStringLiteral("ACGROUP"),
                             QStringLiteral("(GROUPID VARCHAR2(20), CLIENTCD VARCHAR2(10))")),
+        // Older versions kept PHNOS as a number, which lost a leading zero.
+        schema::createTable(0, QStringLiteral("DPMASTER"),
+                            QStringLiteral("(DPCODE VARCHAR2(8), DPNAME VARCHAR2(35), ADD1 VARCHAR2(35), "
+                                           "ADD2 VARCHAR2(35), ADD3 VARCHAR2(35), PHNOS VARCHAR2(8), "
+                                           "EXCHANGE VARCHAR2(6))")),
     };
 }
 

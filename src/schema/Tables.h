@@ -126,6 +126,7 @@ inline constexpr Table DAYTASK{"DAYTASK"};
 inline constexpr Table DEMATLGR_COMM{"DEMATLGR_COMM"};  // pledged holdings of the commodity clients
 inline constexpr Table DELTRADE{"DELTRADE"};            // delivery trades keyed per client and contract
 inline constexpr Table DIGITAL_LOGFILE{"DIGITAL_LOGFILE"};
+inline constexpr Table DPMASTER{"DPMASTER"};              // the depository participants, per exchange
 inline constexpr Table DIGITAL_UPLOAD{"DIGITAL_UPLOAD"};  // the copies the mail screen collected
 inline constexpr Table EXPENSES_SCHEDULE{"EXPENSES_SCHEDULE"};
 inline constexpr Table EXPMST{"EXPMST"};
@@ -138,7 +139,9 @@ inline constexpr Table IGNORE_USER{"IGNORE_USER"};
 inline constexpr Table INSTRUMENTS{"INSTRUMENTS"};
 inline constexpr Table INTCYCLE{"INTCYCLE"};  // interest cycles: number, first and last day
 inline constexpr Table INTROBROK{"INTROBROK"};
+inline constexpr Table KRA_PARA{"KRA_PARA"};                    // the KYC registration agency's codes, one row
 inline constexpr Table KRA_PINCODE{"KRA_PINCODE"};              // the installation's PIN code master
+inline constexpr Table LOGO{"LOGO"};                            // the one row of the company's logo picture
 inline constexpr Table MARGINCAL{"MARGINCAL"};                  // the margin calculator's what-if rows, by window key
 inline constexpr Table MARGINTABLE{"MARGINTABLE"};              // margin and transaction-fee rates over validity ranges
 inline constexpr Table MASTER_LOG{"MASTER_LOG"};                // the database's own journal of client rows

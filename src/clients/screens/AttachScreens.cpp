@@ -3,6 +3,7 @@
 #include "CLNTEXP_EHAS.h"
 #include "CityStateHelp.h"
 #include "ClientPersonalDetail.h"
+#include "DEPDETAIL.h"
 #include "FrmClientProfile.h"
 #include "IntroMaster.h"
 #include "LIVEEXCEL.h"
@@ -82,6 +83,7 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("FrmClientProfile"), [](Session& s) { return new FrmClientProfile(s); });
     registry.attach(QStringLiteral("clntgroup"), [](Session& s) { return new clntgroup(s); });
     registry.attach(QStringLiteral("partylist"), [](Session& s) { return new partylist(s); });
+    registry.attach(QStringLiteral("DEPDETAIL"), [](Session& s) { return new DEPDETAIL(s); });
 }
 
 }  // namespace velto::clients
