@@ -33,8 +33,12 @@ QList<schema::Step> holidaySteps() {
     return {addColumn(0, QStringLiteral("HOLIDAY"), QStringLiteral("EXCHANGE VARCHAR2(6)"))};
 }
 
+// The logo screen of older versions made it the first time it imported one.
+QList<schema::Step> logoSteps() { return {createTable(0, QStringLiteral("LOGO"), QStringLiteral("(LOGO BLOB)"))}; }
+
 QList<schema::Step> referenceMasterSteps() {
-    return tradingMemberSteps() + bankMasterSteps() + stateMasterSteps() + cityStateSteps() + holidaySteps();
+    return tradingMemberSteps() + bankMasterSteps() + stateMasterSteps() + cityStateSteps() + holidaySteps() +
+           logoSteps();
 }
 
 }  // namespace velto::masters

@@ -14,6 +14,7 @@ QList<schema::Step> bankMasterSteps();   // BANKMASTER.IFSCCODE
 QList<schema::Step> stateMasterSteps();  // STATEMST.STATEID
 QList<schema::Step> cityStateSteps();    // CITYSTATE
 QList<schema::Step> holidaySteps();      // HOLIDAY.EXCHANGE
+QList<schema::Step> logoSteps();         // LOGO
 
 QList<schema::Step> referenceMasterSteps();
 

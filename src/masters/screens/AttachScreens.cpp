@@ -2,9 +2,12 @@
 
 #include "BankMaster.h"
 #include "ContractEntry.h"
+#include "FRMCODE.h"
+#include "FrmLogo.h"
 #include "GSTSTATEMST.h"
 #include "Holiday.h"
 #include "PARAM1.h"
+#include "RightsGate.h"
 #include "Schememst.h"
 #include "Statemst.h"
 #include "SymbolMst.h"
@@ -13,6 +16,7 @@
 #include "contimp.h"
 #include "rateentry.h"
 #include "rateentryEXP.h"
+#include "smtpserver.h"
 #include "tmmaster.h"
 #include "branches/brmaint.h"
 #include "common/screens/BRHELP.h"
@@ -51,6 +55,12 @@ void attachScreens(ScreenRegistry& registry) {
     // "v_Name", and "v_RMcode" and "v_RMname".
     registry.attach(QStringLiteral("BRHELP"), [](Session& s) { return new BRHELP(s); });
     registry.attach(QStringLiteral("RMTLhelp"), [](Session& s) { return new RMTLhelp(s); });
+    // The company's settings, opened by name, under the rights of its parameters.
+    const QString parameters = QStringLiteral("Parameters");
+    registry.attach(QStringLiteral("FrmLogo"), underMenuRights(parameters, [](Session& s) { return new FrmLogo(s); }));
+    registry.attach(QStringLiteral("smtpserver"),
+                    underMenuRights(parameters, [](Session& s) { return new smtpserver(s); }));
+    registry.attach(QStringLiteral("FRMCODE"), underMenuRights(parameters, [](Session& s) { return new FRMCODE(s); }));
 }
 
 }  // namespace velto::masters
