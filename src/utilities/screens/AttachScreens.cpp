@@ -3,7 +3,9 @@
 #include "DeletionScreens.h"
 #include "clntmerg.h"
 #include "expupdate.h"
+#include "masters/screens/RightsGate.h"
 #include "security/FrmPasswordChange.h"
+#include "security/FrmSecurity.h"
 #include "security/FrmSecurityNew.h"
 
 namespace velto::utilities {
@@ -11,6 +13,9 @@ namespace velto::utilities {
 void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("FrmPasswordChange"), [](Session& s) { return new FrmPasswordChange(s); });
     registry.attach(QStringLiteral("FrmSecurityNew"), [](Session& s) { return new FrmSecurityNew(s); });
+    registry.attach(QStringLiteral("FrmSecurity"), masters::underMenuRights(QStringLiteral("Security"), [](Session& s) {
+                        return new FrmSecurity(s);
+                    }));
     registry.attach(QStringLiteral("trxndlt"), [](Session& s) { return new trxndlt(s); });
     registry.attach(QStringLiteral("contdlt"), [](Session& s) { return new contdlt(s); });
     registry.attach(QStringLiteral("expupdate"),

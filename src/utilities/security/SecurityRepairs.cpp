@@ -1,5 +1,6 @@
 #include "SecurityRepairs.h"
 
+#include "OlderMenuRights.h"
 #include "common/SchemaSteps.h"
 #include "schema/CoreTables.h"
 
@@ -30,7 +31,9 @@ QList<schema::Step> clientFieldRightsSteps() {
             column("CLNTSEC", "PHNOS VARCHAR2(1)")};
 }
 
-QList<schema::Step> declaredSteps() { return userMaintenanceSteps() + clientFieldRightsSteps(); }
+QList<schema::Step> declaredSteps() {
+    return userMaintenanceSteps() + clientFieldRightsSteps() + olderMenuRightsSteps();
+}
 
 void repairForUserMaintenance(const Session& s) { ensure(s, userMaintenanceSteps()); }
 void repairForClientFieldRights(const Session& s) { ensure(s, clientFieldRightsSteps()); }
