@@ -23,6 +23,11 @@ const QStringList kStagedStockColumns = {
     QStringLiteral("TRXTYPE"),    QStringLiteral("NARR"),       QStringLiteral("BILLNO"),
     QStringLiteral("VALUE_DATE"), QStringLiteral("DEBIT"),      QStringLiteral("CREDIT"),
     QStringLiteral("MULTIPLIER"), QStringLiteral("BROK")};
+// An account's opening line of an exchange and day, bound in that order
+// with its narration, which matches in any letter case.
+const char* const kOpeningLine =
+    "PARTY_CD = ? AND EXCHANGE = ? AND WDATE = ? AND UPPER(NARR) = UPPER(?) AND TRN_TYPE = 'O'";
+
 const QStringList kLedgerColumns = {
     QStringLiteral("WDATE"),  QStringLiteral("PARTY_CD"), QStringLiteral("EXCHANGE"),   QStringLiteral("SEGMENT"),
     QStringLiteral("NARR"),   QStringLiteral("BILLNO"),   QStringLiteral("VALUE_DATE"), QStringLiteral("DEBIT"),
@@ -175,12 +180,15 @@ void checkSides(const LedgerEntry& e, double debit, double credit) {
 }
 
 // How a staged line is checked (LINEKIND): "N" no negative side, "M" a
-// one-sided stock mirror, "B" a plain balanced line.
+// one-sided stock mirror, "O" an opening balance, "B" a plain balanced line.
 QString lineKind(const StagedLines& how) {
     if (how.kind == EntryKind::OwnStockMirror)
         return QStringLiteral("M");
+    if (how.kind == EntryKind::OpeningBalance)
+        return QStringLiteral("O");
     if (how.kind != EntryKind::Balanced)
-        throw std::invalid_argument("only balanced lines and the own-code stock mirror are staged by a statement");
+        throw std::invalid_argument(
+            "only balanced lines, opening balances and the own-code stock mirror are staged by a statement");
     return how.noNegativeSide ? QStringLiteral("N") : QStringLiteral("B");
 }
 
@@ -431,9 +439,10 @@ int LedgerJournal::addSelected(const QString& select, const db::Params& params, 
     for (const QString& column : more)
         if (!kSelectableLedgerColumns.contains(column))
             throw std::invalid_argument("no posting selects the ledger column " + column.toStdString());
-    if (how.kind != EntryKind::Balanced)
-        throw std::invalid_argument("ledger lines staged by a statement are balanced");
+    if (how.kind != EntryKind::Balanced && how.kind != EntryKind::OpeningBalance)
+        throw std::invalid_argument("ledger lines staged by a statement are balanced or opening balances");
     selected_ = true;
+    selectedOpenings_ = selectedOpenings_ || how.kind == EntryKind::OpeningBalance;
     for (const QString& column : more)
         if (!selectedMore_.contains(column))
             selectedMore_ << column;
@@ -498,7 +507,7 @@ QList<LedgerEntry> LedgerJournal::close() {
         if (selected_) {
             refuseStagedLine(c, kStage, QStringLiteral("LINEKIND = 'N' AND (DEBIT < 0 OR CREDIT < 0)"),
                              QStringLiteral("has a negative amount"));
-            parts << QStringLiteral("SELECT ENTRYKEY, EXCHANGE, %1 AS D, %2 AS C FROM %3")
+            parts << QStringLiteral("SELECT ENTRYKEY, EXCHANGE, %1 AS D, %2 AS C FROM %3 WHERE LINEKIND <> 'O'")
                          .arg(cents(QStringLiteral("DEBIT")), cents(QStringLiteral("CREDIT")), kStage);
         }
         if (selectedStock_) {
@@ -589,14 +598,22 @@ QList<LedgerEntry> LedgerJournal::close() {
         };
         for (LedgerLine& l : e.lines) {
             if (e.kind == EntryKind::OpeningBalance) {
-                // One opening line per account and exchange; two programs
-                // posting it at once leave one row.
-                c.lock(QStringLiteral("%1/%2/%3/%4").arg(ledger, l.narration, l.account, l.exchange));
-                if (c.execute(QStringLiteral("UPDATE %1 SET DEBIT = ?, CREDIT = ? WHERE PARTY_CD = ? AND NARR = ? "
-                                             "AND EXCHANGE = ?")
-                                  .arg(ledger),
-                              {l.debit, l.credit, l.account, l.narration, l.exchange}) > 0)
+                // One opening line per account, exchange and opening day;
+                // two programs posting it at once leave one row.
+                c.lock(QStringLiteral("%1/%2/%3/%4").arg(ledger, l.narration.toUpper(), l.account, l.exchange));
+                const QString condition = QStringLiteral(" WHERE %1").arg(kOpeningLine);
+                const db::Params line{l.account, l.exchange, e.date, l.narration};
+                const qint64 found =
+                    c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(ledger) + condition, line).toLongLong();
+                if (found == 1) {
+                    c.execute(QStringLiteral("UPDATE %1 SET DEBIT = ?, CREDIT = ?").arg(ledger) + condition,
+                              db::Params{l.debit, l.credit}.append(line));
                     continue;
+                }
+                // Older versions that matched the narration exactly wrote a
+                // second line beside one in capitals: it goes, for one anew.
+                if (found > 1)
+                    c.execute(QStringLiteral("DELETE FROM %1").arg(ledger) + condition, line);
             }
             if (e.numbering != ControlNumbers::EachLine)
                 l.controlNo = numberOf(l.group);
@@ -626,6 +643,13 @@ QList<LedgerEntry> LedgerJournal::close() {
     writeRows(s_, tables::VOUFILE, kVoucherColumns + (withMarks ? kVoucherMarkColumns : QStringList()), voucherRows);
     if (selected_) {
         const QString columns = (kLedgerColumns + selectedMore_).join(QStringLiteral(", "));
+        // A staged opening balance replaces the account's line of that
+        // exchange and day, as one handed to the journal does.
+        if (selectedOpenings_)
+            c.execute(QStringLiteral("DELETE FROM %1 WHERE TRN_TYPE = 'O' AND EXISTS (SELECT 1 FROM %2 o WHERE "
+                                     "o.LINEKIND = 'O' AND o.PARTY_CD = %1.PARTY_CD AND o.EXCHANGE = %1.EXCHANGE AND "
+                                     "o.WDATE = %1.WDATE AND UPPER(o.NARR) = UPPER(%1.NARR))")
+                          .arg(ledger, kStage));
         c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(ledger, columns, kStage));
         c.execute(QStringLiteral("DELETE FROM %1").arg(kStage));
     }

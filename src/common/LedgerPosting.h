@@ -44,8 +44,10 @@ inline constexpr char kOneSidedStockColumn[] = "ONESIDED";
 // What kind of entry it is. Only the listed one-sided kinds go in without
 // contra lines.
 enum class EntryKind {
-    Balanced,        // debits equal credits per exchange
-    OpeningBalance,  // an account's balance brought forward; replaces its earlier one of the exchange
+    Balanced,  // debits equal credits per exchange
+    // An account's balance brought forward (TRN_TYPE "O"): replaces its
+    // opening line of the exchange and day, whatever the narration's case.
+    OpeningBalance,
     OwnStockMirror,  // the member's own-code mirror lines of the stock ledger
     // The day's brokerage moved from the clients' bill lines to the brokerage
     // accounts: its contra is the brokerage inside the clients' net bill
@@ -240,7 +242,9 @@ public:
 // What the door checks of the lines a statement stages, beside the balance
 // of their entries.
 struct StagedLines {
-    // Balanced, or (stock lines only) OwnStockMirror: written without contra.
+    // Balanced; OpeningBalance (ledger lines only, TRN_TYPE "O"): each
+    // replaces the account's opening line of its exchange and day; or
+    // OwnStockMirror (stock lines only): written without contra.
     EntryKind kind = EntryKind::Balanced;
     bool noNegativeSide = false;  // refuse a negative debit or credit
 };
@@ -300,7 +304,8 @@ private:
     QHash<QString, qsizetype> byKey_;
     bool selected_ = false;
     bool selectedStock_ = false;
-    QStringList selectedMore_;  // the further columns the staged rows give
+    bool selectedOpenings_ = false;  // opening balances among the staged lines
+    QStringList selectedMore_;       // the further columns the staged rows give
     bool closed_ = false;
 };
 

@@ -11,9 +11,7 @@ namespace {
 
 class LedgerTest : public test::DatabaseTest {
 protected:
-    void SetUp() override {
-        session.vars.finYrFrom = QDate(2024, 4, 1);
-    }
+    void SetUp() override { session.vars.finYrFrom = QDate(2024, 4, 1); }
     QString ledger() const { return session.table(tables::PARTYTRN); }
     void post(const char* account, const char* exchange, const QDate& day, double debit, double credit) {
         db().execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, EXCHANGE, WDATE, DEBIT, CREDIT) VALUES (?, ?, ?, ?, ?)")
@@ -41,7 +39,10 @@ TEST_F(LedgerTest, OpeningBalanceIsOneRowChangedInPlace) {
         double amount;
         double debit, credit;
     } posts[] = {
-        {"NSE", -250.50, 250.50, 0}, {"NSE", 250.50, 0, 250.50}, {"BSE", 0, 0, 0}, {"NSE", 1.005, 0, 1.01},
+        {"NSE", -250.50, 250.50, 0},
+        {"NSE", 250.50, 0, 250.50},
+        {"BSE", 0, 0, 0},
+        {"NSE", 1.005, 0, 1.01},
     };
     for (const auto& p : posts) {
         PostOpeningBalance(session, QString::fromLatin1(p.exchange), QStringLiteral("C1"), p.amount);
@@ -61,6 +62,46 @@ TEST_F(LedgerTest, OpeningBalanceIsOneRowChangedInPlace) {
         EXPECT_FALSE(row->isNull(7));
     }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(ledger())).toInt(), 2);
+}
+
+// The opening line is the account's of the exchange and opening day with
+// TRN_TYPE "O", its narration in any case; where older versions left two,
+// one stays. Other days' and types' lines are no opening of this year.
+TEST_F(LedgerTest, AnOpeningBalanceFindsItsLineInAnyCaseAndKeepsOne) {
+    struct Line {
+        const char* narration;
+        const char* type;
+        QDate day;
+    };
+    struct Case {
+        const char* name;
+        QList<Line> before;
+        int rowsAfter;  // of the account, the posted one among them
+    };
+    const QDate opening(2024, 3, 31);
+    const Case cases[] = {
+        {"in capitals", {{"OP.BALANCE", "O", opening}}, 1},
+        {"twice", {{"Op.Balance", "O", opening}, {"OP.BALANCE", "O", opening}}, 1},
+        {"another type", {{"Op.Balance", "J", opening}}, 2},
+        {"another year", {{"Op.Balance", "O", opening.addYears(-1)}}, 2},
+    };
+    for (const Case& c : cases) {
+        db().execute(QStringLiteral("DELETE FROM %1").arg(ledger()));
+        for (const Line& l : c.before)
+            db().execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, EXCHANGE, WDATE, NARR, TRN_TYPE, DEBIT, CREDIT) "
+                                        "VALUES ('C1', 'NSE', ?, ?, ?, 5, 0)")
+                             .arg(ledger()),
+                         {l.day, QString::fromLatin1(l.narration), QString::fromLatin1(l.type)});
+        PostOpeningBalance(session, QStringLiteral("NSE"), QStringLiteral("C1"), 700);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(ledger())).toInt(), c.rowsAfter) << c.name;
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE WDATE = ? AND TRN_TYPE = 'O' AND "
+                                             "CREDIT = 700 AND DEBIT = 0")
+                                  .arg(ledger()),
+                              {opening})
+                      .toInt(),
+                  1)
+            << c.name;
+    }
 }
 
 TEST_F(LedgerTest, TwoProgramsPostingOneOpeningBalanceLeaveOneRow) {
@@ -94,8 +135,8 @@ TEST_F(LedgerTest, BalanceUpToTheToDateCreditsPositive) {
     } cases[] = {
         {"All", "01-04-2024", "30-04-2024", 750.30}, {"NSE", "01-04-2024", "30-04-2024", 700.10},
         {"BSE", "01-04-2024", "30-04-2024", 50.20},  {"NSE", "01-04-2024", "29-04-2024", 699.90},
-        {"All", "01-04-2024", "31-03-2024", 1000},    // to before from: the balance before from
-        {"All", "01-05-2024", "01-04-2024", 750.30},  {"all", "01-04-2024", "30-04-2024", 0},
+        {"All", "01-04-2024", "31-03-2024", 1000},  // to before from: the balance before from
+        {"All", "01-05-2024", "01-04-2024", 750.30}, {"all", "01-04-2024", "30-04-2024", 0},
         {"NSE", "01-04-2023", "31-03-2023", 0},
     };
     for (const auto& c : cases)

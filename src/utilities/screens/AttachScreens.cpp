@@ -1,5 +1,6 @@
 #include "AttachScreens.h"
 
+#include "CreateUpdateBal.h"
 #include "DeletionScreens.h"
 #include "clntmerg.h"
 #include "expupdate.h"
@@ -18,6 +19,7 @@ void attachScreens(ScreenRegistry& registry) {
                     }));
     registry.attach(QStringLiteral("trxndlt"), [](Session& s) { return new trxndlt(s); });
     registry.attach(QStringLiteral("contdlt"), [](Session& s) { return new contdlt(s); });
+    registry.attach(QStringLiteral("CreateUpdateBal"), [](Session& s) { return new CreateUpdateBal(s); });
     registry.attach(QStringLiteral("expupdate"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new expupdate(s, r); }));
     registry.attach(QStringLiteral("clntmerg"),
