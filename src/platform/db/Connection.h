@@ -153,6 +153,9 @@ private:
     // The bulk loader writes through the driver's own connection (a PGconn*
     // or sqlite3*, see driverHandle), which nothing else may reach.
     friend class loader::TableWriter;
+    // The backup copies an embedded company's files through it too.
+    friend struct BackupFiles backupCompany(Connection& c, const QString& account, const QString& password,
+                                            const QString& folder, const QString& name);
     QVariant driverHandle() const;
 
     Connection(DataSource source, QString name, std::unique_ptr<Dialect> dialect);

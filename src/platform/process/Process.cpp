@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QUrl>
 
@@ -29,6 +30,34 @@ quint32 ShellAndWait(const QString& program, const QStringList& arguments, const
     if (child.state() != QProcess::NotRunning)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     return kEnded;
+}
+
+Finished runAndWait(const QString& program, const QStringList& arguments, const QMap<QString, QString>& environment,
+                    const QString& log) {
+    QProcess child;
+    child.setProgram(program);
+    child.setArguments(arguments);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+        variables.insert(it.key(), it.value());
+    child.setProcessEnvironment(variables);
+    child.setStandardInputFile(QProcess::nullDevice());
+    child.start();
+    if (!child.waitForStarted(-1))
+        cannotStart(program, child.errorString());
+    child.waitForFinished(-1);
+    Finished finished;
+    finished.crashed = child.exitStatus() == QProcess::CrashExit;
+    finished.exitCode = child.exitCode();
+    finished.standardError = child.readAllStandardError();
+    if (!log.isEmpty()) {
+        QFile file(log);
+        if (!file.open(QIODevice::Append))
+            throw ProcessError(QStringLiteral("Cannot write %1: %2").arg(log, file.errorString()).toStdString());
+        file.write(child.readAllStandardOutput());
+        file.write(finished.standardError);
+    }
+    return finished;
 }
 
 void StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -22,6 +24,22 @@ inline constexpr quint32 kEnded = 0;
 // painting meanwhile, but take no input. Throws ProcessError when the program
 // cannot be started.
 quint32 ShellAndWait(const QString& program, const QStringList& arguments = {}, const QString& workingFolder = {});
+
+// How a program that runAndWait ran ended.
+struct Finished {
+    int exitCode = -1;
+    bool crashed = false;
+    QByteArray standardError;  // all it wrote there
+    bool succeeded() const { return !crashed && exitCode == 0; }
+};
+
+// Starts `program` with `arguments` and, over this program's own
+// environment, the variables of `environment`; waits until it ends. What it
+// writes to its standard output and error is appended to the file `log` when
+// one is named, and its standard error is kept. Throws ProcessError when the
+// program cannot be started.
+Finished runAndWait(const QString& program, const QStringList& arguments,
+                    const QMap<QString, QString>& environment = {}, const QString& log = {});
 
 // Starts `program` without waiting for it. Throws ProcessError when it cannot
 // be started.

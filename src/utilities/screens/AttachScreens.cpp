@@ -2,6 +2,7 @@
 
 #include "CreateUpdateBal.h"
 #include "DeletionScreens.h"
+#include "backup.h"
 #include "clntmerg.h"
 #include "expupdate.h"
 #include "masters/screens/RightsGate.h"
@@ -19,6 +20,7 @@ void attachScreens(ScreenRegistry& registry) {
                     }));
     registry.attach(QStringLiteral("trxndlt"), [](Session& s) { return new trxndlt(s); });
     registry.attach(QStringLiteral("contdlt"), [](Session& s) { return new contdlt(s); });
+    registry.attach(QStringLiteral("backup"), [](Session& s) { return new backup(s); });
     registry.attach(QStringLiteral("CreateUpdateBal"), [](Session& s) { return new CreateUpdateBal(s); });
     registry.attach(QStringLiteral("expupdate"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new expupdate(s, r); }));

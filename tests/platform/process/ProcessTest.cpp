@@ -55,3 +55,27 @@ TEST(ExternalPrograms, OnlyWebPagesAreOpenedAsWebAddresses) {
                                 "ftp://www.rbi.org.in/rates", "mailto:rates@rbi.org.in"})
         EXPECT_FALSE(process::OpenWebAddress(QString::fromLatin1(address))) << address;
 }
+
+// A program run to its end: its exit status and standard error kept, both
+// its outputs appended to the log, the environment given over our own.
+TEST(ExternalPrograms, RunAndWaitKeepsTheExitStatusStandardErrorAndLog) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("run.log"));
+    QFile earlier(log);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier\n");
+    earlier.close();
+    const process::Finished finished =
+        process::runAndWait(QStringLiteral("/bin/sh"),
+                            {QStringLiteral("-c"), QStringLiteral("echo \"out $VELTO_GIVEN\"; echo err >&2; exit 3")},
+                            {{QStringLiteral("VELTO_GIVEN"), QStringLiteral("given")}}, log);
+    EXPECT_EQ(finished.exitCode, 3);
+    EXPECT_FALSE(finished.crashed);
+    EXPECT_FALSE(finished.succeeded());
+    EXPECT_EQ(finished.standardError, QByteArray("err\n"));
+    QFile written(log);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("earlier\nout given\nerr\n"));
+    EXPECT_TRUE(process::runAndWait(QStringLiteral("/bin/true"), {}).succeeded());
+    EXPECT_THROW(process::runAndWait(QStringLiteral("/nonexistent/pg_dump"), {}), process::ProcessError);
+}
