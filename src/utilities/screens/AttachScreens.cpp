@@ -2,6 +2,7 @@
 
 #include "CreateUpdateBal.h"
 #include "DeletionScreens.h"
+#include "MasterExportScreens.h"
 #include "backup.h"
 #include "clntmerg.h"
 #include "expupdate.h"
@@ -20,6 +21,8 @@ void attachScreens(ScreenRegistry& registry) {
                     }));
     registry.attach(QStringLiteral("trxndlt"), [](Session& s) { return new trxndlt(s); });
     registry.attach(QStringLiteral("contdlt"), [](Session& s) { return new contdlt(s); });
+    registry.attach(QStringLiteral("ClientExport"), [](Session& s) { return new ClientExport(s); });
+    registry.attach(QStringLiteral("UseridExp"), [](Session& s) { return new UseridExp(s); });
     registry.attach(QStringLiteral("backup"), [](Session& s) { return new backup(s); });
     registry.attach(QStringLiteral("CreateUpdateBal"), [](Session& s) { return new CreateUpdateBal(s); });
     registry.attach(QStringLiteral("expupdate"),

@@ -1,0 +1,100 @@
+#include "MasterExports.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
+
+namespace velto::utilities {
+
+namespace {
+
+ui::Message validate(const char* text) {
+    return {QStringLiteral("Validate"), QString::fromLatin1(text), ui::Icon::Warning, ui::Buttons::Ok};
+}
+
+std::optional<ui::Message> refusalOf(const QString& path) {
+    if (path.trimmed().isEmpty())
+        return validate("Not A Valid File Name");
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    if (cut < 0 || !QFileInfo(path.left(cut + 1)).isDir())
+        return validate("Not A Valid File Path");
+    return std::nullopt;
+}
+
+// Writes the lines `write` gives to `path` + ".txt" and reports it done.
+RunResult exportTo(const QString& path, const char* done, const std::function<qint64(files::TextFileWriter&)>& write) {
+    RunResult result;
+    if (std::optional<ui::Message> refusal = refusalOf(path)) {
+        result.outcome = Outcome::Refused;
+        result.message = *refusal;
+        return result;
+    }
+    const QString file = path + QStringLiteral(".txt");
+    files::TextFileWriter out(file, files::Encoding::Utf16LE, files::TextFileWriter::ByteOrderMark::Written);
+    result.rows = write(out);
+    out.commit();
+    result.outcome = Outcome::Done;
+    result.message = {QStringLiteral("Message"), QString::fromLatin1(done) + file, ui::Icon::Information,
+                      ui::Buttons::Ok};
+    return result;
+}
+
+// Each row of `sql` as one record of its columns' texts, `record` first.
+qint64 writeRecords(const Session& s, files::TextFileWriter& out, const QString& sql, const db::Params& params,
+                    const QString& record = {}, const std::function<void(QStringList&)>& shape = {}) {
+    db::Query rows = s.db().query(sql, params);
+    qint64 written = 0;
+    while (rows.next()) {
+        QStringList fields;
+        if (!record.isEmpty())
+            fields << record;
+        for (int i = 0; i < rows.columnCount(); ++i)
+            fields << rows.text(i);
+        if (shape)
+            shape(fields);
+        out.writeLine(fields.join(QLatin1Char(',')));
+        ++written;
+    }
+    return written;
+}
+
+}  // namespace
+
+RunResult exportClientMaster(const Session& s, const QString& path) {
+    const QString clients = QStringLiteral(
+                                "FROM %1 WHERE GROUPCODE LIKE ? AND PAR_NAME IS NOT NULL AND "
+                                "PAR_NAME NOT LIKE ? AND PAR_NAME NOT LIKE ?")
+                                .arg(s.table(tables::CUPARTYMST));
+    const db::Params patterns{QStringLiteral("Sundry%"), QStringLiteral("SM-%"), QStringLiteral("DM-%")};
+    return exportTo(path, "Client Details Successfully Exorted At ", [&](files::TextFileWriter& out) {
+        qint64 n = writeRecords(
+            s, out,
+            QStringLiteral("SELECT PAR_CODE, PAR_NAME, BRANCHIND, GROUPCLIENT %1 ORDER BY PAR_CODE").arg(clients),
+            patterns, QStringLiteral("1"), [](QStringList& fields) {
+                if (fields[3].isEmpty())
+                    fields[3] = QStringLiteral("HO");
+            });
+        n += writeRecords(s, out,
+                          QStringLiteral("SELECT PARTY_CD, EXCHANGE, SHORTCODE FROM %1 WHERE PARTY_CD IN "
+                                         "(SELECT PAR_CODE %2) ORDER BY PARTY_CD, EXCHANGE")
+                              .arg(s.table(tables::CUPARTYMST_FIXES), clients),
+                          patterns, QStringLiteral("2"));
+        return n;
+    });
+}
+
+RunResult exportUserIds(const Session& s, const QString& path) {
+    return exportTo(path, "User ID Details Successfully Exorted At ", [&](files::TextFileWriter& out) {
+        return writeRecords(s, out,
+                            QStringLiteral("SELECT EXCHANGE, BRANCHCODE, CLIENTID, RECORDTYPE, STATION, PROCLIENT "
+                                           "FROM %1 ORDER BY EXCHANGE, BRANCHCODE, CLIENTID, RECORDTYPE")
+                                .arg(s.table(tables::CUBRANCHFILE)),
+                            {});
+    });
+}
+
+QString proposedExportPath(const Session& s, const QString& prefix) {
+    return QDir(s.applicationFolder).filePath(prefix + s.db().serverDate().toString(QStringLiteral("ddMMyyyy")));
+}
+
+}  // namespace velto::utilities
