@@ -253,8 +253,6 @@ TEST_F(FrmCreateUserTest, UpdatingKeepsWhatTheScreenLeavesAlone) {
 TEST_F(FrmCreateUserTest, DeletingAUserTakesEveryRightOfHisIdWithHim) {
     addUser(QStringLiteral("CLERK"));
     addUser(QStringLiteral("AUDIT"));
-    db().dialect().createTable(db(), owner(), QStringLiteral("MNUFILE"),
-                               db::parseColumnList(QStringLiteral("(USERID VARCHAR2(10), MNUID VARCHAR2(10))")), false);
     const char* const rightsTables[] = {"CUMNUFILE", "CLNTSEC", "VOUUSERFILE", "OPBALUSERFILE", "MNUFILE"};
     for (const char* t : rightsTables)
         for (const char* id : {"CLERK", "clerk", "AUDIT"})
