@@ -59,10 +59,10 @@ QString allocationsOfDay(const Session& s) {
 }
 
 void markTrades(const Session& s, const QString& exchange, const QDate& day, const char* flag) {
-    s.db().execute(QStringLiteral("UPDATE %1 SET POSTINGFLAG = '%2' WHERE TRADE_DATE = ? AND EXCHANGE = ? AND "
-                                  "BOOKTYPE = 'DL' AND TRADESTATUS = 'CL' AND TRN_SLNO IN (%3)")
-                       .arg(s.table(tables::COTRNMAST), QLatin1String(flag), allocationsOfDay(s)),
-                   {day, exchange, day, exchange});
+    s.db().execute(QStringLiteral("UPDATE %1 SET POSTINGFLAG = ? WHERE TRADE_DATE = ? AND EXCHANGE = ? AND "
+                                  "BOOKTYPE = 'DL' AND TRADESTATUS = 'CL' AND TRN_SLNO IN (%2)")
+                       .arg(s.table(tables::COTRNMAST), allocationsOfDay(s)),
+                   {QString::fromLatin1(flag), day, exchange, day, exchange});
 }
 
 // The payout's ledger lines of the day.
