@@ -72,9 +72,10 @@ protected:
                                        std::tuple{"CUDAILYPRICE", "CONTNAME", "EXPIRYDATE"},
                                        std::tuple{"CUSTOCKTRN", "INSTRUMENT_TYPE || SYMBOL", "EXPIRYDATE"},
                                        std::tuple{"CUPOSITION", "CONTNAME", "EXPIRY_DATE"}})
-            shown << rows(
-                QStringLiteral("SELECT '%1', EXCHANGE, %2, %3 FROM %4 ORDER BY EXCHANGE, %2")
-                    .arg(QLatin1String(t), QLatin1String(name), QLatin1String(expiry), table(QLatin1String(t))));
+            for (const QString& row :
+                 rows(QStringLiteral("SELECT EXCHANGE, %1, %2 FROM %3 ORDER BY EXCHANGE, %1")
+                          .arg(QLatin1String(name), QLatin1String(expiry), table(QLatin1String(t)))))
+                shown << QLatin1String(t) + QLatin1Char('|') + row;
         for (QString& row : shown)
             row.remove(QStringLiteral(" 00:00:00"));  // the date as either engine gives it
         return shown;
