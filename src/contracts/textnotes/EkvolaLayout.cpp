@@ -1,7 +1,4 @@
 #include "FirmLayouts.h"
-#include "contracts/NoteNumbers.h"
-
-#include <cmath>
 
 namespace velto::contracts::textnote {
 
@@ -20,23 +17,14 @@ QStringList ekvolaHeader(const TextNote& n) {
            addressFoot(n);
 }
 
-QString ekvolaTradeLine(const TextTrade& t) {
-    FixedLine line;
-    line.left(t.orderNo.right(16), 16)
-        .spaces(2)
-        .left(t.orderTime, 10)
-        .left(t.tradeNo.left(16), 16)
-        .spaces(2)
-        .left(t.tradeTime, 15)
-        .left(t.securityName.left(24), 24)
-        .left(side(t), 9);
-    return tradeFigures(line, plainForm(std::abs(t.quantity) / t.lot), t);
-}
-
 TextNoteLayout inLots(const QString& name) {
     TextNoteLayout l = thirteenLinePage(name);
     l.header = ekvolaHeader;
-    l.tradeLine = ekvolaTradeLine;
+    using namespace piece;
+    l.tradePieces = TradePieces{last(Field::OrderNo, 16, 16),   blanks(2),           left(Field::OrderTime, 10),
+                                first(Field::TradeNo, 16, 16),  blanks(2),           left(Field::TradeTime, 15),
+                                first(Field::Security, 24, 24), left(Field::Side, 9)} +
+                    figures(Field::Lots);
     l.lots = true;
     l.needsBranch = l.needsSettings = true;
     return l;

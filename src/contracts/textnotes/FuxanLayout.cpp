@@ -1,7 +1,4 @@
 #include "FirmLayouts.h"
-#include "contracts/NoteNumbers.h"
-
-#include <cmath>
 
 namespace velto::contracts::textnote {
 
@@ -36,17 +33,6 @@ QStringList header(const TextNote& n) {
            addressFoot(n);
 }
 
-QString tradeLine(const TextTrade& t) {
-    FixedLine line;
-    line.left(t.orderNo.right(10), 12)
-        .left(t.orderTime, 10)
-        .left(t.tradeNo.left(10), 16)
-        .left(t.tradeTime, 15)
-        .left(t.securityName.left(24), 24)
-        .left(side(t), 9);
-    return tradeFigures(line, plainForm(std::abs(t.quantity)), t);
-}
-
 // Every bill of the day on the exchange: the transaction charge, its tax and
 // the stamp duty stand beside the totals; the net takes off the brokerage and
 // its tax.
@@ -73,7 +59,11 @@ TextNoteLayout fuxan() {
     using Kind = ClosingStep::Kind;
     TextNoteLayout l = thirteenLinePage(QStringLiteral("FUXAN"));
     l.header = header;
-    l.tradeLine = tradeLine;
+    using namespace piece;
+    l.tradePieces =
+        TradePieces{last(Field::OrderNo, 10, 12), left(Field::OrderTime, 10),     first(Field::TradeNo, 10, 16),
+                    left(Field::TradeTime, 15),   first(Field::Security, 24, 24), left(Field::Side, 9)} +
+        figures(Field::Units);
     l.closing = ruleAndQuantities(false, Kind::Line) << blankStep(Kind::Line) << chargeSummary(charges);
     l.needsBranch = true;
     return l;

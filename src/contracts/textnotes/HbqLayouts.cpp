@@ -1,7 +1,4 @@
 #include "FirmLayouts.h"
-#include "contracts/NoteNumbers.h"
-
-#include <cmath>
 
 // HBQ, QJ and QVJ: the client alone in the header, the day's bills in a
 // block of charges whose lines count in groups.
@@ -10,6 +7,7 @@ namespace velto::contracts::textnote {
 namespace {
 
 using Kind = ClosingStep::Kind;
+using namespace piece;
 
 QList<ClosingStep> chargeGroups(const QString& stampLabel, int indent,
                                 std::function<QStringList(const TextNote&)> lastGroup) {
@@ -33,19 +31,6 @@ QStringList hbqHeader(const TextNote& n) {
     };
 }
 
-QString hbqTradeLine(const TextTrade& t) {
-    FixedLine line;
-    line.spaces(4)
-        .left(t.orderNo.right(16), 16)
-        .spaces(4)
-        .left(t.orderTime, 14)
-        .left(t.tradeNo.left(16), 16)
-        .left(t.tradeTime, 15)
-        .left(t.securityName.left(24), 32)
-        .left(side(t), 9);
-    return tradeFigures(line, plainForm(std::abs(t.quantity) / t.lot), t);
-}
-
 QStringList qjHeader(const TextNote& n) {
     const auto margin = [] { return FixedLine().spaces(10); };
     return {
@@ -55,24 +40,6 @@ QStringList qjHeader(const TextNote& n) {
         margin().left(joinedPair(n.address[2], n.address[3]), 60),
         FixedLine().spaces(30).left(n.itaxNo, 116),
     };
-}
-
-QString qjTradeLine(const TextTrade& t) {
-    return FixedLine()
-        .left(t.orderNo.right(8), 8)
-        .spaces(2)
-        .left(t.orderTime, 12)
-        .left(t.tradeNo.left(16), 10)
-        .left(t.tradeTime, 13)
-        .left(t.securityName.left(21), 16)
-        .right(plainForm(std::abs(t.quantity) / t.lot), 7)
-        .spaces(7)
-        .left(side(t), 9)
-        .right(price(t.price), 11)
-        .right(amount(t.value()), 18)
-        .right(amount(t.brokerage), 8)
-        .right(amount(t.serviceTax), 8)
-        .right(amount(t.net()), 14);
 }
 
 QStringList qvjHeader(const TextNote& n) {
@@ -86,25 +53,6 @@ QStringList qvjHeader(const TextNote& n) {
     };
 }
 
-QString qvjTradeLine(const TextTrade& t) {
-    return FixedLine()
-        .spaces(4)
-        .left(t.orderNo.right(16), 16)
-        .spaces(1)
-        .left(t.orderTime, 11)
-        .left(t.tradeNo.left(16), 16)
-        .left(t.tradeTime, 12)
-        .left(t.securityName.left(24), 8)
-        .right(plainForm(std::abs(t.quantity) / t.lot), 17)
-        .spaces(10)
-        .left(side(t), 7)
-        .right(price(t.price), 12)
-        .right(amount(t.value()), 16)
-        .right(amount(t.brokerage), 13)
-        .right(amount(t.serviceTax), 8)
-        .right(amount(t.net()), 19);
-}
-
 }  // namespace
 
 TextNoteLayout hbq() {
@@ -112,7 +60,15 @@ TextNoteLayout hbq() {
     l.headerBlanks = 8;
     l.endFootBlanks = 8;
     l.header = hbqHeader;
-    l.tradeLine = hbqTradeLine;
+    l.tradePieces = TradePieces{blanks(4),
+                                last(Field::OrderNo, 16, 16),
+                                blanks(4),
+                                left(Field::OrderTime, 14),
+                                first(Field::TradeNo, 16, 16),
+                                left(Field::TradeTime, 15),
+                                first(Field::Security, 24, 32),
+                                left(Field::Side, 9)} +
+                    figures(Field::Lots);
     l.closing =
         chargeGroups(QStringLiteral(" Stamp Duty          "), 25, [](const TextNote& n) { return taxAndNet(n, 25); });
     return l;
@@ -123,7 +79,12 @@ TextNoteLayout qj() {
     l.fileStart = QStringList(7, QString());
     l.breakBlanksAfterFormFeed = l.endBlanksAfterFormFeed = 7;
     l.header = qjHeader;
-    l.tradeLine = qjTradeLine;
+    l.tradePieces = TradePieces{last(Field::OrderNo, 8, 8), blanks(2),
+                                left(Field::OrderTime, 12), first(Field::TradeNo, 16, 10),
+                                left(Field::TradeTime, 13), first(Field::Security, 21, 16),
+                                right(Field::Lots, 7),      blanks(7),
+                                left(Field::Side, 9)} +
+                    amounts(11, 18, 8, 8, 14);
     l.closing =
         chargeGroups(QStringLiteral(" Stamp Duty          "), 25, [](const TextNote& n) { return taxAndNet(n, 25); });
     return l;
@@ -136,7 +97,17 @@ TextNoteLayout qvj() {
     l.endFootBlanks = 8;
     l.breakBlanksAfterFormFeed = l.endBlanksAfterFormFeed = 5;
     l.header = qvjHeader;
-    l.tradeLine = qvjTradeLine;
+    l.tradePieces = TradePieces{blanks(4),
+                                last(Field::OrderNo, 16, 16),
+                                blanks(1),
+                                left(Field::OrderTime, 11),
+                                first(Field::TradeNo, 16, 16),
+                                left(Field::TradeTime, 12),
+                                first(Field::Security, 24, 8),
+                                right(Field::Lots, 17),
+                                blanks(10),
+                                left(Field::Side, 7)} +
+                    amounts(12, 16, 13, 8, 19);
     l.closing = chargeGroups(QStringLiteral(" Other Charges          "), 31, [](const TextNote& n) {
         return QStringList{FixedLine()
                                .spaces(31)

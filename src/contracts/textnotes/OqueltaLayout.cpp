@@ -1,7 +1,4 @@
 #include "FirmLayouts.h"
-#include "contracts/NoteNumbers.h"
-
-#include <cmath>
 
 namespace velto::contracts::textnote {
 
@@ -22,25 +19,6 @@ QStringList header(const TextNote& n) {
     };
 }
 
-QString tradeLine(const TextTrade& t) {
-    return FixedLine()
-        .left(t.orderNo.right(16), 16)
-        .spaces(4)
-        .left(t.orderTime, 10)
-        .left(t.tradeNo.left(16), 16)
-        .spaces(2)
-        .left(t.tradeTime, 15)
-        .left(t.securityName.left(24), 26)
-        .right(plainForm(std::abs(t.quantity) / t.lot), 6)
-        .spaces(8)
-        .left(side(t), 9)
-        .right(price(t.price), 7)
-        .right(amount(t.value()), 16)
-        .right(amount(t.brokerage), 9)
-        .right(amount(t.serviceTax), 12)
-        .right(amount(t.net()), 17);
-}
-
 }  // namespace
 
 TextNoteLayout oquelta() {
@@ -52,7 +30,18 @@ TextNoteLayout oquelta() {
     l.headerBlanks = 5;
     l.breakBlanksAfterFormFeed = 0;
     l.header = header;
-    l.tradeLine = tradeLine;
+    using namespace piece;
+    l.tradePieces = TradePieces{last(Field::OrderNo, 16, 16),
+                                blanks(4),
+                                left(Field::OrderTime, 10),
+                                first(Field::TradeNo, 16, 16),
+                                blanks(2),
+                                left(Field::TradeTime, 15),
+                                first(Field::Security, 24, 26),
+                                right(Field::Lots, 6),
+                                blanks(8),
+                                left(Field::Side, 9)} +
+                    amounts(7, 16, 9, 12, 17);
     l.closing =
         ruleAndQuantities(true, Kind::Line)
         << blankStep(Kind::Line)

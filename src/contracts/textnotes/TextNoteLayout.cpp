@@ -109,16 +109,6 @@ QStringList addressFoot(const TextNote& n) {
     };
 }
 
-FixedLine& tradeFigures(FixedLine& line, const QString& quantity, const TextTrade& t) {
-    return line.right(quantity, 10)
-        .spaces(2)
-        .right(price(t.price), 14)
-        .right(amount(t.value()), 16)
-        .right(amount(t.brokerage), 8)
-        .right(amount(t.serviceTax), 8)
-        .right(amount(t.net()), 14);
-}
-
 QList<ClosingStep> ruleAndQuantities(bool inLots, ClosingStep::Kind kind) {
     using Kind = ClosingStep::Kind;
     return {

@@ -2,6 +2,7 @@
 
 #include "FixedLine.h"
 #include "TextNote.h"
+#include "TradeLine.h"
 
 #include <QList>
 #include <QString>
@@ -43,7 +44,7 @@ struct TextNoteLayout {
     int breakFootBlanks = 5, breakDateIndent = 10, breakBlanksAfterFormFeed = 2;
     int endFootBlanks = 5, endBlanksAfterFormFeed = 2;
     std::function<QStringList(const TextNote&)> header;
-    std::function<QString(const TextTrade&)> tradeLine;
+    TradePieces tradePieces;
     QList<ClosingStep> closing;
 
     // Which of the day's bills the charges come from.
@@ -53,6 +54,8 @@ struct TextNoteLayout {
     // The inner-join rules of the selection: a note needs a branch row (its
     // client's branch, else "HO") and a settings row for the exchange.
     bool needsBranch = false, needsSettings = false;
+
+    QString tradeLine(const TextTrade& t) const { return tradeLineOf(tradePieces, t); }
 };
 
 // The layout `firmLayoutFor` names; nullptr for one not built.
@@ -96,9 +99,6 @@ FixedLine totalLine(const QString& caption, double total, const QString& label, 
 // The last two header lines of the five-line headers: the client's second
 // address pair beside the dealing office's, then the tax number.
 QStringList addressFoot(const TextNote& n);
-// A trade line's figures from the quantity on: quantity (units or lots) in
-// 10, price in 14, value in 16, brokerage and its tax in 8 each, net in 14.
-FixedLine& tradeFigures(FixedLine& line, const QString& quantity, const TextTrade& t);
 // The frame most firms' stationery shares: 3 blank lines at the top of the
 // file, the header's 3 blank lines, 13 counted lines a page.
 TextNoteLayout thirteenLinePage(const QString& name);

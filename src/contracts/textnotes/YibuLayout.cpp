@@ -1,7 +1,4 @@
 #include "FirmLayouts.h"
-#include "contracts/NoteNumbers.h"
-
-#include <cmath>
 
 namespace velto::contracts::textnote {
 
@@ -20,23 +17,6 @@ QStringList header(const TextNote& n) {
     };
 }
 
-QString tradeLine(const TextTrade& t) {
-    return FixedLine()
-        .left(t.orderNo, 19)
-        .left(t.orderTime, 13)
-        .left(t.tradeNo.left(6), 6)
-        .left(t.tradeTime, 13)
-        .left(t.securityName.left(27), 27)
-        .right(plainForm(std::abs(t.quantity)), 10)
-        .spaces(4)
-        .left(side(t), 4)
-        .right(price(t.price), 12)
-        .right(amount(t.value()), 13)
-        .right(amount(t.brokerage), 9)
-        .right(amount(t.serviceTax), 9)
-        .right(amount(t.net()), 16);
-}
-
 }  // namespace
 
 TextNoteLayout yibu() {
@@ -49,7 +29,16 @@ TextNoteLayout yibu() {
     l.breakFootBlanks = l.endFootBlanks = 7;
     l.breakDateIndent = 5;
     l.header = header;
-    l.tradeLine = tradeLine;
+    using namespace piece;
+    l.tradePieces = TradePieces{left(Field::OrderNo, 19),
+                                left(Field::OrderTime, 13),
+                                first(Field::TradeNo, 6, 6),
+                                left(Field::TradeTime, 13),
+                                first(Field::Security, 27, 27),
+                                right(Field::Units, 10),
+                                blanks(4),
+                                left(Field::Side, 4)} +
+                    amounts(12, 13, 9, 9, 16);
     l.closing = ruleAndQuantities(false, Kind::Line) << blankStep(Kind::Line) << chargeSummary(brokerageSummary);
     l.dailyMtmBillsOnly = true;
     return l;
