@@ -14,6 +14,7 @@
 #include "reports/ReportSteps.h"
 #include "shell/SchemaRepairs.h"
 #include "trades/TradeSteps.h"
+#include "utilities/QueryBuilder.h"
 #include "utilities/security/SecurityRepairs.h"
 
 namespace velto::app {
@@ -22,7 +23,8 @@ QList<schema::Step> declaredSteps() {
     return parameterSteps() + masters::declaredSteps() + clients::declaredSteps() + trades::declaredSteps() +
            brokerage::declaredSteps() + billing::declaredSteps() + contracts::declaredSteps() +
            accounts::declaredSteps() + margin::declaredSteps() + commodity::declaredSteps() + mail::declaredSteps() +
-           batch::declaredSteps() + reports::declaredSteps() + shell::declaredSteps() + utilities::declaredSteps();
+           batch::declaredSteps() + reports::declaredSteps() + shell::declaredSteps() + utilities::declaredSteps() +
+           utilities::queryBuilderSteps();
 }
 
 }  // namespace velto::app

@@ -2,7 +2,7 @@
 
 namespace velto {
 
-void FillGridFromRs(db::Query& rs, grid::Grid& grid) {
+bool FillGridFromRs(db::Query& rs, grid::Grid& grid, int maxRows) {
     grid.setRows(1);
     grid.setCols(1);
     // Fields of expressions show their kind only in a record.
@@ -30,7 +30,7 @@ void FillGridFromRs(db::Query& rs, grid::Grid& grid) {
     // Each value goes into its own cell: a tab inside a value cannot push the
     // values after it into the wrong columns.
     grid.setRedraw(false);
-    while (more) {
+    while (more && (maxRows < 0 || grid.rows() <= maxRows)) {
         const int row = grid.rows();
         grid.setRows(row + 1);
         for (int i = 0; i < fields; ++i)
@@ -39,6 +39,7 @@ void FillGridFromRs(db::Query& rs, grid::Grid& grid) {
     }
     grid.setRedraw(true);
     grid.autoFit();
+    return more;
 }
 
 }  // namespace velto

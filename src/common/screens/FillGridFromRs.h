@@ -9,7 +9,8 @@ namespace velto {
 // column per field headed by the field's name; date fields show "dd-MM-yyyy",
 // number fields right-aligned with two decimals, text fields left-aligned;
 // then one row per record, NULL as an empty cell. `rs` is freshly opened and
-// is read to its end.
-void FillGridFromRs(db::Query& rs, grid::Grid& grid);
+// is read to its end, or to `maxRows` rows when that is not -1; returns
+// whether rows were left unread.
+bool FillGridFromRs(db::Query& rs, grid::Grid& grid, int maxRows = -1);
 
 }  // namespace velto

@@ -6,6 +6,7 @@
 #include "backup.h"
 #include "clntmerg.h"
 #include "expupdate.h"
+#include "querybld.h"
 #include "masters/screens/RightsGate.h"
 #include "security/FrmPasswordChange.h"
 #include "security/FrmSecurity.h"
@@ -24,6 +25,7 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("ClientExport"), [](Session& s) { return new ClientExport(s); });
     registry.attach(QStringLiteral("UseridExp"), [](Session& s) { return new UseridExp(s); });
     registry.attach(QStringLiteral("backup"), [](Session& s) { return new backup(s); });
+    registry.attach(QStringLiteral("querybld"), [](Session& s) { return new querybld(s); });
     registry.attach(QStringLiteral("CreateUpdateBal"), [](Session& s) { return new CreateUpdateBal(s); });
     registry.attach(QStringLiteral("expupdate"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new expupdate(s, r); }));

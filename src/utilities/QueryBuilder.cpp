@@ -1,0 +1,201 @@
+#include "QueryBuilder.h"
+
+#include "platform/db/ColumnDef.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Identifier.h"
+#include "platform/db/Indexes.h"
+
+#include <QBitArray>
+
+namespace velto::utilities {
+
+namespace {
+
+bool isIdentifierChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+
+// The positions of the statement's ";" outside quotes and comments, as the
+// engines read it: '...' ('' inside), E'...' with backslash escapes,
+// "identifiers", $tag$ ... $tag$ strings, -- and /* */ comments. A
+// character inside any of those cannot end the statement.
+class StatementScan {
+public:
+    explicit StatementScan(const QString& text) : text_(text) { scan(); }
+    // The first ";" that ends a statement, or -1.
+    int firstEnd() const { return ends_.isEmpty() ? -1 : ends_.first(); }
+    // Whether only blanks and comments follow `position`.
+    bool onlyCommentsAfter(int position) const {
+        for (int i = position + 1; i < text_.size(); ++i)
+            if (!text_.at(i).isSpace() && !inComment_.testBit(i))
+                return false;
+        return true;
+    }
+
+private:
+    void scan() {
+        inComment_.resize(text_.size());
+        for (int i = 0; i < text_.size();) {
+            const QChar c = text_.at(i);
+            const QString two = text_.mid(i, 2);
+            if (two == QLatin1String("--")) {
+                const int end = text_.indexOf(QLatin1Char('\n'), i);
+                i = markComment(i, end < 0 ? text_.size() : end);
+            } else if (two == QLatin1String("/*")) {
+                const int end = text_.indexOf(QLatin1String("*/"), i + 2);
+                i = markComment(i, end < 0 ? text_.size() : end + 2);
+            } else if (c == QLatin1Char('\'')) {
+                i = skipQuoted(i, QLatin1Char('\''), escapedString(i));
+            } else if (c == QLatin1Char('"')) {
+                i = skipQuoted(i, QLatin1Char('"'), false);
+            } else if (c == QLatin1Char('$') && (i == 0 || !isIdentifierChar(text_.at(i - 1)))) {
+                i = skipDollarQuoted(i);
+            } else {
+                if (c == QLatin1Char(';'))
+                    ends_ << i;
+                ++i;
+            }
+        }
+    }
+    int markComment(int from, int to) {
+        for (int i = from; i < to; ++i)
+            inComment_.setBit(i);
+        return to;
+    }
+    // E'...' or e'...', the E not part of a longer name.
+    bool escapedString(int quote) const {
+        return quote > 0 && text_.at(quote - 1).toUpper() == QLatin1Char('E') &&
+               (quote == 1 || !isIdentifierChar(text_.at(quote - 2)));
+    }
+    int skipQuoted(int open, QChar quote, bool backslashEscapes) {
+        for (int i = open + 1; i < text_.size(); ++i) {
+            if (backslashEscapes && text_.at(i) == QLatin1Char('\\')) {
+                ++i;
+            } else if (text_.at(i) == quote) {
+                if (i + 1 < text_.size() && text_.at(i + 1) == quote)
+                    ++i;
+                else
+                    return i + 1;
+            }
+        }
+        return text_.size();
+    }
+    int skipDollarQuoted(int open) {
+        int i = open + 1;
+        while (i < text_.size() && isIdentifierChar(text_.at(i)) && text_.at(i) != QLatin1Char('$'))
+            ++i;
+        if (i >= text_.size() || text_.at(i) != QLatin1Char('$') || (i > open + 1 && text_.at(open + 1).isDigit()))
+            return open + 1;  // a parameter ($1) or part of a name, not a string
+        const QString tag = text_.mid(open, i - open + 1);
+        const int close = text_.indexOf(tag, i + 1);
+        return close < 0 ? text_.size() : close + int(tag.size());
+    }
+
+    const QString& text_;
+    QList<int> ends_;
+    QBitArray inComment_;
+};
+
+QString dataType(const db::ColumnType& type) {
+    const QString declaration = type.declaration();
+    return declaration.left(declaration.indexOf(QLatin1Char('(')));
+}
+
+QString number(int n) { return n > 0 ? QString::number(n) : QString(); }
+
+}  // namespace
+
+QList<schema::Step> queryBuilderSteps() {
+    const QString table = QUERYTABLE.text();
+    return {schema::createTable(0, table, QStringLiteral("(NAME VARCHAR2(100), QUERY CLOB)")),
+            // The window looked a name up before saving it: one row per name.
+            schema::uniqueKey(0, QStringLiteral("QUERYTABLE_NAME"), table, QStringLiteral("NAME"), false,
+                              [](schema::Context&) {})};
+}
+
+std::optional<QueryRefusal> queryRefusal(const QString& statement, const QString& owner) {
+    const QString start = statement.left(6);
+    if (start != QLatin1String("SELECT") && start != QLatin1String("select"))
+        return QueryRefusal{QStringLiteral("Only Queris Are Allowed"), true, true};
+    if (!statement.contains(owner + QLatin1Char('.')) || statement.contains(QLatin1String("SYS.")) ||
+        statement.contains(QLatin1String("SYSTEM.")))
+        return QueryRefusal{QStringLiteral("Missing Expression!"), false, false};
+    if (statement.contains(owner + QLatin1String(".USERFILE")) || statement.contains(QLatin1String("_LOG")))
+        return QueryRefusal{QStringLiteral("Table or View does not Exist!"), false, true};
+    // A second statement after the query would run with it on a server.
+    const StatementScan scan(statement);
+    if (scan.firstEnd() >= 0 && !scan.onlyCommentsAfter(scan.firstEnd()))
+        return QueryRefusal{QStringLiteral("Only Queris Are Allowed"), true, false};
+    return std::nullopt;
+}
+
+QString statementToRun(const QString& statement) {
+    const int end = StatementScan(statement).firstEnd();
+    return end < 0 ? statement : statement.left(end);
+}
+
+QStringList browsableTables(db::Connection& c, const QString& owner) {
+    QStringList list;
+    for (const QString& table : c.dialect().tables(c, owner))
+        if (table != QLatin1String("USERFILE") && table.indexOf(QLatin1String("LOG"), 1) < 0)
+            list << table;
+    return list;
+}
+
+QString tableRowsSql(const QString& owner, const QString& table) {
+    return QStringLiteral("select * from ") + db::qualified(owner, table);
+}
+
+TextTable tableColumns(db::Connection& c, const QString& owner, const QString& table) {
+    TextTable t{{QStringLiteral("OWNER"), QStringLiteral("TABLE_NAME"), QStringLiteral("COLUMN_NAME"),
+                 QStringLiteral("DATA_TYPE"), QStringLiteral("DATA_LENGTH"), QStringLiteral("DATA_PRECISION"),
+                 QStringLiteral("DATA_SCALE"), QStringLiteral("NULLABLE"), QStringLiteral("COLUMN_ID"),
+                 QStringLiteral("DATA_DEFAULT")},
+                {}};
+    int id = 0;
+    for (const db::ColumnDef& column : c.dialect().columnTypes(c, owner, table))
+        t.rows << QStringList{owner,
+                              table,
+                              column.name,
+                              dataType(column.type),
+                              number(column.type.length),
+                              number(column.type.precision),
+                              column.type.precision > 0 ? QString::number(column.type.scale) : QString(),
+                              column.notNull ? QStringLiteral("N") : QStringLiteral("Y"),
+                              QString::number(++id),
+                              column.defaultValue};
+    return t;
+}
+
+TextTable tableIndexColumns(db::Connection& c, const QString& owner, const QString& table) {
+    TextTable t{{QStringLiteral("INDEX_OWNER"), QStringLiteral("INDEX_NAME"), QStringLiteral("TABLE_OWNER"),
+                 QStringLiteral("TABLE_NAME"), QStringLiteral("COLUMN_NAME"), QStringLiteral("COLUMN_POSITION")},
+                {}};
+    for (const db::IndexDef& index : db::indexesOf(c, owner, table))
+        for (int i = 0; i < index.columns.size(); ++i)
+            t.rows << QStringList{owner, index.name, owner, table, index.columns.at(i), QString::number(i + 1)};
+    return t;
+}
+
+bool savedQueryExists(const Session& s, const QString& name) {
+    return s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE NAME = ?").arg(s.table(QUERYTABLE)), {name});
+}
+
+void insertSavedQuery(const Session& s, const QString& name, const QString& query) {
+    s.db().execute(QStringLiteral("INSERT INTO %1 (NAME, QUERY) VALUES (?, ?)").arg(s.table(QUERYTABLE)),
+                   {name, query});
+}
+
+void updateSavedQuery(const Session& s, const QString& name, const QString& query) {
+    s.db().execute(QStringLiteral("UPDATE %1 SET QUERY = ? WHERE NAME = ?").arg(s.table(QUERYTABLE)), {query, name});
+}
+
+QList<SavedQuery> savedQueries(const Session& s, const QString& pattern) {
+    QList<SavedQuery> list;
+    for (db::Query q =
+             s.db().query(QStringLiteral("SELECT NAME, QUERY FROM %1 WHERE NAME LIKE ?").arg(s.table(QUERYTABLE)),
+                          {pattern + QLatin1Char('%')});
+         q.next();)
+        list.append({q.text(0), q.text(1)});
+    return list;
+}
+
+}  // namespace velto::utilities

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "common/Session.h"
+
+#include <QWidget>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace velto::db {
+class Connection;
+}
+namespace velto::grid {
+class Grid;
+}
+
+namespace velto::utilities {
+
+// "Query Builder": the company's tables browsed and the user's own SELECT
+// statements run and kept under a name (QUERYTABLE). Everything it reads
+// goes through a read-only connection of its own (db::openReadOnly), each
+// statement in a read-only transaction of its own: what the user types
+// cannot change the books, whatever it calls.
+class querybld : public QWidget {
+    Q_OBJECT
+public:
+    explicit querybld(Session& session, QWidget* parent = nullptr);
+    ~querybld() override;
+
+    // The picked table's rows, columns or indexes in the grid.
+    void tabledata();
+    // The user may sort the result by any column.
+    void Grid_sort();
+
+    void m_new();
+    void m_open();
+    void m_save();
+    void m_run();
+    void Command2_Click();  // "Print"
+
+    QString queryName;
+    bool queryNamed = false;
+    bool querySaved = false;
+    QString browseSql;
+
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;  // "Tables", "Selection Type"
+    QPlainTextEdit* Text1 = nullptr;                 // "Query Window"
+    grid::Grid* Grid1 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;  // "Exit", "Print"
+    QAction *mNew = nullptr, *mOpen = nullptr, *mSave = nullptr, *mRun = nullptr, *mExit = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    db::Connection& reader();
+    // Runs `sql` on the reader and shows at most kQueryRowLimit rows; the
+    // grid keeps its result when the statement fails.
+    void showResult(const QString& sql);
+    void save();
+    void textChanged();
+
+    Session& session_;
+    std::unique_ptr<db::Connection> reader_;
+};
+
+}  // namespace velto::utilities

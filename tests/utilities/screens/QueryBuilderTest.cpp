@@ -1,0 +1,256 @@
+#include "GridCells.h"
+#include "Modal.h"
+#include "UtilityFixture.h"
+#include "platform/grids/Grid.h"
+#include "platform/grids/GridPrint.h"
+#include "utilities/QueryBuilder.h"
+#include "utilities/screens/querybld.h"
+#include "utilities/screens/queryhelp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+class QueryBuilderTest : public test::UtilityFixture {
+protected:
+    QString o(const char* text) const { return QString::fromLatin1(text).replace(QStringLiteral("O."), owner() + '.'); }
+    // What the database holds that a statement might change: the clients,
+    // and the general sequence (each look draws from it once).
+    QString clients() {
+        return rows(QStringLiteral("SELECT PAR_CODE FROM %1 ORDER BY PAR_CODE").arg(table("CUPARTYMST"))).join(' ');
+    }
+    qint64 draw() { return db().nextVal(owner(), QStringLiteral("SYSDBSEQUENCE")); }
+    static void type(QWidget* box, const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+    }
+    qint64 saved(const QString& name) { return count("QUERYTABLE", QStringLiteral("NAME = ?"), {name}); }
+};
+
+TEST_F(QueryBuilderTest, OnlyOneReadingStatementRunsAndNothingChanges) {
+    utilities::querybld window(session);
+    const QString clientsBefore = clients();
+    const qint64 drawn = draw();
+    struct Case {
+        const char* statement;
+        const char* said;  // nullptr: it runs
+        bool emptied;
+        QStringList shown;  // the first column of the result, when it runs
+    };
+    const QStringList both{QStringLiteral("C1"), QStringLiteral("C2")};
+    const Case cases[] = {
+        {"SELECT PAR_CODE FROM O.CUPARTYMST ORDER BY PAR_CODE", nullptr, false, both},
+        {"select PAR_CODE from O.CUPARTYMST order by PAR_CODE;  ", nullptr, false, both},
+        {"SELECT PAR_CODE FROM O.CUPARTYMST WHERE PAR_NAME = 'a;b' OR PAR_CODE = 'C2' -- ; not a second one",
+         nullptr,
+         false,
+         {QStringLiteral("C2")}},
+        {" SELECT PAR_CODE FROM O.CUPARTYMST", "Only Queris Are Allowed", true, {}},
+        {"Select PAR_CODE FROM O.CUPARTYMST", "Only Queris Are Allowed", true, {}},
+        {"SELECT PAR_CODE FROM CUPARTYMST", "Missing Expression!", false, {}},
+        {"SELECT PAR_CODE FROM O.CUPARTYMST, SYS.DUAL", "Missing Expression!", false, {}},
+        {"SELECT * FROM O.USERFILE", "Table or View does not Exist!", true, {}},
+        {"SELECT PAR_CODE AS CODE_LOG FROM O.CUPARTYMST", "Table or View does not Exist!", true, {}},
+        {"select PAR_CODE from O.CUPARTYMST ; delete from O.CUPARTYMST", "Only Queris Are Allowed", false, {}},
+        {"SELECT /* ; */ PAR_CODE FROM O.CUPARTYMST;\nDELETE FROM O.CUPARTYMST", "Only Queris Are Allowed", false, {}},
+        // Quotes the server reads otherwise than plain ones cannot hide a second statement.
+        {"SELECT E'\\'' FROM O.CUPARTYMST; DELETE FROM O.CUPARTYMST --'", "Only Queris Are Allowed", false, {}},
+        {"SELECT $$'$$ FROM O.CUPARTYMST; DELETE FROM O.CUPARTYMST --'", "Only Queris Are Allowed", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statement);
+        window.Grid1->setRows(1);
+        dialogs.messages.clear();
+        window.Text1->setPlainText(o(c.statement));
+        window.m_run();
+        if (c.said) {
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_EQ(dialogs.last().text, QString::fromLatin1(c.said));
+            EXPECT_EQ(dialogs.last().title, QStringLiteral("Error"));
+            EXPECT_EQ(window.Text1->toPlainText().isEmpty(), c.emptied);
+            EXPECT_EQ(window.Grid1->rows(), 1);
+        } else {
+            EXPECT_TRUE(dialogs.messages.empty()) << dialogs.texts().join(' ').toStdString();
+            EXPECT_EQ(test::gridColumn(window.Grid1, 1), c.shown);
+            EXPECT_EQ(window.Text1->toPlainText(), o(c.statement));
+        }
+    }
+    EXPECT_EQ(clients(), clientsBefore);
+    EXPECT_EQ(draw(), drawn + 1);
+}
+
+TEST_F(QueryBuilderTest, AStatementThatWouldWriteIsRefusedByTheDatabase) {
+    utilities::querybld window(session);
+    const QString clientsBefore = clients();
+    const qint64 drawn = draw();
+    window.Text1->setPlainText(o("SELECT PAR_CODE FROM O.CUPARTYMST ORDER BY PAR_CODE"));
+    window.m_run();
+    const char* writes[] = {
+        "SELECT PAR_CODE FROM O.CUPARTYMST FOR UPDATE",
+        "SELECT nextval('O.SYSDBSEQUENCE') FROM O.CUPARTYMST",
+        "SELECT setval('O.SYSDBSEQUENCE', 1) FROM O.CUPARTYMST",
+    };
+    for (const char* statement : writes) {
+        SCOPED_TRACE(statement);
+        dialogs.messages.clear();
+        window.Text1->setPlainText(o(statement));
+        window.m_run();
+        // The database's own message; the text and the last result stay.
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(window.Text1->toPlainText(), o(statement));
+        EXPECT_EQ(test::gridColumn(window.Grid1, 1), (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
+    }
+    EXPECT_EQ(clients(), clientsBefore);
+    EXPECT_EQ(draw(), drawn + 1);
+}
+
+TEST_F(QueryBuilderTest, AResultShowsAtMostItsFirst100000Rows) {
+    utilities::querybld window(session);
+    window.Text1->setPlainText(
+        o("SELECT A.PAR_CODE FROM O.CUPARTYMST A, O.CUPARTYMST B, O.CUPARTYMST C, "
+          "O.CUPARTYMST D, O.CUPARTYMST E"));
+    // Ten clients crossed five times are 100,000 rows, all shown; eleven
+    // are 161,051, of which as many are shown and the user told.
+    for (int i = 3; i <= 10; ++i)
+        insert("CUPARTYMST", {{"PAR_CODE", QStringLiteral("C%1").arg(i)}});
+    window.m_run();
+    EXPECT_EQ(window.Grid1->rows(), 100001);
+    EXPECT_TRUE(dialogs.messages.empty());
+    insert("CUPARTYMST", {{"PAR_CODE", QStringLiteral("C11")}});
+    window.m_run();
+    EXPECT_EQ(window.Grid1->rows(), 100001);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Only the first 100000 rows are shown.")});
+}
+
+TEST_F(QueryBuilderTest, SaveNewAndOpenKeepOneRowPerName) {
+    const QString name = QStringLiteral("CLIENT'S LIST");
+    {
+        utilities::querybld window(session);
+        EXPECT_FALSE(window.mSave->isEnabled());
+        type(window.Text1, QStringLiteral("select par_code"));
+        // Typed letters go in upper case.
+        EXPECT_EQ(window.Text1->toPlainText(), QStringLiteral("SELECT PAR_CODE"));
+        EXPECT_TRUE(window.mSave->isEnabled());
+        // A cancelled name saves nothing.
+        dialogs.inputs.push_back(std::nullopt);
+        window.m_save();
+        EXPECT_EQ(dialogs.last().text, QStringLiteral("Unable to save Query"));
+        dialogs.inputs.push_back(name);
+        window.m_save();
+        EXPECT_EQ(saved(name), 1);
+        // Saved again after an edit: the row is updated without a question.
+        dialogs.messages.clear();
+        type(window.Text1, QStringLiteral(" from"));
+        window.m_save();
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(value(QStringLiteral("SELECT QUERY FROM %1 WHERE NAME = ?").arg(table("QUERYTABLE")), {name}),
+                  QStringLiteral("SELECT PAR_CODE FROM"));
+    }
+    {
+        // The same name for a text not opened under it: asked, declined, asked again.
+        utilities::querybld window(session);
+        window.Text1->setPlainText(QStringLiteral("SELECT 2"));
+        dialogs.inputs.push_back(name);
+        dialogs.answers = {ui::Answer::No, ui::Answer::Yes};
+        window.m_save();
+        EXPECT_EQ(dialogs.last().text,
+                  QStringLiteral("Query: ") + name + QStringLiteral(" already exist! Do you want to replace?"));
+        EXPECT_EQ(window.queryName, name);
+        window.m_save();
+        EXPECT_EQ(dialogs.messages.size(), 2u);
+        EXPECT_EQ(saved(name), 1);
+        EXPECT_EQ(value(QStringLiteral("SELECT QUERY FROM %1 WHERE NAME = ?").arg(table("QUERYTABLE")), {name}),
+                  QStringLiteral("SELECT 2"));
+        // New with unsaved text whose save is cancelled still empties the window.
+        window.Text1->setPlainText(QStringLiteral("SELECT 3"));
+        window.queryName.clear();
+        dialogs.answers = {ui::Answer::Yes};
+        dialogs.inputs.push_back(QString());
+        window.m_new();
+        EXPECT_EQ(dialogs.texts().mid(2), (QStringList{QStringLiteral("Do you want to save current query"),
+                                                       QStringLiteral("Unable to save Query")}));
+        EXPECT_TRUE(window.Text1->toPlainText().isEmpty());
+        EXPECT_FALSE(window.queryNamed);
+    }
+    utilities::insertSavedQuery(session, QStringLiteral("lower one"), QStringLiteral("SELECT 4"));
+    utilities::querybld window(session);
+    // The look-up: typed text filters by the start of the name, upper-cased;
+    // a pick fills the window and names it.
+    {
+        auto lookup = test::onModal<utilities::queryhelp>([&](utilities::queryhelp& w) {
+            EXPECT_EQ(test::gridColumn(w.DataGrid1, 1), (QStringList{name, QStringLiteral("lower one")}));
+            type(w.Text1, QStringLiteral("lower"));
+            EXPECT_TRUE(test::gridColumn(w.DataGrid1, 1).isEmpty());
+            type(w.Text1, QString());
+            w.Text1->setText(QStringLiteral("CLI"));
+            EXPECT_EQ(test::gridColumn(w.DataGrid1, 1), QStringList{name});
+            Q_EMIT w.DataGrid1->cellClicked(1, 1);
+        });
+        window.m_open();
+    }
+    EXPECT_EQ(window.Text1->toPlainText(), QStringLiteral("SELECT 2"));
+    EXPECT_EQ(window.queryName, name);
+    EXPECT_TRUE(window.queryNamed);
+    // Opened and left unchanged, it still counts as unsaved.
+    dialogs.messages.clear();
+    dialogs.answers = {ui::Answer::No};
+    window.m_new();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Do you want to save current query")});
+    // A look-up closed without a pick leaves the window as it was.
+    window.Text1->setPlainText(QStringLiteral("SELECT 5"));
+    {
+        auto lookup = test::onModal<utilities::queryhelp>([](utilities::queryhelp& w) { w.Command1->click(); });
+        window.m_open();
+    }
+    EXPECT_EQ(window.Text1->toPlainText(), QStringLiteral("SELECT 5"));
+}
+
+TEST_F(QueryBuilderTest, TheBrowserListsTablesTheirColumnsIndexesAndRowsAndPrintsThem) {
+    utilities::querybld window(session);
+    QStringList listed;
+    for (int i = 0; i < window.Combo1->count(); ++i)
+        listed << window.Combo1->itemText(i);
+    EXPECT_TRUE(listed.contains(QStringLiteral("CUPARTYMST")));
+    EXPECT_TRUE(listed.contains(QStringLiteral("QUERYTABLE")));
+    for (const QString& t : listed)
+        EXPECT_TRUE(t != QStringLiteral("USERFILE") && t.indexOf(QStringLiteral("LOG"), 1) < 0) << t.toStdString();
+    window.Combo1->setCurrentText(QStringLiteral("QUERYTABLE"));
+    window.Combo2->setCurrentText(QStringLiteral("Columns"));
+    window.tabledata();
+    EXPECT_EQ(window.Grid1->text(0, 3), QStringLiteral("COLUMN_NAME"));
+    EXPECT_EQ(test::gridColumn(window.Grid1, 3), (QStringList{QStringLiteral("NAME"), QStringLiteral("QUERY")}));
+    EXPECT_EQ(test::gridColumn(window.Grid1, 4), (QStringList{QStringLiteral("VARCHAR2"), QStringLiteral("CLOB")}));
+    window.Combo2->setCurrentText(QStringLiteral("Indexes"));
+    window.tabledata();
+    EXPECT_EQ(window.Grid1->text(0, 2), QStringLiteral("INDEX_NAME"));
+    EXPECT_TRUE(test::gridColumn(window.Grid1, 5).contains(QStringLiteral("NAME")));
+    window.Combo1->setCurrentText(QStringLiteral("CUPARTYMST"));
+    window.Combo2->setCurrentText(QStringLiteral("Rows"));
+    window.tabledata();
+    EXPECT_EQ(window.browseSql, QStringLiteral("select * from ") + owner() + QStringLiteral(".CUPARTYMST"));
+    EXPECT_EQ(window.Grid1->rows(), 3);
+    // A result sorted by the user, then printed as it stands.
+    window.Text1->setPlainText(o("SELECT PAR_CODE, PAR_NAME FROM O.CUPARTYMST ORDER BY PAR_CODE"));
+    window.m_run();
+    window.Grid1->sortRows(1, true);
+    EXPECT_EQ(test::gridColumn(window.Grid1, 1), (QStringList{QStringLiteral("C2"), QStringLiteral("C1")}));
+    // The printout is the grid as sorted, under its headings.
+    const QString printed = grid::gridReport(*window.Grid1, window.windowTitle()).text({.linesPerPage = 0});
+    EXPECT_TRUE(printed.contains(QStringLiteral("Query Builder")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("PAR_CODE")));
+    EXPECT_LT(printed.indexOf(QStringLiteral("Client C2")), printed.indexOf(QStringLiteral("Client C1")));
+    EXPECT_GE(printed.indexOf(QStringLiteral("Client C1")), 0);
+}
+
+}  // namespace
