@@ -25,6 +25,8 @@
 #include "pmt_plan.h"
 #include "posting.h"
 #include "taxes/CurrStampReg.h"
+#include "taxes/STTCAL.h"
+#include "taxes/STT_Post.h"
 #include "taxes/ServiceTaxRegNewGST.h"
 #include "taxes/StaxMst.h"
 #include "taxes/TaxMaster.h"
@@ -96,6 +98,11 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new ServiceTaxRegNew(s); }));
     registry.attach(QStringLiteral("CurrStampReg"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new CurrStampReg(s); }));
+    // The commodity segment's transaction tax, opened by name.
+    registry.attach(QStringLiteral("STTCAL"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new STTCAL(s); }));
+    registry.attach(QStringLiteral("STT_Post"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new STT_Post(s); }));
 }
 
 }  // namespace velto::billing
