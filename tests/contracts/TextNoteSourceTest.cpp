@@ -86,6 +86,29 @@ TEST_F(TextNoteSourceTest, TradesAreValuedAsTheBillValuesThemAtTheirDaysRate) {
                    "C2 1005 FUTCUREURUSD 82669.7 0.2 1 -82671.9", "C2 1010 FUTCURJPYINR 832.5 0.05 1000 831.95"}));
 }
 
+// The exchanges' order numbers run to 16 digits and more: a server hands the
+// column over as a double, and each must still print in every digit.
+TEST_F(TextNoteSourceTest, OrderAndTradeNumbersPrintInAllTheirDigits) {
+    const struct {
+        qint64 orderNo, tradeNo;
+        const char* printed;
+    } cases[] = {
+        {1100000000000019, 5001, "1100000000000019 5001"},
+        {9007199254740991, 999999999999999, "9007199254740991 999999999999999"},
+        {1001, 123456789012345, "1001 123456789012345"},
+    };
+    for (const auto& c : cases) {
+        db().execute(
+            QStringLiteral("UPDATE %1 SET ORDERNO = ?, TRADENO = ? WHERE TRN_SLNO = 1").arg(table(tables::CUTRNMAST)),
+            {c.orderNo, c.tradeNo});
+        QList<TextNote> notes;
+        select(*textNoteLayout(QStringLiteral("YIBU")), both(), &notes);
+        ASSERT_FALSE(notes.isEmpty());
+        const TextTrade& first = notes.first().trades.first();
+        EXPECT_EQ(first.orderNo + QLatin1Char(' ') + first.tradeNo, QLatin1String(c.printed));
+    }
+}
+
 TEST_F(TextNoteSourceTest, AnUnprintableNoteIsLeftOutAndTheRunGoesOn) {
     trade("C2", kDay1, 9, kUsd, 1000, 60, 0);
     db().execute(QStringLiteral("UPDATE %1 SET TRN_BROK = NULL WHERE TRN_SLNO = 9").arg(table(tables::CUTRNMAST)));

@@ -25,7 +25,7 @@ private:
 };
 
 // A column's text, empty when NULL; a number (an order number) in its plain
-// digits, never an exponent.
+// digits, never an exponent, a whole one in all its digits.
 QString textOf(const QVariant& value);
 // Two address lines joined by a comma, then trimmed: "," when both are empty.
 QString joinedPair(const QString& first, const QString& second);
