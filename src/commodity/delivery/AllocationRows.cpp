@@ -1,5 +1,6 @@
 #include "AllocationRows.h"
 
+#include "DeliveryInserts.h"
 #include "common/ParameterRow.h"
 #include "common/Rounding.h"
 #include "masters/ContractName.h"
@@ -11,21 +12,6 @@ namespace {
 
 const QString kNcdex = QStringLiteral("NCDEX");
 const QString kFutures = QStringLiteral("FUTCOM");
-
-QVariant text(const QString& value) { return value.isEmpty() ? QVariant() : QVariant(value); }
-
-void insertRows(const Session& s, const schema::Table& table, const QStringList& columns,
-                const QList<db::Params>& rows) {
-    QStringList values;
-    db::Params params;
-    for (const db::Params& row : rows) {
-        values << QLatin1Char('(') + db::placeholders(columns.size()) + QLatin1Char(')');
-        params.append(row);
-    }
-    s.db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                       .arg(s.table(table), columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
-                   params);
-}
 
 // The whole number of units, signed by direction: positive when the client
 // delivers.
@@ -150,12 +136,12 @@ void writeRecord(const Session& s, const Allocation& a) {
                {{QStringLiteral("2"),
                  a.deliveryDate,
                  a.client,
-                 text(a.obligation.settlementType),
-                 text(a.obligation.settlementNo),
-                 text(a.obligation.delvRecvNo),
+                 textOrNull(a.obligation.settlementType),
+                 textOrNull(a.obligation.settlementNo),
+                 textOrNull(a.obligation.delvRecvNo),
                  a.obligation.symbol,
-                 text(a.obligation.warehouse),
-                 text(a.obligation.isin),
+                 textOrNull(a.obligation.warehouse),
+                 textOrNull(a.obligation.isin),
                  delivered ? a.quantity : 0.0,
                  delivered ? 0.0 : a.quantity,
                  0,
@@ -167,17 +153,17 @@ void writeRecord(const Session& s, const Allocation& a) {
                  0,
                  a.premiumPerUnit,
                  c.premium,
-                 text(a.salesTaxForm),
+                 textOrNull(a.salesTaxForm),
                  a.salesTaxRate,
                  c.salesTax,
                  a.brokerageRate,
                  c.brokerage,
                  c.net,
-                 text(a.ourRefNo),
+                 textOrNull(a.ourRefNo),
                  QStringLiteral("N"),
                  a.obligation.multiplier,
                  a.controlNo,
-                 text(a.salesTaxType),
+                 textOrNull(a.salesTaxType),
                  a.deliveryDate,
                  c.serviceTax,
                  a.obligation.expiry}});
@@ -216,16 +202,7 @@ void writeTrades(const Session& s, const Allocation& a) {
                           QStringLiteral("C"),
                           QStringLiteral("Y")};
     };
-    insertRows(s, tables::COTRNMAST,
-               {QStringLiteral("TRADE_DATE"),   QStringLiteral("EXPIRYDATE"),   QStringLiteral("INSTRUMENT_TYPE"),
-                QStringLiteral("SYMBOL"),       QStringLiteral("TRADENO"),      QStringLiteral("TRADESTATUS"),
-                QStringLiteral("STRIKEPRICE"),  QStringLiteral("OPTIONTYPE"),   QStringLiteral("SECURITYNAME"),
-                QStringLiteral("BOOKTYPE"),     QStringLiteral("MKT_TYPE"),     QStringLiteral("BUYSELLIND"),
-                QStringLiteral("TRN_QTY"),      QStringLiteral("TRADEPRICE"),   QStringLiteral("NETPRICE"),
-                QStringLiteral("CLIENTCODE"),   QStringLiteral("OPENCLOSFLAG"), QStringLiteral("TRN_SLNO"),
-                QStringLiteral("TRN_BROK"),     QStringLiteral("BROKROUND"),    QStringLiteral("EXCHANGE"),
-                QStringLiteral("DENOMINATOR"),  QStringLiteral("MULTIPLIER"),   QStringLiteral("BROKTYPE"),
-                QStringLiteral("BOOKTYPENAME"), QStringLiteral("IMP_FLAG")},
+    insertRows(s, tables::COTRNMAST, deliveryTradeColumns() + QStringList{QStringLiteral("IMP_FLAG")},
                {trade(a.client, units, a.charges.brokerage), trade(a.accounts.clearingMember, -units, a.ownBrokerage)});
 }
 
@@ -240,10 +217,7 @@ void writeTransactions(const Session& s, const Allocation& a) {
         return db::Params{account,   a.deliveryDate, a.contractName(),     q,     a.obligation.price, debit, credit,
                           billNo(a), a.controlNo,    QStringLiteral("DL"), kNcdex};
     };
-    insertRows(s, tables::CONSDLTRX,
-               {QStringLiteral("CLIENTID"), QStringLiteral("WDATE"), QStringLiteral("CONTNAME"), QStringLiteral("QTY"),
-                QStringLiteral("MKT_RATE"), QStringLiteral("DEBIT"), QStringLiteral("CREDIT"), QStringLiteral("BILLNO"),
-                QStringLiteral("CONTROLNO"), QStringLiteral("FLAG"), QStringLiteral("EXCHANGE")},
+    insertRows(s, tables::CONSDLTRX, deliveryTransactionColumns(),
                {row(a.client, -units, delivered ? 0 : net, delivered ? net : 0),
                 row(member, units, delivered ? net : 0, delivered ? 0 : net)});
 }

@@ -37,19 +37,32 @@ RunResult HandEntryDeletion::remove(const Session& s, const QString& exchange, c
         QList<double> own, sides;
         QStringList bills;
         auto q = c.query(QStringLiteral("SELECT e.CONTROLNO, e.DELVRECVNO, (SELECT COUNT(*) FROM %1 o WHERE "
-                                        "o.CONTROLNO = e.CONTROLNO + 1) FROM %1 e WHERE e.RECORDTYPE = 'M' AND "
-                                        "e.REPORTDATE = ? AND e.EXCHANGE = ? AND e.CONTROLNO IN (%2)")
-                             .arg(deliveries, db::placeholders(controlNumbers.size())),
+                                        "o.CONTROLNO = e.CONTROLNO + 1), (SELECT COUNT(*) FROM %3 t WHERE "
+                                        "t.CONTROLNO = e.CONTROLNO + 1 AND (t.BILLNO <> e.DELVRECVNO OR "
+                                        "t.EXCHANGE <> e.EXCHANGE)) FROM %1 e WHERE "
+                                        "e.RECORDTYPE = 'M' AND e.REPORTDATE = ? AND e.EXCHANGE = ? AND "
+                                        "e.CONTROLNO IN (%2)")
+                             .arg(deliveries, db::placeholders(controlNumbers.size()), s.table(tables::CUSTOCKTRN)),
                          db::Params{day, exchange}.append(paramsOf(controlNumbers)));
+        QStringList foreign;
         while (q.next()) {
             own << q.number(0);
             sides << q.number(0);
             // The number after an entry's own is its other side's, unless
-            // another entry holds it as its own.
-            if (q.number(2) == 0)
+            // another entry holds it as its own. Entries of older versions
+            // drew that number apart from their own, so another delivery's
+            // lines may lie under it: then it is nobody's to take.
+            if (q.number(2) == 0) {
+                if (q.number(3) != 0)
+                    foreign << q.text(1);
                 sides << q.number(0) + 1;
+            }
             bills << QStringLiteral("DELV:") + q.text(1);
         }
+        if (!foreign.isEmpty())
+            return refusal(QStringLiteral("Bill No. %1: the control number after its own belongs to another "
+                                          "delivery! Nothing is deleted.")
+                               .arg(foreign.join(QStringLiteral(", "))));
         if (own.isEmpty())
             return {};
         const db::Params ownParams = paramsOf(own), sideParams = paramsOf(sides);

@@ -4,6 +4,7 @@
 #include "WAREHOUSE_imp.h"
 #include "WithoutBrok.h"
 #include "delvedit.h"
+#include "delventry.h"
 #include "delvimp.h"
 #include "delvpost.h"
 #include "delvtrade.h"
@@ -42,6 +43,8 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("delvtrade"), [](Session& s) { return new delvtrade(s); });
     registry.attach(QStringLiteral("stkpos"), [](Session& s) { return new stkpos(s); });
     registry.attach(QStringLiteral("DelvLedgerFrm"), [](Session& s) { return new DelvLedgerFrm(s); });
+    registry.attach(QStringLiteral("delventry"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new delventry(s, &r); }));
     // The commodity trade import and its checks.
     registry.attach(QStringLiteral("tradeimp"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new tradeimp(s, &r); }));
