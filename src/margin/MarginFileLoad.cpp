@@ -2,7 +2,6 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
-#include "platform/loader/BulkLoader.h"
 
 #include <QFileInfo>
 
@@ -19,7 +18,7 @@ ui::Message message(const char* title, const QString& text, ui::Icon icon = ui::
 
 QStringList amountColumns() {
     QStringList names;
-    for (int a = 0; a < kAmounts; ++a)
+    for (int a = 0; a < kCumarginAmounts; ++a)
         names << amountColumn(static_cast<Amount>(a));
     return names;
 }
@@ -48,6 +47,29 @@ QStringList workColumns() {
 }
 
 }  // namespace
+
+files::ReadOutcome streamMarginFile(db::Connection& c, const QString& work, const QStringList& columns,
+                                    const MarginReader& reader, const QString& path, const MarginRowWriter& row,
+                                    files::BadLines& bad) {
+    loader::TableWriter writer(c, loader::TableName{{}, work}, columns);
+    files::LineReader lines(path);
+    const files::ReadOutcome outcome = reader.read(
+        lines,
+        [&](MarginRecord&& record) {
+            row(writer, record);
+            writer.endRow();
+        },
+        bad);
+    writer.finish();
+    return outcome;
+}
+
+ui::Message faultyFileMessage(const QString& path, const files::BadLines& bad) {
+    return message("Validate", QStringLiteral("Nothing was imported: %1 has %2 faulty line(s).\n\n%3")
+                                   .arg(path)
+                                   .arg(bad.count())
+                                   .arg(bad.summary()));
+}
 
 QString marginImportLock(const QString& exchange, const QDate& date) {
     return QStringLiteral("margin-import:%1:%2").arg(exchange, date.toString(Qt::ISODate));
@@ -113,27 +135,20 @@ qint64 MarginFileLoad::load(const MarginFileJob& job, MarginFileResult& file, Ma
     db::Transaction transaction(c);
     c.lock(marginImportLock(job.exchange, request_.tradeDate));
     c.execute(QStringLiteral("DELETE FROM %1").arg(kWork));
-    files::ReadOutcome outcome;
-    {
-        loader::TableWriter writer(c, loader::TableName{{}, kWork}, workColumns());
-        files::LineReader lines(job.path);
-        outcome = reader.read(
-            lines,
-            [&](MarginRecord&& record) {
-                writer.value(record.date.isValid() ? record.date : request_.tradeDate);
-                writer.text(record.actualCode);
-                writer.text(record.tmid);
-                writer.text(record.cmid);
-                writer.text(record.recordMirror);
-                for (const std::optional<double>& amount : record.amounts)
-                    amount ? writer.number(*amount) : writer.null();
-                writer.endRow();
-                if (++file.imported % kProgressEvery == 0 && progress_)
-                    progress_(QStringLiteral("IMPORTING FILE"), file.imported);
-            },
-            file.badLines);
-        writer.finish();
-    }
+    const files::ReadOutcome outcome = streamMarginFile(
+        c, kWork, workColumns(), reader, job.path,
+        [&](loader::TableWriter& writer, const MarginRecord& record) {
+            writer.value(record.date.isValid() ? record.date : request_.tradeDate);
+            writer.text(record.actualCode);
+            writer.text(record.tmid);
+            writer.text(record.cmid);
+            writer.text(record.recordMirror);
+            for (int a = 0; a < kCumarginAmounts; ++a)
+                record.amounts[a] ? writer.number(*record.amounts[a]) : writer.null();
+            if (++file.imported % kProgressEvery == 0 && progress_)
+                progress_(QStringLiteral("IMPORTING FILE"), file.imported);
+        },
+        file.badLines);
     if (progress_)
         progress_(QStringLiteral("IMPORTING FILE"), file.imported);
     if (outcome.wasRefused()) {
@@ -145,10 +160,7 @@ qint64 MarginFileLoad::load(const MarginFileJob& job, MarginFileResult& file, Ma
         return 0;
     }
     if (!file.badLines.isEmpty() && !job.skipsBadLines) {
-        result.messages << message("Validate", QStringLiteral("Nothing was imported: %1 has %2 faulty line(s).\n\n%3")
-                                                   .arg(job.path)
-                                                   .arg(file.badLines.count())
-                                                   .arg(file.badLines.summary()));
+        result.messages << faultyFileMessage(job.path, file.badLines);
         result.failed = true;
         file.outcome = Outcome::Refused;
         return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MarginCodeMapping.h"
+#include "platform/loader/BulkLoader.h"
 #include "readers/MarginReader.h"
 
 namespace velto::margin {
@@ -50,6 +51,17 @@ private:
     const MarginImportRequest& request_;
     const MarginProgress& progress_;
 };
+
+// Streams the reader's good records of the file at `path` into the session's
+// work table `work` through the bulk loader: `row` gives each record's values
+// of `columns`, in order. The caller's transaction must be open.
+using MarginRowWriter = std::function<void(loader::TableWriter&, const MarginRecord&)>;
+files::ReadOutcome streamMarginFile(db::Connection& c, const QString& work, const QStringList& columns,
+                                    const MarginReader& reader, const QString& path, const MarginRowWriter& row,
+                                    files::BadLines& bad);
+
+// What a file with bad lines shows: nothing of it was imported.
+ui::Message faultyFileMessage(const QString& path, const files::BadLines& bad);
 
 // The lock an import of one exchange's margin day holds until its commit.
 QString marginImportLock(const QString& exchange, const QDate& date);

@@ -30,8 +30,9 @@ const QStringList kReaderColumns{
 const QStringList kDepositColumns{QStringLiteral("DPPOA NUMBER(14,4)"), QStringLiteral("FDRVAL NUMBER(14,4)"),
                                   QStringLiteral("MTM_T NUMBER(14,2)")};
 
+// COMARGIN is the commodity desk's copy, which its daily margin report reads.
 const QStringList kCopies{QStringLiteral("CUMARGIN_INTFUT"), QStringLiteral("CUMARGIN_AGTM"),
-                          QStringLiteral("CUMARGIN_MG17")};
+                          QStringLiteral("CUMARGIN_MG17"), QStringLiteral("COMARGIN")};
 
 }  // namespace
 
@@ -71,6 +72,18 @@ QList<schema::Step> declaredSteps() {
                                         "SPREADBEN NUMBER(14,2), INITMARGIN NUMBER(14,2))"))
           << createIndex(0, QStringLiteral("FOMARGIN_DAY_IDX"), QStringLiteral("FOMARGIN"),
                          QStringList{QStringLiteral("WDATE"), QStringLiteral("EXCHANGE")});
+    // NCDEX's margin percentages of a contract and day, as its daily margin
+    // file gives them, and MCX's, typed once for every day. Older versions
+    // made them when their screens first opened.
+    steps << createTable(0, QStringLiteral("DLYMGN"),
+                         QStringLiteral("(MDATE DATE, INSTRUMENT_TYPE VARCHAR2(6), SYMBOL VARCHAR2(10), "
+                                        "EXPIRYDATE DATE, INITMARGIN NUMBER(14,2), EXPMARGIN NUMBER(14,2), "
+                                        "PREEXP NUMBER(14,2), TOTMARGIN NUMBER(14,2), ADDMARGL NUMBER(14,2), "
+                                        "ADDMARGS NUMBER(14,2))"))
+          << createIndex(0, QStringLiteral("DLYMGN_DAY_IDX"), QStringLiteral("DLYMGN"), QStringLiteral("MDATE"))
+          << createTable(0, QStringLiteral("DLYMGNMCX"),
+                         QStringLiteral("(SYMBOL VARCHAR2(10), EXPIRYDATE DATE, EXPMARGIN NUMBER(10,2), "
+                                        "ADDMARGL NUMBER(10,2), ADDMARGS NUMBER(10,2))"));
     // The imports look each margin row's client up by its participant or short
     // code; without a key a day of a hundred thousand rows read the whole
     // settings table for every row.

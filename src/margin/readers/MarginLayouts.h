@@ -47,4 +47,15 @@ MarginLayout bseMg01Layout(bool newFormat);
 // The amounts of fields 4 to 7 that the old MG02 and MG01 layouts share.
 QList<FieldRule> bseOldMemberAmounts();
 
+// The commodity exchanges' additional margin files, for ADDMARGIN: NCDEX's
+// "New" file (a heading, fifteen fields, the day in its name), NCDEX's
+// "Old" file (a heading, seven fields, each dated line a record and the
+// rest passed over) and MCX's "addmargin.txt" (nine fields, no heading).
+enum class AdditionalMarginFile { NcdexNew, NcdexOld, Mcx };
+MarginLayout additionalMarginLayout(AdditionalMarginFile file);
+
+// NCDEX's daily margin percentages, for DLYMGN: a heading, then nine fields,
+// ten where the file carries the pre-expiry margin.
+MarginLayout ncdexDailyMarginLayout(bool preExpiry);
+
 }  // namespace velto::margin

@@ -25,11 +25,18 @@ struct Column {
 
 Column columnOf(const MarginLayout& layout, Target target) {
     const bool peak = layout.table == QLatin1String("CUPEAKMGN");
+    // The NCDEX daily margin table keeps its contracts narrower than the
+    // additional margin table does.
+    const bool daily = layout.table == QLatin1String("DLYMGN");
     switch (target) {
     case Target::Tmid:
         return {QStringLiteral("TMID"), 5};
     case Target::Cmid:
         return peak ? Column{QStringLiteral("CMCODE"), 10} : Column{QStringLiteral("CMID"), 5};
+    case Target::InstrumentType:
+        return {QStringLiteral("INSTRUMENT_TYPE"), daily ? 6 : 10};
+    case Target::Symbol:
+        return {QStringLiteral("SYMBOL"), daily ? 10 : 20};
     default:
         return {QStringLiteral("ACTUALCODE"), 20};
     }
@@ -43,8 +50,9 @@ Column mirrorOf(const MarginLayout& layout) {
 }  // namespace
 
 QString amountColumn(Amount amount) {
-    static const char* const names[kAmounts] = {"MARGIN",   "INITMARGIN", "MTMVALUE",        "SPLMGN1", "MTMLOSS",
-                                                "TOTALMGN", "PEAKMGN",    "NET_BUY_PREMIUM", "SPLMGN",  "REGMGN"};
+    static const char* const names[kAmounts] = {"MARGIN",    "INITMARGIN", "MTMVALUE",        "SPLMGN1",  "MTMLOSS",
+                                                "TOTALMGN",  "PEAKMGN",    "NET_BUY_PREMIUM", "SPLMGN",   "REGMGN",
+                                                "EXPMARGIN", "PREEXP",     "TOTMARGIN",       "ADDMARGL", "ADDMARGS"};
     return QString::fromLatin1(names[static_cast<int>(amount)]);
 }
 
@@ -57,7 +65,8 @@ QString MarginReader::accepts() const {
 bool MarginReader::takes(const files::Record& record) const {
     for (const Take& take : layout_.takes) {
         const QString& text = record.field(take.field);
-        if (take.equals.isEmpty() ? text.isEmpty() : text != take.equals)
+        if (take.readsAsDate ? !marginDate(text, layout_.dateForm)
+                             : (take.equals.isEmpty() ? text.isEmpty() : text != take.equals))
             return false;
     }
     return true;
@@ -83,7 +92,8 @@ files::Parsed<MarginRecord> MarginReader::convert(const files::Line& line, bool 
         const auto code = [&](Target target, QString& into) -> QString {
             into = rule.conversion == Conversion::Upper ? files::trimmedText(field).toUpper() : field;
             const Column column = columnOf(layout_, target);
-            return tooWide(layout_.table, column.name, into, column.width);
+            const QString wide = tooWide(layout_.table, column.name, into, column.width);
+            return wide.isEmpty() ? wide : QStringLiteral("%1 in field %2").arg(wide).arg(rule.field + 1);
         };
         QString reason;
         switch (rule.target) {
@@ -111,6 +121,22 @@ files::Parsed<MarginRecord> MarginReader::convert(const files::Line& line, bool 
         case Target::Cmid:
             reason = code(Target::Cmid, out.cmid);
             break;
+        case Target::InstrumentType:
+            reason = code(Target::InstrumentType, out.instrumentType);
+            break;
+        case Target::Symbol:
+            reason = code(Target::Symbol, out.symbol);
+            break;
+        case Target::Expiry: {
+            if (field.isEmpty())
+                break;
+            const files::Parsed<QDate> date = marginDate(field, layout_.dateForm);
+            if (!date)
+                reason = QStringLiteral("field %1 (EXPIRYDATE): %2").arg(rule.field + 1).arg(date.reason());
+            else
+                out.expiry = *date;
+            break;
+        }
         case Target::Amount: {
             std::optional<double> value;
             const files::Parsed<std::optional<double>> read = rule.conversion == Conversion::Number ? plainAmount(field)
@@ -146,7 +172,8 @@ files::ReadOutcome MarginReader::read(files::LineReader& lines, const Sink& sink
         lines.next(line);
     while (lines.next(line)) {
         if (line.text.trimmed().isEmpty()) {
-            blanks.append(line);
+            if (!layout_.passesBlankLines)
+                blanks.append(line);
             continue;
         }
         anyLine = true;

@@ -8,7 +8,7 @@
 namespace velto::margin {
 
 // Where a field of a margin line goes.
-enum class Target { Date, Code, CodeAndTmid, Tmid, Cmid, Amount };
+enum class Target { Date, Code, CodeAndTmid, Tmid, Cmid, Amount, InstrumentType, Symbol, Expiry };
 // How its text is read (see MarginFields.h). Upper is a code trimmed and in
 // upper case; the others are amounts or dates.
 enum class Conversion { AsIs, Upper, Date, Number, Text, Literal };
@@ -22,11 +22,14 @@ struct FieldRule {
 };
 
 // A line the layout takes: field `field` equal to `equals`, or not empty
-// when `equals` is empty. The clearing files and BSE's MG02 file mix kinds
-// of record, and the other kinds are passed over without being counted.
+// when `equals` is empty, or reading as a date of the layout's form. The
+// clearing files and BSE's MG02 file mix kinds of record, NCDEX's older
+// additional margin file headings and totals among its dated lines, and the
+// other kinds are passed over without being counted.
 struct Take {
     int field = 0;
     QString equals;
+    bool readsAsDate = false;
 };
 
 // Which lines a date is checked on. Older files were checked on their first
@@ -60,6 +63,7 @@ struct MarginLayout {
     QList<FieldRule> rules;
     QList<std::pair<Amount, double>> constants;  // amounts the row always carries
     bool oneLineACode = false;                   // a second line of a code is a bad line
+    bool passesBlankLines = false;               // empty lines anywhere are passed over
 };
 
 // Why a margin file is refused whole.
@@ -73,8 +77,8 @@ enum MarginRefusal {
 // date or number where one is needed, a value wider than its column, a date
 // other than the first record's, a second line of a code where the layout
 // has one a code, or an empty line between records is a bad line; empty
-// lines at the end are passed over, and so are lines the layout does not
-// take. A file without any line is refused as empty.
+// lines at the end are passed over (anywhere, where the layout says so), and
+// so are lines the layout does not take. A file without any line is refused as empty.
 class MarginReader : public files::Reader<MarginRecord> {
 public:
     MarginReader(MarginLayout layout, QDate tradeDate) : layout_(std::move(layout)), tradeDate_(tradeDate) {}

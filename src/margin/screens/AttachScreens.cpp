@@ -1,4 +1,5 @@
 #include "AttachScreens.h"
+#include "AddMgnImp.h"
 #include "AddMgnUpd.h"
 
 #include "ExpoMgnPer.h"
@@ -22,6 +23,7 @@
 #include "ShortPenal.h"
 #include "SpanCal.h"
 #include "frmmargin.h"
+#include "margimp.h"
 #include "marpos.h"
 #include "mgrtrnfee.h"
 #include "phydemstkstatus.h"
@@ -42,6 +44,8 @@ void attachScreens(ScreenRegistry& registry) {
     // The commodity desk's margin posting, opened by name alone.
     registry.attach(QStringLiteral("marpos"), [](Session& s) { return new marpos(s); });
     registry.attach(QStringLiteral("AddMgnUpd"), [](Session& s) { return new AddMgnUpd(s); });
+    registry.attach(QStringLiteral("AddMgnImp"), [](Session& s) { return new AddMgnImp(s); });
+    registry.attach(QStringLiteral("margimp"), [](Session& s) { return new margimp(s); });
     registry.attach(QStringLiteral("SPAN"), [](Session& s) { return new SPAN(s); });
     registry.attach(QStringLiteral("SCRIPMAIN"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new SCRIPMAIN(s, &r); }));
