@@ -25,6 +25,7 @@
 #include "frmmargin.h"
 #include "margimp.h"
 #include "marpos.h"
+#include "mgn_mcx.h"
 #include "mgrtrnfee.h"
 #include "phydemstkstatus.h"
 #include "varimp.h"
@@ -46,6 +47,7 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("AddMgnUpd"), [](Session& s) { return new AddMgnUpd(s); });
     registry.attach(QStringLiteral("AddMgnImp"), [](Session& s) { return new AddMgnImp(s); });
     registry.attach(QStringLiteral("margimp"), [](Session& s) { return new margimp(s); });
+    registry.attach(QStringLiteral("mgn_mcx"), [](Session& s) { return new mgn_mcx(s); });
     registry.attach(QStringLiteral("SPAN"), [](Session& s) { return new SPAN(s); });
     registry.attach(QStringLiteral("SCRIPMAIN"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new SCRIPMAIN(s, &r); }));
