@@ -51,11 +51,13 @@ void refreshDueDates(const Session& s, const PaymentControlRequest& r) {
                  d.roundSql(QStringLiteral("SUM(BAL) OVER (PARTITION BY PARTY_CD ORDER BY WDATE)"), 2), days),
         params);
     // A debtor whose balance was never 0 or more has no last clear day and
-    // so no due date.
-    c.execute(QStringLiteral("INSERT INTO %1 (PARTY_CODE, DRDUEDATE) SELECT r.PARTY_CODE, MIN(r.BDATE) FROM %2 r "
-                             "JOIN (SELECT PARTY_CODE, MAX(CASE WHEN RUNBAL >= 0 THEN BDATE END) AS MXDATE FROM %2 "
-                             "GROUP BY PARTY_CODE HAVING SUM(BAL) < 0) m ON m.PARTY_CODE = r.PARTY_CODE "
-                             "WHERE r.BDATE > m.MXDATE GROUP BY r.PARTY_CODE")
+    // so no due date. Each debtor's last clear day and closing balance come
+    // from one pass over his days: a join of the work table with its own
+    // summary has no index to meet on and walks every debtor's days for each.
+    c.execute(QStringLiteral("INSERT INTO %1 (PARTY_CODE, DRDUEDATE) SELECT PARTY_CODE, MIN(BDATE) FROM (SELECT "
+                             "PARTY_CODE, BDATE, MAX(CASE WHEN RUNBAL >= 0 THEN BDATE END) OVER (PARTITION BY "
+                             "PARTY_CODE) AS MXDATE, SUM(BAL) OVER (PARTITION BY PARTY_CODE) AS CLOSING FROM %2) r "
+                             "WHERE CLOSING < 0 AND BDATE > MXDATE GROUP BY PARTY_CODE")
                   .arg(kDueDates, kRunningBalances));
 }
 
