@@ -53,6 +53,7 @@ enum class OwnTest {
     TmIdOrOwn,   // the file's client code is the member id, or "OWN"
     TmId,        // the file's client code is the member id
     TmIdOr7315,  // that, or member 7315 with the client code 13527, an account older files carry
+    TradingId,   // the file's client code is the member's own trading id, `ownTradingId`
 };
 // Whether a rule takes trades that have a code already.
 enum class Replaces {
@@ -79,6 +80,7 @@ struct MappingRule {
     bool custodialOnly = false;              // only keys whose CP code the custodial mapping TM_CUST holds
     const MasterSupply* master = nullptr;    // with Supplier::Master
     const FixedClientCode* fixed = nullptr;  // with Supplier::Fixed
+    QString ownTradingId = {};               // with OwnTest::TradingId; empty: no trade is the member's
 };
 
 // The rules of the exchange files (NSE, USE, MCX-SX and the clearing files).

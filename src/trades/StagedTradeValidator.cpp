@@ -33,6 +33,8 @@ QString ownTest(OwnTest test) {
         return QStringLiteral("K.ORGCLIENTID = K.TMID");
     case OwnTest::TmIdOr7315:
         return QStringLiteral("(K.ORGCLIENTID = K.TMID OR (K.TMID = '7315' AND K.ORGCLIENTID = '13527'))");
+    case OwnTest::TradingId:
+        return QStringLiteral("K.ORGCLIENTID = ?");
     }
     return {};
 }
@@ -64,8 +66,11 @@ RuleSql ruleSql(const Session& s, const MappingRule& rule, const ImportParams& p
     QStringList taken{QStringLiteral("K.NEEDED = 1")};
     if (rule.replaces == Replaces::No)
         taken << QStringLiteral("K.CODE IS NULL");
-    if (rule.ownOnly)
+    if (rule.ownOnly) {
         taken << ownTest(rule.own);
+        if (rule.own == OwnTest::TradingId)
+            r.takenParams.add(rule.ownTradingId.isEmpty() ? QVariant() : QVariant(rule.ownTradingId));
+    }
     if (rule.noTerminalRow) {
         taken << QStringLiteral(
                      "NOT EXISTS (SELECT 1 FROM %1 B3 WHERE B3.EXCHANGE = ? AND B3.RECORDTYPE IS NULL "

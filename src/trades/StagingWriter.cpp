@@ -90,6 +90,7 @@ QStringList keyColumns(DuplicateKey key) {
         return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO"), QStringLiteral("UNIT"),
                 QStringLiteral("TRADE_TIME")};
     case DuplicateKey::TradeOrderQuantity:
+    case DuplicateKey::TradeOrderQuantitySaleTime:
         return {QStringLiteral("TRADENO"), QStringLiteral("ORDERNO"), QStringLiteral("TRN_QTY")};
     case DuplicateKey::IdenticalLines:
         break;
@@ -347,6 +348,11 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
                        QStringLiteral("(I.ORDERNO IS NULL AND (I.TMID IS NULL OR I.ORGCLIENTID IS NULL))")};
             partition << QStringLiteral("CASE WHEN I.ORDERNO IS NULL THEN I.TMID END")
                       << QStringLiteral("CASE WHEN I.ORDERNO IS NULL THEN I.ORGCLIENTID END");
+        } else if (policy.key == DuplicateKey::TradeOrderQuantitySaleTime) {
+            // Only a sale (a negative quantity) carries its time in the key.
+            keyMatch << QStringLiteral("(I.TRN_QTY >= 0 OR D.TRADE_TIME = I.TRADE_TIME)");
+            keyNull << QStringLiteral("(I.TRN_QTY < 0 AND I.TRADE_TIME IS NULL)");
+            partition << QStringLiteral("CASE WHEN I.TRN_QTY < 0 THEN I.TRADE_TIME END");
         } else if (policy.key == DuplicateKey::TradeOrderUnit &&
                    policy.oneOrderLine == StagingPolicy::OneOrderLine::TradeOrder) {
             keyMatch = {QStringLiteral(

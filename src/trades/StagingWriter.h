@@ -24,6 +24,9 @@ enum class DuplicateKey {
     TradeOrder,          // trade and order number
     TradeSymbolOrder,    // trade number, symbol and order number
     TradeOrderQuantity,  // trade and order number and TRN_QTY in units
+    // The same, and for a sale also the trade time: NCDEX's two-sided file
+    // repeats a sale's numbers across its fills.
+    TradeOrderQuantitySaleTime,
     // Trade and order number and UNIT; a side the file gives no order number
     // by its trade number, UNIT, TMID and client code among the rows without
     // one, so that the clearing files' sides without orders are known again.

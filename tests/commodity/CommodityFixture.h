@@ -122,10 +122,37 @@ protected:
         return out;
     }
 
-    QString day() const {
-        return trades::tradeDayTable(QStringLiteral("MCX"), kDay, trades::TradeSegment::commodity());
+    QString day(const char* exchange = "MCX") const {
+        return trades::tradeDayTable(QString::fromLatin1(exchange), kDay, trades::TradeSegment::commodity());
     }
-    qint64 staged() { return db().dialect().tableExists(db(), owner(), day()) ? count(day()) : 0; }
+    qint64 staged(const char* exchange = "MCX") {
+        return db().dialect().tableExists(db(), owner(), day(exchange)) ? count(day(exchange)) : 0;
+    }
+
+    // The run refused for one bad line, its line or field named by `where`;
+    // nothing staged or booked.
+    void expectOneBadLine(const commodity::CommodityImportResult& result, const char* exchange, const char* where) {
+        EXPECT_TRUE(result.run.failed());
+        ASSERT_TRUE(result.run.reader);
+        ASSERT_EQ(result.run.reader->badLines.count(), 1);
+        const QString text = texts(result).join('\n') + result.run.reader->badLines.kept()[0].reason +
+                             QStringLiteral(" line %1").arg(result.run.reader->badLines.kept()[0].line);
+        EXPECT_TRUE(text.contains(QLatin1String(where))) << text.toStdString();
+        EXPECT_EQ(staged(exchange), 0);
+        EXPECT_EQ(count(tables::COTRNMAST), 0);
+    }
+    // A file imported again: every trade found staged, nothing booked twice,
+    // the day marked once.
+    void expectNothingBookedAgain(const commodity::CommodityImportResult& again, const QStringList& shown,
+                                  qint64 rejected, qint64 booked, const char* exchange) {
+        EXPECT_EQ(texts(again), shown);
+        ASSERT_TRUE(again.run.reader);
+        EXPECT_EQ(again.run.reader->imported, 0);
+        EXPECT_EQ(again.run.reader->rejected, rejected);
+        EXPECT_EQ(count(tables::COTRNMAST), booked);
+        EXPECT_EQ(rows(QStringLiteral("SELECT EXCHANGE, TRDIMP FROM %1").arg(table(tables::DAYTASK))),
+                  QStringList{QString::fromLatin1(exchange) + QStringLiteral("|OK")});
+    }
     // The book's rows: trade number, client, quantity, units, multiplier.
     QStringList book() {
         return rows(QStringLiteral("SELECT TRADENO, COALESCE(CLIENTCODE, '-'), TRN_QTY, UNIT, MULTIPLIER FROM %1 "

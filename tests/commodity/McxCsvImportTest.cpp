@@ -34,14 +34,7 @@ TEST_F(McxCsvImportTest, BooksEachTradeAndItsMirrorOnceAndMarksTheDay) {
               QStringList{"12|FF|0|11|10:15:20"});
 
     // The same file again books nothing; the day stays marked once.
-    const auto second = import(request(path));
-    EXPECT_EQ(texts(second), (QStringList{kBlank, kImported}));
-    ASSERT_TRUE(second.run.reader);
-    EXPECT_EQ(second.run.reader->imported, 0);
-    EXPECT_EQ(second.run.reader->rejected, 5);
-    EXPECT_EQ(count(tables::COTRNMAST), 10);
-    EXPECT_EQ(rows(QStringLiteral("SELECT EXCHANGE, TRDIMP FROM %1").arg(table(tables::DAYTASK))),
-              QStringList{"MCX|OK"});
+    expectNothingBookedAgain(import(request(path)), {kBlank, kImported}, 5, 10, "MCX");
 }
 
 TEST_F(McxCsvImportTest, RefusesWithoutStagingOrBooking) {
@@ -108,15 +101,7 @@ TEST_F(McxCsvImportTest, ABadLineIsNamedAndNothingIsStaged) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = import(request(writeLines({McxLine{}.text(), c.line})));
-        EXPECT_TRUE(result.run.failed());
-        ASSERT_TRUE(result.run.reader);
-        ASSERT_EQ(result.run.reader->badLines.count(), 1);
-        const QString text = texts(result).join('\n') + result.run.reader->badLines.kept()[0].reason +
-                             QStringLiteral(" line %1").arg(result.run.reader->badLines.kept()[0].line);
-        EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << text.toStdString();
-        EXPECT_EQ(staged(), 0);
-        EXPECT_EQ(count(tables::COTRNMAST), 0);
+        expectOneBadLine(import(request(writeLines({McxLine{}.text(), c.line}))), "MCX", c.reason);
     }
 }
 

@@ -44,10 +44,16 @@ void CommodityPipeline::run(const TradeScope& scope, ReaderResult& result) {
     if (contractsMissing(scope, result))
         return;
     trades::StagedTradeValidator validator(s, context_.params, context_.variants, context_.caption);
+    QList<trades::MappingRule> rules = trades::commodityRules(variant_.own);
+    if (variant_.own == trades::OwnTest::TradingId) {
+        const QString id = tradingId(scope.exchange);
+        for (trades::MappingRule& rule : rules)
+            rule.ownTradingId = id;
+    }
     if (variant_.sized)
-        validator.mapCodesAndUnits(scope, trades::commodityRules(variant_.own));
+        validator.mapCodesAndUnits(scope, rules);
     else
-        validator.mapCodesAndMultipliers(scope, trades::commodityRules(variant_.own));
+        validator.mapCodesAndMultipliers(scope, rules);
     price(scope, result);
     trades::ValidationResult outcome;
     if (variant_.transfers) {
@@ -62,6 +68,20 @@ void CommodityPipeline::run(const TradeScope& scope, ReaderResult& result) {
                       {scope.date, scope.exchange}))
         result.message = {QStringLiteral("Message"), blankClientsText(), ui::Icon::Information, ui::Buttons::Ok};
     result.completed = true;
+}
+
+QString CommodityPipeline::tradingId(const QString& exchange) const {
+    Session& s = context_.session;
+    QStringList ids;
+    db::Query q = s.db().query(QStringLiteral("SELECT NSETRDID FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::PARA)),
+                               {exchange});
+    while (q.next())
+        ids << q.value(0).toString().trimmed();
+    // Two parameter rows of one exchange leave the member's own id unknown.
+    if (ids.size() > 1)
+        throw db::DbError(db::ora::SubqueryManyRows,
+                          QStringLiteral("single-row subquery returns more than one row (PARA of %1)").arg(exchange));
+    return ids.value(0);
 }
 
 bool CommodityPipeline::contractsMissing(const TradeScope& scope, ReaderResult& result) {

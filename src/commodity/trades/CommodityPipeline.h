@@ -11,7 +11,7 @@ namespace velto::commodity {
 // What one commodity reader does differently once its lines are staged.
 struct CommodityVariant {
     // Which trades are the member's own (booked to the terminal's pro client,
-    // else the "Pro Code").
+    // else the "Pro Code"); with TradingId, those of PARA's NSETRDID.
     trades::OwnTest own = trades::OwnTest::TmId;
     // The staged columns the book takes beyond those every reader carries.
     QStringList carried{QStringLiteral("UNIT")};
@@ -48,6 +48,8 @@ public:
     static QString blankClientsText();
 
 private:
+    // The member's own trading id at the exchange (PARA's NSETRDID).
+    QString tradingId(const QString& exchange) const;
     bool contractsMissing(const trades::TradeScope& scope, trades::ReaderResult& result);
     void price(const trades::TradeScope& scope, const trades::ReaderResult& result);
     qint64 transfer(const trades::TradeScope& scope);

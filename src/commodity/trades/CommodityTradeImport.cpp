@@ -1,6 +1,9 @@
 #include "CommodityTradeImport.h"
 
+#include "NcdexCsvFile.h"
 #include "NcdexLineReaders.h"
+#include "NmceFile.h"
+#include "common/ErrorReporter.h"
 #include "common/Lookups.h"
 #include "trades/FirmVariants.h"
 #include "trades/ImportFrame.h"
@@ -12,6 +15,9 @@ namespace {
 ui::Message message(const char* title, const char* text) {
     return {QString::fromLatin1(title), QString::fromLatin1(text), ui::Icon::Information, ui::Buttons::Ok};
 }
+// NCDEX's comma-separated import has always shown its errors as the
+// database or the file gave them, with no duplicate window after them.
+bool showsBareErrors(const QString& procedure) { return procedure == QLatin1String("ncdexdirectimportCSV"); }
 }  // namespace
 
 QString commodityProcedure(const QString& exchange, CommodityFileType type, bool bulkLoader) {
@@ -41,10 +47,14 @@ std::unique_ptr<trades::TradeImportProcedure> makeCommodityProcedure(const QStri
         return std::make_unique<mcximportCSV>(request.userFilter);
     if (name == QLatin1String("mcximportTXT"))
         return std::make_unique<mcximportTXT>(request.userFilter);
+    if (name == QLatin1String("ncdexdirectimportCSV"))
+        return std::make_unique<ncdexdirectimportCSV>(request.userFilter);
     if (name == QLatin1String("NcdeximportTXT"))
         return std::make_unique<NcdexTextFile>(NcdexTextFile::Kind::Text, request.userFilter);
     if (name == QLatin1String("NEAT_NCDEX_IMP"))
         return std::make_unique<NcdexTextFile>(NcdexTextFile::Kind::Neat, request.userFilter);
+    if (name == QLatin1String("NMCE_Import"))
+        return std::make_unique<NMCE_Import>(request.userFilter);
     return nullptr;
 }
 
@@ -91,7 +101,17 @@ CommodityImportResult CommodityTradeImport::run(const CommodityImportRequest& re
                              ui::Icon::Information, ui::Buttons::Ok};
             return;
         }
-        const trades::ReaderResult reader = procedure->run(context);
+        trades::ReaderResult reader;
+        try {
+            reader = procedure->run(context);
+        } catch (const std::exception& e) {
+            if (!showsBareErrors(r.procedure))
+                throw;
+            r.outcome = Outcome::Failed;
+            r.message = {QString(), errorDescription(e), ui::Icon::None, ui::Buttons::Ok};
+            r.impFlag = true;
+            return;
+        }
         r.reader = reader;
         if (!reader.completed) {
             r.outcome = Outcome::Failed;

@@ -91,7 +91,7 @@ QDate LineTradeFrame::lineDate(const LineLayout& layout, const QStringList& fiel
 }
 
 std::optional<QString> LineTradeFrame::splitLine(const LineLayout& layout, QStringList& fields, QStringView line) {
-    if (const auto failure = files::splitFieldsInto(fields, line, u',', layout.quoting))
+    if (const auto failure = files::splitFieldsInto(fields, line, layout.separator, layout.quoting))
         return QStringLiteral("field %1: %2").arg(failure->field - 1).arg(failure->reason);
     for (const int index : layout.trimmedFields)
         if (index < fields.size())
@@ -125,10 +125,12 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
     if (tradeDateField != l.dateField && !dateIn(l, fields, l.dateField).isValid())
         return bad(l, l.dateField,
                    QStringLiteral("\"%1\" is no date").arg(field(fields, l.dateField).left(l.dateLength)));
-    const files::Parsed<QDate> expiry = files::readDate(field(fields, l.expiry), files::DateForm::DdMonYyyyLoose);
-    if (!expiry)
-        return bad(l, l.expiry, expiry.reason());
-    t.expiryDate = *expiry;
+    if (l.expiry >= 0) {
+        const files::Parsed<QDate> expiry = files::readDate(field(fields, l.expiry), files::DateForm::DdMonYyyyLoose);
+        if (!expiry)
+            return bad(l, l.expiry, expiry.reason());
+        t.expiryDate = *expiry;
+    }
     const files::Parsed<double> quantity = number(l, fields, l.quantity, l.quantityRule);
     if (!quantity)
         return files::Failure{quantity.reason()};
@@ -219,8 +221,11 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
         return *std::move(empty);
     files::LineReader lines(p.path);
     files::Line line;
-    if (!lines.next(line) || splitLine(layout, fields, line.text) || lineDate(layout, fields) != p.tradeDate)
-        return stoppedWith("Message", "File Doesn't belong to given date");
+    bool read = lines.next(line);
+    while (read && layout.headingBeforeTrades && !line.text.contains(QChar(layout.separator)))
+        read = lines.next(line);
+    if (!read || splitLine(layout, fields, line.text) || lineDate(layout, fields) != p.tradeDate)
+        return stoppedWith(layout.otherDayTitle, "File Doesn't belong to given date");
 
     caption("Importing From File");
     ReaderResult result;
@@ -241,6 +246,8 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
         return result;
     }
 
+    if (std::optional<ReaderResult> refused = beforeStaging(context, writer))
+        return *std::move(refused);
     const StagingCounts counts = writer.stage(policy);
     result.imported = counts.imported;
     result.rejected = counts.rejected;

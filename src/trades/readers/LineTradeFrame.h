@@ -31,6 +31,10 @@ struct LineLayout {
     int firstFieldNumber = 0;
     int fieldsRead = 0;  // a shorter line is a bad line
     files::Quoting quoting = files::Quoting::None;
+    char16_t separator = u',';
+    // Lines before the first that holds the separator are a heading, passed
+    // over; that line is the file's first.
+    bool headingBeforeTrades = false;
     // Fields taken without their blanks before anything reads them.
     QList<int> trimmedFields;
     // The first line's date in this field is the file's date; a line's trade
@@ -39,12 +43,14 @@ struct LineLayout {
     int tradeDateField = -1;
     int dateLength = 11;
     files::DateForm dateForm = files::DateForm::DdMonYyyyLoose;
+    // The title of "File Doesn't belong to given date".
+    const char* otherDayTitle = "Message";
 
     int tradeNo = 0;
     int status = 1;
     int instrumentType = -1;
     int symbol = -1;
-    int expiry = 4;
+    int expiry = 4;  // -1: the layout's own step finds the expiry
     int strike = 5;
     int optionType = 6;
     FuturesMark futures = FuturesMark::Xx;
@@ -124,6 +130,10 @@ public:
 
 protected:
     explicit LineTradeFrame(LineLayout layout) : layout_(std::move(layout)) {}
+    // A layout's own work on the file's trades in the session's work table
+    // (StagingWriter::incomingTable) before they are staged; a refusal ends
+    // the run.
+    virtual std::optional<ReaderResult> beforeStaging(ImportContext&, StagingWriter&) { return std::nullopt; }
     // A layout's own work on the scope's staged rows, before contracts.
     virtual void afterStaging(ImportContext&, const TradeScope&) {}
     // What follows staging: contracts, validation and transfer, and the
