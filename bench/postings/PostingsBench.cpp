@@ -15,6 +15,9 @@
 //                      largest.
 //   bench_postings custodial [trades...]
 //                      the custodial posting of a generated day (CustodialBench.h).
+//   bench_postings stt [trades...]
+//                      the commodity transaction tax of a generated day,
+//                      calculated and posted (SttBench.h).
 //   bench_postings --run <engine> <futures|options> <trades>
 //                      one run; prints on one line the plain pass's seconds,
 //                      then for each bill run the seconds of each phase, of
@@ -23,6 +26,7 @@
 #include "BenchRuns.h"
 #include "CustodialBench.h"
 #include "PostingsDay.h"
+#include "SttBench.h"
 #include "billing/FuturesBillRun.h"
 #include "billing/OptionBillRun.h"
 
@@ -112,6 +116,10 @@ int main(int argc, char** argv) {
         return bench::custodialRunOnce(args[2], args[3].toLongLong());
     if (args.size() > 1 && args[1] == QLatin1String("custodial"))
         return bench::custodialBench(args.mid(1));
+    if (args.size() == 5 && args[1] == QLatin1String("--run-stt"))
+        return bench::sttRunOnce(args[2], args[3].toLongLong(), args[4].toLongLong());
+    if (args.size() > 1 && args[1] == QLatin1String("stt"))
+        return bench::sttBench(args.mid(1));
     QList<Kind> kinds = kKinds;
     if (args.size() > 1 && !args[1].front().isDigit()) {
         kinds.removeIf([&](const Kind& k) { return k.name != args[1]; });

@@ -19,6 +19,7 @@
 #include "conetposNew.h"
 #include "frmnetpossum.h"
 #include "frmportfolio.h"
+#include "turnbrokco.h"
 
 namespace velto::reports {
 
@@ -63,6 +64,9 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new ClientList_Ins_Frm(s); }));
     registry.attach(QStringLiteral("frmportfolio"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new frmportfolio(s); }));
+    // The commodity segment's turnover and brokerage, opened by name.
+    registry.attach(QStringLiteral("turnbrokco"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new turnbrokco(s); }));
 }
 
 }  // namespace velto::reports

@@ -49,7 +49,7 @@ void connectReportButtons(QWidget* window, QPushButton* view, QPushButton* dosPr
     QObject::connect(exportText, &QPushButton::clicked, window, [=] {
         QString written;
         ui::guard([&] { written = report::writePrintFile(*build(), text); });
-        if (!written.isEmpty())
+        if (!written.isEmpty() && !exported.text.isEmpty())
             ui::inform(exported.title, exported.text, window);
     });
 }
