@@ -1,5 +1,6 @@
 #include "AttachScreens.h"
 
+#include "DeclaredSteps.h"
 #include "accounts/screens/AttachLedgerScreens.h"
 #include "accounts/screens/BooksScreens.h"
 #include "accounts/screens/VoucherScreens.h"
@@ -36,7 +37,7 @@ void attachAll(ScreenRegistry& registry) {
     mail::attachScreens(registry);
     batch::attachScreens(registry, std::make_shared<reports::netposition::NetPositionBatchWriter>());
     reports::attachScreens(registry);
-    utilities::attachScreens(registry);
+    utilities::attachScreens(registry, declaredSteps());
     registry.attachAction(QStringLiteral("StartUpdation"),
                           [](Session& s) { utilities::runStartUpdation(s, schema::upgrade::upgradeRoutines()); });
 }

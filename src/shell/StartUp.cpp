@@ -8,6 +8,7 @@
 #include "common/CompanySwitch.h"
 #include "common/Dictionary.h"
 #include "common/SchemaSteps.h"
+#include "common/screens/Colours.h"
 #include "platform/db/Dialect.h"
 #include "shell/menu/MenuTree.h"
 
@@ -16,7 +17,6 @@ namespace velto::shell {
 namespace {
 
 const QString kSystem = QStringLiteral("SYSTEM");
-const QString kDefaultColour = QStringLiteral("&HEFFDD0");
 
 // The new-billing-system flag of a separate NSE database.
 QString newBillSystem(const Session& s) {
@@ -27,21 +27,14 @@ QString newBillSystem(const Session& s) {
 // The menu rights follow a caption that was corrected.
 void renameMenuRights(const Session& s) {
     ensureMenuRightsTable(s);
-    s.db().execute(QStringLiteral("UPDATE %1 SET MNUNAME = ? WHERE MNUNAME LIKE 'Quaterly%'")
-                       .arg(s.table(tables::CUMNUFILE)),
-                   {menuEntry(QStringLiteral("m_quaterly"))->captionText()});
-}
-
-QColor backgroundColour(const Session& s) {
-    const auto row = s.db().queryRow(
-        QStringLiteral("SELECT CLR FROM %1 WHERE FLAG = 'Y'").arg(s.table(tables::COLOR)));
-    return colourOf(row ? row->text(0) : kDefaultColour);
+    s.db().execute(
+        QStringLiteral("UPDATE %1 SET MNUNAME = ? WHERE MNUNAME LIKE 'Quaterly%'").arg(s.table(tables::CUMNUFILE)),
+        {menuEntry(QStringLiteral("m_quaterly"))->captionText()});
 }
 
 QStringList exchangesOf(const Session& s) {
     QStringList list;
-    auto q = s.db().query(
-        QStringLiteral("SELECT EXCHANGE FROM %1 ORDER BY EXCHANGE").arg(s.table(tables::CUPARA)));
+    auto q = s.db().query(QStringLiteral("SELECT EXCHANGE FROM %1 ORDER BY EXCHANGE").arg(s.table(tables::CUPARA)));
     while (q.next())
         list << q.text(0);
     return list;
@@ -63,14 +56,6 @@ QString joinAddress(const ProgramVars& v) {
 }
 
 }  // namespace
-
-QColor colourOf(const QString& clr) {
-    bool ok = false;
-    const uint value = clr.startsWith(QLatin1String("&H"), Qt::CaseInsensitive) ? clr.mid(2).toUInt(&ok, 16) : 0;
-    if (!ok)
-        return colourOf(kDefaultColour);
-    return QColor(int(value & 0xff), int((value >> 8) & 0xff), int((value >> 16) & 0xff));
-}
 
 CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared) {
     repairForStartUp(s);
@@ -105,11 +90,12 @@ CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared) {
             CreateContextPackage(s);
         ctx.status = latestBillDeletion(s);
         ensureCompanyTables(s);
-        ctx.background = backgroundColour(s);
+        ctx.background = colourOf(storedColourCode(s));
         ctx.supportBlockVisible =
             !matchesCompany(v, {QStringLiteral("WOZAL*"), QStringLiteral("KQ640*"), QStringLiteral("JEQ*")});
-        ctx.caption = QStringLiteral("CurrencY VeltO Compile Ver (") + programVersion() + QStringLiteral(")- S/W Ver (") +
-                      QString::number(DatabaseSelection::kSoftwareVersion) + QLatin1Char(')');
+        ctx.caption = QStringLiteral("CurrencY VeltO Compile Ver (") + programVersion() +
+                      QStringLiteral(")- S/W Ver (") + QString::number(DatabaseSelection::kSoftwareVersion) +
+                      QLatin1Char(')');
         ctx.exchanges = exchangesOf(s);
         ctx.defaultExchange = company->text(7);
         s.exchanges = ctx.exchanges;

@@ -34,8 +34,4 @@ struct CompanyContext {
 // ledger's owner is known.
 CompanyContext runStartUp(Session& s, const QList<schema::Step>& declared = {});
 
-// The main window's colour of a "&H..." text (blue, green, red from the high
-// byte down); the default colour for anything else.
-QColor colourOf(const QString& clr);
-
 }  // namespace velto::shell

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "common/Dictionary.h"
+#include "common/screens/Colours.h"
 #include "platform/db/Dialect.h"
 #include "shell/StartUp.h"
 
@@ -26,12 +27,23 @@ protected:
 TEST_F(StartUpTest, AFreshCompanyGetsEveryRepairOnce) {
     runStartUp(session);
     const std::pair<const char*, const char*> added[] = {
-        {"CUPARA", "STAX_TAX3"},          {"CUPARA", "BATCH_TIME_RIR"},     {"CUPARA", "NOT_CR_CONTRA"},
-        {"CLNTSEC", "PHNOS"},             {"CUPARA", "LOCAL_IP_RIR"},       {"CUPARA", "VOU_SYSADM"},
-        {"PARTYTRN", "SEGMENT"},          {"USERFILE", "USER_LOCK_FLAG"},   {"USERFILE", "USER_LASTLOGIN_DATE"},
-        {"CUPARA", "INTCONTROLCODE"},     {"USERFILE", "USER_DEF_IP"},      {"CUPARA", "STAMP_BUY_TYPE"},
-        {"SBCSTAXMST", "SBCTAXPER"},      {"SESSION_INFO", "MACHINENAME"},  {"CURRENT_STATUS", "EXCHANGE"},
-        {"CUPARTYMST_STATUS", "CODE"},    {"COLOR", "FLAG"},
+        {"CUPARA", "STAX_TAX3"},
+        {"CUPARA", "BATCH_TIME_RIR"},
+        {"CUPARA", "NOT_CR_CONTRA"},
+        {"CLNTSEC", "PHNOS"},
+        {"CUPARA", "LOCAL_IP_RIR"},
+        {"CUPARA", "VOU_SYSADM"},
+        {"PARTYTRN", "SEGMENT"},
+        {"USERFILE", "USER_LOCK_FLAG"},
+        {"USERFILE", "USER_LASTLOGIN_DATE"},
+        {"CUPARA", "INTCONTROLCODE"},
+        {"USERFILE", "USER_DEF_IP"},
+        {"CUPARA", "STAMP_BUY_TYPE"},
+        {"SBCSTAXMST", "SBCTAXPER"},
+        {"SESSION_INFO", "MACHINENAME"},
+        {"CURRENT_STATUS", "EXCHANGE"},
+        {"CUPARTYMST_STATUS", "CODE"},
+        {"COLOR", "FLAG"},
     };
     for (const auto& [tableName, column] : added)
         EXPECT_TRUE(ColumnExists(session, QString::fromLatin1(tableName), QString::fromLatin1(column)))
@@ -132,26 +144,29 @@ TEST_F(StartUpTest, MenuRightsFollowTheCorrectedCaption) {
                          {"SECTYPE", "10000"},
                          {"MNUTYPE", "0"}});
     runStartUp(session);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT MNUNAME FROM %1 WHERE USERID = 'CLERK'").arg(table("CUMNUFILE")))
-                  .toString(),
-              QStringLiteral("Quarterly Settle Client List (90 Days)"));
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT MNUNAME FROM %1 WHERE USERID = 'CLERK'").arg(table("CUMNUFILE"))).toString(),
+        QStringLiteral("Quarterly Settle Client List (90 Days)"));
 }
 
 TEST_F(StartUpTest, SeparateNseDatabaseAndTheCopyOfTheParameters) {
     const QString system = QStringLiteral("SYSTEM");
-    createIn(system, "DBMAST", "(EXCHANGE VARCHAR2(10), SEP_DB VARCHAR2(1), LINKNAME VARCHAR2(30), DBUSER VARCHAR2(30))");
+    createIn(system, "DBMAST",
+             "(EXCHANGE VARCHAR2(10), SEP_DB VARCHAR2(1), LINKNAME VARCHAR2(30), DBUSER VARCHAR2(30))");
     const QString registry = db::qualified(system, QStringLiteral("DBMAST"));
     db().execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, SEP_DB, LINKNAME, DBUSER) VALUES ('NSE', 'Y', NULL, NULL)")
                      .arg(registry));
     runStartUp(session);
     EXPECT_EQ(session.vars.newBillSys, QStringLiteral("N")) << "a registered database without a link";
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::qualified(system, QStringLiteral("CURPARA"))))
-                  .toInt(),
-              4)
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::qualified(system, QStringLiteral("CURPARA"))))
+            .toInt(),
+        4)
         << "the parameter rows copied once the common owner exists";
 
     createIn(QStringLiteral("NSEDB"), "PARA", "(NEWBILLSYS VARCHAR2(1))");
-    db().execute(QStringLiteral("INSERT INTO %1 (NEWBILLSYS) VALUES ('Y')").arg(db::qualified(QStringLiteral("NSEDB"), QStringLiteral("PARA"))));
+    db().execute(QStringLiteral("INSERT INTO %1 (NEWBILLSYS) VALUES ('Y')")
+                     .arg(db::qualified(QStringLiteral("NSEDB"), QStringLiteral("PARA"))));
     db().execute(QStringLiteral("UPDATE %1 SET LINKNAME = 'NSELINK', DBUSER = 'NSEDB'").arg(registry));
     runStartUp(session);
     EXPECT_EQ(session.vars.newBillSys, QStringLiteral("Y"));

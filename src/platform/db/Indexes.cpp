@@ -43,4 +43,9 @@ QList<IndexDef> indexesOf(Connection& c, const QString& owner, const QString& ta
     return list;
 }
 
+void rebuildIndex(Connection& c, const QString& owner, const QString& index) {
+    c.execute((c.engine() == Engine::Sqlite ? QStringLiteral("REINDEX %1") : QStringLiteral("REINDEX INDEX %1"))
+                  .arg(qualified(owner, index)));
+}
+
 }  // namespace velto::db

@@ -19,5 +19,8 @@ struct IndexDef {
 
 // The indexes of `owner`.`table`, by name; none when either is missing.
 QList<IndexDef> indexesOf(Connection& c, const QString& owner, const QString& table);
+// Builds the index `owner`.`index` afresh from its table's rows, keeping its
+// name, definition and any key it backs.
+void rebuildIndex(Connection& c, const QString& owner, const QString& index);
 
 }  // namespace velto::db

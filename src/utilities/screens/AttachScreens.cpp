@@ -1,6 +1,7 @@
 #include "AttachScreens.h"
 
 #include "CreateUpdateBal.h"
+#include "DataTuning.h"
 #include "DeletionScreens.h"
 #include "MasterExportScreens.h"
 #include "backup.h"
@@ -11,10 +12,11 @@
 #include "security/FrmPasswordChange.h"
 #include "security/FrmSecurity.h"
 #include "security/FrmSecurityNew.h"
+#include "utilities/DataTuningRun.h"
 
 namespace velto::utilities {
 
-void attachScreens(ScreenRegistry& registry) {
+void attachScreens(ScreenRegistry& registry, QList<schema::Step> declared) {
     registry.attach(QStringLiteral("FrmPasswordChange"), [](Session& s) { return new FrmPasswordChange(s); });
     registry.attach(QStringLiteral("FrmSecurityNew"), [](Session& s) { return new FrmSecurityNew(s); });
     registry.attach(QStringLiteral("FrmSecurity"), masters::underMenuRights(QStringLiteral("Security"), [](Session& s) {
@@ -25,6 +27,9 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("ClientExport"), [](Session& s) { return new ClientExport(s); });
     registry.attach(QStringLiteral("UseridExp"), [](Session& s) { return new UseridExp(s); });
     registry.attach(QStringLiteral("backup"), [](Session& s) { return new backup(s); });
+    registry.attach(QStringLiteral("DataTuning"), [declared = std::move(declared)](Session& s) {
+        return new DataTuning(s, declaredIndexes(s, declared));
+    });
     registry.attach(QStringLiteral("querybld"), [](Session& s) { return new querybld(s); });
     registry.attach(QStringLiteral("CreateUpdateBal"), [](Session& s) { return new CreateUpdateBal(s); });
     registry.attach(QStringLiteral("expupdate"),
