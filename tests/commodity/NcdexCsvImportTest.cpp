@@ -1,5 +1,6 @@
 #include "CommodityFixture.h"
 #include "DataCase.h"
+#include "commodity/trades/OlderNcdexImport.h"
 
 namespace velto::test {
 namespace {
@@ -263,6 +264,59 @@ TEST_F(NcdexCsvImportTest, ABadLineIsNamedAndNothingIsStaged) {
                              QStringLiteral(" line %1").arg(result.run.reader->badLines.kept()[0].line);
         EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << text.toStdString();
         EXPECT_EQ(ncdexStaged(), 0);
+        EXPECT_EQ(count(tables::COTRNMAST), 0);
+    }
+}
+
+// The older way in: each writer books its side for the code it is handed,
+// and nothing else.
+TEST_F(NcdexCsvImportTest, TheOlderWritersBookOneSideEachForTheCodeTheyAreHanded) {
+    const QStringList line =
+        NcdexCsvLine{.quantity = "10", .buyOrder = " 012 ", .sellOrder = ""}.text().split(QLatin1Char(','));
+    EXPECT_FALSE(commodity::ncdex_buy(session, line, QStringLiteral("CL001")));
+    EXPECT_FALSE(commodity::ncdex_sale(session, line, QStringLiteral("CL002")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT TRADENO, CLIENTCODE, TRN_QTY, ORDERNO, BRANCHID, USERID, ORGCLIENTID, "
+                                  "SECURITYNAME, TRADE_TIME, TRADEPRICE, NETPRICE, BOOKTYPE, MKT_TYPE, OPENCLOSFLAG, "
+                                  "EXCHANGE, COALESCE(TRN_SLNO, 0) FROM %1 ORDER BY TRN_QTY DESC")
+                       .arg(table(tables::COTRNMAST))),
+              (QStringList{
+                  "3001|CL001|10|12|BR1|555|CL001|FUTCOMSOYBEAN20APR2012|10:15:20|2450.5|2450.5|RL|01|OPEN|NCDEX|0",
+                  "3001|CL002|-10|0|BR2|556|CL002|FUTCOMSOYBEAN20APR2012|10:15:20|2450.5|2450.5|RL|01|OPEN|NCDEX|0",
+              }));
+    const auto failure = commodity::ncdex_buy(session, NcdexCsvLine{.price = "abc"}.text().split(QLatin1Char(',')),
+                                              QStringLiteral("CL001"));
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->reason.contains(QLatin1String("field 13"))) << failure->reason.toStdString();
+    EXPECT_EQ(count(tables::COTRNMAST), 2);
+}
+
+// The walk keeps its checks and books nothing: it never claims an import.
+TEST_F(NcdexCsvImportTest, TheOlderWalkChecksTheFileAndClaimsNoImport) {
+    const struct {
+        const char* name;
+        QDate date;
+        const char* listed;  // the terminal list's one user id, or none
+        bool named;
+        const char* shown;  // none: nothing shown
+        qint64 buys, sales;
+    } cases[] = {
+        {"the day's file", kDay, nullptr, true, nullptr, 2, 2},
+        {"no file named", kDay, nullptr, false, "Information: Specify the file to import.", 0, 0},
+        {"another day", kDay.addDays(1), nullptr, true, "Message: File Doesn't belong to given date", 0, 0},
+        {"another day, with the list", kDay.addDays(1), "556", true, nullptr, 0, 2},
+    };
+    const QString path = writeLines({NcdexCsvLine{}.text(), NcdexCsvLine{.tradeNo = "3002", .buyUser = "557"}.text(),
+                                     NcdexCsvLine{.tradeNo = "3003", .buys = false, .sells = false}.text()});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear();
+        if (c.listed)
+            ncdexBranch("A", c.listed);
+        const commodity::OlderNcdexWalk walk = commodity::NCDEXImport(session, c.named ? path : QString(), c.date);
+        EXPECT_EQ(walk.message ? walk.message->title + QStringLiteral(": ") + walk.message->text : QString(),
+                  QLatin1String(c.shown));
+        EXPECT_EQ(walk.buySides, c.buys);
+        EXPECT_EQ(walk.saleSides, c.sales);
         EXPECT_EQ(count(tables::COTRNMAST), 0);
     }
 }

@@ -73,7 +73,22 @@ QString orderNumber(const QString& text) {
     return digits == 0 ? QStringLiteral("0") : trimmed.left(digits);
 }
 
+// The side's fields as the frame reads them: the exchange's own trade
+// number follows the clearing house's eight characters.
+QStringList sideFields(const QStringList& fields, const Side& side) {
+    QStringList read = fields;
+    read[0] = fields.value(0).mid(8);
+    if (side.order < read.size())
+        read[side.order] = orderNumber(fields[side.order]);
+    return read;
+}
+
 }  // namespace
+
+files::Parsed<std::optional<trades::StagedTrade>> ncdexSide(const QStringList& fields, bool buys) {
+    const Side& side = buys ? kBuy : kSell;
+    return trades::LineTradeFrame::readLine(sideLayout(side), sideFields(fields, side), QStringLiteral("NCDEX"));
+}
 
 LineLayout ncdexdirectimportCSV::layout() { return sideLayout(kBuy); }
 
@@ -96,12 +111,8 @@ files::Parsed<LineTrades> ncdexdirectimportCSV::readSides(const LineLayout&, con
             continue;
         if (fields.size() < side.fields)
             return trades::tooFewFields(fields, side.fields);
-        // The exchange's own trade number follows the clearing house's eight
-        // characters.
-        QStringList read = fields;
-        read[0] = fields[0].mid(8);
-        read[side.order] = orderNumber(fields[side.order]);
-        files::Parsed<LineTrades> trade = CommodityLineReader::readSides(sideLayout(side), read, exchange, day);
+        files::Parsed<LineTrades> trade =
+            CommodityLineReader::readSides(sideLayout(side), sideFields(fields, side), exchange, day);
         if (!trade)
             return trade;
         sides.insert(sides.end(), trade->begin(), trade->end());

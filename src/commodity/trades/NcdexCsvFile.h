@@ -9,6 +9,11 @@ namespace velto::commodity {
 // trade of its own under its own user id, order number and client. Both
 // sides pass the same filters (a user id, the "User ID" box, the terminal
 // list); a side held back counts nowhere.
+// One side of a line of NCDEX's two-sided layout, whether the line marks
+// it or not, as that file's reader stages it; why it does not read, when a
+// value does not. Touches no database.
+files::Parsed<std::optional<trades::StagedTrade>> ncdexSide(const QStringList& fields, bool buys);
+
 class ncdexdirectimportCSV final : public CommodityLineReader {
 public:
     explicit ncdexdirectimportCSV(QString userFilter = {});
