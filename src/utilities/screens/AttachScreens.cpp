@@ -7,6 +7,7 @@
 #include "backup.h"
 #include "clntmerg.h"
 #include "expupdate.h"
+#include "oldbillupd.h"
 #include "querybld.h"
 #include "masters/screens/RightsGate.h"
 #include "security/FrmPasswordChange.h"
@@ -30,6 +31,7 @@ void attachScreens(ScreenRegistry& registry, QList<schema::Step> declared) {
     registry.attach(QStringLiteral("DataTuning"), [declared = std::move(declared)](Session& s) {
         return new DataTuning(s, declaredIndexes(s, declared));
     });
+    registry.attach(QStringLiteral("oldbillupd"), [](Session& s) { return new oldbillupd(s); });
     registry.attach(QStringLiteral("querybld"), [](Session& s) { return new querybld(s); });
     registry.attach(QStringLiteral("CreateUpdateBal"), [](Session& s) { return new CreateUpdateBal(s); });
     registry.attach(QStringLiteral("expupdate"),
