@@ -17,23 +17,28 @@ CommodityLineReader::CommodityLineReader(LineLayout layout, CommodityVariant var
       tradeFields_(tradeFields),
       userFilter_(std::move(userFilter)) {}
 
+std::optional<ReaderResult> missingTradeFile(const QString& path) {
+    if (!path.trimmed().isEmpty() && QFileInfo(path).isFile())
+        return std::nullopt;
+    ReaderResult result = trades::stoppedWith("Validate", "Missing or Invalid Trade File!");
+    result.impFlag = true;
+    return result;
+}
+
 ReaderResult CommodityLineReader::run(trades::ImportContext& context) {
-    const QString& path = context.params.path;
-    if (!variant_.asksForFile && (path.trimmed().isEmpty() || !QFileInfo(path).isFile())) {
-        ReaderResult result = trades::stoppedWith("Validate", "Missing or Invalid Trade File!");
-        result.impFlag = true;
-        return result;
-    }
+    if (!variant_.asksForFile)
+        if (std::optional<ReaderResult> missing = missingTradeFile(context.params.path))
+            return *std::move(missing);
     return LineTradeFrame::run(context);
 }
 
-files::Parsed<LineTrades> CommodityLineReader::readSides(const LineLayout& layout, const QStringList& fields,
-                                                         const QString& exchange, const QDate& day) const {
-    files::Parsed<LineTrades> read = readOne(layout, fields, exchange, day);
+files::Parsed<LineTrades> commoditySides(const LineLayout& layout, const QStringList& fields, const QString& exchange,
+                                         const QDate& day, int tradeFields, const QString& userFilter) {
+    files::Parsed<LineTrades> read = trades::LineTradeFrame::readOne(layout, fields, exchange, day);
     if (!read || read->empty())
         return read;
-    if (fields.size() < tradeFields_)
-        return trades::tooFewFields(fields, tradeFields_);
+    if (fields.size() < tradeFields)
+        return trades::tooFewFields(fields, tradeFields);
     // A trade of another day would be booked on a day nobody imported.
     const trades::StagedTrade& trade = read->front();
     if (trade.tradeDate != day)
@@ -42,9 +47,14 @@ files::Parsed<LineTrades> CommodityLineReader::readSides(const LineLayout& layou
                                   .arg(files::writeDdMmYyyy(trade.tradeDate), files::writeDdMmYyyy(day))};
     // The "User ID" box keeps out the other users' lines before anything
     // counts them.
-    if (!userFilter_.isEmpty() && fields.value(layout.userId) != userFilter_)
+    if (!userFilter.isEmpty() && fields.value(layout.userId) != userFilter)
         return LineTrades{};
     return read;
+}
+
+files::Parsed<LineTrades> CommodityLineReader::readSides(const LineLayout& layout, const QStringList& fields,
+                                                         const QString& exchange, const QDate& day) const {
+    return commoditySides(layout, fields, exchange, day, tradeFields_, userFilter_);
 }
 
 void CommodityLineReader::finishStaged(trades::ImportContext& context, const LineLayout&,

@@ -5,6 +5,17 @@
 
 namespace velto::commodity {
 
+// The trades of one line of a commodity exchange's file, as every reader
+// of them takes them: a trade line needs `tradeFields` fields and the run's
+// date; with a "User ID" (`userFilter`, compared as the file writes it), the
+// other users' lines are left out before anything counts them.
+files::Parsed<trades::LineTrades> commoditySides(const trades::LineLayout& layout, const QStringList& fields,
+                                                 const QString& exchange, const QDate& day, int tradeFields,
+                                                 const QString& userFilter);
+
+// "Missing or Invalid Trade File!" for a file box that names no file.
+std::optional<trades::ReaderResult> missingTradeFile(const QString& path);
+
 // A commodity exchange's trade file read a line at a time on the shared
 // frame: the file named and there, its first line of the run's date, each
 // trade line of the run's date and of the "User ID" asked for (compared as
@@ -33,6 +44,8 @@ class mcximportCSV final : public CommodityLineReader {
 public:
     explicit mcximportCSV(QString userFilter = {});
     static trades::LineLayout layout();
+    static CommodityVariant variant() { return {trades::OwnTest::TmIdOr7315}; }
+    static constexpr int kTradeFields = 25;  // the fields of a trade line
 };
 
 // The MCX text trade file: staged and mapped, never booked.

@@ -1,5 +1,6 @@
 #include "CommodityTradeImport.h"
 
+#include "McxBulkFile.h"
 #include "NcdexCsvFile.h"
 #include "NcdexLineReaders.h"
 #include "NmceFile.h"
@@ -45,6 +46,8 @@ std::unique_ptr<trades::TradeImportProcedure> makeCommodityProcedure(const QStri
                                                                      const CommodityImportRequest& request) {
     if (name == QLatin1String("mcximportCSV"))
         return std::make_unique<mcximportCSV>(request.userFilter);
+    if (name == QLatin1String("mcximportCSV_New"))
+        return std::make_unique<mcximportCSV_New>();
     if (name == QLatin1String("mcximportTXT"))
         return std::make_unique<mcximportTXT>(request.userFilter);
     if (name == QLatin1String("ncdexdirectimportCSV"))

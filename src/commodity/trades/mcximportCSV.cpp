@@ -46,6 +46,6 @@ LineLayout mcximportCSV::layout() {
 }
 
 mcximportCSV::mcximportCSV(QString userFilter)
-    : CommodityLineReader(layout(), {trades::OwnTest::TmIdOr7315}, 25, std::move(userFilter)) {}
+    : CommodityLineReader(layout(), variant(), kTradeFields, std::move(userFilter)) {}
 
 }  // namespace velto::commodity
