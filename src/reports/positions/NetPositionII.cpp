@@ -1,6 +1,8 @@
 #include "NetPositionII.h"
 
 #include "PriceMatch.h"
+#include "RangePositions.h"
+#include "TradeSums.h"
 #include "common/Parameters.h"
 #include "common/Session.h"
 #include "platform/db/Dialect.h"
@@ -8,33 +10,12 @@
 
 namespace velto::reports::positions {
 
+using namespace sums;
+
 namespace {
 
 // The open-ended fee rows the reports read.
 const QDate kOpenEnded(2050, 12, 31);
-
-// Per trade: q, p x q x m, the brokerage (an empty one counts nothing, so
-// that the trade keeps its value) and the trade's value term.
-const QString kQty = QStringLiteral("T.TRN_QTY");
-const QString kTraded = QStringLiteral("T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER");
-const QString kBrok = QStringLiteral("COALESCE(T.TRN_BROK, 0)");
-
-QString bought(const QString& value) {
-    return QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN %1 ELSE 0 END)").arg(value);
-}
-QString sold(const QString& value) {
-    return QStringLiteral("SUM(CASE WHEN T.TRN_QTY < 0 THEN %1 ELSE 0 END)").arg(value);
-}
-QString valueTerm() {
-    return QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN 0 - (%1 + %2) ELSE ABS(%1) - %2 END)").arg(kTraded, kBrok);
-}
-
-// The grouped trades of both modes, before anything is joined to them.
-QString commonSums() {
-    return QStringLiteral("%1 AS PUR_VALUE, %2 AS SALE_VALUE, %3 AS NET_VALUE, SUM(%4) AS QTY, SUM(%5) AS BROK")
-        .arg(bought(kTraded + QStringLiteral(" + ") + kBrok), sold(QStringLiteral("ABS(%1) - %2").arg(kTraded, kBrok)),
-             valueTerm(), kQty, kBrok);
-}
 
 SqlText tradeConditions(const Session& s, const NetPositionIIRequest& r) {
     TradeSelection t(s);
@@ -61,21 +42,6 @@ SqlText feeRows(const Session& s, const QString& exchange) {
     f.bind(QStringLiteral(" WHERE EXCHANGE = ?"), exchange);
     f.bind(QStringLiteral(" AND DATETO = ?)"), kOpenEnded);
     return f;
-}
-
-struct Accounts {
-    QString staxCd, nseTaxCd;
-};
-// Read for this report alone: a report changes no session state.
-Accounts accountsOf(const Session& s, const QString& exchange) {
-    Accounts a;
-    if (auto row = s.db().queryRow(
-            QStringLiteral("SELECT STAXCD, NSETAXCD FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)),
-            {exchange})) {
-        a.staxCd = row->text(0);
-        a.nseTaxCd = row->text(1);
-    }
-    return a;
 }
 
 }  // namespace
@@ -116,7 +82,7 @@ PositionQuery netPositionIIAsOn(const Session& s, const NetPositionIIRequest& r)
                "ABS(%1) ELSE 0 END) AS SALEQTY, SUM(%1) AS NET_QTY, %2, SUM(T.TRN_QTY * T.NETPRICE) AS QNP, "
                "SUM(CASE WHEN T.TRADESTATUS IN ('11', '12') THEN ABS(T.TRN_QTY) * T.TRADEPRICE * T.MULTIPLIER ELSE 0 "
                "END) AS TURNOVER FROM %3 T WHERE 1 = 1")
-               .arg(unit, commonSums(), s.table(tables::CUTRNMAST));
+               .arg(unit, valuesWithBrokerage(), s.table(tables::CUTRNMAST));
     sql << tradeConditions(s, r);
     sql << QStringLiteral(
         " GROUP BY T.CLIENTCODE, T.SYMBOL, T.EXPIRYDATE, T.EXCHANGE, T.MULTIPLIER, T.OPTIONTYPE, T.SECURITYNAME, "
@@ -151,81 +117,9 @@ PositionQuery netPositionIIAsOn(const Session& s, const NetPositionIIRequest& r)
 }
 
 PositionQuery netPositionIIRange(const Session& s, const NetPositionIIRequest& r) {
-    const auto& d = s.db().dialect();
-    const Accounts accounts = accountsOf(s, r.exchange);
-    const QString lot = QStringLiteral("COALESCE(NULLIF(C.MKTLOT, 0), 1000)");
-    const auto lots = [&](const QString& sum) { return QStringLiteral("%1 / %2").arg(d.decimalSql(sum), lot); };
-    const QString close = QStringLiteral("COALESCE(R.CLOSPRICE, 0)");
-    const QString netZero = d.roundSql(QStringLiteral("G.QTY"), 6) + QStringLiteral(" = 0");
-    const QString exposure = QStringLiteral("ABS(G.QTY * G.MULTIPLIER * %1)").arg(close);
-
-    PositionQuery q;
-    SqlText& sql = q.sql;
-    sql << QStringLiteral(
-               "SELECT G.CODE AS CODE, P.PAR_NAME AS NAME, G.SECURITYNAME AS SECURITYNAME, G.STRIKEPRICE AS STRK, "
-               "G.MULTIPLIER AS MULTIPLIER, %1 AS PURQTY, G.PUR_VALUE AS PUR_VALUE, %2 AS SALEQTY, G.SALE_VALUE AS "
-               "SALE_VALUE, %3 AS NET_QTY, G.NET_VALUE AS NET_VALUE, CASE WHEN %4 AND NOT (%5) THEN %6 ELSE 0 END AS "
-               "FUT_EXPO, CASE WHEN COALESCE(G.STRIKEPRICE, 0) > 0 AND G.QTY < 0 THEN %6 ELSE 0 END AS OPT_EXPO, %7 "
-               "AS CLOSE_RATE, CASE WHEN %5 THEN 0 ELSE %8 END AS AVGRATE, G.QTY * G.MULTIPLIER * %7 + G.NET_VALUE "
-               "AS MTM, COALESCE(B.AMOUNT, 0) AS BROK, COALESCE(N.AMOUNT, 0) AS NSETAX, COALESCE(S.AMOUNT, 0) AS STT, "
-               "COALESCE(O.AMOUNT, 0) AS OTHER FROM (")
-               .arg(lots(QStringLiteral("G.BOUGHT")), lots(QStringLiteral("G.SOLD")), lots(QStringLiteral("G.QTY")),
-                    isFutureSql(QStringLiteral("G.OPTIONTYPE")), netZero, exposure, close,
-                    d.roundSql(d.decimalSql(QStringLiteral("ABS(G.COST)")) + QStringLiteral(" / ABS(G.QTYM)"), 2));
-    sql << QStringLiteral(
-               "SELECT T.CLIENTCODE AS CODE, T.EXCHANGE AS EXCHANGE, T.SECURITYNAME AS SECURITYNAME, T.STRIKEPRICE AS "
-               "STRIKEPRICE, T.MULTIPLIER AS MULTIPLIER, T.OPTIONTYPE AS OPTIONTYPE, %1 AS BOUGHT, %2 AS SOLD, %3, "
-               "SUM(%4 + %5) AS COST, SUM(T.TRN_QTY * T.MULTIPLIER) AS QTYM FROM %6 T WHERE 1 = 1")
-               .arg(bought(kQty), sold(QStringLiteral("ABS(T.TRN_QTY)")), commonSums(), kTraded, kBrok,
-                    s.table(tables::CUTRNMAST));
-    sql << tradeConditions(s, r);
-    sql << QStringLiteral(
-        " GROUP BY T.CLIENTCODE, T.EXCHANGE, T.SECURITYNAME, T.STRIKEPRICE, T.MULTIPLIER, T.OPTIONTYPE) G");
-    sql << QStringLiteral(
-               " JOIN %1 P ON P.PAR_CODE = G.CODE JOIN %2 C ON C.CONTNAME = G.SECURITYNAME AND C.EXCHANGE = "
-               "G.EXCHANGE")
-               .arg(s.table(tables::CUPARTYMST), s.table(tables::CUCONTRACTS));
-    // Only futures take a closing rate here.
-    sql << closingPriceJoin(s, QStringLiteral("R"), QStringLiteral("G"), r.closingDate) << QStringLiteral(" AND ")
-        << isFutureSql(QStringLiteral("G.OPTIONTYPE"));
-
-    // Each charge summed once per client over the period, then repeated on
-    // every row of his.
-    const QString ledger = s.table(tables::PARTYTRN);
-    const auto credits = [&](const char* alias, const QString& account) {
-        SqlText c;
-        c << QStringLiteral(" LEFT JOIN (SELECT ETAX_CLIENT AS CODE, SUM(COALESCE(CREDIT, 0)) AS AMOUNT FROM %1")
-                 .arg(ledger);
-        c.bind(QStringLiteral(" WHERE PARTY_CD = ?"), account);
-        c.bind(QStringLiteral(" AND EXCHANGE = ? AND TRN_TYPE = 'F'"), r.exchange);
-        c.bind(QStringLiteral(" AND TR_DATE BETWEEN ?"), dateValue(r.dateFrom));
-        c.bind(QStringLiteral(" AND ?"), dateValue(r.dateTo));
-        c << QStringLiteral(" GROUP BY ETAX_CLIENT) %1 ON %1.CODE = G.CODE").arg(QLatin1String(alias));
-        return c;
-    };
-    sql << credits("B", accounts.staxCd) << credits("N", accounts.nseTaxCd);
-    sql << QStringLiteral(" LEFT JOIN (SELECT PT.PARTY_CD AS CODE, SUM(COALESCE(PT.DEBIT, 0)) AS AMOUNT FROM %1 PT")
-               .arg(ledger);
-    sql.bind(QStringLiteral(" WHERE PT.EXCHANGE = ? AND PT.SCRIPCD = 'F&OSTM'"), r.exchange);
-    sql << QStringLiteral(
-               " AND EXISTS (SELECT 1 FROM %1 FPC WHERE FPC.PARTY_CD = PT.PARTY_CD AND FPC.EXCHANGE = PT.EXCHANGE "
-               "AND FPC.CONTNO = PT.BILLNO")
-               .arg(s.table(tables::CUPARTYCONT));
-    sql.bind(QStringLiteral(" AND FPC.PDATE BETWEEN ?"), dateValue(r.dateFrom));
-    sql.bind(QStringLiteral(" AND ?) GROUP BY PT.PARTY_CD) O ON O.CODE = G.CODE"), dateValue(r.dateTo));
-    sql << QStringLiteral(" LEFT JOIN (SELECT PARTY_CD AS CODE, SUM(COALESCE(DEBIT, 0)) AS AMOUNT FROM %1").arg(ledger);
-    sql.bind(QStringLiteral(" WHERE EXCHANGE = ? AND BILLNO = 'FSTT'"), r.exchange);
-    sql.bind(QStringLiteral(" AND TR_DATE BETWEEN ?"), dateValue(r.dateFrom));
-    sql.bind(QStringLiteral(" AND ? GROUP BY PARTY_CD) S ON S.CODE = G.CODE"), dateValue(r.dateTo));
-    if (r.openOnly)
-        sql << QStringLiteral(" WHERE NOT (") << netZero << QStringLiteral(")");
-    sql << QStringLiteral(" ORDER BY %1, G.SECURITYNAME, G.STRIKEPRICE, G.OPTIONTYPE")
-               .arg(d.binaryText(QStringLiteral("G.CODE")));
-
-    q.columns = {"CODE",    "NAME",       "SECURITYNAME", "STRK",      "MULTIPLIER", "PURQTY",   "PUR_VALUE",
-                 "SALEQTY", "SALE_VALUE", "NET_QTY",      "NET_VALUE", "FUT_EXPO",   "OPT_EXPO", "CLOSE_RATE",
-                 "AVGRATE", "MTM",        "BROK",         "NSETAX",    "STT",        "OTHER"};
-    q.textColumns = {"CODE", "NAME", "SECURITYNAME"};
+    PositionQuery q =
+        rangePositions(s, {tables::CUTRNMAST, tables::CUDAILYPRICE, tables::CUPARTYCONT, true},
+                       {r.exchange, r.dateFrom, r.dateTo, r.closingDate, r.openOnly, false}, tradeConditions(s, r));
     q.constantFields = {"EXCHANGE", "FDate", "TDate", "ClosDate"};
     q.constantValues = {r.exchange, dateValue(r.dateFrom), dateValue(r.dateTo), dateValue(r.closingDate)};
     return q;

@@ -5,16 +5,9 @@
 #include "TradeSelection.h"
 #include "common/Session.h"
 #include "platform/db/Dialect.h"
-#include "platform/files/FileNames.h"
 #include "platform/format/Format.h"
 #include "platform/mail/Mail.h"
 #include "schema/Tables.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <map>
 
 namespace velto::reports::positions {
 
@@ -128,8 +121,8 @@ bool hasDoubleClosingRates(const Session& session, const QDate& day) {
                                {dateValue(day)});
 }
 
-PortfolioMailResult mailPortfolios(const Session& s, const PortfolioRequest& r) {
-    PortfolioMailResult result;
+ClientMailResult mailPortfolios(const Session& s, const PortfolioRequest& r) {
+    ClientMailResult result;
     // The recipients: clients with an address holding an open contract on
     // the day, among the trades the list would read.
     SqlText who;
@@ -154,7 +147,6 @@ PortfolioMailResult mailPortfolios(const Session& s, const PortfolioRequest& r) 
     auto rows = s.db().query(who.text, who.params);
     while (rows.next())
         recipients.emplace_back(rows.text(0), rows.text(1));
-    result.recipients = int(recipients.size());
     if (recipients.empty()) {
         result.title = QStringLiteral("Validate");
         result.text = QStringLiteral("No Client Found!");
@@ -167,66 +159,18 @@ PortfolioMailResult mailPortfolios(const Session& s, const PortfolioRequest& r) 
         return result;
     }
 
-    // Every list in one read, ordered by client; each client's rows become
-    // his report as soon as the next client's begin.
-    const report::RowSource all = portfolioRows(s, r);
-    QTemporaryDir folder;
-    const auto sendOne = [&](const QString& code, const QString& email, std::vector<QVariantList> held) {
-        if (!files::canBeFileName(code)) {
-            result.notReached << QStringLiteral("%1: the client code cannot name a file").arg(code);
-            return;
-        }
-        const QString path = QDir(folder.path()).filePath(QStringLiteral("Portfolio_%1.txt").arg(code));
+    // Every list in one read, ordered by client.
+    ClientMail how;
+    how.fileName = QStringLiteral("Portfolio_%1.txt");
+    how.subject = QStringLiteral("Portfolio Report");
+    how.done = QStringLiteral("Report Emailed Successfully");
+    how.form = kPortfolioText;
+    how.layout = [&](const QString& code, report::RowSource his) {
         PortfolioRequest one = r;
         one.clientFrom = one.clientTo = code;
-        try {
-            portfolioReport(s, one, report::RowSource::held(all.fields(), std::move(held), all.kinds()))
-                ->exportText(path, kPortfolioText);
-        } catch (const std::exception& e) {
-            QFile::remove(path);
-            result.notReached
-                << QStringLiteral("%1: his file could not be written (%2)").arg(code, QString::fromUtf8(e.what()));
-            return;
-        }
-        const mail::SendResult sent =
-            mail::MailViaOutlook(account, email, QString(), path, QStringLiteral("Portfolio Report"));
-        QFile::remove(path);
-        if (sent)
-            result.sent << code;
-        else
-            result.notReached << QStringLiteral("%1: %2").arg(code, sent.error);
+        return portfolioReport(s, one, std::move(his));
     };
-    std::map<QString, QString> emailOf(recipients.begin(), recipients.end());
-    QString current;
-    std::vector<QVariantList> held;
-    const auto flush = [&] {
-        if (!current.isEmpty() && emailOf.count(current))
-            sendOne(current, emailOf.at(current), std::move(held));
-        emailOf.erase(current);
-        held.clear();
-    };
-    all.open([&](const QVariantList& row) {
-        const QString code = row[0].toString();
-        if (code != current) {
-            flush();
-            current = code;
-        }
-        if (emailOf.count(code))
-            held.push_back(row);
-    });
-    flush();
-    // A recipient whose positions the list does not hold (another price day) gets an empty list.
-    for (const auto& [code, email] : std::map<QString, QString>(emailOf))
-        sendOne(code, email, {});
-
-    result.title = QStringLiteral("Message");
-    result.text = QStringLiteral("Report Emailed Successfully");
-    if (!result.notReached.isEmpty())
-        result.text += QStringLiteral("\nNot sent to %1 of %2 clients:\n%3")
-                           .arg(result.notReached.size())
-                           .arg(recipients.size())
-                           .arg(result.notReached.join(QLatin1Char('\n')));
-    return result;
+    return mailEachClient(account, recipients, portfolioRows(s, r), how);
 }
 
 }  // namespace velto::reports::positions

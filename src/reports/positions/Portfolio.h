@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClientReportMail.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/RowSource.h"
 
@@ -46,12 +47,6 @@ bool hasDoubleClosingRates(const Session& session, const QDate& day);
 // "Portfolio Report". One statement lists the recipients and one reads every
 // list, ordered by client; the files live in a private folder and go once
 // sent.
-struct PortfolioMailResult {
-    int recipients = 0;
-    QStringList sent;
-    QStringList notReached;  // "<code>: why"
-    QString title, text;     // the closing message
-};
-PortfolioMailResult mailPortfolios(const Session& session, const PortfolioRequest& request);
+ClientMailResult mailPortfolios(const Session& session, const PortfolioRequest& request);
 
 }  // namespace velto::reports::positions

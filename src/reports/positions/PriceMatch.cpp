@@ -1,7 +1,6 @@
 #include "PriceMatch.h"
 
 #include "common/Session.h"
-#include "schema/Tables.h"
 
 namespace velto::reports::positions {
 
@@ -21,10 +20,10 @@ QString priceMatchSql(const QString& price, const QString& trade) {
              optionKindSql(trade + QStringLiteral(".OPTIONTYPE")));
 }
 
-SqlText closingPriceJoin(const Session& session, const QString& price, const QString& trade, const QDate& day) {
+SqlText closingPriceJoin(const Session& session, const QString& price, const QString& trade, const QDate& day,
+                         const schema::Table& prices) {
     SqlText j;
-    j.bind(QStringLiteral(" LEFT JOIN %1 %2 ON %2.WDATE = ? AND ").arg(session.table(tables::CUDAILYPRICE), price),
-           dateValue(day));
+    j.bind(QStringLiteral(" LEFT JOIN %1 %2 ON %2.WDATE = ? AND ").arg(session.table(prices), price), dateValue(day));
     j << priceMatchSql(price, trade);
     return j;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SqlText.h"
+#include "schema/Tables.h"
 
 #include <QDate>
 #include <QString>
@@ -25,7 +26,9 @@ QString isFutureSql(const QString& optionType);
 QString priceMatchSql(const QString& price, const QString& trade);
 
 // " LEFT JOIN" of the closing prices of `day` as `price`, each meeting
-// `trade`'s rows as priceMatchSql says.
-SqlText closingPriceJoin(const Session& session, const QString& price, const QString& trade, const QDate& day);
+// `trade`'s rows as priceMatchSql says: the currency book's prices, or the
+// commodity book's (CODAILYPRICE).
+SqlText closingPriceJoin(const Session& session, const QString& price, const QString& trade, const QDate& day,
+                         const schema::Table& prices = tables::CUDAILYPRICE);
 
 }  // namespace velto::reports::positions

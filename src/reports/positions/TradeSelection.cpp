@@ -45,6 +45,9 @@ TradeSelection& TradeSelection::statuses(Statuses which) {
     case Statuses::NotCarriedOrClosed:
         sql_ << QStringLiteral(" AND (%1 IS NULL OR %1 NOT IN ('BF', 'CF', 'CL'))").arg(status);
         break;
+    case Statuses::NotClosed:
+        sql_ << QStringLiteral(" AND (%1 IS NULL OR %1 <> 'CL')").arg(status);
+        break;
     case Statuses::Any:
         break;
     }

@@ -16,6 +16,7 @@ enum class Statuses {
     Booked,              // "11", "12" and "CL" only
     NotCarried,          // all but "BF" and "CF"
     NotCarriedOrClosed,  // all but "BF", "CF" and "CL"
+    NotClosed,           // all but "CL"
     Any,
 };
 

@@ -16,6 +16,7 @@
 #include "Trade_Detail_RIR.h"
 #include "TurnBrokCo1.h"
 #include "TurnOver_1LFrm.h"
+#include "conetpos.h"
 #include "conetposNew.h"
 #include "frmnetpossum.h"
 #include "frmportfolio.h"
@@ -51,7 +52,10 @@ void attachScreens(ScreenRegistry& registry) {
                     }));
     registry.attach(QStringLiteral("TurnBrokCo1"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new TurnBrokCo1(s); }));
-    // Position and transaction reports.
+    // Position and transaction reports; the commodity net position has no
+    // menu item of its own.
+    registry.attach(QStringLiteral("conetpos"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new conetpos(s); }));
     registry.attach(QStringLiteral("conetposNew"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new conetposNew(s); }));
     registry.attach(QStringLiteral("TradeInfo"),

@@ -198,7 +198,7 @@ void frmportfolio::Command6_Click() {
     }
     if (!closingRatesUsable())
         return;
-    PortfolioMailResult result;
+    ClientMailResult result;
     {
         ui::BusyPointer busy;
         result = mailPortfolios(session_, request());

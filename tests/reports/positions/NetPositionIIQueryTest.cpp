@@ -153,17 +153,7 @@ TEST_F(NetPositionIIRange, LotsValuesAndTheLedgersCharges) {
     add({"C2", kNoLot, 2500, 106.0});
     add({"C2", kFut, 1000, 83.0, 0, kDay, "BF"});
     const auto line = [&](const char* party, const char* client, const char* scrip, const char* bill, double debit,
-                          double credit) {
-        insert(tables::PARTYTRN, {{"PARTY_CD", party},
-                                  {"ETAX_CLIENT", client},
-                                  {"EXCHANGE", "NSE"},
-                                  {"TR_DATE", kDay},
-                                  {"TRN_TYPE", "F"},
-                                  {"SCRIPCD", scrip},
-                                  {"BILLNO", bill},
-                                  {"DEBIT", debit},
-                                  {"CREDIT", credit}});
-    };
+                          double credit) { ledgerLine("NSE", party, client, scrip, bill, debit, credit); };
     line("STAX", "C1", nullptr, "B1", 0, 1.8);
     line("NSETAX", "C1", nullptr, "B1", 0, 1.25);
     line("NSETAX", "C1", nullptr, "B2", 0, 2.0);

@@ -63,6 +63,20 @@ public:
                      {static_cast<qint64>(trades_.size())});
     }
 
+    // A ledger line of the day on `exchange`, as the bills and notes post it.
+    void ledgerLine(const char* exchange, const char* party, const char* client, const char* scrip, const char* bill,
+                    double debit, double credit) {
+        insert(tables::PARTYTRN, {{"PARTY_CD", party},
+                                  {"ETAX_CLIENT", client},
+                                  {"EXCHANGE", exchange},
+                                  {"TR_DATE", kDay},
+                                  {"TRN_TYPE", "F"},
+                                  {"SCRIPCD", scrip},
+                                  {"BILLNO", bill},
+                                  {"DEBIT", debit},
+                                  {"CREDIT", credit}});
+    }
+
 protected:
     // A window's View, Export and Dos Print over one report: the viewer opens
     // under `caption`, Export says `exported` (title, text) and writes what was

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/reports/Report.h"
+#include "platform/reports/RowSource.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace velto::mail {
+struct SmtpAccount;
+}
+
+namespace velto::reports::positions {
+
+// What a mail run to clients came to: who was sent his report, who was not
+// and why, and the closing message.
+struct ClientMailResult {
+    int recipients = 0;
+    QStringList sent;
+    QStringList notReached;  // "<code>: why"
+    QString title, text;
+};
+
+// How each client's report travels.
+struct ClientMail {
+    QString fileName;  // "Portfolio_%1.txt": %1 is the client code
+    QString subject;   // "%1", where there is one, is the client code
+    QString done;      // the closing message's first line
+    // The client's report laid out from his rows alone.
+    std::function<std::shared_ptr<report::Report>(const QString& code, report::RowSource rows)> layout;
+    report::TextExport form;
+};
+
+// Mails each recipient (code, address) his own report, laid out from his rows
+// of `all` (one read of every client's rows, ordered by client, the code
+// first): a recipient whose rows the read does not hold gets an empty
+// report. Files live in a private folder, named only where the code can
+// name a file, and go once sent; a file that cannot be written is named and
+// nothing is sent to him. The result's message is `done`, then the clients
+// not reached with why.
+ClientMailResult mailEachClient(const mail::SmtpAccount& account,
+                                const std::vector<std::pair<QString, QString>>& recipients,
+                                const report::RowSource& all, const ClientMail& mail);
+
+}  // namespace velto::reports::positions

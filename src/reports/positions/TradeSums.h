@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The sums over a trade book's rows (alias T) that the position reports
+// group: per trade q, its value q x p x m and its brokerage, an empty one
+// counting nothing so that the trade keeps its value.
+namespace velto::reports::positions::sums {
+
+inline const QString kQty = QStringLiteral("T.TRN_QTY");
+inline const QString kTraded = QStringLiteral("T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER");
+inline const QString kBrok = QStringLiteral("COALESCE(T.TRN_BROK, 0)");
+
+inline QString bought(const QString& value) {
+    return QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN %1 ELSE 0 END)").arg(value);
+}
+inline QString sold(const QString& value) {
+    return QStringLiteral("SUM(CASE WHEN T.TRN_QTY < 0 THEN %1 ELSE 0 END)").arg(value);
+}
+
+// Purchases with their brokerage, sales less theirs, and sale minus
+// purchase: the brokerage always against the client.
+inline QString valuesWithBrokerage() {
+    return QStringLiteral(
+               "%1 AS PUR_VALUE, %2 AS SALE_VALUE, SUM(CASE WHEN T.TRN_QTY > 0 THEN 0 - (%3 + %4) ELSE ABS(%3) - %4 "
+               "END) AS NET_VALUE, SUM(%5) AS QTY, SUM(%4) AS BROK")
+        .arg(bought(kTraded + QStringLiteral(" + ") + kBrok), sold(QStringLiteral("ABS(%1) - %2").arg(kTraded, kBrok)),
+             kTraded, kBrok, kQty);
+}
+
+}  // namespace velto::reports::positions::sums
