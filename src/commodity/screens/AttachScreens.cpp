@@ -1,6 +1,7 @@
 #include "AttachScreens.h"
 
 #include "DelvLedgerFrm.h"
+#include "TrdRecon.h"
 #include "WAREHOUSE_imp.h"
 #include "WithoutBrok.h"
 #include "delvedit.h"
@@ -50,6 +51,7 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new tradeimp(s, &r); }));
     registry.attach(QStringLiteral("trfmain"), [](Session& s) { return new trfmain(s); });
     registry.attach(QStringLiteral("WithoutBrok"), [](Session& s) { return new WithoutBrok(s); });
+    registry.attach(QStringLiteral("TrdRecon"), [](Session& s) { return new TrdRecon(s); });
 }
 
 }  // namespace velto::commodity

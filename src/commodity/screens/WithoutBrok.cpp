@@ -1,5 +1,6 @@
 #include "WithoutBrok.h"
 
+#include "RangeBar.h"
 #include "commodity/trades/TradeChecks.h"
 #include "common/Lookups.h"
 #include "common/screens/FormHelpers.h"
@@ -8,10 +9,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace velto::commodity {
 
@@ -28,18 +26,7 @@ WithoutBrok::WithoutBrok(Session& session, QWidget* parent) : QDialog(parent), s
     Grid1 = new grid::Grid(this);
     Grid1->setRows(10);
     Grid1->setCols(7);
-    auto* line = new QHBoxLayout;
-    line->addWidget(new QLabel(QStringLiteral("Exchange"), this));
-    line->addWidget(Combo1);
-    line->addWidget(new QLabel(QStringLiteral("Date From"), this));
-    line->addWidget(DTP1);
-    line->addWidget(new QLabel(QStringLiteral("To"), this));
-    line->addWidget(DTP2);
-    line->addWidget(Command1);
-    line->addWidget(Command2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(line);
-    layout->addWidget(Grid1, 1);
+    layOutRange(this, Combo1, DTP1, DTP2, QStringLiteral("To"), Command1, Command2, Grid1);
     connect(Command1, &QPushButton::clicked, this, &WithoutBrok::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::close);
     onLostFocus(DTP1, [this] { DTP1_LostFocus(); });
