@@ -30,6 +30,7 @@
 #include "taxes/ServiceTaxRegNewGST.h"
 #include "taxes/StaxMst.h"
 #include "taxes/TaxMaster.h"
+#include "taxes/TaxRegisterWindow.h"
 
 namespace velto::billing {
 
@@ -103,6 +104,17 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new STTCAL(s); }));
     registry.attach(QStringLiteral("STT_Post"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new STT_Post(s); }));
+    // The older tax registers over the ledger, opened by name.
+    registry.attach(QStringLiteral("Staxreg"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new Staxreg(s); }));
+    registry.attach(QStringLiteral("staxsm"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new staxsm(s); }));
+    registry.attach(QStringLiteral("Staxreg1"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new Staxreg1(s); }));
+    registry.attach(QStringLiteral("StampReg"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new StampReg(s); }));
+    registry.attach(QStringLiteral("TurnTaxReg"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new TurnTaxReg(s); }));
 }
 
 }  // namespace velto::billing

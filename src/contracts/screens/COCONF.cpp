@@ -10,7 +10,6 @@
 #include "common/screens/ScreenRegistry.h"
 #include "common/screens/clienthelp.h"
 #include "common/screens/conthelp.h"
-#include "contracts/PageFile.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/reports/ReportSite.h"
 
@@ -282,7 +281,7 @@ void COCONF::Command5_Click() {
         return;
     ui::guard([&] {
         report::writePrintFile(*showcoconf(*r), kConfirmationText);
-        startSiteBatch(QStringLiteral("print.bat"));
+        report::startSiteBatch(QStringLiteral("print.bat"));
     });
 }
 

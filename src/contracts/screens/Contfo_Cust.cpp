@@ -6,7 +6,6 @@
 #include "common/screens/FrmMG13.h"
 #include "common/screens/ScreenKit.h"
 #include "common/screens/clienthelp.h"
-#include "contracts/PageFile.h"
 #include "contracts/custodian/CustodianChargesExport.h"
 #include "contracts/custodian/CustodianNumbering.h"
 #include "platform/dialogs/Dialogs.h"
@@ -225,7 +224,7 @@ bool Contfo_Cust::writePageFile() {
 
 void Contfo_Cust::Command3_Click() {
     if (writePageFile())
-        ui::guard([] { startSiteBatch(QStringLiteral("printcont.bat")); });
+        ui::guard([] { report::startSiteBatch(QStringLiteral("printcont.bat")); });
 }
 
 void Contfo_Cust::Command4_Click() {

@@ -9,7 +9,6 @@
 #include "common/screens/ScreenKit.h"
 #include "common/screens/ScreenRegistry.h"
 #include "common/screens/clienthelp.h"
-#include "contracts/PageFile.h"
 #include "contracts/textnotes/TextNoteRun.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/reports/ReportSite.h"
@@ -159,7 +158,7 @@ void contfo::Command3_Click() {
             return;
         ui::guard([&] {
             contfo_export();
-            startSiteBatch(QStringLiteral("printcont.bat"));
+            report::startSiteBatch(QStringLiteral("printcont.bat"));
         });
         return;
     }
@@ -169,7 +168,7 @@ void contfo::Command3_Click() {
             return;
         report::writePrintFile(*shown,
                                {.linesPerPage = kStandardLinesPerPage, .charactersPerInch = kNoteCharactersPerInch});
-        startSiteBatch(QStringLiteral("print.bat"));
+        report::startSiteBatch(QStringLiteral("print.bat"));
     });
 }
 
@@ -219,7 +218,7 @@ void contfo::printTextNotes(const QString& layout) {
     if (const ui::Message problems = notWrittenMessage(result.notWritten); !problems.text.isEmpty())
         ui::dialogs().message(problems, this);
     if (result.outcome == Outcome::Done)
-        ui::guard([] { startSiteBatch(QStringLiteral("printcont.bat")); });
+        ui::guard([] { report::startSiteBatch(QStringLiteral("printcont.bat")); });
 }
 
 void contfo::YIBU() { printTextNotes(QStringLiteral("YIBU")); }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -40,6 +41,29 @@ void startPrintCommand(const QString& command = site().printCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+QString siteBatch(const QString& name) { return QFileInfo(site().printCommand).dir().filePath(name); }
+
+}  // namespace
+
+void startSiteBatch(const QString& name) {
+    const QString batch = siteBatch(name);
+    if (!QFileInfo(batch).isFile())
+        throw process::ProcessError(
+            QStringLiteral("The print batch file %1 is missing; the page file waits in %2.")
+                .arg(QDir::toNativeSeparators(batch), QDir::toNativeSeparators(site().printFolder))
+                .toStdString());
+    process::StartProgram(batch, {}, site().printFolder);
+}
+
+bool startSiteBatchIfKept(const QString& name) {
+    if (!QFileInfo(siteBatch(name)).isFile())
+        return false;
+    startSiteBatch(name);
+    return true;
+}
 
 QString pageFilePath() {
     const QString folder = site().printFolder;

@@ -64,6 +64,15 @@ QString dosPrint(const Report& report, const TextExport& options, const QString&
 // forms): written as it stands to "report.txt", then the print command.
 QString dosPrintText(const QString& text);
 
+// Starts the site's batch file `name` ("printcont.bat", "print.bat") from the
+// folder of its print command, in the print folder where the page file lies,
+// without a shell and without waiting. Throws process::ProcessError naming
+// the file when it is missing or cannot start; the page file stays.
+void startSiteBatch(const QString& name);
+// The same for a batch file a site may keep or not ("printview.bat"): one
+// that is missing is passed over. True when it was started.
+bool startSiteBatchIfKept(const QString& name);
+
 // The file a report's Export writes, asked through the dialog layer: it
 // proposes "<title> <dd-mm-yyyy><extension>" (`day` the report's date) in the
 // site's export folder, made if missing, so that one export never silently

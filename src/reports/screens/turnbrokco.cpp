@@ -7,6 +7,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/reports/Printing.h"
 #include "platform/reports/ReportSite.h"
+#include "trades/screens/DatePicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,24 +23,13 @@
 
 namespace velto::reports {
 
-namespace {
-
-QDateEdit* datePicker(QWidget* parent) {
-    auto* box = new QDateEdit(parent);
-    box->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    box->setCalendarPopup(true);
-    return box;
-}
-
-}  // namespace
-
 turnbrokco::turnbrokco(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("turnbrokco"));
     setWindowTitle(QStringLiteral("Turnover Brokerage Report"));
     setFont(QFont(QStringLiteral("Verdana")));
     Combo2 = new QComboBox(this);
-    DTP1 = datePicker(this);
-    DTP2 = datePicker(this);
+    DTP1 = trades::datePicker(this);
+    DTP2 = trades::datePicker(this);
     Combo1 = new QComboBox(this);
     Text3 = ui::textBox(this, 10);
     Text4 = ui::textBox(this, 10);
