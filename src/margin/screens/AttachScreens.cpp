@@ -22,6 +22,7 @@
 #include "Secvalue.h"
 #include "ShortPenal.h"
 #include "SpanCal.h"
+#include "codlymargin.h"
 #include "frmmargin.h"
 #include "margimp.h"
 #include "marpos.h"
@@ -48,6 +49,7 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("AddMgnImp"), [](Session& s) { return new AddMgnImp(s); });
     registry.attach(QStringLiteral("margimp"), [](Session& s) { return new margimp(s); });
     registry.attach(QStringLiteral("mgn_mcx"), [](Session& s) { return new mgn_mcx(s); });
+    registry.attach(QStringLiteral("codlymargin"), [](Session& s) { return new codlymargin(s); });
     registry.attach(QStringLiteral("SPAN"), [](Session& s) { return new SPAN(s); });
     registry.attach(QStringLiteral("SCRIPMAIN"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new SCRIPMAIN(s, &r); }));
