@@ -17,6 +17,7 @@
 #include "SPAN.h"
 #include "SPAN_NEW.h"
 #include "SPAN_PER.h"
+#include "SPAN_PER_old.h"
 #include "SecPriceImp.h"
 #include "Secdeposentry.h"
 #include "Secvalue.h"
@@ -71,6 +72,8 @@ void attachScreens(ScreenRegistry& registry) {
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new SPAN_NEW(s); }));
     registry.attach(QStringLiteral("SPAN_PER"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new SPAN_PER(s); }));
+    registry.attach(QStringLiteral("SPAN_PER_old"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new SPAN_PER_old(s); }));
     registry.attach(QStringLiteral("SpanCal"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry&) { return new SpanCal(s); }));
     registry.attach(QStringLiteral("MG02Frm"),

@@ -27,47 +27,26 @@ struct Contract {
     QVariant multiplier;
 };
 
-}  // namespace
+// Per symbol, lot size, price, percentage, multiplier and expiry: the
+// sixteen scenarios summed.
+using GroupKey = std::tuple<QString, double, double, double, double, QDate, bool, bool>;
+using Groups = std::map<GroupKey, std::array<double, 16>>;
 
-std::vector<LotMargin> lotMargins(const Session& s, const QString& exchange, const QString& symbol) {
-    const RiskParameters risk = RiskParameters::load(s, riskParameterTable(s), exchange);
+// The exposure rows of each instrument: the futures rows with a lot size, or
+// every row where the older list of one expiry read them all.
+QHash<QString, std::vector<Exposure>> exposuresOf(const Session& s, bool futuresWithLots) {
     QHash<QString, std::vector<Exposure>> exposures;
-    db::Query rates = s.db().query(QStringLiteral("SELECT INSTRUMENT, LOTSIZE, MTMVALPER FROM %1 "
-                                                  "WHERE LOTSIZE IS NOT NULL AND COALESCE(TYPE, 'FUTCUR') = 'FUTCUR'")
-                                       .arg(s.table(tables::CUMTMPER)));
+    db::Query rates = s.db().query(
+        QStringLiteral("SELECT INSTRUMENT, LOTSIZE, MTMVALPER FROM %1%2")
+            .arg(s.table(tables::CUMTMPER), futuresWithLots ? QStringLiteral(" WHERE LOTSIZE IS NOT NULL AND "
+                                                                             "COALESCE(TYPE, 'FUTCUR') = 'FUTCUR'")
+                                                            : QString()));
     while (rates.next())
         exposures[rates.text(0).trimmed()].push_back({rates.value(1), rates.value(2)});
-    std::vector<Contract> contracts;
-    db::Query c = s.db().query(QStringLiteral("SELECT SYMBOL, EXPIRYDATE, COMULTIPLIER FROM %1 "
-                                              "WHERE EXCHANGE = ? AND INSTRUMENT_TYPE LIKE 'FUT%'")
-                                   .arg(s.table(tables::CUCONTRACTS)),
-                               {exchange});
-    while (c.next())
-        contracts.push_back({c.text(0).trimmed(), c.date(1), c.value(2)});
+    return exposures;
+}
 
-    // Per symbol, lot size, price, percentage, multiplier and expiry: the
-    // sixteen scenarios summed.
-    using Key = std::tuple<QString, double, double, double, double, QDate, bool, bool>;
-    std::map<Key, std::array<double, 16>> groups;
-    for (const RiskRow& r : risk.rows()) {
-        if (r.indexType != QLatin1String("FUT") || !r.marker.isEmpty() || (!symbol.isEmpty() && r.symbol != symbol))
-            continue;
-        for (const Exposure& e : exposures.value(r.symbol))
-            for (const Contract& k : contracts) {
-                if (k.symbol != r.symbol || !sameMonth(k.expiry, r.expiry))
-                    continue;
-                for (const RiskRow& p : risk.rows()) {
-                    if (p.symbol != r.symbol || p.indexType != QLatin1String("FUT") || p.marker.isEmpty() ||
-                        p.price == 0 || !sameMonth(p.expiry, k.expiry))
-                        continue;
-                    std::array<double, 16>& sums =
-                        groups[{r.symbol, e.lotSize.toDouble(), p.price, e.percent.toDouble(), k.multiplier.toDouble(),
-                                r.expiry, e.percent.isNull(), k.multiplier.isNull()}];
-                    for (int n = 0; n < 16; ++n)
-                        sums[n] += r.scenarios[n];
-                }
-            }
-    }
+std::vector<LotMargin> marginsOf(const Groups& groups) {
     std::vector<LotMargin> out;
     for (const auto& [key, sums] : groups) {
         const auto& [sym, lot, price, percent, multiplier, expiry, noPercent, noMultiplier] = key;
@@ -95,6 +74,75 @@ std::vector<LotMargin> lotMargins(const Session& s, const QString& exchange, con
         }
         out.push_back(m);
     }
+    return out;
+}
+
+}  // namespace
+
+std::vector<LotMargin> lotMargins(const Session& s, const QString& exchange, const QString& symbol) {
+    const RiskParameters risk = RiskParameters::load(s, riskParameterTable(s), exchange);
+    const QHash<QString, std::vector<Exposure>> exposures = exposuresOf(s, true);
+    std::vector<Contract> contracts;
+    db::Query c = s.db().query(QStringLiteral("SELECT SYMBOL, EXPIRYDATE, COMULTIPLIER FROM %1 "
+                                              "WHERE EXCHANGE = ? AND INSTRUMENT_TYPE LIKE 'FUT%'")
+                                   .arg(s.table(tables::CUCONTRACTS)),
+                               {exchange});
+    while (c.next())
+        contracts.push_back({c.text(0).trimmed(), c.date(1), c.value(2)});
+
+    Groups groups;
+    for (const RiskRow& r : risk.rows()) {
+        if (r.indexType != QLatin1String("FUT") || !r.marker.isEmpty() || (!symbol.isEmpty() && r.symbol != symbol))
+            continue;
+        for (const Exposure& e : exposures.value(r.symbol))
+            for (const Contract& k : contracts) {
+                if (k.symbol != r.symbol || !sameMonth(k.expiry, r.expiry))
+                    continue;
+                for (const RiskRow& p : risk.rows()) {
+                    if (p.symbol != r.symbol || p.indexType != QLatin1String("FUT") || p.marker.isEmpty() ||
+                        p.price == 0 || !sameMonth(p.expiry, k.expiry))
+                        continue;
+                    std::array<double, 16>& sums =
+                        groups[{r.symbol, e.lotSize.toDouble(), p.price, e.percent.toDouble(), k.multiplier.toDouble(),
+                                r.expiry, e.percent.isNull(), k.multiplier.isNull()}];
+                    for (int n = 0; n < 16; ++n)
+                        sums[n] += r.scenarios[n];
+                }
+            }
+    }
+    return marginsOf(groups);
+}
+
+std::vector<LotMargin> expiryLotMargins(const Session& s, const QString& exchange, const QDate& expiry) {
+    const RiskParameters risk = RiskParameters::load(s, riskParameterTable(s), exchange);
+    const QHash<QString, std::vector<Exposure>> exposures = exposuresOf(s, false);
+    Groups groups;
+    for (const RiskRow& r : risk.rows()) {
+        if (r.indexType != QLatin1String("FUT") || !r.marker.isEmpty() || !expiry.isValid() || r.expiry != expiry)
+            continue;
+        for (const Exposure& e : exposures.value(r.symbol)) {
+            const double lot = e.lotSize.toDouble();
+            for (const RiskRow& p : risk.rows()) {
+                if (p.symbol != r.symbol || p.indexType != QLatin1String("OPT") || p.expiry.isValid() || p.price == 0)
+                    continue;
+                std::array<double, 16>& sums =
+                    groups[{r.symbol, lot, p.price, e.percent.toDouble(), 1.0, r.expiry, false, false}];
+                for (int n = 0; n < 16; ++n)
+                    sums[n] += lot * r.scenarios[n];
+            }
+        }
+    }
+    return marginsOf(groups);
+}
+
+QList<QDate> firstRiskExpiries(const Session& s, const QString& exchange, int count) {
+    QList<QDate> out;
+    db::Query q = s.db().query(QStringLiteral("SELECT DISTINCT EXPDATE FROM %1 WHERE EXCHANGE = ? AND EXPDATE IS NOT "
+                                              "NULL ORDER BY EXPDATE")
+                                   .arg(riskParameterTable(s)),
+                               {exchange});
+    while (q.next() && out.size() < count)
+        out << q.date(0);
     return out;
 }
 

@@ -32,6 +32,17 @@ struct LotMargin {
 // scenario over its contracts and price rows, as the list always did.
 std::vector<LotMargin> lotMargins(const Session& s, const QString& exchange, const QString& symbol);
 
+// The older list of one expiry ("SPAN_PER_old"): each instrument's risk
+// arrays of that very expiry, summed scenario by scenario, each scenario a
+// lot's (times the lot size), priced at the symbol's underlying price (its
+// "OPT" row without expiry and with a price); every exposure row counts, no
+// contract and no multiplier. Only `exchange`'s arrays: older versions added
+// up every exchange's, doubling a symbol traded on two.
+std::vector<LotMargin> expiryLotMargins(const Session& s, const QString& exchange, const QDate& expiry);
+
+// The first `count` expiries of `exchange`'s risk parameters, in order.
+QList<QDate> firstRiskExpiries(const Session& s, const QString& exchange, int count = 3);
+
 // The symbols of the risk-parameter table, every exchange's, sorted.
 QStringList riskSymbols(const Session& s);
 

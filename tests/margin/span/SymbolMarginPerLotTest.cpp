@@ -1,3 +1,4 @@
+#include "RiskArrayValues.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 #include "margin/screens/SPAN_PER.h"
@@ -38,11 +39,7 @@ protected:
     void array(const char* symbol, const QDate& expiry, std::initializer_list<double> scenarios) {
         Values v{
             {"EXCHANGE", "NSE"}, {"SYMBOL", symbol}, {"INDEXTYPE", "FUT"}, {"EXPDATE", expiry}, {"STRIKEPRICE", 0}};
-        int n = 1;
-        for (double s : scenarios)
-            v.push_back({QStringLiteral("PARA%1").arg(n++, 2, 10, QLatin1Char('0')), s});
-        for (; n <= 16; ++n)
-            v.push_back({QStringLiteral("PARA%1").arg(n, 2, 10, QLatin1Char('0')), -100});
+        addScenarios(v, scenarios);
         insert(tables::CUREPCAT_PARAM_FILE, v);
     }
     void price(const char* symbol, const QDate& expiry, double p) {
