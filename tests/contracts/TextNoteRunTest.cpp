@@ -134,6 +134,22 @@ TEST_F(TextNoteRunTest, ViewPrintsTheFirmsNotesAndLeavesTheBoxesAsTyped) {
     EXPECT_EQ(dialogs.messages[dialogs.messages.size() - 2].text, "Contract Notes  Genrated");
     EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("printcont.bat"))) << dialogs.last().text.toStdString();
 
+    // A database error part way, and a refusal: each said alone, the earlier
+    // page file kept. Had either started the batch, its absence would be said too.
+    const QByteArray earlier = pages();
+    db().execute(QStringLiteral("UPDATE %1 SET STAXPER = NULL").arg(table(tables::CUPARA)));
+    dialogs.messages.clear();
+    w.Command2->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("ORA-"))) << dialogs.last().text.toStdString();
+    db().execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)));
+    dialogs.messages.clear();
+    w.Command2->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.last().text, "The parameters of NSE are missing.");
+    EXPECT_EQ(dialogs.last().title, "Validate");
+    EXPECT_EQ(pages(), earlier);
+
     w.Text4->setText(QStringLiteral("32-03-2014"));
     w.Command2->click();
     EXPECT_EQ(dialogs.last().text, "Invalid Date");
@@ -173,6 +189,10 @@ TEST_F(TextNoteRunTest, EachFirmsPrefixPrintsItsLayoutAndOnlyEkvolaHeedsWithoutT
             if (!without)
                 withTaxes = pages();
         }
+        for (const auto& [box, typed] : {std::pair{w.Text1, "10-03-2014"}, std::pair{w.Text4, "11-03-2014"},
+                                         std::pair{w.Text2, ""}, std::pair{w.Text3, ""}})
+            EXPECT_EQ(box->text(), QLatin1String(typed));
+        EXPECT_EQ(w.Combo1->currentText(), QString());
         const bool heedsTaxes = QLatin1String(layout) == QLatin1String("EKVOLA");
         EXPECT_EQ(pages() != withTaxes, heedsTaxes);
         // Checked by hand once against the stationery's column tables.
