@@ -1,3 +1,4 @@
+#include "KillPoints.h"
 #include "TestDatabase.h"
 #include "common/LedgerAmounts.h"
 #include "margin/CommodityMarginPosting.h"
@@ -14,6 +15,23 @@ using namespace velto::margin;
 namespace {
 
 const QDate k10(2008, 3, 10), k11(2008, 3, 11), k12(2008, 3, 12), k13(2008, 3, 13);
+
+// The 12th posted over the 11th in a program of its own, killable at each
+// of its writes.
+const test::ChildBody dyingPosting("commodity-margin-posting", [] {
+    Session s;
+    s.con3 = test::connectTo(test::childArgument("source"));
+    s.user = s.vars.accUser = test::testCompany().owner;
+    test::countSqliteWrites();
+    CommodityMarginRequest r;
+    r.exchange = QStringLiteral("MCX");
+    r.marginDate = k12;
+    r.reversalDate = k11;
+    r.controlAccount = QStringLiteral("MC1");
+    const MarginPostingResult result = postCommodityMargin(s, r);
+    if (result.end != MarginPostingResult::End::Committed)
+        throw std::runtime_error(result.message.text.toStdString());
+});
 
 // MCX: C1 has no margin account, C2's margin goes to MA2; MC1 is the margin
 // control account. 11 March: C1's 900. 12 March: C1's row of the worked
@@ -216,6 +234,32 @@ TEST_F(CommodityMarginPostingTest, AFailurePartWayLeavesTheDayAsItWas) {
     // Every line under a number of its own.
     EXPECT_EQ(count(tables::PARTYTRN, QStringLiteral("WDATE = ?"), {k12}), 0);
     EXPECT_TRUE(dayMark(k12).isEmpty());
+}
+
+// Killed at any write, the posting leaves the 11th as it stood or the 12th
+// posted whole over it, its day marked with it; the books balance either way.
+TEST_F(CommodityMarginPostingTest, AKilledPostingLeavesNothingHalfPosted) {
+    ASSERT_EQ(post(request(k11, k10)).end, MarginPostingResult::End::Committed);
+    const QStringList earlier = nets();
+    const QStringList posted{"C1|-1150.00", "MA2|-160.00", "MC1|1310.00"};
+    const auto balance = [&] {
+        return value(QStringLiteral("SELECT %1 FROM %2").arg(balancePaiseSql(), table(tables::PARTYTRN))).toLongLong();
+    };
+    for (int point = 1;; ++point) {
+        ASSERT_LT(point, 500) << "the posting never ran to its end";
+        const bool killed = test::runKilledAt("commodity-margin-posting", point,
+                                              {{QStringLiteral("source"), database.dataSourceText()}});
+        const QStringList now = nets();
+        ASSERT_EQ(balance(), 0) << "killed at write " << point;
+        // Once committed, a later kill (a checkpoint) leaves it committed.
+        if (!killed || now == posted) {
+            EXPECT_EQ(now, posted) << "killed at write " << point;
+            EXPECT_EQ(dayMark(k12), QStringLiteral("OK"));
+            break;
+        }
+        ASSERT_EQ(now, earlier) << "killed at write " << point;
+        ASSERT_TRUE(dayMark(k12).isEmpty()) << "killed at write " << point;
+    }
 }
 
 TEST_F(CommodityMarginPostingTest, ASecondWorkstationWaitsForTheFirst) {
