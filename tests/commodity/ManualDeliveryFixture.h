@@ -3,6 +3,8 @@
 #include "DeskFixture.h"
 #include "commodity/delivery/ManualDelivery.h"
 
+#include <functional>
+
 namespace velto::test {
 
 // MCX with every delivery account in its parameters, the gold contract of
@@ -93,6 +95,20 @@ protected:
             out << cells.join(QLatin1Char('|'));
         }
         return out;
+    }
+    // Runs `body` with MCX's parameter `column` emptied (none: as it is),
+    // then gives the column its value back.
+    void withoutParameter(const char* column, const std::function<void()>& body) {
+        if (!column) {
+            body();
+            return;
+        }
+        const QString name = QString::fromLatin1(column);
+        const QVariant kept =
+            value(QStringLiteral("SELECT %1 FROM %2 WHERE EXCHANGE = 'MCX'").arg(name, table(tables::CUPARA)));
+        parameters("MCX", {{name, QVariant()}});
+        body();
+        parameters("MCX", {{name, kept}});
     }
     // Every row a delivery writes, whatever its control numbers.
     qint64 written() {

@@ -192,24 +192,17 @@ TEST_F(ManualDeliveryTest, RefusedBeforeAnythingIsWritten) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString column = c.nulledParameter ? QString::fromLatin1(c.nulledParameter) : QString();
-        const QVariant kept =
-            column.isEmpty()
-                ? QVariant()
-                : value(QStringLiteral("SELECT %1 FROM %2 WHERE EXCHANGE = 'MCX'").arg(column, table(tables::CUPARA)));
-        if (!column.isEmpty())
-            parameters("MCX", {{column, QVariant()}});
-        ManualDeliveryRequest r = receipt();
-        r.billNo = QStringLiteral("9");
-        if (c.change)
-            c.change(r);
-        const ManualDeliveryResult refused = ManualDelivery(session).save(r);
-        EXPECT_EQ(refused.outcome, Outcome::Refused);
-        EXPECT_EQ(refused.message.title, QStringLiteral("Validate"));
-        EXPECT_EQ(refused.message.text, QLatin1String(c.message));
-        EXPECT_EQ(written(), before);
-        if (!column.isEmpty())
-            parameters("MCX", {{column, kept}});
+        withoutParameter(c.nulledParameter, [&] {
+            ManualDeliveryRequest r = receipt();
+            r.billNo = QStringLiteral("9");
+            if (c.change)
+                c.change(r);
+            const ManualDeliveryResult refused = ManualDelivery(session).save(r);
+            EXPECT_EQ(refused.outcome, Outcome::Refused);
+            EXPECT_EQ(refused.message.title, QStringLiteral("Validate"));
+            EXPECT_EQ(refused.message.text, QLatin1String(c.message));
+            EXPECT_EQ(written(), before);
+        });
     }
     // Between two clients no clearing bank is needed.
     parameters("MCX", {{"COMCLGBANK", QVariant()}});

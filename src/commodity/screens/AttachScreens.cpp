@@ -10,6 +10,7 @@
 #include "delvpost.h"
 #include "delvtrade.h"
 #include "expirylist.h"
+#include "mcxdelventry.h"
 #include "ncdexdlv.h"
 #include "ncdexdlvedit.h"
 #include "stkpos.h"
@@ -44,6 +45,7 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("delvtrade"), [](Session& s) { return new delvtrade(s); });
     registry.attach(QStringLiteral("stkpos"), [](Session& s) { return new stkpos(s); });
     registry.attach(QStringLiteral("DelvLedgerFrm"), [](Session& s) { return new DelvLedgerFrm(s); });
+    registry.attach(QStringLiteral("mcxdelventry"), [](Session& s) { return new mcxdelventry(s); });
     registry.attach(QStringLiteral("delventry"),
                     ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new delventry(s, &r); }));
     // The commodity trade import and its checks.

@@ -1,5 +1,6 @@
 #include "delventry.h"
 
+#include "DeliveryLookups.h"
 #include "commodity/delivery/DeliveryRates.h"
 #include "commodity/delivery/HandEntryDeletion.h"
 #include "common/ContractLookup.h"
@@ -481,13 +482,8 @@ void delventry::Command6_Click() {
 }
 
 void delventry::Command7_Click() {
-    clienthelp help(session_, this);
-    if (ui::runModal(help) != QDialog::Accepted)
+    if (!lookUpClient(session_, this, Text5, Text6))
         return;
-    if (!help.v_client.isEmpty())
-        Text5->setText(help.v_client);
-    if (!help.v_clname.isEmpty())
-        Text6->setText(help.v_clname);
     ui::guard([this] { Bcaldl(Text5->text(), Text1->text(), Combo1->currentText()); });
 }
 
