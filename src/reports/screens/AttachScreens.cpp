@@ -18,6 +18,7 @@
 #include "TurnOver_1LFrm.h"
 #include "conetpos.h"
 #include "conetposNew.h"
+#include "conetpos_act.h"
 #include "frmnetpossum.h"
 #include "frmportfolio.h"
 #include "turnbrokco.h"
@@ -56,6 +57,8 @@ void attachScreens(ScreenRegistry& registry) {
     // menu item of its own.
     registry.attach(QStringLiteral("conetpos"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new conetpos(s); }));
+    registry.attach(QStringLiteral("conetpos_act"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new conetpos_act(s); }));
     registry.attach(QStringLiteral("conetposNew"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new conetposNew(s); }));
     registry.attach(QStringLiteral("TradeInfo"),
