@@ -209,10 +209,10 @@ void readAll(const report::RowSource& rows) {
     rows.open([&n](const QVariantList&) { ++n; });
 }
 
-// A plain grouped sum over a whole table, read to the end.
-double plainSum(Session& s, const QString& sql) {
+// A plain grouped sum, read to the end.
+double plainSum(Session& s, const QString& sql, const db::Params& params = {}) {
     return bench::seconds([&] {
-        db::Query q = s.db().query(sql);
+        db::Query q = s.db().query(sql, params);
         qint64 rows = 0;
         while (q.next())
             rows += q.isNull(1) ? 0 : 1;
@@ -282,8 +282,19 @@ int runOnce(const QString& engine, int days, qint64 trades) {
         billReport(s, bills, QStringLiteral("Daily MTM Bills"))->textPages(kBillText, [&](const QString&) { ++pages; });
     });
     const long reportKiB = bench::peakSinceRestartKiB() - heldKiB;
+    // The summary's yardstick reads the same bills and sums the same twenty
+    // columns per client: a single sum of one column would count the
+    // engine's work on the other nineteen against the summary.
+    QStringList billSums;
+    for (const char* column : {"BROK", "STAX", "NSETAX",    "GROSSAMT", "STAMP",    "STAX_TURN", "STAX_TAX1",
+                               "TAX1", "TAX2", "STAX_TAX2", "SBC_STAX", "KKC_STAX", "TAX3",      "STAX_TAX3",
+                               "CGST", "SGST", "IGST",      "UTT",      "TURNOVER", "NETAMT"})
+        billSums << QStringLiteral("SUM(%1)").arg(QLatin1String(column));
     const double plainBills = plainSum(
-        s, QStringLiteral("SELECT CLIENTID, SUM(NETAMT) FROM %1 GROUP BY CLIENTID").arg(s.table(tables::CUBILL)));
+        s,
+        QStringLiteral("SELECT CLIENTID, %1 FROM %2 WHERE BDATE >= ? AND BDATE <= ? AND EXCHANGE = ? GROUP BY CLIENTID")
+            .arg(billSums.join(QStringLiteral(", ")), s.table(tables::CUBILL)),
+        {from, to, kNse});
     const double plainLedger =
         plainSum(s, QStringLiteral("SELECT PARTY_CD, SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)) FROM %1 "
                                    "GROUP BY PARTY_CD")
@@ -312,7 +323,7 @@ int main(int argc, char** argv) {
         std::printf("  range posting         %9.2f s  %6.2fx the day-by-day runs (%.2f s)\n", m[0], m[0] / m[1], m[1]);
         std::printf("  readiness, 1 day      %9.3f s  %4.0f statements\n", m[2], m[3]);
         std::printf("  readiness, %2d days    %9.3f s  %4.0f statements\n", days, m[4], m[5]);
-        std::printf("  bill summary          %9.3f s  %6.2fx the plain CUBILL sum (%.3f s)\n", m[6], m[6] / plainBills,
+        std::printf("  bill summary          %9.3f s  %6.2fx the plain CUBILL sums (%.3f s)\n", m[6], m[6] / plainBills,
                     plainBills);
         std::printf("  payment control       %9.3f s  %6.2fx the plain PARTYTRN sum (%.3f s)\n", m[7],
                     m[7] / plainLedger, plainLedger);
