@@ -37,6 +37,17 @@ Component onClient(const QString& column, const QString& value, const QString& f
     return c;
 }
 
+// A component summed per client over `lines` before it meets the master.
+Component onLines(const Session& s, const PaymentControlRequest& r, const QString& lines, const QString& lineKey,
+                  const QString& exchangeColumn) {
+    Component c = onClient(QString(), QString(), s.table(tables::CUPARTYMST) + QStringLiteral(" p"), exchangeColumn);
+    c.figures.clear();
+    c.lines = lines;
+    c.lineKey = lineKey;
+    c.conditions = clientCondition(r);
+    return c;
+}
+
 QString inList(const QStringList& codes) { return QStringLiteral("('%1')").arg(codes.join(QStringLiteral("', '"))); }
 
 QStringList billCodes(const PaymentControlRequest& r, bool profitLoss) {
@@ -77,12 +88,10 @@ Component ledgerFigures(const Session& s, const PaymentControlRequest& r) {
              QStringLiteral(" AND a.EXCHANGE IS NOT NULL AND (a.COMCMID IS NULL OR t.PARTY_CD <> a.COMCMID)"),
          r.tradeDate},
     };
-    Component c = onClient(QString(), QString(),
-                           QStringLiteral("%1 t JOIN %2 p ON p.PAR_CODE = t.PARTY_CD LEFT JOIN %3 a ON a.EXCHANGE = "
-                                          "t.EXCHANGE")
-                               .arg(s.table(tables::PARTYTRN), s.table(tables::CUPARTYMST), s.table(tables::CUPARA)),
-                           QStringLiteral("t.EXCHANGE"));
-    c.figures.clear();
+    Component c = onLines(s, r,
+                          QStringLiteral("%1 t LEFT JOIN %2 a ON a.EXCHANGE = t.EXCHANGE")
+                              .arg(s.table(tables::PARTYTRN), s.table(tables::CUPARA)),
+                          QStringLiteral("t.PARTY_CD"), QStringLiteral("t.EXCHANGE"));
     QStringList anyRule;
     for (const Rule& rule : rules) {
         c.figures.push_back(
@@ -92,8 +101,7 @@ Component ledgerFigures(const Session& s, const PaymentControlRequest& r) {
         c.params.add(rule.day);
         anyRule << QStringLiteral("(%1)").arg(rule.when);
     }
-    c.conditions = clientCondition(r);
-    c.conditions << QStringLiteral("(%1)").arg(anyRule.join(QStringLiteral(" OR ")));
+    c.lineConditions << QStringLiteral("(%1)").arg(anyRule.join(QStringLiteral(" OR ")));
     for (const Rule& rule : rules)
         c.params.add(rule.day);
     c.dropZero = false;
@@ -164,13 +172,12 @@ Component cashMarginOpening(const Session& s, const PaymentControlRequest&) {
     return c;
 }
 
-Component onTrades(const Session& s, const PaymentControlRequest& r, const QString& column, const QString& value) {
-    Component c = onClient(column, value,
-                           QStringLiteral("%1 c JOIN %2 p ON p.PAR_CODE = c.CLIENTCODE")
-                               .arg(s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST)),
-                           QStringLiteral("c.EXCHANGE"));
-    c.conditions = clientCondition(r);
-    c.conditions << QStringLiteral("c.TRADE_DATE = ?");
+Component onTrades(const Session& s, const PaymentControlRequest& r, const QString& column, const QString& value,
+                   const QString& prices = QString()) {
+    Component c = onLines(s, r, s.table(tables::CUTRNMAST) + QStringLiteral(" c") + prices,
+                          QStringLiteral("c.CLIENTCODE"), QStringLiteral("c.EXCHANGE"));
+    c.figures = {{column, value}};
+    c.lineConditions << QStringLiteral("c.TRADE_DATE = ?");
     c.params.add(r.tradeDate);
     return c;
 }
@@ -191,12 +198,11 @@ Component tradeFigures(const Session& s, const PaymentControlRequest& r) {
 // Report II (a client's margin covers all his positions).
 Component exposure(const Session& s, const PaymentControlRequest& r) {
     Component c =
-        onTrades(s, r, QStringLiteral("EXPOSURE"), QStringLiteral("SUM(ABS(c.TRN_QTY) * d.CLOSPRICE * c.MULTIPLIER)"));
-    c.from += QStringLiteral(
-                  " JOIN %1 d ON d.CONTNAME = c.SECURITYNAME AND d.WDATE = c.TRADE_DATE AND "
-                  "d.EXCHANGE = c.EXCHANGE")
-                  .arg(s.table(tables::CUDAILYPRICE));
-    c.conditions << QStringLiteral("c.TRADESTATUS = 'CF'") << QStringLiteral("c.EXPIRYDATE > c.TRADE_DATE");
+        onTrades(s, r, QStringLiteral("EXPOSURE"), QStringLiteral("SUM(ABS(c.TRN_QTY) * d.CLOSPRICE * c.MULTIPLIER)"),
+                 QStringLiteral(
+                     " JOIN %1 d ON d.CONTNAME = c.SECURITYNAME AND d.WDATE = c.TRADE_DATE AND d.EXCHANGE = c.EXCHANGE")
+                     .arg(s.table(tables::CUDAILYPRICE)));
+    c.lineConditions << QStringLiteral("c.TRADESTATUS = 'CF'") << QStringLiteral("c.EXPIRYDATE > c.TRADE_DATE");
     c.exchangeColumn = standard(r) ? QStringLiteral("d.EXCHANGE") : QString();
     c.dropZero = false;
     return c;

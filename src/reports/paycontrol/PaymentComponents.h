@@ -20,6 +20,15 @@ struct Component {
     QStringList conditions;
     db::Params params;  // the marks of the figures' values, then of the conditions'
 
+    // A component over a day's trades or a whole ledger sums its lines per
+    // client code first and meets the client master only with those sums:
+    // `lines` is the lines' FROM, `lineKey` their client code and
+    // `lineConditions` their own tests (marked in `params` after the
+    // figures'); `from` is then the master row `p` alone, and `conditions`
+    // test it without marks. Empty `lines`: the figures sum over `from`.
+    QString lines, lineKey;
+    QStringList lineConditions;
+
     // The columns the selection filters; empty: that filter is not applied.
     QString exchangeColumn, clientColumn, branchColumn, groupColumn;
     bool grouped = true;

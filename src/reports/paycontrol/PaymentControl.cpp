@@ -12,37 +12,59 @@ namespace {
 const QStringList kKeys{QStringLiteral("BRANCHIND"), QStringLiteral("GROUPCLIENT"), QStringLiteral("PARTY_CD"),
                         QStringLiteral("NAME")};
 
-QString select(const Component& c, const QStringList& amounts, const PaymentControlRequest& r, db::Params& params) {
-    QStringList columns{QStringLiteral("p.BRANCHIND AS BRANCHIND"), QStringLiteral("p.GROUPCLIENT AS GROUPCLIENT"),
-                        QStringLiteral("p.PAR_CODE AS PARTY_CD"), QStringLiteral("p.PAR_NAME AS NAME")};
+QString amountsOf(const Component& c, const QStringList& amounts, const QString& prefix) {
+    QStringList columns;
     for (const QString& a : amounts) {
         QString value = QStringLiteral("0");
         for (const Figure& f : c.figures)
             if (f.column == a)
-                value = f.value;
+                value = prefix.isEmpty() ? f.value : prefix + a;
         columns << QStringLiteral("%1 AS %2").arg(value, a);
     }
-    QStringList where = c.conditions;
+    return columns.join(QStringLiteral(", "));
+}
+
+QString dropZeroGroup(const Component& c) {
+    return c.dropZero && c.figures.size() == 1 ? QStringLiteral(" HAVING %1 <> 0").arg(c.figures.front().value)
+                                               : QString();
+}
+
+QString select(const Component& c, const QStringList& amounts, const PaymentControlRequest& r, db::Params& params) {
+    const QString client = QStringLiteral(
+        "p.BRANCHIND AS BRANCHIND, p.GROUPCLIENT AS GROUPCLIENT, p.PAR_CODE AS PARTY_CD, p.PAR_NAME AS NAME");
     params.append(c.params);
-    auto filter = [&](const QString& column, const QString& value) {
+    QStringList lineWhere = c.lineConditions, where = c.conditions;
+    auto filter = [&](QStringList& to, const QString& column, const QString& value) {
         if (column.isEmpty() || value.isEmpty())
             return;
-        where << column + QStringLiteral(" = ?");
+        to << column + QStringLiteral(" = ?");
         params.add(value);
     };
+    auto whereOf = [](const QStringList& w) {
+        return w.isEmpty() ? QString() : QStringLiteral(" WHERE ") + w.join(QStringLiteral(" AND "));
+    };
+    const bool byLines = !c.lines.isEmpty();
     if (r.exchange != kAllExchanges)
-        filter(c.exchangeColumn, r.exchange);
-    filter(c.clientColumn, r.client);
-    filter(c.branchColumn, r.branch);
-    filter(c.groupColumn, r.group);
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), c.from);
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    if (c.grouped) {
-        sql += QStringLiteral(" GROUP BY p.BRANCHIND, p.GROUPCLIENT, p.PAR_CODE, p.PAR_NAME");
-        if (c.dropZero && c.figures.size() == 1)
-            sql += QStringLiteral(" HAVING %1 <> 0").arg(c.figures.front().value);
+        filter(byLines ? lineWhere : where, c.exchangeColumn, r.exchange);
+    QString sql;
+    if (byLines) {
+        QStringList sums;
+        for (const Figure& f : c.figures)
+            sums << QStringLiteral("%1 AS %2").arg(f.value, f.column);
+        const QString perClient =
+            QStringLiteral("SELECT %1 AS LINE_KEY, %2 FROM %3%4 GROUP BY %1%5")
+                .arg(c.lineKey, sums.join(QStringLiteral(", ")), c.lines, whereOf(lineWhere), dropZeroGroup(c));
+        sql = QStringLiteral("SELECT %1, %2 FROM (%3) x JOIN %4 ON p.PAR_CODE = x.LINE_KEY")
+                  .arg(client, amountsOf(c, amounts, QStringLiteral("x.")), perClient, c.from);
+    } else {
+        sql = QStringLiteral("SELECT %1, %2 FROM %3").arg(client, amountsOf(c, amounts, QString()), c.from);
     }
+    filter(where, c.clientColumn, r.client);
+    filter(where, c.branchColumn, r.branch);
+    filter(where, c.groupColumn, r.group);
+    sql += whereOf(where);
+    if (c.grouped && !byLines)
+        sql += QStringLiteral(" GROUP BY p.BRANCHIND, p.GROUPCLIENT, p.PAR_CODE, p.PAR_NAME") + dropZeroGroup(c);
     return sql;
 }
 

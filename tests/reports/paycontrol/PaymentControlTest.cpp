@@ -224,6 +224,20 @@ TEST_F(PaymentControlTest, TheSelectionFiltersEveryFigure) {
     const std::vector<Case> cases{
         {"all", both, {}, {kC001 + " VOUCHER=10.00 NET_BAL=10.00", c002, member}},
         {"a client", both, [](PaymentControlRequest& r) { r.client = QStringLiteral("C002"); }, {c002, member}},
+        {"an exchange and a client of another",
+         both,
+         [](PaymentControlRequest& r) {
+             r.exchange = QStringLiteral("MCX");
+             r.client = QStringLiteral("C001");
+         },
+         {member}},
+        {"an exchange and its client",
+         both,
+         [](PaymentControlRequest& r) {
+             r.exchange = QStringLiteral("MCX");
+             r.client = QStringLiteral("C002");
+         },
+         {c002, member}},
         {"a branch",
          both,
          [](PaymentControlRequest& r) { r.branch = QStringLiteral("B1"); },
