@@ -233,6 +233,22 @@ QList<schema::Step> declaredSteps() {
         // Every position import deletes and asks about one date's rows of one exchange.
         createIndex(0, QStringLiteral("CUPOSITION_PDATE_EXCH_IDX"), QStringLiteral("CUPOSITION"),
                     QStringList{QStringLiteral("PDATE"), QStringLiteral("EXCHANGE")}),
+        // The commodity exchanges' end-of-day open positions, one date and
+        // exchange replaced at a time, from which the day's carried-forward
+        // trades are generated.
+        createTable(
+            0, QStringLiteral("POS_OPN"),
+            QStringLiteral("(PDATE DATE, SEG_IND VARCHAR2(5), SETT_TYPE VARCHAR2(5), CMCODE VARCHAR2(20), "
+                           "MEMTYPE VARCHAR2(5), TMCODE VARCHAR2(20), ACTYPE VARCHAR2(5), CLIENTCD VARCHAR2(20), "
+                           "INSTRUMENT_TYPE VARCHAR2(10), SYMBOL VARCHAR2(20), EXPIRY_DATE DATE, "
+                           "CONTNAME VARCHAR2(50), STRIKE_PRICE NUMBER(14,4), OPTIONTYPE VARCHAR2(2), "
+                           "BFLONGQTY NUMBER(15), BFLONGVAL NUMBER(20,4), BFSHORTQTY NUMBER(15), "
+                           "BFSHORTVAL NUMBER(20,4), BOPEN_QTY NUMBER(15), BOPEN_VAL NUMBER(20,4), "
+                           "SOPEN_QTY NUMBER(15), SOPEN_VAL NUMBER(20,4), MTMSETT_VAL NUMBER(20,4), "
+                           "CLOSPRICE NUMBER(14,4), EXCHANGE VARCHAR2(10), SETTPRICE NUMBER, "
+                           "NETQTY NUMBER(15))")),
+        createIndex(0, QStringLiteral("POS_OPN_PDATE_EXCH_IDX"), QStringLiteral("POS_OPN"),
+                    QStringList{QStringLiteral("PDATE"), QStringLiteral("EXCHANGE")}),
         // The exchange's order log, in its field order; each session loads
         // into a copy of its own, which the loader checks against this one.
         createTable(0, QStringLiteral("TEMP_CDORD"),

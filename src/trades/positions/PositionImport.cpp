@@ -142,7 +142,7 @@ PositionImportResult PositionImport::load(const PositionImportRequest& r, const 
         files::LineReader lines(r.path);
         files::ReadOutcome outcome;
         {
-            PositionRowWriter writer(s_, reader.columns());
+            PositionRowWriter writer(s_, r.layout.table, reader.columns());
             outcome = reader.read(
                 lines,
                 [&](PositionRecord&& row) {

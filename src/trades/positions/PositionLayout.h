@@ -33,9 +33,10 @@ struct PositionDate {
 // others. Every layout builds CONTNAME from its instrument type, symbol and
 // expiry fields the way the contract master names its contracts.
 struct PositionLayout {
-    QString name;      // the screen's member that reads it
-    QString exchange;  // stored in EXCHANGE; one date's rows of it form one replace set
-    int fields = 0;    // fields a line must have
+    QString name;                                  // the screen's member that reads it
+    QString table = QStringLiteral("CUPOSITION");  // where its rows go
+    QString exchange;                              // stored in EXCHANGE; one date's rows of it form one replace set
+    int fields = 0;                                // fields a line must have
     bool header = false;
     PositionDate lineDate;  // field 0
     PositionDate expiryDate;
@@ -54,6 +55,10 @@ struct PositionLayout {
     QList<PositionField> texts;    // stored untrimmed, as the file writes them
     QList<PositionField> numbers;  // an empty or unreadable number is a bad line, unless leadingNumbers
     QList<PositionConstant> constants;
+    // NETQTY, where the layout stores one: the long field's leading number
+    // less the short field's.
+    int netLongField = -1;
+    int netShortField = -1;
 };
 
 // The instrument type that NSE's interest-rate futures carry.
@@ -66,6 +71,10 @@ PositionLayout ncdexPositionLayout();   // NCDEXImport
 PositionLayout usePositionLayout();     // USE_import
 PositionLayout bsePositionLayout();     // BSE_import
 PositionLayout icclPositionLayout();    // ICCL_import: BSE's clearing corporation's file
+// The commodity exchanges' end-of-day files of open positions, into POS_OPN
+// with their net quantities.
+PositionLayout mcxOpenPositionLayout();    // PS03_OpnPos.MCXImport
+PositionLayout ncdexOpenPositionLayout();  // PS03_OpnPos.NCDEXImport
 
 // The layout of `exchange`'s file, or with `clearing` of its clearing
 // corporation's (NSE's NCL, BSE's ICCL; the others have one file); none for

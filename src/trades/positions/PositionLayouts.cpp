@@ -126,6 +126,31 @@ PositionLayout ncdexPositionLayout() {
     return layout;
 }
 
+// The commodity exchanges' files read as MCX-SX's and NCDEX's own, their
+// quantities and values in the same fields; the prices and the MTM stand
+// further on, and the long and short quantities give the net.
+PositionLayout mcxOpenPositionLayout() {
+    PositionLayout layout = mcxPositionLayout();
+    layout.table = QStringLiteral("POS_OPN");
+    layout.fields = 32;
+    layout.numbers = layout.numbers.mid(0, 8);
+    layout.numbers << PositionField{"CLOSPRICE", 28} << PositionField{"SETTPRICE", 28}
+                   << PositionField{"MTMSETT_VAL", 31};
+    layout.netLongField = 10;
+    layout.netShortField = 12;
+    return layout;
+}
+
+PositionLayout ncdexOpenPositionLayout() {
+    PositionLayout layout = ncdexPositionLayout();
+    layout.table = QStringLiteral("POS_OPN");
+    layout.numbers = layout.numbers.mid(0, 8);
+    layout.numbers << PositionField{"CLOSPRICE", 32} << PositionField{"MTMSETT_VAL", 34};
+    layout.netLongField = 28;
+    layout.netShortField = 30;
+    return layout;
+}
+
 PositionLayout usePositionLayout() {
     PositionLayout layout;
     layout.name = QStringLiteral("USE_import");

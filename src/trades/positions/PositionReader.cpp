@@ -92,6 +92,8 @@ QStringList PositionReader::columns() const {
         names << QLatin1String(f.column);
     for (const PositionConstant& c : layout_.constants)
         names << QLatin1String(c.column);
+    if (layout_.netLongField >= 0)
+        names << QStringLiteral("NETQTY");
     return names;
 }
 
@@ -140,6 +142,9 @@ std::optional<QString> PositionReader::convert(const Fields& fields, const QDate
     }
     for (const PositionConstant& c : layout_.constants)
         add(PositionValue::Kind::Constant).constant = &c.value;
+    if (layout_.netLongField >= 0)
+        add(PositionValue::Kind::Number).number = files::leadingNumber(fieldAt(fields, layout_.netLongField)) -
+                                                  files::leadingNumber(fieldAt(fields, layout_.netShortField));
     return std::nullopt;
 }
 

@@ -50,7 +50,7 @@ public:
     QString accepts() const override;
     files::ReadOutcome read(files::LineReader& lines, const Sink& sink, files::BadLines& bad) const override;
 
-    // The CUPOSITION columns of a record's values.
+    // The columns of a record's values, in the layout's table.
     QStringList columns() const;
 
 private:

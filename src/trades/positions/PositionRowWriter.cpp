@@ -4,16 +4,10 @@
 
 namespace velto::trades {
 
-namespace {
-
-const QString kPositions = QStringLiteral("CUPOSITION");
-
-}  // namespace
-
-PositionRowWriter::PositionRowWriter(const Session& s, const QStringList& columns)
+PositionRowWriter::PositionRowWriter(const Session& s, const QString& table, const QStringList& columns)
     : columns_(columns),
-      checker_(loader::TableName{s.user, kPositions}, s.db().dialect().columnTypes(s.db(), s.user, kPositions)),
-      writer_(s.db(), loader::TableName{s.user, kPositions}, columns),
+      checker_(loader::TableName{s.user, table}, s.db().dialect().columnTypes(s.db(), s.user, table)),
+      writer_(s.db(), loader::TableName{s.user, table}, columns),
       checked_(columns.size()) {
     for (const QString& column : columns) {
         places_ << checker_.indexOf(column);

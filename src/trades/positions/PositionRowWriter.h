@@ -8,13 +8,13 @@
 
 namespace velto::trades {
 
-// Writes a reader's records into CUPOSITION through the engine's bulk path,
+// Writes a reader's records into the layout's table through the engine's bulk path,
 // inside the caller's transaction. Every value is checked against its column
 // before the row is written, so that a row goes in whole or not at all.
 class PositionRowWriter {
 public:
-    // `columns` as PositionReader::columns() gives them.
-    PositionRowWriter(const Session& s, const QStringList& columns);
+    // `columns` of `table` as PositionReader::columns() gives them.
+    PositionRowWriter(const Session& s, const QString& table, const QStringList& columns);
 
     // Why a column refuses one of the row's values ("SYMBOL: ORA-12899: ..."),
     // or nothing when the row was written.

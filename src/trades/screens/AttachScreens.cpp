@@ -9,6 +9,7 @@
 #include "OrderFileImp.h"
 #include "PS03Imp.h"
 #include "PS03Match.h"
+#include "PS03_OpnPos.h"
 #include "Summ_TableCr.h"
 #include "TradeBook.h"
 #include "TradeEditBFNew.h"
@@ -50,6 +51,8 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("CUTRNMAST_SUMM_RECO"), [](Session& s) { return new CUTRNMAST_SUMM_RECO(s); });
     // Position and order files.
     registry.attach(QStringLiteral("PS03Imp"), [](Session& s) { return new PS03Imp(s); });
+    // The commodity exchanges' open positions and their carried-forward trades, opened by name.
+    registry.attach(QStringLiteral("PS03_OpnPos"), [](Session& s) { return new PS03_OpnPos(s); });
     registry.attach(QStringLiteral("PS03Match"), [](Session& s) { return new PS03Match(s); });
     registry.attach(QStringLiteral("OrderFileImp"), [](Session& s) { return new OrderFileImp(s); });
 }
