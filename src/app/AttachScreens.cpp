@@ -13,14 +13,41 @@
 #include "mail/screens/AttachScreens.h"
 #include "margin/screens/AttachScreens.h"
 #include "masters/screens/AttachScreens.h"
+#include "platform/db/DbError.h"
 #include "reports/netposition/NetPositionBatchWriter.h"
 #include "reports/screens/AttachScreens.h"
 #include "schema/upgrade/Routines.h"
+#include "shell/Credentials.h"
+#include "shell/DatabaseSelection.h"
 #include "trades/screens/AttachScreens.h"
 #include "utilities/StartUpdation.h"
 #include "utilities/screens/AttachScreens.h"
 
 namespace velto::app {
+
+namespace {
+
+// Another company database, as "Party Master Export" names it: its text read
+// as a data source (which takes no account or password), logged on with the
+// installation's credential sets for that server in turn.
+std::unique_ptr<db::Connection> openSecondDatabase(const Session& s, const QString& text) {
+    const db::DataSource listed = db::DataSource::parse(text, s.applicationFolder);
+    const shell::Credentials credentials = shell::Credentials::load();
+    const shell::ServerCredentials* server = credentials.forServer(listed);
+    const db::DataSource source = shell::connectionSource(listed, server);
+    for (int attempt = 1;; ++attempt) {
+        // Passwords go only to the server the credentials file names them for.
+        const shell::CredentialSet set = server ? shell::credentialSet(*server, attempt) : shell::CredentialSet{};
+        try {
+            return db::Connection::open(source, set.account, set.password);
+        } catch (const db::DbError& e) {
+            if (!server || attempt == shell::DatabaseSelection::kCredentialSets || !e.is(db::ora::LogonDenied))
+                throw;
+        }
+    }
+}
+
+}  // namespace
 
 void attachAll(ScreenRegistry& registry) {
     masters::attachScreens(registry);
@@ -37,7 +64,7 @@ void attachAll(ScreenRegistry& registry) {
     mail::attachScreens(registry);
     batch::attachScreens(registry, std::make_shared<reports::netposition::NetPositionBatchWriter>());
     reports::attachScreens(registry);
-    utilities::attachScreens(registry, declaredSteps());
+    utilities::attachScreens(registry, declaredSteps(), openSecondDatabase);
     registry.attachAction(QStringLiteral("StartUpdation"),
                           [](Session& s) { utilities::runStartUpdation(s, schema::upgrade::upgradeRoutines()); });
 }

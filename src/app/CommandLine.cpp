@@ -7,6 +7,20 @@
 
 namespace velto::app {
 
+std::optional<QString> readNewPassword(const QString& prompt) {
+    QTextStream err(stderr);
+    const QString password = readPassword(prompt);
+    if (password.isEmpty()) {
+        err << "An empty password is refused: nothing is changed.\n";
+        return std::nullopt;
+    }
+    if (::isatty(STDIN_FILENO) && readPassword(QStringLiteral("The same again: ")) != password) {
+        err << "The two passwords differ: nothing is changed.\n";
+        return std::nullopt;
+    }
+    return password;
+}
+
 QString readPassword(const QString& prompt) {
     QTextStream err(stderr);
     const bool terminal = ::isatty(STDIN_FILENO);

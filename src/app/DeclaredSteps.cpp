@@ -15,6 +15,7 @@
 #include "shell/SchemaRepairs.h"
 #include "trades/TradeSteps.h"
 #include "utilities/QueryBuilder.h"
+#include "utilities/frontoffice/FrontOfficeFiles.h"
 #include "utilities/security/SecurityRepairs.h"
 
 namespace velto::app {
@@ -24,7 +25,7 @@ QList<schema::Step> declaredSteps() {
            brokerage::declaredSteps() + billing::declaredSteps() + contracts::declaredSteps() +
            accounts::declaredSteps() + margin::declaredSteps() + commodity::declaredSteps() + mail::declaredSteps() +
            batch::declaredSteps() + reports::declaredSteps() + shell::declaredSteps() + utilities::declaredSteps() +
-           utilities::queryBuilderSteps();
+           utilities::queryBuilderSteps() + utilities::frontoffice::frontOfficeSteps();
 }
 
 }  // namespace velto::app

@@ -9,7 +9,6 @@
 
 #include <QCommandLineParser>
 #include <QTextStream>
-#include <unistd.h>
 
 namespace velto::app {
 
@@ -30,16 +29,10 @@ int runSetScreenPassword(const QStringList& arguments, const QString& applicatio
         Session session;
         shell::connectListedCompany(session, applicationFolder, parser.value(QStringLiteral("list-name")));
         shell::runStartUp(session, declaredSteps());
-        const QString password = readPassword(QStringLiteral("New %1 password: ").arg(screen));
-        if (password.isEmpty()) {
-            err << "An empty password is refused: nothing is changed.\n";
+        const std::optional<QString> password = readNewPassword(QStringLiteral("New %1 password: ").arg(screen));
+        if (!password)
             return 1;
-        }
-        if (::isatty(STDIN_FILENO) && readPassword(QStringLiteral("The same again: ")) != password) {
-            err << "The two passwords differ: nothing is changed.\n";
-            return 1;
-        }
-        set(session, password);
+        set(session, *password);
         err << "The " << screen << "'s password is set.\n";
         return 0;
     } catch (const std::exception& e) {

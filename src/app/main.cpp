@@ -8,6 +8,7 @@
 #include "FirstRunDialog.h"
 #include "ReportSiteSettings.h"
 #include "SetBrokeragePasswordCommand.h"
+#include "SetFrontOfficePasswordCommand.h"
 #include "SetPasswordCommand.h"
 #include "SetSigningPassphraseCommand.h"
 #include "batch/LogicEngines.h"
@@ -37,6 +38,7 @@ const char* const kUsage =
     "       velto --set-brokerage-password --list-name <name> [--app-dir <folder>]\n"
     "       velto --set-clearing-password --list-name <name> [--app-dir <folder>]\n"
     "       velto --set-signing-passphrase --file <name>.p12 [--app-dir <folder>]\n"
+    "       velto --set-frontoffice-password [--app-dir <folder>]\n"
     "       velto --batch --list-name <name> --user <USERID> [--exchange <EXCH>] [--date dd-mm-yyyy]\n"
     "             [--app-dir <folder>]\n"
     "\n"
@@ -65,6 +67,7 @@ bool runsWithoutWindow(const QStringList& arguments) {
            arguments.contains(QStringLiteral("--set-brokerage-password")) ||
            arguments.contains(QStringLiteral("--set-clearing-password")) ||
            arguments.contains(QStringLiteral("--set-signing-passphrase")) ||
+           arguments.contains(QStringLiteral("--set-frontoffice-password")) ||
            arguments.contains(QStringLiteral("--batch"));
 }
 
@@ -93,6 +96,8 @@ int runWithoutWindow(int argc, char* argv[]) {
         return velto::app::runSetClearingPassword(arguments, folder);
     if (arguments.contains(QStringLiteral("--set-signing-passphrase")))
         return velto::app::runSetSigningPassphrase(arguments, folder);
+    if (arguments.contains(QStringLiteral("--set-frontoffice-password")))
+        return velto::app::runSetFrontOfficePassword(arguments, folder);
     if (arguments.contains(QStringLiteral("--batch"))) {
         attachBrokerage();
         velto::batch::LogicEngines engines;

@@ -12,7 +12,9 @@ ui::Message validate(const char* text) {
     return {QStringLiteral("Validate"), QString::fromLatin1(text), ui::Icon::Warning, ui::Buttons::Ok};
 }
 
-std::optional<ui::Message> refusalOf(const QString& path) {
+}  // namespace
+
+std::optional<ui::Message> exportPathRefusal(const QString& path) {
     if (path.trimmed().isEmpty())
         return validate("Not A Valid File Name");
     const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
@@ -21,10 +23,12 @@ std::optional<ui::Message> refusalOf(const QString& path) {
     return std::nullopt;
 }
 
+namespace {
+
 // Writes the lines `write` gives to `path` + ".txt" and reports it done.
 RunResult exportTo(const QString& path, const char* done, const std::function<qint64(files::TextFileWriter&)>& write) {
     RunResult result;
-    if (std::optional<ui::Message> refusal = refusalOf(path)) {
+    if (std::optional<ui::Message> refusal = exportPathRefusal(path)) {
         result.outcome = Outcome::Refused;
         result.message = *refusal;
         return result;

@@ -3,6 +3,8 @@
 #include "common/RunResult.h"
 #include "common/Session.h"
 
+#include <optional>
+
 namespace velto::utilities {
 
 // The client master and the exchange user ids written as comma-separated
@@ -21,6 +23,11 @@ RunResult exportClientMaster(const Session& s, const QString& path);
 // One record per row of the exchange user-id table: exchange, branch code,
 // client id, record type, station, pro client.
 RunResult exportUserIds(const Session& s, const QString& path);
+
+// Why `path` (a file without its ".txt") cannot be written: blank ("Not A
+// Valid File Name") or without an existing folder ("Not A Valid File Path"),
+// title "Validate", warning icon.
+std::optional<ui::Message> exportPathRefusal(const QString& path);
 
 // The path a window proposes: `prefix` and the server's date as ddmmyyyy,
 // in the application folder.

@@ -17,7 +17,7 @@
 
 namespace velto::utilities {
 
-void attachScreens(ScreenRegistry& registry, QList<schema::Step> declared) {
+void attachScreens(ScreenRegistry& registry, QList<schema::Step> declared, SecondDatabaseConnector secondDatabase) {
     registry.attach(QStringLiteral("FrmPasswordChange"), [](Session& s) { return new FrmPasswordChange(s); });
     registry.attach(QStringLiteral("FrmSecurityNew"), [](Session& s) { return new FrmSecurityNew(s); });
     registry.attach(QStringLiteral("FrmSecurity"), masters::underMenuRights(QStringLiteral("Security"), [](Session& s) {
@@ -32,6 +32,12 @@ void attachScreens(ScreenRegistry& registry, QList<schema::Step> declared) {
         return new DataTuning(s, declaredIndexes(s, declared));
     });
     registry.attach(QStringLiteral("oldbillupd"), [](Session& s) { return new oldbillupd(s); });
+    registry.attach(QStringLiteral("PositionExp"), [](Session& s) { return new PositionExp(s); });
+    registry.attach(QStringLiteral("clupload"), [](Session& s) { return new clupload(s); });
+    registry.attach(QStringLiteral("DepositExp"), [](Session& s) { return new DepositExp(s); });
+    registry.attach(QStringLiteral("clnt_export"), [secondDatabase = std::move(secondDatabase)](Session& s) {
+        return new clnt_export(s, secondDatabase);
+    });
     registry.attach(QStringLiteral("querybld"), [](Session& s) { return new querybld(s); });
     registry.attach(QStringLiteral("CreateUpdateBal"), [](Session& s) { return new CreateUpdateBal(s); });
     registry.attach(QStringLiteral("expupdate"),

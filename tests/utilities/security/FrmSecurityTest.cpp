@@ -115,7 +115,7 @@ TEST_F(FrmSecurityTest, ACopyOverwritesOnlyTheItemsTheTargetHas) {
 
 TEST_F(FrmSecurityTest, OpensByNameOnlyWhereSecurityIsUsable) {
     ScreenRegistry registry;
-    utilities::attachScreens(registry, {});
+    utilities::attachScreens(registry, {}, {});
     registry.bind(session, nullptr, nullptr);
     QWidget* window = registry.show(QStringLiteral("FrmSecurity"), {}, Modality::Modeless);
     ASSERT_TRUE(qobject_cast<FrmSecurity*>(window));

@@ -1,0 +1,246 @@
+#include "FrontOfficeFiles.h"
+
+#include "common/CompanySwitch.h"
+#include "common/LedgerAmounts.h"
+#include "platform/db/Identifier.h"
+#include "platform/files/Files.h"
+#include "platform/secrets/Secrets.h"
+#include "platform/settings/SettingsFile.h"
+#include "utilities/MasterExports.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace velto::utilities::frontoffice {
+
+namespace {
+
+const QString kIniName = QStringLiteral("velto.ini");
+const QString kSection = QStringLiteral("FrontOffice");
+const QString kPasswordKey = QStringLiteral("InitialPassword");
+
+ui::Message message(const QString& title, const QString& text, ui::Icon icon = ui::Icon::Information) {
+    return {title, text, icon, ui::Buttons::Ok};
+}
+
+RunResult done(const QString& text, qint64 rows) {
+    RunResult r;
+    r.outcome = Outcome::Done;
+    r.rows = rows;
+    r.message = message(QStringLiteral("Message"), text);
+    return r;
+}
+
+RunResult refused(const ui::Message& m) {
+    RunResult r;
+    r.outcome = Outcome::Refused;
+    r.message = m;
+    return r;
+}
+
+QString amount(qint64 paise) { return number(double(paise) / 100); }
+
+// Each account's balance up to the day, non-zero ones only: `select` the
+// grouped columns, `from` the joins and conditions after the date's.
+template <typename Each>
+qint64 readBalances(const Session& s, const QString& select, const QString& from, const QString& group,
+                    const db::Params& params, Each each) {
+    const QString balance = balancePaiseSql(QStringLiteral("T"));
+    db::Query q = s.db().query(QStringLiteral("SELECT %1, %2 FROM %3 T %4 GROUP BY %5 HAVING %2 <> 0")
+                                   .arg(select, balance, s.table(tables::PARTYTRN), from, group),
+                               params);
+    qint64 rows = 0;
+    for (; q.next(); ++rows)
+        each(q);
+    return rows;
+}
+
+bool companyIs(const Session& s, const char* pattern) {
+    return matchesPattern(s.vars.companyName.toUpper(), QString::fromLatin1(pattern));
+}
+
+}  // namespace
+
+QList<schema::Step> frontOfficeSteps() {
+    // Older installations kept the flag with the FT list; empty counts as active.
+    return {schema::addColumn(0, QStringLiteral("CLIENT_LIST"), QStringLiteral("ACTIVE VARCHAR2(1)"))};
+}
+
+QString initialPassword(const QString& applicationFolder) {
+    const auto ini = settings::SettingsFile::read(QDir(applicationFolder).filePath(kIniName));
+    return secrets::reveal(ini.value(kSection, kPasswordKey));
+}
+
+void setInitialPassword(const QString& applicationFolder, const QString& password) {
+    const QString path = QDir(applicationFolder).filePath(kIniName);
+    auto ini = settings::SettingsFile::read(path);
+    ini.setValue(kSection, kPasswordKey, secrets::protect(password));
+    ini.writePrivate(path);
+}
+
+RunResult exportPositions(const Session& s, const PositionExport& e, const QString& path) {
+    if (const std::optional<ui::Message> refusal = exportPathRefusal(path))
+        return refused(*refusal);
+    const QString file = path + QStringLiteral(".txt");
+    const RunResult written = writePositionFile(s, e, file);
+    return done(QStringLiteral("Position Successfully Exorted At ") + file, written.rows);
+}
+
+RunResult exportFtPositions(const Session& s, const PositionExport& e, const QString& file) {
+    const bool ft = e.layout != PositionLayout::Hyq && e.layout != PositionLayout::Dealer;
+    const RunResult written = writePositionFile(s, e, file);
+    if (written.rows == 0)
+        return refused(
+            ft ? message(QStringLiteral("Message"), QStringLiteral("No Position Found"))
+               : message(QStringLiteral("Validate"), QStringLiteral("No Position to Export"), ui::Icon::Critical));
+    return done(ft ? QStringLiteral("Successfully Exported File : ") + file
+                   : QStringLiteral("Position File Exported Successfully"),
+                written.rows);
+}
+
+RunResult exportClientList(const Session& s, const QDate& from, const QDate& to, const QString& file) {
+    const QString password = initialPassword(s.applicationFolder);
+    if (password.isEmpty())
+        return refused(message(QStringLiteral("Validate"),
+                               QStringLiteral("The initial front-office password is not set: set it with "
+                                              "velto --set-frontoffice-password."),
+                               ui::Icon::Warning));
+    db::Query q = s.db().query(
+        QStringLiteral("SELECT P.PAR_CODE, P.PAR_NAME, P.PINCODE, L.GROUPCD, L.BRANCH, L.GROUPADMIN FROM %1 P "
+                       "JOIN %2 F ON F.PARTY_CD = P.PAR_CODE AND F.EXCHANGE = ? JOIN %3 L ON L.CODE = P.PAR_CODE "
+                       "WHERE P.GROUPCODE = ? AND COALESCE(L.ACTIVE, 'Y') = 'Y' AND P.INTRODATE >= ? AND "
+                       "P.INTRODATE <= ?")
+            .arg(s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES), s.table(tables::CLIENT_LIST)),
+        {QStringLiteral("MCX"), QStringLiteral("Sundry Debtors/Creditors"), from, to});
+    files::TextFileWriter out(file, files::Encoding::Windows1252);
+    qint64 rows = 0;
+    for (; q.next(); ++rows) {
+        const auto orHo = [&](int column) { return q.isNull(column) ? QStringLiteral("HO") : q.text(column); };
+        QStringList f(58);
+        const std::pair<int, QString> fixed[] = {
+            {1, QStringLiteral("1")},      {6, QStringLiteral("2")},   {14, QStringLiteral("A")},
+            {15, QStringLiteral("0")},     {16, QStringLiteral("1")},  {17, QStringLiteral("0")},
+            {18, QStringLiteral("0")},     {24, QStringLiteral("16")}, {25, QStringLiteral("1")},
+            {26, QStringLiteral("1")},     {47, QStringLiteral("16")}, {49, QStringLiteral("1")},
+            {50, QStringLiteral("1")},     {51, QStringLiteral("1")},  {52, QStringLiteral("0")},
+            {57, QStringLiteral("Margin")}};
+        for (const auto& [field, text] : fixed)
+            f[field - 1] = text;
+        for (int field = 33; field <= 38; ++field)
+            f[field - 1] = QStringLiteral("0");
+        f[1] = f[30] = q.text(0);
+        f[2] = orHo(3);
+        f[3] = q.text(1);
+        f[4] = password;
+        f[9] = q.isNull(2) ? QStringLiteral("110001") : q.text(2);
+        f[40] = orHo(4);
+        f[43] = q.text(5);
+        out.writeLine(f.join(QLatin1Char('|')) + QLatin1Char('|'));
+    }
+    out.commit();
+    // The file carries the initial password.
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return done(QStringLiteral("Client Uploaded Successfully"), rows);
+}
+
+RunResult exportFtDeposits(const Session& s, const QDate& asOn, bool collateral, const QDate& transactionDate,
+                           const QString& file) {
+    files::TextFileWriter out(file, files::Encoding::Windows1252);
+    if (collateral)
+        out.writeLine(
+            u"Exchange Name,Entity Type,Entity Code,Collateral IO Type,Transaction Date,Collateral Type,"
+            u"Security Exchange Name,Collateral Code,Quantity Units,Price,Hair Cut,Expiry Date,Remarks,,,,"
+            u"Security Exchange Name,Collateral Code,Quantity Units,Price,Hair Cut,Expiry Date,Remarks ");
+    const bool pelquorn = companyIs(s, "PELQUORN*"), ubze = companyIs(s, "UBZE*");
+    const qint64 rows = readBalances(
+        s, QStringLiteral("T.PARTY_CD"), QStringLiteral("WHERE T.WDATE <= ?"), QStringLiteral("T.PARTY_CD"), {asOn},
+        [&](const db::Query& q) {
+            const QString code = q.text(0), balance = amount(q.integer(1));
+            if (collateral) {
+                QStringList f(24);
+                f[0] = QStringLiteral("MCX Derivatives");
+                f[1] = QStringLiteral("Client");
+                f[2] = code;
+                f[3] = QStringLiteral("Inword");
+                f[4] = ddMonYyyy(transactionDate);
+                f[5] = QStringLiteral("4");
+                f[8] = QStringLiteral("1");
+                f[9] = f[19] = balance;
+                out.writeLine(f.join(QLatin1Char(',')));
+            } else if (pelquorn) {
+                out.writeLine(QStringList{code, QStringLiteral("HO"), QStringLiteral("129"),
+                                          q.integer(1) < 0 ? QStringLiteral("10") : balance}
+                                  .join(QLatin1Char('|')));
+            } else if (ubze) {
+                out.writeLine(
+                    QStringList{code, QStringLiteral("HO"), QStringLiteral("16"), balance}.join(QLatin1Char('|')));
+            } else {
+                out.writeLine(code + QStringLiteral(",,,,") + balance + QStringLiteral(",0,0,0"));
+            }
+        });
+    if (rows == 0)
+        return refused(message(QStringLiteral("Validate"), QStringLiteral("No Deposit to Export"), ui::Icon::Critical));
+    out.commit();
+    return done(QStringLiteral("Deposit File Exported Successfully"), rows);
+}
+
+RunResult exportDeposits(const Session& s, const DepositRequest& r, const QString& path) {
+    if (const std::optional<ui::Message> refusal = exportPathRefusal(path))
+        return refused(*refusal);
+    const QString code = r.shortBasis ? QStringLiteral("F.SHORTCODE") : QStringLiteral("T.PARTY_CD");
+    const QString group =
+        r.odin ? code + QStringLiteral(", COALESCE(P.GROUPCD, 'HO')") : QStringLiteral("T.EXCHANGE, ") + code;
+    QString from = QStringLiteral(
+                       "JOIN %1 P ON P.PAR_CODE = T.PARTY_CD JOIN %2 F ON F.EXCHANGE = T.EXCHANGE AND "
+                       "F.PARTY_CD = T.PARTY_CD WHERE T.WDATE <= ? AND %3 IS NOT NULL AND "
+                       "P.GROUPCODE LIKE ?")
+                       .arg(s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES), code);
+    db::Params params{r.asOn, QStringLiteral("Sundry%")};
+    if (r.excludeMargin) {
+        from += QStringLiteral(" AND (T.BILLNO IS NULL OR T.BILLNO <> ?)");
+        params.add(QStringLiteral("CDSMarg"));
+    }
+    // The member's own clearing accounts hold no client's money.
+    if (r.odin)
+        from += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 A WHERE A.COMCMID = P.PAR_CODE)")
+                    .arg(s.table(tables::CUPARA));
+    const QString file = path + QStringLiteral(".txt");
+    files::TextFileWriter out(file, files::Encoding::Utf16LE, files::TextFileWriter::ByteOrderMark::Written);
+    const qint64 rows = readBalances(s, group, from, group, params, [&](const db::Query& q) {
+        const QString balance = amount(q.integer(2));
+        if (!r.odin) {
+            out.writeLine(QStringList{q.text(0), q.text(1), balance}.join(QLatin1Char(',')));
+            return;
+        }
+        for (const QString& segment : {r.firstSegment, r.secondSegment})
+            out.writeLine(QStringList{q.text(0), q.text(1), segment, balance}.join(QLatin1Char('|')));
+    });
+    out.commit();
+    return done(QStringLiteral("Financial Successfully Exorted At ") + file, rows);
+}
+
+std::pair<QString, QString> odinSegments(const Session& s) {
+    if (matchesCompany(s.vars, {QStringLiteral("COR*"), QStringLiteral("JUV*")}))
+        return {QStringLiteral("38"), QStringLiteral("380")};
+    return {QStringLiteral("1024"), QStringLiteral("1025")};
+}
+
+RunResult exportPartyMaster(db::Connection& second, const QString& owner, const QString& file) {
+    const QString name = file.endsWith(QLatin1String(".txt")) ? file : file + QStringLiteral(".txt");
+    db::Query q = second.query(
+        QStringLiteral("SELECT PAR_CODE, PAR_NAME, PAR_ADD1, PAR_ADD2, PAR_ADD3, PAR_ADD4, PHNOS, GROUPCLIENT, "
+                       "BRANCHIND, GROUPLEVEL1, GROUPCODE FROM %1")
+            .arg(db::qualified(owner, QStringLiteral("CUPARTYMST"))));
+    files::TextFileWriter out(name, files::Encoding::Windows1252);
+    qint64 rows = 0;
+    for (; q.next(); ++rows) {
+        QStringList fields;
+        for (int i = 0; i < q.columnCount(); ++i)
+            fields << q.text(i).remove(QLatin1Char('\'')).remove(QLatin1Char(','));
+        out.writeLine(fields.join(QLatin1Char(',')));
+    }
+    out.commit();
+    return done(QStringLiteral("Position Exported Successfully"), rows);
+}
+
+}  // namespace velto::utilities::frontoffice

@@ -1,0 +1,170 @@
+#include "OpenPositions.h"
+
+#include "platform/db/Connection.h"
+#include "platform/files/Files.h"
+#include "platform/format/Format.h"
+
+namespace velto::utilities::frontoffice {
+
+namespace {
+
+QString clientKeySql(ClientKey key) {
+    switch (key) {
+    case ClientKey::Code:
+        return QStringLiteral("T.CLIENTCODE");
+    case ClientKey::ShortOrCode:
+        return QStringLiteral("COALESCE(F.SHORTCODE, T.CLIENTCODE)");
+    case ClientKey::Short:
+        return QStringLiteral("F.SHORTCODE");
+    case ClientKey::Remarks:
+        return QStringLiteral("P.REMARKS");
+    }
+    return {};
+}
+
+// The key's columns and the figures summed over each group, in the order
+// readPositions reads them.
+struct Statement {
+    QString sql;
+    db::Params params;
+};
+
+Statement positionsSql(const Session& s, const PositionRequest& r, const PositionGrouping& g) {
+    QStringList key{clientKeySql(g.client),         QStringLiteral("T.INSTRUMENT_TYPE"),
+                    QStringLiteral("T.SYMBOL"),     QStringLiteral("T.EXPIRYDATE"),
+                    QStringLiteral("T.OPTIONTYPE"), QStringLiteral("T.STRIKEPRICE"),
+                    QStringLiteral("T.EXCHANGE")};
+    // An optional column is part of the key when the layout groups by it.
+    QStringList columns = key;
+    const auto optional = [&](bool grouped, const QString& expression, const QString& otherwise) {
+        columns << (grouped ? expression : otherwise);
+        if (grouped)
+            key << expression;
+    };
+    optional(g.byContractName, QStringLiteral("T.SECURITYNAME"), QStringLiteral("NULL"));
+    optional(g.byClosingPrice, QStringLiteral("D.CLOSPRICE"), QStringLiteral("MAX(D.CLOSPRICE)"));
+    optional(g.byOrgClient, QStringLiteral("T.ORGCLIENTID"), QStringLiteral("NULL"));
+    optional(g.byGroup, QStringLiteral("COALESCE(P.GROUPCD, B.BRGROUPCD, 'HO')"), QStringLiteral("NULL"));
+    // The administrator's default is the layout's constant, written into the
+    // statement so that the grouping names the same expression as the list.
+    optional(g.byGroup,
+             g.hyqAdministrator ? QStringLiteral("COALESCE(P.GROUPADMIN, B.BRGROUPADMIN, 'HYQ')")
+                                : QStringLiteral("COALESCE(P.GROUPADMIN, B.BRGROUPADMIN, 'HO')"),
+             QStringLiteral("NULL"));
+    optional(g.byDealer, QStringLiteral("COALESCE(F.DEALER, 'TEST')"), QStringLiteral("NULL"));
+    optional(g.byLot, QStringLiteral("C.MKTLOT"), QStringLiteral("MAX(C.MKTLOT)"));
+
+    db::Params params;
+    QString sql = QStringLiteral(
+                      "SELECT %1, SUM(T.TRN_QTY), SUM(T.TRN_QTY * T.TRADEPRICE), "
+                      "SUM(T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER), SUM(T.TRN_QTY * D.CLOSPRICE * T.MULTIPLIER) "
+                      "FROM %2 T JOIN %3 P ON P.PAR_CODE = T.CLIENTCODE "
+                      "%4 JOIN %5 F ON F.PARTY_CD = T.CLIENTCODE AND F.EXCHANGE = T.EXCHANGE "
+                      "LEFT JOIN %6 D ON D.WDATE = ? AND D.CONTNAME = T.SECURITYNAME AND D.EXCHANGE = T.EXCHANGE "
+                      "AND COALESCE(D.OPTIONTYPE, ' ') = COALESCE(T.OPTIONTYPE, ' ') "
+                      "AND COALESCE(D.STRIKEPRICE, 0) = COALESCE(T.STRIKEPRICE, 0) "
+                      "%7 JOIN %8 C ON C.CONTNAME = T.SECURITYNAME AND C.EXCHANGE = T.EXCHANGE "
+                      "LEFT JOIN %9 B ON B.CODE = P.BRANCHIND "
+                      "WHERE T.TRADE_DATE <= ? AND T.EXPIRYDATE >= ? AND COALESCE(T.TRADESTATUS, ' ') NOT IN (?, ?)")
+                      .arg(columns.join(QStringLiteral(", ")),
+                           s.table(r.custodian ? tables::CUCTRNMAST : tables::CUTRNMAST), s.table(tables::CUPARTYMST),
+                           g.needsSettings ? QString() : QStringLiteral("LEFT"), s.table(tables::CUPARTYMST_FIXES),
+                           s.table(tables::CUDAILYPRICE), g.needsLot ? QString() : QStringLiteral("LEFT"),
+                           s.table(tables::CUCONTRACTS), s.table(tables::BRANCHMST));
+    params.add(r.priceDate).add(r.asOn).add(r.asOn).add(QStringLiteral("BF")).add(QStringLiteral("CF"));
+    if (!r.exchange.isEmpty()) {
+        sql += QStringLiteral(" AND T.EXCHANGE = ?");
+        params.add(r.exchange);
+        if (g.excludesOwnClearingCode) {
+            sql += QStringLiteral(
+                       " AND NOT EXISTS (SELECT 1 FROM %1 A WHERE A.EXCHANGE = ? AND A.COMCMID = "
+                       "T.CLIENTCODE)")
+                       .arg(s.table(tables::CUPARA));
+            params.add(r.exchange);
+        }
+    }
+    const auto notIn = [&](const QString& column, const QStringList& codes, bool in = false) {
+        if (codes.isEmpty())
+            return;
+        sql += QStringLiteral(" AND %1 %2 (%3)")
+                   .arg(column, in ? QStringLiteral("IN") : QStringLiteral("NOT IN"), db::placeholders(codes.size()));
+        for (const QString& code : codes)
+            params.add(code);
+    };
+    notIn(QStringLiteral("T.CLIENTCODE"), g.excludedCodes);
+    notIn(QStringLiteral("T.CLIENTCODE"), r.ignoredClients);
+    notIn(QStringLiteral("P.GROUPCLIENT"), r.onlyGroupClients, true);
+    if (g.needsGroupAdmin)
+        sql += QStringLiteral(" AND P.GROUPADMIN IS NOT NULL");
+    sql +=
+        QStringLiteral(" GROUP BY ") + key.join(QStringLiteral(", ")) + QStringLiteral(" HAVING SUM(T.TRN_QTY) <> 0");
+    return {sql, params};
+}
+
+}  // namespace
+
+QString Position::buyValue() const {
+    if (quantity <= 0)
+        return QStringLiteral("0");
+    return value.isNull() ? QString() : number(value.toDouble());
+}
+
+QString Position::sellValue() const {
+    if (quantity >= 0)
+        return QStringLiteral("0");
+    return value.isNull() ? QString() : number(-value.toDouble());
+}
+
+qint64 readPositions(const Session& s, const PositionRequest& request, const PositionGrouping& grouping,
+                     const std::function<void(const Position&)>& each) {
+    const Statement statement = positionsSql(s, request, grouping);
+    qint64 read = 0;
+    for (db::Query q = s.db().query(statement.sql, statement.params); q.next(); ++read) {
+        Position p;
+        p.client = q.text(0);
+        p.instrumentType = q.text(1);
+        p.symbol = q.text(2);
+        p.expiry = q.date(3);
+        p.optionType = q.text(4);
+        p.strike = q.value(5);
+        p.exchange = q.text(6);
+        p.contractName = q.text(7);
+        p.closingPrice = q.value(8);
+        p.orgClientId = q.text(9);
+        p.groupCode = q.text(10);
+        p.groupAdmin = q.text(11);
+        p.dealer = q.text(12);
+        p.lot = q.value(13);
+        p.quantity = q.number(14);
+        p.tradeValue = q.number(15);
+        p.tradeValueWithMultiplier = q.number(16);
+        p.value = q.value(17);
+        each(p);
+    }
+    return read;
+}
+
+QString number(double value) { return format::plainForm(value); }
+
+QString number(const QVariant& value) { return value.isNull() ? QString() : number(value.toDouble()); }
+
+QString ddMonYyyy(const QDate& date, const QString& separator) {
+    if (!date.isValid())
+        return {};
+    return QStringLiteral("%1%2%3%2%4")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(separator)
+        .arg(files::monthAbbreviation(date.month()).toUpper())
+        .arg(date.year());
+}
+
+QString ddMonYy(const QDate& date) {
+    if (!date.isValid())
+        return {};
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(files::monthAbbreviation(date.month()).toUpper())
+        .arg(date.year() % 100, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace velto::utilities::frontoffice
