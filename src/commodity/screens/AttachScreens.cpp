@@ -13,6 +13,7 @@
 #include "mcxdelventry.h"
 #include "ncdexdlv.h"
 #include "ncdexdlvedit.h"
+#include "nullclient.h"
 #include "stkpos.h"
 #include "tradeimp.h"
 #include "trfmain.h"
@@ -54,6 +55,7 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("trfmain"), [](Session& s) { return new trfmain(s); });
     registry.attach(QStringLiteral("WithoutBrok"), [](Session& s) { return new WithoutBrok(s); });
     registry.attach(QStringLiteral("TrdRecon"), [](Session& s) { return new TrdRecon(s); });
+    registry.attach(QStringLiteral("nullclient"), [](Session& s) { return new nullclient(s); });
 }
 
 }  // namespace velto::commodity
