@@ -142,6 +142,24 @@ QList<SlabLevel> closeOut() {
             {O::Client, S::Any, I::Any, {}}};
 }
 
+QList<SlabLevel> delivery() {
+    const QString unit = QStringLiteral("Unit"), value = QStringLiteral("Value");
+    return {{O::Client, S::Trade, I::Any, unit},
+            {O::Client, S::Trade, I::Any, value},
+            {O::Client, S::None, I::Any, value},
+            {O::Common, S::Trade, I::Any, value},
+            {O::Common, S::None, I::Any, value}};
+}
+
+QList<SlabLevel> deliveryAllocation() {
+    const QString unit = QStringLiteral("Unit"), value = QStringLiteral("Value");
+    return {{O::Common, S::None, I::Any, value},
+            {O::Client, S::None, I::Any, value},
+            {O::Common, S::Trade, I::Any, value},
+            {O::Client, S::Trade, I::Any, unit},
+            {O::Client, S::Trade, I::Any, value}};
+}
+
 }  // namespace levels
 
 }  // namespace velto::brokerage

@@ -66,6 +66,16 @@ QList<SlabLevel> clientThenCommonGeneral();
 QList<SlabLevel> importBrokerage();
 // Close-out: the client's "Value" symbol slab of the type, of any type; then any of the type, of any type.
 QList<SlabLevel> closeOut();
+// Delivery slabs of any instrument: the client's "Unit" and "Value" slabs
+// of the symbol, his "Value" slab of every symbol, then "COMMON"'s "Value"
+// slab of the symbol and of every symbol.
+QList<SlabLevel> delivery();
+// The NCDEX allocation's order, in which the firm's slab of every symbol
+// decides first and the firm's slab of the symbol only for a client
+// without his own of every symbol: "COMMON"'s of every symbol, the
+// client's of every symbol, "COMMON"'s of the symbol, the client's "Unit"
+// and then "Value" slab of the symbol; "Value" slabs but for that "Unit".
+QList<SlabLevel> deliveryAllocation();
 }  // namespace levels
 
 }  // namespace velto::brokerage

@@ -1,5 +1,5 @@
 #include "DeliveryFixture.h"
-#include "commodity/delivery/DeliveryBrokerage.h"
+#include "commodity/delivery/DeliveryRates.h"
 
 using namespace velto;
 using namespace velto::commodity;
@@ -21,14 +21,15 @@ protected:
                                     {"SLBTO", to}});
     }
     double amount(double quantity = 10, double price = 100, const char* account = "C1") {
-        return Bcaldl(session, QLatin1String(account), kReport, QStringLiteral("NCDEX"),
-                      {QStringLiteral("GUARSEED"), QStringLiteral("FUTCOMGUARSEED19JAN2024"), 2, quantity, price});
+        return DeliveryRates(session).allocationBrokerage(
+            QLatin1String(account), kReport, QStringLiteral("NCDEX"),
+            {QStringLiteral("GUARSEED"), QStringLiteral("FUTCOMGUARSEED19JAN2024"), 2, quantity, price});
     }
 };
 
 TEST_F(DeliveryBrokerageTest, TheRateTheAllocationProposes) {
     const auto rate = [&](const char* client) {
-        return deliveryBrokerageRate(session, QLatin1String(client), QStringLiteral("NCDEX"));
+        return DeliveryRates(session).proposedRate(QLatin1String(client), QStringLiteral("NCDEX"));
     };
     EXPECT_DOUBLE_EQ(rate("C1"), 0) << "no slab: 0";
     slab("ZZZZZZ", {}, "Value", 0.4, 0, "FO");

@@ -1,7 +1,7 @@
 #include "DeliveryAllocation.h"
 
 #include "AllocationRows.h"
-#include "DeliveryBrokerage.h"
+#include "DeliveryRates.h"
 #include "DeliveryResults.h"
 #include "common/Parameters.h"
 #include "common/WorkingDays.h"
@@ -68,9 +68,9 @@ Allocation allocationOf(const Session& s, const AllocationRequest& r, const Obli
                                      r.serviceTaxApplied ? GetStaxRate(s, r.deliveryDate, kNcdex) : 0, r.direction});
     a.accounts = deliveryAccounts(s);
     if (a.closesTrades())
-        a.ownBrokerage =
-            Bcaldl(s, a.accounts.clearingMember, obligation.reportDate, kNcdex,
-                   {obligation.symbol, a.contractName(), obligation.multiplier, r.quantity, obligation.price});
+        a.ownBrokerage = DeliveryRates(s).allocationBrokerage(
+            a.accounts.clearingMember, obligation.reportDate, kNcdex,
+            {obligation.symbol, a.contractName(), obligation.multiplier, r.quantity, obligation.price});
     return a;
 }
 

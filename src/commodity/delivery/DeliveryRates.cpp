@@ -10,25 +10,9 @@ namespace velto::commodity {
 
 namespace {
 
-using brokerage::SlabLevel;
-
 const QString kDeliverySlabs = QStringLiteral("DL");
 const QString kDefaultClient = QStringLiteral("ZZZZZZ");
 const QString kUnit = QStringLiteral("Unit");
-const QString kValue = QStringLiteral("Value");
-
-// The first that has a slab wins. Older versions let each later search
-// replace the rate, so that a firm-wide slab overrode every client's own.
-QList<SlabLevel> deliveryLevels() {
-    using O = SlabLevel::Owner;
-    using S = SlabLevel::Symbol;
-    using I = SlabLevel::Instrument;
-    return {{O::Client, S::Trade, I::Any, kUnit},
-            {O::Client, S::Trade, I::Any, kValue},
-            {O::Client, S::None, I::Any, kValue},
-            {O::Common, S::Trade, I::Any, kValue},
-            {O::Common, S::None, I::Any, kValue}};
-}
 
 // A percentage of the price, at least the minimum.
 double valueRate(double price, double fixedBrok, std::optional<double> fixMin) {
@@ -36,6 +20,8 @@ double valueRate(double price, double fixedBrok, std::optional<double> fixMin) {
     return fixMin && rate <= *fixMin ? *fixMin : rate;
 }
 
+// The market lot of a contract of the exchange: an empty lot is 1, a
+// contract the exchange does not list has none.
 struct Contract {
     QString symbol;
     double multiplier = 0, lot = 0;
@@ -52,6 +38,30 @@ std::optional<Contract> contractOf(const Session& s, const QString& exchange, co
                     row->isNull(2) ? 1.0 : row->number(2)};
 }
 
+// The slab of the first of `levels` valid on the day, or none.
+std::optional<brokerage::Slab> slabOf(const Session& s, const QString& client, const QString& exchange,
+                                      const QDate& day, const QString& symbol,
+                                      const QList<brokerage::SlabLevel>& levels) {
+    const auto lookup = brokerage::SlabLookup::load(s, exchange, kDeliverySlabs, day, day, client);
+    const brokerage::Slab* slab = lookup.find({client, day, {}, symbol}, levels);
+    return slab ? std::optional<brokerage::Slab>(*slab) : std::nullopt;
+}
+
+// The simple rate's slab: the client's undated delivery slab, else the
+// exchange's default row of any slab type, the one stored last.
+std::optional<db::Row> simpleSlab(const Session& s, const QString& client, const QString& exchange) {
+    const QString slabs = s.table(tables::CUBROKSLAB);
+    if (auto own = s.db().queryRow(QStringLiteral("SELECT FIXEDBROK, FIXMIN FROM %1 WHERE SLB_CLIENTCD = ? AND "
+                                                  "EXCHANGE = ? AND SLB_BROKTYPE = ? ORDER BY ROW_ID DESC")
+                                       .arg(slabs),
+                                   {client.trimmed(), exchange, kDeliverySlabs}))
+        return own;
+    return s.db().queryRow(
+        QStringLiteral("SELECT FIXEDBROK, FIXMIN FROM %1 WHERE SLB_CLIENTCD = ? AND EXCHANGE = ? ORDER BY ROW_ID DESC")
+            .arg(slabs),
+        {kDefaultClient, exchange});
+}
+
 }  // namespace
 
 double DeliveryRates::Bcaldl(const DeliveryRateRequest& r) const {
@@ -60,8 +70,10 @@ double DeliveryRates::Bcaldl(const DeliveryRateRequest& r) const {
     const std::optional<Contract> contract = contractOf(s_, r.exchange, r.contract);
     if (!contract || contract->lot == 0)
         return 0;
-    const auto lookup = brokerage::SlabLookup::load(s_, r.exchange, kDeliverySlabs, r.date, r.date, r.client);
-    const brokerage::Slab* slab = lookup.find({r.client, r.date, {}, contract->symbol}, deliveryLevels());
+    // The first level that has a slab wins. Older versions let each later
+    // search replace the rate, so that a firm-wide slab overrode every
+    // client's own.
+    const auto slab = slabOf(s_, r.client, r.exchange, r.date, contract->symbol, brokerage::levels::delivery());
     if (!slab)
         return 0;
     const double fixedBrok = slab->fixedBrok.value_or(0);
@@ -71,22 +83,30 @@ double DeliveryRates::Bcaldl(const DeliveryRateRequest& r) const {
     return roundDecimal(*r.quantity * rate * contract->multiplier, 2);
 }
 
+double DeliveryRates::allocationBrokerage(const QString& account, const QDate& day, const QString& exchange,
+                                          const DeliveryBrokerageInputs& in) const {
+    const std::optional<Contract> contract = contractOf(s_, exchange, in.contractName);
+    if (!contract || contract->lot == 0)
+        return 0;
+    double rate = 0;
+    if (const auto slab = slabOf(s_, account, exchange, day, in.symbol, brokerage::levels::deliveryAllocation())) {
+        const double fixedBrok = slab->fixedBrok.value_or(0);
+        rate = slab->basisOrValue() == kUnit ? fixedBrok * std::abs(in.quantity) / contract->lot
+                                             : valueRate(in.price, fixedBrok, slab->fixMin);
+    }
+    return roundDecimal(in.quantity * rate * in.multiplier, 2);
+}
+
+double DeliveryRates::proposedRate(const QString& client, const QString& exchange) const {
+    const std::optional<db::Row> slab = simpleSlab(s_, client, exchange);
+    return slab ? slab->number(0) : 0;
+}
+
 double DeliveryRates::unitRate(const QString& client, const QString& exchange, double price) const {
-    const QString slabs = s_.table(tables::CUBROKSLAB);
-    std::optional<db::Row> row = s_.db().queryRow(
-        QStringLiteral("SELECT FIXEDBROK, FIXMIN FROM %1 WHERE SLB_CLIENTCD = ? AND EXCHANGE = ? AND SLB_BROKTYPE = ? "
-                       "ORDER BY ROW_ID DESC")
-            .arg(slabs),
-        {client, exchange, kDeliverySlabs});
-    if (!row)
-        row =
-            s_.db().queryRow(QStringLiteral("SELECT FIXEDBROK, FIXMIN FROM %1 WHERE SLB_CLIENTCD = ? AND EXCHANGE = ? "
-                                            "ORDER BY ROW_ID DESC")
-                                 .arg(slabs),
-                             {kDefaultClient, exchange});
     // FIXEDBROK is a percentage here too: older versions' MCX grid left out
     // the division and charged a hundred times the rate.
-    return row ? valueRate(price, row->number(0), row->number(1)) : 0;
+    const std::optional<db::Row> slab = simpleSlab(s_, client, exchange);
+    return slab ? valueRate(price, slab->number(0), slab->number(1)) : 0;
 }
 
 SimpleBrokerage DeliveryRates::brokcal(const QString& slabClient, const QString& client, const QString& exchange,

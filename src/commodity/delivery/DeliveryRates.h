@@ -15,6 +15,16 @@ struct DeliveryRateRequest {
     std::optional<double> quantity, price;  // none: the box is empty
 };
 
+// What an NCDEX allocation's brokerage is worked from, besides the account,
+// the day and the exchange.
+struct DeliveryBrokerageInputs {
+    QString symbol;
+    QString contractName;  // finds the market lot in the contract master
+    double multiplier = 0;
+    double quantity = 0;  // signed
+    double price = 0;
+};
+
 // What the simple rate decides: the brokerage box's direction, and the
 // brokerage unless the client's method leaves the box as it is.
 struct SimpleBrokerage {
@@ -22,23 +32,34 @@ struct SimpleBrokerage {
     std::optional<double> brokerage;       // none: the box keeps its amount
 };
 
-// The delivery brokerage of the clients' delivery slabs (CUBROKSLAB type "DL").
+// The delivery brokerage of the delivery slabs (CUBROKSLAB type "DL"), for
+// every desk that delivers goods.
 class DeliveryRates {
 public:
     explicit DeliveryRates(const Session& s) : s_(s) {}
 
-    // The brokerage of a delivery, to the paisa: quantity x rate x the
-    // contract's multiplier, the rate from the first of the client's "Unit"
-    // and "Value" slabs of the contract's symbol, his slab of every symbol,
-    // "COMMON"'s of the symbol and "COMMON"'s of every symbol that is valid on
-    // the date. 0 without quantity or price, or for a contract the exchange
-    // does not list.
+    // The brokerage of a delivery entered by hand, to the paisa: quantity x
+    // rate x the contract's multiplier, the rate from the first of the
+    // delivery levels with a slab valid on the date; a "Unit" slab's rate is
+    // FIXEDBROK a lot. 0 without quantity or price, or for a contract the
+    // exchange does not list.
     double Bcaldl(const DeliveryRateRequest& r) const;
 
-    // The simple rate a unit, unrounded: the price's FIXEDBROK per cent, at
-    // least FIXMIN, of the client's undated delivery slab on the exchange,
-    // else of the exchange's default row ("ZZZZZZ", of any slab type); 0
-    // without either. The MCX delivery grid's rate.
+    // The brokerage of an NCDEX allocation to `account` on `day`, to the
+    // paisa: the allocation's levels, its "Unit" rate FIXEDBROK x the units
+    // / lot a unit, as the allocation desk has always charged. No contract
+    // (lot 0) gives 0.
+    double allocationBrokerage(const QString& account, const QDate& day, const QString& exchange,
+                               const DeliveryBrokerageInputs& in) const;
+
+    // The simple rate in per cent of the price that the allocation screen
+    // proposes: FIXEDBROK of the client's undated delivery slab on the
+    // exchange, else of the exchange's default row ("ZZZZZZ", of any slab
+    // type); 0 without either.
+    double proposedRate(const QString& client, const QString& exchange) const;
+
+    // The simple rate a unit, unrounded: the price's FIXEDBROK per cent of
+    // that slab, at least its FIXMIN. The MCX delivery grid's rate.
     double unitRate(const QString& client, const QString& exchange, double price) const;
 
     // The simple rate's brokerage: quantity x `slabClient`'s unit rate x

@@ -3,7 +3,7 @@
 #include "AllocationFields.h"
 
 #include "commodity/delivery/DeliveryAllocation.h"
-#include "commodity/delivery/DeliveryBrokerage.h"
+#include "commodity/delivery/DeliveryRates.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "common/screens/ScreenRegistry.h"
@@ -215,7 +215,7 @@ void ncdexdlv::showdata() {
 void ncdexdlv::ref() { Frame2->ref(); }
 
 void ncdexdlv::brok(const QString& CCODE, const QString& exchange) {
-    Text13->setText(plain(deliveryBrokerageRate(session_, CCODE, exchange)));
+    Text13->setText(plain(DeliveryRates(session_).proposedRate(CCODE, exchange)));
 }
 
 AllocationRequest ncdexdlv::request() const {

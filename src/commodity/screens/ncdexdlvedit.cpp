@@ -3,7 +3,6 @@
 #include "AllocationFields.h"
 #include "commodity/delivery/AllocationRows.h"
 #include "commodity/delivery/DeliveryAllocation.h"
-#include "commodity/delivery/DeliveryBrokerage.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/db/Dialect.h"
