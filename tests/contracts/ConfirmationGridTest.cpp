@@ -63,6 +63,14 @@ TEST_F(ConfirmationGridTest, OneTradeMakesAGroupASubtotalAndATotal) {
     EXPECT_EQ(cells(g, 10, {3}), "");
 }
 
+// Order numbers run to sixteen digits, one more than an amount shows.
+TEST_F(ConfirmationGridTest, AnOrderNumberShowsInAllItsDigits) {
+    gridTrade(31, "D1", kDay, "09:00:00", 1);
+    db().execute(QStringLiteral("UPDATE %1 SET ORDERNO = ? WHERE TRN_SLNO = 31").arg(table(tables::CUTRNMAST)),
+                 {qint64(1100000000000019)});
+    EXPECT_EQ(cells(grid(false), 8, {15}), "1100000000000019");
+}
+
 TEST_F(ConfirmationGridTest, DatesMakeGroupsAndTheCreditAddsWhatItShows) {
     gridTrade(31, "D1", kDay, "09:00:00", 1);
     gridTrade(32, "D1", kDay, "09:01:00", 1);

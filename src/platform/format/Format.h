@@ -25,7 +25,8 @@ bool isNumberFormat(const QString& format, int* decimals = nullptr);
 double leadingNumber(const QString& text);
 
 // A number as plain text: at most 15 significant digits, no trailing zeros,
-// never an exponent (1200, 12.5, 0.25, -117026.16).
+// never an exponent (1200, 12.5, 0.25, -117026.16); a whole number that a
+// double holds exactly in every digit (1100000000000019).
 QString plainForm(double value);
 // Without the zero before the point: "0.5" -> ".5", "-0.50" -> "-.50".
 QString withoutLeadingZero(QString text);

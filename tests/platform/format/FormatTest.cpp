@@ -7,8 +7,8 @@ using namespace velto;
 
 TEST(Formats, TheLeadingNumberOfATextAndZeroWithoutOne) {
     const std::pair<const char*, double> cases[] = {
-        {"12abc", 12},   {"  -3.5 Dr", -3.5}, {"abc", 0},   {"", 0},        {"1,234.00", 1},
-        {".5", 0.5},     {"+7", 7},           {"1e3x", 1000}, {"12.", 12},  {"- 4", 0},
+        {"12abc", 12}, {"  -3.5 Dr", -3.5}, {"abc", 0},     {"", 0},     {"1,234.00", 1},
+        {".5", 0.5},   {"+7", 7},           {"1e3x", 1000}, {"12.", 12}, {"- 4", 0},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_DOUBLE_EQ(format::leadingNumber(QString::fromLatin1(text)), expected) << text;
@@ -37,4 +37,20 @@ TEST(Formats, ValuesShowByTheirFormatOrKind) {
     for (const Case& c : cases)
         EXPECT_EQ(format::formatValue(c.value, c.format, c.kind).toStdString(), c.expected.toStdString())
             << c.value.toString().toStdString() << " " << c.format.toStdString();
+}
+
+TEST(Formats, APlainFormHasFifteenDigitsAndAWholeNumberEveryDigit) {
+    const std::pair<double, const char*> cases[] = {
+        {1100000000000019.0, "1100000000000019"},
+        {9007199254740991.0, "9007199254740991"},
+        {-1100000000000019.0, "-1100000000000019"},
+        {1200, "1200"},
+        {0.1 + 0.2, "0.3"},
+        {-117026.16, "-117026.16"},
+        {2.675, "2.675"},
+        {0, "0"},
+        {-0.0, "0"},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(format::plainForm(value).toStdString(), expected) << value;
 }
