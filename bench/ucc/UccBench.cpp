@@ -66,9 +66,19 @@ void plainRead(Session& s, const RegistrationLayout& layout, const QString& exch
         std::abort();
 }
 
-void plainWrite(const QByteArray& bytes, const QString& path) {
+// The export's bytes copied a bounded chunk at a time, so that the copy
+// holds no more of them in memory than the export does.
+void plainWrite(const QString& source, const QString& path) {
+    QFile from(source);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+    if (!from.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly))
+        std::abort();
+    while (!from.atEnd()) {
+        const QByteArray chunk = from.read(1 << 16);
+        if (chunk.isEmpty() || file.write(chunk) != chunk.size())
+            std::abort();
+    }
+    if (!file.flush())
         std::abort();
 }
 
@@ -103,7 +113,7 @@ int runOnce(const QString& engine, qint64 count) {
                 clients::UccExportRequest request{filters, folder, {}, QDate(2024, 6, 15)};
                 request.newLayout = &e.layout() == &nseUciLayout();
                 const clients::UccExportResult r = clients::UccExport(s).exportFile(request);
-                clients::UccExport(s).markExported(r.written);
+                clients::UccExport(s).markExported();
                 path = r.path;
                 return;
             }
@@ -115,14 +125,9 @@ int runOnce(const QString& engine, qint64 count) {
             request.folder = folder;
             path = RegistrationExport(s).run(request).path;
         });
-        QFile written(path);
-        if (!written.open(QIODevice::ReadOnly))
-            std::abort();
-        const QByteArray bytes = written.readAll();
-        written.close();
         phases.measure(QStringLiteral("plain ") + QLatin1String(e.name), [&] {
             plainRead(s, e.layout(), exchange.code);
-            plainWrite(bytes, company.place(QStringLiteral("plain.txt")));
+            plainWrite(path, company.place(QStringLiteral("plain.txt")));
         });
         QFile::remove(path);
     }

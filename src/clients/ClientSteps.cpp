@@ -1,5 +1,6 @@
 #include "ClientSteps.h"
 
+#include "common/AuditLog.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::clients {
@@ -132,6 +133,12 @@ QList<Step> auxiliarySteps() {
                             QStringLiteral("(BATCH_DATE DATE, BATCHNO NUMBER(10), EXCHANGE VARCHAR2(10))")),
         schema::createIndex(0, QStringLiteral("BATCHFILE_DAY_IDX"), QStringLiteral("BATCHFILE"),
                             QStringList{QStringLiteral("EXCHANGE"), QStringLiteral("BATCH_DATE")}),
+        // The registration exports mark a whole batch and journal its rows
+        // themselves; journal triggers made by older versions would journal
+        // each row a second time.
+        schema::once(0, QStringLiteral("Client journal triggers stand aside for set-based marks"),
+                     QStringLiteral("CREATE OR REPLACE the journal triggers of %1.CUPARTYMST_FIXES"),
+                     [](Context& ctx) { setupAuditLog(ctx.db(), ctx.owner(Owner::Schema)); }),
         column("BANKDETAILS", "STREAMTYPE VARCHAR2(10)"),
         // Older companies had it from their first day; a client entered
         // twice in a group is two rows, as it always was.

@@ -22,12 +22,14 @@ UccExportResult UccExport::exportFile(const UccExportRequest& request) const {
     r.path = request.path;
     r.today = request.today;
     const ucc::RegistrationResult done = ucc::RegistrationExport(s_).run(r);
-    return {done.refusal, done.path, done.number, done.written};
+    return {done.refusal, done.path, done.number, done.clients};
 }
 
-void UccExport::markExported(const QStringList& codes) const {
+void UccExport::markExported() const {
+    const ucc::RegistrationExport engine(s_);
+    engine.prepare();
     db::Transaction transaction(s_.db());
-    ucc::RegistrationExport(s_).markExported(QStringLiteral("NSE"), codes);
+    engine.markWritten(QStringLiteral("NSE"));
     transaction.commit();
 }
 

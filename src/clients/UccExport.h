@@ -33,7 +33,7 @@ struct UccExportResult {
     QString refusal;  // why nothing was written ("Validate"); empty when the file was
     QString path;
     int fileNumber = 0;
-    QStringList written;  // the client codes (PAR_CODE) written, in file order
+    qint64 clients = 0;  // the clients written
 };
 
 // The NSE client registration upload file: a batch line and one line per
@@ -54,9 +54,9 @@ public:
     // file of a day is refused.
     UccExportResult exportFile(const UccExportRequest& request) const;
 
-    // Marks the NSE settings of exactly these clients as exported, in one
-    // transaction.
-    void markExported(const QStringList& codes) const;
+    // Marks the NSE settings of exactly the clients the session's last
+    // export wrote as exported, in one transaction.
+    void markExported() const;
 
 private:
     const Session& s_;

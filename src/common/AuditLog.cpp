@@ -2,6 +2,7 @@
 
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
+#include "platform/db/RowJournal.h"
 
 #include <tuple>
 
@@ -126,6 +127,37 @@ void JournalRows(const Session& s, const RowJournal& j) {
                   .arg(db::qualified(s.user, QStringLiteral("MASTER_LOG_DETAIL")), kRowJournal,
                        values.join(QStringLiteral(" UNION ALL "))),
               params);
+}
+
+namespace {
+
+// Names `table` as journalled by the running statement (none: every row
+// journal at work again), in the session context where the engine's row
+// journal reads it. The context rows of an embedded database belong to the
+// transaction, and a server undoes the setting with the transaction, so a
+// failed change leaves nothing standing aside.
+void standAside(db::Connection& c, const QString& table) {
+    const auto& dialect = c.dialect();
+    const QString attribute = QLatin1String(db::kJournalledByStatement);
+    dialect.setSessionContext(c, attribute, table);
+    QMap<QString, QString> context = c.sessionContext();
+    if (!table.isEmpty())
+        context.insert(attribute, table);
+    for (const QString& owner : dialect.sessionContextOwners(c))
+        dialect.writeSessionContext(c, owner, context);
+}
+
+}  // namespace
+
+int ChangeJournalled(const Session& s, const RowJournal& journal, const QString& change, const db::Params& params) {
+    db::Connection& c = s.db();
+    if (!c.inTransaction())
+        throw db::DbError(db::ora::Other, QStringLiteral("a journalled change runs inside a transaction"));
+    JournalRows(s, journal);
+    standAside(c, journal.tableName);
+    const int changed = c.execute(change, params);
+    standAside(c, QString());
+    return changed;
 }
 
 void WriteActivityLog(const Session& s, const QString& topic, const QString& description) {

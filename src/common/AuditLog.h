@@ -54,6 +54,13 @@ void prepareRowJournal(const Session& s);
 // Inside the caller's transaction, in a fixed number of statements whatever
 // the rows; the user, machine and program come from the session context.
 void JournalRows(const Session& s, const RowJournal& journal);
+// Runs `change`, one statement that changes the rows `journal` describes in
+// the table the journal names, after JournalRows has journalled them; the
+// table's own row journal stands aside for that statement, so that a
+// day-sized change is journalled in a fixed number of statements and each
+// row once. Inside the caller's transaction, the session's work table
+// prepared; returns the rows changed.
+int ChangeJournalled(const Session& s, const RowJournal& journal, const QString& change, const db::Params& params);
 
 // Writes one USER_ACTIVITY_LOG row (topic up to 200, description up to 500
 // characters) with the session context's user, machine and program. It runs

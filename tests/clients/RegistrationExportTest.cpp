@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 #include "clients/RegistrationLists.h"
 #include "clients/UccExport.h"
+#include "clients/ucc/RegistrationExport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -75,6 +76,7 @@ protected:
         filters.incremental = false;
         return UccExport(session).exportFile({filters, folder.path(), {}, QDate(2024, 6, 15)});
     }
+    QStringList written() { return ucc::RegistrationExport(session).writtenCodes(); }
     int fileNumber() {
         return value("SELECT FILENO FROM " + table(tables::UCCHISTORY) + " WHERE FILEDATE = ?", {db().serverDate()})
             .toInt();
@@ -89,7 +91,7 @@ TEST_F(RegistrationExportTest, TheFirstNinthAndTenthFilesOfADay) {
     UccExportResult r = exportFull();
     EXPECT_EQ(r.path, UccExport::fileName(folder.path(), db().serverDate(), 1));
     EXPECT_TRUE(r.path.endsWith(".T01"));
-    EXPECT_EQ(r.written, (QStringList{"AB01", "CD02"}));
+    EXPECT_EQ(written(), (QStringList{"AB01", "CD02"}));
     EXPECT_EQ(test::read(r.path), test::read(test::dataFolder("clients/ucc-01.txt")));
     EXPECT_EQ(ucc.nextFileNumber(), 2);
 
@@ -104,7 +106,7 @@ TEST_F(RegistrationExportTest, TheFirstNinthAndTenthFilesOfADay) {
     db().execute("UPDATE " + table(tables::UCCHISTORY) + " SET FILENO = 99");
     r = exportFull();
     EXPECT_EQ(r.refusal, QStringLiteral("99 Files Already Exported Today!"));
-    EXPECT_TRUE(r.written.isEmpty());
+    EXPECT_EQ(r.clients, 0);
     EXPECT_EQ(fileNumber(), 99);
 }
 
@@ -138,8 +140,10 @@ TEST_F(RegistrationExportTest, TheFiltersChooseTheClients) {
         {"one client", one, {"CD02"}},
         {"third address line", address3, {"AB01"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(exportFull(c.filters).written, c.written) << c.what;
+    for (const Case& c : cases) {
+        EXPECT_EQ(exportFull(c.filters).clients, c.written.size()) << c.what;
+        EXPECT_EQ(written(), c.written) << c.what;
+    }
     EXPECT_TRUE(test::read(exportFull(one).path).contains("\r\nX|SCD02|BHARAT HUF|"))
         << "the short code, picked by code";
 }
@@ -148,17 +152,20 @@ TEST_F(RegistrationExportTest, AnIncrementalExportMarksOnlyWhatWasWritten) {
     UccExport ucc(session);
     const UccExportRequest incremental{{}, folder.path(), {}, QDate(2024, 6, 15)};
     const UccExportResult first = ucc.exportFile(incremental);
-    EXPECT_EQ(first.written, (QStringList{"AB01", "CD02"}));
+    EXPECT_EQ(first.clients, 2);
+    EXPECT_EQ(written(), (QStringList{"AB01", "CD02"}));
     // Answered "No": nothing marked, the number still advanced.
-    EXPECT_EQ(ucc.exportFile(incremental).written, first.written);
+    EXPECT_EQ(ucc.exportFile(incremental).clients, 2);
+    EXPECT_EQ(written(), (QStringList{"AB01", "CD02"}));
     EXPECT_EQ(fileNumber(), 2);
     // A client who starts matching after the file was written is not marked.
     db().execute("UPDATE " + table(tables::CUPARTYMST) + " SET ITAXNO = 'ABCPE9999F' WHERE PAR_CODE = 'EF03'");
-    ucc.markExported(first.written);
+    ucc.markExported();
     EXPECT_EQ(
         rows("SELECT PARTY_CD FROM " + table(tables::CUPARTYMST_FIXES) + " WHERE EXPFLAG = 'Y' ORDER BY PARTY_CD"),
         (QStringList{"AB01", "CD02"}));
-    EXPECT_EQ(ucc.exportFile(incremental).written, QStringList{"EF03"});
+    ucc.exportFile(incremental);
+    EXPECT_EQ(written(), QStringList{"EF03"});
 
     QStringList pending;
     for (const PendingClient& client : pendingRegistrations(session, "NSE", false, false))
@@ -211,7 +218,7 @@ TEST_F(RegistrationExportTest, TheBatchLineCountsTheClientLinesWhileOthersSaveCl
             const QList<QByteArray> lines = test::read(r.path).split('\n');
             const QByteArray counted = lines.first().trimmed().split('|').last();
             // The last split piece is the empty text after the final line end.
-            if (counted.toInt() != lines.size() - 2 || counted.toInt() != r.written.size())
+            if (counted.toInt() != lines.size() - 2 || counted.toInt() != r.clients)
                 disagreements << QStringLiteral("%1: %2 counted, %3 lines")
                                      .arg(r.path, QString::fromLatin1(counted))
                                      .arg(lines.size() - 2);

@@ -5,6 +5,7 @@
 #include "clients/ucc/BseUccLayout.h"
 #include "clients/ucc/McxUccLayouts.h"
 #include "clients/ucc/UseUccLayout.h"
+#include "common/AuditLog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -102,7 +103,9 @@ TEST_F(UccExportTest, EachScreensRuleChoosesItsClients) {
         request.layout = &useUccLayout();
         request.selection = screenSelection(c.filters);
         request.folder = folder.path();
-        EXPECT_EQ(RegistrationExport(session).run(request).written, c.written) << c.what;
+        const RegistrationExport engine(session);
+        EXPECT_EQ(engine.run(request).clients, c.written.size()) << c.what;
+        EXPECT_EQ(engine.writtenCodes(), c.written) << c.what;
     }
 }
 
@@ -119,9 +122,9 @@ TEST_F(UccExportTest, BatchesAreNumberedPerExchangeAndDayAndEmptyOnesCountToo) {
     // number is still used up.
     ScreenFilters mcx;
     mcx.alwaysUnexported = true;
-    EXPECT_EQ(exportAll(mcxRegistration(), mcxUccNewLayout(), mcx).written.size(), 5);
+    EXPECT_EQ(exportAll(mcxRegistration(), mcxUccNewLayout(), mcx).clients, 5);
     const RegistrationResult empty = exportAll(mcxRegistration(), mcxUccNewLayout(), mcx);
-    EXPECT_TRUE(empty.written.isEmpty());
+    EXPECT_EQ(empty.clients, 0);
     EXPECT_EQ(records(empty.path, u',').value(0).value(5), QStringLiteral("0")) << "the header alone";
     EXPECT_EQ(RegistrationExport(session).nextNumber(mcxRegistration()), 3);
     EXPECT_EQ(batches(tables::BATCHFILE, "MCX"), (QStringList{"1", "2"}));
@@ -153,6 +156,67 @@ TEST_F(UccExportTest, TwoWorkstationsExportingAtOnceGetTwoNumbers) {
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (QList<int>{1, 2}));
     EXPECT_EQ(QDir(path).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(UccExportTest, TheMarksAreJournalledAsTheRowJournalJournalsEachRow) {
+    // As the log-in sets them; a mark that changes nothing is journalled
+    // without a column, as the row journal does it.
+    SetSessionContext(session, QLatin1String(kContextUser), QStringLiteral("CLERK"));
+    SetSessionContext(session, QLatin1String(kContextMachine), QStringLiteral("pc1"));
+    SetSessionContext(session, QLatin1String(kContextProgram), QLatin1String(kProgramName));
+    const auto unmark = [&] {
+        db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET EXPFLAG = NULL");
+        db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET EXPFLAG = 'N' WHERE PARTY_CD = 'B02'");
+        db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET EXPFLAG = 'Y' WHERE PARTY_CD = 'C03'");
+    };
+    const auto lastLog = [&] { return value("SELECT MAX(LOG_ID) FROM " + table(tables::MASTER_LOG)).toLongLong(); };
+    const auto journalSince = [&](qint64 id) {
+        return rows(
+            "SELECT M.LOG_USER, M.LOG_IP, M.LOG_ACTION, M.LOG_TABLE_NAME, M.LOG_APP, M.CLIENT_CODE, "
+            "D.COL_NAME, D.OLD_VALUE, D.NEW_VALUE FROM " +
+                table(tables::MASTER_LOG) + " M LEFT JOIN " + table(tables::MASTER_LOG_DETAIL) +
+                " D ON D.LOG_ID = M.LOG_ID WHERE M.LOG_ID > ? ORDER BY M.CLIENT_CODE, D.COL_NAME",
+            {id});
+    };
+    unmark();
+    RegistrationRequest request;
+    request.exchange = &useRegistration();
+    request.layout = &useUccLayout();
+    request.selection = screenSelection({});
+    request.folder = folder.path();
+    const RegistrationExport engine(session);
+    engine.run(request);
+    const QStringList codes = engine.writtenCodes();
+    ASSERT_EQ(codes, (QStringList{"A01", "B02", "C03", "D04", "E05"}));
+
+    // Each row through the row journal, as every other change of the table.
+    qint64 since = lastLog();
+    {
+        db::Transaction marking(db());
+        db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET EXPFLAG = 'Y' WHERE EXCHANGE = 'USE'");
+        marking.commit();
+    }
+    const QStringList eachRow = journalSince(since);
+    ASSERT_EQ(eachRow.size(), 5);
+    EXPECT_EQ(eachRow.value(0), QStringLiteral("CLERK|pc1|U|CUPARTYMST_FIXES|velto|A01|EXPFLAG|~|Y"));
+    EXPECT_EQ(eachRow.value(1), QStringLiteral("CLERK|pc1|U|CUPARTYMST_FIXES|velto|B02|EXPFLAG|N|Y"));
+    EXPECT_EQ(eachRow.value(2), QStringLiteral("CLERK|pc1|U|CUPARTYMST_FIXES|velto|C03|~|~|~"));
+
+    unmark();
+    since = lastLog();
+    engine.prepare();
+    {
+        db::Transaction marking(db());
+        engine.markWritten(QStringLiteral("USE"));
+        marking.commit();
+    }
+    EXPECT_EQ(journalSince(since), eachRow) << "the same rows, each once";
+    EXPECT_EQ(marked("USE"), codes);
+
+    // Afterwards every change is journalled by the row journal again.
+    since = lastLog();
+    db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET EXPFLAG = NULL WHERE PARTY_CD = 'A01'");
+    EXPECT_EQ(journalSince(since).size(), 4) << "A01 on each exchange";
 }
 
 TEST_F(UccExportTest, AFailedExportLeavesNoFileNumberOrMark) {

@@ -63,7 +63,7 @@ TEST_F(UccNseTest, TheNewLayoutWritesEveryClientIn263Fields) {
     UccExportRequest request{filters, folder.path(), {}, QDate(2024, 6, 15)};
     request.newLayout = true;
     const UccExportResult r = UccExport(session).exportFile(request);
-    EXPECT_EQ(r.written, (QStringList{"A01", "B02", "C03", "E05"}));
+    EXPECT_EQ(RegistrationExport(session).writtenCodes(), (QStringList{"A01", "B02", "C03", "E05"}));
     const QList<QStringList> lines = records(r.path, u'|');
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], (QStringList{"10", "M", "TMNSE", "15062024", "01", "4"}));
@@ -104,8 +104,47 @@ TEST_F(UccNseTest, TheNewLayoutWritesEveryClientIn263Fields) {
                         });
     request.newLayout = false;
     const UccExportResult earlier = UccExport(session).exportFile(request);
-    EXPECT_EQ(earlier.written, (QStringList{"A01", "B02", "C03", "D04", "E05"})) << "active or not";
+    EXPECT_EQ(earlier.clients, 5) << "active or not";
     EXPECT_EQ(records(earlier.path, u'|').value(5).size(), 56);
+}
+
+TEST_F(UccNseTest, TheNewLayoutTakesTheClientsActiveOrInactiveInATradeRange) {
+    // Trades of every exchange count; the range takes both its days.
+    insert(tables::CUTRNMAST, {{"CLIENTCODE", "A01"}, {"TRADE_DATE", QDate(2024, 6, 10)}, {"EXCHANGE", "NSE"}});
+    insert(tables::CUTRNMAST, {{"CLIENTCODE", "C03"}, {"TRADE_DATE", QDate(2024, 6, 14)}, {"EXCHANGE", "USE"}});
+    insert(tables::CUTRNMAST, {{"CLIENTCODE", "E05"}, {"TRADE_DATE", QDate(2024, 6, 15)}, {"EXCHANGE", "NSE"}});
+    struct Case {
+        const char* what;
+        bool active;
+        QDate from, to;
+        QStringList written;
+    };
+    const Case cases[] = {
+        {"active", true, QDate(2024, 6, 10), QDate(2024, 6, 14), {"A01", "C03"}},
+        {"in-active", false, QDate(2024, 6, 10), QDate(2024, 6, 14), {"B02", "D04", "E05"}},
+        {"active on one day", true, QDate(2024, 6, 15), QDate(2024, 6, 15), {"E05"}},
+        {"in-active before any trade",
+         false,
+         QDate(2024, 6, 1),
+         QDate(2024, 6, 9),
+         {"A01", "B02", "C03", "D04", "E05"}},
+        {"one date box: no activity test", true, QDate(2024, 6, 10), {}, {"A01", "B02", "C03", "D04", "E05"}},
+    };
+    for (const Case& c : cases) {
+        UccFilters filters;
+        filters.incremental = false;
+        filters.needPan = filters.needAddress2 = false;
+        filters.active = c.active;
+        filters.tradedFrom = c.from;
+        filters.tradedTo = c.to;
+        UccExportRequest request{filters, folder.path(), {}, QDate(2024, 6, 15)};
+        request.newLayout = true;
+        const UccExportResult r = UccExport(session).exportFile(request);
+        EXPECT_EQ(RegistrationExport(session).writtenCodes(), c.written) << c.what;
+        const QList<QStringList> lines = records(r.path, u'|');
+        EXPECT_EQ(lines.size(), c.written.size() + 1) << c.what;
+        EXPECT_EQ(lines.value(0).value(5), QString::number(c.written.size())) << c.what;
+    }
 }
 
 TEST_F(UccNseTest, APartnershipIsToldByItsCategory) {
@@ -157,7 +196,8 @@ TEST_F(UccNseTest, TheUseMcxAndBseFilesHoldEveryClientInTheirLayouts) {
         // Each layout sends everyone afresh.
         db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET EXPFLAG = NULL");
         const RegistrationResult r = exportAll(session, c.exchange, c.layout, folder.path());
-        EXPECT_EQ(r.written, (QStringList{"A01", "B02", "C03", "D04", "E05"})) << c.expected;
+        EXPECT_EQ(RegistrationExport(session).writtenCodes(), (QStringList{"A01", "B02", "C03", "D04", "E05"}))
+            << c.expected;
         EXPECT_EQ(QFileInfo(r.path).fileName(), c.name);
         const QList<QStringList> lines = records(r.path, c.layout.separator);
         QList<int> counts;

@@ -15,7 +15,6 @@ struct JournalRow {
 // A new company journals client changes from the start: no set-up here.
 class AuditLogTest : public test::DatabaseTest {
 protected:
-
     void logIn(const QString& user) {
         SetSessionContext(session, QLatin1String(kContextUser), user);
         SetSessionContext(session, QLatin1String(kContextMachine), QStringLiteral("pc1"));
@@ -90,10 +89,12 @@ TEST_F(AuditLogTest, AChangeMadeOutsideTheProgramIsJournalledAsSql) {
     logIn(QStringLiteral("CLERK"));
     addClient(db(), QStringLiteral("C001"));
     auto outside = database.connect();  // no log-in: a SQL tool's session
-    outside->execute(QStringLiteral("UPDATE %1 SET PAR_NAME = 'Changed' WHERE PAR_CODE = 'C001'").arg(table("CUPARTYMST")));
-    outside->execute(QStringLiteral("INSERT INTO %1 (PARTY_CD, EXCHANGE) VALUES ('C001', 'NSE')")
-                         .arg(table("CUPARTYMST_FIXES")));
-    db().execute(QStringLiteral("UPDATE %1 SET SHORTCODE = 'S1' WHERE PARTY_CD = 'C001'").arg(table("CUPARTYMST_FIXES")));
+    outside->execute(
+        QStringLiteral("UPDATE %1 SET PAR_NAME = 'Changed' WHERE PAR_CODE = 'C001'").arg(table("CUPARTYMST")));
+    outside->execute(
+        QStringLiteral("INSERT INTO %1 (PARTY_CD, EXCHANGE) VALUES ('C001', 'NSE')").arg(table("CUPARTYMST_FIXES")));
+    db().execute(
+        QStringLiteral("UPDATE %1 SET SHORTCODE = 'S1' WHERE PARTY_CD = 'C001'").arg(table("CUPARTYMST_FIXES")));
 
     const auto rows = journal();
     ASSERT_EQ(rows.size(), 4);
@@ -115,15 +116,17 @@ TEST_F(AuditLogTest, AnOpenTransactionKeepsItsUserToItself) {
         addClient(db(), QStringLiteral("C001"));
         // Where the context lives in tables, another program finds none of it.
         for (const QString& contextOwner : db().dialect().sessionContextOwners(db()))
-            EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM %1")
-                                        .arg(db::qualified(contextOwner, QStringLiteral("BOPARAM_CTX"))))
+            EXPECT_EQ(other
+                          ->scalar(QStringLiteral("SELECT COUNT(*) FROM %1")
+                                       .arg(db::qualified(contextOwner, QStringLiteral("BOPARAM_CTX"))))
                           .toInt(),
                       0);
         work.commit();
     }
     for (const QString& contextOwner : db().dialect().sessionContextOwners(db()))
-        EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM %1")
-                                    .arg(db::qualified(contextOwner, QStringLiteral("BOPARAM_CTX"))))
+        EXPECT_EQ(other
+                      ->scalar(QStringLiteral("SELECT COUNT(*) FROM %1")
+                                   .arg(db::qualified(contextOwner, QStringLiteral("BOPARAM_CTX"))))
                       .toInt(),
                   0)
             << "nothing of the context is committed";
@@ -172,6 +175,52 @@ TEST_F(AuditLogTest, ActivityLinesShareTheNumberingAndNeverCommitTheCaller) {
     EXPECT_EQ(row->text(4), QStringLiteral("velto"));
     EXPECT_EQ(row->text(5), QStringLiteral("CLIENT CODE C001"));
     EXPECT_TRUE(test::isNearNow(row->dateTime(6)));
+}
+
+TEST_F(AuditLogTest, AChangeThatJournalsItsOwnRowsIsJournalledOnceAndAFailedOneLeavesTheJournalAtWork) {
+    logIn(QStringLiteral("CLERK"));
+    addClient(db(), QStringLiteral("C001"));
+    addClient(db(), QStringLiteral("C002"));
+    const QString clients = table("CUPARTYMST");
+    const RowJournal remarks{QStringLiteral("U"),
+                             QStringLiteral("CUPARTYMST"),
+                             QStringLiteral(" FROM %1 P WHERE P.PAR_CODE IN ('C001', 'C002')").arg(clients),
+                             {},
+                             QStringLiteral("P.PAR_CODE"),
+                             QStringLiteral("P.PAR_CODE"),
+                             {{QStringLiteral("REMARKS"), QStringLiteral("P.REMARKS"), QStringLiteral("'vip'")}}};
+    prepareRowJournal(session);
+    {
+        db::Transaction change(db());
+        EXPECT_EQ(
+            ChangeJournalled(
+                session, remarks,
+                QStringLiteral("UPDATE %1 SET REMARKS = 'vip' WHERE PAR_CODE IN ('C001', 'C002')").arg(clients), {}),
+            2);
+        change.commit();
+    }
+    QList<JournalRow> rows = journal();
+    ASSERT_EQ(rows.size(), 4) << "two inserts, then each change once";
+    for (int i : {2, 3}) {
+        EXPECT_EQ(rows[i].action, QStringLiteral("U"));
+        EXPECT_EQ(rows[i].user, QStringLiteral("CLERK"));
+        EXPECT_EQ(rows[i].details, QStringList{"REMARKS:>vip"});
+    }
+
+    {
+        db::Transaction change(db());
+        EXPECT_THROW(
+            ChangeJournalled(session, remarks, QStringLiteral("UPDATE %1 SET NO_SUCH_COLUMN = 'vip'").arg(clients), {}),
+            db::DbError);
+    }
+    {
+        db::Transaction change(db());
+        db().execute(QStringLiteral("UPDATE %1 SET REMARKS = 'new' WHERE PAR_CODE = 'C001'").arg(clients));
+        change.commit();
+    }
+    rows = journal();
+    ASSERT_EQ(rows.size(), 5) << "the failed change journalled nothing, and the next is journalled by its row";
+    EXPECT_EQ(rows[4].details, QStringList{"REMARKS:vip>new"});
 }
 
 TEST_F(AuditLogTest, ActivityBeforeTheLogInIsTheSqlUsers) {

@@ -220,11 +220,11 @@ void UCC_EXPORT::cmdExport_Click() {
         ui::inform(QStringLiteral("Validate"), result.refusal, this);
         return;
     }
-    txtRecords->setText(QString::number(result.written.size()));
+    txtRecords->setText(QString::number(result.clients));
     if (request.filters.incremental) {
         // Exactly the clients written are marked, whoever began to match since.
         if (ui::askYesNo(ui::applicationTitle(), QStringLiteral("Database successufully exported."), this))
-            ui::guard([&] { export_.markExported(result.written); });
+            ui::guard([&] { export_.markExported(); });
     } else {
         ui::messageBox(QStringLiteral("Export"), QStringLiteral("Data Exported to ") + result.path, ui::Icon::None,
                        ui::Buttons::Ok, this);

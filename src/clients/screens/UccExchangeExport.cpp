@@ -150,7 +150,7 @@ void UccExchangeExport::Command1_Click() {
         ui::messageBox(QStringLiteral("Validate"), result.refusal, ui::Icon::Warning, ui::Buttons::Ok, this);
         return;
     }
-    Text5->setText(QString::number(result.written.size()));
+    Text5->setText(QString::number(result.clients));
     ui::messageBox(QStringLiteral("Message"), QStringLiteral("File Exported At : ") + result.path,
                    ui::Icon::Information, ui::Buttons::Ok, this);
 }

@@ -23,7 +23,13 @@ QString depository(const ClientRow& row) {
                                                                             : QStringLiteral("CDSL");
 }
 
-QString incomeRange(const ClientRow& row) { return row.text(QStringLiteral("GROSSINCOMERANGE")).mid(1, 1).trimmed(); }
+// The layout was made for a two-character range code ("03"), whose second
+// character BSE takes; the client master keeps the code in one ("3"), which
+// is then the code itself.
+QString incomeRange(const ClientRow& row) {
+    const QString code = row.text(QStringLiteral("GROSSINCOMERANGE")).trimmed();
+    return code.size() > 1 ? code.mid(1, 1).trimmed() : code;
+}
 
 QString orNo(const ClientRow& row, const QString& column) {
     const QString flag = row.text(column);

@@ -1,9 +1,16 @@
 #include "RegistrationExport.h"
 
 #include "clients/HeaderLastFile.h"
+#include "common/AuditLog.h"
+#include "platform/db/Dialect.h"
 #include "platform/files/FileNames.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <filesystem>
 #include <variant>
 
 namespace velto::clients::ucc {
@@ -11,7 +18,31 @@ namespace velto::clients::ucc {
 namespace {
 
 constexpr int kLastFileOfDay = 99;
-constexpr qsizetype kCodesPerStatement = 500;
+// Clients read a statement: inside a transaction a server hands a result
+// over whole, so a full registration is read a bounded chunk at a time.
+constexpr qint64 kClientsPerRead = 1000;
+// The clients the session's last export wrote, numbered in file order,
+// with the columns of their settings rows the layouts read: the chunks
+// then read the client master alone, by its key.
+const QString kWritten = QStringLiteral("VT_UCC_WRITTEN");
+const char* const kSettingsColumns[] = {"SHORTCODE", "DPID", "DPCLIENTID"};
+
+// A file complete before its transaction commits waits under a name that
+// tells its exchange, day and number, so that whoever finds it left by a
+// killed export can tell whether it was recorded.
+QString pendingSuffix(const QString& exchange, const QDate& day, int number) {
+    return QStringLiteral(".%1-%2-%3.pending").arg(exchange, day.toString(QStringLiteral("yyyyMMdd"))).arg(number);
+}
+
+// The pending file under its own name, replacing what stood there as the
+// writers always did; false when it cannot take it.
+bool place(const QString& pending, const QString& path) {
+    std::error_code failed;
+    std::filesystem::rename(std::filesystem::path(pending.toStdU16String()),
+                            std::filesystem::path(path.toStdU16String()), failed);
+    // Another workstation's export into the folder may have named it first.
+    return !failed || (QFile::exists(path) && !QFile::exists(pending));
+}
 
 QString nseFileName(const QDate& day, const QString&, int number) {
     return QStringLiteral("UCI_%1.T%2").arg(day.toString(QStringLiteral("yyyyMMdd")), twoDigits(number));
@@ -47,8 +78,8 @@ QString headerLine(HeaderKind kind, QChar separator, const QString& member, cons
 
 QString selectedColumn(const QString& name) {
     // The short code and the depository account live on the settings row.
-    const bool settings =
-        name == QLatin1String("SHORTCODE") || name == QLatin1String("DPID") || name == QLatin1String("DPCLIENTID");
+    const bool settings = std::any_of(std::begin(kSettingsColumns), std::end(kSettingsColumns),
+                                      [&](const char* column) { return name == QLatin1String(column); });
     return (settings ? QStringLiteral("F.") : QStringLiteral("P.")) + name;
 }
 
@@ -85,6 +116,19 @@ int RegistrationExport::storedNumber(const RegistrationExchange& exchange, const
         .toInt();
 }
 
+bool RegistrationExport::recorded(const RegistrationExchange& exchange, const QDate& day, int number) const {
+    if (exchange.numbering == Numbering::DayCounter)
+        return storedNumber(exchange, day) >= number;
+    return s_.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND BATCH_DATE = ? AND BATCHNO = ?")
+                              .arg(s_.table(exchange.batchTable)),
+                          {exchange.code, day, number});
+}
+
+void RegistrationExport::lockDay(const RegistrationExchange& exchange, const QDate& day) const {
+    s_.db().lock(exchange.batchTable.text() + QLatin1Char(':') + exchange.code + QLatin1Char(':') +
+                 day.toString(Qt::ISODate));
+}
+
 int RegistrationExport::nextNumber(const RegistrationExchange& exchange) const {
     return storedNumber(exchange, s_.db().serverDate()) + 1;
 }
@@ -95,6 +139,42 @@ std::optional<QString> RegistrationExport::tradingMember(const QString& exchange
     if (!row)
         return std::nullopt;
     return row->text(0);
+}
+
+void RegistrationExport::prepare() const {
+    db::Connection& c = s_.db();
+    prepareRowJournal(s_);
+    if (!c.dialect().tempTableExists(c, kWritten))
+        c.dialect().createTempTable(
+            c, kWritten,
+            db::parseColumnList(QStringLiteral("(PARTY_CD VARCHAR2(10), SHORTCODE VARCHAR2(20), "
+                                               "DPID VARCHAR2(16), DPCLIENTID VARCHAR2(16))")),
+            true);
+}
+
+void RegistrationExport::finishKilledExports(const RegistrationExchange& exchange, const QString& folder) const {
+    const QFileInfoList found = QDir(folder).entryInfoList(
+        {QStringLiteral("*.") + exchange.code + QStringLiteral("-*.pending")}, QDir::Files, QDir::Name);
+    if (found.isEmpty())
+        return;
+    const QRegularExpression pending(
+        QStringLiteral("^(.+)\\.%1-(\\d{8})-(\\d+)\\.pending$").arg(QRegularExpression::escape(exchange.code)));
+    db::Connection& c = s_.db();
+    db::Transaction transaction(c);
+    for (const QFileInfo& file : found) {
+        const QRegularExpressionMatch name = pending.match(file.fileName());
+        if (!name.hasMatch())
+            continue;
+        const QDate day = QDate::fromString(name.captured(2), QStringLiteral("yyyyMMdd"));
+        const int number = name.captured(3).toInt();
+        // An export of that day still running holds the lock until it ends.
+        lockDay(exchange, day);
+        if (recorded(exchange, day, number))
+            place(file.filePath(), file.dir().filePath(name.captured(1)));
+        else
+            QFile::remove(file.filePath());
+    }
+    transaction.commit();
 }
 
 RegistrationResult RegistrationExport::run(const RegistrationRequest& request) const {
@@ -108,12 +188,13 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         result.refusal = QStringLiteral("The exchange %1 has no parameter row (CUPARA).").arg(exchange.code);
         return result;
     }
+    finishKilledExports(exchange, request.path.isEmpty() ? request.folder : QFileInfo(request.path).absolutePath());
+    prepare();
 
     db::Transaction transaction(c);
     const QDate day = c.serverDate();
     const QString numbers = s_.table(exchange.batchTable);
-    c.lock(exchange.batchTable.text() + QLatin1Char(':') + exchange.code + QLatin1Char(':') +
-           day.toString(Qt::ISODate));
+    lockDay(exchange, day);
     if (exchange.numbering == Numbering::DayCounter &&
         !c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE FILEDATE = ?").arg(numbers), {day}))
         c.execute(QStringLiteral("INSERT INTO %1 (FILEDATE, FILENO) VALUES (?, 0)").arg(numbers), {day});
@@ -127,6 +208,11 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         request.path.isEmpty()
             ? files::joinPath(request.folder, {exchange.fileName(day, member.value_or(QString()), result.number)})
             : request.path;
+    // The name is taken only after the commit: what cannot be replaced by a
+    // file is refused before anything is written.
+    if (const QFileInfo target(result.path); target.exists() && !target.isFile())
+        throw files::FileError(result.path, 0, QStringLiteral("a folder stands under the file's name"));
+    const QString pending = result.path + pendingSuffix(exchange.code, day, result.number);
 
     const QStringList columns = columnsRead(layout);
     QHash<QString, int> places;
@@ -139,31 +225,50 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
     const bool header = layout.header != HeaderKind::None;
     std::variant<std::monostate, HeaderLastFile, files::TextFileWriter> file;
     if (header)
-        file.emplace<HeaderLastFile>(result.path, files::Encoding::Windows1252);
+        file.emplace<HeaderLastFile>(pending, files::Encoding::Windows1252);
     else
-        file.emplace<files::TextFileWriter>(result.path, files::Encoding::Windows1252);
+        file.emplace<files::TextFileWriter>(pending, files::Encoding::Windows1252);
     const auto writeLine = [&](const QString& line) {
         if (header)
             std::get<HeaderLastFile>(file).writeLine(line);
         else
             std::get<files::TextFileWriter>(file).writeLine(line);
     };
-    {
-        auto q = c.query(QStringLiteral("SELECT %1 FROM %2 P JOIN %3 F ON F.PARTY_CD = P.PAR_CODE AND F.EXCHANGE = ? "
-                                        "WHERE %4 ORDER BY P.PAR_CODE")
-                             .arg(selected.join(QStringLiteral(", ")), s_.table(tables::CUPARTYMST),
-                                  s_.table(tables::CUPARTYMST_FIXES), request.selection.where),
-                         db::Params{exchange.code}.append(request.selection.params));
+
+    // The selection once, into the numbered list of the clients written: the
+    // marks then take exactly these, whoever begins to match meanwhile.
+    QStringList settingsColumns;
+    for (const char* column : kSettingsColumns)
+        settingsColumns << QString::fromLatin1(column);
+    const QString clients = s_.table(tables::CUPARTYMST);
+    c.execute(QStringLiteral("DELETE FROM %1").arg(kWritten));
+    result.clients = c.execute(
+        QStringLiteral("INSERT INTO %1 (ROW_ID, PARTY_CD, %2) SELECT ROW_NUMBER() OVER (ORDER BY P.PAR_CODE), "
+                       "P.PAR_CODE, F.%3 FROM %4 P JOIN %5 F ON F.PARTY_CD = P.PAR_CODE AND F.EXCHANGE = ? "
+                       "WHERE %6")
+            .arg(kWritten, settingsColumns.join(QStringLiteral(", ")), settingsColumns.join(QStringLiteral(", F.")),
+                 clients, s_.table(tables::CUPARTYMST_FIXES), request.selection.where),
+        db::Params{exchange.code}.append(request.selection.params));
+    const QString read = QStringLiteral(
+                             "SELECT %1 FROM %2 F JOIN %3 P ON P.PAR_CODE = F.PARTY_CD WHERE F.ROW_ID > ? AND "
+                             "F.ROW_ID <= ? ORDER BY F.ROW_ID")
+                             .arg(selected.join(QStringLiteral(", ")), kWritten, clients);
+    qint64 found = 0;
+    for (qint64 from = 0; from < result.clients; from += kClientsPerRead) {
+        auto q = c.query(read, {from, from + kClientsPerRead});
         ClientRow row(q, places, request.shortCode);
-        while (q.next()) {
+        for (; q.next(); ++found) {
             row.setName(splitFullName(q.text(places.value(QStringLiteral("PAR_NAME")))));
             const QChar category = row.panCategory();
             for (const RecordLayout& record : layout.records)
                 if (category.isNull() || !record.notForCategories.contains(category))
                     writeLine(formRecord(record, layout.separator, row));
-            result.written << q.text(0);
         }
     }
+    // Only a client removed by another workstation between the two reads.
+    if (found != result.clients)
+        throw std::runtime_error(
+            "Clients were removed on another workstation while the file was written; nothing was exported.");
 
     if (exchange.numbering == Numbering::DayCounter)
         c.execute(QStringLiteral("UPDATE %1 SET FILENO = ? WHERE FILEDATE = ?").arg(numbers), {result.number, day});
@@ -171,7 +276,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         c.execute(QStringLiteral("INSERT INTO %1 (BATCH_DATE, BATCHNO, EXCHANGE) VALUES (?, ?, ?)").arg(numbers),
                   {day, result.number, exchange.code});
     if (request.marksWritten)
-        markExported(exchange.code, result.written);
+        markWritten(exchange.code);
     if (header) {
         // NSE's batch line carries the workstation's day, the others' the server's.
         const QDate headerDay =
@@ -183,20 +288,34 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         std::get<files::TextFileWriter>(file).commit();
     }
     transaction.commit();
+    // Should the name be taken from under it, the file waits under its
+    // pending name, which the next export into the folder gives it.
+    if (!place(pending, result.path))
+        result.path = pending;
     result.outcome = velto::Outcome::Done;
     return result;
 }
 
-void RegistrationExport::markExported(const QString& exchange, const QStringList& codes) const {
-    for (qsizetype from = 0; from < codes.size(); from += kCodesPerStatement) {
-        const QStringList chunk = codes.mid(from, kCodesPerStatement);
-        db::Params params{exchange};
-        for (const QString& code : chunk)
-            params.add(code);
-        s_.db().execute(QStringLiteral("UPDATE %1 SET EXPFLAG = 'Y' WHERE EXCHANGE = ? AND PARTY_CD IN (?%2)")
-                            .arg(s_.table(tables::CUPARTYMST_FIXES), QStringLiteral(", ?").repeated(chunk.size() - 1)),
-                        params);
-    }
+QStringList RegistrationExport::writtenCodes() const {
+    QStringList codes;
+    for (auto q = s_.db().query(QStringLiteral("SELECT PARTY_CD FROM %1 ORDER BY ROW_ID").arg(kWritten)); q.next();)
+        codes << q.text(0);
+    return codes;
+}
+
+void RegistrationExport::markWritten(const QString& exchange) const {
+    const QString settings = s_.table(tables::CUPARTYMST_FIXES);
+    const QString written = QStringLiteral("PARTY_CD IN (SELECT W.PARTY_CD FROM %1 W)").arg(kWritten);
+    RowJournal journal{QStringLiteral("U"),
+                       tables::CUPARTYMST_FIXES.text(),
+                       QStringLiteral(" FROM %1 F WHERE F.EXCHANGE = ? AND F.%2").arg(settings, written),
+                       {exchange},
+                       QStringLiteral("F.PARTY_CD"),
+                       QStringLiteral("F.PARTY_CD"),
+                       {{QStringLiteral("EXPFLAG"), QStringLiteral("F.EXPFLAG"), QStringLiteral("'Y'")}}};
+    ChangeJournalled(s_, journal,
+                     QStringLiteral("UPDATE %1 SET EXPFLAG = 'Y' WHERE EXCHANGE = ? AND %2").arg(settings, written),
+                     {exchange});
 }
 
 }  // namespace velto::clients::ucc

@@ -56,16 +56,21 @@ struct RegistrationResult {
     QString refusal;  // why nothing was written ("Validate")
     QString path;
     int number = 0;
-    QStringList written;  // the client codes (PAR_CODE) written, in file order
+    qint64 clients = 0;  // the clients written; writtenCodes() names them
 };
 
 // Writes one registration file for one exchange in one layout: the
-// selection is one query in client-code order, streamed into a temporary
-// file; then the number is recorded, the codes written are marked where
-// the request says so, and the file takes its name just before the
-// transaction commits. Any failure leaves no file, no number and no mark.
-// Numbers are drawn under a lock on the table, the exchange and the day, so
-// that two workstations never write the same one.
+// selection is chosen once into the session's list of the clients written,
+// whose rows are then read a bounded chunk at a time in client-code order
+// into a temporary file, so that memory stays the same whatever the
+// clients. Then the number is recorded and the clients written are marked
+// where the request says so, all in one transaction. The file is complete
+// under a pending name before the transaction commits and takes its own
+// name after: an export killed before the commit leaves a pending file that
+// the next export into that folder removes, one killed after it a pending
+// file that the next export names. Any failure leaves no file, no number
+// and no mark. Numbers are drawn under a lock on the table, the exchange and
+// the day, so that two workstations never write the same one.
 class RegistrationExport {
 public:
     explicit RegistrationExport(const Session& s) : s_(s) {}
@@ -77,12 +82,23 @@ public:
 
     RegistrationResult run(const RegistrationRequest& request) const;
 
-    // Sets EXPFLAG of these clients' settings rows of `exchange`, a chunk of
-    // codes per statement, in the caller's transaction.
-    void markExported(const QString& exchange, const QStringList& codes) const;
+    // The client codes (PAR_CODE) the session's last export wrote, in file order.
+    QStringList writtenCodes() const;
+    // Sets EXPFLAG of the settings rows of `exchange` of the clients the
+    // session's last export wrote, in a fixed number of statements, in the
+    // caller's transaction (its work tables prepared before it began).
+    void markWritten(const QString& exchange) const;
+    // Before the transaction of run() or markWritten().
+    void prepare() const;
+
+    // The pending files that killed exports of `exchange` left in `folder`:
+    // each whose number was recorded takes its name, the others are removed.
+    void finishKilledExports(const RegistrationExchange& exchange, const QString& folder) const;
 
 private:
     int storedNumber(const RegistrationExchange& exchange, const QDate& day) const;
+    bool recorded(const RegistrationExchange& exchange, const QDate& day, int number) const;
+    void lockDay(const RegistrationExchange& exchange, const QDate& day) const;
 
     const Session& s_;
 };

@@ -1,11 +1,15 @@
 // The session context and the row journal on a PostgreSQL server: the
 // context lives in settings of the session ("velto.user_name"...), and one
 // trigger function per owner journals every table it is put on, reading the
-// table's columns as they are when the row changes.
+// table's columns as they are when the row changes. A statement that
+// journals its own rows names its table in the session setting of
+// kJournalledByStatement, and the trigger's condition, checked without
+// calling the function, lets those rows pass.
 
 #include "Connection.h"
 #include "Identifier.h"
 #include "PostgresDialect.h"
+#include "RowJournal.h"
 
 namespace velto::db {
 
@@ -92,10 +96,12 @@ void PostgresDialect::createRowJournal(Connection& c, const QString& owner, cons
                                        const QString& keyColumn) const {
     const QString key = checkedIdentifier(keyColumn, QStringLiteral("key column"));
     c.execute(journalFunctionSql(owner));
+    const QString tableName = checkedIdentifier(table, QStringLiteral("table name"));
     c.execute(QStringLiteral("CREATE OR REPLACE TRIGGER %1 AFTER INSERT OR UPDATE OR DELETE ON %2 FOR EACH ROW "
-                             "EXECUTE FUNCTION %3(%4)")
-                  .arg(sqlIdentifier(checkedIdentifier(table, QStringLiteral("table name")) + QStringLiteral("_LOGWR")),
-                       qualified(owner, table), qualified(owner, kJournalFunction), nameLiteral(key)));
+                             "WHEN (current_setting(%5, true) IS DISTINCT FROM %6) EXECUTE FUNCTION %3(%4)")
+                  .arg(sqlIdentifier(tableName + QStringLiteral("_LOGWR")), qualified(owner, table),
+                       qualified(owner, kJournalFunction), nameLiteral(key),
+                       nameLiteral(settingName(QLatin1String(kJournalledByStatement))), nameLiteral(tableName)));
 }
 
 }  // namespace velto::db

@@ -1,9 +1,12 @@
 // The session context and the row journal of an embedded company database.
 // A trigger of an owner's file can only reach tables of that file, so the
 // context table, the journal tables and the sequence table all live there.
+// A statement that journals its own rows names its table in the context
+// under kJournalledByStatement, and the triggers let those rows pass.
 
 #include "Connection.h"
 #include "Identifier.h"
+#include "RowJournal.h"
 #include "SqliteDialect.h"
 
 namespace velto::db {
@@ -102,9 +105,10 @@ void SqliteDialect::createRowJournal(Connection& c, const QString& owner, const 
                           .arg(nameLiteral(column.name), journalText(QStringLiteral("old.") + name, column.type),
                                journalText(QStringLiteral("new.") + name, column.type));
         }
-        return QStringLiteral("INSERT INTO MASTER_LOG_DETAIL (LOG_ID, COL_NAME, OLD_VALUE, NEW_VALUE)\n"
-                              "SELECT %1, COL, substr(OLD_TEXT, 1, 500), substr(NEW_TEXT, 1, 500) FROM (\n%2) "
-                              "WHERE %3;\n")
+        return QStringLiteral(
+                   "INSERT INTO MASTER_LOG_DETAIL (LOG_ID, COL_NAME, OLD_VALUE, NEW_VALUE)\n"
+                   "SELECT %1, COL, substr(OLD_TEXT, 1, 500), substr(NEW_TEXT, 1, 500) FROM (\n%2) "
+                   "WHERE %3;\n")
             .arg(currentLogId(), values.join(QStringLiteral("\nUNION ALL ")), keep);
     };
     // The old row's values on delete; no new row there.
@@ -114,8 +118,9 @@ void SqliteDialect::createRowJournal(Connection& c, const QString& owner, const 
             values << QStringLiteral("SELECT %1 AS COL, %2 AS OLD_TEXT")
                           .arg(nameLiteral(column.name),
                                journalText(QStringLiteral("old.") + sqlIdentifier(column.name), column.type));
-        return QStringLiteral("INSERT INTO MASTER_LOG_DETAIL (LOG_ID, COL_NAME, OLD_VALUE, NEW_VALUE)\n"
-                              "SELECT %1, COL, substr(OLD_TEXT, 1, 500), NULL FROM (\n%2) WHERE OLD_TEXT IS NOT NULL;\n")
+        return QStringLiteral(
+                   "INSERT INTO MASTER_LOG_DETAIL (LOG_ID, COL_NAME, OLD_VALUE, NEW_VALUE)\n"
+                   "SELECT %1, COL, substr(OLD_TEXT, 1, 500), NULL FROM (\n%2) WHERE OLD_TEXT IS NOT NULL;\n")
             .arg(currentLogId(), values.join(QStringLiteral("\nUNION ALL ")));
     };
 
@@ -126,14 +131,18 @@ void SqliteDialect::createRowJournal(Connection& c, const QString& owner, const 
     };
     const QList<Trigger> triggers = {
         {QStringLiteral("_LOGWR_INS"), "INSERT", masterRow("I", "new")},
-        {QStringLiteral("_LOGWR"), "UPDATE", masterRow("U", "old") + detailRows(QStringLiteral("OLD_TEXT IS NOT NEW_TEXT"))},
+        {QStringLiteral("_LOGWR"), "UPDATE",
+         masterRow("U", "old") + detailRows(QStringLiteral("OLD_TEXT IS NOT NEW_TEXT"))},
         {QStringLiteral("_LOGWR_DEL"), "DELETE", masterRow("D", "old") + deletedRows()},
     };
+    const QString journalled =
+        QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 WHERE ATTRIBUTE = %2 AND VALUE = %3)")
+            .arg(kContextTable, nameLiteral(QLatin1String(kJournalledByStatement)), nameLiteral(tableName));
     for (const Trigger& trigger : triggers) {
         const QString name = qualified(owner, tableName + trigger.suffix);
         c.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(name));
-        c.execute(QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW BEGIN\n%4END")
-                      .arg(name, QLatin1String(trigger.event), sqlIdentifier(tableName), trigger.body));
+        c.execute(QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW WHEN %4 BEGIN\n%5END")
+                      .arg(name, QLatin1String(trigger.event), sqlIdentifier(tableName), journalled, trigger.body));
     }
 }
 
