@@ -133,6 +133,10 @@ QList<Step> auxiliarySteps() {
                             QStringLiteral("(BATCH_DATE DATE, BATCHNO NUMBER(10), EXCHANGE VARCHAR2(10))")),
         schema::createIndex(0, QStringLiteral("BATCHFILE_DAY_IDX"), QStringLiteral("BATCHFILE"),
                             QStringList{QStringLiteral("EXCHANGE"), QStringLiteral("BATCH_DATE")}),
+        // A registration export marks a hundred thousand settings rows at
+        // once: on a server, pages filled to three quarters take each marked
+        // row beside the old one, without a new entry in every index.
+        schema::fillPages(0, QStringLiteral("CUPARTYMST_FIXES"), 75),
         // The registration exports mark a whole batch and journal its rows
         // themselves; journal triggers made by older versions would journal
         // each row a second time.

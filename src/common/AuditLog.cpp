@@ -100,6 +100,8 @@ void JournalRows(const Session& s, const RowJournal& j) {
                   .arg(kRowJournal, c.dialect().nextValuesSql(c, s.user, kLogSequence, rows), text(j.keySql),
                        text(j.clientSql), j.rowsSql),
               j.params);
+    // The rows' columns are joined to it by key: a day's rows by hash, not a row at a time.
+    c.dialect().analyzeWorkTable(c, kRowJournal);
     const auto& context = c.sessionContext();
     c.execute(QStringLiteral("INSERT INTO %1 (LOG_ID, LOG_USER, LOG_IP, LOG_ACTION, LOG_DATE, LOG_TABLE_NAME, LOG_APP, "
                              "CLIENT_CODE) SELECT J.LOG_ID, ?, ?, ?, ?, ?, ?, J.CLIENT_CODE FROM %2 J")

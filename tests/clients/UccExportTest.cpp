@@ -244,22 +244,41 @@ TEST_F(UccExportTest, AnExportKilledAnywhereLeavesItsFileNumberAndMarksTogetherO
         const bool killed = test::runKilledAt(
             "ucc-export", point,
             {{QStringLiteral("source"), database.dataSourceText()}, {QStringLiteral("folder"), into.path()}});
-        const QStringList files = QDir(into.path()).entryList(QDir::Files);
-        const bool recorded = !batches(tables::USEBATCHFILE, "USE").isEmpty();
-        if (recorded) {
+        // What the next export into the folder finds first.
+        RegistrationExport(session).finishKilledExports(useRegistration(), into.path());
+        const QStringList files = QDir(into.path()).entryList(QDir::Files | QDir::Hidden);
+        if (!batches(tables::USEBATCHFILE, "USE").isEmpty()) {
             EXPECT_EQ(marked("USE").size(), 5) << "killed at write " << point;
             ASSERT_EQ(files.size(), 1) << "killed at write " << point;
+            EXPECT_TRUE(files[0].endsWith(".M01")) << files[0].toStdString();
             EXPECT_EQ(records(QDir(into.path()).filePath(files[0]), u',').size(), 6);
         } else {
-            // A file whose number was never recorded goes again, under
-            // the same name, with the clients it held.
             EXPECT_TRUE(marked("USE").isEmpty()) << "killed at write " << point;
+            EXPECT_EQ(files, QStringList{}) << "killed at write " << point;
         }
-        if (!killed) {
-            EXPECT_TRUE(recorded);
+        if (!killed)
             break;
-        }
     }
+}
+
+TEST_F(UccExportTest, AFileLeftPendingTakesItsNameWhenItsNumberWasRecordedAndGoesWhenNot) {
+    // As a kill leaves them: after the commit, and before it.
+    const RegistrationResult done = exportAll(useRegistration(), useUccLayout());
+    const QString day = db().serverDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString committed = done.path + ".USE-" + day + "-1.pending";
+    ASSERT_TRUE(QFile::rename(done.path, committed));
+    const QString second = QDir(folder.path()).filePath("USE_next.M02.USE-" + day + "-2.pending");
+    test::write(second, "10,M,TMUSE\r\n");
+    test::write(second + ".Ab12Cd", "a writer's temporary");
+    const QString mcx = QDir(folder.path()).filePath("MSEI_next.M01.MCX-" + day + "-1.pending");
+    test::write(mcx, "another exchange's");
+
+    const RegistrationResult next = exportAll(useRegistration(), useUccLayout());
+    EXPECT_EQ(next.number, 2);
+    EXPECT_EQ(
+        QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+        (QStringList{QFileInfo(mcx).fileName(), QFileInfo(done.path).fileName(), QFileInfo(next.path).fileName()}));
+    EXPECT_EQ(records(done.path, u',').size(), 6) << "the recorded file under its own name";
 }
 
 using UccScreensTest = test::UccClients<test::AuxiliaryFixture>;

@@ -154,11 +154,12 @@ void RegistrationExport::prepare() const {
 
 void RegistrationExport::finishKilledExports(const RegistrationExchange& exchange, const QString& folder) const {
     const QFileInfoList found = QDir(folder).entryInfoList(
-        {QStringLiteral("*.") + exchange.code + QStringLiteral("-*.pending")}, QDir::Files, QDir::Name);
+        {QStringLiteral("*.") + exchange.code + QStringLiteral("-*.pending*")}, QDir::Files | QDir::Hidden, QDir::Name);
     if (found.isEmpty())
         return;
+    // A writer's own temporary beside a pending file ends in a suffix.
     const QRegularExpression pending(
-        QStringLiteral("^(.+)\\.%1-(\\d{8})-(\\d+)\\.pending$").arg(QRegularExpression::escape(exchange.code)));
+        QStringLiteral("^(.+)\\.%1-(\\d{8})-(\\d+)\\.pending(\\..+)?$").arg(QRegularExpression::escape(exchange.code)));
     db::Connection& c = s_.db();
     db::Transaction transaction(c);
     for (const QFileInfo& file : found) {
@@ -166,10 +167,9 @@ void RegistrationExport::finishKilledExports(const RegistrationExchange& exchang
         if (!name.hasMatch())
             continue;
         const QDate day = QDate::fromString(name.captured(2), QStringLiteral("yyyyMMdd"));
-        const int number = name.captured(3).toInt();
         // An export of that day still running holds the lock until it ends.
         lockDay(exchange, day);
-        if (recorded(exchange, day, number))
+        if (name.captured(4).isEmpty() && recorded(exchange, day, name.captured(3).toInt()))
             place(file.filePath(), file.dir().filePath(name.captured(1)));
         else
             QFile::remove(file.filePath());
@@ -249,6 +249,8 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
             .arg(kWritten, settingsColumns.join(QStringLiteral(", ")), settingsColumns.join(QStringLiteral(", F.")),
                  clients, s_.table(tables::CUPARTYMST_FIXES), request.selection.where),
         db::Params{exchange.code}.append(request.selection.params));
+    // A server that knows nothing of the list probes the settings a client at a time.
+    c.dialect().analyzeWorkTable(c, kWritten);
     const QString read = QStringLiteral(
                              "SELECT %1 FROM %2 F JOIN %3 P ON P.PAR_CODE = F.PARTY_CD WHERE F.ROW_ID > ? AND "
                              "F.ROW_ID <= ? ORDER BY F.ROW_ID")
