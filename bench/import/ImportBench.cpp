@@ -24,7 +24,13 @@
 //                             these four also through their line readers
 //                             ("Using Speedy Import" clear), "line s" and
 //                             "line ratio" beside the bulk path's.
+//   bench_import commodity [lines...]
+//                             MCX's comma-separated commodity file of the
+//                             same trades through the bulk loader and line
+//                             by line, beside the engine's own load of the
+//                             rows booked (see CommodityBench).
 
+#include "CommodityBench.h"
 #include "LayoutBench.h"
 #include "../BenchDay.h"
 #include "../EngineLoad.h"
@@ -155,6 +161,8 @@ int runOnce(const QString& engine, const QString& how, const QString& file, qint
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("commodity"))
+        return commodityBench(args);
     const QString layoutName = args.value(1);
     const std::optional<LayoutBench> layout = layoutBench(layoutName);
     if (layout)

@@ -1,5 +1,6 @@
 #include "DemoDay.h"
 
+#include "CommodityTradeFile.h"
 #include "LineSink.h"
 #include "batch/BatchDayFiles.h"
 
@@ -243,8 +244,14 @@ DayFiles DemoDay::writeFiles(const QString& folder) const {
         codes << c.code;
     files.margin = writeNseMarginFiles(folder, seed_, day_, codes, kProCode);
     writePositionFile(files.positions);
+    files.commodityTrades = dir.filePath(QStringLiteral("TRD%1.CSV").arg(day_.toString(QStringLiteral("yyyyMMdd"))));
     LineSink out(files.trades);
-    forEachTrade([&out](const NseTradeLine& t) { out.line(nseTradeLine(t)); });
+    LineSink commodity(files.commodityTrades);
+    forEachTrade([&](const NseTradeLine& t) {
+        out.line(nseTradeLine(t));
+        if (t.clientCode != kUnmapped)
+            commodity.line(mcxCommodityTradeLine(commodityTradeOf(t)));
+    });
     return files;
 }
 

@@ -48,6 +48,9 @@ struct DayFiles {
     QString trades;      // the day's NSE trade file
     QString positions;   // the day's NSE position file (PS03)
     MarginFiles margin;  // the day's NSE margin files
+    // The day's MCX commodity trade file ("TRD20120327.CSV"): the mapped
+    // clients' trades as trades of the commodity future.
+    QString commodityTrades = {};
 };
 
 // A trading day of a generated company on NSE, the same for the same seed
