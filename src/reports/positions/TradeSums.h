@@ -18,14 +18,17 @@ inline QString sold(const QString& value) {
     return QStringLiteral("SUM(CASE WHEN T.TRN_QTY < 0 THEN %1 ELSE 0 END)").arg(value);
 }
 
-// Purchases with their brokerage, sales less theirs, and sale minus
-// purchase: the brokerage always against the client.
+// Purchases with their brokerage, sales less theirs: the brokerage always
+// against the client.
+inline QString purchasesWithBrokerage() { return bought(kTraded + QStringLiteral(" + ") + kBrok); }
+inline QString salesLessBrokerage() { return sold(QStringLiteral("ABS(%1) - %2").arg(kTraded, kBrok)); }
+
+// Both, with sale minus purchase, the quantity and the brokerage.
 inline QString valuesWithBrokerage() {
     return QStringLiteral(
                "%1 AS PUR_VALUE, %2 AS SALE_VALUE, SUM(CASE WHEN T.TRN_QTY > 0 THEN 0 - (%3 + %4) ELSE ABS(%3) - %4 "
                "END) AS NET_VALUE, SUM(%5) AS QTY, SUM(%4) AS BROK")
-        .arg(bought(kTraded + QStringLiteral(" + ") + kBrok), sold(QStringLiteral("ABS(%1) - %2").arg(kTraded, kBrok)),
-             kTraded, kBrok, kQty);
+        .arg(purchasesWithBrokerage(), salesLessBrokerage(), kTraded, kBrok, kQty);
 }
 
 }  // namespace velto::reports::positions::sums
