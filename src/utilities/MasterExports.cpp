@@ -1,5 +1,9 @@
 #include "MasterExports.h"
 
+#include "accounts/Balances.h"
+#include "platform/db/Dialect.h"
+#include "platform/format/Format.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
@@ -94,6 +98,29 @@ RunResult exportUserIds(const Session& s, const QString& path) {
                                            "FROM %1 ORDER BY EXCHANGE, BRANCHCODE, CLIENTID, RECORDTYPE")
                                 .arg(s.table(tables::CUBRANCHFILE)),
                             {});
+    });
+}
+
+RunResult exportFinancialBalances(const Session& s, const QDate& asOn, const QString& exchange, const QString& path) {
+    accounts::BalanceOptions options;
+    options.to = asOn;
+    options.exchange = exchange;
+    const accounts::Balances::Select lines = accounts::Balances(s, options).lineSource();
+    return exportTo(path, "Financial Successfully Exorted At ", [&](files::TextFileWriter& out) {
+        out.writeLine(QStringLiteral("As On Date  ") + asOn.toString(QStringLiteral("dd-MM-yyyy")));
+        db::Query rows = s.db().query(
+            QStringLiteral("SELECT p.PARTY_CD, %1, p.EXCHANGE %2 GROUP BY p.PARTY_CD, p.EXCHANGE "
+                           "ORDER BY p.PARTY_CD, p.EXCHANGE")
+                .arg(s.db().dialect().roundSql(QStringLiteral("SUM(COALESCE(p.CREDIT, 0) - COALESCE(p.DEBIT, 0))"), 2),
+                     lines.sql),
+            lines.params);
+        qint64 written = 0;
+        while (rows.next()) {
+            out.writeLine(
+                QStringLiteral("%1,%2,%3").arg(rows.text(0), format::databaseNumberText(rows.number(1)), rows.text(2)));
+            ++written;
+        }
+        return written;
     });
 }
 

@@ -29,6 +29,12 @@ RunResult exportUserIds(const Session& s, const QString& path);
 // title "Validate", warning icon.
 std::optional<ui::Message> exportPathRefusal(const QString& path);
 
+// The ledger balance of every account and exchange as at `asOn` (credit
+// less debit, zero balances kept), after a line "As On Date  dd-mm-yyyy":
+// code, balance in the database's text form (".5"), exchange, in code
+// order; one exchange's lines, or every exchange's for "All".
+RunResult exportFinancialBalances(const Session& s, const QDate& asOn, const QString& exchange, const QString& path);
+
 // The path a window proposes: `prefix` and the server's date as ddmmyyyy,
 // in the application folder.
 QString proposedExportPath(const Session& s, const QString& prefix);

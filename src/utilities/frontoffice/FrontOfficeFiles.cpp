@@ -98,13 +98,51 @@ RunResult exportFtPositions(const Session& s, const PositionExport& e, const QSt
                 written.rows);
 }
 
+ui::Message initialPasswordUnset() {
+    return message(QStringLiteral("Validate"),
+                   QStringLiteral("The initial front-office password is not set: set it with "
+                                  "velto --set-frontoffice-password."),
+                   ui::Icon::Warning);
+}
+
+QString clientUploadRecord(const db::Query& q, const QString& password, int exchangeNumber, int fields) {
+    const auto orHo = [&](int column) { return q.isNull(column) ? QStringLiteral("HO") : q.text(column); };
+    const QString number = QString::number(exchangeNumber);
+    QStringList f(fields);
+    const std::pair<int, QString> fixed[] = {{1, QStringLiteral("1")},
+                                             {6, QStringLiteral("2")},
+                                             {14, QStringLiteral("A")},
+                                             {15, QStringLiteral("0")},
+                                             {16, QStringLiteral("1")},
+                                             {17, QStringLiteral("0")},
+                                             {18, QStringLiteral("0")},
+                                             {24, number},
+                                             {25, QStringLiteral("1")},
+                                             {26, QStringLiteral("1")},
+                                             {47, number},
+                                             {49, QStringLiteral("1")},
+                                             {50, QStringLiteral("1")},
+                                             {51, QStringLiteral("1")},
+                                             {52, QStringLiteral("0")},
+                                             {57, QStringLiteral("Margin")}};
+    for (const auto& [field, text] : fixed)
+        f[field - 1] = text;
+    for (int field = 33; field <= 38; ++field)
+        f[field - 1] = QStringLiteral("0");
+    f[1] = f[30] = q.text(0);
+    f[2] = orHo(3);
+    f[3] = q.text(1);
+    f[4] = password;
+    f[9] = q.isNull(2) ? QStringLiteral("110001") : q.text(2);
+    f[40] = orHo(4);
+    f[43] = q.text(5);
+    return f.join(QLatin1Char('|')) + QLatin1Char('|');
+}
+
 RunResult exportClientList(const Session& s, const QDate& from, const QDate& to, const QString& file) {
     const QString password = initialPassword(s.applicationFolder);
     if (password.isEmpty())
-        return refused(message(QStringLiteral("Validate"),
-                               QStringLiteral("The initial front-office password is not set: set it with "
-                                              "velto --set-frontoffice-password."),
-                               ui::Icon::Warning));
+        return refused(initialPasswordUnset());
     db::Query q = s.db().query(
         QStringLiteral("SELECT P.PAR_CODE, P.PAR_NAME, P.PINCODE, L.GROUPCD, L.BRANCH, L.GROUPADMIN FROM %1 P "
                        "JOIN %2 F ON F.PARTY_CD = P.PAR_CODE AND F.EXCHANGE = ? JOIN %3 L ON L.CODE = P.PAR_CODE "
@@ -114,29 +152,8 @@ RunResult exportClientList(const Session& s, const QDate& from, const QDate& to,
         {QStringLiteral("MCX"), QStringLiteral("Sundry Debtors/Creditors"), from, to});
     files::TextFileWriter out(file, files::Encoding::Windows1252);
     qint64 rows = 0;
-    for (; q.next(); ++rows) {
-        const auto orHo = [&](int column) { return q.isNull(column) ? QStringLiteral("HO") : q.text(column); };
-        QStringList f(58);
-        const std::pair<int, QString> fixed[] = {
-            {1, QStringLiteral("1")},      {6, QStringLiteral("2")},   {14, QStringLiteral("A")},
-            {15, QStringLiteral("0")},     {16, QStringLiteral("1")},  {17, QStringLiteral("0")},
-            {18, QStringLiteral("0")},     {24, QStringLiteral("16")}, {25, QStringLiteral("1")},
-            {26, QStringLiteral("1")},     {47, QStringLiteral("16")}, {49, QStringLiteral("1")},
-            {50, QStringLiteral("1")},     {51, QStringLiteral("1")},  {52, QStringLiteral("0")},
-            {57, QStringLiteral("Margin")}};
-        for (const auto& [field, text] : fixed)
-            f[field - 1] = text;
-        for (int field = 33; field <= 38; ++field)
-            f[field - 1] = QStringLiteral("0");
-        f[1] = f[30] = q.text(0);
-        f[2] = orHo(3);
-        f[3] = q.text(1);
-        f[4] = password;
-        f[9] = q.isNull(2) ? QStringLiteral("110001") : q.text(2);
-        f[40] = orHo(4);
-        f[43] = q.text(5);
-        out.writeLine(f.join(QLatin1Char('|')) + QLatin1Char('|'));
-    }
+    for (; q.next(); ++rows)
+        out.writeLine(clientUploadRecord(q, password, 16, 58));
     out.commit();
     // The file carries the initial password.
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -22,6 +22,15 @@ QList<schema::Step> frontOfficeSteps();
 QString initialPassword(const QString& applicationFolder);
 void setInitialPassword(const QString& applicationFolder, const QString& password);
 
+// What a client upload says while the initial password is unset.
+ui::Message initialPasswordUnset();
+
+// One client's record of the front-office client uploads: `row` gives the
+// code, name, PIN code, group code, branch and group administrator in its
+// first six columns (PIN "110001", group and branch "HO" where empty), the
+// exchange's number in fields 24 and 47; `fields` fields, each ended by "|".
+QString clientUploadRecord(const db::Query& row, const QString& password, int exchangeNumber, int fields);
+
 // "Position Export": `path` without its ".txt"; an empty result still writes
 // an empty file.
 RunResult exportPositions(const Session& s, const PositionExport& e, const QString& path);

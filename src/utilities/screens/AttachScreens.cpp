@@ -3,6 +3,7 @@
 #include "CreateUpdateBal.h"
 #include "DataTuning.h"
 #include "DeletionScreens.h"
+#include "FrontOfficeExports.h"
 #include "MasterExportScreens.h"
 #include "backup.h"
 #include "clntmerg.h"
@@ -27,6 +28,10 @@ void attachScreens(ScreenRegistry& registry, QList<schema::Step> declared, Secon
     registry.attach(QStringLiteral("contdlt"), [](Session& s) { return new contdlt(s); });
     registry.attach(QStringLiteral("ClientExport"), [](Session& s) { return new ClientExport(s); });
     registry.attach(QStringLiteral("UseridExp"), [](Session& s) { return new UseridExp(s); });
+    // The ledger balances and the front-office client upload, opened by name.
+    registry.attach(QStringLiteral("FinExport"),
+                    ScreenRegistry::MakeOpener([](Session& s, ScreenRegistry& r) { return new FinExport(s, r); }));
+    registry.attach(QStringLiteral("frmodinexpCOM"), [](Session& s) { return new frmodinexpCOM(s); });
     registry.attach(QStringLiteral("backup"), [](Session& s) { return new backup(s); });
     registry.attach(QStringLiteral("DataTuning"), [declared = std::move(declared)](Session& s) {
         return new DataTuning(s, declaredIndexes(s, declared));
