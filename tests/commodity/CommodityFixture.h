@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommodityLines.h"
 #include "TestDatabase.h"
 #include "commodity/trades/CommodityTradeImport.h"
 #include "platform/db/Dialect.h"
@@ -9,44 +10,6 @@
 #include <QTemporaryDir>
 
 namespace velto::test {
-
-// One line of MCX's comma-separated trade file, its fields as the exchange
-// numbers them from 1.
-struct McxLine {
-    const char* tradeNo = "1001";
-    const char* instrument = "FUTCOM";
-    const char* symbol = "GOLD";
-    const char* expiry = "05APR2012";
-    const char* user = "777";
-    const char* side = "1";
-    const char* quantity = "2";
-    const char* price = "13500.50";
-    const char* client = "CL001";
-    const char* member = "12345";
-    const char* when = "26 MAR 2012 10:15:20";
-    const char* orderNo = "5001";
-
-    // The comma-separated file's line, or the text file's, whose user id
-    // sits in field 13, time in field 25 and order number in field 26.
-    QString text(bool textFile = false) const {
-        QStringList f(26);
-        f[0] = QLatin1String(tradeNo);
-        f[1] = QStringLiteral("11");
-        f[3] = QLatin1String(instrument);
-        f[4] = QLatin1String(symbol);
-        f[5] = QLatin1String(expiry);
-        f[textFile ? 12 : 13] = QLatin1String(user);
-        f[14] = QLatin1String(side);
-        f[15] = QLatin1String(quantity);
-        f[16] = QLatin1String(price);
-        f[18] = QLatin1String(client);
-        f[19] = QLatin1String(member);
-        f[23] = QLatin1String(when);
-        f[textFile ? 24 : 23] = QLatin1String(when);
-        f[textFile ? 25 : 24] = QLatin1String(orderNo);
-        return f.join(QLatin1Char(','));
-    }
-};
 
 // A company with three clients, the member's own code OWNCM at MCX and the
 // April gold contract of 100 units; MCX's files written as the exchange does.

@@ -8,50 +8,6 @@ namespace {
 const QString kImported = QStringLiteral("Information: Trade Imported Successfully");
 const QString kBlank = QStringLiteral("Message: Blank Client Codes Exist. To Change Blank Codes Goto Trade Edit ");
 
-// One line of NCDEX's comma-separated trade file, its fields as the exchange
-// numbers them from 1: both sides by default.
-struct NcdexCsvLine {
-    const char* tradeNo = "3001";  // after the clearing house's eight characters
-    const char* date = "26-MAR-2012";
-    bool buys = true;
-    bool sells = true;
-    const char* price = "2450.50";
-    const char* time = "26-MAR-2012 10:15:20";
-    const char* quantity = "3";
-    const char* buyUser = "555";
-    const char* sellUser = "556";
-    const char* buyOrder = "7001";
-    const char* sellOrder = "7002";
-    const char* buyClient = "CL001";
-    const char* sellClient = "CL002";
-    int fields = 42;
-
-    QString text() const {
-        QStringList f(42);
-        f[0] = QStringLiteral("NCDXCL01") + QLatin1String(tradeNo);
-        f[1] = QLatin1String(date);
-        f[4] = QStringLiteral("FUTCOM");
-        f[5] = QStringLiteral("SOYBEAN");
-        f[6] = QStringLiteral("20-APR-2012");
-        f[7] = QStringLiteral("0");
-        f[8] = QStringLiteral("FF");
-        f[10] = buys ? QStringLiteral("B") : QString();
-        f[11] = sells ? QStringLiteral("S") : QString();
-        f[12] = QLatin1String(price);
-        f[13] = QLatin1String(time);
-        f[14] = QLatin1String(quantity);
-        f[16] = QStringLiteral("BR1");
-        f[19] = QStringLiteral("BR2");
-        f[30] = QLatin1String(buyUser);
-        f[31] = QLatin1String(sellUser);
-        f[32] = QLatin1String(buyOrder);
-        f[33] = QLatin1String(sellOrder);
-        f[34] = f[40] = QLatin1String(buyClient);
-        f[35] = f[41] = QLatin1String(sellClient);
-        return f.mid(0, fields).join(QLatin1Char(','));
-    }
-};
-
 // NCDEX's April soybean contract (multiplier 10, lot 5: the file's quantity
 // is booked as it stands) and the member's own trading id 00999 at NCDEX.
 class NcdexCsvImportTest : public CommodityFixture {

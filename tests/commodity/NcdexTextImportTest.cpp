@@ -3,41 +3,6 @@
 namespace velto::test {
 namespace {
 
-// One line of NCDEX's text trade file, its fields as the exchange numbers
-// them from 1.
-struct NcdexLine {
-    const char* tradeNo = "2001";
-    const char* instrument = "FUTCOM";
-    const char* user = "555";
-    const char* side = "1";
-    const char* quantity = "3";
-    const char* client = "CL001";
-    const char* member = "00321";
-    const char* date21 = "26 MAR 2012";
-    const char* date22 = "26 MAR 2012";
-    const char* orderNo = "7001";
-
-    QString text() const {
-        QStringList f(24);
-        f[0] = QLatin1String(tradeNo);
-        f[1] = QStringLiteral(" 11 ");
-        f[2] = QLatin1String(instrument);
-        f[3] = QStringLiteral("GUARSEED");
-        f[4] = QStringLiteral("20APR2012");
-        f[11] = QLatin1String(user);
-        f[13] = QLatin1String(side);
-        f[14] = QLatin1String(quantity);
-        f[15] = QStringLiteral("2750.5");
-        f[17] = QLatin1String(client);
-        f[18] = QLatin1String(member);
-        f[20] = QLatin1String(date21);
-        f[21] = QLatin1String(date22) + QStringLiteral(" 10:15:20");
-        f[22] = QStringLiteral("26 MAR 2012 10:15:20");
-        f[23] = QLatin1String(orderNo);
-        return f.join(QLatin1Char(','));
-    }
-};
-
 class NcdexTextImportTest : public CommodityFixture {
 protected:
     NcdexTextImportTest() {
@@ -46,9 +11,10 @@ protected:
                                      {"COMULTIPLIER", 10},
                                      {"MKTLOT", 5}});
     }
-    commodity::CommodityImportRequest ncdex(commodity::CommodityFileType type, const std::vector<NcdexLine>& lines) {
+    commodity::CommodityImportRequest ncdex(commodity::CommodityFileType type,
+                                            const std::vector<NcdexTextLine>& lines) {
         QStringList texts;
-        for (const NcdexLine& l : lines)
+        for (const NcdexTextLine& l : lines)
             texts << l.text();
         auto r = request(writeLines(texts, QStringLiteral("TRADECOM.TXT")));
         r.params.exchange = QStringLiteral("NCDEX");
@@ -62,7 +28,7 @@ TEST_F(NcdexTextImportTest, BothLayoutsBookTheFilesQuantitiesWithTheirSides) {
     const struct {
         const char* name;
         T type;
-        NcdexLine first;
+        NcdexTextLine first;
         const char* shown;  // null: imported
     } cases[] = {
         {"text", T::Text, {.date21 = "26 MAR 2012"}, nullptr},

@@ -5,37 +5,6 @@ namespace {
 
 const QString kImported = QStringLiteral("Information: Trade Imported Successfully");
 
-// One line of NMCE's trade file, its fields separated by "|" and counted
-// from 0, as the exchange counts them.
-struct NmceLine {
-    const char* user = "444";
-    const char* contract = "PEPPERAPR2012";
-    const char* side = "B";
-    const char* quantity = "2";
-    const char* price = "16500.25";
-    const char* client = "CL001";
-    const char* tradeNo = "4001";
-    const char* date = "26-03-2012";
-    const char* orderNo = "8001";
-    int fields = 18;
-
-    QString text() const {
-        QStringList f(18);
-        f[0] = QStringLiteral("1");
-        f[2] = QLatin1String(user);
-        f[6] = QLatin1String(contract);
-        f[7] = QLatin1String(side);
-        f[8] = QLatin1String(quantity);
-        f[9] = QLatin1String(price);
-        f[10] = QLatin1String(client);
-        f[12] = QLatin1String(tradeNo);
-        f[13] = QLatin1String(date);
-        f[14] = QStringLiteral(" 10:15:20 ");
-        f[17] = QLatin1String(orderNo);
-        return f.mid(0, fields).join(QLatin1Char('|'));
-    }
-};
-
 // NMCE's April pepper contract, expiring on the 15th, of 10 units.
 class NmceImportTest : public CommodityFixture {
 protected:

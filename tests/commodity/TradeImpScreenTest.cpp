@@ -1,6 +1,7 @@
 #include "CommodityFixture.h"
 #include "commodity/screens/tradeimp.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -54,6 +55,98 @@ TEST_F(TradeImpScreenTest, ProceedChecksTheCodesAgain) {
     EXPECT_FALSE(w.ImportOk);
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Invalid Client Code!")});
     EXPECT_EQ(count(tables::COTRNMAST), 0);
+}
+
+// Each of the seven layouts as a new user imports it: the exchange, the file
+// type (and the loader), the day and the file, the codes typed, Proceed.
+TEST_F(TradeImpScreenTest, ProceedImportsEachLayout) {
+    session.exchanges << QStringLiteral("NCDEX") << QStringLiteral("NMCE");
+    for (const auto& [exchange, name, symbol, expiry] :
+         {std::tuple{"NCDEX", "FUTCOMGUARSEED20APR2012", "GUARSEED", QDate(2012, 4, 20)},
+          std::tuple{"NCDEX", "FUTCOMSOYBEAN20APR2012", "SOYBEAN", QDate(2012, 4, 20)},
+          std::tuple{"NMCE", "FUTCOMPEPPER15APR2012", "PEPPER", QDate(2012, 4, 15)}})
+        insert(tables::COCONTRACTS, {{"EXCHANGE", QString::fromLatin1(exchange)},
+                                     {"INSTRUMENT_TYPE", QStringLiteral("FUTCOM")},
+                                     {"SYMBOL", QString::fromLatin1(symbol)},
+                                     {"EXPIRYDATE", expiry},
+                                     {"CONTNAME", QString::fromLatin1(name)},
+                                     {"COMULTIPLIER", 1},
+                                     {"MKTLOT", 10}});
+    enum class Type { Csv, Text, Neat };
+    const struct {
+        const char* name;
+        const char* exchange;
+        Type type;
+        bool loader;
+        QStringList lines;
+        const char* shown;
+        qint64 booked;
+    } cases[] = {
+        {"MCX, comma-separated",
+         "MCX",
+         Type::Csv,
+         false,
+         {McxLine{.tradeNo = "1001"}.text()},
+         "Trade Imported Successfully",
+         2},
+        {"MCX, through the loader",
+         "MCX",
+         Type::Csv,
+         true,
+         {McxLine{.tradeNo = "1002"}.text()},
+         "Trade Imported Successfully",
+         2},
+        {"MCX, text",
+         "MCX",
+         Type::Text,
+         false,
+         {McxLine{.tradeNo = "1003"}.text(true)},
+         "Trades Staged, NOT Transferred!",
+         0},
+        {"NCDEX, comma-separated",
+         "NCDEX",
+         Type::Csv,
+         false,
+         {NcdexCsvLine{}.text()},
+         "Trade Imported Successfully",
+         4},
+        {"NCDEX, text", "NCDEX", Type::Text, false, {NcdexTextLine{}.text()}, "Trade Imported Successfully", 2},
+        {"NCDEX, NEAT",
+         "NCDEX",
+         Type::Neat,
+         false,
+         {NcdexTextLine{.tradeNo = "2002"}.text()},
+         "Trade Imported Successfully",
+         2},
+        {"NMCE",
+         "NMCE",
+         Type::Csv,
+         false,
+         {QStringLiteral("NMCE TRADES"), NmceLine{}.text()},
+         "Trade Imported Successfully",
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::COTRNMAST)));
+        dialogs.messages.clear();
+        tradeimp w(session);
+        w.Combo1->setCurrentText(QString::fromLatin1(c.exchange));
+        QRadioButton* type = c.type == Type::Csv ? w.Option3 : c.type == Type::Text ? w.Option4 : w.Option5;
+        type->setChecked(true);
+        c.type == Type::Text ? w.Option4_Click() : w.Option3_Click();
+        fill(w, writeLines(c.lines, QStringLiteral("TRADES_%1.TXT").arg(QLatin1String(c.exchange))));
+        w.Check2->setChecked(c.loader);
+        w.Text4->setText(QStringLiteral("PRO01"));
+        w.Text5->setText(QStringLiteral("OWNCM"));
+        w.Command2_Click();
+        ASSERT_FALSE(dialogs.texts().isEmpty());
+        EXPECT_EQ(dialogs.texts().last(), QLatin1String(c.shown)) << dialogs.texts().join('\n').toStdString();
+        EXPECT_EQ(count(tables::COTRNMAST), c.booked);
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT EXCHANGE FROM %1 WHERE TRDIMP = 'OK' ORDER BY EXCHANGE")
+                       .arg(table(tables::DAYTASK))),
+              (QStringList{"MCX", "NCDEX", "NMCE"}));
 }
 
 }  // namespace
