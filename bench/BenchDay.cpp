@@ -155,4 +155,28 @@ qint64 throughImport(Company& company, const QString& file, const ImportOf& how)
     return result.reader->imported;
 }
 
+void importGeneratedDay(Company& company, qint64 trades) {
+    const QString file = company.empty().place(QStringLiteral("day.txt"));
+    generate(file, trades);
+    if (throughImport(company, file) != trades)
+        qFatal("the day did not import whole");
+    QFile::remove(file);
+}
+
+void priceEveryContract(Session& s) {
+    s.db().execute(QStringLiteral("INSERT INTO %1 (WDATE, CONTNAME, CLOSPRICE, EXCHANGE) SELECT DISTINCT TRADE_DATE, "
+                                  "SECURITYNAME, 52.5, EXCHANGE FROM %2")
+                       .arg(s.table(tables::CUDAILYPRICE), s.table(tables::CUTRNMAST)));
+}
+
+PassFigures measurePass(Session& s, const std::function<void()>& pass) {
+    restartPeak();
+    const qint64 before = s.db().statementCount();
+    PassFigures m;
+    m.seconds = seconds(pass);
+    m.statements = s.db().statementCount() - before;
+    m.peakKiB = peakSinceRestartKiB();
+    return m;
+}
+
 }  // namespace velto::bench

@@ -56,4 +56,19 @@ struct ImportOf {
 };
 qint64 throughImport(Company& company, const QString& file, const ImportOf& how = {});
 
+// A generated day of `trades` trades imported into `company`, untimed, its
+// file removed afterwards; stops the run unless every trade transferred.
+void importGeneratedDay(Company& company, qint64 trades);
+// The day's closing price of every contract traded (every trade is of the day).
+void priceEveryContract(Session& s);
+
+// What one pass of a part took: its seconds, the statements it sent and the
+// process's peak resident memory while it ran.
+struct PassFigures {
+    double seconds = 0;
+    qint64 statements = 0;
+    long peakKiB = 0;
+};
+PassFigures measurePass(Session& s, const std::function<void()>& pass);
+
 }  // namespace velto::bench

@@ -35,22 +35,6 @@ namespace {
 
 const QString kNse = QStringLiteral("NSE");
 
-struct Measured {
-    double seconds = 0;
-    qint64 statements = 0;
-    long peakKiB = 0;
-};
-
-Measured measured(Session& s, const std::function<void()>& pass) {
-    bench::restartPeak();
-    const qint64 before = s.db().statementCount();
-    Measured m;
-    m.seconds = bench::seconds(pass);
-    m.statements = s.db().statementCount() - before;
-    m.peakKiB = bench::peakSinceRestartKiB();
-    return m;
-}
-
 // Each client's net per contract, grouped and read forward: no prices, no layers.
 double plainGroupedRead(Session& s) {
     return bench::seconds([&] {
@@ -70,22 +54,15 @@ double plainGroupedRead(Session& s) {
 int runOnce(const QString& engine, qint64 trades) {
     bench::Company company(engine);
     Session& s = company.session();
-    const QString file = company.empty().place(QStringLiteral("day.txt"));
-    bench::generate(file, trades);
-    if (bench::throughImport(company, file) != trades)
-        qFatal("the day did not import whole");
-    QFile::remove(file);
-    // The day's closing price of every contract traded (every trade is of the day).
-    s.db().execute(QStringLiteral("INSERT INTO %1 (WDATE, CONTNAME, CLOSPRICE, EXCHANGE) SELECT DISTINCT TRADE_DATE, "
-                                  "SECURITYNAME, 52.5, EXCHANGE FROM %2")
-                       .arg(s.table(tables::CUDAILYPRICE), s.table(tables::CUTRNMAST)));
+    bench::importGeneratedDay(company, trades);
+    bench::priceEveryContract(s);
     for (const char* table : {"CUTRNMAST", "CUPARTYMST", "CUPARTYMST_FIXES", "CUDAILYPRICE"})
         s.db().dialect().refreshStatistics(s.db(), bench::kOwner, QString::fromLatin1(table));
 
     NetPositionSelection selection = NetPositionSelection::openingDefaults(s.vars, kNse, bench::kDay);
     qint64 rows = 0;
-    const Measured view =
-        measured(s, [&] { netPositionData(s, selection).open([&](const QVariantList&) { ++rows; }); });
+    const bench::PassFigures view =
+        bench::measurePass(s, [&] { netPositionData(s, selection).open([&](const QVariantList&) { ++rows; }); });
 
     const QString exportPath = company.empty().place(QStringLiteral("export"));
     QDir().mkpath(exportPath);
@@ -96,8 +73,8 @@ int runOnce(const QString& engine, qint64 trades) {
     request.exchange = kNse;
     request.asOn = bench::kDay;
     batch::ClientNetPositionResult result;
-    const Measured batchExport =
-        measured(s, [&] { result = batch::ClientNetPositionExport(s, &writer).run(request, bench::kDay); });
+    const bench::PassFigures batchExport =
+        bench::measurePass(s, [&] { result = batch::ClientNetPositionExport(s, &writer).run(request, bench::kDay); });
     if (result.failed())
         qFatal("the batch export failed: %s", qPrintable(result.message.text));
     const QList<qint64> sizes = bench::fileSizes(exportPath);
@@ -105,7 +82,7 @@ int runOnce(const QString& engine, qint64 trades) {
     const QString app = company.empty().place(QStringLiteral("app"));
     QDir().mkpath(app);
     selection.exportPdf = true;
-    const Measured pdf = measured(s, [&] { exportNetPosition(s, selection, app, bench::kDay); });
+    const bench::PassFigures pdf = bench::measurePass(s, [&] { exportNetPosition(s, selection, app, bench::kDay); });
 
     const double plainRead = plainGroupedRead(s);
     const double plainWrite = bench::plainFilesWrite(company.empty().place(QStringLiteral("plain")), sizes);
