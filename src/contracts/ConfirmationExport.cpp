@@ -77,6 +77,18 @@ ConfirmationFiles exportGroupFiles(const Session& s, const ConfirmationOutput& o
     return out;
 }
 
+ui::Message confirmationMailMessage(const ConfirmationMail& mailed) {
+    if (mailed.failed.isEmpty())
+        return {QStringLiteral("Message"), QStringLiteral("Confirmation Report Emailed to Clients Successfully"),
+                ui::Icon::Information};
+    return {QStringLiteral("Validate"),
+            QStringLiteral("Trade Confirmation mailed to %1 clients; not sent to %2:\n%3")
+                .arg(mailed.sent)
+                .arg(mailed.failed.size())
+                .arg(mailed.failed.join(QLatin1Char('\n'))),
+            ui::Icon::Information};
+}
+
 ConfirmationMail mailConfirmations(const Session& s, const ConfirmationOutput& output, const mail::SmtpAccount& account,
                                    MailType type, const QString& workFolder) {
     if (!QDir().mkpath(workFolder))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TradeConfirmationReport.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/mail/Mail.h"
 
 #include <QStringList>
@@ -45,6 +46,10 @@ struct ConfirmationMail {
     int sent = 0;
     QStringList failed;  // "code: reason"
 };
+
+// What the windows say of a mail run: success when every mail went, else
+// how many went and who was not reached, and why.
+ui::Message confirmationMailMessage(const ConfirmationMail& mailed);
 
 // Mails each client with a mail address his confirmation as the attachment
 // "Confirmation.txt", written in `workFolder` for each in turn.

@@ -30,12 +30,24 @@ QString baseRows(const Session& s, const ConfirmationRequest& r, db::Params& par
             "ABS(CASE WHEN p.BROKERAGEMETHOD IN ('Pay', 'Charge') THEN %1 + COALESCE(f.TRN_BROK, 0) "
             "ELSE %1 END)")
             .arg(gross);
+    const QString brokerage = QStringLiteral("COALESCE(f.TRN_BROK, 0)");
+    const QString value =
+        r.commodityValues
+            ? QStringLiteral(
+                  "ABS(CASE p.BROKERAGEMETHOD WHEN 'Pay' THEN %1 - %2 WHEN 'Charge' THEN %1 + %2 ELSE %1 END)")
+                  .arg(QStringLiteral("f.TRADEPRICE * f.TRN_QTY * f.MULTIPLIER"), brokerage)
+            : withBrokerage;
+    const QString serviceTax = r.commodityValues ? QStringLiteral(
+                                                       "CASE p.STAXMETHOD WHEN 'Charge' THEN %1 * PA.STAXPER "
+                                                       "/ 100.0 WHEN 'Pay' THEN -%1 * PA.STAXPER / 100.0 ELSE 0 END")
+                                                       .arg(brokerage)
+                                                 : QStringLiteral("0");
     // A contract without a market lot counts its quantity as it stands.
     const QString quantity = r.actualQty ? QStringLiteral("f.TRN_QTY * 1.0 / COALESCE(NULLIF(C.MKTLOT, 0), 1)")
                                          : QStringLiteral("f.TRN_QTY");
     QString sql =
         QStringLiteral(
-            "SELECT f.TRADE_TIME AS TRADE_TIME, f.CLIENTCODE AS CLNT, pt.PAR_NAME AS PAR_NAME, "
+            "SELECT %9 AS TRADE_TIME, f.CLIENTCODE AS CLNT, pt.PAR_NAME AS PAR_NAME, "
             "f.INSTRUMENT_TYPE AS INS_TYP, f.STRIKEPRICE AS STK, f.SYMBOL AS SYMBOL, f.EXPIRYDATE AS EXPIRYDATE, "
             "f.TRADE_DATE AS TRADE_DATE, f.TRADESTATUS AS TR_ST, f.MULTIPLIER AS MULTIPLIER, %1 AS TRN_QTY, "
             "f.TRADEPRICE AS TRADEPRICE, f.NETPRICE AS NETPRICE, f.TRN_BROK AS BROK, "
@@ -43,15 +55,19 @@ QString baseRows(const Session& s, const ConfirmationRequest& r, db::Params& par
             "CASE WHEN f.TRN_QTY < 0 THEN %2 ELSE 0 END AS SVALUE, f.OPTIONTYPE AS OPTIONTYPE, "
             "f.SECURITYNAME AS CONTRACT, pt.GROUPCLIENT AS GROUPCLIENT, PA.COMPANY AS COMPANY, PA.ADD1 AS ADD1, "
             "PA.ADD2 AS ADD2, PA.ADD3 AS ADD3, PA.ADD4 AS ADD4, PA.PHNOS AS PHNOS, pt.BRANCHIND AS BRANCHIND, "
-            "p.EXCHANGE AS EXCHANGE, f.TRN_SLNO AS TRN_SLNO, 0 AS STAX, 0 AS NSETAX, 0 AS STAMP, 0 AS STAX_TURN, "
+            "p.EXCHANGE AS EXCHANGE, f.TRN_SLNO AS TRN_SLNO, %10 AS STAX, 0 AS NSETAX, 0 AS STAMP, 0 AS STAX_TURN, "
             "COALESCE(f.USERID, '0') AS USERID, f.TRADENO AS TRADENO, f.ORDERNO AS ORDERNO, f.TRN_SLNO AS RW "
             "FROM %3 f JOIN %4 p ON p.PARTY_CD = f.CLIENTCODE AND p.EXCHANGE = %5 "
             "JOIN %6 PA ON PA.EXCHANGE = p.EXCHANGE JOIN %7 pt ON pt.PAR_CODE = p.PARTY_CD "
-            "JOIN %8 C ON C.EXCHANGE = %5 AND C.CONTNAME = f.SECURITYNAME "
+            "%11 %8 C ON C.EXCHANGE = %5 AND C.CONTNAME = f.SECURITYNAME "
             "WHERE f.TRADE_DATE >= ? AND f.TRADE_DATE <= ? AND (f.REMARK IS NULL OR f.REMARK <> 'PS03') "
             "AND f.CLIENTCODE <> ?")
-            .arg(quantity, withBrokerage, s.table(r.trades), s.table(tables::CUPARTYMST_FIXES), exchange,
-                 s.table(tables::CUPARA), s.table(tables::CUPARTYMST), s.table(tables::CUCONTRACTS));
+            .arg(quantity, value, s.table(r.trades), s.table(tables::CUPARTYMST_FIXES), exchange,
+                 s.table(tables::CUPARA), s.table(tables::CUPARTYMST),
+                 s.table(r.commodityValues ? tables::COCONTRACTS : tables::CUCONTRACTS),
+                 r.commodityValues ? QStringLiteral("COALESCE(f.TRADE_TIME, '00:00:00')")
+                                   : QStringLiteral("f.TRADE_TIME"))
+            .arg(serviceTax, r.commodityValues ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN"));
     params.add(r.from).add(r.to).add(r.exchange);
     const auto condition = [&](bool when, const QString& text, std::initializer_list<QVariant> values) {
         if (!when)

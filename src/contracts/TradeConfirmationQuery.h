@@ -29,6 +29,12 @@ struct ConfirmationRequest {
     bool exchangeTrades = false;  // the member's own clearing code's trades too
     bool ignoreBfCf = true;
     bool includeCl = false;
+    // The commodity segment's values: a purchase's or sale's value is
+    // |price x quantity x multiplier| with the brokerage added for a
+    // "Charge" client and taken off for a "Pay" one, the service tax of each
+    // trade its brokerage's share at the exchange's rate, plus for "Charge",
+    // minus for "Pay"; a trade whose contract the master lacks still counts.
+    bool commodityValues = false;
 };
 
 // The confirmation's columns, in their order.

@@ -6,8 +6,10 @@ std::shared_ptr<report::Report> showcoconf(const Session& s, const ConfirmationR
                                            const ConfirmationLayout& layout) {
     auto r = std::make_shared<report::Report>(
         report::namedLayout(layout.dateContractWise ? QStringLiteral("COCONFIRM") : QStringLiteral("COCONFIRMDATE")));
+    // "Page Break" starts each client on a page of his own.
+    r->setNewPageAfter(layout.dateContractWise ? QStringLiteral("GroupFooterSection1") : QStringLiteral("GroupFooter1"),
+                       layout.pageBreak);
     if (layout.dateContractWise) {
-        r->setNewPageAfter(QStringLiteral("GroupFooterSection1"), layout.pageBreak);
         r->setText(QStringLiteral("DRANGE"), QStringLiteral("From %1 To %2")
                                                  .arg(request.from.toString(QStringLiteral("dd-MM-yyyy")),
                                                       request.to.toString(QStringLiteral("dd-MM-yyyy"))));

@@ -1,6 +1,7 @@
 #include "AttachScreens.h"
 
 #include "COCONF.h"
+#include "COCONF1.h"
 #include "ContPARA.h"
 #include "Contfo_Cust.h"
 #include "Cust_CuContractNoteHtml.h"
@@ -41,6 +42,8 @@ void attachScreens(ScreenRegistry& registry) {
     // Opened by name from the mail screen.
     registry.attach(QStringLiteral("FrmRirContLog"), [](Session& s) { return new FrmRirContLog(s); });
     registry.attach(QStringLiteral("FrmDelDigitalLOg"), [](Session& s) { return new FrmDelDigitalLOg(s); });
+    // The commodity segment's confirmation by contract and date, opened by name.
+    registry.attach(QStringLiteral("COCONF1"), [](Session& s) { return new COCONF1(s); });
 }
 
 }  // namespace velto::contracts

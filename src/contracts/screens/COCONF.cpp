@@ -349,19 +349,8 @@ void COCONF::Command2_Click() {
                                    Option3->isChecked() ? MailType::OutlookExpress : MailType::Outlook,
                                    report::site().printFolder);
     });
-    if (!done)
-        return;
-    if (mailed.failed.isEmpty()) {
-        ui::inform(QStringLiteral("Message"), QStringLiteral("Confirmation Report Emailed to Clients Successfully"),
-                   this);
-        return;
-    }
-    ui::inform(QStringLiteral("Validate"),
-               QStringLiteral("Trade Confirmation mailed to %1 clients; not sent to %2:\n%3")
-                   .arg(mailed.sent)
-                   .arg(mailed.failed.size())
-                   .arg(listed(mailed.failed)),
-               this);
+    if (done)
+        ui::dialogs().message(confirmationMailMessage(mailed), this);
 }
 
 void COCONF::Command7_Click() {
