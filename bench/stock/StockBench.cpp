@@ -106,12 +106,15 @@ int runOnce(const QString& engine, qint64 rows) {
     phases.measure(QStringLiteral("stock position"), [&] { view(StockView::Position, false); });
     phases.measure(QStringLiteral("stock position, differences"), [&] { view(StockView::Position, true); });
     phases.measure(QStringLiteral("mismatch report"), [&] { view(StockView::Mismatch, false); });
+    // The same rows, joins and range as the ledger reads, straight from the engine.
     phases.measure(QStringLiteral("plain deliveries"), [&] {
-        bench::readAll(c.query(QStringLiteral("SELECT T.SYMBOL, T.CLIENTCODE, T.WDATE, T.DEBIT, T.CREDIT, T.RECVD, "
-                                              "T.DELVRD FROM %1 T WHERE T.TRXTYPE = 'DELV' AND T.EXCHANGE = ? "
+        bench::readAll(c.query(QStringLiteral("SELECT P.COMPANY, T.EXCHANGE, T.CLIENTCODE, T.WDATE, M.PAR_NAME, "
+                                              "T.SYMBOL, T.DEBIT, T.CREDIT, T.RECVD, T.DELVRD FROM %1 T JOIN %2 M ON "
+                                              "M.PAR_CODE = T.CLIENTCODE JOIN %3 P ON P.EXCHANGE = T.EXCHANGE WHERE "
+                                              "T.TRXTYPE = 'DELV' AND T.EXCHANGE = ? AND T.WDATE >= ? AND T.WDATE < ? "
                                               "ORDER BY T.SYMBOL, T.CLIENTCODE, T.WDATE")
-                                   .arg(stock),
-                               {QStringLiteral("MCX")}));
+                                   .arg(stock, s.table(tables::CUPARTYMST), s.table(tables::CUPARA)),
+                               {QStringLiteral("MCX"), kFirstDay, to.addDays(1)}));
     });
     phases.measure(QStringLiteral("delivery ledger"), [&] {
         deliveryLedger(s, {QStringLiteral("MCX"), kFirstDay, to, {}}).open([](const QVariantList&) {});

@@ -17,6 +17,11 @@ QList<schema::Step> mcxDeliverySteps() {
                                    "QTY NUMBER, RATE NUMBER, AMT NUMBER(15,2), MULTIPLIER NUMBER, "
                                    "VALIDITY VARCHAR2(1), TYPE VARCHAR2(10), SYMBOL VARCHAR2(20))")),
         createTable(0, QStringLiteral("STNMAST"), QStringLiteral("(STN_NAME VARCHAR2(50), STN_CODE VARCHAR2(10))")),
+        // The delivery ledger reads one kind of stock line of one exchange
+        // over a range of days, out of a stock ledger of every kind.
+        schema::createIndex(
+            0, QStringLiteral("CUSTOCKTRN_TRX_IDX"), QStringLiteral("CUSTOCKTRN"),
+            QStringList{QStringLiteral("TRXTYPE"), QStringLiteral("EXCHANGE"), QStringLiteral("WDATE")}),
     };
 }
 

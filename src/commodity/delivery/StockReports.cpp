@@ -1,25 +1,36 @@
 #include "StockReports.h"
 
+#include "platform/db/Dialect.h"
+
 namespace velto::commodity {
 
 namespace {
 
-// The rows of `sql` as the report's source, read anew each time it opens;
+const QDate kEpoch(1970, 1, 1);
+
+// The rows of `sql` as the report's source, read anew each time it opens:
+// the `head` values every row begins with, then the statement's `columns`;
 // `finish` completes each row read.
 report::RowSource rowsOf(const Session& s, QStringList fields, QString sql, db::Params params, int columns,
-                         std::function<void(QVariantList&)> finish = {}) {
-    return report::RowSource(std::move(fields), [&s, sql = std::move(sql), params = std::move(params), columns,
-                                                 finish = std::move(finish)](const report::RowSource::Sink& sink) {
-        auto q = s.db().query(sql, params);
-        while (q.next()) {
-            QVariantList row;
-            for (int i = 0; i < columns; ++i)
-                row << (q.isNull(i) ? QVariant() : q.value(i));
-            if (finish)
-                finish(row);
-            sink(row);
-        }
-    });
+                         QVariantList head = {}, std::function<void(QVariantList&)> finish = {}) {
+    return report::RowSource(std::move(fields),
+                             [&s, sql = std::move(sql), params = std::move(params), columns, head = std::move(head),
+                              finish = std::move(finish)](const report::RowSource::Sink& sink) {
+                                 auto q = s.db().query(sql, params);
+                                 while (q.next()) {
+                                     QVariantList row;
+                                     row.reserve(head.size() + columns);
+                                     row << head;
+                                     // Each value is read once: a server's driver converts it anew on every read.
+                                     for (int i = 0; i < columns; ++i) {
+                                         const QVariant value = q.value(i);
+                                         row << (value.isNull() ? QVariant() : value);
+                                     }
+                                     if (finish)
+                                         finish(row);
+                                     sink(row);
+                                 }
+                             });
 }
 
 }  // namespace
@@ -67,28 +78,32 @@ std::shared_ptr<report::Report> stockDetailReport(const Session& s, const StockD
 
 report::RowSource deliveryLedger(const Session& s, const DeliveryLedgerRequest& r) {
     QString sql = QStringLiteral(
-                      "SELECT P.COMPANY, T.EXCHANGE, T.CLIENTCODE, T.WDATE, M.PAR_NAME, T.SYMBOL, T.DEBIT, "
+                      "SELECT T.CLIENTCODE, %4, 'DLEV:' || COALESCE(M.PAR_NAME, ''), T.SYMBOL, T.DEBIT, "
                       "T.CREDIT, T.RECVD, T.DELVRD FROM %1 T JOIN %2 M ON M.PAR_CODE = T.CLIENTCODE "
                       "JOIN %3 P ON P.EXCHANGE = T.EXCHANGE WHERE T.TRXTYPE = 'DELV' AND T.EXCHANGE = ? "
                       "AND T.WDATE >= ? AND T.WDATE < ?")
-                      .arg(s.table(tables::CUSTOCKTRN), s.table(tables::CUPARTYMST), s.table(tables::CUPARA));
+                      .arg(s.table(tables::CUSTOCKTRN), s.table(tables::CUPARTYMST), s.table(tables::CUPARA),
+                           s.db().dialect().dayNumberSql(QStringLiteral("T.WDATE")));
     db::Params params{r.exchange, r.from, r.to.addDays(1)};
     if (!r.symbol.isEmpty()) {
         sql += QStringLiteral(" AND T.SYMBOL = ?");
         params.add(r.symbol);
     }
     sql += QStringLiteral(" ORDER BY T.SYMBOL, T.CLIENTCODE, T.WDATE");
-    constexpr int kRead = 10;
-    constexpr int kName = 4;
+    constexpr int kRead = 8;
     const QStringList fields{QStringLiteral("COMPANY"), QStringLiteral("EXCHANGE"),   QStringLiteral("FDate"),
                              QStringLiteral("TDate"),   QStringLiteral("CLIENTCODE"), QStringLiteral("WDATE"),
                              QStringLiteral("narr"),    QStringLiteral("SYMBOL"),     QStringLiteral("DEBIT"),
                              QStringLiteral("CREDIT"),  QStringLiteral("RECVD"),      QStringLiteral("DELVRD")};
-    return rowsOf(s, fields, sql, params, kRead, [from = r.from, to = r.to](QVariantList& row) {
-        // The range goes in after EXCHANGE, as older reports read it.
-        row[kName] = QStringLiteral("DLEV:") + row[kName].toString();
-        row.insert(2, to);
-        row.insert(2, from);
+    // Every row carries the exchange's company, the exchange and the range,
+    // as older reports read them; they are read once, not with each row.
+    const QVariant company = s.db().scalar(
+        QStringLiteral("SELECT COMPANY FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)), {r.exchange});
+    const int day = int(fields.indexOf(QStringLiteral("WDATE")));
+    return rowsOf(s, fields, sql, params, kRead, {company, r.exchange, r.from, r.to}, [day](QVariantList& row) {
+        // The day comes as its number: a server's driver would make every
+        // date a local date and time, asking the system for its zone each time.
+        row[day] = kEpoch.addDays(row[day].toLongLong());
     });
 }
 
