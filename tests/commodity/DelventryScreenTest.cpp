@@ -82,6 +82,46 @@ TEST_F(DelventryScreenTest, SavesWhatItWorksOutAfreshAndKeepsTheBoxesOfAFailedSa
     w->close();
 }
 
+TEST_F(DelventryScreenTest, ReceiptsAndDeliveriesThroughTheExchangeAndBetweenClients) {
+    delventry* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Command8->isEnabled()) << "the delete window is attached";
+    const struct {
+        const char* what;
+        bool delivered, betweenClients;
+        QStringList goods;  // the goods line: account|debit|credit
+        const char* net;    // the client's line
+    } cases[] = {
+        {"a receipt through the exchange", false, false, {"CLGBANK|10000.00|0.00"}, "C1|0.00|10443.82"},
+        {"a delivery through the exchange", true, false, {"CLGBANK|0.00|10000.00"}, "C1|10556.18|0.00"},
+        {"a receipt for another client", false, true, {"C2|10000.00|0.00"}, "C1|0.00|10443.82"},
+        {"a delivery from another client", true, true, {"C2|0.00|10000.00"}, "C1|10556.18|0.00"},
+    };
+    int bill = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        type(w);
+        w->billno->setText(QString::number(++bill));
+        (c.delivered ? w->Option2 : w->Option1)->setChecked(true);
+        EXPECT_EQ(w->PREMDESCFLAG->currentText(), c.delivered ? QStringLiteral("Dr") : QStringLiteral("Cr"));
+        w->Check2->setChecked(c.betweenClients);
+        w->Text3->setText(c.betweenClients ? QStringLiteral("C2") : QString());
+        w->Command2->click();
+        ASSERT_EQ(dialogs.last().text, QStringLiteral("Delivery Successfully Saved"));
+        const QString lines = QStringLiteral("SELECT PARTY_CD, DEBIT, CREDIT FROM %1 WHERE BILLNO = ? AND %2")
+                                  .arg(table(tables::PARTYTRN));
+        EXPECT_EQ(figures(lines.arg(QStringLiteral("SCRIPCD IS NULL")), 1, {QString::number(bill)}), c.goods);
+        EXPECT_EQ(figures(lines.arg(QStringLiteral("PARTY_CD = 'C1'")), 1, {QString::number(bill)}),
+                  QStringList{QLatin1String(c.net)});
+        EXPECT_EQ(
+            figures(
+                QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1 WHERE BILLNO = ?").arg(table(tables::PARTYTRN)),
+                0, {QString::number(bill)}),
+            QStringList{QStringLiteral("0.00")});
+    }
+    w->close();
+}
+
 TEST_F(DelventryScreenTest, TheChecksOfTheSaveInTheirOrder) {
     delventry* w = open();
     ASSERT_NE(w, nullptr);

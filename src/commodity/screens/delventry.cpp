@@ -78,6 +78,8 @@ delventry::delventry(Session& session, ScreenRegistry* registry, QWidget* parent
     build();
     layOut();
     connectFields();
+    // The delete window belongs to the NCDEX desk: greyed while it is not there.
+    Command8->setEnabled(registry_ && registry_->hasWindow(QStringLiteral("delvedit")));
     ui::guard([this] {
         FillExchangeCombo(session_, Combo1);
         Combo1->setCurrentText(session_.currentExchange);
