@@ -46,8 +46,12 @@ QString fillDemoCompany(const QString& applicationFolder, const DemoAdministrato
     const QDir files(demoFilesFolder(applicationFolder));
     const QList<QDate> days = demo::tradingDays(kDays, demo::DemoDay::kFirstDay);
     QList<demo::DayFiles> written;
-    for (const QDate& day : days)
-        written << demo::DemoDay(kSeed, kTradesADay, day).writeFiles(batch::dayFolder(files.path(), kNse, day));
+    for (const QDate& day : days) {
+        const demo::DemoDay demoDay(kSeed, kTradesADay, day);
+        written << demoDay.writeFiles(batch::dayFolder(files.path(), kNse, day));
+        // The commodity desk's day, for its "Daily Trade Import".
+        demoDay.writeCommodityFile(batch::dayFolder(files.path(), QStringLiteral("MCX"), day));
+    }
     const demo::DemoDay first(kSeed, kTradesADay, days.first());
     if (!s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE PAR_CODE = ?").arg(s.table(tables::CUPARTYMST)),
                        {demo::DemoDay::kProCode}))

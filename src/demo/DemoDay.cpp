@@ -244,15 +244,21 @@ DayFiles DemoDay::writeFiles(const QString& folder) const {
         codes << c.code;
     files.margin = writeNseMarginFiles(folder, seed_, day_, codes, kProCode);
     writePositionFile(files.positions);
-    files.commodityTrades = dir.filePath(QStringLiteral("TRD%1.CSV").arg(day_.toString(QStringLiteral("yyyyMMdd"))));
     LineSink out(files.trades);
-    LineSink commodity(files.commodityTrades);
-    forEachTrade([&](const NseTradeLine& t) {
-        out.line(nseTradeLine(t));
-        if (t.clientCode != kUnmapped)
-            commodity.line(mcxCommodityTradeLine(commodityTradeOf(t)));
-    });
+    forEachTrade([&out](const NseTradeLine& t) { out.line(nseTradeLine(t)); });
     return files;
+}
+
+QString DemoDay::writeCommodityFile(const QString& folder) const {
+    QDir().mkpath(folder);
+    const QString path =
+        QDir(folder).filePath(QStringLiteral("TRD%1.CSV").arg(day_.toString(QStringLiteral("yyyyMMdd"))));
+    LineSink out(path);
+    forEachTrade([&out](const NseTradeLine& t) {
+        if (t.clientCode != kUnmapped)
+            out.line(mcxCommodityTradeLine(commodityTradeOf(t)));
+    });
+    return path;
 }
 
 namespace {

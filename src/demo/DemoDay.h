@@ -48,9 +48,6 @@ struct DayFiles {
     QString trades;      // the day's NSE trade file
     QString positions;   // the day's NSE position file (PS03)
     MarginFiles margin;  // the day's NSE margin files
-    // The day's MCX commodity trade file ("TRD20120327.CSV"): the mapped
-    // clients' trades as trades of the commodity future.
-    QString commodityTrades = {};
 };
 
 // A trading day of a generated company on NSE, the same for the same seed
@@ -98,6 +95,10 @@ public:
 
     // Writes the day's files into `folder`, under the names the exchanges use.
     DayFiles writeFiles(const QString& folder) const;
+    // Writes the day's MCX commodity trade file ("TRD20120327.CSV") into
+    // `folder`: the mapped clients' trades as trades of the commodity
+    // future. Returns its path.
+    QString writeCommodityFile(const QString& folder) const;
 
     // Writes the day's PS03 file to `path`: a line per client and contract
     // still open, brought forward from the demo days before it in its era

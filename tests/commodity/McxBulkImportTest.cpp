@@ -115,10 +115,10 @@ TEST_F(McxBulkImportTest, TheGeneratedDaysCommodityFileBooksEveryTradeBothWays) 
     for (const demo::DemoClient& c : demoDay.clients())
         if (count(tables::CUPARTYMST, QStringLiteral("PAR_CODE = ?"), {c.code}) == 0)
             insert(tables::CUPARTYMST, {{"PAR_CODE", c.code}, {"PAR_NAME", c.name}});
-    const demo::DayFiles files = demoDay.writeFiles(folder.filePath(QStringLiteral("day")));
+    const QString file = demoDay.writeCommodityFile(folder.filePath(QStringLiteral("day")));
     qint64 lines = 0;
     {
-        files::LineReader reader(files.commodityTrades);
+        files::LineReader reader(file);
         files::Line line;
         while (reader.next(line))
             ++lines;
@@ -131,7 +131,7 @@ TEST_F(McxBulkImportTest, TheGeneratedDaysCommodityFileBooksEveryTradeBothWays) 
             trades::tradeDayTable(QStringLiteral("MCX"), demoDay.day(), trades::TradeSegment::commodity());
         if (db().dialect().tableExists(db(), owner(), dayTable))
             db().execute(QStringLiteral("DELETE FROM %1").arg(table(dayTable)));
-        auto r = bulkPath ? bulk(files.commodityTrades) : request(files.commodityTrades);
+        auto r = bulkPath ? bulk(file) : request(file);
         r.params.tradeDate = demoDay.day();
         const auto result = import(r);
         EXPECT_EQ(texts(result), QStringList{kImported});
