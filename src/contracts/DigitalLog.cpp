@@ -5,9 +5,11 @@ namespace velto::contracts {
 namespace {
 
 // The log's rows of the request: FILE_DATE is a day, but older mail screens
-// stored the time of sending with it, so the last day runs to its end.
+// stored the time of sending with it, so the last day runs to its end, as
+// it does for SENDDATE.
 QString selection(const DigitalLogRequest& r, const QString& alias, db::Params& params) {
-    QString where = QStringLiteral("%1FILE_DATE >= ? AND %1FILE_DATE < ? AND %1DOC_TYPE = ?").arg(alias);
+    QString where = QStringLiteral("%1%2 >= ? AND %1%2 < ? AND %1DOC_TYPE = ?")
+                        .arg(alias, r.bySendDate ? QStringLiteral("SENDDATE") : QStringLiteral("FILE_DATE"));
     params.add(r.from).add(r.to.addDays(1)).add(r.docType);
     if (r.exchange != QLatin1String("ALL")) {
         where += QStringLiteral(" AND %1EXCHANGE = ?").arg(alias);

@@ -12,10 +12,11 @@ namespace velto::contracts {
 // The documents the mail screen sent, as its dispatch log holds them: what
 // the log report lists and the log deletion removes.
 struct DigitalLogRequest {
-    QDate from, to;    // FILE_DATE, both days inclusive
-    QString docType;   // "CONTRACT_NOTE", "BILL_FILE", ...
-    QString exchange;  // "ALL": every exchange
-    QString client;    // empty: every client
+    QDate from, to;           // FILE_DATE, both days inclusive
+    QString docType;          // "CONTRACT_NOTE", "BILL_FILE", ...
+    QString exchange;         // "ALL": every exchange
+    QString client;           // empty: every client
+    bool bySendDate = false;  // the days are of SENDDATE rather than FILE_DATE
 };
 
 // The segment the report prints for the exchange chosen: "CDS-NSE",

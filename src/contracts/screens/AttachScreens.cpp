@@ -2,6 +2,7 @@
 
 #include "COCONF.h"
 #include "COCONF1.h"
+#include "ContNote.h"
 #include "ContPARA.h"
 #include "Contfo_Cust.h"
 #include "Cust_CuContractNoteHtml.h"
@@ -44,6 +45,9 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("FrmDelDigitalLOg"), [](Session& s) { return new FrmDelDigitalLOg(s); });
     // The commodity segment's confirmation by contract and date, opened by name.
     registry.attach(QStringLiteral("COCONF1"), [](Session& s) { return new COCONF1(s); });
+    // The commodity contract notes on the site's own layout, and the mail log by send date.
+    registry.attach(QStringLiteral("ContNote"), [](Session& s) { return new ContNote(s); });
+    registry.attach(QStringLiteral("frmcontlog"), [](Session& s) { return new frmcontlog(s); });
 }
 
 }  // namespace velto::contracts

@@ -12,18 +12,20 @@
 
 namespace velto::contracts {
 
-DigitalLogForm::DigitalLogForm(Session& session, const QStringList& docTypes, QWidget* parent)
+DigitalLogForm::DigitalLogForm(Session& session, const QStringList& docTypes, QWidget* parent, bool exchangeBox)
     : QDialog(parent), session_(session) {
     Text1 = ui::textBox(this, 10);
     Text2 = ui::textBox(this, 10);
     Combo3 = new QComboBox(this);
-    Combo1 = new QComboBox(this);
     Text3 = ui::textBox(this, 10);
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Date From"), Text1);
     fields->addRow(QStringLiteral("Date To"), Text2);
     fields->addRow(QStringLiteral("Doc. Type"), Combo3);
-    fields->addRow(QStringLiteral("Exchange"), Combo1);
+    if (exchangeBox) {
+        Combo1 = new QComboBox(this);
+        fields->addRow(QStringLiteral("Exchange"), Combo1);
+    }
     fields->addRow(QStringLiteral("Client Code"), Text3);
     buttons_ = new QHBoxLayout;
     buttons_->addStretch();
@@ -35,6 +37,8 @@ DigitalLogForm::DigitalLogForm(Session& session, const QStringList& docTypes, QW
     Text1->setText(today);
     Text2->setText(today);
     Combo3->addItems(docTypes);
+    if (!Combo1)
+        return;
     ui::guard([&] {
         auto q = session_.db().query(QStringLiteral("SELECT EXCHANGE FROM %1").arg(session_.table(tables::CUPARA)));
         while (q.next())
@@ -58,7 +62,12 @@ std::optional<DigitalLogRequest> DigitalLogForm::request() {
         (from.isValid() ? Text2 : Text1)->setFocus();
         return std::nullopt;
     }
-    return DigitalLogRequest{from, to, Combo3->currentText(), Combo1->currentText(), Text3->text().trimmed()};
+    return DigitalLogRequest{from,
+                             to,
+                             Combo3->currentText(),
+                             Combo1 ? Combo1->currentText() : QStringLiteral("ALL"),
+                             Text3->text().trimmed(),
+                             bySendDate_};
 }
 
 }  // namespace velto::contracts

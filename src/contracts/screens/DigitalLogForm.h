@@ -24,14 +24,15 @@ public:
     QLineEdit* Text1 = nullptr;   // "Date From"
     QLineEdit* Text2 = nullptr;   // "Date To"
     QComboBox* Combo3 = nullptr;  // "Doc. Type"
-    QComboBox* Combo1 = nullptr;  // "Exchange"
+    QComboBox* Combo1 = nullptr;  // "Exchange"; a window without one lists every exchange
     QLineEdit* Text3 = nullptr;   // "Client Code"
 
 protected:
-    DigitalLogForm(Session& session, const QStringList& docTypes, QWidget* parent);
+    DigitalLogForm(Session& session, const QStringList& docTypes, QWidget* parent, bool exchangeBox = true);
     // The buttons go below the fields.
     QHBoxLayout* buttons() const { return buttons_; }
     Session& session_;
+    bool bySendDate_ = false;  // the request's days are of SENDDATE
 
 private:
     QHBoxLayout* buttons_;

@@ -14,13 +14,25 @@
 namespace velto::contracts {
 
 FrmRirContLog::FrmRirContLog(Session& session, QWidget* parent)
-    : DigitalLogForm(session,
-                     {QStringLiteral("CONTRACT_NOTE"), QStringLiteral("CUST_CONTRACT_NOTE"),
-                      QStringLiteral("BILL_FILE"), QStringLiteral("FIN_LEDGER"), QStringLiteral("MARGIN_FILE"),
-                      QStringLiteral("Quarterly_Settle"), QStringLiteral("Trade_Confirmation")},
-                     parent) {
-    setObjectName(QStringLiteral("FrmRirContLog"));
-    setWindowTitle(QStringLiteral("Digital Mail Sending Log Report"));
+    : FrmRirContLog(session, QStringLiteral("FrmRirContLog"), QStringLiteral("Digital Mail Sending Log Report"),
+                    {QStringLiteral("CONTRACT_NOTE"), QStringLiteral("CUST_CONTRACT_NOTE"), QStringLiteral("BILL_FILE"),
+                     QStringLiteral("FIN_LEDGER"), QStringLiteral("MARGIN_FILE"), QStringLiteral("Quarterly_Settle"),
+                     QStringLiteral("Trade_Confirmation")},
+                    true, parent) {}
+
+frmcontlog::frmcontlog(Session& session, QWidget* parent)
+    : FrmRirContLog(session, QStringLiteral("frmcontlog"), QStringLiteral("Digital Log Report"),
+                    {QStringLiteral("CONTRACT_NOTE"), QStringLiteral("BILL_FILE"), QStringLiteral("FIN_LEDGER"),
+                     QStringLiteral("MARGIN_FILE")},
+                    false, parent) {
+    bySendDate_ = true;
+}
+
+FrmRirContLog::FrmRirContLog(Session& session, const QString& name, const QString& caption, const QStringList& docTypes,
+                             bool exchangeBox, QWidget* parent)
+    : DigitalLogForm(session, docTypes, parent, exchangeBox) {
+    setObjectName(name);
+    setWindowTitle(caption);
     Command1 = ui::button(QStringLiteral("View(F11)"), this);
     Command2 = ui::button(QStringLiteral("Print(F12)"), this);
     Command3 = ui::button(QStringLiteral("Exit"), this);
