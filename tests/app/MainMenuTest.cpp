@@ -81,8 +81,8 @@ TEST_F(MainMenuTest, WindowsNotYetBuiltAreGreyedAndBuiltOnesOpenOnce) {
     for (const char* masters : {"m_contspec", "import_sm3"})
         EXPECT_TRUE(menu.item(QLatin1String(masters))->isEnabled()) << masters;
     EXPECT_TRUE(menu.button(1)->isEnabled()) << "the client master is built";
-    EXPECT_FALSE(menu.item(QStringLiteral("m_query"))->isEnabled()) << "the query builder is not attached";
-    EXPECT_FALSE(menu.button(7)->isEnabled()) << "nor is its button";
+    EXPECT_TRUE(menu.item(QStringLiteral("m_query"))->isEnabled()) << "the query builder is built";
+    EXPECT_TRUE(menu.button(7)->isEnabled()) << "and its button";
     EXPECT_FALSE(menu.item(QStringLiteral("m_TrdRecon"))->isEnabled()) << "an item that opens nothing is greyed";
     EXPECT_TRUE(menu.item(QStringLiteral("m_veltom_export"))->isEnabled()) << "a heading opens its menu";
     EXPECT_FALSE(menu.item(QStringLiteral("m_blank"))->isEnabled());
