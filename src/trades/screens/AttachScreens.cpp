@@ -1,6 +1,7 @@
 #include "AttachScreens.h"
 
 #include "Active_Passive_Imp.h"
+#include "CRUSER_PRINT.h"
 #include "CUTRNMAST_SUMM_RECO.h"
 #include "DayBookfrm.h"
 #include "Dealupd.h"
@@ -53,6 +54,7 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("PS03Imp"), [](Session& s) { return new PS03Imp(s); });
     // The commodity exchanges' open positions and their carried-forward trades, opened by name.
     registry.attach(QStringLiteral("PS03_OpnPos"), [](Session& s) { return new PS03_OpnPos(s); });
+    registry.attach(QStringLiteral("CRUSER_PRINT"), [](Session& s) { return new CRUSER_PRINT(s); });
     registry.attach(QStringLiteral("PS03Match"), [](Session& s) { return new PS03Match(s); });
     registry.attach(QStringLiteral("OrderFileImp"), [](Session& s) { return new OrderFileImp(s); });
 }
