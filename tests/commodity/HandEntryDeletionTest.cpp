@@ -81,14 +81,14 @@ TEST_F(HandEntryDeletionTest, MarkedEntriesGoWithWhatTheyPostedAndNothingOfAnoth
     w->Text1->setText(QStringLiteral("15-01-2024"));
     w->Command4->click();
     ASSERT_EQ(w->Grid1->rows(), 4);
+    // The delivery entry saves its trades as posted: that entry goes too.
     w->Grid1->setCurrent(3, 1);
     w->Command1->click();
     EXPECT_EQ(w->Combo1->itemText(0), QStringLiteral("600"));
     dialogs.answers.push_back(ui::Answer::Yes);
     w->Command3->click();
-    EXPECT_EQ(dialogs.last().text,
-              QStringLiteral("Transactions already Posted! Cancel MTM Posting to delete Transactions."));
-    EXPECT_EQ(rowsOf(600) + rowsOf(601), 9) << "a posted entry stays whole";
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Delivery  Successfully Deleted"));
+    EXPECT_EQ(rowsOf(600) + rowsOf(601), 0);
 
     w->Command4->click();
     w->Grid1->setCurrent(1, 1);
@@ -101,7 +101,7 @@ TEST_F(HandEntryDeletionTest, MarkedEntriesGoWithWhatTheyPostedAndNothingOfAnoth
     EXPECT_EQ(rowsOf(501) + rowsOf(502), second) << "the next entry's rows untouched";
     EXPECT_EQ(rowsOf(503), 3) << "a side under a number nothing names is left";
     EXPECT_EQ(count(tables::CUBILL, QStringLiteral("BILLNO = 'DELV:41'")), 0);
-    EXPECT_EQ(count(tables::CUBILL), 2);
+    EXPECT_EQ(count(tables::CUBILL), 1);
     w->close();
 }
 

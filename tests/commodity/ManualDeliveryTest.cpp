@@ -234,6 +234,18 @@ TEST_F(ManualDeliveryTest, TheProposedBillNumberFollowsTheHighestOfTheDayAsANumb
         << "\"10\" follows \"9\", and other days, exchanges and kinds do not count";
 }
 
+// "Delivery Delete" takes back all that the save wrote, though the save
+// marks the entry's trades as posted.
+TEST_F(ManualDeliveryTest, ASavedEntryIsDeletedWhole) {
+    const qint64 before = written();
+    const ManualDeliveryResult saved = ManualDelivery(session).save(receipt());
+    ASSERT_EQ(saved.outcome, Outcome::Done);
+    ASSERT_GT(written(), before);
+    const RunResult removed = HandEntryDeletion::remove(session, QStringLiteral("MCX"), kDay, {saved.controlNo});
+    EXPECT_EQ(removed.outcome, Outcome::Done) << removed.message.text.toStdString();
+    EXPECT_EQ(written(), before);
+}
+
 TEST_F(ManualDeliveryTest, AnOlderEntryWhoseNextNumberIsAnotherDeliverysIsNotDeleted) {
     // An entry of an older version drew 500 and, after an MCX line took 501
     // and 502, its other side 503.

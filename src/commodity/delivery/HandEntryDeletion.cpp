@@ -67,12 +67,9 @@ RunResult HandEntryDeletion::remove(const Session& s, const QString& exchange, c
             return {};
         const db::Params ownParams = paramsOf(own), sideParams = paramsOf(sides);
         const QString ownIn = db::placeholders(own.size()), sideIn = db::placeholders(sides.size());
-        if (c.exists(
-                QStringLiteral("SELECT 1 FROM %1 WHERE TRADESTATUS = 'CL' AND POSTINGFLAG = 'Y' AND TRN_SLNO IN (%2)")
-                    .arg(s.table(tables::COTRNMAST), sideIn),
-                sideParams))
-            return refusal(QStringLiteral("Transactions already Posted! Cancel MTM Posting to delete Transactions."),
-                           ui::Icon::Information);
+        // The entry's own closing trades carry POSTINGFLAG "Y" from the day
+        // it was saved (its posting is the entry's, which goes with it, and
+        // keeps the bill runs off them), so the flag says nothing here.
         LedgerJournal journal(s, work);
         journal.remove({QStringLiteral("CONTROLNO IN (%1)").arg(ownIn), ownParams,
                         QStringLiteral("TRXTYPE = 'Delv' AND CONTROLNO IN (%1)").arg(sideIn), sideParams});
