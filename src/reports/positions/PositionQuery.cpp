@@ -31,8 +31,10 @@ report::RowSource streamedRows(const Session& session, const SqlText& sql, const
                 row.clear();
                 for (int i = 0; i < width; ++i) {
                     const QVariant v = rows.rawValue(i);
-                    // Both engines hand days back as days, whatever they store.
-                    row << (kinds[i] == db::FieldKind::Date && !v.isNull() ? QVariant(db::toDateTime(v).date()) : v);
+                    // Both engines hand days back as days, whatever they store; read
+                    // without a time zone, which a page of thousands of days
+                    // would otherwise look up on every one.
+                    row << (kinds[i] == db::FieldKind::Date && !v.isNull() ? QVariant(db::toDate(v)) : v);
                 }
                 row << constants;
                 sink(row);
