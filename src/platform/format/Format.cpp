@@ -61,7 +61,9 @@ QString formatValue(const QVariant& value, const QString& format, db::FieldKind 
     int decimals = 0;
     if (isNumberFormat(format, &decimals)) {
         bool ok = false;
-        const double number = value.toString().trimmed().toDouble(&ok);
+        // A number is taken as it is, not through its text: a report
+        // formats every figure of every row.
+        const double number = isNumeric(value) ? value.toDouble(&ok) : value.toString().trimmed().toDouble(&ok);
         return ok ? fixed(number, decimals) : value.toString();
     }
     const bool dateValue = value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime;
