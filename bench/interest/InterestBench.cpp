@@ -6,10 +6,13 @@
 // the posting wrote copied into an empty table. Each size a process of its
 // own; seconds, ratios, statements and peak resident memory, on SQLite and
 // on PostgreSQL when $VELTO_BENCH_PG names a server (scripts/bench starts one).
+// Then the late-payment charges of every client over a month of balance
+// records, beside a plain read of those records.
 //
 //   bench_interest [clients...]      (by default 1,000 and 10,000)
 #include "BenchRuns.h"
 #include "EmptyCompany.h"
+#include "LatePaymentPhase.h"
 #include "LedgerYear.h"
 #include "accounts/interest/InterestCalculation.h"
 #include "accounts/interest/InterestPosting.h"
@@ -190,10 +193,21 @@ int runOnce(const QString& engine, int clients) {
                       .arg(ledger));
         work.commit();
     });
+    bench::seedBalanceRecords(s, bench::kLedgerYearFrom, bench::kLatePaymentDays);
+    // A working company's groups and balance records are long known to the
+    // server's planner.
+    for (const schema::Table& t : {tables::BALANCEFILE, tables::CUPARTYMST})
+        c.dialect().refreshStatistics(c, s.owner(t), t.text());
+    qint64 chargedClients = 0, balanceRows = 0;
+    measure(QStringLiteral("late-payment summary"),
+            [&] { chargedClients = bench::latePaymentSummary(s, bench::kLedgerYearFrom, bench::kLatePaymentDays); });
+    measure(QStringLiteral("plain balance read"), [&] { balanceRows = bench::plainBalanceRead(s); });
     for (const Figure& f : figures)
         std::printf("%s\t%.6f\t%lld\n", qPrintable(f.name), f.seconds, static_cast<long long>(f.statements));
     std::printf("client-days\t%lld\t0\n", static_cast<long long>(clientDays));
     std::printf("lines\t%lld\t0\n", static_cast<long long>(lines));
+    std::printf("summary lines\t%lld\t0\n", static_cast<long long>(chargedClients));
+    std::printf("balance records\t%lld\t0\n", static_cast<long long>(balanceRows));
     std::printf("posting peak KiB\t%ld\t0\n", postingPeak);
     std::printf("peak KiB\t%ld\t0\n", bench::peakKiB());
     return 0;
@@ -223,7 +237,12 @@ int main(int argc, char* argv[]) {
                                    {"calculation with collateral", "plain balances"},
                                    {"plain balances", "plain balances"},
                                    {"posting", "plain insert"},
-                                   {"plain insert", "plain insert"}});
+                                   {"plain insert", "plain insert"},
+                                   {"late-payment summary", "plain balance read"},
+                                   {"plain balance read", "plain balance read"}});
+            std::printf("  late-payment charges over %d days: %.0f balance records, %.0f summary lines\n",
+                        bench::kLatePaymentDays, f.value(QStringLiteral("balance records")).first,
+                        f.value(QStringLiteral("summary lines")).first);
             std::printf("  peak resident memory: %.1f MiB, of the posting %.1f MiB\n\n",
                         f.value(QStringLiteral("peak KiB")).first / 1024,
                         f.value(QStringLiteral("posting peak KiB")).first / 1024);

@@ -8,7 +8,11 @@
 // clients: twenty days of 100,000 clients are 32 million ledger lines, ten
 // gigabytes on SQLite); then the day's provisional shortfall penalties with
 // every client short, and the clearing corporation's penalty file of every
-// client posted with GST and the provisional penalties reversed.
+// client posted with GST and the provisional penalties reversed; and the
+// commodity desk's day: MCX's additional margin file of every client
+// imported, then its daily margins (FOMARGIN) and additional margins posted
+// over a posted previous day, beside the loader alone and one INSERT…SELECT
+// of the same lines.
 //
 //   bench_margin [clients...] [--runs N]
 //                           SQLite, and PostgreSQL when $VELTO_BENCH_PG names
@@ -24,6 +28,7 @@
 //                           each phase timed beside its raw pass; prints the
 //                           figures of `Figure` on one line.
 
+#include "CommodityDay.h"
 #include "MarginCompany.h"
 #include "MarginDay.h"
 #include "MarginPenalties.h"
@@ -74,6 +79,14 @@ enum Figure {
     InsertPenaltySeconds,
     PenaltyStatements,
     PenaltyLines,
+    CommodityImportSeconds,
+    CommodityLoadSeconds,
+    CommodityImportStatements,
+    CommodityImportRows,
+    CommodityPostSeconds,
+    CommodityInsertSeconds,
+    CommodityPostStatements,
+    CommodityPostLines,
     PeakKiB,
     Figures
 };
@@ -90,6 +103,13 @@ int runOnce(const QString& engine, int clients) {
     seedCustomerHistory(s, kFirst, kSecond, customerDays(clients));
     setUpPenalties(s, QDate(2011, 4, 1), QDate(2012, 3, 31));
     const QString penaltyFile = writePenaltyFile(folder.path(), kSecond, MarginCompany::codes(clients));
+    for (const QDate& day : {kFirst, kSecond})
+        seedCommodityMargins(s, day, MarginCompany::codes(clients));
+    importAdditionalMargin(
+        s, writeAdditionalMarginFile(dayFolder(folder.path(), 3), kFirst, MarginCompany::codes(clients)), kFirst);
+    postCommodityDay(s, kFirst, kFirst.addDays(-3));
+    const QString additional =
+        writeAdditionalMarginFile(dayFolder(folder.path(), 4), kSecond, MarginCompany::codes(clients));
 
     double f[Figures] = {};
     const auto measured = [&](Figure time, Figure statements, const std::function<void()>& pass) {
@@ -123,6 +143,14 @@ int runOnce(const QString& engine, int clients) {
     penalties(PenaltySeconds, InsertPenaltySeconds, PenaltyStatements, PenaltyLines,
               QStringLiteral("SCRIPCD = 'PEN' OR NARR LIKE 'Rev-%'"),
               [&] { postPenaltyFile(s, penaltyFile, kSecond); });
+    measured(CommodityImportSeconds, CommodityImportStatements,
+             [&] { importAdditionalMargin(s, additional, kSecond); });
+    f[CommodityLoadSeconds] =
+        seconds([&] { f[CommodityImportRows] = static_cast<double>(rawAdditionalLoad(s, additional)); });
+    measured(CommodityPostSeconds, CommodityPostStatements, [&] { postCommodityDay(s, kSecond, kFirst); });
+    f[CommodityInsertSeconds] =
+        seconds([&] { f[CommodityPostLines] = static_cast<double>(rawCommodityInsert(s, kSecond)); });
+    dropRawCopies(s);
     f[PeakKiB] = static_cast<double>(peakSinceRestartKiB());
     for (int i = 0; i < Figures; ++i)
         std::printf(i + 1 < Figures ? "%.6f " : "%.6f\n", f[i]);
@@ -132,23 +160,28 @@ int runOnce(const QString& engine, int clients) {
 void printHeading() {
     std::printf(
         "%-9s %7s %4s | %8s %7s %5s %7s %7s | %6s %5s %6s %7s | %6s %5s %6s %7s | %4s %6s %5s %6s %7s | "
-        "%6s %5s %6s %7s | %6s %5s %6s %7s | %8s\n",
+        "%6s %5s %6s %7s | %6s %5s %6s %7s | %6s %6s %5s %5s %7s | %6s %5s %5s %7s | %8s\n",
         "engine", "clients", "runs", "import s", "load s", "ratio", "stmts", "rows", "post N", "ratio", "stmts",
         "lines", "post Y", "ratio", "stmts", "lines", "days", "cust", "ratio", "stmts", "lines", "prov", "ratio",
-        "stmts", "lines", "penal", "ratio", "stmts", "lines", "peak MiB");
+        "stmts", "lines", "penal", "ratio", "stmts", "lines", "co imp", "load s", "ratio", "stmts", "rows", "co post",
+        "ratio", "stmts", "lines", "peak MiB");
 }
 
 void printRun(const QString& engine, int clients, int runs, const QList<double>& m) {
     std::printf(
         "%-9s %7d %4d | %8.2f %7.2f %5.1f %7.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | "
-        "%4d %6.2f %5.1f %6.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | %8.1f\n",
+        "%4d %6.2f %5.1f %6.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | %6.2f %5.1f %6.0f %7.0f | "
+        "%6.2f %6.2f %5.1f %5.0f %7.0f | %6.2f %5.1f %5.0f %7.0f | %8.1f\n",
         qPrintable(engine), clients, runs, m[ImportSeconds], m[LoadSeconds], m[ImportSeconds] / m[LoadSeconds],
         m[ImportStatements], m[ImportRows], m[PostNSeconds], m[PostNSeconds] / m[InsertNSeconds], m[PostNStatements],
         m[PostNLines], m[PostYSeconds], m[PostYSeconds] / m[InsertYSeconds], m[PostYStatements], m[PostYLines],
         customerDays(clients), m[CustomerSeconds], m[CustomerSeconds] / m[InsertCustomerSeconds], m[CustomerStatements],
         m[CustomerLines], m[ProvisionalSeconds], m[ProvisionalSeconds] / m[InsertProvisionalSeconds],
         m[ProvisionalStatements], m[ProvisionalLines], m[PenaltySeconds], m[PenaltySeconds] / m[InsertPenaltySeconds],
-        m[PenaltyStatements], m[PenaltyLines], m[PeakKiB] / 1024);
+        m[PenaltyStatements], m[PenaltyLines], m[CommodityImportSeconds], m[CommodityLoadSeconds],
+        m[CommodityImportSeconds] / m[CommodityLoadSeconds], m[CommodityImportStatements], m[CommodityImportRows],
+        m[CommodityPostSeconds], m[CommodityPostSeconds] / m[CommodityInsertSeconds], m[CommodityPostStatements],
+        m[CommodityPostLines], m[PeakKiB] / 1024);
     std::fflush(stdout);
 }
 

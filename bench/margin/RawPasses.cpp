@@ -73,17 +73,24 @@ qint64 rawLoad(Session& s, const MarginDayFiles& files) {
     return rows;
 }
 
-qint64 rawInsert(Session& s, const QDate& day, bool customer) {
+qint64 rawLedgerCopy(Session& s, const QString& where, db::Params params) {
     db::Connection& c = s.db();
     const QString ledger = s.table(tables::PARTYTRN);
     db::Transaction work(c);
-    const qint64 rows =
-        c.execute(QStringLiteral("INSERT INTO %1 (%2, TRN_TYPE) SELECT %2, ? FROM %1 WHERE VALUE_DATE = ? AND "
-                                 "BILLNO = ? AND TRN_TYPE = ? AND MTYPE IS %3 NULL")
-                      .arg(ledger, kLedgerColumns, customer ? QStringLiteral("NOT") : QString()),
-                  db::Params{kRawType, day, QStringLiteral("CDSMarg"), QStringLiteral("M")});
+    db::Params all{kRawType};
+    all.append(params);
+    const qint64 rows = c.execute(QStringLiteral("INSERT INTO %1 (%2, TRN_TYPE) SELECT %2, ? FROM %1 WHERE %3")
+                                      .arg(ledger, kLedgerColumns, where),
+                                  all);
     work.commit();
     return rows;
+}
+
+qint64 rawInsert(Session& s, const QDate& day, bool customer) {
+    return rawLedgerCopy(s,
+                         QStringLiteral("VALUE_DATE = ? AND BILLNO = ? AND TRN_TYPE = ? AND MTYPE IS %1 NULL")
+                             .arg(customer ? QStringLiteral("NOT") : QString()),
+                         db::Params{day, QStringLiteral("CDSMarg"), QStringLiteral("M")});
 }
 
 qint64 rawPenaltyInsert(Session& s, const QDate& day, const QString& lines) {

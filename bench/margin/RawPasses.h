@@ -16,6 +16,9 @@ qint64 rawLoad(Session& s, const MarginDayFiles& files);
 // carry a file kind, or the daily posting's) written once more by one
 // INSERT…SELECT, under a transaction type of their own. Answers the lines.
 qint64 rawInsert(Session& s, const QDate& day, bool customer);
+// The ledger lines `where` selects (bound by `params`) written once more in
+// the same way, the columns a margin line fills; answers the lines.
+qint64 rawLedgerCopy(Session& s, const QString& where, db::Params params);
 // The day's penalty lines with their GST columns, those `lines` selects,
 // written once more by one INSERT…SELECT in the same way.
 qint64 rawPenaltyInsert(Session& s, const QDate& day, const QString& lines);
