@@ -16,6 +16,7 @@
 #include "Trade_Detail_RIR.h"
 #include "TurnBrokCo1.h"
 #include "TurnOver_1LFrm.h"
+#include "compcr_net.h"
 #include "conetpos.h"
 #include "conetposNew.h"
 #include "conetpos_act.h"
@@ -71,6 +72,10 @@ void attachScreens(ScreenRegistry& registry) {
                     std::function<QWidget*(Session&)>([](Session& s) { return new ClientList_Ins_Frm(s); }));
     registry.attach(QStringLiteral("frmportfolio"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new frmportfolio(s); }));
+    // One commodity client's net position of a day, opened with the values of the window that opens it.
+    registry.attach(QStringLiteral("compcr_net"), ScreenRegistry::Make([](Session& s, const QVariantMap& inputs) {
+                        return new compcr_net(s, inputs);
+                    }));
     // The commodity segment's turnover and brokerage, opened by name.
     registry.attach(QStringLiteral("turnbrokco"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new turnbrokco(s); }));
