@@ -5,10 +5,13 @@
 #include "margin/screens/AddMgnImp.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 using namespace velto;
@@ -231,6 +234,17 @@ TEST_F(AdditionalMarginImportTest, TheWindowProposesTheExchangesFile) {
     window.Combo1->setCurrentText(QStringLiteral("NCDEX"));
     EXPECT_EQ(window.TxtFileName->text(), QStringLiteral("kept.csv")) << "without a trading-member id";
     EXPECT_TRUE(window.Frame1->isEnabled());
+
+    // Imported as the clerk does it: the day, the file, "Old", Import.
+    window.DTP1->setDate(k12);
+    window.TxtFileName->setText(copied(kOld));
+    window.Option2->setChecked(true);
+    window.Combo2->setCurrentText(QStringLiteral("Actual"));
+    window.CmdImport_Click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Additional Margin File Imported Successfully!"));
+    EXPECT_EQ(window.Label4->text(), QStringLiteral("2"));
+    EXPECT_EQ(stored(), (QStringList{"NCDEX|12-03-2008|FUTCOM|CHANA|C1|1225|C1",
+                                     "NCDEX|12-03-2008|FUTCOM|SOYBEAN|C2|210.08|C2"}));
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include "TestFiles.h"
 #include "margin/CommodityMarginTables.h"
 #include "margin/NcdexDailyMarginImport.h"
+#include "margin/screens/margimp.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -117,6 +121,19 @@ TEST_F(NcdexDailyMarginImportTest, AFileWithABadLineChangesNothing) {
     EXPECT_EQ(undated.outcome, Outcome::Refused);
     EXPECT_EQ(importNcdexDailyMargin(session, QString(), false).outcome, Outcome::NotRun);
     EXPECT_EQ(stored(), before);
+}
+
+TEST_F(NcdexDailyMarginImportTest, TheWindowImportsTheFileNamed) {
+    margimp window(session);
+    window.Text1->setText(test::dataFolder(QStringLiteral("margin/commodity/B/DLYMGN_16122026_01.CSV")));
+    window.Check1->setChecked(true);
+    window.Command1_Click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("File Imported Successfully"));
+    EXPECT_EQ(window.Text2->text(), QStringLiteral("2"));
+    EXPECT_EQ(stored().value(0), QStringLiteral("16-12-2026|FUTCOM|CHANA|20-01-2027|5 1 3 9 2 0"));
+    window.Text1->clear();
+    window.Command1_Click();
+    EXPECT_EQ(dialogs.messages.size(), 1u) << "an empty path does nothing";
 }
 
 }  // namespace
