@@ -12,6 +12,7 @@
 #include "Paycont.h"
 #include "ROT_FRM.h"
 #include "Suspicious.h"
+#include "SymbolPosNew.h"
 #include "TradeInfo.h"
 #include "Trade_Detail_RIR.h"
 #include "TurnBrokCo1.h"
@@ -76,6 +77,11 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("compcr_net"), ScreenRegistry::Make([](Session& s, const QVariantMap& inputs) {
                         return new compcr_net(s, inputs);
                     }));
+    // The commodity clients' positions in one symbol by expiry, and the older twin.
+    registry.attach(QStringLiteral("SymbolPosNew"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new SymbolPosNew(s); }));
+    registry.attach(QStringLiteral("SymbolPos"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new SymbolPos(s); }));
     // The commodity segment's turnover and brokerage, opened by name.
     registry.attach(QStringLiteral("turnbrokco"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new turnbrokco(s); }));
