@@ -220,11 +220,18 @@ void RecalcDriver::discount() {
 void RecalcDriver::gatherChecks(RecalcResult& result) {
     const QString trades = s_.table(tables::CUTRNMAST);
     QStringList marks(TradeScope::recalculationStatuses().size(), QStringLiteral("?"));
-    QString where = QStringLiteral(
-                        "T.EXCHANGE = ? AND T.TRADE_DATE BETWEEN ? AND ? AND "
-                        "(T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN (%1))")
-                        .arg(marks.join(u','));
-    db::Params params{request_.exchange, request_.from, request_.to};
+    // A day's lists read the day's trades in the order of the day index,
+    // which is already that of their client-days.
+    const bool oneDay = request_.from == request_.to;
+    QString where =
+        QStringLiteral(
+            "T.EXCHANGE = ? AND %1 AND "
+            "(T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN (%2))")
+            .arg(oneDay ? QStringLiteral("T.TRADE_DATE = ?") : QStringLiteral("T.TRADE_DATE BETWEEN ? AND ?"),
+                 marks.join(u','));
+    db::Params params{request_.exchange, request_.from};
+    if (!oneDay)
+        params.add(request_.to);
     for (const QString& status : TradeScope::recalculationStatuses())
         params.add(status);
     // Without an own clearing-member code nobody is left out.

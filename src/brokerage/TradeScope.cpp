@@ -9,9 +9,12 @@ QString column(const QString& a, const char* name) {
 }  // namespace
 
 QString TradeScope::where(const QString& a) const {
-    QStringList parts{column(a, "TRADE_DATE") + QStringLiteral(" BETWEEN ? AND ?"),
-                      column(a, "EXCHANGE") + QStringLiteral(" = ?"),
-                      column(a, "POSTINGFLAG") + QStringLiteral(" IS NULL")};
+    // A day's run names its day alone: the engine then seeks the trade
+    // book's day index on the day and the exchange together, and meets the
+    // work rows of each trade on their whole key.
+    QStringList parts{
+        column(a, "TRADE_DATE") + (from == to ? QStringLiteral(" = ?") : QStringLiteral(" BETWEEN ? AND ?")),
+        column(a, "EXCHANGE") + QStringLiteral(" = ?"), column(a, "POSTINGFLAG") + QStringLiteral(" IS NULL")};
     if (!excludedStatuses.isEmpty()) {
         QStringList marks(excludedStatuses.size(), QStringLiteral("?"));
         // A trade without a status is an imported one: NOT IN alone would drop it.
@@ -25,7 +28,10 @@ QString TradeScope::where(const QString& a) const {
 }
 
 db::Params TradeScope::params() const {
-    db::Params p{from, to, exchange};
+    db::Params p{from};
+    if (from != to)
+        p.add(to);
+    p.add(exchange);
     for (const QString& status : excludedStatuses)
         p.add(status);
     if (!client.isEmpty())
