@@ -21,6 +21,7 @@
 #include "conetpos.h"
 #include "conetposNew.h"
 #include "conetpos_act.h"
+#include "frmclientnet.h"
 #include "frmnetpossum.h"
 #include "frmportfolio.h"
 #include "turnbrokco.h"
@@ -77,6 +78,11 @@ void attachScreens(ScreenRegistry& registry) {
     registry.attach(QStringLiteral("compcr_net"), ScreenRegistry::Make([](Session& s, const QVariantMap& inputs) {
                         return new compcr_net(s, inputs);
                     }));
+    // The commodity client net reports over a period and on a day.
+    registry.attach(QStringLiteral("frmclientnet"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new frmclientnet(s); }));
+    registry.attach(QStringLiteral("frmclientnetpos"),
+                    std::function<QWidget*(Session&)>([](Session& s) { return new frmclientnetpos(s); }));
     // The commodity clients' positions in one symbol by expiry, and the older twin.
     registry.attach(QStringLiteral("SymbolPosNew"),
                     std::function<QWidget*(Session&)>([](Session& s) { return new SymbolPosNew(s); }));

@@ -25,18 +25,6 @@
 
 namespace velto::utilities {
 
-namespace {
-
-QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    for (QPushButton* b : buttons)
-        row->addWidget(b);
-    return row;
-}
-
-}  // namespace
-
 FinExport::FinExport(Session& session, ScreenRegistry& registry, QWidget* parent)
     : QDialog(parent), session_(session), registry_(registry) {
     setObjectName(QStringLiteral("FinExport"));
@@ -65,7 +53,9 @@ FinExport::FinExport(Session& session, ScreenRegistry& registry, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);
     layout->addLayout(fields);
-    layout->addLayout(buttonRow({Command2, Command3}));
+    QHBoxLayout* buttons = ui::inRow({Command2, Command3});
+    buttons->insertStretch(0, 1);  // the buttons to the right
+    layout->addLayout(buttons);
     ui::guard([this] {
         FillExchangeCombo(session_, Combo1);
         Combo1->addItem(QStringLiteral("All"));
@@ -128,7 +118,9 @@ frmodinexpCOM::frmodinexpCOM(Session& session, QWidget* parent) : QDialog(parent
     fields->addRow(QStringLiteral("Rec. Exported"), status);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(buttonRow({Command1, Command2}));
+    QHBoxLayout* buttons = ui::inRow({Command1, Command2});
+    buttons->insertStretch(0, 1);  // the buttons to the right
+    layout->addLayout(buttons);
     ui::guard([this] { Text1->setText(proposedUploadPath()); });
 }
 
