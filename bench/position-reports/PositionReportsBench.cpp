@@ -4,7 +4,9 @@
 // net position II as on the last day and over the five days with charges,
 // the summary as on, the portfolio, and the register's text of one day,
 // beside a plain grouped pass per client and contract over the five days
-// and a plain read of the day's trades.
+// and a plain read of the day's trades. The same five days copied to the
+// commodity book give the clients' cross table of one symbol by expiry as
+// on the last day and the turnover and brokerage over the five days.
 //
 //   bench_position-reports [trades...]  by default 100,000 and 1,000,000
 //                                       trades a day; on SQLite, and on
@@ -23,6 +25,8 @@
 #include "reports/positions/NetPositionSummary.h"
 #include "reports/positions/Portfolio.h"
 #include "reports/positions/RegisterOfTransactions.h"
+#include "reports/positions/SymbolPositions.h"
+#include "reports/turnover/CommodityTurnover.h"
 #include "schema/Tables.h"
 
 #include <QGuiApplication>
@@ -66,6 +70,8 @@ void spreadOverFiveDays(Session& s) {
     }
     s.db().execute(QStringLiteral("UPDATE %1 SET NSETAXCD = 'NSETAX', STAXCD = 'STAX', STAXPER = 18")
                        .arg(s.table(tables::CUPARA)));
+    s.db().execute(QStringLiteral("INSERT INTO %1 (TRADE_DATE, %2) SELECT TRADE_DATE, %2 FROM %3")
+                       .arg(s.table(tables::COTRNMAST), columns, trades));
 }
 
 double readAll(const report::RowSource& rows, qint64& count) {
@@ -92,8 +98,8 @@ int runOnce(const QString& engine, qint64 trades) {
         qFatal("the day did not import whole");
     QFile::remove(file);
     spreadOverFiveDays(s);
-    for (const char* table :
-         {"CUTRNMAST", "CUPARTYMST", "CUPARTYMST_FIXES", "CUDAILYPRICE", "CUCONTRACTS", "PARTYTRN", "CUPARTYCONT"})
+    for (const char* table : {"CUTRNMAST", "CUPARTYMST", "CUPARTYMST_FIXES", "CUDAILYPRICE", "CUCONTRACTS", "PARTYTRN",
+                              "CUPARTYCONT", "COTRNMAST"})
         s.db().dialect().refreshStatistics(s.db(), bench::kOwner, QString::fromLatin1(table));
 
     qint64 rows = 0;
@@ -124,6 +130,15 @@ int runOnce(const QString& engine, qint64 trades) {
         bench::seconds([&] { registerReport(s, reg)->textPages(kRegisterText, [&](const QString&) { ++pages; }); });
     const long registerPeak = bench::peakSinceRestartKiB();
 
+    const double crossSeconds = bench::seconds([&] {
+        rows += symbolPositions(s, {kNse, bench::kDay, QStringLiteral("USDINR"), {}, false}).rows.size();
+    });
+    reports::turnover::CommodityTurnoverRequest turnover;
+    turnover.exchange = kNse;
+    turnover.from = firstDay();
+    turnover.to = bench::kDay;
+    const double turnoverSeconds = readAll(reports::turnover::commodityTurnover(s, turnover), rows);
+
     const QString book = s.table(tables::CUTRNMAST);
     const double grouped = plain(s,
                                  QStringLiteral("SELECT CLIENTCODE, SUM(TRN_QTY * TRADEPRICE) FROM %1 WHERE "
@@ -136,9 +151,9 @@ int runOnce(const QString& engine, qint64 trades) {
                              "TRADE_DATE = ?")
                   .arg(book),
               {bench::kDay});
-    std::printf("%.6f %.6f %.6f %.6f %.6f %.6f %.6f %ld %lld %lld\n", asOnSeconds, rangeSeconds, summarySeconds,
-                portfolioSeconds, registerSeconds, grouped, dayRead, registerPeak, static_cast<long long>(rows),
-                static_cast<long long>(pages));
+    std::printf("%.6f %.6f %.6f %.6f %.6f %.6f %.6f %ld %lld %lld %.6f %.6f\n", asOnSeconds, rangeSeconds,
+                summarySeconds, portfolioSeconds, registerSeconds, grouped, dayRead, registerPeak,
+                static_cast<long long>(rows), static_cast<long long>(pages), crossSeconds, turnoverSeconds);
     return 0;
 }
 
@@ -150,15 +165,18 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3].toLongLong());
-    std::printf("%-9s %9s %7s %6s %7s %6s %7s %6s %7s %6s %7s %6s %7s %7s %8s\n", "engine", "trades", "ason s", "ratio",
-                "range s", "ratio", "summ s", "ratio", "port s", "ratio", "rot s", "ratio", "group s", "read s",
-                "rot MiB");
+    std::printf("%-9s %9s %7s %6s %7s %6s %7s %6s %7s %6s %7s %6s %7s %6s %7s %6s %7s %7s %8s\n", "engine", "trades",
+                "ason s", "ratio", "range s", "ratio", "summ s", "ratio", "port s", "ratio", "rot s", "ratio",
+                "cross s", "ratio", "turn s", "ratio", "group s", "read s", "rot MiB");
     for (const qint64 trades : bench::sizesFrom(args)) {
         for (const QString& engine : bench::engines()) {
             const QList<double> m = bench::medianOf({QStringLiteral("--run"), engine, QString::number(trades)}, 1);
-            std::printf("%-9s %9lld %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %7.2f %8.1f\n",
-                        qPrintable(engine), static_cast<long long>(trades), m[0], m[0] / m[5], m[1], m[1] / m[5], m[2],
-                        m[2] / m[5], m[3], m[3] / m[5], m[4], m[4] / m[6], m[5], m[6], m[7] / 1024);
+            std::printf(
+                "%-9s %9lld %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f "
+                "%7.2f %8.1f\n",
+                qPrintable(engine), static_cast<long long>(trades), m[0], m[0] / m[5], m[1], m[1] / m[5], m[2],
+                m[2] / m[5], m[3], m[3] / m[5], m[4], m[4] / m[6], m[10], m[10] / m[5], m[11], m[11] / m[5], m[5], m[6],
+                m[7] / 1024);
             std::fflush(stdout);
         }
     }
