@@ -120,6 +120,25 @@ TEST_F(CommodityNetPositionScreen, EachModeViewsExportsAndPrintsItsLayout) {
     }
 }
 
+// The last of the wide printers installed (the plotter among them) takes
+// the report, on the stationery turned the other way; with none the report
+// keeps its own.
+TEST_F(CommodityNetPositionScreen, TheLastWidePrinterTakesTheTurnedPaper) {
+    CommodityNetPositionRequest r;
+    r.exchange = QStringLiteral("MCX");
+    r.dateFrom = r.closingDate = kDay;
+    const auto own = commodityNetPositionReport(session, r, {{QStringLiteral("Office Laser"), QString()}});
+    EXPECT_TRUE(own->printer().isEmpty());
+    EXPECT_EQ(own->pageSetup().widthMm, 450);
+    const auto wide = commodityNetPositionReport(session, r,
+                                                 {{QStringLiteral("Epson LQ-2070 ESC/P 2"), QString()},
+                                                  {QStringLiteral("Hewlett-Packard HP-GL/2 Plotter"), QString()},
+                                                  {QStringLiteral("Office Laser"), QString()}});
+    EXPECT_EQ(wide->printer(), "Hewlett-Packard HP-GL/2 Plotter");
+    EXPECT_EQ(wide->pageSetup().heightMm, 350);
+    EXPECT_EQ(wide->pageSetup().widthMm, 240);
+}
+
 // "Date Range(New)" is one exchange's: every action refuses "All" and
 // writes nothing.
 TEST_F(CommodityNetPositionScreen, TheChargesRangeRefusesEveryExchange) {
