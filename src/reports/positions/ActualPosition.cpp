@@ -55,6 +55,7 @@ ActualFigures matchActual(const std::vector<ActualTrade>& trades, double bought,
         double& smallerValue = longBalance ? f.saleValue : f.purchaseValue;
         double cumulative = 0;
         bool squared = false;
+        const ActualTrade* crossing = nullptr;
         for (const ActualTrade& t : trades) {
             const double side = longBalance ? t.boughtQty : t.soldQty;
             cumulative += side;
@@ -66,14 +67,17 @@ ActualFigures matchActual(const std::vector<ActualTrade>& trades, double bought,
             if (same(cumulative, matched)) {
                 squared = true;
             } else if (!squared && cumulative > matched) {
-                // The crossing trade: its excess is not squared, and it
-                // opens the balance, so that a balance never stands at no
-                // price at all.
+                // The crossing trade: its excess is not squared.
                 squared = true;
                 largerValue -= t.tradePrice * (cumulative - matched) * t.multiplier;
-                inBalance(t);
+                crossing = &t;
             }
         }
+        // The average is the plain mean of the trades wholly past the
+        // squared point, as the desks have always read it; a balance left by
+        // the crossing trade alone stands at that trade's price, not at none.
+        if (balanceTrades == 0 && crossing)
+            inBalance(*crossing);
         f.squaredQty = matched;
     }
     f.averageRate = prices / (balanceTrades > 0 ? balanceTrades : 1);

@@ -69,10 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"OnlyPurchasesTakeThePlainMean", {{1, 100}, {9, 110}}, {0, 0, 0, 10, 105, 1050, 150}},
         // A trade of no quantity is in neither total but is a balance trade.
         MatchCase{"ANoughtTradeStillPrices", {{2, 100}, {0, 90}}, {0, 0, 0, 2, 95, 190, 50}},
-        // The crossing buy gives back its excess and stands as the balance:
-        // four left at 100, not at no price.
+        // The crossing buy gives back its excess; left alone, it prices the
+        // balance: four left at 100, not at no price.
         MatchCase{"BuyTenSellSix", {{10, 100}, {-6, 110}}, {6, 600, 660, 4, 100, 400, 80}},
-        MatchCase{"ShortAfterSomePurchases", {{3, 100}, {-5, 110}, {-2, 108}}, {3, 300, 330, -4, 109, -436, -44}},
+        // The average is of the trades wholly past the squared point only.
+        MatchCase{"ShortAfterSomePurchases", {{3, 100}, {-5, 110}, {-2, 108}}, {3, 300, 330, -4, 108, -432, -48}},
         // The excess comes off the squared value with the multiplier the
         // value carries; the balance stays in price units.
         MatchCase{"MultiplierInTheSquaredValuesOnly", {{2, 100, 10}, {-1, 110, 10}}, {1, 1000, 1100, 1, 100, 100, 20}}),
