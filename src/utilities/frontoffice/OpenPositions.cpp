@@ -54,36 +54,37 @@ Statement positionsSql(const Session& s, const PositionRequest& r, const Positio
     optional(g.byDealer, QStringLiteral("COALESCE(F.DEALER, 'TEST')"), QStringLiteral("NULL"));
     optional(g.byLot, QStringLiteral("C.MKTLOT"), QStringLiteral("MAX(C.MKTLOT)"));
 
+    // The trades are summed per contract first, so that the masters are met
+    // once per client's contract and not once per trade: a day's book holds
+    // many trades for each of its positions. Every master joins on columns of
+    // that key, so each group meets the very rows its trades would have met.
+    QStringList tradeKey{QStringLiteral("T.CLIENTCODE"), QStringLiteral("T.INSTRUMENT_TYPE"),
+                         QStringLiteral("T.SYMBOL"),     QStringLiteral("T.EXPIRYDATE"),
+                         QStringLiteral("T.OPTIONTYPE"), QStringLiteral("T.STRIKEPRICE"),
+                         QStringLiteral("T.EXCHANGE"),   QStringLiteral("T.SECURITYNAME")};
+    if (g.byOrgClient)
+        tradeKey << QStringLiteral("T.ORGCLIENTID");
     db::Params params;
-    QString sql = QStringLiteral(
-                      "SELECT %1, SUM(T.TRN_QTY), SUM(T.TRN_QTY * T.TRADEPRICE), "
-                      "SUM(T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER), SUM(T.TRN_QTY * D.CLOSPRICE * T.MULTIPLIER) "
-                      "FROM %2 T JOIN %3 P ON P.PAR_CODE = T.CLIENTCODE "
-                      "%4 JOIN %5 F ON F.PARTY_CD = T.CLIENTCODE AND F.EXCHANGE = T.EXCHANGE "
-                      "LEFT JOIN %6 D ON D.WDATE = ? AND D.CONTNAME = T.SECURITYNAME AND D.EXCHANGE = T.EXCHANGE "
-                      "AND COALESCE(D.OPTIONTYPE, ' ') = COALESCE(T.OPTIONTYPE, ' ') "
-                      "AND COALESCE(D.STRIKEPRICE, 0) = COALESCE(T.STRIKEPRICE, 0) "
-                      "%7 JOIN %8 C ON C.CONTNAME = T.SECURITYNAME AND C.EXCHANGE = T.EXCHANGE "
-                      "LEFT JOIN %9 B ON B.CODE = P.BRANCHIND "
-                      "WHERE T.TRADE_DATE <= ? AND T.EXPIRYDATE >= ? AND COALESCE(T.TRADESTATUS, ' ') NOT IN (?, ?)")
-                      .arg(columns.join(QStringLiteral(", ")),
-                           s.table(r.custodian ? tables::CUCTRNMAST : tables::CUTRNMAST), s.table(tables::CUPARTYMST),
-                           g.needsSettings ? QString() : QStringLiteral("LEFT"), s.table(tables::CUPARTYMST_FIXES),
-                           s.table(tables::CUDAILYPRICE), g.needsLot ? QString() : QStringLiteral("LEFT"),
-                           s.table(tables::CUCONTRACTS), s.table(tables::BRANCHMST));
-    params.add(r.priceDate).add(r.asOn).add(r.asOn).add(QStringLiteral("BF")).add(QStringLiteral("CF"));
+    QString trades =
+        QStringLiteral(
+            "SELECT %1, SUM(T.TRN_QTY) AS QTY, SUM(T.TRN_QTY * T.TRADEPRICE) AS TRADEVALUE, "
+            "SUM(T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER) AS MULTIPLIEDVALUE, "
+            "SUM(T.TRN_QTY * T.MULTIPLIER) AS MULTIPLIEDQTY FROM %2 T "
+            "WHERE T.TRADE_DATE <= ? AND T.EXPIRYDATE >= ? AND COALESCE(T.TRADESTATUS, ' ') NOT IN (?, ?)")
+            .arg(tradeKey.join(QStringLiteral(", ")), s.table(r.custodian ? tables::CUCTRNMAST : tables::CUTRNMAST));
+    params.add(r.asOn).add(r.asOn).add(QStringLiteral("BF")).add(QStringLiteral("CF"));
     if (!r.exchange.isEmpty()) {
-        sql += QStringLiteral(" AND T.EXCHANGE = ?");
+        trades += QStringLiteral(" AND T.EXCHANGE = ?");
         params.add(r.exchange);
         if (g.excludesOwnClearingCode) {
-            sql += QStringLiteral(
-                       " AND NOT EXISTS (SELECT 1 FROM %1 A WHERE A.EXCHANGE = ? AND A.COMCMID = "
-                       "T.CLIENTCODE)")
-                       .arg(s.table(tables::CUPARA));
+            trades += QStringLiteral(
+                          " AND NOT EXISTS (SELECT 1 FROM %1 A WHERE A.EXCHANGE = ? AND A.COMCMID = "
+                          "T.CLIENTCODE)")
+                          .arg(s.table(tables::CUPARA));
             params.add(r.exchange);
         }
     }
-    const auto notIn = [&](const QString& column, const QStringList& codes, bool in = false) {
+    const auto notIn = [&](QString& sql, const QString& column, const QStringList& codes, bool in = false) {
         if (codes.isEmpty())
             return;
         sql += QStringLiteral(" AND %1 %2 (%3)")
@@ -91,13 +92,29 @@ Statement positionsSql(const Session& s, const PositionRequest& r, const Positio
         for (const QString& code : codes)
             params.add(code);
     };
-    notIn(QStringLiteral("T.CLIENTCODE"), g.excludedCodes);
-    notIn(QStringLiteral("T.CLIENTCODE"), r.ignoredClients);
-    notIn(QStringLiteral("P.GROUPCLIENT"), r.onlyGroupClients, true);
+    notIn(trades, QStringLiteral("T.CLIENTCODE"), g.excludedCodes);
+    notIn(trades, QStringLiteral("T.CLIENTCODE"), r.ignoredClients);
+    trades += QStringLiteral(" GROUP BY ") + tradeKey.join(QStringLiteral(", "));
+
+    QString sql = QStringLiteral(
+                      "SELECT %1, SUM(T.QTY), SUM(T.TRADEVALUE), SUM(T.MULTIPLIEDVALUE), "
+                      "SUM(T.MULTIPLIEDQTY * D.CLOSPRICE) "
+                      "FROM (%2) T JOIN %3 P ON P.PAR_CODE = T.CLIENTCODE "
+                      "%4 JOIN %5 F ON F.PARTY_CD = T.CLIENTCODE AND F.EXCHANGE = T.EXCHANGE "
+                      "LEFT JOIN %6 D ON D.WDATE = ? AND D.CONTNAME = T.SECURITYNAME AND D.EXCHANGE = T.EXCHANGE "
+                      "AND COALESCE(D.OPTIONTYPE, ' ') = COALESCE(T.OPTIONTYPE, ' ') "
+                      "AND COALESCE(D.STRIKEPRICE, 0) = COALESCE(T.STRIKEPRICE, 0) "
+                      "%7 JOIN %8 C ON C.CONTNAME = T.SECURITYNAME AND C.EXCHANGE = T.EXCHANGE "
+                      "LEFT JOIN %9 B ON B.CODE = P.BRANCHIND WHERE 1 = 1")
+                      .arg(columns.join(QStringLiteral(", ")), trades, s.table(tables::CUPARTYMST),
+                           g.needsSettings ? QString() : QStringLiteral("LEFT"), s.table(tables::CUPARTYMST_FIXES),
+                           s.table(tables::CUDAILYPRICE), g.needsLot ? QString() : QStringLiteral("LEFT"),
+                           s.table(tables::CUCONTRACTS), s.table(tables::BRANCHMST));
+    params.add(r.priceDate);
+    notIn(sql, QStringLiteral("P.GROUPCLIENT"), r.onlyGroupClients, true);
     if (g.needsGroupAdmin)
         sql += QStringLiteral(" AND P.GROUPADMIN IS NOT NULL");
-    sql +=
-        QStringLiteral(" GROUP BY ") + key.join(QStringLiteral(", ")) + QStringLiteral(" HAVING SUM(T.TRN_QTY) <> 0");
+    sql += QStringLiteral(" GROUP BY ") + key.join(QStringLiteral(", ")) + QStringLiteral(" HAVING SUM(T.QTY) <> 0");
     return {sql, params};
 }
 
