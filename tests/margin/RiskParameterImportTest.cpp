@@ -249,6 +249,43 @@ TEST_F(RiskParameterImportTest, ABadRecordIsNamedAndNothingChanges) {
              span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", QStringLiteral("<fut><p>1</p></fut>")))),
          "futPf/fut", "without setlDate"},
         {"BrokenXml", span::file(span::exchange("NSE", QStringLiteral("<futPf><undPf></futPf>"))), "", "no XML"},
+        {"AFileCutShort",
+         span::file(span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1))))
+             .chopped(40),
+         "", "no XML"},
+        {"ASecondDocumentElement",
+         span::file(
+             span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1)))) +
+             "<spanFile/>",
+         "", "no XML"},
+        {"ADeclarationAfterTheStart",
+         "\n" + span::file(span::exchange(
+                    "NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1)))),
+         "", "no XML"},
+        {"AnUndefinedEntity",
+         span::file(span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1)) +
+                                              "<name>&euro;</name>")),
+         "", "no XML"},
+        {"ABareAmpersand",
+         span::file(span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1)) +
+                                              "<name>A & B</name>")),
+         "", "no XML"},
+        {"AnUnquotedAttribute",
+         span::file(span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1)) +
+                                              "<name lang=en>A</name>")),
+         "", "no XML"},
+        {"AControlCharacter",
+         span::file(span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1)) +
+                                              "<name>A\x01</name>")),
+         "", "no XML"},
+        {"AnUnclosedComment",
+         span::file(span::exchange(
+             "NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1)) + "<!-- cut")),
+         "", "no XML"},
+        {"ABadCharacterReference",
+         span::file(span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1)) +
+                                              "<name>&#0;</name>")),
+         "", "no XML"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,6 +299,39 @@ TEST_F(RiskParameterImportTest, ABadRecordIsNamedAndNothingChanges) {
         EXPECT_TRUE(bad.text.contains(c.named)) << bad.text.toStdString();
         EXPECT_TRUE(bad.reason.contains(c.reason)) << bad.reason.toStdString();
         EXPECT_EQ(stored(), before);
+    }
+}
+
+// Markup the walk has no use for reads as the plain form of the same file.
+TEST_F(RiskParameterImportTest, TheMarkupAWellFormedFileMayHoldReadsAsItsPlainForm) {
+    const QString plain =
+        span::file(span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("84.5", "20241227", 1))));
+    ASSERT_EQ(import("NSE", fileOf(plain)).outcome, Outcome::Done);
+    const QStringList expected = stored();
+    ASSERT_FALSE(expected.isEmpty());
+    struct Variant {
+        const char* name;
+        QString xml;
+    };
+    const auto replaced = [&](const char* from, const char* to) {
+        QString xml = plain;
+        return xml.replace(QLatin1String(from), QLatin1String(to));
+    };
+    const std::vector<Variant> variants{
+        {"AByteOrderMark", QStringLiteral("\uFEFF") + plain},
+        {"ADocumentType", replaced("?>\n", "?>\n<!DOCTYPE spanFile SYSTEM \"span.dtd\">\n")},
+        {"CommentsAndInstructions", replaced("<fut>", "<!-- contracts - futures --><?note x?><fut>")},
+        {"ReferencesInAValue", replaced("<p>84.5</p>", "<p>&#56;&#x34;&#46;5</p>")},
+        {"AValueInCData", replaced("<p>84.5</p>", "<p><![CDATA[84.5]]></p>")},
+        {"AttributesHoldingMarkupCharacters",
+         replaced("<fut>", "<fut kind='a > b' note=\"&lt;&amp;&quot;\">").replace("</fut>", "</fut >")},
+        {"EmptyElementsTheWalkSkips", replaced("<cId>501</cId>", "<cId/><extra a=\"1\"/>")},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.name);
+        const auto result = import("NSE", fileOf(v.xml));
+        ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+        EXPECT_EQ(stored(), expected);
     }
 }
 

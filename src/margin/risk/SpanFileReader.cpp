@@ -2,10 +2,12 @@
 
 #include "common/Rounding.h"
 
+#include "XmlTokenizer.h"
 #include <QIODevice>
-#include <QXmlStreamReader>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace velto::margin {
@@ -62,7 +64,7 @@ constexpr double kLimits[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
 struct Node {
     At at;
-    QString name;
+    std::string name;
 };
 
 // A value the files write as a plain decimal ("84.5", "-0.123456"), read
@@ -73,56 +75,52 @@ struct PlainDecimal {
     int significantDigits = 0;
 };
 
-bool blank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+QString unicode(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The text when it is blanks, a sign, digits and at most one point with
 // digits on both sides, then blanks; none for any other text.
-std::optional<PlainDecimal> plainDecimal(QStringView text) {
-    qsizetype first = 0, last = text.size();
-    while (first < last && blank(text[first].unicode()))
-        ++first;
-    while (last > first && blank(text[last - 1].unicode()))
-        --last;
-    char ascii[32];
-    qsizetype length = 0;
-    qsizetype at = first;
-    if (at < last && (text[at] == u'-' || text[at] == u'+')) {
-        if (text[at] == u'-')
-            ascii[length++] = '-';
-        ++at;
-    }
+std::optional<PlainDecimal> plainDecimal(std::string_view text) {
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    // The reader takes a minus but no plus.
+    size_t at = 0;
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    else if (text.starts_with('-'))
+        at = 1;
     PlainDecimal d;
     bool digits = false, point = false, leading = true;
-    for (; at < last; ++at) {
-        const char16_t c = text[at].unicode();
-        if (c >= u'0' && c <= u'9') {
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
             digits = true;
-            if (c != u'0' || !leading) {
+            if (c != '0' || !leading) {
                 leading = false;
                 ++d.significantDigits;
             }
             if (point)
                 ++d.fractionDigits;
-        } else if (c == u'.' && !point && digits) {
+        } else if (c == '.' && !point && digits) {
             point = true;
         } else {
             return std::nullopt;
         }
-        if (length == qsizetype(sizeof ascii))
-            return std::nullopt;
-        ascii[length++] = char(c);
     }
-    if (!digits || (point && d.fractionDigits == 0))
+    if (!digits || (point && d.fractionDigits == 0) || text.size() > 32)
         return std::nullopt;
-    if (std::from_chars(ascii, ascii + length, d.value).ec != std::errc())
+    if (std::from_chars(text.data(), text.data() + text.size(), d.value).ec != std::errc())
         return std::nullopt;
     return d;
 }
 
 // The number a value element begins with, 0 for none.
-double leadingValue(const QString& text) {
+double leadingValue(std::string_view text) {
     const std::optional<PlainDecimal> plain = plainDecimal(text);
-    return plain ? plain->value : files::leadingNumber(text);
+    return plain ? plain->value : files::leadingNumber(unicode(text));
 }
 
 // The contract or underlying being read; reset as each one opens.
@@ -145,82 +143,83 @@ class Walk {
 public:
     Walk(SpanVariant variant, QIODevice& device, const QString& name, const SpanFileReader::Sinks& sinks,
          files::BadLines& bad)
-        : variant_(variant), xml_(&device), name_(name), sinks_(sinks), bad_(bad) {}
+        : variant_(variant), xml_(device), name_(name), sinks_(sinks), bad_(bad) {}
 
     void run() {
-        while (!xml_.atEnd()) {
-            switch (xml_.readNext()) {
-            case QXmlStreamReader::StartElement:
+        for (;;) {
+            switch (xml_.next()) {
+            case XmlTokenizer::Token::StartElement:
                 open(xml_.name());
                 break;
-            case QXmlStreamReader::EndElement:
+            case XmlTokenizer::Token::EndElement:
                 close();
                 break;
-            case QXmlStreamReader::Characters:
+            case XmlTokenizer::Token::Characters:
                 if (valueDepth_ > 0)
-                    text_ += xml_.text();
+                    text_.append(xml_.text());
                 break;
-            default:
-                break;
+            case XmlTokenizer::Token::End:
+                return;
+            case XmlTokenizer::Token::Error:
+                bad_.add({name_, xml_.lineNumber(), path(),
+                          QStringLiteral("no XML the parser reads: %1").arg(xml_.errorString())});
+                return;
             }
         }
-        if (xml_.hasError())
-            bad_.add({name_, xml_.lineNumber(), path(),
-                      QStringLiteral("no XML the parser reads: %1").arg(xml_.errorString())});
     }
 
 private:
     At parent() const { return depth_ == 0 ? At::Skipped : nodes_[depth_ - 1].at; }
 
-    bool optionsPortfolio(QStringView name) const {
+    bool optionsPortfolio(std::string_view name) const {
         switch (variant_) {
         case SpanVariant::Standard:
-            return name == u"oopPf";
+            return name == "oopPf";
         case SpanVariant::Use:
-            return name == u"ooePf";
+            return name == "ooePf";
         case SpanVariant::Bse:
-            return name == u"oopPf" || name == u"ooePf";
+            return name == "oopPf" || name == "ooePf";
         }
         return false;
     }
-    QStringView physicalPortfolio() const { return variant_ == SpanVariant::Bse ? u"equityPf" : u"phyPf"; }
-    QStringView physical() const { return variant_ == SpanVariant::Bse ? u"equity" : u"phy"; }
+    std::string_view physicalPortfolio() const { return variant_ == SpanVariant::Bse ? "equityPf" : "phyPf"; }
+    std::string_view physical() const { return variant_ == SpanVariant::Bse ? "equity" : "phy"; }
 
     // What the element `name` opened under the present one is to the walk.
-    At child(QStringView name) {
-        const auto value = [&](std::initializer_list<const char16_t*> names) {
-            for (const char16_t* each : names)
-                if (name == QStringView(each))
+    At child(std::string_view name) {
+        const auto value = [&](std::initializer_list<std::string_view> names) {
+            for (const std::string_view each : names)
+                if (name == each)
                     return true;
             return false;
         };
         switch (parent()) {
         case At::Root:
-            return name == u"pointInTime" ? At::PointInTime : At::Skipped;
+            return name == "pointInTime" ? At::PointInTime : At::Skipped;
         case At::PointInTime:
-            return name == u"clearingOrg" ? At::ClearingOrg : At::Skipped;
+            return name == "clearingOrg" ? At::ClearingOrg : At::Skipped;
         case At::ClearingOrg:
-            if (name == u"exchange")
+            if (name == "exchange")
                 return At::Exchange;
-            if (name == u"ccDef") {
+            if (name == "ccDef") {
                 commodity_ = {};
                 return At::CombinedCommodity;
             }
             return At::Skipped;
         case At::Exchange:
-            if (name == u"exch")
+            if (name == "exch")
                 return At::Value;
             if (name == physicalPortfolio()) {
                 physicalSymbol_.clear();
                 return At::PhysicalPortfolio;
             }
-            if (name == u"futPf" || optionsPortfolio(name)) {
+            if (name == "futPf" || optionsPortfolio(name)) {
                 portfolio_ = {};
-                return name == u"futPf" ? At::FuturesPortfolio : At::OptionsPortfolio;
+                return name == "futPf" ? At::FuturesPortfolio : At::OptionsPortfolio;
             }
             return At::Skipped;
         case At::PhysicalPortfolio:
-            if (name == u"pfCode")
+            if (name == "pfCode")
                 return At::Value;
             if (name == physical()) {
                 contract_ = {};
@@ -228,70 +227,71 @@ private:
             }
             return At::Skipped;
         case At::Physical:
-            if (name == u"p")
+            if (name == "p")
                 return At::Value;
-            return name == u"ra" ? At::PhysicalRiskArray : At::Skipped;
+            return name == "ra" ? At::PhysicalRiskArray : At::Skipped;
         case At::PhysicalRiskArray:
         case At::OptionRiskArray:
         case At::FutureRiskArray:
-            if (name == u"a" || (name == u"d" && parent() == At::PhysicalRiskArray))
+            if (name == "a" || (name == "d" && parent() == At::PhysicalRiskArray))
                 return At::Value;
             return At::Skipped;
         case At::FuturesPortfolio:
         case At::OptionsPortfolio:
-            if (name == u"undPf") {
+            if (name == "undPf") {
                 portfolio_.hasUnderlying = true;
                 return At::Underlying;
             }
-            if (name == (parent() == At::FuturesPortfolio ? u"fut" : u"series")) {
+            if (name == std::string_view(parent() == At::FuturesPortfolio ? "fut" : "series")) {
                 contract_ = {};
                 series_ = {};
                 if (!portfolio_.hasUnderlying)
-                    refuse(name.toString(), QStringLiteral("a contract before its portfolio's undPf"));
+                    refuse(QString::fromUtf8(name.data(), qsizetype(name.size())),
+                           QStringLiteral("a contract before its portfolio's undPf"));
                 return parent() == At::FuturesPortfolio ? At::Future : At::Series;
             }
             return At::Skipped;
         case At::Underlying:
-            return value({u"exch", u"pfCode"}) ? At::Value : At::Skipped;
+            return value({"exch", "pfCode"}) ? At::Value : At::Skipped;
         case At::Future:
-            if (value({u"p", u"setlDate"}))
+            if (value({"p", "setlDate"}))
                 return At::Value;
-            return name == u"ra" ? At::FutureRiskArray : At::Skipped;
+            return name == "ra" ? At::FutureRiskArray : At::Skipped;
         case At::Series:
-            if (name == u"setlDate")
+            if (name == "setlDate")
                 return At::Value;
-            if (name == u"opt") {
+            if (name == "opt") {
                 contract_ = {};
                 contract_.refused = series_.refused;
                 return At::Option;
             }
             return At::Skipped;
         case At::Option:
-            if (value({u"o", u"k", u"p", u"d"}))
+            if (value({"o", "k", "p", "d"}))
                 return At::Value;
-            return name == u"ra" ? At::OptionRiskArray : At::Skipped;
+            return name == "ra" ? At::OptionRiskArray : At::Skipped;
         case At::CombinedCommodity:
-            if (name == u"cc")
+            if (name == "cc")
                 return At::Value;
-            if (name == u"somTiers") {
+            if (name == "somTiers") {
                 commodity_.somValue = 0;
                 commodity_.hasSomValue = false;
                 return At::SomTiers;
             }
-            if (name == u"dSpread") {
+            if (name == "dSpread") {
                 commodity_.spreadValue.reset();
                 return At::Spread;
             }
             return At::Skipped;
         case At::SomTiers:
-            return name == u"tier" ? At::SomTier : At::Skipped;
+            return name == "tier" ? At::SomTier : At::Skipped;
         case At::SomTier:
-            return name == u"rate" ? At::SomRate : At::Skipped;
+            return name == "rate" ? At::SomRate : At::Skipped;
         case At::SomRate:
         case At::SpreadRate:
-            return name == u"val" ? At::Value : At::Skipped;
+            return name == "val" ? At::Value : At::Skipped;
         case At::Spread:
-            return name == u"rate" ? At::SpreadRate : At::Skipped;
+            return name == "rate" ? At::SpreadRate : At::Skipped;
         case At::Value:
         case At::Skipped:
             return At::Skipped;
@@ -301,17 +301,16 @@ private:
 
     // The nodes of the path are kept from element to element, their names'
     // storage reused: a file holds millions of elements.
-    void open(QStringView name) {
+    void open(std::string_view name) {
         const At at = depth_ == 0 ? At::Root : child(name);
         if (nodes_.size() == depth_)
             nodes_.emplace_back();
         Node& node = nodes_[depth_++];
         node.at = at;
-        node.name.resize(0);
-        node.name.append(name);
+        node.name.assign(name);
         if (at == At::Value || valueDepth_ > 0) {
             if (valueDepth_++ == 0)
-                text_.resize(0);
+                text_.clear();
         }
     }
 
@@ -331,8 +330,8 @@ private:
     }
 
     // The text of a value element, `name`, under the element that holds it.
-    void readValue(const QString& name) {
-        const QString& text = text_;
+    void readValue(std::string_view name) {
+        const std::string_view text = text_;
         switch (parent()) {
         case At::Exchange:
             if (auto exch = code(name, text, kExchangeWidth))
@@ -344,10 +343,10 @@ private:
             break;
         case At::Physical:
         case At::Future:
-            if (name == u"p" && !contract_.hasPrice) {
+            if (name == "p" && !contract_.hasPrice) {
                 contract_.hasPrice = true;
                 contract_.price = number(name, text, kValue);
-            } else if (name == u"setlDate" && !contract_.hasExpiry) {
+            } else if (name == "setlDate" && !contract_.hasExpiry) {
                 contract_.hasExpiry = true;
                 contract_.expiry = expiry(name, text, contract_.refused);
                 if (contract_.expiry.isValid())
@@ -355,7 +354,7 @@ private:
             }
             break;
         case At::PhysicalRiskArray:
-            if (name == u"d") {
+            if (name == "d") {
                 if (!contract_.delta)
                     contract_.delta = number(name, text, kDelta);
                 break;
@@ -367,10 +366,10 @@ private:
                 contract_.riskArray[contract_.arrayValues++] = number(name, text, kValue);
             break;
         case At::Underlying:
-            if (name == u"exch" && !portfolio_.hasExchange) {
+            if (name == "exch" && !portfolio_.hasExchange) {
                 portfolio_.hasExchange = true;
                 portfolio_.exchange = code(name, text, kExchangeWidth).value_or(QString());
-            } else if (name == u"pfCode" && !portfolio_.hasSymbol) {
+            } else if (name == "pfCode" && !portfolio_.hasSymbol) {
                 portfolio_.hasSymbol = true;
                 portfolio_.symbol = code(name, text, kSymbolWidth).value_or(QString());
             }
@@ -405,18 +404,18 @@ private:
         }
     }
 
-    void readOption(const QString& name, const QString& text) {
-        if (name == u"o" && !contract_.hasCallPut) {
+    void readOption(std::string_view name, std::string_view text) {
+        if (name == "o" && !contract_.hasCallPut) {
             contract_.hasCallPut = true;
             contract_.callPut = code(name, text, 1).value_or(QString());
-        } else if (name == u"k" && !contract_.strike) {
+        } else if (name == "k" && !contract_.strike) {
             contract_.strike = number(name, text, kStrike);
-        } else if (name == u"p" && !contract_.hasPrice) {
+        } else if (name == "p" && !contract_.hasPrice) {
             contract_.hasPrice = true;
             // USE quotes its option premiums in thousandths of a rupee.
             const double premium = leadingValue(text);
             contract_.price = fitted(name, text, variant_ == SpanVariant::Use ? premium / 1000 : premium, kValue);
-        } else if (name == u"d" && !contract_.delta) {
+        } else if (name == "d" && !contract_.delta) {
             contract_.delta = number(name, text, kDelta);
         }
     }
@@ -530,14 +529,15 @@ private:
             sinks_.row(row);
     }
 
-    std::optional<QString> code(const QString& name, const QString& text, int width) {
+    std::optional<QString> code(std::string_view name, std::string_view raw, int width) {
+        QString text = unicode(raw);
         if (text.size() <= width)
             return text;
         refuse(name, QStringLiteral("\"%1\" is longer than %2 characters").arg(text).arg(width), text);
         return std::nullopt;
     }
 
-    double number(const QString& name, const QString& text, NumberColumn column) {
+    double number(std::string_view name, std::string_view text, NumberColumn column) {
         // A decimal of no more places than the column keeps, and of no more
         // digits than a double holds, is stored as it is read.
         if (const std::optional<PlainDecimal> plain = plainDecimal(text);
@@ -547,9 +547,10 @@ private:
         return fitted(name, text, leadingValue(text), column);
     }
 
-    double fitted(const QString& name, const QString& text, double value, NumberColumn column) {
+    double fitted(std::string_view name, std::string_view raw, double value, NumberColumn column) {
         const double stored = roundDecimal(value, column.scale);
         if (!std::isfinite(stored) || std::fabs(stored) >= kLimits[column.precision - column.scale]) {
+            const QString text = unicode(raw);
             refuse(name,
                    QStringLiteral("%1 does not fit NUMBER(%2,%3)").arg(text).arg(column.precision).arg(column.scale),
                    text);
@@ -558,7 +559,8 @@ private:
         return stored;
     }
 
-    QDate expiry(const QString& name, const QString& text, bool& refused) {
+    QDate expiry(std::string_view name, std::string_view raw, bool& refused) {
+        const QString text = unicode(raw);
         for (const files::DateForm form : {files::DateForm::YyyyMmDd, files::DateForm::YyyyMmDdDashed})
             if (auto date = files::readDate(text, form))
                 return *date;
@@ -569,6 +571,9 @@ private:
 
     // Names a bad record: the element (`name` under the present path, or the
     // present element itself), its value and why.
+    void refuse(std::string_view name, const QString& reason, const QString& value = QString()) {
+        refuse(QString::fromUtf8(name.data(), qsizetype(name.size())), reason, value);
+    }
     void refuse(const QString& name, const QString& reason, const QString& value = QString()) {
         QString where = path();
         if (!name.isEmpty())
@@ -582,7 +587,7 @@ private:
     QString path() const {
         QStringList names;
         for (size_t i = 0; i < depth_; ++i)
-            names << nodes_[i].name;
+            names << QString::fromStdString(nodes_[i].name);
         return names.join(QLatin1Char('/'));
     }
 
@@ -605,14 +610,14 @@ private:
     };
 
     SpanVariant variant_;
-    QXmlStreamReader xml_;
+    XmlTokenizer xml_;
     QString name_;
     const SpanFileReader::Sinks& sinks_;
     files::BadLines& bad_;
     std::vector<Node> nodes_;
     size_t depth_ = 0;  // the nodes of the open path
     int valueDepth_ = 0;
-    QString text_;
+    std::string text_;      // UTF-8
     QString exchangeCode_;  // the last `exch` of an `exchange`
     QString physicalSymbol_;
     Portfolio portfolio_;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QIODevice;
+
+namespace velto::margin {
+
+// Reads an XML document as start tags, end tags and text, in UTF-8, a block
+// at a time. The SPAN files run to millions of elements of a few characters
+// each; a general reader spends most of a day's import building the strings
+// and attribute lists the walk never looks at, so this one hands out views
+// into its own buffer and reads no further than the walk needs.
+//
+// It refuses what a conforming reader refuses in the documents the exchanges
+// publish: mismatched or unclosed tags, a second root, text outside the root,
+// malformed names, attributes, comments, references or bytes that are no
+// UTF-8, undefined entities and control characters. A document type with an
+// internal subset (entity declarations) is refused too: no exchange sends one.
+class XmlTokenizer {
+public:
+    enum class Token { StartElement, EndElement, Characters, End, Error };
+
+    explicit XmlTokenizer(QIODevice& device);
+
+    Token next();
+
+    // The element's name (start and end tags) or the text, references
+    // replaced; valid until the next call.
+    std::string_view name() const { return name_; }
+    std::string_view text() const { return text_; }
+
+    qint64 lineNumber() const { return line_; }
+    const QString& errorString() const { return error_; }
+
+private:
+    Token fail(const char* reason);
+    bool more();
+    // The offset from the present position of `delimiter`, reading on as
+    // needed; npos at the end of the file.
+    size_t find(std::string_view delimiter, size_t from = 0);
+    bool available(size_t count);
+    void consume(size_t count);
+    Token startTag(size_t end);
+    Token endTag(size_t end);
+    Token characters();
+    Token markup();
+    bool attributes(std::string_view tag);
+    bool decoded(std::string_view raw, std::string& into);
+
+    QIODevice& device_;
+    std::vector<char> buffer_;
+    size_t begin_ = 0, end_ = 0;  // the unread part of the buffer
+    bool atEnd_ = false;
+    std::vector<std::string> open_;  // the names of the open elements
+    bool rootSeen_ = false, rootClosed_ = false, started_ = false;
+    bool pendingEnd_ = false;  // an empty-element tag owes its end
+    std::string_view name_, text_;
+    std::string scratch_;
+    qint64 line_ = 1;
+    QString error_;
+};
+
+}  // namespace velto::margin
