@@ -113,6 +113,24 @@ TEST_F(FrmSecurityTest, ACopyOverwritesOnlyTheItemsTheTargetHas) {
                                             "Security coped successfully."}));
 }
 
+// Opened small, grown with a user's tree, the tree shortened for the copy
+// row and grown again once the copy is answered.
+TEST_F(FrmSecurityTest, TheWindowTakesItsThreeSizes) {
+    FrmSecurity w(session);
+    w.show();
+    const auto state = [&w] {
+        return QStringLiteral("%1 %2").arg(w.TrVw->height() * 15).arg(w.CmdOk->isVisible() ? "copy" : "-");
+    };
+    EXPECT_EQ(state(), QStringLiteral("2055 -"));
+    w.CmbUserID->setCurrentText(QStringLiteral("U1"));
+    EXPECT_EQ(state(), QStringLiteral("5295 -"));
+    w.CmdSecurityTransfer->click();
+    EXPECT_EQ(state(), QStringLiteral("2055 copy"));
+    dialogs.answers.push_back(ui::Answer::No);
+    w.CmdOk->click();
+    EXPECT_EQ(state(), QStringLiteral("5295 -"));
+}
+
 TEST_F(FrmSecurityTest, OpensByNameOnlyWhereSecurityIsUsable) {
     ScreenRegistry registry;
     utilities::attachScreens(registry, {}, {});

@@ -3,6 +3,7 @@
 #include "FrmCreateUser.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/Twips.h"
 #include "utilities/security/OlderMenuRights.h"
 #include "utilities/security/UserAccounts.h"
 
@@ -89,10 +90,21 @@ FrmSecurity::FrmSecurity(Session& session, QWidget* parent) : QDialog(parent), s
     layout->addWidget(CmbUserID);
     layout->addLayout(body);
     layout->addWidget(copyRow_);
-    showCopyRow(false);
+    sizeFor(Size::Opened);
 }
 
-void FrmSecurity::showCopyRow(bool shown) { copyRow_->setVisible(shown); }
+void FrmSecurity::sizeFor(Size size) {
+    // Heights in twips, as the window has always had them.
+    struct Heights {
+        int window, tree;
+    };
+    const Heights h = size == Size::Opened ? Heights{3255, 2055}
+                      : size == Size::Tree ? Heights{6585, 5295}
+                                           : Heights{4335, 2055};
+    copyRow_->setVisible(size == Size::Copy);
+    TrVw->setFixedHeight(ui::twips(h.tree));
+    resize(width(), ui::twips(h.window));
+}
 
 bool FrmSecurity::userChosen() {
     if (!CmbUserID->currentText().trimmed().isEmpty())
@@ -119,7 +131,7 @@ void FrmSecurity::CmbUserID_Change() {
             }
         });
     TrVw->expandAll();
-    showCopyRow(false);
+    sizeFor(Size::Tree);
 }
 
 void FrmSecurity::TrVw_NodeClick(QTreeWidgetItem* node) {
@@ -162,10 +174,10 @@ void FrmSecurity::ChkEditDel_Click() {
 
 void FrmSecurity::ChkViewPrint_Click() { ChkEditDel_Click(); }
 
-void FrmSecurity::CmdSecurityTransfer_Click() { showCopyRow(true); }
+void FrmSecurity::CmdSecurityTransfer_Click() { sizeFor(Size::Copy); }
 
 void FrmSecurity::CmdOk_Click() {
-    showCopyRow(false);
+    sizeFor(Size::Tree);
     if (!ui::askYesNo(ui::applicationTitle(), QStringLiteral("Are you sure to copy security?"), this))
         return;
     if (!ui::guard([&] { copyOlderMenuRights(session_, CmbFrom->currentText(), CmbTo->currentText()); }))

@@ -45,7 +45,10 @@ public:
 
 private:
     bool userChosen();
-    void showCopyRow(bool shown);
+    // The window's three sizes: as opened, with a user's tree, and with the
+    // copy row under a shortened tree.
+    enum class Size { Opened, Tree, Copy };
+    void sizeFor(Size size);
 
     Session& session_;
     QString current_;  // the caption of the node clicked last
