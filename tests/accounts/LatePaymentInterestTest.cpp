@@ -132,6 +132,22 @@ TEST_F(LatePaymentInterestTest, EachReportWalksEveryDayOnce) {
     EXPECT_EQ(accounts::latePaymentGroups(session), (QStringList{"G1", "G2", "G3"}));
 }
 
+// Records come back in no particular order: a later date stored before an
+// earlier one, and a second record of a date stored after the next date's.
+TEST_F(LatePaymentInterestTest, RecordsStoredOutOfDateOrderAreWalkedByDate) {
+    record("B1", {2006, 4, 3}, 0, 100);
+    record("B1", {2006, 4, 2}, 0, 50);
+    LatePaymentRequest r;
+    r.from = QDate(2006, 4, 1);
+    r.to = QDate(2006, 4, 3);
+    r.rateText = QStringLiteral("15");
+    r.group = QStringLiteral("G2");
+    EXPECT_EQ(shown(accounts::latePaymentInterest(session, r).lines),
+              (QStringList{"GROUP:|G2*", "Client:|B1*", "Opening Bal.|-1000", "01-04-2006|-1000|-0.41",
+                           "02-04-2006|-550|-0.23", "03-04-2006|-450|-0.18", "Int % |15|Total Interest|-0.82*", "",
+                           "Group Total|-0.82", "**** End Of Report ****"}));
+}
+
 // View fills the grid below its headings; Preview writes it to the user's
 // own export folder, never a shared one.
 TEST_F(LatePaymentInterestTest, TheWindowShowsAndExportsTheGrid) {

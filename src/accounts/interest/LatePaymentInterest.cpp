@@ -24,6 +24,18 @@ struct Client {
     QList<Movement> movements;  // by date, within the range
 };
 
+// One movement per date, in date order: several records of a date add up.
+QList<Movement> byDate(QList<Movement> records) {
+    std::sort(records.begin(), records.end(), [](const Movement& a, const Movement& b) { return a.day < b.day; });
+    QList<Movement> out;
+    for (const Movement& m : records)
+        if (!out.isEmpty() && out.last().day == m.day)
+            out.last().amount += m.amount;
+        else
+            out << m;
+    return out;
+}
+
 // The branch restriction of the report screens: on the clients whose
 // balances count, where the session names one.
 QString branchCondition(const Session& s, db::Params& params) {
@@ -73,14 +85,19 @@ QList<Client> clientsOf(const Session& s, const LatePaymentRequest& r, bool rest
     db::Params p{r.from, r.to.addDays(1)};
     p.append(params);
     p.append(branch);
-    auto q = s.db().query(QStringLiteral("SELECT m.PAR_CODE, b.BDATE, %1 FROM %2 m JOIN %3 b ON b.PARTY_CODE = "
-                                         "m.PAR_CODE WHERE b.BDATE >= ? AND b.BDATE < ? AND %4%5 "
-                                         "GROUP BY m.GROUPCLIENT, m.PAR_CODE, b.BDATE "
-                                         "ORDER BY m.GROUPCLIENT, m.PAR_CODE, b.BDATE")
-                              .arg(balancePaiseSql(QStringLiteral("b")), master, balances, where, branchSql),
+    // Each record's own amount, neither grouped nor ordered: on the server a
+    // sort and a numeric sum over a month of every client's records cost
+    // several times the read itself, while each client's few dates are
+    // summed and put in order here at once.
+    auto q = s.db().query(QStringLiteral("SELECT m.PAR_CODE, b.BDATE, %1 - %2 FROM %3 m JOIN %4 b ON b.PARTY_CODE = "
+                                         "m.PAR_CODE WHERE b.BDATE >= ? AND b.BDATE < ? AND %5%6")
+                              .arg(paiseSql(QStringLiteral("b.CREDIT")), paiseSql(QStringLiteral("b.DEBIT")), master,
+                                   balances, where, branchSql),
                           p);
     while (q.next())
         clients[at.value(q.text(0))].movements << Movement{q.date(1), Paise{q.integer(2)}};
+    for (Client& c : clients)
+        c.movements = byDate(std::move(c.movements));
     return clients;
 }
 
