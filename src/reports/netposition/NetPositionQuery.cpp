@@ -132,7 +132,7 @@ private:
 
         Sql b;
         b << QStringLiteral(
-                 "SELECT T.EXCHANGE AS ex1, T.CLIENTCODE AS CODE, P.PAR_NAME AS NAME, T.SYMBOL AS SYMBOL, "
+                 "SELECT T.EXCHANGE AS ex1, T.CLIENTCODE AS CODE, T.SYMBOL AS SYMBOL, "
                  "T.INSTRUMENT_TYPE AS INSTRUMENT_TYPE, COALESCE(T.STRIKEPRICE, 0) AS STRIKEPRICE, "
                  "T.OPTIONTYPE AS OPTIONTYPE, T.EXPIRYDATE AS EXPIRYDATE, T.EXCHANGE AS EXCHANGE, "
                  "T.MULTIPLIER AS MULTIPLIER, ")
@@ -195,13 +195,7 @@ private:
                      "0 - %1 ELSE 0 END) AS BROK, 0 AS STAX, 0 AS TURNOVER, ")
                      .arg(brok);
         }
-        b << QStringLiteral(
-                 "P2.COMPANY AS COMPANY, P2.ADD1 AS ADD1, P2.ADD2 AS ADD2, P2.ADD3 AS ADD3, P2.ADD4 AS ADD4, "
-                 "P2.PHNOS AS PHNOS, T.USERID AS USERID, COALESCE(P2.STAMPDUTYNARR, 'STAMP DUTY') AS "
-                 "STAMPDUTY, COALESCE(P2.TAX1NARR, 'TAX1') AS TAX1NARR, COALESCE(P2.TAX2NARR, 'TAX2') AS "
-                 "TAX2NARR, COALESCE(P2.TAX3NARR, 'TAX3') AS TAX3NARR, COALESCE(P2.TAX4NARR, 'TAX4') AS "
-                 "TAX4NARR, ")
-          << orgCode() << QStringLiteral(" AS ORGCLIENTID");
+        b << QStringLiteral("T.USERID AS USERID, ") << orgCode() << QStringLiteral(" AS ORGCLIENTID");
         if (codes_)
             b << QStringLiteral(", W.CODE AS LISTCODE");
 
@@ -269,10 +263,9 @@ private:
             b.bind(QStringLiteral(" AND T.INSTRUMENT_TYPE LIKE ?"), sel_.instrumentType + QLatin1Char('%'));
 
         b << QStringLiteral(
-            " GROUP BY T.EXCHANGE, T.CLIENTCODE, P.PAR_NAME, T.SYMBOL, T.INSTRUMENT_TYPE, "
+            " GROUP BY T.EXCHANGE, T.CLIENTCODE, T.SYMBOL, T.INSTRUMENT_TYPE, "
             "COALESCE(T.STRIKEPRICE, 0), T.OPTIONTYPE, T.EXPIRYDATE, T.MULTIPLIER, C2.MKTLOT, "
-            "R.CLOSPRICE, RB.REF_RATE, P2.COMPANY, P2.ADD1, P2.ADD2, P2.ADD3, P2.ADD4, P2.PHNOS, "
-            "T.USERID, P2.STAMPDUTYNARR, P2.TAX1NARR, P2.TAX2NARR, P2.TAX3NARR, P2.TAX4NARR");
+            "R.CLOSPRICE, RB.REF_RATE, T.USERID");
         if (sel_.withOrgCode)
             b << QStringLiteral(", ") << orgCode();
         if (codes_)
@@ -308,7 +301,7 @@ private:
         Sql p;
         p << QStringLiteral(
                  "SELECT %1 AS BFCF, %2 AS User_Client, %3 AS ShowBrok, X.ex1 AS ex1, %4 AS RepType, "
-                 "%5 AS clfooter, X.CODE AS CODE, X.NAME AS NAME, TRIM(X.SYMBOL) AS symbol, "
+                 "%5 AS clfooter, X.CODE AS CODE, N.PAR_NAME AS NAME, TRIM(X.SYMBOL) AS symbol, "
                  "X.INSTRUMENT_TYPE AS INSTRUMENT_TYPE, X.STRIKEPRICE AS STRIKEPRICE, X.OPTIONTYPE AS "
                  "optiontype, X.EXPIRYDATE AS EXPIRYDATE, ")
                  .arg(flag(sel_.includeBfCf()),
@@ -322,12 +315,13 @@ private:
                  "%1 AS net_qty, CASE WHEN %2 THEN 0 ELSE SUM(X.PUR_VALUE - X.SALE_VALUE) / (%1 * X.MULTIPLIER * "
                  "%3) END AS avgrate, SUM(X.SALE_VALUE) - SUM(X.PUR_VALUE) AS net_value, X.CLOSE_RATE AS "
                  "close_rate, SUM(X.MTM) AS mtm, %4 AS brok, %5 AS stax, SUM(X.TURNOVER) AS turnover, 0 AS stamp, "
-                 "0 AS turnper, X.COMPANY AS COMPANY, COALESCE(X.ADD1, '') || ' ' || COALESCE(X.ADD2, '') || ' ' "
-                 "|| COALESCE(X.ADD3, '') || ' ' || COALESCE(X.ADD4, '') || ' ' || COALESCE(X.PHNOS, '') AS "
+                 "0 AS turnper, P2.COMPANY AS COMPANY, COALESCE(P2.ADD1, '') || ' ' || COALESCE(P2.ADD2, '') || ' ' "
+                 "|| COALESCE(P2.ADD3, '') || ' ' || COALESCE(P2.ADD4, '') || ' ' || COALESCE(P2.PHNOS, '') AS "
                  "CompAddress, ABS(%1) * X.CLOSE_RATE * %3 AS expo, 0 AS staxturn, %6 AS userid, 0 AS nsetax, 0 "
-                 "AS tstamp, 0 AS tstax1, 0 AS tstax2, 0 AS TSTAX3, 0 AS tstax, %7 AS incl, X.STAMPDUTY AS "
-                 "STAMPDUTY, X.TAX1NARR AS TAX1NARR, X.TAX2NARR AS TAX2NARR, X.TAX3NARR AS TAX3NARR, 0 AS TAX4, 0 "
-                 "AS SBC_STAX, 0 AS KKC_STAX, X.TAX4NARR AS TAX4NARR, %8 AS Inclavgrate, 0 AS margin, 0 AS finbal, "
+                 "AS tstamp, 0 AS tstax1, 0 AS tstax2, 0 AS TSTAX3, 0 AS tstax, %7 AS incl, COALESCE(P2.STAMPDUTYNARR, "
+                 "'STAMP DUTY') AS STAMPDUTY, COALESCE(P2.TAX1NARR, 'TAX1') AS TAX1NARR, COALESCE(P2.TAX2NARR, "
+                 "'TAX2') AS TAX2NARR, COALESCE(P2.TAX3NARR, 'TAX3') AS TAX3NARR, 0 AS TAX4, 0 AS SBC_STAX, 0 AS "
+                 "KKC_STAX, COALESCE(P2.TAX4NARR, 'TAX4') AS TAX4NARR, %8 AS Inclavgrate, 0 AS margin, 0 AS finbal, "
                  "0 AS CGST, 0 AS SGST, 0 AS IGST, 0 AS UTT, %9 AS orgclientid, ")
                  .arg(net, netZero, unit, sel_.marketRate ? QStringLiteral("0") : QStringLiteral("SUM(X.BROK)"),
                       sel_.marketRate ? QStringLiteral("0") : QStringLiteral("SUM(X.STAX)"),
@@ -338,12 +332,16 @@ private:
         p << QStringLiteral(" AS ReportMsg");
         if (codes_)
             p << QStringLiteral(", X.LISTCODE AS LISTCODE");
+        // The client's name and the company's heading are met once per
+        // position, not carried through the grouping of every trade.
         p << QStringLiteral(" FROM (") << branches
+          << QStringLiteral(") X JOIN %1 N ON N.PAR_CODE = X.CODE JOIN %2 P2 ON P2.EXCHANGE = X.ex1")
+                 .arg(s_.table(tables::CUPARTYMST), s_.table(tables::CUPARA))
           << QStringLiteral(
-                 ") X GROUP BY X.ex1, X.CODE, X.NAME, TRIM(X.SYMBOL), X.SYMBOL, X.EXPIRYDATE, X.EXCHANGE, "
-                 "X.MULTIPLIER, X.MKTLOT, X.INSTRUMENT_TYPE, X.STRIKEPRICE, X.OPTIONTYPE, X.CLOSE_RATE, X.COMPANY, "
-                 "X.ADD1, X.ADD2, X.ADD3, X.ADD4, X.PHNOS, X.STAMPDUTY, X.TAX1NARR, X.TAX2NARR, X.TAX3NARR, "
-                 "X.TAX4NARR");
+                 " GROUP BY X.ex1, X.CODE, N.PAR_NAME, TRIM(X.SYMBOL), X.SYMBOL, X.EXPIRYDATE, X.EXCHANGE, "
+                 "X.MULTIPLIER, X.MKTLOT, X.INSTRUMENT_TYPE, X.STRIKEPRICE, X.OPTIONTYPE, X.CLOSE_RATE, "
+                 "P2.COMPANY, P2.ADD1, P2.ADD2, P2.ADD3, P2.ADD4, P2.PHNOS, P2.STAMPDUTYNARR, P2.TAX1NARR, "
+                 "P2.TAX2NARR, P2.TAX3NARR, P2.TAX4NARR");
         if (userIdWise_)
             p << QStringLiteral(", X.USERID");
         if (sel_.withOrgCode)
