@@ -50,10 +50,12 @@ QString marginSql(const QString& column, db::Params& params) {
         .arg(mg13, column);
 }
 
-// Each key's running sum of `amount` over `source`'s rows up to its day:
-// one grouped read of the rows before the range (dated by their earliest
-// day, which sorts before every day of the range) and one of the range's
-// days, summed in the key's order beside the keys themselves. `conditions`
+// Each key's running sum of `amount` over `source`'s rows up to its day,
+// with the key's margin: one grouped read of the rows before the range
+// (dated by their earliest day, which sorts before every day of the range)
+// and one of the range's days, summed in the key's order beside the keys
+// themselves. The keys' rows come out whole, so that the insert reads them
+// from here rather than joining the sums back to the keys. `conditions`
 // narrows the source; its values go first into `params`.
 QString runningBalance(const QString& source, const QString& conditions, const db::Params& conditionParams,
                        const ComplianceRequest& r, db::Params& params) {
@@ -64,13 +66,13 @@ QString runningBalance(const QString& source, const QString& conditions, const d
     params.append(conditionParams).add(r.dateFrom);
     params.append(conditionParams).add(r.dateFrom).add(r.dateTo);
     return QStringLiteral(
-               "SELECT B.CODE, B.D AS TRADE_DATE, B.BAL FROM (SELECT A.CODE, A.D, A.ISKEY, "
+               "SELECT B.CODE, B.D AS TRADE_DATE, B.BAL, B.MARGIN FROM (SELECT A.CODE, A.D, A.ISKEY, A.MARGIN, "
                "SUM(A.AMT) OVER (PARTITION BY A.CODE ORDER BY A.D) AS BAL FROM ("
-               "SELECT L.PARTY_CD AS CODE, MIN(L.WDATE) AS D, SUM(%1) AS AMT, 0 AS ISKEY FROM %2 L "
+               "SELECT L.PARTY_CD AS CODE, MIN(L.WDATE) AS D, SUM(%1) AS AMT, 0 AS ISKEY, 0 AS MARGIN FROM %2 L "
                "WHERE %3 AND L.WDATE < ? GROUP BY L.PARTY_CD "
-               "UNION ALL SELECT L.PARTY_CD, L.WDATE, SUM(%1), 0 FROM %2 L "
+               "UNION ALL SELECT L.PARTY_CD, L.WDATE, SUM(%1), 0, 0 FROM %2 L "
                "WHERE %3 AND L.WDATE >= ? AND L.WDATE <= ? GROUP BY L.PARTY_CD, L.WDATE "
-               "UNION ALL SELECT K.CODE, K.TRADE_DATE, 0, 1 FROM %4 K) A) B WHERE B.ISKEY = 1")
+               "UNION ALL SELECT K.CODE, K.TRADE_DATE, 0, 1, K.MARGIN FROM %4 K) A) B WHERE B.ISKEY = 1")
         .arg(amount, source, where, db::sqlIdentifier(kKeys));
 }
 
@@ -136,34 +138,42 @@ void selectKeys(const Session& s, const ComplianceRequest& r) {
                    params);
 }
 
-qint64 writeRows(const Session& s, const ComplianceRequest& r, const std::optional<SiblingDatabase>& capital) {
-    db::Connection& c = s.db();
-    const QString table = s.table(tables::PCRTABLE);
-    const QString keys = db::sqlIdentifier(kKeys);
-    c.execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = ? AND TRADE_DATE >= ? AND TRADE_DATE <= ? AND EXISTS "
-                             "(SELECT 1 FROM %2 K WHERE K.CODE = %1.CODE AND K.TRADE_DATE = %1.TRADE_DATE)")
-                  .arg(table, keys),
-              {r.exchange, r.dateFrom, r.dateTo});
-    const db::Dialect& d = c.dialect();
-    db::Params params{r.exchange};
+// Every key's row of figures, its values added to `params`: the running
+// sums carry the keys' own rows, the capital market and the securities are
+// joined to them.
+QString figures(const Session& s, const ComplianceRequest& r, const std::optional<SiblingDatabase>& capital,
+                db::Params& params) {
+    const db::Dialect& d = s.db().dialect();
+    params.add(r.exchange);
     const QString round = QStringLiteral("COALESCE(%1, 0)");
     QString columns = d.roundSql(round.arg(QStringLiteral("F.BAL")), 2) + QStringLiteral(", ") +
-                      d.roundSql(QStringLiteral("K.MARGIN"), 2) + QStringLiteral(", ") +
+                      d.roundSql(QStringLiteral("F.MARGIN"), 2) + QStringLiteral(", ") +
                       (capital ? d.roundSql(round.arg(QStringLiteral("M.BAL")), 2) : QStringLiteral("NULL")) +
                       QStringLiteral(", ") + d.roundSql(round.arg(QStringLiteral("V.VAL")), 2);
     // The daily margin postings are not the client's money.
     const QString finance = runningBalance(
         s.table(tables::PARTYTRN), QStringLiteral("L.EXCHANGE = ? AND (L.BILLNO IS NULL OR UPPER(L.BILLNO) <> ?)"),
         db::Params{r.exchange, QStringLiteral("CDSMARG")}, r, params);
-    QString joins = QStringLiteral(" LEFT JOIN (%1) F ON F.CODE = K.CODE AND F.TRADE_DATE = K.TRADE_DATE").arg(finance);
+    QString joins;
     if (capital)
-        joins += QStringLiteral(" LEFT JOIN (%1) M ON M.CODE = K.CODE AND M.TRADE_DATE = K.TRADE_DATE")
+        joins += QStringLiteral(" LEFT JOIN (%1) M ON M.CODE = F.CODE AND M.TRADE_DATE = F.TRADE_DATE")
                      .arg(runningBalance(capital->table(QStringLiteral("PARTYTRN")), {}, {}, r, params));
-    joins += QStringLiteral(" LEFT JOIN (%1) V ON V.CODE = K.CODE AND V.TRADE_DATE = K.TRADE_DATE")
+    joins += QStringLiteral(" LEFT JOIN (%1) V ON V.CODE = F.CODE AND V.TRADE_DATE = F.TRADE_DATE")
                  .arg(securityValue(s, r, s.vars.compPrefix.startsWith(QLatin1String("KWO")), params));
-    return c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, CODE, TRADE_DATE, FINBAL, MARGIN, CMFINBAL, SEC_VAL) "
-                                    "SELECT ?, K.CODE, K.TRADE_DATE, %2 FROM %3 K%4")
-                         .arg(table, columns, keys, joins),
+    return QStringLiteral("SELECT ?, F.CODE, F.TRADE_DATE, %1 FROM (%2) F%3").arg(columns, finance, joins);
+}
+
+qint64 writeRows(const Session& s, const ComplianceRequest& r, const std::optional<SiblingDatabase>& capital) {
+    db::Connection& c = s.db();
+    const QString table = s.table(tables::PCRTABLE);
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = ? AND TRADE_DATE >= ? AND TRADE_DATE <= ? AND EXISTS "
+                             "(SELECT 1 FROM %2 K WHERE K.CODE = %1.CODE AND K.TRADE_DATE = %1.TRADE_DATE)")
+                  .arg(table, db::sqlIdentifier(kKeys)),
+              {r.exchange, r.dateFrom, r.dateTo});
+    db::Params params;
+    const QString rows = figures(s, r, capital, params);
+    return c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, CODE, TRADE_DATE, FINBAL, MARGIN, CMFINBAL, SEC_VAL) %2")
+                         .arg(table, rows),
                      params);
 }
 
