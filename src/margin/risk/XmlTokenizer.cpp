@@ -200,11 +200,19 @@ XmlTokenizer::Token XmlTokenizer::characters() {
         consume(length);
         return Token::Characters;
     }
-    if (raw.find("]]>") != std::string_view::npos)
+    // One pass over the text finds what needs a closer look.
+    bool reference = false, bracket = false, unusual = false;
+    for (const char c : raw) {
+        const unsigned char u = c;
+        reference |= c == '&';
+        bracket |= c == ']';
+        unusual |= u < 0x20 || u >= 0x80;
+    }
+    if (bracket && raw.find("]]>") != std::string_view::npos)
         return fail("Sequence ']]>' not allowed in content.");
-    if (!plainText(raw))
+    if (unusual && !plainText(raw))
         return fail("Encountered incorrectly encoded content.");
-    if (raw.find('&') == std::string_view::npos) {
+    if (!reference) {
         text_ = raw;
     } else {
         scratch_.clear();
@@ -218,6 +226,10 @@ XmlTokenizer::Token XmlTokenizer::characters() {
 
 // Markup other than tags gives End: nothing for the caller, read on.
 XmlTokenizer::Token XmlTokenizer::markup() {
+    available(2);
+    const char second = end_ - begin_ > 1 ? buffer_[begin_ + 1] : '\0';
+    if (second != '?' && second != '!')
+        return tag(second == '/');
     available(9);
     const std::string_view head(buffer_.data() + begin_, std::min<size_t>(end_ - begin_, 9));
     if (head.starts_with("<?")) {
@@ -277,11 +289,18 @@ XmlTokenizer::Token XmlTokenizer::markup() {
         consume(end + 1);
         return Token::End;
     }
-    if (head.starts_with("<!"))
-        return fail("Unexpected markup.");
-    const bool closing = head.starts_with("</");
+    return fail("Unexpected markup.");
+}
+
+XmlTokenizer::Token XmlTokenizer::tag(bool closing) {
+    size_t end = find(">", 1);
+    if (end == std::string_view::npos)
+        return fail("Premature end of document.");
+    const std::string_view plain(buffer_.data() + begin_, end);
+    if (plain.find_first_of("\"'") == std::string_view::npos)
+        return closing ? endTag(end) : startTag(end);
     // A '>' inside a quoted attribute value does not end the tag.
-    size_t end = 1;
+    end = 1;
     char quote = 0;
     for (;; ++end) {
         if (end >= end_ - begin_ && !available(end + 1))

@@ -48,6 +48,7 @@ private:
     Token endTag(size_t end);
     Token characters();
     Token markup();
+    Token tag(bool closing);
     bool attributes(std::string_view tag);
     bool decoded(std::string_view raw, std::string& into);
 
