@@ -46,9 +46,17 @@ qint64 plainBalanceRead(Session& s) {
     db::Query q =
         s.db().query(QStringLiteral("SELECT PARTY_CODE, BDATE, DEBIT, CREDIT FROM %1 ORDER BY PARTY_CODE, BDATE")
                          .arg(s.table(tables::BALANCEFILE)));
+    // Each row's code, date and amounts taken as the charges must take them:
+    // on the server, turning the values into text, dates and numbers costs
+    // several times the rows' transfer.
     qint64 rows = 0;
-    while (q.next())
+    while (q.next()) {
+        q.text(0);
+        q.date(1);
+        q.number(2);
+        q.number(3);
         ++rows;
+    }
     return rows;
 }
 
