@@ -76,13 +76,13 @@ void nameNcdexPercentages(const Session& s, const QList<QDate>& days) {
 QString ncdexDay(const Session& s, const CommodityDailyMarginRequest& r, const QDate& day, const char* flag,
                  db::Params& params) {
     QString sql = QStringLiteral(
-                      "SELECT '%4' FLAG, Q.CODE, M.PAR_NAME, COALESCE(F.MARGIN, 0) SPAN, "
+                      "SELECT CAST(? AS VARCHAR(1)) FLAG, Q.CODE, M.PAR_NAME, COALESCE(F.MARGIN, 0) SPAN, "
                       "COALESCE(F.MTMVALUE, 0) EXPOMGN, SUM(%1) EXPOSURE, "
                       "SUM(%2 * COALESCE(N.PREEXP, 0) / 100) PRE_EXP, "
                       "SUM(%2 * COALESCE(N.ADDMARGL, 0) / 100) ADDMGN_LONG, "
                       "SUM(%3 * COALESCE(N.ADDMARGS, 0) / 100) ADDMGN_SHORT FROM ")
-                      .arg(kValue, longSide(), shortSide(), QLatin1String(flag));
-    params.add(kNcdex).add(day).add(day);
+                      .arg(kValue, longSide(), shortSide());
+    params.add(QString::fromLatin1(flag)).add(kNcdex).add(day).add(day);
     sql += QStringLiteral(
                "(SELECT T.CLIENTCODE CODE, T.SECURITYNAME CONTNAME, T.MULTIPLIER MULT, SUM(T.TRN_QTY) QTY "
                "FROM %1 T WHERE T.EXCHANGE = ? AND COALESCE(T.TRADESTATUS, ' ') NOT IN ('BF', 'CF') "

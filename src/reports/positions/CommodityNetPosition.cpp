@@ -242,9 +242,8 @@ SqlText carriedPart(const Session& s, const CommodityNetPositionRequest& r, bool
                "T.EXCHANGE LEFT JOIN %3 P ON P.PAR_CODE = T.CLIENTCODE")
                .arg(s.table(tables::CUPARTYMST_FIXES), s.table(tables::CUPARA), s.table(tables::CUPARTYMST));
     sql << closingPriceJoin(s, QStringLiteral("R"), QStringLiteral("T"), r.closingDate, tables::CODAILYPRICE);
-    sql.bind(QStringLiteral(" WHERE T.TRADESTATUS = '%1' AND T.TRADE_DATE = ?")
-                 .arg(QLatin1String(broughtForward ? "BF" : "CF")),
-             dateValue(broughtForward ? r.dateFrom : r.dateTo));
+    sql.bind(QStringLiteral(" WHERE T.TRADESTATUS = ?"), QString::fromLatin1(broughtForward ? "BF" : "CF"))
+        .bind(QStringLiteral(" AND T.TRADE_DATE = ?"), dateValue(broughtForward ? r.dateFrom : r.dateTo));
     sql << narrowing(s, r);
     sql << QStringLiteral(
                " GROUP BY T.CLIENTCODE, P.PAR_NAME, T.SYMBOL, T.EXPIRYDATE, T.EXCHANGE, T.MULTIPLIER, "
