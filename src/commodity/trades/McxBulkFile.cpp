@@ -1,6 +1,7 @@
 #include "McxBulkFile.h"
 
 #include "CommodityLineReader.h"
+#include "platform/loader/BulkLoader.h"
 
 #include <QStringList>
 
@@ -41,11 +42,9 @@ QString sqlfile(const QString& path, const QString& owner) {
         {"ORDERNO", nullptr},
         {"TEMP9", "trim(:TEMP9)"},
     };
-    QString quoted = path;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     QStringList lines{QStringLiteral(" options (rows=100,silent=feedback) "),
                       QStringLiteral(" Load Data"),
-                      QStringLiteral("  INFILE '%1'").arg(quoted),
+                      QStringLiteral("  INFILE ") + loader::controlFileQuoted(path),
                       QStringLiteral("  INTO TABLE %1.trcom TRUNCATE").arg(owner),
                       QStringLiteral("  FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'"),
                       QStringLiteral("  TRAILING NULLCOLS")};

@@ -75,6 +75,10 @@ struct ControlFile {
 // masks, other SQL strings) fails with the number and text of its line.
 files::Parsed<ControlFile> parseControlFile(const QString& text);
 
+// A text as a control file quotes it ('/data/O''Brien/day.txt'): in
+// apostrophes, each of its own apostrophes doubled, as the parser reads it back.
+QString controlFileQuoted(const QString& text);
+
 // ---------------------------------------------------------------------------
 // Tables and values
 

@@ -342,4 +342,8 @@ files::Parsed<ControlFile> parseControlFile(const QString& text) {
     }
 }
 
+QString controlFileQuoted(const QString& text) {
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
 }  // namespace velto::loader

@@ -53,7 +53,7 @@ QString sqlfile_cd(const QString& path, const QString& owner) {
         "SPL_TERM", "GOOD_TILL_DT", "DAY_IND",  "PID",      "ORD_MOD_TIME", "ACTIVE_TYPE", "CTCL"};
     QStringList lines{QStringLiteral(" options (rows=1000000,silent=feedback,commit_discontinued=False ) "),
                       QStringLiteral(" Load Data"),
-                      QStringLiteral(" INFILE '%1'").arg(QString(path).replace(u'\'', QStringLiteral("''"))),
+                      QStringLiteral(" INFILE ") + loader::controlFileQuoted(path),
                       QStringLiteral("INTO TABLE %1.TEMP_CDORD TRUNCATE").arg(owner),
                       QStringLiteral("FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'"),
                       QStringLiteral("TRAILING NULLCOLS")};

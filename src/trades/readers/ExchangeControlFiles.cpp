@@ -1,5 +1,7 @@
 #include "UseSpeedyImports.h"
 
+#include "platform/loader/BulkLoader.h"
+
 namespace velto::trades {
 
 namespace {
@@ -58,11 +60,9 @@ const std::vector<Column>& bseColumns() {
 // The control file the loader reads `path` by into the owner's `table`.
 QString controlFile(const QString& path, const QString& owner, const QString& table,
                     const std::vector<Column>& columns) {
-    QString quoted = path;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     QStringList lines{QStringLiteral(" options (rows=100,silent=feedback) "),
                       QStringLiteral(" Load Data"),
-                      QStringLiteral(" INFILE '%1'").arg(quoted),
+                      QStringLiteral(" INFILE ") + loader::controlFileQuoted(path),
                       QStringLiteral("INTO TABLE %1.%2 TRUNCATE").arg(owner, table),
                       QStringLiteral("FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'"),
                       QStringLiteral("TRAILING NULLCOLS")};

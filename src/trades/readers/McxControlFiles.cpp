@@ -1,5 +1,7 @@
 #include "McxControlFiles.h"
 
+#include "platform/loader/BulkLoader.h"
+
 #include <QStringList>
 
 #include <utility>
@@ -13,11 +15,9 @@ namespace {
 using Column = std::pair<const char*, bool>;
 
 QString controlFile(const QString& path, const QString& owner, const char* table, const std::vector<Column>& columns) {
-    QString quoted = path;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     QStringList lines{QStringLiteral(" options (rows=100,silent=feedback) "),
                       QStringLiteral(" Load Data"),
-                      QStringLiteral(" INFILE '%1'").arg(quoted),
+                      QStringLiteral(" INFILE ") + loader::controlFileQuoted(path),
                       QStringLiteral("INTO TABLE %1.%2 TRUNCATE").arg(owner, QLatin1String(table)),
                       QStringLiteral("FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'"),
                       QStringLiteral("TRAILING NULLCOLS")};

@@ -1,16 +1,15 @@
 #include "NseSpeedyImport.h"
 
 #include "LineLayouts.h"
+#include "platform/loader/BulkLoader.h"
 
 namespace velto::trades {
 
 QString NseSpeedyImport::sqlfile(const QString& path, const QString& owner) {
-    QString quoted = path;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QStringLiteral(
                " options (rows=100,silent=feedback) \n"
                " Load Data\n"
-               " INFILE '%1'\n"
+               " INFILE %1\n"
                "INTO TABLE %2.trCU TRUNCATE\n"
                "FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'\n"
                "TRAILING NULLCOLS\n"
@@ -39,7 +38,7 @@ QString NseSpeedyImport::sqlfile(const QString& path, const QString& owner) {
                " TEMP8 \"trim(:TEMP8)\",\n"
                " ORDERDATE,\n"
                " ctclid \" trim(:ctclid)\")\n")
-        .arg(quoted, owner);
+        .arg(loader::controlFileQuoted(path), owner);
 }
 
 LineLayout NseSpeedyImport::layout(const ImportParams&) const { return nseTradeFileLayout(); }

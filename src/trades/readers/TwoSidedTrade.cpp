@@ -2,6 +2,7 @@
 
 #include "StagedValues.h"
 #include "masters/ContractName.h"
+#include "platform/loader/BulkLoader.h"
 
 namespace velto::trades {
 
@@ -91,16 +92,14 @@ QString trimOf(const QString& field) { return QStringLiteral("trim(:%1)").arg(fi
 
 QString controlFileText(const QString& options, const QString& path, const QString& table,
                         const QList<ControlField>& fields) {
-    QString quoted = path;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     QString text = QStringLiteral(
                        "%1\n"
                        " Load Data\n"
-                       " INFILE '%2'\n"
+                       " INFILE %2\n"
                        "INTO TABLE %3 TRUNCATE\n"
                        "FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"'\n"
                        "TRAILING NULLCOLS\n")
-                       .arg(options, quoted, table);
+                       .arg(options, loader::controlFileQuoted(path), table);
     bool first = true;
     for (const ControlField& f : fields) {
         text += first ? QStringLiteral(" (") : QStringLiteral(" ");
