@@ -34,24 +34,28 @@ void writeDays(db::Connection& c, const SuspiciousRequest& r) {
 }
 
 // One grouped pass over the trades of every period and day of the run. An
-// imported trade without a status is an ordinary one.
+// imported trade without a status is an ordinary one. Each trade's value is
+// worked out once, summed per client, day and kind of trade before the
+// client master is joined, and put in lakhs per sum rather than per trade:
+// on a day of a million trades the exact decimal arithmetic is the cost.
 void sumTurnover(const Session& s, const SuspiciousRequest& r, qint64 dayCount) {
     const db::Dialect& d = s.db().dialect();
-    const QString value =
-        d.decimalSql(QStringLiteral("ABS(T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER)")) + QStringLiteral(" / 100000");
-    const QString ordinary = QStringLiteral("(T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN (?, ?))");
+    const QString value = d.decimalSql(QStringLiteral("ABS(T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER)"));
+    const QString ordinary =
+        QStringLiteral("CASE WHEN T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN (?, ?) THEN 1 ELSE 0 END");
     const QDate first = qMin(r.periodFrom, r.today);
     const QDate last = qMax(r.periodTo.addDays(dayCount - 1), r.upto.addDays(-1));
-    s.db().execute(
-        QStringLiteral("INSERT INTO %1 (CODE, TDATE, PERIODTURN, PERIODTRADES, DAYTURN) "
-                       "SELECT T.CLIENTCODE, T.TRADE_DATE, SUM(CASE WHEN %2 THEN %3 ELSE 0 END), "
-                       "SUM(CASE WHEN %2 THEN 1 ELSE 0 END), SUM(%3) FROM %4 T JOIN %5 P ON P.PAR_CODE = T.CLIENTCODE "
-                       "WHERE T.EXCHANGE = ? AND T.TRADE_DATE >= ? AND T.TRADE_DATE <= ? "
-                       "GROUP BY T.CLIENTCODE, T.TRADE_DATE")
-            .arg(db::sqlIdentifier(kTurnover), ordinary, value, s.table(tables::CUTRNMAST),
-                 s.table(tables::CUPARTYMST)),
-        {QStringLiteral("BF"), QStringLiteral("CF"), QStringLiteral("BF"), QStringLiteral("CF"), r.exchange, first,
-         last});
+    s.db().execute(QStringLiteral("INSERT INTO %1 (CODE, TDATE, PERIODTURN, PERIODTRADES, DAYTURN) "
+                                  "SELECT G.CODE, G.TDATE, SUM(G.ORDINARY * G.TURN) / 100000, SUM(G.ORDINARY * G.N), "
+                                  "SUM(G.TURN) / 100000 FROM (SELECT X.CODE, X.TDATE, X.ORDINARY, COUNT(*) AS N, "
+                                  "SUM(X.VALUE) AS TURN FROM (SELECT T.CLIENTCODE AS CODE, T.TRADE_DATE AS TDATE, "
+                                  "%2 AS ORDINARY, %3 AS VALUE FROM %4 T "
+                                  "WHERE T.EXCHANGE = ? AND T.TRADE_DATE >= ? AND T.TRADE_DATE <= ?) X "
+                                  "GROUP BY X.CODE, X.TDATE, X.ORDINARY) G JOIN %5 P ON P.PAR_CODE = G.CODE "
+                                  "GROUP BY G.CODE, G.TDATE")
+                       .arg(db::sqlIdentifier(kTurnover), ordinary, value, s.table(tables::CUTRNMAST),
+                            s.table(tables::CUPARTYMST)),
+                   {QStringLiteral("BF"), QStringLiteral("CF"), r.exchange, first, last});
 }
 
 // Every client of each day: a trade of the period or of the day lists him.

@@ -17,46 +17,60 @@ struct Grouped {
 
 // One source's groups that reach the limit. A future without a strike
 // counts at its price: older versions let it vanish from "Strikeprice+Premium".
+// The trades are summed per client, exchange (and day) before the client
+// master joins them: a day of a million trades grouped on the master's
+// eleven name and address columns, and each probed against the own codes,
+// cost the server far more than the sums themselves.
 QList<Grouped> readSource(const Session& s, const schema::Table& source, const LakhTurnoverRequest& r) {
     const db::Dialect& d = s.db().dialect();
     const bool every = r.exchange == kAll;
     const QString price = r.strikePlusPremium ? QStringLiteral("(T.TRADEPRICE + COALESCE(T.STRIKEPRICE, 0))")
                                               : QStringLiteral("T.TRADEPRICE");
-    const QString sale = d.decimalSql(
-        QStringLiteral("SUM(CASE WHEN T.TRN_QTY < 0 THEN -T.TRN_QTY * %1 * T.MULTIPLIER ELSE 0 END)").arg(price));
-    const QString purchase = d.decimalSql(
-        QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN T.TRN_QTY * %1 * T.MULTIPLIER ELSE 0 END)").arg(price));
-    const QString net = d.decimalSql(QStringLiteral("SUM(T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER)"));
-    QStringList keys{QStringLiteral("T.CLIENTCODE"), QStringLiteral("P.PAR_NAME"), QStringLiteral("P.PAR_ADD1"),
-                     QStringLiteral("P.PAR_ADD2"),   QStringLiteral("P.PAR_ADD3"), QStringLiteral("P.PAR_ADD4"),
-                     QStringLiteral("P.CITY"),       QStringLiteral("P.STATE"),    QStringLiteral("P.PINCODE"),
-                     QStringLiteral("P.FNAME"),      QStringLiteral("P.ITAXNO")};
-    if (!r.consolidated)
-        keys << QStringLiteral("T.TRADE_DATE") << QStringLiteral("T.EXCHANGE");
+    const QString sides = QStringLiteral(
+                              "SUM(CASE WHEN T.TRN_QTY < 0 THEN -T.TRN_QTY * %1 * T.MULTIPLIER ELSE 0 END) AS SALE, "
+                              "SUM(CASE WHEN T.TRN_QTY > 0 THEN T.TRN_QTY * %1 * T.MULTIPLIER ELSE 0 END) AS PURCHASE, "
+                              "SUM(T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER) AS NET")
+                              .arg(price);
+    const QString sale = d.decimalSql(QStringLiteral("SUM(G.SALE)"));
+    const QString purchase = d.decimalSql(QStringLiteral("SUM(G.PURCHASE)"));
+    const QString net = d.decimalSql(QStringLiteral("SUM(G.NET)"));
+    QStringList keys{QStringLiteral("G.CODE"),     QStringLiteral("P.PAR_NAME"), QStringLiteral("P.PAR_ADD1"),
+                     QStringLiteral("P.PAR_ADD2"), QStringLiteral("P.PAR_ADD3"), QStringLiteral("P.PAR_ADD4"),
+                     QStringLiteral("P.CITY"),     QStringLiteral("P.STATE"),    QStringLiteral("P.PINCODE"),
+                     QStringLiteral("P.FNAME"),    QStringLiteral("P.ITAXNO")};
+    QString tradeKeys = QStringLiteral("T.CLIENTCODE, T.EXCHANGE");
+    if (!r.consolidated) {
+        keys << QStringLiteral("G.TDATE") << QStringLiteral("G.EXCH");
+        tradeKeys += QStringLiteral(", T.TRADE_DATE");
+    }
     QString where = QStringLiteral("T.TRADEPRICE <> 0 AND T.TRADE_DATE >= ? AND T.TRADE_DATE <= ?");
     db::Params params{r.from, r.to};
     if (!every) {
         where += QStringLiteral(" AND T.EXCHANGE = ?");
         params.add(r.exchange);
     }
-    if (!r.branch.isEmpty()) {
-        where += r.excludeBranch ? QStringLiteral(" AND COALESCE(P.BRANCHIND, ?) <> ?")
-                                 : QStringLiteral(" AND COALESCE(P.BRANCHIND, ?) = ?");
-        params.add(QStringLiteral("HO")).add(r.branch);
-    }
-    where += QStringLiteral(
-                 " AND NOT EXISTS (SELECT 1 FROM %1 A WHERE A.EXCHANGE = T.EXCHANGE AND A.COMCMID = "
-                 "T.CLIENTCODE) AND (T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN (?, ?, ?, ?, ?))")
-                 .arg(s.table(tables::CUPARA));
+    where += QStringLiteral(" AND (T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN (?, ?, ?, ?, ?))");
     for (const char* status : {"BF", "CF", "CL", "AS", "EX"})
         params.add(QLatin1String(status));
+    QString clients = QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 A WHERE A.EXCHANGE = G.EXCH AND A.COMCMID = G.CODE)")
+                          .arg(s.table(tables::CUPARA));
+    if (!r.branch.isEmpty()) {
+        clients += r.excludeBranch ? QStringLiteral(" AND COALESCE(P.BRANCHIND, ?) <> ?")
+                                   : QStringLiteral(" AND COALESCE(P.BRANCHIND, ?) = ?");
+        params.add(QStringLiteral("HO")).add(r.branch);
+    }
     // The limit is each side's own, to the paisa.
     params.add(100000).add(100000);
-    auto q = s.db().query(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 T JOIN %6 P ON P.PAR_CODE = T.CLIENTCODE "
-                                         "WHERE %7 GROUP BY %1 HAVING %8 >= ? OR %9 >= ? ORDER BY T.CLIENTCODE")
-                              .arg(keys.join(QStringLiteral(", ")), sale, purchase, net, s.table(source),
-                                   s.table(tables::CUPARTYMST), where, d.roundSql(sale, 2), d.roundSql(purchase, 2)),
-                          params);
+    const QString grouped =
+        QStringLiteral("SELECT T.CLIENTCODE AS CODE, T.EXCHANGE AS EXCH, %1%2 FROM %3 T WHERE %4 GROUP BY %5")
+            .arg(r.consolidated ? QString() : QStringLiteral("T.TRADE_DATE AS TDATE, "), sides, s.table(source), where,
+                 tradeKeys);
+    auto q = s.db().query(
+        QStringLiteral("SELECT %1, %2, %3, %4 FROM (%5) G JOIN %6 P ON P.PAR_CODE = G.CODE WHERE %7 GROUP BY %1 "
+                       "HAVING %8 >= ? OR %9 >= ? ORDER BY %1")
+            .arg(keys.join(QStringLiteral(", ")), sale, purchase, net, grouped, s.table(tables::CUPARTYMST), clients,
+                 d.roundSql(sale, 2), d.roundSql(purchase, 2)),
+        params);
     QList<Grouped> rows;
     while (q.next()) {
         Grouped g;

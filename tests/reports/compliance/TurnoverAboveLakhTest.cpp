@@ -137,6 +137,31 @@ TEST_F(TurnoverAboveLakhTest, CustodialTradesAddWhereTheyReachTheLakhThemselves)
     EXPECT_EQ(listed(r), (QStringList{"A|03-12|160000.00|0.00|NSE\\A-0312", "C|03-12|100000.00|0.00|NSE\\C-0312"}));
 }
 
+TEST_F(TurnoverAboveLakhTest, AllExchangesSumEachTradeUnderItsOwnExchange) {
+    const auto sold = [&](const char* exchange, const char* client, double value) {
+        insert(tables::CUTRNMAST, {{"EXCHANGE", exchange},
+                                   {"CLIENTCODE", client},
+                                   {"TRADE_DATE", kDay1},
+                                   {"TRN_SLNO", ++serial_},
+                                   {"TRN_QTY", -1},
+                                   {"TRADEPRICE", value},
+                                   {"MULTIPLIER", 1},
+                                   {"TRADESTATUS", "11"}});
+    };
+    sold("NSE", "A", 60000);
+    sold("MCX", "A", 60000);     // a lakh only over both exchanges
+    sold("NSE", "OWN", 150000);  // the member's own code on NSE
+    sold("MCX", "OWN", 150000);  // a client's code on MCX
+    sold("MCX", "C", 100000);
+    LakhTurnoverRequest r = range();
+    r.exchange = QStringLiteral("All");
+    EXPECT_EQ(listed(r), (QStringList{"C|03-12|100000.00|0.00|MCX\\C-0312", "OWN|03-12|150000.00|0.00|MCX\\OWN-0312"}));
+    r.consolidated = true;
+    EXPECT_EQ(listed(r), (QStringList{"A||120000.00|0.00|", "C||100000.00|0.00|", "OWN||150000.00|0.00|"}));
+    r.exchange = QStringLiteral("MCX");
+    EXPECT_EQ(listed(r), (QStringList{"C||100000.00|0.00|", "OWN||150000.00|0.00|"}));
+}
+
 TEST_F(TurnoverAboveLakhTest, TheWindowShowsExportsAndReportsTheTradeBookAlone) {
     trade("A", kDay1, -100000);
     trade("C", kDay1, -100000, "11", tables::CUCTRNMAST);
