@@ -7,8 +7,13 @@ namespace velto::reports::compliance {
 namespace {
 
 // The run's combinations of client and day, with the margin of each: the
-// one place the three figures are joined back to.
+// one place the three figures are joined back to. No index: every reader
+// takes the whole table, and keeping one over a month of keys cost more than
+// reading them.
 const QString kKeys = QStringLiteral("VT_COMPLIANCE_KEYS");
+// The run's clients, once each: the ledgers and the deposits are narrowed
+// to them.
+const QString kClients = QStringLiteral("VT_COMPLIANCE_CLIENTS");
 
 const QString kDone = QStringLiteral("Data Calculated Successfully");
 
@@ -62,7 +67,7 @@ QString runningBalance(const QString& source, const QString& conditions, const d
     const QString amount = QStringLiteral("COALESCE(L.CREDIT, 0) - COALESCE(L.DEBIT, 0)");
     const QString where =
         QStringLiteral("L.PARTY_CD IN (SELECT CODE FROM %1)%2")
-            .arg(db::sqlIdentifier(kKeys), conditions.isEmpty() ? QString() : QStringLiteral(" AND ") + conditions);
+            .arg(db::sqlIdentifier(kClients), conditions.isEmpty() ? QString() : QStringLiteral(" AND ") + conditions);
     params.append(conditionParams).add(r.dateFrom);
     params.append(conditionParams).add(r.dateFrom).add(r.dateTo);
     return QStringLiteral(
@@ -84,7 +89,7 @@ QString securityValue(const Session& s, const ComplianceRequest& r, bool pricePe
     const QString deposits = s.table(tables::SECURITYDEPOSIT);
     const QString keys = db::sqlIdentifier(kKeys);
     const QString quantity = QStringLiteral("COALESCE(D.DQTYCREDIT, 0) - COALESCE(D.DQTYDEBIT, 0)");
-    const QString mine = QStringLiteral("D.CLIENTCD IN (SELECT CODE FROM %1)").arg(keys);
+    const QString mine = QStringLiteral("D.CLIENTCD IN (SELECT CODE FROM %1)").arg(db::sqlIdentifier(kClients));
     params.add(r.dateFrom).add(r.dateFrom).add(r.dateTo).add(r.dateTo);
     const QString holdings =
         QStringLiteral(
@@ -113,7 +118,7 @@ QStringList twicePricedScrips(const Session& s, const ComplianceRequest& r) {
                        "WHERE D.SCRIPCD = P.SCRIPCD AND D.TRXDATE <= ? AND D.CLIENTCD IN "
                        "(SELECT CODE FROM %3)) GROUP BY P.SCRIPCD HAVING COUNT(*) > 1 "
                        "ORDER BY P.SCRIPCD")
-            .arg(s.table(tables::SECURITYVALUEPRICE), s.table(tables::SECURITYDEPOSIT), db::sqlIdentifier(kKeys)),
+            .arg(s.table(tables::SECURITYVALUEPRICE), s.table(tables::SECURITYDEPOSIT), db::sqlIdentifier(kClients)),
         {r.dateTo});
     QStringList refusals;
     while (q.next())
@@ -131,11 +136,16 @@ void selectKeys(const Session& s, const ComplianceRequest& r) {
         for (const QString& code : r.clients)
             params.add(code);
     }
-    s.db().execute(QStringLiteral("INSERT INTO %1 (CODE, TRADE_DATE, MARGIN) SELECT CLIENTCD, WDATE, %2 FROM %3 "
-                                  "WHERE EXCHANGE = ? AND WDATE >= ? AND WDATE <= ? AND CLIENTCD IS NOT NULL%4 "
-                                  "GROUP BY CLIENTCD, WDATE")
-                       .arg(db::sqlIdentifier(kKeys), margin, s.table(tables::CUMARGIN), clients),
-                   params);
+    db::Connection& c = s.db();
+    c.execute(QStringLiteral("INSERT INTO %1 (CODE, TRADE_DATE, MARGIN) SELECT CLIENTCD, WDATE, %2 FROM %3 "
+                             "WHERE EXCHANGE = ? AND WDATE >= ? AND WDATE <= ? AND CLIENTCD IS NOT NULL%4 "
+                             "GROUP BY CLIENTCD, WDATE")
+                  .arg(db::sqlIdentifier(kKeys), margin, s.table(tables::CUMARGIN), clients),
+              params);
+    c.execute(QStringLiteral("INSERT INTO %1 (CODE) SELECT DISTINCT CODE FROM %2")
+                  .arg(db::sqlIdentifier(kClients), db::sqlIdentifier(kKeys)));
+    for (const QString& table : {kKeys, kClients})
+        c.dialect().analyzeWorkTable(c, table);
 }
 
 // Every key's row of figures, its values added to `params`: the running
@@ -166,8 +176,8 @@ QString figures(const Session& s, const ComplianceRequest& r, const std::optiona
 qint64 writeRows(const Session& s, const ComplianceRequest& r, const std::optional<SiblingDatabase>& capital) {
     db::Connection& c = s.db();
     const QString table = s.table(tables::PCRTABLE);
-    c.execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = ? AND TRADE_DATE >= ? AND TRADE_DATE <= ? AND EXISTS "
-                             "(SELECT 1 FROM %2 K WHERE K.CODE = %1.CODE AND K.TRADE_DATE = %1.TRADE_DATE)")
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = ? AND TRADE_DATE >= ? AND TRADE_DATE <= ? AND "
+                             "(CODE, TRADE_DATE) IN (SELECT CODE, TRADE_DATE FROM %2)")
                   .arg(table, db::sqlIdentifier(kKeys)),
               {r.exchange, r.dateFrom, r.dateTo});
     db::Params params;
@@ -183,11 +193,13 @@ QStringList clientPieces(const QString& text) { return text.isEmpty() ? QStringL
 
 void ComplianceCalculation::prepare() {
     db::Connection& c = s_.db();
-    if (!c.dialect().tempTableExists(c, kKeys)) {
+    if (!c.dialect().tempTableExists(c, kKeys))
         c.dialect().createTempTable(
             c, kKeys, db::parseColumnList(QStringLiteral("(CODE VARCHAR2(20), TRADE_DATE DATE, MARGIN NUMBER)")));
-        c.execute(QStringLiteral("CREATE INDEX VT_COMPLIANCE_KEYS_IDX ON %1 (CODE, TRADE_DATE)")
-                      .arg(db::sqlIdentifier(kKeys)));
+    if (!c.dialect().tempTableExists(c, kClients)) {
+        c.dialect().createTempTable(c, kClients, db::parseColumnList(QStringLiteral("(CODE VARCHAR2(20))")));
+        c.execute(QStringLiteral("CREATE UNIQUE INDEX VT_COMPLIANCE_CLIENTS_IDX ON %1 (CODE)")
+                      .arg(db::sqlIdentifier(kClients)));
     }
 }
 
@@ -214,7 +226,8 @@ RunResult ComplianceCalculation::run(const ComplianceRequest& r) {
     if (!c.dialect().tryLock(c, QStringLiteral("compliance:") + r.exchange))
         return refused(
             QStringLiteral("Compliance Calculation of %1 is in progress on another workstation!").arg(r.exchange));
-    c.execute(QStringLiteral("DELETE FROM %1").arg(db::sqlIdentifier(kKeys)));
+    for (const QString& table : {kKeys, kClients})
+        c.execute(QStringLiteral("DELETE FROM %1").arg(db::sqlIdentifier(table)));
     selectKeys(s_, r);
     if (!s_.vars.compPrefix.startsWith(QLatin1String("KWO"))) {
         const QStringList twice = twicePricedScrips(s_, r);
