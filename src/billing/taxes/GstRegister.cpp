@@ -35,24 +35,60 @@ constexpr std::array<const char*, 4> kTaxes{"CGST", "SGST", "IGST", "UTT"};
 constexpr std::array<const char*, 4> kSplitRates{"0.09", "0.09", "0.18", "0.09"};
 
 // Per carried head its charge and four parts, then the four totals: what
-// each part of the union delivers after its ten party columns.
+// each part of the union delivers after its keys.
 constexpr int kCarriedHeads = 7;
 constexpr int kAmounts = kCarriedHeads * 5 + 4;
 // What the outer statement gives before its sums: EXCH, DAY, BRANCH, CLIENT,
 // NAME, STATE_CD, STATE_NAME, CLSTATE_CD, CLSTATE_NAME.
 constexpr int kPartyColumns = 9;
 
-QStringList unionColumns();
+// What a part of the union groups on. The union carries only the keys the
+// report type groups by, and a state as its code and whether it has a name
+// (1 or 0), never the name: the names are read once per register row, after
+// the sums, and a code names one state.
+struct PartKeys {
+    QString exchange, day, branch, client, state, stateNamed, clientState, clientStateNamed;
+};
 
-// "SELECT e1 AS EXCH, ...": every part names its columns, the union's
-// names being the first part's.
-QString selectAs(const QStringList& expressions) {
-    const QStringList names = unionColumns();
+QStringList keyNames(const GstRegisterRequest& r) {
+    QStringList names;
+    if (r.exchangeWise)
+        names << QStringLiteral("EXCH");
+    if (r.clientWise)
+        names << QStringList{"BRANCH", "CLIENT", "STATE_CD", "STATE_NAMED", "CLSTATE_CD", "CLSTATE_NAMED"};
+    else
+        names << QStringLiteral("DAY");
+    return names;
+}
+
+QStringList keyValues(const GstRegisterRequest& r, const PartKeys& k) {
+    QStringList values;
+    if (r.exchangeWise)
+        values << k.exchange;
+    if (r.clientWise)
+        values << QStringList{k.branch, k.client, k.state, k.stateNamed, k.clientState, k.clientStateNamed};
+    else
+        values << k.day;
+    return values;
+}
+
+QString amountName(int i) { return QStringLiteral("A%1").arg(i); }
+
+// "SELECT k1 AS EXCH, ..., a1 AS A0, ...": every part names its columns,
+// the union's names being the first part's.
+QString selectAs(const GstRegisterRequest& r, const PartKeys& keys, const QStringList& amounts) {
+    const QStringList names = keyNames(r);
+    const QStringList values = keyValues(r, keys);
     QStringList out;
-    for (qsizetype i = 0; i < expressions.size(); ++i)
-        out << expressions[i] + QStringLiteral(" AS ") + names[i];
+    for (qsizetype i = 0; i < names.size(); ++i)
+        out << values[i] + QStringLiteral(" AS ") + names[i];
+    for (qsizetype i = 0; i < amounts.size(); ++i)
+        out << amounts[i] + QStringLiteral(" AS ") + amountName(int(i));
     return QStringLiteral("SELECT ") + out.join(QStringLiteral(", "));
 }
+
+// 1 where a joined state master row has a name, else 0.
+QString named(const QString& alias) { return QStringLiteral("CASE WHEN %1.NAME IS NULL THEN 0 ELSE 1 END").arg(alias); }
 
 QStringList zeroList(int n) { return QStringList(n, QStringLiteral("0")); }
 
@@ -133,33 +169,37 @@ void billPart(const Session& s, const GstRegisterRequest& r, QString& sql, db::P
             split << part;
         }
     }
-    sql += selectAs(QStringList{"g.EXCH", "g.WDATE", "g.TR_DATE", "g.CLIENT", "g.NAME", "g.BRANCH", "g.STATE_CD",
-                                "g.STATE_NAME", "g.CLSTATE_CD", "g.CLSTATE_NAME"} +
-                    split + zeroList(10) + QStringList{"g.T0", "g.T1", "g.T2", "g.T3"}) +
+    const PartKeys keys{"g.EXCH",       r.tradeDate ? "g.TR_DATE" : "g.WDATE",
+                        "g.BRANCH",     "g.CLIENT",
+                        "g.STATE_CD",   "g.STATE_NAMED",
+                        "g.CLSTATE_CD", "g.CLSTATE_NAMED"};
+    sql += selectAs(r, keys, split + zeroList(10) + QStringList{"g.T0", "g.T1", "g.T2", "g.T3"}) +
            QStringLiteral(
-               " FROM (SELECT b.EXCHANGE AS EXCH, b.BILLDATE AS WDATE, "
-               "b.BDATE AS TR_DATE, b.CLIENTID AS CLIENT, p.PAR_NAME AS NAME, %1 AS BRANCH, %2 AS STATE_CD, "
-               "ds.NAME AS STATE_NAME, %3 AS CLSTATE_CD, cs.NAME AS CLSTATE_NAME, COALESCE(b.TAX1_GST, 'N') AS F1, "
-               "COALESCE(b.TAX2_GST, 'N') AS F2, COALESCE(b.TAX3_GST, 'N') AS F3, SUM(COALESCE(b.BROK, 0)) AS H0, "
-               "SUM(COALESCE(b.NSETAX, 0)) AS H1, SUM(COALESCE(b.TAX1, 0)) AS H2, SUM(COALESCE(b.TAX2, 0)) AS H3, "
-               "SUM(COALESCE(b.TAX3, 0)) AS H4, SUM(COALESCE(b.CGST, 0)) AS T0, SUM(COALESCE(b.SGST, 0)) AS T1, "
-               "SUM(COALESCE(b.IGST, 0)) AS T2, SUM(COALESCE(b.UTT, 0)) AS T3 FROM %4 b "
-               "JOIN %5 p ON p.PAR_CODE = b.CLIENTID JOIN %6 c ON c.EXCHANGE = b.EXCHANGE "
-               "LEFT JOIN %7 ds ON ds.CODE = b.DEALING_STATECD LEFT JOIN %7 cs ON cs.CODE = b.CLIENT_STATECD "
+               " FROM (SELECT b.EXCHANGE AS EXCH, b.BILLDATE AS WDATE, b.BDATE AS TR_DATE, b.CLIENTID AS CLIENT, "
+               "%1 AS BRANCH, %2 AS STATE_CD, %3 AS STATE_NAMED, %4 AS CLSTATE_CD, %5 AS CLSTATE_NAMED, "
+               "COALESCE(b.TAX1_GST, 'N') AS F1, COALESCE(b.TAX2_GST, 'N') AS F2, COALESCE(b.TAX3_GST, 'N') AS F3, "
+               "SUM(COALESCE(b.BROK, 0)) AS H0, SUM(COALESCE(b.NSETAX, 0)) AS H1, SUM(COALESCE(b.TAX1, 0)) AS H2, "
+               "SUM(COALESCE(b.TAX2, 0)) AS H3, SUM(COALESCE(b.TAX3, 0)) AS H4, SUM(COALESCE(b.CGST, 0)) AS T0, "
+               "SUM(COALESCE(b.SGST, 0)) AS T1, SUM(COALESCE(b.IGST, 0)) AS T2, SUM(COALESCE(b.UTT, 0)) AS T3 "
+               "FROM %6 b JOIN %7 p ON p.PAR_CODE = b.CLIENTID JOIN %8 c ON c.EXCHANGE = b.EXCHANGE "
+               "LEFT JOIN %9 ds ON ds.CODE = b.DEALING_STATECD LEFT JOIN %9 cs ON cs.CODE = b.CLIENT_STATECD "
                // An exchange without an own clearing-member code leaves out nothing.
                "WHERE (c.COMCMID IS NULL OR b.CLIENTID <> c.COMCMID)")
-               .arg(branch, dealing, clientState, s.table(tables::CUBILL), s.table(tables::CUPARTYMST),
-                    s.table(tables::CUPARA), s.table(tables::GSTSTATEMST));
+               .arg(branch, dealing, named(QStringLiteral("ds")), clientState, named(QStringLiteral("cs")),
+                    s.table(tables::CUBILL), s.table(tables::CUPARTYMST), s.table(tables::CUPARA),
+                    s.table(tables::GSTSTATEMST));
     addLineFilters(r, QStringLiteral("b.EXCHANGE"),
                    r.tradeDate ? QStringLiteral("b.BDATE") : QStringLiteral("b.BILLDATE"), QStringLiteral("b.CLIENTID"),
                    sql, params);
     addPartyFilters(r, branch, dealing, sql, params);
+    // The client's name follows from his code: the bills are grouped
+    // without it.
     sql += QStringLiteral(
-               " GROUP BY b.EXCHANGE, b.BILLDATE, b.BDATE, b.CLIENTID, p.PAR_NAME, %1, %2, ds.NAME, %3, "
-               "cs.NAME, COALESCE(b.TAX1_GST, 'N'), COALESCE(b.TAX2_GST, 'N'), COALESCE(b.TAX3_GST, 'N') "
+               " GROUP BY b.EXCHANGE, b.BILLDATE, b.BDATE, b.CLIENTID, %1, %2, %3, %4, %5, "
+               "COALESCE(b.TAX1_GST, 'N'), COALESCE(b.TAX2_GST, 'N'), COALESCE(b.TAX3_GST, 'N') "
                "HAVING SUM(COALESCE(b.CGST, 0) + COALESCE(b.SGST, 0) + COALESCE(b.IGST, 0) + "
                "COALESCE(b.UTT, 0)) <> 0) g")
-               .arg(branch, dealing, clientState);
+               .arg(branch, dealing, named(QStringLiteral("ds")), clientState, named(QStringLiteral("cs")));
 }
 
 // The call-and-trade part: GST worked out per line from the dealing
@@ -177,10 +217,16 @@ void callTradePart(const Session& s, const GstRegisterRequest& r, QString& sql, 
         QStringLiteral("CASE WHEN %1 AND COALESCE(st.UT, 'N') <> 'Y' THEN k.NINE ELSE 0 END").arg(same),
         QStringLiteral("CASE WHEN %1 THEN 0 ELSE k.EIGHTEEN END").arg(same),
         QStringLiteral("CASE WHEN %1 AND st.UT = 'Y' THEN k.NINE ELSE 0 END").arg(same)};
+    const PartKeys keys{"k.EXCHANGE",
+                        groupedDay(grain),
+                        "COALESCE(p.BRANCHIND, 'HO')",
+                        "k.CLIENT",
+                        dealing,
+                        named(QStringLiteral("ds")),
+                        clientState,
+                        named(QStringLiteral("cs"))};
     sql +=
-        selectAs(QStringList{"k.EXCHANGE", groupedDay(grain), groupedDay(grain), "k.CLIENT", "p.PAR_NAME",
-                             "COALESCE(p.BRANCHIND, 'HO')", dealing, "ds.NAME", clientState, "cs.NAME"} +
-                 zeroList(30) + QStringList{"k.CREDIT"} + parts + parts) +
+        selectAs(r, keys, zeroList(30) + QStringList{"k.CREDIT"} + parts + parts) +
         QStringLiteral(
             " FROM (SELECT l.EXCHANGE AS EXCHANGE, l.ETAX_CLIENT AS CLIENT, %1SUM(l.CREDIT) AS CREDIT, "
             "SUM(%2) AS NINE, SUM(%3) AS EIGHTEEN FROM %4 l JOIN %5 c ON c.EXCHANGE = l.EXCHANGE AND "
@@ -224,9 +270,9 @@ void expensePart(const Session& s, const GstRegisterRequest& r, QString& sql, db
     }
     const QString keys =
         QStringLiteral("l.EXCHANGE, l.ETAX_CLIENT, l.DEALING_BRCODE, l.DEALING_STATECD, l.CLIENT_STATECD");
-    sql += selectAs(QStringList{"k.EXCHANGE", groupedDay(grain), groupedDay(grain), "k.ETAX_CLIENT", "p.PAR_NAME",
-                                branch, dealing, "ds.NAME", clientState, "cs.NAME"} +
-                    zeroList(25) + QStringList{"k.SOFT"} + taxes + zeroList(5) + taxes) +
+    const PartKeys grouped{"k.EXCHANGE", groupedDay(grain),           branch,      "k.ETAX_CLIENT",
+                           dealing,      named(QStringLiteral("ds")), clientState, named(QStringLiteral("cs"))};
+    sql += selectAs(r, grouped, zeroList(25) + QStringList{"k.SOFT"} + taxes + zeroList(5) + taxes) +
            QStringLiteral(
                " FROM (SELECT %1, %2%3 FROM %4 l WHERE l.TRN_TYPE = 'G' AND (%5 OR "
                "l.PARTY_CD LIKE 'CGS%' OR l.PARTY_CD LIKE 'SGS%' OR l.PARTY_CD LIKE 'IGS%' OR "
@@ -240,14 +286,6 @@ void expensePart(const Session& s, const GstRegisterRequest& r, QString& sql, db
                .arg(keys, dayKey(grain), s.table(tables::CUPARTYMST), s.table(tables::CUPARA),
                     s.table(tables::GSTSTATEMST), dealing, clientState);
     addPartyFilters(r, branch, dealing, sql, params);
-}
-
-QStringList unionColumns() {
-    QStringList columns{"EXCH",   "WDATE",    "TR_DATE",    "CLIENT",     "NAME",
-                        "BRANCH", "STATE_CD", "STATE_NAME", "CLSTATE_CD", "CLSTATE_NAME"};
-    for (int i = 0; i < kAmounts; ++i)
-        columns << QStringLiteral("A%1").arg(i);
-    return columns;
 }
 
 }  // namespace
@@ -309,35 +347,43 @@ GstRegisterQuery gstRegisterQuery(const Session& s, const GstRegisterRequest& r)
     callTradePart(s, r, parts, params);
     parts += QStringLiteral(" UNION ALL ");
     expensePart(s, r, parts, params);
-    const QString day = r.tradeDate ? QStringLiteral("u.TR_DATE") : QStringLiteral("u.WDATE");
-    const QString exchange = r.exchangeWise ? QStringLiteral("u.EXCH") : QStringLiteral("NULL");
-    QStringList keys, shown;
+    QStringList keys = keyNames(r), sums;
+    for (QString& key : keys)
+        key.prepend(QStringLiteral("u."));
+    // The parts' amounts are stored with two decimals and summed as the
+    // program's doubles: each row is taken to the paisa when it is read.
+    for (int i = 0; i < kAmounts; ++i)
+        sums << QStringLiteral("SUM(CAST(u.%1 AS DOUBLE PRECISION)) AS %1").arg(amountName(i));
+    QString grouped = QStringLiteral("(SELECT %1, %2 FROM (%3) u GROUP BY %1) k")
+                          .arg(keys.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")), parts);
+    const QString exchange = r.exchangeWise ? QStringLiteral("k.EXCH") : QStringLiteral("NULL");
+    QStringList shown;
     QString order;
     if (r.clientWise) {
-        keys = {"u.BRANCH", "u.CLIENT", "u.STATE_CD", "u.STATE_NAME", "u.CLSTATE_CD", "u.CLSTATE_NAME"};
-        // Every part names the client from the client master: one name a code.
-        shown = QStringList{exchange,     QStringLiteral("NULL"), "u.BRANCH",     "u.CLIENT",      "MAX(u.NAME)",
-                            "u.STATE_CD", "u.STATE_NAME",         "u.CLSTATE_CD", "u.CLSTATE_NAME"};
+        // The names once per register row: the client's from the client
+        // master, a state's where the rows of the group named it.
+        grouped += QStringLiteral(
+                       " JOIN %1 p ON p.PAR_CODE = k.CLIENT LEFT JOIN %2 ds ON k.STATE_NAMED = 1 AND "
+                       "ds.CODE = k.STATE_CD LEFT JOIN %2 cs ON k.CLSTATE_NAMED = 1 AND cs.CODE = k.CLSTATE_CD")
+                       .arg(s.table(tables::CUPARTYMST), s.table(tables::GSTSTATEMST));
+        shown = QStringList{exchange,  QStringLiteral("NULL"), "k.BRANCH", "k.CLIENT", "p.PAR_NAME", "k.STATE_CD",
+                            "ds.NAME", "k.CLSTATE_CD",         "cs.NAME"};
         // Empty as '': the engines put NULL at opposite ends.
-        const QString dealing = QStringLiteral("COALESCE(u.STATE_CD, ''), COALESCE(u.STATE_NAME, '')");
-        order = r.stateWise ? dealing + QStringLiteral(", u.CLIENT") : QStringLiteral("u.CLIENT");
-        order += QStringLiteral(", COALESCE(u.BRANCH, ''), COALESCE(MAX(u.NAME), ''), ") + dealing +
-                 QStringLiteral(", COALESCE(u.CLSTATE_CD, ''), COALESCE(u.CLSTATE_NAME, '')");
+        const QString dealing = QStringLiteral("COALESCE(k.STATE_CD, ''), COALESCE(ds.NAME, '')");
+        order = r.stateWise ? dealing + QStringLiteral(", k.CLIENT") : QStringLiteral("k.CLIENT");
+        order += QStringLiteral(", COALESCE(k.BRANCH, ''), COALESCE(p.PAR_NAME, ''), ") + dealing +
+                 QStringLiteral(", COALESCE(k.CLSTATE_CD, ''), COALESCE(cs.NAME, '')");
     } else {
-        keys = {day};
-        shown = QStringList{exchange, day} + QStringList(7, QStringLiteral("NULL"));
-        order = day;
+        shown = QStringList{exchange, QStringLiteral("k.DAY")} + QStringList(7, QStringLiteral("NULL"));
+        order = QStringLiteral("k.DAY");
     }
-    if (r.exchangeWise) {
-        keys << QStringLiteral("u.EXCH");
-        order += QStringLiteral(", u.EXCH");
-    }
-    QStringList sums;
+    if (r.exchangeWise)
+        order += QStringLiteral(", k.EXCH");
+    QStringList amounts;
     for (int i = 0; i < kAmounts; ++i)
-        sums << QStringLiteral("SUM(u.A%1)").arg(i);
-    const QString sql = QStringLiteral("SELECT %1, %2 FROM (%3) u GROUP BY %4 ORDER BY %5")
-                            .arg(shown.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")), parts,
-                                 keys.join(QStringLiteral(", ")), order);
+        amounts << QStringLiteral("k.") + amountName(i);
+    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %4")
+                            .arg(shown.join(QStringLiteral(", ")), amounts.join(QStringLiteral(", ")), grouped, order);
     return {sql, params};
 }
 
