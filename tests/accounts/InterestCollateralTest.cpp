@@ -114,10 +114,24 @@ TEST_F(InterestCollateralTest, TheLowerOfMarginAndCollateralOffsetsTheDebit) {
         {"K8", QDate(2024, 7, 2), "1000000|900|900|-48.87"},   {"K9", QDate(2024, 7, 2), "300|6000|300|-49.17"},
         {"K10", QDate(2024, 7, 2), "100|600|100|-49.27"},      {"K11", QDate(2024, 7, 2), "100|0|0|-49.32"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(valued(QString::fromLatin1(c.code), c.day), QString::fromLatin1(c.expected))
-            << c.code << " " << c.day.toString(Qt::ISODate).toStdString();
+    const auto expectCases = [&](const char* how) {
+        for (const auto& c : cases)
+            EXPECT_EQ(valued(QString::fromLatin1(c.code), c.day), QString::fromLatin1(c.expected))
+                << c.code << " " << c.day.toString(Qt::ISODate).toStdString() << how;
+    };
+    expectCases("");
+    // Valued again in place over a calculation without it, as the screen's
+    // own collateral step does: the same rows, the interest with them.
+    r.collateral = false;
+    calculate(r);
+    {
+        db::Transaction work(db());
+        accounts::InterestCalculation(session).collateral(r);
+        work.commit();
+    }
+    expectCases(", valued in place");
 
+    r.collateral = true;
     r.pledgeable = true;
     calculate(r);
     EXPECT_EQ(valued("K1"), "30000|25000|25000|-36.99") << "pledgeable at half the market value, no haircut";

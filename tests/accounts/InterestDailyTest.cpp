@@ -91,6 +91,40 @@ TEST_F(InterestDailyTest, ClientDaysCoverEveryCalendarDayFromTheFirstBalanceOn) 
         << "Date To before Date From";
 }
 
+TEST_F(InterestDailyTest, EachDayCarriesTheBalanceOfTheClientsLatestMovement) {
+    owing("B1", -36500);
+    move("B1", QDate(2024, 7, 3), 18250);
+    move("B1", QDate(2024, 7, 6), -9125);
+    move("B1", QDate(2024, 7, 6), -9125);
+    move("B1", QDate(2024, 8, 5), 36500);  // after Date To
+    client("B2");
+    move("B2", QDate(2024, 7, 7), -73000);  // first moving on the last day
+    accounts::InterestRequest r = july();
+    r.to = QDate(2024, 7, 7);
+    calculate(r);
+    const struct {
+        const char* code;
+        int day;
+        const char* expected;  // BAL|RUNBAL|SECVALUE|INTT
+    } cases[] = {
+        {"B1", 1, "-36500|-36500|0|-10"},
+        {"B1", 2, "~|-36500|~|-10"},
+        {"B1", 3, "18250|-18250|0|-5"},
+        {"B1", 5, "~|-18250|~|-5"},
+        {"B1", 6, "-18250|-36500|0|-10"},
+        {"B1", 7, "~|-36500|~|-10"},
+        {"B2", 1, "~|~|~|0"},
+        {"B2", 6, "~|~|~|0"},
+        {"B2", 7, "-73000|-73000|0|-20"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            detail(QString::fromLatin1(c.code), QDate(2024, 7, c.day), QStringLiteral("BAL, RUNBAL, SECVALUE, INTT")),
+            QString::fromLatin1(c.expected))
+            << c.code << " on the " << c.day;
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(accounts::interest::kDetail)).toInt(), 14);
+}
+
 TEST_F(InterestDailyTest, TheTwentyNinthOfFebruaryIsChargedOverA365DayYear) {
     owing("L1", -36500);
     accounts::InterestRequest r = july();

@@ -13,10 +13,13 @@ using namespace interest;
 // Every client with a balance row in the cycle, on every calendar day of it
 // (weekends and holidays too), with the day's balance row, the running
 // balance, the GST states and the client's rates of the posting exchange.
+// A client's balance changes on a few days of the year: the interest and
+// its taxes are worked out once for each span between his movements, and
+// the year of client-days copies them, a range join of spans and days.
 void InterestCalculation::dailyInterest(const InterestRequest& r) {
     db::Connection& c = s_.db();
-    const db::Dialect& d = c.dialect();
     c.execute(QStringLiteral("DELETE FROM %1").arg(kDays));
+    c.execute(QStringLiteral("DELETE FROM %1").arg(kSpans));
     c.execute(QStringLiteral("DELETE FROM %1").arg(kDetail));
     {
         loader::TableWriter days(c, loader::TableName{{}, kDays}, {QStringLiteral("DT")});
@@ -26,60 +29,88 @@ void InterestCalculation::dailyInterest(const InterestRequest& r) {
         }
         days.finish();
     }
+    c.dialect().analyzeWorkTable(c, kDays);
     // Each client's states and rates worked out once, before his days: the
     // masters are read per client, not per client-day (and a master holding
     // a code twice cannot double his days).
     const QString clients =
         QStringLiteral(
-            "SELECT X.CODE, X.BRANCHIND, MAX(COALESCE(M.GSTSTATECODE, P.DEF_STCODE)) AS CLIENT_STATECD, "
+            "SELECT X.CODE, X.BRANCHIND, X.FIRSTDAY, MAX(COALESCE(M.GSTSTATECODE, P.DEF_STCODE)) AS CLIENT_STATECD, "
             "MAX(COALESCE(B.STCODE, P.DEF_STCODE)) AS DEALING_STATECD, "
             "MAX(CASE WHEN ST.STATEID IS NOT NULL THEN COALESCE(ST.UT, 'N') END) AS UT_STATE, "
             "MAX(COALESCE(F.INTMIN, ?)) AS IRATE, MAX(COALESCE(F.INTAMT, 0)) AS ISLAB, "
             "MAX(COALESCE(F.INTAMTPER, ?)) AS ISLABRATE, MAX(CASE WHEN F.PARTY_CD IS NOT NULL THEN 'Y' END) AS IFIXES "
-            "FROM (SELECT DISTINCT PARTY_CODE AS CODE, BRANCHIND FROM %1 WHERE BDATE BETWEEN ? AND ?) X "
+            "FROM (SELECT PARTY_CODE AS CODE, BRANCHIND, MIN(BDATE) AS FIRSTDAY FROM %1 WHERE BDATE BETWEEN ? AND ? "
+            "GROUP BY PARTY_CODE, BRANCHIND) X "
             "JOIN %2 M ON M.PAR_CODE = X.CODE LEFT JOIN %3 P ON P.EXCHANGE = ? "
             "LEFT JOIN %4 B ON B.CODE = M.BRANCHIND LEFT JOIN %5 ST ON ST.STATEID = M.GSTSTATECODE "
-            "LEFT JOIN %6 F ON F.PARTY_CD = X.CODE AND F.EXCHANGE = ? GROUP BY X.CODE, X.BRANCHIND")
+            "LEFT JOIN %6 F ON F.PARTY_CD = X.CODE AND F.EXCHANGE = ? GROUP BY X.CODE, X.BRANCHIND, X.FIRSTDAY")
             .arg(kRunningBalances, s_.table(tables::CUPARTYMST), s_.table(tables::CUPARA), s_.table(tables::BRANCHMST),
                  s_.table(tables::STATEMST), s_.table(tables::CUPARTYMST_FIXES));
-    const QString days =
+    const db::Params clientParams{r.rate, r.rate, r.from, r.to, r.exchange, r.exchange};
+    const QString masters = QStringLiteral(
+        "E.CLIENT_STATECD, E.DEALING_STATECD, E.UT_STATE, E.IRATE, E.ISLAB, "
+        "E.ISLABRATE, E.IFIXES");
+    // Each balance row holds until the client's next one, the last until
+    // the day after Date To; a client first moving after Date From has no
+    // balance before, a span of its own.
+    const QString spans =
         QStringLiteral(
-            "SELECT E.BRANCHIND, E.CODE, D.DT, R.BALANCE AS BAL, %4 AS RUNBAL, "
-            "CASE WHEN R.PARTY_CODE IS NOT NULL THEN 0 END AS SECVALUE, E.CLIENT_STATECD, E.DEALING_STATECD, "
-            "E.UT_STATE, E.IRATE, E.ISLAB, E.ISLABRATE, E.IFIXES "
-            "FROM (%1) E CROSS JOIN %2 D LEFT JOIN %3 R ON R.PARTY_CODE = E.CODE AND R.BDATE = D.DT")
-            .arg(clients, kDays, kRunningBalances,
-                 d.roundSql(QStringLiteral("SUM(R.BALANCE) OVER (PARTITION BY E.CODE ORDER BY D.DT)"), 2));
-    const db::Params dayParams{r.rate, r.rate, r.from, r.to, r.exchange, r.exchange};
+            "WITH E AS (%2) SELECT E.BRANCHIND, E.CODE, R.BDATE, "
+            "COALESCE(LEAD(R.BDATE) OVER (PARTITION BY R.PARTY_CODE ORDER BY R.BDATE), ?) AS UNTIL, "
+            "R.BALANCE AS BAL, R.RUNBAL, 0 AS SECVALUE, %1 FROM E JOIN %3 R ON R.PARTY_CODE = E.CODE "
+            "UNION ALL SELECT E.BRANCHIND, E.CODE, ?, E.FIRSTDAY, NULL, NULL, NULL, %1 FROM E WHERE E.FIRSTDAY > ?")
+            .arg(masters, clients, kRunningBalances);
+    db::Params spanParams = clientParams;
+    spanParams.add(r.to.addDays(1)).add(r.from).add(r.from);
     const QString columns = QStringLiteral(
-        "BRANCHIND, CODE, DT, BAL, RUNBAL, SECVALUE, CLIENT_STATECD, DEALING_STATECD, UT_STATE, IRATE, ISLAB, "
-        "ISLABRATE, IFIXES");
-    const Charged charged = interestColumns(r);
-    if (!r.collateral) {
-        // The interest follows from the row alone: the big table is written once.
-        db::Params params = charged.params;
-        params.append(dayParams);
-        c.execute(QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %2, %4 FROM (%5) w")
-                      .arg(kDetail, columns, charged.columns.join(QStringLiteral(", ")),
-                           charged.values.join(QStringLiteral(", ")), days),
-                  params);
-        d.analyzeWorkTable(c, kDetail);
-        return;
+        "BRANCHIND, CODE, BAL, RUNBAL, SECVALUE, CLIENT_STATECD, DEALING_STATECD, UT_STATE, IRATE, ISLAB, ISLABRATE, "
+        "IFIXES");
+    const Charged charged = interestColumns(r, QStringLiteral("SECVALUE"));
+    const QString chargedColumns = charged.columns.join(QStringLiteral(", "));
+    db::Params params = charged.params;
+    params.append(spanParams).add(r.to);
+    c.execute(QStringLiteral("INSERT INTO %1 (%2, BDATE, UNTIL, %3) SELECT %2, BDATE, UNTIL, %4 FROM (%5) w "
+                             "WHERE BDATE <= ?")
+                  .arg(kSpans, columns, chargedColumns, charged.values.join(QStringLiteral(", ")), spans),
+              params);
+    c.dialect().analyzeWorkTable(c, kSpans);
+    QStringList copied;
+    for (const QString& column : charged.columns)
+        copied << QStringLiteral("S.") + column;
+    // The balance and its collateral belong to the movement's own day; with
+    // collateral asked, every day with a balance starts from none.
+    QString bal = QStringLiteral("CASE WHEN D.DT = S.BDATE THEN S.BAL END");
+    QString secValue = QStringLiteral("CASE WHEN D.DT = S.BDATE THEN S.SECVALUE END");
+    QString offsetColumns, offsets;
+    if (r.collateral) {
+        secValue = QStringLiteral("CASE WHEN COALESCE(S.RUNBAL, 0) <> 0 THEN 0 ELSE %1 END").arg(secValue);
+        offsetColumns = QStringLiteral(", MARGIN, SECURITY");
+        offsets = QStringLiteral(", CASE WHEN COALESCE(S.RUNBAL, 0) <> 0 THEN 0 END").repeated(2);
     }
-    c.execute(QStringLiteral("INSERT INTO %1 (%2) %3").arg(kDetail, columns, days), dayParams);
-    d.analyzeWorkTable(c, kDetail);
-    collateral(r);
-    QStringList sets;
-    for (qsizetype k = 0; k < charged.columns.size(); ++k)
-        sets << charged.columns[k] + QStringLiteral(" = ") + charged.values[k];
-    c.execute(QStringLiteral("UPDATE %1 SET %2").arg(kDetail, sets.join(QStringLiteral(", "))), charged.params);
+    c.execute(QStringLiteral("INSERT INTO %1 (%2, DT, %3%4) SELECT S.BRANCHIND, S.CODE, %5, S.RUNBAL, %6, "
+                             "S.CLIENT_STATECD, S.DEALING_STATECD, S.UT_STATE, S.IRATE, S.ISLAB, S.ISLABRATE, "
+                             "S.IFIXES, D.DT, %7%8 FROM %9 S JOIN %10 D ON D.DT >= S.BDATE AND D.DT < S.UNTIL")
+                  .arg(kDetail, columns, chargedColumns, offsetColumns, bal, secValue,
+                       copied.join(QStringLiteral(", ")), offsets, kSpans, kDays));
+    c.dialect().analyzeWorkTable(c, kDetail);
+    if (r.collateral)
+        offsetByCollateral(r);
+}
+
+QStringList InterestCalculation::Charged::assignments() const {
+    QStringList out;
+    for (qsizetype k = 0; k < columns.size(); ++k)
+        out << columns[k] + QStringLiteral(" = ") + values[k];
+    return out;
 }
 
 // The day's interest rounded as stored, and each tax from that rounded
 // interest, over the work row's columns. A year of 365 days, leap years too.
-InterestCalculation::Charged InterestCalculation::interestColumns(const InterestRequest& r) const {
+InterestCalculation::Charged InterestCalculation::interestColumns(const InterestRequest& r,
+                                                                  const QString& secValue) const {
     const db::Dialect& d = s_.db().dialect();
-    const QString x = QStringLiteral("(COALESCE(RUNBAL, 0) + COALESCE(SECVALUE, 0))");
+    const QString x = QStringLiteral("(COALESCE(RUNBAL, 0) + COALESCE(%1, 0))").arg(secValue);
     QString raw;
     if (r.slab) {
         // A debit below the slab pays the slab's rate; above it, the excess

@@ -40,19 +40,26 @@ public:
     void run(const InterestRequest& r);
 
     // The steps of a run: the balances, then the client-days with their
-    // interest, which value the collateral first when asked.
+    // interest, less the collateral when asked. `collateral` alone values
+    // it again over the client-days in place, their interest with it.
     void dailyBalances(const InterestRequest& r);
     void dailyInterest(const InterestRequest& r);
     void collateral(const InterestRequest& r);
 
 private:
+    // The collateral of the client-days that have one, over rows that start
+    // from none.
+    void offsetByCollateral(const InterestRequest& r);
+
     // The interest and tax columns of a work row, each an expression over
-    // the row's own columns, with their bound rates.
+    // the row's own columns and the collateral `secValue`, with their bound
+    // rates.
     struct Charged {
         QStringList columns, values;
         db::Params params;
+        QStringList assignments() const;  // "column = value" of each
     };
-    Charged interestColumns(const InterestRequest& r) const;
+    Charged interestColumns(const InterestRequest& r, const QString& secValue) const;
 
     const Session& s_;
 };

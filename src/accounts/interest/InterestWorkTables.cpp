@@ -15,6 +15,14 @@ const std::pair<QString, QString> kTables[] = {
      QStringLiteral("(BRANCHIND VARCHAR2(10), PARTY_CODE VARCHAR2(10), BDATE DATE, BALANCE NUMBER(14,2), "
                     "RUNBAL NUMBER(14,2))")},
     {kDays, QStringLiteral("(DT DATE)")},
+    // A client's balance holds from one movement to the next (UNTIL, the
+    // first day it no longer holds), and so does the interest on it.
+    {kSpans,
+     QStringLiteral("(BRANCHIND VARCHAR2(10), CODE VARCHAR2(10), BDATE DATE, UNTIL DATE, BAL NUMBER(14,2), "
+                    "RUNBAL NUMBER(14,2), SECVALUE NUMBER(14,2), CLIENT_STATECD VARCHAR2(10), "
+                    "DEALING_STATECD VARCHAR2(10), UT_STATE VARCHAR2(1), IRATE NUMBER, ISLAB NUMBER, "
+                    "ISLABRATE NUMBER, IFIXES VARCHAR2(1), INTT NUMBER(14,2), STAX NUMBER(14,2), SBC NUMBER(14,2), "
+                    "KKC NUMBER(14,2), CGST NUMBER(14,2), SGST NUMBER(14,2), IGST NUMBER(14,2), UTT NUMBER(14,2))")},
     // IRATE, ISLAB, ISLABRATE and IFIXES carry the client's rates of the
     // posting exchange from the insert to the interest.
     {kDetail,
@@ -38,14 +46,24 @@ const std::pair<QString, QString> kTables[] = {
                     "CONTROLNO NUMBER(14), SERIAL NUMBER(9), GSTNO NUMBER(9), NAME VARCHAR2(100))")},
 };
 
-const std::pair<QString, QString> kIndexes[] = {
-    {kRunningBalances, QStringLiteral("PARTY_CODE, BDATE")},
-    {kDetail, QStringLiteral("CODE, DT")},
-    {kCollateral, QStringLiteral("CODE, DT")},
-    {kHoldings, QStringLiteral("CLIENTCD")},
-    {kDayMargins, QStringLiteral("CLIENTCD, DT")},
-    {kSecurities, QStringLiteral("CODE, DT")},
-    {kCollateralDays, QStringLiteral("DT")},
+// The embedded engine meets the work tables on their codes by these
+// indexes. The server joins a year of client-days by hashing instead, and
+// an index on a code would cost it more to keep than it saves (each code
+// compared under the database's collation): there only the days are
+// indexed, for the spans that cover them.
+struct WorkIndex {
+    QString table, columns;
+    bool onServer;
+};
+const WorkIndex kIndexes[] = {
+    {kRunningBalances, QStringLiteral("PARTY_CODE, BDATE"), false},
+    {kDays, QStringLiteral("DT"), true},
+    {kDetail, QStringLiteral("CODE, DT"), false},
+    {kCollateral, QStringLiteral("CODE, DT"), false},
+    {kHoldings, QStringLiteral("CLIENTCD"), false},
+    {kDayMargins, QStringLiteral("CLIENTCD, DT"), false},
+    {kSecurities, QStringLiteral("CODE, DT"), false},
+    {kCollateralDays, QStringLiteral("DT"), true},
 };
 
 }  // namespace
@@ -62,8 +80,10 @@ void prepareWorkTables(const Session& s) {
                 throw;
         }
     }
-    for (const auto& [name, columns] : kIndexes)
-        c.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_IDX ON %1 (%2)").arg(name, columns));
+    const bool server = c.engine() == db::Engine::Postgres;
+    for (const WorkIndex& index : kIndexes)
+        if (index.onServer || !server)
+            c.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_IDX ON %1 (%2)").arg(index.table, index.columns));
 }
 
 void emptyWorkTables(const Session& s) {

@@ -10,6 +10,7 @@ namespace velto::accounts::interest {
 inline const QString kBalanceFile = QStringLiteral("BALANCEFILE1");    // each client's movement per day
 inline const QString kRunningBalances = QStringLiteral("CRUNBAL");     // opening row, daily rows, running balance
 inline const QString kDays = QStringLiteral("INTDAYS");                // the cycle's calendar days
+inline const QString kSpans = QStringLiteral("INTSPANS");              // each client's balance between movements
 inline const QString kDetail = QStringLiteral("INTDETAIL");            // one row per client and day
 inline const QString kCollateralDays = QStringLiteral("INTCOLLDAYS");  // each day's margin date and settlements
 inline const QString kHoldings = QStringLiteral("INTHOLDINGS");        // deposited quantities between movements
