@@ -6,6 +6,7 @@
 #include "SqlMath.h"
 #include "WorkTables.h"
 #include "platform/loader/BulkLoader.h"
+#include "trades/TradeScope.h"
 
 namespace velto::brokerage {
 
@@ -38,21 +39,28 @@ void resetForNormalPass(Session& s, const TradeScope& scope) {
 }
 
 // Every trade is written once, by the one pricing statement, which resets
-// the trades it does not price (the own account's mirrors of the clients'
-// trades, on the day's first run) with the same work rows that price the
-// rest: on a day of a million trades each pass over the trade book costs
-// about as much as the pricing itself. Only trades without a client code or
-// an instrument type, which no work row can name, are reset apart.
+// the trades it does not price with the same work rows that price the rest:
+// on a day of a million trades each pass over the trade book costs about as
+// much as the pricing itself. Reset apart are the trades without a client
+// code or an instrument type, which no work row can name, and the own
+// account's, which the normal pass never prices: its trades are the mirrors
+// of every client's, half the day, and the day index finds them by their
+// code, where the pricing statement would work out each one's figures only
+// to write the reset's.
 void RangeBrokerage::run() {
     const ScopeSets scope = scopeSets(s_, scope_, own_);
     if (fill)
         fill(scope.missing);
+    const auto resetApart = [this](const QString& which, const db::Params& params) {
+        s_.db().execute(QStringLiteral("UPDATE %1 AS T SET %2 WHERE %3 AND %4 AND NOT (%5)")
+                            .arg(s_.table(tables::CUTRNMAST), kResetColumns, scope_.where(QStringLiteral("T")), which,
+                                 kAlreadyReset),
+                        trades::joined({scope_.params(), params}));
+    };
     if (fillWorkRows(scope.sets))
-        s_.db().execute(
-            QStringLiteral("UPDATE %1 AS T SET %2 WHERE %3 AND (T.CLIENTCODE IS NULL OR "
-                           "T.INSTRUMENT_TYPE IS NULL) AND NOT (%4)")
-                .arg(s_.table(tables::CUTRNMAST), kResetColumns, scope_.where(QStringLiteral("T")), kAlreadyReset),
-            scope_.params());
+        resetApart(QStringLiteral("(T.CLIENTCODE IS NULL OR T.INSTRUMENT_TYPE IS NULL)"), {});
+    if (own_.excluded())
+        resetApart(QStringLiteral("T.CLIENTCODE = ?"), {own_.code});
     price();
 }
 
@@ -93,6 +101,9 @@ bool RangeBrokerage::fillWorkRows(const QList<PricingSet>& sets) {
             unnamed = true;
             continue;
         }
+        // Reset apart (see run).
+        if (own_.excluded() && row.client == own_.code)
+            continue;
         writer.text(row.client);
         writer.value(row.date);
         writer.text(row.instrument);

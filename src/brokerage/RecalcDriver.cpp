@@ -63,8 +63,11 @@ RecalcResult RecalcDriver::run() {
         // A day just imported is new to the server's planner, which would
         // take its trades for a handful and join each group of them to the
         // client master row by row: a day of a hundred thousand trades then
-        // waits half a minute on its pricing sets.
-        s_.db().dialect().refreshStatistics(s_.db(), s_.owner(tables::CUTRNMAST), QStringLiteral("CUTRNMAST"));
+        // waits half a minute on its pricing sets. These plans need the
+        // day's size and its clients' count, which a brief sample tells at a
+        // fifteenth of the cost of the full one over the book's sixty columns.
+        s_.db().dialect().refreshStatistics(s_.db(), s_.owner(tables::CUTRNMAST), QStringLiteral("CUTRNMAST"),
+                                            db::Dialect::Sample::Brief);
 
         db::Transaction work(s_.db());
         // The run's lock, then the days': see TradeDayLock.h for the order.

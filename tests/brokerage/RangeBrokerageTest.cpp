@@ -118,11 +118,12 @@ TEST_F(RangeBrokerageTest, WhoIsLeftUnpriced) {
               (QStringList{"C2|Brokerage Not Defined", "NOBODY|Brokerage Not Defined"}));
 }
 
-// The trades the pass does not price are reset by the statement that
-// prices the others: the own account's mirror of a client's trade, a trade
-// without a client code or an instrument type, one without a price. A
-// second run leaves a reset trade as it is, but still drops a charge mark
-// that came onto it meanwhile.
+// The trades the pass does not price are reset in the run that prices the
+// others: the own account's mirror of a client's trade, a trade without a
+// client code or an instrument type, one without a price. A second run
+// leaves a reset trade as it is, but still drops a charge mark that came
+// onto it meanwhile. An own account that is paid brokerage is priced like
+// any client, its mirror of a sale at the rate paid back.
 TEST_F(RangeBrokerageTest, TradesItDoesNotPriceAreResetWithThePricedOnes) {
     slab({.owner = "C1", .fixedBrok = 0.01, .fixMin = 0});
     slab({.owner = "COMMON", .instrument = "AllTyp", .fixedBrok = 0.02, .fixMin = 0});
@@ -152,6 +153,11 @@ TEST_F(RangeBrokerageTest, TradesItDoesNotPriceAreResetWithThePricedOnes) {
         EXPECT_EQ(brokerageOf(c.serial), c.brokerage) << c.serial;
     EXPECT_TRUE(value(remarkOf, {mirror}).isNull());
     EXPECT_TRUE(value(remarkOf, {noClient}).isNull());
+
+    settings("OWN", "Pay", 4);
+    ASSERT_EQ(recalc(range()).outcome, Outcome::Done);
+    EXPECT_EQ(brokerageOf(mirror), "-20|0.02|100.02|Y|NN|-1");
+    EXPECT_EQ(brokerageOf(client), "10|0.01|100.01|Y|NN|1");
 }
 
 // Posted trades, the five generated statuses, other exchanges and dates
