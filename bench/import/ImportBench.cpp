@@ -7,9 +7,11 @@
 //                             figure is the median of three runs, each run a
 //                             process of its own, so that its peak resident
 //                             memory is its own. Beside the import: the
-//                             engine's own bulk load of the day's rows, built
-//                             before its clock starts (see EngineLoad), and
-//                             the file through the bulk loader alone.
+//                             engine's own bulk load of what the import
+//                             writes (the day's rows, each trade and its
+//                             mirror in the trade book), built before its
+//                             clock starts (see EngineLoad), and the file
+//                             through the bulk loader alone.
 //   bench_import --run <engine> <import|line|engine|loader> <file> <lines>
 //                             one run; prints "seconds peak-KiB".
 //   bench_import --write <folder> <lines>
@@ -38,6 +40,7 @@
 #include "platform/db/Values.h"
 #include "platform/loader/BulkLoader.h"
 #include "schema/Tables.h"
+#include "trades/ImportSchema.h"
 #include "trades/readers/NseSpeedyImport.h"
 
 #include <QCoreApplication>
@@ -50,57 +53,82 @@ using namespace velto::bench;
 
 namespace {
 
-// The day's rows as the import stages them, built first, then loaded by
-// the engine alone into an empty copy of the day's table.
+// What the import leaves behind, built first, then loaded by the engine
+// alone: the day's rows into the day's table and each trade with its mirror
+// on the broker's code into the trade book, both empty and each with the
+// indexes the import keeps up, in the order the import writes them.
 double engineLoad(Company& company, qint64 lines) {
     Session& s = company.session();
     db::Connection& c = s.db();
-    const QString copy = QStringLiteral("RAWDAY");
-    c.dialect().copyTable(c, s.user, QStringLiteral("CUTRNMAST"), s.user, copy, false);
-    EngineLoad rows(
-        company.empty(), s.user, copy,
-        {"EXCHANGE",     "TRADENO",    "TRADE_DATE",   "INSTRUMENT_TYPE", "SYMBOL",       "EXPIRYDATE", "STRIKEPRICE",
-         "OPTIONTYPE",   "TRADEPRICE", "TRADE_TIME",   "TRN_QTY",         "USERID",       "ORDERNO",    "ORGCLIENTID",
-         "SECURITYNAME", "BOOKTYPE",   "BOOKTYPENAME", "MKT_TYPE",        "OPENCLOSFLAG", "NETPRICE",   "TRADESTATUS",
-         "TMID",         "BUYSELLIND", "TRN_BROK",     "ORDER_TIME",      "UNIT",         "REVERSECODE"});
-    const QByteArray day = EngineLoad::dateText(kDay);
-    for (qint64 i = 0; i < lines; ++i) {
-        const demo::NseTradeLine t = tradeOf(i);
-        const qint64 units = t.buy ? t.quantity : -t.quantity;
-        rows.text("NSE");
+    const QString dayTable = trades::prepareDayTable(s, QStringLiteral("NSE"), kDay);
+    const QStringList shared{"TRADENO",      "TRADE_DATE",  "INSTRUMENT_TYPE", "SYMBOL",       "EXPIRYDATE",
+                             "STRIKEPRICE",  "OPTIONTYPE",  "SECURITYNAME",    "TRADEPRICE",   "NETPRICE",
+                             "TRN_QTY",      "UNIT",        "MULTIPLIER",      "BUYSELLIND",   "TRADE_TIME",
+                             "ORDER_TIME",   "ORDERNO",     "USERID",          "ORGCLIENTID",  "CLIENTCODE",
+                             "TMID",         "EXCHANGE",    "BOOKTYPE",        "BOOKTYPENAME", "MKT_TYPE",
+                             "OPENCLOSFLAG", "TRADESTATUS", "TRN_BROK",        "REVERSECODE"};
+    EngineLoad day(company.empty(), s.user, dayTable, shared + QStringList{"IMP_FLAG", "BROKFLAG", "ROW_ID"});
+    EngineLoad book(company.empty(), s.user, tables::CUTRNMAST.text(), shared + QStringList{"BROKROUND", "TRN_SLNO"});
+    constexpr qint64 kLot = 1000;
+    const QByteArray date = EngineLoad::dateText(kDay);
+    // The columns every row shares, for the client's side (or the mirror's).
+    const auto trade = [&](EngineLoad& rows, const demo::NseTradeLine& t, bool mirror) {
+        const bool buys = t.buy != mirror;
+        const qint64 units = buys ? t.quantity : -t.quantity;
+        const QByteArray time = t.tradeTime.time().toString(QStringLiteral("hh:mm:ss")).toUtf8();
         rows.integer(t.tradeNo);
-        rows.text(day);
+        rows.text(date);
         rows.text(t.instrumentType.toUtf8());
         rows.text(t.symbol.toUtf8());
         rows.text(EngineLoad::dateText(t.expiry));
         rows.number(0);
         rows.text("FX");
-        rows.number(t.price);
-        rows.text(t.tradeTime.time().toString(QStringLiteral("hh:mm:ss")).toUtf8());
-        rows.integer(units);
-        rows.text(t.userId.toUtf8());
-        rows.text(t.orderNo.toUtf8());
-        rows.text(t.clientCode.toUtf8());
         rows.text("FUTCURUSDINR28MAR2012");
+        rows.number(t.price);
+        rows.number(t.price);
+        rows.integer(units * kLot);
+        rows.integer(units);
+        rows.integer(1);
+        rows.text(buys ? "1" : "2");
+        rows.text(time);
+        rows.text(t.orderTime.time().toString(QStringLiteral("hh:mm:ss")).toUtf8());
+        rows.text(t.orderNo.toUtf8());
+        rows.text(t.userId.toUtf8());
+        rows.text(t.clientCode.toUtf8());
+        rows.text(mirror ? QByteArray("BROKER") : t.clientCode.toUtf8());
+        rows.text(t.tmId.toUtf8());
+        rows.text("NSE");
         rows.text("RL");
         rows.text("RL");
         rows.text("01");
         rows.text("OPEN");
-        rows.number(t.price);
         rows.text(t.status.toUtf8());
-        rows.text(t.tmId.toUtf8());
-        rows.text(t.buy ? "1" : "2");
         rows.integer(0);
-        rows.text(t.orderTime.time().toString(QStringLiteral("hh:mm:ss")).toUtf8());
-        rows.integer(units);
-        rows.text("BROKER");
-        rows.endRow();
+        rows.text(mirror ? QByteArray() : QByteArray("BROKER"));
+    };
+    for (qint64 i = 0; i < lines; ++i) {
+        const demo::NseTradeLine t = tradeOf(i);
+        trade(day, t, false);
+        day.text("Y");
+        day.text("NN");
+        day.integer(i + 1);
+        day.endRow();
     }
-    const double taken = rows.load();
-    const qint64 stored =
-        c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::qualified(s.user, copy))).toLongLong();
-    if (stored != lines)
-        qFatal("%lld rows stored, %lld expected", static_cast<long long>(stored), static_cast<long long>(lines));
+    for (const bool mirror : {false, true})
+        for (qint64 i = 0; i < lines; ++i) {
+            trade(book, tradeOf(i), mirror);
+            book.text(mirror ? QByteArray("0") : QByteArray());
+            book.integer(i + 1 + (mirror ? lines : 0));
+            book.endRow();
+        }
+    const double taken = day.load() + book.load();
+    for (const auto& [table, expected] :
+         {std::pair{db::qualified(s.user, dayTable), lines}, std::pair{s.table(tables::CUTRNMAST), 2 * lines}}) {
+        const qint64 stored = c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toLongLong();
+        if (stored != expected)
+            qFatal("%lld rows stored in %s, %lld expected", static_cast<long long>(stored), qPrintable(table),
+                   static_cast<long long>(expected));
+    }
     return taken;
 }
 

@@ -58,6 +58,7 @@ struct RowKind {
     db::Params filterParams{};
     QString joins{};  // further joins, after the client's
     db::Params joinParams{};
+    bool ownRows = false;  // `filter` takes the own rows
 };
 
 }  // namespace
@@ -277,12 +278,41 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
         }
     };
     // Each row kind takes some of the waiting rows: serials are drawn for at
-    // most that many (an embedded database reserves them all at once).
-    const qint64 waiting =
-        c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 T WHERE %2").arg(day, scope.where(QStringLiteral("T"))),
-                 scope.params())
-            .toLongLong();
-    const auto insert = [&](const RowKind& kind) -> qint64 {
+    // most that many (an embedded database reserves them all at once). Most
+    // days have no custodial trade, and their two statements would each read
+    // the whole day for nothing.
+    qint64 waiting = 0;
+    bool custodialWaiting = false;
+    // An embedded database numbers a window's rows only after copying every
+    // row the statement selects aside, some forty columns of each of a day's
+    // trades: seconds a book. Where the own rows lie in one unbroken run of
+    // the table's row ids, as the rows staged from one file do, a row's
+    // place among them is its row id's distance from the first, in the
+    // order the table is read either way.
+    const bool embedded = c.dialect().engine() == db::Engine::Sqlite && !scope.rowSet;
+    const QString ownRowIds = QStringLiteral(
+                                  ", SUM(CASE WHEN %1 THEN 1 ELSE 0 END), MIN(CASE WHEN %1 THEN T.rowid END), "
+                                  "MAX(CASE WHEN %1 THEN T.rowid END)")
+                                  .arg(on(own, QStringLiteral("T")));
+    std::optional<qint64> firstOwnRowId;
+    if (const std::optional<db::Row> waitingRows =
+            c.queryRow(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN %1 THEN 1 ELSE 0 END)%2 FROM %3 T WHERE %4")
+                           .arg(on(custodial, QStringLiteral("T")), embedded ? ownRowIds : QString(), day,
+                                scope.where(QStringLiteral("T"))),
+                       joined({custodialParams, embedded ? joined({ownParams, ownParams, ownParams}) : db::Params{},
+                               scope.params()}))) {
+        waiting = waitingRows->integer(0);
+        custodialWaiting = waitingRows->integer(1) > 0;
+        if (embedded) {
+            const qint64 ownCount = waitingRows->integer(2), first = waitingRows->integer(3),
+                         last = waitingRows->integer(4);
+            if (ownCount > 0 && last - first + 1 == ownCount)
+                firstOwnRowId = first;
+        }
+    }
+    // `anyRows` false: the kind takes none, but its block of serials is
+    // reserved all the same, so that what is drawn after it is unchanged.
+    const auto insert = [&](const RowKind& kind, bool anyRows = true) -> qint64 {
         if (waiting == 0)
             return 0;
         const db::Params whereParams = joined({scope.params(), kind.filterParams});
@@ -296,11 +326,20 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
             params = joined({params, column.params});
         }
         names << QStringLiteral("TRN_SLNO");
-        values << c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), waiting);
-        return c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM (SELECT T.*, %4 AS BOOK_CODE %5) T "
+        QString serials = c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), waiting);
+        if (!anyRows)
+            return 0;
+        const QString window = QStringLiteral("ROW_NUMBER() OVER ()");
+        QString scanId;
+        if (kind.ownRows && firstOwnRowId && serials.contains(window)) {
+            serials.replace(window, QStringLiteral("(T.VT_SCAN_ID - %1)").arg(*firstOwnRowId - 1));
+            scanId = QStringLiteral(", T.rowid AS VT_SCAN_ID");
+        }
+        values << serials;
+        return c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM (SELECT T.*, %4 AS BOOK_CODE%8 %5) T "
                                         "LEFT JOIN %6 P ON P.PAR_CODE = T.BOOK_CODE %7")
                              .arg(kind.book, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
-                                  kind.code, rows, kParties, kind.joins),
+                                  kind.code, rows, kParties, kind.joins, scanId),
                          joined({params, kind.codeParams, whereParams, kind.joinParams}));
     };
     const auto negatedMirror = [&](Columns& columns) {
@@ -327,6 +366,7 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
     stamps(ownRows.columns, !old);
     ownRows.filter = on(own, QStringLiteral("T"));
     ownRows.filterParams = ownParams;
+    ownRows.ownRows = true;
     ownRows.joins = remarkJoin;
     ownRows.joinParams = remarkParams;
     insert(ownRows);
@@ -360,6 +400,7 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
         stamps(mirror.columns, false);
         mirror.filter = on(own, QStringLiteral("T"));
         mirror.filterParams = ownParams;
+        mirror.ownRows = true;
         mirror.joins = remarkJoin;
         mirror.joinParams = remarkParams;
         insert(mirror);
@@ -380,7 +421,7 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
     exchangeColumns(custodialRows.columns, !old);
     custodialRows.filter = on(custodial, QStringLiteral("T"));
     custodialRows.filterParams = custodialParams;
-    insert(custodialRows);
+    insert(custodialRows, custodialWaiting);
 
     RowKind custodialMirror{custodialBook, copied()};
     negatedMirror(custodialMirror.columns);
@@ -393,7 +434,7 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
     custodialMirror.codeParams = {counterValue};
     custodialMirror.filter = on(custodial, QStringLiteral("T"));
     custodialMirror.filterParams = custodialParams;
-    insert(custodialMirror);
+    insert(custodialMirror, custodialWaiting);
 
     // A cross pair booked before the bank's rate of the day was entered
     // holds none: every unposted trade of the day and exchange takes it now,
@@ -427,10 +468,13 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
     counts.taken = c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND (%4)").arg(day, set, scope.where(), taken),
                              joined({setParams, scope.params(), ownParams, custodialParams}));
 
+    // A marked row has left the waiting rows; a row set keeps its rows whatever their mark.
     counts.waiting =
-        c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 T WHERE %2").arg(day, scope.where(QStringLiteral("T"))),
-                 scope.params())
-            .toLongLong();
+        scope.rowSet
+            ? c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 T WHERE %2").arg(day, scope.where(QStringLiteral("T"))),
+                       scope.params())
+                  .toLongLong()
+            : waiting - counts.taken;
     if (counts.waiting > 0) {
         db::Query codes = c.query(QStringLiteral("SELECT DISTINCT T.CLIENTCODE FROM %1 T WHERE %2 ORDER BY 1")
                                       .arg(day, scope.where(QStringLiteral("T"))),

@@ -8,7 +8,8 @@ namespace {
 class TradeTransferTest : public TradeFixture {
 protected:
     TradeTransferTest() {
-        db().execute(QStringLiteral("UPDATE %1 SET DEF_STCODE = '24' WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)));
+        db().execute(
+            QStringLiteral("UPDATE %1 SET DEF_STCODE = '24' WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)));
         db().execute(QStringLiteral("UPDATE %1 SET BRANCHIND = 'BR1', RMCODE = 'RM1', GSTSTATECODE = '27' "
                                     "WHERE PAR_CODE = 'CL001'")
                          .arg(table(tables::CUPARTYMST)));
@@ -22,7 +23,8 @@ protected:
     }
 
     trades::TransferCounts transfer(bool old = false) {
-        trades::TradeTransfer transfer(session, trades::FirmVariants::of(session.vars.companyName, session.vars.compPrefix),
+        trades::TradeTransfer transfer(session,
+                                       trades::FirmVariants::of(session.vars.companyName, session.vars.compPrefix),
                                        [this](const QString& caption) { captions_ << caption; });
         return old ? transfer.transferOld(scopeOf(day_), QStringLiteral("BROKER"), QStringLiteral("12345"))
                    : transfer.transfer(scopeOf(day_), QStringLiteral("BROKER"), QStringLiteral("12345"));
@@ -38,9 +40,9 @@ protected:
         while (q.next()) {
             QStringList cells;
             for (int i = 0; i < columns.size(); ++i)
-                cells << (q.isNull(i)                      ? QStringLiteral("~")
+                cells << (q.isNull(i)                    ? QStringLiteral("~")
                           : numbers.contains(columns[i]) ? QString::number(q.number(i))
-                                                           : q.text(i));
+                                                         : q.text(i));
             out << cells.join(QLatin1Char('|'));
         }
         return out;
@@ -50,22 +52,22 @@ protected:
     QStringList captions_;
 };
 
-const QStringList kColumns = {"CLIENTCODE", "TRN_QTY",  "UNIT",    "BUYSELLIND", "TRN_BROK", "BROKROUND",
-                              "TRADESTATUS", "ORDER_TIME", "CTCLID", "REVERSECODE", "APFLAG",  "CPCODE",
-                              "BRCODE",     "RM_CODE",  "EXCHANGE", "EXCH_NEW",   "CLIENT_STATECD",
-                              "DEALING_STATECD"};
-const QStringList kCustodialColumns = {"CLIENTCODE", "TRN_QTY", "UNIT",   "BUYSELLIND", "TRN_BROK", "BROKROUND",
-                                       "TRADESTATUS", "ORDER_TIME", "CTCLID", "REVERSECODE", "APFLAG", "CPCODE",
-                                       "BRCODE",     "RM_CODE", "EXCHANGE", "EXCH_NEW"};
+const QStringList kColumns = {"CLIENTCODE", "TRN_QTY",        "UNIT",           "BUYSELLIND", "TRN_BROK",
+                              "BROKROUND",  "TRADESTATUS",    "ORDER_TIME",     "CTCLID",     "REVERSECODE",
+                              "APFLAG",     "CPCODE",         "BRCODE",         "RM_CODE",    "EXCHANGE",
+                              "EXCH_NEW",   "CLIENT_STATECD", "DEALING_STATECD"};
+const QStringList kCustodialColumns = {"CLIENTCODE",  "TRN_QTY",    "UNIT",     "BUYSELLIND",  "TRN_BROK", "BROKROUND",
+                                       "TRADESTATUS", "ORDER_TIME", "CTCLID",   "REVERSECODE", "APFLAG",   "CPCODE",
+                                       "BRCODE",      "RM_CODE",    "EXCHANGE", "EXCH_NEW"};
 // Copied into every row kind (IMP_FLAG too, empty while the row waited).
-const QStringList kCopied = {"TRADENO",    "TRADE_DATE",  "SYMBOL",   "SECURITYNAME", "TRADEPRICE", "TRADE_TIME",
-                             "USERID",     "ORDERNO",     "ORGCLIENTID", "TMID",      "BOOKTYPE",   "MKT_TYPE",
-                             "OPENCLOSFLAG", "NETPRICE",  "MULTIPLIER"};
+const QStringList kCopied = {"TRADENO",    "TRADE_DATE", "SYMBOL",       "SECURITYNAME", "TRADEPRICE",
+                             "TRADE_TIME", "USERID",     "ORDERNO",      "ORGCLIENTID",  "TMID",
+                             "BOOKTYPE",   "MKT_TYPE",   "OPENCLOSFLAG", "NETPRICE",     "MULTIPLIER"};
 
 QVariantMap boughtFiveContracts() {
-    return {{"CLIENTCODE", "CL001"}, {"UNIT", 5},       {"TRN_QTY", 5000},        {"TRN_BROK", 10},
-            {"BROKROUND", 2},        {"APFLAG", "P"},  {"CTCLID", "111122223333"}, {"TRADESTATUS", "15"},
-            {"MULTIPLIER", 1}};
+    return {{"CLIENTCODE", "CL001"},    {"UNIT", 5},           {"TRN_QTY", 5000},
+            {"TRN_BROK", 10},           {"BROKROUND", 2},      {"APFLAG", "P"},
+            {"CTCLID", "111122223333"}, {"TRADESTATUS", "15"}, {"MULTIPLIER", 1}};
 }
 
 TEST_F(TradeTransferTest, ColumnSourcesOfEachRowKind) {
@@ -85,20 +87,21 @@ TEST_F(TradeTransferTest, ColumnSourcesOfEachRowKind) {
                   // A reverse code takes the mirror; a side other than 1 or 2 is none there.
                   "CL001|-2|-2|~|0|0|11|10:15:00|~|~|~|~|~|~|NSE|~|27|~",
               }));
-    EXPECT_EQ(booked(tables::CUCTRNMAST, kCustodialColumns),
-              (QStringList{
-                  "CL001|5000|5|1|10|2|11|~|~|~|P|CP1|BR1|RM1|NSE|~",
-                  "BROKER|-5000|-5|2|0|0|11|~|~|~|P|CP1|~|~|NSE|~",
-              }));
+    EXPECT_EQ(booked(tables::CUCTRNMAST, kCustodialColumns), (QStringList{
+                                                                 "CL001|5000|5|1|10|2|11|~|~|~|P|CP1|BR1|RM1|NSE|~",
+                                                                 "BROKER|-5000|-5|2|0|0|11|~|~|~|P|CP1|~|~|NSE|~",
+                                                             }));
     // Every row kind copies the trade's own columns.
     const QString copied = kCopied.join(QStringLiteral(", "));
     const QStringList staged = rows(QStringLiteral("SELECT %1 FROM %2 WHERE TRADENO = 1").arg(copied, table(day_)));
-    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE TRADENO = 1").arg(copied, table(tables::CUTRNMAST))),
-              staged);
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE TRADENO = 1").arg(copied, table(tables::CUTRNMAST))),
+        staged);
     EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(copied, table(tables::CUCTRNMAST))), staged);
     for (const schema::Table& book : {tables::CUTRNMAST, tables::CUCTRNMAST})
         EXPECT_EQ(count(book, QStringLiteral("TRN_SLNO IS NULL OR IMP_FLAG IS NOT NULL")), 0);
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT TRN_SLNO) FROM %1").arg(table(tables::CUTRNMAST))).toInt(), 4);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT TRN_SLNO) FROM %1").arg(table(tables::CUTRNMAST))).toInt(),
+              4);
     EXPECT_EQ(count(day_, QStringLiteral("IMP_FLAG = 'Y'")), 2);
     EXPECT_EQ(captions_, (QStringList{"Importing Exchange Trades", " Importing Custodian Trades "}));
 }
@@ -116,16 +119,14 @@ TEST_F(TradeTransferTest, ColumnSourcesOfTheUserIdWiseTransfer) {
     EXPECT_EQ(counts.taken, 2);
     EXPECT_EQ(counts.waiting, 1);
     EXPECT_EQ(counts.waitingCodes, QStringList{"CL002"});
-    EXPECT_EQ(booked(tables::CUTRNMAST, kColumns),
-              (QStringList{
-                  "CL001|5000|5|1|10|2|15|10:15:00|~|~|A|~|~|~|NSE|~|27|~",
-                  "CL002|-5000|-5|2|0|0|15|10:15:00|~|~|A|~|~|~|NSE|~|24|~",
-              }));
-    EXPECT_EQ(booked(tables::CUCTRNMAST, kCustodialColumns),
-              (QStringList{
-                  "CL001|5000|5|1|10|2|15|~|~|~|A|~|~|~|NSE|~",
-                  "BROKER|-5000|-5|2|0|0|15|~|~|~|A|~|~|~|NSE|~",
-              }));
+    EXPECT_EQ(booked(tables::CUTRNMAST, kColumns), (QStringList{
+                                                       "CL001|5000|5|1|10|2|15|10:15:00|~|~|A|~|~|~|NSE|~|27|~",
+                                                       "CL002|-5000|-5|2|0|0|15|10:15:00|~|~|A|~|~|~|NSE|~|24|~",
+                                                   }));
+    EXPECT_EQ(booked(tables::CUCTRNMAST, kCustodialColumns), (QStringList{
+                                                                 "CL001|5000|5|1|10|2|15|~|~|~|A|~|~|~|NSE|~",
+                                                                 "BROKER|-5000|-5|2|0|0|15|~|~|~|A|~|~|~|NSE|~",
+                                                             }));
     EXPECT_EQ(captions_, (QStringList{"Importing Exchange Trades", "Importing Custodian Trades"}));
 }
 
@@ -161,8 +162,8 @@ TEST_F(TradeTransferTest, WhichBookTakesWhichRow) {
         db::Transaction work(db());
         setFirm(c.company);
         if (c.custodian)
-            insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "CL001"}, {"EXCHANGE", "NSE"},
-                                              {"CUSTODIAN", QString::fromLatin1(c.custodian)}});
+            insert(tables::CUPARTYMST_FIXES,
+                   {{"PARTY_CD", "CL001"}, {"EXCHANGE", "NSE"}, {"CUSTODIAN", QString::fromLatin1(c.custodian)}});
         QVariantMap row = c.row;
         row.insert(QStringLiteral("CLIENTCODE"), QStringLiteral("CL001"));
         stage(day_, row);
@@ -171,6 +172,45 @@ TEST_F(TradeTransferTest, WhichBookTakesWhichRow) {
         EXPECT_EQ(count(tables::CUCTRNMAST), c.custodialBook);
         EXPECT_EQ(counts.waiting, c.waiting);
         EXPECT_EQ(count(day_, QStringLiteral("IMP_FLAG IS NULL")), c.waiting);
+    }
+}
+
+// Each trade's serials follow the order the day's rows were staged: one
+// block for the clients' rows, another after it for their mirrors, however
+// the rows another book takes or the marked ones fall between them.
+TEST_F(TradeTransferTest, SerialsInTheOrderStaged) {
+    const QVariantMap own{{"CLIENTCODE", "CL001"}};
+    const QVariantMap custodial{{"CLIENTCODE", "CL002"}, {"TMID", "90001"}};
+    const QVariantMap skipped{{"CLIENTCODE", "CL002"}, {"TRADESTATUS", "17"}};
+    // O own, C another member's (the custodial book), S status 17 (marked, booked nowhere).
+    for (const char* rows : {"OOO", "COO", "OOC", "OCO", "OSO", "SOOCO"}) {
+        SCOPED_TRACE(rows);
+        db::Transaction work(db());
+        const qint64 waiting = qint64(qstrlen(rows));
+        for (const char* kind = rows; *kind; ++kind)
+            stage(day_, *kind == 'O' ? own : *kind == 'C' ? custodial : skipped);
+        const qint64 drawn = db().nextVal(session.user, QStringLiteral("SYSDBSEQUENCE"));
+        const trades::TransferCounts counts = transfer();
+        EXPECT_EQ(counts.taken, waiting);
+        const auto serials = [&](const char* side) {
+            QList<qint64> out;
+            db::Query q = db().query(QStringLiteral("SELECT TRN_SLNO FROM %1 WHERE CLIENTCODE %2 'BROKER' ORDER BY "
+                                                    "TRADENO")
+                                         .arg(table(tables::CUTRNMAST), QLatin1String(side)));
+            while (q.next())
+                out << q.integer(0);
+            return out;
+        };
+        const QList<qint64> clients = serials("<>"), mirrors = serials("=");
+        const qint64 owned = qint64(QByteArray(rows).count('O'));
+        ASSERT_EQ(clients.size(), owned);
+        ASSERT_EQ(mirrors.size(), owned);
+        for (qint64 i = 0; i < owned; ++i) {
+            EXPECT_EQ(clients[i], drawn + 1 + i);
+            EXPECT_EQ(mirrors[i], mirrors[0] + i);
+        }
+        EXPECT_GT(mirrors[0], clients.last());
+        EXPECT_LE(mirrors.last(), drawn + 2 * waiting);
     }
 }
 
@@ -184,9 +224,9 @@ TEST_F(TradeTransferTest, MirrorsOfTheValidCodeFirm) {
     stage(day_, {{"CLIENTCODE", "CL001"}, {"ORGCLIENTID", "XYZ"}});
     stage(day_, {{"CLIENTCODE", "CL001"}, {"TRADESTATUS", "17"}});
     transfer();
-    EXPECT_EQ(booked(tables::CUTRNMAST, {"CLIENTCODE", "TRN_QTY", "UNIT", "APFLAG", "USERID", "ORGCLIENTID"}),
-              (QStringList{"CL001|2|2|P|777|ABC9", "CL002|-2|~|A|777|ABC9", "CL001|2|2|~|777|XYZ",
-                           "BROKER|-2|~|A|777|XYZ"}));
+    EXPECT_EQ(
+        booked(tables::CUTRNMAST, {"CLIENTCODE", "TRN_QTY", "UNIT", "APFLAG", "USERID", "ORGCLIENTID"}),
+        (QStringList{"CL001|2|2|P|777|ABC9", "CL002|-2|~|A|777|ABC9", "CL001|2|2|~|777|XYZ", "BROKER|-2|~|A|777|XYZ"}));
 }
 
 TEST_F(TradeTransferTest, NoMirrorsWhereNseSaysNotCrContraButCustodialMirrorsStill) {
@@ -204,9 +244,10 @@ TEST_F(TradeTransferTest, TheClearingHouseFromItsStartDate) {
     for (const QDate& start : {kDay, kDay.addDays(1)}) {
         SCOPED_TRACE(start.toString().toStdString());
         db::Transaction work(db());
-        db().execute(QStringLiteral("UPDATE %1 SET CLEARING_STARTDATE = ?, CLEARING_HOUSE = 'NCL' WHERE EXCHANGE = 'NSE'")
-                         .arg(table(tables::CUPARA)),
-                     {start});
+        db().execute(
+            QStringLiteral("UPDATE %1 SET CLEARING_STARTDATE = ?, CLEARING_HOUSE = 'NCL' WHERE EXCHANGE = 'NSE'")
+                .arg(table(tables::CUPARA)),
+            {start});
         stage(day_, {{"CLIENTCODE", "CL001"}, {"TMID", "12345"}});
         stage(day_, {{"CLIENTCODE", "CL001"}, {"TMID", "90001"}});
         stage(day_, {{"CLIENTCODE", "CL002"}, {"TMID", QVariant()}});
@@ -236,11 +277,24 @@ TEST_F(TradeTransferTest, StampsOfTheRowsItBooks) {
     insert(tables::RBIREFRATE, {{"TRDATE", kDay}, {"SYMB", "USDJPY"}, {"REF_RATE", 0.634567}});
     insert(tables::RBIREFRATE, {{"TRDATE", kDay.addDays(-1)}, {"SYMB", "EURUSD"}, {"REF_RATE", 1.3}});
     // A trade of the day booked by another import.
-    insert(tables::CUTRNMAST, {{"TRN_SLNO", 1}, {"TRADENO", 0}, {"TRADE_DATE", kDay}, {"EXCHANGE", "NSE"}, {"CLIENTCODE", "CL001"},
+    insert(tables::CUTRNMAST, {{"TRN_SLNO", 1},
+                               {"TRADENO", 0},
+                               {"TRADE_DATE", kDay},
+                               {"EXCHANGE", "NSE"},
+                               {"CLIENTCODE", "CL001"},
                                {"SYMBOL", "USDJPY"}});
-    insert(tables::CUTRNMAST, {{"TRN_SLNO", 2}, {"TRADENO", 0}, {"TRADE_DATE", kDay}, {"EXCHANGE", "NSE"}, {"CLIENTCODE", "CL001"},
-                               {"SYMBOL", "USDJPY"}, {"POSTINGFLAG", "Y"}});
-    insert(tables::CUTRNMAST, {{"TRN_SLNO", 3}, {"TRADENO", 0}, {"TRADE_DATE", kDay}, {"EXCHANGE", "BSE"}, {"CLIENTCODE", "CL001"},
+    insert(tables::CUTRNMAST, {{"TRN_SLNO", 2},
+                               {"TRADENO", 0},
+                               {"TRADE_DATE", kDay},
+                               {"EXCHANGE", "NSE"},
+                               {"CLIENTCODE", "CL001"},
+                               {"SYMBOL", "USDJPY"},
+                               {"POSTINGFLAG", "Y"}});
+    insert(tables::CUTRNMAST, {{"TRN_SLNO", 3},
+                               {"TRADENO", 0},
+                               {"TRADE_DATE", kDay},
+                               {"EXCHANGE", "BSE"},
+                               {"CLIENTCODE", "CL001"},
                                {"SYMBOL", "USDJPY"}});
     const struct {
         const char* client;
@@ -286,13 +340,14 @@ TEST_F(TradeTransferTest, RefusesAClientCodeHeldTwice) {
 struct RemarkCase {
     const char* name;
     std::vector<std::pair<const char*, const char*>> terminals;  // CTCL id and remark of user 777
-    QStringList remarks;  // of the trade and its mirror
+    QStringList remarks;                                         // of the trade and its mirror
     const char* error = nullptr;
 };
 
 TEST_F(TradeTransferTest, TerminalRemarksOfOneFirm) {
     const RemarkCase cases[] = {
-        {"the terminal of the user id and CTCL key", {{"1111222233339", "DLR1"}, {"999988887777", "DLR2"}},
+        {"the terminal of the user id and CTCL key",
+         {{"1111222233339", "DLR1"}, {"999988887777", "DLR2"}},
          {"DLR1", "DLR1"}},
         {"no terminal with a remark", {{"999988887777", "DLR2"}}, {"~", "~"}},
         {"two terminals of one key", {{"1111222233339", "DLR1"}, {"1111222233338", "DLR2"}}, {}, "ORA-01427"},
