@@ -48,62 +48,20 @@ Component onLines(const Session& s, const PaymentControlRequest& r, const QStrin
     return c;
 }
 
-QString inList(const QStringList& codes) { return QStringLiteral("('%1')").arg(codes.join(QStringLiteral("', '"))); }
-
-QStringList billCodes(const PaymentControlRequest& r, bool profitLoss) {
-    if (!standard(r))
-        return profitLoss ? QStringList{QStringLiteral("DLYMTM"), QStringLiteral("DLYEXP"), QStringLiteral("MTMEDY")}
-                          : QStringList{QStringLiteral("DLYMTM"), QStringLiteral("DLYEXP")};
-    QStringList codes{QStringLiteral("DLYMTM"), QStringLiteral("DLYEXP")};
-    if (profitLoss)
-        codes << QStringLiteral("MTMEDY");
-    codes << QStringLiteral("OPTDLY") << QStringLiteral("OPTEXP");
-    if (profitLoss)
-        codes << QStringLiteral("OPTMTM");
-    return codes;
-}
-
-// The client's own ledger lines, once: his vouchers, his bills' profit and
-// loss, his balance and the day's MTM bills, each figure summing the lines
-// of its own rule.
+// The client's own ledger lines, read from the running balances' days:
+// his vouchers, his bills' profit and loss, his balance and the day's MTM
+// bills. The days are already limited to the exchange.
 Component ledgerFigures(const Session& s, const PaymentControlRequest& r) {
-    struct Rule {
-        QString column, when;
-        QDate day;
-    };
-    const QString billsUpTo =
-        standard(r) && r.plOnLastTradingDate ? QStringLiteral("t.VALUE_DATE = ?") : QStringLiteral("t.WDATE <= ?");
-    const std::vector<Rule> rules{
-        {QStringLiteral("VOUCHER"), QStringLiteral("t.WDATE <= ? AND (t.TRN_TYPE = 'V' OR t.SCRIPCD = 'INTCOM')"),
-         r.tradeDate},
-        {QStringLiteral("PROFIT_LOSS"), billsUpTo + QStringLiteral(" AND t.SCRIPCD IN ") + inList(billCodes(r, true)),
-         r.tradeDate},
-        // A line without narration is an ordinary line (empty text is stored
-        // as NULL), not an opening balance.
-        {QStringLiteral("NET_BAL"), QStringLiteral("t.WDATE <= ? AND COALESCE(t.NARR, ' ') NOT LIKE 'Op.Balance%'"),
-         r.financialDate},
-        // An exchange without its own clearing-member code keeps every client.
-        {QStringLiteral("MTM"),
-         QStringLiteral("t.TR_DATE = ? AND t.SCRIPCD IN ") + inList(billCodes(r, false)) +
-             QStringLiteral(" AND a.EXCHANGE IS NOT NULL AND (a.COMCMID IS NULL OR t.PARTY_CD <> a.COMCMID)"),
-         r.tradeDate},
-    };
-    Component c = onLines(s, r,
-                          QStringLiteral("%1 t LEFT JOIN %2 a ON a.EXCHANGE = t.EXCHANGE")
-                              .arg(s.table(tables::PARTYTRN), s.table(tables::CUPARA)),
-                          QStringLiteral("t.PARTY_CD"), QStringLiteral("t.EXCHANGE"));
-    QStringList anyRule;
-    for (const Rule& rule : rules) {
+    Component c = onLines(s, r, kRunningBalances + QStringLiteral(" w"), QStringLiteral("w.PARTY_CODE"), QString());
+    for (const LedgerRule& rule : ledgerRules(r)) {
+        if (!rule.upTo.isValid()) {
+            c.figures.push_back({rule.column, QStringLiteral("SUM(w.%1)").arg(rule.column)});
+            continue;
+        }
         c.figures.push_back(
-            {rule.column,
-             QStringLiteral("SUM(CASE WHEN %1 THEN COALESCE(t.CREDIT, 0) - COALESCE(t.DEBIT, 0) ELSE 0 END)")
-                 .arg(rule.when)});
-        c.params.add(rule.day);
-        anyRule << QStringLiteral("(%1)").arg(rule.when);
+            {rule.column, QStringLiteral("SUM(CASE WHEN w.BDATE <= ? THEN w.%1 END)").arg(rule.column)});
+        c.params.add(rule.upTo);
     }
-    c.lineConditions << QStringLiteral("(%1)").arg(anyRule.join(QStringLiteral(" OR ")));
-    for (const Rule& rule : rules)
-        c.params.add(rule.day);
     c.dropZero = false;
     return c;
 }
@@ -172,38 +130,37 @@ Component cashMarginOpening(const Session& s, const PaymentControlRequest&) {
     return c;
 }
 
-Component onTrades(const Session& s, const PaymentControlRequest& r, const QString& column, const QString& value,
-                   const QString& prices = QString()) {
-    Component c = onLines(s, r, s.table(tables::CUTRNMAST) + QStringLiteral(" c") + prices,
-                          QStringLiteral("c.CLIENTCODE"), QStringLiteral("c.EXCHANGE"));
-    c.figures = {{column, value}};
+// The day's trades, once: the turnover of what was traded that day (not
+// brought or carried forward), the brokerage of every trade, and the
+// exposure of the open positions at the day's closing prices. The prices
+// are summed per contract first, so that a price entered twice counts twice
+// in the exposure, as a join with them would count it, but never doubles
+// the trade's turnover or brokerage. Report II takes the exposure over
+// every exchange (a client's margin covers all his positions), the
+// turnover and brokerage of the chosen one.
+Component tradeFigures(const Session& s, const PaymentControlRequest& r) {
+    const bool everyExchange = standard(r) || r.exchange == kAllExchanges;
+    auto ofChosen = [&](const QString& value) {
+        return everyExchange ? value : QStringLiteral("CASE WHEN c.EXCHANGE = ? THEN %1 END").arg(value);
+    };
+    Component c = onLines(
+        s, r,
+        QStringLiteral("%1 c LEFT JOIN (SELECT CONTNAME, EXCHANGE, SUM(CLOSPRICE) AS CLOSPRICE FROM %2 WHERE WDATE = ? "
+                       "GROUP BY CONTNAME, EXCHANGE) d ON c.TRADESTATUS = 'CF' AND c.EXPIRYDATE > c.TRADE_DATE AND "
+                       "d.CONTNAME = c.SECURITYNAME AND d.EXCHANGE = c.EXCHANGE")
+            .arg(s.table(tables::CUTRNMAST), s.table(tables::CUDAILYPRICE)),
+        QStringLiteral("c.CLIENTCODE"), everyExchange ? QStringLiteral("c.EXCHANGE") : QString());
+    c.figures = {
+        {QStringLiteral("TURNOVER"),
+         QStringLiteral("SUM(%1)").arg(ofChosen(QStringLiteral(
+             "CASE WHEN c.TRADESTATUS NOT IN ('BF', 'CF') THEN ABS(c.TRN_QTY) * c.TRADEPRICE * c.MULTIPLIER END")))},
+        {QStringLiteral("BROK"), QStringLiteral("SUM(%1)").arg(ofChosen(QStringLiteral("c.TRN_BROK")))},
+        {QStringLiteral("EXPOSURE"), QStringLiteral("SUM(ABS(c.TRN_QTY) * d.CLOSPRICE * c.MULTIPLIER)")}};
+    if (!everyExchange)
+        c.params.add(r.exchange).add(r.exchange);
+    c.params.add(r.tradeDate);
     c.lineConditions << QStringLiteral("c.TRADE_DATE = ?");
     c.params.add(r.tradeDate);
-    return c;
-}
-
-// The day's trades, once: the turnover of what was traded that day (not
-// brought or carried forward) and the brokerage of every trade.
-Component tradeFigures(const Session& s, const PaymentControlRequest& r) {
-    Component c =
-        onTrades(s, r, QStringLiteral("TURNOVER"),
-                 QStringLiteral("SUM(CASE WHEN c.TRADESTATUS NOT IN ('BF', 'CF') THEN ABS(c.TRN_QTY) * c.TRADEPRICE * "
-                                "c.MULTIPLIER ELSE 0 END)"));
-    c.figures.push_back({QStringLiteral("BROK"), QStringLiteral("SUM(COALESCE(c.TRN_BROK, 0))")});
-    c.dropZero = false;
-    return c;
-}
-
-// Open positions at the day's closing prices, over every exchange in
-// Report II (a client's margin covers all his positions).
-Component exposure(const Session& s, const PaymentControlRequest& r) {
-    Component c =
-        onTrades(s, r, QStringLiteral("EXPOSURE"), QStringLiteral("SUM(ABS(c.TRN_QTY) * d.CLOSPRICE * c.MULTIPLIER)"),
-                 QStringLiteral(
-                     " JOIN %1 d ON d.CONTNAME = c.SECURITYNAME AND d.WDATE = c.TRADE_DATE AND d.EXCHANGE = c.EXCHANGE")
-                     .arg(s.table(tables::CUDAILYPRICE)));
-    c.lineConditions << QStringLiteral("c.TRADESTATUS = 'CF'") << QStringLiteral("c.EXPIRYDATE > c.TRADE_DATE");
-    c.exchangeColumn = standard(r) ? QStringLiteral("d.EXCHANGE") : QString();
     c.dropZero = false;
     return c;
 }
@@ -287,7 +244,7 @@ std::vector<Component> paymentComponents(const Session& s, const PaymentControlR
     std::vector<Component> c{ledgerFigures(s, r), clientMargin(s, r), memberMargin(s, r), cashMargin(s, r)};
     if (standard(r))
         c.push_back(cashMarginOpening(s, r));
-    c.insert(c.end(), {tradeFigures(s, r), exposure(s, r), memberMtm(s, r)});
+    c.insert(c.end(), {tradeFigures(s, r), memberMtm(s, r)});
     if (standard(r)) {
         c.insert(c.end(), {openingBalance(s, r), unreleasedVouchers(s, r), debitDays(s, today)});
     } else {

@@ -18,13 +18,13 @@ struct Component {
     std::vector<Figure> figures;
     QString from;
     QStringList conditions;
-    db::Params params;  // the marks of the figures' values, then of the conditions'
+    db::Params params;  // the marks of the figures' values, the lines' FROM, then the conditions'
 
     // A component over a day's trades or a whole ledger sums its lines per
     // client code first and meets the client master only with those sums:
     // `lines` is the lines' FROM, `lineKey` their client code and
     // `lineConditions` their own tests (marked in `params` after the
-    // figures'); `from` is then the master row `p` alone, and `conditions`
+    // figures' and the lines'); `from` is then the master row `p` alone, and `conditions`
     // test it without marks. Empty `lines`: the figures sum over `from`.
     QString lines, lineKey;
     QStringList lineConditions;

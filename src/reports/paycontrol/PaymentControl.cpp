@@ -12,10 +12,12 @@ namespace {
 const QStringList kKeys{QStringLiteral("BRANCHIND"), QStringLiteral("GROUPCLIENT"), QStringLiteral("PARTY_CD"),
                         QStringLiteral("NAME")};
 
+// A figure that a component does not compute is null, not 0: the report's
+// sums then skip it rather than add a zero per client and figure.
 QString amountsOf(const Component& c, const QStringList& amounts, const QString& prefix) {
     QStringList columns;
     for (const QString& a : amounts) {
-        QString value = QStringLiteral("0");
+        QString value = QStringLiteral("CAST(NULL AS NUMERIC)");
         for (const Figure& f : c.figures)
             if (f.column == a)
                 value = prefix.isEmpty() ? f.value : prefix + a;
@@ -74,8 +76,7 @@ PaymentControlQuery PaymentControl::query(const Session& s, const PaymentControl
     db::Connection& c = s.db();
     const db::Dialect& d = c.dialect();
     const bool standard = r.kind == PaymentControlKind::Standard;
-    if (standard)
-        refreshDueDates(s, r);
+    refreshWorkTables(s, r);
     const qint64 today = QDate(1970, 1, 1).daysTo(d.serverNow(c).date());
     const QStringList amounts = amountColumns(r.kind);
 
@@ -90,13 +91,14 @@ PaymentControlQuery PaymentControl::query(const Session& s, const PaymentControl
                         QStringLiteral("u.PARTY_CD AS PARTY_CD"), QStringLiteral("u.NAME AS NAME")};
     QStringList anyFigure;
     for (const QString& a : amounts) {
-        columns << QStringLiteral("SUM(u.%1) AS %1").arg(a);
+        const QString sum = QStringLiteral("COALESCE(SUM(u.%1), 0)").arg(a);
+        columns << QStringLiteral("%1 AS %2").arg(sum, a);
         // A client is shown when any of his figures is not 0: figures that
         // cancel out (a debtor's vouchers against his balance) or one
         // figure without value must not hide the others. Additional margin
         // alone shows no client in Report II.
         if (a != QLatin1String("ADDMGN"))
-            anyFigure << QStringLiteral("%1 <> 0").arg(d.roundSql(QStringLiteral("SUM(COALESCE(u.%1, 0))").arg(a), 2));
+            anyFigure << QStringLiteral("%1 <> 0").arg(d.roundSql(sum, 2));
     }
     if (standard)
         columns << QStringLiteral("0 AS ADDMARGIN");

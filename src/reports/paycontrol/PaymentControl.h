@@ -37,9 +37,9 @@ struct PaymentControlQuery {
 
 class PaymentControl {
 public:
-    // Refreshes the session's debit-due work tables (the standard report
-    // only; nothing else is written) and returns the query for the caller
-    // to open. Must run outside a transaction: the work tables are remade.
+    // Refreshes the session's work tables (nothing else is written) and
+    // returns the query for the caller to open. Must run outside a
+    // transaction: the work tables are remade.
     static PaymentControlQuery query(const Session& s, const PaymentControlRequest& request);
 };
 

@@ -140,6 +140,14 @@ TEST_F(PaymentControlTest, EachFigureComesFromItsOwnRows) {
          },
          {},
          {kC001 + " EXPOSURE=252000.00"}},
+        {"a closing price entered twice doubles no trade's brokerage",
+         [&] {
+             trade("C001", -3, "CF", kLater, 5);
+             price(84);
+             price(84);
+         },
+         {},
+         {kC001 + " EXPOSURE=504000.00 BROK=5.00"}},
         {"a position expiring on the day has no exposure",
          [&] {
              trade("C001", -3, "CF", kDay);
@@ -174,6 +182,17 @@ TEST_F(PaymentControlTest, EachFigureComesFromItsOwnRows) {
          },
          {},
          {kC001 + " UNRELVOU=250.00"}},
+        {"an account that is a debtor by its ledger level alone is no client",
+         [&] {
+             insert(tables::CUPARTYMST, {{"PAR_CODE", "LOAN1"},
+                                         {"PAR_NAME", "Staff Loan"},
+                                         {"GROUPCODE", "Loans and Advances"},
+                                         {"GROUPLEVEL1", "Sundry Debtors/Creditors"},
+                                         {"ITAXNO", "AAAPL0000L"}});
+             line("LOAN1", kDay, -500, {{"TRN_TYPE", "V"}});
+         },
+         {},
+         {}},
         {"a client without income-tax number",
          [&] {
              line("NOTAX", kDay, 500, {{"TRN_TYPE", "V"}});
@@ -331,6 +350,13 @@ TEST_F(PaymentControlTest, ReportTwoDiffersAsListed) {
          },
          [](PaymentControlRequest& r) { r.exchange = QStringLiteral("NSE"); },
          {kC001 + " EXPOSURE=252000.00"}},
+        {"the turnover and brokerage of the chosen exchange only",
+         [&] {
+             trade("C001", -2, "11", kLater, 12.5);
+             trade("C001", 1, "11", kLater, 7, "MCX");
+         },
+         [](PaymentControlRequest& r) { r.exchange = QStringLiteral("NSE"); },
+         {kC001 + " TURNOVER=166000.00 BROK=12.50"}},
         {"no income-tax number needed",
          [&] {
              line("NOTAX", kDay, 500, {{"TRN_TYPE", "V"}});
