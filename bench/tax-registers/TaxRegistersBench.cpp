@@ -140,14 +140,18 @@ int runOnce(const QString& engine, int dayCount, qint64 perDay) {
     GstRegisterRequest gst{.from = from, .to = to};
     gst.clientWise = gst.stateWise = true;
     measure(QStringLiteral("gst register"), [&] { gstRegister(s, gst).open([&](const QVariantList&) { ++rows; }); });
+    // Every amount the register sums, over the same bills and ledger lines:
+    // the bills' nine, the call-and-trade lines and the expense postings.
     measure(QStringLiteral("plain bills"), [&] {
-        bench::readAll(
-            c.query(QStringLiteral("SELECT CLIENTID, SUM(BROK), SUM(CGST), SUM(SGST), SUM(IGST) FROM %1 WHERE "
-                                   "BILLDATE BETWEEN ? AND ? GROUP BY CLIENTID UNION ALL SELECT ETAX_CLIENT, "
-                                   "SUM(CREDIT), 0, 0, 0 FROM %2 WHERE WDATE BETWEEN ? AND ? AND "
-                                   "PARTY_CD = 'CALLTRADE' GROUP BY ETAX_CLIENT")
-                        .arg(s.table(tables::CUBILL), s.table(tables::PARTYTRN)),
-                    {from, to, from, to}));
+        bench::readAll(c.query(
+            QStringLiteral("SELECT CLIENTID, SUM(BROK), SUM(NSETAX), SUM(TAX1), SUM(TAX2), SUM(TAX3), SUM(CGST), "
+                           "SUM(SGST), SUM(IGST), SUM(UTT) FROM %1 WHERE BILLDATE BETWEEN ? AND ? GROUP BY CLIENTID "
+                           "UNION ALL SELECT ETAX_CLIENT, SUM(CREDIT), 0, 0, 0, 0, 0, 0, 0, 0 FROM %2 WHERE WDATE "
+                           "BETWEEN ? AND ? AND PARTY_CD = 'CALLTRADE' GROUP BY ETAX_CLIENT UNION ALL SELECT "
+                           "ETAX_CLIENT, SUM(CREDIT), 0, 0, 0, 0, 0, 0, 0, 0 FROM %2 WHERE WDATE BETWEEN ? AND ? AND "
+                           "TRN_TYPE = 'G' GROUP BY ETAX_CLIENT")
+                .arg(s.table(tables::CUBILL), s.table(tables::PARTYTRN)),
+            {from, to, from, to, from, to}));
     });
     std::printf("rows\t%lld\t0\n", static_cast<long long>(rows));
     phases.print("register KiB");

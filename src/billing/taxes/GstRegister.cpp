@@ -75,7 +75,11 @@ QStringList keyValues(const GstRegisterRequest& r, const PartKeys& k) {
 QString amountName(int i) { return QStringLiteral("A%1").arg(i); }
 
 // "SELECT k1 AS EXCH, ..., a1 AS A0, ...": every part names its columns,
-// the union's names being the first part's.
+// the union's names being the first part's. The amounts are stored with
+// two decimals and summed as the program's doubles, each register row taken
+// to the paisa when it is read: a server adds doubles several times faster
+// than its decimals, and only a part's own amounts are converted, never the
+// zeros of the others' heads.
 QString selectAs(const GstRegisterRequest& r, const PartKeys& keys, const QStringList& amounts) {
     const QStringList names = keyNames(r);
     const QStringList values = keyValues(r, keys);
@@ -83,7 +87,9 @@ QString selectAs(const GstRegisterRequest& r, const PartKeys& keys, const QStrin
     for (qsizetype i = 0; i < names.size(); ++i)
         out << values[i] + QStringLiteral(" AS ") + names[i];
     for (qsizetype i = 0; i < amounts.size(); ++i)
-        out << amounts[i] + QStringLiteral(" AS ") + amountName(int(i));
+        out << (amounts[i] == QLatin1String("0") ? amounts[i]
+                                                 : QStringLiteral("CAST(%1 AS DOUBLE PRECISION)").arg(amounts[i])) +
+                   QStringLiteral(" AS ") + amountName(int(i));
     return QStringLiteral("SELECT ") + out.join(QStringLiteral(", "));
 }
 
@@ -350,10 +356,8 @@ GstRegisterQuery gstRegisterQuery(const Session& s, const GstRegisterRequest& r)
     QStringList keys = keyNames(r), sums;
     for (QString& key : keys)
         key.prepend(QStringLiteral("u."));
-    // The parts' amounts are stored with two decimals and summed as the
-    // program's doubles: each row is taken to the paisa when it is read.
     for (int i = 0; i < kAmounts; ++i)
-        sums << QStringLiteral("SUM(CAST(u.%1 AS DOUBLE PRECISION)) AS %1").arg(amountName(i));
+        sums << QStringLiteral("SUM(u.%1) AS %1").arg(amountName(i));
     QString grouped = QStringLiteral("(SELECT %1, %2 FROM (%3) u GROUP BY %1) k")
                           .arg(keys.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")), parts);
     const QString exchange = r.exchangeWise ? QStringLiteral("k.EXCH") : QStringLiteral("NULL");
