@@ -23,6 +23,10 @@ void fillCodes(const Session& s, const std::vector<CodeFile>& files) {
     db::Connection& c = s.db();
     c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kCodes));
     c.dialect().createTempTable(c, kCodes, db::parseColumnList(QStringLiteral("(CODE VARCHAR2(20))")));
+    // The statement meets the list once per position held; the server's
+    // planner, reckoning few positions, may meet it in a loop, which an
+    // index keeps to a look-up.
+    c.execute(QStringLiteral("CREATE INDEX %1_IDX ON %1 (CODE)").arg(kCodes));
     for (size_t from = 0; from < files.size(); from += kCodesPerStatement) {
         const size_t to = std::min(files.size(), from + kCodesPerStatement);
         db::Params params;

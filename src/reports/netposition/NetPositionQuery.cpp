@@ -68,15 +68,19 @@ public:
 
 private:
     QString flag(bool on) const { return on ? QStringLiteral("'Y'") : QStringLiteral("'N'"); }
-    QString price(const QString& column) const {
-        return d_.roundSql(column + QStringLiteral(" * COALESCE(RB.REF_RATE, 1)"), 4);
+    // A price at the day's reference rate of its symbol (`rate`: the joined
+    // row's column, or the column a trade group carries it in).
+    QString price(const QString& column, const QString& rate) const {
+        return d_.roundSql(column + QStringLiteral(" * COALESCE(%1, 1)").arg(rate), 4);
     }
-    QString closeRate() const { return price(QStringLiteral("COALESCE(R.CLOSPRICE, 0)")); }
+    QString closeRate() const {
+        return price(QStringLiteral("COALESCE(R.CLOSPRICE, 0)"), QStringLiteral("G.REF_RATE"));
+    }
     // A contract stored without a market lot reads as the import reads it.
     static QString lot() { return QStringLiteral("COALESCE(NULLIF(C2.MKTLOT, 0), 1000)"); }
-    QString lots() const { return d_.decimalSql(QStringLiteral("T.TRN_QTY")) + QStringLiteral(" / ") + lot(); }
+    QString lots(const QString& quantity) const { return d_.decimalSql(quantity) + QStringLiteral(" / ") + lot(); }
     QString value(const QString& priceColumn) const {
-        return QStringLiteral("T.TRN_QTY * %1 * T.MULTIPLIER").arg(price(priceColumn));
+        return QStringLiteral("T.TRN_QTY * %1 * T.MULTIPLIER").arg(price(priceColumn, QStringLiteral("RB.REF_RATE")));
     }
 
     QDate previousCloseDay() const {
@@ -94,18 +98,23 @@ private:
         return row ? row->text(0) : QString();
     }
 
-    // The clients whose trades count: the listed codes, the branch, the
-    // group, the own account and the client range.
-    Sql clientFilters(const QString& code) const {
+    // The clients whose trades count by their code: the own account and
+    // the client range.
+    Sql codeFilters(const QString& code) const {
         Sql w;
-        if (!sel_.branch.isEmpty())
-            w.bind(QStringLiteral(" AND P.BRANCHIND = ?"), sel_.branch);
         if (!sel_.showExchange && !ownCmId_.isEmpty())
             w.bind(QStringLiteral(" AND %1 <> ?").arg(code), ownCmId_);
         if (!sel_.clientFrom.isEmpty()) {
             w.bind(QStringLiteral(" AND %1 BETWEEN ?").arg(d_.binaryText(code)), sel_.clientFrom);
             w.bind(QStringLiteral(" AND ?"), sel_.clientTo);
         }
+        return w;
+    }
+    // ... and by their master row P: the branch and the group.
+    Sql masterFilters() const {
+        Sql w;
+        if (!sel_.branch.isEmpty())
+            w.bind(QStringLiteral(" AND P.BRANCHIND = ?"), sel_.branch);
         if (!sel_.groupClient.isEmpty())
             w.bind(QStringLiteral(" AND P.GROUPCLIENT = ?"), sel_.groupClient);
         return w;
@@ -114,167 +123,211 @@ private:
     QString codeJoin() const {
         if (!codes_)
             return {};
-        const QString key = codes_->kind == CodeList::Kind::Client        ? QStringLiteral("T.CLIENTCODE")
+        const QString key = codes_->kind == CodeList::Kind::Client        ? QStringLiteral("G.CODE")
                             : codes_->kind == CodeList::Kind::GroupClient ? QStringLiteral("P.GROUPCLIENT")
                                                                           : QStringLiteral("P.BRANCHIND");
         return QStringLiteral(" JOIN %1 W ON W.CODE = %2").arg(codes_->table, key);
     }
 
+    // A branch's rows: its trades summed per client and contract line first
+    // (tradeSums), then the client's master and settings, the contract and
+    // the closing prices met once per group. A day of trades thus costs one
+    // pass over the book, not a search of every master per trade.
     Sql branch(Branch kind) const {
         const bool period = kind == Branch::Period;
-        // The valuation price of the carried trades.
-        QString carried = QStringLiteral("T.NETPRICE");
-        if (kind == Branch::FirstDayBf && sel_.marketRate)
-            carried = QStringLiteral("T.TRADEPRICE");
-        if (kind == Branch::OptionBf)
-            carried = QStringLiteral("COALESCE(R1.CLOSPRICE, 0)");
-        const QString brok = QStringLiteral("COALESCE(T.TRN_BROK, 0)");
-
+        const QString method = QStringLiteral("COALESCE(P1.STAXMETHOD, 'Charge')");
         Sql b;
         b << QStringLiteral(
-                 "SELECT T.EXCHANGE AS ex1, T.CLIENTCODE AS CODE, T.SYMBOL AS SYMBOL, "
-                 "T.INSTRUMENT_TYPE AS INSTRUMENT_TYPE, COALESCE(T.STRIKEPRICE, 0) AS STRIKEPRICE, "
-                 "T.OPTIONTYPE AS OPTIONTYPE, T.EXPIRYDATE AS EXPIRYDATE, T.EXCHANGE AS EXCHANGE, "
-                 "T.MULTIPLIER AS MULTIPLIER, ")
+                 "SELECT G.EXCHANGE AS ex1, G.CODE AS CODE, G.SYMBOL AS SYMBOL, G.INSTRUMENT_TYPE AS "
+                 "INSTRUMENT_TYPE, G.STRIKEPRICE AS STRIKEPRICE, G.OPTIONTYPE AS OPTIONTYPE, G.EXPIRYDATE AS "
+                 "EXPIRYDATE, G.EXCHANGE AS EXCHANGE, G.MULTIPLIER AS MULTIPLIER, ")
           << lot() << QStringLiteral(" AS MKTLOT, ");
-        b << QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN %1 ELSE 0 END) AS PURQTY, ").arg(lots());
-        QString purValue, saleValue, mtm;
-        const QString closeValue = QStringLiteral("SUM(T.TRN_QTY) * (%1 * T.MULTIPLIER)").arg(closeRate());
-        if (period) {
-            const QString traded = value(QStringLiteral("T.TRADEPRICE"));
-            if (sel_.marketRate) {
-                purValue = QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN %1 ELSE 0 END)").arg(traded);
-                saleValue = QStringLiteral(
-                                "SUM(CASE WHEN T.TRN_QTY < 0 THEN ABS(T.TRN_QTY) * %1 * T.MULTIPLIER "
-                                "ELSE 0 END)")
-                                .arg(price(QStringLiteral("T.TRADEPRICE")));
-                mtm = QStringLiteral(" - SUM(%1)").arg(traded);
-            } else {
-                // Brokerage adds to the cost of a purchase and takes from the proceeds of a sale.
-                purValue = QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN %1 + %2 ELSE 0 END)").arg(traded, brok);
-                saleValue =
-                    QStringLiteral("ABS(SUM(CASE WHEN T.TRN_QTY < 0 THEN %1 + %2 ELSE 0 END))").arg(traded, brok);
-                mtm = QStringLiteral(" - SUM(%1 + %2)").arg(traded, brok);
-            }
-            if (hasVariant(s_.vars, Variant::FuturesOnlyPeriodMtm))
-                mtm.prepend(QStringLiteral("SUM(T.TRN_QTY * CASE WHEN SUBSTR(T.INSTRUMENT_TYPE, 1, 3) = 'FUT' "
-                                           "THEN %1 ELSE 0 END * T.MULTIPLIER)")
-                                .arg(closeRate()));
-            else
-                mtm.prepend(closeValue);
-        } else {
-            const QString v = value(carried);
-            purValue = QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN %1 ELSE 0 END)").arg(v);
-            saleValue = QStringLiteral("ABS(SUM(CASE WHEN T.TRN_QTY < 0 THEN %1 ELSE 0 END))").arg(v);
-            mtm = kind == Branch::OptionBf && hasVariant(s_.vars, Variant::NoOptionBfMtm)
-                      ? QStringLiteral("0")
-                      : QStringLiteral("%1 - SUM(%2)").arg(closeValue, v);
+        b << QStringLiteral("SUM(%1) AS PURQTY, ").arg(lots(QStringLiteral("G.BOUGHT")));
+        const QString closeValue = QStringLiteral("SUM(G.QTY) * (%1 * G.MULTIPLIER)").arg(closeRate());
+        QString purValue = QStringLiteral("SUM(G.PUR)");
+        QString saleValue = QStringLiteral("ABS(SUM(G.SALE))");
+        QString traded = QStringLiteral("SUM(G.TRADED)");
+        if (period && sel_.marketRate)
+            saleValue = QStringLiteral("SUM(G.SALE)");
+        if (kind == Branch::OptionBf) {
+            // Carried at the previous close: one price for the whole group.
+            const QString carried =
+                QStringLiteral(" * %1 * G.MULTIPLIER")
+                    .arg(price(QStringLiteral("COALESCE(R1.CLOSPRICE, 0)"), QStringLiteral("G.REF_RATE")));
+            purValue = QStringLiteral("SUM(G.BOUGHT%1)").arg(carried);
+            saleValue = QStringLiteral("ABS(SUM(G.SOLD%1))").arg(carried);
+            traded = QStringLiteral("SUM(G.QTY%1)").arg(carried);
         }
+        QString mtm = QStringLiteral("%1 - %2").arg(closeValue, traded);
+        if (period && hasVariant(s_.vars, Variant::FuturesOnlyPeriodMtm))
+            mtm = QStringLiteral(
+                      "SUM(G.QTY * CASE WHEN SUBSTR(G.INSTRUMENT_TYPE, 1, 3) = 'FUT' THEN %1 ELSE 0 END * "
+                      "G.MULTIPLIER) - %2")
+                      .arg(closeRate(), traded);
+        else if (kind == Branch::OptionBf && hasVariant(s_.vars, Variant::NoOptionBfMtm))
+            mtm = QStringLiteral("0");
         b << purValue << QStringLiteral(" AS PUR_VALUE, ");
-        b << QStringLiteral("SUM(CASE WHEN T.TRN_QTY < 0 THEN ABS(%1) ELSE 0 END) AS SALEQTY, ").arg(lots());
+        b << QStringLiteral("SUM(ABS(%1)) AS SALEQTY, ").arg(lots(QStringLiteral("G.SOLD")));
         b << saleValue << QStringLiteral(" AS SALE_VALUE, ");
-        b << QStringLiteral("SUM(%1) AS NET_QTY, ").arg(lots());
+        b << QStringLiteral("SUM(%1) AS NET_QTY, ").arg(lots(QStringLiteral("G.QTY")));
         b << closeRate() << QStringLiteral(" AS CLOSE_RATE, ") << mtm << QStringLiteral(" AS MTM, ");
         if (period) {
-            // The rate the bills charge on the trade's day: the older rate only
-            // before the exchange's switch date.
             b << QStringLiteral(
-                     "SUM(%1) AS BROK, SUM(CASE COALESCE(P1.STAXMETHOD, 'Charge') WHEN 'Charge' THEN "
-                     "T.TRN_BROK WHEN 'Pay' THEN T.TRN_BROK ELSE 0 END * %2 / 100) AS STAX, ")
-                     .arg(brok, d_.decimalSql(QStringLiteral("CASE WHEN P2.NEWSTAXDATE IS NOT NULL AND "
-                                                             "T.TRADE_DATE < P2.NEWSTAXDATE THEN P2.STAXPER_OLD "
-                                                             "ELSE P2.STAXPER END")));
-            b << QStringLiteral(
-                     "SUM(CASE WHEN T.TRADESTATUS IN ('11', '12') THEN ABS(T.TRN_QTY) * %1 * T.MULTIPLIER "
-                     "ELSE 0 END) AS TURNOVER, ")
-                     .arg(price(QStringLiteral("T.TRADEPRICE")));
+                     "SUM(G.BROK) AS BROK, SUM(CASE %1 WHEN 'Charge' THEN G.STAXBROK WHEN 'Pay' THEN G.STAXBROK "
+                     "ELSE 0 END * G.STAXRATE / 100) AS STAX, SUM(G.TURNOVER) AS TURNOVER, ")
+                     .arg(method);
         } else {
             // A client without settings pays as "Charge".
             b << QStringLiteral(
-                     "SUM(CASE COALESCE(P1.STAXMETHOD, 'Charge') WHEN 'Charge' THEN %1 WHEN 'Pay' THEN "
-                     "0 - %1 ELSE 0 END) AS BROK, 0 AS STAX, 0 AS TURNOVER, ")
-                     .arg(brok);
+                     "SUM(CASE %1 WHEN 'Charge' THEN G.BROK WHEN 'Pay' THEN 0 - G.BROK ELSE 0 END) AS BROK, 0 AS "
+                     "STAX, 0 AS TURNOVER, ")
+                     .arg(method);
         }
-        b << QStringLiteral("T.USERID AS USERID, ") << orgCode() << QStringLiteral(" AS ORGCLIENTID");
+        b << QStringLiteral("G.USERID AS USERID, ") << (sel_.withOrgCode ? QStringLiteral("G.ORGCLIENTID") : orgCode())
+          << QStringLiteral(" AS ORGCLIENTID");
         if (codes_)
             b << QStringLiteral(", W.CODE AS LISTCODE");
 
-        b << QStringLiteral(" FROM %1 T JOIN %2 P ON P.PAR_CODE = T.CLIENTCODE")
-                 .arg(s_.table(tradeTable(sel_.source())), s_.table(tables::CUPARTYMST))
-          << codeJoin()
+        b << QStringLiteral(" FROM (") << tradeSums(kind)
+          << QStringLiteral(") G JOIN %1 P ON P.PAR_CODE = G.CODE").arg(s_.table(tables::CUPARTYMST)) << codeJoin()
           << QStringLiteral(
-                 " LEFT JOIN %1 P1 ON P1.PARTY_CD = T.CLIENTCODE AND P1.EXCHANGE = T.EXCHANGE"
-                 " JOIN %2 P2 ON P2.EXCHANGE = T.EXCHANGE"
-                 " JOIN %3 C2 ON C2.EXCHANGE = T.EXCHANGE AND C2.CONTNAME = T.SECURITYNAME")
-                 .arg(s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::CUPARA), s_.table(tables::CUCONTRACTS));
+                 " LEFT JOIN %1 P1 ON P1.PARTY_CD = G.CODE AND P1.EXCHANGE = G.EXCHANGE"
+                 " JOIN %2 C2 ON C2.EXCHANGE = G.EXCHANGE AND C2.CONTNAME = G.SECURITYNAME")
+                 .arg(s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::CUCONTRACTS));
         b << priceJoin(QStringLiteral("R"), sel_.closingDate);
-        b.bind(QStringLiteral(" LEFT JOIN %1 RB ON RB.SYMB = T.SYMBOL AND RB.TRDATE = ?")
-                   .arg(s_.table(tables::RBIREFRATE)),
-               dateValue(sel_.closingDate));
         if (kind == Branch::OptionBf)
             b << priceJoin(QStringLiteral("R1"), previousClose_);
-
-        b << QStringLiteral(" WHERE (T.REMARK <> 'PS03' OR T.REMARK IS NULL)");
-        if (sel_.exchange != kAll)
-            b.bind(QStringLiteral(" AND COALESCE(T.EXCH_NEW, T.EXCHANGE) = ?"), sel_.exchange);
-        if (sel_.expiryDate.isValid())
-            b.bind(QStringLiteral(" AND T.EXPIRYDATE = ?"), sel_.expiryDate);
-        if (!sel_.contract.isEmpty())
-            b.bind(QStringLiteral(" AND T.SECURITYNAME = ?"), sel_.contract);
-        switch (kind) {
-        case Branch::Period:
-            if (sel_.asOnDate()) {
-                b.bind(QStringLiteral(" AND T.EXPIRYDATE >= ?"), dateValue(sel_.dateFrom));
-                b.bind(QStringLiteral(" AND T.TRADE_DATE <= ?"), dateValue(sel_.dateFrom));
-            } else {
-                b.bind(QStringLiteral(" AND T.TRADE_DATE BETWEEN ?"), dateValue(sel_.dateFrom));
-                b.bind(QStringLiteral(" AND ?"), dateValue(sel_.dateTo));
-            }
-            // A trade without a status is an ordinary trade.
-            if (!sel_.includeBfCf())
-                b << QStringLiteral(" AND (T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN ('BF', 'CF'))");
-            if (!sel_.includeClosing)
-                b << QStringLiteral(" AND (T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN ('CL', 'EX', 'AS'))");
-            break;
-        case Branch::FirstDayBf:
-            b.bind(QStringLiteral(" AND T.TRADESTATUS = 'BF' AND T.TRADE_DATE = ?"), dateValue(sel_.dateFrom));
-            break;
-        case Branch::OptionBf:
-            b << QStringLiteral(" AND T.INSTRUMENT_TYPE LIKE 'OPT%'");
-            b.bind(QStringLiteral(" AND T.EXPIRYDATE >= ?"), dateValue(sel_.dateFrom));
-            b.bind(QStringLiteral(" AND T.TRADE_DATE < ?"), dateValue(sel_.dateFrom));
-            break;
-        case Branch::LastDayCf:
-            b.bind(QStringLiteral(" AND T.TRADESTATUS = 'CF' AND T.TRADE_DATE = ?"), dateValue(sel_.dateTo));
-            break;
-        }
-        b << clientFilters(QStringLiteral("T.CLIENTCODE"));
-        if (!sel_.symbol.isEmpty())
-            b.bind(QStringLiteral(" AND T.SYMBOL = ?"), sel_.symbol);
-        if (!sel_.userId.isEmpty())
-            b.bind(QStringLiteral(" AND T.USERID = ?"), sel_.userId);
-        if (!sel_.orgCode.isEmpty())
-            b.bind(QStringLiteral(" AND T.ORGCLIENTID = ?"), sel_.orgCode);
-        if (period && !sel_.ctclId.isEmpty())
-            b.bind(QStringLiteral(" AND CASE WHEN COALESCE(T.EXCH_NEW, T.EXCHANGE) = 'BSE' THEN "
-                                  "SUBSTR(T.CTCLID, 1, 13) ELSE SUBSTR(T.CTCLID, 1, 12) END = ?"),
-                   sel_.ctclId);
-        if (sel_.instrumentType != QStringLiteral("ALL"))
-            b.bind(QStringLiteral(" AND T.INSTRUMENT_TYPE LIKE ?"), sel_.instrumentType + QLatin1Char('%'));
-
+        b << QStringLiteral(" WHERE 1 = 1") << masterFilters();
         b << QStringLiteral(
-            " GROUP BY T.EXCHANGE, T.CLIENTCODE, T.SYMBOL, T.INSTRUMENT_TYPE, "
-            "COALESCE(T.STRIKEPRICE, 0), T.OPTIONTYPE, T.EXPIRYDATE, T.MULTIPLIER, C2.MKTLOT, "
-            "R.CLOSPRICE, RB.REF_RATE, T.USERID");
+            " GROUP BY G.EXCHANGE, G.CODE, G.SYMBOL, G.INSTRUMENT_TYPE, G.STRIKEPRICE, G.OPTIONTYPE, G.EXPIRYDATE, "
+            "G.MULTIPLIER, C2.MKTLOT, R.CLOSPRICE, G.REF_RATE, G.USERID");
         if (sel_.withOrgCode)
-            b << QStringLiteral(", ") << orgCode();
+            b << QStringLiteral(", G.ORGCLIENTID");
         if (codes_)
             b << QStringLiteral(", W.CODE");
         // Positions that netted to nothing before the range are no carried position.
         if (kind == Branch::OptionBf)
-            b << QStringLiteral(" HAVING ") << d_.roundSql(QStringLiteral("SUM(%1)").arg(lots()), 6)
+            b << QStringLiteral(" HAVING ")
+              << d_.roundSql(QStringLiteral("SUM(%1)").arg(lots(QStringLiteral("G.QTY"))), 6)
               << QStringLiteral(" <> 0");
         return b;
+    }
+
+    // A branch's trades summed per client and contract line, with what each
+    // trade brings that its group cannot: its value at its own price, its
+    // brokerage, and the service-tax rate of its day (the bills' rate, the
+    // older one only before the exchange's switch date), a group per rate.
+    Sql tradeSums(Branch kind) const {
+        const bool period = kind == Branch::Period;
+        const QString brok = QStringLiteral("COALESCE(T.TRN_BROK, 0)");
+        const QString bought = QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN %1 ELSE 0 END)");
+        const QString sold = QStringLiteral("SUM(CASE WHEN T.TRN_QTY < 0 THEN %1 ELSE 0 END)");
+        const QString staxRate = d_.decimalSql(QStringLiteral(
+            "CASE WHEN P2.NEWSTAXDATE IS NOT NULL AND T.TRADE_DATE < P2.NEWSTAXDATE THEN P2.STAXPER_OLD ELSE "
+            "P2.STAXPER END"));
+        Sql g;
+        g << QStringLiteral(
+            "SELECT T.EXCHANGE AS EXCHANGE, T.CLIENTCODE AS CODE, T.SYMBOL AS SYMBOL, T.INSTRUMENT_TYPE AS "
+            "INSTRUMENT_TYPE, COALESCE(T.STRIKEPRICE, 0) AS STRIKEPRICE, T.OPTIONTYPE AS OPTIONTYPE, "
+            "T.EXPIRYDATE AS EXPIRYDATE, T.MULTIPLIER AS MULTIPLIER, T.SECURITYNAME AS SECURITYNAME, T.USERID "
+            "AS USERID, RB.REF_RATE AS REF_RATE, ");
+        if (sel_.withOrgCode)
+            g << orgCode() << QStringLiteral(" AS ORGCLIENTID, ");
+        g << bought.arg(QStringLiteral("T.TRN_QTY")) << QStringLiteral(" AS BOUGHT, ")
+          << sold.arg(QStringLiteral("T.TRN_QTY")) << QStringLiteral(" AS SOLD, SUM(T.TRN_QTY) AS QTY, SUM(") << brok
+          << QStringLiteral(") AS BROK");
+        if (period) {
+            const QString traded = value(QStringLiteral("T.TRADEPRICE"));
+            QString each = traded + QStringLiteral(" + ") + brok;
+            QString sale = each;
+            if (sel_.marketRate) {
+                each = traded;
+                sale = QStringLiteral("ABS(T.TRN_QTY) * %1 * T.MULTIPLIER")
+                           .arg(price(QStringLiteral("T.TRADEPRICE"), QStringLiteral("RB.REF_RATE")));
+            }
+            // Brokerage adds to the cost of a purchase and takes from the proceeds of a sale.
+            g << QStringLiteral(", ") << bought.arg(each) << QStringLiteral(" AS PUR, ") << sold.arg(sale)
+              << QStringLiteral(" AS SALE, SUM(%1) AS TRADED, ").arg(each);
+            g << staxRate << QStringLiteral(" AS STAXRATE, SUM(T.TRN_BROK) AS STAXBROK, ");
+            g << QStringLiteral(
+                     "SUM(CASE WHEN T.TRADESTATUS IN ('11', '12') THEN ABS(T.TRN_QTY) * %1 * T.MULTIPLIER ELSE 0 "
+                     "END) AS TURNOVER")
+                     .arg(price(QStringLiteral("T.TRADEPRICE"), QStringLiteral("RB.REF_RATE")));
+        } else if (kind != Branch::OptionBf) {
+            // The valuation price of the carried trades.
+            const QString v = value(kind == Branch::FirstDayBf && sel_.marketRate ? QStringLiteral("T.TRADEPRICE")
+                                                                                  : QStringLiteral("T.NETPRICE"));
+            g << QStringLiteral(", ") << bought.arg(v) << QStringLiteral(" AS PUR, ") << sold.arg(v)
+              << QStringLiteral(" AS SALE, SUM(%1) AS TRADED").arg(v);
+        }
+
+        g << QStringLiteral(" FROM %1 T JOIN %2 P2 ON P2.EXCHANGE = T.EXCHANGE")
+                 .arg(s_.table(tradeTable(sel_.source())), s_.table(tables::CUPARA));
+        g.bind(QStringLiteral(" LEFT JOIN %1 RB ON RB.SYMB = T.SYMBOL AND RB.TRDATE = ?")
+                   .arg(s_.table(tables::RBIREFRATE)),
+               dateValue(sel_.closingDate));
+
+        g << QStringLiteral(" WHERE (T.REMARK <> 'PS03' OR T.REMARK IS NULL)");
+        if (sel_.exchange != kAll) {
+            // The traded exchange where the trade was not moved to another:
+            // spelt out rather than COALESCE(T.EXCH_NEW, T.EXCHANGE), of which
+            // the server's planner can only guess the share of the book.
+            g.bind(QStringLiteral(" AND (T.EXCH_NEW = ?"), sel_.exchange);
+            g.bind(QStringLiteral(" OR (T.EXCH_NEW IS NULL AND T.EXCHANGE = ?))"), sel_.exchange);
+        }
+        if (sel_.expiryDate.isValid())
+            g.bind(QStringLiteral(" AND T.EXPIRYDATE = ?"), sel_.expiryDate);
+        if (!sel_.contract.isEmpty())
+            g.bind(QStringLiteral(" AND T.SECURITYNAME = ?"), sel_.contract);
+        switch (kind) {
+        case Branch::Period:
+            if (sel_.asOnDate()) {
+                g.bind(QStringLiteral(" AND T.EXPIRYDATE >= ?"), dateValue(sel_.dateFrom));
+                g.bind(QStringLiteral(" AND T.TRADE_DATE <= ?"), dateValue(sel_.dateFrom));
+            } else {
+                g.bind(QStringLiteral(" AND T.TRADE_DATE BETWEEN ?"), dateValue(sel_.dateFrom));
+                g.bind(QStringLiteral(" AND ?"), dateValue(sel_.dateTo));
+            }
+            // A trade without a status is an ordinary trade.
+            if (!sel_.includeBfCf())
+                g << QStringLiteral(" AND (T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN ('BF', 'CF'))");
+            if (!sel_.includeClosing)
+                g << QStringLiteral(" AND (T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN ('CL', 'EX', 'AS'))");
+            break;
+        case Branch::FirstDayBf:
+            g.bind(QStringLiteral(" AND T.TRADESTATUS = 'BF' AND T.TRADE_DATE = ?"), dateValue(sel_.dateFrom));
+            break;
+        case Branch::OptionBf:
+            g << QStringLiteral(" AND T.INSTRUMENT_TYPE LIKE 'OPT%'");
+            g.bind(QStringLiteral(" AND T.EXPIRYDATE >= ?"), dateValue(sel_.dateFrom));
+            g.bind(QStringLiteral(" AND T.TRADE_DATE < ?"), dateValue(sel_.dateFrom));
+            break;
+        case Branch::LastDayCf:
+            g.bind(QStringLiteral(" AND T.TRADESTATUS = 'CF' AND T.TRADE_DATE = ?"), dateValue(sel_.dateTo));
+            break;
+        }
+        g << codeFilters(QStringLiteral("T.CLIENTCODE"));
+        if (!sel_.symbol.isEmpty())
+            g.bind(QStringLiteral(" AND T.SYMBOL = ?"), sel_.symbol);
+        if (!sel_.userId.isEmpty())
+            g.bind(QStringLiteral(" AND T.USERID = ?"), sel_.userId);
+        if (!sel_.orgCode.isEmpty())
+            g.bind(QStringLiteral(" AND T.ORGCLIENTID = ?"), sel_.orgCode);
+        if (period && !sel_.ctclId.isEmpty())
+            g.bind(QStringLiteral(" AND CASE WHEN COALESCE(T.EXCH_NEW, T.EXCHANGE) = 'BSE' THEN "
+                                  "SUBSTR(T.CTCLID, 1, 13) ELSE SUBSTR(T.CTCLID, 1, 12) END = ?"),
+                   sel_.ctclId);
+        if (sel_.instrumentType != QStringLiteral("ALL"))
+            g.bind(QStringLiteral(" AND T.INSTRUMENT_TYPE LIKE ?"), sel_.instrumentType + QLatin1Char('%'));
+
+        g << QStringLiteral(
+            " GROUP BY T.EXCHANGE, T.CLIENTCODE, T.SYMBOL, T.INSTRUMENT_TYPE, COALESCE(T.STRIKEPRICE, 0), "
+            "T.OPTIONTYPE, T.EXPIRYDATE, T.MULTIPLIER, T.SECURITYNAME, T.USERID, RB.REF_RATE");
+        if (sel_.withOrgCode)
+            g << QStringLiteral(", ") << orgCode();
+        if (period)
+            g << QStringLiteral(", ") << staxRate;
+        return g;
     }
 
     QString orgCode() const {
@@ -283,7 +336,7 @@ private:
     }
 
     Sql priceJoin(const QString& alias, const QDate& day) const {
-        return positions::closingPriceJoin(s_, alias, QStringLiteral("T"), day);
+        return positions::closingPriceJoin(s_, alias, QStringLiteral("G"), day);
     }
 
     static QString unitSize(const QString& symbol) {
@@ -430,7 +483,7 @@ private:
             j.bind(QStringLiteral(" AND ?"), dateValue(sel_.dateTo));
             if (sel_.exchange != kAll)
                 j.bind(QStringLiteral(" AND CU.EXCHANGE = ?"), sel_.exchange);
-            j << clientFilters(QStringLiteral("CU.CLIENTID"));
+            j << masterFilters() << codeFilters(QStringLiteral("CU.CLIENTID"));
             j << QStringLiteral(" GROUP BY CU.CLIENTID) B ON B.PARTY_CD = A.CODE");
         }
         if (sel_.withMargin) {

@@ -204,6 +204,29 @@ TEST_F(NetPositionQueryTest, ExchangeAllAndTheOwnAccount) {
     EXPECT_EQ(rows[0].text("EXCHANGE"), QStringLiteral("All"));
 }
 
+// A trade moved to another exchange counts there and nowhere else; one
+// moved nowhere, or "moved" to its own exchange, stays where it was traded.
+TEST_F(NetPositionQueryTest, TradesMovedToAnotherExchangeCountThere) {
+    add({"C1", kFut, 1000, 83.25});
+    add({"C2", kFut, 2000, 83.25});
+    add({"C3", kFut, 3000, 83.25});
+    const auto moveTo = [&](const char* client, const char* exchange) {
+        db().execute(QStringLiteral("UPDATE %1 SET EXCH_NEW = ? WHERE CLIENTCODE = ?").arg(table(tables::CUTRNMAST)),
+                     {exchange, client});
+    };
+    moveTo("C2", "MCXSX");
+    moveTo("C3", "NSE");
+    const std::vector<std::pair<const char*, QStringList>> cases{{"NSE", {"C1", "C3"}}, {"MCXSX", {"C2"}}, {"BSE", {}}};
+    for (const auto& [exchange, clients] : cases) {
+        auto s = selection();
+        s.exchange = QString::fromLatin1(exchange);
+        QStringList got;
+        for (const db::Row& r : run(s))
+            got << r.text("CODE");
+        EXPECT_EQ(got, clients) << exchange;
+    }
+}
+
 }  // namespace
 
 namespace {
