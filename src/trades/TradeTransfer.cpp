@@ -1,5 +1,6 @@
 #include "TradeTransfer.h"
 
+#include "RowIdRun.h"
 #include "common/Parameters.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
@@ -283,32 +284,15 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
     // the whole day for nothing.
     qint64 waiting = 0;
     bool custodialWaiting = false;
-    // An embedded database numbers a window's rows only after copying every
-    // row the statement selects aside, some forty columns of each of a day's
-    // trades: seconds a book. Where the own rows lie in one unbroken run of
-    // the table's row ids, as the rows staged from one file do, a row's
-    // place among them is its row id's distance from the first, in the
-    // order the table is read either way.
-    const bool embedded = c.dialect().engine() == db::Engine::Sqlite && !scope.rowSet;
-    const QString ownRowIds = QStringLiteral(
-                                  ", SUM(CASE WHEN %1 THEN 1 ELSE 0 END), MIN(CASE WHEN %1 THEN T.rowid END), "
-                                  "MAX(CASE WHEN %1 THEN T.rowid END)")
-                                  .arg(on(own, QStringLiteral("T")));
-    std::optional<qint64> firstOwnRowId;
+    RowIdRun ownRun(c, scope);
     if (const std::optional<db::Row> waitingRows =
             c.queryRow(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN %1 THEN 1 ELSE 0 END)%2 FROM %3 T WHERE %4")
-                           .arg(on(custodial, QStringLiteral("T")), embedded ? ownRowIds : QString(), day,
+                           .arg(on(custodial, QStringLiteral("T")), ownRun.columns(on(own, QStringLiteral("T"))), day,
                                 scope.where(QStringLiteral("T"))),
-                       joined({custodialParams, embedded ? joined({ownParams, ownParams, ownParams}) : db::Params{},
-                               scope.params()}))) {
+                       joined({custodialParams, ownRun.params(ownParams), scope.params()}))) {
         waiting = waitingRows->integer(0);
         custodialWaiting = waitingRows->integer(1) > 0;
-        if (embedded) {
-            const qint64 ownCount = waitingRows->integer(2), first = waitingRows->integer(3),
-                         last = waitingRows->integer(4);
-            if (ownCount > 0 && last - first + 1 == ownCount)
-                firstOwnRowId = first;
-        }
+        ownRun.read(*waitingRows, 2);
     }
     // `anyRows` false: the kind takes none, but its block of serials is
     // reserved all the same, so that what is drawn after it is unchanged.
@@ -329,12 +313,9 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
         QString serials = c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), waiting);
         if (!anyRows)
             return 0;
-        const QString window = QStringLiteral("ROW_NUMBER() OVER ()");
-        QString scanId;
-        if (kind.ownRows && firstOwnRowId && serials.contains(window)) {
-            serials.replace(window, QStringLiteral("(T.VT_SCAN_ID - %1)").arg(*firstOwnRowId - 1));
-            scanId = QStringLiteral(", T.rowid AS VT_SCAN_ID");
-        }
+        const QString scanId = kind.ownRows && ownRun.numbers(serials, QStringLiteral("T.VT_SCAN_ID"))
+                                   ? QStringLiteral(", T.rowid AS VT_SCAN_ID")
+                                   : QString();
         values << serials;
         return c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM (SELECT T.*, %4 AS BOOK_CODE%8 %5) T "
                                         "LEFT JOIN %6 P ON P.PAR_CODE = T.BOOK_CODE %7")

@@ -3,6 +3,7 @@
 #include "platform/db/Dialect.h"
 #include "trades/McxMappingRules.h"
 #include "trades/MissingContracts.h"
+#include "trades/RowIdRun.h"
 #include "trades/StagedTradeValidator.h"
 #include "trades/readers/WaitingClients.h"
 
@@ -112,9 +113,14 @@ qint64 CommodityPipeline::transfer(const TradeScope& scope) {
     db::Connection& c = s.db();
     const QString book = s.table(tables::COTRNMAST);
     const QString rows = QStringLiteral("FROM %1 T WHERE %2").arg(scope.sql(s), scope.where(QStringLiteral("T")));
-    const qint64 waiting = c.scalar(QStringLiteral("SELECT COUNT(*) ") + rows, scope.params()).toLongLong();
+    trades::RowIdRun run(c, scope);
+    const std::optional<db::Row> counted =
+        c.queryRow(QStringLiteral("SELECT COUNT(*)%1 ").arg(run.columns(QStringLiteral("1 = 1"))) + rows,
+                   trades::joined({run.params({}), scope.params()}));
+    const qint64 waiting = counted ? counted->integer(0) : 0;
     if (waiting == 0)
         return 0;
+    run.read(*counted, 1);
     const QString ownCode = context_.params.brokerCode.trimmed();
     // A column and its value, on the staged row T.
     QList<std::pair<QString, QString>> client, mirror;
@@ -145,8 +151,9 @@ qint64 CommodityPipeline::transfer(const TradeScope& scope) {
             exprs << value;
         }
         names << QStringLiteral("TRN_SLNO") << QStringLiteral("IMP_FLAG");
-        exprs << c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), waiting)
-              << QStringLiteral("'Y'");
+        QString serials = c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), waiting);
+        run.numbers(serials, QStringLiteral("T.rowid"));
+        exprs << serials << QStringLiteral("'Y'");
         c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 %4")
                       .arg(book, names.join(QStringLiteral(", ")), exprs.join(QStringLiteral(", ")), rows),
                   trades::joined({values, scope.params()}));
