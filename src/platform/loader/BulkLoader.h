@@ -127,8 +127,9 @@ public:
     // NULL; a number column's number rounded to its scale, as text), or why
     // the column refuses it ("ORA-12899: value too large for column ...").
     files::Parsed<QString> checkText(int column, QStringView text) const;
-    // Whether a text column stores `text` exactly as it stands (empty as
-    // NULL), so that a caller may write the text itself rather than a copy.
+    // Whether the column stores `text` exactly as it stands (empty as NULL):
+    // a text that fits a text column, a number that checkText() would give
+    // back unchanged. A caller may then write the text itself, not a copy.
     bool takesAsItIs(int column, QStringView text) const;
     // A typed value: text as above, numbers (double, integer) rounded to the
     // scale (a double taken at 15 significant digits; a whole double that

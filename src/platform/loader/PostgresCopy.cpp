@@ -1,3 +1,4 @@
+#include "NumberText.h"
 #include "RowSink.h"
 
 #include "platform/db/Dialect.h"
@@ -109,7 +110,9 @@ public:
         if (!std::isfinite(value))
             throw std::invalid_argument("the bulk loader writes finite numbers only");
         separate();
-        buffer_.append(QString::number(value, 'g', QLocale::FloatingPointShortest).toLatin1());
+        // Written in place, as the integers are.
+        char text[32];
+        buffer_.append(text, shortestNumberText(value, text) - text);
     }
 
     void integer(qint64 value) override {

@@ -8,6 +8,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -243,6 +244,43 @@ db::ColumnType asNumber(const db::ColumnType& type) {
     return type;
 }
 
+// Whether checkNumber() would give back `text` itself: a minus, whole digits
+// with no leading zero (a lone zero before the point), and as many decimals
+// as the column keeps (any, where it keeps them as written); a zero only as
+// the column writes zero. The exchanges' files write their numbers so, and
+// a day's millions of them are spared the parse, the rounding and a copy.
+// Long numbers are left to the rules, which know Oracle's limits.
+bool numberAsWritten(const db::ColumnType& type, QStringView text) {
+    constexpr qsizetype kShort = 38;
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    const qsizetype wholeFrom = i;
+    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
+        ++i;
+    const qsizetype whole = i - wholeFrom;
+    qsizetype decimals = -1;  // no point
+    if (i < text.size() && text[i] == u'.') {
+        const qsizetype point = ++i;
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
+            ++i;
+        decimals = i - point;
+        if (decimals == 0)
+            return false;
+    }
+    if (i != text.size() || whole == 0 || whole > kShort || decimals > kShort)
+        return false;
+    if (text[wholeFrom] == u'0' && whole > 1)
+        return false;
+    const bool zero = std::all_of(text.begin() + wholeFrom, text.end(), [](QChar c) { return c == u'0' || c == u'.'; });
+    if (zero && wholeFrom > 0)
+        return false;
+    const qsizetype significantWhole = text[wholeFrom] == u'0' ? 0 : whole;
+    if (type.precision == 0)
+        return !zero || decimals < 0;
+    if (type.scale < 0 || significantWhole > type.precision - type.scale)
+        return false;
+    return type.scale == 0 ? decimals < 0 : decimals == type.scale;
+}
+
 }  // namespace
 
 bool ValueChecker::takesAsItIs(int column, QStringView text) const {
@@ -254,7 +292,13 @@ bool ValueChecker::takesAsItIs(int column, QStringView text) const {
             return false;
         [[fallthrough]];
     case Kind::Clob:
-        return !text.contains(QChar(0));
+        // A plain loop: the library's search cost more than the few
+        // characters of a field.
+        return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isNull(); });
+    case Kind::Number:
+    case Kind::Integer:
+    case Kind::Float:
+        return text.isEmpty() || numberAsWritten(asNumber(type), text);
     default:
         return false;
     }

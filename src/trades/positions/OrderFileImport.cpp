@@ -70,8 +70,12 @@ void OrderFileImport::prepareDayTables(const QDate& d) const {
     const db::Dialect& dialect = c.dialect();
     const QList<db::ColumnDef> log = orderLogColumns(s_);
     // The session's copy is made afresh: an import replaces what it held.
+    // Its ROW_ID is each order's line in the file, which the loader writes:
+    // a generated key cost the server a sequence step and an index entry
+    // for every one of a day's millions of orders, and SQLite the update of
+    // its sequence table with each row.
     c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kSessionOrders));
-    dialect.createTempTable(c, kSessionOrders, log, true);
+    dialect.createTempTable(c, kSessionOrders, log + db::parseColumnList(QStringLiteral("(ROW_ID INTEGER)")), false);
     // A day's summary of an older version is kept as it is; the saved log
     // is Save's, so that the day shows none until it is saved.
     if (!dialect.tableExists(c, s_.user, orderSummaryTable(d)))
@@ -99,6 +103,7 @@ OrderImportResult OrderFileImport::import(const OrderImportRequest& r) const {
             return stop(Outcome::Failed, shown("Error", control.reason(), ui::Icon::Critical));
         loader::LoadOptions options;
         options.temporaryTable = kSessionOrders;
+        options.lineColumn = QStringLiteral("ROW_ID");
         // The order log writes its expiry as Oracle's default mask read it.
         options.dates = files::DateForm::DdMonYy;
         if (!r.workFolder.isEmpty()) {

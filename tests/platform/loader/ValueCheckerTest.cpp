@@ -67,6 +67,58 @@ TEST(ValueChecker, NumbersRoundHalfAwayFromZeroAndKeepToTheirPrecision) {
     EXPECT_TRUE(c.checkText(c.indexOf(QStringLiteral("QTY")), u"")->isNull());
 }
 
+// A file's numbers written as their columns store them go in as they stand;
+// any other writing goes through the rules, so that what is stored is the same.
+TEST(ValueChecker, NumbersWrittenAsStoredAreTakenAsTheyStand) {
+    const struct {
+        const char* column;
+        const char* text;
+        bool asItIs;
+    } cases[] = {
+        {"QTY", "500", true},
+        {"QTY", "0", true},
+        {"QTY", "-7", true},
+        {"QTY", "", true},
+        {"QTY", "007", false},
+        {"QTY", "-0", false},
+        {"QTY", "5.0", false},
+        {"QTY", "+5", false},
+        {"QTY", " 5", false},
+        {"QTY", "1e3", false},
+        {"QTY", "12345678901", false},
+        {"PRICE", "12.30", true},
+        {"PRICE", "0.00", true},
+        {"PRICE", "999.99", true},
+        {"PRICE", "-0.05", true},
+        {"PRICE", "12.3", false},
+        {"PRICE", "-0.00", false},
+        {"PRICE", "1000.00", false},
+        {"PRICE", "00.05", false},
+        {"PRICE", "1.005", false},
+        {"PRICE", "12", false},
+        {"AMT", "51.2000", true},
+        {"AMT", "0", true},
+        {"AMT", "-0.5", true},
+        {"AMT", "0.0", false},
+        {"AMT", ".5", false},
+        {"AMT", "5.", false},
+        {"AMT", "1-2", false},
+        {"ID", "42", true},
+        {"ID", "12345678901234567890", false},
+        {"CODE", "abc", true},
+        {"D", "2024-01-01", false},
+    };
+    const ValueChecker c = checker();
+    for (const auto& k : cases) {
+        const int column = c.indexOf(QLatin1String(k.column));
+        const QString text = QString::fromLatin1(k.text);
+        EXPECT_EQ(c.takesAsItIs(column, text), k.asItIs) << k.column << " " << k.text;
+        if (k.asItIs && !text.isEmpty()) {
+            EXPECT_EQ(*c.checkText(column, text), text) << k.column << " " << k.text;
+        }
+    }
+}
+
 // A trade's numbers come typed: each must be stored as its text would be.
 TEST(ValueChecker, TypedNumbersAreStoredAsTheirTextWouldBe) {
     const ValueChecker c = checker();
