@@ -11,25 +11,34 @@ namespace velto::accounts {
 using namespace interest;
 
 // Every client-day with a balance starts from no collateral, as the
-// calculation writes it, then takes its offset.
+// calculation writes it, then takes its offset, the interest with it.
 void InterestCalculation::collateral(const InterestRequest& r) {
-    const Charged charged = interestColumns(r, QStringLiteral("0"));
-    const QStringList sets =
+    db::Connection& c = s_.db();
+    collateralValues(r);
+    const Charged none = interestColumns(r, QStringLiteral("0"));
+    const QStringList reset =
         QStringList{QStringLiteral("MARGIN = 0"), QStringLiteral("SECURITY = 0"), QStringLiteral("SECVALUE = 0")} +
-        charged.assignments();
-    s_.db().execute(
-        QStringLiteral("UPDATE %1 SET %2 WHERE COALESCE(RUNBAL, 0) <> 0").arg(kDetail, sets.join(QStringLiteral(", "))),
-        charged.params);
-    offsetByCollateral(r);
+        none.assignments();
+    c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE COALESCE(RUNBAL, 0) <> 0")
+                  .arg(kDetail, reset.join(QStringLiteral(", "))),
+              none.params);
+    const Charged charged = interestColumns(r, QStringLiteral("V.SECVALUE"));
+    const QStringList sets = QStringList{QStringLiteral("MARGIN = V.MARGIN"), QStringLiteral("SECURITY = V.SECURITY"),
+                                         QStringLiteral("SECVALUE = V.SECVALUE")} +
+                             charged.assignments();
+    c.execute(QStringLiteral("UPDATE %1 AS T SET %2 FROM %3 V WHERE V.CODE = T.CODE AND V.DT = T.DT "
+                             "AND COALESCE(T.RUNBAL, 0) <> 0")
+                  .arg(kDetail, sets.join(QStringLiteral(", ")), kCollateral),
+              charged.params);
 }
 
 // The client's margin of the latest margin day and his deposited
-// securities at the capital market's rates, the lower of the two set
-// against each client-day with a balance. Worked out per day once (margin
-// date and settlements), holdings as intervals between movements valued on
-// the days they hold, and one statement setting the client-days that have a
-// margin or a security: no look-up per client-day.
-void InterestCalculation::offsetByCollateral(const InterestRequest& r) {
+// securities at the capital market's rates, the lower of the two, for
+// each client and day that has either. Worked out per day once (margin
+// date and settlements), margins per margin date, holdings as intervals
+// between movements, and one grouped statement spreading both over the
+// days they hold: no look-up per client-day.
+void InterestCalculation::collateralValues(const InterestRequest& r) {
     db::Connection& c = s_.db();
     const db::Dialect& d = c.dialect();
     const auto found = s_.siblings.of(QStringLiteral("NSE"));
@@ -38,7 +47,7 @@ void InterestCalculation::offsetByCollateral(const InterestRequest& r) {
     const SiblingDatabase& nse = *found;
     const QString margins = s_.table(tables::CUMARGIN);
     c.execute(QStringLiteral("DELETE FROM %1").arg(kCollateralDays));
-    for (const QString& work : {kCollateral, kHoldings, kDayMargins, kSecurities})
+    for (const QString& work : {kCollateral, kHoldings, kDayMargins})
         c.execute(QStringLiteral("DELETE FROM %1").arg(work));
     // A day without a settlement of a kind starting on its margin date goes
     // without that settlement's prices.
@@ -52,9 +61,8 @@ void InterestCalculation::offsetByCollateral(const InterestRequest& r) {
               {beginsWith(QStringLiteral("NN")), beginsWith(QStringLiteral("BR"))});
 
     // Each holding valid from its movement until the next one of the scrip.
-    // Each step lands in a work table of its own: a year's client-days look
-    // each client's holdings, margins and values up, which a subquery
-    // would scan for every one of them.
+    // Holdings and margins land in small work tables of their own, which
+    // the one grouped statement then spreads over the days.
     c.execute(QStringLiteral("INSERT INTO %1 (CLIENTCD, SCRIPCD, TRXDATE, QTY, UNTIL) "
                              "SELECT CLIENTCD, SCRIPCD, TRXDATE, "
                              "SUM(Q) OVER (PARTITION BY CLIENTCD, SCRIPCD ORDER BY TRXDATE), "
@@ -63,54 +71,41 @@ void InterestCalculation::offsetByCollateral(const InterestRequest& r) {
                              "SUM(COALESCE(DQTYCREDIT, 0) - COALESCE(DQTYDEBIT, 0)) AS Q FROM %2 "
                              "WHERE TRXDATE IS NOT NULL GROUP BY CLIENTCD, SCRIPCD, TRXDATE) q")
                   .arg(kHoldings, s_.table(tables::SECURITYDEPOSIT)));
-    c.execute(QStringLiteral("INSERT INTO %1 (DT, CLIENTCD, MARGIN) SELECT K.DT, C.CLIENTCD, "
-                             "SUM(COALESCE(C.MARGIN, 0)) FROM %2 K JOIN %3 C ON C.WDATE = K.MDATE "
-                             "WHERE COALESCE(C.FILETYPE, 'MG13') NOT IN (?, ?) GROUP BY K.DT, C.CLIENTCD")
-                  .arg(kDayMargins, kCollateralDays, margins),
+    // A margin holds from its margin date to the next: kept once per date.
+    c.execute(QStringLiteral("INSERT INTO %1 (DT, CLIENTCD, MARGIN) SELECT C.WDATE, C.CLIENTCD, "
+                             "SUM(COALESCE(C.MARGIN, 0)) FROM %2 C WHERE C.WDATE IN (SELECT MDATE FROM %3) "
+                             "AND COALESCE(C.FILETYPE, 'MG13') NOT IN (?, ?) GROUP BY C.WDATE, C.CLIENTCD")
+                  .arg(kDayMargins, margins, kCollateralDays),
               {QStringLiteral("MG17"), QStringLiteral("MG16")});
     for (const QString& work : {kCollateralDays, kHoldings, kDayMargins})
         d.analyzeWorkTable(c, work);
     // Each holding's value on every day it holds, whatever the client's
-    // balance: the client-days meet their securities afterwards.
-    const QString pledged = r.pledgeable ? QStringLiteral(" WHERE COALESCE(S.PLEDGEABLE, 'N') = 'Y'") : QString();
+    // balance: the client-days meet their collateral afterwards. Pledgeable
+    // securities count at half their market value, the haircut aside;
+    // otherwise at their value after the haircut.
     const QString value = QStringLiteral("H.QTY * %1").arg(capitalRates::price());
-    const QString securities =
+    const QString held = r.pledgeable ? QStringLiteral("%1 / 2.0").arg(value)
+                                      : QStringLiteral("%1 * %2 / 100.0").arg(value, capitalRates::variance());
+    const QString pledged = r.pledgeable ? QStringLiteral(" WHERE COALESCE(S.PLEDGEABLE, 'N') = 'Y'") : QString();
+    const QString parts =
         QStringLiteral(
-            "SELECT H.CLIENTCD, K.DT, SUM(%1) AS S1, SUM(%1 * %2 / 100.0) AS S FROM %3 H "
-            "JOIN %4 K ON K.DT >= H.TRXDATE AND (H.UNTIL IS NULL OR K.DT < H.UNTIL) JOIN %5 S ON S.SH_CODE = H.SCRIPCD "
-            "%6%7 GROUP BY H.CLIENTCD, K.DT")
-            .arg(value, capitalRates::variance(), kHoldings, kCollateralDays, nse.table(QStringLiteral("SHAREMST")),
+            "SELECT G.CLIENTCD AS CODE, K.DT, G.MARGIN AS M, 0 AS X FROM %1 K JOIN %2 G ON G.DT = K.MDATE "
+            "UNION ALL SELECT H.CLIENTCD, K.DT, 0, %3 FROM %4 H "
+            "JOIN %1 K ON K.DT >= H.TRXDATE AND (H.UNTIL IS NULL OR K.DT < H.UNTIL) JOIN %5 S ON S.SH_CODE = H.SCRIPCD "
+            "%6%7")
+            .arg(kCollateralDays, kDayMargins, held, kHoldings, nse.table(QStringLiteral("SHAREMST")),
                  capitalRates::join(nse, QStringLiteral("H.SCRIPCD"), QStringLiteral("K.NNSETT"),
                                     QStringLiteral("K.BRSETT")),
                  pledged);
-    c.execute(QStringLiteral("INSERT INTO %1 (CODE, DT, S1, S) %2").arg(kSecurities, securities));
-    d.analyzeWorkTable(c, kSecurities);
-    // Pledgeable securities count at half their market value, the haircut
-    // aside; otherwise at their value after the haircut. Only the
-    // client-days with a margin or a security get a row: the others keep
-    // the none they start from.
-    const QString x =
-        d.roundSql(r.pledgeable ? QStringLiteral("COALESCE(V.S1, 0) / 2.0") : QStringLiteral("COALESCE(V.S, 0)"), 2);
-    const QString m = d.roundSql(QStringLiteral("COALESCE(G.MARGIN, 0)"), 2);
-    c.execute(QStringLiteral("INSERT INTO %1 (CODE, DT, MARGIN, SECURITY, SECVALUE) "
-                             "SELECT CODE, DT, M, X, CASE WHEN M < X THEN M ELSE X END FROM "
-                             "(SELECT W.CODE, W.DT, %2 AS M, %3 AS X FROM "
-                             "(SELECT CLIENTCD AS CODE, DT FROM %5 UNION SELECT CODE, DT FROM %6) K "
-                             "JOIN %4 W ON W.CODE = K.CODE AND W.DT = K.DT "
-                             "LEFT JOIN %5 G ON G.DT = W.DT AND G.CLIENTCD = W.CODE "
-                             "LEFT JOIN %6 V ON V.DT = W.DT AND V.CODE = W.CODE "
-                             "WHERE COALESCE(W.RUNBAL, 0) <> 0) y WHERE M <> 0 OR X <> 0")
-                  .arg(kCollateral, m, x, kDetail, kDayMargins, kSecurities));
+    // Only the client-days with a margin or a security get a row: the
+    // others keep the none they start from.
+    c.execute(
+        QStringLiteral("INSERT INTO %1 (CODE, DT, MARGIN, SECURITY, SECVALUE) "
+                       "SELECT CODE, DT, M, X, CASE WHEN M < X THEN M ELSE X END FROM "
+                       "(SELECT CODE, DT, %2 AS M, %3 AS X FROM (%4) u GROUP BY CODE, DT) y WHERE M <> 0 OR X <> 0")
+            .arg(kCollateral, d.roundSql(QStringLiteral("COALESCE(SUM(M), 0)"), 2),
+                 d.roundSql(QStringLiteral("COALESCE(SUM(X), 0)"), 2), parts));
     d.analyzeWorkTable(c, kCollateral);
-    // The interest of those days follows at once from the balance less the
-    // collateral.
-    const Charged charged = interestColumns(r, QStringLiteral("V.SECVALUE"));
-    const QStringList sets = QStringList{QStringLiteral("MARGIN = V.MARGIN"), QStringLiteral("SECURITY = V.SECURITY"),
-                                         QStringLiteral("SECVALUE = V.SECVALUE")} +
-                             charged.assignments();
-    c.execute(QStringLiteral("UPDATE %1 AS T SET %2 FROM %3 V WHERE V.CODE = T.CODE AND V.DT = T.DT")
-                  .arg(kDetail, sets.join(QStringLiteral(", ")), kCollateral),
-              charged.params);
 }
 
 }  // namespace velto::accounts

@@ -75,27 +75,40 @@ void InterestCalculation::dailyInterest(const InterestRequest& r) {
                   .arg(kSpans, columns, chargedColumns, charged.values.join(QStringLiteral(", ")), spans),
               params);
     c.dialect().analyzeWorkTable(c, kSpans);
+    // The balance and its collateral belong to the movement's own day; with
+    // collateral asked, every day with a balance takes its offset, none
+    // where it has neither margin nor security, and those with one their
+    // own interest.
+    QString bal = QStringLiteral("CASE WHEN D.DT = S.BDATE THEN S.BAL END");
+    QString secValue = QStringLiteral("CASE WHEN D.DT = S.BDATE THEN S.SECVALUE END");
     QStringList copied;
     for (const QString& column : charged.columns)
         copied << QStringLiteral("S.") + column;
-    // The balance and its collateral belong to the movement's own day; with
-    // collateral asked, every day with a balance starts from none.
-    QString bal = QStringLiteral("CASE WHEN D.DT = S.BDATE THEN S.BAL END");
-    QString secValue = QStringLiteral("CASE WHEN D.DT = S.BDATE THEN S.SECVALUE END");
-    QString offsetColumns, offsets;
+    QString offsetColumns, offsets, offsetJoin;
+    db::Params offsetParams;
     if (r.collateral) {
-        secValue = QStringLiteral("CASE WHEN COALESCE(S.RUNBAL, 0) <> 0 THEN 0 ELSE %1 END").arg(secValue);
+        collateralValues(r);
+        const QString held = QStringLiteral("COALESCE(S.RUNBAL, 0) <> 0");
+        secValue = QStringLiteral("CASE WHEN %1 THEN COALESCE(V.SECVALUE, 0) ELSE %2 END").arg(held, secValue);
         offsetColumns = QStringLiteral(", MARGIN, SECURITY");
-        offsets = QStringLiteral(", CASE WHEN COALESCE(S.RUNBAL, 0) <> 0 THEN 0 END").repeated(2);
+        offsets = QStringLiteral(
+                      ", CASE WHEN %1 THEN COALESCE(V.MARGIN, 0) END, CASE WHEN %1 THEN "
+                      "COALESCE(V.SECURITY, 0) END")
+                      .arg(held);
+        offsetJoin = QStringLiteral(" LEFT JOIN %1 V ON V.CODE = S.CODE AND V.DT = D.DT").arg(kCollateral);
+        const Charged offset = interestColumns(r, QStringLiteral("V.SECVALUE"));
+        for (qsizetype k = 0; k < copied.size(); ++k)
+            copied[k] = QStringLiteral("CASE WHEN %1 AND V.SECVALUE <> 0 THEN %2 ELSE %3 END")
+                            .arg(held, offset.values[k], copied[k]);
+        offsetParams = offset.params;
     }
     c.execute(QStringLiteral("INSERT INTO %1 (%2, DT, %3%4) SELECT S.BRANCHIND, S.CODE, %5, S.RUNBAL, %6, "
                              "S.CLIENT_STATECD, S.DEALING_STATECD, S.UT_STATE, S.IRATE, S.ISLAB, S.ISLABRATE, "
-                             "S.IFIXES, D.DT, %7%8 FROM %9 S JOIN %10 D ON D.DT >= S.BDATE AND D.DT < S.UNTIL")
+                             "S.IFIXES, D.DT, %7%8 FROM %9 S JOIN %10 D ON D.DT >= S.BDATE AND D.DT < S.UNTIL%11")
                   .arg(kDetail, columns, chargedColumns, offsetColumns, bal, secValue,
-                       copied.join(QStringLiteral(", ")), offsets, kSpans, kDays));
+                       copied.join(QStringLiteral(", ")), offsets, kSpans, kDays, offsetJoin),
+              offsetParams);
     c.dialect().analyzeWorkTable(c, kDetail);
-    if (r.collateral)
-        offsetByCollateral(r);
 }
 
 QStringList InterestCalculation::Charged::assignments() const {

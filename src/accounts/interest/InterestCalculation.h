@@ -47,9 +47,9 @@ public:
     void collateral(const InterestRequest& r);
 
 private:
-    // The collateral of the client-days that have one, over rows that start
-    // from none.
-    void offsetByCollateral(const InterestRequest& r);
+    // The margin, securities and offset of each client-day that has a
+    // margin or a security, into their work table, over the cycle's days.
+    void collateralValues(const InterestRequest& r);
 
     // The interest and tax columns of a work row, each an expression over
     // the row's own columns and the collateral `secValue`, with their bound

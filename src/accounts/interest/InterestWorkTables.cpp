@@ -36,7 +36,6 @@ const std::pair<QString, QString> kTables[] = {
     {kCollateralDays, QStringLiteral("(DT DATE, MDATE DATE, NNSETT VARCHAR2(20), BRSETT VARCHAR2(20))")},
     {kHoldings, QStringLiteral("(CLIENTCD VARCHAR2(10), SCRIPCD VARCHAR2(10), TRXDATE DATE, QTY NUMBER, UNTIL DATE)")},
     {kDayMargins, QStringLiteral("(DT DATE, CLIENTCD VARCHAR2(10), MARGIN NUMBER)")},
-    {kSecurities, QStringLiteral("(CODE VARCHAR2(10), DT DATE, S NUMBER, S1 NUMBER)")},
     {kCollateral, QStringLiteral("(CODE VARCHAR2(10), DT DATE, MARGIN NUMBER(14,2), SECURITY NUMBER(14,2), "
                                  "SECVALUE NUMBER(14,2))")},
     {kPosted,
@@ -60,9 +59,6 @@ const WorkIndex kIndexes[] = {
     {kDays, QStringLiteral("DT"), true},
     {kDetail, QStringLiteral("CODE, DT"), false},
     {kCollateral, QStringLiteral("CODE, DT"), false},
-    {kHoldings, QStringLiteral("CLIENTCD"), false},
-    {kDayMargins, QStringLiteral("CLIENTCD, DT"), false},
-    {kSecurities, QStringLiteral("CODE, DT"), false},
     {kCollateralDays, QStringLiteral("DT"), true},
 };
 

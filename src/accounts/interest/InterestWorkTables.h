@@ -14,8 +14,7 @@ inline const QString kSpans = QStringLiteral("INTSPANS");              // each c
 inline const QString kDetail = QStringLiteral("INTDETAIL");            // one row per client and day
 inline const QString kCollateralDays = QStringLiteral("INTCOLLDAYS");  // each day's margin date and settlements
 inline const QString kHoldings = QStringLiteral("INTHOLDINGS");        // deposited quantities between movements
-inline const QString kDayMargins = QStringLiteral("INTDAYMARGINS");    // each client's margin of each day's margin date
-inline const QString kSecurities = QStringLiteral("INTSECURITIES");    // the securities' values per client-day
+inline const QString kDayMargins = QStringLiteral("INTDAYMARGINS");    // each client's margin of each margin date
 inline const QString kCollateral = QStringLiteral("INTCOLL");          // margin and collateral per client-day
 inline const QString kPosted = QStringLiteral("INTPOSTED");            // the clients a posting writes
 
