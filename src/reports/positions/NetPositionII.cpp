@@ -50,7 +50,8 @@ PositionQuery netPositionIIAsOn(const Session& s, const NetPositionIIRequest& r)
     const auto& d = s.db().dialect();
     // GetStaxRate gives a percentage, as the bills apply it.
     const double staxRate = GetStaxRate(s, r.dateFrom, r.exchange) / 100.0;
-    const QString unit = QStringLiteral("CASE WHEN T.UNIT IS NULL OR T.UNIT = 0 THEN T.TRN_QTY ELSE T.UNIT END");
+    const QString unit =
+        QStringLiteral("CAST(CASE WHEN T.UNIT IS NULL OR T.UNIT = 0 THEN T.TRN_QTY ELSE T.UNIT END AS BIGINT)");
     const QString close = QStringLiteral("COALESCE(R.CLOSPRICE, 0)");
     const QString netZero = d.roundSql(QStringLiteral("SUM(G.QTY)"), 6) + QStringLiteral(" = 0");
     const QString turnper = QStringLiteral(
@@ -60,7 +61,7 @@ PositionQuery netPositionIIAsOn(const Session& s, const NetPositionIIRequest& r)
     PositionQuery q;
     SqlText& sql = q.sql;
     sql << QStringLiteral(
-               "SELECT G.CODE AS CODE, P.PAR_NAME AS NAME, G.SYMBOL AS SYMBOL, G.EXPIRYDATE AS EXPIRYDATE, "
+               "SELECT G.CODE AS CODE, P.PAR_NAME AS NAME, G.SYMBOL AS SYMBOL, %5 AS EXPIRYDATE, "
                "G.OPTIONTYPE AS OPTIONTYPE, G.MULTIPLIER AS MULTIPLIER, SUM(G.PURQTY) AS PURQTY, SUM(G.PUR_VALUE) AS "
                "PUR_VALUE, SUM(G.SALEQTY) AS "
                "SALEQTY, SUM(G.SALE_VALUE) AS SALE_VALUE, SUM(G.NET_QTY) AS NET_QTY, SUM(G.NET_VALUE) AS NET_VALUE, "
@@ -69,7 +70,8 @@ PositionQuery netPositionIIAsOn(const Session& s, const NetPositionIIRequest& r)
                "SUM(G.QTY) * G.MULTIPLIER * %3 + SUM(G.NET_VALUE) AS MTM, SUM(G.BROK) AS BROK, ")
                .arg(isFutureSql(QStringLiteral("G.OPTIONTYPE")), netZero, close,
                     d.roundSql(d.decimalSql(QStringLiteral("ABS(SUM(G.QNP))")) + QStringLiteral(" / ABS(SUM(G.QTY))"),
-                               2));
+                               2),
+                    d.dayNumberSql(QStringLiteral("G.EXPIRYDATE")));
     sql.bind(QStringLiteral("SUM(G.BROK) * ? AS STAX, "), staxRate);
     sql << QStringLiteral("SUM(G.TURNOVER) AS TURNOVER, %1 AS TURNPER FROM (").arg(turnper);
 
@@ -79,10 +81,14 @@ PositionQuery netPositionIIAsOn(const Session& s, const NetPositionIIRequest& r)
                "SELECT T.CLIENTCODE AS CODE, T.SYMBOL AS SYMBOL, T.EXPIRYDATE AS EXPIRYDATE, T.EXCHANGE AS EXCHANGE, "
                "T.MULTIPLIER AS MULTIPLIER, T.OPTIONTYPE AS OPTIONTYPE, T.SECURITYNAME AS SECURITYNAME, T.STRIKEPRICE "
                "AS STRIKEPRICE, SUM(CASE WHEN %1 > 0 THEN %1 ELSE 0 END) AS PURQTY, SUM(CASE WHEN %1 < 0 THEN "
-               "ABS(%1) ELSE 0 END) AS SALEQTY, SUM(%1) AS NET_QTY, %2, SUM(T.TRN_QTY * T.NETPRICE) AS QNP, "
-               "SUM(CASE WHEN T.TRADESTATUS IN ('11', '12') THEN ABS(T.TRN_QTY) * T.TRADEPRICE * T.MULTIPLIER ELSE 0 "
-               "END) AS TURNOVER FROM %3 T WHERE 1 = 1")
-               .arg(unit, valuesWithBrokerage(), s.table(tables::CUTRNMAST));
+               "ABS(%1) ELSE 0 END) AS SALEQTY, SUM(%1) AS NET_QTY, %2, SUM(CAST(%4 AS DOUBLE PRECISION) * "
+               "CAST(T.NETPRICE "
+               "AS DOUBLE PRECISION)) AS QNP, SUM(CASE WHEN T.TRADESTATUS IN ('11', '12') THEN %5 ELSE 0 END) "
+               "AS TURNOVER FROM %3 T WHERE 1 = 1")
+               .arg(unit, valuesWithBrokerage(), s.table(tables::CUTRNMAST), kWholeQty,
+                    QStringLiteral("ABS(CAST(%1 AS DOUBLE PRECISION)) * CAST(T.TRADEPRICE AS DOUBLE PRECISION) * "
+                                   "CAST(T.MULTIPLIER AS DOUBLE PRECISION)")
+                        .arg(kWholeQty));
     sql << tradeConditions(s, r);
     sql << QStringLiteral(
         " GROUP BY T.CLIENTCODE, T.SYMBOL, T.EXPIRYDATE, T.EXCHANGE, T.MULTIPLIER, T.OPTIONTYPE, T.SECURITYNAME, "

@@ -17,6 +17,22 @@ db::FieldKind kindOf(const QVariant& constant) {
     }
 }
 
+// A day as a layout reads it. A statement may give it as its number of
+// days from 01-01-1970 (Dialect::dayNumberSql): the server's driver would
+// otherwise build a local date and time of every stamp, asking the C
+// library for the zone each time, and a register of 100,000 trades spends
+// its reading there.
+QVariant dayOf(const QVariant& v) {
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return v.isNull() ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(QDate(1970, 1, 1).addDays(v.toLongLong()));
+    default:
+        return v.isNull() ? v : QVariant(db::toDate(v));
+    }
+}
+
 }  // namespace
 
 report::RowSource streamedRows(const Session& session, const SqlText& sql, const QStringList& fields,
@@ -34,7 +50,7 @@ report::RowSource streamedRows(const Session& session, const SqlText& sql, const
                     // Both engines hand days back as days, whatever they store; read
                     // without a time zone, which a page of thousands of days
                     // would otherwise look up on every one.
-                    row << (kinds[i] == db::FieldKind::Date && !v.isNull() ? QVariant(db::toDate(v)) : v);
+                    row << (kinds[i] == db::FieldKind::Date ? dayOf(v) : v);
                 }
                 row << constants;
                 sink(row);

@@ -19,7 +19,7 @@ namespace velto::reports::positions {
 struct PositionQuery {
     SqlText sql;
     QStringList columns;
-    QStringList dateColumns;  // those of `columns` that hold days
+    QStringList dateColumns;  // those of `columns` that hold days, as days or day numbers
     QStringList textColumns;  // those that hold text; the rest are numbers
     QStringList constantFields;
     QVariantList constantValues;

@@ -23,12 +23,24 @@ inline QString sold(const QString& value) {
 inline QString purchasesWithBrokerage() { return bought(kTraded + QStringLiteral(" + ") + kBrok); }
 inline QString salesLessBrokerage() { return sold(QStringLiteral("ABS(%1) - %2").arg(kTraded, kBrok)); }
 
-// Both, with sale minus purchase, the quantity and the brokerage.
+// The same terms in the program's doubles, quantities as whole numbers:
+// summed as NUMERIC on the server, a month of trades spends most of a
+// report's time in decimal arithmetic, for figures read back as doubles.
+inline const QString kWholeQty = QStringLiteral("CAST(T.TRN_QTY AS BIGINT)");
+inline const QString kTradedDouble = QStringLiteral(
+    "CAST(CAST(T.TRN_QTY AS BIGINT) AS DOUBLE PRECISION) * CAST(T.TRADEPRICE AS DOUBLE PRECISION) * "
+    "CAST(T.MULTIPLIER AS DOUBLE PRECISION)");
+inline const QString kBrokDouble = QStringLiteral("CAST(COALESCE(T.TRN_BROK, 0) AS DOUBLE PRECISION)");
+
+// Purchases with their brokerage, sales less theirs, sale minus purchase,
+// the quantity and the brokerage, in doubles.
 inline QString valuesWithBrokerage() {
     return QStringLiteral(
                "%1 AS PUR_VALUE, %2 AS SALE_VALUE, SUM(CASE WHEN T.TRN_QTY > 0 THEN 0 - (%3 + %4) ELSE ABS(%3) - %4 "
                "END) AS NET_VALUE, SUM(%5) AS QTY, SUM(%4) AS BROK")
-        .arg(purchasesWithBrokerage(), salesLessBrokerage(), kTraded, kBrok, kQty);
+        .arg(bought(kTradedDouble + QStringLiteral(" + ") + kBrokDouble),
+             sold(QStringLiteral("ABS(%1) - %2").arg(kTradedDouble, kBrokDouble)), kTradedDouble, kBrokDouble,
+             kWholeQty);
 }
 
 }  // namespace velto::reports::positions::sums
