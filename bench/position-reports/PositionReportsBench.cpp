@@ -3,8 +3,9 @@
 // closing prices and a ledger charge line per client and day: every row of
 // net position II as on the last day and over the five days with charges,
 // the summary as on, the portfolio, and the register's text of one day,
-// beside a plain grouped pass per client and contract over the five days
-// and a plain read of the day's trades. The same five days copied to the
+// beside a plain grouped pass per client and contract over the five days,
+// one over the as-on's own rows and columns, and a plain read of the day's
+// trades in the columns the register prints. The same five days copied to the
 // commodity book give the clients' cross table of one symbol by expiry as
 // on the last day and the turnover and brokerage over the five days.
 //
@@ -15,7 +16,7 @@
 //                                       process of its own.
 //   bench_position-reports --run <engine> <trades>
 //                                       one run; prints the seconds of each
-//                                       report, the two plain passes, and the
+//                                       report, the plain passes, and the
 //                                       register's peak KiB.
 
 #include "BenchDay.h"
@@ -78,13 +79,15 @@ double readAll(const report::RowSource& rows, qint64& count) {
     return bench::seconds([&] { rows.open([&](const QVariantList&) { ++count; }); });
 }
 
+// Every value of every row taken, as a report takes the columns it reads.
 double plain(Session& s, const QString& sql, const db::Params& params) {
     return bench::seconds([&] {
         auto q = s.db().query(sql, params);
-        double sum = 0;
+        qint64 taken = 0;
         while (q.next())
-            sum += q.number(1);
-        if (sum == 0.5)
+            for (int i = 0; i < q.columnCount(); ++i)
+                taken += q.rawValue(i).isNull() ? 0 : 1;
+        if (taken == 1)
             std::printf("\n");
     });
 }
@@ -145,15 +148,29 @@ int runOnce(const QString& engine, qint64 trades) {
                                                 "TRADE_DATE BETWEEN ? AND ? GROUP BY CLIENTCODE, SECURITYNAME")
                                      .arg(book),
                                  {firstDay(), bench::kDay});
-    const double dayRead =
+    // The trade columns the register prints, its days as it reads them.
+    const auto& d = s.db().dialect();
+    const double dayRead = plain(
+        s,
+        QStringLiteral("SELECT CLIENTCODE, %2, TRADENO, TRADE_TIME, ORDERNO, SYMBOL, %3, TRN_QTY, TRADEPRICE, "
+                       "NETPRICE, MULTIPLIER, TRN_BROK, EXCHANGE, SECURITYNAME FROM %1 WHERE TRADE_DATE = ?")
+            .arg(book, d.dayNumberSql(QStringLiteral("TRADE_DATE")), d.dayNumberSql(QStringLiteral("EXPIRYDATE"))),
+        {bench::kDay});
+    // The as-on's own: its rows, every trade of the running contracts up to
+    // the day, per client and contract line, each column it reads taken by
+    // one plain aggregate.
+    const double asOnPlain =
         plain(s,
-              QStringLiteral("SELECT CLIENTCODE, TRN_QTY, TRADEPRICE, NETPRICE, TRN_BROK, SYMBOL FROM %1 WHERE "
-                             "TRADE_DATE = ?")
-                  .arg(book),
-              {bench::kDay});
-    std::printf("%.6f %.6f %.6f %.6f %.6f %.6f %.6f %ld %lld %lld %.6f %.6f\n", asOnSeconds, rangeSeconds,
+              QStringLiteral("SELECT CLIENTCODE, SECURITYNAME, SYMBOL, %2, EXCHANGE, MULTIPLIER, OPTIONTYPE, "
+                             "STRIKEPRICE, SUM(UNIT), SUM(TRN_QTY), SUM(TRADEPRICE), SUM(NETPRICE), SUM(TRN_BROK), "
+                             "MAX(TRADESTATUS) FROM %1 WHERE EXCHANGE = ? AND EXPIRYDATE >= ? AND TRADE_DATE <= ? AND "
+                             "TRADESTATUS IN ('11', '12', 'CL') GROUP BY CLIENTCODE, SECURITYNAME, SYMBOL, EXPIRYDATE, "
+                             "EXCHANGE, MULTIPLIER, OPTIONTYPE, STRIKEPRICE")
+                  .arg(book, d.dayNumberSql(QStringLiteral("EXPIRYDATE"))),
+              {kNse, bench::kDay, bench::kDay});
+    std::printf("%.6f %.6f %.6f %.6f %.6f %.6f %.6f %ld %lld %lld %.6f %.6f %.6f\n", asOnSeconds, rangeSeconds,
                 summarySeconds, portfolioSeconds, registerSeconds, grouped, dayRead, registerPeak,
-                static_cast<long long>(rows), static_cast<long long>(pages), crossSeconds, turnoverSeconds);
+                static_cast<long long>(rows), static_cast<long long>(pages), crossSeconds, turnoverSeconds, asOnPlain);
     return 0;
 }
 
@@ -165,18 +182,18 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--run"))
         return runOnce(args[2], args[3].toLongLong());
-    std::printf("%-9s %9s %7s %6s %7s %6s %7s %6s %7s %6s %7s %6s %7s %6s %7s %6s %7s %7s %8s\n", "engine", "trades",
-                "ason s", "ratio", "range s", "ratio", "summ s", "ratio", "port s", "ratio", "rot s", "ratio",
-                "cross s", "ratio", "turn s", "ratio", "group s", "read s", "rot MiB");
+    std::printf("%-9s %9s %7s %6s %7s %6s %7s %6s %7s %6s %7s %6s %7s %6s %7s %6s %7s %7s %7s %8s\n", "engine",
+                "trades", "ason s", "ratio", "range s", "ratio", "summ s", "ratio", "port s", "ratio", "rot s", "ratio",
+                "cross s", "ratio", "turn s", "ratio", "group s", "ason p", "read s", "rot MiB");
     for (const qint64 trades : bench::sizesFrom(args)) {
         for (const QString& engine : bench::engines()) {
             const QList<double> m = bench::medianOf({QStringLiteral("--run"), engine, QString::number(trades)}, 1);
             std::printf(
                 "%-9s %9lld %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f %6.2f %7.2f "
-                "%7.2f %8.1f\n",
-                qPrintable(engine), static_cast<long long>(trades), m[0], m[0] / m[5], m[1], m[1] / m[5], m[2],
-                m[2] / m[5], m[3], m[3] / m[5], m[4], m[4] / m[6], m[10], m[10] / m[5], m[11], m[11] / m[5], m[5], m[6],
-                m[7] / 1024);
+                "%7.2f %7.2f %8.1f\n",
+                qPrintable(engine), static_cast<long long>(trades), m[0], m[0] / m[12], m[1], m[1] / m[5], m[2],
+                m[2] / m[5], m[3], m[3] / m[5], m[4], m[4] / m[6], m[10], m[10] / m[5], m[11], m[11] / m[5], m[5],
+                m[12], m[6], m[7] / 1024);
             std::fflush(stdout);
         }
     }
