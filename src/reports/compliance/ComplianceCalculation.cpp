@@ -7,9 +7,7 @@ namespace velto::reports::compliance {
 namespace {
 
 // The run's combinations of client and day, with the margin of each: the
-// one place the three figures are joined back to. No index: every reader
-// takes the whole table, and keeping one over a month of keys cost more than
-// reading them.
+// one place the three figures are joined back to.
 const QString kKeys = QStringLiteral("VT_COMPLIANCE_KEYS");
 // The run's clients, once each: the ledgers and the deposits are narrowed
 // to them.
@@ -193,9 +191,16 @@ QStringList clientPieces(const QString& text) { return text.isEmpty() ? QStringL
 
 void ComplianceCalculation::prepare() {
     db::Connection& c = s_.db();
-    if (!c.dialect().tempTableExists(c, kKeys))
+    if (!c.dialect().tempTableExists(c, kKeys)) {
         c.dialect().createTempTable(
             c, kKeys, db::parseColumnList(QStringLiteral("(CODE VARCHAR2(20), TRADE_DATE DATE, MARGIN NUMBER)")));
+        // An embedded company meets the depositors' keys through an index
+        // alone; the server hashes them, and an index there cost more to keep
+        // over a month of keys than the whole read of the ledger.
+        if (c.engine() == db::Engine::Sqlite)
+            c.execute(QStringLiteral("CREATE INDEX VT_COMPLIANCE_KEYS_IDX ON %1 (CODE, TRADE_DATE)")
+                          .arg(db::sqlIdentifier(kKeys)));
+    }
     if (!c.dialect().tempTableExists(c, kClients)) {
         c.dialect().createTempTable(c, kClients, db::parseColumnList(QStringLiteral("(CODE VARCHAR2(20))")));
         c.execute(QStringLiteral("CREATE UNIQUE INDEX VT_COMPLIANCE_CLIENTS_IDX ON %1 (CODE)")

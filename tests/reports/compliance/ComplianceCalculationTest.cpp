@@ -39,6 +39,21 @@ TEST_F(ComplianceCalculationTest, EachMarginDayGetsTheBalanceRunUpToItWithoutThe
     }
 }
 
+TEST_F(ComplianceCalculationTest, AMovementOnADayWithoutAMarginCountsFromTheNextMarginDayOn) {
+    ledger("C", kBefore, 40, 0);
+    ledger("C", kDay1, 1, 0);
+    ledger("C", kDay2, 10, 0);  // no margin that day
+    ledger("C", kDay3, 100, 0);
+    margin("C", kDay1, 5);
+    margin("C", kDay3, 7);
+    ledger("D", kDay2, 3, 0);  // a margin on the first day only
+    margin("D", kDay1, 2);
+    ledger("E", kDay1, 8, 0);  // no margin at all
+    EXPECT_EQ(calculate(range()).outcome, Outcome::Done);
+    EXPECT_EQ(ledgerRows(),
+              (QStringList{"NSE|C|2024-06-03|41|5|~|0", "NSE|C|2024-06-05|151|7|~|0", "NSE|D|2024-06-03|0|2|~|0"}));
+}
+
 TEST_F(ComplianceCalculationTest, TheMarginColumnFollowsTheExchangeAndTheFirm) {
     struct Case {
         const char* firm;
