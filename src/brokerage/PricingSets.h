@@ -30,9 +30,11 @@ struct MissingValues {
 };
 
 // Every set of the scope's trades, those pricingSets(s, scope, own) gives
-// priced and the rest not: the own account's, those of clients missing from
-// the client master or on a scheme, those without a price or a client code.
-// The pass that prices the sets also resets the rest in the same statement.
+// priced and the rest not: those of clients missing from the client master
+// or on a scheme, those without a price or a client code, and the own
+// account's when it is paid nothing. The pass that prices the sets also
+// resets the rest in the same statement, but for the own account's, which
+// it resets by the account's code: of those only what they lack is told.
 struct ScopeSets {
     QList<PricingSet> sets;
     MissingValues missing;

@@ -101,9 +101,6 @@ bool RangeBrokerage::fillWorkRows(const QList<PricingSet>& sets) {
             unnamed = true;
             continue;
         }
-        // Reset apart (see run).
-        if (own_.excluded() && row.client == own_.code)
-            continue;
         writer.text(row.client);
         writer.value(row.date);
         writer.text(row.instrument);
@@ -148,12 +145,14 @@ void RangeBrokerage::price() {
         m.round(m.dec("T.TRADEPRICE") + " * " + m.dec("COALESCE(T.REF_PRICE, 1)"), 4) +
         QStringLiteral(" + CASE WHEN W.PREMFLAG = 'Y' THEN %1 ELSE 0 END").arg(m.dec("COALESCE(T.STRIKEPRICE, 0)"));
     // A trade's figures are worked out a step at a time, each step a
-    // sub-select without a table that reads the one before, so that each
-    // figure is computed once however often the next step reads it. The
-    // server would otherwise merge the steps and copy each figure's
-    // expression into every place that reads it (the rate three times over,
-    // the value twice more within it); LIMIT 1 keeps each step apart on
-    // both engines. Only a priced trade is worked out at all.
+    // sub-select without a table that reads the one before, so that the
+    // figures read most are computed once. The server would otherwise merge
+    // the steps and copy each figure's expression into every place that
+    // reads it (the rate three times over, the price within it twice more);
+    // LIMIT 1 keeps each step apart on both engines. The value per unit and
+    // the per-lot minimum are each read at most twice, in one branch of the
+    // rate: a step of their own would cost more than the second reading.
+    // Only a priced trade is worked out at all.
     const QString whenPriced = QStringLiteral("CASE WHEN S%1.P = 1 THEN %2 END");
     // S1: priced or not, and which of the slab's two rates applies.
     const QString s1 = QStringLiteral(
@@ -166,28 +165,24 @@ void RangeBrokerage::price() {
             .arg(whenPriced.arg(1).arg(price),
                  whenPriced.arg(1).arg(m.dec("CASE WHEN S1.U = 1 THEN W.FIXEDBROK ELSE W.FIXEDBROK_NEW END")),
                  whenPriced.arg(1).arg(m.dec("CASE WHEN S1.U = 1 THEN W.FIXMIN ELSE W.FIXMIN_NEW END")), s1);
-    // S3: the value per unit; the minimum of another basis is an amount per
-    // lot, spread over the units.
-    const QString s3 =
-        QStringLiteral("(SELECT S2.P AS P, S2.MN AS MN, %1 AS V, %2 AS PL FROM %3 LIMIT 1) S3")
-            .arg(whenPriced.arg(2).arg(m.dec("(S2.PR) * S2.R / 100")),
-                 whenPriced.arg(2).arg(
-                     m.dec(QStringLiteral("S2.MN * %1 / NULLIF(%2, 0)").arg(m.dec("T.UNIT"), m.dec("T.TRN_QTY")))),
-                 s2);
-    // S4: the rate per unit.
-    const QString rounded = m.round(QStringLiteral("S3.V"), QStringLiteral("W.BROKUPTODEC"));
+    // X: the rate per unit, from the value per unit; the minimum of another
+    // basis is an amount per lot, spread over the units. The minimum is
+    // already a decimal, so the whole-number lot count and quantity enter
+    // its arithmetic as they are stored.
+    const QString value = m.dec("(S2.PR) * S2.R / 100");
+    const QString perLot = m.dec("S2.MN * T.UNIT / NULLIF(T.TRN_QTY, 0)");
+    const QString rounded = m.round(value, QStringLiteral("W.BROKUPTODEC"));
     const QString b = QStringLiteral(
-                          "(CASE WHEN W.BROKTYPE = 'Value' THEN (CASE WHEN S3.V > S3.MN THEN %1 ELSE S3.MN END) "
-                          "ELSE (CASE WHEN %2 > S3.PL THEN %1 ELSE %3 END) END)")
-                          .arg(rounded, m.dec("S3.V * " + m.dec("T.MULTIPLIER")),
-                               m.dec("S3.PL / NULLIF(" + m.dec("T.MULTIPLIER") + ", 0)"));
-    const QString s4 =
-        QStringLiteral("(SELECT S3.P AS P, %1 AS B FROM %2 LIMIT 1) X").arg(whenPriced.arg(3).arg(b), s3);
+                          "(CASE WHEN W.BROKTYPE = 'Value' THEN (CASE WHEN %1 > S2.MN THEN %2 ELSE S2.MN END) "
+                          "ELSE (CASE WHEN %3 > %4 THEN %2 ELSE %5 END) END)")
+                          .arg(value, rounded, m.dec(value + " * " + m.dec("T.MULTIPLIER")), perLot,
+                               m.dec(perLot + " / NULLIF(" + m.dec("T.MULTIPLIER") + ", 0)"));
+    const QString x = QStringLiteral("(SELECT S2.P AS P, %1 AS B FROM %2 LIMIT 1) X").arg(whenPriced.arg(2).arg(b), s2);
     // The rate is read by the three columns from the last step. A trade of a
     // set that is only reset, or without a price, takes the reset's values
     // and keeps its net price; one already as the reset leaves it is not
     // written.
-    const QString amount = m.round(QStringLiteral("%1 * X.B * %2").arg(m.dec("T.TRN_QTY"), m.dec("T.MULTIPLIER")), 2);
+    const QString amount = m.round(QStringLiteral("T.TRN_QTY * X.B * %1").arg(m.dec("T.MULTIPLIER")), 2);
     const QString net = m.round(
         QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (W.BROK_CP = 'P') THEN %2 ELSE 0 - %2 END")
             .arg(m.dec("T.TRADEPRICE"),
@@ -200,7 +195,7 @@ void RangeBrokerage::price() {
             "CASE WHEN X.P = 0 THEN 0 WHEN W.BROK_CP = 'P' THEN 0 - ABS(COALESCE(%4, 0)) "
             "ELSE ABS(COALESCE(%4, 0)) END, CASE WHEN X.P = 1 OR T.TRADEPRICE = 0 THEN 'Y' END "
             "FROM %5), %6 FROM %7 W WHERE %8 AND %9 AND (%10 OR NOT (%11))")
-            .arg(s_.table(tables::CUTRNMAST), m.round(QStringLiteral("X.B"), 6), net, amount, s4, chargeMarkCleared(),
+            .arg(s_.table(tables::CUTRNMAST), m.round(QStringLiteral("X.B"), 6), net, amount, x, chargeMarkCleared(),
                  QLatin1String(kRangeWork), kWorkRowOfTrade, scope_.where(QStringLiteral("T")), priced, kAlreadyReset);
     s_.db().execute(sql, scope_.params());
 }

@@ -160,6 +160,17 @@ TEST_F(RangeBrokerageTest, TradesItDoesNotPriceAreResetWithThePricedOnes) {
     EXPECT_EQ(brokerageOf(client), "10|0.01|100.01|Y|NN|1");
 }
 
+// The own account's trades are left out of the day's sets, but what they
+// lack is still filled: here only the mirror has no lot count.
+TEST_F(RangeBrokerageTest, TheOwnAccountsTradesAreFilledWhenOnlyTheyLackALotCount) {
+    slab({.owner = "C1", .fixedBrok = 0.01, .fixMin = 0});
+    const qint64 client = trade({.client = "C1", .price = 100, .unit = 1});
+    const qint64 mirror = trade({.client = "OWN", .qty = -2000, .price = 100});
+    ASSERT_EQ(recalc(range()).outcome, Outcome::Done);
+    EXPECT_EQ(brokerageOf(client), "10|0.01|100.01|Y|NN|1");
+    EXPECT_EQ(brokerageOf(mirror), "0|0|1.5|~|NN|-2");
+}
+
 // Posted trades, the five generated statuses, other exchanges and dates
 // keep every brokerage column.
 TEST_F(RangeBrokerageTest, LeavesTradesOutOfScopeAlone) {
