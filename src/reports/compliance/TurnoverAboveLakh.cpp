@@ -17,10 +17,11 @@ struct Grouped {
 
 // One source's groups that reach the limit. A future without a strike
 // counts at its price: older versions let it vanish from "Strikeprice+Premium".
-// The trades are summed per client, exchange (and day) before the client
-// master joins them: a day of a million trades grouped on the master's
-// eleven name and address columns, and each probed against the own codes,
-// cost the server far more than the sums themselves.
+// The trades are summed per client, exchange (and day), the own codes left
+// out and the limit applied before the client master joins the groups: a
+// month of trades grouped on the master's eleven name and address columns,
+// and each probed against the own codes, cost the server far more than the
+// sums themselves.
 QList<Grouped> readSource(const Session& s, const schema::Table& source, const LakhTurnoverRequest& r) {
     const db::Dialect& d = s.db().dialect();
     const bool every = r.exchange == kAll;
@@ -34,14 +35,11 @@ QList<Grouped> readSource(const Session& s, const schema::Table& source, const L
     const QString sale = d.decimalSql(QStringLiteral("SUM(G.SALE)"));
     const QString purchase = d.decimalSql(QStringLiteral("SUM(G.PURCHASE)"));
     const QString net = d.decimalSql(QStringLiteral("SUM(G.NET)"));
-    QStringList keys{QStringLiteral("G.CODE"),     QStringLiteral("P.PAR_NAME"), QStringLiteral("P.PAR_ADD1"),
-                     QStringLiteral("P.PAR_ADD2"), QStringLiteral("P.PAR_ADD3"), QStringLiteral("P.PAR_ADD4"),
-                     QStringLiteral("P.CITY"),     QStringLiteral("P.STATE"),    QStringLiteral("P.PINCODE"),
-                     QStringLiteral("P.FNAME"),    QStringLiteral("P.ITAXNO")};
     QString tradeKeys = QStringLiteral("T.CLIENTCODE, T.EXCHANGE");
+    QString groupKeys = QStringLiteral("G.CODE");
     if (!r.consolidated) {
-        keys << QStringLiteral("G.TDATE") << QStringLiteral("G.EXCH");
         tradeKeys += QStringLiteral(", T.TRADE_DATE");
+        groupKeys += QStringLiteral(", G.TDATE, G.EXCH");
     }
     QString where = QStringLiteral("T.TRADEPRICE <> 0 AND T.TRADE_DATE >= ? AND T.TRADE_DATE <= ?");
     db::Params params{r.from, r.to};
@@ -52,25 +50,38 @@ QList<Grouped> readSource(const Session& s, const schema::Table& source, const L
     where += QStringLiteral(" AND (T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN (?, ?, ?, ?, ?))");
     for (const char* status : {"BF", "CF", "CL", "AS", "EX"})
         params.add(QLatin1String(status));
-    QString clients = QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 A WHERE A.EXCHANGE = G.EXCH AND A.COMCMID = G.CODE)")
-                          .arg(s.table(tables::CUPARA));
-    if (!r.branch.isEmpty()) {
-        clients += r.excludeBranch ? QStringLiteral(" AND COALESCE(P.BRANCHIND, ?) <> ?")
-                                   : QStringLiteral(" AND COALESCE(P.BRANCHIND, ?) = ?");
-        params.add(QStringLiteral("HO")).add(r.branch);
-    }
     // The limit is each side's own, to the paisa.
     params.add(100000).add(100000);
+    QString branch;
+    if (!r.branch.isEmpty()) {
+        branch = r.excludeBranch ? QStringLiteral(" WHERE COALESCE(P.BRANCHIND, ?) <> ?")
+                                 : QStringLiteral(" WHERE COALESCE(P.BRANCHIND, ?) = ?");
+        params.add(QStringLiteral("HO")).add(r.branch);
+    }
     const QString grouped =
         QStringLiteral("SELECT T.CLIENTCODE AS CODE, T.EXCHANGE AS EXCH, %1%2 FROM %3 T WHERE %4 GROUP BY %5")
             .arg(r.consolidated ? QString() : QStringLiteral("T.TRADE_DATE AS TDATE, "), sides, s.table(source), where,
                  tradeKeys);
-    auto q = s.db().query(
-        QStringLiteral("SELECT %1, %2, %3, %4 FROM (%5) G JOIN %6 P ON P.PAR_CODE = G.CODE WHERE %7 GROUP BY %1 "
-                       "HAVING %8 >= ? OR %9 >= ? ORDER BY %1")
-            .arg(keys.join(QStringLiteral(", ")), sale, purchase, net, grouped, s.table(tables::CUPARTYMST), clients,
-                 d.roundSql(sale, 2), d.roundSql(purchase, 2)),
-        params);
+    const QString reaching = QStringLiteral(
+                                 "SELECT %1, %2 AS SALE, %3 AS PURCHASE, %4 AS NET FROM (%5) G WHERE NOT EXISTS "
+                                 "(SELECT 1 FROM %6 A WHERE A.EXCHANGE = G.EXCH AND A.COMCMID = G.CODE) GROUP BY %1 "
+                                 "HAVING %7 >= ? OR %8 >= ?")
+                                 .arg(groupKeys, sale, purchase, net, grouped, s.table(tables::CUPARA),
+                                      d.roundSql(sale, 2), d.roundSql(purchase, 2));
+    QString columns = QStringLiteral(
+        "L.CODE, P.PAR_NAME, P.PAR_ADD1, P.PAR_ADD2, P.PAR_ADD3, P.PAR_ADD4, P.CITY, P.STATE, P.PINCODE, P.FNAME, "
+        "P.ITAXNO");
+    QString order = QStringLiteral("L.CODE");
+    if (!r.consolidated) {
+        columns += QStringLiteral(", L.TDATE, L.EXCH");
+        order += QStringLiteral(", L.TDATE, L.EXCH");
+    }
+    auto q = s.db().query(QStringLiteral("SELECT %1, L.SALE, L.PURCHASE, L.NET FROM (%2) L JOIN %3 P "
+                                         "ON P.PAR_CODE = L.CODE%4 ORDER BY %5")
+                              .arg(columns, reaching, s.table(tables::CUPARTYMST), branch, order),
+                          params);
+    // The sums follow the client, name and address columns (and the day and exchange).
+    const int figures = r.consolidated ? 11 : 13;
     QList<Grouped> rows;
     while (q.next()) {
         Grouped g;
@@ -84,7 +95,6 @@ QList<Grouped> readSource(const Session& s, const schema::Table& source, const L
         row.pinCode = q.text(8);
         row.fatherName = q.text(9);
         row.pan = q.text(10);
-        const int figures = int(keys.size());
         row.sale = q.number(figures);
         row.purchase = q.number(figures + 1);
         row.net = q.number(figures + 2);
