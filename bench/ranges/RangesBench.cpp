@@ -295,9 +295,12 @@ int runOnce(const QString& engine, int days, qint64 trades) {
         QStringLiteral("SELECT CLIENTID, %1 FROM %2 WHERE BDATE >= ? AND BDATE <= ? AND EXCHANGE = ? GROUP BY CLIENTID")
             .arg(billSums.join(QStringLiteral(", ")), s.table(tables::CUBILL)),
         {from, to, kNse});
+    // The payment control's yardstick sums the whole ledger per client and
+    // day, as its running balances must: a sum per client alone would count
+    // the engine's grouping by day against the report.
     const double plainLedger =
-        plainSum(s, QStringLiteral("SELECT PARTY_CD, SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)) FROM %1 "
-                                   "GROUP BY PARTY_CD")
+        plainSum(s, QStringLiteral("SELECT PARTY_CD, WDATE, SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)) FROM %1 "
+                                   "GROUP BY PARTY_CD, WDATE")
                         .arg(s.table(tables::PARTYTRN)));
     bench::printFigures({range, single, gridDay.seconds, double(gridDay.statements), gridRange.seconds,
                          double(gridRange.statements), summed.seconds, controlled.seconds, reported.seconds,
@@ -325,7 +328,7 @@ int main(int argc, char** argv) {
         std::printf("  readiness, %2d days    %9.3f s  %4.0f statements\n", days, m[4], m[5]);
         std::printf("  bill summary          %9.3f s  %6.2fx the plain CUBILL sums (%.3f s)\n", m[6], m[6] / plainBills,
                     plainBills);
-        std::printf("  payment control       %9.3f s  %6.2fx the plain PARTYTRN sum (%.3f s)\n", m[7],
+        std::printf("  payment control       %9.3f s  %6.2fx the plain PARTYTRN day sums (%.3f s)\n", m[7],
                     m[7] / plainLedger, plainLedger);
         std::printf("  a day's bill report   %9.3f s  %4.0f pages, %.0f KiB more at its peak\n", m[8], m[9], m[10]);
         std::printf("  peak memory           %9.0f KiB\n", m[13]);
