@@ -182,6 +182,27 @@ TEST_F(GstRegisterTest, ReportTypesAndFilters) {
     }
 }
 
+// A state is told by its code and whether the state master names it: a bill
+// naming a state the master lacks and a bill without a state, whose
+// exchange's default is that state, are one group, their brokerage split
+// once; a bill in the same state by the master's name stays apart.
+TEST_F(GstRegisterTest, StatesTheMasterLacksGroupByTheirCode) {
+    parameters({{"DEF_STCODE", "99"}}, QStringLiteral("BSE"));
+    exchange = QStringLiteral("BSE");
+    bill(QStringLiteral("C001"), BillType::DlyMtm,
+         {{"BROK", 10.05}, {"CGST", 0.90}, {"SGST", 0.90}, {"DEALING_STATECD", "99"}, {"CLIENT_STATECD", "99"}});
+    bill(QStringLiteral("C001"), BillType::DlyExp, {{"BROK", 10.05}, {"CGST", 0.90}, {"SGST", 0.90}});
+    exchange = QStringLiteral("NSE");
+    bill(QStringLiteral("C001"), BillType::DlyMtm, {{"BROK", 10.05}, {"CGST", 0.90}, {"SGST", 0.90}});
+    bill(QStringLiteral("C001"), BillType::DlyExp,
+         {{"BROK", 10.05}, {"CGST", 0.90}, {"SGST", 0.90}, {"DEALING_STATECD", "27"}, {"CLIENT_STATECD", "27"}});
+    GstRegisterRequest r = request();
+    r.clientWise = r.stateWise = true;
+    EXPECT_EQ(show(gstRegister(session, r), {"CLIENT", "STATE", "CLSTATE", "BROK", "CGST_BROK", "CGST"}),
+              (QStringList{"C001|27-|27-|10.05|0.90|0.90", "C001|27-Maharashtra|27-Maharashtra|10.05|0.90|0.90",
+                           "C001|99-|99-|20.10|1.81|1.80"}));
+}
+
 TEST_F(GstRegisterTest, MonthWiseInCalendarOrderFromApril) {
     const QDate days[] = {QDate(2025, 3, 31), QDate(2024, 4, 1), QDate(2024, 4, 30), QDate(2024, 12, 2)};
     for (const QDate& d : days) {
