@@ -50,8 +50,8 @@ PositionQuery netPositionIIAsOn(const Session& s, const NetPositionIIRequest& r)
     const auto& d = s.db().dialect();
     // GetStaxRate gives a percentage, as the bills apply it.
     const double staxRate = GetStaxRate(s, r.dateFrom, r.exchange) / 100.0;
-    const QString unit =
-        QStringLiteral("CAST(CASE WHEN T.UNIT IS NULL OR T.UNIT = 0 THEN T.TRN_QTY ELSE T.UNIT END AS BIGINT)");
+    const Terms terms = Terms::forServer(d.engine() == db::Engine::Postgres);
+    const QString& unit = terms.unit;
     const QString close = QStringLiteral("COALESCE(R.CLOSPRICE, 0)");
     const QString netZero = d.roundSql(QStringLiteral("SUM(G.QTY)"), 6) + QStringLiteral(" = 0");
     const QString turnper = QStringLiteral(
@@ -81,14 +81,9 @@ PositionQuery netPositionIIAsOn(const Session& s, const NetPositionIIRequest& r)
                "SELECT T.CLIENTCODE AS CODE, T.SYMBOL AS SYMBOL, T.EXPIRYDATE AS EXPIRYDATE, T.EXCHANGE AS EXCHANGE, "
                "T.MULTIPLIER AS MULTIPLIER, T.OPTIONTYPE AS OPTIONTYPE, T.SECURITYNAME AS SECURITYNAME, T.STRIKEPRICE "
                "AS STRIKEPRICE, SUM(CASE WHEN %1 > 0 THEN %1 ELSE 0 END) AS PURQTY, SUM(CASE WHEN %1 < 0 THEN "
-               "ABS(%1) ELSE 0 END) AS SALEQTY, SUM(%1) AS NET_QTY, %2, SUM(CAST(%4 AS DOUBLE PRECISION) * "
-               "CAST(T.NETPRICE "
-               "AS DOUBLE PRECISION)) AS QNP, SUM(CASE WHEN T.TRADESTATUS IN ('11', '12') THEN %5 ELSE 0 END) "
-               "AS TURNOVER FROM %3 T WHERE 1 = 1")
-               .arg(unit, valuesWithBrokerage(), s.table(tables::CUTRNMAST), kWholeQty,
-                    QStringLiteral("ABS(CAST(%1 AS DOUBLE PRECISION)) * CAST(T.TRADEPRICE AS DOUBLE PRECISION) * "
-                                   "CAST(T.MULTIPLIER AS DOUBLE PRECISION)")
-                        .arg(kWholeQty));
+               "ABS(%1) ELSE 0 END) AS SALEQTY, SUM(%1) AS NET_QTY, %2, SUM(%4) AS QNP, SUM(CASE WHEN T.TRADESTATUS IN "
+               "('11', '12') THEN %5 ELSE 0 END) AS TURNOVER FROM %3 T WHERE 1 = 1")
+               .arg(unit, valuesWithBrokerage(terms), s.table(tables::CUTRNMAST), terms.netValue, terms.turnover);
     sql << tradeConditions(s, r);
     sql << QStringLiteral(
         " GROUP BY T.CLIENTCODE, T.SYMBOL, T.EXPIRYDATE, T.EXCHANGE, T.MULTIPLIER, T.OPTIONTYPE, T.SECURITYNAME, "

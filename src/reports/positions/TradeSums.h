@@ -23,24 +23,45 @@ inline QString sold(const QString& value) {
 inline QString purchasesWithBrokerage() { return bought(kTraded + QStringLiteral(" + ") + kBrok); }
 inline QString salesLessBrokerage() { return sold(QStringLiteral("ABS(%1) - %2").arg(kTraded, kBrok)); }
 
-// The same terms in the program's doubles, quantities as whole numbers:
-// summed as NUMERIC on the server, a month of trades spends most of a
-// report's time in decimal arithmetic, for figures read back as doubles.
-inline const QString kWholeQty = QStringLiteral("CAST(T.TRN_QTY AS BIGINT)");
-inline const QString kTradedDouble = QStringLiteral(
-    "CAST(CAST(T.TRN_QTY AS BIGINT) AS DOUBLE PRECISION) * CAST(T.TRADEPRICE AS DOUBLE PRECISION) * "
-    "CAST(T.MULTIPLIER AS DOUBLE PRECISION)");
-inline const QString kBrokDouble = QStringLiteral("CAST(COALESCE(T.TRN_BROK, 0) AS DOUBLE PRECISION)");
+// The same terms as the engine adds them fastest. On the server, figures
+// read back as the program's doubles are summed as doubles and quantities as
+// whole numbers (exact): summed as NUMERIC, a month of trades spends most of
+// a report's time in decimal arithmetic. The embedded engine adds REALs and
+// integers already, and a cast there is only work.
+struct Terms {
+    QString qty = kQty;        // q
+    QString traded = kTraded;  // q x p x m
+    QString brok = kBrok;
+    QString netValue = QStringLiteral("T.TRN_QTY * T.NETPRICE");                        // q x net price
+    QString turnover = QStringLiteral("ABS(T.TRN_QTY) * T.TRADEPRICE * T.MULTIPLIER");  // |q| x p x m
+    QString unit = QStringLiteral("CASE WHEN T.UNIT IS NULL OR T.UNIT = 0 THEN T.TRN_QTY ELSE T.UNIT END");
+
+    static Terms forServer(bool server) {
+        if (!server)
+            return {};
+        const auto real = [](const QString& e) { return QStringLiteral("CAST(%1 AS DOUBLE PRECISION)").arg(e); };
+        Terms t;
+        t.qty = QStringLiteral("CAST(T.TRN_QTY AS BIGINT)");
+        const QString q = real(t.qty);
+        const QString pm =
+            real(QStringLiteral("T.TRADEPRICE")) + QStringLiteral(" * ") + real(QStringLiteral("T.MULTIPLIER"));
+        t.traded = q + QStringLiteral(" * ") + pm;
+        t.brok = real(kBrok);
+        t.netValue = q + QStringLiteral(" * ") + real(QStringLiteral("T.NETPRICE"));
+        t.turnover = QStringLiteral("ABS(%1) * %2").arg(q, pm);
+        t.unit = QStringLiteral("CAST(%1 AS BIGINT)").arg(Terms().unit);
+        return t;
+    }
+};
 
 // Purchases with their brokerage, sales less theirs, sale minus purchase,
-// the quantity and the brokerage, in doubles.
-inline QString valuesWithBrokerage() {
+// the quantity and the brokerage.
+inline QString valuesWithBrokerage(const Terms& t = {}) {
     return QStringLiteral(
                "%1 AS PUR_VALUE, %2 AS SALE_VALUE, SUM(CASE WHEN T.TRN_QTY > 0 THEN 0 - (%3 + %4) ELSE ABS(%3) - %4 "
                "END) AS NET_VALUE, SUM(%5) AS QTY, SUM(%4) AS BROK")
-        .arg(bought(kTradedDouble + QStringLiteral(" + ") + kBrokDouble),
-             sold(QStringLiteral("ABS(%1) - %2").arg(kTradedDouble, kBrokDouble)), kTradedDouble, kBrokDouble,
-             kWholeQty);
+        .arg(bought(t.traded + QStringLiteral(" + ") + t.brok),
+             sold(QStringLiteral("ABS(%1) - %2").arg(t.traded, t.brok)), t.traded, t.brok, t.qty);
 }
 
 }  // namespace velto::reports::positions::sums
