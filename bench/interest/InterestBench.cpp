@@ -125,6 +125,9 @@ void seedCollateral(Session& s, int clients) {
     bench::registerSibling(s, QStringLiteral("NSE"), QStringLiteral("CAPLINK"), kCapital);
     for (const schema::Table& t : {tables::SECURITYDEPOSIT, tables::CUMARGIN})
         dialect.refreshStatistics(c, s.owner(t), QString::fromLatin1(t.name));
+    // The capital market's own tables are as well known to its server.
+    for (const auto& table : tables)
+        dialect.refreshStatistics(c, kCapital, QString::fromLatin1(table.first));
 }
 
 int runOnce(const QString& engine, int clients) {

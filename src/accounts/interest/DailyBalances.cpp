@@ -100,21 +100,33 @@ void InterestCalculation::dailyBalances(const InterestRequest& r) {
     }
     c.execute(QStringLiteral("DELETE FROM %1").arg(kBalanceFile));
     c.execute(QStringLiteral("DELETE FROM %1").arg(kRunningBalances));
-    c.execute(QStringLiteral("INSERT INTO %1 (PARTY_CODE, BDATE, DEBIT, CREDIT) SELECT CODE, BDATE, SUM(DEBIT), "
-                             "SUM(CREDIT) FROM (%2) g GROUP BY CODE, BDATE")
-                  .arg(kBalanceFile, sets.join(QStringLiteral(" UNION ALL "))),
+    // A single set is netted per client and day already.
+    const QString gathered = sets.size() == 1
+                                 ? QStringLiteral("SELECT CODE, BDATE, DEBIT, CREDIT FROM (%1) g").arg(sets.first())
+                                 : QStringLiteral(
+                                       "SELECT CODE, BDATE, SUM(DEBIT), SUM(CREDIT) FROM (%1) g "
+                                       "GROUP BY CODE, BDATE")
+                                       .arg(sets.join(QStringLiteral(" UNION ALL ")));
+    c.execute(QStringLiteral("INSERT INTO %1 (PARTY_CODE, BDATE, DEBIT, CREDIT) %2").arg(kBalanceFile, gathered),
               params);
     d.analyzeWorkTable(c, kBalanceFile);
     // Every movement up to Date From makes the opening row dated Date From.
+    // Each row's balance holds until the client's next row (UNTIL), worked
+    // out in the same pass as the running balance. The clients are told
+    // apart byte by byte: the same partitions, without sorting a year's
+    // codes by the server's collation.
+    const QString code = d.binaryText(QStringLiteral("B.CODE"));
     const QString balance = d.roundSql(QStringLiteral("SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0))"), 2);
     c.execute(
-        QStringLiteral("INSERT INTO %1 (BRANCHIND, PARTY_CODE, BDATE, BALANCE, RUNBAL) "
+        QStringLiteral("INSERT INTO %1 (BRANCHIND, PARTY_CODE, BDATE, BALANCE, RUNBAL, UNTIL) "
                        "SELECT M.BRANCHIND, B.CODE, B.BDATE, B.BALANCE, "
-                       "%4 FROM (SELECT CODE, BDATE, %3 AS BALANCE FROM "
+                       "%4, LEAD(B.BDATE) OVER (PARTITION BY %6 ORDER BY B.BDATE) FROM "
+                       "(SELECT CODE, BDATE, %3 AS BALANCE FROM "
                        "(SELECT PARTY_CODE AS CODE, CASE WHEN BDATE <= ? THEN ? ELSE BDATE END AS BDATE, DEBIT, CREDIT "
                        "FROM %2 WHERE BDATE IS NOT NULL) x GROUP BY CODE, BDATE) B JOIN %5 M ON M.PAR_CODE = B.CODE")
             .arg(kRunningBalances, kBalanceFile, balance,
-                 d.roundSql(QStringLiteral("SUM(B.BALANCE) OVER (PARTITION BY B.CODE ORDER BY B.BDATE)"), 2), clients),
+                 d.roundSql(QStringLiteral("SUM(B.BALANCE) OVER (PARTITION BY %1 ORDER BY B.BDATE)").arg(code), 2),
+                 clients, code),
         {r.from, r.from});
     d.analyzeWorkTable(c, kRunningBalances);
 }

@@ -56,8 +56,7 @@ void InterestCalculation::dailyInterest(const InterestRequest& r) {
     // balance before, a span of its own.
     const QString spans =
         QStringLiteral(
-            "WITH E AS (%2) SELECT E.BRANCHIND, E.CODE, R.BDATE, "
-            "COALESCE(LEAD(R.BDATE) OVER (PARTITION BY R.PARTY_CODE ORDER BY R.BDATE), ?) AS UNTIL, "
+            "WITH E AS (%2) SELECT E.BRANCHIND, E.CODE, R.BDATE, COALESCE(R.UNTIL, ?) AS UNTIL, "
             "R.BALANCE AS BAL, R.RUNBAL, 0 AS SECVALUE, %1 FROM E JOIN %3 R ON R.PARTY_CODE = E.CODE "
             "UNION ALL SELECT E.BRANCHIND, E.CODE, ?, E.FIRSTDAY, NULL, NULL, NULL, %1 FROM E WHERE E.FIRSTDAY > ?")
             .arg(masters, clients, kRunningBalances);
@@ -75,39 +74,52 @@ void InterestCalculation::dailyInterest(const InterestRequest& r) {
                   .arg(kSpans, columns, chargedColumns, charged.values.join(QStringLiteral(", ")), spans),
               params);
     c.dialect().analyzeWorkTable(c, kSpans);
-    // The balance and its collateral belong to the movement's own day; with
-    // collateral asked, every day with a balance takes its offset, none
-    // where it has neither margin nor security, and those with one their
-    // own interest.
-    QString bal = QStringLiteral("CASE WHEN D.DT = S.BDATE THEN S.BAL END");
-    QString secValue = QStringLiteral("CASE WHEN D.DT = S.BDATE THEN S.SECVALUE END");
+    // The balance and its collateral belong to the movement's own day.
+    const QString movementDay = QStringLiteral("CASE WHEN D.DT = S.BDATE THEN S.SECVALUE END");
     QStringList copied;
     for (const QString& column : charged.columns)
         copied << QStringLiteral("S.") + column;
-    QString offsetColumns, offsets, offsetJoin;
-    db::Params offsetParams;
-    if (r.collateral) {
+    QString offsetColumns;
+    const auto copyDays = [&](const QString& secValue, const QString& offsets, const QStringList& values,
+                              const QString& joinAndWhere, const db::Params& bound) {
+        c.execute(QStringLiteral("INSERT INTO %1 (%2, DT, %3%4) SELECT S.BRANCHIND, S.CODE, "
+                                 "CASE WHEN D.DT = S.BDATE THEN S.BAL END, S.RUNBAL, %5, S.CLIENT_STATECD, "
+                                 "S.DEALING_STATECD, S.UT_STATE, S.IRATE, S.ISLAB, S.ISLABRATE, S.IFIXES, D.DT, %6%7 "
+                                 "FROM %8 S JOIN %9 D ON D.DT >= S.BDATE AND D.DT < S.UNTIL%10")
+                      .arg(kDetail, columns, chargedColumns, offsetColumns, secValue, values.join(QStringLiteral(", ")),
+                           offsets, kSpans, kDays, joinAndWhere),
+                  bound);
+    };
+    if (!r.collateral) {
+        copyDays(movementDay, {}, copied, {}, {});
+    } else {
         collateralValues(r);
+        // Every day with a balance takes its offset, none where the client
+        // has neither margin nor security; the days with one their own
+        // interest. The clients without any are copied apart, so that only
+        // the others' days are matched with their collateral.
         const QString held = QStringLiteral("COALESCE(S.RUNBAL, 0) <> 0");
-        secValue = QStringLiteral("CASE WHEN %1 THEN COALESCE(V.SECVALUE, 0) ELSE %2 END").arg(held, secValue);
         offsetColumns = QStringLiteral(", MARGIN, SECURITY");
-        offsets = QStringLiteral(
-                      ", CASE WHEN %1 THEN COALESCE(V.MARGIN, 0) END, CASE WHEN %1 THEN "
-                      "COALESCE(V.SECURITY, 0) END")
-                      .arg(held);
-        offsetJoin = QStringLiteral(" LEFT JOIN %1 V ON V.CODE = S.CODE AND V.DT = D.DT").arg(kCollateral);
+        const QString hasAny = QStringLiteral("EXISTS (SELECT 1 FROM %1 A WHERE A.CODE = S.CODE)").arg(kCollateral);
+        copyDays(QStringLiteral("CASE WHEN %1 THEN 0 ELSE %2 END").arg(held, movementDay),
+                 QStringLiteral(", CASE WHEN %1 THEN 0 END").arg(held).repeated(2), copied,
+                 QStringLiteral(" WHERE NOT ") + hasAny, {});
         const Charged offset = interestColumns(r, QStringLiteral("V.SECVALUE"));
+        QStringList values;
         for (qsizetype k = 0; k < copied.size(); ++k)
-            copied[k] = QStringLiteral("CASE WHEN %1 AND V.SECVALUE <> 0 THEN %2 ELSE %3 END")
-                            .arg(held, offset.values[k], copied[k]);
-        offsetParams = offset.params;
+            values << QStringLiteral("CASE WHEN %1 AND V.SECVALUE <> 0 THEN %2 ELSE %3 END")
+                          .arg(held, offset.values[k], copied[k]);
+        // Codes compared byte by byte, the same match, which the server
+        // need not sort by its collation to make.
+        copyDays(QStringLiteral("CASE WHEN %1 THEN COALESCE(V.SECVALUE, 0) ELSE %2 END").arg(held, movementDay),
+                 QStringLiteral(", CASE WHEN %1 THEN COALESCE(V.MARGIN, 0) END, CASE WHEN %1 THEN "
+                                "COALESCE(V.SECURITY, 0) END")
+                     .arg(held),
+                 values,
+                 QStringLiteral(" LEFT JOIN %1 V ON V.CODE = %2 AND V.DT = D.DT WHERE %3")
+                     .arg(kCollateral, c.dialect().binaryText(QStringLiteral("S.CODE")), hasAny),
+                 offset.params);
     }
-    c.execute(QStringLiteral("INSERT INTO %1 (%2, DT, %3%4) SELECT S.BRANCHIND, S.CODE, %5, S.RUNBAL, %6, "
-                             "S.CLIENT_STATECD, S.DEALING_STATECD, S.UT_STATE, S.IRATE, S.ISLAB, S.ISLABRATE, "
-                             "S.IFIXES, D.DT, %7%8 FROM %9 S JOIN %10 D ON D.DT >= S.BDATE AND D.DT < S.UNTIL%11")
-                  .arg(kDetail, columns, chargedColumns, offsetColumns, bal, secValue,
-                       copied.join(QStringLiteral(", ")), offsets, kSpans, kDays, offsetJoin),
-              offsetParams);
     c.dialect().analyzeWorkTable(c, kDetail);
 }
 

@@ -11,9 +11,10 @@ namespace {
 const std::pair<QString, QString> kTables[] = {
     {kBalanceFile, QStringLiteral("(PARTY_CODE VARCHAR2(10), BDATE DATE, DEBIT NUMBER(14,2), CREDIT NUMBER(14,2), "
                                   "EXCHANGE VARCHAR2(10))")},
+    // UNTIL: the client's next balance row, empty after his last.
     {kRunningBalances,
      QStringLiteral("(BRANCHIND VARCHAR2(10), PARTY_CODE VARCHAR2(10), BDATE DATE, BALANCE NUMBER(14,2), "
-                    "RUNBAL NUMBER(14,2))")},
+                    "RUNBAL NUMBER(14,2), UNTIL DATE)")},
     {kDays, QStringLiteral("(DT DATE)")},
     // A client's balance holds from one movement to the next (UNTIL, the
     // first day it no longer holds), and so does the interest on it.
