@@ -18,9 +18,9 @@ double rupeePrice(double price, const std::optional<double>& refPrice) {
 }
 
 QString pairRateSql(const db::Dialect& d, const QString& rupeeRate, const QString& refPrice) {
-    return QStringLiteral("(%1 / %2)")
-        .arg(d.decimalSql(QStringLiteral("(%1)").arg(rupeeRate)),
-             d.decimalSql(QStringLiteral("COALESCE(NULLIF(%1, 0), 1)").arg(refPrice)));
+    // A rupee pair's rate is not divided by 1 on each of a day's trades.
+    return QStringLiteral("(CASE WHEN COALESCE(%2, 0) = 0 THEN %1 ELSE %1 / %3 END)")
+        .arg(d.decimalSql(QStringLiteral("(%1)").arg(rupeeRate)), refPrice, d.decimalSql(refPrice));
 }
 
 QString rupeePriceSql(const db::Dialect& d, const QString& price, const QString& refPrice) {

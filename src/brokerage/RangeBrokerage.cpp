@@ -142,7 +142,7 @@ void RangeBrokerage::price() {
     const QString priced = QStringLiteral("W.PRICED = 'Y' AND T.TRADEPRICE <> 0");
     const QString upper = m.dec("T.TRADEPRICE") + QStringLiteral(" > ") + m.dec("W.SHARERATE");
     const QString price =
-        m.round(m.dec("T.TRADEPRICE") + " * " + m.dec("COALESCE(T.REF_PRICE, 1)"), 4) +
+        m.round(QStringLiteral("S1.TP * ") + m.dec("COALESCE(T.REF_PRICE, 1)"), 4) +
         QStringLiteral(" + CASE WHEN W.PREMFLAG = 'Y' THEN %1 ELSE 0 END").arg(m.dec("COALESCE(T.STRIKEPRICE, 0)"));
     // A trade's figures are worked out a step at a time, each step a
     // sub-select without a table that reads the one before, so that the
@@ -152,16 +152,17 @@ void RangeBrokerage::price() {
     // LIMIT 1 keeps each step apart on both engines. The value per unit and
     // the per-lot minimum are each read at most twice, in one branch of the
     // rate: a step of their own would cost more than the second reading.
-    // Only a priced trade is worked out at all.
+    // Only a priced trade is worked out at all, and the trade's price and
+    // multiplier are taken as decimals once, in the first step.
     const QString whenPriced = QStringLiteral("CASE WHEN S%1.P = 1 THEN %2 END");
     // S1: priced or not, and which of the slab's two rates applies.
     const QString s1 = QStringLiteral(
-                           "(SELECT CASE WHEN %1 THEN 1 ELSE 0 END AS P, CASE WHEN %1 AND %2 THEN 1 ELSE 0 END AS U "
-                           "LIMIT 1) S1")
-                           .arg(priced, upper);
+                           "(SELECT CASE WHEN %1 THEN 1 ELSE 0 END AS P, CASE WHEN %1 AND %2 THEN 1 ELSE 0 END AS U, "
+                           "CASE WHEN %1 THEN %3 END AS TP, CASE WHEN %1 THEN %4 END AS M LIMIT 1) S1")
+                           .arg(priced, upper, m.dec("T.TRADEPRICE"), m.dec("T.MULTIPLIER"));
     // S2: the trade's price in rupees, the rate and the minimum.
     const QString s2 =
-        QStringLiteral("(SELECT S1.P AS P, %1 AS PR, %2 AS R, %3 AS MN FROM %4 LIMIT 1) S2")
+        QStringLiteral("(SELECT S1.P AS P, S1.TP AS TP, S1.M AS M, %1 AS PR, %2 AS R, %3 AS MN FROM %4 LIMIT 1) S2")
             .arg(whenPriced.arg(1).arg(price),
                  whenPriced.arg(1).arg(m.dec("CASE WHEN S1.U = 1 THEN W.FIXEDBROK ELSE W.FIXEDBROK_NEW END")),
                  whenPriced.arg(1).arg(m.dec("CASE WHEN S1.U = 1 THEN W.FIXMIN ELSE W.FIXMIN_NEW END")), s1);
@@ -175,17 +176,17 @@ void RangeBrokerage::price() {
     const QString b = QStringLiteral(
                           "(CASE WHEN W.BROKTYPE = 'Value' THEN (CASE WHEN %1 > S2.MN THEN %2 ELSE S2.MN END) "
                           "ELSE (CASE WHEN %3 > %4 THEN %2 ELSE %5 END) END)")
-                          .arg(value, rounded, m.dec(value + " * " + m.dec("T.MULTIPLIER")), perLot,
-                               m.dec(perLot + " / NULLIF(" + m.dec("T.MULTIPLIER") + ", 0)"));
-    const QString x = QStringLiteral("(SELECT S2.P AS P, %1 AS B FROM %2 LIMIT 1) X").arg(whenPriced.arg(2).arg(b), s2);
+                          .arg(value, rounded, m.dec(value + " * S2.M"), perLot, m.dec(perLot + " / NULLIF(S2.M, 0)"));
+    const QString x = QStringLiteral("(SELECT S2.P AS P, S2.TP AS TP, S2.M AS M, %1 AS B FROM %2 LIMIT 1) X")
+                          .arg(whenPriced.arg(2).arg(b), s2);
     // The rate is read by the three columns from the last step. A trade of a
     // set that is only reset, or without a price, takes the reset's values
     // and keeps its net price; one already as the reset leaves it is not
     // written.
-    const QString amount = m.round(QStringLiteral("T.TRN_QTY * X.B * %1").arg(m.dec("T.MULTIPLIER")), 2);
+    const QString amount = m.round(QStringLiteral("T.TRN_QTY * X.B * X.M"), 2);
     const QString net = m.round(
         QStringLiteral("%1 + CASE WHEN (T.TRN_QTY < 0) = (W.BROK_CP = 'P') THEN %2 ELSE 0 - %2 END")
-            .arg(m.dec("T.TRADEPRICE"),
+            .arg(QStringLiteral("X.TP"),
                  pairRateSql(s_.db().dialect(), QStringLiteral("COALESCE(X.B, 0)"), QStringLiteral("T.REF_PRICE"))),
         4);
     const QString sql =
