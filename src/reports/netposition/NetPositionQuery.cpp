@@ -37,6 +37,7 @@ public:
         if (sel_.optionBf())
             q.previousCloseDay = previousClose_ = previousCloseDay();
         footer_ = footer();
+        olderRate_ = olderRate();
         layers_ = sel_.includeTaxes() || sel_.withMargin || sel_.withFundBalance;
 
         Sql branches = branch(Branch::Period);
@@ -96,6 +97,30 @@ private:
             QStringLiteral("SELECT REPORTFOOTER FROM %1 WHERE REPORTTYPE = ?").arg(s_.table(tables::REPORTMSG)),
             {QStringLiteral("Net Position")});
         return row ? row->text(0) : QString();
+    }
+
+    // Whether a trade of T falls before its exchange's switch to the newer
+    // service-tax rate, as 1 or 0: the bills' rule. The switch days are read
+    // here and bound, so that the sum over the book meets no table of
+    // parameters, whose few rows the server's planner cannot reckon with.
+    Sql olderRate() const {
+        Sql q;
+        q << QStringLiteral("SELECT EXCHANGE, NEWSTAXDATE FROM %1 WHERE NEWSTAXDATE IS NOT NULL")
+                 .arg(s_.table(tables::CUPARA));
+        if (sel_.exchange != kAll)
+            q.bind(QStringLiteral(" AND EXCHANGE = ?"), sel_.exchange);
+        Sql when;
+        auto rows = s_.db().query(q.text, q.params);
+        while (rows.next()) {
+            when.bind(QStringLiteral(" WHEN T.EXCHANGE = ?"), rows.text(0));
+            when.bind(QStringLiteral(" AND T.TRADE_DATE < ? THEN 1"), db::toDateTime(rows.rawValue(1)));
+        }
+        Sql flag;
+        if (when.text.isEmpty())
+            flag << QStringLiteral("0");
+        else
+            flag << QStringLiteral("CASE") << when << QStringLiteral(" ELSE 0 END");
+        return flag;
     }
 
     // The clients whose trades count by their code: the own account and
@@ -174,8 +199,9 @@ private:
         if (period) {
             b << QStringLiteral(
                      "SUM(G.BROK) AS BROK, SUM(CASE %1 WHEN 'Charge' THEN G.STAXBROK WHEN 'Pay' THEN G.STAXBROK "
-                     "ELSE 0 END * G.STAXRATE / 100) AS STAX, SUM(G.TURNOVER) AS TURNOVER, ")
-                     .arg(method);
+                     "ELSE 0 END * %2 / 100) AS STAX, SUM(G.TURNOVER) AS TURNOVER, ")
+                     .arg(method, d_.decimalSql(QStringLiteral(
+                                      "CASE WHEN G.OLDERRATE = 1 THEN P2.STAXPER_OLD ELSE P2.STAXPER END")));
         } else {
             // A client without settings pays as "Charge".
             b << QStringLiteral(
@@ -192,8 +218,9 @@ private:
           << QStringLiteral(") G JOIN %1 P ON P.PAR_CODE = G.CODE").arg(s_.table(tables::CUPARTYMST)) << codeJoin()
           << QStringLiteral(
                  " LEFT JOIN %1 P1 ON P1.PARTY_CD = G.CODE AND P1.EXCHANGE = G.EXCHANGE"
-                 " JOIN %2 C2 ON C2.EXCHANGE = G.EXCHANGE AND C2.CONTNAME = G.SECURITYNAME")
-                 .arg(s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::CUCONTRACTS));
+                 " JOIN %2 P2 ON P2.EXCHANGE = G.EXCHANGE"
+                 " JOIN %3 C2 ON C2.EXCHANGE = G.EXCHANGE AND C2.CONTNAME = G.SECURITYNAME")
+                 .arg(s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::CUPARA), s_.table(tables::CUCONTRACTS));
         b << priceJoin(QStringLiteral("R"), sel_.closingDate);
         if (kind == Branch::OptionBf)
             b << priceJoin(QStringLiteral("R1"), previousClose_);
@@ -222,9 +249,6 @@ private:
         const QString brok = QStringLiteral("COALESCE(T.TRN_BROK, 0)");
         const QString bought = QStringLiteral("SUM(CASE WHEN T.TRN_QTY > 0 THEN %1 ELSE 0 END)");
         const QString sold = QStringLiteral("SUM(CASE WHEN T.TRN_QTY < 0 THEN %1 ELSE 0 END)");
-        const QString staxRate = d_.decimalSql(QStringLiteral(
-            "CASE WHEN P2.NEWSTAXDATE IS NOT NULL AND T.TRADE_DATE < P2.NEWSTAXDATE THEN P2.STAXPER_OLD ELSE "
-            "P2.STAXPER END"));
         Sql g;
         g << QStringLiteral(
             "SELECT T.EXCHANGE AS EXCHANGE, T.CLIENTCODE AS CODE, T.SYMBOL AS SYMBOL, T.INSTRUMENT_TYPE AS "
@@ -248,7 +272,7 @@ private:
             // Brokerage adds to the cost of a purchase and takes from the proceeds of a sale.
             g << QStringLiteral(", ") << bought.arg(each) << QStringLiteral(" AS PUR, ") << sold.arg(sale)
               << QStringLiteral(" AS SALE, SUM(%1) AS TRADED, ").arg(each);
-            g << staxRate << QStringLiteral(" AS STAXRATE, SUM(T.TRN_BROK) AS STAXBROK, ");
+            g << QStringLiteral("T.OLDERRATE AS OLDERRATE, SUM(T.TRN_BROK) AS STAXBROK, ");
             g << QStringLiteral(
                      "SUM(CASE WHEN T.TRADESTATUS IN ('11', '12') THEN ABS(T.TRN_QTY) * %1 * T.MULTIPLIER ELSE 0 "
                      "END) AS TURNOVER")
@@ -261,8 +285,12 @@ private:
               << QStringLiteral(" AS SALE, SUM(%1) AS TRADED").arg(v);
         }
 
-        g << QStringLiteral(" FROM %1 T JOIN %2 P2 ON P2.EXCHANGE = T.EXCHANGE")
-                 .arg(s_.table(tradeTable(sel_.source())), s_.table(tables::CUPARA));
+        const QString book = s_.table(tradeTable(sel_.source()));
+        if (period)
+            g << QStringLiteral(" FROM (SELECT T.*, ") << olderRate_
+              << QStringLiteral(" AS OLDERRATE FROM %1 T) T").arg(book);
+        else
+            g << QStringLiteral(" FROM %1 T").arg(book);
         g.bind(QStringLiteral(" LEFT JOIN %1 RB ON RB.SYMB = T.SYMBOL AND RB.TRDATE = ?")
                    .arg(s_.table(tables::RBIREFRATE)),
                dateValue(sel_.closingDate));
@@ -326,7 +354,7 @@ private:
         if (sel_.withOrgCode)
             g << QStringLiteral(", ") << orgCode();
         if (period)
-            g << QStringLiteral(", ") << staxRate;
+            g << QStringLiteral(", T.OLDERRATE");
         return g;
     }
 
@@ -519,6 +547,7 @@ private:
     QString ownCmId_;
     QDate previousClose_;
     QString footer_;
+    Sql olderRate_;
 };
 
 }  // namespace

@@ -204,6 +204,23 @@ TEST_F(NetPositionQueryTest, ExchangeAllAndTheOwnAccount) {
     EXPECT_EQ(rows[0].text("EXCHANGE"), QStringLiteral("All"));
 }
 
+// Each trade pays the rate of its own day: the older one only before the
+// exchange's switch day, the newer one on it and after, and the newer one
+// throughout where no switch day is set.
+TEST_F(NetPositionQueryTest, ServiceTaxFollowsEachTradesDay) {
+    add({"C1", kFut, 3000, 83.25, 30});
+    add({"C1", kFut, 2000, 83.1, 20, kBefore});
+    const std::vector<std::pair<QVariant, double>> cases{
+        {kDay, 30 * 0.18 + 20 * 0.12}, {kBefore, 50 * 0.18}, {QVariant(QMetaType(QMetaType::QDate)), 50 * 0.18}};
+    for (const auto& [switchDay, stax] : cases) {
+        db().execute(QStringLiteral("UPDATE %1 SET NEWSTAXDATE = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
+                     {switchDay});
+        const auto rows = run(selection());
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_NEAR(rows[0].number("stax"), stax, 0.005) << switchDay.toString().toStdString();
+    }
+}
+
 // A trade moved to another exchange counts there and nowhere else; one
 // moved nowhere, or "moved" to its own exchange, stays where it was traded.
 TEST_F(NetPositionQueryTest, TradesMovedToAnotherExchangeCountThere) {
