@@ -127,9 +127,10 @@ public:
     // NULL; a number column's number rounded to its scale, as text), or why
     // the column refuses it ("ORA-12899: value too large for column ...").
     files::Parsed<QString> checkText(int column, QStringView text) const;
-    // Whether the column stores `text` exactly as it stands (empty as NULL):
-    // a text that fits a text column, a number that checkText() would give
-    // back unchanged. A caller may then write the text itself, not a copy.
+    // Whether the column stores `text` as it stands (empty as NULL): a text
+    // that fits a text column; a number needing no rounding, which the
+    // column stores as the value checkText() gives (12.3 as 12.30 in a
+    // NUMBER(5,2)). A caller may then write the text itself, not a copy.
     bool takesAsItIs(int column, QStringView text) const;
     // A typed value: text as above, numbers (double, integer) rounded to the
     // scale (a double taken at 15 significant digits; a whole double that
@@ -166,6 +167,9 @@ public:
     // The values of one row, one call per column in order, then endRow().
     void null();
     void text(QStringView value);  // empty is NULL
+    // A number column's value as plain decimal text (a minus, digits, a
+    // point and decimals), as ValueChecker takes or gives it; empty is NULL.
+    void numberText(QStringView value);
     void number(double value);
     void integer(qint64 value);
     void date(const QDateTime& value);  // not set is NULL

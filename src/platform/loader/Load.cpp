@@ -48,7 +48,8 @@ struct Target {
     int column;  // in the checker
     qsizetype field;
     bool trimmed;
-    bool date = false;  // a DATE column read by LoadOptions::dates
+    bool date = false;    // a DATE column read by LoadOptions::dates
+    bool number = false;  // a NUMBER column
 };
 
 QString controlLine(int line, const QString& why) {
@@ -73,7 +74,7 @@ std::vector<Target> targets(const ControlFile& control, const ValueChecker& chec
         qsizetype field = 0;
         while (control.columns[field].name != column.field)
             ++field;
-        list.push_back({index, field, column.trimmed, date});
+        list.push_back({index, field, column.trimmed, date, type.kind == Kind::Number});
     }
     return list;
 }
@@ -203,6 +204,8 @@ private:
             for (std::size_t i = 0; i < values.size(); ++i) {
                 if (targets_[i].date)
                     writer->day(values[i].day);
+                else if (targets_[i].number)
+                    writer->numberText(values[i].text);
                 else
                     writer->text(values[i].text);
             }

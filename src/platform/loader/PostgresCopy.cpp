@@ -7,10 +7,12 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace velto::loader {
 
@@ -18,6 +20,8 @@ namespace {
 
 // Rows go to the server in blocks of about this size.
 constexpr qsizetype kBlockBytes = 1 << 20;
+// Room enough for any number's text.
+constexpr qsizetype kNumberBytes = 32;
 
 // COPY's text format: values between tabs, rows ended by a line feed, NULL
 // as \N, and backslash, tab, line feed and carriage return escaped. Values
@@ -43,20 +47,18 @@ public:
             throw failure;
         }
         PQclear(result);
-        buffer_.reserve(kBlockBytes + 64 * 1024);
     }
 
     void null() override {
-        separate();
-        buffer_.append("\\N", 2);
+        char* out = separated(room(3));
+        *out++ = '\\';
+        *out++ = 'N';
+        used(out);
     }
 
     void text(QStringView value) override {
-        separate();
         // Room for the worst case: three bytes for every UTF-16 unit.
-        const qsizetype old = buffer_.size();
-        buffer_.resize(old + 3 * value.size());
-        char* out = buffer_.data() + old;
+        char* out = separated(room(1 + 3 * value.size()));
         const char16_t* in = value.utf16();
         const qsizetype n = value.size();
         for (qsizetype i = 0; i < n; ++i) {
@@ -103,31 +105,29 @@ public:
             *out++ = char(0x80 | ((c >> 6) & 0x3F));
             *out++ = char(0x80 | (c & 0x3F));
         }
-        buffer_.resize(out - buffer_.constData());
+        used(out);
     }
+
+    // COPY reads the text as the column's number.
+    void numberText(QStringView value) override { text(value); }
 
     void number(double value) override {
         if (!std::isfinite(value))
             throw std::invalid_argument("the bulk loader writes finite numbers only");
-        separate();
-        // Written in place, as the integers are.
-        char text[32];
-        buffer_.append(text, shortestNumberText(value, text) - text);
+        used(shortestNumberText(value, separated(room(1 + kNumberBytes))));
     }
 
     void integer(qint64 value) override {
-        separate();
-        // Written in place: a number of its own for each value cost an
-        // allocation per field of a day's rows.
-        char digits[24];
-        const auto written = std::to_chars(digits, digits + sizeof digits, value);
-        buffer_.append(digits, written.ptr - digits);
+        char* out = separated(room(1 + kNumberBytes));
+        used(std::to_chars(out, out + kNumberBytes, value).ptr);
     }
 
     void endRow() override {
-        buffer_.append('\n');
+        char* out = room(1);
+        *out++ = '\n';
+        used(out);
         first_ = true;
-        if (buffer_.size() >= kBlockBytes)
+        if (used_ >= kBlockBytes)
             flush();
     }
 
@@ -149,18 +149,29 @@ public:
     }
 
 private:
-    void separate() {
+    // Each value is written straight into the block: resizing a byte array
+    // for every value and separator cost more than the values' characters.
+    char* room(qsizetype bytes) {
+        if (used_ + bytes > qsizetype(buffer_.size()))
+            buffer_.resize(std::max(2 * buffer_.size(), std::size_t(used_ + bytes)));
+        return buffer_.data() + used_;
+    }
+
+    void used(const char* end) { used_ = end - buffer_.data(); }
+
+    char* separated(char* out) {
         if (!first_)
-            buffer_.append('\t');
+            *out++ = '\t';
         first_ = false;
+        return out;
     }
 
     void flush() {
-        if (buffer_.isEmpty())
+        if (used_ == 0)
             return;
-        if (PQputCopyData(connection_, buffer_.constData(), int(buffer_.size())) != 1)
+        if (PQputCopyData(connection_, buffer_.data(), int(used_)) != 1)
             throw error(nullptr);
-        buffer_.resize(0);
+        used_ = 0;
     }
 
     // The COPY's outcome: every result until none is left.
@@ -186,7 +197,8 @@ private:
     PGconn* connection_;
     const db::Dialect& dialect_;
     QString copy_;
-    QByteArray buffer_;
+    std::vector<char> buffer_ = std::vector<char>(kBlockBytes + 64 * 1024);
+    qsizetype used_ = 0;  // of the buffer, in bytes
     bool first_ = true;
     bool done_ = false;
 };

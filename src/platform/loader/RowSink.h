@@ -16,7 +16,8 @@ class RowSink {
 public:
     virtual ~RowSink() = default;
     virtual void null() = 0;
-    virtual void text(QStringView value) = 0;  // never empty
+    virtual void text(QStringView value) = 0;        // never empty
+    virtual void numberText(QStringView value) = 0;  // never empty; see TableWriter::numberText
     virtual void number(double value) = 0;
     virtual void integer(qint64 value) = 0;
     virtual void endRow() = 0;

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace velto::loader {
@@ -20,6 +22,7 @@ public:
         : connection_(connection), dialect_(dialect), insert_(std::move(insert)) {
         if (sqlite3_prepare_v2(connection_, insert_.toUtf8().constData(), -1, &statement_, nullptr) != SQLITE_OK)
             throw error();
+        texts_.resize(std::size_t(sqlite3_bind_parameter_count(statement_)));
     }
 
     ~SqliteInserts() override { sqlite3_finalize(statement_); }
@@ -29,22 +32,33 @@ public:
     // Bound as UTF-8, the database's own encoding, from a buffer of the row
     // that stays until the row is written: bound as UTF-16, each text was
     // copied and then translated by the engine, two allocations a value.
-    // The buffers keep their storage from row to row, so that the plain
-    // ASCII of the exchanges' files is copied without an allocation.
+    // The buffers, one per parameter, keep their storage from row to row,
+    // so that the plain ASCII of the exchanges' files is copied without an
+    // allocation.
     void text(QStringView value) override {
-        if (std::size_t(index_) >= texts_.size())
-            texts_.resize(index_ + 1);
-        QByteArray& utf8 = texts_[index_];
-        utf8.resize(value.size());
+        std::string& utf8 = texts_.at(std::size_t(index_));
+        utf8.resize(std::size_t(value.size()));
         char* out = utf8.data();
-        for (const QChar c : value) {
-            if (c.unicode() >= 0x80) {
-                utf8 = value.toUtf8();
-                break;
-            }
-            *out++ = char(c.unicode());
+        const char16_t* in = value.utf16();
+        // One pass the compiler can widen, without a test per character.
+        char16_t any = 0;
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            any |= in[i];
+            out[i] = char(in[i]);
         }
-        check(sqlite3_bind_text(statement_, ++index_, utf8.constData(), int(utf8.size()), SQLITE_STATIC));
+        if (any >= 0x80)
+            utf8 = value.toUtf8().toStdString();
+        check(sqlite3_bind_text(statement_, ++index_, utf8.data(), int(utf8.size()), SQLITE_STATIC));
+    }
+
+    // A whole number goes in as the integer the column would make of its
+    // text, without the engine reading the text; any other as its text,
+    // which the column reads as it always has.
+    void numberText(QStringView value) override {
+        if (const std::optional<qint64> whole = wholeNumber(value))
+            integer(*whole);
+        else
+            text(value);
     }
 
     void number(double value) override { check(sqlite3_bind_double(statement_, ++index_, value)); }
@@ -66,6 +80,27 @@ public:
     void abandon() noexcept override { sqlite3_reset(statement_); }
 
 private:
+    // "-12", "12.000": digits that fit an integer, and only zeros after the point.
+    static std::optional<qint64> wholeNumber(QStringView text) {
+        constexpr qsizetype kDigits = 18;
+        qsizetype i = text.startsWith(u'-') ? 1 : 0;
+        const qsizetype from = i;
+        qint64 whole = 0;
+        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+            if (i - from == kDigits)
+                return std::nullopt;
+            whole = whole * 10 + (text[i].unicode() - u'0');
+        }
+        if (i == from)
+            return std::nullopt;
+        if (i < text.size() && text[i] == u'.')
+            for (++i; i < text.size() && text[i] == u'0'; ++i) {
+            }
+        if (i != text.size())
+            return std::nullopt;
+        return from == 0 ? whole : -whole;
+    }
+
     void check(int status) const {
         if (status != SQLITE_OK)
             throw error();
@@ -82,7 +117,7 @@ private:
     QString insert_;
     sqlite3_stmt* statement_ = nullptr;
     int index_ = 0;
-    std::vector<QByteArray> texts_;  // the row's texts, by parameter
+    std::vector<std::string> texts_;  // the row's texts, by parameter
 };
 
 }  // namespace

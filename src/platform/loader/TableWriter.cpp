@@ -66,6 +66,14 @@ void TableWriter::text(QStringView value) {
         sink_->text(value);
 }
 
+void TableWriter::numberText(QStringView value) {
+    next();
+    if (value.isEmpty())
+        sink_->null();
+    else
+        sink_->numberText(value);
+}
+
 void TableWriter::number(double value) {
     next();
     sink_->number(value);

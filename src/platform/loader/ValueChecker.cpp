@@ -244,12 +244,14 @@ db::ColumnType asNumber(const db::ColumnType& type) {
     return type;
 }
 
-// Whether checkNumber() would give back `text` itself: a minus, whole digits
-// with no leading zero (a lone zero before the point), and as many decimals
-// as the column keeps (any, where it keeps them as written); a zero only as
-// the column writes zero. The exchanges' files write their numbers so, and
-// a day's millions of them are spared the parse, the rounding and a copy.
-// Long numbers are left to the rules, which know Oracle's limits.
+// Whether the column stores `text` as the same number checkNumber() makes of
+// it: a minus, whole digits with no leading zero (a lone zero before the
+// point), and no more decimals than the column keeps, so that nothing is
+// rounded (a column of a fixed scale pads them; one of no precision keeps
+// them as written); a zero as the column writes zero. The exchanges' files
+// write their numbers so, and a day's millions of them are spared the parse,
+// the rounding and a copy. Long numbers are left to the rules, which know
+// Oracle's limits.
 bool numberAsWritten(const db::ColumnType& type, QStringView text) {
     constexpr qsizetype kShort = 38;
     qsizetype i = text.startsWith(u'-') ? 1 : 0;
@@ -278,7 +280,7 @@ bool numberAsWritten(const db::ColumnType& type, QStringView text) {
         return !zero || decimals < 0;
     if (type.scale < 0 || significantWhole > type.precision - type.scale)
         return false;
-    return type.scale == 0 ? decimals < 0 : decimals == type.scale;
+    return decimals <= type.scale;
 }
 
 }  // namespace

@@ -49,7 +49,32 @@ QStringView fieldAt(const QVarLengthArray<QStringView, 48>& fields, int index) {
     return index < fields.size() ? fields[index] : QStringView();
 }
 
+// A minus, digits and decimals, in no more characters than a double holds
+// digits: a number strictNumber() reads, and its column may take as written.
+bool shortPlainNumber(QStringView text) {
+    constexpr qsizetype kDoubleDigits = 15;
+    if (text.isEmpty() || text.size() > kDoubleDigits)
+        return false;
+    qsizetype i = text.front() == u'-' ? 1 : 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
+            ++i;
+        return i > from;
+    };
+    if (!digits())
+        return false;
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        if (!digits())
+            return false;
+    }
+    return i == text.size();
+}
+
 }  // namespace
+
+double PositionValue::numberValue() const { return text.isEmpty() ? number : *files::strictNumber(text); }
 
 // The contract names of a read, made once per contract rather than once per
 // line: building a name is several strings of its own.
@@ -129,16 +154,17 @@ std::optional<QString> PositionReader::convert(const Fields& fields, const QDate
     }
     for (const PositionField& f : layout_.numbers) {
         const QStringView value = fieldAt(fields, f.field);
-        double number = 0;
+        PositionValue& number = add(PositionValue::Kind::Number);
         if (layout_.leadingNumbers) {
-            number = files::leadingNumber(value);
+            number.number = files::leadingNumber(value);
+        } else if (shortPlainNumber(value)) {
+            number.text = value;
         } else {
             const files::Parsed<double> strict = files::strictNumber(value);
             if (!strict)
                 return fieldFailure(f.field, value, "number");
-            number = *strict;
+            number.number = *strict;
         }
-        add(PositionValue::Kind::Number).number = number;
     }
     for (const PositionConstant& c : layout_.constants)
         add(PositionValue::Kind::Constant).constant = &c.value;

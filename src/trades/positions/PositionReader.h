@@ -16,10 +16,14 @@ namespace velto::trades {
 struct PositionValue {
     enum class Kind : quint8 { Text, Number, Day, Constant };
     Kind kind = Kind::Text;
+    // A number may come as its field alone, a short plain decimal that its
+    // column may store as written; numberValue() reads it.
     QStringView text;
     double number = 0;
     QDate day;
     const QVariant* constant = nullptr;  // the layout's own value
+
+    double numberValue() const;
 };
 
 // One line of a position file, converted, in no table yet. The views and

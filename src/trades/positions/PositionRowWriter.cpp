@@ -13,6 +13,12 @@ PositionRowWriter::PositionRowWriter(const Session& s, const QString& table, con
         places_ << checker_.indexOf(column);
         // A column that stores one day as it is stores every day so.
         takesDays_.push_back(checker_.check(places_.last(), QDate(2000, 1, 1)).ok());
+        // A number column of a fixed scale stores a number written with
+        // fewer decimals as the number read: one that keeps the decimals as
+        // written would keep a file's trailing zeros that the number drops.
+        const db::ColumnType& type = checker_.columns().value(places_.last()).type;
+        takesNumberTexts_.push_back(type.kind == db::ColumnType::Kind::Integer ||
+                                    (type.kind == db::ColumnType::Kind::Number && type.precision > 0));
     }
 }
 
@@ -32,8 +38,14 @@ std::optional<QString> PositionRowWriter::write(const PositionRecord& row) {
             checked.day = v.day;
             continue;
         }
+        if (v.kind == PositionValue::Kind::Number && !v.text.isEmpty() && takesNumberTexts_[i] &&
+            checker_.takesAsItIs(place, v.text)) {
+            checked.as = As::NumberText;
+            checked.text = v.text;
+            continue;
+        }
         if (v.kind == PositionValue::Kind::Number) {
-            if (const std::optional<qint64> whole = checker_.wholeNumber(place, v.number)) {
+            if (const std::optional<qint64> whole = checker_.wholeNumber(place, v.numberValue())) {
                 checked.as = As::Whole;
                 checked.whole = *whole;
                 continue;
@@ -44,7 +56,7 @@ std::optional<QString> PositionRowWriter::write(const PositionRecord& row) {
             case PositionValue::Kind::Text:
                 return checker_.check(place, v.text.toString());
             case PositionValue::Kind::Number:
-                return checker_.check(place, v.number);
+                return checker_.check(place, v.numberValue());
             case PositionValue::Kind::Day:
                 return checker_.check(place, v.day);
             case PositionValue::Kind::Constant:
@@ -62,6 +74,9 @@ std::optional<QString> PositionRowWriter::write(const PositionRecord& row) {
         switch (checked.as) {
         case As::Text:
             writer_.text(checked.text);
+            break;
+        case As::NumberText:
+            writer_.numberText(checked.text);
             break;
         case As::Day:
             writer_.day(checked.day);

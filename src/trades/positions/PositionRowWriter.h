@@ -22,10 +22,11 @@ public:
     qint64 finish() { return writer_.finish(); }
 
 private:
-    // A value as its column takes it: the record's own text or day where the
-    // column stores it unchanged, a whole number, else the checker's value.
+    // A value as its column takes it: the record's own text, number text or
+    // day where the column stores it unchanged, a whole number, else the
+    // checker's value.
     struct Checked {
-        enum class As : quint8 { Text, Day, Whole, Value };
+        enum class As : quint8 { Text, NumberText, Day, Whole, Value };
         As as = As::Value;
         QStringView text;
         QDate day;
@@ -36,7 +37,8 @@ private:
     const QStringList columns_;
     const loader::ValueChecker checker_;
     QList<int> places_;
-    std::vector<bool> takesDays_;  // by value
+    std::vector<bool> takesDays_;         // by value
+    std::vector<bool> takesNumberTexts_;  // by value
     loader::TableWriter writer_;
     std::vector<Checked> checked_;
 };

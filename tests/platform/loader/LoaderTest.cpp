@@ -33,6 +33,39 @@ TEST_F(LoaderTest, LoadsEachFieldAsTheControlFileSays) {
                                   {"4", "b", "3", "d"}}));
 }
 
+// A number the loader takes as it was written is stored as the same value,
+// in the same storage, as the checked text a bound statement stores: the
+// order log's reports compare and sum what either path wrote.
+TEST_F(LoaderTest, NumbersTakenAsWrittenAreStoredAsTheirCheckedText) {
+    const QString columns = QStringLiteral("(K NUMBER(3), BULK VARCHAR2(1), P NUMBER(6,2), Q NUMBER(3), A NUMBER)");
+    makeTable(QStringLiteral("N"), columns);
+    const QList<QStringList> texts{{"12.3", "7", "51.2000"},   {"0", "0", "0"},         {"-0.05", "-7", "-0.5"},
+                                   {"12.30", "500", "0.1"},    {"1.005", "007", "1e3"}, {"12", "-0", "123456.789"},
+                                   {"0.5", "999", "-12.0000"}, {"9999.99", "1", "7"}};
+    QString data;
+    for (qsizetype k = 0; k < texts.size(); ++k)
+        data += QStringLiteral("%1,Y,%2\n").arg(k).arg(texts[k].join(u','));
+    loadCommitted(control(QStringLiteral("LOAD DATA INFILE * INTO TABLE {owner}.N APPEND FIELDS TERMINATED BY ','\n"
+                                         "(K, BULK, P, Q, A)\nBEGINDATA\n") +
+                          data));
+    const QString table = qualified(owner(), QStringLiteral("N"));
+    const ValueChecker checker(TableName{owner(), QStringLiteral("N")}, parseColumnList(columns));
+    for (qsizetype k = 0; k < texts.size(); ++k) {
+        Params values{k};
+        for (qsizetype i = 0; i < texts[k].size(); ++i)
+            values.add(*checker.checkText(int(i) + 2, texts[k][i]));
+        db().execute(QStringLiteral("INSERT INTO %1 (K, P, Q, A) VALUES (?, ?, ?, ?)").arg(table), values);
+    }
+    for (const QString column : {"P", "Q", "A"})
+        EXPECT_EQ(
+            db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 b JOIN %1 s ON s.K = b.K AND s.BULK IS NULL "
+                                       "AND CAST(s.%2 AS VARCHAR(40)) = CAST(b.%2 AS VARCHAR(40)) WHERE b.BULK = 'Y'")
+                            .arg(table, column))
+                .toInt(),
+            texts.size())
+            << column.toStdString();
+}
+
 TEST_F(LoaderTest, EnclosedFieldsDropTheirQuotesAndBlanksAround) {
     makeTable(QStringLiteral("T"), QStringLiteral("(K VARCHAR2(2), A VARCHAR2(20))"));
     const ControlFile c =

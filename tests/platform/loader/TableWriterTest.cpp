@@ -95,6 +95,50 @@ TEST_F(TableWriterTest, WritesNumbersAsABoundStatementStoresThem) {
             << column.toStdString();
 }
 
+// A number handed over as its text is stored as that text always was, in
+// the same storage: SQLite takes a whole one as its integer itself.
+TEST_F(TableWriterTest, WritesNumberTextsAsTheirTextIsStored) {
+    makeTable(QStringLiteral("NT"), QStringLiteral("(K NUMBER(4), AS_NUMBER VARCHAR2(1), A NUMBER(20,4), F NUMBER)"));
+    const QStringList texts{"12",
+                            "-12.000",
+                            "51.2575",
+                            "0",
+                            "0.0000",
+                            "-0.5",
+                            "999999999999999999",
+                            "1000000000000000000",
+                            "123456789012.5",
+                            ""};
+    Transaction work(db());
+    {
+        TableWriter writer(db(), TableName{owner(), QStringLiteral("NT")}, {"K", "AS_NUMBER", "A", "F"});
+        for (const bool asNumber : {true, false})
+            for (qsizetype k = 0; k < texts.size(); ++k) {
+                writer.integer(k);
+                writer.text(asNumber ? u"Y" : u"N");
+                for (int column = 0; column < 2; ++column) {
+                    const QString text = column == 0 && texts[k].size() > 17 ? QString() : texts[k];
+                    if (asNumber)
+                        writer.numberText(text);
+                    else
+                        writer.text(text);
+                }
+                writer.endRow();
+            }
+        writer.finish();
+    }
+    work.commit();
+    const QString table = qualified(owner(), QStringLiteral("NT"));
+    for (const QString column : {"A", "F"})
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 n JOIN %1 t ON t.K = n.K AND t.AS_NUMBER = 'N' "
+                                             "AND COALESCE(CAST(t.%2 AS VARCHAR(40)), '-') = "
+                                             "COALESCE(CAST(n.%2 AS VARCHAR(40)), '-') WHERE n.AS_NUMBER = 'Y'")
+                                  .arg(table, column))
+                      .toInt(),
+                  texts.size())
+            << column.toStdString();
+}
+
 TEST_F(TableWriterTest, WritesIntoATemporaryTableOfTheSession) {
     db().dialect().createTempTable(db(), QStringLiteral("W_WORK"), parseColumnList(columns));
     Transaction work(db());

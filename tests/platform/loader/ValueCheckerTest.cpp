@@ -67,54 +67,55 @@ TEST(ValueChecker, NumbersRoundHalfAwayFromZeroAndKeepToTheirPrecision) {
     EXPECT_TRUE(c.checkText(c.indexOf(QStringLiteral("QTY")), u"")->isNull());
 }
 
-// A file's numbers written as their columns store them go in as they stand;
-// any other writing goes through the rules, so that what is stored is the same.
+// A file's numbers that need no rounding go in as they stand, as the value
+// the rules make of them; any other writing goes through the rules.
 TEST(ValueChecker, NumbersWrittenAsStoredAreTakenAsTheyStand) {
     const struct {
         const char* column;
         const char* text;
-        bool asItIs;
+        const char* stored;  // as the rules store it; none: not taken as it stands
     } cases[] = {
-        {"QTY", "500", true},
-        {"QTY", "0", true},
-        {"QTY", "-7", true},
-        {"QTY", "", true},
-        {"QTY", "007", false},
-        {"QTY", "-0", false},
-        {"QTY", "5.0", false},
-        {"QTY", "+5", false},
-        {"QTY", " 5", false},
-        {"QTY", "1e3", false},
-        {"QTY", "12345678901", false},
-        {"PRICE", "12.30", true},
-        {"PRICE", "0.00", true},
-        {"PRICE", "999.99", true},
-        {"PRICE", "-0.05", true},
-        {"PRICE", "12.3", false},
-        {"PRICE", "-0.00", false},
-        {"PRICE", "1000.00", false},
-        {"PRICE", "00.05", false},
-        {"PRICE", "1.005", false},
-        {"PRICE", "12", false},
-        {"AMT", "51.2000", true},
-        {"AMT", "0", true},
-        {"AMT", "-0.5", true},
-        {"AMT", "0.0", false},
-        {"AMT", ".5", false},
-        {"AMT", "5.", false},
-        {"AMT", "1-2", false},
-        {"ID", "42", true},
-        {"ID", "12345678901234567890", false},
-        {"CODE", "abc", true},
-        {"D", "2024-01-01", false},
+        {"QTY", "500", "500"},
+        {"QTY", "0", "0"},
+        {"QTY", "-7", "-7"},
+        {"QTY", "", ""},
+        {"QTY", "007", nullptr},
+        {"QTY", "-0", nullptr},
+        {"QTY", "5.0", nullptr},
+        {"QTY", "+5", nullptr},
+        {"QTY", " 5", nullptr},
+        {"QTY", "1e3", nullptr},
+        {"QTY", "12345678901", nullptr},
+        {"PRICE", "12.30", "12.30"},
+        {"PRICE", "0.00", "0.00"},
+        {"PRICE", "999.99", "999.99"},
+        {"PRICE", "-0.05", "-0.05"},
+        {"PRICE", "12.3", "12.30"},
+        {"PRICE", "-0.00", nullptr},
+        {"PRICE", "1000.00", nullptr},
+        {"PRICE", "00.05", nullptr},
+        {"PRICE", "1.005", nullptr},
+        {"PRICE", "12", "12.00"},
+        {"PRICE", "0", "0.00"},
+        {"AMT", "51.2000", "51.2000"},
+        {"AMT", "0", "0"},
+        {"AMT", "-0.5", "-0.5"},
+        {"AMT", "0.0", nullptr},
+        {"AMT", ".5", nullptr},
+        {"AMT", "5.", nullptr},
+        {"AMT", "1-2", nullptr},
+        {"ID", "42", "42"},
+        {"ID", "12345678901234567890", nullptr},
+        {"CODE", "abc", "abc"},
+        {"D", "2024-01-01", nullptr},
     };
     const ValueChecker c = checker();
     for (const auto& k : cases) {
         const int column = c.indexOf(QLatin1String(k.column));
         const QString text = QString::fromLatin1(k.text);
-        EXPECT_EQ(c.takesAsItIs(column, text), k.asItIs) << k.column << " " << k.text;
-        if (k.asItIs && !text.isEmpty()) {
-            EXPECT_EQ(*c.checkText(column, text), text) << k.column << " " << k.text;
+        EXPECT_EQ(c.takesAsItIs(column, text), k.stored != nullptr) << k.column << " " << k.text;
+        if (k.stored && !text.isEmpty()) {
+            EXPECT_EQ(*c.checkText(column, text), QLatin1String(k.stored)) << k.column << " " << k.text;
         }
     }
 }
