@@ -3,7 +3,8 @@
 // fifth of the clients in a capital-market back office), then the posting,
 // beside the engine's plain passes over the same rows: every client's
 // balance written for every day of the cycle, and as many ledger lines as
-// the posting wrote copied into an empty table. Each size a process of its
+// the posting wrote copied into an empty table (the posting, which works the
+// cycle out again, beside the two together). Each size a process of its
 // own; seconds, ratios, statements and peak resident memory, on SQLite and
 // on PostgreSQL when $VELTO_BENCH_PG names a server (scripts/bench starts one).
 // Then the late-payment charges of every client over a month of balance
@@ -22,6 +23,7 @@
 #include "schema/Tables.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 
 using namespace velto;
@@ -196,6 +198,15 @@ int runOnce(const QString& engine, int clients) {
                       .arg(ledger));
         work.commit();
     });
+    // The posting works the cycle out again inside its transaction before it
+    // writes: its yardstick is the plain pass over the year's client-days
+    // and the plain copy of its lines together.
+    const auto figure = [&](const QString& name) {
+        return *std::find_if(figures.begin(), figures.end(), [&](const Figure& f) { return f.name == name; });
+    };
+    const Figure days = figure(QStringLiteral("plain balances")), copy = figure(QStringLiteral("plain insert"));
+    figures.push_back(
+        {QStringLiteral("plain balances and insert"), days.seconds + copy.seconds, days.statements + copy.statements});
     bench::seedBalanceRecords(s, bench::kLedgerYearFrom, bench::kLatePaymentDays);
     // A working company's groups and balance records are long known to the
     // server's planner.
@@ -239,7 +250,7 @@ int main(int argc, char* argv[]) {
             bench::printRatios(f, {{"calculation", "plain balances"},
                                    {"calculation with collateral", "plain balances"},
                                    {"plain balances", "plain balances"},
-                                   {"posting", "plain insert"},
+                                   {"posting", "plain balances and insert"},
                                    {"plain insert", "plain insert"},
                                    {"late-payment summary", "plain balance read"},
                                    {"plain balance read", "plain balance read"}});
