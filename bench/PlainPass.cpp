@@ -18,14 +18,49 @@
 
 namespace velto::bench {
 
+namespace {
+
+// Gives `copy` the indexes of `table` (both of `owner`), under their names
+// with a prefix, as the engine itself declares them.
+void copyIndexes(db::Connection& c, const QString& owner, const QString& table, const QString& copy) {
+    const bool server = c.engine() == db::Engine::Postgres;
+    QList<std::pair<QString, QString>> declared;  // name, statement
+    {
+        db::Query q =
+            server ? c.query(QStringLiteral("SELECT indexname, indexdef FROM pg_catalog.pg_indexes WHERE "
+                                            "upper(schemaname) = ? AND upper(tablename) = ?"),
+                             {owner.toUpper(), table.toUpper()})
+                   : c.query(QStringLiteral("SELECT name, sql FROM %1 WHERE type = 'index' AND upper(tbl_name) = ? "
+                                            "AND sql IS NOT NULL")
+                                 .arg(db::qualified(owner, QStringLiteral("sqlite_master"))),
+                             {table.toUpper()});
+        while (q.next())
+            declared.append({q.text(0), q.text(1)});
+    }
+    static const QRegularExpression head(QStringLiteral("^(CREATE (?:UNIQUE )?INDEX )\\S+( ON (?:ONLY )?)\\S+"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (const auto& [name, statement] : declared) {
+        const QString index = QStringLiteral("VB_") + name;
+        const auto found = head.match(statement);
+        if (!found.hasMatch())
+            qFatal("cannot read the index %s", qPrintable(name));
+        c.execute(found.captured(1) + (server ? index : db::qualified(owner, index)) + found.captured(2) +
+                  (server ? db::qualified(owner, copy) : copy) + statement.mid(found.capturedEnd()));
+    }
+}
+
+}  // namespace
+
 double engineLoadOf(EmptyCompany& company, const QString& owner, const QString& table, const QString& where,
-                    const db::Params& params, qint64* rows) {
+                    const db::Params& params, qint64* rows, CopyIndexes indexes) {
     Session& s = company.session();
     db::Connection& c = s.db();
     const QString copy = QStringLiteral("VB_RAW_") + table;
     if (c.dialect().tableExists(c, owner, copy))
         c.dialect().dropTable(c, owner, copy);
     c.dialect().copyTable(c, owner, table, owner, copy, false);
+    if (indexes == CopyIndexes::Yes)
+        copyIndexes(c, owner, table, copy);
     QStringList columns;
     for (const db::ColumnDef& column : c.dialect().columnTypes(c, owner, table))
         columns << column.name;
@@ -106,39 +141,6 @@ double plainGroupedInsert(Session& s, const QDate& tradeDate, const QString& exc
         *rows = c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toLongLong();
     return taken;
 }
-
-namespace {
-
-// Gives `copy` the indexes of `table` (both of `owner`), under their names
-// with a prefix, as the engine itself declares them.
-void copyIndexes(db::Connection& c, const QString& owner, const QString& table, const QString& copy) {
-    const bool server = c.engine() == db::Engine::Postgres;
-    QList<std::pair<QString, QString>> declared;  // name, statement
-    {
-        db::Query q =
-            server ? c.query(QStringLiteral("SELECT indexname, indexdef FROM pg_catalog.pg_indexes WHERE "
-                                            "upper(schemaname) = ? AND upper(tablename) = ?"),
-                             {owner.toUpper(), table.toUpper()})
-                   : c.query(QStringLiteral("SELECT name, sql FROM %1 WHERE type = 'index' AND upper(tbl_name) = ? "
-                                            "AND sql IS NOT NULL")
-                                 .arg(db::qualified(owner, QStringLiteral("sqlite_master"))),
-                             {table.toUpper()});
-        while (q.next())
-            declared.append({q.text(0), q.text(1)});
-    }
-    static const QRegularExpression head(QStringLiteral("^(CREATE (?:UNIQUE )?INDEX )\\S+( ON (?:ONLY )?)\\S+"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    for (const auto& [name, statement] : declared) {
-        const QString index = QStringLiteral("VB_") + name;
-        const auto found = head.match(statement);
-        if (!found.hasMatch())
-            qFatal("cannot read the index %s", qPrintable(name));
-        c.execute(found.captured(1) + (server ? index : db::qualified(owner, index)) + found.captured(2) +
-                  (server ? db::qualified(owner, copy) : copy) + statement.mid(found.capturedEnd()));
-    }
-}
-
-}  // namespace
 
 double plainInsertLike(Session& s, const QString& owner, const QString& table, const QString& select,
                        const db::Params& params, qint64* rows) {

@@ -18,12 +18,17 @@ namespace velto::bench {
 
 class EmptyCompany;
 
+// Whether a yardstick's copy of a table carries the table's indexes: it
+// must where the measured step writes into the table with them in place.
+enum class CopyIndexes : bool { No, Yes };
+
 // The seconds of the engine's own bulk load (see EngineLoad) of the rows
 // `owner`.`table` holds under `where`, read and built before its clock
-// starts, into an empty copy of the table: the yardstick of a step that
-// writes those rows from the day's file. The rows loaded in `rows`.
+// starts, into an empty copy of the table (with its indexes, as `indexes`
+// says): the yardstick of a step that writes those rows from the day's
+// file. The rows loaded in `rows`.
 double engineLoadOf(EmptyCompany& company, const QString& owner, const QString& table, const QString& where,
-                    const db::Params& params, qint64* rows = nullptr);
+                    const db::Params& params, qint64* rows = nullptr, CopyIndexes indexes = CopyIndexes::No);
 
 // The seconds of the engine's own writing of what a brokerage recalculation
 // writes: every trade of the day on `exchange` whose client has a row in

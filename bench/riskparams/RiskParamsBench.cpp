@@ -44,8 +44,10 @@ int runOnce(const QString& engine, qint64 rows) {
     if (result.outcome != Outcome::Done)
         qFatal("the import did not commit: %s", qPrintable(result.message.text));
     QFile::remove(path);
+    // The import writes under the table's (EXCHANGE, SYMBOL) index, so the
+    // raw load writes under it too.
     const double raw = engineLoadOf(company, margin::riskParameterOwner(s), tables::CUREPCAT_PARAM_FILE.text(),
-                                    QStringLiteral("1 = 1"), {});
+                                    QStringLiteral("1 = 1"), {}, nullptr, CopyIndexes::Yes);
     std::printf("%.6f %.6f %ld\n", import, raw, peak);
     return 0;
 }
