@@ -208,16 +208,21 @@ void placeColumns(RegistrationLayout& layout, const QHash<QString, int>& columns
 
 QString formRecord(const RecordLayout& record, QChar separator, const ClientRow& row) {
     QString line;
+    // A record of a few hundred fields would otherwise grow a dozen times.
+    line.reserve(1024);
     bool firstField = true;
     for (const Field& field : record.fields) {
-        QString text = value(field.source, row);
-        for (QChar& c : text)
-            if (c == separator || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-                c = QLatin1Char(' ');
+        const QString text = value(field.source, row);
         for (int n = field.first; n <= field.last; ++n) {
             if (!firstField)
                 line += separator;
+            const qsizetype from = line.size();
             line += text;
+            // Blanked in the line, which is this record's own, so that the
+            // value shared with the query's row is never copied to be changed.
+            for (qsizetype i = from; i < line.size(); ++i)
+                if (const QChar c = line.at(i); c == separator || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                    line[i] = QLatin1Char(' ');
             firstField = false;
         }
     }
