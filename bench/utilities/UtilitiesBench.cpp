@@ -117,6 +117,9 @@ int runOnce(const QString& engine, qint64 trades) {
     Measured opening = measured(s, [&] { requireDone(OpeningBalances(s).start(), "Start"); });
     opening.plain = plainOpenings;
 
+    // A day's batch refreshes the ledger's statistics once Start has filled it.
+    s.db().dialect().refreshStatistics(s.db(), s.owner(tables::PARTYTRN), QStringLiteral("PARTYTRN"));
+
     frontoffice::DepositRequest deposits;
     deposits.asOn = bench::kDay;
     Measured deposit = measured(s, [&] {
