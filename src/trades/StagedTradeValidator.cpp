@@ -420,10 +420,20 @@ bool StagedTradeValidator::quantitiesInUnits(Kind kind) const {
 StagedMapping StagedTradeValidator::stagedMapping(const TradeScope& incoming, Kind kind) {
     if (kind == Kind::Common && variants_.custodialCheck)
         return {};
+    return mappedAsStaged(incoming, rulesOf(kind), kind == Kind::Bse ? 13 : 12, false, quantitiesInUnits(kind));
+}
+
+StagedMapping StagedTradeValidator::stagedMapping(const TradeScope& incoming, const QList<MappingRule>& rules,
+                                                  bool quantities) {
+    return mappedAsStaged(incoming, rules, 12, true, quantities);
+}
+
+StagedMapping StagedTradeValidator::mappedAsStaged(const TradeScope& incoming, const QList<MappingRule>& rules,
+                                                   int ctclKey, bool codesInKey, bool quantities) {
     quiet_ = true;
     try {
         loadContracts(incoming);
-        mapKeys(incoming, kind);
+        mapKeys(incoming, rules, ctclKey, codesInKey);
     } catch (const db::DbError& e) {
         quiet_ = false;
         if (e.is(db::ora::SubqueryManyRows))
@@ -439,7 +449,7 @@ StagedMapping StagedTradeValidator::stagedMapping(const TradeScope& incoming, Ki
                         .arg(kLots, nameKey(QStringLiteral("V")));
     mapping.columns = {{QStringLiteral("MULTIPLIER"),
                         QStringLiteral("CASE WHEN PL.NAMEKEY IS NULL THEN V.MULTIPLIER ELSE PL.MULT END")}};
-    if (quantitiesInUnits(kind))
+    if (quantities)
         mapping.columns.append(
             {QStringLiteral("TRN_QTY"),
              QStringLiteral("CASE WHEN PL.NAMEKEY IS NULL THEN V.TRN_QTY ELSE V.UNIT * PL.LOT END")});
@@ -447,8 +457,14 @@ StagedMapping StagedTradeValidator::stagedMapping(const TradeScope& incoming, Ki
     // validate(): a join on it would stage its rows twice.
     if (s_.db().exists(QStringLiteral("SELECT 1 FROM %1 GROUP BY KEYTEXT HAVING COUNT(*) > 1").arg(kKeys)))
         return mapping;
-    mapping.joins += QStringLiteral(" LEFT JOIN %1 PK ON PK.KEYTEXT = %2").arg(kKeys, keyText(QStringLiteral("V")));
-    mapping.columns.append({QStringLiteral("CLIENTCODE"), QStringLiteral("COALESCE(V.CLIENTCODE, PK.CODE)")});
+    mapping.joins +=
+        QStringLiteral(" LEFT JOIN %1 PK ON PK.KEYTEXT = %2").arg(kKeys, keyText(QStringLiteral("V"), codesInKey));
+    // Keys that carry the codes replace them, as writeRows does; the others
+    // only fill a code the file left blank.
+    mapping.columns.append({QStringLiteral("CLIENTCODE"),
+                            codesInKey
+                                ? QStringLiteral("CASE WHEN PK.KEYTEXT IS NULL THEN V.CLIENTCODE ELSE PK.CODE END")
+                                : QStringLiteral("COALESCE(V.CLIENTCODE, PK.CODE)")});
     mapping.settled.clients = true;
     return mapping;
 }

@@ -61,8 +61,13 @@ public:
     // refusal leaves the client codes unwritten) or a name or key that more
     // than one master row supplies (whose error validate() raises).
     StagedMapping stagedMapping(const TradeScope& incoming, Kind kind = Kind::Common);
+    // The same for mapCodesAndUnits (`quantities`) or mapCodesAndMultipliers
+    // by their own rules.
+    StagedMapping stagedMapping(const TradeScope& incoming, const QList<MappingRule>& rules, bool quantities);
 
 private:
+    StagedMapping mappedAsStaged(const TradeScope& incoming, const QList<MappingRule>& rules, int ctclKey,
+                                 bool codesInKey, bool quantities);
     void loadContracts(const TradeScope& scope);
     void mapKeys(const TradeScope& scope, Kind kind);
     void mapKeys(const TradeScope& scope, const QList<MappingRule>& rules, int ctclKey, bool codesInKey);

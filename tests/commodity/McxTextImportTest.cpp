@@ -32,6 +32,30 @@ TEST_F(McxTextImportTest, StagesWithoutBookingAndTheCsvRunBooksEachTradeOnce) {
     EXPECT_EQ(count(tables::DAYTASK, QStringLiteral("TRDIMP = 'OK'")), 1);
 }
 
+// Rows a text run left waiting were mapped by the masters of their run: the
+// day's comma-separated run maps them again by its own, whichever way it reads.
+TEST_F(McxTextImportTest, TheCsvRunMapsTheWaitingRowsByTodaysMasters) {
+    for (const bool speedy : {false, true}) {
+        SCOPED_TRACE(speedy ? "bulk" : "line");
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::COTRNMAST)));
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::DAYTASK)));
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::COBRANCHFILE)));
+        if (staged())
+            db().execute(QStringLiteral("DELETE FROM %1").arg(table(day())));
+        auto text = request(write({{.tradeNo = "1", .user = "801", .client = "CL001"}}, true));
+        text.fileType = commodity::CommodityFileType::Text;
+        ASSERT_EQ(import(text).run.outcome, Outcome::Done);
+        branch(nullptr, "801", "CL002");
+        auto csv = request(write({{.tradeNo = "3", .user = "801", .client = "CL001"}}));
+        csv.params.speedy = speedy;
+        const auto booked = import(csv);
+        ASSERT_EQ(booked.run.outcome, Outcome::Done) << texts(booked).join('\n').toStdString();
+        EXPECT_EQ(rows(QStringLiteral("SELECT TRADENO, CLIENTCODE FROM %1 WHERE TRN_QTY > 0 ORDER BY TRADENO")
+                           .arg(table(tables::COTRNMAST))),
+                  (QStringList{"1|CL002", "3|CL002"}));
+    }
+}
+
 TEST_F(McxTextImportTest, AnEmptyFileBoxAsksForTheFile) {
     auto text = request({});
     text.fileType = commodity::CommodityFileType::Neat;  // "Text File(NEAT)" reads MCX's text file too

@@ -57,9 +57,24 @@ files::Parsed<LineTrades> CommodityLineReader::readSides(const LineLayout& layou
     return commoditySides(layout, fields, exchange, day, tradeFields_, userFilter_);
 }
 
+trades::StagedMapping CommodityLineReader::mappingAsStaged(trades::ImportContext& context,
+                                                           trades::StagingWriter& writer,
+                                                           const trades::TradeScope& waiting) {
+    writer.finishWriting();
+    const trades::StagedMapping mapping = CommodityPipeline(context, variant_).stagedMapping();
+    // Rows an earlier run left waiting were staged unmapped: the pipeline
+    // maps the day's waiting rows again, and so all of them.
+    settled_ = context.session.db().exists(
+                   QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(waiting.sql(context.session), waiting.where()),
+                   waiting.params())
+                   ? trades::SettledMapping{}
+                   : mapping.settled;
+    return mapping;
+}
+
 void CommodityLineReader::finishStaged(trades::ImportContext& context, const LineLayout&,
                                        const trades::TradeScope& scope, ReaderResult& result) {
-    CommodityPipeline(context, variant_).run(scope, result);
+    CommodityPipeline(context, variant_).run(scope, result, settled_);
 }
 
 }  // namespace velto::commodity

@@ -30,11 +30,14 @@ protected:
     // `tradeFields`: the fields a trade line must have; `userFilter`: the
     // "User ID" box, empty for every user.
     CommodityLineReader(trades::LineLayout layout, CommodityVariant variant, int tradeFields, QString userFilter);
+    trades::StagedMapping mappingAsStaged(trades::ImportContext& context, trades::StagingWriter& writer,
+                                          const trades::TradeScope& waiting) override;
     void finishStaged(trades::ImportContext& context, const trades::LineLayout& layout, const trades::TradeScope& scope,
                       trades::ReaderResult& result) override;
 
 private:
     CommodityVariant variant_;
+    trades::SettledMapping settled_;  // what staging mapped in every waiting row
     int tradeFields_;
     QString userFilter_;
 };

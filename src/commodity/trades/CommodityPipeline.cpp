@@ -40,21 +40,44 @@ void CommodityPipeline::caption(const char* text) const {
         context_.caption(QString::fromLatin1(text));
 }
 
-void CommodityPipeline::run(const TradeScope& scope, ReaderResult& result) {
+QList<trades::MappingRule> CommodityPipeline::rules(const QString& exchange) const {
+    QList<trades::MappingRule> own = trades::commodityRules(variant_.own);
+    if (variant_.own == trades::OwnTest::TradingId) {
+        const QString id = tradingId(exchange);
+        for (trades::MappingRule& rule : own)
+            rule.ownTradingId = id;
+    }
+    return own;
+}
+
+trades::StagedMapping CommodityPipeline::stagedMapping() const {
+    const trades::ImportParams& p = context_.params;
+    QList<trades::MappingRule> own;
+    try {
+        own = rules(p.exchange);
+    } catch (const db::DbError& e) {
+        // run() refuses a missing contract before it names the ambiguity.
+        if (e.is(db::ora::SubqueryManyRows))
+            return {};
+        throw;
+    }
+    return trades::StagedTradeValidator(context_.session, context_.params, context_.variants)
+        .stagedMapping(trades::StagingWriter::incomingScope(p.exchange, p.tradeDate), own, variant_.sized);
+}
+
+void CommodityPipeline::run(const TradeScope& scope, ReaderResult& result, trades::SettledMapping settled) {
     Session& s = context_.session;
     if (contractsMissing(scope, result))
         return;
-    trades::StagedTradeValidator validator(s, context_.params, context_.variants, context_.caption);
-    QList<trades::MappingRule> rules = trades::commodityRules(variant_.own);
-    if (variant_.own == trades::OwnTest::TradingId) {
-        const QString id = tradingId(scope.exchange);
-        for (trades::MappingRule& rule : rules)
-            rule.ownTradingId = id;
+    // Rows staged mapped are not written again; rows an earlier run left
+    // waiting (or a mapping staging could not settle) are mapped here.
+    if (!settled.contracts || !settled.clients) {
+        trades::StagedTradeValidator validator(s, context_.params, context_.variants, context_.caption);
+        if (variant_.sized)
+            validator.mapCodesAndUnits(scope, rules(scope.exchange));
+        else
+            validator.mapCodesAndMultipliers(scope, rules(scope.exchange));
     }
-    if (variant_.sized)
-        validator.mapCodesAndUnits(scope, rules);
-    else
-        validator.mapCodesAndMultipliers(scope, rules);
     price(scope, result);
     trades::ValidationResult outcome;
     if (variant_.transfers) {

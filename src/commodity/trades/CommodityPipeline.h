@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trades/MappingRules.h"
+#include "trades/StagingWriter.h"
 #include "trades/TradeScope.h"
 #include "trades/readers/TradeImportProcedure.h"
 
@@ -42,14 +43,19 @@ class CommodityPipeline {
 public:
     CommodityPipeline(trades::ImportContext& context, CommodityVariant variant);
 
-    // Completes `result` (staged by the reader, its counts set).
-    void run(const trades::TradeScope& scope, trades::ReaderResult& result);
+    // The mapping run() writes, for the reader to stage the file's rows
+    // with (StagingWriter's incoming rows of the run's exchange and date).
+    trades::StagedMapping stagedMapping() const;
+    // Completes `result` (staged by the reader, its counts set); `settled`
+    // says what staging already mapped in every row of the scope.
+    void run(const trades::TradeScope& scope, trades::ReaderResult& result, trades::SettledMapping settled = {});
 
     static QString blankClientsText();
 
 private:
     // The member's own trading id at the exchange (PARA's NSETRDID).
     QString tradingId(const QString& exchange) const;
+    QList<trades::MappingRule> rules(const QString& exchange) const;
     bool contractsMissing(const trades::TradeScope& scope, trades::ReaderResult& result);
     void price(const trades::TradeScope& scope, const trades::ReaderResult& result);
     qint64 transfer(const trades::TradeScope& scope);

@@ -95,8 +95,12 @@ files::Parsed<trades::LineTrades> mcximportCSV_New::readSides(const LineLayout& 
                           {});
 }
 
+trades::BulkLoadSequence::Mapping mcximportCSV_New::stagingMapping(trades::ImportContext& context) const {
+    return [&context] { return CommodityPipeline(context, mcximportCSV::variant()).stagedMapping(); };
+}
+
 void mcximportCSV_New::finishStaged(trades::ImportContext& context, trades::ReaderResult& result) {
-    CommodityPipeline(context, mcximportCSV::variant()).run(scope(), result);
+    CommodityPipeline(context, mcximportCSV::variant()).run(scope(), result, settled());
 }
 
 }  // namespace velto::commodity

@@ -30,7 +30,7 @@ protected:
     files::Parsed<trades::LineTrades> readSides(const trades::LineLayout& layout, const QStringList& fields,
                                                 const trades::ImportContext& context) const override;
     void finishStaged(trades::ImportContext& context, trades::ReaderResult& result) override;
-    bool mapsAsStaged() const override { return false; }
+    trades::BulkLoadSequence::Mapping stagingMapping(trades::ImportContext& context) const override;
 };
 
 }  // namespace velto::commodity

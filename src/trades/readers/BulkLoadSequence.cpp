@@ -104,7 +104,8 @@ void BulkLoadSequence::finish(const StagingPolicy& policy, ReaderResult& result,
 }
 
 bool BulkLoadSequence::stageWhole(const StagingPolicy& policy, ReaderResult& result,
-                                  const std::function<void(StagingWriter&)>& fill, Staging staging) {
+                                  const std::function<void(StagingWriter&)>& fill, Staging staging,
+                                  const Mapping& mapping) {
     if (context_.caption)
         context_.caption(QStringLiteral("Importing From File"));
     auto writer = std::make_unique<StagingWriter>(context_.session, dayTable_);
@@ -116,7 +117,7 @@ bool BulkLoadSequence::stageWhole(const StagingPolicy& policy, ReaderResult& res
         result.impFlag = true;
         return false;
     }
-    hold(*writer, policy, result, staging == Staging::Mapped);
+    hold(*writer, policy, result, staging == Staging::Mapped, mapping);
     holding_ = std::move(writer);
     return true;
 }
@@ -130,13 +131,16 @@ void BulkLoadSequence::release() {
     settled_ = {};
 }
 
-void BulkLoadSequence::hold(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result, bool mapped) {
+void BulkLoadSequence::hold(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result, bool mapped,
+                            const Mapping& ownMapping) {
     // Mapped as they are staged, and held until the run is done with them.
     const ImportParams& p = context_.params;
     writer.finishWriting();
-    const StagedMapping mapping = mapped ? StagedTradeValidator(context_.session, p, context_.variants)
-                                               .stagedMapping(StagingWriter::incomingScope(p.exchange, p.tradeDate))
-                                         : StagedMapping{};
+    StagedMapping mapping;
+    if (mapped)
+        mapping = ownMapping ? ownMapping()
+                             : StagedTradeValidator(context_.session, p, context_.variants)
+                                   .stagedMapping(StagingWriter::incomingScope(p.exchange, p.tradeDate));
     count(writer.hold(policy, p.exchange, p.tradeDate, mapping), result);
     held_ = writer.heldScope();
     // Rows an earlier run left waiting were staged under the rules and the

@@ -66,10 +66,14 @@ public:
     // rows are held in the session (scope()) until release(): with
     // `Staging::Mapped` staged mapped, as finish() stages them; with
     // `Staging::Unmapped` as the file gives them, for a reader that maps
-    // them its own way on the held rows.
+    // them its own way on the held rows. `mapping`, when given, is the
+    // mapping to stage with in place of the common one.
     enum class Staging { Mapped, Unmapped };
+    using Mapping = std::function<StagedMapping()>;
     bool stageWhole(const StagingPolicy& policy, ReaderResult& result, const std::function<void(StagingWriter&)>& fill,
-                    Staging staging);
+                    Staging staging, const Mapping& mapping = {});
+    // What staging mapped in every held row.
+    SettledMapping settled() const { return settled_; }
     // The held rows into the day's table, as the run left them; nothing
     // when none are held.
     void release();
@@ -121,7 +125,8 @@ private:
     QString folder() const;
     void stageAndTransfer(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result,
                           const std::function<void()>& afterStaging, ClientStep clientStep);
-    void hold(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result, bool mapped = true);
+    void hold(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result, bool mapped = true,
+              const Mapping& ownMapping = {});
     void count(const StagingCounts& counts, ReaderResult& result);
 
     ImportContext& context_;

@@ -78,7 +78,7 @@ ReaderResult CheckedLoadImport::run(ImportContext& context) {
             [&](QStringList& fields, QStringView text) { return LineTradeFrame::splitLine(l, fields, text); });
     };
     const auto staging = mapsAsStaged() ? BulkLoadSequence::Staging::Mapped : BulkLoadSequence::Staging::Unmapped;
-    if (sequence_->stageWhole(policy, result, fill, staging)) {
+    if (sequence_->stageWhole(policy, result, fill, staging, stagingMapping(context))) {
         finishStaged(context, result);
         sequence_->release();
     }

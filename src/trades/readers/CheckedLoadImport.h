@@ -43,6 +43,11 @@ protected:
     // day's table once; a reader whose finishStaged maps or judges the
     // staged rows its own way answers no and works on them unmapped there.
     virtual bool mapsAsStaged() const { return true; }
+    // The mapping the rows are staged with, when the reader maps them by
+    // its own rules; none for the common one.
+    virtual BulkLoadSequence::Mapping stagingMapping(ImportContext&) const { return {}; }
+    // What staging mapped in every held row.
+    SettledMapping settled() const { return sequence_->settled(); }
     TradeScope scope() const { return sequence_->scope(); }
     // The staged rows' reverse codes: the broker code of the terminal row
     // whose branch code is the row's client code.

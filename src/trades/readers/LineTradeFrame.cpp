@@ -248,13 +248,13 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
 
     if (std::optional<ReaderResult> refused = beforeStaging(context, writer))
         return *std::move(refused);
-    const StagingCounts counts = writer.stage(policy);
+    const TradeScope scope = TradeScope::waiting(s, dayTable_, p.exchange, p.tradeDate);
+    const StagingCounts counts = writer.stage(policy, mappingAsStaged(context, writer, scope));
     result.imported = counts.imported;
     result.rejected = counts.rejected;
     if (context.counts)
         context.counts(counts.imported, counts.rejected);
 
-    const TradeScope scope = TradeScope::waiting(s, dayTable_, p.exchange, p.tradeDate);
     afterStaging(context, scope);
     finishStaged(context, layout, scope, result);
     return result;

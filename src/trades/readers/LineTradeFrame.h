@@ -134,6 +134,11 @@ protected:
     // (StagingWriter::incomingTable) before they are staged; a refusal ends
     // the run.
     virtual std::optional<ReaderResult> beforeStaging(ImportContext&, StagingWriter&) { return std::nullopt; }
+    // What the file's rows are staged with in place of their columns (see
+    // StagedMapping), once beforeStaging is done with them; `waiting` is the
+    // day's waiting rows the staged ones join. Nothing by default:
+    // validate() maps the staged rows.
+    virtual StagedMapping mappingAsStaged(ImportContext&, StagingWriter&, const TradeScope& /*waiting*/) { return {}; }
     // A layout's own work on the scope's staged rows, before contracts.
     virtual void afterStaging(ImportContext&, const TradeScope&) {}
     // What follows staging: contracts, validation and transfer, and the
