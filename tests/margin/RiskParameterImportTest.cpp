@@ -201,15 +201,24 @@ TEST_F(RiskParameterImportTest, APriceIsTheNumberItsTextBeginsWithRoundedToItsCo
         {"abc", 0},
         {"12345678.123456", 12345678.123456},
     };
+    // A future's price and an option's premium are read alike.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
+        const QString text = QLatin1String(c.text);
         const QString path = fileOf(span::file(span::exchange(
-            "NSE", span::futuresPortfolio("NSE", "USDINR", span::future(QLatin1String(c.text), "20241227", 1)))));
+            "NSE", span::futuresPortfolio("NSE", "USDINR", span::future(text, "20241227", 1)) +
+                       span::optionsPortfolio("oopPf", "NSE", "USDINR",
+                                              span::series("20241227", span::option("C", "84", text, 1))))));
         ASSERT_EQ(import("NSE", path).outcome, Outcome::Done);
-        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT PRICE FROM %1 WHERE INSTRUMENT_TYPE = 'C'")
-                                   .arg(margin::riskParameterTable(session)))
-                             .toDouble(),
-                         c.stored);
+        for (const char* kind : {"FUT", "OPT"}) {
+            SCOPED_TRACE(kind);
+            EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT PRICE FROM %1 WHERE INDEXTYPE = ? AND "
+                                                  "(INSTRUMENT_TYPE = 'C' OR CALLPUTFLAG = 'C')")
+                                       .arg(margin::riskParameterTable(session)),
+                                   {QLatin1String(kind)})
+                                 .toDouble(),
+                             c.stored);
+        }
     }
 }
 

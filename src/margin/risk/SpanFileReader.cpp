@@ -422,8 +422,8 @@ private:
         } else if (name == "p" && !contract_.hasPrice) {
             contract_.hasPrice = true;
             // USE quotes its option premiums in thousandths of a rupee.
-            const double premium = leadingValue(text);
-            contract_.price = fitted(name, text, variant_ == SpanVariant::Use ? premium / 1000 : premium, kValue);
+            contract_.price = variant_ == SpanVariant::Use ? fitted(name, text, leadingValue(text) / 1000, kValue)
+                                                           : number(name, text, kValue);
         } else if (name == "d" && !contract_.delta) {
             contract_.delta = number(name, text, kDelta);
         }

@@ -134,7 +134,11 @@ size_t XmlTokenizer::find(std::string_view delimiter, size_t from) {
     for (;;) {
         const std::string_view unread(buffer_.data() + begin_, end_ - begin_);
         if (from < unread.size()) {
-            const size_t at = unread.find(delimiter, from);
+            // One character is searched for as a character: the general
+            // search compares the whole delimiter at each candidate, and
+            // "<" and ">" are looked for some sixty times an option.
+            const size_t at =
+                delimiter.size() == 1 ? unread.find(delimiter.front(), from) : unread.find(delimiter, from);
             if (at != std::string_view::npos)
                 return at;
         }
