@@ -18,10 +18,6 @@
 
 namespace velto::bench {
 
-namespace {
-
-// Gives `copy` the indexes of `table` (both of `owner`), under their names
-// with a prefix, as the engine itself declares them.
 void copyIndexes(db::Connection& c, const QString& owner, const QString& table, const QString& copy) {
     const bool server = c.engine() == db::Engine::Postgres;
     QList<std::pair<QString, QString>> declared;  // name, statement
@@ -48,8 +44,6 @@ void copyIndexes(db::Connection& c, const QString& owner, const QString& table, 
                   (server ? db::qualified(owner, copy) : copy) + statement.mid(found.capturedEnd()));
     }
 }
-
-}  // namespace
 
 double engineLoadOf(EmptyCompany& company, const QString& owner, const QString& table, const QString& where,
                     const db::Params& params, qint64* rows, CopyIndexes indexes) {

@@ -18,6 +18,10 @@ namespace velto::bench {
 
 class EmptyCompany;
 
+// Gives `copy` the indexes of `table` (both of `owner`), under their names
+// with a prefix, as the engine itself declares them.
+void copyIndexes(db::Connection& c, const QString& owner, const QString& table, const QString& copy);
+
 // Whether a yardstick's copy of a table carries the table's indexes: it
 // must where the measured step writes into the table with them in place.
 enum class CopyIndexes : bool { No, Yes };

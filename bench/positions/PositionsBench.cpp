@@ -1,10 +1,11 @@
 // The position file and position matching over a generated company of
 // 10,000 clients: a PS03 file of the given lines imported unattended,
 // beside the engine's own bulk load of the same rows (built before its clock
-// starts) into an empty copy of CUPOSITION; then both matching modes over a
-// trade book whose own clearing code holds the mirror of a day of as many
-// trades as the file has lines, and five earlier days of a tenth as many,
-// beside one plain grouped aggregate over the rows each mode reads.
+// starts) into an empty copy of CUPOSITION with its index; then both
+// matching modes over a trade book whose own clearing code holds the mirror
+// of a day of as many trades as the file has lines, and five earlier days of
+// a tenth as many, beside one plain grouped aggregate over the rows each
+// mode reads.
 //
 //   bench_positions [lines...]  by default 100,000 and 1,000,000 lines; on
 //                               SQLite, and on PostgreSQL when $VELTO_BENCH_PG
@@ -18,6 +19,7 @@
 
 #include "BenchDay.h"
 #include "../EngineLoad.h"
+#include "../PlainPass.h"
 #include "demo/LineSink.h"
 #include "demo/PositionFiles.h"
 #include "platform/db/Dialect.h"
@@ -76,11 +78,13 @@ const char* const kZeroColumns[] = {
 const QString kRawCopy = QStringLiteral("RAWPOSITION");
 
 // The file's rows, built first, then loaded by the engine alone into an
-// empty copy of CUPOSITION: every column the import fills, with the same values.
+// empty copy of CUPOSITION: every column the import fills, with the same
+// values, and the index on day and exchange the import keeps up as it writes.
 double rawLoad(Company& company, qint64 lines) {
     Session& s = company.session();
     db::Connection& c = s.db();
     c.dialect().copyTable(c, s.user, QStringLiteral("CUPOSITION"), s.user, kRawCopy, false);
+    copyIndexes(c, s.user, QStringLiteral("CUPOSITION"), kRawCopy);
     QStringList columns{"PDATE",       "SEG_IND",    "SETT_TYPE",    "CMCODE",          "MEMTYPE",
                         "TMCODE",      "ACTYPE",     "CLIENTCD",     "INSTRUMENT_TYPE", "SYMBOL",
                         "EXPIRY_DATE", "CONTNAME",   "STRIKE_PRICE", "OPTIONTYPE",      "BFLONGQTY",
