@@ -173,11 +173,12 @@ Component memberMtm(const Session& s, const PaymentControlRequest& r) {
                  "t.PARTY_CD = a.COMCMID) JOIN %3 q ON q.PAR_CODE = t.PARTY_CD "
                  "JOIN %3 p ON p.PAR_CODE = a.COMCMID")
                  .arg(s.table(tables::PARTYTRN), s.table(tables::CUPARA), s.table(tables::CUPARTYMST));
-    c.conditions << QStringLiteral("t.TR_DATE = ?") << QStringLiteral("t.SCRIPCD IN ") + inList(billCodes(r, false))
+    c.params.add(r.tradeDate);
+    c.conditions << QStringLiteral("t.TR_DATE = ?")
+                 << QStringLiteral("t.SCRIPCD IN ") + inList(billCodes(r, false), c.params)
                  << notMarginAccount(QStringLiteral("q"));
     if (standard(r))
         c.conditions << QStringLiteral("q.ITAXNO IS NOT NULL");
-    c.params.add(r.tradeDate);
     return c;
 }
 

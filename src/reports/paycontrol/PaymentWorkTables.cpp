@@ -59,18 +59,27 @@ QStringList billCodes(const PaymentControlRequest& r, bool profitLoss) {
     return codes;
 }
 
-QString inList(const QStringList& codes) { return QStringLiteral("('%1')").arg(codes.join(QStringLiteral("', '"))); }
+QString inList(const QStringList& codes, db::Params& params) {
+    QStringList marks;
+    for (const QString& code : codes) {
+        marks << QStringLiteral("?");
+        params.add(code);
+    }
+    return QStringLiteral("(%1)").arg(marks.join(QStringLiteral(", ")));
+}
 
 std::vector<LedgerRule> ledgerRules(const PaymentControlRequest& r) {
-    const QString profitLoss = QStringLiteral("t.SCRIPCD IN ") + inList(billCodes(r, true));
     const bool onValueDate = standard(r) && r.plOnLastTradingDate;
+    db::Params profitLossParams;
+    if (onValueDate)
+        profitLossParams.add(r.tradeDate);
+    const QString profitLoss = (onValueDate ? QStringLiteral("t.VALUE_DATE = ? AND ") : QString()) +
+                               QStringLiteral("t.SCRIPCD IN ") + inList(billCodes(r, true), profitLossParams);
+    db::Params mtmParams{r.tradeDate};
+    const QString mtmCodes = inList(billCodes(r, false), mtmParams);
     return {
         {QStringLiteral("VOUCHER"), QStringLiteral("(t.TRN_TYPE = 'V' OR t.SCRIPCD = 'INTCOM')"), {}, r.tradeDate},
-        onValueDate ? LedgerRule{QStringLiteral("PROFIT_LOSS"),
-                                 QStringLiteral("t.VALUE_DATE = ? AND ") + profitLoss,
-                                 {r.tradeDate},
-                                 QDate()}
-                    : LedgerRule{QStringLiteral("PROFIT_LOSS"), profitLoss, {}, r.tradeDate},
+        {QStringLiteral("PROFIT_LOSS"), profitLoss, profitLossParams, onValueDate ? QDate() : r.tradeDate},
         // A line without narration is an ordinary line (empty text is stored
         // as NULL), not an opening balance.
         {QStringLiteral("NET_BAL"),
@@ -79,10 +88,9 @@ std::vector<LedgerRule> ledgerRules(const PaymentControlRequest& r) {
          r.financialDate},
         // An exchange without its own clearing-member code keeps every client.
         {QStringLiteral("MTM"),
-         QStringLiteral("t.TR_DATE = ? AND t.SCRIPCD IN ") + inList(billCodes(r, false)) +
+         QStringLiteral("t.TR_DATE = ? AND t.SCRIPCD IN ") + mtmCodes +
              QStringLiteral(" AND a.EXCHANGE IS NOT NULL AND (a.COMCMID IS NULL OR t.PARTY_CD <> a.COMCMID)"),
-         {r.tradeDate},
-         QDate()},
+         mtmParams, QDate()},
     };
 }
 

@@ -14,7 +14,8 @@ inline const QString kDueDates = QStringLiteral("DRDUEDATE_RIR");
 // The bill codes whose ledger lines are the bills' profit and loss
 // (`profitLoss`), else the day's MTM bills.
 QStringList billCodes(const PaymentControlRequest& r, bool profitLoss);
-QString inList(const QStringList& codes);
+// "(?, ?, ...)" for `codes`, which go into `params` in their order.
+QString inList(const QStringList& codes, db::Params& params);
 
 // A figure of the client's own ledger: the lines `lines` (over the ledger
 // `t` and its exchange's parameters `a`, marked with `params`) are summed
