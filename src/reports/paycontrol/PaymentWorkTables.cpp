@@ -2,6 +2,7 @@
 
 #include "platform/db/ColumnDef.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/Values.h"
 
 namespace velto::reports::paycontrol {
 
@@ -60,12 +61,9 @@ QStringList billCodes(const PaymentControlRequest& r, bool profitLoss) {
 }
 
 QString inList(const QStringList& codes, db::Params& params) {
-    QStringList marks;
-    for (const QString& code : codes) {
-        marks << QStringLiteral("?");
+    for (const QString& code : codes)
         params.add(code);
-    }
-    return QStringLiteral("(%1)").arg(marks.join(QStringLiteral(", ")));
+    return QStringLiteral("(%1)").arg(db::placeholders(codes.size()));
 }
 
 std::vector<LedgerRule> ledgerRules(const PaymentControlRequest& r) {
