@@ -37,6 +37,18 @@ TEST(UccLayouts, EveryRecordNumbersItsFieldsWithoutGapOrRepeat) {
     }
 }
 
+// The header's client count is written before the records, so a layout
+// with a header gives every client exactly one record.
+TEST(UccLayouts, ALayoutWithAHeaderGivesEveryClientOneRecord) {
+    for (const RegistrationLayout* layout : {&nseUciLayout(), &nseUciEarlierLayout(), &useUccLayout(),
+                                             &mcxUccOldLayout(), &mcxUccNewLayout(), &bseUccLayout()}) {
+        if (layout->header == HeaderKind::None)
+            continue;
+        ASSERT_EQ(layout->records.size(), size_t(1)) << layout->name.toStdString();
+        EXPECT_TRUE(layout->records.front().notForCategories.isEmpty()) << layout->name.toStdString();
+    }
+}
+
 // One field of one client's record: its number as the layout counts it.
 struct Expected {
     int record;  // the line, the header being 0

@@ -1,6 +1,5 @@
 #include "RegistrationExport.h"
 
-#include "clients/HeaderLastFile.h"
 #include "common/AuditLog.h"
 #include "platform/db/Dialect.h"
 #include "platform/files/FileNames.h"
@@ -11,7 +10,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <filesystem>
-#include <variant>
 
 namespace velto::clients::ucc {
 
@@ -222,18 +220,6 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         selected << selectedColumn(name);
     }
     placeColumns(layout, places);
-    const bool header = layout.header != HeaderKind::None;
-    std::variant<std::monostate, HeaderLastFile, files::TextFileWriter> file;
-    if (header)
-        file.emplace<HeaderLastFile>(pending, files::Encoding::Windows1252);
-    else
-        file.emplace<files::TextFileWriter>(pending, files::Encoding::Windows1252);
-    const auto writeLine = [&](const QString& line) {
-        if (header)
-            std::get<HeaderLastFile>(file).writeLine(line);
-        else
-            std::get<files::TextFileWriter>(file).writeLine(line);
-    };
 
     // The selection once, into the numbered list of the clients written: the
     // marks then take exactly these, whoever begins to match meanwhile.
@@ -251,6 +237,16 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         db::Params{exchange.code}.append(request.selection.params));
     // A server that knows nothing of the list probes the settings a client at a time.
     c.dialect().analyzeWorkTable(c, kWritten);
+    files::TextFileWriter file(pending, files::Encoding::Windows1252);
+    // A layout with a header gives each client one record, so the count
+    // stands in the first line before the records, as the list has told it.
+    if (layout.header != HeaderKind::None) {
+        // NSE's batch line carries the workstation's day, the others' the server's.
+        const QDate headerDay =
+            layout.header == HeaderKind::Nse ? (request.today.isValid() ? request.today : QDate::currentDate()) : day;
+        file.writeLine(headerLine(layout.header, layout.separator, member.value_or(QString()), headerDay, result.number,
+                                  result.clients));
+    }
     const QString read = QStringLiteral(
                              "SELECT %1 FROM %2 F JOIN %3 P ON P.PAR_CODE = F.PARTY_CD WHERE F.ROW_ID > ? AND "
                              "F.ROW_ID <= ? ORDER BY F.ROW_ID")
@@ -264,7 +260,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
             const QChar category = row.panCategory();
             for (const RecordLayout& record : layout.records)
                 if (category.isNull() || !record.notForCategories.contains(category))
-                    writeLine(formRecord(record, layout.separator, row));
+                    file.writeLine(formRecord(record, layout.separator, row));
         }
     }
     // Only a client removed by another workstation between the two reads.
@@ -279,16 +275,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
                   {day, result.number, exchange.code});
     if (request.marksWritten)
         markWritten(exchange.code);
-    if (header) {
-        // NSE's batch line carries the workstation's day, the others' the server's.
-        const QDate headerDay =
-            layout.header == HeaderKind::Nse ? (request.today.isValid() ? request.today : QDate::currentDate()) : day;
-        auto& written = std::get<HeaderLastFile>(file);
-        written.commit(headerLine(layout.header, layout.separator, member.value_or(QString()), headerDay, result.number,
-                                  written.lines()));
-    } else {
-        std::get<files::TextFileWriter>(file).commit();
-    }
+    file.commit();
     transaction.commit();
     // Should the name be taken from under it, the file waits under its
     // pending name, which the next export into the folder gives it.
