@@ -245,6 +245,24 @@ TEST_F(FrontOfficeExportsTest, PositionLayouts) {
     }
 }
 
+// A client's second settings row on the exchange (older installations kept
+// one per segment) is no second position: the layouts that only require
+// settings write the same file with it.
+TEST_F(FrontOfficeExportsTest, ASecondSettingsRowCountsNoTradeTwice) {
+    const auto written = [&](PositionLayout layout, const char* name) {
+        const QString file = folder.filePath(QString::fromLatin1(name));
+        writePositionFile(session, positions(layout), file);
+        QStringList lines = linesOf(file, files::Encoding::Windows1252);
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    const QStringList comma = written(PositionLayout::Comma, "comma"), ft = written(PositionLayout::FtB, "ft");
+    ASSERT_EQ(comma.size(), 6);
+    insert("CUPARTYMST_FIXES", {{"PARTY_CD", QStringLiteral("C2")}, {"EXCHANGE", QStringLiteral("NSE")}});
+    EXPECT_EQ(written(PositionLayout::Comma, "comma again"), comma);
+    EXPECT_EQ(written(PositionLayout::FtB, "ft again"), ft);
+}
+
 class FrontOfficeFilesTest : public FrontOfficeExportsTest {
 protected:
     FrontOfficeFilesTest() {

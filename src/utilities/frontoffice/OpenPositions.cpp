@@ -65,13 +65,26 @@ Statement positionsSql(const Session& s, const PositionRequest& r, const Positio
     if (g.byOrgClient)
         tradeKey << QStringLiteral("T.ORGCLIENTID");
     db::Params params;
-    QString trades =
-        QStringLiteral(
-            "SELECT %1, SUM(T.TRN_QTY) AS QTY, SUM(T.TRN_QTY * T.TRADEPRICE) AS TRADEVALUE, "
-            "SUM(T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER) AS MULTIPLIEDVALUE, "
-            "SUM(T.TRN_QTY * T.MULTIPLIER) AS MULTIPLIEDQTY FROM %2 T "
-            "WHERE T.TRADE_DATE <= ? AND T.EXPIRYDATE >= ? AND COALESCE(T.TRADESTATUS, ' ') NOT IN (?, ?)")
-            .arg(tradeKey.join(QStringLiteral(", ")), s.table(r.custodian ? tables::CUCTRNMAST : tables::CUTRNMAST));
+    // Only the sums the layout's line reads: on a server each is a decimal
+    // product over every trade of the book.
+    QStringList tradeSums{QStringLiteral("SUM(T.TRN_QTY) AS QTY")};
+    QStringList sums{QStringLiteral("SUM(T.QTY)")};
+    const auto summed = [&](bool read, const QString& perTrade, const QString& total, const QString& otherwise) {
+        if (read)
+            tradeSums << perTrade;
+        sums << (read ? total : otherwise);
+    };
+    summed(g.sumsTradeValue, QStringLiteral("SUM(T.TRN_QTY * T.TRADEPRICE) AS TRADEVALUE"),
+           QStringLiteral("SUM(T.TRADEVALUE)"), QStringLiteral("0"));
+    summed(g.sumsMultipliedValue, QStringLiteral("SUM(T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER) AS MULTIPLIEDVALUE"),
+           QStringLiteral("SUM(T.MULTIPLIEDVALUE)"), QStringLiteral("0"));
+    summed(g.sumsClosingValue, QStringLiteral("SUM(T.TRN_QTY * T.MULTIPLIER) AS MULTIPLIEDQTY"),
+           QStringLiteral("SUM(T.MULTIPLIEDQTY * D.CLOSPRICE)"), QStringLiteral("NULL"));
+    QString trades = QStringLiteral(
+                         "SELECT %1, %2 FROM %3 T "
+                         "WHERE T.TRADE_DATE <= ? AND T.EXPIRYDATE >= ? AND COALESCE(T.TRADESTATUS, ' ') NOT IN (?, ?)")
+                         .arg(tradeKey.join(QStringLiteral(", ")), tradeSums.join(QStringLiteral(", ")),
+                              s.table(r.custodian ? tables::CUCTRNMAST : tables::CUTRNMAST));
     params.add(r.asOn).add(r.asOn).add(QStringLiteral("BF")).add(QStringLiteral("CF"));
     if (!r.exchange.isEmpty()) {
         trades += QStringLiteral(" AND T.EXCHANGE = ?");
@@ -96,21 +109,32 @@ Statement positionsSql(const Session& s, const PositionRequest& r, const Positio
     notIn(trades, QStringLiteral("T.CLIENTCODE"), r.ignoredClients);
     trades += QStringLiteral(" GROUP BY ") + tradeKey.join(QStringLiteral(", "));
 
-    QString sql = QStringLiteral(
-                      "SELECT %1, SUM(T.QTY), SUM(T.TRADEVALUE), SUM(T.MULTIPLIEDVALUE), "
-                      "SUM(T.MULTIPLIEDQTY * D.CLOSPRICE) "
-                      "FROM (%2) T JOIN %3 P ON P.PAR_CODE = T.CLIENTCODE "
-                      "%4 JOIN %5 F ON F.PARTY_CD = T.CLIENTCODE AND F.EXCHANGE = T.EXCHANGE "
-                      "LEFT JOIN %6 D ON D.WDATE = ? AND D.CONTNAME = T.SECURITYNAME AND D.EXCHANGE = T.EXCHANGE "
-                      "AND COALESCE(D.OPTIONTYPE, ' ') = COALESCE(T.OPTIONTYPE, ' ') "
-                      "AND COALESCE(D.STRIKEPRICE, 0) = COALESCE(T.STRIKEPRICE, 0) "
-                      "%7 JOIN %8 C ON C.CONTNAME = T.SECURITYNAME AND C.EXCHANGE = T.EXCHANGE "
-                      "LEFT JOIN %9 B ON B.CODE = P.BRANCHIND WHERE 1 = 1")
-                      .arg(columns.join(QStringLiteral(", ")), trades, s.table(tables::CUPARTYMST),
-                           g.needsSettings ? QString() : QStringLiteral("LEFT"), s.table(tables::CUPARTYMST_FIXES),
-                           s.table(tables::CUDAILYPRICE), g.needsLot ? QString() : QStringLiteral("LEFT"),
-                           s.table(tables::CUCONTRACTS), s.table(tables::BRANCHMST));
+    // The settings and the branch are joined only where the line reads them;
+    // settings the layout merely requires are asked for, so that a client's
+    // second settings row of an exchange cannot count his trades twice.
+    const QString settingsOn = QStringLiteral("F.PARTY_CD = T.CLIENTCODE AND F.EXCHANGE = T.EXCHANGE");
+    const bool readsSettings = g.client == ClientKey::ShortOrCode || g.client == ClientKey::Short || g.byDealer;
+    QString joins;
+    if (readsSettings)
+        joins += QStringLiteral(" %1 JOIN %2 F ON %3")
+                     .arg(g.needsSettings ? QString() : QStringLiteral("LEFT"), s.table(tables::CUPARTYMST_FIXES),
+                          settingsOn);
+    joins += QStringLiteral(
+                 " LEFT JOIN %1 D ON D.WDATE = ? AND D.CONTNAME = T.SECURITYNAME AND D.EXCHANGE = T.EXCHANGE "
+                 "AND COALESCE(D.OPTIONTYPE, ' ') = COALESCE(T.OPTIONTYPE, ' ') "
+                 "AND COALESCE(D.STRIKEPRICE, 0) = COALESCE(T.STRIKEPRICE, 0) "
+                 "%2 JOIN %3 C ON C.CONTNAME = T.SECURITYNAME AND C.EXCHANGE = T.EXCHANGE")
+                 .arg(s.table(tables::CUDAILYPRICE), g.needsLot ? QString() : QStringLiteral("LEFT"),
+                      s.table(tables::CUCONTRACTS));
+    if (g.byGroup)
+        joins += QStringLiteral(" LEFT JOIN %1 B ON B.CODE = P.BRANCHIND").arg(s.table(tables::BRANCHMST));
+    QString sql = QStringLiteral("SELECT %1, %2 FROM (%3) T JOIN %4 P ON P.PAR_CODE = T.CLIENTCODE%5 WHERE 1 = 1")
+                      .arg(columns.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")), trades,
+                           s.table(tables::CUPARTYMST), joins);
     params.add(r.priceDate);
+    if (g.needsSettings && !readsSettings)
+        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 F WHERE %2)")
+                   .arg(s.table(tables::CUPARTYMST_FIXES), settingsOn);
     notIn(sql, QStringLiteral("P.GROUPCLIENT"), r.onlyGroupClients, true);
     if (g.needsGroupAdmin)
         sql += QStringLiteral(" AND P.GROUPADMIN IS NOT NULL");

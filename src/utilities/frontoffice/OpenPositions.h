@@ -35,6 +35,11 @@ struct PositionGrouping {
     bool excludesOwnClearingCode = true;
     bool needsGroupAdmin = false;  // only clients whose master names a group administrator
     QStringList excludedCodes;     // client codes never written
+    // The sums a layout's line reads besides the quantity; the position's
+    // other sums stay 0 or null. Each is a product summed over every trade.
+    bool sumsTradeValue = false;       // Position::tradeValue
+    bool sumsMultipliedValue = false;  // Position::tradeValueWithMultiplier
+    bool sumsClosingValue = false;     // Position::value
 };
 
 struct PositionRequest {
@@ -54,6 +59,7 @@ struct Position {
     QVariant closingPrice;  // null without a closing price for the day
     QVariant lot;           // null without a market lot
     double quantity = 0;    // net, signed
+    // The sums below are read only where the grouping asks for them.
     double tradeValue = 0;  // sum of quantity x trade price
     double tradeValueWithMultiplier = 0;
     QVariant value;  // sum of quantity x closing price x multiplier; null without a price

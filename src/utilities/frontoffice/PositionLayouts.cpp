@@ -211,6 +211,23 @@ PositionGrouping groupingOf(const PositionExport& e) {
         g.byDealer = g.needsLot = true;
         break;
     }
+    // What each layout's line shows besides the quantity.
+    switch (e.layout) {
+    case PositionLayout::Comma:
+        g.sumsTradeValue = e.orgClient;
+        break;
+    case PositionLayout::Ps03:
+        g.sumsTradeValue = true;
+        break;
+    case PositionLayout::Symphony:
+    case PositionLayout::Dealer:
+        g.sumsClosingValue = true;
+        break;
+    default:
+        g.sumsClosingValue = true;
+        g.sumsMultipliedValue = e.averageRate;
+        break;
+    }
     return g;
 }
 
