@@ -2,16 +2,19 @@
 
 #include "ReferencePrices.h"
 #include "SchemeCalendar.h"
+#include "platform/db/DayNumber.h"
+#include "platform/db/Dialect.h"
 #include "trades/TradeScope.h"
 
 namespace velto::brokerage {
 
 namespace {
 
-// A set from its row: client, date, instrument type, symbol, BROK_STRIKEPREM,
-// BROKUPTODECIMAL, BROKERAGEMETHOD.
+// A set from its row: client, date (as its day number, see DayNumber.h),
+// instrument type, symbol, BROK_STRIKEPREM, BROKUPTODECIMAL, BROKERAGEMETHOD.
 PricingSet setOf(const db::Query& q) {
-    PricingSet set{q.text(0), q.date(1), q.text(2), q.text(3), q.text(4) == QLatin1String("Y"), {}};
+    const QDate day = db::dayFromNumber(q.rawValue(1));
+    PricingSet set{q.text(0), day, q.text(2), q.text(3), q.text(4) == QLatin1String("Y"), {}};
     if (!q.isNull(6) && !q.text(6).isEmpty())
         set.settings.method = q.text(6);
     if (!q.isNull(5))
@@ -24,7 +27,7 @@ QList<PricingSet> read(Session& s, const TradeScope& scope, const QString& condi
     const SchemeCalendar scheme = SchemeCalendar::otherThanLotAndMmc();
     const QString sql =
         QStringLiteral(
-            "SELECT G.CLIENTCODE, G.TRADE_DATE, G.INSTRUMENT_TYPE, G.SYMBOL, P.BROK_STRIKEPREM, "
+            "SELECT G.CLIENTCODE, %7, G.INSTRUMENT_TYPE, G.SYMBOL, P.BROK_STRIKEPREM, "
             "F.BROKUPTODECIMAL, F.BROKERAGEMETHOD FROM (SELECT T.CLIENTCODE, T.TRADE_DATE, "
             "T.INSTRUMENT_TYPE, T.SYMBOL FROM %1 T WHERE %2 AND T.TRADEPRICE <> 0 AND "
             "T.CLIENTCODE IS NOT NULL%3 GROUP BY T.CLIENTCODE, T.TRADE_DATE, T.INSTRUMENT_TYPE, "
@@ -34,7 +37,8 @@ QList<PricingSet> read(Session& s, const TradeScope& scope, const QString& condi
                  BrokerageSettings::joinSql(s, QStringLiteral("F"), QStringLiteral("G.CLIENTCODE")),
                  schemes ? QStringLiteral(" WHERE NOT ") +
                                scheme.sql(s, QStringLiteral("G.CLIENTCODE"), QStringLiteral("G.TRADE_DATE"))
-                         : QString());
+                         : QString(),
+                 s.db().dialect().dayNumberSql(QStringLiteral("G.TRADE_DATE")));
     QList<PricingSet> sets;
     db::Query q = s.db().query(
         sql, trades::joined({scope.params(), params, {scope.exchange}, schemes ? scheme.params() : db::Params{}}));
@@ -82,13 +86,14 @@ ScopeSets scopeSets(Session& s, const TradeScope& scope, const OwnAccount& own) 
     // beside its keys: one pass over the day's trades tells it all.
     const QString sql =
         QStringLiteral(
-            "SELECT G.CLIENTCODE, G.TRADE_DATE, G.INSTRUMENT_TYPE, G.SYMBOL, P.BROK_STRIKEPREM, "
+            "SELECT G.CLIENTCODE, %5, G.INSTRUMENT_TYPE, G.SYMBOL, P.BROK_STRIKEPREM, "
             "F.BROKUPTODECIMAL, F.BROKERAGEMETHOD, CASE WHEN G.WITHPRICE = 1 AND P.PAR_CODE IS NOT NULL AND NOT %1 "
             "THEN 1 ELSE 0 END, G.NOUNIT, G.NOREF FROM (%2) G LEFT JOIN %3 P ON P.PAR_CODE = G.CLIENTCODE %4 "
             "ORDER BY G.CLIENTCODE, G.TRADE_DATE, G.INSTRUMENT_TYPE, G.SYMBOL")
             .arg(scheme.sql(s, QStringLiteral("G.CLIENTCODE"), QStringLiteral("G.TRADE_DATE")), sets,
                  s.table(tables::CUPARTYMST),
-                 BrokerageSettings::joinSql(s, QStringLiteral("F"), QStringLiteral("G.CLIENTCODE")));
+                 BrokerageSettings::joinSql(s, QStringLiteral("F"), QStringLiteral("G.CLIENTCODE")),
+                 s.db().dialect().dayNumberSql(QStringLiteral("G.TRADE_DATE")));
     ScopeSets result;
     db::Query q = s.db().query(sql, trades::joined({scheme.params(), setParams, {scope.exchange}}));
     while (q.next()) {

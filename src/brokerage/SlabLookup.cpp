@@ -1,5 +1,8 @@
 #include "SlabLookup.h"
 
+#include "platform/db/DayNumber.h"
+#include "platform/db/Dialect.h"
+
 #include <algorithm>
 
 namespace velto::brokerage {
@@ -14,12 +17,16 @@ std::optional<double> optionalNumber(const db::Query& q, int column) {
 
 SlabLookup SlabLookup::load(const Session& s, const QString& exchange, const QString& slabType, const QDate& from,
                             const QDate& to, const QString& client) {
+    // A firm's slabs are one or more a client: their ranges come as day
+    // numbers (see DayNumber.h).
+    const db::Dialect& d = s.db().dialect();
     QString sql = QStringLiteral(
-                      "SELECT ROW_ID, SLB_CLIENTCD, EXCHANGE, SLB_BROKTYPE, SLBFROM, SLBTO, SLB_SIDEFLAG, "
+                      "SELECT ROW_ID, SLB_CLIENTCD, EXCHANGE, SLB_BROKTYPE, %1, %2, SLB_SIDEFLAG, "
                       "SLB_INSTRUMENT, SLB_SYMBOL, BROKTYPE, FIXEDBROK, FIXMIN, OPTIONEXPIRY, FIXEDBROKSALE, "
-                      "SHARERATE, FIXBROK_NEW, FIXMIN_NEW FROM %1 "
+                      "SHARERATE, FIXBROK_NEW, FIXMIN_NEW FROM %3 "
                       "WHERE EXCHANGE = ? AND SLB_BROKTYPE = ? AND SLBFROM <= ? AND SLBTO >= ?")
-                      .arg(s.table(tables::CUBROKSLAB));
+                      .arg(d.dayNumberSql(QStringLiteral("SLBFROM")), d.dayNumberSql(QStringLiteral("SLBTO")),
+                           s.table(tables::CUBROKSLAB));
     db::Params params{exchange, slabType, to, from};
     if (!client.isEmpty()) {
         sql += QStringLiteral(" AND SLB_CLIENTCD IN (?, ?)");
@@ -34,8 +41,8 @@ SlabLookup SlabLookup::load(const Session& s, const QString& exchange, const QSt
         slab.owner = q.text(1);
         slab.exchange = q.text(2);
         slab.slabType = q.text(3);
-        slab.from = q.date(4);
-        slab.to = q.date(5);
+        slab.from = db::dayFromNumber(q.rawValue(4));
+        slab.to = db::dayFromNumber(q.rawValue(5));
         slab.side = q.text(6);
         slab.instrument = q.text(7);
         slab.symbol = q.text(8);
