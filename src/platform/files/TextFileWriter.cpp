@@ -7,7 +7,7 @@ namespace velto::files {
 struct TextFileWriter::State {
     QSaveFile file;
     Encoding encoding;
-    QString lineEnd;
+    QByteArray lineEnd;  // encoded once: every line ends alike
     qint64 lines = 0;
 };
 
@@ -15,7 +15,7 @@ TextFileWriter::TextFileWriter(const QString& path, Encoding encoding, ByteOrder
     : state_(std::make_unique<State>()) {
     state_->file.setFileName(path);
     state_->encoding = encoding;
-    state_->lineEnd = std::move(lineEnd);
+    state_->lineEnd = encodeText(lineEnd, encoding);
     if (!state_->file.open(QIODevice::WriteOnly))
         throw FileError(path, 0, state_->file.errorString());
     if (mark == ByteOrderMark::Written) {
@@ -28,9 +28,11 @@ TextFileWriter::TextFileWriter(const QString& path, Encoding encoding, ByteOrder
 TextFileWriter::~TextFileWriter() = default;
 
 void TextFileWriter::writeLine(QStringView text) {
-    const QByteArray bytes = encodeText(text, state_->encoding) + encodeText(state_->lineEnd, state_->encoding);
+    // The line and its end go to the file's buffer apart, rather than
+    // joined into a third copy of the line.
+    const QByteArray bytes = encodeText(text, state_->encoding);
     ++state_->lines;
-    if (state_->file.write(bytes) != bytes.size())
+    if (state_->file.write(bytes) != bytes.size() || state_->file.write(state_->lineEnd) != state_->lineEnd.size())
         throw FileError(state_->file.fileName(), state_->lines, state_->file.errorString());
 }
 
