@@ -325,6 +325,34 @@ TEST_F(FrontOfficeFilesTest, DepositFilesOfBothFrontOfficeSystems) {
               QStringLiteral("Not A Valid File Path"));
 }
 
+// Balances in their shortest plain decimal: paise, tenths, signs and large sums.
+TEST_F(FrontOfficeFilesTest, DepositBalancesInTheirShortestForm) {
+    struct Case {
+        double debit, credit;
+        const char* text;
+    };
+    const Case cases[] = {{0, 0.05, "0.05"},
+                          {0.05, 0, "-0.05"},
+                          {0, 10.1, "10.1"},
+                          {0, 100, "100"},
+                          {2.5, 0, "-2.5"},
+                          {1234567.89, 0, "-1234567.89"},
+                          {0, 98765432109.99, "98765432109.99"}};
+    for (const Case& c : cases) {
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table("PARTYTRN")));
+        insert("PARTYTRN", {{"PARTY_CD", QStringLiteral("C1")},
+                            {"EXCHANGE", QStringLiteral("NSE")},
+                            {"WDATE", kAsOn},
+                            {"DEBIT", c.debit},
+                            {"CREDIT", c.credit}});
+        const QString path = folder.filePath(QStringLiteral("balance"));
+        exportDeposits(session, {kAsOn, false, false, false, {}, {}}, path);
+        EXPECT_EQ(linesOf(path + ".txt", files::Encoding::Utf16LE),
+                  QStringList{QStringLiteral("NSE,C1,") + QLatin1String(c.text)})
+            << c.text;
+    }
+}
+
 TEST_F(FrontOfficeFilesTest, FtDepositLayoutsFollowTheCompany) {
     struct Case {
         const char* company;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringBuilder>
 
 namespace velto::utilities::frontoffice {
 
@@ -38,7 +39,21 @@ RunResult refused(const ui::Message& m) {
     return r;
 }
 
-QString amount(qint64 paise) { return number(double(paise) / 100); }
+// An amount in paise in its shortest plain decimal, as `number` writes the
+// rupees, straight from the integer: a deposit file formats one per account.
+QString amount(qint64 paise) {
+    const quint64 magnitude = paise < 0 ? 0 - quint64(paise) : quint64(paise);
+    QString text = QString::number(magnitude / 100);
+    if (const int cents = int(magnitude % 100); cents != 0) {
+        text += QLatin1Char('.');
+        text += QLatin1Char(char('0' + cents / 10));
+        if (cents % 10 != 0)
+            text += QLatin1Char(char('0' + cents % 10));
+    }
+    if (paise < 0)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
 
 // Each account's balance up to the day, non-zero ones only: `select` the
 // grouped columns, `from` the joins and conditions after the date's.
@@ -207,11 +222,18 @@ RunResult exportDeposits(const Session& s, const DepositRequest& r, const QStrin
     const QString code = r.shortBasis ? QStringLiteral("F.SHORTCODE") : QStringLiteral("T.PARTY_CD");
     const QString group =
         r.odin ? code + QStringLiteral(", COALESCE(P.GROUPCD, 'HO')") : QStringLiteral("T.EXCHANGE, ") + code;
-    QString from = QStringLiteral(
-                       "JOIN %1 P ON P.PAR_CODE = T.PARTY_CD JOIN %2 F ON F.EXCHANGE = T.EXCHANGE AND "
-                       "F.PARTY_CD = T.PARTY_CD WHERE T.WDATE <= ? AND %3 IS NOT NULL AND "
-                       "P.GROUPCODE LIKE ?")
-                       .arg(s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES), code);
+    // The client master is joined only where the file reads its group; else
+    // the sundry clients are asked for once, as a set.
+    const QString clients = s.table(tables::CUPARTYMST);
+    const QString sundry = QStringLiteral("P.GROUPCODE LIKE ?");
+    QString from =
+        QStringLiteral(
+            "%1 JOIN %2 F ON F.EXCHANGE = T.EXCHANGE AND F.PARTY_CD = T.PARTY_CD WHERE T.WDATE <= ? AND "
+            "%3 IS NOT NULL AND %4")
+            .arg(r.odin ? QStringLiteral("JOIN %1 P ON P.PAR_CODE = T.PARTY_CD").arg(clients) : QString(),
+                 s.table(tables::CUPARTYMST_FIXES), code,
+                 r.odin ? sundry
+                        : QStringLiteral("T.PARTY_CD IN (SELECT P.PAR_CODE FROM %1 P WHERE %2)").arg(clients, sundry));
     db::Params params{r.asOn, QStringLiteral("Sundry%")};
     if (r.excludeMargin) {
         from += QStringLiteral(" AND (T.BILLNO IS NULL OR T.BILLNO <> ?)");
@@ -226,7 +248,7 @@ RunResult exportDeposits(const Session& s, const DepositRequest& r, const QStrin
     const qint64 rows = readBalances(s, group, from, group, params, [&](const db::Query& q) {
         const QString balance = amount(q.integer(2));
         if (!r.odin) {
-            out.writeLine(QStringList{q.text(0), q.text(1), balance}.join(QLatin1Char(',')));
+            out.writeLine(QString(q.text(0) % QLatin1Char(',') % q.text(1) % QLatin1Char(',') % balance));
             return;
         }
         for (const QString& segment : {r.firstSegment, r.secondSegment})
