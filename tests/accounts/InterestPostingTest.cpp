@@ -313,6 +313,63 @@ TEST_F(InterestPostingTest, ATaxOfTheOtherSignPostsOnItsOwnSideAndTheEntryBalanc
                            "INTT|0|0.01|0|2|Z1|1|PED27JUL24/1", "SGST-27|0.01|0|0.01|2|Z1|1|PED27JUL24/1"}));
 }
 
+// Each client's lines carry the sums of his client-days, each day's
+// interest and taxes rounded as stored, to the paisa: over a month at
+// 12.5 % with GST, whatever the spans between his movements.
+TEST_F(InterestPostingTest, EachClientPostsTheSumsOfHisDaysToThePaisa) {
+    const struct {
+        const char* code;
+        std::vector<std::pair<int, double>> moves;  // day after the 1st of July, credit less debit
+    } cases[] = {
+        {"S1", {{-3, -1234.56}, {4, 700.13}, {17, -0.07}}},  // odd daily amounts over three spans
+        {"S2", {{4, -98765.43}}},                            // the first movement on the fifth
+        {"S3", {{-3, -5000}, {12, 9000.01}, {40, -3000}}},   // into credit, a movement after Date To
+        {"S4", {{-3, -14.60}}},                              // a day's interest of exactly half a paisa
+        {"S5", {{0, -3650}, {30, 3650}}},                    // movements on Date From and on Date To
+    };
+    for (const auto& c : cases) {
+        client(QString::fromLatin1(c.code), QStringLiteral("MUM"), QStringLiteral("27"));
+        for (const auto& [day, amount] : c.moves)
+            move(QString::fromLatin1(c.code), kDay.addDays(day), amount);
+    }
+    accounts::InterestRequest r = july();
+    r.rate = 12.5;
+    r.taxes = true;
+    r.creditBalances = true;
+    const auto done = postRun(r);
+    ASSERT_EQ(done.outcome, Outcome::Done) << done.message.text.toStdString();
+    const db::Dialect& d = db().dialect();
+    const auto sum = [&](const QString& column) { return d.roundSql(QStringLiteral("SUM(%1)").arg(column), 2); };
+    // The posting's own client-days, worked out again in its transaction.
+    const QStringList days = rows(
+        QStringLiteral("SELECT CODE, %1, %2, %3, %4 FROM %5 GROUP BY CODE HAVING %1 <> 0 ORDER BY CODE")
+            .arg(sum(QStringLiteral("INTT")), sum(QStringLiteral("COALESCE(CGST, 0)")),
+                 sum(QStringLiteral("COALESCE(SGST, 0)")),
+                 sum(QStringLiteral("INTT + COALESCE(CGST, 0) + COALESCE(SGST, 0)")), accounts::interest::kDetail));
+    ASSERT_EQ(days.size(), 5);
+    const auto line = [&](const QString& account) {
+        return QStringLiteral("CASE WHEN PARTY_CD %1 THEN CREDIT - DEBIT ELSE 0 END").arg(account);
+    };
+    const QStringList posted =
+        rows(QStringLiteral("SELECT COALESCE(ETAX_CLIENT, PARTY_CD) AS CODE, %1, %2, %3, %4 FROM %5 "
+                            "WHERE BILLNO LIKE 'PEN/0001/%' GROUP BY COALESCE(ETAX_CLIENT, PARTY_CD) ORDER BY CODE")
+                 .arg(sum(line(QStringLiteral("= 'INTT'"))), sum(line(QStringLiteral("= 'CGST-27'"))),
+                      sum(line(QStringLiteral("= 'SGST-27'"))),
+                      sum(line(QStringLiteral("NOT IN ('INTT', 'CGST-27', 'SGST-27')"))), table(tables::PARTYTRN)));
+    QStringList expected;
+    for (const QString& row : days) {
+        QStringList parts = row.split(QLatin1Char('|'));
+        // The interest and its taxes are credited (debited when allowed),
+        // their total debited to the client.
+        for (int i = 1; i <= 3; ++i)
+            parts[i] = parts[i].startsWith(QLatin1Char('-')) ? parts[i].mid(1)
+                       : parts[i] == QLatin1String("0")      ? parts[i]
+                                                             : QLatin1Char('-') + parts[i];
+        expected << parts.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(posted, expected);
+}
+
 TEST_F(InterestPostingTest, ASecondPostingOfTheCycleIsRefusedWhileOneRuns) {
     owing("W1", -365000);
     std::unique_ptr<db::Connection> other = database.connect();

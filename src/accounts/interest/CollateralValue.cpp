@@ -105,7 +105,7 @@ void InterestCalculation::collateralValues(const InterestRequest& r) {
                        "(SELECT CODE, DT, %2 AS M, %3 AS X FROM (%4) u GROUP BY CODE, DT) y WHERE M <> 0 OR X <> 0")
             .arg(kCollateral, d.roundSql(QStringLiteral("COALESCE(SUM(M), 0)"), 2),
                  d.roundSql(QStringLiteral("COALESCE(SUM(X), 0)"), 2), parts));
-    d.analyzeWorkTable(c, kCollateral);
+    learnWorkTable(s_, kCollateral);
 }
 
 }  // namespace velto::accounts

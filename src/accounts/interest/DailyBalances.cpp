@@ -109,26 +109,28 @@ void InterestCalculation::dailyBalances(const InterestRequest& r) {
                                        .arg(sets.join(QStringLiteral(" UNION ALL ")));
     c.execute(QStringLiteral("INSERT INTO %1 (PARTY_CODE, BDATE, DEBIT, CREDIT) %2").arg(kBalanceFile, gathered),
               params);
-    d.analyzeWorkTable(c, kBalanceFile);
+    learnWorkTable(s_, kBalanceFile);
     // Every movement up to Date From makes the opening row dated Date From.
-    // Each row's balance holds until the client's next row (UNTIL), worked
-    // out in the same pass as the running balance. The clients are told
-    // apart byte by byte: the same partitions, without sorting a year's
-    // codes by the server's collation.
+    // The gathering left one row a client and day, so only those rows are
+    // summed again; each later one is a daily row as it stands. Each row's
+    // balance holds until the client's next row (UNTIL), worked out in the
+    // same pass as the running balance. The clients are told apart byte by
+    // byte: the same partitions, without sorting a year's codes by the
+    // server's collation.
     const QString code = d.binaryText(QStringLiteral("B.CODE"));
-    const QString balance = d.roundSql(QStringLiteral("SUM(COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0))"), 2);
+    const QString net = QStringLiteral("COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)");
     c.execute(
         QStringLiteral("INSERT INTO %1 (BRANCHIND, PARTY_CODE, BDATE, BALANCE, RUNBAL, UNTIL) "
                        "SELECT M.BRANCHIND, B.CODE, B.BDATE, B.BALANCE, "
-                       "%4, LEAD(B.BDATE) OVER (PARTITION BY %6 ORDER BY B.BDATE) FROM "
-                       "(SELECT CODE, BDATE, %3 AS BALANCE FROM "
-                       "(SELECT PARTY_CODE AS CODE, CASE WHEN BDATE <= ? THEN ? ELSE BDATE END AS BDATE, DEBIT, CREDIT "
-                       "FROM %2 WHERE BDATE IS NOT NULL) x GROUP BY CODE, BDATE) B JOIN %5 M ON M.PAR_CODE = B.CODE")
-            .arg(kRunningBalances, kBalanceFile, balance,
+                       "%5, LEAD(B.BDATE) OVER (PARTITION BY %7 ORDER BY B.BDATE) FROM "
+                       "(SELECT PARTY_CODE AS CODE, BDATE, %4 AS BALANCE FROM %2 WHERE BDATE > ? "
+                       "UNION ALL SELECT PARTY_CODE, ?, %3 FROM %2 WHERE BDATE <= ? GROUP BY PARTY_CODE) B "
+                       "JOIN %6 M ON M.PAR_CODE = B.CODE")
+            .arg(kRunningBalances, kBalanceFile, d.roundSql(QStringLiteral("SUM(%1)").arg(net), 2), d.roundSql(net, 2),
                  d.roundSql(QStringLiteral("SUM(B.BALANCE) OVER (PARTITION BY %1 ORDER BY B.BDATE)").arg(code), 2),
                  clients, code),
-        {r.from, r.from});
-    d.analyzeWorkTable(c, kRunningBalances);
+        {r.from, r.from, r.from});
+    learnWorkTable(s_, kRunningBalances);
 }
 
 }  // namespace velto::accounts

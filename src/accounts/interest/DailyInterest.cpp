@@ -51,17 +51,19 @@ void InterestCalculation::dailyInterest(const InterestRequest& r) {
     const QString masters = QStringLiteral(
         "E.CLIENT_STATECD, E.DEALING_STATECD, E.UT_STATE, E.IRATE, E.ISLAB, "
         "E.ISLABRATE, E.IFIXES");
-    // Each balance row holds until the client's next one, the last until
-    // the day after Date To; a client first moving after Date From has no
-    // balance before, a span of its own.
+    // Each balance row holds until the client's next one, within the cycle:
+    // the last, and one followed only after Date To, until the day after
+    // Date To. A client first moving after Date From has no balance before,
+    // a span of its own.
     const QString spans =
         QStringLiteral(
-            "WITH E AS (%2) SELECT E.BRANCHIND, E.CODE, R.BDATE, COALESCE(R.UNTIL, ?) AS UNTIL, "
+            "WITH E AS (%2) SELECT E.BRANCHIND, E.CODE, R.BDATE, "
+            "CASE WHEN R.UNTIL IS NULL OR R.UNTIL > ? THEN ? ELSE R.UNTIL END AS UNTIL, "
             "R.BALANCE AS BAL, R.RUNBAL, 0 AS SECVALUE, %1 FROM E JOIN %3 R ON R.PARTY_CODE = E.CODE "
             "UNION ALL SELECT E.BRANCHIND, E.CODE, ?, E.FIRSTDAY, NULL, NULL, NULL, %1 FROM E WHERE E.FIRSTDAY > ?")
             .arg(masters, clients, kRunningBalances);
     db::Params spanParams = clientParams;
-    spanParams.add(r.to.addDays(1)).add(r.from).add(r.from);
+    spanParams.add(r.to.addDays(1)).add(r.to.addDays(1)).add(r.from).add(r.from);
     const QString columns = QStringLiteral(
         "BRANCHIND, CODE, BAL, RUNBAL, SECVALUE, CLIENT_STATECD, DEALING_STATECD, UT_STATE, IRATE, ISLAB, ISLABRATE, "
         "IFIXES");
@@ -73,7 +75,7 @@ void InterestCalculation::dailyInterest(const InterestRequest& r) {
                              "WHERE BDATE <= ?")
                   .arg(kSpans, columns, chargedColumns, charged.values.join(QStringLiteral(", ")), spans),
               params);
-    c.dialect().analyzeWorkTable(c, kSpans);
+    learnWorkTable(s_, kSpans);
     // The balance and its collateral belong to the movement's own day.
     const QString movementDay = QStringLiteral("CASE WHEN D.DT = S.BDATE THEN S.SECVALUE END");
     QStringList copied;
@@ -120,7 +122,7 @@ void InterestCalculation::dailyInterest(const InterestRequest& r) {
                      .arg(kCollateral, c.dialect().binaryText(QStringLiteral("S.CODE")), hasAny),
                  offset.params);
     }
-    c.dialect().analyzeWorkTable(c, kDetail);
+    learnWorkTable(s_, kDetail);
 }
 
 QStringList InterestCalculation::Charged::assignments() const {

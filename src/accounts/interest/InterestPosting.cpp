@@ -73,22 +73,35 @@ std::optional<InterestPostingResult> checkPosting(Session& s, const InterestRequ
 // The clients to post: each one's sums rounded to the paisa, his total, a
 // control number drawn in the statement and his place among the clients of
 // his dealing state (an empty state a group of its own) for the GST serial.
-int gatherClients(const Session& s, double minimum) {
+int gatherClients(const Session& s, const InterestRequest& r, double minimum) {
     db::Connection& c = s.db();
     const db::Dialect& d = c.dialect();
     c.execute(QStringLiteral("DELETE FROM %1").arg(kPosted));
-    QStringList sums;
-    for (const QString& column : QStringList{QStringLiteral("INTT")} + kTaxes)
-        sums << d.roundSql(QStringLiteral("SUM(COALESCE(I.%1, 0))").arg(column), 2) + QStringLiteral(" AS ") + column;
+    // Without collateral every day of a span between two of a client's
+    // movements carries the span's interest and taxes, each rounded as
+    // stored: the sums of the client-days are the spans' amounts times
+    // their days, read from a row a movement. Collateral changes the
+    // interest from day to day, and its sums are the client-days' own.
+    const QString days = QStringLiteral("(%1 - %2)")
+                             .arg(d.dayNumberSql(QStringLiteral("I.UNTIL")), d.dayNumberSql(QStringLiteral("I.BDATE")));
+    const QString each =
+        r.collateral ? QStringLiteral("COALESCE(I.%1, 0)") : QStringLiteral("COALESCE(I.%1, 0) * ") + days;
+    // Without the taxes the work rows hold none.
+    QStringList sums{d.roundSql(QStringLiteral("SUM(%1)").arg(each.arg(QStringLiteral("INTT"))), 2) +
+                     QStringLiteral(" AS INTT")};
+    for (const QString& tax : kTaxes)
+        sums << (r.taxes ? d.roundSql(QStringLiteral("SUM(%1)").arg(each.arg(tax)), 2) : QStringLiteral("0")) +
+                    QStringLiteral(" AS ") + tax;
     // Grouped before the client master is read: a year holds 365 rows a
     // client. A client's days carry the states worked out once for him, so
-    // his code alone groups them, in the order of the work table's index.
-    QString clients = QStringLiteral(
-                          "SELECT g.*, (SELECT MAX(M.PAR_NAME) FROM %3 M WHERE M.PAR_CODE = g.CODE) AS NAME FROM "
-                          "(SELECT I.CODE, MAX(I.CLIENT_STATECD) AS CLIENT_STATECD, "
-                          "MAX(I.DEALING_STATECD) AS DEALING_STATECD, %1 FROM %2 I GROUP BY I.CODE) g "
-                          "WHERE INTT <> 0")
-                          .arg(sums.join(QStringLiteral(", ")), kDetail, s.table(tables::CUPARTYMST));
+    // his code alone groups them.
+    QString clients =
+        QStringLiteral(
+            "SELECT g.*, (SELECT MAX(M.PAR_NAME) FROM %3 M WHERE M.PAR_CODE = g.CODE) AS NAME FROM "
+            "(SELECT I.CODE, MAX(I.CLIENT_STATECD) AS CLIENT_STATECD, "
+            "MAX(I.DEALING_STATECD) AS DEALING_STATECD, %1 FROM %2 I GROUP BY I.CODE) g "
+            "WHERE INTT <> 0")
+            .arg(sums.join(QStringLiteral(", ")), r.collateral ? kDetail : kSpans, s.table(tables::CUPARTYMST));
     db::Params params;
     if (minimum != 0) {
         clients += QStringLiteral(" AND (g.INTT >= ? OR g.INTT <= ?)");
@@ -222,7 +235,7 @@ InterestPostingResult postCycle(Session& s, const InterestRequest& r, const Inte
     calculation.run(r);
     InterestPostingResult out;
     out.minimum = number ? p.minimum : QStringLiteral("0");
-    const int clients = gatherClients(s, minimum);
+    const int clients = gatherClients(s, r, minimum);
     if (r.taxes)
         if (auto bad = checkAccounts(s, accounts)) {
             bad->minimum = out.minimum;

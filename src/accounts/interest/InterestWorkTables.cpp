@@ -17,7 +17,8 @@ const std::pair<QString, QString> kTables[] = {
                     "RUNBAL NUMBER(14,2), UNTIL DATE)")},
     {kDays, QStringLiteral("(DT DATE)")},
     // A client's balance holds from one movement to the next (UNTIL, the
-    // first day it no longer holds), and so does the interest on it.
+    // first day of the cycle or the day after it on which it no longer
+    // holds), and so does the interest on it.
     {kSpans,
      QStringLiteral("(BRANCHIND VARCHAR2(10), CODE VARCHAR2(10), BDATE DATE, UNTIL DATE, BAL NUMBER(14,2), "
                     "RUNBAL NUMBER(14,2), SECVALUE NUMBER(14,2), CLIENT_STATECD VARCHAR2(10), "
@@ -93,6 +94,10 @@ void emptyWorkTables(const Session& s) {
         c.engine() == db::Engine::Postgres ? QStringLiteral("TRUNCATE TABLE %1") : QStringLiteral("DELETE FROM %1");
     for (const auto& table : kTables)
         c.execute(empty.arg(table.first));
+}
+
+void learnWorkTable(const Session& s, const QString& table) {
+    s.db().dialect().refreshStatistics(s.db(), {}, table, db::Dialect::Sample::Brief);
 }
 
 }  // namespace velto::accounts::interest

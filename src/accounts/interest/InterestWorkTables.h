@@ -27,4 +27,10 @@ void prepareWorkTables(const Session& s);
 // its rollback.
 void emptyWorkTables(const Session& s);
 
+// After a large work table is filled, the server's planner learns its size
+// and spreads from a brief sample: sampled in full, a year of client-days
+// cost a fifth of writing them, and no plan of the run needs finer
+// histograms.
+void learnWorkTable(const Session& s, const QString& table);
+
 }  // namespace velto::accounts::interest
