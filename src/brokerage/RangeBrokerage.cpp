@@ -46,7 +46,10 @@ void resetForNormalPass(Session& s, const TradeScope& scope) {
 // account's, which the normal pass never prices: its trades are the mirrors
 // of every client's, half the day, and the day index finds them by their
 // code, where the pricing statement would work out each one's figures only
-// to write the reset's.
+// to write the reset's. The trades reset apart are those no work row meets,
+// so they go after the pricing: a server that keeps a row's old version
+// beside its new one would otherwise have the pricing statement, which reads
+// every page of the day, step over each reset trade twice.
 void RangeBrokerage::run() {
     const ScopeSets scope = scopeSets(s_, scope_, own_);
     if (fill)
@@ -57,11 +60,12 @@ void RangeBrokerage::run() {
                                  kAlreadyReset),
                         trades::joined({scope_.params(), params}));
     };
-    if (fillWorkRows(scope.sets))
+    const bool unnamed = fillWorkRows(scope.sets);
+    price();
+    if (unnamed)
         resetApart(QStringLiteral("(T.CLIENTCODE IS NULL OR T.INSTRUMENT_TYPE IS NULL)"), {});
     if (own_.excluded())
         resetApart(QStringLiteral("T.CLIENTCODE = ?"), {own_.code});
-    price();
 }
 
 namespace {
