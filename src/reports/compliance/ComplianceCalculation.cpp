@@ -53,15 +53,30 @@ QString marginSql(const QString& column, db::Params& params) {
         .arg(mg13, column);
 }
 
+// The window of a running sum over a union of movements and keys: each
+// partition in day order, a day's key after its movements. The partitions
+// need only be told apart, not sorted as a reader would: by their bytes, a
+// server sorts a day-sized union without its collation's slow compare.
+QString runningOrder(const db::Dialect& d, const QStringList& partition) {
+    QStringList columns;
+    for (const QString& column : partition)
+        columns << d.binaryText(column);
+    return QStringLiteral("PARTITION BY %1 ORDER BY A.D, A.ISKEY ROWS UNBOUNDED PRECEDING")
+        .arg(columns.join(QStringLiteral(", ")));
+}
+
 // Each key's running sum of `amount` over `source`'s rows up to its day,
 // with the key's margin: one grouped read of the rows before the range
 // (dated by their earliest day, which sorts before every day of the range)
 // and one of the range's days, summed in the key's order beside the keys
 // themselves. The keys' rows come out whole, so that the insert reads them
-// from here rather than joining the sums back to the keys. `conditions`
-// narrows the source; its values go first into `params`.
-QString runningBalance(const QString& source, const QString& conditions, const db::Params& conditionParams,
-                       const ComplianceRequest& r, db::Params& params) {
+// from here rather than joining the sums back to the keys. A day has at most
+// one sum and one key, and the key sorts after the sum: a running sum of
+// rows, which needs no look for peers, then takes in the day's own
+// movement. `conditions` narrows the source; its values go first into
+// `params`.
+QString runningBalance(const db::Dialect& d, const QString& source, const QString& conditions,
+                       const db::Params& conditionParams, const ComplianceRequest& r, db::Params& params) {
     const QString amount = QStringLiteral("COALESCE(L.CREDIT, 0) - COALESCE(L.DEBIT, 0)");
     const QString where =
         QStringLiteral("L.PARTY_CD IN (SELECT CODE FROM %1)%2")
@@ -70,20 +85,24 @@ QString runningBalance(const QString& source, const QString& conditions, const d
     params.append(conditionParams).add(r.dateFrom).add(r.dateTo);
     return QStringLiteral(
                "SELECT B.CODE, B.D AS TRADE_DATE, B.BAL, B.MARGIN FROM (SELECT A.CODE, A.D, A.ISKEY, A.MARGIN, "
-               "SUM(A.AMT) OVER (PARTITION BY A.CODE ORDER BY A.D) AS BAL FROM ("
+               "SUM(A.AMT) OVER (%5) AS BAL FROM ("
                "SELECT L.PARTY_CD AS CODE, MIN(L.WDATE) AS D, SUM(%1) AS AMT, 0 AS ISKEY, 0 AS MARGIN FROM %2 L "
                "WHERE %3 AND L.WDATE < ? GROUP BY L.PARTY_CD "
                "UNION ALL SELECT L.PARTY_CD, L.WDATE, SUM(%1), 0, 0 FROM %2 L "
                "WHERE %3 AND L.WDATE >= ? AND L.WDATE <= ? GROUP BY L.PARTY_CD, L.WDATE "
                "UNION ALL SELECT K.CODE, K.TRADE_DATE, 0, 1, K.MARGIN FROM %4 K) A) B WHERE B.ISKEY = 1")
-        .arg(amount, source, where, db::sqlIdentifier(kKeys));
+        .arg(amount, source, where, db::sqlIdentifier(kKeys), runningOrder(d, {QStringLiteral("A.CODE")}));
 }
 
-// Each key's deposited securities valued on its day: the holding of every
-// scrip the client has deposited, summed up to the day as the balances
-// are, at the scrip's price and haircut. One firm imports a price per day;
-// the others keep one current price per scrip.
+// Each key's deposited securities valued on its day, rounded: the holding
+// of every scrip the client has deposited, summed up to the day as the
+// balances are, at the scrip's price and haircut. One firm imports a price
+// per day; the others keep one current price per scrip. The deposits' own
+// days come out beside the keys' and value nothing: a server told that
+// only the keys' rows of the running sums pass guesses a handful and joins
+// thousands of them row by row to the scrips and prices.
 QString securityValue(const Session& s, const ComplianceRequest& r, bool pricePerDay, db::Params& params) {
+    const db::Dialect& d = s.db().dialect();
     const QString deposits = s.table(tables::SECURITYDEPOSIT);
     const QString keys = db::sqlIdentifier(kKeys);
     const QString quantity = QStringLiteral("COALESCE(D.DQTYCREDIT, 0) - COALESCE(D.DQTYDEBIT, 0)");
@@ -91,21 +110,25 @@ QString securityValue(const Session& s, const ComplianceRequest& r, bool pricePe
     params.add(r.dateFrom).add(r.dateFrom).add(r.dateTo).add(r.dateTo);
     const QString holdings =
         QStringLiteral(
-            "SELECT H.CODE, H.SCRIP, H.D, H.HELD FROM (SELECT A.CODE, A.SCRIP, A.D, A.ISKEY, "
-            "SUM(A.QTY) OVER (PARTITION BY A.CODE, A.SCRIP ORDER BY A.D) AS HELD FROM ("
+            "SELECT A.CODE, A.SCRIP, A.D, A.ISKEY, SUM(A.QTY) OVER (%5) AS HELD FROM ("
             "SELECT D.CLIENTCD AS CODE, D.SCRIPCD AS SCRIP, MIN(D.TRXDATE) AS D, SUM(%1) AS QTY, 0 AS ISKEY "
             "FROM %2 D WHERE %3 AND D.TRXDATE < ? GROUP BY D.CLIENTCD, D.SCRIPCD "
             "UNION ALL SELECT D.CLIENTCD, D.SCRIPCD, D.TRXDATE, SUM(%1), 0 FROM %2 D "
             "WHERE %3 AND D.TRXDATE >= ? AND D.TRXDATE <= ? GROUP BY D.CLIENTCD, D.SCRIPCD, D.TRXDATE "
             "UNION ALL SELECT K.CODE, X.SCRIPCD, K.TRADE_DATE, 0, 1 FROM %4 K JOIN "
             "(SELECT DISTINCT D.CLIENTCD, D.SCRIPCD FROM %2 D WHERE %3 AND D.TRXDATE <= ?) X "
-            "ON X.CLIENTCD = K.CODE) A) H WHERE H.ISKEY = 1")
-            .arg(quantity, deposits, mine, keys);
+            "ON X.CLIENTCD = K.CODE) A")
+            .arg(quantity, deposits, mine, keys,
+                 runningOrder(d, {QStringLiteral("A.CODE"), QStringLiteral("A.SCRIP")}));
     return QStringLiteral(
-               "SELECT V.CODE, V.D AS TRADE_DATE, SUM(V.HELD * P.CLOSPRICE * COALESCE(S.VARIANCE, 100) / 100) AS VAL "
-               "FROM (%1) V JOIN %2 S ON S.SH_CODE = V.SCRIP JOIN %3 C ON C.PAR_CODE = V.CODE "
-               "LEFT JOIN %4 P ON P.SCRIPCD = V.SCRIP%5 GROUP BY V.CODE, V.D")
-        .arg(holdings, s.table(tables::SHAREMST), s.table(tables::CUPARTYMST), s.table(tables::SECURITYVALUEPRICE),
+               "SELECT V.CODE, V.D AS TRADE_DATE, %1 AS VAL "
+               "FROM (%2) V JOIN %3 S ON S.SH_CODE = V.SCRIP JOIN %4 C ON C.PAR_CODE = V.CODE "
+               "LEFT JOIN %5 P ON P.SCRIPCD = V.SCRIP%6 GROUP BY V.CODE, V.D")
+        .arg(d.roundSql(
+                 QStringLiteral(
+                     "SUM(CASE WHEN V.ISKEY = 1 THEN V.HELD * P.CLOSPRICE * COALESCE(S.VARIANCE, 100) / 100 END)"),
+                 2),
+             holdings, s.table(tables::SHAREMST), s.table(tables::CUPARTYMST), s.table(tables::SECURITYVALUEPRICE),
              pricePerDay ? QStringLiteral(" AND P.VALUEDATE = V.D") : QString());
 }
 
@@ -157,15 +180,15 @@ QString figures(const Session& s, const ComplianceRequest& r, const std::optiona
     QString columns = d.roundSql(round.arg(QStringLiteral("F.BAL")), 2) + QStringLiteral(", ") +
                       d.roundSql(QStringLiteral("F.MARGIN"), 2) + QStringLiteral(", ") +
                       (capital ? d.roundSql(round.arg(QStringLiteral("M.BAL")), 2) : QStringLiteral("NULL")) +
-                      QStringLiteral(", ") + d.roundSql(round.arg(QStringLiteral("V.VAL")), 2);
+                      QStringLiteral(", ") + round.arg(QStringLiteral("V.VAL"));
     // The daily margin postings are not the client's money.
     const QString finance = runningBalance(
-        s.table(tables::PARTYTRN), QStringLiteral("L.EXCHANGE = ? AND (L.BILLNO IS NULL OR UPPER(L.BILLNO) <> ?)"),
+        d, s.table(tables::PARTYTRN), QStringLiteral("L.EXCHANGE = ? AND (L.BILLNO IS NULL OR UPPER(L.BILLNO) <> ?)"),
         db::Params{r.exchange, QStringLiteral("CDSMARG")}, r, params);
     QString joins;
     if (capital)
         joins += QStringLiteral(" LEFT JOIN (%1) M ON M.CODE = F.CODE AND M.TRADE_DATE = F.TRADE_DATE")
-                     .arg(runningBalance(capital->table(QStringLiteral("PARTYTRN")), {}, {}, r, params));
+                     .arg(runningBalance(d, capital->table(QStringLiteral("PARTYTRN")), {}, {}, r, params));
     joins += QStringLiteral(" LEFT JOIN (%1) V ON V.CODE = F.CODE AND V.TRADE_DATE = F.TRADE_DATE")
                  .arg(securityValue(s, r, s.vars.compPrefix.startsWith(QLatin1String("KWO")), params));
     return QStringLiteral("SELECT ?, F.CODE, F.TRADE_DATE, %1 FROM (%2) F%3").arg(columns, finance, joins);

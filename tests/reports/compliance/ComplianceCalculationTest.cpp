@@ -118,6 +118,23 @@ TEST_F(ComplianceCalculationTest, DepositedSecuritiesAreHeldUpToTheDayAtTheirPri
     EXPECT_EQ(count(tables::PCRTABLE, QStringLiteral("SEC_VAL = 288")), 1);
 }
 
+TEST_F(ComplianceCalculationTest, ADepositOnADayWithoutAMarginCountsFromTheNextMarginDayOnAndTheDayRoundsAsAWhole) {
+    margin("A", kDay1, 0);
+    margin("A", kDay3, 0);
+    deposit("A", "S1", kDay1, 1, 0);
+    deposit("A", "S2", kDay2, 1, 0);  // no margin that day
+    scrip("S1", 100);
+    scrip("S2", 50);
+    price("S1", 1.114);
+    price("S2", 0.003);
+    calculate(range());
+    // 1.114 on the first day; 1.114 and 0.0015 on the third, 1.1155 together
+    // where each scrip rounded alone would give 1.11.
+    EXPECT_EQ(days(rows(QStringLiteral("SELECT CODE, TRADE_DATE, SEC_VAL FROM %1 ORDER BY CODE, TRADE_DATE")
+                            .arg(table(tables::PCRTABLE)))),
+              (QStringList{"A|2024-06-03|1.11", "A|2024-06-05|1.12"}));
+}
+
 TEST_F(ComplianceCalculationTest, TheClientBoxIsTakenApartAtItsCommasAsTyped) {
     for (const char* code : {"A", "B"})
         margin(code, kDay1, 1);
