@@ -5,10 +5,16 @@
 #include "platform/loader/BulkLoader.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 
 namespace velto::trades {
+
+// Where a column's value sits in a trade: one of its texts, numbers or days.
+struct TradeField {
+    QString StagedTrade::*text = nullptr;
+    std::optional<double> StagedTrade::*number = nullptr;
+    QDate StagedTrade::*day = nullptr;
+};
 
 namespace {
 
@@ -17,49 +23,50 @@ const QString kHeld = QStringLiteral("VT_HELD");
 const QString kFilters = QStringLiteral("VT_STAGING_FILTER");
 
 QVariant text(const QString& v) { return v.isEmpty() ? QVariant() : QVariant(v); }
-QVariant number(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
-QVariant date(const QDate& v) { return v.isValid() ? QVariant(v) : QVariant(); }
 
-using Field = std::function<QVariant(const StagedTrade&)>;
+TradeField textOf(QString StagedTrade::*member) { return {member, nullptr, nullptr}; }
+TradeField numberOf(std::optional<double> StagedTrade::*member) { return {nullptr, member, nullptr}; }
+TradeField dayOf(QDate StagedTrade::*member) { return {nullptr, nullptr, member}; }
 
-const std::map<QString, Field>& fields() {
-    static const std::map<QString, Field> map = {
-        {"TRADENO", [](const StagedTrade& t) { return text(t.tradeNo); }},
-        {"TRADE_DATE", [](const StagedTrade& t) { return date(t.tradeDate); }},
-        {"INSTRUMENT_TYPE", [](const StagedTrade& t) { return text(t.instrumentType); }},
-        {"SYMBOL", [](const StagedTrade& t) { return text(t.symbol); }},
-        {"EXPIRYDATE", [](const StagedTrade& t) { return date(t.expiryDate); }},
-        {"STRIKEPRICE", [](const StagedTrade& t) { return number(t.strikePrice); }},
-        {"OPTIONTYPE", [](const StagedTrade& t) { return text(t.optionType); }},
-        {"TRADEPRICE", [](const StagedTrade& t) { return number(t.tradePrice); }},
-        {"TRADE_TIME", [](const StagedTrade& t) { return text(t.tradeTime); }},
-        {"TRN_QTY", [](const StagedTrade& t) { return number(t.quantity); }},
-        {"BRANCHID", [](const StagedTrade& t) { return text(t.branchId); }},
-        {"USERID", [](const StagedTrade& t) { return text(t.userId); }},
-        {"ORDERNO", [](const StagedTrade& t) { return text(t.orderNo); }},
-        {"ORGCLIENTID", [](const StagedTrade& t) { return text(t.orgClientId); }},
-        {"CLIENTCODE", [](const StagedTrade& t) { return text(t.clientCode); }},
-        {"SECURITYNAME", [](const StagedTrade& t) { return text(t.securityName); }},
-        {"BOOKTYPE", [](const StagedTrade& t) { return text(t.bookType); }},
-        {"BOOKTYPENAME", [](const StagedTrade& t) { return text(t.bookTypeName); }},
-        {"MKT_TYPE", [](const StagedTrade& t) { return text(t.marketType); }},
-        {"OPENCLOSFLAG", [](const StagedTrade& t) { return text(t.openCloseFlag); }},
-        {"NETPRICE", [](const StagedTrade& t) { return number(t.netPrice); }},
-        {"TRN_SLNO", [](const StagedTrade& t) { return number(t.serial); }},
-        {"TRADESTATUS", [](const StagedTrade& t) { return text(t.tradeStatus); }},
-        {"BROKFLAG", [](const StagedTrade& t) { return text(t.brokerageFlag); }},
-        {"TMID", [](const StagedTrade& t) { return text(t.tmId); }},
-        {"BUYSELLIND", [](const StagedTrade& t) { return text(t.buySell); }},
-        {"TRN_BROK", [](const StagedTrade& t) { return number(t.brokerage); }},
-        {"ORDER_TIME", [](const StagedTrade& t) { return text(t.orderTime); }},
-        {"EXCHANGE", [](const StagedTrade& t) { return text(t.exchange); }},
-        {"UNIT", [](const StagedTrade& t) { return number(t.units); }},
-        {"CTCLID", [](const StagedTrade& t) { return text(t.ctclId); }},
-        {"CPCODE", [](const StagedTrade& t) { return text(t.cpCode); }},
-        {"REVERSECODE", [](const StagedTrade& t) { return text(t.reverseCode); }},
-        {"MULTIPLIER", [](const StagedTrade& t) { return number(t.multiplier); }},
-        {"FILETYPE", [](const StagedTrade& t) { return text(t.fileType); }},
-        {"APFLAG", [](const StagedTrade& t) { return text(t.apFlag); }},
+const std::map<QString, TradeField>& fields() {
+    using T = StagedTrade;
+    static const std::map<QString, TradeField> map = {
+        {"TRADENO", textOf(&T::tradeNo)},
+        {"TRADE_DATE", dayOf(&T::tradeDate)},
+        {"INSTRUMENT_TYPE", textOf(&T::instrumentType)},
+        {"SYMBOL", textOf(&T::symbol)},
+        {"EXPIRYDATE", dayOf(&T::expiryDate)},
+        {"STRIKEPRICE", numberOf(&T::strikePrice)},
+        {"OPTIONTYPE", textOf(&T::optionType)},
+        {"TRADEPRICE", numberOf(&T::tradePrice)},
+        {"TRADE_TIME", textOf(&T::tradeTime)},
+        {"TRN_QTY", numberOf(&T::quantity)},
+        {"BRANCHID", textOf(&T::branchId)},
+        {"USERID", textOf(&T::userId)},
+        {"ORDERNO", textOf(&T::orderNo)},
+        {"ORGCLIENTID", textOf(&T::orgClientId)},
+        {"CLIENTCODE", textOf(&T::clientCode)},
+        {"SECURITYNAME", textOf(&T::securityName)},
+        {"BOOKTYPE", textOf(&T::bookType)},
+        {"BOOKTYPENAME", textOf(&T::bookTypeName)},
+        {"MKT_TYPE", textOf(&T::marketType)},
+        {"OPENCLOSFLAG", textOf(&T::openCloseFlag)},
+        {"NETPRICE", numberOf(&T::netPrice)},
+        {"TRN_SLNO", numberOf(&T::serial)},
+        {"TRADESTATUS", textOf(&T::tradeStatus)},
+        {"BROKFLAG", textOf(&T::brokerageFlag)},
+        {"TMID", textOf(&T::tmId)},
+        {"BUYSELLIND", textOf(&T::buySell)},
+        {"TRN_BROK", numberOf(&T::brokerage)},
+        {"ORDER_TIME", textOf(&T::orderTime)},
+        {"EXCHANGE", textOf(&T::exchange)},
+        {"UNIT", numberOf(&T::units)},
+        {"CTCLID", textOf(&T::ctclId)},
+        {"CPCODE", textOf(&T::cpCode)},
+        {"REVERSECODE", textOf(&T::reverseCode)},
+        {"MULTIPLIER", numberOf(&T::multiplier)},
+        {"FILETYPE", textOf(&T::fileType)},
+        {"APFLAG", textOf(&T::apFlag)},
     };
     return map;
 }
@@ -139,7 +146,12 @@ StagingWriter::StagingWriter(const Session& s, const QString& dayTable) : s_(s),
     for (const db::ColumnDef& column : columns) {
         columns_ << column.name;
         const auto field = fields().find(column.name);
-        fields_.push_back(field == fields().end() ? nullptr : &field->second);
+        const db::ColumnType::Kind kind = column.type.kind;
+        Cell& cell = cells_.emplace_back();
+        cell.field = field == fields().end() ? nullptr : &field->second;
+        cell.numeric = kind == db::ColumnType::Kind::Number || kind == db::ColumnType::Kind::Integer ||
+                       kind == db::ColumnType::Kind::Float;
+        cell.date = kind == db::ColumnType::Kind::Date;
     }
     checker_ = std::make_unique<loader::ValueChecker>(loader::TableName{s.user, dayTable}, columns);
     for (const QString& table : {kIncoming, kHeld})
@@ -148,29 +160,90 @@ StagingWriter::StagingWriter(const Session& s, const QString& dayTable) : s_(s),
 
 StagingWriter::~StagingWriter() = default;
 
-void StagingWriter::add(const StagedTrade& trade) {
-    QVariantList values;
-    values.reserve(columns_.size());
-    for (int i = 0; i < columns_.size(); ++i) {
-        const QVariant value = fields_[i] ? (*fields_[i])(trade) : QVariant();
-        const files::Parsed<QVariant> checked = checker_->check(i, value);
-        if (!checked) {
+bool StagingWriter::read(int column, const StagedTrade& trade) {
+    // Values the day's column stores as the trade gives them are written
+    // straight from the trade; only the others go through the checker's
+    // typed values (a variant per value cost more than the row's insert).
+    Cell& cell = cells_[std::size_t(column)];
+    const auto checked = [&](const QVariant& value) {
+        files::Parsed<QVariant> fit = checker_->check(column, value);
+        if (!fit) {
             bad_.add({{},
                       trade.sourceLine,
                       trade.sourceText.isEmpty() ? trade.tradeNo : trade.sourceText,
-                      QStringLiteral("%1: %2").arg(columns_[i], checked.reason())});
-            return;
+                      QStringLiteral("%1: %2").arg(columns_[column], fit.reason())});
+            return false;
         }
-        values << *checked;
+        cell.value = *std::move(fit);
+        cell.as = Cell::As::Checked;
+        return true;
+    };
+    cell.as = Cell::As::Null;
+    if (!cell.field)
+        return true;
+    if (const QString StagedTrade::*textField = cell.field->text) {
+        const QString& text = trade.*textField;
+        if (text.isEmpty())
+            return true;
+        if (!checker_->takesAsItIs(column, text))
+            return checked(text);
+        cell.text = text;
+        cell.as = cell.numeric ? Cell::As::NumberText : Cell::As::Text;
+    } else if (const std::optional<double> StagedTrade::*numberField = cell.field->number) {
+        const std::optional<double>& number = trade.*numberField;
+        if (!number)
+            return true;
+        const std::optional<qint64> whole = checker_->wholeNumber(column, *number);
+        if (!whole)
+            return checked(*number);
+        cell.whole = *whole;
+        cell.as = Cell::As::Whole;
+    } else {
+        const QDate& day = trade.*(cell.field->day);
+        if (!day.isValid())
+            return true;
+        if (!cell.date)
+            return checked(day);
+        cell.day = day;
+        cell.as = Cell::As::Day;
     }
+    return true;
+}
+
+void StagingWriter::add(const StagedTrade& trade) {
+    // Every value is read before any is written: a line with a value the
+    // day's table cannot hold writes nothing.
+    for (int i = 0; i < columns_.size(); ++i)
+        if (!read(i, trade))
+            return;
     if (!writer_) {
         QStringList names = columns_;
         names << QStringLiteral("VCODE") << QStringLiteral("SEQ") << QStringLiteral("SRCLINE")
               << QStringLiteral("ONEORDER");
         writer_ = std::make_unique<loader::TableWriter>(s_.db(), loader::TableName{{}, kIncoming}, names);
     }
-    for (const QVariant& value : values)
-        writer_->value(value);
+    for (const Cell& cell : cells_) {
+        switch (cell.as) {
+        case Cell::As::Null:
+            writer_->null();
+            break;
+        case Cell::As::Text:
+            writer_->text(cell.text);
+            break;
+        case Cell::As::NumberText:
+            writer_->numberText(cell.text);
+            break;
+        case Cell::As::Whole:
+            writer_->integer(cell.whole);
+            break;
+        case Cell::As::Day:
+            writer_->day(cell.day);
+            break;
+        case Cell::As::Checked:
+            writer_->value(cell.value);
+            break;
+        }
+    }
     writer_->value(text(trade.validCode));
     writer_->integer(++seq_);
     writer_->integer(trade.sourceLine);
@@ -240,9 +313,20 @@ StagingCounts StagingWriter::hold(const StagingPolicy& policy, const QString& ex
 
 TradeScope StagingWriter::heldScope() const { return {db::sqlIdentifier(kHeld), heldExchange_, heldDate_, false}; }
 
-void StagingWriter::release() {
-    s_.db().execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
-                        .arg(db::qualified(s_.user, dayTable_), dayColumnList(), db::sqlIdentifier(kHeld)));
+void StagingWriter::release(Release how) {
+    QString values = dayColumnList();
+    db::Params params;
+    if (how == Release::WaitingMarked) {
+        const TradeScope held = heldScope();
+        QStringList each = columns_;
+        each.replace(each.indexOf(QStringLiteral("IMP_FLAG")),
+                     QStringLiteral("CASE WHEN %1 THEN 'Y' ELSE IMP_FLAG END").arg(held.where()));
+        values = QStringList(each + QStringList{QLatin1String(db::kRowIdColumn)}).join(QStringLiteral(", "));
+        params = held.params();
+    }
+    s_.db().execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                        .arg(db::qualified(s_.user, dayTable_), dayColumnList(), values, db::sqlIdentifier(kHeld)),
+                    params);
 }
 
 QString StagingWriter::dayColumnList() const {

@@ -17,6 +17,8 @@ class ValueChecker;
 
 namespace velto::trades {
 
+struct TradeField;  // where a trade gives one column's value
+
 // Which lines of a file stand for a trade the day's table already holds.
 enum class DuplicateKey {
     TradeOrderUnit,      // trade and order number and the signed contracts (UNIT)
@@ -150,7 +152,11 @@ public:
     TradeScope heldScope() const;
     // Whether hold() joined rows an earlier run left waiting to the staged ones.
     bool heldWaiting() const { return heldWaiting_; }
-    void release();
+    // With WaitingMarked, the held rows still waiting go in marked as
+    // transferred (IMP_FLAG "Y"): a run that transferred them all need not
+    // rewrite every held row for the mark.
+    enum class Release { AsLeft, WaitingMarked };
+    void release(Release how = Release::AsLeft);
 
     // With the policy's tradeNumberIsOneTrade, the lines whose trade number
     // the day's table (of the policy's exchange) or an earlier line of the
@@ -169,10 +175,23 @@ private:
     QDate heldDate_;
     bool heldWaiting_ = false;
     QStringList columns_;  // of the work table, SEQ last
-    // How each column's value is taken from a trade; none for a column no
-    // trade gives.
-    using Field = std::function<QVariant(const StagedTrade&)>;
-    std::vector<const Field*> fields_;
+    // Each column of the work table but the writer's own: where a trade
+    // gives its value (none: no trade does), how the column stores it, and
+    // the value of the trade being added.
+    struct Cell {
+        const TradeField* field = nullptr;
+        bool numeric = false;
+        bool date = false;
+        enum class As { Null, Text, NumberText, Whole, Day, Checked } as = As::Null;
+        QStringView text;
+        qint64 whole = 0;
+        QDate day;
+        QVariant value;
+    };
+    // Column `column` of `trade` into its cell; false (a bad line added)
+    // when the column cannot hold it.
+    bool read(int column, const StagedTrade& trade);
+    std::vector<Cell> cells_;
     std::unique_ptr<loader::ValueChecker> checker_;
     std::unique_ptr<loader::TableWriter> writer_;
     files::BadLines bad_;

@@ -90,39 +90,108 @@ TEST_F(StagingWriterTest, CountsDuplicatesFiltersAndConditionsAsTheLinesGo) {
         {"new lines", keyed(K::TradeOrderUnit), {}, {}, {l1, l2}, 2, 0, {"1|2", "2|2"}},
         {"a key the table holds", keyed(K::TradeOrderUnit), {}, {l1}, {l1, l2}, 1, 1, {"1|2", "2|2"}},
         {"a key twice in the file", keyed(K::TradeOrderUnit), {}, {}, {l1, l1}, 1, 1, {"1|2"}},
-        {"trade and order with other units", keyed(K::TradeOrderUnit), {}, {}, {l1, {.units = -3}}, 2, 0,
+        {"trade and order with other units",
+         keyed(K::TradeOrderUnit),
+         {},
+         {},
+         {l1, {.units = -3}},
+         2,
+         0,
          {"1|2", "1|-3"}},
         {"trade and order alone", keyed(K::TradeOrder), {}, {l1}, {{.units = -3}, l2}, 1, 1, {"1|2", "2|2"}},
-        {"trade, order and quantity", keyed(K::TradeOrderQuantity), {}, {l1}, {l1, {.units = 5}}, 1, 1,
-         {"1|2", "1|5"}},
-        {"trade numbers with leading zeros", keyed(K::TradeOrderUnit), {}, {{.trade = "123"}},
-         {{.trade = "000123"}, {.trade = "0124"}}, 1, 1, {"123|2", "124|2"}},
-        {"no user id: nowhere, and no block", keyed(K::TradeOrderUnit), {}, {}, {{.user = nullptr}, l1}, 1, 0,
-         {"1|2"}},
+        {"trade, order and quantity", keyed(K::TradeOrderQuantity), {}, {l1}, {l1, {.units = 5}}, 1, 1, {"1|2", "1|5"}},
+        {"trade numbers with leading zeros",
+         keyed(K::TradeOrderUnit),
+         {},
+         {{.trade = "123"}},
+         {{.trade = "000123"}, {.trade = "0124"}},
+         1,
+         1,
+         {"123|2", "124|2"}},
+        {"no user id: nowhere, and no block", keyed(K::TradeOrderUnit), {}, {}, {{.user = nullptr}, l1}, 1, 0, {"1|2"}},
         {"status 16", conditioned(false, false, true), {}, {}, {{.status = "16"}, l2}, 1, 0, {"2|2"}},
         {"no trade number", conditioned(true, false, false), {}, {}, {{.trade = nullptr}, l2}, 1, 0, {"2|2"}},
         {"no member id", conditioned(false, true, false), {}, {}, {{.tmid = nullptr}, l2}, 1, 0, {"2|2"}},
-        {"A: stored with leading zeros", filtered(true, false, false), {{"A", "00777"}}, {},
-         {l1, {.trade = "2", .user = "778"}}, 1, 0, {"1|2"}},
-        {"A: compared as stored", filtered(true, false, false, false), {{"A", "00777"}}, {},
-         {l1, {.trade = "2", .user = "00777"}}, 1, 0, {"2|2"}},
-        {"A of another exchange is off", filtered(true, false, false), {{"A", "555", "BSE"}}, {}, {l1, l2}, 2, 0,
-         {"1|2", "2|2"}},
-        {"V", filtered(false, true, false), {{"V", "CL001"}}, {}, {l1, {.trade = "2", .org = "CL002"}}, 1, 0,
+        {"A: stored with leading zeros",
+         filtered(true, false, false),
+         {{"A", "00777"}},
+         {},
+         {l1, {.trade = "2", .user = "778"}},
+         1,
+         0,
          {"1|2"}},
-        {"C: stored with leading zeros", filtered(false, false, true), {{"C", "000111"}}, {},
-         {{.ctcl = "111"}, {.trade = "2", .ctcl = "222"}, {.trade = "3"}}, 1, 0, {"1|2"}},
-        {"A and V together", filtered(true, true, false), {{"A", "777"}, {"V", "CL002"}}, {},
-         {l1, {.trade = "2", .org = "CL002"}, {.trade = "3", .user = "778", .org = "CL002"}}, 1, 0, {"2|2"}},
-        {"a filtered line blocks no later one", filtered(true, false, false), {{"A", "777"}}, {},
-         {{.user = "778"}, l1}, 1, 0, {"1|2"}},
-        {"a held key rejects a filtered line", filtered(true, false, false), {{"A", "777"}}, {l1},
-         {{.user = "778"}}, 0, 1, {"1|2"}},
-        {"a staged line rejects a later filtered one of its key", filtered(true, false, false), {{"A", "777"}}, {},
-         {l1, {.user = "778"}, l2}, 2, 1, {"1|2", "2|2"}},
-        {"identical lines are as many trades", keyed(K::IdenticalLines), {}, {}, {l1, l1, l2}, 3, 0,
+        {"A: compared as stored",
+         filtered(true, false, false, false),
+         {{"A", "00777"}},
+         {},
+         {l1, {.trade = "2", .user = "00777"}},
+         1,
+         0,
+         {"2|2"}},
+        {"A of another exchange is off",
+         filtered(true, false, false),
+         {{"A", "555", "BSE"}},
+         {},
+         {l1, l2},
+         2,
+         0,
+         {"1|2", "2|2"}},
+        {"V", filtered(false, true, false), {{"V", "CL001"}}, {}, {l1, {.trade = "2", .org = "CL002"}}, 1, 0, {"1|2"}},
+        {"C: stored with leading zeros",
+         filtered(false, false, true),
+         {{"C", "000111"}},
+         {},
+         {{.ctcl = "111"}, {.trade = "2", .ctcl = "222"}, {.trade = "3"}},
+         1,
+         0,
+         {"1|2"}},
+        {"A and V together",
+         filtered(true, true, false),
+         {{"A", "777"}, {"V", "CL002"}},
+         {},
+         {l1, {.trade = "2", .org = "CL002"}, {.trade = "3", .user = "778", .org = "CL002"}},
+         1,
+         0,
+         {"2|2"}},
+        {"a filtered line blocks no later one",
+         filtered(true, false, false),
+         {{"A", "777"}},
+         {},
+         {{.user = "778"}, l1},
+         1,
+         0,
+         {"1|2"}},
+        {"a held key rejects a filtered line",
+         filtered(true, false, false),
+         {{"A", "777"}},
+         {l1},
+         {{.user = "778"}},
+         0,
+         1,
+         {"1|2"}},
+        {"a staged line rejects a later filtered one of its key",
+         filtered(true, false, false),
+         {{"A", "777"}},
+         {},
+         {l1, {.user = "778"}, l2},
+         2,
+         1,
+         {"1|2", "2|2"}},
+        {"identical lines are as many trades",
+         keyed(K::IdenticalLines),
+         {},
+         {},
+         {l1, l1, l2},
+         3,
+         0,
          {"1|2", "1|2", "2|2"}},
-        {"identical lines already staged", keyed(K::IdenticalLines), {}, {l1}, {l1, l1, {.price = 51.5}}, 2, 1,
+        {"identical lines already staged",
+         keyed(K::IdenticalLines),
+         {},
+         {l1},
+         {l1, l1, {.price = 51.5}},
+         2,
+         1,
          {"1|2", "1|2", "1|2"}},
         {"a file again stages nothing", keyed(K::IdenticalLines), {}, {l1, l1}, {l1, l1}, 0, 2, {"1|2", "1|2"}},
     };
@@ -131,16 +200,26 @@ TEST_F(StagingWriterTest, CountsDuplicatesFiltersAndConditionsAsTheLinesGo) {
         const QString day = prepareDay();
         db::Transaction work(db());
         for (const Listed& l : c.listed)
-            terminal({{"EXCHANGE", QString::fromLatin1(l.exchange)},
-                      {"RECORDTYPE", QString::fromLatin1(l.recordType)},
-                      {QString::fromLatin1(l.recordType[0] == 'C' ? "CTCLID" : "BRANCHCODE"), QString::fromLatin1(l.code)}});
+            terminal(
+                {{"EXCHANGE", QString::fromLatin1(l.exchange)},
+                 {"RECORDTYPE", QString::fromLatin1(l.recordType)},
+                 {QString::fromLatin1(l.recordType[0] == 'C' ? "CTCLID" : "BRANCHCODE"), QString::fromLatin1(l.code)}});
         for (const Line& l : c.held)
-            stage(day, {{"TRADENO", QString::fromLatin1(l.trade)}, {"ORDERNO", QString::fromLatin1(l.order)},
-                        {"UNIT", l.units}, {"TRN_QTY", l.units}, {"ORGCLIENTID", QString::fromLatin1(l.org)},
-                        {"USERID", text(l.user)}, {"BUYSELLIND", QVariant()},
-                        {"TRADEPRICE", l.price}, {"ORDER_TIME", QVariant()}, {"TRADE_TIME", QVariant()},
-                        {"EXPIRYDATE", QVariant()}, {"STRIKEPRICE", QVariant()}, {"OPTIONTYPE", QVariant()},
-                        {"INSTRUMENT_TYPE", QVariant()}, {"SYMBOL", QVariant()}});
+            stage(day, {{"TRADENO", QString::fromLatin1(l.trade)},
+                        {"ORDERNO", QString::fromLatin1(l.order)},
+                        {"UNIT", l.units},
+                        {"TRN_QTY", l.units},
+                        {"ORGCLIENTID", QString::fromLatin1(l.org)},
+                        {"USERID", text(l.user)},
+                        {"BUYSELLIND", QVariant()},
+                        {"TRADEPRICE", l.price},
+                        {"ORDER_TIME", QVariant()},
+                        {"TRADE_TIME", QVariant()},
+                        {"EXPIRYDATE", QVariant()},
+                        {"STRIKEPRICE", QVariant()},
+                        {"OPTIONTYPE", QVariant()},
+                        {"INSTRUMENT_TYPE", QVariant()},
+                        {"SYMBOL", QVariant()}});
         trades::StagingWriter writer(session, day);
         qint64 lineNo = 0;
         for (const Line& l : c.lines)
@@ -155,11 +234,45 @@ TEST_F(StagingWriterTest, CountsDuplicatesFiltersAndConditionsAsTheLinesGo) {
     }
 }
 
+// Each kind of value a trade gives, as the day's table stores it: values
+// the column takes as they stand and values the checker must round or read.
+TEST_F(StagingWriterTest, EachValueIsStoredAsTheDayTableHoldsIt) {
+    const QString day = prepareDay();
+    db::Transaction work(db());
+    trades::StagingWriter writer(session, day);
+    trades::StagedTrade t = stagedTrade({.trade = "7", .order = "012", .units = -3, .price = 51.1234567}, 1);
+    t.quantity = 1.5;
+    t.netPrice = 51.25;
+    t.tradeTime = QStringLiteral("10:15:20 ");
+    t.bookType = QString();
+    t.expiryDate = QDate(2012, 3, 28);
+    writer.add(t);
+    ASSERT_EQ(writer.stage(keyed(DuplicateKey::TradeOrderUnit)).imported, 1);
+    const struct {
+        const char* column;
+        const char* holds;  // a condition on the staged row
+        db::Params params;
+    } cases[] = {
+        {"TRADENO", "TRADENO = 7", {}},
+        {"ORDERNO", "ORDERNO = 12", {}},
+        {"UNIT", "UNIT = -3", {}},
+        {"TRN_QTY", "TRN_QTY = 2", {}},  // NUMBER(15) rounds the half away from zero
+        {"TRADEPRICE", "TRADEPRICE = 51.123457", {}},
+        {"NETPRICE", "NETPRICE = 51.25", {}},
+        {"TRADE_TIME", "TRADE_TIME = '10:15:20 '", {}},
+        {"BOOKTYPE", "BOOKTYPE IS NULL", {}},
+        {"TRADE_DATE", "TRADE_DATE = ?", {QDate(2012, 3, 26)}},
+        {"EXPIRYDATE", "EXPIRYDATE = ?", {QDate(2012, 3, 28)}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(count(day, QString::fromLatin1(c.holds), c.params), 1) << c.column;
+}
+
 TEST_F(StagingWriterTest, AValueTheDayTableCannotHoldMakesABadLine) {
     const QString day = prepareDay();
     db::Transaction work(db());
     trades::StagingWriter writer(session, day);
-    writer.add(stagedTrade({.trade = "1234567890123456"}, 1));  // TRADENO is NUMBER(15)
+    writer.add(stagedTrade({.trade = "1234567890123456"}, 1));                   // TRADENO is NUMBER(15)
     writer.add(stagedTrade({.trade = "2", .org = "A-CLIENT-CODE-OF-21-C"}, 2));  // ORGCLIENTID is VARCHAR2(20)
     writer.add(stagedTrade({.trade = "3"}, 3));
     writer.finishWriting();

@@ -74,7 +74,7 @@ trades::StagedMapping CommodityLineReader::mappingAsStaged(trades::ImportContext
 
 void CommodityLineReader::finishStaged(trades::ImportContext& context, const LineLayout&,
                                        const trades::TradeScope& scope, ReaderResult& result) {
-    CommodityPipeline(context, variant_).run(scope, result, settled_);
+    CommodityPipeline(context, variant_).run(scope, result, settled_, CommodityPipeline::Mark::OnRelease);
 }
 
 }  // namespace velto::commodity

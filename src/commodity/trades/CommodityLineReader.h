@@ -32,6 +32,12 @@ protected:
     CommodityLineReader(trades::LineLayout layout, CommodityVariant variant, int tradeFields, QString userFilter);
     trades::StagedMapping mappingAsStaged(trades::ImportContext& context, trades::StagingWriter& writer,
                                           const trades::TradeScope& waiting) override;
+    // The rows are held while the pipeline works on them, and go into the
+    // day's table once, marked there when they were transferred.
+    bool holdsStaged() const override { return true; }
+    trades::StagingWriter::Release releaseAfter(const trades::ReaderResult& result) const override {
+        return CommodityPipeline::releaseAfter(result);
+    }
     void finishStaged(trades::ImportContext& context, const trades::LineLayout& layout, const trades::TradeScope& scope,
                       trades::ReaderResult& result) override;
 

@@ -65,7 +65,7 @@ trades::StagedMapping CommodityPipeline::stagedMapping() const {
         .stagedMapping(trades::StagingWriter::incomingScope(p.exchange, p.tradeDate), own, variant_.sized);
 }
 
-void CommodityPipeline::run(const TradeScope& scope, ReaderResult& result, trades::SettledMapping settled) {
+void CommodityPipeline::run(const TradeScope& scope, ReaderResult& result, trades::SettledMapping settled, Mark mark) {
     Session& s = context_.session;
     if (contractsMissing(scope, result))
         return;
@@ -82,7 +82,7 @@ void CommodityPipeline::run(const TradeScope& scope, ReaderResult& result, trade
     trades::ValidationResult outcome;
     if (variant_.transfers) {
         outcome.outcome = trades::TransferOutcome::Transferred;
-        outcome.transferred = transfer(scope);
+        outcome.transferred = transfer(scope, mark);
     } else {
         priceOwnCode(scope);
     }
@@ -131,7 +131,13 @@ void CommodityPipeline::price(const TradeScope& scope, const ReaderResult& resul
         context_.counts(clients, result.rejected);
 }
 
-qint64 CommodityPipeline::transfer(const TradeScope& scope) {
+trades::StagingWriter::Release CommodityPipeline::releaseAfter(const ReaderResult& result) {
+    const bool transferred =
+        result.completed && result.validation && result.validation->outcome == trades::TransferOutcome::Transferred;
+    return transferred ? trades::StagingWriter::Release::WaitingMarked : trades::StagingWriter::Release::AsLeft;
+}
+
+qint64 CommodityPipeline::transfer(const TradeScope& scope, Mark mark) {
     Session& s = context_.session;
     db::Connection& c = s.db();
     const QString book = s.table(tables::COTRNMAST);
@@ -186,7 +192,9 @@ qint64 CommodityPipeline::transfer(const TradeScope& scope) {
     caption("Importing Exchange Trades");
     insert(mirror, {ownCode.isEmpty() ? QVariant() : QVariant(ownCode)});
     priceOwnCode(scope);
-    c.execute(QStringLiteral("UPDATE %1 SET IMP_FLAG = 'Y' WHERE %2").arg(scope.sql(s), scope.where()), scope.params());
+    if (mark == Mark::InPlace)
+        c.execute(QStringLiteral("UPDATE %1 SET IMP_FLAG = 'Y' WHERE %2").arg(scope.sql(s), scope.where()),
+                  scope.params());
     return waiting;
 }
 

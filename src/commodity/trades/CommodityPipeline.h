@@ -46,9 +46,17 @@ public:
     // The mapping run() writes, for the reader to stage the file's rows
     // with (StagingWriter's incoming rows of the run's exchange and date).
     trades::StagedMapping stagedMapping() const;
+    // Who marks the transferred rows: the pipeline, by an UPDATE of the
+    // scope, or the reader that holds them in the session, as it writes them
+    // into the day's table (StagingWriter::Release::WaitingMarked when
+    // transferred() says so).
+    enum class Mark { InPlace, OnRelease };
     // Completes `result` (staged by the reader, its counts set); `settled`
     // says what staging already mapped in every row of the scope.
-    void run(const trades::TradeScope& scope, trades::ReaderResult& result, trades::SettledMapping settled = {});
+    void run(const trades::TradeScope& scope, trades::ReaderResult& result, trades::SettledMapping settled = {},
+             Mark mark = Mark::InPlace);
+    // How a reader that holds the rows releases them after run().
+    static trades::StagingWriter::Release releaseAfter(const trades::ReaderResult& result);
 
     static QString blankClientsText();
 
@@ -58,7 +66,7 @@ private:
     QList<trades::MappingRule> rules(const QString& exchange) const;
     bool contractsMissing(const trades::TradeScope& scope, trades::ReaderResult& result);
     void price(const trades::TradeScope& scope, const trades::ReaderResult& result);
-    qint64 transfer(const trades::TradeScope& scope);
+    qint64 transfer(const trades::TradeScope& scope, Mark mark);
     void priceOwnCode(const trades::TradeScope& scope);
     void caption(const char* text) const;
 

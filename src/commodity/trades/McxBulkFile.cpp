@@ -100,7 +100,9 @@ trades::BulkLoadSequence::Mapping mcximportCSV_New::stagingMapping(trades::Impor
 }
 
 void mcximportCSV_New::finishStaged(trades::ImportContext& context, trades::ReaderResult& result) {
-    CommodityPipeline(context, mcximportCSV::variant()).run(scope(), result, settled());
+    CommodityPipeline(context, mcximportCSV::variant())
+        .run(scope(), result, settled(), CommodityPipeline::Mark::OnRelease);
+    release(CommodityPipeline::releaseAfter(result));
 }
 
 }  // namespace velto::commodity

@@ -122,10 +122,10 @@ bool BulkLoadSequence::stageWhole(const StagingPolicy& policy, ReaderResult& res
     return true;
 }
 
-void BulkLoadSequence::release() {
+void BulkLoadSequence::release(StagingWriter::Release how) {
     if (!holding_)
         return;
-    holding_->release();
+    holding_->release(how);
     holding_.reset();
     held_.reset();
     settled_ = {};

@@ -74,9 +74,9 @@ public:
                     Staging staging, const Mapping& mapping = {});
     // What staging mapped in every held row.
     SettledMapping settled() const { return settled_; }
-    // The held rows into the day's table, as the run left them; nothing
-    // when none are held.
-    void release();
+    // The held rows into the day's table, as the run left them (marked as
+    // StagingWriter::release says); nothing when none are held.
+    void release(StagingWriter::Release how = StagingWriter::Release::AsLeft);
     // Contracts, validation and transfer of the scope's rows, and the
     // brokerage step.
     void transfer(ReaderResult& result, ClientStep clientStep = ClientStep::Price,

@@ -49,6 +49,9 @@ protected:
     // What staging mapped in every held row.
     SettledMapping settled() const { return sequence_->settled(); }
     TradeScope scope() const { return sequence_->scope(); }
+    // The held rows into the day's table before run() ends, which releases
+    // the rows still held as the run left them.
+    void release(StagingWriter::Release how) { sequence_->release(how); }
     // The staged rows' reverse codes: the broker code of the terminal row
     // whose branch code is the row's client code.
     void reverseCodesByClient(ImportContext& context) const;

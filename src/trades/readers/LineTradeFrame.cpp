@@ -248,8 +248,12 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
 
     if (std::optional<ReaderResult> refused = beforeStaging(context, writer))
         return *std::move(refused);
-    const TradeScope scope = TradeScope::waiting(s, dayTable_, p.exchange, p.tradeDate);
-    const StagingCounts counts = writer.stage(policy, mappingAsStaged(context, writer, scope));
+    const TradeScope waiting = TradeScope::waiting(s, dayTable_, p.exchange, p.tradeDate);
+    const StagedMapping mapping = mappingAsStaged(context, writer, waiting);
+    const bool holds = holdsStaged();
+    const StagingCounts counts =
+        holds ? writer.hold(policy, p.exchange, p.tradeDate, mapping) : writer.stage(policy, mapping);
+    const TradeScope scope = holds ? writer.heldScope() : waiting;
     result.imported = counts.imported;
     result.rejected = counts.rejected;
     if (context.counts)
@@ -257,6 +261,8 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
 
     afterStaging(context, scope);
     finishStaged(context, layout, scope, result);
+    if (holds)
+        writer.release(releaseAfter(result));
     return result;
 }
 

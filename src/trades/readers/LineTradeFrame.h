@@ -139,6 +139,12 @@ protected:
     // day's waiting rows the staged ones join. Nothing by default:
     // validate() maps the staged rows.
     virtual StagedMapping mappingAsStaged(ImportContext&, StagingWriter&, const TradeScope& /*waiting*/) { return {}; }
+    // Whether the file's rows are held in the session while the run works
+    // on them (StagingWriter::hold: the rows the scope names) and then
+    // written into the day's table once, released as releaseAfter says for
+    // the run's result; the default stages them into the day's table.
+    virtual bool holdsStaged() const { return false; }
+    virtual StagingWriter::Release releaseAfter(const ReaderResult&) const { return StagingWriter::Release::AsLeft; }
     // A layout's own work on the scope's staged rows, before contracts.
     virtual void afterStaging(ImportContext&, const TradeScope&) {}
     // What follows staging: contracts, validation and transfer, and the
