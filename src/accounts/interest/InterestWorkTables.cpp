@@ -51,7 +51,11 @@ const std::pair<QString, QString> kTables[] = {
 // indexes. The server joins a year of client-days by hashing instead, and
 // an index on a code would cost it more to keep than it saves (each code
 // compared under the database's collation): there only the days are
-// indexed, for the spans that cover them.
+// indexed, for the spans that cover them. The year of client-days itself
+// has no index on either engine: it is written from the spans and read
+// whole (reports, the posting with collateral), its collateral met through
+// the collateral's own index; on the embedded engine the index cost as
+// much to keep, and to empty again, as the rows themselves.
 struct WorkIndex {
     QString table, columns;
     bool onServer;
@@ -59,7 +63,6 @@ struct WorkIndex {
 const WorkIndex kIndexes[] = {
     {kRunningBalances, QStringLiteral("PARTY_CODE, BDATE"), false},
     {kDays, QStringLiteral("DT"), true},
-    {kDetail, QStringLiteral("CODE, DT"), false},
     {kCollateral, QStringLiteral("CODE, DT"), false},
     {kCollateralDays, QStringLiteral("DT"), true},
 };
