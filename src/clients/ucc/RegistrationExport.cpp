@@ -139,15 +139,22 @@ std::optional<QString> RegistrationExport::tradingMember(const QString& exchange
     return row->text(0);
 }
 
+namespace {
+
+void createWrittenList(db::Connection& c) {
+    c.dialect().createTempTable(c, kWritten,
+                                db::parseColumnList(QStringLiteral("(PARTY_CD VARCHAR2(10), SHORTCODE VARCHAR2(20), "
+                                                                   "DPID VARCHAR2(16), DPCLIENTID VARCHAR2(16))")),
+                                true);
+}
+
+}  // namespace
+
 void RegistrationExport::prepare() const {
     db::Connection& c = s_.db();
     prepareRowJournal(s_);
     if (!c.dialect().tempTableExists(c, kWritten))
-        c.dialect().createTempTable(
-            c, kWritten,
-            db::parseColumnList(QStringLiteral("(PARTY_CD VARCHAR2(10), SHORTCODE VARCHAR2(20), "
-                                               "DPID VARCHAR2(16), DPCLIENTID VARCHAR2(16))")),
-            true);
+        createWrittenList(c);
 }
 
 void RegistrationExport::finishKilledExports(const RegistrationExchange& exchange, const QString& folder) const {
@@ -187,7 +194,12 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         return result;
     }
     finishKilledExports(exchange, request.path.isEmpty() ? request.folder : QFileInfo(request.path).absolutePath());
-    prepare();
+    prepareRowJournal(s_);
+    // Each export makes its list anew: a server keeps the rows a statement
+    // removed until it is vacuumed, and the next list of a full registration
+    // would be written and read among them.
+    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWritten));
+    createWrittenList(c);
 
     db::Transaction transaction(c);
     const QDate day = c.serverDate();
@@ -227,7 +239,6 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
     for (const char* column : kSettingsColumns)
         settingsColumns << QString::fromLatin1(column);
     const QString clients = s_.table(tables::CUPARTYMST);
-    c.execute(QStringLiteral("DELETE FROM %1").arg(kWritten));
     result.clients = c.execute(
         QStringLiteral("INSERT INTO %1 (ROW_ID, PARTY_CD, %2) SELECT ROW_NUMBER() OVER (ORDER BY P.PAR_CODE), "
                        "P.PAR_CODE, F.%3 FROM %4 P JOIN %5 F ON F.PARTY_CD = P.PAR_CODE AND F.EXCHANGE = ? "

@@ -7,8 +7,12 @@ namespace velto::clients::ucc {
 namespace {
 
 // Non-empty once blanks are taken off (Oracle read '' as NULL; PostgreSQL
-// does not).
-QString filled(const QString& column) { return QStringLiteral("LENGTH(TRIM(%1)) > 0").arg(column); }
+// does not). Written as an inequality, which a server's planner takes for
+// what it is in a client master, nearly every row: a length compared with
+// nought it guesses as true of one row in three, and a selection testing
+// ten columns so would be planned for a handful of clients and probe the
+// settings one client at a time.
+QString filled(const QString& column) { return QStringLiteral("TRIM(%1) <> ''").arg(column); }
 QString blank(const QString& column) { return QStringLiteral("COALESCE(LENGTH(TRIM(%1)), 0) = 0").arg(column); }
 QString unexported() { return QStringLiteral("(%1 OR TRIM(F.EXPFLAG) = 'N')").arg(blank(QStringLiteral("F.EXPFLAG"))); }
 
