@@ -64,6 +64,43 @@ TEST_F(OrderFileImportTest, TheSummaryCountsEachTerminalsOrdersAgainstItsTrades)
     EXPECT_EQ(summary().first(), QStringLiteral("777|111111111111|500|11|%1").arg(500.0 / 1100));
 }
 
+// The orders are counted per terminal as the log loads: the counts must be
+// those the loaded table groups to, whatever the line's form.
+TEST_F(OrderFileImportTest, EachTerminalsOrdersAreCountedAsTheLoadedLogGroupsThem) {
+    const auto order = [](const char* user, const char* orderNo, const char* ctcl) {
+        demo::OrderLogLine o;
+        o.user = QLatin1String(user);
+        o.orderNo = QLatin1String(orderNo);
+        o.expiry = kExpiry;
+        o.ctcl = QLatin1String(ctcl);
+        return QString::fromLatin1(demo::orderLogLine(o));
+    };
+    const QStringList lines{
+        order("78", "1", "1222"),
+        order("781", "2", "222"),
+        order("781", "3", "222"),  // ids that run together
+        order("781", "", "222"),   // no order number
+        order("782", "", "9"),     // none at all
+        order("   ", "4", "9"),
+        order("", "5", "9"),  // no user id
+        order("\" 783 \"", "6", " 9 "),
+        order("783", "7", "9"),                       // quoted, blanks around
+        order("784", "8", "9").section(u',', 0, 20),  // cut before its CTCL
+        order("784", "9", ""),
+    };
+    ASSERT_EQ(import(lines).outcome, Outcome::Done);
+    const QStringList expected{"781|222|2|0|0", "782|9|0|0|0",   "783|9|2|0|0",
+                               "784||2|0|0",    "78|1222|1|0|0", "|9|2|0|0"};
+    EXPECT_EQ(summary(), expected);
+    QStringList grouped;
+    auto q = db().query(
+        QStringLiteral("SELECT USRID, CTCL, COUNT(ORDNO) FROM %1 GROUP BY USRID, CTCL").arg(trades::kSessionOrders));
+    while (q.next())
+        grouped << QStringLiteral("%1|%2|%3|0|0").arg(q.text(0), q.text(1)).arg(q.integer(2));
+    grouped.sort();
+    EXPECT_EQ(grouped, expected);
+}
+
 TEST_F(OrderFileImportTest, ARejectedLineAbortsAndTheDaysSummaryStays) {
     ASSERT_EQ(import(dayLog()).outcome, Outcome::Done);
     const QStringList before = summary();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 class QIODevice;
 
@@ -230,6 +231,11 @@ struct LoadOptions {
     // written (the counts' loaded are those that would be): for a reader
     // that makes its rows from the file itself once the file has passed.
     bool checkOnly = false;
+    // Called with each row as it is written (or, with checkOnly, passes):
+    // the values stored for the control file's columns, in their order,
+    // empty for NULL and for a DATE column. For a caller that sums what it
+    // loads as the rows go by, rather than reading a day's millions back.
+    std::function<void(const std::vector<QStringView>&)> written;
 };
 
 struct LoadCounts {

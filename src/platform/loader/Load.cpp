@@ -153,6 +153,7 @@ private:
         const qsizetype needed = qsizetype(control_.columns.size());
         files::FieldViews split;
         std::vector<Value> values(targets_.size());
+        std::vector<QStringView> stored(targets_.size());
         files::Line line;
         QString original;
         while (lines_->next(line)) {
@@ -196,6 +197,11 @@ private:
                            .arg(fields)
                            .arg(options_.fieldsRequired));
                 continue;
+            }
+            if (options_.written) {
+                for (std::size_t i = 0; i < values.size(); ++i)
+                    stored[i] = values[i].text;
+                options_.written(stored);
             }
             if (!writer) {
                 ++counts_.loaded;

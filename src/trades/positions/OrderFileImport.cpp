@@ -1,5 +1,7 @@
 #include "OrderFileImport.h"
 
+#include "TerminalOrders.h"
+
 #include "common/Parameters.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
@@ -14,6 +16,8 @@ namespace velto::trades {
 namespace {
 
 const QString kOrderLog = QStringLiteral("TEMP_CDORD");
+// The session's orders per terminal, counted as its log loaded.
+const QString kTerminalOrders = QStringLiteral("VT_TERMINAL_ORDERS");
 
 ui::Message shown(const char* title, const QString& text, ui::Icon icon = ui::Icon::Information) {
     return {QString::fromLatin1(title), text, icon, ui::Buttons::Ok};
@@ -76,6 +80,13 @@ void OrderFileImport::prepareDayTables(const QDate& d) const {
     // its sequence table with each row.
     c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kSessionOrders));
     dialect.createTempTable(c, kSessionOrders, log + db::parseColumnList(QStringLiteral("(ROW_ID INTEGER)")), false);
+    QList<db::ColumnDef> terminal;
+    for (const db::ColumnDef& column : log)
+        if (column.name == QLatin1String("USRID") || column.name == QLatin1String("CTCL"))
+            terminal << column;
+    c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kTerminalOrders));
+    dialect.createTempTable(c, kTerminalOrders, terminal + db::parseColumnList(QStringLiteral("(ORDERS NUMBER)")),
+                            false);
     // A day's summary of an older version is kept as it is; the saved log
     // is Save's, so that the day shows none until it is saved.
     if (!dialect.tableExists(c, s_.user, orderSummaryTable(d)))
@@ -106,6 +117,8 @@ OrderImportResult OrderFileImport::import(const OrderImportRequest& r) const {
         options.lineColumn = QStringLiteral("ROW_ID");
         // The order log writes its expiry as Oracle's default mask read it.
         options.dates = files::DateForm::DdMonYy;
+        TerminalOrders terminals(*control);
+        options.written = [&terminals](const std::vector<QStringView>& row) { terminals.add(row); };
         if (!r.workFolder.isEmpty()) {
             QDir().mkpath(r.workFolder);
             options.logPath = QDir(r.workFolder).filePath(QStringLiteral("imp_ordcd.log"));
@@ -119,6 +132,7 @@ OrderImportResult OrderFileImport::import(const OrderImportRequest& r) const {
             return result;
         }
         result.rows = counts.loaded;
+        terminals.write(c, kTerminalOrders);
         const QString summary = db::qualified(s_.user, orderSummaryTable(r.date));
         c.execute(QStringLiteral("DELETE FROM %1").arg(summary));
         // Trades of the own clearing code are the member's, not a terminal's;
@@ -138,9 +152,9 @@ OrderImportResult OrderFileImport::import(const OrderImportRequest& r) const {
                       "SUM(ORDNO) * 1.0 / (SUM(TRDNO) * 100) END FROM ("
                       "SELECT USERID, CTCLID AS CTCL, 0 AS ORDNO, COUNT(TRADENO) AS TRDNO FROM %2 WHERE EXCHANGE = ? "
                       "AND TRADE_DATE = ? AND COALESCE(TRADESTATUS, ' ') NOT IN (?, ?, ?)%4 GROUP BY USERID, CTCLID "
-                      "UNION ALL SELECT USRID, CTCL, COUNT(ORDNO), 0 FROM %3 GROUP BY USRID, CTCL) u "
+                      "UNION ALL SELECT USRID, CTCL, ORDERS, 0 FROM %3) u "
                       "GROUP BY USERID, CTCL")
-                      .arg(summary, s_.table(tables::CUTRNMAST), kSessionOrders, notOwn),
+                      .arg(summary, s_.table(tables::CUTRNMAST), kTerminalOrders, notOwn),
                   params);
         transaction.commit();
     } catch (const db::DbError& error) {
