@@ -4,8 +4,15 @@
 #include "common/TitleCase.h"
 #include "platform/db/Dialect.h"
 
+#include <QHash>
 #include <QMap>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <deque>
+#include <unordered_map>
+#include <vector>
 
 namespace velto::billing::taxes {
 
@@ -32,71 +39,62 @@ constexpr std::array<Head, 11> kHeads{{{"BROK", "BROK", true},
                                        {"CALL", "CALL", true}}};
 constexpr std::array<const char*, 4> kTaxes{"CGST", "SGST", "IGST", "UTT"};
 // Fixed, as the register always split them: the rate master is not read.
-constexpr std::array<const char*, 4> kSplitRates{"0.09", "0.09", "0.18", "0.09"};
+constexpr std::array<double, 4> kSplitRates{0.09, 0.09, 0.18, 0.09};
 
-// Per carried head its charge and four parts, then the four totals: what
-// each part of the union delivers after its keys.
+// Per carried head its charge and four parts, then the four totals: what a
+// register row sums.
 constexpr int kCarriedHeads = 7;
 constexpr int kAmounts = kCarriedHeads * 5 + 4;
-// What the outer statement gives before its sums: EXCH, DAY, BRANCH, CLIENT,
-// NAME, STATE_CD, STATE_NAME, CLSTATE_CD, CLSTATE_NAME.
+constexpr int kTotals = kCarriedHeads * 5;
+constexpr int kSoft = 5 * 5;   // the expense charges' first amount
+constexpr int kCall = 6 * 5;   // the call-and-trade charges'
+constexpr int kBillHeads = 5;  // brokerage, turnover charge, TAX1 to TAX3
+// FDate to CLSTATE: what a register row shows before its amounts.
 constexpr int kPartyColumns = 9;
 
-// What a part of the union groups on. The union carries only the keys the
-// report type groups by, and a state as its code and whether it has a name
-// (1 or 0), never the name: the names are read once per register row, after
-// the sums, and a code names one state.
-struct PartKeys {
-    QString exchange, day, branch, client, state, stateNamed, clientState, clientStateNamed;
+// The statement delivers rows of three kinds, each with all its keys: a
+// bill as it is, and a client's call-and-trade or expense lines summed; the
+// register's groups are formed in C++ from one forward read. A server
+// groups the bills on a dozen keys several times slower than it reads them,
+// and they must be grouped twice: a day's bills to split each head once,
+// those groups into the register's rows.
+enum LineKind { BillLine, CallTradeLine, ExpenseLine };
+enum LineColumn {
+    Kind,
+    Exchange,
+    Posted,  // the bill's or line's posting day, as days from 01-01-1970
+    Traded,  // its trade day
+    Client,
+    ClientName,
+    Branch,
+    State,  // the dealing state's code, then its name in the state master
+    StateName,
+    ClientState,
+    ClientStateName,
+    Flag1,  // a bill's TAX1_GST to TAX3_GST, "N" where empty
+    Amount0 = Flag1 + 3,
 };
+// A bill: its five heads, then its four stored taxes. Ledger lines: their
+// charge, four zeros, then the four taxes on it.
+constexpr int kLineAmounts = 9;
+constexpr int kLineTaxes = 5;  // where a line's four taxes begin
+const std::array<const char*, Amount0 + kLineAmounts> kLineNames{
+    "KIND",       "EXCH",       "POSTED",       "TRADED", "CLIENT", "NAME", "BRANCH", "STATE_CD",
+    "STATE_NAME", "CLSTATE_CD", "CLSTATE_NAME", "F1",     "F2",     "F3",   "A0",     "A1",
+    "A2",         "A3",         "A4",           "A5",     "A6",     "A7",   "A8"};
 
-QStringList keyNames(const GstRegisterRequest& r) {
-    QStringList names;
-    if (r.exchangeWise)
-        names << QStringLiteral("EXCH");
-    if (r.clientWise)
-        names << QStringList{"BRANCH", "CLIENT", "STATE_CD", "STATE_NAMED", "CLSTATE_CD", "CLSTATE_NAMED"};
-    else
-        names << QStringLiteral("DAY");
-    return names;
-}
-
-QStringList keyValues(const GstRegisterRequest& r, const PartKeys& k) {
-    QStringList values;
-    if (r.exchangeWise)
-        values << k.exchange;
-    if (r.clientWise)
-        values << QStringList{k.branch, k.client, k.state, k.stateNamed, k.clientState, k.clientStateNamed};
-    else
-        values << k.day;
-    return values;
-}
-
-QString amountName(int i) { return QStringLiteral("A%1").arg(i); }
-
-// "SELECT k1 AS EXCH, ..., a1 AS A0, ...": every part names its columns,
-// the union's names being the first part's. The amounts are stored with
-// two decimals and summed as the program's doubles, each register row taken
-// to the paisa when it is read: a server adds doubles several times faster
-// than its decimals, and only a part's own amounts are converted, never the
-// zeros of the others' heads.
-QString selectAs(const GstRegisterRequest& r, const PartKeys& keys, const QStringList& amounts) {
-    const QStringList names = keyNames(r);
-    const QStringList values = keyValues(r, keys);
+// "SELECT v1 AS KIND, ...": the union's names are the first part's. The
+// amounts travel as the program's doubles: a server sends them several
+// times faster than its decimals.
+QString selectLine(const QStringList& values) {
     QStringList out;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        out << values[i] + QStringLiteral(" AS ") + names[i];
-    for (qsizetype i = 0; i < amounts.size(); ++i)
-        out << (amounts[i] == QLatin1String("0") ? amounts[i]
-                                                 : QStringLiteral("CAST(%1 AS DOUBLE PRECISION)").arg(amounts[i])) +
-                   QStringLiteral(" AS ") + amountName(int(i));
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const bool amount = i >= Amount0 && values[i] != QLatin1String("0");
+        out << (amount ? QStringLiteral("CAST(%1 AS DOUBLE PRECISION)").arg(values[i]) : values[i]) +
+                   QStringLiteral(" AS ") + QLatin1String(kLineNames[i]);
+    }
     return QStringLiteral("SELECT ") + out.join(QStringLiteral(", "));
 }
-
-// 1 where a joined state master row has a name, else 0.
-QString named(const QString& alias) { return QStringLiteral("CASE WHEN %1.NAME IS NULL THEN 0 ELSE 1 END").arg(alias); }
-
-QStringList zeroList(int n) { return QStringList(n, QStringLiteral("0")); }
 
 // The filters on what a line or bill itself holds: its day, client and
 // exchange.
@@ -128,84 +126,84 @@ void addPartyFilters(const GstRegisterRequest& r, const QString& branch, const Q
         }
 }
 
-// The ledger parts are summed per client (and per day where the register
-// lists days) before the client master is read: a month holds a line a
-// client a day, and the register's rows are far fewer.
-struct LedgerGrain {
-    QString day;      // the line's day the rows keep, or empty
-    QString grouped;  // that day as the grouped rows name it, else NULL
-};
-
 QString ledgerDay(const GstRegisterRequest& r) {
     return r.tradeDate ? QStringLiteral("l.VALUE_DATE") : QStringLiteral("l.WDATE");
 }
 
-LedgerGrain ledgerGrain(const GstRegisterRequest& r) {
+// The ledger parts sum their lines per client (and per day where the
+// register lists days) before the masters are read: a month holds a line a
+// client a day, and no rounding is owed to their groups. The day the sums
+// keep (LINEDAY), or none.
+QString summedDay(const GstRegisterRequest& r) {
     if (r.clientWise)
         return {};
-    return {ledgerDay(r), QStringLiteral("k.LINEDAY")};
+    return r.tradeDate ? QStringLiteral("l.VALUE_DATE") : QStringLiteral("l.WDATE");
 }
 
-QString dayColumn(const LedgerGrain& g) {
-    return g.day.isEmpty() ? QString() : g.day + QStringLiteral(" AS LINEDAY, ");
+QString dayColumn(const QString& day) { return day.isEmpty() ? QString() : day + QStringLiteral(" AS LINEDAY, "); }
+
+QString dayKey(const QString& day) { return day.isEmpty() ? QString() : QStringLiteral(", ") + day; }
+
+// The summed lines' posting and trade day as the bills' are delivered: the
+// one the register lists.
+QStringList ledgerDays(const Session& s, const GstRegisterRequest& r) {
+    const QString day =
+        summedDay(r).isEmpty() ? QStringLiteral("NULL") : s.db().dialect().dayNumberSql(QStringLiteral("k.LINEDAY"));
+    return r.tradeDate ? QStringList{"NULL", day} : QStringList{day, "NULL"};
 }
 
-QString dayKey(const LedgerGrain& g) { return g.day.isEmpty() ? QString() : QStringLiteral(", ") + g.day; }
+// The ledger parts keep only lines whose two states the state master
+// names. Written so that the server joins the names last: as inner joins,
+// PostgreSQL paired the branches with the exchanges and the states first
+// and read the client master once for each pair and line.
+QString bothStatesNamed() {
+    return QStringLiteral("CASE WHEN ds.CODE IS NULL OR cs.CODE IS NULL THEN 0 ELSE 1 END = 1");
+}
 
-QString groupedDay(const LedgerGrain& g) { return g.grouped.isEmpty() ? QStringLiteral("NULL") : g.grouped; }
+QStringList zeroList(int n) { return QStringList(n, QStringLiteral("0")); }
+QStringList nullList(int n) { return QStringList(n, QStringLiteral("NULL")); }
 
-// The bill part: the GST stored on the bills, and each head split again at
-// the fixed rates once per group, so that two bills of 10.05 give 1.81.
+// The bill part: each bill with its charges and the GST stored on it; the
+// heads are split again at the fixed rates once a day's bills are grouped.
 void billPart(const Session& s, const GstRegisterRequest& r, QString& sql, db::Params& params) {
-    const db::Dialect& d = s.db().dialect();
     const QString branch = QStringLiteral("COALESCE(b.DEALING_BRCODE, p.BRANCHIND, 'HO')");
     const QString dealing = QStringLiteral("COALESCE(b.DEALING_STATECD, c.DEF_STCODE)");
-    const QString clientState = QStringLiteral("COALESCE(b.CLIENT_STATECD, c.DEF_STCODE)");
-    QStringList split;
-    for (int h = 0; h < 5; ++h) {
-        const QString head = QStringLiteral("g.H%1").arg(h);
-        split << head;
-        for (int t = 0; t < 4; ++t) {
-            QString part = QStringLiteral("CASE WHEN %1 = 0 OR g.T%2 = 0 THEN 0 ELSE %3 END")
-                               .arg(head)
-                               .arg(t)
-                               .arg(d.roundSql(head + QStringLiteral(" * ") + QLatin1String(kSplitRates[t]), 2));
-            if (h >= 2)  // TAX1 to TAX3 bear GST only where the bill's flag says so
-                part = QStringLiteral("CASE WHEN g.F%1 = 'N' THEN 0 ELSE %2 END").arg(h - 1).arg(part);
-            split << part;
-        }
-    }
-    const PartKeys keys{"g.EXCH",       r.tradeDate ? "g.TR_DATE" : "g.WDATE",
-                        "g.BRANCH",     "g.CLIENT",
-                        "g.STATE_CD",   "g.STATE_NAMED",
-                        "g.CLSTATE_CD", "g.CLSTATE_NAMED"};
-    sql += selectAs(r, keys, split + zeroList(10) + QStringList{"g.T0", "g.T1", "g.T2", "g.T3"}) +
+    const db::Dialect& d = s.db().dialect();
+    sql += selectLine({QString::number(BillLine),
+                       "b.EXCHANGE",
+                       d.dayNumberSql(QStringLiteral("b.BILLDATE")),
+                       d.dayNumberSql(QStringLiteral("b.BDATE")),
+                       "b.CLIENTID",
+                       "p.PAR_NAME",
+                       branch,
+                       dealing,
+                       "ds.NAME",
+                       "COALESCE(b.CLIENT_STATECD, c.DEF_STCODE)",
+                       "cs.NAME",
+                       "COALESCE(b.TAX1_GST, 'N')",
+                       "COALESCE(b.TAX2_GST, 'N')",
+                       "COALESCE(b.TAX3_GST, 'N')",
+                       "b.BROK",
+                       "b.NSETAX",
+                       "b.TAX1",
+                       "b.TAX2",
+                       "b.TAX3",
+                       "b.CGST",
+                       "b.SGST",
+                       "b.IGST",
+                       "b.UTT"}) +
            QStringLiteral(
-               " FROM (SELECT b.EXCHANGE AS EXCH, b.BILLDATE AS WDATE, b.BDATE AS TR_DATE, b.CLIENTID AS CLIENT, "
-               "%1 AS BRANCH, %2 AS STATE_CD, %3 AS STATE_NAMED, %4 AS CLSTATE_CD, %5 AS CLSTATE_NAMED, "
-               "COALESCE(b.TAX1_GST, 'N') AS F1, COALESCE(b.TAX2_GST, 'N') AS F2, COALESCE(b.TAX3_GST, 'N') AS F3, "
-               "SUM(COALESCE(b.BROK, 0)) AS H0, SUM(COALESCE(b.NSETAX, 0)) AS H1, SUM(COALESCE(b.TAX1, 0)) AS H2, "
-               "SUM(COALESCE(b.TAX2, 0)) AS H3, SUM(COALESCE(b.TAX3, 0)) AS H4, SUM(COALESCE(b.CGST, 0)) AS T0, "
-               "SUM(COALESCE(b.SGST, 0)) AS T1, SUM(COALESCE(b.IGST, 0)) AS T2, SUM(COALESCE(b.UTT, 0)) AS T3 "
-               "FROM %6 b JOIN %7 p ON p.PAR_CODE = b.CLIENTID JOIN %8 c ON c.EXCHANGE = b.EXCHANGE "
-               "LEFT JOIN %9 ds ON ds.CODE = b.DEALING_STATECD LEFT JOIN %9 cs ON cs.CODE = b.CLIENT_STATECD "
+               " FROM %1 b JOIN %2 p ON p.PAR_CODE = b.CLIENTID JOIN %3 c ON c.EXCHANGE = b.EXCHANGE "
+               // A state is named by the bill's own code, never by the default.
+               "LEFT JOIN %4 ds ON ds.CODE = b.DEALING_STATECD LEFT JOIN %4 cs ON cs.CODE = b.CLIENT_STATECD "
                // An exchange without an own clearing-member code leaves out nothing.
                "WHERE (c.COMCMID IS NULL OR b.CLIENTID <> c.COMCMID)")
-               .arg(branch, dealing, named(QStringLiteral("ds")), clientState, named(QStringLiteral("cs")),
-                    s.table(tables::CUBILL), s.table(tables::CUPARTYMST), s.table(tables::CUPARA),
+               .arg(s.table(tables::CUBILL), s.table(tables::CUPARTYMST), s.table(tables::CUPARA),
                     s.table(tables::GSTSTATEMST));
     addLineFilters(r, QStringLiteral("b.EXCHANGE"),
                    r.tradeDate ? QStringLiteral("b.BDATE") : QStringLiteral("b.BILLDATE"), QStringLiteral("b.CLIENTID"),
                    sql, params);
     addPartyFilters(r, branch, dealing, sql, params);
-    // The client's name follows from his code: the bills are grouped
-    // without it.
-    sql += QStringLiteral(
-               " GROUP BY b.EXCHANGE, b.BILLDATE, b.BDATE, b.CLIENTID, %1, %2, %3, %4, %5, "
-               "COALESCE(b.TAX1_GST, 'N'), COALESCE(b.TAX2_GST, 'N'), COALESCE(b.TAX3_GST, 'N') "
-               "HAVING SUM(COALESCE(b.CGST, 0) + COALESCE(b.SGST, 0) + COALESCE(b.IGST, 0) + "
-               "COALESCE(b.UTT, 0)) <> 0) g")
-               .arg(branch, dealing, named(QStringLiteral("ds")), clientState, named(QStringLiteral("cs")));
 }
 
 // The call-and-trade part: GST worked out per line from the dealing
@@ -214,44 +212,36 @@ void billPart(const Session& s, const GstRegisterRequest& r, QString& sql, db::P
 // the rates chosen after.
 void callTradePart(const Session& s, const GstRegisterRequest& r, QString& sql, db::Params& params) {
     const db::Dialect& d = s.db().dialect();
-    const LedgerGrain grain = ledgerGrain(r);
+    const QString grain = summedDay(r);
     const QString dealing = QStringLiteral("COALESCE(br.STCODE, c.DEF_STCODE)");
     const QString clientState = QStringLiteral("COALESCE(p.GSTSTATECODE, c.DEF_STCODE)");
     const QString same = dealing + QStringLiteral(" = ") + clientState;
-    const QStringList parts{
+    const QStringList taxes{
         QStringLiteral("CASE WHEN %1 THEN k.NINE ELSE 0 END").arg(same),
         QStringLiteral("CASE WHEN %1 AND COALESCE(st.UT, 'N') <> 'Y' THEN k.NINE ELSE 0 END").arg(same),
         QStringLiteral("CASE WHEN %1 THEN 0 ELSE k.EIGHTEEN END").arg(same),
         QStringLiteral("CASE WHEN %1 AND st.UT = 'Y' THEN k.NINE ELSE 0 END").arg(same)};
-    const PartKeys keys{"k.EXCHANGE",
-                        groupedDay(grain),
-                        "COALESCE(p.BRANCHIND, 'HO')",
-                        "k.CLIENT",
-                        dealing,
-                        named(QStringLiteral("ds")),
-                        clientState,
-                        named(QStringLiteral("cs"))};
     sql +=
-        selectAs(r, keys, zeroList(30) + QStringList{"k.CREDIT"} + parts + parts) +
+        selectLine(QStringList{QString::number(CallTradeLine), "k.EXCHANGE"} + ledgerDays(s, r) +
+                   QStringList{"k.CLIENT", "p.PAR_NAME", "COALESCE(p.BRANCHIND, 'HO')", dealing, "ds.NAME", clientState,
+                               "cs.NAME"} +
+                   nullList(3) + QStringList{"k.CREDIT"} + zeroList(4) + taxes) +
         QStringLiteral(
+            // The parameter rows lead, so that SQLite reads the control
+            // accounts' lines by their index rather than the day's ledger.
             " FROM (SELECT l.EXCHANGE AS EXCHANGE, l.ETAX_CLIENT AS CLIENT, %1SUM(l.CREDIT) AS CREDIT, "
-            "SUM(%2) AS NINE, SUM(%3) AS EIGHTEEN FROM %4 l JOIN %5 c ON c.EXCHANGE = l.EXCHANGE AND "
-            "c.CLTR_CONTROLAC = l.PARTY_CD WHERE l.TRN_TYPE = 'F' AND l.CREDIT > 0 AND l.BILLNO LIKE 'CNT%'")
+            "SUM(%2) AS NINE, SUM(%3) AS EIGHTEEN FROM %4 c CROSS JOIN %5 l WHERE l.EXCHANGE = c.EXCHANGE AND "
+            "l.PARTY_CD = c.CLTR_CONTROLAC AND l.TRN_TYPE = 'F' AND l.CREDIT > 0 AND l.BILLNO LIKE 'CNT%'")
             .arg(dayColumn(grain), d.roundSql(QStringLiteral("l.CREDIT * 0.09"), 2),
-                 d.roundSql(QStringLiteral("l.CREDIT * 0.18"), 2), s.table(tables::PARTYTRN), s.table(tables::CUPARA));
+                 d.roundSql(QStringLiteral("l.CREDIT * 0.18"), 2), s.table(tables::CUPARA), s.table(tables::PARTYTRN));
     addLineFilters(r, QStringLiteral("l.EXCHANGE"), ledgerDay(r), QStringLiteral("l.ETAX_CLIENT"), sql, params);
     sql += QStringLiteral(
                " GROUP BY l.EXCHANGE, l.ETAX_CLIENT%1) k JOIN %2 c ON c.EXCHANGE = k.EXCHANGE "
                "JOIN %3 p ON p.PAR_CODE = k.CLIENT JOIN %4 br ON br.CODE = COALESCE(p.BRANCHIND, 'HO') "
                "LEFT JOIN %5 st ON st.STATEID = p.GSTSTATECODE LEFT JOIN %6 ds ON ds.CODE = %7 "
-               "LEFT JOIN %6 cs ON cs.CODE = %8 "
-               // Both states must be known. Written so that the server keeps
-               // the names' joins last: as inner joins, PostgreSQL paired the
-               // branches with the exchanges first and read the control
-               // account's lines once for each pair.
-               "WHERE CASE WHEN ds.CODE IS NULL OR cs.CODE IS NULL THEN 0 ELSE 1 END = 1")
+               "LEFT JOIN %6 cs ON cs.CODE = %8 WHERE %9")
                .arg(dayKey(grain), s.table(tables::CUPARA), s.table(tables::CUPARTYMST), s.table(tables::BRANCHMST),
-                    s.table(tables::STATEMST), s.table(tables::GSTSTATEMST), dealing, clientState);
+                    s.table(tables::STATEMST), s.table(tables::GSTSTATEMST), dealing, clientState, bothStatesNamed());
     addPartyFilters(r, QStringLiteral("COALESCE(p.BRANCHIND, 'HO')"), dealing, sql, params);
 }
 
@@ -260,25 +250,23 @@ void callTradePart(const Session& s, const GstRegisterRequest& r, QString& sql, 
 // summed per client and the lines' own branch and states before the masters
 // are read.
 void expensePart(const Session& s, const GstRegisterRequest& r, QString& sql, db::Params& params) {
-    const LedgerGrain grain = ledgerGrain(r);
+    const QString grain = summedDay(r);
     const QString branch = QStringLiteral("COALESCE(k.DEALING_BRCODE, p.BRANCHIND, 'HO')");
     const QString dealing = QStringLiteral("COALESCE(k.DEALING_STATECD, c.DEF_STCODE)");
     const QString clientState = QStringLiteral("COALESCE(k.CLIENT_STATECD, c.DEF_STCODE)");
     const QString charge = QStringLiteral("l.PARTY_CD NOT LIKE '%GST%' AND l.PARTY_CD NOT LIKE '%UTT%'");
-    const QString credit = QStringLiteral("COALESCE(l.CREDIT, 0)");
-    QStringList sums{QStringLiteral("SUM(CASE WHEN %1 THEN %2 ELSE 0 END) AS SOFT").arg(charge, credit)};
-    const QStringList taxes{"k.T0", "k.T1", "k.T2", "k.T3"};
-    int t = 0;
+    QStringList sums{QStringLiteral("SUM(CASE WHEN %1 THEN l.CREDIT ELSE 0 END) AS SOFT").arg(charge)};
     db::Params taxAccounts;
+    int t = 0;
     for (const char* prefix : {"CGS", "SGS", "IGS", "UTT"}) {
-        sums << QStringLiteral("SUM(CASE WHEN l.PARTY_CD LIKE ? THEN %1 ELSE 0 END) AS T%2").arg(credit).arg(t++);
+        sums << QStringLiteral("SUM(CASE WHEN l.PARTY_CD LIKE ? THEN l.CREDIT ELSE 0 END) AS T%1").arg(t++);
         taxAccounts.add(QLatin1String(prefix) + QLatin1Char('%'));
     }
     const QString keys =
         QStringLiteral("l.EXCHANGE, l.ETAX_CLIENT, l.DEALING_BRCODE, l.DEALING_STATECD, l.CLIENT_STATECD");
-    const PartKeys grouped{"k.EXCHANGE", groupedDay(grain),           branch,      "k.ETAX_CLIENT",
-                           dealing,      named(QStringLiteral("ds")), clientState, named(QStringLiteral("cs"))};
-    sql += selectAs(r, grouped, zeroList(25) + QStringList{"k.SOFT"} + taxes + zeroList(5) + taxes) +
+    sql += selectLine(QStringList{QString::number(ExpenseLine), "k.EXCHANGE"} + ledgerDays(s, r) +
+                      QStringList{"k.ETAX_CLIENT", "p.PAR_NAME", branch, dealing, "ds.NAME", clientState, "cs.NAME"} +
+                      nullList(3) + QStringList{"k.SOFT"} + zeroList(4) + QStringList{"k.T0", "k.T1", "k.T2", "k.T3"}) +
            QStringLiteral(
                " FROM (SELECT %1, %2%3 FROM %4 l WHERE l.TRN_TYPE = 'G' AND (%5 OR "
                "l.PARTY_CD LIKE 'CGS%' OR l.PARTY_CD LIKE 'SGS%' OR l.PARTY_CD LIKE 'IGS%' OR "
@@ -288,9 +276,9 @@ void expensePart(const Session& s, const GstRegisterRequest& r, QString& sql, db
     addLineFilters(r, QStringLiteral("l.EXCHANGE"), ledgerDay(r), QStringLiteral("l.ETAX_CLIENT"), sql, params);
     sql += QStringLiteral(
                " GROUP BY %1%2) k JOIN %3 p ON p.PAR_CODE = k.ETAX_CLIENT JOIN %4 c ON c.EXCHANGE = k.EXCHANGE "
-               "JOIN %5 ds ON ds.CODE = %6 JOIN %5 cs ON cs.CODE = %7 WHERE 1 = 1")
+               "LEFT JOIN %5 ds ON ds.CODE = %6 LEFT JOIN %5 cs ON cs.CODE = %7 WHERE %8")
                .arg(keys, dayKey(grain), s.table(tables::CUPARTYMST), s.table(tables::CUPARA),
-                    s.table(tables::GSTSTATEMST), dealing, clientState);
+                    s.table(tables::GSTSTATEMST), dealing, clientState, bothStatesNamed());
     addPartyFilters(r, branch, dealing, sql, params);
 }
 
@@ -346,71 +334,272 @@ const QStringList& gstRegisterColumns() {
 }
 
 GstRegisterQuery gstRegisterQuery(const Session& s, const GstRegisterRequest& r) {
-    QString parts;
-    db::Params params;
-    billPart(s, r, parts, params);
-    parts += QStringLiteral(" UNION ALL ");
-    callTradePart(s, r, parts, params);
-    parts += QStringLiteral(" UNION ALL ");
-    expensePart(s, r, parts, params);
-    QStringList keys = keyNames(r), sums;
-    for (QString& key : keys)
-        key.prepend(QStringLiteral("u."));
-    for (int i = 0; i < kAmounts; ++i)
-        sums << QStringLiteral("SUM(u.%1) AS %1").arg(amountName(i));
-    QString grouped = QStringLiteral("(SELECT %1, %2 FROM (%3) u GROUP BY %1) k")
-                          .arg(keys.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")), parts);
-    const QString exchange = r.exchangeWise ? QStringLiteral("k.EXCH") : QStringLiteral("NULL");
-    QStringList shown;
-    QString order;
-    if (r.clientWise) {
-        // The names once per register row: the client's from the client
-        // master, a state's where the rows of the group named it.
-        grouped += QStringLiteral(
-                       " JOIN %1 p ON p.PAR_CODE = k.CLIENT LEFT JOIN %2 ds ON k.STATE_NAMED = 1 AND "
-                       "ds.CODE = k.STATE_CD LEFT JOIN %2 cs ON k.CLSTATE_NAMED = 1 AND cs.CODE = k.CLSTATE_CD")
-                       .arg(s.table(tables::CUPARTYMST), s.table(tables::GSTSTATEMST));
-        shown = QStringList{exchange,  QStringLiteral("NULL"), "k.BRANCH", "k.CLIENT", "p.PAR_NAME", "k.STATE_CD",
-                            "ds.NAME", "k.CLSTATE_CD",         "cs.NAME"};
-        // Empty as '': the engines put NULL at opposite ends.
-        const QString dealing = QStringLiteral("COALESCE(k.STATE_CD, ''), COALESCE(ds.NAME, '')");
-        order = r.stateWise ? dealing + QStringLiteral(", k.CLIENT") : QStringLiteral("k.CLIENT");
-        order += QStringLiteral(", COALESCE(k.BRANCH, ''), COALESCE(p.PAR_NAME, ''), ") + dealing +
-                 QStringLiteral(", COALESCE(k.CLSTATE_CD, ''), COALESCE(cs.NAME, '')");
-    } else {
-        shown = QStringList{exchange, QStringLiteral("k.DAY")} + QStringList(7, QStringLiteral("NULL"));
-        order = QStringLiteral("k.DAY");
-    }
-    if (r.exchangeWise)
-        order += QStringLiteral(", k.EXCH");
-    QStringList amounts;
-    for (int i = 0; i < kAmounts; ++i)
-        amounts << QStringLiteral("k.") + amountName(i);
-    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %4")
-                            .arg(shown.join(QStringLiteral(", ")), amounts.join(QStringLiteral(", ")), grouped, order);
-    return {sql, params};
+    GstRegisterQuery query;
+    billPart(s, r, query.sql, query.params);
+    query.sql += QStringLiteral(" UNION ALL ");
+    callTradePart(s, r, query.sql, query.params);
+    query.sql += QStringLiteral(" UNION ALL ");
+    expensePart(s, r, query.sql, query.params);
+    return query;
 }
 
 namespace {
 
-// One register row from a row of the statement: the heads that are always
-// 0 put back in their places, every sum taken to the paisa.
-QVariantList registerRow(const GstRegisterRequest& r, const db::Query& q) {
-    auto text = [&](int column) { return q.isNull(column) ? QVariant() : QVariant(q.text(column)); };
-    QVariantList row{r.from, r.to, r.exchangeWise ? QVariant(q.text(0) + QStringLiteral("-SX")) : QVariant()};
-    row << (r.clientWise ? QVariant() : QVariant(q.date(1)));
-    row << (r.clientWise && r.branchWise ? text(2) : QVariant());
-    row << (r.clientWise ? text(3) : QVariant()) << (r.clientWise ? text(4) : QVariant());
+// Every value of a key as a number: keys of a dozen codes compare and hash
+// as a dozen integers.
+template <typename Value>
+class Codes {
+public:
+    int of(const Value& value) {
+        if (const auto it = codes_.constFind(value); it != codes_.constEnd())
+            return *it;
+        const int code = int(codes_.size());
+        codes_.insert(value, code);
+        return code;
+    }
+
+private:
+    QHash<Value, int> codes_;
+};
+
+template <std::size_t n>
+struct KeyHash {
+    std::size_t operator()(const std::array<int, n>& key) const { return qHashRange(key.begin(), key.end()); }
+};
+
+// What the days are counted from.
+const QDate kFirstDay(1970, 1, 1);
+
+// A register row: what it shows of the party and the period, and its sums.
+struct RegisterRow {
+    QString exchange;
+    QDate day;
+    QString branch, client, name, state, stateName, clientState, clientStateName;
+    std::array<double, kAmounts> sums{};
+    bool shown = false;  // a line or a group of bills went into it
+};
+
+// A day's bills of one client, exchange, branch, pair of states and GST
+// flags: its heads are split once.
+struct BillGroup {
+    qsizetype row;
+    std::array<bool, 3> flagged;  // TAX1 to TAX3 bear GST
+    std::array<double, kBillHeads> heads{};
+    std::array<double, 4> taxes{};
+    double gst = 0;  // the four taxes together
+};
+
+// Less than half a paisa: no tax. The stored taxes have two decimals; a
+// sum of them as doubles is 0 give or take the doubles' last digits.
+bool noTax(double amount) { return std::fabs(amount) < 0.005; }
+
+// A sum to the paisa. Most sums of amounts of two decimals are already the
+// double nearest to their paise, which rounding gives back unchanged (below
+// 10^13, where 15 significant digits still hold every paisa).
+double toPaise(double sum) {
+    const bool ownPaise = std::fabs(sum) < 1e13 && std::nearbyint(sum * 100) / 100 == sum;
+    return ownPaise ? sum : roundDecimal(sum, 2);
+}
+
+// The register's rows from the statement's lines, in any order.
+class RegisterFold {
+public:
+    explicit RegisterFold(const GstRegisterRequest& r) : r_(r) {}
+
+    // The names follow from the codes (a state's from whether the master
+    // names it): they are read for a new register row only.
+    void add(const db::Query& q) {
+        const bool bill = q.integer(Kind) == BillLine;
+        Line line;
+        for (int c = Exchange; c < (bill ? Amount0 : Flag1); ++c)
+            line.codes[c - Exchange] = codeOf(q, c, line);
+        if (bill)
+            addBill(q, line);
+        else
+            addLedgerLine(q, line);
+    }
+
+    // The rows in the register's order, every sum taken to the paisa.
+    std::vector<const RegisterRow*> rows() {
+        for (const auto& [key, group] : bills_)
+            addGroup(group);
+        std::vector<const RegisterRow*> shown;
+        for (RegisterRow& row : rows_)
+            if (row.shown) {
+                for (double& sum : row.sums)
+                    sum = toPaise(sum);
+                shown.push_back(&row);
+            }
+        std::stable_sort(shown.begin(), shown.end(),
+                         [this](const RegisterRow* a, const RegisterRow* b) { return before(*a, *b); });
+        return shown;
+    }
+
+private:
+    // A line's keys as read, and each as its number.
+    struct Line {
+        std::array<QString, Amount0> texts;
+        std::array<qint64, 2> days{};  // posted, traded: days from 01-01-1970
+        std::array<int, Amount0 - Exchange> codes{};
+    };
+    // A bill's group: every key the day's bills are grouped on.
+    using BillKey = std::array<int, Amount0 - Exchange>;
+    // A register row's: the segment, the day (date-wise) or the client,
+    // branch and both states with their names (client-wise); -2 where the
+    // report type does not group on it.
+    using RowKey = std::array<int, 8>;
+
+    void addBill(const db::Query& q, const Line& line) {
+        auto [it, added] = bills_.try_emplace(line.codes);
+        BillGroup& group = it->second;
+        if (added) {
+            group.row = rowOf(q, line);
+            for (int f = 0; f < 3; ++f)
+                group.flagged[f] = line.texts[Flag1 + f] != QLatin1String("N");
+        }
+        for (int h = 0; h < kBillHeads; ++h)
+            group.heads[h] += q.number(Amount0 + h);
+        double gst = 0;
+        for (int t = 0; t < 4; ++t) {
+            const double tax = q.number(Amount0 + kBillHeads + t);
+            group.taxes[t] += tax;
+            gst += tax;
+        }
+        group.gst += gst;
+    }
+
+    // Call-and-trade or expense lines: their charge and taxes as they are.
+    void addLedgerLine(const db::Query& q, const Line& line) {
+        RegisterRow& row = rows_[rowOf(q, line)];
+        const int head = q.integer(Kind) == CallTradeLine ? kCall : kSoft;
+        row.sums[head] += q.number(Amount0);
+        for (int t = 0; t < 4; ++t) {
+            const double tax = q.number(Amount0 + kLineTaxes + t);
+            row.sums[head + 1 + t] += tax;
+            row.sums[kTotals + t] += tax;
+        }
+        row.shown = true;
+    }
+
+    // A group of bills whose stored GST is not 0: its heads, each split at
+    // the fixed rate into the taxes the bills bear, and its stored taxes.
+    void addGroup(const BillGroup& group) {
+        if (noTax(group.gst))
+            return;
+        RegisterRow& row = rows_[group.row];
+        for (int h = 0; h < kBillHeads; ++h) {
+            const double head = group.heads[h];
+            row.sums[h * 5] += head;
+            if (head == 0 || (h >= 2 && !group.flagged[h - 2]))
+                continue;
+            for (int t = 0; t < 4; ++t)
+                if (!noTax(group.taxes[t]))
+                    row.sums[h * 5 + 1 + t] += roundDecimal(head * kSplitRates[t], 2);
+        }
+        for (int t = 0; t < 4; ++t)
+            row.sums[kTotals + t] += group.taxes[t];
+        row.shown = true;
+    }
+
+    // NULL apart from the empty text. A day travels as its number: a date
+    // read as such is converted through the system's zone, which costs a
+    // file read on each value.
+    int codeOf(const db::Query& q, int column, Line& line) {
+        switch (column) {
+        case ClientName:
+            return 0;
+        case StateName:
+        case ClientStateName:
+            return q.isNull(column) ? 0 : 1;
+        case Posted:
+        case Traded:
+            if (q.isNull(column))
+                return -1;
+            line.days[column - Posted] = q.integer(column);
+            return dayCodes_.of(line.days[column - Posted]);
+        default:
+            line.texts[column] = q.text(column);
+            return line.texts[column].isNull() ? -1 : textCodes_.of(line.texts[column]);
+        }
+    }
+
+    qsizetype rowOf(const db::Query& q, const Line& line) {
+        auto code = [&](int column) { return line.codes[column - Exchange]; };
+        RowKey key;
+        key.fill(-2);
+        if (r_.exchangeWise)
+            key[0] = code(Exchange);
+        if (r_.clientWise) {
+            key[2] = code(Client);
+            for (int c = Branch; c <= ClientStateName; ++c)
+                key[3 + c - Branch] = code(c);
+        } else {
+            key[1] = code(dayColumn());
+        }
+        auto [it, added] = rowAt_.try_emplace(key, qsizetype(rows_.size()));
+        if (added) {
+            const auto& t = line.texts;
+            rows_.push_back({t[Exchange], kFirstDay.addDays(line.days[dayColumn() - Posted]), t[Branch], t[Client],
+                             q.text(ClientName), t[State], q.text(StateName), t[ClientState], q.text(ClientStateName)});
+        }
+        return it->second;
+    }
+
+    int dayColumn() const { return r_.tradeDate ? Traded : Posted; }
+
+    // Date-wise by day; client-wise by the dealing state where the states
+    // are shown, then client, branch, name and both states; by segment last.
+    // An empty text sorts as the empty text.
+    bool before(const RegisterRow& a, const RegisterRow& b) const {
+        if (!r_.clientWise && a.day != b.day)
+            return a.day < b.day;
+        for (QString RegisterRow::*field : order_)
+            if (const int c = QString::compare(a.*field, b.*field); c != 0)
+                return c < 0;
+        return false;
+    }
+
+    static std::vector<QString RegisterRow::*> orderOf(const GstRegisterRequest& r) {
+        std::vector<QString RegisterRow::*> order;
+        if (r.clientWise) {
+            if (r.stateWise)
+                order = {&RegisterRow::state, &RegisterRow::stateName};
+            order.insert(order.end(),
+                         {&RegisterRow::client, &RegisterRow::branch, &RegisterRow::name, &RegisterRow::state,
+                          &RegisterRow::stateName, &RegisterRow::clientState, &RegisterRow::clientStateName});
+        }
+        if (r.exchangeWise)
+            order.push_back(&RegisterRow::exchange);
+        return order;
+    }
+
+    const GstRegisterRequest& r_;
+    const std::vector<QString RegisterRow::*> order_ = orderOf(r_);
+    Codes<QString> textCodes_;
+    Codes<qint64> dayCodes_;
+    std::deque<RegisterRow> rows_;
+    std::unordered_map<RowKey, qsizetype, KeyHash<8>> rowAt_;
+    std::unordered_map<BillKey, BillGroup, KeyHash<Amount0 - Exchange>> bills_;
+};
+
+// What a register row shows: the heads that are always 0 put back in their
+// places.
+QVariantList registerRow(const GstRegisterRequest& r, const RegisterRow& k) {
+    auto text = [](const QString& value) { return value.isNull() ? QVariant() : QVariant(value); };
+    QVariantList row{r.from, r.to, r.exchangeWise ? QVariant(k.exchange + QStringLiteral("-SX")) : QVariant()};
+    row << (r.clientWise ? QVariant() : QVariant(k.day));
+    row << (r.clientWise && r.branchWise ? text(k.branch) : QVariant());
+    row << (r.clientWise ? text(k.client) : QVariant()) << (r.clientWise ? text(k.name) : QVariant());
     if (r.clientWise && r.stateWise)
-        row << stateText(q.text(5), q.text(6)) << stateText(q.text(7), q.text(8));
+        row << stateText(k.state, k.stateName) << stateText(k.clientState, k.clientStateName);
     else
         row << QVariant() << QVariant();
-    int amount = kPartyColumns;
+    int amount = 0;
     for (const Head& h : kHeads)
         for (int i = 0; i < 5; ++i)
-            row << (h.carried ? roundDecimal(q.number(amount++), 2) : 0.0);
+            row << (h.carried ? k.sums[amount++] : 0.0);
     for (int t = 0; t < 4; ++t)
-        row << roundDecimal(q.number(amount++), 2);
+        row << k.sums[amount++];
     return row;
 }
 
@@ -438,16 +627,19 @@ void foldMonths(const std::vector<QVariantList>& days, const report::RowSource::
 report::RowSource gstRegister(const Session& s, const GstRegisterRequest& r) {
     const GstRegisterQuery query = gstRegisterQuery(s, r);
     return report::RowSource(gstRegisterColumns(), [&s, r, query](const report::RowSource::Sink& sink) {
-        db::Query q = s.db().query(query.sql, query.params);
+        RegisterFold fold(r);
+        for (db::Query q = s.db().query(query.sql, query.params); q.next();)
+            fold.add(q);
+        const std::vector<const RegisterRow*> rows = fold.rows();
         if (!r.clientWise && r.monthWise) {
             std::vector<QVariantList> days;
-            while (q.next())
-                days.push_back(registerRow(r, q));
+            for (const RegisterRow* row : rows)
+                days.push_back(registerRow(r, *row));
             foldMonths(days, sink);
             return;
         }
-        while (q.next())
-            sink(registerRow(r, q));
+        for (const RegisterRow* row : rows)
+            sink(registerRow(r, *row));
     });
 }
 

@@ -23,8 +23,9 @@ struct GstRegisterRequest {
 };
 
 // The register's one statement and its values, in the order of its marks:
-// one row per group of the report type, by segment, day, client, branch and
-// the two states, before the C++ fold into months and state texts.
+// a row per bill, call-and-trade line and expense line of the period with
+// its keys and amounts, in no order; the register's groups, the split of a
+// day's bills, the months and the state texts are formed from it in C++.
 struct GstRegisterQuery {
     QString sql;
     db::Params params;

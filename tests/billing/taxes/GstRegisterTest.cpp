@@ -203,6 +203,21 @@ TEST_F(GstRegisterTest, StatesTheMasterLacksGroupByTheirCode) {
                            "C001|99-|99-|20.10|1.81|1.80"}));
 }
 
+// A day's bills whose stored taxes cancel bear no GST, though their sum as
+// doubles is not quite 0: the group is left out, and nothing shows the
+// client; a group beside it still counts.
+TEST_F(GstRegisterTest, BillsWhoseTaxesCancelAreLeftOut) {
+    const std::pair<BillType, double> bills[] = {
+        {BillType::DlyMtm, 0.10}, {BillType::DlyExp, 0.20}, {BillType::OptDly, -0.30}};
+    for (const auto& [type, cgst] : bills)
+        bill(QStringLiteral("C001"), type, {{"BROK", 10}, {"CGST", cgst}});
+    bill(QStringLiteral("C002"), BillType::DlyMtm, {{"BROK", 10.50}, {"CGST", 0.95}, {"SGST", 0.95}});
+    GstRegisterRequest r = request();
+    r.clientWise = true;
+    EXPECT_EQ(show(gstRegister(session, r), {"CLIENT", "BROK", "CGST_BROK", "SGST_BROK", "CGST"}),
+              QStringList{"C002|10.50|0.95|0.95|0.95"});
+}
+
 TEST_F(GstRegisterTest, MonthWiseInCalendarOrderFromApril) {
     const QDate days[] = {QDate(2025, 3, 31), QDate(2024, 4, 1), QDate(2024, 4, 30), QDate(2024, 12, 2)};
     for (const QDate& d : days) {
