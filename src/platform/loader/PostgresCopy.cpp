@@ -18,8 +18,13 @@ namespace velto::loader {
 
 namespace {
 
-// Rows go to the server in blocks of about this size.
-constexpr qsizetype kBlockBytes = 1 << 20;
+// Rows go to the server in blocks of about this size. The driver waits
+// until a whole block is in the connection's socket, which holds some
+// 200 KB: with blocks of a megabyte the server had read the socket empty
+// and sat idle while the next block was made, and a day's load took the
+// two one after the other. A block well inside the socket lets the server
+// read one while the next is made.
+constexpr qsizetype kBlockBytes = 64 * 1024;
 // Room enough for any number's text.
 constexpr qsizetype kNumberBytes = 32;
 
