@@ -1,6 +1,7 @@
 #include "Files.h"
 
 #include <QSaveFile>
+#include <QSysInfo>
 
 namespace velto::files {
 
@@ -27,12 +28,28 @@ TextFileWriter::TextFileWriter(const QString& path, Encoding encoding, ByteOrder
 
 TextFileWriter::~TextFileWriter() = default;
 
+namespace {
+
+// A string's own code units are already UTF-16LE on a little-endian host:
+// the front-office files of tens of thousands of lines are written without
+// an encoded copy of each line.
+constexpr bool kTextIsUtf16LE = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+
+}  // namespace
+
 void TextFileWriter::writeLine(QStringView text) {
     // The line and its end go to the file's buffer apart, rather than
     // joined into a third copy of the line.
-    const QByteArray bytes = encodeText(text, state_->encoding);
     ++state_->lines;
-    if (state_->file.write(bytes) != bytes.size() || state_->file.write(state_->lineEnd) != state_->lineEnd.size())
+    bool written = false;
+    if (kTextIsUtf16LE && state_->encoding == Encoding::Utf16LE) {
+        const qint64 size = text.size() * qint64(sizeof(char16_t));
+        written = state_->file.write(reinterpret_cast<const char*>(text.utf16()), size) == size;
+    } else {
+        const QByteArray bytes = encodeText(text, state_->encoding);
+        written = state_->file.write(bytes) == bytes.size();
+    }
+    if (!written || state_->file.write(state_->lineEnd) != state_->lineEnd.size())
         throw FileError(state_->file.fileName(), state_->lines, state_->file.errorString());
 }
 

@@ -10,7 +10,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringBuilder>
+
+#include <iterator>
 
 namespace velto::utilities::frontoffice {
 
@@ -40,18 +41,31 @@ RunResult refused(const ui::Message& m) {
 }
 
 // An amount in paise in its shortest plain decimal, as `number` writes the
-// rupees, straight from the integer: a deposit file formats one per account.
-QString amount(qint64 paise) {
+// rupees, straight from the integer, appended to `text`: a deposit file
+// formats one per account into the line it builds.
+void appendAmount(QString& text, qint64 paise) {
     const quint64 magnitude = paise < 0 ? 0 - quint64(paise) : quint64(paise);
-    QString text = QString::number(magnitude / 100);
+    if (paise < 0)
+        text += QLatin1Char('-');
+    char16_t digits[20];
+    char16_t* first = std::end(digits);
+    for (quint64 rupees = magnitude / 100;; rupees /= 10) {
+        *--first = char16_t(u'0' + rupees % 10);
+        if (rupees < 10)
+            break;
+    }
+    text.append(reinterpret_cast<const QChar*>(first), std::end(digits) - first);
     if (const int cents = int(magnitude % 100); cents != 0) {
         text += QLatin1Char('.');
         text += QLatin1Char(char('0' + cents / 10));
         if (cents % 10 != 0)
             text += QLatin1Char(char('0' + cents % 10));
     }
-    if (paise < 0)
-        text.prepend(QLatin1Char('-'));
+}
+
+QString amount(qint64 paise) {
+    QString text;
+    appendAmount(text, paise);
     return text;
 }
 
@@ -245,14 +259,28 @@ RunResult exportDeposits(const Session& s, const DepositRequest& r, const QStrin
                     .arg(s.table(tables::CUPARA));
     const QString file = path + QStringLiteral(".txt");
     files::TextFileWriter out(file, files::Encoding::Utf16LE, files::TextFileWriter::ByteOrderMark::Written);
+    // One line's text, its storage kept from account to account.
+    QString line;
     const qint64 rows = readBalances(s, group, from, group, params, [&](const db::Query& q) {
-        const QString balance = amount(q.integer(2));
+        const QChar separator = r.odin ? QLatin1Char('|') : QLatin1Char(',');
+        line.clear();
+        line += q.text(0);
+        line += separator;
+        line += q.text(1);
+        line += separator;
         if (!r.odin) {
-            out.writeLine(QString(q.text(0) % QLatin1Char(',') % q.text(1) % QLatin1Char(',') % balance));
+            appendAmount(line, q.integer(2));
+            out.writeLine(line);
             return;
         }
-        for (const QString& segment : {r.firstSegment, r.secondSegment})
-            out.writeLine(QStringList{q.text(0), q.text(1), segment, balance}.join(QLatin1Char('|')));
+        const qsizetype segmentAt = line.size();
+        for (const QString& segment : {r.firstSegment, r.secondSegment}) {
+            line.truncate(segmentAt);
+            line += segment;
+            line += separator;
+            appendAmount(line, q.integer(2));
+            out.writeLine(line);
+        }
     });
     out.commit();
     return done(QStringLiteral("Financial Successfully Exorted At ") + file, rows);

@@ -41,11 +41,12 @@ TEST(TextFileWriter, EveryLineEndsInItsOwnEncodingAndTheFileAppearsOnlyOnCommit)
          Encoding::Utf16LE,
          TextFileWriter::ByteOrderMark::Written,
          QStringLiteral("\r\n"),
-         {QStringLiteral("A"), QStringLiteral("B")},
+         {QStringLiteral("A\u20B9"), QString(), QStringLiteral("B")},
          QByteArray("\xFF\xFE"
-                    "A\0\r\0\n\0"
+                    "A\0\xB9\x20\r\0\n\0"
+                    "\r\0\n\0"
                     "B\0\r\0\n\0",
-                    14)},
+                    20)},
         {"no lines",
          Encoding::Windows1252,
          TextFileWriter::ByteOrderMark::None,
