@@ -1,12 +1,11 @@
 #include "StockReports.h"
 
+#include "platform/db/DayNumber.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::commodity {
 
 namespace {
-
-const QDate kEpoch(1970, 1, 1);
 
 // The rows of `sql` as the report's source, read anew each time it opens:
 // the `head` values every row begins with, then the statement's `columns`;
@@ -101,9 +100,8 @@ report::RowSource deliveryLedger(const Session& s, const DeliveryLedgerRequest& 
         QStringLiteral("SELECT COMPANY FROM %1 WHERE EXCHANGE = ?").arg(s.table(tables::CUPARA)), {r.exchange});
     const int day = int(fields.indexOf(QStringLiteral("WDATE")));
     return rowsOf(s, fields, sql, params, kRead, {company, r.exchange, r.from, r.to}, [day](QVariantList& row) {
-        // The day comes as its number: a server's driver would make every
-        // date a local date and time, asking the system for its zone each time.
-        row[day] = kEpoch.addDays(row[day].toLongLong());
+        // The day comes as its number (db::dayFromNumber).
+        row[day] = db::dayFromNumber(row[day]);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "PositionQuery.h"
 
 #include "common/Session.h"
+#include "platform/db/DayNumber.h"
 
 namespace velto::reports::positions {
 
@@ -17,17 +18,15 @@ db::FieldKind kindOf(const QVariant& constant) {
     }
 }
 
-// A day as a layout reads it. A statement may give it as its number of
-// days from 01-01-1970 (Dialect::dayNumberSql): the server's driver would
-// otherwise build a local date and time of every stamp, asking the C
-// library for the zone each time, and a register of 100,000 trades spends
-// its reading there.
+// A day as a layout reads it: a statement may give it as its day number
+// (db::dayFromNumber), which a register of 100,000 trades reads far faster
+// than the server driver's stamps.
 QVariant dayOf(const QVariant& v) {
     switch (v.metaType().id()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::Double:
-        return v.isNull() ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(QDate(1970, 1, 1).addDays(v.toLongLong()));
+        return v.isNull() ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(db::dayFromNumber(v));
     default:
         return v.isNull() ? v : QVariant(db::toDate(v));
     }
