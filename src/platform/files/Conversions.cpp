@@ -58,7 +58,17 @@ Parsed<QString> trimmedText(QStringView text, qsizetype maxLength) {
     return value.toString();
 }
 
-double leadingNumber(QStringView text) { return format::leadingNumber(text.toString()); }
+double leadingNumber(QStringView text) {
+    // The usual field is empty or a plain number, read without the pattern,
+    // which took longer than the rest of a trade line.
+    const QStringView value = withoutBlanks(text);
+    if (value.isEmpty())
+        return 0;
+    if (isPlainNumber(value))
+        if (const Parsed<double> number = strictNumber(value))
+            return *number;
+    return format::leadingNumber(text.toString());
+}
 
 Parsed<double> strictNumber(QStringView text) {
     const QStringView value = withoutBlanks(text);

@@ -146,8 +146,8 @@ Parsed<QDate> readForm(QStringView text, DateForm form) {
     case DateForm::Any:
         break;
     }
-    for (const DateForm each : {DateForm::DdMmYyyy, DateForm::DdMonYyyy, DateForm::DdMonYy,
-                                DateForm::DdMonYyyyCompact, DateForm::DdMonYyyySpaced, DateForm::YyyyMmDd})
+    for (const DateForm each : {DateForm::DdMmYyyy, DateForm::DdMonYyyy, DateForm::DdMonYy, DateForm::DdMonYyyyCompact,
+                                DateForm::DdMonYyyySpaced, DateForm::YyyyMmDd})
         if (Parsed<QDate> date = readForm(text, each))
             return date;
     return Failure{QStringLiteral("\"%1\" is no date").arg(text)};
@@ -162,8 +162,7 @@ int monthNumber(QStringView abbreviation) {
         return 0;
     for (int month = 1; month <= 12; ++month) {
         const char* name = kMonths[month - 1];
-        if (upper(abbreviation[0]) == name[0] && upper(abbreviation[1]) == name[1] &&
-            upper(abbreviation[2]) == name[2])
+        if (upper(abbreviation[0]) == name[0] && upper(abbreviation[1]) == name[1] && upper(abbreviation[2]) == name[2])
             return month;
     }
     return 0;
@@ -176,6 +175,17 @@ QString monthAbbreviation(int month) {
 QString writeDdMonYyyy(const QDate& date) {
     if (!date.isValid())
         return {};
+    // Written by hand: every trade line of a day's file names its contract's
+    // expiry so, and the general formatting took longer than the line's
+    // other values.
+    if (const int year = date.year(); year >= 0 && year <= 9999) {
+        const char* month = kMonths[date.month() - 1];
+        const auto digit = [](int value) { return QChar(u'0' + value % 10); };
+        const QChar text[] = {digit(date.day() / 10), digit(date.day()),     QLatin1Char(month[0]),
+                              QLatin1Char(month[1]),  QLatin1Char(month[2]), digit(year / 1000),
+                              digit(year / 100),      digit(year / 10),      digit(year)};
+        return QString(text, std::size(text));
+    }
     return QStringLiteral("%1%2%3")
         .arg(date.day(), 2, 10, QLatin1Char('0'))
         .arg(monthAbbreviation(date.month()))

@@ -21,17 +21,26 @@ TEST(Conversions, TextAndNumbers) {
     EXPECT_EQ(trimmedText(u" \tUSDINR  "), QStringLiteral("USDINR"));
     EXPECT_EQ(*trimmedText(u" 0123456789 ", 10), QStringLiteral("0123456789"));
     EXPECT_EQ(trimmedText(u"0123456789A", 10).reason(), QStringLiteral("\"0123456789A\" is longer than 10 characters"));
-    EXPECT_EQ(leadingNumber(u" 12.5abc"), 12.5);
-    EXPECT_EQ(leadingNumber(u"abc"), 0);
+    // The number a text starts with, plain or not; 0 for none.
+    const struct {
+        const char16_t* text;
+        double number;
+    } leading[] = {
+        {u" 12.5abc", 12.5}, {u"abc", 0},   {u"", 0},     {u" \t ", 0},   {u" 7.5 ", 7.5},
+        {u"-3", -3},         {u"+.5", 0.5}, {u"12.", 12}, {u"1e3", 1000}, {u"2 lots", 2},
+        {u"1,234", 1},       {u"\n5", 5},   {u"- 4", 0},  {u"1e", 1},     {u"007", 7},
+    };
+    for (const auto& c : leading)
+        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.number) << QString::fromUtf16(c.text).toStdString();
 
     const struct {
         const char16_t* text;
         std::optional<double> number;
     } cases[] = {
-        {u"12", 12},      {u" -3.25 ", -3.25}, {u"+7", 7},        {u".5", 0.5},       {u"12.", 12},
-        {u"1e3", 1000},   {u"2.5E-1", 0.25},   {u"", {}},         {u"  ", {}},        {u"12a", {}},
-        {u"1,234", {}},   {u"1.2.3", {}},      {u"inf", {}},      {u"nan", {}},       {u"1e", {}},
-        {u"- 4", {}},     {u".", {}},          {u"0x10", {}},     {u"1 000", {}},
+        {u"12", 12},    {u" -3.25 ", -3.25}, {u"+7", 7},    {u".5", 0.5},   {u"12.", 12},
+        {u"1e3", 1000}, {u"2.5E-1", 0.25},   {u"", {}},     {u"  ", {}},    {u"12a", {}},
+        {u"1,234", {}}, {u"1.2.3", {}},      {u"inf", {}},  {u"nan", {}},   {u"1e", {}},
+        {u"- 4", {}},   {u".", {}},          {u"0x10", {}}, {u"1 000", {}},
     };
     for (const auto& c : cases) {
         const Parsed<double> number = strictNumber(c.text);
@@ -104,7 +113,8 @@ TEST_F(UnderGermanLocale, EveryDateFormReadsItsTextsAndRefusesOthers) {
         EXPECT_EQ(date.valueOr(QDate()), c.date) << c.text << " form " << int(c.form);
         EXPECT_EQ(date.reason().isEmpty(), c.date.isValid()) << c.text;
     }
-    EXPECT_EQ(readDate(u"31-02-2017", DateForm::DdMmYyyy).reason(), QStringLiteral("\"31-02-2017\" is no date (dd-mm-yyyy)"));
+    EXPECT_EQ(readDate(u"31-02-2017", DateForm::DdMmYyyy).reason(),
+              QStringLiteral("\"31-02-2017\" is no date (dd-mm-yyyy)"));
     EXPECT_EQ(readDate(u"soon", DateForm::Any).reason(), QStringLiteral("\"soon\" is no date"));
 }
 
@@ -113,6 +123,8 @@ TEST_F(UnderGermanLocale, DatesAreWrittenWithEnglishMonths) {
     EXPECT_EQ(writeDdMonYyyy(QDate(2009, 12, 31)), QStringLiteral("31DEC2009"));
     EXPECT_EQ(writeDdMmYyyy(QDate(2012, 3, 5)), QStringLiteral("05-03-2012"));
     EXPECT_EQ(writeDdMonYyyy(QDate()), QString());
+    EXPECT_EQ(writeDdMonYyyy(QDate(987, 1, 2)), QStringLiteral("02JAN0987"));
+    EXPECT_EQ(writeDdMonYyyy(QDate(12345, 6, 7)), QStringLiteral("07JUN12345"));
     for (int month = 1; month <= 12; ++month) {
         EXPECT_EQ(monthNumber(monthAbbreviation(month).toLower()), month);
         const QDate first(2020, month, 1);
