@@ -116,17 +116,23 @@ void InterestCalculation::dailyBalances(const InterestRequest& r) {
     // balance holds until the client's next row (UNTIL), worked out in the
     // same pass as the running balance. The clients are told apart byte by
     // byte: the same partitions, without sorting a year's codes by the
-    // server's collation.
+    // server's collation. The client master is met in each of the two
+    // sets: the embedded engine then streams them into the running
+    // balance's sort, where a join over their union copied the year's
+    // rows into a table of their own first.
     const QString code = d.binaryText(QStringLiteral("B.CODE"));
     const QString net = QStringLiteral("COALESCE(CREDIT, 0) - COALESCE(DEBIT, 0)");
     c.execute(
         QStringLiteral("INSERT INTO %1 (BRANCHIND, PARTY_CODE, BDATE, BALANCE, RUNBAL, UNTIL) "
-                       "SELECT M.BRANCHIND, B.CODE, B.BDATE, B.BALANCE, "
+                       "SELECT B.BRANCHIND, B.CODE, B.BDATE, B.BALANCE, "
                        "%5, LEAD(B.BDATE) OVER (PARTITION BY %7 ORDER BY B.BDATE) FROM "
-                       "(SELECT PARTY_CODE AS CODE, BDATE, %4 AS BALANCE FROM %2 WHERE BDATE > ? "
-                       "UNION ALL SELECT PARTY_CODE, ?, %3 FROM %2 WHERE BDATE <= ? GROUP BY PARTY_CODE) B "
-                       "JOIN %6 M ON M.PAR_CODE = B.CODE")
-            .arg(kRunningBalances, kBalanceFile, d.roundSql(QStringLiteral("SUM(%1)").arg(net), 2), d.roundSql(net, 2),
+                       "(SELECT M.BRANCHIND, F.PARTY_CODE AS CODE, F.BDATE, %4 AS BALANCE FROM %2 F "
+                       "JOIN %6 M ON M.PAR_CODE = F.PARTY_CODE WHERE F.BDATE > ? "
+                       "UNION ALL SELECT M.BRANCHIND, O.CODE, ?, O.BALANCE FROM "
+                       "(SELECT PARTY_CODE AS CODE, %3 AS BALANCE FROM %2 WHERE BDATE <= ? GROUP BY PARTY_CODE) O "
+                       "JOIN %6 M ON M.PAR_CODE = O.CODE) B")
+            .arg(kRunningBalances, kBalanceFile, d.roundSql(QStringLiteral("SUM(%1)").arg(net), 2),
+                 d.roundSql(QStringLiteral("COALESCE(F.CREDIT, 0) - COALESCE(F.DEBIT, 0)"), 2),
                  d.roundSql(QStringLiteral("SUM(B.BALANCE) OVER (PARTITION BY %1 ORDER BY B.BDATE)").arg(code), 2),
                  clients, code),
         {r.from, r.from, r.from});
