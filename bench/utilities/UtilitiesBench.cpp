@@ -2,9 +2,10 @@
 // untimed: the comma and FT B position exports, the Quendrix deposit file,
 // the near month's expiry change and the year's opening balances on four
 // exchanges, each beside the engine's plain statement over the same rows:
-// the positions' plain grouped read, the balances' plain grouped read, one
-// plain UPDATE of the trade book's expiry (rolled back) and one plain
-// INSERT ... SELECT of the openings into an indexed copy of the ledger.
+// the positions' plain grouped read, the balances' plain grouped read
+// through the client and settings rows, one plain UPDATE of the trade
+// book's expiry (rolled back) and one plain INSERT ... SELECT of the
+// openings into an indexed copy of the ledger.
 //
 //   bench_utilities [trades...]  by default 100,000 and 1,000,000 trades; on
 //                                SQLite, and on PostgreSQL when
@@ -125,11 +126,16 @@ int runOnce(const QString& engine, qint64 trades) {
     Measured deposit = measured(s, [&] {
         requireDone(exportDeposits(s, deposits, company.empty().place(QStringLiteral("deposit"))), "deposit");
     });
-    deposit.plain = plainRead(s,
-                              QStringLiteral("SELECT PARTY_CD, %1 FROM %2 T WHERE WDATE <= ? GROUP BY EXCHANGE, "
-                                             "PARTY_CD")
-                                  .arg(balancePaiseSql(QStringLiteral("T")), s.table(tables::PARTYTRN)),
-                              {bench::kDay});
+    // The file's columns of the same ledger lines, read through the client
+    // and settings rows every line of the file must have.
+    deposit.plain =
+        plainRead(s,
+                  QStringLiteral("SELECT T.PARTY_CD, %1, T.EXCHANGE FROM %2 T JOIN %3 F ON F.EXCHANGE = T.EXCHANGE AND "
+                                 "F.PARTY_CD = T.PARTY_CD JOIN %4 P ON P.PAR_CODE = T.PARTY_CD WHERE T.WDATE <= ? AND "
+                                 "P.GROUPCODE LIKE ? GROUP BY T.EXCHANGE, T.PARTY_CD")
+                      .arg(balancePaiseSql(QStringLiteral("T")), s.table(tables::PARTYTRN),
+                           s.table(tables::CUPARTYMST_FIXES), s.table(tables::CUPARTYMST)),
+                  {bench::kDay, QStringLiteral("Sundry%")});
 
     Measured expiry;
     expiry.plain = bench::seconds([&] {
