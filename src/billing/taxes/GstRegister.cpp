@@ -11,7 +11,6 @@
 #include <array>
 #include <cmath>
 #include <deque>
-#include <unordered_map>
 #include <vector>
 
 namespace velto::billing::taxes {
@@ -362,9 +361,32 @@ private:
     QHash<Value, int> codes_;
 };
 
+// A key of codes, hashed as they are.
 template <std::size_t n>
-struct KeyHash {
-    std::size_t operator()(const std::array<int, n>& key) const { return qHashRange(key.begin(), key.end()); }
+struct CodeKey {
+    std::array<int, n> codes;
+    friend bool operator==(const CodeKey&, const CodeKey&) = default;
+    friend std::size_t qHash(const CodeKey& key, std::size_t seed = 0) {
+        return qHashRange(key.codes.begin(), key.codes.end(), seed);
+    }
+};
+
+// A text column's codes, with the last value read: a day's bills mostly
+// repeat the bill before them in exchange, branch, states and flags, so most
+// values are told by one comparison rather than a look-up.
+class ColumnCodes {
+public:
+    int of(const QString& value, Codes<QString>& codes) {
+        if (last_ < 0 || value != lastText_) {
+            lastText_ = value;
+            last_ = codes.of(value);
+        }
+        return last_;
+    }
+
+private:
+    QString lastText_;
+    int last_ = -1;
 };
 
 // What the days are counted from.
@@ -393,6 +415,27 @@ struct BillGroup {
 // sum of them as doubles is 0 give or take the doubles' last digits.
 bool noTax(double amount) { return std::fabs(amount) < 0.005; }
 
+// A head's tax at a rate, to the paisa, half away from zero: what
+// roundDecimal gives, worked out in doubles wherever the product's paise lie
+// plainly off a half. Below 10^9 the doubles and the 15 significant digits
+// roundDecimal reads differ by less than 10^-4 paise, so a fraction further
+// than 10^-3 from a half rounds alike in both; near a half, roundDecimal
+// decides.
+double taxAtRate(double head, double rate) {
+    const double amount = head * rate;
+    if (amount == 0)
+        return amount;
+    const double paise = std::fabs(amount) * 100;
+    const double whole = std::floor(paise);
+    const double fraction = paise - whole;
+    if (!(paise < 1e11) || std::fabs(fraction - 0.5) <= 1e-3)
+        return roundDecimal(amount, 2);
+    const double rounded = fraction > 0.5 ? whole + 1 : whole;
+    if (rounded == 0)
+        return 0.0;
+    return amount < 0 ? -(rounded / 100) : rounded / 100;
+}
+
 // A sum to the paisa. Most sums of amounts of two decimals are already the
 // double nearest to their paise, which rounding gives back unchanged (below
 // 10^13, where 15 significant digits still hold every paisa).
@@ -409,19 +452,20 @@ public:
     // The names follow from the codes (a state's from whether the master
     // names it): they are read for a new register row only.
     void add(const db::Query& q) {
-        const bool bill = q.integer(Kind) == BillLine;
+        const qint64 kind = q.integer(Kind);
+        const bool bill = kind == BillLine;
         Line line;
         for (int c = Exchange; c < (bill ? Amount0 : Flag1); ++c)
             line.codes[c - Exchange] = codeOf(q, c, line);
         if (bill)
             addBill(q, line);
         else
-            addLedgerLine(q, line);
+            addLedgerLine(q, line, kind == CallTradeLine ? kCall : kSoft);
     }
 
     // The rows in the register's order, every sum taken to the paisa.
     std::vector<const RegisterRow*> rows() {
-        for (const auto& [key, group] : bills_)
+        for (const BillGroup& group : std::as_const(bills_))
             addGroup(group);
         std::vector<const RegisterRow*> shown;
         for (RegisterRow& row : rows_)
@@ -443,15 +487,17 @@ private:
         std::array<int, Amount0 - Exchange> codes{};
     };
     // A bill's group: every key the day's bills are grouped on.
-    using BillKey = std::array<int, Amount0 - Exchange>;
+    using BillKey = CodeKey<Amount0 - Exchange>;
     // A register row's: the segment, the day (date-wise) or the client,
     // branch and both states with their names (client-wise); -2 where the
     // report type does not group on it.
-    using RowKey = std::array<int, 8>;
+    using RowKey = CodeKey<8>;
 
     void addBill(const db::Query& q, const Line& line) {
-        auto [it, added] = bills_.try_emplace(line.codes);
-        BillGroup& group = it->second;
+        const BillKey key{line.codes};
+        const auto it = bills_.find(key);
+        const bool added = it == bills_.end();
+        BillGroup& group = added ? *bills_.insert(key, {}) : *it;
         if (added) {
             group.row = rowOf(q, line);
             for (int f = 0; f < 3; ++f)
@@ -469,9 +515,8 @@ private:
     }
 
     // Call-and-trade or expense lines: their charge and taxes as they are.
-    void addLedgerLine(const db::Query& q, const Line& line) {
+    void addLedgerLine(const db::Query& q, const Line& line, int head) {
         RegisterRow& row = rows_[rowOf(q, line)];
-        const int head = q.integer(Kind) == CallTradeLine ? kCall : kSoft;
         row.sums[head] += q.number(Amount0);
         for (int t = 0; t < 4; ++t) {
             const double tax = q.number(Amount0 + kLineTaxes + t);
@@ -494,7 +539,7 @@ private:
                 continue;
             for (int t = 0; t < 4; ++t)
                 if (!noTax(group.taxes[t]))
-                    row.sums[h * 5 + 1 + t] += roundDecimal(head * kSplitRates[t], 2);
+                    row.sums[h * 5 + 1 + t] += taxAtRate(head, kSplitRates[t]);
         }
         for (int t = 0; t < 4; ++t)
             row.sums[kTotals + t] += group.taxes[t];
@@ -519,30 +564,32 @@ private:
             return dayCodes_.of(line.days[column - Posted]);
         default:
             line.texts[column] = q.text(column);
-            return line.texts[column].isNull() ? -1 : textCodes_.of(line.texts[column]);
+            return line.texts[column].isNull() ? -1 : columnCodes_[column].of(line.texts[column], textCodes_);
         }
     }
 
     qsizetype rowOf(const db::Query& q, const Line& line) {
         auto code = [&](int column) { return line.codes[column - Exchange]; };
         RowKey key;
-        key.fill(-2);
+        key.codes.fill(-2);
         if (r_.exchangeWise)
-            key[0] = code(Exchange);
+            key.codes[0] = code(Exchange);
         if (r_.clientWise) {
-            key[2] = code(Client);
+            key.codes[2] = code(Client);
             for (int c = Branch; c <= ClientStateName; ++c)
-                key[3 + c - Branch] = code(c);
+                key.codes[3 + c - Branch] = code(c);
         } else {
-            key[1] = code(dayColumn());
+            key.codes[1] = code(dayColumn());
         }
-        auto [it, added] = rowAt_.try_emplace(key, qsizetype(rows_.size()));
-        if (added) {
-            const auto& t = line.texts;
-            rows_.push_back({t[Exchange], kFirstDay.addDays(line.days[dayColumn() - Posted]), t[Branch], t[Client],
-                             q.text(ClientName), t[State], q.text(StateName), t[ClientState], q.text(ClientStateName)});
-        }
-        return it->second;
+        const auto it = rowAt_.constFind(key);
+        if (it != rowAt_.constEnd())
+            return *it;
+        const qsizetype at = rows_.size();
+        rowAt_.insert(key, at);
+        const auto& t = line.texts;
+        rows_.push_back({t[Exchange], kFirstDay.addDays(line.days[dayColumn() - Posted]), t[Branch], t[Client],
+                         q.text(ClientName), t[State], q.text(StateName), t[ClientState], q.text(ClientStateName)});
+        return at;
     }
 
     int dayColumn() const { return r_.tradeDate ? Traded : Posted; }
@@ -576,10 +623,11 @@ private:
     const GstRegisterRequest& r_;
     const std::vector<QString RegisterRow::*> order_ = orderOf(r_);
     Codes<QString> textCodes_;
+    std::array<ColumnCodes, Amount0> columnCodes_;
     Codes<qint64> dayCodes_;
     std::deque<RegisterRow> rows_;
-    std::unordered_map<RowKey, qsizetype, KeyHash<8>> rowAt_;
-    std::unordered_map<BillKey, BillGroup, KeyHash<Amount0 - Exchange>> bills_;
+    QHash<RowKey, qsizetype> rowAt_;
+    QHash<BillKey, BillGroup> bills_;
 };
 
 // What a register row shows: the heads that are always 0 put back in their

@@ -218,6 +218,22 @@ TEST_F(GstRegisterTest, BillsWhoseTaxesCancelAreLeftOut) {
               QStringList{"C002|10.50|0.95|0.95|0.95"});
 }
 
+// Each head is split at 9 % and 18 % to the paisa, half away from zero on
+// the decimal value: ties the doubles hold just below a half (0.945) round
+// up, a negative head rounds away from zero, and large heads keep every
+// paisa.
+TEST_F(GstRegisterTest, HeadsSplitToThePaisaHalfAwayFromZero) {
+    const std::pair<const char*, double> heads[] = {
+        {"C001", 10.50}, {"C002", 16.75}, {"C003", -12.50}, {"C005", 0.05}, {"C006", 123456789.95}};
+    for (const auto& [code, brokerage] : heads)
+        bill(QString::fromLatin1(code), BillType::DlyMtm, {{"BROK", brokerage}, {"CGST", 1}, {"IGST", 1}});
+    GstRegisterRequest r = request();
+    r.clientWise = true;
+    EXPECT_EQ(show(gstRegister(session, r), {"CLIENT", "CGST_BROK", "IGST_BROK"}),
+              (QStringList{"C001|0.95|1.89", "C002|1.51|3.02", "C003|-1.13|-2.25", "C005|0.00|0.01",
+                           "C006|11111111.10|22222222.19"}));
+}
+
 TEST_F(GstRegisterTest, MonthWiseInCalendarOrderFromApril) {
     const QDate days[] = {QDate(2025, 3, 31), QDate(2024, 4, 1), QDate(2024, 4, 30), QDate(2024, 12, 2)};
     for (const QDate& d : days) {
