@@ -1,11 +1,6 @@
 #include "ComplianceCalculation.h"
 
 #include "platform/db/Dialect.h"
-#include "platform/loader/BulkLoader.h"
-#include "platform/numbers/Decimal.h"
-#include "schema/Tables.h"
-
-#include <QHash>
 
 namespace velto::reports::compliance {
 
@@ -70,62 +65,33 @@ QString runningOrder(const db::Dialect& d, const QStringList& partition) {
         .arg(columns.join(QStringLiteral(", ")));
 }
 
-// A ledger narrowed to the run's clients; `conditions` narrows it further,
-// and its values go first into each read's params.
-struct Ledger {
-    QString table;
-    QString conditions;
-    db::Params conditionParams;
-};
-
-const QString kAmount = QStringLiteral("COALESCE(L.CREDIT, 0) - COALESCE(L.DEBIT, 0)");
-
-QString ledgerWhere(const Ledger& l) {
-    return QStringLiteral("L.PARTY_CD IN (SELECT CODE FROM %1)%2")
-        .arg(db::sqlIdentifier(kClients), l.conditions.isEmpty() ? QString() : QStringLiteral(" AND ") + l.conditions);
-}
-
-// Each client's movements before the range as one sum, dated by their
-// earliest day (which sorts before every day of the range); `extra` adds
-// columns after CODE, D and AMT.
-QString openingSql(const Ledger& l, const ComplianceRequest& r, const QString& extra, db::Params& params) {
-    params.append(l.conditionParams).add(r.dateFrom);
+// Each key's running sum of `amount` over `source`'s rows up to its day,
+// with the key's margin: one grouped read of the rows before the range
+// (dated by their earliest day, which sorts before every day of the range)
+// and one of the range's days, summed in the key's order beside the keys
+// themselves. The keys' rows come out whole, so that the insert reads them
+// from here rather than joining the sums back to the keys. A day has at most
+// one sum and one key, and the key sorts after the sum: a running sum of
+// rows, which needs no look for peers, then takes in the day's own
+// movement. `conditions` narrows the source; its values go first into
+// `params`.
+QString runningBalance(const db::Dialect& d, const QString& source, const QString& conditions,
+                       const db::Params& conditionParams, const ComplianceRequest& r, db::Params& params) {
+    const QString amount = QStringLiteral("COALESCE(L.CREDIT, 0) - COALESCE(L.DEBIT, 0)");
+    const QString where =
+        QStringLiteral("L.PARTY_CD IN (SELECT CODE FROM %1)%2")
+            .arg(db::sqlIdentifier(kClients), conditions.isEmpty() ? QString() : QStringLiteral(" AND ") + conditions);
+    params.append(conditionParams).add(r.dateFrom);
+    params.append(conditionParams).add(r.dateFrom).add(r.dateTo);
     return QStringLiteral(
-               "SELECT L.PARTY_CD AS CODE, MIN(L.WDATE) AS D, SUM(%1) AS AMT%2 FROM %3 L "
-               "WHERE %4 AND L.WDATE < ? GROUP BY L.PARTY_CD")
-        .arg(kAmount, extra, l.table, ledgerWhere(l));
-}
-
-// Each client's movements of each day of the range, summed.
-QString daySumsSql(const Ledger& l, const ComplianceRequest& r, const QString& extra, db::Params& params) {
-    params.append(l.conditionParams).add(r.dateFrom).add(r.dateTo);
-    return QStringLiteral(
-               "SELECT L.PARTY_CD, L.WDATE, SUM(%1)%2 FROM %3 L "
-               "WHERE %4 AND L.WDATE >= ? AND L.WDATE <= ? GROUP BY L.PARTY_CD, L.WDATE")
-        .arg(kAmount, extra, l.table, ledgerWhere(l));
-}
-
-// Each key's running sum of the ledger's movements up to its day, with the
-// key's margin: the opening and the day sums summed in the key's order
-// beside the keys themselves. The keys' rows come out whole, so that the
-// insert reads them from here rather than joining the sums back to the
-// keys. A day has at most one sum and one key, and the key sorts after the
-// sum: a running sum of rows, which needs no look for peers, then takes in
-// the day's own movement.
-QString runningBalance(const db::Dialect& d, const Ledger& l, const ComplianceRequest& r, db::Params& params) {
-    const QString opening = openingSql(l, r, QStringLiteral(", 0 AS ISKEY, 0 AS MARGIN"), params);
-    const QString days = daySumsSql(l, r, QStringLiteral(", 0, 0"), params);
-    return QStringLiteral(
-               "SELECT B.CODE, B.D AS TRADE_DATE, B.BAL, B.MARGIN FROM (SELECT A.CODE, A.D, A.ISKEY, "
-               "A.MARGIN, SUM(A.AMT) OVER (%4) AS BAL FROM (%1 UNION ALL %2 "
-               "UNION ALL SELECT K.CODE, K.TRADE_DATE, 0, 1, K.MARGIN FROM %3 K) A) B WHERE B.ISKEY = 1")
-        .arg(opening, days, db::sqlIdentifier(kKeys), runningOrder(d, {QStringLiteral("A.CODE")}));
-}
-
-// The daily margin postings are not the client's money.
-Ledger financeLedger(const Session& s, const ComplianceRequest& r) {
-    return {s.table(tables::PARTYTRN), QStringLiteral("L.EXCHANGE = ? AND (L.BILLNO IS NULL OR UPPER(L.BILLNO) <> ?)"),
-            db::Params{r.exchange, QStringLiteral("CDSMARG")}};
+               "SELECT B.CODE, B.D AS TRADE_DATE, B.BAL, B.MARGIN FROM (SELECT A.CODE, A.D, A.ISKEY, A.MARGIN, "
+               "SUM(A.AMT) OVER (%5) AS BAL FROM ("
+               "SELECT L.PARTY_CD AS CODE, MIN(L.WDATE) AS D, SUM(%1) AS AMT, 0 AS ISKEY, 0 AS MARGIN FROM %2 L "
+               "WHERE %3 AND L.WDATE < ? GROUP BY L.PARTY_CD "
+               "UNION ALL SELECT L.PARTY_CD, L.WDATE, SUM(%1), 0, 0 FROM %2 L "
+               "WHERE %3 AND L.WDATE >= ? AND L.WDATE <= ? GROUP BY L.PARTY_CD, L.WDATE "
+               "UNION ALL SELECT K.CODE, K.TRADE_DATE, 0, 1, K.MARGIN FROM %4 K) A) B WHERE B.ISKEY = 1")
+        .arg(amount, source, where, db::sqlIdentifier(kKeys), runningOrder(d, {QStringLiteral("A.CODE")}));
 }
 
 // Each key's deposited securities valued on its day, rounded: the holding
@@ -203,122 +169,6 @@ void selectKeys(const Session& s, const ComplianceRequest& r) {
         c.dialect().analyzeWorkTable(c, table);
 }
 
-// An embedded company sums a window at about a microsecond a row, several
-// times its own grouped read of the ledger: it reads the day sums, the keys
-// and the securities instead, carries each client's balance from key to key
-// and writes the rows itself. A server's window costs less than the read.
-bool foldsInProgram(const db::Connection& c) { return c.engine() == db::Engine::Sqlite; }
-
-// A ledger's sums as read: each client's opening and its day sums in day
-// order, the days as stored, so that they compare as the server's own text.
-struct ClientMovements {
-    double opening = 0;
-    QList<std::pair<QString, double>> days;
-};
-
-QHash<QString, ClientMovements> readMovements(const Session& s, const Ledger& l, const ComplianceRequest& r) {
-    QHash<QString, ClientMovements> movements;
-    db::Params params;
-    auto opening = s.db().query(openingSql(l, r, {}, params), params);
-    while (opening.next())
-        movements[opening.text(0)].opening = opening.number(2);
-    params = {};
-    auto days = s.db().query(daySumsSql(l, r, {}, params) + QStringLiteral(" ORDER BY L.PARTY_CD, L.WDATE"), params);
-    while (days.next())
-        movements[days.text(0)].days.append({days.rawValue(1).toString(), days.number(2)});
-    return movements;
-}
-
-// A client's balance at each of its keys, asked for in day order: the
-// opening, then each day's sum up to the key's day, added in the order a
-// running sum adds them.
-class BalanceWalk {
-public:
-    explicit BalanceWalk(const QHash<QString, ClientMovements>& movements) : movements_(movements) {}
-
-    double at(const QString& code, const QString& day) {
-        if (code != code_) {
-            code_ = code;
-            const auto found = movements_.constFind(code);
-            client_ = found == movements_.cend() ? nullptr : &found.value();
-            balance_ = client_ ? client_->opening : 0;
-            next_ = 0;
-        }
-        for (; client_ && next_ < client_->days.size() && client_->days.at(next_).first <= day; ++next_)
-            balance_ += client_->days.at(next_).second;
-        return balance_;
-    }
-
-private:
-    const QHash<QString, ClientMovements>& movements_;
-    QString code_;
-    const ClientMovements* client_ = nullptr;
-    double balance_ = 0;
-    qsizetype next_ = 0;
-};
-
-// Each key's securities value by client and day, as the server values them.
-QHash<std::pair<QString, QString>, QVariant> readSecurities(const Session& s, const ComplianceRequest& r) {
-    QHash<std::pair<QString, QString>, QVariant> values;
-    db::Params params;
-    auto read = s.db().query(securityValue(s, r, s.vars.compPrefix.startsWith(QLatin1String("KWO")), params), params);
-    while (read.next())
-        values.insert({read.text(0), read.rawValue(1).toString()}, read.rawValue(2));
-    return values;
-}
-
-struct Key {
-    QString code;
-    QVariant day;  // as stored
-    double margin;
-};
-
-// The keys in client and day order, as the balances are walked.
-QList<Key> readKeys(db::Connection& c) {
-    QList<Key> keys;
-    auto read = c.query(QStringLiteral("SELECT CODE, TRADE_DATE, MARGIN FROM %1 ORDER BY CODE, TRADE_DATE")
-                            .arg(db::sqlIdentifier(kKeys)));
-    while (read.next())
-        keys.append({read.text(0), read.rawValue(1), read.number(2)});
-    return keys;
-}
-
-double rounded(double amount) { return roundDecimal(amount, 2); }
-
-// Each key's row of figures written by the program: the balances walked from
-// the ledgers' sums, the securities as the server values them.
-qint64 writeFoldedRows(const Session& s, const ComplianceRequest& r, const std::optional<SiblingDatabase>& capital) {
-    db::Connection& c = s.db();
-    const QHash<QString, ClientMovements> finance = readMovements(s, financeLedger(s, r), r);
-    const QHash<QString, ClientMovements> market =
-        capital ? readMovements(s, {capital->table(QStringLiteral("PARTYTRN")), {}, {}}, r)
-                : QHash<QString, ClientMovements>();
-    const auto securities = readSecurities(s, r);
-    const QList<Key> keys = readKeys(c);
-    BalanceWalk balance(finance), marketBalance(market);
-    loader::TableWriter w(c, loader::TableName{s.owner(tables::PCRTABLE), tables::PCRTABLE.text()},
-                          {"EXCHANGE", "CODE", "TRADE_DATE", "FINBAL", "MARGIN", "CMFINBAL", "SEC_VAL"});
-    for (const Key& key : keys) {
-        const QString day = key.day.toString();
-        w.text(r.exchange);
-        w.text(key.code);
-        w.value(key.day);
-        w.number(rounded(balance.at(key.code, day)));
-        w.number(rounded(key.margin));
-        if (capital)
-            w.number(rounded(marketBalance.at(key.code, day)));
-        else
-            w.null();
-        const QVariant value = securities.value({key.code, day});
-        if (value.isNull())
-            w.integer(0);
-        else
-            w.value(value);
-        w.endRow();
-    }
-    return w.finish();
-}
-
 // Every key's row of figures, its values added to `params`: the running
 // sums carry the keys' own rows, the capital market and the securities are
 // joined to them.
@@ -331,11 +181,14 @@ QString figures(const Session& s, const ComplianceRequest& r, const std::optiona
                       d.roundSql(QStringLiteral("F.MARGIN"), 2) + QStringLiteral(", ") +
                       (capital ? d.roundSql(round.arg(QStringLiteral("M.BAL")), 2) : QStringLiteral("NULL")) +
                       QStringLiteral(", ") + round.arg(QStringLiteral("V.VAL"));
-    const QString finance = runningBalance(d, financeLedger(s, r), r, params);
+    // The daily margin postings are not the client's money.
+    const QString finance = runningBalance(
+        d, s.table(tables::PARTYTRN), QStringLiteral("L.EXCHANGE = ? AND (L.BILLNO IS NULL OR UPPER(L.BILLNO) <> ?)"),
+        db::Params{r.exchange, QStringLiteral("CDSMARG")}, r, params);
     QString joins;
     if (capital)
         joins += QStringLiteral(" LEFT JOIN (%1) M ON M.CODE = F.CODE AND M.TRADE_DATE = F.TRADE_DATE")
-                     .arg(runningBalance(d, {capital->table(QStringLiteral("PARTYTRN")), {}, {}}, r, params));
+                     .arg(runningBalance(d, capital->table(QStringLiteral("PARTYTRN")), {}, {}, r, params));
     joins += QStringLiteral(" LEFT JOIN (%1) V ON V.CODE = F.CODE AND V.TRADE_DATE = F.TRADE_DATE")
                  .arg(securityValue(s, r, s.vars.compPrefix.startsWith(QLatin1String("KWO")), params));
     return QStringLiteral("SELECT ?, F.CODE, F.TRADE_DATE, %1 FROM (%2) F%3").arg(columns, finance, joins);
@@ -348,8 +201,6 @@ qint64 writeRows(const Session& s, const ComplianceRequest& r, const std::option
                              "(CODE, TRADE_DATE) IN (SELECT CODE, TRADE_DATE FROM %2)")
                   .arg(table, db::sqlIdentifier(kKeys)),
               {r.exchange, r.dateFrom, r.dateTo});
-    if (foldsInProgram(c))
-        return writeFoldedRows(s, r, capital);
     db::Params params;
     const QString rows = figures(s, r, capital, params);
     return c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, CODE, TRADE_DATE, FINBAL, MARGIN, CMFINBAL, SEC_VAL) %2")
