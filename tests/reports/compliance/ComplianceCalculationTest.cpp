@@ -54,6 +54,26 @@ TEST_F(ComplianceCalculationTest, AMovementOnADayWithoutAMarginCountsFromTheNext
               (QStringList{"NSE|C|2024-06-03|41|5|~|0", "NSE|C|2024-06-05|151|7|~|0", "NSE|D|2024-06-03|0|2|~|0"}));
 }
 
+TEST_F(ComplianceCalculationTest, EachClientCarriesItsOwnBalanceWhateverOrderTheCodesSortIn) {
+    // Codes that sort apart from their numbers, each with movements
+    // before, between and after its margin days, in cents that add up.
+    for (const char* code : {"A1", "A2", "A10"}) {
+        ledger(code, kBefore, 0.1, 0);
+        ledger(code, kDay1, 0.2, 0);
+        ledger(code, kDay2, 0, 0.05);
+        ledger(code, kDay3, 7, 0);
+    }
+    margin("A10", kDay1, 1);
+    margin("A10", kDay2, 2);
+    margin("A2", kDay2, 3);
+    margin("A1", kDay1, 4);
+    margin("A1", kDay3, 5);
+    EXPECT_EQ(calculate(range()).outcome, Outcome::Done);
+    EXPECT_EQ(ledgerRows(), (QStringList{"NSE|A1|2024-06-03|0.3|4|~|0", "NSE|A1|2024-06-05|7.25|5|~|0",
+                                         "NSE|A10|2024-06-03|0.3|1|~|0", "NSE|A10|2024-06-04|0.25|2|~|0",
+                                         "NSE|A2|2024-06-04|0.25|3|~|0"}));
+}
+
 TEST_F(ComplianceCalculationTest, TheMarginColumnFollowsTheExchangeAndTheFirm) {
     struct Case {
         const char* firm;
