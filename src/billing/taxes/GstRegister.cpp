@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "common/TitleCase.h"
+#include "platform/db/DayNumber.h"
 #include "platform/db/Dialect.h"
 
 #include <QHash>
@@ -389,9 +390,6 @@ private:
     int last_ = -1;
 };
 
-// What the days are counted from.
-const QDate kFirstDay(1970, 1, 1);
-
 // A register row: what it shows of the party and the period, and its sums.
 struct RegisterRow {
     QString exchange;
@@ -587,7 +585,7 @@ private:
         const qsizetype at = rows_.size();
         rowAt_.insert(key, at);
         const auto& t = line.texts;
-        rows_.push_back({t[Exchange], kFirstDay.addDays(line.days[dayColumn() - Posted]), t[Branch], t[Client],
+        rows_.push_back({t[Exchange], db::dayFromNumber(line.days[dayColumn() - Posted]), t[Branch], t[Client],
                          q.text(ClientName), t[State], q.text(StateName), t[ClientState], q.text(ClientStateName)});
         return at;
     }

@@ -10,8 +10,8 @@ namespace velto::db {
 // otherwise build a local date and time of every stamp it returns, asking
 // the C library for the zone each time: thousands of rows of slabs or sets
 // spend most of their reading there.
-inline QDate dayFromNumber(const QVariant& days) {
-    return days.isNull() ? QDate() : QDate(1970, 1, 1).addDays(days.toLongLong());
-}
+inline QDate dayFromNumber(qint64 days) { return QDate(1970, 1, 1).addDays(days); }
+
+inline QDate dayFromNumber(const QVariant& days) { return days.isNull() ? QDate() : dayFromNumber(days.toLongLong()); }
 
 }  // namespace velto::db
