@@ -351,20 +351,14 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
                       .arg(filters, value, branches),
                   {recordType, policy.filterExchange, recordType});
     };
-    QStringList eligible;
-    if (policy.needsUserId)
-        eligible << QStringLiteral("I.USERID IS NOT NULL");
-    if (policy.needsTradeNo)
-        eligible << QStringLiteral("I.TRADENO IS NOT NULL");
-    if (policy.needsTmId)
-        eligible << QStringLiteral("I.TMID IS NOT NULL");
-    if (policy.dropsStatus16)
-        eligible << QStringLiteral("(I.TRADESTATUS IS NULL OR I.TRADESTATUS <> '16')");
     const auto filterOn = [&](const char* kind) {
         return c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXCHANGE = ? AND RECORDTYPE = ?").arg(branches),
                         {policy.filterExchange, QString(QLatin1String(kind))});
     };
-    if (policy.filterA && filterOn("A")) {
+    const bool filterA = policy.filterA && filterOn("A");
+    const bool filterV = policy.filterV && filterOn("V");
+    const bool filterC = policy.filterC && filterOn("C");
+    if (filterA) {
         const QString userId =
             policy.filterAStripsZeros ? QStringLiteral("LTRIM(BRANCHCODE, '0')") : QStringLiteral("BRANCHCODE");
         fillFilter("A", userId);
@@ -373,25 +367,39 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
                                      "AND RECORDTYPE IS NULL AND %2 IS NOT NULL")
                           .arg(filters, userId, branches),
                       {policy.filterExchange});
-        eligible << QStringLiteral("EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'A' AND F.VAL = I.%2)")
-                        .arg(filters, db::sqlIdentifier(policy.filterAColumn));
     }
-    if (policy.filterV && filterOn("V")) {
+    if (filterV)
         fillFilter("V", QStringLiteral("BRANCHCODE"));
-        eligible << QStringLiteral(
-                        "EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'V' AND F.VAL = COALESCE(I.VCODE, I.ORGCLIENTID))")
-                        .arg(filters);
-    }
-    if (policy.filterC && filterOn("C")) {
+    if (filterC)
         fillFilter("C", QStringLiteral("LTRIM(CTCLID, '0')"));
-        eligible << QStringLiteral("EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'C' AND F.VAL = TRIM(I.%2))")
-                        .arg(filters, db::sqlIdentifier(policy.filterCColumn));
-    }
-    const QString eligibleSql = eligible.isEmpty() ? QStringLiteral("1 = 1") : eligible.join(QStringLiteral(" AND "));
+    // Whether line `a` of the work table may be staged at all.
+    const auto eligibleOf = [&](const QString& a) {
+        QStringList eligible;
+        if (policy.needsUserId)
+            eligible << QStringLiteral("%1.USERID IS NOT NULL").arg(a);
+        if (policy.needsTradeNo)
+            eligible << QStringLiteral("%1.TRADENO IS NOT NULL").arg(a);
+        if (policy.needsTmId)
+            eligible << QStringLiteral("%1.TMID IS NOT NULL").arg(a);
+        if (policy.dropsStatus16)
+            eligible << QStringLiteral("(%1.TRADESTATUS IS NULL OR %1.TRADESTATUS <> '16')").arg(a);
+        if (filterA)
+            eligible << QStringLiteral("EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'A' AND F.VAL = %2.%3)")
+                            .arg(filters, a, db::sqlIdentifier(policy.filterAColumn));
+        if (filterV)
+            eligible << QStringLiteral(
+                            "EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'V' AND F.VAL = COALESCE(%2.VCODE, "
+                            "%2.ORGCLIENTID))")
+                            .arg(filters, a);
+        if (filterC)
+            eligible << QStringLiteral("EXISTS (SELECT 1 FROM %1 F WHERE F.KIND = 'C' AND F.VAL = TRIM(%2.%3))")
+                            .arg(filters, a, db::sqlIdentifier(policy.filterCColumn));
+        return eligible.isEmpty() ? QStringLiteral("1 = 1") : eligible.join(QStringLiteral(" AND "));
+    };
 
-    // Per line: whether it may be staged, and whether it stands for a row the
-    // table or an earlier line of the file already stages.
-    QString verdict, rejectedSql, insertedSql;
+    // Per line V: the conditions of which any one says that it stands for a
+    // row the table or an earlier line of the file already stages.
+    QStringList alreadyStaged;
     if (policy.key == DuplicateKey::IdenticalLines) {
         QStringList same, partition;
         for (const QString& column : policy.identity) {
@@ -399,73 +407,74 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
             same << QStringLiteral("D.%1 IS NOT DISTINCT FROM I.%1").arg(name);
             partition << QStringLiteral("I.") + name;
         }
-        verdict = QStringLiteral(
-                      "SELECT I.SEQ, CASE WHEN %1 THEN 1 ELSE 0 END AS ELIGIBLE, "
-                      "ROW_NUMBER() OVER (PARTITION BY %2 ORDER BY I.SEQ) AS OCCURRENCE, "
-                      "(SELECT COUNT(*) FROM %3 D WHERE %4) AS HELD FROM %5 I")
-                      .arg(eligibleSql, partition.join(QStringLiteral(", ")), day, same.join(QStringLiteral(" AND ")),
-                           incoming);
-        rejectedSql = QStringLiteral("V.OCCURRENCE <= V.HELD");
-        insertedSql = QStringLiteral("V.ELIGIBLE = 1 AND V.OCCURRENCE > V.HELD");
+        // The n-th of the file's identical lines is staged when the table
+        // holds n of them.
+        alreadyStaged << QStringLiteral(
+                             "V.SEQ IN (SELECT X.SEQ FROM (SELECT I.SEQ, "
+                             "ROW_NUMBER() OVER (PARTITION BY %1 ORDER BY I.SEQ) AS OCCURRENCE, "
+                             "(SELECT COUNT(*) FROM %2 D WHERE %3) AS HELD FROM %4 I) X WHERE X.OCCURRENCE <= X.HELD)")
+                             .arg(partition.join(QStringLiteral(", ")), day, same.join(QStringLiteral(" AND ")),
+                                  incoming);
     } else {
-        QStringList keyMatch, keyNull, partition;
+        // The day's rows (D) and the file's earlier lines that may be staged
+        // (J) that have the line's key. A key with an empty part equals no
+        // other line's, as the comparisons give.
+        QStringList inDay, earlier;
         for (const QString& key : keyColumns(policy.key)) {
-            keyMatch << QStringLiteral("D.%1 = I.%1").arg(key);
-            keyNull << QStringLiteral("I.%1 IS NULL").arg(key);
-            partition << QStringLiteral("I.%1").arg(key);
+            inDay << QStringLiteral("D.%1 = V.%1").arg(key);
+            earlier << QStringLiteral("J.%1 = V.%1").arg(key);
         }
         if (policy.key == DuplicateKey::TradeOrderUnitOrSide) {
             // Without an order number the side's member and client stand in for it.
-            QString match = QStringLiteral(
-                "D.UNIT = I.UNIT AND (D.ORDERNO = I.ORDERNO OR (I.ORDERNO IS NULL AND D.ORDERNO IS NULL AND "
-                "D.TMID = I.TMID AND D.ORGCLIENTID = I.ORGCLIENTID))");
+            const auto side = [](const char* other) {
+                return QStringLiteral(
+                           "%1.UNIT = V.UNIT AND (%1.ORDERNO = V.ORDERNO OR (V.ORDERNO IS NULL AND %1.ORDERNO IS NULL "
+                           "AND %1.TMID = V.TMID AND %1.ORGCLIENTID = V.ORGCLIENTID))")
+                    .arg(QLatin1String(other));
+            };
+            QString match = side("D");
             using Line = StagingPolicy::OneOrderLine;
             if (policy.oneOrderLine != Line::AsSide)
-                match = QStringLiteral("(%1) OR (I.ONEORDER = 1%2)")
+                match = QStringLiteral("(%1) OR (V.ONEORDER = 1%2)")
                             .arg(match, policy.oneOrderLine == Line::TradeClient
-                                            ? QStringLiteral(" AND D.CLIENTCODE = I.ORGCLIENTID")
+                                            ? QStringLiteral(" AND D.CLIENTCODE = V.ORGCLIENTID")
                                         : policy.oneOrderLine == Line::TradeOrder
-                                            ? QStringLiteral(" AND D.ORDERNO = I.ORDERNO")
+                                            ? QStringLiteral(" AND D.ORDERNO = V.ORDERNO")
                                             : QString());
-            keyMatch = {QStringLiteral("D.TRADENO = I.TRADENO AND (%1)").arg(match)};
-            keyNull = {QStringLiteral("I.TRADENO IS NULL"), QStringLiteral("I.UNIT IS NULL"),
-                       QStringLiteral("(I.ORDERNO IS NULL AND (I.TMID IS NULL OR I.ORGCLIENTID IS NULL))")};
-            partition << QStringLiteral("CASE WHEN I.ORDERNO IS NULL THEN I.TMID END")
-                      << QStringLiteral("CASE WHEN I.ORDERNO IS NULL THEN I.ORGCLIENTID END");
+            inDay = {QStringLiteral("D.TRADENO = V.TRADENO AND (%1)").arg(match)};
+            earlier = {QStringLiteral("J.TRADENO = V.TRADENO AND %1").arg(side("J"))};
         } else if (policy.key == DuplicateKey::TradeOrderQuantitySaleTime) {
             // Only a sale (a negative quantity) carries its time in the key.
-            keyMatch << QStringLiteral("(I.TRN_QTY >= 0 OR D.TRADE_TIME = I.TRADE_TIME)");
-            keyNull << QStringLiteral("(I.TRN_QTY < 0 AND I.TRADE_TIME IS NULL)");
-            partition << QStringLiteral("CASE WHEN I.TRN_QTY < 0 THEN I.TRADE_TIME END");
+            inDay << QStringLiteral("(V.TRN_QTY >= 0 OR D.TRADE_TIME = V.TRADE_TIME)");
+            earlier << QStringLiteral("(V.TRN_QTY >= 0 OR J.TRADE_TIME = V.TRADE_TIME)");
         } else if (policy.key == DuplicateKey::TradeOrderUnit &&
                    policy.oneOrderLine == StagingPolicy::OneOrderLine::TradeOrder) {
-            keyMatch = {QStringLiteral(
-                "D.TRADENO = I.TRADENO AND D.ORDERNO = I.ORDERNO AND (D.UNIT = I.UNIT OR I.ONEORDER = 1)")};
+            inDay = {QStringLiteral(
+                "D.TRADENO = V.TRADENO AND D.ORDERNO = V.ORDERNO AND (D.UNIT = V.UNIT OR V.ONEORDER = 1)")};
         }
-        // A key with an empty part equals no other line's: it gets a partition of its own.
-        partition << QStringLiteral("CASE WHEN %1 THEN I.SEQ END").arg(keyNull.join(QStringLiteral(" OR ")));
-        verdict = QStringLiteral(
-                      "SELECT I.SEQ, CASE WHEN %1 THEN 1 ELSE 0 END AS ELIGIBLE, "
-                      "CASE WHEN EXISTS (SELECT 1 FROM %2 D WHERE %3) THEN 1 ELSE 0 END AS IN_TABLE, "
-                      "MIN(CASE WHEN %1 THEN I.SEQ END) OVER (PARTITION BY %4) AS FIRST_ELIGIBLE "
-                      "FROM %5 I")
-                      .arg(eligibleSql, day, keyMatch.join(QStringLiteral(" AND ")),
-                           partition.join(QStringLiteral(", ")), incoming);
-        rejectedSql = QStringLiteral("V.IN_TABLE = 1 OR (V.FIRST_ELIGIBLE IS NOT NULL AND V.FIRST_ELIGIBLE < V.SEQ)");
-        insertedSql = QStringLiteral("V.ELIGIBLE = 1 AND V.IN_TABLE = 0 AND V.FIRST_ELIGIBLE = V.SEQ");
+        // Each looked up by an index on the trade number rather than by a
+        // window over the whole file: a day's lines share few numbers.
+        alreadyStaged
+            << QStringLiteral("EXISTS (SELECT 1 FROM %1 D WHERE %2)").arg(day, inDay.join(QStringLiteral(" AND ")))
+            << QStringLiteral("EXISTS (SELECT 1 FROM %1 J WHERE J.SEQ < V.SEQ AND %2 AND %3)")
+                   .arg(incoming, earlier.join(QStringLiteral(" AND ")), eligibleOf(QStringLiteral("J")));
     }
+    QStringList staged{eligibleOf(QStringLiteral("V"))};
+    for (const QString& known : alreadyStaged)
+        staged << QStringLiteral("NOT ") + known;
 
     // A line that may be staged is either staged or rejected, so only the
     // lines kept out by a condition need the verdict counted apart: with none
     // (the usual day) the lines are judged once, by the insert.
     StagingCounts counts;
-    const std::optional<db::Row> lines = c.queryRow(
-        QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN %1 THEN 0 ELSE 1 END) FROM %2 I").arg(eligibleSql, incoming));
+    const std::optional<db::Row> lines =
+        c.queryRow(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN %1 THEN 0 ELSE 1 END) FROM %2 V")
+                       .arg(eligibleOf(QStringLiteral("V")), incoming));
     const qint64 keptOut = lines->integer(1);
     if (keptOut > 0)
         counts.rejected =
-            c.scalar(
-                 QStringLiteral("SELECT COUNT(*) FROM (%1) V WHERE V.ELIGIBLE = 0 AND (%2)").arg(verdict, rejectedSql))
+            c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 V WHERE NOT (%2) AND (%3)")
+                         .arg(incoming, eligibleOf(QStringLiteral("V")), alreadyStaged.join(QStringLiteral(" OR "))))
                 .toLongLong();
     const qint64 lastRowId =
         c.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(QLatin1String(db::kRowIdColumn), day))
@@ -476,19 +485,19 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
                                          [&](const auto& each) { return each.first == column; });
         selected << (mapped == mapping.columns.cend() ? QStringLiteral("V.") + column : mapped->second);
     }
-    // The verdict and the numbering are worked out on each line's number
-    // alone, and the lines staged are then read whole once, in file order:
-    // sorting whole rows of some sixty columns costs more than the rest of
-    // the statement. The work table leads the join (CROSS JOIN keeps SQLite
-    // to that order), so that its index on SEQ gives the file's order and
-    // the numbered lines are looked up beside it, rather than scanned first
-    // and the whole rows sorted after them.
+    // The numbering is worked out on each line's number alone, and the lines
+    // staged are then read whole once, in file order: sorting whole rows of
+    // some sixty columns costs more than the rest of the statement. The work
+    // table leads the join (CROSS JOIN keeps SQLite to that order), so that
+    // its index on SEQ gives the file's order and the numbered lines are
+    // looked up beside it, rather than scanned first and the whole rows
+    // sorted after them.
     counts.imported = c.execute(
-        QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %5 + W.RN FROM %8 V CROSS JOIN (SELECT V.SEQ, ROW_NUMBER() "
-                       "OVER (ORDER BY V.SEQ) AS RN FROM (%6) V WHERE %7) W %9 WHERE W.SEQ = V.SEQ ORDER BY V.SEQ")
+        QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %5 + W.RN FROM %6 V CROSS JOIN (SELECT V.SEQ, ROW_NUMBER() "
+                       "OVER (ORDER BY V.SEQ) AS RN FROM %6 V WHERE %7) W %8 WHERE W.SEQ = V.SEQ ORDER BY V.SEQ")
             .arg(target, columns_.join(QStringLiteral(", ")), QLatin1String(db::kRowIdColumn),
-                 selected.join(QStringLiteral(", ")), QString::number(lastRowId), verdict, insertedSql, incoming,
-                 mapping.joins));
+                 selected.join(QStringLiteral(", ")), QString::number(lastRowId), incoming,
+                 staged.join(QStringLiteral(" AND ")), mapping.joins));
     counts.rejected += lines->integer(0) - keptOut - counts.imported;
     return counts;
 }

@@ -19,6 +19,7 @@ struct Line {
     const char* status = "11";
     const char* tmid = "12345";
     double price = 51.25;
+    const char* time = nullptr;
 };
 
 // A row of CUBRANCHFILE that switches a filter on.
@@ -53,6 +54,7 @@ trades::StagedTrade stagedTrade(const Line& l, qint64 lineNo) {
     t.tradeStatus = text(l.status);
     t.tmId = text(l.tmid);
     t.tradePrice = l.price;
+    t.tradeTime = text(l.time);
     t.tradeDate = QDate(2012, 3, 26);
     t.exchange = QStringLiteral("NSE");
     t.securityName = QStringLiteral("FUTCURUSDINR28MAR2012");
@@ -177,6 +179,64 @@ TEST_F(StagingWriterTest, CountsDuplicatesFiltersAndConditionsAsTheLinesGo) {
          2,
          1,
          {"1|2", "2|2"}},
+        {"a key with an empty part is no other line's",
+         keyed(K::TradeOrderUnit),
+         {},
+         {{.order = nullptr}},
+         {{.order = nullptr}, {.order = nullptr}},
+         2,
+         0,
+         {"1|2", "1|2", "1|2"}},
+        {"another order number is another trade",
+         keyed(K::TradeOrder),
+         {},
+         {},
+         {l1, {.order = "101"}},
+         2,
+         0,
+         {"1|2", "1|2"}},
+        {"the table's key and the file's earlier line each reject",
+         keyed(K::TradeOrderUnit),
+         {},
+         {l1},
+         {l1, l2, {.trade = "3"}, l2, {.trade = "3"}, l1},
+         2,
+         4,
+         {"1|2", "2|2", "3|2"}},
+        {"a sale's fills differ by their time",
+         keyed(K::TradeOrderQuantitySaleTime),
+         {},
+         {{.units = -2, .time = "10:00:01"}},
+         {{.units = -2, .time = "10:00:01"},
+          {.units = -2, .time = "10:00:02"},
+          {.units = -2, .time = "10:00:02"},
+          {.units = -2},
+          {.units = -2}},
+         3,
+         2,
+         {"1|-2", "1|-2", "1|-2", "1|-2"}},
+        {"a purchase's do not",
+         keyed(K::TradeOrderQuantitySaleTime),
+         {},
+         {},
+         {{.time = "10:00:01"}, {.time = "10:00:02"}},
+         1,
+         1,
+         {"1|2"}},
+        {"a side without an order number is known by its member and client",
+         keyed(K::TradeOrderUnitOrSide),
+         {},
+         {{.order = nullptr}},
+         {{.order = nullptr},
+          {.order = nullptr, .org = "CL002"},
+          {.order = nullptr, .org = "CL002"},
+          {.order = nullptr, .tmid = nullptr},
+          {.order = nullptr, .tmid = nullptr},
+          {.order = "100"},
+          {.order = "100"}},
+         4,
+         3,
+         {"1|2", "1|2", "1|2", "1|2", "1|2"}},
         {"identical lines are as many trades",
          keyed(K::IdenticalLines),
          {},
@@ -214,7 +274,7 @@ TEST_F(StagingWriterTest, CountsDuplicatesFiltersAndConditionsAsTheLinesGo) {
                         {"BUYSELLIND", QVariant()},
                         {"TRADEPRICE", l.price},
                         {"ORDER_TIME", QVariant()},
-                        {"TRADE_TIME", QVariant()},
+                        {"TRADE_TIME", text(l.time)},
                         {"EXPIRYDATE", QVariant()},
                         {"STRIKEPRICE", QVariant()},
                         {"OPTIONTYPE", QVariant()},
