@@ -76,7 +76,7 @@ protected:
                                     {"CLOSPRICE", price}});
     }
     void trade(const char* client, const char* type, const char* symbol, const QString& option, double strike,
-               int quantity, double price, const char* status = "11") {
+               int quantity, double price, const char* status = "11", int multiplier = 1000) {
         insert("CUTRNMAST", {{"CLIENTCODE", QLatin1String(client)},
                              {"EXCHANGE", QStringLiteral("NSE")},
                              {"TRADE_DATE", kAsOn},
@@ -89,7 +89,7 @@ protected:
                              {"STRIKEPRICE", strike ? QVariant(strike) : QVariant()},
                              {"TRN_QTY", quantity},
                              {"TRADEPRICE", price},
-                             {"MULTIPLIER", 1000},
+                             {"MULTIPLIER", multiplier},
                              {"ORGCLIENTID", QLatin1String(client) + QStringLiteral("X")}});
     }
     // The file's lines as a reader of its encoding reads them; CR LF checked.
@@ -261,6 +261,19 @@ TEST_F(FrontOfficeExportsTest, ASecondSettingsRowCountsNoTradeTwice) {
     insert("CUPARTYMST_FIXES", {{"PARTY_CD", QStringLiteral("C2")}, {"EXCHANGE", QStringLiteral("NSE")}});
     EXPECT_EQ(written(PositionLayout::Comma, "comma again"), comma);
     EXPECT_EQ(written(PositionLayout::FtB, "ft again"), ft);
+}
+
+// A trade booked with a multiplier of its own still belongs to its client's
+// one position: the closing value is each trade's quantity times its own
+// multiplier times the closing price.
+TEST_F(FrontOfficeExportsTest, ATradeOfAnotherMultiplierStaysInItsPosition) {
+    trade("C1", "FUTCUR", "USDINR", {}, 0, 1, 83.0, "11", 500);
+    const QString file = folder.filePath(QStringLiteral("ft"));
+    writePositionFile(session, positions(PositionLayout::FtB), file);
+    const QStringList lines = linesOf(file, files::Encoding::Windows1252);
+    EXPECT_EQ(lines.filter(QStringLiteral(",C1,GRP,HO,FUTCUR,USDINR,")),
+              QStringList{QStringLiteral(" ,2048,A,C1,GRP,HO,FUTCUR,USDINR,,26-JUN-24,,FX,3,208750,0,0,, ")});
+    EXPECT_EQ(lines.size(), 6);
 }
 
 class FrontOfficeFilesTest : public FrontOfficeExportsTest {

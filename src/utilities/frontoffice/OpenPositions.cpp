@@ -64,6 +64,13 @@ Statement positionsSql(const Session& s, const PositionRequest& r, const Positio
                          QStringLiteral("T.EXCHANGE"),   QStringLiteral("T.SECURITYNAME")};
     if (g.byOrgClient)
         tradeKey << QStringLiteral("T.ORGCLIENTID");
+    // The closing value keeps the multiplier in the key rather than summing
+    // each trade's product: on a server a decimal product per trade costs more
+    // than the sort. A contract's trades share their multiplier, so the groups
+    // stay as many; a trade of another multiplier only splits its group, which
+    // the outer grouping joins again.
+    if (g.sumsClosingValue)
+        tradeKey << QStringLiteral("T.MULTIPLIER");
     db::Params params;
     // Only the sums the layout's line reads: on a server each is a decimal
     // product over every trade of the book.
@@ -78,8 +85,7 @@ Statement positionsSql(const Session& s, const PositionRequest& r, const Positio
            QStringLiteral("SUM(T.TRADEVALUE)"), QStringLiteral("0"));
     summed(g.sumsMultipliedValue, QStringLiteral("SUM(T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER) AS MULTIPLIEDVALUE"),
            QStringLiteral("SUM(T.MULTIPLIEDVALUE)"), QStringLiteral("0"));
-    summed(g.sumsClosingValue, QStringLiteral("SUM(T.TRN_QTY * T.MULTIPLIER) AS MULTIPLIEDQTY"),
-           QStringLiteral("SUM(T.MULTIPLIEDQTY * D.CLOSPRICE)"), QStringLiteral("NULL"));
+    sums << (g.sumsClosingValue ? QStringLiteral("SUM(T.QTY * T.MULTIPLIER * D.CLOSPRICE)") : QStringLiteral("NULL"));
     QString trades = QStringLiteral(
                          "SELECT %1, %2 FROM %3 T "
                          "WHERE T.TRADE_DATE <= ? AND T.EXPIRYDATE >= ? AND COALESCE(T.TRADESTATUS, ' ') NOT IN (?, ?)")
