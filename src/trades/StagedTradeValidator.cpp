@@ -25,6 +25,20 @@ QString keyText(const QString& a, bool withCode = false) {
                  : QString());
 }
 
+// The same key column by column, each empty part as '' as in the text: a
+// staged row meets its key by the index on these, without building the
+// text. The key table keeps the client code the key carries as KEYCODE.
+QStringList keyParts(const QString& a, bool withCode, bool ofKeyTable = false) {
+    QStringList columns{QStringLiteral("USERID"), QStringLiteral("ORGCLIENTID"), QStringLiteral("TMID"),
+                        QStringLiteral("CTCLID")};
+    if (withCode)
+        columns << QStringLiteral("CPCODE") << (ofKeyTable ? QStringLiteral("KEYCODE") : QStringLiteral("CLIENTCODE"));
+    QStringList parts;
+    for (const QString& column : columns)
+        parts << QStringLiteral("COALESCE(%1%2, '')").arg(a.isEmpty() ? QString() : a + QLatin1Char('.'), column);
+    return parts;
+}
+
 QString ownTest(OwnTest test) {
     switch (test) {
     case OwnTest::TmIdOrOwn:
@@ -247,12 +261,14 @@ void StagedTradeValidator::prepare(const Session& s) {
     db::Connection& c = s.db();
     for (const QString& table : {kKeys, kLots, kRule})
         c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(db::sqlIdentifier(table)));
-    c.dialect().createTempTable(
-        c, kKeys,
-        db::parseColumnList(QStringLiteral("(USERID VARCHAR2(20), ORGCLIENTID VARCHAR2(20), TMID VARCHAR2(15), "
-                                           "CTCLID VARCHAR2(20), CPCODE VARCHAR2(20), OWN NUMBER(1), NEEDED NUMBER(1), "
-                                           "CODE VARCHAR2(10), KEYTEXT VARCHAR2(200))")));
+    c.dialect().createTempTable(c, kKeys,
+                                db::parseColumnList(QStringLiteral(
+                                    "(USERID VARCHAR2(20), ORGCLIENTID VARCHAR2(20), TMID VARCHAR2(15), "
+                                    "CTCLID VARCHAR2(20), CPCODE VARCHAR2(20), KEYCODE VARCHAR2(20), "
+                                    "OWN NUMBER(1), NEEDED NUMBER(1), CODE VARCHAR2(10), KEYTEXT VARCHAR2(200))")));
     c.execute(QStringLiteral("CREATE INDEX VT_KEYS_IDX ON %1 (KEYTEXT)").arg(kKeys));
+    c.execute(QStringLiteral("CREATE INDEX VT_KEYS_PARTS_IDX ON %1 ((%2))")
+                  .arg(kKeys, keyParts({}, true, true).join(QStringLiteral("), ("))));
     c.dialect().createTempTable(c, kLots,
                                 db::parseColumnList(QStringLiteral("(NAMEKEY VARCHAR2(50), MULT NUMBER, LOT NUMBER)")));
     c.execute(QStringLiteral("CREATE INDEX VT_CONTRACT_LOTS_IDX ON %1 (NAMEKEY)").arg(kLots));
@@ -319,15 +335,15 @@ void StagedTradeValidator::mapKeys(const TradeScope& scope, const QList<MappingR
                                    bool codesInKey) {
     db::Connection& c = s_.db();
     c.execute(QStringLiteral("DELETE FROM %1").arg(kKeys));
-    c.execute(QStringLiteral("INSERT INTO %1 (USERID, ORGCLIENTID, TMID, CTCLID, CPCODE, OWN, NEEDED, CODE, KEYTEXT) "
-                             "SELECT T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID, %2, "
+    const QString code = codesInKey ? QStringLiteral("T.CLIENTCODE") : QStringLiteral("CAST(NULL AS VARCHAR(10))");
+    c.execute(QStringLiteral("INSERT INTO %1 (USERID, ORGCLIENTID, TMID, CTCLID, CPCODE, KEYCODE, OWN, NEEDED, "
+                             "CODE, KEYTEXT) SELECT T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID, %2, %4, "
                              "CASE WHEN T.ORGCLIENTID = T.TMID OR T.ORGCLIENTID = 'OWN' THEN 1 ELSE 0 END, "
                              "%3, %4, %5 FROM %6 T WHERE %7 GROUP BY T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID%8")
                   .arg(kKeys, codesInKey ? QStringLiteral("T.CPCODE") : QStringLiteral("CAST(NULL AS VARCHAR(20))"),
                        codesInKey ? QStringLiteral("1")
                                   : QStringLiteral("MAX(CASE WHEN T.CLIENTCODE IS NULL THEN 1 ELSE 0 END)"),
-                       codesInKey ? QStringLiteral("T.CLIENTCODE") : QStringLiteral("CAST(NULL AS VARCHAR(10))"),
-                       keyText(QStringLiteral("T"), codesInKey), scope.sql(s_), scope.where(QStringLiteral("T")),
+                       code, keyText(QStringLiteral("T"), codesInKey), scope.sql(s_), scope.where(QStringLiteral("T")),
                        codesInKey ? QStringLiteral(", T.CPCODE, T.CLIENTCODE") : QString()),
               scope.params());
     c.dialect().refreshStatistics(c, {}, kKeys);
@@ -454,11 +470,16 @@ StagedMapping StagedTradeValidator::mappedAsStaged(const TradeScope& incoming, c
             {QStringLiteral("TRN_QTY"),
              QStringLiteral("CASE WHEN PL.NAMEKEY IS NULL THEN V.TRN_QTY ELSE V.UNIT * PL.LOT END")});
     // A key text two keys share (values holding the separator) is left to
-    // validate(): a join on it would stage its rows twice.
+    // validate(), as is a key whose parts two keys share, which a join on
+    // them would stage twice (its text is shared too).
     if (s_.db().exists(QStringLiteral("SELECT 1 FROM %1 GROUP BY KEYTEXT HAVING COUNT(*) > 1").arg(kKeys)))
         return mapping;
-    mapping.joins +=
-        QStringLiteral(" LEFT JOIN %1 PK ON PK.KEYTEXT = %2").arg(kKeys, keyText(QStringLiteral("V"), codesInKey));
+    QStringList meets;
+    const QStringList keyOf = keyParts(QStringLiteral("PK"), codesInKey, true),
+                      lineOf = keyParts(QStringLiteral("V"), codesInKey);
+    for (qsizetype i = 0; i < keyOf.size(); ++i)
+        meets << QStringLiteral("%1 = %2").arg(keyOf[i], lineOf[i]);
+    mapping.joins += QStringLiteral(" LEFT JOIN %1 PK ON %2").arg(kKeys, meets.join(QStringLiteral(" AND ")));
     // Keys that carry the codes replace them, as writeRows does; the others
     // only fill a code the file left blank.
     mapping.columns.append({QStringLiteral("CLIENTCODE"),
