@@ -413,35 +413,6 @@ struct BillGroup {
 // sum of them as doubles is 0 give or take the doubles' last digits.
 bool noTax(double amount) { return std::fabs(amount) < 0.005; }
 
-// A head's tax at a rate, to the paisa, half away from zero: what
-// roundDecimal gives, worked out in doubles wherever the product's paise lie
-// plainly off a half. Below 10^9 the doubles and the 15 significant digits
-// roundDecimal reads differ by less than 10^-4 paise, so a fraction further
-// than 10^-3 from a half rounds alike in both; near a half, roundDecimal
-// decides.
-double taxAtRate(double head, double rate) {
-    const double amount = head * rate;
-    if (amount == 0)
-        return amount;
-    const double paise = std::fabs(amount) * 100;
-    const double whole = std::floor(paise);
-    const double fraction = paise - whole;
-    if (!(paise < 1e11) || std::fabs(fraction - 0.5) <= 1e-3)
-        return roundDecimal(amount, 2);
-    const double rounded = fraction > 0.5 ? whole + 1 : whole;
-    if (rounded == 0)
-        return 0.0;
-    return amount < 0 ? -(rounded / 100) : rounded / 100;
-}
-
-// A sum to the paisa. Most sums of amounts of two decimals are already the
-// double nearest to their paise, which rounding gives back unchanged (below
-// 10^13, where 15 significant digits still hold every paisa).
-double toPaise(double sum) {
-    const bool ownPaise = std::fabs(sum) < 1e13 && std::nearbyint(sum * 100) / 100 == sum;
-    return ownPaise ? sum : roundDecimal(sum, 2);
-}
-
 // The register's rows from the statement's lines, in any order.
 class RegisterFold {
 public:
@@ -469,7 +440,7 @@ public:
         for (RegisterRow& row : rows_)
             if (row.shown) {
                 for (double& sum : row.sums)
-                    sum = toPaise(sum);
+                    sum = roundDecimal(sum, 2);
                 shown.push_back(&row);
             }
         std::stable_sort(shown.begin(), shown.end(),
@@ -537,7 +508,7 @@ private:
                 continue;
             for (int t = 0; t < 4; ++t)
                 if (!noTax(group.taxes[t]))
-                    row.sums[h * 5 + 1 + t] += taxAtRate(head, kSplitRates[t]);
+                    row.sums[h * 5 + 1 + t] += roundDecimal(head * kSplitRates[t], 2);
         }
         for (int t = 0; t < 4; ++t)
             row.sums[kTotals + t] += group.taxes[t];

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace velto {
 
@@ -56,12 +57,35 @@ Digits significantDigits(double magnitude) {
     return d;
 }
 
+// Below 10^11 units of the rounding place a double lies within 10^-4 units
+// of its 15 significant digits, so a fraction of a unit further than 10^-3
+// from a half rounds alike read either way, and both half rules agree on it;
+// the unit count over the power of ten is then the nearest double, as the
+// digits' conversion gives. Most amounts a day rounds are such, and skip
+// writing and reading their digits.
+std::optional<double> roundedFarFromAHalf(double magnitude, int places, RoundingRule rule) {
+    constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (rule == RoundingRule::TowardZero || places < 0 || places > 9)
+        return std::nullopt;
+    const double units = magnitude * kPowers[places];
+    const double whole = std::floor(units);
+    const double fraction = units - whole;
+    if (!(units < 1e11) || std::fabs(fraction - 0.5) <= 1e-3)
+        return std::nullopt;
+    return (fraction > 0.5 ? whole + 1 : whole) / kPowers[places];
+}
+
 }  // namespace
 
 double roundDecimal(double value, int places, RoundingRule rule) {
     if (value == 0.0 || !std::isfinite(value))
         return value;
     const bool negative = value < 0;
+    if (const std::optional<double> fast = roundedFarFromAHalf(std::fabs(value), places, rule)) {
+        if (*fast == 0)
+            return 0.0;
+        return negative ? -*fast : *fast;
+    }
     const auto [mantissa, scale] = significantDigits(std::fabs(value));
 
     std::int64_t result;
