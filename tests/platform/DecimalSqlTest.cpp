@@ -58,25 +58,32 @@ TEST_F(DecimalSqlTest, ComparisonsAndDivisionsWorkOnDecimalValues) {
 // amounts worked out in binary (a product, a sum with a tail) come back from
 // SQL exactly as the program takes and rounds them, at every scale.
 TEST_F(DecimalSqlTest, EveryAmountComesBackAsTheProgramRoundsIt) {
-    const double amounts[] = {
-        83.25,     -74.1234,          1000,    0.0025, 123456.789012, 1234567890.125, 2e15, 999999999999999.0,
-        0.1 + 0.2, 82.5 * 0.02 / 100, 1.0 / 3, 2.675,  -1.005,        1e-20,          -0.0};
-    // A double column: a bound double may reach a server as its shortest text, tail and all.
-    dialect().createTempTable(db(), QStringLiteral("DEC_F"), parseColumnList(QStringLiteral("(V FLOAT)")));
+    const double amounts[] = {83.25, -74.1234, 1000, 0.0025, 123456.789012, 1234567890.125, 2e15, 999999999999999.0,
+                              0.1 + 0.2, 82.5 * 0.02 / 100, 1.0 / 3, 2.675, -1.005, 1e-20, -0.0,
+                              // Just below a half or a cut in binary, on it as 15 digits: 1.5074999999999998.
+                              16.75 * 0.09, 98765432.1 * 0.09, -16.75 * 0.09};
+    // A double column and a number column: a bound double may reach a server
+    // as its shortest text, tail and all.
+    dialect().createTempTable(db(), QStringLiteral("DEC_F"), parseColumnList(QStringLiteral("(V FLOAT, N NUMBER)")));
     for (double v : amounts) {
         db().execute(QStringLiteral("DELETE FROM DEC_F"));
-        db().execute(QStringLiteral("INSERT INTO DEC_F (V) VALUES (?)"), {v});
+        db().execute(QStringLiteral("INSERT INTO DEC_F (V, N) VALUES (?, ?)"), {v, v});
         EXPECT_EQ(value(QStringLiteral("SELECT %1 FROM DEC_F").arg(dialect().decimalSql("V"))).toDouble(),
                   decimalValue(v))
             << v;
-        for (int places : {0, 2, 4, 6}) {
+        for (int places : {0, 2, 3, 4, 6}) {
             for (RoundingRule rule : {RoundingRule::HalfAwayFromZero, RoundingRule::TowardZero}) {
+                const double expected = roundDecimal(v, places, rule);
                 EXPECT_EQ(
                     value(QStringLiteral("SELECT %1").arg(dialect().roundSql(dialect().decimalSql("?"), places, rule)),
                           {v})
                         .toDouble(),
-                    roundDecimal(v, places, rule))
-                    << v << " to " << places;
+                    expected)
+                    << v << " bound, to " << places;
+                EXPECT_EQ(
+                    value(QStringLiteral("SELECT %1 FROM DEC_F").arg(dialect().roundSql("N", places, rule))).toDouble(),
+                    expected)
+                    << v << " stored, to " << places;
             }
         }
     }

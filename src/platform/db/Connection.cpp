@@ -5,6 +5,8 @@
 #include "PostgresDialect.h"
 #include "SqliteDialect.h"
 
+#include "platform/numbers/Decimal.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -13,6 +15,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <atomic>
+#include <cmath>
 
 namespace velto::db {
 
@@ -29,12 +32,25 @@ bool changesSchema(const QString& sql) {
     return ddl.match(sql).hasMatch();
 }
 
-void bind(QSqlQuery& q, const Params& params) {
+// A server reads a bound double's shortest text as an exact number, so a
+// binary tail (16.75 x 0.09 is 1.5074999999999998) would round and cut there
+// where the program and the embedded engine see its decimal value (1.5075).
+// A whole number keeps every digit: some columns carry long codes as numbers.
+QVariant boundValue(const QVariant& value, Engine engine) {
+    if (engine == Engine::Postgres && value.typeId() == QMetaType::Double) {
+        const double number = value.toDouble();
+        if (std::isfinite(number) && number != std::trunc(number))
+            return decimalValue(number);
+    }
+    return toStoredValue(value);
+}
+
+void bind(QSqlQuery& q, const Params& params, Engine engine) {
     for (const auto& [name, value] : params.items()) {
         if (params.isNamed())
-            q.bindValue(name, toStoredValue(value));
+            q.bindValue(name, boundValue(value, engine));
         else
-            q.addBindValue(toStoredValue(value));
+            q.addBindValue(boundValue(value, engine));
     }
 }
 
@@ -274,7 +290,7 @@ QSqlQuery Connection::run(const QString& sql, const Params& params, bool buffere
     }
     if (!q.prepare(sql))
         throw dialect_->translate(q.lastError(), sql);
-    bind(q, params);
+    bind(q, params, engine());
     if (!q.exec())
         throw dialect_->translate(q.lastError(), sql);
     return q;
@@ -299,7 +315,7 @@ int Connection::runCached(const QString& sql, const Params& params) {
     }
     QSqlQuery& q = *it->second;
     ++statements_;
-    bind(q, params);
+    bind(q, params, engine());
     if (!q.exec())
         throw dialect_->translate(q.lastError(), sql);
     const int affected = q.numRowsAffected();

@@ -1,19 +1,18 @@
 #include "NumberText.h"
 
+#include "platform/numbers/Decimal.h"
+
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace velto::loader {
 
-char* shortestNumberText(double value, char* out) {
-    if (value == 0) {
-        *out++ = '0';
-        return out;
-    }
-    // The shortest digits, as "-d.ddde-XX".
-    char scientific[32];
-    const char* const end =
-        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific).ptr;
+namespace {
+
+// Lays out digits written as "-d.ddde-XX" in the shorter of the plain and
+// the exponent form, without the zeros that end the digits.
+char* laidOut(const char* scientific, const char* end, char* out) {
     const char* at = scientific;
     if (*at == '-')
         *out++ = *at++;
@@ -22,6 +21,8 @@ char* shortestNumberText(double value, char* out) {
     for (; *at != 'e'; ++at)
         if (*at != '.')
             digits[count++] = *at;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
     int exponent = 0;
     std::from_chars(at + (at[1] == '+' ? 2 : 1), end, exponent);
     // Where the point falls after the digits' start, and which form is
@@ -58,6 +59,38 @@ char* shortestNumberText(double value, char* out) {
     out = std::copy(digits, digits + point, out);
     *out++ = '.';
     return std::copy(digits + point, digits + count, out);
+}
+
+}  // namespace
+
+char* shortestNumberText(double value, char* out) {
+    if (value == 0) {
+        *out++ = '0';
+        return out;
+    }
+    char scientific[32];
+    const char* const end =
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific).ptr;
+    return laidOut(scientific, end, out);
+}
+
+char* decimalNumberText(double value, char* out) {
+    if (value == 0) {
+        *out++ = '0';
+        return out;
+    }
+    char scientific[32];
+    const char* end =
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific).ptr;
+    // The shortest digits first: a file's prices and rates mostly have few
+    // enough, and only a worked-out fraction is written again. "-d.ddd":
+    // a sign, the digits and their point.
+    const auto mantissa = std::find(static_cast<const char*>(scientific), end, 'e') - scientific - (value < 0);
+    if (mantissa > kSignificantDigits + 1 && value != std::trunc(value))
+        end = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific,
+                            kSignificantDigits - 1)
+                  .ptr;
+    return laidOut(scientific, end, out);
 }
 
 }  // namespace velto::loader

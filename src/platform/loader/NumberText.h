@@ -11,4 +11,11 @@ namespace velto::loader {
 // "...144") and the server's NUMBER columns keep the values they always got.
 char* shortestNumberText(double value, char* out);
 
+// As shortestNumberText, but a number with a fraction as its decimal value,
+// the 15 significant digits the program and the embedded engine take it for
+// (16.75 x 0.09 is 1.5075, not 1.5074999999999998): a server's exact
+// numbers would otherwise round and cut the binary tail. A whole number keeps
+// its shortest digits.
+char* decimalNumberText(double value, char* out);
+
 }  // namespace velto::loader

@@ -119,7 +119,7 @@ public:
     void number(double value) override {
         if (!std::isfinite(value))
             throw std::invalid_argument("the bulk loader writes finite numbers only");
-        used(shortestNumberText(value, separated(room(1 + kNumberBytes))));
+        used(decimalNumberText(value, separated(room(1 + kNumberBytes))));
     }
 
     void integer(qint64 value) override {

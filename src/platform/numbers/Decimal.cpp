@@ -9,8 +9,6 @@ namespace velto {
 
 namespace {
 
-constexpr int kSignificantDigits = 15;
-
 // The database's rounding is called once a row by the embedded engine's
 // statements over a day's trades: the decimal text is written and read with
 // the locale-free conversions, several times faster than printf and strtod.

@@ -2,6 +2,9 @@
 
 namespace velto {
 
+// The significant digits an amount's decimal value carries.
+inline constexpr int kSignificantDigits = 15;
+
 // Amounts are doubles; rounding works on their decimal value. The double is
 // first taken to 15 significant digits (what Oracle-era company databases
 // and older versions carried), then rounded to `places` decimals (negative: tens,
