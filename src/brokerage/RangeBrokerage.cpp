@@ -202,7 +202,14 @@ void RangeBrokerage::price() {
             "FROM %5), %6 FROM %7 W WHERE %8 AND %9 AND (%10 OR NOT (%11))")
             .arg(s_.table(tables::CUTRNMAST), m.round(QStringLiteral("X.B"), 6), net, amount, x, chargeMarkCleared(),
                  QLatin1String(kRangeWork), kWorkRowOfTrade, scope_.where(QStringLiteral("T")), priced, kAlreadyReset);
-    s_.db().execute(sql, scope_.params());
+    // An own account left unpriced has no work row, yet its trades are half
+    // the day. Named here, they are stepped over on the day index, which
+    // holds the client code, instead of each being read from the book only
+    // to seek a work row it does not have.
+    if (own_.excluded())
+        s_.db().execute(sql + QStringLiteral(" AND T.CLIENTCODE <> ?"), trades::joined({scope_.params(), {own_.code}}));
+    else
+        s_.db().execute(sql, scope_.params());
 }
 
 }  // namespace velto::brokerage
