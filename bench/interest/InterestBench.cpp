@@ -15,6 +15,7 @@
 #include "EmptyCompany.h"
 #include "LatePaymentPhase.h"
 #include "LedgerYear.h"
+#include "accounts/interest/ClientDays.h"
 #include "accounts/interest/InterestCalculation.h"
 #include "accounts/interest/InterestPosting.h"
 #include "accounts/interest/InterestWorkTables.h"
@@ -156,7 +157,7 @@ int runOnce(const QString& engine, int clients) {
     r.rate = 18;
     r.creditBalances = true;
     measure(QStringLiteral("calculation"), [&] { accounts::InterestCalculation(s).run(r); });
-    const QString detail = accounts::interest::kDetail;
+    const QString detail = accounts::interest::clientDays(s);
     const qint64 clientDays = c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(detail)).toLongLong();
     // Every client's balance on every day of the cycle, by the engine alone.
     c.execute(QStringLiteral("DROP TABLE IF EXISTS PLAIN_DAYS"));

@@ -1,4 +1,5 @@
 #include "InterestFixture.h"
+#include "accounts/interest/InterestPosting.h"
 #include "platform/db/Dialect.h"
 
 using namespace velto;
@@ -130,6 +131,27 @@ TEST_F(InterestCollateralTest, TheLowerOfMarginAndCollateralOffsetsTheDebit) {
         work.commit();
     }
     expectCases(", valued in place");
+    // A posting without collateral leaves its client-days to its spans
+    // until something reads them: the step in place then values the days
+    // the posting worked out, and a calculation with collateral after it
+    // shows its own offsets, not the posting's days.
+    db().execute(QStringLiteral("UPDATE %1 SET FINYRFROM = ?, FINYRTO = ? WHERE EXCHANGE = 'NSE'")
+                     .arg(session.table(tables::CUPARA)),
+                 {QDate(2024, 4, 1), QDate(2025, 3, 31)});
+    account("INTT", "INTEREST RECEIVED", "Revenue", "Interest");
+    const accounts::InterestPostingRequest posting{QStringLiteral("15-07-2024"), QStringLiteral("Interest"),
+                                                   QStringLiteral("INTT"), QStringLiteral("0")};
+    ASSERT_EQ(accounts::postInterest(session, r, posting).outcome, Outcome::Done);
+    {
+        db::Transaction work(db());
+        accounts::InterestCalculation(session).collateral(r);
+        work.commit();
+    }
+    expectCases(", valued in place after a posting");
+    ASSERT_EQ(accounts::postInterest(session, r, posting).outcome, Outcome::Done);
+    r.collateral = true;
+    calculate(r);
+    expectCases(", calculated after a posting");
 
     r.collateral = true;
     r.pledgeable = true;

@@ -2,6 +2,7 @@
 
 #include "LedgerBook.h"
 #include "SiblingOwners.h"
+#include "accounts/interest/ClientDays.h"
 #include "accounts/interest/InterestCalculation.h"
 #include "accounts/interest/InterestWorkTables.h"
 
@@ -67,7 +68,7 @@ protected:
     // The columns of the client's work row of a day.
     QString detail(const QString& code, const QDate& day, const QString& columns) {
         return rows(QStringLiteral("SELECT %1 FROM %2 WHERE CODE = ? AND DT = ?")
-                        .arg(columns, accounts::interest::kDetail),
+                        .arg(columns, accounts::interest::clientDays(session)),
                     {code, day})
             .value(0, QStringLiteral("no row"));
     }

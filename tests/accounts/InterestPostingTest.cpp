@@ -1,5 +1,6 @@
 #include "InterestFixture.h"
 #include "accounts/interest/InterestPosting.h"
+#include "accounts/interest/InterestReports.h"
 #include "platform/db/Dialect.h"
 
 using namespace velto;
@@ -341,11 +342,12 @@ TEST_F(InterestPostingTest, EachClientPostsTheSumsOfHisDaysToThePaisa) {
     const db::Dialect& d = db().dialect();
     const auto sum = [&](const QString& column) { return d.roundSql(QStringLiteral("SUM(%1)").arg(column), 2); };
     // The posting's own client-days, worked out again in its transaction.
-    const QStringList days = rows(
-        QStringLiteral("SELECT CODE, %1, %2, %3, %4 FROM %5 GROUP BY CODE HAVING %1 <> 0 ORDER BY CODE")
-            .arg(sum(QStringLiteral("INTT")), sum(QStringLiteral("COALESCE(CGST, 0)")),
-                 sum(QStringLiteral("COALESCE(SGST, 0)")),
-                 sum(QStringLiteral("INTT + COALESCE(CGST, 0) + COALESCE(SGST, 0)")), accounts::interest::kDetail));
+    const QStringList days =
+        rows(QStringLiteral("SELECT CODE, %1, %2, %3, %4 FROM %5 GROUP BY CODE HAVING %1 <> 0 ORDER BY CODE")
+                 .arg(sum(QStringLiteral("INTT")), sum(QStringLiteral("COALESCE(CGST, 0)")),
+                      sum(QStringLiteral("COALESCE(SGST, 0)")),
+                      sum(QStringLiteral("INTT + COALESCE(CGST, 0) + COALESCE(SGST, 0)")),
+                      accounts::interest::clientDays(session)));
     ASSERT_EQ(days.size(), 5);
     const auto line = [&](const QString& account) {
         return QStringLiteral("CASE WHEN PARTY_CD %1 THEN CREDIT - DEBIT ELSE 0 END").arg(account);
@@ -368,6 +370,44 @@ TEST_F(InterestPostingTest, EachClientPostsTheSumsOfHisDaysToThePaisa) {
         expected << parts.join(QLatin1Char('|'));
     }
     EXPECT_EQ(posted, expected);
+}
+
+// Without collateral a posting sums its clients from the spans and leaves
+// its year of client-days to them until something reads them: every reader
+// then sees the rows, and the three forms, the same run's calculation wrote.
+TEST_F(InterestPostingTest, ReadersAfterAPostingSeeTheClientDaysItsCalculationWrote) {
+    client("V1", QStringLiteral("MUM"), QStringLiteral("27"));
+    move("V1", kDay.addDays(-3), -1234.56);
+    move("V1", kDay.addDays(4), 700.13);
+    client("V2", QStringLiteral("AHD"), QStringLiteral("24"));  // another dealing state
+    move("V2", kDay.addDays(9), -98765.43);                     // a first movement within the cycle
+    client("V3", {}, {});                                       // no branch, no state
+    move("V3", kDay.addDays(-3), -5000);
+    move("V3", kDay.addDays(12), 9000.01);  // into credit
+    const auto seen = [&] {
+        QStringList out =
+            rows(QStringLiteral("SELECT * FROM %1 ORDER BY CODE, DT").arg(accounts::interest::clientDays(session)));
+        for (const auto form :
+             {accounts::InterestForm::Detail, accounts::InterestForm::Summary, accounts::InterestForm::Consolidated})
+            out << accounts::interestReport(session, form, QStringLiteral("01-07-2024"), QStringLiteral("31-07-2024"),
+                                            QStringLiteral("12.5"))
+                       ->text(accounts::kInterestText);
+        return out;
+    };
+    for (const bool taxes : {true, false}) {
+        accounts::InterestRequest r = july();
+        r.rate = 12.5;
+        r.taxes = taxes;
+        r.creditBalances = true;
+        calculate(r);
+        const QStringList calculated = seen();
+        accounts::InterestRequest other = r;  // the screen's last calculation, not the posting's
+        other.rate = 9;
+        calculate(other);
+        ASSERT_EQ(postRun(r).outcome, Outcome::Done) << "taxes " << taxes;
+        EXPECT_EQ(seen(), calculated) << "taxes " << taxes;
+        EXPECT_EQ(seen(), calculated) << "taxes " << taxes << ", read again";
+    }
 }
 
 TEST_F(InterestPostingTest, ASecondPostingOfTheCycleIsRefusedWhileOneRuns) {

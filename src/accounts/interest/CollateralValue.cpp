@@ -1,3 +1,4 @@
+#include "ClientDays.h"
 #include "InterestCalculation.h"
 #include "InterestWorkTables.h"
 #include "common/CapitalRates.h"
@@ -14,21 +15,22 @@ using namespace interest;
 // calculation writes it, then takes its offset, the interest with it.
 void InterestCalculation::collateral(const InterestRequest& r) {
     db::Connection& c = s_.db();
+    const QString detail = clientDays(s_);
     collateralValues(r);
     const Charged none = interestColumns(r, QStringLiteral("0"));
     const QStringList reset =
         QStringList{QStringLiteral("MARGIN = 0"), QStringLiteral("SECURITY = 0"), QStringLiteral("SECVALUE = 0")} +
         none.assignments();
-    c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE COALESCE(RUNBAL, 0) <> 0")
-                  .arg(kDetail, reset.join(QStringLiteral(", "))),
-              none.params);
+    c.execute(
+        QStringLiteral("UPDATE %1 SET %2 WHERE COALESCE(RUNBAL, 0) <> 0").arg(detail, reset.join(QStringLiteral(", "))),
+        none.params);
     const Charged charged = interestColumns(r, QStringLiteral("V.SECVALUE"));
     const QStringList sets = QStringList{QStringLiteral("MARGIN = V.MARGIN"), QStringLiteral("SECURITY = V.SECURITY"),
                                          QStringLiteral("SECVALUE = V.SECVALUE")} +
                              charged.assignments();
     c.execute(QStringLiteral("UPDATE %1 AS T SET %2 FROM %3 V WHERE V.CODE = T.CODE AND V.DT = T.DT "
                              "AND COALESCE(T.RUNBAL, 0) <> 0")
-                  .arg(kDetail, sets.join(QStringLiteral(", ")), kCollateral),
+                  .arg(detail, sets.join(QStringLiteral(", ")), kCollateral),
               charged.params);
 }
 

@@ -1,3 +1,4 @@
+#include "ClientDays.h"
 #include "InterestCalculation.h"
 #include "InterestWorkTables.h"
 #include "common/Parameters.h"
@@ -16,11 +17,16 @@ using namespace interest;
 // A client's balance changes on a few days of the year: the interest and
 // its taxes are worked out once for each span between his movements, and
 // the year of client-days copies them, a range join of spans and days.
-void InterestCalculation::dailyInterest(const InterestRequest& r) {
+void InterestCalculation::dailyInterest(const InterestRequest& r, ClientDayRows dayRows) {
     db::Connection& c = s_.db();
     c.execute(QStringLiteral("DELETE FROM %1").arg(kDays));
     c.execute(QStringLiteral("DELETE FROM %1").arg(kSpans));
-    c.execute(QStringLiteral("DELETE FROM %1").arg(kDetail));
+    if (dayRows == ClientDayRows::Written) {
+        c.execute(QStringLiteral("DELETE FROM %1").arg(kDetail));
+        c.execute(QStringLiteral("DELETE FROM %1").arg(kUnwrittenDays));
+    } else {
+        markClientDaysLeftToSpans(c);
+    }
     {
         loader::TableWriter days(c, loader::TableName{{}, kDays}, {QStringLiteral("DT")});
         for (QDate day = r.from; day <= r.to; day = day.addDays(1)) {
@@ -76,24 +82,13 @@ void InterestCalculation::dailyInterest(const InterestRequest& r) {
                   .arg(kSpans, columns, chargedColumns, charged.values.join(QStringLiteral(", ")), spans),
               params);
     learnWorkTable(s_, kSpans);
-    // The balance and its collateral belong to the movement's own day.
-    const QString movementDay = QStringLiteral("CASE WHEN D.DT = S.BDATE THEN S.SECVALUE END");
+    if (dayRows == ClientDayRows::LeftToSpans)
+        return;
     QStringList copied;
     for (const QString& column : charged.columns)
         copied << QStringLiteral("S.") + column;
-    QString offsetColumns;
-    const auto copyDays = [&](const QString& secValue, const QString& offsets, const QStringList& values,
-                              const QString& joinAndWhere, const db::Params& bound) {
-        c.execute(QStringLiteral("INSERT INTO %1 (%2, DT, %3%4) SELECT S.BRANCHIND, S.CODE, "
-                                 "CASE WHEN D.DT = S.BDATE THEN S.BAL END, S.RUNBAL, %5, S.CLIENT_STATECD, "
-                                 "S.DEALING_STATECD, S.UT_STATE, S.IRATE, S.ISLAB, S.ISLABRATE, S.IFIXES, D.DT, %6%7 "
-                                 "FROM %8 S JOIN %9 D ON D.DT >= S.BDATE AND D.DT < S.UNTIL%10")
-                      .arg(kDetail, columns, chargedColumns, offsetColumns, secValue, values.join(QStringLiteral(", ")),
-                           offsets, kSpans, kDays, joinAndWhere),
-                  bound);
-    };
     if (!r.collateral) {
-        copyDays(movementDay, {}, copied, {}, {});
+        copySpansToDays(c, {charged.columns, copied, movementDaySecValue(), {}, {}, {}, {}});
     } else {
         collateralValues(r);
         // Every day with a balance takes its offset, none where the client
@@ -101,11 +96,15 @@ void InterestCalculation::dailyInterest(const InterestRequest& r) {
         // interest. The clients without any are copied apart, so that only
         // the others' days are matched with their collateral.
         const QString held = QStringLiteral("COALESCE(S.RUNBAL, 0) <> 0");
-        offsetColumns = QStringLiteral(", MARGIN, SECURITY");
+        const QString offsetColumns = QStringLiteral(", MARGIN, SECURITY");
         const QString hasAny = QStringLiteral("EXISTS (SELECT 1 FROM %1 A WHERE A.CODE = S.CODE)").arg(kCollateral);
-        copyDays(QStringLiteral("CASE WHEN %1 THEN 0 ELSE %2 END").arg(held, movementDay),
-                 QStringLiteral(", CASE WHEN %1 THEN 0 END").arg(held).repeated(2), copied,
-                 QStringLiteral(" WHERE NOT ") + hasAny, {});
+        copySpansToDays(c, {charged.columns,
+                            copied,
+                            QStringLiteral("CASE WHEN %1 THEN 0 ELSE %2 END").arg(held, movementDaySecValue()),
+                            offsetColumns,
+                            QStringLiteral(", CASE WHEN %1 THEN 0 END").arg(held).repeated(2),
+                            QStringLiteral(" WHERE NOT ") + hasAny,
+                            {}});
         const Charged offset = interestColumns(r, QStringLiteral("V.SECVALUE"));
         QStringList values;
         for (qsizetype k = 0; k < copied.size(); ++k)
@@ -113,14 +112,17 @@ void InterestCalculation::dailyInterest(const InterestRequest& r) {
                           .arg(held, offset.values[k], copied[k]);
         // Codes compared byte by byte, the same match, which the server
         // need not sort by its collation to make.
-        copyDays(QStringLiteral("CASE WHEN %1 THEN COALESCE(V.SECVALUE, 0) ELSE %2 END").arg(held, movementDay),
-                 QStringLiteral(", CASE WHEN %1 THEN COALESCE(V.MARGIN, 0) END, CASE WHEN %1 THEN "
-                                "COALESCE(V.SECURITY, 0) END")
-                     .arg(held),
-                 values,
-                 QStringLiteral(" LEFT JOIN %1 V ON V.CODE = %2 AND V.DT = D.DT WHERE %3")
-                     .arg(kCollateral, c.dialect().binaryText(QStringLiteral("S.CODE")), hasAny),
-                 offset.params);
+        copySpansToDays(
+            c,
+            {charged.columns, values,
+             QStringLiteral("CASE WHEN %1 THEN COALESCE(V.SECVALUE, 0) ELSE %2 END").arg(held, movementDaySecValue()),
+             offsetColumns,
+             QStringLiteral(", CASE WHEN %1 THEN COALESCE(V.MARGIN, 0) END, CASE WHEN %1 THEN "
+                            "COALESCE(V.SECURITY, 0) END")
+                 .arg(held),
+             QStringLiteral(" LEFT JOIN %1 V ON V.CODE = %2 AND V.DT = D.DT WHERE %3")
+                 .arg(kCollateral, c.dialect().binaryText(QStringLiteral("S.CODE")), hasAny),
+             offset.params});
     }
     learnWorkTable(s_, kDetail);
 }

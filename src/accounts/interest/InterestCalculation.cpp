@@ -1,5 +1,6 @@
 #include "InterestCalculation.h"
 
+#include "ClientDays.h"
 #include "InterestWorkTables.h"
 #include "common/LedgerPosting.h"
 #include "common/SiblingDatabases.h"
@@ -37,19 +38,28 @@ std::optional<ui::Message> InterestCalculation::refusal(const InterestRequest& r
     return std::nullopt;
 }
 
-void InterestCalculation::run(const InterestRequest& r) {
+void InterestCalculation::emptyBefore(const Session& s, ClientDayRows days) {
+    if (days == ClientDayRows::Written)
+        interest::emptyWorkTables(s);
+    else
+        interest::leaveClientDaysToSpans(s);
+}
+
+void InterestCalculation::run(const InterestRequest& r, ClientDayRows days) {
     if (const auto refused = refusal(r))
         throw std::invalid_argument(refused->text.toStdString());
+    if (days == ClientDayRows::LeftToSpans && r.collateral)
+        throw std::logic_error("the client-days of a run with collateral are its own, not copies of its spans");
     // The work tables change together. Emptied first, outside any
     // transaction, so that the run does not copy the last one's year of
     // client-days aside for a rollback: a failed run leaves them empty,
     // never half-filled. Inside the posting's transaction they are empty
     // already.
     if (!s_.db().inTransaction())
-        interest::emptyWorkTables(s_);
+        emptyBefore(s_, days);
     db::Transaction work(s_.db());
     dailyBalances(r);
-    dailyInterest(r);
+    dailyInterest(r, days);
     work.commit();
 }
 

@@ -21,6 +21,11 @@ struct BoundSql {
 // the deletion of a posting take the same clients.
 BoundSql interestClients(const Session& s, const InterestRequest& r, const QString& code);
 
+// Whether a run writes its year of client-days or leaves them to its spans
+// until something reads them (interest::clientDays). Only a run without
+// collateral may: its days are copies of its spans.
+enum class ClientDayRows { Written, LeftToSpans };
+
 // The calculation of interest on debit balances over a cycle into the
 // session's work tables: each client's daily running balance, the
 // collateral that offsets it, the day's interest and its taxes. Set-based:
@@ -35,15 +40,21 @@ public:
     // Why the request cannot run ("Validate"); nothing when it can.
     std::optional<ui::Message> refusal(const InterestRequest& r) const;
 
+    // Empties the work tables before a run, outside any transaction; a run
+    // that leaves its client-days to the spans keeps the last ones, marked
+    // as no longer current.
+    static void emptyBefore(const Session& s, ClientDayRows days);
+
     // Refuses (std::invalid_argument with the refusal's text) or fills the
-    // work tables, in its own transaction or the caller's.
-    void run(const InterestRequest& r);
+    // work tables, in its own transaction or the caller's (who emptied them
+    // first).
+    void run(const InterestRequest& r, ClientDayRows days = ClientDayRows::Written);
 
     // The steps of a run: the balances, then the client-days with their
     // interest, less the collateral when asked. `collateral` alone values
     // it again over the client-days in place, their interest with it.
     void dailyBalances(const InterestRequest& r);
-    void dailyInterest(const InterestRequest& r);
+    void dailyInterest(const InterestRequest& r, ClientDayRows dayRows = ClientDayRows::Written);
     void collateral(const InterestRequest& r);
 
 private:

@@ -1,5 +1,6 @@
 #include "InterestPosting.h"
 
+#include "ClientDays.h"
 #include "InterestCalculation.h"
 #include "InterestDeletion.h"
 #include "InterestWorkTables.h"
@@ -20,8 +21,6 @@ using namespace interest;
 
 namespace {
 
-const QStringList kTaxes{QStringLiteral("STAX"), QStringLiteral("SBC"),  QStringLiteral("KKC"), QStringLiteral("CGST"),
-                         QStringLiteral("SGST"), QStringLiteral("IGST"), QStringLiteral("UTT")};
 const QStringList kGstHeads{QStringLiteral("CGST"), QStringLiteral("SGST"), QStringLiteral("IGST"),
                             QStringLiteral("UTT")};
 const QString kText = QStringLiteral("CAST(? AS VARCHAR(200))");
@@ -89,7 +88,7 @@ int gatherClients(const Session& s, const InterestRequest& r, double minimum) {
     // Without the taxes the work rows hold none.
     QStringList sums{d.roundSql(QStringLiteral("SUM(%1)").arg(each.arg(QStringLiteral("INTT"))), 2) +
                      QStringLiteral(" AS INTT")};
-    for (const QString& tax : kTaxes)
+    for (const QString& tax : kTaxColumns)
         sums << (r.taxes ? d.roundSql(QStringLiteral("SUM(%1)").arg(each.arg(tax)), 2) : QStringLiteral("0")) +
                     QStringLiteral(" AS ") + tax;
     // Grouped before the client master is read: a year holds 365 rows a
@@ -101,14 +100,14 @@ int gatherClients(const Session& s, const InterestRequest& r, double minimum) {
             "(SELECT I.CODE, MAX(I.CLIENT_STATECD) AS CLIENT_STATECD, "
             "MAX(I.DEALING_STATECD) AS DEALING_STATECD, %1 FROM %2 I GROUP BY I.CODE) g "
             "WHERE INTT <> 0")
-            .arg(sums.join(QStringLiteral(", ")), r.collateral ? kDetail : kSpans, s.table(tables::CUPARTYMST));
+            .arg(sums.join(QStringLiteral(", ")), r.collateral ? clientDays(s) : kSpans, s.table(tables::CUPARTYMST));
     db::Params params;
     if (minimum != 0) {
         clients += QStringLiteral(" AND (g.INTT >= ? OR g.INTT <= ?)");
         params.add(minimum).add(-minimum);
     }
     QString total = QStringLiteral("X.INTT");
-    for (const QString& tax : kTaxes)
+    for (const QString& tax : kTaxColumns)
         total += QStringLiteral(" + X.") + tax;
     const QString columns = QStringLiteral(
         "CODE, CLIENT_STATECD, DEALING_STATECD, NAME, INTT, STAX, SBC, KKC, CGST, SGST, IGST, UTT, TOTAL");
@@ -136,8 +135,9 @@ std::optional<InterestPostingResult> checkAccounts(const Session& s, const QStri
     db::Connection& c = s.db();
     const QString validate = QStringLiteral("Validate");
     for (int i = 0; i < 3; ++i)
-        if (accounts[i].isEmpty() && c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 <> 0").arg(kPosted, kTaxes[i])))
-            return refused(validate, QStringLiteral("Control A/c for %1 is Missing in Parameters!").arg(kTaxes[i]),
+        if (accounts[i].isEmpty() &&
+            c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 <> 0").arg(kPosted, kTaxColumns[i])))
+            return refused(validate, QStringLiteral("Control A/c for %1 is Missing in Parameters!").arg(kTaxColumns[i]),
                            ui::Icon::Information);
     for (const QString& head : kGstHeads) {
         const auto missing = c.queryRow(
@@ -185,7 +185,8 @@ QString invoiceMonth(const QDate& date) {
 }
 
 InterestPostingResult postCycle(Session& s, const InterestRequest& r, const InterestPostingRequest& p,
-                                const QDate& date, double minimum, bool number, const QStringList& accounts);
+                                const QDate& date, double minimum, bool number, const QStringList& accounts,
+                                ClientDayRows days);
 
 }  // namespace
 
@@ -210,10 +211,13 @@ InterestPostingResult postInterest(Session& s, const InterestRequest& r, const I
                                                           parameters->text(QStringLiteral("KKCCONTROLCODE"))}
                                             : QStringList{QString(), QString(), QString()};
     // The posting works the cycle out again, so the last calculation's rows
-    // need not survive a refused or failed posting.
-    emptyWorkTables(s);
+    // need not survive a refused or failed posting. Without collateral it
+    // sums its clients from the spans and leaves the year of client-days
+    // to them.
+    const ClientDayRows days = r.collateral ? ClientDayRows::Written : ClientDayRows::LeftToSpans;
+    InterestCalculation::emptyBefore(s, days);
     try {
-        return postCycle(s, r, p, date, minimum, number, accounts);
+        return postCycle(s, r, p, date, minimum, number, accounts, days);
     } catch (const db::DbError& e) {
         // An embedded database's writer holds every lock: another
         // workstation's posting meets this one's begin as ORA-00054.
@@ -227,12 +231,13 @@ InterestPostingResult postInterest(Session& s, const InterestRequest& r, const I
 namespace {
 
 InterestPostingResult postCycle(Session& s, const InterestRequest& r, const InterestPostingRequest& p,
-                                const QDate& date, double minimum, bool number, const QStringList& accounts) {
+                                const QDate& date, double minimum, bool number, const QStringList& accounts,
+                                ClientDayRows days) {
     InterestCalculation calculation(s);
     db::Transaction work(s.db());
     if (const auto busy = lockCycle(s, r.cycleNo))
         return refused(busy->title, busy->text, busy->icon);
-    calculation.run(r);
+    calculation.run(r, days);
     InterestPostingResult out;
     out.minimum = number ? p.minimum : QStringLiteral("0");
     const int clients = gatherClients(s, r, minimum);
@@ -296,8 +301,8 @@ InterestPostingResult postCycle(Session& s, const InterestRequest& r, const Inte
              QStringLiteral("0"), QStringLiteral("1 = 1"));
         if (r.taxes) {
             for (int i = 0; i < 3; ++i)
-                post(kText, {accounts[i]}, QStringLiteral("P.") + kTaxes[i], false, ledgerNarr, ledgerNarrParams,
-                     QStringLiteral("0"), QStringLiteral("P.%1 <> 0").arg(kTaxes[i]));
+                post(kText, {accounts[i]}, QStringLiteral("P.") + kTaxColumns[i], false, ledgerNarr, ledgerNarrParams,
+                     QStringLiteral("0"), QStringLiteral("P.%1 <> 0").arg(kTaxColumns[i]));
             const QString gstNarr = QStringLiteral("P.CODE || '-' || COALESCE(P.NAME, '') || %1").arg(kText);
             for (const QString& head : kGstHeads)
                 post(QStringLiteral("%1 || P.DEALING_STATECD").arg(kText), {head + QLatin1Char('-')},

@@ -1,5 +1,6 @@
 #include "InterestReports.h"
 
+#include "ClientDays.h"
 #include "InterestRequest.h"
 #include "InterestWorkTables.h"
 #include "platform/db/Dialect.h"
@@ -23,7 +24,7 @@ report::RowSource interestReportRows(const Session& s, InterestForm form, double
             auto q = s.db().query(
                 QStringLiteral("SELECT BRANCHIND, DT, SUM(COALESCE(BAL, 0)), SUM(COALESCE(RUNBAL, 0)) "
                                "FROM %1 GROUP BY BRANCHIND, DT ORDER BY %2, DT")
-                    .arg(kDetail, s.db().dialect().binaryText(QStringLiteral("COALESCE(BRANCHIND, ' ')"))));
+                    .arg(clientDays(s), s.db().dialect().binaryText(QStringLiteral("COALESCE(BRANCHIND, ' ')"))));
             while (q.next()) {
                 const double running = q.number(3);
                 // A branch's net debit of the day at the screen's rate: its
@@ -45,7 +46,7 @@ report::RowSource interestReportRows(const Session& s, InterestForm form, double
             QStringLiteral("SELECT I.BRANCHIND, B.NAME, I.CODE, M.PAR_NAME, I.DT, I.BAL, I.RUNBAL, I.INTT, I.SECVALUE, "
                            "I.PENPER FROM %1 I LEFT JOIN %2 B ON B.CODE = I.BRANCHIND LEFT JOIN %3 M "
                            "ON M.PAR_CODE = I.CODE WHERE COALESCE(I.RUNBAL, 0) <> 0 ORDER BY %4, %5, I.DT")
-                .arg(kDetail, s.table(tables::BRANCHMST), s.table(tables::CUPARTYMST),
+                .arg(clientDays(s), s.table(tables::BRANCHMST), s.table(tables::CUPARTYMST),
                      d.binaryText(QStringLiteral("COALESCE(I.BRANCHIND, ' ')")),
                      d.binaryText(QStringLiteral("I.CODE"))));
         while (q.next()) {

@@ -45,6 +45,7 @@ const std::pair<QString, QString> kTables[] = {
                     "INTT NUMBER(14,2), STAX NUMBER(14,2), SBC NUMBER(14,2), KKC NUMBER(14,2), CGST NUMBER(14,2), "
                     "SGST NUMBER(14,2), IGST NUMBER(14,2), UTT NUMBER(14,2), TOTAL NUMBER(14,2), "
                     "CONTROLNO NUMBER(14), SERIAL NUMBER(9), GSTNO NUMBER(9), NAME VARCHAR2(100))")},
+    {kUnwrittenDays, QStringLiteral("(LEFT_TO_SPANS VARCHAR2(1))")},
 };
 
 // The embedded engine meets the work tables on their codes by these
@@ -87,7 +88,7 @@ void prepareWorkTables(const Session& s) {
             c.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_IDX ON %1 (%2)").arg(index.table, index.columns));
 }
 
-void emptyWorkTables(const Session& s) {
+void emptyWorkTables(const Session& s, const QString& kept) {
     db::Connection& c = s.db();
     if (c.inTransaction())
         throw std::logic_error("the interest work tables are emptied before a transaction opens");
@@ -96,7 +97,8 @@ void emptyWorkTables(const Session& s) {
     const QString empty =
         c.engine() == db::Engine::Postgres ? QStringLiteral("TRUNCATE TABLE %1") : QStringLiteral("DELETE FROM %1");
     for (const auto& table : kTables)
-        c.execute(empty.arg(table.first));
+        if (table.first != kept)
+            c.execute(empty.arg(table.first));
 }
 
 void learnWorkTable(const Session& s, const QString& table) {

@@ -17,15 +17,16 @@ inline const QString kHoldings = QStringLiteral("INTHOLDINGS");        // deposi
 inline const QString kDayMargins = QStringLiteral("INTDAYMARGINS");    // each client's margin of each margin date
 inline const QString kCollateral = QStringLiteral("INTCOLL");          // margin and collateral per client-day
 inline const QString kPosted = QStringLiteral("INTPOSTED");            // the clients a posting writes
+inline const QString kUnwrittenDays = QStringLiteral("INTUNWRITTEN");  // a row: INTDETAIL is still its spans'
 
 // Makes them for this session (once; later runs empty them), before any
 // transaction opens.
 void prepareWorkTables(const Session& s);
 
-// Empties them, also before any transaction: a run inside one that emptied
-// a year's client-days itself would first copy every page of them aside for
-// its rollback.
-void emptyWorkTables(const Session& s);
+// Empties them (all but `kept`), also before any transaction: a run inside
+// one that emptied a year's client-days itself would first copy every page
+// of them aside for its rollback.
+void emptyWorkTables(const Session& s, const QString& kept = {});
 
 // After a large work table is filled, the server's planner learns its size
 // and spreads from a brief sample: sampled in full, a year of client-days
