@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,12 +23,23 @@ public:
         : connection_(connection), dialect_(dialect), insert_(std::move(insert)) {
         if (sqlite3_prepare_v2(connection_, insert_.toUtf8().constData(), -1, &statement_, nullptr) != SQLITE_OK)
             throw error();
-        texts_.resize(std::size_t(sqlite3_bind_parameter_count(statement_)));
+        const auto parameters = std::size_t(sqlite3_bind_parameter_count(statement_));
+        texts_.resize(parameters);
+        bound_.resize(parameters, Bound::Other);
     }
 
     ~SqliteInserts() override { sqlite3_finalize(statement_); }
 
-    void null() override { check(sqlite3_bind_null(statement_, ++index_)); }
+    // A statement keeps its values from row to row: a NULL, or a text of
+    // the row's buffer that is the same again, is bound once, not for every
+    // row (each bind takes the connection's lock).
+    void null() override {
+        Bound& bound = bound_[std::size_t(index_++)];
+        if (bound == Bound::Null)
+            return;
+        check(sqlite3_bind_null(statement_, index_));
+        bound = Bound::Null;
+    }
 
     // Bound as UTF-8, the database's own encoding, from a buffer of the row
     // that stays until the row is written: bound as UTF-16, each text was
@@ -37,18 +49,25 @@ public:
     // allocation.
     void text(QStringView value) override {
         std::string& utf8 = texts_.at(std::size_t(index_));
-        utf8.resize(std::size_t(value.size()));
-        char* out = utf8.data();
+        Bound& bound = bound_[std::size_t(index_++)];
         const char16_t* in = value.utf16();
+        const auto size = std::size_t(value.size());
+        if (bound == Bound::Text && utf8.size() == size && std::equal(in, in + size, utf8.begin()))
+            return;
+        bound = Bound::Other;
+        utf8.resize(size);
+        char* out = utf8.data();
         // One pass the compiler can widen, without a test per character.
         char16_t any = 0;
-        for (qsizetype i = 0; i < value.size(); ++i) {
+        for (std::size_t i = 0; i < size; ++i) {
             any |= in[i];
             out[i] = char(in[i]);
         }
         if (any >= 0x80)
             utf8 = value.toUtf8().toStdString();
-        check(sqlite3_bind_text(statement_, ++index_, utf8.data(), int(utf8.size()), SQLITE_STATIC));
+        check(sqlite3_bind_text(statement_, index_, utf8.data(), int(utf8.size()), SQLITE_STATIC));
+        // A text beyond ASCII is compared as UTF-16 above, so it is bound again.
+        bound = any >= 0x80 ? Bound::Other : Bound::Text;
     }
 
     // A whole number goes in as the integer the column would make of its
@@ -61,9 +80,15 @@ public:
             text(value);
     }
 
-    void number(double value) override { check(sqlite3_bind_double(statement_, ++index_, value)); }
+    void number(double value) override {
+        bound_[std::size_t(index_)] = Bound::Other;
+        check(sqlite3_bind_double(statement_, ++index_, value));
+    }
 
-    void integer(qint64 value) override { check(sqlite3_bind_int64(statement_, ++index_, value)); }
+    void integer(qint64 value) override {
+        bound_[std::size_t(index_)] = Bound::Other;
+        check(sqlite3_bind_int64(statement_, ++index_, value));
+    }
 
     void endRow() override {
         index_ = 0;
@@ -117,7 +142,9 @@ private:
     QString insert_;
     sqlite3_stmt* statement_ = nullptr;
     int index_ = 0;
-    std::vector<std::string> texts_;  // the row's texts, by parameter
+    std::vector<std::string> texts_;         // the row's texts, by parameter
+    enum class Bound { Other, Null, Text };  // what each parameter holds now
+    std::vector<Bound> bound_;
 };
 
 }  // namespace

@@ -139,6 +139,44 @@ TEST_F(TableWriterTest, WritesNumberTextsAsTheirTextIsStored) {
             << column.toStdString();
 }
 
+// Rows written one after another through the same statement: a value
+// repeated, a NULL after a value and a value after a NULL, texts of one
+// length and texts beyond ASCII each land in their own row as written.
+TEST_F(TableWriterTest, EachRowKeepsItsValuesWhateverTheRowBeforeIt) {
+    struct Row {
+        QString text;    // empty: NULL
+        QString number;  // empty: NULL
+    };
+    const QList<Row> rows = {
+        {"GOLD", "12"}, {"GOLD", "12"}, {"", ""},     {"", "12.5"}, {"GOLD", "12.5"},  {"GOLE", "13"},
+        {"é€", "13"},   {"é€", ""},     {"é₭", "13"}, {"GO", ""},   {"GOLD", "-0.15"},
+    };
+    makeTable(QStringLiteral("W"), columns);
+    Transaction work(db());
+    TableWriter writer(db(), TableName{owner(), QStringLiteral("W")}, {"I", "T", "N"});
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        writer.integer(i);
+        writer.text(rows[i].text);
+        writer.numberText(rows[i].number);
+        writer.endRow();
+    }
+    EXPECT_EQ(writer.finish(), rows.size());
+    work.commit();
+
+    auto q = db().query(QStringLiteral("SELECT I, T, N FROM %1 ORDER BY I").arg(qualified(owner(), "W")));
+    for (const Row& row : rows) {
+        ASSERT_TRUE(q.next());
+        SCOPED_TRACE(q.integer(0));
+        EXPECT_EQ(q.isNull(1), row.text.isEmpty());
+        EXPECT_EQ(q.text(1), row.text);
+        EXPECT_EQ(q.isNull(2), row.number.isEmpty());
+        if (!row.number.isEmpty()) {
+            EXPECT_DOUBLE_EQ(q.number(2), row.number.toDouble());
+        }
+    }
+    EXPECT_FALSE(q.next());
+}
+
 TEST_F(TableWriterTest, WritesIntoATemporaryTableOfTheSession) {
     db().dialect().createTempTable(db(), QStringLiteral("W_WORK"), parseColumnList(columns));
     Transaction work(db());
