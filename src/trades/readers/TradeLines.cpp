@@ -30,7 +30,7 @@ void readEachLine(files::LineReader& lines, files::Line& line, qsizetype fieldsR
         if (!trades)
             bad.add(lines, line, trades.reason());
         else
-            stage(*trades);
+            stage(*std::move(trades));
     } while (lines.next(line));
     writer.finishWriting();
     for (files::BadLine unfit : writer.badLines().kept()) {
@@ -42,21 +42,21 @@ void readEachLine(files::LineReader& lines, files::Line& line, qsizetype fieldsR
 
 void readTradeLines(files::LineReader& lines, files::Line& line, qsizetype fieldsRead, const LineRead& read,
                     StagingWriter& writer, files::BadLines& bad, const LineSplit& split) {
-    const auto stage = [&](const std::optional<StagedTrade>& trade) {
+    // The line's trade is moved, not copied: it holds some forty texts.
+    const auto stage = [&](std::optional<StagedTrade> trade) {
         if (!trade)
             return;
-        StagedTrade staged = *trade;
-        staged.sourceLine = line.number;
-        staged.sourceText = line.text;
-        writer.add(staged);
+        trade->sourceLine = line.number;
+        trade->sourceText = line.text;
+        writer.add(*trade);
     };
     readEachLine(lines, line, fieldsRead, read, stage, writer, bad, split);
 }
 
 void readTradeLineSides(files::LineReader& lines, files::Line& line, qsizetype fieldsRead, const LineSidesRead& read,
                         StagingWriter& writer, files::BadLines& bad, const LineSplit& split) {
-    const auto stage = [&](const LineTrades& trades) {
-        for (StagedTrade staged : trades) {
+    const auto stage = [&](LineTrades trades) {
+        for (StagedTrade& staged : trades) {
             staged.sourceLine = line.number;
             staged.sourceText = line.text;
             writer.add(staged);
