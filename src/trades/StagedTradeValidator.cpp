@@ -367,13 +367,18 @@ void StagedTradeValidator::mapKeys(const TradeScope& scope, const QList<MappingR
         if (const std::optional<db::Row> twice =
                 c.queryRow(QStringLiteral("SELECT KEYTEXT FROM %1 WHERE SUPPLIERS > 1 LIMIT 1").arg(kRule)))
             ambiguous(QStringLiteral("%1, key %2").arg(QLatin1String(rule.name), twice->text(0)));
+        // The supplied codes: a replacing rule writes every key it takes
+        // once, empty where no row supplied one (its supplied keys are among
+        // those it takes).
+        const auto supplied = QStringLiteral(
+            "UPDATE %1 SET CODE = (SELECT R.CODE FROM %2 R WHERE R.KEYTEXT = %1.KEYTEXT) "
+            "WHERE KEYTEXT IN (%3)");
         if (rule.replaces == Replaces::Always)
-            c.execute(QStringLiteral("UPDATE %1 SET CODE = NULL WHERE KEYTEXT IN (SELECT K.KEYTEXT FROM %1 K WHERE %2)")
-                          .arg(kKeys, r.taken),
-                      r.takenParams);
-        c.execute(QStringLiteral("UPDATE %1 SET CODE = (SELECT R.CODE FROM %2 R WHERE R.KEYTEXT = %1.KEYTEXT) "
-                                 "WHERE KEYTEXT IN (SELECT R.KEYTEXT FROM %2 R)")
-                      .arg(kKeys, kRule));
+            c.execute(
+                supplied.arg(kKeys, kRule, QStringLiteral("SELECT K.KEYTEXT FROM %1 K WHERE %2").arg(kKeys, r.taken)),
+                r.takenParams);
+        else
+            c.execute(supplied.arg(kKeys, kRule, QStringLiteral("SELECT R.KEYTEXT FROM %1 R").arg(kRule)));
     }
 }
 
