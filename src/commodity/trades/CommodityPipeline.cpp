@@ -67,7 +67,8 @@ trades::StagedMapping CommodityPipeline::stagedMapping() const {
 
 void CommodityPipeline::run(const TradeScope& scope, ReaderResult& result, trades::SettledMapping settled, Mark mark) {
     Session& s = context_.session;
-    if (contractsMissing(scope, result))
+    // Rows staged with every contract found need no second look at the master.
+    if (!settled.contracts && contractsMissing(scope, result))
         return;
     // Rows staged mapped are not written again; rows an earlier run left
     // waiting (or a mapping staging could not settle) are mapped here.
