@@ -7,6 +7,7 @@
 #include "clients/ucc/RegistrationExport.h"
 #include "clients/ucc/UseUccLayout.h"
 #include <QFileInfo>
+#include <QLocale>
 
 using namespace velto;
 using namespace velto::clients;
@@ -47,6 +48,32 @@ TEST(UccLayouts, ALayoutWithAHeaderGivesEveryClientOneRecord) {
         ASSERT_EQ(layout->records.size(), size_t(1)) << layout->name.toStdString();
         EXPECT_TRUE(layout->records.front().notForCategories.isEmpty()) << layout->name.toStdString();
     }
+}
+
+// Each form in English whatever the locale, days and months padded, and a
+// year before 1000 in four digits as the database wrote it.
+TEST(UccLayouts, DatesAreWrittenInEachFormOfTheLayouts) {
+    struct Case {
+        QDate day;
+        DateStyle style;
+        const char* text;
+    };
+    const Case cases[] = {
+        {QDate(2013, 7, 5), DateStyle::DdMonYyyy, "05-JUL-2013"},
+        {QDate(2013, 7, 5), DateStyle::DdMmYyyy, "05072013"},
+        {QDate(2013, 7, 5), DateStyle::DdMmYyyySlashed, "05/07/2013"},
+        {QDate(1999, 12, 31), DateStyle::DdMonYyyy, "31-DEC-1999"},
+        {QDate(1999, 12, 31), DateStyle::DdMmYyyy, "31121999"},
+        {QDate(1999, 12, 31), DateStyle::DdMmYyyySlashed, "31/12/1999"},
+        {QDate(99, 1, 9), DateStyle::DdMonYyyy, "09-JAN-0099"},
+        {QDate(99, 1, 9), DateStyle::DdMmYyyy, "09010099"},
+        {QDate(), DateStyle::DdMmYyyySlashed, ""},
+    };
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Hindi, QLocale::India));
+    for (const Case& c : cases)
+        EXPECT_EQ(writeDate(c.day, c.style), QLatin1String(c.text)) << c.text;
+    QLocale::setDefault(before);
 }
 
 // One field of one client's record: its number as the layout counts it.

@@ -262,12 +262,13 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
                              "SELECT %1 FROM %2 F JOIN %3 P ON P.PAR_CODE = F.PARTY_CD WHERE F.ROW_ID > ? AND "
                              "F.ROW_ID <= ? ORDER BY F.ROW_ID")
                              .arg(selected.join(QStringLiteral(", ")), kWritten, clients);
+    const int nameColumn = places.value(QStringLiteral("PAR_NAME"));
     qint64 found = 0;
     for (qint64 from = 0; from < result.clients; from += kClientsPerRead) {
         auto q = c.query(read, {from, from + kClientsPerRead});
         ClientRow row(q, places, request.shortCode);
         for (; q.next(); ++found) {
-            row.setName(splitFullName(q.text(places.value(QStringLiteral("PAR_NAME")))));
+            row.setName(splitFullName(q.text(nameColumn)));
             const QChar category = row.panCategory();
             for (const RecordLayout& record : layout.records)
                 if (category.isNull() || !record.notForCategories.contains(category))

@@ -5,13 +5,43 @@
 namespace velto::clients::ucc {
 
 QChar ClientRow::panCategory() const {
-    const QString pan = text(QStringLiteral("ITAXNO"));
+    const QString pan = text(pan_);
     return pan.size() >= 4 ? pan[3] : QChar();
 }
 
 QString writeDate(const QDate& day, DateStyle style) {
     if (!day.isValid())
         return {};
+    // Formed by hand: a full registration writes several dates a record, and
+    // the general formatting took longer than the record's other values.
+    if (const int year = day.year(); year >= 0 && year <= 9999) {
+        QChar text[11];
+        qsizetype n = 0;
+        const auto digits = [&](int value, int width) {
+            for (int place = width - 1; place >= 0; --place, value /= 10)
+                text[n + place] = QChar(u'0' + value % 10);
+            n += width;
+        };
+        digits(day.day(), 2);
+        switch (style) {
+        case DateStyle::DdMonYyyy:
+            text[n++] = QLatin1Char('-');
+            for (const QChar letter : files::monthAbbreviation(day.month()))
+                text[n++] = letter;
+            text[n++] = QLatin1Char('-');
+            break;
+        case DateStyle::DdMmYyyy:
+            digits(day.month(), 2);
+            break;
+        case DateStyle::DdMmYyyySlashed:
+            text[n++] = QLatin1Char('/');
+            digits(day.month(), 2);
+            text[n++] = QLatin1Char('/');
+            break;
+        }
+        digits(year, 4);
+        return QString(text, n);
+    }
     const QString dd = QStringLiteral("%1").arg(day.day(), 2, 10, QLatin1Char('0'));
     const QString mm = QStringLiteral("%1").arg(day.month(), 2, 10, QLatin1Char('0'));
     const QString yyyy = QStringLiteral("%1").arg(day.year(), 4, 10, QLatin1Char('0'));
@@ -134,6 +164,8 @@ void addColumns(const Source& s, QStringList& columns) {
 void place(Source& s, const QHash<QString, int>& columns) {
     if (s.kind == Source::Kind::Column || s.kind == Source::Kind::Date)
         s.column = columns.value(s.text, -1);
+    else if (s.kind == Source::Kind::ByPermanentFlag)
+        s.column = columns.value(QStringLiteral("CPFLAG"), -1);
     for (Source& part : s.sources)
         place(part, columns);
 }
@@ -176,12 +208,15 @@ QString value(const Source& s, const ClientRow& row) {
         return value(s.sources.back(), row);
     }
     case Source::Kind::ByPermanentFlag:
-        return value(s.sources[row.text(QStringLiteral("CPFLAG")) == QLatin1String("N") ? 0 : 1], row);
+        return value(s.sources[row.text(s.column) == QLatin1String("N") ? 0 : 1], row);
     case Source::Kind::Join: {
-        QStringList parts;
-        for (const Source& part : s.sources)
-            parts << value(part, row);
-        return parts.join(s.text);
+        QString joined;
+        for (const Source& part : s.sources) {
+            if (&part != &s.sources.front())
+                joined += s.text;
+            joined += value(part, row);
+        }
+        return joined;
     }
     case Source::Kind::Computed:
         return s.computed(row);

@@ -15,7 +15,10 @@ namespace velto::clients::ucc {
 class ClientRow {
 public:
     ClientRow(const db::Query& query, const QHash<QString, int>& columns, bool shortCode)
-        : query_(query), columns_(columns), shortCode_(shortCode) {}
+        : query_(query),
+          columns_(columns),
+          pan_(columns.value(QStringLiteral("ITAXNO"), -1)),
+          code_(columns.value(shortCode ? QStringLiteral("SHORTCODE") : QStringLiteral("PAR_CODE"), -1)) {}
 
     QString text(const QString& column) const { return query_.text(columns_.value(column, -1)); }
     QDate date(const QString& column) const { return query_.date(columns_.value(column, -1)); }
@@ -26,14 +29,15 @@ public:
     QChar panCategory() const;
     // The code the exchange knows him by: the client code, or his short
     // code there.
-    QString code() const { return text(shortCode_ ? QStringLiteral("SHORTCODE") : QStringLiteral("PAR_CODE")); }
+    QString code() const { return text(code_); }
     const FullName& name() const { return name_; }
     void setName(FullName name) { name_ = std::move(name); }
 
 private:
     const db::Query& query_;
     const QHash<QString, int>& columns_;
-    bool shortCode_;
+    // Every record asks for these: found once, not by name a record at a time.
+    int pan_, code_;
     FullName name_;
 };
 
@@ -70,7 +74,7 @@ struct Source {
     // Computed: a rule of its layout's own that reads several columns.
     QString (*computed)(const ClientRow&) = nullptr;
     QStringList reads;  // the columns `computed` reads
-    int column = -1;    // the column's place in the query, once known
+    int column = -1;    // the column's place in the query (CPFLAG's for ByPermanentFlag), once known
 };
 
 Source constant(const QString& text);
