@@ -97,13 +97,23 @@ int runOnce(const QString& engine, qint64 count) {
                       {QLatin1String(exchange)}))
             c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, NSETRDID) VALUES (?, ?)").arg(s.table(tables::CUPARA)),
                       {QLatin1String(exchange), QStringLiteral("TM") + QLatin1String(exchange)});
-    if (c.engine() == db::Engine::Postgres)
+    const bool server = c.engine() == db::Engine::Postgres;
+    if (server) {
         c.execute(QStringLiteral("ANALYZE"));
+        // An established client master has been read and vacuumed long
+        // since; a freshly loaded one would make the first export alone set
+        // the commit hints of every row it reads.
+        c.execute(QStringLiteral("VACUUM %1").arg(s.table(tables::CUPARTYMST)));
+    }
     const QString folder = company.place(QStringLiteral("ucc"));
     QDir().mkpath(folder);
     bench::Phases phases(c);
     for (const Export& e : kExports) {
         c.execute(QStringLiteral("UPDATE %1 SET EXPFLAG = NULL").arg(s.table(tables::CUPARTYMST_FIXES)));
+        // The reset is the benchmark's own: no export should find its old
+        // row versions of every exchange's settings, left for a vacuum.
+        if (server)
+            c.execute(QStringLiteral("VACUUM %1").arg(s.table(tables::CUPARTYMST_FIXES)));
         const RegistrationExchange& exchange = e.exchange();
         QString path;
         phases.measure(QLatin1String(e.name), [&] {
