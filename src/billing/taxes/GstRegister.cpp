@@ -464,9 +464,13 @@ private:
 
     void addBill(const db::Query& q, const Line& line) {
         const BillKey key{line.codes};
-        const auto it = bills_.find(key);
-        const bool added = it == bills_.end();
-        BillGroup& group = added ? *bills_.insert(key, {}) : *it;
+        auto at = billAt_.constFind(key);
+        const bool added = at == billAt_.constEnd();
+        if (added) {
+            at = billAt_.insert(key, qsizetype(bills_.size()));
+            bills_.emplace_back();
+        }
+        BillGroup& group = bills_[*at];
         if (added) {
             group.row = rowOf(q, line);
             for (int f = 0; f < 3; ++f)
@@ -596,29 +600,53 @@ private:
     Codes<qint64> dayCodes_;
     std::deque<RegisterRow> rows_;
     QHash<RowKey, qsizetype> rowAt_;
-    QHash<BillKey, BillGroup> bills_;
+    // The groups apart from their keys: most bills open a group of their
+    // own, and the look-up stays small while the groups are added to.
+    QHash<BillKey, qsizetype> billAt_;
+    std::vector<BillGroup> bills_;
 };
 
-// What a register row shows: the heads that are always 0 put back in their
-// places.
-QVariantList registerRow(const GstRegisterRequest& r, const RegisterRow& k) {
-    auto text = [](const QString& value) { return value.isNull() ? QVariant() : QVariant(value); };
-    QVariantList row{r.from, r.to, r.exchangeWise ? QVariant(k.exchange + QStringLiteral("-SX")) : QVariant()};
-    row << (r.clientWise ? QVariant() : QVariant(k.day));
-    row << (r.clientWise && r.branchWise ? text(k.branch) : QVariant());
-    row << (r.clientWise ? text(k.client) : QVariant()) << (r.clientWise ? text(k.name) : QVariant());
-    if (r.clientWise && r.stateWise)
-        row << stateText(k.state, k.stateName) << stateText(k.clientState, k.clientStateName);
-    else
-        row << QVariant() << QVariant();
-    int amount = 0;
-    for (const Head& h : kHeads)
-        for (int i = 0; i < 5; ++i)
-            row << (h.carried ? k.sums[amount++] : 0.0);
-    for (int t = 0; t < 4; ++t)
-        row << k.sums[amount++];
-    return row;
-}
+// What the register's rows show: the heads that are always 0 put back in
+// their places.
+class RowShapes {
+public:
+    explicit RowShapes(const GstRegisterRequest& r) : r_(r) {}
+
+    QVariantList of(const RegisterRow& k) {
+        auto text = [](const QString& value) { return value.isNull() ? QVariant() : QVariant(value); };
+        QVariantList row;
+        row.reserve(gstRegisterColumns().size());
+        row << r_.from << r_.to << (r_.exchangeWise ? QVariant(k.exchange + QStringLiteral("-SX")) : QVariant());
+        row << (r_.clientWise ? QVariant() : QVariant(k.day));
+        row << (r_.clientWise && r_.branchWise ? text(k.branch) : QVariant());
+        row << (r_.clientWise ? text(k.client) : QVariant()) << (r_.clientWise ? text(k.name) : QVariant());
+        if (r_.clientWise && r_.stateWise)
+            row << stateOf(k.state, k.stateName) << stateOf(k.clientState, k.clientStateName);
+        else
+            row << QVariant() << QVariant();
+        int amount = 0;
+        for (const Head& h : kHeads)
+            for (int i = 0; i < 5; ++i)
+                row << (h.carried ? k.sums[amount++] : 0.0);
+        for (int t = 0; t < 4; ++t)
+            row << k.sums[amount++];
+        return row;
+    }
+
+private:
+    // A register lists thousands of clients in a few dozen states: each
+    // state's text is written once.
+    const QString& stateOf(const QString& code, const QString& name) {
+        const std::pair<QString, QString> key{code, name};
+        auto it = states_.constFind(key);
+        if (it == states_.constEnd())
+            it = states_.insert(key, stateText(code, name));
+        return *it;
+    }
+
+    const GstRegisterRequest& r_;
+    QHash<std::pair<QString, QString>, QString> states_;
+};
 
 // The month-wise register from the date-wise rows: each month's sums in
 // calendar order, by segment within a month.
@@ -648,15 +676,16 @@ report::RowSource gstRegister(const Session& s, const GstRegisterRequest& r) {
         for (db::Query q = s.db().query(query.sql, query.params); q.next();)
             fold.add(q);
         const std::vector<const RegisterRow*> rows = fold.rows();
+        RowShapes shapes(r);
         if (!r.clientWise && r.monthWise) {
             std::vector<QVariantList> days;
             for (const RegisterRow* row : rows)
-                days.push_back(registerRow(r, *row));
+                days.push_back(shapes.of(*row));
             foldMonths(days, sink);
             return;
         }
         for (const RegisterRow* row : rows)
-            sink(registerRow(r, *row));
+            sink(shapes.of(*row));
     });
 }
 
