@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/SortWorkers.h"
 
 #include <optional>
 
@@ -223,6 +224,47 @@ TEST_F(DialectTest, ABriefSampleCountsTheRowsAndKeepsTheSessionsTarget) {
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT reltuples FROM pg_class WHERE oid = 'work_s'::regclass")).toInt(),
                   inTransaction ? 1024 : 512);
         EXPECT_EQ(db().scalar(QStringLiteral("SHOW default_statistics_target")).toString(), QStringLiteral("77"));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Groups of many equal keys sorted past what the engine keeps in memory,
+// whose sums must not change when the sort runs on workers; the connection's
+// own allowance comes back after the scope.
+TEST_F(DialectTest, SortWorkersGroupAsThePlainSortAndLastForTheirScope) {
+    dialect().createTempTable(
+        db(), QStringLiteral("WORK_G"),
+        parseColumnList(QStringLiteral("(CODE VARCHAR2(10), NAME VARCHAR2(50), QTY NUMBER(15))")));
+    db().execute(QStringLiteral(
+        "INSERT INTO WORK_G (CODE, NAME, QTY) WITH RECURSIVE N(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM N WHERE "
+        "I < 79999) SELECT CASE WHEN I % 2 = 0 THEN 'OWN' ELSE 'C' || CAST(I % 97 AS VARCHAR(4)) END, "
+        "'A CONTRACT NAME LONG ENOUGH TO FILL THE SORTER', I % 50 - 20 FROM N"));
+    const auto grouped = [&] {
+        QStringList sums;
+        for (Query q = db().query(QStringLiteral("SELECT CODE, SUM(QTY), COUNT(*) FROM WORK_G GROUP BY CODE, NAME "
+                                                 "ORDER BY CODE"));
+             q.next();)
+            sums << q.text(0) + QLatin1Char(' ') + q.text(1) + QLatin1Char(' ') + q.text(2);
+        return sums;
+    };
+    const QStringList plain = grouped();
+    ASSERT_EQ(plain.size(), 98);
+    const bool embedded = db().engine() == Engine::Sqlite;
+    const auto allowed = [&] { return db().scalar(QStringLiteral("PRAGMA threads")).toInt(); };
+    if (embedded)
+        db().execute(QStringLiteral("PRAGMA threads = 1"));
+    {
+        SortWorkers workers(db(), 3);
+        if (embedded) {
+            EXPECT_EQ(allowed(), 3);
+        }
+        EXPECT_EQ(grouped(), plain);
+    }
+    if (embedded) {
+        EXPECT_EQ(allowed(), 1);
     }
 }
 

@@ -243,6 +243,8 @@ Connection::~Connection() { close(); }
 
 bool Connection::isOpen() const { return handle(name_).isOpen(); }
 
+int Connection::allowSortWorkers(int workers) { return dialect_->allowSortWorkers(driverHandle(), workers); }
+
 QVariant Connection::driverHandle() const {
     QSqlDatabase db = handle(name_);
     if (!db.isOpen())

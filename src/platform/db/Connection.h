@@ -148,6 +148,9 @@ public:
     void lock(const QString& name);
     // Every named lock in the order given, in as few statements as the engine allows.
     void lockAll(const QStringList& names);
+    // The engine's sort workers allowed from now on (see SortWorkers); answers
+    // how many were allowed before.
+    int allowSortWorkers(int workers);
 
 private:
     // The bulk loader writes through the driver's own connection (a PGconn*

@@ -216,6 +216,11 @@ public:
     // After a session's work table is filled: a server's planner learns its
     // size (nothing else analyses temporary tables).
     virtual void analyzeWorkTable(Connection& c, const QString& table) const = 0;
+    // Lets the engine sort a statement's rows on up to `workers` threads of
+    // its own while the statement reads on (see SortWorkers); answers how
+    // many it allowed before. `handle` is the driver's connection
+    // (Connection::allowSortWorkers). A server plans parallel workers itself.
+    virtual int allowSortWorkers(const QVariant& handle, int workers) const = 0;
 
     // Engine error -> DbError with the code callers test.
     virtual DbError translate(const QSqlError& error, const QString& statement) const = 0;

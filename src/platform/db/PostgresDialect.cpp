@@ -484,6 +484,8 @@ void PostgresDialect::analyzeWorkTable(Connection& c, const QString& table) cons
     c.execute(QStringLiteral("ANALYZE %1").arg(sqlIdentifier(table, QStringLiteral("table name"))));
 }
 
+int PostgresDialect::allowSortWorkers(const QVariant&, int) const { return 0; }
+
 QString PostgresDialect::dayNumberSql(const QString& expr) const {
     return QStringLiteral("(CAST(%1 AS DATE) - DATE '1970-01-01')").arg(expr);
 }

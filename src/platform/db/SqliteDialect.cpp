@@ -465,13 +465,18 @@ void decimalFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3_result_double(context, isOwnDecimalValue(value, placesWithin15Digits(value)) ? value : decimalValue(value));
 }
 
-}  // namespace
-
-void SqliteDialect::registerFunctions(const QVariant& handle) {
+sqlite3* connectionOf(const QVariant& handle) {
     sqlite3* db =
         qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
     if (!db)
         throw DbError(ora::NotConnected, QStringLiteral("not connected to ORACLE"));
+    return db;
+}
+
+}  // namespace
+
+void SqliteDialect::registerFunctions(const QVariant& handle) {
+    sqlite3* db = connectionOf(handle);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     const bool ok =
         sqlite3_create_function(db, "velto_round", 2, flags, nullptr, roundFunction<RoundingRule::HalfAwayFromZero>,
@@ -481,6 +486,12 @@ void SqliteDialect::registerFunctions(const QVariant& handle) {
         sqlite3_create_function(db, "velto_decimal", 1, flags, nullptr, decimalFunction, nullptr, nullptr) == SQLITE_OK;
     if (!ok)
         throw DbError(ora::Other, QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+// The limit is the connection's own and costs no statement; SQLite starts
+// the workers only for a sort too big for one run in memory.
+int SqliteDialect::allowSortWorkers(const QVariant& handle, int workers) const {
+    return sqlite3_limit(connectionOf(handle), SQLITE_LIMIT_WORKER_THREADS, workers);
 }
 
 // Text compares by its bytes already (BINARY).
