@@ -1,8 +1,11 @@
 #include "OpenPositions.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/SortWorkers.h"
 #include "platform/files/Files.h"
 #include "platform/format/Format.h"
+
+#include <optional>
 
 namespace velto::utilities::frontoffice {
 
@@ -165,6 +168,16 @@ QString Position::sellValue() const {
 qint64 readPositions(const Session& s, const PositionRequest& request, const PositionGrouping& grouping,
                      const std::function<void(const Position&)>& each) {
     const Statement statement = positionsSql(s, request, grouping);
+    // Most of the statement is sorting the book's trades on the position's
+    // key, which worker threads take off the reading one. They may hand a
+    // position's trades back in another order from one export to the next:
+    // whole quantities add up alike in any order, a sum of trade values might
+    // not in its last binary digit. The closing value adds a position's
+    // per-contract sums, of which there is one, or two (alike in either
+    // order), but for odd stored data.
+    std::optional<db::SortWorkers> workers;
+    if (!grouping.sumsTradeValue && !grouping.sumsMultipliedValue)
+        workers.emplace(s.db());
     qint64 read = 0;
     for (db::Query q = s.db().query(statement.sql, statement.params); q.next(); ++read) {
         Position p;
