@@ -6,11 +6,13 @@ namespace velto::reports::compliance {
 
 namespace {
 
-// The run's combinations of client and day, with the margin of each: the
-// one place the three figures are joined back to.
-const QString kKeys = QStringLiteral("VT_COMPLIANCE_KEYS");
-// The run's clients, once each: the ledgers and the deposits are narrowed
-// to them.
+// Each client's days of the run: his margin days (ISKEY 1, the
+// combinations the run writes, with their margin) and the days his ledgers
+// move without a margin, with each day's movements, so that the running
+// sums read one row a day.
+const QString kDays = QStringLiteral("VT_COMPLIANCE_DAYS");
+// The run's clients, once each: the capital-market ledger and the deposits
+// are narrowed to them.
 const QString kClients = QStringLiteral("VT_COMPLIANCE_CLIENTS");
 
 const QString kDone = QStringLiteral("Data Calculated Successfully");
@@ -38,73 +40,103 @@ QString marginColumn(const Session& s, const QString& exchange) {
     return {};
 }
 
-// The day's MG13 row (a row without a file type is one), else the largest
-// of the day's other files: the same margin whichever row the server reads
-// first.
-QString marginSql(const QString& column, db::Params& params) {
-    if (column.isEmpty())
-        return QStringLiteral("0");
-    const QString mg13 = QStringLiteral("COALESCE(FILETYPE, ?) = ?");
-    params.add(QStringLiteral("MG13")).add(QStringLiteral("MG13"));
-    params.add(QStringLiteral("MG13")).add(QStringLiteral("MG13"));
-    return QStringLiteral(
-               "CASE WHEN SUM(CASE WHEN %1 THEN 1 ELSE 0 END) > 0 "
-               "THEN COALESCE(MAX(CASE WHEN %1 THEN %2 END), 0) ELSE COALESCE(MAX(%2), 0) END")
-        .arg(mg13, column);
-}
-
-// The window of a running sum over a union of movements and keys: each
-// partition in day order, a day's key after its movements. The partitions
+// The window of a running sum: each partition in day order. The partitions
 // need only be told apart, not sorted as a reader would: by their bytes, a
-// server sorts a day-sized union without its collation's slow compare.
-QString runningOrder(const db::Dialect& d, const QStringList& partition) {
+// server sorts a day-sized table without its collation's slow compare.
+QString runningOrder(const db::Dialect& d, const QStringList& partition, const QString& order) {
     QStringList columns;
     for (const QString& column : partition)
         columns << d.binaryText(column);
-    return QStringLiteral("PARTITION BY %1 ORDER BY A.D, A.ISKEY ROWS UNBOUNDED PRECEDING")
-        .arg(columns.join(QStringLiteral(", ")));
+    return QStringLiteral("PARTITION BY %1 ORDER BY %2 ROWS UNBOUNDED PRECEDING")
+        .arg(columns.join(QStringLiteral(", ")), order);
 }
 
-// Each key's running sum of `amount` over `source`'s rows up to its day,
-// with the key's margin: one grouped read of the rows before the range
-// (dated by their earliest day, which sorts before every day of the range)
-// and one of the range's days, summed in the key's order beside the keys
-// themselves. The keys' rows come out whole, so that the insert reads them
-// from here rather than joining the sums back to the keys. A day has at most
-// one sum and one key, and the key sorts after the sum: a running sum of
-// rows, which needs no look for peers, then takes in the day's own
-// movement. `conditions` narrows the source; its values go first into
-// `params`.
-QString runningBalance(const db::Dialect& d, const QString& source, const QString& conditions,
-                       const db::Params& conditionParams, const ComplianceRequest& r, db::Params& params) {
+// A ledger's movements as rows of (CODE, D, AMT): one a client for the lines
+// before the range, dated by their earliest day (which sorts before every
+// day of the range), and the range's lines either one by one or summed per
+// client and day. `conditions` narrows the ledger; its values go first into
+// `params`, then the days'.
+QString movements(const QString& ledger, const QString& conditions, const db::Params& conditionParams,
+                  bool summedPerDay, const ComplianceRequest& r, db::Params& params) {
     const QString amount = QStringLiteral("COALESCE(L.CREDIT, 0) - COALESCE(L.DEBIT, 0)");
-    const QString where =
-        QStringLiteral("L.PARTY_CD IN (SELECT CODE FROM %1)%2")
-            .arg(db::sqlIdentifier(kClients), conditions.isEmpty() ? QString() : QStringLiteral(" AND ") + conditions);
     params.append(conditionParams).add(r.dateFrom);
     params.append(conditionParams).add(r.dateFrom).add(r.dateTo);
     return QStringLiteral(
-               "SELECT B.CODE, B.D AS TRADE_DATE, B.BAL, B.MARGIN FROM (SELECT A.CODE, A.D, A.ISKEY, A.MARGIN, "
-               "SUM(A.AMT) OVER (%5) AS BAL FROM ("
-               "SELECT L.PARTY_CD AS CODE, MIN(L.WDATE) AS D, SUM(%1) AS AMT, 0 AS ISKEY, 0 AS MARGIN FROM %2 L "
+               "SELECT L.PARTY_CD AS CODE, MIN(L.WDATE) AS D, SUM(%1) AS AMT FROM %2 L "
                "WHERE %3 AND L.WDATE < ? GROUP BY L.PARTY_CD "
-               "UNION ALL SELECT L.PARTY_CD, L.WDATE, SUM(%1), 0, 0 FROM %2 L "
-               "WHERE %3 AND L.WDATE >= ? AND L.WDATE <= ? GROUP BY L.PARTY_CD, L.WDATE "
-               "UNION ALL SELECT K.CODE, K.TRADE_DATE, 0, 1, K.MARGIN FROM %4 K) A) B WHERE B.ISKEY = 1")
-        .arg(amount, source, where, db::sqlIdentifier(kKeys), runningOrder(d, {QStringLiteral("A.CODE")}));
+               "UNION ALL SELECT L.PARTY_CD, L.WDATE, %4 FROM %2 L WHERE %3 AND L.WDATE >= ? AND L.WDATE <= ?%5")
+        .arg(amount, ledger, conditions,
+             summedPerDay ? QStringLiteral("SUM(%1)").arg(amount) : amount,
+             summedPerDay ? QStringLiteral(" GROUP BY L.PARTY_CD, L.WDATE") : QString());
 }
 
-// Each key's deposited securities valued on its day, rounded: the holding
-// of every scrip the client has deposited, summed up to the day as the
-// balances are, at the scrip's price and haircut. One firm imports a price
-// per day; the others keep one current price per scrip. The deposits' own
-// days come out beside the keys' and value nothing: a server told that
-// only the keys' rows of the running sums pass guesses a handful and joins
-// thousands of them row by row to the scrips and prices.
+// The run's days from one grouped read of the margins and the exchange's
+// ledger together: a day with a margin row is a margin day, whatever its
+// movement. The margin is the day's MG13 row (a row without a file type is
+// one), else the largest of the day's other files: the same margin whichever
+// row the server reads first. The daily margin postings are not the
+// client's money. The lines of clients with no margin day come along
+// unless the run names its clients; they are no combination and are never
+// written.
+void selectDays(const Session& s, const ComplianceRequest& r) {
+    const QString column = marginColumn(s, r.exchange);
+    db::Params params;
+    params.add(QStringLiteral("MG13")).add(QStringLiteral("MG13")).add(r.exchange).add(r.dateFrom).add(r.dateTo);
+    QString margins = QStringLiteral(" AND M.CLIENTCD IS NOT NULL");
+    QString lines = QStringLiteral("L.EXCHANGE = ? AND (L.BILLNO IS NULL OR UPPER(L.BILLNO) <> ?)");
+    db::Params lineParams{r.exchange, QStringLiteral("CDSMARG")};
+    if (!r.clients.isEmpty()) {
+        const QString named = db::placeholders(r.clients.size());
+        margins += QStringLiteral(" AND M.CLIENTCD IN (%1)").arg(named);
+        lines += QStringLiteral(" AND L.PARTY_CD IN (%1)").arg(named);
+        for (const QString& code : r.clients) {
+            params.add(code);
+            lineParams.add(code);
+        }
+    }
+    const QString ledger = movements(s.table(tables::PARTYTRN), lines, lineParams, false, r, params);
+    db::Connection& c = s.db();
+    c.execute(QStringLiteral(
+                  "INSERT INTO %1 (CODE, TRADE_DATE, ISKEY, MARGIN, AMT) SELECT A.CODE, A.D, MAX(A.ISKEY), "
+                  "CASE WHEN MAX(A.MG13) = 1 THEN COALESCE(MAX(CASE WHEN A.MG13 = 1 THEN A.M END), 0) "
+                  "ELSE COALESCE(MAX(A.M), 0) END, SUM(A.AMT) FROM ("
+                  "SELECT M.CLIENTCD AS CODE, M.WDATE AS D, 1 AS ISKEY, %2 AS M, "
+                  "CASE WHEN COALESCE(M.FILETYPE, ?) = ? THEN 1 ELSE 0 END AS MG13, 0 AS AMT FROM %3 M "
+                  "WHERE M.EXCHANGE = ? AND M.WDATE >= ? AND M.WDATE <= ?%4 "
+                  "UNION ALL SELECT B.CODE, B.D, 0, NULL, 0, B.AMT FROM (%5) B) A GROUP BY A.CODE, A.D")
+                  .arg(db::sqlIdentifier(kDays), column.isEmpty() ? QStringLiteral("0") : QStringLiteral("M.") + column,
+                       s.table(tables::CUMARGIN), margins, ledger),
+              params);
+    c.execute(QStringLiteral("INSERT INTO %1 (CODE) SELECT DISTINCT CODE FROM %2 WHERE ISKEY = 1")
+                  .arg(db::sqlIdentifier(kClients), db::sqlIdentifier(kDays)));
+}
+
+// The capital-market ledger's movements of the run's clients, as days of
+// their own beside the margin days: the capital-market back office keeps
+// every equity client, most of whom never trade here.
+void selectCapitalDays(const Session& s, const ComplianceRequest& r, const SiblingDatabase& capital) {
+    db::Params params;
+    const QString ledger =
+        movements(capital.table(QStringLiteral("PARTYTRN")),
+                  QStringLiteral("L.PARTY_CD IN (SELECT CODE FROM %1)").arg(db::sqlIdentifier(kClients)), {}, true, r,
+                  params);
+    s.db().execute(QStringLiteral("INSERT INTO %1 (CODE, TRADE_DATE, ISKEY, AMT, CMAMT) "
+                                  "SELECT B.CODE, B.D, 0, 0, B.AMT FROM (%2) B")
+                       .arg(db::sqlIdentifier(kDays), ledger),
+                   params);
+}
+
+// Each margin day's deposited securities valued on its day, rounded: the
+// holding of every scrip the client has deposited, summed up to the day as
+// the balances are, at the scrip's price and haircut. One firm imports a
+// price per day; the others keep one current price per scrip. The deposits'
+// own days come out beside the margin days and value nothing: a server told
+// that only the margin days' rows of the running sums pass guesses a
+// handful and joins thousands of them row by row to the scrips and prices.
 QString securityValue(const Session& s, const ComplianceRequest& r, bool pricePerDay, db::Params& params) {
     const db::Dialect& d = s.db().dialect();
     const QString deposits = s.table(tables::SECURITYDEPOSIT);
-    const QString keys = db::sqlIdentifier(kKeys);
+    const QString days = db::sqlIdentifier(kDays);
     const QString quantity = QStringLiteral("COALESCE(D.DQTYCREDIT, 0) - COALESCE(D.DQTYDEBIT, 0)");
     const QString mine = QStringLiteral("D.CLIENTCD IN (SELECT CODE FROM %1)").arg(db::sqlIdentifier(kClients));
     params.add(r.dateFrom).add(r.dateFrom).add(r.dateTo).add(r.dateTo);
@@ -117,9 +149,9 @@ QString securityValue(const Session& s, const ComplianceRequest& r, bool pricePe
             "WHERE %3 AND D.TRXDATE >= ? AND D.TRXDATE <= ? GROUP BY D.CLIENTCD, D.SCRIPCD, D.TRXDATE "
             "UNION ALL SELECT K.CODE, X.SCRIPCD, K.TRADE_DATE, 0, 1 FROM %4 K JOIN "
             "(SELECT DISTINCT D.CLIENTCD, D.SCRIPCD FROM %2 D WHERE %3 AND D.TRXDATE <= ?) X "
-            "ON X.CLIENTCD = K.CODE) A")
-            .arg(quantity, deposits, mine, keys,
-                 runningOrder(d, {QStringLiteral("A.CODE"), QStringLiteral("A.SCRIP")}));
+            "ON X.CLIENTCD = K.CODE WHERE K.ISKEY = 1) A")
+            .arg(quantity, deposits, mine, days,
+                 runningOrder(d, {QStringLiteral("A.CODE"), QStringLiteral("A.SCRIP")}, QStringLiteral("A.D, A.ISKEY")));
     return QStringLiteral(
                "SELECT V.CODE, V.D AS TRADE_DATE, %1 AS VAL "
                "FROM (%2) V JOIN %3 S ON S.SH_CODE = V.SCRIP JOIN %4 C ON C.PAR_CODE = V.CODE "
@@ -147,62 +179,37 @@ QStringList twicePricedScrips(const Session& s, const ComplianceRequest& r) {
     return refusals;
 }
 
-void selectKeys(const Session& s, const ComplianceRequest& r) {
-    db::Params params;
-    const QString margin = marginSql(marginColumn(s, r.exchange), params);
-    params.add(r.exchange).add(r.dateFrom).add(r.dateTo);
-    QString clients;
-    if (!r.clients.isEmpty()) {
-        clients = QStringLiteral(" AND CLIENTCD IN (%1)").arg(db::placeholders(r.clients.size()));
-        for (const QString& code : r.clients)
-            params.add(code);
-    }
-    db::Connection& c = s.db();
-    c.execute(QStringLiteral("INSERT INTO %1 (CODE, TRADE_DATE, MARGIN) SELECT CLIENTCD, WDATE, %2 FROM %3 "
-                             "WHERE EXCHANGE = ? AND WDATE >= ? AND WDATE <= ? AND CLIENTCD IS NOT NULL%4 "
-                             "GROUP BY CLIENTCD, WDATE")
-                  .arg(db::sqlIdentifier(kKeys), margin, s.table(tables::CUMARGIN), clients),
-              params);
-    c.execute(QStringLiteral("INSERT INTO %1 (CODE) SELECT DISTINCT CODE FROM %2")
-                  .arg(db::sqlIdentifier(kClients), db::sqlIdentifier(kKeys)));
-    for (const QString& table : {kKeys, kClients})
-        c.dialect().analyzeWorkTable(c, table);
-}
-
-// Every key's row of figures, its values added to `params`: the running
-// sums carry the keys' own rows, the capital market and the securities are
-// joined to them.
-QString figures(const Session& s, const ComplianceRequest& r, const std::optional<SiblingDatabase>& capital,
-                db::Params& params) {
+// Every margin day's row of figures, its values added to `params`: the
+// running sums of the days' movements, a day's margin row after its other
+// rows (a capital-market day of its own), with the securities joined to
+// them.
+QString figures(const Session& s, const ComplianceRequest& r, bool withCapital, db::Params& params) {
     const db::Dialect& d = s.db().dialect();
     params.add(r.exchange);
     const QString round = QStringLiteral("COALESCE(%1, 0)");
-    QString columns = d.roundSql(round.arg(QStringLiteral("F.BAL")), 2) + QStringLiteral(", ") +
-                      d.roundSql(QStringLiteral("F.MARGIN"), 2) + QStringLiteral(", ") +
-                      (capital ? d.roundSql(round.arg(QStringLiteral("M.BAL")), 2) : QStringLiteral("NULL")) +
-                      QStringLiteral(", ") + round.arg(QStringLiteral("V.VAL"));
-    // The daily margin postings are not the client's money.
-    const QString finance = runningBalance(
-        d, s.table(tables::PARTYTRN), QStringLiteral("L.EXCHANGE = ? AND (L.BILLNO IS NULL OR UPPER(L.BILLNO) <> ?)"),
-        db::Params{r.exchange, QStringLiteral("CDSMARG")}, r, params);
-    QString joins;
-    if (capital)
-        joins += QStringLiteral(" LEFT JOIN (%1) M ON M.CODE = F.CODE AND M.TRADE_DATE = F.TRADE_DATE")
-                     .arg(runningBalance(d, capital->table(QStringLiteral("PARTYTRN")), {}, {}, r, params));
-    joins += QStringLiteral(" LEFT JOIN (%1) V ON V.CODE = F.CODE AND V.TRADE_DATE = F.TRADE_DATE")
-                 .arg(securityValue(s, r, s.vars.compPrefix.startsWith(QLatin1String("KWO")), params));
-    return QStringLiteral("SELECT ?, F.CODE, F.TRADE_DATE, %1 FROM (%2) F%3").arg(columns, finance, joins);
+    const QString columns = d.roundSql(round.arg(QStringLiteral("F.BAL")), 2) + QStringLiteral(", ") +
+                            d.roundSql(QStringLiteral("F.MARGIN"), 2) + QStringLiteral(", ") +
+                            (withCapital ? d.roundSql(round.arg(QStringLiteral("F.CMBAL")), 2) : QStringLiteral("NULL")) +
+                            QStringLiteral(", ") + round.arg(QStringLiteral("V.VAL"));
+    const QString window = runningOrder(d, {QStringLiteral("D.CODE")}, QStringLiteral("D.TRADE_DATE, D.ISKEY"));
+    const QString sums = QStringLiteral("SUM(D.AMT) OVER (%1) AS BAL").arg(window) +
+                         (withCapital ? QStringLiteral(", SUM(D.CMAMT) OVER (%1) AS CMBAL").arg(window) : QString());
+    const QString value = securityValue(s, r, s.vars.compPrefix.startsWith(QLatin1String("KWO")), params);
+    return QStringLiteral("SELECT ?, F.CODE, F.TRADE_DATE, %1 FROM (SELECT D.CODE, D.TRADE_DATE, D.ISKEY, D.MARGIN, "
+                          "%2 FROM %3 D) F LEFT JOIN (%4) V ON V.CODE = F.CODE AND V.TRADE_DATE = F.TRADE_DATE "
+                          "WHERE F.ISKEY = 1")
+        .arg(columns, sums, db::sqlIdentifier(kDays), value);
 }
 
-qint64 writeRows(const Session& s, const ComplianceRequest& r, const std::optional<SiblingDatabase>& capital) {
+qint64 writeRows(const Session& s, const ComplianceRequest& r, bool withCapital) {
     db::Connection& c = s.db();
     const QString table = s.table(tables::PCRTABLE);
     c.execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = ? AND TRADE_DATE >= ? AND TRADE_DATE <= ? AND "
-                             "(CODE, TRADE_DATE) IN (SELECT CODE, TRADE_DATE FROM %2)")
-                  .arg(table, db::sqlIdentifier(kKeys)),
+                             "(CODE, TRADE_DATE) IN (SELECT CODE, TRADE_DATE FROM %2 WHERE ISKEY = 1)")
+                  .arg(table, db::sqlIdentifier(kDays)),
               {r.exchange, r.dateFrom, r.dateTo});
     db::Params params;
-    const QString rows = figures(s, r, capital, params);
+    const QString rows = figures(s, r, withCapital, params);
     return c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, CODE, TRADE_DATE, FINBAL, MARGIN, CMFINBAL, SEC_VAL) %2")
                          .arg(table, rows),
                      params);
@@ -214,15 +221,18 @@ QStringList clientPieces(const QString& text) { return text.isEmpty() ? QStringL
 
 void ComplianceCalculation::prepare() {
     db::Connection& c = s_.db();
-    if (!c.dialect().tempTableExists(c, kKeys)) {
-        c.dialect().createTempTable(
-            c, kKeys, db::parseColumnList(QStringLiteral("(CODE VARCHAR2(20), TRADE_DATE DATE, MARGIN NUMBER)")));
-        // An embedded company meets the depositors' keys through an index
-        // alone; the server hashes them, and an index there cost more to keep
-        // over a month of keys than the whole read of the ledger.
+    if (!c.dialect().tempTableExists(c, kDays)) {
+        c.dialect().createTempTable(c, kDays,
+                                    db::parseColumnList(QStringLiteral("(CODE VARCHAR2(20), TRADE_DATE DATE, "
+                                                                       "ISKEY NUMBER(1), MARGIN NUMBER, AMT NUMBER, "
+                                                                       "CMAMT NUMBER)")));
+        // An embedded company reads the days for the running sums in this
+        // index's order, with no sort, and meets the depositors' days through
+        // it; the server sorts and hashes them, and an index there cost more
+        // to keep over a month of days than the whole read of the ledger.
         if (c.engine() == db::Engine::Sqlite)
-            c.execute(QStringLiteral("CREATE INDEX VT_COMPLIANCE_KEYS_IDX ON %1 (CODE, TRADE_DATE)")
-                          .arg(db::sqlIdentifier(kKeys)));
+            c.execute(QStringLiteral("CREATE INDEX VT_COMPLIANCE_DAYS_IDX ON %1 (CODE, TRADE_DATE, ISKEY)")
+                          .arg(db::sqlIdentifier(kDays)));
     }
     if (!c.dialect().tempTableExists(c, kClients)) {
         c.dialect().createTempTable(c, kClients, db::parseColumnList(QStringLiteral("(CODE VARCHAR2(20))")));
@@ -254,15 +264,19 @@ RunResult ComplianceCalculation::run(const ComplianceRequest& r) {
     if (!c.dialect().tryLock(c, QStringLiteral("compliance:") + r.exchange))
         return refused(
             QStringLiteral("Compliance Calculation of %1 is in progress on another workstation!").arg(r.exchange));
-    for (const QString& table : {kKeys, kClients})
+    for (const QString& table : {kDays, kClients})
         c.execute(QStringLiteral("DELETE FROM %1").arg(db::sqlIdentifier(table)));
-    selectKeys(s_, r);
+    selectDays(s_, r);
+    if (capital)
+        selectCapitalDays(s_, r, *capital);
+    for (const QString& table : {kDays, kClients})
+        c.dialect().analyzeWorkTable(c, table);
     if (!s_.vars.compPrefix.startsWith(QLatin1String("KWO"))) {
         const QStringList twice = twicePricedScrips(s_, r);
         if (!twice.isEmpty())
             return refused(twice.join(QLatin1Char('\n')));
     }
-    result.rows = writeRows(s_, r, capital);
+    result.rows = writeRows(s_, r, capital.has_value());
     work.commit();
     return result;
 }

@@ -158,15 +158,23 @@ TEST_F(ComplianceCalculationTest, ADepositOnADayWithoutAMarginCountsFromTheNextM
 TEST_F(ComplianceCalculationTest, TheClientBoxIsTakenApartAtItsCommasAsTyped) {
     for (const char* code : {"A", "B"})
         margin(code, kDay1, 1);
+    // Each named client keeps his own ledger, before and within the range;
+    // a client without a margin is never written, named or not.
+    ledger("A", kBefore, 10, 0);
+    ledger("A", kDay1, 0, 2.5);
+    ledger("B", kDay1, 4, 0);
+    ledger("C", kDay1, 8, 0);
     struct Case {
         const char* typed;
         QStringList written;
     };
-    for (const Case& c : {Case{"A,B", {"A", "B"}}, Case{"A, B", {"A"}}, Case{"", {"A", "B"}}, Case{"B", {"B"}}}) {
+    for (const Case& c : {Case{"A,B", {"A|7.5", "B|4"}}, Case{"A, B", {"A|7.5"}}, Case{"", {"A|7.5", "B|4"}},
+                          Case{"B", {"B|4"}}, Case{"B,C", {"B|4"}}}) {
         SCOPED_TRACE(c.typed);
         db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::PCRTABLE)));
         calculate(range(QLatin1String(c.typed)));
-        EXPECT_EQ(rows(QStringLiteral("SELECT CODE FROM %1 ORDER BY CODE").arg(table(tables::PCRTABLE))), c.written);
+        EXPECT_EQ(rows(QStringLiteral("SELECT CODE, FINBAL FROM %1 ORDER BY CODE").arg(table(tables::PCRTABLE))),
+                  c.written);
     }
 }
 
@@ -189,14 +197,22 @@ TEST_F(ComplianceCalculationTest, TheCapitalMarketBalanceComesFromTheRegisteredB
                      {{"WDATE", kBefore}, {"PARTY_CD", "A"}, {"CREDIT", 300}, {"DEBIT", 0}, {"BILLNO", "CDSMARG"}});
     test::insertInto(db(), QStringLiteral("CAPMKT"), QStringLiteral("PARTYTRN"),
                      {{"WDATE", kDay2}, {"PARTY_CD", "A"}, {"CREDIT", 0}, {"DEBIT", 100}});
+    // A capital-market movement on a day without a margin counts from the
+    // next margin day on, beside the day's own movement here; one of a
+    // client without a margin is nobody's.
+    margin("B", kDay1, 10);
+    margin("B", kDay3, 10);
+    ledger("B", kDay2, 7, 0);
+    for (const auto& [client, day, credit] : {std::tuple{"B", kDay2, 50}, std::tuple{"C", kDay1, 60}})
+        test::insertInto(db(), QStringLiteral("CAPMKT"), QStringLiteral("PARTYTRN"),
+                         {{"WDATE", day}, {"PARTY_CD", client}, {"CREDIT", credit}, {"DEBIT", 0}});
     ASSERT_EQ(calculate(r).outcome, Outcome::Done);
-    EXPECT_EQ(
-        days(rows(
-            QStringLiteral("SELECT TRADE_DATE, CMFINBAL FROM %1 ORDER BY TRADE_DATE").arg(table(tables::PCRTABLE)))),
-        (QStringList{"2024-06-03|300", "2024-06-04|200"}));
+    EXPECT_EQ(days(rows(QStringLiteral("SELECT CODE, TRADE_DATE, FINBAL, CMFINBAL FROM %1 ORDER BY CODE, TRADE_DATE")
+                            .arg(table(tables::PCRTABLE)))),
+              (QStringList{"A|2024-06-03|0|300", "A|2024-06-04|0|200", "B|2024-06-03|0|0", "B|2024-06-05|7|50"}));
     // Calculated again without it, the days hold no capital-market figure.
     calculate(range());
-    EXPECT_EQ(count(tables::PCRTABLE, QStringLiteral("CMFINBAL IS NULL")), 2);
+    EXPECT_EQ(count(tables::PCRTABLE, QStringLiteral("CMFINBAL IS NULL")), 4);
 }
 
 TEST_F(ComplianceCalculationTest, ARunElsewhereOrAFailurePartWayLeavesTheTableAsItWas) {
