@@ -74,8 +74,10 @@ QString movements(const QString& ledger, const QString& conditions, const db::Pa
 // ledger together: a day with a margin row is a margin day, whatever its
 // movement. The margin is the day's MG13 row (a row without a file type is
 // one), else the largest of the day's other files: the same margin whichever
-// row the server reads first. The daily margin postings are not the
-// client's money. The lines of clients with no margin day come along
+// row the server reads first. Each row's kind tells both at once, the
+// largest kind of a day being its answer: 2 an MG13 row, 1 another margin
+// file, 0 a ledger line. The daily margin postings are not the client's
+// money. The lines of clients with no margin day come along
 // unless the run names its clients; they are no combination and are never
 // written.
 void selectDays(const Session& s, const ComplianceRequest& r) {
@@ -97,13 +99,14 @@ void selectDays(const Session& s, const ComplianceRequest& r) {
     const QString ledger = movements(s.table(tables::PARTYTRN), lines, lineParams, false, r, params);
     db::Connection& c = s.db();
     c.execute(QStringLiteral(
-                  "INSERT INTO %1 (CODE, TRADE_DATE, ISKEY, MARGIN, AMT) SELECT A.CODE, A.D, MAX(A.ISKEY), "
-                  "CASE WHEN MAX(A.MG13) = 1 THEN COALESCE(MAX(CASE WHEN A.MG13 = 1 THEN A.M END), 0) "
+                  "INSERT INTO %1 (CODE, TRADE_DATE, ISKEY, MARGIN, AMT) SELECT A.CODE, A.D, "
+                  "CASE WHEN MAX(A.KIND) > 0 THEN 1 ELSE 0 END, "
+                  "CASE WHEN MAX(A.KIND) = 2 THEN COALESCE(MAX(CASE WHEN A.KIND = 2 THEN A.M END), 0) "
                   "ELSE COALESCE(MAX(A.M), 0) END, SUM(A.AMT) FROM ("
-                  "SELECT M.CLIENTCD AS CODE, M.WDATE AS D, 1 AS ISKEY, %2 AS M, "
-                  "CASE WHEN COALESCE(M.FILETYPE, ?) = ? THEN 1 ELSE 0 END AS MG13, 0 AS AMT FROM %3 M "
+                  "SELECT M.CLIENTCD AS CODE, M.WDATE AS D, %2 AS M, "
+                  "CASE WHEN COALESCE(M.FILETYPE, ?) = ? THEN 2 ELSE 1 END AS KIND, 0 AS AMT FROM %3 M "
                   "WHERE M.EXCHANGE = ? AND M.WDATE >= ? AND M.WDATE <= ?%4 "
-                  "UNION ALL SELECT B.CODE, B.D, 0, NULL, 0, B.AMT FROM (%5) B) A GROUP BY A.CODE, A.D")
+                  "UNION ALL SELECT B.CODE, B.D, NULL, 0, B.AMT FROM (%5) B) A GROUP BY A.CODE, A.D")
                   .arg(db::sqlIdentifier(kDays), column.isEmpty() ? QStringLiteral("0") : QStringLiteral("M.") + column,
                        s.table(tables::CUMARGIN), margins, ledger),
               params);
