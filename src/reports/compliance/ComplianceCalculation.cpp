@@ -182,10 +182,22 @@ QStringList twicePricedScrips(const Session& s, const ComplianceRequest& r) {
     return refusals;
 }
 
+// Each margin day's securities value, into the day's row: the depositors
+// are few, and their days are found through the table's own index where a
+// join from every margin day would look each one up among them.
+void valueSecurities(const Session& s, const ComplianceRequest& r) {
+    db::Params params;
+    const QString value = securityValue(s, r, s.vars.compPrefix.startsWith(QLatin1String("KWO")), params);
+    const QString days = db::sqlIdentifier(kDays);
+    s.db().execute(QStringLiteral("UPDATE %1 SET SECVAL = V.VAL FROM (%2) V "
+                                  "WHERE %1.CODE = V.CODE AND %1.TRADE_DATE = V.TRADE_DATE AND %1.ISKEY = 1")
+                       .arg(days, value),
+                   params);
+}
+
 // Every margin day's row of figures, its values added to `params`: the
 // running sums of the days' movements, a day's margin row after its other
-// rows (a capital-market day of its own), with the securities joined to
-// them.
+// rows (a capital-market day of its own).
 QString figures(const Session& s, const ComplianceRequest& r, bool withCapital, db::Params& params) {
     const db::Dialect& d = s.db().dialect();
     params.add(r.exchange);
@@ -193,15 +205,13 @@ QString figures(const Session& s, const ComplianceRequest& r, bool withCapital, 
     const QString columns = d.roundSql(round.arg(QStringLiteral("F.BAL")), 2) + QStringLiteral(", ") +
                             d.roundSql(QStringLiteral("F.MARGIN"), 2) + QStringLiteral(", ") +
                             (withCapital ? d.roundSql(round.arg(QStringLiteral("F.CMBAL")), 2) : QStringLiteral("NULL")) +
-                            QStringLiteral(", ") + round.arg(QStringLiteral("V.VAL"));
+                            QStringLiteral(", ") + round.arg(QStringLiteral("F.SECVAL"));
     const QString window = runningOrder(d, {QStringLiteral("D.CODE")}, QStringLiteral("D.TRADE_DATE, D.ISKEY"));
     const QString sums = QStringLiteral("SUM(D.AMT) OVER (%1) AS BAL").arg(window) +
                          (withCapital ? QStringLiteral(", SUM(D.CMAMT) OVER (%1) AS CMBAL").arg(window) : QString());
-    const QString value = securityValue(s, r, s.vars.compPrefix.startsWith(QLatin1String("KWO")), params);
     return QStringLiteral("SELECT ?, F.CODE, F.TRADE_DATE, %1 FROM (SELECT D.CODE, D.TRADE_DATE, D.ISKEY, D.MARGIN, "
-                          "%2 FROM %3 D) F LEFT JOIN (%4) V ON V.CODE = F.CODE AND V.TRADE_DATE = F.TRADE_DATE "
-                          "WHERE F.ISKEY = 1")
-        .arg(columns, sums, db::sqlIdentifier(kDays), value);
+                          "D.SECVAL, %2 FROM %3 D) F WHERE F.ISKEY = 1")
+        .arg(columns, sums, db::sqlIdentifier(kDays));
 }
 
 qint64 writeRows(const Session& s, const ComplianceRequest& r, bool withCapital) {
@@ -211,6 +221,7 @@ qint64 writeRows(const Session& s, const ComplianceRequest& r, bool withCapital)
                              "(CODE, TRADE_DATE) IN (SELECT CODE, TRADE_DATE FROM %2 WHERE ISKEY = 1)")
                   .arg(table, db::sqlIdentifier(kDays)),
               {r.exchange, r.dateFrom, r.dateTo});
+    valueSecurities(s, r);
     db::Params params;
     const QString rows = figures(s, r, withCapital, params);
     return c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, CODE, TRADE_DATE, FINBAL, MARGIN, CMFINBAL, SEC_VAL) %2")
@@ -228,7 +239,7 @@ void ComplianceCalculation::prepare() {
         c.dialect().createTempTable(c, kDays,
                                     db::parseColumnList(QStringLiteral("(CODE VARCHAR2(20), TRADE_DATE DATE, "
                                                                        "ISKEY NUMBER(1), MARGIN NUMBER, AMT NUMBER, "
-                                                                       "CMAMT NUMBER)")));
+                                                                       "CMAMT NUMBER, SECVAL NUMBER)")));
         // An embedded company reads the days for the running sums in this
         // index's order, with no sort, and meets the depositors' days through
         // it; the server sorts and hashes them, and an index there cost more
