@@ -7,9 +7,9 @@ namespace velto::reports::compliance {
 namespace {
 
 // Each client's days of the run: his margin days (ISKEY 1, the
-// combinations the run writes, with their margin) and the days his ledgers
-// move without a margin, with each day's movements, so that the running
-// sums read one row a day.
+// combinations the run writes, with their margin and securities value) and
+// the days his ledgers move without a margin, with each day's movements, so
+// that the running sums read one row a day.
 const QString kDays = QStringLiteral("VT_COMPLIANCE_DAYS");
 // The run's clients, once each: the capital-market ledger and the deposits
 // are narrowed to them.
@@ -65,8 +65,7 @@ QString movements(const QString& ledger, const QString& conditions, const db::Pa
                "SELECT L.PARTY_CD AS CODE, MIN(L.WDATE) AS D, SUM(%1) AS AMT FROM %2 L "
                "WHERE %3 AND L.WDATE < ? GROUP BY L.PARTY_CD "
                "UNION ALL SELECT L.PARTY_CD, L.WDATE, %4 FROM %2 L WHERE %3 AND L.WDATE >= ? AND L.WDATE <= ?%5")
-        .arg(amount, ledger, conditions,
-             summedPerDay ? QStringLiteral("SUM(%1)").arg(amount) : amount,
+        .arg(amount, ledger, conditions, summedPerDay ? QStringLiteral("SUM(%1)").arg(amount) : amount,
              summedPerDay ? QStringLiteral(" GROUP BY L.PARTY_CD, L.WDATE") : QString());
 }
 
@@ -98,15 +97,14 @@ void selectDays(const Session& s, const ComplianceRequest& r) {
     }
     const QString ledger = movements(s.table(tables::PARTYTRN), lines, lineParams, false, r, params);
     db::Connection& c = s.db();
-    c.execute(QStringLiteral(
-                  "INSERT INTO %1 (CODE, TRADE_DATE, ISKEY, MARGIN, AMT) SELECT A.CODE, A.D, "
-                  "CASE WHEN MAX(A.KIND) > 0 THEN 1 ELSE 0 END, "
-                  "CASE WHEN MAX(A.KIND) = 2 THEN COALESCE(MAX(CASE WHEN A.KIND = 2 THEN A.M END), 0) "
-                  "ELSE COALESCE(MAX(A.M), 0) END, SUM(A.AMT) FROM ("
-                  "SELECT M.CLIENTCD AS CODE, M.WDATE AS D, %2 AS M, "
-                  "CASE WHEN COALESCE(M.FILETYPE, ?) = ? THEN 2 ELSE 1 END AS KIND, 0 AS AMT FROM %3 M "
-                  "WHERE M.EXCHANGE = ? AND M.WDATE >= ? AND M.WDATE <= ?%4 "
-                  "UNION ALL SELECT B.CODE, B.D, NULL, 0, B.AMT FROM (%5) B) A GROUP BY A.CODE, A.D")
+    c.execute(QStringLiteral("INSERT INTO %1 (CODE, TRADE_DATE, ISKEY, MARGIN, AMT) SELECT A.CODE, A.D, "
+                             "CASE WHEN MAX(A.KIND) > 0 THEN 1 ELSE 0 END, "
+                             "CASE WHEN MAX(A.KIND) = 2 THEN COALESCE(MAX(CASE WHEN A.KIND = 2 THEN A.M END), 0) "
+                             "ELSE COALESCE(MAX(A.M), 0) END, SUM(A.AMT) FROM ("
+                             "SELECT M.CLIENTCD AS CODE, M.WDATE AS D, %2 AS M, "
+                             "CASE WHEN COALESCE(M.FILETYPE, ?) = ? THEN 2 ELSE 1 END AS KIND, 0 AS AMT FROM %3 M "
+                             "WHERE M.EXCHANGE = ? AND M.WDATE >= ? AND M.WDATE <= ?%4 "
+                             "UNION ALL SELECT B.CODE, B.D, NULL, 0, B.AMT FROM (%5) B) A GROUP BY A.CODE, A.D")
                   .arg(db::sqlIdentifier(kDays), column.isEmpty() ? QStringLiteral("0") : QStringLiteral("M.") + column,
                        s.table(tables::CUMARGIN), margins, ledger),
               params);
@@ -119,10 +117,9 @@ void selectDays(const Session& s, const ComplianceRequest& r) {
 // every equity client, most of whom never trade here.
 void selectCapitalDays(const Session& s, const ComplianceRequest& r, const SiblingDatabase& capital) {
     db::Params params;
-    const QString ledger =
-        movements(capital.table(QStringLiteral("PARTYTRN")),
-                  QStringLiteral("L.PARTY_CD IN (SELECT CODE FROM %1)").arg(db::sqlIdentifier(kClients)), {}, true, r,
-                  params);
+    const QString ledger = movements(
+        capital.table(QStringLiteral("PARTYTRN")),
+        QStringLiteral("L.PARTY_CD IN (SELECT CODE FROM %1)").arg(db::sqlIdentifier(kClients)), {}, true, r, params);
     s.db().execute(QStringLiteral("INSERT INTO %1 (CODE, TRADE_DATE, ISKEY, AMT, CMAMT) "
                                   "SELECT B.CODE, B.D, 0, 0, B.AMT FROM (%2) B")
                        .arg(db::sqlIdentifier(kDays), ledger),
@@ -153,8 +150,9 @@ QString securityValue(const Session& s, const ComplianceRequest& r, bool pricePe
             "UNION ALL SELECT K.CODE, X.SCRIPCD, K.TRADE_DATE, 0, 1 FROM %4 K JOIN "
             "(SELECT DISTINCT D.CLIENTCD, D.SCRIPCD FROM %2 D WHERE %3 AND D.TRXDATE <= ?) X "
             "ON X.CLIENTCD = K.CODE WHERE K.ISKEY = 1) A")
-            .arg(quantity, deposits, mine, days,
-                 runningOrder(d, {QStringLiteral("A.CODE"), QStringLiteral("A.SCRIP")}, QStringLiteral("A.D, A.ISKEY")));
+            .arg(
+                quantity, deposits, mine, days,
+                runningOrder(d, {QStringLiteral("A.CODE"), QStringLiteral("A.SCRIP")}, QStringLiteral("A.D, A.ISKEY")));
     return QStringLiteral(
                "SELECT V.CODE, V.D AS TRADE_DATE, %1 AS VAL "
                "FROM (%2) V JOIN %3 S ON S.SH_CODE = V.SCRIP JOIN %4 C ON C.PAR_CODE = V.CODE "
@@ -202,15 +200,17 @@ QString figures(const Session& s, const ComplianceRequest& r, bool withCapital, 
     const db::Dialect& d = s.db().dialect();
     params.add(r.exchange);
     const QString round = QStringLiteral("COALESCE(%1, 0)");
-    const QString columns = d.roundSql(round.arg(QStringLiteral("F.BAL")), 2) + QStringLiteral(", ") +
-                            d.roundSql(QStringLiteral("F.MARGIN"), 2) + QStringLiteral(", ") +
-                            (withCapital ? d.roundSql(round.arg(QStringLiteral("F.CMBAL")), 2) : QStringLiteral("NULL")) +
-                            QStringLiteral(", ") + round.arg(QStringLiteral("F.SECVAL"));
+    const QString columns =
+        d.roundSql(round.arg(QStringLiteral("F.BAL")), 2) + QStringLiteral(", ") +
+        d.roundSql(QStringLiteral("F.MARGIN"), 2) + QStringLiteral(", ") +
+        (withCapital ? d.roundSql(round.arg(QStringLiteral("F.CMBAL")), 2) : QStringLiteral("NULL")) +
+        QStringLiteral(", ") + round.arg(QStringLiteral("F.SECVAL"));
     const QString window = runningOrder(d, {QStringLiteral("D.CODE")}, QStringLiteral("D.TRADE_DATE, D.ISKEY"));
     const QString sums = QStringLiteral("SUM(D.AMT) OVER (%1) AS BAL").arg(window) +
                          (withCapital ? QStringLiteral(", SUM(D.CMAMT) OVER (%1) AS CMBAL").arg(window) : QString());
-    return QStringLiteral("SELECT ?, F.CODE, F.TRADE_DATE, %1 FROM (SELECT D.CODE, D.TRADE_DATE, D.ISKEY, D.MARGIN, "
-                          "D.SECVAL, %2 FROM %3 D) F WHERE F.ISKEY = 1")
+    return QStringLiteral(
+               "SELECT ?, F.CODE, F.TRADE_DATE, %1 FROM (SELECT D.CODE, D.TRADE_DATE, D.ISKEY, D.MARGIN, "
+               "D.SECVAL, %2 FROM %3 D) F WHERE F.ISKEY = 1")
         .arg(columns, sums, db::sqlIdentifier(kDays));
 }
 
