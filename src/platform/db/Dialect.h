@@ -145,6 +145,10 @@ public:
     // server draws them in the statement, an embedded database reserves the
     // block at once under its write lock.
     virtual QString nextValuesSql(Connection& c, const QString& owner, const QString& sequence, qint64 rows) const = 0;
+    // Whether nextValuesSql must be told the statement's rows: only where the
+    // block is reserved before the statement runs. Elsewhere a caller that
+    // would count the rows for it alone can leave them uncounted.
+    virtual bool reservesValuesAhead() const = 0;
 
     // Has the planner count the rows of a table a statement has just filled
     // (`owner` empty for a table of the session): a server plans a freshly
