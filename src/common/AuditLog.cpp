@@ -80,28 +80,49 @@ namespace {
 const QString kRowJournal = QStringLiteral("VT_ROW_JOURNAL");
 
 QString text(const QString& expr) { return QStringLiteral("CAST(%1 AS VARCHAR(500))").arg(expr); }
+
+QString oldText(qsizetype column) { return QStringLiteral("OLD_%1").arg(column + 1); }
+QString newText(qsizetype column) { return QStringLiteral("NEW_%1").arg(column + 1); }
 }  // namespace
 
-void prepareRowJournal(const Session& s) {
+void prepareRowJournal(const Session& s, qsizetype columns) {
     db::Connection& c = s.db();
     c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kRowJournal));
-    c.dialect().createTempTable(
-        c, kRowJournal,
-        db::parseColumnList(QStringLiteral("(LOG_ID NUMBER(14), ROW_KEY VARCHAR2(100), CLIENT_CODE VARCHAR2(20))")));
+    // Each row's texts travel with its number: the detail rows are read from
+    // here, not from the journalled rows joined back to their numbers.
+    QStringList definition{QStringLiteral("LOG_ID NUMBER(14)"), QStringLiteral("CLIENT_CODE VARCHAR2(20)")};
+    for (qsizetype i = 0; i < columns; ++i)
+        definition << oldText(i) + QStringLiteral(" VARCHAR2(500)") << newText(i) + QStringLiteral(" VARCHAR2(500)");
+    c.dialect().createTempTable(c, kRowJournal,
+                                db::parseColumnList(QStringLiteral("(%1)").arg(definition.join(QStringLiteral(", ")))));
 }
 
 void JournalRows(const Session& s, const RowJournal& j) {
     db::Connection& c = s.db();
-    const qint64 rows = c.scalar(QStringLiteral("SELECT COUNT(*)%1").arg(j.rowsSql), j.params).toLongLong();
-    if (rows == 0)
-        return;
+    const auto& dialect = c.dialect();
+    // Only a block reserved ahead needs the count: elsewhere the insert tells it.
+    qint64 rows = 0;
+    if (dialect.reservesValuesAhead()) {
+        rows = c.scalar(QStringLiteral("SELECT COUNT(*)%1").arg(j.rowsSql), j.params).toLongLong();
+        if (rows == 0)
+            return;
+    }
+    const bool details = !j.columns.isEmpty() && j.action != QLatin1String("I");
+    QStringList columns{QStringLiteral("LOG_ID"), QStringLiteral("CLIENT_CODE")};
+    QStringList values{dialect.nextValuesSql(c, s.user, kLogSequence, rows),
+                       QStringLiteral("SUBSTR(%1, 1, 20)").arg(text(j.clientSql))};
+    for (qsizetype i = 0; details && i < j.columns.size(); ++i) {
+        const RowJournal::Column& column = j.columns[i];
+        columns << oldText(i) << newText(i);
+        values << (column.oldSql.isEmpty() ? QStringLiteral("NULL") : text(column.oldSql))
+               << (column.newSql.isEmpty() ? QStringLiteral("NULL") : text(column.newSql));
+    }
     c.execute(QStringLiteral("DELETE FROM %1").arg(kRowJournal));
-    c.execute(QStringLiteral("INSERT INTO %1 (LOG_ID, ROW_KEY, CLIENT_CODE) SELECT %2, %3, SUBSTR(%4, 1, 20)%5")
-                  .arg(kRowJournal, c.dialect().nextValuesSql(c, s.user, kLogSequence, rows), text(j.keySql),
-                       text(j.clientSql), j.rowsSql),
-              j.params);
-    // The rows' columns are joined to it by key: a day's rows by hash, not a row at a time.
-    c.dialect().analyzeWorkTable(c, kRowJournal);
+    if (c.execute(
+            QStringLiteral("INSERT INTO %1 (%2) SELECT %3%4")
+                .arg(kRowJournal, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), j.rowsSql),
+            j.params) == 0)
+        return;
     const auto& context = c.sessionContext();
     c.execute(QStringLiteral("INSERT INTO %1 (LOG_ID, LOG_USER, LOG_IP, LOG_ACTION, LOG_DATE, LOG_TABLE_NAME, LOG_APP, "
                              "CLIENT_CODE) SELECT J.LOG_ID, ?, ?, ?, ?, ?, ?, J.CLIENT_CODE FROM %2 J")
@@ -109,26 +130,18 @@ void JournalRows(const Session& s, const RowJournal& j) {
               {context.value(QLatin1String(kContextUser), QStringLiteral("SQL")),
                context.value(QLatin1String(kContextMachine)), j.action, c.serverNow(), j.tableName,
                context.value(QLatin1String(kContextProgram), QLatin1String(kProgramName))});
-    if (j.columns.isEmpty() || j.action == QLatin1String("I"))
+    if (!details)
         return;
-    QStringList values;
-    for (const RowJournal::Column& column : j.columns) {
-        const QString before = column.oldSql.isEmpty() ? QStringLiteral("NULL") : text(column.oldSql);
-        const QString after = column.newSql.isEmpty() ? QStringLiteral("NULL") : text(column.newSql);
-        values << QStringLiteral("SELECT %1 AS ROW_KEY, '%2' AS COL_NAME, %3 AS OLD_TEXT, %4 AS NEW_TEXT%5")
-                      .arg(text(j.keySql), db::checkedIdentifier(column.name, QStringLiteral("column name")), before,
-                           after, j.rowsSql);
-    }
-    db::Params params;
+    QStringList changed;
     for (qsizetype i = 0; i < j.columns.size(); ++i)
-        params.append(j.params);
-    c.execute(QStringLiteral("INSERT INTO %1 (LOG_ID, COL_NAME, OLD_VALUE, NEW_VALUE) SELECT J.LOG_ID, V.COL_NAME, "
-                             "V.OLD_TEXT, V.NEW_TEXT FROM %2 J JOIN (%3) V ON V.ROW_KEY = J.ROW_KEY WHERE "
-                             "(V.OLD_TEXT IS NULL AND V.NEW_TEXT IS NOT NULL) OR (V.OLD_TEXT IS NOT NULL AND "
-                             "V.NEW_TEXT IS NULL) OR V.OLD_TEXT <> V.NEW_TEXT")
-                  .arg(db::qualified(s.user, QStringLiteral("MASTER_LOG_DETAIL")), kRowJournal,
-                       values.join(QStringLiteral(" UNION ALL "))),
-              params);
+        changed << QStringLiteral(
+                       "SELECT J.LOG_ID, '%1', J.%2, J.%3 FROM %4 J WHERE (J.%2 IS NULL AND J.%3 IS NOT NULL) "
+                       "OR (J.%2 IS NOT NULL AND J.%3 IS NULL) OR J.%2 <> J.%3")
+                       .arg(db::checkedIdentifier(j.columns[i].name, QStringLiteral("column name")), oldText(i),
+                            newText(i), kRowJournal);
+    c.execute(QStringLiteral("INSERT INTO %1 (LOG_ID, COL_NAME, OLD_VALUE, NEW_VALUE) %2")
+                  .arg(db::qualified(s.user, QStringLiteral("MASTER_LOG_DETAIL")),
+                       changed.join(QStringLiteral(" UNION ALL "))));
 }
 
 namespace {

@@ -40,7 +40,6 @@ struct RowJournal {
     // expressions below are written over its aliases.
     QString rowsSql;
     db::Params params;
-    QString keySql;     // one row's key, unique among the rows
     QString clientSql;  // the row's client
     // Each column journalled, with the expressions of its old and new value
     // (an empty old value for an insert, an empty new one for a delete).
@@ -49,8 +48,10 @@ struct RowJournal {
     };
     QList<Column> columns;
 };
-// Before the transaction: the session's work table of the journal.
-void prepareRowJournal(const Session& s);
+// Before the transaction: the session's work table of the journal, with
+// room for the old and new text of up to `columns` columns of a row; a
+// journal of more columns fails inside the caller's transaction.
+void prepareRowJournal(const Session& s, qsizetype columns = 1);
 // Inside the caller's transaction, in a fixed number of statements whatever
 // the rows; the user, machine and program come from the session context.
 void JournalRows(const Session& s, const RowJournal& journal);

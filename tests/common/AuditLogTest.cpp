@@ -187,7 +187,6 @@ TEST_F(AuditLogTest, AChangeThatJournalsItsOwnRowsIsJournalledOnceAndAFailedOneL
                              QStringLiteral(" FROM %1 P WHERE P.PAR_CODE IN ('C001', 'C002')").arg(clients),
                              {},
                              QStringLiteral("P.PAR_CODE"),
-                             QStringLiteral("P.PAR_CODE"),
                              {{QStringLiteral("REMARKS"), QStringLiteral("P.REMARKS"), QStringLiteral("'vip'")}}};
     prepareRowJournal(session);
     {
@@ -221,6 +220,45 @@ TEST_F(AuditLogTest, AChangeThatJournalsItsOwnRowsIsJournalledOnceAndAFailedOneL
     rows = journal();
     ASSERT_EQ(rows.size(), 5) << "the failed change journalled nothing, and the next is journalled by its row";
     EXPECT_EQ(rows[4].details, QStringList{"REMARKS:vip>new"});
+}
+
+TEST_F(AuditLogTest, EachRowOfASetBasedChangeKeepsItsOwnOldValues) {
+    logIn(QStringLiteral("CLERK"));
+    addClient(db(), QStringLiteral("C001"));
+    // Older data holds a client twice on one exchange; each settings row is
+    // journalled with its own values, as its row journal would have it.
+    const QString settings = table("CUPARTYMST_FIXES");
+    for (const QVariant& flag : {QVariant(), QVariant(QStringLiteral("N")), QVariant(QStringLiteral("Y"))})
+        db().execute(
+            QStringLiteral("INSERT INTO %1 (PARTY_CD, EXCHANGE, EXPFLAG, SHORTCODE) VALUES ('C001', 'NSE', ?, 'S1')")
+                .arg(settings),
+            {flag});
+    const RowJournal marks{
+        QStringLiteral("U"),
+        QStringLiteral("CUPARTYMST_FIXES"),
+        QStringLiteral(" FROM %1 F WHERE F.PARTY_CD = 'C001' AND F.EXCHANGE = 'NSE'").arg(settings),
+        {},
+        QStringLiteral("F.PARTY_CD"),
+        {{QStringLiteral("EXPFLAG"), QStringLiteral("F.EXPFLAG"), QStringLiteral("'Y'")},
+         {QStringLiteral("SHORTCODE"), QStringLiteral("F.SHORTCODE"), QStringLiteral("F.SHORTCODE")}}};
+    prepareRowJournal(session, 2);
+    {
+        db::Transaction change(db());
+        EXPECT_EQ(ChangeJournalled(session, marks,
+                                   QStringLiteral("UPDATE %1 SET EXPFLAG = 'Y' WHERE PARTY_CD = 'C001' AND "
+                                                  "EXCHANGE = 'NSE'")
+                                       .arg(settings),
+                                   {}),
+                  3);
+        change.commit();
+    }
+    QStringList details;
+    for (const JournalRow& row : journal())
+        if (row.action == QLatin1String("U"))
+            details << (row.details.isEmpty() ? QStringLiteral("(none)") : row.details.join(QLatin1Char(' ')));
+    details.sort();
+    EXPECT_EQ(details, (QStringList{"(none)", "EXPFLAG:>Y", "EXPFLAG:N>Y"}))
+        << "one header per row, each with its own change and none of its twin's";
 }
 
 TEST_F(AuditLogTest, ActivityBeforeTheLogInIsTheSqlUsers) {

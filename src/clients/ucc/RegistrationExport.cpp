@@ -312,7 +312,6 @@ void RegistrationExport::markWritten(const QString& exchange) const {
                        QStringLiteral(" FROM %1 F WHERE F.EXCHANGE = ? AND F.%2").arg(settings, written),
                        {exchange},
                        QStringLiteral("F.PARTY_CD"),
-                       QStringLiteral("F.PARTY_CD"),
                        {{QStringLiteral("EXPFLAG"), QStringLiteral("F.EXPFLAG"), QStringLiteral("'Y'")}}};
     ChangeJournalled(s_, journal,
                      QStringLiteral("UPDATE %1 SET EXPFLAG = 'Y' WHERE EXCHANGE = ? AND %2").arg(settings, written),

@@ -147,19 +147,19 @@ void fillWork(db::Connection& c, const QStringList& written, const QList<db::Par
 }  // namespace
 
 void TradeEditSave::prepare(const Session& s) {
-    prepareRowJournal(s);
+    const QList<db::ColumnDef> work = db::parseColumnList(QStringLiteral(
+        "(LINE NUMBER(8), ROW_ID NUMBER(14), CLIENTCODE VARCHAR2(10), SECURITYNAME VARCHAR2(50), "
+        "OPTIONTYPE VARCHAR2(2), STRIKEPRICE NUMBER(14,4), UNIT NUMBER(10), TRN_QTY NUMBER(15), "
+        "TRADESTATUS VARCHAR2(5), TRADEPRICE NUMBER(14,6), TRN_BROK NUMBER(14,4), NETPRICE NUMBER(14,6), "
+        "TRADENO NUMBER(15), TRADE_TIME VARCHAR2(25), ORDERNO NUMBER(21), ORDER_TIME VARCHAR2(25), "
+        "MULTIPLIER NUMBER(14,6), INSTRUMENT_TYPE VARCHAR2(10), SYMBOL VARCHAR2(20), EXPIRYDATE DATE, "
+        "BUYSELLIND VARCHAR2(1), BRCODE VARCHAR2(10), RM_CODE VARCHAR2(10), CLIENT_STATECD VARCHAR2(10), "
+        "DEALING_STATECD VARCHAR2(10))"));
+    // Every column a line writes, all but LINE and ROW_ID, may be journalled.
+    prepareRowJournal(s, work.size() - 2);
     db::Connection& c = s.db();
     c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kWork));
-    c.dialect().createTempTable(
-        c, kWork,
-        db::parseColumnList(QStringLiteral(
-            "(LINE NUMBER(8), ROW_ID NUMBER(14), CLIENTCODE VARCHAR2(10), SECURITYNAME VARCHAR2(50), "
-            "OPTIONTYPE VARCHAR2(2), STRIKEPRICE NUMBER(14,4), UNIT NUMBER(10), TRN_QTY NUMBER(15), "
-            "TRADESTATUS VARCHAR2(5), TRADEPRICE NUMBER(14,6), TRN_BROK NUMBER(14,4), NETPRICE NUMBER(14,6), "
-            "TRADENO NUMBER(15), TRADE_TIME VARCHAR2(25), ORDERNO NUMBER(21), ORDER_TIME VARCHAR2(25), "
-            "MULTIPLIER NUMBER(14,6), INSTRUMENT_TYPE VARCHAR2(10), SYMBOL VARCHAR2(20), EXPIRYDATE DATE, "
-            "BUYSELLIND VARCHAR2(1), BRCODE VARCHAR2(10), RM_CODE VARCHAR2(10), CLIENT_STATECD VARCHAR2(10), "
-            "DEALING_STATECD VARCHAR2(10))")));
+    c.dialect().createTempTable(c, kWork, work);
 }
 
 bool TradeEditSave::postedDay(const Session& s, const QString& exchange, const QDate& date) {
@@ -345,7 +345,6 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
         name,
         QStringLiteral(" FROM %1 T JOIN %2 W ON W.ROW_ID = T.ROW_ID WHERE %3").arg(table, kWork, journalled),
         journalParams,
-        QStringLiteral("T.ROW_ID"),
         QStringLiteral("W.CLIENTCODE"),
         {}};
     for (const QString& column : columns)
@@ -355,7 +354,6 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
                      name,
                      QStringLiteral(" FROM %1 W WHERE W.ROW_ID IS NULL").arg(kWork),
                      {},
-                     QStringLiteral("W.LINE"),
                      QStringLiteral("W.CLIENTCODE"),
                      {}});
 
@@ -410,7 +408,6 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
                             QStringLiteral(" FROM %1 WHERE ROW_ID IN (%2) AND %3")
                                 .arg(table, db::placeholders(r.removals.size()), removalGuards),
                             params,
-                            QStringLiteral("ROW_ID"),
                             QStringLiteral("CLIENTCODE"),
                             {}};
         for (const QString& column : columns)
@@ -474,7 +471,6 @@ TradeEditResult ClientCodeReplacement::run(const TradeListing& listing, const QL
          journalName(listing),
          QStringLiteral(" FROM %1 T JOIN %2 W ON W.ROW_ID = T.ROW_ID WHERE %3").arg(listing.table, kWork, journalled),
          journalParams,
-         QStringLiteral("T.ROW_ID"),
          QStringLiteral("W.CLIENTCODE"),
          {{QStringLiteral("CLIENTCODE"), QStringLiteral("T.CLIENTCODE"), QStringLiteral("W.CLIENTCODE")}}});
     db::Params params{code.trimmed()};
