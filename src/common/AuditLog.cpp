@@ -133,15 +133,18 @@ void JournalRows(const Session& s, const RowJournal& j) {
     if (!details)
         return;
     QStringList changed;
-    for (qsizetype i = 0; i < j.columns.size(); ++i)
+    db::Params names;
+    for (qsizetype i = 0; i < j.columns.size(); ++i) {
         changed << QStringLiteral(
-                       "SELECT J.LOG_ID, '%1', J.%2, J.%3 FROM %4 J WHERE (J.%2 IS NULL AND J.%3 IS NOT NULL) "
-                       "OR (J.%2 IS NOT NULL AND J.%3 IS NULL) OR J.%2 <> J.%3")
-                       .arg(db::checkedIdentifier(j.columns[i].name, QStringLiteral("column name")), oldText(i),
-                            newText(i), kRowJournal);
+                       "SELECT J.LOG_ID, CAST(? AS VARCHAR(50)), J.%1, J.%2 FROM %3 J WHERE (J.%1 IS NULL AND J.%2 "
+                       "IS NOT NULL) OR (J.%1 IS NOT NULL AND J.%2 IS NULL) OR J.%1 <> J.%2")
+                       .arg(oldText(i), newText(i), kRowJournal);
+        names.add(j.columns[i].name);
+    }
     c.execute(QStringLiteral("INSERT INTO %1 (LOG_ID, COL_NAME, OLD_VALUE, NEW_VALUE) %2")
                   .arg(db::qualified(s.user, QStringLiteral("MASTER_LOG_DETAIL")),
-                       changed.join(QStringLiteral(" UNION ALL "))));
+                       changed.join(QStringLiteral(" UNION ALL "))),
+              names);
 }
 
 namespace {
