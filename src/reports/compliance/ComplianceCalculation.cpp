@@ -69,6 +69,19 @@ QString movements(const QString& ledger, const QString& conditions, const db::Pa
              summedPerDay ? QStringLiteral(" GROUP BY L.PARTY_CD, L.WDATE") : QString());
 }
 
+// The exchange's own ledger lines as movements, each line apart.
+QString exchangeMovements(const Session& s, const QString& conditions, const db::Params& conditionParams,
+                          const ComplianceRequest& r, db::Params& params) {
+    return movements(s.table(tables::PARTYTRN), conditions, conditionParams, false, r, params);
+}
+
+// The capital-market ledger's lines of the run's clients, a day's summed.
+QString capitalMovements(const SiblingDatabase& capital, const ComplianceRequest& r, db::Params& params) {
+    return movements(capital.table(QStringLiteral("PARTYTRN")),
+                     QStringLiteral("L.PARTY_CD IN (SELECT CODE FROM %1)").arg(db::sqlIdentifier(kClients)), {}, true,
+                     r, params);
+}
+
 // The run's days from one grouped read of the margins and the exchange's
 // ledger together: a day with a margin row is a margin day, whatever its
 // movement. The margin is the day's MG13 row (a row without a file type is
@@ -95,7 +108,7 @@ void selectDays(const Session& s, const ComplianceRequest& r) {
             lineParams.add(code);
         }
     }
-    const QString ledger = movements(s.table(tables::PARTYTRN), lines, lineParams, false, r, params);
+    const QString ledger = exchangeMovements(s, lines, lineParams, r, params);
     db::Connection& c = s.db();
     c.execute(QStringLiteral("INSERT INTO %1 (CODE, TRADE_DATE, ISKEY, MARGIN, AMT) SELECT A.CODE, A.D, "
                              "CASE WHEN MAX(A.KIND) > 0 THEN 1 ELSE 0 END, "
@@ -117,9 +130,7 @@ void selectDays(const Session& s, const ComplianceRequest& r) {
 // every equity client, most of whom never trade here.
 void selectCapitalDays(const Session& s, const ComplianceRequest& r, const SiblingDatabase& capital) {
     db::Params params;
-    const QString ledger = movements(
-        capital.table(QStringLiteral("PARTYTRN")),
-        QStringLiteral("L.PARTY_CD IN (SELECT CODE FROM %1)").arg(db::sqlIdentifier(kClients)), {}, true, r, params);
+    const QString ledger = capitalMovements(capital, r, params);
     s.db().execute(QStringLiteral("INSERT INTO %1 (CODE, TRADE_DATE, ISKEY, AMT, CMAMT) "
                                   "SELECT B.CODE, B.D, 0, 0, B.AMT FROM (%2) B")
                        .arg(db::sqlIdentifier(kDays), ledger),
