@@ -10,48 +10,13 @@ QChar ClientRow::panCategory() const {
 }
 
 QString writeDate(const QDate& day, DateStyle style) {
-    if (!day.isValid())
-        return {};
-    // Formed by hand: a full registration writes several dates a record, and
-    // the general formatting took longer than the record's other values.
-    if (const int year = day.year(); year >= 0 && year <= 9999) {
-        QChar text[11];
-        qsizetype n = 0;
-        const auto digits = [&](int value, int width) {
-            for (int place = width - 1; place >= 0; --place, value /= 10)
-                text[n + place] = QChar(u'0' + value % 10);
-            n += width;
-        };
-        digits(day.day(), 2);
-        switch (style) {
-        case DateStyle::DdMonYyyy:
-            text[n++] = QLatin1Char('-');
-            for (const QChar letter : files::monthAbbreviation(day.month()))
-                text[n++] = letter;
-            text[n++] = QLatin1Char('-');
-            break;
-        case DateStyle::DdMmYyyy:
-            digits(day.month(), 2);
-            break;
-        case DateStyle::DdMmYyyySlashed:
-            text[n++] = QLatin1Char('/');
-            digits(day.month(), 2);
-            text[n++] = QLatin1Char('/');
-            break;
-        }
-        digits(year, 4);
-        return QString(text, n);
-    }
-    const QString dd = QStringLiteral("%1").arg(day.day(), 2, 10, QLatin1Char('0'));
-    const QString mm = QStringLiteral("%1").arg(day.month(), 2, 10, QLatin1Char('0'));
-    const QString yyyy = QStringLiteral("%1").arg(day.year(), 4, 10, QLatin1Char('0'));
     switch (style) {
     case DateStyle::DdMonYyyy:
-        return dd + QLatin1Char('-') + files::monthAbbreviation(day.month()) + QLatin1Char('-') + yyyy;
+        return files::writeDayMonthYear(day, QLatin1Char('-'), true);
     case DateStyle::DdMmYyyy:
-        return dd + mm + yyyy;
+        return files::writeDayMonthYear(day, QChar(), false);
     case DateStyle::DdMmYyyySlashed:
-        return dd + QLatin1Char('/') + mm + QLatin1Char('/') + yyyy;
+        return files::writeDayMonthYear(day, QLatin1Char('/'), false);
     }
     return {};
 }

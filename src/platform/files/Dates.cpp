@@ -172,33 +172,46 @@ QString monthAbbreviation(int month) {
     return month >= 1 && month <= 12 ? QString::fromLatin1(kMonths[month - 1]) : QString();
 }
 
-QString writeDdMonYyyy(const QDate& date) {
+QString writeDayMonthYear(const QDate& date, QChar separator, bool monthName) {
     if (!date.isValid())
         return {};
     // Written by hand: every trade line of a day's file names its contract's
-    // expiry so, and the general formatting took longer than the line's
-    // other values.
+    // expiry so, a registration several dates a record, and the general
+    // formatting took longer than the line's other values.
     if (const int year = date.year(); year >= 0 && year <= 9999) {
-        const char* month = kMonths[date.month() - 1];
-        const auto digit = [](int value) { return QChar(u'0' + value % 10); };
-        const QChar text[] = {digit(date.day() / 10), digit(date.day()),     QLatin1Char(month[0]),
-                              QLatin1Char(month[1]),  QLatin1Char(month[2]), digit(year / 1000),
-                              digit(year / 100),      digit(year / 10),      digit(year)};
-        return QString(text, std::size(text));
+        QChar text[11];
+        qsizetype n = 0;
+        const auto digits = [&](int value, int width) {
+            for (int place = width - 1; place >= 0; --place, value /= 10)
+                text[n + place] = QChar(u'0' + value % 10);
+            n += width;
+        };
+        const auto separate = [&] {
+            if (!separator.isNull())
+                text[n++] = separator;
+        };
+        digits(date.day(), 2);
+        separate();
+        if (monthName)
+            for (const char* letter = kMonths[date.month() - 1]; *letter; ++letter)
+                text[n++] = QLatin1Char(*letter);
+        else
+            digits(date.month(), 2);
+        separate();
+        digits(year, 4);
+        return QString(text, n);
     }
-    return QStringLiteral("%1%2%3")
+    const QString between = separator.isNull() ? QString() : QString(separator);
+    return QStringLiteral("%1%2%3%4%5")
         .arg(date.day(), 2, 10, QLatin1Char('0'))
-        .arg(monthAbbreviation(date.month()))
-        .arg(date.year(), 4, 10, QLatin1Char('0'));
+        .arg(between,
+             monthName ? monthAbbreviation(date.month())
+                       : QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0')),
+             between, QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0')));
 }
 
-QString writeDdMmYyyy(const QDate& date) {
-    if (!date.isValid())
-        return {};
-    return QStringLiteral("%1-%2-%3")
-        .arg(date.day(), 2, 10, QLatin1Char('0'))
-        .arg(date.month(), 2, 10, QLatin1Char('0'))
-        .arg(date.year(), 4, 10, QLatin1Char('0'));
-}
+QString writeDdMonYyyy(const QDate& date) { return writeDayMonthYear(date, QChar(), true); }
+
+QString writeDdMmYyyy(const QDate& date) { return writeDayMonthYear(date, QLatin1Char('-'), false); }
 
 }  // namespace velto::files

@@ -260,6 +260,9 @@ int monthNumber(QStringView abbreviation);
 // "JAN" to "DEC"; empty outside 1 to 12.
 QString monthAbbreviation(int month);
 
+// Day, month and four-digit year, `separator` between them (none where it
+// is null), the month as "JAN" to "DEC" or as its two digits.
+QString writeDayMonthYear(const QDate& date, QChar separator, bool monthName);
 // "26MAR2012": how contract names carry their expiry.
 QString writeDdMonYyyy(const QDate& date);
 // "26-03-2012".
