@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 using namespace velto;
 using namespace velto::clients;
@@ -140,6 +141,40 @@ TEST_F(UccExportTest, BatchesAreNumberedPerExchangeAndDayAndEmptyOnesCountToo) {
     EXPECT_EQ(records(first, u'|').size(), 8);
     EXPECT_EQ(test::read(first), test::read(second));
     EXPECT_EQ(batches(tables::BATCHFILE, "BSE"), (QStringList{"1", "2"}));
+}
+
+TEST_F(UccExportTest, ClientsStoredOutOfCodeOrderAreWrittenInCodeOrderOverSeveralReads) {
+    // More clients than one read takes, stored last code first.
+    const int added = 2500;
+    const QString numbers = QStringLiteral(
+        "WITH RECURSIVE N (I) AS (SELECT 1 FROM %1 WHERE PAR_CODE = 'E05' UNION ALL SELECT I + 1 FROM N WHERE I < ?) ");
+    const QString code = QStringLiteral("'Y' || CAST(10000 + N.I AS VARCHAR(10))");
+    db().execute(numbers.arg(table(tables::CUPARTYMST)) +
+                     QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME, CATG, GROUPCODE, ITAXNO, PAR_ADD1, CITY, STATE, "
+                                    "COUNTRY, PINCODE) SELECT %2, P.PAR_NAME, P.CATG, P.GROUPCODE, P.ITAXNO, P.PAR_ADD1, "
+                                    "P.CITY, P.STATE, P.COUNTRY, P.PINCODE FROM N, %1 P WHERE P.PAR_CODE = 'E05' "
+                                    "ORDER BY N.I DESC")
+                         .arg(table(tables::CUPARTYMST), code),
+                 {added});
+    db().execute(numbers.arg(table(tables::CUPARTYMST)) +
+                     QStringLiteral("INSERT INTO %1 (PARTY_CD, EXCHANGE) SELECT %2, 'USE' FROM N ORDER BY N.I DESC")
+                         .arg(table(tables::CUPARTYMST_FIXES), code),
+                 {added});
+
+    const RegistrationResult done = exportAll(useRegistration(), useUccLayout());
+    const QList<QStringList> lines = records(done.path, u',');
+    ASSERT_EQ(lines.size(), added + 6);
+    EXPECT_EQ(lines[0].value(5), QString::number(added + 5)) << "the header counts every client";
+    QStringList codes;
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        codes << lines[i].value(0);
+    QStringList ordered = codes;
+    std::sort(ordered.begin(), ordered.end());
+    ordered.removeDuplicates();
+    EXPECT_EQ(codes, ordered) << "each client once, in code order";
+    EXPECT_EQ(codes.value(5), QStringLiteral("Y10001"));
+    EXPECT_EQ(RegistrationExport(session).writtenCodes(), codes);
+    EXPECT_EQ(marked("USE"), codes);
 }
 
 TEST_F(UccExportTest, TwoWorkstationsExportingAtOnceGetTwoNumbers) {

@@ -234,15 +234,17 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
     placeColumns(layout, places);
 
     // The selection once, into the numbered list of the clients written: the
-    // marks then take exactly these, whoever begins to match meanwhile.
+    // marks then take exactly these, whoever begins to match meanwhile. The
+    // list, made anew above, numbers its rows from 1 as they come in, in
+    // client-code order; a window numbering them would first hold the whole
+    // selection aside.
     QStringList settingsColumns;
     for (const char* column : kSettingsColumns)
         settingsColumns << QString::fromLatin1(column);
     const QString clients = s_.table(tables::CUPARTYMST);
     result.clients = c.execute(
-        QStringLiteral("INSERT INTO %1 (ROW_ID, PARTY_CD, %2) SELECT ROW_NUMBER() OVER (ORDER BY P.PAR_CODE), "
-                       "P.PAR_CODE, F.%3 FROM %4 P JOIN %5 F ON F.PARTY_CD = P.PAR_CODE AND F.EXCHANGE = ? "
-                       "WHERE %6")
+        QStringLiteral("INSERT INTO %1 (PARTY_CD, %2) SELECT P.PAR_CODE, F.%3 FROM %4 P JOIN %5 F ON F.PARTY_CD = "
+                       "P.PAR_CODE AND F.EXCHANGE = ? WHERE %6 ORDER BY P.PAR_CODE")
             .arg(kWritten, settingsColumns.join(QStringLiteral(", ")), settingsColumns.join(QStringLiteral(", F.")),
                  clients, s_.table(tables::CUPARTYMST_FIXES), request.selection.where),
         db::Params{exchange.code}.append(request.selection.params));
