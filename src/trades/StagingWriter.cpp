@@ -485,19 +485,36 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
                                          [&](const auto& each) { return each.first == column; });
         selected << (mapped == mapping.columns.cend() ? QStringLiteral("V.") + column : mapped->second);
     }
-    // The numbering is worked out on each line's number alone, and the lines
-    // staged are then read whole once, in file order: sorting whole rows of
-    // some sixty columns costs more than the rest of the statement. The work
-    // table leads the join (CROSS JOIN keeps SQLite to that order), so that
-    // its index on SEQ gives the file's order and the numbered lines are
-    // looked up beside it, rather than scanned first and the whole rows
-    // sorted after them.
-    counts.imported = c.execute(
-        QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %5 + W.RN FROM %6 V CROSS JOIN (SELECT V.SEQ, ROW_NUMBER() "
-                       "OVER (ORDER BY V.SEQ) AS RN FROM %6 V WHERE %7) W %8 WHERE W.SEQ = V.SEQ ORDER BY V.SEQ")
-            .arg(target, columns_.join(QStringLiteral(", ")), QLatin1String(db::kRowIdColumn),
-                 selected.join(QStringLiteral(", ")), QString::number(lastRowId), incoming,
-                 staged.join(QStringLiteral(" AND ")), mapping.joins));
+    // Where every line is staged and the lines' numbers (SEQ, one to a
+    // line) run unbroken, as a file read whole on the usual day gives them,
+    // a line's row id follows from its number alone, and the lines are read
+    // whole once, in file order, without being numbered apart.
+    const QString stagedLines = staged.join(QStringLiteral(" AND "));
+    const std::optional<db::Row> span = c.queryRow(
+        QStringLiteral("SELECT COUNT(*), MIN(V.SEQ), MAX(V.SEQ) FROM %1 V WHERE %2").arg(incoming, stagedLines));
+    const qint64 toStage = span->integer(0), firstSeq = span->integer(1), lastSeq = span->integer(2);
+    if (toStage == lines->integer(0) && lastSeq - firstSeq + 1 == toStage) {
+        counts.imported =
+            c.execute(QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, V.SEQ + %5 FROM %6 V %7 ORDER BY V.SEQ")
+                          .arg(target, columns_.join(QStringLiteral(", ")), QLatin1String(db::kRowIdColumn),
+                               selected.join(QStringLiteral(", ")), QString::number(lastRowId - firstSeq + 1), incoming,
+                               mapping.joins));
+    } else {
+        // Otherwise the numbering is worked out on each line's number alone,
+        // and the lines staged are then read whole once, in file order:
+        // sorting whole rows of some sixty columns costs more than the rest
+        // of the statement. The work table leads the join (CROSS JOIN keeps
+        // SQLite to that order), so that its index on SEQ gives the file's
+        // order and the numbered lines are looked up beside it, rather than
+        // scanned first and the whole rows sorted after them.
+        counts.imported = c.execute(
+            QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %5 + W.RN FROM %6 V CROSS JOIN (SELECT V.SEQ, "
+                           "ROW_NUMBER() OVER (ORDER BY V.SEQ) AS RN FROM %6 V WHERE %7) W %8 WHERE W.SEQ = V.SEQ "
+                           "ORDER BY V.SEQ")
+                .arg(target, columns_.join(QStringLiteral(", ")), QLatin1String(db::kRowIdColumn),
+                     selected.join(QStringLiteral(", ")), QString::number(lastRowId), incoming, stagedLines,
+                     mapping.joins));
+    }
     counts.rejected += lines->integer(0) - keptOut - counts.imported;
     return counts;
 }

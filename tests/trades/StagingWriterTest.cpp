@@ -294,6 +294,38 @@ TEST_F(StagingWriterTest, CountsDuplicatesFiltersAndConditionsAsTheLinesGo) {
     }
 }
 
+// The lines staged take the day's table's next row ids one after another,
+// in the file's order, whether every line of the file is staged or some are
+// kept out or already staged.
+TEST_F(StagingWriterTest, StagedLinesTakeTheNextRowIdsInFileOrder) {
+    const Line first{.trade = "9", .order = "900"}, second{.trade = "3", .order = "300"},
+        third{.trade = "7", .order = "700"}, held{.trade = "5", .order = "500"};
+    const struct {
+        const char* name;
+        std::vector<Line> lines;
+        QStringList staged;  // trade number and row id past the held row's, by row id
+    } cases[] = {
+        {"every line", {first, second, third}, {"9|1", "3|2", "7|3"}},
+        {"a line without user id", {first, {.trade = "3", .order = "300", .user = nullptr}, third}, {"9|1", "7|2"}},
+        {"a line twice in the file", {first, second, first, third}, {"9|1", "3|2", "7|3"}},
+        {"a line the table holds", {held, second, third}, {"3|1", "7|2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString day = prepareDay();
+        db::Transaction work(db());
+        stage(day, {{"ROW_ID", 40}, {"TRADENO", 5}, {"ORDERNO", 500}});
+        trades::StagingWriter writer(session, day);
+        qint64 lineNo = 0;
+        for (const Line& l : c.lines)
+            writer.add(stagedTrade(l, ++lineNo));
+        EXPECT_EQ(writer.stage(keyed(DuplicateKey::TradeOrder)).imported, c.staged.size());
+        EXPECT_EQ(rows(QStringLiteral("SELECT TRADENO, ROW_ID - 40 FROM %1 WHERE ROW_ID > 40 ORDER BY ROW_ID")
+                           .arg(table(day))),
+                  c.staged);
+    }
+}
+
 // Each kind of value a trade gives, as the day's table stores it: values
 // the column takes as they stand and values the checker must round or read.
 TEST_F(StagingWriterTest, EachValueIsStoredAsTheDayTableHoldsIt) {
