@@ -4,6 +4,7 @@
 #include "TradeTransfer.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
+#include "platform/db/SortWorkers.h"
 
 namespace velto::trades {
 
@@ -336,16 +337,23 @@ void StagedTradeValidator::mapKeys(const TradeScope& scope, const QList<MappingR
     db::Connection& c = s_.db();
     c.execute(QStringLiteral("DELETE FROM %1").arg(kKeys));
     const QString code = codesInKey ? QStringLiteral("T.CLIENTCODE") : QStringLiteral("CAST(NULL AS VARCHAR(10))");
-    c.execute(QStringLiteral("INSERT INTO %1 (USERID, ORGCLIENTID, TMID, CTCLID, CPCODE, KEYCODE, OWN, NEEDED, "
-                             "CODE, KEYTEXT) SELECT T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID, %2, %4, "
-                             "CASE WHEN T.ORGCLIENTID = T.TMID OR T.ORGCLIENTID = 'OWN' THEN 1 ELSE 0 END, "
-                             "%3, %4, %5 FROM %6 T WHERE %7 GROUP BY T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID%8")
-                  .arg(kKeys, codesInKey ? QStringLiteral("T.CPCODE") : QStringLiteral("CAST(NULL AS VARCHAR(20))"),
-                       codesInKey ? QStringLiteral("1")
-                                  : QStringLiteral("MAX(CASE WHEN T.CLIENTCODE IS NULL THEN 1 ELSE 0 END)"),
-                       code, keyText(QStringLiteral("T"), codesInKey), scope.sql(s_), scope.where(QStringLiteral("T")),
-                       codesInKey ? QStringLiteral(", T.CPCODE, T.CLIENTCODE") : QString()),
-              scope.params());
+    // Grouping a day's rows on their key is a sort of every staged row, which
+    // worker threads take off the reading one: a group takes its key and at
+    // most a largest flag, alike in whatever order its rows meet.
+    {
+        db::SortWorkers workers(c);
+        c.execute(
+            QStringLiteral("INSERT INTO %1 (USERID, ORGCLIENTID, TMID, CTCLID, CPCODE, KEYCODE, OWN, NEEDED, "
+                           "CODE, KEYTEXT) SELECT T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID, %2, %4, "
+                           "CASE WHEN T.ORGCLIENTID = T.TMID OR T.ORGCLIENTID = 'OWN' THEN 1 ELSE 0 END, "
+                           "%3, %4, %5 FROM %6 T WHERE %7 GROUP BY T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID%8")
+                .arg(kKeys, codesInKey ? QStringLiteral("T.CPCODE") : QStringLiteral("CAST(NULL AS VARCHAR(20))"),
+                     codesInKey ? QStringLiteral("1")
+                                : QStringLiteral("MAX(CASE WHEN T.CLIENTCODE IS NULL THEN 1 ELSE 0 END)"),
+                     code, keyText(QStringLiteral("T"), codesInKey), scope.sql(s_), scope.where(QStringLiteral("T")),
+                     codesInKey ? QStringLiteral(", T.CPCODE, T.CLIENTCODE") : QString()),
+            scope.params());
+    }
     c.dialect().refreshStatistics(c, {}, kKeys);
     for (const MappingRule& rule : rules) {
         showRule(rule);
