@@ -80,17 +80,24 @@ void CommodityPipeline::run(const TradeScope& scope, ReaderResult& result, trade
             validator.mapCodesAndMultipliers(scope, rules(scope.exchange));
     }
     price(scope, result);
+    // The book's trades without a client: those of earlier runs, looked for
+    // before this run's are added (which the transfer tells apart), so that
+    // the day's book is not read whole again after them.
+    bool blank =
+        s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND CLIENTCODE IS NULL")
+                          .arg(s.table(tables::COTRNMAST)),
+                      {scope.date, scope.exchange});
     trades::ValidationResult outcome;
     if (variant_.transfers) {
+        const Transferred moved = transfer(scope, mark);
         outcome.outcome = trades::TransferOutcome::Transferred;
-        outcome.transferred = transfer(scope, mark);
+        outcome.transferred = moved.trades;
+        blank = blank || moved.withoutClient;
     } else {
         priceOwnCode(scope);
     }
     result.validation = outcome;
-    if (s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND CLIENTCODE IS NULL")
-                          .arg(s.table(tables::COTRNMAST)),
-                      {scope.date, scope.exchange}))
+    if (blank)
         result.message = {QStringLiteral("Message"), blankClientsText(), ui::Icon::Information, ui::Buttons::Ok};
     result.completed = true;
 }
@@ -138,19 +145,21 @@ trades::StagingWriter::Release CommodityPipeline::releaseAfter(const ReaderResul
     return transferred ? trades::StagingWriter::Release::WaitingMarked : trades::StagingWriter::Release::AsLeft;
 }
 
-qint64 CommodityPipeline::transfer(const TradeScope& scope, Mark mark) {
+CommodityPipeline::Transferred CommodityPipeline::transfer(const TradeScope& scope, Mark mark) {
     Session& s = context_.session;
     db::Connection& c = s.db();
     const QString book = s.table(tables::COTRNMAST);
     const QString rows = QStringLiteral("FROM %1 T WHERE %2").arg(scope.sql(s), scope.where(QStringLiteral("T")));
     trades::RowIdRun run(c, scope);
     const std::optional<db::Row> counted =
-        c.queryRow(QStringLiteral("SELECT COUNT(*)%1 ").arg(run.columns(QStringLiteral("1 = 1"))) + rows,
+        c.queryRow(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN T.CLIENTCODE IS NULL THEN 1 ELSE 0 END)%1 ")
+                           .arg(run.columns(QStringLiteral("1 = 1"))) +
+                       rows,
                    trades::joined({run.params({}), scope.params()}));
     const qint64 waiting = counted ? counted->integer(0) : 0;
     if (waiting == 0)
-        return 0;
-    run.read(*counted, 1);
+        return {};
+    run.read(*counted, 2);
     const QString ownCode = context_.params.brokerCode.trimmed();
     // A column and its value, on the staged row T.
     QList<std::pair<QString, QString>> client, mirror;
@@ -196,7 +205,8 @@ qint64 CommodityPipeline::transfer(const TradeScope& scope, Mark mark) {
     if (mark == Mark::InPlace)
         c.execute(QStringLiteral("UPDATE %1 SET IMP_FLAG = 'Y' WHERE %2").arg(scope.sql(s), scope.where()),
                   scope.params());
-    return waiting;
+    // A mirror on an empty own code has no client either.
+    return {waiting, counted->integer(1) > 0 || ownCode.isEmpty()};
 }
 
 void CommodityPipeline::priceOwnCode(const TradeScope& scope) {

@@ -66,7 +66,13 @@ private:
     QList<trades::MappingRule> rules(const QString& exchange) const;
     bool contractsMissing(const trades::TradeScope& scope, trades::ReaderResult& result);
     void price(const trades::TradeScope& scope, const trades::ReaderResult& result);
-    qint64 transfer(const trades::TradeScope& scope, Mark mark);
+    // The trades transferred, each with its mirror, and whether any of them
+    // went into the book without a client.
+    struct Transferred {
+        qint64 trades = 0;
+        bool withoutClient = false;
+    };
+    Transferred transfer(const trades::TradeScope& scope, Mark mark);
     void priceOwnCode(const trades::TradeScope& scope);
     void caption(const char* text) const;
 
