@@ -4,6 +4,7 @@
 #include "Identifier.h"
 #include "PostgresDialect.h"
 #include "SqliteDialect.h"
+#include "SqliteRows.h"
 
 #include "platform/numbers/Decimal.h"
 
@@ -96,11 +97,9 @@ namespace {
 }
 }  // namespace
 
-Row::Row(const QSqlRecord& record) {
-    for (int i = 0; i < record.count(); ++i) {
-        names_ << record.fieldName(i).toUpper();
-        values_ << record.value(i);
-    }
+Row::Row(const QSqlRecord& columns, QVariantList values) : values_(std::move(values)) {
+    for (int i = 0; i < columns.count(); ++i)
+        names_ << columns.fieldName(i).toUpper();
 }
 
 QVariant Row::rawValue(int column) const {
@@ -117,21 +116,32 @@ QVariant Row::rawValue(const QString& column) const {
 }
 
 Query::Query(QSqlQuery query, const Dialect& dialect, QString sql)
-    : query_(std::make_unique<QSqlQuery>(std::move(query))), dialect_(&dialect), sql_(std::move(sql)) {}
+    : query_(std::make_unique<QSqlQuery>(std::move(query))), dialect_(&dialect), sql_(std::move(sql)) {
+    if (query_->driver()->dbmsType() == QSqlDriver::SQLite)
+        sqliteRows_ = std::make_unique<SqliteRows>(*query_);
+}
 
 Query::~Query() = default;
 Query::Query(Query&&) noexcept = default;
 Query& Query::operator=(Query&&) noexcept = default;
 
 bool Query::next() {
-    if (query_->next())
+    if (sqliteRows_ ? sqliteRows_->next() : query_->next())
         return true;
-    if (query_->lastError().isValid())
-        throw dialect_->translate(query_->lastError(), sql_);
+    const QSqlError error = sqliteRows_ ? sqliteRows_->lastError() : query_->lastError();
+    if (error.isValid())
+        throw dialect_->translate(error, sql_);
     return false;
 }
 
-Row Query::row() const { return Row(query_->record()); }
+bool Query::onRow() const { return sqliteRows_ ? sqliteRows_->onRow() : query_->isValid(); }
+
+Row Query::row() const {
+    QVariantList values;
+    for (int i = 0; i < columnCount(); ++i)
+        values << (onRow() ? rawValue(i) : columns().value(i));
+    return Row(columns(), std::move(values));
+}
 
 const QSqlRecord& Query::columns() const {
     if (!columns_)
@@ -146,20 +156,20 @@ QString Query::columnName(int column) const { return columns().fieldName(column)
 FieldKind Query::fieldKind(int column) const {
     if (column < 0 || column >= columns().count())
         noSuchColumn(QString::number(column + 1));
-    return dialect_->fieldKind(*query_, column);
+    return dialect_->fieldKind(*query_, column, onRow() ? rawValue(column) : QVariant());
 }
 
 QVariant Query::rawValue(int column) const {
     if (column < 0 || column >= columns().count())
         noSuchColumn(QString::number(column + 1));
-    return query_->value(column);
+    return sqliteRows_ ? sqliteRows_->value(column) : query_->value(column);
 }
 
 QVariant Query::rawValue(const QString& column) const {
     const int i = columns().indexOf(column);
     if (i < 0)
         noSuchColumn(column);
-    return query_->value(i);
+    return rawValue(i);
 }
 
 // ---- Connection ------------------------------------------------------------

@@ -23,11 +23,13 @@ class TableWriter;
 namespace velto::db {
 
 class Dialect;
+class SqliteRows;
 
 // One row read from a query, kept after the query moves on.
 class Row : public RowAccessors<Row> {
 public:
-    explicit Row(const QSqlRecord& record);
+    // The row's values in the order of `columns`.
+    Row(const QSqlRecord& columns, QVariantList values);
     int columnCount() const { return int(values_.size()); }
     // Column names in upper case, whatever case the engine reports.
     QString columnName(int column) const { return names_.value(column); }
@@ -62,8 +64,11 @@ private:
     // The result's columns, read once: the PostgreSQL driver builds its
     // record afresh on every call, which cost seconds over a day's rows.
     const QSqlRecord& columns() const;
+    bool onRow() const;
 
     std::unique_ptr<QSqlQuery> query_;
+    // An embedded database's rows, read without the driver's cache.
+    std::unique_ptr<SqliteRows> sqliteRows_;
     const Dialect* dialect_;
     QString sql_;
     mutable std::unique_ptr<QSqlRecord> columns_;

@@ -163,8 +163,9 @@ public:
     virtual QDateTime serverNow(Connection& c) const = 0;
 
     // What column `column` of a result set holds, by its declaration where the
-    // engine keeps one, else by the value of the current row.
-    virtual FieldKind fieldKind(const QSqlQuery& query, int column) const = 0;
+    // engine keeps one, else by `current`, its value in the current row
+    // (invalid off a row).
+    virtual FieldKind fieldKind(const QSqlQuery& query, int column, const QVariant& current) const = 0;
     // Takes the named lock for the rest of the open transaction.
     virtual void lock(Connection& c, const QString& name) const = 0;
     // Takes every named lock, in the order given (callers sort them, so that

@@ -312,7 +312,7 @@ QDateTime PostgresDialect::serverNow(Connection& c) const {
     return c.scalar(QStringLiteral("SELECT LOCALTIMESTAMP(0)")).toDateTime();
 }
 
-FieldKind PostgresDialect::fieldKind(const QSqlQuery& query, int column) const {
+FieldKind PostgresDialect::fieldKind(const QSqlQuery& query, int column, const QVariant&) const {
     switch (query.record().field(column).metaType().id()) {
     case QMetaType::Int:
     case QMetaType::UInt:

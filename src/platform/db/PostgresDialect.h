@@ -54,7 +54,7 @@ public:
     bool reservesValuesAhead() const override { return false; }
 
     QDateTime serverNow(Connection& c) const override;
-    FieldKind fieldKind(const QSqlQuery& query, int column) const override;
+    FieldKind fieldKind(const QSqlQuery& query, int column, const QVariant& current) const override;
     QString decimalSql(const QString& expr) const override;
     QString binaryText(const QString& expr) const override;
     QString dayNumberSql(const QString& expr) const override;

@@ -2,12 +2,12 @@
 
 #include "Connection.h"
 #include "Identifier.h"
+#include "SqliteRows.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QSqlResult>
 #include <cmath>
 #include <iterator>
 #include <sqlite3.h>
@@ -304,11 +304,8 @@ QDateTime SqliteDialect::serverNow(Connection&) const {
     return now;
 }
 
-FieldKind SqliteDialect::fieldKind(const QSqlQuery& query, int column) const {
-    const QVariant handle = query.result()->handle();
-    sqlite3_stmt* statement = qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0
-                                  ? *static_cast<sqlite3_stmt* const*>(handle.constData())
-                                  : nullptr;
+FieldKind SqliteDialect::fieldKind(const QSqlQuery& query, int column, const QVariant& current) const {
+    sqlite3_stmt* statement = sqliteStatement(query);
     const QString declared =
         statement ? QString::fromUtf8(sqlite3_column_decltype(statement, column)).toUpper() : QString();
     if (!declared.isEmpty()) {
@@ -319,17 +316,16 @@ FieldKind SqliteDialect::fieldKind(const QSqlQuery& query, int column) const {
     }
     // An expression has no declaration: its value in the current row tells,
     // dates being stored as text of one fixed form.
-    if (!query.isValid())
+    if (!current.isValid())
         return FieldKind::Text;
-    const QVariant value = query.value(column);
-    switch (value.typeId()) {
+    switch (current.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::Double:
         return FieldKind::Number;
     default:
         static const QRegularExpression stored(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
-        return stored.match(value.toString()).hasMatch() ? FieldKind::Date : FieldKind::Text;
+        return stored.match(current.toString()).hasMatch() ? FieldKind::Date : FieldKind::Text;
     }
 }
 

@@ -1,0 +1,86 @@
+#include "SqliteRows.h"
+
+#include <QSqlQuery>
+#include <QSqlResult>
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace velto::db {
+
+sqlite3_stmt* sqliteStatement(const QSqlQuery& query) {
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    return qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0 ? *static_cast<sqlite3_stmt* const*>(handle.constData())
+                                                            : nullptr;
+}
+
+SqliteRows::SqliteRows(const QSqlQuery& query) : query_(query) {}
+
+bool SqliteRows::next() {
+    if (ended_)
+        return false;
+    // Asked again at every row: a closed connection finalizes its statements.
+    statement_ = sqliteStatement(query_);
+    if (!statement_) {
+        error_ =
+            QSqlError(QStringLiteral("Unable to fetch row"), QStringLiteral("No query"), QSqlError::ConnectionError);
+    } else if (!started_) {
+        // The driver's first step found a row unless it reset the statement at the end.
+        started_ = true;
+        onRow_ = sqlite3_stmt_busy(statement_) != 0;
+        ended_ = !onRow_;
+        return onRow_;
+    } else {
+        const int step = sqlite3_step(statement_);
+        if (step == SQLITE_ROW)
+            return true;
+        // A statement reset at its end lets its locks go; at an error it
+        // gives the error's own code.
+        const int code = sqlite3_reset(statement_);
+        if (step != SQLITE_DONE)
+            error_ = QSqlError(QStringLiteral("Unable to fetch row"),
+                               QString(reinterpret_cast<const QChar*>(sqlite3_errmsg16(sqlite3_db_handle(statement_)))),
+                               QSqlError::ConnectionError, QString::number(code));
+    }
+    onRow_ = false;
+    ended_ = true;
+    return false;
+}
+
+QVariant SqliteRows::value(int column) const {
+    if (!onRow_)
+        return {};
+    switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(statement_, column)));
+    case SQLITE_FLOAT:
+        switch (query_.numericalPrecisionPolicy()) {
+        case QSql::LowPrecisionInt32:
+            return QVariant(sqlite3_column_int(statement_, column));
+        case QSql::LowPrecisionInt64:
+            return QVariant(qint64(sqlite3_column_int64(statement_, column)));
+        default:
+            return QVariant(sqlite3_column_double(statement_, column));
+        }
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
+                          sqlite3_column_bytes(statement_, column));
+    default:
+        return text(column);
+    }
+}
+
+QString SqliteRows::text(int column) const {
+    // Codes, names and dates are plain ASCII, the same in every encoding:
+    // taken as they are stored, without the engine's copy into UTF-16.
+    const auto* stored = sqlite3_column_text(statement_, column);
+    const int bytes = sqlite3_column_bytes(statement_, column);
+    if (stored && std::all_of(stored, stored + bytes, [](unsigned char c) { return c < 0x80; }))
+        return QString::fromLatin1(reinterpret_cast<const char*>(stored), bytes);
+    return QString(static_cast<const QChar*>(sqlite3_column_text16(statement_, column)),
+                   sqlite3_column_bytes16(statement_, column) / qsizetype(sizeof(QChar)));
+}
+
+}  // namespace velto::db

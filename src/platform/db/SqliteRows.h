@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QSqlError>
+#include <QVariant>
+
+class QSqlQuery;
+struct sqlite3_stmt;
+
+namespace velto::db {
+
+// The statement under an embedded database's query, or nullptr once the
+// driver has let it go (its connection closed).
+sqlite3_stmt* sqliteStatement(const QSqlQuery& query);
+
+// The rows of an embedded database's query, read straight from its
+// statement once the driver has run it. The driver turns every column of
+// every row into a cached value before anyone asks for one: a report of a
+// few columns out of twenty spent most of its read there. Here a value is
+// made only when it is asked for, and made as the driver makes it (text,
+// integer, real by the query's precision policy, blob, NULL as a null text).
+class SqliteRows {
+public:
+    // `query` has been run: the driver has stepped its statement onto the
+    // first row, if there is one.
+    explicit SqliteRows(const QSqlQuery& query);
+
+    // On to the next row; false at the end and after it, or on an error
+    // (lastError then tells, in the driver's words).
+    bool next();
+    bool onRow() const { return onRow_; }
+    const QSqlError& lastError() const { return error_; }
+
+    // The current row's value; an invalid value off a row.
+    QVariant value(int column) const;
+
+private:
+    QString text(int column) const;
+
+    const QSqlQuery& query_;
+    sqlite3_stmt* statement_ = nullptr;
+    bool started_ = false;
+    bool onRow_ = false;
+    bool ended_ = false;
+    QSqlError error_;
+};
+
+}  // namespace velto::db

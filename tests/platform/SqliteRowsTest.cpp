@@ -1,0 +1,141 @@
+#include "platform/db/SqliteRows.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace velto::db;
+
+namespace {
+
+// An embedded database of its own, beside the driver's read of the same
+// statements: the rows read straight from a statement must be what the
+// driver's cache held, value for value and type for type.
+class SqliteRowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        ASSERT_TRUE(db.open());
+    }
+    void TearDown() override { QSqlDatabase::removeDatabase(kName); }
+
+    QSqlQuery run(const QString& sql, QSql::NumericalPrecisionPolicy policy = QSql::LowPrecisionDouble) const {
+        QSqlQuery q(QSqlDatabase::database(kName));
+        q.setForwardOnly(true);
+        q.setNumericalPrecisionPolicy(policy);
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        return q;
+    }
+
+    static std::vector<QVariantList> driverRows(QSqlQuery& q) {
+        std::vector<QVariantList> rows;
+        while (q.next()) {
+            QVariantList row;
+            for (int c = 0; c < q.record().count(); ++c)
+                row << q.value(c);
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    static std::vector<QVariantList> straightRows(const QSqlQuery& q) {
+        std::vector<QVariantList> rows;
+        SqliteRows read(q);
+        while (read.next()) {
+            QVariantList row;
+            for (int c = 0; c < q.record().count(); ++c)
+                row << read.value(c);
+            rows.push_back(row);
+        }
+        EXPECT_FALSE(read.lastError().isValid());
+        EXPECT_FALSE(read.next()) << "a statement read to its end is not run again";
+        return rows;
+    }
+
+    static constexpr const char* kName = "sqlite-rows";
+};
+
+TEST_F(SqliteRowsTest, ValuesComeBackAsTheDriverGaveThem) {
+    QSqlQuery setup = run(QStringLiteral("CREATE TABLE T (A TEXT, N NUMBER, I INTEGER, D DATE, B BLOB)"));
+    // Text of every width, integers to their limits, reals with binary
+    // tails, NULL in every column, a blob, a stored date, an empty text.
+    const char* rows[] = {
+        "'abc', 1.5, 42, '2024-04-05 00:00:00', X'00ff'",
+        "'₹ café 名', 16.75 * 0.09, 9223372036854775807, '2024-04-05T10:11:12', X''",
+        "'', -0.0, -9223372036854775808, '2024-04-05 10:11:12.345', NULL",
+        "NULL, NULL, NULL, NULL, NULL",
+        "'12.50', 1e300, 0, '2024-04-05', 'text in a blob column'",
+    };
+    for (const char* row : rows)
+        run(QStringLiteral("INSERT INTO T VALUES (%1)").arg(QString::fromUtf8(row)));
+    const QString select = QStringLiteral("SELECT A, N, I, D, B, N * 2, A || 'x', COUNT(*) OVER () FROM T");
+    for (const auto policy : {QSql::LowPrecisionDouble, QSql::LowPrecisionInt64, QSql::LowPrecisionInt32}) {
+        QSqlQuery byDriver = run(select, policy);
+        const std::vector<QVariantList> expected = driverRows(byDriver);
+        ASSERT_EQ(expected.size(), std::size(rows));
+        const std::vector<QVariantList> read = straightRows(run(select, policy));
+        ASSERT_EQ(read.size(), expected.size());
+        for (size_t r = 0; r < read.size(); ++r)
+            for (qsizetype c = 0; c < read[r].size(); ++c) {
+                SCOPED_TRACE(testing::Message() << "row " << r << ", column " << c << ", policy " << policy);
+                EXPECT_EQ(read[r][c].typeId(), expected[r][c].typeId());
+                EXPECT_EQ(read[r][c].isNull(), expected[r][c].isNull());
+                EXPECT_EQ(read[r][c], expected[r][c]);
+                EXPECT_EQ(read[r][c].toString().isNull(), expected[r][c].toString().isNull());
+            }
+    }
+}
+
+TEST_F(SqliteRowsTest, AnEmptyResultAndOneRowEndAsTheyShould) {
+    const struct {
+        const char* sql;
+        int rows;
+    } cases[] = {{"SELECT 1 WHERE 0", 0}, {"SELECT 1", 1}, {"SELECT value FROM json_each('[1,2,3]')", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const QSqlQuery q = run(QString::fromLatin1(c.sql));
+        SqliteRows read(q);
+        EXPECT_FALSE(read.onRow());
+        EXPECT_FALSE(read.value(0).isValid()) << "no value before the first row";
+        int rows = 0;
+        while (read.next()) {
+            EXPECT_TRUE(read.onRow());
+            EXPECT_EQ(read.value(0).toInt(), c.rows == 3 ? rows + 1 : 1);
+            ++rows;
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_FALSE(read.onRow());
+        EXPECT_FALSE(read.value(0).isValid()) << "no value after the last row";
+    }
+}
+
+TEST_F(SqliteRowsTest, AnErrorOnALaterRowIsReportedNotTakenForTheEnd) {
+    run(QStringLiteral("CREATE TABLE T (N INTEGER)"));
+    run(QStringLiteral("INSERT INTO T VALUES (1), (2)"));
+    // The first row is fine; the second overflows.
+    const QSqlQuery q =
+        run(QStringLiteral("SELECT abs(CASE WHEN N > 1 THEN -9223372036854775807 - 1 ELSE N END) FROM T"));
+    SqliteRows read(q);
+    ASSERT_TRUE(read.next());
+    EXPECT_EQ(read.value(0).toLongLong(), 1);
+    EXPECT_FALSE(read.next());
+    EXPECT_TRUE(read.lastError().isValid());
+    EXPECT_TRUE(read.lastError().databaseText().contains(QStringLiteral("overflow")))
+        << read.lastError().text().toStdString();
+    EXPECT_FALSE(read.next());
+}
+
+TEST_F(SqliteRowsTest, AClosedConnectionEndsTheReadWithAnError) {
+    const QSqlQuery q = run(QStringLiteral("SELECT value FROM json_each('[1,2,3]')"));
+    SqliteRows read(q);
+    ASSERT_TRUE(read.next());
+    QSqlDatabase::database(kName, false).close();
+    EXPECT_FALSE(read.next());
+    EXPECT_TRUE(read.lastError().isValid());
+}
+
+}  // namespace
