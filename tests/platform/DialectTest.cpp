@@ -268,4 +268,43 @@ TEST_F(DialectTest, SortWorkersGroupAsThePlainSortAndLastForTheirScope) {
     }
 }
 
+// A day as its number of days from 01-01-1970, whichever form the day or
+// stamp was stored in, its time of day dropped; NULL stays NULL.
+TEST_F(DialectTest, DayNumbersCountWholeDaysWhateverFormTheDayWasStoredIn) {
+    dialect().createTable(db(), owner(), QStringLiteral("DAYS"),
+                          parseColumnList(QStringLiteral("(K NUMBER(4), D DATE)")));
+    const QDate epoch(1970, 1, 1);
+    const struct {
+        QVariant bound;       // bound through the connection, or
+        const char* literal;  // written as an older program wrote it
+        QDate day;
+    } cases[] = {
+        {QDate(1970, 1, 1), nullptr, epoch},
+        {QDate(1969, 12, 31), nullptr, QDate(1969, 12, 31)},
+        {QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)), nullptr, QDate(2024, 2, 29)},
+        {QDateTime(QDate(2024, 3, 1), QTime(0, 0)), nullptr, QDate(2024, 3, 1)},
+        {{}, "'2024-04-05'", QDate(2024, 4, 5)},
+        {{}, "'2024-04-05T10:11:12'", QDate(2024, 4, 5)},
+        {{}, "'2024-04-05 23:59:59.250'", QDate(2024, 4, 5)},
+        {{}, "'1899-12-31 12:00:00'", QDate(1899, 12, 31)},
+        {QVariant(), nullptr, QDate()},
+    };
+    int k = 0;
+    for (const auto& c : cases) {
+        const QString value = c.literal ? QString::fromLatin1(c.literal) : QStringLiteral("?");
+        db().execute(QStringLiteral("INSERT INTO %1 (K, D) VALUES (%2, %3)").arg(table("DAYS")).arg(k++).arg(value),
+                     c.literal ? Params{} : Params{c.bound});
+    }
+    Query q = db().query(QStringLiteral("SELECT K, %1 FROM %2 ORDER BY K")
+                             .arg(dialect().dayNumberSql(QStringLiteral("D")), table("DAYS")));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(q.next());
+        SCOPED_TRACE(c.literal ? c.literal : qPrintable(c.bound.toString()));
+        EXPECT_EQ(q.isNull(1), !c.day.isValid());
+        if (c.day.isValid()) {
+            EXPECT_EQ(q.integer(1), epoch.daysTo(c.day));
+        }
+    }
+}
+
 }  // namespace

@@ -492,7 +492,9 @@ int SqliteDialect::allowSortWorkers(const QVariant& handle, int workers) const {
 
 // Text compares by its bytes already (BINARY).
 QString SqliteDialect::dayNumberSql(const QString& expr) const {
-    return QStringLiteral("CAST(julianday(date(%1)) - 2440587.5 AS INTEGER)").arg(expr);
+    // Every stored day and stamp begins with its day as YYYY-MM-DD: the day
+    // alone is read, without date() writing it out as text once more.
+    return QStringLiteral("CAST(julianday(SUBSTR(%1, 1, 10)) - 2440587.5 AS INTEGER)").arg(expr);
 }
 
 QString SqliteDialect::binaryText(const QString& expr) const { return expr; }
