@@ -51,35 +51,39 @@ QString runningOrder(const db::Dialect& d, const QStringList& partition, const Q
         .arg(columns.join(QStringLiteral(", ")), order);
 }
 
-// A ledger's movements as rows of (CODE, D, AMT): one a client for the lines
-// before the range, dated by their earliest day (which sorts before every
-// day of the range), and the range's lines either one by one or summed per
-// client and day. `conditions` narrows the ledger; its values go first into
+// A ledger's movements as branches of a UNION ALL giving (CODE, D,
+// `between`..., AMT): one row a client for the lines before the range,
+// dated by their earliest day (which sorts before every day of the range),
+// and the range's lines either one by one or summed per client and day.
+// They join the caller's union as branches of its own rather than as a
+// union nested in it, which the embedded engine would step through twice
+// for every line. `conditions` narrows the ledger; its values go first into
 // `params`, then the days'.
 QString movements(const QString& ledger, const QString& conditions, const db::Params& conditionParams,
-                  bool summedPerDay, const ComplianceRequest& r, db::Params& params) {
+                  bool summedPerDay, const QString& between, const ComplianceRequest& r, db::Params& params) {
     const QString amount = QStringLiteral("COALESCE(L.CREDIT, 0) - COALESCE(L.DEBIT, 0)");
     params.append(conditionParams).add(r.dateFrom);
     params.append(conditionParams).add(r.dateFrom).add(r.dateTo);
     return QStringLiteral(
-               "SELECT L.PARTY_CD AS CODE, MIN(L.WDATE) AS D, SUM(%1) AS AMT FROM %2 L "
+               "SELECT L.PARTY_CD, MIN(L.WDATE), %6SUM(%1) FROM %2 L "
                "WHERE %3 AND L.WDATE < ? GROUP BY L.PARTY_CD "
-               "UNION ALL SELECT L.PARTY_CD, L.WDATE, %4 FROM %2 L WHERE %3 AND L.WDATE >= ? AND L.WDATE <= ?%5")
+               "UNION ALL SELECT L.PARTY_CD, L.WDATE, %6%4 FROM %2 L WHERE %3 AND L.WDATE >= ? AND L.WDATE <= ?%5")
         .arg(amount, ledger, conditions, summedPerDay ? QStringLiteral("SUM(%1)").arg(amount) : amount,
-             summedPerDay ? QStringLiteral(" GROUP BY L.PARTY_CD, L.WDATE") : QString());
+             summedPerDay ? QStringLiteral(" GROUP BY L.PARTY_CD, L.WDATE") : QString(), between);
 }
 
 // The exchange's own ledger lines as movements, each line apart.
 QString exchangeMovements(const Session& s, const QString& conditions, const db::Params& conditionParams,
-                          const ComplianceRequest& r, db::Params& params) {
-    return movements(s.table(tables::PARTYTRN), conditions, conditionParams, false, r, params);
+                          const QString& between, const ComplianceRequest& r, db::Params& params) {
+    return movements(s.table(tables::PARTYTRN), conditions, conditionParams, false, between, r, params);
 }
 
 // The capital-market ledger's lines of the run's clients, a day's summed.
-QString capitalMovements(const SiblingDatabase& capital, const ComplianceRequest& r, db::Params& params) {
+QString capitalMovements(const SiblingDatabase& capital, const QString& between, const ComplianceRequest& r,
+                         db::Params& params) {
     return movements(capital.table(QStringLiteral("PARTYTRN")),
                      QStringLiteral("L.PARTY_CD IN (SELECT CODE FROM %1)").arg(db::sqlIdentifier(kClients)), {}, true,
-                     r, params);
+                     between, r, params);
 }
 
 // The run's days from one grouped read of the margins and the exchange's
@@ -97,8 +101,13 @@ void selectDays(const Session& s, const ComplianceRequest& r) {
     db::Params params;
     params.add(QStringLiteral("MG13")).add(QStringLiteral("MG13")).add(r.exchange).add(r.dateFrom).add(r.dateTo);
     QString margins = QStringLiteral(" AND M.CLIENTCD IS NOT NULL");
-    QString lines = QStringLiteral("L.EXCHANGE = ? AND (L.BILLNO IS NULL OR UPPER(L.BILLNO) <> ?)");
-    db::Params lineParams{r.exchange, QStringLiteral("CDSMARG")};
+    // Upper-casing every line's bill number costs the embedded engine a copy
+    // a line; a number of another length is no margin posting whatever its
+    // case, and is told so without one.
+    const QString marginPostings = QStringLiteral("CDSMARG");
+    QString lines =
+        QStringLiteral("L.EXCHANGE = ? AND (L.BILLNO IS NULL OR LENGTH(L.BILLNO) <> ? OR UPPER(L.BILLNO) <> ?)");
+    db::Params lineParams{r.exchange, int(marginPostings.size()), marginPostings};
     if (!r.clients.isEmpty()) {
         const QString named = db::placeholders(r.clients.size());
         margins += QStringLiteral(" AND M.CLIENTCD IN (%1)").arg(named);
@@ -108,7 +117,7 @@ void selectDays(const Session& s, const ComplianceRequest& r) {
             lineParams.add(code);
         }
     }
-    const QString ledger = exchangeMovements(s, lines, lineParams, r, params);
+    const QString ledger = exchangeMovements(s, lines, lineParams, QStringLiteral("NULL, 0, "), r, params);
     db::Connection& c = s.db();
     c.execute(QStringLiteral("INSERT INTO %1 (CODE, TRADE_DATE, ISKEY, MARGIN, AMT) SELECT A.CODE, A.D, "
                              "CASE WHEN MAX(A.KIND) > 0 THEN 1 ELSE 0 END, "
@@ -117,7 +126,7 @@ void selectDays(const Session& s, const ComplianceRequest& r) {
                              "SELECT M.CLIENTCD AS CODE, M.WDATE AS D, %2 AS M, "
                              "CASE WHEN COALESCE(M.FILETYPE, ?) = ? THEN 2 ELSE 1 END AS KIND, 0 AS AMT FROM %3 M "
                              "WHERE M.EXCHANGE = ? AND M.WDATE >= ? AND M.WDATE <= ?%4 "
-                             "UNION ALL SELECT B.CODE, B.D, NULL, 0, B.AMT FROM (%5) B) A GROUP BY A.CODE, A.D")
+                             "UNION ALL %5) A GROUP BY A.CODE, A.D")
                   .arg(db::sqlIdentifier(kDays), column.isEmpty() ? QStringLiteral("0") : QStringLiteral("M.") + column,
                        s.table(tables::CUMARGIN), margins, ledger),
               params);
@@ -130,9 +139,8 @@ void selectDays(const Session& s, const ComplianceRequest& r) {
 // every equity client, most of whom never trade here.
 void selectCapitalDays(const Session& s, const ComplianceRequest& r, const SiblingDatabase& capital) {
     db::Params params;
-    const QString ledger = capitalMovements(capital, r, params);
-    s.db().execute(QStringLiteral("INSERT INTO %1 (CODE, TRADE_DATE, ISKEY, AMT, CMAMT) "
-                                  "SELECT B.CODE, B.D, 0, 0, B.AMT FROM (%2) B")
+    const QString ledger = capitalMovements(capital, QStringLiteral("0, 0, "), r, params);
+    s.db().execute(QStringLiteral("INSERT INTO %1 (CODE, TRADE_DATE, ISKEY, AMT, CMAMT) %2")
                        .arg(db::sqlIdentifier(kDays), ledger),
                    params);
 }

@@ -39,6 +39,25 @@ TEST_F(ComplianceCalculationTest, EachMarginDayGetsTheBalanceRunUpToItWithoutThe
     }
 }
 
+TEST_F(ComplianceCalculationTest, OnlyABillNumberReadingCdsmargInAnyCaseIsLeftOut) {
+    struct Case {
+        const char* client;
+        const char* bill;
+        const char* finbal;
+    };
+    const Case cases[] = {{"A", "cdsmarg", "0"},  {"B", "CdSmArG", "0"},  {"C", "CDSMARG1", "10"},
+                          {"D", "CDSMAR", "10"},  {"E", "XCDSMARG", "10"}, {"F", "CDSMARG ", "10"},
+                          {"G", "DLYMTM", "10"}};
+    QStringList expected;
+    for (const Case& c : cases) {
+        ledger(c.client, kDay1, 10, 0, c.bill);
+        margin(c.client, kDay1, 100);
+        expected << QStringLiteral("NSE|%1|2024-06-03|%2|100|~|0").arg(QLatin1String(c.client), QLatin1String(c.finbal));
+    }
+    EXPECT_EQ(calculate(range()).outcome, Outcome::Done);
+    EXPECT_EQ(ledgerRows(), expected);
+}
+
 TEST_F(ComplianceCalculationTest, AMovementOnADayWithoutAMarginCountsFromTheNextMarginDayOn) {
     ledger("C", kBefore, 40, 0);
     ledger("C", kDay1, 1, 0);
