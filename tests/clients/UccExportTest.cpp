@@ -149,13 +149,14 @@ TEST_F(UccExportTest, ClientsStoredOutOfCodeOrderAreWrittenInCodeOrderOverSevera
     const QString numbers = QStringLiteral(
         "WITH RECURSIVE N (I) AS (SELECT 1 FROM %1 WHERE PAR_CODE = 'E05' UNION ALL SELECT I + 1 FROM N WHERE I < ?) ");
     const QString code = QStringLiteral("'Y' || CAST(10000 + N.I AS VARCHAR(10))");
-    db().execute(numbers.arg(table(tables::CUPARTYMST)) +
-                     QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME, CATG, GROUPCODE, ITAXNO, PAR_ADD1, CITY, STATE, "
-                                    "COUNTRY, PINCODE) SELECT %2, P.PAR_NAME, P.CATG, P.GROUPCODE, P.ITAXNO, P.PAR_ADD1, "
-                                    "P.CITY, P.STATE, P.COUNTRY, P.PINCODE FROM N, %1 P WHERE P.PAR_CODE = 'E05' "
-                                    "ORDER BY N.I DESC")
-                         .arg(table(tables::CUPARTYMST), code),
-                 {added});
+    db().execute(
+        numbers.arg(table(tables::CUPARTYMST)) +
+            QStringLiteral("INSERT INTO %1 (PAR_CODE, PAR_NAME, CATG, GROUPCODE, ITAXNO, PAR_ADD1, CITY, STATE, "
+                           "COUNTRY, PINCODE) SELECT %2, P.PAR_NAME, P.CATG, P.GROUPCODE, P.ITAXNO, P.PAR_ADD1, "
+                           "P.CITY, P.STATE, P.COUNTRY, P.PINCODE FROM N, %1 P WHERE P.PAR_CODE = 'E05' "
+                           "ORDER BY N.I DESC")
+                .arg(table(tables::CUPARTYMST), code),
+        {added});
     db().execute(numbers.arg(table(tables::CUPARTYMST)) +
                      QStringLiteral("INSERT INTO %1 (PARTY_CD, EXCHANGE) SELECT %2, 'USE' FROM N ORDER BY N.I DESC")
                          .arg(table(tables::CUPARTYMST_FIXES), code),

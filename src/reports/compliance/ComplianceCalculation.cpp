@@ -140,9 +140,9 @@ void selectDays(const Session& s, const ComplianceRequest& r) {
 void selectCapitalDays(const Session& s, const ComplianceRequest& r, const SiblingDatabase& capital) {
     db::Params params;
     const QString ledger = capitalMovements(capital, QStringLiteral("0, 0, "), r, params);
-    s.db().execute(QStringLiteral("INSERT INTO %1 (CODE, TRADE_DATE, ISKEY, AMT, CMAMT) %2")
-                       .arg(db::sqlIdentifier(kDays), ledger),
-                   params);
+    s.db().execute(
+        QStringLiteral("INSERT INTO %1 (CODE, TRADE_DATE, ISKEY, AMT, CMAMT) %2").arg(db::sqlIdentifier(kDays), ledger),
+        params);
 }
 
 // Each margin day's deposited securities valued on its day, rounded: the

@@ -45,14 +45,15 @@ TEST_F(ComplianceCalculationTest, OnlyABillNumberReadingCdsmargInAnyCaseIsLeftOu
         const char* bill;
         const char* finbal;
     };
-    const Case cases[] = {{"A", "cdsmarg", "0"},  {"B", "CdSmArG", "0"},  {"C", "CDSMARG1", "10"},
-                          {"D", "CDSMAR", "10"},  {"E", "XCDSMARG", "10"}, {"F", "CDSMARG ", "10"},
+    const Case cases[] = {{"A", "cdsmarg", "0"}, {"B", "CdSmArG", "0"},   {"C", "CDSMARG1", "10"},
+                          {"D", "CDSMAR", "10"}, {"E", "XCDSMARG", "10"}, {"F", "CDSMARG ", "10"},
                           {"G", "DLYMTM", "10"}};
     QStringList expected;
     for (const Case& c : cases) {
         ledger(c.client, kDay1, 10, 0, c.bill);
         margin(c.client, kDay1, 100);
-        expected << QStringLiteral("NSE|%1|2024-06-03|%2|100|~|0").arg(QLatin1String(c.client), QLatin1String(c.finbal));
+        expected
+            << QStringLiteral("NSE|%1|2024-06-03|%2|100|~|0").arg(QLatin1String(c.client), QLatin1String(c.finbal));
     }
     EXPECT_EQ(calculate(range()).outcome, Outcome::Done);
     EXPECT_EQ(ledgerRows(), expected);
