@@ -307,4 +307,24 @@ TEST_F(DialectTest, DayNumbersCountWholeDaysWhateverFormTheDayWasStoredIn) {
     }
 }
 
+// A day or stamp read through its text reads as the column itself reads,
+// to the second, on either engine; NULL stays NULL.
+TEST_F(DialectTest, ADateReadAsTextReadsAsTheColumnItself) {
+    dialect().createTable(db(), owner(), QStringLiteral("STAMPS"),
+                          parseColumnList(QStringLiteral("(K NUMBER(4), D DATE)")));
+    const QVariant values[] = {QDate(2024, 6, 3), QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)),
+                               QDateTime(QDate(1899, 12, 31), QTime(12, 0)), QVariant()};
+    int k = 0;
+    for (const QVariant& value : values)
+        db().execute(QStringLiteral("INSERT INTO %1 (K, D) VALUES (?, ?)").arg(table("STAMPS")), {k++, value});
+    Query q = db().query(QStringLiteral("SELECT D, %1 FROM %2 ORDER BY K")
+                             .arg(dialect().dateTextSql(QStringLiteral("D")), table("STAMPS")));
+    for (const char* expected : {"2024-06-03 00:00:00", "2024-02-29 23:59:59", "1899-12-31 12:00:00", ""}) {
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.text(1), q.text(0));
+        EXPECT_EQ(q.text(1), QLatin1String(expected));
+        EXPECT_EQ(q.isNull(1), !*expected);
+    }
+}
+
 }  // namespace

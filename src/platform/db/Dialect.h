@@ -214,6 +214,12 @@ public:
     // of day dropped: a count of days is the difference of two of these,
     // with no date arithmetic in the statement's own words.
     virtual QString dayNumberSql(const QString& expr) const = 0;
+    // A date column as the text a query reads it as ("2024-06-03 00:00:00"),
+    // for a long read that keeps the day as it is stored: a server's driver
+    // makes each value a date and time in the local zone first, which cost
+    // a read of a month's margins more than the rest of it. An embedded
+    // company stores that text already, and its column is read as it stands.
+    virtual QString dateTextSql(const QString& expr) const = 0;
     // Text compared and sorted by its bytes, as Oracle did: PostgreSQL's
     // default collation sorts "A-1" after "A1" and lower case among upper.
     // `expr` is SQL text the caller built from checked names and marks.

@@ -490,6 +490,10 @@ QString PostgresDialect::dayNumberSql(const QString& expr) const {
     return QStringLiteral("(CAST(%1 AS DATE) - DATE '1970-01-01')").arg(expr);
 }
 
+QString PostgresDialect::dateTextSql(const QString& expr) const {
+    return QStringLiteral("TO_CHAR(%1, 'YYYY-MM-DD HH24:MI:SS')").arg(expr);
+}
+
 QString PostgresDialect::binaryText(const QString& expr) const {
     return QStringLiteral("(%1) COLLATE \"C\"").arg(expr);
 }

@@ -497,6 +497,8 @@ QString SqliteDialect::dayNumberSql(const QString& expr) const {
     return QStringLiteral("CAST(julianday(SUBSTR(%1, 1, 10)) - 2440587.5 AS INTEGER)").arg(expr);
 }
 
+QString SqliteDialect::dateTextSql(const QString& expr) const { return expr; }
+
 QString SqliteDialect::binaryText(const QString& expr) const { return expr; }
 
 }  // namespace velto::db
