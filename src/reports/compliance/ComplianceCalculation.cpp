@@ -1,16 +1,14 @@
 #include "ComplianceCalculation.h"
 
+#include "ComplianceFigures.h"
+#include "common/LedgerAmounts.h"
 #include "platform/db/Dialect.h"
+#include "platform/loader/BulkLoader.h"
 
 namespace velto::reports::compliance {
 
 namespace {
 
-// Each client's days of the run: his margin days (ISKEY 1, the
-// combinations the run writes, with their margin and securities value) and
-// the days his ledgers move without a margin, with each day's movements, so
-// that the running sums read one row a day.
-const QString kDays = QStringLiteral("VT_COMPLIANCE_DAYS");
 // The run's clients, once each: the capital-market ledger and the deposits
 // are narrowed to them.
 const QString kClients = QStringLiteral("VT_COMPLIANCE_CLIENTS");
@@ -51,114 +49,145 @@ QString runningOrder(const db::Dialect& d, const QStringList& partition, const Q
         .arg(columns.join(QStringLiteral(", ")), order);
 }
 
-// A ledger's movements as branches of a UNION ALL giving (CODE, D,
-// `between`..., AMT): one row a client for the lines before the range,
-// dated by their earliest day (which sorts before every day of the range),
-// and the range's lines either one by one or summed per client and day.
-// They join the caller's union as branches of its own rather than as a
-// union nested in it, which the embedded engine would step through twice
-// for every line. `conditions` narrows the ledger; its values go first into
-// `params`, then the days'.
-QString movements(const QString& ledger, const QString& conditions, const db::Params& conditionParams,
-                  bool summedPerDay, const QString& between, const ComplianceRequest& r, db::Params& params) {
-    const QString amount = QStringLiteral("COALESCE(L.CREDIT, 0) - COALESCE(L.DEBIT, 0)");
+// The run's margin rows (alias M): the exchange's over the range, of the
+// named clients when the run names any; its values go into `params`.
+QString marginRows(const Session& s, const ComplianceRequest& r, db::Params& params) {
+    params.add(r.exchange).add(r.dateFrom).add(r.dateTo);
+    QString rows = QStringLiteral(
+                       "FROM %1 M WHERE M.EXCHANGE = ? AND M.WDATE >= ? AND M.WDATE <= ? AND "
+                       "M.CLIENTCD IS NOT NULL")
+                       .arg(s.table(tables::CUMARGIN));
+    if (!r.clients.isEmpty()) {
+        rows += QStringLiteral(" AND M.CLIENTCD IN (%1)").arg(db::placeholders(r.clients.size()));
+        for (const QString& code : r.clients)
+            params.add(code);
+    }
+    return rows;
+}
+
+// The margin rows, each with whether it is the day's MG13 row (a row
+// without a file type is one).
+void readMargins(const Session& s, const ComplianceRequest& r, ComplianceFigures& figures) {
+    const QString column = marginColumn(s, r.exchange);
+    db::Params params{QStringLiteral("MG13"), QStringLiteral("MG13")};
+    const QString rows = marginRows(s, r, params);
+    auto q = s.db().query(
+        QStringLiteral("SELECT M.CLIENTCD, %3, %1, CASE WHEN COALESCE(M.FILETYPE, ?) = ? THEN 1 ELSE 0 END %2")
+            .arg(column.isEmpty() ? QStringLiteral("0") : QStringLiteral("M.") + column, rows,
+                 s.db().dialect().dateTextSql(QStringLiteral("M.WDATE"))),
+        params);
+    while (q.next()) {
+        const QVariant margin = q.value(2);
+        figures.addMargin(q.text(0), q.text(1), margin.isNull() ? std::nullopt : std::optional(margin.toDouble()),
+                          q.integer(3) == 1);
+    }
+}
+
+// A ledger's lines narrowed by `conditions` (alias L, values in
+// `conditionParams`) as movements: those before the range summed per
+// client in paise, those of the range one by one, in whatever order the
+// engine finds them. The running sums are the program's: inside the
+// engine, grouping the days and summing them in day order sorted every line
+// and margin row twice, several times the cost of reading them.
+void readMovements(const Session& s, Ledger which, const QString& ledger, const QString& conditions,
+                   const db::Params& conditionParams, const ComplianceRequest& r, ComplianceFigures& figures) {
+    db::Params params;
     params.append(conditionParams).add(r.dateFrom);
     params.append(conditionParams).add(r.dateFrom).add(r.dateTo);
-    return QStringLiteral(
-               "SELECT L.PARTY_CD, MIN(L.WDATE), %6SUM(%1) FROM %2 L "
-               "WHERE %3 AND L.WDATE < ? GROUP BY L.PARTY_CD "
-               "UNION ALL SELECT L.PARTY_CD, L.WDATE, %6%4 FROM %2 L WHERE %3 AND L.WDATE >= ? AND L.WDATE <= ?%5")
-        .arg(amount, ledger, conditions, summedPerDay ? QStringLiteral("SUM(%1)").arg(amount) : amount,
-             summedPerDay ? QStringLiteral(" GROUP BY L.PARTY_CD, L.WDATE") : QString(), between);
+    auto q = s.db().query(QStringLiteral("SELECT L.PARTY_CD, NULL, %1 FROM %2 L WHERE %3 AND L.WDATE < ? "
+                                         "GROUP BY L.PARTY_CD UNION ALL SELECT L.PARTY_CD, %4, "
+                                         "COALESCE(L.CREDIT, 0) - COALESCE(L.DEBIT, 0) FROM %2 L "
+                                         "WHERE %3 AND L.WDATE >= ? AND L.WDATE <= ?")
+                              .arg(balancePaiseSql(QStringLiteral("L")), ledger, conditions,
+                                   s.db().dialect().dateTextSql(QStringLiteral("L.WDATE"))),
+                          params);
+    while (q.next()) {
+        const QVariant day = q.value(1);
+        if (day.isNull())
+            figures.addMovement(which, q.text(0), {}, Paise{q.integer(2)});
+        else
+            figures.addMovement(which, q.text(0), day.toString(), Paise::fromAmount(q.number(2)));
+    }
 }
 
-// The exchange's own ledger lines as movements, each line apart.
-QString exchangeMovements(const Session& s, const QString& conditions, const db::Params& conditionParams,
-                          const QString& between, const ComplianceRequest& r, db::Params& params) {
-    return movements(s.table(tables::PARTYTRN), conditions, conditionParams, false, between, r, params);
-}
-
-// The capital-market ledger's lines of the run's clients, a day's summed.
-QString capitalMovements(const SiblingDatabase& capital, const QString& between, const ComplianceRequest& r,
-                         db::Params& params) {
-    return movements(capital.table(QStringLiteral("PARTYTRN")),
-                     QStringLiteral("L.PARTY_CD IN (SELECT CODE FROM %1)").arg(db::sqlIdentifier(kClients)), {}, true,
-                     between, r, params);
-}
-
-// The run's days from one grouped read of the margins and the exchange's
-// ledger together: a day with a margin row is a margin day, whatever its
-// movement. The margin is the day's MG13 row (a row without a file type is
-// one), else the largest of the day's other files: the same margin whichever
-// row the server reads first. Each row's kind tells both at once, the
-// largest kind of a day being its answer: 2 an MG13 row, 1 another margin
-// file, 0 a ledger line. The daily margin postings are not the client's
-// money. The lines of clients with no margin day come along
-// unless the run names its clients; they are no combination and are never
-// written.
-void selectDays(const Session& s, const ComplianceRequest& r) {
-    const QString column = marginColumn(s, r.exchange);
-    db::Params params;
-    params.add(QStringLiteral("MG13")).add(QStringLiteral("MG13")).add(r.exchange).add(r.dateFrom).add(r.dateTo);
-    QString margins = QStringLiteral(" AND M.CLIENTCD IS NOT NULL");
+// The exchange's ledger: the daily margin postings are not the client's
+// money. The lines of clients with no margin day come along unless the run
+// names its clients, and are never written.
+void readExchangeMovements(const Session& s, const ComplianceRequest& r, ComplianceFigures& figures) {
     // Upper-casing every line's bill number costs the embedded engine a copy
     // a line; a number of another length is no margin posting whatever its
     // case, and is told so without one.
     const QString marginPostings = QStringLiteral("CDSMARG");
     QString lines =
         QStringLiteral("L.EXCHANGE = ? AND (L.BILLNO IS NULL OR LENGTH(L.BILLNO) <> ? OR UPPER(L.BILLNO) <> ?)");
-    db::Params lineParams{r.exchange, int(marginPostings.size()), marginPostings};
+    db::Params params{r.exchange, int(marginPostings.size()), marginPostings};
     if (!r.clients.isEmpty()) {
-        const QString named = db::placeholders(r.clients.size());
-        margins += QStringLiteral(" AND M.CLIENTCD IN (%1)").arg(named);
-        lines += QStringLiteral(" AND L.PARTY_CD IN (%1)").arg(named);
-        for (const QString& code : r.clients) {
+        lines += QStringLiteral(" AND L.PARTY_CD IN (%1)").arg(db::placeholders(r.clients.size()));
+        for (const QString& code : r.clients)
             params.add(code);
-            lineParams.add(code);
-        }
     }
-    const QString ledger = exchangeMovements(s, lines, lineParams, QStringLiteral("NULL, 0, "), r, params);
+    readMovements(s, Ledger::Exchange, s.table(tables::PARTYTRN), lines, params, r, figures);
+}
+
+// The capital-market ledger's lines of the run's clients alone: that back
+// office keeps every equity client, most of whom never trade here.
+void readCapitalMovements(const Session& s, const ComplianceRequest& r, const SiblingDatabase& capital,
+                          ComplianceFigures& figures) {
+    readMovements(s, Ledger::Capital, capital.table(QStringLiteral("PARTYTRN")),
+                  QStringLiteral("L.PARTY_CD IN (SELECT CODE FROM %1)").arg(db::sqlIdentifier(kClients)), {}, r,
+                  figures);
+}
+
+// The run's clients, once each, for the reads narrowed to them.
+void writeClients(const Session& s, const ComplianceFigures& figures) {
     db::Connection& c = s.db();
-    c.execute(QStringLiteral("INSERT INTO %1 (CODE, TRADE_DATE, ISKEY, MARGIN, AMT) SELECT A.CODE, A.D, "
-                             "CASE WHEN MAX(A.KIND) > 0 THEN 1 ELSE 0 END, "
-                             "CASE WHEN MAX(A.KIND) = 2 THEN COALESCE(MAX(CASE WHEN A.KIND = 2 THEN A.M END), 0) "
-                             "ELSE COALESCE(MAX(A.M), 0) END, SUM(A.AMT) FROM ("
-                             "SELECT M.CLIENTCD AS CODE, M.WDATE AS D, %2 AS M, "
-                             "CASE WHEN COALESCE(M.FILETYPE, ?) = ? THEN 2 ELSE 1 END AS KIND, 0 AS AMT FROM %3 M "
-                             "WHERE M.EXCHANGE = ? AND M.WDATE >= ? AND M.WDATE <= ?%4 "
-                             "UNION ALL %5) A GROUP BY A.CODE, A.D")
-                  .arg(db::sqlIdentifier(kDays), column.isEmpty() ? QStringLiteral("0") : QStringLiteral("M.") + column,
-                       s.table(tables::CUMARGIN), margins, ledger),
-              params);
-    c.execute(QStringLiteral("INSERT INTO %1 (CODE) SELECT DISTINCT CODE FROM %2 WHERE ISKEY = 1")
-                  .arg(db::sqlIdentifier(kClients), db::sqlIdentifier(kDays)));
+    c.execute(QStringLiteral("DELETE FROM %1").arg(db::sqlIdentifier(kClients)));
+    loader::TableWriter w(c, {{}, kClients}, {QStringLiteral("CODE")});
+    for (const QString& code : figures.clients()) {
+        w.text(code);
+        w.endRow();
+    }
+    w.finish();
+    c.dialect().analyzeWorkTable(c, kClients);
 }
 
-// The capital-market ledger's movements of the run's clients, as days of
-// their own beside the margin days: the capital-market back office keeps
-// every equity client, most of whom never trade here.
-void selectCapitalDays(const Session& s, const ComplianceRequest& r, const SiblingDatabase& capital) {
-    db::Params params;
-    const QString ledger = capitalMovements(capital, QStringLiteral("0, 0, "), r, params);
-    s.db().execute(
-        QStringLiteral("INSERT INTO %1 (CODE, TRADE_DATE, ISKEY, AMT, CMAMT) %2").arg(db::sqlIdentifier(kDays), ledger),
-        params);
-}
-
-// Each margin day's deposited securities valued on its day, rounded: the
-// holding of every scrip the client has deposited, summed up to the day as
-// the balances are, at the scrip's price and haircut. One firm imports a
-// price per day; the others keep one current price per scrip. The deposits'
-// own days come out beside the margin days and value nothing: a server told
-// that only the margin days' rows of the running sums pass guesses a
-// handful and joins thousands of them row by row to the scrips and prices.
-QString securityValue(const Session& s, const ComplianceRequest& r, bool pricePerDay, db::Params& params) {
+// The deposited securities valued, rounded: the holding of every scrip the
+// client has deposited, summed up to the day as the balances are, at the
+// scrip's price and haircut. The firms that keep one current price per
+// scrip value each day a holding changes, from the last before the range
+// on: a margin day takes the value of the last such day up to it, which is
+// its own, without a join of the depositors to every margin day. One firm
+// imports a price per day, and each of its depositors' margin days is
+// valued on its own. The deposits' own days come out beside the valued
+// days and value nothing: a server told that only the valued days' rows of
+// the running sums pass guesses a handful and joins thousands of them row
+// by row to the scrips and prices.
+void readSecurities(const Session& s, const ComplianceRequest& r, ComplianceFigures& figures) {
     const db::Dialect& d = s.db().dialect();
+    const bool pricePerDay = s.vars.compPrefix.startsWith(QLatin1String("KWO"));
     const QString deposits = s.table(tables::SECURITYDEPOSIT);
-    const QString days = db::sqlIdentifier(kDays);
     const QString quantity = QStringLiteral("COALESCE(D.DQTYCREDIT, 0) - COALESCE(D.DQTYDEBIT, 0)");
     const QString mine = QStringLiteral("D.CLIENTCD IN (SELECT CODE FROM %1)").arg(db::sqlIdentifier(kClients));
-    params.add(r.dateFrom).add(r.dateFrom).add(r.dateTo).add(r.dateTo);
+    db::Params params;
+    params.add(r.dateFrom).add(r.dateFrom).add(r.dateTo);
+    QString valuedDays;
+    if (pricePerDay) {
+        // Once each whatever files the day has.
+        valuedDays = QStringLiteral(
+                         "SELECT DISTINCT M.CLIENTCD AS CODE, M.WDATE AS TRADE_DATE %1 AND M.CLIENTCD IN "
+                         "(SELECT D.CLIENTCD FROM %2 D WHERE D.TRXDATE <= ?)")
+                         .arg(marginRows(s, r, params), deposits);
+        params.add(r.dateTo);
+    } else {
+        // The holdings before the range are whole by the last of their days.
+        valuedDays = QStringLiteral(
+                         "SELECT D.CLIENTCD AS CODE, MAX(D.TRXDATE) AS TRADE_DATE FROM %1 D "
+                         "WHERE %2 AND D.TRXDATE < ? GROUP BY D.CLIENTCD UNION SELECT D.CLIENTCD, "
+                         "D.TRXDATE FROM %1 D WHERE %2 AND D.TRXDATE >= ? AND D.TRXDATE <= ?")
+                         .arg(deposits, mine);
+        params.add(r.dateFrom).add(r.dateFrom).add(r.dateTo);
+    }
+    params.add(r.dateTo);
     const QString holdings =
         QStringLiteral(
             "SELECT A.CODE, A.SCRIP, A.D, A.ISKEY, SUM(A.QTY) OVER (%5) AS HELD FROM ("
@@ -166,22 +195,26 @@ QString securityValue(const Session& s, const ComplianceRequest& r, bool pricePe
             "FROM %2 D WHERE %3 AND D.TRXDATE < ? GROUP BY D.CLIENTCD, D.SCRIPCD "
             "UNION ALL SELECT D.CLIENTCD, D.SCRIPCD, D.TRXDATE, SUM(%1), 0 FROM %2 D "
             "WHERE %3 AND D.TRXDATE >= ? AND D.TRXDATE <= ? GROUP BY D.CLIENTCD, D.SCRIPCD, D.TRXDATE "
-            "UNION ALL SELECT K.CODE, X.SCRIPCD, K.TRADE_DATE, 0, 1 FROM %4 K JOIN "
+            "UNION ALL SELECT K.CODE, X.SCRIPCD, K.TRADE_DATE, 0, 1 FROM (%4) K JOIN "
             "(SELECT DISTINCT D.CLIENTCD, D.SCRIPCD FROM %2 D WHERE %3 AND D.TRXDATE <= ?) X "
-            "ON X.CLIENTCD = K.CODE WHERE K.ISKEY = 1) A")
+            "ON X.CLIENTCD = K.CODE) A")
             .arg(
-                quantity, deposits, mine, days,
+                quantity, deposits, mine, valuedDays,
                 runningOrder(d, {QStringLiteral("A.CODE"), QStringLiteral("A.SCRIP")}, QStringLiteral("A.D, A.ISKEY")));
-    return QStringLiteral(
-               "SELECT V.CODE, V.D AS TRADE_DATE, %1 AS VAL "
-               "FROM (%2) V JOIN %3 S ON S.SH_CODE = V.SCRIP JOIN %4 C ON C.PAR_CODE = V.CODE "
-               "LEFT JOIN %5 P ON P.SCRIPCD = V.SCRIP%6 GROUP BY V.CODE, V.D")
-        .arg(d.roundSql(
-                 QStringLiteral(
-                     "SUM(CASE WHEN V.ISKEY = 1 THEN V.HELD * P.CLOSPRICE * COALESCE(S.VARIANCE, 100) / 100 END)"),
-                 2),
-             holdings, s.table(tables::SHAREMST), s.table(tables::CUPARTYMST), s.table(tables::SECURITYVALUEPRICE),
-             pricePerDay ? QStringLiteral(" AND P.VALUEDATE = V.D") : QString());
+    auto q = s.db().query(
+        QStringLiteral("SELECT V.CODE, V.D, %1 FROM (%2) V JOIN %3 S ON S.SH_CODE = V.SCRIP "
+                       "JOIN %4 C ON C.PAR_CODE = V.CODE LEFT JOIN %5 P ON P.SCRIPCD = V.SCRIP%6 "
+                       "GROUP BY V.CODE, V.D")
+            .arg(d.roundSql(
+                     QStringLiteral(
+                         "SUM(CASE WHEN V.ISKEY = 1 THEN V.HELD * P.CLOSPRICE * COALESCE(S.VARIANCE, 100) / 100 END)"),
+                     2),
+                 holdings, s.table(tables::SHAREMST), s.table(tables::CUPARTYMST), s.table(tables::SECURITYVALUEPRICE),
+                 pricePerDay ? QStringLiteral(" AND P.VALUEDATE = V.D") : QString()),
+        params);
+    // A day without a price values nothing.
+    while (q.next())
+        figures.setSecurities(q.text(0), q.text(1), q.number(2));
 }
 
 // A scrip priced twice would be valued twice for every holder.
@@ -199,53 +232,33 @@ QStringList twicePricedScrips(const Session& s, const ComplianceRequest& r) {
     return refusals;
 }
 
-// Each margin day's securities value, into the day's row: the depositors
-// are few, and their days are found through the table's own index where a
-// join from every margin day would look each one up among them.
-void valueSecurities(const Session& s, const ComplianceRequest& r) {
-    db::Params params;
-    const QString value = securityValue(s, r, s.vars.compPrefix.startsWith(QLatin1String("KWO")), params);
-    const QString days = db::sqlIdentifier(kDays);
-    s.db().execute(QStringLiteral("UPDATE %1 SET SECVAL = V.VAL FROM (%2) V "
-                                  "WHERE %1.CODE = V.CODE AND %1.TRADE_DATE = V.TRADE_DATE AND %1.ISKEY = 1")
-                       .arg(days, value),
-                   params);
-}
-
-// Every margin day's row of figures, its values added to `params`: the
-// running sums of the days' movements, a day's margin row after its other
-// rows (a capital-market day of its own).
-QString figures(const Session& s, const ComplianceRequest& r, bool withCapital, db::Params& params) {
-    const db::Dialect& d = s.db().dialect();
-    params.add(r.exchange);
-    const QString round = QStringLiteral("COALESCE(%1, 0)");
-    const QString columns =
-        d.roundSql(round.arg(QStringLiteral("F.BAL")), 2) + QStringLiteral(", ") +
-        d.roundSql(QStringLiteral("F.MARGIN"), 2) + QStringLiteral(", ") +
-        (withCapital ? d.roundSql(round.arg(QStringLiteral("F.CMBAL")), 2) : QStringLiteral("NULL")) +
-        QStringLiteral(", ") + round.arg(QStringLiteral("F.SECVAL"));
-    const QString window = runningOrder(d, {QStringLiteral("D.CODE")}, QStringLiteral("D.TRADE_DATE, D.ISKEY"));
-    const QString sums = QStringLiteral("SUM(D.AMT) OVER (%1) AS BAL").arg(window) +
-                         (withCapital ? QStringLiteral(", SUM(D.CMAMT) OVER (%1) AS CMBAL").arg(window) : QString());
-    return QStringLiteral(
-               "SELECT ?, F.CODE, F.TRADE_DATE, %1 FROM (SELECT D.CODE, D.TRADE_DATE, D.ISKEY, D.MARGIN, "
-               "D.SECVAL, %2 FROM %3 D) F WHERE F.ISKEY = 1")
-        .arg(columns, sums, db::sqlIdentifier(kDays));
-}
-
-qint64 writeRows(const Session& s, const ComplianceRequest& r, bool withCapital) {
+// Every margin day's row, replacing what an earlier run wrote for it.
+qint64 writeRows(const Session& s, const ComplianceRequest& r, const ComplianceFigures& figures, bool withCapital) {
     db::Connection& c = s.db();
-    const QString table = s.table(tables::PCRTABLE);
+    db::Params params{r.exchange, r.dateFrom, r.dateTo};
+    const QString keys = QStringLiteral("SELECT M.CLIENTCD, M.WDATE %1").arg(marginRows(s, r, params));
     c.execute(QStringLiteral("DELETE FROM %1 WHERE EXCHANGE = ? AND TRADE_DATE >= ? AND TRADE_DATE <= ? AND "
-                             "(CODE, TRADE_DATE) IN (SELECT CODE, TRADE_DATE FROM %2 WHERE ISKEY = 1)")
-                  .arg(table, db::sqlIdentifier(kDays)),
-              {r.exchange, r.dateFrom, r.dateTo});
-    valueSecurities(s, r);
-    db::Params params;
-    const QString rows = figures(s, r, withCapital, params);
-    return c.execute(QStringLiteral("INSERT INTO %1 (EXCHANGE, CODE, TRADE_DATE, FINBAL, MARGIN, CMFINBAL, SEC_VAL) %2")
-                         .arg(table, rows),
-                     params);
+                             "(CODE, TRADE_DATE) IN (%2)")
+                  .arg(s.table(tables::PCRTABLE), keys),
+              params);
+    loader::TableWriter w(
+        c, {s.owner(tables::PCRTABLE), tables::PCRTABLE.text()},
+        {QStringLiteral("EXCHANGE"), QStringLiteral("CODE"), QStringLiteral("TRADE_DATE"), QStringLiteral("FINBAL"),
+         QStringLiteral("MARGIN"), QStringLiteral("CMFINBAL"), QStringLiteral("SEC_VAL")});
+    figures.forEachDay([&](const DayFigures& day) {
+        w.text(r.exchange);
+        w.text(day.client);
+        w.text(day.day);
+        w.number(day.balance.amount());
+        w.number(day.margin);
+        if (withCapital)
+            w.number(day.capitalBalance.amount());
+        else
+            w.null();
+        w.number(day.securities);
+        w.endRow();
+    });
+    return w.finish();
 }
 
 }  // namespace
@@ -254,19 +267,6 @@ QStringList clientPieces(const QString& text) { return text.isEmpty() ? QStringL
 
 void ComplianceCalculation::prepare() {
     db::Connection& c = s_.db();
-    if (!c.dialect().tempTableExists(c, kDays)) {
-        c.dialect().createTempTable(c, kDays,
-                                    db::parseColumnList(QStringLiteral("(CODE VARCHAR2(20), TRADE_DATE DATE, "
-                                                                       "ISKEY NUMBER(1), MARGIN NUMBER, AMT NUMBER, "
-                                                                       "CMAMT NUMBER, SECVAL NUMBER)")));
-        // An embedded company reads the days for the running sums in this
-        // index's order, with no sort, and meets the depositors' days through
-        // it; the server sorts and hashes them, and an index there cost more
-        // to keep over a month of days than the whole read of the ledger.
-        if (c.engine() == db::Engine::Sqlite)
-            c.execute(QStringLiteral("CREATE INDEX VT_COMPLIANCE_DAYS_IDX ON %1 (CODE, TRADE_DATE, ISKEY)")
-                          .arg(db::sqlIdentifier(kDays)));
-    }
     if (!c.dialect().tempTableExists(c, kClients)) {
         c.dialect().createTempTable(c, kClients, db::parseColumnList(QStringLiteral("(CODE VARCHAR2(20))")));
         c.execute(QStringLiteral("CREATE UNIQUE INDEX VT_COMPLIANCE_CLIENTS_IDX ON %1 (CODE)")
@@ -297,19 +297,19 @@ RunResult ComplianceCalculation::run(const ComplianceRequest& r) {
     if (!c.dialect().tryLock(c, QStringLiteral("compliance:") + r.exchange))
         return refused(
             QStringLiteral("Compliance Calculation of %1 is in progress on another workstation!").arg(r.exchange));
-    for (const QString& table : {kDays, kClients})
-        c.execute(QStringLiteral("DELETE FROM %1").arg(db::sqlIdentifier(table)));
-    selectDays(s_, r);
-    if (capital)
-        selectCapitalDays(s_, r, *capital);
-    for (const QString& table : {kDays, kClients})
-        c.dialect().analyzeWorkTable(c, table);
+    ComplianceFigures figures;
+    readMargins(s_, r, figures);
+    writeClients(s_, figures);
     if (!s_.vars.compPrefix.startsWith(QLatin1String("KWO"))) {
         const QStringList twice = twicePricedScrips(s_, r);
         if (!twice.isEmpty())
             return refused(twice.join(QLatin1Char('\n')));
     }
-    result.rows = writeRows(s_, r, capital.has_value());
+    readExchangeMovements(s_, r, figures);
+    if (capital)
+        readCapitalMovements(s_, r, *capital, figures);
+    readSecurities(s_, r, figures);
+    result.rows = writeRows(s_, r, figures, capital.has_value());
     work.commit();
     return result;
 }

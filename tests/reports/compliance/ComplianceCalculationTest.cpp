@@ -175,6 +175,24 @@ TEST_F(ComplianceCalculationTest, ADepositOnADayWithoutAMarginCountsFromTheNextM
               (QStringList{"A|2024-06-03|1.11", "A|2024-06-05|1.12"}));
 }
 
+// The firm with a price per day values each margin day by its own prices:
+// a day without them values nothing, whatever the day before was worth.
+TEST_F(ComplianceCalculationTest, ADayWithoutItsOwnPricesValuesNothingForTheFirmPricingEachDay) {
+    session.vars.companyName = QStringLiteral("KWOLITY SHARES");
+    session.vars.compPrefix = QStringLiteral("KWO");
+    for (const QDate& day : {kDay1, kDay2, kDay3})
+        margin("A", day, 0);
+    deposit("A", "S1", kBefore, 10, 0);
+    scrip("S1", 100);
+    price("S1", 5, kDay1);
+    price("S1", 6, kDay3);
+    calculate(range());
+    EXPECT_EQ(
+        days(rows(
+            QStringLiteral("SELECT TRADE_DATE, SEC_VAL FROM %1 ORDER BY TRADE_DATE").arg(table(tables::PCRTABLE)))),
+        (QStringList{"2024-06-03|50", "2024-06-04|0", "2024-06-05|60"}));
+}
+
 TEST_F(ComplianceCalculationTest, TheClientBoxIsTakenApartAtItsCommasAsTyped) {
     for (const char* code : {"A", "B"})
         margin(code, kDay1, 1);
