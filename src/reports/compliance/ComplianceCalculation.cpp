@@ -205,10 +205,11 @@ void readSecurities(const Session& s, const ComplianceRequest& r, ComplianceFigu
         QStringLiteral("SELECT V.CODE, V.D, %1 FROM (%2) V JOIN %3 S ON S.SH_CODE = V.SCRIP "
                        "JOIN %4 C ON C.PAR_CODE = V.CODE LEFT JOIN %5 P ON P.SCRIPCD = V.SCRIP%6 "
                        "GROUP BY V.CODE, V.D")
-            .arg(d.roundSql(
-                     QStringLiteral(
-                         "SUM(CASE WHEN V.ISKEY = 1 THEN V.HELD * P.CLOSPRICE * COALESCE(S.VARIANCE, 100) / 100 END)"),
-                     2),
+            // Whole quantities, prices and haircuts are whole numbers to the
+            // embedded engine, which would divide their product as one.
+            .arg(d.roundSql(QStringLiteral("SUM(CASE WHEN V.ISKEY = 1 THEN %1 / 100 END)")
+                                .arg(d.decimalSql(QStringLiteral("V.HELD * P.CLOSPRICE * COALESCE(S.VARIANCE, 100)"))),
+                            2),
                  holdings, s.table(tables::SHAREMST), s.table(tables::CUPARTYMST), s.table(tables::SECURITYVALUEPRICE),
                  pricePerDay ? QStringLiteral(" AND P.VALUEDATE = V.D") : QString()),
         params);

@@ -175,6 +175,29 @@ TEST_F(ComplianceCalculationTest, ADepositOnADayWithoutAMarginCountsFromTheNextM
               (QStringList{"A|2024-06-03|1.11", "A|2024-06-05|1.12"}));
 }
 
+TEST_F(ComplianceCalculationTest, WholePricesAndHaircutsKeepTheFractionOfTheValue) {
+    struct Case {
+        const char* client;
+        double held, price, haircut;
+        const char* value;
+    };
+    // 101 x 75 / 100 and 21 x 75 / 100, each a whole number divided.
+    const Case cases[] = {{"A", 1, 101, 75, "75.75"}, {"B", 3, 7, 75, "15.75"}};
+    for (const Case& c : cases) {
+        const std::string code = std::string("S") + c.client;
+        margin(c.client, kDay1, 0);
+        deposit(c.client, code.c_str(), kBefore, c.held, 0);
+        scrip(code.c_str(), c.haircut);
+        price(code.c_str(), c.price);
+    }
+    ASSERT_EQ(calculate(range()).outcome, Outcome::Done);
+    QStringList expected;
+    for (const Case& c : cases)
+        expected << QStringLiteral("%1|%2").arg(QLatin1String(c.client), QLatin1String(c.value));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CODE, SEC_VAL FROM %1 ORDER BY CODE").arg(table(tables::PCRTABLE))),
+              expected);
+}
+
 // The firm with a price per day values each margin day by its own prices:
 // a day without them values nothing, whatever the day before was worth.
 TEST_F(ComplianceCalculationTest, ADayWithoutItsOwnPricesValuesNothingForTheFirmPricingEachDay) {
