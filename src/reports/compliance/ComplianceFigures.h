@@ -30,9 +30,9 @@ struct DayFigures {
 // run's reads in whatever order they come, then added up in day order: a
 // margin day's balance is the movement before the range and every day's
 // movement up to and including it. Balances are summed in paise, as the
-// ledger is everywhere. A day is compared as its stored text, which sorts
-// as the days do, so that a day is the margin day its rows name whatever
-// time of day an older file stamped on it.
+// ledger is everywhere. A day is its text as stored, which sorts as the
+// days do: a row an older file stamped with a time of day is compared and
+// written back with it, as a statement over the stored values would.
 class ComplianceFigures {
 public:
     // A margin row of the exchange: `mg13` for the day's MG13 row, whose
@@ -42,10 +42,11 @@ public:
     // The clients with a margin day, in code order.
     QStringList clients() const;
     // A movement of `ledger` on `day`, or before the range when `day` is
-    // empty. A client without a margin day is no one's concern here.
+    // empty, once the margins are in: a client without a margin day is
+    // written nowhere, and his movements are passed over.
     void addMovement(Ledger ledger, const QString& client, const QString& day, Paise amount);
     // The value of the client's deposited securities from `day` on, up to
-    // the next day he has a value of.
+    // the next day he has a value of; once the margins are in.
     void setSecurities(const QString& client, const QString& day, double value);
 
     // Each margin day, by client code and day.
