@@ -101,7 +101,9 @@ void TableWriter::day(const QDate& value) {
         null();
         return;
     }
-    const int year = value.year();
+    // The parts in one reading of the calendar, not one each.
+    int year = 0, month = 0, dayOfMonth = 0;
+    value.getDate(&year, &month, &dayOfMonth);
     if (year < 1 || year > 9999) {
         date(value.startOfDay());
         return;
@@ -115,8 +117,8 @@ void TableWriter::day(const QDate& value) {
             stored[at + i] = QChar(char16_t(u'0' + number % 10));
     };
     digits(0, year, 4);
-    digits(5, value.month(), 2);
-    digits(8, value.day(), 2);
+    digits(5, month, 2);
+    digits(8, dayOfMonth, 2);
     text(dayText_);
 }
 
