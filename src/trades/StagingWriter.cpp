@@ -463,14 +463,17 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
     for (const QString& known : alreadyStaged)
         staged << QStringLiteral("NOT ") + known;
 
-    // A line that may be staged is either staged or rejected, so only the
-    // lines kept out by a condition need the verdict counted apart: with none
-    // (the usual day) the lines are judged once, by the insert.
+    // One pass over the lines judges them all: how many there are, how many
+    // a condition keeps out, how many stand for a row already staged, and
+    // the span of their numbers. A line that may be staged is either staged
+    // or rejected, so only the lines kept out by a condition need the
+    // verdict counted apart.
     StagingCounts counts;
-    const std::optional<db::Row> lines =
-        c.queryRow(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN %1 THEN 0 ELSE 1 END) FROM %2 V")
-                       .arg(eligibleOf(QStringLiteral("V")), incoming));
-    const qint64 keptOut = lines->integer(1);
+    const std::optional<db::Row> lines = c.queryRow(
+        QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN %1 THEN 0 ELSE 1 END), SUM(CASE WHEN %2 THEN 1 ELSE 0 END), "
+                       "MIN(V.SEQ), MAX(V.SEQ) FROM %3 V")
+            .arg(eligibleOf(QStringLiteral("V")), alreadyStaged.join(QStringLiteral(" OR ")), incoming));
+    const qint64 total = lines->integer(0), keptOut = lines->integer(1), known = lines->integer(2);
     if (keptOut > 0)
         counts.rejected =
             c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 V WHERE NOT (%2) AND (%3)")
@@ -485,15 +488,14 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
                                          [&](const auto& each) { return each.first == column; });
         selected << (mapped == mapping.columns.cend() ? QStringLiteral("V.") + column : mapped->second);
     }
-    // Where every line is staged and the lines' numbers (SEQ, one to a
-    // line) run unbroken, as a file read whole on the usual day gives them,
-    // a line's row id follows from its number alone, and the lines are read
-    // whole once, in file order, without being numbered apart.
+    // Where every line is staged (none kept out, none already staged) and
+    // the lines' numbers (SEQ, one to a line) run unbroken, as a file read
+    // whole on the usual day gives them, a line's row id follows from its
+    // number alone, and the lines are read whole once, in file order,
+    // without being numbered apart.
     const QString stagedLines = staged.join(QStringLiteral(" AND "));
-    const std::optional<db::Row> span = c.queryRow(
-        QStringLiteral("SELECT COUNT(*), MIN(V.SEQ), MAX(V.SEQ) FROM %1 V WHERE %2").arg(incoming, stagedLines));
-    const qint64 toStage = span->integer(0), firstSeq = span->integer(1), lastSeq = span->integer(2);
-    if (toStage == lines->integer(0) && lastSeq - firstSeq + 1 == toStage) {
+    const qint64 firstSeq = lines->integer(3), lastSeq = lines->integer(4);
+    if (keptOut == 0 && known == 0 && lastSeq - firstSeq + 1 == total) {
         counts.imported =
             c.execute(QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, V.SEQ + %5 FROM %6 V %7 ORDER BY V.SEQ")
                           .arg(target, columns_.join(QStringLiteral(", ")), QLatin1String(db::kRowIdColumn),
@@ -515,7 +517,7 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
                      selected.join(QStringLiteral(", ")), QString::number(lastRowId), incoming, stagedLines,
                      mapping.joins));
     }
-    counts.rejected += lines->integer(0) - keptOut - counts.imported;
+    counts.rejected += total - keptOut - counts.imported;
     return counts;
 }
 
