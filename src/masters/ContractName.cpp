@@ -14,7 +14,20 @@ constexpr qsizetype kExpiryLength = 9;
 }  // namespace
 
 QString contractName(const QString& instrumentType, const QString& symbol, const QDate& expiry) {
-    return (files::trimmedText(instrumentType) + files::trimmedText(symbol) + files::writeDdMonYyyy(expiry)).toUpper();
+    // A day's file names a few contracts, each on line after line: the name
+    // last made is kept for the next line of the same contract.
+    thread_local struct {
+        QString instrumentType, symbol, name;
+        QDate expiry;
+    } last;
+    if (last.name.isNull() || expiry != last.expiry || symbol != last.symbol || instrumentType != last.instrumentType) {
+        last.name =
+            (files::trimmedText(instrumentType) + files::trimmedText(symbol) + files::writeDdMonYyyy(expiry)).toUpper();
+        last.instrumentType = instrumentType;
+        last.symbol = symbol;
+        last.expiry = expiry;
+    }
+    return last.name;
 }
 
 ContractNameParts splitContractName(const QString& name) {

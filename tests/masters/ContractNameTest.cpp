@@ -22,6 +22,11 @@ TEST_F(GermanLocale, NamesJoinTypeSymbolAndExpiryInCapitals) {
         const char* name;
     } cases[] = {
         {"FUTCUR", "USDINR", {2010, 12, 29}, "FUTCURUSDINR29DEC2010"},
+        // Each name its own, whichever part alone differs from the one before.
+        {"FUTCUR", "USDINR", {2010, 12, 30}, "FUTCURUSDINR30DEC2010"},
+        {"FUTCUR", "EURINR", {2010, 12, 30}, "FUTCUREURINR30DEC2010"},
+        {"OPTCUR", "EURINR", {2010, 12, 30}, "OPTCUREURINR30DEC2010"},
+        {"FUTCUR", "USDINR", {2010, 12, 29}, "FUTCURUSDINR29DEC2010"},
         {"FUTCUR", " USDINR ", {2009, 11, 26}, "FUTCURUSDINR26NOV2009"},
         {" optcur", "eurinr", {2012, 3, 5}, "OPTCUREURINR05MAR2012"},
         {"FUTIRD", "GS2019", {2012, 5, 31}, "FUTIRDGS201931MAY2012"},

@@ -151,6 +151,13 @@ const Case kCases[] = {
     {"FOimport_Greek", {{21, "26 MAR 2012 09:00:00"}}, "ORDER_TIME", "09:00:00"},
     // The back office: expiry "DD-MON-YYYY" read from 28MAR2012, case made one.
     {"FOimport_corvex", {}, "EXPIRYDATE", "2012-03-28"},
+    // Each line its own dates and contract, whatever the line before held.
+    {"FOimport_corvex", {{4, "27APR2012"}}, "EXPIRYDATE", "2012-04-27"},
+    {"FOimport_corvex", {{4, "27APR2012"}, {22, "27 Mar 2012 10:15:01"}}, "TRADE_DATE", "2012-03-27"},
+    {"FOimport_corvex", {}, "TRADE_DATE", "2012-03-26"},
+    {"FOimport_corvex", {{4, "27APR2012"}}, "SECURITYNAME", "FUTCURUSDINR27APR2012"},
+    {"FOimport_corvex", {{2, "OPTCUR"}, {4, "27APR2012"}}, "SECURITYNAME", "OPTCURUSDINR27APR2012"},
+    {"FOimport_corvex", {{2, "OPTCUR"}, {3, "EURINR"}, {4, "27APR2012"}}, "SECURITYNAME", "OPTCUREURINR27APR2012"},
     {"FOimport_corvex", {{3, "usdinr"}}, "SECURITYNAME", "FUTCURUSDINR28MAR2012"},
     {"FOimport_corvex", {{6, ""}}, "OPTIONTYPE", ""},
     {"FOimport_corvex", {{6, "XX"}}, "OPTIONTYPE", "FX"},

@@ -8,6 +8,8 @@
 #include "trades/ImportSchema.h"
 #include "trades/MissingContracts.h"
 
+#include <array>
+
 namespace velto::trades {
 
 namespace {
@@ -47,8 +49,30 @@ QString optionType(const QString& text, FuturesMark mark) {
     return futures ? QStringLiteral("FX") : text;
 }
 
+// A file's lines carry the same few dates line after line (the day, an
+// expiry or two): the texts last read as dates are kept with their dates.
+files::Parsed<QDate> keptDate(QStringView text, files::DateForm form) {
+    struct Read {
+        QString text;
+        files::DateForm form{};
+        QDate date;
+    };
+    thread_local std::array<Read, 4> kept;
+    thread_local std::size_t next = 0;
+    for (const Read& read : kept)
+        if (!read.text.isNull() && read.form == form && read.text == text)
+            return read.date;
+    files::Parsed<QDate> date = files::readDate(text, form);
+    if (date) {
+        kept[next] = {text.toString(), form, *date};
+        next = (next + 1) % kept.size();
+    }
+    return date;
+}
+
 QDate dateIn(const LineLayout& layout, const QStringList& fields, int index) {
-    return files::readDate(field(fields, index).left(layout.dateLength), layout.dateForm).valueOr(QDate());
+    const QString text = field(fields, index);
+    return keptDate(QStringView(text).left(layout.dateLength), layout.dateForm).valueOr(QDate());
 }
 
 bool isTime(const QString& text) {
@@ -126,7 +150,7 @@ files::Parsed<std::optional<StagedTrade>> LineTradeFrame::readLine(const LineLay
         return bad(l, l.dateField,
                    QStringLiteral("\"%1\" is no date").arg(field(fields, l.dateField).left(l.dateLength)));
     if (l.expiry >= 0) {
-        const files::Parsed<QDate> expiry = files::readDate(field(fields, l.expiry), files::DateForm::DdMonYyyyLoose);
+        const files::Parsed<QDate> expiry = keptDate(field(fields, l.expiry), files::DateForm::DdMonYyyyLoose);
         if (!expiry)
             return bad(l, l.expiry, expiry.reason());
         t.expiryDate = *expiry;
