@@ -84,15 +84,13 @@ const std::array<const char*, Amount0 + kLineAmounts> kLineNames{
     "A2",         "A3",         "A4",           "A5",     "A6",     "A7",   "A8"};
 
 // "SELECT v1 AS KIND, ...": the union's names are the first part's. The
-// amounts travel as the program's doubles: a server sends them several
-// times faster than its decimals.
+// amounts travel as stored: PostgreSQL turns a decimal into a double through
+// its text, which over a month's bills cost the server more than the
+// program's reading of the decimals themselves.
 QString selectLine(const QStringList& values) {
     QStringList out;
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        const bool amount = i >= Amount0 && values[i] != QLatin1String("0");
-        out << (amount ? QStringLiteral("CAST(%1 AS DOUBLE PRECISION)").arg(values[i]) : values[i]) +
-                   QStringLiteral(" AS ") + QLatin1String(kLineNames[i]);
-    }
+    for (qsizetype i = 0; i < values.size(); ++i)
+        out << values[i] + QStringLiteral(" AS ") + QLatin1String(kLineNames[i]);
     return QStringLiteral("SELECT ") + out.join(QStringLiteral(", "));
 }
 
@@ -235,8 +233,12 @@ void callTradePart(const Session& s, const GstRegisterRequest& r, QString& sql, 
             .arg(dayColumn(grain), d.roundSql(QStringLiteral("l.CREDIT * 0.09"), 2),
                  d.roundSql(QStringLiteral("l.CREDIT * 0.18"), 2), s.table(tables::CUPARA), s.table(tables::PARTYTRN));
     addLineFilters(r, QStringLiteral("l.EXCHANGE"), ledgerDay(r), QStringLiteral("l.ETAX_CLIENT"), sql, params);
+    // The client leads the keys: PostgreSQL sorts a month's lines to group
+    // them (it takes the control account for a sliver of the ledger), and a
+    // first key that tells the lines apart spares it comparing the exchange,
+    // the same on every line, in the server's collation.
     sql += QStringLiteral(
-               " GROUP BY l.EXCHANGE, l.ETAX_CLIENT%1) k JOIN %2 c ON c.EXCHANGE = k.EXCHANGE "
+               " GROUP BY l.ETAX_CLIENT, l.EXCHANGE%1) k JOIN %2 c ON c.EXCHANGE = k.EXCHANGE "
                "JOIN %3 p ON p.PAR_CODE = k.CLIENT JOIN %4 br ON br.CODE = COALESCE(p.BRANCHIND, 'HO') "
                "LEFT JOIN %5 st ON st.STATEID = p.GSTSTATECODE LEFT JOIN %6 ds ON ds.CODE = %7 "
                "LEFT JOIN %6 cs ON cs.CODE = %8 WHERE %9")
@@ -262,8 +264,9 @@ void expensePart(const Session& s, const GstRegisterRequest& r, QString& sql, db
         sums << QStringLiteral("SUM(CASE WHEN l.PARTY_CD LIKE ? THEN l.CREDIT ELSE 0 END) AS T%1").arg(t++);
         taxAccounts.add(QLatin1String(prefix) + QLatin1Char('%'));
     }
+    // The client first, as in the call-and-trade part.
     const QString keys =
-        QStringLiteral("l.EXCHANGE, l.ETAX_CLIENT, l.DEALING_BRCODE, l.DEALING_STATECD, l.CLIENT_STATECD");
+        QStringLiteral("l.ETAX_CLIENT, l.EXCHANGE, l.DEALING_BRCODE, l.DEALING_STATECD, l.CLIENT_STATECD");
     sql += selectLine(QStringList{QString::number(ExpenseLine), "k.EXCHANGE"} + ledgerDays(s, r) +
                       QStringList{"k.ETAX_CLIENT", "p.PAR_NAME", branch, dealing, "ds.NAME", clientState, "cs.NAME"} +
                       nullList(3) + QStringList{"k.SOFT"} + zeroList(4) + QStringList{"k.T0", "k.T1", "k.T2", "k.T3"}) +
