@@ -627,12 +627,13 @@ public:
             row << stateOf(k.state, k.stateName) << stateOf(k.clientState, k.clientStateName);
         else
             row << QVariant() << QVariant();
+        // Made in place: a register of 10,000 clients shapes 590,000 amounts.
         int amount = 0;
         for (const Head& h : kHeads)
             for (int i = 0; i < 5; ++i)
-                row << (h.carried ? k.sums[amount++] : 0.0);
+                row.emplaceBack(h.carried ? k.sums[amount++] : 0.0);
         for (int t = 0; t < 4; ++t)
-            row << k.sums[amount++];
+            row.emplaceBack(k.sums[amount++]);
         return row;
     }
 
