@@ -93,23 +93,23 @@ void prepareRowJournal(const Session& s, qsizetype columns) {
     QStringList definition{QStringLiteral("LOG_ID NUMBER(14)"), QStringLiteral("CLIENT_CODE VARCHAR2(20)")};
     for (qsizetype i = 0; i < columns; ++i)
         definition << oldText(i) + QStringLiteral(" VARCHAR2(500)") << newText(i) + QStringLiteral(" VARCHAR2(500)");
+    // Where a block of numbers is reserved ahead, the rows are numbered by
+    // their row ids here once the insert has counted them.
     c.dialect().createTempTable(c, kRowJournal,
-                                db::parseColumnList(QStringLiteral("(%1)").arg(definition.join(QStringLiteral(", ")))));
+                                db::parseColumnList(QStringLiteral("(%1)").arg(definition.join(QStringLiteral(", ")))),
+                                c.dialect().reservesValuesAhead());
 }
 
 void JournalRows(const Session& s, const RowJournal& j) {
     db::Connection& c = s.db();
     const auto& dialect = c.dialect();
-    // Only a block reserved ahead needs the count: elsewhere the insert tells it.
-    qint64 rows = 0;
-    if (dialect.reservesValuesAhead()) {
-        rows = c.scalar(QStringLiteral("SELECT COUNT(*)%1").arg(j.rowsSql), j.params).toLongLong();
-        if (rows == 0)
-            return;
-    }
+    // A block reserved ahead is reserved once the insert has counted the
+    // rows, which then take their numbers in the order they came in: counted
+    // first they would be read twice, and numbered by a window held aside.
+    const bool numberedAfter = dialect.reservesValuesAhead();
     const bool details = !j.columns.isEmpty() && j.action != QLatin1String("I");
     QStringList columns{QStringLiteral("LOG_ID"), QStringLiteral("CLIENT_CODE")};
-    QStringList values{dialect.nextValuesSql(c, s.user, kLogSequence, rows),
+    QStringList values{numberedAfter ? QStringLiteral("NULL") : dialect.nextValuesSql(c, s.user, kLogSequence, 0),
                        QStringLiteral("SUBSTR(%1, 1, 20)").arg(text(j.clientSql))};
     for (qsizetype i = 0; details && i < j.columns.size(); ++i) {
         const RowJournal::Column& column = j.columns[i];
@@ -118,11 +118,18 @@ void JournalRows(const Session& s, const RowJournal& j) {
                << (column.newSql.isEmpty() ? QStringLiteral("NULL") : text(column.newSql));
     }
     c.execute(QStringLiteral("DELETE FROM %1").arg(kRowJournal));
-    if (c.execute(
-            QStringLiteral("INSERT INTO %1 (%2) SELECT %3%4")
-                .arg(kRowJournal, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), j.rowsSql),
-            j.params) == 0)
+    const int rows = c.execute(
+        QStringLiteral("INSERT INTO %1 (%2) SELECT %3%4")
+            .arg(kRowJournal, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), j.rowsSql),
+        j.params);
+    if (rows == 0)
         return;
+    if (numberedAfter) {
+        const QString rowNumber =
+            QStringLiteral("%1 - (SELECT MIN(W.%1) FROM %2 W) + 1").arg(QLatin1String(db::kRowIdColumn), kRowJournal);
+        c.execute(QStringLiteral("UPDATE %1 SET LOG_ID = %2")
+                      .arg(kRowJournal, dialect.nextNumberedValuesSql(c, s.user, kLogSequence, rows, rowNumber)));
+    }
     const auto& context = c.sessionContext();
     c.execute(QStringLiteral("INSERT INTO %1 (LOG_ID, LOG_USER, LOG_IP, LOG_ACTION, LOG_DATE, LOG_TABLE_NAME, LOG_APP, "
                              "CLIENT_CODE) SELECT J.LOG_ID, ?, ?, ?, ?, ?, ?, J.CLIENT_CODE FROM %2 J")

@@ -2,6 +2,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/SortWorkers.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace velto;
@@ -266,6 +267,37 @@ TEST_F(DialectTest, SortWorkersGroupAsThePlainSortAndLastForTheirScope) {
     if (embedded) {
         EXPECT_EQ(allowed(), 1);
     }
+}
+
+// Rows that carry their own numbers in a work table's row ids take one
+// sequence value each in that order, whatever ids the table gave before,
+// and the sequence goes on after them.
+TEST_F(DialectTest, NumberedRowsTakeTheirOwnSequenceValuesInTheirOrder) {
+    dialect().createSequence(db(), owner(), QStringLiteral("TESTSEQ"), 100);
+    EXPECT_EQ(db().nextVal(owner(), QStringLiteral("TESTSEQ")), 100);
+    dialect().createTempTable(db(), QStringLiteral("WORK_N"), parseColumnList(QStringLiteral("(K NUMBER, N NUMBER)")),
+                              true);
+    const QString fill = QStringLiteral("INSERT INTO WORK_N (K) VALUES (3), (1), (2)");
+    db().execute(fill);
+    db().execute(QStringLiteral("DELETE FROM WORK_N"));
+    EXPECT_EQ(db().execute(fill), 3);
+    const QString rowNumber = QStringLiteral("ROW_ID - (SELECT MIN(W.ROW_ID) FROM WORK_N W) + 1");
+    EXPECT_EQ(
+        db().execute(QStringLiteral("UPDATE WORK_N SET N = %1")
+                         .arg(dialect().nextNumberedValuesSql(db(), owner(), QStringLiteral("TESTSEQ"), 3, rowNumber))),
+        3);
+    QList<qint64> byRow;
+    for (auto q = db().query(QStringLiteral("SELECT N FROM WORK_N ORDER BY ROW_ID")); q.next();)
+        byRow << q.integer(0);
+    QList<qint64> drawn = byRow;
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (QList<qint64>{101, 102, 103}));
+    // A block reserved ahead follows the rows' own numbers; a server draws
+    // as it reaches each row.
+    if (dialect().reservesValuesAhead()) {
+        EXPECT_EQ(byRow, drawn);
+    }
+    EXPECT_EQ(db().nextVal(owner(), QStringLiteral("TESTSEQ")), 104);
 }
 
 // A day as its number of days from 01-01-1970, whichever form the day or

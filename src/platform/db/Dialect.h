@@ -145,6 +145,12 @@ public:
     // server draws them in the statement, an embedded database reserves the
     // block at once under its write lock.
     virtual QString nextValuesSql(Connection& c, const QString& owner, const QString& sequence, qint64 rows) const = 0;
+    // The same for a statement whose `rows` rows already carry their own
+    // numbers, 1 to `rows`, in the expression `rowNumber` (a work table's
+    // row id counted from its first): an embedded database then numbers
+    // them without a window, which would first hold every row aside.
+    virtual QString nextNumberedValuesSql(Connection& c, const QString& owner, const QString& sequence, qint64 rows,
+                                          const QString& rowNumber) const = 0;
     // Whether nextValuesSql must be told the statement's rows: only where the
     // block is reserved before the statement runs. Elsewhere a caller that
     // would count the rows for it alone can leave them uncounted.

@@ -425,6 +425,12 @@ QString PostgresDialect::nextValuesSql(Connection&, const QString& owner, const 
     return QStringLiteral("nextval(%1)").arg(nameLiteral(qualified(owner, sequence)));
 }
 
+QString PostgresDialect::nextNumberedValuesSql(Connection& c, const QString& owner, const QString& sequence,
+                                               qint64 rows, const QString&) const {
+    // The server draws each row's value as the statement reaches it.
+    return nextValuesSql(c, owner, sequence, rows);
+}
+
 DbError PostgresDialect::translate(const QSqlError& error, const QString& statement) const {
     static const QHash<QString, QString> bySqlState = {
         {QStringLiteral("28P01"), QString::fromLatin1(ora::LogonDenied)},

@@ -330,6 +330,11 @@ FieldKind SqliteDialect::fieldKind(const QSqlQuery& query, int column, const QVa
 }
 
 QString SqliteDialect::nextValuesSql(Connection& c, const QString& owner, const QString& sequence, qint64 rows) const {
+    return nextNumberedValuesSql(c, owner, sequence, rows, QStringLiteral("ROW_NUMBER() OVER ()"));
+}
+
+QString SqliteDialect::nextNumberedValuesSql(Connection& c, const QString& owner, const QString& sequence, qint64 rows,
+                                             const QString& rowNumber) const {
     if (!tableExists(c, owner, kSequenceTable))
         throw DbError(QStringLiteral("ORA-02289"),
                       QStringLiteral("sequence does not exist: %1").arg(qualified(owner, sequence)));
@@ -340,7 +345,7 @@ QString SqliteDialect::nextValuesSql(Connection& c, const QString& owner, const 
     if (last.isNull())
         throw DbError(QStringLiteral("ORA-02289"),
                       QStringLiteral("sequence does not exist: %1").arg(qualified(owner, sequence)));
-    return QStringLiteral("(%1 + ROW_NUMBER() OVER ())").arg(last.toLongLong() - qMax<qint64>(rows, 0));
+    return QStringLiteral("(%1 + %2)").arg(last.toLongLong() - qMax<qint64>(rows, 0)).arg(rowNumber);
 }
 
 bool SqliteDialect::tryLock(Connection&, const QString&) const { return true; }

@@ -95,6 +95,8 @@ public:
     void createSequence(Connection& c, const QString& owner, const QString& sequence, qint64 start) const override;
     qint64 nextVal(Connection& c, const QString& owner, const QString& sequence) const override;
     QString nextValuesSql(Connection& c, const QString& owner, const QString& sequence, qint64 rows) const override;
+    QString nextNumberedValuesSql(Connection& c, const QString& owner, const QString& sequence, qint64 rows,
+                                  const QString& rowNumber) const override;
     bool reservesValuesAhead() const override { return true; }
 
     QDateTime serverNow(Connection& c) const override;
