@@ -266,15 +266,19 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
                              .arg(selected.join(QStringLiteral(", ")), kWritten, clients);
     const int nameColumn = places.value(QStringLiteral("PAR_NAME"));
     qint64 found = 0;
+    QString line;
     for (qint64 from = 0; from < result.clients; from += kClientsPerRead) {
         auto q = c.query(read, {from, from + kClientsPerRead});
         ClientRow row(q, places, request.shortCode);
         for (; q.next(); ++found) {
-            row.setName(splitFullName(q.text(nameColumn)));
+            row.read();
+            row.setName(splitFullName(row.text(nameColumn)));
             const QChar category = row.panCategory();
             for (const RecordLayout& record : layout.records)
-                if (category.isNull() || !record.notForCategories.contains(category))
-                    file.writeLine(formRecord(record, layout.separator, row));
+                if (category.isNull() || !record.notForCategories.contains(category)) {
+                    formRecord(record, layout.separator, row, line);
+                    file.writeLine(line);
+                }
         }
     }
     // Only a client removed by another workstation between the two reads.

@@ -4,8 +4,19 @@
 
 namespace velto::clients::ucc {
 
+void ClientRow::read() {
+    texts_.resize(size_t(query_.columnCount()));
+    for (size_t i = 0; i < texts_.size(); ++i)
+        texts_[i] = query_.text(int(i));
+}
+
+const QString& ClientRow::text(int column) const {
+    static const QString none;
+    return column < 0 || size_t(column) >= texts_.size() ? none : texts_[size_t(column)];
+}
+
 QChar ClientRow::panCategory() const {
-    const QString pan = text(pan_);
+    const QString& pan = text(pan_);
     return pan.size() >= 4 ? pan[3] : QChar();
 }
 
@@ -135,58 +146,71 @@ void place(Source& s, const QHash<QString, int>& columns) {
         place(part, columns);
 }
 
-QString columnText(const QString& text, ColumnForm form) {
+// A column's text in a form that changes it; AsStored and Trimmed are
+// appended as they stand.
+QString changedText(const QString& text, ColumnForm form) {
     switch (form) {
-    case ColumnForm::AsStored:
-        return text;
-    case ColumnForm::Trimmed:
-        return text.trimmed();
     case ColumnForm::WithoutCommas:
         return QString(text).remove(QLatin1Char(','));
     case ColumnForm::CommasAsBlanks:
         return QString(text).replace(QLatin1Char(','), QLatin1Char(' '));
     case ColumnForm::TrimmedCommasAsBlanks:
         return text.trimmed().replace(QLatin1Char(','), QLatin1Char(' '));
+    case ColumnForm::AsStored:
+    case ColumnForm::Trimmed:
+        break;
     }
     return text;
 }
 
-QString value(const Source& s, const ClientRow& row) {
+// Appends the source's value to `line`, without a copy of what the row or
+// the layout already holds.
+void appendValue(QString& line, const Source& s, const ClientRow& row) {
     switch (s.kind) {
     case Source::Kind::Constant:
-        return s.text;
-    case Source::Kind::Column:
-        return columnText(row.text(s.column), s.form);
+        line += s.text;
+        return;
+    case Source::Kind::Column: {
+        const QString& text = row.text(s.column);
+        if (s.form == ColumnForm::AsStored)
+            line += text;
+        else if (s.form == ColumnForm::Trimmed)
+            line += QStringView(text).trimmed();
+        else
+            line += changedText(text, s.form);
+        return;
+    }
     case Source::Kind::Date:
-        return writeDate(row.date(s.column), s.style);
+        line += writeDate(row.date(s.column), s.style);
+        return;
     case Source::Kind::Code:
-        return row.code();
+        line += row.code();
+        return;
     case Source::Kind::Name:
-        return s.part == NamePart::First    ? row.name().first
-               : s.part == NamePart::Middle ? row.name().middle
-                                            : row.name().last;
+        line += s.part == NamePart::First    ? row.name().first
+                : s.part == NamePart::Middle ? row.name().middle
+                                             : row.name().last;
+        return;
     case Source::Kind::ByPanCategory: {
         const QChar category = row.panCategory();
         for (qsizetype i = 0; i < s.categories.size(); ++i)
             if (!category.isNull() && s.categories[i].contains(category))
-                return value(s.sources[size_t(i)], row);
-        return value(s.sources.back(), row);
+                return appendValue(line, s.sources[size_t(i)], row);
+        return appendValue(line, s.sources.back(), row);
     }
     case Source::Kind::ByPermanentFlag:
-        return value(s.sources[row.text(s.column) == QLatin1String("N") ? 0 : 1], row);
-    case Source::Kind::Join: {
-        QString joined;
+        return appendValue(line, s.sources[row.text(s.column) == QLatin1String("N") ? 0 : 1], row);
+    case Source::Kind::Join:
         for (const Source& part : s.sources) {
             if (&part != &s.sources.front())
-                joined += s.text;
-            joined += value(part, row);
+                line += s.text;
+            appendValue(line, part, row);
         }
-        return joined;
-    }
+        return;
     case Source::Kind::Computed:
-        return s.computed(row);
+        line += s.computed(row);
+        return;
     }
-    return {};
 }
 
 }  // namespace
@@ -206,27 +230,25 @@ void placeColumns(RegistrationLayout& layout, const QHash<QString, int>& columns
             place(field.source, columns);
 }
 
-QString formRecord(const RecordLayout& record, QChar separator, const ClientRow& row) {
-    QString line;
-    // A record of a few hundred fields would otherwise grow a dozen times.
-    line.reserve(1024);
-    bool firstField = true;
+void formRecord(const RecordLayout& record, QChar separator, const ClientRow& row, QString& line) {
+    line.truncate(0);
     for (const Field& field : record.fields) {
-        const QString text = value(field.source, row);
-        for (int n = field.first; n <= field.last; ++n) {
-            if (!firstField)
-                line += separator;
-            const qsizetype from = line.size();
-            line += text;
-            // Blanked in the line, which is this record's own, so that the
-            // value shared with the query's row is never copied to be changed.
-            for (qsizetype i = from; i < line.size(); ++i)
-                if (const QChar c = line.at(i); c == separator || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-                    line[i] = QLatin1Char(' ');
-            firstField = false;
+        if (&field != &record.fields.front())
+            line += separator;
+        const qsizetype from = line.size();
+        appendValue(line, field.source, row);
+        // Blanked in the line, which is this record's own, so that the value
+        // shared with the query's row is never copied to be changed.
+        for (qsizetype i = from; i < line.size(); ++i)
+            if (const QChar c = line.at(i); c == separator || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                line[i] = QLatin1Char(' ');
+        // A run of fields of one source repeats the value just written.
+        const QString repeated = field.last > field.first ? line.sliced(from) : QString();
+        for (int n = field.first; n < field.last; ++n) {
+            line += separator;
+            line += repeated;
         }
     }
-    return line;
 }
 
 }  // namespace velto::clients::ucc

@@ -20,16 +20,19 @@ public:
           pan_(columns.value(QStringLiteral("ITAXNO"), -1)),
           code_(columns.value(shortCode ? QStringLiteral("SHORTCODE") : QStringLiteral("PAR_CODE"), -1)) {}
 
-    QString text(const QString& column) const { return query_.text(columns_.value(column, -1)); }
+    // Takes the query's current row. Each column is read once, however many
+    // fields of however many records show it.
+    void read();
+    const QString& text(const QString& column) const { return text(columns_.value(column, -1)); }
     QDate date(const QString& column) const { return query_.date(columns_.value(column, -1)); }
-    QString text(int column) const { return query_.text(column); }
+    const QString& text(int column) const;
     QDate date(int column) const { return query_.date(column); }
     // The fourth character of the PAN as stored, which tells the kind of
     // holder ("P" a person, "C" a company...); empty for a short PAN.
     QChar panCategory() const;
     // The code the exchange knows him by: the client code, or his short
     // code there.
-    QString code() const { return text(code_); }
+    const QString& code() const { return text(code_); }
     const FullName& name() const { return name_; }
     void setName(FullName name) { name_ = std::move(name); }
 
@@ -38,6 +41,7 @@ private:
     const QHash<QString, int>& columns_;
     // Every record asks for these: found once, not by name a record at a time.
     int pan_, code_;
+    std::vector<QString> texts_;
     FullName name_;
 };
 
@@ -134,9 +138,10 @@ QStringList columnsRead(const RegistrationLayout& layout);
 // record looks nothing up by name.
 void placeColumns(RegistrationLayout& layout, const QHash<QString, int>& columns);
 
-// The record for `row`, its fields joined by `separator`. A separator, CR or
-// LF inside a value is written as a blank: the formats know no quoting, and
-// one would shift every later field.
-QString formRecord(const RecordLayout& record, QChar separator, const ClientRow& row);
+// The record for `row` in `line`, its fields joined by `separator`. A
+// separator, CR or LF inside a value is written as a blank: the formats know
+// no quoting, and one would shift every later field. The line is the
+// caller's, kept from record to record so that its room is made once.
+void formRecord(const RecordLayout& record, QChar separator, const ClientRow& row, QString& line);
 
 }  // namespace velto::clients::ucc
