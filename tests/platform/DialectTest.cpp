@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/SortWorkers.h"
+#include "platform/db/WorkTableMemory.h"
 
 #include <algorithm>
 #include <optional>
@@ -298,6 +299,37 @@ TEST_F(DialectTest, NumberedRowsTakeTheirOwnSequenceValuesInTheirOrder) {
         EXPECT_EQ(byRow, drawn);
     }
     EXPECT_EQ(db().nextVal(owner(), QStringLiteral("TESTSEQ")), 104);
+}
+
+// A work table bigger than its bound keeps every row, and the bound before
+// comes back when the run ends, also when it ends in an error.
+TEST_F(DialectTest, AWorkTableBeyondItsMemoryBoundKeepsEveryRowAndTheBoundComesBack) {
+    const bool embedded = db().engine() == Engine::Sqlite;
+    const auto cacheSize = [&] { return db().scalar(QStringLiteral("PRAGMA temp.cache_size")).toLongLong(); };
+    const qint64 before = embedded ? cacheSize() : 0;
+    try {
+        const WorkTableMemory bounded(db(), 64);
+        if (embedded) {
+            EXPECT_EQ(cacheSize(), -64);
+        }
+        dialect().createTempTable(db(), QStringLiteral("WORK_M"),
+                                  parseColumnList(QStringLiteral("(K NUMBER, T VARCHAR2(200))")));
+        db::Transaction filling(db());
+        db().execute(QStringLiteral("INSERT INTO WORK_M (K, T) VALUES (1, ?)"), {QString(200, QLatin1Char('x'))});
+        // Doubled twelve times: 4,096 rows of 200 characters, some 800 KiB.
+        for (int i = 0; i < 12; ++i)
+            db().execute(
+                QStringLiteral("INSERT INTO WORK_M (K, T) SELECT K + (SELECT MAX(K) FROM WORK_M), T FROM WORK_M"));
+        filling.commit();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT K) FROM WORK_M")).toLongLong(), 4096);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(LENGTH(T)) FROM WORK_M")).toLongLong(), 4096 * 200);
+        db().execute(QStringLiteral("SELECT NO_SUCH_COLUMN FROM WORK_M"));
+        ADD_FAILURE() << "the statement should have failed";
+    } catch (const DbError&) {
+    }
+    if (embedded) {
+        EXPECT_EQ(cacheSize(), before);
+    }
 }
 
 // A day as its number of days from 01-01-1970, whichever form the day or

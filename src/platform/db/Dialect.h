@@ -238,6 +238,11 @@ public:
     // many it allowed before. `handle` is the driver's connection
     // (Connection::allowSortWorkers). A server plans parallel workers itself.
     virtual int allowSortWorkers(const QVariant& handle, int workers) const = 0;
+    // Bounds what the session's work tables keep in memory to about `kib`
+    // KiB, their other pages waiting in the engine's temporary file, and
+    // answers the bound before (see WorkTableMemory). A server holds its
+    // work tables' pages in its own buffers, not in the program.
+    virtual int boundWorkTableMemory(Connection& c, int kib) const = 0;
 
     // Engine error -> DbError with the code callers test.
     virtual DbError translate(const QSqlError& error, const QString& statement) const = 0;

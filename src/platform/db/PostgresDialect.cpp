@@ -492,6 +492,8 @@ void PostgresDialect::analyzeWorkTable(Connection& c, const QString& table) cons
 
 int PostgresDialect::allowSortWorkers(const QVariant&, int) const { return 0; }
 
+int PostgresDialect::boundWorkTableMemory(Connection&, int) const { return 0; }
+
 QString PostgresDialect::dayNumberSql(const QString& expr) const {
     return QStringLiteral("(CAST(%1 AS DATE) - DATE '1970-01-01')").arg(expr);
 }

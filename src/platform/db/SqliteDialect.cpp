@@ -495,6 +495,16 @@ int SqliteDialect::allowSortWorkers(const QVariant& handle, int workers) const {
     return sqlite3_limit(connectionOf(handle), SQLITE_LIMIT_WORKER_THREADS, workers);
 }
 
+// The temporary schema's page cache holds the session's work tables; a
+// negative size counts KiB, a positive one pages.
+int SqliteDialect::boundWorkTableMemory(Connection& c, int kib) const {
+    const qint64 before = c.scalar(QStringLiteral("PRAGMA temp.cache_size")).toLongLong();
+    c.execute(QStringLiteral("PRAGMA temp.cache_size = %1").arg(-qint64(kib)));
+    if (before <= 0)
+        return int(-before);
+    return int(before * c.scalar(QStringLiteral("PRAGMA temp.page_size")).toLongLong() / 1024);
+}
+
 // Text compares by its bytes already (BINARY).
 QString SqliteDialect::dayNumberSql(const QString& expr) const {
     // Every stored day and stamp begins with its day as YYYY-MM-DD: the day
