@@ -2,6 +2,7 @@
 
 #include "common/AuditLog.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/WorkTableMemory.h"
 #include "platform/files/FileNames.h"
 
 #include <QDir>
@@ -24,6 +25,10 @@ constexpr qint64 kClientsPerRead = 1000;
 // then read the client master alone, by its key.
 const QString kWritten = QStringLiteral("VT_UCC_WRITTEN");
 const char* const kSettingsColumns[] = {"SHORTCODE", "DPID", "DPCLIENTID"};
+// What the list of the clients written and the journal's work rows keep in
+// memory (~70 bytes a client between them), so that a registration of any
+// size takes no more.
+constexpr int kWorkTablesKiB = 2048;
 
 // A file complete before its transaction commits waits under a name that
 // tells its exchange, day and number, so that whoever finds it left by a
@@ -194,6 +199,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         return result;
     }
     finishKilledExports(exchange, request.path.isEmpty() ? request.folder : QFileInfo(request.path).absolutePath());
+    const db::WorkTableMemory bounded(c, kWorkTablesKiB);
     prepareRowJournal(s_);
     // Each export makes its list anew: a server keeps the rows a statement
     // removed until it is vacuumed, and the next list of a full registration
@@ -311,6 +317,7 @@ QStringList RegistrationExport::writtenCodes() const {
 }
 
 void RegistrationExport::markWritten(const QString& exchange) const {
+    const db::WorkTableMemory bounded(s_.db(), kWorkTablesKiB);
     const QString settings = s_.table(tables::CUPARTYMST_FIXES);
     const QString written = QStringLiteral("PARTY_CD IN (SELECT W.PARTY_CD FROM %1 W)").arg(kWritten);
     RowJournal journal{QStringLiteral("U"),
