@@ -226,6 +226,11 @@ public:
     // a read of a month's margins more than the rest of it. An embedded
     // company stores that text already, and its column is read as it stands.
     virtual QString dateTextSql(const QString& expr) const = 0;
+    // A decimal as the text a query reads it as, to its last digit, for a
+    // sum the program carries into another table: a server's driver would
+    // make it a double. An embedded company's decimals are doubles already
+    // and are read as they stand.
+    virtual QString decimalTextSql(const QString& expr) const = 0;
     // Text compared and sorted by its bytes, as Oracle did: PostgreSQL's
     // default collation sorts "A-1" after "A1" and lower case among upper.
     // `expr` is SQL text the caller built from checked names and marks.

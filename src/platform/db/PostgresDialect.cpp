@@ -502,6 +502,10 @@ QString PostgresDialect::dateTextSql(const QString& expr) const {
     return QStringLiteral("TO_CHAR(%1, 'YYYY-MM-DD HH24:MI:SS')").arg(expr);
 }
 
+QString PostgresDialect::decimalTextSql(const QString& expr) const {
+    return QStringLiteral("CAST(%1 AS TEXT)").arg(expr);
+}
+
 QString PostgresDialect::binaryText(const QString& expr) const {
     return QStringLiteral("(%1) COLLATE \"C\"").arg(expr);
 }

@@ -61,6 +61,7 @@ public:
     QString binaryText(const QString& expr) const override;
     QString dayNumberSql(const QString& expr) const override;
     QString dateTextSql(const QString& expr) const override;
+    QString decimalTextSql(const QString& expr) const override;
     using Dialect::roundSql;
     QString roundSql(const QString& expr, const QString& places, RoundingRule rule) const override;
     void analyzeWorkTable(Connection& c, const QString& table) const override;

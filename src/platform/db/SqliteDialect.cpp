@@ -514,6 +514,8 @@ QString SqliteDialect::dayNumberSql(const QString& expr) const {
 
 QString SqliteDialect::dateTextSql(const QString& expr) const { return expr; }
 
+QString SqliteDialect::decimalTextSql(const QString& expr) const { return expr; }
+
 QString SqliteDialect::binaryText(const QString& expr) const { return expr; }
 
 }  // namespace velto::db

@@ -191,6 +191,44 @@ TEST_F(TableWriterTest, WritesIntoATemporaryTableOfTheSession) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(I) FROM W_WORK")).toInt(), 3);
 }
 
+// A sum the engine works out, read back as its decimal text and written
+// into a work table, is the very value the engine would have stored itself:
+// a server's decimal of 18 or more digits made a double on the way would
+// lose its tail, and a list comparing the sums at 2 places would flip.
+TEST_F(TableWriterTest, ASumReadAsItsDecimalTextIsWrittenToItsLastDigit) {
+    makeTable(QStringLiteral("PARTS"), QStringLiteral("(K NUMBER(4), V NUMBER(18,4))"));
+    const QString parts = qualified(owner(), QStringLiteral("PARTS"));
+    const QList<std::pair<int, QString>> rows{{1, "12345678901234.5678"}, {1, "0.0025"},  {2, "83.1234"},
+                                              {2, "-0.0001"},             {3, "1000000"}, {4, ""}};
+    for (const auto& [k, v] : rows)
+        db().execute(QStringLiteral("INSERT INTO %1 (K, V) VALUES (?, ?)").arg(parts), {k, v});
+    const QString sums = QStringLiteral("SELECT K, SUM(V) / 100000 AS S FROM %1 GROUP BY K").arg(parts);
+    std::vector<QVariant> cells;
+    {
+        Query q = db().query(QStringLiteral("SELECT K, %1 FROM %2 GROUP BY K")
+                                 .arg(db().dialect().decimalTextSql(QStringLiteral("SUM(V) / 100000")), parts));
+        while (q.next())
+            cells.insert(cells.end(), {q.value(0), q.value(1)});
+    }
+    ASSERT_EQ(cells.size(), 8U);
+    db().dialect().createTempTable(db(), QStringLiteral("W_SUMS"),
+                                   parseColumnList(QStringLiteral("(K NUMBER(4), S NUMBER)")));
+    Transaction work(db());
+    TableWriter writer(db(), TableName{QString(), QStringLiteral("W_SUMS")}, {"K", "S"});
+    for (std::size_t cell = 0; cell < cells.size(); cell += 2) {
+        writer.value(cells[cell]);
+        writer.value(cells[cell + 1]);
+        writer.endRow();
+    }
+    writer.finish();
+    work.commit();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM W_SUMS W JOIN (%1) E ON E.K = W.K "
+                                         "AND (E.S = W.S OR (E.S IS NULL AND W.S IS NULL))")
+                              .arg(sums))
+                  .toInt(),
+              4);
+}
+
 TEST_F(TableWriterTest, RefusesOutsideATransactionAndRowsOfTheWrongShape) {
     makeTable(QStringLiteral("W"), columns);
     EXPECT_THROW(TableWriter(db(), TableName{owner(), QStringLiteral("W")}, names), Refused);
