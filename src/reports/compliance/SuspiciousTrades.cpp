@@ -3,6 +3,8 @@
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
 
+#include <vector>
+
 namespace velto::reports::compliance {
 
 namespace {
@@ -10,6 +12,7 @@ namespace {
 // Each client's turnover per trade date over the whole run: without the
 // brought and carried positions for the periods, with them for the days.
 const QString kTurnover = QStringLiteral("VT_SUSPICIOUS_TURNOVER");
+const QStringList kTurnoverColumns = {"CODE", "TDATE", "PERIODTURN", "PERIODTRADES", "DAYTURN"};
 // The run's days, each with its period.
 const QString kDays = QStringLiteral("VT_SUSPICIOUS_DAYS");
 
@@ -38,24 +41,44 @@ void writeDays(db::Connection& c, const SuspiciousRequest& r) {
 // worked out once, summed per client, day and kind of trade before the
 // client master is joined, and put in lakhs per sum rather than per trade:
 // on a day of a million trades the exact decimal arithmetic is the cost.
+// The sums come back to the program, each to its last digit, and go into
+// the work table by the bulk path: a server runs a statement that writes
+// on one process, and summing a week of a million trades a day there took
+// twice what its parallel workers take over the same SELECT.
 void sumTurnover(const Session& s, const SuspiciousRequest& r, qint64 dayCount) {
-    const db::Dialect& d = s.db().dialect();
+    db::Connection& c = s.db();
+    const db::Dialect& d = c.dialect();
     const QString value = d.decimalSql(QStringLiteral("ABS(T.TRN_QTY * T.TRADEPRICE * T.MULTIPLIER)"));
     const QString ordinary =
         QStringLiteral("CASE WHEN T.TRADESTATUS IS NULL OR T.TRADESTATUS NOT IN (?, ?) THEN 1 ELSE 0 END");
     const QDate first = qMin(r.periodFrom, r.today);
     const QDate last = qMax(r.periodTo.addDays(dayCount - 1), r.upto.addDays(-1));
-    s.db().execute(QStringLiteral("INSERT INTO %1 (CODE, TDATE, PERIODTURN, PERIODTRADES, DAYTURN) "
-                                  "SELECT G.CODE, G.TDATE, SUM(G.ORDINARY * G.TURN) / 100000, SUM(G.ORDINARY * G.N), "
-                                  "SUM(G.TURN) / 100000 FROM (SELECT X.CODE, X.TDATE, X.ORDINARY, COUNT(*) AS N, "
-                                  "SUM(X.VALUE) AS TURN FROM (SELECT T.CLIENTCODE AS CODE, T.TRADE_DATE AS TDATE, "
-                                  "%2 AS ORDINARY, %3 AS VALUE FROM %4 T "
-                                  "WHERE T.EXCHANGE = ? AND T.TRADE_DATE >= ? AND T.TRADE_DATE <= ?) X "
-                                  "GROUP BY X.CODE, X.TDATE, X.ORDINARY) G JOIN %5 P ON P.PAR_CODE = G.CODE "
-                                  "GROUP BY G.CODE, G.TDATE")
-                       .arg(db::sqlIdentifier(kTurnover), ordinary, value, s.table(tables::CUTRNMAST),
-                            s.table(tables::CUPARTYMST)),
-                   {QStringLiteral("BF"), QStringLiteral("CF"), r.exchange, first, last});
+    std::vector<QVariant> cells;
+    {
+        db::Query q = c.query(
+            QStringLiteral("SELECT G.CODE, %1, %2, %3, %4 FROM (SELECT X.CODE, X.TDATE, X.ORDINARY, COUNT(*) AS N, "
+                           "SUM(X.VALUE) AS TURN FROM (SELECT T.CLIENTCODE AS CODE, T.TRADE_DATE AS TDATE, "
+                           "%5 AS ORDINARY, %6 AS VALUE FROM %7 T "
+                           "WHERE T.EXCHANGE = ? AND T.TRADE_DATE >= ? AND T.TRADE_DATE <= ?) X "
+                           "GROUP BY X.CODE, X.TDATE, X.ORDINARY) G JOIN %8 P ON P.PAR_CODE = G.CODE "
+                           "GROUP BY G.CODE, G.TDATE")
+                .arg(d.dateTextSql(QStringLiteral("G.TDATE")),
+                     d.decimalTextSql(QStringLiteral("SUM(G.ORDINARY * G.TURN) / 100000")),
+                     d.decimalTextSql(QStringLiteral("SUM(G.ORDINARY * G.N)")),
+                     d.decimalTextSql(QStringLiteral("SUM(G.TURN) / 100000")), ordinary, value,
+                     s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST)),
+            {QStringLiteral("BF"), QStringLiteral("CF"), r.exchange, first, last});
+        while (q.next())
+            for (int column = 0; column < kTurnoverColumns.size(); ++column)
+                cells.push_back(q.value(column));
+    }
+    loader::TableWriter sums(c, loader::TableName{QString(), kTurnover}, kTurnoverColumns);
+    for (std::size_t cell = 0; cell < cells.size();) {
+        for (int column = 0; column < kTurnoverColumns.size(); ++column)
+            sums.value(cells[cell++]);
+        sums.endRow();
+    }
+    sums.finish();
 }
 
 // Every client of each day: a trade of the period or of the day lists him.
