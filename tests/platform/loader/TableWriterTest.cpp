@@ -198,8 +198,8 @@ TEST_F(TableWriterTest, WritesIntoATemporaryTableOfTheSession) {
 TEST_F(TableWriterTest, ASumReadAsItsDecimalTextIsWrittenToItsLastDigit) {
     makeTable(QStringLiteral("PARTS"), QStringLiteral("(K NUMBER(4), V NUMBER(18,4))"));
     const QString parts = qualified(owner(), QStringLiteral("PARTS"));
-    const QList<std::pair<int, QString>> rows{{1, "12345678901234.5678"}, {1, "0.0025"},  {2, "83.1234"},
-                                              {2, "-0.0001"},             {3, "1000000"}, {4, ""}};
+    const QList<std::pair<int, QString>> rows{
+        {1, "12345678901234.5678"}, {1, "0.0025"}, {2, "83.1234"}, {2, "-0.0001"}, {3, "1000000"}, {4, ""}};
     for (const auto& [k, v] : rows)
         db().execute(QStringLiteral("INSERT INTO %1 (K, V) VALUES (?, ?)").arg(parts), {k, v});
     const QString sums = QStringLiteral("SELECT K, SUM(V) / 100000 AS S FROM %1 GROUP BY K").arg(parts);
