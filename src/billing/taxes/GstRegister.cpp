@@ -74,10 +74,15 @@ enum LineColumn {
     Flag1,  // a bill's TAX1_GST to TAX3_GST, "N" where empty
     Amount0 = Flag1 + 3,
 };
-// A bill: its five heads, then its four stored taxes. Ledger lines: their
-// charge, four zeros, then the four taxes on it.
+// A bill: its five heads, then its four stored taxes. Expense lines: their
+// charge, four zeros, then the four taxes on it. Call-and-trade lines: their
+// charge, four zeros, its 9 % and 18 % (each line rounded before the sum),
+// and 1 where the client's state is a union territory, else 0: which taxes
+// those make follows from the line's two states, compared in C++ rather than
+// four times over in each client's row.
 constexpr int kLineAmounts = 9;
 constexpr int kLineTaxes = 5;  // where a line's four taxes begin
+constexpr int kNine = kLineTaxes, kEighteen = kLineTaxes + 1, kUnionTerritory = kLineTaxes + 2;
 const std::array<const char*, Amount0 + kLineAmounts> kLineNames{
     "KIND",       "EXCH",       "POSTED",       "TRADED", "CLIENT", "NAME", "BRANCH", "STATE_CD",
     "STATE_NAME", "CLSTATE_CD", "CLSTATE_NAME", "F1",     "F2",     "F3",   "A0",     "A1",
@@ -207,18 +212,13 @@ void billPart(const Session& s, const GstRegisterRequest& r, QString& sql, db::P
 // The call-and-trade part: GST worked out per line from the dealing
 // branch's and the client's states, each line rounded before it is summed.
 // The states are the client's, so each client's lines are summed first and
-// the rates chosen after.
+// the taxes chosen after, by the program from the two states it reads.
 void callTradePart(const Session& s, const GstRegisterRequest& r, QString& sql, db::Params& params) {
     const db::Dialect& d = s.db().dialect();
     const QString grain = summedDay(r);
     const QString dealing = QStringLiteral("COALESCE(br.STCODE, c.DEF_STCODE)");
     const QString clientState = QStringLiteral("COALESCE(p.GSTSTATECODE, c.DEF_STCODE)");
-    const QString same = dealing + QStringLiteral(" = ") + clientState;
-    const QStringList taxes{
-        QStringLiteral("CASE WHEN %1 THEN k.NINE ELSE 0 END").arg(same),
-        QStringLiteral("CASE WHEN %1 AND COALESCE(st.UT, 'N') <> 'Y' THEN k.NINE ELSE 0 END").arg(same),
-        QStringLiteral("CASE WHEN %1 THEN 0 ELSE k.EIGHTEEN END").arg(same),
-        QStringLiteral("CASE WHEN %1 AND st.UT = 'Y' THEN k.NINE ELSE 0 END").arg(same)};
+    const QStringList taxes{"k.NINE", "k.EIGHTEEN", "CASE WHEN st.UT = 'Y' THEN 1 ELSE 0 END", "0"};
     sql +=
         selectLine(QStringList{QString::number(CallTradeLine), "k.EXCHANGE"} + ledgerDays(s, r) +
                    QStringList{"k.CLIENT", "p.PAR_NAME", "COALESCE(p.BRANCHIND, 'HO')", dealing, "ds.NAME", clientState,
@@ -431,8 +431,10 @@ public:
             line.codes[c - Exchange] = codeOf(q, c, line);
         if (bill)
             addBill(q, line);
+        else if (kind == CallTradeLine)
+            addLedgerLine(q, line, kCall, callTradeTaxes(q, line));
         else
-            addLedgerLine(q, line, kind == CallTradeLine ? kCall : kSoft);
+            addLedgerLine(q, line, kSoft, postedTaxes(q));
     }
 
     // The rows in the register's order, every sum taken to the paisa.
@@ -490,16 +492,37 @@ private:
         group.gst += gst;
     }
 
-    // Call-and-trade or expense lines: their charge and taxes as they are.
-    void addLedgerLine(const db::Query& q, const Line& line, int head) {
+    using Taxes = std::array<double, 4>;
+
+    // Call-and-trade or expense lines: their charge and its four taxes.
+    void addLedgerLine(const db::Query& q, const Line& line, int head, const Taxes& taxes) {
         RegisterRow& row = rows_[rowOf(q, line)];
         row.sums[head] += q.number(Amount0);
         for (int t = 0; t < 4; ++t) {
-            const double tax = q.number(Amount0 + kLineTaxes + t);
-            row.sums[head + 1 + t] += tax;
-            row.sums[kTotals + t] += tax;
+            row.sums[head + 1 + t] += taxes[t];
+            row.sums[kTotals + t] += taxes[t];
         }
         row.shown = true;
+    }
+
+    // The expense schedule posted its taxes beside the charge.
+    static Taxes postedTaxes(const db::Query& q) {
+        Taxes taxes;
+        for (int t = 0; t < 4; ++t)
+            taxes[t] = q.number(Amount0 + kLineTaxes + t);
+        return taxes;
+    }
+
+    // Within the dealing branch's state, half as CGST and half as SGST, or
+    // as UTT in a union territory; across states all as IGST. The statement
+    // keeps only lines whose two states the master names: neither is null.
+    static Taxes callTradeTaxes(const db::Query& q, const Line& line) {
+        if (line.texts[State] != line.texts[ClientState])
+            return {0, 0, q.number(Amount0 + kEighteen), 0};
+        const double nine = q.number(Amount0 + kNine);
+        if (q.integer(Amount0 + kUnionTerritory) != 0)
+            return {nine, 0, 0, nine};
+        return {nine, nine, 0, 0};
     }
 
     // A group of bills whose stored GST is not 0: its heads, each split at
@@ -531,7 +554,10 @@ private:
             return 0;
         case StateName:
         case ClientStateName:
-            return q.isNull(column) ? 0 : 1;
+            // Read once: whether the master names the state keys the line,
+            // and the name itself goes into a new register row.
+            line.texts[column] = q.text(column);
+            return line.texts[column].isNull() ? 0 : 1;
         case Posted:
         case Traded:
             if (q.isNull(column))
@@ -564,7 +590,7 @@ private:
         rowAt_.insert(key, at);
         const auto& t = line.texts;
         rows_.push_back({t[Exchange], db::dayFromNumber(line.days[dayColumn() - Posted]), t[Branch], t[Client],
-                         q.text(ClientName), t[State], q.text(StateName), t[ClientState], q.text(ClientStateName)});
+                         q.text(ClientName), t[State], t[StateName], t[ClientState], t[ClientStateName]});
         return at;
     }
 
