@@ -559,11 +559,15 @@ private:
             line.texts[column] = q.text(column);
             return line.texts[column].isNull() ? 0 : 1;
         case Posted:
-        case Traded:
-            if (q.isNull(column))
+        case Traded: {
+            // One read for both questions: a ledger line carries only the
+            // day the register lists, or none.
+            const QVariant day = q.value(column);
+            if (day.isNull())
                 return -1;
-            line.days[column - Posted] = q.integer(column);
+            line.days[column - Posted] = day.toLongLong();
             return dayCodes_.of(line.days[column - Posted]);
+        }
         default:
             line.texts[column] = q.text(column);
             return line.texts[column].isNull() ? -1 : columnCodes_[column].of(line.texts[column], textCodes_);
