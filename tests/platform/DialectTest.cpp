@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/RowTriggersOff.h"
 #include "platform/db/SortWorkers.h"
 #include "platform/db/WorkTableMemory.h"
 
@@ -330,6 +331,54 @@ TEST_F(DialectTest, AWorkTableBeyondItsMemoryBoundKeepsEveryRowAndTheBoundComesB
     if (embedded) {
         EXPECT_EQ(cacheSize(), before);
     }
+}
+
+// A statement that does the triggers' work itself runs without them; the
+// connection runs them again afterwards, also after a failing statement,
+// and a guard inside another leaves them off. A server runs them always.
+TEST_F(DialectTest, RowTriggersStandOffForTheirScopeAndComeBackAfterIt) {
+    createT();
+    dialect().createTable(db(), owner(), QStringLiteral("NOTED"),
+                          parseColumnList(QStringLiteral("(CODE VARCHAR2(8))")));
+    const QString t = qualified(owner(), QStringLiteral("T"));
+    const QString noted = qualified(owner(), QStringLiteral("NOTED"));
+    const bool embedded = db().engine() == Engine::Sqlite;
+    if (embedded) {
+        db().execute(QStringLiteral("CREATE TRIGGER %1.T_NOTED AFTER INSERT ON T BEGIN "
+                                    "INSERT INTO NOTED (CODE) VALUES (new.CODE); END")
+                         .arg(owner()));
+    } else {
+        const QString note = qualified(owner(), QStringLiteral("T_NOTE"));
+        db().execute(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS "
+                                    "$$BEGIN INSERT INTO %2 (CODE) VALUES (NEW.CODE); RETURN NULL; END$$")
+                         .arg(note, noted));
+        db().execute(QStringLiteral("CREATE TRIGGER T_NOTED AFTER INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION %2()")
+                         .arg(t, note));
+    }
+    const auto insert = [&](const char* code) {
+        db().execute(QStringLiteral("INSERT INTO %1 (CODE) VALUES (?)").arg(t), {QLatin1String(code)});
+    };
+    insert("BEFORE");
+    // The failing statement ends the guard's scope by its error.
+    EXPECT_THROW(
+        [&] {
+            const RowTriggersOff off(db());
+            insert("OFF");
+            {
+                const RowTriggersOff inner(db());
+                insert("INNER");
+            }
+            insert("OUTER");
+            db().execute(QStringLiteral("INSERT INTO %1 (NO_SUCH_COLUMN) VALUES (1)").arg(t));
+        }(),
+        DbError);
+    insert("AFTER");
+    QStringList codes;
+    for (Query q = db().query(QStringLiteral("SELECT CODE FROM %1 ORDER BY CODE").arg(noted)); q.next();)
+        codes << q.text(0);
+    const QStringList fired =
+        embedded ? QStringList{"AFTER", "BEFORE"} : QStringList{"AFTER", "BEFORE", "INNER", "OFF", "OUTER"};
+    EXPECT_EQ(codes, fired);
 }
 
 // A day as its number of days from 01-01-1970, whichever form the day or

@@ -255,6 +255,8 @@ bool Connection::isOpen() const { return handle(name_).isOpen(); }
 
 int Connection::allowSortWorkers(int workers) { return dialect_->allowSortWorkers(driverHandle(), workers); }
 
+bool Connection::allowRowTriggers(bool allow) { return dialect_->allowRowTriggers(driverHandle(), allow); }
+
 QVariant Connection::driverHandle() const {
     QSqlDatabase db = handle(name_);
     if (!db.isOpen())

@@ -156,6 +156,9 @@ public:
     // The engine's sort workers allowed from now on (see SortWorkers); answers
     // how many were allowed before.
     int allowSortWorkers(int workers);
+    // The engine's row triggers run from now on, or not (see RowTriggersOff);
+    // answers whether they ran before.
+    bool allowRowTriggers(bool allow);
 
 private:
     // The bulk loader writes through the driver's own connection (a PGconn*

@@ -243,6 +243,11 @@ public:
     // many it allowed before. `handle` is the driver's connection
     // (Connection::allowSortWorkers). A server plans parallel workers itself.
     virtual int allowSortWorkers(const QVariant& handle, int workers) const = 0;
+    // Lets the engine run its row triggers from now on, or not (see
+    // RowTriggersOff); answers whether it ran them before. `handle` is the
+    // driver's connection (Connection::allowRowTriggers). A server runs
+    // them always: switching them off takes rights no user of ours holds.
+    virtual bool allowRowTriggers(const QVariant& handle, bool allow) const = 0;
     // Bounds what the session's work tables keep in memory to about `kib`
     // KiB, their other pages waiting in the engine's temporary file, and
     // answers the bound before (see WorkTableMemory). A server holds its

@@ -492,6 +492,8 @@ void PostgresDialect::analyzeWorkTable(Connection& c, const QString& table) cons
 
 int PostgresDialect::allowSortWorkers(const QVariant&, int) const { return 0; }
 
+bool PostgresDialect::allowRowTriggers(const QVariant&, bool) const { return true; }
+
 int PostgresDialect::boundWorkTableMemory(Connection&, int) const { return 0; }
 
 QString PostgresDialect::dayNumberSql(const QString& expr) const {

@@ -66,6 +66,7 @@ public:
     QString roundSql(const QString& expr, const QString& places, RoundingRule rule) const override;
     void analyzeWorkTable(Connection& c, const QString& table) const override;
     int allowSortWorkers(const QVariant& handle, int workers) const override;
+    bool allowRowTriggers(const QVariant& handle, bool allow) const override;
     int boundWorkTableMemory(Connection& c, int kib) const override;
     void lock(Connection& c, const QString& name) const override;
     void lockAll(Connection& c, const QStringList& names) const override;

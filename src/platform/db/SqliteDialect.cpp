@@ -495,6 +495,18 @@ int SqliteDialect::allowSortWorkers(const QVariant& handle, int workers) const {
     return sqlite3_limit(connectionOf(handle), SQLITE_LIMIT_WORKER_THREADS, workers);
 }
 
+// A setting of the connection, costing no statement; a change makes the
+// statements prepared before compile again, with or without the triggers.
+bool SqliteDialect::allowRowTriggers(const QVariant& handle, bool allow) const {
+    sqlite3* db = connectionOf(handle);
+    int before = 0;
+    int now = 0;
+    if (sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, -1, &before) != SQLITE_OK ||
+        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, allow ? 1 : 0, &now) != SQLITE_OK || now != int(allow))
+        throw DbError(ora::Other, QStringLiteral("the row triggers cannot be switched %1").arg(allow ? "on" : "off"));
+    return before != 0;
+}
+
 // The temporary schema's page cache holds the session's work tables; a
 // negative size counts KiB, a positive one pages.
 int SqliteDialect::boundWorkTableMemory(Connection& c, int kib) const {
