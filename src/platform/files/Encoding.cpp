@@ -1,4 +1,4 @@
-#include "Files.h"
+#include "EncodedText.h"
 
 #include "Windows1252.h"
 
@@ -22,21 +22,31 @@ char singleByte(char16_t c, Encoding encoding) {
 }  // namespace
 
 QByteArray encodeText(QStringView text, Encoding encoding) {
+    QByteArray bytes;
+    appendEncodedText(text, encoding, bytes);
+    return bytes;
+}
+
+void appendEncodedText(QStringView text, Encoding encoding, QByteArray& bytes) {
     switch (encoding) {
     case Encoding::Utf8:
-        return text.toUtf8();
+        bytes += text.toUtf8();
+        return;
     case Encoding::Utf16LE:
-        return QStringEncoder(QStringEncoder::Utf16LE).encode(text);
+        bytes += QStringEncoder(QStringEncoder::Utf16LE).encode(text);
+        return;
     case Encoding::Utf16BE:
-        return QStringEncoder(QStringEncoder::Utf16BE).encode(text);
+        bytes += QStringEncoder(QStringEncoder::Utf16BE).encode(text);
+        return;
     case Encoding::Windows1252:
     case Encoding::Latin1:
         break;
     }
-    QByteArray bytes(text.size(), Qt::Uninitialized);
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char* out = bytes.data() + start;
     for (qsizetype i = 0; i < text.size(); ++i)
-        bytes[i] = singleByte(text[i].unicode(), encoding);
-    return bytes;
+        out[i] = singleByte(text[i].unicode(), encoding);
 }
 
 }  // namespace velto::files

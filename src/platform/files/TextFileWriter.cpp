@@ -1,4 +1,4 @@
-#include "Files.h"
+#include "EncodedText.h"
 
 #include <QSaveFile>
 #include <QSysInfo>
@@ -9,6 +9,8 @@ struct TextFileWriter::State {
     QSaveFile file;
     Encoding encoding;
     QByteArray lineEnd;  // encoded once: every line ends alike
+    // Each line with its end, encoded into the room the lines before left.
+    QByteArray line;
     qint64 lines = 0;
 };
 
@@ -38,18 +40,22 @@ constexpr bool kTextIsUtf16LE = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
 }  // namespace
 
 void TextFileWriter::writeLine(QStringView text) {
-    // The line and its end go to the file's buffer apart, rather than
-    // joined into a third copy of the line.
     ++state_->lines;
     bool written = false;
     if (kTextIsUtf16LE && state_->encoding == Encoding::Utf16LE) {
+        // The line and its end go to the file's buffer apart, rather than
+        // joined into a copy of the line.
         const qint64 size = text.size() * qint64(sizeof(char16_t));
-        written = state_->file.write(reinterpret_cast<const char*>(text.utf16()), size) == size;
+        written = state_->file.write(reinterpret_cast<const char*>(text.utf16()), size) == size &&
+                  state_->file.write(state_->lineEnd) == state_->lineEnd.size();
     } else {
-        const QByteArray bytes = encodeText(text, state_->encoding);
-        written = state_->file.write(bytes) == bytes.size();
+        QByteArray& line = state_->line;
+        line.resize(0);
+        appendEncodedText(text, state_->encoding, line);
+        line += state_->lineEnd;
+        written = state_->file.write(line) == line.size();
     }
-    if (!written || state_->file.write(state_->lineEnd) != state_->lineEnd.size())
+    if (!written)
         throw FileError(state_->file.fileName(), state_->lines, state_->file.errorString());
 }
 
