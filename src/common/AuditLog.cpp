@@ -3,6 +3,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/RowJournal.h"
+#include "platform/db/RowTriggersOff.h"
 
 #include <tuple>
 
@@ -180,7 +181,16 @@ int ChangeJournalled(const Session& s, const RowJournal& journal, const QString&
         throw db::DbError(db::ora::Other, QStringLiteral("a journalled change runs inside a transaction"));
     JournalRows(s, journal);
     standAside(c, journal.tableName);
-    const int changed = c.execute(change, params);
+    int changed = 0;
+    {
+        // Where the engine can run the statement without its row triggers,
+        // they are not even called to find that the table stands aside: over
+        // a registration's marks the calls alone cost a quarter of the
+        // statement. It changes the journalled table alone, whose only
+        // triggers are its journal's.
+        const db::RowTriggersOff off(c);
+        changed = c.execute(change, params);
+    }
     standAside(c, QString());
     return changed;
 }
