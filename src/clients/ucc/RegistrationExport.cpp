@@ -326,8 +326,12 @@ void RegistrationExport::markWritten(const QString& exchange) const {
                        {exchange},
                        QStringLiteral("F.PARTY_CD"),
                        {{QStringLiteral("EXPFLAG"), QStringLiteral("F.EXPFLAG"), QStringLiteral("'Y'")}}};
+    // Joined to the list as it stands, in client-code order, rather than
+    // tested against a sorted copy of it made for the statement.
     ChangeJournalled(s_, journal,
-                     QStringLiteral("UPDATE %1 SET EXPFLAG = 'Y' WHERE EXCHANGE = ? AND %2").arg(settings, written),
+                     QStringLiteral("UPDATE %1 AS F SET EXPFLAG = 'Y' FROM %2 W WHERE F.EXCHANGE = ? AND "
+                                    "F.PARTY_CD = W.PARTY_CD")
+                         .arg(settings, kWritten),
                      {exchange});
 }
 
