@@ -125,16 +125,17 @@ void JournalRows(const Session& s, const RowJournal& j) {
         j.params);
     if (rows == 0)
         return;
-    if (numberedAfter) {
-        const QString rowNumber =
-            QStringLiteral("%1 - (SELECT MIN(W.%1) FROM %2 W) + 1").arg(QLatin1String(db::kRowIdColumn), kRowJournal);
-        c.execute(QStringLiteral("UPDATE %1 SET LOG_ID = %2")
-                      .arg(kRowJournal, dialect.nextNumberedValuesSql(c, s.user, kLogSequence, rows, rowNumber)));
-    }
+    // A row's number, taken as the journal is written rather than written
+    // into every work row first.
+    const QString logId = numberedAfter
+                              ? dialect.nextNumberedValuesSql(c, s.user, kLogSequence, rows,
+                                                              QStringLiteral("J.%1 - (SELECT MIN(W.%1) FROM %2 W) + 1")
+                                                                  .arg(QLatin1String(db::kRowIdColumn), kRowJournal))
+                              : QStringLiteral("J.LOG_ID");
     const auto& context = c.sessionContext();
     c.execute(QStringLiteral("INSERT INTO %1 (LOG_ID, LOG_USER, LOG_IP, LOG_ACTION, LOG_DATE, LOG_TABLE_NAME, LOG_APP, "
-                             "CLIENT_CODE) SELECT J.LOG_ID, ?, ?, ?, ?, ?, ?, J.CLIENT_CODE FROM %2 J")
-                  .arg(db::qualified(s.user, QStringLiteral("MASTER_LOG")), kRowJournal),
+                             "CLIENT_CODE) SELECT %3, ?, ?, ?, ?, ?, ?, J.CLIENT_CODE FROM %2 J")
+                  .arg(db::qualified(s.user, QStringLiteral("MASTER_LOG")), kRowJournal, logId),
               {context.value(QLatin1String(kContextUser), QStringLiteral("SQL")),
                context.value(QLatin1String(kContextMachine)), j.action, c.serverNow(), j.tableName,
                context.value(QLatin1String(kContextProgram), QLatin1String(kProgramName))});
@@ -144,9 +145,9 @@ void JournalRows(const Session& s, const RowJournal& j) {
     db::Params names;
     for (qsizetype i = 0; i < j.columns.size(); ++i) {
         changed << QStringLiteral(
-                       "SELECT J.LOG_ID, CAST(? AS VARCHAR(50)), J.%1, J.%2 FROM %3 J WHERE (J.%1 IS NULL AND J.%2 "
+                       "SELECT %4, CAST(? AS VARCHAR(50)), J.%1, J.%2 FROM %3 J WHERE (J.%1 IS NULL AND J.%2 "
                        "IS NOT NULL) OR (J.%1 IS NOT NULL AND J.%2 IS NULL) OR J.%1 <> J.%2")
-                       .arg(oldText(i), newText(i), kRowJournal);
+                       .arg(oldText(i), newText(i), kRowJournal, logId);
         names.add(j.columns[i].name);
     }
     c.execute(QStringLiteral("INSERT INTO %1 (LOG_ID, COL_NAME, OLD_VALUE, NEW_VALUE) %2")
