@@ -10,7 +10,11 @@ const QString kWindow = QStringLiteral("ROW_NUMBER() OVER ()");
 }  // namespace
 
 RowIdRun::RowIdRun(const db::Connection& c, const TradeScope& scope)
-    : lookedFor_(c.dialect().engine() == db::Engine::Sqlite && !scope.rowSet) {}
+    : lookedFor_(c.dialect().engine() == db::Engine::Sqlite && !scope.rowSet && !scope.rowIds) {
+    // A span of row ids is a run already, numbered by ROW_ID itself.
+    if (c.dialect().engine() == db::Engine::Sqlite && scope.rowIds)
+        first_ = scope.rowIds->first;
+}
 
 QString RowIdRun::columns(const QString& condition) const {
     if (!lookedFor_)

@@ -26,8 +26,9 @@ public:
     void read(const db::Row& row, int at);
 
     // Rewrites `serials`, the sequence's values for the statement, to number
-    // each row by its row id `rowId` (a column of the rows selected), where
-    // the rows run unbroken; answers whether it did.
+    // each row by its row id `rowId` (a column of the rows selected; ROW_ID
+    // for a scope of row ids), where the rows run unbroken; answers whether
+    // it did.
     bool numbers(QString& serials, const QString& rowId) const;
 
 private:

@@ -289,18 +289,27 @@ StagingCounts StagingWriter::stage(const StagingPolicy& policy, const StagedMapp
 }
 
 TradeScope StagingWriter::incomingScope(const QString& exchange, const QDate& date) {
-    return {db::sqlIdentifier(kIncoming), exchange, date, false};
+    return {db::sqlIdentifier(kIncoming), exchange, date, false, {}};
 }
 
 StagingCounts StagingWriter::hold(const StagingPolicy& policy, const QString& exchange, const QDate& date,
                                   const StagedMapping& mapping) {
-    const StagingCounts counts = moveInto(db::sqlIdentifier(kHeld), policy, mapping);
     heldExchange_ = exchange;
     heldDate_ = date;
     const TradeScope waiting = TradeScope::waiting(s_, dayTable_, heldExchange_, heldDate_);
     db::Connection& c = s_.db();
     heldWaiting_ =
         c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(waiting.table, waiting.where()), waiting.params());
+    if (mapping.transferredAsStaged && !heldWaiting_) {
+        // Nothing would rewrite the held rows but the mark: each is written
+        // once, where it stays, rather than copied in and out of the session.
+        StagedMapping marked = mapping;
+        marked.columns.append({QStringLiteral("IMP_FLAG"), QStringLiteral("'Y'")});
+        const StagingCounts counts = stage(policy, marked);
+        straight_ = TradeScope::RowIds{firstRowId_, firstRowId_ + counts.imported - 1};
+        return counts;
+    }
+    const StagingCounts counts = moveInto(db::sqlIdentifier(kHeld), policy, mapping);
     if (heldWaiting_) {
         c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE %4")
                       .arg(db::sqlIdentifier(kHeld), dayColumnList(), waiting.table, waiting.where()),
@@ -311,9 +320,15 @@ StagingCounts StagingWriter::hold(const StagingPolicy& policy, const QString& ex
     return counts;
 }
 
-TradeScope StagingWriter::heldScope() const { return {db::sqlIdentifier(kHeld), heldExchange_, heldDate_, false}; }
+TradeScope StagingWriter::heldScope() const {
+    if (straight_)
+        return TradeScope::rowIdsOf(s_, dayTable_, heldExchange_, heldDate_, *straight_);
+    return {db::sqlIdentifier(kHeld), heldExchange_, heldDate_, false, {}};
+}
 
 void StagingWriter::release(Release how) {
+    if (straight_)
+        return;
     QString values = dayColumnList();
     db::Params params;
     if (how == Release::WaitingMarked) {
@@ -482,6 +497,7 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
     const qint64 lastRowId =
         c.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(QLatin1String(db::kRowIdColumn), day))
             .toLongLong();
+    firstRowId_ = lastRowId + 1;
     QStringList selected;
     for (const QString& column : columns_) {
         const auto mapped = std::find_if(mapping.columns.cbegin(), mapping.columns.cend(),

@@ -100,6 +100,12 @@ struct StagedMapping {
     QString joins;                               // after V
     QList<std::pair<QString, QString>> columns;  // a column and its value
     SettledMapping settled;
+    // The run transfers every row it stages and no step rewrites one before
+    // (the mapping settled here, nothing priced), each row of the run's
+    // exchange and date as the readers that say so refuse any other date:
+    // where no row of an earlier run waits, hold() stages them straight
+    // into the day's table, already marked as transferred.
+    bool transferredAsStaged = false;
 };
 
 // What staging did: lines staged, and lines refused as already staged (their
@@ -145,6 +151,9 @@ public:
     // (heldScope), and release() writes them into the day's table as the run left them: each row goes into the day's
     // table, with its indexes, once, already mapped, priced and marked, rather than being rewritten there by every
     // step.
+    // With the mapping's transferredAsStaged and no row waiting, the rows
+    // go into the day's table at once instead, marked, and heldScope()
+    // names them there by their row ids; release() has nothing left to do.
     StagingCounts hold(const StagingPolicy& policy, const QString& exchange, const QDate& date,
                        const StagedMapping& mapping = {});
     // The work table's rows as the rows of `exchange` and `date` waiting.
@@ -174,7 +183,9 @@ private:
     QString heldExchange_;
     QDate heldDate_;
     bool heldWaiting_ = false;
-    QStringList columns_;  // of the work table, SEQ last
+    std::optional<TradeScope::RowIds> straight_;  // the rows hold() staged straight
+    qint64 firstRowId_ = 0;                       // the first row id the last move gave
+    QStringList columns_;                         // of the work table, SEQ last
     // Each column of the work table but the writer's own: where a trade
     // gives its value (none: no trade does), how the column stores it, and
     // the value of the trade being added.

@@ -9,9 +9,15 @@ namespace {
 const QString kRowSet = QStringLiteral("VT_SCOPE_ROWS");
 }  // namespace
 
-TradeScope TradeScope::waiting(const Session& s, const QString& dayTable, const QString& exchange,
-                               const QDate& date) {
-    return {db::qualified(s.user, dayTable), exchange, date, false};
+TradeScope TradeScope::waiting(const Session& s, const QString& dayTable, const QString& exchange, const QDate& date) {
+    return {db::qualified(s.user, dayTable), exchange, date, false, {}};
+}
+
+TradeScope TradeScope::rowIdsOf(const Session& s, const QString& dayTable, const QString& exchange, const QDate& date,
+                                RowIds span) {
+    TradeScope scope = waiting(s, dayTable, exchange, date);
+    scope.rowIds = span;
+    return scope;
 }
 
 void TradeScope::prepare(const Session& s) {
@@ -31,17 +37,30 @@ TradeScope TradeScope::rows(const Session& s, const schema::Table& table, const 
         writer.endRow();
     }
     writer.finish();
-    return {s.table(table), exchange, date, true};
+    return {s.table(table), exchange, date, true, {}};
 }
 
 QString TradeScope::where(const QString& a) const {
     const QString p = a.isEmpty() ? QString() : a + QLatin1Char('.');
     if (rowSet)
         return QStringLiteral("%1TRN_SLNO IN (SELECT SERIAL FROM %2)").arg(p, kRowSet);
+    if (rowIds)
+        return QStringLiteral("%1%2 BETWEEN ? AND ?").arg(p, QLatin1String(db::kRowIdColumn));
     return QStringLiteral("%1IMP_FLAG IS NULL AND %1TRADE_DATE = ? AND %1EXCHANGE = ?").arg(p);
 }
 
-db::Params TradeScope::params() const { return rowSet ? db::Params{} : db::Params{date, exchange}; }
+db::Params TradeScope::params() const {
+    if (rowIds)
+        return {rowIds->first, rowIds->last};
+    return rowSet ? db::Params{} : db::Params{date, exchange};
+}
+
+QString TradeScope::order(const QString& a) const {
+    if (!rowIds)
+        return {};
+    return QStringLiteral(" ORDER BY %1%2")
+        .arg(a.isEmpty() ? QString() : a + QLatin1Char('.'), QLatin1String(db::kRowIdColumn));
+}
 
 db::Params joined(std::initializer_list<db::Params> parts) {
     db::Params all;

@@ -37,6 +37,41 @@ TEST_F(McxCsvImportTest, BooksEachTradeAndItsMirrorOnceAndMarksTheDay) {
     expectNothingBookedAgain(import(request(path)), {kBlank, kImported}, 5, 10, "MCX");
 }
 
+// A second file of the day, read line by line or through the loader, after
+// the first's trades are booked: the trades it repeats are refused, the new
+// ones follow the first's in the day's table, marked, and take serials in
+// the file's order (not the trade numbers'), clients before mirrors.
+TEST_F(McxCsvImportTest, ASecondFileOfTheDayBooksItsNewTradesInFileOrder) {
+    for (const bool speedy : {false, true}) {
+        SCOPED_TRACE(speedy ? "bulk" : "line");
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::COTRNMAST)));
+        if (staged())
+            db().execute(QStringLiteral("DELETE FROM %1").arg(table(day())));
+        auto first = request(write({{.tradeNo = "1001"}, {.tradeNo = "1002", .side = "2"}}));
+        first.params.speedy = speedy;
+        ASSERT_EQ(import(first).run.outcome, Outcome::Done);
+        auto second = request(write({{.tradeNo = "1003"}, {.tradeNo = "1001"}, {.tradeNo = "1000", .side = "2"}}));
+        second.params.speedy = speedy;
+        const auto again = import(second);
+        EXPECT_EQ(texts(again), QStringList{kImported});
+        ASSERT_TRUE(again.run.reader);
+        EXPECT_EQ(again.run.reader->imported, 2);
+        EXPECT_EQ(again.run.reader->rejected, 1);
+        const qint64 firstRow = value(QStringLiteral("SELECT MIN(ROW_ID) FROM %1").arg(table(day()))).toLongLong();
+        EXPECT_EQ(rows(QStringLiteral("SELECT TRADENO, ROW_ID - %1, IMP_FLAG FROM %2 ORDER BY ROW_ID")
+                           .arg(firstRow)
+                           .arg(table(day()))),
+                  (QStringList{"1001|0|Y", "1002|1|Y", "1003|2|Y", "1000|3|Y"}));
+        const qint64 firstSerial =
+            value(QStringLiteral("SELECT MIN(TRN_SLNO) FROM %1").arg(table(tables::COTRNMAST))).toLongLong();
+        EXPECT_EQ(rows(QStringLiteral("SELECT TRADENO, CLIENTCODE, TRN_SLNO - %1 FROM %2 ORDER BY TRN_SLNO")
+                           .arg(firstSerial)
+                           .arg(table(tables::COTRNMAST))),
+                  (QStringList{"1001|CL001|0", "1002|CL001|1", "1001|OWNCM|2", "1002|OWNCM|3", "1003|CL001|4",
+                               "1000|CL001|5", "1003|OWNCM|6", "1000|OWNCM|7"}));
+    }
+}
+
 TEST_F(McxCsvImportTest, RefusesWithoutStagingOrBooking) {
     const QString good = write({{}});
     const struct {

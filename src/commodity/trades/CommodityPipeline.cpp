@@ -61,8 +61,14 @@ trades::StagedMapping CommodityPipeline::stagedMapping() const {
             return {};
         throw;
     }
-    return trades::StagedTradeValidator(context_.session, context_.params, context_.variants)
-        .stagedMapping(trades::StagingWriter::incomingScope(p.exchange, p.tradeDate), own, variant_.sized);
+    trades::StagedMapping mapping =
+        trades::StagedTradeValidator(context_.session, context_.params, context_.variants)
+            .stagedMapping(trades::StagingWriter::incomingScope(p.exchange, p.tradeDate), own, variant_.sized);
+    // run() then only reads the rows, to transfer them all: the contract check
+    // and the mapping are what staging settled, and brokerage is not asked.
+    mapping.transferredAsStaged =
+        variant_.transfers && !p.calculateBrokerage && mapping.settled.contracts && mapping.settled.clients;
+    return mapping;
 }
 
 void CommodityPipeline::run(const TradeScope& scope, ReaderResult& result, trades::SettledMapping settled, Mark mark) {
@@ -150,16 +156,31 @@ CommodityPipeline::Transferred CommodityPipeline::transfer(const TradeScope& sco
     db::Connection& c = s.db();
     const QString book = s.table(tables::COTRNMAST);
     const QString rows = QStringLiteral("FROM %1 T WHERE %2").arg(scope.sql(s), scope.where(QStringLiteral("T")));
+    // The serials follow the order the rows were staged in.
+    const QString inOrder = rows + scope.order(QStringLiteral("T"));
     trades::RowIdRun run(c, scope);
-    const std::optional<db::Row> counted =
-        c.queryRow(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN T.CLIENTCODE IS NULL THEN 1 ELSE 0 END)%1 ")
-                           .arg(run.columns(QStringLiteral("1 = 1"))) +
-                       rows,
-                   trades::joined({run.params({}), scope.params()}));
-    const qint64 waiting = counted ? counted->integer(0) : 0;
+    Transferred taken;
+    if (scope.rowIds) {
+        // Rows staged straight for the transfer are every row of their span.
+        taken.trades = scope.rowIds->last - scope.rowIds->first + 1;
+        taken.withoutClient =
+            taken.trades > 0 &&
+            c.exists(QStringLiteral("SELECT 1 %1 AND T.CLIENTCODE IS NULL").arg(rows), scope.params());
+    } else {
+        const std::optional<db::Row> counted =
+            c.queryRow(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN T.CLIENTCODE IS NULL THEN 1 ELSE 0 END)%1 ")
+                               .arg(run.columns(QStringLiteral("1 = 1"))) +
+                           rows,
+                       trades::joined({run.params({}), scope.params()}));
+        taken.trades = counted ? counted->integer(0) : 0;
+        if (taken.trades > 0) {
+            taken.withoutClient = counted->integer(1) > 0;
+            run.read(*counted, 2);
+        }
+    }
+    const qint64 waiting = taken.trades;
     if (waiting == 0)
         return {};
-    run.read(*counted, 2);
     const QString ownCode = context_.params.brokerCode.trimmed();
     // A column and its value, on the staged row T.
     QList<std::pair<QString, QString>> client, mirror;
@@ -191,10 +212,11 @@ CommodityPipeline::Transferred CommodityPipeline::transfer(const TradeScope& sco
         }
         names << QStringLiteral("TRN_SLNO") << QStringLiteral("IMP_FLAG");
         QString serials = c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), waiting);
-        run.numbers(serials, QStringLiteral("T.rowid"));
+        run.numbers(serials,
+                    scope.rowIds ? QStringLiteral("T.") + QLatin1String(db::kRowIdColumn) : QStringLiteral("T.rowid"));
         exprs << serials << QStringLiteral("'Y'");
         c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 %4")
-                      .arg(book, names.join(QStringLiteral(", ")), exprs.join(QStringLiteral(", ")), rows),
+                      .arg(book, names.join(QStringLiteral(", ")), exprs.join(QStringLiteral(", ")), inOrder),
                   trades::joined({values, scope.params()}));
     };
     caption("Transferring to Main");
@@ -206,7 +228,8 @@ CommodityPipeline::Transferred CommodityPipeline::transfer(const TradeScope& sco
         c.execute(QStringLiteral("UPDATE %1 SET IMP_FLAG = 'Y' WHERE %2").arg(scope.sql(s), scope.where()),
                   scope.params());
     // A mirror on an empty own code has no client either.
-    return {waiting, counted->integer(1) > 0 || ownCode.isEmpty()};
+    taken.withoutClient = taken.withoutClient || ownCode.isEmpty();
+    return taken;
 }
 
 void CommodityPipeline::priceOwnCode(const TradeScope& scope) {

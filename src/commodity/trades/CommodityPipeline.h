@@ -49,7 +49,8 @@ public:
     // Who marks the transferred rows: the pipeline, by an UPDATE of the
     // scope, or the reader that holds them in the session, as it writes them
     // into the day's table (StagingWriter::Release::WaitingMarked when
-    // transferred() says so).
+    // transferred() says so); rows staged straight into the day's table
+    // (stagedMapping's transferredAsStaged) come marked.
     enum class Mark { InPlace, OnRelease };
     // Completes `result` (staged by the reader, its counts set); `settled`
     // says what staging already mapped in every row of the scope.
