@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Connection.h"
-#include "DbError.h"
+#include "RestoredSetting.h"
 
 namespace velto::db {
 
@@ -11,22 +10,10 @@ namespace velto::db {
 // afterwards, also when the statement fails. Every trigger of the schema is
 // off meanwhile, not only those of the table changed, so nothing else may
 // run on the connection under it. A server keeps its triggers running.
-class RowTriggersOff {
+class RowTriggersOff : RestoredSetting<bool> {
 public:
-    explicit RowTriggersOff(Connection& c) : c_(c), before_(c.allowRowTriggers(false)) {}
-    ~RowTriggersOff() {
-        try {
-            c_.allowRowTriggers(before_);
-        } catch (const DbError&) {
-            // A connection closed meanwhile has no setting left to restore.
-        }
-    }
-    RowTriggersOff(const RowTriggersOff&) = delete;
-    RowTriggersOff& operator=(const RowTriggersOff&) = delete;
-
-private:
-    Connection& c_;
-    bool before_;
+    explicit RowTriggersOff(Connection& c)
+        : RestoredSetting(c, false, [](Connection& on, bool allow) { return on.allowRowTriggers(allow); }) {}
 };
 
 }  // namespace velto::db

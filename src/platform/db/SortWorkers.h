@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Connection.h"
-#include "DbError.h"
+#include "RestoredSetting.h"
 
 namespace velto::db {
 
@@ -12,24 +11,12 @@ namespace velto::db {
 // the order they finish, so rows of equal keys may meet in another order
 // from one run to the next: a statement under it may sum only what adds up
 // to the same whatever the order (whole quantities).
-class SortWorkers {
+class SortWorkers : RestoredSetting<int> {
 public:
     // Two by default: the reading thread fills a run in about the time a
     // worker sorts one, and the desktop's other cores stay with its users.
-    explicit SortWorkers(Connection& c, int workers = 2) : c_(c), before_(c.allowSortWorkers(workers)) {}
-    ~SortWorkers() {
-        try {
-            c_.allowSortWorkers(before_);
-        } catch (const DbError&) {
-            // A connection closed meanwhile has no allowance left to restore.
-        }
-    }
-    SortWorkers(const SortWorkers&) = delete;
-    SortWorkers& operator=(const SortWorkers&) = delete;
-
-private:
-    Connection& c_;
-    int before_;
+    explicit SortWorkers(Connection& c, int workers = 2)
+        : RestoredSetting(c, workers, [](Connection& on, int allowed) { return on.allowSortWorkers(allowed); }) {}
 };
 
 }  // namespace velto::db

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Connection.h"
-#include "DbError.h"
 #include "Dialect.h"
+#include "RestoredSetting.h"
 
 namespace velto::db {
 
@@ -10,22 +9,11 @@ namespace velto::db {
 // session's work tables keep only about `kib` KiB of their pages in the
 // program's memory, however many rows they take, and the bound before
 // comes back afterwards.
-class WorkTableMemory {
+class WorkTableMemory : RestoredSetting<int> {
 public:
-    WorkTableMemory(Connection& c, int kib) : c_(c), before_(c.dialect().boundWorkTableMemory(c, kib)) {}
-    ~WorkTableMemory() {
-        try {
-            c_.dialect().boundWorkTableMemory(c_, before_);
-        } catch (const DbError&) {
-            // A connection closed meanwhile has no bound left to restore.
-        }
-    }
-    WorkTableMemory(const WorkTableMemory&) = delete;
-    WorkTableMemory& operator=(const WorkTableMemory&) = delete;
-
-private:
-    Connection& c_;
-    int before_;
+    WorkTableMemory(Connection& c, int kib)
+        : RestoredSetting(c, kib,
+                          [](Connection& on, int bound) { return on.dialect().boundWorkTableMemory(on, bound); }) {}
 };
 
 }  // namespace velto::db
