@@ -178,8 +178,7 @@ CommodityPipeline::Transferred CommodityPipeline::transfer(const TradeScope& sco
             run.read(*counted, 2);
         }
     }
-    const qint64 waiting = taken.trades;
-    if (waiting == 0)
+    if (taken.trades == 0)
         return {};
     const QString ownCode = context_.params.brokerCode.trimmed();
     // A column and its value, on the staged row T.
@@ -211,7 +210,7 @@ CommodityPipeline::Transferred CommodityPipeline::transfer(const TradeScope& sco
             exprs << value;
         }
         names << QStringLiteral("TRN_SLNO") << QStringLiteral("IMP_FLAG");
-        QString serials = c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), waiting);
+        QString serials = c.dialect().nextValuesSql(c, s.user, QStringLiteral("SYSDBSEQUENCE"), taken.trades);
         run.numbers(serials,
                     scope.rowIds ? QStringLiteral("T.") + QLatin1String(db::kRowIdColumn) : QStringLiteral("T.rowid"));
         exprs << serials << QStringLiteral("'Y'");
