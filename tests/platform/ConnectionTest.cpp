@@ -42,6 +42,65 @@ TEST_F(ConnectionTest, NullEmptyTextAndZeroStayDistinct) {
     EXPECT_FALSE(q.next());
 }
 
+struct TypedCase {
+    const char* expression;
+    bool null;
+    double number;
+    qint64 integer;
+    const char* text;  // nullptr: a null text
+};
+
+// `read`'s typed reads of `column` (its position or its name) against the
+// case and against what `value`, the same column read back, converts to.
+template <typename Read, typename Column>
+void expectTypedReads(const Read& read, const Column& column, const TypedCase& expected, const QVariant& value) {
+    EXPECT_EQ(read.isNull(column), expected.null);
+    EXPECT_EQ(read.isNull(column), value.isNull());
+    EXPECT_EQ(read.number(column), expected.number);
+    EXPECT_EQ(read.number(column), value.toDouble());
+    EXPECT_EQ(read.integer(column), expected.integer);
+    EXPECT_EQ(read.integer(column), value.toLongLong());
+    const QString text = read.text(column);
+    EXPECT_EQ(text, QString::fromUtf8(expected.text));
+    EXPECT_EQ(text.isNull(), expected.text == nullptr);
+    EXPECT_EQ(text.isNull(), readText(value).isNull());
+}
+
+// Reads by type answer as the value read back converts, by position and
+// by name, from the live result and from a row kept after it: the embedded
+// database answers them from its statement without making the value.
+TEST_F(ConnectionTest, TypedReadsGiveWhatTheValueGivesForEveryKindOfValue) {
+    db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES ('x', 2.5)").arg(table("T")));
+    const TypedCase cases[] = {
+        {"42", false, 42, 42, "42"},
+        {"9007199254740993", false, 9007199254740992.0, 9007199254740993, "9007199254740993"},
+        {"2.5", false, 2.5, 3, "2.5"},
+        {"-2.5", false, -2.5, -3, "-2.5"},
+        {"N", false, 2.5, 3, "2.5"},
+        {"N * 4", false, 10, 10, "10"},
+        {"'12.50'", false, 12.5, 0, "12.50"},
+        {"A", false, 0, 0, "x"},
+        {"''", false, 0, 0, ""},
+        {"NULL", true, 0, 0, nullptr},
+        {"CAST(NULL AS NUMERIC)", true, 0, 0, nullptr},
+        {"D", true, 0, 0, nullptr},
+    };
+    QStringList columns;
+    for (const TypedCase& c : cases)
+        columns << QStringLiteral("%1 AS C%2").arg(QLatin1String(c.expression)).arg(columns.size());
+    Query q = db().query(QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), table("T")));
+    ASSERT_TRUE(q.next());
+    const Row row = q.row();
+    for (int c = 0; c < int(std::size(cases)); ++c) {
+        SCOPED_TRACE(cases[c].expression);
+        const QString name = QStringLiteral("c%1").arg(c);
+        expectTypedReads(q, c, cases[c], q.value(c));
+        expectTypedReads(q, name, cases[c], q.value(c));
+        expectTypedReads(row, c, cases[c], q.value(c));
+        expectTypedReads(row, name, cases[c], q.value(c));
+    }
+}
+
 TEST_F(ConnectionTest, ADateNotSetIsStoredAsNull) {
     db().execute(QStringLiteral("INSERT INTO %1 (A, D) VALUES ('d', ?)").arg(table("T")), {QDate()});
     db().execute(QStringLiteral("INSERT INTO %1 (A, D) VALUES ('t', ?)").arg(table("T")), {QDateTime()});

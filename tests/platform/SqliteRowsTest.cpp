@@ -1,10 +1,12 @@
 #include "platform/db/SqliteRows.h"
+#include "platform/db/Values.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <vector>
 
 using namespace velto::db;
@@ -56,27 +58,37 @@ protected:
         return rows;
     }
 
-    static constexpr const char* kName = "sqlite-rows";
-};
-
-TEST_F(SqliteRowsTest, ValuesComeBackAsTheDriverGaveThem) {
-    QSqlQuery setup = run(QStringLiteral("CREATE TABLE T (A TEXT, N NUMBER, I INTEGER, D DATE, B BLOB)"));
     // Text of every width, integers to their limits, reals with binary
-    // tails, NULL in every column, a blob, a stored date, an empty text.
-    const char* rows[] = {
+    // tails and halves, NULL in every column, blobs, stored dates, an empty
+    // text, numbers held as text: every storage class in every column. The
+    // rows, and the statement that reads them.
+    QString storageClasses() const {
+        QSqlQuery setup = run(QStringLiteral("CREATE TABLE T (A TEXT, N NUMBER, I INTEGER, D DATE, B BLOB)"));
+        for (const char* row : kStorageClasses)
+            run(QStringLiteral("INSERT INTO T VALUES (%1)").arg(QString::fromUtf8(row)));
+        return QStringLiteral("SELECT A, N, I, D, B, N * 2, A || 'x', COUNT(*) OVER () FROM T");
+    }
+
+    static constexpr const char* kName = "sqlite-rows";
+    static constexpr const char* kStorageClasses[] = {
         "'abc', 1.5, 42, '2024-04-05 00:00:00', X'00ff'",
         "'₹ café 名', 16.75 * 0.09, 9223372036854775807, '2024-04-05T10:11:12', X''",
         "'', -0.0, -9223372036854775808, '2024-04-05 10:11:12.345', NULL",
         "NULL, NULL, NULL, NULL, NULL",
         "'12.50', 1e300, 0, '2024-04-05', 'text in a blob column'",
+        "' 7 ', -2.5, 2.5, 20240405, X'31322E35'",
+        "2.5, 'x1', '42', -7.5, 3",
     };
-    for (const char* row : rows)
-        run(QStringLiteral("INSERT INTO T VALUES (%1)").arg(QString::fromUtf8(row)));
-    const QString select = QStringLiteral("SELECT A, N, I, D, B, N * 2, A || 'x', COUNT(*) OVER () FROM T");
-    for (const auto policy : {QSql::LowPrecisionDouble, QSql::LowPrecisionInt64, QSql::LowPrecisionInt32}) {
+    static constexpr QSql::NumericalPrecisionPolicy kPolicies[] = {QSql::LowPrecisionDouble, QSql::LowPrecisionInt64,
+                                                                   QSql::LowPrecisionInt32};
+};
+
+TEST_F(SqliteRowsTest, ValuesComeBackAsTheDriverGaveThem) {
+    const QString select = storageClasses();
+    for (const auto policy : kPolicies) {
         QSqlQuery byDriver = run(select, policy);
         const std::vector<QVariantList> expected = driverRows(byDriver);
-        ASSERT_EQ(expected.size(), std::size(rows));
+        ASSERT_EQ(expected.size(), std::size(kStorageClasses));
         const std::vector<QVariantList> read = straightRows(run(select, policy));
         ASSERT_EQ(read.size(), expected.size());
         for (size_t r = 0; r < read.size(); ++r)
@@ -87,6 +99,33 @@ TEST_F(SqliteRowsTest, ValuesComeBackAsTheDriverGaveThem) {
                 EXPECT_EQ(read[r][c], expected[r][c]);
                 EXPECT_EQ(read[r][c].toString().isNull(), expected[r][c].toString().isNull());
             }
+    }
+}
+
+// The typed reads answer from the statement itself: each must be what its
+// value gives, bit for bit, for every storage class and precision policy.
+TEST_F(SqliteRowsTest, TypedReadsGiveWhatTheValueGives) {
+    const QString select = storageClasses();
+    for (const auto policy : kPolicies) {
+        const QSqlQuery q = run(select, policy);
+        SqliteRows read(q);
+        int row = 0;
+        for (; read.next(); ++row)
+            for (int c = 0; c < q.record().count(); ++c) {
+                SCOPED_TRACE(testing::Message() << "row " << row << ", column " << c << ", policy " << policy);
+                const QVariant value = read.value(c);
+                EXPECT_EQ(read.isNull(c), value.isNull());
+                EXPECT_EQ(std::bit_cast<quint64>(read.number(c)), std::bit_cast<quint64>(value.toDouble()));
+                EXPECT_EQ(read.integer(c), value.toLongLong());
+                EXPECT_EQ(read.text(c), readText(value));
+                EXPECT_EQ(read.text(c).isNull(), readText(value).isNull());
+            }
+        EXPECT_EQ(row, int(std::size(kStorageClasses)));
+        // Off a row, as value() gives nothing.
+        EXPECT_TRUE(read.isNull(0));
+        EXPECT_EQ(read.number(1), 0.0);
+        EXPECT_EQ(read.integer(2), 0);
+        EXPECT_TRUE(read.text(0).isNull());
     }
 }
 

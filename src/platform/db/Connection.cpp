@@ -108,12 +108,14 @@ QVariant Row::rawValue(int column) const {
     return values_[column];
 }
 
-QVariant Row::rawValue(const QString& column) const {
+int Row::columnIndex(const QString& column) const {
     const qsizetype i = names_.indexOf(column.toUpper());
     if (i < 0)
         noSuchColumn(column);
-    return values_[i];
+    return int(i);
 }
+
+QVariant Row::rawValue(const QString& column) const { return values_[columnIndex(column)]; }
 
 Query::Query(QSqlQuery query, const Dialect& dialect, QString sql)
     : query_(std::make_unique<QSqlQuery>(std::move(query))), dialect_(&dialect), sql_(std::move(sql)) {
@@ -154,22 +156,43 @@ int Query::columnCount() const { return columns().count(); }
 QString Query::columnName(int column) const { return columns().fieldName(column).toUpper(); }
 
 FieldKind Query::fieldKind(int column) const {
-    if (column < 0 || column >= columns().count())
-        noSuchColumn(QString::number(column + 1));
-    return dialect_->fieldKind(*query_, column, onRow() ? rawValue(column) : QVariant());
+    return dialect_->fieldKind(*query_, checked(column), onRow() ? rawValue(column) : QVariant());
 }
 
-QVariant Query::rawValue(int column) const {
+int Query::checked(int column) const {
     if (column < 0 || column >= columns().count())
         noSuchColumn(QString::number(column + 1));
-    return sqliteRows_ ? sqliteRows_->value(column) : query_->value(column);
+    return column;
 }
 
-QVariant Query::rawValue(const QString& column) const {
+int Query::columnIndex(const QString& column) const {
     const int i = columns().indexOf(column);
     if (i < 0)
         noSuchColumn(column);
-    return rawValue(i);
+    return i;
+}
+
+QVariant Query::rawValue(int column) const {
+    const int c = checked(column);
+    return sqliteRows_ ? sqliteRows_->value(c) : query_->value(c);
+}
+
+QVariant Query::rawValue(const QString& column) const { return rawValue(columnIndex(column)); }
+
+bool Query::nullAt(int column) const {
+    return sqliteRows_ ? sqliteRows_->isNull(checked(column)) : RowAccessors::nullAt(column);
+}
+
+QString Query::textAt(int column) const {
+    return sqliteRows_ ? sqliteRows_->text(checked(column)) : RowAccessors::textAt(column);
+}
+
+double Query::numberAt(int column) const {
+    return sqliteRows_ ? sqliteRows_->number(checked(column)) : RowAccessors::numberAt(column);
+}
+
+qint64 Query::integerAt(int column) const {
+    return sqliteRows_ ? sqliteRows_->integer(checked(column)) : RowAccessors::integerAt(column);
 }
 
 // ---- Connection ------------------------------------------------------------

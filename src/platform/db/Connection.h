@@ -33,6 +33,9 @@ public:
     int columnCount() const { return int(values_.size()); }
     // Column names in upper case, whatever case the engine reports.
     QString columnName(int column) const { return names_.value(column); }
+    // The position of a column named without regard to case; throws when
+    // there is none.
+    int columnIndex(const QString& column) const;
 
     QVariant rawValue(int column) const;
     QVariant rawValue(const QString& column) const;
@@ -56,11 +59,23 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     FieldKind fieldKind(int column) const;
+    // The position of a column named without regard to case; throws when
+    // there is none.
+    int columnIndex(const QString& column) const;
 
     QVariant rawValue(int column) const;
     QVariant rawValue(const QString& column) const;
 
 private:
+    // An embedded database's values are read typed from its statement.
+    friend class RowAccessors<Query>;
+    bool nullAt(int column) const;
+    QString textAt(int column) const;
+    double numberAt(int column) const;
+    qint64 integerAt(int column) const;
+    // `column`, which must be one of the result's.
+    int checked(int column) const;
+
     // The result's columns, read once: the PostgreSQL driver builds its
     // record afresh on every call, which cost seconds over a day's rows.
     const QSqlRecord& columns() const;

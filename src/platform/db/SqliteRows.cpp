@@ -1,5 +1,7 @@
 #include "SqliteRows.h"
 
+#include "Values.h"
+
 #include <QSqlQuery>
 #include <QSqlResult>
 #include <sqlite3.h>
@@ -47,6 +49,15 @@ bool SqliteRows::next() {
     return false;
 }
 
+int SqliteRows::storageClass(int column) const {
+    return onRow_ ? sqlite3_column_type(statement_, column) : SQLITE_NULL;
+}
+
+bool SqliteRows::realsAsDoubles() const {
+    const QSql::NumericalPrecisionPolicy policy = query_.numericalPrecisionPolicy();
+    return policy != QSql::LowPrecisionInt32 && policy != QSql::LowPrecisionInt64;
+}
+
 QVariant SqliteRows::value(int column) const {
     if (!onRow_)
         return {};
@@ -54,25 +65,63 @@ QVariant SqliteRows::value(int column) const {
     case SQLITE_INTEGER:
         return QVariant(qint64(sqlite3_column_int64(statement_, column)));
     case SQLITE_FLOAT:
-        switch (query_.numericalPrecisionPolicy()) {
-        case QSql::LowPrecisionInt32:
-            return QVariant(sqlite3_column_int(statement_, column));
-        case QSql::LowPrecisionInt64:
-            return QVariant(qint64(sqlite3_column_int64(statement_, column)));
-        default:
+        if (realsAsDoubles())
             return QVariant(sqlite3_column_double(statement_, column));
-        }
+        if (query_.numericalPrecisionPolicy() == QSql::LowPrecisionInt32)
+            return QVariant(sqlite3_column_int(statement_, column));
+        return QVariant(qint64(sqlite3_column_int64(statement_, column)));
     case SQLITE_NULL:
         return QVariant(QMetaType::fromType<QString>());
     case SQLITE_BLOB:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
                           sqlite3_column_bytes(statement_, column));
     default:
-        return text(column);
+        return storedText(column);
     }
 }
 
+bool SqliteRows::isNull(int column) const { return storageClass(column) == SQLITE_NULL; }
+
 QString SqliteRows::text(int column) const {
+    switch (storageClass(column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_TEXT:
+        return storedText(column);
+    default:
+        return readText(value(column));
+    }
+}
+
+double SqliteRows::number(int column) const {
+    switch (storageClass(column)) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_INTEGER:
+        return double(sqlite3_column_int64(statement_, column));
+    case SQLITE_FLOAT:
+        if (realsAsDoubles())
+            return sqlite3_column_double(statement_, column);
+        [[fallthrough]];
+    default:
+        // Text and blobs convert as Qt converts them.
+        return value(column).toDouble();
+    }
+}
+
+qint64 SqliteRows::integer(int column) const {
+    switch (storageClass(column)) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(statement_, column);
+    default:
+        // Qt rounds a real half away from zero where the engine truncates.
+        return value(column).toLongLong();
+    }
+}
+
+QString SqliteRows::storedText(int column) const {
     // Codes, names and dates are plain ASCII, the same in every encoding:
     // taken as they are stored, without the engine's copy into UTF-16.
     const auto* stored = sqlite3_column_text(statement_, column);

@@ -32,9 +32,20 @@ public:
 
     // The current row's value; an invalid value off a row.
     QVariant value(int column) const;
+    // What value(column) gives as NULL, text, number or integer, read from
+    // the statement as the engine holds it, without a value made for it: a
+    // register reads hundreds of thousands of amounts this way.
+    bool isNull(int column) const;
+    QString text(int column) const;
+    double number(int column) const;
+    qint64 integer(int column) const;
 
 private:
-    QString text(int column) const;
+    // The engine's storage class of the column on the current row; NULL off a row.
+    int storageClass(int column) const;
+    // Reals are read as doubles (not truncated to integers by the query's policy).
+    bool realsAsDoubles() const;
+    QString storedText(int column) const;
 
     const QSqlQuery& query_;
     sqlite3_stmt* statement_ = nullptr;

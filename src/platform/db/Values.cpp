@@ -120,6 +120,16 @@ QDateTime toDateTime(const QVariant& value) {
     return dt;
 }
 
+QString readText(const QVariant& value) {
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(value.toDouble(), 'g', 15);
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().toString(kStoredDateTime);
+    return value.toString();
+}
+
 std::pair<QDate, QTime> toDateAndTime(const QVariant& value) {
     if (value.isNull())
         return {};

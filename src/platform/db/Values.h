@@ -62,44 +62,54 @@ QDateTime toDateTime(const QVariant& value);
 std::pair<QDate, QTime> toDateAndTime(const QVariant& value);
 inline QDate toDate(const QVariant& value) { return toDateAndTime(value).first; }
 
+// A value read back as text: a null QString for NULL; whole amounts without
+// ".0", other reals in their shortest exact form; stamps as they are stored.
+QString readText(const QVariant& value);
+
 // Typed reading of the current row, shared by Row and Query. NULL stays
 // distinct from empty text and zero: isNull() tells; text() gives a null
 // QString, number() and integer() give 0, date() an invalid date.
+//
+// Every typed read goes through the hooks below, which read the value as
+// it is held and convert it; a reader that holds its values typed (an
+// embedded database's statement) declares hooks of the same names that
+// answer without building a value, and they must answer alike.
 template <typename Derived>
 class RowAccessors {
 public:
-    bool isNull(int column) const { return raw(column).isNull(); }
-    bool isNull(const QString& column) const { return raw(column).isNull(); }
+    bool isNull(int column) const { return self().nullAt(column); }
+    bool isNull(const QString& column) const { return self().nullAt(self().columnIndex(column)); }
     QVariant value(int column) const { return raw(column); }
-    QVariant value(const QString& column) const { return raw(column); }
-    QString text(int column) const { return asText(raw(column)); }
-    QString text(const QString& column) const { return asText(raw(column)); }
-    double number(int column) const { return raw(column).toDouble(); }
-    double number(const QString& column) const { return raw(column).toDouble(); }
-    qint64 integer(int column) const { return raw(column).toLongLong(); }
-    qint64 integer(const QString& column) const { return raw(column).toLongLong(); }
+    QVariant value(const QString& column) const { return self().rawValue(column); }
+    QString text(int column) const { return self().textAt(column); }
+    QString text(const QString& column) const { return self().textAt(self().columnIndex(column)); }
+    double number(int column) const { return self().numberAt(column); }
+    double number(const QString& column) const { return self().numberAt(self().columnIndex(column)); }
+    qint64 integer(int column) const { return self().integerAt(column); }
+    qint64 integer(const QString& column) const { return self().integerAt(self().columnIndex(column)); }
     QDateTime dateTime(int column) const { return toDateTime(raw(column)); }
-    QDateTime dateTime(const QString& column) const { return toDateTime(raw(column)); }
+    QDateTime dateTime(const QString& column) const { return toDateTime(self().rawValue(column)); }
     QDate date(int column) const { return toDate(raw(column)); }
-    QDate date(const QString& column) const { return toDate(raw(column)); }
+    QDate date(const QString& column) const { return toDate(self().rawValue(column)); }
+
+protected:
+    bool nullAt(int column) const { return raw(column).isNull(); }
+    QString textAt(int column) const { return readText(raw(column)); }
+    // NULL is 0 without a conversion: converting a null text fails, and a
+    // failed conversion searches Qt's registry of converters under a lock,
+    // the costliest read there is where most amounts are empty.
+    double numberAt(int column) const {
+        const QVariant v = raw(column);
+        return v.isNull() ? 0.0 : v.toDouble();
+    }
+    qint64 integerAt(int column) const {
+        const QVariant v = raw(column);
+        return v.isNull() ? 0 : v.toLongLong();
+    }
 
 private:
-    QVariant raw(int column) const { return static_cast<const Derived&>(*this).rawValue(column); }
-    QVariant raw(const QString& column) const { return static_cast<const Derived&>(*this).rawValue(column); }
-    static QString asText(const QVariant& v);
+    const Derived& self() const { return static_cast<const Derived&>(*this); }
+    QVariant raw(int column) const { return self().rawValue(column); }
 };
-
-template <typename Derived>
-QString RowAccessors<Derived>::asText(const QVariant& v) {
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double) {
-        // Whole amounts print without ".0"; others with the shortest exact form.
-        return QString::number(v.toDouble(), 'g', 15);
-    }
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    return v.toString();
-}
 
 }  // namespace velto::db
