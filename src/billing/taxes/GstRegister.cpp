@@ -412,14 +412,6 @@ struct BillGroup {
     double gst = 0;  // the four taxes together
 };
 
-// An amount as the row reader gives it, NULL as 0, without asking for NULL
-// to be converted: bills leave most of their charges empty, and a failed
-// conversion of an empty value is the costliest read there is.
-double amountAt(const db::Query& q, int column) {
-    const QVariant value = q.value(column);
-    return value.isNull() ? 0.0 : value.toDouble();
-}
-
 // Less than half a paisa: no tax. The stored taxes have two decimals; a
 // sum of them as doubles is 0 give or take the doubles' last digits.
 bool noTax(double amount) { return std::fabs(amount) < 0.005; }
@@ -490,10 +482,10 @@ private:
                 group.flagged[f] = line.texts[Flag1 + f] != QLatin1String("N");
         }
         for (int h = 0; h < kBillHeads; ++h)
-            group.heads[h] += amountAt(q, Amount0 + h);
+            group.heads[h] += q.number(Amount0 + h);
         double gst = 0;
         for (int t = 0; t < 4; ++t) {
-            const double tax = amountAt(q, Amount0 + kBillHeads + t);
+            const double tax = q.number(Amount0 + kBillHeads + t);
             group.taxes[t] += tax;
             gst += tax;
         }
@@ -505,7 +497,7 @@ private:
     // Call-and-trade or expense lines: their charge and its four taxes.
     void addLedgerLine(const db::Query& q, const Line& line, int head, const Taxes& taxes) {
         RegisterRow& row = rows_[rowOf(q, line)];
-        row.sums[head] += amountAt(q, Amount0);
+        row.sums[head] += q.number(Amount0);
         for (int t = 0; t < 4; ++t) {
             row.sums[head + 1 + t] += taxes[t];
             row.sums[kTotals + t] += taxes[t];
@@ -517,7 +509,7 @@ private:
     static Taxes postedTaxes(const db::Query& q) {
         Taxes taxes;
         for (int t = 0; t < 4; ++t)
-            taxes[t] = amountAt(q, Amount0 + kLineTaxes + t);
+            taxes[t] = q.number(Amount0 + kLineTaxes + t);
         return taxes;
     }
 
@@ -526,8 +518,8 @@ private:
     // keeps only lines whose two states the master names: neither is null.
     static Taxes callTradeTaxes(const db::Query& q, const Line& line) {
         if (line.texts[State] != line.texts[ClientState])
-            return {0, 0, amountAt(q, Amount0 + kEighteen), 0};
-        const double nine = amountAt(q, Amount0 + kNine);
+            return {0, 0, q.number(Amount0 + kEighteen), 0};
+        const double nine = q.number(Amount0 + kNine);
         if (q.integer(Amount0 + kUnionTerritory) != 0)
             return {nine, 0, 0, nine};
         return {nine, nine, 0, 0};
