@@ -237,7 +237,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         places.insert(name, int(selected.size()));
         selected << selectedColumn(name);
     }
-    placeColumns(layout, places);
+    const std::vector<ColumnReading> reading = placeColumns(layout, places);
 
     // The selection once, into the numbered list of the clients written: the
     // marks then take exactly these, whoever begins to match meanwhile. The
@@ -275,7 +275,7 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
     QString line;
     for (qint64 from = 0; from < result.clients; from += kClientsPerRead) {
         auto q = c.query(read, {from, from + kClientsPerRead});
-        ClientRow row(q, places, request.shortCode);
+        ClientRow row(q, places, reading, request.shortCode);
         for (; q.next(); ++found) {
             row.read();
             row.setName(splitFullName(row.text(nameColumn)));

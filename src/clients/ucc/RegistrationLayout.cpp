@@ -2,17 +2,29 @@
 
 #include "platform/files/Files.h"
 
+#include <algorithm>
+
 namespace velto::clients::ucc {
 
 void ClientRow::read() {
-    texts_.resize(size_t(query_.columnCount()));
-    for (size_t i = 0; i < texts_.size(); ++i)
-        texts_[i] = query_.text(int(i));
+    const size_t columns = std::min(size_t(query_.columnCount()), reading_.size());
+    texts_.resize(columns);
+    dates_.resize(columns);
+    for (size_t i = 0; i < columns; ++i) {
+        if (reading_[i].text)
+            texts_[i] = query_.text(int(i));
+        if (reading_[i].date)
+            dates_[i] = query_.date(int(i));
+    }
 }
 
 const QString& ClientRow::text(int column) const {
     static const QString none;
     return column < 0 || size_t(column) >= texts_.size() ? none : texts_[size_t(column)];
+}
+
+QDate ClientRow::date(int column) const {
+    return column < 0 || size_t(column) >= dates_.size() ? QDate() : dates_[size_t(column)];
 }
 
 QChar ClientRow::panCategory() const {
@@ -110,57 +122,77 @@ QString bankAccountTypeCode(const ClientRow& row) {
 
 namespace {
 
-void addColumns(const Source& s, QStringList& columns) {
-    const auto add = [&](const QString& name) {
-        if (!columns.contains(name))
-            columns << name;
-    };
+// The code, the name and the PAN, which a client row reads whatever the
+// layout.
+QStringList everyRecordReads() {
+    return {QStringLiteral("PAR_CODE"), QStringLiteral("PAR_NAME"), QStringLiteral("ITAXNO"),
+            QStringLiteral("SHORTCODE")};
+}
+
+// Calls `read` with each column the source itself reads, not its parts, and
+// whether it reads it as a date.
+template <typename Read>
+void columnsOf(const Source& s, Read read) {
     switch (s.kind) {
     case Source::Kind::Column:
+        read(s.text, false);
+        break;
     case Source::Kind::Date:
-        add(s.text);
+        read(s.text, true);
         break;
     case Source::Kind::ByPanCategory:
-        add(QStringLiteral("ITAXNO"));
+        read(QStringLiteral("ITAXNO"), false);
         break;
     case Source::Kind::ByPermanentFlag:
-        add(QStringLiteral("CPFLAG"));
+        read(QStringLiteral("CPFLAG"), false);
         break;
     case Source::Kind::Computed:
         for (const QString& name : s.reads)
-            add(name);
+            read(name, false);
         break;
     default:
         break;
     }
+}
+
+void addColumns(const Source& s, QStringList& columns) {
+    columnsOf(s, [&](const QString& name, bool) {
+        if (!columns.contains(name))
+            columns << name;
+    });
     for (const Source& part : s.sources)
         addColumns(part, columns);
 }
 
-void place(Source& s, const QHash<QString, int>& columns) {
+void place(Source& s, const QHash<QString, int>& columns, std::vector<ColumnReading>& reading) {
+    columnsOf(s, [&](const QString& name, bool asDate) {
+        if (const int at = columns.value(name, -1); at >= 0)
+            (asDate ? reading[size_t(at)].date : reading[size_t(at)].text) = true;
+    });
     if (s.kind == Source::Kind::Column || s.kind == Source::Kind::Date)
         s.column = columns.value(s.text, -1);
     else if (s.kind == Source::Kind::ByPermanentFlag)
         s.column = columns.value(QStringLiteral("CPFLAG"), -1);
     for (Source& part : s.sources)
-        place(part, columns);
+        place(part, columns, reading);
 }
 
-// A column's text in a form that changes it; AsStored and Trimmed are
-// appended as they stand.
-QString changedText(const QString& text, ColumnForm form) {
-    switch (form) {
-    case ColumnForm::WithoutCommas:
-        return QString(text).remove(QLatin1Char(','));
-    case ColumnForm::CommasAsBlanks:
-        return QString(text).replace(QLatin1Char(','), QLatin1Char(' '));
-    case ColumnForm::TrimmedCommasAsBlanks:
-        return text.trimmed().replace(QLatin1Char(','), QLatin1Char(' '));
-    case ColumnForm::AsStored:
-    case ColumnForm::Trimmed:
-        break;
+// Appends a column's text to `line` in its form, changed where it stands
+// in the line rather than in a copy of the value made for it.
+void appendColumn(QString& line, const QString& text, ColumnForm form) {
+    const bool trimmed = form == ColumnForm::Trimmed || form == ColumnForm::TrimmedCommasAsBlanks;
+    const qsizetype from = line.size();
+    line += trimmed ? QStringView(text).trimmed() : QStringView(text);
+    if (form == ColumnForm::WithoutCommas) {
+        QChar* const value = line.data();
+        qsizetype kept = from;
+        for (qsizetype i = from; i < line.size(); ++i)
+            if (value[i] != QLatin1Char(','))
+                value[kept++] = value[i];
+        line.truncate(kept);
+    } else if (form == ColumnForm::CommasAsBlanks || form == ColumnForm::TrimmedCommasAsBlanks) {
+        std::replace(line.begin() + from, line.end(), QChar(u','), QChar(u' '));
     }
-    return text;
 }
 
 // Appends the source's value to `line`, without a copy of what the row or
@@ -170,16 +202,9 @@ void appendValue(QString& line, const Source& s, const ClientRow& row) {
     case Source::Kind::Constant:
         line += s.text;
         return;
-    case Source::Kind::Column: {
-        const QString& text = row.text(s.column);
-        if (s.form == ColumnForm::AsStored)
-            line += text;
-        else if (s.form == ColumnForm::Trimmed)
-            line += QStringView(text).trimmed();
-        else
-            line += changedText(text, s.form);
+    case Source::Kind::Column:
+        appendColumn(line, row.text(s.column), s.form);
         return;
-    }
     case Source::Kind::Date:
         line += writeDate(row.date(s.column), s.style);
         return;
@@ -216,18 +241,22 @@ void appendValue(QString& line, const Source& s, const ClientRow& row) {
 }  // namespace
 
 QStringList columnsRead(const RegistrationLayout& layout) {
-    QStringList columns{QStringLiteral("PAR_CODE"), QStringLiteral("PAR_NAME"), QStringLiteral("ITAXNO"),
-                        QStringLiteral("SHORTCODE")};
+    QStringList columns = everyRecordReads();
     for (const RecordLayout& record : layout.records)
         for (const Field& field : record.fields)
             addColumns(field.source, columns);
     return columns;
 }
 
-void placeColumns(RegistrationLayout& layout, const QHash<QString, int>& columns) {
+std::vector<ColumnReading> placeColumns(RegistrationLayout& layout, const QHash<QString, int>& columns) {
+    std::vector<ColumnReading> reading(size_t(columns.size()));
+    for (const QString& name : everyRecordReads())
+        if (const int at = columns.value(name, -1); at >= 0)
+            reading[size_t(at)].text = true;
     for (RecordLayout& record : layout.records)
         for (Field& field : record.fields)
-            place(field.source, columns);
+            place(field.source, columns, reading);
+    return reading;
 }
 
 void formRecord(const RecordLayout& record, QChar separator, const ClientRow& row, QString& line) {

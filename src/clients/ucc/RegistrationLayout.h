@@ -10,23 +10,32 @@
 
 namespace velto::clients::ucc {
 
+// How the records read a column: as text, as a date, or both.
+struct ColumnReading {
+    bool text = false;
+    bool date = false;
+};
+
 // One selected client as a record is formed from him: his client-master row
 // with his settings row of the exchange, and his name cut in three.
 class ClientRow {
 public:
-    ClientRow(const db::Query& query, const QHash<QString, int>& columns, bool shortCode)
+    ClientRow(const db::Query& query, const QHash<QString, int>& columns, const std::vector<ColumnReading>& reading,
+              bool shortCode)
         : query_(query),
           columns_(columns),
+          reading_(reading),
           pan_(columns.value(QStringLiteral("ITAXNO"), -1)),
           code_(columns.value(shortCode ? QStringLiteral("SHORTCODE") : QStringLiteral("PAR_CODE"), -1)) {}
 
     // Takes the query's current row. Each column is read once, however many
-    // fields of however many records show it.
+    // fields of however many records show it, and only as they show it: a
+    // server's date made text costs more than the rest of its record.
     void read();
     const QString& text(const QString& column) const { return text(columns_.value(column, -1)); }
-    QDate date(const QString& column) const { return query_.date(columns_.value(column, -1)); }
+    QDate date(const QString& column) const { return date(columns_.value(column, -1)); }
     const QString& text(int column) const;
-    QDate date(int column) const { return query_.date(column); }
+    QDate date(int column) const;
     // The fourth character of the PAN as stored, which tells the kind of
     // holder ("P" a person, "C" a company...); empty for a short PAN.
     QChar panCategory() const;
@@ -39,9 +48,11 @@ public:
 private:
     const db::Query& query_;
     const QHash<QString, int>& columns_;
+    const std::vector<ColumnReading>& reading_;
     // Every record asks for these: found once, not by name a record at a time.
     int pan_, code_;
     std::vector<QString> texts_;
+    std::vector<QDate> dates_;
     FullName name_;
 };
 
@@ -135,8 +146,9 @@ struct RegistrationLayout {
 // The columns a layout reads, each once, in the order it first needs them.
 QStringList columnsRead(const RegistrationLayout& layout);
 // Tells every column source its place among `columns`, so that forming a
-// record looks nothing up by name.
-void placeColumns(RegistrationLayout& layout, const QHash<QString, int>& columns);
+// record looks nothing up by name; gives how the records read each column,
+// by its place.
+std::vector<ColumnReading> placeColumns(RegistrationLayout& layout, const QHash<QString, int>& columns);
 
 // The record for `row` in `line`, its fields joined by `separator`. A
 // separator, CR or LF inside a value is written as a blank: the formats know
