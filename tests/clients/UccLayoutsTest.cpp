@@ -76,6 +76,46 @@ TEST(UccLayouts, DatesAreWrittenInEachFormOfTheLayouts) {
     QLocale::setDefault(before);
 }
 
+// A record reads a column as its fields show it: a date read only as a date
+// is never made text, and a column some field shows as text keeps its text
+// whatever other field shows it as a date.
+TEST(UccLayouts, EachColumnIsReadAsItsFieldsShowIt) {
+    RegistrationLayout layout{
+        QStringLiteral("test"),
+        QLatin1Char('|'),
+        HeaderKind::None,
+        {{QStringLiteral("client"),
+          {{1, column(QStringLiteral("DOB"))},
+           {2, date(QStringLiteral("DOB"), DateStyle::DdMmYyyy)},
+           {3, date(QStringLiteral("INCORPDATE"), DateStyle::DdMonYyyy)},
+           {4, computed(bankAccountTypeCode, {QStringLiteral("AC_TYPE")})},
+           {5, byPermanentFlag(trimmed(QStringLiteral("PAR_ADD11")), empty())},
+           {6, join({date(QStringLiteral("INTRODATE"), DateStyle::DdMmYyyySlashed)}, QStringLiteral(" "))}},
+          {}}}};
+    const QStringList columns = columnsRead(layout);
+    QHash<QString, int> places;
+    for (const QString& name : columns)
+        places.insert(name, int(places.size()));
+    const std::vector<ColumnReading> reading = placeColumns(layout, places);
+    ASSERT_EQ(reading.size(), size_t(columns.size()));
+    struct Case {
+        const char* column;
+        bool text, date;
+    };
+    const Case cases[] = {
+        {"PAR_CODE", true, false},  {"PAR_NAME", true, false},   {"ITAXNO", true, false},  {"SHORTCODE", true, false},
+        {"DOB", true, true},        {"INCORPDATE", false, true}, {"AC_TYPE", true, false}, {"CPFLAG", true, false},
+        {"PAR_ADD11", true, false}, {"INTRODATE", false, true},
+    };
+    ASSERT_EQ(columns.size(), qsizetype(std::size(cases)));
+    for (const Case& c : cases) {
+        const int at = places.value(QLatin1String(c.column), -1);
+        ASSERT_GE(at, 0) << c.column;
+        EXPECT_EQ(reading[size_t(at)].text, c.text) << c.column;
+        EXPECT_EQ(reading[size_t(at)].date, c.date) << c.column;
+    }
+}
+
 // One field of one client's record: its number as the layout counts it.
 struct Expected {
     int record;  // the line, the header being 0
