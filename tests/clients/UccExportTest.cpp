@@ -110,6 +110,32 @@ TEST_F(UccExportTest, EachScreensRuleChoosesItsClients) {
     }
 }
 
+// A flag is blank when NULL, empty or a blank, on either engine: an
+// incremental export takes a client whose flag is blank or "N".
+TEST_F(UccExportTest, AnIncrementalExportTakesEveryFlagBlankOrN) {
+    struct Case {
+        const char* flag;  // nullptr for NULL
+        bool taken;
+    };
+    const Case cases[] = {{nullptr, true}, {"", true}, {" ", true}, {"N", true}, {"Y", false}};
+    ScreenFilters incremental;
+    incremental.incremental = true;
+    for (const Case& c : cases) {
+        db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET EXPFLAG = 'Y'");
+        // A leading character keeps an empty flag from being bound as NULL.
+        db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET EXPFLAG = SUBSTR(?, 2) WHERE PARTY_CD = 'A01'",
+                     {c.flag ? QVariant(QStringLiteral("x") + QLatin1String(c.flag)) : QVariant()});
+        const char* what = c.flag ? c.flag : "NULL";
+        ASSERT_EQ(value("SELECT COUNT(*) FROM " + table(tables::CUPARTYMST_FIXES) +
+                        " WHERE PARTY_CD = 'A01' AND EXPFLAG IS NULL")
+                          .toInt() > 0,
+                  c.flag == nullptr)
+            << what;
+        exportAll(useRegistration(), useUccLayout(), incremental);
+        EXPECT_EQ(RegistrationExport(session).writtenCodes(), c.taken ? QStringList{"A01"} : QStringList{}) << what;
+    }
+}
+
 TEST_F(UccExportTest, BatchesAreNumberedPerExchangeAndDayAndEmptyOnesCountToo) {
     EXPECT_TRUE(exportAll(useRegistration(), useUccLayout()).path.endsWith(".M01"));
     batch(tables::USEBATCHFILE, "USE", 9);

@@ -13,7 +13,11 @@ namespace {
 // ten columns so would be planned for a handful of clients and probe the
 // settings one client at a time.
 QString filled(const QString& column) { return QStringLiteral("TRIM(%1) <> ''").arg(column); }
-QString blank(const QString& column) { return QStringLiteral("COALESCE(LENGTH(TRIM(%1)), 0) = 0").arg(column); }
+// Its NULL test apart, which a server weighs by the column's own figures: a
+// column NULL in nearly every client (MEMBER) is so planned for the whole
+// client master, where a length compared with nought would be guessed true
+// of one client in two hundred.
+QString blank(const QString& column) { return QStringLiteral("(%1 IS NULL OR TRIM(%1) = '')").arg(column); }
 QString unexported() { return QStringLiteral("(%1 OR TRIM(F.EXPFLAG) = 'N')").arg(blank(QStringLiteral("F.EXPFLAG"))); }
 
 }  // namespace
