@@ -198,6 +198,29 @@ TEST_F(DialectTest, WorkTablesArePrivateToTheirSession) {
     EXPECT_TRUE(db().exists(QStringLiteral("SELECT 1 FROM WORK_T")));
 }
 
+// A work table kept by a key of the caller's numbers: its rows come back in
+// the key's order whatever order they went in, each is found by its key,
+// and the other columns keep what they were given. A key that is none of
+// the columns is refused before anything is made.
+TEST_F(DialectTest, AKeyedWorkTableGivesItsRowsInKeyOrder) {
+    const QList<ColumnDef> columns =
+        parseColumnList(QStringLiteral("(NAME VARCHAR2(5), SEQ NUMBER, AMT NUMBER(14,2))"));
+    EXPECT_THROW(dialect().createKeyedTempTable(db(), QStringLiteral("WORK_K"), columns, QStringLiteral("LINE")),
+                 std::invalid_argument);
+    dialect().createKeyedTempTable(db(), QStringLiteral("WORK_K"), columns, QStringLiteral("SEQ"));
+    db().execute(
+        QStringLiteral("INSERT INTO WORK_K (NAME, SEQ, AMT) VALUES ('C', 30, 1.5), ('A', 10, NULL), "
+                       "('012', 20, 2)"));
+    QStringList names;
+    Query q = db().query(QStringLiteral("SELECT NAME, SEQ FROM WORK_K ORDER BY SEQ"));
+    while (q.next())
+        names << q.text(0) + QLatin1Char('@') + q.text(1);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("A@10"), QStringLiteral("012@20"), QStringLiteral("C@30")}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT AMT FROM WORK_K WHERE SEQ = ?"), {30}).toDouble(), 1.5);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NAME FROM WORK_K WHERE SEQ = ?"), {20}).toString(),
+              QStringLiteral("012"));
+}
+
 }  // namespace
 
 namespace {

@@ -3,7 +3,21 @@
 #include "Connection.h"
 #include "Identifier.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace velto::db {
+
+namespace {
+
+// The session's table `table` of the declared columns; its checked name.
+QString createTemp(Connection& c, const QString& table, const QString& declarations) {
+    const QString name = sqlIdentifier(table, QStringLiteral("table name"));
+    c.execute(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(name, declarations));
+    return name;
+}
+
+}  // namespace
 
 bool Dialect::columnExists(Connection& c, const QString& owner, const QString& table, const QString& column) const {
     return columns(c, owner, table).contains(column.trimmed().toUpper());
@@ -64,8 +78,25 @@ void Dialect::createTempTable(Connection& c, const QString& table, const QList<C
     QString list = columnListSql(columns);
     if (withRowId)
         list += QStringLiteral(", ") + rowIdSql();
-    c.execute(
-        QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(sqlIdentifier(table, QStringLiteral("table name")), list));
+    createTemp(c, table, list);
+}
+
+void Dialect::createKeyedTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns,
+                                   const QString& key) const {
+    const auto keyed =
+        std::find_if(columns.cbegin(), columns.cend(), [&](const ColumnDef& column) { return column.name == key; });
+    if (keyed == columns.cend())
+        throw std::invalid_argument("the key of a work table must be one of its columns");
+    const std::optional<QString> rowKey = rowKeySql(*keyed);
+    QStringList declared;
+    for (const ColumnDef& column : columns)
+        declared << (rowKey && column.name == key ? *rowKey : columnSql(column));
+    const QString name = createTemp(c, table, declared.join(QStringLiteral(", ")));
+    if (!rowKey)
+        c.execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                      .arg(sqlIdentifier(table + QLatin1Char('_') + key + QStringLiteral("_IDX"),
+                                         QStringLiteral("index name")),
+                           name, sqlIdentifier(key, QStringLiteral("column name"))));
 }
 
 void Dialect::lockAll(Connection& c, const QStringList& names) const {

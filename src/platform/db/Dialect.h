@@ -73,6 +73,12 @@ public:
     // A table of the session alone; `withRowId` numbers its rows in the order they are inserted.
     void createTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns,
                          bool withRowId = false) const;
+    // A table of the session alone whose rows are read in the order of
+    // `key`, one of `columns` that the caller fills with a distinct whole
+    // number on every row, and found by it: the table's own row key where
+    // the engine keeps rows by one, else an index on it.
+    void createKeyedTempTable(Connection& c, const QString& table, const QList<ColumnDef>& columns,
+                              const QString& key) const;
     void addColumn(Connection& c, const QString& owner, const QString& table, const ColumnDef& column) const;
     // Whether a column declared `current` holds every value of `wanted`.
     bool holds(const ColumnType& current, const ColumnType& wanted) const { return wanted.fitsIn(current); }
@@ -260,6 +266,9 @@ public:
 
 protected:
     virtual QString rowIdSql() const = 0;
+    // `column` declared as the table's row key; nothing where the engine
+    // keeps a table's rows by no column of their own.
+    virtual std::optional<QString> rowKeySql(const ColumnDef& column) const = 0;
     // A checked default literal ('text', a number, NULL or SYSDATE) in the engine's terms.
     virtual QString defaultSql(const QString& literal) const = 0;
     QString columnListSql(const QList<ColumnDef>& columns) const;

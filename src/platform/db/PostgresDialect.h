@@ -82,6 +82,7 @@ public:
 
 protected:
     QString rowIdSql() const override;
+    std::optional<QString> rowKeySql(const ColumnDef& column) const override;
     QString defaultSql(const QString& literal) const override;
 
 private:

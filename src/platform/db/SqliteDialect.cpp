@@ -160,6 +160,13 @@ QString SqliteDialect::defaultSql(const QString& literal) const {
     return literal;
 }
 
+std::optional<QString> SqliteDialect::rowKeySql(const ColumnDef& column) const {
+    // An INTEGER PRIMARY KEY is the row id itself: the rows are stored in
+    // its order, with no second tree to keep beside them. Without
+    // AUTOINCREMENT, as the caller numbers every row.
+    return sqlIdentifier(column.name, QStringLiteral("column name")) + QStringLiteral(" INTEGER PRIMARY KEY");
+}
+
 QString SqliteDialect::rowIdSql() const {
     // An INTEGER PRIMARY KEY names SQLite's row id, so it never changes; with
     // AUTOINCREMENT the id of a deleted row is never given to another.
