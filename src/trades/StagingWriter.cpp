@@ -122,16 +122,18 @@ QString StagingWriter::incomingTable() { return kIncoming; }
 void StagingWriter::prepare(const Session& s, const QString& dayTable) {
     db::Connection& c = s.db();
     QList<db::ColumnDef> columns = dayColumns(s, dayTable);
+    // Without defaults: a column the writer leaves out stays empty.
+    for (db::ColumnDef& column : columns)
+        column.defaultValue.clear();
     columns << db::parseColumnDef(QStringLiteral("VCODE VARCHAR2(100)"))
             << db::parseColumnDef(QStringLiteral("SEQ NUMBER")) << db::parseColumnDef(QStringLiteral("SRCLINE NUMBER"))
             << db::parseColumnDef(QStringLiteral("ONEORDER NUMBER(1)"));
     dropTemp(c, kIncoming);
-    c.dialect().createTempTable(c, kIncoming, columns);
+    // Staging reads the lines it stages back by their place in the file.
+    c.dialect().createKeyedTempTable(c, kIncoming, columns, QStringLiteral("SEQ"));
     // The trade-number check looks each line's number up among the file's.
     c.execute(
         QStringLiteral("CREATE INDEX VT_INCOMING_TRADENO_IDX ON %1 (TRADENO, SEQ)").arg(db::sqlIdentifier(kIncoming)));
-    // Staging reads the lines it stages back by their place in the file.
-    c.execute(QStringLiteral("CREATE INDEX VT_INCOMING_SEQ_IDX ON %1 (SEQ)").arg(db::sqlIdentifier(kIncoming)));
     dropTemp(c, kFilters);
     c.dialect().createTempTable(c, kFilters,
                                 db::parseColumnList(QStringLiteral("(KIND VARCHAR2(1), VAL VARCHAR2(20))")));
@@ -217,12 +219,19 @@ void StagingWriter::add(const StagedTrade& trade) {
         if (!read(i, trade))
             return;
     if (!writer_) {
-        QStringList names = columns_;
+        // A column no trade gives is left out: the work table declares no
+        // default, so it stays empty, without a value to write on every line.
+        QStringList names;
+        for (std::size_t i = 0; i < cells_.size(); ++i)
+            if (cells_[i].field)
+                names << columns_[qsizetype(i)];
         names << QStringLiteral("VCODE") << QStringLiteral("SEQ") << QStringLiteral("SRCLINE")
               << QStringLiteral("ONEORDER");
         writer_ = std::make_unique<loader::TableWriter>(s_.db(), loader::TableName{{}, kIncoming}, names);
     }
     for (const Cell& cell : cells_) {
+        if (!cell.field)
+            continue;
         switch (cell.as) {
         case Cell::As::Null:
             writer_->null();
@@ -470,9 +479,17 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
         // Each looked up by an index on the trade number rather than by a
         // window over the whole file: a day's lines share few numbers.
         alreadyStaged
-            << QStringLiteral("EXISTS (SELECT 1 FROM %1 D WHERE %2)").arg(day, inDay.join(QStringLiteral(" AND ")))
-            << QStringLiteral("EXISTS (SELECT 1 FROM %1 J WHERE J.SEQ < V.SEQ AND %2 AND %3)")
-                   .arg(incoming, earlier.join(QStringLiteral(" AND ")), eligibleOf(QStringLiteral("J")));
+            << QStringLiteral("EXISTS (SELECT 1 FROM %1 D WHERE %2)").arg(day, inDay.join(QStringLiteral(" AND ")));
+        // Every key holds the trade number: where no number comes twice in
+        // the file, as the exchanges number their trades, no earlier line
+        // can hold a line's key, which the index tells without a look-up
+        // for each line.
+        const bool numbersRepeat =
+            c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADENO IS NOT NULL GROUP BY TRADENO HAVING COUNT(*) > 1")
+                         .arg(incoming));
+        if (numbersRepeat)
+            alreadyStaged << QStringLiteral("EXISTS (SELECT 1 FROM %1 J WHERE J.SEQ < V.SEQ AND %2 AND %3)")
+                                 .arg(incoming, earlier.join(QStringLiteral(" AND ")), eligibleOf(QStringLiteral("J")));
     }
     QStringList staged{eligibleOf(QStringLiteral("V"))};
     for (const QString& known : alreadyStaged)
@@ -522,7 +539,7 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
         // and the lines staged are then read whole once, in file order:
         // sorting whole rows of some sixty columns costs more than the rest
         // of the statement. The work table leads the join (CROSS JOIN keeps
-        // SQLite to that order), so that its index on SEQ gives the file's
+        // SQLite to that order), so that its key SEQ gives the file's
         // order and the numbered lines are looked up beside it, rather than
         // scanned first and the whole rows sorted after them.
         counts.imported = c.execute(
