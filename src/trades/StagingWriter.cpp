@@ -155,6 +155,7 @@ StagingWriter::StagingWriter(const Session& s, const QString& dayTable) : s_(s),
                        kind == db::ColumnType::Kind::Float;
         cell.date = kind == db::ColumnType::Kind::Date;
     }
+    tradeNoColumn_ = int(columns_.indexOf(QStringLiteral("TRADENO")));
     checker_ = std::make_unique<loader::ValueChecker>(loader::TableName{s.user, dayTable}, columns);
     for (const QString& table : {kIncoming, kHeld})
         s.db().execute(QStringLiteral("DELETE FROM %1").arg(db::sqlIdentifier(table)));
@@ -218,6 +219,8 @@ void StagingWriter::add(const StagedTrade& trade) {
     for (int i = 0; i < columns_.size(); ++i)
         if (!read(i, trade))
             return;
+    if (numbersAscend_)
+        noteTradeNumber();
     if (!writer_) {
         // A column no trade gives is left out: the work table declares no
         // default, so it stays empty, without a value to write on every line.
@@ -258,6 +261,36 @@ void StagingWriter::add(const StagedTrade& trade) {
     writer_->integer(trade.sourceLine);
     writer_->integer(trade.oneOrderLine ? 1 : 0);
     writer_->endRow();
+}
+
+void StagingWriter::noteTradeNumber() {
+    if (tradeNoColumn_ < 0) {
+        numbersAscend_ = false;
+        return;
+    }
+    const Cell& cell = cells_[std::size_t(tradeNoColumn_)];
+    std::optional<qint64> number;
+    switch (cell.as) {
+    case Cell::As::Null:
+        // An empty number equals no other line's.
+        return;
+    case Cell::As::Whole:
+        number = cell.whole;
+        break;
+    case Cell::As::NumberText: {
+        // A number as written: whole digits are the integer stored; any
+        // other is left to the work table to compare.
+        bool whole = false;
+        const qint64 digits = cell.text.toLongLong(&whole);
+        if (whole)
+            number = digits;
+        break;
+    }
+    default:
+        break;
+    }
+    numbersAscend_ = number && (!lastTradeNo_ || *number > *lastTradeNo_);
+    lastTradeNo_ = number;
 }
 
 void StagingWriter::finishWriting() {
@@ -482,9 +515,11 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
             << QStringLiteral("EXISTS (SELECT 1 FROM %1 D WHERE %2)").arg(day, inDay.join(QStringLiteral(" AND ")));
         // Every key holds the trade number: where no number comes twice in
         // the file, as the exchanges number their trades, no earlier line
-        // can hold a line's key, which the index tells without a look-up
-        // for each line.
+        // can hold a line's key. Numbers written in ascending order, as the
+        // exchanges' files give them, cannot repeat; any others the index
+        // tells without a look-up for each line.
         const bool numbersRepeat =
+            !numbersAscend_ &&
             c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADENO IS NOT NULL GROUP BY TRADENO HAVING COUNT(*) > 1")
                          .arg(incoming));
         if (numbersRepeat)

@@ -202,11 +202,18 @@ private:
     // Column `column` of `trade` into its cell; false (a bad line added)
     // when the column cannot hold it.
     bool read(int column, const StagedTrade& trade);
+    // Follows the trade number of the trade just read.
+    void noteTradeNumber();
     std::vector<Cell> cells_;
     std::unique_ptr<loader::ValueChecker> checker_;
     std::unique_ptr<loader::TableWriter> writer_;
     files::BadLines bad_;
     qint64 seq_ = 0;
+    // Whether each trade number written exceeds the one written before it,
+    // as the numbers the work table compares, so that none comes twice.
+    int tradeNoColumn_ = -1;
+    bool numbersAscend_ = true;
+    std::optional<qint64> lastTradeNo_;
 };
 
 }  // namespace velto::trades
