@@ -129,6 +129,32 @@ TEST_F(SqliteRowsTest, TypedReadsGiveWhatTheValueGives) {
     }
 }
 
+// A text that repeats the row before is given again without being made
+// anew: a text of the same length but other bytes, or another encoding's
+// text after an ASCII one, must not be taken for a repeat.
+TEST_F(SqliteRowsTest, ATextRepeatedDownTheRowsIsStillEachRowsOwn) {
+    QSqlQuery setup = run(QStringLiteral("CREATE TABLE R (SEQ INTEGER, A TEXT, B TEXT)"));
+    const char* rows[] = {"'AB', 'x'",  "'AB', 'x'", "'AC', 'x'", "'é', 'y'",  "'é', 'y'",
+                          "'AB', NULL", "'', NULL",  "'', 'x'",   "NULL, 'x'", "'AB', 'é'"};
+    int seq = 0;
+    for (const char* row : rows)
+        run(QStringLiteral("INSERT INTO R VALUES (%1, %2)").arg(++seq).arg(QString::fromUtf8(row)));
+    const QString select = QStringLiteral("SELECT A, B FROM R ORDER BY SEQ");
+    QSqlQuery byDriver = run(select);
+    const std::vector<QVariantList> expected = driverRows(byDriver);
+    const QSqlQuery q = run(select);
+    SqliteRows read(q);
+    for (size_t r = 0; read.next(); ++r) {
+        ASSERT_LT(r, expected.size());
+        for (int c = 0; c < 2; ++c) {
+            SCOPED_TRACE(testing::Message() << "row " << r << ", column " << c);
+            EXPECT_EQ(read.text(c), expected[r][c].toString());
+            EXPECT_EQ(read.text(c).isNull(), expected[r][c].isNull());
+            EXPECT_EQ(read.value(c), expected[r][c]);
+        }
+    }
+}
+
 TEST_F(SqliteRowsTest, AnEmptyResultAndOneRowEndAsTheyShould) {
     const struct {
         const char* sql;

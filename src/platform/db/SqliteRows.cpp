@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace velto::db {
 
@@ -122,14 +123,24 @@ qint64 SqliteRows::integer(int column) const {
 }
 
 QString SqliteRows::storedText(int column) const {
+    const auto* stored = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    const int bytes = sqlite3_column_bytes(statement_, column);
+    if (std::size_t(column) >= kept_.size())
+        kept_.resize(std::size_t(column) + 1);
+    KeptText& kept = kept_[std::size_t(column)];
+    const std::string_view now = stored ? std::string_view(stored, std::size_t(bytes)) : std::string_view();
+    if (!kept.text.isNull() && now == kept.stored)
+        return kept.text;
+    // Kept before the engine is asked for UTF-16, which frees these bytes.
+    kept.stored.assign(now);
     // Codes, names and dates are plain ASCII, the same in every encoding:
     // taken as they are stored, without the engine's copy into UTF-16.
-    const auto* stored = sqlite3_column_text(statement_, column);
-    const int bytes = sqlite3_column_bytes(statement_, column);
-    if (stored && std::all_of(stored, stored + bytes, [](unsigned char c) { return c < 0x80; }))
-        return QString::fromLatin1(reinterpret_cast<const char*>(stored), bytes);
-    return QString(static_cast<const QChar*>(sqlite3_column_text16(statement_, column)),
-                   sqlite3_column_bytes16(statement_, column) / qsizetype(sizeof(QChar)));
+    if (stored && std::all_of(now.begin(), now.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        kept.text = QString::fromLatin1(now.data(), qsizetype(now.size()));
+    else
+        kept.text = QString(static_cast<const QChar*>(sqlite3_column_text16(statement_, column)),
+                            sqlite3_column_bytes16(statement_, column) / qsizetype(sizeof(QChar)));
+    return kept.text;
 }
 
 }  // namespace velto::db

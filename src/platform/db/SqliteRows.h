@@ -3,6 +3,9 @@
 #include <QSqlError>
 #include <QVariant>
 
+#include <string>
+#include <vector>
+
 class QSqlQuery;
 struct sqlite3_stmt;
 
@@ -47,12 +50,21 @@ private:
     bool realsAsDoubles() const;
     QString storedText(int column) const;
 
+    // The last text read from each column, by its stored bytes: a report's
+    // codes, names and states repeat down its rows, and a repeat is given
+    // the text made before instead of a new one.
+    struct KeptText {
+        std::string stored;
+        QString text;
+    };
+
     const QSqlQuery& query_;
     sqlite3_stmt* statement_ = nullptr;
     bool started_ = false;
     bool onRow_ = false;
     bool ended_ = false;
     QSqlError error_;
+    mutable std::vector<KeptText> kept_;
 };
 
 }  // namespace velto::db
