@@ -136,6 +136,31 @@ TEST_F(UccExportTest, AnIncrementalExportTakesEveryFlagBlankOrN) {
     }
 }
 
+TEST_F(UccExportTest, AWrittenClientIsMarkedWhateverHisFlagAndJournalledOnceEitherWay) {
+    struct Case {
+        const char* flag;  // nullptr for NULL
+        bool changes;      // the journal then names the column
+    };
+    const Case cases[] = {{nullptr, true}, {"", true}, {" ", true}, {"N", true}, {"y", true}, {"Y", false}};
+    for (const Case& c : cases) {
+        const char* what = c.flag ? c.flag : "NULL";
+        db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET EXPFLAG = NULL");
+        // A leading character keeps an empty flag from being bound as NULL.
+        db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) +
+                         " SET EXPFLAG = SUBSTR(?, 2) WHERE PARTY_CD = 'A01' AND EXCHANGE = 'USE'",
+                     {c.flag ? QVariant(QStringLiteral("x") + QLatin1String(c.flag)) : QVariant()});
+        const qint64 since = value("SELECT COALESCE(MAX(LOG_ID), 0) FROM " + table(tables::MASTER_LOG)).toLongLong();
+        exportAll(useRegistration(), useUccLayout());
+        EXPECT_EQ(marked("USE"), (QStringList{"A01", "B02", "C03", "D04", "E05"})) << what;
+        EXPECT_EQ(rows("SELECT M.LOG_ACTION, D.COL_NAME FROM " + table(tables::MASTER_LOG) + " M LEFT JOIN " +
+                           table(tables::MASTER_LOG_DETAIL) +
+                           " D ON D.LOG_ID = M.LOG_ID WHERE M.LOG_ID > ? AND M.CLIENT_CODE = 'A01'",
+                       {since}),
+                  QStringList{c.changes ? QStringLiteral("U|EXPFLAG") : QStringLiteral("U|~")})
+            << what;
+    }
+}
+
 TEST_F(UccExportTest, BatchesAreNumberedPerExchangeAndDayAndEmptyOnesCountToo) {
     EXPECT_TRUE(exportAll(useRegistration(), useUccLayout()).path.endsWith(".M01"));
     batch(tables::USEBATCHFILE, "USE", 9);

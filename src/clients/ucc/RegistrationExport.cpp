@@ -327,10 +327,14 @@ void RegistrationExport::markWritten(const QString& exchange) const {
                        QStringLiteral("F.PARTY_CD"),
                        {{QStringLiteral("EXPFLAG"), QStringLiteral("F.EXPFLAG"), QStringLiteral("'Y'")}}};
     // Joined to the list as it stands, in client-code order, rather than
-    // tested against a sorted copy of it made for the statement.
+    // tested against a sorted copy of it made for the statement. A row
+    // marked already is journalled as before but not written again: a
+    // re-export of a whole registration would otherwise rewrite every row
+    // (on a server, a new version of each with its index entries) to change
+    // nothing.
     ChangeJournalled(s_, journal,
                      QStringLiteral("UPDATE %1 AS F SET EXPFLAG = 'Y' FROM %2 W WHERE F.EXCHANGE = ? AND "
-                                    "F.PARTY_CD = W.PARTY_CD")
+                                    "F.PARTY_CD = W.PARTY_CD AND (F.EXPFLAG IS NULL OR F.EXPFLAG <> 'Y')")
                          .arg(settings, kWritten),
                      {exchange});
 }
