@@ -262,11 +262,12 @@ void StagedTradeValidator::prepare(const Session& s) {
     db::Connection& c = s.db();
     for (const QString& table : {kKeys, kLots, kRule})
         c.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(db::sqlIdentifier(table)));
-    c.dialect().createTempTable(c, kKeys,
-                                db::parseColumnList(QStringLiteral(
-                                    "(USERID VARCHAR2(20), ORGCLIENTID VARCHAR2(20), TMID VARCHAR2(15), "
-                                    "CTCLID VARCHAR2(20), CPCODE VARCHAR2(20), KEYCODE VARCHAR2(20), "
-                                    "OWN NUMBER(1), NEEDED NUMBER(1), CODE VARCHAR2(10), KEYTEXT VARCHAR2(200))")));
+    c.dialect().createTempTable(
+        c, kKeys,
+        db::parseColumnList(QStringLiteral("(USERID VARCHAR2(20), ORGCLIENTID VARCHAR2(20), TMID VARCHAR2(15), "
+                                           "CTCLID VARCHAR2(20), CPCODE VARCHAR2(20), KEYCODE VARCHAR2(20), "
+                                           "OWN NUMBER(1), NEEDED NUMBER(1), CODE VARCHAR2(10), KEYTEXT VARCHAR2(200), "
+                                           "KEYROWS NUMBER)")));
     c.execute(QStringLiteral("CREATE INDEX VT_KEYS_IDX ON %1 (KEYTEXT)").arg(kKeys));
     c.execute(QStringLiteral("CREATE INDEX VT_KEYS_PARTS_IDX ON %1 ((%2))")
                   .arg(kKeys, keyParts({}, true, true).join(QStringLiteral("), ("))));
@@ -343,10 +344,11 @@ void StagedTradeValidator::mapKeys(const TradeScope& scope, const QList<MappingR
     {
         db::SortWorkers workers(c);
         c.execute(
-            QStringLiteral("INSERT INTO %1 (USERID, ORGCLIENTID, TMID, CTCLID, CPCODE, KEYCODE, OWN, NEEDED, "
-                           "CODE, KEYTEXT) SELECT T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID, %2, %4, "
-                           "CASE WHEN T.ORGCLIENTID = T.TMID OR T.ORGCLIENTID = 'OWN' THEN 1 ELSE 0 END, "
-                           "%3, %4, %5 FROM %6 T WHERE %7 GROUP BY T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID%8")
+            QStringLiteral(
+                "INSERT INTO %1 (USERID, ORGCLIENTID, TMID, CTCLID, CPCODE, KEYCODE, OWN, NEEDED, "
+                "CODE, KEYTEXT, KEYROWS) SELECT T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID, %2, %4, "
+                "CASE WHEN T.ORGCLIENTID = T.TMID OR T.ORGCLIENTID = 'OWN' THEN 1 ELSE 0 END, "
+                "%3, %4, %5, COUNT(*) FROM %6 T WHERE %7 GROUP BY T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID%8")
                 .arg(kKeys, codesInKey ? QStringLiteral("T.CPCODE") : QStringLiteral("CAST(NULL AS VARCHAR(20))"),
                      codesInKey ? QStringLiteral("1")
                                 : QStringLiteral("MAX(CASE WHEN T.CLIENTCODE IS NULL THEN 1 ELSE 0 END)"),
@@ -487,6 +489,13 @@ StagedMapping StagedTradeValidator::mappedAsStaged(const TradeScope& incoming, c
     // them would stage twice (its text is shared too).
     if (s_.db().exists(QStringLiteral("SELECT 1 FROM %1 GROUP BY KEYTEXT HAVING COUNT(*) > 1").arg(kKeys)))
         return mapping;
+    mapping.settled.clients = true;
+    if (codesAreAccounts(incoming)) {
+        const QString own =
+            codesInKey ? QStringLiteral("V.ORGCLIENTID") : QStringLiteral("COALESCE(V.CLIENTCODE, V.ORGCLIENTID)");
+        mapping.columns.append({QStringLiteral("CLIENTCODE"), own});
+        return mapping;
+    }
     QStringList meets;
     const QStringList keyOf = keyParts(QStringLiteral("PK"), codesInKey, true),
                       lineOf = keyParts(QStringLiteral("V"), codesInKey);
@@ -499,8 +508,19 @@ StagedMapping StagedTradeValidator::mappedAsStaged(const TradeScope& incoming, c
                             codesInKey
                                 ? QStringLiteral("CASE WHEN PK.KEYTEXT IS NULL THEN V.CLIENTCODE ELSE PK.CODE END")
                                 : QStringLiteral("COALESCE(V.CLIENTCODE, PK.CODE)")});
-    mapping.settled.clients = true;
     return mapping;
+}
+
+// Where every key found the account code its lines give as their code (the
+// clients trade under their own codes, as on the "Actual" basis) and every
+// line of the table is of a key, each line's code is its own account code,
+// without a look-up of its key.
+bool StagedTradeValidator::codesAreAccounts(const TradeScope& incoming) {
+    db::Connection& c = s_.db();
+    if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE CODE IS DISTINCT FROM ORGCLIENTID").arg(kKeys)))
+        return false;
+    const qint64 keyed = c.scalar(QStringLiteral("SELECT COALESCE(SUM(KEYROWS), 0) FROM %1").arg(kKeys)).toLongLong();
+    return keyed == c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(incoming.table)).toLongLong();
 }
 
 void StagedTradeValidator::mapClients(const TradeScope& scope, Kind kind) {

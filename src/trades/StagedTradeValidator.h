@@ -68,6 +68,7 @@ public:
 private:
     StagedMapping mappedAsStaged(const TradeScope& incoming, const QList<MappingRule>& rules, int ctclKey,
                                  bool codesInKey, bool quantities);
+    bool codesAreAccounts(const TradeScope& incoming);
     void loadContracts(const TradeScope& scope);
     void mapKeys(const TradeScope& scope, Kind kind);
     void mapKeys(const TradeScope& scope, const QList<MappingRule>& rules, int ctclKey, bool codesInKey);

@@ -1,5 +1,7 @@
 #include "TradeFixture.h"
 
+#include "trades/McxMappingRules.h"
+#include "trades/StagedTradeValidator.h"
 #include "trades/StagingWriter.h"
 
 namespace velto::test {
@@ -390,6 +392,89 @@ TEST_F(StagingWriterTest, AValueTheDayTableCannotHoldMakesABadLine) {
     EXPECT_EQ(writer.badLines().kept()[1].line, 2);
     EXPECT_TRUE(writer.badLines().kept()[1].reason.contains(QLatin1String("ORA-12899")));
     EXPECT_EQ(writer.stage(keyed(DuplicateKey::TradeOrderUnit)).imported, 1);
+}
+
+// A price the line before gave the column is stored as that line's was,
+// and a price the column cannot hold is refused on every line that gives it.
+TEST_F(StagingWriterTest, EachLinesPriceIsCheckedAsItsOwn) {
+    const struct {
+        const char* name;
+        std::vector<double> prices;
+        QStringList staged;  // trade number and millionths of the price
+        std::vector<qint64> bad;
+    } cases[] = {
+        {"the same price again", {51.1234567, 51.1234567}, {"1|51123457", "2|51123457"}, {}},
+        {"another price between", {51.1234567, 51.25, 51.1234567}, {"1|51123457", "2|51250000", "3|51123457"}, {}},
+        {"too large twice", {1e9, 1e9, 51.5}, {"3|51500000"}, {1, 2}},
+        {"too large between", {51.5, 1e9, 51.5}, {"1|51500000", "3|51500000"}, {2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString day = prepareDay();
+        db::Transaction work(db());
+        trades::StagingWriter writer(session, day);
+        const char* const numbers[] = {"1", "2", "3"};
+        for (std::size_t i = 0; i < c.prices.size(); ++i)
+            writer.add(stagedTrade({.trade = numbers[i], .price = c.prices[i]}, qint64(i) + 1));
+        writer.finishWriting();
+        std::vector<qint64> bad;
+        for (const files::BadLine& line : writer.badLines().kept())
+            bad.push_back(line.line);
+        EXPECT_EQ(bad, c.bad);
+        writer.stage(keyed(DuplicateKey::TradeOrder));
+        EXPECT_EQ(rows(QStringLiteral("SELECT TRADENO, CAST(ROUND(TRADEPRICE * 1000000) AS INTEGER) FROM %1 "
+                                      "ORDER BY TRADENO")
+                           .arg(table(day))),
+                  c.staged);
+    }
+}
+
+// Lines staged with the codes their keys find: a key's own account code
+// where the file's account is the client's code, a terminal's client over
+// it, none for an unknown account; a line of another day is of no key of
+// the run, and keeps the code it came with.
+TEST_F(StagingWriterTest, StagedLinesTakeTheCodesTheirKeysFind) {
+    const QDate otherDay = kDay.addDays(1);
+    const struct {
+        const char* name;
+        std::vector<std::pair<Line, QDate>> lines;
+        QStringList staged;  // trade number and client code, by trade number
+    } cases[] = {
+        {"own accounts", {{{.trade = "1"}, kDay}, {{.trade = "2", .org = "CL002"}, kDay}}, {"1|CL001", "2|CL002"}},
+        {"a terminal's client",
+         {{{.trade = "1"}, kDay}, {{.trade = "2", .user = "801"}, kDay}},
+         {"1|CL001", "2|CL002"}},
+        {"an unknown account", {{{.trade = "1"}, kDay}, {{.trade = "2", .org = "SH3"}, kDay}}, {"1|CL001", "2|-"}},
+        {"a line of another day",
+         {{{.trade = "1"}, kDay}, {{.trade = "2", .org = "CL002"}, otherDay}},
+         {"1|CL001", "2|-"}},
+    };
+    terminal({{"BRANCHCODE", "801"}, {"CLIENTID", "CL002"}});
+    contract();
+    trades::ImportParams p = params({});
+    p.basis = trades::ImportBasis::ActualCode;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString day = prepareDay();
+        db::Transaction work(db());
+        trades::StagingWriter writer(session, day);
+        qint64 lineNo = 0;
+        for (const auto& [line, date] : c.lines) {
+            trades::StagedTrade t = stagedTrade(line, ++lineNo);
+            t.tradeDate = date;
+            writer.add(t);
+        }
+        writer.finishWriting();
+        const trades::StagedMapping mapping =
+            trades::StagedTradeValidator(session, p, {})
+                .stagedMapping(trades::StagingWriter::incomingScope(QStringLiteral("NSE"), kDay),
+                               trades::commodityRules(trades::OwnTest::TmId), true);
+        ASSERT_TRUE(mapping.settled.clients);
+        EXPECT_EQ(writer.stage(keyed(DuplicateKey::TradeOrder), mapping).imported, qsizetype(c.lines.size()));
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT TRADENO, COALESCE(CLIENTCODE, '-') FROM %1 ORDER BY TRADENO").arg(table(day))),
+            c.staged);
+    }
 }
 
 }  // namespace
