@@ -5,6 +5,7 @@
 #include "platform/loader/BulkLoader.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 
 namespace velto::trades {
@@ -197,10 +198,21 @@ bool StagingWriter::read(int column, const StagedTrade& trade) {
         if (!number)
             return true;
         const std::optional<qint64> whole = checker_->wholeNumber(column, *number);
-        if (!whole)
-            return checked(*number);
-        cell.whole = *whole;
-        cell.as = Cell::As::Whole;
+        if (whole) {
+            cell.whole = *whole;
+            cell.as = Cell::As::Whole;
+            return true;
+        }
+        // A file gives a contract's price line after line: the number the
+        // line before gave the column is not checked again.
+        const quint64 bits = std::bit_cast<quint64>(*number);
+        if (cell.checkedNumber == bits) {
+            cell.as = Cell::As::Checked;
+            return true;
+        }
+        if (!checked(*number))
+            return false;
+        cell.checkedNumber = bits;
     } else {
         const QDate& day = trade.*(cell.field->day);
         if (!day.isValid())
@@ -455,7 +467,9 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
     };
 
     // Per line V: the conditions of which any one says that it stands for a
-    // row the table or an earlier line of the file already stages.
+    // row the table or an earlier line of the file already stages. A day's
+    // first import finds nothing in the day's table, and does not look.
+    const bool dayHoldsRows = c.exists(QStringLiteral("SELECT 1 FROM %1").arg(day));
     QStringList alreadyStaged;
     if (policy.key == DuplicateKey::IdenticalLines) {
         QStringList same, partition;
@@ -466,12 +480,13 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
         }
         // The n-th of the file's identical lines is staged when the table
         // holds n of them.
-        alreadyStaged << QStringLiteral(
-                             "V.SEQ IN (SELECT X.SEQ FROM (SELECT I.SEQ, "
-                             "ROW_NUMBER() OVER (PARTITION BY %1 ORDER BY I.SEQ) AS OCCURRENCE, "
-                             "(SELECT COUNT(*) FROM %2 D WHERE %3) AS HELD FROM %4 I) X WHERE X.OCCURRENCE <= X.HELD)")
-                             .arg(partition.join(QStringLiteral(", ")), day, same.join(QStringLiteral(" AND ")),
-                                  incoming);
+        if (dayHoldsRows)
+            alreadyStaged
+                << QStringLiteral(
+                       "V.SEQ IN (SELECT X.SEQ FROM (SELECT I.SEQ, "
+                       "ROW_NUMBER() OVER (PARTITION BY %1 ORDER BY I.SEQ) AS OCCURRENCE, "
+                       "(SELECT COUNT(*) FROM %2 D WHERE %3) AS HELD FROM %4 I) X WHERE X.OCCURRENCE <= X.HELD)")
+                       .arg(partition.join(QStringLiteral(", ")), day, same.join(QStringLiteral(" AND ")), incoming);
     } else {
         // The day's rows (D) and the file's earlier lines that may be staged
         // (J) that have the line's key. A key with an empty part equals no
@@ -511,8 +526,9 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
         }
         // Each looked up by an index on the trade number rather than by a
         // window over the whole file: a day's lines share few numbers.
-        alreadyStaged
-            << QStringLiteral("EXISTS (SELECT 1 FROM %1 D WHERE %2)").arg(day, inDay.join(QStringLiteral(" AND ")));
+        if (dayHoldsRows)
+            alreadyStaged
+                << QStringLiteral("EXISTS (SELECT 1 FROM %1 D WHERE %2)").arg(day, inDay.join(QStringLiteral(" AND ")));
         // Every key holds the trade number: where no number comes twice in
         // the file, as the exchanges number their trades, no earlier line
         // can hold a line's key. Numbers written in ascending order, as the
@@ -529,6 +545,8 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
     QStringList staged{eligibleOf(QStringLiteral("V"))};
     for (const QString& known : alreadyStaged)
         staged << QStringLiteral("NOT ") + known;
+    const QString anyKnown =
+        alreadyStaged.isEmpty() ? QStringLiteral("1 = 0") : alreadyStaged.join(QStringLiteral(" OR "));
 
     // One pass over the lines judges them all: how many there are, how many
     // a condition keeps out, how many stand for a row already staged, and
@@ -539,13 +557,12 @@ StagingCounts StagingWriter::moveInto(const QString& target, const StagingPolicy
     const std::optional<db::Row> lines = c.queryRow(
         QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN %1 THEN 0 ELSE 1 END), SUM(CASE WHEN %2 THEN 1 ELSE 0 END), "
                        "MIN(V.SEQ), MAX(V.SEQ) FROM %3 V")
-            .arg(eligibleOf(QStringLiteral("V")), alreadyStaged.join(QStringLiteral(" OR ")), incoming));
+            .arg(eligibleOf(QStringLiteral("V")), anyKnown, incoming));
     const qint64 total = lines->integer(0), keptOut = lines->integer(1), known = lines->integer(2);
     if (keptOut > 0)
-        counts.rejected =
-            c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 V WHERE NOT (%2) AND (%3)")
-                         .arg(incoming, eligibleOf(QStringLiteral("V")), alreadyStaged.join(QStringLiteral(" OR "))))
-                .toLongLong();
+        counts.rejected = c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 V WHERE NOT (%2) AND (%3)")
+                                       .arg(incoming, eligibleOf(QStringLiteral("V")), anyKnown))
+                              .toLongLong();
     const qint64 lastRowId =
         c.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(QLatin1String(db::kRowIdColumn), day))
             .toLongLong();

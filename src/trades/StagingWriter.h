@@ -198,6 +198,7 @@ private:
         qint64 whole = 0;
         QDate day;
         QVariant value;
+        std::optional<quint64> checkedNumber;  // the bits of the number `value` was checked from
     };
     // Column `column` of `trade` into its cell; false (a bad line added)
     // when the column cannot hold it.
