@@ -24,6 +24,13 @@ QList<schema::Step> stateMasterSteps() {
     return {addColumn(0, QStringLiteral("STATEMST"), QStringLiteral("STATEID VARCHAR2(5)"))};
 }
 
+QList<schema::Step> gstStateSteps() {
+    // The GST reports name a bill's or a line's two states by their codes,
+    // row by row: the name beside the code answers from the key alone.
+    return {schema::createIndex(0, QStringLiteral("GSTSTATEMST_CODE_IDX"), QStringLiteral("GSTSTATEMST"),
+                                QStringList{QStringLiteral("CODE"), QStringLiteral("NAME")})};
+}
+
 QList<schema::Step> cityStateSteps() {
     return {createTable(0, QStringLiteral("CITYSTATE"),
                         QStringLiteral("(CODE VARCHAR2(6), CITY VARCHAR2(150), STATE VARCHAR2(180))"))};
@@ -37,8 +44,8 @@ QList<schema::Step> holidaySteps() {
 QList<schema::Step> logoSteps() { return {createTable(0, QStringLiteral("LOGO"), QStringLiteral("(LOGO BLOB)"))}; }
 
 QList<schema::Step> referenceMasterSteps() {
-    return tradingMemberSteps() + bankMasterSteps() + stateMasterSteps() + cityStateSteps() + holidaySteps() +
-           logoSteps();
+    return tradingMemberSteps() + bankMasterSteps() + stateMasterSteps() + gstStateSteps() + cityStateSteps() +
+           holidaySteps() + logoSteps();
 }
 
 }  // namespace velto::masters

@@ -12,6 +12,7 @@ namespace velto::masters {
 QList<schema::Step> tradingMemberSteps();
 QList<schema::Step> bankMasterSteps();   // BANKMASTER.IFSCCODE
 QList<schema::Step> stateMasterSteps();  // STATEMST.STATEID
+QList<schema::Step> gstStateSteps();     // GSTSTATEMST's key
 QList<schema::Step> cityStateSteps();    // CITYSTATE
 QList<schema::Step> holidaySteps();      // HOLIDAY.EXCHANGE
 QList<schema::Step> logoSteps();         // LOGO

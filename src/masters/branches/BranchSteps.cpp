@@ -15,6 +15,14 @@ QList<schema::Step> branchMasterSteps() {
     };
 }
 
+QList<schema::Step> branchKeySteps() {
+    // A client's dealing branch gives the state its GST is charged in,
+    // looked up line by line: the state beside the code answers from the key
+    // alone.
+    return {schema::createIndex(0, QStringLiteral("BRANCHMST_STATE_IDX"), QStringLiteral("BRANCHMST"),
+                                QStringList{QStringLiteral("CODE"), QStringLiteral("STCODE")})};
+}
+
 QList<schema::Step> subBranchSteps() {
     return {
         addColumn(0, QStringLiteral("BRANCHMST_SUB"), QStringLiteral("DIRECT_CLIENT VARCHAR2(1) DEFAULT 'N'")),
@@ -58,6 +66,8 @@ QList<schema::Step> rmMasterSteps() {
     return steps;
 }
 
-QList<schema::Step> branchSteps() { return branchMasterSteps() + subBranchSteps() + regionSteps() + rmMasterSteps(); }
+QList<schema::Step> branchSteps() {
+    return branchMasterSteps() + branchKeySteps() + subBranchSteps() + regionSteps() + rmMasterSteps();
+}
 
 }  // namespace velto::masters
