@@ -443,6 +443,63 @@ TEST_F(DialectTest, DayNumbersCountWholeDaysWhateverFormTheDayWasStoredIn) {
     }
 }
 
+// On an embedded company the day number is the engine's own count of the
+// stored day for whatever a column holds: the days it counts by itself and
+// those it leaves to the engine's date functions alike.
+TEST_F(DialectTest, AnEmbeddedDayNumberIsTheEnginesOwnCountOfAnyStoredValue) {
+    if (db().engine() != Engine::Sqlite)
+        GTEST_SKIP() << "a server's days are dates";
+    dialect().createTable(db(), owner(), QStringLiteral("DAYS"),
+                          parseColumnList(QStringLiteral("(K NUMBER(4), D VARCHAR2(40))")));
+    const char* const stored[] = {
+        "'2024-01-01 00:00:00'",
+        "'2024-02-29'",
+        "'2023-02-29'",
+        "'2024-02-31 10:00:00'",
+        "'2024-12-31T23:59:59'",
+        "'0000-01-01'",
+        "'0000-03-01'",
+        "'9999-12-31'",
+        "'1582-10-10'",
+        "'1899-12-31 12:00'",
+        "'1969-12-31'",
+        "'2000-02-29'",
+        "'2100-02-29'",
+        "'2024-13-01'",
+        "'2024-00-10'",
+        "'2024-01-00'",
+        "'2024-01-32'",
+        "'2024-1-01'",
+        "' 2024-01-01'",
+        "'2024/01/01'",
+        "'2024-01-01x'",
+        "'2460310.5'",
+        "'12:30:00'",
+        "'-2024-01-01'",
+        "'２０２４-01-01'",
+        "'2024-01-0'",
+        "2460310",
+        "2460310.5",
+        "X'323032342D30312D3031'",
+        "NULL",
+    };
+    int k = 0;
+    for (const char* value : stored)
+        db().execute(QStringLiteral("INSERT INTO %1 (K, D) VALUES (%2, %3)")
+                         .arg(table("DAYS"))
+                         .arg(k++)
+                         .arg(QString::fromUtf8(value)));
+    Query q = db().query(QStringLiteral("SELECT D, %1, CAST(julianday(SUBSTR(D, 1, 10)) - 2440587.5 AS INTEGER) "
+                                        "FROM %2 ORDER BY K")
+                             .arg(dialect().dayNumberSql(QStringLiteral("D")), table("DAYS")));
+    for (const char* value : stored) {
+        ASSERT_TRUE(q.next());
+        SCOPED_TRACE(value);
+        EXPECT_EQ(q.isNull(1), q.isNull(2));
+        EXPECT_EQ(q.integer(1), q.integer(2));
+    }
+}
+
 // A day or stamp read through its text reads as the column itself reads,
 // to the second, on either engine; NULL stays NULL.
 TEST_F(DialectTest, ADateReadAsTextReadsAsTheColumnItself) {

@@ -473,6 +473,50 @@ void decimalFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3_result_double(context, isOwnDecimalValue(value, placesWithin15Digits(value)) ? value : decimalValue(value));
 }
 
+// velto_day(x): the day of text that begins "YYYY-MM-DD" (month 01-12, day
+// 01-31), as days from 01-01-1970, counted as the engine's julianday counts
+// a date of that form (a day past its month's end runs into the next, as
+// there); NULL for anything else, which the engine's own date functions then
+// read. A register of a month's bills asks for two days a bill, and the
+// engine's functions copy the text out and parse it each time.
+void dayFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) != SQLITE_TEXT || sqlite3_value_bytes(argv[0]) < 10) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const unsigned char* text = sqlite3_value_text(argv[0]);
+    int digits[10];
+    for (int i = 0; i < 10; ++i) {
+        if (i == 4 || i == 7) {
+            if (text[i] != '-') {
+                sqlite3_result_null(context);
+                return;
+            }
+        } else if (text[i] < '0' || text[i] > '9') {
+            sqlite3_result_null(context);
+            return;
+        }
+        digits[i] = text[i] - '0';
+    }
+    int year = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
+    int month = digits[5] * 10 + digits[6];
+    const int day = digits[8] * 10 + digits[9];
+    if (month < 1 || month > 12 || day < 1 || day > 31) {
+        sqlite3_result_null(context);
+        return;
+    }
+    // The engine's own count (its computeJD), less its 2440587.5 for 01-01-1970.
+    if (month <= 2) {
+        --year;
+        month += 12;
+    }
+    const int centuries = year / 100;
+    const int leapCorrection = 2 - centuries + centuries / 4;
+    const int yearDays = 36525 * (year + 4716) / 100;
+    const int monthDays = 306001 * (month + 1) / 10000;
+    sqlite3_result_int64(context, sqlite3_int64(yearDays) + monthDays + day + leapCorrection - 2442112);
+}
+
 sqlite3* connectionOf(const QVariant& handle) {
     sqlite3* db =
         qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
@@ -491,7 +535,9 @@ void SqliteDialect::registerFunctions(const QVariant& handle) {
                                 nullptr, nullptr) == SQLITE_OK &&
         sqlite3_create_function(db, "velto_trunc", 2, flags, nullptr, roundFunction<RoundingRule::TowardZero>, nullptr,
                                 nullptr) == SQLITE_OK &&
-        sqlite3_create_function(db, "velto_decimal", 1, flags, nullptr, decimalFunction, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_create_function(db, "velto_decimal", 1, flags, nullptr, decimalFunction, nullptr, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_create_function(db, "velto_day", 1, flags, nullptr, dayFunction, nullptr, nullptr) == SQLITE_OK;
     if (!ok)
         throw DbError(ora::Other, QString::fromUtf8(sqlite3_errmsg(db)));
 }
@@ -527,8 +573,11 @@ int SqliteDialect::boundWorkTableMemory(Connection& c, int kib) const {
 // Text compares by its bytes already (BINARY).
 QString SqliteDialect::dayNumberSql(const QString& expr) const {
     // Every stored day and stamp begins with its day as YYYY-MM-DD: the day
-    // alone is read, without date() writing it out as text once more.
-    return QStringLiteral("CAST(julianday(SUBSTR(%1, 1, 10)) - 2440587.5 AS INTEGER)").arg(expr);
+    // alone is read, without date() writing it out as text once more, and
+    // velto_day counts it without the copy; the engine reads what it does
+    // not know.
+    return QStringLiteral("COALESCE(velto_day(%1), CAST(julianday(SUBSTR(%1, 1, 10)) - 2440587.5 AS INTEGER))")
+        .arg(expr);
 }
 
 QString SqliteDialect::dateTextSql(const QString& expr) const { return expr; }
