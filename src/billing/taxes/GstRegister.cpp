@@ -375,21 +375,22 @@ struct CodeKey {
     }
 };
 
-// A text column's codes, with the last value read: a day's bills mostly
-// repeat the bill before them in exchange, branch, states and flags, so most
+// A column's codes, with the last value read: a day's bills mostly repeat
+// the bill before them in day, exchange, branch, states and flags, so most
 // values are told by one comparison rather than a look-up.
+template <typename Value>
 class ColumnCodes {
 public:
-    int of(const QString& value, Codes<QString>& codes) {
-        if (last_ < 0 || value != lastText_) {
-            lastText_ = value;
+    int of(const Value& value, Codes<Value>& codes) {
+        if (last_ < 0 || value != lastValue_) {
+            lastValue_ = value;
             last_ = codes.of(value);
         }
         return last_;
     }
 
 private:
-    QString lastText_;
+    Value lastValue_{};
     int last_ = -1;
 };
 
@@ -554,20 +555,16 @@ private:
             return 0;
         case StateName:
         case ClientStateName:
-            // Read once: whether the master names the state keys the line,
-            // and the name itself goes into a new register row.
-            line.texts[column] = q.text(column);
-            return line.texts[column].isNull() ? 0 : 1;
+            // Whether the master names the state keys the line; the name
+            // itself is read for a new register row only.
+            return q.isNull(column) ? 0 : 1;
         case Posted:
-        case Traded: {
-            // One read for both questions: a ledger line carries only the
-            // day the register lists, or none.
-            const QVariant day = q.value(column);
-            if (day.isNull())
+        case Traded:
+            // A ledger line carries only the day the register lists, or none.
+            if (q.isNull(column))
                 return -1;
-            line.days[column - Posted] = day.toLongLong();
-            return dayCodes_.of(line.days[column - Posted]);
-        }
+            line.days[column - Posted] = q.integer(column);
+            return dayColumnCodes_[column - Posted].of(line.days[column - Posted], dayCodes_);
         default:
             line.texts[column] = q.text(column);
             return line.texts[column].isNull() ? -1 : columnCodes_[column].of(line.texts[column], textCodes_);
@@ -594,7 +591,7 @@ private:
         rowAt_.insert(key, at);
         const auto& t = line.texts;
         rows_.push_back({t[Exchange], db::dayFromNumber(line.days[dayColumn() - Posted]), t[Branch], t[Client],
-                         q.text(ClientName), t[State], t[StateName], t[ClientState], t[ClientStateName]});
+                         q.text(ClientName), t[State], q.text(StateName), t[ClientState], q.text(ClientStateName)});
         return at;
     }
 
@@ -629,8 +626,9 @@ private:
     const GstRegisterRequest& r_;
     const std::vector<QString RegisterRow::*> order_ = orderOf(r_);
     Codes<QString> textCodes_;
-    std::array<ColumnCodes, Amount0> columnCodes_;
+    std::array<ColumnCodes<QString>, Amount0> columnCodes_;
     Codes<qint64> dayCodes_;
+    std::array<ColumnCodes<qint64>, 2> dayColumnCodes_;
     std::deque<RegisterRow> rows_;
     QHash<RowKey, qsizetype> rowAt_;
     // The groups apart from their keys: most bills open a group of their
@@ -669,17 +667,24 @@ public:
 
 private:
     // A register lists thousands of clients in a few dozen states: each
-    // state's text is written once.
-    const QString& stateOf(const QString& code, const QString& name) {
+    // state's text is written once, and a client in the state of the one
+    // before is told by one comparison rather than a look-up.
+    QString stateOf(const QString& code, const QString& name) {
+        if (!lastText_.isNull() && code == lastCode_ && name == lastName_)
+            return lastText_;
         const std::pair<QString, QString> key{code, name};
         auto it = states_.constFind(key);
         if (it == states_.constEnd())
             it = states_.insert(key, stateText(code, name));
-        return *it;
+        lastCode_ = code;
+        lastName_ = name;
+        lastText_ = *it;
+        return lastText_;
     }
 
     const GstRegisterRequest& r_;
     QHash<std::pair<QString, QString>, QString> states_;
+    QString lastCode_, lastName_, lastText_;
 };
 
 // The month-wise register from the date-wise rows: each month's sums in
