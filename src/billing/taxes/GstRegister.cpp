@@ -643,26 +643,33 @@ class RowShapes {
 public:
     explicit RowShapes(const GstRegisterRequest& r) : r_(r) {}
 
-    QVariantList of(const RegisterRow& k) {
+    // One row's values, written over the last row's: a register of 10,000
+    // clients shapes 680,000 values, and an amount written over an amount
+    // is stored in place. A sink that keeps a row keeps its own copy, which
+    // the next row leaves as it was.
+    const QVariantList& of(const RegisterRow& k) {
         auto text = [](const QString& value) { return value.isNull() ? QVariant() : QVariant(value); };
-        QVariantList row;
-        row.reserve(gstRegisterColumns().size());
-        row << r_.from << r_.to << (r_.exchangeWise ? QVariant(k.exchange + QStringLiteral("-SX")) : QVariant());
-        row << (r_.clientWise ? QVariant() : QVariant(k.day));
-        row << (r_.clientWise && r_.branchWise ? text(k.branch) : QVariant());
-        row << (r_.clientWise ? text(k.client) : QVariant()) << (r_.clientWise ? text(k.name) : QVariant());
-        if (r_.clientWise && r_.stateWise)
-            row << stateOf(k.state, k.stateName) << stateOf(k.clientState, k.clientStateName);
-        else
-            row << QVariant() << QVariant();
-        // Made in place: a register of 10,000 clients shapes 590,000 amounts.
+        if (row_.isEmpty())
+            row_.resize(gstRegisterColumns().size());
+        QVariant* out = row_.data();
+        out[0] = r_.from;
+        out[1] = r_.to;
+        out[2] = r_.exchangeWise ? QVariant(k.exchange + QStringLiteral("-SX")) : QVariant();
+        out[3] = r_.clientWise ? QVariant() : QVariant(k.day);
+        out[4] = r_.clientWise && r_.branchWise ? text(k.branch) : QVariant();
+        out[5] = r_.clientWise ? text(k.client) : QVariant();
+        out[6] = r_.clientWise ? text(k.name) : QVariant();
+        const bool states = r_.clientWise && r_.stateWise;
+        out[7] = states ? QVariant(stateOf(k.state, k.stateName)) : QVariant();
+        out[8] = states ? QVariant(stateOf(k.clientState, k.clientStateName)) : QVariant();
+        QVariant* value = out + kPartyColumns;
         int amount = 0;
         for (const Head& h : kHeads)
             for (int i = 0; i < 5; ++i)
-                row.emplaceBack(h.carried ? k.sums[amount++] : 0.0);
+                (value++)->setValue(h.carried ? k.sums[amount++] : 0.0);
         for (int t = 0; t < 4; ++t)
-            row.emplaceBack(k.sums[amount++]);
-        return row;
+            (value++)->setValue(k.sums[amount++]);
+        return row_;
     }
 
 private:
@@ -685,6 +692,7 @@ private:
     const GstRegisterRequest& r_;
     QHash<std::pair<QString, QString>, QString> states_;
     QString lastCode_, lastName_, lastText_;
+    QVariantList row_;
 };
 
 // The month-wise register from the date-wise rows: each month's sums in

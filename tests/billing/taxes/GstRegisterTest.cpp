@@ -80,21 +80,23 @@ protected:
         ledgerLine(QStringLiteral("SGSTPAY"), QStringLiteral("C001"), 45, {}, QStringLiteral("G"));
     }
     GstRegisterRequest request() const { return {.from = day, .to = day}; }
-    // The named columns of each row, "|" between them; amounts with two decimals.
-    static QStringList show(const report::RowSource& rows, const QStringList& columns) {
+    // The named columns of a row, "|" between them; amounts with two decimals.
+    static QString cells(const QVariantList& row, const QStringList& columns) {
         const QStringList& all = gstRegisterColumns();
+        QStringList cells;
+        for (const QString& c : columns) {
+            const QVariant v = row[all.indexOf(c)];
+            cells << (v.isNull()                        ? QStringLiteral("~")
+                      : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2)
+                      : v.typeId() == QMetaType::QDate  ? v.toDate().toString(QStringLiteral("dd-MM-yyyy"))
+                                                        : v.toString());
+        }
+        return cells.join(QLatin1Char('|'));
+    }
+    // Each row as it is read.
+    static QStringList show(const report::RowSource& rows, const QStringList& columns) {
         QStringList out;
-        rows.open([&](const QVariantList& row) {
-            QStringList cells;
-            for (const QString& c : columns) {
-                const QVariant v = row[all.indexOf(c)];
-                cells << (v.isNull()                        ? QStringLiteral("~")
-                          : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2)
-                          : v.typeId() == QMetaType::QDate  ? v.toDate().toString(QStringLiteral("dd-MM-yyyy"))
-                                                            : v.toString());
-            }
-            out << cells.join(QLatin1Char('|'));
-        });
+        rows.open([&](const QVariantList& row) { out << cells(row, columns); });
         return out;
     }
 };
@@ -131,6 +133,21 @@ TEST_F(GstRegisterTest, ClientWiseFromTheHandWorkedDay) {
                   // C003's are inter-state
                   "NSE-SX|B1|C003|27-Maharashtra|24-Gujarat|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"
                   "100.00|0.00|0.00|18.00|0.00|0.00|0.00|18.00|0.00"}));
+}
+
+// A sink that keeps the rows (an export collects them all before it writes)
+// keeps each as it was read, whatever the rows after it hold.
+TEST_F(GstRegisterTest, RowsASinkKeepsStayAsTheyWereRead) {
+    handWorkedDay();
+    GstRegisterRequest r = request();
+    r.clientWise = r.stateWise = r.branchWise = r.exchangeWise = true;
+    const QStringList columns{"STN", "BRANCH", "CLIENT", "STATE", "CLSTATE", "BROK", "SOFT", "CALL", "CGST", "IGST"};
+    const report::RowSource rows = gstRegister(session, r);
+    QStringList kept;
+    for (const QVariantList& row : rows.collect().rows)
+        kept << cells(row, columns);
+    EXPECT_GT(kept.size(), 1);
+    EXPECT_EQ(kept, show(rows, columns));
 }
 
 TEST_F(GstRegisterTest, ReportTypesAndFilters) {
