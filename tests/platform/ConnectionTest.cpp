@@ -80,6 +80,7 @@ TEST_F(ConnectionTest, TypedReadsGiveWhatTheValueGivesForEveryKindOfValue) {
         {"N * 4", false, 10, 10, "10"},
         {"'12.50'", false, 12.5, 0, "12.50"},
         {"A", false, 0, 0, "x"},
+        {"'Grüße'", false, 0, 0, "Grüße"},
         {"''", false, 0, 0, ""},
         {"NULL", true, 0, 0, nullptr},
         {"CAST(NULL AS NUMERIC)", true, 0, 0, nullptr},
@@ -87,7 +88,7 @@ TEST_F(ConnectionTest, TypedReadsGiveWhatTheValueGivesForEveryKindOfValue) {
     };
     QStringList columns;
     for (const TypedCase& c : cases)
-        columns << QStringLiteral("%1 AS C%2").arg(QLatin1String(c.expression)).arg(columns.size());
+        columns << QStringLiteral("%1 AS C%2").arg(QString::fromUtf8(c.expression)).arg(columns.size());
     Query q = db().query(QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), table("T")));
     ASSERT_TRUE(q.next());
     const Row row = q.row();

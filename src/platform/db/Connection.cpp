@@ -3,6 +3,7 @@
 #include "Dialect.h"
 #include "Identifier.h"
 #include "PostgresDialect.h"
+#include "PostgresRows.h"
 #include "SqliteDialect.h"
 #include "SqliteRows.h"
 
@@ -121,6 +122,8 @@ Query::Query(QSqlQuery query, const Dialect& dialect, QString sql)
     : query_(std::make_unique<QSqlQuery>(std::move(query))), dialect_(&dialect), sql_(std::move(sql)) {
     if (query_->driver()->dbmsType() == QSqlDriver::SQLite)
         sqliteRows_ = std::make_unique<SqliteRows>(*query_);
+    else if (query_->driver()->dbmsType() == QSqlDriver::PostgreSQL)
+        postgresRows_ = std::make_unique<PostgresRows>(*query_);
 }
 
 Query::~Query() = default;
@@ -180,19 +183,39 @@ QVariant Query::rawValue(int column) const {
 QVariant Query::rawValue(const QString& column) const { return rawValue(columnIndex(column)); }
 
 bool Query::nullAt(int column) const {
-    return sqliteRows_ ? sqliteRows_->isNull(checked(column)) : RowAccessors::nullAt(column);
+    if (sqliteRows_)
+        return sqliteRows_->isNull(checked(column));
+    if (postgresRows_)
+        if (const std::optional<bool> null = postgresRows_->isNull(checked(column)))
+            return *null;
+    return RowAccessors::nullAt(column);
 }
 
 QString Query::textAt(int column) const {
-    return sqliteRows_ ? sqliteRows_->text(checked(column)) : RowAccessors::textAt(column);
+    if (sqliteRows_)
+        return sqliteRows_->text(checked(column));
+    if (postgresRows_)
+        if (std::optional<QString> text = postgresRows_->text(checked(column)))
+            return *std::move(text);
+    return RowAccessors::textAt(column);
 }
 
 double Query::numberAt(int column) const {
-    return sqliteRows_ ? sqliteRows_->number(checked(column)) : RowAccessors::numberAt(column);
+    if (sqliteRows_)
+        return sqliteRows_->number(checked(column));
+    if (postgresRows_)
+        if (const std::optional<double> number = postgresRows_->number(checked(column)))
+            return *number;
+    return RowAccessors::numberAt(column);
 }
 
 qint64 Query::integerAt(int column) const {
-    return sqliteRows_ ? sqliteRows_->integer(checked(column)) : RowAccessors::integerAt(column);
+    if (sqliteRows_)
+        return sqliteRows_->integer(checked(column));
+    if (postgresRows_)
+        if (const std::optional<qint64> integer = postgresRows_->integer(checked(column)))
+            return *integer;
+    return RowAccessors::integerAt(column);
 }
 
 // ---- Connection ------------------------------------------------------------

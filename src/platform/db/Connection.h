@@ -24,6 +24,7 @@ namespace velto::db {
 
 class Dialect;
 class SqliteRows;
+class PostgresRows;
 
 // One row read from a query, kept after the query moves on.
 class Row : public RowAccessors<Row> {
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<QSqlQuery> query_;
     // An embedded database's rows, read without the driver's cache.
     std::unique_ptr<SqliteRows> sqliteRows_;
+    std::unique_ptr<PostgresRows> postgresRows_;
     const Dialect* dialect_;
     QString sql_;
     mutable std::unique_ptr<QSqlRecord> columns_;

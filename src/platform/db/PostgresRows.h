@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QSqlQuery;
+
+namespace velto::db {
+
+// The current row of a server's query, read from the result the driver
+// holds: the driver makes a value of every column it is asked for, parsing
+// each number into it, and a register of 200,000 bills spent nearly half of
+// its time there. What cannot be read here exactly as the driver would give
+// it (off a row, another kind of column, text beyond ASCII, a number the
+// driver itself would truncate) is left to the driver: nullopt.
+class PostgresRows {
+public:
+    explicit PostgresRows(const QSqlQuery& query) : query_(query) {}
+
+    std::optional<bool> isNull(int column) const;
+    std::optional<QString> text(int column) const;
+    std::optional<double> number(int column) const;
+    std::optional<qint64> integer(int column) const;
+
+private:
+    const QSqlQuery& query_;
+};
+
+}  // namespace velto::db
