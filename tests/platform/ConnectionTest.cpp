@@ -66,40 +66,100 @@ void expectTypedReads(const Read& read, const Column& column, const TypedCase& e
     EXPECT_EQ(text.isNull(), readText(value).isNull());
 }
 
+// The expressions the typed reads are tried on; the last take bound values.
+const TypedCase kTypedCases[] = {
+    {"42", false, 42, 42, "42"},
+    {"9007199254740993", false, 9007199254740992.0, 9007199254740993, "9007199254740993"},
+    {"2.5", false, 2.5, 3, "2.5"},
+    {"-2.5", false, -2.5, -3, "-2.5"},
+    {"N", false, 2.5, 3, "2.5"},
+    {"N * 4", false, 10, 10, "10"},
+    {"'12.50'", false, 12.5, 0, "12.50"},
+    {"A", false, 0, 0, "x"},
+    {"'Grüße'", false, 0, 0, "Grüße"},
+    {"''", false, 0, 0, ""},
+    {"NULL", true, 0, 0, nullptr},
+    {"CAST(NULL AS NUMERIC)", true, 0, 0, nullptr},
+    {"D", true, 0, 0, nullptr},
+    {"'a?b'", false, 0, 0, "a?b"},
+    {"CAST(? AS VARCHAR(10))", false, 0, 0, "Größe?"},
+    {"? + 1", false, 42, 42, "42"},
+};
+const Params kTypedValues{QStringLiteral("Größe?"), 41};
+
+// SELECT of every case from T's one row.
+QString typedSelect(const QString& from) {
+    QStringList columns;
+    for (const TypedCase& c : kTypedCases)
+        columns << QStringLiteral("%1 AS C%2").arg(QString::fromUtf8(c.expression)).arg(columns.size());
+    return QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), from);
+}
+
 // Reads by type answer as the value read back converts, by position and
 // by name, from the live result and from a row kept after it: the embedded
 // database answers them from its statement without making the value.
 TEST_F(ConnectionTest, TypedReadsGiveWhatTheValueGivesForEveryKindOfValue) {
     db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES ('x', 2.5)").arg(table("T")));
-    const TypedCase cases[] = {
-        {"42", false, 42, 42, "42"},
-        {"9007199254740993", false, 9007199254740992.0, 9007199254740993, "9007199254740993"},
-        {"2.5", false, 2.5, 3, "2.5"},
-        {"-2.5", false, -2.5, -3, "-2.5"},
-        {"N", false, 2.5, 3, "2.5"},
-        {"N * 4", false, 10, 10, "10"},
-        {"'12.50'", false, 12.5, 0, "12.50"},
-        {"A", false, 0, 0, "x"},
-        {"'Grüße'", false, 0, 0, "Grüße"},
-        {"''", false, 0, 0, ""},
-        {"NULL", true, 0, 0, nullptr},
-        {"CAST(NULL AS NUMERIC)", true, 0, 0, nullptr},
-        {"D", true, 0, 0, nullptr},
-    };
-    QStringList columns;
-    for (const TypedCase& c : cases)
-        columns << QStringLiteral("%1 AS C%2").arg(QString::fromUtf8(c.expression)).arg(columns.size());
-    Query q = db().query(QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), table("T")));
+    Query q = db().query(typedSelect(table("T")), kTypedValues);
     ASSERT_TRUE(q.next());
     const Row row = q.row();
-    for (int c = 0; c < int(std::size(cases)); ++c) {
-        SCOPED_TRACE(cases[c].expression);
+    for (int c = 0; c < int(std::size(kTypedCases)); ++c) {
+        SCOPED_TRACE(kTypedCases[c].expression);
         const QString name = QStringLiteral("c%1").arg(c);
-        expectTypedReads(q, c, cases[c], q.value(c));
-        expectTypedReads(q, name, cases[c], q.value(c));
-        expectTypedReads(row, c, cases[c], q.value(c));
-        expectTypedReads(row, name, cases[c], q.value(c));
+        expectTypedReads(q, c, kTypedCases[c], q.value(c));
+        expectTypedReads(q, name, kTypedCases[c], q.value(c));
+        expectTypedReads(row, c, kTypedCases[c], q.value(c));
+        expectTypedReads(row, name, kTypedCases[c], q.value(c));
     }
+}
+
+// A result read by type alone (on a server, its rows as the server sends
+// them) answers as the value read through the driver converts; a read it
+// does not give is refused rather than answered empty.
+TEST_F(ConnectionTest, AResultReadByTypeAloneGivesWhatTheValueGives) {
+    db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES ('x', 2.5)").arg(table("T")));
+    const std::optional<Row> values = db().queryRow(typedSelect(table("T")), kTypedValues);
+    ASSERT_TRUE(values);
+    const qint64 before = db().statementCount();
+    Query q = db().queryTyped(typedSelect(table("T")), kTypedValues);
+    EXPECT_EQ(db().statementCount(), before + 1);
+    EXPECT_EQ(q.columnCount(), int(std::size(kTypedCases)));
+    ASSERT_TRUE(q.next());
+    for (int c = 0; c < int(std::size(kTypedCases)); ++c) {
+        SCOPED_TRACE(kTypedCases[c].expression);
+        expectTypedReads(q, c, kTypedCases[c], values->value(c));
+        expectTypedReads(q, QStringLiteral("c%1").arg(c), kTypedCases[c], values->value(c));
+    }
+    if (db().engine() == Engine::Postgres) {
+        EXPECT_THROW(q.row(), DbError);
+        EXPECT_THROW(q.value(0), DbError);
+    }
+    EXPECT_FALSE(q.next());
+    EXPECT_FALSE(q.next());
+}
+
+// Rows read by type come in order, a result left half read leaves the
+// connection free, and one whose rest another statement took fails rather
+// than ending early.
+TEST_F(ConnectionTest, AResultReadByTypeIsReadWholeOrFails) {
+    for (const char* a : {"a", "b", "c"})
+        db().execute(QStringLiteral("INSERT INTO %1 (A, N) VALUES (?, 1)").arg(table("T")), {QString::fromLatin1(a)});
+    const QString select = QStringLiteral("SELECT A FROM %1 WHERE N = ? ORDER BY A").arg(table("T"));
+    QStringList read;
+    for (Query q = db().queryTyped(select, {1}); q.next();)
+        read << q.text(0);
+    EXPECT_EQ(read, (QStringList{"a", "b", "c"}));
+    {
+        Query q = db().queryTyped(select, {1});
+        ASSERT_TRUE(q.next());
+    }
+    EXPECT_EQ(count("T"), 3);
+    if (db().engine() != Engine::Postgres)
+        return;  // an embedded database reads statements side by side
+    Query q = db().queryTyped(select, {1});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(count("T"), 3);
+    EXPECT_THROW(q.next(), DbError);
 }
 
 TEST_F(ConnectionTest, ADateNotSetIsStoredAsNull) {
@@ -186,16 +246,22 @@ TEST_F(ConnectionTest, EngineErrorsCarryTheOracleCodes) {
         {QStringLiteral("SELECT NO_SUCH_COLUMN FROM %1").arg(table("T")), ora::NoSuchColumn},
         {QStringLiteral("INSERT INTO %1 (A) VALUES ('k')").arg(table("T")), ora::UniqueViolated},
     };
-    for (const auto& c : cases) {
-        try {
-            db().execute(c.sql);
-            ADD_FAILURE() << c.sql.toStdString();
-        } catch (const DbError& e) {
-            EXPECT_EQ(e.code(), QLatin1String(c.code)) << e.what();
-            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QLatin1String(c.code) + QStringLiteral(": ")));
-            EXPECT_GT(e.message().size(), 5) << "the engine's own message is kept";
+    for (const auto& c : cases)
+        for (const bool typed : {false, true}) {
+            if (typed && !c.sql.startsWith(QLatin1String("SELECT")))
+                continue;
+            try {
+                if (typed)
+                    db().queryTyped(c.sql);
+                else
+                    db().execute(c.sql);
+                ADD_FAILURE() << c.sql.toStdString();
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.code(), QLatin1String(c.code)) << e.what();
+                EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QLatin1String(c.code) + QStringLiteral(": ")));
+                EXPECT_GT(e.message().size(), 5) << "the engine's own message is kept";
+            }
         }
-    }
     // A single-row sub-query that finds several rows: the server refuses it;
     // SQLite takes the first row, so code that relies on the refusal checks itself.
     const QString many = QStringLiteral("SELECT (SELECT A FROM %1 WHERE N = 1) FROM %1").arg(table("T"));

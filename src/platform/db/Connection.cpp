@@ -4,6 +4,7 @@
 #include "Identifier.h"
 #include "PostgresDialect.h"
 #include "PostgresRows.h"
+#include "PostgresStream.h"
 #include "SqliteDialect.h"
 #include "SqliteRows.h"
 
@@ -14,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <atomic>
@@ -126,20 +128,35 @@ Query::Query(QSqlQuery query, const Dialect& dialect, QString sql)
         postgresRows_ = std::make_unique<PostgresRows>(*query_);
 }
 
+Query::Query(std::unique_ptr<PostgresStream> stream, const Dialect& dialect, QString sql)
+    : stream_(std::move(stream)), dialect_(&dialect), sql_(std::move(sql)) {
+    postgresRows_ = std::make_unique<PostgresRows>(*stream_);
+}
+
 Query::~Query() = default;
 Query::Query(Query&&) noexcept = default;
 Query& Query::operator=(Query&&) noexcept = default;
 
 bool Query::next() {
-    if (sqliteRows_ ? sqliteRows_->next() : query_->next())
+    if (stream_ ? stream_->next() : sqliteRows_ ? sqliteRows_->next() : query_->next())
         return true;
-    const QSqlError error = sqliteRows_ ? sqliteRows_->lastError() : query_->lastError();
+    const QSqlError error = stream_       ? stream_->lastError()
+                            : sqliteRows_ ? sqliteRows_->lastError()
+                                          : query_->lastError();
     if (error.isValid())
         throw dialect_->translate(error, sql_);
     return false;
 }
 
-bool Query::onRow() const { return sqliteRows_ ? sqliteRows_->onRow() : query_->isValid(); }
+bool Query::onRow() const {
+    return stream_ ? stream_->onRow() : sqliteRows_ ? sqliteRows_->onRow() : query_->isValid();
+}
+
+const QSqlQuery& Query::driverQuery() const {
+    if (!query_)
+        throw DbError(ora::Other, QStringLiteral("a result read by type gives no other reads"), sql_);
+    return *query_;
+}
 
 Row Query::row() const {
     QVariantList values;
@@ -149,6 +166,11 @@ Row Query::row() const {
 }
 
 const QSqlRecord& Query::columns() const {
+    if (!columns_ && stream_) {
+        columns_ = std::make_unique<QSqlRecord>();
+        for (const QString& name : stream_->columnNames())
+            columns_->append(QSqlField(name));
+    }
     if (!columns_)
         columns_ = std::make_unique<QSqlRecord>(query_->record());
     return *columns_;
@@ -159,7 +181,7 @@ int Query::columnCount() const { return columns().count(); }
 QString Query::columnName(int column) const { return columns().fieldName(column).toUpper(); }
 
 FieldKind Query::fieldKind(int column) const {
-    return dialect_->fieldKind(*query_, checked(column), onRow() ? rawValue(column) : QVariant());
+    return dialect_->fieldKind(driverQuery(), checked(column), onRow() ? rawValue(column) : QVariant());
 }
 
 int Query::checked(int column) const {
@@ -177,7 +199,7 @@ int Query::columnIndex(const QString& column) const {
 
 QVariant Query::rawValue(int column) const {
     const int c = checked(column);
-    return sqliteRows_ ? sqliteRows_->value(c) : query_->value(c);
+    return sqliteRows_ ? sqliteRows_->value(c) : driverQuery().value(c);
 }
 
 QVariant Query::rawValue(const QString& column) const { return rawValue(columnIndex(column)); }
@@ -451,6 +473,28 @@ Query Connection::query(const QString& sql, const Params& params) {
     // A read snapshot writes nothing while its report reads: its queries stream.
     const bool buffered = engine() == Engine::Postgres && depth_ > 0 && !snapshot_;
     return spoilingOnFailure([&] { return Query(run(sql, params, buffered), *dialect_, sql); });
+}
+
+Query Connection::queryTyped(const QString& sql, const Params& params) {
+    const bool buffered = depth_ > 0 && !snapshot_;
+    if (engine() != Engine::Postgres || buffered || params.isNamed())
+        return query(sql, params);
+    return spoilingOnFailure([&] {
+        QVariantList values;
+        for (const auto& item : params.items())
+            values << boundValue(item.second, engine());
+        // The driver names the type by the struct behind libpq's typedef.
+        const QVariant handle = driverHandle();
+        pg_conn* connection =
+            qstrcmp(handle.typeName(), "pg_conn*") == 0 ? *static_cast<pg_conn* const*>(handle.constData()) : nullptr;
+        std::unique_ptr<PostgresStream> stream = PostgresStream::open(connection, sql, values);
+        if (!stream)
+            return Query(run(sql, params), *dialect_, sql);
+        ++statements_;
+        if (stream->lastError().isValid())
+            throw dialect_->translate(stream->lastError(), sql);
+        return Query(std::move(stream), *dialect_, sql);
+    });
 }
 
 std::optional<Row> Connection::queryRow(const QString& sql, const Params& params) {

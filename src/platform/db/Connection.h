@@ -25,6 +25,7 @@ namespace velto::db {
 class Dialect;
 class SqliteRows;
 class PostgresRows;
+class PostgresStream;
 
 // One row read from a query, kept after the query moves on.
 class Row : public RowAccessors<Row> {
@@ -51,6 +52,8 @@ private:
 class Query : public RowAccessors<Query> {
 public:
     Query(QSqlQuery query, const Dialect& dialect, QString sql);
+    // A server's rows as it sends them, read through the typed reads alone.
+    Query(std::unique_ptr<PostgresStream> stream, const Dialect& dialect, QString sql);
     ~Query();
     Query(Query&&) noexcept;
     Query& operator=(Query&&) noexcept;
@@ -81,8 +84,11 @@ private:
     // record afresh on every call, which cost seconds over a day's rows.
     const QSqlRecord& columns() const;
     bool onRow() const;
+    // A stream has no driver's query behind it.
+    const QSqlQuery& driverQuery() const;
 
     std::unique_ptr<QSqlQuery> query_;
+    std::unique_ptr<PostgresStream> stream_;
     // An embedded database's rows, read without the driver's cache.
     std::unique_ptr<SqliteRows> sqliteRows_;
     std::unique_ptr<PostgresRows> postgresRows_;
@@ -122,6 +128,12 @@ public:
     int executeIsolated(const QString& sql, const Params& params = {});
     // A result set, read forward only.
     Query query(const QString& sql, const Params& params = {});
+    // As query, for a result read through the typed reads alone (isNull,
+    // text, number, integer, by position or name; any other read throws):
+    // a server sends its rows while it works on the rest, where the
+    // driver's statements with values are finished whole before their
+    // first row.
+    Query queryTyped(const QString& sql, const Params& params = {});
     // The first row, or nothing when the query returns none.
     std::optional<Row> queryRow(const QString& sql, const Params& params = {});
     // The first column of the first row; Null when there is no row.
