@@ -720,7 +720,7 @@ report::RowSource gstRegister(const Session& s, const GstRegisterRequest& r) {
     const GstRegisterQuery query = gstRegisterQuery(s, r);
     return report::RowSource(gstRegisterColumns(), [&s, r, query](const report::RowSource::Sink& sink) {
         RegisterFold fold(r);
-        for (db::Query q = s.db().query(query.sql, query.params); q.next();)
+        for (db::Query q = s.db().queryTyped(query.sql, query.params); q.next();)
             fold.add(q);
         const std::vector<const RegisterRow*> rows = fold.rows();
         RowShapes shapes(r);
