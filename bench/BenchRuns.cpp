@@ -20,16 +20,30 @@ void printFigures(const QList<double>& figures) {
     std::printf("\n");
 }
 
+namespace {
+
+// One run of this program with `arguments`: what it printed.
+QString outputOf(const QStringList& arguments) {
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        qFatal("the run %s failed: %s", qPrintable(arguments.join(u' ')), process.readAllStandardError().constData());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+template <typename T>
+T medianOfValues(QList<T> each) {
+    std::sort(each.begin(), each.end());
+    return each[each.size() / 2];
+}
+
+}  // namespace
+
 QList<double> medianOf(const QStringList& arguments, int count) {
     QList<QList<double>> runs;
     for (int i = 0; i < count; ++i) {
-        QProcess process;
-        process.start(QCoreApplication::applicationFilePath(), arguments);
-        if (!process.waitForFinished(-1) || process.exitCode() != 0)
-            qFatal("the run %s failed: %s", qPrintable(arguments.join(u' ')),
-                   process.readAllStandardError().constData());
         QList<double> figures;
-        for (const QByteArray& figure : process.readAllStandardOutput().trimmed().split(' '))
+        for (const QString& figure : outputOf(arguments).trimmed().split(u' '))
             figures << figure.toDouble();
         runs << figures;
     }
@@ -38,22 +52,25 @@ QList<double> medianOf(const QStringList& arguments, int count) {
         QList<double> each;
         for (const QList<double>& run : runs)
             each << run.value(f);
-        std::sort(each.begin(), each.end());
-        medians << each[each.size() / 2];
+        medians << medianOfValues(each);
     }
     return medians;
 }
 
 QHash<QString, std::pair<double, qint64>> namedFiguresOf(const QStringList& arguments) {
-    QProcess run;
-    run.start(QCoreApplication::applicationFilePath(), arguments);
-    run.waitForFinished(-1);
+    QHash<QString, std::pair<QList<double>, QList<qint64>>> runs;
+    for (int i = 0; i < 3; ++i)
+        for (const QString& line : outputOf(arguments).split(QLatin1Char('\n'))) {
+            const QStringList parts = line.split(QLatin1Char('\t'));
+            if (parts.size() != 3)
+                continue;
+            auto& [seconds, statements] = runs[parts[0]];
+            seconds << parts[1].toDouble();
+            statements << parts[2].toLongLong();
+        }
     QHash<QString, std::pair<double, qint64>> figures;
-    for (const QString& line : QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const QStringList parts = line.split(QLatin1Char('\t'));
-        if (parts.size() == 3)
-            figures.insert(parts[0], {parts[1].toDouble(), parts[2].toLongLong()});
-    }
+    for (auto run = runs.cbegin(); run != runs.cend(); ++run)
+        figures.insert(run.key(), {medianOfValues(run->first), medianOfValues(run->second)});
     return figures;
 }
 

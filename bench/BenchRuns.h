@@ -18,9 +18,9 @@ QList<double> medianOfThree(const QStringList& arguments);
 // Prints the figures of one run on one line, as medianOf reads them.
 void printFigures(const QList<double>& figures);
 
-// Runs this program again with `arguments`, once, and reads the named
-// figures it prints a line each: name, seconds and statements, separated by
-// tabs.
+// Runs this program again with `arguments`, three times, and reads the
+// named figures it prints a line each: name, seconds and statements,
+// separated by tabs; the median of each.
 QHash<QString, std::pair<double, qint64>> namedFiguresOf(const QStringList& arguments);
 // Prints a table of those figures, a phase a line: its seconds, their ratio
 // to its yardstick's and its statements.
