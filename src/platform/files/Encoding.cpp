@@ -45,8 +45,21 @@ void appendEncodedText(QStringView text, Encoding encoding, QByteArray& bytes) {
     const qsizetype start = bytes.size();
     bytes.resize(start + text.size());
     char* out = bytes.data() + start;
+    const char16_t* in = text.utf16();
+    // Codes, names and addresses are nearly always plain ASCII: such a text
+    // is told and copied in two plain passes, which the compiler runs many
+    // characters at a time, rather than a character at a time through the
+    // table.
+    char16_t all = 0;
     for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = singleByte(text[i].unicode(), encoding);
+        all |= in[i];
+    if (all < 0x80) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            out[i] = static_cast<char>(in[i]);
+        return;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = singleByte(in[i], encoding);
 }
 
 }  // namespace velto::files

@@ -31,6 +31,14 @@ TEST(TextFileWriter, EveryLineEndsInItsOwnEncodingAndTheFileAppearsOnlyOnCommit)
          QStringLiteral("\r\n"),
          {QStringLiteral("RAM\u00C9|1"), QString(), QStringLiteral("\u20AC")},
          QByteArray("RAM\xC9|1\r\n\r\n\x80\r\n")},
+        // A plain ASCII line beside lines that are not, and a character the
+        // code page lacks.
+        {"Windows-1252, ASCII lines and others",
+         Encoding::Windows1252,
+         TextFileWriter::ByteOrderMark::None,
+         QStringLiteral("\r\n"),
+         {QStringLiteral("ABC|12"), QStringLiteral("\u0100x"), QStringLiteral("~\u007F"), QStringLiteral("\u00FF")},
+         QByteArray("ABC|12\r\n?x\r\n~\x7F\r\n\xFF\r\n")},
         {"UTF-8, LF",
          Encoding::Utf8,
          TextFileWriter::ByteOrderMark::None,
