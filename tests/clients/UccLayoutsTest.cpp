@@ -132,6 +132,55 @@ void expectFields(const QList<QStringList>& records, const std::vector<Expected>
 
 using UccNseTest = test::UccFixture;
 
+// The fields every client's record shares are joined once; the record must
+// still read as one formed field by field: every separator in its place, a
+// run of fields repeating its value, and a separator, CR or LF inside a
+// constant or a value written as a blank.
+TEST_F(UccNseTest, ARecordKeepsEveryFieldInItsPlaceWhateverItsValues) {
+    struct Case {
+        char separator;
+        const char *x, *y, *line;
+    };
+    const Case cases[] = {
+        {'|', "p|q", "r", "||A B  C|p q|r|r|r|E||"},
+        {'|', "", "", "||A B  C|||||E||"},
+        {'|', "s\r\nt", "u,v", "||A B  C|s  t|u,v|u,v|u,v|E||"},
+        {',', "p|q", "u,v", ",,A|B  C,p|q,u v,u v,u v,E,,"},
+    };
+    for (const Case& c : cases) {
+        RegistrationLayout layout{QStringLiteral("test"),
+                                  QLatin1Char(c.separator),
+                                  HeaderKind::None,
+                                  {{QStringLiteral("client"),
+                                    {blanks(1, 2),
+                                     {3, constant(QStringLiteral("A|B\r\nC"))},
+                                     {4, column(QStringLiteral("X"))},
+                                     Field(5, 7, column(QStringLiteral("Y"))),
+                                     {8, constant(QStringLiteral("E"))},
+                                     blanks(9, 10)},
+                                    {}}}};
+        const QStringList columns = columnsRead(layout);
+        QHash<QString, int> places;
+        QStringList selected;
+        db::Params values;
+        for (const QString& name : columns) {
+            places.insert(name, int(places.size()));
+            selected << QStringLiteral("CAST(? AS VARCHAR(20))");
+            values.add(name == QLatin1String("X")   ? QString::fromLatin1(c.x)
+                       : name == QLatin1String("Y") ? QString::fromLatin1(c.y)
+                                                    : name);
+        }
+        const std::vector<ColumnReading> reading = placeColumns(layout, places);
+        auto q = db().query(QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")), values);
+        ASSERT_TRUE(q.next());
+        ClientRow row(q, places, reading, false);
+        row.read();
+        QString line = QStringLiteral("left from the last record");
+        RecordForm(layout.records.front(), layout.separator).form(row, line);
+        EXPECT_EQ(line, QLatin1String(c.line)) << c.line;
+    }
+}
+
 TEST_F(UccNseTest, TheNewLayoutWritesEveryClientIn263Fields) {
     // The person's second address line holds a "|"; the firm is inactive on
     // NSE and stays out of the new layout alone.

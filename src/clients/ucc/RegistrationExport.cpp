@@ -238,6 +238,9 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         selected << selectedColumn(name);
     }
     const std::vector<ColumnReading> reading = placeColumns(layout, places);
+    std::vector<RecordForm> forms;
+    for (const RecordLayout& record : layout.records)
+        forms.emplace_back(record, layout.separator);
 
     // The selection once, into the numbered list of the clients written: the
     // marks then take exactly these, whoever begins to match meanwhile. The
@@ -270,7 +273,6 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
                              "SELECT %1 FROM %2 F JOIN %3 P ON P.PAR_CODE = F.PARTY_CD WHERE F.ROW_ID > ? AND "
                              "F.ROW_ID <= ? ORDER BY F.ROW_ID")
                              .arg(selected.join(QStringLiteral(", ")), kWritten, clients);
-    const int nameColumn = places.value(QStringLiteral("PAR_NAME"));
     qint64 found = 0;
     QString line;
     for (qint64 from = 0; from < result.clients; from += kClientsPerRead) {
@@ -278,11 +280,10 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         ClientRow row(q, places, reading, request.shortCode);
         for (; q.next(); ++found) {
             row.read();
-            row.setName(splitFullName(row.text(nameColumn)));
             const QChar category = row.panCategory();
-            for (const RecordLayout& record : layout.records)
-                if (category.isNull() || !record.notForCategories.contains(category)) {
-                    formRecord(record, layout.separator, row, line);
+            for (size_t r = 0; r < layout.records.size(); ++r)
+                if (category.isNull() || !layout.records[r].notForCategories.contains(category)) {
+                    forms[r].form(row, line);
                     file.writeLine(line);
                 }
         }

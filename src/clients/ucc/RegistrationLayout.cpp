@@ -7,6 +7,7 @@
 namespace velto::clients::ucc {
 
 void ClientRow::read() {
+    name_.reset();
     const size_t columns = std::min(size_t(query_.columnCount()), reading_.size());
     texts_.resize(columns);
     dates_.resize(columns);
@@ -25,6 +26,12 @@ const QString& ClientRow::text(int column) const {
 
 QDate ClientRow::date(int column) const {
     return column < 0 || size_t(column) >= dates_.size() ? QDate() : dates_[size_t(column)];
+}
+
+const FullName& ClientRow::name() const {
+    if (!name_)
+        name_ = splitFullName(text(nameColumn_));
+    return *name_;
 }
 
 QChar ClientRow::panCategory() const {
@@ -238,6 +245,15 @@ void appendValue(QString& line, const Source& s, const ClientRow& row) {
     }
 }
 
+// A separator, CR or LF from `from` on written as a blank, in the line,
+// which is this record's own, so that a value shared with the query's row
+// is never copied to be changed.
+void blankSeparators(QString& line, qsizetype from, QChar separator) {
+    for (qsizetype i = from; i < line.size(); ++i)
+        if (const QChar c = line.at(i); c == separator || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            line[i] = QLatin1Char(' ');
+}
+
 }  // namespace
 
 QStringList columnsRead(const RegistrationLayout& layout) {
@@ -259,23 +275,48 @@ std::vector<ColumnReading> placeColumns(RegistrationLayout& layout, const QHash<
     return reading;
 }
 
-void formRecord(const RecordLayout& record, QChar separator, const ClientRow& row, QString& line) {
-    line.truncate(0);
+RecordForm::RecordForm(const RecordLayout& record, QChar separator) : separator_(separator) {
+    QString same;
     for (const Field& field : record.fields) {
-        if (&field != &record.fields.front())
-            line += separator;
+        const bool first = &field == &record.fields.front();
+        if (field.source.kind != Source::Kind::Constant) {
+            if (!first)
+                same += separator;
+            if (!same.isEmpty())
+                pieces_.push_back({same});
+            same.clear();
+            pieces_.push_back({QString(), &field.source, field.last - field.first + 1});
+            continue;
+        }
+        QString value = field.source.text;
+        blankSeparators(value, 0, separator);
+        for (int n = field.first; n <= field.last; ++n) {
+            if (!first || n > field.first)
+                same += separator;
+            same += value;
+        }
+    }
+    if (!same.isEmpty())
+        pieces_.push_back({same});
+}
+
+void RecordForm::form(const ClientRow& row, QString& line) const {
+    line.truncate(0);
+    for (const Piece& piece : pieces_) {
+        if (!piece.source) {
+            line += piece.text;
+            continue;
+        }
         const qsizetype from = line.size();
-        appendValue(line, field.source, row);
-        // Blanked in the line, which is this record's own, so that the value
-        // shared with the query's row is never copied to be changed.
-        for (qsizetype i = from; i < line.size(); ++i)
-            if (const QChar c = line.at(i); c == separator || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-                line[i] = QLatin1Char(' ');
+        appendValue(line, *piece.source, row);
+        blankSeparators(line, from, separator_);
         // A run of fields of one source repeats the value just written.
-        const QString repeated = field.last > field.first ? line.sliced(from) : QString();
-        for (int n = field.first; n < field.last; ++n) {
-            line += separator;
-            line += repeated;
+        if (piece.fields > 1) {
+            const QString repeated = line.sliced(from);
+            for (int n = 1; n < piece.fields; ++n) {
+                line += separator_;
+                line += repeated;
+            }
         }
     }
 }

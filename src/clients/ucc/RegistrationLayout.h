@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QHash>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace velto::clients::ucc {
@@ -26,7 +27,8 @@ public:
           columns_(columns),
           reading_(reading),
           pan_(columns.value(QStringLiteral("ITAXNO"), -1)),
-          code_(columns.value(shortCode ? QStringLiteral("SHORTCODE") : QStringLiteral("PAR_CODE"), -1)) {}
+          code_(columns.value(shortCode ? QStringLiteral("SHORTCODE") : QStringLiteral("PAR_CODE"), -1)),
+          nameColumn_(columns.value(QStringLiteral("PAR_NAME"), -1)) {}
 
     // Takes the query's current row. Each column is read once, however many
     // fields of however many records show it, and only as they show it: a
@@ -42,18 +44,19 @@ public:
     // The code the exchange knows him by: the client code, or his short
     // code there.
     const QString& code() const { return text(code_); }
-    const FullName& name() const { return name_; }
-    void setName(FullName name) { name_ = std::move(name); }
+    // His name cut in three, once a row and only for a layout that writes
+    // its parts.
+    const FullName& name() const;
 
 private:
     const db::Query& query_;
     const QHash<QString, int>& columns_;
     const std::vector<ColumnReading>& reading_;
     // Every record asks for these: found once, not by name a record at a time.
-    int pan_, code_;
+    int pan_, code_, nameColumn_;
     std::vector<QString> texts_;
     std::vector<QDate> dates_;
-    FullName name_;
+    mutable std::optional<FullName> name_;
 };
 
 // How a date is written: "05-JUL-2013", "05072013" or "05/07/2013", in
@@ -150,10 +153,31 @@ QStringList columnsRead(const RegistrationLayout& layout);
 // by its place.
 std::vector<ColumnReading> placeColumns(RegistrationLayout& layout, const QHash<QString, int>& columns);
 
-// The record for `row` in `line`, its fields joined by `separator`. A
-// separator, CR or LF inside a value is written as a blank: the formats know
-// no quoting, and one would shift every later field. The line is the
-// caller's, kept from record to record so that its room is made once.
-void formRecord(const RecordLayout& record, QChar separator, const ClientRow& row, QString& line);
+// A record as it is formed client after client, its fields joined by the
+// separator. A separator, CR or LF inside a value is written as a blank:
+// the formats know no quoting, and one would shift every later field. What
+// is the same in every client's record (constants, runs of empty fields and
+// the separators between them) is joined once here: a record of 263 fields,
+// most of them empty, then appends a text per field that changes rather
+// than a separator and a value per field.
+class RecordForm {
+public:
+    // `record`, its columns placed, must outlive the form.
+    RecordForm(const RecordLayout& record, QChar separator);
+    // The record for `row` in `line`, which is the caller's, kept from
+    // record to record so that its room is made once.
+    void form(const ClientRow& row, QString& line) const;
+
+private:
+    // Either a text written as it stands, or the field of a source whose
+    // value is repeated over `fields` fields.
+    struct Piece {
+        QString text;
+        const Source* source = nullptr;
+        int fields = 0;
+    };
+    QChar separator_;
+    std::vector<Piece> pieces_;
+};
 
 }  // namespace velto::clients::ucc
