@@ -225,14 +225,70 @@ bool StagingWriter::read(int column, const StagedTrade& trade) {
     return true;
 }
 
+void StagedRows::clear() {
+    values_.clear();
+    texts_.clear();
+    checked_.clear();
+    rows_ = 0;
+}
+
 void StagingWriter::add(const StagedTrade& trade) {
-    // Every value is read before any is written: a line with a value the
+    added_.clear();
+    if (prepare(trade, added_))
+        write(added_);
+}
+
+bool StagingWriter::prepare(const StagedTrade& trade, StagedRows& rows) {
+    // Every value is read before any is kept: a line with a value the
     // day's table cannot hold writes nothing.
     for (int i = 0; i < columns_.size(); ++i)
         if (!read(i, trade))
-            return;
+            return false;
     if (numbersAscend_)
         noteTradeNumber();
+    using As = StagedRows::As;
+    const auto keepText = [&](As as, QStringView view) {
+        rows.values_.push_back({as, qint32(view.size()), rows.texts_.size()});
+        rows.texts_.append(view);
+    };
+    const auto keepWhole = [&](qint64 whole) { rows.values_.push_back({As::Whole, 0, whole}); };
+    const auto keepChecked = [&](const QVariant& value) {
+        rows.values_.push_back({As::Checked, 0, qint64(rows.checked_.size())});
+        rows.checked_.push_back(value);
+    };
+    for (const Cell& cell : cells_) {
+        if (!cell.field)
+            continue;
+        switch (cell.as) {
+        case As::Null:
+            rows.values_.push_back({});
+            break;
+        case As::Text:
+        case As::NumberText:
+            keepText(cell.as, cell.text);
+            break;
+        case As::Whole:
+            keepWhole(cell.whole);
+            break;
+        case As::Day:
+            rows.values_.push_back({As::Day, 0, cell.day.toJulianDay()});
+            break;
+        case As::Checked:
+            keepChecked(cell.value);
+            break;
+        }
+    }
+    keepChecked(text(trade.validCode));
+    keepWhole(++seq_);
+    keepWhole(trade.sourceLine);
+    keepWhole(trade.oneOrderLine ? 1 : 0);
+    ++rows.rows_;
+    return true;
+}
+
+void StagingWriter::write(const StagedRows& rows) {
+    if (rows.empty())
+        return;
     if (!writer_) {
         // A column no trade gives is left out: the work table declares no
         // default, so it stays empty, without a value to write on every line.
@@ -244,35 +300,33 @@ void StagingWriter::add(const StagedTrade& trade) {
               << QStringLiteral("ONEORDER");
         writer_ = std::make_unique<loader::TableWriter>(s_.db(), loader::TableName{{}, kIncoming}, names);
     }
-    for (const Cell& cell : cells_) {
-        if (!cell.field)
-            continue;
-        switch (cell.as) {
-        case Cell::As::Null:
+    const std::size_t perRow = rows.values_.size() / std::size_t(rows.rows_);
+    const QStringView texts(rows.texts_);
+    for (std::size_t at = 0; at < rows.values_.size(); ++at) {
+        const StagedRows::Value& v = rows.values_[at];
+        switch (v.as) {
+        case StagedRows::As::Null:
             writer_->null();
             break;
-        case Cell::As::Text:
-            writer_->text(cell.text);
+        case StagedRows::As::Text:
+            writer_->text(texts.mid(v.n, v.size));
             break;
-        case Cell::As::NumberText:
-            writer_->numberText(cell.text);
+        case StagedRows::As::NumberText:
+            writer_->numberText(texts.mid(v.n, v.size));
             break;
-        case Cell::As::Whole:
-            writer_->integer(cell.whole);
+        case StagedRows::As::Whole:
+            writer_->integer(v.n);
             break;
-        case Cell::As::Day:
-            writer_->day(cell.day);
+        case StagedRows::As::Day:
+            writer_->day(QDate::fromJulianDay(v.n));
             break;
-        case Cell::As::Checked:
-            writer_->value(cell.value);
+        case StagedRows::As::Checked:
+            writer_->value(rows.checked_[std::size_t(v.n)]);
             break;
         }
+        if ((at + 1) % perRow == 0)
+            writer_->endRow();
     }
-    writer_->value(text(trade.validCode));
-    writer_->integer(++seq_);
-    writer_->integer(trade.sourceLine);
-    writer_->integer(trade.oneOrderLine ? 1 : 0);
-    writer_->endRow();
 }
 
 void StagingWriter::noteTradeNumber() {
@@ -283,13 +337,13 @@ void StagingWriter::noteTradeNumber() {
     const Cell& cell = cells_[std::size_t(tradeNoColumn_)];
     std::optional<qint64> number;
     switch (cell.as) {
-    case Cell::As::Null:
+    case StagedRows::As::Null:
         // An empty number equals no other line's.
         return;
-    case Cell::As::Whole:
+    case StagedRows::As::Whole:
         number = cell.whole;
         break;
-    case Cell::As::NumberText: {
+    case StagedRows::As::NumberText: {
         // A number as written: whole digits are the integer stored; any
         // other is left to the work table to compare.
         bool whole = false;

@@ -118,6 +118,28 @@ struct StagingCounts {
     qint64 rejected = 0;
 };
 
+// Trades read into the values the work table takes, each checked as the
+// writer checks it, in one flat buffer: a chunk of a file's trades handed
+// from the thread that reads them to the connection's, which only writes.
+class StagedRows {
+public:
+    bool empty() const { return rows_ == 0; }
+
+private:
+    friend class StagingWriter;
+    enum class As : quint8 { Null, Text, NumberText, Whole, Day, Checked };
+    struct Value {
+        As as = As::Null;
+        qint32 size = 0;  // of a text
+        qint64 n = 0;     // a text's start, a whole number, a Julian day or a checked value's place
+    };
+    void clear();
+    std::vector<Value> values_;
+    QString texts_;
+    std::vector<QVariant> checked_;
+    qsizetype rows_ = 0;
+};
+
 // Streams staged trades into a temporary table of the session shaped like
 // the day's table, each value checked against the day's table's type as the
 // loader checks it (a value that does not fit makes its line a bad line),
@@ -136,6 +158,12 @@ public:
     ~StagingWriter();
 
     void add(const StagedTrade& trade);
+    // add() in two halves: the trade's values checked into `rows` (false,
+    // a bad line kept, when one does not fit), which touches no connection
+    // and may run on a reading thread while write() writes the rows prepared
+    // before; then those rows written, in the order prepared.
+    bool prepare(const StagedTrade& trade, StagedRows& rows);
+    void write(const StagedRows& rows);
     // Ends the stream; the bad lines of values that did not fit.
     const files::BadLines& badLines() const { return bad_; }
     void finishWriting();
@@ -193,7 +221,8 @@ private:
         const TradeField* field = nullptr;
         bool numeric = false;
         bool date = false;
-        enum class As { Null, Text, NumberText, Whole, Day, Checked } as = As::Null;
+        using As = StagedRows::As;
+        As as = As::Null;
         QStringView text;
         qint64 whole = 0;
         QDate day;
@@ -208,6 +237,7 @@ private:
     std::vector<Cell> cells_;
     std::unique_ptr<loader::ValueChecker> checker_;
     std::unique_ptr<loader::TableWriter> writer_;
+    StagedRows added_;  // add()'s one trade
     files::BadLines bad_;
     qint64 seq_ = 0;
     // Whether each trade number written exceeds the one written before it,

@@ -75,7 +75,8 @@ ReaderResult CheckedLoadImport::run(ImportContext& context) {
         readTradeLineSides(
             lines, line, l.fieldsRead, [&](const QStringList& fields) { return readSides(l, fields, context); }, writer,
             result.badLines,
-            [&](QStringList& fields, QStringView text) { return LineTradeFrame::splitLine(l, fields, text); });
+            [&](QStringList& fields, QStringView text) { return LineTradeFrame::splitLine(l, fields, text); },
+            lineReading());
     };
     const auto staging = mapsAsStaged() ? BulkLoadSequence::Staging::Mapped : BulkLoadSequence::Staging::Unmapped;
     if (sequence_->stageWhole(policy, result, fill, staging, stagingMapping(context))) {

@@ -30,6 +30,9 @@ protected:
     // by default the one trade the layout reads.
     virtual files::Parsed<LineTrades> readSides(const LineLayout& layout, const QStringList& fields,
                                                 const ImportContext& context) const;
+    // Ahead for a reader whose readSides touches no database and nothing
+    // the run changes while it stages (see LineReading).
+    virtual LineReading lineReading() const { return LineReading::InTurn; }
     // A record the loader rejects that the reader passes over all the same
     // (a front end's trailer): none by default.
     virtual bool passedOver(const files::BadLine&) const { return false; }

@@ -261,7 +261,8 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
     readTradeLineSides(
         lines, line, layout.fieldsRead,
         [&](const QStringList& each) { return readSides(layout, each, p.exchange, p.tradeDate); }, writer,
-        result.badLines, [&](QStringList& each, QStringView text) { return splitLine(layout, each, text); });
+        result.badLines, [&](QStringList& each, QStringView text) { return splitLine(layout, each, text); },
+        lineReading());
     if (result.badLines.isEmpty())
         result.badLines = writer.numberClashes(policy, p.path);
     if (!result.badLines.isEmpty()) {

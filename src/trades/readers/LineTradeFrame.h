@@ -130,6 +130,9 @@ public:
 
 protected:
     explicit LineTradeFrame(LineLayout layout) : layout_(std::move(layout)) {}
+    // Ahead for a reader whose readSides touches no database and nothing
+    // the run changes while it stages (see LineReading).
+    virtual LineReading lineReading() const { return LineReading::InTurn; }
     // A layout's own work on the file's trades in the session's work table
     // (StagingWriter::incomingTable) before they are staged; a refusal ends
     // the run.

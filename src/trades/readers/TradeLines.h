@@ -28,9 +28,16 @@ void readTradeLines(files::LineReader& lines, files::Line& line, qsizetype field
 using LineTrades = std::vector<StagedTrade>;
 using LineSidesRead = std::function<files::Parsed<LineTrades>(const QStringList& fields)>;
 
+// Where a file's lines are read into trades: in turn with their writing on
+// the caller's thread, or ahead of it on a thread of their own, so that the
+// connection's thread only writes. Ahead is for a `read` and `split` that
+// touch no database and nothing else the caller's thread uses meanwhile.
+enum class LineReading { InTurn, Ahead };
+
 // As readTradeLines, for files whose line may give more than one trade.
 void readTradeLineSides(files::LineReader& lines, files::Line& line, qsizetype fieldsRead, const LineSidesRead& read,
-                        StagingWriter& writer, files::BadLines& bad, const LineSplit& split = {});
+                        StagingWriter& writer, files::BadLines& bad, const LineSplit& split = {},
+                        LineReading reading = LineReading::InTurn);
 
 // What a file without a trade line says ("empty": no line, or a heading
 // alone, when `isTrade` takes no line of it), or nothing when it has one.
