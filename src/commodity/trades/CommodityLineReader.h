@@ -30,6 +30,8 @@ protected:
     // `tradeFields`: the fields a trade line must have; `userFilter`: the
     // "User ID" box, empty for every user.
     CommodityLineReader(trades::LineLayout layout, CommodityVariant variant, int tradeFields, QString userFilter);
+    // Every commodity layout reads its lines from the line alone.
+    trades::LineReading lineReading() const override { return trades::LineReading::Ahead; }
     trades::StagedMapping mappingAsStaged(trades::ImportContext& context, trades::StagingWriter& writer,
                                           const trades::TradeScope& waiting) override;
     // The rows are held while the pipeline works on them, and go into the

@@ -29,6 +29,7 @@ protected:
     trades::LineLayout layout(const trades::ImportParams&) const override { return lineRule(); }
     files::Parsed<trades::LineTrades> readSides(const trades::LineLayout& layout, const QStringList& fields,
                                                 const trades::ImportContext& context) const override;
+    trades::LineReading lineReading() const override { return trades::LineReading::Ahead; }
     void finishStaged(trades::ImportContext& context, trades::ReaderResult& result) override;
     trades::BulkLoadSequence::Mapping stagingMapping(trades::ImportContext& context) const override;
 };
