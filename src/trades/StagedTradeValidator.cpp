@@ -5,6 +5,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/SortWorkers.h"
+#include "platform/loader/BulkLoader.h"
 
 namespace velto::trades {
 
@@ -298,16 +299,26 @@ QStringList StagedTradeValidator::lines(const QString& sql, const db::Params& pa
 
 // The multiplier and lot of every contract name of the scope, once: empty
 // for a name the exchange's contract master lacks.
-void StagedTradeValidator::loadContracts(const TradeScope& scope) {
+void StagedTradeValidator::loadContracts(const TradeScope& scope, const StagedSummary* summary) {
     db::Connection& c = s_.db();
     c.execute(QStringLiteral("DELETE FROM %1").arg(kLots));
-    c.execute(QStringLiteral("INSERT INTO %1 (NAMEKEY, MULT, LOT) SELECT %2, CASE WHEN K.CONTNAME IS NOT NULL "
-                             "THEN COALESCE(K.COMULTIPLIER, 1) END, CASE WHEN K.CONTNAME IS NOT NULL THEN "
-                             "COALESCE(K.MKTLOT, 1000) END FROM (SELECT DISTINCT T.SECURITYNAME FROM %3 T WHERE %4) N "
-                             "LEFT JOIN %5 K ON K.EXCHANGE = ? AND K.CONTNAME = N.SECURITYNAME")
-                  .arg(kLots, nameKey(QStringLiteral("N")), scope.sql(s_), scope.where(QStringLiteral("T")),
-                       s_.table(params_.segment.contracts)),
-              joined({scope.params(), {scope.exchange}}));
+    const auto lotsOf = [&](const QString& names, const db::Params& params) {
+        c.execute(QStringLiteral("INSERT INTO %1 (NAMEKEY, MULT, LOT) SELECT %2, CASE WHEN K.CONTNAME IS NOT NULL "
+                                 "THEN COALESCE(K.COMULTIPLIER, 1) END, CASE WHEN K.CONTNAME IS NOT NULL THEN "
+                                 "COALESCE(K.MKTLOT, 1000) END FROM %3 N LEFT JOIN %4 K ON K.EXCHANGE = ? AND "
+                                 "K.CONTNAME = N.SECURITYNAME")
+                      .arg(kLots, nameKey(QStringLiteral("N")), names, s_.table(params_.segment.contracts)),
+                  joined({params, {scope.exchange}}));
+    };
+    if (summary) {
+        for (const QString& name : summary->names())
+            lotsOf(QStringLiteral("(SELECT CAST(? AS VARCHAR(50)) AS SECURITYNAME)"),
+                   {name.isNull() ? QVariant() : QVariant(name)});
+    } else {
+        lotsOf(QStringLiteral("(SELECT DISTINCT T.SECURITYNAME FROM %1 T WHERE %2)")
+                   .arg(scope.sql(s_), scope.where(QStringLiteral("T"))),
+               scope.params());
+    }
     c.dialect().refreshStatistics(c, {}, kLots);
     if (c.exists(QStringLiteral("SELECT 1 FROM %1 GROUP BY NAMEKEY HAVING COUNT(*) > 1").arg(kLots)))
         ambiguous(QStringLiteral("contracts of one name"));
@@ -334,14 +345,16 @@ void StagedTradeValidator::showRule(const MappingRule& rule) {
 // (CODE starts as it), so that rules which replace a code see what the
 // rules before them gave, and rules on the custodial participant see it.
 void StagedTradeValidator::mapKeys(const TradeScope& scope, const QList<MappingRule>& rules, int ctclKey,
-                                   bool codesInKey) {
+                                   bool codesInKey, const StagedSummary* summary) {
     db::Connection& c = s_.db();
     c.execute(QStringLiteral("DELETE FROM %1").arg(kKeys));
-    const QString code = codesInKey ? QStringLiteral("T.CLIENTCODE") : QStringLiteral("CAST(NULL AS VARCHAR(10))");
-    // Grouping a day's rows on their key is a sort of every staged row, which
-    // worker threads take off the reading one: a group takes its key and at
-    // most a largest flag, alike in whatever order its rows meet.
-    {
+    if (summary) {
+        keysOf(*summary, codesInKey);
+    } else {
+        const QString code = codesInKey ? QStringLiteral("T.CLIENTCODE") : QStringLiteral("CAST(NULL AS VARCHAR(10))");
+        // Grouping a day's rows on their key is a sort of every staged row, which
+        // worker threads take off the reading one: a group takes its key and at
+        // most a largest flag, alike in whatever order its rows meet.
         db::SortWorkers workers(c);
         c.execute(
             QStringLiteral(
@@ -390,6 +403,61 @@ void StagedTradeValidator::mapKeys(const TradeScope& scope, const QList<MappingR
         else
             c.execute(supplied.arg(kKeys, kRule, QStringLiteral("SELECT R.KEYTEXT FROM %1 R").arg(kRule)));
     }
+}
+
+// The key table as the grouping of the rows gives it, from the keys the
+// writer met. Without the codes, keys that differ in them alone are one key,
+// which needs a code when a row of it has none.
+void StagedTradeValidator::keysOf(const StagedSummary& summary, bool codesInKey) {
+    struct Grouped {
+        const StagedSummary::Key* key;
+        qint64 rows;
+        bool needed;
+    };
+    QList<Grouped> grouped;
+    QHash<QString, qsizetype> at;
+    for (const StagedSummary::Key& key : summary.keys()) {
+        if (codesInKey) {
+            grouped.append({&key, key.rows, true});
+            continue;
+        }
+        QString parts;
+        for (const QString& part : {key.userId, key.orgClientId, key.tmId, key.ctclId})
+            parts += QChar(char16_t(part.size())) + part;
+        if (const auto found = at.constFind(parts); found != at.cend()) {
+            grouped[*found].rows += key.rows;
+            grouped[*found].needed = grouped[*found].needed || key.clientCode.isEmpty();
+        } else {
+            at.insert(parts, grouped.size());
+            grouped.append({&key, key.rows, key.clientCode.isEmpty()});
+        }
+    }
+    loader::TableWriter keys(
+        s_.db(), loader::TableName{{}, kKeys},
+        {QStringLiteral("USERID"), QStringLiteral("ORGCLIENTID"), QStringLiteral("TMID"), QStringLiteral("CTCLID"),
+         QStringLiteral("CPCODE"), QStringLiteral("KEYCODE"), QStringLiteral("OWN"), QStringLiteral("NEEDED"),
+         QStringLiteral("CODE"), QStringLiteral("KEYTEXT"), QStringLiteral("KEYROWS")});
+    for (const Grouped& each : grouped) {
+        const StagedSummary::Key& k = *each.key;
+        const QString code = codesInKey ? k.clientCode : QString();
+        QStringList text{k.userId, k.orgClientId, k.tmId, k.ctclId};
+        if (codesInKey)
+            text << k.cpCode << k.clientCode;
+        keys.text(k.userId);
+        keys.text(k.orgClientId);
+        keys.text(k.tmId);
+        keys.text(k.ctclId);
+        keys.text(codesInKey ? k.cpCode : QString());
+        keys.text(code);
+        // As the comparisons give it: an empty id equals nothing.
+        keys.integer(!k.orgClientId.isEmpty() && (k.orgClientId == k.tmId || k.orgClientId == QLatin1String("OWN")));
+        keys.integer(each.needed);
+        keys.text(code);
+        keys.text(text.join(QStringLiteral("~|~")));
+        keys.integer(each.rows);
+        keys.endRow();
+    }
+    keys.finish();
 }
 
 // Each staged row of the scope written once: its contract's multiplier and
@@ -455,16 +523,19 @@ StagedMapping StagedTradeValidator::stagedMapping(const TradeScope& incoming, Ki
 }
 
 StagedMapping StagedTradeValidator::stagedMapping(const TradeScope& incoming, const QList<MappingRule>& rules,
-                                                  bool quantities) {
-    return mappedAsStaged(incoming, rules, 12, true, quantities);
+                                                  bool quantities, const StagedSummary* summary) {
+    return mappedAsStaged(incoming, rules, 12, true, quantities, summary);
 }
 
 StagedMapping StagedTradeValidator::mappedAsStaged(const TradeScope& incoming, const QList<MappingRule>& rules,
-                                                   int ctclKey, bool codesInKey, bool quantities) {
+                                                   int ctclKey, bool codesInKey, bool quantities,
+                                                   const StagedSummary* summary) {
+    if (summary && !summary->tells(incoming.exchange, incoming.date))
+        summary = nullptr;
     quiet_ = true;
     try {
-        loadContracts(incoming);
-        mapKeys(incoming, rules, ctclKey, codesInKey);
+        loadContracts(incoming, summary);
+        mapKeys(incoming, rules, ctclKey, codesInKey, summary);
     } catch (const db::DbError& e) {
         quiet_ = false;
         if (e.is(db::ora::SubqueryManyRows))
@@ -490,7 +561,7 @@ StagedMapping StagedTradeValidator::mappedAsStaged(const TradeScope& incoming, c
     if (s_.db().exists(QStringLiteral("SELECT 1 FROM %1 GROUP BY KEYTEXT HAVING COUNT(*) > 1").arg(kKeys)))
         return mapping;
     mapping.settled.clients = true;
-    if (codesAreAccounts(incoming)) {
+    if (codesAreAccounts(incoming, summary)) {
         const QString own =
             codesInKey ? QStringLiteral("V.ORGCLIENTID") : QStringLiteral("COALESCE(V.CLIENTCODE, V.ORGCLIENTID)");
         mapping.columns.append({QStringLiteral("CLIENTCODE"), own});
@@ -515,10 +586,13 @@ StagedMapping StagedTradeValidator::mappedAsStaged(const TradeScope& incoming, c
 // clients trade under their own codes, as on the "Actual" basis) and every
 // line of the table is of a key, each line's code is its own account code,
 // without a look-up of its key.
-bool StagedTradeValidator::codesAreAccounts(const TradeScope& incoming) {
+bool StagedTradeValidator::codesAreAccounts(const TradeScope& incoming, const StagedSummary* summary) {
     db::Connection& c = s_.db();
     if (c.exists(QStringLiteral("SELECT 1 FROM %1 WHERE CODE IS DISTINCT FROM ORGCLIENTID").arg(kKeys)))
         return false;
+    // The writer's summary tells every row of the table, each of a key.
+    if (summary)
+        return true;
     const qint64 keyed = c.scalar(QStringLiteral("SELECT COALESCE(SUM(KEYROWS), 0) FROM %1").arg(kKeys)).toLongLong();
     return keyed == c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(incoming.table)).toLongLong();
 }

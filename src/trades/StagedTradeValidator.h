@@ -62,16 +62,20 @@ public:
     // than one master row supplies (whose error validate() raises).
     StagedMapping stagedMapping(const TradeScope& incoming, Kind kind = Kind::Common);
     // The same for mapCodesAndUnits (`quantities`) or mapCodesAndMultipliers
-    // by their own rules.
-    StagedMapping stagedMapping(const TradeScope& incoming, const QList<MappingRule>& rules, bool quantities);
+    // by their own rules; with the writer's `summary` of the rows of
+    // `incoming`, their keys and names are taken from it.
+    StagedMapping stagedMapping(const TradeScope& incoming, const QList<MappingRule>& rules, bool quantities,
+                                const StagedSummary* summary = nullptr);
 
 private:
     StagedMapping mappedAsStaged(const TradeScope& incoming, const QList<MappingRule>& rules, int ctclKey,
-                                 bool codesInKey, bool quantities);
-    bool codesAreAccounts(const TradeScope& incoming);
-    void loadContracts(const TradeScope& scope);
+                                 bool codesInKey, bool quantities, const StagedSummary* summary = nullptr);
+    bool codesAreAccounts(const TradeScope& incoming, const StagedSummary* summary);
+    void loadContracts(const TradeScope& scope, const StagedSummary* summary = nullptr);
     void mapKeys(const TradeScope& scope, Kind kind);
-    void mapKeys(const TradeScope& scope, const QList<MappingRule>& rules, int ctclKey, bool codesInKey);
+    void mapKeys(const TradeScope& scope, const QList<MappingRule>& rules, int ctclKey, bool codesInKey,
+                 const StagedSummary* summary = nullptr);
+    void keysOf(const StagedSummary& summary, bool codesInKey);
     void writeRows(const TradeScope& scope, bool contracts, bool quantities, bool clients, bool codesInKey = false);
     void userIdsFromCtcl(const TradeScope& scope, int keyLength);
     QStringList lines(const QString& sql, const db::Params& params);

@@ -157,6 +157,11 @@ StagingWriter::StagingWriter(const Session& s, const QString& dayTable) : s_(s),
         cell.date = kind == db::ColumnType::Kind::Date;
     }
     tradeNoColumn_ = int(columns_.indexOf(QStringLiteral("TRADENO")));
+    for (const char* name : {"USERID", "ORGCLIENTID", "TMID", "CTCLID", "CPCODE", "CLIENTCODE", "SECURITYNAME",
+                             "EXCHANGE", "TRADE_DATE", "IMP_FLAG"})
+        summaryColumns_.push_back(int(columns_.indexOf(QLatin1String(name))));
+    if (std::find(summaryColumns_.cbegin(), summaryColumns_.cend(), -1) != summaryColumns_.cend())
+        summary_.forget();
     checker_ = std::make_unique<loader::ValueChecker>(loader::TableName{s.user, dayTable}, columns);
     for (const QString& table : {kIncoming, kHeld})
         s.db().execute(QStringLiteral("DELETE FROM %1").arg(db::sqlIdentifier(table)));
@@ -246,6 +251,7 @@ bool StagingWriter::prepare(const StagedTrade& trade, StagedRows& rows) {
             return false;
     if (numbersAscend_)
         noteTradeNumber();
+    summarize();
     using As = StagedRows::As;
     const auto keepText = [&](As as, QStringView view) {
         rows.values_.push_back({as, qint32(view.size()), rows.texts_.size()});
@@ -358,6 +364,49 @@ void StagingWriter::noteTradeNumber() {
     numbersAscend_ = number && (!lastTradeNo_ || *number > *lastTradeNo_);
     lastTradeNo_ = number;
 }
+
+void StagingWriter::summarize() {
+    if (!summary_.usable())
+        return;
+    // A column's value as written: a text as the trade gives it, or as the
+    // checker made it; nothing for a value of another kind.
+    const auto textOf = [&](std::size_t part) -> std::optional<QStringView> {
+        const Cell& cell = cells_[std::size_t(summaryColumns_[part])];
+        switch (cell.as) {
+        case StagedRows::As::Null:
+            return QStringView();
+        case StagedRows::As::Text:
+        case StagedRows::As::NumberText:
+            return cell.text;
+        case StagedRows::As::Checked:
+            if (cell.value.typeId() != QMetaType::QString)
+                return std::nullopt;
+            summaryTexts_[part] = cell.value.toString();
+            return QStringView(summaryTexts_[part]);
+        default:
+            return std::nullopt;
+        }
+    };
+    std::array<QStringView, 8> texts;
+    for (std::size_t part = 0; part < texts.size(); ++part) {
+        const std::optional<QStringView> text = textOf(part);
+        if (!text) {
+            summary_.forget();
+            return;
+        }
+        texts[part] = *text;
+    }
+    const Cell& day = cells_[std::size_t(summaryColumns_[8])];
+    const Cell& flag = cells_[std::size_t(summaryColumns_[9])];
+    if (day.as != StagedRows::As::Day && day.as != StagedRows::As::Null) {
+        summary_.forget();
+        return;
+    }
+    summary_.add({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], texts[7],
+                  day.as == StagedRows::As::Day ? day.day : QDate(), flag.as == StagedRows::As::Null});
+}
+
+const StagedSummary* StagingWriter::summary() const { return summary_.usable() ? &summary_ : nullptr; }
 
 void StagingWriter::finishWriting() {
     if (writer_)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "StagedSummary.h"
 #include "TradeScope.h"
 #include "TradeSegment.h"
 #include "common/Session.h"
 #include "platform/files/Files.h"
 #include "readers/StagedTrade.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -167,6 +169,11 @@ public:
     // Ends the stream; the bad lines of values that did not fit.
     const files::BadLines& badLines() const { return bad_; }
     void finishWriting();
+    // The keys and names of the rows written, for the mapping staged with
+    // them; none once a caller has rewritten the work table's rows itself
+    // and said so by forgetSummary().
+    const StagedSummary* summary() const;
+    void forgetSummary() { summary_.forget(); }
 
     // Moves the work table's rows (streamed by add, or written by a reader's
     // own statement with a SEQ in file order) into the day's table, with
@@ -234,6 +241,8 @@ private:
     bool read(int column, const StagedTrade& trade);
     // Follows the trade number of the trade just read.
     void noteTradeNumber();
+    // Adds the trade just read to the summary.
+    void summarize();
     std::vector<Cell> cells_;
     std::unique_ptr<loader::ValueChecker> checker_;
     std::unique_ptr<loader::TableWriter> writer_;
@@ -245,6 +254,11 @@ private:
     int tradeNoColumn_ = -1;
     bool numbersAscend_ = true;
     std::optional<qint64> lastTradeNo_;
+    StagedSummary summary_;
+    // The columns the summary reads, in its row's order; none where the
+    // day's table lacks one.
+    std::vector<int> summaryColumns_;
+    std::array<QString, 8> summaryTexts_;  // values read through the checker
 };
 
 }  // namespace velto::trades

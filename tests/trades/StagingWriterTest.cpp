@@ -453,28 +453,33 @@ TEST_F(StagingWriterTest, StagedLinesTakeTheCodesTheirKeysFind) {
     contract();
     trades::ImportParams p = params({});
     p.basis = trades::ImportBasis::ActualCode;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString day = prepareDay();
-        db::Transaction work(db());
-        trades::StagingWriter writer(session, day);
-        qint64 lineNo = 0;
-        for (const auto& [line, date] : c.lines) {
-            trades::StagedTrade t = stagedTrade(line, ++lineNo);
-            t.tradeDate = date;
-            writer.add(t);
+    // The keys found by grouping the staged rows, or those the writer met
+    // as it wrote them.
+    for (const auto& c : cases)
+        for (const bool summarized : {false, true}) {
+            SCOPED_TRACE(
+                qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(c.name), summarized ? "summarized" : "grouped")));
+            const QString day = prepareDay();
+            db::Transaction work(db());
+            trades::StagingWriter writer(session, day);
+            qint64 lineNo = 0;
+            for (const auto& [line, date] : c.lines) {
+                trades::StagedTrade t = stagedTrade(line, ++lineNo);
+                t.tradeDate = date;
+                writer.add(t);
+            }
+            writer.finishWriting();
+            const trades::StagedMapping mapping =
+                trades::StagedTradeValidator(session, p, {})
+                    .stagedMapping(trades::StagingWriter::incomingScope(QStringLiteral("NSE"), kDay),
+                                   trades::commodityRules(trades::OwnTest::TmId), true,
+                                   summarized ? writer.summary() : nullptr);
+            ASSERT_TRUE(mapping.settled.clients);
+            EXPECT_EQ(writer.stage(keyed(DuplicateKey::TradeOrder), mapping).imported, qsizetype(c.lines.size()));
+            EXPECT_EQ(rows(QStringLiteral("SELECT TRADENO, COALESCE(CLIENTCODE, '-') FROM %1 ORDER BY TRADENO")
+                               .arg(table(day))),
+                      c.staged);
         }
-        writer.finishWriting();
-        const trades::StagedMapping mapping =
-            trades::StagedTradeValidator(session, p, {})
-                .stagedMapping(trades::StagingWriter::incomingScope(QStringLiteral("NSE"), kDay),
-                               trades::commodityRules(trades::OwnTest::TmId), true);
-        ASSERT_TRUE(mapping.settled.clients);
-        EXPECT_EQ(writer.stage(keyed(DuplicateKey::TradeOrder), mapping).imported, qsizetype(c.lines.size()));
-        EXPECT_EQ(
-            rows(QStringLiteral("SELECT TRADENO, COALESCE(CLIENTCODE, '-') FROM %1 ORDER BY TRADENO").arg(table(day))),
-            c.staged);
-    }
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ QList<trades::MappingRule> CommodityPipeline::rules(const QString& exchange) con
     return own;
 }
 
-trades::StagedMapping CommodityPipeline::stagedMapping() const {
+trades::StagedMapping CommodityPipeline::stagedMapping(const trades::StagingWriter& writer) const {
     const trades::ImportParams& p = context_.params;
     QList<trades::MappingRule> own;
     try {
@@ -61,9 +61,9 @@ trades::StagedMapping CommodityPipeline::stagedMapping() const {
             return {};
         throw;
     }
-    trades::StagedMapping mapping =
-        trades::StagedTradeValidator(context_.session, context_.params, context_.variants)
-            .stagedMapping(trades::StagingWriter::incomingScope(p.exchange, p.tradeDate), own, variant_.sized);
+    trades::StagedMapping mapping = trades::StagedTradeValidator(context_.session, context_.params, context_.variants)
+                                        .stagedMapping(trades::StagingWriter::incomingScope(p.exchange, p.tradeDate),
+                                                       own, variant_.sized, writer.summary());
     // run() then only reads the rows, to transfer them all: the contract check
     // and the mapping are what staging settled, and brokerage is not asked.
     mapping.transferredAsStaged =

@@ -44,8 +44,8 @@ public:
     CommodityPipeline(trades::ImportContext& context, CommodityVariant variant);
 
     // The mapping run() writes, for the reader to stage the file's rows
-    // with (StagingWriter's incoming rows of the run's exchange and date).
-    trades::StagedMapping stagedMapping() const;
+    // with (the incoming rows of the run's exchange and date `writer` wrote).
+    trades::StagedMapping stagedMapping(const trades::StagingWriter& writer) const;
     // Who marks the transferred rows: the pipeline, by an UPDATE of the
     // scope, or the reader that holds them in the session, as it writes them
     // into the day's table (StagingWriter::Release::WaitingMarked when

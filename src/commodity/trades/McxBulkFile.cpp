@@ -96,7 +96,9 @@ files::Parsed<trades::LineTrades> mcximportCSV_New::readSides(const LineLayout& 
 }
 
 trades::BulkLoadSequence::Mapping mcximportCSV_New::stagingMapping(trades::ImportContext& context) const {
-    return [&context] { return CommodityPipeline(context, mcximportCSV::variant()).stagedMapping(); };
+    return [&context](const trades::StagingWriter& writer) {
+        return CommodityPipeline(context, mcximportCSV::variant()).stagedMapping(writer);
+    };
 }
 
 void mcximportCSV_New::finishStaged(trades::ImportContext& context, trades::ReaderResult& result) {

@@ -261,4 +261,24 @@ struct LoadCounts {
 // written, db::DbError when the database fails.
 LoadCounts load(db::Connection& c, const ControlFile& control, const LoadOptions& options = {});
 
+class Loading;
+
+// A load that only checks (LoadOptions::checkOnly), in two halves: set up
+// on the connection's thread, which reads the table's columns, then run on
+// any one thread while the connection does other work, as it touches no
+// connection (its progress is called on that thread). Throws as load().
+class RecordCheck {
+public:
+    RecordCheck(db::Connection& c, ControlFile control, LoadOptions options);
+    ~RecordCheck();
+    RecordCheck(const RecordCheck&) = delete;
+    RecordCheck& operator=(const RecordCheck&) = delete;
+    LoadCounts run();
+
+private:
+    ControlFile control_;
+    LoadOptions options_;
+    std::unique_ptr<Loading> loading_;
+};
+
 }  // namespace velto::loader

@@ -79,6 +79,8 @@ std::vector<Target> targets(const ControlFile& control, const ValueChecker& chec
     return list;
 }
 
+}  // namespace
+
 class Loading {
 public:
     Loading(db::Connection& c, const ControlFile& control, const LoadOptions& options)
@@ -343,7 +345,15 @@ private:
     LoadCounts counts_;
 };
 
-}  // namespace
+RecordCheck::RecordCheck(db::Connection& c, ControlFile control, LoadOptions options)
+    : control_(std::move(control)), options_(std::move(options)) {
+    options_.checkOnly = true;
+    loading_ = std::make_unique<Loading>(c, control_, options_);
+}
+
+RecordCheck::~RecordCheck() = default;
+
+LoadCounts RecordCheck::run() { return loading_->run(); }
 
 LoadCounts load(db::Connection& c, const ControlFile& control, const LoadOptions& options) {
     if (!c.inTransaction())

@@ -11,9 +11,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace velto::trades {
 
@@ -55,6 +58,11 @@ void BulkLoadSequence::prepare() {
 
 loader::LoadCounts BulkLoadSequence::load(const loader::ControlFile& control, ReaderResult& result, QIODevice* data,
                                           qsizetype fieldsRequired, Rows rows) {
+    return loader::load(context_.session.db(), control, loadOptions(result, data, fieldsRequired, rows));
+}
+
+loader::LoadOptions BulkLoadSequence::loadOptions(ReaderResult& result, QIODevice* data, qsizetype fieldsRequired,
+                                                  Rows rows) {
     loader::LoadOptions options;
     options.fieldsRequired = fieldsRequired;
     options.checkOnly = rows == Rows::CheckedOnly;
@@ -68,17 +76,40 @@ loader::LoadCounts BulkLoadSequence::load(const loader::ControlFile& control, Re
     if (context_.counts)
         options.progress = [this](qint64 read) { context_.counts(read, 0); };
     result.logPath = options.logPath;
-    return loader::load(context_.session.db(), control, options);
+    return options;
 }
 
 bool BulkLoadSequence::checkRecords(const QString& controlFile, ReaderResult& result, qsizetype fieldsRequired,
-                                    QIODevice* data, const std::function<bool(const files::BadLine&)>& passedOver) {
+                                    QIODevice* data, const std::function<bool(const files::BadLine&)>& passedOver,
+                                    const std::function<void()>& meanwhile) {
     if (context_.caption)
         context_.caption(QStringLiteral("Loading from File.."));
     const files::Parsed<loader::ControlFile> control = loader::parseControlFile(controlFile);
     if (!control)
         throw std::logic_error(control.reason().toStdString());
-    const loader::LoadCounts loaded = load(*control, result, data, fieldsRequired, Rows::CheckedOnly);
+    loader::LoadCounts loaded;
+    if (meanwhile) {
+        loader::LoadOptions options = loadOptions(result, data, fieldsRequired, Rows::CheckedOnly);
+        // The count of records read is the caller's thread's to show.
+        options.progress = {};
+        loader::RecordCheck check(context_.session.db(), *control, std::move(options));
+        std::exception_ptr failed;
+        std::thread checking([&] {
+            try {
+                loaded = check.run();
+            } catch (...) {
+                failed = std::current_exception();
+            }
+        });
+        {
+            const auto joined = qScopeGuard([&] { checking.join(); });
+            meanwhile();
+        }
+        if (failed)
+            std::rethrow_exception(failed);
+    } else {
+        loaded = load(*control, result, data, fieldsRequired, Rows::CheckedOnly);
+    }
     const QList<files::BadLine>& rejected = loaded.rejections.kept();
     if (loaded.rejected == 0 || (passedOver && loaded.rejected == rejected.size() &&
                                  std::all_of(rejected.cbegin(), rejected.cend(), passedOver)))
@@ -104,12 +135,13 @@ void BulkLoadSequence::finish(const StagingPolicy& policy, ReaderResult& result,
 }
 
 bool BulkLoadSequence::stageWhole(const StagingPolicy& policy, ReaderResult& result,
-                                  const std::function<void(StagingWriter&)>& fill, Staging staging,
+                                  const std::function<bool(StagingWriter&)>& fill, Staging staging,
                                   const Mapping& mapping) {
     if (context_.caption)
         context_.caption(QStringLiteral("Importing From File"));
     auto writer = std::make_unique<StagingWriter>(context_.session, dayTable_);
-    fill(*writer);
+    if (!fill(*writer))
+        return false;
     if (result.badLines.isEmpty())
         result.badLines = writer->numberClashes(policy, context_.params.path);
     if (!result.badLines.isEmpty()) {
@@ -138,7 +170,7 @@ void BulkLoadSequence::hold(StagingWriter& writer, const StagingPolicy& policy, 
     writer.finishWriting();
     StagedMapping mapping;
     if (mapped)
-        mapping = ownMapping ? ownMapping()
+        mapping = ownMapping ? ownMapping(writer)
                              : StagedTradeValidator(context_.session, p, context_.variants)
                                    .stagedMapping(StagingWriter::incomingScope(p.exchange, p.tradeDate));
     count(writer.hold(policy, p.exchange, p.tradeDate, mapping), result);

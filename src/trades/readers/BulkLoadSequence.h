@@ -49,9 +49,13 @@ public:
     // `data` where given, as `load` reads it). A rejected record aborts the
     // import ("import Aborted", naming the records, the batch flagged),
     // unless `passedOver` answers true for every record rejected; answers
-    // whether the import goes on.
+    // whether the import goes on. With `meanwhile`, the records are checked
+    // on a thread of their own while it runs on the caller's (which may go
+    // on with the connection: the check touches none), and the answer comes
+    // once both are done.
     bool checkRecords(const QString& controlFile, ReaderResult& result, qsizetype fieldsRequired,
-                      QIODevice* data = nullptr, const std::function<bool(const files::BadLine&)>& passedOver = {});
+                      QIODevice* data = nullptr, const std::function<bool(const files::BadLine&)>& passedOver = {},
+                      const std::function<void()>& meanwhile = {});
     // Staging from the work table, which `fill` fills (with the reader's
     // statement, SEQ in file order, or through the writer), then contracts,
     // validation and transfer, then the brokerage step. The rows are staged
@@ -62,15 +66,17 @@ public:
                 const std::function<void()>& afterStaging = {}, ClientStep clientStep = ClientStep::Price);
     // Staging for a file that is taken whole or not at all: when `fill`
     // leaves bad lines in `result` (or the policy finds trade numbers that
-    // clash), nothing is staged, the message names them, and false. The
+    // clash), nothing is staged, the message names them, and false; when
+    // `fill` answers false, the file is refused as it says, nothing is
+    // staged, and false. The
     // rows are held in the session (scope()) until release(): with
     // `Staging::Mapped` staged mapped, as finish() stages them; with
     // `Staging::Unmapped` as the file gives them, for a reader that maps
     // them its own way on the held rows. `mapping`, when given, is the
     // mapping to stage with in place of the common one.
     enum class Staging { Mapped, Unmapped };
-    using Mapping = std::function<StagedMapping()>;
-    bool stageWhole(const StagingPolicy& policy, ReaderResult& result, const std::function<void(StagingWriter&)>& fill,
+    using Mapping = std::function<StagedMapping(const StagingWriter& writer)>;
+    bool stageWhole(const StagingPolicy& policy, ReaderResult& result, const std::function<bool(StagingWriter&)>& fill,
                     Staging staging, const Mapping& mapping = {});
     // What staging mapped in every held row.
     SettledMapping settled() const { return settled_; }
@@ -123,6 +129,7 @@ public:
 
 private:
     QString folder() const;
+    loader::LoadOptions loadOptions(ReaderResult& result, QIODevice* data, qsizetype fieldsRequired, Rows rows);
     void stageAndTransfer(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result,
                           const std::function<void()>& afterStaging, ClientStep clientStep);
     void hold(StagingWriter& writer, const StagingPolicy& policy, ReaderResult& result, bool mapped = true,

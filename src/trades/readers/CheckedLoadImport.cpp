@@ -54,36 +54,41 @@ ReaderResult CheckedLoadImport::run(ImportContext& context) {
             return stopped("Message", "File Doesn't belong to given date", false);
     }
 
-    ReaderResult result;
-    // The loader checks every record; the trades themselves are made from
-    // the file's lines below, so the loaded rows would never be read.
-    if (!sequence_->checkRecords(controlFile(p.path, s.user), result, l.fieldsRead, nullptr,
-                                 [this](const files::BadLine& rejected) { return passedOver(rejected); }))
-        return result;
-
     if (context.caption)
         context.caption(QStringLiteral("Checking Duplicated Trades"));
     StagingPolicy policy = l.policy;
     if (policy.filterExchange.isEmpty())
         policy.filterExchange = p.exchange;
     policy.segment = p.segment;
+    ReaderResult result, checked;
+    bool passed = true;
+    // The loader checks every record while the trades are made from the
+    // file's lines, the loaded rows being never read; a record it rejects
+    // refuses the file before anything is staged.
     const auto fill = [&](StagingWriter& writer) {
-        files::LineReader lines(p.path);
-        files::Line line;
-        if (!lines.next(line))
-            return;
-        readTradeLineSides(
-            lines, line, l.fieldsRead, [&](const QStringList& fields) { return readSides(l, fields, context); }, writer,
-            result.badLines,
-            [&](QStringList& fields, QStringView text) { return LineTradeFrame::splitLine(l, fields, text); },
-            lineReading());
+        const auto readLines = [&] {
+            files::LineReader lines(p.path);
+            files::Line line;
+            if (!lines.next(line))
+                return;
+            readTradeLineSides(
+                lines, line, l.fieldsRead, [&](const QStringList& fields) { return readSides(l, fields, context); },
+                writer, result.badLines,
+                [&](QStringList& fields, QStringView text) { return LineTradeFrame::splitLine(l, fields, text); },
+                lineReading());
+        };
+        passed = sequence_->checkRecords(
+            controlFile(p.path, s.user), checked, l.fieldsRead, nullptr,
+            [this](const files::BadLine& rejected) { return passedOver(rejected); }, readLines);
+        result.logPath = checked.logPath;
+        return passed;
     };
     const auto staging = mapsAsStaged() ? BulkLoadSequence::Staging::Mapped : BulkLoadSequence::Staging::Unmapped;
     if (sequence_->stageWhole(policy, result, fill, staging, stagingMapping(context))) {
         finishStaged(context, result);
         sequence_->release();
     }
-    return result;
+    return passed ? result : checked;
 }
 
 void CheckedLoadImport::reverseCodesByClient(ImportContext& context) const {

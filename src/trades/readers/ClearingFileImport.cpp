@@ -137,7 +137,11 @@ ReaderResult ClearingFileImport::run(ImportContext& context) {
     // The sides are held in the session while they are mapped, judged and
     // transferred, and go into the day's table once, as the run left them.
     if (sequence_->stageWhole(
-            policy, result, [&](StagingWriter& writer) { stageFile(context, writer, result); },
+            policy, result,
+            [&](StagingWriter& writer) {
+                stageFile(context, writer, result);
+                return true;
+            },
             BulkLoadSequence::Staging::Unmapped)) {
         mapAndTransfer(context, result);
         sequence_->release();
