@@ -16,15 +16,20 @@ const QString kLots = QStringLiteral("VT_CONTRACT_LOTS");
 const QString kRule = QStringLiteral("VT_RULE");
 
 // The mapping key of a staged row: the columns the rules read, as one text;
-// with `withCode`, the row's CP code and present client code too.
-QString keyText(const QString& a, bool withCode = false) {
+// with `withCode`, the row's CP code and present client code (`code`) too.
+QString keyText(const QString& a, bool withCode = false, const QString& code = QStringLiteral("CLIENTCODE")) {
     return QStringLiteral(
                "COALESCE(%1.USERID, '') || '~|~' || COALESCE(%1.ORGCLIENTID, '') || '~|~' || "
                "COALESCE(%1.TMID, '') || '~|~' || COALESCE(%1.CTCLID, '')%2")
         .arg(a,
              withCode
-                 ? QStringLiteral(" || '~|~' || COALESCE(%1.CPCODE, '') || '~|~' || COALESCE(%1.CLIENTCODE, '')").arg(a)
+                 ? QStringLiteral(" || '~|~' || COALESCE(%1.CPCODE, '') || '~|~' || COALESCE(%1.%2, '')").arg(a, code)
                  : QString());
+}
+
+// Whether the key of `a` is of the member's own account.
+QString ownAccount(const QString& a) {
+    return QStringLiteral("CASE WHEN %1.ORGCLIENTID = %1.TMID OR %1.ORGCLIENTID = 'OWN' THEN 1 ELSE 0 END").arg(a);
 }
 
 // The same key column by column, each empty part as '' as in the text: a
@@ -348,8 +353,9 @@ void StagedTradeValidator::mapKeys(const TradeScope& scope, const QList<MappingR
                                    bool codesInKey, const StagedSummary* summary) {
     db::Connection& c = s_.db();
     c.execute(QStringLiteral("DELETE FROM %1").arg(kKeys));
-    if (summary) {
-        keysOf(*summary, codesInKey);
+    // A summary's keys carry their codes, as the segments' own rules read them.
+    if (summary && codesInKey) {
+        keysOf(*summary);
     } else {
         const QString code = codesInKey ? QStringLiteral("T.CLIENTCODE") : QStringLiteral("CAST(NULL AS VARCHAR(10))");
         // Grouping a day's rows on their key is a sort of every staged row, which
@@ -359,14 +365,14 @@ void StagedTradeValidator::mapKeys(const TradeScope& scope, const QList<MappingR
         c.execute(
             QStringLiteral(
                 "INSERT INTO %1 (USERID, ORGCLIENTID, TMID, CTCLID, CPCODE, KEYCODE, OWN, NEEDED, "
-                "CODE, KEYTEXT, KEYROWS) SELECT T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID, %2, %4, "
-                "CASE WHEN T.ORGCLIENTID = T.TMID OR T.ORGCLIENTID = 'OWN' THEN 1 ELSE 0 END, "
+                "CODE, KEYTEXT, KEYROWS) SELECT T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID, %2, %4, %9, "
                 "%3, %4, %5, COUNT(*) FROM %6 T WHERE %7 GROUP BY T.USERID, T.ORGCLIENTID, T.TMID, T.CTCLID%8")
                 .arg(kKeys, codesInKey ? QStringLiteral("T.CPCODE") : QStringLiteral("CAST(NULL AS VARCHAR(20))"),
                      codesInKey ? QStringLiteral("1")
                                 : QStringLiteral("MAX(CASE WHEN T.CLIENTCODE IS NULL THEN 1 ELSE 0 END)"),
                      code, keyText(QStringLiteral("T"), codesInKey), scope.sql(s_), scope.where(QStringLiteral("T")),
-                     codesInKey ? QStringLiteral(", T.CPCODE, T.CLIENTCODE") : QString()),
+                     codesInKey ? QStringLiteral(", T.CPCODE, T.CLIENTCODE") : QString(),
+                     ownAccount(QStringLiteral("T"))),
             scope.params());
     }
     c.dialect().refreshStatistics(c, {}, kKeys);
@@ -405,59 +411,23 @@ void StagedTradeValidator::mapKeys(const TradeScope& scope, const QList<MappingR
     }
 }
 
-// The key table as the grouping of the rows gives it, from the keys the
-// writer met. Without the codes, keys that differ in them alone are one key,
-// which needs a code when a row of it has none.
-void StagedTradeValidator::keysOf(const StagedSummary& summary, bool codesInKey) {
-    struct Grouped {
-        const StagedSummary::Key* key;
-        qint64 rows;
-        bool needed;
-    };
-    QList<Grouped> grouped;
-    QHash<QString, qsizetype> at;
-    for (const StagedSummary::Key& key : summary.keys()) {
-        if (codesInKey) {
-            grouped.append({&key, key.rows, true});
-            continue;
-        }
-        QString parts;
-        for (const QString& part : {key.userId, key.orgClientId, key.tmId, key.ctclId})
-            parts += QChar(char16_t(part.size())) + part;
-        if (const auto found = at.constFind(parts); found != at.cend()) {
-            grouped[*found].rows += key.rows;
-            grouped[*found].needed = grouped[*found].needed || key.clientCode.isEmpty();
-        } else {
-            at.insert(parts, grouped.size());
-            grouped.append({&key, key.rows, key.clientCode.isEmpty()});
-        }
-    }
+// The key table as the grouping of the rows on their codes too gives it,
+// from the keys the writer met.
+void StagedTradeValidator::keysOf(const StagedSummary& summary) {
+    db::Connection& c = s_.db();
     loader::TableWriter keys(
-        s_.db(), loader::TableName{{}, kKeys},
+        c, loader::TableName{{}, kKeys},
         {QStringLiteral("USERID"), QStringLiteral("ORGCLIENTID"), QStringLiteral("TMID"), QStringLiteral("CTCLID"),
-         QStringLiteral("CPCODE"), QStringLiteral("KEYCODE"), QStringLiteral("OWN"), QStringLiteral("NEEDED"),
-         QStringLiteral("CODE"), QStringLiteral("KEYTEXT"), QStringLiteral("KEYROWS")});
-    for (const Grouped& each : grouped) {
-        const StagedSummary::Key& k = *each.key;
-        const QString code = codesInKey ? k.clientCode : QString();
-        QStringList text{k.userId, k.orgClientId, k.tmId, k.ctclId};
-        if (codesInKey)
-            text << k.cpCode << k.clientCode;
-        keys.text(k.userId);
-        keys.text(k.orgClientId);
-        keys.text(k.tmId);
-        keys.text(k.ctclId);
-        keys.text(codesInKey ? k.cpCode : QString());
-        keys.text(code);
-        // As the comparisons give it: an empty id equals nothing.
-        keys.integer(!k.orgClientId.isEmpty() && (k.orgClientId == k.tmId || k.orgClientId == QLatin1String("OWN")));
-        keys.integer(each.needed);
-        keys.text(code);
-        keys.text(text.join(QStringLiteral("~|~")));
-        keys.integer(each.rows);
+         QStringLiteral("CPCODE"), QStringLiteral("KEYCODE"), QStringLiteral("KEYROWS")});
+    for (const StagedSummary::Key& k : summary.keys()) {
+        for (const QString& part : {k.userId, k.orgClientId, k.tmId, k.ctclId, k.cpCode, k.clientCode})
+            keys.text(part);
+        keys.integer(k.rows);
         keys.endRow();
     }
     keys.finish();
+    c.execute(QStringLiteral("UPDATE %1 SET OWN = %2, NEEDED = 1, CODE = KEYCODE, KEYTEXT = %3")
+                  .arg(kKeys, ownAccount(kKeys), keyText(kKeys, true, QStringLiteral("KEYCODE"))));
 }
 
 // Each staged row of the scope written once: its contract's multiplier and

@@ -75,7 +75,7 @@ private:
     void mapKeys(const TradeScope& scope, Kind kind);
     void mapKeys(const TradeScope& scope, const QList<MappingRule>& rules, int ctclKey, bool codesInKey,
                  const StagedSummary* summary = nullptr);
-    void keysOf(const StagedSummary& summary, bool codesInKey);
+    void keysOf(const StagedSummary& summary);
     void writeRows(const TradeScope& scope, bool contracts, bool quantities, bool clients, bool codesInKey = false);
     void userIdsFromCtcl(const TradeScope& scope, int keyLength);
     QStringList lines(const QString& sql, const db::Params& params);
