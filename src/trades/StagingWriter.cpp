@@ -366,7 +366,7 @@ void StagingWriter::noteTradeNumber() {
 }
 
 void StagingWriter::summarize() {
-    if (!summary_.usable())
+    if (!summarizing_ || !summary_.usable())
         return;
     // A column's value as written: a text as the trade gives it, or as the
     // checker made it; nothing for a value of another kind.
@@ -406,7 +406,7 @@ void StagingWriter::summarize() {
                   day.as == StagedRows::As::Day ? day.day : QDate(), flag.as == StagedRows::As::Null});
 }
 
-const StagedSummary* StagingWriter::summary() const { return summary_.usable() ? &summary_ : nullptr; }
+const StagedSummary* StagingWriter::summary() const { return summarizing_ && summary_.usable() ? &summary_ : nullptr; }
 
 void StagingWriter::finishWriting() {
     if (writer_)

@@ -169,11 +169,12 @@ public:
     // Ends the stream; the bad lines of values that did not fit.
     const files::BadLines& badLines() const { return bad_; }
     void finishWriting();
-    // The keys and names of the rows written, for the mapping staged with
-    // them; none once a caller has rewritten the work table's rows itself
-    // and said so by forgetSummary().
+    // Before the first row: the keys and names of the rows written are
+    // kept, for the mapping staged with them; summary() gives them, unless
+    // the rows were of more than the summary tells. A caller that rewrites
+    // the work table's rows itself asks for none.
+    void keepSummary() { summarizing_ = true; }
     const StagedSummary* summary() const;
-    void forgetSummary() { summary_.forget(); }
 
     // Moves the work table's rows (streamed by add, or written by a reader's
     // own statement with a SEQ in file order) into the day's table, with
@@ -254,6 +255,7 @@ private:
     int tradeNoColumn_ = -1;
     bool numbersAscend_ = true;
     std::optional<qint64> lastTradeNo_;
+    bool summarizing_ = false;
     StagedSummary summary_;
     // The columns the summary reads, in its row's order; none where the
     // day's table lacks one.

@@ -462,6 +462,7 @@ TEST_F(StagingWriterTest, StagedLinesTakeTheCodesTheirKeysFind) {
             const QString day = prepareDay();
             db::Transaction work(db());
             trades::StagingWriter writer(session, day);
+            writer.keepSummary();
             qint64 lineNo = 0;
             for (const auto& [line, date] : c.lines) {
                 trades::StagedTrade t = stagedTrade(line, ++lineNo);

@@ -32,6 +32,7 @@ protected:
     CommodityLineReader(trades::LineLayout layout, CommodityVariant variant, int tradeFields, QString userFilter);
     // Every commodity layout reads its lines from the line alone.
     trades::LineReading lineReading() const override { return trades::LineReading::Ahead; }
+    bool summarizesStaged() const override { return true; }
     trades::StagedMapping mappingAsStaged(trades::ImportContext& context, trades::StagingWriter& writer,
                                           const trades::TradeScope& waiting) override;
     // The rows are held while the pipeline works on them, and go into the

@@ -30,6 +30,7 @@ protected:
     files::Parsed<trades::LineTrades> readSides(const trades::LineLayout& layout, const QStringList& fields,
                                                 const trades::ImportContext& context) const override;
     trades::LineReading lineReading() const override { return trades::LineReading::Ahead; }
+    bool summarizesStaged() const override { return true; }
     void finishStaged(trades::ImportContext& context, trades::ReaderResult& result) override;
     trades::BulkLoadSequence::Mapping stagingMapping(trades::ImportContext& context) const override;
 };

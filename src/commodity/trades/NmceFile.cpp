@@ -109,8 +109,6 @@ std::optional<trades::ReaderResult> NMCE_Import::beforeStaging(trades::ImportCon
     Session& s = context.session;
     db::Connection& c = s.db();
     writer.finishWriting();
-    // The rows' names are rewritten below: the mapping reads them back.
-    writer.forgetSummary();
     const QString incoming = db::sqlIdentifier(trades::StagingWriter::incomingTable());
     struct Contract {
         QString symbol;

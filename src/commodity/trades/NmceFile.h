@@ -18,6 +18,8 @@ public:
                                                 const QString& exchange, const QDate& day) const override;
 
 protected:
+    // The staged rows' contract names are rewritten before they are staged.
+    bool summarizesStaged() const override { return false; }
     std::optional<trades::ReaderResult> beforeStaging(trades::ImportContext& context,
                                                       trades::StagingWriter& writer) override;
 };

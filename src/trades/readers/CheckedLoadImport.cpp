@@ -66,6 +66,8 @@ ReaderResult CheckedLoadImport::run(ImportContext& context) {
     // file's lines, the loaded rows being never read; a record it rejects
     // refuses the file before anything is staged.
     const auto fill = [&](StagingWriter& writer) {
+        if (summarizesStaged())
+            writer.keepSummary();
         const auto readLines = [&] {
             files::LineReader lines(p.path);
             files::Line line;

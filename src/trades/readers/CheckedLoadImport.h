@@ -33,6 +33,10 @@ protected:
     // Ahead for a reader whose readSides touches no database and nothing
     // the run changes while it stages (see LineReading).
     virtual LineReading lineReading() const { return LineReading::InTurn; }
+    // Whether the writer keeps the rows' keys and names as it writes them
+    // (StagingWriter::keepSummary): for a reader whose staged mapping reads
+    // them and that rewrites no staged row before.
+    virtual bool summarizesStaged() const { return false; }
     // A record the loader rejects that the reader passes over all the same
     // (a front end's trailer): none by default.
     virtual bool passedOver(const files::BadLine&) const { return false; }

@@ -254,6 +254,8 @@ ReaderResult LineTradeFrame::run(ImportContext& context) {
     caption("Importing From File");
     ReaderResult result;
     StagingWriter writer(s, dayTable_);
+    if (summarizesStaged())
+        writer.keepSummary();
     StagingPolicy policy = layout.policy;
     if (policy.filterExchange.isEmpty())
         policy.filterExchange = p.exchange;

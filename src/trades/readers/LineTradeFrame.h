@@ -133,6 +133,10 @@ protected:
     // Ahead for a reader whose readSides touches no database and nothing
     // the run changes while it stages (see LineReading).
     virtual LineReading lineReading() const { return LineReading::InTurn; }
+    // Whether the writer keeps the rows' keys and names as it writes them
+    // (StagingWriter::keepSummary): for a reader whose staged mapping reads
+    // them and that rewrites no staged row before.
+    virtual bool summarizesStaged() const { return false; }
     // A layout's own work on the file's trades in the session's work table
     // (StagingWriter::incomingTable) before they are staged; a refusal ends
     // the run.
