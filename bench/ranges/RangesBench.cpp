@@ -182,7 +182,6 @@ BillRunRequest base() {
     BillRunRequest r;
     r.exchange = kNse;
     r.brokerageOnExpiry = true;
-    r.setBased = true;
     r.batchMode = true;  // the closing messages logged, not shown
     return r;
 }

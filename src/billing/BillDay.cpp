@@ -7,31 +7,17 @@ namespace velto::billing {
 namespace {
 
 const QStringList kColumns = {
-    QStringLiteral("COMPANY"),
-    QStringLiteral("ACTIVE_FLAG"),
-    QStringLiteral("TURNTAXONEXPIRY"),
-    QStringLiteral("MAX_STAMP_COMB_BILL"),
-    QStringLiteral("STAMPROUND"),
-    QStringLiteral("STAMPONEXPIRY"),
-    QStringLiteral("STAMPONCL"),
-    QStringLiteral("TAX1ONCL"),
-    QStringLiteral("TAX2ONCL"),
-    QStringLiteral("TAX3ONEXP"),
-    QStringLiteral("STAXTURN_ACTIVATE"),
-    QStringLiteral("MTMDAYS"),
-    QStringLiteral("FOSTTONBILLEFFECTDATE"),
-    QStringLiteral("NSETAXCD"),
-    QStringLiteral("STAMPDUTYCONTROL"),
-    QStringLiteral("TAX1CONTROL"),
-    QStringLiteral("TAX2CONTROL"),
-    QStringLiteral("TAX3CONTROL"),
-    QStringLiteral("TAX4CONTROL"),
-    QStringLiteral("TOT_CONTROLAC"),
-    QStringLiteral("DEF_STCODE"),
-    QStringLiteral("BROKACCOUNT"),
-    QStringLiteral("ADV_BROK_ENABLE"),
-    QStringLiteral("ADV_BROK_CONTRA"),
-    QStringLiteral("VOU_SYSADM"),
+    QStringLiteral("COMPANY"),         QStringLiteral("TURNTAXONEXPIRY"),
+    QStringLiteral("STAMPROUND"),      QStringLiteral("STAMPONEXPIRY"),
+    QStringLiteral("TAX1ONCL"),        QStringLiteral("TAX2ONCL"),
+    QStringLiteral("TAX3ONEXP"),       QStringLiteral("STAXTURN_ACTIVATE"),
+    QStringLiteral("MTMDAYS"),         QStringLiteral("FOSTTONBILLEFFECTDATE"),
+    QStringLiteral("NSETAXCD"),        QStringLiteral("STAMPDUTYCONTROL"),
+    QStringLiteral("TAX1CONTROL"),     QStringLiteral("TAX2CONTROL"),
+    QStringLiteral("TAX3CONTROL"),     QStringLiteral("TAX4CONTROL"),
+    QStringLiteral("TOT_CONTROLAC"),   QStringLiteral("DEF_STCODE"),
+    QStringLiteral("BROKACCOUNT"),     QStringLiteral("ADV_BROK_ENABLE"),
+    QStringLiteral("ADV_BROK_CONTRA"), QStringLiteral("VOU_SYSADM"),
 };
 
 bool like(const QString& text, const char* prefix) { return text.startsWith(QLatin1String(prefix)); }
@@ -40,13 +26,7 @@ bool like(const QString& text, const char* prefix) { return text.startsWith(QLat
 
 ChargeVariants ChargeVariants::of(const QString& companyName) {
     ChargeVariants v;
-    const QString prefix = companyName.left(3);
-    v.stampOnStrikeAtExercise = like(companyName, "OQUE");
     v.chargesOnStrikeAtExercise = like(companyName, "XUPEN") || like(companyName, "HWKE") || like(companyName, "QUTAV");
-    v.tax1SkipsZeroPriceExercise = like(prefix, "VUD") || like(prefix, "YIB");
-    v.tax2OnPremiumPlusStrikeAtExercise = like(companyName, "KWO");
-    v.tax2OnStrikeAtExercise =
-        !v.tax2OnPremiumPlusStrikeAtExercise && (like(companyName, "VUDRA") || like(companyName, "CORVEX"));
     v.tax3LeavesOutBse = like(companyName, "VUDRA");
     return v;
 }
@@ -62,12 +42,9 @@ BillDay BillDay::load(const Session& s, const QDate& tradeDate, const QString& e
 
     d.companyName = text("COMPANY");
     d.variants = ChargeVariants::of(d.companyName);
-    d.activePassive = text("ACTIVE_FLAG") == QLatin1String("Y");
     d.turnTaxOnExpiry = notNo("TURNTAXONEXPIRY");
-    d.stampCombinedCap = text("MAX_STAMP_COMB_BILL") == QLatin1String("Y");
     d.stampRound = text("STAMPROUND");
     d.stampOnExpiry = notNo("STAMPONEXPIRY");
-    d.stampOnCloseOuts = notNo("STAMPONCL");
     d.tax1OnCloseOuts = notNo("TAX1ONCL");
     d.tax2OnCloseOuts = notNo("TAX2ONCL");
     d.tax3OnExpiry = notNo("TAX3ONEXP");
@@ -84,12 +61,6 @@ BillDay BillDay::load(const Session& s, const QDate& tradeDate, const QString& e
     d.staxRates = StaxRates::of(s, tradeDate, exchange);
     d.gst = GstRates::of(d.staxRates);
     d.preApr2019 = velto::preApr2019(tradeDate);
-    if (d.preApr2019) {
-        auto q = s.db().query(
-            QStringLiteral("SELECT SYMBOL FROM %1 WHERE SYMBOL IS NOT NULL").arg(s.table(tables::TRNX_SYMB)));
-        while (q.next())
-            d.turnoverTaxFreeSymbols.insert(q.text(0));
-    }
 
     const ParameterRow nse =
         ParameterRow::required(s, QStringLiteral("NSE"),

@@ -5,7 +5,6 @@
 #include "common/TaxRates.h"
 
 #include <QDate>
-#include <QSet>
 #include <array>
 
 namespace velto::billing {
@@ -13,13 +12,9 @@ namespace velto::billing {
 // The firms whose charges differ, told once from the company name of the
 // parameter table (patterns compared with the stored case).
 struct ChargeVariants {
-    bool stampOnStrikeAtExercise = false;            // per-client stamp of OPTEXP on the strike price ("OQUE*")
-    bool chargesOnStrikeAtExercise = false;          // set-based STAMP, TAX1, TAX3 of OPTEXP on the strike
-                                                     // turnover ("XUPEN*", "HWKE*", "QUTAV*")
-    bool tax1SkipsZeroPriceExercise = false;         // TAX1 of OPTEXP leaves out price 0 ("VUD*", "YIB*" prefix)
-    bool tax2OnPremiumPlusStrikeAtExercise = false;  // "KWO*"
-    bool tax2OnStrikeAtExercise = false;             // "VUDRA*", "CORVEX*"
-    bool tax3LeavesOutBse = false;                   // TAX3 leaves out trades done on BSE ("VUDRA*")
+    bool chargesOnStrikeAtExercise = false;  // STAMP, TAX1, TAX3 of OPTEXP on the strike turnover
+                                             // ("XUPEN*", "HWKE*", "QUTAV*")
+    bool tax3LeavesOutBse = false;           // TAX3 leaves out trades done on BSE ("VUDRA*")
 
     static ChargeVariants of(const QString& companyName);
 };
@@ -40,12 +35,9 @@ public:
     ChargeVariants variants;
 
     // Switches of the exchange's parameter row, their defaults applied.
-    bool activePassive = false;      // ACTIVE_FLAG "Y": passive trades at their own turnover-tax rates
     bool turnTaxOnExpiry = true;     // TURNTAXONEXPIRY not "N"
-    bool stampCombinedCap = false;   // MAX_STAMP_COMB_BILL "Y": the stamp cap holds for the day's bills together
     QString stampRound;              // STAMPROUND ("Y" when NULL)
     bool stampOnExpiry = true;       // STAMPONEXPIRY not "N"
-    bool stampOnCloseOuts = true;    // STAMPONCL not "N"
     bool tax1OnCloseOuts = true;     // TAX1ONCL not "N"
     bool tax2OnCloseOuts = true;     // TAX2ONCL not "N"
     bool tax3OnExpiry = true;        // TAX3ONEXP not "N"
@@ -68,11 +60,8 @@ public:
     double stampStaxRate() const { return staxRates.rate(stampAccount); }
     double taxStaxRate(int n) const { return staxRates.rate(taxAccounts.at(n - 1)); }  // TAX1 .. TAX3
 
-    // The symbols of TRNX_SYMB carry no turnover tax before 01-04-2019;
-    // read only for such a day.
+    // The symbols of TRNX_SYMB carry no turnover tax before 01-04-2019.
     bool preApr2019 = false;
-    QSet<QString> turnoverTaxFreeSymbols;
-    bool turnoverTaxFree(const QString& symbol) const { return preApr2019 && turnoverTaxFreeSymbols.contains(symbol); }
     // The NSE row's start dates: clearing through the clearing house, and
     // stamp duty on purchases with its type ("C" computed by the program,
     // else taken from the clearing corporation's stamp file).

@@ -109,7 +109,6 @@ void BillRun::prepare() {
     charges.types = {request_.type};
     charges.client = request_.client;
     charges.billDate = context_.postingDate;
-    charges.setBased = request_.setBased;
     charges.stampMasterWise = request_.stampMasterWise;
     charges.batchMode = request_.batchMode;
     charges_ = std::make_unique<ChargesRun>(s_, charges);
@@ -339,8 +338,8 @@ void BillRun::buildBills() {
 // engine computed. The build may have split a bill's TAX4 into stamp,
 // turnover-tax and TAX1 parts; those go back to their charges,
 // so that the parts posted to the control accounts add up to the fixed
-// amount. Built all at once, a client whose TAX4 account already moved on
-// the day (another bill run) keeps the engine's TAX4.
+// amount. A client whose TAX4 account already moved on the day (another
+// bill run) keeps the engine's TAX4: the fixed amount is his once a day.
 void BillRun::applyFixedTax4() {
     const SqlCondition which = fixedTax4Bills();
     if (which.sql.isEmpty())
@@ -378,14 +377,12 @@ void BillRun::applyFixedTax4() {
                       .arg(s_.table(tables::CUBILL), amount, bills.sql, which.sql, s_.table(tables::CUPARTYMST_FIXES));
     db::Params params = amountParams;
     params.append(amountParams).append(bills.params).append(which.params).append(amountParams);
-    if (request_.setBased) {
-        const QString account = GetTax4Control(s_, request_.exchange);
-        sql += QStringLiteral(
-                   " AND COALESCE((SELECT SUM(COALESCE(l.CREDIT, 0) - COALESCE(l.DEBIT, 0)) FROM %1 l "
-                   "WHERE l.VALUE_DATE = ? AND l.PARTY_CD = ? AND l.ETAX_CLIENT = b.CLIENTID), 0) = 0")
-                   .arg(s_.table(tables::PARTYTRN));
-        params.add(day).add(account);
-    }
+    const QString account = GetTax4Control(s_, request_.exchange);
+    sql += QStringLiteral(
+               " AND COALESCE((SELECT SUM(COALESCE(l.CREDIT, 0) - COALESCE(l.DEBIT, 0)) FROM %1 l "
+               "WHERE l.VALUE_DATE = ? AND l.PARTY_CD = ? AND l.ETAX_CLIENT = b.CLIENTID), 0) = 0")
+               .arg(s_.table(tables::PARTYTRN));
+    params.add(day).add(account);
     s_.db().execute(sql, params);
 }
 
@@ -478,16 +475,16 @@ void BillRun::postStockLines(const QString& ownCode, const QString& narration) {
     const bool ofClient = !request().client.isEmpty();
     // Per client (or over every client) and contract, aliased `g`: V, the
     // quantity times amount price times multiplier with the brokerage, and
-    // BROK. Every client's bills built at once left the bill's trades
-    // grouped, a few rows a client and contract: read from there, where they
-    // hold the clients asked for; else from the trades.
+    // BROK. The build left the bill's trades grouped, a few rows a client
+    // and contract: read from there, where they hold the clients asked for;
+    // else (the mirror of one client's run, over every client) from the trades.
     const auto values = [&](bool perClient, bool ofRunClients) -> SqlCondition {
         const QString client = perClient ? QStringLiteral("CLIENTCODE, ") : QString();
         const QString grouped = QStringLiteral(
             "(SELECT %1MULTIPLIER, SYMBOL, EXPIRYDATE, INSTRUMENT_TYPE, %2 AS V, SUM(BR) AS BROK FROM (%3) t "
             "GROUP BY %1MULTIPLIER, SYMBOL, EXPIRYDATE, INSTRUMENT_TYPE) g");
         const QString value = d.roundSql(QStringLiteral("SUM(A) + SUM(BR)"), 4);
-        if (request().setBased && ofRunClients)
+        if (ofRunClients)
             // A group's trades are all on one side: their quantities times
             // amount prices add up to the side times its QA.
             return {grouped.arg(client, value,
@@ -533,8 +530,8 @@ void BillRun::postStockLines(const QString& ownCode, const QString& narration) {
                                        .add(type),
                                    {EntryKind::Balanced, true});
 
-    const bool mirror = request().setBased && GetNotCrContra(s_) == QLatin1String("Y") && !ownCode.isEmpty() &&
-                        (!ofClient || request().client == ownCode);
+    const bool mirror =
+        GetNotCrContra(s_) == QLatin1String("Y") && !ownCode.isEmpty() && (!ofClient || request().client == ownCode);
     if (!mirror)
         return;
     // The mirror's own entry: one-sided, beside the own code's bill, over

@@ -32,7 +32,6 @@ struct BillRunRequest {
     bool deleteOnly = false;            // "Delete Only": cancel the day's bills and commit
     bool brokerageOnExpiry = true;      // "Brokerage on Expiry": close-out brokerage of the expiry run
     bool ignoreBrokerageCheck = false;  // "Ignore Brokerage Check"
-    bool setBased = true;               // "New System1": every client's bill at once
     bool stampMasterWise = false;       // "Stamp Master Wise": slab stamp duty
     bool inRange = false;               // one day of a range: commit without the trial difference
     bool batchMode = false;             // the daily batch: commit without the trial difference

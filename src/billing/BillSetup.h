@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BillDay.h"
-#include "BillTrades.h"
+#include "BillType.h"
 #include "ClientSwitches.h"
 #include "RateBook.h"
 
@@ -24,20 +24,6 @@ struct BillSetup {
     // A client with trades but no settings row reads as empty settings.
     clients::ExchangeSettings settingsOf(const QString& client) const;
     ClientPlace placeOf(const QString& client) const;
-};
-
-// What a per-client charge function works on: one client's bill of the
-// day, with its trades as billTrades reads them.
-struct ChargeInput {
-    const Session& s;
-    const BillSetup& setup;
-    QString client;
-    BillType type;
-    const QList<BillTrade>& trades;
-
-    const BillDay& day() const { return setup.day; }
-    clients::ExchangeSettings settings() const { return setup.settingsOf(client); }
-    ClientPlace place() const { return setup.placeOf(client); }
 };
 
 }  // namespace velto::billing

@@ -3,7 +3,6 @@
 #include "BillGst.h"
 #include "BillReplacement.h"
 #include "BillRunChecks.h"
-#include "ClientBill.h"
 #include "DayBills.h"
 #include "MinimumBrokerage.h"
 #include "OtherCharges.h"
@@ -48,15 +47,6 @@ const BillSetup& ChargesRun::setup() {
 }
 
 bool ChargesRun::staxOnTurnoverTax() { return request_.staxOnTurnoverTax.value_or(setup().day.staxOnTurnoverTax); }
-
-QStringList ChargesRun::clientsOf(BillType type) {
-    const SqlCondition set = tradeSet(type, OptionMatch::AnyOption, QStringLiteral("T"), request_.tradeDate,
-                                      request_.exchange, request_.client);
-    return codesOf(s_.db().query(QStringLiteral("SELECT DISTINCT T.CLIENTCODE FROM %1 T WHERE %2 AND T.CLIENTCODE IS "
-                                                "NOT NULL ORDER BY T.CLIENTCODE")
-                                     .arg(s_.table(tables::CUTRNMAST), set.sql),
-                                 set.params));
-}
 
 template <typename Work>
 void ChargesRun::timed(ChargesResult& result, const QString& step, Work&& work) {
@@ -110,22 +100,11 @@ void ChargesRun::build(BillType type, ChargesResult& result) {
     setup();
     billDate();
     timed(result, QStringLiteral("bills and contract detail"), [&] {
-        if (request_.setBased) {
-            const DayBillsOutcome built =
-                BuildBillsAll(s_, setup(), request_.client, type, billDate(), staxOnTurnoverTax());
-            result.billsByType[billTypeCode(type)] = built.bills;
-            result.rows += built.bills;
-            addUnique(result.withoutSettings, built.withoutSettings);
-            return;
-        }
-        const QStringList clients = clientsOf(type);
-        for (const QString& client : clients) {
-            MakeClientBill(s_, setup(), client, type, billDate(), staxOnTurnoverTax());
-            if (!setup().settings.contains(client) && !result.withoutSettings.contains(client))
-                result.withoutSettings << client;
-        }
-        result.billsByType[billTypeCode(type)] = clients.size();
-        result.rows += clients.size();
+        const DayBillsOutcome built =
+            BuildBillsAll(s_, setup(), request_.client, type, billDate(), staxOnTurnoverTax());
+        result.billsByType[billTypeCode(type)] = built.bills;
+        result.rows += built.bills;
+        addUnique(result.withoutSettings, built.withoutSettings);
     });
 }
 
@@ -133,19 +112,16 @@ void ChargesRun::completeSteps(BillType type, ChargesResult& result) {
     if (request_.buildOnly)
         return;
     const BillDay& day = setup().day;
-    // The set-based build left the bill's trade groups; the per-client one
-    // only the last client's.
-    const TradeGroupsState groups = request_.setBased ? TradeGroupsState::Filled : TradeGroupsState::Fill;
+    // The build left the bill's trade groups for the later steps.
+    const TradeGroupsState groups = TradeGroupsState::Filled;
     if (request_.stampMasterWise)
         timed(result, QStringLiteral("slab stamp"),
               [&] { StampDuty::UpdateBillSlabStamp(s_, setup(), type, request_.client, groups); });
     timed(result, QStringLiteral("TAX1 to TAX3"),
           [&] { OtherCharges::UpdateBillTax123(s_, setup(), type, request_.client); });
     if (day.clearingStarted)
-        timed(result, QStringLiteral("turnover tax"), [&] {
-            TurnoverTax::UpdateBillTurnTax(s_, setup(), type, request_.client, request_.setBased || staxOnTurnoverTax(),
-                                           groups);
-        });
+        timed(result, QStringLiteral("turnover tax"),
+              [&] { TurnoverTax::UpdateBillTurnTax(s_, setup(), type, request_.client, staxOnTurnoverTax(), groups); });
     if (day.stampBuyStarted && day.stampBuyType == QLatin1String("C")) {
         timed(result, QStringLiteral("stamp duty"),
               [&] { StampDuty::UpdateBillStamp(s_, setup(), type, request_.client, groups); });

@@ -19,10 +19,8 @@ struct ChargesRequest {
     QList<BillType> types{BillType::DlyMtm};  // built in this order, each with its steps
     QString client;                           // empty: every client
     QDate billDate;                           // the settlement date; invalid: the next working day after the MTM days
-    bool setBased = true;                     // "New System1": every client at once
     bool stampMasterWise = false;             // "Stamp Master Wise": the slab stamp
-    // Service tax on the turnover tax of bills built client by client;
-    // unset: the exchange's STAXTURN_ACTIVATE.
+    // Service tax on the turnover tax; unset: the exchange's STAXTURN_ACTIVATE.
     std::optional<bool> staxOnTurnoverTax;
     bool buildOnly = false;  // the range posting: the bills alone, none of the later steps
     QString userId;          // for the date lock; empty: the session's user
@@ -38,8 +36,8 @@ struct ChargesResult : RunResult {
     QList<StepCost> costs;              // each step in the order first run, summed over the bill types
 };
 
-// The day's charge sequence: the bills of each type built (all clients at
-// once, or client by client), then the slab stamp when asked, the fixed
+// The day's charge sequence: the bills of each type built (every client of
+// the scope at once, by the one bill builder), then the slab stamp when asked, the fixed
 // TAX1 to TAX3, the turnover tax at the executing exchanges once clearing
 // has started, the stamp duty on purchases (computed, or from the clearing
 // corporation's file), the minimum-brokerage top-up and GST. A rerun
@@ -72,8 +70,6 @@ public:
 
 private:
     const BillSetup& setup();
-    // The clients with trades in the bill (the per-client path).
-    QStringList clientsOf(BillType type);
     bool staxOnTurnoverTax();
     QDate billDate();
     // Runs `work` as the step `step`, its time and statements added to the result's.

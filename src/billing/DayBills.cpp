@@ -34,33 +34,38 @@ const char* const kSwitchColumns[] = {"STAMPDUTYAPPLIED", "TRANSACTIONFEEAPPLIED
                                       "BROKERAGEMETHOD"};
 
 // Every client's day totals in one statement from the bill's trade groups:
-// the brokerage of every trade neither brought nor carried forward, at a
-// price or not, as the stock lines carry it; the charged trades (price not 0),
+// the brokerage and turnover of every trade neither brought nor carried
+// forward, at a price or not, as the stock lines carry it; the charged
+// trades (price not 0),
 // the turnover tax's share of them (the spared symbols left out), the
 // amount over the whole set, and the stamp (inside TAX4 or not) and TAX3
 // already on the client's other bills of the day; with the client's
 // branch, state and switches.
 db::Query dayTotals(Session& s, const BillDay& day, const QString& client) {
     const SqlCondition groups = tradeGroupsSql(s, day);
-    db::Params params = groups.params;
+    // Exercise and assignment turn over at the strike.
+    db::Params params{QStringLiteral("EX"), QStringLiteral("AS")};
+    params.append(groups.params);
     const QString sql =
         QStringLiteral(
             "SELECT A.CODE, P.PAR_CODE, P.BRANCHIND, P.STATECODE, F.PARTY_CD, "
             "F.STAMPDUTYAPPLIED, F.TRANSACTIONFEEAPPLIED, F.TAX1APPLIED, F.TAX2APPLIED, F.TAX3APPLIED, "
             "F.TAX4APPLIED, F.STAXSTAMPFLAG, F.STAXTURNFLAG, F.STAXTAX1APPLIED, F.STAXTAX2APPLIED, "
             "F.STAXTAX3APPLIED, F.STAXMETHOD, F.BROKERAGEMETHOD, "
-            "A.P_TURN, A.S_TURN, A.SP_TURN, A.BROK, A.TURN_11, A.T_P_TURN, A.T_S_TURN, A.T_SP_TURN, "
+            "A.P_TURN, A.S_TURN, A.SP_TURN, A.TURN, A.BROK, A.TURN_11, A.T_P_TURN, A.T_S_TURN, A.T_SP_TURN, "
             "A.TURN_11_NSETAX, A.AMT, A.STMP, A.TX3 FROM ("
-            "SELECT U.CODE, SUM(U.P) AS P_TURN, SUM(U.S) AS S_TURN, SUM(U.SPT) AS SP_TURN, "
+            "SELECT U.CODE, SUM(U.P) AS P_TURN, SUM(U.S) AS S_TURN, SUM(U.SPT) AS SP_TURN, SUM(U.TV) AS TURN, "
             "SUM(U.B) AS BROK, SUM(U.P11) AS TURN_11, SUM(U.TP) AS T_P_TURN, SUM(U.TS) AS T_S_TURN, "
             "SUM(U.TSP) AS T_SP_TURN, SUM(U.TP11) AS TURN_11_NSETAX, SUM(U.AM) AS AMT, "
             "ABS(SUM(U.STMP)) AS STMP, ABS(SUM(U.TX3)) AS TX3 FROM ("
             "SELECT R.CODE, R.CH * R.QA * R.M AS P, R.CH * R.AQ * R.STRIKEPRICE * R.M AS S, "
-            "R.CH * (R.QA + R.AQ * R.STRIKEPRICE) * R.M AS SPT, R.NB * R.BR AS B, R.CH * R.S11 * R.QA * R.M AS P11, "
+            "R.CH * (R.QA + R.AQ * R.STRIKEPRICE) * R.M AS SPT, "
+            "R.NB * CASE WHEN R.TRADESTATUS IN (?, ?) THEN R.AQ * R.STRIKEPRICE ELSE R.QA END * R.M AS TV, "
+            "R.NB * R.BR AS B, R.CH * R.S11 * R.QA * R.M AS P11, "
             "R.CH * R.TX * R.QA * R.M AS TP, R.CH * R.TX * R.AQ * R.STRIKEPRICE * R.M AS TS, "
             "R.CH * R.TX * (R.QA + R.AQ * R.STRIKEPRICE) * R.M AS TSP, R.CH * R.TX * R.S11 * R.QA * R.M AS TP11, "
             "0 - R.SIDE * R.QA * R.M AS AM, 0 AS STMP, 0 AS TX3 FROM (%1) R "
-            "UNION ALL SELECT B.CLIENTID, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, COALESCE(B.STAMP, 0) + "
+            "UNION ALL SELECT B.CLIENTID, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, COALESCE(B.STAMP, 0) + "
             "COALESCE(B.CONTROL_STAMP, 0), B.TAX3 FROM %2 B "
             "WHERE B.BDATE = ? AND B.EXCHANGE = ?%3) U GROUP BY U.CODE) A "
             "LEFT JOIN %4 P ON P.PAR_CODE = A.CODE "
@@ -100,21 +105,22 @@ std::vector<ClientRow> readClients(Session& s, const BillDay& day, const QString
         t.pTurn = row.number(18);
         t.sTurn = row.number(19);
         t.spTurn = row.number(20);
-        t.brok = row.number(21);
-        t.turn11 = row.number(22);
-        t.taxPTurn = row.number(23);
-        t.taxSTurn = row.number(24);
-        t.taxSpTurn = row.number(25);
-        t.taxTurn11 = row.number(26);
-        t.amount = row.number(27);
-        t.stampBilled = row.number(28);
-        t.tax3Billed = row.number(29);
+        t.turnover = row.number(21);
+        t.brok = row.number(22);
+        t.turn11 = row.number(23);
+        t.taxPTurn = row.number(24);
+        t.taxSTurn = row.number(25);
+        t.taxSpTurn = row.number(26);
+        t.taxTurn11 = row.number(27);
+        t.amount = row.number(28);
+        t.stampBilled = row.number(29);
+        t.tax3Billed = row.number(30);
         clients.push_back(std::move(r));
     }
     return clients;
 }
 
-DayBillRules rulesOf(const BillDay& day, BillType type) {
+DayBillRules rulesOf(const BillDay& day, BillType type, bool staxOnTurnoverTax) {
     DayBillRules rules;
     rules.billType = type;
     rules.onExpiry = {day.stampOnExpiry,   day.turnTaxOnExpiry, day.tax1OnCloseOuts,
@@ -126,6 +132,7 @@ DayBillRules rulesOf(const BillDay& day, BillType type) {
     rules.staxTax1 = day.taxStaxRate(1);
     rules.staxTax2 = day.taxStaxRate(2);
     rules.staxTax3 = day.taxStaxRate(3);
+    rules.staxOnTurnoverTax = staxOnTurnoverTax;
     rules.strikeOnOptionExpiry = day.variants.chargesOnStrikeAtExercise;
     return rules;
 }
@@ -202,10 +209,10 @@ const QStringList kWorkColumns = {
 }  // namespace
 
 DayBillsOutcome BuildBillsAll(Session& s, const BillSetup& setup, const QString& client, BillType type,
-                              const QDate& billDate, bool /*staxTurnFlag*/) {
+                              const QDate& billDate, bool staxOnTurnoverTax) {
     const BillDay& day = setup.day;
     db::Connection& c = s.db();
-    requireTransaction(s, "The set-based bill");
+    requireTransaction(s, "The day's bills");
     fillTradeGroups(s, setup, type, client);
     DeleteScripSummary(s, day.tradeDate, client, type, day.exchange);
     BuildScripSummary(s, setup, type, billDate);
@@ -213,7 +220,7 @@ DayBillsOutcome BuildBillsAll(Session& s, const BillSetup& setup, const QString&
 
     DayBillsOutcome outcome;
     const std::vector<ClientRow> clients = readClients(s, day, client);
-    const DayBillRules rules = rulesOf(day, type);
+    const DayBillRules rules = rulesOf(day, type, staxOnTurnoverTax);
     emptyWorkTable(s, kBillWork);
     {
         loader::TableWriter w(c, {{}, QString::fromLatin1(kBillWork.name)}, kWorkColumns);
@@ -225,7 +232,7 @@ DayBillsOutcome BuildBillsAll(Session& s, const BillSetup& setup, const QString&
             if (!r.hasSettings)
                 outcome.withoutSettings << r.code;
             const ClientDayBill bill =
-                setBasedBill(r.totals, ratesOf(setup.rates, day.exchange, type, r), r.switches, rules);
+                dayBill(r.totals, ratesOf(setup.rates, day.exchange, type, r), r.switches, rules);
             writeBill(w, r, bill, tax4Flags(setup, r.code), day.brokerageStaxRate);
         }
         w.finish();

@@ -24,12 +24,14 @@ struct DayBillsOutcome {
 // (`client` empty) or one client, in a fixed number of statements: the
 // scrip-wise detail rebuilt, the bills of the scope replaced, one aggregate
 // of the day's trades and earlier bills per client read forward, each
-// client's bill worked out here, the rows written to the session's work
-// table through the bulk loader and moved into CUBILL by one insert.
-// Runs inside the caller's transaction and never ends it.
-// `staxTurnFlag` is taken for the per-client path's sake: here each
-// client's own switch decides the service tax on the turnover tax.
+// client's bill worked out by dayBill, the rows written to the session's
+// work table through the bulk loader and moved into CUBILL by one insert.
+// The one builder of bills: the posting windows, the range posting and the
+// daily batch all come here, so a client's bill never depends on the path
+// that posted it. `staxOnTurnoverTax`: the exchange's switch for service
+// tax on the turnover tax, which the client's own STAXTURNFLAG can only
+// turn off. Runs inside the caller's transaction and never ends it.
 DayBillsOutcome BuildBillsAll(Session& s, const BillSetup& setup, const QString& client, BillType type,
-                              const QDate& billDate, bool staxTurnFlag);
+                              const QDate& billDate, bool staxOnTurnoverTax);
 
 }  // namespace velto::billing

@@ -97,7 +97,6 @@ RangePostingResult RangePosting::post(const BillRunRequest& base, const QList<Pl
     BillRunRequest day = base;
     day.inRange = true;
     day.brokerageOnExpiry = true;
-    day.setBased = true;
     // One run of the plan; false when it neither posted nor cancelled.
     auto runOne = [&](BillType type) {
         day.type = type;

@@ -7,8 +7,6 @@
 #include "platform/loader/BulkLoader.h"
 
 #include <QMap>
-#include <algorithm>
-#include <cmath>
 
 namespace velto::billing::StampDuty {
 
@@ -17,30 +15,6 @@ namespace {
 const QString kStamp = QStringLiteral("STAMP");
 
 bool isNo(const std::optional<QString>& value) { return chargeSwitch(value) == QLatin1String("N"); }
-
-// The stamp already on the client's bills of the day of `type`: the first
-// such bill's, inside its TAX4 or not, as a positive figure.
-double billedStamp(const ChargeInput& in, BillType type) {
-    const SqlCondition bills = billRows(type, QStringLiteral("b"), in.day().tradeDate, in.day().exchange, in.client);
-    const QVariant stamp = in.s.db().scalar(QStringLiteral("SELECT COALESCE(b.STAMP, 0) + COALESCE(b.CONTROL_STAMP, 0) "
-                                                           "FROM %1 b WHERE %2 ORDER BY b.BILLNO")
-                                                .arg(in.s.table(tables::CUBILL), bills.sql),
-                                            bills.params);
-    return std::fabs(stamp.toDouble());
-}
-
-// The price of a trade the per-client stamp is charged on.
-double stampPrice(const ChargeInput& in, const QString& spFlag, const BillTrade& t) {
-    if (!isOptionBill(in.type))
-        return t.price();
-    if (in.type == BillType::OptExp && in.day().variants.stampOnStrikeAtExercise)
-        return t.strike;
-    if (spFlag == QLatin1String("S"))
-        return t.strike;
-    if (spFlag == QLatin1String("SP"))
-        return t.price() + t.strike;
-    return t.price();
-}
 
 // The service tax on a rewritten stamp.
 double staxOnStamp(const BillSetup& setup, const QString& client, const std::optional<double>& stamp) {
@@ -93,59 +67,6 @@ void apply(Session& s, const BillSetup& setup, BillType type, const QString& cli
 }
 
 }  // namespace
-
-double CalcStampDuty(const ChargeInput& in) {
-    const BillDay& day = in.day();
-    const clients::ExchangeSettings settings = in.settings();
-    const QString applied = chargeSwitch(settings.stampDutyApplied);
-    if (applied == QLatin1String("N"))
-        return 0;
-    if (isExpiryBill(in.type) && !day.stampOnExpiry)
-        return 0;
-
-    const RateRow* row = in.setup.rates.firstRow(day.exchange, kStamp, in.place(), kStampLevels);
-    const bool options = isOptionBill(in.type);
-    const double rate = row ? (options ? row->optionRate() : row->futuresRate()).value_or(0) : 0;
-    const double cap = row ? row->maxTax.value_or(0) : 0;
-    const QString spFlag = row && !row->spFlag.isEmpty() ? row->spFlag : QStringLiteral("P");
-
-    double sum = 0;
-    for (const BillTrade& t : in.trades) {
-        if (!t.charged())
-            continue;
-        if (in.type == BillType::DlyExp && !day.stampOnCloseOuts &&
-            (t.hasStatus("EX") || t.hasStatus("AS") || t.hasStatus("CL")))
-            continue;
-        sum += rate * t.quantity() * stampPrice(in, spFlag, t) * t.multiplier;
-    }
-    double amount = roundDecimal(sum / 100, 2);
-    if (day.stampRound != QLatin1String("N"))
-        amount = ceilDecimal(amount);
-
-    if (cap != 0) {
-        // Under the combined cap the day's bills, built in their order,
-        // reach the cap together and no more.
-        QList<BillType> earlier;
-        if (day.stampCombinedCap && in.type != BillType::DlyMtm)
-            for (BillType type : kBillTypes) {
-                if (type == in.type)
-                    break;
-                earlier << type;
-            }
-        if (earlier.isEmpty()) {
-            if (amount > cap)
-                amount = cap;
-        } else {
-            double billed = 0;
-            for (BillType type : earlier)
-                billed += billedStamp(in, type);
-            // Earlier bills past the cap leave this one nothing, never a refund.
-            if (amount + billed >= cap)
-                amount = std::max(cap - billed, 0.0);
-        }
-    }
-    return applied == QLatin1String("P") ? -amount : amount;
-}
 
 void UpdateBillStamp(Session& s, const BillSetup& setup, BillType type, const QString& client,
                      TradeGroupsState groups) {

@@ -10,14 +10,6 @@ namespace velto::billing {
 // STAMP_MASTER.
 namespace StampDuty {
 
-// Per client: both sides of the bill's trades at the rate of the first
-// level that has a row (only the rate the bill uses is read: an empty one
-// counts 0), rounded to 2 decimals, then up to the rupee unless STAMPROUND
-// is "N"; capped by the row's MAX_TAX per bill, or with the day's other
-// bills of the client when MAX_STAMP_COMB_BILL is "Y" (those are read
-// from CUBILL); negated for STAMPDUTYAPPLIED "P", 0 for "N".
-double CalcStampDuty(const ChargeInput& in);
-
 // Set-based, buy side: rewrites STAMP of the day's bills of `type` (of
 // `client` alone when given) from each client's buy value (his sales,
 // negated, when he is paid brokerage), each rate from the nearest level

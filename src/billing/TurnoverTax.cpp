@@ -14,80 +14,12 @@ namespace {
 
 const QString kTurnoverTax = QStringLiteral("TRXNTAX");
 
-// The trades the per-client turnover tax counts.
-bool counted(const ChargeInput& in, const BillTrade& t) {
-    if (!t.charged() || in.day().turnoverTaxFree(t.symbol))
-        return false;
-    if (!in.day().turnTaxOnExpiry) {
-        if (in.type == BillType::OptExp)
-            return false;
-        if (in.type == BillType::DlyExp && t.hasStatus("CL"))
-            return false;
-    }
-    return true;
-}
-
-// The active rate of a trade from its row.
-std::optional<double> activeRate(const RateRow& row, const BillTrade& t) {
-    if (t.isOption())
-        return row.optionRate();
-    if (t.isRateFuture())
-        return row.futInt ? row.futInt : row.taxPer;
-    return row.futuresRate();
-}
-
-double passiveRate(const RateRow& row, const BillTrade& t) {
-    if (t.isOption())
-        return row.optPassiveTax.value_or(0);
-    if (t.isRateFuture())
-        return 0;
-    return row.passiveTax.value_or(0);
-}
-
-double basis(const RateRow& row, const BillTrade& t) {
-    if (!t.isOption())
-        return t.turnover();
-    if (row.spFlag == QLatin1String("S"))
-        return t.strikeTurnover();
-    if (row.spFlag == QLatin1String("SP"))
-        return t.premiumPlusStrikeTurnover();
-    return t.turnover();
-}
-
-double perClient(const ChargeInput& in, bool passiveRates) {
-    const QString fee = chargeSwitch(in.settings().transactionFeeApplied);
-    if (fee == QLatin1String("N"))
-        return 0;
-    const RateRow* row = in.setup.rates.firstRow(in.day().exchange, kTurnoverTax, in.place(), kClientRowThenDefault);
-    if (!row)
-        return 0;
-    double sum = 0;
-    for (const BillTrade& t : in.trades) {
-        if (!counted(in, t))
-            continue;
-        const std::optional<double> rate =
-            passiveRates && t.apFlag == QLatin1String("P") ? passiveRate(*row, t) : activeRate(*row, t);
-        if (rate)
-            sum += basis(*row, t) * *rate / 100;
-    }
-    const double amount = roundDecimal(sum, 2);
-    return fee == QLatin1String("P") ? -amount : amount;
-}
-
 // A client's turnovers on one executing exchange.
 struct Turnovers {
     double premium = 0, strike = 0, premiumPlusStrike = 0, premium11 = 0, rateFutures = 0, rateFutures11 = 0;
 };
 
 }  // namespace
-
-double CalcTurnTax(const ChargeInput& in) {
-    if (in.day().activePassive)
-        return CalcTurnTaxAp(in);
-    return perClient(in, false);
-}
-
-double CalcTurnTaxAp(const ChargeInput& in) { return perClient(in, true); }
 
 void UpdateBillTurnTax(Session& s, const BillSetup& setup, BillType type, const QString& client, bool staxOnTurnoverTax,
                        TradeGroupsState groups) {
@@ -164,8 +96,9 @@ void UpdateBillTurnTax(Session& s, const BillSetup& setup, BillType type, const 
                 amount = 0;
             const bool taxed = staxOnTurnoverTax && chargeSwitch(settings.staxTurnFlag) != QLatin1String("N") &&
                                chargeSwitch(settings.transactionFeeApplied) != QLatin1String("N");
+            amount = roundDecimal(amount, 2);
             writer.text(it.key());
-            writer.number(roundDecimal(amount, 2));
+            writer.number(amount);
             writer.number(taxed ? roundDecimal(amount * day.turnoverTaxStaxRate() / 100, 2) : 0.0);
             writer.endRow();
         }

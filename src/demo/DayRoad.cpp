@@ -117,7 +117,7 @@ namespace {
 // its instruments expiring on it, as the daily batch posts them: with
 // "Brokerage on Expiry".
 billing::BillRunResult postDay(Session& s, billing::BillRun& run, const QDate& day,
-                               const QList<billing::BillType>& types, const QString& instruments, bool setBased) {
+                               const QList<billing::BillType>& types, const QString& instruments) {
     billing::BillRunAnswers answers;
     billing::BillRunResult result;
     for (const billing::BillType type : types) {
@@ -132,7 +132,6 @@ billing::BillRunResult postDay(Session& s, billing::BillRun& run, const QDate& d
         r.exchange = kNse;
         r.tradeDate = day;
         r.type = type;
-        r.setBased = setBased;
         r.brokerageOnExpiry = true;
         r.batchMode = true;
         result = run.run(r, answers);
@@ -144,16 +143,14 @@ billing::BillRunResult postDay(Session& s, billing::BillRun& run, const QDate& d
 
 }  // namespace
 
-billing::BillRunResult DayRoad::postBills(bool setBased) {
+billing::BillRunResult DayRoad::postBills() {
     billing::FuturesBillRun run(s_);
-    return postDay(s_, run, day_.day(), {billing::BillType::DlyMtm, billing::BillType::DlyExp}, QStringLiteral("FUT%"),
-                   setBased);
+    return postDay(s_, run, day_.day(), {billing::BillType::DlyMtm, billing::BillType::DlyExp}, QStringLiteral("FUT%"));
 }
 
-billing::BillRunResult DayRoad::postOptionBills(bool setBased) {
+billing::BillRunResult DayRoad::postOptionBills() {
     billing::OptionBillRun run(s_);
-    return postDay(s_, run, day_.day(), {billing::BillType::OptDly, billing::BillType::OptExp}, QStringLiteral("OPT%"),
-                   setBased);
+    return postDay(s_, run, day_.day(), {billing::BillType::OptDly, billing::BillType::OptExp}, QStringLiteral("OPT%"));
 }
 
 billing::OptionMtmResult DayRoad::postOptionMtm() {

@@ -37,19 +37,19 @@ public:
     // The normal pass, then the same-day pass.
     brokerage::RecalcResult recalculateBrokerage();
     brokerage::SchemeResult schemeBrokerage();
-    // The day's charges on every client's bills, set-based, in one run:
+    // The day's charges on every client's bills in one run:
     // futures marked to market, the futures expiring that day, options.
     billing::ChargesResult charges();
     // The day's futures bills, as the daily batch posts them: the daily
     // bills, then on the day a month expires the expiry bills with their
     // close-out brokerage ("Brokerage on Expiry"). The first that does not
     // commit ends it.
-    billing::BillRunResult postBills(bool setBased = true);
+    billing::BillRunResult postBills();
     // The day's option bills, as the daily batch posts them: the daily
     // premium bills, then, when option trades of the day expire on it, the
     // exercise and assignment bills with their brokerage ("Brokerage on
     // Expiry"). The first that does not commit ends it.
-    billing::BillRunResult postOptionBills(bool setBased = true);
+    billing::BillRunResult postOptionBills();
     // The clients' option MTM of the day against the exchange's control
     // account, the latest earlier posting reversed.
     billing::OptionMtmResult postOptionMtm();

@@ -11,9 +11,7 @@ class BillDayTest : public test::BillingTest {};
 
 TEST_F(BillDayTest, SwitchesReadWithTheirDefaults) {
     const BillDay d = BillDay::load(session, day, exchange);
-    EXPECT_FALSE(d.activePassive);
     EXPECT_TRUE(d.turnTaxOnExpiry);
-    EXPECT_FALSE(d.stampCombinedCap);
     EXPECT_EQ(d.stampRound, QStringLiteral("Y"));
     EXPECT_TRUE(d.stampOnExpiry);
     EXPECT_TRUE(d.tax3OnExpiry);
@@ -22,8 +20,7 @@ TEST_F(BillDayTest, SwitchesReadWithTheirDefaults) {
     EXPECT_EQ(d.stampBuyType, QStringLiteral("C"));
     EXPECT_FALSE(d.preApr2019);
 
-    parameters({{"ACTIVE_FLAG", "Y"},
-                {"TURNTAXONEXPIRY", "N"},
+    parameters({{"TURNTAXONEXPIRY", "N"},
                 {"STAMPROUND", "N"},
                 {"TAX3ONEXP", "N"},
                 {"NSETAXCD", "TRXN"},
@@ -32,7 +29,6 @@ TEST_F(BillDayTest, SwitchesReadWithTheirDefaults) {
     parameters({{"CLEARING_STARTDATE", day}, {"STAMP_BUY_STARTDATE", day.addDays(1)}, {"STAMP_BUY_TYPE", "I"}},
                QStringLiteral("NSE"));
     const BillDay changed = BillDay::load(session, day, exchange);
-    EXPECT_TRUE(changed.activePassive);
     EXPECT_FALSE(changed.turnTaxOnExpiry);
     EXPECT_EQ(changed.stampRound, QStringLiteral("N"));
     EXPECT_FALSE(changed.tax3OnExpiry);
@@ -75,15 +71,9 @@ TEST_F(BillDayTest, ServiceTaxUntilJune2017ThenGstEachDayItsOwn) {
 }
 
 TEST(ChargeVariants, ToldFromTheCompanyName) {
-    EXPECT_TRUE(ChargeVariants::of(QStringLiteral("OQUE BROKING")).stampOnStrikeAtExercise);
-    EXPECT_FALSE(ChargeVariants::of(QStringLiteral("oque broking")).stampOnStrikeAtExercise);
     EXPECT_TRUE(ChargeVariants::of(QStringLiteral("QUTAVS LTD")).chargesOnStrikeAtExercise);
-    const ChargeVariants vudra = ChargeVariants::of(QStringLiteral("VUDRA CAPITAL"));
-    EXPECT_TRUE(vudra.tax1SkipsZeroPriceExercise);
-    EXPECT_TRUE(vudra.tax2OnStrikeAtExercise);
-    EXPECT_TRUE(vudra.tax3LeavesOutBse);
-    EXPECT_TRUE(ChargeVariants::of(QStringLiteral("KWOLITY")).tax2OnPremiumPlusStrikeAtExercise);
-    EXPECT_FALSE(ChargeVariants::of(QStringLiteral("KWOLITY")).tax2OnStrikeAtExercise);
+    EXPECT_FALSE(ChargeVariants::of(QStringLiteral("qutavs ltd")).chargesOnStrikeAtExercise);
+    EXPECT_TRUE(ChargeVariants::of(QStringLiteral("VUDRA CAPITAL")).tax3LeavesOutBse);
 }
 
 TEST_F(BillDayTest, BillDateIsTheWorkingDayAfterTheMtmDays) {

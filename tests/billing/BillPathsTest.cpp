@@ -8,8 +8,10 @@ using namespace velto::billing;
 
 namespace {
 
-// One day billed client by client and all at once: the two paths differ on
-// purpose, and each difference is one case of the table below.
+// One day's bills by the one bill builder, every rule of a bill one case:
+// billed for every client at once (the daily batch, the windows with no
+// client given) and for each client alone (the windows' selective
+// client), the figures are the same.
 class BillPathsTest : public test::BillingTest {
 protected:
     BillPathsTest() {
@@ -63,84 +65,85 @@ protected:
         trade({.client = QStringLiteral("M"), .price = 83, .qty = -5});
     }
 
-    // Every bill's columns by bill number, as the path leaves them.
-    QMap<QString, QMap<QString, QString>> billed(bool setBased, bool buildOnly = true) {
-        ChargesRequest r;
-        r.tradeDate = day;
-        r.exchange = exchange;
-        r.types = kBillTypes;
-        r.setBased = setBased;
-        r.buildOnly = buildOnly;
-        r.staxOnTurnoverTax = false;
-        const ChargesResult result = ChargesRun(session, r).run();
-        EXPECT_EQ(result.outcome, Outcome::Done) << result.error.toStdString();
-        static const QStringList kColumns{"GROSSAMT",     "BROK",         "TURNOVER",         "NSETAX", "STAMP",
-                                          "STAX",         "STAX_TURN",    "BRCODE",           "TAX4",   "CONTROL_STAMP",
-                                          "CONTROL_TRNX", "CONTROL_TAX4", "CONTROL_STAX_TAX4"};
+    // Every bill's columns by bill number: of every client at once, or of
+    // each client billed alone.
+    QMap<QString, QMap<QString, QString>> billed(bool eachAlone, bool buildOnly = true,
+                                                 bool staxOnTurnoverTax = false) {
         QMap<QString, QMap<QString, QString>> bills;
-        for (const QString& row : rows(QStringLiteral("SELECT BILLNO, %1 FROM %2")
-                                           .arg(kColumns.join(QStringLiteral(", ")), table(tables::CUBILL)))) {
-            const QStringList values = row.split(u'|');
-            for (int i = 0; i < kColumns.size(); ++i)
-                bills[values[0]][kColumns[i]] = values[i + 1];
+        const QStringList clients =
+            eachAlone ? rows(QStringLiteral("SELECT DISTINCT CLIENTCODE FROM %1").arg(table(tables::CUTRNMAST)))
+                      : QStringList{QString()};
+        for (const QString& client : clients) {
+            ChargesRequest r;
+            r.tradeDate = day;
+            r.exchange = exchange;
+            r.types = kBillTypes;
+            r.client = client;
+            r.buildOnly = buildOnly;
+            r.staxOnTurnoverTax = staxOnTurnoverTax;
+            const ChargesResult result = ChargesRun(session, r).run();
+            EXPECT_EQ(result.outcome, Outcome::Done) << result.error.toStdString();
+            static const QStringList kColumns{
+                "GROSSAMT",     "BROK",         "TURNOVER",         "NSETAX", "STAMP",
+                "STAX",         "STAX_TURN",    "BRCODE",           "TAX4",   "CONTROL_STAMP",
+                "CONTROL_TRNX", "CONTROL_TAX4", "CONTROL_STAX_TAX4"};
+            const QString which = client.isEmpty() ? QString() : QStringLiteral(" WHERE CLIENTID = ?");
+            for (const QString& row : rows(QStringLiteral("SELECT BILLNO, %1 FROM %2%3")
+                                               .arg(kColumns.join(QStringLiteral(", ")), table(tables::CUBILL), which),
+                                           client.isEmpty() ? db::Params{} : db::Params{client})) {
+                const QStringList values = row.split(u'|');
+                for (int i = 0; i < kColumns.size(); ++i)
+                    bills[values[0]][kColumns[i]] = values[i + 1];
+            }
         }
         return bills;
     }
 };
 
-struct Difference {
+// One rule of a bill: the bill, the column and its figure.
+struct Rule {
     const char* what;
     const char* bill;
     const char* column;
-    const char* perClient;  // "none": no such bill
-    const char* setBased;
+    const char* value;  // "none": no such bill
 };
 
-// What the two paths bill alike, though each once billed it its own way.
-struct Same {
-    const char* what;
-    const char* bill;
-    const char* column;
-    const char* value;
-};
+QString valueIn(const QMap<QString, QMap<QString, QString>>& bills, const char* billNo, const char* column) {
+    const auto bill = bills.constFind(QLatin1String(billNo));
+    return bill == bills.constEnd() ? QStringLiteral("none") : bill->value(QLatin1String(column));
+}
 
-TEST_F(BillPathsTest, EachListedDifferenceOnOneDay) {
-    const auto perClient = billed(false);
-    const auto setBased = billed(true);
-    const Difference differences[] = {
-        {"options of every OPT type in the set-based amount", "OPTDLY/A-0501", "GROSSAMT", "-50000", "-90000"},
-        {"... and brokerage", "OPTDLY/A-0501", "BROK", "1", "2"},
-        {"exercise turns over at the strike client by client", "OPTEXP/C-0501", "TURNOVER", "8300000", "50000"},
-        {"\"Ignore\" acts client by client only", "DLYMTM/D-0501", "BROK", "0", "5"},
-        {"... on the turnover too", "DLYMTM/D-0501", "TURNOVER", "0", "830000"},
-        {"\"Pay\" turns the set-based charges negative", "DLYMTM/E-0501", "NSETAX", "15.77", "-15.77"},
-        {"an empty STAXMETHOD charges service tax set-based only", "DLYMTM/G-0501", "STAX", "0", "18"},
-        {"the client's STAXTURNFLAG decides set-based, the run's switch client by client", "DLYMTM/H-0501", "STAX_TURN",
-         "0", "2.84"},
-        {"the set-based bill writes the branch", "DLYMTM/B-0501", "BRCODE", "~", "B1"},
-        {"a client with other bills of the day gets a zero row set-based", "DLYEXP/F-0501", "BROK", "none", "0"},
-        {"the stamp rounded to paise before the rupee client by client (12.001)", "DLYMTM/L-0501", "STAMP", "12", "13"},
-    };
-    const auto valueIn = [](const QMap<QString, QMap<QString, QString>>& bills, const char* billNo,
-                            const char* column) {
-        const auto bill = bills.constFind(QLatin1String(billNo));
-        return bill == bills.constEnd() ? QStringLiteral("none") : bill->value(QLatin1String(column));
-    };
-    for (const Difference& d : differences) {
-        EXPECT_EQ(valueIn(perClient, d.bill, d.column), QLatin1String(d.perClient)) << d.what;
-        EXPECT_EQ(valueIn(setBased, d.bill, d.column), QLatin1String(d.setBased)) << d.what;
-    }
-    const Same alike[] = {
+TEST_F(BillPathsTest, EachRuleOfABillOnOneDay) {
+    const Rule rules[] = {
+        {"options of every type in the amount", "OPTDLY/A-0501", "GROSSAMT", "-90000"},
+        {"... and in the brokerage", "OPTDLY/A-0501", "BROK", "2"},
+        {"exercise turns over at the strike", "OPTEXP/C-0501", "TURNOVER", "8300000"},
+        {"\"Ignore\": no brokerage", "DLYMTM/D-0501", "BROK", "0"},
+        {"... no turnover", "DLYMTM/D-0501", "TURNOVER", "0"},
+        {"... and no service tax on it", "DLYMTM/D-0501", "STAX", "0"},
+        {"\"Pay\": the brokerage paid back", "DLYMTM/E-0501", "BROK", "-5"},
+        {"... the turnover tax the member pays for him charged", "DLYMTM/E-0501", "NSETAX", "15.77"},
+        {"an empty STAXMETHOD charges service tax on brokerage", "DLYMTM/G-0501", "STAX", "18"},
+        {"the service tax on the turnover tax waits for the exchange's switch", "DLYMTM/H-0501", "STAX_TURN", "0"},
+        {"the bill writes the branch", "DLYMTM/B-0501", "BRCODE", "B1"},
+        {"a client with other bills of the day gets a row of nothing", "DLYEXP/F-0501", "BROK", "0"},
+        {"the stamp to the paisa before the rupee (12.001)", "DLYMTM/L-0501", "STAMP", "12"},
         {"a zero-price trade's brokerage billed as its stock line carries it", "DLYMTM/B-0501", "BROK", "12"},
-        {"TAX4 split on both paths: the stamp moved into it", "DLYMTM/K-0501", "STAMP", "0"},
+        {"TAX4 split: the stamp moved into it", "DLYMTM/K-0501", "STAMP", "0"},
         {"... into its control part", "DLYMTM/K-0501", "CONTROL_STAMP", "17"},
         {"... TAX4's own charge net of service tax", "DLYMTM/K-0501", "CONTROL_TAX4", "55.93"},
         {"... the service tax inside TAX4", "DLYMTM/K-0501", "CONTROL_STAX_TAX4", "10.07"},
     };
-    for (const Same& same : alike) {
-        EXPECT_EQ(valueIn(perClient, same.bill, same.column), QLatin1String(same.value)) << same.what;
-        EXPECT_EQ(valueIn(setBased, same.bill, same.column), QLatin1String(same.value)) << same.what;
+    const auto everyClient = billed(false);
+    const auto eachAlone = billed(true);
+    for (const Rule& rule : rules) {
+        EXPECT_EQ(valueIn(everyClient, rule.bill, rule.column), QLatin1String(rule.value)) << rule.what;
+        EXPECT_EQ(valueIn(eachAlone, rule.bill, rule.column), QLatin1String(rule.value)) << rule.what << ", alone";
     }
+    EXPECT_EQ(eachAlone, everyClient) << "every figure of every bill";
+
+    // With the exchange's switch on, the client's own STAXTURNFLAG decides.
+    EXPECT_EQ(valueIn(billed(false, true, true), "DLYMTM/H-0501", "STAX_TURN"), QStringLiteral("2.84"));
 }
 
 // The later steps rewrite the stamp (bought side only) and the turnover tax
@@ -152,9 +155,9 @@ TEST_F(BillPathsTest, ChargesRewrittenAfterTheSplitStayInsideTax4) {
                 {"STAMP_BUY_STARTDATE", day.addDays(-10)},
                 {"STAMP_BUY_TYPE", "C"},
                 {"STAMPROUND", "Y"}});
-    for (bool setBased : {false, true}) {
-        SCOPED_TRACE(setBased ? "set-based" : "client by client");
-        const QMap<QString, QString> m = billed(setBased, false).value(QStringLiteral("DLYMTM/M-0501"));
+    for (bool eachAlone : {false, true}) {
+        SCOPED_TRACE(eachAlone ? "each client alone" : "every client at once");
+        const QMap<QString, QString> m = billed(eachAlone, false).value(QStringLiteral("DLYMTM/M-0501"));
         EXPECT_EQ(m.value("TAX4"), QLatin1String("124.5"));
         EXPECT_EQ(m.value("STAMP"), QLatin1String("0"));
         EXPECT_EQ(m.value("NSETAX"), QLatin1String("0"));

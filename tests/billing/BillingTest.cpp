@@ -1,5 +1,7 @@
 #include "BillingTest.h"
 
+#include "billing/DayBills.h"
+#include "billing/ScripRates.h"
 #include "billing/WorkTables.h"
 
 namespace velto::test {
@@ -24,6 +26,14 @@ QVariant BillingTest::billValue(const QString& client, billing::BillType type, c
     return value(QStringLiteral("SELECT %1 FROM %2 WHERE CLIENTID = ? AND BILLNO = ? AND EXCHANGE = ?")
                      .arg(column, table(tables::CUBILL)),
                  {client, billing::billNumber(type, client, day), exchange});
+}
+
+QVariant BillingTest::built(const QString& client, billing::BillType type, const QString& column,
+                            bool staxOnTurnoverTax) {
+    billing::prepareScripRates(session);
+    const billing::BillSetup s = setup();
+    inTransaction([&] { billing::BuildBillsAll(session, s, client, type, day, staxOnTurnoverTax); });
+    return billValue(client, type, column);
 }
 
 void BillingTest::inTransaction(const std::function<void()>& step) {

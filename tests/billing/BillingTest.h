@@ -27,17 +27,6 @@ struct TestTrade {
     QString contract{};  // SECURITYNAME
 };
 
-// One client's bill as the per-client charge functions see it.
-struct ChargeCase {
-    ChargeCase(Session& s, const QDate& day, const QString& exchange, const QString& client, billing::BillType type)
-        : setup(billing::BillSetup::load(s, day, exchange)),
-          trades(billing::billTrades(s, day, exchange, client, type)),
-          in{s, setup, client, type, trades} {}
-    billing::BillSetup setup;
-    QList<billing::BillTrade> trades;
-    billing::ChargeInput in;
-};
-
 // A bill's tests: a trading day of NSE, clients with their exchange
 // settings, trades and rate rows.
 class BillingTest : public DatabaseTest {
@@ -67,10 +56,10 @@ protected:
     // per-cent rate on expiry and no minimum.
     void expirySlab(const QString& client, const QString& instrument, double optionExpiry);
 
-    // The per-client input of a client's bill of `day`.
-    std::unique_ptr<ChargeCase> perClient(const QString& client, billing::BillType type) {
-        return std::make_unique<ChargeCase>(session, day, exchange, client, type);
-    }
+    // A column of the client's bill of `day` as the bill builder leaves it
+    // (none of the later steps), the exchange's switch for service tax on
+    // the turnover tax as given; NULL as an invalid QVariant.
+    QVariant built(const QString& client, billing::BillType type, const QString& column, bool staxOnTurnoverTax = true);
     billing::BillSetup setup() { return billing::BillSetup::load(session, day, exchange); }
     // A bill row of `day` as a builder leaves it, for the set-based steps to rewrite.
     void bill(const QString& client, billing::BillType type, const Values& columns = {});

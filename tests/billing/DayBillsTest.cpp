@@ -3,6 +3,7 @@
 #include "billing/DayBills.h"
 #include "billing/ScripRates.h"
 #include "billing/ScripSummary.h"
+#include "billing/Tax4Split.h"
 #include "billing/WorkTables.h"
 
 using namespace velto;
@@ -27,7 +28,7 @@ protected:
     DayBillsOutcome build(BillType type, const QString& client = {}) {
         db::Transaction t(db());
         const DayBillsOutcome outcome =
-            BuildBillsAll(session, BillSetup::load(session, day, exchange), client, type, day.addDays(3), false);
+            BuildBillsAll(session, BillSetup::load(session, day, exchange), client, type, day.addDays(3), true);
         t.commit();
         return outcome;
     }
@@ -67,11 +68,52 @@ TEST_F(DayBillsTest, ChargesOfTheDayFromEachClientsTotals) {
     // 11.6405; brokerage 10 at 18 %; no TAX2 to TAX4 rates.
     EXPECT_EQ(bill(QStringLiteral("C001")),
               QStringLiteral("-948450|10|1164050|22.12|24|11.64|~|~|0|1.8|3.98|4.32|0|0"));
-    // "Pay": brokerage and charges paid back, their service tax as charged.
-    EXPECT_EQ(bill(QStringLiteral("C002")), QStringLiteral("-80000|-257|80000|-1.52|0|-0.8|~|~|0|46.26|0.27|0|0|0"));
+    // "Pay": brokerage paid back, its service tax as charged; the charges
+    // the member pays for his trades he pays.
+    EXPECT_EQ(bill(QStringLiteral("C002")), QStringLiteral("-80000|-257|80000|1.52|0|0.8|~|~|0|46.26|0.27|0|0|0"));
     EXPECT_EQ(rows(QStringLiteral("SELECT BILLNO, BILLDATE, BRCODE FROM %1 WHERE CLIENTID = 'C001'")
                        .arg(table(tables::CUBILL))),
               QStringList{QStringLiteral("DLYMTM/C001-0501|2024-01-08 00:00:00|~")});
+}
+
+// A purchase carried forward at the day's close: the day's mark-to-market.
+TEST_F(DayBillsTest, AmountsBrokerageAndTheTax4Split) {
+    db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::TAXMASTER)));
+    client(QStringLiteral("C001"));
+    trade({.price = 83.125, .qty = 10, .brok = 30});
+    trade({.price = 83.2, .qty = -10, .status = QStringLiteral("CF")});
+    build(BillType::DlyMtm, QStringLiteral("C001"));
+    EXPECT_EQ(bill(QStringLiteral("C001")).section(u'|', 0, 2), QStringLiteral("750|30|831250"));
+
+    // "Pay" pays brokerage back whatever its sign.
+    client(QStringLiteral("C002"), {{"BROKERAGEMETHOD", "Pay"}});
+    trade({.client = QStringLiteral("C002"), .price = 83, .qty = 1, .brok = -250});
+    build(BillType::DlyMtm, QStringLiteral("C002"));
+    EXPECT_EQ(bill(QStringLiteral("C002")).section(u'|', 1, 1), QStringLiteral("-250"));
+
+    // TAX4 with split flags "000": all of it is TAX4's own charge.
+    rate(QStringLiteral("TAX4"), QStringLiteral("C003"), {{"TAXPER", 0.01}, {"SEP_TAX4", "000"}});
+    rate(QStringLiteral("STAMP"), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.002}});
+    client(QStringLiteral("C003"), {{"TAX4APPLIED", "C"}});
+    trade({.client = QStringLiteral("C003"), .price = 83, .qty = 10});
+    build(BillType::DlyMtm, QStringLiteral("C003"));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT GROSSAMT, STAMP, TAX4, CONTROL_STAMP, CONTROL_TAX4, CONTROL_STAX_TAX4 FROM %1 "
+                            "WHERE CLIENTID = 'C003'")
+                 .arg(table(tables::CUBILL))),
+        QStringList{QStringLiteral("-830000|17|83|~|83|~")});
+}
+
+TEST(Tax4SplitTest, MovedChargesAndTheServiceTaxInside) {
+    const Tax4Split split = splitTax4(118, 5, 3, 7, QStringLiteral("110"), 18);
+    EXPECT_EQ(split.stamp, 5);
+    EXPECT_EQ(split.turnoverTax, 3);
+    EXPECT_FALSE(split.tax1);
+    EXPECT_DOUBLE_EQ(split.tax4, 93.22);
+    EXPECT_EQ(split.staxInTax4, 16.78);
+    const Tax4Split none = splitTax4(118, 5, 3, 7, QString(), 18);
+    EXPECT_DOUBLE_EQ(none.tax4, 118);
+    EXPECT_FALSE(none.staxInTax4);
 }
 
 TEST_F(DayBillsTest, TheDaysMaximumCapsOnlyAComputedStamp) {

@@ -70,17 +70,14 @@ TEST_F(FuturesBillChargesTest, EveryChargeGoesToItsAccountAndTheBillBalances) {
                            "SBC|1000|5|0|C001|~|HO|27", "TRXN|3.16|0|3.16|C001|ADMIN|HO|27"}));
 }
 
-// A fixed TAX4 of 25 on the default row replaces the engine's, on either
-// path; built client by client, the parts a split TAX4 moved to the
-// control columns go back to their charges, so that the control postings
-// add up to the fixed amount.
-TEST_F(FuturesBillChargesTest, AFixedTax4ReplacesTheComputedOneOnBothPaths) {
+// A fixed TAX4 of 25 on the default row replaces the engine's; the parts
+// a split TAX4 moved to the control columns go back to their charges, so
+// that the control postings add up to the fixed amount.
+TEST_F(FuturesBillChargesTest, AFixedTax4ReplacesTheComputedOne) {
     db().execute(QStringLiteral("UPDATE %1 SET TAX4APPLIED = 'C'").arg(table(tables::CUPARTYMST_FIXES)));
     rate(QStringLiteral("TAX4"), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.06}, {"SEP_TAX4", "110"}});
-    for (bool setBased : {true, false}) {
-        SCOPED_TRACE(setBased ? "set-based" : "client by client");
+    {
         BillRunRequest r = request();
-        r.setBased = setBased;
         ASSERT_EQ(post(r).end, BillRunEnd::Committed);
         const QString computed = billed("TAX4");
         db().execute(QStringLiteral("DELETE FROM %1 WHERE TAXTYPE = 'TAX4'").arg(table(tables::TAXMASTER)));

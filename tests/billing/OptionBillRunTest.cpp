@@ -177,7 +177,7 @@ TEST_F(OptionBillRunTest, APostingAgainChecksThePositionsItsCancellationReopens)
 // on his exercise; clients on the "LOT" scheme the scheme's amount a lot on
 // their priced assignments, by their brokerage method, and nothing on the
 // call that expired worthless. Each bill carries the brokerage of its trades
-// and balances, on both paths, and the brokerage accounts take the day's
+// and balances, and the brokerage accounts take the day's
 // brokerage.
 TEST_F(OptionBillRunTest, BrokerageOnExpiryIsBilledAsTheTradesCarryIt) {
     insert(tables::FIXBROKMAST, {{"BROKTYPE", "LOT"},
@@ -221,11 +221,9 @@ TEST_F(OptionBillRunTest, BrokerageOnExpiryIsBilledAsTheTradesCarryIt) {
     insert(tables::CUSYMBOLCLOSPRICE,
            {{"WDATE", day}, {"EXCHANGE", exchange}, {"SYMBOL", "USDINR"}, {"CLOSPRICE", 83.25}});
 
-    for (bool setBased : {true, false}) {
-        SCOPED_TRACE(setBased ? "set-based" : "client by client");
+    {
         BillRunRequest r = optionRequest(BillType::OptExp);
         r.brokerageOnExpiry = true;
-        r.setBased = setBased;
         const BillRunResult posted = postOption(r);
         ASSERT_EQ(posted.end, BillRunEnd::Committed) << posted.message.text.toStdString();
         EXPECT_EQ(posted.trialDifference, 0);
@@ -324,10 +322,8 @@ TEST_F(OptionBillRunTest, FixedTaxFourOnlyWithoutFuturesThatDay) {
     option({.client = "C002", .qty = 1000, .premium = 0.1});
     futures(QStringLiteral("C002"), 1000, 83.3);
     closing(83.35);
-    for (bool setBased : {true, false}) {
-        SCOPED_TRACE(setBased ? "set-based" : "client by client");
+    {
         BillRunRequest r = optionRequest();
-        r.setBased = setBased;
         const BillRunResult posted = postOption(r);
         ASSERT_EQ(posted.end, BillRunEnd::Committed) << posted.message.text.toStdString();
         EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTID, COALESCE(TAX4, 0), COALESCE(CONTROL_TAX4, 0), NETAMT FROM %1 "
@@ -376,7 +372,7 @@ TEST_F(OptionBillRunTest, ChargePostingsInTheOptionOrder) {
 
 // The member's own code: his bill to the clearing bank under his bill
 // number, and the mirror of every client's option trades on his code where
-// the company keeps it and the bills are built all at once.
+// the company keeps it.
 TEST_F(OptionBillRunTest, OwnCodeToTheClearingBankAndItsMirror) {
     parameters({{"COMCMID", "OWN"}, {"COMCLGBANK", "BANK"}, {"NOT_CR_CONTRA", "Y"}});
     member(QStringLiteral("OWN"));
@@ -385,10 +381,8 @@ TEST_F(OptionBillRunTest, OwnCodeToTheClearingBankAndItsMirror) {
     closing(83.35);
     const QString client = QStringLiteral("Daily Option Bill(NSE)-C001-05-06-2024");
     const QString own = QStringLiteral("Daily Option Bill(NSE)-OWN-05-06-2024");
-    for (bool setBased : {true, false}) {
-        SCOPED_TRACE(setBased ? "set-based" : "client by client");
+    {
         BillRunRequest r = optionRequest();
-        r.setBased = setBased;
         const BillRunResult posted = postOption(r);
         ASSERT_EQ(posted.end, BillRunEnd::Committed) << posted.message.text.toStdString();
         EXPECT_EQ(optionLedger(),
@@ -396,8 +390,7 @@ TEST_F(OptionBillRunTest, OwnCodeToTheClearingBankAndItsMirror) {
                                "BANK|0|100|OPTDLY/OWN-0506|OPTDLY|Daily Option Bill(NSECDS) - 05-06-2024"}));
         QStringList stock{"C001|USDINR|0|200|OPTDLY/C001-0506|OPTDLY|" + client,
                           "OWN|USDINR|100|0|OPTDLY/OWN-0506|OPTDLY|" + own};
-        if (setBased)
-            stock << "OWN|USDINR|100|0|OPTDLY/OWN-0506|OPTDLY|" + own;  // the mirror: 200 bought less 100 sold
+        stock << "OWN|USDINR|100|0|OPTDLY/OWN-0506|OPTDLY|" + own;  // the mirror: 200 bought less 100 sold
         EXPECT_EQ(optionStock(), stock);
         EXPECT_EQ(posted.trialDifference, 0) << "the mirror has no contra and stays out of the sum";
     }

@@ -8,18 +8,10 @@ namespace {
 
 class OtherChargesTest : public test::BillingTest {
 protected:
-    double tax(int n, const QString& client, BillType type) {
-        const auto c = perClient(client, type);
-        switch (n) {
-        case 1:
-            return OtherCharges::CalcTax1(c->in);
-        case 2:
-            return OtherCharges::CalcTax2(c->in);
-        case 3:
-            return OtherCharges::CalcTax3(c->in);
-        default:
-            return OtherCharges::CalcTax4(c->in).amount;
-        }
+    // TAXn as the bill builder leaves it; "~" for none.
+    QString tax(int n, const QString& client, BillType type) {
+        const QVariant v = built(client, type, QStringLiteral("TAX%1").arg(n));
+        return v.isNull() ? QStringLiteral("~") : QString::number(v.toDouble());
     }
     void fixedCharges(BillType type, const QString& client = {}) {
         const BillSetup s = setup();
@@ -35,32 +27,31 @@ TEST_F(OtherChargesTest, OptionBasesOfTax1AndTheSign) {
     struct {
         const char* spFlag;
         const char* applied;
-        double tax1;
-    } cases[] = {{"SP", nullptr, 3.33},    {"S", "C", 3.32},   {"P", nullptr, 0.01},
-                 {nullptr, nullptr, 0.01}, {"SP", "P", -3.33}, {"SP", "N", 0}};
+        const char* tax1;
+    } cases[] = {{"SP", nullptr, "3.33"}, {"S", "C", "3.32"},   {"P", nullptr, "0.01"},
+                 {nullptr, nullptr, "~"}, {"SP", "P", "-3.33"}, {"SP", "N", "0"}};
     int i = 0;
     for (const auto& c : cases) {
         const QString code = QStringLiteral("C%1").arg(++i);
         client(code, {{"TAX1APPLIED", c.applied ? QVariant(c.applied) : QVariant()}});
         rate(QStringLiteral("TAX1"), code, {{"OPTPER", 0.002}, {"SPFLAG", c.spFlag ? QVariant(c.spFlag) : QVariant()}});
         trade({.client = code, .instrument = QStringLiteral("OPTCUR"), .price = 0.25, .qty = -2, .strike = 83});
-        EXPECT_DOUBLE_EQ(tax(1, code, BillType::OptDly), c.tax1) << c.spFlag << " " << c.applied;
-        EXPECT_DOUBLE_EQ(tax(3, code, BillType::OptDly), 0) << "no TAX3 rate";
+        EXPECT_EQ(tax(1, code, BillType::OptDly), QLatin1String(c.tax1)) << c.spFlag << " " << c.applied;
+        EXPECT_EQ(tax(3, code, BillType::OptDly), QStringLiteral("~")) << "no TAX3 rate";
     }
 }
 
-TEST_F(OtherChargesTest, RatesByChargeRoundedOnceOnTheTotal) {
+TEST_F(OtherChargesTest, RatesByChargeColumnByColumnRoundedOnceOnTheTotal) {
     client(QStringLiteral("C1"), {{"TAX4APPLIED", "C"}});  // TAX4 applies to no one by default
     for (int n = 1; n <= 4; ++n)
         rate(QStringLiteral("TAX%1").arg(n), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.001}, {"FUTPER", 0.002}});
     trade({.client = QStringLiteral("C1"),
            .instrument = QStringLiteral("FUTIRD"),
            .price = 100,
-           .qty = 10,
-           .multiplier = 2000});                 // 2,000,000
-    const double expected[] = {40, 20, 20, 40};  // FUTINT empty: TAX2 and TAX3 take TAXPER
+           .qty = 20000,
+           .multiplier = 1});  // 2,000,000
     for (int n = 1; n <= 4; ++n)
-        EXPECT_DOUBLE_EQ(tax(n, QStringLiteral("C1"), BillType::DlyMtm), expected[n - 1]) << "TAX" << n;
+        EXPECT_EQ(tax(n, QStringLiteral("C1"), BillType::DlyMtm), QStringLiteral("40")) << "TAX" << n << ", FUTPER";
 
     client(QStringLiteral("C2"));
     rate(QStringLiteral("TAX1"), QStringLiteral("C2"), {{"TAXPER", 0.0004}});
@@ -68,54 +59,42 @@ TEST_F(OtherChargesTest, RatesByChargeRoundedOnceOnTheTotal) {
     rate(QStringLiteral("TAX3"), QStringLiteral("C2"), {{"CODETYPE", "CLIENT"}});  // in force, empty
     for (int i = 0; i < 3; ++i)
         trade({.client = QStringLiteral("C2"), .price = 1, .qty = 1});  // 1,000 each
-    EXPECT_DOUBLE_EQ(tax(1, QStringLiteral("C2"), BillType::DlyMtm), 0.01) << "0.004 three times";
-    EXPECT_DOUBLE_EQ(tax(2, QStringLiteral("C2"), BillType::DlyMtm), 0.06) << "the default row";
-    EXPECT_DOUBLE_EQ(tax(3, QStringLiteral("C2"), BillType::DlyMtm), 0) << "a valid client row wins, empty";
+    EXPECT_EQ(tax(1, QStringLiteral("C2"), BillType::DlyMtm), QStringLiteral("0.01")) << "0.004 three times";
+    EXPECT_EQ(tax(2, QStringLiteral("C2"), BillType::DlyMtm), QStringLiteral("0.06")) << "the default row";
+    EXPECT_EQ(tax(3, QStringLiteral("C2"), BillType::DlyMtm), QStringLiteral("0.06"))
+        << "an empty client row gives way to the default's rate";
 }
 
 TEST_F(OtherChargesTest, CloseOutsOfAFuturesExpiry) {
     client(QStringLiteral("C1"), {{"TAX4APPLIED", "C"}});
     for (int n = 1; n <= 4; ++n)
         rate(QStringLiteral("TAX%1").arg(n), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.001}});
-    trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 10});
-    trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = -10, .status = QStringLiteral("CL")});
+    trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 10000, .multiplier = 1});
+    trade({.client = QStringLiteral("C1"),
+           .expiry = day,
+           .price = 100,
+           .qty = -10000,
+           .multiplier = 1,
+           .status = QStringLiteral("CL")});
     parameters({{"TAX1ONCL", "N"}, {"TAX3ONEXP", "N"}});
-    const double expected[] = {10, 20, 10, 20};
+    const char* const expected[] = {"10", "20", "10", "20"};  // the exchange's own trades only where "N"
     for (int n = 1; n <= 4; ++n)
-        EXPECT_DOUBLE_EQ(tax(n, QStringLiteral("C1"), BillType::DlyExp), expected[n - 1]) << "TAX" << n;
+        EXPECT_EQ(tax(n, QStringLiteral("C1"), BillType::DlyExp), QLatin1String(expected[n - 1])) << "TAX" << n;
 }
 
-TEST_F(OtherChargesTest, Tax4AndWhatItsSplitReads) {
+TEST_F(OtherChargesTest, Tax4FromPercentageRowsOnly) {
     client(QStringLiteral("C1"), {{"TAX4APPLIED", "C"}});
     client(QStringLiteral("C2"), {{"TAX4APPLIED", "N"}});
-    client(QStringLiteral("C3"), {{"TAX4APPLIED", QVariant()}});  // empty: charged
     client(QStringLiteral("C4"), {{"TAX4APPLIED", "C"}});
     rate(QStringLiteral("TAX4"), QStringLiteral("C1"),
          {{"FIXAMT", "Y"}, {"TAXPER", 5}});  // a fixed amount: passed over
-    rate(QStringLiteral("TAX4"), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.001}, {"SEP_TAX4", "110"}});
+    rate(QStringLiteral("TAX4"), QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.001}});
     for (const char* code : {"C1", "C2", "C4"})
-        trade({.client = QString::fromLatin1(code), .price = 100, .qty = 10});
-    trade({.client = QStringLiteral("C4"), .price = 0, .qty = 1});
+        trade({.client = QString::fromLatin1(code), .price = 100, .qty = 10000, .multiplier = 1});
     db().execute(QStringLiteral("UPDATE %1 SET TRN_QTY = 0 WHERE CLIENTCODE = 'C4'").arg(table(tables::CUTRNMAST)));
-
-    struct {
-        const char* client;
-        double amount;
-        bool yn;
-        QString flags;
-    } cases[] = {
-        {"C1", 10, true, QStringLiteral("110")},
-        {"C2", 0, false, QString()},
-        {"C3", 0, false, QStringLiteral("000")},  // no trades
-        {"C4", 0, false, QStringLiteral("110")},  // a charge of 0
-    };
-    for (const auto& c : cases) {
-        const auto in = perClient(QString::fromLatin1(c.client), BillType::DlyMtm);
-        const OtherCharges::Tax4 t = OtherCharges::CalcTax4(in->in);
-        EXPECT_DOUBLE_EQ(t.amount, c.amount) << c.client;
-        EXPECT_EQ(t.controlYn, c.yn) << c.client;
-        EXPECT_EQ(t.controlFlags, c.flags) << c.client;
-    }
+    EXPECT_EQ(tax(4, QStringLiteral("C1"), BillType::DlyMtm), QStringLiteral("10")) << "the default's rate";
+    EXPECT_EQ(tax(4, QStringLiteral("C2"), BillType::DlyMtm), QStringLiteral("0"));
+    EXPECT_EQ(tax(4, QStringLiteral("C4"), BillType::DlyMtm), QStringLiteral("0")) << "nothing traded";
 }
 
 // Fixed TAX1 of 2 a trade: trade numbers 101, 101 and 102 count 2.

@@ -10,11 +10,13 @@ const QString kStamp = QStringLiteral("STAMP");
 
 class StampDutyTest : public test::BillingTest {
 protected:
-    double perClientStamp(const QString& client, BillType type) {
-        return StampDuty::CalcStampDuty(perClient(client, type)->in);
+    // The stamp as the bill builder leaves it; NULL as nullopt.
+    std::optional<double> builtStamp(const QString& client, BillType type) {
+        const QVariant stamp = built(client, type, kStamp);
+        return stamp.isNull() ? std::nullopt : std::optional<double>(stamp.toDouble());
     }
     // The buy-side (or slab) stamp as the bill keeps it; NULL as nullopt.
-    std::optional<double> setBased(const QString& client, BillType type, bool slab = false) {
+    std::optional<double> buySide(const QString& client, BillType type, bool slab = false) {
         if (!billValue(client, type, QStringLiteral("BILLNO")).isValid())
             bill(client, type, {{"STAMP", 999}, {"STAX_STAMP", 99}});
         const BillSetup s = setup();
@@ -30,132 +32,118 @@ protected:
 };
 
 // A purchase of 1 x 1000 at 1,234.10 (value 1,234,100) and at 0.001 %: 12.341.
+// The bill rounds it to the paisa, then up to the rupee with STAMPROUND
+// "Y"; the buy side to the nearest rupee.
 TEST_F(StampDutyTest, RoundingOnEachPath) {
     rate(kStamp, QStringLiteral("ZZZZZZ"), {{"CODETYPE", "CLIENT"}, {"TAXPER", 0.001}});
     client(QStringLiteral("C1"));
     client(QStringLiteral("C2"));
-    trade({.client = QStringLiteral("C1"), .price = 1234.1, .qty = 1});
-    trade({.client = QStringLiteral("C2"), .price = 1250, .qty = 1});  // 12.5
-    trade({.client = QStringLiteral("C2"), .price = 1250, .qty = -1, .status = QStringLiteral("BF")});
+    trade({.client = QStringLiteral("C1"), .price = 1234.1, .qty = 1000, .multiplier = 1});
+    trade({.client = QStringLiteral("C2"), .price = 1250, .qty = 1000, .multiplier = 1});  // 12.5
+    trade(
+        {.client = QStringLiteral("C2"), .price = 1250, .qty = -1000, .multiplier = 1, .status = QStringLiteral("BF")});
     struct {
         const char* round;
-        double perClient1, setBased1, perClient2, setBased2;
-    } cases[] = {{"Y", 13, 12, 13, 13}, {"N", 12.34, 12.34, 12.5, 12.5}, {"X", 13, 12.34, 13, 12.5}};
+        double built1, buySide1, built2, buySide2;
+    } cases[] = {{"Y", 13, 12, 13, 13}, {"N", 12.34, 12.34, 12.5, 12.5}, {"X", 12.34, 12.34, 12.5, 12.5}};
     for (const auto& c : cases) {
         parameters({{"STAMPROUND", c.round}});
-        EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyMtm), c.perClient1) << c.round;
-        EXPECT_EQ(setBased(QStringLiteral("C1"), BillType::DlyMtm), c.setBased1) << c.round;
-        EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C2"), BillType::DlyMtm), c.perClient2) << c.round;
-        EXPECT_EQ(setBased(QStringLiteral("C2"), BillType::DlyMtm), c.setBased2) << c.round;
+        EXPECT_EQ(builtStamp(QStringLiteral("C1"), BillType::DlyMtm), c.built1) << c.round;
+        EXPECT_EQ(buySide(QStringLiteral("C1"), BillType::DlyMtm), c.buySide1) << c.round;
+        EXPECT_EQ(builtStamp(QStringLiteral("C2"), BillType::DlyMtm), c.built2) << c.round;
+        EXPECT_EQ(buySide(QStringLiteral("C2"), BillType::DlyMtm), c.buySide2) << c.round;
     }
-    // 1,200,000 at 0.001 % is 12.000000000000002 as a double: 12, not 13.
-    trade({.client = QStringLiteral("C3"), .price = 1200, .qty = 1});
+    // 1,200,000 at 0.001 % is 12.000000000000002 as a double, and 12.001 is
+    // 12.00 to the paisa: 12 each, not 13.
+    trade({.client = QStringLiteral("C3"), .price = 1200, .qty = 1000, .multiplier = 1});
+    trade({.client = QStringLiteral("C4"), .price = 1200.1, .qty = 1000, .multiplier = 1});
     client(QStringLiteral("C3"));
+    client(QStringLiteral("C4"));
     parameters({{"STAMPROUND", "Y"}});
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C3"), BillType::DlyMtm), 12);
+    EXPECT_EQ(builtStamp(QStringLiteral("C3"), BillType::DlyMtm), 12);
+    EXPECT_EQ(builtStamp(QStringLiteral("C4"), BillType::DlyMtm), 12);
 }
 
 TEST_F(StampDutyTest, SwitchesSidesAndSigns) {
-    // A default row of any CODETYPE serves the buy side only.
+    // A default row of any CODETYPE serves both.
     rate(kStamp, QStringLiteral("ZZZZZZ"), {{"CODETYPE", "STATE"}, {"FUTPER", 0.002}});
     parameters({{"STAMPROUND", "N"}});
     struct {
         const char* client;
         const char* applied;
         const char* method;
-        double perClient;
-        std::optional<double> setBased;
+        std::optional<double> built, buySide;
     } cases[] = {
-        // buy 1,000,000 and sale 500,000
-        {"C1", nullptr, nullptr, 0, 20},  // per client: no default row marked CLIENT
+        // buy 1,000,000 and sale 500,000: the bill charges both sides
+        {"C1", nullptr, nullptr, 30, 20},
         {"C2", "N", nullptr, 0, 0},
-        {"C3", "P", nullptr, 0, 20},
-        {"C4", nullptr, "Pay", 0, -10},  // paid brokerage: minus the sales
+        {"C3", "P", nullptr, -30, 20},    // paid to the client on his bill
+        {"C4", nullptr, "Pay", 30, -10},  // paid brokerage: the buy side takes minus the sales
     };
     for (const auto& c : cases) {
         const QString code = QString::fromLatin1(c.client);
         client(code, {{"STAMPDUTYAPPLIED", c.applied ? QVariant(c.applied) : QVariant()},
                       {"BROKERAGEMETHOD", c.method ? QVariant(c.method) : QVariant()}});
-        trade({.client = code, .price = 100, .qty = 10});
-        trade({.client = code, .price = 100, .qty = -5});
-        EXPECT_DOUBLE_EQ(perClientStamp(code, BillType::DlyMtm), c.perClient) << c.client;
-        EXPECT_EQ(setBased(code, BillType::DlyMtm), c.setBased) << c.client;
+        trade({.client = code, .price = 100, .qty = 10000, .multiplier = 1});
+        trade({.client = code, .price = 100, .qty = -5000, .multiplier = 1});
+        EXPECT_EQ(builtStamp(code, BillType::DlyMtm), c.built) << c.client;
+        EXPECT_EQ(buySide(code, BillType::DlyMtm), c.buySide) << c.client;
     }
-    rate(kStamp, QStringLiteral("ZZZZZZ"), {{"CODETYPE", "CLIENT"}, {"FUTPER", 0.003}});
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyMtm), 45) << "both sides, 1,500,000";
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C3"), BillType::DlyMtm), -45) << "paid to the client";
 }
 
-TEST_F(StampDutyTest, LevelsAndTheEmptyRateOfTheChosenRow) {
+TEST_F(StampDutyTest, LevelsColumnByColumn) {
     parameters({{"STAMPROUND", "N"}});
     client(QStringLiteral("C1"), {}, QStringLiteral("MH"), QStringLiteral("B1"));
     client(QStringLiteral("C2"), {}, QStringLiteral("GJ"), QStringLiteral("B1"));
-    rate(kStamp, QStringLiteral("C1"), {{"CODETYPE", "CLIENT"}, {"OPTPER", 0.05}});  // no futures rate
+    rate(kStamp, QStringLiteral("C1"), {{"CODETYPE", "CLIENT"}, {"OPTPER", 0.05}, {"SPFLAG", "P"}});  // no futures rate
     rate(kStamp, QStringLiteral("MH"), {{"CODETYPE", "STATE"}, {"FUTPER", 0.001}});
     rate(kStamp, QStringLiteral("B1"), {{"CODETYPE", "BRANCH"}, {"TAXPER", 0.004}});
     for (const char* code : {"C1", "C2"}) {
-        trade({.client = QString::fromLatin1(code), .price = 100, .qty = 10});
+        trade({.client = QString::fromLatin1(code), .price = 100, .qty = 10000, .multiplier = 1});
         trade({.client = QString::fromLatin1(code), .instrument = QStringLiteral("OPTCUR"), .price = 1, .qty = 10});
     }
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyMtm), 0)
-        << "the client's row wins; its empty futures rate counts 0";
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::OptDly), 5);
-    EXPECT_EQ(setBased(QStringLiteral("C1"), BillType::DlyMtm), 10) << "the state's rate";
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C2"), BillType::OptDly), 0.4) << "the branch's TAXPER";
-    EXPECT_EQ(setBased(QStringLiteral("C2"), BillType::OptDly), 0.4);
+    EXPECT_EQ(builtStamp(QStringLiteral("C1"), BillType::DlyMtm), 10) << "the state's rate";
+    EXPECT_EQ(builtStamp(QStringLiteral("C1"), BillType::OptDly), 5) << "the client's own option rate";
+    EXPECT_EQ(builtStamp(QStringLiteral("C2"), BillType::OptDly), std::nullopt) << "no basis at any level";
+    EXPECT_EQ(buySide(QStringLiteral("C1"), BillType::DlyMtm), 10) << "the state's rate";
+    EXPECT_EQ(buySide(QStringLiteral("C2"), BillType::OptDly), 0.4) << "the branch's TAXPER";
 }
 
-TEST_F(StampDutyTest, CapPerBillOrForTheDay) {
-    rate(kStamp, QStringLiteral("ZZZZZZ"), {{"CODETYPE", "CLIENT"}, {"FUTPER", 0.003}, {"MAX_TAX", 100}});
-    client(QStringLiteral("C1"));
-    trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 10});  // 30
-    bill(QStringLiteral("C1"), BillType::DlyMtm, {{"STAMP", 80}});
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyExp), 30) << "per bill";
-    parameters({{"MAX_STAMP_COMB_BILL", "Y"}});
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyExp), 20) << "the day's bills together";
-    db().execute(QStringLiteral("UPDATE %1 SET STAMP = 120").arg(table(tables::CUBILL)));
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyExp), 0)
-        << "earlier bills past the cap leave nothing, never a refund";
-    db().execute(QStringLiteral("UPDATE %1 SET STAMP = 0, CONTROL_STAMP = 80").arg(table(tables::CUBILL)));
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyExp), 20) << "a stamp inside TAX4 counts";
-    trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 50});  // 180
-    parameters({{"MAX_STAMP_COMB_BILL", "N"}});
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyExp), 100);
-}
-
-TEST_F(StampDutyTest, ExpiryBillsAndTheStrikeVariant) {
+TEST_F(StampDutyTest, ExpiryBills) {
     rate(kStamp, QStringLiteral("ZZZZZZ"), {{"CODETYPE", "CLIENT"}, {"TAXPER", 0.001}, {"SPFLAG", "P"}});
     parameters({{"STAMPROUND", "N"}});
     client(QStringLiteral("C1"));
-    trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 10});
-    trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 10, .status = QStringLiteral("CL")});
+    trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 10000, .multiplier = 1});
+    trade({.client = QStringLiteral("C1"),
+           .expiry = day,
+           .price = 100,
+           .qty = 10000,
+           .multiplier = 1,
+           .status = QStringLiteral("CL")});
     trade({.client = QStringLiteral("C1"),
            .instrument = QStringLiteral("OPTCUR"),
            .price = 1,
            .qty = 10,
            .status = QStringLiteral("EX"),
            .strike = 80});
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyExp), 20);
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::OptExp), 0.1);
-    parameters({{"COMPANY", "OQUE SECURITIES"}});
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::OptExp), 8) << "on the strike price";
-    parameters({{"STAMPONCL", "N"}});
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyExp), 10);
-    EXPECT_EQ(setBased(QStringLiteral("C1"), BillType::DlyExp), 20) << "the buy side reads no STAMPONCL";
+    EXPECT_EQ(builtStamp(QStringLiteral("C1"), BillType::DlyExp), 20);
+    EXPECT_EQ(builtStamp(QStringLiteral("C1"), BillType::OptExp), 0.1);
+    EXPECT_EQ(buySide(QStringLiteral("C1"), BillType::DlyExp), 20);
     parameters({{"STAMPONEXPIRY", "N"}});
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyExp), 0);
-    EXPECT_EQ(setBased(QStringLiteral("C1"), BillType::DlyExp), 10) << "the exchange's own trades only";
-    EXPECT_EQ(setBased(QStringLiteral("C1"), BillType::OptExp), 0);
+    EXPECT_EQ(builtStamp(QStringLiteral("C1"), BillType::DlyExp), 10) << "the exchange's own trades only";
+    EXPECT_EQ(builtStamp(QStringLiteral("C1"), BillType::OptExp), 0);
+    EXPECT_EQ(buySide(QStringLiteral("C1"), BillType::DlyExp), 10) << "the exchange's own trades only";
+    EXPECT_EQ(buySide(QStringLiteral("C1"), BillType::OptExp), 0);
 }
 
 TEST_F(StampDutyTest, BuySideLeavesTheBillOfUnpricedTradesEmpty) {
     rate(kStamp, QStringLiteral("ZZZZZZ"), {{"FUTPER", 0.001}});
     client(QStringLiteral("C1"));
     trade({.client = QStringLiteral("C1"), .price = 0, .qty = 10});
-    EXPECT_EQ(setBased(QStringLiteral("C1"), BillType::DlyMtm), std::nullopt);
+    EXPECT_EQ(buySide(QStringLiteral("C1"), BillType::DlyMtm), std::nullopt);
     const QVariant stax = billValue(QStringLiteral("C1"), BillType::DlyMtm, QStringLiteral("STAX_STAMP"));
     EXPECT_TRUE(!stax.isNull() && stax.toDouble() == 0) << "no tax beside an empty stamp";
-    EXPECT_DOUBLE_EQ(perClientStamp(QStringLiteral("C1"), BillType::DlyMtm), 0);
+    EXPECT_EQ(builtStamp(QStringLiteral("C1"), BillType::DlyMtm), 0) << "the bill: nothing charged on no value";
 }
 
 // Slabs: "F" 0 to 100,000 at 10; "P" 100,000.01 to 500,000 at 0.0001.
@@ -183,9 +171,9 @@ TEST_F(StampDutyTest, SlabsPerContractSide) {
     trade({.client = QStringLiteral("C1"), .price = 50, .qty = 1});                                       // 50,000
     trade({.client = QStringLiteral("C1"), .price = 120, .qty = -1});                                     // 120,000
     trade({.client = QStringLiteral("C1"), .symbol = QStringLiteral("EURINR"), .price = 100, .qty = 1});  // = TURNTO
-    trade({.client = QStringLiteral("C2"), .price = 120, .qty = -1});       // only sold: no buy-side slab
-    EXPECT_EQ(setBased(QStringLiteral("C1"), BillType::DlyMtm, true), 32);  // 10 + 12 + 10
-    EXPECT_EQ(setBased(QStringLiteral("C2"), BillType::DlyMtm, true), 12);
+    trade({.client = QStringLiteral("C2"), .price = 120, .qty = -1});      // only sold: no buy-side slab
+    EXPECT_EQ(buySide(QStringLiteral("C1"), BillType::DlyMtm, true), 32);  // 10 + 12 + 10
+    EXPECT_EQ(buySide(QStringLiteral("C2"), BillType::DlyMtm, true), 12);
 }
 
 TEST_F(StampDutyTest, SetBasedRewritesItsServiceTax) {
@@ -196,9 +184,9 @@ TEST_F(StampDutyTest, SetBasedRewritesItsServiceTax) {
     client(QStringLiteral("C2"), {{"STAXSTAMPFLAG", "N"}});
     for (const char* code : {"C1", "C2"})
         trade({.client = QString::fromLatin1(code), .price = 100, .qty = 10});
-    EXPECT_EQ(setBased(QStringLiteral("C1"), BillType::DlyMtm), 10);
+    EXPECT_EQ(buySide(QStringLiteral("C1"), BillType::DlyMtm), 10);
     EXPECT_DOUBLE_EQ(billValue(QStringLiteral("C1"), BillType::DlyMtm, QStringLiteral("STAX_STAMP")).toDouble(), 1.8);
-    EXPECT_EQ(setBased(QStringLiteral("C2"), BillType::DlyMtm), 10);
+    EXPECT_EQ(buySide(QStringLiteral("C2"), BillType::DlyMtm), 10);
     EXPECT_DOUBLE_EQ(billValue(QStringLiteral("C2"), BillType::DlyMtm, QStringLiteral("STAX_STAMP")).toDouble(), 0);
 }
 

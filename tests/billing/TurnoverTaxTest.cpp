@@ -10,11 +10,13 @@ const QString kTrxn = QStringLiteral("TRXNTAX");
 
 class TurnoverTaxTest : public test::BillingTest {
 protected:
-    double perClientTax(const QString& client, BillType type) {
-        return TurnoverTax::CalcTurnTax(perClient(client, type)->in);
+    // The turnover tax as the bill builder leaves it; NULL as nullopt.
+    std::optional<double> builtTax(const QString& client, BillType type) {
+        const QVariant tax = built(client, type, QStringLiteral("NSETAX"));
+        return tax.isNull() ? std::nullopt : std::optional<double>(tax.toDouble());
     }
-    // The set-based figure as the bill keeps it.
-    double setBased(const QString& client, BillType type, bool staxOn = true) {
+    // The figure the set-based rewrite leaves on the bill.
+    double rewritten(const QString& client, BillType type, bool staxOn = true) {
         if (!billValue(client, type, QStringLiteral("BILLNO")).isValid())
             bill(client, type, {{"NSETAX", 999}});
         const BillSetup s = setup();
@@ -28,7 +30,7 @@ TEST_F(TurnoverTaxTest, FuturesOnBothPathsWithTheClientsSwitch) {
     rate(kTrxn, QStringLiteral("ZZZZZZ"), {{"FUTPER", 0.0009}});
     struct {
         const char* fee;
-        double perClient, setBased;
+        double built, rewritten;
     } cases[] = {{nullptr, 7.48, 7.48}, {"C", 7.48, 7.48}, {"P", -7.48, -7.48}, {"N", 0, 0}};
     int i = 0;
     for (const auto& c : cases) {
@@ -36,29 +38,29 @@ TEST_F(TurnoverTaxTest, FuturesOnBothPathsWithTheClientsSwitch) {
         client(code, {{"TRANSACTIONFEEAPPLIED", c.fee ? QVariant(c.fee) : QVariant()}});
         trade({.client = code, .price = 83.1250, .qty = 10});
         trade({.client = code, .price = 83.2, .qty = -10, .status = QStringLiteral("CF")});  // not charged
-        EXPECT_DOUBLE_EQ(perClientTax(code, BillType::DlyMtm), c.perClient) << (c.fee ? c.fee : "NULL");
-        EXPECT_DOUBLE_EQ(setBased(code, BillType::DlyMtm), c.setBased) << (c.fee ? c.fee : "NULL");
+        EXPECT_EQ(builtTax(code, BillType::DlyMtm), c.built) << (c.fee ? c.fee : "NULL");
+        EXPECT_DOUBLE_EQ(rewritten(code, BillType::DlyMtm), c.rewritten) << (c.fee ? c.fee : "NULL");
     }
-    EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C9"), BillType::DlyMtm), 0) << "no trades";
 }
 
-TEST_F(TurnoverTaxTest, PerClientSumIsRoundedOnceToThePaisa) {
+TEST_F(TurnoverTaxTest, TheDaysSumIsRoundedOnceToThePaisa) {
     rate(kTrxn, QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.0004}});
     client(QStringLiteral("C1"));
     for (int i = 0; i < 3; ++i)
         trade({.client = QStringLiteral("C1"), .price = 1, .qty = 1});  // 0.004 each
-    EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::DlyMtm), 0.01);
+    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::DlyMtm), 0.01);
     trade({.client = QStringLiteral("C1"), .price = 82.12345, .qty = 1, .multiplier = 1000});
     // 3,000 + 82,123.50 (the price taken as 82.1235) at 0.0004 % = 0.34049
-    EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::DlyMtm), 0.34);
+    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::DlyMtm), 0.34);
 }
 
 // One option sold: 2 x 1000 at a premium of 0.25, strike 83, at 0.002 %.
 TEST_F(TurnoverTaxTest, OptionBasesAndTheRowsEachPathTakes) {
     struct {
         const char* spFlag;
-        double perClient, setBased;
-    } cases[] = {{"S", 3.32, 3.32}, {"SP", 3.33, 3.33}, {"P", 0.01, 0.01}, {nullptr, 0.01, 0}};
+        std::optional<double> built;
+        double rewritten;
+    } cases[] = {{"S", 3.32, 3.32}, {"SP", 3.33, 3.33}, {"P", 0.01, 0.01}, {nullptr, std::nullopt, 0}};
     for (const auto& c : cases) {
         db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::TAXMASTER)));
         db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CUBILL)));
@@ -72,65 +74,57 @@ TEST_F(TurnoverTaxTest, OptionBasesAndTheRowsEachPathTakes) {
                    .qty = -2,
                    .strike = 83});
         }
-        EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::OptDly), c.perClient) << c.spFlag;
-        EXPECT_DOUBLE_EQ(setBased(QStringLiteral("C1"), BillType::OptDly), c.setBased) << c.spFlag;
+        EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::OptDly), c.built) << c.spFlag;
+        EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::OptDly), c.rewritten) << c.spFlag;
     }
 
     // A client row in force whose OPTPER and TAXPER are empty.
     rate(kTrxn, QStringLiteral("C1"), {{"CODETYPE", "CLIENT"}, {"FUTPER", 0.5}});
-    EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::OptDly), 0) << "per client: the whole client row";
-    EXPECT_DOUBLE_EQ(setBased(QStringLiteral("C1"), BillType::OptDly), 0) << "no basis at any level";
+    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::OptDly), std::nullopt) << "no basis at any level";
+    EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::OptDly), 0) << "no basis at any level";
 }
 
-TEST_F(TurnoverTaxTest, InterestRateFuturesAndPassiveTrades) {
-    rate(kTrxn, QStringLiteral("ZZZZZZ"),
-         {{"TAXPER", 0.001}, {"FUTPER", 0.002}, {"OPTPER", 0.05}, {"PASSIVE_TAX", 0.0005}});
+TEST_F(TurnoverTaxTest, InterestRateFuturesAtTheFuturesRate) {
+    rate(kTrxn, QStringLiteral("ZZZZZZ"), {{"TAXPER", 0.001}, {"FUTPER", 0.002}, {"OPTPER", 0.05}});
     client(QStringLiteral("C1"));
     trade({.client = QStringLiteral("C1"),
            .instrument = QStringLiteral("FUTIRD"),
            .price = 100,
-           .qty = 10,
-           .multiplier = 2000});  // 2,000,000
-    EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::DlyMtm), 20) << "FUTINT empty: TAXPER";
-    EXPECT_DOUBLE_EQ(setBased(QStringLiteral("C1"), BillType::DlyMtm), 40) << "FUTINT empty: FUTPER";
-
-    parameters({{"ACTIVE_FLAG", "Y"}});
-    trade({.client = QStringLiteral("C1"), .price = 80, .qty = 1, .apFlag = QStringLiteral("P")});  // 80,000
-    trade({.client = QStringLiteral("C1"),
-           .instrument = QStringLiteral("FUTIRD"),
-           .price = 100,
-           .qty = 1,
-           .multiplier = 2000,
-           .apFlag = QStringLiteral("P")});
-    // 20 (active) + 0.40 (passive future) + 0 (passive interest-rate future)
-    EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::DlyMtm), 20.4);
-    trade({.client = QStringLiteral("C1"),
-           .instrument = QStringLiteral("OPTCUR"),
-           .price = 1,
-           .qty = 1,
-           .apFlag = QStringLiteral("P")});
-    EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::OptDly), 0) << "empty OPTPASSIVE_TAX";
-    EXPECT_DOUBLE_EQ(TurnoverTax::CalcTurnTaxAp(perClient(QStringLiteral("C1"), BillType::OptDly)->in), 0);
+           .qty = 20000,
+           .multiplier = 1});  // 2,000,000
+    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::DlyMtm), 40) << "FUTINT empty: FUTPER";
+    EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::DlyMtm), 40) << "FUTINT empty: FUTPER";
 }
 
 TEST_F(TurnoverTaxTest, ExpiryBillsWithoutTurnoverTaxOnExpiry) {
     rate(kTrxn, QStringLiteral("ZZZZZZ"), {{"FUTPER", 0.001}, {"OPTPER", 0.001}, {"SPFLAG", "P"}});
     client(QStringLiteral("C1"));
-    trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 10});
-    trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = -5, .status = QStringLiteral("CL")});
-    trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 5, .status = QStringLiteral("EX")});
+    trade({.client = QStringLiteral("C1"), .expiry = day, .price = 100, .qty = 10000, .multiplier = 1});
+    trade({.client = QStringLiteral("C1"),
+           .expiry = day,
+           .price = 100,
+           .qty = -5000,
+           .multiplier = 1,
+           .status = QStringLiteral("CL")});
+    trade({.client = QStringLiteral("C1"),
+           .expiry = day,
+           .price = 100,
+           .qty = 5000,
+           .multiplier = 1,
+           .status = QStringLiteral("EX")});
     trade({.client = QStringLiteral("C1"),
            .instrument = QStringLiteral("OPTCUR"),
            .price = 100,
-           .qty = 5,
+           .qty = 5000,
+           .multiplier = 1,
            .status = QStringLiteral("EX")});
-    EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::DlyExp), 20);  // 2,000,000
-    EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::OptExp), 5);
+    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::DlyExp), 20);  // 2,000,000
+    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::OptExp), 5);
     parameters({{"TURNTAXONEXPIRY", "N"}});
-    EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::DlyExp), 15) << "close-outs left out";
-    EXPECT_DOUBLE_EQ(setBased(QStringLiteral("C1"), BillType::DlyExp), 10) << "only the exchange's own trades";
-    EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::OptExp), 0);
-    EXPECT_DOUBLE_EQ(setBased(QStringLiteral("C1"), BillType::OptExp), 0);
+    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::DlyExp), 10) << "only the exchange's own trades";
+    EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::DlyExp), 10) << "only the exchange's own trades";
+    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::OptExp), 0);
+    EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::OptExp), 0);
 }
 
 TEST_F(TurnoverTaxTest, CrossCurrencyPairsFreeBefore2019April) {
@@ -138,15 +132,19 @@ TEST_F(TurnoverTaxTest, CrossCurrencyPairsFreeBefore2019April) {
     client(QStringLiteral("C1"));
     for (const QDate& d : {QDate(2019, 3, 29), QDate(2019, 4, 1)}) {
         day = d;
-        trade({.client = QStringLiteral("C1"), .symbol = QStringLiteral("EURUSD"), .price = 100, .qty = 10});
-        trade({.client = QStringLiteral("C1"), .price = 100, .qty = 1});
+        trade({.client = QStringLiteral("C1"),
+               .symbol = QStringLiteral("EURUSD"),
+               .price = 100,
+               .qty = 10000,
+               .multiplier = 1});
+        trade({.client = QStringLiteral("C1"), .price = 100, .qty = 1000, .multiplier = 1});
     }
     day = QDate(2019, 3, 29);
-    EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::DlyMtm), 1);
-    EXPECT_DOUBLE_EQ(setBased(QStringLiteral("C1"), BillType::DlyMtm), 1);
+    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::DlyMtm), 1);
+    EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::DlyMtm), 1);
     day = QDate(2019, 4, 1);
-    EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::DlyMtm), 11);
-    EXPECT_DOUBLE_EQ(setBased(QStringLiteral("C1"), BillType::DlyMtm), 11);
+    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::DlyMtm), 11);
+    EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::DlyMtm), 11);
 }
 
 TEST_F(TurnoverTaxTest, SetBasedPricesEachTradeWhereItWasDone) {
@@ -157,22 +155,27 @@ TEST_F(TurnoverTaxTest, SetBasedPricesEachTradeWhereItWasDone) {
     exchange = QStringLiteral("BSE");
     client(QStringLiteral("C1"));
     client(QStringLiteral("C2"));
-    trade({.client = QStringLiteral("C1"), .price = 100, .qty = 10});  // empty EXCH_NEW: NSE's rates
-    trade({.client = QStringLiteral("C1"), .price = 100, .qty = 10, .exchNew = QStringLiteral("BSE")});
+    trade(
+        {.client = QStringLiteral("C1"), .price = 100, .qty = 10000, .multiplier = 1});  // empty EXCH_NEW: NSE's rates
+    trade({.client = QStringLiteral("C1"),
+           .price = 100,
+           .qty = 10000,
+           .multiplier = 1,
+           .exchNew = QStringLiteral("BSE")});
     trade({.client = QStringLiteral("C1"), .price = 0, .qty = 10});  // no price: left out
-    trade({.client = QStringLiteral("C2"), .price = 100, .qty = 1});
+    trade({.client = QStringLiteral("C2"), .price = 100, .qty = 1000, .multiplier = 1});
     bill(QStringLiteral("C2"), BillType::DlyMtm, {{"NSETAX", 7}});
     bill(QStringLiteral("C3"), BillType::DlyMtm, {{"NSETAX", 5}});  // no trades: kept
-    EXPECT_DOUBLE_EQ(perClientTax(QStringLiteral("C1"), BillType::DlyMtm), 100) << "per client: the bill's exchange";
 
     const BillSetup s = setup();
     inTransaction([&] { TurnoverTax::UpdateBillTurnTax(session, s, BillType::DlyMtm, QStringLiteral("C1"), true); });
     EXPECT_FALSE(billValue(QStringLiteral("C1"), BillType::DlyMtm, QStringLiteral("NSETAX")).isValid()) << "no bill";
     EXPECT_DOUBLE_EQ(billValue(QStringLiteral("C2"), BillType::DlyMtm, QStringLiteral("NSETAX")).toDouble(), 7)
         << "another client's bill untouched";
-    EXPECT_DOUBLE_EQ(setBased(QStringLiteral("C1"), BillType::DlyMtm), 60);  // 10 + 50
+    EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::DlyMtm), 60);  // 10 + 50
     EXPECT_DOUBLE_EQ(billValue(QStringLiteral("C2"), BillType::DlyMtm, QStringLiteral("NSETAX")).toDouble(), 1);
     EXPECT_DOUBLE_EQ(billValue(QStringLiteral("C3"), BillType::DlyMtm, QStringLiteral("NSETAX")).toDouble(), 5);
+    EXPECT_EQ(builtTax(QStringLiteral("C1"), BillType::DlyMtm), 100) << "the bill builder: the bill's exchange";
 }
 
 // The service tax on a rewritten turnover tax is rewritten with it.
@@ -186,13 +189,13 @@ TEST_F(TurnoverTaxTest, SetBasedRewritesItsServiceTax) {
         trade({.client = QString::fromLatin1(code), .price = 83.1250, .qty = 10});
         bill(QString::fromLatin1(code), BillType::DlyMtm, {{"NSETAX", 100}, {"STAX_TURN", 12.36}});
     }
-    EXPECT_DOUBLE_EQ(setBased(QStringLiteral("C1"), BillType::DlyMtm), 7.48);
+    EXPECT_DOUBLE_EQ(rewritten(QStringLiteral("C1"), BillType::DlyMtm), 7.48);
     // 7.48125 at 12.36 % = 0.9246825
     EXPECT_DOUBLE_EQ(billValue(QStringLiteral("C1"), BillType::DlyMtm, QStringLiteral("STAX_TURN")).toDouble(), 0.92);
     EXPECT_DOUBLE_EQ(billValue(QStringLiteral("C2"), BillType::DlyMtm, QStringLiteral("STAX_TURN")).toDouble(), 0);
-    setBased(QStringLiteral("C1"), BillType::DlyMtm, false);
+    rewritten(QStringLiteral("C1"), BillType::DlyMtm, false);
     EXPECT_DOUBLE_EQ(billValue(QStringLiteral("C1"), BillType::DlyMtm, QStringLiteral("STAX_TURN")).toDouble(), 0)
-        << "bills built client by client while the switch is off";
+        << "the exchange's switch off";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "DemoBillsTest.h"
 #include "FtpPeer.h"
+#include "UnattendedBatch.h"
 #include "batch/BatchDayFiles.h"
 #include "batch/BatchRun.h"
 #include "batch/LogicEngines.h"
@@ -16,18 +17,6 @@ namespace {
 
 using batch::BatchPlan;
 using billing::BillType;
-
-class Quiet : public batch::BatchProgress {
-public:
-    void stepStarted(const batch::BatchStep&) override {}
-};
-
-// How a run ended, and the plan as it ran.
-struct Ran {
-    batch::RunStatus status = batch::RunStatus::Running;
-    QString message, report;
-    BatchPlan plan;
-};
 
 QByteArray gzipped(const QString& path) {
     QProcess gzip;
@@ -74,30 +63,11 @@ protected:
         return p;
     }
 
-    // The exchange's batch settings: the root of the day folders, and the
-    // FTP server when one is given.
     void settle(const QString& ftpHost = {}) {
-        batch::BatchSettingsRow row;
-        row.exchange = QStringLiteral("NSE");
-        row.path = folder.filePath(QStringLiteral("batch"));
-        row.memberId = demo::DemoDay::kMember;
-        row.ftpHost = ftpHost;
-        row.ftpUser = ftpHost.isEmpty() ? QString() : FtpPeer::user();
-        batch::saveBatchSettings(session, row,
-                                 ftpHost.isEmpty() ? std::nullopt : std::optional<QString>(FtpPeer::password()));
+        settleBatch(session, folder.filePath(QStringLiteral("batch")), ftpHost);
     }
 
-    // A whole run as the command line starts it: nobody answers.
-    Ran runUnattended(const BatchPlan& p) {
-        batch::LogicEngines engines(work());
-        batch::UnattendedPrompts nobody;
-        Quiet quiet;
-        batch::BatchRun run(session, engines, p, session.applicationFolder);
-        if (run.prepare() && run.download())
-            run.chain(nobody, quiet);
-        run.finish();
-        return {run.status(), run.message().text, run.report(), run.plan()};
-    }
+    Ran runUnattended(const BatchPlan& p) { return test::runUnattended(session, p, work()); }
 
     // The day's trades, bills, margins and notes, each to the paisa.
     void expectDay(const demo::DemoDay& day, const demo::DayFiles& files, bool expiry) {

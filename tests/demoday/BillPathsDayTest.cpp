@@ -1,17 +1,33 @@
 #include "DemoBillsTest.h"
+#include "UnattendedBatch.h"
+#include "billing/FuturesBillRun.h"
+#include "billing/OptionBillRun.h"
+#include "billing/screens/Option_Posting.h"
+#include "billing/screens/posting.h"
 
-#include <QSet>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QRadioButton>
 
-// The generated days billed both ways, all clients at once ("New System1",
-// as the daily batch runs) and client by client: the same bills, charges
-// and ledger lines, to the paisa, client by client, but for the
-// differences the two builders keep on purpose, each named below.
+// The generated days billed by the posting windows, as staff post them, and
+// by the daily batch: the same bills, charges and ledger and stock lines,
+// to the paisa, client by client.
 namespace velto::test {
 namespace {
 
 class BillPathsDayTest : public DemoBillsTest {
 protected:
     using Figures = QMap<QString, QString>;  // "BILLNO|WHAT" -> value
+
+    BillPathsDayTest() {
+        session.applicationFolder = folder.filePath(QStringLiteral("app"));
+        QDir().mkpath(session.applicationFolder);
+        settleBatch(session, folder.filePath(QStringLiteral("batch")));
+        // As the log-in leaves them: the windows open on the company's exchanges.
+        session.exchanges = {QStringLiteral("NSE")};
+        session.currentExchange = QStringLiteral("NSE");
+    }
 
     static QString amount(const db::Row& row, int i) {
         // To the paisa; an empty amount is none.
@@ -90,78 +106,78 @@ protected:
         return out;
     }
 
-    Figures billed(demo::DayRoad& road, const QDate& day, bool setBased) {
-        const billing::BillRunResult futures = road.postBills(setBased);
-        EXPECT_EQ(futures.end, billing::BillRunEnd::Committed) << futures.message.text.toStdString();
-        const billing::BillRunResult options = road.postOptionBills(setBased);
-        EXPECT_EQ(options.end, billing::BillRunEnd::Committed) << options.message.text.toStdString();
+    bool expires(const QDate& day, const char* instruments) {
+        return db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = 'NSE' AND "
+                                          "INSTRUMENT_TYPE LIKE ? AND EXPIRYDATE = TRADE_DATE")
+                               .arg(table(tables::CUTRNMAST)),
+                           {day, QString::fromLatin1(instruments)});
+    }
+
+    // One window's "Proceed(F9)" for the day in "Trade Date", the window as
+    // staff leave it, answered as they answer: go on, and "OK" at the day's
+    // trial difference.
+    template <class Window, class Run>
+    void proceed(Window& w, const QDate& day, bool expiry) {
+        (expiry ? w.Option2 : w.Option1)->click();
+        w.Combo1->setCurrentText(QStringLiteral("NSE"));
+        w.DTP1->setDate(day);
+        w.DTP1_LostFocus();
+        w.DTP2->setDate(day);
+        Run run(session);
+        billing::BillRunAnswers answers;
+        const billing::RangePostingResult posted = w.proceed(session, run, answers, w.request().type);
+        ASSERT_TRUE(posted.last) << day.toString().toStdString();
+        EXPECT_EQ(posted.last->end, billing::BillRunEnd::Committed) << posted.last->message.text.toStdString();
+        EXPECT_EQ(answers.trialDifferences.size(), 1) << "staff see the day's trial difference";
+    }
+
+    // The futures window's daily MTM and, on a day a month expires, its
+    // expiry bills; then the option window's, alike.
+    Figures byTheWindows(const QDate& day) {
+        session.vars.batchMode = false;
+        {
+            billing::posting futures(session, nullptr);
+            proceed<billing::posting, billing::FuturesBillRun>(futures, day, false);
+            if (expires(day, "FUT%"))
+                proceed<billing::posting, billing::FuturesBillRun>(futures, day, true);
+            billing::Option_Posting options(session);
+            proceed<billing::Option_Posting, billing::OptionBillRun>(options, day, false);
+            if (expires(day, "OPT%"))
+                proceed<billing::Option_Posting, billing::OptionBillRun>(options, day, true);
+        }
+        session.vars.batchMode = true;
+        return figures(day);
+    }
+
+    // The daily batch with its bill steps alone.
+    Figures byTheBatch(demo::DayRoad& road, const QDate& day) {
+        batch::BatchPlan p = road.batchPlan();
+        p.trades = p.closingPrices = p.margins = p.brokerage = p.schemeBrokerage = p.contractNumbers = p.marginPosting =
+            p.htmlNotes = p.optionMtm = false;
+        const Ran ran = runUnattended(session, p, folder.filePath(QStringLiteral("work")));
+        EXPECT_EQ(ran.status, batch::RunStatus::Completed) << ran.report.toStdString();
         return figures(day);
     }
 };
 
-// The differences the generated days show, each where its builder puts it:
-// - the service tax on brokerage: all at once it is charged unless the
-//   client's STAXMETHOD is "N", client by client only when it names a
-//   method ("Charge", "Pay"); the demo's clients name none, so their bills
-//   built all at once carry it, with their net amount, their client line
-//   and the service-tax line after it, and those built client by client not;
-// - the turnover of exercise and assignment bills: client by client at the
-//   strike, all at once at the amount price.
-TEST_F(BillPathsDayTest, BothPathsBillTheGeneratedDaysAlike) {
+TEST_F(BillPathsDayTest, TheWindowsAndTheBatchBillTheGeneratedDaysAlike) {
     const QList<QDate> days = demo::tradingDays(2, demo::DemoDay::kFirstDay);
-    QSet<QString> namingAMethod;
-    for (const QString& code :
-         rows(QStringLiteral("SELECT PARTY_CD FROM %1 WHERE EXCHANGE = 'NSE' AND STAXMETHOD IN ('Charge', 'Pay', 'N')")
-                  .arg(table(tables::CUPARTYMST_FIXES))))
-        namingAMethod.insert(code);
-    int taxedAllAtOnce = 0, exerciseTurnovers = 0;
     for (const QDate& d : days) {
         const demo::DemoDay day(21, kTrades, d);
         SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
         demo::DayRoad road = takeIn(day);
-        Figures setBased = billed(road, d, true);
-        Figures perClient = billed(road, d, false);
-        ASSERT_GT(setBased.size(), 100);
-        for (auto it = setBased.begin(); it != setBased.end(); ++it) {
-            const QString billNo = it.key().section(u'|', 0, 0);
-            const QString client = billNo.section(u'/', 1).section(u'-', 0, 0);
-            const QString what = it.key().section(u'|', 1);
-            if (what == QLatin1String("TURNOVER") && billNo.startsWith(QLatin1String("OPTEXP")) &&
-                perClient.value(it.key()) != it.value()) {
-                ++exerciseTurnovers;
-                perClient[it.key()] = it.value();
-            }
-            if (what != QLatin1String("STAX") || it.value() == perClient.value(it.key()))
-                continue;
-            SCOPED_TRACE(billNo.toStdString());
-            ++taxedAllAtOnce;
-            EXPECT_FALSE(namingAMethod.contains(client));
-            EXPECT_EQ(perClient.value(it.key()), QLatin1String("0.00"));
-            const qint64 tax = std::llround(it.value().toDouble() * 100);
-            const auto less = [&](const QString& key) {
-                const qint64 set = std::llround(setBased.value(key).toDouble() * 100);
-                const qint64 one = std::llround(perClient.value(key).toDouble() * 100);
-                EXPECT_EQ(one - set, tax) << key.toStdString();
-                perClient[key] = setBased.value(key);
-            };
-            less(billNo + QStringLiteral("|NETAMT"));
-            less(billNo + QStringLiteral("|ledger ") + client);
-            // Charged to the service-tax account, paid back from its own.
-            const QString staxAccount =
-                tax >= 0 || session.vars.staxPay.isEmpty() ? session.vars.staxCd : session.vars.staxPay;
-            const QString staxLine = billNo + QStringLiteral("|ledger ") + staxAccount;
-            EXPECT_EQ(setBased.value(staxLine), it.value());
-            EXPECT_FALSE(perClient.contains(staxLine));
-            perClient[staxLine] = setBased.value(staxLine);
-            perClient[it.key()] = it.value();
-        }
-        // Everything else alike, bill by bill and line by line.
-        EXPECT_EQ(perClient.keys(), setBased.keys());
-        for (auto it = setBased.cbegin(); it != setBased.cend(); ++it)
-            EXPECT_EQ(perClient.value(it.key()), it.value()) << it.key().toStdString();
+        const Figures windows = byTheWindows(d);
+        const Figures batch = byTheBatch(road, d);
+        ASSERT_GT(batch.size(), 100);
+        EXPECT_EQ(windows.keys(), batch.keys());
+        for (auto it = batch.cbegin(); it != batch.cend(); ++it)
+            EXPECT_EQ(windows.value(it.key()), it.value()) << it.key().toStdString();
+        // The demo's clients name no service-tax method: theirs is charged.
+        int taxed = 0;
+        for (auto it = batch.cbegin(); it != batch.cend(); ++it)
+            taxed += it.key().endsWith(QLatin1String("|STAX")) && it.value() != QLatin1String("0.00");
+        EXPECT_GT(taxed, 0);
     }
-    EXPECT_GT(taxedAllAtOnce, 0);
-    EXPECT_GT(exerciseTurnovers, 0);
 }
 
 }  // namespace

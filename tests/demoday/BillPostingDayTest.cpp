@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(BillPostingDayTest, TwoDaysOfBillsBalanceToThePaisaOnBothPaths) {
+TEST_F(BillPostingDayTest, TwoDaysOfBillsBalanceToThePaisa) {
     const QList<QDate> days = demo::tradingDays(2, demo::DemoDay::kFirstDay);
     const demo::DemoDay first(21, kTrades, days[0]), second(21, kTrades, days[1]);  // the roads hold them
     {
@@ -65,24 +65,11 @@ TEST_F(BillPostingDayTest, TwoDaysOfBillsBalanceToThePaisaOnBothPaths) {
         EXPECT_FALSE(m.contract.startsWith(QLatin1String("FUT")))
             << m.client.toStdString() << " " << m.contract.toStdString();
 
-    // Posted again, and client by client, the day comes out the same.
+    // Posted again, the day comes out the same.
     const QStringList once = books(days[1]);
     const billing::BillRunResult again = road.postBills();
     ASSERT_EQ(again.end, billing::BillRunEnd::Committed) << again.message.text.toStdString();
     EXPECT_EQ(books(days[1]), once);
-    // Client by client the engine charges service tax only where the
-    // client's settings name a method (a listed difference of its paths):
-    // the trades' figures are the same, and the books balance as well.
-    const QStringList figures =
-        rows(QStringLiteral("SELECT BILLNO, GROSSAMT, BROK FROM %1 WHERE BDATE = ? ORDER BY BILLNO")
-                 .arg(table(tables::CUBILL)),
-             {days[1]});
-    const billing::BillRunResult perClient = road.postBills(false);
-    ASSERT_EQ(perClient.end, billing::BillRunEnd::Committed) << perClient.message.text.toStdString();
-    EXPECT_EQ(rows(QStringLiteral("SELECT BILLNO, GROSSAMT, BROK FROM %1 WHERE BDATE = ? ORDER BY BILLNO")
-                       .arg(table(tables::CUBILL)),
-                   {days[1]}),
-              figures);
     ASSERT_NO_FATAL_FAILURE(expectBooked(days[1], BillType::DlyMtm));
     ASSERT_NO_FATAL_FAILURE(expectBooked(days[1], BillType::DlyExp));
 }

@@ -1,7 +1,5 @@
 #include "DemoBillsTest.h"
 
-#include <QRegularExpression>
-
 // The demo company's option bills and option MTM over two days, as the
 // daily batch posts them: the premium bills of an ordinary day, then the
 // premium and the exercise and assignment bills of the March expiry, with
@@ -71,15 +69,6 @@ protected:
                         .arg(table(tables::CUTRNMAST)),
                     {day});
     }
-
-    // The bills' premiums and brokerage, and the settlement trades.
-    QStringList amounts(const QDate& day) {
-        return rows(QStringLiteral("SELECT BILLNO, GROSSAMT, BROK FROM %1 WHERE BDATE = ? AND BILLNO LIKE 'OPT%' "
-                                   "ORDER BY BILLNO")
-                        .arg(table(tables::CUBILL)),
-                    {day}) +
-               books(day).filter(QRegularExpression(QStringLiteral("\\|(EX|AS)\\|")));
-    }
 };
 
 TEST_F(OptionBillsDayTest, TwoDaysOfOptionBillsAndMtmToThePaisa) {
@@ -117,16 +106,11 @@ TEST_F(OptionBillsDayTest, TwoDaysOfOptionBillsAndMtmToThePaisa) {
                   .toInt(),
               2 * mtmFromFiles(days[0]).size());
 
-    // Posted again the day comes out the same; client by client, the same
-    // premiums, brokerage and settlement trades (the engine's two paths
-    // differ on the service tax of a client without a method), each bill
-    // again booked and balanced.
+    // Posted again the day comes out the same, each bill again booked and
+    // balanced.
     const QStringList once = books(days[1]);
     ASSERT_EQ(road.postOptionBills().end, billing::BillRunEnd::Committed);
     EXPECT_EQ(books(days[1]), once);
-    const QStringList premiums = amounts(days[1]);
-    ASSERT_EQ(road.postOptionBills(false).end, billing::BillRunEnd::Committed);
-    EXPECT_EQ(amounts(days[1]), premiums);
     ASSERT_NO_FATAL_FAILURE(expectBooked(days[1], BillType::OptDly));
     ASSERT_NO_FATAL_FAILURE(expectBooked(days[1], BillType::OptExp));
     EXPECT_GT(expectExpiryBrokerage(second, {QStringLiteral("EX"), QStringLiteral("AS")}), 0);

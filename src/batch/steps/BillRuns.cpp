@@ -87,7 +87,6 @@ StepOutcome postBills(StepRun& run, StepKind kind) {
     }
     r.deleteOnly = plan.deleteOnly;
     r.brokerageOnExpiry = !run.s.vars.companyName.startsWith(QLatin1String("ZIRFU"));
-    r.setBased = plan.newBillSystem;
     r.batchMode = true;
 
     BillQuestions questions(run.s, run.questions);

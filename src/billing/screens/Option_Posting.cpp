@@ -44,7 +44,6 @@ Option_Posting::Option_Posting(Session& session, QWidget* parent)
         DTP1->setDate(today);
         DTP2->setDate(today);
         DTP1_LostFocus();
-        Check4->setChecked(session_.vars.newBillSys == QLatin1String("Y"));
         Check2->setChecked(!session_.vars.companyName.startsWith(QLatin1String("ZIRFU")));
     });
 }

@@ -53,7 +53,12 @@ PostingFields makePostingFields(QDialog* window, const QString& dailyCaption) {
     f.Check1 = new QCheckBox(QStringLiteral("Delete Only"), window);
     f.Check2 = new QCheckBox(QStringLiteral("Brokerage on Expiry"), window);
     f.Check3 = new QCheckBox(QStringLiteral("Ignore Brokerage Check"), window);
+    // Older versions chose here between two ways of building the bills; one
+    // builder now bills every client alike, whoever posts the day.
     f.Check4 = new QCheckBox(QStringLiteral("New System1"), window);
+    f.Check4->setChecked(true);
+    f.Check4->setEnabled(false);
+    f.Check4->setToolTip(QStringLiteral("Every bill is built the same way, from this window or the daily batch"));
     f.Check5 = new QCheckBox(QStringLiteral("Stamp Master Wise"), window);
     f.Label4 = new QLabel(QStringLiteral("Status"), window);
     f.Label3 = new QLabel(window);
@@ -112,7 +117,6 @@ BillRunRequest PostingFields::request(BillType type, bool batchMode) const {
     r.deleteOnly = Check1->isChecked();
     r.brokerageOnExpiry = Check2->isChecked();
     r.ignoreBrokerageCheck = Check3->isChecked();
-    r.setBased = Check4->isChecked();
     r.stampMasterWise = Check5->isChecked();
     r.batchMode = batchMode;
     return r;

@@ -76,7 +76,6 @@ posting::posting(Session& session, ScreenRegistry* registry, QWidget* parent)
         const std::optional<SiblingDatabase> capital = session_.siblings.of(QStringLiteral("NSE"));
         capLinkName = capital ? capital->link : QString();
         capLinkOwner = capital ? capital->owner : QStringLiteral("SYSADM");
-        Check4->setChecked(session_.vars.newBillSys == QLatin1String("Y"));
         Check2->setChecked(!session_.vars.companyName.startsWith(QLatin1String("ZIRFU")));
     });
 }

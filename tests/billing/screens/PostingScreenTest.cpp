@@ -40,7 +40,7 @@ TEST_F(PostingScreenTest, OpensOnTodayWithTheCompanysSwitches) {
     EXPECT_EQ(w.billType, QStringLiteral("DLYMTM"));
     EXPECT_EQ(w.DTP1->date(), QDate::currentDate());
     EXPECT_EQ(w.DTP2->date(), QDate::currentDate());
-    EXPECT_TRUE(w.Check4->isChecked());
+    EXPECT_TRUE(w.Check4->isChecked() && !w.Check4->isEnabled()) << "one way of billing, shown as such";
     EXPECT_FALSE(w.Check2->isChecked());
     EXPECT_EQ(w.capLinkOwner, QStringLiteral("SYSADM"));
     EXPECT_TRUE(w.capLinkName.isEmpty());
@@ -49,7 +49,7 @@ TEST_F(PostingScreenTest, OpensOnTodayWithTheCompanysSwitches) {
     session.vars.newBillSys = QStringLiteral("N");
     session.vars.companyName = QStringLiteral("ACME");
     posting plain(session, nullptr);
-    EXPECT_FALSE(plain.Check4->isChecked());
+    EXPECT_TRUE(plain.Check4->isChecked()) << "whatever the company's old choice";
     EXPECT_TRUE(plain.Check2->isChecked());
     // Opened twice, the cross-currency symbols stand once each.
     for (const char* symbol : {"EURUSD", "GBPUSD", "USDJPY"})
@@ -107,7 +107,6 @@ TEST_F(PostingScreenTest, TheBatchDrivesOneDayThroughProceed) {
     w.DTP2->setDate(day);
     w.DTP3->setDate(day.addDays(1));
     w.DTP9->setDate(previous);
-    w.Check4->setChecked(true);
     w.Check1->setChecked(false);
     w.Post_Range = true;
     w.Command4_Click();
