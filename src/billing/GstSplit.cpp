@@ -15,6 +15,20 @@ GstSplit gstSplit(const QString& clientState, const QString& dealingState, const
 
 double taxOn(double amount, double rate) { return roundDecimal(amount * rate / 100, 2, RoundingRule::HalfEven); }
 
+double withGst(double amount, const GstSplit::Columns& gst) { return amount + gst.total(); }
+
+QString gstPartsSql(const QStringList& parts) {
+    QStringList terms;
+    for (const QString& part : parts)
+        for (const char* tax : {"CGST", "SGST", "IGST", "UTT"})
+            terms << QStringLiteral("COALESCE(%1, 0)").arg(part.arg(QLatin1String(tax)));
+    return QStringLiteral("(%1)").arg(terms.join(QStringLiteral(" + ")));
+}
+
+QString withGstSql(const QString& amount, const QStringList& parts) {
+    return QStringLiteral("(%1 + %2)").arg(amount, gstPartsSql(parts));
+}
+
 GstSplit::Columns GstSplit::columns(double firstTax, double secondTax) const {
     switch (kind) {
     case Kind::IntraState:

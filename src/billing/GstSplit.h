@@ -21,6 +21,7 @@ struct GstSplit {
     // registers and the client's invoice line carry them.
     struct Columns {
         double cgst = 0, sgst = 0, igst = 0, utt = 0;
+        double total() const { return cgst + sgst + igst + utt; }
     };
     Columns columns(double firstTax, double secondTax) const;
 };
@@ -31,5 +32,16 @@ GstSplit gstSplit(const QString& clientState, const QString& dealingState, const
 // A tax on `amount` at `rate` per cent, to the paisa, half to even as the
 // charge postings always rounded it in memory.
 double taxOn(double amount, double rate);
+
+// A figure "with GST": the figure and every GST part of it, CGST, SGST, IGST
+// and UTT. Totals have left out one part or another (a union territory's
+// UTT, a client's IGST), so each total of that name is made here.
+double withGst(double amount, const GstSplit::Columns& gst);
+
+// The same in SQL: `parts` name the columns of the figure's GST, each with
+// %1 where the tax's name goes ("c.TRXN_CHRG_%1", "c.%1"); every part of
+// every name is added, an empty one as 0.
+QString gstPartsSql(const QStringList& parts);
+QString withGstSql(const QString& amount, const QStringList& parts);
 
 }  // namespace velto::billing

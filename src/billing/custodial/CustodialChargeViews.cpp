@@ -1,5 +1,6 @@
 #include "CustodialChargeViews.h"
 
+#include "billing/GstSplit.h"
 #include "common/Rounding.h"
 
 #include <cstdlib>
@@ -31,6 +32,10 @@ const QStringList kChargeDetailColumns = {"CLIENTCODE",  "PAR_NAME",   "TRADE_DA
 
 namespace {
 
+// The GST parts of a charge row: on the brokerage, the transaction charge and the SEBI fee.
+const QStringList kChargeGst{QStringLiteral("c.%1"), QStringLiteral("c.TRXN_CHRG_%1"),
+                             QStringLiteral("c.SEBI_CHRG_%1")};
+
 QString amount(double v) { return QString::number(v, 'f', 2); }
 QString dateText(const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
 
@@ -49,6 +54,12 @@ QList<QStringList> chargeSummary(const Session& s, const ChargeViewRequest& r) {
             parts << QStringLiteral("COALESCE(c.%1, 0)").arg(c.trimmed());
         return QStringLiteral("SUM(%1)").arg(parts.join(QStringLiteral(" + ")));
     };
+    // The charges with the GST of each: of the brokerage, the transaction
+    // charge and the SEBI fee.
+    const QString charges = QStringLiteral("SUM(%1)").arg(
+        withGstSql(QStringLiteral("COALESCE(c.BROK, 0) + COALESCE(c.CUST_TRXN, 0) + COALESCE(c.CUST_STAMP, 0) + "
+                                  "COALESCE(c.CUST_SEBI, 0)"),
+                   kChargeGst));
     db::Query q = s.db().query(
         QStringLiteral("SELECT c.TRADE_DATE, c.CLIENTCD, p.PAR_NAME, SUBSTR(c.CONTNAME, 1, 3), %1, %2, %3, %4, %5, %6, "
                        "%7, %8, %9, %10, %11 FROM %12 c JOIN %13 p ON p.PAR_CODE = c.CLIENTCD WHERE %14 "
@@ -57,8 +68,7 @@ QList<QStringList> chargeSummary(const Session& s, const ChargeViewRequest& r) {
             .arg(sum("BROK"), sum("CUST_TRXN"), sum("CUST_STAMP"), sum("CUST_SEBI"),
                  sum("TRXN_CHRG_CGST, CGST, SEBI_CHRG_CGST"), sum("TRXN_CHRG_SGST, SGST, SEBI_CHRG_SGST"),
                  sum("TRXN_CHRG_IGST, IGST, SEBI_CHRG_IGST"), sum("TRXN_CHRG_UTT, UTT, SEBI_CHRG_UTT"), sum("TURNOVER"),
-                 sum("TURNOVER_STRIKE"), sum("BROK, CUST_TRXN, CUST_STAMP, CUST_SEBI"), s.table(tables::CUST_CUCHARGES),
-                 s.table(tables::CUPARTYMST), where),
+                 sum("TURNOVER_STRIKE"), charges, s.table(tables::CUST_CUCHARGES), s.table(tables::CUPARTYMST), where),
         params);
     QList<QStringList> rows;
     while (q.next()) {
@@ -99,11 +109,9 @@ QList<QStringList> chargeDetail(const Session& s, const ChargeViewRequest& r) {
     db::Query q = s.db().query(
         QStringLiteral(
             "SELECT t.CLIENTCODE, p.PAR_NAME, t.TRADE_DATE, t.SYMBOL, t.EXPIRYDATE, t.STRIKEPRICE, t.OPTIONTYPE, %1, "
-            "ABS(t.TRN_QTY), t.TRADEPRICE, c.TURNOVER, COALESCE(c.BROK, 0), "
-            "COALESCE(c.CGST, 0) + COALESCE(c.SGST, 0) + COALESCE(c.IGST, 0) + COALESCE(c.UTT, 0), "
-            "COALESCE(c.CUST_TRXN, 0), COALESCE(c.TRXN_CHRG_CGST, 0) + COALESCE(c.TRXN_CHRG_SGST, 0) + "
-            "COALESCE(c.TRXN_CHRG_IGST, 0) + COALESCE(c.TRXN_CHRG_UTT, 0), COALESCE(c.CUST_STAMP, 0), "
-            "COALESCE(c.CUST_SEBI, 0), COALESCE(c.DEBIT, 0), t.INSTRUMENT_TYPE, t.TRN_QTY * t.TRADEPRICE "
+            "ABS(t.TRN_QTY), t.TRADEPRICE, c.TURNOVER, COALESCE(c.BROK, 0), %7, COALESCE(c.CUST_TRXN, 0), %8, "
+            "COALESCE(c.CUST_STAMP, 0), COALESCE(c.CUST_SEBI, 0), COALESCE(c.DEBIT, 0), t.INSTRUMENT_TYPE, "
+            "t.TRN_QTY * t.TRADEPRICE "
             "FROM %2 t JOIN %3 p ON p.PAR_CODE = t.CLIENTCODE "
             "JOIN %4 c ON c.CLIENTCD = t.CLIENTCODE AND c.TRADE_DATE = t.TRADE_DATE AND c.EXCHANGE = t.EXCHANGE "
             "AND c.CONTNAME = t.SECURITYNAME AND COALESCE(c.OPTIONTYPE, '-') = COALESCE(t.OPTIONTYPE, '-') "
@@ -114,7 +122,8 @@ QList<QStringList> chargeDetail(const Session& s, const ChargeViewRequest& r) {
             "AND COALESCE(g.STRIKEPRICE, 0) = COALESCE(t.STRIKEPRICE, 0) AND g.BSFLAG = %1 WHERE %6 "
             "ORDER BY t.CLIENTCODE, t.TRADE_DATE, t.TRN_SLNO")
             .arg(side, s.table(tables::CUCTRNMAST), s.table(tables::CUPARTYMST), s.table(tables::CUST_CUCHARGES),
-                 s.table(tables::CUCPARTYCONT), where),
+                 s.table(tables::CUCPARTYCONT), where, gstPartsSql({QStringLiteral("c.%1")}),
+                 gstPartsSql({QStringLiteral("c.TRXN_CHRG_%1")})),
         params);
     QList<QStringList> rows;
     while (q.next()) {

@@ -22,7 +22,7 @@ extern const QStringList kChargeSummaryCaptions;
 // One row per day, client and kind of contract ("FUT", "OPT"): trade date,
 // exchange, code, name, then brokerage, transaction charge, stamp duty,
 // SEBI fee, the four GST totals, futures and option turnover, turnover,
-// strike turnover and the charges without GST, amounts as "0.00".
+// strike turnover and the charges with all their GST, amounts as "0.00".
 QList<QStringList> chargeSummary(const Session& s, const ChargeViewRequest& r);
 
 // The total of the rows' amounts (columns 5 to 17 of the grid, the
