@@ -190,6 +190,40 @@ TEST_F(AdvancePostingRunTest, BeforeGstTheServiceTaxAndCessesOfTheDayOnEitherBas
     }
 }
 
+// A bill of the GST period holds the brokerage's tax in its GST columns,
+// beside the GST of the other charges it taxes (TOTAL_CHRG): the bill basis
+// moves the brokerage with its share of every part, as the trade basis
+// moves 800 of brokerage as 944.
+TEST_F(AdvancePostingRunTest, TheBillBasisMovesTheBrokerageWithItsGst) {
+    struct Case {
+        const char* client;
+        Values bill;
+        double moved;
+    };
+    const Case cases[] = {
+        {"G01", {{"BROK", 800}, {"CGST", 72}, {"SGST", 72}, {"TOTAL_CHRG", 800}}, 944},
+        {"G02", {{"BROK", 800}, {"CGST", 72}, {"UTT", 72}, {"TOTAL_CHRG", 800}}, 944},
+        {"G03", {{"BROK", 800}, {"NSETAX", 200}, {"IGST", 180}, {"TOTAL_CHRG", 1000}}, 944},  // the tax on 200 stays
+        {"G04", {{"BROK", 800}, {"TOTAL_CHRG", 0}}, 800},                                     // exempt
+        {"G05", {{"BROK", 800}, {"STAX", 0}}, 800},                                           // no GST columns
+    };
+    for (const Case& c : cases) {
+        schemeClient(QString::fromLatin1(c.client));
+        scheme({QString::fromLatin1(c.client), from, to});
+        linkLine(QString::fromLatin1(c.client), 10000, from);
+        bill(QString::fromLatin1(c.client), BillType::DlyMtm, c.bill);
+    }
+    const AdvancePostingResult r = post(day, AdvanceBasis::BillDate);
+    ASSERT_EQ(r.result.outcome, Outcome::Done) << r.result.message.text.toStdString();
+    for (const Case& c : cases) {
+        const QString code = QString::fromLatin1(c.client);
+        EXPECT_EQ(transfer(code, day), (QStringList{QStringLiteral("L%1|%2|0|%1").arg(code).arg(c.moved),
+                                                    QStringLiteral("%1|0|%2|~").arg(code).arg(c.moved)}))
+            << c.client;
+    }
+    EXPECT_EQ(unbalanced(), QStringList());
+}
+
 TEST_F(AdvancePostingRunTest, TheBillBasisTakesEachBillDateAsBilled) {
     schemeClient(QStringLiteral("B01"));
     scheme({QStringLiteral("B01"), from, to});

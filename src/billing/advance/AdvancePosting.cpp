@@ -70,18 +70,25 @@ int AdvancePosting::post() {
         const QString running =
             QStringLiteral("EXISTS (SELECT 1 FROM %1 a WHERE a.EXCHANGE = ? AND a.ADVCLIENTCD = d.CLIENT AND %2)")
                 .arg(schemes, kRunning);
-        const QString sql = byBill ? QStringLiteral(
-                                         "SELECT d.CLIENT, c.FDMARGINCODE, d.BILLDATE, d.AMOUNT FROM "
-                                         "(SELECT CLIENTID AS CLIENT, BILLDATE, SUM(COALESCE(BROK, 0)) + "
-                                         "SUM(COALESCE(STAX, 0)) AS AMOUNT FROM %1 WHERE BDATE = ? AND EXCHANGE = ? "
-                                         "GROUP BY CLIENTID, BILLDATE) d JOIN %2 c ON c.PAR_CODE = d.CLIENT WHERE %3")
-                                         .arg(s_.table(tables::CUBILL), s_.table(tables::CUPARTYMST), running)
-                                   : QStringLiteral(
-                                         "SELECT d.CLIENT, c.FDMARGINCODE, NULL, d.AMOUNT FROM "
-                                         "(SELECT CLIENTCODE AS CLIENT, SUM(COALESCE(TRN_BROK, 0)) AS AMOUNT FROM %1 "
-                                         "WHERE TRADE_DATE = ? AND EXCHANGE = ? GROUP BY CLIENTCODE) d "
-                                         "JOIN %2 c ON c.PAR_CODE = d.CLIENT WHERE %3")
-                                         .arg(s_.table(tables::CUTRNMAST), s_.table(tables::CUPARTYMST), running);
+        // A bill of the GST period holds the brokerage's tax among the GST of
+        // its taxable charges (TOTAL_CHRG): the brokerage moves with its share
+        // of every part, as the trade basis moves it with its GST.
+        const QString brokerageShare =
+            QStringLiteral("CASE WHEN COALESCE(TOTAL_CHRG, 0) = 0 THEN 0 ELSE %1 * COALESCE(BROK, 0) / TOTAL_CHRG END");
+        const QString sql =
+            byBill ? QStringLiteral(
+                         "SELECT d.CLIENT, c.FDMARGINCODE, d.BILLDATE, d.AMOUNT FROM "
+                         "(SELECT CLIENTID AS CLIENT, BILLDATE, SUM(%4) AS AMOUNT FROM %1 "
+                         "WHERE BDATE = ? AND EXCHANGE = ? GROUP BY CLIENTID, BILLDATE) d "
+                         "JOIN %2 c ON c.PAR_CODE = d.CLIENT WHERE %3")
+                         .arg(s_.table(tables::CUBILL), s_.table(tables::CUPARTYMST), running,
+                              withGstSql(QStringLiteral("COALESCE(BROK, 0) + COALESCE(STAX, 0)"), {brokerageShare}))
+                   : QStringLiteral(
+                         "SELECT d.CLIENT, c.FDMARGINCODE, NULL, d.AMOUNT FROM "
+                         "(SELECT CLIENTCODE AS CLIENT, SUM(COALESCE(TRN_BROK, 0)) AS AMOUNT FROM %1 "
+                         "WHERE TRADE_DATE = ? AND EXCHANGE = ? GROUP BY CLIENTCODE) d "
+                         "JOIN %2 c ON c.PAR_CODE = d.CLIENT WHERE %3")
+                         .arg(s_.table(tables::CUTRNMAST), s_.table(tables::CUPARTYMST), running);
         const double rate = byBill ? 0 : (gstPeriod ? kGstOnBrokerage : GetStaxRate(s_, day_, exchange_));
         auto q = c.query(sql, {day_, exchange_, exchange_, day_, day_, day_});
         while (q.next()) {
