@@ -169,6 +169,32 @@ TEST_F(ProvisionalPenaltyTest, CombinedRunsPoolTheFnoDepositsAndTheNseMargin) {
     EXPECT_EQ(count(tables::PARTYTRN, "SCRIPCD = 'CURPNL' AND SEGMENT = 'NSE-SX'"), 6);
 }
 
+// "Incl GST" charges the GST of the client's states at the rates the tax
+// master holds for the posting day, as the penalty posting with GST does.
+TEST_F(ProvisionalPenaltyTest, InclGstTakesTheRatesOfTheTaxMaster) {
+    registerFo();
+    rates("NSE", 6, 6, 12, 5);
+    struct Case {
+        const char* client;
+        double margin;
+        const char* debit;
+    };
+    const Case cases[] = {
+        {"C01", 20000, "C01|224"},  // his branch's state: CGST and SGST
+        {"C02", 10000, "C02|112"},  // another dealing state: IGST
+        {"C03", 10000, "C03|111"},  // a union territory: CGST and UTT
+    };
+    QStringList expected;
+    for (const Case& c : cases) {
+        margin(kTrade, c.client, 0, c.margin);
+        expected << QString::fromLatin1(c.debit);
+    }
+    ProvisionalPenaltyRequest r = request(kTrade);
+    r.combine = r.includeGst = true;
+    ASSERT_EQ(run(r).outcome, Outcome::Done);
+    EXPECT_EQ(debits(kTrade), expected);
+}
+
 TEST_F(ProvisionalPenaltyTest, HalfAPaisaOfACombinedRunGoesToTheEvenPaisa) {
     registerFo();
     margin(kTrade, "C01", 0, 1234.50);

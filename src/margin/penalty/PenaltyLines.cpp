@@ -53,6 +53,19 @@ void writeRecords(const Session& s, const PenaltyLayout& l, const QList<PenaltyR
     w.finish();
 }
 
+}  // namespace
+
+PenaltyStatesSql penaltyStatesSql(const Session& s, const QString& c) {
+    return {QStringLiteral("COALESCE(%1.GSTSTATECODE, p.DEF_STCODE), COALESCE(b.STCODE, p.DEF_STCODE), "
+                           "CASE WHEN st.UT = 'Y' THEN 'Y' ELSE 'N' END")
+                .arg(c),
+            QStringLiteral("LEFT JOIN %1 p ON p.EXCHANGE = ? LEFT JOIN %2 b ON b.CODE = COALESCE(%4.BRANCHIND, 'HO') "
+                           "LEFT JOIN %3 st ON st.STATEID = %4.GSTSTATECODE")
+                .arg(s.table(tables::CUPARA), s.table(tables::BRANCHMST), s.table(tables::STATEMST), c)};
+}
+
+namespace {
+
 QList<Match> mapClients(const Session& s, const PenaltyRun& run) {
     const PenaltyPostingRequest& r = run.request;
     const bool members = run.rates && r.fileType != 1;
@@ -83,16 +96,14 @@ QList<Match> mapClients(const Session& s, const PenaltyRun& run) {
     const QString own =
         run.rates ? QStringLiteral("AND (p.NSETRDID IS NULL OR %1 <> p.NSETRDID) ").arg(key) : QString();
     params.add(r.exchange).add(r.exchange);
+    const PenaltyStatesSql states = penaltyStatesSql(s, QStringLiteral("c"));
     db::Query q = s.db().query(
-        QStringLiteral("SELECT m.LINENO, c.PAR_CODE, c.PAR_NAME, COALESCE(c.GSTSTATECODE, p.DEF_STCODE), "
-                       "COALESCE(b.STCODE, p.DEF_STCODE), CASE WHEN st.UT = 'Y' THEN 'Y' ELSE 'N' END, c.GSTREGNO "
-                       "FROM (SELECT f.LINENO, %1 AS CODE FROM %2 f) m "
-                       "JOIN %3 x ON x.EXCHANGE = ? JOIN %4 c ON c.PAR_CODE = x.PARTY_CD AND %5 = m.CODE "
-                       "LEFT JOIN %6 p ON p.EXCHANGE = ? LEFT JOIN %7 b ON b.CODE = COALESCE(c.BRANCHIND, 'HO') "
-                       "LEFT JOIN %8 st ON st.STATEID = c.GSTSTATECODE WHERE 1 = 1 %9"
-                       "ORDER BY m.LINENO, c.PAR_CODE")
-            .arg(client, kFileWork, s.table(tables::CUPARTYMST_FIXES), s.table(tables::CUPARTYMST), key,
-                 s.table(tables::CUPARA), s.table(tables::BRANCHMST), s.table(tables::STATEMST), own),
+        QStringLiteral("SELECT m.LINENO, c.PAR_CODE, c.PAR_NAME, %1, c.GSTREGNO "
+                       "FROM (SELECT f.LINENO, %2 AS CODE FROM %3 f) m "
+                       "JOIN %4 x ON x.EXCHANGE = ? JOIN %5 c ON c.PAR_CODE = x.PARTY_CD AND %6 = m.CODE %7 "
+                       "WHERE 1 = 1 %8ORDER BY m.LINENO, c.PAR_CODE")
+            .arg(states.columns, client, kFileWork, s.table(tables::CUPARTYMST_FIXES), s.table(tables::CUPARTYMST), key,
+                 states.joins, own),
         params);
     QList<Match> found;
     while (q.next())
@@ -149,7 +160,7 @@ void writePostings(Session& s, const PenaltyRun& run, const QList<PenaltyRecord>
             w.text(m.gstRegistration);
             for (const double v : {taxes.cgst, taxes.sgst, taxes.igst, taxes.utt})
                 w.number(v);
-            w.number(taxes.cgst + taxes.sgst + taxes.igst + taxes.utt);
+            w.number(taxes.total());
             w.number(serial);
             w.text(QStringLiteral("PND%1%2/%3").arg(m.dealingState, month).arg(serial, 0, 'f', 0));
             w.endRow();

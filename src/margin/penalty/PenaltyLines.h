@@ -15,6 +15,16 @@ void makeWorkTable(const Session& s, const QString& name, const QString& columns
 // transaction opens.
 void preparePenaltyWork(const Session& s);
 
+// The GST states of a penalised client of alias `c` (CUPARTYMST), as three
+// columns: his state (the exchange's default without one), the dealing
+// state of his branch (the head office without one; the default where the
+// branch gives none), and "Y" where his state is a union territory. The
+// joins bind the exchange once.
+struct PenaltyStatesSql {
+    QString columns, joins;
+};
+PenaltyStatesSql penaltyStatesSql(const Session& s, const QString& c);
+
 // What the run has settled before it writes.
 struct PenaltyRun {
     const PenaltyPostingRequest& request;

@@ -2,10 +2,12 @@
 
 #include "PenaltyChecks.h"
 #include "PenaltyLines.h"
+#include "billing/GstSplit.h"
 #include "billing/WorkRowNumbers.h"
 #include "common/LedgerPosting.h"
 #include "common/Rounding.h"
 #include "common/SiblingDatabases.h"
+#include "common/TaxRates.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
 
@@ -19,10 +21,12 @@ namespace {
 const QString kWork = QStringLiteral("VT_PROV_PENALTY");
 const QStringList kWorkColumns{"ENTRYKEY", "CLIENTCODE", "NARR", "CTRL_NARR", "BILLNO", "AMOUNT"};
 
-// A margin row the run charges: its client, name and shortfall (below 0).
+// A margin row the run charges: its client, name and shortfall (below 0);
+// for a combined run, the client's GST states.
 struct Short {
     QString client, name;
     double shortfall = 0;
+    QString clientState{}, dealingState{}, ut{};
 };
 
 RunResult ended(Outcome outcome, const ui::Message& message, qint64 rows = 0) {
@@ -54,26 +58,28 @@ QList<Short> singleShortfalls(const Session& s, const ProvisionalPenaltyRequest&
 // against the run's own margin.
 QList<Short> combinedShortfalls(const Session& s, const ProvisionalPenaltyRequest& r, const SiblingDatabase& fo) {
     const bool bse = r.exchange == QLatin1String("BSE");
+    const PenaltyStatesSql states = penaltyStatesSql(s, QStringLiteral("c"));
     db::Query q = s.db().query(
         QStringLiteral("SELECT m.CLIENTCD, c.PAR_NAME, COALESCE(m.DEPOSITMARGIN, 0), COALESCE(m.MARGIN, 0), "
-                       "COALESCE(f.DEPOSITMARGIN, 0), COALESCE(f.TOTALMGN, 0), %1 FROM %2 m "
+                       "COALESCE(f.DEPOSITMARGIN, 0), COALESCE(f.TOTALMGN, 0), %1, %6 FROM %2 m "
                        "LEFT JOIN %3 c ON c.PAR_CODE = m.CLIENTCD "
                        "LEFT JOIN %4 f ON f.WDATE = m.WDATE AND f.CLIENTCD = m.CLIENTCD AND f.FILETYPE = m.FILETYPE "
-                       "AND f.EXCHANGE = 'NFO' AND (f.TYPE IS NULL OR f.TYPE = 'MG13') %5"
+                       "AND f.EXCHANGE = 'NFO' AND (f.TYPE IS NULL OR f.TYPE = 'MG13') %5%7 "
                        "WHERE m.WDATE = ? AND m.FILETYPE = 'MG13' AND m.EXCHANGE = ?")
             .arg(bse ? QStringLiteral("COALESCE(n.DEPOSITMARGIN, 0), COALESCE(n.TOTALMGN, 0)") : QStringLiteral("0, 0"),
                  s.table(tables::CUMARGIN), s.table(tables::CUPARTYMST), fo.table(QStringLiteral("FOMARGIN")),
                  bse ? QStringLiteral("LEFT JOIN %1 n ON n.WDATE = m.WDATE AND n.CLIENTCD = m.CLIENTCD "
                                       "AND n.FILETYPE = 'MG13' AND n.EXCHANGE = 'NSE' ")
                            .arg(s.table(tables::CUMARGIN))
-                     : QString()),
-        {r.tradeDate, r.exchange});
+                     : QString(),
+                 states.columns, states.joins),
+        {r.exchange, r.tradeDate, r.exchange});
     QList<Short> found;
     while (q.next()) {
         const double pooled = q.number(2) + q.number(4) + q.number(6) - q.number(5) - q.number(7);
         const double shortfall = std::max(pooled, 0.0) - q.number(3);
         if (shortfall < 0)
-            found.append({q.text(0), q.text(1), shortfall});
+            found.append({q.text(0), q.text(1), shortfall, q.text(8), q.text(9), q.text(10)});
     }
     return found;
 }
@@ -95,6 +101,9 @@ QSet<QString> repeatedClients(const Session& s, const ProvisionalPenaltyRequest&
 
 void writeWork(const Session& s, const ProvisionalPenaltyRequest& r, const QList<Short>& shorts) {
     const QSet<QString> repeated = repeatedClients(s, r);
+    // "Incl GST" adds the GST of the client's states at the rates of the
+    // posting day, as the penalty posting with GST charges it.
+    const GstRates rates = GstRates::of(StaxRates::of(s, r.postingDate, r.exchange));
     const QString ddmm = r.tradeDate.toString(QStringLiteral("ddMM"));
     s.db().execute(QStringLiteral("DELETE FROM %1").arg(kWork));
     loader::TableWriter w(s.db(), {{}, kWork}, kWorkColumns);
@@ -103,13 +112,16 @@ void writeWork(const Session& s, const ProvisionalPenaltyRequest& r, const QList
         const double rate = repeated.contains(row.client) ? 5 : 1;
         const double penalty = std::abs(row.shortfall) * rate / 100;
         // A single run stored the figure as the column rounded it; the
-        // combined run rounded it in memory, and its GST on top was rounded
-        // only as the column stored it.
+        // combined run rounded it in memory.
         double amount = roundDecimal(penalty, 2, RoundingRule::HalfAwayFromZero);
         if (r.combine) {
             amount = roundDecimal(penalty, 2, RoundingRule::HalfEven);
-            if (r.includeGst)
-                amount = roundDecimal(amount + amount * 18 / 100, 2, RoundingRule::HalfAwayFromZero);
+            if (r.includeGst) {
+                const billing::GstSplit split = billing::gstSplit(row.clientState, row.dealingState, row.ut, rates);
+                const double first = billing::taxOn(amount, split.firstRate);
+                const double second = split.second.isEmpty() ? 0 : billing::taxOn(amount, split.secondRate);
+                amount = billing::withGst(amount, split.columns(first, second));
+            }
         }
         w.text(QStringLiteral("CURPNL-%1").arg(++n));
         w.text(row.client);

@@ -14,7 +14,7 @@ struct ProvisionalPenaltyRequest {
     QDate postingDate;        // "Posting Date"
     QString controlAccount;   // "Control A/c"
     bool combine = false;     // "Combine Margin": pooled with NSE and the F&O database
-    bool includeGst = false;  // "Incl GST": a combined run's 18 % on top
+    bool includeGst = false;  // "Incl GST": a combined run's GST on top, at the rates of the posting day
     bool deleteOnly = false;  // "Delete Only"
 };
 
