@@ -139,10 +139,8 @@ double GetStaxRate(const Session& s, const QDate& day, const QString& exchange) 
     const QDate switchDate = row->date(QStringLiteral("NEWSTAXDATE"));
     const QString column =
         switchDate.isValid() && day < switchDate ? QStringLiteral("STAXPER_OLD") : QStringLiteral("STAXPER");
-    if (row->isNull(column))
-        throw db::DbError(db::ora::NullFetched,
-                          QStringLiteral("fetched column value is NULL: %1 of %2").arg(column, exchange));
-    return row->number(column);
+    // A company of the GST period may leave the service-tax rate empty.
+    return row->isNull(column) ? 0 : row->number(column);
 }
 
 QList<schema::Step> parameterSteps() {

@@ -11,21 +11,21 @@ namespace velto {
 // needs is missing, ORA-01405 when a value it needs is NULL. Exchange codes
 // are compared exactly ("NSE", "BSE", "MCX", "USE").
 
-QString GetDefaultExchange(const Session& s);                           // NULL: ""; no row: fails
-QString GetClearingBank(const Session& s, const QString& exchange);     // NULL: ""; no row: fails
-QString GetOwnCmId(const Session& s, const QString& exchange);          // NULL or no row: ""
+QString GetDefaultExchange(const Session& s);                        // NULL: ""; no row: fails
+QString GetClearingBank(const Session& s, const QString& exchange);  // NULL: ""; no row: fails
+QString GetOwnCmId(const Session& s, const QString& exchange);       // NULL or no row: ""
 // The account the bill postings post call-and-trade charges to; NULL or no row: "".
 QString GetCallTradeControl(const Session& s, const QString& exchange);
-int GetMtmDays(const Session& s, const QString& exchange);              // NULL or no row: 0
-QString GetSmtpUserId(const Session& s);                                // NULL or no row: ""
-QString GetSmtpPassword(const Session& s);                              // in clear; NULL or no row: ""
+int GetMtmDays(const Session& s, const QString& exchange);  // NULL or no row: 0
+QString GetSmtpUserId(const Session& s);                    // NULL or no row: ""
+QString GetSmtpPassword(const Session& s);                  // in clear; NULL or no row: ""
 // The stored form of a password the company's settings keep (the mail
 // server's), protected with the site's key. On a workstation without the
 // key, a new key is made only while the company stores no protected value:
 // else secrets::SecretError says to copy the site's key file.
 QString ProtectCompanySecret(const Session& s, const QString& secret);
-QString GetStampDutyControl(const Session& s, const QString& exchange); // NULL: ""; no row: fails
-QString GetTax1Control(const Session& s, const QString& exchange);      // NULL: ""; no row: fails
+QString GetStampDutyControl(const Session& s, const QString& exchange);  // NULL: ""; no row: fails
+QString GetTax1Control(const Session& s, const QString& exchange);       // NULL: ""; no row: fails
 QString GetTax2Control(const Session& s, const QString& exchange);
 QString GetTax3Control(const Session& s, const QString& exchange);
 QString GetTax4Control(const Session& s, const QString& exchange);
@@ -44,8 +44,7 @@ double GetKkcRate(const Session& s, const QDate& day, const QString& exchange);
 double GetSbcRate(const Session& s, const QDate& day, const QString& exchange);
 // The service-tax rate on brokerage of `day`, in per cent: STAXPER_OLD
 // before the exchange's NEWSTAXDATE, STAXPER from it (and STAXPER where no
-// switch date is set); 0 without a parameter row. A NULL chosen rate fails
-// with ORA-01405 naming the column and the exchange.
+// switch date is set); 0 without a parameter row or with an empty rate.
 double GetStaxRate(const Session& s, const QDate& day, const QString& exchange);
 
 // The parameter columns these getters read that neither the core tables nor

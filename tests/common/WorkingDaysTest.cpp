@@ -77,15 +77,11 @@ TEST_F(WorkingDaysTest, ServiceTaxRateSwitchesOnItsDate) {
     setParameters(NSE, QVariant(), 14, 18);
     EXPECT_DOUBLE_EQ(GetStaxRate(session, QDate(2015, 1, 1), NSE), 18) << "no switch date: the current rate";
 
-    setParameters(NSE, QDate(2017, 7, 1), QVariant(), 0);
-    try {
-        GetStaxRate(session, QDate(2017, 6, 30), NSE);
-        FAIL() << "an empty chosen rate";
-    } catch (const db::DbError& e) {
-        EXPECT_EQ(e.code(), QStringLiteral("ORA-01405"));
-        EXPECT_TRUE(e.message().contains(QStringLiteral("STAXPER_OLD of NSE"))) << e.message().toStdString();
-    }
-    EXPECT_DOUBLE_EQ(GetStaxRate(session, QDate(2017, 7, 1), NSE), 0) << "the other rate is not read";
+    setParameters(NSE, QDate(2017, 7, 1), QVariant(), 18);
+    EXPECT_DOUBLE_EQ(GetStaxRate(session, QDate(2017, 6, 30), NSE), 0) << "an empty old rate";
+    EXPECT_DOUBLE_EQ(GetStaxRate(session, QDate(2017, 7, 1), NSE), 18) << "the other rate is its own";
+    setParameters(NSE, QVariant(), 14, QVariant());
+    EXPECT_DOUBLE_EQ(GetStaxRate(session, QDate(2019, 1, 1), NSE), 0) << "a company of the GST period leaves it empty";
 }
 
 TEST_F(WorkingDaysTest, GstRatesAsTheUpgradeSeedsThem) {

@@ -53,7 +53,7 @@ TEST_F(TextNoteRunTest, ThePageFileIsPlacedWholeOrNotAtAll) {
     EXPECT_EQ(pages(), written);
 
     // A database error part way leaves the earlier file as it was.
-    db().execute(QStringLiteral("UPDATE %1 SET STAXPER = NULL").arg(table(tables::CUPARA)));
+    db().execute(QStringLiteral("DROP TABLE %1").arg(table(tables::CUCONTRACTS)));
     const TextNoteResult failed = run();
     EXPECT_EQ(failed.outcome, Outcome::Failed);
     EXPECT_TRUE(failed.message.text.startsWith(QStringLiteral("ORA-"))) << failed.message.text.toStdString();
@@ -137,7 +137,7 @@ TEST_F(TextNoteRunTest, ViewPrintsTheFirmsNotesAndLeavesTheBoxesAsTyped) {
     // A database error part way, and a refusal: each said alone, the earlier
     // page file kept. Had either started the batch, its absence would be said too.
     const QByteArray earlier = pages();
-    db().execute(QStringLiteral("UPDATE %1 SET STAXPER = NULL").arg(table(tables::CUPARA)));
+    db().execute(QStringLiteral("DROP TABLE %1").arg(table(tables::CUCONTRACTS)));
     dialogs.messages.clear();
     w.Command2->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);

@@ -88,8 +88,16 @@ TEST_F(IntradayJobbingTest, TheSelectionAndTheTaxRateOfTheFromDate) {
         EXPECT_TRUE(grid.rows[c.totalRow + 1].cells.isEmpty());
         EXPECT_TRUE(grid.rows[c.totalRow + 2].cells.isEmpty()) << "no other client";
     }
-    db().execute(QStringLiteral("UPDATE %1 SET STAXPER = 0 WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)));
-    EXPECT_EQ(jobbing().rows[0].cells.value(15), "1820.00");
+    // A company of the GST period may leave the rate empty: it reads as 0,
+    // in the report and in its clientwise export.
+    for (const QVariant& rate : {QVariant(0), QVariant()}) {
+        db().execute(QStringLiteral("UPDATE %1 SET STAXPER = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
+                     {rate});
+        EXPECT_EQ(jobbing().rows[0].cells.value(15), "1820.00") << rate.isNull();
+        DeliveryGainReportRequest all = shown();
+        all.client.clear();
+        EXPECT_FALSE(reports::fifo::intradayJobbingByClient(session, all).empty()) << rate.isNull();
+    }
 }
 
 TEST_F(IntradayJobbingTest, ACrossCurrencyPairIsValuedInRupees) {
