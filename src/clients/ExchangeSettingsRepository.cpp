@@ -1,15 +1,18 @@
 #include "ExchangeSettingsRepository.h"
 
 #include "common/Lookups.h"
+#include "common/SettingsRows.h"
 
 namespace velto::clients {
 
 std::optional<ExchangeSettings> ExchangeSettingsRepository::find(const QString& partyCode,
                                                                  const QString& exchange) const {
     const QStringList columns = settingsColumnNames();
-    const auto row = s_.db().queryRow(QStringLiteral("SELECT %1 FROM %2 WHERE PARTY_CD = ? AND EXCHANGE = ?")
-                                          .arg(columns.join(QStringLiteral(", ")), s_.table(tables::CUPARTYMST_FIXES)),
-                                      {partyCode, exchange});
+    const auto row =
+        s_.db().queryRow(QStringLiteral("SELECT %1 FROM (%2) F")
+                             .arg(columns.join(QStringLiteral(", ")),
+                                  settingsRowsSql(s_, columns, QStringLiteral("PARTY_CD = ? AND EXCHANGE = ?"))),
+                         {partyCode, exchange});
     if (!row)
         return std::nullopt;
     ExchangeSettings settings;

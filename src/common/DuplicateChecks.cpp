@@ -1,11 +1,13 @@
 #include "DuplicateChecks.h"
 
 #include "DateText.h"
+#include "SettingsRows.h"
 #include "platform/db/Dialect.h"
 
 namespace velto {
 
-bool HasDuplicateContracts(const Session& s, const QString& dateText, const QString& /*exchange: every one is examined*/) {
+bool HasDuplicateContracts(const Session& s, const QString& dateText,
+                           const QString& /*exchange: every one is examined*/) {
     return s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE EXPIRYDATE >= ? GROUP BY EXCHANGE, CONTNAME "
                                         "HAVING COUNT(*) > 1")
                              .arg(s.table(tables::CUCONTRACTS)),
@@ -24,23 +26,29 @@ namespace {
 QString listingSql(const Session& s, DuplicateKind kind) {
     switch (kind) {
     case DuplicateKind::Contract:
-        return QStringLiteral("SELECT a.CONTNAME, a.EXPIRYDATE FROM %1 a WHERE a.EXCHANGE = ? AND EXISTS "
-                              "(SELECT 1 FROM %1 b WHERE b.EXCHANGE = a.EXCHANGE AND b.CONTNAME = a.CONTNAME "
-                              "AND b.%2 > a.%2)")
+        return QStringLiteral(
+                   "SELECT a.CONTNAME, a.EXPIRYDATE FROM %1 a WHERE a.EXCHANGE = ? AND EXISTS "
+                   "(SELECT 1 FROM %1 b WHERE b.EXCHANGE = a.EXCHANGE AND b.CONTNAME = a.CONTNAME "
+                   "AND b.%2 > a.%2)")
             .arg(s.table(tables::CUCONTRACTS), QLatin1String(db::kRowIdColumn));
     case DuplicateKind::ShortCode:
-        return QStringLiteral("SELECT PARTY_CD, SHORTCODE FROM %1 WHERE EXCHANGE = ? AND SHORTCODE IN "
-                              "(SELECT SHORTCODE FROM %1 WHERE EXCHANGE = ? AND SHORTCODE IS NOT NULL "
-                              "GROUP BY SHORTCODE HAVING COUNT(*) > 1)")
+        return QStringLiteral(
+                   "SELECT PARTY_CD, SHORTCODE FROM %1 WHERE EXCHANGE = ? AND SHORTCODE IN "
+                   "(SELECT SHORTCODE FROM %1 WHERE EXCHANGE = ? AND SHORTCODE IS NOT NULL "
+                   "GROUP BY SHORTCODE HAVING COUNT(*) > 1)")
             .arg(s.table(tables::CUPARTYMST_FIXES));
     case DuplicateKind::ClosingRate:
-        return QStringLiteral("SELECT CONTNAME FROM %1 WHERE EXCHANGE = ? AND WDATE = ? GROUP BY CONTNAME "
-                              "HAVING COUNT(*) > 1")
+        return QStringLiteral(
+                   "SELECT CONTNAME FROM %1 WHERE EXCHANGE = ? AND WDATE = ? GROUP BY CONTNAME "
+                   "HAVING COUNT(*) > 1")
             .arg(s.table(tables::CUDAILYPRICE));
     case DuplicateKind::UserId:
-        return QStringLiteral("SELECT BRANCHCODE, RECORDTYPE FROM %1 WHERE EXCHANGE = ? "
-                              "GROUP BY BRANCHCODE, RECORDTYPE HAVING COUNT(*) > 1")
+        return QStringLiteral(
+                   "SELECT BRANCHCODE, RECORDTYPE FROM %1 WHERE EXCHANGE = ? "
+                   "GROUP BY BRANCHCODE, RECORDTYPE HAVING COUNT(*) > 1")
             .arg(s.table(tables::CUBRANCHFILE));
+    case DuplicateKind::Settings:
+        return twinSettingsSql(s);
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "common/AuditLog.h"
 #include "common/DataLock.h"
 #include "common/LedgerPosting.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 
 #include <stdexcept>
@@ -34,7 +35,9 @@ RewriteResult OpeningBalances::start(const std::function<void()>& step) {
     db::Connection& c = s_.db();
     const db::Dialect& d = c.dialect();
     const QDate opening = openingDate();
-    const QString fixes = s_.table(tables::CUPARTYMST_FIXES);
+    // One opening per account and exchange, however many settings rows
+    // older data holds for it.
+    const QString fixes = QStringLiteral("(%1) F").arg(settingsRowsSql(s_, {QStringLiteral("OPBAL")}));
     LedgerJournal::prepare(s_);
     db::Transaction work(c);
     LedgerJournal journal(s_, work);

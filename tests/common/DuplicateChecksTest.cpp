@@ -113,6 +113,16 @@ TEST_F(DuplicateChecksTest, ListsTheDuplicatesOfOneExchange) {
     EXPECT_TRUE(list(DuplicateKind::UserId, "BSE").isEmpty());
 }
 
+// Older data holds some clients' settings of an exchange twice or more: each
+// such client once, with the count of his rows, to be cleaned up.
+TEST_F(DuplicateChecksTest, ListsTheClientsWithTwinSettingsRows) {
+    for (const auto& [exchange, party] : std::vector<std::pair<const char*, const char*>>{
+             {"NSE", "C2"}, {"NSE", "C1"}, {"NSE", "C2"}, {"NSE", "C3"}, {"NSE", "C2"}, {"NSE", "C1"}, {"BSE", "C3"}})
+        shortCode(exchange, party, "");
+    EXPECT_EQ(list(DuplicateKind::Settings, "NSE"), (QList<QStringList>{{"C1", "2"}, {"C2", "3"}}));
+    EXPECT_TRUE(list(DuplicateKind::Settings, "BSE").isEmpty()) << "one row on each exchange is no twin";
+}
+
 TEST_F(DuplicateChecksTest, ListingsNameTheirColumns) {
     const struct {
         DuplicateKind kind;
@@ -122,6 +132,7 @@ TEST_F(DuplicateChecksTest, ListingsNameTheirColumns) {
         {DuplicateKind::ShortCode, {"PARTY_CD", "SHORTCODE"}},
         {DuplicateKind::ClosingRate, {"CONTNAME"}},
         {DuplicateKind::UserId, {"BRANCHCODE", "RECORDTYPE"}},
+        {DuplicateKind::Settings, {"PARTY_CD", "ROWS_HELD"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(listDuplicates(session, c.kind, QStringLiteral("NSE"), QStringLiteral("26-06-2024")).columns,

@@ -246,21 +246,45 @@ TEST_F(FrontOfficeExportsTest, PositionLayouts) {
 }
 
 // A client's second settings row on the exchange (older installations kept
-// one per segment) is no second position: the layouts that only require
-// settings write the same file with it.
+// one per segment) is no second position: every layout, those that read the
+// short code or the dealer too, writes the same file with it.
 TEST_F(FrontOfficeExportsTest, ASecondSettingsRowCountsNoTradeTwice) {
-    const auto written = [&](PositionLayout layout, const char* name) {
-        const QString file = folder.filePath(QString::fromLatin1(name));
-        writePositionFile(session, positions(layout), file);
+    struct Case {
+        const char* name;
+        PositionLayout layout;
+        bool shortBasis = false;
+    };
+    const Case cases[] = {
+        {"comma", PositionLayout::Comma},
+        {"comma short", PositionLayout::Comma, true},
+        {"PS03", PositionLayout::Ps03},
+        {"Symphony", PositionLayout::Symphony},
+        {"FT", PositionLayout::FtB},
+        {"FT A", PositionLayout::FtA},
+        {"KUVO short", PositionLayout::KuvoPlanex, true},
+        {"HYQ", PositionLayout::Hyq},
+        {"dealer", PositionLayout::Dealer},
+    };
+    const auto written = [&](const Case& c, const char* run) {
+        const QString file = folder.filePath(QString::fromLatin1(c.name) + QLatin1String(run));
+        PositionExport e = positions(c.layout);
+        e.shortBasis = c.shortBasis;
+        writePositionFile(session, e, file);
         QStringList lines = linesOf(file, files::Encoding::Windows1252);
         std::sort(lines.begin(), lines.end());
         return lines;
     };
-    const QStringList comma = written(PositionLayout::Comma, "comma"), ft = written(PositionLayout::FtB, "ft");
-    ASSERT_EQ(comma.size(), 6);
+    std::vector<QStringList> single;
+    for (const Case& c : cases)
+        single.push_back(written(c, " single"));
+    ASSERT_EQ(single.front().size(), 6);
     insert("CUPARTYMST_FIXES", {{"PARTY_CD", QStringLiteral("C2")}, {"EXCHANGE", QStringLiteral("NSE")}});
-    EXPECT_EQ(written(PositionLayout::Comma, "comma again"), comma);
-    EXPECT_EQ(written(PositionLayout::FtB, "ft again"), ft);
+    insert("CUPARTYMST_FIXES", {{"PARTY_CD", QStringLiteral("C1")},
+                                {"EXCHANGE", QStringLiteral("NSE")},
+                                {"SHORTCODE", QStringLiteral("S1")},
+                                {"DEALER", QStringLiteral("D1")}});
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(written(cases[i], " twins"), single[i]) << cases[i].name;
 }
 
 // A trade booked with a multiplier of its own still belongs to its client's
@@ -326,13 +350,21 @@ TEST_F(FrontOfficeFilesTest, DepositFilesOfBothFrontOfficeSystems) {
           QStringLiteral("S3|GRP|1025|0.25")}},
         {"nothing yet", {QDate(2024, 5, 1), false, false, false, {}, {}}, {}},
     };
-    for (const Case& c : cases) {
-        const QString path = folder.filePath(QString::fromLatin1(c.name));
-        const RunResult r = exportDeposits(session, c.request, path);
-        EXPECT_EQ(r.message.text, QStringLiteral("Financial Successfully Exorted At ") + path + ".txt") << c.name;
-        QStringList lines = linesOf(path + ".txt", files::Encoding::Utf16LE), expected = c.lines;
-        std::sort(lines.begin(), lines.end());
-        EXPECT_EQ(lines, expected) << c.name;
+    // A second settings row of a client (older data) changes no balance.
+    for (const bool twins : {false, true}) {
+        if (twins)
+            for (auto [client, shortCode] : {std::pair{"C1", "S1"}, {"C3", "S3"}})
+                insert("CUPARTYMST_FIXES", {{"PARTY_CD", QLatin1String(client)},
+                                            {"EXCHANGE", QStringLiteral("NSE")},
+                                            {"SHORTCODE", QLatin1String(shortCode)}});
+        for (const Case& c : cases) {
+            const QString path = folder.filePath(QString::fromLatin1(c.name));
+            const RunResult r = exportDeposits(session, c.request, path);
+            EXPECT_EQ(r.message.text, QStringLiteral("Financial Successfully Exorted At ") + path + ".txt") << c.name;
+            QStringList lines = linesOf(path + ".txt", files::Encoding::Utf16LE), expected = c.lines;
+            std::sort(lines.begin(), lines.end());
+            EXPECT_EQ(lines, expected) << c.name << (twins ? " with twin settings rows" : "");
+        }
     }
     EXPECT_EQ(exportDeposits(session, {kAsOn, false, false, false, {}, {}}, QStringLiteral("bare")).message.text,
               QStringLiteral("Not A Valid File Path"));
@@ -400,7 +432,9 @@ TEST_F(FrontOfficeFilesTest, TheClientListCarriesTheInitialPasswordSetApart) {
          {std::tuple{"C1", QDate(2010, 4, 1), ""}, {"C2", QDate(2011, 3, 31), "N"}, {"C3", QDate(2011, 3, 31), "Y"}}) {
         db().execute(QStringLiteral("UPDATE %1 SET INTRODATE = ? WHERE PAR_CODE = ?").arg(table("CUPARTYMST")),
                      {introduced, QLatin1String(code)});
-        insert("CUPARTYMST_FIXES", {{"PARTY_CD", QLatin1String(code)}, {"EXCHANGE", QStringLiteral("MCX")}});
+        // C1's settings held twice, as older data may: still one line.
+        for (int row = 0; row < (QLatin1String(code) == QLatin1String("C1") ? 2 : 1); ++row)
+            insert("CUPARTYMST_FIXES", {{"PARTY_CD", QLatin1String(code)}, {"EXCHANGE", QStringLiteral("MCX")}});
         insert("CLIENT_LIST", {{"CODE", QLatin1String(code)},
                                {"GROUPCD", QLatin1String(code) == QLatin1String("C3") ? QVariant("G3") : QVariant()},
                                {"ACTIVE", QLatin1String(active)}});

@@ -79,6 +79,17 @@ TEST_F(OpeningBalancesTest, StartReplacesThisYearsOpeningsOfTheCompanysAccountsA
     EXPECT_EQ(activityRows(QStringLiteral("Create/Update Balance")), 2);
 }
 
+// Older data holds some accounts' settings of an exchange twice: each still
+// opens once, with the opening a single row gives, Start after Start.
+TEST_F(OpeningBalancesTest, TwinSettingsRowsOpenOnce) {
+    insert("CUPARTYMST_FIXES", {{"PARTY_CD", "C1"}, {"EXCHANGE", "NSE"}, {"OPBAL", -250.505}});
+    insert("CUPARTYMST_FIXES", {{"PARTY_CD", "C2"}, {"EXCHANGE", "NSE"}, {"OPBAL", QVariant()}});
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(OpeningBalances(session).start().outcome, Outcome::Done);
+        EXPECT_EQ(ledger(), kAfter) << "run " << run;
+    }
+}
+
 TEST_F(OpeningBalancesTest, ALockedOpeningDayIsRefused) {
     lockUpTo(QStringLiteral("MCX"), kOpening);
     const auto result = OpeningBalances(session).start();

@@ -37,10 +37,13 @@ Dup_Check::Dup_Check(Session& session, QWidget* parent) : QDialog(parent), sessi
     optShortCode = new QRadioButton(QStringLiteral("Short Code"), this);
     optClosingRate = new QRadioButton(QStringLiteral("Closing Rate"), this);
     optUserId = new QRadioButton(QStringLiteral("UserID"), this);
+    // Older data holds some clients' settings of an exchange twice.
+    optSettings = new QRadioButton(QStringLiteral("Client Settings"), this);
     const std::pair<QRadioButton*, DuplicateKind> kindButtons[] = {{optContract, DuplicateKind::Contract},
-                                                                {optShortCode, DuplicateKind::ShortCode},
-                                                                {optClosingRate, DuplicateKind::ClosingRate},
-                                                                {optUserId, DuplicateKind::UserId}};
+                                                                   {optShortCode, DuplicateKind::ShortCode},
+                                                                   {optClosingRate, DuplicateKind::ClosingRate},
+                                                                   {optUserId, DuplicateKind::UserId},
+                                                                   {optSettings, DuplicateKind::Settings}};
     for (const auto& [button, kind] : kindButtons)
         connect(button, &QRadioButton::clicked, this, [this, kind = kind] { chooseKind(kind); });
     optContract->setChecked(true);
@@ -84,12 +87,14 @@ DuplicateKind Dup_Check::chosenKind() const {
         return DuplicateKind::ClosingRate;
     if (optUserId->isChecked())
         return DuplicateKind::UserId;
+    if (optSettings->isChecked())
+        return DuplicateKind::Settings;
     return DuplicateKind::Contract;
 }
 
 void Dup_Check::chooseKind(DuplicateKind kind) {
     ui::guard([&] {
-        if (kind == DuplicateKind::Contract || kind == DuplicateKind::ShortCode)
+        if (kind == DuplicateKind::Contract || kind == DuplicateKind::ShortCode || kind == DuplicateKind::Settings)
             txtDate->clear();
         else if (kind == DuplicateKind::ClosingRate)
             txtDate->setText(GetServerDate(session_).toString(QStringLiteral("dd-MM-yyyy")));

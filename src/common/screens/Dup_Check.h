@@ -14,8 +14,8 @@ class QTableWidget;
 namespace velto {
 
 // "Duplicate Checking": lists the duplicated contracts, short codes, closing
-// rates or exchange user ids of one exchange. Opened after a duplicate-entry
-// error and from the trade import; nothing is read back.
+// rates, exchange user ids or clients' settings rows of one exchange. Opened
+// after a duplicate-entry error and from the trade import; nothing is read back.
 class Dup_Check : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +29,7 @@ public:
     QRadioButton* optShortCode = nullptr;
     QRadioButton* optClosingRate = nullptr;
     QRadioButton* optUserId = nullptr;
+    QRadioButton* optSettings = nullptr;
     QLineEdit* txtDate = nullptr;  // "Closing Rate Date"
     QPushButton* cmdShow = nullptr;
     QPushButton* cmdExit = nullptr;

@@ -4,6 +4,7 @@
 #include "common/DuplicateChecks.h"
 #include "common/Parameters.h"
 #include "common/Session.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 #include "reports/positions/PriceMatch.h"
 #include "reports/positions/SqlText.h"
@@ -217,10 +218,11 @@ private:
         b << QStringLiteral(" FROM (") << tradeSums(kind)
           << QStringLiteral(") G JOIN %1 P ON P.PAR_CODE = G.CODE").arg(s_.table(tables::CUPARTYMST)) << codeJoin()
           << QStringLiteral(
-                 " LEFT JOIN %1 P1 ON P1.PARTY_CD = G.CODE AND P1.EXCHANGE = G.EXCHANGE"
+                 " LEFT JOIN (%1) P1 ON P1.PARTY_CD = G.CODE AND P1.EXCHANGE = G.EXCHANGE"
                  " JOIN %2 P2 ON P2.EXCHANGE = G.EXCHANGE"
                  " JOIN %3 C2 ON C2.EXCHANGE = G.EXCHANGE AND C2.CONTNAME = G.SECURITYNAME")
-                 .arg(s_.table(tables::CUPARTYMST_FIXES), s_.table(tables::CUPARA), s_.table(tables::CUCONTRACTS));
+                 .arg(settingsRowsSql(s_, {QStringLiteral("STAXMETHOD")}), s_.table(tables::CUPARA),
+                      s_.table(tables::CUCONTRACTS));
         b << priceJoin(QStringLiteral("R"), sel_.closingDate);
         if (kind == Branch::OptionBf)
             b << priceJoin(QStringLiteral("R1"), previousClose_);

@@ -2,6 +2,7 @@
 
 #include "common/CompanySwitch.h"
 #include "common/LedgerAmounts.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Identifier.h"
 #include "platform/files/Files.h"
 #include "platform/secrets/Secrets.h"
@@ -174,9 +175,9 @@ RunResult exportClientList(const Session& s, const QDate& from, const QDate& to,
         return refused(initialPasswordUnset());
     db::Query q = s.db().query(
         QStringLiteral("SELECT P.PAR_CODE, P.PAR_NAME, P.PINCODE, L.GROUPCD, L.BRANCH, L.GROUPADMIN FROM %1 P "
-                       "JOIN %2 F ON F.PARTY_CD = P.PAR_CODE AND F.EXCHANGE = ? JOIN %3 L ON L.CODE = P.PAR_CODE "
-                       "WHERE P.GROUPCODE = ? AND COALESCE(L.ACTIVE, 'Y') = 'Y' AND P.INTRODATE >= ? AND "
-                       "P.INTRODATE <= ?")
+                       "JOIN %3 L ON L.CODE = P.PAR_CODE WHERE EXISTS (SELECT 1 FROM %2 F WHERE F.PARTY_CD = "
+                       "P.PAR_CODE AND F.EXCHANGE = ?) AND P.GROUPCODE = ? AND COALESCE(L.ACTIVE, 'Y') = 'Y' AND "
+                       "P.INTRODATE >= ? AND P.INTRODATE <= ?")
             .arg(s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES), s.table(tables::CLIENT_LIST)),
         {QStringLiteral("MCX"), QStringLiteral("Sundry Debtors/Creditors"), from, to});
     files::TextFileWriter out(file, files::Encoding::Windows1252);
@@ -242,10 +243,10 @@ RunResult exportDeposits(const Session& s, const DepositRequest& r, const QStrin
     const QString sundry = QStringLiteral("P.GROUPCODE LIKE ?");
     QString from =
         QStringLiteral(
-            "%1 JOIN %2 F ON F.EXCHANGE = T.EXCHANGE AND F.PARTY_CD = T.PARTY_CD WHERE T.WDATE <= ? AND "
+            "%1 JOIN (%2) F ON F.EXCHANGE = T.EXCHANGE AND F.PARTY_CD = T.PARTY_CD WHERE T.WDATE <= ? AND "
             "%3 IS NOT NULL AND %4")
             .arg(r.odin ? QStringLiteral("JOIN %1 P ON P.PAR_CODE = T.PARTY_CD").arg(clients) : QString(),
-                 s.table(tables::CUPARTYMST_FIXES), code,
+                 settingsRowsSql(s, {QStringLiteral("SHORTCODE")}), code,
                  r.odin ? sundry
                         : QStringLiteral("T.PARTY_CD IN (SELECT P.PAR_CODE FROM %1 P WHERE %2)").arg(clients, sundry));
     db::Params params{r.asOn, QStringLiteral("Sundry%")};

@@ -1,5 +1,6 @@
 #include "OpenPositions.h"
 
+#include "common/SettingsRows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SortWorkers.h"
 #include "platform/files/Files.h"
@@ -119,15 +120,21 @@ Statement positionsSql(const Session& s, const PositionRequest& r, const Positio
     trades += QStringLiteral(" GROUP BY ") + tradeKey.join(QStringLiteral(", "));
 
     // The settings and the branch are joined only where the line reads them;
-    // settings the layout merely requires are asked for, so that a client's
-    // second settings row of an exchange cannot count his trades twice.
+    // settings the layout merely requires are asked for. Either way a
+    // client's second settings row of an exchange cannot count his trades
+    // twice: what is read comes from his one row of the exchange.
     const QString settingsOn = QStringLiteral("F.PARTY_CD = T.CLIENTCODE AND F.EXCHANGE = T.EXCHANGE");
     const bool readsSettings = g.client == ClientKey::ShortOrCode || g.client == ClientKey::Short || g.byDealer;
     QString joins;
-    if (readsSettings)
-        joins += QStringLiteral(" %1 JOIN %2 F ON %3")
-                     .arg(g.needsSettings ? QString() : QStringLiteral("LEFT"), s.table(tables::CUPARTYMST_FIXES),
+    if (readsSettings) {
+        const QString exchangeOnly = r.exchange.isEmpty() ? QString() : QStringLiteral("EXCHANGE = ?");
+        joins += QStringLiteral(" %1 JOIN (%2) F ON %3")
+                     .arg(g.needsSettings ? QString() : QStringLiteral("LEFT"),
+                          settingsRowsSql(s, {QStringLiteral("SHORTCODE"), QStringLiteral("DEALER")}, exchangeOnly),
                           settingsOn);
+        if (!r.exchange.isEmpty())
+            params.add(r.exchange);
+    }
     joins += QStringLiteral(
                  " LEFT JOIN %1 D ON D.WDATE = ? AND D.CONTNAME = T.SECURITYNAME AND D.EXCHANGE = T.EXCHANGE "
                  "AND COALESCE(D.OPTIONTYPE, ' ') = COALESCE(T.OPTIONTYPE, ' ') "

@@ -53,8 +53,9 @@ TEST_F(Dup_CheckTest, ChoosingACheckSetsTheDate) {
         QRadioButton* option;
         QString date;
     } steps[] = {
-        {window.optClosingRate, today}, {window.optUserId, today},   {window.optContract, QString()},
-        {window.optClosingRate, today}, {window.optShortCode, QString()},
+        {window.optClosingRate, today},  {window.optUserId, today},        {window.optContract, QString()},
+        {window.optClosingRate, today},  {window.optShortCode, QString()}, {window.optClosingRate, today},
+        {window.optSettings, QString()},
     };
     for (const auto& step : steps) {
         step.option->click();
@@ -84,6 +85,13 @@ TEST_F(Dup_CheckTest, ShowListsTheDuplicatesOfTheChosenExchange) {
     EXPECT_EQ(window.Grid1->columnCount(), 1);
     EXPECT_EQ(window.Grid1->rowCount(), 0);
     EXPECT_EQ(window.Grid1->columnWidth(0), 233) << "room for contract names";
+
+    for (int twin = 0; twin < 2; ++twin)
+        insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C1"}, {"EXCHANGE", "NSE"}});
+    window.optSettings->click();
+    window.cmdShow_Click();
+    EXPECT_EQ(test::gridColumn(window.Grid1, 0), QStringList{"C1"}) << "a client with twin settings rows";
+    EXPECT_EQ(test::gridColumn(window.Grid1, 1), QStringList{"2"});
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

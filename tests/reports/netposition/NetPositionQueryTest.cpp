@@ -140,6 +140,16 @@ TEST_F(NetPositionQueryTest, PositionsMatchTheTradesWorkedOneByOne) {
     }
 }
 
+// Older data holds some clients' settings of an exchange twice: their
+// positions, brokerage and tax are what a single row gives, period or day.
+TEST_F(NetPositionQueryTest, TwinSettingsRowsCountTheTradesOnce) {
+    for (const char* code : {"C1", "C3"})
+        insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", code}, {"EXCHANGE", "NSE"}, {"STAXMETHOD", "Charge"}});
+    addDay(*this, [&](const Trade& t) { add(t); });
+    const auto all = [](const Trade&) { return true; };
+    expectMatches(run(selection()), reference(all), "as on the day");
+}
+
 TEST_F(NetPositionQueryTest, OpenPositionOnlyJudgesTheWholePositionNotEachDealersShare) {
     // Five lots squared off through one dealer, three held through another.
     add({"C1", kFut, 5000, 83.1, 50, kDay, "11", "D1"});
