@@ -2,6 +2,7 @@
 
 #include "SlabCharge.h"
 #include "common/Dictionary.h"
+#include "common/LatestRow.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 #include "platform/loader/BulkLoader.h"
@@ -126,13 +127,8 @@ QHash<QString, SlabRow> slabRows(const Session& s, const QString& table, const Q
             columns << QStringLiteral("COALESCE(x.%1, 0)").arg(c.arg(QLatin1String(family)));
     for (const char* c : {"FUT_IRF", "MINPMONTH", "MAXPMONTH", "FIXPMONTH", "DLYCHRG"})
         columns << QStringLiteral("COALESCE(x.%1, 0)").arg(QLatin1String(c));
-    const QString later = identity ? QStringLiteral(
-                                         "y.DTOFTRAN > x.DTOFTRAN OR (y.DTOFTRAN = x.DTOFTRAN AND "
-                                         "y.ROW_ID > x.ROW_ID) OR (x.DTOFTRAN IS NULL AND "
-                                         "(y.DTOFTRAN IS NOT NULL OR y.ROW_ID > x.ROW_ID))")
-                                   : QStringLiteral(
-                                         "y.DTOFTRAN > x.DTOFTRAN OR (x.DTOFTRAN IS NULL AND "
-                                         "y.DTOFTRAN IS NOT NULL)");
+    const QString later = laterRowSql(QStringLiteral("y"), QStringLiteral("x"), QStringLiteral("DTOFTRAN"),
+                                      identity ? QStringList{QLatin1String(db::kRowIdColumn)} : QStringList{});
     db::Query q = s.db().query(
         QStringLiteral("SELECT x.OOWNCODE, %1 FROM %2 x WHERE x.EXCD = ? AND NOT EXISTS (SELECT 1 FROM %2 y "
                        "WHERE y.EXCD = ? AND y.OOWNCODE = x.OOWNCODE AND (%3))")

@@ -1,6 +1,7 @@
 #include "PledgeCharges.h"
 
 #include "common/Dictionary.h"
+#include "common/LatestRow.h"
 #include "common/Rounding.h"
 #include "platform/loader/BulkLoader.h"
 #include "platform/settings/SettingsFile.h"
@@ -44,17 +45,22 @@ struct Rate {
     std::optional<double> per, flat, minimum, maximum, limit, fixed;
 };
 
+// The common table keeps no row identity: rows of one date go by their
+// terms, the greater first, so that every engine takes the same row.
+const QStringList kRateTerms{"PER", "FLAT_C", "MIN_C", "MAX_C", "CHRG_LIMIT", "FIXPERMONTH"};
+
 QHash<QString, Rate> rates(const Session& s, const PledgeSettings& settings) {
     const QString t = s.table(tables::COMMON_PLEDGECHARGES);
+    const QString firm = settings.firmPrefix + QLatin1Char('%');
     db::Query q = s.db().query(
-        QStringLiteral(
-            "SELECT TRIM(x.OOWNCODE), x.PER, x.FLAT_C, x.MIN_C, x.MAX_C, x.CHRG_LIMIT, x.FIXPERMONTH, x.DTOFTRAN "
-            "FROM %1 x WHERE x.FIRMNUMBER LIKE ? ORDER BY TRIM(x.OOWNCODE), x.DTOFTRAN")
-            .arg(t),
-        {settings.firmPrefix + QLatin1Char('%')});
+        QStringLiteral("SELECT TRIM(x.OOWNCODE), x.PER, x.FLAT_C, x.MIN_C, x.MAX_C, x.CHRG_LIMIT, x.FIXPERMONTH "
+                       "FROM %1 x WHERE x.FIRMNUMBER LIKE ? AND NOT EXISTS (SELECT 1 FROM %1 y WHERE "
+                       "y.FIRMNUMBER LIKE ? AND TRIM(y.OOWNCODE) = TRIM(x.OOWNCODE) AND %2)")
+            .arg(t, laterRowSql(QStringLiteral("y"), QStringLiteral("x"), QStringLiteral("DTOFTRAN"), kRateTerms)),
+        {firm, firm});
     QHash<QString, Rate> found;
     const auto optional = [&](int c) { return q.isNull(c) ? std::nullopt : std::optional<double>(q.number(c)); };
-    while (q.next())  // the latest date comes last
+    while (q.next())  // rows alike in every term are one rate
         found.insert(q.text(0), {optional(1), optional(2), optional(3), optional(4), optional(5), optional(6)});
     return found;
 }

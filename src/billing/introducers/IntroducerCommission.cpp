@@ -1,5 +1,7 @@
 #include "IntroducerCommission.h"
 
+#include "brokerage/TradeSlabRow.h"
+#include "common/SettingsRows.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::billing {
@@ -69,6 +71,9 @@ Sql perTrade(const Session& s, IntroducerForm form, const IntroducerFilter& f) {
                                        "THEN 'DL' ELSE 'NN' END")
                                  : QStringLiteral("'NN'");
 
+    // The client's and the introducer's one settings row of the exchange.
+    const QString settings = settingsRowsSql(
+        s, {QStringLiteral("INTROCODE"), QStringLiteral("INTROPER"), QStringLiteral("BROKUPTODECIMAL")});
     Sql out;
     out.text = QStringLiteral(
                    "SELECT t.EXCHANGE AS EXCH, t.TRADE_DATE AS TDATE, t.CLIENTCODE AS CODE, "
@@ -76,23 +81,27 @@ Sql perTrade(const Session& s, IntroducerForm form, const IntroducerFilter& f) {
                    "t.TRADEPRICE AS MRATE, t.NETPRICE AS NRATE, t.SECURITYNAME AS SHNAME, "
                    "COALESCE(t.TRN_BROK, 0) AS TOTALBROK, %1 AS PAIDBROK, %2 AS SHARING "
                    "FROM %3 t JOIN %4 p ON p.PAR_CODE = t.CLIENTCODE "
-                   "JOIN %5 f ON f.PARTY_CD = t.CLIENTCODE AND f.EXCHANGE = t.EXCHANGE ")
-                   .arg(paid, sharing, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST),
-                        s.table(tables::CUPARTYMST_FIXES));
+                   "JOIN (%5) f ON f.PARTY_CD = t.CLIENTCODE AND f.EXCHANGE = t.EXCHANGE ")
+                   .arg(paid, sharing, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST), settings);
     if (grid)
         out.text += QStringLiteral(
                         "JOIN %1 k ON k.EXCHANGE = t.EXCHANGE AND k.CONTNAME = t.SECURITYNAME "
-                        "LEFT JOIN %2 fi ON fi.PARTY_CD = f.INTROCODE AND fi.EXCHANGE = t.EXCHANGE ")
-                        .arg(s.table(tables::CUCONTRACTS), s.table(tables::CUPARTYMST_FIXES));
-    out.text += QStringLiteral(
-                    "LEFT JOIN %1 b ON b.SLB_CLIENTCD = f.INTROCODE AND b.EXCHANGE = t.EXCHANGE "
-                    "AND b.SLBFROM <= t.TRADE_DATE AND b.SLBTO >= t.TRADE_DATE "
-                    "AND b.SLB_INSTRUMENT = 'AllTyp' AND b.SLB_BROKTYPE = %2%3 "
-                    "WHERE t.TRADE_DATE >= ? AND t.TRADE_DATE <= ? AND t.TRADEPRICE <> 0 "
-                    "AND (t.TRADESTATUS IN ('11', 'AS', 'EX', '12') "
-                    "OR (t.TRADESTATUS = 'CL' AND t.TRADE_DATE = t.EXPIRYDATE))")
-                    .arg(s.table(tables::CUBROKSLAB), slabKind,
-                         grid ? QStringLiteral(" AND (b.SLB_SYMBOL IS NULL OR b.SLB_SYMBOL = 'A')") : QString());
+                        "LEFT JOIN (%2) fi ON fi.PARTY_CD = f.INTROCODE AND fi.EXCHANGE = t.EXCHANGE ")
+                        .arg(s.table(tables::CUCONTRACTS), settings);
+    // The introducer's one slab row of the trade.
+    const QString slabOf =
+        QStringLiteral(
+            "%1.SLB_CLIENTCD = f.INTROCODE AND %1.EXCHANGE = t.EXCHANGE AND %1.SLBFROM <= t.TRADE_DATE AND "
+            "%1.SLBTO >= t.TRADE_DATE AND %1.SLB_INSTRUMENT = 'AllTyp' AND %1.SLB_BROKTYPE = ") +
+        slabKind + (grid ? QStringLiteral(" AND (%1.SLB_SYMBOL IS NULL OR %1.SLB_SYMBOL = 'A')") : QString());
+    out.text +=
+        QStringLiteral(
+            "LEFT JOIN %1 b ON %2 "
+            "WHERE t.TRADE_DATE >= ? AND t.TRADE_DATE <= ? AND t.TRADEPRICE <> 0 "
+            "AND (t.TRADESTATUS IN ('11', 'AS', 'EX', '12') "
+            "OR (t.TRADESTATUS = 'CL' AND t.TRADE_DATE = t.EXPIRYDATE))")
+            .arg(s.table(tables::CUBROKSLAB), brokerage::tradeSlabRowSql(s, QStringLiteral("b"), slabOf,
+                                                                         brokerage::tradeSideSql(QStringLiteral("t"))));
     out.params = {f.from, f.to};
     const auto where = [&](const QString& column, const QString& value) {
         if (value.trimmed().isEmpty())

@@ -16,7 +16,8 @@ namespace velto::billing {
 // The firm reports it three ways, each with its own rules of rounding, slab
 // and share (see the queries): the grid of "IntroDucer Report" per client and
 // day, and the detailed and branch-summary reports of "Introducer Commission
-// Report".
+// Report". Every form meets one slab row of the introducer per trade (of the
+// trade's side, else of none) and one settings row per party and exchange.
 enum class IntroducerForm { Grid, Detailed, Summary };
 
 struct IntroducerFilter {

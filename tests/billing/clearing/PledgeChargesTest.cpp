@@ -112,6 +112,34 @@ TEST_F(PledgeChargesTest, TheChargeOfEachHolding) {
     EXPECT_EQ(again.work.type, "PLEDGE");
 }
 
+// A client's latest rate row is the one of the greatest date, a dated row
+// before an undated one (engines sort an empty date at opposite ends), and
+// of rows of one date the one of the greater terms: the same on every engine.
+TEST_F(PledgeChargesTest, TheLatestRateRowIsTheSameOnEveryEngine) {
+    commonTables();
+    rate("CLGRATE", "COPPER", 62.5, QDate(2020, 4, 10));
+    struct Case {
+        const char* client;
+        std::vector<std::pair<QDate, double>> rows;  // date, flat charge (limit 60)
+        const char* charge;
+    };
+    const Case cases[] = {
+        {"P5", {{QDate(2020, 3, 1), 40}, {QDate(), 5}}, "40"},             // the dated row
+        {"P6", {{QDate(2020, 3, 1), 40}, {QDate(2020, 3, 1), 10}}, "40"},  // one date: the greater terms
+        {"P7", {{QDate(), 40}, {QDate(), 10}}, "40"},                      // none dated: the same rule
+        {"P8", {{QDate(2020, 2, 1), 10}, {QDate(2020, 3, 1), 40}, {QDate(), 10}}, "40"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [dated, flat] : c.rows)
+            rateRow(QString::fromLatin1(c.client), dated, flat, 60);
+        holding(QString::fromLatin1(c.client), "COPPER", 4000);
+    }
+    ASSERT_EQ(showPledgeCharges(session, request(), settings).outcome, PledgeShow::Outcome::Done);
+    for (const Case& c : cases)
+        EXPECT_EQ(charged(QString::fromLatin1(c.client)), QStringLiteral("COPPER|250000|62.5|0.03|") + c.charge)
+            << c.client;
+}
+
 // Older versions removed every exchange's rows of the date.
 TEST_F(PledgeChargesTest, WorkingADateAgainKeepsTheOtherExchanges) {
     commonTables();

@@ -45,6 +45,58 @@ TEST_F(IntroducerCommissionTest, EachFormSharesTheBrokerageByItsOwnRules) {
               }));
 }
 
+// An introducer whose slab keeps a row per side: each trade meets the row
+// of its side alone (a row of no side only where its side has none), the
+// latest dated of them; twin settings rows of older data change nothing.
+TEST_F(IntroducerCommissionTest, EachTradeMeetsOneSlabRow) {
+    client(QStringLiteral("I5"));
+    client(QStringLiteral("I6"));
+    for (const char* code : {"C8", "C9"}) {
+        client(QString::fromLatin1(code), {{"INTROCODE", "I5"}, {"INTROPER", 50}});
+        insert(tables::CUPARTYMST_FIXES,
+               {{"PARTY_CD", code}, {"EXCHANGE", "NSE"}, {"INTROCODE", "I5"}, {"INTROPER", 50}});
+    }
+    client(QStringLiteral("C10"), {{"INTROCODE", "I6"}, {"INTROPER", 50}});
+    const auto sided = [&](const char* introducer, const QVariant& side, double percent, int since) {
+        insert(tables::CUBROKSLAB, {{"SLB_CLIENTCD", introducer},
+                                    {"EXCHANGE", exchange},
+                                    {"SLBFROM", day.addDays(-since)},
+                                    {"SLBTO", day.addDays(30)},
+                                    {"SLB_INSTRUMENT", "AllTyp"},
+                                    {"SLB_BROKTYPE", "NN"},
+                                    {"SLB_SIDEFLAG", side},
+                                    {"FIXEDBROK", percent},
+                                    {"FIXMIN", 0}});
+    };
+    sided("I5", "B", 0.01, 30);
+    sided("I5", "S", 0.02, 30);
+    sided("I5", QVariant(), 0.5, 30);  // of no side: never met while the trade's side has a row
+    sided("I6", QVariant(), 0.5, 30);
+    sided("I6", QVariant(), 0.01, 10);  // the latest dated
+    deal("C8", 2, 83, 1000, 50);
+    deal("C9", -2, 83, 1000, 50);
+    deal("C10", 2, 83, 1000, 50);
+    for (const char* introducer : {"I5", "I6"}) {
+        IntroducerFilter f = filter();
+        f.introducer = QString::fromLatin1(introducer);
+        const QStringList grid = texts(introducerRows(session, IntroducerForm::Grid, f),
+                                       {"CODE", "PAIDBROK", "EARNBROK", "CREDIT_BROK"}),
+                          detailed = texts(introducerRows(session, IntroducerForm::Detailed, f),
+                                           {"CODE", "TOTALBROK", "PAIDBROK", "CREDIT_BROK"}),
+                          summary = texts(introducerRows(session, IntroducerForm::Summary, f),
+                                          {"CODE", "TOTBROK", "PAIDBROK", "CREDIT_BROK"});
+        if (f.introducer == QLatin1String("I5")) {
+            EXPECT_EQ(grid, (QStringList{"C8|35|30|15", "C9|45|10|5"}));
+            EXPECT_EQ(detailed, (QStringList{"C8|50|16.6|16.7", "C9|50|33.2|8.4"}));
+            EXPECT_EQ(summary, (QStringList{"C8|50|16.6|16.7", "C9|50|33.2|8.4"}));
+        } else {
+            EXPECT_EQ(grid, QStringList{"C10|35|30|15"});
+            EXPECT_EQ(detailed, QStringList{"C10|50|16.6|16.7"});
+            EXPECT_EQ(summary, QStringList{"C10|50|16.6|16.7"});
+        }
+    }
+}
+
 TEST_F(IntroducerCommissionTest, TheFiltersNarrowEveryForm) {
     EXPECT_EQ(texts(introducerRows(session, IntroducerForm::Grid, filter("All")), {"EXCHANGE", "CODE", "CREDIT_BROK"})
                   .filter(QStringLiteral("C1")),
