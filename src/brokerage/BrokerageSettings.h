@@ -25,6 +25,8 @@ struct BrokerageSettings {
                                                         const QString& client = {});
 
     bool pay() const { return method == QLatin1String("Pay"); }
+    // "Ignore": no brokerage at all, and so no tax on it.
+    bool ignored() const { return method == QLatin1String("Ignore"); }
     // The decimals of the engines that never round to fewer than two.
     int atLeastTwo() const { return decimals > 2 ? decimals : 2; }
 

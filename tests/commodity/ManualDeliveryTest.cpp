@@ -164,6 +164,45 @@ TEST_F(ManualDeliveryTest, TheRecordStockTradesTransactionsAndBillsOfAReceipt) {
     EXPECT_EQ(count(tables::CONSDLTRX, QStringLiteral("BILLNO = 'DELV 8'")), 2);
 }
 
+// "Ignore" is no brokerage, and no service tax on it, in every row the
+// delivery writes, whichever way the goods go.
+TEST_F(ManualDeliveryTest, AnIgnoredBrokerageIsNoneAnywhere) {
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "C4"}, {"PAR_NAME", "Party C4"}});
+    insert(tables::CUPARTYMST_FIXES,
+           {{"PARTY_CD", "C4"}, {"EXCHANGE", "MCX"}, {"BROKERAGEMETHOD", "Ignore"}, {"STAXMETHOD", "Charge"}});
+    const struct {
+        const char* what;
+        ManualDeliveryRequest request;
+    } cases[] = {{"received", receipt()}, {"delivered", delivery()}};
+    int bill = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ManualDeliveryRequest r = c.request;
+        r.client = QStringLiteral("C4");
+        r.billNo = QString::number(++bill);
+        const ManualDeliveryResult saved = ManualDelivery(session).save(r);
+        ASSERT_EQ(saved.outcome, Outcome::Done) << saved.message.text.toStdString();
+        EXPECT_EQ(saved.figures.brokerage, 0);
+        EXPECT_EQ(saved.figures.net.serviceTax, 0);
+        const db::Params own{saved.controlNo};
+        EXPECT_EQ(figures(QStringLiteral("SELECT COMMISSION, STAX, ABS(NETBILLAMT) FROM %1 WHERE CONTROLNO = ?")
+                              .arg(table(tables::CODELIVERY)),
+                          0, own),
+                  QStringList{QStringLiteral("0.00|0.00|10500.00")});
+        EXPECT_EQ(figures(QStringLiteral("SELECT SUM(ABS(TRN_BROK)) FROM %1 WHERE TRN_SLNO IN (?, ?)")
+                              .arg(table(tables::COTRNMAST)),
+                          0, {saved.controlNo, saved.contraControlNo}),
+                  QStringList{QStringLiteral("0.00")});
+        EXPECT_EQ(figures(QStringLiteral("SELECT BROK, STAX FROM %1 WHERE CONTROLNO = ? AND CLIENTID = 'C4'")
+                              .arg(table(tables::CUBILL)),
+                          0, own),
+                  QStringList{QStringLiteral("0.00|0.00")});
+        EXPECT_EQ(count(tables::PARTYTRN,
+                        QStringLiteral("CONTROLNO = ? AND PARTY_CD IN ('BROKAC', 'BRKPAID', 'STAXAC')"), own),
+                  0);
+    }
+}
+
 TEST_F(ManualDeliveryTest, RefusedBeforeAnythingIsWritten) {
     ASSERT_EQ(ManualDelivery(session).save(receipt()).outcome, Outcome::Done);
     const qint64 before = written();

@@ -1,5 +1,6 @@
 #include "DeliveryRates.h"
 
+#include "brokerage/BrokerageSettings.h"
 #include "brokerage/SlabLookup.h"
 #include "clients/ExchangeSettingsRepository.h"
 #include "common/Rounding.h"
@@ -38,6 +39,12 @@ std::optional<Contract> contractOf(const Session& s, const QString& exchange, co
                     row->isNull(2) ? 1.0 : row->number(2)};
 }
 
+// How the client's brokerage is applied on the exchange; a client without
+// settings is charged, as the bill runs charge him.
+brokerage::BrokerageSettings settingsOf(const Session& s, const QString& client, const QString& exchange) {
+    return brokerage::BrokerageSettings::from(clients::ExchangeSettingsRepository(s).find(client.trimmed(), exchange));
+}
+
 // The slab of the first of `levels` valid on the day, or none.
 std::optional<brokerage::Slab> slabOf(const Session& s, const QString& client, const QString& exchange,
                                       const QDate& day, const QString& symbol,
@@ -65,7 +72,7 @@ std::optional<db::Row> simpleSlab(const Session& s, const QString& client, const
 }  // namespace
 
 double DeliveryRates::Bcaldl(const DeliveryRateRequest& r) const {
-    if (!r.quantity || !r.price)
+    if (!r.quantity || !r.price || settingsOf(s_, r.client, r.exchange).ignored())
         return 0;
     const std::optional<Contract> contract = contractOf(s_, r.exchange, r.contract);
     if (!contract || contract->lot == 0)
@@ -112,16 +119,9 @@ double DeliveryRates::unitRate(const QString& client, const QString& exchange, d
 SimpleBrokerage DeliveryRates::brokcal(const QString& slabClient, const QString& client, const QString& exchange,
                                        double price, double quantity, double multiplier) const {
     SimpleBrokerage out;
-    // A client without settings is charged, as the bill runs charge him.
-    const std::optional<QString> method = clients::ExchangeSettingsRepository(s_)
-                                              .find(client, exchange)
-                                              .value_or(clients::ExchangeSettings{})
-                                              .brokerageMethod;
-    if (!method || *method == QLatin1String("Charge"))
-        out.brokerageFlag = QStringLiteral("Dr");
-    else
-        out.brokerageFlag = QStringLiteral("Cr");
-    if (method && *method == QLatin1String("Ignore"))
+    const brokerage::BrokerageSettings settings = settingsOf(s_, client, exchange);
+    out.brokerageFlag = settings.method == QLatin1String("Charge") ? QStringLiteral("Dr") : QStringLiteral("Cr");
+    if (settings.ignored())
         return out;
     out.brokerage = roundDecimal(quantity * unitRate(slabClient, exchange, price) * multiplier, 2);
     return out;

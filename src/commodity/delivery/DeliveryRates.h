@@ -41,8 +41,9 @@ public:
     // The brokerage of a delivery entered by hand, to the paisa: quantity x
     // rate x the contract's multiplier, the rate from the first of the
     // delivery levels with a slab valid on the date; a "Unit" slab's rate is
-    // FIXEDBROK a lot. 0 without quantity or price, or for a contract the
-    // exchange does not list.
+    // FIXEDBROK a lot. 0 without quantity or price, for a contract the
+    // exchange does not list, and for a client whose brokerage method on the
+    // exchange is "Ignore".
     double Bcaldl(const DeliveryRateRequest& r) const;
 
     // The brokerage of an NCDEX allocation to `account` on `day`, to the
