@@ -56,6 +56,8 @@ struct Parts {
         sql << select + from + filters.join(QString()) + tail;
     }
 
+    // BSE's margin files carry the initial margin and the MTM as NSE's do;
+    // their MARGIN is the file's total, which MCX's and USE's alone mean.
     void margin(int dayNo, const QDate& day) {
         params.add(day).add(r.exchange);
         const QString from =
@@ -66,7 +68,7 @@ struct Parts {
         const QString client = oneClient(QStringLiteral("m.CLIENTCD"));
         add(columns(dayNo, 0,
                     QStringLiteral("SUM(CASE WHEN m.EXCHANGE IN ('MCX', 'USE') THEN COALESCE(m.MARGIN, 0) "
-                                   "WHEN m.EXCHANGE = 'NSE' THEN COALESCE(m.INITMARGIN, 0) + "
+                                   "WHEN m.EXCHANGE IN ('NSE', 'BSE') THEN COALESCE(m.INITMARGIN, 0) + "
                                    "COALESCE(m.MTMVALUE, 0) ELSE 0 END)")),
             from, {client}, QStringLiteral(" GROUP BY p.PAR_CODE, p.PAR_NAME"));
     }

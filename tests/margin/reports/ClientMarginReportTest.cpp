@@ -70,8 +70,8 @@ QStringList withoutTimes(QStringList lines) {
 }
 
 // Worked out by hand, on the report day T (18th) and the day before P (17th):
-// C1: margin on T 1000 + 200 (MG13) + 100 (SH13), on P 500; his MG12 row and
-//     his USE row are no NSE margin. Ledger 5000 by P; the margin posting
+// C1: margin on T 1000 + 200 (MG13) + 100 (SH13), on P 500; his MG12 row,
+//     his USE row and his BSE row (400 + 20 on T) are no NSE margin. Ledger 5000 by P; the margin posting
 //     (CDSMarg) of T does not count; 700 on BSE counts only from all
 //     exchanges. Cash margin account CM1: 250 on T. Collateral: 10 of S1 at
 //     100 and 50 % = 500 from P, 2 of S2 at 30 without a variance = 60 on T.
@@ -96,6 +96,7 @@ protected:
         margin("C3", kT, "MG13", 700, 0);
         margin("C4", kT, "MG13", 50, 0);
         margin("A/B", kT, "MG13", 10, 0);
+        margin("C1", kT, "MG13", 400, 20, "BSE");
         insert(tables::CUMARGIN,
                {{"WDATE", kT}, {"CLIENTCD", "C1"}, {"EXCHANGE", "USE"}, {"FILETYPE", "MG13"}, {"MARGIN", 4000}});
         ledger("C1", kP.addDays(-3), 5000, 0, "NSE");
@@ -135,10 +136,11 @@ protected:
     void client(const QString& code, const QString& name, const QString& group, const QVariant& email) {
         insert(tables::CUPARTYMST, {{"PAR_CODE", code}, {"PAR_NAME", name}, {"GROUPCODE", group}, {"EMAILNO", email}});
     }
-    void margin(const QString& client, const QDate& day, const char* type, double initial, double mtm) {
+    void margin(const QString& client, const QDate& day, const char* type, double initial, double mtm,
+                const char* exchange = "NSE") {
         insert(tables::CUMARGIN, {{"WDATE", day},
                                   {"CLIENTCD", client},
-                                  {"EXCHANGE", "NSE"},
+                                  {"EXCHANGE", exchange},
                                   {"FILETYPE", type},
                                   {"INITMARGIN", initial},
                                   {"MTMVALUE", mtm},
@@ -215,13 +217,13 @@ TEST_F(ClientMarginReportTest, EachDaysMarginBesideItsFunds) {
          },
          {"17-12-2026|C1|Client One|500.00|6000.00|6500.00|500.00|0.00|False",
           "18-12-2026|C1|Client One|1300.00|6000.00|6560.00|560.00|0.00|False"}},
-        {"no margin on BSE, funds all the same",
+        {"BSE's margin counted as NSE's, beside its own funds",
          [](ClientMarginSelection& r) {
              r.exchange = QStringLiteral("BSE");
              r.client = QStringLiteral("C1");
          },
          {"17-12-2026|C1|Client One|0.00|0.00|500.00|500.00|0.00|False",
-          "18-12-2026|C1|Client One|0.00|700.00|1260.00|560.00|0.00|False"}},
+          "18-12-2026|C1|Client One|420.00|700.00|1260.00|560.00|0.00|False"}},
         {"the previous day typed after the report day comes second",
          [](ClientMarginSelection& r) {
              r.previousDay = kT.addDays(3);
