@@ -1,5 +1,6 @@
 #include "PenaltyFixture.h"
 #include "margin/penalty/PenaltyEdit.h"
+#include "margin/penalty/PenaltyLetters.h"
 
 #include <functional>
 
@@ -121,7 +122,7 @@ TEST_F(PenaltyPostingTest, ShortBasisAndALaterRecordsDate) {
         << "a later record's own date goes into its bill number alone";
 }
 
-TEST_F(PenaltyPostingTest, WithoutGstTheFileTypeMarksTheLinesAndMcxKeepsNoRows) {
+TEST_F(PenaltyPostingTest, WithoutGstTheFileTypeMarksTheLinesAndEveryExchangeKeepsItsRows) {
     const QString nseFile = penaltyFile({nse("AB'12", "15000", "-150")});
     for (int type : {1, 2, 3}) {
         PenaltyPostingRequest r = request(nseFile, type);
@@ -139,13 +140,23 @@ TEST_F(PenaltyPostingTest, WithoutGstTheFileTypeMarksTheLinesAndMcxKeepsNoRows) 
 
     PenaltyPostingRequest mcx = request(penaltyFile({record({{0, "15-01-2025"}, {5, "C01"}, {13, "75"}})}), 1, "MCX");
     mcx.includeGst = false;
+    const auto mcxRows = [&] {
+        return rows(QStringLiteral("SELECT CODE, SHORTFAL_AMT, PENALTY_AMT, FILETYPE FROM %1 WHERE EXCHANGE = 'MCX'")
+                        .arg(table(tables::PENALTY_TB)));
+    };
     ASSERT_EQ(post(mcx).outcome, Outcome::Done);
-    EXPECT_EQ(count(tables::PENALTY_TB, "EXCHANGE = 'MCX'"), 0);
+    EXPECT_EQ(mcxRows(), QStringList{"C01|~|75|1"}) << "the MCX file carries no shortfall";
     EXPECT_EQ(count(tables::PARTYTRN, "EXCHANGE = 'MCX' AND DEBIT = 75"), 1);
+    EXPECT_TRUE(PenaltyLetters(session)
+                    .letters(kTrade, "MCX", "C01")
+                    ->text({.linesPerPage = 60, .charactersPerInch = 10})
+                    .contains(QStringLiteral("75.00")))
+        << "the client gets his letter";
     rates("MCX", 0, 0, 0, 0);
     mcx.includeGst = true;
     ASSERT_EQ(post(mcx).outcome, Outcome::Done) << "no rate on the posting date: posted without GST";
     EXPECT_EQ(count(tables::PARTYTRN, "EXCHANGE = 'MCX' AND SCRIPCD = 'PEN'"), 2);
+    EXPECT_EQ(mcxRows(), QStringList{"C01|~|75|1"}) << "the re-run replaced the row";
 }
 
 TEST_F(PenaltyPostingTest, RePostingEachLayoutLeavesOnePosting) {

@@ -261,9 +261,9 @@ QList<SkippedPenalty> postPenalties(Session& s, LedgerJournal& journal, const Pe
     writeRecords(s, run.layout, records);
     const QList<Match> found = mapClients(s, run);
     writePostings(s, run, records, found);
-    // The MCX file posted without GST has always gone to the ledger alone.
-    if (run.rates || !run.layout.mcx())
-        keepPenaltyRows(s, run.request);
+    // Every posting keeps its rows, MCX's without GST too: the letters are
+    // written from them alone, and a client charged in the ledger gets his.
+    keepPenaltyRows(s, run.request);
     stageLines(s, journal, run);
     QSet<qint64> matched;
     for (const Match& m : found)
