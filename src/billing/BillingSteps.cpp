@@ -48,6 +48,10 @@ QList<schema::Step> declaredSteps() {
         // the commodity trade book, laid out as the currency one
         schema::copyTable(0, QStringLiteral("COTRNMAST"), QStringLiteral("CUTRNMAST"), schema::Rows::None),
         schema::followColumns(QStringLiteral("CUTRNMAST"), QStringLiteral("COTRNMAST")),
+        // The copy's ROW_ID is a plain number that no insert fills; the
+        // pricing of the member's own trades and the trade editor find the
+        // book's rows by it, as they find the currency book's.
+        schema::rowIdentity(0, QStringLiteral("COTRNMAST")),
         // the transaction tax on a day's commodity sales: records "30" per
         // client and contract, "20" per client, "10" for the day
         createTable(0, QStringLiteral("STTFILECO"),
