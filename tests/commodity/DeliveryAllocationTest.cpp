@@ -41,6 +41,14 @@ protected:
                                    "HAVING ABS(SUM(D)) >= 0.005")
                         .arg(table(tables::PARTYTRN), table(tables::CUSTOCKTRN)));
     }
+    // Debits less credits of every day and exchange that is out, ledger and
+    // stock together: none when each entry's lines share its date.
+    QStringList unbalancedDays() {
+        return rows(QStringLiteral("SELECT WDATE, EXCHANGE, SUM(D) FROM (SELECT WDATE, EXCHANGE, DEBIT - CREDIT AS D "
+                                   "FROM %1 UNION ALL SELECT WDATE, EXCHANGE, DEBIT - CREDIT FROM %2) x "
+                                   "GROUP BY WDATE, EXCHANGE HAVING ABS(SUM(D)) >= 0.005")
+                        .arg(table(tables::PARTYTRN), table(tables::CUSTOCKTRN)));
+    }
     qint64 delivering = 0, receiving = 0;
 };
 
@@ -70,9 +78,10 @@ TEST_F(DeliveryAllocationTest, ADeliveredAllocationPostsOneBalancedVoucherUnderI
     EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCODE, WDATE, VALUE_DATE, DEBIT, CREDIT, RECVD, DELVRD, BROK, TRXTYPE, "
                                   "NARR, CONTROLNO FROM %1")
                        .arg(table(tables::CUSTOCKTRN))),
-              QStringList{"C1|2024-01-15 00:00:00|2024-01-15 00:00:00|1000|0|10|0|2.5|DELV|DELV:C1|" + n})
-        << "the goods at their value";
+              QStringList{"C1|2024-01-18 00:00:00|2024-01-15 00:00:00|1000|0|10|0|2.5|DELV|DELV:C1|" + n})
+        << "the goods at their value, on the entry's date";
     EXPECT_TRUE(unbalanced().isEmpty()) << unbalanced().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(unbalancedDays().isEmpty()) << unbalancedDays().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT RECORDTYPE, CLIENTCODE, DELVQTY, RECVQTY, DELV_VALUE, NETBILLAMT, CONTROLNO, "
                                   "OUR_REFNO, MKTLOT FROM %1 WHERE RECORDTYPE = '2'")
                        .arg(table(tables::CODELIVERY))),
@@ -109,6 +118,7 @@ TEST_F(DeliveryAllocationTest, AReceivedAllocationIsTheMirror) {
                        .arg(table(tables::CUSTOCKTRN))),
               QStringList{"2024-01-18 00:00:00|2024-01-15 00:00:00|0|1000|0|10"});
     EXPECT_TRUE(unbalanced().isEmpty());
+    EXPECT_TRUE(unbalancedDays().isEmpty());
     EXPECT_EQ(rows(QStringLiteral("SELECT CLIENTCODE, BUYSELLIND, TRN_QTY FROM %1 ORDER BY CLIENTCODE")
                        .arg(table(tables::COTRNMAST))),
               (QStringList{"C1|2|-10", "CM01|1|10"}));
@@ -361,6 +371,46 @@ TEST_F(DeliveryAllocationTest, ThePayoutDebitsTheBankWhatTheExchangePaysAndItsCa
     const RunResult none = DeliveryPayout::cancel(session, QStringLiteral("NCDEX"), kReport);
     EXPECT_EQ(none.message.text, QStringLiteral("No Delivery Posting Found For This Date"));
     EXPECT_EQ(none.message.title, QStringLiteral("Message"));
+}
+
+// An allocation saved after its day's payout would never be paid out, and
+// the day could not be posted again: refused, naming the payout, until the
+// payout is deleted; then the day's new payout pays out both.
+TEST_F(DeliveryAllocationTest, AnAllocationOfADayWhosePayoutIsPostedIsRefused) {
+    ASSERT_EQ(DeliveryAllocation::save(session, request(delivering, DeliveryDirection::Delivered, "C1", 6)).outcome,
+              Outcome::Done);
+    const QDate posting(2024, 1, 18);
+    ASSERT_EQ(DeliveryPayout::post(session, QStringLiteral("NCDEX"), kReport, posting).outcome, Outcome::Done);
+    const QStringList before =
+        rows(QStringLiteral("SELECT PARTY_CD, DEBIT, CREDIT FROM %1 ORDER BY 1, 2, 3").arg(table(tables::PARTYTRN)));
+
+    const AllocationResult late =
+        DeliveryAllocation::save(session, request(delivering, DeliveryDirection::Delivered, "C2", 4));
+    EXPECT_EQ(late.outcome, Outcome::Refused);
+    EXPECT_EQ(late.message.text, QStringLiteral("Delivery Payout of 15-01-2024 (NCDEX) is already Posted! Delete "
+                                                "that Delivery Obligation Posting first to allocate to this date."));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT PARTY_CD, DEBIT, CREDIT FROM %1 ORDER BY 1, 2, 3").arg(table(tables::PARTYTRN))),
+        before);
+    EXPECT_EQ(count(tables::CODELIVERY, QStringLiteral("RECORDTYPE = '2'")), 1);
+    EXPECT_EQ(count(tables::CUSTOCKTRN), 2) << "the first allocation's goods and the payout's";
+    EXPECT_EQ(value(QStringLiteral("SELECT BALQTY FROM %1 WHERE DELVRECVNO = '1001'").arg(table(tables::CODELIVERY)))
+                  .toDouble(),
+              4);
+
+    ASSERT_EQ(DeliveryPayout::cancel(session, QStringLiteral("NCDEX"), kReport).outcome, Outcome::Done);
+    ASSERT_EQ(DeliveryAllocation::save(session, request(delivering, DeliveryDirection::Delivered, "C2", 4)).outcome,
+              Outcome::Done);
+    ASSERT_EQ(DeliveryPayout::post(session, QStringLiteral("NCDEX"), kReport, posting).outcome, Outcome::Done);
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT DEBIT, CREDIT FROM %1 WHERE BILLNO = 'DELVOBIL'").arg(table(tables::PARTYTRN))),
+        QStringList{"1000|0"})
+        << "the whole obligation paid out";
+    EXPECT_EQ(count(tables::COTRNMAST, QStringLiteral("POSTINGFLAG = 'Y'")), 4) << "both allocations' trades posted";
+    EXPECT_NEAR(value(QStringLiteral("SELECT SUM(DEBIT - CREDIT) FROM %1").arg(table(tables::CUSTOCKTRN))).toDouble(),
+                0, 0.001)
+        << "the day's stock nets to zero";
+    EXPECT_TRUE(unbalancedDays().isEmpty()) << unbalancedDays().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(DeliveryAllocationTest, ASettlementThatNetsToNothingStillPostsItsPayoutLine) {

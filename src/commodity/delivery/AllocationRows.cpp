@@ -93,8 +93,9 @@ LedgerEntry entryOf(const Allocation& a) {
         e.lines << brokerage;
     }
 
-    // The goods: into the client's stock on the delivery date when he
-    // delivers them, out of it on the posting date when he takes them.
+    // The goods: into the client's stock when he delivers them, out of it
+    // when he takes them; on the entry's date, the posting date, as its
+    // ledger lines, so that each day's books balance as the entry does.
     StockLine goods;
     goods.client = a.client;
     goods.exchange = kNcdex;
@@ -104,7 +105,6 @@ LedgerEntry entryOf(const Allocation& a) {
     goods.trxType = QStringLiteral("DELV");
     goods.narration = QStringLiteral("DELV:") + a.client;
     goods.billNo = a.obligation.delvRecvNo;
-    goods.date = delivered ? a.deliveryDate : a.postingDate;
     goods.valueDate = delivered ? a.deliveryDate : a.obligation.reportDate;
     goods.debit = delivered ? c.value : 0;
     goods.credit = delivered ? 0 : c.value;

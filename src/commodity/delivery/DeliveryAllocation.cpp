@@ -1,6 +1,7 @@
 #include "DeliveryAllocation.h"
 
 #include "AllocationRows.h"
+#include "DeliveryPayout.h"
 #include "DeliveryRates.h"
 #include "DeliveryResults.h"
 #include "common/Parameters.h"
@@ -117,10 +118,16 @@ bool posted(const Session& s, const Saved& a, double controlNo) {
     return s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRN_SLNO = ? AND EXCHANGE = ? AND POSTINGFLAG = 'Y'")
                              .arg(s.table(tables::COTRNMAST)),
                          {controlNo, kNcdex}) ||
-           s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE BILLNO = 'DELVOBIL' AND TRN_TYPE = 'P' AND "
-                                        "VALUE_DATE = ? AND EXCHANGE = ?")
-                             .arg(s.table(tables::PARTYTRN)),
-                         {a.deliveryDate, kNcdex});
+           DeliveryPayout::posted(s, kNcdex, a.deliveryDate);
+}
+
+// A day's payout pays out the allocations it found: one saved after it would
+// never be paid out, and posting the day again is refused.
+QString payoutPostedText(const QDate& day) {
+    return QStringLiteral(
+               "Delivery Payout of %1 (%2) is already Posted! Delete that Delivery Obligation Posting "
+               "first to allocate to this date.")
+        .arg(day.toString(QStringLiteral("dd-MM-yyyy")), kNcdex);
 }
 
 const QString kPosted = QStringLiteral("Transactions already Posted! Cancel MTM Posting to delete Transactions.");
@@ -161,6 +168,10 @@ AllocationResult DeliveryAllocation::save(const Session& s, const AllocationRequ
             return refused(why);
 
         db::Transaction work(s.db());
+        if (!DeliveryPayout::shareLock(s, kNcdex))
+            return refused(DeliveryPayout::lockedText(kNcdex));
+        if (DeliveryPayout::posted(s, kNcdex, r.deliveryDate))
+            return refused(payoutPostedText(r.deliveryDate));
         if (!moveBalance(s, r.obligation, 0, r.quantity))
             return refused(QStringLiteral("Qty Can't Greater Then Balance Qty "), ui::Icon::Information);
         LedgerJournal journal(s, work);

@@ -44,13 +44,9 @@ QString refusalBefore(const Accounts& a, bool datesValid) {
     return {};
 }
 
-bool locked(const Session& s, const QString& exchange) {
-    return !s.db().dialect().tryLock(s.db(), QStringLiteral("delivery:") + exchange);
-}
+QString lockName(const QString& exchange) { return QStringLiteral("delivery:") + exchange; }
 
-QString lockedText(const QString& exchange) {
-    return QStringLiteral("Delivery Posting of %1 is in progress on another workstation!").arg(exchange);
-}
+bool locked(const Session& s, const QString& exchange) { return !s.db().dialect().tryLock(s.db(), lockName(exchange)); }
 
 // The allocations of the day whose trades the payout marks.
 QString allocationsOfDay(const Session& s) {
@@ -69,6 +65,21 @@ void markTrades(const Session& s, const QString& exchange, const QDate& day, con
 const char* kPayoutLines = "PARTY_CD = ? AND TRN_TYPE = 'P' AND BILLNO = ? AND VALUE_DATE = ? AND EXCHANGE = ?";
 
 }  // namespace
+
+bool DeliveryPayout::posted(const Session& s, const QString& exchange, const QDate& reportDate) {
+    return s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE BILLNO = ? AND TRN_TYPE = 'P' AND VALUE_DATE = ? AND "
+                                        "EXCHANGE = ?")
+                             .arg(s.table(tables::PARTYTRN)),
+                         {kPayoutBill, reportDate, exchange});
+}
+
+bool DeliveryPayout::shareLock(const Session& s, const QString& exchange) {
+    return s.db().dialect().tryLockShared(s.db(), lockName(exchange));
+}
+
+QString DeliveryPayout::lockedText(const QString& exchange) {
+    return QStringLiteral("Delivery Posting of %1 is in progress on another workstation!").arg(exchange);
+}
 
 RunResult DeliveryPayout::post(const Session& s, const QString& exchange, const QDate& reportDate,
                                const QDate& postingDate) {

@@ -21,6 +21,14 @@ public:
     static RunResult post(const Session& s, const QString& exchange, const QDate& reportDate, const QDate& postingDate);
     // Removes exactly what post wrote for the day.
     static RunResult cancel(const Session& s, const QString& exchange, const QDate& reportDate);
+
+    // Whether the payout of the allocations dated `reportDate` is posted.
+    static bool posted(const Session& s, const QString& exchange, const QDate& reportDate);
+    // The payout and its cancellation hold the exchange's delivery lock
+    // alone; an allocation's save holds it shared (true when it may go on),
+    // so that no allocation of a day slips in beside its payout.
+    static bool shareLock(const Session& s, const QString& exchange);
+    static QString lockedText(const QString& exchange);
 };
 
 }  // namespace velto::commodity
