@@ -1,5 +1,6 @@
 #include "BillReport.h"
 
+#include "BillType.h"
 #include "common/ParameterRow.h"
 #include "common/Rounding.h"
 #include "masters/ContractName.h"
@@ -28,7 +29,8 @@ const QStringList kFields{QStringLiteral("EXCHANGE"),    QStringLiteral("GR"),  
                           QStringLiteral("TAX3CONTROL"), QStringLiteral("TAX4"),        QStringLiteral("TAX4NARR"),
                           QStringLiteral("TAX4CONTROL"), QStringLiteral("SBC_STAX"),    QStringLiteral("KKC_STAX"),
                           QStringLiteral("CGST"),        QStringLiteral("SGST"),        QStringLiteral("IGST"),
-                          QStringLiteral("UTT")};
+                          QStringLiteral("UTT"),         QStringLiteral("NETAMT"),      QStringLiteral("NETCAPTION"),
+                          QStringLiteral("NETABS")};
 
 // The bill's charges, in the report's order after the trade's values.
 const QStringList kCharges{QStringLiteral("STAX"),      QStringLiteral("NSETAX"),     QStringLiteral("STAMP"),
@@ -48,7 +50,8 @@ std::vector<db::FieldKind> billReportKinds() {
     const QStringList numbers =
         QStringList{QStringLiteral("MULTIPLIER"),  QStringLiteral("TRN_QTY"),  QStringLiteral("TRADEPRICE"),
                     QStringLiteral("STRIKEPRICE"), QStringLiteral("NETPRICE"), QStringLiteral("DIFF"),
-                    QStringLiteral("PVALUE"),      QStringLiteral("SVALUE")} +
+                    QStringLiteral("PVALUE"),      QStringLiteral("SVALUE"),   QStringLiteral("NETAMT"),
+                    QStringLiteral("NETABS")} +
         kCharges;
     std::vector<db::FieldKind> kinds;
     for (const QString& f : kFields)
@@ -114,7 +117,7 @@ report::RowSource billReportRows(const Session& s, const BillReportRequest& r, b
                     "p.PAR_ADD2, p.PAR_ADD3, p.PAR_ADD4, b.BILLNO, f.INSTRUMENT_TYPE, f.SYMBOL, "
                     "f.EXPIRYDATE, f.TRADE_DATE, f.OPTIONTYPE, f.MULTIPLIER, f.TRN_QTY, f.TRADEPRICE, "
                     "f.STRIKEPRICE, f.NETPRICE, f.TRADESTATUS, f.TRN_BROK, f.REF_PRICE, "
-                    "p1.BROKERAGEMETHOD, b.%1 FROM %2 f JOIN %3 p ON p.PAR_CODE = f.CLIENTCODE JOIN %4 b "
+                    "p1.BROKERAGEMETHOD, b.NETAMT, b.%1 FROM %2 f JOIN %3 p ON p.PAR_CODE = f.CLIENTCODE JOIN %4 b "
                     "ON b.CLIENTID = f.CLIENTCODE AND b.BDATE = f.TRADE_DATE AND b.EXCHANGE = f.EXCHANGE "
                     "JOIN %5 p1 ON p1.PARTY_CD = f.CLIENTCODE AND p1.EXCHANGE = f.EXCHANGE "
                     "WHERE f.EXCHANGE = ? AND f.TRADE_DATE >= ? AND f.TRADE_DATE <= ? AND %6")
@@ -141,8 +144,9 @@ report::RowSource billReportRows(const Session& s, const BillReportRequest& r, b
             while (q.next()) {
                 const double qty = q.number(16);
                 const double brok = q.number(21);
-                const double refPrice = q.isNull(22) ? 1.0 : q.number(22);
-                const double value = roundDecimal(q.number(17) * qty * q.number(15) * refPrice, 2);
+                const std::optional<double> refPrice =
+                    q.isNull(22) ? std::nullopt : std::optional<double>(q.number(22));
+                const double value = roundDecimal(amountPrice(q.number(17), refPrice) * qty * q.number(15), 2);
                 const QString method = q.text(23);
                 const bool withBrokerage = method == QLatin1String("Pay") || method == QLatin1String("Charge");
                 const double side = std::fabs(withBrokerage ? value + brok : value);
@@ -175,7 +179,12 @@ report::RowSource billReportRows(const Session& s, const BillReportRequest& r, b
                                  qty > 0 ? side : 0.0,
                                  qty < 0 ? side : 0.0};
                 for (qsizetype i = 0; i < kCharges.size(); ++i)
-                    row << q.number(24 + int(i));
+                    row << q.number(25 + int(i));
+                // The net as the bill posted it to the client's account:
+                // credited, he receives it; debited, he pays it.
+                const double net = q.number(24);
+                row << net << QString::fromLatin1(net < 0 ? "Net Amount Payable" : "Net Amount Receivable")
+                    << std::fabs(net);
                 // The charges' names go among the charges, where the layout reads them.
                 auto at = [](const char* field) { return kFields.indexOf(QLatin1String(field)); };
                 row.insert(at("TAX1NARR"), orDefault(pa->text(QStringLiteral("TAX1NARR")), "Tax1 Charges"));

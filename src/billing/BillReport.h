@@ -41,11 +41,14 @@ inline constexpr int kExpiryPaperWidth = 3300;
 // The report's rows: one per trade of a selected bill, the bill's page key
 // GR (its day "yyyyMMdd" and the client), the company and client names and
 // addresses, the trade with its value and brokerage, and the bill's charges
-// and taxes; in page order, read anew at each opening as one query. A
-// trade's value is its price, quantity, multiplier and reference rate (a
-// cross pair's rupee value, 1 when none), to the paisa half away from zero,
-// in the daily and the expiry bills alike, so that the bill's lines add up
-// to its gross amount. The expiry bills carry no stamp duty name.
+// and taxes, and the net the bill posted (NETAMT) with its caption
+// (NETCAPTION: "Net Amount Payable" when the client was debited, else "Net
+// Amount Receivable") and its amount (NETABS); in page order, read anew at
+// each opening as one query. A trade's value is its rupee price as the bill
+// takes it (the price at the reference rate, 1 when none, to 4 decimals),
+// times quantity and multiplier, to the paisa half away from zero, in the
+// daily and the expiry bills alike, so that the bill's lines add up to its
+// gross amount. The expiry bills carry no stamp duty name.
 // `byClient` orders them by client first, then page, for the mails.
 report::RowSource billReportRows(const Session& s, const BillReportRequest& request, bool byClient = false);
 // The report's fields, in their order, and their kinds.

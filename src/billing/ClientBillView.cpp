@@ -1,5 +1,6 @@
 #include "ClientBillView.h"
 
+#include "BillType.h"
 #include "common/ParameterRow.h"
 #include "common/Parameters.h"
 #include "common/Rounding.h"
@@ -43,16 +44,17 @@ struct Valued {
 Valued value(const db::Query& q, int places, std::optional<int> turnoverPlaces) {
     const double multiplier = q.number(4), qty = q.number(5), price = q.number(6), brok = q.number(7);
     const QString status = q.text(8);
-    const double ref = q.isNull(9) ? 1.0 : q.number(9);
+    const std::optional<double> ref = q.isNull(9) ? std::nullopt : std::optional<double>(q.number(9));
     const QString method = q.text(10);
-    const double v = roundDecimal(price * qty * multiplier * ref, places);
+    // At the rupee price the bill took, so that the lines add up to the bill.
+    const double rupees = amountPrice(price, ref);
+    const double v = roundDecimal(rupees * qty * multiplier, places);
     const double side = std::fabs(method == QLatin1String("Pay") || method == QLatin1String("Charge") ? v + brok : v);
     Valued out;
     out.purchase = qty > 0 ? side : 0;
     out.sale = qty < 0 ? side : 0;
     if (status != QLatin1String("BF") && status != QLatin1String("CF")) {
-        const double p =
-            status == QLatin1String("EX") || status == QLatin1String("AS") ? 0 : roundDecimal(price * ref, 4);
+        const double p = status == QLatin1String("EX") || status == QLatin1String("AS") ? 0 : rupees;
         auto turnover = [&](double units) {
             const double t = units * p * multiplier;
             return turnoverPlaces ? roundDecimal(t, *turnoverPlaces) : t;

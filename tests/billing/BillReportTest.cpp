@@ -35,7 +35,8 @@ protected:
                                     {"BILLTYPE", b.type},
                                     {"BILLDATE", day.addDays(1)},
                                     {"STAX", 1.5},
-                                    {"TAX1", 0.25}});
+                                    {"TAX1", 0.25},
+                                    {"NETAMT", -1.75}});
             test::TestTrade t;
             t.client = b.client;
             t.instrument = b.instrument;
@@ -106,10 +107,11 @@ TEST_F(BillReportTest, TheFiltersOfTheWindow) {
     EXPECT_TRUE(listed(request(BillReportKind::FutureMtm)).isEmpty());
 }
 
-// The value of a trade: price, quantity, multiplier and reference rate to
-// the paisa half away from zero, the brokerage inside it for the "Pay" and
-// "Charge" methods; the expiry bills are valued alike, so that a cross
-// pair's lines add up to the rupee bill.
+// The value of a trade: its rupee price as the bill takes it (the price at
+// the reference rate to 4 decimals), quantity and multiplier to the paisa
+// half away from zero, the brokerage inside it for the "Pay" and "Charge"
+// methods; the expiry bills are valued alike, so that a cross pair's lines
+// add up to the rupee bill.
 TEST_F(BillReportTest, ValuesOfTheTradesInTheDailyAndTheExpiryBills) {
     struct Case {
         const char* method;
@@ -118,9 +120,9 @@ TEST_F(BillReportTest, ValuesOfTheTradesInTheDailyAndTheExpiryBills) {
         double brok;
         double purchase, sale, brokerage;
     } cases[] = {
-        {"Pay", 1, 83.12345, 1000, {}, 5, 83128.45, 0, 5},
-        {"Charge", -1, 1.123455, 1000, 83.0, 5, 0, 93241.77, 5},
-        {"Fixed", -1, 1.123455, 1000, 83.0, -5, 0, 93246.77, 5},
+        {"Pay", 1, 83.12345, 1000, {}, 5, 83128.5, 0, 5},        // at 83.1235, as the bill takes it
+        {"Charge", -1, 1.123455, 1000, 83.0, 5, 0, 93241.8, 5},  // at 93.2468 rupees, not 93.246765
+        {"Fixed", -1, 1.123455, 1000, 83.0, -5, 0, 93246.8, 5},
         {"Pay", 2, 0, 1000, {}, 0, 0, 0, 0},
     };
     for (BillReportKind kind : {BillReportKind::FutureMtm, BillReportKind::FutureExpiry}) {

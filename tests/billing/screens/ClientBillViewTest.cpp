@@ -105,6 +105,23 @@ TEST_F(ClientBillViewTest, TheClearingBanksLedgerShowsTheMembersOwnBill) {
     EXPECT_EQ(w->amount(QStringLiteral("Net Value"))->text(), QStringLiteral("-20.00"));
 }
 
+// 1.123455 dollars at 83 rupees is 93.2468 rupees to the bill, as it is to
+// the bill run: a sale of 1000 of them shows 93246.80, not 93246.77.
+TEST_F(ClientBillViewTest, ACrossPairIsValuedAtTheRupeePriceTheBillTook) {
+    db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CUTRNMAST)));
+    test::TestTrade t;
+    t.symbol = QStringLiteral("EURUSD");
+    t.qty = -1;
+    t.price = 1.123455;
+    t.refPrice = 83;
+    trade(t);
+    std::unique_ptr<clfinled_MTMEXP> w(open(QStringLiteral("C001")));
+    ASSERT_EQ(w->MSHFlexGrid1->rows(), 2);
+    EXPECT_EQ(w->MSHFlexGrid1->text(1, 7), QStringLiteral("93246.80"));
+    EXPECT_EQ(w->amount(QStringLiteral("Total Sale Value"))->text(), QStringLiteral("93246.80"));
+    EXPECT_EQ(w->amount(QStringLiteral("Sale Turnover"))->text(), QStringLiteral("93246.80"));
+}
+
 TEST_F(ClientBillViewTest, CaptionsOfTheBillTypes) {
     const std::pair<const char*, const char*> cases[] = {{"DLYMTM/C001-0501", "Client MTM/Difference Bill"},
                                                          {"DLYEXP/C001-0501", "Client Future tExpiry Bill"},

@@ -1,0 +1,95 @@
+#include "DemoBillsTest.h"
+#include "billing/BillReport.h"
+
+// What a new user meets on the generated demo days once the daily batch has
+// taken in the ordinary day and the March expiry: each window's figures are
+// the ones the engines posted.
+namespace velto::test {
+namespace {
+
+class NewUserDayTest : public DemoBillsTest {
+protected:
+    // The two days through every step of the daily batch; answers the second.
+    QDate twoBatchDays() {
+        const QList<QDate> days = demo::tradingDays(2, demo::DemoDay::kFirstDay);
+        for (const QDate& date : days) {
+            const demo::DemoDay day(21, kTrades, date);
+            const demo::DayFiles files = day.writeFiles(folder.filePath(date.toString(Qt::ISODate)));
+            demo::DayRoad road(session, day, files, folder.filePath(QStringLiteral("work")));
+            EXPECT_EQ(road.importMasters().outcome, Outcome::Done);
+            const QString stopped = road.run();
+            EXPECT_TRUE(stopped.isEmpty()) << stopped.toStdString();
+        }
+        return days.last();
+    }
+};
+
+// The daily MTM bill as printed: each bill's trade lines, valued as the bill
+// values them, add up to its gross amount less its brokerage; its charges
+// taken from them leave the net it posted to the client's account, which it
+// states as payable or receivable.
+TEST_F(NewUserDayTest, TheDailyMtmBillPrintsTheFiguresItPosted) {
+    const QDate day = twoBatchDays();
+    ASSERT_FALSE(HasFailure());
+    const QStringList& fields = billing::billReportFields();
+    const auto at = [&](const char* field) { return fields.indexOf(QLatin1String(field)); };
+    for (const char* field : {"NETAMT", "NETCAPTION", "NETABS"})
+        ASSERT_GE(at(field), 0) << field << " is printed";
+    struct Printed {
+        double lines = 0;  // sales less purchases
+        double charges = 0;
+        double net = 0;
+        QString caption;
+        double shown = 0;
+    };
+    QMap<QString, Printed> bills;
+    const billing::BillReportRequest request{
+        QStringLiteral("NSE"), day, day, billing::BillReportKind::FutureMtm, {}, {}, {}, {}};
+    billing::billReportRows(session, request).open([&](const QVariantList& row) {
+        Printed& p = bills[row[at("BILLNO")].toString()];
+        p.lines += row[at("SVALUE")].toDouble() - row[at("PVALUE")].toDouble();
+        p.charges = 0;
+        for (const char* charge :
+             {"STAX", "NSETAX", "STAMP", "STAX_TURN", "STAX_STAMP", "TAX1", "TAX2", "STAX_TAX1", "STAX_TAX2", "TAX3",
+              "STAX_TAX3", "TAX4", "SBC_STAX", "KKC_STAX", "CGST", "SGST", "IGST", "UTT"})
+            p.charges += row[at(charge)].toDouble();
+        p.net = row[at("NETAMT")].toDouble();
+        p.caption = row[at("NETCAPTION")].toString();
+        p.shown = row[at("NETABS")].toDouble();
+    });
+    ASSERT_GT(bills.size(), 30);
+    db::Query posted = db().query(
+        QStringLiteral("SELECT b.BILLNO, b.GROSSAMT, b.BROK, (SELECT SUM(COALESCE(l.CREDIT, 0) - COALESCE(l.DEBIT, 0)) "
+                       "FROM %1 l WHERE l.BILLNO = b.BILLNO AND l.PARTY_CD = b.CLIENTID AND l.ETAX_CLIENT IS NULL), "
+                       "f.BROKERAGEMETHOD FROM %2 b JOIN %3 f ON f.PARTY_CD = b.CLIENTID AND f.EXCHANGE = b.EXCHANGE "
+                       "WHERE b.BDATE = ? AND b.EXCHANGE = 'NSE' AND b.BILLNO LIKE 'DLYMTM%'")
+            .arg(table(tables::PARTYTRN), table(tables::CUBILL), table(tables::CUPARTYMST_FIXES)),
+        {day});
+    int checked = 0;
+    while (posted.next()) {
+        const QString bill = posted.text(0);
+        SCOPED_TRACE(bill.toStdString());
+        ASSERT_TRUE(bills.contains(bill));
+        const Printed& p = bills[bill];
+        const double ledger = posted.number(3);
+        const bool withBrokerage = posted.text(4) == QLatin1String("Pay") || posted.text(4) == QLatin1String("Charge");
+        EXPECT_EQ(paise(p.lines), paise(posted.number(1) - (withBrokerage ? posted.number(2) : 0)));
+        EXPECT_EQ(paise(p.net), paise(ledger)) << "the net is the client's ledger line";
+        if (withBrokerage) {
+            EXPECT_EQ(paise(p.lines - p.charges), paise(p.net)) << "the printed lines and charges add up to the net";
+        }
+        EXPECT_EQ(p.caption,
+                  ledger < 0 ? QStringLiteral("Net Amount Payable") : QStringLiteral("Net Amount Receivable"));
+        EXPECT_EQ(paise(p.shown), paise(std::fabs(ledger)));
+        ++checked;
+    }
+    EXPECT_EQ(checked, bills.size());
+
+    billing::BillReportRequest one = request;
+    one.fromClient = one.toClient = QStringLiteral("C0001");
+    const QString page = billing::billReport(session, one, QStringLiteral("Daily MTM Bills"))->text(billing::kBillText);
+    EXPECT_TRUE(page.contains(QStringLiteral("Net Amount Payable"))) << page.toStdString();
+}
+
+}  // namespace
+}  // namespace velto::test
