@@ -1,5 +1,6 @@
 #include "DemoBillsTest.h"
 #include "billing/BillReport.h"
+#include "reports/turnover/TurnoverQuery.h"
 
 // What a new user meets on the generated demo days once the daily batch has
 // taken in the ordinary day and the March expiry: each window's figures are
@@ -89,6 +90,49 @@ TEST_F(NewUserDayTest, TheDailyMtmBillPrintsTheFiguresItPosted) {
     one.fromClient = one.toClient = QStringLiteral("C0001");
     const QString page = billing::billReport(session, one, QStringLiteral("Daily MTM Bills"))->text(billing::kBillText);
     EXPECT_TRUE(page.contains(QStringLiteral("Net Amount Payable"))) << page.toStdString();
+}
+
+// The turnover-brokerage statement of the expiry day: each client's
+// brokerage is what his bills charged and the trade book holds, the
+// assigned and exercised options' brokerage among it.
+TEST_F(NewUserDayTest, TheTurnoverStatementsBrokerageIsTheBrokerageCharged) {
+    const QDate day = twoBatchDays();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_GT(count(tables::CUTRNMAST,
+                    QStringLiteral("TRADE_DATE = ? AND TRADESTATUS IN ('AS', 'EX') AND "
+                                   "TRN_BROK <> 0"),
+                    {day}),
+              0)
+        << "the day charges brokerage on options settled at expiry";
+    reports::turnover::TurnoverSelection selection;
+    selection.dateFrom = selection.dateTo = day;
+    selection.exchange = QStringLiteral("NSE");
+    const reports::turnover::TurnoverStatement statement =
+        reports::turnover::TurnoverQuery::statement(session, reports::turnover::TurnoverKind::ClientWise, selection);
+    // Each client's brokerage in paise, where he has any.
+    using ByClient = QMap<QString, qint64>;
+    const auto byClient = [&](const QString& sql, const db::Params& params) {
+        ByClient out;
+        db::Query q = db().query(sql, params);
+        while (q.next())
+            if (paise(q.number(1)) != 0)
+                out.insert(q.text(0), paise(q.number(1)));
+        return out;
+    };
+    const ByClient stated =
+        byClient(QStringLiteral("SELECT PAR_CODE, BROK FROM (%1) x").arg(statement.sql), statement.params);
+    EXPECT_GT(stated.size(), 30);
+    EXPECT_EQ(stated, byClient(QStringLiteral("SELECT CLIENTID, SUM(BROK) FROM %1 WHERE BDATE = ? AND EXCHANGE = "
+                                              "'NSE' GROUP BY CLIENTID")
+                                   .arg(table(tables::CUBILL)),
+                               {day}))
+        << "by the bills";
+    EXPECT_EQ(stated, byClient(QStringLiteral("SELECT CLIENTCODE, SUM(TRN_BROK) FROM %1 WHERE TRADE_DATE = ? AND "
+                                              "EXCHANGE = 'NSE' AND TRADESTATUS NOT IN ('BF', 'CF') GROUP BY "
+                                              "CLIENTCODE")
+                                   .arg(table(tables::CUTRNMAST)),
+                               {day}))
+        << "by the trade book";
 }
 
 }  // namespace

@@ -132,9 +132,16 @@ private:
         }
         return {};
     }
-    // The unit divides each sum where it is formed, before any outer sum.
+    // The unit divides each sum where it is formed, before any outer sum. A
+    // trade without a price (an assignment at expiry) turns nothing over and
+    // counts no lots, but its brokerage was charged and counts.
+    static QString priced(const QString& expr) {
+        return QStringLiteral("CASE WHEN T.TRADEPRICE <> 0 THEN %1 ELSE 0 END").arg(expr);
+    }
     QString turnoverOf(const QString& quantity, const QString& unitPrice) const {
-        return d_.decimalSql(QStringLiteral("SUM(%1 * %2 * T.MULTIPLIER)").arg(quantity, unitPrice)) + divisor();
+        return d_.decimalSql(QStringLiteral("SUM(%1)").arg(
+                   priced(QStringLiteral("%1 * %2 * T.MULTIPLIER").arg(quantity, unitPrice)))) +
+               divisor();
     }
     QString turnover(const QString& unitPrice) const { return turnoverOf(QStringLiteral("ABS(T.TRN_QTY)"), unitPrice); }
     QString sideTurnover(const QString& unitPrice, bool buys) const {
@@ -144,7 +151,8 @@ private:
     }
     Text lots() const {
         Text t;
-        t.add(d_.decimalSql(QStringLiteral("SUM(ABS(T.TRN_QTY))")) + QStringLiteral(" / CASE T.SYMBOL"));
+        t.add(d_.decimalSql(QStringLiteral("SUM(%1)").arg(priced(QStringLiteral("ABS(T.TRN_QTY)")))) +
+              QStringLiteral(" / CASE T.SYMBOL"));
         for (const auto& [symbol, lot] : kLotSizes)
             t.add(QStringLiteral(" WHEN ? THEN %1").arg(lot), QLatin1String(symbol));
         return t.add(QStringLiteral(" END"));
@@ -190,8 +198,7 @@ private:
         t.add(QStringLiteral(" FROM %1 T").arg(trades()));
         if (withClients)
             t.add(QStringLiteral(" JOIN %1 P ON P.PAR_CODE = T.CLIENTCODE").arg(s_.table(tables::CUPARTYMST)));
-        t.add(QStringLiteral(" WHERE T.TRADEPRICE <> 0"));
-        t.add(QStringLiteral(" AND T.TRADE_DATE >= ?"), sel_.dateFrom);
+        t.add(QStringLiteral(" WHERE T.TRADE_DATE >= ?"), sel_.dateFrom);
         t.add(QStringLiteral(" AND T.TRADE_DATE <= ?"), sel_.dateTo);
         return t;
     }

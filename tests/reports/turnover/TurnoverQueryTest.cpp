@@ -30,11 +30,14 @@ std::optional<int> lotSize(const QString& symbol) {
     return it == sizes.end() ? std::nullopt : std::optional<int>(it->second);
 }
 
+// A trade without a price counts its brokerage alone: no turnover, no lots.
+bool priced(const BookTrade& t) { return t.price != 0; }
+
 bool counts(const BookTrade& t, const TurnoverSelection& s, bool clientFilters) {
     const QString status = QString::fromLatin1(t.status);
     const Client& c = kClients.at(QString::fromLatin1(t.client));
     const QString exchange = QString::fromLatin1(t.exchNew ? t.exchNew : t.exchange);
-    if (t.price == 0 || t.day < s.dateFrom || t.day > s.dateTo)
+    if (t.day < s.dateFrom || t.day > s.dateTo)
         return false;
     if (s.exchange != "All" && exchange != s.exchange)
         return false;
@@ -78,8 +81,9 @@ double unitPrice(const BookTrade& t, const TurnoverSelection& s) {
     return tradePrice(t);
 }
 double tradeValue(const BookTrade& t, double price, const TurnoverSelection& s) {
-    return std::abs(t.qty) * price * t.multiplier / divisor(s);
+    return priced(t) ? std::abs(t.qty) * price * t.multiplier / divisor(s) : 0;
 }
+double lotsOf(const BookTrade& t, int size) { return priced(t) ? std::abs(t.qty) / size : 0; }
 
 struct Sums {
     double brok = 0, turnover = 0, active = 0, passive = 0;
@@ -155,7 +159,7 @@ std::vector<std::pair<QString, Sums>> expected(TurnoverKind kind, const std::vec
         row.passive += QLatin1String(t.apflag ? t.apflag : "") == QLatin1String("P") ? v : 0;
         const bool lots = kind != TurnoverKind::BranchWise && kind != TurnoverKind::SubBranchWise;
         if (const auto size = lotSize(t.symbol); size && lots)
-            row.lot = row.lot.value_or(0) + std::abs(t.qty) / *size;
+            row.lot = row.lot.value_or(0) + lotsOf(t, *size);
     }
     std::vector<std::pair<QString, Sums>> out(sums.begin(), sums.end());
     std::stable_sort(out.begin(), out.end(), [&](const auto& a, const auto& b) {
@@ -293,7 +297,7 @@ TEST_F(TurnoverQueryTest, ClientWiseSplitsFuturesFromOptionsAndBuysFromSells) {
             if (QLatin1String(t.apflag ? t.apflag : "") == QLatin1String("P"))
                 w["PASSIVETURNOVER"] += tradeValue(t, unitPrice(t, s), s);
             if (const auto size = lotSize(t.symbol))
-                lots[t.client] = lots[t.client].value_or(0) + std::abs(t.qty) / *size;
+                lots[t.client] = lots[t.client].value_or(0) + lotsOf(t, *size);
         }
         const auto rows = run(TurnoverKind::ClientWise, s);
         ASSERT_EQ(rows.size(), want.size()) << c.name;
@@ -354,6 +358,26 @@ TEST_F(TurnoverQueryTest, PricesFollowTheBasisChosen) {
     EXPECT_DOUBLE_EQ(exercised(s), 150000 + 3000 * 84.0);
     s.expiryOnPremium = true;
     EXPECT_DOUBLE_EQ(exercised(s), 0.41 * 2000 + 3000 * 0.02);
+}
+
+// An option assigned at expiry without a premium turns nothing over, but the
+// brokerage charged on it counts in every grouping, as the bills charged it.
+TEST_F(TurnoverQueryTest, AnAssignmentWithoutAPriceCountsItsBrokerage) {
+    TurnoverSelection s = selection();
+    s.client = "C1";
+    const db::Row before = run(TurnoverKind::ClientWise, s).at(0);
+    add({"C1", QDate(2024, 1, 31), "OPTCUR", "USDINR", QDate(2024, 1, 31), -2000, 0, 42, 84, "AS", "N"});
+    const db::Row after = run(TurnoverKind::ClientWise, s).at(0);
+    EXPECT_DOUBLE_EQ(after.number("BROK"), before.number("BROK") + 42);
+    EXPECT_DOUBLE_EQ(after.number("OPTBROK"), before.number("OPTBROK") + 42);
+    for (const char* same : {"TURNOVER", "OPTTURN", "OPTSELLTURN", "LOT"})
+        EXPECT_DOUBLE_EQ(after.number(same), before.number(same)) << same;
+    for (const TurnoverKind kind : {TurnoverKind::None, TurnoverKind::InstrumentWise, TurnoverKind::ClientPro}) {
+        double brok = 0;
+        for (const db::Row& r : run(kind, s))
+            brok += r.number(kind == TurnoverKind::ClientPro ? "TOTBROK" : "BROK");
+        EXPECT_DOUBLE_EQ(brok, after.number("BROK")) << int(kind);
+    }
 }
 
 // A future stored without a strike (older imports left it empty) is worth
