@@ -21,6 +21,7 @@
 #include "platform/dialogs/Notice.h"
 #include "platform/dialogs/QtDialogs.h"
 #include "shell/ProgramLooks.h"
+#include "shell/Version.h"
 
 #include <QApplication>
 #include <QDate>
@@ -32,6 +33,7 @@ namespace {
 
 const char* const kUsage =
     "Usage: velto [--app-dir <folder>] [--demo]\n"
+    "       velto --version\n"
     "       velto --create-company --data-source <source> --owner <OWNER> --company <name>\n"
     "             --admin <USERID> [--admin-name <name>] [--list-name <name>] [--app-dir <folder>]\n"
     "       velto --set-password --list-name <name> --user <USERID> [--app-dir <folder>]\n"
@@ -60,9 +62,14 @@ bool asksForHelp(const QStringList& arguments) {
     return arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
 }
 
+bool asksForVersion(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("--version"));
+}
+
 // The modes that need no window run on a machine without a display.
 bool runsWithoutWindow(const QStringList& arguments) {
-    return asksForHelp(arguments) || arguments.contains(QStringLiteral("--create-company")) ||
+    return asksForHelp(arguments) || asksForVersion(arguments) ||
+           arguments.contains(QStringLiteral("--create-company")) ||
            arguments.contains(QStringLiteral("--set-password")) ||
            arguments.contains(QStringLiteral("--set-brokerage-password")) ||
            arguments.contains(QStringLiteral("--set-clearing-password")) ||
@@ -84,6 +91,10 @@ int runWithoutWindow(int argc, char* argv[]) {
     const QStringList arguments = QCoreApplication::arguments();
     if (asksForHelp(arguments)) {
         QTextStream(stdout) << kUsage;
+        return 0;
+    }
+    if (asksForVersion(arguments)) {
+        QTextStream(stdout) << "Velto " << velto::shell::programVersion() << '\n';
         return 0;
     }
     const QString folder = applicationFolder(arguments);

@@ -34,6 +34,10 @@ TEST(CommandLine, HelpAndCompanyCreationNeedNoDisplay) {
     EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
     EXPECT_TRUE(help.out.contains(QStringLiteral("--create-company")));
 
+    const Outcome version = velto({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
+    EXPECT_EQ(version.out.trimmed(), QStringLiteral("Velto " VELTO_VERSION_TEXT));
+
     QTemporaryDir app;
     const Outcome created = velto({QStringLiteral("--create-company"), QStringLiteral("--app-dir"), app.path(),
                                QStringLiteral("--data-source"), QStringLiteral("sqlite:acme"), QStringLiteral("--owner"),
