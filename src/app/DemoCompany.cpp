@@ -11,6 +11,7 @@
 #include "shell/StartUp.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace velto::app {
 
@@ -32,6 +33,16 @@ batch::BatchSettingsRow demoBatchSettings(const QString& filesFolder) {
     row.importTrades = row.importClosing = row.brokerage = row.billPosting = row.newBillSystem = true;
     row.path = filesFolder;
     return row;
+}
+
+// The line printer's cheque layout for the demo's bank account, unless the
+// site keeps one already: the date top right, the payee, the amount in words
+// and in figures, on a cheque of the banks' common size.
+void writeChequeLayout(const QString& applicationFolder) {
+    QFile file(QDir(applicationFolder).filePath(QStringLiteral("CHEQUE.SET")));
+    if (file.exists() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return;
+    file.write("HDFCCLG{\r\nBL002\r\nSP110\r\nDT\r\nBL002\r\nSP012\r\nNA\r\nLF\r\nSP010\r\nWO\r\n}\r\n");
 }
 
 // The days' files, the company's parties and masters, and the first day
@@ -56,6 +67,7 @@ QString fillDemoCompany(const QString& applicationFolder, const DemoAdministrato
     if (!s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE PAR_CODE = ?").arg(s.table(tables::CUPARTYMST)),
                        {demo::DemoDay::kProCode}))
         demo::seedCompany(s, first);
+    writeChequeLayout(applicationFolder);
     if (!batch::readBatchSettings(s, kNse))
         batch::saveBatchSettings(s, demoBatchSettings(files.path()), std::nullopt);
     const QString work = files.filePath(QStringLiteral("work"));

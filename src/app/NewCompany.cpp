@@ -31,7 +31,7 @@ QString newCompanyRefusal(const NewCompany& company) {
     const schema::CompanySetup& setup = company.setup;
     for (const QString& refusal :
          {setup.adminUserId.trimmed().isEmpty() ? QString() : utilities::userIdRefusal(setup.adminUserId),
-          setup.adminPassword.isEmpty() ? QString() : utilities::passwordPolicyRefusal(setup.adminPassword),
+          setup.adminPassword.isEmpty() ? QString() : utilities::firstPasswordRefusal(setup.adminPassword),
           schema::setupRefusal(setup),
           listFieldRefusal(QStringLiteral("The company's name in the list"), company.listName),
           listFieldRefusal(QStringLiteral("The data source"), company.dataSource)})

@@ -62,9 +62,7 @@ bool asksForHelp(const QStringList& arguments) {
     return arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
 }
 
-bool asksForVersion(const QStringList& arguments) {
-    return arguments.contains(QStringLiteral("--version"));
-}
+bool asksForVersion(const QStringList& arguments) { return arguments.contains(QStringLiteral("--version")); }
 
 // The modes that need no window run on a machine without a display.
 bool runsWithoutWindow(const QStringList& arguments) {

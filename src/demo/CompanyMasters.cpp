@@ -4,6 +4,7 @@
 #include "DemoDay.h"
 #include "Rows.h"
 #include "accounts/MainGroups.h"
+#include "accounts/VoucherSeries.h"
 #include "common/Session.h"
 #include "platform/db/Connection.h"
 #include "schema/Tables.h"
@@ -110,6 +111,16 @@ void banks(Session& s) {
                    QString::fromLatin1(r[3])});
 }
 
+// A series a month for each voucher type through the demo's financial year
+// ("A0411" to "A0312"), the names the voucher import and voucher entry draw.
+void voucherSeries(Session& s, const QDate& day) {
+    const QDate yearStart(day.month() >= 4 ? day.year() : day.year() - 1, 4, 1);
+    for (QDate month = yearStart; month < yearStart.addYears(1); month = month.addMonths(1))
+        for (const QString& type : accounts::seriesTypes())
+            insertRow(s, tables::VOU_SERIES, {"SERIES", "VOUTYPE", "MONTHLY"},
+                      {QLatin1Char('A') + month.toString(QStringLiteral("MMyy")), type, QStringLiteral("Y")});
+}
+
 }  // namespace
 
 void seedMasters(Session& s, const DemoDay& day) {
@@ -117,6 +128,12 @@ void seedMasters(Session& s, const DemoDay& day) {
     accountHeads(s);
     branches(s);
     banks(s);
+    voucherSeries(s, day.day());
+    // The reasons a bank payment to a client names.
+    for (const auto& [code, reason] : {std::pair{"01", "Margin withdrawal"}, std::pair{"02", "Funds pay-out"}})
+        insertRow(s, tables::PAYOUTREASON, {"EXCHANGE", "REASONCODE", "REASONDESC", "REASONTYPE"},
+                  {QStringLiteral("NSE"), QString::fromLatin1(code), QString::fromLatin1(reason),
+                   QStringLiteral("WITHDRAWAL")});
     // The firm's biggest accounts, followed together.
     for (qsizetype i = 0; i < day.clients().size() && i < 6; ++i)
         insertRow(s, tables::ACGROUP, {"GROUPID", "CLIENTCD"}, {QStringLiteral("KEYACCOUNTS"), day.clients()[i].code});

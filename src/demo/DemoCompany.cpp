@@ -82,6 +82,10 @@ void open(Session& s, const DemoClient& c) {
                c.scheme.isEmpty() ? QVariant() : QVariant(kOpened),
                orNull(c.gstState),
                c.minimumBrokerage ? QVariant(QStringLiteral("Y")) : QVariant()});
+    // His account in the client's bank-account master too, where the bank
+    // vouchers of the spreadsheet import look for it.
+    insertRow(s, tables::BANKDETAILS, {"CLIENTCODE", "BANKACNO", "BANKNAME", "SLNO"},
+              {c.code, QStringLiteral("00012") + number + QStringLiteral("0001"), c.bank, 1});
     if (c.settingsRow)
         insertRow(s, tables::CUPARTYMST_FIXES,
                   {"PARTY_CD", "EXCHANGE", "BROKERAGEMETHOD", "BROKUPTODECIMAL", "CUSTODIAN", "CONTRACTGENERATE",

@@ -97,6 +97,9 @@ void Main::MDIForm_Load() {
 
 void Main::OpenAndExporeFile(const QString& filepath) { process::OpenAndExporeFile(filepath); }
 
+frmAbout* Main::about() const { return about_; }
+PictureForm* Main::picture() const { return picture_; }
+
 bool Main::event(QEvent* event) {
     // The first showing counts as the first activation too: a desktop without
     // a window manager never activates the window.

@@ -8,6 +8,7 @@
 #include "shell/menu/MenuTree.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTime>
 #include <functional>
 #include <optional>
@@ -55,8 +56,9 @@ public:
     // after attaching more).
     ScreenRegistry& registry() { return registry_; }
     MainMenu& menu() { return *menu_; }
-    frmAbout* about() const { return about_; }
-    PictureForm* picture() const { return picture_; }
+    // The start windows while they are open; the user may close either.
+    frmAbout* about() const;
+    PictureForm* picture() const;
 
     // Runs inside the database selection once the connection is made: the
     // start-up sequence, then the log-in window. Leaves the session
@@ -119,8 +121,9 @@ private:
     ScreenRegistry registry_;
     QList<schema::Step> declaredSteps_;
     MainMenu* menu_ = nullptr;
-    frmAbout* about_ = nullptr;
-    PictureForm* picture_ = nullptr;
+    // Guarded: closing a start window deletes it, and the timers still tick.
+    QPointer<frmAbout> about_;
+    QPointer<PictureForm> picture_;
     std::function<void(Session&)> dailyBatch_;
     QTime batchClockFrom_;  // the previous tick of the batch clock
     bool timerErrorShown_ = false;

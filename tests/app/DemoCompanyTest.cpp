@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "accounts/cheques/ChequeLayoutFile.h"
 #include "app/DeclaredSteps.h"
 #include "app/DemoCompany.h"
 #include "app/FirstRunDialog.h"
@@ -75,6 +76,23 @@ TEST(DemoCompany, IsCreatedOnceListedAndHasItsAdministrator) {
             .toInt(),
         0)
         << "and its bills posted";
+
+    // What a first bank voucher and its cheque need: the month's series, the
+    // reasons of a payment, the line printer's layout of the bank account.
+    EXPECT_EQ(
+        c->scalar(
+             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SERIES = 'A0312'").arg(db::qualified(owner, "VOU_SERIES")))
+            .toInt(),
+        3);
+    EXPECT_GT(c->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::qualified(owner, "PAYOUTREASON"))).toInt(),
+              0);
+    const auto cheques = accounts::ChequeLayoutFile::read(app.filePath(QStringLiteral("CHEQUE.SET")));
+    ASSERT_TRUE(cheques);
+    EXPECT_TRUE(cheques
+                    ->layOut({QStringLiteral("HDFCCLG"), QStringLiteral("12-03-2012"), QStringLiteral("C0005"),
+                              QStringLiteral("1500.00")})
+                    .contains(QStringLiteral("***1500.00***")));
+
     EXPECT_ANY_THROW(createDemoCompany(app.path(), {QStringLiteral("ADMIN"), {}, QStringLiteral("OTHER99")}));
     EXPECT_EQ(readDbList(app.filePath(QStringLiteral("dblist.dbl"))).size(), 1) << "listed once";
 }
@@ -169,9 +187,9 @@ TEST(DemoCompany, TheFirstAdministratorIsHeldToWhatUserMaintenanceAsks) {
         const char* confirm;
         const char* refusal;  // nullptr: accepted
     } cases[] = {
-        {"ADMIN", "abcdef", "abcdef", "Password must be AlphaNumeric"},
-        {"ADMIN", "Abc1", "Abc1", "Password Length must be greater than 5 and less than 8"},
-        {"ADMIN", "Abcdef12X", "Abcdef12X", "Password Length must be greater than 5 and less than 8"},
+        {"ADMIN", "abcdef1", "abcdef1", "The password needs at least one digit and one capital letter."},
+        {"ADMIN", "Abc1", "Abc1", "The password must be 5 to 8 characters long."},
+        {"ADMIN", "Abcdef12X", "Abcdef12X", "The password must be 5 to 8 characters long."},
         {"ADMIN", "Abcde1", "Abcde2", "The two passwords differ."},
         {"", "Abcde1", "Abcde1", "The first administrator needs a user id."},
         {"ADMIN", "Abcde1", "Abcde1", nullptr},

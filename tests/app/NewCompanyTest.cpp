@@ -96,8 +96,8 @@ TEST_F(NewCompanyTest, EveryValueIsCheckedBeforeAnythingIsMade) {
         const char* saying;
     } cases[] = {
         {[](app::NewCompany& c) { c.setup.adminUserId = QStringLiteral("ADMINISTRATOR"); }, "at most 10"},
-        {[](app::NewCompany& c) { c.setup.adminPassword = QStringLiteral("abcdef"); }, "AlphaNumeric"},
-        {[](app::NewCompany& c) { c.setup.adminPassword = QStringLiteral("Secret123"); }, "Password Length"},
+        {[](app::NewCompany& c) { c.setup.adminPassword = QStringLiteral("abcdef"); }, "one capital letter"},
+        {[](app::NewCompany& c) { c.setup.adminPassword = QStringLiteral("Secret123"); }, "5 to 8 characters"},
         {[](app::NewCompany& c) { c.setup.companyName = QString(101, QLatin1Char('X')); }, "company name"},
         {[](app::NewCompany& c) { c.setup.address[0] = QString(101, QLatin1Char('X')); }, "Address line 1"},
         {[](app::NewCompany& c) { c.setup.adminName = QString(51, QLatin1Char('X')); }, "administrator's name"},

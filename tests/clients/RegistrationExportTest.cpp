@@ -93,6 +93,7 @@ TEST_F(RegistrationExportTest, TheFirstNinthAndTenthFilesOfADay) {
     EXPECT_TRUE(r.path.endsWith(".T01"));
     EXPECT_EQ(written(), (QStringList{"AB01", "CD02"}));
     EXPECT_EQ(test::read(r.path), test::read(test::dataFolder("clients/ucc-01.txt")));
+    EXPECT_EQ(test::fileMode(r.path), 0600) << "every client's PAN and address: its user's alone";
     EXPECT_EQ(ucc.nextFileNumber(), 2);
 
     db().execute("UPDATE " + table(tables::UCCHISTORY) + " SET FILENO = 8");

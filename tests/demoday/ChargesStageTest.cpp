@@ -156,6 +156,12 @@ protected:
                         return std::nullopt;
                     return t.turnover * *r.rate / 100;
                 };
+                // A charge the client's switch marks "P" is paid to him,
+                // once it is worked out (the stamp rounded up and capped).
+                const auto paidIfMarked = [](Amount& a, const QString& marked) {
+                    if (a && marked == QLatin1String("P"))
+                        *a = -*a;
+                };
                 Amount stamp = charge("STAMP", switchOf(c.stampSwitch));
                 if (stamp) {
                     stamp = ceilDecimal(*stamp);
@@ -166,13 +172,12 @@ protected:
                 Amount turnoverTax = charge("TRXNTAX", switchOf(c.turnTaxSwitch));
                 Amount tax1 = charge("TAX1", switchOf(c.tax1Switch));
                 Amount tax4 = charge("TAX4", switchOf(c.tax4Switch));
-                double brokerage = t.brokerage;
-                if (pays) {
-                    brokerage = -std::abs(brokerage);
-                    for (Amount* a : {&stamp, &turnoverTax, &tax1, &tax4})
-                        if (*a)
-                            **a = -std::abs(**a);
-                }
+                paidIfMarked(stamp, switchOf(c.stampSwitch));
+                paidIfMarked(turnoverTax, switchOf(c.turnTaxSwitch));
+                paidIfMarked(tax1, switchOf(c.tax1Switch));
+                paidIfMarked(tax4, switchOf(c.tax4Switch));
+                // "Pay" turns the brokerage alone; the charges follow their switches.
+                const double brokerage = pays ? -std::abs(t.brokerage) : t.brokerage;
                 stamp = stored(stamp);
                 stampSum += stamp.value_or(0);
                 // TAX4 holds the stamp and the turnover tax ("110" on its one
@@ -297,8 +302,9 @@ TEST_F(ChargesStageTest, EveryClientsChargesToThePaisaAndASecondRunChangesNothin
         return count(tables::CUBILL, QStringLiteral("BDATE = ? AND ") + condition, {day.day()});
     };
     EXPECT_GT(bills(QStringLiteral("NSETAX = 0")), 0);
-    EXPECT_GT(bills(QStringLiteral("BROK < 0 AND NSETAX < 0")), 0);
+    EXPECT_GT(bills(QStringLiteral("BROK < 0")), 0);
     EXPECT_GT(bills(QStringLiteral("STAMP < 0")), 0);
+    EXPECT_GT(bills(QStringLiteral("TAX1 < 0")), 0);
     EXPECT_GT(bills(QStringLiteral("TOT > 0")), 0);
     EXPECT_GT(bills(QStringLiteral("SGST > 0")), 0);
     EXPECT_GT(bills(QStringLiteral("UTT > 0")), 0);

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TestFiles.h"
 #include "platform/archive/Archive.h"
 #include "platform/db/Backup.h"
 #include "platform/db/Dialect.h"
@@ -60,6 +61,8 @@ TEST_F(BackupTest, TheBackupRestoresEveryTableOfEveryOwner) {
     const db::BackupFiles files = backUp();
     EXPECT_EQ(files.dump, folder.filePath(QStringLiteral("company.dat")));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"company.dat", "company.log"}));
+    EXPECT_EQ(test::fileMode(files.dump), 0600) << "a copy of every client's data: its user's alone";
+    EXPECT_EQ(test::fileMode(files.log), 0600);
     const QStringList original = contents(db());
     ASSERT_GT(original.size(), 50);
     EXPECT_TRUE(original.filter(QStringLiteral(".PARTYTRN 1 ")).size() == 1) << "the rows are there to compare";

@@ -93,6 +93,34 @@ TEST_F(SessionFlowTest, FromTheDatabaseChoiceToTheMenuAndBack) {
         value(QStringLiteral("SELECT MACHINEIP FROM %1 WHERE USERID = 'ADMIN'").arg(table("USERFILE"))).isNull());
 }
 
+TEST_F(SessionFlowTest, ClosingTheStartWindowsLeavesTheTimersHarmless) {
+    Main main(appFolder.path());
+    {
+        auto selection = chooseTheCompany();
+        auto logIn = test::onModal<login>([](login& window) {
+            window.Text1->setText(QStringLiteral("admin"));
+            window.Text2->setText(QStringLiteral("secret1"));
+            window.Command2_Click();
+        });
+        main.MDIForm_Activate();
+    }
+    ASSERT_TRUE(main.session().connected()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(main.about() && main.picture());
+    main.about()->parentWidget()->close();
+    main.picture()->parentWidget()->close();
+    test::settleEventLoop();
+    EXPECT_EQ(main.about(), nullptr);
+    EXPECT_EQ(main.picture(), nullptr);
+
+    // A round of the status line and of the batch clock writes into neither.
+    for (int tick = 0; tick < 25; ++tick)
+        main.TradeTimer_Timer();
+    main.batchClockTick(QTime(10, 0, 0));
+    auto shownAgain = test::onModal<DbList>([](DbList& again) { again.done(QDialog::Accepted); });
+    main.menu().Toolbar1_ButtonClick(8);  // "LOG OUT"
+    EXPECT_FALSE(main.session().connected());
+}
+
 TEST_F(SessionFlowTest, LeavingAtTheLogInEndsTheProgram) {
     Main main(appFolder.path());
     auto selection = chooseTheCompany();

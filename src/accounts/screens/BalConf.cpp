@@ -86,7 +86,7 @@ BalConf::BalConf(Session& session, QWidget* parent) : QWidget(parent), session_(
     connect(Command3, &QPushButton::clicked, this, &BalConf::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &BalConf::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &QWidget::close);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+    ui::exitOnEscape(*this);
     auto* menu = new QMenuBar(this);
     QMenu* options = menu->addMenu(QStringLiteral("&Options"));
     options->addAction(QStringLiteral("View"), QKeySequence(Qt::Key_F11), this, [this] { Command2_Click(); });

@@ -70,7 +70,7 @@ BalsheetFrm::BalsheetFrm(Session& session, ScreenRegistry& windows, QWidget* par
     connect(Command2, &QPushButton::clicked, this, &BalsheetFrm::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(Qt::Key_F8, this), &QShortcut::activated, this, &BalsheetFrm::Command2_Click);
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    ui::exitOnEscape(*this);
     connect(Grid1, &grid::Grid::cellDoubleClicked, this, &BalsheetFrm::Grid1_DblClick);
     for (QLineEdit* box : {Text1, Text2})
         onLostFocus(box, [this, box] {

@@ -84,7 +84,7 @@ BookWindow::BookWindow(Session& session, bool cashBook, QWidget* parent)
                 w->setVisible(!ticked);
     }));
     options->addAction(QStringLiteral("Exit"), this, [this] { close(); });
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+    ui::exitOnEscape(*this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {Command1, Command2, Command3, Command4})
         buttons->addWidget(b);

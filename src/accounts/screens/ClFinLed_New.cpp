@@ -128,7 +128,7 @@ ClFinLed_New::ClFinLed_New(Session& session, ScreenRegistry& windows, QWidget* p
     connect(Command6, &QPushButton::clicked, this, &ClFinLed_New::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &ClFinLed_New::Command7_Click);
     connect(Picture1, &QPushButton::clicked, this, &ClFinLed_New::Picture1_Click);
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    ui::exitOnEscape(*this);
     connect(Grid1, &grid::Grid::cellDoubleClicked, this, &ClFinLed_New::Grid1_DblClick);
     connect(Grid1, &grid::Grid::mouseMoved, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, const QPoint& at) { hover(Grid1->cellAt(at).row); });

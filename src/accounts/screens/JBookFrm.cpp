@@ -81,7 +81,7 @@ JBookFrm::JBookFrm(Session& session, QWidget* parent) : QWidget(parent), session
     connect(new QShortcut(Qt::Key_F7, this), &QShortcut::activated, this, &JBookFrm::ShowJBook);
     connect(new QShortcut(Qt::Key_F6, this), &QShortcut::activated, this, &JBookFrm::Command2_Click);
     connect(new QShortcut(Qt::Key_F5, this), &QShortcut::activated, this, &JBookFrm::Command3_Click);
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    ui::exitOnEscape(*this);
     // Ticked, the viewer takes the whole window.
     m_full = fullScreenItem(this, [this](bool ticked) {
         for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -35,7 +35,7 @@ NarrMst::NarrMst(Session& session, QWidget* parent) : QWidget(parent), session_(
     connect(Command3, &QPushButton::clicked, this, &NarrMst::Command3_Click);
     new QShortcut(QKeySequence(Qt::Key_F9), this, [this] { Command1_Click(); });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this, [this] { Command2_Click(); });
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { Command3_Click(); });
+    ui::exitOnEscape(*this, [this] { Command3_Click(); });
     auto* all = new QVBoxLayout(this);
     all->addWidget(Grid1, 1);
     all->addLayout(ui::inRow({Command1, Command2, Command3}));

@@ -36,7 +36,7 @@ Series_Mst::Series_Mst(Session& session, QWidget* parent) : QWidget(parent), ses
     connect(Command2, &QPushButton::clicked, this, &Series_Mst::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Series_Mst::Command3_Click);
     new QShortcut(QKeySequence(Qt::Key_F9), this, [this] { Command1_Click(); });
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { Command3_Click(); });
+    ui::exitOnEscape(*this, [this] { Command3_Click(); });
     connect(Grid1, &grid::Grid::keyPress, this, [](QChar& c) { c = c.toUpper(); });
     connect(Grid1, &grid::Grid::leaveCell, this, [this](int row, int col, int, int, bool&) { leaveCell(row, col); });
 

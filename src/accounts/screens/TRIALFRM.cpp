@@ -63,7 +63,7 @@ TRIALFRM::TRIALFRM(Session& session, QWidget* parent) : QWidget(parent), session
     connect(Command2, &QPushButton::clicked, this, &TRIALFRM::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &TRIALFRM::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+    ui::exitOnEscape(*this);
     auto* menu = new QMenuBar(this);
     QMenu* options = menu->addMenu(QStringLiteral("&Options"));
     options->addAction(QStringLiteral("View"), QKeySequence(Qt::Key_F11), this, [this] { Command1_Click(); });

@@ -68,7 +68,7 @@ VouCopy::VouCopy(Session& session, QWidget* parent) : QWidget(parent), session_(
 
     connect(Command1, &QPushButton::clicked, this, &VouCopy::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+    ui::exitOnEscape(*this);
     connect(Command3, &QPushButton::clicked, this, &VouCopy::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &VouCopy::Command4_Click);
     connect(Grid3, &grid::Grid::cellChanged, this, [this](int row, int col) {

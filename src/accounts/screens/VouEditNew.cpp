@@ -61,7 +61,7 @@ VouEditNew::VouEditNew(Session& session, const QString& exchange, QWidget* paren
     connect(Command1, &QPushButton::clicked, this, &VouEditNew::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(FGrid1, &grid::Grid::cellClicked, this, &VouEditNew::FGrid1_Click);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+    ui::exitOnEscape(*this);
 
     auto* boxes = new QGridLayout;
     const auto place = [&](int row, int col, const char* label, QWidget* field) {

@@ -127,7 +127,7 @@ VouPrint::VouPrint(Session& session, QWidget* parent) : QWidget(parent), session
     });
     new QShortcut(QKeySequence(Qt::Key_F8), this, [this] { Command1_Click(); });
     new QShortcut(QKeySequence(Qt::Key_F12), this, [this] { Command3_Click(); });
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+    ui::exitOnEscape(*this);
     for (QLineEdit* box : {Text1, Text4}) {
         UpperCaseBox(box);
         onGotFocus(box, [box] { SelectAllText(box); });

@@ -80,7 +80,7 @@ Vou_BankIMP::Vou_BankIMP(Session& session, QWidget* parent) : QWidget(parent), s
             Text3->setText(text.toUpper());
     });
     new QShortcut(QKeySequence(Qt::Key_F1), this, [this] { Command1_Click(); });
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { Command2_Click(); });
+    ui::exitOnEscape(*this, [this] { Command2_Click(); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(label3);

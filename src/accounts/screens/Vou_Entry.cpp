@@ -202,7 +202,7 @@ void Vou_Entry::buildMenu() {
     options->addAction(QStringLiteral("Paste Prev. Narr."), QKeySequence(Qt::Key_F2), this,
                        &Vou_Entry::m_prevnarr_Click);
     options->addAction(QStringLiteral("Exit"), this, &Vou_Entry::Command4_Click);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { Command4_Click(); });
+    ui::exitOnEscape(*this, [this] { Command4_Click(); });
     // The side windows of other parts of the program, greyed until attached.
     const struct {
         const char* caption;

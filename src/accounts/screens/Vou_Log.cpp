@@ -60,7 +60,7 @@ Vou_Log::Vou_Log(Session& session, QWidget* parent) : QWidget(parent), session_(
     connect(Command2, &QPushButton::clicked, this, &Vou_Log::Command2_Click);
     connect(Combo3, qOverload<int>(&QComboBox::activated), this, [this](int) { Combo3_Click(); });
     new QShortcut(QKeySequence(Qt::Key_F8), this, [this] { Command1_Click(); });
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { Command2_Click(); });
+    ui::exitOnEscape(*this, [this] { Command2_Click(); });
     onLostFocus(Text1, [this] { CheckDateBox(Text1); });
     onLostFocus(Text2, [this] { CheckDateBox(Text2); });
     onLostFocus(clntcode, [this] { clntcode_LostFocus(); });

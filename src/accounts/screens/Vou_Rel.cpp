@@ -88,7 +88,7 @@ Vou_Rel::Vou_Rel(Session& session, QWidget* parent) : QWidget(parent), session_(
     new QShortcut(QKeySequence(Qt::Key_F8), this, [this] { Command1_Click(); });
     new QShortcut(QKeySequence(Qt::Key_F9), this, [this] { Command3_Click(); });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this, [this] { Command4_Click(); });
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { Command2_Click(); });
+    ui::exitOnEscape(*this, [this] { Command2_Click(); });
     connect(Grid1, &grid::Grid::cellClicked, this, [this](int row, int) { Grid1_Click(row); });
     onLostFocus(Text1, [this] { CheckDateBox(Text1); });
     onLostFocus(Text3, [this] { CheckDateBox(Text3); });

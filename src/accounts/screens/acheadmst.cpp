@@ -118,7 +118,7 @@ acheadmst::acheadmst(Session& session, QWidget* parent) : QWidget(parent), sessi
         {Qt::Key_F2, &acheadmst::ref}};
     for (const auto& [key, handler] : keys)
         connect(new QShortcut(key, this), &QShortcut::activated, this, handler);
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    ui::exitOnEscape(*this);
     onLostFocus(Text1, [this] { Text1_LostFocus(); });
 
     Option1->setChecked(true);

@@ -83,7 +83,7 @@ codrcrlist::codrcrlist(Session& session, QWidget* parent) : QWidget(parent), ses
     connect(new QShortcut(Qt::Key_F7, this), &QShortcut::activated, this, &codrcrlist::Command1_Click);
     connect(new QShortcut(Qt::Key_F6, this), &QShortcut::activated, this, &codrcrlist::Command2_Click);
     connect(new QShortcut(Qt::Key_F5, this), &QShortcut::activated, this, &codrcrlist::Command3_Click);
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    ui::exitOnEscape(*this);
     m_full = fullScreenItem(this);
     UpperCaseBox(Text1);
     onLostFocus(Text1, [this] { CheckDateBox(Text1); });

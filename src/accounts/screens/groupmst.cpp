@@ -48,7 +48,7 @@ groupmst::groupmst(Session& session, QWidget* parent) : QWidget(parent), session
     Command3 = ui::button(QStringLiteral("&Exit"), this);
     connect(Command1, &QPushButton::clicked, this, &groupmst::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &QWidget::close);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+    ui::exitOnEscape(*this);
     connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { TreeView1_NodeClick(node); });
     auto* layout = new QGridLayout(this);
     layout->addWidget(TreeView1, 0, 0, 6, 1);

@@ -3,6 +3,7 @@
 #include "common/AuditLog.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/WorkTableMemory.h"
+#include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
 
 #include <QDir>
@@ -259,6 +260,8 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         db::Params{exchange.code}.append(request.selection.params));
     // A server that knows nothing of the list probes the settings a client at a time.
     c.dialect().analyzeWorkTable(c, kWritten);
+    // Names, PANs, addresses and bank accounts of every client chosen.
+    const files::PrivateFileModes privateRegistrations;
     files::TextFileWriter file(pending, files::Encoding::Windows1252);
     // A layout with a header gives each client one record, so the count
     // stands in the first line before the records, as the list has told it.

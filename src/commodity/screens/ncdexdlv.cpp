@@ -76,7 +76,7 @@ void ncdexdlv::build() {
     Command2 = ui::button(QStringLiteral("&Save"), this);
     Command3 = ui::button(QStringLiteral("&Refresh"), this);
     Command5 = ui::button(QStringLiteral("E&xit"), this);
-    Command5->setShortcut(Qt::Key_Escape);
+    ui::exitOnEscape(*this, [this] { Command5->click(); });
     Grid1 = new grid::Grid(this);
     Grid1->setCols(kColumns + 1);
     Grid1->setRows(1);

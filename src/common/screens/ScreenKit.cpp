@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 
@@ -110,6 +111,27 @@ QLineEdit* textBox(QWidget* parent, int width) {
     if (width > 0)
         box->setMaxLength(width);
     return box;
+}
+
+void exitOnEscape(QWidget& window, std::function<void()> exit) {
+    static const QString kName = QStringLiteral("exitOnEscape");
+    auto* shortcut = window.findChild<QShortcut*>(kName, Qt::FindDirectChildrenOnly);
+    if (shortcut && !exit)
+        return;
+    if (shortcut)
+        shortcut->disconnect();
+    else {
+        shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+        shortcut->setObjectName(kName);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    }
+    QWidget* target = &window;
+    QObject::connect(shortcut, &QShortcut::activated, target, [target, exit = std::move(exit)] {
+        if (exit)
+            exit();
+        else
+            target->close();
+    });
 }
 
 QHBoxLayout* inRow(std::initializer_list<QWidget*> widgets) {

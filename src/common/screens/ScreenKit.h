@@ -61,4 +61,12 @@ QLineEdit* textBox(QWidget* parent, int width = 0);
 // The widgets side by side, for one row of a form.
 QHBoxLayout* inRow(std::initializer_list<QWidget*> widgets);
 
+// Esc runs the window's Exit (`exit`, or closing the window when empty).
+// Every window's Esc is this one shortcut, live only while the focus is
+// inside that window: shortcuts of the whole frame, one per open window,
+// would make Esc ambiguous and none of them would fire. A window with an
+// Exit of its own calls this with it; the screen registry gives every
+// window it opens the default, which never replaces a window's own Exit.
+void exitOnEscape(QWidget& window, std::function<void()> exit = {});
+
 }  // namespace velto::ui

@@ -84,8 +84,16 @@ QWidget* ScreenRegistry::make(const QString& name, const QVariantMap& inputs) {
 
 QWidget* ScreenRegistry::place(QWidget* window, Modality modality, int widthTwips) {
     QWidget* frame = window;
+    // A dialog closes on Esc of its own.
+    if (!qobject_cast<QDialog*>(window))
+        ui::exitOnEscape(*window);
     if (modality == Modality::Child && area_) {
         frame = area_->addSubWindow(window);
+        // Exit closes the window inside the frame: the frame goes with it,
+        // leaving no empty sub-window behind, nor its name in the title.
+        // Queued: a frame closed by its own button is gone by then, and its
+        // pending call with it.
+        QObject::connect(window, &QObject::destroyed, frame, &QWidget::close, Qt::QueuedConnection);
     } else {
         if (mainWindow_)
             window->setParent(mainWindow_, window->windowFlags() | Qt::Window);

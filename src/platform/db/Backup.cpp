@@ -3,6 +3,7 @@
 #include "Dialect.h"
 #include "Identifier.h"
 #include "platform/archive/Archive.h"
+#include "platform/files/FileModes.h"
 #include "platform/files/FileNames.h"
 #include "platform/process/Process.h"
 
@@ -170,6 +171,9 @@ BackupFiles backupCompany(Connection& c, const QString& account, const QString& 
     const BackupFiles final{target.filePath(name + QStringLiteral(".dat")),
                             target.filePath(name + QStringLiteral(".log"))};
     const BackupFiles written{final.dump + QStringLiteral(".part"), final.log + QStringLiteral(".part")};
+    // A copy of the company is every client's data at once: its user's alone,
+    // pg_dump's output included (it inherits the mask).
+    const files::PrivateFileModes privateCopies;
     try {
         if (c.engine() == Engine::Sqlite)
             backupEmbedded(c, handleOf(c.driverHandle()), written.dump, written.log);

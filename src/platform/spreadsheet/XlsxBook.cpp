@@ -56,6 +56,9 @@ TemporaryXlsx::~TemporaryXlsx() {
 }
 
 void TemporaryXlsx::putInPlace() {
+    // Every workbook the program writes holds clients' names, codes and
+    // figures: its user's alone, as the client documents are.
+    QFile::setPermissions(temporaryPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
         throw SpreadsheetError(QStringLiteral("Cannot write the spreadsheet %1: %2")
                                    .arg(path, QString::fromLocal8Bit(std::strerror(errno)))

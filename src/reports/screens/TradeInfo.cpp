@@ -65,8 +65,7 @@ void TradeInfo::layOut() {
     items->addAction(QStringLiteral("Show"), QKeySequence(Qt::Key_F8), this, [this] { Command1->click(); });
     items->addAction(QStringLiteral("View"), QKeySequence(Qt::Key_F11), this, [this] { Command2->click(); });
     items->addAction(QStringLiteral("Exit"), this, [this] { Command3->click(); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { Command3->click(); });
+    ui::exitOnEscape(*this, [this] { Command3->click(); });
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Exchange"), Combo1);

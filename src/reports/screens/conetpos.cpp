@@ -94,7 +94,7 @@ void conetpos::layOut() {
     Command3 = ui::button(QStringLiteral("Export(F7)"), this);
     Command7 = ui::button(QStringLiteral("E-&Mail"), this);
     Command4 = ui::button(QStringLiteral("Exit(Esc)"), this);
-    Command4->setShortcut(QKeySequence(Qt::Key_Escape));
+    ui::exitOnEscape(*this, [this] { Command4->click(); });
 
     for (QLineEdit* box : {Text1, Text2, Text3, Text6}) {
         UpperCaseBox(box);

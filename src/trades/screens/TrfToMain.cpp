@@ -39,7 +39,7 @@ TrfToMain::TrfToMain(Session& session, QWidget* parent) : QWidget(parent), sessi
     Label3 = new QLabel(this);
     Command1 = ui::button(QStringLiteral("Proceed(F9)"), this);
     Command2 = ui::button(QStringLiteral("Exit(Esc)"), this);
-    Command2->setShortcut(Qt::Key_Escape);
+    ui::exitOnEscape(*this, [this] { Command2->click(); });
     Command3 = ui::button(QStringLiteral("F3"), this);
     for (QWidget* field : std::initializer_list<QWidget*>{Text2, Text1, Text3})
         EnterMovesOn(field);

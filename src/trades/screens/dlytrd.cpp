@@ -86,7 +86,8 @@ dlytrd::dlytrd(Session& session, QWidget* parent) : QDialog(parent), session_(se
     options->addAction(QStringLiteral("Dos Print"), QKeySequence(Qt::Key_F12), this, &dlytrd::Command2_Click);
     options->addAction(QStringLiteral("Export"), QKeySequence(Qt::Key_F7), this, &dlytrd::Command3_Click);
     options->addAction(QStringLiteral("Client Help"), QKeySequence(Qt::Key_F3), this, &dlytrd::Command5_Click);
-    options->addAction(QStringLiteral("Exit"), QKeySequence(Qt::Key_Escape), this, &dlytrd::Command4_Click);
+    options->addAction(QStringLiteral("Exit"), this, &dlytrd::Command4_Click);
+    ui::exitOnEscape(*this, [this] { Command4_Click(); });
 
     auto* fields = new QGridLayout;
     const auto label = [this](const char* text) { return new QLabel(QLatin1String(text), this); };

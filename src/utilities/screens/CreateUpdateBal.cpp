@@ -31,7 +31,7 @@ CreateUpdateBal::CreateUpdateBal(Session& session, QWidget* parent) : QDialog(pa
     layout->addLayout(buttons);
     connect(Command1, &QPushButton::clicked, this, &CreateUpdateBal::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::close);
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QDialog::close);
+    ui::exitOnEscape(*this);
 }
 
 void CreateUpdateBal::Command1_Click() {

@@ -36,7 +36,7 @@ QVBoxLayout* laidOut(QWidget* window, QFormLayout* fields, QPushButton* run, QPu
     auto* layout = new QVBoxLayout(window);
     layout->addLayout(fields);
     layout->addLayout(buttons);
-    QObject::connect(new QShortcut(Qt::Key_Escape, window), &QShortcut::activated, exit, &QPushButton::click);
+    ui::exitOnEscape(*window, [exit] { exit->click(); });
     return layout;
 }
 

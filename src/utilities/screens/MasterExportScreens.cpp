@@ -39,7 +39,7 @@ QVBoxLayout* buildForm(QDialog* window, const Session& session, const QString& p
     layout->addLayout(fields);
     layout->addLayout(buttons);
     QObject::connect(exit, &QPushButton::clicked, window, &QDialog::reject);
-    QObject::connect(new QShortcut(Qt::Key_Escape, window), &QShortcut::activated, exit, &QPushButton::click);
+    ui::exitOnEscape(*window, [exit] { exit->click(); });
     ui::guard([&] { path->setText(proposedExportPath(session, prefix)); });
     return layout;
 }

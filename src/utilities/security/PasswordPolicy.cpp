@@ -4,15 +4,39 @@
 
 namespace velto::utilities {
 
-QString passwordPolicyRefusal(const QString& typed) {
+PasswordFault passwordPolicyFault(const QString& typed) {
     if (typed.size() < 5 || typed.size() > 8)
-        return QStringLiteral("Password Length must be greater than 5 and less than 8");
+        return PasswordFault::Length;
     const auto has = [&typed](char from, char to) {
         return std::any_of(typed.begin(), typed.end(),
                            [from, to](QChar c) { return c >= QLatin1Char(from) && c <= QLatin1Char(to); });
     };
     if (!has('0', '9') || !has('A', 'Z'))
+        return PasswordFault::Characters;
+    return PasswordFault::None;
+}
+
+QString passwordPolicyRefusal(const QString& typed) {
+    switch (passwordPolicyFault(typed)) {
+    case PasswordFault::Length:
+        return QStringLiteral("Password Length must be greater than 5 and less than 8");
+    case PasswordFault::Characters:
         return QStringLiteral("Password must be AlphaNumeric");
+    case PasswordFault::None:
+        break;
+    }
+    return {};
+}
+
+QString firstPasswordRefusal(const QString& typed) {
+    switch (passwordPolicyFault(typed)) {
+    case PasswordFault::Length:
+        return QStringLiteral("The password must be 5 to 8 characters long.");
+    case PasswordFault::Characters:
+        return QStringLiteral("The password needs at least one digit and one capital letter.");
+    case PasswordFault::None:
+        break;
+    }
     return {};
 }
 

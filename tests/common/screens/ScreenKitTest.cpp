@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -132,6 +134,83 @@ TEST(ScreenKit, WindowsOpenInsideTheMainWindowsWorkArea) {
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(test::opensInside(*window, main, area));
         window->close();
+    }
+}
+
+// Esc and Exit close a window and its frame, with several windows open at
+// once; a window with an Exit of its own runs it on Esc instead. Each case
+// on a main window of its own, activated once as a user's desktop does.
+TEST(ScreenKit, EscAndExitCloseTheWindowAndItsFrame) {
+    test::ScriptedDialogs dialogs;
+    Session session;
+    int ownExits = 0;
+    // A closed window is deleted at the next turn of the loop, its frame
+    // closed at the one after and deleted at the third.
+    const auto settle = [] {
+        for (int turn = 0; turn < 3; ++turn) {
+            test::settleEventLoop();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    struct Desk {
+        QMainWindow main;
+        QMdiArea* area = new QMdiArea(&main);
+        ScreenRegistry windows;
+        QPointer<QWidget> plain, own, modeless;
+    };
+    const auto desk = [&](Desk& d) {
+        d.main.setCentralWidget(d.area);
+        d.main.resize(800, 600);
+        d.main.show();
+        d.windows.bind(session, &d.main, d.area);
+        for (const char* name : {"Plain", "WithOwnExit", "Modeless"})
+            d.windows.attach(QString::fromLatin1(name), [&ownExits, name](Session&) {
+                auto* w = new QWidget;
+                new QLineEdit(w);
+                if (QLatin1String(name) == QLatin1String("WithOwnExit"))
+                    ui::exitOnEscape(*w, [&ownExits] { ++ownExits; });
+                return w;
+            });
+        d.plain = d.windows.show(QStringLiteral("Plain"), {}, Modality::Child);
+        d.own = d.windows.show(QStringLiteral("WithOwnExit"), {}, Modality::Child);
+        d.modeless = d.windows.show(QStringLiteral("Modeless"), {}, Modality::Modeless);
+        ASSERT_TRUE(d.plain && d.own && d.modeless);
+        ASSERT_EQ(d.area->subWindowList().size(), 2);
+    };
+    const auto escapeIn = [&](Desk& d, QWidget* window) {
+        QWidget* top = window->window();
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+            d.area->setActiveSubWindow(frame);
+        auto* box = window->findChild<QLineEdit*>();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Escape);
+        settle();
+    };
+    {
+        Desk d;
+        desk(d);
+        escapeIn(d, d.plain);
+        EXPECT_TRUE(d.plain.isNull());
+        EXPECT_EQ(d.area->subWindowList().size(), 1) << "the frame of the closed window is gone";
+        EXPECT_FALSE(d.own.isNull());
+    }
+    {
+        Desk d;
+        desk(d);
+        escapeIn(d, d.own);
+        EXPECT_EQ(ownExits, 1);
+        EXPECT_FALSE(d.own.isNull()) << "its own Exit decides";
+        d.own->close();  // as its Exit button does
+        settle();
+        EXPECT_EQ(d.area->subWindowList().size(), 1);
+    }
+    {
+        Desk d;
+        desk(d);
+        escapeIn(d, d.modeless);
+        EXPECT_TRUE(d.modeless.isNull());
     }
 }
 

@@ -43,6 +43,7 @@ TEST(Spreadsheets, AWorkbookOpensInASpreadsheetReaderWithItsValuesAndLooks) {
     book.addSheet(QStringLiteral("Empty"));
     const QString path = dir.filePath(QStringLiteral("ledger.xls"));
     book.save(path);
+    EXPECT_EQ(test::fileMode(path), 0600) << "a workbook of clients' figures: its user's alone";
 
     const QJsonObject read = readBack(path);
     EXPECT_EQ(read.keys(), (QStringList{QStringLiteral("Empty"), QStringLiteral("Ledger")}));
