@@ -47,6 +47,20 @@ bool isPlainNumber(QStringView text) {
     return at == text.size();
 }
 
+// Digits a double holds whole: a longer integer part would be stored as
+// another number (a 20-digit quantity as 1.23456789012346e+19).
+constexpr qsizetype kWholeDigits = 15;
+
+// The digits of a plain number's integer part, leading zeros and sign left out.
+qsizetype integerDigits(QStringView text) {
+    qsizetype at = 0;
+    if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
+        ++at;
+    while (at < text.size() && text[at] == u'0')
+        ++at;
+    return digitsFrom(text, at);
+}
+
 }  // namespace
 
 QString trimmedText(QStringView text) { return withoutBlanks(text).toString(); }
@@ -74,6 +88,8 @@ Parsed<double> strictNumber(QStringView text) {
     const QStringView value = withoutBlanks(text);
     if (!isPlainNumber(value))
         return Failure{QStringLiteral("\"%1\" is no number").arg(value)};
+    if (integerDigits(value) > kWholeDigits)
+        return Failure{QStringLiteral("\"%1\" has more than %2 digits before its point").arg(value).arg(kWholeDigits)};
     // from_chars takes no plus sign; every character left is ASCII. A
     // number's text is short: it is read from the stack, not a copy of its own.
     const QStringView digits = value.startsWith(u'+') ? value.sliced(1) : value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -227,7 +228,8 @@ Parsed<QString> trimmedText(QStringView text, qsizetype maxLength);
 // The number the text begins with, 0 when it begins with none (format::leadingNumber).
 double leadingNumber(QStringView text);
 // A number and nothing else: blanks around, a sign, digits with one point,
-// an exponent. No group separators, no "inf" or "nan".
+// an exponent. No group separators, no "inf" or "nan", and no more than 15
+// digits before the point, all a double keeps whole.
 Parsed<double> strictNumber(QStringView text);
 
 // The date forms the files carry. Blanks around the text are ignored;
@@ -312,8 +314,34 @@ struct ReadOutcome {
     int code = 0;
     QString text;
 
+    // The code of a file without a record, whichever reader refused it.
+    static constexpr int kEmptyFile = -1;
+
     static ReadOutcome refused(int code, QString text) { return {Refused, code, std::move(text)}; }
+    // A file that holds no record (no line, blank lines or a heading alone):
+    // refused like any other, so that the day it would replace stays as it was.
+    static ReadOutcome emptyFile(const QString& file);
     bool wasRefused() const { return kind == Refused; }
+    bool wasEmpty() const { return wasRefused() && code == kEmptyFile; }
+};
+
+// What a file without a record tells the user.
+QString emptyFileText(const QString& file);
+
+// The keys of a read that a layout gives once: a second line of a key would
+// store a position, a margin or an obligation twice, so it is a bad line
+// naming the line that gave the key first.
+class RepeatedKeys {
+public:
+    // Nothing the first time `key` comes (it is kept with `line`); else why
+    // `line` is a bad line.
+    std::optional<QString> repeated(const QString& key, qint64 line);
+    // The same, as the line that gave the key first, for a reader that
+    // words its own reason.
+    std::optional<qint64> firstLine(const QString& key, qint64 line);
+
+private:
+    QHash<QString, qint64> first_;
 };
 
 // One file layout. A reader holds no widget, asks nothing and writes no

@@ -223,6 +223,11 @@ struct LoadOptions {
     // A column of the temporary table that receives each record's line in
     // the data, so that what is made of a row can name the line it came from.
     QString lineColumn;
+    // A record whose every column equals an earlier record's is rejected,
+    // naming that record's line: a log sent twice over, or lines pasted in
+    // again, would otherwise be loaded twice. Needs lineColumn; checked once
+    // the rows are written, in the database, so that memory stays flat.
+    bool rejectsRepeats = false;
     // How the text of a DATE column reads, as the loader's session read it
     // by its default date mask; none: a DATE column refuses text (ORA-00932).
     // A text that does not read is rejected with ORA-01858.

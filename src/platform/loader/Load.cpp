@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/Identifier.h"
 #include "platform/files/Blanks.h"
 
 #include <QBuffer>
@@ -114,6 +115,8 @@ public:
                 TableWriter writer(c_, target, columns);
                 readAll(&writer);
                 counts_.loaded = writer.finish();
+                if (options_.rejectsRepeats && !options_.lineColumn.isEmpty())
+                    rejectRepeats(target);
             }
         } catch (const std::exception& e) {
             log_->line(QStringLiteral("The load stopped: %1").arg(QString::fromUtf8(e.what())));
@@ -268,7 +271,12 @@ private:
         return day;
     }
 
-    void reject(qint64 record, const QString& text, qsizetype column, const QString& reason) {
+    // A repeat is rejected once its record is written: the bad file, which
+    // holds records as they were read, does not get it.
+    enum class Repeat { AsRead, AlreadyWritten };
+
+    void reject(qint64 record, const QString& text, qsizetype column, const QString& reason,
+                Repeat repeat = Repeat::AsRead) {
         ++counts_.rejected;
         log_->line(QStringLiteral("Record %1: Rejected - Error on table %2, column %3.")
                        .arg(record)
@@ -277,9 +285,41 @@ private:
         log_->line();
         counts_.rejections.add(
             {lines_->fileName(), record, text, QStringLiteral("%1: %2").arg(control_.columns.at(column).name, reason)});
+        if (repeat == Repeat::AlreadyWritten)
+            return;
         if (counts_.rejected == 1)
             bad_->write(byteOrderMark());
         bad_->write(files::encodeText(text, badEncoding()) + files::encodeText(u"\r\n", badEncoding()));
+    }
+
+    // Each record that repeats an earlier one, found over the rows written
+    // (a window over all the columns, whose NULLs partition alike on both
+    // engines), rejected and taken out again.
+    void rejectRepeats(const TableName& target) {
+        QStringList columns;
+        for (const ControlColumn& column : control_.columns)
+            columns << db::sqlIdentifier(column.name);
+        const QString line = db::sqlIdentifier(options_.lineColumn);
+        const QString repeats =
+            QStringLiteral(
+                "SELECT LINE_READ, FIRST_READ, %1 FROM (SELECT %2 AS LINE_READ, MIN(%2) OVER (PARTITION BY "
+                "%1) AS FIRST_READ, %1 FROM %3) r WHERE LINE_READ > FIRST_READ")
+                .arg(columns.join(QStringLiteral(", ")), line, target.sql());
+        qint64 found = 0;
+        {
+            db::Query q = c_.query(repeats + QStringLiteral(" ORDER BY LINE_READ"));
+            while (q.next()) {
+                QStringList values;
+                for (int i = 0; i < columns.size(); ++i)
+                    values << q.text(i + 2);
+                ++found;
+                reject(q.integer(0), values.join(control_.terminator), 0,
+                       QStringLiteral("the record repeats line %1").arg(q.integer(1)), Repeat::AlreadyWritten);
+            }
+        }
+        if (found > 0)
+            counts_.loaded -= c_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT LINE_READ FROM (%3) d)")
+                                             .arg(target.sql(), line, repeats));
     }
 
     // Records go back in the encoding they came in; those of a control file

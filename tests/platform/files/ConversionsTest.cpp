@@ -42,13 +42,27 @@ TEST(Conversions, TextAndNumbers) {
         {u"1,234", {}}, {u"1.2.3", {}},      {u"inf", {}},  {u"nan", {}},   {u"1e", {}},
         {u"- 4", {}},   {u".", {}},          {u"0x10", {}}, {u"1 000", {}},
     };
-    for (const auto& c : cases) {
-        const Parsed<double> number = strictNumber(c.text);
-        EXPECT_EQ(number.ok(), c.number.has_value()) << QString::fromUtf16(c.text).toStdString();
-        if (number && c.number) {
-            EXPECT_DOUBLE_EQ(*number, *c.number);
+    // No more whole digits than a double keeps: a longer one would be stored as another number.
+    const struct {
+        const char16_t* text;
+        std::optional<double> number;
+    } lengths[] = {
+        {u"123456789012345", 123456789012345.0},
+        {u"-0000123456789012345.5", -123456789012345.5},
+        {u"1234567890123456", {}},
+        {u"12345678901234567890", {}},
+    };
+    const auto expectRead = [](const auto& table) {
+        for (const auto& c : table) {
+            const Parsed<double> number = strictNumber(c.text);
+            EXPECT_EQ(number.ok(), c.number.has_value()) << QString::fromUtf16(c.text).toStdString();
+            if (number && c.number) {
+                EXPECT_DOUBLE_EQ(*number, *c.number);
+            }
         }
-    }
+    };
+    expectRead(cases);
+    expectRead(lengths);
     EXPECT_EQ(strictNumber(u"12a").reason(), QStringLiteral("\"12a\" is no number"));
 }
 

@@ -1,0 +1,26 @@
+#include "Files.h"
+
+#include <QDir>
+
+namespace velto::files {
+
+QString emptyFileText(const QString& file) {
+    return QStringLiteral("The file %1 is empty; nothing was imported.").arg(QDir::toNativeSeparators(file));
+}
+
+ReadOutcome ReadOutcome::emptyFile(const QString& file) { return refused(kEmptyFile, emptyFileText(file)); }
+
+std::optional<qint64> RepeatedKeys::firstLine(const QString& key, qint64 line) {
+    if (const auto seen = first_.constFind(key); seen != first_.cend())
+        return *seen;
+    first_.insert(key, line);
+    return std::nullopt;
+}
+
+std::optional<QString> RepeatedKeys::repeated(const QString& key, qint64 line) {
+    if (const std::optional<qint64> first = firstLine(key, line))
+        return QStringLiteral("The line repeats line %1.").arg(*first);
+    return std::nullopt;
+}
+
+}  // namespace velto::files
