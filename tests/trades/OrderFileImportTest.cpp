@@ -76,21 +76,16 @@ TEST_F(OrderFileImportTest, EachTerminalsOrdersAreCountedAsTheLoadedLogGroupsThe
         return QString::fromLatin1(demo::orderLogLine(o));
     };
     const QStringList lines{
-        order("78", "1", "1222"),
-        order("781", "2", "222"),
-        order("781", "3", "222"),  // ids that run together
-        order("781", "", "222"),   // no order number
-        order("782", "", "9"),     // none at all
-        order("   ", "4", "9"),
-        order("", "5", "9"),  // no user id
-        order("\" 783 \"", "6", " 9 "),
-        order("783", "7", "9"),                       // quoted, blanks around
-        order("784", "8", "9").section(u',', 0, 20),  // cut before its CTCL
+        order("78", "1", "1222"),       order("781", "2", "222"), order("781", "3", "222"),  // ids that run together
+        order("781", "", "222"),                                                             // no order number
+        order("782", "", "9"),                                                               // none at all
+        order("   ", "4", "9"),         order("", "5", "9"),                                 // no user id
+        order("\" 783 \"", "6", " 9 "), order("783", "7", "9"),                              // quoted, blanks around
         order("784", "9", ""),
     };
     ASSERT_EQ(import(lines).outcome, Outcome::Done);
     const QStringList expected{"781|222|2|0|0", "782|9|0|0|0",   "783|9|2|0|0",
-                               "784||2|0|0",    "78|1222|1|0|0", "|9|2|0|0"};
+                               "784||1|0|0",    "78|1222|1|0|0", "|9|2|0|0"};
     EXPECT_EQ(summary(), expected);
     QStringList grouped;
     auto q = db().query(
@@ -115,6 +110,9 @@ TEST_F(OrderFileImportTest, ARejectedLineAbortsAndTheDaysSummaryStays) {
                                           .replace(QStringLiteral("28-MAR-12"), QStringLiteral("28-XYZ-12"))},
         {"limit rate no number", line(QStringLiteral("777"), 3, QStringLiteral("9"))
                                      .replace(QStringLiteral("51.2500"), QStringLiteral("51.2x"))},
+        // It would count an order without its terminal.
+        {"cut before its CTCL", line(QStringLiteral("777"), 4, QStringLiteral("9")).section(u',', 0, 20)},
+        {"the line before again", line(QStringLiteral("780"), 9, QStringLiteral("9"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,6 +133,19 @@ TEST_F(OrderFileImportTest, ARejectedLineAbortsAndTheDaysSummaryStays) {
                 rejected = text.section(u':', 1).trimmed();
         }
         EXPECT_EQ(rejected, QStringLiteral("1"));
+    }
+}
+
+// A log without an order would replace the day's summary by nothing.
+TEST_F(OrderFileImportTest, AnEmptyLogIsRefusedAndTheDaysSummaryStays) {
+    ASSERT_EQ(import(dayLog()).outcome, Outcome::Done);
+    const QStringList before = summary();
+    for (const QStringList& lines : {QStringList{}, QStringList{QString(), QStringLiteral("   ")}}) {
+        const trades::OrderImportResult result = import(lines);
+        EXPECT_EQ(result.outcome, Outcome::Refused);
+        EXPECT_TRUE(result.message.text.endsWith(QStringLiteral("orders.txt is empty; nothing was imported.")))
+            << result.message.text.toStdString();
+        EXPECT_EQ(summary(), before);
     }
 }
 
@@ -212,9 +223,12 @@ TEST_F(OrderFileImportTest, TheSummaryShowsInEitherColumnOrderAboveAThreshold) {
 
 // A modification repeats a rate of its own order only: each order's first
 // modification counts as changed, whatever the order read before it had.
+// Each modification is logged at its own time.
 TEST_F(OrderFileImportTest, RepeatedRatesAreCountedWithinEachOrder) {
-    const auto modification = [](const char* user, const char* order, double rate) {
+    int second = 0;
+    const auto modification = [&second](const char* user, const char* order, double rate) {
         demo::OrderLogLine o;
+        o.modTime = QStringLiteral("09:15:%1").arg(++second, 2, 10, QLatin1Char('0'));
         o.user = QLatin1String(user);
         o.orderNo = QLatin1String(order);
         o.expiry = kExpiry;

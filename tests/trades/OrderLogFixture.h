@@ -28,13 +28,13 @@ protected:
         for (int i = 0; i < 498; ++i)
             lines << line(QStringLiteral("777"), i, QStringLiteral("111111111111"));
         // Blanks around the fields, a quoted client with a comma, a line
-        // without its trailing fields.
+        // whose trailing fields are empty.
         lines << line(QStringLiteral("777"), 498, QStringLiteral("111111111111"))
                      .replace(QStringLiteral(",CL001,"), QStringLiteral(",  \"CL,001\"  ,"))
                      .replace(QStringLiteral("777,"), QStringLiteral(" 777 ,"));
         lines << line(QStringLiteral("777"), 499, QStringLiteral("111111111111"), "PRO");
         lines << line(QStringLiteral("778"), 500, QStringLiteral("222")) << line(QStringLiteral("778"), 501, {});
-        lines.last() = lines.last().section(u',', 0, 20);
+        lines.last() = lines.last().section(u',', 0, 20) + QStringLiteral(",,,,,,,,,,");
         return lines;
     }
     void trade(const char* user, const char* ctcl, QVariant tradeNo, const char* status = "11",

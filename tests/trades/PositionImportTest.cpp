@@ -261,6 +261,7 @@ TEST_F(PositionImportTest, ABadLineLeavesTheDatesRowsAsTheyWereAndIsNamed) {
         {"expiry that does not read", nseLine({{10, "31-Feb-2012"}}), "Field 11"},
         {"another date than line 1", nseLine({{0, "27-Mar-2012"}}), "another date than line 1"},
         {"value too wide", nseLine({{1, "FUTURE"}}), "SEG_IND"},
+        {"the position of line 1 again", nseLine({{7, "CL003"}, {14, "5"}}), "repeats line 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,6 +273,33 @@ TEST_F(PositionImportTest, ABadLineLeavesTheDatesRowsAsTheyWereAndIsNamed) {
         EXPECT_TRUE(result.message.text.contains(QStringLiteral("PS03_"))) << result.message.text.toStdString();
         EXPECT_EQ(positions(), 2);
         EXPECT_EQ(positions(QStringLiteral("CLIENTCD = 'CL003'")), 0);
+    }
+}
+
+// A file without a position would otherwise replace the day by nothing.
+TEST_F(PositionImportTest, AFileWithoutAPositionIsEmptyAndLeavesTheDay) {
+    ASSERT_EQ(nse({nseLine()}).outcome, Outcome::Done);
+    const struct {
+        const char* name;
+        PositionLayout layout;
+        QStringList lines;
+    } cases[] = {
+        {"no byte", trades::nsePositionLayout(), {}},
+        {"blank lines", trades::nsePositionLayout(), {QString(), QStringLiteral("  ")}},
+        {"the clearing corporation's heading alone", trades::nclNsePositionLayout(), {kNclHeading}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PositionImportRequest r;
+        r.layout = c.layout;
+        r.date = kDay;
+        r.path = writeLines(c.lines, QStringLiteral("EMPTY.CSV"));
+        r.userId = QStringLiteral("ADMIN");
+        const PositionImportResult result = PositionImport(session).run(r, [] { return true; });
+        EXPECT_EQ(result.outcome, Outcome::Refused);
+        EXPECT_TRUE(result.message.text.contains(QStringLiteral("EMPTY.CSV is empty; nothing was imported.")))
+            << result.message.text.toStdString();
+        EXPECT_EQ(positions(), 1);
     }
 }
 

@@ -119,6 +119,10 @@ OrderImportResult OrderFileImport::import(const OrderImportRequest& r) const {
         options.dates = files::DateForm::DdMonYy;
         TerminalOrders terminals(*control);
         options.written = [&terminals](const std::vector<QStringView>& row) { terminals.add(row); };
+        // A line cut short would count an order without its terminal, and a
+        // line given twice one order twice.
+        options.fieldsRequired = control->columns.size();
+        options.rejectsRepeats = true;
         if (!r.workFolder.isEmpty()) {
             QDir().mkpath(r.workFolder);
             options.logPath = QDir(r.workFolder).filePath(QStringLiteral("imp_ordcd.log"));
@@ -131,6 +135,9 @@ OrderImportResult OrderFileImport::import(const OrderImportRequest& r) const {
             result.badLines = counts.rejections;
             return result;
         }
+        // Without an order the day's summary would be replaced by nothing.
+        if (counts.loaded == 0)
+            return stop(Outcome::Refused, shown("Validate", files::emptyFileText(r.path)));
         result.rows = counts.loaded;
         terminals.write(c, kTerminalOrders);
         const QString summary = db::qualified(s_.user, orderSummaryTable(r.date));

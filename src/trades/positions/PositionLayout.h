@@ -55,6 +55,10 @@ struct PositionLayout {
     QList<PositionField> texts;    // stored untrimmed, as the file writes them
     QList<PositionField> numbers;  // an empty or unreadable number is a bad line, unless leadingNumbers
     QList<PositionConstant> constants;
+    // The fields, from field 0, that name one position (its date, accounts
+    // and contract, everything before the quantities): a second line of the
+    // same would store the position twice, so it is a bad line. 0: none.
+    int positionFields = 0;
     // NETQTY, where the layout stores one: the long field's leading number
     // less the short field's.
     int netLongField = -1;

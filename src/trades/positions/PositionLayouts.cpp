@@ -54,6 +54,7 @@ PositionLayout nseFamily(QString name, QString exchange, bool clearing, bool wit
     if (withCaLevel)
         layout.numbers << PositionField{"CALEVEL", expiryField + 3};
     addQuantities(layout, clearing ? 17 : 14);
+    layout.positionFields = clearing ? 17 : 14;
     return layout;
 }
 

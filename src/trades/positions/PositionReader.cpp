@@ -183,9 +183,13 @@ files::ReadOutcome PositionReader::read(files::LineReader& lines, const Sink& si
     ContractNames names;
     std::vector<PositionValue> values;
     values.reserve(columns().size());
+    files::RepeatedKeys positions;
+    QString position;
+    bool anyLine = false;
     while (lines.next(line)) {
         if (QStringView(line.text).trimmed().isEmpty())
             continue;
+        anyLine = true;
         splitInto(fields, line.text);
         // Layouts that store the chosen date read field 0 of line 1 only.
         QDate lineDate = date_;
@@ -212,8 +216,19 @@ files::ReadOutcome PositionReader::read(files::LineReader& lines, const Sink& si
             bad.add(lines, line, *failure);
             continue;
         }
+        if (layout_.positionFields > 0) {
+            position.resize(0);
+            for (int i = 0; i < layout_.positionFields; ++i)
+                position.append(fields[i].trimmed()).append(QChar(0));
+            if (const std::optional<QString> repeated = positions.repeated(position, line.number)) {
+                bad.add(lines, line, *repeated);
+                continue;
+            }
+        }
         sink({line.number, line.text, instrumentType, values});
     }
+    if (!anyLine)
+        return files::ReadOutcome::emptyFile(lines.fileName());
     return {};
 }
 

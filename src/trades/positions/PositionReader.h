@@ -45,7 +45,9 @@ enum PositionRefusal {
 // date or number that does not read, is a bad line; empty lines are passed
 // over. Where rows keep their line's own date, a later line of another date
 // than line 1 is a bad line too: stored under its own date it would lie
-// outside the replaced set and be added again by every re-import.
+// outside the replaced set and be added again by every re-import. A second
+// line of a position the layout names is a bad line; a file without a data
+// line is refused as empty.
 class PositionReader : public files::Reader<PositionRecord> {
 public:
     PositionReader(PositionLayout layout, QDate date) : layout_(std::move(layout)), date_(date) {}
