@@ -89,7 +89,7 @@ qint64 insertRows(const Session& s, const CommodityFileJob& job) {
 RunResult load(const Session& s, const CommodityFileJob& job) {
     RunResult result;
     db::Connection& c = s.db();
-    const MarginReader reader(job.layout, job.day);
+    const MarginReader reader(job.layout, job.day, targetColumns(s, job.table));
     db::Transaction transaction(c);
     lockDay(s, job);
     const files::ReadOutcome outcome = streamMarginFile(
@@ -105,9 +105,12 @@ RunResult load(const Session& s, const CommodityFileJob& job) {
                 record[amount] ? writer.number(*record[amount]) : writer.null();
         },
         result.badLines);
-    if (outcome.wasRefused() && outcome.code != Empty) {
+    // An empty file is refused like any other: it would wipe the day.
+    if (outcome.wasRefused()) {
         result.outcome = Outcome::Refused;
-        result.message = shown("Validate", QStringLiteral("Nothing was imported: %1").arg(outcome.text));
+        result.message =
+            shown("Validate",
+                  outcome.wasEmpty() ? outcome.text : QStringLiteral("Nothing was imported: %1").arg(outcome.text));
         return result;
     }
     if (!result.badLines.isEmpty()) {

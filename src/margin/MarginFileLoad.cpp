@@ -64,6 +64,12 @@ files::ReadOutcome streamMarginFile(db::Connection& c, const QString& work, cons
     return outcome;
 }
 
+loader::ValueChecker targetColumns(const Session& s, const schema::Table& table) {
+    const QString owner = s.owner(table);
+    return loader::ValueChecker(loader::TableName{owner, table.text()},
+                                s.db().dialect().columnTypes(s.db(), owner, table.text()));
+}
+
 ui::Message faultyFileMessage(const QString& path, const files::BadLines& bad) {
     return message("Validate", QStringLiteral("Nothing was imported: %1 has %2 faulty line(s).\n\n%3")
                                    .arg(path)
@@ -131,7 +137,7 @@ MarginFileResult MarginFileLoad::run(const MarginFileJob& job, MarginImportResul
 
 qint64 MarginFileLoad::load(const MarginFileJob& job, MarginFileResult& file, MarginImportResult& result) {
     db::Connection& c = s_.db();
-    const MarginReader reader(job.layout, request_.tradeDate);
+    const MarginReader reader(job.layout, request_.tradeDate, targetColumns(s_, job.table));
     db::Transaction transaction(c);
     c.lock(marginImportLock(job.exchange, request_.tradeDate));
     c.execute(QStringLiteral("DELETE FROM %1").arg(kWork));
@@ -152,9 +158,8 @@ qint64 MarginFileLoad::load(const MarginFileJob& job, MarginFileResult& file, Ma
     if (progress_)
         progress_(QStringLiteral("IMPORTING FILE"), file.imported);
     if (outcome.wasRefused()) {
-        result.messages << message("Validate", outcome.code == Empty
-                                                   ? QStringLiteral("Nothing was imported: %1").arg(outcome.text)
-                                                   : QStringLiteral("File Does not Belong to Give Date!"));
+        result.messages << message(
+            "Validate", outcome.wasEmpty() ? outcome.text : QStringLiteral("File Does not Belong to Give Date!"));
         result.failed = true;
         file.outcome = Outcome::Refused;
         return 0;

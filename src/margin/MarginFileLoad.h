@@ -60,6 +60,10 @@ files::ReadOutcome streamMarginFile(db::Connection& c, const QString& work, cons
                                     const MarginReader& reader, const QString& path, const MarginRowWriter& row,
                                     files::BadLines& bad);
 
+// The checks of the columns of `table`, which the file's rows end in: the
+// reader refuses a value the table cannot hold, on either engine.
+loader::ValueChecker targetColumns(const Session& s, const schema::Table& table);
+
 // What a file with bad lines shows: nothing of it was imported.
 ui::Message faultyFileMessage(const QString& path, const files::BadLines& bad);
 

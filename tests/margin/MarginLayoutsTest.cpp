@@ -283,8 +283,9 @@ TEST(NseMarginReader, RepeatedCodesAndEmptyFiles) {
     for (const auto& [layout, text] : empty) {
         const Read r = readText(layout, text);
         EXPECT_TRUE(r.outcome.wasRefused()) << layout.name.toStdString();
-        EXPECT_EQ(r.outcome.code, Empty);
-        EXPECT_EQ(r.outcome.text, QStringLiteral("margin.csv is empty."));
+        EXPECT_TRUE(r.outcome.wasEmpty());
+        EXPECT_TRUE(r.outcome.text.endsWith(QStringLiteral("margin.csv is empty; nothing was imported.")))
+            << r.outcome.text.toStdString();
     }
 }
 

@@ -79,11 +79,6 @@ TEST_F(NcdexDailyMarginImportTest, BothLayoutsReplaceTheDayOfTheFileName) {
     const QString b = test::dataFolder(QStringLiteral("margin/commodity/B/DLYMGN_16122026_01.CSV"));
     ASSERT_EQ(importNcdexDailyMargin(session, b, false).outcome, Outcome::Done);
     EXPECT_EQ(stored().value(1), QStringLiteral("16-12-2026|FUTCOM|CHANA|20-01-2027|5 1 ~ 3 9 2"));
-
-    // A heading alone clears the day; blank lines are passed over.
-    const QString heading = written(QStringLiteral("DLYMGN_16122026_02.CSV"), "Date,Type\n\n");
-    EXPECT_EQ(importNcdexDailyMargin(session, heading, false).rows, 0);
-    EXPECT_EQ(stored(), QStringList{kept});
 }
 
 TEST_F(NcdexDailyMarginImportTest, AFileWithABadLineChangesNothing) {
@@ -103,6 +98,12 @@ TEST_F(NcdexDailyMarginImportTest, AFileWithABadLineChangesNothing) {
         {head + good + "16-Dec-2026,FUTCOM,CHANA,20-Jan-2027,5,1,six,2,0\n", "field 7 (TOTMARGIN)"},
         {head + good + "16-Dec-2026,FUTCOM,CHANA,31-Feb-2027,5,1,6,2,0\n", "field 4 (EXPIRYDATE)"},
         {head + good + "16-Dec-2026,FUTCOMMOD,CHANA,20-Jan-2027,5,1,6,2,0\n", "in field 2"},
+        {head + good + "16-Dec-2026,FUTCOM,CHANA,20-Jan-2027,6,1,7,2,0\n", "Line 4: The line repeats line 2."},
+        {head + good + "16-Dec-2026,FUTCOM,GUAR,20-Jan-2027,1234567890123,1,7,2,0\n",
+         "Line 4: field 5 (INITMARGIN): ORA-01438"},
+        // Nothing to replace the day with: a heading alone, blank lines, no byte.
+        {head + "\n\n", "is empty; nothing was imported."},
+        {"", "is empty; nothing was imported."},
     };
     for (const auto& c : cases) {
         const QString path = written(QStringLiteral("DLYMGN_16122026_01.CSV"), c.text);

@@ -69,6 +69,7 @@ MarginLayout ncdexDailyMarginLayout(bool preExpiry) {
         commodityLayout(preExpiry ? "NCDEX daily margin (with pre-expiry margin)" : "NCDEX daily margin", "DLYMGN",
                         preExpiry ? 10 : 9, true);
     layout.dateForm = MarginDateForm::DayFirstAny;
+    layout.oneLineAContract = true;
     layout.rules = {
         {1, Target::InstrumentType, Conversion::AsIs},
         {2, Target::Symbol, Conversion::AsIs},

@@ -2,8 +2,6 @@
 
 #include "MarginFields.h"
 
-#include <QHash>
-
 namespace velto::margin {
 
 namespace {
@@ -72,7 +70,24 @@ bool MarginReader::takes(const files::Record& record) const {
     return true;
 }
 
+std::optional<QString> MarginReader::amountRefused(const MarginRecord& record) const {
+    for (const FieldRule& rule : layout_.rules) {
+        const std::optional<double>& amount = record[rule.amount];
+        const int column = rule.target == Target::Amount && amount ? target_->indexOf(amountColumn(rule.amount)) : -1;
+        if (column < 0)
+            continue;
+        if (const files::Parsed<QVariant> checked = target_->check(column, *amount); !checked)
+            return QStringLiteral("field %1 (%2): %3")
+                .arg(rule.field + 1)
+                .arg(amountColumn(rule.amount), checked.reason());
+    }
+    return std::nullopt;
+}
+
 files::Parsed<MarginRecord> MarginReader::convert(const files::Line& line, bool withDate) const {
+    // No engine stores it alike: PostgreSQL refuses the row, SQLite keeps it inside a code.
+    if (const qsizetype nul = line.text.indexOf(QChar(0)); nul >= 0)
+        return files::Failure{QStringLiteral("a NUL character at column %1").arg(nul + 1)};
     const files::Record record(line, line.text.split(u','));
     if (const QString few = record.tooFewFields(layout_.fields); !few.isEmpty())
         return files::Failure{few};
@@ -159,6 +174,9 @@ files::Parsed<MarginRecord> MarginReader::convert(const files::Line& line, bool 
         if (!reason.isEmpty())
             return files::Failure{reason};
     }
+    if (target_)
+        if (const std::optional<QString> refused = amountRefused(out))
+            return files::Failure{*refused};
     return out;
 }
 
@@ -166,7 +184,8 @@ files::ReadOutcome MarginReader::read(files::LineReader& lines, const Sink& sink
     files::Line line;
     QList<files::Line> blanks;  // empty lines not yet known to lie between records
     std::optional<QDate> fileDate;
-    QHash<QString, qint64> codeLines;  // where each code's line was, for a layout of one line a code
+    files::RepeatedKeys codeLines;      // for a layout of one line a code
+    files::RepeatedKeys contractLines;  // for a layout of one line a contract
     bool anyLine = false;
     if (layout_.header)
         lines.next(line);
@@ -208,7 +227,7 @@ files::ReadOutcome MarginReader::read(files::LineReader& lines, const Sink& sink
         }
         if (layout_.oneLineACode) {
             // Stored twice, the client's margin would be posted twice.
-            if (const auto seen = codeLines.constFind(record->actualCode); seen != codeLines.constEnd()) {
+            if (const std::optional<qint64> seen = codeLines.firstLine(record->actualCode, line.number)) {
                 bad.add(lines, line,
                         QStringLiteral("field %1: the code %2 is on line %3 already.")
                             .arg(codeField() + 1)
@@ -216,7 +235,16 @@ files::ReadOutcome MarginReader::read(files::LineReader& lines, const Sink& sink
                             .arg(*seen));
                 continue;
             }
-            codeLines.insert(record->actualCode, line.number);
+        }
+        if (layout_.oneLineAContract) {
+            // The margin report would add a contract's percentages twice.
+            const QString contract =
+                QStringList{record->instrumentType, record->symbol, record->expiry.toString(Qt::ISODate)}.join(
+                    QChar(0));
+            if (const std::optional<QString> repeated = contractLines.repeated(contract, line.number)) {
+                bad.add(lines, line, *repeated);
+                continue;
+            }
         }
         MarginRecord taken = *std::move(record);
         if (!layout_.storesLineDate)
@@ -224,7 +252,7 @@ files::ReadOutcome MarginReader::read(files::LineReader& lines, const Sink& sink
         sink(std::move(taken));
     }
     if (!anyLine)
-        return files::ReadOutcome::refused(Empty, QStringLiteral("%1 is empty.").arg(lines.fileName()));
+        return files::ReadOutcome::emptyFile(lines.fileName());
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "MarginRecord.h"
 #include "platform/files/Files.h"
+#include "platform/loader/BulkLoader.h"
 
 #include <QList>
 
@@ -63,25 +64,30 @@ struct MarginLayout {
     QList<FieldRule> rules;
     QList<std::pair<Amount, double>> constants;  // amounts the row always carries
     bool oneLineACode = false;                   // a second line of a code is a bad line
+    bool oneLineAContract = false;               // a second line of a contract is a bad line
     bool passesBlankLines = false;               // empty lines anywhere are passed over
 };
 
 // Why a margin file is refused whole.
 enum MarginRefusal {
-    OtherDay = 1,  // the first record's date is not the trade date
-    Empty,         // no line beyond a heading
+    OtherDay = 1,  // the first record's date is not the trade date; an empty file is the file layer's own
 };
 
 // The reader of one margin layout. Lines are split on commas without quoting,
 // as the exchanges write them. A line with too few fields, a value that is no
 // date or number where one is needed, a value wider than its column, a date
-// other than the first record's, a second line of a code where the layout
-// has one a code, or an empty line between records is a bad line; empty
+// other than the first record's, a second line of a code or a contract where
+// the layout has one line each, or an empty line between records is a bad line; empty
 // lines at the end are passed over (anywhere, where the layout says so), and
 // so are lines the layout does not take. A file without any line is refused as empty.
 class MarginReader : public files::Reader<MarginRecord> {
 public:
-    MarginReader(MarginLayout layout, QDate tradeDate) : layout_(std::move(layout)), tradeDate_(tradeDate) {}
+    // `target`: the columns of the table the rows go to, as
+    // Dialect::columnTypes gives them. Each amount is checked against its
+    // column there, so that neither engine is handed a number its column
+    // cannot hold; none: amounts are not checked.
+    MarginReader(MarginLayout layout, QDate tradeDate, std::optional<loader::ValueChecker> target = std::nullopt)
+        : layout_(std::move(layout)), tradeDate_(tradeDate), target_(std::move(target)) {}
 
     QString name() const override { return layout_.name; }
     QString accepts() const override;
@@ -95,8 +101,11 @@ private:
     bool takes(const files::Record& record) const;
     int codeField() const;  // from 0
 
+    std::optional<QString> amountRefused(const MarginRecord& record) const;
+
     MarginLayout layout_;
     QDate tradeDate_;
+    std::optional<loader::ValueChecker> target_;
 };
 
 }  // namespace velto::margin
