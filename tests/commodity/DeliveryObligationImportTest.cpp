@@ -80,7 +80,9 @@ TEST_F(DeliveryObligationImportTest, EachRefusalStoresNothing) {
          {"MCX", QDate(2024, 1, 5), {}, file("mcxother.csv", {"06-Jan-24,a,b,c,d,e,f,C1,h,GOLD,05-FEB-24,l,m,3"})},
          "File Doesn't Belongs To Given Date"},
         {"a contract missing on a later line",
-         {"NCDEX", kReport, kExpiry, file("missing.csv", {kHeader, good, good, good, good, "1005,WHEAT,W,I,1,0,1,0"})},
+         {"NCDEX", kReport, kExpiry,
+          file("missing.csv", {kHeader, good, "1002,GUARSEED,WH01,INE000G01011,10,0,90000,0",
+                               "1003,GUARSEED,WH01,INE000G01011,10,0,90000,0", "1005,WHEAT,W,I,1,0,1,0"})},
          "Some Contracts Are Missing ! Please Import The Contract Master First"},
         {"an empty file", {"NCDEX", kReport, kExpiry, file("empty.csv", {})}, "holds no delivery obligation"},
     };
@@ -99,20 +101,27 @@ TEST_F(DeliveryObligationImportTest, EachRefusalStoresNothing) {
 TEST_F(DeliveryObligationImportTest, BadLinesAreNamedByLineAndFieldAndNothingIsStored) {
     contract("NCDEX", "NOMULT", kExpiry, 0, 1, 1);
     const QString good = QStringLiteral("1001,GUARSEED,WH01,INE000G01011,10,0,90000,0");
-    const QString path = file("bad.csv", {kHeader, good, "", "1002,CHANA,WH02", "1003,CHANA,WH02,I,ten,0,1,0",
-                                          "1004,CHANA,WH02,I,0,0,0,0", "1005,NOMULT,W,I,1,0,1,0", good});
+    const QString path = file(
+        "bad.csv", {kHeader, good, "", "1002,CHANA,WH02", "1003,CHANA,WH02,I,ten,0,1,0", "1004,CHANA,WH02,I,0,0,0,0",
+                    "1005,NOMULT,W,I,1,0,1,0", "1006,CHANA,WH02,I,12345678901234567890,0,1,0", good});
     const DeliveryImportResult r = ncdex(path);
     EXPECT_EQ(r.outcome, Outcome::Refused);
     QStringList named;
     for (const files::BadLine& bad : r.badLines.kept())
         named << QStringLiteral("%1 %2").arg(bad.line).arg(bad.reason);
-    EXPECT_EQ(named.size(), 5) << named.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(named.size(), 7) << named.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(named.value(0).startsWith(QLatin1String("3 the line is empty")));
     EXPECT_TRUE(named.value(1).startsWith(QLatin1String("4 ")));
     EXPECT_TRUE(named.value(2).startsWith(QLatin1String("5 field 5 (quantity to deliver): \"ten\" is no number")))
         << named.value(2).toStdString();
     EXPECT_TRUE(named.value(3).startsWith(QLatin1String("6 fields 5 and 6")));
-    EXPECT_TRUE(named.value(4).startsWith(QLatin1String("7 the contract of NOMULT has no multiplier")));
+    // A quantity a number cannot hold whole, and an obligation given twice.
+    EXPECT_TRUE(
+        named.value(4).startsWith(QLatin1String("8 field 5 (quantity to deliver): \"12345678901234567890\" "
+                                                "has more than 15 digits")))
+        << named.value(4).toStdString();
+    EXPECT_EQ(named.value(5), QStringLiteral("9 The line repeats line 2."));
+    EXPECT_TRUE(named.value(6).startsWith(QLatin1String("7 the contract of NOMULT has no multiplier")));
     EXPECT_EQ(r.badLines.kept().value(0).file, path);
     EXPECT_EQ(count(tables::CODELIVERY), 0);
 

@@ -125,6 +125,9 @@ TEST_F(NmceImportTest, ABadLineIsNamedAndNothingIsStaged) {
         {"date", {.tradeNo = "4002", .date = "32-03-2012"}, "field 13"},
         {"another date", {.tradeNo = "4002", .date = "27-03-2012"}, "field 13"},
         {"trade number", {.tradeNo = "12345678901234567"}, "line 3"},
+        // A price is booked as it stands or not at all.
+        {"price with text in it", {.price = "1x6500.25", .tradeNo = "4002"}, "field 9"},
+        {"no price", {.price = "", .tradeNo = "4002"}, "field 9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

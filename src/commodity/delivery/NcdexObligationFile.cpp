@@ -44,6 +44,8 @@ files::ReadOutcome NcdexObligationFile::read(files::LineReader& lines, const Sin
     const files::Record header = *files::splitRecord(line, QLatin1Char(','), files::Quoting::None);
     if (header.size() < kHeaderFields || !ofDate(header.field(2), reportDate_))
         return files::ReadOutcome::refused(kFileOfAnotherDate, QStringLiteral("File Doesn't Belongs To Given Date"));
+    // An obligation stored twice would be allocated and posted twice.
+    files::RepeatedKeys obligations;
     while (lines.next(line)) {
         const std::optional<files::Record> record = obligationRecord(lines, line, kFields, bad);
         if (!record)
@@ -63,6 +65,11 @@ files::ReadOutcome NcdexObligationFile::read(files::LineReader& lines, const Sin
         const auto receiveValue = numberField(lines, line, *record, kReceiveValue, bad);
         if (!deliverQty || !receiveQty || !deliverValue || !receiveValue)
             continue;
+        if (const std::optional<QString> repeated = obligations.repeated(
+                QStringList{o.delvRecvNo, o.symbol, o.warehouse, o.isin}.join(QChar(0)), line.number)) {
+            bad.add(lines, line, *repeated);
+            continue;
+        }
         // Older versions took such a line's quantity from the line before it.
         if (*deliverQty == 0 && *receiveQty == 0) {
             bad.add(lines, line,

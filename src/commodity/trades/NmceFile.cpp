@@ -38,7 +38,8 @@ std::optional<files::Failure> readContract(trades::StagedTrade& t, const QString
 
 // Fields from 0: user id 2, contract 6, side 7 ("B" buys, anything else
 // sells), contracts 8 (their leading number, halves to the even), price 9
-// (its leading number), client 10, trade number 12, the trade's date 13
+// (a number and nothing else: a price read by its leading digits would be
+// booked as another), client 10, trade number 12, the trade's date 13
 // ("dd-mm-yyyy"), time 14, order number 17.
 LineLayout NMCE_Import::layout() {
     LineLayout l;
@@ -60,7 +61,6 @@ LineLayout NMCE_Import::layout() {
     l.quantity = 8;
     l.quantityRule = trades::NumberRule::Leading;
     l.price = 9;
-    l.priceRule = trades::NumberRule::Leading;
     l.client = 10;
     l.orderNo = 17;
     l.finishTrade = [](trades::StagedTrade& t, const QStringList& fields) -> std::optional<files::Failure> {
