@@ -1,5 +1,6 @@
 #include "ClearingFixture.h"
 #include "DataCase.h"
+#include "demo/OrderLogFile.h"
 #include "trades/readers/ClearingLayout.h"
 
 #include <QFile>
@@ -78,13 +79,18 @@ TEST_F(ClearingFileTest, EachRefusalNamesItsCauseAndStagesNothing) {
         QString::fromLatin1(demo::clearingTradeLine(undated)).replace(",26 Mar 2012,", ",26 Xyz 2012,");
     const QString good = QString::fromLatin1(demo::clearingTradeLine(line(1)));
     const QString shortLine = good.section(QLatin1Char(','), 0, 30);
+    demo::ClearingTradeLine dated = line(3);
+    dated.tradeNo = QStringLiteral("32 MAR 2012");  // its tail is no trade number
+    demo::OrderLogLine order;
+    order.expiry = kExpiry;
     const struct {
         const char* what;
         const char* exchange;
         FileType type;
         QStringList lines;
         const char* name;
-        const char* message;  // its beginning
+        const char* message;    // its beginning
+        const char* says = "";  // and what it says of the file
     } cases[] = {
         {"TR02 named TR01", "NSE", FileType::Tr02, {good}, "NSE_TR01.csv", "Trade File is Invalid"},
         {"TR01 named TR02", "NSE", FileType::Tr01, {good}, "NSE_TR02.csv", "Trade File is Invalid"},
@@ -108,12 +114,35 @@ TEST_F(ClearingFileTest, EachRefusalNamesItsCauseAndStagesNothing) {
          {good, QString::fromLatin1(demo::clearingTradeLine(wide))},
          "NSE_TR02.csv",
          "Nothing is imported: 1 line(s)"},
+        {"trade number a date",
+         "NSE",
+         FileType::Tr02,
+         {good, QString::fromLatin1(demo::clearingTradeLine(dated))},
+         "NSE_TR02.csv",
+         "Nothing is imported: 1 line(s)"},
+        // Neither of another day: what the file is.
+        {"no byte", "NSE", FileType::Tr02, {}, "NSE_TR02.csv", "The file ", "is empty; nothing was imported."},
+        {"blank lines",
+         "NSE",
+         FileType::Tr02,
+         {"", "  "},
+         "NSE_TR02.csv",
+         "The file ",
+         "is empty; nothing was imported."},
+        {"an order log",
+         "NSE",
+         FileType::Tr02,
+         {QString::fromLatin1(demo::orderLogLine(order))},
+         "NSE_TR02.csv",
+         "The file ",
+         "is not a NSEIMPORTTR01_New file: its line 1 has 31 field(s), where the layout has 36."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = writeLines(c.lines, QLatin1String(c.name));
         const auto result = import(tr(path, QLatin1String(c.exchange), c.type));
         EXPECT_TRUE(result.message.text.startsWith(QLatin1String(c.message))) << result.message.text.toStdString();
+        EXPECT_TRUE(result.message.text.contains(QLatin1String(c.says))) << result.message.text.toStdString();
         EXPECT_TRUE(result.impFlag);
         EXPECT_FALSE(result.committed);
         EXPECT_EQ(staged(QLatin1String(c.exchange)), 0);

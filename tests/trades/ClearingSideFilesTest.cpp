@@ -287,6 +287,9 @@ TEST_F(ClearingSideFilesTest, RefusalsNameTheirCauseAndStageNothing) {
     wide.tradeNo = QStringLiteral("1234567890123456");  // more digits than the book's trade number holds
     const QString nclShort =
         QString::fromLatin1(demo::nclFileLine(numbered(1), false)).section(QLatin1Char(','), 0, 20);
+    const QString nclGood = QString::fromLatin1(demo::nclFileLine(numbered(2), false));
+    const QString nclWithoutTime =
+        QString::fromLatin1(demo::nclFileLine(numbered(1), false)).section(QLatin1Char(','), 0, 29);
     const struct {
         const char* what;
         const char* exchange;
@@ -309,7 +312,11 @@ TEST_F(ClearingSideFilesTest, RefusalsNameTheirCauseAndStageNothing) {
         {"NCL trade number too long", "NSE", FileType::Ncl, writeNclFile({wide}, QStringLiteral("NCL3.csv")),
          "Nothing is imported: 2 line(s)"},
         {"NCL short line", "NSE", FileType::Ncl,
-         writeLines({QString::fromLatin1(demo::nclFileHeading()), nclShort}, QStringLiteral("NCL4.csv"), "\n"),
+         writeLines({QString::fromLatin1(demo::nclFileHeading()), nclGood, nclShort}, QStringLiteral("NCL4.csv"), "\n"),
+         "import Aborted"},
+        {"NCL line cut after its trade number", "NSE", FileType::Ncl,
+         writeLines({QString::fromLatin1(demo::nclFileHeading()), nclGood, nclWithoutTime}, QStringLiteral("NCL5.csv"),
+                    "\n"),
          "import Aborted"},
         {"ICCL contract unknown", "BSE", FileType::IcclBfxTr02, writeIccl({numbered(1)}),
          "Trade Import is Cancelled,Some Contracts are Missing."},

@@ -237,9 +237,7 @@ TEST_F(NseTradeLineRulesTest, AnEmptyOrHeadingOnlyFileSaysItIsEmpty) {
             const auto result = TradeImportRun(session).run(paramsBy(speedy, path), answering(true));
             EXPECT_FALSE(result.committed);
             EXPECT_TRUE(result.impFlag);
-            EXPECT_EQ(result.message.text,
-                      QStringLiteral("The file %1 is empty: it holds no trade, and nothing is imported.")
-                          .arg(QDir::toNativeSeparators(path)));
+            EXPECT_EQ(result.message.text, files::emptyFileText(path));
         }
     }
 }

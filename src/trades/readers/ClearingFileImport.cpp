@@ -7,6 +7,7 @@
 #include "TradeLines.h"
 #include "trades/TradeIgnoreList.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -48,11 +49,25 @@ std::optional<ReaderResult> ClearingFileImport::checkName(const ImportParams& p,
 std::optional<ReaderResult> ClearingFileImport::checkDate(const ImportParams& p) const {
     files::LineReader lines(p.path);
     files::Line first;
-    for (qsizetype i = 0; i <= layout_.headingLines; ++i)
-        if (!lines.next(first))
-            return refused("Message", QStringLiteral("File Doesn't belong to given date"), false);
+    for (qsizetype i = 0; i < layout_.headingLines; ++i)
+        lines.next(first);
+    // A file without a line past its heading is empty, not of another day.
+    bool anyLine = false;
+    while (!anyLine && lines.next(first))
+        anyLine = !files::trimmedText(first.text).isEmpty();
+    if (!anyLine)
+        return emptyFileResult(p.path);
     // The date is read as older versions cut the line: at every comma.
     const QStringList fields = *files::splitFields(first.text, u',', files::Quoting::None);
+    if (fields.size() < layout_.fieldsRequired)
+        return refused("Information",
+                       QStringLiteral("The file %1 is not a %2 file: its line %3 has %4 field(s), where the layout "
+                                      "has %5. Nothing was imported.")
+                           .arg(QDir::toNativeSeparators(p.path), layout_.procedure)
+                           .arg(first.number)
+                           .arg(fields.size())
+                           .arg(layout_.fieldsRequired),
+                       true);
     const QString text = fields.value(layout_.dateField);
     if (layout_.emptyDatePasses && files::trimmedText(text).isEmpty())
         return std::nullopt;

@@ -183,7 +183,9 @@ ClearingLayout ncl() {
     ClearingLayout l = oneSided("NCLIMPORT", "TRCU_NCL");
     l.controlFile = sqlfile_NCL;
     l.fileDate = yearFirstDate;
-    l.fieldsRequired = kNcl.tradeNo + 1;
+    // Every field the layout has: a line cut after its trade number would
+    // be booked without its time, order and CTCL id.
+    l.fieldsRequired = kNcl.ctcl + 1;
     l.sides = nclSide;
     l.policy.needsUserId = false;
     l.policy.filterC = true;

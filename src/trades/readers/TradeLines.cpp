@@ -203,11 +203,13 @@ std::optional<ReaderResult> emptyFile(const QString& path, const std::function<b
     // or day, which the date check names.
     if (filled > 1)
         return std::nullopt;
+    return emptyFileResult(path);
+}
+
+ReaderResult emptyFileResult(const QString& path) {
     ReaderResult result;
-    result.message = {QStringLiteral("Information"),
-                      QStringLiteral("The file %1 is empty: it holds no trade, and nothing is imported.")
-                          .arg(QDir::toNativeSeparators(path)),
-                      ui::Icon::Information, ui::Buttons::Ok};
+    result.message = {QStringLiteral("Information"), files::emptyFileText(path), ui::Icon::Information,
+                      ui::Buttons::Ok};
     result.impFlag = true;
     return result;
 }

@@ -42,6 +42,8 @@ void readTradeLineSides(files::LineReader& lines, files::Line& line, qsizetype f
 // What a file without a trade line says ("empty": no line, or a heading
 // alone, when `isTrade` takes no line of it), or nothing when it has one.
 std::optional<ReaderResult> emptyFile(const QString& path, const std::function<bool(const QString& line)>& isTrade);
+// What a file without a trade tells, for a reader that knows it has none.
+ReaderResult emptyFileResult(const QString& path);
 
 // Too few fields for a layout that reads `count`, as a bad line says it.
 files::Failure tooFewFields(const QStringList& fields, qsizetype count);

@@ -25,9 +25,15 @@ files::Parsed<QList<StagedTrade>> twoSidedTrade(const QStringList& f, const Impo
     StagedTrade trade;
     setStagedConstants(trade, p.exchange);
     trade.brokerageFlag.clear();
-    const files::Parsed<QString> tradeNo = tradeNumberText(files::trimmedText(trimmed(at.tradeNo).mid(at.tradeNoFrom)));
-    if (!tradeNo)
-        return fieldFailure("TRADENO", tradeNo.reason());
+    // The clearing corporation's prefix is one word and a number follows
+    // it: a date or a text ("32 MAR 2012") cut to its tail is no trade.
+    const QString wholeNo = trimmed(at.tradeNo);
+    const QString prefix = wholeNo.left(at.tradeNoFrom);
+    if (prefix.size() < at.tradeNoFrom || prefix.contains(u' ') || prefix.contains(u'\t'))
+        return fieldFailure("TRADENO", QStringLiteral("\"%1\" is no trade number").arg(wholeNo));
+    const files::Parsed<QString> tradeNo = tradeNumberText(files::trimmedText(wholeNo.mid(at.tradeNoFrom)));
+    if (!tradeNo || tradeNo->isEmpty())
+        return fieldFailure("TRADENO", QStringLiteral("\"%1\" is no trade number").arg(wholeNo));
     const files::Parsed<QDate> day = files::readDate(field(at.tradeDate).left(11), files::DateForm::DdMonYyyyLoose);
     if (!day)
         return fieldFailure("TRADEDATE", day.reason());
