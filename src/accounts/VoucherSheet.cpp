@@ -4,6 +4,7 @@
 
 #include "common/AmountText.h"
 #include "common/Rounding.h"
+#include "platform/files/Files.h"
 #include "platform/spreadsheet/Spreadsheet.h"
 
 #include <QFileInfo>
@@ -49,6 +50,10 @@ QString numberText(double number) {
         return QString::number(qint64(number));
     return QString::number(number, 'g', 15);
 }
+
+// The staging columns' NUMBER(14,2): twelve digits before the point.
+constexpr int kAmountDigits = 12;
+constexpr double kAmountLimit = 1e12;
 
 bool isBlank(const sheet::CellValue& cell) {
     if (std::holds_alternative<std::monostate>(cell))
@@ -128,8 +133,20 @@ public:
             fault(c, QStringLiteral("the amount is negative"));
             return std::nullopt;
         }
+        // As the staging columns (NUMBER(14,2)) hold it, never rounded to
+        // another amount nor cut short.
+        if (*amount >= kAmountLimit) {
+            fault(c, QStringLiteral("more than %1 digits before the point").arg(kAmountDigits));
+            return std::nullopt;
+        }
+        if (decimalValue(*amount) != roundDecimal(*amount, 2)) {
+            fault(c, QStringLiteral("more than 2 decimals"));
+            return std::nullopt;
+        }
         return std::llround(roundDecimal(*amount, 2) * 100);
     }
+
+    int number() const { return row_.number; }
 
     QString cheque(const Column& c) const {
         const QString typed = text(c);
@@ -150,6 +167,21 @@ private:
     const sheet::SheetRow& row_;
     QStringList& faults_;
 };
+
+// A cheque's row given twice would post the cheque twice.
+void refuseRepeatedCheque(const RowReader& r, const SheetVoucherLine& l, files::RepeatedKeys& cheques) {
+    if (l.cheque.isEmpty())
+        return;
+    const QString key = QStringList{l.bankCode,
+                                    l.cheque,
+                                    l.date.toString(Qt::ISODate),
+                                    l.client,
+                                    QString::number(l.debitPaise),
+                                    QString::number(l.creditPaise)}
+                            .join(QChar(0));
+    if (const std::optional<qint64> first = cheques.firstLine(key, r.number()))
+        r.fault(bank::kCheque, QStringLiteral("the row repeats row %1").arg(*first));
+}
 
 SheetVoucherLine bankLine(const RowReader& r, int lineNo, bool includeBranch, int& typeFaults) {
     using namespace bank;
@@ -210,6 +242,7 @@ SheetReading readVoucherSheet(const QString& path, SheetLayout layout, bool incl
         sheet::WorkbookReader rows(path);
         const QString place = QStringLiteral("%1, sheet %2").arg(QFileInfo(path).fileName(), rows.sheetName());
         sheet::SheetRow row;
+        files::RepeatedKeys cheques;
         bool heading = true;
         while (rows.next(row)) {
             if (std::exchange(heading, false))
@@ -218,9 +251,10 @@ SheetReading readVoucherSheet(const QString& path, SheetLayout layout, bool incl
             if (std::all_of(row.cells.begin(), row.cells.end(), isBlank))
                 continue;
             const RowReader r(place, row, faults);
-            if (layout == SheetLayout::Bank)
+            if (layout == SheetLayout::Bank) {
                 reading.lines << bankLine(r, lineNo, includeBranch, typeFaults);
-            else
+                refuseRepeatedCheque(r, reading.lines.last(), cheques);
+            } else
                 reading.lines << journalLines(r, lineNo, includeBranch);
         }
     } catch (const sheet::SpreadsheetError& e) {
