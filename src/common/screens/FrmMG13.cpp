@@ -28,10 +28,14 @@ FrmMG13::FrmMG13(QWidget* parent) : QDialog(parent) {
     openOverWorkArea();
 }
 
-// Staff read whole reports here: the window opens over most of the window
-// it was opened from (else of the screen), its pages at its width.
+// Staff read whole reports here: the window opens over most of the main
+// window it was opened under (else of the screen), its pages at its width.
+// Not over the small form that asked for it: a report opened from a form of
+// a few fields would be a thumbnail.
 void FrmMG13::openOverWorkArea() {
-    const QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
+    const QWidget* opener = parentWidget();
+    while (opener && opener->parentWidget())
+        opener = opener->parentWidget();
     const QRect area =
         opener ? opener->geometry() : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768));
     resize(area.size() * 0.9);

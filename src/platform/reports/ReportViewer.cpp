@@ -110,6 +110,9 @@ void ReportViewer::showPage(int index) {
 
 void ReportViewer::zoomIn() { preview_->zoomIn(); }
 void ReportViewer::zoomOut() { preview_->zoomOut(); }
+QSize ReportViewer::sizeHint() const { return {900, 640}; }
+QSize ReportViewer::minimumSizeHint() const { return {560, 400}; }
+
 void ReportViewer::fitWidth() { preview_->fitToWidth(); }
 void ReportViewer::wholePage() { preview_->fitInView(); }
 

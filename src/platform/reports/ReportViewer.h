@@ -32,6 +32,11 @@ public:
     // Prints the report shown on its printer; throws ReportError.
     void PrintReport() const;
 
+    // Large enough to read a page at its width: a form that lays a viewer
+    // out beside its fields opens wide, not with a thumbnail of the report.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     int pageCount() const;
     int currentPage() const;  // from 0
     void showPage(int index);

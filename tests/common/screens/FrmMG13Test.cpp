@@ -107,6 +107,12 @@ TEST(ReportViewerWindow, OpensLargeAtTheWindowsWidthZoomsPagesWithTheKeysAndClos
     main.show();
     auto* viewer = new FrmMG13(&main);
     EXPECT_GT(viewer->width(), 1000) << "not a thumbnail of the report";
+    // Asked for by a small form of the main window, it is as large.
+    auto* form = new QWidget(&main, Qt::Window);
+    form->resize(250, 170);
+    form->show();
+    FrmMG13 fromForm(form);
+    EXPECT_GT(fromForm.width(), 1000) << "not a thumbnail of the form that asked for it";
     viewer->CRV->setReportSource(smallReport(200));
     viewer->CRV->ViewReport();
     viewer->showModeless();

@@ -340,8 +340,12 @@ ServiceTaxRegNew::ServiceTaxRegNew(Session& session, QWidget* parent) : QDialog(
         ->setObjectName(QStringLiteral("m_gstreg"));
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);
-    layout->addWidget(new QLabel(
-        QStringLiteral("The service-tax register of the years before GST is not available in this version."), this));
+    auto* notice = new QLabel(
+        QStringLiteral("The service-tax register of the years before GST is not available in this version."), this);
+    notice->setWordWrap(true);
+    layout->addWidget(notice);
+    // Wide enough for its notice and its menu to read at once, not a strip.
+    resize(ui::twips(9000), ui::twips(2400));
 }
 
 void ServiceTaxRegNew::m_gstreg_Click() {
