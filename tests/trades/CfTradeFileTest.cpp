@@ -103,6 +103,52 @@ TEST_F(CfTradeFileTest, ImportedIntoAnotherCompanyItGivesTheSameTradesAndTwiceNo
     EXPECT_EQ(again.rejected, 3) << "a re-import compares the signed quantity, not the empty contracts";
 }
 
+// A re-import books nothing the book holds: a numbered line is known by
+// its day and numbers, a line without numbers (the bill run carries its
+// positions forward without them) by its whole trade.
+TEST_F(CfTradeFileTest, AReimportKnowsTheBooksTradesWithOrWithoutNumbers) {
+    db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CUTRNMAST)));
+    const Values unnumbered{{"CLIENTCODE", "CL001"}, {"TRADENO", QVariant()}, {"ORDERNO", QVariant()}};
+    carried(unnumbered);
+    ASSERT_EQ(CfTradeFile(session).exportTrades({kNse, kDay, path("carried.csv")}).rows, 1);
+    db().execute(QStringLiteral("UPDATE %1 SET TRADENO = 1, ORDERNO = 1100000000000001").arg(table(tables::CUTRNMAST)));
+    ASSERT_EQ(CfTradeFile(session).exportTrades({kNse, kDay, path("numbered.csv")}).rows, 1);
+    const QString otherContract = QStringLiteral("FUTCURUSDINR26APR2012");
+    const struct {
+        const char* what;
+        bool numbered;
+        Values book;  // how the book's trade differs from the line
+        qint64 booked;
+    } cases[] = {
+        {"the trade itself", false, {}, 0},
+        {"its price to more decimals than the file's", false, {{"TRADEPRICE", 51.12349}}, 0},
+        {"another day's", false, {{"TRADE_DATE", kDay.addDays(-1)}}, 1},
+        {"another exchange's", false, {{"EXCHANGE", "BSE"}}, 1},
+        {"another client's", false, {{"CLIENTCODE", "CL002"}}, 1},
+        {"another contract's", false, {{"EXPIRYDATE", QDate(2012, 4, 26)}, {"SECURITYNAME", otherContract}}, 1},
+        {"another strike's", false, {{"STRIKEPRICE", 1}}, 1},
+        {"another option type's", false, {{"OPTIONTYPE", "CE"}}, 1},
+        {"another quantity's", false, {{"TRN_QTY", -2000}}, 1},
+        {"another price's", false, {{"TRADEPRICE", 51.2}}, 1},
+        {"an ordinary trade's", false, {{"TRADESTATUS", "11"}}, 1},
+        {"the numbered trade itself", true, {}, 0},
+        {"the same numbers another day", true, {{"TRADE_DATE", kDay.addDays(-1)}}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::CUTRNMAST)));
+        no_ = 0;
+        Values book = c.numbered ? Values{{"CLIENTCODE", "CL001"}} : unnumbered;
+        book.insert(book.end(), c.book.begin(), c.book.end());
+        carried(book);
+        const trades::CfImportResult result =
+            CfTradeFile(session).importTrades({{}, kDay, path(c.numbered ? "numbered.csv" : "carried.csv")});
+        EXPECT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+        EXPECT_EQ(result.rows, c.booked);
+        EXPECT_EQ(result.rejected, 1 - c.booked);
+    }
+}
+
 TEST_F(CfTradeFileTest, BadLinesAndOtherDaysChangeNothing) {
     const QString good = QStringLiteral(
         "9,CF,FUTCUR,USDINR,28MAR2012,0,XX,,,1,RL,1,777,11,1,3000,51.5,1,C1,"
@@ -133,12 +179,14 @@ TEST_F(CfTradeFileTest, BadLinesAndOtherDaysChangeNothing) {
         EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("TRADENO = 9")), 0);
     }
     // The good line alone: "XX" is a future, an eight-character member code
-    // keeps five, a line without an order number is never a duplicate.
+    // keeps five; a line without an order number is known by its whole
+    // trade: the file's two such lines are both booked, and not again.
     const QString file = writeLines({good, good}, QStringLiteral("cf.csv"));
     EXPECT_EQ(CfTradeFile(session).importTrades({{}, kDay, file}).rows, 2);
     EXPECT_EQ(book("TRADENO = 9"),
               (QStringList{"9|~|3000|1|FX|TM123|FUTCURUSDINR28MAR2012|10:15:01|10:15:00|CL001|RL|OPEN",
                            "9|~|3000|1|FX|TM123|FUTCURUSDINR28MAR2012|10:15:01|10:15:00|CL001|RL|OPEN"}));
+    EXPECT_EQ(CfTradeFile(session).importTrades({{}, kDay, file}).rejected, 2);
     // A locked day refuses the file.
     db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)),
                  {kDay});

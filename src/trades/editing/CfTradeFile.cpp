@@ -266,19 +266,29 @@ CfImportResult CfTradeFile::importTrades(const CfTradeRequest& r) {
         if (IsDateLocked(s_, q.date(1), s_.vars.loginUserId.toUpper(), q.text(0)))
             return refuse({QStringLiteral("Validate"), QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical,
                            ui::Buttons::Ok});
-    // A trade the book holds is not taken again: the same trade and order
-    // numbers, signed quantity and exchange; a line without either number
-    // is never a duplicate.
+    // A trade the book holds is not taken again. A numbered line is the
+    // trade of the same day, trade and order numbers, signed quantity and
+    // exchange. The carried-forward trades the bill run writes carry no
+    // numbers: such a line is the trade of the same day, kind, exchange,
+    // client, contract, strike, option type, signed quantity and price (as
+    // the file rounds it), with the numbers it has.
     QStringList selected;
     for (const QString& column : kColumns)
         selected << QStringLiteral("W.") + column;
     result.rows = c.execute(
-        QStringLiteral("INSERT INTO %1 (%2, BOOKTYPE, BOOKTYPENAME, MKT_TYPE, OPENCLOSFLAG, BROKFLAG, TRN_BROK) "
-                       "SELECT %3, 'RL', 'RL', '01', 'OPEN', 'NN', 0 FROM %4 W WHERE W.TRADENO IS NULL OR "
-                       "W.ORDERNO IS NULL OR NOT EXISTS (SELECT 1 FROM %1 T WHERE T.TRADENO = W.TRADENO AND "
-                       "T.ORDERNO = W.ORDERNO AND T.TRN_QTY = W.TRN_QTY AND T.EXCHANGE = W.EXCHANGE)")
+        QStringLiteral(
+            "INSERT INTO %1 (%2, BOOKTYPE, BOOKTYPENAME, MKT_TYPE, OPENCLOSFLAG, BROKFLAG, TRN_BROK) "
+            "SELECT %3, 'RL', 'RL', '01', 'OPEN', 'NN', 0 FROM %4 W WHERE NOT EXISTS (SELECT 1 FROM %1 T WHERE "
+            "T.TRADE_DATE = W.TRADE_DATE AND T.EXCHANGE = W.EXCHANGE AND T.TRN_QTY = W.TRN_QTY AND "
+            "((W.TRADENO IS NOT NULL AND W.ORDERNO IS NOT NULL AND T.TRADENO = W.TRADENO AND "
+            "T.ORDERNO = W.ORDERNO) OR ((W.TRADENO IS NULL OR W.ORDERNO IS NULL) AND "
+            "COALESCE(T.TRADENO, -1) = COALESCE(W.TRADENO, -1) AND COALESCE(T.ORDERNO, -1) = "
+            "COALESCE(W.ORDERNO, -1) AND COALESCE(T.TRADESTATUS, ' ') = COALESCE(W.TRADESTATUS, ' ') AND "
+            "T.CLIENTCODE = W.CLIENTCODE AND T.INSTRUMENT_TYPE = W.INSTRUMENT_TYPE AND T.SYMBOL = W.SYMBOL AND "
+            "T.EXPIRYDATE = W.EXPIRYDATE AND COALESCE(T.STRIKEPRICE, 0) = W.STRIKEPRICE AND "
+            "COALESCE(T.OPTIONTYPE, ' ') = COALESCE(W.OPTIONTYPE, ' ') AND %5 = W.TRADEPRICE)))")
             .arg(s_.table(tables::CUTRNMAST), kColumns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")),
-                 kWork));
+                 kWork, c.dialect().roundSql(QStringLiteral("T.TRADEPRICE"), 4)));
     work.commit();
     result.rejected = rows.size() - result.rows;
     result.outcome = Outcome::Done;
