@@ -132,6 +132,25 @@ TEST_F(TradeEditAfterTransferTest, AChangedClientTakesHisCodesAndTheContractItsM
                            "BROKER|~|~|~|~|~|2000"}));
 }
 
+// "&Update" moves the listed trades with the new client's branch,
+// relationship manager and states; the journal tells what each was.
+TEST_F(TradeEditAfterTransferTest, UpdateGivesTheTradesTheNewClientsCodes) {
+    db().execute(QStringLiteral("UPDATE %1 SET BRCODE = 'BR0', RM_CODE = 'RM0', CLIENT_STATECD = '24', "
+                                "DEALING_STATECD = '24' WHERE CLIENTCODE = 'CL001'")
+                     .arg(table(tables::CUTRNMAST)));
+    const TradeListing l = listing();
+    const TradeEditResult result = ClientCodeReplacement(session).run(l, {l.lines[0].rowId}, QStringLiteral("CL002"));
+    EXPECT_EQ(result.message.text, QStringLiteral("1 Codes Updated!"));
+    EXPECT_EQ(stored("CLIENTCODE, BRCODE, RM_CODE, CLIENT_STATECD, DEALING_STATECD"),
+              (QStringList{"CL002|BR1|RM1|27|29", "CL002|~|~|~|~", "BROKER|~|~|~|~"}));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT D.COL_NAME, D.OLD_VALUE, D.NEW_VALUE FROM %1 D JOIN %2 M ON M.LOG_ID = "
+                            "D.LOG_ID WHERE M.LOG_TABLE_NAME = 'CUTRNMAST' AND M.LOG_ACTION = 'U' ORDER BY D.COL_NAME")
+                 .arg(table(QStringLiteral("MASTER_LOG_DETAIL")), table(QStringLiteral("MASTER_LOG")))),
+        (QStringList{"BRCODE|BR0|BR1", "CLIENTCODE|CL001|CL002", "CLIENT_STATECD|24|27", "DEALING_STATECD|24|29",
+                     "RM_CODE|RM0|RM1"}));
+}
+
 TEST_F(TradeEditAfterTransferTest, ABillRunInProgressRefusesTheEdit) {
     std::unique_ptr<db::Connection> other = database.connect();
     db::Transaction holding(*other);

@@ -79,6 +79,14 @@ QSet<QString> knownClients(const Session& s, const QSet<QString>& codes) {
 // address has a state but no GST state; his branch's state for dealing.
 struct ClientCodes {
     QString branch, rm, state, dealingState;
+
+    // The code the trade book keeps in `column`.
+    QString of(const QString& column) const {
+        return column == QLatin1String("BRCODE")           ? branch
+               : column == QLatin1String("RM_CODE")        ? rm
+               : column == QLatin1String("CLIENT_STATECD") ? state
+                                                           : dealingState;
+    }
 };
 QHash<QString, ClientCodes> clientCodesOf(const Session& s, const QSet<QString>& codes) {
     QHash<QString, ClientCodes> found;
@@ -307,12 +315,8 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
             const bool newClient = !before || before->client.trimmed() != l->client.trimmed();
             const ClientCodes codes = newClient ? clientCodes.value(l->client.trimmed())
                                                 : ClientCodes{l->branch, l->rm, l->stateCode, l->dealingState};
-            const QHash<QString, QString> byColumn{{"BRCODE", codes.branch},
-                                                   {"RM_CODE", codes.rm},
-                                                   {"CLIENT_STATECD", codes.state},
-                                                   {"DEALING_STATECD", codes.dealingState}};
             for (const QString& column : r.listing.codeColumns)
-                row.add(byColumn.value(column));
+                row.add(codes.of(column));
         }
         rows << row;
     }
@@ -441,17 +445,25 @@ TradeEditResult TradeEditSave::save(const TradeEditRequest& r, const std::functi
 TradeEditResult ClientCodeReplacement::run(const TradeListing& listing, const QList<qint64>& rowIds,
                                            const QString& code) {
     TradeEditResult result;
-    if (!PartyExists(s_, code.trimmed())) {
+    const QString client = code.trimmed();
+    if (!PartyExists(s_, client)) {
         result.outcome = Outcome::Refused;
         result.message = validate(QStringLiteral("Client Code does not Exist!"));
         return result;
     }
+    // The trades take the new client's branch, relationship manager and
+    // states with his code, as a save of a trade that changes hands does:
+    // bills, GST and the branch reports follow the client who holds them.
+    const ClientCodes codes = clientCodesOf(s_, {client}).value(client);
+    const QStringList columns = writtenColumns(listing);
     QList<db::Params> rows;
     for (qint64 rowId : rowIds) {
-        // The work row carries the new client for the journal.
-        db::Params row{int(rows.size() + 1), rowId, code.trimmed()};
+        // The work row carries the new client and his codes for the journal.
+        db::Params row{int(rows.size() + 1), rowId, client};
         for (qsizetype i = 1; i < kWritten.size(); ++i)
             row.add(QVariant());
+        for (const QString& column : listing.codeColumns)
+            row.add(codes.of(column));
         rows << row;
     }
     db::Connection& c = s_.db();
@@ -462,22 +474,31 @@ TradeEditResult ClientCodeReplacement::run(const TradeListing& listing, const QL
         result.message = *refused;
         return result;
     }
-    fillWork(c, kWritten, rows);
+    fillWork(c, columns, rows);
+    QStringList written{QStringLiteral("CLIENTCODE")};
+    written << listing.codeColumns;
     db::Params journalParams;
     const QString journalled = guards(listing, QStringLiteral("T."), journalParams);
-    JournalRows(
-        s_,
-        {QStringLiteral("U"),
-         journalName(listing),
-         QStringLiteral(" FROM %1 T JOIN %2 W ON W.ROW_ID = T.ROW_ID WHERE %3").arg(listing.table, kWork, journalled),
-         journalParams,
-         QStringLiteral("W.CLIENTCODE"),
-         {{QStringLiteral("CLIENTCODE"), QStringLiteral("T.CLIENTCODE"), QStringLiteral("W.CLIENTCODE")}}});
-    db::Params params{code.trimmed()};
+    RowJournal journal{
+        QStringLiteral("U"),
+        journalName(listing),
+        QStringLiteral(" FROM %1 T JOIN %2 W ON W.ROW_ID = T.ROW_ID WHERE %3").arg(listing.table, kWork, journalled),
+        journalParams,
+        QStringLiteral("W.CLIENTCODE"),
+        {}};
+    QStringList set;
+    db::Params params;
+    for (const QString& column : written) {
+        journal.columns.append({column, QStringLiteral("T.") + column, QStringLiteral("W.") + column});
+        set << column + QStringLiteral(" = ?");
+    }
+    JournalRows(s_, journal);
+    params.add(client);
+    for (const QString& column : listing.codeColumns)
+        params.add(codes.of(column));
     const QString where = guards(listing, {}, params);
-    result.rows = c.execute(QStringLiteral("UPDATE %1 SET CLIENTCODE = ? WHERE ROW_ID IN (SELECT W.ROW_ID FROM %2 W) "
-                                           "AND %3")
-                                .arg(listing.table, kWork, where),
+    result.rows = c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ROW_ID IN (SELECT W.ROW_ID FROM %3 W) AND %4")
+                                .arg(listing.table, set.join(QStringLiteral(", ")), kWork, where),
                             params);
     work->commit();
     result.outcome = Outcome::Done;

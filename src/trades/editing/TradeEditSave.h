@@ -44,8 +44,9 @@ private:
     Session& s_;
 };
 
-// "&Update": the listed trades of `rowIds` take the client `code`, in one
-// transaction with the save's refusals, journalled; " Codes Updated!"
+// "&Update": the listed trades of `rowIds` take the client `code` and, in
+// the trade book, his branch, relationship manager and GST state codes, in
+// one transaction with the save's refusals, journalled; " Codes Updated!"
 // counts the rows updated.
 class ClientCodeReplacement {
 public:
