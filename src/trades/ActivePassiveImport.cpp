@@ -1,6 +1,7 @@
 #include "ActivePassiveImport.h"
 
 #include "TradeSteps.h"
+#include "TradingExchange.h"
 #include "common/SchemaSteps.h"
 #include "platform/db/ColumnDef.h"
 #include "platform/db/Dialect.h"
@@ -99,8 +100,8 @@ qint64 flagBook(const Session& s, const schema::Table& book, const QDate& date, 
                                "AND F.INSTRU = %2.INSTRUMENT_TYPE")
                                .arg(QLatin1String(kFlags), t);
     return s.db().execute(QStringLiteral("UPDATE %1 SET APFLAG = (SELECT F.FLG %2) WHERE TRADE_DATE = ? "
-                                         "AND COALESCE(EXCH_NEW, EXCHANGE) = ? AND EXISTS (SELECT 1 %2)")
-                              .arg(t, listed),
+                                         "AND %3 = ? AND EXISTS (SELECT 1 %2)")
+                              .arg(t, listed, tradingExchangeSql()),
                           {date, exchange});
 }
 

@@ -3,6 +3,7 @@
 #include "common/ColumnLimits.h"
 #include "common/DateText.h"
 #include "platform/files/Files.h"
+#include "trades/TradingExchange.h"
 
 namespace velto::trades {
 
@@ -10,9 +11,8 @@ namespace {
 
 ui::Message plain(const QString& text) { return {ui::applicationTitle(), text, ui::Icon::None, ui::Buttons::Ok}; }
 
-// The exchange a trade was traded on: from the clearing start date on,
-// EXCHANGE holds the clearing house and EXCH_NEW the trading exchange.
-const QString kTradingExchange = QStringLiteral("COALESCE(EXCH_NEW, EXCHANGE) = ?");
+// The deals are the trading exchange's, whoever clears them.
+const QString kTradingExchange = tradingExchangeSql() + QStringLiteral(" = ?");
 
 }  // namespace
 

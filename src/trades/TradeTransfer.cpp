@@ -1,6 +1,7 @@
 #include "TradeTransfer.h"
 
 #include "RowIdRun.h"
+#include "TradingExchange.h"
 #include "common/Parameters.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
@@ -271,8 +272,7 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
             columns.append({QStringLiteral("DEALING_STATECD"), QStringLiteral("P.DEALING_STATECD")});
         columns.append(refPrice);
         if (remarks) {
-            const QString effective =
-                clearing ? QStringLiteral("T.EXCHANGE") : QStringLiteral("COALESCE(T.EXCH_NEW, T.EXCHANGE)");
+            const QString effective = clearing ? QStringLiteral("T.EXCHANGE") : tradingExchangeSql(QStringLiteral("T"));
             columns.append({QStringLiteral("REMARK"),
                             QStringLiteral("CASE WHEN %1 = ? THEN R.REMARKS END").arg(effective),
                             {scope.exchange}});
@@ -431,9 +431,8 @@ TransferCounts TradeTransfer::run(const TradeScope& scope, const QString& counte
     if (!rated.isEmpty()) {
         const QString rate = QStringLiteral("CASE SYMBOL%1 END").arg(rated);
         c.execute(QStringLiteral("UPDATE %1 SET REF_PRICE = %2 WHERE TRADE_DATE = ? AND POSTINGFLAG IS NULL AND "
-                                 "COALESCE(EXCH_NEW, EXCHANGE) = ? AND %2 IS NOT NULL AND "
-                                 "(REF_PRICE IS NULL OR REF_PRICE <> %2)")
-                      .arg(book, rate),
+                                 "%3 = ? AND %2 IS NOT NULL AND (REF_PRICE IS NULL OR REF_PRICE <> %2)")
+                      .arg(book, rate, tradingExchangeSql()),
                   joined({ratedParams, {scope.date, scope.exchange}, ratedParams, ratedParams}));
     }
 

@@ -39,7 +39,8 @@ TEST_F(OrderFileImportTest, TheSummaryCountsEachTerminalsOrdersAgainstItsTrades)
     for (const char* status : {"CF", "BF", "CL"})
         trade("777", "111111111111", 600, status);
     trade("777", "111111111111", 601, "11", "BSE");
-    trade("777", "111111111111", 602, "11", "NSE", "BROKER");  // the own clearing code's
+    trade("777", "111111111111", 603, "11", "NSE", "CL001", "BSE");  // BSE's, cleared by NSE's house
+    trade("777", "111111111111", 602, "11", "NSE", "BROKER");        // the own clearing code's
     for (int i = 0; i < 3; ++i)
         trade("779", "333", 700 + i);
 

@@ -37,9 +37,11 @@ protected:
         lines.last() = lines.last().section(u',', 0, 20) + QStringLiteral(",,,,,,,,,,");
         return lines;
     }
+    // `traded`: the exchange of a trade its clearing house books under `exchange`.
     void trade(const char* user, const char* ctcl, QVariant tradeNo, const char* status = "11",
-               const char* exchange = "NSE", const char* client = "CL001") {
+               const char* exchange = "NSE", const char* client = "CL001", const char* traded = nullptr) {
         insert(tables::CUTRNMAST, {{"EXCHANGE", exchange},
+                                   {"EXCH_NEW", traded ? QVariant(QString::fromLatin1(traded)) : QVariant()},
                                    {"TRADE_DATE", kDay},
                                    {"USERID", user},
                                    {"CTCLID", ctcl},

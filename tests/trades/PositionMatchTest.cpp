@@ -31,6 +31,8 @@ protected:
         double price;
         QVariant refPrice;
         const char* status = "11";
+        const char* traded = nullptr;    // EXCH_NEW
+        const char* fileType = nullptr;  // FILETYPE
     };
     void book(const Trade& t) {
         insert(tables::CUTRNMAST, {{"CLIENTCODE", t.client},
@@ -43,7 +45,9 @@ protected:
                                    {"TRADEPRICE", t.price},
                                    {"REF_PRICE", t.refPrice},
                                    {"MULTIPLIER", 1},
-                                   {"TRADESTATUS", t.status}});
+                                   {"TRADESTATUS", t.status},
+                                   {"EXCH_NEW", t.traded ? QVariant(QString::fromLatin1(t.traded)) : QVariant()},
+                                   {"FILETYPE", t.fileType ? QVariant(QString::fromLatin1(t.fileType)) : QVariant()}});
     }
 
     struct Position {
@@ -158,6 +162,22 @@ TEST_F(PositionMatchTest, PositionComparesOpenSizesOfUnexpiredContracts) {
                            "USDINR 2012-03-28 2.0000 2.0000 0.0000"}));
     EXPECT_EQ(match("NSE", MatchMode::Position, QStringLiteral("GBPINR")),
               QStringList{"GBPINR 2012-04-26 0.0000 3.0000 -3.0000"});
+}
+
+// Once NSE's clearing house clears every exchange it holds their trades in
+// EXCHANGE: each exchange's match takes the trades done on it, and a
+// position merged into an exchange stands there.
+TEST_F(PositionMatchTest, EachExchangeMatchesTheTradesDoneOnItWhoeverClearsThem) {
+    const QVariant none;
+    book({"BROKER", "NSE", kDay, "USDINR", kMar28, 3, 51.0, none, "11", "NSE"});
+    book({"BROKER", "NSE", kDay, "USDINR", kMar28, 2, 51.25, none, "11", "MCX"});
+    book({"BROKER", "MCX", kDay, "USDINR", kMar28, 1, 51.5, none, "CL", "NSE", "CL"});  // merged from NSE
+    position({"NSE", "USDINR", kMar28, 0, 3, 0, 0, -10, none, none, none, none});
+    position({"MCX", "USDINR", kMar28, 0, 2, 0, 0, 20, none, none, none, none});
+    EXPECT_EQ(match("NSE", MatchMode::Position), QStringList{"USDINR 2012-03-28 3.0000 3.0000 0.0000"});
+    EXPECT_EQ(match("MCX", MatchMode::Position), QStringList{"USDINR 2012-03-28 2.0000 2.0000 0.0000"});
+    EXPECT_EQ(match("NSE", MatchMode::MtmSummary), QStringList{"USDINR 2012-03-28 153000.0000 -10.0000 153010.0000"});
+    EXPECT_EQ(match("MCX", MatchMode::MtmSummary), QStringList{"USDINR 2012-03-28 154000.0000 20.0000 153980.0000"});
 }
 
 TEST_F(PositionMatchTest, TotalsOfMtmAreTakenFromTheShownFiguresAndPositionsArePlain) {

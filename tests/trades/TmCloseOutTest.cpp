@@ -33,6 +33,8 @@ protected:
                {"UNIT", 5}});
         trade({{"TRN_QTY", -5000}, {"UNIT", -5}, {"TRADESTATUS", "CF"}});  // the MTM bill's carry-forward
         trade({{"TRN_QTY", 7000}, {"UNIT", 7}, {"EXCHANGE", "BSE"}});      // another exchange: not NSE's to close
+        // Nor once NSE's clearing house clears it.
+        trade({{"TRN_QTY", 4000}, {"UNIT", 4}, {"EXCH_NEW", "BSE"}});
         trade({{"TRN_QTY", 1000}, {"UNIT", 1}, {"EXPIRYDATE", kDay}, {"SECURITYNAME", "FUTCURUSDINR26MAR2012"}});
         price(kContract, 51.5);
         price(kOption, 0.75, "CE", 52);
@@ -57,11 +59,11 @@ protected:
     RunResult close(const char* tm = "tm1") {
         return TmCloseOut(session).run({kDay, kDay, QString::fromLatin1(tm), QStringLiteral("REV")});
     }
-    // Each code's open quantity per contract, as the bills count it.
+    // Each code's open quantity per contract traded on NSE.
     QStringList positions() {
         return rows(QStringLiteral("SELECT CLIENTCODE, SECURITYNAME, SUM(TRN_QTY) FROM %1 WHERE TRADESTATUS NOT IN "
-                                   "('BF', 'CF') AND EXCHANGE = 'NSE' AND EXPIRYDATE > ? GROUP BY CLIENTCODE, "
-                                   "SECURITYNAME ORDER BY CLIENTCODE, SECURITYNAME")
+                                   "('BF', 'CF') AND COALESCE(EXCH_NEW, EXCHANGE) = 'NSE' AND EXPIRYDATE > ? GROUP BY "
+                                   "CLIENTCODE, SECURITYNAME ORDER BY CLIENTCODE, SECURITYNAME")
                         .arg(table(tables::CUTRNMAST)),
                     {kDay});
     }
@@ -88,7 +90,13 @@ TEST_F(TmCloseOutTest, TheMemberIsLeftFlatAndTheReversalCodeHoldsThePositions) {
     }
     EXPECT_EQ(shown, (QStringList{"REV|FUTCURUSDINR28MAR2012|51.5|CL|TMCL", "REV|OPTCURUSDINR28MAR2012|0|CL|TMCL",
                                   "TM1|FUTCURUSDINR28MAR2012|51|CL|TMCL", "TM1|OPTCURUSDINR28MAR2012|0|CL|TMCL"}));
-    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("CLIENTCODE = 'TM1' AND EXCHANGE = 'BSE'")), 1);
+    EXPECT_EQ(count(tables::CUTRNMAST, QStringLiteral("CLIENTCODE = 'TM1' AND 'BSE' IN (EXCHANGE, EXCH_NEW)")), 2);
+    // The three trades written (the member's option close-out and the
+    // reversal code's two openings) each carry a serial of their own.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT TRN_SLNO) FROM %1 WHERE FILETYPE = 'TMCL' AND "
+                                  "(CLIENTCODE = 'REV' OR INSTRUMENT_TYPE = 'OPTCUR')")
+                       .arg(table(tables::CUTRNMAST))),
+              QStringList{"3|3"});
 }
 
 TEST_F(TmCloseOutTest, RefusalsWriteNothing) {

@@ -151,6 +151,37 @@ TEST_F(TradeEditAfterTransferTest, UpdateGivesTheTradesTheNewClientsCodes) {
                      "RM_CODE|RM0|RM1"}));
 }
 
+// Once NSE's clearing house clears every exchange, the book holds BSE's
+// trades under NSE: each exchange lists and saves the trades done on it,
+// and an edit of BSE's waits for no house bill posting in progress.
+TEST_F(TradeEditAfterTransferTest, EachExchangeEditsTheTradesDoneOnItWhoeverClearsThem) {
+    db().execute(QStringLiteral("UPDATE %1 SET CLEARING_STARTDATE = ?, CLEARING_HOUSE = 'NSE' WHERE EXCHANGE = 'NSE'")
+                     .arg(table(tables::CUPARA)),
+                 {kDay});
+    contract(QStringLiteral("BSE"));
+    book({{"CLIENTCODE", "CL001"}, {"EXCH_NEW", "BSE"}, {"TRADE_TIME", "10:00:04"}});
+    EXPECT_EQ(listedClients(listing()), (QStringList{"CL001", "CL002"}));
+    const TradeListing bse = TradeSelection::bookTrades(session, QStringLiteral("BSE"), kDay, {});
+    ASSERT_EQ(listedClients(bse), QStringList{"CL001"});
+    TradeEditRequest r;
+    r.listing = bse;
+    TradeEditLine edited = bse.lines[0];
+    edited.qty = QStringLiteral("5");
+    r.lines = {edited};
+    if (testEngine() == db::Engine::Postgres) {
+        std::unique_ptr<db::Connection> other = database.connect();
+        db::Transaction posting(*other);
+        ASSERT_TRUE(other->dialect().tryLock(*other, QStringLiteral("bills:NSE")));
+        EXPECT_EQ(TradeEditSave(session).save(r, [] { return true; }).message.text,
+                  QStringLiteral("Bill Posting of NSE is in progress on another workstation!"));
+    }
+    const TradeEditResult saved = TradeEditSave(session).save(r, [] { return true; });
+    EXPECT_EQ(saved.outcome, Outcome::Done);
+    EXPECT_TRUE(saved.notSaved.isEmpty());
+    EXPECT_EQ(stored("CLIENTCODE, EXCH_NEW, UNIT"),
+              (QStringList{"CL001|~|2", "CL002|~|-1", "BROKER|~|2", "CL001|BSE|5"}));
+}
+
 TEST_F(TradeEditAfterTransferTest, ABillRunInProgressRefusesTheEdit) {
     std::unique_ptr<db::Connection> other = database.connect();
     db::Transaction holding(*other);

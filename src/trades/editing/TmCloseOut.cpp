@@ -5,6 +5,7 @@
 #include "platform/db/ColumnDef.h"
 #include "platform/db/Dialect.h"
 #include "platform/files/Files.h"
+#include "trades/TradingExchange.h"
 
 #include <QRegularExpression>
 
@@ -21,29 +22,40 @@ ui::Message validate(const QString& text) {
     return {QStringLiteral("Validate"), text, ui::Icon::Information, ui::Buttons::Ok};
 }
 
-// The positions of the code: its NSE trades (an empty exchange is NSE's) up
-// to the last trade date in contracts still open after it, carried-forward
-// and brought-forward rows left out, each contract's net quantity not 0.
-const char* const kPositions =
-    " FROM %1 T WHERE T.CLIENTCODE = ? AND T.TRADE_DATE <= ? AND T.EXPIRYDATE > ? AND T.TRADESTATUS NOT IN "
-    "('BF', 'CF') AND COALESCE(T.EXCHANGE, 'NSE') = 'NSE' GROUP BY T.INSTRUMENT_TYPE, T.SYMBOL, T.EXPIRYDATE, "
-    "T.STRIKEPRICE, COALESCE(T.OPTIONTYPE, 'FX'), T.SECURITYNAME, T.MULTIPLIER HAVING SUM(T.TRN_QTY) <> 0";
+// Whether a trade of alias `a` was done on NSE (an empty exchange is
+// NSE's): once NSE's clearing house clears every exchange, it holds the
+// others' trades as well.
+QString tradedOnNse(const QString& a) {
+    return QStringLiteral("COALESCE(%1, 'NSE') = 'NSE'").arg(tradingExchangeSql(a));
+}
+
+// The positions of the code: its NSE trades up to the last trade date in
+// contracts still open after it, carried-forward and brought-forward rows
+// left out, each contract's net quantity not 0.
+QString positionsOf(const QString& book) {
+    return QStringLiteral(
+               " FROM %1 T WHERE T.CLIENTCODE = ? AND T.TRADE_DATE <= ? AND T.EXPIRYDATE > ? AND T.TRADESTATUS NOT "
+               "IN ('BF', 'CF') AND %2 GROUP BY T.INSTRUMENT_TYPE, T.SYMBOL, T.EXPIRYDATE, T.STRIKEPRICE, "
+               "COALESCE(T.OPTIONTYPE, 'FX'), T.SECURITYNAME, T.MULTIPLIER HAVING SUM(T.TRN_QTY) <> 0")
+        .arg(book, tradedOnNse(QStringLiteral("T")));
+}
 
 // The columns the close-out writes into the trade book, and their values
 // over the work table W: `code`, `sign` and `price` differ between the
-// member's and the reversal code's rows.
+// member's and the reversal code's rows. Each row draws its own serial
+// (`serial`): contract notes and bill reports sort and pick trades by it.
 QString bookColumns() {
     return QStringLiteral(
         "TRADE_DATE, TRADESTATUS, INSTRUMENT_TYPE, SYMBOL, EXPIRYDATE, STRIKEPRICE, OPTIONTYPE, "
         "SECURITYNAME, TRN_QTY, TRADEPRICE, NETPRICE, CLIENTCODE, TRN_BROK, TRN_SLNO, EXCHANGE, UNIT, "
         "MULTIPLIER, FILETYPE");
 }
-QString bookValues(const char* sign) {
+QString bookValues(const char* sign, const QString& serial) {
     const QString price = QStringLiteral("CASE WHEN W.INS LIKE 'OPT%' THEN 0 ELSE W.CLOSPRICE END");
     return QStringLiteral(
                "W.TRADE_DATE, 'CL', W.INS, W.SYMBOL, W.EXPD, W.STK, W.OPT, W.SECNAME, %1W.QTY, %2, %2, ?, "
-               "0, W.SLNO, 'NSE', %1W.UNIT, W.MULTIPLIER, 'TMCL'")
-        .arg(QLatin1String(sign), price);
+               "0, %3, 'NSE', %1W.UNIT, W.MULTIPLIER, 'TMCL'")
+        .arg(QLatin1String(sign), price, serial);
 }
 
 }  // namespace
@@ -56,7 +68,7 @@ void TmCloseOut::prepare(const Session& s) {
         db::parseColumnList(QStringLiteral(
             "(TRADE_DATE DATE, INS VARCHAR2(10), SYMBOL VARCHAR2(20), EXPD DATE, STK NUMBER(14,4), OPT VARCHAR2(2), "
             "SECNAME VARCHAR2(50), MULTIPLIER NUMBER(14,6), QTY NUMBER(15), UNIT NUMBER(10), CLOSPRICE NUMBER(14,4), "
-            "PRICES NUMBER(4), SLNO NUMBER(14))")));
+            "PRICES NUMBER(4))")));
 }
 
 RunResult TmCloseOut::run(const TmCloseOutRequest& r) {
@@ -91,21 +103,20 @@ RunResult TmCloseOut::run(const TmCloseOutRequest& r) {
             return refuse({QStringLiteral("Validate"), QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical,
                            ui::Buttons::Ok});
 
-    const QString positions = QString::fromLatin1(kPositions).arg(book);
+    const QString positions = positionsOf(book);
     const db::Params positionParams{tm, r.lastTradeDate, r.lastTradeDate};
     const qint64 count =
         c.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS ONE%1) P").arg(positions), positionParams)
             .toLongLong();
     if (count > 0)
-        c.execute(
-            QStringLiteral("INSERT INTO %1 (TRADE_DATE, INS, SYMBOL, EXPD, STK, OPT, SECNAME, MULTIPLIER, QTY, "
-                           "UNIT, SLNO) SELECT ?, P.INS, P.SYMBOL, P.EXPD, P.STK, P.OPT, P.SECNAME, P.MULTIPLIER, "
-                           "P.QTY, P.UNIT, %2 FROM (SELECT T.INSTRUMENT_TYPE AS INS, T.SYMBOL AS SYMBOL, "
-                           "T.EXPIRYDATE AS EXPD, T.STRIKEPRICE AS STK, COALESCE(T.OPTIONTYPE, 'FX') AS OPT, "
-                           "T.SECURITYNAME AS SECNAME, T.MULTIPLIER AS MULTIPLIER, 0 - SUM(T.TRN_QTY) AS QTY, "
-                           "0 - SUM(T.UNIT) AS UNIT%3) P")
-                .arg(kWork, c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), count), positions),
-            db::Params{r.lastTradeDate}.append(positionParams));
+        c.execute(QStringLiteral("INSERT INTO %1 (TRADE_DATE, INS, SYMBOL, EXPD, STK, OPT, SECNAME, MULTIPLIER, QTY, "
+                                 "UNIT) SELECT ?, P.INS, P.SYMBOL, P.EXPD, P.STK, P.OPT, P.SECNAME, P.MULTIPLIER, "
+                                 "P.QTY, P.UNIT FROM (SELECT T.INSTRUMENT_TYPE AS INS, T.SYMBOL AS SYMBOL, "
+                                 "T.EXPIRYDATE AS EXPD, T.STRIKEPRICE AS STK, COALESCE(T.OPTIONTYPE, 'FX') AS OPT, "
+                                 "T.SECURITYNAME AS SECNAME, T.MULTIPLIER AS MULTIPLIER, 0 - SUM(T.TRN_QTY) AS QTY, "
+                                 "0 - SUM(T.UNIT) AS UNIT%2) P")
+                      .arg(kWork, positions),
+                  db::Params{r.lastTradeDate}.append(positionParams));
     // Each position takes NSE's one closing price of the day.
     const QString price =
         QStringLiteral(
@@ -131,23 +142,29 @@ RunResult TmCloseOut::run(const TmCloseOutRequest& r) {
     // A future is closed by the code's carried-forward trade of the closing
     // day, which the daily MTM bill writes.
     if (c.exists(QStringLiteral("SELECT 1 FROM %1 W WHERE W.INS NOT LIKE 'OPT%' AND NOT EXISTS (SELECT 1 FROM %2 T "
-                                "WHERE T.TRADE_DATE = ? AND T.CLIENTCODE = ? AND COALESCE(T.EXCHANGE, 'NSE') = 'NSE' "
-                                "AND T.TRADESTATUS = 'CF' AND T.SECURITYNAME = W.SECNAME)")
-                     .arg(kWork, book),
+                                "WHERE T.TRADE_DATE = ? AND T.CLIENTCODE = ? AND %3 AND T.TRADESTATUS = 'CF' AND "
+                                "T.SECURITYNAME = W.SECNAME)")
+                     .arg(kWork, book, tradedOnNse(QStringLiteral("T"))),
                  {r.closingDate, tm}))
         return refuse(validate(QStringLiteral("Post the Daily MTM Bills of this date first!")));
 
-    result.rows += c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 W WHERE W.INS LIKE 'OPT%'")
-                                 .arg(book, bookColumns(), bookValues(""), kWork),
-                             {tm});
+    const auto serials = [&](qint64 rows) {
+        return c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), rows);
+    };
+    const qint64 options =
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE INS LIKE 'OPT%'").arg(kWork)).toLongLong();
+    if (options > 0)
+        result.rows += c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 W WHERE W.INS LIKE 'OPT%'")
+                                     .arg(book, bookColumns(), bookValues("", serials(options)), kWork),
+                                 {tm});
     result.rows += c.execute(QStringLiteral("UPDATE %1 SET TRADESTATUS = 'CL', FILETYPE = 'TMCL' WHERE TRADE_DATE = ? "
-                                            "AND CLIENTCODE = ? AND COALESCE(EXCHANGE, 'NSE') = 'NSE' AND "
-                                            "TRADESTATUS = 'CF'")
-                                 .arg(book),
+                                            "AND CLIENTCODE = ? AND TRADESTATUS = 'CF' AND %2")
+                                 .arg(book, tradedOnNse({})),
                              {r.closingDate, tm});
-    result.rows += c.execute(
-        QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 W").arg(book, bookColumns(), bookValues("0 - "), kWork),
-        {reversal});
+    if (count > 0)
+        result.rows += c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 W")
+                                     .arg(book, bookColumns(), bookValues("0 - ", serials(count)), kWork),
+                                 {reversal});
     work.commit();
     result.outcome = Outcome::Done;
     result.message = {QStringLiteral("Message"), QStringLiteral("Position Closed Process Done for ") + tm,

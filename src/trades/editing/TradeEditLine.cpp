@@ -1,10 +1,16 @@
 #include "TradeEditLine.h"
 
 #include "platform/format/Format.h"
+#include "trades/TradingExchange.h"
 
 #include <tuple>
 
 namespace velto::trades {
+
+QString TradeListing::exchangeSql(const QString& a) const {
+    return cleared ? tradingExchangeSql(a)
+                   : (a.isEmpty() ? QString() : a + QLatin1Char('.')) + QStringLiteral("EXCHANGE");
+}
 
 bool TradeEditLine::sameAs(const TradeEditLine& o) const {
     const auto texts = [](const TradeEditLine& l) {

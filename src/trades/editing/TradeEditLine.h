@@ -34,6 +34,14 @@ struct TradeListing {
     QString exchange;
     QDate date;
     QList<TradeEditLine> lines;
+    // Whether the table books cleared trades under the clearing house, the
+    // trading exchange beside it (the trade book and the day's tables; the
+    // custodial book keeps no such column).
+    bool cleared = true;
+
+    // The exchange a row of the table was traded on, over alias `a`: what
+    // the listing's exchange is compared with.
+    QString exchangeSql(const QString& a) const;
 
     // The line loaded from `rowId`, if the listing holds it.
     const TradeEditLine* loaded(qint64 rowId) const;

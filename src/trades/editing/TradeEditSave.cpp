@@ -4,12 +4,14 @@
 #include "common/ColumnLimits.h"
 #include "common/DataLock.h"
 #include "common/Lookups.h"
+#include "common/Parameters.h"
 #include "common/TradeDayLock.h"
 #include "masters/ContractName.h"
 #include "platform/db/ColumnDef.h"
 #include "platform/db/Dialect.h"
 #include "platform/format/Format.h"
 #include "trades/TradeImportRun.h"
+#include "trades/TradingExchange.h"
 
 #include <QHash>
 #include <QSet>
@@ -122,7 +124,8 @@ std::optional<qint64> wholeNumber(const QString& text) {
 // posted, and on the day's table nothing transferred meanwhile.
 QString guards(const TradeListing& l, const QString& alias, db::Params& params) {
     params.add(l.date).add(l.exchange);
-    QString sql = QStringLiteral("%1TRADE_DATE = ? AND %1EXCHANGE = ? AND %1POSTINGFLAG IS NULL").arg(alias);
+    QString sql = QStringLiteral("%1TRADE_DATE = ? AND %2 = ? AND %1POSTINGFLAG IS NULL")
+                      .arg(alias, l.exchangeSql(alias.chopped(alias.isEmpty() ? 0 : 1)));
     if (l.dayTable)
         sql += QStringLiteral(" AND %1IMP_FLAG IS NULL").arg(alias);
     return sql;
@@ -171,9 +174,8 @@ void TradeEditSave::prepare(const Session& s) {
 }
 
 bool TradeEditSave::postedDay(const Session& s, const QString& exchange, const QDate& date) {
-    return s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND EXCHANGE = ? AND POSTINGFLAG IS NOT "
-                                        "NULL")
-                             .arg(s.table(tables::CUTRNMAST)),
+    return s.db().exists(QStringLiteral("SELECT 1 FROM %1 WHERE TRADE_DATE = ? AND %2 = ? AND POSTINGFLAG IS NOT NULL")
+                             .arg(s.table(tables::CUTRNMAST), tradingExchangeSql()),
                          {date, exchange});
 }
 
@@ -185,7 +187,7 @@ namespace {
 
 // Begins an edit's transaction and takes its locks; the refusal of a locked,
 // posted or busy day, nothing when it may be written.
-std::optional<ui::Message> begin(const Session& s, std::optional<db::Transaction>& work, const TradeListing& l) {
+std::optional<ui::Message> begin(Session& s, std::optional<db::Transaction>& work, const TradeListing& l) {
     db::Connection& c = s.db();
     const ui::Message busy = l.dayTable ? validate(TradeImportRun::busyMessage(l.exchange))
                                         : validate(QStringLiteral("Bill Posting of %1 is in progress on another "
@@ -204,10 +206,17 @@ std::optional<ui::Message> begin(const Session& s, std::optional<db::Transaction
     // import's, so that an edit and an import never write the day's table at
     // once; after it the bill posting's, so that no posting starts between
     // the posted check and the commit.
-    if (!c.dialect().tryLock(c, (l.dayTable ? QStringLiteral("trades:") : QStringLiteral("bills:")) + l.exchange))
-        return busy;
-    if (!holdTradeDaysForChange(s, l.exchange, l.date, l.date))
-        return validate(billPostingBusyMessage(l.exchange));
+    // Once the clearing house clears every exchange, its bills post the
+    // book's trades of them all: the edit holds its bill posting as well.
+    QStringList posting{l.exchange};
+    if (!l.dayTable && l.cleared && IsClearingStarted(s, l.date) && s.vars.clearingHouse != l.exchange)
+        posting << s.vars.clearingHouse;
+    for (const QString& exchange : posting)
+        if (!c.dialect().tryLock(c, (l.dayTable ? QStringLiteral("trades:") : QStringLiteral("bills:")) + exchange))
+            return exchange == l.exchange ? busy : validate(billPostingBusyMessage(exchange));
+    for (const QString& exchange : posting)
+        if (!holdTradeDaysForChange(s, exchange, l.date, l.date))
+            return validate(billPostingBusyMessage(exchange));
     if (IsDateLocked(s, l.date, s.vars.loginUserId.toUpper(), l.exchange))
         return validate(QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical);
     if (TradeEditSave::postedDay(s, l.exchange, l.date))

@@ -78,6 +78,7 @@ TradeListing TradeSelection::bookTrades(const Session& s, const QString& exchang
     listing.dayTable = false;
     const schema::Table& book = f.custodian ? tables::CUCTRNMAST : tables::CUTRNMAST;
     listing.table = s.table(book);
+    listing.cleared = !f.custodian;
     listing.exchange = exchange;
     listing.date = date;
     db::Connection& c = s.db();
@@ -93,7 +94,10 @@ TradeListing TradeSelection::select(const Session& s, TradeListing listing, cons
     const QString& exchange = listing.exchange;
     const QDate& date = listing.date;
 
-    QStringList where{QStringLiteral("C1.TRADE_DATE = ?"), QStringLiteral("C1.EXCHANGE = ?"),
+    // Once the clearing house clears every exchange, an exchange's trades
+    // are those traded on it.
+    const QString traded = listing.exchangeSql(QStringLiteral("C1"));
+    QStringList where{QStringLiteral("C1.TRADE_DATE = ?"), traded + QStringLiteral(" = ?"),
                       QStringLiteral("C1.POSTINGFLAG IS NULL"), QStringLiteral("C1.IMP_FLAG IS NULL"),
                       QStringLiteral("COALESCE(C1.TRADESTATUS, ' ') NOT IN ('BF', 'CF')")};
     db::Params params{date, exchange};
@@ -164,9 +168,9 @@ TradeListing TradeSelection::select(const Session& s, TradeListing listing, cons
             "C1.OPENCLOSFLAG, C1.TRADESTATUS, C1.TRADEPRICE, COALESCE(C1.TRN_BROK, 0), C1.NETPRICE, "
             "C1.TRADENO, C1.TRADE_TIME, C1.ORDERNO, C1.ORDER_TIME, C1.ROW_ID, C1.MULTIPLIER, C1.USERID, "
             "C1.ORGCLIENTID, C1.CTCLID%6 FROM %1 C1 JOIN %2 C2 ON C2.CONTNAME = C1.SECURITYNAME AND "
-            "C2.EXCHANGE = C1.EXCHANGE LEFT JOIN %3 P ON P.PAR_CODE = C1.CLIENTCODE WHERE %4%5")
+            "C2.EXCHANGE = %7 LEFT JOIN %3 P ON P.PAR_CODE = C1.CLIENTCODE WHERE %4%5")
             .arg(listing.table, s.table(tables::CUCONTRACTS), s.table(tables::CUPARTYMST),
-                 where.join(QStringLiteral(" AND ")), order, codes);
+                 where.join(QStringLiteral(" AND ")), order, codes, traded);
     int line = 0;
     for (db::Query q = s.db().query(sql, params); q.next();) {
         TradeEditLine l;

@@ -7,6 +7,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 #include "platform/loader/BulkLoader.h"
+#include "trades/TradingExchange.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -157,11 +158,11 @@ OrderImportResult OrderFileImport::import(const OrderImportRequest& r) const {
                       "INSERT INTO %1 (USERID, CTCL, ORDNO, TRDNO, TRADEPER) SELECT USERID, CTCL, SUM(ORDNO), "
                       "SUM(TRDNO), CASE WHEN SUM(TRDNO) = 0 OR SUM(ORDNO) = 0 THEN 0 ELSE "
                       "SUM(ORDNO) * 1.0 / (SUM(TRDNO) * 100) END FROM ("
-                      "SELECT USERID, CTCLID AS CTCL, 0 AS ORDNO, COUNT(TRADENO) AS TRDNO FROM %2 WHERE EXCHANGE = ? "
+                      "SELECT USERID, CTCLID AS CTCL, 0 AS ORDNO, COUNT(TRADENO) AS TRDNO FROM %2 WHERE %5 = ? "
                       "AND TRADE_DATE = ? AND COALESCE(TRADESTATUS, ' ') NOT IN (?, ?, ?)%4 GROUP BY USERID, CTCLID "
                       "UNION ALL SELECT USRID, CTCL, ORDERS, 0 FROM %3) u "
                       "GROUP BY USERID, CTCL")
-                      .arg(summary, s_.table(tables::CUTRNMAST), kTerminalOrders, notOwn),
+                      .arg(summary, s_.table(tables::CUTRNMAST), kTerminalOrders, notOwn, tradingExchangeSql()),
                   params);
         transaction.commit();
     } catch (const db::DbError& error) {

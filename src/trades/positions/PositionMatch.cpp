@@ -2,6 +2,7 @@
 
 #include "common/Parameters.h"
 #include "platform/db/Dialect.h"
+#include "trades/TradingExchange.h"
 
 namespace velto::trades {
 
@@ -46,9 +47,9 @@ QList<PositionMatchRow> PositionMatch::rows(const PositionMatchRequest& r) const
         const QString price = c.dialect().roundSql(QStringLiteral("TRADEPRICE * COALESCE(REF_PRICE, 1)"), 4);
         ourSide = QStringLiteral(
                       "SELECT SYMBOL, EXPIRYDATE AS EXPIRY, SUM(TRN_QTY * %2 * MULTIPLIER) AS OUR, 0 AS EXCH "
-                      "FROM %1 WHERE TRADE_DATE = ? AND CLIENTCODE = ? AND EXCHANGE = ?%3 "
+                      "FROM %1 WHERE TRADE_DATE = ? AND CLIENTCODE = ? AND %4 = ?%3 "
                       "GROUP BY SYMBOL, EXPIRYDATE")
-                      .arg(book, price, symbolOnly);
+                      .arg(book, price, symbolOnly, tradingExchangeSql());
         ours = db::Params{r.date, own, r.exchange};
         // MCX-SX's files carry the day's settlement in SETTPRICE.
         const QString settlement =
@@ -63,10 +64,10 @@ QList<PositionMatchRow> PositionMatch::rows(const PositionMatchRequest& r) const
         // rows restate positions the ordinary trades already hold.
         ourSide = QStringLiteral(
                       "SELECT SYMBOL, EXPIRYDATE AS EXPIRY, ABS(SUM(UNIT)) AS OUR, 0 AS EXCH FROM %1 "
-                      "WHERE CLIENTCODE = ? AND EXCHANGE = ? AND TRADE_DATE <= ? AND EXPIRYDATE >= ? "
+                      "WHERE CLIENTCODE = ? AND %3 = ? AND TRADE_DATE <= ? AND EXPIRYDATE >= ? "
                       "AND COALESCE(TRADESTATUS, ' ') NOT IN (?, ?, ?, ?, ?)%2 "
                       "GROUP BY SYMBOL, EXPIRYDATE HAVING SUM(TRN_QTY) <> 0")
-                      .arg(book, symbolOnly);
+                      .arg(book, symbolOnly, tradingExchangeSql());
         ours = db::Params{own, r.exchange, r.date, r.date};
         for (const char* status : {"BF", "CF", "CL", "EX", "AS"})
             ours.add(QString::fromLatin1(status));
