@@ -8,6 +8,8 @@ using trades::PositionMerge;
 using trades::PositionMergeRequest;
 
 const QDate kApr26{2012, 4, 26};
+// The serial every booked trade carries: past any the company draws here.
+constexpr qint64 kBooked = 990007;
 
 // NSE's positions of the day moved into BSE: NSE's contra client CON_N
 // becomes BSE's CON_B on the way; CL001 keeps his code.
@@ -30,7 +32,7 @@ protected:
         QVariant fileType = {};
     };
     void book(const Row& r) {
-        insert(tables::CUTRNMAST, {{"TRN_SLNO", 7},
+        insert(tables::CUTRNMAST, {{"TRN_SLNO", kBooked},
                                    {"EXCHANGE", r.exchange},
                                    {"TRADESTATUS", r.status},
                                    {"CLIENTCODE", r.client},
@@ -59,9 +61,9 @@ protected:
     }
 
     // Trade book rows a line each: exchange, status, client, day, strike,
-    // contracts, price, file type, origin and serial, numbers as the engine
-    // gives them back whatever it stores.
-    QStringList lines(const QString& where = QStringLiteral("1 = 1")) {
+    // contracts, price, file type, origin and serial ("-" without
+    // `serials`), numbers as the engine gives them back whatever it stores.
+    QStringList lines(const QString& where = QStringLiteral("1 = 1"), bool serials = true) {
         QStringList out;
         auto q = db().query(QStringLiteral("SELECT EXCHANGE, TRADESTATUS, CLIENTCODE, TRADE_DATE, STRIKEPRICE, UNIT, "
                                            "TRN_QTY, TRADEPRICE, FILETYPE, EXCH_NEW, TRN_SLNO FROM %1 WHERE %2")
@@ -69,7 +71,10 @@ protected:
         while (q.next()) {
             EXPECT_EQ(q.integer(6), q.integer(5) * 1000);
             out << line(q.text(0), q.text(1), q.text(2), q.date(3), q.number(4), q.integer(5), q.number(7), q.text(8),
-                        q.text(9), q.isNull(10) ? QString() : q.text(10));
+                        q.text(9),
+                        !serials       ? QStringLiteral("-")
+                        : q.isNull(10) ? QString()
+                                       : q.text(10));
         }
         out.sort();
         return out;
@@ -110,28 +115,35 @@ TEST_F(PositionMergeTest, TheDaysCarriedForwardRowsAndOpenOptionsMoveToTheTarget
 
     // Written rows are marked CL with NSE as their origin.
     const auto row = [&](const char* exchange, const char* status, const char* client, double strike, qint64 contracts,
-                         double price, const char* serial) {
+                         double price) {
         return line(exchange, status, client, kDay, strike, contracts, price, QStringLiteral("CL"),
-                    QStringLiteral("NSE"), QLatin1String(serial));
+                    QStringLiteral("NSE"), QStringLiteral("-"));
     };
     QStringList expected{
         // the options closed in NSE at price 0, each group of its own
-        row("NSE", "CL", "CL001", 52, -2, 0, ""),
-        row("NSE", "CL", "CL001", 52, -1, 0, ""),
-        row("NSE", "CL", "CON_N", 52, -1, 0, ""),
+        row("NSE", "CL", "CL001", 52, -2, 0),
+        row("NSE", "CL", "CL001", 52, -1, 0),
+        row("NSE", "CL", "CON_N", 52, -1, 0),
         // the carried-forward copies in BSE, the contra's code replaced
-        row("BSE", "CF", "CL001", 0, -1, 51.5, "7"),
-        row("BSE", "CF", "CON_B", 0, 2, 51.25, "7"),
+        row("BSE", "CF", "CL001", 0, -1, 51.5),
+        row("BSE", "CF", "CON_B", 0, 2, 51.25),
         // balanced on the day by their negated copies
-        row("BSE", "CL", "CL001", 0, 1, 51.5, "7"),
-        row("BSE", "CL", "CON_B", 0, -2, 51.25, "7"),
+        row("BSE", "CL", "CL001", 0, 1, 51.5),
+        row("BSE", "CL", "CON_B", 0, -2, 51.25),
         // and the options opened in BSE
-        row("BSE", "CL", "CL001", 52, 1, 0, ""),
-        row("BSE", "CL", "CL001", 52, 2, 0, ""),
-        row("BSE", "CL", "CON_B", 52, 1, 0, ""),
+        row("BSE", "CL", "CL001", 52, 1, 0),
+        row("BSE", "CL", "CL001", 52, 2, 0),
+        row("BSE", "CL", "CON_B", 52, 1, 0),
     };
     expected.sort();
-    EXPECT_EQ(lines(QStringLiteral("FILETYPE = 'CL' AND EXCH_NEW = 'NSE'")), expected);
+    const QString written = QStringLiteral("FILETYPE = 'CL' AND EXCH_NEW = 'NSE'");
+    EXPECT_EQ(lines(written, false), expected);
+    // Each written row carries a serial of its own, none its original's.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT TRN_SLNO) FROM %1 WHERE %2 AND TRN_SLNO <> ?")
+                        .arg(table(tables::CUTRNMAST), written),
+                    {kBooked})
+                  .toLongLong(),
+              expected.size());
     // NSE keeps no carried-forward row of the day; other days stay as they were.
     EXPECT_EQ(
         count(tables::CUTRNMAST, QStringLiteral("EXCHANGE = 'NSE' AND TRADESTATUS = 'CF' AND TRADE_DATE = ?"), {kDay}),

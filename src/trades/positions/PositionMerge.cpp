@@ -104,6 +104,23 @@ void PositionMerge::merge(const PositionMergeRequest& r) const {
         names << column.name;
     const QString all = names.join(QStringLiteral(", "));
     const QString options = kOptionColumns.join(QStringLiteral(", "));
+    // Every row the merge writes draws a serial of its own: contract notes
+    // and bill reports sort and pick trades by it, and a copy under its
+    // original's serial would be taken for that trade.
+    const auto insertFrom = [&](const QString& work, const QStringList& columns, QStringList values,
+                                const db::Params& params = {}) {
+        const qint64 rows = c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(work)).toLongLong();
+        if (rows == 0)
+            return;
+        QStringList written = columns;
+        written << QStringLiteral("TRN_SLNO");
+        values << c.dialect().nextValuesSql(c, s_.user, QStringLiteral("SYSDBSEQUENCE"), rows);
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                      .arg(trades, written.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), work),
+                  params);
+    };
+    QStringList copied = names;
+    copied.removeAll(QStringLiteral("TRN_SLNO"));
     const QString carried = QStringLiteral("TRADESTATUS = ? AND EXCHANGE = ? AND TRADE_DATE = ?");
     const db::Params carriedOf{QStringLiteral("CF"), r.fromExchange, r.asOn};
     const QString closed = QStringLiteral("CL");
@@ -116,10 +133,10 @@ void PositionMerge::merge(const PositionMergeRequest& r) const {
               {r.toContra, r.fromContra});
     c.execute(QStringLiteral("UPDATE %1 SET EXCHANGE = ?, FILETYPE = ?, EXCH_NEW = ?").arg(kCarried),
               {r.toExchange, closed, r.fromExchange});
-    c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(trades, all, kCarried));
+    insertFrom(kCarried, copied, copied);
     c.execute(QStringLiteral("UPDATE %1 SET TRADESTATUS = ?, TRN_QTY = -TRN_QTY, UNIT = -UNIT").arg(kCarried),
               {closed});
-    c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(trades, all, kCarried));
+    insertFrom(kCarried, copied, copied);
     db::Params closeCarried{closed};
     closeCarried.append(carriedOf);
     c.execute(QStringLiteral("UPDATE %1 SET TRADESTATUS = ? WHERE %2").arg(trades, carried), closeCarried);
@@ -142,14 +159,12 @@ void PositionMerge::merge(const PositionMergeRequest& r) const {
         closing << (column == QLatin1String("TRN_QTY") || column == QLatin1String("UNIT")        ? u'-' + column
                     : column == QLatin1String("EXCH_NEW") || column == QLatin1String("FILETYPE") ? QStringLiteral("?")
                                                                                                  : column);
-    c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                  .arg(trades, options, closing.join(QStringLiteral(", ")), kOptions),
-              {r.fromExchange, closed});
+    insertFrom(kOptions, kOptionColumns, closing, {r.fromExchange, closed});
     c.execute(QStringLiteral("UPDATE %1 SET EXCHANGE = ?, EXCH_NEW = ?, FILETYPE = ?").arg(kOptions),
               {r.toExchange, r.fromExchange, closed});
     c.execute(QStringLiteral("UPDATE %1 SET CLIENTCODE = ? WHERE CLIENTCODE = ?").arg(kOptions),
               {r.toContra, r.fromContra});
-    c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(trades, options, kOptions));
+    insertFrom(kOptions, kOptionColumns, kOptionColumns);
 }
 
 QStringList PositionMerge::latestOwnTradeDates(const QDate& asOn) const {
