@@ -22,9 +22,10 @@ RewriteResult lockedDate() { return refusedWith(QString::fromLatin1(kDataLockedM
 QString dayText(const QDate& day) { return day.toString(QStringLiteral("dd-MM-yyyy")); }
 
 // The rows a deletion removes, as the trade books keep them: the brought and
-// carried forward and the closed-out rows are never the day's imports (and a
-// row without a status is none of those, so it stays as well).
-const char* const kImportedRows = " AND TRADESTATUS NOT IN (?, ?, ?)";
+// carried forward and the closed-out rows are never the day's imports. A row
+// without a status is an import too (some files give none), which a
+// re-import would otherwise book a second time.
+const char* const kImportedRows = " AND COALESCE(TRADESTATUS, ' ') NOT IN (?, ?, ?)";
 const QVariantList kKeptStatuses{QStringLiteral("BF"), QStringLiteral("CF"), QStringLiteral("CL")};
 
 }  // namespace

@@ -101,14 +101,15 @@ TEST_P(TradeDeletionCases, DeletesTheDaysImportsAndItsImportTables) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TradeDeletionCases,
                          ::testing::Values(
-                             // Without a user id: every import of the day except the forward and
-                             // closed-out rows (and the one without a status); its table dropped.
-                             DeletionCase{"", false, {"4", "-", "2", "2", "2"}},
+                             // Without a user id: every import of the day, the one without a
+                             // status among them, except the forward and closed-out rows; its
+                             // table dropped.
+                             DeletionCase{"", false, {"3", "-", "2", "2", "2"}},
                              // One user's: the other's rows stay in the table, which stays.
-                             DeletionCase{"11", false, {"5", "1", "2", "2", "2"}},
+                             DeletionCase{"11", false, {"4", "1", "2", "2", "2"}},
                              // Once the clearing corporation clears all: the NSE, BSE and MCX
                              // tables of the day, never USE's.
-                             DeletionCase{"", true, {"4", "-", "-", "-", "2"}},
+                             DeletionCase{"", true, {"3", "-", "-", "-", "2"}},
                              DeletionCase{"22", true, {"6", "1", "1", "1", "2"}}));
 
 TEST_F(TradeDeletionTest, RefusalsChangeNothing) {
@@ -154,7 +155,7 @@ TEST_F(TradeDeletionTest, CustodianTradesGoFromTheirOwnBookWithoutPostedCheckOrI
 // their import table whole; after it, the emptied table waits for its drop.
 TEST_F(TradeDeletionTest, AKilledDeletionDeletesAllOrNothing) {
     expectAllOrNothing("trade-deletion", [this] { return left(); },
-                       {kUntouched, {"4", "0", "2", "2", "2"}, {"4", "-", "2", "2", "2"}});
+                       {kUntouched, {"3", "0", "2", "2", "2"}, {"3", "-", "2", "2", "2"}});
 }
 
 TEST_F(TradeDeletionTest, TheWindowAsksBeforeDeleting) {
@@ -170,7 +171,7 @@ TEST_F(TradeDeletionTest, TheWindowAsksBeforeDeleting) {
     dialogs.answers = {ui::Answer::Yes};
     window.Command1->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Transaction Successfully Deleted"));
-    EXPECT_EQ(left(), (QStringList{"4", "-", "2", "2", "2"}));
+    EXPECT_EQ(left(), (QStringList{"3", "-", "2", "2", "2"}));
 }
 
 class ContractDeletionTest : public test::UtilityFixture {
