@@ -30,15 +30,19 @@ protected:
     }
 };
 
-TEST_F(TradeImpScreenTest, ProceedImportsTheFileAndTellsWhatItDid) {
+// The day's file lies in the exchange's import folder under the exchange's
+// name for it: the proposed path finds it without browsing.
+TEST_F(TradeImpScreenTest, ProceedImportsTheProposedFileAndTellsWhatItDid) {
+    db().execute(QStringLiteral("UPDATE %1 SET FOLDERS = ? WHERE EXCHANGE = 'MCX'").arg(table(tables::CUPARA)),
+                 {folder.path()});
+    const QString path = write({{}, {.tradeNo = "1002", .side = "2"}});
     tradeimp w(session);
     EXPECT_EQ(w.Text5->text(), QStringLiteral("OWNCM"));
     EXPECT_EQ(w.Text4->text(), QStringLiteral("PRO01"));
     EXPECT_TRUE(w.Option3->isChecked());
-    w.Text1->setText(QStringLiteral("05-03-2024"));
+    w.Text1->setText(QStringLiteral("26-03-2012"));
     w.Text1_LostFocus();
-    EXPECT_TRUE(w.Text2->text().endsWith(QLatin1String("\\TRD20240305.CSV"))) << w.Text2->text().toStdString();
-    fill(w, write({{}, {.tradeNo = "1002", .side = "2"}}));
+    EXPECT_EQ(w.Text2->text(), path);
     w.Command2_Click();
     EXPECT_TRUE(w.ImportOk);
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Trade Imported Successfully")});

@@ -8,6 +8,7 @@
 #include "common/screens/ScreenKit.h"
 #include "common/screens/ScreenRegistry.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/files/FileNames.h"
 #include "platform/files/Files.h"
 
 #include <QAction>
@@ -218,17 +219,19 @@ void tradeimp::SetImpPath() {
         const QString exchange = Combo1->currentText();
         const QString folder = GetImportFolder(session_, exchange);
         const QString digits = Text1->text().remove(QLatin1Char('-'));
+        // The folder joined as the workstation's own paths are: a name
+        // joined with a backslash is no file of that folder off Windows.
+        const auto propose = [&](const QString& name) { Text2->setText(files::joinPath(folder, {name})); };
         if (exchange == QLatin1String("NCDEX") && Option3->isChecked())
-            Text2->setText(QStringLiteral("%1\\%2_TR01_%3_%4.CSV").arg(folder, exchange, GETTRDID(exchange), digits));
+            propose(QStringLiteral("%1_TR01_%2_%3.CSV").arg(exchange, GETTRDID(exchange), digits));
         else if (exchange == QLatin1String("NCDEX") && Option4->isChecked())
-            Text2->setText(folder + QStringLiteral("\\TRADECOM.TXT"));
+            propose(QStringLiteral("TRADECOM.TXT"));
         else if (exchange == QLatin1String("MCX") && Option3->isChecked())
-            Text2->setText(
-                QStringLiteral("%1\\TRD%2%3%4.CSV").arg(folder, digits.mid(4, 4), digits.mid(2, 2), digits.mid(0, 2)));
+            propose(QStringLiteral("TRD%1%2%3.CSV").arg(digits.mid(4, 4), digits.mid(2, 2), digits.mid(0, 2)));
         else if (exchange == QLatin1String("MCX") && Option4->isChecked()) {
             const QDate date = readDateText(Text1->text());
             if (date.isValid())
-                Text2->setText(QStringLiteral("%1\\%2TRD.TXT").arg(folder, date.toString(QStringLiteral("MMdd"))));
+                propose(date.toString(QStringLiteral("MMdd")) + QStringLiteral("TRD.TXT"));
         }
     });
 }
