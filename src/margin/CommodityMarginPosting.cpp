@@ -1,6 +1,7 @@
 #include "CommodityMarginPosting.h"
 
 #include "MarginPostingChecks.h"
+#include "common/DataLock.h"
 #include "common/LedgerPosting.h"
 #include "platform/db/Dialect.h"
 
@@ -102,6 +103,10 @@ bool Run::allowed(MarginPostingResult& result) const {
     if (r_.kind == CommodityMarginKind::Daily && r_.exchange != QLatin1String("MCX") &&
         r_.exchange != QLatin1String("NCDEX")) {
         refusePosting(result, "Validate", QStringLiteral("Margin Posting(MG13) is for MCX and NCDEX only!"));
+        return false;
+    }
+    if (IsDateLocked(s_, r_.marginDate, s_.vars.loginUserId, r_.exchange)) {
+        refusePosting(result, "Validate", QString::fromLatin1(kDataLockedMessage));
         return false;
     }
     if (!notYetPosted(result))

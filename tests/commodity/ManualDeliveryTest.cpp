@@ -1,5 +1,6 @@
 #include "ManualDeliveryFixture.h"
 #include "commodity/delivery/HandEntryDeletion.h"
+#include "common/DataLock.h"
 
 #include <algorithm>
 #include <functional>
@@ -250,6 +251,20 @@ TEST_F(ManualDeliveryTest, RefusedBeforeAnythingIsWritten) {
     between.clientToClient = true;
     between.otherClient = QStringLiteral("C2");
     EXPECT_EQ(ManualDelivery(session).save(between).outcome, Outcome::Done);
+}
+
+// The books of a locked date are closed: the entry is refused as every
+// posting is, and a date after the lock is saved.
+TEST_F(ManualDeliveryTest, ALockedDateTakesNoDelivery) {
+    parameters("MCX", {{"DATABLOCKDATE", kDay}});
+    const ManualDeliveryResult refused = ManualDelivery(session).save(receipt());
+    EXPECT_EQ(refused.outcome, Outcome::Refused);
+    EXPECT_EQ(refused.message.title, QStringLiteral("Validate"));
+    EXPECT_EQ(refused.message.text, QLatin1String(kDataLockedMessage));
+    EXPECT_EQ(refused.message.icon, ui::Icon::Critical);
+    EXPECT_EQ(written(), 0);
+    parameters("MCX", {{"DATABLOCKDATE", kDay.addDays(-1)}});
+    EXPECT_EQ(ManualDelivery(session).save(receipt()).outcome, Outcome::Done);
 }
 
 TEST_F(ManualDeliveryTest, TheProposedBillNumberFollowsTheHighestOfTheDayAsANumber) {

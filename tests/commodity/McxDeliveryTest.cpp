@@ -1,5 +1,6 @@
 #include "ManualDeliveryFixture.h"
 #include "commodity/delivery/McxDelivery.h"
+#include "common/DataLock.h"
 
 #include <functional>
 
@@ -198,6 +199,25 @@ TEST_F(McxDeliveryTest, RefusedWithNothingWritten) {
     // A tagged line has no contra: it needs no member's code.
     parameters("MCX", {{"COMCMID", QVariant()}});
     EXPECT_EQ(McxDelivery(session).save(request({line("C1", 10, "C")})).outcome, Outcome::Done);
+}
+
+// The books of a locked date are closed: neither a posting nor the rewrite
+// of a posted line goes into it; the lines are still saved unposted.
+TEST_F(McxDeliveryTest, NothingIsPostedIntoALockedDate) {
+    const McxDelivery mcx(session);
+    ASSERT_EQ(mcx.save(request({line("C1", 10)}, true)).outcome, Outcome::Done);
+    McxDeliveryLine posted = line("C1", 12);
+    posted.serial = first();
+    parameters("MCX", {{"DATABLOCKDATE", kPosted}});
+    const qint64 before = written();
+    for (const RunResult& refused : {mcx.save(request({line("C2", 5)}, true)), mcx.update(request({posted}, true))}) {
+        EXPECT_EQ(refused.outcome, Outcome::Refused);
+        EXPECT_EQ(refused.message.title, QStringLiteral("Validate"));
+        EXPECT_EQ(refused.message.text, QLatin1String(kDataLockedMessage));
+        EXPECT_EQ(refused.message.icon, ui::Icon::Critical);
+        EXPECT_EQ(written(), before);
+    }
+    EXPECT_EQ(mcx.save(request({line("C2", 5)})).outcome, Outcome::Done);
 }
 
 TEST_F(McxDeliveryTest, AnOlderLineWhoseNextNumberIsAnotherDeliverysIsRefused) {

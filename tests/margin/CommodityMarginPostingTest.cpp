@@ -1,5 +1,6 @@
 #include "KillPoints.h"
 #include "TestDatabase.h"
+#include "common/DataLock.h"
 #include "common/LedgerAmounts.h"
 #include "margin/CommodityMarginPosting.h"
 #include "margin/MarginPostingChecks.h"
@@ -22,6 +23,7 @@ const test::ChildBody dyingPosting("commodity-margin-posting", [] {
     Session s;
     s.con3 = test::connectTo(test::childArgument("source"));
     s.user = s.vars.accUser = test::testCompany().owner;
+    s.vars.loginUserId = QStringLiteral("ADMIN");
     test::countSqliteWrites();
     CommodityMarginRequest r;
     r.exchange = QStringLiteral("MCX");
@@ -40,6 +42,7 @@ const test::ChildBody dyingPosting("commodity-margin-posting", [] {
 class CommodityMarginPostingTest : public test::DatabaseTest {
 protected:
     CommodityMarginPostingTest() {
+        session.vars.loginUserId = QStringLiteral("ADMIN");
         for (const char* code : {"C1", "C2", "MA2", "MC1"})
             insert(tables::CUPARTYMST, {{"PAR_CODE", code}, {"PAR_NAME", QStringLiteral("NAME ") + code}});
         insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", "C2"}, {"EXCHANGE", "MCX"}, {"DAILYMARGINACCOUNTCODE", "MA2"}});
@@ -217,6 +220,19 @@ TEST_F(CommodityMarginPostingTest, RefusalsWriteNothing) {
         EXPECT_EQ(count(tables::PARTYTRN), lines);
     }
     EXPECT_TRUE(dayMark(k12).isEmpty());
+
+    // The books of a locked date are closed to either kind.
+    db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = 'MCX'").arg(table(tables::CUPARA)),
+                 {k12});
+    for (CommodityMarginKind kind : {CommodityMarginKind::Daily, CommodityMarginKind::Additional}) {
+        const MarginPostingResult r = post(request(k12, k11, kind));
+        EXPECT_EQ(r.end, MarginPostingResult::End::Refused);
+        EXPECT_EQ(r.message.title + ':' + r.message.text, QStringLiteral("Validate:") + kDataLockedMessage);
+        EXPECT_EQ(count(tables::PARTYTRN), lines);
+    }
+    db().execute(QStringLiteral("UPDATE %1 SET DATABLOCKDATE = ? WHERE EXCHANGE = 'MCX'").arg(table(tables::CUPARA)),
+                 {k11});
+    EXPECT_EQ(post(request(k12, k11)).end, MarginPostingResult::End::Committed);
 }
 
 // A failure part-way rolls the day back: no lines, no mark.

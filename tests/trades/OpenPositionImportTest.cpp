@@ -1,4 +1,5 @@
 #include "TradeFixture.h"
+#include "common/DataLock.h"
 #include "masters/ContractName.h"
 #include "trades/positions/OpenPositionImport.h"
 #include "trades/screens/PS03_OpnPos.h"
@@ -203,6 +204,20 @@ TEST_F(OpenPositionImportTest, RefusalsLeaveTheEarlierImportWhole) {
     lax.replace(QLatin1String("61000.5"), QLatin1String("12.5abc"));
     ASSERT_EQ(press(request("MCX", writeLines({lax}, "lax.csv"))).outcome, Outcome::Done);
     EXPECT_EQ(positions("MCX").value(0).section(u'|', 3, 3), QStringLiteral("12.5"));
+
+    // A locked date's generated trades are neither written nor, by a new
+    // reading of its file, taken away.
+    db().execute("UPDATE " + table(tables::CUPARA) + " SET DATABLOCKDATE = ? WHERE EXCHANGE = 'MCX'", {kPositionDay});
+    const QStringList lockedTrades = generated("MCX");
+    ASSERT_FALSE(lockedTrades.isEmpty());
+    for (bool generate : {true, false}) {
+        const OpenPositionResult locked = press(request("MCX", good, generate));
+        EXPECT_EQ(locked.outcome, Outcome::Refused) << generate;
+        EXPECT_EQ(locked.message.title, QStringLiteral("Validate"));
+        EXPECT_EQ(locked.message.text, QLatin1String(kDataLockedMessage));
+        EXPECT_EQ(generated("MCX"), lockedTrades);
+    }
+    db().execute("UPDATE " + table(tables::CUPARA) + " SET DATABLOCKDATE = NULL WHERE EXCHANGE = 'MCX'");
 
     // The own code missing: refused before anything, naming the exchange.
     db().execute("UPDATE " + table(tables::CUPARA) + " SET COMCMID = NULL WHERE EXCHANGE = 'MCX'");

@@ -5,6 +5,7 @@
 #include "ManualDeliveryRows.h"
 #include "clients/ExchangeSettingsRepository.h"
 #include "common/Counters.h"
+#include "common/DataLock.h"
 #include "common/ParameterRow.h"
 #include "common/Parameters.h"
 #include "common/Rounding.h"
@@ -181,6 +182,11 @@ ManualDeliveryResult ManualDelivery::save(const ManualDeliveryRequest& request) 
             return refusal<ManualDeliveryResult>(why);
         p.memberStaxMethod = settingsOf(s_, p.accounts.clearingMember, r.exchange).staxMethod;
         p.settlementDate = NextDate(s_, r.deliveryDate, r.exchange, 3);
+        // The bills carry the delivery date, the ledger lines the settlement
+        // date: neither may fall into a locked date.
+        for (const QDate& date : {r.deliveryDate, p.settlementDate})
+            if (IsDateLocked(s_, date, s_.vars.loginUserId, r.exchange))
+                return refusal<ManualDeliveryResult>(QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical);
 
         db::Transaction work(s_.db());
         if (billNumbers(s_, r.exchange, r.deliveryDate).contains(r.billNo))

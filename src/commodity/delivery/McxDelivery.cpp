@@ -3,6 +3,7 @@
 #include "DeliveryResults.h"
 #include "McxDeliveryRows.h"
 #include "common/Counters.h"
+#include "common/DataLock.h"
 #include "common/ParameterRow.h"
 #include "platform/db/Dialect.h"
 
@@ -62,6 +63,13 @@ QString parametersRefusal(const QList<McxLineRows>& lines, const McxAccounts& a,
     if (contras && a.bank.isEmpty())
         return QStringLiteral("Clearing Bank A/c is Missing in Parameters!");
     return {};
+}
+
+// The refusal of postings into a locked date, as every posting gives it.
+std::optional<RunResult> lockedPosting(const Session& s, const McxDeliveryRequest& r) {
+    if (!IsDateLocked(s, r.postingDate, s.vars.loginUserId, r.exchange))
+        return std::nullopt;
+    return refusal(QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical);
 }
 
 // A saved line's client trade row.
@@ -175,6 +183,9 @@ RunResult McxDelivery::save(const McxDeliveryRequest& r) const {
         const McxAccounts accounts = accountsOf(s_, r.exchange);
         if (const QString why = parametersRefusal(lines, accounts, r.posting, r.postingDate); !why.isEmpty())
             return refusal(why);
+        if (r.posting && !lines.isEmpty())
+            if (std::optional<RunResult> locked = lockedPosting(s_, r))
+                return *locked;
 
         db::Transaction work(s_.db());
         for (McxLineRows& l : lines) {
@@ -228,6 +239,9 @@ RunResult McxDelivery::update(const McxDeliveryRequest& r) const {
             return refusal(why);
         if (const QString why = parametersRefusal(booked, accounts, true, r.postingDate); !why.isEmpty())
             return refusal(why);
+        if (!booked.isEmpty())
+            if (std::optional<RunResult> locked = lockedPosting(s_, r))
+                return *locked;
 
         db::Transaction work(s_.db());
         LedgerJournal journal(s_, work);

@@ -4,6 +4,7 @@
 #include "PositionLayout.h"
 #include "PositionReader.h"
 #include "PositionRowWriter.h"
+#include "common/DataLock.h"
 #include "common/Parameters.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
@@ -45,6 +46,9 @@ public:
     bool imported() {
         return c_.exists(QStringLiteral("SELECT 1 FROM %1 WHERE PDATE = ? AND EXCHANGE = ?").arg(positions_),
                          {r_.date, r_.exchange});
+    }
+    bool generated() {
+        return c_.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(trades_, kGenerated), {r_.date, r_.exchange});
     }
     void removeDay() {
         c_.execute(QStringLiteral("DELETE FROM %1 WHERE PDATE = ? AND EXCHANGE = ?").arg(positions_),
@@ -169,6 +173,13 @@ OpenPositionResult OpenPositionImport::run(const OpenPositionRequest& r, const O
         if (r.generate && ownCode.isEmpty())
             return refused(
                 shown("Validate", QStringLiteral("Own Clearing Member Code of %1 is Missing!").arg(r.exchange)));
+        // The generated trades are the day's book: a locked day's are neither
+        // written nor taken away.
+        const auto lockedDay = [&] { return IsDateLocked(s_, r.date, s_.vars.loginUserId, r.exchange); };
+        const OpenPositionResult locked =
+            refused(shown("Validate", QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical));
+        if (r.generate && lockedDay())
+            return locked;
         const std::optional<PositionLayout> layout =
             r.exchange == QLatin1String("MCX")     ? std::optional(mcxOpenPositionLayout())
             : r.exchange == QLatin1String("NCDEX") ? std::optional(ncdexOpenPositionLayout())
@@ -181,6 +192,8 @@ OpenPositionResult OpenPositionImport::run(const OpenPositionRequest& r, const O
             return refused(shown("Validate", QStringLiteral("Invalid or Missing File!")));
         if (!reading && !r.generate)
             return {};
+        if (reading && press.generated() && lockedDay())
+            return locked;
 
         db::Connection& c = s_.db();
         db::Transaction work(c);
