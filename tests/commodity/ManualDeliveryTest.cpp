@@ -3,7 +3,11 @@
 #include "common/DataLock.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <thread>
 
 using namespace velto;
 using namespace velto::commodity;
@@ -265,6 +269,40 @@ TEST_F(ManualDeliveryTest, ALockedDateTakesNoDelivery) {
     EXPECT_EQ(written(), 0);
     parameters("MCX", {{"DATABLOCKDATE", kDay.addDays(-1)}});
     EXPECT_EQ(ManualDelivery(session).save(receipt()).outcome, Outcome::Done);
+}
+
+// Two workstations saving one bill number of a day: the second waits for
+// the first's commit and is refused, so the number stands once.
+TEST_F(ManualDeliveryTest, TwoWorkstationsNeverSaveOneBillNumberTwice) {
+    if (db().engine() != db::Engine::Postgres)
+        GTEST_SKIP() << "an embedded database lets one writer in at a time";
+    // The first workstation's save, under way: its entry written, not committed.
+    std::unique_ptr<db::Connection> first = database.connect();
+    std::optional<db::Transaction> saving(std::in_place, *first);
+    first->lock(QStringLiteral("delivery-bill:MCX:%1").arg(kDay.toString(Qt::ISODate)));
+    first->execute(QStringLiteral("INSERT INTO %1 (RECORDTYPE, EXCHANGE, REPORTDATE, DELVRECVNO) VALUES ('M', 'MCX', "
+                                  "?, '7')")
+                       .arg(table(tables::CODELIVERY)),
+                   {kDay});
+    std::atomic<bool> ended = false;
+    ManualDeliveryResult second;
+    std::thread other([&] {
+        Session s;
+        s.con3 = database.connect();
+        s.user = session.user;
+        s.vars = session.vars;
+        second = ManualDelivery(s).save(receipt());
+        ended = true;
+    });
+    // Until the second waits on the first (or has ended without waiting).
+    while (!ended &&
+           !first->exists(QStringLiteral("SELECT 1 FROM pg_locks WHERE locktype = 'advisory' AND NOT granted")))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    saving->commit();
+    other.join();
+    EXPECT_EQ(second.outcome, Outcome::Refused);
+    EXPECT_EQ(second.message.text, QStringLiteral("Bill No. Already Exists!"));
+    EXPECT_EQ(count(tables::CODELIVERY, QStringLiteral("DELVRECVNO = '7'")), 1);
 }
 
 TEST_F(ManualDeliveryTest, TheProposedBillNumberFollowsTheHighestOfTheDayAsANumber) {

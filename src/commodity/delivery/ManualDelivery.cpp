@@ -189,6 +189,9 @@ ManualDeliveryResult ManualDelivery::save(const ManualDeliveryRequest& request) 
                 return refusal<ManualDeliveryResult>(QString::fromLatin1(kDataLockedMessage), ui::Icon::Critical);
 
         db::Transaction work(s_.db());
+        // Two workstations saving one bill number of a day queue here: the
+        // second finds the first's and is refused.
+        s_.db().lock(QStringLiteral("delivery-bill:%1:%2").arg(r.exchange, r.deliveryDate.toString(Qt::ISODate)));
         if (billNumbers(s_, r.exchange, r.deliveryDate).contains(r.billNo))
             return refusal<ManualDeliveryResult>(QStringLiteral("Bill No. Already Exists!"));
         std::tie(p.controlNo, p.contraControlNo) = NextSysDbSeqPair(s_);
