@@ -79,7 +79,7 @@ report::RowSource deliveryLedger(const Session& s, const DeliveryLedgerRequest& 
     QString sql = QStringLiteral(
                       "SELECT T.CLIENTCODE, %4, 'DLEV:' || COALESCE(M.PAR_NAME, ''), T.SYMBOL, T.DEBIT, "
                       "T.CREDIT, T.RECVD, T.DELVRD FROM %1 T JOIN %2 M ON M.PAR_CODE = T.CLIENTCODE "
-                      "JOIN %3 P ON P.EXCHANGE = T.EXCHANGE WHERE T.TRXTYPE = 'DELV' AND T.EXCHANGE = ? "
+                      "JOIN %3 P ON P.EXCHANGE = T.EXCHANGE WHERE T.TRXTYPE IN ('DELV', 'Delv') AND T.EXCHANGE = ? "
                       "AND T.WDATE >= ? AND T.WDATE < ?")
                       .arg(s.table(tables::CUSTOCKTRN), s.table(tables::CUPARTYMST), s.table(tables::CUPARA),
                            s.db().dialect().dayNumberSql(QStringLiteral("T.WDATE")));

@@ -41,8 +41,9 @@ struct DeliveryLedgerRequest {
     QString symbol;  // empty: every symbol
 };
 
-// The deliveries of the stock ledger (TRXTYPE "DELV") of the exchange dated
-// in the range, by symbol and client: COMPANY, EXCHANGE, FDate, TDate,
+// The deliveries of the stock ledger of the exchange dated in the range
+// (TRXTYPE "DELV" as the allocations write it, "Delv" as the delivery entry
+// windows do), by symbol and client: COMPANY, EXCHANGE, FDate, TDate,
 // CLIENTCODE, WDATE, narr ("DLEV:" and the client's name), SYMBOL, DEBIT,
 // CREDIT, RECVD, DELVRD. A client the client master lacks, or an exchange
 // without parameters, lists nothing.
