@@ -98,4 +98,47 @@ TEST_F(StockStatusTest, DeleteRemovesTheTickedMovementsTogether) {
     EXPECT_EQ(count(tables::SECURITYDEPOSIT), 2);
 }
 
+// Stock issued against deposits: a correction or deletion that takes more
+// than the client holds is refused, naming the holding, and changes nothing.
+TEST_F(StockStatusTest, NoChangeLeavesADematHoldingBelowNothing) {
+    insert(tables::SECURITYDEPOSIT, {{"CLIENTCD", "C2"},
+                                     {"SCRIPCD", "S1"},
+                                     {"TRXDATE", QDate(2024, 12, 5)},
+                                     {"DQTYCREDIT", 0},
+                                     {"DQTYDEBIT", 5},
+                                     {"MKTTYPE", "CDS"},
+                                     {"EXCH", "NSE"}});
+    db().execute(
+        QStringLiteral("UPDATE %1 SET EXCH = 'NSE' WHERE CLIENTCD = 'C2'").arg(table(tables::SECURITYDEPOSIT)));
+    const QStringList before = stored();
+    const QList<StockMovement> listed = stockMovements(session, {2024, 12, 2}, {2024, 12, 5}, {}, {});
+    ASSERT_EQ(listed.size(), 4);
+    const auto changed = [&](int i, auto change) {
+        QList<StockMovement> rows = listed;
+        change(rows[i]);
+        return rows;
+    };
+    const struct {
+        const char* name;
+        RunResult result;
+        const char* left;  // the demat stock the change would leave
+    } cases[] = {
+        {"the deposit made smaller than the issue",
+         saveStockMovements(session, changed(2, [](StockMovement& m) { m.dematCredit = QStringLiteral("4"); })), "-1"},
+        {"the deposit moved to another client",
+         saveStockMovements(session, changed(2, [](StockMovement& m) { m.client = QStringLiteral("C1"); })), "-5"},
+        {"the deposit deleted", deleteStockMovements(session, {listed[2].id}), "-5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.result.outcome, Outcome::Refused);
+        EXPECT_EQ(c.result.message.title, QStringLiteral("Validate"));
+        EXPECT_EQ(c.result.message.text,
+                  QStringLiteral("Demat Stock of C2 in S1 (NSE) would be %1! Nothing is Changed.").arg(c.left));
+        EXPECT_EQ(stored(), before);
+    }
+    // Issued stock taken back with its deposit leaves nothing below nothing.
+    EXPECT_EQ(deleteStockMovements(session, {listed[2].id, listed[3].id}).outcome, Outcome::Done);
+}
+
 }  // namespace

@@ -4,6 +4,11 @@
 #include "platform/files/Files.h"
 #include "platform/loader/BulkLoader.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+
 namespace velto::margin {
 
 namespace {
@@ -16,6 +21,55 @@ RunResult ended(Outcome outcome, const QString& title, const QString& text) {
 }
 
 QString shown(const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
+
+using Holding = std::pair<QString, QString>;  // client, scrip
+
+// The holdings the movements `ids` stand in now.
+QSet<Holding> holdingsOf(const Session& s, const QList<qint64>& ids) {
+    QSet<Holding> found;
+    if (ids.isEmpty())
+        return found;
+    db::Params params;
+    for (qint64 id : ids)
+        params.add(id);
+    auto q = s.db().query(QStringLiteral("SELECT DISTINCT CLIENTCD, SCRIPCD FROM %1 WHERE ROW_ID IN (%2)")
+                              .arg(s.table(tables::SECURITYDEPOSIT), db::placeholders(ids.size())),
+                          params);
+    while (q.next())
+        found.insert({q.text(0), q.text(1)});
+    return found;
+}
+
+// The refusal of a change that leaves one of `holdings` (each exchange's
+// pool of it apart, as the valuation counts them) with less demat stock
+// than nothing: the valuation and the collateral would count it.
+std::optional<RunResult> negativeHolding(const Session& s, const QSet<Holding>& holdings) {
+    QList<Holding> sorted(holdings.cbegin(), holdings.cend());
+    std::sort(sorted.begin(), sorted.end());
+    for (const auto& [client, scrip] : sorted) {
+        const auto row = s.db().queryRow(
+            QStringLiteral("SELECT EXCH, SUM(COALESCE(DQTYCREDIT, 0) - COALESCE(DQTYDEBIT, 0)) FROM %1 WHERE "
+                           "CLIENTCD = ? AND SCRIPCD = ? GROUP BY EXCH HAVING SUM(COALESCE(DQTYCREDIT, 0) - "
+                           "COALESCE(DQTYDEBIT, 0)) < 0")
+                .arg(s.table(tables::SECURITYDEPOSIT)),
+            {client, scrip});
+        if (!row)
+            continue;
+        const QString pool = row->isNull(0) ? QString() : QStringLiteral(" (%1)").arg(row->text(0));
+        return ended(Outcome::Refused, QStringLiteral("Validate"),
+                     QStringLiteral("Demat Stock of %1 in %2%3 would be %4! Nothing is Changed.")
+                         .arg(client, scrip, pool, QString::number(row->integer(1))));
+    }
+    return std::nullopt;
+}
+
+// The identities of `movements`.
+QList<qint64> idsOf(const QList<StockMovement>& movements) {
+    QList<qint64> ids;
+    for (const StockMovement& m : movements)
+        ids << m.id;
+    return ids;
+}
 
 }  // namespace
 
@@ -75,11 +129,16 @@ RunResult saveStockMovements(const Session& s, const QList<StockMovement>& movem
     }
     const QString table = s.table(tables::SECURITYDEPOSIT);
     db::Transaction transaction(c);
+    // A movement moved to another client or scrip changes both holdings.
+    QSet<Holding> holdings = holdingsOf(s, idsOf(movements));
     for (const db::Params& params : updates)
         c.execute(QStringLiteral("UPDATE %1 SET CLIENTCD = ?, SCRIPCD = ?, TRXDATE = ?, DQTYDEBIT = ?, DQTYCREDIT = ?, "
                                  "PQTYDEBIT = ?, PQTYCREDIT = ? WHERE ROW_ID = ?")
                       .arg(table),
                   params);
+    holdings.unite(holdingsOf(s, idsOf(movements)));
+    if (std::optional<RunResult> refused = negativeHolding(s, holdings))
+        return *refused;
     transaction.commit();
     RunResult result =
         ended(Outcome::Done, QStringLiteral("Message"), QStringLiteral("Client Stock Successfully Updated"));
@@ -90,8 +149,11 @@ RunResult saveStockMovements(const Session& s, const QList<StockMovement>& movem
 RunResult deleteStockMovements(const Session& s, const QList<qint64>& ids) {
     db::Connection& c = s.db();
     db::Transaction transaction(c);
+    const QSet<Holding> holdings = holdingsOf(s, ids);
     for (qint64 id : ids)
         c.execute(QStringLiteral("DELETE FROM %1 WHERE ROW_ID = ?").arg(s.table(tables::SECURITYDEPOSIT)), {id});
+    if (std::optional<RunResult> refused = negativeHolding(s, holdings))
+        return *refused;
     transaction.commit();
     RunResult result =
         ended(Outcome::Done, QStringLiteral("Message"), QStringLiteral("Security Deposits Successfully Deleted"));

@@ -27,7 +27,9 @@ QList<StockMovement> stockMovements(const Session& s, const QDate& from, const Q
 // four quantities; an empty quantity is NULL), all in one transaction that
 // commits before the caller shows the message. A movement without a client
 // refuses the save; an unreadable date or a quantity its column cannot hold
-// refuses it too, naming the movement; nothing is then written.
+// refuses it too, naming the movement; nothing is then written. So does a
+// save or a deletion that leaves a client's demat stock of a scrip (on any
+// one exchange) below nothing, naming the holding.
 RunResult saveStockMovements(const Session& s, const QList<StockMovement>& movements);
 
 // Deletes the movements of `ids`, all in one transaction.
