@@ -253,9 +253,12 @@ TEST_F(McxDeliveryTest, AnOlderLineWhoseNextNumberIsAnotherDeliverysIsRefused) {
 #include "commodity/screens/mcxdelventry.h"
 #include "platform/grids/Grid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -285,10 +288,21 @@ TEST_F(McxDeliveryTest, TheWindowKeysSavesListsAndDeletesTheSelectedLine) {
         QStringList{QStringLiteral("2.50")})
         << "the grid's rate is a per cent of the price";
 
+    // The listed lines are looked at and picked, not typed into, until "&Edit".
     w.Command8->click();
     ASSERT_EQ(w.Grid1->rows(), 3);
     EXPECT_TRUE(w.Command9->isEnabled());
-    w.Grid1->setCurrent(2, mcxdelventry::ClientColumn);
+    EXPECT_TRUE(w.Grid1->isEnabled());
+    EXPECT_TRUE(w.Grid1->cellReadOnly(1, mcxdelventry::QtyColumn));
+    const qint64 saved = count(tables::COTRNMAST);
+    w.Command4->click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Select the Line to Delete!")) << "no line is picked yet";
+    EXPECT_EQ(count(tables::COTRNMAST), saved);
+    w.show();
+    QApplication::processEvents();
+    QTest::mouseClick(w.Grid1->view()->viewport(), Qt::LeftButton, {},
+                      w.Grid1->view()->viewport()->mapFrom(w.Grid1, w.Grid1->cellCenter(2, mcxdelventry::QtyColumn)));
+    ASSERT_EQ(w.Grid1->row(), 2);
     dialogs.answers.push_back(ui::Answer::Yes);
     w.Command4->click();
     EXPECT_EQ(figures(QStringLiteral("SELECT DISTINCT CLIENTCODE FROM %1 WHERE CLIENTCODE <> 'OWNCM'")
@@ -297,6 +311,8 @@ TEST_F(McxDeliveryTest, TheWindowKeysSavesListsAndDeletesTheSelectedLine) {
               QStringList{QStringLiteral("C1")})
         << "the selected line went, the other stays";
     EXPECT_EQ(w.Grid1->rows(), 2);
+    w.Command9->click();
+    EXPECT_FALSE(w.Grid1->cellReadOnly(1, mcxdelventry::QtyColumn)) << "\"&Edit\" opens the lines for typing";
 }
 
 }  // namespace

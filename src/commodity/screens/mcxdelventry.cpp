@@ -157,8 +157,7 @@ void mcxdelventry::setUpGrid() {
         if (c.width >= 0)
             Grid1->setColWidth(c.col, c.width);
     }
-    Grid1->setReadOnly(grid::Range::column(NameColumn), true);
-    Grid1->setReadOnly(grid::Range::column(BrokColumn), true);
+    setEditable(true);
     Grid1->setColKind(ClientColumn, grid::CellKind::Button);
     Grid1->setColKind(ContractColumn, grid::CellKind::Button);
     for (int col : {int(PriceColumn), int(BrokColumn)})
@@ -166,12 +165,28 @@ void mcxdelventry::setUpGrid() {
     Grid1->setRowHeight(0, 20);
     Grid1->setEnabled(false);
     connect(Grid1, &grid::Grid::keyPress, this, [](QChar& c) { c = c.toUpper(); });
-    connect(Grid1, &grid::Grid::cellButtonClicked, this, [this](int row, int col) { lookUp(row, col, true); });
+    connect(Grid1, &grid::Grid::cellButtonClicked, this, [this](int row, int col) {
+        if (editable_)
+            lookUp(row, col, true);
+    });
     connect(Grid1, &grid::Grid::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F3)
+        if (key == Qt::Key_F3 && editable_)
             lookUp(Grid1->row(), Grid1->col(), false);
     });
-    connect(Grid1, &grid::Grid::leaveCell, this, [this](int row, int col, int, int, bool&) { leftCell(row, col); });
+    connect(Grid1, &grid::Grid::cellClicked, this, [this](int row, int) { picked_ = picked_ || row >= 1; });
+    connect(Grid1, &grid::Grid::leaveCell, this, [this](int row, int col, int newRow, int, bool&) {
+        if (resetting_)
+            return;
+        picked_ = picked_ || newRow >= 1;
+        leftCell(row, col);
+    });
+}
+
+void mcxdelventry::setEditable(bool editable) {
+    editable_ = editable;
+    Grid1->setReadOnly(grid::Range::all(), !editable);
+    Grid1->setReadOnly(grid::Range::column(NameColumn), true);
+    Grid1->setReadOnly(grid::Range::column(BrokColumn), true);
 }
 
 void mcxdelventry::validate(const QString& text) { ui::inform(QStringLiteral("Validate"), text, this); }
@@ -233,6 +248,15 @@ void mcxdelventry::showdata() {
                        false);
     Grid1->setRedraw(true);
     Command9->setEnabled(true);
+    // The listed lines can be looked at and one picked for "&Delete"; none
+    // is picked until the user does.
+    setEditable(false);
+    Grid1->setEnabled(true);
+    {
+        const QScopedValueRollback quiet(resetting_, true);
+        Grid1->setCurrent(0, 0);
+    }
+    picked_ = false;
 }
 
 void mcxdelventry::Command1_Click() {
@@ -246,6 +270,7 @@ void mcxdelventry::Command1_Click() {
     }
     if (!CHECKDATA())
         return;
+    setEditable(true);
     Grid1->setEnabled(true);
     Command2->setEnabled(true);
     Command2->setText(QStringLiteral("&Save"));
@@ -260,6 +285,7 @@ void mcxdelventry::Command1_Click() {
 void mcxdelventry::Command9_Click() {
     if (Grid1->rows() == 1)
         return;
+    setEditable(true);
     Grid1->setEnabled(true);
     Command2->setText(QStringLiteral("&Update"));
     Command2->setEnabled(true);
@@ -354,6 +380,10 @@ void mcxdelventry::UPDATEDATA() {
 void mcxdelventry::Command4_Click() {
     if (Grid1->rows() == 1)
         return;
+    if (!picked_ || Grid1->row() < 1) {
+        validate(QStringLiteral("Select the Line to Delete!"));
+        return;
+    }
     if (ui::messageBox(QStringLiteral("Message"), QStringLiteral("Are You sure to delete current record"),
                        ui::Icon::None, ui::Buttons::YesNo, this) != ui::Answer::Yes)
         return;
@@ -417,12 +447,13 @@ void mcxdelventry::resetGrid(int rows) {
     Grid1->setRows(rows);
     if (rows > 1)
         Grid1->setCurrent(1, ClientColumn);
+    picked_ = false;
 }
 
 void mcxdelventry::leftCell(int row, int col) {
     // Only the user's own moves bring the look-ups, not the window's
     // emptying and refilling of the grid.
-    if (row < 1 || resetting_ || !Grid1->isEnabled())
+    if (row < 1 || resetting_ || !Grid1->isEnabled() || !editable_)
         return;
     ui::guard([&] {
         const QString text = Grid1->text(row, col);

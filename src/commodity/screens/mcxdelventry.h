@@ -81,6 +81,9 @@ private:
     // The header row and `rows` - 1 empty lines, the cursor in the first.
     void resetGrid(int rows);
     McxDeliveryRequest request() const;
+    // Listed lines are only looked at and picked until "&Edit"; keyed and
+    // edited ones are typed into, the name and brokerage filled for them.
+    void setEditable(bool editable);
     // Shows the message of a result, if it has one.
     void tell(const RunResult& r);
     void validate(const QString& text);
@@ -88,6 +91,10 @@ private:
     Session& session_;
     McxDelivery delivery_;
     bool resetting_ = false;
+    bool editable_ = false;
+    // Whether the user has picked a line since the grid was last filled:
+    // "&Delete" takes no line the user did not aim at.
+    bool picked_ = false;
 };
 
 }  // namespace velto::commodity
