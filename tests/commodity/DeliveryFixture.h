@@ -5,6 +5,9 @@
 #include "commodity/screens/AttachScreens.h"
 #include "platform/db/Dialect.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace velto::test {
@@ -95,6 +98,22 @@ protected:
     template <typename Window>
     Window* open(const char* name) {
         return qobject_cast<Window*>(registry.show(QLatin1String(name), {}, Modality::Modeless));
+    }
+    // Each box of `refusals` left holding a text that is no number: the
+    // refusal the box gives ("Validate", an exclamation), one each.
+    void expectNumberRefusals(const QList<std::pair<QLineEdit*, QString>>& refusals) {
+        for (const auto& [box, refusal] : refusals) {
+            SCOPED_TRACE(refusal.toStdString());
+            dialogs.messages.clear();
+            box->setText(QStringLiteral("12a"));
+            QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(box, &left);
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_EQ(dialogs.last().title, QStringLiteral("Validate"));
+            EXPECT_EQ(dialogs.last().text, refusal);
+            EXPECT_EQ(dialogs.last().icon, ui::Icon::Warning);
+            box->clear();
+        }
     }
     ScreenRegistry registry;
 };

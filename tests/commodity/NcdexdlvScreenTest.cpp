@@ -27,6 +27,14 @@ protected:
     }
 };
 
+TEST_F(NcdexdlvScreenTest, EveryNumberBoxRefusesAText) {
+    auto* w = open<ncdexdlv>("ncdexdlv");
+    ASSERT_NE(w, nullptr);
+    const QString refusal = QStringLiteral("Not A Numeric  Value");
+    expectNumberRefusals(
+        {{w->Text3, refusal}, {w->Text7, refusal}, {w->Text11, refusal}, {w->Text12, refusal}, {w->Text13, refusal}});
+}
+
 TEST_F(NcdexdlvScreenTest, OpenedByNameItAllocatesAndShowsTheFiguresItStores) {
     auto* w = open<ncdexdlv>("ncdexdlv");
     ASSERT_NE(w, nullptr);

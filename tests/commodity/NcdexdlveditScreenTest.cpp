@@ -14,7 +14,29 @@ using namespace velto::commodity;
 
 namespace {
 
-using NcdexdlveditScreenTest = test::DeliveryScreenTest;
+class NcdexdlveditScreenTest : public test::DeliveryScreenTest {
+protected:
+    // The edit window on the delivering obligation `of` of 15 January.
+    ncdexdlvedit* editOn(qint64 of) {
+        return qobject_cast<ncdexdlvedit*>(registry.show(QStringLiteral("ncdexdlvedit"),
+                                                         {{QStringLiteral("obligation"), of},
+                                                          {QStringLiteral("received"), false},
+                                                          {QStringLiteral("date"), "15-01-2024"}},
+                                                         Modality::Modeless));
+    }
+};
+
+TEST_F(NcdexdlveditScreenTest, EveryNumberBoxRefusesAText) {
+    const qint64 of = obligation("1001", 10, 0, 1, 1000, 0);
+    auto* w = editOn(of);
+    ASSERT_NE(w, nullptr);
+    const QString oneBlank = QStringLiteral("Not A Numeric Value"), twoBlanks = QStringLiteral("Not A Numeric  Value");
+    expectNumberRefusals({{w->Frame2->Text3, twoBlanks},
+                          {w->Frame2->Text7, twoBlanks},
+                          {w->Frame2->Text11, oneBlank},
+                          {w->Frame2->Text12, twoBlanks},
+                          {w->Frame2->Text13, oneBlank}});
+}
 
 TEST_F(NcdexdlveditScreenTest, OpenedOnAnObligationItUpdatesAndRemovesItsAllocations) {
     clients();
@@ -41,11 +63,7 @@ TEST_F(NcdexdlveditScreenTest, OpenedOnAnObligationItUpdatesAndRemovesItsAllocat
     EXPECT_EQ(allocation->rowid, spare);
     allocation->close();
 
-    auto* w = qobject_cast<ncdexdlvedit*>(registry.show(QStringLiteral("ncdexdlvedit"),
-                                                        {{QStringLiteral("obligation"), of},
-                                                         {QStringLiteral("received"), false},
-                                                         {QStringLiteral("date"), "15-01-2024"}},
-                                                        Modality::Modeless));
+    auto* w = editOn(of);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("NCDEX Delivery Edit"));
     ASSERT_EQ(w->Grid1->rows(), 3);

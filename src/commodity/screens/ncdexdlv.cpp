@@ -124,11 +124,14 @@ void ncdexdlv::build() {
     Text16 = Frame2->Text16;
     Text17 = Frame2->Text17;
     Text18 = Frame2->Text18;
+    // The quantity, price and rate boxes take numbers only.
+    const QString notNumeric = QStringLiteral("Not A Numeric  Value");
     for (QLineEdit* rate : {Text11, Text12, Text13})
-        onLostFocus(rate, [this, rate] {
-            if (CheckNumericBox(rate))
+        onLostFocus(rate, [this, rate, notNumeric] {
+            if (CheckNumericBox(rate, notNumeric))
                 NETCAL();
         });
+    onLostFocus(Text7, [this, notNumeric] { CheckNumericBox(Text7, notNumeric); });
     Command2->setEnabled(false);
 
     connect(Command8, &QPushButton::clicked, this, [this] {
@@ -144,7 +147,10 @@ void ncdexdlv::build() {
             [this](int row, int col) { ui::guard([this, row, col] { Grid1_Click(row, col); }); });
     connect(Command7, &QToolButton::clicked, this, [this] { ui::guard([this] { Command7_Click(); }); });
     onLostFocus(Text5, [this] { ui::guard([this] { Text5_LostFocus(); }); });
-    onLostFocus(Text3, [this] { ui::guard([this] { Text3_LostFocus(); }); });
+    onLostFocus(Text3, [this, notNumeric] {
+        if (CheckNumericBox(Text3, notNumeric))
+            ui::guard([this] { Text3_LostFocus(); });
+    });
     connect(Check1, &QCheckBox::toggled, this, [this] { ui::guard([this] { NETCAL(); }); });
     connect(Command2, &QPushButton::clicked, this, &ncdexdlv::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &ncdexdlv::Command3_Click);

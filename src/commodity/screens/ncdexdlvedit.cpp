@@ -69,11 +69,19 @@ ncdexdlvedit::ncdexdlvedit(Session& session, qint64 obligation, bool received, c
     connect(Grid1, &grid::Grid::cellClicked, this,
             [this](int row, int col) { ui::guard([this, row, col] { Grid1_Click(row, col); }); });
     onLostFocus(Frame2->Text5, [this] { ui::guard([this] { Text5_LostFocus(); }); });
-    for (QLineEdit* box : {Frame2->Text3, Frame2->Text11, Frame2->Text12, Frame2->Text13})
-        onLostFocus(box, [this, box] {
-            if (CheckNumericBox(box))
+    // The quantity, price and rate boxes take numbers only, each refused in
+    // the words this desk has always used for it.
+    const QString twoBlanks = QStringLiteral("Not A Numeric  Value"), oneBlank = QStringLiteral("Not A Numeric Value");
+    const std::pair<QLineEdit*, QString> numbers[] = {{Frame2->Text3, twoBlanks},
+                                                      {Frame2->Text11, oneBlank},
+                                                      {Frame2->Text12, twoBlanks},
+                                                      {Frame2->Text13, oneBlank}};
+    for (const auto& [box, refusal] : numbers)
+        onLostFocus(box, [this, box, refusal] {
+            if (CheckNumericBox(box, refusal))
                 ui::guard([this] { NETCAL(); });
         });
+    onLostFocus(Frame2->Text7, [this, twoBlanks] { CheckNumericBox(Frame2->Text7, twoBlanks); });
     connect(Frame2->Check1, &QCheckBox::toggled, this, [this] { ui::guard([this] { NETCAL(); }); });
     connect(Command2, &QPushButton::clicked, this, &ncdexdlvedit::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &ncdexdlvedit::Command4_Click);

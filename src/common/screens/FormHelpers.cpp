@@ -107,11 +107,27 @@ void CheckDateCombo(QComboBox* box) {
         checkDateEdit(box->lineEdit(), box);
 }
 
-bool CheckNumericBox(QLineEdit* box) {
+namespace {
+
+bool holdsNumberOrNothing(const QLineEdit* box) {
     static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-    if (box->text().isEmpty() || number.match(box->text()).hasMatch())
+    return box->text().isEmpty() || number.match(box->text()).hasMatch();
+}
+
+}  // namespace
+
+bool CheckNumericBox(QLineEdit* box) {
+    if (holdsNumberOrNothing(box))
         return true;
     ui::inform(QStringLiteral("Validate"), QStringLiteral("Invalid value!"), box);
+    return false;
+}
+
+bool CheckNumericBox(QLineEdit* box, const QString& refusal) {
+    if (holdsNumberOrNothing(box))
+        return true;
+    ui::dialogs().message({QStringLiteral("Validate"), refusal, ui::Icon::Warning, ui::Buttons::Ok}, box);
+    box->setFocus();
     return false;
 }
 

@@ -22,6 +22,9 @@ void CheckDateCombo(QComboBox* box);
 // True when the box is empty or holds a plain number (sign, decimals and an
 // exponent allowed); otherwise says "Invalid value!" and answers false.
 bool CheckNumericBox(QLineEdit* box);
+// The same with the screen's own `refusal` (an exclamation under
+// "Validate"), the focus kept in the box.
+bool CheckNumericBox(QLineEdit* box, const QString& refusal);
 // The same for a box of money or rates, which staff type grouped
 // ("1,50,000", "150,000"): true when the box is empty or holds an amount
 // that `readAmount` reads.
