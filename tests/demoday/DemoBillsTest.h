@@ -20,17 +20,23 @@ namespace velto::test {
 // each bill checked against the trades it is made of.
 class DemoBillsTest : public DatabaseTest {
 protected:
-    DemoBillsTest() {
+    // The company of the demo days from `firstDay` on: of 2012, or of its
+    // GST twin.
+    explicit DemoBillsTest(const QDate& firstDay = demo::DemoDay::kFirstDay) {
         session.vars.loginUserId = QStringLiteral("ADMIN");
         session.vars.loginName = QStringLiteral("admin");
         session.vars.batchMode = true;
-        demo::seedCompany(session, demo::DemoDay(21, kTrades));
+        demo::seedCompany(session, demo::DemoDay(21, kTrades, firstDay));
         // The demo company's financial year is its days'.
+        const int year = firstDay.year() - (firstDay.month() < 4 ? 1 : 0);
         db().execute(QStringLiteral("UPDATE %1 SET FINYRFROM = ?, FINYRTO = ?").arg(table(tables::CUPARA)),
-                     {QDate(2011, 4, 1), QDate(2012, 3, 31)});
+                     {QDate(year, 4, 1), QDate(year + 1, 3, 31)});
     }
 
     static constexpr qint64 kTrades = 600;
+
+    // What a test changes in the month's contracts as each day imports them.
+    virtual void contractsImported() {}
 
     // The day's files through the importers and the brokerage, as the
     // batch's road takes them.
@@ -38,6 +44,7 @@ protected:
         const demo::DayFiles files = day.writeFiles(folder.filePath(day.day().toString(Qt::ISODate)));
         demo::DayRoad road(session, day, files, folder.filePath(QStringLiteral("work")));
         EXPECT_EQ(road.importContracts().outcome, Outcome::Done);
+        contractsImported();
         EXPECT_EQ(road.importClosingPrices().outcome, Outcome::Done);
         EXPECT_EQ(road.importReferenceRates().outcome, Outcome::Done);
         EXPECT_EQ(road.importTrades().outcome, Outcome::Done);

@@ -1,0 +1,115 @@
+#include "BooksPeer.h"
+#include "HledgerBooks.h"
+#include "TestDatabase.h"
+
+// The generated week's books held against hledger: the demo company of
+// 2012, and its GST twin carrying the awkward cases of the money faults.
+namespace velto::test {
+namespace {
+
+class BooksPeerTest : public BooksPeer {
+protected:
+    BooksPeerTest() : BooksPeer(demo::DemoDay::kFirstDay) {}
+};
+
+TEST_F(BooksPeerTest, TheDemoWeeksBooksAreHledgersToThePaisa) {
+    ASSERT_NO_FATAL_FAILURE(postWeek());
+    expectBooksAgree();
+}
+
+// The awkward cases, each a change to the GST company before its week
+// (`prepare`) or to the month's contracts as each day imports them
+// (`contracts`), and `held`: a count of the books that shows the week took
+// the case in. A case joins the table once the books take it as they take
+// the rest.
+class AwkwardBooksPeerTest : public BooksPeer {
+protected:
+    AwkwardBooksPeerTest() : BooksPeer(demo::DemoDay::kGstFirstDay) {}
+
+    struct Case {
+        const char* name;
+        // The mend the case waits for: until it lands the case stays out of the company.
+        const char* waitsFor;
+        void (*prepare)(AwkwardBooksPeerTest&);
+        void (*contracts)(AwkwardBooksPeerTest&);
+        // SQL counting what shows the case in the books: of {trades}, {bills}, {ledger} or {contracts}.
+        const char* held;
+    };
+    static const Case kCases[];
+
+    void contractsImported() override;
+
+    void execute(const QString& sql, const db::Params& params = {}) { db().execute(sql, params); }
+};
+
+const AwkwardBooksPeerTest::Case AwkwardBooksPeerTest::kCases[] = {
+    {"a GST-period day: every traded code with its settings, the option bills' GST accounts", nullptr,
+     [](AwkwardBooksPeerTest& t) {
+         for (const char* code : {"C0005", "BROKER"})
+             t.insert(tables::CUPARTYMST_FIXES,
+                      {{"PARTY_CD", code}, {"EXCHANGE", "NSE"}, {"BROKERAGEMETHOD", "Charge"}, {"BROKUPTODECIMAL", 2}});
+         for (const QString tax : {"CGST", "SGST", "IGST", "UTT"})
+             for (const QString state : {"", "-27", "-29", "-04"})
+                 t.insert(tables::CUPARTYMST, {{"PAR_CODE", tax + state},
+                                               {"PAR_NAME", tax + QStringLiteral(" payable") + state},
+                                               {"GROUPCODE", "Current Liabilities"},
+                                               {"GROUPLEVEL1", "Duties and Taxes"}});
+     },
+     nullptr, "SELECT COUNT(*) FROM {ledger} WHERE PARTY_CD IN ('CGST-27', 'SGST-27', 'IGST-29', 'UTT-04')"},
+    {"a JPYINR trade, quoted by the hundred yen", nullptr, nullptr, nullptr,
+     "SELECT COUNT(*) FROM {trades} WHERE SECURITYNAME LIKE '%JPYINR%' AND MULTIPLIER = 0.01"},
+    {"a contract without a multiplier: the near EURINR future", nullptr, nullptr,
+     [](AwkwardBooksPeerTest& t) {
+         t.execute(QStringLiteral("UPDATE %1 SET COMULTIPLIER = NULL WHERE SYMBOL = 'EURINR' AND "
+                                  "INSTRUMENT_TYPE = 'FUTCUR' AND EXPIRYDATE = ?")
+                       .arg(t.table(tables::CUCONTRACTS)),
+                   {t.days[1]});
+     },
+     "SELECT COUNT(*) FROM {trades} WHERE SECURITYNAME IN (SELECT CONTNAME FROM {contracts} WHERE COMULTIPLIER IS "
+     "NULL)"},
+    {"a client with twin settings rows: C0002",
+     "one settings row per client and exchange: the bills refuse a client with twin rows",
+     [](AwkwardBooksPeerTest& t) {
+         const QString columns = QStringLiteral(
+             "PARTY_CD, EXCHANGE, BROKERAGEMETHOD, BROKUPTODECIMAL, CUSTODIAN, CONTRACTGENERATE, "
+             "TRANSACTIONFEEAPPLIED, STAMPDUTYAPPLIED, TAX1APPLIED, TAX4APPLIED, GST");
+         t.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE PARTY_CD = 'C0002' AND EXCHANGE = 'NSE'")
+                       .arg(t.table(tables::CUPARTYMST_FIXES), columns));
+     },
+     nullptr, "SELECT COUNT(*) FROM {bills} WHERE CLIENTID = 'C0002'"},
+    {"an \"Ignore\" client: C0003", "the one bill engine: the windows' bill of an \"Ignore\" client does not balance",
+     [](AwkwardBooksPeerTest& t) {
+         t.execute(QStringLiteral("UPDATE %1 SET BROKERAGEMETHOD = 'Ignore' WHERE PARTY_CD = 'C0003'")
+                       .arg(t.table(tables::CUPARTYMST_FIXES)));
+     },
+     nullptr, "SELECT COUNT(*) FROM {bills} WHERE CLIENTID = 'C0003'"},
+    {"a \"Pay\" client: C0008", nullptr, nullptr, nullptr,
+     "SELECT COUNT(*) FROM {bills} WHERE CLIENTID = 'C0008' AND BROK < 0"},
+};
+
+void AwkwardBooksPeerTest::contractsImported() {
+    for (const Case& c : kCases)
+        if (!c.waitsFor && c.contracts)
+            c.contracts(*this);
+}
+
+TEST_F(AwkwardBooksPeerTest, TheAwkwardCasesBooksAreHledgersToThePaisa) {
+    for (const Case& c : kCases)
+        if (!c.waitsFor && c.prepare)
+            c.prepare(*this);
+    ASSERT_NO_FATAL_FAILURE(postWeek());
+    for (const Case& c : kCases) {
+        if (c.waitsFor || !c.held)
+            continue;
+        const QString held = QString::fromLatin1(c.held)
+                                 .replace(QStringLiteral("{trades}"), table(tables::CUTRNMAST))
+                                 .replace(QStringLiteral("{bills}"), table(tables::CUBILL))
+                                 .replace(QStringLiteral("{ledger}"), table(tables::PARTYTRN))
+                                 .replace(QStringLiteral("{contracts}"), table(tables::CUCONTRACTS));
+        EXPECT_GT(value(held).toLongLong(), 0) << c.name;
+    }
+    expectBooksAgree();
+}
+
+}  // namespace
+}  // namespace velto::test
