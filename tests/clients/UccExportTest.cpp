@@ -327,24 +327,31 @@ TEST_F(UccExportTest, AnExportKilledAnywhereLeavesItsFileNumberAndMarksTogetherO
         ASSERT_LT(point, 500) << "the export never ran to its end";
         db().execute("DELETE FROM " + table(tables::USEBATCHFILE));
         db().execute("UPDATE " + table(tables::CUPARTYMST_FIXES) + " SET EXPFLAG = NULL");
-        QTemporaryDir into;
+        const QDir into(folder.path());
+        for (const QString& left : into.entryList(QDir::Files | QDir::Hidden))
+            ASSERT_TRUE(QFile::remove(into.filePath(left)));
         const bool killed = test::runKilledAt(
             "ucc-export", point,
             {{QStringLiteral("source"), database.dataSourceText()}, {QStringLiteral("folder"), into.path()}});
-        // What the next export into the folder finds first.
-        RegistrationExport(session).finishKilledExports(useRegistration(), into.path());
-        const QStringList files = QDir(into.path()).entryList(QDir::Files | QDir::Hidden);
-        if (!batches(tables::USEBATCHFILE, "USE").isEmpty()) {
-            EXPECT_EQ(marked("USE").size(), 5) << "killed at write " << point;
-            ASSERT_EQ(files.size(), 1) << "killed at write " << point;
-            EXPECT_TRUE(files[0].endsWith(".M01")) << files[0].toStdString();
-            EXPECT_EQ(records(QDir(into.path()).filePath(files[0]), u',').size(), 6);
-        } else {
-            EXPECT_TRUE(marked("USE").isEmpty()) << "killed at write " << point;
-            EXPECT_EQ(files, QStringList{}) << "killed at write " << point;
-        }
+        const bool recorded = !batches(tables::USEBATCHFILE, "USE").isEmpty();
+        EXPECT_EQ(marked("USE").size(), recorded ? 5 : 0) << "killed at write " << point;
         if (!killed)
             break;
+        // The same export again, as whoever saw the first one die runs it:
+        // every client in one file, each file numbered, nobody sent twice.
+        ASSERT_EQ(exportAll(useRegistration(), useUccLayout()).outcome, velto::Outcome::Done);
+        const QStringList files = into.entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(files.size(), recorded ? 2 : 1) << "killed at write " << point;
+        EXPECT_EQ(batches(tables::USEBATCHFILE, "USE").size(), files.size()) << "killed at write " << point;
+        QStringList sent;
+        for (const QString& file : files) {
+            const QList<QStringList> lines = records(into.filePath(file), u',');
+            for (qsizetype line = 1; line < lines.size(); ++line)
+                sent << lines[line].value(0);
+        }
+        sent.sort();
+        EXPECT_EQ(sent, marked("USE")) << "killed at write " << point;
+        EXPECT_EQ(sent.size(), 5) << "killed at write " << point;
     }
 }
 
@@ -362,6 +369,7 @@ TEST_F(UccExportTest, AFileLeftPendingTakesItsNameWhenItsNumberWasRecordedAndGoe
 
     const RegistrationResult next = exportAll(useRegistration(), useUccLayout());
     EXPECT_EQ(next.number, 2);
+    EXPECT_EQ(next.clients, 0) << "the clients of the file named are not sent again";
     EXPECT_EQ(
         QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
         (QStringList{QFileInfo(mcx).fileName(), QFileInfo(done.path).fileName(), QFileInfo(next.path).fileName()}));

@@ -163,11 +163,12 @@ void RegistrationExport::prepare() const {
         createWrittenList(c);
 }
 
-void RegistrationExport::finishKilledExports(const RegistrationExchange& exchange, const QString& folder) const {
+int RegistrationExport::finishKilledExports(const RegistrationExchange& exchange, const QString& folder) const {
     const QFileInfoList found = QDir(folder).entryInfoList(
         {QStringLiteral("*.") + exchange.code + QStringLiteral("-*.pending*")}, QDir::Files | QDir::Hidden, QDir::Name);
+    int finished = 0;
     if (found.isEmpty())
-        return;
+        return finished;
     // A writer's own temporary beside a pending file ends in a suffix.
     const QRegularExpression pending(
         QStringLiteral("^(.+)\\.%1-(\\d{8})-(\\d+)\\.pending(\\..+)?$").arg(QRegularExpression::escape(exchange.code)));
@@ -181,11 +182,12 @@ void RegistrationExport::finishKilledExports(const RegistrationExchange& exchang
         // An export of that day still running holds the lock until it ends.
         lockDay(exchange, day);
         if (name.captured(4).isEmpty() && recorded(exchange, day, name.captured(3).toInt()))
-            place(file.filePath(), file.dir().filePath(name.captured(1)));
+            finished += place(file.filePath(), file.dir().filePath(name.captured(1))) ? 1 : 0;
         else
             QFile::remove(file.filePath());
     }
     transaction.commit();
+    return finished;
 }
 
 RegistrationResult RegistrationExport::run(const RegistrationRequest& request) const {
@@ -199,7 +201,13 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         result.refusal = QStringLiteral("The exchange %1 has no parameter row (CUPARA).").arg(exchange.code);
         return result;
     }
-    finishKilledExports(exchange, request.path.isEmpty() ? request.folder : QFileInfo(request.path).absolutePath());
+    // Whoever exports again after an export killed past its commit repeats
+    // it, not knowing it was done: its file, named now, holds its clients
+    // already, marked with it, and the exchange is not to receive them twice.
+    // (NSE's marks wait for the user's answer, which a killed export never had.)
+    const QString into = request.path.isEmpty() ? request.folder : QFileInfo(request.path).absolutePath();
+    const bool repeated = finishKilledExports(exchange, into) > 0 && request.marksWritten;
+    const RegistrationSelection selection = repeated ? notYetSent(request.selection) : request.selection;
     const db::WorkTableMemory bounded(c, kWorkTablesKiB);
     prepareRowJournal(s_);
     // Each export makes its list anew: a server keeps the rows a statement
@@ -256,8 +264,8 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
         QStringLiteral("INSERT INTO %1 (PARTY_CD, %2) SELECT P.PAR_CODE, F.%3 FROM %4 P JOIN %5 F ON F.PARTY_CD = "
                        "P.PAR_CODE AND F.EXCHANGE = ? WHERE %6 ORDER BY P.PAR_CODE")
             .arg(kWritten, settingsColumns.join(QStringLiteral(", ")), settingsColumns.join(QStringLiteral(", F.")),
-                 clients, s_.table(tables::CUPARTYMST_FIXES), request.selection.where),
-        db::Params{exchange.code}.append(request.selection.params));
+                 clients, s_.table(tables::CUPARTYMST_FIXES), selection.where),
+        db::Params{exchange.code}.append(selection.params));
     // A server that knows nothing of the list probes the settings a client at a time.
     c.dialect().analyzeWorkTable(c, kWritten);
     // Names, PANs, addresses and bank accounts of every client chosen.

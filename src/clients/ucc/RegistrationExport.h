@@ -68,7 +68,8 @@ struct RegistrationResult {
 // under a pending name before the transaction commits and takes its own
 // name after: an export killed before the commit leaves a pending file that
 // the next export into that folder removes, one killed after it a pending
-// file that the next export names. Any failure leaves no file, no number
+// file that the next export names and whose clients it does not send again.
+// Any failure leaves no file, no number
 // and no mark. Numbers are drawn under a lock on the table, the exchange and
 // the day, so that two workstations never write the same one.
 class RegistrationExport {
@@ -92,8 +93,9 @@ public:
     void prepare() const;
 
     // The pending files that killed exports of `exchange` left in `folder`:
-    // each whose number was recorded takes its name, the others are removed.
-    void finishKilledExports(const RegistrationExchange& exchange, const QString& folder) const;
+    // each whose number was recorded takes its name, the others are
+    // removed. How many took their names.
+    int finishKilledExports(const RegistrationExchange& exchange, const QString& folder) const;
 
 private:
     int storedNumber(const RegistrationExchange& exchange, const QDate& day) const;

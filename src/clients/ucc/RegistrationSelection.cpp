@@ -108,4 +108,9 @@ RegistrationSelection screenSelection(const ScreenFilters& f) {
     return {c.join(QStringLiteral(" AND ")), p};
 }
 
+RegistrationSelection notYetSent(RegistrationSelection selection) {
+    selection.where = QStringLiteral("(%1) AND %2").arg(selection.where, unexported());
+    return selection;
+}
+
 }  // namespace velto::clients::ucc

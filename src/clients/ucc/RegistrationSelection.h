@@ -31,4 +31,7 @@ struct ScreenFilters {
 };
 RegistrationSelection screenSelection(const ScreenFilters& filters);
 
+// The same choice less the clients marked as sent to the exchange already.
+RegistrationSelection notYetSent(RegistrationSelection selection);
+
 }  // namespace velto::clients::ucc
