@@ -2,10 +2,29 @@
 
 namespace velto::format {
 
+namespace {
+
+// A text that a spreadsheet program opening the file would run as a
+// formula ("=HYPERLINK(...)", "@SUM(...)", "+cmd|..."); a signed number,
+// grouped as it is shown or not, stays a number.
+bool readAsFormula(const QString& text) {
+    if (text.isEmpty() || !QStringLiteral("=+-@").contains(text.front()))
+        return false;
+    bool number = false;
+    QString(text).remove(QLatin1Char(',')).toDouble(&number);
+    return !number;
+}
+
+}  // namespace
+
 QString csvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
+    const bool formula = readAsFormula(text);
+    if (!formula && !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+    // Such a text is kept text by the apostrophe before it, inside quotes.
+    const QString shown = formula ? QLatin1Char('\'') + text : text;
+    return QLatin1Char('"') + QString(shown).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
 }  // namespace velto::format

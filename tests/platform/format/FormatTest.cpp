@@ -1,3 +1,4 @@
+#include "platform/format/Csv.h"
 #include "platform/format/Format.h"
 
 #include <QDate>
@@ -53,4 +54,23 @@ TEST(Formats, APlainFormHasFifteenDigitsAndAWholeNumberEveryDigit) {
     };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(format::plainForm(value).toStdString(), expected) << value;
+}
+
+TEST(Formats, ACsvFieldStaysInItsColumnAndTextStaysText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"plain", "plain"},
+        {"Note, \"urgent\"", "\"Note, \"\"urgent\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"two\rlines", "\"two\rlines\""},
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+cmd|' /C calc'!A0", "\"'+cmd|' /C calc'!A0\""},
+        {"-2+3", "\"'-2+3\""},
+        {"@SUM(A1:A9)", "\"'@SUM(A1:A9)\""},
+        {"-1250.50", "-1250.50"},
+        {"+5", "+5"},
+        {"-1,25,000.00", "\"-1,25,000.00\""},
+        {"", ""},
+    };
+    for (const auto& [text, field] : cases)
+        EXPECT_EQ(format::csvField(QString::fromLatin1(text)), QString::fromLatin1(field)) << text;
 }
