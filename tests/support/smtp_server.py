@@ -2,8 +2,9 @@
 
 Prints the port on its first line of output, then serves until killed.
 Each message received is written to OUTDIR as <n>.json: the envelope's
-sender and recipients, the To, Cc, From and Subject headers, the text body
-and every attachment (file name and base64 bytes).
+sender and recipients, the To, Cc, From, Subject and Message-ID headers,
+the text body, every attachment (file name and base64 bytes) and the
+message as it came (raw, undecoded).
 
     smtp_server.py OUTDIR [--tls CERT KEY] [--starttls CERT KEY] [--auth USER PASSWORD] [--refuse ADDRESS]
                    [--discard]
@@ -50,7 +51,9 @@ class Keeper:
         record = {"mail_from": envelope.mail_from, "rcpt_tos": envelope.rcpt_tos,
                   "to": str(message.get("To", "")), "cc": str(message.get("Cc", "")),
                   "from": str(message.get("From", "")), "subject": str(message.get("Subject", "")),
-                  "body": body, "attachments": attachments}
+                  "message_id": str(message.get("Message-ID", "")),
+                  "body": body, "attachments": attachments,
+                  "raw": envelope.content.decode("utf-8", "replace")}
         path = os.path.join(self.folder, "%d.json" % self.count)
         with open(path + ".part", "w") as out:
             json.dump(record, out)

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUuid>
+#include <algorithm>
 #include <memory>
 
 namespace velto::mail {
@@ -13,14 +15,49 @@ namespace {
 
 const QRegularExpression kAddress(QStringLiteral("^[^\\s<>()\\[\\],;:\"@]+@[^\\s<>()\\[\\],;:\"@]+$"));
 
-// The library is set up once for the whole program.
-// A header value as RFC 2047 wants text that is not plain ASCII.
+bool plainAscii(const QByteArray& utf8) {
+    return std::all_of(utf8.cbegin(), utf8.cend(), [](char c) { return static_cast<unsigned char>(c) <= 126; });
+}
+
+// A header value as RFC 2047 wants text that is not plain ASCII: encoded
+// words of at most 75 characters, each on a line of its own, no character
+// split between two. 39 bytes make a word of 64, so that even the first
+// line, after "Subject: ", stays within 78.
 QByteArray headerText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8)
-        if (static_cast<unsigned char>(c) > 126)
-            return "=?UTF-8?B?" + utf8.toBase64() + "?=";
-    return utf8;
+    if (plainAscii(utf8))
+        return utf8;
+    constexpr qsizetype kBytesPerWord = 39;
+    QByteArrayList words;
+    for (qsizetype start = 0; start < utf8.size();) {
+        qsizetype end = std::min(start + kBytesPerWord, utf8.size());
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+            --end;  // a byte inside a character
+        words << "=?UTF-8?B?" + utf8.mid(start, end - start).toBase64() + "?=";
+        start = end;
+    }
+    return words.join("\r\n ");
+}
+
+// An attachment's name as its part's header gives it: outside ASCII as RFC
+// 2231 writes a parameter's value, which mail programs read back as typed.
+void nameAttachment(curl_mimepart* part, const QString& name) {
+    const QByteArray utf8 = name.toUtf8();
+    if (plainAscii(utf8)) {
+        curl_mime_filename(part, utf8.constData());
+        return;
+    }
+    curl_mime_filename(part, nullptr);
+    curl_slist* header = curl_slist_append(
+        nullptr, ("Content-Disposition: attachment; filename*=UTF-8''" + utf8.toPercentEncoding()).constData());
+    curl_mime_headers(part, header, 1);
+}
+
+// Unique to the mail, in the sender's domain, as RFC 5322 asks of every
+// message: receiving servers and mail programs tell mails apart by it.
+QByteArray messageId(const QString& sender) {
+    return "<" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@" +
+           sender.section(QLatin1Char('@'), 1).toUtf8() + ">";
 }
 
 int defaultPort(Security security) {
@@ -128,7 +165,8 @@ SendResult sendMail(const SmtpAccount& account, const Message& message) {
 
     curl_slist* headerList = nullptr;
     for (const QByteArray& header :
-         {"Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toUtf8(), "From: " + sender.toUtf8(),
+         {"Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toUtf8(),
+          "Message-ID: " + messageId(sender), "From: " + sender.toUtf8(),
           "To: " + message.to.join(QLatin1String(", ")).toUtf8(),
           message.cc.isEmpty() ? QByteArray() : "Cc: " + message.cc.join(QLatin1String(", ")).toUtf8(),
           "Subject: " + headerText(message.subject)})
@@ -146,7 +184,7 @@ SendResult sendMail(const SmtpAccount& account, const Message& message) {
     for (const QString& path : message.attachments) {
         curl_mimepart* part = curl_mime_addpart(mime.get());
         curl_mime_filedata(part, QFile::encodeName(path).constData());
-        curl_mime_filename(part, QFileInfo(path).fileName().toUtf8().constData());
+        nameAttachment(part, QFileInfo(path).fileName());
         curl_mime_type(part, "application/octet-stream");
         curl_mime_encoder(part, "base64");
     }

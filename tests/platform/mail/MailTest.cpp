@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -71,6 +72,44 @@ TEST(Mail, SeveralRecipientsAndAnIndianSubjectArriveIntact) {
     ASSERT_EQ(inbox.size(), 1u);
     EXPECT_EQ(inbox[0][QStringLiteral("rcpt_tos")].toArray().size(), 2);
     EXPECT_EQ(inbox[0][QStringLiteral("subject")].toString(), subject);
+}
+
+// As the standards write them: a Message-ID of its own on every mail, a
+// long subject outside ASCII in encoded words of at most 75 characters on
+// lines within 78, an attachment's name outside ASCII as RFC 2231 writes it;
+// the mail server's reader gives back what was typed.
+TEST(Mail, EachMailHasItsOwnIdAndItsSubjectAndAttachmentNamesEncodedAsTheStandardsSay) {
+    SmtpPeer server(SmtpPeer::Mode::StartTls);
+    QTemporaryDir files;
+    const QString name = QStringLiteral("\u0916\u093E\u0924\u093E_\u20B9_April.pdf");
+    const QString path = writeFile(files, name, "%PDF-1.4\n");
+    QString subject;
+    for (int i = 0; i < 6; ++i)
+        subject += QStringLiteral("\u0916\u093E\u0924\u093E \u0935\u093F\u0935\u0930\u0923 \u20B9 %1, ").arg(i);
+    for (int mail = 0; mail < 2; ++mail) {
+        const auto sent = mail::MailViaOutlook(server.account(mail::Security::StartTls),
+                                               QStringLiteral("client@example.com"), QString(), path, subject);
+        ASSERT_TRUE(sent) << sent.error.toStdString();
+    }
+    const auto inbox = server.received();
+    ASSERT_EQ(inbox.size(), 2u);
+    static const QRegularExpression id(QStringLiteral("^<[^<>@\\s]+@broker\\.test>$"));
+    static const QRegularExpression word(QStringLiteral("=\\?[^?]+\\?[BQbq]\\?[^?]*\\?="));
+    for (const QJsonObject& m : inbox) {
+        EXPECT_TRUE(id.match(m[QStringLiteral("message_id")].toString()).hasMatch())
+            << m[QStringLiteral("message_id")].toString().toStdString();
+        EXPECT_EQ(m[QStringLiteral("subject")].toString(), subject);
+        ASSERT_EQ(m[QStringLiteral("attachments")].toArray().size(), 1);
+        EXPECT_EQ(m[QStringLiteral("attachments")].toArray()[0][QStringLiteral("name")].toString(), name);
+        const QString raw = m[QStringLiteral("raw")].toString();
+        EXPECT_TRUE(raw.contains(QStringLiteral("filename*=UTF-8''"))) << raw.toStdString();
+        const QString head = raw.section(QStringLiteral("\r\n\r\n"), 0, 0);
+        for (auto it = word.globalMatch(head); it.hasNext();)
+            EXPECT_LE(it.next().capturedLength(), 75);
+        for (const QString& line : head.split(QStringLiteral("\r\n")))
+            EXPECT_TRUE(!line.contains(QStringLiteral("=?")) || line.size() <= 78) << line.toStdString();
+    }
+    EXPECT_NE(inbox[0][QStringLiteral("message_id")], inbox[1][QStringLiteral("message_id")]);
 }
 
 TEST(Mail, NothingIsSentWhenTheMailCannotGoAsAsked) {
