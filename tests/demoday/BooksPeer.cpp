@@ -1,5 +1,7 @@
 #include "BooksPeer.h"
 
+#include "UnattendedBatch.h"
+
 #include "accounts/AccountHeads.h"
 #include "accounts/FinalAccounts.h"
 #include "accounts/InterestCycles.h"
@@ -8,9 +10,6 @@
 #include "accounts/VoucherType.h"
 #include "accounts/interest/InterestCalculation.h"
 #include "accounts/interest/InterestPosting.h"
-#include "batch/BatchRun.h"
-#include "batch/BatchSettings.h"
-#include "batch/LogicEngines.h"
 #include "billing/FuturesBillRun.h"
 #include "billing/OptionBillRun.h"
 #include "billing/RangePosting.h"
@@ -25,11 +24,6 @@ namespace velto::test {
 namespace {
 
 using ByAccount = QMap<QString, Paise>;
-
-class Quiet : public batch::BatchProgress {
-public:
-    void stepStarted(const batch::BatchStep&) override {}
-};
 
 // Each account whose figures differ, named with both.
 void expectSame(const char* what, const ByAccount& ours, const ByAccount& theirs) {
@@ -62,30 +56,22 @@ void BooksPeer::batchDay(const demo::DemoDay& day) {
     demo::DayRoad road(session, day, files, work());
     ASSERT_EQ(road.importMasters().outcome, Outcome::Done);
     contractsImported();
-    batch::BatchSettingsRow settings;
-    settings.exchange = QStringLiteral("NSE");
-    settings.path = folder.filePath(QStringLiteral("batch"));
-    settings.memberId = demo::DemoDay::kMember;
-    batch::saveBatchSettings(session, settings, std::nullopt);
+    settleBatch(session, folder.filePath(QStringLiteral("batch")));
+    // The batch keeps its log in the program's folder.
+    session.applicationFolder = work();
     const batch::BatchPlan plan = road.batchPlan();
     QDir().mkpath(plan.htmlFolder);
-    batch::LogicEngines engines(work());
-    batch::UnattendedPrompts nobody;
-    Quiet quiet;
-    batch::BatchRun run(session, engines, plan, work());
-    if (run.prepare() && run.download())
-        run.chain(nobody, quiet);
-    run.finish();
-    ASSERT_EQ(run.status(), batch::RunStatus::Completed) << run.report().toStdString();
+    const Ran ran = runUnattended(session, plan, work());
+    ASSERT_EQ(ran.status, batch::RunStatus::Completed) << ran.report.toStdString();
 }
 
-// As the posting windows post it, client by client, with the day's option
-// MTM and margins.
+// Step by step, as the posting windows take it: the futures and option
+// bills, the option MTM and the margins.
 void BooksPeer::windowsDay(const demo::DemoDay& day) {
     demo::DayRoad road = takeIn(day);
-    const billing::BillRunResult futures = road.postBills(false);
+    const billing::BillRunResult futures = road.postBills();
     ASSERT_EQ(futures.end, billing::BillRunEnd::Committed) << futures.message.text.toStdString();
-    const billing::BillRunResult options = road.postOptionBills(false);
+    const billing::BillRunResult options = road.postOptionBills();
     ASSERT_EQ(options.end, billing::BillRunEnd::Committed) << options.message.text.toStdString();
     const billing::OptionMtmResult mtm = road.postOptionMtm();
     ASSERT_FALSE(mtm.failed()) << mtm.message.text.toStdString();

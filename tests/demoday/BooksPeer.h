@@ -19,8 +19,8 @@ protected:
     explicit BooksPeer(const QDate& firstDay);
 
     // Four days from the first on: the first through the daily batch, the
-    // second (the month's expiry) through the posting windows, client by
-    // client, the other two billed by a range posting over their week; on
+    // second (the month's expiry) step by step as the posting windows take
+    // it, the other two billed by a range posting over their week; on
     // the last, the account heads, the vouchers, the month's clearing
     // charges and its interest.
     void postWeek();

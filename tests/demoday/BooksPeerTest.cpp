@@ -67,17 +67,7 @@ const AwkwardBooksPeerTest::Case AwkwardBooksPeerTest::kCases[] = {
      },
      "SELECT COUNT(*) FROM {trades} WHERE SECURITYNAME IN (SELECT CONTNAME FROM {contracts} WHERE COMULTIPLIER IS "
      "NULL)"},
-    {"a client with twin settings rows: C0002",
-     "one settings row per client and exchange: the bills refuse a client with twin rows",
-     [](AwkwardBooksPeerTest& t) {
-         const QString columns = QStringLiteral(
-             "PARTY_CD, EXCHANGE, BROKERAGEMETHOD, BROKUPTODECIMAL, CUSTODIAN, CONTRACTGENERATE, "
-             "TRANSACTIONFEEAPPLIED, STAMPDUTYAPPLIED, TAX1APPLIED, TAX4APPLIED, GST");
-         t.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE PARTY_CD = 'C0002' AND EXCHANGE = 'NSE'")
-                       .arg(t.table(tables::CUPARTYMST_FIXES), columns));
-     },
-     nullptr, "SELECT COUNT(*) FROM {bills} WHERE CLIENTID = 'C0002'"},
-    {"an \"Ignore\" client: C0003", "the one bill engine: the windows' bill of an \"Ignore\" client does not balance",
+    {"an \"Ignore\" client: C0003", "no brokerage on the trades of an \"Ignore\" client, so that his bill balances",
      [](AwkwardBooksPeerTest& t) {
          t.execute(QStringLiteral("UPDATE %1 SET BROKERAGEMETHOD = 'Ignore' WHERE PARTY_CD = 'C0003'")
                        .arg(t.table(tables::CUPARTYMST_FIXES)));

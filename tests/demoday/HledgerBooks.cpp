@@ -184,12 +184,12 @@ QString HledgerBooks::codeOf(const QString& account) { return account.section(u'
 
 namespace {
 
-struct Ran {
+struct HledgerRun {
     int code = -1;
     QString out, err;
 };
 
-Ran hledger(const QString& journal, const QStringList& arguments) {
+HledgerRun hledger(const QString& journal, const QStringList& arguments) {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("hledger"));
     if (program.isEmpty())
         return {-1,
@@ -206,13 +206,13 @@ Ran hledger(const QString& journal, const QStringList& arguments) {
 }  // namespace
 
 QString HledgerBooks::check() const {
-    const Ran ran = hledger(path_, {QStringLiteral("check")});
+    const HledgerRun ran = hledger(path_, {QStringLiteral("check")});
     return ran.code == 0 ? QString() : ran.err.trimmed();
 }
 
 HledgerReport HledgerBooks::report(const QStringList& arguments) const {
     HledgerReport report;
-    const Ran ran = hledger(path_, arguments + QStringList{QStringLiteral("-O"), QStringLiteral("csv")});
+    const HledgerRun ran = hledger(path_, arguments + QStringList{QStringLiteral("-O"), QStringLiteral("csv")});
     if (ran.code != 0) {
         report.failure = ran.err.trimmed();
         return report;
