@@ -249,10 +249,10 @@ TEST_F(RiskParameterImportTest, ABadRecordIsNamedAndNothingChanges) {
          span::file(
              span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", span::future("123456789", "20241227", 1)))),
          "fut/p = \"123456789\"", "NUMBER(14,6)"},
-        {"AContractBeforeItsUnderlying",
+        {"APortfolioWithoutItsUnderlying",
          span::file(span::exchange("NSE", QStringLiteral("<futPf><pfCode>X</pfCode>") +
                                               span::future("1", "20241227", 1) + QStringLiteral("</futPf>"))),
-         "futPf/fut", "before its portfolio's undPf"},
+         "exchange/futPf", "without its undPf"},
         {"AFutureWithoutItsDate",
          span::file(
              span::exchange("NSE", span::futuresPortfolio("NSE", "USDINR", QStringLiteral("<fut><p>1</p></fut>")))),

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velto::margin {
@@ -145,8 +146,16 @@ struct Contract {
     bool hasCallPut = false;
     QDate expiry;
     bool hasExpiry = false;
+    QString period;  // a future's `pe`, its expiry where it has no `setlDate`
+    bool hasPeriod = false;
     bool refused = false;  // already named as bad
 };
+
+// Rows that wait for a value a later sibling of their element gives (a
+// series' date, a portfolio's underlying, an exchange's code); a file holding
+// more of them than this at once is refused rather than read into memory.
+constexpr size_t kHeldLimit = 100000;
+using Rows = std::vector<RiskParameterRow>;
 
 class Walk {
 public:
@@ -168,6 +177,7 @@ public:
                     text_.append(xml_.text());
                 break;
             case XmlTokenizer::Token::End:
+                fileEnded();
                 return;
             case XmlTokenizer::Token::Error:
                 bad_.add({name_, xml_.lineNumber(), path(),
@@ -208,8 +218,10 @@ private:
         case At::PointInTime:
             return name == "clearingOrg" ? At::ClearingOrg : At::Skipped;
         case At::ClearingOrg:
-            if (name == "exchange")
+            if (name == "exchange") {
+                ownExchange_.reset();
                 return At::Exchange;
+            }
             if (name == "ccDef") {
                 commodity_ = {};
                 return At::CombinedCommodity;
@@ -219,7 +231,7 @@ private:
             if (name == "exch")
                 return At::Value;
             if (name == physicalPortfolio()) {
-                physicalSymbol_.clear();
+                physicalSymbol_.reset();
                 return At::PhysicalPortfolio;
             }
             if (name == "futPf" || optionsPortfolio(name)) {
@@ -247,23 +259,18 @@ private:
             return At::Skipped;
         case At::FuturesPortfolio:
         case At::OptionsPortfolio:
-            if (name == "undPf") {
-                portfolio_.hasUnderlying = true;
+            if (name == "undPf")
                 return At::Underlying;
-            }
             if (name == std::string_view(parent() == At::FuturesPortfolio ? "fut" : "series")) {
                 contract_ = {};
                 series_ = {};
-                if (!portfolio_.hasUnderlying)
-                    refuse(QString::fromUtf8(name.data(), qsizetype(name.size())),
-                           QStringLiteral("a contract before its portfolio's undPf"));
                 return parent() == At::FuturesPortfolio ? At::Future : At::Series;
             }
             return At::Skipped;
         case At::Underlying:
             return value({"exch", "pfCode"}) ? At::Value : At::Skipped;
         case At::Future:
-            if (value({"p", "setlDate"}))
+            if (value({"p", "setlDate", "pe"}))
                 return At::Value;
             return name == "ra" ? At::FutureRiskArray : At::Skipped;
         case At::Series:
@@ -343,8 +350,10 @@ private:
         const std::string_view text = text_;
         switch (parent()) {
         case At::Exchange:
-            if (auto exch = code(name, text, kExchangeWidth))
+            if (auto exch = code(name, text, kExchangeWidth)) {
                 exchangeCode_ = *exch;
+                ownExchange_ = *exch;
+            }
             break;
         case At::PhysicalPortfolio:
             if (auto symbol = code(name, text, kSymbolWidth))
@@ -358,8 +367,9 @@ private:
             } else if (name == "setlDate" && !contract_.hasExpiry) {
                 contract_.hasExpiry = true;
                 contract_.expiry = expiry(name, text, contract_.refused);
-                if (contract_.expiry.isValid())
-                    writeFuture(false);
+            } else if (name == "pe" && !contract_.hasPeriod) {
+                contract_.hasPeriod = true;
+                contract_.period = unicode(text);
             }
             break;
         case At::PhysicalRiskArray:
@@ -429,44 +439,65 @@ private:
         }
     }
 
-    // The end of a container the walk reads.
+    // The end of a container the walk reads. A contract's rows are made at
+    // its end, whatever the order of its children, and wait where a value of
+    // theirs stands in a later sibling of the contract.
     void ended(At at) {
         switch (at) {
         case At::PhysicalRiskArray:
-            if (!contract_.hasRiskArray) {
-                contract_.hasRiskArray = true;
-                RiskParameterRow row = rowOf(QStringLiteral("C"), QStringLiteral("OPT"), physicalSymbol_);
-                row.exchange = exchangeCode_;
+        case At::FutureRiskArray:
+        case At::OptionRiskArray:
+            contract_.hasRiskArray = true;
+            break;
+        case At::Physical:
+            if (contract_.hasRiskArray) {
+                RiskParameterRow row = rowOf(QStringLiteral("C"), QStringLiteral("OPT"), QString());
                 row.price = contract_.price;
                 row.riskArray = contract_.riskArray;
                 row.delta = contract_.delta.value_or(0);
                 row.strike = 0;
+                if (physicalSymbol_)
+                    toExchange(withSymbol(std::move(row), *physicalSymbol_));
+                else
+                    hold(physicalHeld_, std::move(row));
+            }
+            break;
+        case At::PhysicalPortfolio:
+            for (RiskParameterRow& row : std::exchange(physicalHeld_, {}))
+                toExchange(withSymbol(std::move(row), physicalSymbol_.value_or(QString())));
+            break;
+        case At::Exchange:
+            for (RiskParameterRow& row : std::exchange(exchangeHeld_, {})) {
+                row.exchange = ownExchange_.value_or(exchangeCode_);
                 write(row);
             }
             break;
-        case At::FutureRiskArray:
-            if (!contract_.hasRiskArray) {
-                contract_.hasRiskArray = true;
-                if (contract_.expiry.isValid())
-                    writeFuture(true);
-            }
-            break;
         case At::Future:
-            if (!contract_.hasExpiry)
-                refuse(QString(), QStringLiteral("a futures contract without setlDate"));
+            endFuture();
             break;
-        case At::OptionRiskArray:
-            if (!contract_.hasRiskArray) {
-                contract_.hasRiskArray = true;
-                writeOption();
-            }
+        case At::Option:
+            if (contract_.hasRiskArray)
+                toSeries(optionRow());
+            break;
+        case At::Series:
+            endSeries();
+            break;
+        case At::Underlying:
+            portfolio_.hasUnderlying = true;
+            for (RiskParameterRow& row : std::exchange(portfolio_.held, {}))
+                toPortfolio(std::move(row));
+            break;
+        case At::FuturesPortfolio:
+        case At::OptionsPortfolio:
+            if (!portfolio_.held.empty())
+                refuse(QString(), QStringLiteral("a portfolio without its undPf"));
+            portfolio_.held.clear();
             break;
         case At::SomTiers: {
-            RiskParameterRow row = rowOf(QStringLiteral("S"), QStringLiteral("OPT"), commodity_.symbol);
-            row.exchange = exchangeCode_;
+            RiskParameterRow row = rowOf(QStringLiteral("S"), QStringLiteral("OPT"), QString());
             row.spread = commodity_.somValue;
             row.callPut = QStringLiteral("P");
-            write(row);
+            hold(commodity_.rows, std::move(row));
             break;
         }
         case At::Spread:
@@ -475,13 +506,25 @@ private:
                     sinks_.counted();
             } else if (commodity_.spreadValue) {
                 commodity_.spreadWritten = true;
-                RiskParameterRow row = rowOf(QString(), QStringLiteral("OPT"), commodity_.symbol);
-                row.exchange = exchangeCode_;
+                RiskParameterRow row = rowOf(QString(), QStringLiteral("OPT"), QString());
                 row.spread = *commodity_.spreadValue;
                 row.delta = 0;
                 row.strike = 0;
                 row.callPut = QStringLiteral("P");
-                write(row);
+                hold(commodity_.rows, std::move(row));
+            }
+            break;
+        case At::CombinedCommodity:
+            // A combined commodity is of the file's exchange: where the
+            // definitions come before it, their rows wait for its code.
+            for (RiskParameterRow& row : std::exchange(commodity_.rows, {})) {
+                row = withSymbol(std::move(row), commodity_.symbol);
+                if (exchangeCode_.isEmpty()) {
+                    hold(commodityHeld_, std::move(row));
+                } else {
+                    row.exchange = exchangeCode_;
+                    write(row);
+                }
             }
             break;
         default:
@@ -489,40 +532,113 @@ private:
         }
     }
 
-    // The futures price row (at the contract's date) or its risk-array row.
-    void writeFuture(bool riskArray) {
-        RiskParameterRow row =
-            rowOf(riskArray ? QString() : QStringLiteral("C"), QStringLiteral("FUT"), portfolio_.symbol);
-        row.exchange = portfolio_.exchange;
-        row.expiry = contract_.expiry;
-        if (riskArray)
-            row.riskArray = contract_.riskArray;
-        else
-            row.price = contract_.price;
-        row.delta = 1;
-        row.strike = 0;
-        write(row);
+    void fileEnded() {
+        if (!commodityHeld_.empty() && exchangeCode_.isEmpty())
+            refuse(QString(), QStringLiteral("a combined commodity of a file that names no exchange"));
+        for (RiskParameterRow& row : std::exchange(commodityHeld_, {})) {
+            row.exchange = exchangeCode_;
+            write(row);
+        }
+    }
+
+    // A future's price row and, with its risk array, its risk-array row, at
+    // its settlement date; a file without one dates it by its period.
+    void endFuture() {
+        if (contract_.refused)
+            return;
+        if (!contract_.hasExpiry) {
+            const files::Parsed<QDate> period = files::readDate(contract_.period, files::DateForm::YyyyMmDd);
+            if (!period) {
+                refuse(QString(), contract_.hasPeriod
+                                      ? QStringLiteral("a futures contract without setlDate whose pe \"%1\" is no "
+                                                       "date (YYYYMMDD)")
+                                            .arg(contract_.period)
+                                      : QStringLiteral("a futures contract without setlDate"));
+                return;
+            }
+            contract_.expiry = *period;
+        }
+        for (const bool riskArray : {false, true}) {
+            if (riskArray && !contract_.hasRiskArray)
+                break;
+            RiskParameterRow row = rowOf(riskArray ? QString() : QStringLiteral("C"), QStringLiteral("FUT"), QString());
+            row.expiry = contract_.expiry;
+            if (riskArray)
+                row.riskArray = contract_.riskArray;
+            else
+                row.price = contract_.price;
+            row.delta = 1;
+            row.strike = 0;
+            toPortfolio(std::move(row));
+        }
     }
 
     // Every option row carries an empty marker: the readers that want the
     // first series of a portfolio select the empty one, and older versions'
     // "C" on the first row hid it from them.
-    void writeOption() {
-        if (!series_.expiry.isValid()) {
-            if (!series_.refused && !contract_.refused)
-                refuse(QString(), QStringLiteral("an option whose series has no setlDate"));
-            series_.refused = true;
-            return;
-        }
-        RiskParameterRow row = rowOf(QString(), QStringLiteral("OPT"), portfolio_.symbol);
-        row.exchange = portfolio_.exchange;
-        row.expiry = series_.expiry;
+    RiskParameterRow optionRow() const {
+        RiskParameterRow row = rowOf(QString(), QStringLiteral("OPT"), QString());
         row.price = contract_.price;
         row.riskArray = contract_.riskArray;
         row.delta = contract_.delta.value_or(0);
         row.strike = contract_.strike.value_or(0);
         row.callPut = contract_.callPut;
+        return row;
+    }
+
+    void toSeries(RiskParameterRow row) {
+        if (series_.refused)
+            return;
+        if (!series_.hasExpiry) {
+            hold(series_.held, std::move(row));
+            return;
+        }
+        row.expiry = series_.expiry;
+        toPortfolio(std::move(row));
+    }
+
+    void endSeries() {
+        if (!series_.held.empty() && !series_.hasExpiry)
+            refuse(QString(), QStringLiteral("an option whose series has no setlDate"));
+        for (RiskParameterRow& row : std::exchange(series_.held, {}))
+            toSeries(std::move(row));
+    }
+
+    void toPortfolio(RiskParameterRow row) {
+        if (!portfolio_.hasUnderlying) {
+            hold(portfolio_.held, std::move(row));
+            return;
+        }
+        row.exchange = portfolio_.exchange;
+        write(withSymbol(std::move(row), portfolio_.symbol));
+    }
+
+    // An underlying's row takes the code of its own exchange.
+    void toExchange(RiskParameterRow row) {
+        if (!ownExchange_) {
+            hold(exchangeHeld_, std::move(row));
+            return;
+        }
+        row.exchange = *ownExchange_;
         write(row);
+    }
+
+    static RiskParameterRow withSymbol(RiskParameterRow row, const QString& symbol) {
+        row.symbol = symbol;
+        return row;
+    }
+
+    void hold(Rows& rows, RiskParameterRow row) {
+        if (!bad_.isEmpty())
+            return;
+        const size_t held = series_.held.size() + portfolio_.held.size() + physicalHeld_.size() + exchangeHeld_.size() +
+                            commodity_.rows.size() + commodityHeld_.size();
+        if (held >= kHeldLimit) {
+            refuse(QString(),
+                   QStringLiteral("more than %1 rows wait for a value given later in the file").arg(kHeldLimit));
+            return;
+        }
+        rows.push_back(std::move(row));
     }
 
     static RiskParameterRow rowOf(const QString& marker, const QString& indexType, const QString& symbol) {
@@ -534,7 +650,7 @@ private:
     }
 
     void write(const RiskParameterRow& row) {
-        if (bad_.isEmpty() && !contract_.refused)
+        if (bad_.isEmpty())
             sinks_.row(row);
     }
 
@@ -603,11 +719,13 @@ private:
     struct Portfolio {
         QString exchange, symbol;
         bool hasExchange = false, hasSymbol = false, hasUnderlying = false;
+        Rows held;
     };
     struct SeriesState {
         QDate expiry;
         bool hasExpiry = false;
         bool refused = false;
+        Rows held;
     };
     struct Commodity {
         QString symbol;
@@ -616,6 +734,7 @@ private:
         bool hasSomValue = false;
         std::optional<double> spreadValue;
         bool spreadWritten = false;
+        Rows rows;
     };
 
     SpanVariant variant_;
@@ -626,9 +745,11 @@ private:
     std::vector<Node> nodes_;
     size_t depth_ = 0;  // the nodes of the open path
     int valueDepth_ = 0;
-    std::string text_;      // UTF-8
-    QString exchangeCode_;  // the last `exch` of an `exchange`
-    QString physicalSymbol_;
+    std::string text_;                    // UTF-8
+    QString exchangeCode_;                // the last `exch` of an `exchange`
+    std::optional<QString> ownExchange_;  // the `exch` of the `exchange` being read
+    std::optional<QString> physicalSymbol_;
+    Rows physicalHeld_, exchangeHeld_, commodityHeld_;
     Portfolio portfolio_;
     SeriesState series_;
     Contract contract_;

@@ -37,17 +37,24 @@ struct RiskParameterRow {
     QString callPut;               // "C"/"P" of options, "P" of combined commodities
 };
 
-// Streams an exchange's SPAN risk-parameter file (the published XML layout)
-// into rows, element by element, holding no more than the contract being
-// read. Only the elements the walk names are read, by exact name; every other
-// element is skipped with all it holds, wherever it stands, and attributes
-// are never read. An element the layout holds once is taken where it first
-// stands in its parent. Numbers are the number their text begins with (0
-// when none), rounded to their column's scale.
+// Streams an exchange's SPAN risk-parameter file (the published XML layout,
+// in UTF-8, ISO-8859-1 or windows-1252 as its declaration says) into rows,
+// element by element. Only the elements the walk names are read, by exact
+// name; every other element is skipped with all it holds, wherever it
+// stands, and attributes are never read. An element the layout holds once is
+// taken where it first stands in its parent. Numbers are the number their
+// text begins with (0 when none), rounded to their column's scale.
+//
+// The descriptions of the layout order the children of one element
+// differently, so nothing hangs on that order: a contract's rows are made at
+// the end of its element, and rows whose series date, portfolio underlying,
+// exchange code or combined commodity's exchange stand in a later sibling
+// wait for it (a bounded number of them). A future without `setlDate` is
+// dated by its `pe`.
 //
 // A record the table cannot take (a code longer than its column, a number it
 // cannot hold, a settlement date that is no date, a contract without its date
-// or before its portfolio's underlying, XML the parser refuses) goes to `bad`
+// or a portfolio without its underlying, XML the parser refuses) goes to `bad`
 // with its line, element path and value; reading goes on to name them all,
 // but no row is handed on after the first.
 class SpanFileReader {

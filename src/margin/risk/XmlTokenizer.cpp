@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace velto::margin {
@@ -102,24 +103,81 @@ bool plainText(std::string_view text) {
 
 }  // namespace
 
-XmlTokenizer::XmlTokenizer(QIODevice& device) : device_(device), buffer_(kBlock) {}
+XmlTokenizer::XmlTokenizer(QIODevice& device, size_t tokenLimit)
+    : device_(device), limit_(tokenLimit), buffer_(std::min(kBlock, tokenLimit)) {}
 
 bool XmlTokenizer::more() {
-    if (atEnd_)
+    if (atEnd_ || !error_.isEmpty())
         return false;
     if (begin_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
         end_ -= begin_;
         begin_ = 0;
     }
-    if (end_ == buffer_.size())
-        buffer_.resize(buffer_.size() * 2);
-    const qint64 read = device_.read(buffer_.data() + end_, qint64(buffer_.size() - end_));
+    // A byte of a code page takes up to three in UTF-8.
+    const size_t widest = encoding_ == files::Encoding::Utf8 ? 1 : 3;
+    if (buffer_.size() - end_ < widest) {
+        if (end_ >= limit_) {
+            fail(QStringLiteral("A text or tag longer than %1 bytes is not read.").arg(limit_));
+            return false;
+        }
+        buffer_.resize(std::max(end_ + widest, std::min(buffer_.size() * 2, limit_)));
+    }
+    const size_t room = (buffer_.size() - end_) / widest;
+    char* const into = widest == 1 ? buffer_.data() + end_ : (raw_.resize(room), raw_.data());
+    const qint64 read = device_.read(into, qint64(room));
     if (read <= 0) {
         atEnd_ = true;
         return false;
     }
-    end_ += size_t(read);
+    end_ += widest == 1 ? size_t(read)
+                        : files::singleByteToUtf8(raw_.data(), size_t(read), encoding_, buffer_.data() + end_);
+    return true;
+}
+
+// The encoding the XML declaration names, the bytes not yet read turned
+// into UTF-8 when it is a code page. No name is UTF-8.
+bool XmlTokenizer::encodingDeclared(std::string_view declaration) {
+    size_t at = declaration.find("encoding");
+    if (at == std::string_view::npos || byteOrderMark_)
+        return true;
+    at += 8;
+    const auto skipBlanks = [&] {
+        while (at < declaration.size() && blank(declaration[at]))
+            ++at;
+    };
+    skipBlanks();
+    if (at == declaration.size() || declaration[at] != '=') {
+        fail("Malformed XML declaration.");
+        return false;
+    }
+    ++at;
+    skipBlanks();
+    const char quote = at < declaration.size() ? declaration[at] : '\0';
+    const size_t close = quote == '"' || quote == '\'' ? declaration.find(quote, at + 1) : std::string_view::npos;
+    if (close == std::string_view::npos) {
+        fail("Malformed XML declaration.");
+        return false;
+    }
+    const std::string_view declared = declaration.substr(at + 1, close - at - 1);
+    std::string named(declared);
+    std::transform(named.begin(), named.end(), named.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    static const std::pair<std::string_view, files::Encoding> kNames[] = {
+        {"utf-8", files::Encoding::Utf8},         {"utf8", files::Encoding::Utf8},
+        {"us-ascii", files::Encoding::Utf8},      {"ascii", files::Encoding::Utf8},
+        {"iso-8859-1", files::Encoding::Latin1},  {"iso8859-1", files::Encoding::Latin1},
+        {"iso_8859-1", files::Encoding::Latin1},  {"latin1", files::Encoding::Latin1},
+        {"latin-1", files::Encoding::Latin1},     {"windows-1252", files::Encoding::Windows1252},
+        {"cp1252", files::Encoding::Windows1252}, {"x-cp1252", files::Encoding::Windows1252},
+    };
+    const auto known =
+        std::find_if(std::begin(kNames), std::end(kNames), [&](const auto& each) { return each.first == named; });
+    if (known == std::end(kNames)) {
+        fail(QStringLiteral("The encoding \"%1\" is not read: UTF-8, ISO-8859-1 and windows-1252 are.")
+                 .arg(QString::fromLatin1(declared.data(), qsizetype(declared.size()))));
+        return false;
+    }
+    encoding_ = known->second;
     return true;
 }
 
@@ -156,9 +214,11 @@ void XmlTokenizer::consume(size_t count) {
     started_ = true;
 }
 
-XmlTokenizer::Token XmlTokenizer::fail(const char* reason) {
+XmlTokenizer::Token XmlTokenizer::fail(const char* reason) { return fail(QString::fromLatin1(reason)); }
+
+XmlTokenizer::Token XmlTokenizer::fail(const QString& reason) {
     if (error_.isEmpty())
-        error_ = QString::fromLatin1(reason);
+        error_ = reason;
     return Token::Error;
 }
 
@@ -179,8 +239,10 @@ XmlTokenizer::Token XmlTokenizer::next() {
                 return fail("Premature end of document.");
             return Token::End;
         }
-        if (!started_ && available(3) && std::memcmp(buffer_.data() + begin_, "\xEF\xBB\xBF", 3) == 0)
+        if (!started_ && available(3) && std::memcmp(buffer_.data() + begin_, "\xEF\xBB\xBF", 3) == 0) {
             begin_ += 3;
+            byteOrderMark_ = true;
+        }
         if (buffer_[begin_] != '<') {
             const Token token = characters();
             if (token == Token::Characters && open_.empty())
@@ -195,6 +257,8 @@ XmlTokenizer::Token XmlTokenizer::next() {
 
 XmlTokenizer::Token XmlTokenizer::characters() {
     size_t length = find("<");
+    if (!error_.isEmpty())
+        return Token::Error;
     if (length == std::string_view::npos)
         length = end_ - begin_;
     const std::string_view raw(buffer_.data() + begin_, length);
@@ -245,13 +309,16 @@ XmlTokenizer::Token XmlTokenizer::markup() {
         if (declaration) {
             if (started_)
                 return fail("XML declaration not at start of document.");
-            const size_t encoding = target.find("encoding");
-            if (encoding != std::string_view::npos) {
-                std::string named(target.substr(encoding + 8, 16));
-                std::transform(named.begin(), named.end(), named.begin(), ::tolower);
-                if (named.find("utf-8") == std::string::npos && named.find("us-ascii") == std::string::npos &&
-                    named.find("ascii") == std::string::npos)
-                    return fail("Only UTF-8 documents are read.");
+            if (!encodingDeclared(target))
+                return Token::Error;
+            if (encoding_ != files::Encoding::Utf8) {
+                // What was read with the declaration is turned too.
+                consume(end + 2);
+                std::vector<char> turned(3 * (end_ - begin_) + buffer_.size());
+                end_ = files::singleByteToUtf8(buffer_.data() + begin_, end_ - begin_, encoding_, turned.data());
+                begin_ = 0;
+                buffer_ = std::move(turned);
+                return Token::End;
             }
         } else if (target.size() >= 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' &&
                    (target[2] | 0x20) == 'l' && (target.size() == 3 || blank(target[3]))) {
@@ -337,6 +404,8 @@ XmlTokenizer::Token XmlTokenizer::startTag(size_t end) {
         return fail("Invalid element name.");
     if (!attributes(tag.substr(length)))
         return Token::Error;
+    if (open_.size() >= kDepthLimit)
+        return fail(QStringLiteral("Elements nested deeper than %1 are not read.").arg(kDepthLimit));
     open_.emplace_back(name);
     rootSeen_ = true;
     name_ = open_.back();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/EncodedText.h"
+
 #include <QString>
 #include <string>
 #include <string_view>
@@ -10,21 +12,29 @@ class QIODevice;
 namespace velto::margin {
 
 // Reads an XML document as start tags, end tags and text, in UTF-8, a block
-// at a time. The SPAN files run to millions of elements of a few characters
-// each; a general reader spends most of a day's import building the strings
-// and attribute lists the walk never looks at, so this one hands out views
-// into its own buffer and reads no further than the walk needs.
+// at a time. A document its declaration names ISO-8859-1 or windows-1252
+// (the clearing corporations write their files in their code page) is
+// turned into UTF-8 as it is read; a byte-order mark makes it UTF-8. The SPAN files run to millions of elements of a
+// few characters each; a general reader spends most of a day's import building the strings and attribute lists the walk
+// never looks at, so this one hands out views into its own buffer and reads no further than the walk needs.
 //
 // It refuses what a conforming reader refuses in the documents the exchanges
 // publish: mismatched or unclosed tags, a second root, text outside the root,
 // malformed names, attributes, comments, references or bytes that are no
 // UTF-8, undefined entities and control characters. A document type with an
 // internal subset (entity declarations) is refused too: no exchange sends one.
+//
+// What it holds is bounded: a token (a text, a tag, a comment) longer than
+// `tokenLimit` bytes, or elements nested deeper than kDepthLimit, refuse the
+// document, so that a file with no markup in it is not read whole into memory.
 class XmlTokenizer {
 public:
     enum class Token { StartElement, EndElement, Characters, End, Error };
 
-    explicit XmlTokenizer(QIODevice& device);
+    static constexpr std::size_t kTokenLimit = std::size_t(16) << 20;
+    static constexpr std::size_t kDepthLimit = 1000;
+
+    explicit XmlTokenizer(QIODevice& device, std::size_t tokenLimit = kTokenLimit);
 
     Token next();
 
@@ -38,6 +48,8 @@ public:
 
 private:
     Token fail(const char* reason);
+    Token fail(const QString& reason);
+    bool encodingDeclared(std::string_view declaration);
     bool more();
     // The offset from the present position of `delimiter`, reading on as
     // needed; npos at the end of the file.
@@ -53,6 +65,10 @@ private:
     bool decoded(std::string_view raw, std::string& into);
 
     QIODevice& device_;
+    std::size_t limit_;
+    files::Encoding encoding_ = files::Encoding::Utf8;
+    bool byteOrderMark_ = false;
+    std::vector<char> raw_;  // a block in the declared code page
     std::vector<char> buffer_;
     size_t begin_ = 0, end_ = 0;  // the unread part of the buffer
     bool atEnd_ = false;

@@ -62,4 +62,26 @@ void appendEncodedText(QStringView text, Encoding encoding, QByteArray& bytes) {
         out[i] = singleByte(in[i], encoding);
 }
 
+std::size_t singleByteToUtf8(const char* in, std::size_t count, Encoding encoding, char* out) {
+    char* const start = out;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(in[i]);
+        if (byte < 0x80) {
+            *out++ = static_cast<char>(byte);
+            continue;
+        }
+        const char16_t c =
+            encoding == Encoding::Windows1252 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : char16_t(byte);
+        if (c < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (c >> 6));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xE0 | (c >> 12));
+            *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return static_cast<std::size_t>(out - start);
+}
+
 }  // namespace velto::files
