@@ -2,6 +2,8 @@
 
 #include "common/Session.h"
 
+#include <algorithm>
+
 namespace velto::margin::span {
 
 namespace {
@@ -21,11 +23,12 @@ RiskParameters RiskParameters::load(const Session& s, const QString& table, cons
         scenarios += QStringLiteral(", PARA%1").arg(n, 2, 10, QLatin1Char('0'));
     db::Query q = s.db().query(
         QStringLiteral("SELECT SYMBOL, INDEXTYPE, INSTRUMENT_TYPE, EXPDATE, STRIKEPRICE, CALLPUTFLAG, PRICE, DELTA, "
-                       "SPREADVAL%1 FROM %2 WHERE EXCHANGE = ? "
+                       "SPREADVAL, WDATE%1 FROM %2 WHERE EXCHANGE = ? "
                        "ORDER BY SYMBOL, INDEXTYPE, INSTRUMENT_TYPE, EXPDATE, STRIKEPRICE, CALLPUTFLAG, PRICE")
             .arg(scenarios, table),
         {exchange});
     std::vector<RiskRow> rows;
+    std::vector<QDate> fileDates;
     while (q.next()) {
         RiskRow r;
         r.symbol = q.text(0).trimmed();
@@ -38,10 +41,16 @@ RiskParameters RiskParameters::load(const Session& s, const QString& table, cons
         r.delta = q.number(7);
         r.spread = q.number(8);
         for (int n = 0; n < 16; ++n)
-            r.scenarios[n] = q.number(9 + n);
+            r.scenarios[n] = q.number(10 + n);
         rows.push_back(std::move(r));
+        const QDate fileDate = q.isNull(9) ? QDate() : q.date(9);
+        if (std::find(fileDates.begin(), fileDates.end(), fileDate) == fileDates.end())
+            fileDates.push_back(fileDate);
     }
-    return RiskParameters(std::move(rows));
+    std::sort(fileDates.begin(), fileDates.end());
+    RiskParameters loaded(std::move(rows));
+    loaded.fileDates_ = std::move(fileDates);
+    return loaded;
 }
 
 template <class Pred>

@@ -65,6 +65,9 @@ public:
     double underlyingPrice(const QString& symbol) const;
 
     bool empty() const { return rows_.empty(); }
+    // The file dates the rows were imported for (WDATE), oldest first; an
+    // invalid date for rows that carry none.
+    const std::vector<QDate>& fileDates() const { return fileDates_; }
     const std::vector<RiskRow>& rows() const { return rows_; }
 
 private:
@@ -72,6 +75,7 @@ private:
     const RiskRow* find(const QString& symbol, const QDate& expiry, ExpiryMatch match, Pred&& pred) const;
 
     std::vector<RiskRow> rows_;
+    std::vector<QDate> fileDates_;
     QHash<QString, std::vector<int>> bySymbol_;
 };
 

@@ -51,9 +51,8 @@ public:
     Day(Session& s, const SpanRunRequest& r, QDate day, QDate nearExpiry)
         : s_(s), c_(s.db()), r_(r), day_(day), near_(nearExpiry) {}
 
-    qint64 run() {
+    qint64 run(const RiskParameters& risk) {
         copyPositions();
-        const RiskParameters risk = RiskParameters::load(s_, riskParameterTable(s_), r_.exchange);
         const SymbolFacts facts = readSymbolFacts(s_, r_.exchange, day_);
         std::vector<SymbolMargin> margins = walk(risk, facts);
         if (r_.premium)
@@ -238,6 +237,32 @@ private:
     QDate day_, near_;
 };
 
+// The day's margins are those of the exchange's risk parameters of the day:
+// with none loaded the run would call every client's SPAN 0 a success, and
+// with an older file's it would value the day on them without a word.
+RunResult withoutRiskRows(const QString& exchange) {
+    return ended(Outcome::Refused,
+                 validate(QStringLiteral("No risk parameters of %1 are loaded: import its risk parameter file first.")
+                              .arg(exchange)));
+}
+
+QString dayText(const QDate& date) {
+    return date.isValid() ? files::writeDdMmYyyy(date) : QStringLiteral("an unknown day");
+}
+
+ui::Message calculated(const RiskParameters& risk, const QString& exchange, const QDate& day) {
+    const QString done = QStringLiteral("Margin Calculated Successfully");
+    if (risk.fileDates() == std::vector<QDate>{day})
+        return {QStringLiteral("Message"), done, ui::Icon::Information};
+    QStringList dates;
+    for (const QDate& date : risk.fileDates())
+        dates << dayText(date);
+    return {QStringLiteral("Message"),
+            QStringLiteral("%1\n\nThe risk parameters of %2 used are those of %3, not of %4.")
+                .arg(done, exchange, dates.join(QStringLiteral(", ")), dayText(day)),
+            ui::Icon::Warning};
+}
+
 RunResult busy() {
     return ended(Outcome::Refused, validate(QStringLiteral("SPAN Margin is being calculated on another workstation!")));
 }
@@ -278,6 +303,7 @@ RunResult SpanRun::run(const SpanRunRequest& r) {
     if (!day || !nearExpiry)
         return ended(Outcome::Refused, validate(QStringLiteral("Invalid Date")));
     qint64 rows = 0;
+    ui::Message message;
     try {
         db::Connection& c = s_.db();
         db::Transaction transaction(c);
@@ -285,8 +311,12 @@ RunResult SpanRun::run(const SpanRunRequest& r) {
         // run at a time.
         if (!c.dialect().tryLock(c, QStringLiteral("span:") + s_.user))
             return busy();
-        rows = Day(s_, r, *day, *nearExpiry).run();
+        const RiskParameters risk = RiskParameters::load(s_, riskParameterTable(s_), r.exchange);
+        if (risk.empty())
+            return withoutRiskRows(r.exchange);
+        rows = Day(s_, r, *day, *nearExpiry).run(risk);
         transaction.commit();
+        message = calculated(risk, r.exchange, *day);
     } catch (const db::DbError& error) {
         // An embedded database's writer holds every lock: the other
         // workstation's run meets this one's begin.
@@ -294,9 +324,7 @@ RunResult SpanRun::run(const SpanRunRequest& r) {
             return busy();
         return ended(Outcome::Failed, {QStringLiteral("Error"), error.text(), ui::Icon::Critical});
     }
-    return ended(Outcome::Done,
-                 {QStringLiteral("Message"), QStringLiteral("Margin Calculated Successfully"), ui::Icon::Information},
-                 rows);
+    return ended(Outcome::Done, std::move(message), rows);
 }
 
 }  // namespace velto::margin::span

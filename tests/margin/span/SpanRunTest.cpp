@@ -40,6 +40,7 @@ protected:
     void array(const QString& symbol, const QString& index, const QDate& expiry, double p1, double strike = 0,
                const QString& callPut = {}, double price = 0, double delta = 1, double spread = 0) {
         insert(tables::CUREPCAT_PARAM_FILE, {{"EXCHANGE", "NSE"},
+                                             {"WDATE", kDay},
                                              {"SYMBOL", symbol},
                                              {"INDEXTYPE", index},
                                              {"EXPDATE", expiry},
@@ -52,6 +53,7 @@ protected:
     }
     void futuresPrice(const QString& symbol, const QDate& expiry, double price) {
         insert(tables::CUREPCAT_PARAM_FILE, {{"EXCHANGE", "NSE"},
+                                             {"WDATE", kDay},
                                              {"SYMBOL", symbol},
                                              {"INDEXTYPE", "FUT"},
                                              {"INSTRUMENT_TYPE", "C"},
@@ -72,6 +74,16 @@ protected:
         SpanRun run(session);
         run.prepare();
         return run.run(r);
+    }
+    // One client's future margined with its margin row: the last run a
+    // refused one leaves as it was.
+    SpanRunRequest runOnce() {
+        array("USDINR", "FUT", kDec, 100);
+        trade("C1", "USDINR", kDec, 1000);
+        SpanRunRequest r;
+        r.marginRows = true;
+        EXPECT_EQ(calculate(r).outcome, Outcome::Done);
+        return r;
     }
     QStringList margins() {
         return rows(QStringLiteral("SELECT CLIENTCD, SYMBOL, SPAN, MTMVALUE, PREM_MARGIN FROM %1 "
@@ -235,11 +247,7 @@ TEST_F(SpanRunTest, OneClientsRunReplacesHisMarginRowAlone) {
 // A date that reads as none is refused before anything is touched: the
 // last run's margins and margin rows stay as they were.
 TEST_F(SpanRunTest, ABadDateLeavesEverythingAsItWas) {
-    array("USDINR", "FUT", kDec, 100);
-    trade("C1", "USDINR", kDec, 1000);
-    SpanRunRequest r;
-    r.marginRows = true;
-    ASSERT_EQ(calculate(r).outcome, Outcome::Done);
+    const SpanRunRequest r = runOnce();
     const QStringList before = margins(), rowsBefore = marginRows();
     const std::pair<QString, QString> bad[] = {
         {QStringLiteral(" "), {}},
@@ -279,6 +287,41 @@ TEST_F(SpanRunTest, AFailurePartWayLeavesTheLastRunAsItWas) {
     EXPECT_NE(failed.message.text, QStringLiteral("Margin Calculated Successfully"));
     EXPECT_EQ(margins(), (QStringList{"C1|USDINR|100|0|~"}));
     EXPECT_EQ(marginRows(), (QStringList{"C1|100|100|0|100"}));
+}
+
+// The day is margined on the exchange's risk parameters of the day: with
+// none of the exchange loaded the run is refused and the last run's margins
+// stay; on an older file's it is done and says whose day it used.
+TEST_F(SpanRunTest, TheRiskParametersOfTheDayAreChecked) {
+    const SpanRunRequest r = runOnce();
+    const QStringList before = margins(), rowsBefore = marginRows();
+    const struct {
+        const char* name;
+        QString exchange;  // of the risk rows
+        QDate fileDate;
+        Outcome outcome;
+        QString text;
+        ui::Icon icon;
+    } cases[] = {
+        {"NoneOfTheExchange", QStringLiteral("BSE"), kDay, Outcome::Refused,
+         QStringLiteral("No risk parameters of NSE are loaded: import its risk parameter file first."),
+         ui::Icon::Information},
+        {"TheDayBefores", QStringLiteral("NSE"), kDay.addDays(-1), Outcome::Done,
+         QStringLiteral("Margin Calculated Successfully\n\nThe risk parameters of NSE used are those of 17-12-2026, "
+                        "not of 18-12-2026."),
+         ui::Icon::Warning},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("UPDATE %1 SET EXCHANGE = ?, WDATE = ?").arg(table(tables::CUREPCAT_PARAM_FILE)),
+                     {c.exchange, c.fileDate});
+        const RunResult result = calculate(r);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.message.text, c.text);
+        EXPECT_EQ(result.message.icon, c.icon);
+        EXPECT_EQ(margins(), before);
+        EXPECT_EQ(marginRows(), rowsBefore);
+    }
 }
 
 // While another workstation calculates, a second run is refused and
