@@ -6,7 +6,7 @@
 
 namespace velto::archive {
 
-void gunzip(const QString& source, const QString& target) {
+void gunzip(const QString& source, const QString& target, qint64 limit) {
     auto fail = [&](const QString& reason) {
         throw ArchiveError(QStringLiteral("Cannot unpack %1: %2").arg(source, reason).toStdString());
     };
@@ -23,7 +23,10 @@ void gunzip(const QString& source, const QString& target) {
     char buffer[65536];
     int read = 0;
     bool first = true;
+    qint64 unpacked = 0;
     while ((read = gzread(in, buffer, sizeof buffer)) > 0) {
+        if ((unpacked += read) > limit)
+            fail(QStringLiteral("it unpacks to more than %1 bytes").arg(limit));
         // zlib passes a file that is no gzip through unchanged: refuse it.
         if (first && gzdirect(in))
             fail(QStringLiteral("it is not a gzip file"));

@@ -37,6 +37,8 @@ QString entryPath(const QDir& folder, const QString& name) {
     return path.startsWith(root) ? path : QString();
 }
 
+QString pastLimit(qint64 limit) { return QStringLiteral("it unpacks to more than %1 bytes").arg(limit); }
+
 }  // namespace
 
 void zipFiles(const QString& zipPath, const QStringList& files) {
@@ -62,7 +64,7 @@ void zipFiles(const QString& zipPath, const QStringList& files) {
     zip.release();
 }
 
-QStringList unzip(const QString& zipPath, const QString& folderPath) {
+QStringList unzip(const QString& zipPath, const QString& folderPath, qint64 entryLimit) {
     int code = 0;
     Zip zip(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!zip)
@@ -96,12 +98,14 @@ QStringList unzip(const QString& zipPath, const QString& folderPath) {
         QFile out(staged);
         bool ok = out.open(QIODevice::WriteOnly);
         char buffer[65536];
-        zip_int64_t read = 0;
-        while (ok && (read = zip_fread(entry, buffer, sizeof buffer)) > 0)
+        zip_int64_t read = 0, unpacked = 0;
+        while (ok && (read = zip_fread(entry, buffer, sizeof buffer)) > 0 && (unpacked += read) <= entryLimit)
             ok = out.write(buffer, read) == read;
-        const QString reason = read < 0 ? QString::fromUtf8(zip_file_strerror(entry)) : out.errorString();
+        const QString reason = read < 0                ? QString::fromUtf8(zip_file_strerror(entry))
+                               : unpacked > entryLimit ? pastLimit(entryLimit)
+                                                       : out.errorString();
         zip_fclose(entry);
-        if (!ok || read < 0)
+        if (!ok || read < 0 || unpacked > entryLimit)
             fail(QStringLiteral("Cannot unpack %1 from %2: %3").arg(name, zipPath, reason));
         moves.emplace_back(staged, target);
     }
@@ -116,7 +120,7 @@ QStringList unzip(const QString& zipPath, const QString& folderPath) {
     return written;
 }
 
-std::optional<QByteArray> readZipEntry(const QString& zipPath, const QString& name) {
+std::optional<QByteArray> readZipEntry(const QString& zipPath, const QString& name, qint64 limit) {
     int code = 0;
     Zip zip(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &code));
     if (!zip)
@@ -132,11 +136,11 @@ std::optional<QByteArray> readZipEntry(const QString& zipPath, const QString& na
     QByteArray contents;
     char buffer[65536];
     zip_int64_t read = 0;
-    while ((read = zip_fread(entry, buffer, sizeof buffer)) > 0)
+    while ((read = zip_fread(entry, buffer, sizeof buffer)) > 0 && contents.size() + read <= limit)
         contents.append(buffer, qsizetype(read));
-    const QString reason = read < 0 ? QString::fromUtf8(zip_file_strerror(entry)) : QString();
+    const QString reason = read < 0 ? QString::fromUtf8(zip_file_strerror(entry)) : pastLimit(limit);
     zip_fclose(entry);
-    if (read < 0)
+    if (read != 0)
         fail(QStringLiteral("Cannot read %1 from %2: %3").arg(name, zipPath, reason));
     return contents;
 }

@@ -13,6 +13,10 @@ namespace {
 
 constexpr qint64 kChunkBytes = 64 * 1024;
 constexpr QChar kCtrlZ = QChar(0x1A);
+// The longest line read. No layout comes near it: a file that runs past it
+// without a line end (one ending its lines with a bare CR, or no text file
+// at all) is refused at that line rather than read whole into memory.
+constexpr qsizetype kLineLimit = qsizetype(1) << 20;
 
 // Most files are plain ASCII: one quick pass spares them the code page's table.
 bool hasHighBytes(QByteArrayView bytes) {
@@ -45,7 +49,9 @@ QString nameOf(QIODevice& device, const QString& name) {
 
 FileError::FileError(QString file, qint64 line, QString reason)
     : std::runtime_error(QStringLiteral("%1 (line %2): %3").arg(file).arg(line).arg(reason).toStdString()),
-      file_(std::move(file)), line_(line), reason_(std::move(reason)) {}
+      file_(std::move(file)),
+      line_(line),
+      reason_(std::move(reason)) {}
 
 QString FileError::message() const {
     if (line_ == 0)
@@ -126,8 +132,14 @@ struct LineReader::State {
         return true;
     }
 
+    void refuseOverLong(qsizetype length) const {
+        if (length > kLineLimit)
+            throw FileError(name, number + 1, QStringLiteral("the line runs past %1 characters").arg(kLineLimit));
+    }
+
     // Copies into the caller's line, reusing its buffer when it holds one.
     void hand(Line& line, qsizetype start, qsizetype length) {
+        refuseOverLong(length);
         line.number = ++number;
         line.text.resize(length);
         std::copy_n(text.constData() + start, length, line.text.data());
@@ -174,6 +186,7 @@ bool LineReader::next(Line& line) {
             return true;
         }
         scanned = s.text.size() - s.pos;
+        s.refuseOverLong(scanned);
         if (!s.fill())
             break;
         scanned += s.pos;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace velto;
@@ -42,13 +43,13 @@ TEST(ZipArchives, UnpackWholeOrNotAtAll) {
 TEST(ZipArchives, AnEntryThatWouldLeaveTheFolderIsRefused) {
     QTemporaryDir work;
     const QString evil = work.filePath(QStringLiteral("evil.zip"));
-    const Outcome made = run(QStringLiteral("/usr/bin/python3"),
-                         {QStringLiteral("-c"),
-                          QStringLiteral("import sys, zipfile\n"
-                                         "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-                                         "    z.writestr('good.txt', 'fine')\n"
-                                         "    z.writestr('../escaped.txt', 'bad')\n"),
-                          evil});
+    const Outcome made =
+        run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"),
+                                                 QStringLiteral("import sys, zipfile\n"
+                                                                "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                                                                "    z.writestr('good.txt', 'fine')\n"
+                                                                "    z.writestr('../escaped.txt', 'bad')\n"),
+                                                 evil});
     ASSERT_EQ(made.code, 0);
     const QString target = work.filePath(QStringLiteral("target"));
     QDir().mkpath(target);
@@ -77,4 +78,38 @@ TEST(GzipFiles, UnpackIntoTheTargetOnlyWhenWhole) {
     EXPECT_EQ(read(target), QByteArray("previous"));
     EXPECT_THROW(archive::gunzip(plain + QStringLiteral(".gz"), QStringLiteral("/nonexistent-velto-folder/x.txt")),
                  archive::ArchiveError);
+}
+
+// An entry is unpacked no further than its limit, whatever the archive's
+// headers claim: a download of a few kilobytes of noughts is refused, named,
+// and leaves nothing behind.
+TEST(Archives, AnEntryUnpackingPastItsLimitIsRefused) {
+    QTemporaryDir work;
+    const QString source = work.filePath(QStringLiteral("source"));
+    const QByteArray noughts(2 << 20, '0');
+    write(source + QStringLiteral("/trades.txt"), noughts);
+    const QString zip = work.filePath(QStringLiteral("download.zip"));
+    ASSERT_EQ(run(QStringLiteral("zip"), {QStringLiteral("-qr"), zip, QStringLiteral(".")}, source).code, 0);
+    ASSERT_EQ(run(QStringLiteral("gzip"), {QStringLiteral("-k"), source + QStringLiteral("/trades.txt")}).code, 0);
+    const QString gz = source + QStringLiteral("/trades.txt.gz");
+    const QString target = work.filePath(QStringLiteral("target"));
+    QDir().mkpath(target);
+    const qint64 limit = 1 << 20;
+    const auto refused = [](const std::function<void()>& unpack) {
+        try {
+            unpack();
+        } catch (const archive::ArchiveError& error) {
+            return QString::fromUtf8(error.what());
+        }
+        return QString();
+    };
+    EXPECT_TRUE(refused([&] { archive::unzip(zip, target, limit); }).contains("trades.txt"));
+    EXPECT_TRUE(refused([&] {
+                    archive::readZipEntry(zip, QStringLiteral("trades.txt"), limit);
+                }).endsWith("more than 1048576 bytes"));
+    EXPECT_TRUE(refused([&] {
+                    archive::gunzip(gz, target + QStringLiteral("/out.txt"), limit);
+                }).endsWith("more than 1048576 bytes"));
+    EXPECT_TRUE(entries(target).isEmpty());
+    EXPECT_EQ(archive::readZipEntry(zip, QStringLiteral("trades.txt"), noughts.size()), noughts);
 }

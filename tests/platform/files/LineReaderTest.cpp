@@ -76,14 +76,31 @@ TEST(LineReader, ReadsTheBytesOfEveryKindOfFile) {
         {"Ctrl-Z after the last line", "a\r\n\x1A", {"a"}},
         {"Ctrl-Z line at the end", "a\r\n\x1A\r\n", {"a"}},
         {"Ctrl-Z ending the last line", "a\x1A", {"a"}},
-        {"Ctrl-Z inside a line is text", "a\x1A" "b\n", {QStringLiteral("a\x1A" "b")}},
+        {"Ctrl-Z inside a line is text",
+         "a\x1A"
+         "b\n",
+         {QStringLiteral("a\x1A"
+                         "b")}},
         {"Ctrl-Z line with more after it", "\x1A\nb\n", {QStringLiteral("\x1A"), "b"}},
-        {"0x96 is the en dash", "A\x96" "B\n", {QStringLiteral("A\u2013B")}},
+        {"0x96 is the en dash",
+         "A\x96"
+         "B\n",
+         {QStringLiteral("A\u2013B")}},
         {"a byte the code page leaves free", "\x81\x9D", {QStringLiteral("\u0081\u009D")}},
-        {"Latin-1 forced", "A\x96" "B", {QStringLiteral("A\u0096B")}, Encoding::Latin1},
+        {"Latin-1 forced",
+         "A\x96"
+         "B",
+         {QStringLiteral("A\u0096B")},
+         Encoding::Latin1},
         {"UTF-8 forced", "caf\xC3\xA9", {QStringLiteral("caf\u00E9")}, Encoding::Utf8},
-        {"UTF-8 mark", "\xEF\xBB\xBF" "caf\xC3\xA9\r\nx", {QStringLiteral("caf\u00E9"), "x"}},
-        {"UTF-8 mark decides over a forced Latin-1", "\xEF\xBB\xBF\xC3\xA9", {QStringLiteral("\u00E9")}, Encoding::Latin1},
+        {"UTF-8 mark",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9\r\nx",
+         {QStringLiteral("caf\u00E9"), "x"}},
+        {"UTF-8 mark decides over a forced Latin-1",
+         "\xEF\xBB\xBF\xC3\xA9",
+         {QStringLiteral("\u00E9")},
+         Encoding::Latin1},
         {"UTF-16 LE mark", "\xFF\xFE" + utf16(QStringLiteral("a\u2013\r\nb"), true), {QStringLiteral("a\u2013"), "b"}},
         {"UTF-16 BE mark", "\xFE\xFF" + utf16(QStringLiteral("a\nb\n"), false), {"a", "b"}},
         {"a mark alone", "\xEF\xBB\xBF", {}},
@@ -108,6 +125,27 @@ TEST(LineReader, LinesAndCharactersAcrossTheEdgesOfItsChunks) {
     }
     EXPECT_EQ(readBytes("\xEF\xBB\xBF" + text.toUtf8()), expected);
     EXPECT_EQ(readBytes("\xFF\xFE" + utf16(text, true)), expected);
+}
+
+// A file that runs on without a line end is refused at the line, named,
+// instead of being read whole into one line; a long line that ends is read.
+TEST(LineReader, ALinePastTheLongestReadIsRefused) {
+    const qsizetype longest = qsizetype(1) << 20;
+    EXPECT_EQ(readBytes("a\n" + QByteArray(longest, 'x') + "\r\nb"), (QStringList{"a", QString(longest, u'x'), "b"}));
+    for (const QByteArray& tail : {QByteArray(), QByteArray("\n")}) {
+        QBuffer buffer;
+        buffer.setData("a\n" + QByteArray(longest + 1, 'x') + tail);
+        LineReader reader(buffer, QStringLiteral("trades.txt"));
+        Line line;
+        ASSERT_TRUE(reader.next(line));
+        try {
+            reader.next(line);
+            FAIL() << "read a line past the longest";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Cannot read trades.txt at line 2: the line runs past 1048576 characters"));
+        }
+    }
 }
 
 TEST(LineReader, ReadsAFileByItsPath) {
