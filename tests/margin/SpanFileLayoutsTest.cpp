@@ -1,3 +1,4 @@
+#include "DataCase.h"
 #include "SpanFixtures.h"
 #include "TestDatabase.h"
 #include "margin/risk/RiskParameterImport.h"
@@ -139,6 +140,23 @@ TEST_F(SpanFileLayoutsTest, TheDeclaredEncodingIsRead) {
         ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
         EXPECT_EQ(stored(), expected);
     }
+}
+
+// A day's file as the clearing corporation writes it: in its code page,
+// with its definitions and names where it puts them.
+TEST_F(SpanFileLayoutsTest, TheFileAsPublishedLoads) {
+    QFile file(test::dataFolder(QStringLiteral("margin/span/published/nsccl.20241224.s.spn.xml")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto result = import(file.readAll());
+    ASSERT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+    QStringList rows = stored();
+    rows.sort();
+    EXPECT_EQ(rows,
+              (QStringList{
+                  "NSE|C|USDINR|FUT|2024-12-27 00:00:00|84.5|0|0|0|1|0|~", "NSE|C|USDINR|OPT|~|84.1|100|115|0|1|0|~",
+                  "NSE|S|USDINR|OPT|~|0|0|0|0.25|~|~|P", "NSE|~|USDINR|FUT|2024-12-27 00:00:00|0|10|25|0|1|0|~",
+                  "NSE|~|USDINR|OPT|2024-12-27 00:00:00|0.4|2|17|0|-0.55|84|P",
+                  "NSE|~|USDINR|OPT|2024-12-27 00:00:00|0.55|1|16|0|0.45|84|C", "NSE|~|USDINR|OPT|~|0|0|0|1.5|0|0|P"}));
 }
 
 TEST_F(SpanFileLayoutsTest, AnEncodingNotReadIsNamed) {

@@ -61,6 +61,32 @@ TEST(XmlTokenizer, ReadsTheDeclaredCodePageAsUtf8) {
               std::vector<std::string>{"caf\u00E9"});
 }
 
+// Markup a conforming reader refuses is refused here too; the fuzz target
+// that reads documents beside Qt's reader found the first two.
+TEST(XmlTokenizer, RefusesTheMarkupAConformingReaderRefuses) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString error;  // empty: read
+    } cases[] = {
+        {"ANulInAnInstruction", QByteArray("<?x-l a\0b?><a/>", 16), QStringLiteral("Invalid XML character.")},
+        {"AVersionThatIsNone", "<?xml version=\"1.!\"?><a/>", QStringLiteral("Unsupported XML version.")},
+        {"AControlCharacterInAComment", "<a><!-- \x01 --></a>", QStringLiteral("Invalid XML character.")},
+        {"ADeclarationWithoutItsVersion", "<?xml encoding=\"UTF-8\"?><a/>",
+         QStringLiteral("Malformed XML declaration.")},
+        {"TheEncodingBeforeTheVersion", "<?xml encoding=\"UTF-8\" version=\"1.0\"?><a/>",
+         QStringLiteral("Malformed XML declaration.")},
+        {"AStandaloneMarkOtherThanYesOrNo", "<?xml version=\"1.0\" standalone=\"maybe\"?><a/>",
+         QStringLiteral("Standalone accepts only yes or no.")},
+        {"AnInstructionWithoutItsTarget", "<a><? x?></a>", QStringLiteral("Invalid processing instruction name.")},
+        {"AFullDeclaration", "<?xml version='1.0' encoding='UTF-8' standalone='yes' ?><a/>", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tokens(c.bytes).error, c.error);
+    }
+}
+
 // What it holds is bounded: a token past the limit and nesting past the
 // deepest are refused, not read on into memory.
 TEST(XmlTokenizer, ATokenOrNestingPastItsLimitIsRefused) {

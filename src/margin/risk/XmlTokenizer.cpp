@@ -135,31 +135,68 @@ bool XmlTokenizer::more() {
     return true;
 }
 
-// The encoding the XML declaration names, the bytes not yet read turned
-// into UTF-8 when it is a code page. No name is UTF-8.
-bool XmlTokenizer::encodingDeclared(std::string_view declaration) {
-    size_t at = declaration.find("encoding");
-    if (at == std::string_view::npos || byteOrderMark_)
-        return true;
-    at += 8;
-    const auto skipBlanks = [&] {
+// The XML declaration: its version, which must be 1.0, then optionally its
+// encoding and its standalone mark, in that order. The encoding it names
+// decides how the bytes after it are read; no name is UTF-8.
+bool XmlTokenizer::declared(std::string_view declaration) {
+    const auto malformed = [&] {
+        fail("Malformed XML declaration.");
+        return false;
+    };
+    std::vector<std::pair<std::string_view, std::string_view>> pairs;
+    for (size_t at = 3;;) {
+        const size_t before = at;
         while (at < declaration.size() && blank(declaration[at]))
             ++at;
-    };
-    skipBlanks();
-    if (at == declaration.size() || declaration[at] != '=') {
-        fail("Malformed XML declaration.");
+        if (at == declaration.size())
+            break;
+        if (at == before)
+            return malformed();
+        const size_t nameBegin = at;
+        while (at < declaration.size() && declaration[at] >= 'a' && declaration[at] <= 'z')
+            ++at;
+        const std::string_view name = declaration.substr(nameBegin, at - nameBegin);
+        while (at < declaration.size() && blank(declaration[at]))
+            ++at;
+        if (at == declaration.size() || declaration[at] != '=')
+            return malformed();
+        ++at;
+        while (at < declaration.size() && blank(declaration[at]))
+            ++at;
+        const char quote = at < declaration.size() ? declaration[at] : '\0';
+        const size_t close = quote == '"' || quote == '\'' ? declaration.find(quote, at + 1) : std::string_view::npos;
+        if (close == std::string_view::npos)
+            return malformed();
+        pairs.emplace_back(name, declaration.substr(at + 1, close - at - 1));
+        at = close + 1;
+    }
+    if (pairs.empty() || pairs.front().first != "version")
+        return malformed();
+    static constexpr std::string_view kOrder[] = {"version", "encoding", "standalone"};
+    size_t next = 0;
+    for (const auto& [name, value] : pairs) {
+        while (next < std::size(kOrder) && kOrder[next] != name)
+            ++next;
+        if (next == std::size(kOrder))
+            return malformed();
+        ++next;
+    }
+    if (pairs.front().second != "1.0") {
+        fail("Unsupported XML version.");
         return false;
     }
-    ++at;
-    skipBlanks();
-    const char quote = at < declaration.size() ? declaration[at] : '\0';
-    const size_t close = quote == '"' || quote == '\'' ? declaration.find(quote, at + 1) : std::string_view::npos;
-    if (close == std::string_view::npos) {
-        fail("Malformed XML declaration.");
-        return false;
+    for (const auto& [name, value] : pairs) {
+        if (name == "standalone" && value != "yes" && value != "no") {
+            fail("Standalone accepts only yes or no.");
+            return false;
+        }
+        if (name == "encoding" && !byteOrderMark_ && !encodingNamed(value))
+            return false;
     }
-    const std::string_view declared = declaration.substr(at + 1, close - at - 1);
+    return true;
+}
+
+bool XmlTokenizer::encodingNamed(std::string_view declared) {
     std::string named(declared);
     std::transform(named.begin(), named.end(), named.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     static const std::pair<std::string_view, files::Encoding> kNames[] = {
@@ -309,7 +346,7 @@ XmlTokenizer::Token XmlTokenizer::markup() {
         if (declaration) {
             if (started_)
                 return fail("XML declaration not at start of document.");
-            if (!encodingDeclared(target))
+            if (!declared(target))
                 return Token::Error;
             if (encoding_ != files::Encoding::Utf8) {
                 // What was read with the declaration is turned too.
@@ -320,9 +357,12 @@ XmlTokenizer::Token XmlTokenizer::markup() {
                 buffer_ = std::move(turned);
                 return Token::End;
             }
-        } else if (target.size() >= 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' &&
-                   (target[2] | 0x20) == 'l' && (target.size() == 3 || blank(target[3]))) {
+        } else if ((target.size() >= 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' &&
+                    (target[2] | 0x20) == 'l' && (target.size() == 3 || blank(target[3]))) ||
+                   !validName(target.substr(0, std::min(target.size(), target.find_first_of(" \t\r\n"))))) {
             return fail("Invalid processing instruction name.");
+        } else if (!plainText(target)) {
+            return fail("Invalid XML character.");
         }
         consume(end + 2);
         return Token::End;
@@ -334,6 +374,8 @@ XmlTokenizer::Token XmlTokenizer::markup() {
         const std::string_view body(buffer_.data() + begin_ + 4, end - 4);
         if (body.find("--") != std::string_view::npos || body.ends_with('-'))
             return fail("Invalid comment.");
+        if (!plainText(body))
+            return fail("Invalid XML character.");
         consume(end + 3);
         return Token::End;
     }

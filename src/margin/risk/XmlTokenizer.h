@@ -49,7 +49,8 @@ public:
 private:
     Token fail(const char* reason);
     Token fail(const QString& reason);
-    bool encodingDeclared(std::string_view declaration);
+    bool declared(std::string_view declaration);
+    bool encodingNamed(std::string_view name);
     bool more();
     // The offset from the present position of `delimiter`, reading on as
     // needed; npos at the end of the file.
