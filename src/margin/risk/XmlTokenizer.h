@@ -14,14 +14,17 @@ namespace velto::margin {
 // Reads an XML document as start tags, end tags and text, in UTF-8, a block
 // at a time. A document its declaration names ISO-8859-1 or windows-1252
 // (the clearing corporations write their files in their code page) is
-// turned into UTF-8 as it is read; a byte-order mark makes it UTF-8. The SPAN files run to millions of elements of a
-// few characters each; a general reader spends most of a day's import building the strings and attribute lists the walk
-// never looks at, so this one hands out views into its own buffer and reads no further than the walk needs.
+// turned into UTF-8 as it is read; a byte-order mark makes it UTF-8. The
+// SPAN files run to millions of elements of a few characters each; a general
+// reader spends most of a day's import building the strings and attribute
+// lists the walk never looks at, so this one hands out views into its own
+// buffer and reads no further than the walk needs.
 //
 // It refuses what a conforming reader refuses in the documents the exchanges
 // publish: mismatched or unclosed tags, a second root, text outside the root,
-// malformed names, attributes, comments, references or bytes that are no
-// UTF-8, undefined entities and control characters. A document type with an
+// a declaration other than version 1.0 with its encoding and standalone mark,
+// malformed names, attributes, comments, instructions, references or bytes
+// that are no UTF-8, undefined entities and control characters. A document type with an
 // internal subset (entity declarations) is refused too: no exchange sends one.
 //
 // What it holds is bounded: a token (a text, a tag, a comment) longer than
