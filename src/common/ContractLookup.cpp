@@ -1,5 +1,6 @@
 #include "ContractLookup.h"
 
+#include "ContractMultiplier.h"
 #include "DateText.h"
 #include "LikePattern.h"
 
@@ -67,7 +68,7 @@ std::optional<double> contractMultiplier(const Session& s, const QString& exchan
         {name, exchange});
     if (!row)
         return std::nullopt;
-    return row->isNull(0) ? 1.0 : row->number(0);
+    return multiplierOf(row->value(0));
 }
 
 QStringList contractSymbols(const Session& s, const QString& exchange, const QString& typed, ContractBook book) {

@@ -26,8 +26,6 @@ struct ContractFilter {
 
 // Contract names, each once, in name order.
 QStringList contractNames(const Session& s, const ContractFilter& filter);
-// COMULTIPLIER of the exchange's contract of that name (NULL read as 1, as
-// the trade import takes it); none when the exchange has no such contract.
 // One contract of a look-up's list; a NULL multiplier is empty text.
 struct ContractRow {
     QString instrumentType, symbol;
@@ -39,6 +37,8 @@ struct ContractRow {
 // begins with `typedSymbol` (every one when empty), in symbol and expiry order.
 QList<ContractRow> commodityContracts(const Session& s, const QString& exchange, const QString& typedSymbol);
 
+// COMULTIPLIER of the exchange's contract of that name, read by
+// multiplierOf; none when the exchange has no such contract.
 std::optional<double> contractMultiplier(const Session& s, const QString& exchange, const QString& name,
                                          ContractBook book = ContractBook::Currency);
 
