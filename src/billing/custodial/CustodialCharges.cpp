@@ -123,7 +123,11 @@ BuiltRows buildRows(const CustodialDay& day, const brokerage::SlabLookup& normal
         }
         const Slab* slab = slabOf(g, normal, sameDay, in.day);
         const QString basis = slab ? slab->basisOrValue() : QString();
-        double b = 0;  // the brokerage before tax and multiplier
+        // The trades' value is in rupees, price x quantity x multiplier, and
+        // so are the value brokerage, the turnover and the charges on it; a
+        // per-lot brokerage counts lots, which no multiplier changes.
+        const double m = g.first.multiplier;
+        double brok = 0, beforeMultiplier = 0;  // before tax
         bool general = false;
         if (basis == QLatin1String("Unit")) {
             const double lot = day.lots.value(g.first.contract);
@@ -131,17 +135,18 @@ BuiltRows buildRows(const CustodialDay& day, const brokerage::SlabLookup& normal
                 addUnique(built.unpriced, client->code);
                 continue;
             }
-            b = g.all.absQty / lot * slab->fixMin.value_or(0);
+            brok = beforeMultiplier = g.all.absQty / lot * slab->fixMin.value_or(0);
         } else if (basis == QLatin1String("Value")) {
             const bool sameDaySale = g.first.flag == QLatin1String("SD") && g.first.sign < 0;
             const double rate = (sameDaySale ? slab->fixedBrokSale : slab->fixedBrok).value_or(0);
-            b = cut(g.all.absValue / g.all.absQty * rate / 100, *decimals) * g.all.absQty;
+            beforeMultiplier = cut(g.all.absValue / g.all.absQty * rate / 100, *decimals) * g.all.absQty;
+            brok = beforeMultiplier * m;
             general = slab->instrument == QLatin1String(brokerage::kAllTypes);
         } else {
             addUnique(built.unpriced, client->code);
             continue;
         }
-        const double m = in.method.slabMultiplier ? g.first.multiplier : 1;
+        const double value = g.all.value * m;
         r.side = g.first.sign > 0 ? QStringLiteral("BUY") : QStringLiteral("SELL");
         r.qty = g.all.absQty;
         r.mktRate = cut(std::abs(g.all.value / g.all.qty), 4);
@@ -150,22 +155,21 @@ BuiltRows buildRows(const CustodialDay& day, const brokerage::SlabLookup& normal
             r.turnoverBse = round2(cut(std::abs(g.bse.value / g.bse.qty), 4) * g.bse.absQty * m);
         const double fee = general && client->feeApplied ? 1 : 0;
         const double stamp = general && client->stampApplied ? 1 : 0;
-        r.trxn = round2(cut(std::abs(g.all.value * kTrxnFraction), *decimals) * fee);
-        r.sebi = round2(cut(std::abs(g.all.value * kSebiFraction), *decimals) * fee);
-        r.stamp = round2(cut(std::abs(g.all.value * kStampFraction), *decimals) * stamp);
+        r.trxn = round2(cut(std::abs(value * kTrxnFraction), *decimals) * fee);
+        r.sebi = round2(cut(std::abs(value * kSebiFraction), *decimals) * fee);
+        r.stamp = round2(cut(std::abs(value * kStampFraction), *decimals) * stamp);
         r.staxTrxn = 0;
-        r.totalBrok = round2(b * m);
-        if (in.method.slabMultiplier) {
-            // The service tax holds what the multiplier adds until GST rewrites the row.
-            r.brok = round2(b);
+        r.totalBrok = round2(brok);
+        if (in.method.brokBeforeMultiplier) {
+            r.brok = round2(beforeMultiplier);
             r.stax = round2(r.totalBrok - r.brok);
         } else if (in.goxi && in.method.goxiApplies) {
             r.brok = r.totalBrok;
-            r.stax = round2(b * in.staxFactor);
+            r.stax = round2(brok * in.staxFactor);
             if (general)
-                r.staxTrxn = cut(std::abs(g.all.value * kTrxnFraction) * in.staxFactor, *decimals) * fee;
+                r.staxTrxn = cut(std::abs(value * kTrxnFraction) * in.staxFactor, *decimals) * fee;
         } else {
-            r.brok = round2(b / (1 + in.staxFactor));
+            r.brok = round2(brok / (1 + in.staxFactor));
             r.stax = round2(r.totalBrok - r.brok);
         }
         r.debit = round2(r.brok + r.stax + r.charges());

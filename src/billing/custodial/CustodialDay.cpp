@@ -1,5 +1,6 @@
 #include "CustodialDay.h"
 
+#include "common/ContractMultiplier.h"
 #include "common/Rounding.h"
 
 namespace velto::billing {
@@ -12,19 +13,20 @@ CustodialDay CustodialDay::read(const Session& s, const QDate& day, const QStrin
     CustodialDay d;
     const QString trades = s.table(tables::CUCTRNMAST);
     {
+        const QString multiplier = multiplierSql(QStringLiteral("T.MULTIPLIER"));
         db::Query q = s.db().query(
             QStringLiteral("SELECT T.CLIENTCODE, T.SECURITYNAME, T.OPTIONTYPE, T.STRIKEPRICE, "
                            "CASE WHEN T.TRN_QTY > 0 THEN 1 ELSE -1 END, COALESCE(T.BROKFLAG, 'NN'), T.INSTRUMENT_TYPE, "
-                           "COALESCE(T.MULTIPLIER, 1), CASE WHEN T.EXCH_NEW = 'BSE' THEN 1 ELSE 0 END, "
+                           "%2, CASE WHEN T.EXCH_NEW = 'BSE' THEN 1 ELSE 0 END, "
                            "CASE WHEN T.TRADESTATUS IN ('BF', 'CF') THEN 1 ELSE 0 END, SUM(ABS(T.TRN_QTY)), "
                            "SUM(T.TRN_QTY * T.TRADEPRICE), SUM(T.TRN_QTY), SUM(ABS(T.TRN_QTY) * T.TRADEPRICE), "
                            "SUM(COALESCE(T.TRN_BROK, 0)), SUM(COALESCE(T.BROKROUND, 0) * ABS(T.TRN_QTY)) FROM %1 T "
                            "WHERE T.TRADE_DATE = ? AND T.EXCHANGE = ? AND T.TRN_QTY <> 0 "
                            "GROUP BY T.CLIENTCODE, T.SECURITYNAME, T.OPTIONTYPE, T.STRIKEPRICE, "
                            "CASE WHEN T.TRN_QTY > 0 THEN 1 ELSE -1 END, COALESCE(T.BROKFLAG, 'NN'), T.INSTRUMENT_TYPE, "
-                           "COALESCE(T.MULTIPLIER, 1), CASE WHEN T.EXCH_NEW = 'BSE' THEN 1 ELSE 0 END, "
+                           "%2, CASE WHEN T.EXCH_NEW = 'BSE' THEN 1 ELSE 0 END, "
                            "CASE WHEN T.TRADESTATUS IN ('BF', 'CF') THEN 1 ELSE 0 END")
-                .arg(trades),
+                .arg(trades, multiplier),
             {day, exchange});
         while (q.next())
             d.parts.append({q.text(0), q.text(1), q.text(2), q.text(6), q.text(5), q.number(3), int(q.integer(4)),

@@ -10,17 +10,19 @@ namespace velto::billing {
 struct CustodialMethod {
     int slabDecimals = 4;  // a client's decimals when his STPDECIMAL_FO is empty
     int tradeDecimals = 4;
-    bool slabMultiplier = false;  // slab brokerage and turnover times the contract multiplier
-    bool cessSplit = true;        // SBC and KKC carved out of the service tax
-    bool goxiApplies = true;      // the "GOXI" box puts the service tax on top
-    bool bseTurnover = false;     // the BSE part of a row kept apart, its transaction charge at BSE rates
+    // BROK keeps the slab brokerage before the multiplier and the service
+    // tax the rest, until the GST step rewrites the row from TOTAL_BROK.
+    bool brokBeforeMultiplier = false;
+    bool cessSplit = true;     // SBC and KKC carved out of the service tax
+    bool goxiApplies = true;   // the "GOXI" box puts the service tax on top
+    bool bseTurnover = false;  // the BSE part of a row kept apart, its transaction charge at BSE rates
     QStringList gstBillFirms{QStringLiteral("JOVUNT"), QStringLiteral("WOZAL"), QStringLiteral("KUVO")};
 
     static CustodialMethod first() { return {}; }
     static CustodialMethod jovuntNew() {
         CustodialMethod m;
         m.slabDecimals = 9;
-        m.slabMultiplier = true;
+        m.brokBeforeMultiplier = true;
         m.cessSplit = false;
         m.goxiApplies = false;
         m.bseTurnover = true;

@@ -1,0 +1,413 @@
+#include "../commodity/DeskFixture.h"
+#include "billing/WorkTables.h"
+#include "billing/custodial/CustodialPostingRun.h"
+#include "brokerage/ImportBrokerage.h"
+#include "commodity/delivery/ManualDelivery.h"
+#include "commodity/delivery/McxDelivery.h"
+#include "commodity/trades/CommodityTradeImport.h"
+#include "common/Counters.h"
+#include "contracts/CommodityContractNote.h"
+#include "contracts/textnotes/TextNoteSource.h"
+#include "platform/reports/ReportSite.h"
+#include "reports/positions/ActualPosition.h"
+#include "trades/ImportHooks.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+// One small day of four contracts taken through every path that values a
+// trade or prices it by the lot. A trade's value is price x quantity x
+// multiplier; a per-lot brokerage is lots x rate and is never multiplied; a
+// contract whose master row has no multiplier reads as 1. Each contract
+// trades two lots at a price that makes them worth 111,000 rupees, so every
+// path gives the four of them the same figures.
+namespace velto::test {
+namespace {
+
+const QDate kDay{2017, 6, 15};  // a Thursday before GST
+
+struct Contract {
+    QString name, instrument, symbol;
+    QDate expiry;
+    double lot;
+    QVariant multiplier;  // as the master rows and the trades hold it
+    double price;         // two lots at it are worth 111,000
+    QString expiryText;   // as NCDEX's files write it
+
+    double units() const { return 2 * lot; }
+    double closing() const { return price * 1.01; }  // two lots gain 1,110
+};
+
+const Contract kContracts[] = {
+    {"FUTCURUSDINR28JUN2017", "FUTCUR", "USDINR", {2017, 6, 28}, 1000, 1, 55.5, "28-JUN-2017"},
+    // The yen is quoted per hundred.
+    {"FUTCURJPYINR28JUN2017", "FUTCUR", "JPYINR", {2017, 6, 28}, 100000, 0.01, 55.5, "28-JUN-2017"},
+    {"FUTCOMSILVER30JUN2017", "FUTCOM", "SILVER", {2017, 6, 30}, 30, 10, 185, "30-JUN-2017"},
+    {"FUTCOMCASTOR20JUN2017", "FUTCOM", "CASTOR", {2017, 6, 20}, 1000, QVariant(), 55.5, "20-JUN-2017"},
+};
+
+QString money(double v) { return QString::number(v, 'f', 2); }
+
+// The contract's figures a path gives, "|"-joined, by contract name.
+using Figures = QMap<QString, QString>;
+
+class MultiplierPathsTest : public DeliveryDeskTest {
+protected:
+    MultiplierPathsTest() {
+        billing::prepareWorkTables(session);
+        db().execute(QStringLiteral("UPDATE %1 SET STAXPER = 0").arg(table(tables::CUPARA)));
+        parameters("NSE", {{"BROKACCOUNT", "BROK"},
+                           {"NSETAXCD", "TRXN"},
+                           {"SEBI_CONTROL", "SEBI"},
+                           {"STAMPDUTYCONTROL", "STAMP"},
+                           {"STAXCD", "STAX"},
+                           {"DEF_STCODE", "27"}});
+        parameters("MCX", {{"COMPANY", "Kaveri Commodities"},
+                           {"COMCMID", "OWNCM"},
+                           {"COMCLGBANK", "CLGBANK"},
+                           {"BROKACCOUNT", "BROKAC"},
+                           {"STAXCD", "STAXAC"},
+                           {"STAXPER", 0}});
+        parameters("NCDEX", {{"COMPANY", "Kaveri Commodities"}, {"STAXPER", 0}});
+        insert(tables::PARA, {{"EXCHANGE", "NCDEX"}, {"NSETRDID", "00999"}});
+        insert(tables::STATEMST, {{"CODE", "MH"}, {"STATEID", "27"}, {"UT", "N"}});
+        if (count(tables::BRANCHMST, QStringLiteral("CODE = 'HO'")) == 0)
+            insert(tables::BRANCHMST, {{"CODE", "HO"}, {"STCODE", "27"}});
+        for (const char* code : {"C1", "K1", "K2", "OWNCM", "PRO01"}) {
+            insert(tables::CUPARTYMST,
+                   {{"PAR_CODE", code}, {"PAR_NAME", QStringLiteral("%1 name").arg(code)}, {"GSTSTATECODE", "27"}});
+            for (const char* exchange : {"NSE", "MCX", "NCDEX"})
+                insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", code},
+                                                  {"EXCHANGE", exchange},
+                                                  {"BROKERAGEMETHOD", "Charge"},
+                                                  {"STAXMETHOD", "Charge"},
+                                                  {"TRANSACTIONFEEAPPLIED", "Y"},
+                                                  {"STAMPDUTYAPPLIED", "Y"}});
+        }
+        for (const Contract& c : kContracts) {
+            insert(tables::CUCONTRACTS, master("NSE", c));
+            for (const char* exchange : {"MCX", "NCDEX"})
+                insert(tables::COCONTRACTS, master(exchange, c));
+        }
+    }
+
+    static Values master(const char* exchange, const Contract& c) {
+        return {{"EXCHANGE", exchange}, {"CONTNAME", c.name},     {"INSTRUMENT_TYPE", c.instrument},
+                {"SYMBOL", c.symbol},   {"EXPIRYDATE", c.expiry}, {"COMULTIPLIER", c.multiplier},
+                {"MKTLOT", c.lot}};
+    }
+    // A purchase of two lots of each contract in a trade book.
+    void trades(const schema::Table& book, const char* client, const char* exchange) {
+        int serial = 0;
+        for (const Contract& c : kContracts)
+            insert(book, {{"TRN_SLNO", ++serial},
+                          {"TRADENO", 5000 + serial},
+                          {"ORDERNO", 1000 + serial},
+                          {"TRADE_DATE", kDay},
+                          {"TRADE_TIME", "10:00:00"},
+                          {"INSTRUMENT_TYPE", c.instrument},
+                          {"SYMBOL", c.symbol},
+                          {"EXPIRYDATE", c.expiry},
+                          {"SECURITYNAME", c.name},
+                          {"OPTIONTYPE", "FF"},
+                          {"TRN_QTY", c.units()},
+                          {"TRADEPRICE", c.price},
+                          {"NETPRICE", c.price},
+                          {"MULTIPLIER", c.multiplier},
+                          {"CLIENTCODE", client},
+                          {"EXCHANGE", exchange},
+                          {"TRADESTATUS", "11"},
+                          {"TRN_BROK", 2}});
+    }
+    void slab(const char* client, const char* exchange, const char* instrument, const Values& rates) {
+        Values row{{"EXCHANGE", exchange},      {"SLB_CLIENTCD", client}, {"SLBFROM", kDay.addDays(-30)},
+                   {"SLBTO", kDay.addDays(30)}, {"SLB_BROKTYPE", "NN"},   {"SLB_INSTRUMENT", instrument}};
+        row.insert(row.end(), rates.begin(), rates.end());
+        insert(tables::CUBROKSLAB, row);
+    }
+    // The figures of a query whose first column is the contract, the rest amounts.
+    Figures amounts(const QString& sql, const db::Params& params) {
+        Figures out;
+        auto q = db().query(sql, params);
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 1; i < q.columnCount(); ++i)
+                cells << money(q.number(i));
+            out.insert(q.text(0), cells.join(QLatin1Char('|')));
+        }
+        return out;
+    }
+
+    // Custodial charges: per-lot slabs priced by the second method, and an
+    // all-instrument value slab with its charges by the first.
+    Figures custodial(const char* client, bool secondMethod) {
+        for (const Contract& c : kContracts)
+            insert(tables::CUCTRNMAST, {{"TRN_SLNO", NextSysDbSeq(session)},
+                                        {"TRADE_DATE", kDay},
+                                        {"INSTRUMENT_TYPE", c.instrument},
+                                        {"SYMBOL", c.symbol},
+                                        {"SECURITYNAME", c.name},
+                                        {"STRIKEPRICE", 0},
+                                        {"TRN_QTY", c.units()},
+                                        {"TRADEPRICE", c.price},
+                                        {"MULTIPLIER", c.multiplier},
+                                        {"CLIENTCODE", client},
+                                        {"EXCHANGE", "NSE"},
+                                        {"TRADESTATUS", "11"}});
+        billing::CustodialRequest r;
+        r.exchange = QStringLiteral("NSE");
+        r.tradeDate = kDay;
+        r.postingDate = kDay.addDays(1);
+        r.slabMode = true;
+        r.noPosting = true;
+        r.secondMethod = secondMethod;
+        const billing::CustodialResult result = billing::CustodialPostingRun(session, r).run();
+        EXPECT_EQ(result.outcome, Outcome::Done) << result.message.text.toStdString();
+        return amounts(QStringLiteral("SELECT CONTNAME, DEBIT, TOTAL_BROK, TURNOVER, CUST_TRXN, CUST_STAMP FROM %1 "
+                                      "WHERE TRADE_DATE = ? AND CLIENTCD = ?")
+                           .arg(table(tables::CUST_CUCHARGES)),
+                       {kDay, QString::fromLatin1(client)});
+    }
+
+public:
+    Figures perLotCustodial() {
+        for (const char* instrument : {"FUTCUR", "FUTCOM"})
+            slab("K2", "NSE", instrument, {{"BROKTYPE", "Unit"}, {"FIXMIN", 20}});
+        return custodial("K2", true);
+    }
+    Figures valueCustodial() {
+        slab("K1", "NSE", "AllTyp", {{"BROKTYPE", "Value"}, {"FIXEDBROK", 0.1}});
+        return custodial("K1", false);
+    }
+
+    // A receipt of the two lots from the client at the desk of hand entries.
+    Figures deliverySave() {
+        Figures out;
+        int bill = 0;
+        for (const Contract& c : kContracts) {
+            commodity::ManualDeliveryRequest r;
+            r.type = commodity::DeliveryType::Received;
+            r.exchange = QStringLiteral("MCX");
+            r.deliveryDate = kDay;
+            r.expiryDate = c.expiry;
+            r.billNo = QString::number(++bill);
+            r.contract = c.name;
+            r.client = QStringLiteral("C1");
+            r.clientName = QStringLiteral("C1 name");
+            r.quantity = c.units();
+            r.quantityText = QString::number(c.units());
+            r.price = c.price;
+            r.premiumFlag = r.salesTaxFlag = QStringLiteral("Cr");
+            r.salesTaxForm = QStringLiteral(" ");
+            r.brokerageFlag = QStringLiteral("Dr");
+            const commodity::ManualDeliveryResult saved = commodity::ManualDelivery(session).save(r);
+            EXPECT_EQ(saved.outcome, Outcome::Done) << saved.message.text.toStdString();
+            out.insert(c.name, amounts(QStringLiteral("SELECT SYMBOL, RECV_VALUE, NETBILLAMT FROM %1 WHERE "
+                                                      "RECORDTYPE = 'M' AND CONTROLNO = ?")
+                                           .arg(table(tables::CODELIVERY)),
+                                       {saved.controlNo})
+                                   .value(c.symbol));
+        }
+        return out;
+    }
+
+    // The same goods delivered to the client through the MCX desk, posted.
+    Figures mcxDesk() {
+        Figures out;
+        for (const Contract& c : kContracts) {
+            commodity::McxDeliveryLine l;
+            l.client = QStringLiteral("C1");
+            l.clientName = QStringLiteral("C1 name");
+            l.contract = c.name;
+            l.quantity = c.units();
+            l.quantityText = QString::number(c.units());
+            l.price = c.price;
+            l.priceText = QString::number(c.price);
+            commodity::McxDeliveryRequest r;
+            r.exchange = QStringLiteral("MCX");
+            r.deliveryDate = kDay;
+            r.expiryDate = c.expiry;
+            r.posting = true;
+            r.postingDate = kDay;
+            r.lines = {l};
+            const RunResult saved = commodity::McxDelivery(session).save(r);
+            EXPECT_EQ(saved.outcome, Outcome::Done) << saved.message.text.toStdString();
+            out.insert(c.name, amounts(QStringLiteral("SELECT PARTY_CD, DEBIT, CREDIT FROM %1 WHERE PARTY_CD = 'C1' "
+                                                      "AND BILLNO = 'Delv' AND NARR LIKE ?")
+                                           .arg(table(tables::PARTYTRN)),
+                                       {c.symbol + QLatin1Char('%')})
+                                   .value(QStringLiteral("C1")));
+        }
+        return out;
+    }
+
+    // A "Charge" client's purchases on the commodity note: value and net.
+    Figures commodityNote() {
+        QTemporaryDir site;
+        QFile layout(site.filePath(QString::fromLatin1(contracts::kCommodityNoteLayoutFile)));
+        EXPECT_TRUE(layout.open(QIODevice::WriteOnly));
+        layout.write(R"({"name": "comcont", "page": {"width": 210, "height": 297, "margin": 10, "fontSize": 9},
+ "detail": {"lines": [[{"field": "securityname", "left": 0, "width": 50},
+   {"field": "PurValue", "left": 52, "width": 30, "align": "right", "format": "0.00"},
+   {"field": "PurNet", "left": 84, "width": 30, "align": "right", "format": "0.00"}]]}})");
+        layout.close();
+        report::setSite({site.path(), site.filePath(QStringLiteral("clerk")), {}});
+        trades(tables::COTRNMAST, "C1", "MCX");
+        insert(tables::COPARTYCONT, {{"PARTY_CD", "C1"}, {"PDATE", kDay}, {"EXCHANGE", "MCX"}, {"CONTNO", "N-1"}});
+        insert(tables::CUBILL, {{"CLIENTID", "C1"}, {"BDATE", kDay}, {"EXCHANGE", "MCX"}, {"STAX", 0}, {"NSETAX", 0}});
+        const QString text =
+            contracts::commodityNoteReport(session, {kDay, QStringLiteral("C1")})->text(contracts::kCommodityNoteText);
+        report::setSite({});
+        Figures out;
+        for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+            const QStringList f = line.simplified().split(QLatin1Char(' '));
+            if (f.size() == 3)
+                out.insert(f[0], f[1] + QLatin1Char('|') + f[2]);
+        }
+        return out;
+    }
+
+    // The client's open purchases on actual basis: each contract's balance
+    // value and its profit at the closing rate, and the exposure, by a
+    // client of its own.
+    Figures actualPosition() {
+        Figures out;
+        for (const Contract& c : kContracts) {
+            const QString client = c.symbol.left(4);
+            insert(tables::CUPARTYMST, {{"PAR_CODE", client}, {"PAR_NAME", client}});
+            insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", client}, {"EXCHANGE", "MCX"}});
+            insert(tables::CODAILYPRICE,
+                   {{"WDATE", kDay}, {"EXCHANGE", "MCX"}, {"CONTNAME", c.name}, {"CLOSPRICE", c.closing()}});
+        }
+        int serial = 0;
+        for (const Contract& c : kContracts)
+            insert(tables::COTRNMAST, {{"TRN_SLNO", ++serial},
+                                       {"TRADE_DATE", kDay},
+                                       {"EXPIRYDATE", c.expiry},
+                                       {"SECURITYNAME", c.name},
+                                       {"TRN_QTY", c.units()},
+                                       {"TRADEPRICE", c.price},
+                                       {"NETPRICE", c.price},
+                                       {"MULTIPLIER", c.multiplier},
+                                       {"CLIENTCODE", c.symbol.left(4)},
+                                       {"EXCHANGE", "MCX"},
+                                       {"TRADESTATUS", "11"}});
+        for (const Contract& c : kContracts) {
+            reports::positions::ActualPositionRequest r;
+            r.exchange = QStringLiteral("MCX");
+            r.client = c.symbol.left(4);
+            r.range = true;
+            r.from = r.to = r.closingDate = r.printDate = kDay;
+            const QString text = reports::positions::actualPositionText(session, r);
+            QString figures;
+            for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+                const QStringList f = line.simplified().split(QLatin1Char(' '));
+                if (f.value(0) == c.name && f.size() == 10)
+                    figures = f[6] + QLatin1Char('|') + f[9];
+                if (const qsizetype at = f.indexOf(QStringLiteral("Exposure")); at >= 0)
+                    figures += QLatin1Char('|') + f.value(at + 1);
+            }
+            out.insert(c.name, figures);
+        }
+        return out;
+    }
+
+    // The value each trade's line prints on a firm's text note.
+    Figures textNote() {
+        trades(tables::CUTRNMAST, "C1", "NSE");
+        insert(tables::CUPARTYCONT, {{"PARTY_CD", "C1"}, {"PDATE", kDay}, {"EXCHANGE", "NSE"}, {"CONTNO", "NSE/1"}});
+        contracts::NoteReportRequest r;
+        r.from = r.to = kDay;
+        r.exchange = QStringLiteral("NSE");
+        const contracts::TextNoteLayout& layout = *contracts::textNoteLayout(QStringLiteral("YIBU"));
+        contracts::TextNoteSource source(session, layout, r);
+        Figures out;
+        contracts::TextNote note;
+        while (source.next(note))
+            for (const contracts::TextTrade& t : note.trades)
+                out.insert(t.securityName, money(t.value()));
+        return out;
+    }
+
+    // NCDEX's trade file priced by a per-contract slab of 20: the contracts
+    // counted and charged.
+    Figures ncdexImport() {
+        slab("C1", "NCDEX", "AllTyp", {{"BROKTYPE", "Unit"}, {"FIXMIN", 20}});
+        QTemporaryDir files;
+        const QString path = files.filePath(QStringLiteral("NCDEX_TRADES.CSV"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        int number = 0;
+        for (const Contract& c : kContracts) {
+            QStringList f(42);
+            f[0] = QStringLiteral("NCDXCL01%1").arg(3000 + ++number);
+            f[1] = QStringLiteral("15-JUN-2017");
+            f[4] = c.instrument;
+            f[5] = c.symbol;
+            f[6] = c.expiryText;
+            f[7] = QStringLiteral("0");
+            f[8] = QStringLiteral("FF");
+            f[10] = QStringLiteral("B");
+            f[12] = QString::number(c.price);
+            f[13] = QStringLiteral("15-JUN-2017 10:15:20");
+            f[14] = QString::number(c.units());
+            f[16] = QStringLiteral("BR1");
+            f[30] = QStringLiteral("555");
+            f[32] = QString::number(7000 + number);
+            f[34] = f[40] = QStringLiteral("C1");
+            file.write(f.join(QLatin1Char(',')).toLatin1() + "\r\n");
+        }
+        file.close();
+        commodity::CommodityImportRequest r;
+        r.fileType = commodity::CommodityFileType::Csv;
+        r.params.exchange = QStringLiteral("NCDEX");
+        r.params.tradeDate = kDay;
+        r.params.path = path;
+        r.params.proCode = QStringLiteral("PRO01");
+        r.params.brokerCode = QStringLiteral("OWNCM");
+        r.params.speedy = false;
+        r.params.calculateBrokerage = true;
+        r.params.workFolder = files.filePath(QStringLiteral("work"));
+        trades::setImportBrokerage(brokerage::importBrokerageHook());
+        const commodity::CommodityImportResult result = commodity::CommodityTradeImport(session).run(r);
+        trades::setImportBrokerage({});
+        EXPECT_EQ(result.run.outcome, Outcome::Done);
+        return amounts(
+            QStringLiteral("SELECT SECURITYNAME, COALESCE(UNIT, 0), TRN_BROK FROM %1 WHERE CLIENTCODE = 'C1'")
+                .arg(table(tables::COTRNMAST)),
+            {});
+    }
+};
+
+struct Path {
+    const char* name;
+    Figures (MultiplierPathsTest::*run)();
+    const char* figures;  // what every one of the four contracts comes to
+};
+
+const Path kPaths[] = {
+    // DEBIT, TOTAL_BROK, TURNOVER, CUST_TRXN, CUST_STAMP: two lots at 20,
+    // whatever the multiplier, no charges on a per-lot row.
+    {"CustodialPerLotSlabNeverMultiplied", &MultiplierPathsTest::perLotCustodial, "40.00|40.00|111000.00|0.00|0.00"},
+    // 0.1 per cent of 111,000, and the charges of that value.
+    {"CustodialValueSlabOnTheRupeeValue", &MultiplierPathsTest::valueCustodial, "114.72|111.00|111000.00|1.28|2.22"},
+};
+
+class MultiplierPaths : public MultiplierPathsTest, public ::testing::WithParamInterface<Path> {};
+
+TEST_P(MultiplierPaths, EveryContractComesToTheSameRupees) {
+    const Path& path = GetParam();
+    const Figures figures = (this->*path.run)();
+    QStringList got, expected;
+    for (const Contract& c : kContracts) {
+        got << c.name + QLatin1Char(' ') + figures.value(c.name, QStringLiteral("(none)"));
+        expected << c.name + QLatin1Char(' ') + QLatin1String(path.figures);
+    }
+    EXPECT_EQ(got, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, MultiplierPaths, ::testing::ValuesIn(kPaths),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace velto::test
