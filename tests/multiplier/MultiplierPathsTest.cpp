@@ -391,6 +391,10 @@ const Path kPaths[] = {
     {"CustodialPerLotSlabNeverMultiplied", &MultiplierPathsTest::perLotCustodial, "40.00|40.00|111000.00|0.00|0.00"},
     // 0.1 per cent of 111,000, and the charges of that value.
     {"CustodialValueSlabOnTheRupeeValue", &MultiplierPathsTest::valueCustodial, "114.72|111.00|111000.00|1.28|2.22"},
+    // RECV_VALUE and the bill's net.
+    {"DeliverySaveValuesTheGoods", &MultiplierPathsTest::deliverySave, "111000.00|111000.00"},
+    // The client's ledger line: debit, credit.
+    {"McxDeskPostsTheGoodsValue", &MultiplierPathsTest::mcxDesk, "0.00|111000.00"},
 };
 
 class MultiplierPaths : public MultiplierPathsTest, public ::testing::WithParamInterface<Path> {};

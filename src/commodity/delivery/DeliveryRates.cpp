@@ -3,6 +3,7 @@
 #include "brokerage/BrokerageSettings.h"
 #include "brokerage/SlabLookup.h"
 #include "clients/ExchangeSettingsRepository.h"
+#include "common/ContractMultiplier.h"
 #include "common/Rounding.h"
 
 #include <cmath>
@@ -35,8 +36,7 @@ std::optional<Contract> contractOf(const Session& s, const QString& exchange, co
                                      {name, exchange});
     if (!row)
         return std::nullopt;
-    return Contract{row->text(0).trimmed(), row->isNull(1) ? 1.0 : row->number(1),
-                    row->isNull(2) ? 1.0 : row->number(2)};
+    return Contract{row->text(0).trimmed(), multiplierOf(row->value(1)), row->isNull(2) ? 1.0 : row->number(2)};
 }
 
 // How the client's brokerage is applied on the exchange; a client without

@@ -4,6 +4,7 @@
 #include "DeliveryResults.h"
 #include "ManualDeliveryRows.h"
 #include "clients/ExchangeSettingsRepository.h"
+#include "common/ContractMultiplier.h"
 #include "common/Counters.h"
 #include "common/DataLock.h"
 #include "common/ParameterRow.h"
@@ -102,7 +103,7 @@ std::optional<DeliveryContract> ManualDelivery::contract(const QString& exchange
                                       {name.trimmed(), exchange});
     if (!row)
         return std::nullopt;
-    return DeliveryContract{row->text(0).trimmed(), row->text(1).trimmed(), row->number(2)};
+    return DeliveryContract{row->text(0).trimmed(), row->text(1).trimmed(), multiplierOf(row->value(2))};
 }
 
 double ManualDelivery::serviceTax(const QDate& date, const QString& client, const QString& exchange,
@@ -133,7 +134,7 @@ NetAmounts ManualDelivery::net(const ManualDeliveryRequest& r, double value, dou
 DeliveryFigures ManualDelivery::figures(const ManualDeliveryRequest& r) const {
     DeliveryFigures f;
     f.contract = contract(r.exchange, r.contract);
-    f.value = deliveryValue(r.quantity, r.price, f.contract ? f.contract->multiplier : 0);
+    f.value = deliveryValue(r.quantity, r.price, f.contract ? f.contract->multiplier : 1);
     f.brokerage = DeliveryRates(s_).Bcaldl(
         {r.client.trimmed(), r.exchange, r.contract.trimmed(), r.deliveryDate, r.quantity, r.price});
     f.net = net(r, f.value, f.brokerage);

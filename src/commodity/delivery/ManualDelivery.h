@@ -34,10 +34,11 @@ struct ManualDeliveryRequest {
     QString serviceTaxFlag, brokerageFlag;  // the direction boxes before
 };
 
-// The contract of a delivery as the contract master has it.
+// The contract of a delivery as the contract master has it, its multiplier
+// read by multiplierOf.
 struct DeliveryContract {
     QString symbol, instrumentType;
-    double multiplier = 0;
+    double multiplier = 1;
 };
 
 // The amounts of a delivery, worked out from its boxes.
