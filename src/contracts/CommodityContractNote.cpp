@@ -1,5 +1,6 @@
 #include "CommodityContractNote.h"
 
+#include "common/ContractMultiplier.h"
 #include "platform/db/Connection.h"
 #include "platform/reports/ReportSite.h"
 
@@ -12,16 +13,21 @@ namespace {
 
 QString layoutPath() { return QDir(report::site().folder).filePath(QString::fromLatin1(kCommodityNoteLayoutFile)); }
 
-// A side's columns: what the trade is when it is a purchase (or a sale),
-// 0 otherwise; the net by the client's service-tax method, a sale's
-// amounts keeping their sign.
-QString side(const char* name, const QString& test, const QString& payNet, const QString& chargeNet) {
+// A side's columns: what the trade is when it is a purchase (or a sale), 0
+// otherwise, its value in rupees. The net follows the client's brokerage
+// method (an empty one charges, as on the bills): a "Charge" client pays the
+// brokerage on top of a purchase and has it taken from a sale (whose amounts
+// keep their minus sign), a "Pay" client the other way round.
+QString side(const char* name, const QString& test) {
+    const QString value =
+        tradeValueSql(QStringLiteral("t.TRADEPRICE"), QStringLiteral("t.TRN_QTY"), QStringLiteral("t.MULTIPLIER"));
+    const QString brokerage = QStringLiteral("COALESCE(t.TRN_BROK, 0)");
     return QStringLiteral(
                "CASE WHEN %2 THEN t.TRN_QTY ELSE 0 END AS %1Qty, CASE WHEN %2 THEN t.TRADEPRICE ELSE 0 END AS "
-               "%1Price, CASE WHEN %2 THEN t.TRN_QTY * t.TRADEPRICE ELSE 0 END AS %1Value, CASE WHEN %2 THEN "
-               "COALESCE(t.TRN_BROK, 0) ELSE 0 END AS %1Brok, CASE WHEN %2 THEN CASE f.STAXMETHOD WHEN 'Pay' THEN "
-               "%3 WHEN 'Charge' THEN %4 ELSE t.TRN_QTY * t.TRADEPRICE END ELSE 0 END AS %1Net")
-        .arg(QLatin1String(name), test, payNet, chargeNet);
+               "%1Price, CASE WHEN %2 THEN %3 ELSE 0 END AS %1Value, CASE WHEN %2 THEN %4 ELSE 0 END AS %1Brok, "
+               "CASE WHEN %2 THEN CASE %5 WHEN 'Charge' THEN %3 + %4 WHEN 'Pay' THEN %3 - %4 ELSE %3 END ELSE 0 END "
+               "AS %1Net")
+        .arg(QLatin1String(name), test, value, brokerage, QStringLiteral("COALESCE(f.BROKERAGEMETHOD, 'Charge')"));
 }
 
 }  // namespace
@@ -32,8 +38,6 @@ std::shared_ptr<report::Report> commodityNoteReport(const Session& s, const Comm
     if (!commodityNoteLayoutKept())
         throw report::ReportError(QStringLiteral("the site keeps no %1").arg(layoutPath()));
     auto report = std::make_shared<report::Report>(report::loadLayout(layoutPath()));
-    const QString gross = QStringLiteral("t.TRN_QTY * t.TRADEPRICE");
-    const QString brokerage = QStringLiteral("COALESCE(t.TRN_BROK, 0)");
     db::Params params{r.day, r.day, r.day};
     QString sql =
         QStringLiteral(
@@ -49,10 +53,7 @@ std::shared_ptr<report::Report> commodityNoteReport(const Session& s, const Comm
             "JOIN (SELECT PARTY_CD, EXCHANGE, MAX(CONTNO) AS CONTNO FROM %7 WHERE PDATE = ? "
             "GROUP BY PARTY_CD, EXCHANGE) n ON n.PARTY_CD = t.CLIENTCODE AND n.EXCHANGE = t.EXCHANGE "
             "WHERE t.TRADE_DATE = ?")
-            .arg(side("Pur", QStringLiteral("t.TRN_QTY > 0"), gross + QStringLiteral(" + ") + brokerage,
-                      gross + QStringLiteral(" - ") + brokerage),
-                 side("Sale", QStringLiteral("t.TRN_QTY < 0"), gross + QStringLiteral(" - ") + brokerage,
-                      gross + QStringLiteral(" + ") + brokerage),
+            .arg(side("Pur", QStringLiteral("t.TRN_QTY > 0")), side("Sale", QStringLiteral("t.TRN_QTY < 0")),
                  s.table(tables::COTRNMAST), s.table(tables::CUPARTYMST), s.table(tables::CUPARTYMST_FIXES),
                  s.table(tables::CUBILL), s.table(tables::COPARTYCONT));
     if (!r.client.isEmpty()) {

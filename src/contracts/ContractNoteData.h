@@ -18,8 +18,7 @@ struct NoteTrade {
     double price = 0;    // the quoted rate the note shows
     double total = 0;    // minus quantity x amount price x multiplier: sales positive
     QVariant brokerage;  // NULL on a trade not yet priced
-    bool noMultiplier = false;
-    qint64 serial = 0;  // the trade book's serial: the last key of the order
+    qint64 serial = 0;   // the trade book's serial: the last key of the order
 };
 
 // The client's bills of the day and exchange, every bill type summed; a

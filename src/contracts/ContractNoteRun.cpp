@@ -29,12 +29,6 @@ QStringList noteWarnings(const ContractNoteData& note, const QDate& day) {
     const QString date = day.toString(QStringLiteral("dd-MM-yyyy"));
     if (!note.bills.present)
         warnings << QStringLiteral("%1 of %2: written without a bill of the day.").arg(note.client, date);
-    for (const NoteTrade& t : note.trades)
-        if (t.noMultiplier) {
-            warnings << QStringLiteral("%1 of %2: a trade in %3 has no multiplier; its total is 0.")
-                            .arg(note.client, date, t.secName);
-            break;
-        }
     return warnings;
 }
 

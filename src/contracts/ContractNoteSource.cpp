@@ -1,6 +1,7 @@
 #include "ContractNoteSource.h"
 
 #include "NoteNumbers.h"
+#include "common/ContractMultiplier.h"
 #include "common/Rounding.h"
 #include "platform/db/Dialect.h"
 
@@ -42,11 +43,11 @@ bool noteTradeBefore(const NoteTrade& a, const NoteTrade& b) {
 
 void sortNoteTrades(QList<NoteTrade>& trades) { std::stable_sort(trades.begin(), trades.end(), noteTradeBefore); }
 
-double noteTradeTotal(double quantity, double price, const QVariant& refPrice, double multiplier) {
+double noteTradeTotal(double quantity, double price, const QVariant& refPrice, const QVariant& multiplier) {
     // A cross-currency contract is quoted in dollars: its amount is in
     // rupees at the reference rate, as the bill reckons it.
     const double amountPrice = roundDecimal(price * (refPrice.isNull() ? 1.0 : refPrice.toDouble()), 4);
-    return roundDecimal(0 - quantity * amountPrice * multiplier, 6);
+    return roundDecimal(0 - tradeValue(amountPrice, quantity, multiplier), 6);
 }
 
 QString noteSecurityName(const QString& instrument, const QString& securityName, const QVariant& strike,
@@ -170,8 +171,7 @@ NoteTrade ContractNoteSource::trade() const {
     t.quantity = q.number(9);
     t.buySale = t.quantity > 0 ? QStringLiteral("BUY") : QStringLiteral("SELL");
     t.price = q.number(10);
-    t.noMultiplier = q.isNull(12) || q.number(12) == 0;
-    t.total = noteTradeTotal(t.quantity, t.price, q.value(11), q.number(12));
+    t.total = noteTradeTotal(t.quantity, t.price, q.value(11), q.value(12));
     t.brokerage = q.value(13);
     t.serial = q.integer(14);
     return t;

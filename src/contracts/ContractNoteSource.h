@@ -61,10 +61,11 @@ private:
 void sortNoteTrades(QList<NoteTrade>& trades);
 bool noteTradeBefore(const NoteTrade& a, const NoteTrade& b);
 
-// What a trade comes to on its note and bill: minus quantity x amount price
-// x multiplier, so that sales are positive; the amount price is the quoted
+// What a trade comes to on its note and bill: minus its value (quantity x
+// amount price x multiplier, the multiplier as stored, read by
+// multiplierOf), so that sales are positive; the amount price is the quoted
 // price at the reference rate (NULL for a rupee contract), to 4 places.
-double noteTradeTotal(double quantity, double price, const QVariant& refPrice, double multiplier);
+double noteTradeTotal(double quantity, double price, const QVariant& refPrice, const QVariant& multiplier);
 // The contract as the notes name it: an option's strike and type joined on.
 QString noteSecurityName(const QString& instrument, const QString& securityName, const QVariant& strike,
                          const QString& optionType);

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 namespace velto::contracts {
 namespace {
 
@@ -36,10 +38,14 @@ protected:
         session.exchanges = {QStringLiteral("MCX")};
         session.currentExchange = QStringLiteral("MCX");
         report::setSite({folder.path(), folder.filePath(QStringLiteral("clerk")), print.command});
-        for (const auto& [code, method] :
-             {std::pair{"C1", "Charge"}, std::pair{"C2", "Pay"}, std::pair{"C3", "Charge"}}) {
+        // The brokerage method signs the nets; the service-tax method, set
+        // the other way round, does not.
+        for (const auto& [code, method, staxMethod] :
+             {std::tuple{"C1", "Charge", "Pay"}, std::tuple{"C2", "Pay", "Charge"},
+              std::tuple{"C3", "Charge", "Pay"}}) {
             insert(tables::CUPARTYMST, {{"PAR_CODE", code}, {"PAR_NAME", QStringLiteral("%1 name").arg(code)}});
-            insert(tables::CUPARTYMST_FIXES, {{"PARTY_CD", code}, {"EXCHANGE", "MCX"}, {"STAXMETHOD", method}});
+            insert(tables::CUPARTYMST_FIXES,
+                   {{"PARTY_CD", code}, {"EXCHANGE", "MCX"}, {"BROKERAGEMETHOD", method}, {"STAXMETHOD", staxMethod}});
             trade(code, -10, 100, 5);
         }
         trade("C1", 4, 50, 2);
@@ -90,9 +96,10 @@ protected:
 TEST_F(CommodityNoteTest, OneLinePerTradeWithTheDaysBillsAndNoteNumber) {
     keepLayout();
     // A sale of 10 at 100 with brokerage 5: -995 for a Charge client,
-    // -1005 for a Pay one; a purchase of 4 at 50 nets 198; the day's two
-    // bills of C1 summed; C3 without a bill has no note.
-    EXPECT_EQ(noteLines(), (QStringList{"N-C1 C1 0 0.00 -10 -1000.00 -995.00 1.75", "N-C1 C1 4 198.00 0 0.00 0.00 1.75",
+    // -1005 for a Pay one; a purchase of 4 at 50 nets 202 for the Charge
+    // client, who pays the brokerage on top; the day's two bills of C1
+    // summed; C3 without a bill has no note.
+    EXPECT_EQ(noteLines(), (QStringList{"N-C1 C1 0 0.00 -10 -1000.00 -995.00 1.75", "N-C1 C1 4 202.00 0 0.00 0.00 1.75",
                                         "N-C2 C2 0 0.00 -10 -1000.00 -1005.00 1.25"}));
     EXPECT_EQ(noteLines(QStringLiteral("C2")).size(), 1);
 }

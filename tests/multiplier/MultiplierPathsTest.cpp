@@ -395,6 +395,9 @@ const Path kPaths[] = {
     {"DeliverySaveValuesTheGoods", &MultiplierPathsTest::deliverySave, "111000.00|111000.00"},
     // The client's ledger line: debit, credit.
     {"McxDeskPostsTheGoodsValue", &MultiplierPathsTest::mcxDesk, "0.00|111000.00"},
+    // PurValue, PurNet: a "Charge" client pays his brokerage of 2 on top.
+    {"CommodityNoteValueAndNet", &MultiplierPathsTest::commodityNote, "111000.00|111002.00"},
+    {"TextNoteTradeValue", &MultiplierPathsTest::textNote, "111000.00"},
 };
 
 class MultiplierPaths : public MultiplierPathsTest, public ::testing::WithParamInterface<Path> {};

@@ -146,7 +146,7 @@ QString TextNoteSource::take(TextNote& note) {
     t.securityName = q.text(8);
     t.quantity = q.number(11);
     t.price = q.number(12);
-    t.total = noteTradeTotal(t.quantity, t.price, q.value(13), q.number(14));
+    t.total = noteTradeTotal(t.quantity, t.price, q.value(13), q.value(14));
     t.brokerage = q.number(15);
     t.serviceTax = t.brokerage * rates_.value(note.day) / 100;
     t.lot = *lot;
