@@ -397,6 +397,8 @@ const Path kPaths[] = {
     {"McxDeskPostsTheGoodsValue", &MultiplierPathsTest::mcxDesk, "0.00|111000.00"},
     // PurValue, PurNet: a "Charge" client pays his brokerage of 2 on top.
     {"CommodityNoteValueAndNet", &MultiplierPathsTest::commodityNote, "111000.00|111002.00"},
+    // Balance value, its profit at 1 per cent up, the exposure.
+    {"ActualBasisEveryFigureInRupees", &MultiplierPathsTest::actualPosition, "111000|1110|112110"},
     {"TextNoteTradeValue", &MultiplierPathsTest::textNote, "111000.00"},
 };
 

@@ -1,6 +1,7 @@
 #include "NetPositionQuery.h"
 
 #include "NetPositionVariants.h"
+#include "common/ContractMultiplier.h"
 #include "common/DuplicateChecks.h"
 #include "common/Parameters.h"
 #include "common/Session.h"
@@ -82,7 +83,14 @@ private:
     static QString lot() { return QStringLiteral("COALESCE(NULLIF(C2.MKTLOT, 0), 1000)"); }
     QString lots(const QString& quantity) const { return d_.decimalSql(quantity) + QStringLiteral(" / ") + lot(); }
     QString value(const QString& priceColumn) const {
-        return QStringLiteral("T.TRN_QTY * %1 * T.MULTIPLIER").arg(price(priceColumn, QStringLiteral("RB.REF_RATE")));
+        return tradeValueSql(price(priceColumn, QStringLiteral("RB.REF_RATE")), QStringLiteral("T.TRN_QTY"),
+                             QStringLiteral("T.MULTIPLIER"));
+    }
+    // A trade's multiplier: a contract without one reads as 1.
+    static QString multiplier() { return multiplierSql(QStringLiteral("T.MULTIPLIER")); }
+    QString absoluteValue(const QString& priceColumn) const {
+        return tradeValueSql(price(priceColumn, QStringLiteral("RB.REF_RATE")), QStringLiteral("ABS(T.TRN_QTY)"),
+                             QStringLiteral("T.MULTIPLIER"));
     }
 
     QDate previousCloseDay() const {
@@ -253,10 +261,13 @@ private:
         const QString sold = QStringLiteral("SUM(CASE WHEN T.TRN_QTY < 0 THEN %1 ELSE 0 END)");
         Sql g;
         g << QStringLiteral(
-            "SELECT T.EXCHANGE AS EXCHANGE, T.CLIENTCODE AS CODE, T.SYMBOL AS SYMBOL, T.INSTRUMENT_TYPE AS "
-            "INSTRUMENT_TYPE, COALESCE(T.STRIKEPRICE, 0) AS STRIKEPRICE, T.OPTIONTYPE AS OPTIONTYPE, "
-            "T.EXPIRYDATE AS EXPIRYDATE, T.MULTIPLIER AS MULTIPLIER, T.SECURITYNAME AS SECURITYNAME, T.USERID "
-            "AS USERID, RB.REF_RATE AS REF_RATE, ");
+                 "SELECT T.EXCHANGE AS EXCHANGE, T.CLIENTCODE AS CODE, T.SYMBOL AS SYMBOL, T.INSTRUMENT_TYPE AS "
+                 "INSTRUMENT_TYPE, COALESCE(T.STRIKEPRICE, 0) AS STRIKEPRICE, T.OPTIONTYPE AS OPTIONTYPE, "
+                 "T.EXPIRYDATE AS EXPIRYDATE, ")
+          << multiplier()
+          << QStringLiteral(
+                 " AS MULTIPLIER, T.SECURITYNAME AS SECURITYNAME, T.USERID AS USERID, RB.REF_RATE AS "
+                 "REF_RATE, ");
         if (sel_.withOrgCode)
             g << orgCode() << QStringLiteral(" AS ORGCLIENTID, ");
         g << bought.arg(QStringLiteral("T.TRN_QTY")) << QStringLiteral(" AS BOUGHT, ")
@@ -268,17 +279,14 @@ private:
             QString sale = each;
             if (sel_.marketRate) {
                 each = traded;
-                sale = QStringLiteral("ABS(T.TRN_QTY) * %1 * T.MULTIPLIER")
-                           .arg(price(QStringLiteral("T.TRADEPRICE"), QStringLiteral("RB.REF_RATE")));
+                sale = absoluteValue(QStringLiteral("T.TRADEPRICE"));
             }
             // Brokerage adds to the cost of a purchase and takes from the proceeds of a sale.
             g << QStringLiteral(", ") << bought.arg(each) << QStringLiteral(" AS PUR, ") << sold.arg(sale)
               << QStringLiteral(" AS SALE, SUM(%1) AS TRADED, ").arg(each);
             g << QStringLiteral("T.OLDERRATE AS OLDERRATE, SUM(T.TRN_BROK) AS STAXBROK, ");
-            g << QStringLiteral(
-                     "SUM(CASE WHEN T.TRADESTATUS IN ('11', '12') THEN ABS(T.TRN_QTY) * %1 * T.MULTIPLIER ELSE 0 "
-                     "END) AS TURNOVER")
-                     .arg(price(QStringLiteral("T.TRADEPRICE"), QStringLiteral("RB.REF_RATE")));
+            g << QStringLiteral("SUM(CASE WHEN T.TRADESTATUS IN ('11', '12') THEN %1 ELSE 0 END) AS TURNOVER")
+                     .arg(absoluteValue(QStringLiteral("T.TRADEPRICE")));
         } else if (kind != Branch::OptionBf) {
             // The valuation price of the carried trades.
             const QString v = value(kind == Branch::FirstDayBf && sel_.marketRate ? QStringLiteral("T.TRADEPRICE")
@@ -351,8 +359,9 @@ private:
             g.bind(QStringLiteral(" AND T.INSTRUMENT_TYPE LIKE ?"), sel_.instrumentType + QLatin1Char('%'));
 
         g << QStringLiteral(
-            " GROUP BY T.EXCHANGE, T.CLIENTCODE, T.SYMBOL, T.INSTRUMENT_TYPE, COALESCE(T.STRIKEPRICE, 0), "
-            "T.OPTIONTYPE, T.EXPIRYDATE, T.MULTIPLIER, T.SECURITYNAME, T.USERID, RB.REF_RATE");
+                 " GROUP BY T.EXCHANGE, T.CLIENTCODE, T.SYMBOL, T.INSTRUMENT_TYPE, COALESCE(T.STRIKEPRICE, 0), "
+                 "T.OPTIONTYPE, T.EXPIRYDATE, %1, T.SECURITYNAME, T.USERID, RB.REF_RATE")
+                 .arg(multiplier());
         if (sel_.withOrgCode)
             g << QStringLiteral(", ") << orgCode();
         if (period)
@@ -400,7 +409,8 @@ private:
                  "close_rate, SUM(X.MTM) AS mtm, %4 AS brok, %5 AS stax, SUM(X.TURNOVER) AS turnover, 0 AS stamp, "
                  "0 AS turnper, P2.COMPANY AS COMPANY, COALESCE(P2.ADD1, '') || ' ' || COALESCE(P2.ADD2, '') || ' ' "
                  "|| COALESCE(P2.ADD3, '') || ' ' || COALESCE(P2.ADD4, '') || ' ' || COALESCE(P2.PHNOS, '') AS "
-                 "CompAddress, ABS(%1) * X.CLOSE_RATE * %3 AS expo, 0 AS staxturn, %6 AS userid, 0 AS nsetax, 0 "
+                 "CompAddress, ABS(%1) * X.CLOSE_RATE * %3 * X.MULTIPLIER AS expo, 0 AS staxturn, %6 AS userid, 0 AS "
+                 "nsetax, 0 "
                  "AS tstamp, 0 AS tstax1, 0 AS tstax2, 0 AS TSTAX3, 0 AS tstax, %7 AS incl, COALESCE(P2.STAMPDUTYNARR, "
                  "'STAMP DUTY') AS STAMPDUTY, COALESCE(P2.TAX1NARR, 'TAX1') AS TAX1NARR, COALESCE(P2.TAX2NARR, "
                  "'TAX2') AS TAX2NARR, COALESCE(P2.TAX3NARR, 'TAX3') AS TAX3NARR, 0 AS TAX4, 0 AS SBC_STAX, 0 AS "

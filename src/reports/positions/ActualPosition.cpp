@@ -2,6 +2,7 @@
 
 #include "PriceMatch.h"
 #include "TradeSelection.h"
+#include "common/ContractMultiplier.h"
 #include "common/Lookups.h"
 #include "common/NumberFormat.h"
 #include "common/Rounding.h"
@@ -81,7 +82,7 @@ ActualFigures matchActual(const std::vector<ActualTrade>& trades, double bought,
         f.squaredQty = matched;
     }
     f.averageRate = prices / (balanceTrades > 0 ? balanceTrades : 1);
-    f.balanceValue = f.balanceQty * f.averageRate;
+    f.balanceValue = f.balanceQty * f.averageRate * f.multiplier;
     return f;
 }
 
@@ -166,11 +167,14 @@ Contracts readContracts(const Session& s, const ActualPositionRequest& r) {
     // Each trade with its settings' service tax (the rate of its day: the
     // switch day itself still the old one); the carried-in trades of the
     // first day bear none.
-    const QString values = QStringLiteral(
-        "T.SECURITYNAME, T.TRN_SLNO, CASE WHEN T.TRN_QTY > 0 THEN T.TRN_QTY ELSE 0 END, CASE WHEN T.TRN_QTY > 0 THEN "
-        "T.TRN_QTY * T.NETPRICE * T.MULTIPLIER ELSE 0 END, CASE WHEN T.TRN_QTY < 0 THEN 0 - T.TRN_QTY ELSE 0 END, "
-        "CASE WHEN T.TRN_QTY < 0 THEN 0 - T.TRN_QTY * T.NETPRICE * T.MULTIPLIER ELSE 0 END, T.TRADEPRICE, "
-        "COALESCE(R.CLOSPRICE, 0), T.MULTIPLIER");
+    const QString multiplier = QStringLiteral("T.MULTIPLIER");
+    const QString values =
+        QStringLiteral(
+            "T.SECURITYNAME, T.TRN_SLNO, CASE WHEN T.TRN_QTY > 0 THEN T.TRN_QTY ELSE 0 END, CASE WHEN T.TRN_QTY > 0 "
+            "THEN %1 ELSE 0 END, CASE WHEN T.TRN_QTY < 0 THEN 0 - T.TRN_QTY ELSE 0 END, CASE WHEN T.TRN_QTY < 0 THEN "
+            "0 - %1 ELSE 0 END, T.TRADEPRICE, COALESCE(R.CLOSPRICE, 0), %2")
+            .arg(tradeValueSql(QStringLiteral("T.NETPRICE"), QStringLiteral("T.TRN_QTY"), multiplier),
+                 multiplierSql(multiplier));
     const QString tax = d.decimalSql(
         QStringLiteral("CASE P1.STAXMETHOD WHEN 'Charge' THEN COALESCE(T.TRN_BROK, 0) WHEN 'Pay' THEN 0 - "
                        "COALESCE(T.TRN_BROK, 0) ELSE 0 END * COALESCE(CASE WHEN X.NEWSTAXDATE IS NOT NULL AND "

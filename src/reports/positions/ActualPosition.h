@@ -28,16 +28,18 @@ struct ActualTrade {
 // prices.
 struct ActualFigures {
     double squaredQty = 0, purchaseValue = 0, saleValue = 0;
-    double balanceQty = 0;  // bought less sold
-    double averageRate = 0, balanceValue = 0;
+    double balanceQty = 0;    // bought less sold
+    double averageRate = 0;   // a rate, as the trades are priced
+    double balanceValue = 0;  // balance qty x average rate x multiplier
     double closingRate = 0, multiplier = 1;
     double serviceTax = 0;
 
+    // Every figure but the two rates is in rupees, the contract's multiplier
+    // in each: the balance's value, its profit or loss against the closing
+    // rate and the exposure as much as the squared values.
     double actualProfit() const { return saleValue - purchaseValue; }
-    // The balance against the closing rate, in price units as the balance
-    // value is: the multiplier enters the squared values only.
-    double balanceProfit() const { return balanceQty * closingRate - balanceValue; }
-    double exposure() const { return closingRate * (balanceQty < 0 ? -balanceQty : balanceQty); }
+    double balanceProfit() const { return balanceQty * closingRate * multiplier - balanceValue; }
+    double exposure() const { return closingRate * (balanceQty < 0 ? -balanceQty : balanceQty) * multiplier; }
 };
 
 // Matches the contract's trades, `bought` and `sold` being its totals of

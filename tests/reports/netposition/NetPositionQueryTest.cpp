@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace velto;
 using namespace velto::reports::netposition;
@@ -17,6 +18,10 @@ double round4(double v) { return std::round(v * 10000) / 10000; }
 // a dealer works out by hand.
 struct Expected {
     double purqty = 0, saleqty = 0, netqty = 0, purValue = 0, saleValue = 0, mtm = 0, brok = 0, stax = 0, turnover = 0;
+    double netUnits = 0;
+    // The open units at the closing rate in rupees, the yen's multiplier in
+    // it as in every value; none for a symbol outside the unit sizes.
+    std::optional<double> expo;
 };
 
 class NetPositionQueryTest : public NetPositionFixture {
@@ -43,6 +48,9 @@ protected:
             e.stax += t.brok * (t.day < kDay ? 12 : 18) / 100;
             if (QByteArray(t.status) == "11" || QByteArray(t.status) == "12")
                 e.turnover += std::abs(t.qty) * round4(t.price) * c.multiplier;
+            e.netUnits += t.qty;
+            if (QByteArray(c.symbol) != "XAUINR")
+                e.expo = std::abs(e.netUnits) * closes().at({c.name, c.strike}) * c.multiplier;
         }
         return out;
     }
@@ -65,6 +73,8 @@ protected:
             e.brok = r.number("brok");
             e.stax = r.number("stax");
             e.turnover = r.number("turnover");
+            if (!r.isNull("expo"))
+                e.expo = r.number("expo");
             EXPECT_NEAR(r.number("mtm"), r.number("net_value") + closeValue(r), 0.005) << name;
         }
         ASSERT_EQ(got.size(), expected.size()) << name;
@@ -81,6 +91,8 @@ protected:
             EXPECT_NEAR(g.brok, e.brok, 0.005) << where;
             EXPECT_NEAR(g.stax, e.stax, 0.005) << where;
             EXPECT_NEAR(g.turnover, e.turnover, 0.005) << where;
+            EXPECT_EQ(g.expo.has_value(), e.expo.has_value()) << where;
+            EXPECT_NEAR(g.expo.value_or(0), e.expo.value_or(0), 0.005) << where;
         }
     }
     // Net lots at the closing rate, in rupees.

@@ -75,8 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The average is of the trades wholly past the squared point only.
         MatchCase{"ShortAfterSomePurchases", {{3, 100}, {-5, 110}, {-2, 108}}, {3, 300, 330, -4, 108, -432, -48}},
         // The excess comes off the squared value with the multiplier the
-        // value carries; the balance stays in price units.
-        MatchCase{"MultiplierInTheSquaredValuesOnly", {{2, 100, 10}, {-1, 110, 10}}, {1, 1000, 1100, 1, 100, 100, 20}}),
+        // value carries; the balance's value and profit are rupees too, its
+        // average a rate.
+        MatchCase{"MultiplierInEveryRupeeFigure", {{2, 100, 10}, {-1, 110, 10}}, {1, 1000, 1100, 1, 100, 1000, 200}}),
     [](const ::testing::TestParamInfo<MatchCase>& i) { return std::string(i.param.name); });
 
 class ActualPositionReport : public CommodityPositionFixture {
