@@ -2,6 +2,7 @@
 
 #include "MappingRules.h"
 #include "TradeTransfer.h"
+#include "common/ContractMultiplier.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/SortWorkers.h"
@@ -309,10 +310,10 @@ void StagedTradeValidator::loadContracts(const TradeScope& scope, const StagedSu
     c.execute(QStringLiteral("DELETE FROM %1").arg(kLots));
     const auto lotsOf = [&](const QString& names, const db::Params& params) {
         c.execute(QStringLiteral("INSERT INTO %1 (NAMEKEY, MULT, LOT) SELECT %2, CASE WHEN K.CONTNAME IS NOT NULL "
-                                 "THEN COALESCE(K.COMULTIPLIER, 1) END, CASE WHEN K.CONTNAME IS NOT NULL THEN "
-                                 "COALESCE(K.MKTLOT, 1000) END FROM %3 N LEFT JOIN %4 K ON K.EXCHANGE = ? AND "
-                                 "K.CONTNAME = N.SECURITYNAME")
-                      .arg(kLots, nameKey(QStringLiteral("N")), names, s_.table(params_.segment.contracts)),
+                                 "THEN %5 END, CASE WHEN K.CONTNAME IS NOT NULL THEN COALESCE(K.MKTLOT, 1000) END "
+                                 "FROM %3 N LEFT JOIN %4 K ON K.EXCHANGE = ? AND K.CONTNAME = N.SECURITYNAME")
+                      .arg(kLots, nameKey(QStringLiteral("N")), names, s_.table(params_.segment.contracts),
+                           multiplierSql(QStringLiteral("K.COMULTIPLIER"))),
                   joined({params, {scope.exchange}}));
     };
     if (summary) {
@@ -432,23 +433,25 @@ void StagedTradeValidator::keysOf(const StagedSummary& summary) {
 
 // Each staged row of the scope written once: its contract's multiplier and
 // quantity in units, and the code its key found where it had none.
-void StagedTradeValidator::writeRows(const TradeScope& scope, bool contracts, bool quantities, bool clients,
+void StagedTradeValidator::writeRows(const TradeScope& scope, bool contracts, Sizing sizing, bool clients,
                                      bool codesInKey) {
     const QString table = scope.sql(s_);
     QStringList set, from, where{scope.where()};
-    if (contracts) {
-        set << QStringLiteral("MULTIPLIER = L.MULT");
-        if (quantities)
-            set << QStringLiteral("TRN_QTY = UNIT * L.LOT");
-        from << kLots + QStringLiteral(" L");
-        where << QStringLiteral("L.NAMEKEY = %1").arg(nameKey(table));
-    }
     // Only the rows it changes: those staged already mapped stay as written.
     QStringList changes;
     if (contracts) {
+        set << QStringLiteral("MULTIPLIER = L.MULT");
         changes << QStringLiteral("MULTIPLIER IS DISTINCT FROM L.MULT");
-        if (quantities)
+        if (sizing == Sizing::UnitsFromContracts) {
+            set << QStringLiteral("TRN_QTY = UNIT * L.LOT");
             changes << QStringLiteral("TRN_QTY IS DISTINCT FROM UNIT * L.LOT");
+        } else if (sizing == Sizing::ContractsFromUnits) {
+            const QString counted = contractsOf(table, QStringLiteral("L.LOT"));
+            set << QStringLiteral("UNIT = ") + counted;
+            changes << QStringLiteral("UNIT IS DISTINCT FROM ") + counted;
+        }
+        from << kLots + QStringLiteral(" L");
+        where << QStringLiteral("L.NAMEKEY = %1").arg(nameKey(table));
     }
     if (clients) {
         set << (codesInKey ? QStringLiteral("CLIENTCODE = K.CODE")
@@ -468,37 +471,47 @@ void StagedTradeValidator::writeRows(const TradeScope& scope, bool contracts, bo
 void StagedTradeValidator::mapCodesAndUnits(const TradeScope& scope, const QList<MappingRule>& rules) {
     loadContracts(scope);
     mapKeys(scope, rules, 12, true);
-    writeRows(scope, true, true, true, true);
+    writeRows(scope, true, Sizing::UnitsFromContracts, true, true);
 }
 
-void StagedTradeValidator::mapCodesAndMultipliers(const TradeScope& scope, const QList<MappingRule>& rules) {
+void StagedTradeValidator::mapCodesAndContracts(const TradeScope& scope, const QList<MappingRule>& rules) {
     loadContracts(scope);
     mapKeys(scope, rules, 12, true);
-    writeRows(scope, true, false, true, true);
+    writeRows(scope, true, Sizing::ContractsFromUnits, true, true);
 }
 
 void StagedTradeValidator::mapCodes(const TradeScope& scope, const QList<MappingRule>& rules) {
     mapKeys(scope, rules, 12, true);
-    writeRows(scope, false, false, true, true);
+    writeRows(scope, false, Sizing::AsFiled, true, true);
 }
 
-bool StagedTradeValidator::quantitiesInUnits(Kind kind) const {
-    return kind == Kind::Bse || params_.fileType != FileType::CorvexWeb;
+// A per-contract brokerage charges the count the column holds: whole
+// contracts, rounded as the database rounds what it stores there. A lot of 0
+// counts none, on both engines (one would refuse the division, the other
+// give NULL).
+QString StagedTradeValidator::contractsOf(const QString& table, const QString& lot) const {
+    const db::Dialect& d = s_.db().dialect();
+    return d.roundSql(d.decimalSql(table + QStringLiteral(".TRN_QTY")) + QStringLiteral(" / NULLIF(%1, 0)").arg(lot),
+                      0);
+}
+
+StagedTradeValidator::Sizing StagedTradeValidator::sizingOf(Kind kind) const {
+    return kind == Kind::Bse || params_.fileType != FileType::CorvexWeb ? Sizing::UnitsFromContracts : Sizing::AsFiled;
 }
 
 StagedMapping StagedTradeValidator::stagedMapping(const TradeScope& incoming, Kind kind) {
     if (kind == Kind::Common && variants_.custodialCheck)
         return {};
-    return mappedAsStaged(incoming, rulesOf(kind), kind == Kind::Bse ? 13 : 12, false, quantitiesInUnits(kind));
+    return mappedAsStaged(incoming, rulesOf(kind), kind == Kind::Bse ? 13 : 12, false, sizingOf(kind));
 }
 
 StagedMapping StagedTradeValidator::stagedMapping(const TradeScope& incoming, const QList<MappingRule>& rules,
-                                                  bool quantities, const StagedSummary* summary) {
-    return mappedAsStaged(incoming, rules, 12, true, quantities, summary);
+                                                  Sizing sizing, const StagedSummary* summary) {
+    return mappedAsStaged(incoming, rules, 12, true, sizing, summary);
 }
 
 StagedMapping StagedTradeValidator::mappedAsStaged(const TradeScope& incoming, const QList<MappingRule>& rules,
-                                                   int ctclKey, bool codesInKey, bool quantities,
+                                                   int ctclKey, bool codesInKey, Sizing sizing,
                                                    const StagedSummary* summary) {
     if (summary && !summary->tells(incoming.exchange, incoming.date))
         summary = nullptr;
@@ -521,10 +534,14 @@ StagedMapping StagedTradeValidator::mappedAsStaged(const TradeScope& incoming, c
                         .arg(kLots, nameKey(QStringLiteral("V")));
     mapping.columns = {{QStringLiteral("MULTIPLIER"),
                         QStringLiteral("CASE WHEN PL.NAMEKEY IS NULL THEN V.MULTIPLIER ELSE PL.MULT END")}};
-    if (quantities)
+    if (sizing == Sizing::UnitsFromContracts)
         mapping.columns.append(
             {QStringLiteral("TRN_QTY"),
              QStringLiteral("CASE WHEN PL.NAMEKEY IS NULL THEN V.TRN_QTY ELSE V.UNIT * PL.LOT END")});
+    else if (sizing == Sizing::ContractsFromUnits)
+        mapping.columns.append(
+            {QStringLiteral("UNIT"), QStringLiteral("CASE WHEN PL.NAMEKEY IS NULL THEN V.UNIT ELSE %1 END")
+                                         .arg(contractsOf(QStringLiteral("V"), QStringLiteral("PL.LOT")))});
     // A key text two keys share (values holding the separator) is left to
     // validate(), as is a key whose parts two keys share, which a join on
     // them would stage twice (its text is shared too).
@@ -569,7 +586,7 @@ bool StagedTradeValidator::codesAreAccounts(const TradeScope& incoming, const St
 
 void StagedTradeValidator::mapClients(const TradeScope& scope, Kind kind) {
     mapKeys(scope, kind);
-    writeRows(scope, false, false, true);
+    writeRows(scope, false, Sizing::AsFiled, true);
 }
 
 void StagedTradeValidator::userIdsFromCtcl(const TradeScope& scope, int keyLength) {
@@ -608,8 +625,8 @@ ValidationResult StagedTradeValidator::validate(const TradeScope& scope, Kind ki
     show("Updating Multiplier");
     if (!settled.contracts)
         loadContracts(scope);
-    const bool quantities = quantitiesInUnits(kind);
-    if (quantities)
+    const Sizing sizing = sizingOf(kind);
+    if (sizing == Sizing::UnitsFromContracts)
         show("Updating Mktlot");
     const bool custodialCheck = kind == Kind::Common && variants_.custodialCheck;
     if (custodialCheck) {
@@ -624,7 +641,7 @@ ValidationResult StagedTradeValidator::validate(const TradeScope& scope, Kind ki
                   params);
         if (!missing.isEmpty()) {
             if (!settled.contracts)
-                writeRows(scope, true, quantities, false);
+                writeRows(scope, true, sizing, false);
             return cancel("CP Code is Missing! Transfer is Cancelled", {});
         }
     }
@@ -635,7 +652,7 @@ ValidationResult StagedTradeValidator::validate(const TradeScope& scope, Kind ki
         mapKeys(scope, kind);
     }
     if (!settled.contracts || !settled.clients)
-        writeRows(scope, !settled.contracts, quantities, !settled.clients);
+        writeRows(scope, !settled.contracts, sizing, !settled.clients);
     const bool ctclOnly = variants_.ctclOnly;
     if (ctclOnly)
         userIdsFromCtcl(scope, kind == Kind::Bse ? 13 : 12);

@@ -23,6 +23,13 @@ namespace velto::trades {
 class StagedTradeValidator {
 public:
     enum class Kind { Common, Bse };
+    // How a file's rows come to their quantity in units (TRN_QTY) and their
+    // count of contracts (UNIT), both by the contract's market lot.
+    enum class Sizing {
+        AsFiled,             // both as the file gives them
+        UnitsFromContracts,  // the quantity: the file's contracts times the lot
+        ContractsFromUnits,  // the contracts: the file's quantity over the lot, to a whole one
+    };
 
     StagedTradeValidator(Session& s, const ImportParams& params, const FirmVariants& variants,
                          std::function<void(const QString&)> caption = {});
@@ -48,8 +55,8 @@ public:
     // The scope's contracts must all be in the master.
     void mapCodesAndUnits(const TradeScope& scope, const QList<MappingRule>& rules);
     // The same for files whose quantities stay as the file gives them: the
-    // multiplier and the final code alone.
-    void mapCodesAndMultipliers(const TradeScope& scope, const QList<MappingRule>& rules);
+    // multiplier, the count of contracts and the final code.
+    void mapCodesAndContracts(const TradeScope& scope, const QList<MappingRule>& rules);
     // The same rules on the client codes alone, for the clearing files,
     // whose contracts are checked and written by validate() after them.
     void mapCodes(const TradeScope& scope, const QList<MappingRule>& rules);
@@ -61,28 +68,31 @@ public:
     // refusal leaves the client codes unwritten) or a name or key that more
     // than one master row supplies (whose error validate() raises).
     StagedMapping stagedMapping(const TradeScope& incoming, Kind kind = Kind::Common);
-    // The same for mapCodesAndUnits (`quantities`) or mapCodesAndMultipliers
-    // by their own rules; with the writer's `summary` of the rows of
-    // `incoming`, their keys and names are taken from it.
-    StagedMapping stagedMapping(const TradeScope& incoming, const QList<MappingRule>& rules, bool quantities,
+    // The same for mapCodesAndUnits (Sizing::UnitsFromContracts) or
+    // mapCodesAndContracts (Sizing::ContractsFromUnits) by their own rules;
+    // with the writer's `summary` of the rows of `incoming`, their keys and
+    // names are taken from it.
+    StagedMapping stagedMapping(const TradeScope& incoming, const QList<MappingRule>& rules, Sizing sizing,
                                 const StagedSummary* summary = nullptr);
 
 private:
     StagedMapping mappedAsStaged(const TradeScope& incoming, const QList<MappingRule>& rules, int ctclKey,
-                                 bool codesInKey, bool quantities, const StagedSummary* summary = nullptr);
+                                 bool codesInKey, Sizing sizing, const StagedSummary* summary = nullptr);
     bool codesAreAccounts(const TradeScope& incoming, const StagedSummary* summary);
     void loadContracts(const TradeScope& scope, const StagedSummary* summary = nullptr);
     void mapKeys(const TradeScope& scope, Kind kind);
     void mapKeys(const TradeScope& scope, const QList<MappingRule>& rules, int ctclKey, bool codesInKey,
                  const StagedSummary* summary = nullptr);
     void keysOf(const StagedSummary& summary);
-    void writeRows(const TradeScope& scope, bool contracts, bool quantities, bool clients, bool codesInKey = false);
+    void writeRows(const TradeScope& scope, bool contracts, Sizing sizing, bool clients, bool codesInKey = false);
+    // The count of contracts of a row of `table` whose market lot is `lot`.
+    QString contractsOf(const QString& table, const QString& lot) const;
     void userIdsFromCtcl(const TradeScope& scope, int keyLength);
     QStringList lines(const QString& sql, const db::Params& params);
     void show(const char* caption);
     void showRule(const MappingRule& rule);
     QList<MappingRule> rulesOf(Kind kind) const;
-    bool quantitiesInUnits(Kind kind) const;
+    Sizing sizingOf(Kind kind) const;
 
     Session& s_;
     ImportParams params_;

@@ -64,20 +64,22 @@ TEST_F(NcdexCsvImportTest, BooksEachSideAndItsMirrorOnceAndMarksTheDay) {
     EXPECT_EQ(texts(first), QStringList{kImported});
     // Both sides of 3001 under their own fields; 7.5 halves to 8 and 6.5 to
     // 6; " 012 " is order 12 and a sale without an order number order 0; the
-    // member's own id 00999 without a terminal takes the pro code.
+    // member's own id 00999 without a terminal takes the pro code. Each
+    // counts its contracts by the lot of 5, to whole ones as the column
+    // keeps them (8 is 1.6 contracts, 2), signed as its quantity.
     EXPECT_EQ(ncdexBook(), (QStringList{
-                               "3001|CL001|3|10|7001|BR1|555|10:15:20|0|0",
-                               "3001|CL002|-3|10|7002|BR2|556|10:15:20|0|0",
-                               "3001|OWNCM|-3|10|7001|BR1|555|10:15:20|0|0",
-                               "3001|OWNCM|3|10|7002|BR2|556|10:15:20|0|0",
-                               "3002|CL001|8|10|12|BR1|555|10:15:20|0|0",
-                               "3002|OWNCM|-8|10|12|BR1|555|10:15:20|0|0",
-                               "3003|CL002|-6|10|0|BR2|556|11:00:05|0|0",
-                               "3003|OWNCM|6|10|0|BR2|556|11:00:05|0|0",
+                               "3001|CL001|3|10|7001|BR1|555|10:15:20|1|0",
+                               "3001|CL002|-3|10|7002|BR2|556|10:15:20|-1|0",
+                               "3001|OWNCM|-3|10|7001|BR1|555|10:15:20|-1|0",
+                               "3001|OWNCM|3|10|7002|BR2|556|10:15:20|1|0",
+                               "3002|CL001|8|10|12|BR1|555|10:15:20|2|0",
+                               "3002|OWNCM|-8|10|12|BR1|555|10:15:20|-2|0",
+                               "3003|CL002|-6|10|0|BR2|556|11:00:05|-1|0",
+                               "3003|OWNCM|6|10|0|BR2|556|11:00:05|1|0",
                                "3005|PRO01|2|10|0|BR1|555|10:15:20|0|0",
                                "3005|OWNCM|-2|10|0|BR1|555|10:15:20|0|0",
                            }));
-    EXPECT_EQ(count(tables::COTRNMAST, QStringLiteral("TRN_SLNO IS NULL OR IMP_FLAG IS NULL OR UNIT IS NOT NULL OR "
+    EXPECT_EQ(count(tables::COTRNMAST, QStringLiteral("TRN_SLNO IS NULL OR IMP_FLAG IS NULL OR UNIT IS NULL OR "
                                                       "SECURITYNAME <> 'FUTCOMSOYBEAN20APR2012'")),
               0);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT TRN_SLNO) FROM %1").arg(table(tables::COTRNMAST))).toInt(),

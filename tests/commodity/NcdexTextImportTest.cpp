@@ -53,10 +53,11 @@ TEST_F(NcdexTextImportTest, BothLayoutsBookTheFilesQuantitiesWithTheirSides) {
             continue;
         }
         EXPECT_EQ(result.run.outcome, Outcome::Done) << texts(result).join('\n').toStdString();
+        // Contracts counted by the lot of 5, to whole ones: 3 is one, 2 none.
         EXPECT_EQ(rows(QStringLiteral("SELECT TRADENO, CLIENTCODE, TRN_QTY, COALESCE(UNIT, 0), MULTIPLIER, "
                                       "BUYSELLIND, TMID, TRADESTATUS, ORDERNO FROM %1 ORDER BY TRADENO, TRN_SLNO")
                            .arg(table(tables::COTRNMAST))),
-                  (QStringList{"2001|CL001|3|0|10|1|00321|11|7001", "2001|OWNCM|-3|0|10|2|00321|11|7001",
+                  (QStringList{"2001|CL001|3|1|10|1|00321|11|7001", "2001|OWNCM|-3|-1|10|2|00321|11|7001",
                                "2002|PRO01|-2|0|10|2|00321|11|0", "2002|OWNCM|2|0|10|1|00321|11|0"}));
     }
 }

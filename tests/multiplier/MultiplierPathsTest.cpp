@@ -400,6 +400,8 @@ const Path kPaths[] = {
     // Balance value, its profit at 1 per cent up, the exposure.
     {"ActualBasisEveryFigureInRupees", &MultiplierPathsTest::actualPosition, "111000|1110|112110"},
     {"TextNoteTradeValue", &MultiplierPathsTest::textNote, "111000.00"},
+    // The count of contracts and two of them at 20.
+    {"NcdexTradesCountedAndChargedPerContract", &MultiplierPathsTest::ncdexImport, "2.00|40.00"},
 };
 
 class MultiplierPaths : public MultiplierPathsTest, public ::testing::WithParamInterface<Path> {};

@@ -473,7 +473,8 @@ TEST_F(StagingWriterTest, StagedLinesTakeTheCodesTheirKeysFind) {
             const trades::StagedMapping mapping =
                 trades::StagedTradeValidator(session, p, {})
                     .stagedMapping(trades::StagingWriter::incomingScope(QStringLiteral("NSE"), kDay),
-                                   trades::commodityRules(trades::OwnTest::TmId), true,
+                                   trades::commodityRules(trades::OwnTest::TmId),
+                                   trades::StagedTradeValidator::Sizing::UnitsFromContracts,
                                    summarized ? writer.summary() : nullptr);
             ASSERT_TRUE(mapping.settled.clients);
             EXPECT_EQ(writer.stage(keyed(DuplicateKey::TradeOrder), mapping).imported, qsizetype(c.lines.size()));

@@ -63,7 +63,7 @@ trades::StagedMapping CommodityPipeline::stagedMapping(const trades::StagingWrit
     }
     trades::StagedMapping mapping = trades::StagedTradeValidator(context_.session, context_.params, context_.variants)
                                         .stagedMapping(trades::StagingWriter::incomingScope(p.exchange, p.tradeDate),
-                                                       own, variant_.sized, writer.summary());
+                                                       own, variant_.sizing, writer.summary());
     // run() then only reads the rows, to transfer them all: the contract check
     // and the mapping are what staging settled, and brokerage is not asked.
     mapping.transferredAsStaged =
@@ -80,10 +80,10 @@ void CommodityPipeline::run(const TradeScope& scope, ReaderResult& result, trade
     // waiting (or a mapping staging could not settle) are mapped here.
     if (!settled.contracts || !settled.clients) {
         trades::StagedTradeValidator validator(s, context_.params, context_.variants, context_.caption);
-        if (variant_.sized)
+        if (variant_.sizing == trades::StagedTradeValidator::Sizing::UnitsFromContracts)
             validator.mapCodesAndUnits(scope, rules(scope.exchange));
         else
-            validator.mapCodesAndMultipliers(scope, rules(scope.exchange));
+            validator.mapCodesAndContracts(scope, rules(scope.exchange));
     }
     price(scope, result);
     // The book's trades without a client: those of earlier runs, looked for

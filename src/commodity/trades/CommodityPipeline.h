@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trades/MappingRules.h"
+#include "trades/StagedTradeValidator.h"
 #include "trades/StagingWriter.h"
 #include "trades/TradeScope.h"
 #include "trades/readers/TradeImportProcedure.h"
@@ -20,9 +21,10 @@ struct CommodityVariant {
     // day to book them (MCX's text file); only the own code's trades in the
     // book are priced.
     bool transfers = true;
-    // False: the file's quantities are booked as it gives them (NCDEX), only
-    // the multiplier comes from the contract.
-    bool sized = true;
+    // The file's contracts sized by the lot into units (MCX), or its
+    // quantities booked as it gives them and counted into contracts by the
+    // lot (NCDEX), so that a per-contract slab charges them.
+    trades::StagedTradeValidator::Sizing sizing = trades::StagedTradeValidator::Sizing::UnitsFromContracts;
     // An empty file box says "Specify the file to import." and a missing file
     // is the frame's to tell; otherwise both are "Missing or Invalid Trade
     // File!".

@@ -49,6 +49,7 @@ LineLayout sideLayout(const Side& side) {
         // file's quantity.
         if (side.buys)
             t.quantity = -*t.quantity;
+        // Counted from the quantity by the mapping, by the contract's lot.
         t.units.reset();
         t.optionType = files::trimmedText(fields.value(8));
         t.tradeTime = files::trimmedText(files::from(fields.value(13), 12));
@@ -98,8 +99,7 @@ ncdexdirectimportCSV::ncdexdirectimportCSV(QString userFilter)
 CommodityVariant ncdexdirectimportCSV::variant() {
     CommodityVariant v;
     v.own = trades::OwnTest::TradingId;
-    v.carried.clear();
-    v.sized = false;
+    v.sizing = trades::StagedTradeValidator::Sizing::ContractsFromUnits;
     return v;
 }
 

@@ -40,7 +40,7 @@ LineLayout NcdexTextFile::layout(Kind kind) {
         t.tradeStatus = t.tradeStatus.trimmed();
         // The exchange's code stands until the mapping replaces it.
         t.clientCode = t.orgClientId;
-        // The file's contracts are its quantity: nothing counts them apart.
+        // The file's contracts are its quantity; the mapping counts them by the lot.
         t.units.reset();
         // A trade without an order number is known again by order number 0.
         if (t.orderNo.isEmpty())
@@ -61,8 +61,8 @@ NcdexTextFile::NcdexTextFile(Kind kind, QString userFilter)
 CommodityVariant NcdexTextFile::variant() {
     CommodityVariant v;
     v.own = trades::OwnTest::TmId;
-    v.carried = {QStringLiteral("TMID"), QStringLiteral("BUYSELLIND")};
-    v.sized = false;
+    v.carried = {QStringLiteral("UNIT"), QStringLiteral("TMID"), QStringLiteral("BUYSELLIND")};
+    v.sizing = trades::StagedTradeValidator::Sizing::ContractsFromUnits;
     v.asksForFile = true;
     return v;
 }
