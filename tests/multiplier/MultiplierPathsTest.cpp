@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <ostream>
+
 // One small day of four contracts taken through every path that values a
 // trade or prices it by the lot. A trade's value is price x quantity x
 // multiplier; a per-lot brokerage is lots x rate and is never multiplied; a
@@ -403,6 +405,8 @@ const Path kPaths[] = {
     // The count of contracts and two of them at 20.
     {"NcdexTradesCountedAndChargedPerContract", &MultiplierPathsTest::ncdexImport, "2.00|40.00"},
 };
+
+void PrintTo(const Path& p, std::ostream* os) { *os << p.name; }
 
 class MultiplierPaths : public MultiplierPathsTest, public ::testing::WithParamInterface<Path> {};
 
