@@ -6,6 +6,8 @@
 #include "batch/BatchSettings.h"
 #include "demo/DayRoad.h"
 #include "demo/DemoCompany.h"
+#include "mail/SigningFolder.h"
+#include "platform/mail/Signing.h"
 #include "schema/Tables.h"
 #include "shell/ListedCompany.h"
 #include "shell/StartUp.h"
@@ -45,6 +47,22 @@ void writeChequeLayout(const QString& applicationFolder) {
     file.write("HDFCCLG{\r\nBL002\r\nSP110\r\nDT\r\nBL002\r\nSP012\r\nNA\r\nLF\r\nSP010\r\nWO\r\n}\r\n");
 }
 
+// A signing identity of the demo's own in the site's certificates folder, so
+// that the mail screen lists a "Digital Id" from the first day; the firm's
+// certificate mail address is set to its address unless the company has one.
+QString makeDemoSigningIdentity(const Session& s, const QString& applicationFolder) {
+    const QString email = QStringLiteral("certificates@velto-demo.test");
+    const QString folder = mail::certificatesFolder(applicationFolder);
+    if (const QString why = mail::makeTrialIdentity(folder, QStringLiteral("velto-demo.p12"),
+                                                    QStringLiteral("Velto Demo Signing (test only)"), email, 3650);
+        !why.isEmpty())
+        return QStringLiteral(" Its test signing certificate could not be made: %1").arg(why);
+    s.db().execute(QStringLiteral("UPDATE %1 SET CERTMAILID = ? WHERE CERTMAILID IS NULL").arg(s.table(tables::CUPARA)),
+                   {email});
+    return QStringLiteral(" Its test signing certificate is %1.")
+        .arg(QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("velto-demo.p12"))));
+}
+
 // The days' files, the company's parties and masters, and the first day
 // through the road. A company that already has its parties (a creation
 // finished later) gets only what it lacks: the road books nothing twice.
@@ -68,6 +86,7 @@ QString fillDemoCompany(const QString& applicationFolder, const DemoAdministrato
                        {demo::DemoDay::kProCode}))
         demo::seedCompany(s, first);
     writeChequeLayout(applicationFolder);
+    const QString signing = makeDemoSigningIdentity(s, applicationFolder);
     if (!batch::readBatchSettings(s, kNse))
         batch::saveBatchSettings(s, demoBatchSettings(files.path()), std::nullopt);
     const QString work = files.filePath(QStringLiteral("work"));
@@ -78,9 +97,10 @@ QString fillDemoCompany(const QString& applicationFolder, const DemoAdministrato
     return QStringLiteral(
                "Its trading days' files are in %1; the first day, %2, is imported, its brokerage "
                "calculated and its bills posted. Its contract notes are in %3 and its margin statements in %4.")
-        .arg(QDir::toNativeSeparators(files.path()), days.first().toString(QStringLiteral("dd-MM-yyyy")),
-             QDir::toNativeSeparators(QDir(demo::DayRoad::notesFolder(work)).filePath(day)),
-             QDir::toNativeSeparators(QDir(demo::DayRoad::marginFolder(work)).filePath(day)));
+               .arg(QDir::toNativeSeparators(files.path()), days.first().toString(QStringLiteral("dd-MM-yyyy")),
+                    QDir::toNativeSeparators(QDir(demo::DayRoad::notesFolder(work)).filePath(day)),
+                    QDir::toNativeSeparators(QDir(demo::DayRoad::marginFolder(work)).filePath(day))) +
+           signing;
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include "app/DeclaredSteps.h"
 #include "app/DemoCompany.h"
 #include "app/FirstRunDialog.h"
+#include "common/CertificatesFolder.h"
 #include "common/PasswordHash.h"
 #include "masters/contracts/ContractMasterImport.h"
 #include "masters/prices/ReferenceRates.h"
 #include "platform/db/Dialect.h"
+#include "platform/mail/Signing.h"
+#include "platform/secrets/Secrets.h"
 #include "shell/DbListFile.h"
 #include "shell/ListedCompany.h"
 #include "shell/StartUp.h"
@@ -22,7 +25,8 @@ using namespace velto::app;
 using namespace velto::shell;
 
 TEST(DemoCompany, IsCreatedOnceListedAndHasItsAdministrator) {
-    QTemporaryDir app;
+    QTemporaryDir app, keys;
+    qputenv("VELTO_SITE_KEY", keys.filePath(QStringLiteral("site.key")).toLocal8Bit());
     EXPECT_FALSE(demoCompanyExists(app.path()));
     const QString made =
         createDemoCompany(app.path(), {QStringLiteral("ADMIN"), QStringLiteral("Admin"), QStringLiteral("TYPED99")});
@@ -93,8 +97,28 @@ TEST(DemoCompany, IsCreatedOnceListedAndHasItsAdministrator) {
                               QStringLiteral("1500.00")})
                     .contains(QStringLiteral("***1500.00***")));
 
+    // The mail screen finds a "Digital Id" of the demo's own, its key its
+    // owner's alone, its pass phrase stored protected, and the firm's
+    // certificate address is the certificate's.
+    const auto signing = mail::listIdentities(certificatesFolder(app.path()));
+    ASSERT_EQ(signing.identities.size(), 1u) << signing.problems.join(u'\n').toStdString();
+    const mail::SigningIdentity& identity = signing.identities.front();
+    EXPECT_TRUE(made.contains(QDir::toNativeSeparators(identity.file))) << made.toStdString();
+    EXPECT_EQ(QFile::permissions(identity.file) & 0x0077, 0);
+    QFile pass(identity.file + QStringLiteral(".pass"));
+    ASSERT_TRUE(pass.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(secrets::isProtected(QString::fromUtf8(pass.readAll())));
+    EXPECT_EQ(
+        c->scalar(QStringLiteral("SELECT MIN(CERTMAILID) FROM %1").arg(db::qualified(owner, "CUPARA"))).toString(),
+        identity.email);
+    QTemporaryDir documents;
+    const QString note = documents.filePath(QStringLiteral("CUCN_C0001_27032012_NSE.html"));
+    QFile(note).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(mail::signDetached(identity, note)) << "and it signs";
+
     EXPECT_ANY_THROW(createDemoCompany(app.path(), {QStringLiteral("ADMIN"), {}, QStringLiteral("OTHER99")}));
     EXPECT_EQ(readDbList(app.filePath(QStringLiteral("dblist.dbl"))).size(), 1) << "listed once";
+    qunsetenv("VELTO_SITE_KEY");
 }
 
 // The README's unattended batch on the demo's next day, as cron would start it.

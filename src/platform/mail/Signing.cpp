@@ -10,6 +10,7 @@
 #include <openssl/cms.h>
 #include <openssl/err.h>
 #include <openssl/pkcs12.h>
+#include <openssl/rsa.h>
 #include <openssl/x509v3.h>
 
 namespace velto::mail {
@@ -24,6 +25,7 @@ struct Free {
     void operator()(STACK_OF(X509) * s) const { sk_X509_pop_free(s, X509_free); }
     void operator()(PKCS12* p) const { PKCS12_free(p); }
     void operator()(GENERAL_NAMES* g) const { GENERAL_NAMES_free(g); }
+    void operator()(X509_EXTENSION* e) const { X509_EXTENSION_free(e); }
 };
 template <class T>
 using Owned = std::unique_ptr<T, Free>;
@@ -176,6 +178,42 @@ bool verifiedBy(CMS_ContentInfo* cms, const Opened& opened, BIO* content, BIO* o
            1;
 }
 
+// A certificate of its own for a trial identity.
+bool addExtension(X509* cert, int nid, const char* value) {
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, cert, cert, nullptr, nullptr, 0);
+    Owned<X509_EXTENSION> extension(X509V3_EXT_conf_nid(nullptr, &context, nid, value));
+    return extension && X509_add_ext(cert, extension.get(), -1) == 1;
+}
+
+bool addName(X509_NAME* name, int nid, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return X509_NAME_add_entry_by_NID(name, nid, MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(utf8.data()),
+                                      int(utf8.size()), -1, 0) == 1;
+}
+
+Owned<X509> certificateFor(EVP_PKEY* key, const QString& commonName, const QString& email, int days) {
+    Owned<X509> cert(X509_new());
+    const QByteArray serial = secrets::randomBytes(16);
+    BIGNUM* number = BN_bin2bn(reinterpret_cast<const unsigned char*>(serial.constData()), int(serial.size()), nullptr);
+    const bool serialSet = number && BN_to_ASN1_INTEGER(number, X509_get_serialNumber(cert.get())) != nullptr;
+    BN_free(number);
+    X509_NAME* name = X509_get_subject_name(cert.get());
+    const QByteArray mailUri = "email:" + email.toUtf8();
+    if (!serialSet || X509_set_version(cert.get(), 2) != 1 || !X509_gmtime_adj(X509_getm_notBefore(cert.get()), 0) ||
+        !X509_time_adj_ex(X509_getm_notAfter(cert.get()), days, 0, nullptr) ||
+        !addName(name, NID_commonName, commonName) || !addName(name, NID_pkcs9_emailAddress, email) ||
+        X509_set_issuer_name(cert.get(), name) != 1 || X509_set_pubkey(cert.get(), key) != 1 ||
+        !addExtension(cert.get(), NID_basic_constraints, "critical,CA:FALSE") ||
+        !addExtension(cert.get(), NID_key_usage, "critical,digitalSignature,nonRepudiation,keyEncipherment") ||
+        !addExtension(cert.get(), NID_ext_key_usage, "emailProtection") ||
+        !addExtension(cert.get(), NID_subject_alt_name, mailUri.constData()) ||
+        X509_sign(cert.get(), key, EVP_sha256()) == 0)
+        return nullptr;
+    return cert;
+}
+
 }  // namespace
 
 IdentityList listIdentities(const QString& folder) {
@@ -321,6 +359,46 @@ Signed restoreSignedCopy(const QString& signedCopy, const QString& passphrase, c
     if (!QFile::rename(partial, target))
         return {{}, QStringLiteral("%1 could not be written").arg(target)};
     return {target, {}};
+}
+
+QString makeTrialIdentity(const QString& folder, const QString& file, const QString& commonName, const QString& email,
+                          int days) {
+    const QString path = QDir(folder).filePath(file);
+    if (QFile::exists(path))
+        return {};
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("%1 could not be made.").arg(QDir::toNativeSeparators(folder));
+    Owned<EVP_PKEY> key(EVP_RSA_gen(2048));
+    Owned<X509> cert = key ? certificateFor(key.get(), commonName, email, days) : nullptr;
+    const QString passphrase = QString::fromLatin1(secrets::randomBytes(24).toBase64());
+    const QByteArray pass = passphrase.toUtf8(), friendly = commonName.toUtf8();
+    // The library's defaults: AES-256 and PBKDF2 for the key, as current
+    // readers of PKCS#12 files expect.
+    Owned<PKCS12> p12(
+        cert ? PKCS12_create(pass.constData(), friendly.constData(), key.get(), cert.get(), nullptr, 0, 0, 0, 0, 0)
+             : nullptr);
+    if (!p12)
+        return sslError(QStringLiteral("The signing identity %1 could not be made").arg(path));
+    unsigned char* der = nullptr;
+    const int size = i2d_PKCS12(p12.get(), &der);
+    if (size <= 0)
+        return sslError(QStringLiteral("The signing identity %1 could not be made").arg(path));
+    const QByteArray bytes(reinterpret_cast<const char*>(der), size);
+    OPENSSL_free(der);
+    // Its owner's alone before the key is in it.
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || out.write(bytes) != bytes.size() ||
+        !out.flush()) {
+        out.remove();
+        return QStringLiteral("%1 could not be written.").arg(QDir::toNativeSeparators(path));
+    }
+    out.close();
+    if (const QString why = setIdentityPassphrase(folder, file, passphrase); !why.isEmpty()) {
+        QFile::remove(path);
+        return why;
+    }
+    return {};
 }
 
 }  // namespace velto::mail

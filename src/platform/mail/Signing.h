@@ -36,6 +36,15 @@ std::optional<SigningIdentity> findIdentity(const QString& folder, const QString
 // alone. Returns why not, or empty.
 QString setIdentityPassphrase(const QString& folder, const QString& file, const QString& passphrase);
 
+// Makes the identity `file` in `folder` for a trial company, where no
+// authority has issued the firm a certificate yet: a new RSA key and a
+// certificate of its own for `commonName` and `email` (signing mail, valid
+// `days` days), the file readable by its owner only, its pass phrase random
+// and stored as setIdentityPassphrase stores it. A file already there is left
+// as it is. Returns why not, or empty.
+QString makeTrialIdentity(const QString& folder, const QString& file, const QString& commonName, const QString& email,
+                          int days);
+
 // The document's path without its extension (and the dot before it).
 QString signatureBase(const QString& document);
 
