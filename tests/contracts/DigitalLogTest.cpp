@@ -6,6 +6,7 @@
 #include "contracts/screens/FrmRirContLog.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -109,6 +110,27 @@ TEST_F(DigitalLogTest, TheReportWindowViewsAndPrintsTheLog) {
     EXPECT_EQ(dialogs.last().title, "Validate");
     EXPECT_EQ(dialogs.last().text, "Please Specify The Date");
     EXPECT_EQ(dialogs.last().icon, ui::Icon::Warning);
+}
+
+// Each window says which of the log's two dates its period is of, and it is
+// the one its rows are picked by.
+TEST_F(DigitalLogTest, EachWindowNamesTheDateItsPeriodIsOf) {
+    FrmRirContLog report(session);
+    frmcontlog older(session);
+    FrmDelDigitalLOg deletion(session);
+    const struct {
+        DigitalLogForm* window;
+        const char* named;
+        bool bySendDate;
+    } cases[] = {{&report, "\"File Date\"", false}, {&older, "\"Sent On\"", true}, {&deletion, "\"File Date\"", false}};
+    for (const auto& c : cases) {
+        const auto* basis = c.window->findChild<QLabel*>(QStringLiteral("dateBasis"));
+        ASSERT_TRUE(basis) << c.window->objectName().toStdString();
+        EXPECT_TRUE(basis->text().contains(QLatin1String(c.named))) << basis->text().toStdString();
+        const auto request = c.window->request();
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->bySendDate, c.bySendDate) << c.window->objectName().toStdString();
+    }
 }
 
 TEST_F(DigitalLogTest, DeletionAsksAndRemovesOnlyTheRowsChosen) {

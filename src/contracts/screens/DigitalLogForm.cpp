@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -21,6 +22,13 @@ DigitalLogForm::DigitalLogForm(Session& session, const QStringList& docTypes, QW
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Date From"), Text1);
     fields->addRow(QStringLiteral("Date To"), Text2);
+    // The log keeps two dates; staff reading a report need to know which one
+    // the period picked the rows by.
+    dateBasis = new QLabel(QStringLiteral("Dates of the documents (the report's \"File Date\"), not the days they "
+                                          "were sent."),
+                           this);
+    dateBasis->setObjectName(QStringLiteral("dateBasis"));
+    fields->addRow(QString(), dateBasis);
     fields->addRow(QStringLiteral("Doc. Type"), Combo3);
     if (exchangeBox) {
         Combo1 = new QComboBox(this);
@@ -46,6 +54,11 @@ DigitalLogForm::DigitalLogForm(Session& session, const QStringList& docTypes, QW
     });
     Combo1->addItem(QStringLiteral("ALL"));
     Combo1->setCurrentIndex(Combo1->count() - 1);
+}
+
+void DigitalLogForm::periodOfSending() {
+    bySendDate_ = true;
+    dateBasis->setText(QStringLiteral("Days the documents were sent (the report's \"Sent On\"), not their dates."));
 }
 
 std::optional<DigitalLogRequest> DigitalLogForm::request() {

@@ -8,6 +8,7 @@
 class QComboBox;
 class QFormLayout;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 
 namespace velto::contracts {
@@ -26,11 +27,14 @@ public:
     QComboBox* Combo3 = nullptr;  // "Doc. Type"
     QComboBox* Combo1 = nullptr;  // "Exchange"; a window without one lists every exchange
     QLineEdit* Text3 = nullptr;   // "Client Code"
+    QLabel* dateBasis = nullptr;  // which of the log's dates the period is of
 
 protected:
     DigitalLogForm(Session& session, const QStringList& docTypes, QWidget* parent, bool exchangeBox = true);
     // The buttons go below the fields.
     QHBoxLayout* buttons() const { return buttons_; }
+    // The period is of the day each document was sent rather than its date.
+    void periodOfSending();
     Session& session_;
     bool bySendDate_ = false;  // the request's days are of SENDDATE
 

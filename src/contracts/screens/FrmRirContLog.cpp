@@ -25,7 +25,7 @@ frmcontlog::frmcontlog(Session& session, QWidget* parent)
                     {QStringLiteral("CONTRACT_NOTE"), QStringLiteral("BILL_FILE"), QStringLiteral("FIN_LEDGER"),
                      QStringLiteral("MARGIN_FILE")},
                     false, parent) {
-    bySendDate_ = true;
+    periodOfSending();
 }
 
 FrmRirContLog::FrmRirContLog(Session& session, const QString& name, const QString& caption, const QStringList& docTypes,
