@@ -116,3 +116,36 @@ TEST(Signing, TheSignedCopyOpensWithThePassPhraseAndGivesTheDocumentBack) {
 }
 
 }  // namespace
+
+// A company without a certificate from an authority yet gets one of its own:
+// listed with its address, its key its owner's alone, its signatures accepted
+// by openssl, and made once.
+TEST(Signing, ATrialIdentitySignsAndIsMadeOnce) {
+    test::SigningKit kit;  // the site's key
+    QTemporaryDir site;
+    const QString folder = site.filePath(QStringLiteral("certificates"));
+    ASSERT_EQ(mail::makeTrialIdentity(folder, QStringLiteral("trial.p12"), QStringLiteral("Trial Signing"),
+                                      QStringLiteral("certs@trial.test"), 30),
+              QString());
+    const auto first = mail::listIdentities(folder);
+    ASSERT_EQ(first.identities.size(), 1u) << first.problems.join(u'\n').toStdString();
+    const mail::SigningIdentity& id = first.identities.front();
+    EXPECT_EQ(id.email, "certs@trial.test");
+    EXPECT_TRUE(id.entry.endsWith(QStringLiteral("|Trial Signing"))) << id.entry.toStdString();
+    for (const QString& file : {id.file, id.file + QStringLiteral(".pass")})
+        EXPECT_EQ(QFile::permissions(file) & 0x0077, 0) << file.toStdString();
+
+    const QString note = write(site.filePath(QStringLiteral("CUCN_A001_05032024_NSE.html")), "<html>note</html>\r\n");
+    const mail::Signed sig = mail::signDetached(id, note);
+    ASSERT_TRUE(sig) << sig.error.toStdString();
+    EXPECT_EQ(test::openssl({"cms", "-verify", "-binary", "-inform", "DER", "-in", sig.path, "-content", note,
+                             "-noverify", "-out", "/dev/null"}),
+              0);
+
+    ASSERT_EQ(mail::makeTrialIdentity(folder, QStringLiteral("trial.p12"), QStringLiteral("Other"),
+                                      QStringLiteral("other@trial.test"), 30),
+              QString());
+    const auto again = mail::listIdentities(folder);
+    ASSERT_EQ(again.identities.size(), 1u);
+    EXPECT_EQ(again.identities.front().key, id.key) << "the file already there is kept";
+}
