@@ -1,4 +1,5 @@
 #include "AdvancePostingTest.h"
+#include "OtherWorkstation.h"
 #include "common/DateText.h"
 
 using namespace velto;
@@ -91,6 +92,40 @@ TEST_F(AdvanceDeletionTest, OtherDaysExchangesAndLookAlikesStay) {
     EXPECT_EQ(count(tables::ADVANCEBROKMST, QStringLiteral("ADVCLIENTCD = 'H01'")), 1) << "no renewal's lines: kept";
     EXPECT_EQ(count(tables::PARTYTRN, QStringLiteral("PARTY_CD = 'H01'")), 1);
     EXPECT_EQ(schemes(QStringLiteral("D04")), QStringList{"01-07-2019|31-12-2019|~|JV1-0107|01-07-2019"});
+}
+
+// While another workstation posts the exchange's day, this one is refused
+// and changes nothing; two at one moment leave the books of one posting.
+TEST_F(AdvanceDeletionTest, TwoWorkstationsPostTheDayOnce) {
+    const QStringList before = books();
+    {
+        const test::OtherWorkstation other(database, db(), QStringLiteral("advance:NSE"));
+        ASSERT_TRUE(other.holds);
+        for (const bool deleteOnly : {false, true}) {
+            const AdvancePostingResult r = post(day, AdvanceBasis::TradeDate, deleteOnly);
+            EXPECT_EQ(r.result.outcome, Outcome::Refused);
+            EXPECT_EQ(r.result.message.title, QStringLiteral("Validate"));
+            EXPECT_EQ(r.result.message.text,
+                      QStringLiteral("Advance Posting of NSE is in progress on another workstation!"));
+            EXPECT_EQ(books(), before);
+        }
+    }
+    ASSERT_EQ(post(day).result.outcome, Outcome::Done);
+    const QStringList posted = books();
+
+    // Two workstations posting the day again at one moment: the books of
+    // one posting.
+    Outcome outcomes[2];
+    test::atOnce(database, owner(), 2, [&](Session& s, int i) {
+        billing::AdvancePostingRequest r;
+        r.exchange = exchange;
+        r.date = day;
+        r.forfeitAccount = QStringLiteral("ADVCTRL");
+        outcomes[i] = AdvancePostingRun(s).run(r).result.outcome;
+    });
+    EXPECT_NE(outcomes[0], Outcome::Failed);
+    EXPECT_NE(outcomes[1], Outcome::Failed);
+    EXPECT_EQ(books(), posted);
 }
 
 TEST_F(AdvanceDeletionTest, DaysArePostedOneAfterAnother) {

@@ -2,6 +2,8 @@
 
 #include "AdvanceDeletion.h"
 
+#include "platform/db/Dialect.h"
+
 namespace velto::billing {
 
 namespace {
@@ -10,6 +12,20 @@ RunResult said(Outcome outcome, const QString& title, const QString& text) {
     RunResult r;
     r.outcome = outcome;
     r.message = {title, text, ui::Icon::Information, ui::Buttons::Ok};
+    return r;
+}
+
+// Two workstations posting one exchange's day would each find nothing of
+// the other's to remove and post it twice.
+RunResult busy(const QString& exchange) {
+    return said(Outcome::Refused, QStringLiteral("Validate"),
+                QStringLiteral("Advance Posting of %1 is in progress on another workstation!").arg(exchange));
+}
+
+RunResult failed(const std::exception& e) {
+    RunResult r;
+    r.outcome = Outcome::Failed;
+    r.message = {QStringLiteral("Error"), QString::fromUtf8(e.what()), ui::Icon::Critical, ui::Buttons::Ok};
     return r;
 }
 
@@ -29,7 +45,10 @@ AdvancePostingResult AdvancePostingRun::run(const AdvancePostingRequest& r) {
                 lastPostingDate(s_)};
     AdvancePostingResult out;
     try {
-        db::Transaction work(s_.db());
+        db::Connection& c = s_.db();
+        db::Transaction work(c);
+        if (!c.dialect().tryLock(c, QStringLiteral("advance:") + r.exchange))
+            return {busy(r.exchange), lastPostingDate(s_)};
         // Days are posted one after another: the day after the last one
         // the screen saw posted, that day again, or an earlier one.
         if (r.heldLastDate.isValid() && r.heldLastDate.daysTo(r.date) > 1)
@@ -53,12 +72,12 @@ AdvancePostingResult AdvancePostingRun::run(const AdvancePostingRequest& r) {
         }
         out.lastDate = lastPostingDate(s_);
         work.commit();
+    } catch (const db::DbError& e) {
+        // An embedded database's writer holds every lock: another
+        // workstation's run meets this one's begin as ORA-00054.
+        out = {e.is(db::ora::ResourceBusy) ? busy(r.exchange) : failed(e), lastPostingDate(s_)};
     } catch (const std::exception& e) {
-        out.result = {};
-        out.result.outcome = Outcome::Failed;
-        out.result.message = {QStringLiteral("Error"), QString::fromUtf8(e.what()), ui::Icon::Critical,
-                              ui::Buttons::Ok};
-        out.lastDate = lastPostingDate(s_);
+        out = {failed(e), lastPostingDate(s_)};
     }
     return out;
 }

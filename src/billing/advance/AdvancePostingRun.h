@@ -29,7 +29,8 @@ struct AdvancePostingResult {
 
 // In one transaction: the day's earlier postings and renewals undone, then,
 // unless only that was asked, the day posted again and marked as the last
-// day posted. Everything or nothing: the marker included.
+// day posted. Everything or nothing: the marker included. The exchange is
+// the run's alone until it ends: another workstation's run is refused.
 class AdvancePostingRun {
 public:
     explicit AdvancePostingRun(const Session& s) : s_(s) {}
