@@ -168,20 +168,19 @@ void journalLines(const Session& s, LedgerJournal& journal, const QString& excha
     line("w.GST2_AC", {}, "0", "w.GST2", "w.CLIENTCODE", "w.AMT", "w.GST2 IS NOT NULL");
 }
 
-}  // namespace
-
-QString expenseBillNo(const QString& expType, const QDate& day) {
-    return expType + QLatin1Char('-') + day.toString(QStringLiteral("ddMMyyyy"));
+RunResult busy(const QString& exchange) {
+    return ended(Outcome::Refused, QStringLiteral("Validate"),
+                 QStringLiteral("Expense Posting of %1 is in progress on another workstation!").arg(exchange));
 }
 
-RunResult postExpenses(Session& s, const ExpensePostingRequest& r) {
-    const QDate day = readDateText(r.dateText.trimmed());
-    if (!day.isValid())
-        return ended(Outcome::Refused, QStringLiteral("Validate"), QStringLiteral("Invalid Date"));
-    prepare(s);
+RunResult post(Session& s, const ExpensePostingRequest& r, const QDate& day) {
     db::Connection& c = s.db();
     const QString ledger = s.table(tables::PARTYTRN);
     db::Transaction transaction(c);
+    // Held from the month's test to the commit: two workstations would each
+    // find the month unposted and post it twice.
+    if (!c.dialect().tryLock(c, QStringLiteral("expenses:") + r.exchange))
+        return busy(r.exchange);
     if (!r.deleteOnly) {
         const QDate first(day.year(), day.month(), 1);
         const QVariant posted =
@@ -206,6 +205,28 @@ RunResult postExpenses(Session& s, const ExpensePostingRequest& r) {
     RunResult result = ended(Outcome::Done, QStringLiteral("Message"), QStringLiteral("Successfully Update"));
     result.rows = posted;
     return result;
+}
+
+}  // namespace
+
+QString expenseBillNo(const QString& expType, const QDate& day) {
+    return expType + QLatin1Char('-') + day.toString(QStringLiteral("ddMMyyyy"));
+}
+
+RunResult postExpenses(Session& s, const ExpensePostingRequest& r) {
+    const QDate day = readDateText(r.dateText.trimmed());
+    if (!day.isValid())
+        return ended(Outcome::Refused, QStringLiteral("Validate"), QStringLiteral("Invalid Date"));
+    prepare(s);
+    try {
+        return post(s, r, day);
+    } catch (const db::DbError& e) {
+        // An embedded database's writer holds every lock: another
+        // workstation's posting meets this one's begin as ORA-00054.
+        if (!e.is(db::ora::ResourceBusy))
+            throw;
+        return busy(r.exchange);
+    }
 }
 
 }  // namespace velto::billing::expenses

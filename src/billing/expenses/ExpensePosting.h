@@ -10,7 +10,8 @@ namespace velto::billing::expenses {
 // the type's account, each tax to its account), under one control number
 // per row. A month that holds an expense posting of the exchange is refused;
 // "Delete Only" removes one day's, which may then be posted again. One
-// transaction: the deletion and the posting together, or nothing.
+// transaction: the deletion and the posting together, or nothing; the
+// exchange is the run's alone until it ends, another workstation's refused.
 struct ExpensePostingRequest {
     QString exchange;
     QString dateText;  // "Trade Date", "dd-mm-yyyy"

@@ -1,4 +1,5 @@
 #include "BillingTest.h"
+#include "OtherWorkstation.h"
 #include "billing/expenses/ExpenseMaster.h"
 #include "billing/expenses/ExpensePosting.h"
 #include "billing/expenses/ExpenseSchedule.h"
@@ -261,6 +262,39 @@ TEST_F(ExpensesTest, OncePerExchangeAndMonth) {
     EXPECT_EQ(count(tables::PARTYTRN, "EXCHANGE = 'NSE' AND VALUE_DATE = ?", {QDate(2020, 4, 30)}), 4);
     EXPECT_EQ(post("31-04-2020").message.text, "Invalid Date");
     EXPECT_EQ(unbalanced(), 0);
+}
+
+// While another workstation posts the exchange's month, this one is
+// refused and changes nothing, then finds the month posted; two at one
+// moment post it once.
+TEST_F(ExpensesTest, TwoWorkstationsPostTheMonthOnce) {
+    customer("INTRA", "27", "B27");
+    scheduled("INTRA", "EXP-01", 500, "Y");
+    {
+        const test::OtherWorkstation other(database, db(), QStringLiteral("expenses:NSE"));
+        ASSERT_TRUE(other.holds);
+        for (const bool deleteOnly : {false, true}) {
+            const RunResult refused = post("30-04-2020", "NSE", deleteOnly);
+            EXPECT_EQ(refused.outcome, Outcome::Refused);
+            EXPECT_EQ(refused.message.title, "Validate");
+            EXPECT_EQ(refused.message.text, "Expense Posting of NSE is in progress on another workstation!");
+        }
+        EXPECT_EQ(count(tables::PARTYTRN), 0);
+    }
+    ASSERT_EQ(post("30-04-2020").outcome, Outcome::Done);
+    EXPECT_EQ(post("30-04-2020").outcome, Outcome::AlreadyDone);
+    EXPECT_EQ(count(tables::PARTYTRN), 4);
+
+    // Two workstations posting the next month at one moment: one posts it.
+    Outcome outcomes[2];
+    test::atOnce(database, owner(), 2, [&](Session& s, int i) {
+        s.vars.loginName = QStringLiteral("Clerk");
+        outcomes[i] = postExpenses(s, {"NSE", "30-05-2020", false, false}).outcome;
+    });
+    EXPECT_EQ(std::count(std::begin(outcomes), std::end(outcomes), Outcome::Done), 1);
+    EXPECT_NE(outcomes[0], Outcome::Failed);
+    EXPECT_NE(outcomes[1], Outcome::Failed);
+    EXPECT_EQ(count(tables::PARTYTRN, "VALUE_DATE = ?", {QDate(2020, 5, 30)}), 4);
 }
 
 // Every exchange's expense entries draw their control numbers from the one
