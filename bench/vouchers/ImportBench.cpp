@@ -83,10 +83,10 @@ Pass importAndProceed(Session& s, const QString& path, accounts::SheetLayout lay
     QElapsedTimer clock;
     clock.start();
     const qint64 before = s.db().statementCount();
-    const auto imported = accounts::importVoucherSheet(s, {path, layout});
+    const auto imported = accounts::importVoucherSheet(s, {path, layout, false, {}});
     if (!imported.staged)
         qFatal("the sheet was not staged: %s", qPrintable(imported.message ? imported.message->text : QString()));
-    const auto proceeded = accounts::proceedImportedVouchers(s);
+    const auto proceeded = accounts::proceedImportedVouchers(s, {imported.run, path, false});
     if (proceeded.voucherNos.size() != vouchers)
         qFatal("%lld of %d vouchers released: %s", static_cast<long long>(proceeded.voucherNos.size()), vouchers,
                qPrintable(proceeded.message.text));

@@ -9,7 +9,7 @@ namespace velto::accounts {
 namespace {
 
 // What imported and copied vouchers carry, and the staging of the voucher
-// sheets: each user's lines under his USERID.
+// sheets: each import's lines under its own key.
 QList<schema::Step> voucherImportSteps() {
     using schema::Owner;
     const QString voucherFile = QStringLiteral("VOUFILE");
@@ -30,6 +30,8 @@ QList<schema::Step> voucherImportSteps() {
         schema::addColumn(0, QStringLiteral("VOU_BANK_IMP"), QStringLiteral("PURPOSE VARCHAR2(250)")),
         schema::addColumn(0, QStringLiteral("VOU_BANK_IMP"), QStringLiteral("REASON VARCHAR2(250)")),
         schema::addColumn(0, QStringLiteral("VOU_BANK_IMP"), QStringLiteral("USERID VARCHAR2(20)")),
+        // Each import's lines under a key of their own.
+        schema::addColumn(0, QStringLiteral("VOU_BANK_IMP"), QStringLiteral("RUNKEY VARCHAR2(36)")),
         // A sheet's release reads its vouchers' lines by control number and
         // marks them through the release's own work rows.
         schema::createIndex(0, QStringLiteral("VOUFILE_CONTROLNO_IDX"), voucherFile, QStringLiteral("CONTROLNO")),

@@ -203,7 +203,7 @@ inline constexpr Table VARSCRIP{"VARSCRIP"};  // the exchange's list of valid ma
 inline constexpr Table USER_ACTIVITY_LOG{"USER_ACTIVITY_LOG"};
 inline constexpr Table VOUTYPE{"VOUTYPE"};
 inline constexpr Table VOUUSERFILE{"VOUUSERFILE"};
-inline constexpr Table VOU_BANK_IMP{"VOU_BANK_IMP"};  // voucher sheets being imported, per user
+inline constexpr Table VOU_BANK_IMP{"VOU_BANK_IMP"};  // voucher sheets being imported, per import
 inline constexpr Table VOU_LOG{"VOU_LOG"};
 inline constexpr Table VOU_SERIES{"VOU_SERIES"};
 inline constexpr Table WAREHOUSE{"WAREHOUSE"};  // delivery warehouses, per code and exchange

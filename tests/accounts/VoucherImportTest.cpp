@@ -1,3 +1,4 @@
+#include "OtherWorkstation.h"
 #include "TestFiles.h"
 #include "VoucherFixture.h"
 #include "accounts/VoucherImport.h"
@@ -80,8 +81,15 @@ protected:
         return path;
     }
 
+    // Imported as one screen does: its earlier sheet emptied first.
     VoucherImportResult import(const QString& path, SheetLayout layout, bool includeBranch = false) {
-        return importVoucherSheet(session, {path, layout, includeBranch});
+        const VoucherImportResult r = importVoucherSheet(session, {path, layout, includeBranch, run});
+        run = r.run;
+        sheetPath = path;
+        return r;
+    }
+    ProceedResult proceed(bool postAgain = false) {
+        return proceedImportedVouchers(session, {run, sheetPath, postAgain});
     }
 
     QStringList staged() {
@@ -90,6 +98,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    QString run, sheetPath;  // the sheet last imported
 };
 
 // Each layout as xlsx and xls, imported and proceeded as a new user would:
@@ -138,7 +147,7 @@ TEST_F(VoucherImportTest, BankAndJournalSheetsAreImportedAndReleased) {
         ASSERT_TRUE(imported.staged) << (imported.message ? imported.message->text.toStdString() : std::string());
         EXPECT_EQ(imported.message->text, QStringLiteral("Successfully Imported the File"));
         EXPECT_EQ(imported.records, c.data.size());
-        const ProceedResult proceeded = proceedImportedVouchers(session);
+        const ProceedResult proceeded = proceed();
         EXPECT_EQ(proceeded.message.text, QStringLiteral("Successfully Inserted"));
         EXPECT_EQ(rows(QStringLiteral("SELECT VOUTYPE, VOUNO, CLIENTCODE, COALESCE(DEBIT, 0), COALESCE(CREDIT, 0), "
                                       "SETTNO, EXCHANGE FROM %1 ORDER BY CONTROLNO, ROW_ID")
@@ -180,7 +189,7 @@ TEST_F(VoucherImportTest, WithTheReleaseSystemTheVouchersWaitUnposted) {
                      "DEL"
                  }}),
            SheetLayout::Bank);
-    proceedImportedVouchers(session);
+    proceed();
     import(sheet(QStringLiteral("journal.xlsx"), kJournalHeading, {QJsonArray {
                      "d:2024-04-06",
                      "C001",
@@ -193,7 +202,7 @@ TEST_F(VoucherImportTest, WithTheReleaseSystemTheVouchersWaitUnposted) {
                      "DEL"
                  }}),
            SheetLayout::Journal, true);
-    proceedImportedVouchers(session);
+    proceed();
     EXPECT_EQ(rows(QStringLiteral("SELECT VOUTYPE, VOUNO, CLIENTCODE, NARR1, REASON, BILLDATE, BRANCHCODE, SETTNO, "
                                   "EXCHANGE, VOU_SERIES FROM %1 ORDER BY CONTROLNO, ROW_ID")
                        .arg(table(tables::VOUFILE))),
@@ -317,6 +326,72 @@ TEST_F(VoucherImportTest, TheChecksListWhatIsMissing) {
     EXPECT_EQ(staged(), QStringList());
 }
 
+// A sheet imported a second time is not posted a second time unasked: the
+// question names it and the lines the vouchers hold; the sheet waits.
+TEST_F(VoucherImportTest, ASheetImportedAgainIsPostedAgainOnlyWhenAsked) {
+    const QString path = sheet(QStringLiteral("bank.xlsx"), kBankHeading,
+                               {QJsonArray{"HDFC", "d:2024-04-05", "C001", 123456, "Receipt", "R", 1500.5, "NSE"},
+                                QJsonArray{"HDFC", "d:2024-04-05", "C002", "", "Payout", "P", 250, "NSE"}});
+    ASSERT_TRUE(import(path, SheetLayout::Bank).staged);
+    ASSERT_EQ(proceed().message.text, QStringLiteral("Successfully Inserted"));
+    ASSERT_EQ(count(tables::VOUFILE), 2);
+    const qint64 ledger = count(tables::PARTYTRN);
+
+    ASSERT_TRUE(import(path, SheetLayout::Bank).staged);
+    const ProceedResult asked = proceed();
+    ASSERT_TRUE(asked.question);
+    EXPECT_EQ(
+        asked.question->text,
+        QStringLiteral("bank.xlsx was imported before: 2 of its lines are in the vouchers already.\n"
+                       "Line 1: cheque 123456, 05-04-2024, C001, Cr 1500.50\nLine 2: 05-04-2024, C002, Dr 250.00\n"
+                       "Post it again?"));
+    EXPECT_EQ(asked.question->buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(count(tables::VOUFILE), 2);
+    EXPECT_EQ(count(tables::PARTYTRN), ledger);
+    EXPECT_EQ(staged().size(), 2) << "the sheet waits for the answer";
+    ASSERT_EQ(proceed(true).message.text, QStringLiteral("Successfully Inserted"));
+    EXPECT_EQ(count(tables::VOUFILE), 4);
+
+    // Another sheet with one new line and one the vouchers hold: asked too.
+    ASSERT_TRUE(import(sheet(QStringLiteral("more.xlsx"), kBankHeading,
+                             {QJsonArray{"HDFC", "d:2024-04-05", "C001", 123457, "Receipt", "R", 1500.5, "NSE"},
+                              QJsonArray{"HDFC", "d:2024-04-05", "C002", "", "Payout", "P", 250, "NSE"}}),
+                       SheetLayout::Bank)
+                    .staged);
+    const ProceedResult more = proceed();
+    ASSERT_TRUE(more.question);
+    EXPECT_TRUE(more.question->text.startsWith(QStringLiteral("more.xlsx was imported before: 1 of its lines")));
+}
+
+// Two imports of one sheet at once, in two windows of one user or on two
+// workstations: each stages its own lines, and the sheet is posted once.
+TEST_F(VoucherImportTest, TwoImportsAtOncePostTheSheetOnce) {
+    const QString path = sheet(QStringLiteral("journal.xlsx"), kJournalHeading,
+                               {QJsonArray{"d:2024-04-05", "C001", "C002", 5, "Transfer", "NSE"}});
+    const VoucherImportResult first = importVoucherSheet(session, {path, SheetLayout::Journal, false, {}});
+    const VoucherImportResult second = importVoucherSheet(session, {path, SheetLayout::Journal, false, {}});
+    ASSERT_TRUE(first.staged && second.staged);
+    EXPECT_EQ(stagedVoucherLines(session, first.run).size(), 2);
+    EXPECT_EQ(stagedVoucherLines(session, second.run).size(), 2);
+    {
+        const test::OtherWorkstation other(database, db(), QStringLiteral("voucher-sheets"));
+        ASSERT_TRUE(other.holds);
+        const ProceedResult busy = proceedImportedVouchers(session, {first.run, path, false});
+        EXPECT_EQ(busy.message.text, QStringLiteral("Voucher Import is in progress on another workstation!"));
+        EXPECT_EQ(busy.message.title, QStringLiteral("Validate"));
+        EXPECT_FALSE(busy.question);
+    }
+    EXPECT_EQ(count(tables::VOUFILE), 0);
+    EXPECT_EQ(stagedVoucherLines(session, first.run).size(), 2) << "the sheet waits for another Proceed";
+    ASSERT_EQ(proceedImportedVouchers(session, {first.run, path, false}).message.text,
+              QStringLiteral("Successfully Inserted"));
+    EXPECT_TRUE(proceedImportedVouchers(session, {second.run, path, false}).question);
+    EXPECT_EQ(count(tables::VOUFILE), 2);
+    EXPECT_EQ(stagedVoucherLines(session, second.run).size(), 2);
+    clearVoucherStaging(session, second.run);
+    EXPECT_EQ(count(tables::VOU_BANK_IMP), 0);
+}
+
 // The screen as the desk uses it: the file chosen, "JV IMP" ticked, the
 // sheet imported with its totals and lines shown, then proceeded.
 TEST_F(VoucherImportTest, TheScreenImportsAndProceedsAJournalSheet) {
@@ -344,6 +419,20 @@ TEST_F(VoucherImportTest, TheScreenImportsAndProceedsAJournalSheet) {
     EXPECT_EQ(w.Grid2->rows(), 1);
     EXPECT_EQ(rows(QStringLiteral("SELECT VOUNO FROM %1 ORDER BY ROW_ID").arg(table(tables::VOUFILE))),
               (QStringList{"JVA04240000001", "JVA04240000001"}));
+
+    // The same sheet again: "No" posts nothing, "Yes" posts it once more.
+    for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+        w.Command1_Click();
+        dialogs.answers.push_back(answer);
+        w.Command4_Click();
+        EXPECT_TRUE(dialogs.texts().contains(
+            QStringLiteral("journal.xls was imported before: 2 of its lines are in the vouchers already.\n"
+                           "Line 1: 05-04-2024, C001, Dr 5.00\nLine 1: 05-04-2024, C002, Cr 5.00\nPost it again?")));
+    }
+    EXPECT_EQ(count(tables::VOUFILE), 4);
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Successfully Inserted"));
+    w.Command2_Click();
+    EXPECT_EQ(count(tables::VOU_BANK_IMP), 0);
 }
 
 }  // namespace

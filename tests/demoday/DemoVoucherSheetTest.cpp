@@ -33,7 +33,7 @@ TEST_F(DemoVoucherSheetTest, ABankSheetOfTheDemoYearPassesItsChecks) {
     book.save(path);
 
     const accounts::VoucherImportResult result =
-        accounts::importVoucherSheet(session, {path, accounts::SheetLayout::Bank, false});
+        accounts::importVoucherSheet(session, {path, accounts::SheetLayout::Bank, false, {}});
     for (const auto* list : {&result.codes, &result.banks})
         for (const accounts::CheckRow& row : *list)
             EXPECT_EQ(row, accounts::CheckRow{}) << row.value.toStdString() << " " << row.reason.toStdString();

@@ -127,7 +127,8 @@ void Vou_BankIMP::Command1_Click() {
     ui::guard([this] {
         const VoucherImportResult r = importVoucherSheet(
             session_,
-            {Text2->text(), Check1->isChecked() ? SheetLayout::Journal : SheetLayout::Bank, Check2->isChecked()});
+            {Text2->text(), Check1->isChecked() ? SheetLayout::Journal : SheetLayout::Bank, Check2->isChecked(), run_});
+        run_ = r.run;
         Text1->setText(QString::number(r.records));
         Grid2->setRows(1);
         Text3->setText(rupees(r.firstTotalPaise));
@@ -143,21 +144,26 @@ void Vou_BankIMP::Command1_Click() {
 
 void Vou_BankIMP::showdata() {
     Grid2->setRows(1);
-    QList<QStringList> rows = stagedVoucherLines(session_);
+    QList<QStringList> rows = stagedVoucherLines(session_, run_);
     rows.append(QStringList());
     Grid2->appendRows(rows);
 }
 
 void Vou_BankIMP::Command4_Click() {
     ui::guard([this] {
-        const ProceedResult r = proceedImportedVouchers(session_);
+        ProceedResult r = proceedImportedVouchers(session_, {run_, Text2->text(), false});
+        if (r.question) {
+            if (ui::dialogs().message(*r.question, this) != ui::Answer::Yes)
+                return;
+            r = proceedImportedVouchers(session_, {run_, Text2->text(), true});
+        }
         Grid2->setRows(1);
         ui::dialogs().message(r.message, this);
     });
 }
 
 void Vou_BankIMP::Command2_Click() {
-    ui::guard([this] { clearVoucherStaging(session_); });
+    ui::guard([this] { clearVoucherStaging(session_, run_); });
     close();
 }
 

@@ -47,6 +47,7 @@ public:
 
 private:
     Session& session_;
+    QString run_;  // the staging of the sheet last imported
 };
 
 }  // namespace velto::accounts
