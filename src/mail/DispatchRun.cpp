@@ -67,12 +67,66 @@ QString tooLong(const DispatchRequest& r, const DocumentOutcome& o) {
     return {};
 }
 
-void writeLog(const Session& s, const DispatchRequest& r, const DocumentOutcome& o) {
+const QString kSending = QStringLiteral("SENDING");
+const QString kSent = QStringLiteral("SEND");
+
+// To the second, as the log keeps it: the row is found again by it.
+QDateTime nowToTheSecond() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return {now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())};
+}
+
+void writeLog(const Session& s, const DispatchRequest& r, const DocumentOutcome& o, const QDateTime& at) {
     s.db().execute(QStringLiteral("INSERT INTO %1 (CODE, EMAILNO, SENDID, SENDDATE, FILENAME, CERTFILE, SIGN_ID, "
                                   "DOC_TYPE, SIGN_FILE, STATUS, EXCHANGE, FILE_DATE, SEGMENT) VALUES (%2)")
                        .arg(s.table(tables::DIGITAL_LOGFILE), db::placeholders(13)),
-                   {o.code, o.email, r.userId, QDateTime::currentDateTime(), o.file, o.certFile, r.signingEntry, r.type,
-                    o.signFile, o.status, r.exchange, r.date, r.exchange});
+                   {o.code, o.email, r.userId, at, o.file, o.certFile, r.signingEntry, r.type, o.signFile, o.status,
+                    r.exchange, r.date, r.exchange});
+}
+
+// The row written as "SENDING" at `at` takes what became of the mail.
+void settleLog(const Session& s, const DispatchRequest& r, const DocumentOutcome& o, const QDateTime& at) {
+    s.db().execute(QStringLiteral("UPDATE %1 SET STATUS = ? WHERE CODE = ? AND FILENAME = ? AND DOC_TYPE = ? "
+                                  "AND FILE_DATE = ? AND SENDDATE = ? AND STATUS = ?")
+                       .arg(s.table(tables::DIGITAL_LOGFILE)),
+                   {o.status, o.code, o.file, r.type, r.date, at, kSending});
+}
+
+// A document of the day and kind, by its client and file name: the copy's
+// folder may differ from one "Get Data" to the next.
+QString documentKey(const QString& code, const QString& file) {
+    return code + QLatin1Char('|') + QFileInfo(file).fileName();
+}
+
+// What earlier runs of the day and kind logged of each document: sent, or
+// left being sent (when, the latest).
+struct Earlier {
+    bool sent = false;
+    QDateTime sending;
+};
+
+QHash<QString, Earlier> earlierRuns(const Session& s, const DispatchRequest& r) {
+    QHash<QString, Earlier> out;
+    auto q = s.db().query(QStringLiteral("SELECT CODE, FILENAME, STATUS, SENDDATE FROM %1 WHERE FILE_DATE = ? "
+                                         "AND DOC_TYPE = ? AND STATUS IN (?, ?)")
+                              .arg(s.table(tables::DIGITAL_LOGFILE)),
+                          {r.date, r.type, kSent, kSending});
+    while (q.next()) {
+        Earlier& e = out[documentKey(q.text(0), q.text(1))];
+        if (q.text(2) == kSent)
+            e.sent = true;
+        else if (const QDateTime at = q.dateTime(3); !e.sending.isValid() || at > e.sending)
+            e.sending = at;
+    }
+    return out;
+}
+
+ui::Message resendQuestion(const DocumentOutcome& o, const QDateTime& at) {
+    return {QStringLiteral("Send Mail"),
+            QStringLiteral("An earlier run stopped on %1 while mailing %2 to %3 (%4): it may have reached the "
+                           "client. Send it again?")
+                .arg(at.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")), QFileInfo(o.file).fileName(), o.code, o.email),
+            ui::Icon::Question, ui::Buttons::YesNo};
 }
 
 }  // namespace
@@ -141,6 +195,7 @@ DispatchResult runDispatch(const Session& s, const DispatchRequest& r, const Dis
     }
 
     const QHash<QString, QString> clients = addresses(s);
+    const QHash<QString, Earlier> earlier = earlierRuns(s, r);
     const QString body = smtp ? QStringLiteral("You A/C Statement") : r.mailText;
     DispatchResult result;
     int done = 0;
@@ -154,6 +209,16 @@ DispatchResult runDispatch(const Session& s, const DispatchRequest& r, const Dis
         o.code = item.code;
         o.email = clients.value(item.code);
         o.file = item.file;
+        const Earlier before = earlier.value(documentKey(item.code, item.file));
+        if (before.sent) {
+            ++result.sentBefore;
+            continue;
+        }
+        if (before.sending.isValid() &&
+            !(prompts.resendUncertain && prompts.resendUncertain(resendQuestion(o, before.sending)))) {
+            result.uncertain << QStringLiteral("%1: %2").arg(o.code, QFileInfo(o.file).fileName());
+            continue;
+        }
         const bool present = QFileInfo(item.file).isFile();
         if (present && !r.excludeCertificate) {
             if (const Signed sig = signer->signDetached(item.file))
@@ -173,22 +238,28 @@ DispatchResult runDispatch(const Session& s, const DispatchRequest& r, const Dis
             result.outcomes.push_back(o);
             continue;
         }
+        const QDateTime at = nowToTheSecond();
         if (o.email.isEmpty()) {
             o.status = QStringLiteral("EMAIL ADD. NOT DEFINED");
             ++result.rejected;
+            writeLog(s, r, o, at);
         } else if (!present) {
             o.status = notSent(QStringLiteral("%1 is no longer there").arg(item.file));
             ++result.notSent;
-        } else if (const SendResult mailed =
-                       sendDocument(account, o.email, mailSubject(r.type, r.date, o.code), body, {o.file, o.certFile});
-                   mailed) {
-            o.status = QStringLiteral("SEND");
-            ++result.sent;
+            writeLog(s, r, o, at);
         } else {
-            o.status = notSent(mailed.error);
-            ++result.notSent;
+            o.status = kSending;
+            writeLog(s, r, o, at);
+            if (const SendResult mailed =
+                    sendDocument(account, o.email, mailSubject(r.type, r.date, o.code), body, {o.file, o.certFile})) {
+                o.status = kSent;
+                ++result.sent;
+            } else {
+                o.status = notSent(mailed.error);
+                ++result.notSent;
+            }
+            settleLog(s, r, o, at);
         }
-        writeLog(s, r, o);
         o.logged = true;
         result.outcomes.push_back(o);
     }
@@ -206,6 +277,12 @@ ui::Message dispatchMessage(const DispatchResult& result) {
             if (o.status.startsWith(QLatin1String("NOT SENT")))
                 text += QStringLiteral("\n%1: %2").arg(o.code, o.status.mid(10));
     }
+    if (result.sentBefore > 0)
+        text += QStringLiteral("\nNo. Of Files Sent Before: %1").arg(result.sentBefore);
+    if (!result.uncertain.isEmpty())
+        text +=
+            QStringLiteral("\nNot mailed again, an earlier run stopped while mailing them (they may have gone):\n") +
+            result.uncertain.join(QLatin1Char('\n'));
     return {QStringLiteral("Send Mail"), text, ui::Icon::Information};
 }
 

@@ -11,8 +11,10 @@
 #include <vector>
 
 // "Proceed": each collected copy signed, mailed to its client and logged in
-// DIGITAL_LOGFILE, the log row written right after its mail, so that the log
-// of every mail gone survives whatever stops the run later.
+// DIGITAL_LOGFILE. A document's row is written as "SENDING" before its mail
+// and settled right after it, so that whatever stops the run, the log tells
+// what went, what did not and the one document whose fate is unknown. A run
+// again for the day and kind mails nothing the log holds as sent.
 namespace velto::mail {
 
 // "MS Outlook" and "Outlook Express" send through the company's mail account
@@ -40,7 +42,7 @@ struct DispatchRequest {
 
 struct DocumentOutcome {
     QString code, email, file;
-    QString status;  // "SEND", "EMAIL ADD. NOT DEFINED", "NOT SENT: <why>"
+    QString status;  // "SEND", "EMAIL ADD. NOT DEFINED", "NOT SENT: <why>"; "SENDING" while mailed
     QString certFile, signFile;
     bool logged = false;
 };
@@ -50,6 +52,10 @@ struct DispatchResult {
     bool stopped = false;                // the user stopped it at the certificate question
     QString focus;                       // the field the refusal is about
     int sent = 0, rejected = 0, notSent = 0;
+    int sentBefore = 0;  // logged as sent by an earlier run of the day and kind: not mailed again
+    // "<code>: <file name>" of each document an earlier run stopped while
+    // mailing, not mailed again unasked.
+    QStringList uncertain;
     std::vector<DocumentOutcome> outcomes;  // of the grid's clients, in order
     QStringList signingProblems;            // documents that went unsigned, and why
 };
@@ -59,6 +65,9 @@ struct DispatchPrompts {
     std::function<bool(const ui::Message&)> confirm;
     // Called after each document: how many of the items are done.
     std::function<void(int)> progress;
+    // An earlier run stopped while mailing this document: mail it again?
+    // Without an answer it is not mailed.
+    std::function<bool(const ui::Message&)> resendUncertain;
 };
 
 // "<type> (Currency) FOR dd-mm-yyyy-<code>"

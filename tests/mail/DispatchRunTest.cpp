@@ -1,3 +1,4 @@
+#include "KillPoints.h"
 #include "SigningKit.h"
 #include "SmtpPeer.h"
 #include "TestDatabase.h"
@@ -10,6 +11,24 @@ using namespace velto;
 namespace {
 
 const QDate kDay(2024, 3, 5);
+
+// The documents of A001, B002 (no address) and E005 in `folder`, unsigned.
+mail::DispatchRequest killedRequest(const QString& folder) {
+    mail::DispatchRequest r;
+    for (const char* code : {"A001", "B002", "E005"})
+        r.items.push_back(
+            {QString::fromLatin1(code),
+             QDir(folder).filePath(QStringLiteral("CUCN_%1_05032024_NSE.html").arg(QLatin1String(code)))});
+    r.signingEntry = QStringLiteral("none|unsigned");
+    r.type = QStringLiteral("CONTRACT_NOTE");
+    r.date = kDay;
+    r.dataFolder = folder;
+    r.exchange = QStringLiteral("NSE");
+    r.excludeCertificate = true;
+    r.transport = mail::Transport::Smtp;
+    r.userId = QStringLiteral("Admin");
+    return r;
+}
 
 class DispatchRunTest : public test::DatabaseTest {
 protected:
@@ -62,7 +81,7 @@ TEST_F(DispatchRunTest, EachDocumentIsSignedMailedAndLoggedAsItReallyWent) {
     int asked = 0;
     const mail::DispatchRequest r = request();
     const mail::DispatchResult result =
-        mail::runDispatch(session, r, {[&](const ui::Message&) { return ++asked, true; }, {}});
+        mail::runDispatch(session, r, {[&](const ui::Message&) { return ++asked, true; }, {}, {}});
     ASSERT_FALSE(result.refusal);
     EXPECT_EQ(asked, 0) << "the addresses are compared without regard to case";
     EXPECT_EQ(result.sent, 1);
@@ -143,7 +162,7 @@ TEST_F(DispatchRunTest, AnotherCertificateAddressIsAskedAndNoStopsTheRun) {
     db().execute(QStringLiteral("UPDATE %1 SET CERTMAILID = NULL").arg(table(tables::CUPARA)));
     QString asked;
     const mail::DispatchResult result =
-        mail::runDispatch(session, request(), {[&](const ui::Message& m) { return asked = m.text, false; }, {}});
+        mail::runDispatch(session, request(), {[&](const ui::Message& m) { return asked = m.text, false; }, {}, {}});
     EXPECT_EQ(asked, QStringLiteral(" Certificate Mail Id And System Mail Id's Are Not Same "));
     EXPECT_TRUE(result.stopped);
     EXPECT_TRUE(peer.received().empty());
@@ -199,6 +218,7 @@ TEST_F(DispatchRunTest, EachTransportSendsThroughItsAccountWithItsBody) {
         r.transport = c.transport;
         r.excludeCertificate = c.exclude;
         r.mailText = QStringLiteral("Dear client, your contract note.");
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::DIGITAL_LOGFILE)));  // not mailed before
         EXPECT_EQ(mail::runDispatch(session, r, {}).sent, 1);
         const auto inbox = peer.received();
         ASSERT_EQ(inbox.size(), ++seen);
@@ -221,20 +241,120 @@ TEST_F(DispatchRunTest, EachTransportSendsThroughItsAccountWithItsBody) {
 
 namespace {
 
-TEST_F(DispatchRunTest, AnEmptyListSendsNothingAndASecondProceedMailsAgain) {
+TEST_F(DispatchRunTest, AnEmptyListSendsNothingAndASecondProceedMailsNothingTwice) {
     mail::DispatchRequest r = request();
     r.items.clear();
     EXPECT_EQ(mail::dispatchMessage(mail::runDispatch(session, r, {})).text,
               QStringLiteral("No Of Files Send: 0\nNo. Of Files Rejected: 0"));
     r = request();
-    r.items.resize(2);
-    for (int run = 1; run <= 2; ++run) {
-        const mail::DispatchResult result = mail::runDispatch(session, r, {});
-        EXPECT_EQ(result.sent, 1);
-        EXPECT_EQ(result.rejected, 1);
-        EXPECT_EQ(count(tables::DIGITAL_LOGFILE), 2 * run);
+    r.items.resize(3);
+    ASSERT_EQ(mail::runDispatch(session, r, {}).sent, 1);
+    // The refused mail is tried again; the one the log holds as sent is not.
+    const mail::DispatchResult again = mail::runDispatch(session, r, {});
+    EXPECT_EQ(again.sent, 0);
+    EXPECT_EQ(again.sentBefore, 1);
+    EXPECT_EQ(again.rejected, 1);
+    EXPECT_EQ(again.notSent, 1);
+    EXPECT_EQ(mail::dispatchMessage(again).text.section(QLatin1Char('\n'), 0, 2),
+              QStringLiteral("No Of Files Send: 0\nNo. Of Files Rejected: 1\nNo. Of Files Not Sent: 1"));
+    EXPECT_TRUE(mail::dispatchMessage(again).text.endsWith(QStringLiteral("\nNo. Of Files Sent Before: 1")));
+    EXPECT_EQ(peer.received().size(), 1u);
+    // Another day or kind of the same client is a document of its own.
+    r.type = QStringLiteral("MARGIN_FILE");
+    EXPECT_EQ(mail::runDispatch(session, r, {}).sent, 1);
+}
+
+// A run killed between a document's "SENDING" row and its settling left
+// that one document unknown: the next run names it and mails it only
+// when told to.
+TEST_F(DispatchRunTest, TheDocumentAKilledRunLeftBeingSentIsMailedOnlyWhenAsked) {
+    mail::DispatchRequest r = request();
+    r.items.resize(1);
+    insert(tables::DIGITAL_LOGFILE, {{"CODE", "A001"},
+                                     {"EMAILNO", "a@client.test"},
+                                     {"SENDDATE", QDateTime(kDay, QTime(18, 30, 5))},
+                                     {"FILENAME", r.items[0].file},
+                                     {"DOC_TYPE", r.type},
+                                     {"STATUS", "SENDING"},
+                                     {"FILE_DATE", kDay}});
+    for (const bool answer : {false, true}) {
+        QStringList asked;
+        mail::DispatchPrompts prompts;
+        prompts.resendUncertain = [&](const ui::Message& m) { return asked << m.text, answer; };
+        const mail::DispatchResult result = mail::runDispatch(session, r, prompts);
+        EXPECT_EQ(asked, QStringList{"An earlier run stopped on 05-03-2024 18:30:05 while mailing "
+                                     "CUCN_A001_05032024_NSE.html to A001 (a@client.test): it may have reached the "
+                                     "client. Send it again?"});
+        EXPECT_EQ(result.sent, answer ? 1 : 0);
+        EXPECT_EQ(result.uncertain, answer ? QStringList() : QStringList{"A001: CUCN_A001_05032024_NSE.html"});
+        EXPECT_EQ(peer.received().size(), answer ? 1u : 0u);
     }
-    EXPECT_EQ(peer.received().size(), 2u);
+    EXPECT_EQ(mail::runDispatch(session, r, {}).sentBefore, 1) << "sent now: not asked again";
+    EXPECT_EQ(peer.received().size(), 1u);
+}
+
+// The run in a program of its own, killed at each of its log writes and
+// before each document.
+const test::ChildBody dyingDispatch("mail-dispatch", [] {
+    Session s;
+    s.con3 = test::connectTo(test::childArgument("source"));
+    s.user = s.vars.accUser = test::testCompany().owner;
+    test::countSqliteWrites();
+    mail::DispatchPrompts prompts;
+    prompts.progress = [](int) { test::killPoint(); };
+    mail::runDispatch(s, killedRequest(test::childArgument("folder")), prompts);
+});
+
+TEST_F(DispatchRunTest, AKilledRunRunAgainMailsEachDocumentOnceAndNamesTheOneItCannotTell) {
+    for (const char* code : {"A001", "B002", "E005"})
+        document(QString::fromLatin1(code));
+    insert(tables::CUPARTYMST, {{"PAR_CODE", "E005"}, {"PAR_NAME", "Esha"}, {"EMAILNO", "e@client.test"}});
+    const auto mailsOf = [&](size_t from) {
+        QStringList subjects;
+        const auto inbox = peer.received();
+        for (size_t i = from; i < inbox.size(); ++i)
+            subjects << inbox[i][QStringLiteral("subject")].toString().right(4);
+        std::sort(subjects.begin(), subjects.end());
+        return subjects;
+    };
+    bool leftUnknown = false;
+    for (int point = 1;; ++point) {
+        ASSERT_LT(point, 300) << "the run never ran to its end";
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::DIGITAL_LOGFILE)));
+        const size_t before = peer.received().size();
+        const bool killed = test::runKilledAt(
+            "mail-dispatch", point,
+            {{QStringLiteral("source"), database.dataSourceText()}, {QStringLiteral("folder"), day.path()}});
+        QStringList asked;
+        mail::DispatchPrompts prompts;
+        prompts.resendUncertain = [&](const ui::Message& m) { return asked << m.text, false; };
+        const mail::DispatchResult again = mail::runDispatch(session, killedRequest(day.path()), prompts);
+        const QStringList mails = mailsOf(before);
+        if (!killed) {
+            EXPECT_EQ(mails, (QStringList{"A001", "E005"}));
+            EXPECT_EQ(again.sentBefore, 2);
+            // Each log write is a point there: some kill fell between a
+            // mail and its settling.
+            if (test::testEngine() == db::Engine::Sqlite) {
+                EXPECT_TRUE(leftUnknown);
+            }
+            break;
+        }
+        leftUnknown = leftUnknown || !again.uncertain.isEmpty();
+        ASSERT_LE(asked.size(), 1) << "killed at point " << point;
+        ASSERT_EQ(again.uncertain.size(), asked.size()) << "killed at point " << point;
+        QStringList expected{"A001", "E005"};
+        if (!again.uncertain.isEmpty() && !mails.contains(again.uncertain[0].left(4)))
+            expected.removeOne(again.uncertain[0].left(4));  // stopped before its mail went
+        ASSERT_EQ(mails, expected) << "killed at point " << point;
+        // Every mail that went is logged: sent, or the one still being sent.
+        const qsizetype unsettled = again.uncertain.isEmpty() ? 0 : expected.count(again.uncertain[0].left(4));
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE STATUS = 'SEND'").arg(table(tables::DIGITAL_LOGFILE)))
+                .toLongLong(),
+            expected.size() - unsettled)
+            << "killed at point " << point;
+    }
 }
 
 }  // namespace

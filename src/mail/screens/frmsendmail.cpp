@@ -332,6 +332,7 @@ void frmsendmail::Command1_Click() {
         DispatchPrompts prompts;
         prompts.confirm = [this](const ui::Message& m) { return ui::dialogs().message(m, this) == ui::Answer::Yes; };
         prompts.progress = [this](int done) { pb1->setValue(done); };
+        prompts.resendUncertain = prompts.confirm;
         const DispatchResult result = runDispatch(session_, r, prompts);
         pb1->hide();
         if (result.refusal) {
