@@ -200,6 +200,23 @@ TEST_F(InterestPostingTest, EachCheckRefusesInOrderWithItsTextAndWritesNothing) 
     EXPECT_EQ(cycleLines(), 0);
 }
 
+// Posted on the 15th of the cycle it charges: posting it again works the
+// cycle out without the lines it replaces, not on its own interest.
+TEST_F(InterestPostingTest, ARepostInsideTheCycleGivesTheBooksOfOnePosting) {
+    owing("R1", -365000);
+    owing("R2", 365000);
+    accounts::InterestRequest r = july();
+    r.taxes = true;
+    r.creditBalances = true;
+    ASSERT_EQ(postRun(r).outcome, Outcome::Done);
+    EXPECT_EQ(linesOf("R1"),
+              (QStringList{"R1|3658|0|0|1|~|1|PED27JUL24/1", "CGST-27|0|279|3100|2|R1|1|PED27JUL24/1",
+                           "INTT|0|3100|0|2|R1|1|PED27JUL24/1", "SGST-27|0|279|3100|2|R1|1|PED27JUL24/1"}));
+    const QStringList once = linesOf("R1") + linesOf("R2");
+    ASSERT_EQ(postRun(r).outcome, Outcome::Done);
+    EXPECT_EQ(linesOf("R1") + linesOf("R2"), once);
+}
+
 TEST_F(InterestPostingTest, PostingAnExchangeReplacesItsOwnLinesAndLeavesTheOthers) {
     owing("X1", -365000);
     owing("X1", -365000, {}, {}, QStringLiteral("MCX"));

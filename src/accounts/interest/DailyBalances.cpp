@@ -1,4 +1,5 @@
 #include "InterestCalculation.h"
+#include "InterestDeletion.h"
 #include "InterestWorkTables.h"
 #include "common/LikePattern.h"
 #include "platform/db/Dialect.h"
@@ -71,6 +72,12 @@ void InterestCalculation::dailyBalances(const InterestRequest& r) {
         "P.WDATE IS NOT NULL AND M.GROUPCODE LIKE ? ESCAPE '\\' AND M.PAR_NAME NOT LIKE ? ESCAPE '\\' "
         "AND M.PAR_NAME NOT LIKE ? ESCAPE '\\'");
     db::Params ownParams{sundry, beginsWith(QStringLiteral("SM-")), beginsWith(QStringLiteral("DM-"))};
+    // The cycle's own posting on the exchange is what a posting replaces:
+    // dated inside the cycle, it would otherwise bear interest itself.
+    own += QStringLiteral(
+        " AND (P.BILLNO IS NULL OR P.EXCHANGE IS NULL OR P.BILLNO NOT LIKE ? ESCAPE '\\' "
+        "OR P.EXCHANGE <> ?)");
+    ownParams.add(beginsWith(interest::cycleBillPrefix(r.cycleNo))).add(r.exchange);
     if (r.excludeMargin) {
         own += QStringLiteral(" AND (P.SCRIPCD IS NULL OR P.SCRIPCD NOT IN (?, ?))");
         ownParams.add(QStringLiteral("CDSMAR")).add(QStringLiteral("F&OMT"));
