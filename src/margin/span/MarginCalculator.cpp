@@ -56,6 +56,7 @@ CalculatorTotals MarginCalculator::calculate(const QString& key, const QString& 
             return;
         // The calculator charges options at the futures percentage.
         book.percent = facts.percentOf(book.symbol);
+        book.lots = facts.lotsOf(book.symbol);
         const SpanResult m = engine.margin(book);
         totals.span += m.span;
         totals.exposure += m.exposure;

@@ -85,7 +85,7 @@ const RiskRow* RiskParameters::optionSeries(const QString& symbol, const QDate& 
         return nullptr;
     return find(symbol, expiry, match, [&](const RiskRow& r) {
         return r.indexType == QLatin1String("OPT") && r.strike == strike && r.callPut == callPut &&
-               (rows == SeriesRows::AnyMarker || (r.marker.isEmpty() && (rows == SeriesRows::Arrays || r.price != 0)));
+               (rows == SeriesRows::AnyMarker || r.marker.isEmpty());
     });
 }
 

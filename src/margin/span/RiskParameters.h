@@ -32,10 +32,9 @@ struct RiskRow {
 // weekly series of one month never count a position twice.
 enum class ExpiryMatch { Day, Month };
 
-// Which option rows a look-up takes: the scan of a day's positions and the
-// option value take a series whatever its marker; the spread charge only a
-// risk array; the calculator's scan only a risk array with a price.
-enum class SeriesRows { AnyMarker, Arrays, PricedArrays };
+// Which option rows a look-up takes: the scan and the option value take a
+// series whatever its marker; the spread charge only a risk array.
+enum class SeriesRows { AnyMarker, Arrays };
 
 // The rows of one exchange's last risk-parameter file, read once into
 // memory (a day's file is a few thousand rows) and looked up by the roles

@@ -19,6 +19,11 @@ QString callPutOf(const QString& optionType) {
     return letter == QLatin1String("F") ? QString() : letter;
 }
 
+// A position's expiry finds its rows by the day, else by the month: a
+// what-if row names the month it means, and a row of the exact day wins, so
+// that the weekly series of one month never count a position twice.
+constexpr ExpiryMatch kExpiry = ExpiryMatch::Month;
+
 // A risk row's array or price line, per contract: lots summed per row.
 using SeriesKey = std::tuple<QDate, double, QString>;
 
@@ -32,18 +37,11 @@ struct ScanGroup {
 SpanEngine::SpanEngine(const RiskParameters& risk, SpanPolicy policy, QString exchange, QDate nearExpiry)
     : risk_(risk), policy_(policy), exchange_(std::move(exchange)), near_(nearExpiry) {}
 
-SymbolLots SpanEngine::lotsOf(const SymbolBook& book) const {
-    if (policy_.lots == LotSource::ContractMaster)
-        return book.lots;
-    const double lot = isYenPair(book.symbol) ? 100000 : 1000;
-    return {lot, lot};
-}
-
 SpanResult SpanEngine::margin(const SymbolBook& book) const {
     SpanResult r;
     r.scan = scan(book, r.SOMFlag);
     r.NOV = netOptionValue(book);
-    r.spreadCharge = r.SOMFlag && policy_.spreadDroppedUnderShortMinimum ? 0 : spreadCharge(book);
+    r.spreadCharge = r.SOMFlag ? 0 : spreadCharge(book);
     r.span = (r.scan - r.NOV) + r.spreadCharge;
     r.exposure = exposure(book);
     return r;
@@ -51,7 +49,7 @@ SpanResult SpanEngine::margin(const SymbolBook& book) const {
 
 double SpanEngine::scan(const SymbolBook& book, bool& somFlag) const {
     somFlag = false;
-    const double lot = lotsOf(book).scan;
+    const double lot = book.lots.scan;
     // The near expiry is a group of its own ('1'), so its gains never offset
     // the losses of the rest ('2').
     std::map<int, ScanGroup> groups;
@@ -60,15 +58,14 @@ double SpanEngine::scan(const SymbolBook& book, bool& somFlag) const {
     std::map<std::pair<QDate, const RiskRow*>, double> futures;
     std::map<std::pair<SeriesKey, const RiskRow*>, double> options;
     std::map<std::tuple<QDate, double, QString>, double> shortSeries;
-    const SeriesRows optionRows = policy_.optionScanAnyMarker ? SeriesRows::AnyMarker : SeriesRows::PricedArrays;
     for (const Position& p : book.positions) {
         if (p.isFutures()) {
-            if (const RiskRow* row = risk_.futuresArray(book.symbol, p.expiry, policy_.expiryMatch))
+            if (const RiskRow* row = risk_.futuresArray(book.symbol, p.expiry, kExpiry))
                 futures[{p.expiry, row}] += p.quantity;
         } else if (p.isOption()) {
             const QString cp = callPutOf(p.optionType);
             if (const RiskRow* row =
-                    risk_.optionSeries(book.symbol, p.expiry, p.strike, cp, policy_.expiryMatch, optionRows))
+                    risk_.optionSeries(book.symbol, p.expiry, p.strike, cp, kExpiry, SeriesRows::AnyMarker))
                 options[{{p.expiry, p.strike, cp}, row}] += p.quantity;
             shortSeries[{p.expiry, p.strike, p.optionType}] += p.quantity;
         }
@@ -84,7 +81,7 @@ double SpanEngine::scan(const SymbolBook& book, bool& somFlag) const {
         addArray(key.first, key.second, quantity);
     for (const auto& [key, quantity] : options)
         addArray(std::get<0>(key.first), key.second, quantity);
-    if (!policy_.shortMinimumNeedsClientMaster || book.inClientMaster) {
+    if (book.inClientMaster) {
         const std::vector<double> minimums = risk_.shortOptionMinimums(book.symbol);
         for (const auto& [key, quantity] : shortSeries) {
             if (quantity >= 0)
@@ -102,22 +99,25 @@ double SpanEngine::scan(const SymbolBook& book, bool& somFlag) const {
                 worst = g.sums[n];
         const double minimum = std::abs(g.som);
         total += worst > minimum ? worst : minimum;
+        // Only a short-option minimum that decided the far group stands in
+        // for its spreads: a calendar spread that gains in every scenario
+        // has no minimum, and still pays its spread charge.
         if (group == 2)
-            somFlag = minimum > worst;
+            somFlag = g.som != 0 && minimum > worst;
     }
     return total;
 }
 
 double SpanEngine::netOptionValue(const SymbolBook& book) const {
-    const bool inLots = policy_.optionValueInLotsOnUse && exchange_ == QLatin1String("USE");
-    const double lot = lotsOf(book).other;
+    const bool inLots = exchange_ == QLatin1String("USE");
+    const double lot = book.lots.other;
     std::map<const RiskRow*, double> series;
     for (const Position& p : book.positions) {
         // A position without an option type is valued against no row.
         if (!p.isOption() || p.optionType.trimmed().isEmpty())
             continue;
-        if (const RiskRow* row = risk_.optionSeries(book.symbol, p.expiry, p.strike, callPutOf(p.optionType),
-                                                    policy_.expiryMatch, SeriesRows::AnyMarker))
+        if (const RiskRow* row = risk_.optionSeries(book.symbol, p.expiry, p.strike, callPutOf(p.optionType), kExpiry,
+                                                    SeriesRows::AnyMarker))
             series[row] += p.quantity;
     }
     double value = 0;
@@ -136,7 +136,7 @@ double SpanEngine::spreadCharge(const SymbolBook& book) const {
     const double rate = risk_.spreadRate(book.symbol);
     if (rate == 0)
         return 0;
-    const double lot = lotsOf(book).other;
+    const double lot = book.lots.other;
     std::map<std::pair<QDate, const RiskRow*>, double> legs;
     for (const Position& p : book.positions) {
         if (near_.isValid() && p.expiry == near_)
@@ -148,7 +148,7 @@ double SpanEngine::spreadCharge(const SymbolBook& book) const {
             if (row && (row->strike != p.strike || row->callPut != cp))
                 row = nullptr;
         } else if (p.isOption()) {
-            row = risk_.optionSeries(book.symbol, p.expiry, p.strike, cp, policy_.expiryMatch, SeriesRows::Arrays);
+            row = risk_.optionSeries(book.symbol, p.expiry, p.strike, cp, kExpiry, SeriesRows::Arrays);
         }
         if (row)
             legs[{p.expiry, row}] += p.quantity;

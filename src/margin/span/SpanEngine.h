@@ -29,6 +29,8 @@ struct Position {
 struct SymbolLots {
     double scan = 1000;
     double other = 1000;
+
+    static SymbolLots standard(const QString& symbol) { return {standardLot(symbol), standardLot(symbol)}; }
 };
 
 // The exposure percentages of a symbol (0 where none is set).
@@ -56,7 +58,8 @@ struct SpanResult {
 };
 
 // The SPAN margin and the exposure margin of one client in one symbol on
-// one exchange's risk parameters. Knows no database.
+// one exchange's risk parameters, for the day's client-wise margin and the
+// calculator alike. Knows no database.
 class SpanEngine {
 public:
     // `nearExpiry`, when set, is the expiry scanned apart and kept out of
@@ -71,7 +74,6 @@ public:
     double exposure(const SymbolBook& book) const;
 
 private:
-    SymbolLots lotsOf(const SymbolBook& book) const;
     double unitsOf(const Position& p, const QString& symbol) const;
 
     const RiskParameters& risk_;

@@ -13,7 +13,7 @@ bool fartherThan(const QDate& a, const QDate& b) {
     return b.isValid() && a > b;
 }
 
-double lotOf(const QVariant& lot) { return lot.isNull() ? 1000 : lot.toDouble(); }
+double lotOf(const QVariant& lot, const QString& symbol) { return lot.isNull() ? standardLot(symbol) : lot.toDouble(); }
 
 }  // namespace
 
@@ -30,17 +30,19 @@ SymbolFacts readSymbolFacts(const Session& s, const QString& exchange, const QDa
         const QString symbol = contracts.text(0).trimmed();
         const QDate expiry = contracts.date(2);
         Farthest& f = farthest[symbol];
+        if (!facts.lots.contains(symbol))
+            facts.lots.insert(symbol, SymbolLots::standard(symbol));
         SymbolLots& lots = facts.lots[symbol];
         if (!f.otherSeen || fartherThan(expiry, f.otherExpiry)) {
             f.otherSeen = true;
             f.otherExpiry = expiry;
-            lots.other = lotOf(contracts.value(3));
+            lots.other = lotOf(contracts.value(3), symbol);
         }
         const bool onExchange = contracts.text(1).trimmed() == exchange && expiry.isValid() && expiry >= day;
         if (onExchange && (!f.scanSeen || expiry > f.scanExpiry)) {
             f.scanSeen = true;
             f.scanExpiry = expiry;
-            lots.scan = lotOf(contracts.value(3));
+            lots.scan = lotOf(contracts.value(3), symbol);
         }
     }
 

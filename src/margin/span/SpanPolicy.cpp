@@ -6,12 +6,6 @@ SpanPolicy SpanPolicy::clientWise() { return SpanPolicy{}; }
 
 SpanPolicy SpanPolicy::calculator() {
     SpanPolicy p;
-    p.lots = LotSource::SymbolPattern;
-    p.expiryMatch = ExpiryMatch::Month;
-    p.optionScanAnyMarker = false;
-    p.optionValueInLotsOnUse = false;
-    p.spreadDroppedUnderShortMinimum = false;
-    p.shortMinimumNeedsClientMaster = false;
     p.optionPercentOfItsOwn = false;
     p.priceMatch = ExpiryMatch::Month;
     p.interestRateSymbols = false;
@@ -21,5 +15,7 @@ SpanPolicy SpanPolicy::calculator() {
 }
 
 bool isYenPair(const QString& symbol) { return symbol.startsWith(QLatin1String("JPY")); }
+
+double standardLot(const QString& symbol) { return isYenPair(symbol) ? 100000 : 1000; }
 
 }  // namespace velto::margin::span

@@ -43,7 +43,9 @@ Position positionOf(const QJsonObject& o) {
 // Each folder of tests/data/margin/span/engine holds "case.json": one
 // client's positions in one symbol, the exchange's risk rows, the policy,
 // and the figures worked out by hand in its "working" lines. Only the
-// figures the case names are compared.
+// figures the case names are compared. The SPAN figures are the same in
+// both windows, so they are checked under both policies; the exposure
+// under the case's own.
 class SpanEngineCases : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SpanEngineCases, FiguresAsWorkedOutByHand) {
@@ -54,36 +56,40 @@ TEST_P(SpanEngineCases, FiguresAsWorkedOutByHand) {
     for (const QJsonValue& v : o.value(QLatin1String("risk")).toArray())
         rows.push_back(riskRowOf(v.toObject(), symbol));
     const RiskParameters risk(std::move(rows));
-    const SpanPolicy policy = o.value(QLatin1String("policy")).toString() == QLatin1String("calculator")
-                                  ? SpanPolicy::calculator()
-                                  : SpanPolicy::clientWise();
-    const SpanEngine engine(risk, policy, o.value(QLatin1String("exchange")).toString(QStringLiteral("NSE")),
-                            dayOf(o.value(QLatin1String("nearExpiry"))));
+    const bool onCalculator = o.value(QLatin1String("policy")).toString() == QLatin1String("calculator");
 
     SymbolBook book;
     book.symbol = symbol;
     for (const QJsonValue& v : o.value(QLatin1String("positions")).toArray())
         book.positions.push_back(positionOf(v.toObject()));
     const QJsonArray lots = o.value(QLatin1String("lots")).toArray();
-    if (lots.size() == 2)
-        book.lots = {lots[0].toDouble(), lots[1].toDouble()};
+    book.lots = lots.size() == 2 ? SymbolLots{lots[0].toDouble(), lots[1].toDouble()} : SymbolLots::standard(symbol);
     const QJsonArray percent = o.value(QLatin1String("percent")).toArray();
     if (percent.size() == 2)
         book.percent = {percent[0].toDouble(), percent[1].toDouble()};
     book.inClientMaster = o.value(QLatin1String("inClientMaster")).toBool(true);
 
-    const SpanResult r = engine.margin(book);
     const QJsonObject expected = o.value(QLatin1String("expected")).toObject();
     ASSERT_FALSE(expected.isEmpty());
-    const std::pair<const char*, double> figures[] = {
-        {"scan", r.scan}, {"NOV", r.NOV}, {"spreadCharge", r.spreadCharge}, {"span", r.span}, {"exposure", r.exposure}};
-    for (const auto& [name, actual] : figures) {
-        if (expected.contains(QLatin1String(name))) {
-            EXPECT_NEAR(actual, expected.value(QLatin1String(name)).toDouble(), 1e-9) << name;
+    for (const bool calculator : {false, true}) {
+        SCOPED_TRACE(calculator ? "calculator" : "client-wise");
+        const SpanEngine engine(risk, calculator ? SpanPolicy::calculator() : SpanPolicy::clientWise(),
+                                o.value(QLatin1String("exchange")).toString(QStringLiteral("NSE")),
+                                dayOf(o.value(QLatin1String("nearExpiry"))));
+        const SpanResult r = engine.margin(book);
+        const std::pair<const char*, double> figures[] = {
+            {"scan", r.scan}, {"NOV", r.NOV}, {"spreadCharge", r.spreadCharge}, {"span", r.span}};
+        for (const auto& [name, actual] : figures) {
+            if (expected.contains(QLatin1String(name))) {
+                EXPECT_NEAR(actual, expected.value(QLatin1String(name)).toDouble(), 1e-9) << name;
+            }
         }
-    }
-    if (expected.contains(QLatin1String("SOMFlag"))) {
-        EXPECT_EQ(r.SOMFlag, expected.value(QLatin1String("SOMFlag")).toBool());
+        if (expected.contains(QLatin1String("SOMFlag"))) {
+            EXPECT_EQ(r.SOMFlag, expected.value(QLatin1String("SOMFlag")).toBool());
+        }
+        if (calculator == onCalculator && expected.contains(QLatin1String("exposure"))) {
+            EXPECT_NEAR(r.exposure, expected.value(QLatin1String("exposure")).toDouble(), 1e-9) << "exposure";
+        }
     }
 }
 
