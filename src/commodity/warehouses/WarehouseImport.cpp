@@ -31,32 +31,32 @@ RunResult importWarehouseCodes(const Session& s, const WarehouseImportRequest& r
     // A warehouse list is a few hundred codes: they are all read before any
     // is written, so that one bad line keeps the whole file out.
     QStringList codes;
-    masters::RecordImport<WarehouseCode> import;
-    import.path = request.path;
-    import.progress = request.progress;
-    import.prepare = [] { return std::make_unique<WarehouseCodeReader>();
-};
-import.start = []{};
-import.write = [&](WarehouseCode && c) { codes << c.code;
-};  // namespace velto::commodity
-import.finish = [&] { QSet<QString> held = heldCodes(s);
-masters::RowBatch batch(s.db(), loader::TableName{s.user, tables::WAREHOUSE.text()},
-                        {QStringLiteral("WAREHOUSEID"), QStringLiteral("EXCHANGE")});
-for (const QString& code : std::as_const(codes))
-    if (!held.contains(code)) {
-        held.insert(code);
-        batch.add({code, kExchange});
-    }
-batch.flush();
-}
-;
-import.unchanged = QStringLiteral("no warehouse code was imported");
-import.doneTitle = "Message";
-import.done = QStringLiteral("File Imported Successfully.");
-RunResult result = import.run(s);
-if (result.outcome == Outcome::Done)
-    result.message.icon = ui::Icon::None;
-return result;
+    // Not called "import": that word opens a module statement to the
+    // formatter, which then scatters the function.
+    masters::RecordImport<WarehouseCode> codeImport;
+    codeImport.path = request.path;
+    codeImport.progress = request.progress;
+    codeImport.prepare = [] { return std::make_unique<WarehouseCodeReader>(); };
+    codeImport.start = [] {};
+    codeImport.write = [&](WarehouseCode&& c) { codes << c.code; };
+    codeImport.finish = [&] {
+        QSet<QString> held = heldCodes(s);
+        masters::RowBatch batch(s.db(), loader::TableName{s.user, tables::WAREHOUSE.text()},
+                                {QStringLiteral("WAREHOUSEID"), QStringLiteral("EXCHANGE")});
+        for (const QString& code : std::as_const(codes))
+            if (!held.contains(code)) {
+                held.insert(code);
+                batch.add({code, kExchange});
+            }
+        batch.flush();
+    };
+    codeImport.unchanged = QStringLiteral("no warehouse code was imported");
+    codeImport.doneTitle = "Message";
+    codeImport.done = QStringLiteral("File Imported Successfully.");
+    RunResult result = codeImport.run(s);
+    if (result.outcome == Outcome::Done)
+        result.message.icon = ui::Icon::None;
+    return result;
 }
 
 }  // namespace velto::commodity
