@@ -33,8 +33,12 @@ report::ReportData prePrintedData(const Session& s, const NoteReportRequest& req
 std::shared_ptr<report::Report> showcontfo(const Session& s, const NoteReportRequest& request);
 
 // The current exchange's trades of the trade date, of clients with a note of
-// that exchange and day, with their bill totals of the day on that exchange
-// (0 without a bill).
+// that exchange and day, an option's call or put (CALLPUT) and strike
+// (STRIKE), and their bill totals of the day on that exchange (0 without a
+// bill): brokerage (BILLBROK), taxes and the net the bills posted to the
+// client's account (NETAMT), with its caption (NETCAPTION: "Net Amount
+// Payable" when the client was debited, else "Net Amount Receivable") and
+// amount (NETABS).
 BoundQuery standardQuery(const Session& s, const NoteReportRequest& request);
 // ... in the layout "CurrContNew", A4 landscape.
 std::shared_ptr<report::Report> showcontnew(const Session& s, const NoteReportRequest& request);

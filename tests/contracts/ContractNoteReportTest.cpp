@@ -98,9 +98,14 @@ TEST_F(ContractNoteReportTest, TheStandardReportSumsTheExchangesOwnBillsAndKeeps
                       .arg(q.number("NSETAX"));
     EXPECT_EQ(listed, QStringList({"AB01 NSE/1 1.98 5.5", "AB01 NSE/1 1.98 5.5", "Ab02 NSE/2 0 0", "Ab02 NSE/2 0 0",
                                    "Ab02 NSE/2 0 0", "Ab02 NSE/2 0 0", "Ab02 NSE/2 0 0"}));
+    // The exchange's order numbers run to sixteen digits; AB01's bill posted
+    // a net debit. Ab02's option prints its call or put and strike.
+    db().execute(QStringLiteral("UPDATE %1 SET ORDERNO = ? WHERE ORDERNO = 1001").arg(table(tables::CUTRNMAST)),
+                 {QVariant(qint64(1100000000000080))});
+    db().execute(QStringLiteral("UPDATE %1 SET NETAMT = -1234.56 WHERE CLIENTID = 'AB01'").arg(table(tables::CUBILL)));
     NoteReportRequest range = day();
     range.fromClient = QStringLiteral("AB01");
-    range.toClient = QStringLiteral("AB01");
+    range.toClient = QStringLiteral("Ab02");
     test::DataCase(QStringLiteral("contracts/reports/standard"))
         .expectText(QStringLiteral("expected.txt"),
                     showcontnew(session, range)->text({.linesPerPage = 60, .charactersPerInch = 12}));

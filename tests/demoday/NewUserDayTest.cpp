@@ -1,5 +1,7 @@
 #include "DemoBillsTest.h"
 #include "billing/BillReport.h"
+#include "contracts/ContractNoteReport.h"
+#include "platform/format/Format.h"
 #include "reports/turnover/TurnoverQuery.h"
 
 // What a new user meets on the generated demo days once the daily batch has
@@ -133,6 +135,63 @@ TEST_F(NewUserDayTest, TheTurnoverStatementsBrokerageIsTheBrokerageCharged) {
                                    .arg(table(tables::CUTRNMAST)),
                                {day}))
         << "by the trade book";
+}
+
+// The contract note of the report view, on screen and on paper: each trade
+// under its full order number, each option with its call or put and
+// strike, and each client's brokerage and net as his bills posted them.
+TEST_F(NewUserDayTest, TheContractNoteStatesOrderNumbersSeriesAndTheBillsNet) {
+    const QDate day = twoBatchDays();
+    ASSERT_FALSE(HasFailure());
+    contracts::NoteReportRequest request;
+    request.from = request.to = day;
+    request.exchange = QStringLiteral("NSE");
+    const QString text = contracts::showcontnew(session, request)
+                             ->text({.linesPerPage = contracts::kStandardLinesPerPage,
+                                     .charactersPerInch = contracts::kNoteCharactersPerInch});
+    const QString simplified = text.simplified();
+    db::Query trades = db().query(QStringLiteral("SELECT t.ORDERNO, t.SECURITYNAME, t.OPTIONTYPE, t.STRIKEPRICE, "
+                                                 "t.INSTRUMENT_TYPE FROM %1 t WHERE t.TRADE_DATE = ? AND "
+                                                 "t.EXCHANGE = 'NSE' AND t.TRADESTATUS NOT IN ('BF', 'CF')")
+                                      .arg(table(tables::CUTRNMAST)),
+                                  {day});
+    int ordered = 0, options = 0;
+    while (trades.next()) {
+        // Trades the expiry settles carry no order of the exchange.
+        if (trades.number(0) == 0)
+            continue;
+        const QString order = QString::number(qint64(trades.number(0)));
+        ++ordered;
+        EXPECT_TRUE(text.contains(QStringLiteral("\n") + order + QLatin1Char(' '))) << order.toStdString();
+        if (trades.text(4).startsWith(QLatin1String("OPT"))) {
+            ++options;
+            const QString series =
+                QStringLiteral("%1 %2 %3").arg(trades.text(1), trades.text(2)).arg(format::plainForm(trades.number(3)));
+            EXPECT_TRUE(simplified.contains(series)) << series.toStdString();
+        }
+    }
+    EXPECT_GT(ordered, 100);
+    EXPECT_GT(options, 0);
+    // The bills of the clients who traded that day and have a note of it.
+    db::Query bills = db().query(QStringLiteral("SELECT SUM(BROK), SUM(NETAMT) FROM %1 WHERE BDATE = ? AND "
+                                                "EXCHANGE = 'NSE' AND CLIENTID IN (SELECT CLIENTCODE FROM %2 WHERE "
+                                                "TRADE_DATE = ? AND EXCHANGE = 'NSE' AND TRADESTATUS NOT IN "
+                                                "('BF', 'CF')) AND CLIENTID IN (SELECT PARTY_CD FROM %3 WHERE "
+                                                "PDATE = ? AND EXCHANGE = 'NSE') GROUP BY CLIENTID")
+                                     .arg(table(tables::CUBILL), table(tables::CUTRNMAST), table(tables::CUPARTYCONT)),
+                                 {day, day, day});
+    int noted = 0;
+    while (bills.next()) {
+        const double net = bills.number(1);
+        const QString netLine =
+            QStringLiteral("%1 %2")
+                .arg(net < 0 ? QStringLiteral("Net Amount Payable") : QStringLiteral("Net Amount Receivable"))
+                .arg(std::fabs(net), 0, 'f', 2);
+        EXPECT_TRUE(simplified.contains(netLine)) << netLine.toStdString();
+        EXPECT_TRUE(simplified.contains(QStringLiteral("Brokerage %1").arg(bills.number(0), 0, 'f', 2)));
+        ++noted;
+    }
+    EXPECT_GT(noted, 10);
 }
 
 }  // namespace

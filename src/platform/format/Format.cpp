@@ -79,8 +79,9 @@ QString formatValue(const QVariant& value, const QString& format, db::FieldKind 
     if (isNumeric(value) || kind == db::FieldKind::Number) {
         bool ok = false;
         const double number = value.toDouble(&ok);
+        // Never an exponent: an order number of 16 digits prints whole.
         if (ok)
-            return QString::number(number, 'g', 15);
+            return plainForm(number);
     }
     return value.toString();
 }

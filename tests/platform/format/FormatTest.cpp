@@ -32,6 +32,8 @@ TEST(Formats, ValuesShowByTheirFormatOrKind) {
         {QDate(2024, 4, 5), QStringLiteral("dd/MM/yyyy"), db::FieldKind::Text, QStringLiteral("05/04/2024")},
         {QDate(2024, 4, 5), QString(), db::FieldKind::Text, QStringLiteral("05-04-2024")},
         {0.1 + 0.2, QString(), db::FieldKind::Number, QStringLiteral("0.3")},
+        {1100000000000080.0, QString(), db::FieldKind::Number, QStringLiteral("1100000000000080")},
+        {0.00005, QString(), db::FieldKind::Number, QStringLiteral("0.00005")},
         {QVariant(), QStringLiteral("0.00"), db::FieldKind::Number, QString()},
         {QStringLiteral("C1"), QString(), db::FieldKind::Text, QStringLiteral("C1")},
     };
