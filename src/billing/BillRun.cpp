@@ -25,7 +25,8 @@ ui::Message validate(const QString& text, ui::Icon icon = ui::Icon::Information)
     return {QStringLiteral("Validate"), text, icon, ui::Buttons::Ok};
 }
 
-QString paise(qint64 amount) { return QString::number(double(amount) / 100, 'f', 2); }
+// Whole paise as rupees to two decimals.
+QString rupeesText(qint64 amount) { return QString::number(double(amount) / 100, 'f', 2); }
 
 // A bound text in an SQL concatenation, typed so that either engine takes it.
 const QString kText = QStringLiteral("CAST(? AS VARCHAR(200))");
@@ -160,7 +161,8 @@ BillRunResult BillRun::run(const BillRunRequest& request, BillRunPrompts& prompt
         // the books, whatever a range or the batch would confirm unseen.
         QStringList sums;
         for (auto it = e.totals().cbegin(); it != e.totals().cend(); ++it)
-            sums << QStringLiteral("%1 debits %2, credits %3").arg(it.key(), paise(it->debits), paise(it->credits));
+            sums << QStringLiteral("%1 debits %2, credits %3")
+                        .arg(it.key(), rupeesText(it->debits), rupeesText(it->credits));
         result_.end = BillRunEnd::Refused;
         result_.runOk = false;
         result_.outcome = Outcome::Refused;

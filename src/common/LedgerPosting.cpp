@@ -66,7 +66,6 @@ const QStringList kVoucherColumns = {
     QStringLiteral("CREDIT"),    QStringLiteral("ENTRYDATE"),  QStringLiteral("USERID")};
 // CUSTOCKTRN's mark of the lines written without contra ("Y").
 const QString kOneSided = QString::fromLatin1(kOneSidedStockColumn);
-qint64 paise(double amount) { return std::llround(roundDecimal(amount, 2) * 100); }
 QVariant number(double controlNo) { return controlNo == 0 ? QVariant() : QVariant(controlNo); }
 QDate orDate(const QDate& day, const QDate& otherwise) { return day.isValid() ? day : otherwise; }
 QVariant given(const std::optional<double>& value, const QVariant& otherwise = {}) {

@@ -5,6 +5,7 @@
 #include "platform/numbers/Decimal.h"
 
 #include <QtGlobal>
+#include <cmath>
 
 namespace velto {
 
@@ -12,5 +13,9 @@ namespace velto {
 // 12 -> 12, -1.5 -> -1). A ceiling outside the 32-bit range throws
 // std::overflow_error, as the database's conversion did.
 qint32 GetCeil(double x);
+
+// An amount in whole paise, rounded half away from zero as the books round
+// it: how the postings compare their debits and credits.
+inline qint64 paise(double amount) { return std::llround(roundDecimal(amount, 2) * 100); }
 
 }  // namespace velto

@@ -12,6 +12,6 @@ QByteArray toWindows1252(const QString& text);
 
 // A value from the database or the settings, made safe to stand in markup:
 // "A & B <Traders>" shows as that text and cannot open a tag.
-QString escapeHtml(const QString& text);
+inline QString escapeHtml(const QString& text) { return text.toHtmlEscaped(); }
 
 }  // namespace velto::contracts

@@ -22,8 +22,6 @@ const QString kJournal = QStringLiteral("JV");
 const QDate kGstFrom(2017, 7, 1);
 constexpr double kGstOnBrokerage = 18;
 
-qint64 paise(double amount) { return std::llround(roundDecimal(amount, 2) * 100); }
-
 // One client's brokerage of the day with its tax (of one bill date on the bill basis).
 struct DayAmount {
     QString client, link;
