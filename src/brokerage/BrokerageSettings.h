@@ -13,7 +13,9 @@ namespace velto::brokerage {
 // without a settings row, or with an empty value, reads as "Charge" and 2
 // decimals, as the import brokerage reads him: his trades are priced, never
 // marked priced with stale amounts. Each engine keeps its own test of the
-// method (some single out "Pay" alone, others the three texts exactly).
+// method (some single out "Pay" alone, others the three texts exactly); what
+// an "Ignore" client's trades keep is settled after every run, in
+// IgnoredBrokerage.h.
 struct BrokerageSettings {
     QString method = QStringLiteral("Charge");  // "Charge", "Pay", "Ignore", or what is stored
     int decimals = 2;                           // BROKUPTODECIMAL

@@ -2,6 +2,7 @@
 
 #include "BrokerageSettings.h"
 #include "ClassicNormalPass.h"
+#include "IgnoredBrokerage.h"
 #include "NetPrice.h"
 #include "RangeBrokerage.h"
 #include "ReferencePrices.h"
@@ -83,6 +84,7 @@ RecalcResult RecalcDriver::run() {
             sameDayPass();
         else
             normalPass();
+        waiveIgnoredBrokerage(s_, scope_);
         work.commit();
     } catch (const std::exception& e) {
         result.outcome = Outcome::Failed;

@@ -10,8 +10,9 @@
 namespace velto::brokerage {
 
 // One pass of the brokerage recalculation over a date range of one exchange:
-// the lock test, then in one transaction the lot counts, the pass and the
-// customer discount; after the commit the completion message and the checks.
+// the lock test, then in one transaction the lot counts, the pass, the
+// customer discount and the waiver of "Ignore" clients (IgnoredBrokerage.h);
+// after the commit the completion message and the checks.
 // A refusal or an error leaves every trade as it was. Two runs of one
 // exchange queue one behind the other.
 class RecalcDriver {

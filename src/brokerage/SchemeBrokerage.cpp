@@ -2,6 +2,7 @@
 
 #include "AdhocRates.h"
 #include "ChargeMark.h"
+#include "IgnoredBrokerage.h"
 #include "OrderBrokerage.h"
 #include "SchemeCalendar.h"
 #include "SqlMath.h"
@@ -90,6 +91,7 @@ SchemeResult SchemeBrokerage::run(const SchemeRequest& request) {
         result.orders = orderPass(request);
         if (GetCallTradeControl(s_, request.exchange).isEmpty())
             result.chargedOrders = callTradePass(request);
+        waiveIgnoredBrokerage(s_, scopeOf(request));
         pause.resume();
         transaction.commit();
     }

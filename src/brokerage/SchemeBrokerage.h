@@ -34,8 +34,9 @@ struct SchemeResult {
 // master's amount per lot traded, clients on "OB" pay per order the lower or
 // the higher of its fixed amount and its rate amount, and orders placed
 // through a call-and-trade terminal pay its charge when the exchange posts no
-// such charges to an account of their own. One transaction; an error leaves
-// every trade as it was. Posted trades are never written.
+// such charges to an account of their own; a client on "Ignore" keeps none
+// of it (IgnoredBrokerage.h). One transaction; an error leaves every trade as
+// it was. Posted trades are never written.
 class SchemeBrokerage {
 public:
     explicit SchemeBrokerage(Session& session) : s_(session) {}

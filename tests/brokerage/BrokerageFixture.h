@@ -1,7 +1,10 @@
 #pragma once
 
 #include "TestDatabase.h"
+#include "brokerage/ImportBrokerage.h"
 #include "brokerage/Recalculation.h"
+#include "brokerage/WorkTables.h"
+#include "trades/TradeScope.h"
 
 namespace velto::test {
 
@@ -128,6 +131,15 @@ protected:
     }
     brokerage::RecalcResult recalc(const brokerage::RecalcRequest& r) {
         return brokerage::BrokerageRecalculation(session, r);
+    }
+    // Prices the trades of these serials as an import prices its rows.
+    void priceAsImported(const QList<qint64>& serials) {
+        trades::TradeScope::prepare(session);
+        brokerage::prepareWorkTables(session);
+        db::Transaction work(db());
+        brokerage::CalcImportBrokerage(
+            session, trades::TradeScope::rows(session, tables::CUTRNMAST, QStringLiteral("NSE"), kDay, serials));
+        work.commit();
     }
 };
 

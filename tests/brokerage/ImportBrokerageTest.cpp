@@ -1,7 +1,4 @@
 #include "BrokerageFixture.h"
-#include "brokerage/ImportBrokerage.h"
-#include "brokerage/WorkTables.h"
-#include "trades/TradeScope.h"
 
 // The import's brokerage, priced once over every client of the run: each case
 // a client of its own with his settings and slabs, and what his trade carries.
@@ -16,16 +13,6 @@ struct Expected {
 class ImportBrokerageTest : public BrokerageFixture {
 protected:
     void client(const char* code) { insert(tables::CUPARTYMST, {{"PAR_CODE", QString::fromLatin1(code)}}); }
-
-    // Prices the trades of these serials as an import prices its rows.
-    void price(const QList<qint64>& serials) {
-        trades::TradeScope::prepare(session);
-        brokerage::prepareWorkTables(session);
-        db::Transaction work(db());
-        brokerage::CalcImportBrokerage(
-            session, trades::TradeScope::rows(session, tables::CUTRNMAST, QStringLiteral("NSE"), kDay, serials));
-        work.commit();
-    }
 
     Expected got(qint64 serial) {
         const Priced p = priced(serial);
@@ -166,7 +153,7 @@ TEST_F(ImportBrokerageTest, PricesEachTradeByItsClientsSlabAndSettings) {
     const qint64 noPrice = trade({.client = "VCB", .price = 0, .status = "11"});
     const qint64 noStatus = trade({.client = "VCB", .price = 82.5});
     const qint64 broughtForward = trade({.client = "VCB", .price = 82.5, .status = "CF"});
-    price(serials + QList<qint64>{noPrice, noStatus, broughtForward});
+    priceAsImported(serials + QList<qint64>{noPrice, noStatus, broughtForward});
 
     for (qsizetype i = 0; i < serials.size(); ++i) {
         SCOPED_TRACE(cases[i].what);

@@ -67,7 +67,7 @@ const AwkwardBooksPeerTest::Case AwkwardBooksPeerTest::kCases[] = {
      },
      "SELECT COUNT(*) FROM {trades} WHERE SECURITYNAME IN (SELECT CONTNAME FROM {contracts} WHERE COMULTIPLIER IS "
      "NULL)"},
-    {"an \"Ignore\" client: C0003", "no brokerage on the trades of an \"Ignore\" client, so that his bill balances",
+    {"an \"Ignore\" client: C0003", nullptr,
      [](AwkwardBooksPeerTest& t) {
          t.execute(QStringLiteral("UPDATE %1 SET BROKERAGEMETHOD = 'Ignore' WHERE PARTY_CD = 'C0003'")
                        .arg(t.table(tables::CUPARTYMST_FIXES)));
