@@ -84,6 +84,11 @@ bool verifyPassword(const QString& password, const QString& stored, LetterCase l
 
 bool isPasswordHash(const QString& stored) { return parse(stored).has_value(); }
 
+bool isWeakerPasswordHash(const QString& stored) {
+    const auto h = parse(stored);
+    return h && h->iterations < passwordHashIterations();
+}
+
 quint64 passwordDerivations() { return derivations; }
 
 }  // namespace velto

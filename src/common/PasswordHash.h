@@ -22,6 +22,10 @@ QString hashPassword(const QString& password, LetterCase letterCase = LetterCase
 bool verifyPassword(const QString& password, const QString& stored, LetterCase letterCase = LetterCase::Ignored);
 // Whether `stored` is a hash that verifyPassword can check.
 bool isPasswordHash(const QString& stored);
+// Whether `stored` is a hash of ours made with fewer iterations than new
+// hashes get: hashes of older versions, to be made again from the password
+// typed at a successful log-in.
+bool isWeakerPasswordHash(const QString& stored);
 // How many keys this program has derived, for tests of the point above.
 quint64 passwordDerivations();
 
@@ -29,7 +33,7 @@ quint64 passwordDerivations();
 // stored hash carries its own count, so older and newer hashes verify alike.
 // Only the test suite lowers it (to kLeastPasswordHashIterations, the least
 // verifyPassword accepts), so that its many users cost nothing to make.
-inline constexpr int kPasswordHashIterations = 310000;
+inline constexpr int kPasswordHashIterations = 600000;
 inline constexpr int kLeastPasswordHashIterations = 1000;
 void setPasswordHashIterations(int iterations);
 int passwordHashIterations();

@@ -40,6 +40,16 @@ std::optional<Candidate> matchingUser(const Session& s, const QString& userId, c
     return std::nullopt;
 }
 
+// A hash of an older version, made with fewer iterations, is made again from
+// the password just typed: only a log-in knows the password to do it with.
+void strengthenStoredPassword(const Session& s, const Candidate& user, const QString& password) {
+    if (!isWeakerPasswordHash(user.hash))
+        return;
+    s.db().execute(QStringLiteral("UPDATE %1 SET PASSWRD1 = ? WHERE USERID = ? AND PASSWRD1 = ?")
+                       .arg(s.table(tables::USERFILE)),
+                   {hashPassword(password), user.userId, user.hash});
+}
+
 LogInOutcome outcomeOf(LogInResult result) {
     LogInOutcome outcome;
     outcome.result = result;
@@ -101,6 +111,7 @@ LogInOutcome LogIn(Session& s, const QString& userId, const QString& password, c
               {machine.mark(), v.loginUserId});
     v.machineIp = machine.ip;
     v.machineName = machine.name;
+    strengthenStoredPassword(s, *candidate, password);
     LogInOutcome outcome = outcomeOf(LogInResult::Accepted);
     if (matchesCompany(v, kBatchCompanies)) {
         LoadTaxParams(s, exchange);

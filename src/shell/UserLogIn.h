@@ -30,7 +30,8 @@ struct LogInOutcome {
 // Checks the user id and password against USERFILE and, when they are right
 // and the machine rules allow it, opens the user's session: the program-wide
 // variables of the user and the machine, the missing menu-right rows, the
-// session context, the machine mark and the "LOGIN" row. The rules are
+// session context, the machine mark and the "LOGIN" row; a password hash
+// of fewer iterations than new hashes get is made again. The rules are
 // checked and the mark written in one transaction that holds the user's row,
 // so two log-ins at the same moment cannot both pass. A refused log-in
 // writes nothing. `exchange` is the main window's current exchange.

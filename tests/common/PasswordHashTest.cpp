@@ -30,7 +30,7 @@ TEST(PasswordHash, TheProgramsStrengthAndTheSuitesVerifyAlike) {
     setPasswordHashIterations(kPasswordHashIterations);
     const QString strong = hashPassword(QStringLiteral("Secret12"));
     setPasswordHashIterations(suite);
-    EXPECT_TRUE(strong.startsWith(QStringLiteral("pbkdf2-sha256$310000$")));
+    EXPECT_TRUE(strong.startsWith(QStringLiteral("pbkdf2-sha256$600000$")));
     EXPECT_TRUE(verifyPassword(QStringLiteral("secret12"), strong));
     EXPECT_TRUE(verifyPassword(QStringLiteral("secret12"), hashPassword(QStringLiteral("Secret12"))));
     EXPECT_THROW(setPasswordHashIterations(kLeastPasswordHashIterations - 1), std::invalid_argument);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -195,6 +196,31 @@ TEST_F(LogInTest, OldClearTextPasswordsBecomeHashes) {
     EXPECT_TRUE(verifyPassword(QStringLiteral("SECRET9"), stored));
     EXPECT_EQ(logIn(QStringLiteral("ADMIN"), QStringLiteral("Secret9"))->result(), QDialog::Accepted);
     EXPECT_TRUE(value(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'OLD'").arg(table("USERFILE"))).isNull());
+}
+
+TEST_F(LogInTest, AWeakerHashOfAnOlderVersionIsMadeAgainAtTheNextAcceptedLogIn) {
+    addUser(QStringLiteral("CLERK"), QStringLiteral("pw1"), QStringLiteral("01"), QStringLiteral("N"), kElsewhere);
+    const auto stored = [&] {
+        return value(QStringLiteral("SELECT PASSWRD1 FROM %1 WHERE USERID = 'CLERK'").arg(table("USERFILE")))
+            .toString();
+    };
+    const QString older = stored();
+    const int suite = passwordHashIterations();
+    setPasswordHashIterations(2 * suite);
+    const auto restore = qScopeGuard([&] { setPasswordHashIterations(suite); });
+
+    EXPECT_EQ(LogIn(session, QStringLiteral("CLERK"), QStringLiteral("PW1"), kHere, QStringLiteral("NSE")).result,
+              LogInResult::MultipleLogin);
+    EXPECT_EQ(stored(), older) << "a refused log-in writes nothing";
+
+    db().execute(QStringLiteral("UPDATE %1 SET MACHINEIP = NULL WHERE USERID = 'CLERK'").arg(table("USERFILE")));
+    auto window = logIn(QStringLiteral("CLERK"), QStringLiteral("PW1"));
+    ASSERT_EQ(window->result(), QDialog::Accepted);
+    const QString stronger = stored();
+    EXPECT_TRUE(stronger.startsWith(QStringLiteral("pbkdf2-sha256$%1$").arg(2 * suite))) << stronger.toStdString();
+    EXPECT_FALSE(isWeakerPasswordHash(stronger));
+    EXPECT_TRUE(verifyPassword(QStringLiteral("pw1"), stronger));
+    EXPECT_FALSE(verifyPassword(QStringLiteral("pw2"), stronger));
 }
 
 TEST_F(LogInTest, PasswordsAndLevelsOfOlderVersionsAreCarriedOverByWhatTheRowsHold) {
