@@ -6,6 +6,7 @@
 #include "accounts/BalanceFile.h"
 #include "common/ParameterRow.h"
 #include "common/Session.h"
+#include "platform/db/DayWorkMemory.h"
 #include "platform/db/SessionLock.h"
 #include "platform/files/FileModes.h"
 
@@ -223,6 +224,7 @@ bool BatchRun::chain(BatchPrompts& prompts, BatchProgress& progress) {
     try {
         writeDownloadRows();
         LoggedProgress logged(progress, log_, chainOffset_, plan_.variant);
+        const db::DayWorkMemory memory(session_.db());
         const BatchResult result = DailyBatch(engines_).run(session_, plan_, prompts, logged);
         status_ = result.completed ? RunStatus::Completed : RunStatus::Stopped;
         stopStep_ = result.stopStep.trimmed();

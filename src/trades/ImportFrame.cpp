@@ -2,6 +2,7 @@
 
 #include "common/DataLock.h"
 #include "common/ErrorReporter.h"
+#include "platform/db/DayWorkMemory.h"
 #include "platform/db/Dialect.h"
 
 namespace velto::trades {
@@ -27,6 +28,7 @@ void runImportFrame(Session& s, const ImportFrame& frame, TradeImportResult& res
         result.duplicates = shown.duplicates;
     };
     try {
+        const db::DayWorkMemory memory(s.db());
         if (frame.prepare)
             frame.prepare();
         db::Connection& c = s.db();

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "platform/db/DayWorkMemory.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/RowTriggersOff.h"
 #include "platform/db/SortWorkers.h"
@@ -251,6 +252,29 @@ TEST_F(DialectTest, ABriefSampleCountsTheRowsAndKeepsTheSessionsTarget) {
                   inTransaction ? 1024 : 512);
         EXPECT_EQ(db().scalar(QStringLiteral("SHOW default_statistics_target")).toString(), QStringLiteral("77"));
     }
+}
+
+// A desk session keeps the server's default memory; a day's run takes the
+// day's, and work_mem goes back to the default after it.
+TEST_F(DialectTest, OnlyADaysRunTakesTheDaysWorkMemory) {
+    if (db().engine() != Engine::Postgres)
+        GTEST_SKIP() << "the embedded engine takes what it needs";
+    const auto desk = database.connect();
+    const auto show = [&](const char* setting) {
+        return desk->scalar(QStringLiteral("SHOW %1").arg(QLatin1String(setting))).toString();
+    };
+    const QString day = QStringLiteral("256MB");
+    const QString deskWork = show("work_mem");
+    EXPECT_NE(deskWork, day);
+    EXPECT_NE(show("temp_buffers"), day);
+    {
+        const DayWorkMemory run(*desk);
+        EXPECT_EQ(show("work_mem"), day);
+        EXPECT_EQ(show("temp_buffers"), day);
+        { const DayWorkMemory import(*desk); }
+        EXPECT_EQ(show("work_mem"), day) << "an import inside the batch leaves the batch its memory";
+    }
+    EXPECT_EQ(show("work_mem"), deskWork);
 }
 
 }  // namespace

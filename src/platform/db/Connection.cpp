@@ -292,20 +292,10 @@ std::unique_ptr<Connection> Connection::open(const DataSource& source, const QSt
         sqlite.shareCache(*c);
     } else {
         c->execute(QStringLiteral("SET client_min_messages = warning"));
-        // A day's grouped statements sort a million trades: in memory rather
-        // than in files, and without compiling each statement to machine
-        // code first, which cost more than it saved on them. The day's trade
-        // summary keeps the running sums of some 100,000 groups (180 MB):
-        // with less, the server sorts the trades instead of hashing them,
-        // which took twice as long.
-        c->execute(QStringLiteral("SET work_mem = '256MB'"));
+        // A day's grouped statements run without compiling each statement to
+        // machine code first, which cost more than it saved on them. Their
+        // memory is DayWorkMemory's.
         c->execute(QStringLiteral("SET jit = off"));
-        // An import holds a day's trades in the session's work tables, which
-        // the server keeps in 8 MB of the session's own memory by default: the
-        // rest went out to files and back with every statement over them,
-        // a third of each. Taken only as the work tables fill, and settable
-        // only before the session's first one.
-        c->execute(QStringLiteral("SET temp_buffers = '256MB'"));
         // A program killed while its statement runs leaves the server
         // working on, holding its run's lock, until the statement ends: a
         // day's posting could keep a re-run out for minutes. Servers from

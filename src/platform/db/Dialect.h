@@ -259,6 +259,10 @@ public:
     // answers the bound before (see WorkTableMemory). A server holds its
     // work tables' pages in its own buffers, not in the program.
     virtual int boundWorkTableMemory(Connection& c, int kib) const = 0;
+    // Gives the session the memory of a day's work, or the server's default
+    // back, and answers whether it had the day's before (see DayWorkMemory).
+    // An embedded engine lives in the program and takes what it needs.
+    virtual bool useDayWorkMemory(Connection& c, bool use) const = 0;
 
     // Engine error -> DbError with the code callers test.
     virtual DbError translate(const QSqlError& error, const QString& statement) const = 0;

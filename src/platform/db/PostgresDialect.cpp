@@ -501,6 +501,34 @@ bool PostgresDialect::allowRowTriggers(const QVariant&, bool) const { return tru
 
 int PostgresDialect::boundWorkTableMemory(Connection&, int) const { return 0; }
 
+namespace {
+const QString kDayWorkMemory = QStringLiteral("256MB");
+}  // namespace
+
+// A day's grouped statements sort a million trades: in memory rather than in
+// files. The day's trade summary keeps the running sums of some 100,000
+// groups (180 MB): with less, the server sorts the trades instead of hashing
+// them, which took twice as long. An import holds a day's trades in the
+// session's work tables, which the server keeps in 8 MB of the session's own
+// memory by default: the rest went out to files and back with every
+// statement over them, a third of each. The server takes either only as a
+// statement or the work tables need it, but a desk session keeps what it
+// once took, so only the day's runs ask for it. The work tables' allowance
+// can be raised only before the session's first work table and never lowered
+// after it: a session whose work tables came first keeps the default, and
+// one that raised it keeps it.
+bool PostgresDialect::useDayWorkMemory(Connection& c, bool use) const {
+    const bool before = c.scalar(QStringLiteral("SELECT current_setting('work_mem')")).toString() == kDayWorkMemory;
+    if (!use) {
+        c.execute(QStringLiteral("RESET work_mem"));
+        return before;
+    }
+    c.scalar(QStringLiteral("SELECT set_config('work_mem', ?, false)"), {kDayWorkMemory});
+    c.scalar(QStringLiteral("SELECT CASE WHEN pg_my_temp_schema() = 0 THEN set_config('temp_buffers', ?, false) END"),
+             {kDayWorkMemory});
+    return before;
+}
+
 QString PostgresDialect::dayNumberSql(const QString& expr) const {
     return QStringLiteral("(CAST(%1 AS DATE) - DATE '1970-01-01')").arg(expr);
 }

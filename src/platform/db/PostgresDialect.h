@@ -68,6 +68,7 @@ public:
     int allowSortWorkers(const QVariant& handle, int workers) const override;
     bool allowRowTriggers(const QVariant& handle, bool allow) const override;
     int boundWorkTableMemory(Connection& c, int kib) const override;
+    bool useDayWorkMemory(Connection& c, bool use) const override;
     void lock(Connection& c, const QString& name) const override;
     void lockAll(Connection& c, const QStringList& names) const override;
     bool tryRunLock(Connection& c, const QString& name) const override;

@@ -570,6 +570,8 @@ int SqliteDialect::boundWorkTableMemory(Connection& c, int kib) const {
     return int(before * c.scalar(QStringLiteral("PRAGMA temp.page_size")).toLongLong() / 1024);
 }
 
+bool SqliteDialect::useDayWorkMemory(Connection&, bool) const { return false; }
+
 // Text compares by its bytes already (BINARY).
 QString SqliteDialect::dayNumberSql(const QString& expr) const {
     // Every stored day and stamp begins with its day as YYYY-MM-DD: the day
