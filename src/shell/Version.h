@@ -4,7 +4,8 @@
 
 namespace velto::shell {
 
-// Major, minor and revision of the program: "16.2.820".
+// Major, minor and revision of the program, as the top-level CMakeLists.txt
+// gives them ("major.minor.revision").
 QString programVersion();
 
 }  // namespace velto::shell

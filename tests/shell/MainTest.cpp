@@ -30,8 +30,8 @@ protected:
 TEST(MainWindow, CaptionAndVersionBeforeAnyDatabase) {
     QTemporaryDir appFolder;
     Main main(appFolder.path());
-    EXPECT_EQ(main.windowTitle(), QStringLiteral("CurrencY VeltO Ver 16.2.820"));
-    EXPECT_EQ(main.session().vars.appVersion, QStringLiteral("16.2.820"));
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("CurrencY VeltO Ver " VELTO_VERSION_TEXT));
+    EXPECT_EQ(main.session().vars.appVersion, QStringLiteral(VELTO_VERSION_TEXT));
     EXPECT_TRUE(main.Label1->text().endsWith(QString(80, QLatin1Char(' '))));
     EXPECT_FALSE(main.session().log1);
 }

@@ -62,7 +62,7 @@ TEST_F(SessionFlowTest, FromTheDatabaseChoiceToTheMenuAndBack) {
     EXPECT_EQ(main.panels[0]->text(), QStringLiteral("User ID : ADMIN"));
     EXPECT_EQ(main.panels[1]->text(), QStringLiteral("F Year : 01-04-2024 To 31-03-2025"));
     EXPECT_EQ(main.panels[2]->text(), QStringLiteral("DB Name : ") + database.dataSourceText());
-    EXPECT_EQ(main.windowTitle(), QStringLiteral("CurrencY VeltO Compile Ver (16.2.820)- S/W Ver (80)"));
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("CurrencY VeltO Compile Ver (" VELTO_VERSION_TEXT ")- S/W Ver (80)"));
     EXPECT_EQ(main.Combo1->currentText(), QStringLiteral("NSE"));
     EXPECT_EQ(main.Combo1->count(), 4);
     EXPECT_TRUE(main.TradeTimer->isActive());

@@ -75,7 +75,7 @@ TEST_F(StartUpTest, TheCompanyRowDressesTheSession) {
     EXPECT_EQ(ctx.aboutAddress, QStringLiteral("1 Test Street  Fort Mumbai  Maharashtra"));
     EXPECT_EQ(ctx.yearPanel, QStringLiteral("F Year : 01-04-2024 To 31-03-2025"));
     EXPECT_EQ(ctx.databasePanel, QStringLiteral("DB Name : ") + session.comdb);
-    EXPECT_EQ(ctx.caption, QStringLiteral("CurrencY VeltO Compile Ver (16.2.820)- S/W Ver (80)"));
+    EXPECT_EQ(ctx.caption, QStringLiteral("CurrencY VeltO Compile Ver (" VELTO_VERSION_TEXT ")- S/W Ver (80)"));
     EXPECT_EQ(ctx.background, QColor(0xD0, 0xFD, 0xEF));
     EXPECT_EQ(ctx.exchanges, (QStringList{"BSE", "MCX", "NSE", "USE"}));
     EXPECT_EQ(ctx.defaultExchange, QStringLiteral("NSE"));

@@ -324,7 +324,7 @@ TEST_F(LogInTest, TheUserIdComesFromDbIni) {
     window.Form_Activate();
     EXPECT_EQ(window.Text1->text(), QStringLiteral("CLERK"));
     EXPECT_EQ(window.Text2->text(), QString());
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("CurrencY VeltO Ver 16.2.820"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("CurrencY VeltO Ver " VELTO_VERSION_TEXT));
 }
 
 TEST_F(LogInTest, ExitClosesTheConnection) {
