@@ -30,13 +30,16 @@ std::optional<QString> GstBillCorrections::copyGstBillNumbers(const Session& s) 
     const QString bills = s.table(tables::CUBILL);
     db::Transaction work(s.db());
     QStringList twice;
-    db::Query q =
-        s.db().query(QStringLiteral("SELECT r.PARTY_CD, r.PDATE, r.GSTBILLNO FROM %1 r WHERE r.PDATE >= ? AND "
-                                    "(SELECT COUNT(*) FROM %1 o WHERE o.PARTY_CD = r.PARTY_CD AND "
-                                    "o.PDATE = r.PDATE) > 1 "
-                                    "ORDER BY r.PARTY_CD, r.PDATE, r.GSTBILLNO")
-                         .arg(registry),
-                     {kGstStart});
+    // One grouped pass finds the client days held twice, and a join reads
+    // their rows: the register is another back office's table, which nothing
+    // of ours indexes, so a look-up per row grew with the square of its size.
+    db::Query q = s.db().query(
+        QStringLiteral("SELECT r.PARTY_CD, r.PDATE, r.GSTBILLNO FROM %1 r JOIN (SELECT PARTY_CD, PDATE FROM %1 "
+                       "WHERE PDATE >= ? GROUP BY PARTY_CD, PDATE HAVING COUNT(*) > 1) d "
+                       "ON d.PARTY_CD = r.PARTY_CD AND d.PDATE = r.PDATE "
+                       "ORDER BY r.PARTY_CD, r.PDATE, r.GSTBILLNO")
+            .arg(registry),
+        {kGstStart});
     while (q.next())
         twice << QStringLiteral("%1 %2 %3").arg(q.text(0), q.date(1).toString(QStringLiteral("dd-MM-yyyy")), q.text(2));
     if (!twice.isEmpty())
@@ -44,10 +47,10 @@ std::optional<QString> GstBillCorrections::copyGstBillNumbers(const Session& s) 
                    "NSE's GST bill register holds two numbers for one client and day; no bill was "
                    "changed:\n") +
                twice.join(QLatin1Char('\n'));
-    const QString match = QStringLiteral("r.PARTY_CD = %1.CLIENTID AND r.PDATE = %1.BDATE").arg(bills);
-    s.db().execute(QStringLiteral("UPDATE %1 SET GSTBILLNO = (SELECT r.GSTBILLNO FROM %2 r WHERE %3) "
-                                  "WHERE BDATE >= ? AND EXISTS (SELECT 1 FROM %2 r WHERE %3)")
-                       .arg(bills, registry, match),
+    // Each client day is held once now: the bills take their number by a join.
+    s.db().execute(QStringLiteral("UPDATE %1 AS b SET GSTBILLNO = r.GSTBILLNO FROM %2 r "
+                                  "WHERE r.PARTY_CD = b.CLIENTID AND r.PDATE = b.BDATE AND b.BDATE >= ?")
+                       .arg(bills, registry),
                    {kGstStart});
     work.commit();
     return QString::fromLatin1(kUpdateCompleted);
