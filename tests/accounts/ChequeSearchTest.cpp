@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(ChequeSearchTest, ChequesOfDigitsCompareByValueAndTextCodesNeverMatch) {
-    for (const char* cheque : {"100", "150", "200", "1000", "0120", "MRG150", "150A"})
+    for (const char* cheque : {"100", "150", "200", "1000", "0120", "MRG150", "150A", " 175 ", "0", "00", "99"})
         posting(cheque);
     posting("150", "BSE");
     posting("150");  // both sides of one voucher carry the cheque
@@ -43,7 +43,11 @@ TEST_F(ChequeSearchTest, ChequesOfDigitsCompareByValueAndTextCodesNeverMatch) {
         const char* last;
         QStringList cheques;
     } cases[] = {
-        {"100", "200", {"0120", "100", "150", "150", "200"}},  // 1000 lies outside, text codes never match
+        {"100", "200", {" 175 ", "0120", "100", "150", "150", "200"}},  // 1000 lies outside, text codes never match
+        {"0099", "00150", {"0120", "100", "150", "150", "99"}},         // typed leading zeros count for nothing
+        {"0", "0", {"0", "00"}},
+        {"0", "99", {"0", "00", "99"}},
+        {"99", "1000", {" 175 ", "0120", "100", "1000", "150", "150", "200", "99"}},
         {"150", "150", {"150", "150"}},
         {"1000", "1000", {"1000"}},
         {"300", "900", {}},
