@@ -20,7 +20,6 @@ UccExportResult UccExport::exportFile(const UccExportRequest& request) const {
     r.selection = ucc::nseSelection(s_, request.filters, request.newLayout);
     r.folder = request.folder;
     r.path = request.path;
-    r.today = request.today;
     const ucc::RegistrationResult done = ucc::RegistrationExport(s_).run(r);
     return {done.refusal, done.path, done.number, done.clients};
 }

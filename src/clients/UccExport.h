@@ -23,7 +23,6 @@ struct UccExportRequest {
     UccFilters filters;
     QString folder;  // the file is named UCI_<server date>.T<number> here...
     QString path;    // ...unless a path is given
-    QDate today;     // the workstation's day for the batch line; today when invalid
     // The layout NSE asks for since July 2013, which also leaves out clients
     // not active on NSE; else the earlier one.
     bool newLayout = false;

@@ -74,9 +74,15 @@ protected:
 
     UccExportResult exportFull(UccFilters filters = {}) {
         filters.incremental = false;
-        return UccExport(session).exportFile({filters, folder.path(), {}, QDate(2024, 6, 15)});
+        return UccExport(session).exportFile({filters, folder.path(), {}});
     }
     QStringList written() { return ucc::RegistrationExport(session).writtenCodes(); }
+    // A kept file, its control record dated the day the file is named after.
+    QByteArray expected(const char* file) {
+        QByteArray kept = test::read(test::dataFolder(file));
+        const qsizetype at = kept.indexOf("|15062024|");
+        return kept.replace(at + 1, 8, db().serverDate().toString(QStringLiteral("ddMMyyyy")).toLatin1());
+    }
     int fileNumber() {
         return value("SELECT FILENO FROM " + table(tables::UCCHISTORY) + " WHERE FILEDATE = ?", {db().serverDate()})
             .toInt();
@@ -92,17 +98,17 @@ TEST_F(RegistrationExportTest, TheFirstNinthAndTenthFilesOfADay) {
     EXPECT_EQ(r.path, UccExport::fileName(folder.path(), db().serverDate(), 1));
     EXPECT_TRUE(r.path.endsWith(".T01"));
     EXPECT_EQ(written(), (QStringList{"AB01", "CD02"}));
-    EXPECT_EQ(test::read(r.path), test::read(test::dataFolder("clients/ucc-01.txt")));
+    EXPECT_EQ(test::read(r.path), expected("clients/ucc-01.txt"));
     EXPECT_EQ(test::fileMode(r.path), 0600) << "every client's PAN and address: its user's alone";
     EXPECT_EQ(ucc.nextFileNumber(), 2);
 
     db().execute("UPDATE " + table(tables::UCCHISTORY) + " SET FILENO = 8");
     r = exportFull();
     EXPECT_TRUE(r.path.endsWith(".T09"));
-    EXPECT_EQ(test::read(r.path), test::read(test::dataFolder("clients/ucc-09.txt")));
+    EXPECT_EQ(test::read(r.path), expected("clients/ucc-09.txt"));
     r = exportFull();
     EXPECT_TRUE(r.path.endsWith(".T10"));
-    EXPECT_EQ(test::read(r.path), test::read(test::dataFolder("clients/ucc-10.txt")));
+    EXPECT_EQ(test::read(r.path), expected("clients/ucc-10.txt"));
 
     db().execute("UPDATE " + table(tables::UCCHISTORY) + " SET FILENO = 99");
     r = exportFull();
@@ -151,7 +157,7 @@ TEST_F(RegistrationExportTest, TheFiltersChooseTheClients) {
 
 TEST_F(RegistrationExportTest, AnIncrementalExportMarksOnlyWhatWasWritten) {
     UccExport ucc(session);
-    const UccExportRequest incremental{{}, folder.path(), {}, QDate(2024, 6, 15)};
+    const UccExportRequest incremental{{}, folder.path(), {}};
     const UccExportResult first = ucc.exportFile(incremental);
     EXPECT_EQ(first.clients, 2);
     EXPECT_EQ(written(), (QStringList{"AB01", "CD02"}));
@@ -182,7 +188,7 @@ TEST_F(RegistrationExportTest, TwoWorkstationsExportingAtOnceGetTheirOwnNumbers)
     test::atOnce(database, owner(), 2, [&](Session& s, int i) {
         UccFilters filters;
         filters.incremental = false;
-        numbers[i] = UccExport(s).exportFile({filters, path, {}, QDate(2024, 6, 15)}).fileNumber;
+        numbers[i] = UccExport(s).exportFile({filters, path, {}}).fileNumber;
     });
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (QList<int>{1, 2}));
@@ -215,7 +221,7 @@ TEST_F(RegistrationExportTest, TheBatchLineCountsTheClientLinesWhileOthersSaveCl
         UccFilters filters;
         filters.incremental = false;
         for (int n = 0; n < kExports; ++n) {
-            const UccExportResult r = UccExport(s).exportFile({filters, path, {}, QDate(2024, 6, 15)});
+            const UccExportResult r = UccExport(s).exportFile({filters, path, {}});
             const QList<QByteArray> lines = test::read(r.path).split('\n');
             const QByteArray counted = lines.first().trimmed().split('|').last();
             // The last split piece is the empty text after the final line end.

@@ -6,6 +6,7 @@
 #include "clients/ucc/NseUciLayouts.h"
 #include "clients/ucc/RegistrationExport.h"
 #include "clients/ucc/UseUccLayout.h"
+
 #include <QFileInfo>
 #include <QLocale>
 
@@ -188,16 +189,23 @@ TEST_F(UccNseTest, TheNewLayoutWritesEveryClientIn263Fields) {
     UccFilters filters;
     filters.incremental = false;
     filters.needPan = filters.needAddress2 = false;
-    UccExportRequest request{filters, folder.path(), {}, QDate(2024, 6, 15)};
+    UccExportRequest request{filters, folder.path(), {}};
     request.newLayout = true;
     const UccExportResult r = UccExport(session).exportFile(request);
     EXPECT_EQ(RegistrationExport(session).writtenCodes(), (QStringList{"A01", "B02", "C03", "E05"}));
     const QList<QStringList> lines = records(r.path, u'|');
     ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines[0], (QStringList{"10", "M", "TMNSE", "15062024", "01", "4"}));
+    // The control record is dated the day the file is named after: the
+    // server's, whatever the workstation's clock says.
+    const QString day = db().serverDate().toString(QStringLiteral("ddMMyyyy"));
+    EXPECT_EQ(lines[0], (QStringList{"10", "M", "TMNSE", day, "01", "4"}));
+    EXPECT_EQ(QFileInfo(r.path).fileName(),
+              QStringLiteral("UCI_%1.T01").arg(db().serverDate().toString(QStringLiteral("yyyyMMdd"))));
     for (int n = 1; n < lines.size(); ++n)
         EXPECT_EQ(lines[n].size(), 263) << "line " << n;
-    EXPECT_EQ(test::read(r.path), test::read(test::dataFolder("clients/ucc/nse-new.txt")));
+    EXPECT_EQ(
+        test::read(r.path),
+        test::read(test::dataFolder("clients/ucc/nse-new.txt")).replace("|15062024|", ("|" + day + "|").toLatin1()));
     EXPECT_TRUE(test::read(r.path).contains("RAM\xc9 KUMAR SHARMA")) << "Windows-1252";
     expectFields(lines, {
                             {1, 4, "1"},
@@ -265,7 +273,7 @@ TEST_F(UccNseTest, TheNewLayoutTakesTheClientsActiveOrInactiveInATradeRange) {
         filters.active = c.active;
         filters.tradedFrom = c.from;
         filters.tradedTo = c.to;
-        UccExportRequest request{filters, folder.path(), {}, QDate(2024, 6, 15)};
+        UccExportRequest request{filters, folder.path(), {}};
         request.newLayout = true;
         const UccExportResult r = UccExport(session).exportFile(request);
         EXPECT_EQ(RegistrationExport(session).writtenCodes(), c.written) << c.what;
@@ -279,7 +287,7 @@ TEST_F(UccNseTest, APartnershipIsToldByItsCategory) {
     UccFilters filters;
     filters.incremental = false;
     filters.clientCode = "D04";
-    UccExportRequest request{filters, folder.path(), {}, QDate(2024, 6, 15)};
+    UccExportRequest request{filters, folder.path(), {}};
     request.newLayout = true;
     filters.needAddress2 = false;
     request.filters = filters;
@@ -385,7 +393,7 @@ TEST_F(UccNseTest, ThePanCategoryChoosesTheKindOfHolderAndTheDirectorRecord) {
         UccFilters nse;
         nse.incremental = nse.needPan = nse.needAddress2 = false;
         nse.clientCode = "A01";
-        UccExportRequest uci{nse, folder.path(), {}, QDate(2024, 6, 15)};
+        UccExportRequest uci{nse, folder.path(), {}};
         uci.newLayout = true;
         EXPECT_EQ(records(UccExport(session).exportFile(uci).path, u'|').value(1).value(3),
                   QLatin1String(c.nseCategory))

@@ -273,13 +273,11 @@ RegistrationResult RegistrationExport::run(const RegistrationRequest& request) c
     files::TextFileWriter file(pending, files::Encoding::Windows1252);
     // A layout with a header gives each client one record, so the count
     // stands in the first line before the records, as the list has told it.
-    if (layout.header != HeaderKind::None) {
-        // NSE's batch line carries the workstation's day, the others' the server's.
-        const QDate headerDay =
-            layout.header == HeaderKind::Nse ? (request.today.isValid() ? request.today : QDate::currentDate()) : day;
-        file.writeLine(headerLine(layout.header, layout.separator, member.value_or(QString()), headerDay, result.number,
+    // The control record carries the day the file is named after, the
+    // server's: the exchange refuses a file whose two dates differ.
+    if (layout.header != HeaderKind::None)
+        file.writeLine(headerLine(layout.header, layout.separator, member.value_or(QString()), day, result.number,
                                   result.clients));
-    }
     const QString read = QStringLiteral(
                              "SELECT %1 FROM %2 F JOIN %3 P ON P.PAR_CODE = F.PARTY_CD WHERE F.ROW_ID > ? AND "
                              "F.ROW_ID <= ? ORDER BY F.ROW_ID")

@@ -48,7 +48,6 @@ struct RegistrationRequest {
     bool marksWritten = false;
     QString folder;  // the file takes the name of the number drawn here...
     QString path;    // ...unless a path is given
-    QDate today;     // the workstation's day; today when invalid
 };
 
 struct RegistrationResult {
