@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -30,6 +31,13 @@ struct Cell {
     int col = -1;
     bool valid() const { return row >= 0 && col >= 0; }
 };
+
+// Every workbook the grids write is an xlsx workbook, and is named so:
+// spreadsheet programs warn about, or refuse, a workbook whose name says
+// ".xls". `path` with ".xlsx": a trailing ".xls" becomes ".xlsx", any other
+// name is given it.
+inline constexpr const char* kWorkbookExtension = ".xlsx";
+QString workbookFile(const QString& path);
 
 enum class CellKind {
     Text,
@@ -147,8 +155,16 @@ public:
     void setRedraw(bool redraw);
 
     // ---- Exports of the whole grid; each writes the file complete or not at all.
-    void exportXlsx(const QString& path, const QString& sheet = QStringLiteral("Sheet1"), bool headings = true,
-                    bool rowHeadings = false) const;
+    // The workbook goes to workbookFile(path); answers that file.
+    QString exportXlsx(const QString& path, const QString& sheet = QStringLiteral("Sheet1"), bool headings = true,
+                       bool rowHeadings = false) const;
+    // The grid's Export: the workbook's file asked through the report layer
+    // (report::chooseExportFile, proposing "<title> <dd-mm-yyyy>.xlsx"), so that
+    // one export never silently replaces another. The file written, empty
+    // when the user cancelled.
+    QString exportWorkbook(const QString& title, const QDate& day, QWidget* parent,
+                           const QString& sheet = QStringLiteral("Sheet1"), bool headings = true,
+                           bool rowHeadings = false) const;
     void exportCsv(const QString& path, bool headings = true, bool rowHeadings = false) const;
 
     // The Qt view underneath, for what no operation above offers.

@@ -5,6 +5,7 @@
 
 #include "platform/format/Csv.h"
 #include "platform/format/Format.h"
+#include "platform/reports/ReportSite.h"
 #include "platform/spreadsheet/Spreadsheet.h"
 
 #include <QSaveFile>
@@ -19,6 +20,15 @@ namespace {
 constexpr double kPixelsPerCharacter = 7.0;
 }  // namespace
 
+QString workbookFile(const QString& path) {
+    const QLatin1String xlsx(kWorkbookExtension);
+    if (path.endsWith(xlsx, Qt::CaseInsensitive))
+        return path;
+    if (path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+        return path.chopped(4) + xlsx;
+    return path + xlsx;
+}
+
 void Grid::setFormula(int row, int col, const QString& formula) {
     const Quiet quiet(*this);
     cellItem(row, col)->setData(kFormulaRole, formula.isEmpty() ? QVariant() : QVariant(formula));
@@ -29,7 +39,14 @@ QString Grid::formula(int row, int col) const {
     return cell ? cell->data(kFormulaRole).toString() : QString();
 }
 
-void Grid::exportXlsx(const QString& path, const QString& sheetName, bool headings, bool rowHeadings) const {
+QString Grid::exportWorkbook(const QString& title, const QDate& day, QWidget* parent, const QString& sheet,
+                             bool headings, bool rowHeadings) const {
+    const QString file =
+        report::chooseExportFile(title, day, QString::fromLatin1(kWorkbookExtension), parent ? parent : window());
+    return file.isEmpty() ? file : exportXlsx(file, sheet, headings, rowHeadings);
+}
+
+QString Grid::exportXlsx(const QString& path, const QString& sheetName, bool headings, bool rowHeadings) const {
     sheet::Workbook book;
     sheet::Sheet& sheet = book.addSheet(sheetName);
     int outRow = 0;
@@ -67,7 +84,9 @@ void Grid::exportXlsx(const QString& path, const QString& sheetName, bool headin
         }
         ++outRow;
     }
-    book.save(path);
+    const QString file = workbookFile(path);
+    book.save(file);
+    return file;
 }
 
 void Grid::exportCsv(const QString& path, bool headings, bool rowHeadings) const {

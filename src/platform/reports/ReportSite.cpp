@@ -78,6 +78,15 @@ QString writePrintFile(const Report& report, const TextExport& options) {
     return file;
 }
 
+QString printThroughBatch(const Report& report, const TextExport& options, const QString& batch, bool ifKept) {
+    const QString file = writePrintFile(report, options);
+    if (ifKept)
+        startSiteBatchIfKept(batch);
+    else
+        startSiteBatch(batch);
+    return file;
+}
+
 QString dosPrintText(const QString& text) {
     const QString file = pageFilePath();
     QSaveFile out(file);
@@ -100,14 +109,44 @@ QString dosPrint(const Report& report, const TextExport& options, const QString&
     return file;
 }
 
-QString chooseExportFile(const QString& title, const QDate& day, const QString& extension, QWidget* parent) {
+QString exportFileName(const QString& title, const QDate& day, const QString& extension) {
     // A caption such as "Debtor/Creditor List" names a file, not a folder.
     QString named = title.trimmed();
-    named.replace(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|])")), QStringLiteral(" "));
-    const QString name =
-        QStringLiteral("%1 %2%3").arg(named.simplified(), day.toString(QStringLiteral("dd-MM-yyyy")), extension);
-    const QString filter = QStringLiteral("%1 (*%2);;All files (*)").arg(extension.mid(1).toUpper(), extension);
-    return ui::dialogs().saveFile(QStringLiteral("Export"), exportPath(name), filter, parent);
+    named.replace(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])")), QStringLiteral(" "));
+    named = named.simplified();
+    if (day.isValid())
+        named += QLatin1Char(' ') + day.toString(QStringLiteral("dd-MM-yyyy"));
+    return named + extension;
+}
+
+QString chooseExportFile(const QString& title, const QDate& day, const QString& extension, QWidget* parent) {
+    return chooseExportFile(exportPath(exportFileName(title, day, extension)), extension, parent);
+}
+
+QString chooseExportFile(const QString& proposed, const QString& extension, QWidget* parent) {
+    const QString filter = extension.isEmpty()
+                               ? QStringLiteral("All files (*)")
+                               : QStringLiteral("%1 (*%2);;All files (*)").arg(extension.mid(1).toUpper(), extension);
+    QString chosen = ui::dialogs().saveFile(QStringLiteral("Export"), proposed, filter, parent);
+    if (chosen.isEmpty() || extension.isEmpty() || chosen.endsWith(extension, Qt::CaseInsensitive))
+        return chosen;
+    // The chooser asked about the name as typed; the file is another one.
+    chosen += extension;
+    if (QFileInfo::exists(chosen) &&
+        !ui::askYesNo(
+            QStringLiteral("Export"),
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(chosen)),
+            parent))
+        return {};
+    return chosen;
+}
+
+QString exportText(const Report& report, const TextExport& options, const QString& title, const QDate& day,
+                   QWidget* parent) {
+    const QString file = chooseExportFile(title, day, QStringLiteral(".txt"), parent);
+    if (!file.isEmpty())
+        report.exportText(file, options);
+    return file;
 }
 
 QString exportPath(const QString& name) {

@@ -48,7 +48,8 @@ QString pageFilePath();
 // Writes the report's text to "report.txt" in the site's print folder
 // (replacing the last one), where the site's print command and the users'
 // own tools read it; returns the file. Throws ReportError when it cannot be
-// written.
+// written. The page file of printing only: an Export asks for its own file
+// (exportText).
 QString writePrintFile(const Report& report, const TextExport& options);
 
 // Writes the report's text, `linesPerPage` lines a page at `charactersPerInch`,
@@ -64,6 +65,14 @@ QString dosPrint(const Report& report, const TextExport& options, const QString&
 // forms): written as it stands to "report.txt", then the print command.
 QString dosPrintText(const QString& text);
 
+// The print route of the screens that print through a batch file of their
+// own: the report's text to "report.txt" of the print folder (replacing the
+// last page file), then the site's batch file `batch` as startSiteBatch
+// starts it; with `ifKept` a batch file that is missing is passed over.
+// Returns the page file. Throws as dosPrint and startSiteBatch do. An
+// Export never writes the page file: it asks for its own (exportText).
+QString printThroughBatch(const Report& report, const TextExport& options, const QString& batch, bool ifKept = false);
+
 // Starts the site's batch file `name` ("printcont.bat", "print.bat") from the
 // folder of its print command, in the print folder where the page file lies,
 // without a shell and without waiting. Throws process::ProcessError naming
@@ -73,11 +82,28 @@ void startSiteBatch(const QString& name);
 // that is missing is passed over. True when it was started.
 bool startSiteBatchIfKept(const QString& name);
 
+// Every Export names its file here: "<title> <dd-mm-yyyy><extension>" (`day`
+// the report's date; without one "<title><extension>"), each character no
+// file name may hold made a blank, so that one export never silently
+// replaces another of another report or day.
+QString exportFileName(const QString& title, const QDate& day, const QString& extension);
+
 // The file a report's Export writes, asked through the dialog layer: it
-// proposes "<title> <dd-mm-yyyy><extension>" (`day` the report's date) in the
-// site's export folder, made if missing, so that one export never silently
-// replaces another. Empty when the user cancels.
+// proposes exportFileName in the site's export folder, made if missing. The
+// chooser asks before it replaces a file; a name given without `extension`
+// gets it, and the user is asked again when that file is there. Empty when
+// the user cancels.
 QString chooseExportFile(const QString& title, const QDate& day, const QString& extension, QWidget* parent);
+// The same, proposing `proposed` as it stands: a file whose name the bank or
+// the exchange fixes, in the folder the screen shows.
+QString chooseExportFile(const QString& proposed, const QString& extension, QWidget* parent);
+
+// Export of a report as paginated text: the file asked through
+// chooseExportFile (".txt"), then written whole. The file written, or empty
+// when the user cancelled. Throws ReportError when it cannot be written.
+QString exportText(const Report& report, const TextExport& options, const QString& title, const QDate& day,
+                   QWidget* parent);
+
 // `name` in the site's export folder, made if missing; in the user's last
 // folder where the site has none or it cannot be made.
 QString exportPath(const QString& name);

@@ -1,8 +1,12 @@
+#include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "platform/grids/Grid.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -237,11 +241,13 @@ TEST_F(LedgerGrid, ButtonCellsReportTheirButton) {
 TEST_F(LedgerGrid, ExportsHoldWhatTheUserSeesAndOpenInASpreadsheetReader) {
     QTemporaryDir dir;
     g.setBold(Range::row(0), true);
-    const QString xlsx = dir.filePath(QStringLiteral("ledger.xls"));
-    g.exportXlsx(xlsx, QStringLiteral("Ledger"));
+    // A workbook asked for as ".xls" is named ".xlsx", as its content is.
+    const QString xlsx = g.exportXlsx(dir.filePath(QStringLiteral("ledger.xls")), QStringLiteral("Ledger"));
+    EXPECT_EQ(xlsx, dir.filePath(QStringLiteral("ledger.xlsx")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("ledger.xls"))));
     const QString json = python(QStringLiteral(R"(
 import json, sys, openpyxl
-book = openpyxl.load_workbook(open(sys.argv[1], "rb"))  # the name ends .xls, the content is xlsx
+book = openpyxl.load_workbook(sys.argv[1])
 sheet = book["Ledger"]
 rows = [[c.value for c in row] for row in sheet.iter_rows()]
 print(json.dumps({"sheets": book.sheetnames, "rows": rows, "bold": sheet["A1"].font.b,
@@ -284,6 +290,40 @@ print(json.dumps({"sheets": book.sheetnames, "rows": rows, "bold": sheet["A1"].f
 
     EXPECT_THROW(g.exportXlsx(QStringLiteral("/nonexistent-velto-folder/l.xls")), std::runtime_error);
     EXPECT_THROW(g.exportCsv(QStringLiteral("/nonexistent-velto-folder/l.csv")), std::runtime_error);
+}
+
+TEST(WorkbookFile, EveryWorkbookIsNamedXlsx) {
+    const struct {
+        const char* asked;
+        const char* written;
+    } cases[] = {
+        {"/e/FinLedger.xls", "/e/FinLedger.xlsx"},
+        {"/e/NETPOSSUMM.XLS", "/e/NETPOSSUMM.xlsx"},
+        {"/e/TurnOver.xlsx", "/e/TurnOver.xlsx"},
+        {"/e/PCR.XLSX", "/e/PCR.XLSX"},
+        {"/e/RIR_NETPOS", "/e/RIR_NETPOS.xlsx"},
+        {"/e/Trade.csv", "/e/Trade.csv.xlsx"},
+        {"/e.xls/Log 01-04-2025", "/e.xls/Log 01-04-2025.xlsx"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(grid::workbookFile(QString::fromLatin1(c.asked)), QString::fromLatin1(c.written)) << c.asked;
+}
+
+// The grid's Export asks for its workbook through the report layer, with a
+// dated ".xlsx" name proposed, and writes nothing when cancelled.
+TEST_F(LedgerGrid, TheExportAsksForItsWorkbookUnderADatedXlsxName) {
+    QTemporaryDir dir;
+    velto::test::ScriptedDialogs dialogs;
+    velto::report::setSite({dir.path(), dir.filePath(QStringLiteral("print")), QString(), dir.path()});
+    const QString proposed = dir.filePath(QStringLiteral("FinLedger 31-03-2025.xlsx"));
+    dialogs.files = {dir.filePath(QStringLiteral("typed")), QString()};
+    EXPECT_EQ(g.exportWorkbook(QStringLiteral("FinLedger"), QDate(2025, 3, 31), nullptr),
+              dir.filePath(QStringLiteral("typed.xlsx")));
+    EXPECT_EQ(g.exportWorkbook(QStringLiteral("FinLedger"), QDate(2025, 3, 31), nullptr), QString());
+    EXPECT_EQ(dialogs.chooserStarts, (QStringList{proposed, proposed}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("typed.xlsx")});
+    EXPECT_EQ(velto::test::spreadsheetRows(dir.filePath(QStringLiteral("typed.xlsx"))).size(), 4);
+    velto::report::setSite({});
 }
 
 // The first columns stay in view while the grid scrolls sideways and follow
