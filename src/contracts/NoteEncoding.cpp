@@ -26,4 +26,8 @@ QByteArray toWindows1252(const QString& text) {
     return out;
 }
 
+QString imageTag(const QString& before, const QString& image, const QString& after) {
+    return image.isEmpty() ? QString() : before + escapeHtml(image) + after;
+}
+
 }  // namespace velto::contracts

@@ -14,4 +14,9 @@ QByteArray toWindows1252(const QString& text);
 // "A & B <Traders>" shows as that text and cannot open a tag.
 inline QString escapeHtml(const QString& text) { return text.toHtmlEscaped(); }
 
+// A logo's image tag: `before`, the image escaped, `after` (the markup each
+// layout has always written around it); nothing at all where the site gives
+// no image, so that no note asks its reader for an empty source.
+QString imageTag(const QString& before, const QString& image, const QString& after);
+
 }  // namespace velto::contracts

@@ -103,16 +103,13 @@ void writePageHead(QStringList& out, const char* background, LogoBlock logo, con
         << q(R"(<BODY BORDER =0 bgcolor="%1">)").arg(q(background))
         << (use ? q("<TABLE BORDER =0 WIDTH = 100%>") : q(R"(<TABLE BORDER ="0" WIDTH = "100%" >)"));
     // A logo the site has not given leaves its cell, never a broken image.
-    const QString companyImage = options.logoImage.isEmpty() ? QString()
-                                                             : q(R"(<img width="75" height="75"  align="left" src=")") +
-                                                                   escapeHtml(options.logoImage) + q(R"(">)");
+    const QString companyImage =
+        imageTag(q(R"(<img width="75" height="75"  align="left" src=")"), options.logoImage, q(R"(">)"));
     const QString companyCell = q(R"(<TD valign="top">)") + companyImage + q("</TD>");
     const QString rowStart =
         q(R"(<tr><TD WIDTH="100%" ALIGN=LEFT HEIGHT="175" colspan="4" valign="top"><TABLE WIDTH="100%"><TR>)");
     const QString regulatorImage =
-        options.regulatorLogoImage.isEmpty()
-            ? QString()
-            : q(R"(<img align=RIGHT src=")") + escapeHtml(options.regulatorLogoImage) + q(R"(" height=75 width=75>)");
+        imageTag(q(R"(<img align=RIGHT src=")"), options.regulatorLogoImage, q(R"(" height=75 width=75>)"));
     const QString regulatorCell =
         q(R"( <td valign="top" align=RIGHT >)") + regulatorImage + q("</td></tr></table></td></tr><br>");
     // Without the company's logo the row and its inner table still open, for

@@ -301,7 +301,7 @@ TEST(CustodianNoteDocumentTest, TheBoxedHeadCarriesTheMemberOnlyForNse) {
           "Regd. Off.:A, ,C<br>", "<br>Corporate Office Address.:Fort<br>", "CIN No&nbsp:&nbsp;U67120</span>",
           "Contract Note No.</td><td align=\"left\" valign=\"bottom\">NSE/7</td>", ">12-08-2023</td>",
           "&nbsp;A &amp; B<br>", "Unique Client Code:&nbsp;X1<br>&nbsp;Client Code&nbsp;:&nbsp;X1",
-          "PAN No.ABCDE1234F<br>", "align=\"left\" src=\""},
+          "PAN No.ABCDE1234F<br>", "align=\"left\" src=\"data:image/png;base64,TE9HTw==\""},
          {"MCX-SX Email ID"}},
         // Without the officer's, the office's or the CIN: empty cells, only the colon.
         {"NSE",
@@ -321,6 +321,7 @@ TEST(CustodianNoteDocumentTest, TheBoxedHeadCarriesTheMemberOnlyForNse) {
         SCOPED_TRACE(c.exchange);
         note.exchange = QLatin1String(c.exchange);
         options.showLogo = c.showLogo;
+        options.logoImage = c.showLogo ? QStringLiteral("data:image/png;base64,TE9HTw==") : QString();
         const QString text =
             writeCustodianNote(note, c.para, CustodianNoteDesign::forLayout(QStringLiteral("BoxedNse"), {}), options)
                 .join(QLatin1Char('\n'));
@@ -328,8 +329,10 @@ TEST(CustodianNoteDocumentTest, TheBoxedHeadCarriesTheMemberOnlyForNse) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
         for (const char* unexpected : c.absent)
             EXPECT_FALSE(text.contains(QString::fromUtf8(unexpected))) << unexpected;
-        // The regulator's logo is always there; the salutation ends the head.
-        EXPECT_TRUE(text.contains(QLatin1String("<img align=\"right\" height=75 width=75 src=\"\">")));
+        // The regulator's cell is always there, with no empty image while the
+        // site gives no logo; the salutation ends the head.
+        EXPECT_TRUE(text.contains(QLatin1String("<td valign=\"top\" align=\"right\"></td></tr></table>")));
+        EXPECT_FALSE(text.contains(QLatin1String("src=\"\""))) << "no empty image";
         EXPECT_TRUE(text.contains(QLatin1String("Sir/ Madam,")));
     }
 }

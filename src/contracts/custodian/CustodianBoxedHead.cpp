@@ -96,11 +96,13 @@ void writeBoxedHead(QStringList& out, const CustodianNote& note, const QVariantM
     QString logoRow =
         q(R"(<tr><td colspan=4 width="100%" align="left" height=175 valign="top"><table width="100%"><tr>)");
     if (options.showLogo)
-        logoRow += q(R"(<td valign="top"><img width=75 height=75 align="left" src=")") + escapeHtml(options.logoImage) +
-                   q(R"("></td>)");
+        logoRow += q(R"(<td valign="top">)") +
+                   imageTag(q(R"(<img width=75 height=75 align="left" src=")"), options.logoImage, q(R"(">)")) +
+                   q("</td>");
     out << q("<TABLE BORDER=0 WIDTH=100%>") << logoRow << q(R"(<td align="right" valign="top"></td>)")
-        << q(R"(<td valign="top" align="right"><img align="right" height=75 width=75 src=")") +
-               escapeHtml(options.regulatorLogoImage) + q(R"("></td></tr></table></td></tr><br>)")
+        << q(R"(<td valign="top" align="right">)") +
+               imageTag(q(R"(<img align="right" height=75 width=75 src=")"), options.regulatorLogoImage, q(R"(">)")) +
+               q("</td></tr></table></td></tr><br>")
         << q(R"(<tr style="COLOR:BLACK;">)") << q(R"(<td width="30%" align="left" valign="bottom" height=88><p></p>)")
         << q(R"(<p><span style="font-size: 9pt">)");
     if (nse) {

@@ -54,13 +54,14 @@ void writeHeading(QStringList& out, const CustodianNote& note, const QVariantMap
                 : q(R"(<div align="center"><font size="+1"><b>CONTRACT NOTE CUM BILL</b></font></div>)"));
     out << q(R"(<table width="100%" >)") << q("<tr>") << q(R"(<td align="center" valign="top">)")
         << q(R"(<table width="100%" border="0" cellspacing="0" cellpadding="0" style="border:0px;">)") << q("<tr>")
-        << q(R"(<td width="19%" rowspan="2" valign="top" style="border:0px;"><img width="75" height="75"  align="left" src=")") +
-               escapeHtml(options.logoImage) + q(R"("></td>)")
+        << q(R"(<td width="19%" rowspan="2" valign="top" style="border:0px;">)") +
+               imageTag(q(R"(<img width="75" height="75"  align="left" src=")"), options.logoImage, q(R"(">)")) +
+               q("</td>")
         << q(R"(<td width="18%" style="border:0px;" >&nbsp;</td>)")
         << q(R"(<td colspan="2" align="left" style="border:0px;"><font size="+1"><b>)") +
                blankWhenNull(para, "COMPANY") + q("</b></font></td>")
-        << q(R"(<td align="rigth" style="border:0px;" rowspan="2"><img align=right src=)") +
-               escapeHtml(options.regulatorLogoImage) + q(" height=75 width=75></td>")
+        << q(R"(<td align="rigth" style="border:0px;" rowspan="2">)") +
+               imageTag(q("<img align=right src="), options.regulatorLogoImage, q(" height=75 width=75>")) + q("</td>")
         << q("</tr>") << q("<tr>") << q(R"(<td width="18%" style="border:0px;">&nbsp;</td>)")
         << q(R"(<td width="60%" style="border:0px;">)")
         << q("<div><b>ADDRESS : </b>") + blankWhenNull(para, "CONTADD1") + q(",") + blankWhenNull(para, "CONTADD2") +

@@ -99,11 +99,13 @@ void writeSegmentHead(QStringList& out, const CustodianNote& note, const QVarian
     out << q("<TABLE BORDER=0 WIDTH=100%>")
         << q(R"(<tr><td colspan=4 width="100%" align="left" height=175 valign="top"><table width="100%"><tr>)");
     if (options.showLogo)
-        out << q(R"(<td valign="top"><img width=75 height=75 align="left" src=")") + escapeHtml(options.logoImage) +
-                   q(R"("></td>)");
+        out << q(R"(<td valign="top">)") +
+                   imageTag(q(R"(<img width=75 height=75 align="left" src=")"), options.logoImage, q(R"(">)")) +
+                   q("</td>");
     out << q(R"(<td align="right" valign="top"></td>)")
-        << q(R"(<td valign="top" align="right"><img width=75 height=75 align="right" src=")") +
-               escapeHtml(options.regulatorLogoImage) + q(R"("></td>)")
+        << q(R"(<td valign="top" align="right">)") +
+               imageTag(q(R"(<img width=75 height=75 align="right" src=")"), options.regulatorLogoImage, q(R"(">)")) +
+               q("</td>")
         << q("</tr></table></td></tr>") << q("<br>")
         << q(R"(<tr><td width="25%">&nbsp;</td><td width="25%" colspan=2 align="center"><font face="Courier New"><b>Contract Note</b></font></td><td width="25%">&nbsp;</td></tr>)");
     if (atHome(note, wording))
