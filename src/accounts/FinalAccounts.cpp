@@ -33,17 +33,22 @@ GroupDetail detailOf(const std::map<QString, std::pair<QString, Paise>>& byKey) 
     return detail;
 }
 
-// Revenue and Expenditure netted per account name, without their opening lines.
-std::map<QString, Paise> profitLossByName(const Session& s, const QString& exchange, const QDate& asOn) {
+// Revenue and Expenditure netted per account name, without their opening
+// lines; the codes missing from the master, by code, into `missing` when given.
+std::map<QString, Paise> profitLossByName(const Session& s, const QString& exchange, const QDate& asOn,
+                                          std::map<QString, Paise>* missing = nullptr) {
     BalanceOptions o;
     o.to = asOn;
     o.exchange = exchange;
     o.openingLines = false;
-    o.masterOnly = true;
     std::map<QString, Paise> byName;
     Balances(s, o).forEach([&](const AccountBalance& b) {
-        if (b.mainGroup == QLatin1String(kRevenueGroup) || b.mainGroup == QLatin1String(kExpenditureGroup))
+        if (!b.inMaster) {
+            if (missing)
+                (*missing)[b.code] += b.balance();
+        } else if (b.mainGroup == QLatin1String(kRevenueGroup) || b.mainGroup == QLatin1String(kExpenditureGroup)) {
             byName[b.name] += b.balance();
+        }
     });
     return byName;
 }
@@ -63,8 +68,10 @@ BalanceSheetGrid balanceSheetGrid(const Session& s, const Period& period) {
     Paise debtors, creditors;
     Balances(s, optionsOf(period)).forEach([&](const AccountBalance& b) {
         const Paise balance = b.balance();
-        if (!b.inMaster)
+        if (!b.inMaster) {
+            grid.notInMaster = grid.notInMaster.value_or(Paise{}) + balance;
             return;
+        }
         if (b.mainGroup == QLatin1String(kClientsGroup)) {
             // Each client on the side of his own balance.
             if (balance < Paise{})
@@ -96,11 +103,15 @@ BalanceSheetGrid balanceSheetGrid(const Session& s, const Period& period) {
 }
 
 GroupDetail subGroupsOf(const Session& s, const Period& period, const QString& mainGroup) {
+    const bool missing = mainGroup == QLatin1String(kNotInMaster);
     BalanceOptions o = optionsOf(period);
-    o.masterOnly = true;
-    o.mainGroup = mainGroup;
+    o.masterOnly = !missing;
+    if (!missing)
+        o.mainGroup = mainGroup;
     std::map<QString, std::pair<QString, Paise>> bySubGroup;
     Balances(s, o).forEach([&](const AccountBalance& b) {
+        if (missing == b.inMaster)
+            return;
         const QString key = b.subGroup.isEmpty() ? QString::fromLatin1(kNoSubGroup) : b.subGroup;
         bySubGroup[key].second += b.balance();
     });
@@ -108,16 +119,17 @@ GroupDetail subGroupsOf(const Session& s, const Period& period, const QString& m
 }
 
 GroupDetail accountsOf(const Session& s, const Period& period, const QString& subGroup, const QString& mainGroup) {
-    BalanceOptions o = optionsOf(period);
-    o.masterOnly = true;
     const bool none = subGroup == QLatin1String(kNoSubGroup);
-    if (none)
+    const bool missing = none && mainGroup == QLatin1String(kNotInMaster);
+    BalanceOptions o = optionsOf(period);
+    o.masterOnly = !missing;
+    if (none && !missing)
         o.mainGroup = mainGroup;
-    else
+    else if (!none)
         o.subGroup = subGroup;
     std::map<QString, std::pair<QString, Paise>> byCode;
     Balances(s, o).forEach([&](const AccountBalance& b) {
-        if (none && !b.subGroup.isEmpty())
+        if ((none && !b.subGroup.isEmpty()) || missing == b.inMaster)
             return;
         auto& entry = byCode[b.code];
         entry.first = b.name;
@@ -152,12 +164,17 @@ report::RowSource profitLossRows(const Session& s, const QString& exchange, cons
                              [&s, exchange, asOn](const report::RowSource::Sink& sink) {
                                  // By head, then by the name as shown.
                                  std::map<std::pair<bool, QString>, Paise> rows;
-                                 for (const auto& [name, balance] : profitLossByName(s, exchange, asOn))
+                                 std::map<QString, Paise> missing;
+                                 for (const auto& [name, balance] : profitLossByName(s, exchange, asOn, &missing))
                                      if (!balance.isZero())
                                          rows[{balance > Paise{}, titleCase(name)}] += balance;
                                  for (const auto& [key, balance] : rows)
                                      sink({QString::fromLatin1(key.first ? kRevenueGroup : kExpenditureGroup),
                                            key.second, balance.abs().amount()});
+                                 // Listed rather than dropped, as on the balance sheet.
+                                 for (const auto& [code, balance] : missing)
+                                     if (!balance.isZero())
+                                         sink({QString::fromLatin1(kNotInMaster), code, balance.amount()});
                              });
 }
 

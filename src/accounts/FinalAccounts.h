@@ -30,6 +30,10 @@ struct BalanceSheetGrid {
     QList<SheetLine> lines;     // every fixed line, in table order
     Paise profitLoss;           // Revenue and Expenditure together, a profit positive
     Paise liabilities, assets;  // the two totals
+    // The accounts posted to but missing from the master, together (credit
+    // positive), when there are any: listed under "Not in Account Master",
+    // as the statement lists them, outside the totals.
+    std::optional<Paise> notInMaster;
     // Liabilities less assets when they differ: groups outside the fixed
     // table and codes missing from the master. Shown apart, outside the totals.
     std::optional<Paise> difference;
@@ -48,7 +52,10 @@ struct GroupDetail {
     Paise debit, credit;  // totals
 };
 inline constexpr const char* kNoSubGroup = "(No Sub-group)";
-// The sub-groups of a main group, by name; accounts without one form the line "(No Sub-group)".
+inline constexpr const char* kNotInMaster = "Not in Account Master";
+// The sub-groups of a main group, by name; accounts without one form the
+// line "(No Sub-group)". The group "Not in Account Master" holds the codes
+// posted to but missing from the master, by code, under no sub-group.
 GroupDetail subGroupsOf(const Session& s, const Period& period, const QString& mainGroup);
 // The accounts of a sub-group across every main group, by code; for
 // "(No Sub-group)" those of `mainGroup` without a sub-group.
@@ -57,11 +64,12 @@ GroupDetail accountsOf(const Session& s, const Period& period, const QString& su
 // Balance sheet statement: GROUPCODE, GROUPLEVEL1, PAR_NAME, BALANCE of one
 // exchange as on a date, by group, sub-group and name; accounts posted to
 // but missing from the master under the group "Not in Account Master", by code.
-inline constexpr const char* kNotInMaster = "Not in Account Master";
 report::RowSource balanceSheetRows(const Session& s, const QString& exchange, const QDate& asOn);
 
 // Profit and loss statement: MAINHEAD, AC_NAME, BAL of the Revenue and
-// Expenditure accounts without their opening lines, by head and name.
+// Expenditure accounts without their opening lines, by head and name; then
+// the codes missing from the master, by code under "Not in Account Master"
+// with their balance (credit positive), which the result leaves out.
 report::RowSource profitLossRows(const Session& s, const QString& exchange, const QDate& asOn);
 // Its net result: a profit positive.
 Paise profitLossResult(const Session& s, const QString& exchange, const QDate& asOn);

@@ -30,6 +30,26 @@ TEST_F(FinalAccountsTest, TheGridSplitsClientsBySignAndShowsWhatCountsNowhereAsA
     EXPECT_EQ(grid.liabilities, Paise::fromAmount(1240));
     EXPECT_EQ(grid.assets, Paise::fromAmount(100));
     EXPECT_EQ(grid.difference, Paise::fromAmount(1140));  // the bank group and the code missing from the master
+    // The window lists the code the master lacks as the statement does, and
+    // opens it as a group: it used to show only the difference.
+    EXPECT_EQ(grid.notInMaster, Paise::fromAmount(-200));
+    const auto unmastered = accounts::subGroupsOf(session, {{}, day}, accounts::kNotInMaster);
+    ASSERT_EQ(unmastered.lines.size(), 1);
+    EXPECT_EQ(unmastered.lines[0].key, accounts::kNoSubGroup);
+    EXPECT_EQ(unmastered.debit, Paise::fromAmount(200));
+    const auto codesMissing = accounts::accountsOf(session, {{}, day}, accounts::kNoSubGroup, accounts::kNotInMaster);
+    ASSERT_EQ(codesMissing.lines.size(), 1);
+    EXPECT_EQ(codesMissing.lines[0].key, "NOMASTER");
+    EXPECT_EQ(codesMissing.lines[0].debit, Paise::fromAmount(200));
+    EXPECT_TRUE(accounts::accountsOf(session, {{}, day}, accounts::kNoSubGroup, "Revenue").lines.isEmpty());
+    QStringList profitLoss;
+    accounts::profitLossRows(session, "BSE", QDate(2025, 3, 31)).open([&](const QVariantList& row) {
+        profitLoss << QStringLiteral("%1|%2|%3").arg(row[0].toString(), row[1].toString()).arg(row[2].toDouble());
+    });
+    EXPECT_EQ(profitLoss,
+              (QStringList{"Expenditure|Expense|300", "Revenue|Income|500", "Not in Account Master|NOMASTER|-200"}));
+    EXPECT_EQ(accounts::profitLossResult(session, "BSE", QDate(2025, 3, 31)), Paise::fromAmount(200))
+        << "the result of the Revenue and Expenditure accounts alone";
     // The statement lists by the master: the code it lacks comes in a group
     // of its own, so that the exchange's statement still nets to nothing.
     QStringList missing;

@@ -23,7 +23,6 @@ namespace velto::accounts {
 
 namespace {
 constexpr int kTotalRow = 11;
-constexpr int kDifferenceRow = 12;
 const QColor kBand(187, 210, 221);
 }  // namespace
 
@@ -143,17 +142,26 @@ void BalsheetFrm::ShowTrial() {
 void BalsheetFrm::ShowTotal() {
     Grid1->setText(kTotalRow, 2, sheet_.liabilities.text());
     Grid1->setText(kTotalRow, 4, sheet_.assets.text());
-    // What counts in neither total (groups outside the sheet, codes missing
-    // from the master) shows apart.
-    Grid1->setRows(sheet_.difference ? kDifferenceRow + 1 : kTotalRow + 1);
-    if (sheet_.difference) {
-        Grid1->setText(kDifferenceRow, 1, QStringLiteral("Difference"));
-        Grid1->setText(kDifferenceRow, 2, sheet_.difference->text());
-    }
+    // What counts in neither total shows apart below it: the codes missing
+    // from the master under their own line, which opens them as any group
+    // does, then what the two sides differ by.
+    int row = kTotalRow + 1;
+    Grid1->setRows(row);
+    const auto apart = [&](const QString& caption, const Paise& amount) {
+        Grid1->setRows(row + 1);
+        Grid1->setText(row, 1, caption);
+        Grid1->setText(row, 2, amount.text());
+        ++row;
+    };
+    if (sheet_.notInMaster)
+        apart(QString::fromLatin1(kNotInMaster), *sheet_.notInMaster);
+    if (sheet_.difference)
+        apart(QStringLiteral("Difference"), *sheet_.difference);
 }
 
 void BalsheetFrm::Grid1_DblClick(int row, int col) {
-    if ((col != 1 && col != 3) || row < 1 || row > 8)
+    const bool missing = col == 1 && Grid1->text(row, col) == QLatin1String(kNotInMaster);
+    if (!missing && ((col != 1 && col != 3) || row < 1 || row > 8))
         return;
     QString group = Grid1->text(row, col);
     if (group.isEmpty())
