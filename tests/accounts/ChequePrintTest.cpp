@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -147,19 +148,38 @@ TEST_F(ChequePrintTest, TheTransferFileOfTheTickedPayments) {
     window.Text7->setText(QStringLiteral("../X"));
     window.Command4->click();
     EXPECT_EQ(dialogs.texts().first(), QStringLiteral("NEFT User Code takes letters and digits only."));
+    EXPECT_TRUE(dialogs.chooserStarts.isEmpty()) << "nothing asked, nothing written";
     window.Text7->clear();
     window.Option3->setChecked(true);
+    const QString bankName = site.filePath("AG640504.001");
+    dialogs.files.push_back(bankName);
     window.Command4->click();
+    EXPECT_EQ(dialogs.chooserStarts.value(0), bankName) << "the bank's name is proposed";
     EXPECT_TRUE(window.Option4->isChecked()) << "Cheque switches to NEFT";
-    EXPECT_EQ(dialogs.last().text, QStringLiteral("NEFT/RTGS Exported Successfully"));
-    const QByteArray neft = test::read(site.filePath("AG640504.001"));
+    EXPECT_EQ(dialogs.last().text,
+              QStringLiteral("NEFT/RTGS Exported Successfully\n") + QDir::toNativeSeparators(bankName));
+    const QByteArray neft = test::read(bankName);
     EXPECT_TRUE(neft.startsWith("N,,001,1500.00,Client One,")) << neft.toStdString();
     EXPECT_EQ(neft.count("\r\n"), 1) << "the payments of 2,00,000 and more go by RTGS";
+
+    // The day's RTGS file has the same name: asked, the user keeps both.
     window.Option5->click();
+    const QString kept = site.filePath("AG640504-RTGS.001");
+    dialogs.files.push_back(kept);
     window.Command4->click();
-    const QByteArray rtgs = test::read(site.filePath("AG640504.001"));
-    EXPECT_EQ(rtgs.count("\r\n"), 2) << "the RTGS export replaces the file of the same name";
+    EXPECT_EQ(dialogs.chooserStarts.value(1), bankName);
+    EXPECT_EQ(test::read(bankName), neft) << "the NEFT file stays as it was";
+    const QByteArray rtgs = test::read(kept);
+    EXPECT_EQ(rtgs.count("\r\n"), 2);
+    EXPECT_TRUE(rtgs.startsWith("R,,")) << rtgs.toStdString();
     EXPECT_TRUE(rtgs.contains(",Client  Two,")) << "the comma of a name is a blank";
+    EXPECT_EQ(dialogs.last().text,
+              QStringLiteral("NEFT/RTGS Exported Successfully\n") + QDir::toNativeSeparators(kept));
+    EXPECT_EQ(window.Text8->text(), QDir::toNativeSeparators(kept)) << "the box names the file written";
+    dialogs.files.push_back(QString());
+    const size_t said = dialogs.messages.size();
+    window.Command4->click();
+    EXPECT_EQ(dialogs.messages.size(), said) << "cancelled: nothing written, nothing said";
     EXPECT_TRUE(printedCheques().isEmpty()) << "the transfer file marks nothing";
 }
 

@@ -153,13 +153,14 @@ FrmChqPrint::FrmChqPrint(Session& session, QWidget* parent) : QWidget(parent), s
     });
 }
 
-void FrmChqPrint::transferName(const QString& defaultPrefix) {
+bool FrmChqPrint::transferName(const QString& defaultPrefix) {
     const auto name = transferFileName(report::site().folder, Text7->text(), defaultPrefix, Text2->text().trimmed());
     if (name)
         Text8->setText(QDir::toNativeSeparators(*name));
     else
         ui::messageBox(QStringLiteral("Validate"), QStringLiteral("NEFT User Code takes letters and digits only."),
                        ui::Icon::Information, ui::Buttons::Ok, this);
+    return name.has_value();
 }
 
 void FrmChqPrint::Command1_Click() {
@@ -251,18 +252,30 @@ void FrmChqPrint::Command4_Click() {
     if (Option3->isChecked()) {
         Option4->setChecked(true);
         neftBoxes_->show();
-        transferName(QStringLiteral("AG64"));
+        if (!transferName(QStringLiteral("AG64")))
+            return;
     }
+    // The bank's name for the file is the same for an NEFT and an RTGS
+    // export of one day: the user is asked, so that neither replaces the
+    // other without a word, and told which file holds the export.
+    QString file;
     if (ui::guard([&] {
+            file = report::chooseExportFile(QDir::fromNativeSeparators(Text8->text()), QString(), this);
+            if (file.isEmpty())
+                return;
             const TransferKind kind = Option5->isChecked() ? TransferKind::Rtgs : TransferKind::Neft;
             QList<TransferPayment> payments;
             for (const ChequeRow& row : ticked())
                 payments << TransferPayment{row.client, row.name,     row.accountNo,   row.amount,
                                             row.ifsc,   row.bankName, row.bankAddress, row.email};
-            writeTransferFile(Text8->text(), transferLines(kind, readDateText(Text2->text().trimmed()), payments));
-        }))
-        ui::messageBox(QStringLiteral("Message"), QStringLiteral("NEFT/RTGS Exported Successfully"),
+            writeTransferFile(file, transferLines(kind, readDateText(Text2->text().trimmed()), payments));
+        }) &&
+        !file.isEmpty()) {
+        Text8->setText(QDir::toNativeSeparators(file));
+        ui::messageBox(QStringLiteral("Message"),
+                       QStringLiteral("NEFT/RTGS Exported Successfully\n") + QDir::toNativeSeparators(file),
                        ui::Icon::Information, ui::Buttons::Ok, this);
+    }
 }
 
 }  // namespace velto::accounts

@@ -58,7 +58,9 @@ public:
     QList<ChequeRow> ticked() const;
 
 private:
-    void transferName(const QString& defaultPrefix);
+    // Names the transfer file in its box; false, after saying why, when the
+    // typed user code cannot name one.
+    bool transferName(const QString& defaultPrefix);
     ChequePrintJob job() const;
 
     Session& session_;
