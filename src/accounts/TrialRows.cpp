@@ -202,7 +202,7 @@ QList<TrialRow> trialRows(const Session& s, const TrialRequest& r, bool withoutC
         return sister ? QStringLiteral("COALESCE(m.%1, n.%1)").arg(column) : QStringLiteral("m.") + column;
     };
     const QString names = QStringList{named(QStringLiteral("PAR_NAME")), named(QStringLiteral("GROUPCODE")),
-                                      named(QStringLiteral("GROUPLEVEL1"))}
+                                      named(QStringLiteral("GROUPLEVEL1")), named(QStringLiteral("GROUPLEVEL2"))}
                               .join(QStringLiteral(", "));
     QString sql = QStringLiteral(
                       "SELECT x.CODE, %1, %2, %3, %4 FROM (%5) x LEFT JOIN %6 m ON m.PAR_CODE = x.CODE%7 "
@@ -213,7 +213,8 @@ QList<TrialRow> trialRows(const Session& s, const TrialRequest& r, bool withoutC
     QList<TrialRow> rows;
     auto q = s.db().query(sql, params);
     while (q.next()) {
-        TrialRow row{q.text(0), q.text(1), q.text(2), q.text(3), {}, {q.integer(4)}, {q.integer(5)}, {q.integer(6)}};
+        TrialRow row{q.text(0), q.text(1),      q.text(2),      q.text(3),
+                     q.text(4), {q.integer(5)}, {q.integer(6)}, {q.integer(7)}};
         // Opening only lists the accounts with an opening; otherwise "Ignore
         // Nil Balances" leaves out those that close at nil.
         if (r.openingOnly ? row.opening.isZero() : r.ignoreNil && row.closing().isZero())
