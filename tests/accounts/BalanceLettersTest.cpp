@@ -120,18 +120,22 @@ TEST_F(BalanceLettersTest, ALetterPerClientAndNothingPrintedForAnEmptySelection)
     EXPECT_NE(balanceLetterReport(session, r), nullptr);
 
     QTemporaryDir site;
-    report::setSite({site.path(), site.filePath("print"), QString(), {}});
+    report::setSite({site.path(), site.filePath("print"), QString(), site.filePath("exports")});
     session.currentExchange = QStringLiteral("NSE");
     BalConf window(session);
     window.Text1->setText(QStringLiteral("31-03-2025"));
     window.Text5->setText(QStringLiteral("C004"));
     window.Command3->click();
     EXPECT_TRUE(dialogs.messages.empty()) << "an empty selection exports nothing and tells no success";
-    EXPECT_FALSE(QFile::exists(site.filePath("print/report.txt")));
+    EXPECT_TRUE(dialogs.chooserStarts.isEmpty()) << "nor asks for a file";
     window.Text5->setText(QStringLiteral("C003"));
+    const QString letters = site.filePath("exports/Balance Confirmation Letter 31-03-2025.txt");
+    dialogs.files.push_back(letters);
     window.Command3->click();
+    EXPECT_EQ(dialogs.chooserStarts, QStringList{letters});
     EXPECT_EQ(dialogs.last().text, QStringLiteral("File Exported Successfully"));
-    EXPECT_TRUE(QFile::exists(site.filePath("print/report.txt")));
+    EXPECT_TRUE(QFile::exists(letters));
+    EXPECT_FALSE(QFile::exists(site.filePath("print/report.txt")));
     window.Text1->clear();
     window.Command2->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("As on Date is missing!"));

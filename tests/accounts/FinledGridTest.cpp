@@ -5,6 +5,7 @@
 #include "accounts/screens/FinledGrid.h"
 #include "accounts/screens/LineGrid.h"
 #include "platform/grids/Grid.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -108,20 +109,30 @@ TEST_F(FinledGridTest, ExportsAreToldAndOpenedOnceWritten) {
     accounts::FinledGrid window(session);
     ASSERT_TRUE(window.Command5_Click(april()));
     OpenedFiles opened;
-    session.applicationFolder = folder.filePath(QStringLiteral("missing"));
+    report::setSite({folder.path(), folder.filePath(QStringLiteral("print")), QString(), folder.path()});
+    for (const QString& answer : {folder.filePath(QStringLiteral("missing/a.csv")), QString()})
+        dialogs.files.push_back(answer);
+    for (const QString& answer : {folder.filePath(QStringLiteral("missing/a.xlsx")), QString()})
+        dialogs.files.push_back(answer);
     window.Command1_Click();
+    window.Command1_Click();
+    window.Command9_Click();
     window.Command9_Click();
     for (const auto& message : dialogs.messages)
         EXPECT_FALSE(message.text.startsWith(QStringLiteral("File Export to"))) << message.text.toStdString();
-    EXPECT_TRUE(opened.paths.isEmpty());
+    EXPECT_TRUE(opened.paths.isEmpty()) << "not written, or cancelled";
 
-    session.applicationFolder = folder.path();
-    const QString csv = folder.filePath(QStringLiteral("FinLedger.csv"));
-    const QString xls = folder.filePath(QStringLiteral("FinLedger.xls"));
+    const QString day = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    const QString csv = folder.filePath(QStringLiteral("FinLedger %1.csv").arg(day));
+    const QString xls = folder.filePath(QStringLiteral("FinLedger %1.xlsx").arg(day));
+    dialogs.chooserStarts.clear();
+    dialogs.files.push_back(csv);
+    dialogs.files.push_back(xls);
     window.Command1_Click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("File Export to ") + csv);
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
     window.Command9_Click();
+    EXPECT_EQ(dialogs.chooserStarts, (QStringList{csv, xls})) << "each export asks, proposing its dated name";
     EXPECT_EQ(dialogs.last().text, QStringLiteral("File Export to ") + xls);
     EXPECT_EQ(opened.paths, (QStringList{csv, xls}));
     const QStringList lines = QString::fromUtf8(read(csv)).split(QStringLiteral("\r\n"));
@@ -135,6 +146,7 @@ TEST_F(FinledGridTest, ExportsAreToldAndOpenedOnceWritten) {
     EXPECT_EQ(sheet[9].toArray()[4].toString(), QStringLiteral("=SUM(E6:E9)"));
     EXPECT_EQ(sheet[9].toArray()[5].toString(), QStringLiteral("=SUM(F6:F9)"));
     EXPECT_EQ(sheet[18].toArray()[4].toDouble(), 1260.5);
+    report::setSite({});
 }
 
 TEST_F(FinledGridTest, NoRowsLeaveTheHeaderAndOneEmptyRow) {

@@ -148,8 +148,8 @@ TEST_F(LatePaymentInterestTest, RecordsStoredOutOfDateOrderAreWalkedByDate) {
                            "Group Total|-0.82", "**** End Of Report ****"}));
 }
 
-// View fills the grid below its headings; Preview writes it to the user's
-// own export folder, never a shared one.
+// View fills the grid below its headings; Preview writes it to the workbook
+// the user is asked for, never over another without a word.
 TEST_F(LatePaymentInterestTest, TheWindowShowsAndExportsTheGrid) {
     QTemporaryDir folder;
     report::setSite({{}, folder.filePath("print"), {}, folder.filePath("export")});
@@ -164,18 +164,21 @@ TEST_F(LatePaymentInterestTest, TheWindowShowsAndExportsTheGrid) {
     EXPECT_EQ(gridColumn(window.Grid1, 1), (QStringList{"GROUP:", "Group Total", "GROUP:", "B1", "Group Total",
                                                         "GROUP:", "Group Total", "**** End Of Report ****"}));
     EXPECT_EQ(window.Grid1->displayText(4, 2), QStringLiteral("-0.91")) << "-0.41, -0.25 and -0.25, day by day";
+    const QString book = folder.filePath("export/Late Payment Charges 03-04-2006.xlsx");
+    dialogs.files.push_back(book);
     {
         auto preview = onModal<FrmMG13>(
             [](FrmMG13& viewer) { EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Late Payment Charges Report")); });
         window.Command3_Click();
     }
+    EXPECT_EQ(dialogs.chooserStarts, QStringList{book});
     const QString page =
         accounts::latePaymentPrint({"Client", "Interest"}, {{"B1", "-0.91"}}, "01-04-2006", "03-04-2006")
             ->text({.linesPerPage = 0, .charactersPerInch = 12});
     EXPECT_TRUE(page.contains(QStringLiteral("Late Payment Charges"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("Date Range : 01-04-2006 To 03-04-2006")));
     EXPECT_TRUE(page.contains(QStringLiteral("-0.91")));
-    const QJsonArray sheet = spreadsheetRows(folder.filePath("export/temp.xls"));
+    const QJsonArray sheet = spreadsheetRows(book);
     ASSERT_EQ(sheet.size(), 9);
     EXPECT_EQ(sheet[0].toArray()[1].toString(), QStringLiteral("Interest"));
     EXPECT_EQ(sheet[4].toArray()[1].toDouble(), -0.91);

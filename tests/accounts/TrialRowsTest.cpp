@@ -217,6 +217,30 @@ TEST_F(TrialRowsTest, TheSisterIsBroughtForwardAndFilteredInEveryMode) {
     EXPECT_NO_THROW(trialRows(session, period));
 }
 
+// The account head master writes a third group name; the trial balance used
+// to leave it empty on every line, here and in the sister's rows.
+TEST_F(TrialRowsTest, TheThirdGroupNameComesFromTheAccountMaster) {
+    sister();
+    db().execute(
+        QStringLiteral("UPDATE %1 SET GROUPLEVEL2 = 'Retail' WHERE PAR_CODE = 'C001'").arg(table(tables::CUPARTYMST)));
+    db().execute(QStringLiteral("UPDATE %1 SET GROUPLEVEL2 = 'Sister Desk' WHERE PAR_CODE = 'S001'")
+                     .arg(session.siblings.of(QStringLiteral("NSE"))->table(QStringLiteral("PARTYMST"))));
+    TrialRequest r = asOn();
+    r.includeNse = true;
+    QStringList groups;
+    for (const TrialRow& row : trialRows(session, r))
+        groups << row.code + ':' + row.gr2;
+    EXPECT_EQ(groups, (QStringList{"BANK:", "STKDIF:", "C001:Retail", "C002:", "S001:Sister Desk", "ZZZ:"}));
+    FRmTrialNet window(session);
+    window.request = asOn();
+    ASSERT_TRUE(window.Command5_Click());
+    QStringList shown;
+    for (int row = gridRowOfLine(kTrialGridHeaderRows); row < window.Grid1->rows(); ++row)
+        if (!window.Grid1->text(row, 3).isEmpty())
+            shown << window.Grid1->text(row, 4) + ':' + window.Grid1->text(row, 3);
+    EXPECT_EQ(shown, QStringList{"C001:Retail"}) << "the grid's third group column";
+}
+
 TEST_F(TrialRowsTest, TheReportAndTheGroupedGridShowTheRowsWithTheirTotals) {
     session.vars.companyName = QStringLiteral("Velto Demo Traders");
     test::DataCase(QStringLiteral("accounts/trial/as-on"))
@@ -247,13 +271,16 @@ TEST_F(TrialRowsTest, TheReportAndTheGroupedGridShowTheRowsWithTheirTotals) {
 
     // The workbook holds the header rows from its first row, without the margin column.
     QTemporaryDir folder;
-    session.applicationFolder = folder.filePath(QStringLiteral("missing"));
+    report::setSite({folder.path(), folder.filePath(QStringLiteral("print")), QString(), folder.path()});
+    dialogs.files.push_back(folder.filePath(QStringLiteral("missing/TrialDetail.xlsx")));
     window.Command8_Click();
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_FALSE(dialogs.last().text.startsWith(QStringLiteral("File Successfully Exported"))) << "nothing was written";
-    session.applicationFolder = folder.path();
+    const QString book = folder.filePath(QStringLiteral("TrialDetail 31-03-2025.xlsx"));
+    dialogs.files.push_back(book);
     window.Command8_Click();
-    const QString book = folder.filePath(QStringLiteral("TrialDetail.xls"));
+    EXPECT_EQ(dialogs.chooserStarts.value(1), book);
+    report::setSite({});
     EXPECT_EQ(dialogs.last().text, QStringLiteral("File Successfully Exported : ") + book);
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
     const QJsonArray sheet = test::spreadsheetRows(book);
@@ -269,7 +296,7 @@ TEST_F(TrialRowsTest, TheReportAndTheGroupedGridShowTheRowsWithTheirTotals) {
 
 TEST_F(TrialRowsTest, ExportTellsSuccessOnlyOfAWrittenReport) {
     QTemporaryDir site;
-    report::setSite({site.path(), site.filePath("print"), QString(), {}});
+    report::setSite({site.path(), site.filePath("print"), QString(), site.filePath("exports")});
     TRIALFRM window(session);
     EXPECT_EQ(window.Combo1->currentText(), QStringLiteral("All"));
     window.Option2->setChecked(true);
@@ -285,10 +312,21 @@ TEST_F(TrialRowsTest, ExportTellsSuccessOnlyOfAWrittenReport) {
     window.Command3->click();
     EXPECT_NE(dialogs.last().text, QStringLiteral("Report Exported Successfully!"));
     window.Check3->setChecked(false);
+    // Asked for its file, proposed under its name and date: it used to
+    // replace the one "report.txt" every other report's export wrote.
+    const QString file = site.filePath("exports/Trial Balance 31-03-2025.txt");
+    dialogs.files.push_back(file);
+    dialogs.chooserStarts.clear();
     window.Command3->click();
+    EXPECT_EQ(dialogs.chooserStarts, QStringList{file});
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Report Exported Successfully!"));
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
-    EXPECT_TRUE(QFile::exists(site.filePath("print/report.txt")));
+    EXPECT_TRUE(test::read(file).contains("Trial Balance from 01-10-2024 to 31-03-2025"));
+    EXPECT_FALSE(QFile::exists(site.filePath("print/report.txt")));
+    const size_t said = dialogs.messages.size();
+    dialogs.files.push_back(QString());
+    window.Command3->click();
+    EXPECT_EQ(dialogs.messages.size(), said) << "cancelled: nothing said";
     report::setSite({});
 }
 

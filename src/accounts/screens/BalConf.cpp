@@ -188,10 +188,9 @@ void BalConf::Command3_Click() {
         return;
     bool written = false;
     if (ui::guard([&] {
-            if (const auto report = balanceLetterReport(session_, request())) {
-                report::writePrintFile(*report, kLetterText);
-                written = true;
-            }
+            const BalanceLetterRequest r = request();
+            if (const auto report = balanceLetterReport(session_, r))
+                written = !report::exportText(*report, kLetterText, windowTitle(), r.asOn, this).isEmpty();
         }) &&
         written)
         ui::inform(QStringLiteral("Message"), QStringLiteral("File Exported Successfully"), this);

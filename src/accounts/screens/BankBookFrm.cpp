@@ -162,7 +162,12 @@ void BookWindow::DosPrint() {
 void BookWindow::Export() {
     if (!hasBank(false))
         return;
-    if (ui::guard([&] { report::writePrintFile(*showInViewer(CRV, bookReport(session_, request())), kBookText); }))
+    QString written;
+    if (ui::guard([&] {
+            written = report::exportText(*showInViewer(CRV, bookReport(session_, request())), kBookText, windowTitle(),
+                                         DTP2->date(), this);
+        }) &&
+        !written.isEmpty())
         ui::inform(QStringLiteral("Message"), QStringLiteral("File Exported Successfully"), this);
 }
 

@@ -48,9 +48,10 @@ bool FRmTrialNet::Command5_Click() {
 }
 
 void FRmTrialNet::Command8_Click() {
-    const QString file = QDir(session_.applicationFolder).filePath(QStringLiteral("TrialDetail.xls"));
+    QString file;
     // Told only of a workbook that was written.
-    if (ui::guard([&] { Grid1->exportXlsx(file); }))
+    if (ui::guard([&] { file = Grid1->exportWorkbook(QStringLiteral("TrialDetail"), request.to, this); }) &&
+        !file.isEmpty())
         ui::messageBox(QStringLiteral("Message"), QStringLiteral("File Successfully Exported : ") + file,
                        ui::Icon::Information, ui::Buttons::Ok, this);
 }

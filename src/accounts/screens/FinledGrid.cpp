@@ -6,6 +6,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
 #include "platform/process/Process.h"
+#include "platform/reports/ReportSite.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -14,6 +15,10 @@
 #include <QVBoxLayout>
 
 namespace velto::accounts {
+
+namespace {
+const QString kFileTitle = QStringLiteral("FinLedger");
+}  // namespace
 
 FinledGrid::FinledGrid(const Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("FinledGrid"));
@@ -30,7 +35,7 @@ FinledGrid::FinledGrid(const Session& session, QWidget* parent) : QDialog(parent
     Command1 = ui::button(QStringLiteral("CSV"), this);
     Command9 = ui::button(QString(), this);
     Command9->setIcon(QIcon::fromTheme(QStringLiteral("x-office-spreadsheet")));
-    Command9->setToolTip(QStringLiteral("FinLedger.xls"));
+    Command9->setToolTip(QStringLiteral("FinLedger.xlsx"));
     Command4 = ui::button(QStringLiteral("Exit(Esc)"), this);
     connect(Command1, &QPushButton::clicked, this, &FinledGrid::Command1_Click);
     connect(Command9, &QPushButton::clicked, this, &FinledGrid::Command9_Click);
@@ -54,10 +59,10 @@ bool FinledGrid::Command5_Click(FinLedgerRequest request) {
     });
 }
 
-void FinledGrid::exported(const QString& name, const std::function<void(const QString&)>& write) {
-    const QString file = QDir(session_.applicationFolder).filePath(name);
+void FinledGrid::exported(const std::function<QString()>& write) {
+    QString file;
     // Told and opened only once the file is written.
-    if (!ui::guard([&] { write(file); }))
+    if (!ui::guard([&] { file = write(); }) || file.isEmpty())
         return;
     ui::messageBox(QStringLiteral("Message"), QStringLiteral("File Export to ") + file, ui::Icon::Information,
                    ui::Buttons::Ok, this);
@@ -65,11 +70,16 @@ void FinledGrid::exported(const QString& name, const std::function<void(const QS
 }
 
 void FinledGrid::Command1_Click() {
-    exported(QStringLiteral("FinLedger.csv"), [&](const QString& file) { Grid1->exportCsv(file); });
+    exported([&] {
+        const QString file = report::chooseExportFile(kFileTitle, QDate::currentDate(), QStringLiteral(".csv"), this);
+        if (!file.isEmpty())
+            Grid1->exportCsv(file);
+        return file;
+    });
 }
 
 void FinledGrid::Command9_Click() {
-    exported(QStringLiteral("FinLedger.xls"), [&](const QString& file) { Grid1->exportXlsx(file); });
+    exported([&] { return Grid1->exportWorkbook(kFileTitle, QDate::currentDate(), this); });
 }
 
 void FinledGrid::Command4_Click() { reject(); }

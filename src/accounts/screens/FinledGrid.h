@@ -28,14 +28,15 @@ public:
     // Fills the grid with the ledger of the request, each client's lines by
     // date and narration; true when it was filled (a failure is reported).
     bool Command5_Click(FinLedgerRequest request);
-    // "FinLedger.csv" and "FinLedger.xls" in the application folder, each
-    // told and opened once written.
+    // "FinLedger <dd-mm-yyyy>.csv" and ".xlsx", each asked for, then told
+    // and opened once written.
     void Command1_Click();
     void Command9_Click();
     void Command4_Click();
 
 private:
-    void exported(const QString& name, const std::function<void(const QString&)>& write);
+    // `write` answers the file it wrote, or none when the user cancelled.
+    void exported(const std::function<QString()>& write);
 
     const Session& session_;
 };

@@ -161,7 +161,12 @@ void TRIALFRM::Command2_Click() {
 
 void TRIALFRM::Command3_Click() {
     // Success is told only of an export that was written.
-    if (ui::guard([&] { report::writePrintFile(*trialBalanceReport(session_, request()), kTrialText); }))
+    QString written;
+    if (ui::guard([&] {
+            const TrialRequest r = request();
+            written = report::exportText(*trialBalanceReport(session_, r), kTrialText, windowTitle(), r.to, this);
+        }) &&
+        !written.isEmpty())
         ui::inform(QStringLiteral("Message"), QStringLiteral("Report Exported Successfully!"), this);
 }
 

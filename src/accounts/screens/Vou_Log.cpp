@@ -149,8 +149,9 @@ void Vou_Log::Command1_Click() {
 
 void Vou_Log::Command3_Click() {
     ui::guard([this] {
-        const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("_Log_Register.xls"));
-        Grid2->exportXlsx(path);
+        const QString path = Grid2->exportWorkbook(QStringLiteral("_Log_Register"), QDate::currentDate(), this);
+        if (path.isEmpty())
+            return;
         ui::dialogs().message(
             {QStringLiteral("Message"), QStringLiteral("File Export to ") + path, ui::Icon::Information}, this);
         process::OpenAndExporeFile(path);

@@ -146,7 +146,8 @@ void cointerest::Command3_Click() {
         }
         viewReportModal(latePaymentPrint(headings, rows, Text1->text(), Text2->text()),
                         QStringLiteral("Late Payment Charges Report"), this);
-        Grid1->exportXlsx(report::exportPath(QStringLiteral("temp.xls")));
+        // Older versions wrote c:\temp.xls over the last one without a word.
+        Grid1->exportWorkbook(QStringLiteral("Late Payment Charges"), readDateText(Text2->text()), this);
     });
 }
 
