@@ -107,7 +107,8 @@ double SpanEngine::exposure(const SymbolBook& book) const {
         shortUnits += std::llabs(wholeUnits(units));
     const double options = double(shortUnits) * pO * risk_.underlyingPrice(book.symbol) / 100;
 
-    return roundDecimal(futures + options, 2, RoundingRule::HalfEven);
+    return policy_.exposureRoundedPerSymbol ? roundDecimal(futures + options, 2, RoundingRule::HalfEven)
+                                            : futures + options;
 }
 
 }  // namespace velto::margin::span

@@ -11,6 +11,7 @@ SpanPolicy SpanPolicy::calculator() {
     p.interestRateSymbols = false;
     p.multiplierCounts = false;
     p.yenQuantityFactor = 0.01;
+    p.exposureRoundedPerSymbol = false;  // the calculator rounds its total alone
     return p;
 }
 

@@ -16,6 +16,9 @@ struct SpanPolicy {
     bool interestRateSymbols = true;  // "10YGS7", "91DTB", "840GS2024" offset at 0.01 over 100
     bool multiplierCounts = true;     // units are quantity times the contract's multiplier
     double yenQuantityFactor = 1;     // the calculator's yen prices are a hundred yen's
+    // Each symbol's exposure rounded to paise (half to even), or left whole
+    // for a caller that rounds only its total.
+    bool exposureRoundedPerSymbol = true;
 
     static SpanPolicy clientWise();
     static SpanPolicy calculator();

@@ -50,6 +50,21 @@ TEST_F(MarginCalculatorTest, TwoInstrumentsCalculatedTwice) {
     EXPECT_EQ(count(tables::MARGINCAL), 4);
 }
 
+// Each instrument's exposure is 1000 x 1 % x 0.1004 / 100 = 1.004: the total
+// 2.008 is rounded once, to 2.01, where rounding each first made it 2.00.
+TEST_F(MarginCalculatorTest, TheExposureTotalIsRoundedOnce) {
+    for (const char* symbol : {"EURINR", "GBPINR"}) {
+        risk({{"SYMBOL", symbol}, {"INDEXTYPE", "FUT"}, {"EXPDATE", kDec}, {"PARA01", 0}});
+        risk(
+            {{"SYMBOL", symbol}, {"INDEXTYPE", "FUT"}, {"INSTRUMENT_TYPE", "C"}, {"EXPDATE", kDec}, {"PRICE", 0.1004}});
+        insert(tables::CUMTMPER, {{"INSTRUMENT", symbol}, {"TYPE", "FUTCUR"}, {"MTMVALPER", 1}});
+    }
+    const CalculatorTotals t = MarginCalculator(session).calculate(
+        QStringLiteral("79"), QStringLiteral("NSE"), {},
+        {{"FUTURE", "EURINR", kDec, 0, "FUT", 1000}, {"FUTURE", "GBPINR", kDec, 0, "FUT", 1000}});
+    EXPECT_NEAR(t.exposure, 2.01, 1e-9);
+}
+
 // Nothing complete to calculate: both totals are nought.
 TEST_F(MarginCalculatorTest, NoCompleteRowGivesNought) {
     const CalculatorTotals t =
