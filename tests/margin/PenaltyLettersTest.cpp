@@ -54,6 +54,14 @@ TEST_F(PenaltyLettersTest, EachClientsLetterIsAnA4PdfOfHisOwnPenalty) {
     EXPECT_FALSE(text.contains(QLatin1String("NAME C02")));
     EXPECT_EQ(letters.write(kTrade, "NSE", "A/B"), QString()) << "a code that cannot name a file gets no letter";
     EXPECT_EQ(letters.letters(kTrade, "NSE")->pageCount(), 5) << "a page a client; GONE is no client";
+    // The letters go to the last of the listed printers installed, as the
+    // other reports choose theirs; without one they keep the layout's.
+    const std::vector<report::PrinterInfo> installed{{QStringLiteral("Epson LQ-1070 ESC/P 2"), {}},
+                                                     {QStringLiteral("Office Laser"), {}},
+                                                     {QStringLiteral("Epson LQ-2070 ESC/P 2"), {}}};
+    EXPECT_EQ(letters.letters(kTrade, "NSE", {}, installed)->printer(), QStringLiteral("Epson LQ-2070 ESC/P 2"));
+    EXPECT_EQ(letters.letters(kTrade, "NSE", {}, {{QStringLiteral("Office Laser"), {}}})->printer(),
+              letters.letters(kTrade, "NSE")->printer());
 }
 
 TEST_F(PenaltyLettersTest, TheMailRunLogsWhatReallyHappenedToEachClient) {
@@ -62,7 +70,9 @@ TEST_F(PenaltyLettersTest, TheMailRunLogsWhatReallyHappenedToEachClient) {
     EXPECT_EQ(
         mailPenaltyLetters(session, {kTrade, "NSE", {}, "s", {}}, peer.account(mail::Security::StartTls)).message.text,
         QStringLiteral("Please Specify The Digital ID"));
-    const RunResult r = mailPenaltyLetters(session, m, peer.account(mail::Security::StartTls));
+    const LettersMailed r = mailPenaltyLetters(session, m, peer.account(mail::Security::StartTls));
+    EXPECT_EQ(r.lastLetter, folder.filePath(QStringLiteral("CURPENALTY/RirPenalty_C04_15012025_NSE.pdf")))
+        << "the letter written last, which \"File Name\" shows";
     EXPECT_EQ(r.message.title, QStringLiteral("Alert"));
     EXPECT_EQ(r.message.text, QStringLiteral("Files Send: 4 of 5 not sent, see the dispatch log"));
     const std::vector<QJsonObject> inbox = peer.received();
@@ -104,6 +114,10 @@ TEST_F(PenaltyLettersTest, TheLetterScreenMailsTheDayThroughTheMailServer) {
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Alert"));
     EXPECT_EQ(peer.received().size(), 1u);
     EXPECT_EQ(w.FileName->text(), folder.filePath(QStringLiteral("CURPENALTY/RirPenalty_C01_15012025_NSE.pdf")));
+    // A mailing of every client shows the letter written last.
+    w.Client->clear();
+    w.Email->click();
+    EXPECT_EQ(w.FileName->text(), folder.filePath(QStringLiteral("CURPENALTY/RirPenalty_C04_15012025_NSE.pdf")));
 }
 
 }  // namespace

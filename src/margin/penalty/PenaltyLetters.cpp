@@ -50,8 +50,10 @@ void logDispatch(const Session& s, const LetterMailing& m, const LetterClient& c
 }  // namespace
 
 std::shared_ptr<report::Report> PenaltyLetters::letters(const QDate& day, const QString& exchange,
-                                                        const QString& client) const {
+                                                        const QString& client,
+                                                        const std::vector<report::PrinterInfo>& installed) const {
     auto out = std::make_shared<report::Report>(report::namedLayout(QStringLiteral("curshort_Ltr")));
+    report::choosePrinter(*out, report::kDotMatrixAndPlotterPrinters, false, installed);
     out->setText(QStringLiteral("company"), s_.vars.companyName);
     out->setText(QStringLiteral("signatory"), QStringLiteral("For ") + s_.vars.companyName);
     out->setText(QStringLiteral("letterDate"), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
@@ -78,8 +80,8 @@ QString PenaltyLetters::write(const QDate& day, const QString& exchange, const Q
     return file;
 }
 
-RunResult mailPenaltyLetters(Session& s, const LetterMailing& m, const mail::SmtpAccount& account) {
-    RunResult result;
+LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail::SmtpAccount& account) {
+    LettersMailed result;
     result.outcome = Outcome::Refused;
     if (m.signingEntry.isEmpty()) {
         result.message = validate(QStringLiteral("Please Specify The Digital ID"));
@@ -106,6 +108,8 @@ RunResult mailPenaltyLetters(Session& s, const LetterMailing& m, const mail::Smt
         } catch (const std::exception&) {
             file.clear();
         }
+        if (!file.isEmpty())
+            result.lastLetter = file;
         if (file.isEmpty()) {
             status = notSent(QStringLiteral("letter not written"));
         } else if (c.email.isEmpty()) {

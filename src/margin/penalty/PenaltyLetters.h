@@ -18,9 +18,10 @@ public:
     explicit PenaltyLetters(const Session& s) : s_(s) {}
 
     // The letters of every client of the day, or of `client` alone, for the
-    // viewer.
-    std::shared_ptr<report::Report> letters(const QDate& day, const QString& exchange,
-                                            const QString& client = {}) const;
+    // viewer; on the last of `installed` the ledger reports' dot-matrix
+    // printers and the plotter name, as the other reports choose it.
+    std::shared_ptr<report::Report> letters(const QDate& day, const QString& exchange, const QString& client = {},
+                                            const std::vector<report::PrinterInfo>& installed = {}) const;
 
     // "CURPENALTY/RirPenalty_<code>_<ddmmyyyy>_<exchange>.pdf" under the
     // application folder; empty for a code or exchange that cannot name a file.
@@ -48,7 +49,11 @@ struct LetterMailing {
 // dispatch row (DIGITAL_LOGFILE) written right after his mail with what
 // happened: "SEND" for an accepted mail, "EMAIL ADD. NOT DEFINED", or
 // "NOT SENT: " and why. Both mail clients of the screen send through
-// `account`, the company's mail server. `rows` counts the mails sent.
-RunResult mailPenaltyLetters(Session& s, const LetterMailing& m, const mail::SmtpAccount& account);
+// `account`, the company's mail server. `rows` counts the mails sent;
+// `lastLetter` is the letter written last, which "File Name" shows.
+struct LettersMailed : RunResult {
+    QString lastLetter;
+};
+LettersMailed mailPenaltyLetters(Session& s, const LetterMailing& m, const mail::SmtpAccount& account);
 
 }  // namespace velto::margin::penalty

@@ -9,6 +9,7 @@
 #include "margin/penalty/PenaltyChecks.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/mail/Signing.h"
+#include "platform/reports/Printing.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -115,9 +116,12 @@ void Penality_Log::View_Click() {
             Client->setFocus();
             return;
         }
-        viewReportModal(
-            penalty::PenaltyLetters(session_).letters(readDateText(Date->text()), Exchange->currentText(), client),
-            QStringLiteral("Letter"), this);
+        const auto letters = penalty::PenaltyLetters(session_).letters(
+            readDateText(Date->text()), Exchange->currentText(), client, report::printerList());
+        // The printer chosen serves the program's later prints too.
+        if (!letters->printer().isEmpty())
+            report::setCurrentPrinter(letters->printer());
+        viewReportModal(letters, QStringLiteral("Letter"), this);
     });
 }
 
@@ -128,10 +132,10 @@ void Penality_Log::Email_Click() {
         ui::BusyPointer busy;
         const mail::SmtpAccount account =
             m.signingEntry.isEmpty() || !m.day.isValid() ? mail::SmtpAccount{} : account_();
-        const RunResult result = penalty::mailPenaltyLetters(session_, m, account);
+        const penalty::LettersMailed result = penalty::mailPenaltyLetters(session_, m, account);
         busy.release();
-        if (result.outcome == Outcome::Done && !m.client.isEmpty())
-            FileName->setText(penalty::PenaltyLetters(session_).path(m.day, m.exchange, m.client));
+        if (!result.lastLetter.isEmpty())
+            FileName->setText(result.lastLetter);
         ui::dialogs().message(result.message, this);
         if (result.failed())
             (m.signingEntry.isEmpty() ? static_cast<QWidget*>(DigitalId) : Date)->setFocus();
