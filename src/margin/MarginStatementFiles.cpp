@@ -84,12 +84,10 @@ ClientStatementFiles writeClientStatements(const Session& s, const MarginStateme
     return out;
 }
 
-QString exportStatementText(const Session& s, const MarginStatementRequest& request, const StatementFolders& folders,
-                            const std::vector<report::PrinterInfo>& installed) {
+void exportStatementText(const Session& s, const MarginStatementRequest& request, const StatementFolders& folders,
+                         const std::vector<report::PrinterInfo>& installed, const QString& file) {
     makeStatementDayFolder(folders.exportFolder, request.marginDate);
-    const PreparedStatement prepared = prepareMarginStatement(s, request, installed);
-    // Where the site's print command looks for it, as after a print.
-    return report::writePrintFile(*prepared.report, statementText(request));
+    prepareMarginStatement(s, request, installed).report->exportText(file, statementText(request));
 }
 
 QString printStatement(const Session& s, const MarginStatementRequest& request,

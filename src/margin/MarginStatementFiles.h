@@ -8,8 +8,9 @@
 #include <optional>
 
 // The margin statement leaves the margin screen as "report.txt" for the
-// site's print command, as one PDF per client in the day's folder, and to
-// the mail screen, which picks the PDFs up by their names.
+// site's print command, as a text file of the user's, as one PDF per client
+// in the day's folder, and to the mail screen, which picks the PDFs up by
+// their names.
 namespace velto::margin {
 
 struct StatementFolders {
@@ -37,11 +38,10 @@ struct ClientStatementFiles {
 ClientStatementFiles writeClientStatements(const Session& s, const MarginStatementRequest& request,
                                            const StatementFolders& folders);
 
-// The list of the request as "report.txt", 60 lines a page at the list's
-// characters an inch (statementText), where the site's print command prints it; the day
-// folder is made as for the PDFs. Returns the file written.
-QString exportStatementText(const Session& s, const MarginStatementRequest& request, const StatementFolders& folders,
-                            const std::vector<report::PrinterInfo>& installed);
+// The list of the request as text to `file`, 60 lines a page at the list's
+// characters an inch (statementText); the day folder is made as for the PDFs.
+void exportStatementText(const Session& s, const MarginStatementRequest& request, const StatementFolders& folders,
+                         const std::vector<report::PrinterInfo>& installed, const QString& file);
 
 // Prints the statement through the site's print command without waiting:
 // the list at its characters an inch, "Daily Margin" the day's statement of

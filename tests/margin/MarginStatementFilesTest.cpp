@@ -92,12 +92,15 @@ TEST_F(MarginStatementFilesTest, ClientWiseFoldersAndAMissingExportFolder) {
     EXPECT_FALSE(QFile::exists(folders.exportFolder));
 }
 
-TEST_F(MarginStatementFilesTest, TheListGoesToReportTxtAtSixtyLinesAPage) {
+// The list goes to the file the user chose, never over the print folder's
+// page file.
+TEST_F(MarginStatementFilesTest, TheListGoesToItsFileAtSixtyLinesAPage) {
     for (int i = 10; i < 80; ++i)
         client(QStringLiteral("D%1").arg(i), QStringLiteral("MG13"));
     request.kind = StatementKind::Report1;
-    const QString file = exportStatementText(session, request, folders, {});
-    EXPECT_EQ(file, site.filePath(QStringLiteral("clerk/report.txt")));
+    const QString file = exports.filePath(QStringLiteral("Daily Margin Debit Credit List 05-01-2024.txt"));
+    exportStatementText(session, request, folders, {}, file);
+    EXPECT_FALSE(QFile::exists(site.filePath(QStringLiteral("clerk/report.txt"))));
     EXPECT_TRUE(QFileInfo(day()).isDir());
 
     const QStringList pages = QString::fromLatin1(test::read(file)).split(QLatin1Char('\f'));

@@ -259,14 +259,17 @@ TEST_F(StockValuationTest, TheWindowViewsExportsAndPrintsAsTheUserMeetsIt) {
     report::setSite(site);
     w.txtFromClient->clear();
     w.txtClosDate->setText("24-12-2025");
+    // The export asks for its own file and leaves the page file alone.
+    const QString exported = folder.filePath("valuation.txt");
+    dialogs.files.push_back(exported);
     w.Export_Click();
     EXPECT_EQ(dialogs.last().text, "Stock Valuation Report Exported");
     EXPECT_EQ(dialogs.last().title, "Information");
-    const QString printed = QString::fromLatin1(test::read(folder.filePath("report.txt")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("report.txt")));
+    const QString printed = QString::fromLatin1(test::read(exported));
     EXPECT_TRUE(printed.contains("Stock Valuation Report"));
     EXPECT_TRUE(printed.contains("CLIENT C1"));
     EXPECT_TRUE(printed.contains("1575.00"));
-    QFile::remove(folder.filePath("report.txt"));
     const size_t said = dialogs.messages.size();
     w.DosPrint_Click();
     EXPECT_EQ(dialogs.messages.size(), said);

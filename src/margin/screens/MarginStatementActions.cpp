@@ -4,6 +4,7 @@
 #include "common/screens/ScreenKit.h"
 #include "common/screens/ScreenRegistry.h"
 #include "platform/reports/Printing.h"
+#include "platform/reports/ReportSite.h"
 
 namespace velto::margin {
 
@@ -59,10 +60,15 @@ bool exportMarginStatement(const Session& s, const MarginStatementRequest& reque
         return false;
     guarded(parent, [&] {
         QStringList refused;
-        if (request.kind == StatementKind::DailyMargin)
+        if (request.kind == StatementKind::DailyMargin) {
             refused = writeClientStatements(s, request, folders).refused;
-        else
-            exportStatementText(s, request, folders, report::printerList());
+        } else {
+            const QString file = report::chooseExportFile(QStringLiteral("Daily Margin Debit/Credit List"),
+                                                          request.marginDate, QStringLiteral(".txt"), parent);
+            if (file.isEmpty())
+                return;
+            exportStatementText(s, request, folders, report::printerList(), file);
+        }
         ui::inform(QStringLiteral("Message"), QStringLiteral("Margin Report Exported Successfully"), parent);
         listRefused(refused, parent);
     });

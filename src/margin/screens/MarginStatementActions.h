@@ -17,9 +17,9 @@ namespace velto::margin {
 // The statement of every client in the report viewer, modal.
 bool viewMarginStatement(const Session& s, const MarginStatementRequest& request, QWidget* parent);
 
-// "Daily Margin": every client's PDF in the day folder; the lists:
-// "report.txt". Then "Margin Report Exported Successfully", and the clients
-// whose code cannot name a file.
+// "Daily Margin": every client's PDF in the day folder; the lists: the text
+// file the user is asked for. Then "Margin Report Exported Successfully",
+// and the clients whose code cannot name a file.
 bool exportMarginStatement(const Session& s, const MarginStatementRequest& request, const StatementFolders& folders,
                            QWidget* parent);
 

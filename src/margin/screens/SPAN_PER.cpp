@@ -129,9 +129,10 @@ void SPAN_PER::Command3_Click() {
 
 void SPAN_PER::Command4_Click() {
     ui::guard([&] {
-        // A workbook under the name the desk has always looked for.
-        const QString file = QDir(session_.applicationFolder).filePath(QStringLiteral("SymbolMargin.xls"));
-        Grid1->exportXlsx(file, QStringLiteral("Margin"), false);
+        const QString file = Grid1->exportWorkbook(QStringLiteral("SymbolMargin"), QDate::currentDate(), this,
+                                                   QStringLiteral("Margin"), false);
+        if (file.isEmpty())
+            return;
         ui::messageBox(QStringLiteral("Message"), QStringLiteral("File Successfully Exported : ") + file,
                        ui::Icon::Information, ui::Buttons::Ok, this);
     });

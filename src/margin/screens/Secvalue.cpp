@@ -169,10 +169,13 @@ void Secvalue::showstockval() {
     report_->pageCount();
 }
 
-void Secvalue::stockval_export() {
+QString Secvalue::stockval_export() {
     ui::BusyPointer wait;
-    if (built())
-        report::writePrintFile(*report_, report::TextExport{60, 12});
+    if (!built())
+        return {};
+    const StockValuationRequest r = request();
+    return report::exportText(*report_, report::TextExport{60, 12}, windowTitle(),
+                              readDateText(r.asOn ? r.fromDate : r.toDate), this);
 }
 
 void Secvalue::View_Click() {
@@ -192,8 +195,7 @@ void Secvalue::View_Click() {
 
 void Secvalue::Export_Click() {
     ui::guard([this] {
-        stockval_export();
-        if (report_)
+        if (!stockval_export().isEmpty())
             ui::dialogs().message({QStringLiteral("Information"), QStringLiteral("Stock Valuation Report Exported"),
                                    ui::Icon::Information, ui::Buttons::Ok},
                                   this);

@@ -26,8 +26,9 @@ public:
 
     // Builds the chosen layout's report from the window as it stands.
     void showstockval();
-    // Builds it and writes it as text where the print command reads it.
-    void stockval_export();
+    // Builds it and writes it as text to the file the user is asked for; the
+    // file, none when cancelled.
+    QString stockval_export();
     void View_Click();
     void Export_Click();
     void DosPrint_Click();

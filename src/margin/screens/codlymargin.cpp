@@ -106,12 +106,14 @@ void codlymargin::dlymargin_export() {
     const auto r = request();
     if (!r)
         return;
+    QString written;
     if (ui::guard([&] {
             const auto report = commodityDailyMarginReport(session_, *r);
             crv->setReportSource(report);
             crv->ViewReport();
-            report::writePrintFile(*report, kCommodityDailyMarginText);
-        }))
+            written = report::exportText(*report, kCommodityDailyMarginText, windowTitle(), r->day, this);
+        }) &&
+        !written.isEmpty())
         ui::messageBox(QStringLiteral("Information"), QStringLiteral("Daily Margin Report Successfully Exported"),
                        ui::Icon::Information, ui::Buttons::Ok, this);
 }

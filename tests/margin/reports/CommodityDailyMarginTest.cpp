@@ -173,9 +173,12 @@ TEST_F(CommodityDailyMarginTest, TheWindowTakesThePreviousMarginDayAndExports) {
     window.Text1->setText(QStringLiteral("16-12-2026"));
     window.lookUpPreviousDay();
     EXPECT_EQ(window.Text4->text(), QStringLiteral("15-12-2026"));
+    const QString file = site.filePath(QStringLiteral("margin.txt"));
+    dialogs.files.push_back(file);
     window.dlymargin_export();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Daily Margin Report Successfully Exported"));
-    QFile exported(report::pageFilePath());
+    EXPECT_FALSE(QFile::exists(report::pageFilePath())) << "the export leaves the page file alone";
+    QFile exported(file);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(exported.readAll()).contains(QLatin1String("Client M1")));
     window.Text1->clear();

@@ -103,8 +103,9 @@ TEST_F(SymbolMarginPerLotTest, ShowExportAndPdfOnTheWindow) {
     EXPECT_EQ(window.Grid1->text(3, 5), QStringLiteral("-5"));
     EXPECT_EQ(window.Grid1->rows(), 5);
 
+    const QString book = QDir(folder.path()).filePath(QStringLiteral("SymbolMargin.xlsx"));
+    dialogs.files.push_back(book);
     window.Command4_Click();
-    const QString book = QDir(folder.path()).filePath(QStringLiteral("SymbolMargin.xls"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("File Successfully Exported : ") + book);
     EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("123.log"))));
     const QJsonArray cells = test::spreadsheetRows(book);
