@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QPushButton>
 
 namespace velto::test {
@@ -104,8 +105,12 @@ TEST_F(NullClientReportTest, TheWindowViewsExportsAndPrintsThroughTheSitesComman
     const QString expected = text(*w.shown());
     reports.expectText(QStringLiteral("report.txt"), expected);
 
+    // The export asks for its own file and leaves the page file alone.
+    const QString exported = site.filePath(QStringLiteral("null clients.txt"));
+    dialogs.files.push_back(exported);
     w.Command3->click();
-    EXPECT_EQ(QString::fromLatin1(read(site.filePath(QStringLiteral("clerk/report.txt")))), expected);
+    EXPECT_EQ(QString::fromLatin1(read(exported)), expected);
+    EXPECT_FALSE(QFile::exists(site.filePath(QStringLiteral("clerk/report.txt"))));
     EXPECT_EQ(dialogs.last().title + QStringLiteral(": ") + dialogs.last().text,
               QStringLiteral("Message: File Exported Successfully"));
 

@@ -121,9 +121,10 @@ TEST_F(StockReportsTest, TheWindowsViewExportAndPrintThroughTheSitesCommand) {
     ASSERT_TRUE(w.shown());
     reports.expectText(QStringLiteral("mismatch-difference.txt"), text(*w.shown()));
     const size_t said = dialogs.messages.size();
+    const QString exported = site.filePath(QStringLiteral("stock.txt"));
+    dialogs.files.push_back(exported);
     w.Command4->click();
-    EXPECT_EQ(QString::fromLatin1(test::read(site.filePath(QStringLiteral("clerk/report.txt")))), text(*w.shown()))
-        << "Export writes the print file";
+    EXPECT_EQ(QString::fromLatin1(test::read(exported)), text(*w.shown())) << "Export writes the file asked for";
     w.Command3->click();
     EXPECT_EQ(pipe.printed(), text(*w.shown())) << "Dos Print hands it to the site's command";
     EXPECT_EQ(dialogs.messages.size(), said) << "both without a word";
@@ -131,6 +132,7 @@ TEST_F(StockReportsTest, TheWindowsViewExportAndPrintThroughTheSitesCommand) {
     DelvLedgerFrm ledger(session);
     ledger.Text1->setText(QStringLiteral("01-12-2026"));
     ledger.Text2->setText(QStringLiteral("03-12-2026"));
+    dialogs.files.push_back(site.filePath(QStringLiteral("ledger.txt")));
     ledger.m_export->trigger();
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Report Exported Successfully"));

@@ -102,9 +102,9 @@ void DelvLedgerFrm::ShowSTTRep() {
     report_->pageCount();
 }
 
-void DelvLedgerFrm::STTExport() {
+QString DelvLedgerFrm::STTExport() {
     ShowSTTRep();
-    report::writePrintFile(*report_, report::TextExport{60, 12});
+    return report::exportText(*report_, report::TextExport{60, 12}, windowTitle(), ToDbDate(Text2->text()), this);
 }
 
 void DelvLedgerFrm::Command1_Click() {
@@ -123,8 +123,8 @@ void DelvLedgerFrm::Command2_Click() {
 
 void DelvLedgerFrm::Command3_Click() {
     ui::guard([&] {
-        STTExport();
-        ui::inform(QStringLiteral("Message"), QStringLiteral("Report Exported Successfully"), this);
+        if (!STTExport().isEmpty())
+            ui::inform(QStringLiteral("Message"), QStringLiteral("Report Exported Successfully"), this);
     });
 }
 

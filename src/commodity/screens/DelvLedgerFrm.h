@@ -24,7 +24,8 @@ public:
     explicit DelvLedgerFrm(Session& session, QWidget* parent = nullptr);
 
     void ShowSTTRep();
-    void STTExport();
+    // The report to the file the user is asked for; the file, none when cancelled.
+    QString STTExport();
 
     void Command8_Click();  // symbol look-up
     void Command1_Click();  // "View(F11)"

@@ -75,26 +75,26 @@ void nullclient::Command1_Click() {
     });
 }
 
-bool nullclient::exportReport() {
-    bool written = false;
+void nullclient::Command3_Click() {
+    QString written;
     ui::guard([&] {
         ui::BusyPointer busy;
         shownullclnt();
-        report::writePrintFile(*report_, kPrintFile);
-        written = true;
+        written = report::exportText(*report_, kPrintFile, windowTitle(), DTPicker1->date(), this);
     });
-    if (written)
+    if (!written.isEmpty())
         ui::inform(QStringLiteral("Message"), QStringLiteral("File Exported Successfully"), this);
-    return written;
 }
 
-void nullclient::Command3_Click() { exportReport(); }
-
-// The site's print command prints the file once the message is closed,
-// started without a shell.
+// The page file goes to the site's print command, started without a shell,
+// and is said written as the export's is.
 void nullclient::Command2_Click() {
-    if (exportReport())
-        ui::guard([this] { report::dosPrint(*report_, 12, 60); });
+    if (ui::guard([this] {
+            ui::BusyPointer busy;
+            shownullclnt();
+            report::dosPrint(*report_, kPrintFile.charactersPerInch, kPrintFile.linesPerPage);
+        }))
+        ui::inform(QStringLiteral("Message"), QStringLiteral("File Exported Successfully"), this);
 }
 
 }  // namespace velto::commodity

@@ -41,9 +41,6 @@ public:
     const std::shared_ptr<report::Report>& shown() const { return report_; }
 
 private:
-    // Writes "report.txt"; whether it was written.
-    bool exportReport();
-
     Session& session_;
     std::shared_ptr<report::Report> report_;
 };

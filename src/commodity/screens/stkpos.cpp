@@ -127,7 +127,7 @@ void stkpos::show_sympos() {
 void stkpos::stock_export() {
     ui::BusyPointer busy;
     if (view())
-        report::writePrintFile(*report_, report::TextExport{60, 12});
+        report::exportText(*report_, report::TextExport{60, 12}, windowTitle(), ToDbDate(Text1->text()), this);
 }
 
 void stkpos::Command2_Click() {
