@@ -112,9 +112,14 @@ TEST_F(CommodityConfirmationTest, ExportPrintAndMailTheViewsClientsAlone) {
     trade("C3", 1, 1, QStringLiteral("NSE"));  // another exchange's trade: no mail for him
 
     auto w = window();
+    // The export goes to the file the user chose, not over the page file.
+    QTemporaryDir exports;
+    const QString file = exports.filePath(QStringLiteral("confirmations.txt"));
+    dialogs.files.push_back(file);
     w->Command6_Click();
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Trade Confirmation Successfully Exported")});
-    QFile page(report::pageFilePath());
+    EXPECT_FALSE(QFile::exists(report::pageFilePath()));
+    QFile page(file);
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString exported = QString::fromUtf8(page.readAll());
     EXPECT_TRUE(exported.contains(QLatin1String("C1 name")));

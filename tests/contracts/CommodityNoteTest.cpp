@@ -113,9 +113,13 @@ TEST_F(CommodityNoteTest, TheWindowNeedsTheSitesReportFile) {
     EXPECT_FALSE(QFile::exists(report::pageFilePath()));
     keepLayout();
     dialogs.messages.clear();
+    QTemporaryDir exports;
+    const QString file = exports.filePath(QStringLiteral("notes.txt"));
+    dialogs.files.push_back(file);
     w.Command4_Click();
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("File Exported Successfully")});
-    QFile page(report::pageFilePath());
+    EXPECT_FALSE(QFile::exists(report::pageFilePath())) << "the export leaves the page file alone";
+    QFile page(file);
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString exported = QString::fromUtf8(page.readAll());
     EXPECT_TRUE(exported.contains(QLatin1String("N-C2")));

@@ -163,6 +163,8 @@ TEST_F(ContractNoteReportTest, TheWindowViewsPrintsAndExports) {
     // register's last serial since the initialization date; their print batch
     // file is the site's to supply, and its absence is said.
     w.Check1->setChecked(true);
+    const QString exported = site.filePath(QStringLiteral("cds notes.txt"));
+    dialogs.files.push_back(exported);
     w.Command4->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.last().text, "CDS Contract Note Exported");
@@ -170,7 +172,7 @@ TEST_F(ContractNoteReportTest, TheWindowViewsPrintsAndExports) {
     EXPECT_EQ(
         rows(QStringLiteral("SELECT PARTY_CD, CONTNO FROM %1 WHERE EXCHANGE IS NULL").arg(table(tables::CUPARTYCONT))),
         QStringList{"PP01|NSE/CDS4"});
-    const QString pages = QString::fromUtf8(test::read(site.filePath(QStringLiteral("clerk/report.txt"))));
+    const QString pages = QString::fromUtf8(test::read(exported));
     EXPECT_TRUE(pages.contains(QStringLiteral("NSE/CDS4"))) << pages.toStdString();
     // No print parameters: 35 lines a page, at 12 characters per inch.
     EXPECT_EQ(pages, showcontfo(session, w.request())->text({.linesPerPage = 35, .charactersPerInch = 12}));

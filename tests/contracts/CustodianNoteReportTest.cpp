@@ -130,8 +130,11 @@ TEST_F(CustodianNoteReportTest, ThePrintingWindowNumbersViewsPrintsListsAndExpor
     const QString printed = print.printed();
     EXPECT_TRUE(printed.contains(QStringLiteral("SHAH \"SONS\""))) << printed.toStdString();
     EXPECT_EQ(printed, noteReport(session, day("B02"))->text(kNotePageFile));
+    const QString exported = site.filePath(QStringLiteral("charges.txt"));
+    dialogs.files.push_back(exported);
     w.Command4->click();
     EXPECT_EQ(dialogs.last().text, "Custodian Charges Report Exported Successfully");
+    EXPECT_EQ(QString::fromUtf8(test::read(exported)), printed);
 
     w.Command7->click();
     EXPECT_EQ(dialogs.last().text, " File Successfully Exported ");

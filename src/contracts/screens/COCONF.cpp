@@ -279,10 +279,7 @@ void COCONF::Command5_Click() {
     const auto r = request();
     if (!r)
         return;
-    ui::guard([&] {
-        report::writePrintFile(*showcoconf(*r), kConfirmationText);
-        report::startSiteBatch(QStringLiteral("print.bat"));
-    });
+    ui::guard([&] { report::printThroughBatch(*showcoconf(*r), kConfirmationText, QStringLiteral("print.bat")); });
 }
 
 void COCONF::Command6_Click() {
@@ -295,7 +292,11 @@ void COCONF::Command6_Click() {
         return;
     }
     const auto r = request();
-    if (r && ui::guard([&] { report::writePrintFile(*showcoconf(*r), kConfirmationText); }))
+    QString written;
+    if (r && ui::guard([&] {
+            written = report::exportText(*showcoconf(*r), kConfirmationText, windowTitle(), r->to, this);
+        }) &&
+        !written.isEmpty())
         ui::messageBox(QString(), QStringLiteral("Trade Confirmation Successfully Exported"));
 }
 

@@ -185,7 +185,9 @@ std::shared_ptr<report::Report> COCONF1::showcoconf() {
     return r;
 }
 
-QString COCONF1::coconf_export() { return report::writePrintFile(*showcoconf(), kConfirmationText); }
+QString COCONF1::coconf_export() {
+    return report::exportText(*showcoconf(), kConfirmationText, windowTitle(), output().request.to, this);
+}
 
 void COCONF1::Command4_Click() {
     ui::guard([this] {
@@ -208,8 +210,7 @@ void COCONF1::Command6_Click() {
 void COCONF1::Command5_Click() {
     ui::guard([this] {
         ui::BusyPointer busy;
-        coconf_export();
-        report::startSiteBatch(QStringLiteral("print.bat"));
+        report::printThroughBatch(*showcoconf(), kConfirmationText, QStringLiteral("print.bat"));
     });
 }
 

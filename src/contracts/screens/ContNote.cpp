@@ -81,7 +81,9 @@ std::shared_ptr<report::Report> ContNote::ShowCont() {
     return r;
 }
 
-QString ContNote::ContExport() { return report::writePrintFile(*ShowCont(), kCommodityNoteText); }
+QString ContNote::ContExport() {
+    return report::exportText(*ShowCont(), kCommodityNoteText, windowTitle(), DTP1->date(), this);
+}
 
 void ContNote::Command2_Click() {
     if (layoutKept())
@@ -93,8 +95,7 @@ void ContNote::Command3_Click() {
         return;
     ui::guard([this] {
         ui::BusyPointer busy;
-        ContExport();
-        report::startSiteBatch(QStringLiteral("print.bat"));
+        report::printThroughBatch(*ShowCont(), kCommodityNoteText, QStringLiteral("print.bat"));
     });
 }
 

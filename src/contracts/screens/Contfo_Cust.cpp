@@ -215,20 +215,24 @@ void Contfo_Cust::Command2_Click() {
     });
 }
 
-bool Contfo_Cust::writePageFile() {
-    if (!checkInput(true) || !numberDay())
-        return false;
-    return ui::guard(
-        [&] { report::writePrintFile(*custodian::noteReport(session_, day()), custodian::kNotePageFile); });
-}
-
 void Contfo_Cust::Command3_Click() {
-    if (writePageFile())
-        ui::guard([] { report::startSiteBatch(QStringLiteral("printcont.bat")); });
+    if (!checkInput(true) || !numberDay())
+        return;
+    ui::guard([&] {
+        report::printThroughBatch(*custodian::noteReport(session_, day()), custodian::kNotePageFile,
+                                  QStringLiteral("printcont.bat"));
+    });
 }
 
 void Contfo_Cust::Command4_Click() {
-    if (writePageFile())
+    if (!checkInput(true) || !numberDay())
+        return;
+    QString written;
+    if (ui::guard([&] {
+            written = report::exportText(*custodian::noteReport(session_, day()), custodian::kNotePageFile,
+                                         windowTitle(), day().day, this);
+        }) &&
+        !written.isEmpty())
         ui::inform(QStringLiteral("Message"), QStringLiteral("Custodian Charges Report Exported Successfully"), this);
 }
 

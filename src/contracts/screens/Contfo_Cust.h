@@ -55,8 +55,6 @@ private:
     // Numbers the day's lines (of the client box's client, else of all); false
     // when the numbering was refused or failed, which it has said.
     bool numberDay();
-    // The report page file for "Dos Print(F12)" and "Export(F7)".
-    bool writePageFile();
     void refillContno();
     void refillFileName();
 

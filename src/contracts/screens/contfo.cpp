@@ -146,10 +146,8 @@ void contfo::Command2_Click() {
     });
 }
 
-void contfo::contfo_export() {
-    const auto r = showcontfo(session_, request());
-    report::writePrintFile(
-        *r, {.linesPerPage = prePrintedLinesPerPage(session_), .charactersPerInch = kNoteCharactersPerInch});
+report::TextExport contfo::prePrintedText() const {
+    return {.linesPerPage = prePrintedLinesPerPage(session_), .charactersPerInch = kNoteCharactersPerInch};
 }
 
 void contfo::Command3_Click() {
@@ -157,8 +155,8 @@ void contfo::Command3_Click() {
         if (!tradeDate())
             return;
         ui::guard([&] {
-            contfo_export();
-            report::startSiteBatch(QStringLiteral("printcont.bat"));
+            report::printThroughBatch(*showcontfo(session_, request()), prePrintedText(),
+                                      QStringLiteral("printcont.bat"));
         });
         return;
     }
@@ -166,21 +164,23 @@ void contfo::Command3_Click() {
         const auto shown = viewcont();
         if (!shown)
             return;
-        report::writePrintFile(*shown,
-                               {.linesPerPage = kStandardLinesPerPage, .charactersPerInch = kNoteCharactersPerInch});
-        report::startSiteBatch(QStringLiteral("print.bat"));
+        report::printThroughBatch(*shown,
+                                  {.linesPerPage = kStandardLinesPerPage, .charactersPerInch = kNoteCharactersPerInch},
+                                  QStringLiteral("print.bat"));
     });
 }
 
 void contfo::Command4_Click() {
     if (!tradeDate())
         return;
+    QString written;
     const bool done = ui::guard([&] {
         if (Check1->isChecked())
             PrePrintedNumbering(session_).run(prePrintedRequest());
-        contfo_export();
+        const NoteReportRequest r = request();
+        written = report::exportText(*showcontfo(session_, r), prePrintedText(), windowTitle(), r.to, this);
     });
-    if (done)
+    if (done && !written.isEmpty())
         ui::messageBox(ui::applicationTitle(), QStringLiteral("CDS Contract Note Exported"), ui::Icon::None,
                        ui::Buttons::Ok, this);
 }

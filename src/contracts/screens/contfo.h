@@ -68,8 +68,8 @@ public:
     QPushButton* Command5 = nullptr;  // "Exit(Esc)"
 
 private:
-    // The pre-printed notes into the page file.
-    void contfo_export();
+    // The pre-printed notes' text: the page length the parameters give them.
+    report::TextExport prePrintedText() const;
     // The trade date, or after a message nothing.
     std::optional<QDate> tradeDate();
     // The text notes of `layout` for the fields as typed; the fields stay so.
