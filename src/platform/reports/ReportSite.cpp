@@ -130,7 +130,10 @@ QString chooseExportFile(const QString& proposed, const QString& extension, QWid
     QString chosen = ui::dialogs().saveFile(QStringLiteral("Export"), proposed, filter, parent);
     if (chosen.isEmpty() || extension.isEmpty() || chosen.endsWith(extension, Qt::CaseInsensitive))
         return chosen;
-    // The chooser asked about the name as typed; the file is another one.
+    // The chooser asked about the name as typed; the file is another one. A
+    // workbook typed with the older ".xls" is named as its content is.
+    if (extension == QLatin1String(".xlsx") && chosen.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+        chosen.chop(4);
     chosen += extension;
     if (QFileInfo::exists(chosen) &&
         !ui::askYesNo(

@@ -51,6 +51,7 @@ TEST_F(ExportFileChoice, ProposesTheDatedNameInTheExportFolderAndKeepsTheExtensi
     EXPECT_TRUE(QDir(folder).exists());
     EXPECT_EQ(ask(dir.filePath("april")), dir.filePath("april.txt")) << "the extension is given";
     EXPECT_EQ(ask(dir.filePath("APRIL.TXT")), dir.filePath("APRIL.TXT"));
+    EXPECT_EQ(ask(dir.filePath("book.xls"), ".xlsx"), dir.filePath("book.xlsx")) << "a workbook is never .xls";
     EXPECT_EQ(ask(QString()), QString()) << "cancelled";
     EXPECT_TRUE(dialogs.messages.empty());
 
