@@ -10,15 +10,15 @@
 
 namespace velto::reports::fifo {
 
-namespace {
-
-// The clients with an address and any trade of the range in the work.
-std::vector<std::pair<QString, QString>> addressees(const Session& s, const DeliveryGainReportRequest& r) {
+std::vector<std::pair<QString, QString>> reportClients(const Session& s, const DeliveryGainReportRequest& r,
+                                                       ReportClients which) {
     db::Params params{r.billFrom, r.billTo};
     QString sql = QStringLiteral(
                       "SELECT DISTINCT c.CLIENTCODE, p.EMAILNO FROM %1 c JOIN %2 p ON p.PAR_CODE = "
-                      "c.CLIENTCODE WHERE c.TRADE_DATE >= ? AND c.TRADE_DATE <= ? AND p.EMAILNO IS NOT NULL")
-                      .arg(db::sqlIdentifier(kWorkTable), s.table(tables::CUPARTYMST));
+                      "c.CLIENTCODE WHERE c.TRADE_DATE >= ? AND c.TRADE_DATE <= ? AND %3")
+                      .arg(db::sqlIdentifier(kWorkTable), s.table(tables::CUPARTYMST),
+                           which == ReportClients::Files ? QStringLiteral("c.JDFLAG1 = 'NN'")
+                                                         : QStringLiteral("p.EMAILNO IS NOT NULL"));
     auto equal = [&](const QString& condition, const QString& value) {
         if (value.isEmpty())
             return;
@@ -37,12 +37,10 @@ std::vector<std::pair<QString, QString>> addressees(const Session& s, const Deli
     return list;
 }
 
-}  // namespace
-
 ReportMails mailClientReports(const Session& s, const DeliveryGainReportRequest& r, bool intraday,
                               const QString& folder, const mail::SmtpAccount& account) {
     ReportMails result;
-    for (const auto& [client, address] : addressees(s, r)) {
+    for (const auto& [client, address] : reportClients(s, r, ReportClients::Mail)) {
         QString why = files::whyNoFileName(client, QStringLiteral("the client code"));
         const QString file = why.isEmpty() ? reportFile(folder, intraday, client) : QString();
         if (why.isEmpty() && !QFileInfo::exists(file))

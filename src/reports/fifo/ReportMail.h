@@ -5,6 +5,15 @@
 
 namespace velto::reports::fifo {
 
+// The clients of the clientwise report files and of their mailing, with
+// their addresses, in code order: those of the work with trades in the
+// request's range, the member's own account left out, narrowed to the branch
+// and the client when given. The files go to the clients with jobbing rows
+// in the range; the mails to those with any rows and an address.
+enum class ReportClients { Files, Mail };
+std::vector<std::pair<QString, QString>> reportClients(const Session& s, const DeliveryGainReportRequest& r,
+                                                       ReportClients which);
+
 // What became of each client's mail.
 struct ReportMails {
     QStringList sent;       // client codes

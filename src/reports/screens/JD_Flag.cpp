@@ -4,7 +4,6 @@
 #include "ReportBoxes.h"
 
 #include "common/DateText.h"
-#include "common/Parameters.h"
 #include "common/screens/FormHelpers.h"
 #include "common/screens/ScreenKit.h"
 #include "platform/dialogs/Dialogs.h"
@@ -24,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -290,18 +290,21 @@ void JD_Flag::Csvfile() {
 }
 
 void JD_Flag::Clientwise() {
+    // The "Client" box holds: its client alone, each report his own.
     fifo::DeliveryGainReportRequest r = showRequest();
-    r.client.clear();
-    r.selectiveClient.clear();
+    r.selectiveClient = r.client;
     std::vector<fifo::ClientReport> reports;
     {
         ui::BusyPointer busy;
+        QSet<QString> listed;
+        for (const auto& client : fifo::reportClients(session_, r, fifo::ReportClients::Files))
+            listed.insert(client.first);
         reports = Check3->isChecked() ? fifo::deliveryGainDetailByClient(session_, r)
                                       : fifo::intradayJobbingByClient(session_, r);
+        // Only clients with jobbing rows get a file: the detail lists those
+        // with delivery rows alone as well.
+        std::erase_if(reports, [&](const fifo::ClientReport& c) { return !listed.contains(c.client); });
     }
-    // The member's own account gets no file.
-    const QString own = GetOwnCmId(session_, r.exchange);
-    std::erase_if(reports, [&](const fifo::ClientReport& c) { return !own.isEmpty() && c.client == own; });
     const fifo::ClientFiles files = fifo::writeClientReports(todaysFolder(), intradayFiles(), reports);
     if (!reports.empty())
         paint(reports.back().grid);
@@ -343,8 +346,10 @@ void JD_Flag::Mailfile() {
 }
 
 void JD_Flag::Picture2_Click() {
-    const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("FIFO_Summary.xls"));
-    Grid1->exportXlsx(path, QStringLiteral("FIFO_Summary"));
+    if (Grid1
+            ->exportWorkbook(QStringLiteral("FIFO_Summary"), QDate::currentDate(), this, QStringLiteral("FIFO_Summary"))
+            .isEmpty())
+        return;
     // Said only once the file is written: a failed write raises its own error.
     ui::messageBox(QStringLiteral("Message"), QStringLiteral("File Exported Successfully"), ui::Icon::Information,
                    ui::Buttons::Ok, this);

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -75,6 +76,7 @@ TEST_F(DeliveryGainScreenTest, ProceedThenShowFillsTheGridFromTheWork) {
     // The client of a line with an unrealised result: his open lots, valued
     // with the multiplier.
     QStringList lots;
+    dialogs.files.push_back(folder.filePath("FIFO.xlsx"));
     {
         auto detail = onModal<reports::JD_DETAIL>([&](reports::JD_DETAIL& shown) {
             EXPECT_EQ(shown.windowTitle(), "FIFO Detail");
@@ -91,7 +93,7 @@ TEST_F(DeliveryGainScreenTest, ProceedThenShowFillsTheGridFromTheWork) {
     }
     EXPECT_EQ(lots, (QStringList{"10:00:00|03-06-2024|C1|" + QString::fromLatin1(kFuture) + "|FX|0|10|100|1000000",
                                  "||||||||", "Stock Total :||||||10||1000000"}));
-    EXPECT_TRUE(QFile::exists(folder.filePath("FIFO.xls")));
+    EXPECT_TRUE(QFile::exists(folder.filePath("FIFO.xlsx")));
     EXPECT_TRUE(dialogs.last().text.startsWith("File Successfully Exported : "));
 
     w.Check3->setChecked(true);  // "All Client With Taxes": the detail
@@ -119,13 +121,52 @@ TEST_F(DeliveryGainScreenTest, ProceedThenShowFillsTheGridFromTheWork) {
     EXPECT_FALSE(opened);
 
     dialogs.messages.clear();
+    dialogs.files.push_back(folder.filePath("FIFO_Summary"));
     w.Picture2->click();
     // As a spreadsheet program reads it: the headings, then the detail the grid shows.
-    const QJsonArray sheet = spreadsheetRows(folder.filePath("FIFO_Summary.xls"));
+    const QJsonArray sheet = spreadsheetRows(folder.filePath("FIFO_Summary.xlsx"));
     ASSERT_GE(sheet.size(), 2);
     EXPECT_EQ(sheet[0].toArray().first().toString(), "Trade Date");
     EXPECT_EQ(sheet[1].toArray().at(2).toString(), "C1-C1");
     EXPECT_EQ(dialogs.last().text, "File Exported Successfully");
+}
+
+// "Export Clientwise" writes the files of the clients the Part lists: those
+// with jobbing rows in the range, narrowed to the "Client" box. It used to
+// clear the box and write every client's file, and the detail's too for
+// clients with delivery rows alone.
+TEST_F(DeliveryGainScreenTest, ClientwiseFilesAreOfTheClientBoxsJobbingClients) {
+    trade("C3", kDay2, 2, 100);
+    trade("C3", kDay2, -2, 102);
+    trade("C2", kDay2, 3, 100);  // bought and held: delivery rows alone
+    db().execute(QStringLiteral("UPDATE %1 SET STAXPER = 18 WHERE EXCHANGE = 'NSE'").arg(table(tables::CUPARA)));
+    JD_Flag w(session);
+    w.Text1->setText("03-06-2024");
+    w.Text2->setText("05-06-2024");
+    w.Option2->setChecked(true);
+    w.Option10->setChecked(true);
+    w.Command1->click();
+    const QString day = reports::fifo::reportFolder(folder.path(), GetServerDate(session));
+    const auto written = [&] {
+        QStringList files = QDir(day).entryList(QDir::Files, QDir::Name);
+        for (const QString& file : files)
+            QFile::remove(QDir(day).filePath(file));
+        return files;
+    };
+    w.Option13->setChecked(true);
+    for (QCheckBox* report : {w.Check3, w.Check4}) {
+        SCOPED_TRACE(report->text().toStdString());
+        w.Check3->setChecked(report == w.Check3);
+        w.Check4->setChecked(report == w.Check4);
+        const QString kind = report == w.Check3 ? "AllClient_Tax" : "Intraday";
+        w.Text3->clear();
+        w.Command7->click();
+        EXPECT_EQ(dialogs.last().text, "Export Success");
+        EXPECT_EQ(written(), (QStringList{"FIFOReport_" + kind + "_C1.csv", "FIFOReport_" + kind + "_C3.csv"}));
+        w.Text3->setText("C3");
+        w.Command7->click();
+        EXPECT_EQ(written(), QStringList{"FIFOReport_" + kind + "_C3.csv"});
+    }
 }
 
 TEST_F(DeliveryGainScreenTest, EachClientsReportGoesToHisOwnFileOfTheDay) {
