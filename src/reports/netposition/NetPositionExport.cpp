@@ -4,7 +4,6 @@
 #include "common/Session.h"
 #include "platform/db/Dialect.h"
 #include "platform/files/FileNames.h"
-#include "platform/reports/ReportSite.h"
 
 #include <QDir>
 
@@ -99,13 +98,14 @@ QString exportFolder(const NetPositionSelection& s, ExportKind kind, const QStri
 }
 
 ExportResult exportNetPosition(const Session& session, const NetPositionSelection& selection,
-                               const QString& applicationFolder, const QDate& serverDay,
+                               const QString& applicationFolder, const QDate& serverDay, const QString& singleFile,
                                const std::vector<report::PrinterInfo>& installed) {
     ExportResult result;
     result.kind = exportKind(selection);
     if (result.kind == ExportKind::Single) {
-        result.singleFile = report::writePrintFile(*netPositionReport(session, selection, installed), kNetPositionText);
-        result.written << QStringLiteral("report.txt");
+        netPositionReport(session, selection, installed)->exportText(singleFile, kNetPositionText);
+        result.singleFile = singleFile;
+        result.written << singleFile;
         return result;
     }
     const QString folder = exportFolder(selection, result.kind, applicationFolder, serverDay);

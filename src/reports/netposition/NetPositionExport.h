@@ -27,15 +27,16 @@ QString exportFolder(const NetPositionSelection& selection, ExportKind kind, con
 
 struct ExportResult {
     ExportKind kind = ExportKind::Single;
-    QStringList written;  // codes, or "report.txt" for the single file
+    QStringList written;  // codes, or the single file
     QStringList refused;  // codes that cannot be a file name
     QStringList failed;   // "<code>: why"
     QString singleFile;   // the single file's path
 };
 
-// Writes the export's files in one pass (the caller checks the masters).
+// Writes the export's files in one pass (the caller checks the masters);
+// the single file goes to `singleFile`, which the user chose.
 ExportResult exportNetPosition(const Session& session, const NetPositionSelection& selection,
-                               const QString& applicationFolder, const QDate& serverDay,
+                               const QString& applicationFolder, const QDate& serverDay, const QString& singleFile,
                                const std::vector<report::PrinterInfo>& installed = {});
 
 }  // namespace velto::reports::netposition

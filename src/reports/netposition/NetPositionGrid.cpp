@@ -8,7 +8,6 @@
 #include "platform/format/Format.h"
 #include "schema/Tables.h"
 
-#include <QDir>
 #include <QHash>
 
 #include <functional>
@@ -390,10 +389,6 @@ NetPositionGrid netPositionGrid(const Session& session, const NetPositionSelecti
                      d.binaryText(QStringLiteral("N.optiontype")), d.binaryText(group));
     q.columns << QStringLiteral("GRP");
     return layOutNetPositionGrid(session.vars, gridTitle(session.vars, selection), netPositionRows(session, q));
-}
-
-QString netPositionGridFile(const QString& folder, const NetPositionSelection& selection) {
-    return QDir(folder).filePath(QStringLiteral("RIR_NETPOS%1.xls").arg(selection.dateFrom.toString("ddMMyyyy")));
 }
 
 }  // namespace velto::reports::netposition

@@ -72,7 +72,4 @@ NetPositionGrid layOutNetPositionGrid(const ProgramVars& vars, const GridTitle& 
 // group client ("*" for none), in the company's layout.
 NetPositionGrid netPositionGrid(const Session& session, const NetPositionSelection& selection);
 
-// The file the grid exports to: "RIR_NETPOS<ddmmyyyy of Date From>.xls" in `folder`.
-QString netPositionGridFile(const QString& folder, const NetPositionSelection& selection);
-
 }  // namespace velto::reports::netposition

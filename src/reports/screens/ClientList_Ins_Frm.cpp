@@ -104,9 +104,9 @@ void ClientList_Ins_Frm::ShowReport() {
     report_ = clientDetailReport(session_, request(), report::printerList());
 }
 
-void ClientList_Ins_Frm::turnbrok_export() {
+QString ClientList_Ins_Frm::turnbrok_export() {
     ShowReport();
-    report::writePrintFile(*report_, kClientDetailText);
+    return report::exportText(*report_, kClientDetailText, windowTitle(), QDate::currentDate(), this);
 }
 
 }  // namespace velto::reports

@@ -28,7 +28,8 @@ public:
 
     positions::ClientDetailRequest request() const;
     void ShowReport();
-    void turnbrok_export();
+    // The report to the file the user is asked for; the file, none when cancelled.
+    QString turnbrok_export();
     const std::shared_ptr<report::Report>& report() const { return report_; }
 
 private:

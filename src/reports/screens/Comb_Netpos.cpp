@@ -94,8 +94,10 @@ void Comb_Netpos::Command5_Click() {
 }
 
 void Comb_Netpos::Command8_Click() {
-    const QString path = netPositionGridFile(session_.applicationFolder, selection_);
-    Grid1->exportXlsx(path, QStringLiteral("Sheet1"), true, false);
+    const QString path = Grid1->exportWorkbook(QStringLiteral("RIR_NETPOS"), selection_.dateFrom, this,
+                                               QStringLiteral("Sheet1"), true, false);
+    if (path.isEmpty())
+        return;
     ui::messageBox(QStringLiteral("Message"),
                    QStringLiteral("File Successfully Exported : ") + QDir::toNativeSeparators(path),
                    ui::Icon::Information, ui::Buttons::Ok, this);

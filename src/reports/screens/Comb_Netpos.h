@@ -14,7 +14,8 @@ class Grid;
 namespace velto::reports {
 
 // "Net Position": the net position screen's selection as the dealers' grid,
-// in the company's layout, saved as "RIR_NETPOS<ddmmyyyy>.xls".
+// in the company's layout, saved as the workbook the user is asked for
+// ("RIR_NETPOS <dd-mm-yyyy of Date From>.xlsx" proposed).
 class Comb_Netpos : public QDialog {
     Q_OBJECT
 public:

@@ -407,9 +407,16 @@ void Conetpos_ActQty::Command3_Click() {
     const auto s = selection();
     if (!s || !mastersChecked(*s))
         return;
+    QString single;
+    if (exportKind(*s) == ExportKind::Single) {
+        single = report::chooseExportFile(QStringLiteral("Net Position"), s->asOnDate() ? s->dateFrom : s->dateTo,
+                                          QStringLiteral(".txt"), this);
+        if (single.isEmpty())
+            return;
+    }
     ExportResult result;
     if (!ui::guard([&] {
-            result = exportNetPosition(session_, *s, session_.applicationFolder, GetServerDate(session_),
+            result = exportNetPosition(session_, *s, session_.applicationFolder, GetServerDate(session_), single,
                                        report::printerList());
         }))
         return;

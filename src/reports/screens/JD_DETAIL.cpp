@@ -67,8 +67,9 @@ void JD_DETAIL::Command5_Click() {
 }
 
 void JD_DETAIL::Command8_Click() {
-    const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("FIFO.xls"));
-    Grid1->exportXlsx(path);
+    const QString path = Grid1->exportWorkbook(QStringLiteral("FIFO"), QDate::currentDate(), this);
+    if (path.isEmpty())
+        return;
     ui::messageBox(QStringLiteral("Message"),
                    QStringLiteral("File Successfully Exported : ") + QDir::toNativeSeparators(path),
                    ui::Icon::Information, ui::Buttons::Ok, this);

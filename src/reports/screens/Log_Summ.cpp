@@ -212,13 +212,12 @@ void Log_Summ::Command4_Click() {
 }
 
 void Log_Summ::exportGrid(grid::Grid* grid) {
-    const QString path = ui::dialogs().saveFile(QStringLiteral("Export"), QString(),
-                                                QStringLiteral("Excel Files (*.xls);;All Files (*.*)"), this);
+    const QString path =
+        grid->exportWorkbook(QStringLiteral("CodeSummary"), QDate::currentDate(), this, QStringLiteral("CodeSummary"));
     if (path.isEmpty()) {
         ui::inform(QStringLiteral("Validate"), QStringLiteral("Enter Filename to Export"), this);
         return;
     }
-    grid->exportXlsx(path, QStringLiteral("CodeSummary"));
     ui::inform(QStringLiteral("Message"), QStringLiteral("File Exported Successfully"), this);
 }
 

@@ -98,8 +98,9 @@ void Mismatch::showdata() {
 
 // Said only once the file is there: a failed write reaches the guard.
 void Mismatch::Command6_Click() {
-    const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("USER_COUNT.xls"));
-    Grid3->exportXlsx(path);
+    const QString path = Grid3->exportWorkbook(QStringLiteral("USER_COUNT"), QDate::currentDate(), this);
+    if (path.isEmpty())
+        return;
     ui::inform(QStringLiteral("Message"),
                QStringLiteral("File Successfully Exported : ") + QDir::toNativeSeparators(path), this);
 }

@@ -134,8 +134,9 @@ void Paycont::SHOW_pcr_grid() {
 
 void Paycont::Command9_Click() {
     ui::guard([this] {
-        const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("PCR.xls"));
-        Grid1->exportXlsx(path);
+        const QString path = Grid1->exportWorkbook(QStringLiteral("PCR"), QDate::currentDate(), this);
+        if (path.isEmpty())
+            return;
         // The file as written: names differ by case on the servers' disks.
         ui::messageBox(QString(), QStringLiteral("File Exported in ") + QDir::toNativeSeparators(path), ui::Icon::None,
                        ui::Buttons::Ok, this);

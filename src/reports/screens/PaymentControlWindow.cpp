@@ -160,7 +160,11 @@ void PaymentControlWindow::Command5_Click() {
     const std::optional<PaymentControlRequest> r = request();
     if (!r)
         return;
-    if (ui::guard([&] { report::writePrintFile(prepared(*r), kPaymentControlText); }))
+    QString written;
+    if (ui::guard([&] {
+            written = report::exportText(prepared(*r), kPaymentControlText, windowTitle(), r->tradeDate, this);
+        }) &&
+        !written.isEmpty())
         ui::inform(QStringLiteral("Message"), QStringLiteral("File Successfully Exported"), this);
 }
 

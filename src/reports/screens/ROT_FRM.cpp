@@ -132,10 +132,10 @@ RegisterRequest ROT_FRM::request() const {
 
 void ROT_FRM::showmbills() { report_ = registerReport(session_, request(), report::printerList()); }
 
-void ROT_FRM::comtm_Export(const QString&, bool) {
+QString ROT_FRM::comtm_Export(const QString&, bool) {
     ui::BusyPointer busy;
     showmbills();
-    report::writePrintFile(*report_, kRegisterText);
+    return report::exportText(*report_, kRegisterText, windowTitle(), request().to, this);
 }
 
 void ROT_FRM::Command1_Click() {
@@ -161,7 +161,8 @@ void ROT_FRM::Command3_Click() {
     if (Text1->text().isEmpty())
         return;
     // Said only once the file is there: a failed write reaches the guard.
-    if (ui::guard([this] { comtm_Export(); }))
+    QString written;
+    if (ui::guard([&] { written = comtm_Export(); }) && !written.isEmpty())
         ui::messageBox(ui::applicationTitle(), QStringLiteral("File Exported"), ui::Icon::None, ui::Buttons::Ok, this);
 }
 

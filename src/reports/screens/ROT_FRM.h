@@ -27,9 +27,10 @@ public:
 
     positions::RegisterRequest request() const;
     void showmbills();
-    // "report.txt" in the print folder; the code and the batch flag are the
-    // older callers', which pass an empty code and false.
-    void comtm_Export(const QString& clientCode = {}, bool batch = false);
+    // The register to the file the user is asked for (none when cancelled);
+    // the code and the batch flag are the older callers', which pass an
+    // empty code and false.
+    QString comtm_Export(const QString& clientCode = {}, bool batch = false);
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

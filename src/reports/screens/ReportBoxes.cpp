@@ -48,7 +48,7 @@ void connectReportButtons(QWidget* window, QPushButton* view, QPushButton* dosPr
     // Said only once the file is there: a failed write reaches the guard.
     QObject::connect(exportText, &QPushButton::clicked, window, [=] {
         QString written;
-        ui::guard([&] { written = report::writePrintFile(*build(), text); });
+        ui::guard([&] { written = report::exportText(*build(), text, caption, QDate::currentDate(), window); });
         if (!written.isEmpty() && !exported.text.isEmpty())
             ui::inform(exported.title, exported.text, window);
     });

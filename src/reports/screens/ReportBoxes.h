@@ -30,8 +30,9 @@ void fillList(grid::Grid* grid, const QList<QStringList>& rows, int empty);
 
 // "View", "Dos Print" and "Export" of a report window, each on a report
 // `build` makes afresh: the viewer under `caption`, the text printed at
-// `text`'s form, or written as "report.txt" and then said so in `exported`
-// (title and text; an empty text says nothing).
+// `text`'s form, or written to the file the user is asked for ("<caption>
+// <today>.txt" proposed) and then said so in `exported` (title and text; an
+// empty text says nothing).
 struct ExportSaid {
     QString title = QStringLiteral("Message");
     QString text = QStringLiteral("Report Exported Successfully");

@@ -87,9 +87,8 @@ SymbolPosNew::SymbolPosNew(Session& session, bool older, QWidget* parent)
         Combo1->setCurrentText(session_.currentExchange);
         Text1->setText(GetServerDate(session_).toString(QStringLiteral("dd-MM-yyyy")));
         // Named once, after the day the window opened.
-        Text4->setText(
-            QDir(session_.applicationFolder)
-                .filePath(QStringLiteral("NET") + QString(Text1->text()).remove(u'-') + QStringLiteral(".xls")));
+        Text4->setText(grid::workbookFile(
+            QDir(session_.applicationFolder).filePath(QStringLiteral("NET") + QString(Text1->text()).remove(u'-'))));
     });
 }
 
@@ -145,10 +144,10 @@ void SymbolPosNew::GetGrandTotal() {
 }
 
 void SymbolPosNew::Command2_Click() {
-    const QString path = Text4->text().trimmed();
+    QString path = Text4->text().trimmed();
     // Written whole or not at all, and said so: older versions wrote a log
     // file beside the program and never told whether the workbook was made.
-    if (ui::guard([&] { Grid1->exportXlsx(path, older_ ? QStringLiteral("Sheet1") : QStringLiteral("123")); }))
+    if (ui::guard([&] { path = Grid1->exportXlsx(path, older_ ? QStringLiteral("Sheet1") : QStringLiteral("123")); }))
         ui::inform(QStringLiteral("Message"), QStringLiteral("File Successfully Exported : ") + path, this);
 }
 

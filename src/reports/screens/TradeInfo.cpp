@@ -118,9 +118,9 @@ void TradeInfo::Command2_Click() {
     viewReportModal(report_, QStringLiteral("UserId/Client Summary Report"), this);
 }
 
-void TradeInfo::UseridExp() {
+QString TradeInfo::UseridExp() {
     ShowUserIDSumm();
-    report::writePrintFile(*report_, kUserIdSummaryText);
+    return report::exportText(*report_, kUserIdSummaryText, windowTitle(), request().to, this);
 }
 
 void TradeInfo::Command4_Click() {

@@ -36,7 +36,8 @@ public:
     void Command4_Click();  // Dos Print
     // The summary laid out, ready to view or print.
     void ShowUserIDSumm();
-    void UseridExp();
+    // The summary to the file the user is asked for; the file, none when cancelled.
+    QString UseridExp();
     const std::shared_ptr<report::Report>& report() const { return report_; }
 
 private:

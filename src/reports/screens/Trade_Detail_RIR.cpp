@@ -110,8 +110,10 @@ void Trade_Detail_RIR::Command1_Click() {
 
 // Said only once the file is there: a failed write reaches the guard.
 void Trade_Detail_RIR::Command3_Click() {
-    const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("TradeDetailReport.xls"));
-    Grid1->exportXlsx(path, QStringLiteral("TradeDetail"));
+    const QString path = Grid1->exportWorkbook(QStringLiteral("TradeDetailReport"), QDate::currentDate(), this,
+                                               QStringLiteral("TradeDetail"));
+    if (path.isEmpty())
+        return;
     ui::inform(QStringLiteral("Message"),
                QStringLiteral("File Successfully Exported : ") + QDir::toNativeSeparators(path), this);
 }

@@ -341,7 +341,7 @@ QString TurnBrokCo1::turnbrok_export() {
     if (!report_)
         return {};
     ui::BusyPointer busy;
-    return report::writePrintFile(*report_, kTurnoverText);
+    return report::exportText(*report_, kTurnoverText, windowTitle(), reportRequest().selection.dateTo, this);
 }
 
 void TurnBrokCo1::Command2_Click() {
@@ -376,14 +376,11 @@ void TurnBrokCo1::Command7_Click() {
 }
 
 void TurnBrokCo1::Command8_Click() {
-    const QString name = QStringLiteral("Turnover_Brok_Currency.xls");
+    QString path;
     const bool written = ui::guard(
-        [&] { Grid1->exportXlsx(QDir(session_.applicationFolder).filePath(name), QStringLiteral("Sheet1")); });
-    if (written)
-        ui::inform(QStringLiteral("Message"),
-                   QStringLiteral("File Export to ") + QDir::toNativeSeparators(session_.applicationFolder) +
-                       QDir::separator() + name,
-                   this);
+        [&] { path = Grid1->exportWorkbook(QStringLiteral("Turnover_Brok_Currency"), QDate::currentDate(), this); });
+    if (written && !path.isEmpty())
+        ui::inform(QStringLiteral("Message"), QStringLiteral("File Export to ") + QDir::toNativeSeparators(path), this);
 }
 
 void TurnBrokCo1::Command5_Click() {

@@ -85,7 +85,7 @@ public:
 
     // Prepares the report of the boxes (nothing where the grid shows nothing).
     void showfoturnbrok();
-    // ... and writes it to "report.txt" of the user's print folder; the file, or none.
+    // ... and writes it to the file the user is asked for; the file, or none.
     QString turnbrok_export();
     std::shared_ptr<report::Report> report() const { return report_; }
 

@@ -154,8 +154,10 @@ void TurnOver_1LFrm::Command5_Click() {
 
 // Said only once the file is there: a failed write reaches the guard.
 void TurnOver_1LFrm::Command8_Click() {
-    const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("TurnOver.xls"));
-    Grid1->exportXlsx(path, QStringLiteral("TurnOver"));
+    const QString path =
+        Grid1->exportWorkbook(QStringLiteral("TurnOver"), QDate::currentDate(), this, QStringLiteral("TurnOver"));
+    if (path.isEmpty())
+        return;
     ui::inform(QStringLiteral("Message"),
                QStringLiteral("File Successfully Exported : ") + QDir::toNativeSeparators(path), this);
 }

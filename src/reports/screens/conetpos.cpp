@@ -238,9 +238,9 @@ PositionQuery conetpos::GetQueryRange() const { return commodityNetPositionRange
 
 void conetpos::netposfo() { report_ = commodityNetPositionReport(session_, request(), report::printerList()); }
 
-void conetpos::CONETPOS_EXPORT() {
+QString conetpos::CONETPOS_EXPORT() {
     netposfo();
-    report::writePrintFile(*report_, kCommodityNetPositionText);
+    return report::exportText(*report_, kCommodityNetPositionText, windowTitle(), request().dateFrom, this);
 }
 
 // Every action asks the same of the choices first; nothing is written or
@@ -264,13 +264,12 @@ void conetpos::Command1_Click() {
     viewReportModal(report_, QStringLiteral("ClientWise Net Position"), this);
 }
 
-// The paginated file first, then the same report as plain text in its place
-// for the site's print command.
+// The report as plain text, without page breaks, for the site's print command.
 void conetpos::Command2_Click() {
     if (!usable())
         return;
     ui::BusyPointer busy;
-    CONETPOS_EXPORT();
+    netposfo();
     report::dosPrint(*report_, kCommodityNetPositionText.charactersPerInch, 0);
 }
 
@@ -278,10 +277,12 @@ void conetpos::Command3_Click() {
     if (!usable())
         return;
     // Said only once the file is there: a failed write reaches the guard.
-    if (ui::guard([this] {
+    QString written;
+    if (ui::guard([&] {
             ui::BusyPointer busy;
-            CONETPOS_EXPORT();
-        }))
+            written = CONETPOS_EXPORT();
+        }) &&
+        !written.isEmpty())
         ui::inform(ui::applicationTitle(), QStringLiteral("File Exported"), this);
 }
 

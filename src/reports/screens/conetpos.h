@@ -45,8 +45,8 @@ public:
 
     // Runs the query of the chosen dates into a fresh layout of theirs.
     void netposfo();
-    // netposfo, then "report.txt".
-    void CONETPOS_EXPORT();
+    // netposfo, then the file the user is asked for; the file, none when cancelled.
+    QString CONETPOS_EXPORT();
     // The statements of the as-on and range dates, and of the ledger-charge
     // range, every value bound.
     positions::PositionQuery GetQuery() const;

@@ -156,9 +156,9 @@ void conetposNew::netposfo() {
     report_ = netPositionIIReport(session_, request(), report::printerList());
 }
 
-void conetposNew::CONETPOS_EXPORT() {
+QString conetposNew::CONETPOS_EXPORT() {
     netposfo();
-    report::writePrintFile(*report_, kNetPositionIIText);
+    return report::exportText(*report_, kNetPositionIIText, windowTitle(), request().dateFrom, this);
 }
 
 }  // namespace velto::reports

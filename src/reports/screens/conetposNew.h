@@ -38,8 +38,8 @@ public:
     positions::NetPositionIIRequest request() const;
     // Runs the query of the chosen mode into a fresh layout of that mode.
     void netposfo();
-    // netposfo, then "report.txt".
-    void CONETPOS_EXPORT();
+    // netposfo, then the file the user is asked for; the file, none when cancelled.
+    QString CONETPOS_EXPORT();
     void Command6_Click();
     // The layout of the last run.
     const std::shared_ptr<report::Report>& report() const { return report_; }

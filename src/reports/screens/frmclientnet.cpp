@@ -137,7 +137,7 @@ std::shared_ptr<report::Report> frmclientnet::View() {
 }
 
 void frmclientnet::Export() {
-    ui::guard([this] { report::writePrintFile(*View(), positions::kClientNetText); });
+    ui::guard([this] { report::exportText(*View(), positions::kClientNetText, windowTitle(), request().to, this); });
 }
 
 void frmclientnet::DosPrint() {
@@ -202,8 +202,9 @@ QString frmclientnetpos::Export() {
     QString written;
     ui::guard([&] {
         ui::BusyPointer busy;
-        written =
-            report::writePrintFile(*positions::openNetPositionReport(session_, request()), positions::kClientNetText);
+        const positions::ClientNetReportRequest r = request();
+        written = report::exportText(*positions::openNetPositionReport(session_, r), positions::kClientNetText,
+                                     windowTitle(), r.to, this);
     });
     if (!written.isEmpty())
         ui::inform(QStringLiteral("Message"), QStringLiteral("File Exported Successfully"), this);

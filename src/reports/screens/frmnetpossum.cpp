@@ -257,9 +257,13 @@ void frmnetpossum::Command1_Click() {
 }
 
 void frmnetpossum::Command2_Click() {
-    const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("NETPOSSUMM.XLS"));
+    QString path;
     // Said only once the workbook is there: a failed write reaches the guard.
-    if (ui::guard([&] { Grid1->exportXlsx(path, QStringLiteral("NET POS SUM")); }))
+    if (ui::guard([&] {
+            path = Grid1->exportWorkbook(QStringLiteral("NETPOSSUMM"), QDate::currentDate(), this,
+                                         QStringLiteral("NET POS SUM"));
+        }) &&
+        !path.isEmpty())
         ui::inform(QStringLiteral("Message"), QStringLiteral("File Exported Successfully"), this);
 }
 

@@ -151,17 +151,16 @@ bool frmportfolio::closingRatesUsable() {
 
 void frmportfolio::show_portfolio() { report_ = portfolioReport(session_, request()); }
 
-void frmportfolio::portfolio_EXPORT(const QString& tag) {
+QString frmportfolio::portfolio_EXPORT(const QString& tag) {
     ui::BusyPointer busy;
     show_portfolio();
-    if (tag.isEmpty()) {
-        report::writePrintFile(*report_, kPortfolioText);
-        return;
-    }
+    if (tag.isEmpty())
+        return report::exportText(*report_, kPortfolioText, windowTitle(), request().onDate, this);
     if (!files::canBeFileName(tag))
         throw report::ReportError(QStringLiteral("%1 cannot name a file").arg(tag));
-    report_->exportText(QDir(session_.applicationFolder).filePath(QStringLiteral("Portfolio_%1.txt").arg(tag)),
-                        kPortfolioText);
+    const QString file = QDir(session_.applicationFolder).filePath(QStringLiteral("Portfolio_%1.txt").arg(tag));
+    report_->exportText(file, kPortfolioText);
+    return file;
 }
 
 void frmportfolio::Command1_Click() {
@@ -187,7 +186,8 @@ void frmportfolio::Command3_Click() {
     if (!closingRatesUsable())
         return;
     // Said only once the file is there: a failed write reaches the guard.
-    if (ui::guard([this] { portfolio_EXPORT(); }))
+    QString written;
+    if (ui::guard([&] { written = portfolio_EXPORT(); }) && !written.isEmpty())
         ui::inform(ui::applicationTitle(), QStringLiteral("File Exported"), this);
 }
 

@@ -32,8 +32,9 @@ public:
 
     positions::PortfolioRequest request() const;
     void show_portfolio();
-    // "report.txt" (an empty tag) or "Portfolio_<tag>.txt".
-    void portfolio_EXPORT(const QString& tag = {});
+    // The file the user is asked for (an empty tag) or "Portfolio_<tag>.txt";
+    // the file written, none when cancelled.
+    QString portfolio_EXPORT(const QString& tag = {});
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

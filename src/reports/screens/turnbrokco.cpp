@@ -143,7 +143,7 @@ std::shared_ptr<report::Report> turnbrokco::showfoturnbrok() {
 }
 
 QString turnbrokco::turnbrok_export() {
-    return report::writePrintFile(*showfoturnbrok(), turnover::kCommodityTurnoverText);
+    return report::exportText(*showfoturnbrok(), turnover::kCommodityTurnoverText, windowTitle(), request().to, this);
 }
 
 }  // namespace velto::reports

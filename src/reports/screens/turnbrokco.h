@@ -27,7 +27,8 @@ public:
     turnover::CommodityTurnoverRequest request() const;
     // The report of the boxes as they stand, made afresh.
     std::shared_ptr<report::Report> showfoturnbrok();
-    // The report written to "report.txt"; answers the file.
+    // The report written to the file the user is asked for; answers the file,
+    // none when cancelled.
     QString turnbrok_export();
 
     void Form_Load();

@@ -127,10 +127,11 @@ TEST_F(ChangeLogsTest, TheWindowShowsTheDayOpensItsListsAndExports) {
     w.exportGrid(w.Grid2);
     EXPECT_EQ(dialogs.last().text, "Enter Filename to Export");
     QTemporaryDir folder;
-    const QString path = QDir(folder.path()).filePath("clients.xls");
-    dialogs.files.push_back(path);
+    dialogs.files.push_back(QDir(folder.path()).filePath("clients.xls"));
     w.exportGrid(w.Grid2);
     EXPECT_EQ(dialogs.last().text, "File Exported Successfully");
+    // The workbook an ".xls" was asked for is named as its content is.
+    const QString path = QDir(folder.path()).filePath("clients.xlsx");
     EXPECT_EQ(spreadsheetRows(path).at(1).toArray().at(0).toString(), "A");
 }
 

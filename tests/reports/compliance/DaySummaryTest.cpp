@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -125,8 +126,11 @@ TEST_F(DaySummaryTest, TheCsvWritesEachBillOnceWithItsMg13Margin) {
     w.Text1->setText("04-12-2026");
     w.csvExport();
     EXPECT_EQ(dialogs.last().text, "Details Successfully Exported to : " + QDir::toNativeSeparators(path));
+    QTemporaryDir exports;
+    dialogs.files.push_back(exports.filePath("summary.txt"));
     w.Command3->click();
     EXPECT_EQ(dialogs.last().text, "Report Exported Successfully");
+    EXPECT_TRUE(QFile::exists(exports.filePath("summary.txt")));
 }
 
 }  // namespace

@@ -126,8 +126,9 @@ print(len(rows), set(len(r) for r in rows), rows[2][7], rows[2][2], repr(rows[2]
                                       {csv});
     EXPECT_EQ(checked.trimmed(), "4 {15} Shah, Mehta & Co 04-Dec-2026 ''");
 
+    const QString xls = QDir(folder.path()).filePath("TradeDetailReport.xlsx");
+    dialogs.files.push_back(xls);
     w.Command3->click();
-    const QString xls = QDir(folder.path()).filePath("TradeDetailReport.xls");
     EXPECT_EQ(dialogs.last().text, "File Successfully Exported : " + QDir::toNativeSeparators(xls));
     EXPECT_EQ(spreadsheetRows(xls).at(0).toArray().at(14).toString(), "Brok");
     EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath("123.log")));

@@ -177,12 +177,14 @@ TEST_F(TurnoverAboveLakhTest, TheWindowShowsExportsAndReportsTheTradeBookAlone) 
     EXPECT_EQ(w.Grid1->text(2, 2), "C");
     EXPECT_EQ(w.Grid1->text(1, 8), "100000.00");
     EXPECT_EQ(w.Grid1->text(1, 11), "NSE\\A-0312");
+    const QString xls = QDir(folder.path()).filePath("TurnOver.xlsx");
+    dialogs.files.push_back(xls);
     w.Command8->click();
-    const QString xls = QDir(folder.path()).filePath("TurnOver.xls");
     EXPECT_EQ(dialogs.last().text, "File Successfully Exported : " + QDir::toNativeSeparators(xls));
     EXPECT_EQ(spreadsheetRows(xls).at(2).toArray().at(1).toString(), "C");
 
     // The printed report never counts the custodial trades.
+    dialogs.files.push_back(QDir(folder.path()).filePath("turnover.txt"));
     w.Command3->click();
     EXPECT_EQ(dialogs.last().text, "Report Exported Successfully");
     const DataCase expected{QStringLiteral("reports/compliance")};

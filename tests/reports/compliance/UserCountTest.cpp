@@ -60,8 +60,9 @@ TEST_F(UserCountTest, TradesAreCountedPerDayClientUserAndTheCodeTheExchangeRecor
     w.Command2->click();
     EXPECT_EQ(shown(w), (QStringList{"04-12-2026|C001|101|C001|2", "04-12-2026|C001|101|X9|1",
                                      "04-12-2026|C001|102|C001|1", "07-12-2026|C002| | |1"}));
+    const QString path = QDir(folder.path()).filePath("USER_COUNT.xlsx");
+    dialogs.files.push_back(path);
     w.Command6->click();
-    const QString path = QDir(folder.path()).filePath("USER_COUNT.xls");
     EXPECT_EQ(dialogs.last().text, "File Successfully Exported : " + QDir::toNativeSeparators(path));
     const QJsonArray sheet = spreadsheetRows(path);
     ASSERT_EQ(sheet.size(), 5);

@@ -182,9 +182,11 @@ TEST_F(ConetposScreenTest, ExportWritesEachKindsFiles) {
         w.Text6->clear();
         w.Text4->clear();
     }
-    // Nothing ticked: the whole selection in one file.
+    // Nothing ticked: the whole selection in one file, the one asked for.
+    dialogs.files.push_back(site.filePath(QStringLiteral("net position.txt")));
     w.Command3->click();
-    const QString single = QString::fromUtf8(read(site.filePath(QStringLiteral("clerk/report.txt"))));
+    EXPECT_FALSE(QFile::exists(site.filePath(QStringLiteral("clerk/report.txt"))));
+    const QString single = QString::fromUtf8(read(site.filePath(QStringLiteral("net position.txt"))));
     EXPECT_TRUE(single.contains(QStringLiteral("Name C1")) && single.contains(QStringLiteral("Name C2")));
     // A range names its files by both days.
     w.Option7->click();

@@ -157,7 +157,7 @@ TEST_F(NetPositionFilesTest, CodesThatCannotNameAFileAreListed) {
     add({"A/1", kFut, 1000, 83.0});
     auto s = selection();
     s.exportClientWise = true;
-    const ExportResult r = exportNetPosition(session, s, root.path(), QDate(2024, 3, 20));
+    const ExportResult r = exportNetPosition(session, s, root.path(), QDate(2024, 3, 20), {});
     EXPECT_EQ(r.refused, QStringList{"A/1"});
     EXPECT_EQ(r.written, (QStringList{"C1", "C2", "C3"}));
     EXPECT_EQ(QDir(root.filePath("20032024")).entryList(QDir::Files).size(), 3);

@@ -89,8 +89,6 @@ TEST(NetPositionGrid, TitleLinesNameThePeriodAndTheExchange) {
     s.dateFrom = QDate(2024, 1, 1);
     s.dateTo = QDate(2024, 1, 31);
     EXPECT_EQ(gridTitle(vars, s).period, QStringLiteral("Net Position Date Range From :01-01-2024 TO 31-01-2024"));
-    s.dateFrom = QDate(2024, 12, 16);
-    EXPECT_EQ(netPositionGridFile(QStringLiteral("/app"), s), QStringLiteral("/app/RIR_NETPOS16122024.xls"));
 }
 
 // Where the standard layout puts its blocks, subtotals and grand total.
@@ -264,8 +262,11 @@ TEST_F(NetPositionGridTest, GridReportShowsAndExportsEachLayout) {
             EXPECT_EQ(g.text(4, 1) + g.text(4, 2), QStringLiteral("Net Position As on Date :15-03-2024"));
             w.Command5->click();  // Show again: the same grid
             EXPECT_EQ(g.rows(), 20 + 1);
+            const QString path = site.filePath(QStringLiteral("RIR_NETPOS 15-03-2024.xlsx"));
+            dialogs.files.push_back(path);
             w.Command8->click();
-            const QString path = site.filePath(QStringLiteral("RIR_NETPOS15032024.xls"));
+            EXPECT_TRUE(dialogs.chooserStarts.last().endsWith(QStringLiteral("/RIR_NETPOS 15-03-2024.xlsx")))
+                << "proposed under the report's name and Date From";
             EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
             EXPECT_EQ(dialogs.last().text, QStringLiteral("File Successfully Exported : ") + path);
             sheet = test::spreadsheetRows(path);

@@ -43,11 +43,15 @@ protected:
         w.DTP1->setText(QStringLiteral("12-03-2024"));
         w.DTP2->setText(QStringLiteral("31-03-2024"));
     }
+    // The export writes the file asked for.
     QString exported(PaymentControlWindow& w) {
+        const QString file = site.filePath(QStringLiteral("payments.txt"));
+        QFile::remove(file);
+        dialogs.files.push_back(file);
         w.Command5->click();
         EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
         EXPECT_EQ(dialogs.last().text, QStringLiteral("File Successfully Exported"));
-        return QString::fromUtf8(test::read(site.filePath(QStringLiteral("clerk/report.txt"))));
+        return QString::fromUtf8(test::read(file));
     }
     // The pages the viewer shows, modal.
     int viewed(PaymentControlWindow& w) {
@@ -158,8 +162,9 @@ TEST_F(PaymentScreensTest, TheGridAndItsSpreadsheet) {
     EXPECT_EQ(g->cellBackColor(total, 8), QColor(192, 192, 255));
     EXPECT_EQ(g->frozenCols(), 4);  // branch, group, code and name
 
+    const QString xls = site.filePath(QStringLiteral("PCR.xlsx"));
+    dialogs.files.push_back(xls);
     w.Command9->click();
-    const QString xls = site.filePath(QStringLiteral("PCR.xls"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("File Exported in ") + xls);
     const QJsonArray rows = test::spreadsheetRows(xls);
     ASSERT_EQ(rows.size(), g->rows());

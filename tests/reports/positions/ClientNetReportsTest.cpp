@@ -112,9 +112,11 @@ TEST_F(ClientNetReportsTest, TheWindowsExportAndPrint) {
     reports::frmclientnetpos day(session);
     EXPECT_EQ(day.Combo1->currentText(), QStringLiteral("All"));
     day.DTP1->setDate(kTo);
+    QTemporaryDir exports;
+    dialogs.files.push_back(exports.filePath(QStringLiteral("positions.txt")));
     day.Export();
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("File Exported Successfully")});
-    QFile page(report::pageFilePath());
+    QFile page(exports.filePath(QStringLiteral("positions.txt")));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QLatin1String("GOLD")));
     report::setSite({});

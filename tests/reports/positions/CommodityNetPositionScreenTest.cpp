@@ -2,6 +2,7 @@
 #include "DataCase.h"
 #include "Modal.h"
 #include "SmtpPeer.h"
+#include "TestFiles.h"
 #include "common/screens/FrmMG13.h"
 #include "common/screens/ScreenRegistry.h"
 #include "platform/dialogs/Dialogs.h"
@@ -108,10 +109,16 @@ TEST_F(CommodityNetPositionScreen, EachModeViewsExportsAndPrintsItsLayout) {
         const QString text = w.report()->text(kCommodityNetPositionText);
         DataCase(QStringLiteral("reports/positions/commodity-netposition/") + QLatin1String(m.file))
             .expectText(QStringLiteral("expected.txt"), text);
+        // The export writes the file asked for; the print folder's page
+        // file is the print's alone.
+        const QString exported = site.filePath(QStringLiteral("net position.txt"));
+        dialogs.files.push_back(exported);
+        QFile::remove(site.filePath(QStringLiteral("clerk/report.txt")));
         w.Command3->click();
         EXPECT_EQ(dialogs.last().title, ui::applicationTitle());
         EXPECT_EQ(dialogs.last().text, "File Exported");
-        EXPECT_EQ(printFile(), text);
+        EXPECT_EQ(QString::fromUtf8(test::read(exported)), text);
+        EXPECT_TRUE(printFile().isEmpty());
         w.Command2->click();
         const QString plain =
             w.report()->text({.linesPerPage = 0, .charactersPerInch = kCommodityNetPositionText.charactersPerInch});

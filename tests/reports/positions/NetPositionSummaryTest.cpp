@@ -136,9 +136,10 @@ TEST_F(NetPositionSummaryTest, TheWindowRefusesShowsAndExports) {
     EXPECT_EQ(headings.mid(10), (QStringList{"Net Qty", "Net Value", "Avg Rate", "Close Rate", "MTM", "Turnover"}));
     EXPECT_EQ(row.mid(1), (QStringList{"C2", "Name C2", "JPYINR", "27-03-2024", "NSE", "1", "55000.00", "0", "0.00",
                                        "1", "-55000.00", "55.0000", "55.7000", "700.00", "55000.00"}));
+    dialogs.files.push_back(site.filePath(QStringLiteral("NETPOSSUMM.xlsx")));
     w.Command2->click();
     EXPECT_EQ(dialogs.last().text, "File Exported Successfully");
-    const QJsonArray cells = spreadsheetRows(site.filePath(QStringLiteral("NETPOSSUMM.XLS")));
+    const QJsonArray cells = spreadsheetRows(site.filePath(QStringLiteral("NETPOSSUMM.xlsx")));
     ASSERT_GE(cells.size(), 2);
     EXPECT_EQ(cells[1].toArray()[1].toString(), "C2");
 

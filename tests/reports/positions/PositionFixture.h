@@ -96,10 +96,15 @@ protected:
         ASSERT_TRUE(shown());
         const QString text = shown()->text(form);
         DataCase(QStringLiteral("reports/positions/") + expected).expectText(QStringLiteral("expected.txt"), text);
+        // Export writes the file asked for, never the print folder's page file.
+        const QString exportFile = site.filePath(QStringLiteral("exported.txt"));
+        dialogs.files.push_back(exportFile);
+        QFile::remove(site.filePath(QStringLiteral("clerk/report.txt")));
         exportButton->click();
         EXPECT_EQ(dialogs.last().title, exported.first);
         EXPECT_EQ(dialogs.last().text, exported.second);
-        QFile file(site.filePath(QStringLiteral("clerk/report.txt")));
+        EXPECT_FALSE(QFile::exists(site.filePath(QStringLiteral("clerk/report.txt"))));
+        QFile file(exportFile);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(QString::fromUtf8(file.readAll()), text);
         dosPrint->click();

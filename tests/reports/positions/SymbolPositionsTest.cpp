@@ -99,7 +99,7 @@ TEST_F(SymbolPositionsTest, TheWindowTotalsTheColumnsAndSavesAWorkbook) {
     EXPECT_TRUE(w.Command2->isEnabled());
     EXPECT_EQ(w.Text4->text(),
               folder.filePath(QStringLiteral("NET") + GetServerDate(session).toString(QStringLiteral("ddMMyyyy")) +
-                              QStringLiteral(".xls")));
+                              QStringLiteral(".xlsx")));
     const QString book = folder.filePath(QStringLiteral("positions.xlsx"));
     w.Text4->setText(book);
     dialogs.messages.clear();

@@ -173,9 +173,12 @@ TEST_F(CommodityTurnoverTest, TheWindowExportsAndPrintsWhatItShows) {
     w.DTP1->setDate(kFrom);
     w.DTP2->setDate(kTo);
     w.Check2->setChecked(true);
+    QTemporaryDir exports;
+    dialogs.files.push_back(exports.filePath(QStringLiteral("turnover.txt")));
     w.Command3->click();
     EXPECT_TRUE(dialogs.texts().isEmpty());
-    QFile written(report::pageFilePath());
+    EXPECT_FALSE(QFile::exists(report::pageFilePath())) << "the export leaves the page file alone";
+    QFile written(exports.filePath(QStringLiteral("turnover.txt")));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QString exported = QString::fromUtf8(written.readAll());
     EXPECT_TRUE(exported.contains(QLatin1String("Branch : B1")));

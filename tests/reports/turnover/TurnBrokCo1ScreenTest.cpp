@@ -47,7 +47,9 @@ protected:
             out << w.Grid1->text(0, c);
         return out;
     }
-    QString printFile() const { return site.filePath(QStringLiteral("clerk/report.txt")); }
+    // The file the export is told to write: the page file is the print's alone.
+    QString exportFile() { return site.filePath(QStringLiteral("turnover.txt")); }
+    void answerExport() { dialogs.files.push_back(exportFile()); }
 
     QTemporaryDir site;
     const PrintPipe print{site.path()};
@@ -96,7 +98,7 @@ TEST_F(TurnBrokCo1ScreenTest, RefusesMissingAndInvalidDatesAndChangesNothing) {
     }
     EXPECT_EQ(w.Grid1->text(1, 1), "");
     EXPECT_EQ(w.Text5->text(), "");
-    EXPECT_FALSE(QFile::exists(printFile()));
+    EXPECT_FALSE(QFile::exists(site.filePath(QStringLiteral("clerk/report.txt"))));
 }
 
 TEST_F(TurnBrokCo1ScreenTest, ShowFillsEveryReportTypeWithItsTotals) {
@@ -168,10 +170,11 @@ TEST_F(TurnBrokCo1ScreenTest, ViewExportAndDosPrintGiveOneStatement) {
         EXPECT_EQ(w.report()->name(), type == "ClientWise" ? "TurnBrokCo1Rpt_NEW" : "TurnBrokCo1Rpt");
         const QString text = w.report()->text(reports::turnover::kTurnoverText);
 
+        answerExport();
         w.Command3->click();
         EXPECT_EQ(dialogs.last().title, "Message");
         EXPECT_EQ(dialogs.last().text, "Turnover-Brokerage Statement Exported Successfully");
-        QFile file(printFile());
+        QFile file(exportFile());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(QString::fromUtf8(file.readAll()), text);
 
@@ -181,19 +184,20 @@ TEST_F(TurnBrokCo1ScreenTest, ViewExportAndDosPrintGiveOneStatement) {
     // Custodian trades only: "ClientWise" reports the custodial clients.
     w.Check5->setChecked(true);
     w.Combo1->setCurrentText("ClientWise");
+    answerExport();
     w.Command3->click();
-    QFile file(printFile());
+    QFile file(exportFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString custodial = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(custodial.contains("Bharat Exim"));
     EXPECT_FALSE(custodial.contains("Asha Traders"));
     // ... and the other types nothing: no file, no message of success.
-    QFile::remove(printFile());
+    QFile::remove(exportFile());
     w.Combo1->setCurrentText("SymbolWise");
     const size_t before = dialogs.messages.size();
     w.Command3->click();
     EXPECT_EQ(dialogs.messages.size(), before);
-    EXPECT_FALSE(QFile::exists(printFile()));
+    EXPECT_FALSE(QFile::exists(exportFile()));
 }
 
 TEST_F(TurnBrokCo1ScreenTest, TheMenuItemOpensTheWindow) {
@@ -224,11 +228,11 @@ TEST_F(TurnBrokCo1ScreenTest, LeavingTheBranchListsItsSubBranches) {
 
 // Older versions said the workbook was written whether or not it was.
 TEST_F(TurnBrokCo1ScreenTest, XlsSaysItExportedOnlyWhenTheFileIsWritten) {
-    session.applicationFolder = site.filePath("no/such/folder");
     TurnBrokCo1 w(session);
+    dialogs.files.push_back(site.filePath("no/such/folder/Turnover_Brok_Currency.xlsx"));
     w.Command8->click();
     EXPECT_FALSE(dialogs.texts().join('\n').contains("File Export to"));
-    EXPECT_FALSE(QFile::exists(site.filePath("no/such/folder/Turnover_Brok_Currency.xls")));
+    EXPECT_FALSE(QFile::exists(site.filePath("no/such/folder/Turnover_Brok_Currency.xlsx")));
 }
 
 TEST_F(TurnBrokCo1ScreenTest, XlsSavesTheGridAsShown) {
@@ -237,10 +241,11 @@ TEST_F(TurnBrokCo1ScreenTest, XlsSavesTheGridAsShown) {
     w.Combo1->setCurrentText("SymbolWise");
     w.Command1->click();
     w.Text1->clear();  // the workbook needs no dates
+    const QString path = site.filePath("Turnover_Brok_Currency.xlsx");
+    dialogs.files.push_back(path);
     w.Command8->click();
-    const QString path = site.filePath("Turnover_Brok_Currency.xls");
     EXPECT_EQ(dialogs.last().title, "Message");
-    EXPECT_EQ(dialogs.last().text, "File Export to " + site.path() + "/Turnover_Brok_Currency.xls");
+    EXPECT_EQ(dialogs.last().text, "File Export to " + path);
     const QJsonArray rows = spreadsheetRows(path);
     ASSERT_GE(rows.size(), 2);
     EXPECT_EQ(rows.at(0).toArray().at(1).toString(), "Client Code");
