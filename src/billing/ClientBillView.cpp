@@ -13,21 +13,23 @@ namespace velto::billing {
 namespace {
 
 // The trades of a bill type's class, `f` the trade book, `option` the
-// pattern that tells an option; a type of no class adds nothing.
-QString classCondition(const QString& billNo, const QString& option) {
+// pattern that tells an option, bound after `params`; a type of no class
+// adds nothing.
+QString classCondition(const QString& billNo, const QString& option, db::Params& params) {
     const QString type = billNo.left(6);
-    const QString isOption = QStringLiteral("f.INSTRUMENT_TYPE LIKE '%1'").arg(option);
-    const QString noOption = QStringLiteral("f.INSTRUMENT_TYPE NOT LIKE '%1'").arg(option);
+    QString condition;
     if (type == QLatin1String("DLYMTM"))
-        return QStringLiteral(" AND f.TRADE_DATE <> f.EXPIRYDATE AND ") + noOption;
-    if (type == QLatin1String("DLYEXP") || type == QLatin1String("MTMEDY"))
-        return QStringLiteral(" AND f.TRADE_DATE = f.EXPIRYDATE AND ") + noOption;
-    if (type == QLatin1String("OPTDLY"))
-        return QStringLiteral(" AND ") + isOption + QStringLiteral(" AND f.TRADESTATUS NOT IN ('AS', 'EX')");
-    if (type == QLatin1String("OPTEXP"))
-        return QStringLiteral(" AND f.TRADE_DATE = f.EXPIRYDATE AND ") + isOption +
-               QStringLiteral(" AND f.TRADESTATUS IN ('AS', 'EX')");
-    return {};
+        condition = QStringLiteral(" AND f.TRADE_DATE <> f.EXPIRYDATE AND f.INSTRUMENT_TYPE NOT LIKE ?");
+    else if (type == QLatin1String("DLYEXP") || type == QLatin1String("MTMEDY"))
+        condition = QStringLiteral(" AND f.TRADE_DATE = f.EXPIRYDATE AND f.INSTRUMENT_TYPE NOT LIKE ?");
+    else if (type == QLatin1String("OPTDLY"))
+        condition = QStringLiteral(" AND f.INSTRUMENT_TYPE LIKE ? AND f.TRADESTATUS NOT IN ('AS', 'EX')");
+    else if (type == QLatin1String("OPTEXP"))
+        condition = QStringLiteral(
+            " AND f.TRADE_DATE = f.EXPIRYDATE AND f.INSTRUMENT_TYPE LIKE ? AND f.TRADESTATUS IN ('AS', 'EX')");
+    if (!condition.isEmpty())
+        params.add(option);
+    return condition;
 }
 
 const QString kTradeColumns = QStringLiteral(
@@ -92,15 +94,16 @@ QList<ClientBillTrade> clientBillTrades(const Session& s, const ClientBill& bill
     if (!ParameterRow::of(s, bill.exchange, {QStringLiteral("EXCHANGE")}))
         return trades;
     const QString account = billedAccount(s, bill.exchange, bill.client);
+    db::Params params{account, bill.day, bill.exchange, bill.billNo};
+    const QString ofClass = classCondition(bill.billNo, QStringLiteral("OPT%"), params);
     db::Query q = s.db().query(
         QStringLiteral("SELECT %1 FROM %2 f JOIN %3 p ON p.PAR_CODE = f.CLIENTCODE JOIN %4 p1 ON p1.PARTY_CD = "
                        "f.CLIENTCODE AND p1.EXCHANGE = f.EXCHANGE JOIN %5 b ON b.CLIENTID = f.CLIENTCODE AND b.BDATE "
                        "= f.TRADE_DATE AND b.EXCHANGE = f.EXCHANGE WHERE f.CLIENTCODE = ? AND f.TRADE_DATE = ? AND "
                        "f.EXCHANGE = ? AND b.BILLNO = ?%6 ORDER BY f.SECURITYNAME")
             .arg(kTradeColumns, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST),
-                 s.table(tables::CUPARTYMST_FIXES), s.table(tables::CUBILL),
-                 classCondition(bill.billNo, QStringLiteral("OPT%"))),
-        {account, bill.day, bill.exchange, bill.billNo});
+                 s.table(tables::CUPARTYMST_FIXES), s.table(tables::CUBILL), ofClass),
+        params);
     while (q.next()) {
         const Valued v = value(q, 2, 2);
         trades << ClientBillTrade{masters::contractName(q.text(0), q.text(1), q.date(2)),
@@ -150,12 +153,13 @@ ClientBillAmounts clientBillAmounts(const Session& s, const ClientBill& bill) {
                 *amounts[i] = b.number(i);
     }
 
+    db::Params params{account, bill.day, bill.exchange};
+    const QString ofClass = classCondition(bill.billNo, QStringLiteral("OPTCUR%"), params);
     db::Query q = s.db().query(
         QStringLiteral("SELECT %1 FROM %2 f JOIN %3 p1 ON p1.PARTY_CD = f.CLIENTCODE AND p1.EXCHANGE = f.EXCHANGE "
                        "WHERE f.CLIENTCODE = ? AND f.TRADE_DATE = ? AND f.EXCHANGE = ?%4")
-            .arg(kTradeColumns, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST_FIXES),
-                 classCondition(bill.billNo, QStringLiteral("OPTCUR%"))),
-        {account, bill.day, bill.exchange});
+            .arg(kTradeColumns, s.table(tables::CUTRNMAST), s.table(tables::CUPARTYMST_FIXES), ofClass),
+        params);
     while (q.next()) {
         const Valued v = value(q, 4, std::nullopt);
         a.buyValue += v.purchase;
