@@ -124,7 +124,7 @@ fosumm::fosumm(Session& session, QWidget* parent) : QDialog(parent), session_(se
                 .arg(session_.table(tables::CUPARTYMST)));
         while (q.next())
             Combo1->addItem(q.text(0));
-        Combo1->setCurrentText(QStringLiteral("Sundry Debtors/Creditors"));
+        Combo1->setCurrentText(QString());  // every account group's bills until one is chosen
         FillExchangeCombo(session_, Combo2);
         Combo2->addItem(kAllExchanges);
         Combo2->setCurrentText(session_.currentExchange);
@@ -281,7 +281,7 @@ void fosumm::showfosumm() {
 
 QString fosumm::fosumm_export() {
     showfosumm();
-    return report::writePrintFile(*report_, kBillSummaryText);
+    return report::exportText(*report_, kBillSummaryText, windowTitle(), request()->to, this);
 }
 
 void fosumm::Command1_Click() {
@@ -310,15 +310,17 @@ void fosumm::Command3_Click() {
     if (!request())
         return;
     QString file;
-    if (ui::guard([&] { file = fosumm_export(); }))
+    if (ui::guard([&] { file = fosumm_export(); }) && !file.isEmpty())
         ui::messageBox(QString(), QStringLiteral("F&O Bill Summary Exported to ") + QDir::toNativeSeparators(file),
                        ui::Icon::None, ui::Buttons::Ok, this);
 }
 
 void fosumm::Command9_Click() {
     ui::guard([this] {
-        const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("BillSummary_Curr.xls"));
-        Grid1->exportXlsx(path);
+        const QString path =
+            Grid1->exportWorkbook(QStringLiteral("BillSummary_Curr"), readDateText(Text3->text()), this);
+        if (path.isEmpty())
+            return;
         ui::messageBox(QString(), QStringLiteral("File Exported in ") + QDir::toNativeSeparators(path), ui::Icon::None,
                        ui::Buttons::Ok, this);
         process::OpenAndExporeFile(path);

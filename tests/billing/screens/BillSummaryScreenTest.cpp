@@ -51,7 +51,9 @@ TEST_F(BillSummaryScreenTest, ShowFillsTheGridWithItsTotalAndXlsSavesIt) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Bill Summary"));
     EXPECT_EQ(w.Combo2->itemText(w.Combo2->count() - 1), QStringLiteral("All"));
     EXPECT_TRUE(w.Option2->isChecked());
-    w.Combo1->setCurrentText(QString());  // every account group
+    // Preset to "Sundry Debtors/Creditors", the box used to leave out the
+    // bills of every other account group, here of both clients.
+    EXPECT_EQ(w.Combo1->currentText(), QString()) << "every account group";
     w.Text1->setText(QStringLiteral("050624"));
     w.Text1_LostFocus();
     EXPECT_EQ(w.Text3->text(), QStringLiteral("05-06-2024"));
@@ -83,8 +85,10 @@ TEST_F(BillSummaryScreenTest, ShowFillsTheGridWithItsTotalAndXlsSavesIt) {
     EXPECT_TRUE(g->frozenView()->isColumnHidden(5));
 
     test::OpenedFiles opened;
+    const QString xls = site.filePath(QStringLiteral("BillSummary_Curr 05-06-2024.xlsx"));
+    dialogs.files.push_back(xls);
     w.Command9->click();
-    const QString xls = site.filePath(QStringLiteral("BillSummary_Curr.xls"));
+    EXPECT_EQ(dialogs.chooserStarts.value(0), xls);
     EXPECT_EQ(dialogs.last().text, QStringLiteral("File Exported in ") + xls);
     EXPECT_EQ(opened.paths, QStringList{xls});
     const QJsonArray rows = test::spreadsheetRows(xls);
@@ -93,11 +97,20 @@ TEST_F(BillSummaryScreenTest, ShowFillsTheGridWithItsTotalAndXlsSavesIt) {
     EXPECT_EQ(rows[3].toArray()[0].toString(), QStringLiteral("C001"));
     EXPECT_EQ(rows.last().toArray()[0].toString(), QStringLiteral("TOTAL : -"));
 
+    const QString text = site.filePath(QStringLiteral("Bill Summary 05-06-2024.txt"));
+    dialogs.files.push_back(text);
     w.Command3->click();
-    EXPECT_EQ(dialogs.last().text,
-              QStringLiteral("F&O Bill Summary Exported to ") + site.filePath(QStringLiteral("report.txt")));
-    EXPECT_TRUE(QString::fromUtf8(test::read(site.filePath(QStringLiteral("report.txt"))))
-                    .contains(QStringLiteral("DLYMTM/C001-0506")));
+    EXPECT_EQ(dialogs.chooserStarts.value(1), text);
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("F&O Bill Summary Exported to ") + text);
+    EXPECT_TRUE(QString::fromUtf8(test::read(text)).contains(QStringLiteral("DLYMTM/C001-0506")));
+
+    // A group chosen narrows the bills to its clients.
+    db().execute(QStringLiteral("UPDATE %1 SET GROUPLEVEL1 = 'Sundry Debtors/Creditors' WHERE PAR_CODE = 'C002'")
+                     .arg(table(tables::CUPARTYMST)));
+    w.Combo1->setCurrentText(QStringLiteral("Sundry Debtors/Creditors"));
+    w.Command5->click();
+    EXPECT_EQ(g->text(3, 1), QStringLiteral("C002"));
+    EXPECT_EQ(g->text(4, 1), QString());
 
     w.Text3->setText(QStringLiteral("32-06-2024"));
     w.Text3_LostFocus();
