@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,12 +73,17 @@ TEST_F(CurrStampRegScreenTest, ShowsViewsExportsAndPrints) {
                            "|Grand Total:-||246000.00|0.00|0.00"}));
     EXPECT_EQ(w.Grid2->cellBackColor(8, 2), QColor(192, 192, 255));
     EXPECT_EQ(w.Grid2->cellBackColor(5, 2), QColor(255, 192, 192));
+    // The caption row is a heading, not a data row the user could type over.
+    EXPECT_EQ(w.Grid2->fixedRows(), 4);
+    EXPECT_TRUE(w.Grid2->cellReadOnly(3, 1));
 
     // The spreadsheet of the grid as shown, opened for the user.
     {
         test::OpenedFiles opened;
+        const QString path = QDir(site.path()).filePath(QStringLiteral("Rir_StampDuty_Register.xlsx"));
+        dialogs.files.push_back(path);
         w.Picture1_Click();
-        const QString path = QDir(site.path()).filePath(QStringLiteral("Rir_StampDuty_Register.xls"));
+        EXPECT_TRUE(dialogs.chooserStarts.value(0).endsWith(QStringLiteral("Rir_StampDuty_Register 05-01-2024.xlsx")));
         EXPECT_EQ(dialogs.last().text, QStringLiteral("File Export to ") + QDir::toNativeSeparators(path));
         EXPECT_EQ(opened.paths, QStringList{path});
         const QJsonArray cells = test::spreadsheetRows(path);
@@ -98,11 +104,17 @@ TEST_F(CurrStampRegScreenTest, ShowsViewsExportsAndPrints) {
 
     const test::PrintPipe print(site.path());
     report::setSite({site.path(), site.filePath(QStringLiteral("clerk")), print.command});
+    // The export asks for its own file: it no longer replaces the page file
+    // every other report's export wrote.
+    const QString file = site.filePath(QStringLiteral("Stampduty Register 05-01-2024.txt"));
+    dialogs.files.push_back(file);
     w.Command3->click();
+    EXPECT_TRUE(dialogs.chooserStarts.value(1).endsWith(QStringLiteral("/Stampduty Register 05-01-2024.txt")));
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Trade Report Exported Successfully"));
-    const QString exported = QString::fromUtf8(test::read(site.filePath(QStringLiteral("clerk/report.txt"))));
+    const QString exported = QString::fromUtf8(test::read(file));
     EXPECT_TRUE(exported.contains(QStringLiteral("From:05-01-2024 To:05-01-2024"))) << exported.toStdString();
+    EXPECT_FALSE(QFile::exists(site.filePath(QStringLiteral("clerk/report.txt"))));
     w.Command2->click();
     EXPECT_EQ(print.printed(), exported);
 

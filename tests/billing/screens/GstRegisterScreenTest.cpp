@@ -63,6 +63,9 @@ TEST_F(GstRegisterScreenTest, TheRegisterAsShownAndExported) {
     EXPECT_EQ(w.Grid3->text(9, 33), QStringLiteral("TAX4 Charges"));
     EXPECT_EQ(w.Grid3->text(9, 12), QStringLiteral("UTT_BROK"));
     EXPECT_EQ(w.Grid3->text(9, 66), QStringLiteral("UTT"));
+    // The caption row is a heading, not a data row the user could type over.
+    EXPECT_EQ(w.Grid3->fixedRows(), 10);
+    EXPECT_TRUE(w.Grid3->cellReadOnly(9, 1));
 
     // Nothing in the period: the header, two blank rows and the totals.
     w.Text3->setText(QStringLiteral("01-04-2017"));
@@ -99,8 +102,11 @@ TEST_F(GstRegisterScreenTest, TheRegisterAsShownAndExported) {
     EXPECT_EQ(w.Grid3->text(10, 6), QStringLiteral("JAN-2024"));
 
     test::OpenedFiles opened;
+    const QString path = QDir(site.path()).filePath(QStringLiteral("GSTRegister.xlsx"));
+    dialogs.files.push_back(path);
     w.Picture2_Click();
-    const QString path = QDir(site.path()).filePath(QStringLiteral("GSTRegister.xls"));
+    EXPECT_TRUE(dialogs.chooserStarts.value(0).endsWith(QStringLiteral("GSTRegister 05-01-2024.xlsx")))
+        << dialogs.chooserStarts.value(0).toStdString();
     EXPECT_EQ(dialogs.last().title, QStringLiteral("Message"));
     EXPECT_EQ(dialogs.last().text, QStringLiteral("File Export to ") + QDir::toNativeSeparators(path));
     EXPECT_EQ(opened.paths, QStringList{path});

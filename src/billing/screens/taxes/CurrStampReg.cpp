@@ -149,7 +149,7 @@ void CurrStampReg::Stampdutyregister() {
     Grid2->setRows(1);
     Grid2->setCols(7);
     Grid2->setRows(4);
-    Grid2->setFixedRows(3);
+    Grid2->setFixedRows(4);
     const QString heads[] = {session_.vars.companyName,
                              QStringLiteral("Date From - ") + Text1->text() + QStringLiteral(" To ") + Text2->text(),
                              r.stateWise ? QStringLiteral("State/Client wise") : QStringLiteral("Branch/Client wise")};
@@ -197,8 +197,8 @@ std::shared_ptr<report::Report> CurrStampReg::ShowFOStampRep() {
 }
 
 QString CurrStampReg::StampExport() {
-    return report::writePrintFile(*ShowFOStampRep(),
-                                  {taxes::kStampDutyLinesPerPage, taxes::kStampDutyCharactersPerInch});
+    return report::exportText(*ShowFOStampRep(), {taxes::kStampDutyLinesPerPage, taxes::kStampDutyCharactersPerInch},
+                              windowTitle(), RirStampQry().to, this);
 }
 
 bool CurrStampReg::haveFromDate() {
@@ -247,8 +247,10 @@ void CurrStampReg::Command7_Click() {
 
 void CurrStampReg::Picture1_Click() {
     ui::guard([this] {
-        const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("Rir_StampDuty_Register.xls"));
-        Grid2->exportXlsx(path);
+        const QString path =
+            Grid2->exportWorkbook(QStringLiteral("Rir_StampDuty_Register"), readDateText(Text2->text()), this);
+        if (path.isEmpty())
+            return;
         ui::inform(QStringLiteral("Message"), QStringLiteral("File Export to ") + QDir::toNativeSeparators(path), this);
         process::OpenAndExporeFile(path);
     });

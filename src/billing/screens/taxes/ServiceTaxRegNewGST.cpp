@@ -203,7 +203,7 @@ void ServiceTaxRegNewGST::GridHeader() {
     Grid3->setRows(1);
     Grid3->setCols(kColumns);
     Grid3->setRows(kHeaderRows + 1);
-    Grid3->setFixedRows(kHeaderRows - 1);
+    Grid3->setFixedRows(kHeaderRows);
     const ProgramVars& v = session_.vars;
     const QString title[] = {v.companyName,
                              QStringList{v.compAdd1, v.compAdd2, v.compAdd3, v.compAdd4}.join(QLatin1Char(',')),
@@ -325,8 +325,9 @@ void ServiceTaxRegNewGST::Command3_Click() {
 
 void ServiceTaxRegNewGST::Picture2_Click() {
     ui::guard([this] {
-        const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("GSTRegister.xls"));
-        Grid3->exportXlsx(path);
+        const QString path = Grid3->exportWorkbook(QStringLiteral("GSTRegister"), readDateText(Text4->text()), this);
+        if (path.isEmpty())
+            return;
         ui::inform(QStringLiteral("Message"), QStringLiteral("File Export to ") + QDir::toNativeSeparators(path), this);
         process::OpenAndExporeFile(path);
     });
