@@ -204,12 +204,9 @@ void Adv_Detail::Command5_Click() {
 void Adv_Detail::Command8_Click() {
     QString path;
     const bool done = ui::guard([&] {
-        path =
-            QDir(session_.applicationFolder)
-                .filePath(QStringLiteral("Advance_BRok_Detail") + Text1->text().remove(u'-') + QStringLiteral(".xls"));
-        Grid1->exportXlsx(path);
+        path = Grid1->exportWorkbook(QStringLiteral("Advance_BRok_Detail"), readDateText(Text1->text()), this);
     });
-    if (done)
+    if (done && !path.isEmpty())
         ui::inform(QStringLiteral("Message"),
                    QStringLiteral("File Successfully Exported : ") + QDir::toNativeSeparators(path), this);
 }

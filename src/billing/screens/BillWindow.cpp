@@ -67,12 +67,12 @@ void BillWindow::showmbills() {
     chooseBillPrinter(*report_, looks_.paperLength, looks_.paperWidth);
 }
 
-void BillWindow::comtm_Export(const QString& FileName) {
+QString BillWindow::comtm_Export(const QString& FileName) {
     showmbills();
     if (FileName.isEmpty())
-        exportBills(*report_);
-    else
-        report_->exportText(FileName + QStringLiteral(".txt"), kBillText);
+        return exportBills(*report_, windowTitle(), request()->to, this);
+    report_->exportText(FileName + QStringLiteral(".txt"), kBillText);
+    return FileName + QStringLiteral(".txt");
 }
 
 void BillWindow::Command1_Click() {
@@ -96,7 +96,8 @@ void BillWindow::Command2_Click() {
 void BillWindow::Command3_Click() {
     if (!dayGiven(false) || !request())
         return;
-    if (ui::guard([this] { comtm_Export(QString()); }))
+    QString written;
+    if (ui::guard([&] { written = comtm_Export(QString()); }) && !written.isEmpty())
         ui::messageBox(QString(), QStringLiteral("Mtm Bills Successfully Exported"), ui::Icon::None, ui::Buttons::Ok,
                        this);
 }

@@ -31,7 +31,9 @@ void printBills(const report::Report& report) {
     report::dosPrint(report, kBillText.charactersPerInch, kBillText.linesPerPage);
 }
 
-void exportBills(const report::Report& report) { report::writePrintFile(report, kBillText); }
+QString exportBills(const report::Report& report, const QString& title, const QDate& day, QWidget* parent) {
+    return report::exportText(report, kBillText, title, day, parent);
+}
 
 mail::SmtpAccount companyAccount(Session& s) { return mail::companyMailAccount(s.db(), s.user); }
 

@@ -25,8 +25,8 @@ void chooseBillPrinter(report::Report& report, int paperLength, int paperWidth);
 void viewBills(std::shared_ptr<const report::Report> report, const QString& caption, QWidget* parent);
 // "Dos Print": the bills' text through the site's print command.
 void printBills(const report::Report& report);
-// "Export": the bills' text as "report.txt" in the user's print folder.
-void exportBills(const report::Report& report);
+// "Export": the bills' text to the file the user is asked for; empty when cancelled.
+QString exportBills(const report::Report& report, const QString& title, const QDate& day, QWidget* parent);
 // The company's mail account, as the windows send through it; tests put
 // their own server in its place.
 using MailAccountOf = std::function<mail::SmtpAccount(Session&)>;

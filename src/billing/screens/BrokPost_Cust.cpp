@@ -8,8 +8,7 @@
 #include "common/screens/ScreenRegistry.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grids/Grid.h"
-
-#include <QDir>
+#include "platform/reports/ReportSite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -213,7 +212,12 @@ void BrokPost_Cust::ShowGridTotal() {
 
 void BrokPost_Cust::Picture2_Click() {
     ui::guard([&] {
-        const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("Com_Cust_Charges_Report.csv"));
+        // Asked for, under the report's name and the last day listed: it
+        // used to replace the last listing's file without a word.
+        const QString path = report::chooseExportFile(QStringLiteral("Com_Cust_Charges_Report"),
+                                                      readDateText(Text5->text()), QStringLiteral(".csv"), this);
+        if (path.isEmpty())
+            return;
         Grid3->exportCsv(path);
         ui::dialogs().message(
             {QStringLiteral("Message"), QStringLiteral("File Export to ") + path, ui::Icon::Information}, this);

@@ -127,9 +127,10 @@ void intercommfo::showintcomm() {
         report::setCurrentPrinter(report_->printer());
 }
 
-void intercommfo::intro_export() {
+QString intercommfo::intro_export() {
     showintcomm();
-    report::writePrintFile(*report_, kCommissionText);
+    return report::exportText(*report_, kCommissionText, QStringLiteral("Introducer Commission Report"),
+                              readDateText(Text2->text()), this);
 }
 
 void intercommfo::Command1_Click() {
@@ -153,7 +154,8 @@ void intercommfo::Command2_Click() {
 }
 
 void intercommfo::Command3_Click() {
-    if (ui::guard([this] { intro_export(); }))
+    QString written;
+    if (ui::guard([&] { written = intro_export(); }) && !written.isEmpty())
         ui::inform(QStringLiteral("Message"), QStringLiteral("Report Exported"), this);
 }
 

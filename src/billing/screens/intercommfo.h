@@ -25,11 +25,11 @@ public:
 
     IntroducerFilter filter() const;
     IntroducerForm form() const;
-    void showintcomm();     // the report of the boxes
-    void intro_export();    // the report as "report.txt"
-    void Command1_Click();  // "View(F11)"
-    void Command2_Click();  // "Dos Print(F12)"
-    void Command3_Click();  // "Export(F7)"
+    void showintcomm();      // the report of the boxes
+    QString intro_export();  // the report to the file asked for; the file, none when cancelled
+    void Command1_Click();   // "View(F11)"
+    void Command2_Click();   // "Dos Print(F12)"
+    void Command3_Click();   // "Export(F7)"
     void m_Intronew_Click();
 
     // The report last built.

@@ -43,10 +43,11 @@ TEST_F(IntroducerScreensTest, BothReportsExportedAsTheyPrint) {
     EXPECT_TRUE(w.Combo2->currentText().isEmpty()) << "no branch until one is chosen";
     w.printers = [] { return std::vector<report::PrinterInfo>{}; };
     dates(w.Text1, w.Text2, day, day);
-    const QString file = site.filePath(QStringLiteral("report.txt"));
+    const QString file = site.filePath(QStringLiteral("commission.txt"));
     const test::DataCase expected("billing/introducers/commission");
     for (const auto& [option, name] : {std::pair{w.Option3, "detailed.txt"}, std::pair{w.Option2, "summary.txt"}}) {
         option->setChecked(true);
+        dialogs.files.push_back(file);
         w.Command3_Click();
         EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Report Exported"));
         expected.expectText(QString::fromLatin1(name), QString::fromUtf8(test::read(file)));

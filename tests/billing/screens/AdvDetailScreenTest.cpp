@@ -82,8 +82,10 @@ TEST_F(AdvDetailScreenTest, TheListShownExportedAndMailed) {
     EXPECT_EQ(first, (QStringList{"B01", "B01 name", "FIXED", "01-08-2019", "07-08-2019", "2", "2000", "500", "1500",
                                   "25.00"}));
 
+    const QString path = folder.filePath(QStringLiteral("Advance_BRok_Detail 05-08-2019.xlsx"));
+    dialogs.files.push_back(path);
     screen.Command8_Click();
-    const QString path = folder.filePath(QStringLiteral("Advance_BRok_Detail05082019.xls"));
+    EXPECT_TRUE(dialogs.chooserStarts.value(0).endsWith(QStringLiteral("/Advance_BRok_Detail 05-08-2019.xlsx")));
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("File Successfully Exported : ") + QDir::toNativeSeparators(path));
     const QJsonArray sheet = test::spreadsheetRows(path);
     QStringList firsts;

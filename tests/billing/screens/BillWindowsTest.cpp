@@ -45,9 +45,9 @@ protected:
                 out << v;
         return out;
     }
-    QString exported() const {
-        return QString::fromUtf8(test::read(site.filePath(QStringLiteral("clerk/report.txt"))));
-    }
+    // The export asks for its file: the answer given, and what was written there.
+    void answerExport() { dialogs.files.push_back(site.filePath(QStringLiteral("bills.txt"))); }
+    QString exported() const { return QString::fromUtf8(test::read(site.filePath(QStringLiteral("bills.txt")))); }
 
     QTemporaryDir site;
     std::unique_ptr<test::PrintPipe> print;
@@ -70,6 +70,7 @@ TEST_F(BillWindowsTest, DailyBillsViewedPrintedAndExported) {
     EXPECT_EQ(viewers().first()->windowTitle(), QStringLiteral("Daily MTM Bills "));
     EXPECT_EQ(viewers().first()->CRV->pageCount(), 1);
 
+    answerExport();
     w.Command3->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Mtm Bills Successfully Exported"));
     const QString text = exported();
@@ -142,7 +143,8 @@ protected:
                 delete w;
         report::setSite({});
     }
-    QString exported() const { return QString::fromUtf8(test::read(site.filePath(QStringLiteral("report.txt")))); }
+    void answerExport() { dialogs.files.push_back(site.filePath(QStringLiteral("bills.txt"))); }
+    QString exported() const { return QString::fromUtf8(test::read(site.filePath(QStringLiteral("bills.txt")))); }
     QTemporaryDir site;
 };
 
@@ -168,6 +170,7 @@ TEST_F(ExpiryBillWindowTest, ExpiryBillsViewedExportedAndMailed) {
         shown = shown || (qobject_cast<FrmMG13*>(v) && v->windowTitle() == QLatin1String("Expiry Bills"));
     EXPECT_TRUE(shown);
 
+    answerExport();
     w.Command3->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Mtm Bills Successfully Exported"));
     QString text = exported();
@@ -177,6 +180,7 @@ TEST_F(ExpiryBillWindowTest, ExpiryBillsViewedExportedAndMailed) {
     EXPECT_FALSE(text.contains(QStringLiteral("DLYMTM/"))) << "the daily bill is no expiry bill";
 
     w.Option2->setChecked(true);
+    answerExport();
     w.Command3->click();
     text = exported();
     EXPECT_FALSE(text.contains(QStringLiteral("DLYEXP/"))) << "no option expiry bill that day";

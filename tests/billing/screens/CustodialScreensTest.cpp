@@ -128,8 +128,11 @@ TEST_F(CustodialScreensTest, ShowListsTheChargesAndTheExportReadsBack) {
     EXPECT_EQ(g.text(9, 5), QStringLiteral("1100.00"));
     EXPECT_EQ(g.text(9, 9), QStringLiteral("99.00"));
 
-    screen.Picture2_Click();
     const QString csv = folder.filePath(QStringLiteral("Com_Cust_Charges_Report.csv"));
+    dialogs.files.push_back(csv);
+    screen.Picture2_Click();
+    EXPECT_TRUE(dialogs.chooserStarts.value(0).endsWith(QStringLiteral("/Com_Cust_Charges_Report 05-01-2024.csv")))
+        << "proposed under the report's name and day: " << dialogs.chooserStarts.value(0).toStdString();
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("File Export to ") + csv);
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),

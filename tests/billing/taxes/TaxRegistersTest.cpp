@@ -2,6 +2,7 @@
 #include "Modal.h"
 #include "PrintPipe.h"
 #include "TestDatabase.h"
+#include "TestFiles.h"
 #include "billing/screens/taxes/TaxRegisterWindow.h"
 #include "billing/taxes/TaxRegisters.h"
 #include "common/screens/FrmMG13.h"
@@ -166,8 +167,14 @@ TEST_F(TaxRegistersTest, ViewExportAndPrintAsTheSiteKeepsItsBatchFiles) {
     EXPECT_FALSE(text.contains(QLatin1String("C3 name")));
     w.DosPrint->click();
     EXPECT_EQ(print.printed(), text);
+    // The export asks for its own file rather than replacing the page file.
+    const QString exported = site.filePath(QStringLiteral("register.txt"));
+    dialogs.files.push_back(exported);
+    QFile::remove(pageFile);
     w.Export->click();
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Export Successfully.")});
+    EXPECT_EQ(QString::fromUtf8(test::read(exported)), text);
+    EXPECT_FALSE(QFile::exists(pageFile));
 
     // The stamp-duty register views in the shared viewer and leaves the file.
     QFile::remove(pageFile);

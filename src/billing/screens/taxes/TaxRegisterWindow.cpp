@@ -148,7 +148,9 @@ std::shared_ptr<report::Report> TaxRegisterWindow::showstaxL() {
     return r;
 }
 
-QString TaxRegisterWindow::stax_export() { return report::writePrintFile(*showstaxL(), taxes::kTaxRegisterText); }
+QString TaxRegisterWindow::stax_export() {
+    return report::exportText(*showstaxL(), taxes::kTaxRegisterText, profile_.caption, request().to, this);
+}
 
 void TaxRegisterWindow::View_Click() {
     // The typed-date registers view nothing while a date box is empty.
@@ -162,16 +164,14 @@ void TaxRegisterWindow::View_Click() {
             viewReportModal(r, profile_.caption, this);
             return;
         }
-        stax_export();
-        report::startSiteBatchIfKept(QStringLiteral("printview.bat"));
+        report::printThroughBatch(*showstaxL(), taxes::kTaxRegisterText, QStringLiteral("printview.bat"), true);
     });
 }
 
 void TaxRegisterWindow::DosPrint_Click() {
     ui::guard([this] {
         ui::BusyPointer busy;
-        stax_export();
-        report::startSiteBatch(QStringLiteral("print.bat"));
+        report::printThroughBatch(*showstaxL(), taxes::kTaxRegisterText, QStringLiteral("print.bat"));
     });
 }
 
