@@ -126,8 +126,9 @@ TEST_F(RmMasterTest, AnOlderTableIsBroughtUpOnceAndTheListExportsToASpreadsheet)
         EXPECT_EQ(w.grdList->text(0, 11), QStringLiteral("ACT"));
         EXPECT_EQ(test::gridColumn(w.grdList, 1), (QStringList{"R1", "R2"})) << "the list follows the save";
         EXPECT_EQ(test::gridColumn(w.grdList, 11), (QStringList{"", "Y"}));
-        w.cmdExport->click();
         const QString path = folder.filePath(QStringLiteral("RMMASTER.xlsx"));
+        dialogs.files.push_back(path);
+        w.cmdExport->click();
         EXPECT_EQ(dialogs.last().text, QStringLiteral("File ") + path + QStringLiteral(" Exported"));
         EXPECT_EQ(dialogs.last().icon, ui::Icon::None);
 
@@ -143,9 +144,11 @@ TEST_F(RmMasterTest, AnOlderTableIsBroughtUpOnceAndTheListExportsToASpreadsheet)
         EXPECT_EQ(first[21].toString(), QStringLiteral("MG ROAD"));
         EXPECT_EQ(sheet[2].toArray()[2].toString(), QStringLiteral("98200"));
     }
-    // An empty list writes the heading row alone, in place of the file before.
+    // An empty list writes the heading row alone, in place of the file before
+    // once the chooser has asked about replacing it.
     db().execute(QStringLiteral("DELETE FROM %1").arg(table(tables::RMMASTER)));
     RMmst w(session);
+    dialogs.files.push_back(folder.filePath(QStringLiteral("RMMASTER.xlsx")));
     w.cmdExport->click();
     EXPECT_EQ(test::spreadsheetRows(folder.filePath(QStringLiteral("RMMASTER.xlsx"))).size(), 1);
 }

@@ -234,8 +234,9 @@ void RMmst::cmdRefresh_Click() { clearAll(); }
 
 void RMmst::cmdExport_Click() {
     ui::guard([&] {
-        const QString path = QDir(session_.applicationFolder).filePath(QStringLiteral("RMMASTER.xlsx"));
-        grdList->exportXlsx(path);
+        const QString path = grdList->exportWorkbook(QStringLiteral("RMMASTER"), QDate::currentDate(), this);
+        if (path.isEmpty())
+            return;
         ui::messageBox(ui::applicationTitle(), QStringLiteral("File ") + path + QStringLiteral(" Exported"),
                        ui::Icon::None, ui::Buttons::Ok, this);
     });
